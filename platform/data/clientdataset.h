@@ -4,6 +4,7 @@
 // through events, exactly as the forms expect.
 
 #include <QAbstractTableModel>
+#include <QSqlDatabase>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
@@ -304,6 +305,38 @@ private:
     bool inCalc_ = false;
     int evalRow_ = -1;                             // raw row read by filter/sort predicates
     DataSetModel* model_ = nullptr;
+
+    // Added by the implementation.
+public:
+    QString displayTextAt(int row, int col) const;   // DisplayText of visible row / field
+    QSqlDatabase database() const;                    // the provider's database (connects)
+    QStringList lastParamNames() const { return boundNames_; }
+    // Other links (ADO, ERP): where the dataset's database comes from and how
+    // its SQL text is rewritten before it runs.
+    void setDatabaseResolver(std::function<QSqlDatabase()> r) { resolver_ = std::move(r); }
+    void setSqlTranslator(std::function<QString(const QString&)> t) { translator_ = std::move(t); }
+    // Live datasets (ADO): Post and Delete write the row to UpdateTableName at
+    // once; a failed write raises DataError and the record stays in edit.
+    bool ApplyOnPost = false;
+private:
+    QVariant* cellPtr(int col);
+    const QVariant* cellPtrConst(int col) const;
+    void calcRaw(int rawRow);
+    bool calcFieldDefsEmpty() const;
+    void calcBuffer();
+    void emitScrolled();
+    void emitLayout();
+    void emitData(Field* f);
+    void emitState();
+    void resolveUpdateMeta();
+    int rawAt(int visible) const { return (visible >= 0 && visible < int(view_.size())) ? view_[visible] : -1; }
+    bool applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow, QString* error);
+    QString sqlText() const;
+    std::function<QSqlDatabase()> resolver_;
+    std::function<QString(const QString&)> translator_;
+    std::vector<std::unique_ptr<Field>> retired_;   // fields of an earlier open, kept alive
+    QStringList boundNames_;
+    int insertRaw_ = -1;                            // raw row of the record being inserted
 };
 
 // The grid model over a ClientDataSet (see platform/ui/datagrid).

@@ -1,0 +1,1321 @@
+#include "main/frmmain.h"
+#include "ui_frmmain.h"
+
+#include "language/silang.h"
+#include "md5/md5.h"
+#include "rights/rights.h"
+#include "usagelog/usagelog.h"
+#include "admin/usersadmin.h"
+#include "platform/data/adoconnection.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/erplink.h"
+#include "startup/startupconfig.h"
+#include "platform/data/sitesettings.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTextStream>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+QPointer<Tfrmmain> frmmain;
+
+// ---------------------------------------------------------------------------
+EngChnRadioGroup::EngChnRadioGroup(QWidget* parent)
+    : QGroupBox(parent)
+{
+    auto* lay = new QVBoxLayout(this);
+    items_[0] = new QRadioButton(QStringLiteral("English"), this);
+    items_[1] = new QRadioButton(QStringLiteral("中文"), this);
+    lay->addWidget(items_[0]);
+    lay->addWidget(items_[1]);
+    items_[0]->setChecked(true);
+}
+
+int EngChnRadioGroup::ItemIndex() const
+{
+    return items_[1]->isChecked() ? 1 : (items_[0]->isChecked() ? 0 : -1);
+}
+
+void EngChnRadioGroup::setItemIndex(int i)
+{
+    items_[i == 1 ? 1 : 0]->setChecked(true);
+}
+
+// ---------------------------------------------------------------------------
+namespace frmmain_impl {
+
+struct ItemForm {
+    const char* item;
+    const char* form;
+};
+
+// Which form each menu item, tool button and context command opens.
+const ItemForm kItemForms[] = {
+    {"N2", "Tfrmsopinfo"}, {"tbn1", "Tfrmsopinfo"},
+    {"N3", "Tfrmlineinfo"}, {"tbn2", "Tfrmlineinfo"},
+    {"N22", "Tfrmcustomer"}, {"tbn20", "Tfrmcustomer"},
+    {"N4", "Tfrmcalendar"},
+    {"N26", "Tfrmftylearn"}, {"tbn04", "Tfrmftylearn"},
+    {"StationedWorkforcePoolProfile1", "Tfrmswfpool"}, {"tbn01", "Tfrmswfpool"},
+    {"M1", "Tfrmmwf"}, {"tbn02", "Tfrmmwf"},
+    {"McPool1", "Tfrmallmc"}, {"tbn03", "Tfrmallmc"},
+    {"LendBorrowSWF1", "Tfrmloan"},
+    {"Shift1", "Tfrmshift"}, {"ToolbarButton974", "Tfrmshift"},
+    {"HKOfficeFactoryCalendar1", "Tfrmftycalendar"}, {"tbn18", "Tfrmftycalendar"},
+    {"N27", "Tfrmwscalendar"}, {"tbn30", "Tfrmwscalendar"},
+    {"N99", "Tfrmwscalendar"}, {"tbn3", "Tfrmwscalendar"},
+    {"ProjectedLineWorkCalendar1", "Tfrmprjcal"},
+    {"CurrentLineWorkCalendar1", "Tfrmcurrcal"}, {"tbn05", "Tfrmcurrcal"},
+    {"n23", "Tfrmgsdtmu"}, {"tbn19", "Tfrmgsdtmu"},
+    {"N5", "Tfrmitemlist"}, {"N18", "Tfrmwl1item"}, {"N19", "Tfrmpsitem"}, {"N20", "Tfrmpbitem"},
+    {"AQLFlowSetting1", "Tfrmaqlflow"}, {"ToolbarButton975", "Tfrmaqlflow"},
+    {"N16", "Tfrmmatmatch"},
+    {"Cart1", "Tfrmcartonmeasurement"}, {"tbncart1", "Tfrmcartonmeasurement"},
+    {"N25", "Tfrmeffsetup"}, {"tbn4", "Tfrmeffsetup"},
+    {"N28", "Tfrmkesto_dest"},
+    {"N24", "TfrmRWO"}, {"tbn21", "TfrmRWO"},
+    {"Assembly1", "Tworksheet1"}, {"tbn5", "Tworksheet1"}, {"AssemblySpecific1", "Tworksheet1"},
+    {"TalvexGoachievement1", "Tfrmachieving"}, {"tbn06", "Tfrmachieving"},
+    {"N915GAI1", "TfrmEWsGAI"}, {"tbn9701", "TfrmEWsGAI"},
+    {"Prdnprogress1", "Tfrmprdprogress"}, {"tbn9702", "Tfrmprdprogress"},
+    {"N9", "Tfrmmatch"}, {"tbn6", "Tfrmmatch"},
+    {"N8", "Tfrmselection"}, {"tbn17", "Tfrmselection"},
+    {"N21", "Tfrmchcx"},
+    {"fullyreleased2", "Tfrmfullyreleased"}, {"fullyreleased1", "Tfrmfullyreleased"},
+    {"CapacityPlanning1", "Tfrmcap"},
+    {"CapacityPlanningNew1", "Tfrmnewcap"}, {"tbn07", "Tfrmnewcap"},
+    {"TalvexQuorinDispatchNote1", "Tfrmkesto"}, {"tbn09", "Tfrmkesto"},
+    {"TalvexKestoDADUZ1", "Tfrmkesto"}, {"tbn091", "Tfrmkesto"},
+    {"TalvexKestoRERA1", "Tfrmkesto"}, {"tbn092", "Tfrmkesto"},
+    {"AnalysisReports1", "Tfrmanalysis"}, {"tbn08", "Tfrmanalysis"},
+    {"ToolbarButton971", "Tfrmmematch"}, {"ToolbarButton972", "Tfrmmachcapacity"},
+    {"ModuleforMaintenance1", "Tfrmmaintenance"},
+    {"MouldforSLOA1", "Tfrmoamodule"},
+    {"DataReplicationEnquiry1", "Tfrmdb_rep"},
+    {"PackingPlan1", "Tfrmpackplan"},
+    {"OperationforPackingPlan1", "Tfrmpackopt"},
+    {"ModuleforPMC1", "Tfrmpmcmodule"},
+    {"ModuleforLineLeader1", "Tfrmlineleader"}, {"Lineleader1", "Tfrmlineleader"},
+    {"N11", "Tfrmmm"}, {"tbn13", "Tfrmmm"},
+    {"N12", "Tfrmqxgl"}, {"tbn14", "Tfrmqxgl"},
+    {"Logging1", "Tfrmlogging"}, {"ViewLogging1", "Tfrmlogging"},
+    {"N17", "Tfrmhelp"}, {"ToolbarButton973", "Tfrmhelp"},
+    {"N15", "Tworksheet1"},
+    {"ENGCHNVERSION1", "Tfrmver_engchn"},
+    {"ReportforDanvira1", "TfrmDanviraData"},
+    {"N915GAI2", "Tfrmachieving"},
+    {"tbn7", "Tfrmworder"}, {"tbn8", "Tfrmxgsl"}, {"tbn9", "Tworksheet1"},
+    {"tbn10", "Tfrmcalcschedule"}, {"tbn11", "Tworksheet1"},
+    {"tbn15", "Tfrmmem1"}, {"tbn16", "Tfrmmem"},
+};
+
+using Slot = void (Tfrmmain::*)();
+struct ItemSlot {
+    const char* item;
+    Slot slot;
+};
+
+const ItemSlot kItemSlots[] = {
+    {"N2", &Tfrmmain::N2Click}, {"tbn1", &Tfrmmain::N2Click},
+    {"N3", &Tfrmmain::N3Click}, {"tbn2", &Tfrmmain::N3Click},
+    {"N22", &Tfrmmain::tbn20Click}, {"tbn20", &Tfrmmain::tbn20Click},
+    {"N4", &Tfrmmain::N4Click},
+    {"N26", &Tfrmmain::N26Click}, {"tbn04", &Tfrmmain::N26Click},
+    {"StationedWorkforcePoolProfile1", &Tfrmmain::StationedWorkforcePoolProfile1Click},
+    {"tbn01", &Tfrmmain::StationedWorkforcePoolProfile1Click},
+    {"M1", &Tfrmmain::M1Click}, {"tbn02", &Tfrmmain::M1Click},
+    {"McPool1", &Tfrmmain::McPool1Click}, {"tbn03", &Tfrmmain::McPool1Click},
+    {"LendBorrowSWF1", &Tfrmmain::LendBorrowSWF1Click},
+    {"Shift1", &Tfrmmain::Shift1Click}, {"ToolbarButton974", &Tfrmmain::Shift1Click},
+    {"HKOfficeFactoryCalendar1", &Tfrmmain::tbn18Click}, {"tbn18", &Tfrmmain::tbn18Click},
+    {"N27", &Tfrmmain::N27Click}, {"tbn30", &Tfrmmain::N27Click},
+    {"N99", &Tfrmmain::N99Click}, {"tbn3", &Tfrmmain::N99Click},
+    {"ProjectedLineWorkCalendar1", &Tfrmmain::ProjectedLineWorkCalendar1Click},
+    {"CurrentLineWorkCalendar1", &Tfrmmain::CurrentLineWorkCalendar1Click},
+    {"tbn05", &Tfrmmain::CurrentLineWorkCalendar1Click},
+    {"n23", &Tfrmmain::tbn19Click}, {"tbn19", &Tfrmmain::tbn19Click},
+    {"N5", &Tfrmmain::N5Click}, {"N18", &Tfrmmain::N18Click},
+    {"N19", &Tfrmmain::N19Click}, {"N20", &Tfrmmain::N20Click},
+    {"AQLFlowSetting1", &Tfrmmain::AQLFlowSetting1Click},
+    {"ToolbarButton975", &Tfrmmain::AQLFlowSetting1Click},
+    {"N16", &Tfrmmain::N16Click},
+    {"Cart1", &Tfrmmain::Cart1Click}, {"tbncart1", &Tfrmmain::Cart1Click},
+    {"N25", &Tfrmmain::N25Click}, {"tbn4", &Tfrmmain::N25Click},
+    {"N28", &Tfrmmain::N28Click},
+    {"N24", &Tfrmmain::tbn21Click}, {"tbn21", &Tfrmmain::tbn21Click},
+    {"Assembly1", &Tfrmmain::Assembly1Click}, {"tbn5", &Tfrmmain::Assembly1Click},
+    {"AssemblySpecific1", &Tfrmmain::AssemblySpecific1Click},
+    {"TalvexGoachievement1", &Tfrmmain::Assembly2Click}, {"tbn06", &Tfrmmain::Assembly2Click},
+    {"N915GAI1", &Tfrmmain::tbn9701Click}, {"tbn9701", &Tfrmmain::tbn9701Click},
+    {"Prdnprogress1", &Tfrmmain::tbn9702Click}, {"tbn9702", &Tfrmmain::tbn9702Click},
+    {"N9", &Tfrmmain::tbn6Click}, {"tbn6", &Tfrmmain::tbn6Click},
+    {"N8", &Tfrmmain::tbn17Click}, {"tbn17", &Tfrmmain::tbn17Click},
+    {"N21", &Tfrmmain::N21Click},
+    {"fullyreleased2", &Tfrmmain::fullyreleased1Click}, {"fullyreleased1", &Tfrmmain::fullyreleased1Click},
+    {"CapacityPlanning1", &Tfrmmain::CapacityPlanning1Click},
+    {"CapacityPlanningNew1", &Tfrmmain::CapacityPlanningNew1Click},
+    {"tbn07", &Tfrmmain::CapacityPlanningNew1Click},
+    {"TalvexQuorinDispatchNote1", &Tfrmmain::tbn09Click}, {"tbn09", &Tfrmmain::tbn09Click},
+    {"TalvexKestoDADUZ1", &Tfrmmain::tbn091Click}, {"tbn091", &Tfrmmain::tbn091Click},
+    {"TalvexKestoRERA1", &Tfrmmain::tbn092Click}, {"tbn092", &Tfrmmain::tbn092Click},
+    {"AnalysisReports1", &Tfrmmain::AnalysisReports1Click}, {"tbn08", &Tfrmmain::AnalysisReports1Click},
+    {"ToolbarButton971", &Tfrmmain::ToolbarButton971Click},
+    {"ToolbarButton972", &Tfrmmain::ToolbarButton972Click},
+    {"ModuleforMaintenance1", &Tfrmmain::ModuleforMaintenance1Click},
+    {"MouldforSLOA1", &Tfrmmain::MouldforSLOA1Click},
+    {"DataReplicationEnquiry1", &Tfrmmain::DataReplicationEnquiry1Click},
+    {"PackingPlan1", &Tfrmmain::PackingPlan1Click},
+    {"OperationforPackingPlan1", &Tfrmmain::OperationforPackingPlan1Click},
+    {"ModuleforPMC1", &Tfrmmain::ModuleforPMC1Click},
+    {"ModuleforLineLeader1", &Tfrmmain::ModuleforLineLeader1Click},
+    {"Lineleader1", &Tfrmmain::ModuleforLineLeader1Click},
+    {"N11", &Tfrmmain::N11Click}, {"tbn13", &Tfrmmain::N11Click},
+    {"N12", &Tfrmmain::N12Click}, {"tbn14", &Tfrmmain::N12Click},
+    {"Logging1", &Tfrmmain::Logging1Click},
+    {"N17", &Tfrmmain::N17Click}, {"ToolbarButton973", &Tfrmmain::N17Click},
+    {"N14", &Tfrmmain::N14Click},
+    {"N13", &Tfrmmain::tbn12Click}, {"tbn12", &Tfrmmain::tbn12Click},
+    {"N15", &Tfrmmain::N15Click},
+    {"ENGCHNVERSION1", &Tfrmmain::ENGCHNVERSION1Click},
+    {"CreateNewUser1", &Tfrmmain::CreateNewUser1Click},
+    {"ViewLogging1", &Tfrmmain::ViewLogging1Click},
+    {"ReportforDanvira1", &Tfrmmain::ReportforDanvira1Click},
+    {"N915GAI2", &Tfrmmain::AssemblySpecific2Click},
+    {"tbn7", &Tfrmmain::tbn7Click}, {"tbn8", &Tfrmmain::tbn8Click}, {"tbn9", &Tfrmmain::tbn9Click},
+    {"tbn10", &Tfrmmain::tbn10Click}, {"tbn11", &Tfrmmain::tbn11Click},
+    {"tbn15", &Tfrmmain::tbn15Click}, {"tbn16", &Tfrmmain::tbn16Click},
+};
+
+const char* const kContextItems[] = {"N15", "ENGCHNVERSION1", "CreateNewUser1", "ViewLogging1",
+                                     "ReportforDanvira1", "N915GAI2"};
+
+// Items a restricted user may not use (menus, items and tool buttons).
+const char* const kRestrictedItems[] = {
+    "N24", "TalvexGoachievement1", "TalvexQuorinDispatchNote1", "AnalysisReports1",
+    "tbn2", "ToolbarButton974", "tbn18", "tbn3", "tbn30", "tbn5", "ToolbarButton975",
+    "tbncart1", "tbn21", "tbn05", "tbn06", "tbn08", "tbn09", "ToolbarButton973"};
+const char* const kRestrictedMenus[] = {"N1", "N10", "N7"};
+const char* const kSignOnMenus[] = {"N1", "N6", "N10"};
+
+// Goal-achievement grid columns and their fields: 850 and 915 variants.
+struct GaiColumn {
+    int col;
+    const char* f850;
+    const char* f915;   // nullptr: not set
+};
+const GaiColumn kGaiColumns[] = {
+    {15, "MPSECT_SP", "MPSECT"}, {18, "D_SECT_SP", nullptr}, {19, "EOT_SP", "EOT"},
+    {20, "CSECT_SP", "CSECT"}, {22, "GSL1_SP", "GSL1"}, {33, "D_SECT", nullptr},
+    {34, "PRJ1_SP", "PRJ1"}, {35, "AQTY_SP", "AQTY"}, {36, "DBL_SP", "DBL"},
+    {49, "XLBX_SP", "XLBX"}, {50, "XLBX_LJ1_SP", "XLBX_LJ1"}, {51, "XLBX_LJ_SP", "XLBX_LJ"},
+    {52, "YCBX_SP", "YCBX"}, {53, "YCBX_LJ1_SP", "YCBX_LJ1"}, {54, "YCBX_LJ_SP", "YCBX_LJ"},
+    {55, "ZYCBX_SP", "ZYCBX"}, {56, "ZYCBX_LJ1_SP", "ZYCBX_LJ1"}, {57, "ZYCBX_LJ_SP", "ZYCBX_LJ"},
+    {71, "EFF2_SP", "EFF2"}, {73, "EFF3_SP", "EFF3"},
+};
+
+// Set-up of opened forms by the object names of their members.
+void reopen(TForm& f, const QString& name, const QString& sql)
+{
+    auto* ds = f.findChild<ClientDataSet*>(name);
+    if (!ds)
+        return;
+    ds->Close();
+    ds->params().Clear();
+    ds->CommandText = sql;
+    ds->Open();
+}
+
+void setPage(TForm& f, const QString& name, int page)
+{
+    if (auto* t = f.findChild<QTabWidget*>(name))
+        t->setCurrentIndex(page);
+}
+
+void setShown(TForm& f, const QString& name, bool shown)
+{
+    if (auto* w = f.findChild<QWidget*>(name))
+        w->setVisible(shown);
+    else if (auto* a = f.findChild<QAction*>(name))
+        a->setVisible(shown);
+}
+
+void setEnabledByName(TForm& f, const QString& name, bool enabled)
+{
+    if (auto* w = f.findChild<QWidget*>(name))
+        w->setEnabled(enabled);
+}
+
+void setText(TForm& f, const QString& name, const QString& text)
+{
+    QObject* o = f.findChild<QObject*>(name);
+    if (auto* cb = qobject_cast<QComboBox*>(o)) {
+        if (cb->isEditable())
+            cb->setEditText(text);
+        else
+            cb->setCurrentText(text);
+    } else if (auto* le = qobject_cast<QLineEdit*>(o)) {
+        le->setText(text);
+    } else if (auto* lb = qobject_cast<QLabel*>(o)) {
+        lb->setText(text);
+    }
+}
+
+void setDate(TForm& f, const QString& name, const QDate& d)
+{
+    if (auto* de = f.findChild<DateEdit*>(name))
+        de->setDate2(d);
+    else if (auto* qe = f.findChild<QDateEdit*>(name))
+        qe->setDate(d);
+}
+
+DataGrid* grid(TForm& f, const QString& name)
+{
+    return f.findChild<DataGrid*>(name);
+}
+
+void setGridColumnsShown(TForm& f, const QString& gridName, int from, int to, bool shown)
+{
+    DataGrid* g = grid(f, gridName);
+    if (!g)
+        return;
+    for (int i = from; i <= to && i < g->columnCount(); ++i)
+        g->column(i).setVisible(shown);
+}
+
+QIcon toolIcon(const QString& name, const QString& hint)
+{
+    QString initials;
+    static const QRegularExpression words(QStringLiteral("[A-Za-z0-9]+"));
+    auto it = words.globalMatch(hint);
+    while (it.hasNext() && initials.size() < 3) {
+        const QString w = it.next().captured(0);
+        if (w == QLatin1String("of") || w == QLatin1String("for") || w == QLatin1String("and"))
+            continue;
+        initials += w.at(0).toUpper();
+    }
+    if (initials.isEmpty() && !hint.isEmpty())
+        initials = hint.left(1);
+    if (name == QLatin1String("tbn12"))
+        initials = QStringLiteral("X");
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor c = name == QLatin1String("tbn12") ? QColor(190, 60, 60)
+                                                      : QColor::fromHsv(int(qHash(name) % 360), 130, 185);
+    p.setBrush(c);
+    p.setPen(QPen(c.darker(140), 2));
+    p.drawRoundedRect(QRectF(3, 3, 42, 42), 8, 8);
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(initials.size() > 2 ? 15 : 19);
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRect(0, 0, 48, 48), Qt::AlignCenter, initials);
+    p.end();
+    return QIcon(pm);
+}
+
+} // namespace frmmain_impl
+
+namespace fm = frmmain_impl;
+
+// ---------------------------------------------------------------------------
+Tfrmmain::Tfrmmain(QWidget* parent)
+    : QMainWindow(parent), ui(new Ui::Tfrmmain)
+{
+    ui->setupUi(this);
+    frmmain = this;
+
+    GroupBox1 = ui->GroupBox1;
+    Label1 = ui->Label1;
+    Label2 = ui->Label2;
+    Label3 = ui->Label3;
+    ComboBox1 = ui->ComboBox1;
+    Edit1 = ui->Edit1;
+    ComboBox2 = ui->ComboBox2;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn2 = ui->BitBtn2;
+    eng_chn01 = ui->eng_chn01;
+    SpinEdit1 = ui->SpinEdit1;
+    Memo1 = ui->Memo1;
+    Memo2 = ui->Memo2;
+    MdiArea = ui->mdiArea;
+    tbar1 = ui->tbar1;
+
+    ComboBox1->setCharCase(CharCase::UpperCase);
+    ComboBox1->setInsertPolicy(QComboBox::NoInsert);
+    Edit1->setCharCase(CharCase::UpperCase);
+    Edit1->setEchoMode(QLineEdit::Password);
+    ComboBox2->setCurrentText(QStringLiteral("English"));
+    GroupBox1->raise();
+
+    previousDefault_ = defaultRemoteConnection();
+    SocketConnection1 = new RemoteConnection(this, QStringLiteral("SocketConnection1"));
+    ROConnection = new RemoteConnection(this, QStringLiteral("ROConnection"));
+    sp_connect1 = new RemoteConnection(this, QStringLiteral("sp_connect1"));
+    setDefaultRemoteConnection(SocketConnection1);
+    ClientDataSet = new ::ClientDataSet(this, QStringLiteral("ClientDataSet"));
+    ClientDataSet1 = new ::ClientDataSet(this, QStringLiteral("ClientDataSet1"));
+    ClientDataSet2 = new ::ClientDataSet(this, QStringLiteral("ClientDataSet2"));
+    for (auto* ds : {ClientDataSet, ClientDataSet1, ClientDataSet2}) {
+        ds->setRemoteServer(SocketConnection1);
+        ds->ProviderName = QStringLiteral("dspschedule");
+    }
+
+    previousAdo_ = AdoConnection::defaultConnection();
+    ADOConnection1 = new AdoConnection(this, QStringLiteral("ADOConnection1"));
+    ADOConnection1->CommandTimeout = 1500;
+    ADOConnection1->ConnectionTimeout = 1500;
+    ADOConnection1->LoginPrompt = false;
+    ADOConnection1->BeforeConnect = [this](AdoConnection& c) { ADOConnection1BeforeConnect(c); };
+    AdoConnection::setDefaultConnection(ADOConnection1);
+    ADOQuery1 = new AdoQuery(this, QStringLiteral("ADOQuery1"));
+    ADOQuery1->setConnection(ADOConnection1);
+    ADOQuery1->SQL.setText(QStringLiteral("select * from [quorin.talvex.wp].dbo.basecode"));
+    DataSet2 = new AdoQuery(this, QStringLiteral("DataSet2"));
+    DataSet2->setConnection(ADOConnection1);
+    previousErp_ = ErpDatabase::defaultDatabase();
+    Database1 = new ErpDatabase(this, QStringLiteral("Database1"));
+    ErpDatabase::setDefaultDatabase(Database1);
+    Qry_ERP = new ErpQuery(this, QStringLiteral("Qry_ERP"));
+    Qry_ERP->setDatabase(Database1);
+
+    siLang1 = new TsiLang(this, QStringLiteral("siLang1"));
+    buildActions();
+    buildCaptions();
+
+    FormHost::setMainWindow(this);
+    FormHost::setMdiArea(MdiArea);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &Tfrmmain::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &Tfrmmain::BitBtn2Click);
+    connect(ComboBox2, &QComboBox::currentTextChanged, this, [this] { ComboBox2Change(); });
+    Edit1->OnKeyPress = [this](QChar& key) {
+        if (key == QChar(3)) {          // Ctrl+C
+            key = QChar();
+            ShowMessage(QStringLiteral("Not allow to copy!"));
+        }
+    };
+    Edit1->installEventFilter(this);
+    ComboBox1->installEventFilter(this);
+    if (ComboBox1->lineEdit())
+        ComboBox1->lineEdit()->installEventFilter(this);
+
+    setSignedOnState(false);
+    FormCreate();
+}
+
+Tfrmmain::~Tfrmmain()
+{
+    if (defaultRemoteConnection() == SocketConnection1)
+        setDefaultRemoteConnection(previousDefault_);
+    if (AdoConnection::defaultConnection() == ADOConnection1)
+        AdoConnection::setDefaultConnection(previousAdo_);
+    if (ErpDatabase::defaultDatabase() == Database1)
+        ErpDatabase::setDefaultDatabase(previousErp_);
+    delete ui;
+}
+
+void Tfrmmain::buildActions()
+{
+    for (QAction* a : findChildren<QAction*>())
+        if (!a->objectName().isEmpty())
+            actions_.insert(a->objectName(), a);
+    for (QMenu* m : findChildren<QMenu*>())
+        if (!m->objectName().isEmpty())
+            menus_.insert(m->objectName(), m);
+
+    // The named separator of the planning-board buttons.
+    if (QAction* s = action(QStringLiteral("tbs3")))
+        s->setSeparator(true);
+
+    // Tool button pictures: the initials of the hint on a coloured tile.
+    for (QAction* a : tbar1->actions())
+        if (!a->isSeparator())
+            a->setIcon(fm::toolIcon(a->objectName(), a->toolTip()));
+    tbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    // The context menu: its commands work by their shortcut keys only.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (const char* name : fm::kContextItems) {
+        QAction* a = action(QString::fromLatin1(name));
+        PopupMenu1->addAction(a);
+        addAction(a);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    for (const fm::ItemSlot& s : fm::kItemSlots) {
+        QAction* a = action(QString::fromLatin1(s.item));
+        if (!a)
+            continue;
+        const fm::Slot slot = s.slot;
+        connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
+    }
+
+    // Forms not built in this program: their items stay disabled.
+    for (const fm::ItemForm& f : fm::kItemForms) {
+        if (!FormRegistry::has(QString::fromLatin1(f.form))) {
+            const QString item = QString::fromLatin1(f.item);
+            unavailable_.insert(item);
+            if (QAction* a = action(item))
+                a->setEnabled(false);
+        }
+    }
+    // A submenu whose items are all unavailable is disabled as well.
+    if (unavailable_.contains(QStringLiteral("Assembly1")) && unavailable_.contains(QStringLiteral("AssemblySpecific1")))
+        unavailable_.insert(QStringLiteral("N7"));
+}
+
+QAction* Tfrmmain::action(const QString& name) const
+{
+    return actions_.value(name);
+}
+
+QMenu* Tfrmmain::menu(const QString& name) const
+{
+    return menus_.value(name);
+}
+
+QStringList Tfrmmain::actionNames() const
+{
+    return actions_.keys();
+}
+
+QString Tfrmmain::formClassOf(const QString& itemName)
+{
+    for (const fm::ItemForm& f : fm::kItemForms)
+        if (itemName == QLatin1String(f.item))
+            return QString::fromLatin1(f.form);
+    return QString();
+}
+
+bool Tfrmmain::itemAvailable(const QString& itemName) const
+{
+    return !unavailable_.contains(itemName);
+}
+
+bool Tfrmmain::itemEnabled(const QString& itemName) const
+{
+    if (enabledState_.contains(itemName))
+        return enabledState_.value(itemName);
+    if (QMenu* m = menu(itemName))
+        return m->menuAction()->isEnabled();
+    QAction* a = action(itemName);
+    return a && a->isEnabled();
+}
+
+bool Tfrmmain::triggerItem(const QString& itemName)
+{
+    if (!itemAvailable(itemName) || !itemEnabled(itemName))
+        return false;
+    for (const fm::ItemSlot& s : fm::kItemSlots) {
+        if (itemName == QLatin1String(s.item)) {
+            (this->*s.slot)();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Tfrmmain::setItemEnabled(const QString& name, bool enabled)
+{
+    const bool on = enabled && itemAvailable(name);
+    enabledState_.insert(name, on);
+    if (QMenu* m = menu(name))
+        m->menuAction()->setEnabled(on);
+    else if (QAction* a = action(name))
+        a->setEnabled(on);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up
+// The executable path the start-up reads its files beside.
+QString Tfrmmain::exePathForConfig()
+{
+    return SiteSettings::instance().exeDir() + QLatin1Char('/')
+        + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+void Tfrmmain::loadPlatformPath()
+{
+    Memo2->clear();
+    const StartupConfig cfg(exePathForConfig());
+    Memo2->setPlainText(cfg.loadPlatformPath().join(QLatin1Char('\n')));
+}
+
+void Tfrmmain::FormCreate()
+{
+    Memo1->clear();
+    const StartupConfig cfg(exePathForConfig());
+    testMode_ = cfg.testMode();
+    setWindowTitle(QStringLiteral("Merovan"));
+
+    // A missing or empty conip file shows the file error; the window then
+    // goes on with the default server, so the service is always in place.
+    QString host = StartupConfig::defaultAddress();
+    guarded(this, [&] {
+        const QStringList lines = cfg.loadConip();
+        Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+        if (testMode_)
+            setWindowTitle(windowTitle() + QStringLiteral(" - Test"));
+        host = StartupConfig::chooseAddress(lines);
+    });
+    for (RemoteConnection* c : {SocketConnection1, ROConnection, sp_connect1}) {
+        c->setHost(host);
+        StartupConfig::applyTimeouts(*c);
+    }
+    guarded(this, [&] { loadPlatformPath(); });
+    QuorinService = CoQuorinService::Create(SocketConnection1);
+}
+
+void Tfrmmain::ADOConnection1BeforeConnect(AdoConnection& c)
+{
+    c.ConnectionString = QStringLiteral("FILE NAME=") + SiteSettings::instance().exeDir()
+        + QStringLiteral("/SQL_CONN.udl");
+}
+
+void Tfrmmain::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        FormShow();
+    }
+}
+
+void Tfrmmain::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    centreSignOnPanel();
+}
+
+bool Tfrmmain::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        FormActivate();
+    return QMainWindow::event(e);
+}
+
+void Tfrmmain::centreSignOnPanel()
+{
+    QWidget* area = GroupBox1->parentWidget();
+    if (!area)
+        return;
+    GroupBox1->move((area->width() - GroupBox1->width()) / 2, (area->height() - GroupBox1->height()) / 2);
+    GroupBox1->raise();
+}
+
+void Tfrmmain::FormShow()
+{
+    guarded(this, [&] { loadPlatformPath(); });
+    setSignedOnState(false);
+    guarded(this, [&] {
+        ComboBox1->clear();
+        ClientDataSet1->Close();
+        ClientDataSet1->params().Clear();
+        ClientDataSet1->CommandText = QStringLiteral("select usr from tbluser");
+        ClientDataSet1->Open();
+        QStringList users;
+        for (ClientDataSet1->First(); !ClientDataSet1->Eof(); ClientDataSet1->Next())
+            users << ClientDataSet1->FieldByName(QStringLiteral("usr"))->AsString();
+        users.sort();
+        ComboBox1->addItems(users);
+        ComboBox1->setEditText(QString());
+    });
+    ComboBox1->setFocus();
+    centreSignOnPanel();
+    {
+        const QSignalBlocker block(ComboBox2);
+        ComboBox2->setCurrentText(QStringLiteral("English"));
+    }
+    ComboBox2Change();
+}
+
+void Tfrmmain::FormActivate()
+{
+    // The combo reads "English" again; the window keeps its language.
+    const QSignalBlocker block(ComboBox2);
+    ComboBox2->setCurrentText(QStringLiteral("English"));
+}
+
+void Tfrmmain::ComboBox2Change()
+{
+    if (!ComboBox2->currentText().isEmpty())
+        siLang1->setLanguage(ComboBox2->currentText());
+}
+
+// ---------------------------------------------------------------------------
+// Sign-on and sign-off
+void Tfrmmain::setSignedOnState(bool on)
+{
+    signedOn_ = on;
+    GroupBox1->setVisible(!on);
+    tbar1->setVisible(on);
+    for (const char* m : fm::kSignOnMenus)
+        if (QMenu* mm = menu(QString::fromLatin1(m)))
+            mm->menuAction()->setVisible(on);
+    if (QMenu* ops = menu(QStringLiteral("DailyOperation1")))
+        ops->menuAction()->setVisible(false);
+}
+
+void Tfrmmain::applyRestrictions(bool restricted)
+{
+    for (const char* m : fm::kRestrictedMenus)
+        setItemEnabled(QString::fromLatin1(m), !restricted);
+    for (const char* a : fm::kRestrictedItems)
+        setItemEnabled(QString::fromLatin1(a), !restricted);
+}
+
+bool Tfrmmain::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
+        const bool onPanel = o == Edit1 || o == ComboBox1 || (ComboBox1->lineEdit() && o == ComboBox1->lineEdit());
+        if (onPanel && enter && !k->isAutoRepeat()) {
+            BitBtn1Click();
+            return true;
+        }
+        if (o == Edit1 && (k->matches(QKeySequence::Copy))) {
+            ShowMessage(QStringLiteral("Not allow to copy!"));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
+}
+
+void Tfrmmain::BitBtn1Click()
+{
+    if (signingOn_ || signedOn_)
+        return;
+    const QString user = ComboBox1->currentText();
+    if (user.isEmpty())
+        return;
+    signingOn_ = true;
+    struct Reset { bool& b; ~Reset() { b = false; } } reset{signingOn_};
+
+    const QString digest = MD5DigestToHex(MD5String(Edit1->text())).toLower();
+    bool found = false;
+    if (!guarded(this, [&] {
+            ClientDataSet1->Close();
+            ClientDataSet1->params().Clear();
+            ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("usr"));
+            ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("pwd"));
+            ClientDataSet1->CommandText = QStringLiteral("select * from tbluser where usr=:usr and pwd=:pwd");
+            ClientDataSet1->ParamByName(QStringLiteral("usr")).setAsString(user);
+            ClientDataSet1->ParamByName(QStringLiteral("pwd")).setAsString(digest);
+            ClientDataSet1->Open();
+            found = !ClientDataSet1->IsEmpty() && !ClientDataSet1->FieldByName(QStringLiteral("usr"))->IsNull();
+        }))
+        return;
+    if (!found) {
+        MessageDlg(QStringLiteral("Wrong User!"), MsgDlgType::Warning, mbOK);
+        Edit1->setFocus();
+        return;
+    }
+
+    setSignedOnState(true);
+    const bool restricted = ClientDataSet1->FieldByName(QStringLiteral("rsscap"))->AsBoolean();
+    applyRestrictions(restricted);
+    const bool r13 = ClientDataSet1->FieldByName(QStringLiteral("r13"))->AsBoolean();
+    setItemEnabled(QStringLiteral("N12"), r13);
+    setItemEnabled(QStringLiteral("tbn14"), r13);
+    for (const char* hidden : {"tbn01", "tbn03"})
+        if (QAction* a = action(QString::fromLatin1(hidden)))
+            a->setVisible(false);
+    eng_chn01->setItemIndex(ClientDataSet1->FieldByName(QStringLiteral("rchn"))->AsBoolean() ? 1 : 0);
+
+    guarded(this, [&] {
+        ClientDataSet2->Close();
+        ClientDataSet2->params().Clear();
+        ClientDataSet2->CommandText = QStringLiteral("select max(seq) as q1 from tbl_logging");
+        ClientDataSet2->Open();
+        Field* q1 = ClientDataSet2->FieldByName(QStringLiteral("q1"));
+        SpinEdit1->setValue(q1->IsNull() ? 1 : q1->AsInteger() + 1);
+    });
+    guarded(this, [&] { recordSignOn(); });
+}
+
+void Tfrmmain::recordSignOn()
+{
+    UsageLog::signOn();
+}
+
+void Tfrmmain::N14Click()
+{
+    FormHost::closeMdiChildren();
+    setSignedOnState(false);
+    ComboBox1->setEditText(QString());
+    Edit1->clear();
+    ComboBox1->setFocus();
+    centreSignOnPanel();
+}
+
+void Tfrmmain::BitBtn2Click()
+{
+    close();
+}
+
+void Tfrmmain::tbn12Click()
+{
+    if (TForm* f = FormHost::activeMdiForm())
+        f->Close();
+    else
+        close();
+}
+
+// ---------------------------------------------------------------------------
+// Plant week number
+int Tfrmmain::weekno(const QDate& d)
+{
+    ClientDataSet1->Close();
+    ClientDataSet1->params().Clear();
+    ClientDataSet1->params().CreateParam(FieldType::Date, QStringLiteral("x1"));
+    ClientDataSet1->CommandText = QStringLiteral("select wkno from tplant_wk52 where tplant='SL' and opt_c=1 and date1=:x1");
+    ClientDataSet1->params()[0].setAsDate(d);
+    ClientDataSet1->Open();
+    if (ClientDataSet1->IsEmpty())
+        throw ConversionError(QStringLiteral("'' is not a valid integer value"));
+    return ClientDataSet1->FieldByName(QStringLiteral("wkno"))->AsIntegerStrict();
+}
+
+int Tfrmmain::weekno(const QDateTime& dt)
+{
+    return weekno(dt.date());
+}
+
+// ---------------------------------------------------------------------------
+// Form opening
+TForm* Tfrmmain::open(const QString& cls, const OpenOptions& o, const std::function<void(TForm&)>& setUp)
+{
+    if (!FormRegistry::has(cls))
+        return nullptr;
+    TForm* result = nullptr;
+    guarded(this, [&] { result = FormRegistry::open(cls, o, setUp); });
+    return result;
+}
+
+namespace frmmain_impl {
+OpenOptions opts(FormOwner owner, ShowAs show, bool testMark = false, QRect geometry = QRect(), bool wait = false)
+{
+    OpenOptions o;
+    o.owner = owner;
+    o.show = show;
+    o.testMark = testMark;
+    o.geometry = geometry;
+    o.waitCursor = wait;
+    return o;
+}
+const FormOwner App = FormOwner::Application;
+const FormOwner Main = FormOwner::MainWindow;
+const FormOwner NoOwner = FormOwner::None;
+} // namespace frmmain_impl
+
+void Tfrmmain::N2Click() { open(QStringLiteral("Tfrmsopinfo"), fm::opts(fm::App, ShowAs::Normal, false, QRect(0, 0, 737, 469))); }
+void Tfrmmain::N3Click() { open(QStringLiteral("Tfrmlineinfo"), fm::opts(fm::App, ShowAs::Maximized, true)); }
+
+void Tfrmmain::tbn20Click()
+{
+    open(QStringLiteral("Tfrmcustomer"), fm::opts(fm::App, ShowAs::Maximized, true, QRect(), true), [](TForm& f) {
+        fm::reopen(f, QStringLiteral("Query2"), QStringLiteral("select * from cust_exfty where act=1"));
+        fm::setPage(f, QStringLiteral("PageControl1"), 0);
+    });
+}
+
+void Tfrmmain::N4Click() { open(QStringLiteral("Tfrmcalendar"), fm::opts(fm::App, ShowAs::Maximized, true)); }
+void Tfrmmain::N26Click() { open(QStringLiteral("Tfrmftylearn"), fm::opts(fm::App, ShowAs::Maximized)); }
+void Tfrmmain::StationedWorkforcePoolProfile1Click() { open(QStringLiteral("Tfrmswfpool"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+void Tfrmmain::M1Click() { open(QStringLiteral("Tfrmmwf"), fm::opts(fm::App, ShowAs::Maximized, true)); }
+void Tfrmmain::McPool1Click() { open(QStringLiteral("Tfrmallmc"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+void Tfrmmain::LendBorrowSWF1Click() { open(QStringLiteral("Tfrmloan"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+
+void Tfrmmain::Shift1Click()
+{
+    open(QStringLiteral("Tfrmshift"), fm::opts(fm::App, ShowAs::Maximized, true), [](TForm& f) {
+        fm::reopen(f, QStringLiteral("Query1"), QStringLiteral("select * from tbl_shift"));
+    });
+}
+
+void Tfrmmain::tbn18Click() { open(QStringLiteral("Tfrmftycalendar"), fm::opts(fm::App, ShowAs::Maximized, true)); }
+
+void Tfrmmain::N27Click()
+{
+    open(QStringLiteral("Tfrmwscalendar"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
+        f.setCaption(QStringLiteral("Workshop Calendar"));
+        fm::setGridColumnsShown(f, QStringLiteral("DBGridEh1"), 14, 17, false);
+    });
+}
+
+void Tfrmmain::N99Click()
+{
+    open(QStringLiteral("Tfrmwscalendar"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
+        f.setCaption(QStringLiteral("Workshop Calendar - End phase (915) Ws"));
+        fm::setGridColumnsShown(f, QStringLiteral("DBGridEh1"), 14, 17, true);
+    });
+}
+
+void Tfrmmain::ProjectedLineWorkCalendar1Click() { open(QStringLiteral("Tfrmprjcal"), fm::opts(fm::App, ShowAs::Maximized, true)); }
+void Tfrmmain::CurrentLineWorkCalendar1Click() { open(QStringLiteral("Tfrmcurrcal"), fm::opts(fm::App, ShowAs::Maximized, true)); }
+
+void Tfrmmain::tbn19Click()
+{
+    open(QStringLiteral("Tfrmgsdtmu"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
+        fm::setPage(f, QStringLiteral("PageControl1"), 2);
+        if (auto* c = f.findChild<QWidget*>(QStringLiteral("ComboBox1")))
+            c->setFocus();
+    });
+}
+
+void Tfrmmain::N5Click() { open(QStringLiteral("Tfrmitemlist"), fm::opts(fm::App, ShowAs::Normal, false, QRect(0, 0, 641, 493))); }
+
+namespace frmmain_impl {
+void openSmallItemList(Tfrmmain* w, const QString& cls)
+{
+    Q_UNUSED(w);
+    if (!FormRegistry::has(cls))
+        return;
+    guarded(w, [&] {
+        TForm* f = FormRegistry::open(cls, opts(App, ShowAs::Front, false, QRect(), true));
+        if (f)
+            f->setBounds(0, 0, 417, 348);
+    });
+}
+} // namespace frmmain_impl
+
+void Tfrmmain::N18Click() { fm::openSmallItemList(this, QStringLiteral("Tfrmwl1item")); }
+void Tfrmmain::N19Click() { fm::openSmallItemList(this, QStringLiteral("Tfrmpsitem")); }
+void Tfrmmain::N20Click() { fm::openSmallItemList(this, QStringLiteral("Tfrmpbitem")); }
+void Tfrmmain::AQLFlowSetting1Click() { open(QStringLiteral("Tfrmaqlflow"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+void Tfrmmain::N16Click() { open(QStringLiteral("Tfrmmatmatch"), fm::opts(fm::App, ShowAs::Maximized)); }
+
+// r58 by the signed-on user and the sign-on password; the password is
+// compared as its digest (passwrd is never kept).
+bool Tfrmmain::hasR58()
+{
+    ClientDataSet1->Close();
+    ClientDataSet1->params().Clear();
+    ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("usr"));
+    ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("pwd"));
+    ClientDataSet1->CommandText = QStringLiteral("select r58 from tbluser where upper(usr)=:usr and pwd=:pwd");
+    ClientDataSet1->ParamByName(QStringLiteral("usr")).setAsString(ComboBox1->currentText().toUpper());
+    ClientDataSet1->ParamByName(QStringLiteral("pwd")).setAsString(PasswordDigest(Edit1->text()));
+    ClientDataSet1->Open();
+    if (ClientDataSet1->IsEmpty())
+        return false;
+    Field* f = ClientDataSet1->FieldByName(QStringLiteral("r58"));
+    return !f->IsNull() && f->AsBoolean();
+}
+
+void Tfrmmain::Cart1Click()
+{
+    if (!FormRegistry::has(QStringLiteral("Tfrmcartonmeasurement")))
+        return;
+    guarded(this, [&] {
+        const bool right = hasR58();
+        FormRegistry::open(QStringLiteral("Tfrmcartonmeasurement"), fm::opts(fm::NoOwner, ShowAs::Show), [right](TForm& f) {
+            fm::reopen(f, QStringLiteral("Query1"), QStringLiteral("select * from tbl_kesto_cbm"));
+            if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh1")))
+                g->setReadOnly(!right);
+            for (const char* b : {"BitBtn1", "BitBtn3", "BitBtn4"})
+                fm::setEnabledByName(f, QString::fromLatin1(b), right);
+        });
+    });
+}
+
+void Tfrmmain::N25Click()
+{
+    open(QStringLiteral("Tfrmeffsetup"), fm::opts(fm::App, ShowAs::Maximized, false, QRect(), true), [](TForm& f) {
+        fm::reopen(f, QStringLiteral("tbleffmaster"), QStringLiteral("select * from tbl_eff_master where fty_seq<10"));
+        fm::reopen(f, QStringLiteral("query1"), QStringLiteral("select * from tbl_eff_master_marks"));
+    });
+}
+
+void Tfrmmain::N28Click()
+{
+    if (!FormRegistry::has(QStringLiteral("Tfrmkesto_dest")))
+        return;
+    guarded(this, [&] {
+        const bool right = hasR58();
+        FormRegistry::open(QStringLiteral("Tfrmkesto_dest"), fm::opts(fm::App, ShowAs::Maximized), [right](TForm& f) {
+            if (auto* ds = f.findChild<AdoQuery*>(QStringLiteral("ADODataSet1"))) {
+                ds->Close();
+                ds->SQL.setText(QStringLiteral("select * from quorindb..tbl_kesto_dest"));
+                ds->Open();
+            }
+            if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh1")))
+                g->setReadOnly(!right);
+            for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3"})
+                fm::setEnabledByName(f, QString::fromLatin1(b), right);
+        });
+    });
+}
+
+void Tfrmmain::tbn21Click() { open(QStringLiteral("TfrmRWO"), fm::opts(fm::App, ShowAs::Maximized)); }
+
+void Tfrmmain::Assembly1Click()
+{
+    open(QStringLiteral("Tworksheet1"), fm::opts(fm::App, ShowAs::Maximized, true), [](TForm& f) {
+        fm::setShown(f, QStringLiteral("speedbutton1"), true);
+        if (!f.Caption().contains(QLatin1String(" - AL Ws")))
+            f.setCaption(f.Caption() + QStringLiteral(" - AL Ws"));
+        fm::setText(f, QStringLiteral("lbl850"), QStringLiteral("SPE"));
+    });
+}
+
+void Tfrmmain::AssemblySpecific1Click() { N7Click(); }
+
+void Tfrmmain::N7Click()
+{
+    open(QStringLiteral("Tworksheet1"), fm::opts(fm::App, ShowAs::Maximized, true), [](TForm& f) {
+        fm::setShown(f, QStringLiteral("speedbutton1"), true);
+        fm::setText(f, QStringLiteral("lbl850"), QString());
+    });
+}
+
+void Tfrmmain::openAchieving(bool is850)
+{
+    open(QStringLiteral("Tfrmachieving"), fm::opts(fm::App, ShowAs::Maximized), [is850](TForm& f) {
+        fm::setText(f, QStringLiteral("lbl850"), is850 ? QStringLiteral("SPE") : QString());
+        f.setCaption(is850 ? QStringLiteral("850 GAI - AL Ws") : QStringLiteral("915 GAI - EWs"));
+        if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh1"))) {
+            g->beginUpdate();
+            for (const fm::GaiColumn& c : fm::kGaiColumns) {
+                const char* name = is850 ? c.f850 : c.f915;
+                if (name && c.col < g->columnCount())
+                    g->column(c.col).setFieldName(QString::fromLatin1(name));
+            }
+            g->endUpdate();
+        }
+    });
+}
+
+void Tfrmmain::Assembly2Click() { openAchieving(true); }
+void Tfrmmain::TalvexGoachievement1Click() { openAchieving(true); }
+void Tfrmmain::tbn9701Click() { open(QStringLiteral("TfrmEWsGAI"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+void Tfrmmain::tbn9702Click() { open(QStringLiteral("Tfrmprdprogress"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+void Tfrmmain::tbn6Click() { open(QStringLiteral("Tfrmmatch"), fm::opts(fm::App, ShowAs::Maximized)); }
+void Tfrmmain::tbn17Click() { open(QStringLiteral("Tfrmselection"), fm::opts(fm::App, ShowAs::Normal, false, QRect(0, 0, 385, 340))); }
+void Tfrmmain::N21Click() { open(QStringLiteral("Tfrmchcx"), fm::opts(fm::App, ShowAs::Maximized)); }
+
+void Tfrmmain::fullyreleased1Click()
+{
+    if (!FormRegistry::has(QStringLiteral("Tfrmfullyreleased")))
+        return;
+    guarded(this, [&] {
+        const bool right = HasRight(QStringLiteral("r3"), *ClientDataSet1);
+        FormRegistry::open(QStringLiteral("Tfrmfullyreleased"), fm::opts(fm::App, ShowAs::Maximized), [right](TForm& f) {
+            for (DataGrid* g : f.findChildren<DataGrid*>())
+                if (GridColumn* c = g->findColumn(QStringLiteral("cxFULLYRELEASED")))
+                    c->setReadOnly(!right);
+            if (QObject* col = f.findChild<QObject*>(QStringLiteral("cxFULLYRELEASED")))
+                col->setProperty("editing", right);
+        });
+    });
+}
+
+void Tfrmmain::CapacityPlanning1Click() { open(QStringLiteral("Tfrmcap"), fm::opts(fm::NoOwner, ShowAs::Show, true)); }
+
+void Tfrmmain::CapacityPlanningNew1Click()
+{
+    open(QStringLiteral("Tfrmnewcap"), fm::opts(fm::NoOwner, ShowAs::Show, true), [](TForm& f) {
+        f.setCaption(QStringLiteral("Capacity Planning - Application"));
+    });
+}
+
+// Delivery-notice variants: 0 general, 1 DADUZ, 2 RERA.
+void Tfrmmain::openKesto(int variant)
+{
+    const QString cls = QStringLiteral("Tfrmkesto");
+    if (!FormRegistry::has(cls))
+        return;
+    if (TForm* cur = FormRegistry::current(cls)) {
+        const QString cap = cur->Caption();
+        const bool other = variant == 0 ? (cap.contains(QLatin1String("DADUZ")) || cap.contains(QLatin1String("RERA")))
+                         : variant == 1 ? !cap.contains(QLatin1String("DADUZ"))
+                                        : !cap.contains(QLatin1String("RERA"));
+        if (other)
+            cur->Close();
+    }
+    static const char* const captions[] = {"Merovan - Kesto 出貨通知單", "Merovan - Kesto for DADUZ", "Merovan - Kesto for RERA"};
+    open(cls, fm::opts(fm::App, ShowAs::Maximized, true), [variant](TForm& f) {
+        f.setCaption(QString::fromUtf8(captions[variant]));
+        if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh2")))
+            if (g->columnCount() > 11)
+                g->column(11).setVisible(variant == 0);
+    });
+}
+
+void Tfrmmain::tbn09Click() { openKesto(0); }
+void Tfrmmain::tbn091Click() { openKesto(1); }
+void Tfrmmain::tbn092Click() { openKesto(2); }
+void Tfrmmain::AnalysisReports1Click() { open(QStringLiteral("Tfrmanalysis"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+void Tfrmmain::ToolbarButton971Click() { open(QStringLiteral("Tfrmmematch"), fm::opts(fm::App, ShowAs::Maximized)); }
+void Tfrmmain::ToolbarButton972Click() { open(QStringLiteral("Tfrmmachcapacity"), fm::opts(fm::App, ShowAs::Maximized)); }
+void Tfrmmain::ModuleforMaintenance1Click() { open(QStringLiteral("Tfrmmaintenance"), fm::opts(fm::App, ShowAs::Normal)); }
+
+void Tfrmmain::MouldforSLOA1Click()
+{
+    open(QStringLiteral("Tfrmoamodule"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
+        fm::setText(f, QStringLiteral("ComboBox1"), QStringLiteral("SL"));
+        fm::setText(f, QStringLiteral("ComboBox2"), QStringLiteral("C"));
+        fm::setText(f, QStringLiteral("ComboBox3"), QStringLiteral("RAZI"));
+        fm::setDate(f, QStringLiteral("DateEdit1"), QDate::currentDate().addDays(-2));
+        fm::setDate(f, QStringLiteral("DateEdit2"), QDate::currentDate().addDays(-2));
+    });
+}
+
+void Tfrmmain::DataReplicationEnquiry1Click()
+{
+    open(QStringLiteral("Tfrmdb_rep"), fm::opts(fm::NoOwner, ShowAs::Show), [](TForm& f) {
+        fm::reopen(f, QStringLiteral("Query1"), QStringLiteral("select * from tbl_replication"));
+        fm::setDate(f, QStringLiteral("DateEdit1"), QDate::currentDate());
+    });
+}
+
+void Tfrmmain::PackingPlan1Click() { open(QStringLiteral("Tfrmpackplan"), fm::opts(fm::App, ShowAs::Maximized)); }
+
+void Tfrmmain::OperationforPackingPlan1Click()
+{
+    open(QStringLiteral("Tfrmpackopt"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
+        fm::setPage(f, QStringLiteral("PageControl1"), 0);
+    });
+}
+
+void Tfrmmain::ModuleforPMC1Click() { open(QStringLiteral("Tfrmpmcmodule"), fm::opts(fm::App, ShowAs::Maximized)); }
+void Tfrmmain::ModuleforLineLeader1Click() { open(QStringLiteral("Tfrmlineleader"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+void Tfrmmain::N11Click() { open(QStringLiteral("Tfrmmm"), fm::opts(fm::App, ShowAs::Normal, true, QRect(0, 0, 273, 260))); }
+void Tfrmmain::N12Click() { open(QStringLiteral("Tfrmqxgl"), fm::opts(fm::App, ShowAs::Normal, true, QRect(0, 0, 449, 372))); }
+void Tfrmmain::Logging1Click() { open(QStringLiteral("Tfrmlogging"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+void Tfrmmain::N17Click() { open(QStringLiteral("Tfrmhelp"), fm::opts(fm::NoOwner, ShowAs::Show)); }
+
+// ---------------------------------------------------------------------------
+// Context commands: only by their keys while the main window itself has the
+// focus, and never before sign-on.
+bool Tfrmmain::contextCommandAllowed() const
+{
+    if (!signedOn_)
+        return false;
+    QWidget* fw = QApplication::focusWidget();
+    for (QWidget* w = fw; w; w = w->parentWidget())
+        if (qobject_cast<QMdiSubWindow*>(w))
+            return false;
+    return true;
+}
+
+void Tfrmmain::N15Click()
+{
+    if (!contextCommandAllowed())
+        return;
+    open(QStringLiteral("Tworksheet1"), fm::opts(fm::App, ShowAs::Maximized, true), [](TForm& f) {
+        fm::setShown(f, QStringLiteral("speedbutton1"), false);
+        fm::setShown(f, QStringLiteral("SpeedButton4"), true);
+        f.setCaption(QStringLiteral("Shipped Records"));
+    });
+}
+
+void Tfrmmain::ENGCHNVERSION1Click()
+{
+    if (!contextCommandAllowed())
+        return;
+    open(QStringLiteral("Tfrmver_engchn"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
+        fm::setText(f, QStringLiteral("ComboBox1"), QStringLiteral("GAI"));
+    });
+}
+
+void Tfrmmain::CreateNewUser1Click()
+{
+    if (!contextCommandAllowed())
+        return;
+    guarded(this, [] { CreateNewUser(); });
+}
+
+void Tfrmmain::ViewLogging1Click()
+{
+    if (!contextCommandAllowed())
+        return;
+    open(QStringLiteral("Tfrmlogging"), fm::opts(fm::NoOwner, ShowAs::Show));
+}
+
+void Tfrmmain::ReportforDanvira1Click()
+{
+    if (!contextCommandAllowed())
+        return;
+    open(QStringLiteral("TfrmDanviraData"), fm::opts(fm::NoOwner, ShowAs::Show));
+}
+
+void Tfrmmain::AssemblySpecific2Click()
+{
+    if (!contextCommandAllowed())
+        return;
+    openAchieving(false);
+}
+
+// ---------------------------------------------------------------------------
+// Planning-board buttons
+namespace frmmain_impl {
+TForm* activeBoard()
+{
+    TForm* board = FormRegistry::current(QStringLiteral("Tworksheet1"));
+    return board && FormHost::activeMdiForm() == board ? board : nullptr;
+}
+
+ClientDataSet* shedule(TForm* board)
+{
+    return board ? board->findChild<ClientDataSet*>(QStringLiteral("tblshedule")) : nullptr;
+}
+
+QString comboText(TForm* board, const char* name)
+{
+    if (auto* cb = board->findChild<QComboBox*>(QString::fromLatin1(name)))
+        return cb->currentText();
+    if (auto* le = board->findChild<QLineEdit*>(QString::fromLatin1(name)))
+        return le->text();
+    return QString();
+}
+
+bool currentSeqSet(ClientDataSet* ds)
+{
+    return ds && ds->Active() && !ds->IsEmpty() && !ds->FieldByName(QStringLiteral("seq"))->IsNull();
+}
+} // namespace frmmain_impl
+
+void Tfrmmain::tbn7Click()
+{
+    if (!signedOn_)
+        return;
+    TForm* board = fm::activeBoard();
+    if (!board)
+        return;
+    const QString e6 = fm::comboText(board, "Edit6");
+    const bool criteria = (!e6.isEmpty() && e6 != QLatin1String("CN")) || !fm::comboText(board, "Edit2").isEmpty();
+    ::ClientDataSet* ds = fm::shedule(board);
+    if (!criteria || !ds || !ds->Active())
+        return;
+    open(QStringLiteral("Tfrmworder"), fm::opts(fm::Main, ShowAs::Show, true));
+}
+
+void Tfrmmain::tbn8Click()
+{
+    if (!signedOn_)
+        return;
+    bool right = false;
+    if (!guarded(this, [&] { right = HasRight(QStringLiteral("r14"), *ClientDataSet1); }))
+        return;
+    if (!right) {
+        ShowMessage(QStringLiteral("You have no right!"));
+        return;
+    }
+    TForm* board = fm::activeBoard();
+    ::ClientDataSet* ds = fm::shedule(board);
+    if (!board || !ds || !ds->Active() || ds->IsEmpty())
+        return;
+    Field* flag3 = ds->FieldByName(QStringLiteral("flag3"));
+    const QString f3 = flag3->AsString();
+    if (!(flag3->IsNull() || f3.isEmpty() || f3 == QLatin1String("h1") || f3 == QLatin1String("!h1")))
+        return;
+    if (!fm::currentSeqSet(ds))
+        return;
+    const QString qty = ds->FieldByName(QStringLiteral("scqty"))->AsString();
+    open(QStringLiteral("Tfrmxgsl"), fm::opts(fm::Main, ShowAs::Show, true), [qty](TForm& f) {
+        fm::setText(f, QStringLiteral("Edit1"), qty);
+    });
+}
+
+void Tfrmmain::tbn9Click()
+{
+    if (!signedOn_)
+        return;
+    TForm* board = fm::activeBoard();
+    ::ClientDataSet* ds = fm::shedule(board);
+    if (!board || !fm::currentSeqSet(ds))
+        return;
+    Field* flag3 = ds->FieldByName(QStringLiteral("flag3"));
+    if (!flag3->IsNull() && !flag3->AsString().isEmpty())
+        return;
+    if (MessageDlg(QStringLiteral("Need revise this QN?"), MsgDlgType::Confirmation, mbOKCancel) != mrOk)
+        return;
+    guarded(this, [&] {
+        const int seq = ds->FieldByName(QStringLiteral("seq"))->AsIntegerStrict();
+        const QString line = ds->FieldByName(QStringLiteral("pline"))->AsString().toUpper();
+        const QString f4 = ds->FieldByName(QStringLiteral("flag4"))->AsString().trimmed().toUpper();
+        if (f4 != QLatin1String("A") && f4 != QLatin1String("B")) {
+            ShowMessage(QStringLiteral("Can not revise this QN!"));
+            return;
+        }
+        ClientDataSet1->Close();
+        ClientDataSet1->params().Clear();
+        ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("x1"));
+        ClientDataSet1->params().CreateParam(FieldType::Integer, QStringLiteral("x2"));
+        ClientDataSet1->CommandText = QStringLiteral("execute procedure sp_dltqn(:x1,:x2)");
+        ClientDataSet1->params()[0].setAsString(line);
+        ClientDataSet1->params()[1].setAsInteger(seq);
+        ClientDataSet1->Execute();
+        ds->Delete();
+        ShowMessage(QStringLiteral("Already deleted the QN!"));
+    });
+}
+
+void Tfrmmain::tbn10Click()
+{
+    if (!signedOn_)
+        return;
+    TForm* board = fm::activeBoard();
+    if (!board || fm::comboText(board, "Edit2").isEmpty() || !fm::currentSeqSet(fm::shedule(board)))
+        return;
+    open(QStringLiteral("Tfrmcalcschedule"), fm::opts(fm::Main, ShowAs::Show, true), [](TForm& f) {
+        fm::setDate(f, QStringLiteral("DateEdit1"), QDate::currentDate());
+        if (auto* sp = f.findChild<QSpinBox*>(QStringLiteral("SpinEdit1")))
+            sp->setValue(1);
+    });
+}
+
+void Tfrmmain::tbn11Click()
+{
+    if (!signedOn_)
+        return;
+    TForm* board = fm::activeBoard();
+    ::ClientDataSet* ds = fm::shedule(board);
+    if (!board || fm::comboText(board, "Edit2").isEmpty() || !fm::currentSeqSet(ds))
+        return;
+    if (auto* l = board->findChild<QLabel*>(QStringLiteral("Label3")))
+        l->setText(ds->FieldByName(QStringLiteral("seq"))->AsString());
+}
+
+void Tfrmmain::tbn15Click()
+{
+    if (!signedOn_)
+        return;
+    ::ClientDataSet* ds = fm::shedule(FormRegistry::current(QStringLiteral("Tworksheet1")));
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return;
+    open(QStringLiteral("Tfrmmem1"), fm::opts(fm::Main, ShowAs::Show));
+}
+
+void Tfrmmain::tbn16Click()
+{
+    if (!signedOn_)
+        return;
+    ::ClientDataSet* ds = fm::shedule(FormRegistry::current(QStringLiteral("Tworksheet1")));
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return;
+    open(QStringLiteral("Tfrmmem"), fm::opts(fm::Main, ShowAs::Show));
+}

@@ -1,0 +1,49 @@
+#include "rights/rights.h"
+
+#include "main/frmmain.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/dbcontrols.h"
+
+#include <QComboBox>
+#include <QRegularExpression>
+
+bool IsRightColumnName(const QString& column)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    return re.match(column).hasMatch();
+}
+
+QString CurrentUserId()
+{
+    if (!frmmain || !frmmain->ComboBox1)
+        return QString();
+    return frmmain->ComboBox1->currentText();
+}
+
+bool HasRightFor(const QString& user, const QString& column, ClientDataSet* ds)
+{
+    if (!IsRightColumnName(column) || user.isEmpty())
+        return false;
+    ClientDataSet scratch;
+    ClientDataSet& q = ds ? *ds : scratch;
+    q.Close();
+    q.params().Clear();
+    q.params().CreateParam(FieldType::String, QStringLiteral("x1"));
+    q.CommandText = QStringLiteral("select %1 from tbluser where usr=:x1").arg(column);
+    q.params()[0].setAsString(user);
+    q.Open();
+    if (q.IsEmpty())
+        return false;
+    Field* f = q.Fields(0);
+    return !f->IsNull() && f->AsBoolean();
+}
+
+bool HasRight(const QString& column)
+{
+    return HasRightFor(CurrentUserId(), column, nullptr);
+}
+
+bool HasRight(const QString& column, ClientDataSet& ds)
+{
+    return HasRightFor(CurrentUserId(), column, &ds);
+}

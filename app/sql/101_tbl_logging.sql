@@ -1,0 +1,12 @@
+-- Usage log: one session (seq) per sign-on, one line (dseq) per logged form.
+create table tbl_logging (
+  seq integer not null,
+  dseq integer not null,
+  ip varchar(40),
+  usr varchar(20),
+  frmid varchar(100),
+  strdt timestamp,
+  enddt timestamp,
+  ttltm numeric(18,2),
+  constraint pk_tbl_logging primary key (seq, dseq)
+);

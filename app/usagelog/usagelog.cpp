@@ -1,0 +1,157 @@
+#include "usagelog/usagelog.h"
+
+#include "main/frmmain.h"
+#include "platform/data/adoconnection.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <memory>
+
+namespace usagelog_detail {
+
+const char* const kLineProperty = "usageLogLine";
+const char* const kSessionProperty = "usageLogSession";
+
+QString functionName(QWidget* form, const QString& menuId, const QString& function)
+{
+    if (!function.isEmpty())
+        return function;
+    const int p = menuId.indexOf(QStringLiteral(" - "));
+    if (p >= 0)
+        return menuId.mid(p + 3).trimmed();
+    if (!menuId.isEmpty())
+        return menuId;
+    QString caption = form ? form->windowTitle() : QString();
+    caption.remove(QStringLiteral(" - Test"));
+    if (caption.isEmpty() && form)
+        caption = QString::fromLatin1(form->metaObject()->className());
+    return caption;
+}
+
+void showLogError(const QString& text)
+{
+    if (QCoreApplication::instance() && !QCoreApplication::closingDown())
+        ShowError(text);
+    else
+        qWarning("usage log: %s", qPrintable(text));
+}
+
+} // namespace usagelog_detail
+
+namespace UsageLog {
+
+int session()
+{
+    return (frmmain && frmmain->SpinEdit1) ? frmmain->SpinEdit1->value() : 0;
+}
+
+QString user()
+{
+    return (frmmain && frmmain->ComboBox1) ? frmmain->ComboBox1->currentText() : QString();
+}
+
+int nextSession()
+{
+    ClientDataSet q;
+    q.OpenWith(QStringLiteral("select max(seq) as q1 from tbl_logging"));
+    return q.FieldByName(QStringLiteral("q1"))->IsNull() ? 1 : q.FieldByName(QStringLiteral("q1"))->AsInteger() + 1;
+}
+
+int openSession(int seq, const QString& usr)
+{
+    ClientDataSet q;
+    q.OpenWith(QStringLiteral("select seq from sp_logging_signon(:x1,:x2)"), {seq, usr});
+    return q.IsEmpty() ? seq : q.Fields(0)->AsInteger();
+}
+
+void signOn()
+{
+    if (!frmmain || !frmmain->SpinEdit1)
+        return;
+    const int opened = openSession(frmmain->SpinEdit1->value(), user());
+    if (opened != frmmain->SpinEdit1->value())
+        frmmain->SpinEdit1->setValue(opened);
+    writeAuthority(QStringLiteral("Merovan - Sign On"));
+}
+
+void writeAuthority(const QString& menuId)
+{
+    // Through the ADO link (frmmain's ADOConnection1 when there is one).
+    std::unique_ptr<AdoConnection> own;
+    AdoConnection* conn = AdoConnection::defaultConnection();
+    if (!conn) {
+        own = std::make_unique<AdoConnection>(nullptr, QStringLiteral("ADOConnection1"));
+        conn = own.get();
+    }
+    AdoQuery q(nullptr, QStringLiteral("DataSet2"));
+    q.setConnection(conn);
+    q.Close();
+    q.SQL.Clear();
+    q.SQL.Add(QStringLiteral("insert into [Sys.Authority].dbo.sysuseinfo(menuid,userid,starttime) values(:x1,:x2,:x3)"));
+    q.Parameters().Clear();
+    q.Parameters().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(menuId);
+    q.Parameters().CreateParam(FieldType::String, QStringLiteral("x2")).setAsString(user());
+    q.Parameters().CreateParam(FieldType::DateTime, QStringLiteral("x3")).setAsDateTime(QDateTime::currentDateTime());
+    q.ExecSQL();
+}
+
+int attach(QWidget* form, const QString& menuId, EndMode end, const QString& function)
+{
+    using namespace usagelog_detail;
+    const int seq = session();
+    if (!form || seq <= 0)
+        return 0;
+    int line = 0;
+    try {
+        ClientDataSet q;
+        q.OpenWith(QStringLiteral("select max(dseq) as q1 from tbl_logging where seq=:x1"), {seq});
+        Field* q1 = q.FieldByName(QStringLiteral("q1"));
+        line = q1->IsNull() ? 2 : q1->AsInteger() + 1;
+        form->setProperty(kLineProperty, line);
+        form->setProperty(kSessionProperty, seq);
+        if (end == EndStamp) {
+            // The line belongs to the session the form was created in, also
+            // when the form outlives a sign-off.
+            QObject::connect(form, &QObject::destroyed, [seq, line]() {
+                try {
+                    stampEnd(seq, line);
+                } catch (const std::exception& e) {
+                    showLogError(QString::fromUtf8(e.what()));
+                }
+            });
+        }
+        q.ExecuteWith(QStringLiteral("execute procedure sp_logging_start(:x1,:x2,:x3,:x4)"),
+                      {seq, line, user(), functionName(form, menuId, function)});
+        if (!menuId.isEmpty())
+            writeAuthority(menuId);
+    } catch (const DataError& e) {
+        showLogError(e.text);
+    } catch (const std::exception& e) {
+        showLogError(QString::fromUtf8(e.what()));
+    }
+    return line;
+}
+
+int lineOf(const QWidget* form)
+{
+    return form ? form->property(usagelog_detail::kLineProperty).toInt() : 0;
+}
+
+int sessionOf(const QWidget* form)
+{
+    return form ? form->property(usagelog_detail::kSessionProperty).toInt() : 0;
+}
+
+void stampEnd(int seq, int dseq)
+{
+    ClientDataSet q;
+    q.ExecuteWith(QStringLiteral("update tbl_logging set enddt=:x1 where seq=:x2 and dseq=:x3"),
+                  {QDateTime::currentDateTime(), seq, dseq});
+}
+
+} // namespace UsageLog

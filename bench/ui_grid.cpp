@@ -1,0 +1,200 @@
+// The data grid on a 20,000-row x 160-column dataset: binding and first paint,
+// vertical and horizontal scrolling (one page painted per step), footers.
+#include "common/testdb.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/ui/datagrid.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kRows = 20000;
+constexpr int kCols = 160;
+
+struct GridBenchData {
+    std::unique_ptr<TestDatabases> dbs;
+    std::unique_ptr<ClientDataSet> ds;
+    std::unique_ptr<DataSource> src;
+    double openMs = 0;
+};
+
+QString benchColumnName(int i) { return QStringLiteral("c%1").arg(i, 3, 10, QLatin1Char('0')); }
+
+// Column kinds in turn: integer, numeric, text, date.
+int benchKind(int i) { return i % 4; }
+
+GridBenchData& benchData() {
+    static GridBenchData d;
+    if (d.ds) return d;
+    d.dbs = std::make_unique<TestDatabases>();
+    d.dbs->activate();
+    QSqlDatabase db = Databases::scheduling();
+    QStringList defs, vals;
+    for (int i = 0; i < kCols; ++i) {
+        const QString n = benchColumnName(i);
+        switch (benchKind(i)) {
+        case 0: defs << n + " integer"; vals << QStringLiteral(":i * %1").arg(i + 1); break;
+        case 1: defs << n + " numeric(15,2)"; vals << QStringLiteral(":i * 0.25 + %1").arg(i); break;
+        case 2: defs << n + " varchar(20)"; vals << QStringLiteral("'L' || :i || '-%1'").arg(i); break;
+        default: defs << n + " date"; vals << QStringLiteral("dateadd(mod(:i, 3000) day to date '2020-01-01')"); break;
+        }
+    }
+    QSqlQuery q(db);
+    if (!q.exec("create table tbenchgrid (seq integer not null primary key, " + defs.join(", ") + ")"))
+        qFatal("create: %s", qPrintable(q.lastError().text()));
+    db.commit();
+    const QString block = QStringLiteral(
+        "execute block as declare i integer = 0; begin while (i < %1) do begin "
+        "insert into tbenchgrid values (:i, %2); i = i + 1; end end").arg(kRows).arg(vals.join(", "));
+    if (!q.exec(block)) qFatal("fill: %s", qPrintable(q.lastError().text()));
+    db.commit();
+    // Reading the count back also ends the fill statement's own transaction.
+    if (!q.exec("select count(*) from tbenchgrid") || !q.next() || q.value(0).toInt() != kRows)
+        qFatal("fill: rows missing");
+    q.finish();
+    d.ds = std::make_unique<ClientDataSet>(nullptr, QStringLiteral("Query1"));
+    QElapsedTimer t;
+    t.start();
+    d.ds->OpenWith(QStringLiteral("select * from tbenchgrid order by seq"));
+    d.openMs = t.nsecsElapsed() / 1e6;
+    if (d.ds->RecordCount() != kRows) qFatal("rows: %d", d.ds->RecordCount());
+    d.src = std::make_unique<DataSource>(nullptr, QStringLiteral("DataSource1"));
+    d.src->setDataSet(d.ds.get());
+    return d;
+}
+
+// A grid as a form sets it up: 160 bound columns with three-level titles,
+// formats and five footers.
+std::unique_ptr<DataGrid> makeGrid(DataSource* src) {
+    auto g = std::make_unique<DataGrid>();
+    g->resize(1280, 800);
+    g->beginUpdate();
+    g->addColumn(QStringLiteral("seq"), QStringLiteral("No."), 50);
+    for (int i = 0; i < kCols; ++i) {
+        const QString title = QStringLiteral("Week %1|%2|Col %3").arg(i / 16).arg(i % 2 ? "Out" : "In").arg(i);
+        GridColumn& c = g->addColumn(benchColumnName(i), title, 70);
+        if (benchKind(i) == 1) c.setDisplayFormat(QStringLiteral("#,0.00"));
+        if (benchKind(i) == 3) c.setDisplayFormat(QStringLiteral("yy/MM/dd"));
+        if (i < 20 && benchKind(i) != 2 && benchKind(i) != 3) c.setFooterType(FooterType::Sum);
+    }
+    g->endUpdate();
+    g->setDataSource(src);
+    g->OnGetCellParams = [](DataGrid&, GridColumn&, const GridRow& r, CellParams& p) {
+        if (r.row() % 7 == 0) p.background = QColor(255, 255, 200);
+    };
+    g->show();
+    return g;
+}
+
+void paintViewport(DataGrid& g, QPixmap& pm) {
+    g.viewport()->render(&pm);
+    g.footer()->render(&pm);
+}
+
+void BM_GridBindAndFirstPaint(benchmark::State& state) {
+    GridBenchData& d = benchData();
+    for (auto _ : state) {
+        auto g = makeGrid(d.src.get());
+        QPixmap pm(g->viewport()->size());
+        paintViewport(*g, pm);
+        benchmark::DoNotOptimize(pm);
+    }
+    state.counters["open_ms"] = d.openMs;
+}
+BENCHMARK(BM_GridBindAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_GridScrollPageDown(benchmark::State& state) {
+    GridBenchData& d = benchData();
+    auto g = makeGrid(d.src.get());
+    QPixmap pm(g->viewport()->size());
+    QScrollBar* sb = g->verticalScrollBar();
+    const int page = std::max(1, sb->pageStep());
+    int v = 0;
+    for (auto _ : state) {
+        v += page;
+        if (v > sb->maximum()) v = 0;
+        sb->setValue(v);
+        paintViewport(*g, pm);
+    }
+    state.counters["rows_per_page"] = page;
+}
+BENCHMARK(BM_GridScrollPageDown)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+void BM_GridScrollWholeTableByRecord(benchmark::State& state) {
+    // The dataset's cursor moves through every 40th row (as a form's loop or the
+    // arrow keys would) and the grid follows with a repaint.
+    GridBenchData& d = benchData();
+    auto g = makeGrid(d.src.get());
+    QPixmap pm(g->viewport()->size());
+    int r = 0;
+    for (auto _ : state) {
+        r = (r + 40) % kRows;
+        d.ds->setRecNo(r + 1);
+        paintViewport(*g, pm);
+    }
+}
+BENCHMARK(BM_GridScrollWholeTableByRecord)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+void BM_GridScrollRight(benchmark::State& state) {
+    GridBenchData& d = benchData();
+    auto g = makeGrid(d.src.get());
+    QPixmap pm(g->viewport()->size());
+    g->verticalScrollBar()->setValue(kRows / 2);
+    QScrollBar* sb = g->horizontalScrollBar();
+    int v = 0;
+    for (auto _ : state) {
+        v += sb->pageStep();
+        if (v > sb->maximum()) v = 0;
+        sb->setValue(v);
+        paintViewport(*g, pm);
+        g->horizontalHeader()->viewport()->render(&pm);
+    }
+}
+BENCHMARK(BM_GridScrollRight)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_GridFootersAfterEdit(benchmark::State& state) {
+    // One posted edit makes the ten sum footers recount 20,000 rows.
+    GridBenchData& d = benchData();
+    auto g = makeGrid(d.src.get());
+    int n = 0;
+    for (auto _ : state) {
+        d.ds->setRecNo(1 + (n++ % 100));
+        d.ds->Edit();
+        d.ds->FieldByName(QStringLiteral("c000"))->setAsInteger(n);
+        d.ds->Post();
+        benchmark::DoNotOptimize(g->footerText(1));
+    }
+}
+BENCHMARK(BM_GridFootersAfterEdit)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_GridHideShowColumns(benchmark::State& state) {
+    // 150 columns hidden and shown again in one batch (period columns of a form).
+    GridBenchData& d = benchData();
+    auto g = makeGrid(d.src.get());
+    bool vis = false;
+    for (auto _ : state) {
+        g->beginUpdate();
+        for (int c = 10; c < 160; ++c) g->column(c).setVisible(vis);
+        g->endUpdate();
+        vis = !vis;
+    }
+}
+BENCHMARK(BM_GridHideShowColumns)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,5 @@
+-- Demo data set of the scheduling database, loaded once into a new embedded
+-- database and into the test template. One file per topic, NN_topic.sql, run
+-- in file-name order after the whole schema is installed; plain statements
+-- separated by ';' (SET TERM works as in the schema scripts).
+-- The base script has no tables of its own, so this file holds no rows.

@@ -1,0 +1,135 @@
+#pragma once
+// Shared helpers of the learning-curve, profile and workforce-pool forms:
+// "highest plus one" keys and their clash refusal, the two-step row save,
+// the learning-curve walk, numbers in statement texts, and a radio group.
+#include <QGroupBox>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+#include <functional>
+
+class ClientDataSet;
+class DataSource;
+class DataError;
+class Field;
+class QRadioButton;
+
+namespace md {
+
+// Highest value of the first column of `sql` plus one; 1 when it is null.
+int nextKey(ClientDataSet& q, const QString& sql);
+
+// True when a database error is a primary-key / unique-key violation.
+bool isKeyClash(const QString& errorText);
+
+// The refusal shown when a new row's number has been taken meanwhile.
+void showKeyClash(const QString& table, const QVariant& key);
+
+// Removes the current row from the list only (no change-log entry).
+void dropLocalRow(ClientDataSet& ds);
+
+// Null-safe values for parameters: empty text, 0, false, null date ...
+QVariant textOr(const Field* f, const QString& def = QString());
+QVariant numOr(const Field* f, double def = 0);
+QVariant intOr(const Field* f, int def = 0);
+QVariant flagOr(const Field* f, bool def = false);
+QVariant dateOrNull(const Field* f);
+QVariant nullDate();
+QVariant nullText();
+
+// Pieces of update texts: 'text' through QuotedStr, numbers in plain form.
+QString sqlText(const Field* f, const QString& def = QString());
+QString sqlNum(const Field* f, double def = 0);
+
+// The two-step row save (apply the change log through the provider; only when
+// it reports failures, write the posted row by a parameterised look-up of the
+// key, then insert or update). A row that was new when posted is never written
+// over another row: when its key is found taken, the save is refused with a
+// clear message and the row leaves the list. Returns true when the row is on
+// the server afterwards.
+struct TwoStepSave {
+    ClientDataSet* data = nullptr;     // the posted dataset
+    bool wasInsert = false;            // state at post time
+    ClientDataSet* lookup = nullptr;   // runs the look-up
+    QString lookupSql;                 // "select seq from t where seq=:x1"
+    QVariantList lookupArgs;
+    ClientDataSet* exec = nullptr;     // runs the insert / update
+    QString insertSql;
+    QVariantList insertArgs;
+    QString updateSql;
+    QVariantList updateArgs;
+    QString table;                     // for the refusal message
+    QVariant key;
+};
+bool twoStepSave(const TwoStepSave& s);
+
+// Own save of a posted row: look the key up; insert with parameters when it is
+// missing, else send the update text through UpdateTalvex ("Can not save!" on 0).
+// A row that was new when posted and whose key is taken is refused.
+struct OwnSave {
+    ClientDataSet* data = nullptr;
+    bool wasInsert = false;
+    ClientDataSet* lookup = nullptr;
+    QString lookupSql;
+    QVariantList lookupArgs;
+    ClientDataSet* exec = nullptr;
+    QString insertSql;
+    QVariantList insertArgs;
+    std::function<QString()> updateText;
+    QString table;
+    QVariant key;
+};
+bool ownSave(const OwnSave& s);
+
+// Sends one statement through the main window's service (or a service on the
+// default connection); shows "Can not save!" when it returns 0.
+bool updateTalvex(const QString& sql);
+
+// The learning-curve walk of a new style (start phase, total sections over ten
+// phases; empty values take the standard defaults). Same rule as sp_plc_walk.
+struct WalkResult {
+    double tlr = 0;                 // end phase
+    double le = 0;                  // efficiency weighted by the sections spent
+    std::array<double, 10> c{};     // sections spent per phase
+};
+WalkResult plcWalk(const QVariant& flr, const QVariant& tr,
+                   const std::array<QVariant, 10>& lr, const std::array<QVariant, 10>& le);
+
+// Halves to even.
+double roundEven(double x);
+
+// Weighted average of a curve with defaults for empty phases (line curves).
+double curveAverage(const std::array<QVariant, 10>& lr, const std::array<QVariant, 10>& le,
+                    const std::array<double, 10>& defLr, const std::array<double, 10>& defLe);
+
+// The right r50 of the workforce pools for the signed-on user.
+bool poolRight();
+
+// The Line Profile's line dataset (tblline) and its data source, while the
+// Line Profile is open; nullptr otherwise.
+ClientDataSet* lineProfileData();
+DataSource* lineProfileSource();
+
+// Fills a pick list from the first column of a statement, pumping events.
+QStringList readList(ClientDataSet& q, const QString& sql, const QVariantList& args = {});
+
+} // namespace md
+
+// Radio group of the old forms: items by index, ItemIndex, one click signal.
+class MdRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit MdRadioGroup(QWidget* parent = nullptr);
+    void setItems(const QStringList& items, int columns = 1);
+    QStringList items() const;
+    void setItemText(int i, const QString& text);
+    int ItemIndex() const;
+    void setItemIndex(int i);          // emits clicked when the index changes
+    QRadioButton* button(int i) const;
+signals:
+    void itemClicked(int index);
+private:
+    QList<QRadioButton*> buttons_;
+    bool setting_ = false;
+};

@@ -1,0 +1,54 @@
+#include "masterdata/common/mdreport.h"
+
+namespace mdr {
+
+ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double l, double t,
+                   double w, double pt, bool bold, TextAlign a)
+{
+    ReportLabel* x = b->addLabel(name, caption, l, t, w, pt * 0.5 + 1);
+    x->Font = QFont(QStringLiteral("Arial"));
+    x->Font.setPointSizeF(pt);
+    x->Font.setBold(bold);
+    x->Alignment = a;
+    return x;
+}
+
+ReportDBText* text(ReportBand* b, const QString& name, const QString& field, double l, double t,
+                   double w, const QString& fmt, TextAlign a, double pt)
+{
+    ReportDBText* x = b->addDBText(name, field, l, t, w, pt * 0.5 + 1, fmt);
+    x->Font = QFont(QStringLiteral("Arial"));
+    x->Font.setPointSizeF(pt);
+    x->Alignment = a;
+    return x;
+}
+
+ReportSystemVariable* sysvar(ReportBand* b, const QString& name, ReportSystemVariable::VarKind k,
+                             double l, double t, double w, const QString& fmt)
+{
+    auto* v = b->add<ReportSystemVariable>(name, l, t, w, 4);
+    v->VarType = k;
+    v->DisplayFormat = fmt;
+    v->Font = QFont(QStringLiteral("Arial"));
+    v->Font.setPointSizeF(8);
+    return v;
+}
+
+void printedAndPage(ReportBand* b, double right, double top, const QString& printed, const QString& page)
+{
+    label(b, b->objectName() + QStringLiteral("_pl"), printed, right - 60, top, 22);
+    sysvar(b, b->objectName() + QStringLiteral("_pd"), ReportSystemVariable::PrintDate, right - 38, top, 38,
+           QStringLiteral("yyyy-MM-dd"));
+    label(b, b->objectName() + QStringLiteral("_gl"), page, right - 60, top + 5, 22);
+    sysvar(b, b->objectName() + QStringLiteral("_gn"), ReportSystemVariable::PageSetDesc, right - 38, top + 5, 38);
+}
+
+void run(Report* r, const QString& pdfFile)
+{
+    if (!pdfFile.isEmpty())
+        r->PrintToPdf(pdfFile);
+    else
+        r->Print();
+}
+
+} // namespace mdr

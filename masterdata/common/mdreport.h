@@ -1,0 +1,19 @@
+#pragma once
+// Small helpers for the reports of the learning-curve and workforce forms.
+#include "platform/report/report.h"
+
+namespace mdr {
+
+ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double l, double t,
+                   double w = 20, double pt = 8, bool bold = false, TextAlign a = TextAlign::Left);
+ReportDBText* text(ReportBand* b, const QString& name, const QString& field, double l, double t,
+                   double w = 20, const QString& fmt = QString(), TextAlign a = TextAlign::Left, double pt = 8);
+ReportSystemVariable* sysvar(ReportBand* b, const QString& name, ReportSystemVariable::VarKind k,
+                             double l, double t, double w = 30, const QString& fmt = QString());
+// "Printed on" with the date, "Page" with page n of m, at the right of a header.
+void printedAndPage(ReportBand* b, double right, double top, const QString& printed = QStringLiteral("Printed On "),
+                    const QString& page = QStringLiteral("Page "));
+// Prints to a PDF when a file is given, else as the report's device says.
+void run(Report* r, const QString& pdfFile);
+
+} // namespace mdr

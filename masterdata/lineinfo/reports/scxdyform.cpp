@@ -1,0 +1,288 @@
+#include "lineinfo/reports/scxdyform.h"
+#include "ui_scxdyform.h"
+
+#include "platform/data/sqlquote.h"
+#include "platform/format/formatting.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QScreen>
+
+FormVar<Tfrmscxdy> frmscxdy;
+REGISTER_FORM(Tfrmscxdy, frmscxdy)
+
+namespace scxdy_detail {
+
+ReportLabel* slab(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
+                  double pt = 8, bool bold = false, TextAlign a = TextAlign::Left)
+{
+    ReportLabel* l = b->addLabel(name, caption, x, y, w, 4);
+    l->Font.setPointSizeF(pt);
+    l->Font.setBold(bold);
+    l->Alignment = a;
+    return l;
+}
+
+struct Column {
+    const char* title1;
+    const char* title2;
+    const char* field;      // "" for a label or check box column
+    const char* format;
+    double width;
+    TextAlign align;
+};
+
+const Column kColumns[] = {
+    {"Factory", "", "tplant", "", 10, TextAlign::Left},
+    {"Primary Customer", "", "ldesc", "", 18, TextAlign::Left},
+    {"Primary Product", "", "ttype", "", 16, TextAlign::Left},
+    {"Line", "Setup Date", "ldate", "yy/MM/dd", 12, TextAlign::Left},
+    {"Work", "shop", "tshop", "", 9, TextAlign::Left},
+    {"Workshop Supervisor", "", "shpmgr", "", 15, TextAlign::Left},
+    {"Line", "Status", "", "", 7, TextAlign::Left},                       // lactive check box
+    {"Line", "", "pline", "", 11, TextAlign::Left},
+    {"Line Leader", "", "thead", "", 16, TextAlign::Left},
+    {"Line Leader", "Assign Date", "lxdate", "yy/MM/dd", 13, TextAlign::Left},
+    {"Work force", "Stationed", "workert", "", 10, TextAlign::Right},
+    {"Work force", "Current", "workero", "#,0;-#,0", 10, TextAlign::Right},
+    {"Work force", "Over/shortage", "gy", "#,0;-#,0", 12, TextAlign::Right},
+    {"Work Section Hr (weekly)", "N1", "sectt", "#,0;-#,0", 8, TextAlign::Right},
+    {"", "N2", "sectt1", "#,0;-#,0", 8, TextAlign::Right},
+    {"", "OT1", "secto", "#,0;-#,0", 8, TextAlign::Right},
+    {"", "OT2", "", "", 8, TextAlign::Right},                             // sectox01
+    {"LB Active Date", "", "lbdt", "yy/MM/dd", 16, TextAlign::Left},      // lbact check box first
+    {" GSD", "On-Std %", "teff", "#,0.00;-#,0.00", 11, TextAlign::Right},
+    {"LB", "On-Std %", "ysjhl", "#,0.00;-#,0.00", 11, TextAlign::Right},
+    {"Target", "Opt perf %   ", "lefft", "#,0.00;-#,0.00", 12, TextAlign::Right},
+    {"Default Section Hr by Phase", "1st", "learn1", "#,0;-#,0", 7, TextAlign::Right},
+    {"", "2nd", "learn2", "#,0;-#,0", 7, TextAlign::Right},
+    {"", "3rd", "learn3", "#,0;-#,0", 7, TextAlign::Right},
+    {"", "4th", "learn4", "#,0;-#,0", 7, TextAlign::Right},
+    {"", "5th", "learn5", "#,0;-#,0", 7, TextAlign::Right},
+    {"", "6th", "learn6", "#,0;-#,0", 7, TextAlign::Right},
+};
+
+} // namespace scxdy_detail
+
+using namespace scxdy_detail;
+
+Tfrmscxdy::Tfrmscxdy(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmscxdy)
+{
+    ui->setupUi(this);
+    ui->Panel2->setVisible(false);   // opt1..opt3: hidden as designed
+    for (UpperComboBox* c : {ui->ComboBox4, ui->ComboBox2, ui->ComboBox5, ui->ComboBox7})
+        c->setCharCase(CharCase::UpperCase);
+    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
+    Query2 = new ClientDataSet(this, QStringLiteral("Query2"));
+    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
+    DataSource1->setDataSet(Query1);
+    ppBDEPipeline1 = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
+    ppBDEPipeline1->setDataSource(DataSource1);
+    buildReport();
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [this] { BitBtn1Click(); }); });
+    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+Tfrmscxdy::~Tfrmscxdy() { delete ui; }
+
+int Tfrmscxdy::optionIndex() const
+{
+    if (ui->xh1_1->isChecked()) return 1;
+    if (ui->xh1_2->isChecked()) return 2;
+    return 0;
+}
+
+void Tfrmscxdy::buildReport()
+{
+    Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
+    r->PaperSize = QPageSize::A4;
+    r->Orientation = QPageLayout::Landscape;
+    r->setMargins(6.35);
+    r->Passes = PassSetting::TwoPass;
+    r->setPipeline(ppBDEPipeline1);
+    r->OnPreviewFormCreate = [](ReportPreviewForm& f) {
+        f.setWindowState(f.windowState() | Qt::WindowMaximized);
+        f.setZoomPercent(100);
+    };
+    const double W = r->contentWidth();
+    ReportBand* h = r->Header();
+    slab(h, "title001", "Line Profile Summary", 0, 0, W, 16, true, TextAlign::Center)->Height = 7;
+    slab(h, "ppLabel1", "Printed On", 230, 0, 18);
+    auto* date = h->add<ReportSystemVariable>("ppSystemVariable1", 248, 0, 36, 4);
+    date->VarType = ReportSystemVariable::PrintDate;
+    date->DisplayFormat = "yyyy-MM-dd";
+    slab(h, "ppLabel2", "Page", 230, 4, 18);
+    auto* page = h->add<ReportSystemVariable>("ppSystemVariable2", 248, 4, 36, 4);
+    page->VarType = ReportSystemVariable::PageSetDesc;
+    slab(h, "ppLabel3", "Version: 2.6.0", 230, 8, 40);
+    slab(h, "ppLabel4", "Customer", 0, 9, 16);
+    slab(h, "cust1", "", 16, 9, 40);
+    slab(h, "ppLabel5", "Factory", 60, 9, 14);
+    slab(h, "tplant1", "", 74, 9, 20);
+    slab(h, "ppLabel6", "Workshop", 98, 9, 16);
+    slab(h, "tshop1", "", 114, 9, 20);
+    ReportBand* d = r->Detail();
+    double x = 0;
+    int n = 10;
+    const int nCols = int(sizeof(kColumns) / sizeof(kColumns[0]));
+    for (int ci = 0; ci < nCols; ++ci) {
+        const Column& c = kColumns[ci];
+        // A heading over several columns ("Work force", "Work Section Hr (weekly)" ...) spans them.
+        const bool repeated = ci > 0 && (!c.title1[0] || QLatin1String(c.title1) == QLatin1String(kColumns[ci - 1].title1));
+        if (!repeated) {
+            double span = c.width;
+            for (int k = ci + 1; k < nCols && (!kColumns[k].title1[0] || QLatin1String(kColumns[k].title1) == QLatin1String(c.title1)); ++k)
+                span += kColumns[k].width;
+            slab(h, QStringLiteral("ppLabel%1").arg(n), QString::fromUtf8(c.title1), x, 15, span, 6)->Height = 2.6;
+        }
+        ++n;
+        slab(h, QStringLiteral("ppLabel%1").arg(n++), QString::fromUtf8(c.title2), x, 17.8, c.width, 6, false, c.align)->Height = 2.6;
+        const QString field = QString::fromLatin1(c.field);
+        if (QLatin1String(c.title2) == QLatin1String("Status")) {
+            auto* cb = d->add<ReportCheckBox>("ppDBCheckBox1", x + 1, 0.3, 3, 3);
+            cb->DataField = "lactive";
+        } else if (QLatin1String(c.title2) == QLatin1String("OT2")) {
+            slab(d, "sectox01", "", x, 0, c.width - 1.5, 6.5, false, TextAlign::Right);
+        } else {
+            double fx = x, fw = c.width;
+            if (field == QLatin1String("lbdt")) {
+                auto* cb = d->add<ReportCheckBox>("ppDBCheckBox2", x + 0.5, 0.3, 3, 3);
+                cb->DataField = "lbact";
+                fx += 4;
+                fw -= 4;
+            }
+            ReportDBText* t = d->addDBText(QStringLiteral("ppDB") + field, field, fx, 0, fw, 4, QString::fromLatin1(c.format));
+            t->Alignment = c.align;
+            t->Font.setPointSizeF(6.5);
+        }
+        x += c.width;
+    }
+    h->Height = 21.5;
+    d->Height = 4;
+    d->BeforePrint = [this] { ppDetailBand1BeforePrint(); };
+    ReportBand* s = r->Summary();
+    s->setObjectName(QStringLiteral("ppSummaryBand2"));
+    slab(s, "ppLabel80", "Ttl :  ", 0, 1, 10);
+    slab(s, "act01", "", 10, 1, 270);
+    auto* memo = s->add<ReportMemo>("ppMemo1", 0, 6, 270, 12);
+    memo->Lines = {QStringLiteral("Notepad: - "), QString(),
+                   QStringLiteral("                 SBKB & SBSL are scheduling buffer pools, SBKB is for KB factory, SBSL is for SL factory.")};
+    memo->Stretch = true;
+    s->Height = 19;
+    s->BeforePrint = [this] { ppSummaryBand2BeforePrint(); };
+}
+
+void Tfrmscxdy::FormShow()
+{
+    WaitCursor wait;
+    for (QComboBox* c : {static_cast<QComboBox*>(ui->ComboBox1), static_cast<QComboBox*>(ui->ComboBox2),
+                         static_cast<QComboBox*>(ui->ComboBox4), static_cast<QComboBox*>(ui->ComboBox5),
+                         static_cast<QComboBox*>(ui->ComboBox6), static_cast<QComboBox*>(ui->ComboBox7)})
+        c->clear();
+    struct Fill { QComboBox* box; const char* sql; const char* param; };
+    const Fill fills[] = {
+        {ui->ComboBox1, "select distinct ldesc from tblline where (ldesc is not null) and (ldesc>:ldesc)", "ldesc"},
+        {ui->ComboBox2, "select distinct tshop from tblline where (tshop is not null) and (tshop>:tshop)", "tshop"},
+        {ui->ComboBox4, "select distinct tplant from tblline where (tplant is not null)", nullptr},
+        {ui->ComboBox5, "select distinct ttype from tblline where (ttype is not null)", nullptr},
+        {ui->ComboBox6, "select distinct ldesc1 from tblline where (ldesc1 is not null) and (ldesc1>:ldesc)", "ldesc"},
+        {ui->ComboBox7, "select distinct ttype1 from tblline where (ttype1 is not null)", nullptr},
+    };
+    for (const Fill& f : fills) {
+        Query2->Close();
+        Query2->params().Clear();
+        if (f.param) Query2->params().CreateParam(FieldType::String, QLatin1String(f.param)).setAsString(QString());
+        Query2->CommandText = QLatin1String(f.sql);
+        Query2->Open();
+        for (Query2->First(); !Query2->Eof(); Query2->Next()) {
+            f.box->addItem(Query2->Fields(0)->AsString());
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        f.box->setCurrentIndex(-1);
+        f.box->setEditText(QString());
+    }
+}
+
+QString Tfrmscxdy::criteria() const
+{
+    QString sql;
+    const std::pair<QComboBox*, const char*> parts[] = {
+        {ui->ComboBox1, " and ldesc="}, {ui->ComboBox2, " and tshop="}, {ui->ComboBox4, " and tplant="},
+        {ui->ComboBox5, " and ttype="}, {ui->ComboBox6, " and ldesc1="}, {ui->ComboBox7, " and ttype1="}};
+    for (const auto& [box, frag] : parts) {
+        if (!box->currentText().isEmpty()) sql += QLatin1String(frag) + QuotedStr(box->currentText());
+        else if (box == ui->ComboBox4) sql += QStringLiteral(" and tplant in ('SL','KB')");
+    }
+    return sql;
+}
+
+void Tfrmscxdy::BitBtn1Click()
+{
+    WaitCursor wait;
+    static const char* const bases[] = {"select * from tblline where tshop>''",
+                                        "select * from tblline where tshop>'' and lactive=1",
+                                        "select * from tblline where tshop>'' and lactive=0"};
+    static const char* const suffixes[] = {"  - All", "  - Active", "  - Inactive"};
+    const int opt = optionIndex();
+    Query1->Close();
+    Query1->params().Clear();
+    Query1->CommandText = QLatin1String(bases[opt]) + criteria() + QStringLiteral(" order by tplant,tshop,pline");
+    Query1->Open();
+    if (Query1->IsEmpty()) return;
+    auto* title = ppReport1->Component<ReportLabel>(QStringLiteral("title001"));
+    if (!ui->ComboBox2->currentText().isEmpty()) title->Caption = QStringLiteral("Workshop's Line Profile") + QLatin1String(suffixes[opt]);
+    else if (!ui->ComboBox4->currentText().isEmpty()) title->Caption = QStringLiteral("Factory's Line profile") + QLatin1String(suffixes[opt]);
+    ppReport1->Component<ReportLabel>(QStringLiteral("cust1"))->Caption = ui->ComboBox1->currentText();
+    ppReport1->Component<ReportLabel>(QStringLiteral("tshop1"))->Caption = ui->ComboBox2->currentText();
+    ppReport1->Component<ReportLabel>(QStringLiteral("tplant1"))->Caption = ui->ComboBox4->currentText();
+    ppReport1->Print();
+}
+
+void Tfrmscxdy::BitBtn2Click() { Close(); }
+
+void Tfrmscxdy::ppDetailBand1BeforePrint()
+{
+    ppReport1->Component<ReportLabel>(QStringLiteral("sectox01"))->Caption =
+        Query1->FieldByName(QStringLiteral("tplant"))->AsString() == QLatin1String("KB")
+            ? QStringLiteral("na")
+            : Query1->FieldByName(QStringLiteral("sectox"))->AsString();
+}
+
+void Tfrmscxdy::ppSummaryBand2BeforePrint()
+{
+    const int opt = optionIndex();
+    static const char* const countBases[] = {"select count(*) as cnt from tblline where tshop>''",
+                                             "select count(*) as cnt from tblline where tshop>'' and lactive=1",
+                                             "select count(*) as cnt from tblline where tshop>'' and lactive=0"};
+    static const char* const sumBases[] = {"select sum(workert) as n1,sum(workero) as n2 from tblline where tshop>''",
+                                           "select  sum(workert) as n1,sum(workero) as n2 from tblline where tshop>'' and lactive=1",
+                                           "select  sum(workert) as n1,sum(workero) as n2 from tblline where tshop>'' and lactive=0"};
+    const QString crit = criteria();
+    auto count = [&](const char* active) {
+        Query2->OpenWith(QLatin1String(countBases[opt]) + crit + QLatin1String(active));
+        return qint64(Query2->FieldByName(QStringLiteral("cnt"))->AsFloat());
+    };
+    const qint64 act = count(" and lactive=1");
+    const qint64 inact = count(" and lactive=0");
+    Query2->OpenWith(QLatin1String(sumBases[opt]) + crit);
+    const double n1 = Query2->FieldByName(QStringLiteral("n1"))->AsFloat();
+    const double n2 = Query2->FieldByName(QStringLiteral("n2"))->AsFloat();
+    const QString f = QStringLiteral("#0");
+    ppReport1->Component<ReportLabel>(QStringLiteral("act01"))->Caption =
+        QStringLiteral("# of lines:    Active: ") + QString::number(act) + QStringLiteral("    Inactive: ")
+        + QString::number(inact) + QStringLiteral("    Ttl: ") + QString::number(act + inact)
+        + QStringLiteral("      Ttl of stationed wf: ") + FormatFloat(f, n1) + QStringLiteral("    Ttl of curr wf: ")
+        + FormatFloat(f, n2) + QStringLiteral("    Ttl over/shortage wf: ") + FormatFloat(f, n2 - n1);
+}
+
+Tfrmscxdy* OpenLineProfilePrintDialog()
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    Tfrmscxdy* f = OpenForm(frmscxdy, o);
+    f->BringToFront();
+    return f;
+}

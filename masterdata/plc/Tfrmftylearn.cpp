@@ -1,0 +1,439 @@
+#include "masterdata/plc/Tfrmftylearn.h"
+#include "ui_Tfrmftylearn.h"
+
+#include "app/language/silang.h"
+#include "masterdata/common/mdcommon.h"
+#include "masterdata/plc/Tfrmphsel.h"
+#include "masterdata/plc/Tfrmplc_comb.h"
+#include "masterdata/plc/Tfrmplcnewplan.h"
+#include "masterdata/plc/Tfrmxknyd.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmftylearn> frmftylearn;
+REGISTER_FORM(Tfrmftylearn, frmftylearn)
+
+namespace {
+const QColor ftyShade(236, 239, 203);   // 13365228
+}
+
+Tfrmftylearn::Tfrmftylearn(QWidget* parent)
+    : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmftylearn)
+{
+    ui->setupUi(this);
+    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
+    Query2 = new ClientDataSet(this, QStringLiteral("Query2"));
+    Query3 = new ClientDataSet(this, QStringLiteral("Query3"));
+    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
+    DataSource1->setDataSet(Query1);
+    Query1->setIndexFieldNames(QStringLiteral("tplant;sr;rank;cust;ptyp"));
+
+    siLang1 = new TsiLang(this);
+    siLang1->addCaptions({
+        {QString(), QStringLiteral("windowTitle"), {QStringLiteral("Start Phase of PLC (new style)"), QStringLiteral("段學始段設定(新款)")}},
+        {QStringLiteral("Label1"), QStringLiteral("text"), {QStringLiteral("Fty"), QStringLiteral("廠 ")}},
+        {QStringLiteral("BitBtn4"), QStringLiteral("text"), {QStringLiteral("Standard"), QStringLiteral("標準")}},
+        {QStringLiteral("BitBtn8"), QStringLiteral("text"), {QStringLiteral("Opt Difficulty"), QStringLiteral("新款工序難易度")}},
+        {QStringLiteral("BitBtn1"), QStringLiteral("text"), {QStringLiteral("AddNew"), QStringLiteral("新增客戶")}},
+        {QStringLiteral("BitBtn2"), QStringLiteral("text"), {QStringLiteral("Delete"), QStringLiteral("刪除客戶")}},
+        {QStringLiteral("BitBtn3"), QStringLiteral("text"), {QStringLiteral("Save"), QStringLiteral("保存")}},
+        {QStringLiteral("BitBtn6"), QStringLiteral("text"), {QStringLiteral("Preview"), QStringLiteral("預覽")}},
+        {QStringLiteral("BitBtn7"), QStringLiteral("text"), {QStringLiteral("Exit"), QStringLiteral("退出")}},
+    });
+    siLang1->followMainWindow();
+    chinese_ = siLang1->language() == QLatin1String("Traditional Chinese");
+
+    ui->ComboBox1->addItems({QStringLiteral("SL"), QStringLiteral("GG"), QStringLiteral("RX"), QStringLiteral("CL")});
+    ui->ComboBox1->setCurrentIndex(-1);
+    ui->ComboBox1->setEditText(QString());
+    buildGrid();
+
+    Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
+    Query1->OnNewRecord = [this](ClientDataSet&) { Query1NewRecord(); };
+    Query1->BeforePost = [this](ClientDataSet& ds) { wasInsert_ = ds.State() == DataSetState::Insert; };
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+
+    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, [this] { guarded(this, [&] { ComboBox1Change(); }); });
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
+    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
+    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
+    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
+    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn5Click(); }); });
+    connect(ui->BitBtn6, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn6Click(); }); });
+    connect(ui->BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
+    connect(ui->BitBtn8, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn8Click(); }); });
+    connect(ui->SpeedButton1, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton1Click(); }); });
+    connect(ui->SpeedButton2, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton2Click(); }); });
+}
+
+Tfrmftylearn::~Tfrmftylearn()
+{
+    delete ui;
+}
+
+void Tfrmftylearn::buildGrid()
+{
+    DataGrid* g = ui->DBGridEh1;
+    g->setDataSource(DataSource1);
+    const bool c = chinese_;
+    auto col = [&](const QString& f, const QString& en, const QString& zh, int w, bool ro, bool shade,
+                   const QString& fmt = QString()) -> GridColumn& {
+        GridColumn& gc = g->addColumn(f, c ? zh : en, w);
+        gc.setReadOnly(ro);
+        if (shade)
+            gc.setColor(ftyShade);
+        if (!fmt.isEmpty())
+            gc.setDisplayFormat(fmt);
+        return gc;
+    };
+    g->beginUpdate();
+    col(QStringLiteral("TPLANT"), QStringLiteral("Fty"), QStringLiteral("廠"), 40, true, true);
+    GridColumn& cust = col(QStringLiteral("CUST"), QStringLiteral("Proj Code|(for customer chosen)"), QStringLiteral("工程號 (選擇客戶用)"), 90, false, false);
+    cust.setEditor(ColumnEditor::PickList);
+    GridColumn& ptyp = col(QStringLiteral("PTYP"), QStringLiteral("Prdt\nCate\n-gory"), QStringLiteral("產品類"), 50, false, false);
+    ptyp.setPickList({QStringLiteral("B"), QStringLiteral("K"), QStringLiteral("U"), QStringLiteral("S")});
+    col(QStringLiteral("FLR"), QStringLiteral("Start phase of PLC (new Style)"), QStringLiteral("段學始段設定(新款)"), 70, false, false);
+    col(QStringLiteral("FLR"), QStringLiteral("Default CT|Start"), QStringLiteral("預設時限 (Default CT)|始點"), 50, false, true);
+    col(QStringLiteral("TLR"), QStringLiteral("Default CT|End"), QStringLiteral("預設時限 (Default CT)|終點"), 50, true, true, QStringLiteral("0.00"));
+    col(QStringLiteral("TR"), QStringLiteral("Default CT|Ttl Sects"), QStringLiteral("預設時限 (Default CT)|總節時數"), 60, false, true);
+    col(QStringLiteral("LE"), QStringLiteral("Planning Line Eff (Group)|Ave"), QStringLiteral("計劃性安排拉效率 (集體性) 加權平均"), 70, true, true, QStringLiteral("0.00"));
+    col(QStringLiteral("GRADE"), QStringLiteral("Rank\n-ing"), QStringLiteral("評級"), 50, false, false, QStringLiteral("#0;-#0;''"));
+    col(QStringLiteral("RANK"), QStringLiteral("Approval(new style only)|Cfmd by"), QStringLiteral("批核(只用於新款)|確定人"), 80, false, true);
+    col(QStringLiteral("EDT"), QStringLiteral("Approval(new style only)|Effective date"), QStringLiteral("批核(只用於新款)|有效日期"), 80, false, true);
+    col(QStringLiteral("RGRP"), QStringLiteral("Section Hr by Phase|Combination"), QStringLiteral("Section Hr by Phase|組合"), 60, false, false).setVisible(false);
+    static const char* ord[10] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+    static const char* zord[10] = {"第一段", "第二段", "第三段", "第四段", "第五段", "第六段", "第七段", "第八段", "第九段", "第十段"};
+    for (int i = 1; i <= 10; ++i)
+        col(QStringLiteral("LR%1").arg(i), QStringLiteral("No. of section per phase|") + QLatin1String(ord[i - 1]),
+            QStringLiteral("每段節時|") + QString::fromUtf8(zord[i - 1]), 40, i <= 8, true, i <= 8 ? QStringLiteral("#0") : QString());
+    col(QStringLiteral("EGRP"), QStringLiteral("Opt Perf % by Phase|Combination"), QStringLiteral("Opt Perf % by Phase|組合"), 60, false, false).setVisible(false);
+    for (int i = 1; i <= 10; ++i)
+        col(QStringLiteral("LE%1").arg(i), QStringLiteral("Eff% per phase|") + QLatin1String(ord[i - 1]),
+            QStringLiteral("每段拉效率(%)|") + QString::fromUtf8(zord[i - 1]), 50, i <= 8, true, QStringLiteral("0.00"));
+    g->endUpdate();
+}
+
+void Tfrmftylearn::FormShow() {}
+
+void Tfrmftylearn::FormClose(CloseAction& action)
+{
+    action = CloseAction::Free;
+}
+
+void Tfrmftylearn::ComboBox1Change()
+{
+    const QString fty = ui->ComboBox1->currentText().trimmed();
+    if (fty.isEmpty())
+        return;
+    Query1->Close();
+    Query1->params().Clear();
+    Query1->CommandText = QStringLiteral("select * from tblplant_learn where tplant=") + QuotedStr(fty);
+    Query1->Open();
+}
+
+void Tfrmftylearn::Query1AfterOpen()
+{
+    if (Field* f = Query1->FindField(QStringLiteral("tplant")))
+        f->OnChange = [this](Field&) { Query1TPLANTChange(); };
+    if (Field* f = Query1->FindField(QStringLiteral("ptyp")))
+        f->OnChange = [this](Field&) { Query1PTYPChange(); };
+    for (const char* n : {"flr", "tr"})
+        if (Field* f = Query1->FindField(QLatin1String(n)))
+            f->OnChange = [this](Field&) { Query1LR1Change(); };
+    // Project-code pick list.
+    const QStringList items = md::readList(*Query3, QStringLiteral("select distinct pgrp from cust_exfty"));
+    ui->DBGridEh1->column(1).setPickList(items);
+}
+
+void Tfrmftylearn::Query1NewRecord()
+{
+    inNewRecord_ = true;
+    struct Reset { bool& b; ~Reset() { b = false; } } reset{inNewRecord_};
+    Query1->FieldByName(QStringLiteral("seq"))->setAsInteger(
+        md::nextKey(*Query2, QStringLiteral("select max(seq) as seq1 from tblplant_learn")));
+    Query1->FieldByName(QStringLiteral("tplant"))->setAsString(ui->ComboBox1->currentText().trimmed());
+    Query1->FieldByName(QStringLiteral("ptyp"))->setAsString(QStringLiteral("B"));
+    Query1->FieldByName(QStringLiteral("rgrp"))->setAsString(QStringLiteral("SL"));
+    Query1->FieldByName(QStringLiteral("flr"))->setAsInteger(1);
+    Query1->FieldByName(QStringLiteral("tlr"))->setAsFloat(10);
+    Query1->FieldByName(QStringLiteral("edt"))->setAsDate(QDate::currentDate());
+}
+
+void Tfrmftylearn::Query1TPLANTChange()
+{
+    const QString fty = Query1->FieldByName(QStringLiteral("tplant"))->AsString();
+    if (fty.isEmpty())
+        return;
+    Query2->OpenWith(QStringLiteral("select * from tbl_plc_01 where grp=") + QuotedStr(fty));
+    const bool has = !Query2->IsEmpty();
+    for (int i = 1; i <= 10; ++i) {
+        const QString n = QStringLiteral("lr%1").arg(i);
+        const double v = has ? md::roundEven(Query2->FieldByName(n)->AsFloat()) : 0;
+        Query1->FieldByName(n)->setAsFloat(v);
+    }
+    Query2->Close();
+}
+
+void Tfrmftylearn::Query1PTYPChange()
+{
+    const QString p = Query1->FieldByName(QStringLiteral("ptyp"))->AsString();
+    if (p.isEmpty())
+        return;
+    const int sr = p == QLatin1String("B") ? 1 : p == QLatin1String("K") ? 2 : p == QLatin1String("U") ? 3 : 4;
+    Query1->FieldByName(QStringLiteral("sr"))->setAsInteger(sr);
+    Query1->FieldByName(QStringLiteral("egrp"))->setAsString(p);
+    Query2->OpenWith(QStringLiteral("select * from tbl_plc_02 where grp=") + QuotedStr(p));
+    const bool has = !Query2->IsEmpty();
+    for (int i = 1; i <= 10; ++i) {
+        const QString n = QStringLiteral("le%1").arg(i);
+        Query1->FieldByName(n)->setAsFloat(has ? Query2->FieldByName(n)->AsFloat() : 0);
+    }
+    Query2->Close();
+}
+
+void Tfrmftylearn::Query1RGRPChange()
+{
+    Query2->OpenWith(QStringLiteral("select * from tbl_plc_01 where grp=")
+                     + QuotedStr(Query1->FieldByName(QStringLiteral("rgrp"))->AsString()));
+    for (int i = 1; i <= 10; ++i) {
+        const QString n = QStringLiteral("lr%1").arg(i);
+        Query1->FieldByName(n)->setAsFloat(Query2->IsEmpty() ? 0 : Query2->FieldByName(n)->AsFloat());
+    }
+    Query2->Close();
+}
+
+void Tfrmftylearn::Query1EGRPChange()
+{
+    Query2->OpenWith(QStringLiteral("select * from tbl_plc_02 where grp=")
+                     + QuotedStr(Query1->FieldByName(QStringLiteral("egrp"))->AsString()));
+    for (int i = 1; i <= 10; ++i) {
+        const QString n = QStringLiteral("le%1").arg(i);
+        Query1->FieldByName(n)->setAsFloat(Query2->IsEmpty() ? 0 : Query2->FieldByName(n)->AsFloat());
+    }
+    Query2->Close();
+}
+
+void Tfrmftylearn::Query1LR1Change()
+{
+    std::array<QVariant, 10> lr, le;
+    for (int i = 0; i < 10; ++i) {
+        lr[i] = Query1->FieldByName(QStringLiteral("lr%1").arg(i + 1))->Value();
+        le[i] = Query1->FieldByName(QStringLiteral("le%1").arg(i + 1))->Value();
+    }
+    const md::WalkResult w = md::plcWalk(Query1->FieldByName(QStringLiteral("flr"))->Value(),
+                                         Query1->FieldByName(QStringLiteral("tr"))->Value(), lr, le);
+    Query1->FieldByName(QStringLiteral("le"))->setAsFloat(w.le);
+    Query1->FieldByName(QStringLiteral("tlr"))->setAsFloat(w.tlr);
+}
+
+void Tfrmftylearn::Query1AfterPost()
+{
+    ClientDataSet& q = *Query1;
+    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
+    const int seq = F("seq")->AsInteger();
+    md::OwnSave s;
+    s.data = Query1;
+    s.wasInsert = wasInsert_;
+    s.lookup = Query2;
+    s.lookupSql = QStringLiteral("select seq from tblplant_learn where seq=:x1");
+    s.lookupArgs = {seq};
+    s.exec = Query3;
+    s.table = QStringLiteral("tblplant_learn");
+    s.key = seq;
+    s.insertSql = QStringLiteral(
+        "insert into tblplant_learn(tplant,cust,ptyp,lr1,lr2,lr3,lr4,lr5,lr6,le1,le2,le3,le4,le5,le6,le,seq,lr7,lr8,le7,le8,"
+        "rgrp,egrp,flr,tlr,tr,lr9,lr10,le9,le10,edt,rank,sr) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,"
+        ":x14,:x15,:x16,:x17,:x18,:x19,:x20,:x21,:x22,:x23,:x24,:x25,:x26,:x27,:x28,:x29,:x30,:x31,:x32,:x33)");
+    QVariantList a;
+    a << md::textOr(F("tplant")) << md::textOr(F("cust")) << md::textOr(F("ptyp"));
+    for (int i = 1; i <= 6; ++i) a << md::intOr(q.FieldByName(QStringLiteral("lr%1").arg(i)));
+    for (int i = 1; i <= 6; ++i) a << md::numOr(q.FieldByName(QStringLiteral("le%1").arg(i)));
+    a << md::numOr(F("le")) << seq;
+    a << md::intOr(F("lr7")) << md::intOr(F("lr8")) << md::numOr(F("le7")) << md::numOr(F("le8"));
+    a << md::textOr(F("rgrp")) << md::textOr(F("egrp")) << md::intOr(F("flr"), 1) << md::numOr(F("tlr"), 8)
+      << md::numOr(F("tr")) << md::intOr(F("lr9")) << md::intOr(F("lr10")) << md::numOr(F("le9")) << md::numOr(F("le10"));
+    a << (F("edt")->AsDate().isValid() ? QVariant(F("edt")->AsDate()) : QVariant(QDate::currentDate()));
+    a << md::textOr(F("rank")) << md::intOr(F("sr"));
+    s.insertArgs = a;
+    s.updateText = [&]() {
+        QString t = QStringLiteral("update tblplant_learn set ");
+        t += QStringLiteral("tplant=") + md::sqlText(F("tplant")) + QLatin1Char(',');
+        t += QStringLiteral("cust=") + md::sqlText(F("cust")) + QLatin1Char(',');
+        t += QStringLiteral("ptyp=") + md::sqlText(F("ptyp")) + QLatin1Char(',');
+        t += QStringLiteral("rank=") + md::sqlText(F("rank")) + QLatin1Char(',');
+        t += QStringLiteral("sr=") + md::sqlNum(F("sr")) + QLatin1Char(',');
+        t += QStringLiteral("grade=") + md::sqlNum(F("grade")) + QLatin1Char(',');
+        for (int i = 1; i <= 6; ++i)
+            t += QStringLiteral("lr%1=").arg(i) + md::sqlNum(q.FieldByName(QStringLiteral("lr%1").arg(i))) + QLatin1Char(',');
+        for (int i = 1; i <= 6; ++i)
+            t += QStringLiteral("le%1=").arg(i) + md::sqlNum(q.FieldByName(QStringLiteral("le%1").arg(i))) + QLatin1Char(',');
+        t += QStringLiteral("le=") + md::sqlNum(F("le")) + QLatin1Char(',');
+        t += QStringLiteral("lr7=") + md::sqlNum(F("lr7")) + QStringLiteral(",lr8=") + md::sqlNum(F("lr8")) + QLatin1Char(',');
+        t += QStringLiteral("le7=") + md::sqlNum(F("le7")) + QStringLiteral(",le8=") + md::sqlNum(F("le8")) + QLatin1Char(',');
+        t += QStringLiteral("rgrp=") + md::sqlText(F("rgrp")) + QStringLiteral(",egrp=") + md::sqlText(F("egrp")) + QLatin1Char(',');
+        t += QStringLiteral("flr=") + md::sqlNum(F("flr"), 1) + QStringLiteral(",tlr=") + md::sqlNum(F("tlr"), 10)
+             + QStringLiteral(",tr=") + md::sqlNum(F("tr")) + QLatin1Char(',');
+        t += QStringLiteral("lr9=") + md::sqlNum(F("lr9")) + QStringLiteral(",lr10=") + md::sqlNum(F("lr10")) + QLatin1Char(',');
+        t += QStringLiteral("le9=") + md::sqlNum(F("le9")) + QLatin1Char(',');
+        const QDate edt = F("edt")->AsDate();
+        t += QStringLiteral("edt=") + (edt.isValid() ? SqlDate(edt) : QStringLiteral("null")) + QLatin1Char(',');
+        t += QStringLiteral("le10=") + md::sqlNum(F("le10")) + QLatin1Char(' ');
+        t += QStringLiteral("where seq=") + QString::number(seq);
+        return t;
+    };
+    md::ownSave(s);
+}
+
+void Tfrmftylearn::BitBtn1Click()
+{
+    ui->DBGridEh1->setFocus();
+    ui->DBGridEh1->setCurrentColumn(0);
+    Query1->Append();
+}
+
+void Tfrmftylearn::BitBtn2Click()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    if (MessageBox(QStringLiteral("Delete this record?"), QStringLiteral("Confirmation"),
+                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    Query2->ExecuteWith(QStringLiteral("delete from tblplant_learn where seq=:x1"),
+                        {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
+    Query1->Delete();
+}
+
+void Tfrmftylearn::BitBtn3Click()
+{
+    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
+        Query1->Post();
+}
+
+void Tfrmftylearn::BitBtn4Click()
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    OpenForm(frmplc_comb, o);
+}
+
+void Tfrmftylearn::BitBtn8Click()
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    OpenForm(frmxknyd, o);
+}
+
+void Tfrmftylearn::BitBtn7Click()
+{
+    Close();
+}
+
+void Tfrmftylearn::BitBtn6Click()
+{
+    if (!Query1->Active() || Query1->IsEmpty()
+        || Query1->FieldByName(QStringLiteral("tplant"))->AsString().isEmpty())
+        return;
+    const QString fty = Query1->FieldByName(QStringLiteral("tplant"))->AsString();
+    title002 = (fty == QLatin1String("SL") || fty == QLatin1String("CS")) ? QStringLiteral("(GD)") : QStringLiteral("(GX)");
+    printReport();
+}
+
+void Tfrmftylearn::BitBtn5Click()
+{
+    auto* d = CreateForm(frmphsel, FormOwner::None);
+    const bool has = Query1->Active() && !Query1->IsEmpty();
+    const Field* flr = has ? Query1->FieldByName(QStringLiteral("flr")) : nullptr;
+    const Field* tlr = has ? Query1->FieldByName(QStringLiteral("tlr")) : nullptr;
+    d->setPhases(flr && !flr->IsNull() ? flr->AsInteger() : 1, tlr && !tlr->IsNull() ? tlr->AsInteger() : 10);
+    d->Show();
+}
+
+void Tfrmftylearn::SpeedButton1Click()
+{
+    const QString fty = ui->ComboBox1->currentText().trimmed();
+    Query1->Close();
+    Query1->params().Clear();
+    Query1->CommandText = QStringLiteral("select * from tblplant_learn where tplant=") + QuotedStr(fty)
+        + QStringLiteral(" and edt in (select max(edt) from tblplant_learn where tplant=") + QuotedStr(fty)
+        + QStringLiteral(" and edt<=:x1)");
+    Query1->params().CreateParam(FieldType::Date, QStringLiteral("x1")).setAsDate(QDate::currentDate());
+    Query1->Open();
+    ui->SpeedButton1->setEnabled(false);
+    ui->SpeedButton2->setEnabled(true);
+}
+
+void Tfrmftylearn::SpeedButton2Click()
+{
+    const QString fty = ui->ComboBox1->currentText().trimmed();
+    Query2->OpenWith(QStringLiteral("select distinct edt from tblplant_learn where tplant=:x1 and edt>:x2"),
+                     {fty, QDate::currentDate()});
+    const bool none = Query2->IsEmpty();
+    Query2->Close();
+    if (none) {
+        if (MessageBox(QStringLiteral("There is not new plan record, create it now?"), QStringLiteral("Confirmation"),
+                       MB_OKCANCEL | MB_ICONQUESTION) == IDOK) {
+            auto* d = CreateForm(frmplcnewplan, FormOwner::None);
+            d->Show();
+        }
+        return;
+    }
+    Query1->Close();
+    Query1->params().Clear();
+    Query1->CommandText = QStringLiteral("select * from tblplant_learn where tplant=") + QuotedStr(fty)
+        + QStringLiteral(" and edt>:x1");
+    Query1->params().CreateParam(FieldType::Date, QStringLiteral("x1")).setAsDate(QDate::currentDate());
+    Query1->Open();
+    ui->SpeedButton1->setEnabled(true);
+    ui->SpeedButton2->setEnabled(false);
+}
+
+Tfrmftylearn::PhaseCells Tfrmftylearn::phaseCells(const QVariant& flr, const QVariant& tlr, const QVariant& tr,
+                                                  const QVariant lr[10], const QVariant le[10])
+{
+    PhaseCells c;
+    if (flr.isNull() || tlr.isNull() || tr.isNull() || !flr.isValid() || !tlr.isValid() || !tr.isValid())
+        return c;   // an incomplete row prints no phase figures
+    const int s = flr.toInt();
+    int e = int(std::floor(tlr.toDouble()));
+    if (e > 10)
+        e = 10;
+    const int t = int(md::roundEven(tr.toDouble()));
+    if (s < 1 || s > 10 || e < s)
+        return c;
+    int before = 0;
+    for (int k = s; k <= e; ++k) {
+        const int lk = int(md::roundEven(lr[k - 1].toDouble()));
+        if (k < e) {
+            c.lr[k - 1] = QString::number(lk);
+            before += lk;
+        } else {
+            c.lr[k - 1] = QString::number(t - before);
+        }
+        const double v = le[k - 1].toDouble();
+        QString txt = QString::number(v, 'f', 2);
+        if (txt.startsWith(QLatin1String("0.")))
+            txt = txt.mid(1);   // "#.00": no leading zero
+        else if (txt.startsWith(QLatin1String("-0.")))
+            txt = QLatin1Char('-') + txt.mid(2);
+        c.le[k - 1] = txt;
+    }
+    return c;
+}
+
+QString Tfrmftylearn::groupCaption(const QVariant& sr)
+{
+    if (!sr.isValid() || sr.isNull())
+        return QString();
+    switch (sr.toInt()) {
+    case 1: return QStringLiteral("Bras");
+    case 2: return QStringLiteral("Knickers");
+    case 3: return QStringLiteral("Underwears");
+    case 4: return QStringLiteral("Swimwears");
+    default: return QStringLiteral("Underwears/Swimwears");
+    }
+}

@@ -1,0 +1,319 @@
+#include "masterdata/plc/Tfrmlearn.h"
+#include "ui_Tfrmlearn.h"
+
+#include "masterdata/common/mdcommon.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmlearn> frmlearn;
+REGISTER_FORM(Tfrmlearn, frmlearn)
+
+namespace {
+const std::array<double, 10> learnDefLr = {20, 60, 80, 100, 100, 120, 120, 120, 120, 120};
+const std::array<double, 10> learnDefLe = {60, 80, 90, 100, 90, 100, 100, 100, 100, 100};
+
+QString learnCurrent(const char* field)
+{
+    ClientDataSet* l = md::lineProfileData();
+    if (!l || !l->Active() || l->IsEmpty())
+        return QString();
+    return l->FieldByName(QLatin1String(field))->AsString();
+}
+}
+
+Tfrmlearn::Tfrmlearn(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmlearn)
+{
+    ui->setupUi(this);
+    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
+    Query2 = new ClientDataSet(this, QStringLiteral("Query2"));
+    Query3 = new ClientDataSet(this, QStringLiteral("Query3"));
+    Query5 = new ClientDataSet(this, QStringLiteral("Query5"));
+    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
+    DataSource5 = new DataSource(this, QStringLiteral("DataSource5"));
+    DataSource1->setDataSet(Query1);
+    DataSource5->setDataSet(Query5);
+    Query1->setIndexFieldNames(QStringLiteral("pline;cust;ptyp;seq"));
+    Query5->setIndexFieldNames(QStringLiteral("pline;cust;ptyp"));
+
+    DataGrid* g = ui->DBGridEh1;
+    g->setDataSource(DataSource1);
+    g->beginUpdate();
+    g->addColumn(QStringLiteral("PLINE"), QStringLiteral("Line"), 50).setReadOnly(true);
+    g->addColumn(QStringLiteral("PCUST"), QStringLiteral("Primary Cust"), 50).setCheckBox(true);
+    g->addColumn(QStringLiteral("CUST"), QStringLiteral("Project Code"), 70).setEditor(ColumnEditor::PickList);
+    g->addColumn(QStringLiteral("PPTYP"), QStringLiteral("Primary Product"), 50).setCheckBox(true);
+    g->addColumn(QStringLiteral("PTYP"), QStringLiteral("Prod Code"), 50)
+        .setPickList({QStringLiteral("P"), QStringLiteral("B"), QStringLiteral("K"), QStringLiteral("U")});
+    g->addColumn(QStringLiteral("LEFF"), QStringLiteral("GSD On-std %"), 60).setReadOnly(true);
+    g->addColumn(QStringLiteral("YSJHL"), QStringLiteral("LB On-std %"), 60).setReadOnly(true);
+    GridColumn& lefft = g->addColumn(QStringLiteral("LEFFT"), QStringLiteral("Target On-std %"), 60);
+    lefft.setReadOnly(true);
+    lefft.setVisible(false);
+    g->addColumn(QStringLiteral("ADPT"), QStringLiteral("Adaptability"), 60).setDisplayFormat(QStringLiteral("0.00"));
+    static const char* ord[10] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+    for (int i = 1; i <= 10; ++i) {
+        GridColumn& c = g->addColumn(QStringLiteral("LR%1").arg(i),
+                                     QStringLiteral("Section Hr by Phase|%1 Phase").arg(QLatin1String(ord[i - 1])), 45);
+        if (i <= 8)
+            c.setDisplayFormat(QStringLiteral("#0"));
+    }
+    for (int i = 1; i <= 10; ++i)
+        g->addColumn(QStringLiteral("LE%1").arg(i), QStringLiteral("Opt Perf % by Phase|%1 Phase").arg(QLatin1String(ord[i - 1])), 50)
+            .setDisplayFormat(i <= 8 ? QStringLiteral("#0.00") : QStringLiteral("0.00"));
+    g->addColumn(QStringLiteral("LAE"), QStringLiteral("Opt Perf % by Phase|Weight Average"), 60)
+        .setDisplayFormat(QStringLiteral("#0.00"));
+    g->column(QStringLiteral("LAE")).setReadOnly(true);
+    g->endUpdate();
+
+    Query1->AfterOpen = [this](ClientDataSet&) { attachRules(); };
+    Query1->OnNewRecord = [this](ClientDataSet&) { Query1NewRecord(); };
+    Query1->BeforePost = [this](ClientDataSet& q) { wasInsert_ = q.State() == DataSetState::Insert; };
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+
+    connect(ui->Edit1, &QLineEdit::textChanged, this, [this] { guarded(this, [&] { Edit1Change(); }); });
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
+    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
+    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
+    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
+    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+Tfrmlearn::~Tfrmlearn() { delete ui; }
+
+void Tfrmlearn::FormShow()
+{
+    guarded(this, [&] {
+        ui->DBGridEh1->column(QStringLiteral("CUST")).setPickList(
+            md::readList(*Query3, QStringLiteral("select distinct pgrp from cust_exfty")));
+    });
+    setMaximized();
+}
+
+void Tfrmlearn::attachRules()
+{
+    for (const char* n : {"cust", "ptyp"}) {
+        if (Field* f = Query1->FindField(QLatin1String(n))) {
+            f->UpperCase = true;
+            f->OnSetText = [](Field& fld, const QString& t) { fld.setValue(t.toUpper()); };
+            f->OnChange = [this](Field&) { Query1CUSTChange(); };
+        }
+    }
+    if (Field* f = Query1->FindField(QStringLiteral("adpt")))
+        f->OnChange = [this](Field&) { Query1CUSTChange(); };
+    for (int i = 1; i <= 10; ++i)
+        for (const QString& n : {QStringLiteral("lr%1").arg(i), QStringLiteral("le%1").arg(i)})
+            if (Field* f = Query1->FindField(n))
+                f->OnChange = [this](Field&) { Query1LR1Change(); };
+}
+
+void Tfrmlearn::Edit1Change()
+{
+    Query1->Close();
+    Query1->params().Clear();
+    const QString line = ui->Edit1->text().trimmed();
+    if (!line.isEmpty()) {
+        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline=:x1");
+        Query1->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(line);
+        Query1->Open();
+        return;
+    }
+    const QString fty = learnCurrent("tplant");
+    if (fty == QLatin1String("SL"))
+        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline<'T080'");
+    else if (fty == QLatin1String("KB"))
+        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T080' and pline<'T150'");
+    else if (fty == QLatin1String("FJ"))
+        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T200' and pline<'T300'");
+    else
+        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T300'");
+    Query1->Open();
+}
+
+void Tfrmlearn::Query1NewRecord()
+{
+    ClientDataSet& q = *Query1;
+    applying_ = true;
+    struct Reset { bool& b; ~Reset() { b = false; } } reset{applying_};
+    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query2, QStringLiteral("select max(seq) as seq1 from tbl_linelearn")));
+    const QString box = ui->Edit1->text().trimmed();
+    q.FieldByName(QStringLiteral("pline"))->setAsString(box.isEmpty() ? learnCurrent("pline") : box);
+    ClientDataSet* l = md::lineProfileData();
+    if (l && l->Active() && !l->IsEmpty()) {
+        q.FieldByName(QStringLiteral("adpt"))->setValue(l->FieldByName(QStringLiteral("adpt"))->Value());
+        q.FieldByName(QStringLiteral("ysjhl"))->setValue(l->FieldByName(QStringLiteral("ysjhl"))->Value());
+        q.FieldByName(QStringLiteral("lefft"))->setValue(l->FieldByName(QStringLiteral("lefft"))->Value());
+        q.FieldByName(QStringLiteral("leff"))->setValue(l->FieldByName(QStringLiteral("teff"))->Value());
+    }
+}
+
+void Tfrmlearn::Query1CUSTChange()
+{
+    if (applying_)
+        return;
+    ClientDataSet& q = *Query1;
+    const QString ptyp = q.FieldByName(QStringLiteral("ptyp"))->AsString();
+    const Field* af = q.FieldByName(QStringLiteral("adpt"));
+    const double adpt = af->IsNull() ? 100 : af->AsFloat();
+    if (adpt == 0)
+        return;   // no scaling by a zero adaptability
+    const QString fty = learnCurrent("tplant");
+    Query3->Close();
+    Query3->params().Clear();
+    Query3->CommandText = QStringLiteral(
+        "select distinct tplant,lr1,lr2,lr3,lr4,lr5,lr6,lr7,lr8,lr9,lr10,le1,le2,le3,le4,le5,le6,le7,le8,le9,le10 "
+        "from tblplant_learn where tplant=") + QuotedStr(fty) + QStringLiteral(" and ptyp=") + QuotedStr(ptyp)
+        + QStringLiteral(" and edt in (select max(edt) from tblplant_learn where tplant=:x4 and edt<=:x5)");
+    Query3->params().CreateParam(FieldType::String, QStringLiteral("x4")).setAsString(fty);
+    Query3->params().CreateParam(FieldType::Date, QStringLiteral("x5")).setAsDate(QDate::currentDate());
+    Query3->Open();
+    if (Query3->IsEmpty()) {
+        Query3->Close();
+        return;
+    }
+    QVariant lr[10], le[10];
+    for (int i = 0; i < 10; ++i) {
+        lr[i] = Query3->FieldByName(QStringLiteral("lr%1").arg(i + 1))->Value();
+        le[i] = Query3->FieldByName(QStringLiteral("le%1").arg(i + 1))->Value();
+    }
+    Query3->Close();
+    for (int i = 0; i < 10; ++i) {
+        q.FieldByName(QStringLiteral("le%1").arg(i + 1))->setValue(le[i]);
+        Field* f = q.FieldByName(QStringLiteral("lr%1").arg(i + 1));
+        if (!lr[i].isValid() || lr[i].isNull())
+            f->setValue(QVariant());
+        else
+            f->setAsInteger(int(md::roundEven(lr[i].toDouble() * 100 / adpt)));
+    }
+}
+
+void Tfrmlearn::Query1LR1Change()
+{
+    ClientDataSet& q = *Query1;
+    std::array<QVariant, 10> lr, le;
+    for (int i = 0; i < 10; ++i) {
+        lr[i] = q.FieldByName(QStringLiteral("lr%1").arg(i + 1))->Value();
+        le[i] = q.FieldByName(QStringLiteral("le%1").arg(i + 1))->Value();
+    }
+    q.FieldByName(QStringLiteral("lae"))->setAsFloat(md::curveAverage(lr, le, learnDefLr, learnDefLe));
+}
+
+void Tfrmlearn::Query1AfterPost()
+{
+    ClientDataSet& q = *Query1;
+    auto F = [&](const QString& n) { return q.FieldByName(n); };
+    const int seq = F(QStringLiteral("seq"))->AsInteger();
+    md::OwnSave s;
+    s.data = Query1;
+    s.wasInsert = wasInsert_;
+    s.lookup = Query2;
+    s.lookupSql = QStringLiteral("select seq from tbl_linelearn where seq=:x1");
+    s.lookupArgs = {seq};
+    s.exec = Query3;
+    s.table = QStringLiteral("tbl_linelearn");
+    s.key = seq;
+    s.insertSql = QStringLiteral(
+        "insert into tbl_linelearn(pline,cust,ptyp,lr1,lr2,lr3,lr4,lr5,lr6,le1,le2,le3,le4,le5,le6,lae,seq,leff,ysjhl,lefft,"
+        "pcust,pptyp,adpt,lr7,lr8,le7,le8,lr9,lr10,le9,le10) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,"
+        ":x14,:x15,:x16,:x17,:x18,:x19,:x20,:x21,:x22,:x23,:x24,:x25,:x26,:x27,:x28,:x29,:x30,:x31)");
+    QVariantList a;
+    a << md::textOr(F(QStringLiteral("pline"))) << md::textOr(F(QStringLiteral("cust"))) << md::textOr(F(QStringLiteral("ptyp")));
+    for (int i = 1; i <= 6; ++i) a << md::intOr(F(QStringLiteral("lr%1").arg(i)));
+    for (int i = 1; i <= 6; ++i) a << md::numOr(F(QStringLiteral("le%1").arg(i)));
+    a << md::numOr(F(QStringLiteral("lae"))) << seq << md::numOr(F(QStringLiteral("leff"))) << md::numOr(F(QStringLiteral("ysjhl")))
+      << md::numOr(F(QStringLiteral("lefft"))) << md::flagOr(F(QStringLiteral("pcust"))) << md::flagOr(F(QStringLiteral("pptyp")))
+      << md::numOr(F(QStringLiteral("adpt")), 100) << md::intOr(F(QStringLiteral("lr7"))) << md::intOr(F(QStringLiteral("lr8")))
+      << md::numOr(F(QStringLiteral("le7"))) << md::numOr(F(QStringLiteral("le8"))) << md::intOr(F(QStringLiteral("lr9")))
+      << md::intOr(F(QStringLiteral("lr10"))) << md::numOr(F(QStringLiteral("le9"))) << md::numOr(F(QStringLiteral("le10")));
+    s.insertArgs = a;
+    s.updateText = [&]() {
+        QString t = QStringLiteral("update tbl_linelearn set pline=") + md::sqlText(F(QStringLiteral("pline"))) + QLatin1Char(',');
+        t += QStringLiteral("cust=") + md::sqlText(F(QStringLiteral("cust"))) + QLatin1Char(',');
+        t += QStringLiteral("ptyp=") + md::sqlText(F(QStringLiteral("ptyp"))) + QLatin1Char(',');
+        QStringList nums;
+        for (int i = 1; i <= 6; ++i) nums << QStringLiteral("lr%1").arg(i);
+        for (int i = 1; i <= 6; ++i) nums << QStringLiteral("le%1").arg(i);
+        nums << QStringLiteral("lae") << QStringLiteral("leff") << QStringLiteral("ysjhl") << QStringLiteral("lefft");
+        for (const QString& n : nums)
+            t += n + QLatin1Char('=') + md::sqlNum(F(n)) + QLatin1Char(',');
+        t += QStringLiteral("pcust=") + (F(QStringLiteral("pcust"))->AsBoolean() ? QStringLiteral("1,") : QStringLiteral("0,"));
+        t += QStringLiteral("pptyp=") + (F(QStringLiteral("pptyp"))->AsBoolean() ? QStringLiteral("1,") : QStringLiteral("0,"));
+        t += QStringLiteral("adpt=") + md::sqlNum(F(QStringLiteral("adpt")), 100) + QLatin1Char(',');
+        for (const char* n : {"lr7", "lr8", "le7", "le8", "lr9", "lr10", "le9"})
+            t += QLatin1String(n) + QLatin1Char('=') + md::sqlNum(F(QLatin1String(n))) + QLatin1Char(',');
+        t += QStringLiteral("le10=") + md::sqlNum(F(QStringLiteral("le10"))) + QLatin1Char(' ');
+        return t + QStringLiteral("where seq=") + QString::number(seq);
+    };
+    md::ownSave(s);
+}
+
+void Tfrmlearn::BitBtn1Click()
+{
+    if (!Query1->Active())
+        Edit1Change();
+    ui->DBGridEh1->setFocus();
+    ui->DBGridEh1->setCurrentColumn(0);
+    Query1->Append();
+}
+
+void Tfrmlearn::BitBtn2Click()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    if (MessageBox(QStringLiteral("Delete this record?"), QStringLiteral("Confirmation"),
+                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    Query2->ExecuteWith(QStringLiteral("delete from tbl_linelearn where seq=:x1"),
+                        {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
+    Query1->Delete();
+}
+
+void Tfrmlearn::BitBtn3Click()
+{
+    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
+        Query1->Post();
+}
+
+void Tfrmlearn::BitBtn4Click()
+{
+    BitBtn3Click();
+    if (!Query1->Active())
+        return;
+    const QString line = ui->Edit1->text().trimmed();
+    Query5->Close();
+    Query5->params().Clear();
+    if (!line.isEmpty()) {
+        Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline=:x1 and ((pcust=1) or (pptyp=1))");
+        Query5->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(line);
+        Query5->Open();
+        Query2->OpenWith(QStringLiteral("select tplant,tshop from tblline where pline=") + QuotedStr(line));
+        hdrFty = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("tplant"))->AsString();
+        hdrWs = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("tshop"))->AsString();
+        Query2->Close();
+        hdrLine = line;
+    } else {
+        const QString fty = learnCurrent("tplant");
+        // Every factory gets its own line range; SL and GG as before.
+        if (fty == QLatin1String("SL"))
+            Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline<'T080' and ((pcust=1) or (pptyp=1))");
+        else if (fty == QLatin1String("KB"))
+            Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T080' and pline<'T150' and ((pcust=1) or (pptyp=1))");
+        else if (fty == QLatin1String("FJ"))
+            Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T200' and pline<'T300' and ((pcust=1) or (pptyp=1))");
+        else
+            Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T300' and ((pcust=1) or (pptyp=1))");
+        Query5->Open();
+        hdrFty = fty;
+        hdrWs.clear();
+        hdrLine.clear();
+    }
+    if (hdrFty == QLatin1String("CS") || hdrFty == QLatin1String("SL"))
+        title001 = QStringLiteral("(GD)");
+    else if (hdrFty == QLatin1String("GG") || hdrFty == QLatin1String("RX"))
+        title001 = QStringLiteral("(GX)");
+    printReport();
+}
+
+void Tfrmlearn::FormClose(CloseAction& action) { action = CloseAction::Free; }

@@ -1,0 +1,77 @@
+#include "masterdata/pools/Tfrmmwfskill.h"
+#include "ui_Tfrmmwfskill.h"
+
+#include "masterdata/common/mdcommon.h"
+#include "masterdata/pools/Tfrmmwf.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmmwfskill> frmmwfskill;
+REGISTER_FORM(Tfrmmwfskill, frmmwfskill)
+
+Tfrmmwfskill::Tfrmmwfskill(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmmwfskill)
+{
+    ui->setupUi(this);
+    DataGrid* g = ui->DBGridEh1;
+    g->setEnterMovesToNextCell(true);
+    g->addColumn(QStringLiteral("MWFMC"), QStringLiteral("Machine"), 150);
+    g->addColumn(QStringLiteral("MWFOP"), QStringLiteral("Operation"), 250);
+    g->addColumn(QStringLiteral("MWFMTM"), QStringLiteral("MTM"), 80);
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
+    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
+    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
+    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
+    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+Tfrmmwfskill::~Tfrmmwfskill() { delete ui; }
+
+void Tfrmmwfskill::bind()
+{
+    if (!frmmwf)
+        return;
+    for (DBText* t : {ui->PLINE, ui->MWFID, ui->MWFNA}) {
+        t->setDataSource(frmmwf->DataSource2);
+        t->setDataField(t->objectName());
+    }
+    ui->DBGridEh1->setDataSource(frmmwf->DataSource3);
+}
+
+void Tfrmmwfskill::BitBtn1Click()
+{
+    if (!frmmwf || !frmmwf->Query3->Active())
+        return;
+    ui->DBGridEh1->setFocus();
+    ui->DBGridEh1->setCurrentColumn(0);
+    frmmwf->Query3->Append();
+}
+
+void Tfrmmwfskill::BitBtn2Click()
+{
+    if (!frmmwf || !frmmwf->Query3->Active() || frmmwf->Query3->IsEmpty())
+        return;
+    if (MessageBox(QStringLiteral("Want to delete this record?"), QStringLiteral("Confirmation"), MB_OKCANCEL) != IDOK)
+        return;
+    ClientDataSet* q = frmmwf->Query3;
+    frmmwf->Query5->ExecuteWith(QStringLiteral("delete from tblmwfop where pline=:x1 and mwfid=:x2 and seq=:x3"),
+                                {q->FieldByName(QStringLiteral("pline"))->AsString(), q->FieldByName(QStringLiteral("mwfid"))->AsString(),
+                                 q->FieldByName(QStringLiteral("seq"))->AsInteger()});
+    md::dropLocalRow(*q);
+}
+
+void Tfrmmwfskill::BitBtn3Click()
+{
+    if (frmmwf && (frmmwf->Query3->State() == DataSetState::Edit || frmmwf->Query3->State() == DataSetState::Insert))
+        frmmwf->Query3->Post();
+}
+
+void Tfrmmwfskill::BitBtn4Click()
+{
+    if (!frmmwf)
+        return;
+    printReport(printToFile);
+}
+
+void Tfrmmwfskill::FormClose(CloseAction& action) { action = CloseAction::Free; }

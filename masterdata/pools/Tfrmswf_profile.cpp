@@ -1,0 +1,234 @@
+#include "masterdata/pools/Tfrmswf_profile.h"
+#include "ui_Tfrmswf_profile.h"
+
+#include "masterdata/common/mdcommon.h"
+#include "masterdata/pools/Tfrmswfskill.h"
+#include "masterdata/pools/Tfrmwfprocess.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmswf_profile> frmswf_profile;
+REGISTER_FORM(Tfrmswf_profile, frmswf_profile)
+
+Tfrmswf_profile::Tfrmswf_profile(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmswf_profile)
+{
+    ui->setupUi(this);
+    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
+    Query5 = new ClientDataSet(this, QStringLiteral("Query5"));
+    Query2 = new ClientDataSet(this, QStringLiteral("Query2"));
+    Query3 = new ClientDataSet(this, QStringLiteral("Query3"));
+    Query4 = new ClientDataSet(this, QStringLiteral("Query4"));
+    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
+    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
+    DataSource1->setDataSet(Query1);
+    DataSource2->setDataSet(Query5);
+    Query1->setIndexFieldNames(QStringLiteral("pline;swfid"));
+    Query1->LogChanges = true;
+    Query5->LogChanges = true;
+
+    DataGrid* g = ui->DBGridEh1;
+    g->setDataSource(DataSource1);
+    g->setEnterMovesToNextCell(true);
+    g->beginUpdate();
+    g->addColumn(QStringLiteral("SWFID"), QStringLiteral("Workforce ID"), 80);
+    g->addColumn(QStringLiteral("SWFNA"), QStringLiteral("Workforce Name"), 100);
+    g->addColumn(QStringLiteral("SWFDT"), QStringLiteral("Join Quorin Date"), 80);
+    g->addColumn(QStringLiteral("SWFDT1"), QStringLiteral("Join Line Date"), 80);
+    g->addColumn(QStringLiteral("SWFAREA"), QStringLiteral("Region"), 80);
+    GridColumn& skill = g->addColumn(QStringLiteral("SKL"), QStringLiteral("Skill"), 40);
+    skill.setDisplayFormat(QStringLiteral("#0;-#0;;"));
+    skill.setReadOnly(true);
+    skill.setEditButton(true);
+    skill.OnEditButtonClick = [this](GridColumn&, bool& handled) { handled = true; guarded(this, [&] { openSkill(); }); };
+    g->addColumn(QStringLiteral("SWFCP"), QStringLiteral("Remarks"), 200);
+    g->endUpdate();
+
+    Query1->OnNewRecord = [this](ClientDataSet&) { Query1NewRecord(); };
+    Query1->BeforePost = [this](ClientDataSet& q) {
+        wasInsert_ = q.State() == DataSetState::Insert;
+        for (const char* n : {"swfna", "swfarea", "swfcp", "swfid", "pline", "swfsta", "swfstt", "tshop"})
+            if (Field* f = q.FindField(QLatin1String(n)); f && f->IsNull())
+                f->setAsString(QStringLiteral(""));
+        if (wasInsert_)
+            q.FieldByName(QStringLiteral("lend"))->setValue(0);
+    };
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+    Query5->OnNewRecord = [this](ClientDataSet&) { Query5NewRecord(); };
+    Query5->BeforePost = [this](ClientDataSet& q) { wasInsert5_ = q.State() == DataSetState::Insert; };
+    Query5->AfterPost = [this](ClientDataSet&) { Query5AfterPost(); };
+
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
+    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
+    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
+    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
+    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn5Click(); }); });
+    connect(ui->BitBtn6, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn6Click(); }); });
+    connect(ui->BitBtn8, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn8Click(); }); });
+    connect(ui->BitBtn7, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+Tfrmswf_profile::~Tfrmswf_profile() { delete ui; }
+
+// The list is read at the first show only; the header follows the Line Profile.
+void Tfrmswf_profile::FormShow()
+{
+    guarded(this, [&] {
+        DataSource* src = md::lineProfileSource();
+        for (DBText* t : {ui->PLINE, ui->THEAD, ui->WORKERT, ui->WORKERO}) {
+            t->setDataSource(src);
+            t->setDataField(t->objectName());
+        }
+        canWrite_ = md::poolRight();
+        ui->DBGridEh1->setReadOnly(!canWrite_);
+        for (QPushButton* b : {ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->BitBtn5, ui->BitBtn6, ui->BitBtn8})
+            b->setEnabled(canWrite_);
+        if (loaded_)
+            return;
+        ClientDataSet* l = md::lineProfileData();
+        const QString line = l && l->Active() && !l->IsEmpty() ? l->FieldByName(QStringLiteral("pline"))->AsString() : QString();
+        Query1->Close();
+        Query1->params().Clear();
+        Query1->CommandText = QStringLiteral("select * from tblswfid where pline=") + QuotedStr(line);
+        Query1->Open();
+        Query1->CanModify = canWrite_;
+        Query5->CanModify = canWrite_;
+        loaded_ = true;
+    });
+}
+
+void Tfrmswf_profile::Query1NewRecord()
+{
+    ClientDataSet& q = *Query1;
+    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query2, QStringLiteral("select max(seq) as q1 from tblswfid")));
+    ClientDataSet* l = md::lineProfileData();
+    if (l && l->Active() && !l->IsEmpty())
+        for (const char* n : {"tplant", "tshop", "pline"})
+            q.FieldByName(QLatin1String(n))->setAsString(l->FieldByName(QLatin1String(n))->AsString());
+    q.FieldByName(QStringLiteral("swfdt"))->setAsDate(QDate::currentDate());
+    q.FieldByName(QStringLiteral("swfdt1"))->setAsDate(QDate::currentDate());
+}
+
+void Tfrmswf_profile::Query1AfterPost()
+{
+    ClientDataSet& q = *Query1;
+    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
+    const int seq = F("seq")->AsInteger();
+    md::TwoStepSave s;
+    s.data = Query1;
+    s.wasInsert = wasInsert_;
+    s.lookup = Query2;
+    s.lookupSql = QStringLiteral("select seq from tblswfid where seq=:x1");
+    s.lookupArgs = {seq};
+    s.exec = Query3;
+    s.table = QStringLiteral("tblswfid");
+    s.key = seq;
+    s.insertSql = QStringLiteral("insert into tblswfid(swfna,swfdt,swfdt1,swfarea,swfcp,swfid,pline,lend,seq,tplant,swfsta,swfstt,tshop) "
+                                 "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13)");
+    s.insertArgs = {md::textOr(F("swfna")), md::dateOrNull(F("swfdt")), md::dateOrNull(F("swfdt1")), md::textOr(F("swfarea")),
+                    md::textOr(F("swfcp")), md::textOr(F("swfid")), md::textOr(F("pline")), 0, seq, md::textOr(F("tplant")),
+                    md::textOr(F("swfsta")), md::textOr(F("swfstt")), md::textOr(F("tshop"))};
+    s.updateSql = QStringLiteral("update tblswfid set swfna=:x1,swfdt=:x2,swfdt1=:x3,swfarea=:x4,swfcp=:x5,swfid=:x6,pline=:x7,"
+                                 "swfsta=:x8,swfstt=:x9,tshop=:x10 where seq=:x11");
+    s.updateArgs = {md::textOr(F("swfna")), md::dateOrNull(F("swfdt")), md::dateOrNull(F("swfdt1")), md::textOr(F("swfarea")),
+                    md::textOr(F("swfcp")), md::textOr(F("swfid")), md::textOr(F("pline")), md::textOr(F("swfsta")),
+                    md::textOr(F("swfstt")), md::textOr(F("tshop")), seq};
+    md::twoStepSave(s);
+}
+
+void Tfrmswf_profile::Query5NewRecord()
+{
+    ClientDataSet& q = *Query5;
+    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query3, QStringLiteral("select max(seq) as s1 from tblswfop")));
+    if (Query1->Active() && !Query1->IsEmpty()) {
+        q.FieldByName(QStringLiteral("swfseq"))->setAsInteger(Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
+        q.FieldByName(QStringLiteral("pline"))->setAsString(Query1->FieldByName(QStringLiteral("pline"))->AsString());
+        q.FieldByName(QStringLiteral("swfid"))->setAsString(Query1->FieldByName(QStringLiteral("swfid"))->AsString());
+    }
+}
+
+void Tfrmswf_profile::Query5AfterPost()
+{
+    ClientDataSet& q = *Query5;
+    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
+    const int seq = F("seq")->AsInteger();
+    md::TwoStepSave s;
+    s.data = Query5;
+    s.wasInsert = wasInsert5_;
+    s.lookup = Query3;
+    s.lookupSql = QStringLiteral("select seq from tblswfop where seq=:x1");
+    s.lookupArgs = {seq};
+    s.exec = Query4;
+    s.table = QStringLiteral("tblswfop");
+    s.key = seq;
+    s.insertSql = QStringLiteral("insert into tblswfop(swfmc,swfop,swfmtm,seq,pline,swfid,swfseq) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)");
+    s.insertArgs = {md::textOr(F("swfmc")), md::textOr(F("swfop")), md::numOr(F("swfmtm")), seq, md::textOr(F("pline")),
+                    md::textOr(F("swfid")), F("swfseq")->AsInteger()};
+    s.updateSql = QStringLiteral("update tblswfop set swfmc=:x1,swfop=:x2,swfmtm=:x3 where seq=:x4");
+    s.updateArgs = {md::textOr(F("swfmc")), md::textOr(F("swfop")), md::numOr(F("swfmtm")), seq};
+    md::twoStepSave(s);
+}
+
+void Tfrmswf_profile::BitBtn1Click()
+{
+    if (!canWrite_ || !Query1->Active())
+        return;
+    ui->DBGridEh1->setFocus();
+    ui->DBGridEh1->setCurrentColumn(0);
+    Query1->Append();
+}
+
+void Tfrmswf_profile::BitBtn2Click()
+{
+    if (!canWrite_ || !Query1->Active() || Query1->IsEmpty())
+        return;
+    if (MessageBox(QStringLiteral("Want to delete this workforce?"), QStringLiteral("Confirmation"),
+                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    Query2->ExecuteWith(QStringLiteral("delete from tblswfid where seq=:x1"), {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
+    md::dropLocalRow(*Query1);
+}
+
+void Tfrmswf_profile::BitBtn3Click()
+{
+    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
+        Query1->Post();
+}
+
+void Tfrmswf_profile::openSkill()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    Query5->Close();
+    Query5->params().Clear();
+    Query5->CancelUpdates();
+    Query5->CommandText = QStringLiteral("select * from tblswfop where swfseq=:x1");
+    Query5->params().CreateParam(FieldType::Integer, QStringLiteral("x1")).setAsInteger(Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
+    Query5->Open();
+    Tfrmswfskill::openFor(QStringLiteral("SWF_P"), DataSource1, DataSource2, Query3, canWrite_);
+}
+
+void Tfrmswf_profile::openAlteration(const QString& caption, bool transfer)
+{
+    if (!canWrite_ || !Query1->Active() || Query1->IsEmpty())
+        return;
+    Tfrmwfprocess::openFor(QStringLiteral("SWF2"), caption, transfer, Query1, QStringLiteral("SWFSTA"),
+                           QStringLiteral("SWFID"), QStringLiteral("SWFNA"), [this] { BitBtn3Click(); });
+}
+
+// Each button sets its own action, so a "Resign" left from the mobile pool
+// never carries over to a stationed worker.
+void Tfrmswf_profile::BitBtn5Click() { openAlteration(QStringLiteral("Alteration"), false); }
+void Tfrmswf_profile::BitBtn6Click() { openAlteration(QStringLiteral("Transfer"), true); }
+void Tfrmswf_profile::BitBtn8Click() { openAlteration(QStringLiteral("Promotion"), false); }
+
+void Tfrmswf_profile::BitBtn4Click()
+{
+    if (!Query1->Active())
+        return;
+    printReport(printToFile);
+}
+
+void Tfrmswf_profile::FormClose(CloseAction& action) { action = CloseAction::Free; }

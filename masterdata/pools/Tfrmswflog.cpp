@@ -1,0 +1,192 @@
+#include "masterdata/pools/Tfrmswflog.h"
+#include "ui_Tfrmswfleave.h"
+#include "ui_Tfrmswfmc.h"
+
+#include "masterdata/common/mdcommon.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmswfmc> frmswfmc;
+FormVar<Tfrmswfleave> frmswfleave;
+REGISTER_FORM(Tfrmswfmc, frmswfmc)
+REGISTER_FORM(Tfrmswfleave, frmswfleave)
+
+Tfrmswflog::Tfrmswflog(QWidget* parent, Kind kind) : TForm(parent), kind_(kind)
+{
+    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
+    Query2 = new ClientDataSet(this, QStringLiteral("Query2"));
+    Query3 = new ClientDataSet(this, QStringLiteral("Query3"));
+    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
+    DataSource1->setDataSet(Query1);
+    Query1->LogChanges = true;
+}
+
+void Tfrmswflog::init()
+{
+    idText_ = findChild<QLabel*>(QStringLiteral("DBText1"));
+    nameText_ = findChild<QLabel*>(QStringLiteral("DBText2"));
+    grid_ = findChild<DataGrid*>(QStringLiteral("DBGridEh1"));
+    grid_->setDataSource(DataSource1);
+    grid_->beginUpdate();
+    grid_->addColumn(QStringLiteral("DT"), QStringLiteral("Date"), 80);
+    if (kind_ == Operation) {
+        for (const char* n : {"J_NO", "J2_JOB", "RWO", "FCCS"})
+            grid_->addColumn(QLatin1String(n), QLatin1String(n), 60).setVisible(false);
+        grid_->addColumn(QStringLiteral("SECT"), QStringLiteral("Sect Hr"), 60).setDisplayFormat(QStringLiteral("0.00"));
+        grid_->addColumn(QStringLiteral("OPT"), QStringLiteral("Operation"), 180);
+        grid_->addColumn(QStringLiteral("MC"), QStringLiteral("Mc ID"), 80);
+    } else {
+        grid_->addColumn(QStringLiteral("SECT"), QStringLiteral("Sect Hr"), 60).setDisplayFormat(QStringLiteral("0.00"));
+        grid_->addColumn(QStringLiteral("TYP"), QStringLiteral("Event"), 150);
+        grid_->addColumn(QStringLiteral("TOLINE"), QStringLiteral("Transfer to line"), 80);
+    }
+    grid_->endUpdate();
+    Query1->OnNewRecord = [this](ClientDataSet&) { Query1NewRecord(); };
+    Query1->BeforePost = [this](ClientDataSet& q) {
+        wasInsert_ = q.State() == DataSetState::Insert;
+        // Empty values as the save writes them: text empty, sect 0.
+        for (const char* n : {"opt", "mc", "typ", "toline"})
+            if (Field* f = q.FindField(QLatin1String(n)); f && f->IsNull())
+                f->setAsString(QStringLiteral(""));
+        if (Field* f = q.FindField(QStringLiteral("sect")); f && f->IsNull())
+            f->setAsFloat(0);
+    };
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+    auto btn = [this](const char* n) { return findChild<QPushButton*>(QLatin1String(n)); };
+    connect(btn("BitBtn1"), &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
+    connect(btn("BitBtn2"), &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
+    connect(btn("BitBtn3"), &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
+    connect(btn("BitBtn4"), &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
+    connect(btn("BitBtn5"), &QPushButton::clicked, this, [this] { Close(); });
+}
+
+QString Tfrmswflog::table() const
+{
+    return kind_ == Operation ? QStringLiteral("tblswf_log2") : QStringLiteral("tblswf_log1");
+}
+
+QString Tfrmswflog::workerId() const { return idText_ ? idText_->text() : QString(); }
+QString Tfrmswflog::workerName() const { return nameText_ ? nameText_->text() : QString(); }
+
+void Tfrmswflog::refreshHeader()
+{
+    const bool ok = worker_ && worker_->Active() && !worker_->IsEmpty();
+    idText_->setText(ok ? worker_->FieldByName(QStringLiteral("swfid"))->AsString() : QString());
+    nameText_->setText(ok ? worker_->FieldByName(QStringLiteral("swfna"))->AsString() : QString());
+}
+
+void Tfrmswflog::load(ClientDataSet* worker, bool canWrite)
+{
+    disconnect(c1_);
+    disconnect(c2_);
+    worker_ = worker;
+    if (worker) {
+        c1_ = connect(worker, &ClientDataSet::scrolled, this, [this] { refreshHeader(); });
+        c2_ = connect(worker, &ClientDataSet::dataChanged, this, [this] { refreshHeader(); });
+    }
+    refreshHeader();
+    canWrite_ = canWrite;
+    grid_->setReadOnly(!canWrite);
+    for (const char* n : {"BitBtn1", "BitBtn2", "BitBtn3"})
+        findChild<QPushButton*>(QLatin1String(n))->setEnabled(canWrite);
+    Query1->Close();
+    Query1->params().Clear();
+    Query1->CancelUpdates();
+    Query1->CanModify = true;
+    Query1->CommandText = QStringLiteral("select * from ") + table() + QStringLiteral(" where swfid=:x1");
+    Query1->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(workerId());
+    Query1->Open();
+    Query1->CanModify = canWrite;
+}
+
+void Tfrmswflog::Query1NewRecord()
+{
+    Query1->FieldByName(QStringLiteral("seq"))->setAsInteger(
+        md::nextKey(*Query2, QStringLiteral("select max(seq) as q1 from ") + table()));
+    if (worker_ && worker_->Active() && !worker_->IsEmpty()) {
+        Query1->FieldByName(QStringLiteral("swfid"))->setAsString(worker_->FieldByName(QStringLiteral("swfid"))->AsString());
+        Query1->FieldByName(QStringLiteral("swfna"))->setAsString(worker_->FieldByName(QStringLiteral("swfna"))->AsString());
+    }
+}
+
+void Tfrmswflog::Query1AfterPost()
+{
+    ClientDataSet& q = *Query1;
+    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
+    const int seq = F("seq")->AsInteger();
+    md::TwoStepSave s;
+    s.data = Query1;
+    s.wasInsert = wasInsert_;
+    s.lookup = Query2;
+    s.lookupSql = QStringLiteral("select seq from ") + table() + QStringLiteral(" where seq=:x1");
+    s.lookupArgs = {seq};
+    s.exec = Query3;
+    s.table = table();
+    s.key = seq;
+    if (kind_ == Operation) {
+        s.insertSql = QStringLiteral("insert into tblswf_log2(opt,dt,sect,mc,seq,swfid,swfna) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)");
+        s.insertArgs = {md::textOr(F("opt")), md::dateOrNull(F("dt")), md::numOr(F("sect")), md::textOr(F("mc")), seq,
+                        md::textOr(F("swfid")), md::textOr(F("swfna"))};
+        s.updateSql = QStringLiteral("update tblswf_log2 set opt=:x1,mc=:x2,dt=:x3,sect=:x4 where seq=:x5");
+        s.updateArgs = {md::textOr(F("opt")), md::textOr(F("mc")), md::dateOrNull(F("dt")), md::numOr(F("sect")), seq};
+    } else {
+        s.insertSql = QStringLiteral("insert into tblswf_log1(toline,dt,sect,typ,seq,swfid,swfna) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)");
+        s.insertArgs = {md::textOr(F("toline")), md::dateOrNull(F("dt")), md::numOr(F("sect")), md::textOr(F("typ")), seq,
+                        md::textOr(F("swfid")), md::textOr(F("swfna"))};
+        s.updateSql = QStringLiteral("update tblswf_log1 set toline=:x1,dt=:x2,sect=:x3,typ=:x4 where seq=:x5");
+        s.updateArgs = {md::textOr(F("toline")), md::dateOrNull(F("dt")), md::numOr(F("sect")), md::textOr(F("typ")), seq};
+    }
+    md::twoStepSave(s);
+}
+
+void Tfrmswflog::BitBtn1Click()
+{
+    if (!canWrite_)
+        return;
+    grid_->setFocus();
+    grid_->setCurrentColumn(0);
+    Query1->Append();
+}
+
+void Tfrmswflog::BitBtn2Click()
+{
+    if (!canWrite_ || !Query1->Active() || Query1->IsEmpty())
+        return;
+    if (MessageBox(QStringLiteral("Want to delete this record?"), QStringLiteral("Confirmation"),
+                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    Query2->ExecuteWith(QStringLiteral("delete from ") + table() + QStringLiteral(" where seq=:x1"),
+                        {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
+    md::dropLocalRow(*Query1);
+}
+
+void Tfrmswflog::BitBtn3Click()
+{
+    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
+        Query1->Post();
+}
+
+void Tfrmswflog::BitBtn4Click()
+{
+    BitBtn3Click();
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    printReport(printToFile);
+}
+
+void Tfrmswflog::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+Tfrmswfmc::Tfrmswfmc(QWidget* parent) : Tfrmswflog(parent, Operation), ui(new Ui::Tfrmswfmc)
+{
+    ui->setupUi(this);
+    init();
+}
+Tfrmswfmc::~Tfrmswfmc() { delete ui; }
+
+Tfrmswfleave::Tfrmswfleave(QWidget* parent) : Tfrmswflog(parent, Leave), ui(new Ui::Tfrmswfleave)
+{
+    ui->setupUi(this);
+    init();
+}
+Tfrmswfleave::~Tfrmswfleave() { delete ui; }

@@ -1,0 +1,442 @@
+#include "masterdata/pools/Tfrmswfpool.h"
+#include "ui_Tfrmswfpool.h"
+
+#include "masterdata/common/mdcommon.h"
+#include "masterdata/pools/Tfrmswflog.h"
+#include "masterdata/pools/Tfrmswfskill.h"
+#include "masterdata/pools/Tfrmwfprocess.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmswfpool> frmswfpool;
+REGISTER_FORM(Tfrmswfpool, frmswfpool)
+
+Tfrmswfpool::Tfrmswfpool(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmswfpool)
+{
+    ui->setupUi(this);
+    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
+    query5 = new ClientDataSet(this, QStringLiteral("query5"));
+    Query2 = new ClientDataSet(this, QStringLiteral("Query2"));
+    Query3 = new ClientDataSet(this, QStringLiteral("Query3"));
+    Query4 = new ClientDataSet(this, QStringLiteral("Query4"));
+    Query6 = new ClientDataSet(this, QStringLiteral("Query6"));
+    Query7 = new ClientDataSet(this, QStringLiteral("Query7"));
+    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
+    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
+    DataSource6 = new DataSource(this, QStringLiteral("DataSource6"));
+    DataSource7 = new DataSource(this, QStringLiteral("DataSource7"));
+    DataSource1->setDataSet(Query1);
+    DataSource2->setDataSet(query5);
+    DataSource6->setDataSet(Query6);
+    DataSource7->setDataSet(Query7);
+    Query1->setIndexFieldNames(QStringLiteral("tplant;tshop;pline;xh;swfid"));
+    Query1->LogChanges = true;
+    query5->LogChanges = true;
+
+    ui->ComboBox1->addItems({QStringLiteral("SL"), QStringLiteral("KB")});
+    ui->ComboBox1->setCurrentIndex(-1);
+    ui->ComboBox1->setEditText(QString());
+    ui->ComboBox3->setCharCase(CharCase::Normal);
+    ui->rg1->setItems({QStringLiteral("Stationed"), QStringLiteral("Mobile"), QStringLiteral("Floater"),
+                       QStringLiteral("Other"), QStringLiteral("All")}, 3);
+    {
+        const QSignalBlocker b(ui->rg1);
+        ui->rg1->setItemIndex(0);
+    }
+
+    DataGrid* g = ui->DBGridEh1;
+    g->setDataSource(DataSource1);
+    g->beginUpdate();
+    g->addColumn(QStringLiteral("TSHOP"), QStringLiteral("Workshop"), 60).setEditor(ColumnEditor::PickList);
+    g->addColumn(QStringLiteral("PLINE"), QStringLiteral("Line|Stationed"), 60).setEditor(ColumnEditor::PickList);
+    GridColumn& cline = g->addColumn(QStringLiteral("CLINE"), QStringLiteral("Line|Current"), 60);
+    cline.setEditor(ColumnEditor::PickList);
+    cline.setEditButton(true);
+    cline.OnEditButtonClick = [this](GridColumn&, bool& handled) { handled = true; guarded(this, [&] { openLeave(); }); };
+    GridColumn& id = g->addColumn(QStringLiteral("SWFID"), QStringLiteral("Workforce ID"), 70);
+    id.setEditButton(true);
+    id.OnEditButtonClick = [this](GridColumn&, bool& handled) { handled = true; guarded(this, [&] { openOperation(); }); };
+    g->addColumn(QStringLiteral("SWFNA"), QStringLiteral("Workforce Name"), 90);
+    g->addColumn(QStringLiteral("SMF_STATUS"), QStringLiteral("SWF / MWF / FWF"), 60)
+        .setPickList({QStringLiteral("SWF"), QStringLiteral("MWF"), QStringLiteral("FWF")});
+    g->addColumn(QStringLiteral("IDPOOL"), QStringLiteral("IDc Pool"), 50)
+        .setPickList({QStringLiteral("dWF"), QStringLiteral("bWF"), QStringLiteral("osWF"), QStringLiteral("eWF"), QStringLiteral("ssWF")});
+    g->addColumn(QStringLiteral("SWFDT"), QStringLiteral("Join Quorin Date"), 80);
+    g->addColumn(QStringLiteral("DT1CHK"), QStringLiteral("Join Line Date|Accuracy"), 50).setCheckBox(true);
+    g->addColumn(QStringLiteral("SWFDT1"), QStringLiteral("Join Line Date"), 80);
+    GridColumn& sen = g->addColumn(QStringLiteral("SENIORITY"), QStringLiteral("Seniority"), 50);
+    sen.setReadOnly(true);
+    sen.setDisplayFormat(QStringLiteral("0.0"));
+    sen.setColor(QColor(236, 239, 203));
+    GridColumn& skl = g->addColumn(QStringLiteral("SKL"), QStringLiteral("Skill"), 45);
+    skl.setReadOnly(true);
+    skl.setDisplayFormat(QStringLiteral("#0;-#0;;"));
+    skl.setEditButton(true);
+    skl.OnEditButtonClick = [this](GridColumn&, bool& handled) { handled = true; guarded(this, [&] { openSkill(); }); };
+    g->addColumn(QStringLiteral("SWFAREA"), QStringLiteral("Region"), 70);
+    g->addColumn(QStringLiteral("SWFTYP"), QStringLiteral("Work Type"), 100).setEditor(ColumnEditor::PickList);
+    g->addColumn(QStringLiteral("SEX"), QStringLiteral("Sex"), 50).setPickList({QStringLiteral("Female"), QStringLiteral("Male")});
+    g->addColumn(QStringLiteral("DIRECT"), QStringLiteral("dWF"), 40).setCheckBox(true);
+    g->addColumn(QStringLiteral("INACT"), QStringLiteral("Inactive"), 40).setCheckBox(true);
+    g->addColumn(QStringLiteral("RES_DT"), QStringLiteral("Resignation Effective Date"), 80);
+    g->addColumn(QStringLiteral("SWFCP"), QStringLiteral("Remarks"), 150);
+    g->endUpdate();
+
+    Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
+    Query1->OnNewRecord = [this](ClientDataSet&) { Query1NewRecord(); };
+    Query1->BeforePost = [this](ClientDataSet& q) {
+        wasInsert_ = q.State() == DataSetState::Insert;
+        fillDefaults();
+    };
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+    query5->OnNewRecord = [this](ClientDataSet&) { query5NewRecord(); };
+    query5->BeforePost = [this](ClientDataSet& q) { wasInsert5_ = q.State() == DataSetState::Insert; };
+    query5->AfterPost = [this](ClientDataSet&) { query5AfterPost(); };
+
+    auto reload = [this] { guarded(this, [&] { ComboBox1Change(); }); };
+    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, reload);
+    connect(ui->ComboBox2, &QComboBox::editTextChanged, this, reload);
+    connect(ui->ComboBox3, &QComboBox::editTextChanged, this, reload);
+    connect(ui->Edit1, &QLineEdit::textChanged, this, reload);
+    connect(ui->rg1, &MdRadioGroup::itemClicked, this, reload);
+    connect(ui->Edit2, &QLineEdit::textChanged, this, [this] { guarded(this, [&] { Edit2Change(); }); });
+    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
+    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
+    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
+    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
+    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn5Click(); }); });
+    connect(ui->BitBtn8, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn8Click(); }); });
+    connect(ui->BitBtn9, &QPushButton::clicked, this, [this] { BitBtn9Click(); });
+    connect(ui->BitBtn7, &QPushButton::clicked, this, [this] { Close(); });
+}
+
+Tfrmswfpool::~Tfrmswfpool() { delete ui; }
+
+void Tfrmswfpool::applyRight()
+{
+    canWrite_ = md::poolRight();
+    ui->DBGridEh1->setReadOnly(!canWrite_);
+    Query1->CanModify = canWrite_;
+    query5->CanModify = canWrite_;
+    for (QPushButton* b : {ui->BitBtn1, ui->BitBtn2, ui->BitBtn3, ui->BitBtn5})
+        b->setEnabled(canWrite_);
+}
+
+void Tfrmswfpool::FormShow()
+{
+    guarded(this, [&] {
+        applyRight();
+        const QSignalBlocker b2(ui->ComboBox2);
+        const QSignalBlocker b3(ui->ComboBox3);
+        const QString ws = ui->ComboBox2->currentText();
+        const QString wt = ui->ComboBox3->currentText();
+        ui->ComboBox2->clear();
+        ui->ComboBox2->addItems(md::readList(*Query2, QStringLiteral("select distinct tshop from tblline where tshop>''")));
+        ui->ComboBox2->setEditText(ws);
+        const QStringList types = md::readList(*Query2, QStringLiteral("select distinct swftyp from tblswfid where swftyp>''"));
+        ui->ComboBox3->clear();
+        ui->ComboBox3->addItems(types);
+        ui->ComboBox3->setEditText(wt);
+        ui->DBGridEh1->column(QStringLiteral("SWFTYP")).setPickList(types);
+    });
+}
+
+QString Tfrmswfpool::poolCode() const
+{
+    switch (ui->rg1->ItemIndex()) {
+    case 0: return QStringLiteral("1");
+    case 1: return QStringLiteral("2");
+    case 2: return QStringLiteral("5");
+    case 3: return QStringLiteral("3");
+    default: return QString();
+    }
+}
+
+QString Tfrmswfpool::listText() const
+{
+    QString t = QStringLiteral("select * from tblswfid where swfstt<>'1'");
+    const QString fty = ui->ComboBox1->currentText().trimmed();
+    const QString ws = ui->ComboBox2->currentText().trimmed();
+    const QString wt = ui->ComboBox3->currentText().trimmed();
+    const QString line = ui->Edit1->text().trimmed();
+    if (!fty.isEmpty()) t += QStringLiteral(" and tplant=") + QuotedStr(fty);
+    if (!ws.isEmpty()) t += QStringLiteral(" and tshop=") + QuotedStr(ws);
+    if (!wt.isEmpty()) t += QStringLiteral(" and swftyp=") + QuotedStr(wt);
+    if (!line.isEmpty()) t += QStringLiteral(" and pline=") + QuotedStr(line);
+    const QString p = poolCode();
+    if (!p.isEmpty()) t += QStringLiteral(" and smf=") + QuotedStr(p);
+    return t;
+}
+
+void Tfrmswfpool::ComboBox1Change()
+{
+    Query2->ExecuteWith(QStringLiteral(
+        "update tblswfid a set xh=(select xh from tblswftype b where a.tplant=b.tplant and a.swftyp=b.swftyp) "
+        "where exists (select swftyp from tblswftype b where a.tplant=b.tplant and a.swftyp=b.swftyp)"));
+    Query1->Close();
+    Query1->params().Clear();
+    Query1->CancelUpdates();
+    Query1->CommandText = listText();
+    Query1->Open();
+}
+
+void Tfrmswfpool::Edit2Change()
+{
+    const QString id = ui->Edit2->text().trimmed();
+    if (id.isEmpty())
+        return;
+    QString t = QStringLiteral("select * from tblswfid where swfid=") + QuotedStr(id);
+    const QString fty = ui->ComboBox1->currentText().trimmed();
+    const QString ws = ui->ComboBox2->currentText().trimmed();
+    const QString line = ui->Edit1->text().trimmed();
+    if (!fty.isEmpty()) t += QStringLiteral(" and tplant=") + QuotedStr(fty);
+    if (!ws.isEmpty()) t += QStringLiteral(" and tshop=") + QuotedStr(ws);
+    if (!line.isEmpty()) t += QStringLiteral(" and pline=") + QuotedStr(line);
+    Query1->Close();
+    Query1->params().Clear();
+    Query1->CommandText = t;
+    Query1->Open();
+}
+
+void Tfrmswfpool::Query1AfterOpen()
+{
+    if (Field* f = Query1->FindField(QStringLiteral("pline")))
+        f->OnChange = [this](Field& fld) {
+            const QString line = fld.AsString();
+            if (line.isEmpty())
+                return;
+            Query2->OpenWith(QStringLiteral("select tshop from tblline where pline=") + QuotedStr(line));
+            const QString ws = Query2->IsEmpty() ? QString() : Query2->Fields(0)->AsString();
+            Query2->Close();
+            Query1->FieldByName(QStringLiteral("tshop"))->setAsString(ws);
+        };
+    if (Field* f = Query1->FindField(QStringLiteral("swfdt")))
+        f->OnChange = [this](Field& fld) {
+            const QDate d = fld.AsDate();
+            Query1->FieldByName(QStringLiteral("seniority"))->setAsFloat(d.isValid() ? QDate::currentDate().year() - d.year() : 0);
+        };
+    if (Field* f = Query1->FindField(QStringLiteral("smf_status")))
+        f->OnChange = [this](Field& fld) {
+            const QString s = fld.AsString();
+            if (s.isEmpty())
+                return;
+            const QString code = s == QLatin1String("SWF") ? QStringLiteral("1") : s == QLatin1String("MWF") ? QStringLiteral("2")
+                               : s == QLatin1String("FWF") ? QStringLiteral("5") : QStringLiteral("3");
+            Query1->FieldByName(QStringLiteral("smf"))->setAsString(code);
+        };
+    const QString fty = ui->ComboBox1->currentText().trimmed();
+    const QStringList lines = md::readList(*Query2, QStringLiteral("select pline from tblline where tplant=")
+                                                        + QuotedStr(fty) + QStringLiteral(" and tshop>'' order by pline"));
+    ui->DBGridEh1->column(QStringLiteral("PLINE")).setPickList(lines);
+    ui->DBGridEh1->column(QStringLiteral("CLINE")).setPickList(lines);
+    ui->DBGridEh1->column(QStringLiteral("TSHOP")).setPickList(
+        md::readList(*Query2, QStringLiteral("select distinct tshop from tblline where tplant=") + QuotedStr(fty)
+                                  + QStringLiteral(" and tshop>'' order by tshop")));
+}
+
+void Tfrmswfpool::Query1NewRecord()
+{
+    ClientDataSet& q = *Query1;
+    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query2, QStringLiteral("select max(seq) as q1 from tblswfid")));
+    q.FieldByName(QStringLiteral("tplant"))->setAsString(ui->ComboBox1->currentText().trimmed());
+    q.FieldByName(QStringLiteral("swfdt"))->setAsDate(QDate::currentDate());
+    q.FieldByName(QStringLiteral("swfdt1"))->setAsDate(QDate::currentDate());
+    q.FieldByName(QStringLiteral("tshop"))->setAsString(ui->ComboBox2->currentText().trimmed());
+    q.FieldByName(QStringLiteral("pline"))->setAsString(ui->Edit1->text().trimmed());
+    static const char* const st[] = {"SWF", "MWF", "FWF", "SWF", "SWF"};
+    static const char* const code[] = {"1", "2", "5", "1", "1"};
+    const int i = qBound(0, ui->rg1->ItemIndex(), 4);
+    q.FieldByName(QStringLiteral("smf"))->setAsString(QLatin1String(code[i]));
+    q.FieldByName(QStringLiteral("smf_status"))->setAsString(QLatin1String(st[i]));
+}
+
+// Empty values as the save writes them, so that the provider and the form's own
+// statements leave the same row.
+void Tfrmswfpool::fillDefaults()
+{
+    ClientDataSet& q = *Query1;
+    auto setIfEmpty = [&](const char* n, const QVariant& v) {
+        Field* f = q.FindField(QLatin1String(n));
+        if (f && (f->IsNull() || f->AsString().isEmpty()))
+            f->setValue(v);
+    };
+    for (const char* n : {"swfna", "swfarea", "swfcp", "swfid", "pline", "swfsta", "swfstt", "cline", "tshop", "swftyp"})
+        setIfEmpty(n, QStringLiteral(""));
+    setIfEmpty("sex", QStringLiteral("Female"));
+    setIfEmpty("smf_status", QStringLiteral("SWF"));
+    setIfEmpty("smf", QStringLiteral("1"));
+    setIfEmpty("idpool", QStringLiteral("dWF"));
+    setIfEmpty("seniority", 0.0);
+    setIfEmpty("dt1chk", 0);
+    setIfEmpty("inact", 0);
+    setIfEmpty("direct", 1);
+    if (q.State() == DataSetState::Insert) {
+        q.FieldByName(QStringLiteral("lend"))->setValue(0);
+        setIfEmpty("tplant", QStringLiteral(""));
+    }
+}
+
+void Tfrmswfpool::Query1AfterPost()
+{
+    ClientDataSet& q = *Query1;
+    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
+    const int seq = F("seq")->AsInteger();
+    md::TwoStepSave s;
+    s.data = Query1;
+    s.wasInsert = wasInsert_;
+    s.lookup = Query2;
+    s.lookupSql = QStringLiteral("select seq from tblswfid where seq=:x1");
+    s.lookupArgs = {seq};
+    s.exec = Query3;
+    s.table = QStringLiteral("tblswfid");
+    s.key = seq;
+    s.insertSql = QStringLiteral(
+        "insert into tblswfid(swfna,swfdt,swfdt1,swfarea,swfcp,swfid,pline,lend,seq,tplant,swfsta,swfstt,cline,tshop,swftyp,"
+        "seniority,smf,dt1chk,sex,inact,res_dt,direct,smf_status,idpool) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,"
+        ":x12,:x13,:x14,:x15,:x16,:x17,:x18,:x19,0,:x20,:x21,:x22,:x23)");
+    s.insertArgs = {md::textOr(F("swfna")), md::dateOrNull(F("swfdt")), md::dateOrNull(F("swfdt1")), md::textOr(F("swfarea")),
+                    md::textOr(F("swfcp")), md::textOr(F("swfid")), md::textOr(F("pline")), 0, seq,
+                    md::textOr(F("tplant")), md::textOr(F("swfsta")), md::textOr(F("swfstt")), md::textOr(F("cline")),
+                    md::textOr(F("tshop")), md::textOr(F("swftyp")), md::numOr(F("seniority")),
+                    md::textOr(F("smf"), QStringLiteral("1")), md::flagOr(F("dt1chk")), md::textOr(F("sex"), QStringLiteral("Female")),
+                    md::dateOrNull(F("res_dt")), md::flagOr(F("direct"), true),
+                    md::textOr(F("smf_status"), QStringLiteral("SWF")), md::textOr(F("idpool"), QStringLiteral("dWF"))};
+    s.updateSql = QStringLiteral(
+        "update tblswfid set swfna=:x1,swfdt=:x2,swfdt1=:x3,swfarea=:x4,swfcp=:x5,swfid=:x6,pline=:x7,swfsta=:x8,swfstt=:x9,"
+        "cline=:x10,tshop=:x11,swftyp=:x12,seniority=:x13,dt1chk=:x14,sex=:x15,inact=:x16,res_dt=:x17,direct=:x18,"
+        "smf_status=:x19,idpool=:x20 where seq=:x21");
+    s.updateArgs = {md::textOr(F("swfna")), md::dateOrNull(F("swfdt")), md::dateOrNull(F("swfdt1")), md::textOr(F("swfarea")),
+                    md::textOr(F("swfcp")), md::textOr(F("swfid")), md::textOr(F("pline")), md::textOr(F("swfsta")),
+                    md::textOr(F("swfstt")), md::textOr(F("cline")), md::textOr(F("tshop")), md::textOr(F("swftyp")),
+                    md::numOr(F("seniority")), md::flagOr(F("dt1chk")), md::textOr(F("sex"), QStringLiteral("Female")),
+                    md::flagOr(F("inact")), md::dateOrNull(F("res_dt")), md::flagOr(F("direct"), true),
+                    md::textOr(F("smf_status"), QStringLiteral("SWF")), md::textOr(F("idpool"), QStringLiteral("dWF")), seq};
+    md::twoStepSave(s);
+}
+
+void Tfrmswfpool::query5NewRecord()
+{
+    ClientDataSet& q = *query5;
+    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query3, QStringLiteral("select max(seq) as s1 from tblswfop")));
+    if (Query1->Active() && !Query1->IsEmpty()) {
+        q.FieldByName(QStringLiteral("swfseq"))->setAsInteger(Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
+        q.FieldByName(QStringLiteral("pline"))->setAsString(Query1->FieldByName(QStringLiteral("pline"))->AsString());
+        q.FieldByName(QStringLiteral("swfid"))->setAsString(Query1->FieldByName(QStringLiteral("swfid"))->AsString());
+    }
+}
+
+void Tfrmswfpool::query5AfterPost()
+{
+    ClientDataSet& q = *query5;
+    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
+    const int seq = F("seq")->AsInteger();
+    md::TwoStepSave s;
+    s.data = query5;
+    s.wasInsert = wasInsert5_;
+    s.lookup = Query3;
+    s.lookupSql = QStringLiteral("select seq from tblswfop where seq=:x1");
+    s.lookupArgs = {seq};
+    s.exec = Query4;
+    s.table = QStringLiteral("tblswfop");
+    s.key = seq;
+    s.insertSql = QStringLiteral(
+        "insert into tblswfop(swfmc,swfop,swfmtm,seq,pline,swfid,swfseq,swfop1,sah,fd,zx,sq,jb,hzb,kd,swfmc1,swfmc2,swfmtm1) "
+        "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,:x14,:x15,:x16,:x17,:x18)");
+    s.insertArgs = {md::textOr(F("swfmc")), md::textOr(F("swfop")), md::numOr(F("swfmtm")), seq, md::textOr(F("pline")),
+                    md::textOr(F("swfid")), F("swfseq")->AsInteger(), md::textOr(F("swfop1")), md::numOr(F("sah")),
+                    md::flagOr(F("fd")), md::flagOr(F("zx")), md::intOr(F("sq")), md::flagOr(F("jb")), md::textOr(F("hzb")),
+                    md::textOr(F("kd")), md::textOr(F("swfmc1")), md::textOr(F("swfmc2")), md::numOr(F("swfmtm1"))};
+    s.updateSql = QStringLiteral(
+        "update tblswfop set swfmc=:x1,swfop=:x2,swfmtm=:x3,swfop1=:x4,sah=:x5,fd=:x6,zx=:x7,sq=:x8,jb=:x9,hzb=:x10,kd=:x11,"
+        "swfmc1=:x12,swfmc2=:x13,swfmtm1=:x14 where seq=:x15");
+    s.updateArgs = {md::textOr(F("swfmc")), md::textOr(F("swfop")), md::numOr(F("swfmtm")), md::textOr(F("swfop1")),
+                    md::numOr(F("sah")), md::flagOr(F("fd")), md::flagOr(F("zx")), md::intOr(F("sq")), md::flagOr(F("jb")),
+                    md::textOr(F("hzb")), md::textOr(F("kd")), md::textOr(F("swfmc1")), md::textOr(F("swfmc2")),
+                    md::numOr(F("swfmtm1")), seq};
+    md::twoStepSave(s);
+}
+
+void Tfrmswfpool::BitBtn1Click()
+{
+    if (!canWrite_)
+        return;
+    if (!Query1->Active())
+        ComboBox1Change();
+    ui->DBGridEh1->setFocus();
+    ui->DBGridEh1->setCurrentColumn(0);
+    Query1->Append();
+}
+
+void Tfrmswfpool::BitBtn2Click()
+{
+    if (!canWrite_ || !Query1->Active() || Query1->IsEmpty())
+        return;
+    if (MessageBox(QStringLiteral("Want to delete this workforce?"), QStringLiteral("Confirmation"),
+                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    Query2->ExecuteWith(QStringLiteral("delete from tblswfid where seq=:x1"), {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
+    md::dropLocalRow(*Query1);
+}
+
+void Tfrmswfpool::BitBtn3Click()
+{
+    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
+        Query1->Post();
+}
+
+void Tfrmswfpool::BitBtn5Click()
+{
+    if (!canWrite_ || !Query1->Active() || Query1->IsEmpty())
+        return;
+    // The dialog takes its own action here, so a "Resign" left from the mobile
+    // pool never carries over to a stationed worker.
+    Tfrmwfprocess::openFor(QStringLiteral("SWF1"), QStringLiteral("Alteration"), false, Query1,
+                           QStringLiteral("SWFSTA"), QStringLiteral("SWFID"), QStringLiteral("SWFNA"),
+                           [this] { BitBtn3Click(); }, [this] { ComboBox1Change(); });
+}
+
+void Tfrmswfpool::BitBtn9Click() {}
+
+void Tfrmswfpool::openLeave()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    Tfrmswflog::openLog(frmswfleave, Tfrmswflog::Leave, Query1, canWrite_);
+}
+
+void Tfrmswfpool::openOperation()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    Tfrmswflog::openLog(frmswfmc, Tfrmswflog::Operation, Query1, canWrite_);
+}
+
+void Tfrmswfpool::openSkill()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    query5->Close();
+    query5->params().Clear();
+    query5->CancelUpdates();
+    query5->CommandText = QStringLiteral("select * from tblswfop where swfseq=:x1");
+    query5->params().CreateParam(FieldType::Integer, QStringLiteral("x1")).setAsInteger(Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
+    query5->Open();
+    Tfrmswfskill::openFor(QStringLiteral("SWF"), DataSource1, DataSource2, Query3, canWrite_);
+}
+
+void Tfrmswfpool::BitBtn4Click()
+{
+    if (!Query1->Active())
+        return;
+    printPoolList(printToFile);
+}
+
+void Tfrmswfpool::BitBtn8Click()
+{
+    printIdcSummary(printToFile);
+}
+
+void Tfrmswfpool::FormClose(CloseAction& action) { action = CloseAction::Free; }

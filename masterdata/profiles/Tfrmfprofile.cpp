@@ -1,0 +1,161 @@
+#include "masterdata/profiles/Tfrmfprofile.h"
+#include "ui_Tfrmfprofile.h"
+
+#include "masterdata/common/mdcommon.h"
+#include "masterdata/plc/Tfrmftylearn.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmfprofile> frmfprofile;
+REGISTER_FORM(Tfrmfprofile, frmfprofile)
+
+namespace {
+const char* const fpStationed[] = {"wf7", "wf10", "wf22", "wf41", "wf42", "wf43", "wf44", "wf45", "wf46"};
+const char* const fpCurrent[] = {"wf23", "wf24", "wf25", "wf401", "wf402", "wf403", "wf404", "wf405", "wf406"};
+}
+
+Tfrmfprofile::Tfrmfprofile(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmfprofile)
+{
+    ui->setupUi(this);
+    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
+    Query4 = new ClientDataSet(this, QStringLiteral("Query4"));
+    Query5 = new ClientDataSet(this, QStringLiteral("Query5"));
+    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
+    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
+    DataSource1->setDataSet(Query1);
+    DataSource2->setDataSet(Query4);
+    for (DBEdit* e : findChildren<DBEdit*>()) {
+        e->setCharCase(CharCase::Normal);
+        e->setDataSource(DataSource1);
+        e->setDataField(e->objectName());
+    }
+    Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+    connect(ui->First, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->First(); }); });
+    connect(ui->Prior, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->Prior(); }); });
+    connect(ui->Next, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->Next(); }); });
+    connect(ui->Last, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->Last(); }); });
+    connect(ui->PostBtn, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->CheckBrowseMode(); }); });
+    connect(ui->SpeedButton1, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton1Click(); }); });
+    connect(ui->SpeedButton2, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton2Click(); }); });
+    connect(ui->SpeedButton3, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton3Click(); }); });
+    connect(ui->SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
+}
+
+Tfrmfprofile::~Tfrmfprofile() { delete ui; }
+
+void Tfrmfprofile::Query1AfterOpen()
+{
+    for (int i = 1; i <= 8; ++i)
+        if (Field* f = Query1->FindField(QStringLiteral("le%1").arg(i)))
+            f->DisplayFormat = QStringLiteral("#0.00");
+    if (Field* f = Query1->FindField(QStringLiteral("le")))
+        f->DisplayFormat = QStringLiteral("#0.00");
+    for (const char* n : fpStationed)
+        if (Field* f = Query1->FindField(QLatin1String(n)))
+            f->OnChange = [this](Field&) { Query1WF7Change(); };
+    for (const char* n : fpCurrent)
+        if (Field* f = Query1->FindField(QLatin1String(n)))
+            f->OnChange = [this](Field&) { Query1WF7Change(); };
+    for (int i = 1; i <= 8; ++i)
+        for (const QString& n : {QStringLiteral("lr%1").arg(i), QStringLiteral("le%1").arg(i)})
+            if (Field* f = Query1->FindField(n))
+                f->OnChange = [this](Field&) { Query1LR1Change(); };
+}
+
+void Tfrmfprofile::Query1WF7Change()
+{
+    double cur = 0, sta = 0;
+    for (const char* n : fpCurrent)
+        if (Field* f = Query1->FindField(QLatin1String(n)))
+            cur += f->AsFloat();
+    for (const char* n : fpStationed)
+        if (Field* f = Query1->FindField(QLatin1String(n)))
+            sta += f->AsFloat();
+    Query1->FieldByName(QStringLiteral("wf29"))->setAsFloat(cur - sta);
+}
+
+void Tfrmfprofile::Query1LR1Change()
+{
+    double s = 0, se = 0;
+    for (int i = 1; i <= 8; ++i) {
+        const double l = Query1->FieldByName(QStringLiteral("lr%1").arg(i))->AsFloat();
+        s += l;
+        se += l * Query1->FieldByName(QStringLiteral("le%1").arg(i))->AsFloat();
+    }
+    Query1->FieldByName(QStringLiteral("le"))->setAsFloat(s > 0 ? se / s : 0);
+}
+
+// Edits are written to tblplant when posted (they used to stay in the form).
+void Tfrmfprofile::Query1AfterPost()
+{
+    ClientDataSet& q = *Query1;
+    QStringList sets;
+    QVariantList args;
+    QStringList cols;
+    for (const char* n : fpStationed) cols << QLatin1String(n);
+    for (const char* n : fpCurrent) cols << QLatin1String(n);
+    cols << QStringLiteral("wf29");
+    for (int i = 1; i <= 8; ++i) cols << QStringLiteral("lr%1").arg(i);
+    for (int i = 1; i <= 8; ++i) cols << QStringLiteral("le%1").arg(i);
+    cols << QStringLiteral("le");
+    int n = 0;
+    for (const QString& c : cols) {
+        Field* f = q.FindField(c);
+        if (!f)
+            continue;
+        sets << c + QStringLiteral("=:x%1").arg(++n);
+        args << (f->IsNull() ? QVariant(QMetaType::fromType<double>()) : QVariant(f->AsFloat()));
+    }
+    args << q.FieldByName(QStringLiteral("tplant"))->AsString();
+    Query5->ExecuteWith(QStringLiteral("update tblplant set ") + sets.join(QLatin1Char(','))
+                        + QStringLiteral(" where tplant=:x%1").arg(n + 1), args);
+}
+
+QString Tfrmfprofile::managerCaption(const QString& plant)
+{
+    return plant == QLatin1String("SL") ? QStringLiteral("Senior Factory Manager ") : QStringLiteral("Factory Manager ");
+}
+
+void Tfrmfprofile::SpeedButton1Click()
+{
+    if (!Query1->Active())
+        return;
+    Query4->Close();
+    Query4->params().Clear();
+    Query4->CommandText = QStringLiteral("select * from tblplant where tplant=")
+        + QuotedStr(Query1->FieldByName(QStringLiteral("tplant"))->AsString());
+    Query4->Open();
+    pipeline = DataSource2;
+    title001 = QStringLiteral("- ") + Query4->FieldByName(QStringLiteral("tplant"))->AsString();
+    printReport(printToFile);
+}
+
+void Tfrmfprofile::SpeedButton2Click()
+{
+    if (!Query1->Active())
+        return;
+    pipeline = DataSource1;
+    title001.clear();
+    printReport(printToFile);
+}
+
+void Tfrmfprofile::SpeedButton3Click()
+{
+    const QString fty = Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(QStringLiteral("tplant"))->AsString() : QString();
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    OpenForm<Tfrmftylearn>(frmftylearn, o, [&](Tfrmftylearn& f) {
+        f.Query1->Close();
+        f.Query1->params().Clear();
+        f.Query1->CommandText = QStringLiteral("select * from tblplant_learn where tplant=") + QuotedStr(fty);
+        f.Query1->Open();
+    });
+}
+
+void Tfrmfprofile::SpeedButton4Click() { Close(); }
+
+void Tfrmfprofile::FormClose(CloseAction& action) { action = CloseAction::Free; }

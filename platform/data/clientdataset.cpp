@@ -1,0 +1,1935 @@
+#include "clientdataset.h"
+#include "cdsfilter.h"
+#include "connection.h"
+#include "platform/format/formatting.h"
+#include "sqlquote.h"
+
+#include <QRegularExpression>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <algorithm>
+#include <cmath>
+
+// ---------------------------------------------------------------- zero date
+
+namespace ZeroDate {
+bool isEmpty(const QDate& d)
+{
+    return !d.isValid() || d <= date;
+}
+bool isEmpty(const QDateTime& d)
+{
+    return !d.isValid() || d.date() <= date;
+}
+double toOleDays(const QDateTime& dt)
+{
+    if (!dt.isValid())
+        return 0;
+    const qint64 days = date.daysTo(dt.date());
+    const double frac = dt.time().msecsSinceStartOfDay() / 86400000.0;
+    return days >= 0 ? days + frac : days - frac;
+}
+QDateTime fromOleDays(double days)
+{
+    const double whole = std::trunc(days);
+    const double frac = std::fabs(days - whole);
+    const QDate d = date.addDays(qint64(whole));
+    return QDateTime(d, QTime::fromMSecsSinceStartOfDay(int(std::llround(frac * 86400000.0)) % 86400000));
+}
+} // namespace ZeroDate
+
+// ---------------------------------------------------------------- params
+
+Param::Param(const QString& name, FieldType type, ParamType kind)
+    : name_(name), type_(type), kind_(kind)
+{
+}
+
+Param& Params::CreateParam(FieldType type, const QString& name, ParamType kind)
+{
+    items_.push_back(std::make_unique<Param>(name, type, kind));
+    return *items_.back();
+}
+
+Param* Params::FindParam(const QString& name)
+{
+    for (auto& p : items_)
+        if (p->Name().compare(name, Qt::CaseInsensitive) == 0)
+            return p.get();
+    return nullptr;
+}
+
+Param& Params::ParamByName(const QString& name)
+{
+    if (Param* p = FindParam(name))
+        return *p;
+    throw DataError(QStringLiteral("Parameter '%1' not found").arg(name));
+}
+
+// ---------------------------------------------------------------- helpers
+
+namespace cds_detail {
+
+bool isNumericType(FieldType t)
+{
+    switch (t) {
+    case FieldType::Integer:
+    case FieldType::LargeInt:
+    case FieldType::SmallInt:
+    case FieldType::Float:
+    case FieldType::Currency:
+    case FieldType::Boolean:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isNumericVariant(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Bool:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+FieldType typeFromMeta(QMetaType mt)
+{
+    switch (mt.id()) {
+    case QMetaType::QString:
+        return FieldType::String;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+        return FieldType::Integer;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return FieldType::SmallInt;
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return FieldType::LargeInt;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return FieldType::Float;
+    case QMetaType::Bool:
+        return FieldType::Boolean;
+    case QMetaType::QDate:
+        return FieldType::Date;
+    case QMetaType::QTime:
+        return FieldType::Time;
+    case QMetaType::QDateTime:
+        return FieldType::DateTime;
+    case QMetaType::QByteArray:
+        return FieldType::Blob;
+    default:
+        return FieldType::Unknown;
+    }
+}
+
+FieldType typeFromVariant(const QVariant& v)
+{
+    return typeFromMeta(v.metaType());
+}
+
+QDate parseDate(const QString& s)
+{
+    const QString t = s.trimmed();
+    static const char* fmts[] = {"yyyy-MM-dd", "yyyy/MM/dd", "yyyy.MM.dd", "yyyyMMdd", "yyyy-M-d", "yyyy/M/d"};
+    for (const char* f : fmts) {
+        QDate d = QDate::fromString(t.left(10), QLatin1String(f));
+        if (d.isValid())
+            return d;
+        d = QDate::fromString(t, QLatin1String(f));
+        if (d.isValid())
+            return d;
+    }
+    const QDateTime dt = QDateTime::fromString(t, Qt::ISODate);
+    return dt.isValid() ? dt.date() : QDate();
+}
+
+QDateTime parseDateTime(const QString& s)
+{
+    const QString t = s.trimmed();
+    static const char* fmts[] = {"yyyy-MM-dd hh:mm:ss.zzz", "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm",
+                                 "yyyy/MM/dd hh:mm:ss", "yyyy/MM/dd hh:mm"};
+    for (const char* f : fmts) {
+        const QDateTime dt = QDateTime::fromString(t, QLatin1String(f));
+        if (dt.isValid())
+            return dt;
+    }
+    QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (dt.isValid())
+        return dt;
+    const QDate d = parseDate(t);
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+QString numberText(double v)
+{
+    return SqlNumber(v);
+}
+
+// Converts a value written to a field into the field's storage type.
+QVariant normalize(const Field& f, const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return QVariant();
+    const FieldType t = f.DataType();
+    const bool isText = v.typeId() == QMetaType::QString;
+    switch (t) {
+    case FieldType::String:
+    case FieldType::Memo:
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+        if (v.typeId() == QMetaType::Double)
+            return numberText(v.toDouble());
+        return v.toString();
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+    case FieldType::LargeInt: {
+        if (isText) {
+            const QString s = v.toString().trimmed();
+            if (s.isEmpty())
+                return QVariant();
+            bool ok = false;
+            qlonglong n = s.toLongLong(&ok);
+            if (!ok) {
+                const double d = s.toDouble(&ok);
+                n = qRound64(d);
+            }
+            if (!ok)
+                throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+            return t == FieldType::LargeInt ? QVariant(n) : QVariant(int(n));
+        }
+        if (v.typeId() == QMetaType::Double)
+            return t == FieldType::LargeInt ? QVariant(qRound64(v.toDouble())) : QVariant(int(qRound64(v.toDouble())));
+        if (v.typeId() == QMetaType::Bool)
+            return v.toBool() ? 1 : 0;
+        return t == FieldType::LargeInt ? QVariant(v.toLongLong()) : QVariant(v.toInt());
+    }
+    case FieldType::Float:
+    case FieldType::Currency: {
+        if (isText) {
+            const QString s = v.toString().trimmed();
+            if (s.isEmpty())
+                return QVariant();
+            bool ok = false;
+            double d = s.toDouble(&ok);
+            if (!ok) {
+                QString c = s;
+                c.remove(QLatin1Char(','));
+                d = c.toDouble(&ok);
+            }
+            if (!ok)
+                throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+            return d;
+        }
+        return v.toDouble();
+    }
+    case FieldType::Boolean:
+        if (isText) {
+            const QString s = v.toString().trimmed().toLower();
+            return s == QLatin1String("1") || s == QLatin1String("true") || s == QLatin1String("t") ||
+                   s == QLatin1String("y") || s == QLatin1String("yes");
+        }
+        return v.toBool();
+    case FieldType::Date:
+        if (isText) {
+            if (v.toString().trimmed().isEmpty())
+                return QVariant();
+            const QDate d = parseDate(v.toString());
+            if (!d.isValid())
+                throw ConversionError(QStringLiteral("'%1' is not a valid date").arg(v.toString()));
+            return d;
+        }
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().date();
+        return v.toDate();
+    case FieldType::DateTime:
+        if (isText) {
+            if (v.toString().trimmed().isEmpty())
+                return QVariant();
+            const QDateTime d = parseDateTime(v.toString());
+            if (!d.isValid())
+                throw ConversionError(QStringLiteral("'%1' is not a valid date and time").arg(v.toString()));
+            return d;
+        }
+        if (v.typeId() == QMetaType::QDate)
+            return QDateTime(v.toDate(), QTime(0, 0));
+        return v.toDateTime();
+    case FieldType::Time:
+        if (isText) {
+            if (v.toString().trimmed().isEmpty())
+                return QVariant();
+            QTime tm = QTime::fromString(v.toString().trimmed(), QStringLiteral("hh:mm:ss"));
+            if (!tm.isValid())
+                tm = QTime::fromString(v.toString().trimmed(), QStringLiteral("hh:mm"));
+            return tm;
+        }
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime().time();
+        return v.toTime();
+    default:
+        return v;
+    }
+}
+
+// Order of two cell values: null first, numbers by value, dates by date, text by text.
+int compareValues(const QVariant& a, const QVariant& b, bool ci)
+{
+    const bool an = !a.isValid() || a.isNull();
+    const bool bn = !b.isValid() || b.isNull();
+    if (an || bn)
+        return an == bn ? 0 : (an ? -1 : 1);
+    if (isNumericVariant(a) && isNumericVariant(b)) {
+        const double x = a.toDouble(), y = b.toDouble();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    const int ta = a.typeId(), tb = b.typeId();
+    auto isDt = [](int t) { return t == QMetaType::QDate || t == QMetaType::QDateTime; };
+    if (isDt(ta) || isDt(tb)) {
+        auto toDt = [](const QVariant& v) {
+            if (v.typeId() == QMetaType::QDate)
+                return QDateTime(v.toDate(), QTime(0, 0));
+            if (v.typeId() == QMetaType::QDateTime)
+                return v.toDateTime();
+            return parseDateTime(v.toString());
+        };
+        const QDateTime x = toDt(a), y = toDt(b);
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (isNumericVariant(a) || isNumericVariant(b)) {
+        bool ok1 = false, ok2 = false;
+        const double x = a.toString().toDouble(&ok1), y = b.toString().toDouble(&ok2);
+        if (ok1 && ok2)
+            return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (ta == QMetaType::QTime && tb == QMetaType::QTime) {
+        const QTime x = a.toTime(), y = b.toTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+// Replaces :name placeholders (outside quotes and comments) by '?' and
+// returns the names in order of appearance.
+QString toPositional(const QString& sql, QStringList* names)
+{
+    QString out;
+    out.reserve(sql.size());
+    const int n = int(sql.size());
+    for (int i = 0; i < n; ++i) {
+        const QChar c = sql.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            int j = i + 1;
+            while (j < n) {
+                if (sql.at(j) == c) {
+                    if (j + 1 < n && sql.at(j + 1) == c) {
+                        j += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++j;
+            }
+            out += sql.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && sql.at(i + 1) == QLatin1Char('-')) {
+            int j = sql.indexOf(QLatin1Char('\n'), i);
+            if (j < 0)
+                j = n - 1;
+            out += sql.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && sql.at(i + 1) == QLatin1Char('*')) {
+            int j = sql.indexOf(QStringLiteral("*/"), i + 2);
+            j = j < 0 ? n - 1 : j + 1;
+            out += sql.mid(i, j - i + 1);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char(':') && i + 1 < n &&
+            (sql.at(i + 1).isLetter() || sql.at(i + 1) == QLatin1Char('_')) &&
+            (i == 0 || !(sql.at(i - 1).isLetterOrNumber() || sql.at(i - 1) == QLatin1Char(':')))) {
+            int j = i + 1;
+            while (j < n && (sql.at(j).isLetterOrNumber() || sql.at(j) == QLatin1Char('_') || sql.at(j) == QLatin1Char('$')))
+                ++j;
+            names->append(sql.mid(i + 1, j - i - 1));
+            out += QLatin1Char('?');
+            i = j - 1;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+QVariant bindValue(const Param& p)
+{
+    const QVariant v = p.Value();
+    const bool null = !v.isValid() || v.isNull();
+    switch (p.DataType()) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return null ? QVariant(QMetaType::fromType<QString>()) : QVariant(v.toString());
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+        if (null)
+            return QVariant(QMetaType::fromType<int>());
+        if (v.typeId() == QMetaType::QString)
+            return QVariant(v.toString().trimmed().toInt());
+        return v.typeId() == QMetaType::Double ? QVariant(int(qRound64(v.toDouble()))) : QVariant(v.toInt());
+    case FieldType::LargeInt:
+        return null ? QVariant(QMetaType::fromType<qlonglong>()) : QVariant(v.toLongLong());
+    case FieldType::Float:
+    case FieldType::Currency:
+        return null ? QVariant(QMetaType::fromType<double>()) : QVariant(v.toDouble());
+    case FieldType::Boolean:
+        return null ? QVariant(QMetaType::fromType<int>()) : QVariant(v.toBool() ? 1 : 0);
+    case FieldType::Date:
+        if (null)
+            return QVariant(QMetaType::fromType<QDate>());
+        if (v.typeId() == QMetaType::QString)
+            return parseDate(v.toString());
+        return v.typeId() == QMetaType::QDateTime ? QVariant(v.toDateTime().date()) : QVariant(v.toDate());
+    case FieldType::DateTime:
+        if (null)
+            return QVariant(QMetaType::fromType<QDateTime>());
+        if (v.typeId() == QMetaType::QString)
+            return parseDateTime(v.toString());
+        return v.typeId() == QMetaType::QDate ? QVariant(QDateTime(v.toDate(), QTime(0, 0))) : QVariant(v.toDateTime());
+    case FieldType::Time:
+        return null ? QVariant(QMetaType::fromType<QTime>()) : QVariant(v.toTime());
+    default:
+        if (null)
+            return QVariant(QMetaType::fromType<QString>());
+        if (v.typeId() == QMetaType::Bool)
+            return v.toBool() ? 1 : 0;
+        return v;
+    }
+}
+
+void bindAll(QSqlQuery& q, const QStringList& names, Params& params)
+{
+    for (const QString& n : names) {
+        Param* p = params.FindParam(n);
+        if (!p)
+            p = &params.CreateParam(FieldType::Unknown, n);
+        q.addBindValue(bindValue(*p));
+    }
+}
+
+} // namespace cds_detail
+
+using namespace cds_detail;
+
+// ---------------------------------------------------------------- Field
+
+Field::Field(ClientDataSet* ds, int index, const QString& name, FieldType type, int size)
+    : ds_(ds), index_(index), name_(name), type_(type), size_(size)
+{
+}
+
+QVariant Field::Value() const
+{
+    const QVariant* p = ds_->cellPtrConst(index_);
+    if (!p || p->isNull())
+        return QVariant();
+    return *p;
+}
+
+bool Field::IsNull() const
+{
+    const QVariant* p = ds_->cellPtrConst(index_);
+    return !p || !p->isValid() || p->isNull();
+}
+
+QString Field::AsString() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return numberText(v.toDouble());
+    case QMetaType::QDate:
+        return ZeroDate::isEmpty(v.toDate()) ? QString() : v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        if (ZeroDate::isEmpty(dt) && dt.time() == QTime(0, 0))
+            return QString();
+        if (dt.time() == QTime(0, 0))
+            return dt.toString(QStringLiteral("yyyy-MM-dd"));
+        return dt.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    }
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("hh:mm:ss"));
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(v.toByteArray());
+    default:
+        return v.toString();
+    }
+}
+
+int Field::AsInteger() const
+{
+    return int(AsLargeInt());
+}
+
+qint64 Field::AsLargeInt() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return 0;
+    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+        return qRound64(v.toDouble());
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        bool ok = false;
+        qint64 n = s.toLongLong(&ok);
+        if (ok)
+            return n;
+        const double d = s.toDouble(&ok);
+        if (ok)
+            return qRound64(d);
+        throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+    }
+    return v.toLongLong();
+}
+
+double Field::AsFloat() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return 0;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.isEmpty())
+            return 0;
+        bool ok = false;
+        const double d = s.toDouble(&ok);
+        if (!ok)
+            throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(s));
+        return d;
+    }
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+        return ZeroDate::toOleDays(v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime());
+    return v.toDouble();
+}
+
+int Field::AsIntegerStrict() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        throw ConversionError(QStringLiteral("'' is not a valid integer value"));
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const int n = v.toString().trimmed().toInt(&ok);
+        if (!ok)
+            throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
+        return n;
+    }
+    return AsInteger();
+}
+
+double Field::AsFloatStrict() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        throw ConversionError(QStringLiteral("'' is not a valid floating point value"));
+    return AsFloat();
+}
+
+bool Field::AsBoolean() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toLower();
+        return s == QLatin1String("1") || s == QLatin1String("true") || s == QLatin1String("t") ||
+               s == QLatin1String("y") || s == QLatin1String("yes");
+    }
+    if (isNumericVariant(v))
+        return v.toDouble() != 0;
+    return v.toBool();
+}
+
+QDateTime Field::AsDateTime() const
+{
+    const QVariant v = Value();
+    if (!v.isValid())
+        return QDateTime();
+    QDateTime dt;
+    switch (v.typeId()) {
+    case QMetaType::QDate:
+        dt = QDateTime(v.toDate(), QTime(0, 0));
+        break;
+    case QMetaType::QDateTime:
+        dt = v.toDateTime();
+        break;
+    case QMetaType::QTime:
+        return QDateTime(ZeroDate::date, v.toTime());
+    case QMetaType::QString:
+        dt = parseDateTime(v.toString());
+        break;
+    default:
+        if (isNumericVariant(v))
+            dt = ZeroDate::fromOleDays(v.toDouble());
+    }
+    if (ZeroDate::isEmpty(dt))
+        return QDateTime();
+    return dt;
+}
+
+QDate Field::AsDate() const
+{
+    const QDateTime dt = AsDateTime();
+    return dt.isValid() ? dt.date() : QDate();
+}
+
+void Field::setValue(const QVariant& v)
+{
+    ds_->fieldChanged(this);   // checks state; then the value is written below
+    QVariant* cell = ds_->cellPtr(index_);
+    if (!cell)
+        throw DataError(QStringLiteral("Dataset not in edit or insert mode"));
+    *cell = normalize(*this, v);
+    if (ds_->inCalc_)
+        return;
+    ds_->modified_ = true;
+    if (OnChange)
+        OnChange(*this);
+    ds_->calcBuffer();
+    ds_->emitData(this);
+}
+
+void Field::setText(const QString& text)
+{
+    if (OnSetText) {
+        OnSetText(*this, text);
+        return;
+    }
+    setValue(UpperCase ? text.toUpper() : text);
+}
+
+QString Field::DisplayText() const
+{
+    QString text;
+    const QVariant v = Value();
+    if (v.isValid()) {
+        if (!DisplayFormat.isEmpty() && isNumericVariant(v))
+            text = FormatFloat(DisplayFormat, v.toDouble());
+        else if (!DisplayFormat.isEmpty() && v.typeId() == QMetaType::QDate)
+            text = ZeroDate::isEmpty(v.toDate()) ? QString() : FormatDateTime(DisplayFormat, v.toDate());
+        else if (!DisplayFormat.isEmpty() && v.typeId() == QMetaType::QDateTime)
+            text = ZeroDate::isEmpty(v.toDateTime()) ? QString() : FormatDateTime(DisplayFormat, v.toDateTime());
+        else if (!DisplayFormat.isEmpty() && v.typeId() == QMetaType::QTime)
+            text = FormatTime(DisplayFormat, v.toTime());
+        else
+            text = AsString();
+    }
+    if (OnGetText) {
+        QString t = text;
+        OnGetText(const_cast<Field&>(*this), t, true);
+        return t;
+    }
+    return text;
+}
+
+// ---------------------------------------------------------------- ClientDataSet
+
+ClientDataSet::ClientDataSet(QObject* parent, const QString& objectName)
+    : QObject(parent)
+{
+    setObjectName(objectName);
+}
+
+ClientDataSet::~ClientDataSet() = default;
+
+RemoteConnection* ClientDataSet::RemoteServer() const
+{
+    return remote_ ? remote_ : defaultRemoteConnection();
+}
+
+QSqlDatabase ClientDataSet::database() const
+{
+    if (resolver_)
+        return resolver_();
+    RemoteConnection* c = RemoteServer();
+    if (c)
+        return c->database(ProviderName);
+    return Databases::byKey(RemoteConnection::databaseKeyFor(ProviderName));
+}
+
+void ClientDataSet::OpenWith(const QString& sql, const QVariantList& values)
+{
+    Close();
+    params_.Clear();
+    for (int i = 0; i < values.size(); ++i) {
+        Param& p = params_.CreateParam(typeFromVariant(values[i]), QStringLiteral("x%1").arg(i + 1));
+        p.setValue(values[i].typeId() == QMetaType::Bool ? QVariant(values[i].toBool() ? 1 : 0) : values[i]);
+    }
+    CommandText = sql;
+    Open();
+}
+
+void ClientDataSet::ExecuteWith(const QString& sql, const QVariantList& values)
+{
+    Close();
+    params_.Clear();
+    for (int i = 0; i < values.size(); ++i) {
+        Param& p = params_.CreateParam(typeFromVariant(values[i]), QStringLiteral("x%1").arg(i + 1));
+        p.setValue(values[i].typeId() == QMetaType::Bool ? QVariant(values[i].toBool() ? 1 : 0) : values[i]);
+    }
+    CommandText = sql;
+    Execute();
+}
+
+void ClientDataSet::inheritParamTypes()
+{
+    for (int i = 0; i < params_.Count(); ++i) {
+        Param& p = params_[i];
+        if (p.DataType() == FieldType::Unknown && p.Value().isValid())
+            p.setDataType(typeFromVariant(p.Value()));
+    }
+}
+
+void ClientDataSet::Open()
+{
+    if (Active())
+        return;
+    if (BeforeOpen)
+        BeforeOpen(*this);
+    inheritParamTypes();
+    QSqlDatabase db = database();
+    boundNames_.clear();
+    const QString sql = toPositional(sqlText(), &boundNames_);
+
+    std::vector<std::vector<QVariant>> rows;
+    QList<QPair<QString, QPair<FieldType, int>>> cols;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql))
+            throw DataError(q.lastError().text());
+        bindAll(q, boundNames_, params_);
+        if (!q.exec())
+            throw DataError(q.lastError().text());
+        if (!q.isSelect())
+            throw DataError(QStringLiteral("CommandText does not return a result set"));
+        const QSqlRecord rec = q.record();
+        const int n = rec.count();
+        for (int i = 0; i < n; ++i) {
+            const QSqlField f = rec.field(i);
+            cols.append({f.name(), {typeFromMeta(f.metaType()), int(f.length())}});
+        }
+        std::vector<bool> isBlob(n), isChar(n);
+        for (int i = 0; i < n; ++i) {
+            isBlob[i] = cols[i].second.first == FieldType::Blob;
+            // CHAR columns (and text literals) arrive blank-padded to their byte
+            // length; the client always sees them without trailing blanks.
+            isChar[i] = rec.field(i).typeID() == 452;
+        }
+        const int total = n + int(calcFieldDefs_.size());
+        while (q.next()) {
+            std::vector<QVariant> r;
+            r.reserve(total);
+            for (int i = 0; i < n; ++i) {
+                r.push_back(q.value(i));
+                if (isBlob[i] && !r.back().isNull() && r.back().typeId() == QMetaType::QByteArray)
+                    r.back() = QString::fromUtf8(r.back().toByteArray());
+                else if (isChar[i] && r.back().typeId() == QMetaType::QString) {
+                    QString s = r.back().toString();
+                    int e = int(s.size());
+                    while (e > 0 && s.at(e - 1) == QLatin1Char(' '))
+                        --e;
+                    if (e != s.size())
+                        r.back() = s.left(e);
+                }
+            }
+            r.resize(total);
+            rows.push_back(std::move(r));
+        }
+        q.finish();
+    }
+
+    // Fields: reuse objects by name so settings made on them survive a re-open.
+    std::vector<std::unique_ptr<Field>> old;
+    old.swap(fields_);
+    fields_.reserve(cols.size() + calcFieldDefs_.size());
+    for (int i = 0; i < cols.size(); ++i) {
+        std::unique_ptr<Field> f;
+        for (auto& o : old)
+            if (o && o->name_.compare(cols[i].first, Qt::CaseInsensitive) == 0 && !o->Calculated) {
+                f = std::move(o);
+                break;
+            }
+        FieldType t = cols[i].second.first;
+        if (t == FieldType::Blob)
+            t = FieldType::Memo;
+        if (!f)
+            f = std::make_unique<Field>(this, i, cols[i].first, t, cols[i].second.second);
+        f->index_ = i;
+        f->type_ = t;
+        f->size_ = cols[i].second.second;
+        f->name_ = cols[i].first;
+        fields_.push_back(std::move(f));
+    }
+    for (auto& o : old)
+        if (o && !o->Calculated)
+            retired_.push_back(std::move(o));
+    for (auto& c : calcFieldDefs_) {
+        c->index_ = int(fields_.size());
+        fields_.push_back(std::move(c));
+    }
+    calcFieldDefs_.clear();
+
+    rows_ = std::move(rows);
+    changes_.clear();
+    state_ = DataSetState::Browse;
+    modified_ = false;
+    if (OnCalcFields && !calcFieldDefsEmpty()) {
+        for (int r = 0; r < int(rows_.size()); ++r)
+            calcRaw(r);
+    }
+    rebuildView();
+    cur_ = view_.empty() ? -1 : 0;
+    eof_ = bof_ = true;
+    if (!view_.empty())
+        eof_ = false;
+    emitState();
+    emitLayout();
+    if (AfterOpen)
+        AfterOpen(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
+    emitScrolled();
+}
+
+bool ClientDataSet::calcFieldDefsEmpty() const
+{
+    for (const auto& f : fields_)
+        if (f->Calculated)
+            return false;
+    return true;
+}
+
+void ClientDataSet::Close()
+{
+    if (!Active())
+        return;
+    if (BeforeClose)
+        BeforeClose(*this);
+    for (auto& f : fields_) {
+        if (f->Calculated)
+            calcFieldDefs_.push_back(std::move(f));
+        else
+            retired_.push_back(std::move(f));
+    }
+    fields_.clear();
+    rows_.clear();
+    view_.clear();
+    editBuffer_.clear();
+    changes_.clear();
+    cur_ = -1;
+    insertRaw_ = -1;
+    eof_ = bof_ = true;
+    state_ = DataSetState::Inactive;
+    emitState();
+    emitLayout();
+    if (AfterClose)
+        AfterClose(*this);
+}
+
+void ClientDataSet::Execute()
+{
+    QSqlDatabase db = database();
+    boundNames_.clear();
+    inheritParamTypes();
+    const QString sql = toPositional(sqlText(), &boundNames_);
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw DataError(q.lastError().text());
+    bindAll(q, boundNames_, params_);
+    if (!q.exec())
+        throw DataError(q.lastError().text());
+    rowsAffected_ = q.numRowsAffected();
+    if (q.isSelect()) {
+        // Output values of "execute procedure" come back as one row.
+        if (q.next()) {
+            const QSqlRecord rec = q.record();
+            for (int i = 0; i < rec.count(); ++i)
+                for (int k = 0; k < params_.Count(); ++k)
+                    if (params_[k].Kind() != ParamType::Input &&
+                        params_[k].Name().compare(rec.fieldName(i), Qt::CaseInsensitive) == 0)
+                        params_[k].setValue(q.value(i));
+        }
+        q.finish();
+    }
+}
+
+void ClientDataSet::Refresh()
+{
+    const int rec = cur_;
+    const bool wasActive = Active();
+    if (wasActive) {
+        CheckBrowseMode();
+        Close();
+    }
+    Open();
+    if (rec >= 0 && rec < int(view_.size()))
+        setCurrent(rec);
+}
+
+int ClientDataSet::RecordCount() const
+{
+    return int(view_.size());
+}
+
+int ClientDataSet::RecNo() const
+{
+    return cur_ < 0 ? 0 : cur_ + 1;
+}
+
+void ClientDataSet::setRecNo(int n)
+{
+    CheckBrowseMode();
+    if (view_.empty())
+        return;
+    setCurrent(std::clamp(n - 1, 0, int(view_.size()) - 1));
+    eof_ = bof_ = false;
+}
+
+void ClientDataSet::setCurrent(int row, bool fireScroll)
+{
+    const bool moved = row != cur_;
+    if (moved && fireScroll && BeforeScroll)
+        BeforeScroll(*this);
+    cur_ = row;
+    if (fireScroll) {
+        if (AfterScroll)
+            AfterScroll(*this);
+        emitScrolled();
+    }
+}
+
+void ClientDataSet::First()
+{
+    CheckBrowseMode();
+    bof_ = true;
+    if (view_.empty()) {
+        eof_ = true;
+        return;
+    }
+    eof_ = false;
+    setCurrent(0);
+}
+
+void ClientDataSet::Last()
+{
+    CheckBrowseMode();
+    eof_ = true;
+    if (view_.empty()) {
+        bof_ = true;
+        return;
+    }
+    bof_ = false;
+    setCurrent(int(view_.size()) - 1);
+}
+
+void ClientDataSet::Next()
+{
+    CheckBrowseMode();
+    if (view_.empty() || cur_ >= int(view_.size()) - 1) {
+        eof_ = true;
+        return;
+    }
+    bof_ = false;
+    eof_ = false;
+    setCurrent(cur_ + 1);
+}
+
+void ClientDataSet::Prior()
+{
+    CheckBrowseMode();
+    if (view_.empty() || cur_ <= 0) {
+        bof_ = true;
+        return;
+    }
+    eof_ = false;
+    bof_ = false;
+    setCurrent(cur_ - 1);
+}
+
+void ClientDataSet::MoveBy(int n)
+{
+    CheckBrowseMode();
+    if (view_.empty())
+        return;
+    const int target = cur_ + n;
+    eof_ = target >= int(view_.size());
+    bof_ = target < 0;
+    setCurrent(std::clamp(target, 0, int(view_.size()) - 1));
+}
+
+Field* ClientDataSet::FindField(const QString& name) const
+{
+    for (const auto& f : fields_)
+        if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    if (!Active())
+        for (const auto& f : calcFieldDefs_)
+            if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
+                return f.get();
+    return nullptr;
+}
+
+Field* ClientDataSet::FieldByName(const QString& name) const
+{
+    if (Field* f = FindField(name))
+        return f;
+    const QString owner = objectName().isEmpty() ? QStringLiteral("ClientDataSet") : objectName();
+    throw DataError(QStringLiteral("%1: Field '%2' not found").arg(owner, name));
+}
+
+QStringList ClientDataSet::FieldNames() const
+{
+    QStringList l;
+    for (const auto& f : fields_)
+        l << f->name_;
+    return l;
+}
+
+Field* ClientDataSet::AddCalculatedField(const QString& name, FieldType type, int size)
+{
+    if (Field* f = FindField(name))
+        return f;
+    auto f = std::make_unique<Field>(this, 0, name, type, size);
+    f->Calculated = true;
+    f->ReadOnly = false;
+    Field* p = f.get();
+    if (Active()) {
+        f->index_ = int(fields_.size());
+        fields_.push_back(std::move(f));
+        for (auto& r : rows_)
+            r.resize(fields_.size());
+        if (!editBuffer_.empty())
+            editBuffer_.resize(fields_.size());
+        for (int r = 0; r < int(rows_.size()); ++r)
+            calcRaw(r);
+        emitLayout();
+    } else {
+        calcFieldDefs_.push_back(std::move(f));
+    }
+    return p;
+}
+
+QVariant* ClientDataSet::cellPtr(int col)
+{
+    if (evalRow_ >= 0)
+        return &rows_[evalRow_][col];
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return col < int(editBuffer_.size()) ? &editBuffer_[col] : nullptr;
+    return nullptr;
+}
+
+const QVariant* ClientDataSet::cellPtrConst(int col) const
+{
+    if (evalRow_ >= 0)
+        return col < int(rows_[evalRow_].size()) ? &rows_[evalRow_][col] : nullptr;
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return col < int(editBuffer_.size()) ? &editBuffer_[col] : nullptr;
+    const int raw = rawAt(cur_);
+    if (raw < 0 || col >= int(rows_[raw].size()))
+        return nullptr;
+    return &rows_[raw][col];
+}
+
+QVariant& ClientDataSet::cell(int col)
+{
+    QVariant* p = cellPtr(col);
+    if (!p)
+        throw DataError(QStringLiteral("Dataset not in edit or insert mode"));
+    return *p;
+}
+
+const QVariant& ClientDataSet::cellConst(int col) const
+{
+    static const QVariant empty;
+    const QVariant* p = cellPtrConst(col);
+    return p ? *p : empty;
+}
+
+void ClientDataSet::fieldChanged(Field* f)
+{
+    if (inCalc_) {
+        if (!f->Calculated)
+            throw DataError(QStringLiteral("Field '%1' cannot be modified").arg(f->name_));
+        return;
+    }
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) {
+        if (state_ == DataSetState::Browse && !view_.empty() && CanModify)
+            throw DataError(QStringLiteral("Dataset not in edit or insert mode"));
+        throw DataError(QStringLiteral("Dataset not in edit or insert mode"));
+    }
+    if (f->ReadOnly)
+        throw DataError(QStringLiteral("Field '%1' cannot be modified").arg(f->name_));
+}
+
+void ClientDataSet::calcRaw(int rawRow)
+{
+    if (!OnCalcFields || rawRow < 0)
+        return;
+    for (const auto& f : fields_)
+        if (f->Calculated)
+            rows_[rawRow][f->index_] = QVariant();
+    const bool prev = inCalc_;
+    const int prevRow = evalRow_;
+    inCalc_ = true;
+    evalRow_ = rawRow;
+    try {
+        OnCalcFields(*this);
+    } catch (...) {
+        inCalc_ = prev;
+        evalRow_ = prevRow;
+        throw;
+    }
+    inCalc_ = prev;
+    evalRow_ = prevRow;
+}
+
+void ClientDataSet::calcBuffer()
+{
+    if (!OnCalcFields || inCalc_ || calcFieldDefsEmpty())
+        return;
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    for (const auto& f : fields_)
+        if (f->Calculated)
+            editBuffer_[f->index_] = QVariant();
+    inCalc_ = true;
+    try {
+        OnCalcFields(*this);
+    } catch (...) {
+        inCalc_ = false;
+        throw;
+    }
+    inCalc_ = false;
+}
+
+void ClientDataSet::calcFields(int visibleRow)
+{
+    calcRaw(rawAt(visibleRow));
+}
+
+void ClientDataSet::Edit()
+{
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return;
+    if (!Active())
+        throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (!CanModify)
+        throw DataError(QStringLiteral("Cannot modify a read-only dataset"));
+    if (view_.empty()) {
+        Append();
+        return;
+    }
+    if (BeforeEdit)
+        BeforeEdit(*this);
+    const int raw = rawAt(cur_);
+    editBuffer_ = rows_[raw];
+    oldValues_ = rows_[raw];
+    state_ = DataSetState::Edit;
+    modified_ = false;
+    emitState();
+    if (AfterEdit)
+        AfterEdit(*this);
+}
+
+void ClientDataSet::Insert()
+{
+    if (!Active())
+        throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (!CanModify)
+        throw DataError(QStringLiteral("Cannot modify a read-only dataset"));
+    CheckBrowseMode();
+    if (BeforeInsert)
+        BeforeInsert(*this);
+    if (BeforeScroll)
+        BeforeScroll(*this);
+    const int at = cur_ < 0 ? 0 : cur_;
+    const int raw = view_.empty() ? int(rows_.size()) : view_[at];
+    rows_.insert(rows_.begin() + raw, std::vector<QVariant>(fields_.size()));
+    for (int& v : view_)
+        if (v >= raw)
+            ++v;
+    view_.insert(view_.begin() + at, raw);
+    insertRaw_ = raw;
+    cur_ = at;
+    editBuffer_.assign(fields_.size(), QVariant());
+    oldValues_.clear();
+    state_ = DataSetState::Insert;
+    modified_ = false;
+    eof_ = bof_ = false;
+    emitLayout();
+    emitState();
+    inCalc_ = false;
+    if (OnNewRecord)
+        OnNewRecord(*this);
+    calcBuffer();
+    modified_ = false;
+    if (AfterInsert)
+        AfterInsert(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
+    emitScrolled();
+}
+
+void ClientDataSet::Append()
+{
+    if (!Active())
+        throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (!CanModify)
+        throw DataError(QStringLiteral("Cannot modify a read-only dataset"));
+    CheckBrowseMode();
+    if (BeforeInsert)
+        BeforeInsert(*this);
+    if (BeforeScroll)
+        BeforeScroll(*this);
+    rows_.push_back(std::vector<QVariant>(fields_.size()));
+    const int raw = int(rows_.size()) - 1;
+    view_.push_back(raw);
+    insertRaw_ = raw;
+    cur_ = int(view_.size()) - 1;
+    editBuffer_.assign(fields_.size(), QVariant());
+    oldValues_.clear();
+    state_ = DataSetState::Insert;
+    modified_ = false;
+    eof_ = bof_ = false;
+    emitLayout();
+    emitState();
+    if (OnNewRecord)
+        OnNewRecord(*this);
+    calcBuffer();
+    modified_ = false;
+    if (AfterInsert)
+        AfterInsert(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
+    emitScrolled();
+}
+
+void ClientDataSet::Post()
+{
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    if (BeforePost)
+        BeforePost(*this);   // may throw Abort: the record stays in edit
+    for (const auto& f : fields_)
+        if (f->Required && !f->Calculated && (!editBuffer_[f->index_].isValid() || editBuffer_[f->index_].isNull()))
+            throw DataError(QStringLiteral("Field '%1' must have a value").arg(f->name_));
+    const bool inserting = state_ == DataSetState::Insert;
+    const int raw = inserting ? insertRaw_ : rawAt(cur_);
+    if (ApplyOnPost) {
+        QString err;
+        if (!applyChange(inserting ? 2 : 1, oldValues_, editBuffer_, &err))
+            throw DataError(err);
+    }
+    rows_[raw] = editBuffer_;
+    if (LogChanges)
+        changes_.push_back({inserting ? 2 : 1, inserting ? std::vector<QVariant>() : oldValues_, editBuffer_});
+    state_ = DataSetState::Browse;
+    insertRaw_ = -1;
+    editBuffer_.clear();
+    modified_ = false;
+    // Keep the posted record current even when an order or filter moves it.
+    if (!indexFields_.isEmpty() || !indexName_.isEmpty() || filtered_) {
+        rebuildView();
+        auto it = std::find(view_.begin(), view_.end(), raw);
+        cur_ = it != view_.end() ? int(it - view_.begin()) : std::min(cur_, int(view_.size()) - 1);
+        emitLayout();
+    }
+    emitState();
+    emitData(nullptr);
+    if (AfterPost)
+        AfterPost(*this);
+}
+
+void ClientDataSet::Cancel()
+{
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    if (BeforeCancel)
+        BeforeCancel(*this);
+    const bool inserting = state_ == DataSetState::Insert;
+    state_ = DataSetState::Browse;
+    editBuffer_.clear();
+    modified_ = false;
+    if (inserting && insertRaw_ >= 0) {
+        const int raw = insertRaw_;
+        insertRaw_ = -1;
+        rows_.erase(rows_.begin() + raw);
+        view_.erase(std::remove(view_.begin(), view_.end(), raw), view_.end());
+        for (int& v : view_)
+            if (v > raw)
+                --v;
+        if (cur_ >= int(view_.size()))
+            cur_ = int(view_.size()) - 1;
+        emitLayout();
+    }
+    emitState();
+    emitData(nullptr);
+    if (AfterCancel)
+        AfterCancel(*this);
+    if (inserting) {
+        if (AfterScroll)
+            AfterScroll(*this);
+        emitScrolled();
+    }
+}
+
+void ClientDataSet::Delete()
+{
+    if (!Active())
+        throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
+    if (state_ == DataSetState::Insert) {
+        Cancel();
+        return;
+    }
+    if (view_.empty())
+        throw DataError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (!CanModify)
+        throw DataError(QStringLiteral("Cannot modify a read-only dataset"));
+    if (state_ == DataSetState::Edit) {
+        state_ = DataSetState::Browse;
+        editBuffer_.clear();
+    }
+    if (BeforeDelete)
+        BeforeDelete(*this);
+    const int raw = rawAt(cur_);
+    if (ApplyOnPost) {
+        QString err;
+        if (!applyChange(3, rows_[raw], {}, &err))
+            throw DataError(err);
+    }
+    if (LogChanges)
+        changes_.push_back({3, rows_[raw], {}});
+    rows_.erase(rows_.begin() + raw);
+    view_.erase(view_.begin() + cur_);
+    for (int& v : view_)
+        if (v > raw)
+            --v;
+    if (cur_ >= int(view_.size()))
+        cur_ = int(view_.size()) - 1;
+    eof_ = view_.empty();
+    emitLayout();
+    emitState();
+    if (AfterDelete)
+        AfterDelete(*this);
+    if (AfterScroll)
+        AfterScroll(*this);
+    emitScrolled();
+}
+
+void ClientDataSet::CheckBrowseMode()
+{
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        Post();
+}
+
+// ---------------------------------------------------------------- locate
+
+namespace cds_detail {
+bool keyMatches(const QVariant& cellv, const QVariant& key, const LocateOptions& opt)
+{
+    const bool cn = !cellv.isValid() || cellv.isNull();
+    const bool kn = !key.isValid() || key.isNull();
+    if (cn || kn)
+        return cn && kn;
+    if (isNumericVariant(cellv)) {
+        bool ok = false;
+        const double k = key.toString().trimmed().toDouble(&ok);
+        if (isNumericVariant(key))
+            return cellv.toDouble() == key.toDouble();
+        if (ok)
+            return cellv.toDouble() == k;
+    }
+    if (cellv.typeId() == QMetaType::QDate || cellv.typeId() == QMetaType::QDateTime)
+        return compareValues(cellv, key, false) == 0;
+    QString a = cellv.typeId() == QMetaType::Double ? numberText(cellv.toDouble()) : cellv.toString();
+    QString b = key.typeId() == QMetaType::Double ? numberText(key.toDouble()) : key.toString();
+    const Qt::CaseSensitivity cs = opt.caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    if (opt.partialKey)
+        return a.startsWith(b, cs);
+    return a.compare(b, cs) == 0;
+}
+} // namespace cds_detail
+
+bool ClientDataSet::Locate(const QString& keyFields, const QVariant& values, LocateOptions opt)
+{
+    if (!Active())
+        return false;
+    CheckBrowseMode();
+    const QStringList names = keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    std::vector<int> cols;
+    for (const QString& n : names)
+        cols.push_back(FieldByName(n.trimmed())->Index());
+    QVariantList keys;
+    if (cols.size() == 1)
+        keys << (values.typeId() == QMetaType::QVariantList && values.toList().size() == 1 ? values.toList().first() : values);
+    else
+        keys = values.toList();
+    if (keys.size() != int(cols.size()))
+        throw DataError(QStringLiteral("Locate: %1 fields but %2 values").arg(cols.size()).arg(keys.size()));
+    for (int r = 0; r < int(view_.size()); ++r) {
+        const auto& row = rows_[view_[r]];
+        bool ok = true;
+        for (size_t k = 0; k < cols.size() && ok; ++k)
+            ok = keyMatches(row[cols[k]], keys[int(k)], opt);
+        if (ok) {
+            eof_ = bof_ = false;
+            setCurrent(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariant ClientDataSet::Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields)
+{
+    if (!Active())
+        return QVariant();
+    const QStringList names = keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    std::vector<int> cols;
+    for (const QString& n : names)
+        cols.push_back(FieldByName(n.trimmed())->Index());
+    QVariantList keys = cols.size() == 1 ? QVariantList{keyValues} : keyValues.toList();
+    const QStringList res = resultFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (int r = 0; r < int(view_.size()); ++r) {
+        const auto& row = rows_[view_[r]];
+        bool ok = keys.size() == int(cols.size());
+        for (size_t k = 0; k < cols.size() && ok; ++k)
+            ok = keyMatches(row[cols[k]], keys[int(k)], {});
+        if (ok) {
+            if (res.size() == 1)
+                return row[FieldByName(res.first().trimmed())->Index()];
+            QVariantList out;
+            for (const QString& n : res)
+                out << row[FieldByName(n.trimmed())->Index()];
+            return out;
+        }
+    }
+    return QVariant();
+}
+
+// ---------------------------------------------------------------- order and filter
+
+void ClientDataSet::setIndexFieldNames(const QString& fields)
+{
+    CheckBrowseMode();
+    indexFields_ = fields;
+    indexName_.clear();
+    if (!Active())
+        return;
+    const int raw = rawAt(cur_);
+    rebuildView();
+    auto it = std::find(view_.begin(), view_.end(), raw);
+    cur_ = it != view_.end() ? int(it - view_.begin()) : (view_.empty() ? -1 : 0);
+    emitLayout();
+    emitScrolled();
+}
+
+void ClientDataSet::AddIndex(const QString& name, const QString& fields, const QString& descFields)
+{
+    for (auto& i : indexes_)
+        if (i.name.compare(name, Qt::CaseInsensitive) == 0) {
+            i.fields = fields;
+            i.desc = descFields;
+            return;
+        }
+    indexes_.push_back({name, fields, descFields});
+}
+
+void ClientDataSet::setIndexName(const QString& name)
+{
+    CheckBrowseMode();
+    indexName_ = name;
+    indexFields_.clear();
+    if (!Active())
+        return;
+    const int raw = rawAt(cur_);
+    rebuildView();
+    auto it = std::find(view_.begin(), view_.end(), raw);
+    cur_ = it != view_.end() ? int(it - view_.begin()) : (view_.empty() ? -1 : 0);
+    emitLayout();
+    emitScrolled();
+}
+
+void ClientDataSet::setFiltered(bool f)
+{
+    CheckBrowseMode();
+    filtered_ = f;
+    if (!Active())
+        return;
+    rebuildView();
+    cur_ = view_.empty() ? -1 : 0;
+    eof_ = view_.empty();
+    bof_ = true;
+    emitLayout();
+    if (AfterScroll)
+        AfterScroll(*this);
+    emitScrolled();
+}
+
+void ClientDataSet::setFilterText(const QString& text)
+{
+    filterText_ = text;
+    filterTextPred_ = nullptr;
+    if (!text.trimmed().isEmpty()) {
+        auto expr = std::make_shared<CdsFilterExpr>(text);   // throws DataError on a bad text
+        filterTextPred_ = [expr](ClientDataSet& ds) { return expr->eval(ds); };
+    }
+    if (filtered_ && Active())
+        setFiltered(true);
+}
+
+bool ClientDataSet::matchesFilter(int rawRow)
+{
+    if (!filtered_)
+        return true;
+    const int prev = evalRow_;
+    evalRow_ = rawRow;
+    bool ok = true;
+    try {
+        if (filterTextPred_)
+            ok = filterTextPred_(*this);
+        if (ok && OnFilterRecord)
+            ok = OnFilterRecord(*this);
+    } catch (...) {
+        evalRow_ = prev;
+        throw;
+    }
+    evalRow_ = prev;
+    return ok;
+}
+
+void ClientDataSet::rebuildView()
+{
+    view_.clear();
+    view_.reserve(rows_.size());
+    for (int r = 0; r < int(rows_.size()); ++r)
+        if (matchesFilter(r))
+            view_.push_back(r);
+    QString fields = indexFields_, desc;
+    if (!indexName_.isEmpty())
+        for (const auto& i : indexes_)
+            if (i.name.compare(indexName_, Qt::CaseInsensitive) == 0) {
+                fields = i.fields;
+                desc = i.desc;
+            }
+    if (fields.isEmpty())
+        return;
+    std::vector<std::pair<int, bool>> keys;
+    const QStringList descList = desc.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString& n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        Field* f = FindField(n.trimmed());
+        if (!f)
+            throw DataError(QStringLiteral("Field '%1' not found").arg(n.trimmed()));
+        bool d = false;
+        for (const QString& x : descList)
+            d = d || x.trimmed().compare(n.trimmed(), Qt::CaseInsensitive) == 0;
+        keys.push_back({f->Index(), d});
+    }
+    std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
+        for (const auto& [c, d] : keys) {
+            const int r = compareValues(rows_[a][c], rows_[b][c], false);
+            if (r != 0)
+                return d ? r > 0 : r < 0;
+        }
+        return false;
+    });
+}
+
+// ---------------------------------------------------------------- change log
+
+int ClientDataSet::ChangeCount() const
+{
+    return int(changes_.size());
+}
+
+void ClientDataSet::MergeChangeLog()
+{
+    changes_.clear();
+}
+
+void ClientDataSet::CancelUpdates()
+{
+    changes_.clear();
+    if (Active())
+        Refresh();
+}
+
+void ClientDataSet::resolveUpdateMeta()
+{
+    if (UpdateTableName.isEmpty()) {
+        static const QRegularExpression re(QStringLiteral("\\bfrom\\s+([A-Za-z0-9_$]+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+        const auto m = re.match(sqlText());
+        if (m.hasMatch())
+            UpdateTableName = m.captured(1);
+    }
+    if (KeyFields.isEmpty() && !UpdateTableName.isEmpty()) {
+        QSqlDatabase db = database();
+        const QSqlIndex pk = db.primaryIndex(UpdateTableName.toUpper());
+        for (int i = 0; i < pk.count(); ++i)
+            KeyFields << pk.fieldName(i).toLower();
+    }
+}
+
+QString ClientDataSet::sqlText() const
+{
+    return translator_ ? translator_(CommandText) : CommandText;
+}
+
+bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow,
+                                QString* error)
+{
+    resolveUpdateMeta();
+    if (UpdateTableName.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Unable to find record. No key specified");
+        return false;
+    }
+    QSqlDatabase db = database();
+    const QSqlRecord tableRec = db.record(UpdateTableName.toUpper());
+    std::vector<int> cols;
+    QStringList colNames;
+    for (const auto& f : fields_) {
+        if (f->Calculated || f->Lookup)
+            continue;
+        if (tableRec.indexOf(f->name_.toUpper()) >= 0 || tableRec.indexOf(f->name_) >= 0) {
+            cols.push_back(f->index_);
+            colNames << f->name_;
+        }
+    }
+    std::vector<int> keyCols;
+    for (const QString& k : KeyFields)
+        if (Field* f = FindField(k))
+            keyCols.push_back(f->index_);
+    if (cols.empty() || (kind != 2 && keyCols.empty())) {
+        if (error)
+            *error = QStringLiteral("Unable to find record. No key specified");
+        return false;
+    }
+    auto nullOr = [](const QVariant& v) { return v.isValid() ? v : QVariant(QMetaType::fromType<QString>()); };
+    QString sql;
+    QVariantList binds;
+    auto where = [&](const std::vector<QVariant>& row) {
+        QStringList w;
+        for (int c : keyCols) {
+            if (!row[c].isValid() || row[c].isNull()) {
+                w << fields_[c]->name_ + QStringLiteral(" is null");
+            } else {
+                w << fields_[c]->name_ + QStringLiteral(" = ?");
+                binds << row[c];
+            }
+        }
+        return w.join(QStringLiteral(" and "));
+    };
+    if (kind == 2) {
+        QStringList marks;
+        for (int c : cols) {
+            marks << QStringLiteral("?");
+            binds << nullOr(newRow[c]);
+        }
+        sql = QStringLiteral("insert into %1 (%2) values (%3)")
+                  .arg(UpdateTableName, colNames.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    } else if (kind == 1) {
+        QStringList sets;
+        for (size_t k = 0; k < cols.size(); ++k) {
+            sets << colNames[int(k)] + QStringLiteral(" = ?");
+            binds << nullOr(newRow[cols[k]]);
+        }
+        sql = QStringLiteral("update %1 set %2 where ").arg(UpdateTableName, sets.join(QStringLiteral(", "))) + where(oldRow);
+    } else {
+        sql = QStringLiteral("delete from %1 where ").arg(UpdateTableName) + where(oldRow);
+    }
+    QSqlQuery q(db);
+    if (!q.prepare(sql)) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    for (const QVariant& b : binds)
+        q.addBindValue(b);
+    if (!q.exec()) {
+        if (error)
+            *error = q.lastError().text();
+        return false;
+    }
+    if (kind != 2 && q.numRowsAffected() <= 0) {
+        if (error)
+            *error = QStringLiteral("Record not found or changed by another user");
+        return false;
+    }
+    return true;
+}
+
+int ClientDataSet::ApplyUpdates(int maxErrors)
+{
+    CheckBrowseMode();
+    if (changes_.empty())
+        return 0;
+    int failures = 0;
+    std::vector<Change> left;
+    for (size_t i = 0; i < changes_.size(); ++i) {
+        const Change& ch = changes_[i];
+        if (!applyChange(ch.kind, ch.oldRow, ch.newRow, nullptr)) {
+            ++failures;
+            left.push_back(ch);
+            if (maxErrors >= 0 && failures > maxErrors) {
+                for (size_t j = i + 1; j < changes_.size(); ++j)
+                    left.push_back(changes_[j]);
+                break;
+            }
+        }
+    }
+    changes_ = std::move(left);
+    return failures;
+}
+
+// ---------------------------------------------------------------- controls and signals
+
+void ClientDataSet::DisableControls()
+{
+    ++disableCount_;
+}
+
+void ClientDataSet::EnableControls()
+{
+    if (disableCount_ > 0 && --disableCount_ == 0) {
+        emit layoutChanged();
+        emit scrolled();
+    }
+}
+
+void ClientDataSet::emitScrolled()
+{
+    if (!disableCount_)
+        emit scrolled();
+}
+
+void ClientDataSet::emitLayout()
+{
+    if (!disableCount_)
+        emit layoutChanged();
+}
+
+void ClientDataSet::emitData(Field* f)
+{
+    if (!disableCount_)
+        emit dataChanged(f);
+}
+
+void ClientDataSet::emitState()
+{
+    emit stateChanged();
+}
+
+DataSetModel* ClientDataSet::model()
+{
+    if (!model_)
+        model_ = new DataSetModel(this);
+    return model_;
+}
+
+QVariant ClientDataSet::valueAt(int row, int col) const
+{
+    if (row < 0 || row >= int(view_.size()) || col < 0 || col >= int(fields_.size()))
+        return QVariant();
+    if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
+        return editBuffer_[col];
+    return rows_[view_[row]][col];
+}
+
+QString ClientDataSet::displayTextAt(int row, int col) const
+{
+    if (row < 0 || row >= int(view_.size()) || col < 0 || col >= int(fields_.size()))
+        return QString();
+    auto* self = const_cast<ClientDataSet*>(this);
+    if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
+        return fields_[col]->DisplayText();
+    const int prev = self->evalRow_;
+    self->evalRow_ = view_[row];
+    QString t;
+    try {
+        t = fields_[col]->DisplayText();
+    } catch (...) {
+        self->evalRow_ = prev;
+        throw;
+    }
+    self->evalRow_ = prev;
+    return t;
+}
+
+bool ClientDataSet::setValueAt(int row, int col, const QVariant& v)
+{
+    if (row < 0 || row >= int(view_.size()) || col < 0 || col >= int(fields_.size()))
+        return false;
+    if (row != cur_) {
+        CheckBrowseMode();
+        eof_ = bof_ = false;
+        setCurrent(row);
+    }
+    if (state_ == DataSetState::Browse)
+        Edit();
+    fields_[col]->setValue(v);
+    return true;
+}
+
+// ---------------------------------------------------------------- DataSetModel
+
+DataSetModel::DataSetModel(ClientDataSet* ds)
+    : QAbstractTableModel(ds), ds_(ds)
+{
+    connect(ds, &ClientDataSet::layoutChanged, this, &DataSetModel::reset);
+    connect(ds, &ClientDataSet::dataChanged, this, [this](Field*) {
+        const int r = ds_->currentRow();
+        if (r >= 0 && r < rowCount() && columnCount() > 0)
+            emit QAbstractTableModel::dataChanged(index(r, 0), index(r, columnCount() - 1));
+    });
+}
+
+void DataSetModel::reset()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ds_->RecordCount();
+}
+
+int DataSetModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ds_->FieldCount();
+}
+
+QVariant DataSetModel::data(const QModelIndex& idx, int role) const
+{
+    if (!idx.isValid())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return ds_->displayTextAt(idx.row(), idx.column());
+    case Qt::EditRole:
+        return ds_->valueAt(idx.row(), idx.column());
+    case Qt::TextAlignmentRole: {
+        const FieldType t = ds_->Fields(idx.column())->DataType();
+        if (isNumericType(t) && t != FieldType::Boolean)
+            return int(Qt::AlignRight | Qt::AlignVCenter);
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool DataSetModel::setData(const QModelIndex& idx, const QVariant& v, int role)
+{
+    if (!idx.isValid() || role != Qt::EditRole)
+        return false;
+    try {
+        return ds_->setValueAt(idx.row(), idx.column(), v);
+    } catch (const ClientDataSet::Abort&) {
+        return false;
+    }
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation o, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return QVariant();
+    if (o == Qt::Vertical)
+        return section + 1;
+    if (section < 0 || section >= ds_->FieldCount())
+        return QVariant();
+    Field* f = ds_->Fields(section);
+    return f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel;
+}
+
+Qt::ItemFlags DataSetModel::flags(const QModelIndex& idx) const
+{
+    if (!idx.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags fl = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    Field* f = ds_->Fields(idx.column());
+    if (ds_->CanModify && !f->ReadOnly && !f->Calculated)
+        fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+// ---------------------------------------------------------------- DataSource
+
+DataSource::DataSource(QObject* parent, const QString& objectName)
+    : QObject(parent)
+{
+    setObjectName(objectName);
+}
+
+void DataSource::setDataSet(ClientDataSet* ds)
+{
+    if (ds_ == ds)
+        return;
+    disconnect(c1_);
+    disconnect(c2_);
+    disconnect(c3_);
+    disconnect(c4_);
+    ds_ = ds;
+    if (ds) {
+        c1_ = connect(ds, &ClientDataSet::scrolled, this, [this] {
+            if (OnDataChange)
+                OnDataChange(*this, nullptr);
+            emit recordChanged(nullptr);
+        });
+        c2_ = connect(ds, &ClientDataSet::dataChanged, this, [this](Field* f) {
+            if (OnDataChange)
+                OnDataChange(*this, f);
+            emit recordChanged(f);
+        });
+        c3_ = connect(ds, &ClientDataSet::stateChanged, this, [this] {
+            if (OnStateChange)
+                OnStateChange(*this);
+            emit stateChanged();
+        });
+        c4_ = connect(ds, &ClientDataSet::layoutChanged, this, [this] {
+            if (OnDataChange)
+                OnDataChange(*this, nullptr);
+            emit recordChanged(nullptr);
+        });
+    }
+    emit dataSetChanged();
+}

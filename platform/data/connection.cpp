@@ -1,0 +1,476 @@
+#include "connection.h"
+#include "adoconnection.h"
+#include "clientdataset.h"
+#include "sitesettings.h"
+#include "sqlquote.h"
+#include "tsqlrewrite.h"
+
+#include <QDir>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <ibase.h>
+#include <cstdlib>
+#include <cstring>
+
+// ---------------------------------------------------------------- DbConfig
+
+QString DbConfig::connectString() const
+{
+    if (host.isEmpty())
+        return database;
+    QString s = host;
+    if (port > 0)
+        s += QLatin1Char('/') + QString::number(port);
+    return s + QLatin1Char(':') + database;
+}
+
+// ---------------------------------------------------------------- Databases
+
+namespace merovan_conn_detail {
+struct Registry {
+    DbConfig sched, maker;
+    bool configured = false;
+};
+Registry& reg()
+{
+    static Registry r;
+    return r;
+}
+
+QSqlDatabase openNamed(const DbConfig& cfg, const QString& name)
+{
+    QSqlDatabase db;
+    if (QSqlDatabase::contains(name)) {
+        db = QSqlDatabase::database(name, false);
+    } else {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), name);
+        db.setDatabaseName(cfg.database);
+        db.setHostName(cfg.host);
+        if (cfg.port > 0)
+            db.setPort(cfg.port);
+        db.setUserName(cfg.user.isEmpty() ? QStringLiteral("SYSDBA") : cfg.user);
+        db.setPassword(cfg.password);
+        db.setConnectOptions(QStringLiteral("ISC_DPB_LC_CTYPE=UTF8"));
+    }
+    if (!db.isOpen() && !db.open()) {
+        const QString err = db.lastError().text();
+        throw DataError(QStringLiteral("Cannot connect to database %1: %2")
+                            .arg(cfg.embedded() ? cfg.database : cfg.host + QLatin1Char(':') + cfg.database, err));
+    }
+    return db;
+}
+} // namespace merovan_conn_detail
+
+using merovan_conn_detail::reg;
+
+QString Databases::connectionName(const QString& key)
+{
+    return QStringLiteral("merovan_") + key;
+}
+
+void Databases::configure(const DbConfig& scheduling, const DbConfig& maker)
+{
+    closeAll();
+    reg().sched = scheduling;
+    reg().maker = maker;
+    reg().configured = true;
+}
+
+void Databases::configureForAddress(const QString& address)
+{
+    SiteSettings& s = SiteSettings::instance();
+    DbConfig a, b;
+    const QString addr = address.trimmed();
+    if (addr.isEmpty() || addr.compare(QLatin1String("embedded"), Qt::CaseInsensitive) == 0) {
+        a.database = s.text(QStringLiteral("database/scheduling_file"),
+                            s.dataDir() + QStringLiteral("/merovan.fdb"));
+        b.database = s.text(QStringLiteral("database/maker_file"),
+                            s.dataDir() + QStringLiteral("/maker.fdb"));
+    } else {
+        QString host = addr;
+        int port = 0;
+        const int slash = host.indexOf(QLatin1Char('/'));
+        if (slash > 0) {
+            port = host.mid(slash + 1).toInt();
+            host = host.left(slash);
+        }
+        for (DbConfig* c : {&a, &b}) {
+            c->host = host;
+            c->port = port;
+            c->user = s.text(QStringLiteral("server/user"), QStringLiteral("SYSDBA"));
+            c->password = s.text(QStringLiteral("server/password"));
+        }
+        a.database = s.text(QStringLiteral("server/scheduling_alias"), QStringLiteral("merovan"));
+        b.database = s.text(QStringLiteral("server/maker_alias"), QStringLiteral("maker"));
+    }
+    configure(a, b);
+}
+
+DbConfig Databases::schedulingConfig()
+{
+    if (!reg().configured)
+        configureForAddress(defaultRemoteConnection() ? defaultRemoteConnection()->Host() : QString());
+    return reg().sched;
+}
+
+DbConfig Databases::makerConfig()
+{
+    if (!reg().configured)
+        configureForAddress(defaultRemoteConnection() ? defaultRemoteConnection()->Host() : QString());
+    return reg().maker;
+}
+
+bool Databases::isConfigured()
+{
+    return reg().configured;
+}
+
+QSqlDatabase Databases::scheduling()
+{
+    return merovan_conn_detail::openNamed(schedulingConfig(), connectionName(QStringLiteral("scheduling")));
+}
+
+QSqlDatabase Databases::maker()
+{
+    return merovan_conn_detail::openNamed(makerConfig(), connectionName(QStringLiteral("maker")));
+}
+
+QSqlDatabase Databases::byKey(const QString& key)
+{
+    return key == QLatin1String("maker") ? maker() : scheduling();
+}
+
+void Databases::closeAll()
+{
+    for (const QString& k : {QStringLiteral("scheduling"), QStringLiteral("maker")}) {
+        const QString n = connectionName(k);
+        if (QSqlDatabase::contains(n)) {
+            {
+                QSqlDatabase db = QSqlDatabase::database(n, false);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(n);
+        }
+    }
+}
+
+QSqlDatabase Databases::openExtra(const DbConfig& cfg, const QString& name)
+{
+    return merovan_conn_detail::openNamed(cfg, name);
+}
+
+// ---------------------------------------------------------------- AppServer
+
+namespace merovan_conn_detail {
+QHash<QString, AppServerObject::Method>& methods()
+{
+    static QHash<QString, AppServerObject::Method> m;
+    return m;
+}
+} // namespace merovan_conn_detail
+
+void AppServerObject::registerMethod(const QString& name, Method m)
+{
+    merovan_conn_detail::methods().insert(name.toLower(), std::move(m));
+}
+
+bool AppServerObject::hasMethod(const QString& name)
+{
+    return merovan_conn_detail::methods().contains(name.toLower());
+}
+
+QVariant AppServerObject::call(const QString& name, const QVariantList& args)
+{
+    auto it = merovan_conn_detail::methods().constFind(name.toLower());
+    if (it == merovan_conn_detail::methods().constEnd())
+        throw DataError(QStringLiteral("Method %1 not found").arg(name));
+    conn_->Open();
+    return it.value()(*conn_, args);
+}
+
+// ---------------------------------------------------------------- RemoteConnection
+
+namespace merovan_conn_detail {
+RemoteConnection*& defaultConn()
+{
+    static RemoteConnection* c = nullptr;
+    return c;
+}
+} // namespace merovan_conn_detail
+
+RemoteConnection* defaultRemoteConnection()
+{
+    return merovan_conn_detail::defaultConn();
+}
+
+void setDefaultRemoteConnection(RemoteConnection* c)
+{
+    merovan_conn_detail::defaultConn() = c;
+}
+
+RemoteConnection::RemoteConnection(QObject* parent, const QString& objectName)
+    : QObject(parent)
+{
+    setObjectName(objectName);
+}
+
+void RemoteConnection::Open()
+{
+    if (connected_)
+        return;
+    if (!Databases::isConfigured())
+        Databases::configureForAddress(host_);
+    Databases::scheduling();
+    connected_ = true;
+    emit connectedChanged(true);
+}
+
+void RemoteConnection::Close()
+{
+    if (!connected_)
+        return;
+    connected_ = false;
+    emit connectedChanged(false);
+}
+
+QString RemoteConnection::databaseKeyFor(const QString& provider)
+{
+    const QString key = SiteSettings::instance()
+                            .text(QStringLiteral("providers/") + provider.toLower(), QStringLiteral("scheduling"))
+                            .toLower();
+    return key == QLatin1String("maker") ? key : QStringLiteral("scheduling");
+}
+
+QSqlDatabase RemoteConnection::database(const QString& provider)
+{
+    Open();
+    return Databases::byKey(databaseKeyFor(provider));
+}
+
+// ---------------------------------------------------------------- Firebird client API
+
+namespace merovan_conn_detail {
+QString statusText(const ISC_STATUS* status)
+{
+    QStringList parts;
+    char buf[1024];
+    const ISC_STATUS* p = status;
+    while (fb_interpret(buf, sizeof buf, &p) > 0)
+        parts << QString::fromUtf8(buf);
+    return parts.join(QLatin1Char(' '));
+}
+
+bool nativeHandle(const QSqlDatabase& db, isc_db_handle* out)
+{
+    if (!db.isOpen() || !db.driver())
+        return false;
+    QVariant v = db.driver()->handle();
+    if (!v.isValid())
+        return false;
+    if (v.typeId() == QMetaType::UInt && sizeof(isc_db_handle) == sizeof(uint))
+        *out = isc_db_handle(v.toUInt());
+    else if (qstrcmp(v.typeName(), "isc_db_handle") == 0)
+        *out = *static_cast<const isc_db_handle*>(v.constData());
+    else
+        return false;
+    return *out != 0;
+}
+
+struct SqldaBuf {
+    XSQLDA* da = nullptr;
+    std::vector<std::vector<char>> data;
+    std::vector<short> ind;
+    explicit SqldaBuf(int n) { alloc(n); }
+    ~SqldaBuf() { std::free(da); }
+    void alloc(int n)
+    {
+        std::free(da);
+        da = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n)));
+        da->version = SQLDA_VERSION1;
+        da->sqln = short(n);
+    }
+    void bind()
+    {
+        data.resize(da->sqld);
+        ind.assign(da->sqld, 0);
+        for (int i = 0; i < da->sqld; ++i) {
+            XSQLVAR& v = da->sqlvar[i];
+            data[i].assign(size_t(v.sqllen) + 8, 0);
+            v.sqldata = data[i].data();
+            v.sqlind = &ind[i];
+        }
+    }
+};
+} // namespace merovan_conn_detail
+
+bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString* error)
+{
+    using namespace merovan_conn_detail;
+    isc_db_handle dbh = 0;
+    if (!nativeHandle(db, &dbh)) {
+        if (error)
+            *error = QStringLiteral("database not open");
+        return false;
+    }
+    ISC_STATUS_ARRAY st;
+    isc_tr_handle tr = 0;
+    static char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                         isc_tpb_nowait};
+    if (isc_start_transaction(st, &tr, 1, &dbh, short(sizeof tpb), tpb)) {
+        if (error)
+            *error = statusText(st);
+        return false;
+    }
+    auto fail = [&](const ISC_STATUS* s) {
+        if (error)
+            *error = statusText(s);
+        ISC_STATUS_ARRAY st2;
+        if (tr)
+            isc_rollback_transaction(st2, &tr);
+        return false;
+    };
+    isc_stmt_handle stmt = 0;
+    if (isc_dsql_allocate_statement(st, &dbh, &stmt))
+        return fail(st);
+    SqldaBuf out(4);
+    const QByteArray text = sql.toUtf8();
+    if (text.trimmed().isEmpty()) {
+        ISC_STATUS_ARRAY st2;
+        isc_dsql_free_statement(st2, &stmt, DSQL_drop);
+        if (error)
+            *error = QStringLiteral("empty statement");
+        isc_rollback_transaction(st2, &tr);
+        return false;
+    }
+    auto failStmt = [&](const ISC_STATUS* s) {
+        QString e = statusText(s);
+        ISC_STATUS_ARRAY st2;
+        isc_dsql_free_statement(st2, &stmt, DSQL_drop);
+        if (error)
+            *error = e;
+        if (tr)
+            isc_rollback_transaction(st2, &tr);
+        return false;
+    };
+    if (isc_dsql_prepare(st, &tr, &stmt, 0, text.constData(), 3, out.da))
+        return failStmt(st);
+    if (out.da->sqld > out.da->sqln) {
+        out.alloc(out.da->sqld);
+        if (isc_dsql_describe(st, &stmt, 1, out.da))
+            return failStmt(st);
+    }
+    out.bind();
+    char item = isc_info_sql_stmt_type;
+    char info[32] = {0};
+    int stype = 0;
+    if (!isc_dsql_sql_info(st, &stmt, 1, &item, sizeof info, info) && info[0] == isc_info_sql_stmt_type) {
+        const short len = short(isc_vax_integer(info + 1, 2));
+        stype = int(isc_vax_integer(info + 3, len));
+    }
+    ISC_STATUS rc;
+    if (stype == isc_info_sql_stmt_exec_procedure && out.da->sqld > 0)
+        rc = isc_dsql_execute2(st, &tr, &stmt, 1, nullptr, out.da);
+    else
+        rc = isc_dsql_execute(st, &tr, &stmt, 1, nullptr);
+    if (rc)
+        return failStmt(st);
+    if (stype == isc_info_sql_stmt_select || stype == isc_info_sql_stmt_select_for_upd) {
+        // Fetch through so that selectable procedures run to the end.
+        while (isc_dsql_fetch(st, &stmt, 1, out.da) == 0) {
+        }
+    }
+    ISC_STATUS_ARRAY st2;
+    isc_dsql_free_statement(st2, &stmt, DSQL_drop);
+    if (isc_commit_transaction(st, &tr))
+        return fail(st);
+    return true;
+}
+
+bool fbCreateDatabase(const DbConfig& cfg, QString* error)
+{
+    using namespace merovan_conn_detail;
+    if (cfg.embedded())
+        QDir().mkpath(QFileInfo(cfg.database).absolutePath());
+    QString sql = QStringLiteral("CREATE DATABASE %1 USER %2")
+                      .arg(QuotedStr(cfg.connectString()),
+                           QuotedStr(cfg.user.isEmpty() ? QStringLiteral("SYSDBA") : cfg.user));
+    if (!cfg.password.isEmpty())
+        sql += QStringLiteral(" PASSWORD ") + QuotedStr(cfg.password);
+    sql += QStringLiteral(" PAGE_SIZE 16384 DEFAULT CHARACTER SET UTF8");
+    const QByteArray text = sql.toUtf8();
+    ISC_STATUS_ARRAY st;
+    isc_db_handle dbh = 0;
+    isc_tr_handle tr = 0;
+    if (isc_dsql_execute_immediate(st, &dbh, &tr, 0, text.constData(), 3, nullptr)) {
+        if (error)
+            *error = statusText(st);
+        return false;
+    }
+    isc_detach_database(st, &dbh);
+    return true;
+}
+
+// ---------------------------------------------------------------- QuorinService
+
+TQuorinService_Proxy::TQuorinService_Proxy(RemoteConnection* channel)
+    : channel_(channel)
+{
+}
+
+int TQuorinService_Proxy::Sum(int A, int B)
+{
+    return A + B;
+}
+
+int TQuorinService_Proxy::UpdateTalvex(const QString& sqlstm)
+{
+    try {
+        RemoteConnection* c = channel_ ? channel_ : defaultRemoteConnection();
+        QSqlDatabase db = c ? c->database(QStringLiteral("dspschedule")) : Databases::scheduling();
+        QString err;
+        if (fbExecuteOwnTransaction(db, sqlstm, &err))
+            return 1;
+        lastError_ = err;
+        qWarning("UpdateTalvex failed: %s", qPrintable(err));
+        return 0;
+    } catch (const std::exception& e) {
+        lastError_ = QString::fromUtf8(e.what());
+        return 0;
+    }
+}
+
+int TQuorinService_Proxy::UpdateSQL(const QString& sqlstm)
+{
+    try {
+        QString err;
+        AdoConnection local;
+        AdoConnection* ado = AdoConnection::defaultConnection() ? AdoConnection::defaultConnection() : &local;
+        if (ado->ExecuteOwnTransaction(sqlstm, &err))
+            return 1;
+        lastError_ = err;
+        qWarning("UpdateSQL failed: %s", qPrintable(err));
+        return 0;
+    } catch (const std::exception& e) {
+        lastError_ = QString::fromUtf8(e.what());
+        return 0;
+    }
+}
+
+QDateTime TQuorinService_Proxy::GetServerTime()
+{
+    try {
+        RemoteConnection* c = channel_ ? channel_ : defaultRemoteConnection();
+        QSqlDatabase db = c ? c->database(QStringLiteral("dspschedule")) : Databases::scheduling();
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("select current_timestamp from rdb$database")) && q.next())
+            return q.value(0).toDateTime();
+    } catch (const std::exception&) {
+    }
+    return QDateTime::currentDateTime();
+}
+
+QuorinServicePtr CoQuorinService::Create(RemoteConnection* channel)
+{
+    return std::make_shared<TQuorinService_Proxy>(channel);
+}

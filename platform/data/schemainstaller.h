@@ -1,0 +1,48 @@
+#pragma once
+// The schema installer: the only code that creates schema. Runs the embedded
+// scripts (:/sql/<area>/*.sql for the scheduling database, :/maker/<area>/*.sql
+// for the maker database) in file-name order and brings a new or an existing
+// database up to date:
+//   1. domains, exceptions, sequences, tables (missing tables created, missing
+//      columns added to existing tables)
+//   2. constraints and indexes (when missing)
+//   3. functions and procedures declared with empty bodies
+//   4. views   5. full bodies   6. triggers
+//   7. other statements (data, grants) once per script, the first time it runs.
+// Applied scripts are recorded with their hash in MEROVAN_SCHEMA; when every
+// hash matches, nothing runs.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+
+#include "connection.h"
+
+class SchemaInstaller {
+public:
+    struct Script {
+        QString area, name, path, text;
+    };
+    // Scripts under a resource (or file-system) root, in run order.
+    // Root ":/sql" or ":/maker": <root>/<area>/<file>.sql; ":/demo": <root>/*.sql.
+    static QList<Script> scripts(const QString& root, bool perArea = true);
+    // Splits a script into statements; SET TERM changes the terminator,
+    // comments and quoted text are respected. Session commands are dropped.
+    static QStringList splitStatements(const QString& text);
+    // Installs or updates. Throws DataError naming the script and statement.
+    // Returns true when anything ran.
+    static bool install(QSqlDatabase db, const QString& root, QStringList* log = nullptr);
+    // Loads a data set (demo/*.sql or demo/maker/*.sql) statement by statement.
+    static void loadData(QSqlDatabase db, const QString& root);
+    // Hash over every embedded script and data file (template databases are rebuilt when it changes).
+    static QString embeddedHash();
+
+    // Creates both databases (when missing), installs their schema and, for new
+    // databases, the demo data set. Used at first start and by the test template.
+    static void createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo);
+    // First start of the program: embedded databases created beside the data
+    // folder with schema and demo data; existing ones brought up to date.
+    static void ensureDatabases();
+
+    // Statement helpers (exposed for tests).
+    static QString stubBody(const QString& createStatement);   // "create or alter procedure … as begin end"
+};

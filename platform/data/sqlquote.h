@@ -1,0 +1,14 @@
+#pragma once
+// The one quoting helper: every value pasted into SQL text passes through here.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+// 'text' with embedded single quotes doubled.
+QString QuotedStr(const QString& s);
+// 'yyyy-MM-dd'; an invalid date gives null (unquoted NULL).
+QString SqlDate(const QDate& d);
+// 'yyyy-MM-dd hh:mm:ss.zzz'; an invalid stamp gives NULL.
+QString SqlDateTime(const QDateTime& dt);
+// Plain number, up to 15 significant digits, '.' as decimal separator.
+QString SqlNumber(double v);

@@ -1,0 +1,51 @@
+#pragma once
+// Display formats and date/number helpers of the old platform, in one place.
+//
+// Number patterns ("#,0.00;-#,0.00", "0.00;;''", "+#0.0;-#0.0", "0.00%"):
+//   sections positive;negative;zero. A missing or empty negative section prints
+//   the positive one with a leading "-"; an empty zero section prints nothing.
+//   '0' digit, '#' optional digit, '.' decimal point, ',' thousands grouping,
+//   '...' or "..." literal text; '%' and other characters are literal (no scaling).
+//   Output rounds halves away from zero (on the value's 15 significant digits).
+// Date patterns (case-insensitive tokens): yyyy yy m mm mmm mmmm d dd ddd dddd
+//   h hh n nn s ss z zzz am/pm a/p; "m"/"mm" right after an hour token means minutes.
+//   The zero date 1899-12-30 (with no time) and a null date print as "".
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QTime>
+#include <QVariant>
+
+// Number formatting with a display pattern. An empty pattern gives FloatToStr.
+QString FormatFloat(const QString& pattern, double value);
+// Date/time formatting with an old-style pattern.
+QString FormatDateTime(const QString& pattern, const QDateTime& value);
+QString FormatDateTime(const QString& pattern, const QDate& value);
+QString FormatTime(const QString& pattern, const QTime& value);   // time only, never empty
+// A value of any type with a display format: numbers through FormatFloat,
+// dates through FormatDateTime (empty pattern = "yyyy-MM-dd", with " hh:nn:ss"
+// when a date-time has a time), texts as they stand, null as "".
+QString FormatVariant(const QVariant& value, const QString& pattern = QString());
+
+// Plain text of a number: integers in decimal, fractions in the shortest form
+// with up to 15 significant digits, point as decimal separator.
+QString FloatToStr(double value);
+QString DateToStr(const QDate& d);       // workstation short date; zero date -> ""
+
+// Rounding of the old platform.
+qint64 Round(double x);                  // halves to even (2.5 -> 2, 3.5 -> 4)
+qint64 Trunc(double x);                  // toward zero
+qint64 RoundUp(double x);                // Trunc(x) + 1 when x has a fraction
+inline qint64 roundup(double x) { return RoundUp(x); }
+double RoundHalfAway(double x, int decimals);   // the rounding of format output
+
+// Zero date helpers (1899-12-30 = empty).
+QDate ZeroDateValue();
+bool IsEmptyDate(const QDate& d);        // null, invalid or on/before 1899-12-30
+bool IsEmptyDate(const QDateTime& d);    // as above, and no time part
+
+// Week arithmetic.
+int calcdayno(int year, int month, int day);   // day of the year 1..366
+int calcweekno(const QDate& d);                // Sunday-based, week holding 1 Jan = 1
+int IsoWeekNo(const QDate& d, int* isoYear = nullptr);   // ISO 8601
+int DayOfWeekSun(const QDate& d);              // 1 = Sunday .. 7 = Saturday

@@ -1,0 +1,715 @@
+// Layout of bands into pages and drawing of the pages on a paint device.
+#include "platform/format/formatting.h"
+#include "platform/report/report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QTextDocument>
+#include <algorithm>
+#include <optional>
+
+namespace report_engine_detail {
+
+struct RItem {
+    enum Kind : quint8 { Text, Fill, Line, Shape, Image, Html, Check, Bars, SysVar };
+    Kind kind = Text;
+    QRectF r;                       // mm, from the top-left of the content area
+    QString text;
+    QFont font;
+    QColor color;
+    QColor fill;
+    int flags = 0;                  // text alignment flags
+    double pen = 0.25;
+    Qt::PenStyle style = Qt::SolidLine;
+    int shape = 0;
+    bool checked = false;
+    bool keepAspect = false;
+    QImage image;
+    std::vector<double> bars;       // x offset, width pairs (mm)
+    int sysVar = 0;
+};
+
+struct RPage {
+    int number = 0;
+    std::vector<RItem> items;
+};
+
+// Measurement device: 600 dpi, so metrics in mm are close to what a printer gets.
+QPaintDevice* measureDevice()
+{
+    static QImage img = [] {
+        QImage i(4, 4, QImage::Format_ARGB32);
+        i.setDotsPerMeterX(int(600 / 0.0254));
+        i.setDotsPerMeterY(int(600 / 0.0254));
+        return i;
+    }();
+    return &img;
+}
+
+constexpr double kMeasureDpi = 600.0;
+
+double textHeightMm(const QFont& font, const QString& text, double widthMm, bool wrap)
+{
+    QFontMetricsF fm(font, measureDevice());
+    const double wpx = widthMm / 25.4 * kMeasureDpi;
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+    const QRectF br = fm.boundingRect(QRectF(0, 0, wrap ? wpx : 1e7, 1e7), flags, text.isEmpty() ? QStringLiteral(" ") : text);
+    return br.height() / kMeasureDpi * 25.4;
+}
+
+double htmlHeightMm(const QFont& font, const QString& html, double widthMm)
+{
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(measureDevice());
+    doc.setDefaultFont(font);
+    doc.setDocumentMargin(0);
+    doc.setHtml(html);
+    doc.setTextWidth(widthMm / 25.4 * kMeasureDpi);
+    return doc.size().height() / kMeasureDpi * 25.4;
+}
+
+int alignFlags(TextAlign a)
+{
+    switch (a) {
+    case TextAlign::Center: return Qt::AlignHCenter;
+    case TextAlign::Right: return Qt::AlignRight;
+    default: return Qt::AlignLeft;
+    }
+}
+
+QString sysVarText(int kind, const QString& format, int pageNo, int pageCount, const QDateTime& stamp)
+{
+    switch (ReportSystemVariable::VarKind(kind)) {
+    case ReportSystemVariable::PrintDate:
+        return FormatDateTime(format.isEmpty() ? QStringLiteral("yyyy-MM-dd") : format, stamp);
+    case ReportSystemVariable::PrintTime:
+        return FormatDateTime(format.isEmpty() ? QStringLiteral("hh:nn:ss") : format, stamp);
+    case ReportSystemVariable::PrintDateTime:
+        return FormatDateTime(format.isEmpty() ? QStringLiteral("yyyy-MM-dd hh:nn:ss") : format, stamp);
+    case ReportSystemVariable::PageNo:
+        return QString::number(pageNo);
+    case ReportSystemVariable::PageCount:
+        return QString::number(pageCount);
+    case ReportSystemVariable::PageNoDesc: {
+        QString f = format.isEmpty() ? QStringLiteral("Page %1 of %2") : format;
+        return f.arg(pageNo).arg(pageCount);
+    }
+    case ReportSystemVariable::PageSetDesc:
+        return QStringLiteral("%1 of %2").arg(pageNo).arg(pageCount);
+    }
+    return {};
+}
+
+struct KeepRollback {};
+
+// Lays out one print run (one pass) of a report and its sub-reports.
+class Engine {
+public:
+    Engine(Report& top, std::function<void(RPage&)> sink) : top_(top), sink_(std::move(sink)) {}
+
+    int run()
+    {
+        startPage();
+        runReport(top_, 0, true);
+        finishPage();
+        return pageNo_;
+    }
+
+private:
+    struct CalcState { ReportDBCalc* c; double sum, min, max; qint64 count; };
+    struct SuppressState { ReportDBText* t; QString last; bool has; };
+    struct Snapshot {
+        Report* report = nullptr;
+        int groupIndex = 0;
+        int row = 0;
+        size_t items = 0;
+        double y = 0;
+        int col = 0;
+        int page = 0;
+        bool atTop = false;
+        size_t openGroups = 0;
+        std::vector<CalcState> calcs;
+        std::vector<SuppressState> suppress;
+    };
+
+    Report& top_;
+    std::function<void(RPage&)> sink_;
+    RPage page_;
+    int pageNo_ = 0;
+    bool pageOpen_ = false;
+    double y_ = 0;
+    double bodyTop_ = 0;          // y after the page header and reprinted group headers
+    double colTop_ = 0;
+    double colMaxY_ = 0;      // lowest point reached by the columns of this page
+    double bottom_ = 0;
+    int col_ = 0;
+    double xOff_ = 0;
+    Report* cur_ = nullptr;
+    std::vector<ReportGroup*> openGroups_;   // groups of the top report, outermost first
+    std::optional<Snapshot> keep_;
+    bool inPageBands_ = false;
+
+    // -- components of a report (not of its sub-reports) --
+    template <class T>
+    static std::vector<T*> componentsOf(Report& r)
+    {
+        std::vector<T*> out;
+        auto take = [&](ReportBand* b) {
+            if (!b) return;
+            for (ReportComponent* c : b->Components())
+                if (auto* t = qobject_cast<T*>(c)) out.push_back(t);
+        };
+        for (BandKind k : {BandKind::Title, BandKind::Header, BandKind::Detail, BandKind::Summary, BandKind::Footer})
+            take(r.band(k));
+        for (ReportGroup* g : r.Groups()) { take(g->Header()); take(g->Footer()); }
+        return out;
+    }
+
+    double columnWidth() const
+    {
+        const int n = std::max(1, top_.Columns);
+        return (top_.contentWidth() - top_.ColumnSpacing * (n - 1)) / n;
+    }
+
+    double footerHeight() const
+    {
+        ReportBand* f = top_.band(BandKind::Footer);
+        return f && f->Visible ? f->Height : 0;
+    }
+
+    void startPage()
+    {
+        ++pageNo_;
+        top_.pageNo_ = pageNo_;
+        page_ = RPage{};
+        page_.number = pageNo_;
+        pageOpen_ = true;
+        y_ = 0;
+        col_ = 0;
+        bottom_ = top_.contentHeight() - footerHeight();
+        for (ReportDBText* t : allSuppressTexts_)
+            if (t->SuppressReprintOnNewPage) t->hasLast_ = false;
+        if (top_.OnStartPage) top_.OnStartPage();
+        Report* saveCur = cur_;
+        const double saveX = xOff_;
+        cur_ = &top_;
+        xOff_ = 0;
+        inPageBands_ = true;
+        printBand(top_.band(BandKind::Header), false);
+        for (ReportGroup* g : openGroups_)
+            if (g->ReprintOnSubsequentPage) printBand(g->Header(), false);
+        inPageBands_ = false;
+        cur_ = saveCur;
+        xOff_ = saveX;
+        bodyTop_ = y_;
+        colTop_ = y_;
+        colMaxY_ = y_;
+    }
+
+    void finishPage()
+    {
+        if (!pageOpen_) return;
+        ReportBand* f = top_.band(BandKind::Footer);
+        if (f) {
+            Report* saveCur = cur_;
+            const double saveX = xOff_;
+            cur_ = &top_;
+            xOff_ = 0;
+            y_ = top_.contentHeight() - f->Height;
+            inPageBands_ = true;
+            printBand(f, false);
+            inPageBands_ = false;
+            cur_ = saveCur;
+            xOff_ = saveX;
+        }
+        if (top_.OnEndPage) top_.OnEndPage();
+        if (sink_) sink_(page_);
+        page_.items.clear();
+        pageOpen_ = false;
+    }
+
+    void newPage()
+    {
+        finishPage();
+        startPage();
+    }
+
+    bool atBodyTop() const { return col_ == 0 && y_ <= bodyTop_ + 1e-6; }
+
+    // Finds room for a band of height h: next column, or a new page.
+    void makeRoom(double h, bool flow)
+    {
+        if (inPageBands_) return;
+        if (y_ + h <= bottom_ + 1e-6) return;
+        if (keep_ && keep_->page == pageNo_ && !keep_->atTop) throw KeepRollback{};
+        if (y_ <= colTop_ + 1e-6 && (col_ > 0 || atBodyTop())) return;   // taller than a page: print anyway
+        if (flow && col_ + 1 < std::max(1, top_.Columns) && cur_ == &top_) {
+            colMaxY_ = std::max(colMaxY_, y_);
+            ++col_;
+            y_ = colTop_;
+            return;
+        }
+        newPage();
+    }
+
+    std::vector<ReportDBText*> allSuppressTexts_;
+
+    Snapshot takeSnapshot(Report& r, int gi, int row)
+    {
+        Snapshot s;
+        s.report = &r;
+        s.groupIndex = gi;
+        s.row = row;
+        s.items = page_.items.size();
+        s.y = y_;
+        s.col = col_;
+        s.page = pageNo_;
+        s.atTop = atBodyTop();
+        s.openGroups = openGroups_.size();
+        for (ReportDBCalc* c : componentsOf<ReportDBCalc>(r)) s.calcs.push_back({c, c->sum_, c->min_, c->max_, c->count_});
+        for (ReportDBText* t : allSuppressTexts_) s.suppress.push_back({t, t->lastText_, t->hasLast_});
+        return s;
+    }
+
+    void restore(const Snapshot& s)
+    {
+        page_.items.resize(s.items);
+        y_ = s.y;
+        col_ = s.col;
+        openGroups_.resize(s.openGroups);
+        for (const CalcState& c : s.calcs) { c.c->sum_ = c.sum; c.c->min_ = c.min; c.c->max_ = c.max; c.c->count_ = c.count; }
+        for (const SuppressState& t : s.suppress) { t.t->lastText_ = t.last; t.t->hasLast_ = t.has; }
+    }
+
+    void openGroup(Report& r, int gi, int row, bool top)
+    {
+        ReportGroup* g = r.Groups()[gi];
+        if (top && g->NewPage && !atBodyTop()) newPage();
+        if (top && g->KeepTogether && !keep_) keep_ = takeSnapshot(r, gi, row);
+        for (ReportDBCalc* c : componentsOf<ReportDBCalc>(r))
+            if (c->ResetGroup == g) c->reset();
+        for (ReportDBText* t : allSuppressTexts_)
+            if (t->SuppressResetGroup == g) t->hasLast_ = false;
+        printBand(g->Header(), true);
+        if (top) openGroups_.push_back(g);
+    }
+
+    void closeGroup(Report& r, int gi, bool top)
+    {
+        ReportGroup* g = r.Groups()[gi];
+        if (top && !openGroups_.empty()) openGroups_.pop_back();
+        printBand(g->Footer(), true);
+        if (keep_ && keep_->report == &r && keep_->groupIndex == gi) keep_.reset();
+    }
+
+    void runReport(Report& r, double xOff, bool top)
+    {
+        Report* saveCur = cur_;
+        const double saveX = xOff_;
+        cur_ = &r;
+        xOff_ = xOff;
+        struct Restore {
+            Engine* e; Report* c; double x; ReportPipeline* p;
+            ~Restore() { e->cur_ = c; e->xOff_ = x; if (p) p->EndRun(); }
+        } restoreGuard{this, saveCur, saveX, r.Pipeline()};
+
+        ReportPipeline* p = r.Pipeline();
+        if (p) p->BeginRun();
+        for (ReportDBCalc* c : componentsOf<ReportDBCalc>(r)) c->reset();
+        for (ReportDBText* t : componentsOf<ReportDBText>(r)) {
+            t->hasLast_ = false;
+            if (t->SuppressRepeatedValues && std::find(allSuppressTexts_.begin(), allSuppressTexts_.end(), t) == allSuppressTexts_.end())
+                allSuppressTexts_.push_back(t);
+        }
+        if (r.isSub_) r.pageCount_ = top_.pageCount_;
+
+        printBand(r.band(BandKind::Title), false);
+
+        const int n = p ? p->RecordCount() : 1;
+        const auto& groups = r.Groups();
+        const int G = p ? int(groups.size()) : 0;
+        std::vector<QVariant> keys;   // row-major n x G
+        if (G > 0) {
+            keys.reserve(size_t(n) * G);
+            for (int i = 0; i < n; ++i) {
+                p->MoveTo(i);
+                for (int g = 0; g < G; ++g) keys.push_back(groups[g]->currentKey(p));
+            }
+        }
+        int i = 0;
+        int openFrom = n > 0 && G > 0 ? 0 : -1;
+        while (i < n) {
+            try {
+                if (p) p->MoveTo(i);
+                if (openFrom >= 0) {
+                    for (int g = openFrom; g < G; ++g) openGroup(r, g, i, top);
+                    openFrom = -1;
+                }
+                for (ReportDBCalc* c : componentsOf<ReportDBCalc>(r)) c->accumulate();
+                printBand(r.band(BandKind::Detail), true);
+                int brk = -1;
+                if (G > 0) {
+                    if (i + 1 < n) {
+                        for (int g = 0; g < G; ++g)
+                            if (keys[size_t(i + 1) * G + g] != keys[size_t(i) * G + g]) { brk = g; break; }
+                    } else {
+                        brk = 0;
+                    }
+                }
+                if (brk >= 0) {
+                    for (int g = G - 1; g >= brk; --g) closeGroup(r, g, top);
+                    if (i + 1 < n) openFrom = brk;
+                }
+                ++i;
+            } catch (const KeepRollback&) {
+                if (!top || !keep_ || keep_->report != &r) throw;
+                const Snapshot s = *keep_;
+                keep_.reset();
+                restore(s);
+                i = s.row;
+                openFrom = s.groupIndex;
+                newPage();
+            }
+        }
+        if (p && n > 0) p->MoveTo(n - 1);
+        ReportBand* summary = r.band(BandKind::Summary);
+        if (summary && summary->NewPage && summary->Visible && top) newPage();
+        if (top && top_.Columns > 1) {   // the summary spans the page below every column
+            y_ = std::max(y_, colMaxY_);
+            col_ = 0;
+        }
+        printBand(summary, false);
+    }
+
+    // Height of a component as laid out (stretching ones grow with their text).
+    double componentHeight(ReportComponent* c) const
+    {
+        if (!c->Stretches()) return c->Height;
+        if (auto* m = qobject_cast<ReportMemo*>(c))
+            return std::max(c->Height, textHeightMm(c->Font, m->Text(), c->Width, m->WordWrap));
+        if (auto* rt = qobject_cast<ReportRichText*>(c))
+            return std::max(c->Height, htmlHeightMm(c->Font, rt->Html, c->Width));
+        return c->Height;
+    }
+
+    void printBand(ReportBand* b, bool flow)
+    {
+        if (!b) return;
+        if (b->BeforePrint) b->BeforePrint();
+        if (!b->Visible) return;
+
+        struct Placed { ReportComponent* c; double top; double h; };
+        std::vector<Placed> placed;
+        std::vector<ReportSubReport*> subs;
+        double h = b->Height;
+        // A component shifted relative to a hidden one is dropped with it (chains).
+        auto dropped = [](ReportComponent* c) {
+            for (int depth = 0; c && depth < 64; ++depth, c = c->ShiftRelativeTo)
+                if (!c->Visible) return true;
+            return false;
+        };
+        for (ReportComponent* c : b->Components()) {
+            if (dropped(c)) continue;
+            if (auto* s = qobject_cast<ReportSubReport*>(c)) { subs.push_back(s); continue; }
+            double top = c->Top;
+            if (ReportComponent* rel = c->ShiftRelativeTo) {
+                for (const Placed& pl : placed)
+                    if (pl.c == rel) top += pl.h - rel->Height;
+            }
+            const double ch = componentHeight(c);
+            placed.push_back({c, top, ch});
+            h = std::max(h, top + ch);
+        }
+        if (!placed.empty() || h > 0) makeRoom(h, flow);
+        const double x0 = xOff_ + (flow && cur_ == &top_ ? col_ * (columnWidth() + top_.ColumnSpacing) : 0);
+        const double bandTop = y_;
+        const int bandPage = pageNo_;
+        for (const Placed& pl : placed) place(pl.c, x0, bandTop + pl.top, pl.h);
+        y_ = bandTop + h;
+
+        if (!subs.empty()) {
+            std::sort(subs.begin(), subs.end(), [](auto* a, auto* c) { return a->Top < c->Top; });
+            bool first = true;
+            for (ReportSubReport* s : subs) {
+                if (s->NewPage) newPage();
+                else if (pageNo_ == bandPage) y_ = first ? bandTop + s->Top : std::max(y_, bandTop + s->Top);
+                first = false;
+                runReport(*s->SubReport(), x0 + s->Left, false);
+            }
+            if (pageNo_ == bandPage) y_ = std::max(y_, bandTop + h);
+        }
+        if (b->AfterPrint) b->AfterPrint();
+    }
+
+    void add(RItem&& it) { page_.items.push_back(std::move(it)); }
+
+    void textItem(ReportComponent* c, const QRectF& r, const QString& text, bool wrap)
+    {
+        RItem it;
+        it.kind = RItem::Text;
+        it.r = r;
+        it.text = text;
+        it.font = c->Font;
+        it.color = c->FontColor;
+        it.flags = alignFlags(c->Alignment) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : Qt::TextDontClip);
+        add(std::move(it));
+    }
+
+    void place(ReportComponent* c, double x0, double top, double h)
+    {
+        const QRectF r(x0 + c->Left, top, c->Width, h);
+        if (!c->Transparent) {
+            RItem f;
+            f.kind = RItem::Fill;
+            f.r = r;
+            f.fill = c->Color;
+            add(std::move(f));
+        }
+        if (auto* l = qobject_cast<ReportLabel*>(c)) {
+            textItem(c, r, l->Caption, l->WordWrap);
+        } else if (auto* t = qobject_cast<ReportDBText*>(c)) {
+            const QString text = t->Text();
+            if (t->SuppressRepeatedValues) {
+                const bool same = t->hasLast_ && t->lastText_ == text;
+                t->lastText_ = text;
+                t->hasLast_ = true;
+                if (same) return;
+            }
+            textItem(c, r, text, t->WordWrap);
+        } else if (auto* m = qobject_cast<ReportMemo*>(c)) {
+            textItem(c, r, m->Text(), m->WordWrap);
+        } else if (auto* cb = qobject_cast<ReportCheckBox*>(c)) {
+            RItem it;
+            it.kind = RItem::Check;
+            const double s = std::min(c->Width, c->Height);
+            it.r = QRectF(r.left(), r.top(), s, s);
+            it.checked = cb->IsChecked();
+            it.color = c->FontColor;
+            it.font = c->Font;
+            add(std::move(it));
+        } else if (auto* ln = qobject_cast<ReportLine*>(c)) {
+            RItem it;
+            it.kind = RItem::Line;
+            it.pen = ln->PenWidthMm;
+            it.style = ln->PenStyle;
+            it.color = ln->PenColor;
+            switch (ln->LinePosition) {
+            case ReportLine::TopEdge: it.r = QRectF(r.left(), r.top(), r.width(), 0); break;
+            case ReportLine::BottomEdge: it.r = QRectF(r.left(), r.bottom(), r.width(), 0); break;
+            case ReportLine::LeftEdge: it.r = QRectF(r.left(), r.top(), 0, r.height()); break;
+            case ReportLine::RightEdge: it.r = QRectF(r.right(), r.top(), 0, r.height()); break;
+            }
+            add(std::move(it));
+        } else if (auto* sh = qobject_cast<ReportShape*>(c)) {
+            RItem it;
+            it.kind = RItem::Shape;
+            it.r = r;
+            it.shape = sh->Shape;
+            it.fill = sh->BrushColor;
+            it.pen = sh->Pen ? sh->PenWidthMm : 0;
+            it.color = sh->PenColor;
+            add(std::move(it));
+        } else if (auto* im = qobject_cast<ReportImage*>(c)) {
+            RItem it;
+            it.kind = RItem::Image;
+            it.r = r;
+            if (!im->DataField.isEmpty()) {
+                ReportPipeline* p = im->DataPipeline ? im->DataPipeline : cur_->Pipeline();
+                const QString path = p ? p->Value(im->DataField).toString() : QString();
+                if (!path.isEmpty()) it.image.load(path);
+            } else {
+                it.image = im->Picture;
+            }
+            if (it.image.isNull()) return;
+            it.keepAspect = im->MaintainAspectRatio || !im->Stretch;
+            add(std::move(it));
+        } else if (auto* rt = qobject_cast<ReportRichText*>(c)) {
+            RItem it;
+            it.kind = RItem::Html;
+            it.r = r;
+            it.text = rt->Html;
+            it.font = c->Font;
+            add(std::move(it));
+        } else if (auto* sv = qobject_cast<ReportSystemVariable*>(c)) {
+            RItem it;
+            it.kind = RItem::SysVar;
+            it.r = r;
+            it.sysVar = sv->VarType;
+            it.font = c->Font;
+            it.color = c->FontColor;
+            it.flags = alignFlags(c->Alignment) | Qt::AlignTop | Qt::TextDontClip;
+            if (sv->VarType == ReportSystemVariable::PageCount || sv->VarType == ReportSystemVariable::PageNoDesc
+                || sv->VarType == ReportSystemVariable::PageSetDesc)
+                it.text = sv->DisplayFormat;   // resolved when drawn
+            else
+                it.text = sysVarText(sv->VarType, sv->DisplayFormat, pageNo_, top_.pageCount_, top_.printStamp_);
+            add(std::move(it));
+        } else if (auto* dc = qobject_cast<ReportDBCalc*>(c)) {
+            textItem(c, r, FormatFloat(dc->DisplayFormat, dc->Value()), false);
+        } else if (auto* bc = qobject_cast<ReportBarCode*>(c)) {
+            QString data = bc->CurrentData();
+            const QString coded = bc->AddStartStopChars ? QLatin1Char('*') + data + QLatin1Char('*') : data;
+            const std::vector<int> mods = ReportBarCode::Code39Modules(coded, 1);
+            if (mods.empty()) return;
+            const std::vector<int> widths = ReportBarCode::Code39Modules(coded, 3);
+            RItem it;
+            it.kind = RItem::Bars;
+            const double textH = bc->PrintHumanReadable ? textHeightMm(c->Font, data, 1000, false) : 0;
+            it.r = QRectF(r.left(), r.top(), r.width(), std::max(1.0, r.height() - textH));
+            it.color = c->FontColor;
+            double x = 0;
+            const double narrow = bc->BarWidthMm;
+            for (size_t k = 0; k < mods.size(); ++k) {
+                const double w = (mods[k] != widths[k] ? bc->WideBarRatio : 1.0) * narrow;
+                if (k % 2 == 0) { it.bars.push_back(x); it.bars.push_back(w); }
+                x += w;
+            }
+            add(std::move(it));
+            if (bc->PrintHumanReadable)
+                textItem(c, QRectF(r.left(), r.top() + r.height() - textH, x, textH), data, false);
+        }
+    }
+};
+
+void drawPage(QPainter& p, const RPage& page, int pageCount, const QDateTime& stamp)
+{
+    const double dpi = p.device()->logicalDpiX();
+    const double k = dpi / 25.4;
+    auto px = [k](const QRectF& r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    for (const RItem& it : page.items) {
+        switch (it.kind) {
+        case RItem::Text:
+        case RItem::SysVar: {
+            QString text = it.text;
+            if (it.kind == RItem::SysVar) {
+                const bool deferred = it.sysVar == ReportSystemVariable::PageCount
+                                      || it.sysVar == ReportSystemVariable::PageNoDesc
+                                      || it.sysVar == ReportSystemVariable::PageSetDesc;
+                if (deferred || it.sysVar == ReportSystemVariable::PageNo)
+                    text = sysVarText(it.sysVar, it.text, page.number, pageCount, stamp);
+            }
+            if (text.isEmpty()) break;
+            p.setFont(it.font);
+            p.setPen(it.color);
+            p.drawText(px(it.r), it.flags, text);
+            break;
+        }
+        case RItem::Fill:
+            p.fillRect(px(it.r), it.fill);
+            break;
+        case RItem::Line: {
+            QPen pen(it.color, std::max(0.0, it.pen * k), it.style);
+            p.setPen(pen);
+            const QRectF r = px(it.r);
+            p.drawLine(r.topLeft(), r.bottomRight());
+            break;
+        }
+        case RItem::Shape: {
+            const QRectF r = px(it.r);
+            if (it.pen > 0) p.setPen(QPen(it.color, it.pen * k));
+            else p.setPen(Qt::NoPen);
+            p.setBrush(it.fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(it.fill));
+            if (it.shape == ReportShape::Ellipse) p.drawEllipse(r);
+            else if (it.shape == ReportShape::RoundRect) p.drawRoundedRect(r, 1.5 * k, 1.5 * k);
+            else p.drawRect(r);
+            p.setBrush(Qt::NoBrush);
+            break;
+        }
+        case RItem::Image: {
+            QRectF r = px(it.r);
+            if (it.keepAspect) {
+                QSizeF s = QSizeF(it.image.size()).scaled(r.size(), Qt::KeepAspectRatio);
+                r = QRectF(r.topLeft(), s);
+            }
+            p.drawImage(r, it.image);
+            break;
+        }
+        case RItem::Html: {
+            QTextDocument doc;
+            doc.documentLayout()->setPaintDevice(p.device());
+            doc.setDefaultFont(it.font);
+            doc.setDocumentMargin(0);
+            doc.setHtml(it.text);
+            const QRectF r = px(it.r);
+            doc.setTextWidth(r.width());
+            p.save();
+            p.translate(r.topLeft());
+            doc.drawContents(&p, QRectF(0, 0, r.width(), r.height()));
+            p.restore();
+            break;
+        }
+        case RItem::Check: {
+            const QRectF r = px(it.r);
+            p.setPen(QPen(it.color, 0.2 * k));
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r);
+            if (it.checked) {
+                QFont f = it.font;
+                f.setPixelSize(std::max(1, int(r.height() * 0.9 * 72.0 / dpi * dpi / 72.0)));
+                p.setFont(f);
+                p.drawText(r, Qt::AlignCenter, QString(QChar(0x2713)));
+            }
+            break;
+        }
+        case RItem::Bars: {
+            const QRectF r = px(it.r);
+            for (size_t i = 0; i + 1 < it.bars.size(); i += 2)
+                p.fillRect(QRectF(r.left() + it.bars[i] * k, r.top(), it.bars[i + 1] * k, r.height()), it.color);
+            break;
+        }
+        }
+    }
+}
+
+} // namespace report_engine_detail
+
+class ReportEngine {
+public:
+    static void generate(Report& r, const std::function<void(report_engine_detail::RPage&)>& sink)
+    {
+        using namespace report_engine_detail;
+        struct Flag {
+            Report& r;
+            ~Flag() { r.printing_ = false; }
+        } flag{r};
+        r.printing_ = true;
+        r.printStamp_ = QDateTime::currentDateTime();
+        if (r.BeforePrint) r.BeforePrint();
+        r.pageCount_ = 0;
+        if (r.Passes == PassSetting::TwoPass) {
+            r.pass_ = 1;
+            Engine first(r, nullptr);
+            r.pageCount_ = first.run();
+            r.pass_ = 2;
+            Engine second(r, sink);
+            second.run();
+        } else {
+            r.pass_ = 1;
+            std::vector<RPage> pages;
+            Engine one(r, [&pages](RPage& p) { pages.push_back(std::move(p)); });
+            r.pageCount_ = one.run();
+            for (RPage& p : pages) sink(p);
+        }
+        if (r.AfterPrint) r.AfterPrint();
+    }
+};
+
+void Report::RenderTo(QPagedPaintDevice* device)
+{
+    using namespace report_engine_detail;
+    device->setPageLayout(pageLayout());
+    QPainter painter;
+    bool first = true;
+    ReportEngine::generate(*this, [&](RPage& page) {
+        if (first) {
+            painter.begin(device);
+            first = false;
+        } else {
+            device->newPage();
+        }
+        drawPage(painter, page, pageCount_, printStamp_);
+    });
+    if (painter.isActive()) painter.end();
+}

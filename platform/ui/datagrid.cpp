@@ -1,0 +1,1620 @@
+#include "platform/ui/datagrid.h"
+#include "platform/ui/datagrid_p.h"
+
+#include "platform/data/clientdataset.h"
+#include "platform/format/formatting.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleValidator>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QToolTip>
+#include <algorithm>
+
+namespace {
+
+bool gridIsNumericType(FieldType t) {
+    switch (t) {
+    case FieldType::Integer: case FieldType::LargeInt: case FieldType::SmallInt:
+    case FieldType::Float: case FieldType::Currency:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool gridIsIntegerType(FieldType t) {
+    return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::SmallInt;
+}
+
+bool gridVariantEquals(const QVariant& a, const QVariant& b) {
+    if (!a.isValid() || a.isNull()) return !b.isValid() || b.isNull();
+    bool okA = false, okB = false;
+    double da = a.toDouble(&okA), db = b.toDouble(&okB);
+    if (okA && okB) return da == db;
+    return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
+}
+
+QStringList gridSplitTitle(const QString& title) {
+    QString t = title;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList parts = t.split(QLatin1Char('|'));
+    if (parts.size() > 4) {
+        // Up to four levels: the rest stays in the last one.
+        QStringList head = parts.mid(0, 3);
+        head << parts.mid(3).join(QLatin1Char('|'));
+        parts = head;
+    }
+    return parts;
+}
+
+const int kGridEditButtonWidth = 16;
+
+}  // namespace
+
+// ---------------------------------------------------------------- GridRow
+
+QVariant GridRow::value(const QString& fieldName) const {
+    if (!ds_) return QVariant();
+    Field* f = ds_->FindField(fieldName);
+    if (!f) throw DataError(QStringLiteral("Field '%1' not found").arg(fieldName));
+    QVariant v = ds_->valueAt(row_, f->Index());
+    return v.isNull() ? QVariant() : v;
+}
+bool GridRow::IsNull(const QString& n) const { return !value(n).isValid(); }
+QString GridRow::AsString(const QString& n) const {
+    QVariant v = value(n);
+    if (!v.isValid()) return QString();
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("yyyy-MM-dd"));
+    if (v.typeId() == QMetaType::Double) return FloatToStr(v.toDouble());
+    return v.toString();
+}
+int GridRow::AsInteger(const QString& n) const { return value(n).toInt(); }
+double GridRow::AsFloat(const QString& n) const { return value(n).toDouble(); }
+bool GridRow::AsBoolean(const QString& n) const {
+    QVariant v = value(n);
+    if (!v.isValid()) return false;
+    const QString s = v.toString().trimmed();
+    return s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+           s.compare(QLatin1String("T"), Qt::CaseInsensitive) == 0 ||
+           s.compare(QLatin1String("Y"), Qt::CaseInsensitive) == 0;
+}
+QDate GridRow::AsDate(const QString& n) const {
+    QVariant v = value(n);
+    QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    return IsEmptyDate(d) ? QDate() : d;
+}
+
+void CellParams::setBold(bool b) {
+    font.setBold(b);
+    fontSet = true;
+}
+void CellParams::setItalic(bool b) {
+    font.setItalic(b);
+    fontSet = true;
+}
+
+// ---------------------------------------------------------------- GridColumn
+
+GridColumn::GridColumn(DataGrid* grid) : grid_(grid) {}
+
+int GridColumn::index() const {
+    for (int i = 0; i < grid_->columnCount(); ++i)
+        if (&grid_->column(i) == this) return i;
+    return -1;
+}
+
+Field* GridColumn::field() const {
+    ClientDataSet* ds = grid_->dataSet();
+    if (!ds || fieldIndex_ < 0 || fieldIndex_ >= ds->FieldCount()) return nullptr;
+    return ds->Fields(fieldIndex_);
+}
+
+void GridColumn::changed(bool layout) {
+    if (grid_) grid_->columnsChanged(layout);
+}
+
+void GridColumn::setFieldName(const QString& name) {
+    fieldName_ = name;
+    fieldIndex_ = -1;
+    if (ClientDataSet* ds = grid_->dataSet())
+        if (Field* f = ds->FindField(name)) fieldIndex_ = f->Index();
+    changed(false);
+}
+void GridColumn::setTitle(const QString& t) { title_ = t; changed(true); }
+QStringList GridColumn::titleLevels() const {
+    QString t = title_;
+    if (t.isEmpty()) {
+        Field* f = field();
+        t = f ? (f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel) : fieldName_;
+    }
+    return gridSplitTitle(t);
+}
+void GridColumn::setWidth(int w) { width_ = w; changed(true); }
+void GridColumn::setVisible(bool v) { if (visible_ != v) { visible_ = v; changed(true); } }
+void GridColumn::setReadOnly(bool r) { readOnly_ = r; changed(false); }
+void GridColumn::setDisplayFormat(const QString& f) { displayFormat_ = f; changed(false); }
+void GridColumn::setAlignment(Qt::Alignment a) { alignment_ = a; changed(false); }
+void GridColumn::setColor(const QColor& c) { color_ = c; changed(false); }
+void GridColumn::setFontColor(const QColor& c) { fontColor_ = c; changed(false); }
+void GridColumn::setTitleColor(const QColor& c) { titleColor_ = c; changed(true); }
+void GridColumn::setCheckBox(bool on, const QVariant& checkedValue, const QVariant& uncheckedValue) {
+    editor_ = on ? ColumnEditor::CheckBox : ColumnEditor::Auto;
+    checked_ = checkedValue;
+    unchecked_ = uncheckedValue;
+    changed(false);
+}
+void GridColumn::setEditButton(bool on) { editButton_ = on; changed(false); }
+void GridColumn::setFooterType(FooterType t) { footerType_ = t; grid_->setShowFooter(true); changed(false); }
+void GridColumn::setFooterValue(const QString& v) { footerValue_ = v; changed(false); }
+void GridColumn::setFooterFormat(const QString& f) { footerFormat_ = f; changed(false); }
+void GridColumn::setFooterFieldName(const QString& f) { footerField_ = f; changed(false); }
+void GridColumn::setFooterColor(const QColor& c) { footerColor_ = c; changed(false); }
+QString GridColumn::footerText() const { return grid_->footerText(index()); }
+void GridColumn::setSortMarker(SortMarker m) { sortMarker_ = m; changed(true); }
+
+// ---------------------------------------------------------------- model
+
+DataGridModel::DataGridModel(DataGrid* grid) : QAbstractTableModel(grid), grid_(grid) {}
+
+int DataGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+int DataGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : cols_; }
+
+QVariant DataGridModel::data(const QModelIndex& idx, int role) const {
+    if (!idx.isValid() || idx.row() >= rows_ || idx.column() >= cols_ || idx.column() >= grid_->columnCount())
+        return QVariant();
+    switch (role) {
+    case Qt::DisplayRole:
+        return grid_->displayText(idx.row(), idx.column());
+    case Qt::EditRole:
+        return grid_->rawValue(idx.row(), idx.column());
+    case Qt::ToolTipRole: {
+        QString h = grid_->column(idx.column()).hint();
+        return h.isEmpty() ? QVariant() : QVariant(h);
+    }
+    default:
+        return QVariant();
+    }
+}
+
+bool DataGridModel::setData(const QModelIndex& idx, const QVariant& v, int role) {
+    if (!idx.isValid() || role != Qt::EditRole || idx.column() >= grid_->columnCount()) return false;
+    ClientDataSet* ds = grid_->dataSet();
+    if (!ds) return false;
+    GridColumn& col = grid_->column(idx.column());
+    Field* f = col.field();
+    if (!f) return false;
+    return guarded(grid_, [&] {
+        if (ds->currentRow() != idx.row()) grid_->moveToRow(idx.row());
+        if (ds->State() == DataSetState::Browse) ds->Edit();
+        if (v.typeId() == QMetaType::QString) {
+            QString s = v.toString();
+            if (col.upperCase()) s = s.toUpper();
+            if (s.isEmpty() && f->DataType() != FieldType::String && f->DataType() != FieldType::Memo)
+                f->Clear();
+            else
+                f->setText(s);
+        } else {
+            f->setValue(v);
+        }
+    });
+}
+
+Qt::ItemFlags DataGridModel::flags(const QModelIndex& idx) const {
+    if (!idx.isValid() || idx.column() >= grid_->columnCount()) return Qt::NoItemFlags;
+    Qt::ItemFlags fl = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    // Per-cell vetoes of OnGetCellParams are checked when editing starts.
+    if (!grid_->columnReadOnly(idx.column()) && !grid_->column(idx.column()).isCheckBox())
+        fl |= Qt::ItemIsEditable;
+    return fl;
+}
+
+QVariant DataGridModel::headerData(int section, Qt::Orientation o, int role) const {
+    if (role != Qt::DisplayRole) return QVariant();
+    if (o == Qt::Vertical) return section + 1;
+    if (section < 0 || section >= cols_ || section >= grid_->columnCount()) return QVariant();
+    return grid_->column(section).titleLevels().join(QLatin1Char(' '));
+}
+
+void DataGridModel::hardReset() {
+    beginResetModel();
+    ClientDataSet* ds = grid_->dataSet();
+    rows_ = ds && ds->Active() ? ds->RecordCount() : 0;
+    cols_ = grid_->columnCount();
+    endResetModel();
+}
+
+void DataGridModel::refreshRows() {
+    ClientDataSet* ds = grid_->dataSet();
+    const int n = ds && ds->Active() ? ds->RecordCount() : 0;
+    if (n > rows_) {
+        beginInsertRows(QModelIndex(), rows_, n - 1);
+        rows_ = n;
+        endInsertRows();
+    } else if (n < rows_) {
+        beginRemoveRows(QModelIndex(), n, rows_ - 1);
+        rows_ = n;
+        endRemoveRows();
+    }
+    if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+void DataGridModel::refreshRow(int row) {
+    if (row >= 0 && row < rows_ && cols_ > 0) emit dataChanged(index(row, 0), index(row, cols_ - 1));
+}
+
+// ---------------------------------------------------------------- delegate
+
+DataGridDelegate::DataGridDelegate(DataGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+ColumnEditor DataGridDelegate::kindFor(const QModelIndex& idx) const {
+    GridColumn& col = grid_->column(idx.column());
+    ColumnEditor k = col.editor();
+    if (k != ColumnEditor::Auto) return k;
+    if (!col.pickList().isEmpty() || col.PickListProvider) return ColumnEditor::PickList;
+    Field* f = col.field();
+    if (!f) return ColumnEditor::Text;
+    switch (f->DataType()) {
+    case FieldType::Integer: case FieldType::LargeInt: case FieldType::SmallInt:
+    case FieldType::Float: case FieldType::Currency:
+        return ColumnEditor::Number;
+    case FieldType::Date:
+        return ColumnEditor::Date;
+    case FieldType::DateTime:
+        return ColumnEditor::DateTime;
+    case FieldType::Time:
+        return ColumnEditor::Time;
+    default:
+        return ColumnEditor::Text;
+    }
+}
+
+void DataGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const QModelIndex& idx) const {
+    const int row = idx.row(), c = idx.column();
+    if (c < 0 || c >= grid_->columnCount()) return;
+    GridColumn& col = grid_->column(c);
+    CellParams cp = grid_->cellParams(row, c);
+    const bool marked = grid_->isMarked(row);
+    const bool selected = (opt.state & QStyle::State_Selected) || marked;
+    const QPalette& pal = opt.palette;
+    QColor bg = cp.background.isValid() ? cp.background : pal.color(QPalette::Base);
+    QColor fg = cp.foreground.isValid() ? cp.foreground : pal.color(QPalette::Text);
+    if (selected) {
+        bg = pal.color(QPalette::Highlight);
+        fg = pal.color(QPalette::HighlightedText);
+    }
+    p->fillRect(opt.rect, bg);
+    QRect r = opt.rect.adjusted(2, 0, -2, 0);
+    if (col.isCheckBox()) {
+        QStyleOptionButton cb;
+        const int s = 13;
+        cb.rect = QRect(opt.rect.center().x() - s / 2, opt.rect.center().y() - s / 2, s, s);
+        const QVariant v = grid_->rawValue(row, c);
+        cb.state = QStyle::State_Enabled | (gridVariantEquals(v, col.checkedValue()) ? QStyle::State_On : QStyle::State_Off);
+        grid_->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &cb, p, grid_);
+        return;
+    }
+    const bool button = grid_->editButtonShown(row, c);
+    if (button) r.setRight(r.right() - kGridEditButtonWidth);
+    if (!cp.text.isEmpty()) {
+        p->save();
+        if (cp.fontSet) p->setFont(cp.font);
+        else p->setFont(opt.font);
+        p->setPen(fg);
+        if (col.wordWrap) {
+            p->drawText(r, int(cp.alignment) | Qt::TextWordWrap, cp.text);
+        } else {
+            const QString t = p->fontMetrics().elidedText(cp.text, Qt::ElideRight, r.width());
+            p->drawText(r, int(cp.alignment) | Qt::TextSingleLine, t);
+        }
+        p->restore();
+    }
+    if (button) {
+        QStyleOptionButton b;
+        b.rect = grid_->editButtonRect(opt.rect);
+        b.text = QStringLiteral("...");
+        b.state = QStyle::State_Enabled | QStyle::State_Raised;
+        grid_->style()->drawControl(QStyle::CE_PushButton, &b, p, grid_);
+    }
+}
+
+QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& idx) const {
+    GridColumn& col = grid_->column(idx.column());
+    Field* f = col.field();
+    QWidget* ed = nullptr;
+    switch (kindFor(idx)) {
+    case ColumnEditor::None:
+    case ColumnEditor::CheckBox:
+        return nullptr;
+    case ColumnEditor::Date:
+    case ColumnEditor::DateTime: {
+        auto* d = new DateEdit(parent);
+        if (kindFor(idx) == ColumnEditor::DateTime) d->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm"));
+        ed = d;
+        break;
+    }
+    case ColumnEditor::Time: {
+        auto* t = new QTimeEdit(parent);
+        t->setDisplayFormat(QStringLiteral("HH:mm"));
+        ed = t;
+        break;
+    }
+    case ColumnEditor::PickList: {
+        auto* cb = new QComboBox(parent);
+        cb->setEditable(!col.limitToList);
+        cb->setInsertPolicy(QComboBox::NoInsert);
+        cb->addItems(col.PickListProvider ? col.PickListProvider(col) : col.pickList());
+        ed = cb;
+        break;
+    }
+    case ColumnEditor::Memo: {
+        auto* m = new QPlainTextEdit(parent);
+        ed = m;
+        break;
+    }
+    case ColumnEditor::Number: {
+        auto* le = new QLineEdit(parent);
+        if (f && gridIsIntegerType(f->DataType())) {
+            auto* v = new QIntValidator(le);
+            le->setValidator(v);
+        } else {
+            auto* v = new QDoubleValidator(le);
+            v->setLocale(QLocale::c());
+            v->setNotation(QDoubleValidator::StandardNotation);
+            le->setValidator(v);
+        }
+        le->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        ed = le;
+        break;
+    }
+    case ColumnEditor::Auto:
+    case ColumnEditor::Text: {
+        auto* le = new UpperEdit(parent);
+        le->setCharCase(col.upperCase() || (f && f->UpperCase) ? CharCase::UpperCase : CharCase::Normal);
+        if (f && f->DataType() == FieldType::String && f->Size() > 0) le->setMaxLength(f->Size());
+        ed = le;
+        break;
+    }
+    }
+    if (ed) {
+        ed->setObjectName(QStringLiteral("InplaceEditor"));
+        ed->setAutoFillBackground(true);
+        ed->installEventFilter(const_cast<DataGridDelegate*>(this));
+    }
+    return ed;
+}
+
+void DataGridDelegate::setEditorData(QWidget* editor, const QModelIndex& idx) const {
+    const QVariant v = grid_->rawValue(idx.row(), idx.column());
+    if (auto* d = qobject_cast<DateEdit*>(editor)) {
+        QDate date = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+        d->setDate2(date);
+    } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
+        t->setTime(v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime());
+    } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+        const QString s = v.toString();
+        int i = cb->findText(s);
+        if (cb->isEditable()) cb->setEditText(s);
+        else cb->setCurrentIndex(i);
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor)) {
+        m->setPlainText(v.toString());
+    } else if (auto* le = qobject_cast<QLineEdit*>(editor)) {
+        GridColumn& col = grid_->column(idx.column());
+        Field* f = col.field();
+        QString s;
+        if (v.isValid() && !v.isNull()) {
+            if (f && gridIsNumericType(f->DataType())) s = FloatToStr(v.toDouble());
+            else s = v.toString();
+        }
+        le->setText(s);
+        le->selectAll();
+    }
+}
+
+void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& idx) const {
+    QVariant v;
+    const QVariant old = grid_->rawValue(idx.row(), idx.column());
+    if (auto* d = qobject_cast<DateEdit*>(editor)) {
+        QDate date = d->Date();
+        if (d->isEmpty()) v = QVariant();
+        else if (d->displayFormat().contains(QLatin1String("hh"))) v = d->dateTime();
+        else v = date;
+        if (IsEmptyDate(date) && (!old.isValid() || old.isNull())) return;
+    } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
+        v = t->time();
+    } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
+        v = cb->currentText();
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor)) {
+        v = m->toPlainText();
+    } else if (auto* le = qobject_cast<QLineEdit*>(editor)) {
+        if (!le->isModified()) return;
+        v = le->text();
+    } else {
+        return;
+    }
+    if (v.typeId() == QMetaType::QString && old.toString() == v.toString() && old.isValid()) return;
+    model->setData(idx, v, Qt::EditRole);
+}
+
+void DataGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex& idx) const {
+    QRect r = opt.rect;
+    if (grid_->editButtonShown(idx.row(), idx.column())) r.setRight(r.right() - kGridEditButtonWidth);
+    if (qobject_cast<QPlainTextEdit*>(editor)) r.setHeight(std::max(r.height(), 80));
+    editor->setGeometry(r);
+}
+
+bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
+    auto* editor = qobject_cast<QWidget*>(o);
+    if (editor && e->type() == QEvent::KeyPress && grid_->editorKeySkip_ == 0) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (grid_->OnKeyDown) {
+            int key = ke->key();
+            grid_->OnKeyDown(*grid_, key, ke->modifiers());
+            if (key == 0) return true;
+        }
+        if (grid_->OnKeyPress && !ke->text().isEmpty()) {
+            QChar ch = ke->text().at(0);
+            grid_->OnKeyPress(*grid_, ch);
+            if (ch.isNull()) return true;
+            if (ch != ke->text().at(0)) {
+                QKeyEvent repl(QEvent::KeyPress, ke->key(), ke->modifiers(), QString(ch));
+                ++grid_->editorKeySkip_;
+                QCoreApplication::sendEvent(editor, &repl);
+                --grid_->editorKeySkip_;
+                return true;
+            }
+        }
+        const int k = ke->key();
+        const bool memo = qobject_cast<QPlainTextEdit*>(editor) != nullptr;
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !(memo && ke->modifiers() & Qt::ControlModifier)) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            if (grid_->enterAsTab()) grid_->moveToNextCell();
+            return true;
+        }
+        if (k == Qt::Key_Up || k == Qt::Key_Down) {
+            if (!memo && !qobject_cast<QComboBox*>(editor) && !qobject_cast<QDateTimeEdit*>(editor)) {
+                emit commitData(editor);
+                emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+                QKeyEvent fwd(QEvent::KeyPress, k, ke->modifiers());
+                QCoreApplication::sendEvent(grid_, &fwd);
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(o, e);
+}
+
+// ---------------------------------------------------------------- header
+
+DataGridHeader::DataGridHeader(DataGrid* grid) : QHeaderView(Qt::Horizontal, grid), grid_(grid) {
+    setSectionsClickable(false);
+    setHighlightSections(false);
+    setSectionsMovable(false);
+    setDefaultAlignment(Qt::AlignCenter);
+    setMinimumSectionSize(4);
+}
+
+void DataGridHeader::invalidateLayout() {
+    dirty_ = true;
+    updateGeometry();
+    viewport()->update();
+}
+
+int DataGridHeader::levels() const {
+    ensureLayout();
+    return levels_;
+}
+
+void DataGridHeader::ensureLayout() const {
+    if (!dirty_) return;
+    dirty_ = false;
+    const int n = grid_->columnCount();
+    parts_.assign(n, QStringList());
+    levels_ = 1;
+    for (int c = 0; c < n; ++c) {
+        parts_[c] = grid_->column(c).titleLevels();
+        if (grid_->column(c).visible()) levels_ = std::max(levels_, int(parts_[c].size()));
+    }
+    // Lines per level: the most lines any part on that level needs.
+    std::vector<int> lines(levels_, minLines_);
+    for (int c = 0; c < n; ++c) {
+        if (!grid_->column(c).visible()) continue;
+        const QStringList& p = parts_[c];
+        for (int l = 0; l < int(p.size()); ++l) {
+            int cnt = int(p[l].count(QLatin1Char('\n'))) + 1;
+            if (l == int(p.size()) - 1 && l < levels_ - 1) {
+                // A leaf above the bottom spans the remaining levels.
+                int span = levels_ - l;
+                cnt = (cnt + span - 1) / span;
+            }
+            lines[l] = std::max(lines[l], cnt);
+        }
+    }
+    const int lh = fontMetrics().height();
+    levelHeights_.assign(levels_, 0);
+    for (int l = 0; l < levels_; ++l) levelHeights_[l] = lines[l] * lh + 4;
+    buildCells();
+}
+
+QSize DataGridHeader::sizeHint() const {
+    ensureLayout();
+    QSize s = QHeaderView::sizeHint();
+    int h = 0;
+    for (int v : levelHeights_) h += v;
+    s.setHeight(h);
+    return s;
+}
+
+void DataGridHeader::paintEvent(QPaintEvent*) {
+    ensureLayout();
+    QPainter p(viewport());
+    const QPalette& pal = palette();
+    const int n = count();
+    const int vw = viewport()->width();
+    const int total = viewport()->height();
+    std::vector<int> top(levels_ + 1, 0);
+    for (int l = 0; l < levels_; ++l) top[l + 1] = top[l] + levelHeights_[l];
+    top[levels_] = total;
+    p.fillRect(viewport()->rect(), pal.color(QPalette::Button));
+
+    auto drawCell = [&](const QRect& r, const QString& text, const QColor& bg, SortMarker m) {
+        if (r.right() < 0 || r.left() > vw) return;
+        if (bg.isValid()) p.fillRect(r, bg);
+        p.setPen(pal.color(QPalette::Mid));
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.drawLine(r.bottomLeft(), r.bottomRight());
+        p.setPen(pal.color(QPalette::ButtonText));
+        QRect tr = r.adjusted(2, 1, -2, -1);
+        if (m != SortMarker::None) tr.setRight(tr.right() - 10);
+        p.drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, text);
+        if (m != SortMarker::None) {
+            const int cx = r.right() - 7, cy = r.center().y();
+            QPolygon tri;
+            if (m == SortMarker::Up) tri << QPoint(cx - 4, cy + 2) << QPoint(cx + 4, cy + 2) << QPoint(cx, cy - 3);
+            else tri << QPoint(cx - 4, cy - 2) << QPoint(cx + 4, cy - 2) << QPoint(cx, cy + 3);
+            p.setBrush(pal.color(QPalette::ButtonText));
+            p.drawPolygon(tri);
+            p.setBrush(Qt::NoBrush);
+        }
+    };
+
+    for (const HeaderCell& hc : cells()) {
+        const int x = sectionViewportPosition(hc.firstCol);
+        const int x2 = sectionViewportPosition(hc.lastCol) + sectionSize(hc.lastCol);
+        const int y2 = hc.level + hc.levelSpan >= levels_ ? total : top[hc.level + hc.levelSpan];
+        const QRect r(x, top[hc.level], x2 - x, y2 - top[hc.level]);
+        if (hc.level + hc.levelSpan >= levels_ && hc.firstCol == hc.lastCol &&
+            int(parts_[hc.firstCol].size()) - 1 == hc.level) {
+            GridColumn& gc = grid_->column(hc.firstCol);
+            drawCell(r, hc.text, gc.titleColor(), gc.sortMarker());
+        } else {
+            drawCell(r, hc.text, QColor(), SortMarker::None);
+        }
+    }
+}
+
+QList<HeaderCell> DataGridHeader::cells() const {
+    ensureLayout();
+    return cells_;
+}
+
+void DataGridHeader::buildCells() const {
+    QList<HeaderCell>& out = cells_;
+    out.clear();
+    const int n = count();
+    std::vector<int> order;
+    order.reserve(n);
+    for (int v = 0; v < n; ++v) {
+        const int li = logicalIndex(v);
+        if (li < 0 || isSectionHidden(li) || li >= int(parts_.size())) continue;
+        order.push_back(li);
+    }
+    for (int l = 0; l < levels_; ++l) {
+        size_t i = 0;
+        while (i < order.size()) {
+            const int c = order[i];
+            const QStringList& pc = parts_[c];
+            if (int(pc.size()) <= l) { ++i; continue; }
+            if (int(pc.size()) - 1 == l) {
+                out << HeaderCell{l, levels_ - l, c, c, pc[l]};
+                ++i;
+                continue;
+            }
+            // Group: neighbours with the same parts up to this level, not leaves here.
+            size_t j = i + 1;
+            while (j < order.size()) {
+                const QStringList& pn = parts_[order[j]];
+                if (int(pn.size()) <= l + 1) break;
+                bool same = true;
+                for (int k = 0; k <= l && same; ++k) same = pn[k] == pc[k];
+                if (!same) break;
+                ++j;
+            }
+            out << HeaderCell{l, 1, c, order[j - 1], pc[l]};
+            i = j;
+        }
+    }
+}
+
+bool DataGridHeader::viewportEvent(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        const int c = logicalIndexAt(he->pos());
+        const QString h = (c >= 0 && c < grid_->columnCount()) ? grid_->column(c).titleHint() : QString();
+        if (h.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(he->globalPos(), h, this);
+        return true;
+    }
+    return QHeaderView::viewportEvent(e);
+}
+
+void DataGridHeader::mousePressEvent(QMouseEvent* e) {
+    pressPos_ = e->pos();
+    pressSection_ = viewport()->cursor().shape() == Qt::SplitHCursor ? -1 : logicalIndexAt(e->pos());
+    QHeaderView::mousePressEvent(e);
+}
+
+void DataGridHeader::mouseReleaseEvent(QMouseEvent* e) {
+    QHeaderView::mouseReleaseEvent(e);
+    if (e->button() != Qt::LeftButton || pressSection_ < 0) return;
+    if ((e->pos() - pressPos_).manhattanLength() > 3) return;
+    const int c = logicalIndexAt(e->pos());
+    if (c != pressSection_ || c < 0) return;
+    // Only a click on the column's own title (its leaf) counts.
+    ensureLayout();
+    int leafTop = 0;
+    const int leafLevel = c < int(parts_.size()) ? int(parts_[c].size()) - 1 : 0;
+    for (int l = 0; l < leafLevel && l < levels_; ++l) leafTop += levelHeights_[l];
+    if (e->pos().y() < leafTop) return;
+    grid_->titleClick(c);
+}
+
+// ---------------------------------------------------------------- footer
+
+DataGridFooter::DataGridFooter(DataGrid* grid) : QWidget(grid), grid_(grid) {
+    setAutoFillBackground(false);
+}
+
+void DataGridFooter::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const QPalette& pal = palette();
+    p.fillRect(rect(), pal.color(QPalette::Button));
+    QHeaderView* h = grid_->horizontalHeader();
+    const int xoff = grid_->viewport()->x() - x();
+    for (int c = 0; c < grid_->columnCount(); ++c) {
+        if (h->isSectionHidden(c)) continue;
+        const int x = h->sectionViewportPosition(c) + xoff;
+        const int w = h->sectionSize(c);
+        if (x > width() || x + w < 0) continue;
+        GridColumn& col = grid_->column(c);
+        QRect r(x, 0, w, height());
+        CellParams cp;
+        cp.text = grid_->footerText(c);
+        cp.background = col.footerColor();
+        cp.alignment = col.alignment();
+        if (!cp.alignment) {
+            Field* f = col.field();
+            cp.alignment = (f && gridIsNumericType(f->DataType()) && col.footerType() != FooterType::StaticText)
+                               ? Qt::AlignRight | Qt::AlignVCenter
+                               : Qt::AlignLeft | Qt::AlignVCenter;
+        }
+        if (grid_->OnGetFooterParams) grid_->OnGetFooterParams(*grid_, col, cp);
+        if (cp.background.isValid()) p.fillRect(r, cp.background);
+        p.setPen(pal.color(QPalette::Mid));
+        p.drawLine(r.topRight(), r.bottomRight());
+        p.drawLine(r.topLeft(), r.topRight());
+        if (!cp.text.isEmpty()) {
+            p.save();
+            if (cp.fontSet) p.setFont(cp.font);
+            p.setPen(cp.foreground.isValid() ? cp.foreground : pal.color(QPalette::ButtonText));
+            p.drawText(r.adjusted(2, 0, -2, 0), int(cp.alignment) | Qt::TextSingleLine, cp.text);
+            p.restore();
+        }
+    }
+}
+
+// ---------------------------------------------------------------- grid
+
+DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
+    footer_ = new DataGridFooter(this);
+    footer_->hide();
+    model_ = new DataGridModel(this);
+    header_ = new DataGridHeader(this);
+    setHorizontalHeader(header_);
+    setModel(model_);
+    delegate_ = new DataGridDelegate(this);
+    setItemDelegate(delegate_);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    setWordWrap(false);
+    setTabKeyNavigation(true);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
+    connect(header_, &QHeaderView::sectionResized, this, [this](int c, int, int w) {
+        if (c >= 0 && c < columnCount()) columns_[c]->width_ = w;
+        if (footer_->isVisible()) footer_->update();
+    });
+}
+
+DataGrid::~DataGrid() {
+    for (auto& c : dsConns_) disconnect(c);
+}
+
+void DataGrid::setDataSource(DataSource* s) {
+    for (auto& c : dsConns_) disconnect(c);
+    dsConns_.clear();
+    source_ = s;
+    ds_ = s ? s->DataSet() : nullptr;
+    if (s) {
+        dsConns_ << connect(s, &DataSource::dataSetChanged, this, [this] {
+            ClientDataSet* ds = source_ ? source_->DataSet() : nullptr;
+            QPointer<DataSource> keep = source_;
+            source_ = nullptr;
+            setDataSource(keep);
+            Q_UNUSED(ds);
+        });
+        if (ClientDataSet* ds = ds_) {
+            dsConns_ << connect(ds, &ClientDataSet::layoutChanged, this, [this] {
+                rebind();
+                if (!marks_.isEmpty() && ds_ && ds_->RecordCount() != model_->rowCount()) marks_.clear();
+                model_->refreshRows();
+                footersDirty_ = true;
+                footer_->update();
+                syncFromDataSet();
+            });
+            dsConns_ << connect(ds, &ClientDataSet::dataChanged, this, [this](Field*) {
+                if (ds_) model_->refreshRow(ds_->currentRow());
+                footersDirty_ = true;
+                footer_->update();
+            });
+            dsConns_ << connect(ds, &ClientDataSet::scrolled, this, [this] {
+                syncFromDataSet();
+                if (footer_->isVisible()) footer_->update();
+            });
+            dsConns_ << connect(ds, &ClientDataSet::stateChanged, this, [this] {
+                if (ds_) model_->refreshRow(ds_->currentRow());
+            });
+            dsConns_ << connect(ds, &QObject::destroyed, this, [this] {
+                ds_ = nullptr;
+                model_->hardReset();
+            });
+        }
+    }
+    rebind();
+    model_->hardReset();
+    applyLayout();
+    footersDirty_ = true;
+    syncFromDataSet();
+}
+
+DataSource* DataGrid::dataSource() const { return source_; }
+ClientDataSet* DataGrid::dataSet() const { return ds_; }
+
+GridColumn& DataGrid::column(int i) {
+    if (i < 0 || i >= columnCount())
+        throw DataError(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return *columns_[i];
+}
+
+GridColumn* DataGrid::findColumn(const QString& fieldName) {
+    for (auto& c : columns_)
+        if (c->fieldName_.compare(fieldName, Qt::CaseInsensitive) == 0) return c.get();
+    return nullptr;
+}
+
+GridColumn& DataGrid::column(const QString& fieldName) {
+    if (GridColumn* c = findColumn(fieldName)) return *c;
+    throw DataError(QStringLiteral("Column '%1' not found").arg(fieldName));
+}
+
+GridColumn& DataGrid::addColumn(const QString& fieldName, const QString& title, int width) {
+    if (autoColumns_) {
+        columns_.clear();
+        autoColumns_ = false;
+    }
+    auto c = std::make_unique<GridColumn>(this);
+    c->fieldName_ = fieldName;
+    c->title_ = title;
+    if (width >= 0) c->width_ = width;
+    else c->width_ = std::max(40, fontMetrics().horizontalAdvance(title.section(QLatin1Char('|'), -1)) + 12);
+    columns_.push_back(std::move(c));
+    GridColumn& ref = *columns_.back();
+    if (ds_) if (Field* f = ds_->FindField(fieldName)) ref.fieldIndex_ = f->Index();
+    columnsChanged(true);
+    return ref;
+}
+
+void DataGrid::removeColumn(int i) {
+    if (i < 0 || i >= columnCount()) return;
+    columns_.erase(columns_.begin() + i);
+    columnsChanged(true);
+}
+
+void DataGrid::clearColumns() {
+    columns_.clear();
+    autoColumns_ = true;
+    rebuildAutoColumns();
+    columnsChanged(true);
+}
+
+void DataGrid::beginUpdate() { ++updateDepth_; }
+
+void DataGrid::endUpdate() {
+    if (updateDepth_ > 0 && --updateDepth_ == 0 && pendingLayout_) {
+        pendingLayout_ = false;
+        applyLayout();
+    }
+}
+
+void DataGrid::columnsChanged(bool layout) {
+    footersDirty_ = true;
+    // Fewer columns than the view knows: drop them at once, even inside a batch.
+    if (model_->columnCount() > columnCount()) model_->hardReset();
+    if (updateDepth_ > 0) {
+        pendingLayout_ = true;
+        return;
+    }
+    if (layout || model_->columnCount() != columnCount()) applyLayout();
+    else {
+        viewport()->update();
+        footer_->update();
+        header_->viewport()->update();
+    }
+}
+
+void DataGrid::rebuildAutoColumns() {
+    if (!autoColumns_) return;
+    columns_.clear();
+    if (!ds_) return;
+    for (int i = 0; i < ds_->FieldCount(); ++i) {
+        Field* f = ds_->Fields(i);
+        if (!f->Visible) continue;
+        auto c = std::make_unique<GridColumn>(this);
+        c->fieldName_ = f->FieldName();
+        c->fieldIndex_ = i;
+        c->autoCreated_ = true;
+        const QString t = f->DisplayLabel.isEmpty() ? f->FieldName() : f->DisplayLabel;
+        int chars = f->DataType() == FieldType::String ? std::clamp(f->Size(), 4, 30) : 10;
+        c->width_ = std::max(fontMetrics().horizontalAdvance(t) + 12, fontMetrics().averageCharWidth() * chars);
+        c->readOnly_ = f->ReadOnly;
+        columns_.push_back(std::move(c));
+    }
+}
+
+void DataGrid::rebind() {
+    if (autoColumns_) {
+        // Rebuild when the field set changed.
+        bool same = ds_ && int(columns_.size()) <= ds_->FieldCount();
+        if (same) {
+            int k = 0;
+            for (int i = 0; i < ds_->FieldCount() && same; ++i) {
+                Field* f = ds_->Fields(i);
+                if (!f->Visible) continue;
+                same = k < int(columns_.size()) && columns_[k]->fieldName_ == f->FieldName();
+                ++k;
+            }
+            same = same && k == int(columns_.size());
+        }
+        if (!same) {
+            rebuildAutoColumns();
+            if (model_->columnCount() != columnCount() || updateDepth_ == 0) {
+                model_->hardReset();
+                applyLayout();
+            }
+        }
+        return;
+    }
+    for (auto& c : columns_) {
+        c->fieldIndex_ = -1;
+        if (ds_) if (Field* f = ds_->FindField(c->fieldName_)) c->fieldIndex_ = f->Index();
+    }
+}
+
+void DataGrid::applyLayout() {
+    if (model_->columnCount() != columnCount()) {
+        QModelIndex cur = currentIndex();
+        model_->hardReset();
+        Q_UNUSED(cur);
+    }
+    const bool blocked = header_->blockSignals(true);
+    for (int c = 0; c < columnCount(); ++c) {
+        GridColumn& col = *columns_[c];
+        header_->setSectionHidden(c, !col.visible_);
+        if (header_->sectionSize(c) != col.width_) header_->resizeSection(c, col.width_);
+    }
+    header_->blockSignals(blocked);
+    header_->invalidateLayout();
+    header_->setMinimumHeight(0);
+    header_->setFixedHeight(header_->sizeHint().height());
+    updateGeometries();
+    viewport()->update();
+    footer_->update();
+    if (frozenView_) setupFrozen();
+}
+
+void DataGrid::applyEditTriggers() {
+    if (readOnly_) {
+        setEditTriggers(QAbstractItemView::NoEditTriggers);
+        return;
+    }
+    EditTriggers t = QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                     QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked;
+    if (alwaysShowEditor_) t |= QAbstractItemView::CurrentChanged;
+    setEditTriggers(t);
+}
+
+void DataGrid::setReadOnly(bool r) {
+    readOnly_ = r;
+    applyEditTriggers();
+}
+
+void DataGrid::setAlwaysShowEditor(bool b) {
+    alwaysShowEditor_ = b;
+    applyEditTriggers();
+}
+
+void DataGrid::setRowSelect(bool b) {
+    rowSelect_ = b;
+    setSelectionBehavior(b ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+void DataGrid::setMultiSelect(bool b) {
+    multiSelect_ = b;
+    if (!b) marks_.clear();
+    viewport()->update();
+}
+
+void DataGrid::setShowFooter(bool b) {
+    if (showFooter_ == b) return;
+    showFooter_ = b;
+    footer_->setVisible(b);
+    updateGeometries();
+}
+
+void DataGrid::setRowHeight(int h) {
+    verticalHeader()->setDefaultSectionSize(h);
+    if (frozenView_) frozenView_->verticalHeader()->setDefaultSectionSize(h);
+}
+
+void DataGrid::setShowRowNumbers(bool b) { verticalHeader()->setVisible(b); }
+
+void DataGrid::setTitleHeightLines(int lines) {
+    header_->setMinLinesPerLevel(std::max(1, lines));
+    header_->setFixedHeight(header_->sizeHint().height());
+}
+
+int DataGrid::headerLevels() const { return header_->levels(); }
+QList<HeaderCell> DataGrid::headerCells() const { return header_->cells(); }
+
+// Selection -------------------------------------------------------------
+
+QList<int> DataGrid::selectedRows() const {
+    if (multiSelect_) return marks_;
+    QList<int> out;
+    if (ds_ && ds_->currentRow() >= 0) out << ds_->currentRow();
+    return out;
+}
+
+bool DataGrid::isMarked(int row) const {
+    return multiSelect_ && std::binary_search(marks_.begin(), marks_.end(), row);
+}
+
+void DataGrid::selectRow(int row, bool on) {
+    auto it = std::lower_bound(marks_.begin(), marks_.end(), row);
+    const bool has = it != marks_.end() && *it == row;
+    if (on && !has) marks_.insert(it, row);
+    else if (!on && has) marks_.erase(it);
+    viewport()->update();
+    if (OnSelectionChanged) OnSelectionChanged(*this);
+}
+
+void DataGrid::clearSelection2() {
+    marks_.clear();
+    viewport()->update();
+    if (OnSelectionChanged) OnSelectionChanged(*this);
+}
+
+void DataGrid::selectAllRows() {
+    marks_.clear();
+    const int n = model_->rowCount();
+    marks_.reserve(n);
+    for (int i = 0; i < n; ++i) marks_ << i;
+    viewport()->update();
+    if (OnSelectionChanged) OnSelectionChanged(*this);
+}
+
+int DataGrid::currentColumn() const {
+    QModelIndex i = currentIndex();
+    return i.isValid() ? i.column() : -1;
+}
+
+void DataGrid::setCurrentColumn(int col) {
+    if (col < 0 || col >= columnCount()) return;
+    int row = ds_ ? std::max(0, ds_->currentRow()) : 0;
+    if (model_->rowCount() == 0) {
+        lastCol_ = col;
+        return;
+    }
+    setCurrentIndex(model_->index(row, col));
+}
+
+// Cell text and parameters -----------------------------------------------
+
+QVariant DataGrid::rawValue(int row, int col) const {
+    if (!ds_ || col < 0 || col >= columnCount()) return QVariant();
+    const int fi = columns_[col]->fieldIndex_;
+    if (fi < 0) return QVariant();
+    QVariant v = ds_->valueAt(row, fi);
+    return v.isNull() ? QVariant() : v;
+}
+
+QString DataGrid::displayText(int row, int col) const {
+    if (!ds_ || col < 0 || col >= columnCount()) return QString();
+    const GridColumn& c = *columns_[col];
+    if (c.fieldIndex_ < 0 || c.isCheckBox()) return QString();
+    if (!c.displayFormat_.isEmpty()) {
+        const QVariant v = ds_->valueAt(row, c.fieldIndex_);
+        if (!v.isValid() || v.isNull()) return QString();
+        return FormatVariant(v, c.displayFormat_);
+    }
+    return ds_->displayTextAt(row, c.fieldIndex_);
+}
+
+QString DataGrid::cellText(int row, int col) const {
+    if (col < 0 || col >= columnCount()) return QString();
+    return cellParams(row, col).text;
+}
+
+CellParams DataGrid::cellParams(int row, int col) const {
+    CellParams cp;
+    GridColumn& c = *columns_[col];
+    cp.text = displayText(row, col);
+    cp.background = c.color_;
+    cp.foreground = c.fontColor_;
+    cp.font = font();
+    cp.alignment = c.alignment_;
+    if (!cp.alignment) {
+        Field* f = c.field();
+        cp.alignment = (f && gridIsNumericType(f->DataType())) ? Qt::AlignRight | Qt::AlignVCenter
+                                                             : Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (!(cp.alignment & Qt::AlignVertical_Mask)) {
+        cp.alignment |= Qt::AlignVCenter;
+    }
+    if (OnGetCellParams && ds_) {
+        GridRow r(ds_, row);
+        try {
+            OnGetCellParams(const_cast<DataGrid&>(*this), c, r, cp);
+        } catch (const std::exception&) {
+            // Painting never ends in an error box.
+        }
+    }
+    return cp;
+}
+
+bool DataGrid::columnReadOnly(int col) const {
+    if (readOnly_ || !allowEdit_ || !ds_ || !ds_->Active() || !ds_->CanModify) return true;
+    if (col < 0 || col >= columnCount()) return true;
+    const GridColumn& c = *columns_[col];
+    if (c.readOnly_) return true;
+    Field* f = c.field();
+    return !f || f->ReadOnly || f->Calculated || f->Lookup;
+}
+
+bool DataGrid::cellReadOnly(int row, int col) const {
+    if (columnReadOnly(col)) return true;
+    if (OnGetCellParams) return cellParams(row, col).readOnly;
+    return false;
+}
+
+bool DataGrid::editButtonShown(int row, int col) const {
+    if (col < 0 || col >= columnCount()) return false;
+    GridColumn& c = *columns_[col];
+    if (!c.editButton_) return false;
+    if (!c.editButtonAlways && (!ds_ || ds_->currentRow() != row)) return false;
+    if (c.EditButtonShown) return c.EditButtonShown(c, row);
+    return true;
+}
+
+QRect DataGrid::editButtonRect(const QRect& cell) const {
+    return QRect(cell.right() - kGridEditButtonWidth + 1, cell.top(), kGridEditButtonWidth, cell.height());
+}
+
+// Footers ------------------------------------------------------------------
+
+void DataGrid::computeFooters() const {
+    footersDirty_ = false;
+    footerCache_.assign(columns_.size(), QString());
+    if (!ds_ || !ds_->Active()) {
+        for (size_t c = 0; c < columns_.size(); ++c)
+            if (columns_[c]->footerType_ == FooterType::StaticText) footerCache_[c] = columns_[c]->footerValue_;
+        return;
+    }
+    const int n = ds_->RecordCount();
+    for (size_t c = 0; c < columns_.size(); ++c) {
+        const GridColumn& col = *columns_[c];
+        int fi = col.fieldIndex_;
+        if (!col.footerField_.isEmpty()) {
+            Field* f = ds_->FindField(col.footerField_);
+            fi = f ? f->Index() : -1;
+        }
+        QString fmt = col.footerFormat_;
+        if (fmt.isEmpty()) fmt = col.displayFormat_;
+        if (fmt.isEmpty() && fi >= 0) fmt = ds_->Fields(fi)->DisplayFormat;
+        switch (col.footerType_) {
+        case FooterType::None:
+            break;
+        case FooterType::StaticText:
+            footerCache_[c] = col.footerValue_;
+            break;
+        case FooterType::Count:
+            footerCache_[c] = col.footerFormat_.isEmpty() ? QString::number(n) : FormatFloat(col.footerFormat_, n);
+            break;
+        case FooterType::Sum:
+        case FooterType::Avg: {
+            if (fi < 0) break;
+            double sum = 0;
+            int cnt = 0;
+            for (int r = 0; r < n; ++r) {
+                const QVariant v = ds_->valueAt(r, fi);
+                if (!v.isValid() || v.isNull()) continue;
+                sum += v.toDouble();
+                ++cnt;
+            }
+            const double val = col.footerType_ == FooterType::Sum ? sum : (cnt ? sum / cnt : 0.0);
+            footerCache_[c] = fmt.isEmpty() ? FloatToStr(val) : FormatFloat(fmt, val);
+            break;
+        }
+        case FooterType::FieldValue: {
+            if (fi < 0) break;
+            const int r = ds_->currentRow();
+            if (r < 0) break;
+            const QVariant v = ds_->valueAt(r, fi);
+            footerCache_[c] = (v.isValid() && !v.isNull()) ? FormatVariant(v, fmt) : QString();
+            break;
+        }
+        }
+        // A value set by code stands for the computed one.
+        if (col.footerType_ != FooterType::StaticText && col.footerType_ != FooterType::None &&
+            !col.footerValue_.isEmpty())
+            footerCache_[c] = col.footerValue_;
+        else if (col.footerType_ == FooterType::None && !col.footerValue_.isEmpty())
+            footerCache_[c] = col.footerValue_;
+    }
+}
+
+QString DataGrid::footerText(int col) const {
+    if (col < 0 || col >= columnCount()) return QString();
+    if (footersDirty_ || footerCache_.size() != columns_.size()) computeFooters();
+    // Field-value footers follow the current row.
+    if (columns_[col]->footerType_ == FooterType::FieldValue) computeFooters();
+    return footerCache_[col];
+}
+
+void DataGrid::refreshFooters() {
+    footersDirty_ = true;
+    footer_->update();
+}
+
+// Dataset <-> view --------------------------------------------------------
+
+void DataGrid::syncFromDataSet() {
+    if (!ds_ || syncing_) return;
+    const int r = ds_->currentRow();
+    if (r < 0 || r >= model_->rowCount() || columnCount() == 0) return;
+    int c = currentIndex().isValid() ? currentIndex().column() : lastCol_;
+    if (c < 0 || c >= columnCount() || header_->isSectionHidden(c)) {
+        c = 0;
+        while (c < columnCount() && header_->isSectionHidden(c)) ++c;
+        if (c >= columnCount()) return;
+    }
+    if (currentIndex().row() == r && currentIndex().column() == c) return;
+    ++syncing_;
+    const QModelIndex idx = model_->index(r, c);
+    selectionModel()->setCurrentIndex(idx, rowSelect_ ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                                                      : QItemSelectionModel::ClearAndSelect);
+    scrollTo(idx);
+    --syncing_;
+}
+
+void DataGrid::moveToRow(int row) {
+    if (!ds_ || row < 0 || row >= ds_->RecordCount()) return;
+    if (ds_->currentRow() == row) return;
+    ++syncing_;
+    struct Dec { int& v; ~Dec() { --v; } } dec{syncing_};
+    if (ds_->State() == DataSetState::Edit || ds_->State() == DataSetState::Insert) {
+        if (ds_->State() == DataSetState::Insert && !ds_->Modified()) ds_->Cancel();
+        else ds_->CheckBrowseMode();
+    }
+    if (row >= ds_->RecordCount()) row = ds_->RecordCount() - 1;
+    ds_->setRecNo(row + 1);
+}
+
+void DataGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QTableView::currentChanged(current, previous);
+    if (current.isValid()) lastCol_ = current.column();
+    if (current.column() != previous.column()) {
+        if (previous.isValid() && OnColExit) OnColExit(*this);
+        if (current.isValid() && OnColEnter) OnColEnter(*this);
+    }
+    if (syncing_ || !ds_ || !current.isValid()) return;
+    if (current.row() != ds_->currentRow()) {
+        const bool ok = guarded(this, [&] { moveToRow(current.row()); });
+        if (!ok) {
+            // Post refused: stay on the dataset's row.
+            QMetaObject::invokeMethod(this, [this] { syncFromDataSet(); }, Qt::QueuedConnection);
+        }
+        viewport()->update();
+    }
+}
+
+void DataGrid::moveToNextCell() {
+    QModelIndex i = currentIndex();
+    if (!i.isValid()) return;
+    int c = i.column() + 1;
+    while (c < columnCount() && header_->isSectionHidden(c)) ++c;
+    if (c < columnCount()) {
+        setCurrentIndex(model_->index(i.row(), c));
+        return;
+    }
+    int first = 0;
+    while (first < columnCount() && header_->isSectionHidden(first)) ++first;
+    if (i.row() + 1 < model_->rowCount()) {
+        setCurrentIndex(model_->index(i.row() + 1, first));
+    } else if (tryAppend()) {
+        setCurrentIndex(model_->index(model_->rowCount() - 1, first));
+    }
+}
+
+bool DataGrid::tryAppend() {
+    if (!ds_ || !ds_->Active() || readOnly_ || !allowAppend_ || !ds_->CanModify) return false;
+    if (ds_->State() == DataSetState::Insert && !ds_->Modified()) return false;
+    return guarded(this, [&] {
+        ++syncing_;
+        struct Dec { int& v; ~Dec() { --v; } } dec{syncing_};
+        ds_->Append();
+    }) && (syncFromDataSet(), true);
+}
+
+void DataGrid::deleteCurrent() {
+    if (!ds_ || !ds_->Active() || ds_->IsEmpty() || readOnly_ || !allowDelete_ || !ds_->CanModify) return;
+    if (MessageDlg(QStringLiteral("Delete record?"), MsgDlgType::Confirmation, mbOKCancel) != mrOk) return;
+    guarded(this, [&] { ds_->Delete(); });
+}
+
+void DataGrid::toggleCheck(int row, int col) {
+    GridColumn& c = column(col);
+    if (cellReadOnly(row, col)) return;
+    if (c.OnCheckClick && !c.OnCheckClick(c, row)) return;
+    Field* f = c.field();
+    if (!f) return;
+    guarded(this, [&] {
+        moveToRow(row);
+        syncFromDataSet();
+        if (ds_->State() == DataSetState::Browse) ds_->Edit();
+        const bool on = gridVariantEquals(f->Value(), c.checkedValue());
+        f->setValue(on ? c.uncheckedValue() : c.checkedValue());
+    });
+}
+
+void DataGrid::titleClick(int col) {
+    if (col < 0 || col >= columnCount()) return;
+    GridColumn& c = column(col);
+    if (autoSortMarking_) {
+        const SortMarker next = c.sortMarker_ == SortMarker::Up ? SortMarker::Down : SortMarker::Up;
+        if (!(QApplication::keyboardModifiers() & Qt::ControlModifier))
+            for (auto& other : columns_) other->sortMarker_ = SortMarker::None;
+        c.sortMarker_ = next;
+        header_->viewport()->update();
+        if (sortLocal_) guarded(this, [&] { applySortMarkers(); });
+        if (OnSortMarkingChanged) OnSortMarkingChanged(*this);
+    }
+    emit titleClicked(col);
+    if (OnTitleClick) guarded(this, [&] { OnTitleClick(*this, c); });
+}
+
+void DataGrid::applySortMarkers() {
+    if (!ds_) return;
+    QStringList fields, desc;
+    for (auto& c : columns_) {
+        if (c->sortMarker_ == SortMarker::None || c->fieldName_.isEmpty()) continue;
+        fields << c->fieldName_;
+        if (c->sortMarker_ == SortMarker::Down) desc << c->fieldName_;
+    }
+    if (fields.isEmpty()) {
+        ds_->setIndexFieldNames(QString());
+        return;
+    }
+    ds_->AddIndex(QStringLiteral("gridsort"), fields.join(QLatin1Char(';')), desc.join(QLatin1Char(';')));
+    ds_->setIndexName(QStringLiteral("gridsort"));
+}
+
+// Events --------------------------------------------------------------------
+
+void DataGrid::keyPressEvent(QKeyEvent* e) {
+    int key = e->key();
+    if (OnKeyDown) {
+        OnKeyDown(*this, key, e->modifiers());
+        if (key == 0) return;
+    }
+    std::unique_ptr<QKeyEvent> replaced;
+    if (OnKeyPress && !e->text().isEmpty() && e->text().at(0) != QLatin1Char('\t')) {
+        QChar ch = e->text().at(0);
+        OnKeyPress(*this, ch);
+        if (ch.isNull()) return;
+        if (ch != e->text().at(0)) {
+            replaced = std::make_unique<QKeyEvent>(QEvent::KeyPress, e->key(), e->modifiers(), QString(ch));
+            e = replaced.get();
+        }
+    }
+    // The key may open an editor and be passed on to it: its hooks ran here already.
+    struct HookSkip {
+        int& v;
+        explicit HookSkip(int& x) : v(x) { ++v; }
+        ~HookSkip() { --v; }
+    } hookSkip(editorKeySkip_);
+    const QModelIndex cur = currentIndex();
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (enterAsTab_) {
+            moveToNextCell();
+            return;
+        }
+        if (cur.isValid() && !cellReadOnly(cur.row(), cur.column())) {
+            edit(cur, QAbstractItemView::EditKeyPressed, e);
+            return;
+        }
+        if (OnDblClick && !cur.isValid()) return;
+        break;
+    case Qt::Key_Down:
+        if (cur.isValid() && cur.row() == model_->rowCount() - 1 && !(e->modifiers() & Qt::ShiftModifier)) {
+            if (tryAppend()) return;
+        }
+        if (multiSelect_ && (e->modifiers() & Qt::ShiftModifier) && cur.isValid()) selectRow(cur.row(), true);
+        break;
+    case Qt::Key_Up:
+        if (ds_ && ds_->State() == DataSetState::Insert && !ds_->Modified() && cur.row() == ds_->currentRow()) {
+            guarded(this, [&] { ds_->Cancel(); });
+            return;
+        }
+        if (multiSelect_ && (e->modifiers() & Qt::ShiftModifier) && cur.isValid()) selectRow(cur.row(), true);
+        break;
+    case Qt::Key_Insert:
+        if (ds_ && ds_->Active() && !readOnly_ && allowInsert_ && ds_->CanModify) {
+            guarded(this, [&] {
+                ++syncing_;
+                struct Dec { int& v; ~Dec() { --v; } } dec{syncing_};
+                ds_->Insert();
+            });
+            syncFromDataSet();
+            return;
+        }
+        break;
+    case Qt::Key_Delete:
+        if (e->modifiers() & Qt::ControlModifier) {
+            deleteCurrent();
+            return;
+        }
+        break;
+    case Qt::Key_Escape:
+        if (ds_ && (ds_->State() == DataSetState::Edit || ds_->State() == DataSetState::Insert)) {
+            guarded(this, [&] { ds_->Cancel(); });
+            return;
+        }
+        break;
+    case Qt::Key_Space:
+        if (cur.isValid() && column(cur.column()).isCheckBox()) {
+            toggleCheck(cur.row(), cur.column());
+            return;
+        }
+        if (multiSelect_ && (e->modifiers() & Qt::ControlModifier) && cur.isValid()) {
+            selectRow(cur.row(), !isMarked(cur.row()));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    // Typing into an empty grid starts a new row.
+    if (model_->rowCount() == 0 && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+        if (tryAppend()) {
+            int c = lastCol_ >= 0 ? lastCol_ : 0;
+            while (c < columnCount() && header_->isSectionHidden(c)) ++c;
+            if (c < columnCount()) {
+                QModelIndex idx = model_->index(0, c);
+                setCurrentIndex(idx);
+                edit(idx, QAbstractItemView::AnyKeyPressed, e);
+            }
+            return;
+        }
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void DataGrid::focusInEvent(QFocusEvent* e) { QTableView::focusInEvent(e); }
+void DataGrid::focusOutEvent(QFocusEvent* e) { QTableView::focusOutEvent(e); }
+
+void DataGrid::focusMoved(QWidget* now) {
+    // Focus moving between the grid and its own editors is no enter / exit.
+    const bool within = now && (now == this || isAncestorOf(now));
+    if (within == focusWithin_) return;
+    focusWithin_ = within;
+    if (within && OnEnter) guarded(this, [&] { OnEnter(*this); });
+    if (!within && OnExit) guarded(this, [&] { OnExit(*this); });
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex idx = indexAt(e->pos());
+    if (idx.isValid() && e->button() == Qt::LeftButton) {
+        const int row = idx.row(), col = idx.column();
+        if (multiSelect_) {
+            if (e->modifiers() & Qt::ControlModifier) {
+                selectRow(row, !isMarked(row));
+            } else if ((e->modifiers() & Qt::ShiftModifier) && ds_ && ds_->currentRow() >= 0) {
+                const int a = std::min(row, ds_->currentRow()), b = std::max(row, ds_->currentRow());
+                for (int r = a; r <= b; ++r) marks_ << r;
+                std::sort(marks_.begin(), marks_.end());
+                marks_.erase(std::unique(marks_.begin(), marks_.end()), marks_.end());
+                viewport()->update();
+                if (OnSelectionChanged) OnSelectionChanged(*this);
+            } else {
+                // A plain click marks the clicked row alone.
+                marks_ = {row};
+                viewport()->update();
+                if (OnSelectionChanged) OnSelectionChanged(*this);
+            }
+        }
+        GridColumn& c = column(col);
+        if (c.isCheckBox()) {
+            setCurrentIndex(idx);
+            toggleCheck(row, col);
+            if (OnCellClick) guarded(this, [&] { OnCellClick(*this); });
+            return;
+        }
+        if (c.editButton()) {
+            // Buttons follow the current row: move first, then test the button.
+            if (ds_ && ds_->currentRow() != row) setCurrentIndex(idx);
+            if (editButtonShown(row, col) && editButtonRect(visualRect(idx)).contains(e->pos())) {
+                setCurrentIndex(idx);
+                emit editButtonClicked(col, row);
+                if (c.OnEditButtonClick) {
+                    bool handled = false;
+                    guarded(this, [&] { c.OnEditButtonClick(c, handled); });
+                }
+                return;
+            }
+        }
+    }
+    QTableView::mousePressEvent(e);
+    if (idx.isValid() && OnCellClick) guarded(this, [&] { OnCellClick(*this); });
+}
+
+void DataGrid::mouseDoubleClickEvent(QMouseEvent* e) {
+    if (OnDblClick) {
+        const QModelIndex idx = indexAt(e->pos());
+        if (idx.isValid()) setCurrentIndex(idx);
+        guarded(this, [&] { OnDblClick(*this); });
+        return;
+    }
+    QTableView::mouseDoubleClickEvent(e);
+}
+
+bool DataGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    if (!index.isValid()) return false;
+    if (trigger != QAbstractItemView::AllEditTriggers && cellReadOnly(index.row(), index.column())) return false;
+    if (column(index.column()).isCheckBox()) return false;
+    return QTableView::edit(index, trigger, event);
+}
+
+bool DataGrid::viewportEvent(QEvent* e) {
+    return QTableView::viewportEvent(e);
+}
+
+void DataGrid::resizeEvent(QResizeEvent* e) {
+    QTableView::resizeEvent(e);
+    layoutFooter();
+    updateFrozenGeometry();
+}
+
+void DataGrid::updateGeometries() {
+    QTableView::updateGeometries();
+    const int fh = showFooter_ ? fontMetrics().height() + 6 : 0;
+    const QMargins m = viewportMargins();
+    if (m.bottom() != fh) setViewportMargins(m.left(), m.top(), m.right(), fh);
+    layoutFooter();
+    updateFrozenGeometry();
+}
+
+void DataGrid::layoutFooter() {
+    if (!showFooter_) {
+        footer_->hide();
+        return;
+    }
+    const QRect vg = viewport()->geometry();
+    const int fh = fontMetrics().height() + 6;
+    footer_->setGeometry(vg.left(), vg.bottom() + 1, vg.width(), fh);
+    footer_->show();
+    footer_->raise();
+}
+
+void DataGrid::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dx && showFooter_) footer_->update();
+}
+
+// Frozen columns: a second view over the same model shows the leading columns.
+
+void DataGrid::setFrozenCols(int n) {
+    frozen_ = std::max(0, n);
+    if (frozen_ == 0) {
+        delete frozenView_;
+        frozenView_ = nullptr;
+        return;
+    }
+    if (!frozenView_) {
+        frozenView_ = new QTableView(this);
+        frozenView_->setObjectName(QStringLiteral("FrozenColumns"));
+        frozenView_->setModel(model_);
+        frozenView_->setSelectionModel(selectionModel());
+        frozenView_->setItemDelegate(delegate_);
+        frozenView_->setFocusPolicy(Qt::NoFocus);
+        frozenView_->verticalHeader()->hide();
+        frozenView_->setHorizontalHeader(new DataGridHeader(this));
+        frozenView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        frozenView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozenView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        frozenView_->setVerticalScrollMode(verticalScrollMode());
+        frozenView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        frozenView_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+        connect(frozenView_->verticalScrollBar(), &QAbstractSlider::valueChanged, verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(verticalScrollBar(), &QAbstractSlider::valueChanged, frozenView_->verticalScrollBar(),
+                &QAbstractSlider::setValue);
+        connect(frozenView_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+            setCurrentIndex(i);
+        });
+    }
+    setupFrozen();
+}
+
+void DataGrid::setupFrozen() {
+    if (!frozenView_) return;
+    frozenView_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+    QHeaderView* fh = frozenView_->horizontalHeader();
+    for (int c = 0; c < columnCount(); ++c) {
+        const bool show = c < frozen_ && columns_[c]->visible_;
+        fh->setSectionHidden(c, !show);
+        if (show) fh->resizeSection(c, columns_[c]->width_);
+    }
+    static_cast<DataGridHeader*>(fh)->invalidateLayout();
+    fh->setFixedHeight(header_->height());
+    frozenView_->show();
+    frozenView_->raise();
+    updateFrozenGeometry();
+}
+
+void DataGrid::updateFrozenGeometry() {
+    if (!frozenView_) return;
+    int w = 0;
+    for (int c = 0; c < std::min(frozen_, columnCount()); ++c)
+        if (columns_[c]->visible_) w += header_->sectionSize(c);
+    const QRect vg = viewport()->geometry();
+    frozenView_->setGeometry(vg.left(), frameWidth(), w + 1, vg.bottom() - frameWidth() + 1);
+    frozenView_->verticalScrollBar()->setValue(verticalScrollBar()->value());
+}

@@ -1,0 +1,516 @@
+#include "platform/ui/dbcontrols.h"
+
+#include "platform/data/clientdataset.h"
+#include "platform/format/formatting.h"
+#include "platform/ui/messages.h"
+
+#include <QAbstractItemView>
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace {
+const QDate kDbcZeroDate(1899, 12, 30);
+
+QString dbcFieldText(Field* f) {
+    if (!f || f->IsNull()) return QString();
+    return f->AsString();
+}
+}  // namespace
+
+// ---------------------------------------------------------------- FieldLink
+
+FieldLink::FieldLink(QWidget* control, std::function<void()> load)
+    : QObject(control), control_(control), load_(std::move(load)) {}
+
+void FieldLink::setDataSource(DataSource* s) {
+    disconnect(c1_);
+    disconnect(c2_);
+    disconnect(c3_);
+    src_ = s;
+    if (s) {
+        c1_ = connect(s, &DataSource::recordChanged, this, [this](Field* f) {
+            if (writing_) return;
+            if (!f || f == field()) reload();
+        });
+        c2_ = connect(s, &DataSource::dataSetChanged, this, [this] { reload(); });
+        c3_ = connect(s, &DataSource::stateChanged, this, [this] { if (!writing_) reload(); });
+    }
+    reload();
+}
+
+void FieldLink::setDataField(const QString& f) {
+    field_ = f;
+    reload();
+}
+
+Field* FieldLink::field() const {
+    if (!src_ || field_.isEmpty()) return nullptr;
+    ClientDataSet* ds = src_->DataSet();
+    if (!ds || !ds->Active()) return nullptr;
+    return ds->FindField(field_);
+}
+
+bool FieldLink::canModify() const {
+    Field* f = field();
+    if (!f || f->ReadOnly || f->Calculated) return false;
+    ClientDataSet* ds = src_->DataSet();
+    if (!ds->CanModify) return false;
+    if (ds->State() == DataSetState::Browse && !src_->AutoEdit) return false;
+    return !(ds->State() == DataSetState::Browse && ds->IsEmpty());
+}
+
+bool FieldLink::write(const QVariant& v) {
+    Field* f = field();
+    if (!f || !canModify()) return false;
+    writing_ = true;
+    bool ok = guarded(control_, [&] {
+        ClientDataSet* ds = src_->DataSet();
+        if (ds->State() == DataSetState::Browse) ds->Edit();
+        f->setValue(v);
+    });
+    writing_ = false;
+    return ok;
+}
+
+bool FieldLink::writeText(const QString& text) {
+    Field* f = field();
+    if (!f || !canModify()) return false;
+    writing_ = true;
+    bool ok = guarded(control_, [&] {
+        ClientDataSet* ds = src_->DataSet();
+        if (ds->State() == DataSetState::Browse) ds->Edit();
+        const FieldType t = f->DataType();
+        if (text.isEmpty() && t != FieldType::String && t != FieldType::Memo) f->Clear();
+        else f->setText(text);
+    });
+    writing_ = false;
+    return ok;
+}
+
+void FieldLink::reload() {
+    if (load_) load_();
+}
+
+// ---------------------------------------------------------------- plain helpers
+
+UpperEdit::UpperEdit(QWidget* parent) : QLineEdit(parent) {}
+
+void UpperEdit::keyPressEvent(QKeyEvent* e) {
+    QString t = e->text();
+    if (OnKeyPress && !t.isEmpty()) {
+        QChar ch = t.at(0);
+        OnKeyPress(ch);
+        if (ch.isNull()) return;
+        t = QString(ch);
+    }
+    if (!t.isEmpty() && t.at(0).isPrint()) {
+        QString conv = case_ == CharCase::UpperCase ? t.toUpper() : case_ == CharCase::LowerCase ? t.toLower() : t;
+        if (conv != e->text()) {
+            QKeyEvent repl(e->type(), e->key(), e->modifiers(), conv, e->isAutoRepeat(), ushort(e->count()));
+            QLineEdit::keyPressEvent(&repl);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+UpperComboBox::UpperComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCharCase(CharCase::UpperCase);
+}
+
+void UpperComboBox::setCharCase(CharCase c) {
+    case_ = c;
+    if (!lineEdit()) return;
+    disconnect(lineEdit(), &QLineEdit::textEdited, this, nullptr);
+    if (c != CharCase::Normal) {
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+            const QString conv = case_ == CharCase::UpperCase ? t.toUpper() : t.toLower();
+            if (conv != t) {
+                const int pos = lineEdit()->cursorPosition();
+                lineEdit()->setText(conv);
+                lineEdit()->setCursorPosition(pos);
+            }
+        });
+    }
+}
+
+void UpperComboBox::setText(const QString& t) {
+    const int i = findText(t);
+    if (isEditable()) {
+        if (i >= 0) setCurrentIndex(i);
+        setEditText(t);
+    } else {
+        setCurrentIndex(i);
+    }
+}
+
+void UpperComboBox::showPopup() {
+    if (OnDropDown) guarded(this, [&] { OnDropDown(); });
+    QComboBox::showPopup();
+}
+
+DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) {
+    setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    setCalendarPopup(true);
+    setMinimumDate(kDbcZeroDate);
+    setMaximumDate(QDate(9999, 12, 31));
+    setSpecialValueText(QStringLiteral(" "));
+    QDateEdit::setDate(kDbcZeroDate);
+    last_ = kDbcZeroDate;
+    connect(this, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+        if (restoring_) return;
+        if (OnValidate && !IsEmptyDate(d) && !OnValidate(d)) {
+            restoring_ = true;
+            QDateEdit::setDate(last_);
+            restoring_ = false;
+            return;
+        }
+        last_ = d;
+    });
+}
+
+QDate DateEdit::Date() const {
+    const QDate d = date();
+    return IsEmptyDate(d) ? kDbcZeroDate : d;
+}
+
+void DateEdit::setDate2(const QDate& d) {
+    restoring_ = true;
+    const QDate v = (!d.isValid() || IsEmptyDate(d)) ? minimumDate() : d;
+    QDateEdit::setDate(v);
+    last_ = date();
+    restoring_ = false;
+}
+
+bool DateEdit::isEmpty() const { return date() == minimumDate() || IsEmptyDate(date()); }
+
+void DateEdit::clear() { setDate2(QDate()); }
+
+double DateEdit::DateValue() const {
+    return isEmpty() ? 0.0 : double(kDbcZeroDate.daysTo(date()));
+}
+
+void DateEdit::setMinDate(const QDate& d) {
+    // The minimum stays the empty value; a later minimum is checked on change.
+    Q_UNUSED(d);
+}
+
+void DateEdit::keyPressEvent(QKeyEvent* e) {
+    if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && currentSection() == QDateTimeEdit::NoSection) {
+        clear();
+        return;
+    }
+    QDateEdit::keyPressEvent(e);
+}
+
+SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
+    setRange(0, 100);
+}
+
+// ---------------------------------------------------------------- bound controls
+
+DBEdit::DBEdit(QWidget* parent) : UpperEdit(parent), link_(this, [this] { load(); }) {
+    case_ = CharCase::Normal;
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (ReadOnly || !link_.writeText(t)) load();
+    });
+}
+
+QString DBEdit::displayFormatText() const {
+    Field* f = link_.field();
+    return f ? f->DisplayText() : QString();
+}
+
+void DBEdit::load() {
+    Field* f = link_.field();
+    const QString t = f ? (hasFocus() ? dbcFieldText(f) : f->DisplayText()) : QString();
+    if (t != text()) {
+        const int pos = cursorPosition();
+        setText(t);
+        if (hasFocus()) setCursorPosition(std::min(pos, int(t.size())));
+    }
+    setReadOnly(ReadOnly || (f && (f->ReadOnly || f->Calculated)));
+}
+
+DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this, [this] { load(); }) {
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+        if (link_.isWriting() || signalsBlocked()) return;
+        Field* f = link_.field();
+        if (!f || dbcFieldText(f) == toPlainText()) return;
+        if (ReadOnly || !link_.writeText(toPlainText())) load();
+    });
+}
+
+void DBMemo::load() {
+    const QString t = dbcFieldText(link_.field());
+    if (t != toPlainText()) {
+        const bool b = blockSignals(true);
+        setPlainText(t);
+        blockSignals(b);
+    }
+}
+
+DBText::DBText(QWidget* parent) : QLabel(parent), link_(this, [this] { load(); }) {}
+
+void DBText::load() {
+    Field* f = link_.field();
+    setText(f ? f->DisplayText() : QString());
+}
+
+DBCheckBox::DBCheckBox(QWidget* parent) : QCheckBox(parent), link_(this, [this] { load(); }) {
+    connect(this, &QCheckBox::clicked, this, [this](bool on) {
+        if (ReadOnly || !link_.write(on ? ValueChecked : ValueUnchecked)) load();
+    });
+}
+
+void DBCheckBox::load() {
+    Field* f = link_.field();
+    bool on = false;
+    if (f && !f->IsNull()) {
+        const QVariant v = f->Value();
+        bool a = false, b = false;
+        const double dv = v.toDouble(&a), dc = ValueChecked.toDouble(&b);
+        on = (a && b) ? dv == dc : v.toString().compare(ValueChecked.toString(), Qt::CaseInsensitive) == 0;
+    }
+    const bool blk = blockSignals(true);
+    setChecked(on);
+    blockSignals(blk);
+}
+
+DBComboBox::DBComboBox(QWidget* parent) : UpperComboBox(parent), link_(this, [this] { load(); }) {
+    setCharCase(CharCase::Normal);
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) { store(); });
+    connect(this, &QComboBox::editTextChanged, this, [this](const QString&) {
+        if (lineEdit() && lineEdit()->hasFocus()) store();
+    });
+}
+
+void DBComboBox::store() {
+    if (signalsBlocked() || link_.isWriting()) return;
+    Field* f = link_.field();
+    if (!f) return;
+    QVariant v;
+    if (!Values.isEmpty()) {
+        const int i = currentIndex();
+        if (i < 0 || i >= Values.size()) return;
+        v = Values.at(i);
+    } else {
+        v = currentText();
+    }
+    if (dbcFieldText(f) == v.toString()) return;
+    if (ReadOnly || !link_.writeText(v.toString())) load();
+}
+
+void DBComboBox::load() {
+    Field* f = link_.field();
+    const QString v = dbcFieldText(f);
+    const bool blk = blockSignals(true);
+    if (!Values.isEmpty()) {
+        setCurrentIndex(int(Values.indexOf(v)));
+    } else {
+        setText(v);
+    }
+    blockSignals(blk);
+}
+
+DBLookupComboBox::DBLookupComboBox(QWidget* parent) : QComboBox(parent), link_(this, [this] { load(); }) {
+    connect(this, &QComboBox::currentIndexChanged, this, [this](int) { store(); });
+}
+
+void DBLookupComboBox::setListSource(DataSource* s) {
+    disconnect(lc_);
+    list_ = s;
+    if (s) lc_ = connect(s, &DataSource::dataSetChanged, this, [this] { refill(); });
+    refill();
+}
+
+void DBLookupComboBox::refill() {
+    filling_ = true;
+    const bool blk = blockSignals(true);
+    clear();
+    keys_.clear();
+    ClientDataSet* ds = list_ ? list_->DataSet() : nullptr;
+    Field* kf = ds && ds->Active() ? ds->FindField(keyField_) : nullptr;
+    Field* lf = ds && ds->Active() ? ds->FindField(listField_.isEmpty() ? keyField_ : listField_) : nullptr;
+    if (kf && lf) {
+        const int ki = kf->Index(), li = lf->Index();
+        for (int r = 0; r < ds->RecordCount(); ++r) {
+            keys_ << ds->valueAt(r, ki);
+            addItem(ds->displayTextAt(r, li));
+        }
+    }
+    blockSignals(blk);
+    filling_ = false;
+    load();
+}
+
+QVariant DBLookupComboBox::KeyValue() const {
+    const int i = currentIndex();
+    return (i >= 0 && i < keys_.size()) ? keys_.at(i) : QVariant();
+}
+
+void DBLookupComboBox::setKeyValue(const QVariant& v) {
+    int found = -1;
+    for (int i = 0; i < keys_.size(); ++i)
+        if (keys_.at(i).toString() == v.toString()) { found = i; break; }
+    setCurrentIndex(found);
+}
+
+void DBLookupComboBox::store() {
+    if (filling_ || signalsBlocked() || link_.isWriting()) return;
+    Field* f = link_.field();
+    if (!f) return;
+    const QVariant k = KeyValue();
+    if (!k.isValid() || f->Value().toString() == k.toString()) return;
+    if (ReadOnly || !link_.write(k)) load();
+}
+
+void DBLookupComboBox::load() {
+    Field* f = link_.field();
+    const bool blk = blockSignals(true);
+    if (f && !f->IsNull()) setKeyValue(f->Value());
+    else setCurrentIndex(-1);
+    blockSignals(blk);
+}
+
+DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent), link_(this, [this] { load(); }) {
+    connect(this, &QDateEdit::dateChanged, this, [this](const QDate&) {
+        if (signalsBlocked() || link_.isWriting()) return;
+        Field* f = link_.field();
+        if (!f) return;
+        const QVariant v = isEmpty() ? QVariant() : QVariant(date());
+        const QDate cur = f->AsDate();
+        if ((isEmpty() && !cur.isValid()) || (!isEmpty() && cur == date())) return;
+        if (ReadOnly || !link_.write(v)) load();
+    });
+}
+
+void DBDateEdit::load() {
+    Field* f = link_.field();
+    const bool blk = blockSignals(true);
+    setDate2(f ? f->AsDate() : QDate());
+    blockSignals(blk);
+}
+
+DBSpinEdit::DBSpinEdit(QWidget* parent) : SpinEdit(parent), link_(this, [this] { load(); }) {
+    setRange(-2147483647, 2147483647);
+    connect(this, &QSpinBox::valueChanged, this, [this](int v) {
+        if (signalsBlocked() || link_.isWriting()) return;
+        Field* f = link_.field();
+        if (!f || (!f->IsNull() && f->AsInteger() == v)) return;
+        if (ReadOnly || !link_.write(v)) load();
+    });
+}
+
+void DBSpinEdit::load() {
+    Field* f = link_.field();
+    const bool blk = blockSignals(true);
+    setValue(f ? f->AsInteger() : 0);
+    blockSignals(blk);
+}
+
+// ---------------------------------------------------------------- navigator
+
+namespace {
+struct DbcNavInfo {
+    NavButton b;
+    const char* name;
+    const char* text;
+    const char* hint;
+};
+const DbcNavInfo kDbcNav[] = {
+    {NavButton::First, "nbFirst", "|<", "First record"},   {NavButton::Prior, "nbPrior", "<", "Prior record"},
+    {NavButton::Next, "nbNext", ">", "Next record"},       {NavButton::Last, "nbLast", ">|", "Last record"},
+    {NavButton::Insert, "nbInsert", "+", "Insert record"}, {NavButton::Delete, "nbDelete", "-", "Delete record"},
+    {NavButton::Edit, "nbEdit", "^", "Edit record"},       {NavButton::Post, "nbPost", "\u2713", "Post edit"},
+    {NavButton::Cancel, "nbCancel", "x", "Cancel edit"},   {NavButton::Refresh, "nbRefresh", "\u21bb", "Refresh data"},
+};
+}  // namespace
+
+DBNavigator::DBNavigator(QWidget* parent) : QWidget(parent) {
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    for (const DbcNavInfo& i : kDbcNav) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(i.name));
+        b->setText(QString::fromUtf8(i.text));
+        b->setToolTip(QString::fromLatin1(i.hint));
+        const NavButton nb = i.b;
+        connect(b, &QToolButton::clicked, this, [this, nb] { click(nb); });
+        lay->addWidget(b);
+        buttons_ << b;
+    }
+    updateButtons();
+}
+
+void DBNavigator::setDataSource(DataSource* s) {
+    disconnect(c1_);
+    disconnect(c2_);
+    disconnect(c3_);
+    src_ = s;
+    if (s) {
+        c1_ = connect(s, &DataSource::recordChanged, this, [this](Field*) { updateButtons(); });
+        c2_ = connect(s, &DataSource::stateChanged, this, [this] { updateButtons(); });
+        c3_ = connect(s, &DataSource::dataSetChanged, this, [this] { updateButtons(); });
+    }
+    updateButtons();
+}
+
+QToolButton* DBNavigator::button(NavButton b) const { return buttons_.value(int(b)); }
+
+void DBNavigator::setVisibleButtons(const QList<NavButton>& list) {
+    for (int i = 0; i < buttons_.size(); ++i) buttons_[i]->setVisible(list.contains(NavButton(i)));
+}
+
+void DBNavigator::updateButtons() {
+    ClientDataSet* ds = src_ ? src_->DataSet() : nullptr;
+    const bool active = ds && ds->Active();
+    const bool browse = active && ds->State() == DataSetState::Browse;
+    const bool editing = active && !browse;
+    const bool canModify = active && ds->CanModify;
+    const bool atStart = !active || ds->RecNo() <= 1;
+    const bool atEnd = !active || ds->RecNo() >= ds->RecordCount();
+    button(NavButton::First)->setEnabled(active && !atStart);
+    button(NavButton::Prior)->setEnabled(active && !atStart);
+    button(NavButton::Next)->setEnabled(active && !atEnd);
+    button(NavButton::Last)->setEnabled(active && !atEnd);
+    button(NavButton::Insert)->setEnabled(canModify);
+    button(NavButton::Delete)->setEnabled(canModify && !ds->IsEmpty());
+    button(NavButton::Edit)->setEnabled(canModify && browse && !ds->IsEmpty());
+    button(NavButton::Post)->setEnabled(canModify && editing);
+    button(NavButton::Cancel)->setEnabled(canModify && editing);
+    button(NavButton::Refresh)->setEnabled(active);
+}
+
+void DBNavigator::click(NavButton b) {
+    ClientDataSet* ds = src_ ? src_->DataSet() : nullptr;
+    if (!ds) return;
+    guarded(this, [&] {
+        bool handled = false;
+        if (BeforeAction) BeforeAction(b, handled);
+        if (!handled) {
+            switch (b) {
+            case NavButton::First: ds->First(); break;
+            case NavButton::Prior: ds->Prior(); break;
+            case NavButton::Next: ds->Next(); break;
+            case NavButton::Last: ds->Last(); break;
+            case NavButton::Insert: ds->Insert(); break;
+            case NavButton::Delete:
+                if (!ConfirmDelete || MessageDlg(QStringLiteral("Delete record?"), MsgDlgType::Confirmation, mbOKCancel) == mrOk)
+                    ds->Delete();
+                break;
+            case NavButton::Edit: ds->Edit(); break;
+            case NavButton::Post: ds->Post(); break;
+            case NavButton::Cancel: ds->Cancel(); break;
+            case NavButton::Refresh: ds->Refresh(); break;
+            }
+        }
+        if (OnClick) OnClick(b);
+    });
+    updateButtons();
+}

@@ -1,0 +1,256 @@
+#pragma once
+// Data-aware controls bound to a field through a DataSource, and the plain
+// helpers forms use (upper-case edit and combo, date edit with the zero date as
+// empty, spin edit). Promote Qt widgets to these classes in Designer; the
+// dynamic property "DataField" set there reaches setDataField.
+//
+//   ui->DBEdit1->setDataSource(DataSource1);
+//   ui->DBEdit1->setDataField("linename");
+//
+// Typing writes into the field at once (the dataset goes into Edit when the
+// source's AutoEdit is on); moving the dataset reloads the control.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QVariant>
+#include <functional>
+
+#include "platform/data/clientdataset.h"
+
+class ClientDataSet;
+class DataSource;
+class Field;
+
+enum class CharCase { Normal, UpperCase, LowerCase };
+
+// The binding between one control and one field.
+class FieldLink : public QObject {
+    Q_OBJECT
+public:
+    FieldLink(QWidget* control, std::function<void()> load);
+    void setDataSource(DataSource* s);
+    DataSource* dataSource() const { return src_; }
+    void setDataField(const QString& f);
+    QString dataField() const { return field_; }
+    Field* field() const;                     // nullptr when unbound or dataset closed
+    bool canModify() const;                   // dataset active, field writable
+    // Writes a value: Edit when AutoEdit and in browse; exceptions show the error box.
+    bool write(const QVariant& v);
+    bool writeText(const QString& text);      // through Field::setText
+    bool isWriting() const { return writing_; }
+    void reload();
+private:
+    QWidget* control_;
+    std::function<void()> load_;
+    QPointer<DataSource> src_;
+    QString field_;
+    bool writing_ = false;
+    QMetaObject::Connection c1_, c2_, c3_;
+};
+
+#define MEROVAN_DB_BINDING                                                                  \
+public:                                                                                     \
+    void setDataSource(DataSource* s) { link_.setDataSource(s); }                           \
+    DataSource* dataSource() const { return link_.dataSource(); }                           \
+    void setDataField(const QString& f) { link_.setDataField(f); }                          \
+    QString DataField() const { return link_.dataField(); }                                 \
+    Field* field() const { return link_.field(); }                                          \
+    bool ReadOnly = false;                                                                  \
+                                                                                            \
+private:                                                                                    \
+    FieldLink link_;                                                                        \
+                                                                                            \
+public:
+
+// Line edit with CharCase (typed text forced to capitals with UpperCase).
+class UpperEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit UpperEdit(QWidget* parent = nullptr);
+    void setCharCase(CharCase c) { case_ = c; }
+    CharCase charCase() const { return case_; }
+    QString Text() const { return text(); }
+    void setText2(const QString& t) { setText(t); }
+    std::function<void(QChar& key)> OnKeyPress;   // key = QChar() swallows it
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    CharCase case_ = CharCase::UpperCase;
+};
+
+class UpperComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit UpperComboBox(QWidget* parent = nullptr);
+    void setCharCase(CharCase c);
+    CharCase charCase() const { return case_; }
+    QString Text() const { return currentText(); }
+    void setText(const QString& t);            // any text (editable) or the matching item
+    std::function<void()> OnDropDown;          // refill from SQL before the list opens
+    void showPopup() override;
+private:
+    CharCase case_ = CharCase::UpperCase;
+};
+
+// Date edit where the zero date 1899-12-30 (or an invalid date) shows empty.
+class DateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget* parent = nullptr);
+    QDate Date() const;                         // zero date when empty
+    void setDate2(const QDate& d);              // invalid / zero date = empty
+    bool isEmpty() const;
+    void clear() override;
+    // Old test "date > 0": days since 1899-12-30 (0 when empty).
+    double DateValue() const;
+    void setMaxDate(const QDate& d) { setMaximumDate(d); }
+    void setMinDate(const QDate& d);
+    // Veto a picked date (e.g. not a Sunday): return false to restore the old one.
+    std::function<bool(const QDate&)> OnValidate;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+private:
+    QDate last_;
+    bool restoring_ = false;
+};
+
+class SpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit SpinEdit(QWidget* parent = nullptr);
+    int Value() const { return value(); }
+    void setValue2(int v) { setValue(v); }      // clamps to MinValue..MaxValue
+    void setMinValue(int v) { setMinimum(v); }
+    void setMaxValue(int v) { setMaximum(v); }
+};
+
+class DBEdit : public UpperEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
+    MEROVAN_DB_BINDING
+public:
+    explicit DBEdit(QWidget* parent = nullptr);
+    QString displayFormatText() const;
+private:
+    void load();
+};
+
+class DBMemo : public QPlainTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
+    MEROVAN_DB_BINDING
+public:
+    explicit DBMemo(QWidget* parent = nullptr);
+    QString Text() const { return toPlainText(); }
+private:
+    void load();
+};
+
+class DBText : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
+    MEROVAN_DB_BINDING
+public:
+    explicit DBText(QWidget* parent = nullptr);
+private:
+    void load();
+};
+
+class DBCheckBox : public QCheckBox {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
+    MEROVAN_DB_BINDING
+public:
+    explicit DBCheckBox(QWidget* parent = nullptr);
+    // Values written for checked / unchecked (1 / 0 by default; flags are 0/1).
+    QVariant ValueChecked = 1;
+    QVariant ValueUnchecked = 0;
+private:
+    void load();
+};
+
+// Combo box writing its text (or, with Values set, the value of the chosen item).
+class DBComboBox : public UpperComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
+    MEROVAN_DB_BINDING
+public:
+    explicit DBComboBox(QWidget* parent = nullptr);
+    QStringList Values;                          // optional: value per item
+private:
+    void load();
+    void store();
+};
+
+// Combo box listing ListField of a list dataset and writing KeyField into DataField.
+class DBLookupComboBox : public QComboBox {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
+    MEROVAN_DB_BINDING
+public:
+    explicit DBLookupComboBox(QWidget* parent = nullptr);
+    void setListSource(DataSource* s);
+    void setKeyField(const QString& f) { keyField_ = f; refill(); }
+    void setListField(const QString& f) { listField_ = f; refill(); }
+    QVariant KeyValue() const;
+    void setKeyValue(const QVariant& v);
+    void refill();                               // re-read the list dataset
+private:
+    void load();
+    void store();
+    QPointer<DataSource> list_;
+    QString keyField_, listField_;
+    QVariantList keys_;
+    bool filling_ = false;
+    QMetaObject::Connection lc_;
+};
+
+class DBDateEdit : public DateEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
+    MEROVAN_DB_BINDING
+public:
+    explicit DBDateEdit(QWidget* parent = nullptr);
+private:
+    void load();
+};
+
+class DBSpinEdit : public SpinEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
+    MEROVAN_DB_BINDING
+public:
+    explicit DBSpinEdit(QWidget* parent = nullptr);
+private:
+    void load();
+};
+
+// Data navigator: first, prior, next, last, insert, delete, edit, post, cancel, refresh.
+enum class NavButton { First, Prior, Next, Last, Insert, Delete, Edit, Post, Cancel, Refresh };
+
+class DBNavigator : public QWidget {
+    Q_OBJECT
+public:
+    explicit DBNavigator(QWidget* parent = nullptr);
+    void setDataSource(DataSource* s);
+    DataSource* dataSource() const { return src_; }
+    void setVisibleButtons(const QList<NavButton>& buttons);
+    class QToolButton* button(NavButton b) const;   // named "nb<Name>", e.g. "nbPost"
+    void click(NavButton b);                       // as a click on the button
+    bool ConfirmDelete = true;                     // "Delete record?" with OK / Cancel
+    // Before the action: set handled to skip the default one.
+    std::function<void(NavButton, bool& handled)> BeforeAction;
+    std::function<void(NavButton)> OnClick;        // after the action
+    void updateButtons();
+private:
+    QPointer<DataSource> src_;
+    QList<class QToolButton*> buttons_;
+    QMetaObject::Connection c1_, c2_, c3_;
+};

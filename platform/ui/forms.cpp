@@ -1,0 +1,381 @@
+#include "platform/ui/forms.h"
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+struct FormHostState {
+    QPointer<QMdiArea> area;
+    QPointer<QWidget> main;
+    int testOverride = -1;
+};
+FormHostState& hostState() {
+    static FormHostState s;
+    return s;
+}
+struct RegistryEntry {
+    FormRegistry::Opener open;
+    FormRegistry::Current current;
+};
+QMap<QString, RegistryEntry>& registryMap() {
+    static QMap<QString, RegistryEntry> m;
+    return m;
+}
+const QString kTestMark = QStringLiteral(" - Test");
+}  // namespace
+
+namespace {
+// Marks a sub-window as closing itself, so the form does not delete it twice.
+class MerovanSubWindowWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Close) o->setProperty("merovanClosing", true);
+        return false;
+    }
+};
+}  // namespace
+
+// ---------------------------------------------------------------- TForm
+
+TForm::TForm(QWidget* parent, FormStyle style) : QWidget(parent), style_(style) {
+    if (style == FormStyle::StayOnTop) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+TForm::~TForm() {
+    if (loop_) loop_->exit(0);
+}
+
+QMdiSubWindow* TForm::subWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+QWidget* TForm::frame() const {
+    if (auto* sw = subWindow()) return sw;
+    return const_cast<TForm*>(this);
+}
+
+void TForm::attachToMdi() {
+    if (subWindow()) return;
+    QMdiArea* area = FormHost::mdiArea();
+    if (!area) return;
+    QMdiSubWindow* sw = area->addSubWindow(this);
+    sw->setAttribute(Qt::WA_DeleteOnClose);
+    sw->setObjectName(objectName() + QStringLiteral("_frame"));
+    sw->installEventFilter(new MerovanSubWindowWatch(sw));
+    sw->show();
+}
+
+void TForm::detachFromMdi() {
+    QMdiSubWindow* sw = subWindow();
+    if (!sw) return;
+    QMdiArea* area = sw->mdiArea();
+    sw->setWidget(nullptr);
+    setParent(nullptr, Qt::Window);
+    if (area) area->removeSubWindow(sw);
+    sw->deleteLater();
+}
+
+void TForm::setFormStyle(FormStyle s) {
+    if (s == style_) return;
+    FormStyle old = style_;
+    style_ = s;
+    if (old == FormStyle::MDIChild) detachFromMdi();
+    setWindowFlag(Qt::WindowStaysOnTopHint, s == FormStyle::StayOnTop);
+    if (s == FormStyle::MDIChild) attachToMdi();
+}
+
+void TForm::Show() {
+    if (style_ == FormStyle::MDIChild) attachToMdi();
+    if (auto* sw = subWindow()) {
+        sw->show();
+        QWidget::show();
+    } else {
+        show();
+    }
+}
+
+void TForm::Close() {
+    if (auto* sw = subWindow()) sw->close();
+    else close();
+}
+
+void TForm::BringToFront() {
+    if (auto* sw = subWindow()) {
+        if (sw->mdiArea()) sw->mdiArea()->setActiveSubWindow(sw);
+        sw->raise();
+    } else {
+        raise();
+        activateWindow();
+    }
+}
+
+void TForm::setMaximized() {
+    if (auto* sw = subWindow()) sw->showMaximized();
+    else showMaximized();
+}
+
+void TForm::setNormal(const QRect& g) {
+    QWidget* f = frame();
+    f->showNormal();
+    if (g.isValid()) f->setGeometry(g);
+}
+
+bool TForm::isMaximized() const { return frame()->isMaximized(); }
+
+void TForm::setBounds(int left, int top, int width, int height) {
+    frame()->setGeometry(left, top, width, height);
+}
+
+void TForm::setModalResult(int r) {
+    modalResult_ = r;
+    if (r != mrNone && loop_) loop_->exit(r);
+}
+
+int TForm::ShowModal() {
+    modalResult_ = mrNone;
+    if (MessageService::recording()) {
+        inModal_ = true;
+        std::optional<int> r = MessageService::answerModal(*this);
+        inModal_ = false;
+        modalResult_ = r.value_or(mrCancel);
+        return modalResult_;
+    }
+    if (subWindow()) detachFromMdi();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    raise();
+    activateWindow();
+    QEventLoop loop;
+    loop_ = &loop;
+    inModal_ = true;
+    QPointer<TForm> self(this);
+    loop.exec();
+    if (!self) return mrCancel;
+    loop_ = nullptr;
+    inModal_ = false;
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    setWindowModality(Qt::NonModal);
+    if (isVisible()) hide();
+    return modalResult_;
+}
+
+void TForm::FormCloseQuery(bool& canClose) {
+    if (OnCloseQuery) OnCloseQuery(canClose);
+}
+
+void TForm::FormClose(CloseAction& action) {
+    if (OnClose) OnClose(action);
+}
+
+void TForm::closeEvent(QCloseEvent* e) {
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (!canClose) {
+        if (auto* sw = subWindow()) sw->setProperty("merovanClosing", false);
+        e->ignore();
+        return;
+    }
+    if (inModal_) {
+        // Closing a modal form ends the modal loop; the opener frees it.
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        if (loop_) loop_->exit(modalResult_);
+        e->accept();
+        return;
+    }
+    CloseAction action = CloseAction::Free;
+    FormClose(action);
+    switch (action) {
+    case CloseAction::None:
+        if (auto* sw = subWindow()) sw->setProperty("merovanClosing", false);
+        e->ignore();
+        return;
+    case CloseAction::Minimize:
+        if (auto* sw = subWindow()) sw->setProperty("merovanClosing", false);
+        e->ignore();
+        frame()->showMinimized();
+        return;
+    case CloseAction::Hide:
+        if (auto* sw = subWindow()) {
+            e->ignore();
+            sw->setProperty("merovanClosing", false);
+            sw->hide();
+        } else {
+            e->accept();
+        }
+        return;
+    case CloseAction::Free:
+        break;
+    }
+    e->accept();
+    if (freeing_) return;
+    freeing_ = true;
+    emit freed();
+    if (auto* sw = subWindow()) {
+        // The frame closes itself (WA_DeleteOnClose) when it started the close;
+        // when the form was closed directly, the frame goes too.
+        sw->setAttribute(Qt::WA_DeleteOnClose);
+        if (!sw->property("merovanClosing").toBool()) {
+            sw->hide();
+            sw->deleteLater();
+        }
+    } else {
+        deleteLater();
+    }
+}
+
+void TForm::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    FormShow();
+    if (OnShow) OnShow();
+}
+
+bool TForm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) {
+        FormActivate();
+        if (OnActivate) OnActivate();
+    }
+    return QWidget::event(e);
+}
+
+// ---------------------------------------------------------------- FormHost
+
+void FormHost::setMdiArea(QMdiArea* area) {
+    hostState().area = area;
+}
+
+QMdiArea* FormHost::mdiArea() { return hostState().area; }
+void FormHost::setMainWindow(QWidget* w) { hostState().main = w; }
+QWidget* FormHost::mainWindow() { return hostState().main; }
+
+bool FormHost::testMode() {
+    int o = hostState().testOverride;
+    if (o >= 0) return o == 1;
+    return QCoreApplication::applicationFilePath().contains(QStringLiteral("test"));
+}
+
+void FormHost::setTestModeOverride(int mode) { hostState().testOverride = mode; }
+
+void FormHost::addTestMark(QWidget* form) {
+    if (!form) return;
+    QString c = form->windowTitle();
+    if (!c.contains(kTestMark)) form->setWindowTitle(c + kTestMark);
+}
+
+void FormHost::closeMdiChildren() {
+    QMdiArea* area = mdiArea();
+    if (!area) return;
+    for (QMdiSubWindow* sw : area->subWindowList()) sw->close();
+}
+
+TForm* FormHost::activeMdiForm() {
+    QMdiArea* area = mdiArea();
+    if (!area) return nullptr;
+    QMdiSubWindow* sw = area->activeSubWindow();
+    if (!sw) {
+        const auto list = area->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if ((*it)->isVisible()) { sw = *it; break; }
+    }
+    return sw ? qobject_cast<TForm*>(sw->widget()) : nullptr;
+}
+
+QList<TForm*> FormHost::mdiForms() {
+    QList<TForm*> out;
+    if (QMdiArea* area = mdiArea())
+        for (QMdiSubWindow* sw : area->subWindowList())
+            if (auto* f = qobject_cast<TForm*>(sw->widget())) out << f;
+    return out;
+}
+
+void FormHost::adopt(QWidget* form, FormOwner owner) {
+    QPointer<QWidget> p(form);
+    if (owner == FormOwner::Application && qApp) {
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, form, [p] { delete p.data(); });
+    } else if (owner == FormOwner::MainWindow && mainWindow()) {
+        QObject::connect(mainWindow(), &QObject::destroyed, form, [p] { delete p.data(); });
+    }
+}
+
+// ---------------------------------------------------------------- FormVar
+
+void FormVarBase::bind(QWidget* w) {
+    p_ = w;
+    if (auto* f = qobject_cast<TForm*>(w)) {
+        QObject::connect(f, &TForm::freed, f, [this, f] {
+            if (p_.data() == f) p_.clear();
+        });
+    }
+}
+
+// ---------------------------------------------------------------- opening
+
+namespace formsdetail {
+
+void afterCreate(TForm* f, FormOwner owner) {
+    FormHost::adopt(f, owner);
+    if (f->formStyle() == FormStyle::MDIChild) f->Show();
+}
+
+void present(TForm* f, const OpenOptions& o) {
+    switch (o.show) {
+    case ShowAs::Maximized:
+        f->Show();
+        f->BringToFront();
+        f->setMaximized();
+        break;
+    case ShowAs::Normal:
+        f->Show();
+        f->BringToFront();
+        f->setNormal(o.geometry);
+        break;
+    case ShowAs::Show:
+        f->Show();
+        f->BringToFront();
+        break;
+    case ShowAs::Front:
+        f->BringToFront();
+        break;
+    case ShowAs::None:
+        break;
+    }
+    if (o.testMark && FormHost::testMode()) FormHost::addTestMark(f);
+}
+
+void beginWait(bool on) {
+    if (on) QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+void endWait(bool on) {
+    if (on) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace formsdetail
+
+// ---------------------------------------------------------------- registry
+
+void FormRegistry::add(const QString& id, Opener open, Current current) {
+    registryMap().insert(id, RegistryEntry{std::move(open), std::move(current)});
+}
+
+bool FormRegistry::has(const QString& id) { return registryMap().contains(id); }
+
+QStringList FormRegistry::ids() { return registryMap().keys(); }
+
+TForm* FormRegistry::open(const QString& id, const OpenOptions& o,
+                          const std::function<void(TForm&)>& setUp) {
+    auto it = registryMap().constFind(id);
+    if (it == registryMap().constEnd()) return nullptr;
+    return it->open(o, setUp);
+}
+
+TForm* FormRegistry::current(const QString& id) {
+    auto it = registryMap().constFind(id);
+    if (it == registryMap().constEnd()) return nullptr;
+    return it->current();
+}

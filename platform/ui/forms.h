@@ -1,0 +1,241 @@
+#pragma once
+// Forms and how they are opened.
+//
+// Every form class derives from TForm and has one global form variable:
+//
+//   // Tfrmlineinfo.h
+//   class Tfrmlineinfo : public TForm { ... };
+//   extern FormVar<Tfrmlineinfo> frmlineinfo;
+//
+//   // Tfrmlineinfo.cpp
+//   FormVar<Tfrmlineinfo> frmlineinfo;
+//   REGISTER_FORM(Tfrmlineinfo, frmlineinfo)
+//
+// Openers call OpenForm(frmlineinfo, {...}, [](Tfrmlineinfo& f){ set-up }):
+// create when empty, set up, bring to front, maximise / normal with geometry /
+// plain show, " - Test" once in test mode. Closing frees the form and empties
+// its variable.
+
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <type_traits>
+
+class QMdiArea;
+class QMdiSubWindow;
+
+// Modal results of the old platform.
+enum ModalResultValue : int {
+    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5,
+    mrYes = 6, mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11
+};
+
+enum class FormStyle { Normal, MDIChild, StayOnTop };
+enum class CloseAction { None, Hide, Free, Minimize };
+enum class FormOwner { Application, MainWindow, None };
+enum class ShowAs {
+    Maximized,   // front, maximised
+    Normal,      // front, normal state with OpenOptions::geometry (when valid)
+    Show,        // plain window shown as it is
+    Front,       // front only, window state untouched
+    None         // created and set up, not shown (headless / hub-driven forms)
+};
+
+// Base of every form. The layout comes from the form's .ui file (setupUi(this)).
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr, FormStyle style = FormStyle::Normal);
+    ~TForm() override;
+
+    FormStyle formStyle() const { return style_; }
+    // Changing the style of a created form moves it into / out of the MDI area
+    // (MDIChild -> Normal gives a top-level window, hidden unless it was shown).
+    void setFormStyle(FormStyle s);
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& c) { setWindowTitle(c); }
+
+    // The window that frames the form: its MDI sub-window, or the form itself.
+    QWidget* frame() const;
+    QMdiSubWindow* subWindow() const;
+
+    void Show();                      // shows (inside the MDI area for MDI children)
+    void Close();                     // closes the frame; FormCloseQuery/FormClose apply
+    void BringToFront();
+    void setMaximized();
+    void setNormal(const QRect& geometry = QRect());
+    bool isMaximized() const;
+    // Geometry of the frame (left/top relative to the MDI area for children).
+    void setBounds(int left, int top, int width, int height);
+
+    // Modal use: ShowModal runs until ModalResult is set non-zero or the form closes.
+    // Under the message service's recording mode the test's modal handler answers.
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+    void setModalResult(int r);
+    bool isModal() const { return inModal_; }
+
+    int Tag = 0;
+
+    // Old event hooks. FormClose's default action is Free.
+    std::function<void(bool& canClose)> OnCloseQuery;
+    std::function<void(CloseAction& action)> OnClose;
+    std::function<void()> OnShow;
+    std::function<void()> OnActivate;
+
+signals:
+    void freed();                      // closed with CloseAction::Free; the variable is emptied
+
+protected:
+    // Override points for subclasses (call the base for the default behaviour).
+    virtual void FormCloseQuery(bool& canClose);
+    virtual void FormClose(CloseAction& action);
+    virtual void FormShow() {}
+    virtual void FormActivate() {}
+
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool event(QEvent* e) override;
+
+private:
+    friend class FormHost;
+    void attachToMdi();
+    void detachFromMdi();
+    FormStyle style_;
+    int modalResult_ = mrNone;
+    bool inModal_ = false;
+    bool freeing_ = false;
+    class QEventLoop* loop_ = nullptr;
+};
+
+// The application's form host: MDI area, main window, test mode.
+class FormHost {
+public:
+    static void setMdiArea(QMdiArea* area);
+    static QMdiArea* mdiArea();
+    static void setMainWindow(QWidget* w);
+    static QWidget* mainWindow();
+
+    // Test mode for forms: the executable's full path, unconverted, contains "test".
+    static bool testMode();
+    static void setTestModeOverride(int mode);   // -1 = from the path, 0 = off, 1 = on
+    // Appends " - Test" unless the caption already contains it.
+    static void addTestMark(QWidget* form);
+
+    // Sign-off: closes every MDI child (the refused ones stay).
+    static void closeMdiChildren();
+    static TForm* activeMdiForm();
+    static QList<TForm*> mdiForms();
+
+    // Owner bookkeeping: a form owned by the application or the main window is
+    // destroyed with its owner.
+    static void adopt(QWidget* form, FormOwner owner);
+};
+
+// Shared state of every FormVar (type-erased).
+class FormVarBase {
+public:
+    QWidget* widget() const { return p_.data(); }
+    bool isOpen() const { return !p_.isNull(); }
+    void clear() { p_.clear(); }
+protected:
+    void bind(QWidget* w);
+    QPointer<QWidget> p_;
+};
+
+// The global form variable: empty when the form is not open.
+template <class T>
+class FormVar : public FormVarBase {
+public:
+    FormVar() = default;
+    FormVar(const FormVar&) = delete;
+    FormVar& operator=(const FormVar&) = delete;
+    T* get() const { return static_cast<T*>(p_.data()); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    operator T*() const { return get(); }
+    FormVar& operator=(T* f) { bind(f); return *this; }
+    FormVar& operator=(std::nullptr_t) { clear(); return *this; }
+};
+
+struct OpenOptions {
+    FormOwner owner = FormOwner::Application;
+    ShowAs show = ShowAs::Maximized;
+    QRect geometry;              // for ShowAs::Normal
+    bool testMark = false;       // " - Test" in test mode
+    bool waitCursor = false;     // wait cursor around creation and set-up
+};
+
+namespace formsdetail {
+void afterCreate(TForm* f, FormOwner owner);
+void present(TForm* f, const OpenOptions& o);
+void beginWait(bool on);
+void endWait(bool on);
+}
+
+// Creates the form when its variable is empty (no showing). MDI children show
+// inside the MDI area as soon as they are created, as always.
+template <class T>
+T* CreateForm(FormVar<T>& var, FormOwner owner = FormOwner::Application) {
+    static_assert(std::is_base_of_v<TForm, T>, "forms derive from TForm");
+    if (!var) {
+        T* f = new T(nullptr);
+        var = f;
+        formsdetail::afterCreate(f, owner);
+    }
+    return var.get();
+}
+
+// The one opening mechanism. Exceptions from creation or set-up propagate to the
+// caller's handler (standard error box); a half set-up form stays in its variable.
+template <class T>
+T* OpenForm(FormVar<T>& var, const OpenOptions& o = {},
+            const std::function<void(std::type_identity_t<T>&)>& setUp = {}) {
+    formsdetail::beginWait(o.waitCursor);
+    struct WaitEnd { bool on; ~WaitEnd() { formsdetail::endWait(on); } } waitEnd{o.waitCursor};
+    T* f = CreateForm(var, o.owner);
+    if (setUp) setUp(*f);
+    formsdetail::present(f, o);
+    return f;
+}
+
+// Registry of forms by class name, filled by REGISTER_FORM in each form's .cpp.
+class FormRegistry {
+public:
+    using Opener = std::function<TForm*(const OpenOptions&, const std::function<void(TForm&)>&)>;
+    using Current = std::function<TForm*()>;
+    static void add(const QString& id, Opener open, Current current);
+    static bool has(const QString& id);
+    static QStringList ids();
+    // Opens the form by id; nullptr when it is not registered.
+    static TForm* open(const QString& id, const OpenOptions& o = {},
+                       const std::function<void(TForm&)>& setUp = {});
+    // The open instance (its variable), or nullptr.
+    static TForm* current(const QString& id);
+};
+
+struct FormRegistrar {
+    FormRegistrar(const QString& id, FormRegistry::Opener open, FormRegistry::Current current) {
+        FormRegistry::add(id, std::move(open), std::move(current));
+    }
+};
+
+// Finds a member control of a form by its old component name.
+template <class W = QWidget>
+W* FindControl(QWidget* form, const QString& name) {
+    return form ? form->findChild<W*>(name) : nullptr;
+}
+
+#define MEROVAN_FORM_CAT2(a, b) a##b
+#define MEROVAN_FORM_CAT(a, b) MEROVAN_FORM_CAT2(a, b)
+#define REGISTER_FORM(Class, var)                                                            \
+    static const FormRegistrar MEROVAN_FORM_CAT(merovanFormRegistrar_, __COUNTER__)(          \
+        QStringLiteral(#Class),                                                              \
+        [](const OpenOptions& o, const std::function<void(TForm&)>& s) -> TForm* {           \
+            return OpenForm<Class>(var, o, [&s](Class& f) { if (s) s(f); });                 \
+        },                                                                                   \
+        []() -> TForm* { return var.get(); });

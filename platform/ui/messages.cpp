@@ -1,0 +1,333 @@
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <deque>
+
+namespace {
+struct MessageState {
+    std::optional<bool> recording;
+    std::deque<int> answers;
+    std::deque<std::optional<QString>> texts;
+    std::deque<std::function<int(TForm&)>> modal;
+    int defaultAnswer = mrNone;
+    QList<MessageRecord> records;
+    QString title = QStringLiteral("Merovan");
+    int waitDepth = 0;
+};
+MessageState& msgState() {
+    static MessageState s;
+    return s;
+}
+
+struct MsgButtonInfo {
+    int flag;
+    int result;
+    QMessageBox::StandardButton qt;
+};
+const MsgButtonInfo kMsgButtons[] = {
+    {mbYes, mrYes, QMessageBox::Yes},       {mbOK, mrOk, QMessageBox::Ok},
+    {mbAbort, mrAbort, QMessageBox::Abort}, {mbRetry, mrRetry, QMessageBox::Retry},
+    {mbIgnore, mrIgnore, QMessageBox::Ignore}, {mbAll, mrAll, QMessageBox::YesToAll},
+    {mbYesToAll, mrYesToAll, QMessageBox::YesToAll}, {mbNo, mrNo, QMessageBox::No},
+    {mbNoToAll, mrNoToAll, QMessageBox::NoToAll}, {mbCancel, mrCancel, QMessageBox::Cancel},
+};
+
+int firstButtonResult(int buttons) {
+    for (const auto& b : kMsgButtons)
+        if (buttons & b.flag) return b.result;
+    return mrOk;
+}
+
+QMessageBox::Icon qtIcon(const QString& icon) {
+    if (icon == QLatin1String("information")) return QMessageBox::Information;
+    if (icon == QLatin1String("warning")) return QMessageBox::Warning;
+    if (icon == QLatin1String("error")) return QMessageBox::Critical;
+    if (icon == QLatin1String("question")) return QMessageBox::Question;
+    return QMessageBox::NoIcon;
+}
+
+std::optional<QString> nextText(bool* fromQueue) {
+    auto& s = msgState();
+    if (s.texts.empty()) {
+        *fromQueue = false;
+        return std::nullopt;
+    }
+    *fromQueue = true;
+    auto t = s.texts.front();
+    s.texts.pop_front();
+    return t;
+}
+
+QString dlgCaption(MsgDlgType t) {
+    switch (t) {
+    case MsgDlgType::Warning: return QStringLiteral("Warning");
+    case MsgDlgType::Error: return QStringLiteral("Error");
+    case MsgDlgType::Information: return QStringLiteral("Information");
+    case MsgDlgType::Confirmation: return QStringLiteral("Confirmation");
+    case MsgDlgType::Custom: break;
+    }
+    return MessageService::applicationTitle();
+}
+
+QString dlgIcon(MsgDlgType t) {
+    switch (t) {
+    case MsgDlgType::Warning: return QStringLiteral("warning");
+    case MsgDlgType::Error: return QStringLiteral("error");
+    case MsgDlgType::Information: return QStringLiteral("information");
+    case MsgDlgType::Confirmation: return QStringLiteral("question");
+    case MsgDlgType::Custom: break;
+    }
+    return QString();
+}
+
+QString withDefaultExt(const QString& path, const QString& ext) {
+    if (path.isEmpty() || ext.isEmpty()) return path;
+    if (!QFileInfo(path).suffix().isEmpty()) return path;
+    QString e = ext.startsWith('.') ? ext.mid(1) : ext;
+    return path + '.' + e;
+}
+}  // namespace
+
+bool MessageService::recording() {
+    auto& s = msgState();
+    if (s.recording) return *s.recording;
+    const QString p = QGuiApplication::platformName();
+    return p == QLatin1String("offscreen") || p == QLatin1String("minimal");
+}
+
+void MessageService::setRecording(std::optional<bool> on) { msgState().recording = on; }
+void MessageService::pushAnswer(int r) { msgState().answers.push_back(r); }
+void MessageService::pushText(std::optional<QString> t) { msgState().texts.push_back(std::move(t)); }
+void MessageService::setDefaultAnswer(int r) { msgState().defaultAnswer = r; }
+void MessageService::pushModalHandler(std::function<int(TForm&)> h) { msgState().modal.push_back(std::move(h)); }
+const QList<MessageRecord>& MessageService::records() { return msgState().records; }
+MessageRecord MessageService::last() {
+    auto& r = msgState().records;
+    return r.isEmpty() ? MessageRecord{} : r.last();
+}
+int MessageService::count() { return int(msgState().records.size()); }
+QStringList MessageService::texts() {
+    QStringList out;
+    for (const auto& r : msgState().records) out << r.text;
+    return out;
+}
+void MessageService::clear() {
+    auto& s = msgState();
+    s.records.clear();
+    s.answers.clear();
+    s.texts.clear();
+    s.modal.clear();
+    s.defaultAnswer = mrNone;
+}
+QString MessageService::applicationTitle() { return msgState().title; }
+void MessageService::setApplicationTitle(const QString& t) { msgState().title = t; }
+
+int MessageService::show(MessageRecord::Kind kind, const QString& caption, const QString& text,
+                         const QString& icon, int buttons, QWidget* parent) {
+    auto& s = msgState();
+    MessageRecord rec;
+    rec.kind = kind;
+    rec.caption = caption;
+    rec.text = text;
+    rec.icon = icon;
+    rec.buttons = buttons;
+    if (recording()) {
+        int answer;
+        if (!s.answers.empty()) {
+            answer = s.answers.front();
+            s.answers.pop_front();
+        } else if (s.defaultAnswer != mrNone) {
+            answer = s.defaultAnswer;
+        } else {
+            answer = firstButtonResult(buttons);
+        }
+        rec.answer = answer;
+        s.records << rec;
+        return answer;
+    }
+    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton,
+                    parent ? parent : QApplication::activeWindow());
+    QMap<QAbstractButton*, int> results;
+    for (const auto& b : kMsgButtons)
+        if (buttons & b.flag) results.insert(box.addButton(b.qt), b.result);
+    if (results.isEmpty()) results.insert(box.addButton(QMessageBox::Ok), mrOk);
+    box.exec();
+    int answer = results.value(box.clickedButton(), buttons & mbCancel ? mrCancel : mrNone);
+    if (answer == mrNone) answer = (buttons & mbNo) ? mrNo : mrOk;
+    rec.answer = answer;
+    s.records << rec;
+    if (s.records.size() > 200) s.records.removeFirst();
+    return answer;
+}
+
+std::optional<int> MessageService::answerModal(TForm& form) {
+    auto& s = msgState();
+    MessageRecord rec;
+    rec.kind = MessageRecord::Modal;
+    rec.caption = form.windowTitle();
+    rec.text = form.metaObject()->className();
+    std::optional<int> r;
+    if (!s.modal.empty()) {
+        auto h = std::move(s.modal.front());
+        s.modal.pop_front();
+        r = h(form);
+        if (*r == mrNone) r = form.ModalResult() != mrNone ? form.ModalResult() : mrCancel;
+    }
+    rec.answer = r.value_or(mrCancel);
+    s.records << rec;
+    return r;
+}
+
+void ShowMessage(const QString& text) {
+    MessageService::show(MessageRecord::Message, MessageService::applicationTitle(), text, QString(), mbOK);
+}
+
+int MessageDlg(const QString& text, MsgDlgType type, int buttons, int) {
+    return MessageService::show(MessageRecord::Dialog, dlgCaption(type), text, dlgIcon(type), buttons);
+}
+
+int MessageDlgCaption(const QString& caption, const QString& text, MsgDlgType type, int buttons) {
+    return MessageService::show(MessageRecord::Dialog, caption, text, dlgIcon(type), buttons);
+}
+
+int MessageBox(const QString& text, const QString& caption, int flags) {
+    int set = mbOK;
+    switch (flags & 0xF) {
+    case MB_OKCANCEL: set = mbOKCancel; break;
+    case MB_ABORTRETRYIGNORE: set = mbAbortRetryIgnore; break;
+    case MB_YESNOCANCEL: set = mbYesNoCancel; break;
+    case MB_YESNO: set = mbYesNo; break;
+    case MB_RETRYCANCEL: set = mbRetry | mbCancel; break;
+    default: break;
+    }
+    QString icon;
+    switch (flags & 0xF0) {
+    case MB_ICONERROR: icon = QStringLiteral("error"); break;
+    case MB_ICONQUESTION: icon = QStringLiteral("question"); break;
+    case MB_ICONWARNING: icon = QStringLiteral("warning"); break;
+    case MB_ICONINFORMATION: icon = QStringLiteral("information"); break;
+    default: break;
+    }
+    // Modal results and ID results share their numbers (IDOK = mrOk ...).
+    return MessageService::show(MessageRecord::Box, caption, text, icon, set);
+}
+
+bool Confirm(const QString& text, int buttons) {
+    int r = MessageDlg(text, MsgDlgType::Confirmation, buttons);
+    return r == mrYes || r == mrOk;
+}
+
+void ShowError(const QString& text, QWidget* parent) {
+    MessageService::show(MessageRecord::Error, MessageService::applicationTitle(), text,
+                         QStringLiteral("error"), mbOK, parent);
+}
+
+bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
+    auto& s = msgState();
+    MessageRecord rec;
+    rec.kind = MessageRecord::Input;
+    rec.caption = caption;
+    rec.text = prompt;
+    rec.buttons = mbOKCancel;
+    bool ok;
+    QString result = value;
+    if (MessageService::recording()) {
+        bool fromQueue;
+        auto t = nextText(&fromQueue);
+        ok = !fromQueue || t.has_value();
+        if (t) result = *t;
+    } else {
+        result = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+    }
+    rec.answer = ok ? mrOk : mrCancel;
+    rec.answerText = ok ? result : QString();
+    s.records << rec;
+    if (ok) value = result;
+    return ok;
+}
+
+QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue) {
+    QString v = defaultValue;
+    if (!InputQuery(caption, prompt, v)) return defaultValue;
+    return v;
+}
+
+QString qtFileFilter(const QString& oldFilter) {
+    if (oldFilter.isEmpty() || !oldFilter.contains('|')) return oldFilter;
+    const QStringList parts = oldFilter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString name = parts[i].trimmed();
+        QString pat = parts[i + 1].trimmed();
+        pat.replace(';', ' ');
+        if (name.contains('(')) out << name;
+        else out << QStringLiteral("%1 (%2)").arg(name, pat);
+    }
+    if (parts.size() % 2) out << parts.last();
+    return out.join(QStringLiteral(";;"));
+}
+
+namespace {
+QString fileDialog(MessageRecord::Kind kind, QWidget* parent, const QString& title, const QString& filter,
+                   const QString& dir, const QString& ext, const QString& fileName) {
+    auto& s = msgState();
+    MessageRecord rec;
+    rec.kind = kind;
+    rec.caption = title;
+    rec.text = dir;
+    rec.filter = filter;
+    QString path;
+    if (MessageService::recording()) {
+        bool fromQueue;
+        auto t = nextText(&fromQueue);
+        if (t) path = *t;
+    } else {
+        QString start = dir;
+        if (!fileName.isEmpty()) start = dir.isEmpty() ? fileName : dir + '/' + fileName;
+        if (kind == MessageRecord::OpenFile)
+            path = QFileDialog::getOpenFileName(parent, title, start, qtFileFilter(filter));
+        else if (kind == MessageRecord::SaveFile)
+            path = QFileDialog::getSaveFileName(parent, title, start, qtFileFilter(filter));
+        else
+            path = QFileDialog::getExistingDirectory(parent, title, start);
+    }
+    if (kind == MessageRecord::SaveFile) path = withDefaultExt(path, ext);
+    rec.answer = path.isEmpty() ? mrCancel : mrOk;
+    rec.answerText = path;
+    s.records << rec;
+    return path;
+}
+}  // namespace
+
+QString OpenFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& initialDir, const QString& defaultExt) {
+    return fileDialog(MessageRecord::OpenFile, parent, title, filter, initialDir, defaultExt, QString());
+}
+
+QString SaveFileDialog(QWidget* parent, const QString& title, const QString& filter,
+                       const QString& initialDir, const QString& defaultExt, const QString& fileName) {
+    return fileDialog(MessageRecord::SaveFile, parent, title, filter, initialDir, defaultExt, fileName);
+}
+
+QString SelectDirectoryDialog(QWidget* parent, const QString& title, const QString& initialDir) {
+    return fileDialog(MessageRecord::Directory, parent, title, QString(), initialDir, QString(), QString());
+}
+
+WaitCursor::WaitCursor(CursorKind k) {
+    ++msgState().waitDepth;
+    QApplication::setOverrideCursor(k == CursorKind::SQLWait ? Qt::BusyCursor : Qt::WaitCursor);
+}
+
+WaitCursor::~WaitCursor() {
+    --msgState().waitDepth;
+    QApplication::restoreOverrideCursor();
+}
+
+int WaitCursor::depth() { return msgState().waitDepth; }

@@ -1,0 +1,78 @@
+#pragma once
+// Test databases: a template pair (scheduling + maker) built once per test run
+// from the embedded scripts and demo data, copied for each fixture.
+//
+//   class MyTest : public DbTest {};          // fresh copies per test
+//   TEST_F(MyTest, X) { ClientDataSet ds; ds.OpenWith("select ..."); }
+//
+// DbTest configures Databases to the copies, points SiteSettings at a temp
+// merovan.ini / data folder / temp folder, installs a default RemoteConnection
+// and a QuorinService. With MEROVAN_TEST_ROAD=server (or DbTest::useServer)
+// the copies are reached through a private Firebird server on 127.0.0.1.
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+
+// Readable QString values in assertion messages.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os)
+{
+    *os << '{';
+    for (int i = 0; i < l.size(); ++i)
+        *os << (i ? ", " : "") << '"' << l[i].toStdString() << '"';
+    *os << '}';
+}
+
+namespace TestDb {
+// Folder of the current template (built when missing or when the scripts changed).
+QString templateDir();
+// The work folder of this build's tests.
+QString workDir();
+}
+
+// A fresh copy of both template databases in a temporary folder.
+class TestDatabases {
+public:
+    explicit TestDatabases(bool viaServer = false);
+    ~TestDatabases();
+    QString dir() const { return tmp_.path(); }
+    QString schedulingPath() const;
+    QString makerPath() const;
+    DbConfig schedulingConfig() const { return sched_; }
+    DbConfig makerConfig() const { return maker_; }
+    void activate();   // configures Databases, SiteSettings and the default connection
+private:
+    QTemporaryDir tmp_;
+    DbConfig sched_, maker_;
+    std::unique_ptr<RemoteConnection> conn_;
+};
+
+class DbTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // True to run through the private server (default: MEROVAN_TEST_ROAD=server).
+    virtual bool useServer() const;
+
+    QSqlDatabase sched() { return Databases::scheduling(); }
+    QSqlDatabase maker() { return Databases::maker(); }
+    // Runs one statement on the scheduling database; fails the test on error.
+    void exec(const QString& sql);
+    void execMaker(const QString& sql);
+    // The first column of the first row (null QVariant when no row).
+    QVariant scalar(const QString& sql);
+    QVariant scalarMaker(const QString& sql);
+
+    QString dir() const { return dbs_->dir(); }
+    std::unique_ptr<TestDatabases> dbs_;
+    QuorinServicePtr QuorinService;
+};

@@ -1,0 +1,165 @@
+#include "common/testdb.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/schemainstaller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+
+namespace {
+void writeFile(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+QVariant one(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        ADD_FAILURE() << q.lastError().text().toStdString();
+        return QVariant();
+    }
+    return q.next() ? q.value(0) : QVariant();
+}
+} // namespace
+
+TEST(SchemaSplit, TerminatorsCommentsAndQuotes)
+{
+    const QString script =
+        "-- a comment; with a semicolon\n"
+        "create table a (x varchar(10) default ';');\n"
+        "/* block ; comment */ insert into a values ('it''s; fine');\n"
+        "SET TERM ^ ;\n"
+        "create or alter procedure p as\n"
+        "begin\n  insert into a values ('^;');\nend^\n"
+        "SET TERM ; ^\n"
+        "commit;\n"
+        "update a set x = 'y';";
+    const QStringList st = SchemaInstaller::splitStatements(script);
+    ASSERT_EQ(st.size(), 5);
+    EXPECT_EQ(st[0], "create table a (x varchar(10) default ';')");
+    EXPECT_TRUE(st[1].endsWith("insert into a values ('it''s; fine')"));
+    EXPECT_TRUE(st[2].startsWith("create or alter procedure p as"));
+    EXPECT_TRUE(st[2].endsWith("end"));
+    EXPECT_EQ(st[3], "commit");
+    EXPECT_EQ(st[4], "update a set x = 'y'");
+}
+
+TEST(SchemaSplit, StubKeepsTheHeader)
+{
+    EXPECT_EQ(SchemaInstaller::stubBody("create procedure sp_a (x integer) returns (y varchar(10)) as "
+                                        "declare variable v integer; begin y = 'as'; suspend; end"),
+              "create or alter procedure sp_a (x integer) returns (y varchar(10))\nas\nbegin\n  suspend;\nend");
+    EXPECT_EQ(SchemaInstaller::stubBody("create procedure sp_b (x integer) as begin end"),
+              "create or alter procedure sp_b (x integer)\nas\nbegin\nend");
+    EXPECT_EQ(SchemaInstaller::stubBody("create or alter function f_a (d date) returns integer deterministic as begin return 1; end"),
+              "create or alter function f_a (d date) returns integer deterministic\nas\nbegin\n  return null;\nend");
+}
+
+class SchemaInstallTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        cfg.database = tmp.path() + "/schema.fdb";
+        QString err;
+        ASSERT_TRUE(fbCreateDatabase(cfg, &err)) << err.toStdString();
+        db = Databases::openExtra(cfg, "schema_test");
+        root = tmp.path() + "/sql";
+    }
+    void TearDown() override
+    {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase("schema_test");
+    }
+    QTemporaryDir tmp{TestDb::workDir() + "/schema-XXXXXX"};
+    DbConfig cfg;
+    QSqlDatabase db;
+    QString root;
+};
+
+TEST_F(SchemaInstallTest, InstallsInPhasesAndBringsADatabaseUpToDate)
+{
+    // Area b's procedure calls area a's, which is declared in a later file;
+    // a view reads a selectable procedure; a foreign key names a later table.
+    writeFile(root + "/a/010_tables.sql",
+              "create table t_head (id integer not null primary key, name varchar(20),\n"
+              "  constraint fk_head_kind foreign key (kind) references t_kind (kind), kind integer);\n"
+              "create sequence g_head;\n"
+              "create index ix_head_name on t_head (name);\n"
+              "insert into t_kind (kind, txt) values (1, 'one');\n");
+    writeFile(root + "/b/010_kinds.sql", "create table t_kind (kind integer not null primary key, txt varchar(10));\n");
+    writeFile(root + "/b/020_procs.sql",
+              "SET TERM ^ ;\n"
+              "create or alter procedure sp_outer (n integer) returns (r integer) as\n"
+              "begin\n  select r from sp_inner(:n) into :r;\n  suspend;\nend^\n"
+              "create or alter view v_outer (r) as select r from sp_outer(20)^\n"
+              "create or alter trigger t_head_bi for t_head before insert as\n"
+              "begin\n  if (new.id is null) then new.id = next value for g_head;\nend^\n"
+              "SET TERM ; ^\n");
+    writeFile(root + "/a/030_inner.sql",
+              "SET TERM ^ ;\n"
+              "create or alter procedure sp_inner (n integer) returns (r integer) as\n"
+              "begin\n  r = n + 1;\n  suspend;\nend^\n"
+              "SET TERM ; ^\n");
+    QStringList log;
+    ASSERT_NO_THROW(EXPECT_TRUE(SchemaInstaller::install(db, root, &log)));
+    EXPECT_EQ(one(db, "select r from v_outer").toInt(), 21);
+    EXPECT_EQ(one(db, "select txt from t_kind where kind = 1").toString(), "one");
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("insert into t_head (name, kind) values ('x', 1)"));
+    EXPECT_EQ(one(db, "select id from t_head").toInt(), 1);
+    EXPECT_FALSE(q.exec("insert into t_head (name, kind) values ('y', 9)"));   // the deferred foreign key holds
+
+    // Unchanged scripts: nothing runs.
+    EXPECT_FALSE(SchemaInstaller::install(db, root));
+
+    // A new column and a changed body: the table keeps its rows, data runs once.
+    writeFile(root + "/a/010_tables.sql",
+              "create table t_head (id integer not null primary key, name varchar(20),\n"
+              "  constraint fk_head_kind foreign key (kind) references t_kind (kind), kind integer,\n"
+              "  qty integer default 0 not null, note varchar(30));\n"
+              "create sequence g_head;\n"
+              "create index ix_head_name on t_head (name);\n"
+              "insert into t_kind (kind, txt) values (1, 'one');\n");
+    writeFile(root + "/a/030_inner.sql",
+              "SET TERM ^ ;\n"
+              "create or alter procedure sp_inner (n integer) returns (r integer) as\n"
+              "begin\n  r = n + 2;\n  suspend;\nend^\n"
+              "SET TERM ; ^\n");
+    ASSERT_NO_THROW(EXPECT_TRUE(SchemaInstaller::install(db, root)));
+    const QSqlRecord rec = db.record("T_HEAD");
+    EXPECT_GE(rec.indexOf("QTY"), 0);
+    EXPECT_GE(rec.indexOf("NOTE"), 0);
+    EXPECT_EQ(one(db, "select count(*) from t_head").toInt(), 1);
+    EXPECT_EQ(one(db, "select r from v_outer").toInt(), 22);
+    EXPECT_EQ(one(db, "select count(*) from t_kind").toInt(), 1);
+}
+
+TEST_F(SchemaInstallTest, ABrokenStatementNamesItsScript)
+{
+    writeFile(root + "/a/010_bad.sql", "create table t_ok (id integer);\ncreate view v_bad as select nothing from t_ok;\n");
+    try {
+        SchemaInstaller::install(db, root);
+        FAIL() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text.contains("a/010_bad.sql")) << e.text.toStdString();
+    }
+}
+
+TEST(SchemaTemplate, EmbeddedScriptsInstallWithTheBaseFunctions)
+{
+    // The template is built from the embedded scripts and demo data.
+    const QString t = TestDb::templateDir();
+    EXPECT_TRUE(QFile::exists(t + "/merovan.fdb"));
+    EXPECT_TRUE(QFile::exists(t + "/maker.fdb"));
+    EXPECT_FALSE(SchemaInstaller::scripts(":/sql").isEmpty());
+    EXPECT_EQ(SchemaInstaller::scripts(":/sql").first().name, "000_base.sql");
+}

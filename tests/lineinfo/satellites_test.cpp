@@ -1,0 +1,221 @@
+// The Line Profile's satellite dialogs: status log, change line, mapping, GSD workforce window.
+#include "lineinfo_fixture.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+TEST_F(LineInfoTest, StatusStepMakesTheLogRowAndSaveWritesIt)
+{
+    Tfrmlineinfo* f = openForm();
+    ASSERT_TRUE(f->tblline->Locate("pline", "T002U"));
+    ASSERT_EQ(db("select count(*) from tblline_log where pline='T002U'").toInt(), 0);
+    f->ChangeLineStatus1->trigger();
+    ASSERT_TRUE(frmlineactive);
+    EXPECT_EQ(db("select lactive from tblline_log where pline='T002U'").toInt(), 1);
+    Tfrmlineactive* d = frmlineactive;
+    EXPECT_EQ(ctl<QLabel>(d, "DBText1")->text(), "T002U");
+    EXPECT_TRUE(ctl<QCheckBox>(d, "CheckBox1")->isChecked());
+    for (const char* e : {"DateEdit1", "DateEdit2", "DateEdit3", "DateEdit4"})
+        EXPECT_TRUE(ctl<DateEdit>(d, e)->isEmpty()) << e;
+    for (const char* e : {"Edit1", "Edit2", "Edit3", "Edit4"})
+        EXPECT_EQ(ctl<QLineEdit>(d, e)->text(), "0.0") << e;
+
+    // only the projected start: nothing is written
+    ctl<DateEdit>(d, "DateEdit1")->setDate2(QDate(2026, 3, 2));
+    ctl<QLineEdit>(d, "Edit1")->setText("12");
+    click(d, "BitBtn1");
+    EXPECT_TRUE(db("select pst from tblline_log where pline='T002U'").isNull());
+
+    // both projected dates, actual ones empty
+    ctl<DateEdit>(d, "DateEdit2")->setDate2(QDate(2026, 5, 29));
+    ctl<QLineEdit>(d, "Edit2")->setText("24.5");
+    ctl<QLineEdit>(d, "Edit3")->setText("");
+    click(d, "BitBtn1");
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::texts().join("|").toStdString();
+    EXPECT_EQ(db("select pst from tblline_log where pline='T002U'").toDate(), QDate(2026, 3, 2));
+    EXPECT_EQ(db("select pen from tblline_log where pline='T002U'").toDate(), QDate(2026, 5, 29));
+    EXPECT_EQ(db("select pst1 from tblline_log where pline='T002U'").toDouble(), 12);
+    EXPECT_EQ(db("select pen1 from tblline_log where pline='T002U'").toDouble(), 24.5);
+    EXPECT_TRUE(db("select ast from tblline_log where pline='T002U'").isNull());
+    EXPECT_TRUE(db("select aen from tblline_log where pline='T002U'").isNull());
+    EXPECT_EQ(db("select ast1+aen1 from tblline_log where pline='T002U'").toDouble(), 0);
+
+    // a second step on a line with a log row leaves it alone
+    f->ChangeLineStatus1->trigger();
+    EXPECT_EQ(db("select count(*) from tblline_log where pline='T002U'").toInt(), 1);
+    EXPECT_EQ(ctl<QLineEdit>(d, "Edit2")->text(), "24.5");
+
+    // the dialog follows the Line Profile's current line
+    ASSERT_TRUE(f->tblline->Locate("pline", "T001U"));
+    EXPECT_EQ(ctl<QLabel>(d, "DBText1")->text(), "T001U");
+    ctl<DateEdit>(d, "DateEdit1")->setDate2(QDate(2026, 1, 5));
+    ctl<DateEdit>(d, "DateEdit2")->setDate2(QDate(2026, 1, 30));
+    click(d, "BitBtn1");
+    EXPECT_EQ(db("select pst from tblline_log where pline='T001U'").toDate(), QDate(2026, 1, 5));
+
+    // a number box that holds no number is refused
+    ctl<QLineEdit>(d, "Edit4")->setText("abc");
+    click(d, "BitBtn1");
+    EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
+}
+
+TEST_F(LineInfoTest, ChangeLineRenamesEverywhere)
+{
+    exec("insert into tblshedule(pline,seq,sopno,ordline,acol,yzh) values('T003U',1,'SO1',1,'01',0)");
+    Tfrmlineinfo* f = openForm();
+    ASSERT_TRUE(f->tblline->Locate("pline", "T003U"));
+    // the hidden pop-up item is reached by its short cut
+    QApplication::setActiveWindow(f->window());
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+    settle();
+    EXPECT_EQ(f->ChangeLine1->shortcut(), QKeySequence("Ctrl+Alt+C"));
+    ASSERT_TRUE(frmchangeline);
+    Tfrmchangeline* d = frmchangeline;
+    EXPECT_EQ(ctl<QLineEdit>(d, "Edit1")->text(), "T003U");
+    EXPECT_TRUE(ctl<QLineEdit>(d, "Edit1")->isReadOnly());
+
+    // the same code: the procedure runs and says OK
+    ctl<QLineEdit>(d, "Edit2")->setText("T003U");
+    click(d, "BitBtn1");
+    EXPECT_EQ(MessageService::last().text, "OK!");
+
+    ctl<QLineEdit>(d, "Edit2")->setText("T004U");
+    click(d, "BitBtn1");
+    EXPECT_EQ(MessageService::last().text, "OK!");
+    EXPECT_EQ(db("select count(*) from tblline where pline='T004U'").toInt(), 1);
+    EXPECT_EQ(db("select count(*) from tblline where pline='T003U'").toInt(), 0);
+    EXPECT_EQ(db("select count(*) from tblshedule where pline='T004U'").toInt(), 1);
+    EXPECT_EQ(db("select count(*) from tblline_log where pline='T004U'").toInt(), 1);
+    EXPECT_EQ(db("select count(*) from tblline_mapping where m_pline='T004U'").toInt(), 1);
+    EXPECT_GT(db("select count(*) from week52 where line='T004U'").toInt(), 300);
+    EXPECT_EQ(db("select count(*) from week52 where line='T003U'").toInt(), 0);
+
+    // a code already in use is refused and nothing moves
+    const int days = db("select count(*) from week52 where line='T001U'").toInt();
+    ctl<QLineEdit>(d, "Edit1")->setText("T001U");
+    ctl<QLineEdit>(d, "Edit2")->setText("T002U");
+    MessageService::clear();
+    click(d, "BitBtn1");
+    EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
+    EXPECT_FALSE(MessageService::texts().contains("OK!"));
+    EXPECT_EQ(db("select count(*) from week52 where line='T001U'").toInt(), days);
+    EXPECT_EQ(WaitCursor::depth(), 0);
+}
+
+TEST_F(LineInfoTest, MappingDialogAddsAndDeletes)
+{
+    Tfrmlineinfo* f = openForm();
+    ASSERT_TRUE(f->tblline->Locate("pline", "T056F"));
+    click(f, "SpeedButton16");
+    ASSERT_TRUE(frmline_mapping);
+    Tfrmline_mapping* d = frmline_mapping;
+    EXPECT_EQ(ctl<QLabel>(d, "DBText1")->text(), "SL");
+    EXPECT_EQ(ctl<QLabel>(d, "DBText2")->text(), "T056F");
+    EXPECT_EQ(d->Query1->RecordCount(), 3);
+
+    click(d, "BitBtn1");
+    ASSERT_EQ(d->Query1->State(), DataSetState::Insert);
+    d->Query1->FieldByName("m_pline")->setText("a12");
+    click(d, "BitBtn3");
+    EXPECT_EQ(db("select count(*) from tblline_mapping where pline='T056F' and m_pline='A12' and tplant='SL'").toInt(), 1);
+
+    // changing a row adds a mapping and keeps the old one
+    ASSERT_TRUE(d->Query1->Locate("m_pline", "A12"));
+    d->Query1->Edit();
+    d->Query1->FieldByName("m_pline")->setText("a13");
+    d->Query1->Post();
+    EXPECT_EQ(db("select count(*) from tblline_mapping where pline='T056F' and m_pline in ('A12','A13')").toInt(), 2);
+
+    // delete asks first
+    ASSERT_TRUE(d->Query1->Locate("m_pline", "A13"));
+    MessageService::pushAnswer(mrNo);
+    click(d, "BitBtn2");
+    EXPECT_EQ(MessageService::last().text, "Delete this record?");
+    EXPECT_EQ(db("select count(*) from tblline_mapping where m_pline='A13'").toInt(), 1);
+    MessageService::pushAnswer(mrYes);
+    click(d, "BitBtn2");
+    EXPECT_EQ(db("select count(*) from tblline_mapping where m_pline='A13'").toInt(), 0);
+
+    // a mapping that exists already is refused by the key
+    click(d, "BitBtn1");
+    d->Query1->FieldByName("m_pline")->setText("T001U");
+    click(d, "BitBtn3");
+    EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
+    EXPECT_EQ(db("select count(*) from tblline_mapping where pline='T056F' and m_pline='T001U'").toInt(), 1);
+
+    // the header follows the Line Profile, the list stays; a new row takes the line now current
+    ASSERT_TRUE(f->tblline->Locate("pline", "T002U"));
+    EXPECT_EQ(ctl<QLabel>(d, "DBText2")->text(), "T002U");
+    EXPECT_TRUE(d->Query1->Locate("m_pline", "T003U"));   // still the list of T056F
+    click(d, "BitBtn1");
+    d->Query1->FieldByName("m_pline")->setText("x1");
+    click(d, "BitBtn3");
+    EXPECT_EQ(db("select count(*) from tblline_mapping where pline='T002U' and m_pline='X1'").toInt(), 1);
+
+    // a line without mappings: delete on the empty grid asks nothing
+    ASSERT_TRUE(f->tblline->Locate("pline", "T001U"));
+    click(f, "SpeedButton16");
+    EXPECT_EQ(d->Query1->RecordCount(), 0);
+    const int n = MessageService::count();
+    click(d, "BitBtn2");
+    EXPECT_EQ(MessageService::count(), n);
+}
+
+TEST_F(LineInfoTest, StandAloneGsdWorkforceWindow)
+{
+    Tfrmlineinfo* f = openForm();
+    f->BitBtn1Click();
+    ASSERT_TRUE(frmline_wf);
+    Tfrmline_wf* w = frmline_wf;
+    settle();
+    ASSERT_TRUE(w->tblline_wf->Active());
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8("直接性生產工人數 (與GSD相關)"));
+    ASSERT_TRUE(w->tblline_wf->Locate("seq", 2));
+    w->tblline_wf->Edit();
+    w->tblline_wf->FieldByName("e01")->setAsFloat(w->tblline_wf->FieldByName("e01")->AsFloat() + 10);
+    const double ttl = w->tblline_wf->FieldByName("ttl")->AsFloat();
+    click(w, "SpeedButton1");
+    EXPECT_EQ(db("select ttl from tbl_line_wf where seq=2").toDouble(), ttl);
+    EXPECT_EQ(db("select ettl from tbl_line_wf where seq=2").toDouble(), w->tblline_wf->FieldByName("ettl")->AsFloat());
+}
+
+TEST_F(LineInfoTest, OpeningWithoutTheRightIsRefused)
+{
+    // no one is signed on: the right r1 is not held
+    EXPECT_EQ(FormRegistry::open("Tfrmlineinfo"), nullptr);
+    EXPECT_FALSE(frmlineinfo);
+    EXPECT_EQ(MessageService::last().text, "You have no right!");
+}
+
+TEST_F(LineInfoTest, ToolButtonsOpenTheNeighbourFormsOnTheCurrentLine)
+{
+    Tfrmlineinfo* f = openForm();
+    ASSERT_TRUE(f->tblline->Locate("pline", "T102K"));
+
+    click(f, "SpeedButton3");
+    TForm* learn = FormRegistry::current("Tfrmlearn");
+    ASSERT_NE(learn, nullptr);
+    EXPECT_EQ(ctl<QLineEdit>(learn, "Edit1")->text(), "T102K");
+
+    click(f, "SpeedButton7");
+    TForm* fty = FormRegistry::current("Tfrmfprofile");
+    ASSERT_NE(fty, nullptr);
+    auto* q = fty->findChild<ClientDataSet*>("Query1");
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(q->Active());
+    EXPECT_EQ(q->FieldByName("tplant")->AsString(), "KB");
+
+    click(f, "SpeedButton10");
+    TForm* ws = FormRegistry::current("Tfrmwprofile");
+    ASSERT_NE(ws, nullptr);
+    q = ws->findChild<ClientDataSet*>("Query1");
+    ASSERT_NE(q, nullptr);
+    ASSERT_TRUE(q->Active());
+    EXPECT_EQ(q->FieldByName("tshop")->AsString(), "KB1A");
+
+    for (TForm* w : {learn, fty, ws})
+        if (w)
+            w->Close();
+    settle();
+}

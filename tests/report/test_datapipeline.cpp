@@ -1,0 +1,102 @@
+// Reports fed by real ClientDataSets on the embedded test database.
+#include "platform/data/clientdataset.h"
+#include "platform/report/report.h"
+#include "tests/common/testdb.h"
+#include "report/pdfread.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportDataTest : public DbTest {
+protected:
+    QTemporaryDir tmp;
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        exec("create table rpt_line (pline varchar(10) not null primary key, tplant varchar(10), "
+             "ltype varchar(10), workert integer, workero integer, ldate date)");
+        const char* rows[] = {
+            "('T001','SL','A',30,28,'2024-01-05')", "('T002','SL','A',32,35,'2024-02-10')",
+            "('T003','SL','B',25,25,null)", "('K001','KB','A',40,37,'2023-12-31')",
+        };
+        for (const char* r : rows) exec(QStringLiteral("insert into rpt_line values ") + QLatin1String(r));
+    }
+};
+
+TEST_F(ReportDataTest, GroupsOnDataSetFieldsAndQueriesInBandHandlers)
+{
+    ClientDataSet Query1(nullptr, "Query1");
+    Query1.OpenWith("select * from rpt_line order by tplant,ltype,pline");
+    ASSERT_EQ(Query1.RecordCount(), 4);
+    Query1.Last();   // the print must leave the grid's row where it was
+    const int before = Query1.RecNo();
+
+    DataSource DataSource1(nullptr, "DataSource1");
+    DataSource1.setDataSet(&Query1);
+    Report ppReport1(nullptr, "ppReport1");
+    auto* pipe = new DataPipeline(&ppReport1, "ppBDEPipeline1");
+    pipe->setDataSource(&DataSource1);
+    ppReport1.setPipeline(pipe);
+    ReportGroup* g1 = ppReport1.addGroup("ppGroup1", "tplant");
+    g1->Header()->Height = 6;
+    g1->Header()->addDBText("ppDBText1", "tplant", 0, 0, 20, 5);
+    ReportGroup* g2 = ppReport1.addGroup("ppGroup2", "ltype");
+    g2->Header()->Height = 6;
+    g2->Header()->addDBText("ppDBText2", "ltype", 5, 0, 20, 5);
+    ppReport1.Detail()->Height = 5;
+    ppReport1.Detail()->addDBText("ppDBText3", "pline", 10, 0, 20, 5);
+    ppReport1.Detail()->addDBText("ppDBText4", "ldate", 35, 0, 25, 5, "yy/MM/dd");
+    ppReport1.Detail()->addDBText("ppDBText5", "workero", 65, 0, 20, 5, "#,0;-#,0");
+    g2->Footer()->Height = 6;
+    auto* line0002 = g2->Footer()->addLabel("line0002", "Total:", 10, 0, 150, 5);
+    // The footer's handler queries the database with the current row's values.
+    ClientDataSet ClientDataSet1(nullptr, "ClientDataSet1");
+    g2->Footer()->BeforePrint = [&] {
+        ClientDataSet1.OpenWith("select count(*) as c1,sum(workert) as s1 from rpt_line where tplant=:x1 and ltype=:x2",
+                                {Query1.FieldByName("tplant")->AsString(), Query1.FieldByName("ltype")->AsString()});
+        line0002->Caption = "Sub-total # of lines:" + ClientDataSet1.FieldByName("c1")->AsString() +
+                            " ttl default dSWF: " + ClientDataSet1.FieldByName("s1")->AsString();
+    };
+
+    const QString file = tmp.filePath("lines.pdf");
+    ASSERT_TRUE(ppReport1.PrintToPdf(file));
+    EXPECT_EQ(pdfread::simpleLines(pdfread::text(file)),
+              (QStringList{"KB", "A", "K001 23/12/31 37", "Sub-total # of lines:1 ttl default dSWF: 40",
+                           "SL", "A", "T001 24/01/05 28", "T002 24/02/10 35", "Sub-total # of lines:2 ttl default dSWF: 62",
+                           "B", "T003 25", "Sub-total # of lines:1 ttl default dSWF: 25"}));
+    EXPECT_EQ(Query1.RecNo(), before);
+
+    // Re-pointing the pipeline at another data source prints that one's rows.
+    ClientDataSet Query4(nullptr, "Query4");
+    Query4.OpenWith("select * from rpt_line where pline=:x1", {QStringLiteral("T003")});
+    DataSource DataSource2(nullptr, "DataSource2");
+    DataSource2.setDataSet(&Query4);
+    pipe->setDataSource(&DataSource2);
+    ASSERT_TRUE(ppReport1.PrintToPdf(file));
+    EXPECT_EQ(pdfread::simpleLines(pdfread::text(file)),
+              (QStringList{"SL", "B", "T003 25", "Sub-total # of lines:1 ttl default dSWF: 25"}));
+}
+
+TEST_F(ReportDataTest, EmptyDataSetPrintsHeaderAndSummaryOnly)
+{
+    ClientDataSet Query1(nullptr, "Query1");
+    Query1.OpenWith("select * from rpt_line where tplant=:x1", {QStringLiteral("XX")});
+    Report r(nullptr, "ppReport1");
+    auto* pipe = new DataPipeline(&r, "ppBDEPipeline1");
+    pipe->setDataSet(&Query1);
+    r.setPipeline(pipe);
+    r.Header()->Height = 6;
+    r.Header()->addLabel("ppLabel1", "Heading", 0, 0, 40, 5);
+    r.addGroup("ppGroup1", "tplant")->Header()->addDBText("ppDBText1", "tplant", 0, 0, 20, 5);
+    r.Detail()->Height = 5;
+    r.Detail()->addDBText("ppDBText2", "pline", 0, 0, 20, 5);
+    r.Summary()->Height = 5;
+    r.Summary()->addLabel("ppLabel2", "No more", 0, 0, 40, 5);
+    const QString file = tmp.filePath("empty.pdf");
+    ASSERT_TRUE(r.PrintToPdf(file));
+    EXPECT_EQ(pdfread::simpleLines(pdfread::text(file)), (QStringList{"Heading", "No more"}));
+}
+
+} // namespace

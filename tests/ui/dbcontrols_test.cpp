@@ -1,0 +1,221 @@
+// Data-aware controls on a real dataset and the plain helper controls.
+#include "common/uitest.h"
+
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/radiogroup.h"
+#include "platform/ui/screenshot.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+class DbControls : public UiDbTest {
+protected:
+    void SetUp() override {
+        UiDbTest::SetUp();
+        exec("create table tuictl (seq integer not null primary key, pline varchar(10), note varchar(200), "
+             "fty varchar(4), sdate date, act smallint, hrs integer)");
+        exec("create table tuifty (fty varchar(4) not null primary key, ftyname varchar(20))");
+        exec("insert into tuifty values ('SL', 'Sylhet')");
+        exec("insert into tuifty values ('KB', 'Kabul')");
+        exec("insert into tuictl values (1, 'T001', 'first', 'SL', '2026-03-02', 1, 8)");
+        exec("insert into tuictl values (2, 'T002', null, 'KB', null, 0, null)");
+        ds = new ClientDataSet(&host, "Query1");
+        ds->OpenWith("select * from tuictl order by seq");
+        src = new DataSource(&host, "DataSource1");
+        src->setDataSet(ds);
+    }
+    QWidget host;
+    ClientDataSet* ds = nullptr;
+    DataSource* src = nullptr;
+};
+
+TEST_F(DbControls, EditFollowsTheRecordAndWritesTyping) {
+    DBEdit e(&host);
+    e.setDataSource(src);
+    e.setDataField("pline");
+    DBText label(&host);
+    label.setDataSource(src);
+    label.setDataField("pline");
+    EXPECT_EQ(e.text(), "T001");
+    ds->Next();
+    EXPECT_EQ(e.text(), "T002");
+    EXPECT_EQ(label.text(), "T002");
+    e.setCharCase(CharCase::UpperCase);
+    e.selectAll();
+    QTest::keyClicks(&e, "t9");
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    EXPECT_EQ(ds->FieldByName("pline")->AsString(), "T9");
+    EXPECT_EQ(label.text(), "T9");
+    ds->Post();
+    ds->First();
+    EXPECT_EQ(e.text(), "T001");
+
+    // Without AutoEdit typing in browse state is refused and the text restored.
+    src->AutoEdit = false;
+    QTest::keyClicks(&e, "X");
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    EXPECT_EQ(e.text(), "T001");
+}
+
+TEST_F(DbControls, MemoCheckBoxSpinAndDate) {
+    DBMemo memo(&host);
+    memo.setDataSource(src);
+    memo.setDataField("note");
+    DBCheckBox cb(&host);
+    cb.setDataSource(src);
+    cb.setDataField("act");
+    DBSpinEdit spin(&host);
+    spin.setDataSource(src);
+    spin.setDataField("hrs");
+    DBDateEdit date(&host);
+    date.setDataSource(src);
+    date.setDataField("sdate");
+
+    EXPECT_EQ(memo.toPlainText(), "first");
+    EXPECT_TRUE(cb.isChecked());
+    EXPECT_EQ(spin.value(), 8);
+    EXPECT_EQ(date.Date(), QDate(2026, 3, 2));
+
+    ds->Next();
+    EXPECT_EQ(memo.toPlainText(), "");
+    EXPECT_FALSE(cb.isChecked());
+    EXPECT_EQ(spin.value(), 0);
+    EXPECT_TRUE(date.isEmpty());
+    EXPECT_EQ(date.Date(), QDate(1899, 12, 30));     // empty = the zero date
+    EXPECT_EQ(date.DateValue(), 0.0);
+
+    cb.click();
+    EXPECT_EQ(ds->FieldByName("act")->AsInteger(), 1);
+    spin.setValue(12);
+    EXPECT_EQ(ds->FieldByName("hrs")->AsInteger(), 12);
+    date.setDate2(QDate(2026, 4, 1));
+    EXPECT_EQ(ds->FieldByName("sdate")->AsDate(), QDate(2026, 4, 1));
+    date.setDate2(QDate(1899, 12, 30));
+    EXPECT_TRUE(ds->FieldByName("sdate")->IsNull());
+    memo.setPlainText("line 1\nline 2");
+    EXPECT_EQ(ds->FieldByName("note")->AsString(), "line 1\nline 2");
+    ds->Post();
+    EXPECT_EQ(scalar("select count(*) from tuictl").toInt(), 2);
+}
+
+TEST_F(DbControls, ComboAndLookupCombo) {
+    ClientDataSet list(&host, "Query2");
+    list.OpenWith("select fty, ftyname from tuifty order by fty");
+    DataSource listSrc(&host, "DataSource2");
+    listSrc.setDataSet(&list);
+
+    DBLookupComboBox lk(&host);
+    lk.setKeyField("fty");
+    lk.setListField("ftyname");
+    lk.setListSource(&listSrc);
+    lk.setDataSource(src);
+    lk.setDataField("fty");
+    ASSERT_EQ(lk.count(), 2);
+    EXPECT_EQ(lk.currentText(), "Sylhet");
+    ds->Next();
+    EXPECT_EQ(lk.currentText(), "Kabul");
+    lk.setCurrentIndex(lk.findText("Sylhet"));
+    EXPECT_EQ(ds->FieldByName("fty")->AsString(), "SL");
+    ds->Cancel();
+
+    DBComboBox combo(&host);
+    combo.addItems({"SL", "KB", "CL"});
+    combo.setDataSource(src);
+    combo.setDataField("fty");
+    EXPECT_EQ(combo.currentText(), "KB");
+    combo.setCurrentIndex(2);
+    EXPECT_EQ(ds->FieldByName("fty")->AsString(), "CL");
+}
+
+TEST_F(DbControls, PlainHelpers) {
+    UpperEdit up(&host);
+    QTest::keyClicks(&up, "ab-c1");
+    EXPECT_EQ(up.text(), "AB-C1");
+    up.OnKeyPress = [](QChar& k) { if (!k.isDigit()) k = QChar(); };
+    up.clear();
+    QTest::keyClicks(&up, "a1b2");
+    EXPECT_EQ(up.text(), "12");
+
+    UpperComboBox ucb(&host);
+    ucb.addItems({"SL", "KB"});
+    ucb.setEditText(QString());
+    QTest::keyClicks(ucb.lineEdit(), "cl");
+    EXPECT_EQ(ucb.currentText(), "CL");
+
+    DateEdit d(&host);
+    EXPECT_TRUE(d.isEmpty());
+    d.OnValidate = [](const QDate& x) { return x.dayOfWeek() == 7; };
+    d.setDate(QDate(2026, 12, 13));                  // a Sunday
+    EXPECT_EQ(d.Date(), QDate(2026, 12, 13));
+    d.setDate(QDate(2026, 12, 14));                  // refused: stays on Sunday
+    EXPECT_EQ(d.Date(), QDate(2026, 12, 13));
+    d.clear();
+    EXPECT_TRUE(d.isEmpty());
+
+    SpinEdit s(&host);
+    s.setMinValue(2000);
+    s.setMaxValue(QDate::currentDate().year() + 1);
+    s.setValue2(2099);
+    EXPECT_EQ(s.Value(), QDate::currentDate().year() + 1);   // clamped to the design limit
+}
+
+TEST_F(DbControls, ScreenshotWritesAPng) {
+    host.resize(300, 120);
+    DBEdit e(&host);
+    e.setDataSource(src);
+    e.setDataField("pline");
+    host.show();
+    const QString path = UiTestUtil::screenshot(&host, "dbcontrols");
+    ASSERT_FALSE(path.isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    QImage img(path);
+    EXPECT_EQ(img.width(), host.width() * int(host.devicePixelRatio()));
+}
+
+TEST_F(DbControls, NavigatorMovesEditsAndConfirmsDelete) {
+    DBNavigator nav(&host);
+    nav.setDataSource(src);
+    EXPECT_FALSE(nav.button(NavButton::Prior)->isEnabled());
+    EXPECT_TRUE(nav.button(NavButton::Next)->isEnabled());
+    EXPECT_FALSE(nav.button(NavButton::Post)->isEnabled());
+    nav.button(NavButton::Next)->click();
+    EXPECT_EQ(ds->RecNo(), 2);
+    EXPECT_FALSE(nav.button(NavButton::Next)->isEnabled());
+    nav.click(NavButton::Edit);
+    EXPECT_TRUE(nav.button(NavButton::Post)->isEnabled());
+    ds->FieldByName("pline")->setAsString("T222");
+    nav.click(NavButton::Post);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+    MessageService::pushAnswer(mrCancel);
+    nav.click(NavButton::Delete);
+    EXPECT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(MessageService::last().text, "Delete record?");
+    nav.click(NavButton::Delete);
+    EXPECT_EQ(ds->RecordCount(), 1);
+    nav.setVisibleButtons({NavButton::First, NavButton::Last});
+    EXPECT_TRUE(nav.button(NavButton::Post)->isHidden());
+    EXPECT_FALSE(nav.button(NavButton::Last)->isHidden());
+}
+
+TEST_F(DbControls, RadioGroupByIndex) {
+    RadioGroup rg(&host);
+    rg.setObjectName("RadioGroup1");
+    rg.setItems({"All", "SL", "KB"});
+    EXPECT_EQ(rg.ItemIndex(), -1);
+    int clicks = 0;
+    rg.OnClick = [&] { ++clicks; };
+    rg.setItemIndex(1);
+    EXPECT_TRUE(rg.button(1)->isChecked());
+    EXPECT_EQ(clicks, 1);
+    rg.button(2)->click();
+    EXPECT_EQ(rg.ItemIndex(), 2);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(rg.findChild<QRadioButton*>("RadioGroup1_2"), rg.button(2));
+    rg.setItemIndex(-1);
+    EXPECT_FALSE(rg.button(2)->isChecked());
+    rg.setProperty("ItemIndex", 0);                  // as a .ui file sets it
+    EXPECT_TRUE(rg.button(0)->isChecked());
+}

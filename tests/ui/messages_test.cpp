@@ -1,0 +1,112 @@
+// The message service: recorded boxes answered from a queue, the standard
+// error box of guarded handlers, input boxes, file dialogs and the wait cursor.
+#include "common/uitest.h"
+
+#include <QApplication>
+
+class Messages : public UiTest {};
+
+TEST_F(Messages, BoxesAreRecordedWithCaptionIconAndButtons) {
+    ShowMessage("Saved!");
+    MessageDlg("Please select a line!", MsgDlgType::Warning, mbOK);
+    MessageBox("Can not save!", "Error", MB_OK | MB_ICONERROR);
+    ASSERT_EQ(MessageService::count(), 3);
+    const auto& r = MessageService::records();
+    EXPECT_EQ(r[0].caption, "Merovan");
+    EXPECT_EQ(r[0].text, "Saved!");
+    EXPECT_EQ(r[0].icon, "");
+    EXPECT_EQ(r[1].caption, "Warning");
+    EXPECT_EQ(r[1].icon, "warning");
+    EXPECT_EQ(r[1].buttons, int(mbOK));
+    EXPECT_EQ(r[2].caption, "Error");
+    EXPECT_EQ(r[2].icon, "error");
+    EXPECT_EQ(MessageService::texts(), QStringList({"Saved!", "Please select a line!", "Can not save!"}));
+}
+
+TEST_F(Messages, AnswersComeFromTheQueueThenTheDefault) {
+    struct Case {
+        std::vector<int> queue;
+        int defaultAnswer;
+        int buttons;
+        int expected;
+    };
+    const Case cases[] = {
+        {{}, mrNone, mbYesNo, mrYes},          // first button
+        {{}, mrNone, mbOKCancel, mrOk},
+        {{mrNo}, mrNone, mbYesNo, mrNo},
+        {{mrCancel}, mrYes, mbOKCancel, mrCancel},
+        {{}, mrNo, mbYesNo, mrNo},             // configured default
+    };
+    for (const Case& c : cases) {
+        MessageService::clear();
+        for (int a : c.queue) MessageService::pushAnswer(a);
+        MessageService::setDefaultAnswer(c.defaultAnswer);
+        EXPECT_EQ(MessageDlg("Delete?", MsgDlgType::Confirmation, c.buttons), c.expected);
+        EXPECT_EQ(MessageService::last().caption, "Confirmation");
+        EXPECT_EQ(MessageService::last().icon, "question");
+        EXPECT_EQ(MessageService::last().answer, c.expected);
+    }
+    MessageService::clear();
+    MessageService::pushAnswer(IDNO);
+    EXPECT_EQ(MessageBox("Continue?", "Merovan", MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(MessageService::last().buttons, int(mbYesNo));
+    MessageService::pushAnswer(mrNo);
+    EXPECT_FALSE(Confirm("Sure?"));
+    EXPECT_TRUE(Confirm("Sure?"));
+}
+
+TEST_F(Messages, GuardedShowsTheErrorBoxAndAbortIsSilent) {
+    int after = 0;
+    EXPECT_FALSE(guarded(nullptr, [&] {
+        throw DataError("'' is not a valid integer value");
+        ++after;
+    }));
+    EXPECT_EQ(after, 0);
+    ASSERT_EQ(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
+    EXPECT_EQ(MessageService::last().caption, "Merovan");
+    EXPECT_EQ(MessageService::last().icon, "error");
+    EXPECT_EQ(MessageService::last().text, "'' is not a valid integer value");
+
+    EXPECT_FALSE(guarded(nullptr, [] { throw std::runtime_error("disk full"); }));
+    EXPECT_EQ(MessageService::last().text, "disk full");
+
+    EXPECT_FALSE(guarded(nullptr, [] { throw ClientDataSet::Abort{}; }));
+    EXPECT_EQ(MessageService::count(), 2);
+    EXPECT_TRUE(guarded(nullptr, [] {}));
+}
+
+TEST_F(Messages, InputBoxesAndFileDialogsAnsweredWithTexts) {
+    MessageService::pushText(QString("T080"));
+    MessageService::pushText(std::nullopt);
+    QString v = "x";
+    EXPECT_TRUE(InputQuery("Line", "Line No.:", v));
+    EXPECT_EQ(v, "T080");
+    EXPECT_EQ(InputBox("Line", "Line No.:", "T001"), "T001");   // cancelled
+    EXPECT_EQ(MessageService::last().answer, mrCancel);
+
+    MessageService::pushText(QString("/tmp/out/report"));
+    EXPECT_EQ(SaveFileDialog(nullptr, "Save", "Excel (*.xlsx)|*.xlsx", "/tmp", "xlsx"), "/tmp/out/report.xlsx");
+    EXPECT_EQ(MessageService::last().kind, MessageRecord::SaveFile);
+    EXPECT_EQ(MessageService::last().filter, "Excel (*.xlsx)|*.xlsx");
+    EXPECT_EQ(OpenFileDialog(nullptr, "Open", "*.xls|*.xls"), "");   // nothing queued = Cancel
+    EXPECT_EQ(MessageService::last().answer, mrCancel);
+
+    EXPECT_EQ(qtFileFilter("*.xls|*.xls"), "*.xls (*.xls)");
+    EXPECT_EQ(qtFileFilter("PDF (*.pdf)|*.pdf|Excel|*.xlsx;*.xls|All (*.*)|*.*"),
+              "PDF (*.pdf);;Excel (*.xlsx *.xls);;All (*.*)");
+    EXPECT_EQ(qtFileFilter("Images (*.png)"), "Images (*.png)");
+}
+
+TEST_F(Messages, WaitCursorIsRestoredOnEveryWayOut) {
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    guarded(nullptr, [] {
+        WaitCursor w;
+        WaitCursor sql(CursorKind::SQLWait);
+        EXPECT_EQ(WaitCursor::depth(), 2);
+        EXPECT_NE(QApplication::overrideCursor(), nullptr);
+        throw DataError("server gone");
+    });
+    EXPECT_EQ(WaitCursor::depth(), 0);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
