@@ -142,6 +142,20 @@ void BM_GridScrollWholeTableByRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_GridScrollWholeTableByRecord)->Unit(benchmark::kMillisecond)->Iterations(500);
 
+void BM_DataSetLoopUnderGrid(benchmark::State& state) {
+    // A handler walking all 20,000 records (First/Next) while the grid shows them;
+    // arg 0: no grid bound, 1: grid bound.
+    GridBenchData& d = benchData();
+    std::unique_ptr<DataGrid> g;
+    if (state.range(0)) g = makeGrid(d.src.get());
+    for (auto _ : state) {
+        double sum = 0;
+        for (d.ds->First(); !d.ds->Eof(); d.ds->Next()) sum += d.ds->Fields(1)->AsFloat();
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_DataSetLoopUnderGrid)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_GridScrollRight(benchmark::State& state) {
     GridBenchData& d = benchData();
     auto g = makeGrid(d.src.get());
@@ -187,6 +201,37 @@ void BM_GridHideShowColumns(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GridHideShowColumns)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_GridScrollMergedColumns(benchmark::State& state) {
+    // Page down with eight columns merging equal neighbours (grid lines drawn by the cells).
+    GridBenchData& d = benchData();
+    auto g = makeGrid(d.src.get());
+    for (int c = 1; c <= 8; ++c) g->column(c).mergeEqualCells = true;
+    QPixmap pm(g->viewport()->size());
+    QScrollBar* sb = g->verticalScrollBar();
+    const int page = std::max(1, sb->pageStep());
+    int v = 0;
+    for (auto _ : state) {
+        v += page;
+        if (v > sb->maximum()) v = 0;
+        sb->setValue(v);
+        paintViewport(*g, pm);
+    }
+}
+BENCHMARK(BM_GridScrollMergedColumns)->Unit(benchmark::kMillisecond)->Iterations(500);
+
+void BM_GridAutoRowHeightFit(benchmark::State& state) {
+    // Row heights of all 20,000 rows fitted to one wrapped text column.
+    GridBenchData& d = benchData();
+    auto g = makeGrid(d.src.get());
+    g->column(3).wordWrap = true;
+    g->column(3).setWidth(30);
+    for (auto _ : state) {
+        g->setAutoRowHeight(true);
+        g->setAutoRowHeight(false);
+    }
+}
+BENCHMARK(BM_GridAutoRowHeightFit)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

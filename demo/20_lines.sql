@@ -40,8 +40,11 @@ insert into tbl_line_wf(seq,fty,prod,p01,p02,p03,p04,pttl,f01,f02,f03,f04,fttl,a
 insert into tbl_line_wf(seq,fty,prod,p01,p02,p03,p04,pttl,f01,f02,f03,f04,fttl,a01,a02,a03,a04,attl,e01,e02,e03,e04,ettl,t01,t02,t03,t04,ttl) values(5,'KB','K',4,0,1,0,5,7,1,1,1,10,22,2,4,2,30,9,1,2,1,13,42,4,8,4,58);
 insert into tbl_line_wf(seq,fty,prod,p01,p02,p03,p04,pttl,f01,f02,f03,f04,fttl,a01,a02,a03,a04,attl,e01,e02,e03,e04,ettl,t01,t02,t03,t04,ttl) values(6,'KB','U',5,1,1,1,8,8,1,2,1,12,26,3,5,3,37,10,1,2,1,14,49,6,10,6,71);
 
--- Line days of last, this and next year for the active lines: Sundays are rest
--- days, other days take their sections from the line's shift (plant row first).
+-- Line days of last, this and next year for the active lines, made as a
+-- standard day: day type, week and sections from the plant's factory calendar
+-- (option 1); without a calendar day Sunday rests and other days are working
+-- days; a working day without calendar sections takes them from the line's
+-- shift (the plant's row first).
 SET TERM ^ ;
 execute block
 as
@@ -55,7 +58,12 @@ declare variable n1 double precision;
 declare variable n2 double precision;
 declare variable ot double precision;
 declare variable cst double precision;
-declare variable jan1 date;
+declare variable fwday varchar(5);
+declare variable fwk integer;
+declare variable f1 double precision;
+declare variable f2 double precision;
+declare variable fc double precision;
+declare variable fo double precision;
 declare variable wk integer;
 declare variable wday varchar(3);
 declare variable a double precision;
@@ -77,15 +85,32 @@ begin
     d2 = cast((extract(year from current_date) + 1) || '-12-31' as date);
     while (d <= d2) do
     begin
-      jan1 = cast(extract(year from d) || '-01-01' as date);
-      wk = (extract(yearday from d) + 1 + extract(weekday from jan1) + 1 + 5) / 7;
-      if (extract(weekday from d) = 0) then
+      fwday = null; fwk = null; f1 = 0; f2 = 0; fc = 0; fo = 0;
+      select wday, wkno, coalesce(sectt, 0), coalesce(sectt1, 0), coalesce(sectc, 0), coalesce(osect, 0)
+        from tplant_wk52 where tplant = :tplant and opt_c = 1 and date1 = :d
+        into :fwday, :fwk, :f1, :f2, :fc, :fo;
+      if (fwk is not null) then
       begin
-        wday = 'S'; a = 0; b = 0; c = 0; e = 0;
+        wk = fwk;
+        wday = case when fwday in ('RDF', 'RDS') then 'S' when fwday = 'H' then 'H' else 'W' end;
       end
       else
       begin
-        wday = 'W'; a = n1; b = n2; c = ot; e = cst;
+        -- the Sunday week: week 1 holds 1 January
+        wk = (extract(yearday from d) + 1 + extract(weekday from cast(extract(year from d) || '-01-01' as date)) + 1 + 5) / 7;
+        wday = case when extract(weekday from d) = 0 then 'S' else 'W' end;
+      end
+      a = 0; b = 0; c = 0; e = 0;
+      if (wday = 'W') then
+      begin
+        if (fwk is not null and f1 + f2 + fc + fo > 0) then
+        begin
+          a = f1; b = f2; c = fc; e = fo;
+        end
+        else
+        begin
+          a = n1; b = n2; c = ot; e = cst;
+        end
       end
       insert into week52(line, date1, wkno, tplant, tshop, lactive, sftc, shft, wday,
           sectt, sectt1, sectc, osect, esect, secto, csect, ttl, lsect,

@@ -202,6 +202,9 @@ const ItemSlot kItemSlots[] = {
     {"tbn15", &Tfrmmain::tbn15Click}, {"tbn16", &Tfrmmain::tbn16Click},
 };
 
+// Items disabled as designed.
+const char* const kDesignDisabled[] = {"AQLFlowSetting1", "tbn4", "ToolbarButton975", "TalvexKestoDADUZ1", "tbn091"};
+
 const char* const kContextItems[] = {"N15", "ENGCHNVERSION1", "CreateNewUser1", "ViewLogging1",
                                      "ReportforDanvira1", "N915GAI2"};
 
@@ -407,14 +410,11 @@ Tfrmmain::Tfrmmain(QWidget* parent)
     connect(BitBtn1, &QPushButton::clicked, this, &Tfrmmain::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &Tfrmmain::BitBtn2Click);
     connect(ComboBox2, &QComboBox::currentTextChanged, this, [this] { ComboBox2Change(); });
-    Edit1->OnKeyPress = [this](QChar& key) {
-        if (key == QChar(3)) {          // Ctrl+C
-            key = QChar();
-            ShowMessage(QStringLiteral("Not allow to copy!"));
-        }
-    };
+    Edit1->OnKeyPress = [this](QChar& key) { Edit1KeyPress(key); };
     Edit1->installEventFilter(this);
     ComboBox1->installEventFilter(this);
+    if (GroupBox1->parentWidget())
+        GroupBox1->parentWidget()->installEventFilter(this);
     if (ComboBox1->lineEdit())
         ComboBox1->lineEdit()->installEventFilter(this);
 
@@ -471,11 +471,18 @@ void Tfrmmain::buildActions()
         connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
     }
 
+    // Designed enabled states (a hidden QAction reports itself disabled).
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+        enabledState_.insert(it.key(), true);
+    for (const char* d : fm::kDesignDisabled)
+        enabledState_.insert(QString::fromLatin1(d), false);
+
     // Forms not built in this program: their items stay disabled.
     for (const fm::ItemForm& f : fm::kItemForms) {
         if (!FormRegistry::has(QString::fromLatin1(f.form))) {
             const QString item = QString::fromLatin1(f.item);
             unavailable_.insert(item);
+            enabledState_.insert(item, false);
             if (QAction* a = action(item))
                 a->setEnabled(false);
         }
@@ -687,20 +694,38 @@ void Tfrmmain::applyRestrictions(bool restricted)
 
 bool Tfrmmain::eventFilter(QObject* o, QEvent* e)
 {
+    if (e->type() == QEvent::Resize && o == GroupBox1->parentWidget())
+        centreSignOnPanel();
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
         const bool onPanel = o == Edit1 || o == ComboBox1 || (ComboBox1->lineEdit() && o == ComboBox1->lineEdit());
         if (onPanel && enter && !k->isAutoRepeat()) {
-            BitBtn1Click();
+            QChar key(13);
+            if (o == Edit1)
+                Edit1KeyPress(key);
+            else
+                BitBtn1Click();
             return true;
         }
-        if (o == Edit1 && (k->matches(QKeySequence::Copy))) {
-            ShowMessage(QStringLiteral("Not allow to copy!"));
+        if (o == Edit1 && k->matches(QKeySequence::Copy)) {
+            QChar key(3);
+            Edit1KeyPress(key);
             return true;
         }
     }
     return QMainWindow::eventFilter(o, e);
+}
+
+void Tfrmmain::Edit1KeyPress(QChar& Key)
+{
+    if (Key == QChar(13)) {
+        Key = QChar();
+        BitBtn1Click();
+    } else if (Key == QChar(3)) {
+        Key = QChar();
+        ShowMessage(QStringLiteral("Not allow to copy!"));
+    }
 }
 
 void Tfrmmain::BitBtn1Click()

@@ -118,6 +118,7 @@ public slots:
     void BitBtn1Click();
     void BitBtn2Click();
     void ComboBox2Change();
+    void Edit1KeyPress(QChar& Key);   // Enter signs on; Ctrl+C is refused
     void N14Click();      // Sign Off
     void tbn12Click();    // Exit
 

@@ -2,12 +2,19 @@
 // on the first start, and runs the message loop.
 #include "main/frmmain.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"
 #include "platform/data/sitesettings.h"
+#include "platform/ui/application.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QSocketNotifier>
+
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 // First start on a fresh machine: the start-up files beside the executable
@@ -26,15 +33,50 @@ void writeFirstStartFiles()
             out.write(f.text);
     }
 }
+
+// SIGTERM and SIGINT end the message loop like closing the window (the
+// embedded database engine would otherwise keep the process alive).
+int quitSignalFds[2] = {-1, -1};
+
+void onQuitSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] const auto n = ::write(quitSignalFds[0], &c, 1);
+}
+
+void installQuitSignals(QApplication& app)
+{
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitSignalFds) != 0)
+        return;
+    auto* notifier = new QSocketNotifier(quitSignalFds[1], QSocketNotifier::Read, &app);
+    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
+        notifier->setEnabled(false);
+        char c;
+        [[maybe_unused]] const auto n = ::read(quitSignalFds[1], &c, 1);
+        QApplication::closeAllWindows();
+        QApplication::quit();
+    });
+    struct sigaction sa {};
+    sa.sa_handler = onQuitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+}
 }
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // Exceptions that escape a handler end in the standard error box.
+    MerovanApplication app(argc, argv);
     writeFirstStartFiles();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     guarded(w, [] { SchemaInstaller::ensureDatabases(); });
+    installQuitSignals(app);
     w->showMaximized();
-    return app.exec();
+    const int rc = app.exec();
+    // Detach from the databases while the application still exists.
+    Databases::closeAll();
+    return rc;
 }

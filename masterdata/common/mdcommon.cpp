@@ -189,6 +189,50 @@ bool ownSave(const OwnSave& s)
     return true;
 }
 
+void saveByKeys(ClientDataSet& ds, const QString& table, const QStringList& keys, ClientDataSet& scratch)
+{
+    QStringList where;
+    QVariantList keyVals;
+    for (const QString& k : keys) {
+        where << k + QStringLiteral("=:x%1").arg(keyVals.size() + 1);
+        keyVals << ds.FieldByName(k)->Value();
+    }
+    const bool found = mdLookupFinds(scratch, QStringLiteral("select ") + keys.first() + QStringLiteral(" from ") + table
+                                                   + QStringLiteral(" where ") + where.join(QStringLiteral(" and ")), keyVals);
+    QStringList cols;
+    QVariantList vals;
+    for (int i = 0; i < ds.FieldCount(); ++i) {
+        const Field* f = ds.Fields(i);
+        if (f->Calculated || f->Lookup)
+            continue;
+        cols << f->FieldName();
+        vals << f->Value();
+    }
+    if (found) {
+        QStringList sets;
+        QVariantList args;
+        for (int i = 0; i < cols.size(); ++i) {
+            sets << cols[i] + QStringLiteral("=:x%1").arg(i + 1);
+            args << vals[i];
+        }
+        QStringList w;
+        for (int i = 0; i < keys.size(); ++i) {
+            w << keys[i] + QStringLiteral("=:x%1").arg(args.size() + 1);
+            args << keyVals[i];
+        }
+        scratch.ExecuteWith(QStringLiteral("update ") + table + QStringLiteral(" set ") + sets.join(QLatin1Char(','))
+                                + QStringLiteral(" where ") + w.join(QStringLiteral(" and ")),
+                            args);
+    } else {
+        QStringList marks;
+        for (int i = 0; i < cols.size(); ++i)
+            marks << QStringLiteral(":x%1").arg(i + 1);
+        scratch.ExecuteWith(QStringLiteral("insert into ") + table + QLatin1Char('(') + cols.join(QLatin1Char(','))
+                                + QStringLiteral(") values(") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
+                            vals);
+    }
+}
+
 double roundEven(double x)
 {
     const double f = std::floor(x);
@@ -233,12 +277,20 @@ WalkResult plcWalk(const QVariant& flr, const QVariant& tr,
             }
         }
         if (endk == 0) {
-            endp = c[9] > 0 ? 10 + r / c[9] : 11;
-            endk = 10;
+            // phase 10 takes the rest; a phase 10 without sections cannot hold it
+            if (c[9] > 0) {
+                endp = 10 + r / c[9];
+                endk = 10;
+            } else {
+                endp = 10.99;
+                endk = 11;
+            }
         }
-        c[endk - 1] = r;
-        for (int i = endk; i < 10; ++i)
-            c[i] = 0;
+        if (endk <= 10) {
+            c[endk - 1] = r;
+            for (int i = endk; i < 10; ++i)
+                c[i] = 0;
+        }
     }
     double j = 0, se = 0;
     for (int i = 0; i < 10; ++i) {

@@ -82,6 +82,11 @@ struct OwnSave {
 };
 bool ownSave(const OwnSave& s);
 
+// Saves the current row of `ds` to `table` by key fields with bound
+// parameters: updates the row the keys find, else inserts it. Used where the
+// keys hold a time stamp, which the literal row save cannot match.
+void saveByKeys(ClientDataSet& ds, const QString& table, const QStringList& keys, ClientDataSet& scratch);
+
 // Sends one statement through the main window's service (or a service on the
 // default connection); shows "Can not save!" when it returns 0.
 bool updateTalvex(const QString& sql);

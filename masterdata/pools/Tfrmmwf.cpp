@@ -82,6 +82,7 @@ Tfrmmwf::Tfrmmwf(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new U
         q.FieldByName(QStringLiteral("pline"))->setAsString(Query1->FieldByName(QStringLiteral("pline"))->AsString());
         q.FieldByName(QStringLiteral("mwfdt"))->setAsDate(QDate::currentDate());
     };
+    Query2->BeforePost = [this](ClientDataSet& q) { wasInsert2_ = q.State() == DataSetState::Insert; };
     Query2->AfterPost = [this](ClientDataSet&) { saveMember(); };
     Query3->OnNewRecord = [this](ClientDataSet& q) {
         q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query5, QStringLiteral("select max(seq) as s1 from tblmwfop")));
@@ -220,6 +221,7 @@ void Tfrmmwf::saveMember()
     auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
     md::TwoStepSave s;
     s.data = Query2;
+    s.wasInsert = wasInsert2_;   // a new member never overwrites one with the same id
     s.lookup = Query5;
     s.lookupSql = QStringLiteral("select mwfid from tblmwfid where pline=:x1 and mwfid=:x2");
     s.lookupArgs = {F("pline")->AsString(), F("mwfid")->AsString()};

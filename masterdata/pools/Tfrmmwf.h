@@ -58,6 +58,7 @@ private:
     void saveHeader();
     void saveMember();
     void saveSkill();
+    bool wasInsert2_ = false;
     bool wasInsert3_ = false;
     int busy_ = 0;
 };

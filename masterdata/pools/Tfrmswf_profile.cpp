@@ -75,6 +75,7 @@ Tfrmswf_profile::~Tfrmswf_profile() { delete ui; }
 // The list is read at the first show only; the header follows the Line Profile.
 void Tfrmswf_profile::FormShow()
 {
+    setMaximized();
     guarded(this, [&] {
         DataSource* src = md::lineProfileSource();
         for (DBText* t : {ui->PLINE, ui->THEAD, ui->WORKERT, ui->WORKERO}) {

@@ -127,6 +127,7 @@ void Tfrmswfpool::applyRight()
 
 void Tfrmswfpool::FormShow()
 {
+    setMaximized();
     guarded(this, [&] {
         applyRight();
         const QSignalBlocker b2(ui->ComboBox2);

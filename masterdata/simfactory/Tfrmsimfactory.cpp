@@ -1,7 +1,6 @@
 #include "masterdata/simfactory/Tfrmsimfactory.h"
 #include "ui_Tfrmsimfactory.h"
 
-#include "app/saverecord/saverecord.h"
 #include "app/usagelog/usagelog.h"
 #include "masterdata/common/mdcommon.h"
 #include "masterdata/simfactory/Tfrmsimphase.h"
@@ -15,6 +14,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QShortcut>
 
 FormVar<Tfrmsimfactory> frmsimfactory;
 REGISTER_FORM(Tfrmsimfactory, frmsimfactory)
@@ -139,26 +139,30 @@ Tfrmsimfactory::Tfrmsimfactory(QWidget* parent) : TForm(parent), ui(new Ui::Tfrm
     defaultSAH1->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     defaultSAH1->setVisible(false);
     PopupMenu1->addAction(defaultSAH1);
-    g3->addAction(defaultSAH1);   // a hidden item still answers its short cut on the grid
+    // A hidden item answers no short cut by itself: the grid carries it.
+    auto* sc = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_U), g3);
+    sc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(sc, &QShortcut::activated, defaultSAH1, &QAction::trigger);
     g3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(g3, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(ui->DBGridEh3->mapToGlobal(p)); });
     connect(defaultSAH1, &QAction::triggered, this, [this] { guarded(this, [&] { defaultSAH1Click(); }); });
 
     Query4->AfterOpen = [this](ClientDataSet&) { Query4AfterOpen(); };
     Query4->BeforeEdit = [this](ClientDataSet&) { Query4BeforeEdit(); };
+    // Rows keyed by the run stamp are saved with bound keys (a stamp cannot be
+    // matched as a literal date).
     Query4->AfterPost = [this](ClientDataSet& q) {
-        saverecord(&q, 0, 1, -1, -1, -1, -1);
+        md::saveByKeys(q, QStringLiteral("tblline_tmp"), {QStringLiteral("tm"), QStringLiteral("pline")}, *Query1);
         footers();
     };
     Query5->AfterOpen = [this](ClientDataSet&) { Query5AfterOpen(); };
-    Query5->AfterPost = [](ClientDataSet& q) { saverecord(&q, 0, 1, 2, 3, -1, -1); };
+    Query5->AfterPost = [this](ClientDataSet& q) {
+        md::saveByKeys(q, QStringLiteral("tbl_simline"),
+                       {QStringLiteral("tm"), QStringLiteral("pline"), QStringLiteral("yr1"), QStringLiteral("wk1")}, *Query1);
+    };
 
-    // Usage log: the form's line number in the session; its end is stamped at destruction.
-    guarded(this, [&] {
-        ClientDataSet2->OpenWith(QStringLiteral("select max(dseq) as q1 from tbl_logging where seq=:x1"), {UsageLog::session()});
-        logSeq = ClientDataSet2->IsEmpty() || ClientDataSet2->Fields(0)->IsNull() ? 2 : ClientDataSet2->Fields(0)->AsInteger() + 1;
-        ClientDataSet2->Close();
-    });
+    // Usage log: the form's line in the session, its end stamped at destruction.
+    logSeq = UsageLog::attach(this, QString(), UsageLog::EndStamp);
 
     connect(ui->ComboBox1, &QComboBox::textActivated, this, [this] { guarded(this, [&] { ComboBox1Change(); }); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { guarded(this, [&] { PageControl1Change(); }); });
@@ -176,13 +180,6 @@ Tfrmsimfactory::Tfrmsimfactory(QWidget* parent) : TForm(parent), ui(new Ui::Tfrm
 
 Tfrmsimfactory::~Tfrmsimfactory()
 {
-    if (UsageLog::session() > 0) {
-        try {
-            ClientDataSet2->ExecuteWith(QStringLiteral("update tbl_logging set enddt=:x1 where seq=:x2 and dseq=:x3"),
-                                        {QDateTime::currentDateTime(), UsageLog::session(), logSeq});
-        } catch (...) {
-        }
-    }
     delete ui;
 }
 

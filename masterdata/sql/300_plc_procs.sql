@@ -119,10 +119,17 @@ begin
     end
     if (endk = 0) then
     begin
-      -- phase 10 takes the rest
-      if (c10 > 0) then endp = 10 + r / c10;
-      else endp = 11;
-      endk = 10;
+      -- phase 10 takes the rest; a phase 10 without sections cannot hold it
+      if (c10 > 0) then
+      begin
+        endp = 10 + r / c10;
+        endk = 10;
+      end
+      else
+      begin
+        endp = 10.99;
+        endk = 11;
+      end
     end
     if (endk = 1) then c1 = r;
     if (endk < 1) then c1 = 0;
@@ -194,11 +201,23 @@ begin
                    and coalesce(cust, '') = :cust and coalesce(ptyp, '') = :ptyp)) then
     begin
       select coalesce(max(seq), 0) + 1 from tblplant_learn into :nseq;
-      insert into tblplant_learn (seq, tplant, cust, ptyp, sr, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10,
-        le1, le2, le3, le4, le5, le6, le7, le8, le9, le10, flr, tr, tlr, le, rgrp, egrp, grade, rank, edt)
-      select :nseq, tplant, cust, ptyp, sr, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10,
-        le1, le2, le3, le4, le5, le6, le7, le8, le9, le10, flr, tr, tlr, le, rgrp, egrp, grade, rank, :x2
-      from tblplant_learn where seq = :src;
+      begin
+        insert into tblplant_learn (seq, tplant, cust, ptyp, sr, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10,
+          le1, le2, le3, le4, le5, le6, le7, le8, le9, le10, flr, tr, tlr, le, rgrp, egrp, grade, rank, edt)
+        select :nseq, tplant, cust, ptyp, sr, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10,
+          le1, le2, le3, le4, le5, le6, le7, le8, le9, le10, flr, tr, tlr, le, rgrp, egrp, grade, rank, :x2
+        from tblplant_learn where seq = :src;
+        when gdscode unique_key_violation do
+        begin
+          -- the number was taken meanwhile: take the next one, once
+          select coalesce(max(seq), 0) + 1 from tblplant_learn into :nseq;
+          insert into tblplant_learn (seq, tplant, cust, ptyp, sr, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10,
+            le1, le2, le3, le4, le5, le6, le7, le8, le9, le10, flr, tr, tlr, le, rgrp, egrp, grade, rank, edt)
+          select :nseq, tplant, cust, ptyp, sr, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10,
+            le1, le2, le3, le4, le5, le6, le7, le8, le9, le10, flr, tr, tlr, le, rgrp, egrp, grade, rank, :x2
+          from tblplant_learn where seq = :src;
+        end
+      end
     end
   end
 end^

@@ -873,7 +873,8 @@ void ClientDataSet::Execute()
     if (!q.prepare(sql))
         throw DataError(q.lastError().text());
     bindAll(q, boundNames_, params_);
-    if (!q.exec())
+    // The driver reports an error raised at commit after a successful execute.
+    if (!q.exec() || q.lastError().isValid())
         throw DataError(q.lastError().text());
     rowsAffected_ = q.numRowsAffected();
     if (q.isSelect()) {
@@ -1245,6 +1246,9 @@ void ClientDataSet::Post()
 {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         return;
+    emit updateRecord();     // bound controls write typed text (may throw a conversion error)
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
     if (BeforePost)
         BeforePost(*this);   // may throw Abort: the record stays in edit
     for (const auto& f : fields_)
@@ -1535,13 +1539,8 @@ bool ClientDataSet::matchesFilter(int rawRow)
     return ok;
 }
 
-void ClientDataSet::rebuildView()
+std::vector<std::pair<int, bool>> ClientDataSet::orderKeys() const
 {
-    view_.clear();
-    view_.reserve(rows_.size());
-    for (int r = 0; r < int(rows_.size()); ++r)
-        if (matchesFilter(r))
-            view_.push_back(r);
     QString fields = indexFields_, desc;
     if (!indexName_.isEmpty())
         for (const auto& i : indexes_)
@@ -1549,8 +1548,6 @@ void ClientDataSet::rebuildView()
                 fields = i.fields;
                 desc = i.desc;
             }
-    if (fields.isEmpty())
-        return;
     std::vector<std::pair<int, bool>> keys;
     const QStringList descList = desc.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString& n : fields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
@@ -1562,6 +1559,68 @@ void ClientDataSet::rebuildView()
             d = d || x.trimmed().compare(n.trimmed(), Qt::CaseInsensitive) == 0;
         keys.push_back({f->Index(), d});
     }
+    return keys;
+}
+
+bool ClientDataSet::FindKey(const QVariantList& values)
+{
+    CheckBrowseMode();
+    const auto keys = orderKeys();
+    if (keys.empty() || values.isEmpty())
+        throw DataError(QStringLiteral("No index currently active"));
+    for (int r = 0; r < int(view_.size()); ++r) {
+        bool ok = true;
+        for (int k = 0; k < values.size() && k < int(keys.size()) && ok; ++k)
+            ok = keyMatches(rows_[view_[r]][keys[k].first], values[k], {});
+        if (ok) {
+            eof_ = bof_ = false;
+            setCurrent(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+void ClientDataSet::FindNearest(const QVariantList& values)
+{
+    CheckBrowseMode();
+    const auto keys = orderKeys();
+    if (keys.empty() || values.isEmpty())
+        throw DataError(QStringLiteral("No index currently active"));
+    if (view_.empty())
+        return;
+    int target = int(view_.size()) - 1;
+    for (int r = 0; r < int(view_.size()); ++r) {
+        int c = 0;
+        for (int k = 0; k < values.size() && k < int(keys.size()) && c == 0; ++k) {
+            const QVariant& cellv = rows_[view_[r]][keys[k].first];
+            QVariant key = values[k];
+            if (cellv.typeId() == QMetaType::QString && key.typeId() == QMetaType::QString)
+                c = cellv.toString().left(key.toString().size()).compare(key.toString());   // partial key
+            else
+                c = compareValues(cellv, key, false);
+            if (keys[k].second)
+                c = -c;
+        }
+        if (c >= 0) {
+            target = r;
+            break;
+        }
+    }
+    eof_ = bof_ = false;
+    setCurrent(target);
+}
+
+void ClientDataSet::rebuildView()
+{
+    view_.clear();
+    view_.reserve(rows_.size());
+    for (int r = 0; r < int(rows_.size()); ++r)
+        if (matchesFilter(r))
+            view_.push_back(r);
+    const auto keys = orderKeys();
+    if (keys.empty())
+        return;
     std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
         for (const auto& [c, d] : keys) {
             const int r = compareValues(rows_[a][c], rows_[b][c], false);
@@ -1610,7 +1669,11 @@ void ClientDataSet::resolveUpdateMeta()
 
 QString ClientDataSet::sqlText() const
 {
-    return translator_ ? translator_(CommandText) : CommandText;
+    QString t = translator_ ? translator_(CommandText) : CommandText;
+    // A closing terminator as typed in an SQL tool is not part of the statement.
+    while (!t.isEmpty() && (t.back().isSpace() || t.back() == QLatin1Char(';')))
+        t.chop(1);
+    return t;
 }
 
 bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow,
@@ -1908,8 +1971,10 @@ void DataSource::setDataSet(ClientDataSet* ds)
     disconnect(c2_);
     disconnect(c3_);
     disconnect(c4_);
+    disconnect(c5_);
     ds_ = ds;
     if (ds) {
+        c5_ = connect(ds, &ClientDataSet::updateRecord, this, &DataSource::updateRecord);
         c1_ = connect(ds, &ClientDataSet::scrolled, this, [this] {
             if (OnDataChange)
                 OnDataChange(*this, nullptr);

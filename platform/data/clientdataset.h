@@ -208,6 +208,11 @@ public:
     // Locate on one or more fields "pline;seq".
     bool Locate(const QString& keyFields, const QVariant& values, LocateOptions opt = {});
     QVariant Lookup(const QString& keyFields, const QVariant& keyValues, const QString& resultFields);
+    // On the current order (IndexFieldNames / IndexName): FindKey moves to the
+    // row whose leading index fields equal the values; FindNearest to the first
+    // row at or after them (the last row when none).
+    bool FindKey(const QVariantList& values);
+    void FindNearest(const QVariantList& values);
 
     // Client-side order: one or more fields "pline;seq", or a named index.
     void setIndexFieldNames(const QString& fields);  // "" = fetch order
@@ -264,6 +269,7 @@ signals:
     void dataChanged(Field* field);           // null field = whole record / layout
     void scrolled();                          // current record moved
     void layoutChanged();                     // opened, closed, reordered, filtered
+    void updateRecord();                      // Post begins: bound controls write pending text
 
 private:
     friend class Field;
@@ -332,6 +338,7 @@ private:
     int rawAt(int visible) const { return (visible >= 0 && visible < int(view_.size())) ? view_[visible] : -1; }
     bool applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow, QString* error);
     QString sqlText() const;
+    std::vector<std::pair<int, bool>> orderKeys() const;
     std::function<QSqlDatabase()> resolver_;
     std::function<QString(const QString&)> translator_;
     std::vector<std::unique_ptr<Field>> retired_;   // fields of an earlier open, kept alive
@@ -370,7 +377,9 @@ signals:
     void dataSetChanged();                // a new dataset was attached
     void recordChanged(Field* field);     // current record moved or a field changed
     void stateChanged();
+    void updateRecord();                  // the dataset posts: controls write what was typed
 private:
     QPointer<ClientDataSet> ds_;
     QMetaObject::Connection c1_, c2_, c3_, c4_;
+    QMetaObject::Connection c5_;
 };

@@ -431,8 +431,7 @@ int TQuorinService_Proxy::UpdateTalvex(const QString& sqlstm)
         QString err;
         if (fbExecuteOwnTransaction(db, sqlstm, &err))
             return 1;
-        lastError_ = err;
-        qWarning("UpdateTalvex failed: %s", qPrintable(err));
+        lastError_ = err;   // kept for diagnosis, not logged: a statement may carry user data
         return 0;
     } catch (const std::exception& e) {
         lastError_ = QString::fromUtf8(e.what());
@@ -449,7 +448,6 @@ int TQuorinService_Proxy::UpdateSQL(const QString& sqlstm)
         if (ado->ExecuteOwnTransaction(sqlstm, &err))
             return 1;
         lastError_ = err;
-        qWarning("UpdateSQL failed: %s", qPrintable(err));
         return 0;
     } catch (const std::exception& e) {
         lastError_ = QString::fromUtf8(e.what());

@@ -503,10 +503,26 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
                     // Foreign keys wait until every table exists.
                     QStringList keep;
                     for (const QString& it : items) {
-                        if (isForeignKeyItem(it))
+                        if (isForeignKeyItem(it)) {
                             deferred.push_back({s.script, QStringLiteral("alter table %1 add %2").arg(s.name, it)});
-                        else
+                            continue;
+                        }
+                        // A column's own REFERENCES clause becomes a table foreign key.
+                        const auto iw = words(it);
+                        int refPos = -1;
+                        if (!isConstraintItem(it))
+                            for (const auto& w : iw)
+                                if (w.depth == 0 && w.text == QLatin1String("references")) {
+                                    refPos = w.pos;
+                                    break;
+                                }
+                        if (refPos > 0 && !iw.empty()) {
+                            keep << it.left(refPos).trimmed();
+                            deferred.push_back({s.script, QStringLiteral("alter table %1 add foreign key (%2) %3")
+                                                              .arg(s.name, iw[0].raw, it.mid(refPos))});
+                        } else {
                             keep << it;
+                        }
                     }
                     const QString text = s.text.left(open + 1) + QStringLiteral("\n  ") +
                                          keep.join(QStringLiteral(",\n  ")) + QStringLiteral("\n") + s.text.mid(close);
@@ -674,14 +690,22 @@ void SchemaInstaller::createAndInstall(const DbConfig& scheduling, const DbConfi
                 throw DataError(QStringLiteral("Cannot create database %1: %2").arg(p.cfg.database, err));
             fresh = true;
         }
-        {
-            QSqlDatabase db = Databases::openExtra(p.cfg, p.conn);
-            install(db, p.root);
-            if (fresh && loadDemo)
-                loadData(db, p.demo);
-            db.close();
+        try {
+            {
+                QSqlDatabase db = Databases::openExtra(p.cfg, p.conn);
+                install(db, p.root);
+                if (fresh && loadDemo)
+                    loadData(db, p.demo);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(p.conn);
+        } catch (...) {
+            QSqlDatabase::removeDatabase(p.conn);
+            // A half-made new database goes, so that the next start begins again.
+            if (fresh)
+                QFile::remove(p.cfg.database);
+            throw;
         }
-        QSqlDatabase::removeDatabase(p.conn);
     }
 }
 

@@ -230,6 +230,19 @@ QString tsqlToFirebird(const QString& tsql)
         const QString e = QStringLiteral("extract(%1 from %2)").arg(unit, a[1]);
         return off ? QStringLiteral("(%1 + %2)").arg(e).arg(off) : e;
     });
+    s = rewriteCalls(s, QStringLiteral("substring"), [](const QStringList& a) {
+        if (a.size() != 3)
+            return QStringLiteral("substring(") + a.join(QStringLiteral(", ")) + QLatin1Char(')');
+        return QStringLiteral("substring(%1 from %2 for %3)").arg(a[0], a[1], a[2]);
+    });
+    for (const char* side : {"rtrim", "ltrim"}) {
+        const bool right = side[0] == 'r';
+        s = rewriteCalls(s, QLatin1String(side), [right, side](const QStringList& a) {
+            if (a.size() != 1)
+                return QLatin1String(side) + QLatin1Char('(') + a.join(QStringLiteral(", ")) + QLatin1Char(')');
+            return QStringLiteral("trim(%1 from %2)").arg(right ? QStringLiteral("trailing") : QStringLiteral("leading"), a[0]);
+        });
+    }
     // A select without FROM reads the one-row table.
     static const QRegularExpression isSelect(QStringLiteral("^\\s*select\\b"), CI);
     if (isSelect.match(s).hasMatch() && !hasTopLevelFrom(s)) {

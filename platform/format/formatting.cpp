@@ -144,11 +144,63 @@ QString group3(const QString& s)
     return out;
 }
 
+// Position of a scientific marker "E+", "E-", "e+" or "e-" outside quotes, or -1.
+int exponentPos(const QString& sec)
+{
+    QChar quote;
+    for (int i = 0; i + 1 < sec.size(); ++i) {
+        const QChar c = sec[i];
+        if (!quote.isNull()) { if (c == quote) quote = QChar(); continue; }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) { quote = c; continue; }
+        if ((c == QLatin1Char('E') || c == QLatin1Char('e'))
+            && (sec[i + 1] == QLatin1Char('+') || sec[i + 1] == QLatin1Char('-')))
+            return i;
+    }
+    return -1;
+}
+
+QString formatDecimalSection(const QString& sec, Decimal d);
+
+// "0.00E+00": the mantissa keeps as many integer digits as the pattern has
+// placeholders before the point; "E+" always signs the exponent, "E-" only
+// when negative; the zeros after the sign give its least number of digits.
+QString formatScientific(const QString& sec, int ePos, double absValue)
+{
+    const QString mant = sec.left(ePos);
+    const bool alwaysSign = sec[ePos + 1] == QLatin1Char('+');
+    int k = ePos + 2, expDigits = 0;
+    while (k < sec.size() && (sec[k] == QLatin1Char('0') || sec[k] == QLatin1Char('#'))) { ++expDigits; ++k; }
+    const QString tail = sec.mid(k);
+    const SectionInfo info = analyse(mant);
+    int intDigits = 0;
+    for (QChar c : mant.left(mant.indexOf(QLatin1Char('.')) < 0 ? mant.size() : mant.indexOf(QLatin1Char('.'))))
+        if (c == QLatin1Char('0') || c == QLatin1Char('#')) ++intDigits;
+    intDigits = std::max(1, intDigits);
+    Decimal d = toDecimal(absValue);
+    int exp = 0;
+    if (absValue != 0) {
+        exp = d.intLen - intDigits;
+        d.intLen = intDigits;
+        roundDecimal(d, info.maxDec);
+        if (d.intLen > intDigits) { ++exp; d.intLen = intDigits; }
+    }
+    QString e = QString::number(std::abs(exp)).rightJustified(std::max(1, expDigits), QLatin1Char('0'));
+    if (exp < 0) e.prepend(QLatin1Char('-'));
+    else if (alwaysSign) e.prepend(QLatin1Char('+'));
+    return formatDecimalSection(mant, d) + sec[ePos] + e + formatDecimalSection(tail, Decimal{QStringLiteral("0"), 1});
+}
+
 // Formats a non-negative value with one section.
 QString formatSection(const QString& sec, double absValue)
 {
+    const int ePos = exponentPos(sec);
+    if (ePos >= 0) return formatScientific(sec, ePos, absValue);
+    return formatDecimalSection(sec, toDecimal(absValue));
+}
+
+QString formatDecimalSection(const QString& sec, Decimal d)
+{
     const SectionInfo info = analyse(sec);
-    Decimal d = toDecimal(absValue);
     roundDecimal(d, info.maxDec);
     QString ip = intText(d);
     while (ip.size() < info.minInt) ip.prepend(QLatin1Char('0'));
@@ -200,8 +252,9 @@ QString FormatFloat(const QString& pattern, double value)
     const QStringList secs = splitSections(pattern);
     const QString& pos = secs.at(0);
     Decimal r = toDecimal(value);
-    roundDecimal(r, analyse(pos).maxDec);
-    if (value == 0 || isZero(r)) {
+    const bool scientific = exponentPos(pos) >= 0;
+    if (!scientific) roundDecimal(r, analyse(pos).maxDec);
+    if (value == 0 || (!scientific && isZero(r))) {
         if (secs.size() >= 3) {
             if (secs.at(2).isEmpty()) return QString();
             return formatSection(secs.at(2), 0);
@@ -488,3 +541,40 @@ int calcweekno(const QDate& d)
 }
 
 int IsoWeekNo(const QDate& d, int* isoYear) { return d.weekNumber(isoYear); }
+
+// ---- amounts in words ---------------------------------------------------------
+
+QString convert1(int d, int place)
+{
+    static const char* const ones[] = {"ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE", "TEN",
+                                       "ELEVEN", "TWELVE", "THIRTEEN", "FOURTEEN", "FIFTEEN", "SIXTEEN", "SEVENTEEN",
+                                       "EIGHTEEN", "NINETEEN"};
+    static const char* const tens[] = {"TWENTY", "THIRTY", "FORTY", "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY"};
+    if (place == 1 && d >= 1 && d <= 19) return QString::fromLatin1(ones[d - 1]);
+    if (place == 2 && d >= 2 && d <= 9) return QString::fromLatin1(tens[d - 2]);
+    if (place == 3 && d >= 1 && d <= 9) return QString::fromLatin1(ones[d - 1]) + QStringLiteral(" HUNDRED");
+    return {};
+}
+
+QString convertnumeric(qint64 n)
+{
+    if (n <= 0 || n > 999999) return {};
+    const QString s = QString::number(n);
+    auto digit = [&s](int i) { return s[i].digitValue(); };
+    switch (s.size()) {
+    case 1:
+        return convert1(int(n), 1);
+    case 2:
+        if (n < 20) return convert1(int(n), 1);
+        return convert1(digit(0), 2) + (digit(1) == 0 ? QString() : QLatin1Char('-') + convert1(digit(1), 1));
+    case 3:
+        return convert1(digit(0), 3) + (s.mid(1) == QLatin1String("00") ? QString()
+                                                                        : QStringLiteral(" AND ") + convertnumeric(s.mid(1).toLongLong()));
+    default: {
+        // A whole thousand keeps the blank after THOUSAND.
+        const int head = int(s.size()) - 3;
+        const QString first = head == 1 ? convert1(digit(0), 1) : convertnumeric(s.left(head).toLongLong());
+        return first + QStringLiteral(" THOUSAND ") + convertnumeric(s.right(3).toLongLong());
+    }
+    }
+}

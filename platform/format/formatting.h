@@ -5,7 +5,8 @@
 //   sections positive;negative;zero. A missing or empty negative section prints
 //   the positive one with a leading "-"; an empty zero section prints nothing.
 //   '0' digit, '#' optional digit, '.' decimal point, ',' thousands grouping,
-//   '...' or "..." literal text; '%' and other characters are literal (no scaling).
+//   '...' or "..." literal text; '%' and other characters are literal (no scaling);
+//   "0.00E+00" scientific (E+ always signs the exponent, E- only when negative).
 //   Output rounds halves away from zero (on the value's 15 significant digits).
 // Date patterns (case-insensitive tokens): yyyy yy m mm mmm mmmm d dd ddd dddd
 //   h hh n nn s ss z zzz am/pm a/p; "m"/"mm" right after an hour token means minutes.
@@ -49,3 +50,9 @@ int calcdayno(int year, int month, int day);   // day of the year 1..366
 int calcweekno(const QDate& d);                // Sunday-based, week holding 1 Jan = 1
 int IsoWeekNo(const QDate& d, int* isoYear = nullptr);   // ISO 8601
 int DayOfWeekSun(const QDate& d);              // 1 = Sunday .. 7 = Saturday
+
+// Amount in English capitals, 0 to 999,999 (0, negatives and larger: "").
+// 45 -> "FORTY-FIVE", 105 -> "ONE HUNDRED AND FIVE", 1000 -> "ONE THOUSAND ".
+QString convertnumeric(qint64 n);
+// One word: place 1 = 1..19, place 2 = tens 2..9, place 3 = hundreds 1..9; else "".
+QString convert1(int d, int place);

@@ -4,12 +4,15 @@
 #include "platform/format/formatting.h"
 #include "platform/ui/messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <algorithm>
 
 // ---- pipelines ------------------------------------------------------------------
@@ -113,6 +116,21 @@ QVariant MemoryPipeline::Value(const QString& field) const
 // ---- components -----------------------------------------------------------------
 
 namespace report_detail {
+// Fonts of the layouts that our machines lack: Arial Narrow by its metric
+// twins, the Traditional Chinese faces by Noto Sans CJK TC (so Han characters
+// take their traditional shapes, not those of another CJK face).
+void installFontSubstitutes()
+{
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("Arial Narrow"),
+                                   {QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Nimbus Sans Narrow")});
+        for (const char* f : {"新細明體", "細明體", "PMingLiU", "MingLiU", "@新細明體", "Arial Unicode MS", "@Arial Unicode MS"})
+            QFont::insertSubstitution(QString::fromUtf8(f), QStringLiteral("Noto Sans CJK TC"));
+        return true;
+    }();
+    (void)done;
+}
+
 QFont defaultReportFont()
 {
     QFont f(QStringLiteral("Arial"));
@@ -305,6 +323,9 @@ QVariant ReportGroup::currentKey(ReportPipeline* p) const
 
 namespace report_detail {
 QString g_redirectFolder;
+std::function<bool(QPrinter&)> g_printDialogHandler;
+std::function<void(ReportPreviewForm&)> g_modalPreviewHandler;
+std::function<bool(int)> g_cancelHandler;
 QStringList g_redirected;
 int g_redirectCounter = 0;
 const char* const kBandNames[] = {"ppTitleBand1", "ppHeaderBand1", "ppDetailBand1", "ppSummaryBand1", "ppFooterBand1"};
@@ -324,9 +345,13 @@ int bandSlot(BandKind k)
 Report::Report(QObject* parent, const QString& name) : QObject(parent)
 {
     setObjectName(name);
+    report_detail::installFontSubstitutes();
 }
 
-Report::~Report() = default;
+Report::~Report()
+{
+    delete preview_;   // a preview never outlives the report it draws
+}
 
 ReportBand* Report::band(BandKind kind) const
 {
@@ -396,6 +421,57 @@ void Report::setRedirectFolder(const QString& folder)
 }
 
 QString Report::redirectFolder() { return report_detail::g_redirectFolder; }
+
+void Report::setPrintDialogHandler(std::function<bool(QPrinter&)> handler)
+{
+    report_detail::g_printDialogHandler = std::move(handler);
+}
+
+void Report::setCancelDialogHandler(std::function<bool(int)> handler)
+{
+    report_detail::g_cancelHandler = std::move(handler);
+}
+
+void Report::setModalPreviewHandler(std::function<void(ReportPreviewForm&)> handler)
+{
+    report_detail::g_modalPreviewHandler = std::move(handler);
+}
+
+bool Report::PrintOnPrinter(QPrinter& printer, bool showDialog, QWidget* dialogParent)
+{
+    if (showDialog) {
+        if (report_detail::g_printDialogHandler) {
+            if (!report_detail::g_printDialogHandler(printer)) return false;
+        } else if (!MessageService::recording()) {
+            QPrintDialog dlg(&printer, dialogParent);
+            if (dlg.exec() != QDialog::Accepted) return false;
+        } else if (printer.outputFileName().isEmpty()) {
+            return false;   // tests never reach a real printer
+        }
+    }
+    const bool withCancel = ShowCancelDialog && (report_detail::g_cancelHandler || !MessageService::recording());
+    if (!withCancel) {
+        RenderTo(&printer);
+        return true;
+    }
+    std::unique_ptr<QProgressDialog> box;
+    if (report_detail::g_cancelHandler) {
+        pageSent_ = report_detail::g_cancelHandler;
+    } else {
+        box = std::make_unique<QProgressDialog>(tr("Printing"), tr("Cancel"), 0, 0, dialogParent);
+        box->setWindowTitle(DocumentTitle.isEmpty() ? objectName() : DocumentTitle);
+        box->setMinimumDuration(0);
+        box->show();
+        pageSent_ = [&box](int page) {
+            box->setLabelText(tr("Printing page %1").arg(page));
+            QCoreApplication::processEvents();
+            return !box->wasCanceled();
+        };
+    }
+    struct Reset { std::function<bool(int)>& f; ~Reset() { f = nullptr; } } reset{pageSent_};
+    RenderTo(&printer);
+    return !aborted_;
+}
 QStringList Report::redirectedFiles() { return report_detail::g_redirected; }
 void Report::clearRedirectedFiles() { report_detail::g_redirected.clear(); }
 
@@ -433,13 +509,15 @@ void Report::Print()
         return;
     case ReportDevice::Printer: {
         QPrinter printer(QPrinter::HighResolution);
+        if (!PrinterName.isEmpty()) printer.setPrinterName(PrinterName);
+        if (!PrinterOutputFile.isEmpty()) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(PrinterOutputFile);
+        }
         printer.setPageLayout(pageLayout());
         printer.setDocName(DocumentTitle.isEmpty() ? objectName() : DocumentTitle);
-        if (ShowPrintDialog && !MessageService::recording()) {
-            QPrintDialog dlg(&printer);
-            if (dlg.exec() != QDialog::Accepted) return;
-        }
-        RenderTo(&printer);
+        if (!ShowPrintDialog && MessageService::recording() && PrinterOutputFile.isEmpty()) return;
+        PrintOnPrinter(printer, ShowPrintDialog);
         return;
     }
     case ReportDevice::Screen: {
@@ -453,7 +531,15 @@ void Report::Print()
             if (preview_ == o) preview_ = nullptr;
         });
         if (OnPreviewFormCreate) OnPreviewFormCreate(*preview_);
-        if (ModalPreview && !MessageService::recording()) {
+        if (ModalPreview && report_detail::g_modalPreviewHandler) {
+            QPointer<ReportPreviewForm> form = preview_;
+            form->showMaximized();
+            report_detail::g_modalPreviewHandler(*form);
+            if (form) {
+                form->close();   // deletes itself
+                QCoreApplication::sendPostedEvents(form, QEvent::DeferredDelete);
+            }
+        } else if (ModalPreview && !MessageService::recording()) {
             preview_->setWindowState(preview_->windowState() | Qt::WindowMaximized);
             preview_->exec();
         } else {

@@ -152,6 +152,10 @@ public:
     QStringList Lines;
     bool WordWrap = true;
     bool Stretch = false;
+    // A stretched memo that does not fit below the band's place on the page:
+    // true moves the band to the next page (split by lines only when taller than
+    // a page); false prints the lines that fit and continues on the next page.
+    bool KeepTogether = true;
     bool Stretches() const override { return Stretch; }
     virtual QString Text() const { return Lines.join(QLatin1Char('\n')); }
 };
@@ -274,12 +278,18 @@ public:
 };
 
 // A report printed inside a band with its own pipeline and bands.
+// Child: printed in place under the parent's page header and footer.
+// Section: starts on a new page whose page header and footer are the sub-report's
+// own (none when it has none); the parent goes on on a new page after it.
 class ReportSubReport : public ReportComponent {
     Q_OBJECT
 public:
+    enum Behavior { Child, Section };
     ReportSubReport(ReportBand* band, const QString& name);
     Report* SubReport() const { return report_; }
     bool NewPage = false;                      // starts on a new page
+    Behavior PrintBehavior = Child;
+    bool ResetPageNo = false;                  // section: page numbers start again at 1
 private:
     Report* report_;
 };
@@ -328,6 +338,9 @@ public:
     bool NewPage = false;
     bool KeepTogether = false;
     bool ReprintOnSubsequentPage = false;      // header again on each page of the group
+    // Each group starts a new page numbered 1; page count and "Page n of m"
+    // count the pages of the group (top-level report).
+    bool ResetPageNo = false;
     ReportBand* Header() const { return header_; }
     ReportBand* Footer() const { return footer_; }
     QVariant currentKey(ReportPipeline* p) const;
@@ -342,6 +355,7 @@ enum class PassSetting { OnePass, TwoPass };
 enum class ReportDevice { Screen, Printer, PdfFile };
 
 class ReportPreviewForm;
+class QPrinter;
 namespace report_engine_detail { class Engine; }
 
 class Report : public QObject {
@@ -385,6 +399,9 @@ public:
     // Output
     ReportDevice DeviceType = ReportDevice::Screen;
     bool ShowPrintDialog = true;               // printer: ask first
+    bool ShowCancelDialog = true;              // printer: a box with Cancel while pages are sent
+    QString PrinterName;                       // empty: the default printer
+    QString PrinterOutputFile;                 // print to file (PDF) instead of the printer
     bool ModalPreview = true;                  // Print() waits until the preview closes
     QString PdfFileName;                       // for ReportDevice::PdfFile
     QString DocumentTitle;
@@ -398,8 +415,12 @@ public:
     int CurrentPass() const { return pass_; }  // 1 or 2
     bool FirstPass() const { return pass_ == 1; }
     bool SecondPass() const { return pass_ == 2 || (Passes == PassSetting::OnePass && pass_ == 1); }
-    int PageNo() const { return pageNo_; }
-    int PageCount() const { return pageCount_; }   // known after the first pass
+    int PageNo() const { return pageNo_; }     // within the page set (see ResetPageNo)
+    int PageCount() const { return pageCount_; }   // all pages; known after the first pass
+    int AbsolutePageNo() const { return absPageNo_; }
+    // Pages of the current page set (all pages when numbering never restarts);
+    // known after the first pass, 0 before.
+    int PageSetCount() const;
     QDateTime PrintDateTime() const { return printStamp_; }
     bool Printing() const { return printing_; }
 
@@ -413,6 +434,16 @@ public:
     // Tests and batch runs: when a folder is set, Print() to the screen or a
     // printer writes "<report name>_<n>.pdf" there instead and shows nothing.
     static void setRedirectFolder(const QString& folder);
+    // Tests: answers the print dialog (true = print) instead of showing it.
+    static void setPrintDialogHandler(std::function<bool(QPrinter&)> handler);
+    // Tests: a modal preview is shown and handed to this handler while Print()
+    // waits; the preview closes when the handler returns.
+    static void setModalPreviewHandler(std::function<void(ReportPreviewForm&)> handler);
+    // Tests: stands in for the printer's cancel box; called after each page
+    // sent with its number, false = Cancel.
+    static void setCancelDialogHandler(std::function<bool(int)> handler);
+    // Prints on a set-up printer, with the print dialog when asked; false when cancelled.
+    bool PrintOnPrinter(QPrinter& printer, bool showDialog, QWidget* dialogParent = nullptr);
     static QString redirectFolder();
     static QStringList redirectedFiles();
     static void clearRedirectedFiles();
@@ -432,7 +463,12 @@ private:
     bool isSub_ = false;
     int pass_ = 0;
     int pageNo_ = 0;
+    int absPageNo_ = 0;
     int pageCount_ = 0;
+    int pageSet_ = 0;
+    std::vector<int> pageSetCounts_;           // pages per page set, of the last pass
+    std::function<bool(int)> pageSent_;        // after each page drawn; false stops the run
+    bool aborted_ = false;
     bool printing_ = false;
     QDateTime printStamp_;
 };

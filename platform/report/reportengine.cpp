@@ -5,8 +5,10 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
+#include <QPrinter>
 #include <QPainter>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <optional>
 
@@ -32,7 +34,8 @@ struct RItem {
 };
 
 struct RPage {
-    int number = 0;
+    int number = 0;                 // within its page set
+    int set = 0;                    // page set (numbering restarts with each)
     std::vector<RItem> items;
 };
 
@@ -57,6 +60,34 @@ double textHeightMm(const QFont& font, const QString& text, double widthMm, bool
     const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
     const QRectF br = fm.boundingRect(QRectF(0, 0, wrap ? wpx : 1e7, 1e7), flags, text.isEmpty() ? QStringLiteral(" ") : text);
     return br.height() / kMeasureDpi * 25.4;
+}
+
+double lineHeightMm(const QFont& font)
+{
+    return QFontMetricsF(font, measureDevice()).lineSpacing() / kMeasureDpi * 25.4;
+}
+
+// The lines a text breaks into at a width (each paragraph wrapped when asked).
+QStringList wrappedLines(const QFont& font, const QString& text, double widthMm, bool wrap)
+{
+    QStringList out;
+    const double wpx = widthMm / 25.4 * kMeasureDpi;
+    for (const QString& para : text.split(QLatin1Char('\n'))) {
+        if (!wrap || para.isEmpty()) { out << para; continue; }
+        QTextLayout layout(para, font, measureDevice());
+        QTextOption opt;
+        opt.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wpx);
+            QString piece = para.mid(line.textStart(), line.textLength());
+            while (piece.endsWith(QLatin1Char(' '))) piece.chop(1);
+            out << piece;
+        }
+        layout.endLayout();
+    }
+    return out;
 }
 
 double htmlHeightMm(const QFont& font, const QString& html, double widthMm)
@@ -111,11 +142,13 @@ public:
 
     int run()
     {
-        startPage();
+        startPage(true);
         runReport(top_, 0, true);
         finishPage();
         return pageNo_;
     }
+
+    const std::vector<int>& setCounts() const { return setCounts_; }
 
 private:
     struct CalcState { ReportDBCalc* c; double sum, min, max; qint64 count; };
@@ -137,7 +170,14 @@ private:
     Report& top_;
     std::function<void(RPage&)> sink_;
     RPage page_;
-    int pageNo_ = 0;
+    int pageNo_ = 0;              // pages started so far (absolute)
+    int setPage_ = 0;             // number of the page within its page set
+    std::vector<int> setCounts_;  // pages per page set
+    int curSet_ = 0;              // page set of the current page
+    int resumeSet_ = -1;          // page set the next page goes on with (after a section)
+    Report* frame_ = &top_;       // report whose page header and footer frame new pages
+    Report* pageFrame_ = &top_;   // ... and the current page
+    bool pendingBreak_ = false;   // a section ended: the next band starts a page
     bool pageOpen_ = false;
     double y_ = 0;
     double bodyTop_ = 0;          // y after the page header and reprinted group headers
@@ -175,17 +215,32 @@ private:
 
     double footerHeight() const
     {
-        ReportBand* f = top_.band(BandKind::Footer);
+        ReportBand* f = pageFrame_->band(BandKind::Footer);
         return f && f->Visible ? f->Height : 0;
     }
 
-    void startPage()
+    void startPage(bool newSet = false)
     {
         ++pageNo_;
-        top_.pageNo_ = pageNo_;
+        if (resumeSet_ >= 0 && !newSet) {
+            curSet_ = resumeSet_;
+            setPage_ = setCounts_[curSet_];
+        } else if (newSet || setCounts_.empty()) {
+            setCounts_.push_back(0);
+            curSet_ = int(setCounts_.size()) - 1;
+            setPage_ = 0;
+        }
+        resumeSet_ = -1;
+        ++setPage_;
+        ++setCounts_[curSet_];
+        top_.pageNo_ = setPage_;
+        top_.absPageNo_ = pageNo_;
+        top_.pageSet_ = curSet_;
         page_ = RPage{};
-        page_.number = pageNo_;
+        page_.number = setPage_;
+        page_.set = top_.pageSet_;
         pageOpen_ = true;
+        pageFrame_ = frame_;
         y_ = 0;
         col_ = 0;
         bottom_ = top_.contentHeight() - footerHeight();
@@ -194,12 +249,12 @@ private:
         if (top_.OnStartPage) top_.OnStartPage();
         Report* saveCur = cur_;
         const double saveX = xOff_;
-        cur_ = &top_;
+        cur_ = pageFrame_;
         xOff_ = 0;
         inPageBands_ = true;
-        printBand(top_.band(BandKind::Header), false);
+        printBand(pageFrame_->band(BandKind::Header), false);
         for (ReportGroup* g : openGroups_)
-            if (g->ReprintOnSubsequentPage) printBand(g->Header(), false);
+            if (g->ReprintOnSubsequentPage && g->parent() == pageFrame_) printBand(g->Header(), false);
         inPageBands_ = false;
         cur_ = saveCur;
         xOff_ = saveX;
@@ -211,11 +266,11 @@ private:
     void finishPage()
     {
         if (!pageOpen_) return;
-        ReportBand* f = top_.band(BandKind::Footer);
+        ReportBand* f = pageFrame_->band(BandKind::Footer);
         if (f) {
             Report* saveCur = cur_;
             const double saveX = xOff_;
-            cur_ = &top_;
+            cur_ = pageFrame_;
             xOff_ = 0;
             y_ = top_.contentHeight() - f->Height;
             inPageBands_ = true;
@@ -237,6 +292,24 @@ private:
     }
 
     bool atBodyTop() const { return col_ == 0 && y_ <= bodyTop_ + 1e-6; }
+
+    // Starts a page (of a new page set when asked). A page holding nothing but
+    // its page header is taken back and begun again, so its header and number
+    // are those of what follows.
+    void breakPage(bool newSet)
+    {
+        if (pageOpen_ && atBodyTop()) {
+            page_.items.clear();
+            pageOpen_ = false;
+            --pageNo_;
+            --setPage_;
+            if (--setCounts_[curSet_] == 0 && newSet && curSet_ == int(setCounts_.size()) - 1) setCounts_.pop_back();
+            startPage(newSet);
+            return;
+        }
+        finishPage();
+        startPage(newSet);
+    }
 
     // Finds room for a band of height h: next column, or a new page.
     void makeRoom(double h, bool flow)
@@ -286,7 +359,8 @@ private:
     void openGroup(Report& r, int gi, int row, bool top)
     {
         ReportGroup* g = r.Groups()[gi];
-        if (top && g->NewPage && !atBodyTop()) newPage();
+        if (top && g->ResetPageNo) breakPage(true);
+        else if (top && g->NewPage && !atBodyTop()) newPage();
         if (top && g->KeepTogether && !keep_) keep_ = takeSnapshot(r, gi, row);
         for (ReportDBCalc* c : componentsOf<ReportDBCalc>(r))
             if (c->ResetGroup == g) c->reset();
@@ -399,6 +473,10 @@ private:
         if (!b) return;
         if (b->BeforePrint) b->BeforePrint();
         if (!b->Visible) return;
+        if (pendingBreak_ && !inPageBands_) {
+            pendingBreak_ = false;
+            breakPage(false);
+        }
 
         struct Placed { ReportComponent* c; double top; double h; };
         std::vector<Placed> placed;
@@ -422,6 +500,12 @@ private:
             placed.push_back({c, top, ch});
             h = std::max(h, top + ch);
         }
+        if (subs.empty() && !inPageBands_ && splitWanted(placed, h)) {
+            if (keep_ && keep_->page == pageNo_ && !keep_->atTop) throw KeepRollback{};
+            printSplit(placed, h, flow);
+            if (b->AfterPrint) b->AfterPrint();
+            return;
+        }
         if (!placed.empty() || h > 0) makeRoom(h, flow);
         const double x0 = xOff_ + (flow && cur_ == &top_ ? col_ * (columnWidth() + top_.ColumnSpacing) : 0);
         const double bandTop = y_;
@@ -433,7 +517,23 @@ private:
             std::sort(subs.begin(), subs.end(), [](auto* a, auto* c) { return a->Top < c->Top; });
             bool first = true;
             for (ReportSubReport* s : subs) {
-                if (s->NewPage) newPage();
+                if (s->PrintBehavior == ReportSubReport::Section) {
+                    Report* saveFrame = frame_;
+                    const int parentSet = resumeSet_ >= 0 ? resumeSet_ : curSet_;
+                    frame_ = s->SubReport();
+                    pendingBreak_ = false;
+                    breakPage(s->ResetPageNo);
+                    runReport(*s->SubReport(), 0, true);
+                    frame_ = saveFrame;
+                    pendingBreak_ = true;
+                    if (s->ResetPageNo) resumeSet_ = parentSet;   // the parent counts on
+                    first = false;
+                    continue;
+                }
+                if (pendingBreak_) {
+                    pendingBreak_ = false;
+                    breakPage(false);
+                } else if (s->NewPage) newPage();
                 else if (pageNo_ == bandPage) y_ = first ? bandTop + s->Top : std::max(y_, bandTop + s->Top);
                 first = false;
                 runReport(*s->SubReport(), x0 + s->Left, false);
@@ -444,6 +544,138 @@ private:
     }
 
     void add(RItem&& it) { page_.items.push_back(std::move(it)); }
+
+    // A band with a stretched memo that does not fit where it stands is split
+    // when the memo may split, or when the band is taller than a page body.
+    template <class P>
+    bool splitWanted(const std::vector<P>& placed, double h) const
+    {
+        if (y_ + h <= bottom_ + 1e-6) return false;
+        bool memo = false, loose = false;
+        for (const P& pl : placed) {
+            auto* m = qobject_cast<ReportMemo*>(pl.c);
+            if (m && m->Stretch) {
+                memo = true;
+                if (!m->KeepTogether) loose = true;
+            }
+        }
+        if (!memo) return false;
+        return loose || h > bottom_ - bodyTop_ + 1e-6;
+    }
+
+    struct Piece {
+        ReportComponent* c;
+        double top;
+        double h;
+        QStringList lines;        // memo lines still to print
+        bool splits = false;      // a memo that breaks by lines
+        bool cut = false;         // part of it printed already
+    };
+
+    void placePiece(const Piece& p, double x0, double top)
+    {
+        if (!p.cut) { place(p.c, x0, top, p.h); return; }
+        const QRectF r(x0 + p.c->Left, top, p.c->Width, p.h);
+        if (!p.c->Transparent) {
+            RItem f;
+            f.kind = RItem::Fill;
+            f.r = r;
+            f.fill = p.c->Color;
+            add(std::move(f));
+        }
+        textItem(p.c, r, p.lines.join(QLatin1Char('\n')), false);
+    }
+
+    // Prints a band across page (or column) ends: what fits goes on this page,
+    // memos break between lines, the rest follows on the next page.
+    template <class P>
+    void printSplit(const std::vector<P>& placed, double h, bool flow)
+    {
+        std::vector<Piece> rest;
+        for (const P& pl : placed) {
+            Piece p{pl.c, pl.top, pl.h, {}, false, false};
+            auto* m = qobject_cast<ReportMemo*>(pl.c);
+            if (m && m->Stretch) {
+                p.lines = wrappedLines(m->Font, m->Text(), m->Width, m->WordWrap);
+                p.splits = true;
+            }
+            rest.push_back(std::move(p));
+        }
+        double total = h;
+        for (int guard = 0; guard < 100000; ++guard) {
+            const double avail = bottom_ - y_;
+            const double x0 = xOff_ + (flow && cur_ == &top_ ? col_ * (columnWidth() + top_.ColumnSpacing) : 0);
+            const bool fresh = y_ <= colTop_ + 1e-6;
+            if (total <= avail + 1e-6) {
+                for (const Piece& p : rest) placePiece(p, x0, y_ + p.top);
+                y_ += total;
+                return;
+            }
+            if (avail <= 1e-6 && !fresh) {   // no room left at all here
+                advanceForSplit(flow);
+                continue;
+            }
+            std::vector<Piece> next;
+            bool placedAny = false;
+            double slack = 0;   // room left unused under the last line of a broken memo
+            for (Piece& p : rest) {
+                if (p.top + p.h <= avail + 1e-6) {
+                    placePiece(p, x0, y_ + p.top);
+                    placedAny = true;
+                } else if (p.top < avail - 1e-6 && p.splits) {
+                    const double lh = lineHeightMm(p.c->Font);
+                    const int k = std::min(int(p.lines.size()), int((avail - p.top) / lh + 1e-6));
+                    if (k > 0) {
+                        Piece head = p;
+                        head.lines = p.lines.mid(0, k);
+                        head.h = k * lh;
+                        head.cut = true;
+                        placePiece(head, x0, y_ + p.top);
+                        placedAny = true;
+                        slack = std::max(slack, avail - p.top - k * lh);
+                        p.lines = p.lines.mid(k);
+                        p.cut = true;
+                        p.h = p.lines.size() * lh;
+                    }
+                    p.top = -1;   // continues at the top of the next page
+                    next.push_back(p);
+                } else if (p.top < avail - 1e-6) {
+                    p.top = -1;   // does not break: moves whole
+                    next.push_back(p);
+                } else {
+                    next.push_back(p);
+                }
+            }
+            if (!placedAny && fresh) {   // nothing fits even on an empty page: print as it stands
+                double bottom = 0;
+                for (Piece& p : next) {
+                    const double t = p.top < 0 ? 0 : p.top;
+                    placePiece(p, x0, y_ + t);
+                    bottom = std::max(bottom, t + p.h);
+                }
+                y_ += bottom;
+                return;
+            }
+            total = 0;
+            for (Piece& p : next) {
+                p.top = p.top < 0 ? 0 : p.top - avail + slack;
+                total = std::max(total, p.top + p.h);
+            }
+            rest = std::move(next);
+            advanceForSplit(flow);
+        }
+    }
+
+    void advanceForSplit(bool flow)
+    {
+        if (flow && col_ + 1 < std::max(1, top_.Columns) && cur_ == &top_) {
+            colMaxY_ = std::max(colMaxY_, bottom_);
+            ++col_;
+            y_ = colTop_;
+        } else {
+            newPage();
+        }
+    }
 
     void textItem(ReportComponent* c, const QRectF& r, const QString& text, bool wrap)
     {
@@ -678,10 +910,12 @@ public:
         r.printStamp_ = QDateTime::currentDateTime();
         if (r.BeforePrint) r.BeforePrint();
         r.pageCount_ = 0;
+        r.pageSetCounts_.clear();
         if (r.Passes == PassSetting::TwoPass) {
             r.pass_ = 1;
             Engine first(r, nullptr);
             r.pageCount_ = first.run();
+            r.pageSetCounts_ = first.setCounts();
             r.pass_ = 2;
             Engine second(r, sink);
             second.run();
@@ -690,6 +924,7 @@ public:
             std::vector<RPage> pages;
             Engine one(r, [&pages](RPage& p) { pages.push_back(std::move(p)); });
             r.pageCount_ = one.run();
+            r.pageSetCounts_ = one.setCounts();
             for (RPage& p : pages) sink(p);
         }
         if (r.AfterPrint) r.AfterPrint();
@@ -702,14 +937,29 @@ void Report::RenderTo(QPagedPaintDevice* device)
     device->setPageLayout(pageLayout());
     QPainter painter;
     bool first = true;
-    ReportEngine::generate(*this, [&](RPage& page) {
-        if (first) {
-            painter.begin(device);
-            first = false;
-        } else {
-            device->newPage();
-        }
-        drawPage(painter, page, pageCount_, printStamp_);
-    });
+    int sent = 0;
+    struct Stopped {};
+    aborted_ = false;
+    try {
+        ReportEngine::generate(*this, [&](RPage& page) {
+            if (first) {
+                painter.begin(device);
+                first = false;
+            } else {
+                device->newPage();
+            }
+            const int count = page.set < int(pageSetCounts_.size()) ? pageSetCounts_[page.set] : pageCount_;
+            drawPage(painter, page, count, printStamp_);
+            if (pageSent_ && !pageSent_(++sent)) throw Stopped{};
+        });
+    } catch (const Stopped&) {
+        aborted_ = true;
+        if (auto* printer = dynamic_cast<QPrinter*>(device)) printer->abort();
+    }
     if (painter.isActive()) painter.end();
+}
+
+int Report::PageSetCount() const
+{
+    return pageSet_ >= 0 && pageSet_ < int(pageSetCounts_.size()) ? pageSetCounts_[pageSet_] : 0;
 }

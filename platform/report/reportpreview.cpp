@@ -94,10 +94,8 @@ void ReportPreviewForm::PrintWithDialog()
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(report_->pageLayout());
     printer.setDocName(report_->DocumentTitle.isEmpty() ? report_->objectName() : report_->DocumentTitle);
-    if (MessageService::recording()) return;   // tests never reach a printer
-    QPrintDialog dlg(&printer, this);
-    if (dlg.exec() != QDialog::Accepted) return;
-    report_->RenderTo(&printer);
+    if (!report_->PrinterName.isEmpty()) printer.setPrinterName(report_->PrinterName);
+    report_->PrintOnPrinter(printer, true, this);   // tests answer the dialog or never reach a printer
 }
 
 bool ReportPreviewForm::SaveAsPdf(const QString& fileName)

@@ -2,17 +2,24 @@
 #include "platform/ui/datagrid_p.h"
 
 #include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QDoubleValidator>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -160,6 +167,11 @@ void GridColumn::setFooterFieldName(const QString& f) { footerField_ = f; change
 void GridColumn::setFooterColor(const QColor& c) { footerColor_ = c; changed(false); }
 QString GridColumn::footerText() const { return grid_->footerText(index()); }
 void GridColumn::setSortMarker(SortMarker m) { sortMarker_ = m; changed(true); }
+void GridColumn::setTitleHint(const QString& h) {
+    titleHint_ = h;
+    titleHint_.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    titleHint_.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 // ---------------------------------------------------------------- model
 
@@ -302,6 +314,22 @@ void DataGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const
         grid_->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &cb, p, grid_);
         return;
     }
+    // Merged cells: the text stands in the run's first row (or its first visible one).
+    bool mergeNext = false;
+    if (col.mergeEqualCells) {
+        const bool prevEqual = row > 0 && grid_->cellParams(row - 1, c).text == cp.text;
+        mergeNext = row + 1 < grid_->model()->rowCount() && grid_->cellParams(row + 1, c).text == cp.text;
+        if (prevEqual && !selected && row != grid_->rowAt(0)) cp.text.clear();
+    }
+    if (!grid_->showGrid()) {
+        // The grid draws its own lines when some column merges cells.
+        p->save();
+        const int gridHint = grid_->style()->styleHint(QStyle::SH_Table_GridLineColor, &opt, grid_);
+        p->setPen(QColor::fromRgba(static_cast<QRgb>(gridHint)));
+        p->drawLine(opt.rect.topRight(), opt.rect.bottomRight());
+        if (!mergeNext) p->drawLine(opt.rect.bottomLeft(), opt.rect.bottomRight());
+        p->restore();
+    }
     const bool button = grid_->editButtonShown(row, c);
     if (button) r.setRight(r.right() - kGridEditButtonWidth);
     if (!cp.text.isEmpty()) {
@@ -351,7 +379,9 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         auto* cb = new QComboBox(parent);
         cb->setEditable(!col.limitToList);
         cb->setInsertPolicy(QComboBox::NoInsert);
-        cb->addItems(col.PickListProvider ? col.PickListProvider(col) : col.pickList());
+        QStringList items = col.pickList();
+        if (col.PickListProvider) guarded(grid_, [&] { items = col.PickListProvider(col); });
+        cb->addItems(items);
         ed = cb;
         break;
     }
@@ -428,6 +458,8 @@ void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         else if (d->displayFormat().contains(QLatin1String("hh"))) v = d->dateTime();
         else v = date;
         if (IsEmptyDate(date) && (!old.isValid() || old.isNull())) return;
+        const QDate oldDate = old.typeId() == QMetaType::QDateTime ? old.toDateTime().date() : old.toDate();
+        if (!d->isEmpty() && oldDate == date && v.typeId() == QMetaType::QDate) return;
     } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
         v = t->time();
     } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
@@ -558,7 +590,6 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
     ensureLayout();
     QPainter p(viewport());
     const QPalette& pal = palette();
-    const int n = count();
     const int vw = viewport()->width();
     const int total = viewport()->height();
     std::vector<int> top(levels_ + 1, 0);
@@ -648,13 +679,32 @@ void DataGridHeader::buildCells() const {
 bool DataGridHeader::viewportEvent(QEvent* e) {
     if (e->type() == QEvent::ToolTip) {
         auto* he = static_cast<QHelpEvent*>(e);
-        const int c = logicalIndexAt(he->pos());
-        const QString h = (c >= 0 && c < grid_->columnCount()) ? grid_->column(c).titleHint() : QString();
+        const QString h = grid_->titleHintAt(he->pos());
         if (h.isEmpty()) QToolTip::hideText();
         else QToolTip::showText(he->globalPos(), h, this);
         return true;
     }
     return QHeaderView::viewportEvent(e);
+}
+
+void DataGridHeader::contextMenuEvent(QContextMenuEvent* e) {
+    const int c = logicalIndexAt(e->pos());
+    if (!grid_->columnFilterEnabled() || c < 0 || c >= grid_->columnCount() || !grid_->column(c).field()) {
+        QHeaderView::contextMenuEvent(e);
+        return;
+    }
+    QMenu menu(this);
+    QAction* all = menu.addAction(QStringLiteral("(All)"));
+    QAction* blanks = menu.addAction(QStringLiteral("(Blanks)"));
+    menu.addSeparator();
+    const QVariantList choices = grid_->columnFilterChoices(c);
+    QList<QAction*> acts;
+    for (const QVariant& v : choices) acts << menu.addAction(v.toString());
+    QAction* chosen = menu.exec(e->globalPos());
+    if (!chosen) return;
+    if (chosen == all) grid_->setColumnFilter(c, {});
+    else if (chosen == blanks) grid_->setColumnFilter(c, {QVariant()});
+    else grid_->setColumnFilter(c, {choices.value(int(acts.indexOf(chosen)))});
 }
 
 void DataGridHeader::mousePressEvent(QMouseEvent* e) {
@@ -674,7 +724,19 @@ void DataGridHeader::mouseReleaseEvent(QMouseEvent* e) {
     int leafTop = 0;
     const int leafLevel = c < int(parts_.size()) ? int(parts_[c].size()) - 1 : 0;
     for (int l = 0; l < leafLevel && l < levels_; ++l) leafTop += levelHeights_[l];
-    if (e->pos().y() < leafTop) return;
+    if (e->pos().y() < leafTop) {
+        // A band (group title) above the column.
+        if (!grid_->OnBandClick) return;
+        int y = 0, level = 0;
+        while (level < levels_ - 1 && e->pos().y() >= y + levelHeights_[level]) y += levelHeights_[level++];
+        for (const HeaderCell& hc : cells_)
+            if (hc.level == level && hc.firstCol <= c && c <= hc.lastCol && hc.levelSpan == 1 &&
+                !(hc.firstCol == hc.lastCol && int(parts_[c].size()) - 1 == level)) {
+                guarded(grid_, [&] { grid_->OnBandClick(*grid_, hc); });
+                break;
+            }
+        return;
+    }
     grid_->titleClick(c);
 }
 
@@ -707,7 +769,12 @@ void DataGridFooter::paintEvent(QPaintEvent*) {
                                ? Qt::AlignRight | Qt::AlignVCenter
                                : Qt::AlignLeft | Qt::AlignVCenter;
         }
-        if (grid_->OnGetFooterParams) grid_->OnGetFooterParams(*grid_, col, cp);
+        if (grid_->OnGetFooterParams) {
+            try {
+                grid_->OnGetFooterParams(*grid_, col, cp);
+            } catch (const std::exception&) {
+            }
+        }
         if (cp.background.isValid()) p.fillRect(r, cp.background);
         p.setPen(pal.color(QPalette::Mid));
         p.drawLine(r.topRight(), r.bottomRight());
@@ -747,9 +814,163 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(true);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusMoved(now); });
     connect(header_, &QHeaderView::sectionResized, this, [this](int c, int, int w) {
-        if (c >= 0 && c < columnCount()) columns_[c]->width_ = w;
+        if (c >= 0 && c < columnCount()) {
+            const bool refit = columns_[c]->width_ != w && columns_[c]->wordWrap;
+            columns_[c]->width_ = w;
+            if (refit && autoRowHeight_ && updateDepth_ == 0) fitRowHeights();
+        }
         if (footer_->isVisible()) footer_->update();
     });
+    connect(header_, &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
+        if (movingBack_) return;
+        // The section goes back; the column list takes the new order instead.
+        movingBack_ = true;
+        header_->moveSection(to, from);
+        movingBack_ = false;
+        columnMoved(from, to);
+    });
+}
+
+void DataGrid::setColumnsMovable(bool b) { header_->setSectionsMovable(b); }
+
+void DataGrid::columnMoved(int from, int to) {
+    if (from < 0 || to < 0 || from >= columnCount() || to >= columnCount() || from == to) return;
+    const int cur = currentColumn();
+    auto moved = std::move(columns_[from]);
+    columns_.erase(columns_.begin() + from);
+    columns_.insert(columns_.begin() + to, std::move(moved));
+    if (cur == from) lastCol_ = to;
+    else if (cur > from && cur <= to) lastCol_ = cur - 1;
+    else if (cur < from && cur >= to) lastCol_ = cur + 1;
+    else lastCol_ = cur;
+    footersDirty_ = true;
+    model_->hardReset();
+    applyLayout();
+    syncFromDataSet();
+    if (OnColumnMoved) guarded(this, [&] { OnColumnMoved(*this, from, to); });
+}
+
+QString DataGrid::titleHintAt(const QPoint& pos) const {
+    const int c = header_->logicalIndexAt(pos);
+    return (c >= 0 && c < columnCount()) ? columns_[c]->titleHint() : QString();
+}
+
+bool DataGrid::mergedWithPrevious(int row, int col) const {
+    if (col < 0 || col >= columnCount() || !columns_[col]->mergeEqualCells || row <= 0 || row >= model_->rowCount())
+        return false;
+    return cellParams(row - 1, col).text == cellParams(row, col).text;
+}
+
+void DataGrid::paintEvent(QPaintEvent* e) {
+    bool merge = false;
+    for (const auto& c : columns_) merge = merge || (c->mergeEqualCells && c->visible_);
+    if (showGrid() == merge) setShowGrid(!merge);
+    if (frozenView_ && frozenView_->showGrid() == merge) frozenView_->setShowGrid(!merge);
+    QTableView::paintEvent(e);
+}
+
+void DataGrid::setAutoRowHeight(bool b) {
+    autoRowHeight_ = b;
+    if (b) fitRowHeights();
+    else {
+        const int h = verticalHeader()->defaultSectionSize();
+        for (int r = 0; r < model_->rowCount(); ++r) verticalHeader()->resizeSection(r, h);
+    }
+}
+
+void DataGrid::fitRowHeights() {
+    if (!autoRowHeight_) return;
+    const int base = verticalHeader()->defaultSectionSize();
+    std::vector<int> memoCols;
+    for (int c = 0; c < columnCount(); ++c)
+        if (columns_[c]->wordWrap && columns_[c]->visible_) memoCols.push_back(c);
+    const QFontMetrics fm(font());
+    const int rows = model_->rowCount();
+    for (int r = 0; r < rows; ++r) {
+        int h = base;
+        for (int c : memoCols) {
+            const QString t = cellParams(r, c).text;
+            if (t.isEmpty()) continue;
+            const int w = std::max(8, columns_[c]->width_ - 4);
+            h = std::max(h, fm.boundingRect(QRect(0, 0, w, 1 << 20), Qt::TextWordWrap, t).height() + 6);
+        }
+        if (verticalHeader()->sectionSize(r) != h) verticalHeader()->resizeSection(r, h);
+        if (frozenView_ && frozenView_->verticalHeader()->sectionSize(r) != h) frozenView_->verticalHeader()->resizeSection(r, h);
+    }
+}
+
+namespace {
+bool gridFindMatch(const QString& cell, const QString& text, bool partial, bool cs) {
+    const Qt::CaseSensitivity s = cs ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    return partial ? cell.contains(text, s) : cell.compare(text, s) == 0;
+}
+}  // namespace
+
+bool DataGrid::findNext(const QString& text, int col, bool partial, bool caseSensitive) {
+    if (!ds_ || col < 0 || col >= columnCount() || text.isEmpty()) return false;
+    const int n = model_->rowCount();
+    const int start = ds_->currentRow() + 1;
+    for (int k = 0; k < n; ++k) {
+        const int r = (start + k) % n;
+        if (!gridFindMatch(cellText(r, col), text, partial, caseSensitive)) continue;
+        bool ok = guarded(this, [&] { moveToRow(r); });
+        if (!ok) return false;
+        lastCol_ = col;
+        syncFromDataSet();
+        setCurrentIndex(model_->index(r, col));
+        return true;
+    }
+    return false;
+}
+
+QDialog* DataGrid::showFindDialog() {
+    if (!findDialog_) {
+        auto* d = new QDialog(this, Qt::Tool);
+        d->setObjectName(QStringLiteral("GridFindDialog"));
+        d->setWindowTitle(QStringLiteral("Find"));
+        auto* lay = new QGridLayout(d);
+        auto* text = new QLineEdit(d);
+        text->setObjectName(QStringLiteral("FindText"));
+        auto* colBox = new QComboBox(d);
+        colBox->setObjectName(QStringLiteral("FindColumn"));
+        auto* partial = new QCheckBox(QStringLiteral("Partial match"), d);
+        partial->setObjectName(QStringLiteral("FindPartial"));
+        partial->setChecked(true);
+        auto* cs = new QCheckBox(QStringLiteral("Case sensitive"), d);
+        cs->setObjectName(QStringLiteral("FindCase"));
+        auto* next = new QPushButton(QStringLiteral("Find next"), d);
+        next->setObjectName(QStringLiteral("FindNext"));
+        next->setDefault(true);
+        auto* close = new QPushButton(QStringLiteral("Close"), d);
+        close->setObjectName(QStringLiteral("FindClose"));
+        lay->addWidget(new QLabel(QStringLiteral("Text"), d), 0, 0);
+        lay->addWidget(text, 0, 1);
+        lay->addWidget(new QLabel(QStringLiteral("Column"), d), 1, 0);
+        lay->addWidget(colBox, 1, 1);
+        lay->addWidget(partial, 2, 1);
+        lay->addWidget(cs, 3, 1);
+        lay->addWidget(next, 0, 2);
+        lay->addWidget(close, 1, 2);
+        connect(close, &QPushButton::clicked, d, &QDialog::hide);
+        connect(next, &QPushButton::clicked, this, [this, text, colBox, partial, cs] {
+            const int col = colBox->currentData().toInt();
+            if (!findNext(text->text(), col, partial->isChecked(), cs->isChecked()))
+                ShowMessage(QStringLiteral("'%1' not found.").arg(text->text()));
+        });
+        findDialog_ = d;
+    }
+    auto* colBox = findDialog_->findChild<QComboBox*>(QStringLiteral("FindColumn"));
+    colBox->clear();
+    const int cur = currentColumn();
+    for (int c = 0; c < columnCount(); ++c) {
+        if (!columns_[c]->visible_) continue;
+        colBox->addItem(columns_[c]->titleLevels().join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')), c);
+        if (c == cur) colBox->setCurrentIndex(colBox->count() - 1);
+    }
+    findDialog_->show();
+    findDialog_->raise();
+    findDialog_->findChild<QLineEdit*>(QStringLiteral("FindText"))->setFocus();
+    return findDialog_;
 }
 
 DataGrid::~DataGrid() {
@@ -762,13 +983,8 @@ void DataGrid::setDataSource(DataSource* s) {
     source_ = s;
     ds_ = s ? s->DataSet() : nullptr;
     if (s) {
-        dsConns_ << connect(s, &DataSource::dataSetChanged, this, [this] {
-            ClientDataSet* ds = source_ ? source_->DataSet() : nullptr;
-            QPointer<DataSource> keep = source_;
-            source_ = nullptr;
-            setDataSource(keep);
-            Q_UNUSED(ds);
-        });
+        // Another dataset on the source: bind again.
+        dsConns_ << connect(s, &DataSource::dataSetChanged, this, [this] { setDataSource(source_); });
         if (ClientDataSet* ds = ds_) {
             dsConns_ << connect(ds, &ClientDataSet::layoutChanged, this, [this] {
                 rebind();
@@ -776,10 +992,12 @@ void DataGrid::setDataSource(DataSource* s) {
                 model_->refreshRows();
                 footersDirty_ = true;
                 footer_->update();
+                fitRowHeights();
                 syncFromDataSet();
             });
             dsConns_ << connect(ds, &ClientDataSet::dataChanged, this, [this](Field*) {
                 if (ds_) model_->refreshRow(ds_->currentRow());
+                if (autoRowHeight_) fitRowHeights();
                 footersDirty_ = true;
                 footer_->update();
             });
@@ -927,11 +1145,8 @@ void DataGrid::rebind() {
 }
 
 void DataGrid::applyLayout() {
-    if (model_->columnCount() != columnCount()) {
-        QModelIndex cur = currentIndex();
-        model_->hardReset();
-        Q_UNUSED(cur);
-    }
+    const bool reset = model_->columnCount() != columnCount();
+    if (reset) model_->hardReset();
     const bool blocked = header_->blockSignals(true);
     for (int c = 0; c < columnCount(); ++c) {
         GridColumn& col = *columns_[c];
@@ -946,6 +1161,8 @@ void DataGrid::applyLayout() {
     viewport()->update();
     footer_->update();
     if (frozenView_) setupFrozen();
+    fitRowHeights();
+    if (reset) syncFromDataSet();
 }
 
 void DataGrid::applyEditTriggers() {
@@ -1084,7 +1301,11 @@ QString DataGrid::cellText(int row, int col) const {
 CellParams DataGrid::cellParams(int row, int col) const {
     CellParams cp;
     GridColumn& c = *columns_[col];
-    cp.text = displayText(row, col);
+    try {
+        cp.text = displayText(row, col);
+    } catch (const std::exception&) {
+        // A failing OnGetText shows an empty cell, never an error box while painting.
+    }
     cp.background = c.color_;
     cp.foreground = c.fontColor_;
     cp.font = font();
@@ -1127,7 +1348,13 @@ bool DataGrid::editButtonShown(int row, int col) const {
     GridColumn& c = *columns_[col];
     if (!c.editButton_) return false;
     if (!c.editButtonAlways && (!ds_ || ds_->currentRow() != row)) return false;
-    if (c.EditButtonShown) return c.EditButtonShown(c, row);
+    if (c.EditButtonShown) {
+        try {
+            return c.EditButtonShown(c, row);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -1140,75 +1367,142 @@ QRect DataGrid::editButtonRect(const QRect& cell) const {
 void DataGrid::computeFooters() const {
     footersDirty_ = false;
     footerCache_.assign(columns_.size(), QString());
-    if (!ds_ || !ds_->Active()) {
-        for (size_t c = 0; c < columns_.size(); ++c)
-            if (columns_[c]->footerType_ == FooterType::StaticText) footerCache_[c] = columns_[c]->footerValue_;
-        return;
+    for (size_t c = 0; c < columns_.size(); ++c) footerCache_[c] = computeFooter(int(c));
+}
+
+QString DataGrid::computeFooter(int c) const {
+    const GridColumn& col = *columns_[c];
+    const bool active = ds_ && ds_->Active();
+    // A value set by code stands for the computed one.
+    if (col.footerType_ == FooterType::StaticText || !col.footerValue_.isEmpty() || !active)
+        return col.footerType_ == FooterType::StaticText || !col.footerValue_.isEmpty() ? col.footerValue_ : QString();
+    int fi = col.fieldIndex_;
+    if (!col.footerField_.isEmpty()) {
+        Field* f = ds_->FindField(col.footerField_);
+        fi = f ? f->Index() : -1;
     }
+    QString fmt = col.footerFormat_;
+    if (fmt.isEmpty()) fmt = col.displayFormat_;
+    if (fmt.isEmpty() && fi >= 0) fmt = ds_->Fields(fi)->DisplayFormat;
     const int n = ds_->RecordCount();
-    for (size_t c = 0; c < columns_.size(); ++c) {
-        const GridColumn& col = *columns_[c];
-        int fi = col.fieldIndex_;
-        if (!col.footerField_.isEmpty()) {
-            Field* f = ds_->FindField(col.footerField_);
-            fi = f ? f->Index() : -1;
-        }
-        QString fmt = col.footerFormat_;
-        if (fmt.isEmpty()) fmt = col.displayFormat_;
-        if (fmt.isEmpty() && fi >= 0) fmt = ds_->Fields(fi)->DisplayFormat;
-        switch (col.footerType_) {
-        case FooterType::None:
-            break;
-        case FooterType::StaticText:
-            footerCache_[c] = col.footerValue_;
-            break;
-        case FooterType::Count:
-            footerCache_[c] = col.footerFormat_.isEmpty() ? QString::number(n) : FormatFloat(col.footerFormat_, n);
-            break;
-        case FooterType::Sum:
-        case FooterType::Avg: {
-            if (fi < 0) break;
-            double sum = 0;
-            int cnt = 0;
-            for (int r = 0; r < n; ++r) {
-                const QVariant v = ds_->valueAt(r, fi);
-                if (!v.isValid() || v.isNull()) continue;
-                sum += v.toDouble();
-                ++cnt;
-            }
-            const double val = col.footerType_ == FooterType::Sum ? sum : (cnt ? sum / cnt : 0.0);
-            footerCache_[c] = fmt.isEmpty() ? FloatToStr(val) : FormatFloat(fmt, val);
-            break;
-        }
-        case FooterType::FieldValue: {
-            if (fi < 0) break;
-            const int r = ds_->currentRow();
-            if (r < 0) break;
+    switch (col.footerType_) {
+    case FooterType::None:
+    case FooterType::StaticText:
+        return QString();
+    case FooterType::Count:
+        return col.footerFormat_.isEmpty() ? QString::number(n) : FormatFloat(col.footerFormat_, n);
+    case FooterType::Sum:
+    case FooterType::Avg: {
+        if (fi < 0) return QString();
+        double sum = 0;
+        int cnt = 0;
+        for (int r = 0; r < n; ++r) {
             const QVariant v = ds_->valueAt(r, fi);
-            footerCache_[c] = (v.isValid() && !v.isNull()) ? FormatVariant(v, fmt) : QString();
-            break;
+            if (!v.isValid() || v.isNull()) continue;
+            sum += v.toDouble();
+            ++cnt;
         }
-        }
-        // A value set by code stands for the computed one.
-        if (col.footerType_ != FooterType::StaticText && col.footerType_ != FooterType::None &&
-            !col.footerValue_.isEmpty())
-            footerCache_[c] = col.footerValue_;
-        else if (col.footerType_ == FooterType::None && !col.footerValue_.isEmpty())
-            footerCache_[c] = col.footerValue_;
+        const double val = col.footerType_ == FooterType::Sum ? sum : (cnt ? sum / cnt : 0.0);
+        return fmt.isEmpty() ? FloatToStr(val) : FormatFloat(fmt, val);
     }
+    case FooterType::FieldValue: {
+        const int r = ds_->currentRow();
+        if (fi < 0 || r < 0) return QString();
+        const QVariant v = ds_->valueAt(r, fi);
+        return (v.isValid() && !v.isNull()) ? FormatVariant(v, fmt) : QString();
+    }
+    }
+    return QString();
 }
 
 QString DataGrid::footerText(int col) const {
     if (col < 0 || col >= columnCount()) return QString();
     if (footersDirty_ || footerCache_.size() != columns_.size()) computeFooters();
     // Field-value footers follow the current row.
-    if (columns_[col]->footerType_ == FooterType::FieldValue) computeFooters();
+    if (columns_[col]->footerType_ == FooterType::FieldValue) return computeFooter(col);
     return footerCache_[col];
 }
 
 void DataGrid::refreshFooters() {
     footersDirty_ = true;
     footer_->update();
+}
+
+// Column filter ------------------------------------------------------------
+
+void DataGrid::setColumnFilter(int col, const QVariantList& values) {
+    column(col).filter_ = values;
+    filterText_.clear();
+    guarded(this, [&] { applyFilter(); });
+}
+
+QVariantList DataGrid::columnFilter(int col) const {
+    return (col >= 0 && col < columnCount()) ? columns_[col]->filter_ : QVariantList();
+}
+
+void DataGrid::clearColumnFilters() {
+    for (auto& c : columns_) c->filter_.clear();
+    filterText_.clear();
+    guarded(this, [&] { applyFilter(); });
+}
+
+QVariantList DataGrid::columnFilterChoices(int col, int limit) const {
+    QVariantList out;
+    if (!ds_ || col < 0 || col >= columnCount() || columns_[col]->fieldIndex_ < 0) return out;
+    const int fi = columns_[col]->fieldIndex_;
+    QSet<QString> seen;
+    const int n = ds_->RecordCount();
+    for (int r = 0; r < n && out.size() < limit; ++r) {
+        const QVariant v = ds_->valueAt(r, fi);
+        if (!v.isValid() || v.isNull()) continue;
+        const QString key = v.toString();
+        if (seen.contains(key)) continue;
+        seen.insert(key);
+        out << v;
+    }
+    std::sort(out.begin(), out.end(), [](const QVariant& a, const QVariant& b) {
+        return QVariant::compare(a, b) == QPartialOrdering::Less;
+    });
+    return out;
+}
+
+QString DataGrid::filterText() const {
+    if (!filterText_.isEmpty()) return filterText_;   // copied from another grid
+    QStringList parts;
+    for (const auto& c : columns_) {
+        if (c->filter_.isEmpty() || c->fieldName_.isEmpty()) continue;
+        Field* f = c->field();
+        QStringList ors;
+        for (const QVariant& v : c->filter_) {
+            QString lit;
+            if (!v.isValid() || v.isNull()) lit = QStringLiteral("NULL");
+            else if (f && gridIsNumericType(f->DataType())) lit = FloatToStr(v.toDouble());
+            else if (v.typeId() == QMetaType::QDate) lit = QLatin1Char('\'') + v.toDate().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+            else if (v.typeId() == QMetaType::QDateTime)
+                lit = QLatin1Char('\'') + v.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + QLatin1Char('\'');
+            else lit = QuotedStr(v.toString());
+            ors << c->fieldName_ + QStringLiteral(" = ") + lit;
+        }
+        parts << (ors.size() == 1 ? ors.first() : QLatin1Char('(') + ors.join(QStringLiteral(" or ")) + QLatin1Char(')'));
+    }
+    return parts.join(QStringLiteral(" and "));
+}
+
+void DataGrid::setFilterText(const QString& text) {
+    for (auto& c : columns_) c->filter_.clear();
+    filterText_ = text;
+    guarded(this, [&] { applyFilter(); });
+}
+
+void DataGrid::applyFilter() {
+    if (ds_) {
+        const QString t = filterText();
+        ds_->setFilterText(t);
+        ds_->setFiltered(!t.isEmpty() || bool(ds_->OnFilterRecord));
+    }
+    footersDirty_ = true;
+    header_->viewport()->update();
+    if (OnFilterChanged) OnFilterChanged(*this);
 }
 
 // Dataset <-> view --------------------------------------------------------
@@ -1351,6 +1645,10 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
     if (OnKeyDown) {
         OnKeyDown(*this, key, e->modifiers());
         if (key == 0) return;
+    }
+    if (key == Qt::Key_F && (e->modifiers() & Qt::ControlModifier)) {
+        showFindDialog();
+        return;
     }
     std::unique_ptr<QKeyEvent> replaced;
     if (OnKeyPress && !e->text().isEmpty() && e->text().at(0) != QLatin1Char('\t')) {

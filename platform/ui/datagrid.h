@@ -112,8 +112,10 @@ public:
     QString hint() const { return hint_; }
     void setHint(const QString& h) { hint_ = h; }          // cell tool tip
     QString titleHint() const { return titleHint_; }
-    void setTitleHint(const QString& h) { titleHint_ = h; } // title tool tip (may hold line breaks)
+    void setTitleHint(const QString& h);                    // title tool tip; "\r\n" / "\n" break lines
     bool wordWrap = false;                                  // wrap long text in the cell (memo columns)
+    // Equal neighbouring rows drawn as one cell: text once, no grid line between them.
+    bool mergeEqualCells = false;
 
     // Editors
     ColumnEditor editor() const { return editor_; }
@@ -172,6 +174,7 @@ private:
     QString footerValue_, footerFormat_, footerField_;
     SortMarker sortMarker_ = SortMarker::None;
     int fieldIndex_ = -1;    // cached, -1 unbound
+    QVariantList filter_;    // column filter values
     bool autoCreated_ = false;
 };
 
@@ -227,6 +230,23 @@ public:
     void setRowHeight(int h);
     void setShowRowNumbers(bool b);                             // row-number indicator column
     void setTitleHeightLines(int lines);                        // minimum lines per title level
+    // Rows grow to fit the wrapped text of wordWrap (memo) columns (opt-in).
+    void setAutoRowHeight(bool b);
+    bool autoRowHeight() const { return autoRowHeight_; }
+    void fitRowHeights();
+    int rowHeightOf(int row) const { return rowHeight(row); }
+    // The user may drag columns to another place; column(i) follows the new order.
+    // Widths can always be changed by dragging a title's edge.
+    void setColumnsMovable(bool b);
+    std::function<void(DataGrid&, int from, int to)> OnColumnMoved;
+    // Vertical merge: the cell continues the equal one above it.
+    bool mergedWithPrevious(int row, int col) const;
+    // Find (Ctrl+F opens the dialog): the next row whose shown text in column
+    // col matches, after the current one and then from the top; moves the record.
+    bool findNext(const QString& text, int col, bool partial = true, bool caseSensitive = false);
+    class QDialog* showFindDialog();
+    class QDialog* findDialog() const { return findDialog_; }
+    QString titleHintAt(const QPoint& headerPos) const;
 
     // Selection (rows are 0-based visible rows of the dataset)
     // Multi-select: the marked rows, sorted (a plain click marks the clicked row alone);
@@ -239,6 +259,19 @@ public:
     int currentColumn() const;                     // grid column index, -1 when none
     void setCurrentColumn(int col);
 
+    // Column filter: values picked per column (from a title's context menu when
+    // enabled), applied to the dataset as filter text; forms append filterText()
+    // to server queries and copy it to other grids with setFilterText.
+    void setColumnFilterEnabled(bool b) { columnFilterEnabled_ = b; }
+    bool columnFilterEnabled() const { return columnFilterEnabled_; }
+    void setColumnFilter(int col, const QVariantList& values);   // empty = none; null value = blanks
+    QVariantList columnFilter(int col) const;
+    QVariantList columnFilterChoices(int col, int limit = 300) const;   // distinct values shown
+    void clearColumnFilters();
+    QString filterText() const;                    // "(pline = 'T001' or pline = 'T002') and (qty = NULL)"
+    void setFilterText(const QString& text);       // applied as it stands ("" clears)
+    std::function<void(DataGrid&)> OnFilterChanged;
+
     // Text as shown (exports, tests)
     QString cellText(int row, int col) const;
     QString footerText(int col) const;
@@ -246,10 +279,12 @@ public:
     int headerLevels() const;
     QList<HeaderCell> headerCells() const;
 
-    // Events
+    // Events. Drawing handlers read the painted row through GridRow (the dataset's
+    // current record is not moved while painting).
     std::function<void(DataGrid&, GridColumn&, const GridRow&, CellParams&)> OnGetCellParams;
     std::function<void(DataGrid&, GridColumn&, CellParams&)> OnGetFooterParams;
     std::function<void(DataGrid&, GridColumn&)> OnTitleClick;
+    std::function<void(DataGrid&, const HeaderCell&)> OnBandClick;  // a group title above columns
     std::function<void(DataGrid&)> OnSortMarkingChanged;
     std::function<void(DataGrid&, QChar& key)> OnKeyPress;           // key = QChar() swallows it
     std::function<void(DataGrid&, int& key, Qt::KeyboardModifiers)> OnKeyDown;  // key = 0 swallows
@@ -286,6 +321,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void updateGeometries() override;
+    void paintEvent(QPaintEvent* e) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     void scrollContentsBy(int dx, int dy) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -307,6 +343,7 @@ private:
     void titleClick(int col);
     void applySortMarkers();
     void computeFooters() const;
+    QString computeFooter(int col) const;
     bool tryAppend();
     void deleteCurrent();
     void layoutFooter();
@@ -328,6 +365,9 @@ private:
     bool readOnly_ = false, allowEdit_ = true, allowInsert_ = true, allowAppend_ = true, allowDelete_ = true;
     bool enterAsTab_ = false, multiSelect_ = false, rowSelect_ = false, showFooter_ = false;
     bool alwaysShowEditor_ = false, autoSortMarking_ = false, sortLocal_ = false;
+    bool columnFilterEnabled_ = false;
+    QString filterText_;
+    void applyFilter();
     int frozen_ = 0;
     int syncing_ = 0;
     QList<int> marks_;                 // multi-select marks (sorted)
@@ -336,6 +376,10 @@ private:
     int lastCol_ = -1;
     int editorKeySkip_ = 0;
     bool focusWithin_ = false;            // keys passed on to a new editor skip its hooks
+    bool autoRowHeight_ = false;
+    bool movingBack_ = false;
+    class QDialog* findDialog_ = nullptr;
+    void columnMoved(int from, int to);
 };
 
 using DBGridEh = DataGrid;
@@ -356,6 +400,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool viewportEvent(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 private:
     void ensureLayout() const;
     void buildCells() const;

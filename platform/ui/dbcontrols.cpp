@@ -5,14 +5,13 @@
 #include "platform/ui/messages.h"
 
 #include <QAbstractItemView>
+#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
-const QDate kDbcZeroDate(1899, 12, 30);
-
 QString dbcFieldText(Field* f) {
     if (!f || f->IsNull()) return QString();
     return f->AsString();
@@ -28,8 +27,10 @@ void FieldLink::setDataSource(DataSource* s) {
     disconnect(c1_);
     disconnect(c2_);
     disconnect(c3_);
+    disconnect(c4_);
     src_ = s;
     if (s) {
+        c4_ = connect(s, &DataSource::updateRecord, this, [this] { updateRecord(); });
         c1_ = connect(s, &DataSource::recordChanged, this, [this](Field* f) {
             if (writing_) return;
             if (!f || f == field()) reload();
@@ -89,8 +90,114 @@ bool FieldLink::writeText(const QString& text) {
     return ok;
 }
 
+namespace {
+// Links holding typed text not yet written to their field.
+QList<QPointer<FieldLink>>& dbcPendingLinks() {
+    static QList<QPointer<FieldLink>> links;
+    return links;
+}
+}  // namespace
+
+void CommitPendingEdits(QWidget* w) {
+    static bool busy = false;
+    QList<QPointer<FieldLink>>& links = dbcPendingLinks();
+    if (links.isEmpty() || busy) return;
+    busy = true;
+    QWidget* win = w ? w->window() : nullptr;
+    const QList<QPointer<FieldLink>> now = links;
+    for (const QPointer<FieldLink>& l : now)
+        if (l && (!win || l->control()->window() == win)) l->tryCommit();
+    links.removeAll(QPointer<FieldLink>());
+    busy = false;
+}
+
+void FieldLink::setModified(bool m) {
+    modified_ = m;
+    QList<QPointer<FieldLink>>& links = dbcPendingLinks();
+    if (m) {
+        if (!links.contains(this)) links.append(this);
+    } else {
+        links.removeAll(this);
+    }
+}
+
 void FieldLink::reload() {
+    setModified(false);
     if (load_) load_();
+}
+
+bool FieldLink::tryCommit() {
+    if (!modified_ || !UpdateData || !canModify()) return false;
+    writing_ = true;
+    try {
+        UpdateData();
+    } catch (...) {
+        writing_ = false;
+        return false;
+    }
+    writing_ = false;
+    reload();
+    return true;
+}
+
+bool FieldLink::beginEdit() {
+    if (!canModify()) return false;
+    ClientDataSet* ds = src_->DataSet();
+    if (ds->State() != DataSetState::Browse) return true;
+    writing_ = true;
+    const bool ok = guarded(control_, [&] { ds->Edit(); });
+    writing_ = false;
+    return ok && ds->State() != DataSetState::Browse;
+}
+
+void FieldLink::storeValue(const QVariant& v) {
+    Field* f = field();
+    if (!f) return;
+    ClientDataSet* ds = src_->DataSet();
+    if (ds->State() == DataSetState::Browse) ds->Edit();
+    f->setValue(v);
+}
+
+void FieldLink::storeText(const QString& text) {
+    Field* f = field();
+    if (!f) return;
+    ClientDataSet* ds = src_->DataSet();
+    if (ds->State() == DataSetState::Browse) ds->Edit();
+    const FieldType t = f->DataType();
+    if (text.isEmpty() && t != FieldType::String && t != FieldType::Memo) f->Clear();
+    else f->setText(text);
+}
+
+bool FieldLink::commit() {
+    if (!modified_ || !UpdateData) return true;
+    if (!canModify()) {
+        reload();
+        return false;
+    }
+    dbcPendingLinks().removeAll(this);   // not again through guarded()
+    writing_ = true;
+    const bool ok = guarded(control_, [&] { UpdateData(); });
+    writing_ = false;
+    if (!ok) {
+        setModified(true);      // the typed text stays for the user to mend
+        return false;
+    }
+    reload();
+    return true;
+}
+
+void FieldLink::updateRecord() {
+    if (!modified_ || !UpdateData || !field()) return;
+    // Errors go to whoever posts (their error box); the text stays.
+    writing_ = true;
+    try {
+        UpdateData();
+    } catch (...) {
+        writing_ = false;
+        throw;
+    }
+    writing_ = false;
+    setModified(false);
 }
 
 // ---------------------------------------------------------------- plain helpers
@@ -156,14 +263,15 @@ void UpperComboBox::showPopup() {
 DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     setCalendarPopup(true);
-    setMinimumDate(kDbcZeroDate);
+    setMinimumDate(ZeroDateValue());
     setMaximumDate(QDate(9999, 12, 31));
     setSpecialValueText(QStringLiteral(" "));
-    QDateEdit::setDate(kDbcZeroDate);
-    last_ = kDbcZeroDate;
+    QDateEdit::setDate(ZeroDateValue());
+    last_ = ZeroDateValue();
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate& d) {
         if (restoring_) return;
-        if (OnValidate && !IsEmptyDate(d) && !OnValidate(d)) {
+        const bool refused = !IsEmptyDate(d) && ((minDate_.isValid() && d < minDate_) || (OnValidate && !OnValidate(d)));
+        if (refused) {
             restoring_ = true;
             QDateEdit::setDate(last_);
             restoring_ = false;
@@ -175,7 +283,7 @@ DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) {
 
 QDate DateEdit::Date() const {
     const QDate d = date();
-    return IsEmptyDate(d) ? kDbcZeroDate : d;
+    return IsEmptyDate(d) ? ZeroDateValue() : d;
 }
 
 void DateEdit::setDate2(const QDate& d) {
@@ -191,12 +299,12 @@ bool DateEdit::isEmpty() const { return date() == minimumDate() || IsEmptyDate(d
 void DateEdit::clear() { setDate2(QDate()); }
 
 double DateEdit::DateValue() const {
-    return isEmpty() ? 0.0 : double(kDbcZeroDate.daysTo(date()));
+    return isEmpty() ? 0.0 : double(ZeroDateValue().daysTo(date()));
 }
 
 void DateEdit::setMinDate(const QDate& d) {
-    // The minimum stays the empty value; a later minimum is checked on change.
-    Q_UNUSED(d);
+    // The widget's own minimum stays the empty value; dates before d are refused.
+    minDate_ = d;
 }
 
 void DateEdit::keyPressEvent(QKeyEvent* e) {
@@ -207,6 +315,60 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
     QDateEdit::keyPressEvent(e);
 }
 
+NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* v = new QDoubleValidator(this);
+    v->setLocale(QLocale::c());
+    v->setNotation(QDoubleValidator::StandardNotation);
+    setValidator(v);
+    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
+        bool ok = false;
+        const double d = QLocale::c().toDouble(t, &ok);
+        value_ = ok ? d : 0.0;
+        emit valueChanged(value_);
+    });
+    showValue();
+}
+
+void NumberEdit::setValue(double v) {
+    value_ = v;
+    showValue();
+    emit valueChanged(v);
+}
+
+void NumberEdit::setDisplayFormat(const QString& f) {
+    format_ = f;
+    showValue();
+}
+
+void NumberEdit::showValue() {
+    const bool blk = blockSignals(true);
+    if (hasFocus() || format_.isEmpty()) {
+        // No validator in the way while the formatted text is replaced.
+        const QValidator* v = validator();
+        setValidator(nullptr);
+        setText(FloatToStr(value_));
+        setValidator(v);
+    } else {
+        const QValidator* v = validator();
+        setValidator(nullptr);
+        setText(FormatFloat(format_, value_));
+        setValidator(v);
+    }
+    blockSignals(blk);
+}
+
+void NumberEdit::focusInEvent(QFocusEvent* e) {
+    QLineEdit::focusInEvent(e);
+    showValue();
+    selectAll();
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    showValue();
+}
+
 SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     setRange(0, 100);
 }
@@ -215,9 +377,24 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
 
 DBEdit::DBEdit(QWidget* parent) : UpperEdit(parent), link_(this, [this] { load(); }) {
     case_ = CharCase::Normal;
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (ReadOnly || !link_.writeText(t)) load();
+    link_.UpdateData = [this] { link_.storeText(text()); };
+    connect(this, &QLineEdit::textEdited, this, [this](const QString&) {
+        if (ReadOnly || !link_.beginEdit()) {
+            link_.reload();
+            return;
+        }
+        link_.setModified(true);
     });
+    connect(this, &QLineEdit::editingFinished, this, [this] {
+        finished_ = true;
+        link_.commit();
+    });
+}
+
+void DBEdit::focusOutEvent(QFocusEvent* e) {
+    finished_ = false;
+    UpperEdit::focusOutEvent(e);
+    if (!finished_) link_.commit();
 }
 
 QString DBEdit::displayFormatText() const {
@@ -233,24 +410,37 @@ void DBEdit::load() {
         setText(t);
         if (hasFocus()) setCursorPosition(std::min(pos, int(t.size())));
     }
-    setReadOnly(ReadOnly || (f && (f->ReadOnly || f->Calculated)));
+    // A read-only set in the .ui (or by code) stays whatever the field allows.
+    if (isReadOnly() != appliedReadOnly_) designReadOnly_ = isReadOnly();
+    appliedReadOnly_ = ReadOnly || designReadOnly_ || (f && (f->ReadOnly || f->Calculated));
+    setReadOnly(appliedReadOnly_);
 }
 
 DBMemo::DBMemo(QWidget* parent) : QPlainTextEdit(parent), link_(this, [this] { load(); }) {
+    link_.UpdateData = [this] { link_.storeText(toPlainText()); };
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (link_.isWriting() || signalsBlocked()) return;
+        if (link_.isWriting() || loading_ || signalsBlocked()) return;
         Field* f = link_.field();
-        if (!f || dbcFieldText(f) == toPlainText()) return;
-        if (ReadOnly || !link_.writeText(toPlainText())) load();
+        if (!f || (!link_.modified() && dbcFieldText(f) == toPlainText())) return;
+        if (ReadOnly || !link_.beginEdit()) {
+            link_.reload();
+            return;
+        }
+        link_.setModified(true);
     });
+}
+
+void DBMemo::focusOutEvent(QFocusEvent* e) {
+    QPlainTextEdit::focusOutEvent(e);
+    link_.commit();
 }
 
 void DBMemo::load() {
     const QString t = dbcFieldText(link_.field());
     if (t != toPlainText()) {
-        const bool b = blockSignals(true);
+        loading_ = true;
         setPlainText(t);
-        blockSignals(b);
+        loading_ = false;
     }
 }
 
@@ -283,24 +473,43 @@ void DBCheckBox::load() {
 
 DBComboBox::DBComboBox(QWidget* parent) : UpperComboBox(parent), link_(this, [this] { load(); }) {
     setCharCase(CharCase::Normal);
+    link_.UpdateData = [this] {
+        const QVariant v = current();
+        if (v.isValid()) link_.storeText(v.toString());
+    };
+    // A picked item is written at once; typed text when the control is left.
     connect(this, &QComboBox::currentIndexChanged, this, [this](int) { store(); });
     connect(this, &QComboBox::editTextChanged, this, [this](const QString&) {
-        if (lineEdit() && lineEdit()->hasFocus()) store();
+        if (signalsBlocked() || link_.isWriting() || !lineEdit() || !lineEdit()->hasFocus()) return;
+        if (ReadOnly || !link_.beginEdit()) {
+            link_.reload();
+            return;
+        }
+        link_.setModified(true);
     });
+    if (lineEdit()) connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { link_.commit(); });
+}
+
+void DBComboBox::focusOutEvent(QFocusEvent* e) {
+    UpperComboBox::focusOutEvent(e);
+    link_.commit();
+}
+
+QVariant DBComboBox::current() const {
+    if (!Values.isEmpty()) {
+        const int i = currentIndex();
+        if (i < 0 || i >= Values.size()) return QVariant();
+        return Values.at(i);
+    }
+    return currentText();
 }
 
 void DBComboBox::store() {
     if (signalsBlocked() || link_.isWriting()) return;
     Field* f = link_.field();
     if (!f) return;
-    QVariant v;
-    if (!Values.isEmpty()) {
-        const int i = currentIndex();
-        if (i < 0 || i >= Values.size()) return;
-        v = Values.at(i);
-    } else {
-        v = currentText();
-    }
+    const QVariant v = current();
+    if (!v.isValid()) return;
     if (dbcFieldText(f) == v.toString()) return;
     if (ReadOnly || !link_.writeText(v.toString())) load();
 }
@@ -378,14 +587,28 @@ void DBLookupComboBox::load() {
 }
 
 DBDateEdit::DBDateEdit(QWidget* parent) : DateEdit(parent), link_(this, [this] { load(); }) {
+    // Typed dates reach the field on Enter, on exit or when the dataset posts.
+    setKeyboardTracking(false);
+    link_.UpdateData = [this] {
+        interpretText();
+        link_.storeValue(isEmpty() ? QVariant() : QVariant(date()));
+    };
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
+        if (ReadOnly || !link_.beginEdit()) {
+            link_.reload();
+            return;
+        }
+        link_.setModified(true);
+    });
     connect(this, &QDateEdit::dateChanged, this, [this](const QDate&) {
         if (signalsBlocked() || link_.isWriting()) return;
         Field* f = link_.field();
         if (!f) return;
         const QVariant v = isEmpty() ? QVariant() : QVariant(date());
         const QDate cur = f->AsDate();
-        if ((isEmpty() && !cur.isValid()) || (!isEmpty() && cur == date())) return;
+        if ((isEmpty() && !cur.isValid()) || (!isEmpty() && cur == date())) { link_.setModified(false); return; }
         if (ReadOnly || !link_.write(v)) load();
+        else link_.setModified(false);
     });
 }
 
@@ -398,11 +621,24 @@ void DBDateEdit::load() {
 
 DBSpinEdit::DBSpinEdit(QWidget* parent) : SpinEdit(parent), link_(this, [this] { load(); }) {
     setRange(-2147483647, 2147483647);
+    setKeyboardTracking(false);
+    link_.UpdateData = [this] {
+        interpretText();
+        link_.storeValue(value());
+    };
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) {
+        if (ReadOnly || !link_.beginEdit()) {
+            link_.reload();
+            return;
+        }
+        link_.setModified(true);
+    });
     connect(this, &QSpinBox::valueChanged, this, [this](int v) {
         if (signalsBlocked() || link_.isWriting()) return;
         Field* f = link_.field();
-        if (!f || (!f->IsNull() && f->AsInteger() == v)) return;
+        if (!f || (!f->IsNull() && f->AsInteger() == v)) { link_.setModified(false); return; }
         if (ReadOnly || !link_.write(v)) load();
+        else link_.setModified(false);
     });
 }
 

@@ -7,8 +7,10 @@
 //   ui->DBEdit1->setDataSource(DataSource1);
 //   ui->DBEdit1->setDataField("linename");
 //
-// Typing writes into the field at once (the dataset goes into Edit when the
-// source's AutoEdit is on); moving the dataset reloads the control.
+// Typing puts the dataset into Edit (the source's AutoEdit) and marks the
+// control modified; the text reaches the field when the control is left, on
+// Enter, and whenever the dataset posts (so a conversion error shows then).
+// Moving the dataset reloads the control.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,14 +48,27 @@ public:
     bool write(const QVariant& v);
     bool writeText(const QString& text);      // through Field::setText
     bool isWriting() const { return writing_; }
-    void reload();
+    void reload();                            // shows the field again; drops pending text
+
+    // Deferred typing.
+    bool beginEdit();                         // Browse -> Edit (AutoEdit); false: may not modify
+    void setModified(bool m);
+    bool modified() const { return modified_; }
+    bool commit();                            // writes pending text now; error box on failure
+    void storeText(const QString& text);      // Field::setText, empty clears non-strings; throws
+    void storeValue(const QVariant& v);       // Field::setValue; throws
+    std::function<void()> UpdateData;         // the control's value into the field (throws)
+    bool tryCommit();                         // as commit, silently; an error keeps the text pending
+    QWidget* control() const { return control_; }
 private:
+    void updateRecord();
     QWidget* control_;
     std::function<void()> load_;
     QPointer<DataSource> src_;
     QString field_;
     bool writing_ = false;
-    QMetaObject::Connection c1_, c2_, c3_;
+    bool modified_ = false;
+    QMetaObject::Connection c1_, c2_, c3_, c4_;
 };
 
 #define MEROVAN_DB_BINDING                                                                  \
@@ -111,13 +126,14 @@ public:
     // Old test "date > 0": days since 1899-12-30 (0 when empty).
     double DateValue() const;
     void setMaxDate(const QDate& d) { setMaximumDate(d); }
-    void setMinDate(const QDate& d);
+    void setMinDate(const QDate& d);            // earlier dates are refused (empty stays allowed)
     // Veto a picked date (e.g. not a Sunday): return false to restore the old one.
     std::function<bool(const QDate&)> OnValidate;
 protected:
     void keyPressEvent(QKeyEvent* e) override;
 private:
     QDate last_;
+    QDate minDate_;
     bool restoring_ = false;
 };
 
@@ -131,6 +147,27 @@ public:
     void setMaxValue(int v) { setMaximum(v); }
 };
 
+// Number (currency) edit: plain digits while focused, the display format otherwise.
+class NumberEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString DisplayFormat READ displayFormat WRITE setDisplayFormat)
+public:
+    explicit NumberEdit(QWidget* parent = nullptr);
+    double Value() const { return value_; }
+    void setValue(double v);
+    QString displayFormat() const { return format_; }
+    void setDisplayFormat(const QString& f);       // e.g. "#,0.00"
+signals:
+    void valueChanged(double v);
+protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+private:
+    void showValue();
+    double value_ = 0;
+    QString format_;
+};
+
 class DBEdit : public UpperEdit {
     Q_OBJECT
     Q_PROPERTY(QString DataField READ DataField WRITE setDataField)
@@ -138,8 +175,14 @@ class DBEdit : public UpperEdit {
 public:
     explicit DBEdit(QWidget* parent = nullptr);
     QString displayFormatText() const;
+    bool Modified() const { return link_.modified(); }
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
 private:
     void load();
+    bool appliedReadOnly_ = false;   // read-only as last set by load()
+    bool designReadOnly_ = false;    // read-only set in the .ui or by code
+    bool finished_ = false;          // editingFinished seen during focus-out
 };
 
 class DBMemo : public QPlainTextEdit {
@@ -149,8 +192,12 @@ class DBMemo : public QPlainTextEdit {
 public:
     explicit DBMemo(QWidget* parent = nullptr);
     QString Text() const { return toPlainText(); }
+    bool Modified() const { return link_.modified(); }
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
 private:
     void load();
+    bool loading_ = false;
 };
 
 class DBText : public QLabel {
@@ -184,9 +231,12 @@ class DBComboBox : public UpperComboBox {
 public:
     explicit DBComboBox(QWidget* parent = nullptr);
     QStringList Values;                          // optional: value per item
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
 private:
     void load();
     void store();
+    QVariant current() const;
 };
 
 // Combo box listing ListField of a list dataset and writing KeyField into DataField.

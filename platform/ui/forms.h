@@ -73,6 +73,7 @@ public:
     void setBounds(int left, int top, int width, int height);
 
     // Modal use: ShowModal runs until ModalResult is set non-zero or the form closes.
+    // The form is hidden, not freed: the opener deletes it or keeps it in its variable.
     // Under the message service's recording mode the test's modal handler answers.
     int ShowModal();
     int ModalResult() const { return modalResult_; }

@@ -53,6 +53,13 @@ QMessageBox::Icon qtIcon(const QString& icon) {
     return QMessageBox::NoIcon;
 }
 
+// Tests read every record; the running program keeps the last ones only.
+void addMessageRecord(const MessageRecord& rec) {
+    auto& r = msgState().records;
+    r << rec;
+    if (!MessageService::recording() && r.size() > 200) r.removeFirst();
+}
+
 std::optional<QString> nextText(bool* fromQueue) {
     auto& s = msgState();
     if (s.texts.empty()) {
@@ -149,7 +156,7 @@ int MessageService::show(MessageRecord::Kind kind, const QString& caption, const
             answer = firstButtonResult(buttons);
         }
         rec.answer = answer;
-        s.records << rec;
+        addMessageRecord(rec);
         return answer;
     }
     QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton,
@@ -162,8 +169,7 @@ int MessageService::show(MessageRecord::Kind kind, const QString& caption, const
     int answer = results.value(box.clickedButton(), buttons & mbCancel ? mrCancel : mrNone);
     if (answer == mrNone) answer = (buttons & mbNo) ? mrNo : mrOk;
     rec.answer = answer;
-    s.records << rec;
-    if (s.records.size() > 200) s.records.removeFirst();
+    addMessageRecord(rec);
     return answer;
 }
 
@@ -181,7 +187,7 @@ std::optional<int> MessageService::answerModal(TForm& form) {
         if (*r == mrNone) r = form.ModalResult() != mrNone ? form.ModalResult() : mrCancel;
     }
     rec.answer = r.value_or(mrCancel);
-    s.records << rec;
+    addMessageRecord(rec);
     return r;
 }
 
@@ -248,7 +254,7 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
     }
     rec.answer = ok ? mrOk : mrCancel;
     rec.answerText = ok ? result : QString();
-    s.records << rec;
+    addMessageRecord(rec);
     if (ok) value = result;
     return ok;
 }
@@ -301,7 +307,7 @@ QString fileDialog(MessageRecord::Kind kind, QWidget* parent, const QString& tit
     if (kind == MessageRecord::SaveFile) path = withDefaultExt(path, ext);
     rec.answer = path.isEmpty() ? mrCancel : mrOk;
     rec.answerText = path;
-    s.records << rec;
+    addMessageRecord(rec);
     return path;
 }
 }  // namespace

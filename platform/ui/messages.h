@@ -60,6 +60,8 @@ public:
     // Answers for the next boxes (modal results: mrYes, mrNo, mrOk, mrCancel ...).
     static void pushAnswer(int modalResult);
     // Answers for the next input boxes / file dialogs; nullopt = Cancel.
+    // With nothing queued an input box is confirmed with its default text and a
+    // file dialog is cancelled.
     static void pushText(std::optional<QString> text);
     // Answer when the queue is empty: mrNone (the default) = the first button of
     // the box in the order Yes, OK, Abort, Retry ...; else this result.
@@ -117,8 +119,14 @@ QString qtFileFilter(const QString& oldFilter);
 
 // Runs a handler body; an exception ends it and shows the standard error box.
 // ClientDataSet::Abort ends it silently. Returns true when the body completed.
+// Bound controls of w's window write the text typed into them (as leaving them
+// would), so a handler reads what the user sees; a text that does not convert
+// stays pending until the record is posted (dbcontrols.cpp).
+void CommitPendingEdits(QWidget* w);
+
 template <class F>
 bool guarded(QWidget* w, F&& body) {
+    CommitPendingEdits(w);
     try {
         body();
         return true;

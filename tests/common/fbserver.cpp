@@ -101,15 +101,26 @@ bool PrivateFbServer::start(QString* error)
         lock.setStaleLockTime(0);
         lock.lock();
         if (!QFile::exists(secDir + QStringLiteral("/ready"))) {
-            QFile::remove(secDir + QStringLiteral("/security3.fdb"));
-            if (!QFile::copy(QString::fromLatin1(kSecuritySrc), secDir + QStringLiteral("/security3.fdb")))
-                return fail(QStringLiteral("cannot copy security3.fdb"));
-            QFile::setPermissions(secDir + QStringLiteral("/security3.fdb"), QFile::ReadOwner | QFile::WriteOwner);
+            const QString sec = secDir + QStringLiteral("/security3.fdb");
+            QFile::remove(sec);
             writeConf(secDir, 1);
-            QProcess isql;
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("FIREBIRD"), secDir);
             env.insert(QStringLiteral("FIREBIRD_LOCK"), secDir + QStringLiteral("/lock"));
+            // The packaged security database when this user may read it; otherwise
+            // a new one (the Srp plugin makes its tables on the first user).
+            if (!QFile::copy(QString::fromLatin1(kSecuritySrc), sec)) {
+                QProcess create;
+                create.setProcessEnvironment(env);
+                create.start(QStringLiteral("isql-fb"), {QStringLiteral("-q")});
+                create.write(QStringLiteral("create database '%1' user 'SYSDBA';\nquit;\n").arg(sec).toUtf8());
+                create.closeWriteChannel();
+                if (!create.waitForFinished(60000) || !QFile::exists(sec))
+                    return fail(QStringLiteral("cannot make a security database: ") +
+                                QString::fromUtf8(create.readAllStandardError()));
+            }
+            QFile::setPermissions(sec, QFile::ReadOwner | QFile::WriteOwner);
+            QProcess isql;
             isql.setProcessEnvironment(env);
             isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
                                                   secDir + QStringLiteral("/security3.fdb")});

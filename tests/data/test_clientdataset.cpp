@@ -110,7 +110,7 @@ TEST_P(ClientDataSetTest, TypedReadsNullsAndZeroDate)
 TEST_P(ClientDataSetTest, AggregateOverNoRowsIsNull)
 {
     ClientDataSet ds;
-    ds.OpenWith("select max(id) as m, count(*) as c from t_cds where id > :x1", {100});
+    ds.OpenWith("select max(id) as m, count(*) as c from t_cds where id > :x1;\n", {100});
     ASSERT_EQ(ds.RecordCount(), 1);
     EXPECT_TRUE(ds.FieldByName("m")->IsNull());
     EXPECT_EQ(ds.FieldByName("m")->AsInteger() + 1, 1);   // "highest plus one" on an empty table
@@ -135,6 +135,14 @@ TEST_P(ClientDataSetTest, SelectableProcedureAndExecuteProcedure)
     EXPECT_EQ(ex.RowsAffected(), 1);
     EXPECT_EQ(scalar("select s from t_log where n = 7").toString(), "seven");
     EXPECT_EQ(scalar("select qty from t_cds where id = 3").toInt(), 99);
+
+    exec("create or alter procedure sp_twice (n integer) returns (r integer) as begin r = n * 2; end");
+    ClientDataSet out;
+    out.params().CreateParam(FieldType::Integer, "x1").setValue(21);
+    out.params().CreateParam(FieldType::Integer, "r", ::ParamType::Output);
+    out.CommandText = "execute procedure sp_twice(:x1)";
+    out.Execute();
+    EXPECT_EQ(out.ParamByName("r").Value().toInt(), 42);
 
     EXPECT_THROW(ex.ExecuteWith("insert into t_cds (id) values (:x1)", {1}), DataError);   // key clash
     EXPECT_THROW(ds.OpenWith("select * from no_such_table"), DataError);
@@ -341,9 +349,61 @@ TEST_P(ClientDataSetTest, LocateLookupAndIndexes)
     ds.setIndexName("idx1");
     ds.First();
     EXPECT_EQ(ds.FieldByName("name")->AsString(), "beta");   // descending, case-sensitive
+    ds.setIndexFieldNames("name");
+    EXPECT_TRUE(ds.FindKey({"Gamma"}));
+    EXPECT_EQ(ds.FieldByName("id")->AsInteger(), 3);
+    EXPECT_FALSE(ds.FindKey({"Gam"}));
+    ds.FindNearest({"B"});                     // 'Alpha' < 'B' <= 'Gamma' (case-sensitive order)
+    EXPECT_EQ(ds.FieldByName("name")->AsString(), "Gamma");
+    ds.FindNearest({"zzz"});                   // past the end: the last row
+    EXPECT_EQ(ds.FieldByName("name")->AsString(), "beta");
     ds.setIndexFieldNames("");
+    EXPECT_THROW(ds.FindKey({1}), DataError);
     ds.First();
     EXPECT_EQ(ds.FieldByName("id")->AsInteger(), 1);
+}
+
+TEST_P(ClientDataSetTest, NavigationRefreshAndDisabledControls)
+{
+    ClientDataSet ds;
+    int scrolls = 0, layouts = 0;
+    QObject::connect(&ds, &ClientDataSet::scrolled, [&] { ++scrolls; });
+    QObject::connect(&ds, &ClientDataSet::layoutChanged, [&] { ++layouts; });
+    ds.OpenWith("select id from t_cds order by id");
+    EXPECT_TRUE(ds.Bof());
+    ds.MoveBy(2);
+    EXPECT_EQ(ds.RecNo(), 3);
+    ds.MoveBy(10);
+    EXPECT_TRUE(ds.Eof());
+    EXPECT_EQ(ds.RecNo(), 4);
+    ds.Prior();
+    ds.setRecNo(2);
+    EXPECT_EQ(ds.FieldByName("id")->AsInteger(), 2);
+    exec("insert into t_cds (id, name) values (5, 'new')");
+    ds.Refresh();                              // the same text again, the position kept
+    EXPECT_EQ(ds.RecordCount(), 5);
+    EXPECT_EQ(ds.RecNo(), 2);
+
+    ds.DisableControls();
+    const int s0 = scrolls, l0 = layouts;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+    }
+    EXPECT_EQ(scrolls, s0);                    // controls are not told while disabled
+    EXPECT_TRUE(ds.ControlsDisabled());
+    ds.EnableControls();
+    EXPECT_EQ(scrolls, s0 + 1);
+    EXPECT_EQ(layouts, l0 + 1);
+
+    ds.Close();
+    EXPECT_FALSE(ds.Active());
+    ClientDataSet empty;
+    empty.OpenWith("select id from t_cds where id < 0");
+    EXPECT_TRUE(empty.IsEmpty());
+    EXPECT_TRUE(empty.Eof() && empty.Bof());
+    EXPECT_EQ(empty.RecNo(), 0);
+    EXPECT_THROW(empty.Delete(), DataError);
+    empty.Edit();                               // an empty dataset appends
+    EXPECT_EQ(empty.State(), DataSetState::Insert);
 }
 
 TEST_P(ClientDataSetTest, ChangeLogAppliesByKey)

@@ -95,7 +95,9 @@ TEST_F(SchemaInstallTest, InstallsInPhasesAndBringsADatabaseUpToDate)
               "create sequence g_head;\n"
               "create index ix_head_name on t_head (name);\n"
               "insert into t_kind (kind, txt) values (1, 'one');\n");
-    writeFile(root + "/b/010_kinds.sql", "create table t_kind (kind integer not null primary key, txt varchar(10));\n");
+    writeFile(root + "/b/010_kinds.sql", "create table t_kind (kind integer not null primary key, txt varchar(10));\n"
+                                         "create table t_line (id integer not null primary key,\n"
+                                         "  head integer references t_head (id) on delete cascade);\n");
     writeFile(root + "/b/020_procs.sql",
               "SET TERM ^ ;\n"
               "create or alter procedure sp_outer (n integer) returns (r integer) as\n"
@@ -117,6 +119,8 @@ TEST_F(SchemaInstallTest, InstallsInPhasesAndBringsADatabaseUpToDate)
     ASSERT_TRUE(q.exec("insert into t_head (name, kind) values ('x', 1)"));
     EXPECT_EQ(one(db, "select id from t_head").toInt(), 1);
     EXPECT_FALSE(q.exec("insert into t_head (name, kind) values ('y', 9)"));   // the deferred foreign key holds
+    EXPECT_FALSE(q.exec("insert into t_line values (1, 42)"));                  // and the column's own one
+    EXPECT_TRUE(q.exec("insert into t_line values (1, 1)"));
 
     // Unchanged scripts: nothing runs.
     EXPECT_FALSE(SchemaInstaller::install(db, root));

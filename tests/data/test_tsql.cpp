@@ -28,6 +28,15 @@ TEST(TSqlRewrite, FormsOfThePieces)
         {"EXECUTE sp_upd @p1='a', @p2=2", "execute procedure sp_upd 'a', 2"},
         {"select getdate()", "select current_timestamp from rdb$database"},
         {"select * from t with (nolock) where a = N'x'", "select * from t  where a = 'x'"},
+        {"select cast(max(substring(act_log,6,3)) as int) as x1 from quorindb..tbl_cp_mailhead where act_log like 'A%'",
+         "select cast(max(substring(act_log from 6 for 3)) as int) as x1 from tbl_cp_mailhead where act_log like 'A%'"},
+        {"select * from quoringdb..tbl_cmpproj_list where datepart(year,cmpdt)=:x1",
+         "select * from tbl_cmpproj_list where extract(year from cmpdt)=:x1"},
+        {"exec quorindb..sp_merovan_wfdeploy0 :x1,:x2", "execute procedure sp_merovan_wfdeploy0 :x1,:x2"},
+        {"select * from [quorin.rwo1]..view_woc_rwo where isnull(bulkqty,0)>0",
+         "select * from view_woc_rwo where coalesce(bulkqty,0)>0"},
+        {"select rtrim(usr), ltrim(rtrim(x)) from [Sys.Authority].dbo.sysuseinfo",
+         "select trim(trailing from usr), trim(leading from trim(trailing from x)) from sysuseinfo"},
         // Literals are left alone.
         {"insert into t (s) values ('quorindb..x [a] top 5 getdate() isnull(')",
          "insert into t (s) values ('quorindb..x [a] top 5 getdate() isnull(')"},
@@ -81,7 +90,7 @@ TEST_P(AdoLinkTest, StatementsOfThePiecesRunOnTheMakerDatabase)
     }
     q.Close();
     q.SQL.Clear();
-    q.SQL.Add("select top 1 usr, isnull(qty, 0) as qty, datepart(year, stamp) as y");
+    q.SQL.Add("select top 1 rtrim(usr) as usr, isnull(qty, 0) as qty, datepart(year, stamp) as y");
     q.SQL.Add("from [quorin.talvex.wp].dbo.t_h1_useinfo where usr = :usr order by id");
     q.Parameters().CreateParam(FieldType::String, "usr").setValue("ann");
     q.Open();

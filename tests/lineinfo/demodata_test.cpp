@@ -35,7 +35,10 @@ TEST_F(LineInfoTest, DemoLinesAgreeWithTheRules)
     }
     plants.sort();
     EXPECT_EQ(plants, QStringList({"KB", "SL"}));
-    // a KB working day has 20 sections, an SL day 23 plus 2 of chase time
-    EXPECT_EQ(db("select first 1 secto from week52 where line='T101K' and wday='W'").toDouble(), 20);
-    EXPECT_EQ(db("select first 1 secto + osect from week52 where line='T001U' and wday='W'").toDouble(), 25);
+    // line days follow the plant's factory calendar where it has the day
+    for (const char* line : {"T001U", "T101K"})
+        EXPECT_EQ(db(QString("select count(*) from week52 w join tplant_wk52 f on f.tplant=w.tplant and f.opt_c=1 and f.date1=w.date1 "
+                             "where w.line='%1' and ((f.wday='WD' and f.secto>0 and w.secto<>f.sectt+f.sectt1+f.sectc) "
+                             "or (f.wday in ('RDF','RDS') and w.wday<>'S') or (f.wday='H' and w.wday<>'H') or w.wkno<>f.wkno)")
+                         .arg(line)).toInt(), 0) << line;
 }

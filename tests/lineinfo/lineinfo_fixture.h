@@ -73,6 +73,7 @@ protected:
             QTest::keyClick(e, Qt::Key_Delete);
         else
             QTest::keyClicks(e, text);
+        QTest::keyClick(e, Qt::Key_Return);   // typed text reaches the field on Enter / exit
     }
 
     QString shown(const QString& field)

@@ -269,6 +269,16 @@ TEST_F(LineInfoTest, PageChangesShowTheSettingAndReloadTheGsdWorkforce)
     // rows are neither added nor removed in the grid
     EXPECT_FALSE(ctl<DataGrid>(f, "cxGrid1")->allowAppend());
     EXPECT_FALSE(ctl<DataGrid>(f, "cxGrid1")->allowDelete());
+
+    // an edit left unposted on page 2 is not saved by closing the form
+    ASSERT_TRUE(f->tblline_wf->Locate("seq", 2));
+    const double before = db("select a01 from tbl_line_wf where seq=2").toDouble();
+    f->tblline_wf->Edit();
+    f->tblline_wf->FieldByName("a01")->setAsFloat(before + 7);
+    f->Close();
+    settle();
+    EXPECT_FALSE(frmlineinfo);
+    EXPECT_EQ(db("select a01 from tbl_line_wf where seq=2").toDouble(), before);
 }
 
 TEST_F(LineInfoTest, ApprovalStoresNothing)

@@ -189,16 +189,18 @@ TEST_F(LineProfileMenuTest, CreateALineThroughTheMenuAndFindItAgain)
 
 TEST_F(LineProfileMenuTest, AUserWithoutTheRightCannotOpenIt)
 {
+    // CHEN holds r1, GUEST does not
     signOn("GUEST", "GUEST");
     ASSERT_TRUE(w->signedOn());
-    if (w->action("N3")->isEnabled())
-        w->action("N3")->trigger();
-    else
-        FormRegistry::open("Tfrmlineinfo");
+    EXPECT_EQ(FormRegistry::open("Tfrmlineinfo"), nullptr);
     settle();
     EXPECT_FALSE(frmlineinfo);
-    if (!w->action("N3")->isEnabled())
-        EXPECT_EQ(MessageService::last().text, "You have no right!");
+    EXPECT_EQ(MessageService::last().text, "You have no right!");
+    if (w->action("N3")->isEnabled()) {
+        w->action("N3")->trigger();
+        settle();
+        EXPECT_FALSE(frmlineinfo);
+    }
 }
 
 TEST_F(LineProfileMenuTest, OpeningThreeTimesMarksTheCaptionOnce)

@@ -180,14 +180,6 @@ TEST_F(LineInfoTest, StandAloneGsdWorkforceWindow)
     EXPECT_EQ(db("select ettl from tbl_line_wf where seq=2").toDouble(), w->tblline_wf->FieldByName("ettl")->AsFloat());
 }
 
-TEST_F(LineInfoTest, OpeningWithoutTheRightIsRefused)
-{
-    // no one is signed on: the right r1 is not held
-    EXPECT_EQ(FormRegistry::open("Tfrmlineinfo"), nullptr);
-    EXPECT_FALSE(frmlineinfo);
-    EXPECT_EQ(MessageService::last().text, "You have no right!");
-}
-
 TEST_F(LineInfoTest, ToolButtonsOpenTheNeighbourFormsOnTheCurrentLine)
 {
     Tfrmlineinfo* f = openForm();

@@ -35,7 +35,7 @@ protected:
     }
 
     // Prints the Line Profile of one line as the Preview button does on a line page.
-    QString printProfile(const QString& pline)
+    QString printProfile(const QString& pline, const std::function<void()>& beforeClick = {})
     {
         Tfrmlineinfo* f = openForm();
         f->tblline->Close();
@@ -44,6 +44,7 @@ protected:
         f->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
         settle();
         const int before = int(Report::redirectedFiles().size());
+        if (beforeClick) beforeClick();
         click(f, "SpeedButton2");
         EXPECT_EQ(MessageService::texts(), QStringList());
         if (Report::redirectedFiles().size() != before + 1) return {};
@@ -127,6 +128,18 @@ TEST_F(LinePrintTest, ActiveLineStartingTodayOrLaterHasNoStartDate)
     EXPECT_TRUE(t.contains("Planning start date/sect hr"));
 }
 
+TEST_F(LinePrintTest, InactiveLineTakesStartAndEndFromTheLog)
+{
+    exec(QStringLiteral("insert into tblshedule (pline, seq, sopno, ordline, acol, yzh, cfksrq, cfksjs) "
+                        "values ('T001U', 9001, 'SO1', 1, 'C1', 0, '%1', 4)")
+             .arg(QDate::currentDate().addDays(-30).toString("yyyy-MM-dd")));
+    // The line turns inactive after the form listed it; the print re-reads it by its code.
+    const QString t = printProfile("T001U", [this] { exec("update tblline set lactive=0 where pline='T001U'"); });
+    ASSERT_FALSE(t.isEmpty());
+    EXPECT_TRUE(t.contains("Actual start date/sect hr 2019-03-04/12.0")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Projected end date/sect hr 2019-03-31/24.0"));
+}
+
 TEST_F(LinePrintTest, WorkforceSummaryGroupsByLineType)
 {
     exec("update tblline set lactive=0 where tplant<>'SL'");
@@ -166,6 +179,10 @@ TEST_F(LinePrintTest, WorkforceSummaryCaptionsFromTheLineAndNothingForInactive)
     exec("update tblline set lactive=0 where pline='T011B'");
     click(f, "SpeedButton9");
     EXPECT_EQ(Report::redirectedFiles().size(), 1);   // only inactive lines: no preview, no message
+    EXPECT_EQ(MessageService::count(), 0);
+    ctl<QLineEdit>(f, "Edit1")->setText("S'L");       // a quote in a filter box is quoted, not an error
+    click(f, "SpeedButton9");
+    EXPECT_EQ(Report::redirectedFiles().size(), 1);
     EXPECT_EQ(MessageService::count(), 0);
 }
 
@@ -242,6 +259,11 @@ TEST_F(LinePrintTest, SummaryDialogCriteriaAndClosingLine)
     EXPECT_FALSE(s2.contains("T001U"));
     // No line matches: no preview, no message.
     ctl<QComboBox>(d, "ComboBox1")->setEditText("NO SUCH CUSTOMER");
+    click(d, "BitBtn1");
+    EXPECT_EQ(Report::redirectedFiles().size(), 2);
+    EXPECT_EQ(MessageService::count(), 0);
+    // A quote in a criterion is bound as text, never breaks the statement.
+    ctl<QComboBox>(d, "ComboBox1")->setEditText("O'NEIL");
     click(d, "BitBtn1");
     EXPECT_EQ(Report::redirectedFiles().size(), 2);
     EXPECT_EQ(MessageService::count(), 0);

@@ -20,7 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 
-namespace {
+namespace maildialog_tests {
 
 const QString kSent = QStringLiteral("Sent successfully, pls check your mail!");
 
@@ -80,7 +80,10 @@ protected:
     QTemporaryDir files;
 };
 
-} // namespace
+} // namespace maildialog_tests
+
+using maildialog_tests::MailDialogTest;
+using maildialog_tests::kSent;
 
 TEST_F(MailDialogTest, CapMailFilledByItsCallerReachesTheListener)
 {

@@ -85,7 +85,7 @@ TEST(MailText, CheckTxtDecodesEncodedWords)
         {"=?utf-8?b?QUJD?=", ""},                                 // lower-case letter: empty
         {"=?utf-8?B?QUI=?=", "AB"},
         {"=?utf-8?B?KioqU1BBTSoqKiBoaS10aGVyZQ==?=", "there"},   // "***SPAM*** hi-there"
-        {"=??=", "=??="},
+        {"=?\?=", "=?\?="},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CheckTxt(c.in), c.out) << c.in.toStdString();

@@ -69,6 +69,7 @@ TEST_F(MainWindowTest, OpensAndClosesEveryRegisteredFormFromTheMenu)
     ASSERT_TRUE(w->signedOn());
     MessageService::clear();
     int opened = 0;
+    QStringList openedNames;
     QStringList names = w->actionNames();
     names.sort();
     for (const QString& name : names) {
@@ -87,6 +88,7 @@ TEST_F(MainWindowTest, OpensAndClosesEveryRegisteredFormFromTheMenu)
                               << MessageService::texts().join(QStringLiteral(" | ")).toStdString();
         EXPECT_TRUE(f->frame()->isVisible()) << cls.toStdString();
         ++opened;
+        openedNames << name + QLatin1Char('=') + cls;
         f->Close();
         flush();
         EXPECT_EQ(FormRegistry::current(cls), nullptr) << cls.toStdString();
@@ -94,7 +96,8 @@ TEST_F(MainWindowTest, OpensAndClosesEveryRegisteredFormFromTheMenu)
     for (const MessageRecord& r : MessageService::records())
         EXPECT_NE(r.kind, MessageRecord::Error) << r.text.toStdString();
     EXPECT_GT(opened, 0);
-    std::cout << "[ forms opened from the menu: " << opened << " ]\n";
+    std::cout << "[ forms opened from the menu: " << opened << ": "
+              << openedNames.join(QStringLiteral(", ")).toStdString() << " ]\n";
 }
 
 TEST_F(MainWindowTest, OpeningTwiceGivesOneInstanceAndSignOffClosesMdiChildren)
@@ -164,10 +167,23 @@ TEST_F(MainWindowTest, ScreenshotOfTheSignedOnMainWindow)
     ASSERT_FALSE(path.isEmpty());
     EXPECT_TRUE(QFileInfo(path).size() > 1000) << path.toStdString();
     std::cout << "[ screenshot: " << path.toStdString() << " ]\n";
+    // The client area's vertical gradient.
+    const QImage area = w->MdiArea->viewport()->grab().toImage();
+    const auto near = [](QColor a, QColor b) {
+        return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3;
+    };
+    EXPECT_TRUE(near(area.pixelColor(area.width() / 2, 0), QColor(213, 236, 216)));
+    EXPECT_TRUE(near(area.pixelColor(area.width() / 2, area.height() - 1), QColor(240, 251, 255)));
+
     w->N14Click();
     flush();
     const QString panel = SaveScreenshot(w, QStringLiteral("main/main_sign_on_panel.png"), TestDb::workDir());
     EXPECT_FALSE(panel.isEmpty());
+    // The sign-on panel: its size and its place in the middle.
+    EXPECT_EQ(w->GroupBox1->size(), QSize(282, 202));
+    const QWidget* host = w->GroupBox1->parentWidget();
+    EXPECT_LE(qAbs(w->GroupBox1->geometry().center().x() - host->width() / 2), 1);
+    EXPECT_LE(qAbs(w->GroupBox1->geometry().center().y() - host->height() / 2), 1);
 }
 
 TEST_F(MainWindowTest, HiddenCommandsWorkByTheirKeysOnTheMainWindowOnly)
@@ -210,4 +226,28 @@ TEST_F(MainWindowTest, HiddenCommandsWorkByTheirKeysOnTheMainWindowOnly)
     ASSERT_TRUE(inner->hasFocus());
     ctrlAltE();
     EXPECT_EQ(FormRegistry::current(cls), nullptr);
+}
+
+TEST_F(MainWindowTest, DataReplicationEnquiryShowsItsLogAndExitEndsWithoutChildren)
+{
+    exec(QStringLiteral("insert into tbl_replication(seq,tbname,src,dst,dt1,rcount,status) values(1,'tblline','SL','KB','2026-12-01 08:00:00',12,'OK')"));
+    openWindow();
+    signOn(QStringLiteral("admin"), QStringLiteral("admin"));
+    w->DataReplicationEnquiry1Click();
+    TForm* f = FormRegistry::current(QStringLiteral("Tfrmdb_rep"));
+    ASSERT_NE(f, nullptr);
+    auto* q = f->findChild<ClientDataSet*>(QStringLiteral("Query1"));
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->CommandText, QStringLiteral("select * from tbl_replication"));
+    EXPECT_EQ(q->RecordCount(), 1);
+    auto* d = f->findChild<DateEdit*>(QStringLiteral("DateEdit1"));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->Date(), QDate::currentDate());
+    f->Close();
+    flush();
+    // "Exit" with no child window closes the main window, without a question.
+    w->tbn12Click();
+    flush();
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_TRUE(!w || !w->isVisible());
 }

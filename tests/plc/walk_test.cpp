@@ -33,6 +33,9 @@ TEST_F(PlcWalkTest, ClientAndServerWalkAgreeOnTheCases)
         {11, 20, none(), 1.99, 60, {20, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
         // a factory without a section standard: all counts 0
         {1, 100, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 0, 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        // past phase 9 with no sections in phase 10: the rest is not held, end 10.99
+        {1, 2000, {20, 60, 80, 100, 100, 120, 120, 120, 120, 0}, 10.99, (1200 + 4800 + 7200 + 10000 + 10000 + 48000) / 840.0,
+         {20, 60, 80, 100, 100, 120, 120, 120, 120, 0}},
     };
     ClientDataSet q;
     for (size_t n = 0; n < cases.size(); ++n) {

@@ -189,6 +189,7 @@ TEST_F(SwfPoolTest, MobileResignMarksTheMember)
 // Without r50 no form writes the pool's tables.
 TEST_F(SwfPoolTest, RightR50GuardsEveryWritingForm)
 {
+    openLineForm("T001U");   // the Line Profile needs its own right
     signAs("GUEST");
     Tfrmswfpool* f = openPool("SL", 0);
     EXPECT_FALSE(f->canWrite());
@@ -207,7 +208,6 @@ TEST_F(SwfPoolTest, RightR50GuardsEveryWritingForm)
     ASSERT_TRUE(frmswfskill);
     EXPECT_FALSE(poolCtl<QPushButton>(frmswfskill, "BitBtn1")->isEnabled());
     // the line's stationed-workforce form
-    openLineForm("T001U");
     OpenOptions o;
     o.show = ShowAs::Show;
     Tfrmswf_profile* lf = OpenForm(frmswf_profile, o);
@@ -293,4 +293,21 @@ TEST_F(SwfPoolTest, MobilePoolCreateCountAndDelete)
     // ratios of the report footer
     EXPECT_EQ(Tfrmmwf::ratioText(5, 0), "0.00 %");
     EXPECT_EQ(Tfrmmwf::ratioText(5, 200), "2.50 %");
+}
+
+// A new member with the id of an existing member of the pool is refused.
+TEST_F(SwfPoolTest, MobileMemberIdTakenIsRefused)
+{
+    OpenOptions o;
+    o.show = ShowAs::Show;
+    Tfrmmwf* m = OpenForm(frmmwf, o);
+    m->showPool("MWF-SL1");
+    settle();
+    click(m, "BitBtn3");
+    ASSERT_EQ(m->Query2->State(), DataSetState::Insert);
+    m->Query2->FieldByName("mwfid")->setAsString("M0001");
+    m->Query2->FieldByName("mwfna")->setAsString("Someone");
+    click(m, "BitBtn5");
+    EXPECT_TRUE(MessageService::last().text.contains("taken")) << MessageService::last().text.toStdString();
+    EXPECT_EQ(db("select mwfna from tblmwfid where pline='MWF-SL1' and mwfid='M0001'"), "Siu Ling");
 }

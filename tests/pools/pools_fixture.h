@@ -37,6 +37,9 @@ protected:
         Report::setRedirectFolder(pdfDir.path());
         Report::clearRedirectedFiles();
         main = new Tfrmmain;
+        main->resize(1280, 800);
+        main->show();
+        settle();
         signAs("ADMIN");
     }
     void TearDown() override
@@ -70,6 +73,11 @@ protected:
         const QStringList files = Report::redirectedFiles();
         if (files.isEmpty())
             return QString();
+        // MEROVAN_KEEP_PDF=<folder> keeps a copy of each report for a look.
+        const QString keep = qEnvironmentVariable("MEROVAN_KEEP_PDF");
+        if (!keep.isEmpty())
+            QFile::copy(files.last(), keep + QLatin1Char('/') + QFileInfo(files.last()).fileName() + QStringLiteral("_")
+                                          + QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral(".pdf"));
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), files.last(), QStringLiteral("-")});
         p.waitForFinished(60000);

@@ -131,9 +131,15 @@ TEST_F(SimFactoryTest, FormRunsCalculatesAndConfirms)
     const double cap = q->FieldByName("cap")->AsFloat();
     EXPECT_GT(cap, 0);
     click(f, "BitBtn3");
-    EXPECT_EQ(scalar("select cap from tbl_simline where pline='T001U' and psah=0.25").toDouble(), cap);
+    ClientDataSet row;
+    row.OpenWith("select cap, cfm from tbl_simline where pline='T001U' and tm=:x1", {f->stamp()});
+    ASSERT_FALSE(row.IsEmpty());
+    EXPECT_EQ(row.FieldByName("cap")->AsFloat(), cap);
+    EXPECT_EQ(row.FieldByName("cfm")->AsInteger(), 0);
     click(f, "BitBtn4");
-    EXPECT_EQ(scalar("select min(cfm) from tbl_simline where psah=0.25").toInt(), 1);
+    row.OpenWith("select cap, cfm, ver from tbl_simline where pline='T001U' and tm=:x1", {f->stamp()});
+    EXPECT_EQ(row.FieldByName("cfm")->AsInteger(), 1);
+    EXPECT_EQ(row.FieldByName("ver")->AsInteger(), 1);
 }
 
 TEST_F(SimFactoryTest, PriorVersionLoadsTheDemoRun)

@@ -619,6 +619,16 @@ TEST_F(ReportEngineTest, PreviewWindowMaximisedAtFullSizeWithNavigation)
     f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(r.Preview(), nullptr);
+
+    // A report freed with its form takes its open preview with it.
+    auto* owned = new Report(nullptr, QStringLiteral("ppReport2"));
+    owned->Title()->addLabel("ppLabel1", "x", 0, 0, 10, 5);
+    owned->ModalPreview = false;
+    owned->Print();
+    QPointer<ReportPreviewForm> open = owned->Preview();
+    ASSERT_TRUE(open);
+    delete owned;
+    EXPECT_TRUE(open.isNull());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/screenshot.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QRadioButton>
@@ -46,10 +47,14 @@ TEST_F(DbControls, EditFollowsTheRecordAndWritesTyping) {
     e.setCharCase(CharCase::UpperCase);
     e.selectAll();
     QTest::keyClicks(&e, "t9");
+    // Typing edits the record; the text reaches the field when the dataset posts.
     EXPECT_EQ(ds->State(), DataSetState::Edit);
+    EXPECT_TRUE(e.Modified());
+    EXPECT_EQ(ds->FieldByName("pline")->AsString(), "T002");
+    ds->Post();
     EXPECT_EQ(ds->FieldByName("pline")->AsString(), "T9");
     EXPECT_EQ(label.text(), "T9");
-    ds->Post();
+    EXPECT_FALSE(e.Modified());
     ds->First();
     EXPECT_EQ(e.text(), "T001");
 
@@ -96,9 +101,144 @@ TEST_F(DbControls, MemoCheckBoxSpinAndDate) {
     date.setDate2(QDate(1899, 12, 30));
     EXPECT_TRUE(ds->FieldByName("sdate")->IsNull());
     memo.setPlainText("line 1\nline 2");
-    EXPECT_EQ(ds->FieldByName("note")->AsString(), "line 1\nline 2");
+    EXPECT_TRUE(memo.Modified());
     ds->Post();
-    EXPECT_EQ(scalar("select count(*) from tuictl").toInt(), 2);
+    EXPECT_EQ(ds->FieldByName("note")->AsString(), "line 1\nline 2");
+    ds->First();
+    EXPECT_EQ(memo.toPlainText(), "first");
+    ds->Next();
+    EXPECT_EQ(memo.toPlainText(), "line 1\nline 2");
+    EXPECT_EQ(spin.value(), 12);
+    EXPECT_TRUE(cb.isChecked());
+    EXPECT_TRUE(date.isEmpty());
+}
+
+namespace {
+void dbcTestFocusOut(QWidget* w) {
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(w, &out);
+}
+}  // namespace
+
+TEST_F(DbControls, NumericEditWritesOnExitEnterOrPost) {
+    DBEdit e(&host);
+    e.setDataSource(src);
+    e.setDataField("hrs");
+    int changes = 0;
+    ds->FieldByName("hrs")->OnChange = [&](Field&) { ++changes; };
+
+    // "-" alone is no number yet: no error while typing, one OnChange at the end.
+    e.selectAll();
+    QTest::keyClicks(&e, "-1");
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    ds->Post();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(ds->FieldByName("hrs")->AsInteger(), -1);
+    EXPECT_EQ(MessageService::count(), 0);
+
+    struct Case { const char* typed; bool enter; bool ok; int value; };
+    const Case cases[] = {{"25", true, true, 25}, {"-7", false, true, -7}, {"abc", false, false, -7}, {"1x", true, false, -7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MessageService::clear();
+        ds->Cancel();
+        e.selectAll();
+        QTest::keyClicks(&e, c.typed);
+        if (c.enter) QTest::keyClick(&e, Qt::Key_Return);
+        else dbcTestFocusOut(&e);
+        if (c.ok) {
+            EXPECT_EQ(MessageService::count(), 0);
+            EXPECT_EQ(ds->FieldByName("hrs")->AsInteger(), c.value);
+            EXPECT_FALSE(e.Modified());
+            ds->Post();
+        } else {
+            // The conversion error shows when the value is written; the text stays.
+            ASSERT_EQ(MessageService::count(), 1);
+            EXPECT_EQ(MessageService::last().text, QString("'%1' is not a valid integer value").arg(c.typed));
+            EXPECT_EQ(e.text(), c.typed);
+            EXPECT_TRUE(e.Modified());
+            // Posting raises the same error and keeps the record in edit.
+            EXPECT_THROW(ds->Post(), ConversionError);
+            EXPECT_EQ(ds->State(), DataSetState::Edit);
+            ds->Cancel();
+            EXPECT_FALSE(e.Modified());
+            EXPECT_EQ(e.text(), QString::number(c.value));
+        }
+        EXPECT_EQ(ds->FieldByName("hrs")->AsInteger(), c.value);
+    }
+
+    // Moving to another record saves what was typed, without leaving the control.
+    e.selectAll();
+    QTest::keyClicks(&e, "42");
+    ds->Next();
+    ds->First();
+    EXPECT_EQ(ds->FieldByName("hrs")->AsInteger(), 42);
+    EXPECT_EQ(e.text(), "42");
+}
+
+TEST_F(DbControls, HandlersOfTheWindowSeeTypedTextAndBadTextWaitsForThePost) {
+    DBEdit code(&host), hrs(&host);
+    code.setDataSource(src);
+    code.setDataField("pline");
+    hrs.setDataSource(src);
+    hrs.setDataField("hrs");
+    QWidget other;
+    DBEdit note(&other);
+    note.setDataSource(src);
+    note.setDataField("note");
+
+    // A tool button takes no focus: its handler still reads what was typed.
+    code.selectAll();
+    QTest::keyClicks(&code, "T7");
+    note.selectAll();
+    QTest::keyClicks(&note, "elsewhere");
+    QString seen;
+    EXPECT_TRUE(guarded(&host, [&] { seen = ds->FieldByName("pline")->AsString(); }));
+    EXPECT_EQ(seen, "T7");
+    EXPECT_FALSE(code.Modified());
+    EXPECT_TRUE(note.Modified());          // another window's control is left alone
+
+    // A text that does not convert stays typed; the post shows the error.
+    hrs.selectAll();
+    QTest::keyClicks(&hrs, "x1");
+    EXPECT_TRUE(guarded(&host, [] {}));
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_TRUE(hrs.Modified());
+    EXPECT_FALSE(guarded(&host, [&] { ds->Post(); }));
+    EXPECT_EQ(MessageService::last().text, "'x1' is not a valid integer value");
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    hrs.selectAll();
+    QTest::keyClicks(&hrs, "9");
+    EXPECT_TRUE(guarded(&host, [&] { ds->Post(); }));
+    EXPECT_EQ(ds->FieldByName("hrs")->AsInteger(), 9);
+    EXPECT_EQ(ds->FieldByName("note")->AsString(), "elsewhere");   // written by the post
+}
+
+TEST_F(DbControls, DesignersReadOnlyAndTypedSpinValuesSurviveBinding) {
+    DBEdit ro(&host);
+    ro.setReadOnly(true);                 // as the .ui sets it, before binding
+    ro.setDataField("pline");
+    ro.setDataSource(src);
+    EXPECT_TRUE(ro.isReadOnly());
+    ds->Next();
+    EXPECT_TRUE(ro.isReadOnly());
+    EXPECT_EQ(ro.text(), "T002");
+    DBEdit rw(&host);
+    rw.setDataSource(src);
+    rw.setDataField("pline");
+    EXPECT_FALSE(rw.isReadOnly());
+
+    DBSpinEdit spin(&host);
+    spin.setDataSource(src);
+    spin.setDataField("hrs");
+    spin.selectAll();
+    QTest::keyClicks(&spin, "15");
+    EXPECT_TRUE(ds->FieldByName("hrs")->IsNull());   // not yet: no field change per keystroke
+    EXPECT_EQ(ds->State(), DataSetState::Edit);
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("hrs")->AsInteger(), 15);
 }
 
 TEST_F(DbControls, ComboAndLookupCombo) {
@@ -154,6 +294,20 @@ TEST_F(DbControls, PlainHelpers) {
     EXPECT_EQ(d.Date(), QDate(2026, 12, 13));
     d.clear();
     EXPECT_TRUE(d.isEmpty());
+    d.OnValidate = nullptr;
+    d.setMinDate(QDate(2026, 1, 1));
+    d.setDate(QDate(2025, 12, 31));                  // refused: stays empty
+    EXPECT_TRUE(d.isEmpty());
+    d.setDate(QDate(2026, 1, 2));
+    EXPECT_EQ(d.Date(), QDate(2026, 1, 2));
+
+    NumberEdit num(&host);
+    num.setDisplayFormat("#,0.00");
+    num.setValue(1234.5);
+    EXPECT_EQ(num.text(), "1,234.50");
+    num.setText(QString());
+    QTest::keyClicks(&num, "12a.5");
+    EXPECT_EQ(num.Value(), 12.5);
 
     SpinEdit s(&host);
     s.setMinValue(2000);

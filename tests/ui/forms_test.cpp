@@ -2,6 +2,7 @@
 // sign-off, test marks and modal forms answered by the test.
 #include "common/uitest.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -192,4 +193,24 @@ TEST_F(FormOpening, OwnerMainWindowFreesTheFormWithIt) {
     ASSERT_TRUE(frmuitestplain);
     frame.reset();
     EXPECT_FALSE(frmuitestplain);
+}
+
+TEST_F(FormOpening, SetUpErrorShowsTheErrorBoxAndKeepsTheForm) {
+    MdiFrame frame;
+    Tfrmuitestmdi::created = 0;
+    const bool ok = guarded(frame.window(), [] {
+        OpenForm(frmuitestmdi, {FormOwner::Application, ShowAs::Maximized, {}, true, /*waitCursor*/ true},
+                 [](Tfrmuitestmdi&) {
+                     EXPECT_NE(QApplication::overrideCursor(), nullptr);
+                     throw DataError("Unable to complete network request");
+                 });
+    });
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
+    EXPECT_EQ(MessageService::last().text, "Unable to complete network request");
+    ASSERT_TRUE(frmuitestmdi);                           // half set up, still held
+    OpenForm(frmuitestmdi);
+    EXPECT_EQ(Tfrmuitestmdi::created, 1);
+    EXPECT_TRUE(frmuitestmdi->isMaximized());
 }

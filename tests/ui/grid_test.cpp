@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 class GridTest : public UiDbTest {
@@ -56,6 +57,8 @@ protected:
             QTest::keyClicks(le, text);
         } else if (auto* cb = qobject_cast<QComboBox*>(ed)) {
             cb->setCurrentIndex(cb->findText(text));
+        } else if (auto* de = qobject_cast<DateEdit*>(ed)) {
+            de->setDate2(QDate::fromString(text, "yyyy-MM-dd"));
         }
         QTest::keyClick(ed, Qt::Key_Return);
         UiTestUtil::flushEvents();   // the closed editor goes
@@ -193,6 +196,27 @@ TEST_F(GridTest, EditorsWriteIntoTheDataSet) {
     typeInto(2, 1, "T102");
     EXPECT_EQ(ds->FieldByName("pline")->AsString(), "T102");
     ds->Post();
+
+    // Pick list filled when the editor opens (from SQL), date editor, empty date.
+    int fills = 0;
+    grid->column("pline").PickListProvider = [&](GridColumn&) {
+        ++fills;
+        ClientDataSet q;
+        q.OpenWith("select distinct pline from tuigrid where pline starting with 'T' order by pline");
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) out << q.FieldByName("pline")->AsString();
+        return out;
+    };
+    typeInto(0, 1, "T002");
+    EXPECT_EQ(fills, 1);
+    EXPECT_EQ(ds->FieldByName("pline")->AsString(), "T002");
+    typeInto(1, 4, "2026-07-31");
+    EXPECT_EQ(ds->RecNo(), 2);
+    EXPECT_EQ(ds->FieldByName("sdate")->AsDate(), QDate(2026, 7, 31));
+    typeInto(0, 4, "1899-12-30");                      // emptied
+    EXPECT_TRUE(ds->FieldByName("sdate")->IsNull());
+    ds->Post();
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
 }
 
 TEST_F(GridTest, ReadOnlySwitchesRefuseEditing) {
@@ -295,9 +319,14 @@ TEST_F(GridTest, TitleClicksSortMarkersAndKeyHooks) {
     QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, y));
     EXPECT_EQ(grid->column(1).sortMarker(), SortMarker::Down);
     EXPECT_EQ(grid->cellText(0, 1), "T003");
-    // A click on the group title "Line" is not a title click of the column.
+    // A click on the group title "Line" is a band click, not a title click of the column.
+    QString band;
+    grid->OnBandClick = [&](DataGrid&, const HeaderCell& hc) {
+        band = QString("%1:%2-%3").arg(hc.text).arg(hc.firstCol).arg(hc.lastCol);
+    };
     QTest::mouseClick(grid->horizontalHeader()->viewport(), Qt::LeftButton, {}, QPoint(x, 3));
     EXPECT_EQ(titleClicks, 2);
+    EXPECT_EQ(band, "Line:1-3");
 
     QString typed;
     grid->OnKeyPress = [&](DataGrid&, QChar& k) {
@@ -354,6 +383,60 @@ TEST_F(GridTest, EnterAndExitIgnoreTheGridsOwnEditors) {
     EXPECT_EQ(exit, 1);
 }
 
+TEST_F(GridTest, EditorAlwaysShownOnEditableCellsOnly) {
+    standardColumns();
+    grid->column("seq").setReadOnly(true);
+    host.show();
+    grid->setAlwaysShowEditor(true);
+    grid->setCurrentIndex(grid->model()->index(1, 2));
+    UiTestUtil::flushEvents();
+    auto* ed = grid->viewport()->findChild<QLineEdit*>("InplaceEditor");
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->text(), "20");
+    grid->setCurrentIndex(grid->model()->index(1, 0));   // read-only: no editor
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(grid->viewport()->findChild<QLineEdit*>("InplaceEditor"), nullptr);
+    EXPECT_EQ(ds->State(), DataSetState::Browse);
+}
+
+TEST_F(GridTest, ColumnFilterAppliesAndReadsAsSqlText) {
+    standardColumns();
+    grid->column("qty").setFooterType(FooterType::Sum);
+    int changes = 0;
+    grid->OnFilterChanged = [&](DataGrid&) { ++changes; };
+    EXPECT_EQ(grid->columnFilterChoices(1), QVariantList({"T001", "T002", "T003"}));
+    grid->setColumnFilter(1, {"T001", "T003"});
+    EXPECT_EQ(grid->filterText(), "(pline = 'T001' or pline = 'T003')");
+    EXPECT_EQ(ds->RecordCount(), 2);
+    EXPECT_EQ(grid->model()->rowCount(), 2);
+    EXPECT_EQ(grid->footerText(2), "10");
+    grid->setColumnFilter(2, {QVariant()});          // blanks
+    EXPECT_EQ(grid->filterText(), "(pline = 'T001' or pline = 'T003') and qty = NULL");
+    EXPECT_EQ(ds->RecordCount(), 1);
+    EXPECT_EQ(grid->cellText(0, 1), "T003");
+    // A value with an apostrophe stays one literal.
+    grid->setColumnFilter(1, {"O'NEIL"});
+    grid->setColumnFilter(2, {});
+    EXPECT_EQ(grid->filterText(), "pline = 'O''NEIL'");
+    EXPECT_EQ(ds->RecordCount(), 0);
+
+    // Another grid takes the same filter text.
+    DataGrid other(&host);
+    ClientDataSet ds2;
+    ds2.OpenWith("select * from tuigrid order by seq");
+    DataSource src2;
+    src2.setDataSet(&ds2);
+    other.setDataSource(&src2);
+    grid->setColumnFilter(1, {"T002"});
+    other.setFilterText(grid->filterText());
+    EXPECT_EQ(other.filterText(), "pline = 'T002'");
+    EXPECT_EQ(ds2.RecordCount(), 1);
+    grid->clearColumnFilters();
+    EXPECT_EQ(grid->filterText(), "");
+    EXPECT_EQ(ds->RecordCount(), 3);
+    EXPECT_EQ(changes, 6);
+}
+
 TEST_F(GridTest, MultiSelectMarksRows) {
     standardColumns();
     host.show();
@@ -385,5 +468,12 @@ TEST_F(GridTest, HiddenColumnsRebindingAndFrozenColumns) {
     grid->setFrozenCols(2);
     host.show();
     EXPECT_EQ(grid->frozenCols(), 2);
+    auto* frozen = grid->findChild<QTableView*>("FrozenColumns");
+    ASSERT_NE(frozen, nullptr);
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_EQ(frozen->width(), 40 + 80 + 1);            // "No." and "Code"
+    grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+    grid->verticalScrollBar()->setValue(1);
+    EXPECT_EQ(frozen->verticalScrollBar()->value(), grid->verticalScrollBar()->value());
     EXPECT_FALSE(UiTestUtil::screenshot(grid, "grid_frozen").isEmpty());
 }

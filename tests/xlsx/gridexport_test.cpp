@@ -13,7 +13,7 @@
 #include <QDate>
 #include <QFileInfo>
 
-namespace {
+namespace gridexport_tests {
 
 const char* kGridSql =
     "select cast('L01' as varchar(10)) as pline, cast(1234.5 as double precision) as qty, "
@@ -58,7 +58,10 @@ protected:
     std::unique_ptr<DataGrid> grid;
 };
 
-} // namespace
+} // namespace gridexport_tests
+
+using gridexport_tests::GridExportTest;
+using gridexport_tests::kGridSql;
 
 TEST_F(GridExportTest, TwoLevelTitlesRecordsAndFooterReadBack)
 {

@@ -81,10 +81,9 @@ bool dateSet(const QVariant& v)
 
 } // namespace lineprints_detail
 
-using namespace lineprints_detail;
-
 TLineProfilePrints::TLineProfilePrints(Tfrmlineinfo* f) : QObject(f), form(f)
 {
+    using namespace lineprints_detail;
     setObjectName(QStringLiteral("lineprints"));
     ClientDataSet1 = new ClientDataSet(this, QStringLiteral("ClientDataSet1"));
     ClientDataSet3 = new ClientDataSet(this, QStringLiteral("ClientDataSet3"));
@@ -106,12 +105,14 @@ TLineProfilePrints::TLineProfilePrints(Tfrmlineinfo* f) : QObject(f), form(f)
 
 TLineProfilePrints* TLineProfilePrints::of(Tfrmlineinfo& f)
 {
+    using namespace lineprints_detail;
     auto* p = f.findChild<TLineProfilePrints*>(QStringLiteral("lineprints"), Qt::FindDirectChildrenOnly);
     return p ? p : new TLineProfilePrints(&f);
 }
 
 QString TLineProfilePrints::periodText(const QVariant& start, const QVariant& end)
 {
+    using namespace lineprints_detail;
     return FormatVariant(start, QStringLiteral("hh:nn")) + QStringLiteral(" - ") + FormatVariant(end, QStringLiteral("hh:nn"));
 }
 
@@ -119,6 +120,7 @@ QString TLineProfilePrints::periodText(const QVariant& start, const QVariant& en
 
 void TLineProfilePrints::buildReport1()
 {
+    using namespace lineprints_detail;
     Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
     r->PaperSize = QPageSize::A4;
     r->Orientation = QPageLayout::Portrait;
@@ -364,6 +366,7 @@ void TLineProfilePrints::buildReport1()
 
 void TLineProfilePrints::SpeedButton2Click()
 {
+    using namespace lineprints_detail;
     WaitCursor wait;
     form->tblline->CheckBrowseMode();
     auto* pages = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
@@ -376,6 +379,7 @@ void TLineProfilePrints::SpeedButton2Click()
 
 void TLineProfilePrints::printLineProfile()
 {
+    using namespace lineprints_detail;
     ClientDataSet* line = form->tblline;
     if (!line->Active() || line->IsEmpty()) return;
     const QString pline = line->FieldByName(QStringLiteral("pline"))->AsString();
@@ -436,6 +440,7 @@ void TLineProfilePrints::printLineProfile()
 
 void TLineProfilePrints::ppHeaderBand1BeforePrint()
 {
+    using namespace lineprints_detail;
     ClientDataSet* row = ClientDataSet3;
     const QString pline = row->FieldByName(QStringLiteral("pline"))->AsString();
     const QString plant = row->FieldByName(QStringLiteral("tplant"))->AsString();
@@ -525,6 +530,7 @@ void TLineProfilePrints::ppHeaderBand1BeforePrint()
 
 void TLineProfilePrints::ppSummaryBand1BeforePrint()
 {
+    using namespace lineprints_detail;
     ClientDataSet* row = ClientDataSet3;
     const QString plant = row->FieldByName(QStringLiteral("tplant"))->AsString();
     const QString shop = row->FieldByName(QStringLiteral("tshop"))->AsString();
@@ -558,6 +564,7 @@ void TLineProfilePrints::ppSummaryBand1BeforePrint()
 
 void TLineProfilePrints::ppFooterBand1BeforePrint()
 {
+    using namespace lineprints_detail;
     // 15. signers of the factory's profiles
     const QString plant = ClientDataSet3->Active() && !ClientDataSet3->IsEmpty()
                               ? ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString()
@@ -571,6 +578,7 @@ void TLineProfilePrints::ppFooterBand1BeforePrint()
 
 void TLineProfilePrints::buildReport2()
 {
+    using namespace lineprints_detail;
     Report* r = ppReport2 = new Report(this, QStringLiteral("ppReport2"));
     r->PaperSize = QPageSize::A4;
     r->Orientation = QPageLayout::Portrait;
@@ -619,6 +627,7 @@ void TLineProfilePrints::buildReport2()
 
 QString TLineProfilePrints::filterClauses() const
 {
+    using namespace lineprints_detail;
     QString sql;
     const char* const boxes[3][2] = {{"Edit1", " and tplant="}, {"Edit2", " and tshop="}, {"Edit3", " and pline="}};
     for (const auto& b : boxes) {
@@ -630,6 +639,7 @@ QString TLineProfilePrints::filterClauses() const
 
 void TLineProfilePrints::SpeedButton9Click()
 {
+    using namespace lineprints_detail;
     WaitCursor wait;
     form->tblline->CheckBrowseMode();
     ClientDataSet3->Close();
@@ -658,6 +668,7 @@ void TLineProfilePrints::SpeedButton9Click()
 
 void TLineProfilePrints::ppGroupFooterBand1BeforePrint()
 {
+    using namespace lineprints_detail;
     ClientDataSet1->OpenWith(QStringLiteral("select count(*) as c1,sum(workert) as s1,sum(workero) as s2,sum(gy) as s3 "
                                             "from tblline where lactive=1 and ltype=")
                              + QuotedStr(ClientDataSet3->FieldByName(QStringLiteral("ltype"))->AsString()) + filterClauses());
@@ -674,6 +685,7 @@ void TLineProfilePrints::ppGroupFooterBand1BeforePrint()
 
 void TLineProfilePrints::ppSummaryBand2BeforePrint()
 {
+    using namespace lineprints_detail;
     ClientDataSet1->OpenWith(QStringLiteral("select count(*) as c1,sum(workert) as s1,sum(workero) as s2,sum(gy) as s3 "
                                             "from tblline where lactive=1")
                              + filterClauses());
@@ -688,6 +700,7 @@ void TLineProfilePrints::ppSummaryBand2BeforePrint()
 
 void TLineProfilePrints::buildReport3()
 {
+    using namespace lineprints_detail;
     Report* r = ppReport3 = new Report(this, QStringLiteral("ppReport3"));
     r->PaperSize = QPageSize::A4;
     r->Orientation = QPageLayout::Portrait;
@@ -730,6 +743,7 @@ void TLineProfilePrints::buildReport3()
 
 void TLineProfilePrints::SpeedButton12Click()
 {
+    using namespace lineprints_detail;
     WaitCursor wait(CursorKind::SQLWait);
     const QDateTime stamp = QDateTime::currentDateTime();
     ClientDataSet4->Close();

@@ -65,10 +65,9 @@ const Column kColumns[] = {
 
 } // namespace scxdy_detail
 
-using namespace scxdy_detail;
-
 Tfrmscxdy::Tfrmscxdy(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmscxdy)
 {
+    using namespace scxdy_detail;
     ui->setupUi(this);
     ui->Panel2->setVisible(false);   // opt1..opt3: hidden as designed
     for (UpperComboBox* c : {ui->ComboBox4, ui->ComboBox2, ui->ComboBox5, ui->ComboBox7})
@@ -89,6 +88,7 @@ Tfrmscxdy::~Tfrmscxdy() { delete ui; }
 
 int Tfrmscxdy::optionIndex() const
 {
+    using namespace scxdy_detail;
     if (ui->xh1_1->isChecked()) return 1;
     if (ui->xh1_2->isChecked()) return 2;
     return 0;
@@ -96,6 +96,7 @@ int Tfrmscxdy::optionIndex() const
 
 void Tfrmscxdy::buildReport()
 {
+    using namespace scxdy_detail;
     Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
     r->PaperSize = QPageSize::A4;
     r->Orientation = QPageLayout::Landscape;
@@ -176,6 +177,7 @@ void Tfrmscxdy::buildReport()
 
 void Tfrmscxdy::FormShow()
 {
+    using namespace scxdy_detail;
     WaitCursor wait;
     for (QComboBox* c : {static_cast<QComboBox*>(ui->ComboBox1), static_cast<QComboBox*>(ui->ComboBox2),
                          static_cast<QComboBox*>(ui->ComboBox4), static_cast<QComboBox*>(ui->ComboBox5),
@@ -207,6 +209,7 @@ void Tfrmscxdy::FormShow()
 
 QString Tfrmscxdy::criteria() const
 {
+    using namespace scxdy_detail;
     QString sql;
     const std::pair<QComboBox*, const char*> parts[] = {
         {ui->ComboBox1, " and ldesc="}, {ui->ComboBox2, " and tshop="}, {ui->ComboBox4, " and tplant="},
@@ -220,6 +223,7 @@ QString Tfrmscxdy::criteria() const
 
 void Tfrmscxdy::BitBtn1Click()
 {
+    using namespace scxdy_detail;
     WaitCursor wait;
     static const char* const bases[] = {"select * from tblline where tshop>''",
                                         "select * from tblline where tshop>'' and lactive=1",
@@ -244,6 +248,7 @@ void Tfrmscxdy::BitBtn2Click() { Close(); }
 
 void Tfrmscxdy::ppDetailBand1BeforePrint()
 {
+    using namespace scxdy_detail;
     ppReport1->Component<ReportLabel>(QStringLiteral("sectox01"))->Caption =
         Query1->FieldByName(QStringLiteral("tplant"))->AsString() == QLatin1String("KB")
             ? QStringLiteral("na")
@@ -252,6 +257,7 @@ void Tfrmscxdy::ppDetailBand1BeforePrint()
 
 void Tfrmscxdy::ppSummaryBand2BeforePrint()
 {
+    using namespace scxdy_detail;
     const int opt = optionIndex();
     static const char* const countBases[] = {"select count(*) as cnt from tblline where tshop>''",
                                              "select count(*) as cnt from tblline where tshop>'' and lactive=1",
@@ -279,6 +285,7 @@ void Tfrmscxdy::ppSummaryBand2BeforePrint()
 
 Tfrmscxdy* OpenLineProfilePrintDialog()
 {
+    using namespace scxdy_detail;
     OpenOptions o;
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;

@@ -1,0 +1,60 @@
+#pragma once
+// GroupedGrid: the rows of a dataset grouped by one to three fields, each group
+// a row that expands and collapses (the grouped table view of the old forms).
+//
+//   ui->cxGrid1->setDataSource(DataSource1);
+//   ui->cxGrid1->addColumn("pline", "Line", 80);
+//   ui->cxGrid1->addColumn("qty", "Qty", 60);
+//   ui->cxGrid1->setGroupFields({"fty", "pline"});
+//   ui->cxGrid1->FullExpand();
+//
+// Groups are ordered by their value, records keep the dataset's order inside a
+// group. Clicking a record moves the dataset to it. Regrouped when the dataset
+// is opened, filtered or reordered (expansion starts collapsed again).
+
+#include <QPointer>
+#include <QStringList>
+#include <QTreeView>
+#include <functional>
+
+class DataSource;
+class ClientDataSet;
+class GroupedGridModel;
+
+class GroupedGrid : public QTreeView {
+    Q_OBJECT
+public:
+    explicit GroupedGrid(QWidget* parent = nullptr);
+    void setDataSource(DataSource* s);
+    ClientDataSet* dataSet() const;
+    void addColumn(const QString& fieldName, const QString& title = QString(), int width = -1);
+    void clearColumns();
+    int columnCount2() const;
+    void setGroupFields(const QStringList& fields);   // up to three; empty = no groups
+    QStringList groupFields() const;
+
+    void FullExpand();
+    void FullCollapse();
+    // Rows as shown now (group rows and records), 0 = the top one.
+    int shownRowCount() const;
+    bool isGroupRow(int position) const;
+    bool expandRow(int position, bool recursive = false);   // false when no group row there
+    bool collapseRow(int position);
+    QString rowText(int position, int col = 0) const;       // a group row: "Title : value"
+    int recordAt(int position) const;                       // dataset row; -1 for a group row
+    int groupLevelAt(int position) const;                   // 0.. for group rows, -1 for records
+    QModelIndex indexAtPosition(int position) const { return shownIndex(position); }
+    void regroup();
+
+protected:
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QModelIndex shownIndex(int position) const;
+    void applySpans(const QModelIndex& parent);
+    void followDataSet();
+    GroupedGridModel* model_;
+    QPointer<DataSource> src_;
+    QList<QMetaObject::Connection> conns_;
+    int syncing_ = 0;
+};

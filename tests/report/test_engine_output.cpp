@@ -1,0 +1,310 @@
+// Printing behaviour around the engine: label state between prints, band sets
+// switched per row, label grids filled by code, narrow fonts, PDF batches
+// under stamped names, modal previews and the printer choice.
+#include "platform/format/formatting.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+#include "report/pdfread.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportOutputTest : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    QString pdf(const QString& name) const { return tmp.filePath(name); }
+    void TearDown() override
+    {
+        Report::setModalPreviewHandler(nullptr);
+        Report::setPrintDialogHandler(nullptr);
+        Report::setCancelDialogHandler(nullptr);
+    }
+    static bool anyVisibleWindow()
+    {
+        const auto ws = QApplication::topLevelWidgets();
+        return std::any_of(ws.begin(), ws.end(), [](QWidget* w) { return w->isVisible(); });
+    }
+};
+
+TEST_F(ReportOutputTest, LabelNotSetByAHandlerKeepsTheCaptionOfThePreviousPrint)
+{
+    Report r(nullptr, "ppReport1");
+    auto* title = r.Title()->addLabel("ppLabel1", "designed", 0, 0, 60, 5);
+    auto* plant = r.Title()->addLabel("ppLabel2", "PLANT ?", 0, 6, 60, 5);
+    r.Title()->Height = 12;
+    QString next;
+    r.Title()->BeforePrint = [&] {
+        if (!next.isEmpty()) title->Caption = next;   // set only when the caller has something
+    };
+    const QStringList runs = {"", "Line list SL", "", "Line list KB"};
+    QStringList printed;
+    for (int i = 0; i < runs.size(); ++i) {
+        next = runs[i];
+        if (i == 1) plant->Caption = "PLANT SL";
+        ASSERT_TRUE(r.PrintToPdf(pdf("l.pdf")));
+        printed << pdfread::simpleLines(pdfread::text(pdf("l.pdf"))).join(" | ");
+    }
+    EXPECT_EQ(printed, (QStringList{"designed | PLANT ?", "Line list SL | PLANT SL", "Line list SL | PLANT SL",
+                                    "Line list KB | PLANT SL"}));
+}
+
+TEST_F(ReportOutputTest, AlternativeBandSetsSwitchedPerRow)
+{
+    Report r(nullptr, "ppReport1");
+    auto* p = new MemoryPipeline(&r, "ppDBPipeline1");
+    p->setFields({"grp", "kind", "name", "qty"});
+    p->addRow({"G1", "slot", "QN01", 10});
+    p->addRow({"G1", "slot", "QN02", 20});
+    p->addRow({"G2", "colour", "RED", 5});
+    p->addRow({"G2", "colour", "BLUE", 7});
+    r.setPipeline(p);
+    // Two group bands on the same key: slot heading or colour heading.
+    ReportGroup* g1 = r.addGroup("ppGroup1", "grp");
+    g1->Header()->Height = 5;
+    g1->Header()->addLabel("ppLabel1", "SLOT HEADING", 0, 0, 60, 5);
+    ReportGroup* g2 = r.addGroup("ppGroup2", "grp");
+    g2->Header()->Height = 5;
+    g2->Header()->addLabel("ppLabel2", "COLOUR HEADING", 0, 0, 60, 5);
+    auto slotMode = [&] { return p->Value("kind").toString() == "slot"; };
+    g1->Header()->BeforePrint = [&] { g1->Header()->Visible = slotMode(); };
+    g2->Header()->BeforePrint = [&] { g2->Header()->Visible = !slotMode(); };
+    // One detail band with two component sets.
+    r.Detail()->Height = 5;
+    auto* slotName = r.Detail()->addDBText("ppDBText1", "name", 0, 0, 20, 5);
+    auto* slotQty = r.Detail()->addDBText("ppDBText2", "qty", 25, 0, 20, 5, "0.0");
+    auto* colName = r.Detail()->addDBText("ppDBText3", "name", 60, 0, 20, 5);
+    auto* colMark = r.Detail()->addLabel("ppLabel3", "colour", 85, 0, 20, 5);
+    r.Detail()->BeforePrint = [&] {
+        const bool slot = slotMode();
+        slotName->Visible = slotQty->Visible = slot;
+        colName->Visible = colMark->Visible = !slot;
+    };
+    ASSERT_TRUE(r.PrintToPdf(pdf("alt.pdf")));
+    EXPECT_EQ(pdfread::simpleLines(pdfread::text(pdf("alt.pdf"))),
+              (QStringList{"SLOT HEADING", "QN01 10.0", "QN02 20.0", "COLOUR HEADING", "RED colour", "BLUE colour"}));
+}
+
+TEST_F(ReportOutputTest, LabelGridFilledByCodeWithHeadingsFromData)
+{
+    // A hand-made cross-tab: 11 rows of 9 labels, Label1 .. Label99.
+    Report r(nullptr, "ppReport1");
+    r.Orientation = QPageLayout::Landscape;
+    r.Title()->Height = 60;
+    for (int i = 0; i < 99; ++i)
+        r.Title()->addLabel(QStringLiteral("Label%1").arg(i + 1), QString(), 5 + (i % 9) * 28, (i / 9) * 5, 26, 5)
+            ->Alignment = TextAlign::Right;
+    auto* data = new MemoryPipeline(&r, "ppDBPipeline1");
+    data->setFields({"wk", "line", "qty"});
+    const QStringList weeks = {"W49", "W50", "W51", "W52", "W53", "W01", "W02", "W03", "W04"};
+    for (int w = 0; w < 9; ++w)
+        for (int l = 1; l <= 10; ++l) data->addRow({weeks[w], QStringLiteral("T%1").arg(l, 3, 10, QLatin1Char('0')), w * 100 + l});
+    r.Title()->BeforePrint = [&] {
+        for (int row = 0; row < data->RecordCount(); ++row) {
+            data->MoveTo(row);
+            const int w = row / 10, l = row % 10;
+            if (l == 0) r.Component<ReportLabel>(QStringLiteral("Label%1").arg(w + 1))->Caption = data->Value("wk").toString();
+            r.Component<ReportLabel>(QStringLiteral("Label%1").arg((l + 1) * 9 + w + 1))->Caption =
+                FormatFloat("#,0", data->Value("qty").toDouble());
+        }
+    };
+    ASSERT_TRUE(r.PrintToPdf(pdf("grid.pdf")));
+    const QStringList lines = pdfread::simpleLines(pdfread::text(pdf("grid.pdf")));
+    ASSERT_EQ(lines.size(), 11);
+    EXPECT_EQ(lines[0], weeks.join(' '));
+    for (int l = 1; l <= 10; ++l) {
+        QStringList cells;
+        for (int w = 0; w < 9; ++w) cells << FormatFloat("#,0", w * 100 + l);
+        EXPECT_EQ(lines[l], cells.join(' ')) << l;
+    }
+}
+
+TEST_F(ReportOutputTest, ArialNarrowPrintsInAMetricCompatibleNarrowFont)
+{
+    Report r(nullptr, "ppReport1");
+    r.Title()->Height = 20;
+    auto* narrow = r.Title()->addLabel("ppLabel1", "NARROWSAMPLE", 0, 0, 80, 5);
+    narrow->Font = QFont("Arial Narrow");
+    narrow->Font.setPointSizeF(6);
+    auto* regular = r.Title()->addLabel("ppLabel2", "REGULARSAMPLE", 0, 10, 80, 5);
+    regular->Font = QFont("Arial");
+    regular->Font.setPointSizeF(6);
+    ASSERT_TRUE(r.PrintToPdf(pdf("narrow.pdf")));
+    const QString fonts = pdfread::run("pdffonts", {pdf("narrow.pdf")});
+    EXPECT_TRUE(fonts.contains(QRegularExpression("(Liberation|Nimbus)Sans(-?)Narrow"))) << fonts.toStdString();
+
+    // The same letters are about 82 % as wide as in the regular face.
+    const QString bbox = pdfread::run("pdftotext", {"-bbox", pdf("narrow.pdf"), "-"});
+    auto width = [&](const QString& word) {
+        const QRegularExpression re(QStringLiteral("xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>%1<").arg(word));
+        const auto m = re.match(bbox);
+        return m.hasMatch() ? m.captured(2).toDouble() - m.captured(1).toDouble() : 0.0;
+    };
+    const double wn = width("NARROWSAMPLE") / 12.0, wr = width("REGULARSAMPLE") / 13.0;
+    ASSERT_GT(wr, 0);
+    EXPECT_NEAR(wn / wr, 0.82, 0.06);
+}
+
+TEST_F(ReportOutputTest, TraditionalChineseFacesOfTheLayoutsPrintInTheTraditionalCjkFont)
+{
+    Report r(nullptr, "ppReport1");
+    r.Title()->Height = 20;
+    auto* a = r.Title()->addLabel("ppLabel1", QString::fromUtf8("生產線產能"), 0, 0, 80, 6);
+    a->Font = QFont(QString::fromUtf8("新細明體"));
+    auto* b = r.Title()->addLabel("ppLabel2", QString::fromUtf8("達成率"), 0, 8, 80, 6);
+    b->Font = QFont("@Arial Unicode MS");
+    ASSERT_TRUE(r.PrintToPdf(pdf("cjk.pdf")));
+    const QString t = pdfread::text(pdf("cjk.pdf"));
+    EXPECT_TRUE(t.contains(QString::fromUtf8("生產線產能"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QString::fromUtf8("達成率"))) << t.toStdString();
+    const QString fonts = pdfread::run("pdffonts", {pdf("cjk.pdf")});
+    EXPECT_TRUE(fonts.contains("CJKtc") || fonts.contains("CJK TC")) << fonts.toStdString();
+    EXPECT_FALSE(fonts.contains("CJKjp") || fonts.contains("CJKsc")) << fonts.toStdString();
+}
+
+TEST_F(ReportOutputTest, PdfBatchWrittenWithoutDialogsUnderStampedNames)
+{
+    MessageService::clear();
+    Report r(nullptr, "ppReport1");
+    auto* title = r.Title()->addLabel("ppLabel1", QString(), 0, 0, 80, 5);
+    r.DeviceType = ReportDevice::PdfFile;
+    r.ShowPrintDialog = true;
+    r.ModalPreview = true;
+    const QDateTime stamp(QDate(2026, 12, 14), QTime(7, 5, 9));
+    QStringList files;
+    int k = 0;
+    for (const QString& ws : {"SL", "KB", "CL"}) {
+        title->Caption = "Workshop " + ws;
+        // "c:\A" + "mmddhhnnss" and "workshop_yyyyMMdd.pdf", in our temporary folder
+        r.PdfFileName = k % 2 == 0 ? tmp.filePath("A" + FormatDateTime("mmddhhnnss", stamp.addSecs(k)) + ".pdf")
+                                   : tmp.filePath(ws + "_" + FormatDateTime("yyyyMMdd", stamp.addDays(k)) + ".pdf");
+        r.Print();
+        files << QFileInfo(r.PdfFileName).fileName();
+        EXPECT_EQ(pdfread::simpleLines(pdfread::text(r.PdfFileName)), QStringList{"Workshop " + ws});
+        ++k;
+    }
+    EXPECT_EQ(files, (QStringList{"A1214070509.pdf", "KB_20261215.pdf", "A1214070511.pdf"}));
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_FALSE(anyVisibleWindow());
+    EXPECT_EQ(r.Preview(), nullptr);
+    // An unwritable name is an error, not a silent success.
+    r.PdfFileName = "/nonexistent-dir/A1214070509.pdf";
+    EXPECT_THROW(r.Print(), DataError);
+}
+
+TEST_F(ReportOutputTest, ChainedModalPreviewsEachWaitForTheirClose)
+{
+    QStringList events;
+    Report::setModalPreviewHandler([&](ReportPreviewForm& f) {
+        events << "open " + f.windowTitle() + QStringLiteral(" pages %1").arg(f.PageCount());
+        EXPECT_TRUE(f.isVisible());
+        EXPECT_TRUE(f.windowState() & Qt::WindowMaximized);
+        EXPECT_DOUBLE_EQ(f.ZoomPercent(), 100.0);
+    });
+    Report r1(nullptr, "ppReport1");
+    r1.DocumentTitle = "first";
+    r1.Title()->addLabel("ppLabel1", "one", 0, 0, 40, 5);
+    Report r2(nullptr, "ppReport2");
+    r2.DocumentTitle = "second";
+    r2.Title()->addLabel("ppLabel1", "two", 0, 0, 40, 5);
+    auto after = [&](Report& r) {
+        events << QStringLiteral("returned %1 preview %2").arg(r.DocumentTitle).arg(r.Preview() ? "open" : "closed");
+    };
+    r1.Print();
+    after(r1);
+    r2.Print();
+    after(r2);
+    EXPECT_EQ(events, (QStringList{"open first pages 1", "returned first preview closed", "open second pages 1",
+                                   "returned second preview closed"}));
+    EXPECT_FALSE(anyVisibleWindow());
+
+    // A non-modal preview stays open after Print returns.
+    r1.ModalPreview = false;
+    r1.Print();
+    ASSERT_NE(r1.Preview(), nullptr);
+    EXPECT_TRUE(r1.Preview()->isVisible());
+    EXPECT_EQ(events.size(), 4);
+    r1.Preview()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ReportOutputTest, PrinterChoiceWithPrintDialogOnOrOff)
+{
+    int asked = 0;
+    bool accept = false;
+    Report::setPrintDialogHandler([&](QPrinter& printer) {
+        ++asked;
+        EXPECT_FALSE(printer.outputFileName().isEmpty());
+        return accept;
+    });
+    Report r(nullptr, "ppReport1");
+    r.Title()->addLabel("ppLabel1", "to the printer", 0, 0, 60, 5);
+    r.DeviceType = ReportDevice::Printer;
+
+    struct Case { bool dialog; bool accept; const char* file; int asked; bool written; };
+    const Case cases[] = {
+        {false, false, "nodialog.pdf", 0, true},   // straight to the printer
+        {true, false, "cancelled.pdf", 1, false},  // the user cancels the dialog
+        {true, true, "accepted.pdf", 2, true},
+    };
+    for (const Case& c : cases) {
+        r.ShowPrintDialog = c.dialog;
+        r.PrinterOutputFile = pdf(c.file);
+        accept = c.accept;
+        r.Print();
+        EXPECT_EQ(asked, c.asked) << c.file;
+        EXPECT_EQ(QFile::exists(pdf(c.file)), c.written) << c.file;
+        if (c.written) EXPECT_TRUE(pdfread::text(pdf(c.file)).contains("to the printer")) << c.file;
+    }
+
+    // From the preview: the print dialog chooses printing to a file.
+    Report::setPrintDialogHandler([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf("frompreview.pdf"));
+        return true;
+    });
+    r.DeviceType = ReportDevice::Screen;
+    r.ModalPreview = false;
+    r.Print();
+    ASSERT_NE(r.Preview(), nullptr);
+    r.Preview()->PrintWithDialog();
+    EXPECT_TRUE(pdfread::text(pdf("frompreview.pdf")).contains("to the printer"));
+    r.Preview()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(ReportOutputTest, CancelBoxWhilePrintingOnOrOff)
+{
+    Report r(nullptr, "ppReport1");
+    auto* p = new MemoryPipeline(&r, "ppDBPipeline1");
+    p->setFields({"name"});
+    for (int i = 1; i <= 150; ++i) p->addRow({QStringLiteral("row %1").arg(i, 3, 10, QLatin1Char('0'))});
+    r.setPipeline(p);
+    r.Detail()->Height = 5;
+    r.Detail()->addDBText("ppDBText1", "name", 0, 0, 40, 5);
+    r.DeviceType = ReportDevice::Printer;
+    r.ShowPrintDialog = false;
+    QList<int> shown;
+    Report::setCancelDialogHandler([&](int page) {
+        shown << page;
+        return page < 2;   // Cancel once the second page is sent
+    });
+    r.ShowCancelDialog = false;
+    r.PrinterOutputFile = pdf("all.pdf");
+    r.Print();
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(pdfread::pages(pdf("all.pdf")).size(), 3);
+
+    r.ShowCancelDialog = true;
+    r.PrinterOutputFile = pdf("cancelled.pdf");
+    r.Print();
+    EXPECT_EQ(shown, (QList<int>{1, 2}));   // nothing sent after the Cancel
+    EXPECT_FALSE(QFile::exists(pdf("cancelled.pdf")) && pdfread::text(pdf("cancelled.pdf")).contains("row 150"));
+}
+
+} // namespace
