@@ -30,6 +30,10 @@ QString SiteSettings::dataDir() const
     QString d = dataDirOverride_;
     if (d.isEmpty())
         d = qEnvironmentVariable("MEROVAN_DATA");
+    // Beside the executable, as the start-up files are; a read-only install
+    // folder falls back to the user's data folder.
+    if (d.isEmpty() && QFileInfo(exeDir()).isWritable())
+        d = exeDir();
     if (d.isEmpty())
         d = QDir::homePath() + QStringLiteral("/.local/share/merovan");
     QDir().mkpath(d);

@@ -30,7 +30,7 @@ public:
 
     QString iniPath() const { return s_->fileName(); }
     QString exeDir() const;               // folder of the executable, no trailing separator
-    QString dataDir() const;              // $MEROVAN_DATA or ~/.local/share/merovan (created)
+    QString dataDir() const;              // $MEROVAN_DATA, else beside the executable, else ~/.local/share/merovan
     QString tempDir() const;              // setting "paths/temp", default <system temp>/merovan (created)
 
     // Tests: point the settings at another ini file / data folder; empty = default.

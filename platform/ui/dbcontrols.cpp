@@ -65,6 +65,7 @@ bool FieldLink::canModify() const {
 bool FieldLink::write(const QVariant& v) {
     Field* f = field();
     if (!f || !canModify()) return false;
+    setModified(false);   // the control's value is written now
     writing_ = true;
     bool ok = guarded(control_, [&] {
         ClientDataSet* ds = src_->DataSet();
@@ -78,6 +79,7 @@ bool FieldLink::write(const QVariant& v) {
 bool FieldLink::writeText(const QString& text) {
     Field* f = field();
     if (!f || !canModify()) return false;
+    setModified(false);   // the control's value is written now
     writing_ = true;
     bool ok = guarded(control_, [&] {
         ClientDataSet* ds = src_->DataSet();
@@ -389,6 +391,16 @@ DBEdit::DBEdit(QWidget* parent) : UpperEdit(parent), link_(this, [this] { load()
         finished_ = true;
         link_.commit();
     });
+}
+
+void DBEdit::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && link_.modified()) {
+        link_.reload();
+        selectAll();
+        e->accept();
+        return;
+    }
+    UpperEdit::keyPressEvent(e);
 }
 
 void DBEdit::focusOutEvent(QFocusEvent* e) {

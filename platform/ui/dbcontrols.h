@@ -178,6 +178,7 @@ public:
     bool Modified() const { return link_.modified(); }
 protected:
     void focusOutEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;   // Esc drops typed text
 private:
     void load();
     bool appliedReadOnly_ = false;   // read-only as last set by load()

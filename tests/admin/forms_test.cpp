@@ -236,15 +236,3 @@ TEST_F(AdminFormsTest, ManualShowsTheConvertedPdfPages)
 }
 
 #include "forms_test.moc"
-
-TEST_F(AdminFormsTest, H9TmpShowCount)
-{
-    signOn("ADMIN", "ADMIN");
-    Tfrmver_engchn* f = CreateForm(frmver_engchn, FormOwner::Application);
-    int n = 0;
-    f->OnShow = [&] { ++n; };
-    f->Show(); qWarning("H9 after Show %d", n);
-    f->BringToFront(); qWarning("H9 after Front %d", n);
-    f->setMaximized(); qWarning("H9 after Max %d", n);
-    flush(); qWarning("H9 after flush %d", n);
-}

@@ -169,6 +169,14 @@ TEST_F(DbControls, NumericEditWritesOnExitEnterOrPost) {
         EXPECT_EQ(ds->FieldByName("hrs")->AsInteger(), c.value);
     }
 
+    // Esc drops what was typed; the record stays in edit.
+    e.selectAll();
+    QTest::keyClicks(&e, "77");
+    QTest::keyClick(&e, Qt::Key_Escape);
+    EXPECT_FALSE(e.Modified());
+    EXPECT_EQ(e.text(), "-7");
+    ds->Cancel();
+
     // Moving to another record saves what was typed, without leaving the control.
     e.selectAll();
     QTest::keyClicks(&e, "42");
