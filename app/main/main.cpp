@@ -10,21 +10,25 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QSocketNotifier>
 
+#include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 // First start on a fresh machine: the start-up files beside the executable
 // name the embedded database, unless a site has put its own there.
-void writeFirstStartFiles()
+bool writeFirstStartFiles()
 {
     SiteSettings& s = SiteSettings::instance();
     const QString db = s.text(QStringLiteral("database/scheduling_file"), s.dataDir() + QStringLiteral("/merovan.fdb"));
     if (QFile::exists(db))
-        return;
+        return false;
     const struct { const char* name; const char* text; } files[] = {
         {"conip.ini", "embedded\n"}, {"conip_test.ini", "embedded\n"}, {"quorinplatformpath.ini", "\n"}};
     for (const auto& f : files) {
@@ -32,6 +36,7 @@ void writeFirstStartFiles()
         if (!out.exists() && out.open(QIODevice::WriteOnly))
             out.write(f.text);
     }
+    return true;
 }
 
 // SIGTERM and SIGINT end the message loop like closing the window (the
@@ -69,14 +74,34 @@ int main(int argc, char** argv)
 {
     // Exceptions that escape a handler end in the standard error box.
     MerovanApplication app(argc, argv);
-    writeFirstStartFiles();
+    const bool firstStart = writeFirstStartFiles();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
-    guarded(w, [] { SchemaInstaller::ensureDatabases(); });
+    {
+        // The first start builds both databases and loads the demo data: say so.
+        std::unique_ptr<QLabel> note;
+        if (firstStart) {
+            note = std::make_unique<QLabel>(QStringLiteral("Merovan\n\nCreating the databases and the demo data, please wait…"));
+            note->setWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+            note->setAlignment(Qt::AlignCenter);
+            note->setMargin(30);
+            note->show();
+            QApplication::processEvents();
+        }
+        WaitCursor wait;
+        guarded(w, [] { SchemaInstaller::ensureDatabases(); });
+    }
     installQuitSignals(app);
     w->showMaximized();
     const int rc = app.exec();
-    // Detach from the databases while the application still exists.
+    // Detach from the databases while the application still exists. Every
+    // write is committed by now; should the embedded engine not finish its
+    // detach in time, the process ends anyway instead of hanging.
+    std::thread([rc] {
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        std::fflush(nullptr);
+        ::_exit(rc);
+    }).detach();
     Databases::closeAll();
     return rc;
 }

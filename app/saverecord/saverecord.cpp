@@ -16,36 +16,23 @@ const QString kUnknownType = QStringLiteral("note: Unknown FieldType!");
 // Parameter type of a field; Unknown when saverecord cannot carry the type.
 FieldType paramTypeOf(FieldType t)
 {
-    switch (t) {
-    case FieldType::String:
-    case FieldType::Memo:
+    if (IsTextType(t))
         return FieldType::String;
-    case FieldType::SmallInt:
-    case FieldType::Integer:
+    if (t == FieldType::SmallInt || t == FieldType::Integer)
         return FieldType::Integer;
-    case FieldType::LargeInt:
-        return FieldType::LargeInt;
-    case FieldType::Boolean:
-        return FieldType::Boolean;
-    case FieldType::Float:
-    case FieldType::Currency:
+    if (t == FieldType::Currency)
         return FieldType::Float;
+    switch (t) {
+    case FieldType::LargeInt:
+    case FieldType::Boolean:
+    case FieldType::Float:
     case FieldType::Date:
-        return FieldType::Date;
     case FieldType::Time:
-        return FieldType::Time;
     case FieldType::DateTime:
-        return FieldType::DateTime;
+        return t;
     default:
         return FieldType::Unknown;
     }
-}
-
-bool isText(FieldType t) { return t == FieldType::String || t == FieldType::Memo; }
-bool isNumber(FieldType t)
-{
-    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::LargeInt
-        || t == FieldType::Float || t == FieldType::Currency;
 }
 
 // The field's plain number text: integers in decimal, fractions in the
@@ -195,9 +182,9 @@ void saverecord(ClientDataSet* DataSet, int k1, int k2, int k3, int k4, int k5, 
         const Field* f = DataSet->Fields(i);
         const FieldType t = f->DataType();
         const QString n = f->FieldName();
-        if (isText(t)) {
+        if (IsTextType(t)) {
             where += n + QLatin1Char('=') + QuotedStr(f->AsString()) + QStringLiteral(" and ");
-        } else if (isNumber(t)) {
+        } else if (IsNumericType(t)) {
             where += n + QLatin1Char('=') + numberText(*f) + QStringLiteral(" and ");
         } else if (t == FieldType::Boolean) {
             // Boolean fields come from BOOLEAN columns (flags are SMALLINT and
@@ -228,9 +215,9 @@ void saverecord(ClientDataSet* DataSet, int k1, int k2, int k3, int k4, int k5, 
         const FieldType t = f->DataType();
         const QString n = f->FieldName();
         const bool null = f->IsNull();
-        if (isText(t)) {
+        if (IsTextType(t)) {
             sql += n + QLatin1Char('=') + (null ? QStringLiteral("''") : QuotedStr(f->AsString())) + QLatin1Char(',');
-        } else if (isNumber(t)) {
+        } else if (IsNumericType(t)) {
             sql += n + QLatin1Char('=') + (null ? QStringLiteral("0") : numberText(*f)) + QLatin1Char(',');
         } else if (t == FieldType::Boolean) {
             sql += n + ((!null && f->AsBoolean()) ? QStringLiteral("=true,") : QStringLiteral("=false,"));

@@ -2,15 +2,27 @@
 
 namespace mdr {
 
-ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double l, double t,
-                   double w, double pt, bool bold, TextAlign a)
+static ReportLabel* mdrLabel(ReportBand* b, const QString& name, const QString& caption, double l, double t,
+                             double w, double h, double pt, bool bold, TextAlign a)
 {
-    ReportLabel* x = b->addLabel(name, caption, l, t, w, pt * 0.5 + 1);
+    ReportLabel* x = b->addLabel(name, caption, l, t, w, h);
     x->Font = QFont(QStringLiteral("Arial"));
     x->Font.setPointSizeF(pt);
     x->Font.setBold(bold);
     x->Alignment = a;
     return x;
+}
+
+ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double l, double t,
+                   double w, double pt, bool bold, TextAlign a)
+{
+    return mdrLabel(b, name, caption, l, t, w, pt * 0.5 + 1, pt, bold, a);
+}
+
+ReportLabel* lineLabel(ReportBand* b, const QString& name, const QString& caption, double l, double t,
+                       double w, double pt, bool bold, TextAlign a)
+{
+    return mdrLabel(b, name, caption, l, t, w, 4, pt, bold, a);
 }
 
 ReportDBText* text(ReportBand* b, const QString& name, const QString& field, double l, double t,
@@ -41,6 +53,23 @@ void printedAndPage(ReportBand* b, double right, double top, const QString& prin
            QStringLiteral("yyyy-MM-dd"));
     label(b, b->objectName() + QStringLiteral("_gl"), page, right - 60, top + 5, 22);
     sysvar(b, b->objectName() + QStringLiteral("_gn"), ReportSystemVariable::PageSetDesc, right - 38, top + 5, 38);
+}
+
+Report* makeReport(QObject* owner, const QString& name, QPageSize::PageSizeId paper,
+                   QPageLayout::Orientation orientation, DataSource* source, bool* fresh)
+{
+    Report* r = owner->findChild<Report*>(name);
+    if (fresh)
+        *fresh = !r;
+    if (!r) {
+        r = new Report(owner, name);
+        r->PaperSize = paper;
+        r->Orientation = orientation;
+        r->setMargins(6.35);
+        r->setPipeline(new DataPipeline(r, QStringLiteral("ppDBPipeline1")));
+    }
+    static_cast<DataPipeline*>(r->Pipeline())->setDataSource(source);
+    return r;
 }
 
 void run(Report* r, const QString& pdfFile)

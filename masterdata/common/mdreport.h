@@ -6,6 +6,9 @@ namespace mdr {
 
 ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double l, double t,
                    double w = 20, double pt = 8, bool bold = false, TextAlign a = TextAlign::Left);
+// The same at the fixed 4 mm height of the line prints.
+ReportLabel* lineLabel(ReportBand* b, const QString& name, const QString& caption, double l, double t,
+                       double w = 20, double pt = 8, bool bold = false, TextAlign a = TextAlign::Left);
 ReportDBText* text(ReportBand* b, const QString& name, const QString& field, double l, double t,
                    double w = 20, const QString& fmt = QString(), TextAlign a = TextAlign::Left, double pt = 8);
 ReportSystemVariable* sysvar(ReportBand* b, const QString& name, ReportSystemVariable::VarKind k,
@@ -13,6 +16,11 @@ ReportSystemVariable* sysvar(ReportBand* b, const QString& name, ReportSystemVar
 // "Printed on" with the date, "Page" with page n of m, at the right of a header.
 void printedAndPage(ReportBand* b, double right, double top, const QString& printed = QStringLiteral("Printed On "),
                     const QString& page = QStringLiteral("Page "));
+// The form's report `name` with 6.35 mm margins and a data pipeline
+// "ppDBPipeline1" on `source`; made at the first call, found afterwards
+// (`fresh` tells which). The pipeline takes `source` on every call.
+Report* makeReport(QObject* owner, const QString& name, QPageSize::PageSizeId paper,
+                   QPageLayout::Orientation orientation, DataSource* source, bool* fresh = nullptr);
 // Prints to a PDF when a file is given, else as the report's device says.
 void run(Report* r, const QString& pdfFile);
 

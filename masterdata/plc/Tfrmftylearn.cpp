@@ -9,6 +9,7 @@
 #include "masterdata/plc/Tfrmxknyd.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqlquote.h"
+#include "platform/ui/connect.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
@@ -57,16 +58,18 @@ Tfrmftylearn::Tfrmftylearn(QWidget* parent)
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
 
     connect(ui->ComboBox1, &QComboBox::editTextChanged, this, [this] { guarded(this, [&] { ComboBox1Change(); }); });
-    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
-    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
-    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
-    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
-    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn5Click(); }); });
-    connect(ui->BitBtn6, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn6Click(); }); });
+    connectClicks(this, {
+        {ui->BitBtn1, &Tfrmftylearn::BitBtn1Click},
+        {ui->BitBtn2, &Tfrmftylearn::BitBtn2Click},
+        {ui->BitBtn3, &Tfrmftylearn::BitBtn3Click},
+        {ui->BitBtn4, &Tfrmftylearn::BitBtn4Click},
+        {ui->BitBtn5, &Tfrmftylearn::BitBtn5Click},
+        {ui->BitBtn6, &Tfrmftylearn::BitBtn6Click},
+        {ui->BitBtn8, &Tfrmftylearn::BitBtn8Click},
+        {ui->SpeedButton1, &Tfrmftylearn::SpeedButton1Click},
+        {ui->SpeedButton2, &Tfrmftylearn::SpeedButton2Click}
+    });
     connect(ui->BitBtn7, &QPushButton::clicked, this, [this] { BitBtn7Click(); });
-    connect(ui->BitBtn8, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn8Click(); }); });
-    connect(ui->SpeedButton1, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton1Click(); }); });
-    connect(ui->SpeedButton2, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton2Click(); }); });
 }
 
 Tfrmftylearn::~Tfrmftylearn()

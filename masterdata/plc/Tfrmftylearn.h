@@ -52,7 +52,7 @@ public:
     void Query1RGRPChange();
     void Query1EGRPChange();
 
-    // Report rows: the phase labels of one row (Part of the print).
+    // Report rows: the phase labels of one row (one line of the print).
     struct PhaseCells { QString lr[10]; QString le[10]; };
     static PhaseCells phaseCells(const QVariant& flr, const QVariant& tlr, const QVariant& tr,
                                  const QVariant lr[10], const QVariant le[10]);

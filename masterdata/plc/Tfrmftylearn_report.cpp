@@ -7,16 +7,10 @@
 // default cycle time spread over the phases it touches.
 void Tfrmftylearn::printReport(const QString& pdfFile)
 {
-    Report* r = findChild<Report*>(QStringLiteral("ppReport1"));
-    if (!r) {
-        r = new Report(this, QStringLiteral("ppReport1"));
-        r->PaperSize = QPageSize::A4;
-        r->Orientation = QPageLayout::Landscape;
-        r->setMargins(6.35);
+    bool fresh = false;
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::A4, QPageLayout::Landscape, DataSource1, &fresh);
+    if (fresh) {
         r->Passes = PassSetting::TwoPass;
-        auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
-        pipe->setDataSource(DataSource1);
-        r->setPipeline(pipe);
         ReportBand* h = r->Header();
         h->Height = 32.544;
         mdr::label(h, QStringLiteral("ppLabel2"), QStringLiteral("段學始段設定 (新款) "), 80, 0, 80, 16, false, TextAlign::Right);

@@ -6,15 +6,9 @@
 // Learning curves of a line or a factory with the line adaptability.
 void Tfrmlearn::printReport(const QString& pdfFile)
 {
-    Report* r = findChild<Report*>(QStringLiteral("ppReport1"));
-    if (!r) {
-        r = new Report(this, QStringLiteral("ppReport1"));
-        r->PaperSize = QPageSize::A4;
-        r->Orientation = QPageLayout::Landscape;
-        r->setMargins(6.35);
-        auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
-        pipe->setDataSource(DataSource5);
-        r->setPipeline(pipe);
+    bool fresh = false;
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::A4, QPageLayout::Landscape, DataSource5, &fresh);
+    if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 30;
         mdr::label(h, QStringLiteral("ppLabel1"), QStringLiteral("Learning curve setup of Opt perf eff. for prod'n line with line adaptability"), 0, 0, 200, 14, true);

@@ -7,6 +7,7 @@
 #include "masterdata/pools/Tfrmwfprocess.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqlquote.h"
+#include "platform/ui/connect.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
@@ -98,16 +99,18 @@ Tfrmmwf::Tfrmmwf(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new U
     ui->Edit1->installEventFilter(this);
 
     connect(ui->Edit1, &QLineEdit::editingFinished, this, [this] { guarded(this, [&] { Edit1Exit(); }); });
-    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
-    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
-    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
-    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
-    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn5Click(); }); });
-    connect(ui->BitBtn6, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn6Click(); }); });
-    connect(ui->BitBtn7, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn7Click(); }); });
-    connect(ui->BitBtn8, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn8Click(); }); });
-    connect(ui->BitBtn9, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn9Click(); }); });
-    connect(ui->SpeedButton1, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton1Click(); }); });
+    connectClicks(this, {
+        {ui->BitBtn1, &Tfrmmwf::BitBtn1Click},
+        {ui->BitBtn2, &Tfrmmwf::BitBtn2Click},
+        {ui->BitBtn3, &Tfrmmwf::BitBtn3Click},
+        {ui->BitBtn4, &Tfrmmwf::BitBtn4Click},
+        {ui->BitBtn5, &Tfrmmwf::BitBtn5Click},
+        {ui->BitBtn6, &Tfrmmwf::BitBtn6Click},
+        {ui->BitBtn7, &Tfrmmwf::BitBtn7Click},
+        {ui->BitBtn8, &Tfrmmwf::BitBtn8Click},
+        {ui->BitBtn9, &Tfrmmwf::BitBtn9Click},
+        {ui->SpeedButton1, &Tfrmmwf::SpeedButton1Click}
+    });
     connect(ui->BitBtn10, &QPushButton::clicked, this, [this] { Close(); });
 }
 

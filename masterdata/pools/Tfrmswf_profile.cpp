@@ -6,6 +6,7 @@
 #include "masterdata/pools/Tfrmwfprocess.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqlquote.h"
+#include "platform/ui/connect.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
@@ -60,13 +61,15 @@ Tfrmswf_profile::Tfrmswf_profile(QWidget* parent) : TForm(parent), ui(new Ui::Tf
     Query5->BeforePost = [this](ClientDataSet& q) { wasInsert5_ = q.State() == DataSetState::Insert; };
     Query5->AfterPost = [this](ClientDataSet&) { Query5AfterPost(); };
 
-    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
-    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
-    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
-    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
-    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn5Click(); }); });
-    connect(ui->BitBtn6, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn6Click(); }); });
-    connect(ui->BitBtn8, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn8Click(); }); });
+    connectClicks(this, {
+        {ui->BitBtn1, &Tfrmswf_profile::BitBtn1Click},
+        {ui->BitBtn2, &Tfrmswf_profile::BitBtn2Click},
+        {ui->BitBtn3, &Tfrmswf_profile::BitBtn3Click},
+        {ui->BitBtn4, &Tfrmswf_profile::BitBtn4Click},
+        {ui->BitBtn5, &Tfrmswf_profile::BitBtn5Click},
+        {ui->BitBtn6, &Tfrmswf_profile::BitBtn6Click},
+        {ui->BitBtn8, &Tfrmswf_profile::BitBtn8Click}
+    });
     connect(ui->BitBtn7, &QPushButton::clicked, this, [this] { Close(); });
 }
 

@@ -64,22 +64,6 @@ Tfrmswfpool::Breakdown Tfrmswfpool::breakdown(const QString& smf)
 
 
 namespace {
-Report* poolReport(QObject* owner, const QString& name, QPageSize::PageSizeId paper, DataSource* src, bool& fresh)
-{
-    Report* r = owner->findChild<Report*>(name);
-    fresh = !r;
-    if (!r) {
-        r = new Report(owner, name);
-        r->PaperSize = paper;
-        r->Orientation = QPageLayout::Portrait;
-        r->setMargins(6.35);
-        auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
-        r->setPipeline(pipe);
-    }
-    static_cast<DataPipeline*>(r->Pipeline())->setDataSource(src);
-    return r;
-}
-
 void poolHeads(ReportBand* h, double y, const std::vector<std::pair<QString, double>>& heads, double pt = 7)
 {
     for (size_t i = 0; i < heads.size(); ++i) {
@@ -104,7 +88,7 @@ void Tfrmswfpool::printPoolList(const QString& pdfFile)
     rptWorkshop = ui->ComboBox2->currentText().trimmed();
     rptLine = ui->Edit1->text().trimmed();
     bool fresh = false;
-    Report* r = poolReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, DataSource7, fresh);
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait, DataSource7, &fresh);
     if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 30;
@@ -234,7 +218,7 @@ void Tfrmswfpool::printIdcSummary(const QString& pdfFile)
         rptSubtitle += QStringLiteral(" / ") + QLatin1String(p[qBound(0, sel, 4)]);
     }
     bool fresh = false;
-    Report* r = poolReport(this, QStringLiteral("ppReport2"), QPageSize::A4, DataSource6, fresh);
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport2"), QPageSize::A4, QPageLayout::Portrait, DataSource6, &fresh);
     if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 16;
@@ -313,7 +297,7 @@ void Tfrmswfpool::printIdcSummary(const QString& pdfFile)
 void Tfrmswflog::printReport(const QString& pdfFile)
 {
     bool fresh = false;
-    Report* r = poolReport(this, QStringLiteral("ppReport1"), QPageSize::A4, DataSource1, fresh);
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::A4, QPageLayout::Portrait, DataSource1, &fresh);
     if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 24;
@@ -343,7 +327,7 @@ void Tfrmswflog::printReport(const QString& pdfFile)
 void Tfrmswfskill::printReport(const QString& pdfFile)
 {
     bool fresh = false;
-    Report* r = poolReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, skills_, fresh);
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait, skills_, &fresh);
     if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 24;
@@ -373,7 +357,7 @@ void Tfrmswfskill::printReport(const QString& pdfFile)
 void Tfrmswf_profile::printReport(const QString& pdfFile)
 {
     bool fresh = false;
-    Report* r = poolReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, DataSource1, fresh);
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait, DataSource1, &fresh);
     if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 26;
@@ -420,7 +404,7 @@ void Tfrmmwf::printReport(const QString& pdfFile)
     if (Query10->IsEmpty() || Query10->FieldByName(QStringLiteral("pline"))->IsNull())
         return;
     bool fresh = false;
-    Report* r = poolReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, DataSource4, fresh);
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait, DataSource4, &fresh);
     if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 12;
@@ -492,7 +476,7 @@ void Tfrmmwfskill::printReport(const QString& pdfFile)
     if (!frmmwf)
         return;
     bool fresh = false;
-    Report* r = poolReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, frmmwf->DataSource3, fresh);
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait, frmmwf->DataSource3, &fresh);
     if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 24;

@@ -2,9 +2,11 @@
 #include "ui_Tfrmfprofile.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/profiles/profilecommon.h"
 #include "masterdata/plc/Tfrmftylearn.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqlquote.h"
+#include "platform/ui/connect.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 
@@ -33,14 +35,12 @@ Tfrmfprofile::Tfrmfprofile(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmfpro
     }
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
-    connect(ui->First, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->First(); }); });
-    connect(ui->Prior, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->Prior(); }); });
-    connect(ui->Next, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->Next(); }); });
-    connect(ui->Last, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->Last(); }); });
-    connect(ui->PostBtn, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->CheckBrowseMode(); }); });
-    connect(ui->SpeedButton1, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton1Click(); }); });
-    connect(ui->SpeedButton2, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton2Click(); }); });
-    connect(ui->SpeedButton3, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton3Click(); }); });
+    mdp::connectRecordButtons(this, Query1, ui->First, ui->Prior, ui->Next, ui->Last, ui->PostBtn);
+    connectClicks(this, {
+        {ui->SpeedButton1, &Tfrmfprofile::SpeedButton1Click},
+        {ui->SpeedButton2, &Tfrmfprofile::SpeedButton2Click},
+        {ui->SpeedButton3, &Tfrmfprofile::SpeedButton3Click}
+    });
     connect(ui->SpeedButton4, &QPushButton::clicked, this, [this] { SpeedButton4Click(); });
 }
 
@@ -67,14 +67,7 @@ void Tfrmfprofile::Query1AfterOpen()
 
 void Tfrmfprofile::Query1WF7Change()
 {
-    double cur = 0, sta = 0;
-    for (const char* n : fpCurrent)
-        if (Field* f = Query1->FindField(QLatin1String(n)))
-            cur += f->AsFloat();
-    for (const char* n : fpStationed)
-        if (Field* f = Query1->FindField(QLatin1String(n)))
-            sta += f->AsFloat();
-    Query1->FieldByName(QStringLiteral("wf29"))->setAsFloat(cur - sta);
+    Query1->FieldByName(QStringLiteral("wf29"))->setAsFloat(mdp::staffBalance(*Query1, fpStationed, fpCurrent));
 }
 
 void Tfrmfprofile::Query1LR1Change()
@@ -91,9 +84,6 @@ void Tfrmfprofile::Query1LR1Change()
 // Edits are written to tblplant when posted (they used to stay in the form).
 void Tfrmfprofile::Query1AfterPost()
 {
-    ClientDataSet& q = *Query1;
-    QStringList sets;
-    QVariantList args;
     QStringList cols;
     for (const char* n : fpStationed) cols << QLatin1String(n);
     for (const char* n : fpCurrent) cols << QLatin1String(n);
@@ -101,17 +91,7 @@ void Tfrmfprofile::Query1AfterPost()
     for (int i = 1; i <= 8; ++i) cols << QStringLiteral("lr%1").arg(i);
     for (int i = 1; i <= 8; ++i) cols << QStringLiteral("le%1").arg(i);
     cols << QStringLiteral("le");
-    int n = 0;
-    for (const QString& c : cols) {
-        Field* f = q.FindField(c);
-        if (!f)
-            continue;
-        sets << c + QStringLiteral("=:x%1").arg(++n);
-        args << (f->IsNull() ? QVariant(QMetaType::fromType<double>()) : QVariant(f->AsFloat()));
-    }
-    args << q.FieldByName(QStringLiteral("tplant"))->AsString();
-    Query5->ExecuteWith(QStringLiteral("update tblplant set ") + sets.join(QLatin1Char(','))
-                        + QStringLiteral(" where tplant=:x%1").arg(n + 1), args);
+    mdp::saveFigures(*Query1, *Query5, QStringLiteral("tblplant"), cols, {QStringLiteral("tplant")});
 }
 
 QString Tfrmfprofile::managerCaption(const QString& plant)
@@ -119,28 +99,9 @@ QString Tfrmfprofile::managerCaption(const QString& plant)
     return plant == QLatin1String("SL") ? QStringLiteral("Senior Factory Manager ") : QStringLiteral("Factory Manager ");
 }
 
-void Tfrmfprofile::SpeedButton1Click()
-{
-    if (!Query1->Active())
-        return;
-    Query4->Close();
-    Query4->params().Clear();
-    Query4->CommandText = QStringLiteral("select * from tblplant where tplant=")
-        + QuotedStr(Query1->FieldByName(QStringLiteral("tplant"))->AsString());
-    Query4->Open();
-    pipeline = DataSource2;
-    title001 = QStringLiteral("- ") + Query4->FieldByName(QStringLiteral("tplant"))->AsString();
-    printReport(printToFile);
-}
+void Tfrmfprofile::SpeedButton1Click() { mdp::printOneProfile(*this, QStringLiteral("tblplant"), QStringLiteral("tplant")); }
 
-void Tfrmfprofile::SpeedButton2Click()
-{
-    if (!Query1->Active())
-        return;
-    pipeline = DataSource1;
-    title001.clear();
-    printReport(printToFile);
-}
+void Tfrmfprofile::SpeedButton2Click() { mdp::printAllProfiles(*this); }
 
 void Tfrmfprofile::SpeedButton3Click()
 {

@@ -2,8 +2,10 @@
 #include "ui_Tfrmwprofile.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/profiles/profilecommon.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqlquote.h"
+#include "platform/ui/connect.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 
@@ -37,13 +39,11 @@ Tfrmwprofile::Tfrmwprofile(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmwpro
     }
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
-    connect(ui->First, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->First(); }); });
-    connect(ui->Prior, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->Prior(); }); });
-    connect(ui->Next, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->Next(); }); });
-    connect(ui->Last, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->Last(); }); });
-    connect(ui->PostBtn, &QPushButton::clicked, this, [this] { guarded(this, [&] { Query1->CheckBrowseMode(); }); });
-    connect(ui->SpeedButton1, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton1Click(); }); });
-    connect(ui->SpeedButton2, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton2Click(); }); });
+    mdp::connectRecordButtons(this, Query1, ui->First, ui->Prior, ui->Next, ui->Last, ui->PostBtn);
+    connectClicks(this, {
+        {ui->SpeedButton1, &Tfrmwprofile::SpeedButton1Click},
+        {ui->SpeedButton2, &Tfrmwprofile::SpeedButton2Click}
+    });
     connect(ui->SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
 }
 
@@ -61,61 +61,22 @@ void Tfrmwprofile::Query1AfterOpen()
 
 void Tfrmwprofile::Query1WF12Change()
 {
-    double cur = 0, sta = 0;
-    for (const char* n : wpCurrent)
-        if (Field* f = Query1->FindField(QLatin1String(n)))
-            cur += f->AsFloat();
-    for (const char* n : wpStationed)
-        if (Field* f = Query1->FindField(QLatin1String(n)))
-            sta += f->AsFloat();
-    Query1->FieldByName(QStringLiteral("wf28"))->setAsFloat(cur - sta);
+    Query1->FieldByName(QStringLiteral("wf28"))->setAsFloat(mdp::staffBalance(*Query1, wpStationed, wpCurrent));
 }
 
 // Edits are written to tblwks when posted (they used to stay in the form).
 void Tfrmwprofile::Query1AfterPost()
 {
-    ClientDataSet& q = *Query1;
-    QStringList sets;
-    QVariantList args;
     QStringList cols;
     for (const char* n : wpStationed) cols << QLatin1String(n);
     for (const char* n : wpCurrent) cols << QLatin1String(n);
     cols << QStringLiteral("wf28");
-    int n = 0;
-    for (const QString& c : cols) {
-        Field* f = q.FindField(c);
-        if (!f)
-            continue;
-        sets << c + QStringLiteral("=:x%1").arg(++n);
-        args << (f->IsNull() ? QVariant(QMetaType::fromType<double>()) : QVariant(f->AsFloat()));
-    }
-    args << q.FieldByName(QStringLiteral("tplant"))->AsString() << q.FieldByName(QStringLiteral("tshop"))->AsString();
-    Query5->ExecuteWith(QStringLiteral("update tblwks set ") + sets.join(QLatin1Char(','))
-                        + QStringLiteral(" where tplant=:x%1 and tshop=:x%2").arg(n + 1).arg(n + 2), args);
+    mdp::saveFigures(*Query1, *Query5, QStringLiteral("tblwks"), cols, {QStringLiteral("tplant"), QStringLiteral("tshop")});
 }
 
-void Tfrmwprofile::SpeedButton1Click()
-{
-    if (!Query1->Active())
-        return;
-    Query4->Close();
-    Query4->params().Clear();
-    Query4->CommandText = QStringLiteral("select * from tblwks where tshop=")
-        + QuotedStr(Query1->FieldByName(QStringLiteral("tshop"))->AsString());
-    Query4->Open();
-    pipeline = DataSource2;
-    title001 = QStringLiteral("- ") + Query4->FieldByName(QStringLiteral("tshop"))->AsString();
-    printReport(printToFile);
-}
+void Tfrmwprofile::SpeedButton1Click() { mdp::printOneProfile(*this, QStringLiteral("tblwks"), QStringLiteral("tshop")); }
 
-void Tfrmwprofile::SpeedButton2Click()
-{
-    if (!Query1->Active())
-        return;
-    pipeline = DataSource1;
-    title001.clear();
-    printReport(printToFile);
-}
+void Tfrmwprofile::SpeedButton2Click() { mdp::printAllProfiles(*this); }
 
 void Tfrmwprofile::SpeedButton3Click() { Close(); }
 

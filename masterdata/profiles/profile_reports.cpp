@@ -2,6 +2,7 @@
 #include "masterdata/profiles/Tfrmwprofile.h"
 
 #include "masterdata/common/mdreport.h"
+#include "masterdata/profiles/profilecommon.h"
 #include "platform/data/clientdataset.h"
 
 namespace {
@@ -46,13 +47,10 @@ void profFooter(Report* r, const QString& remark, double pt)
 // Factory profile: one detail band per plant of the pipeline's rows.
 void Tfrmfprofile::printReport(const QString& pdfFile)
 {
-    Report* r = findChild<Report*>(QStringLiteral("ppReport1"));
-    if (!r) {
-        r = new Report(this, QStringLiteral("ppReport1"));
-        r->PaperSize = QPageSize::Letter;
-        r->Orientation = QPageLayout::Portrait;
-        r->setMargins(6.35);
-        r->setPipeline(new DataPipeline(r, QStringLiteral("ppDBPipeline1")));
+    bool fresh = false;
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait,
+                                pipeline ? pipeline : DataSource1, &fresh);
+    if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 16;
         mdr::label(h, QStringLiteral("ppLabel1"), QStringLiteral("Factory Profile  "), 0, 0, 55, 16, true);
@@ -81,22 +79,16 @@ void Tfrmfprofile::printReport(const QString& pdfFile)
         };
         profFooter(r, QString::fromUtf8(fpRemark), 10);
     }
-    static_cast<DataPipeline*>(r->Pipeline())->setDataSource(pipeline ? pipeline : DataSource1);
-    r->Component<ReportLabel>(QStringLiteral("title001"))->Caption = title001;
-    lastReportFile = pdfFile;
-    mdr::run(r, pdfFile);
+    mdp::printProfile(r, title001, lastReportFile, pdfFile);
 }
 
 // Workshop profile: one detail band per workshop, each plant on a new page.
 void Tfrmwprofile::printReport(const QString& pdfFile)
 {
-    Report* r = findChild<Report*>(QStringLiteral("ppReport1"));
-    if (!r) {
-        r = new Report(this, QStringLiteral("ppReport1"));
-        r->PaperSize = QPageSize::Letter;
-        r->Orientation = QPageLayout::Portrait;
-        r->setMargins(6.35);
-        r->setPipeline(new DataPipeline(r, QStringLiteral("ppDBPipeline1")));
+    bool fresh = false;
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait,
+                                pipeline ? pipeline : DataSource1, &fresh);
+    if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 16;
         mdr::label(h, QStringLiteral("ppLabel1"), QStringLiteral("Workshop Profile  "), 0, 0, 60, 16, true);
@@ -125,8 +117,5 @@ void Tfrmwprofile::printReport(const QString& pdfFile)
         mdr::text(d, QStringLiteral("dWf28"), QStringLiteral("WF28"), 42, 45, 20, QStringLiteral("+#,0;-#,0"), TextAlign::Right);
         profFooter(r, QString::fromUtf8(wpRemark), 9);
     }
-    static_cast<DataPipeline*>(r->Pipeline())->setDataSource(pipeline ? pipeline : DataSource1);
-    r->Component<ReportLabel>(QStringLiteral("title001"))->Caption = title001;
-    lastReportFile = pdfFile;
-    mdr::run(r, pdfFile);
+    mdp::printProfile(r, title001, lastReportFile, pdfFile);
 }

@@ -8,6 +8,7 @@
 #include "masterdata/simfactory/Tfrmsimversion.h"
 #include "masterdata/simfactory/simcalc.h"
 #include "platform/data/clientdataset.h"
+#include "platform/ui/connect.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
@@ -145,7 +146,7 @@ Tfrmsimfactory::Tfrmsimfactory(QWidget* parent) : TForm(parent), ui(new Ui::Tfrm
     connect(sc, &QShortcut::activated, defaultSAH1, &QAction::trigger);
     g3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(g3, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(ui->DBGridEh3->mapToGlobal(p)); });
-    connect(defaultSAH1, &QAction::triggered, this, [this] { guarded(this, [&] { defaultSAH1Click(); }); });
+    connectClick(this, defaultSAH1, &Tfrmsimfactory::defaultSAH1Click);
 
     Query4->AfterOpen = [this](ClientDataSet&) { Query4AfterOpen(); };
     Query4->BeforeEdit = [this](ClientDataSet&) { Query4BeforeEdit(); };
@@ -166,15 +167,17 @@ Tfrmsimfactory::Tfrmsimfactory(QWidget* parent) : TForm(parent), ui(new Ui::Tfrm
 
     connect(ui->ComboBox1, &QComboBox::textActivated, this, [this] { guarded(this, [&] { ComboBox1Change(); }); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { guarded(this, [&] { PageControl1Change(); }); });
-    connect(ui->SpeedButton1, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton1Click(); }); });
-    connect(ui->SpeedButton2, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton2Click(); }); });
-    connect(ui->SpeedButton3, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton3Click(); }); });
-    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
-    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
-    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
-    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
-    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn5Click(); }); });
-    connect(ui->BitBtn6, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn6Click(); }); });
+    connectClicks(this, {
+        {ui->SpeedButton1, &Tfrmsimfactory::SpeedButton1Click},
+        {ui->SpeedButton2, &Tfrmsimfactory::SpeedButton2Click},
+        {ui->SpeedButton3, &Tfrmsimfactory::SpeedButton3Click},
+        {ui->BitBtn1, &Tfrmsimfactory::BitBtn1Click},
+        {ui->BitBtn2, &Tfrmsimfactory::BitBtn2Click},
+        {ui->BitBtn3, &Tfrmsimfactory::BitBtn3Click},
+        {ui->BitBtn4, &Tfrmsimfactory::BitBtn4Click},
+        {ui->BitBtn5, &Tfrmsimfactory::BitBtn5Click},
+        {ui->BitBtn6, &Tfrmsimfactory::BitBtn6Click}
+    });
     connect(ui->BitBtn7, &QPushButton::clicked, this, [this] { Close(); });
 }
 

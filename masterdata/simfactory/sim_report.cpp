@@ -8,17 +8,11 @@
 // The run of the simulated factory, one line per simulation row.
 void Tfrmsimfactory::printReport(const QString& pdfFile)
 {
-    Report* r = findChild<Report*>(QStringLiteral("ppReport1"));
     const bool cal = ui->xh1->ItemIndex() == 1;
     const bool prof = ui->xh2->ItemIndex() == 1;
-    if (!r) {
-        r = new Report(this, QStringLiteral("ppReport1"));
-        r->PaperSize = QPageSize::A4;
-        r->Orientation = QPageLayout::Landscape;
-        r->setMargins(6.35);
-        auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
-        pipe->setDataSource(DataSource2);
-        r->setPipeline(pipe);
+    bool fresh = false;
+    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::A4, QPageLayout::Landscape, DataSource2, &fresh);
+    if (fresh) {
         ReportBand* h = r->Header();
         h->Height = 34;
         mdr::label(h, QStringLiteral("ppLabel1"), QStringLiteral("Capacity Planning (Sim Factory)   "), 0, 0, 120, 16, true);

@@ -19,6 +19,13 @@ class ClientDataSet;
 class DataSetModel;
 
 enum class FieldType { Unknown, String, Memo, Integer, LargeInt, SmallInt, Float, Currency, Boolean, Date, Time, DateTime, Blob };
+// Type groups: text (String, Memo) and numbers (the integers, Float, Currency).
+inline bool IsTextType(FieldType t) { return t == FieldType::String || t == FieldType::Memo; }
+inline bool IsNumericType(FieldType t)
+{
+    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::Float
+        || t == FieldType::Currency;
+}
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 enum class ParamType { Input, Output, InputOutput };
 

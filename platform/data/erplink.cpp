@@ -38,11 +38,17 @@ void ErpDatabase::setDefaultDatabase(ErpDatabase* d)
     erp_detail::defaultErp() = d;
 }
 
+namespace erp_detail {
+// The link's former built-in credentials, now the defaults of their settings.
+QString erpUser() { return SiteSettings::instance().text(QStringLiteral("erp/user"), QStringLiteral("odbc")); }
+QString erpPassword() { return SiteSettings::instance().text(QStringLiteral("erp/password"), QStringLiteral("zr7kp2vb9w")); }
+}
+
 QString ErpDatabase::connectString() const
 {
     SiteSettings& s = SiteSettings::instance();
-    const QString user = s.text(QStringLiteral("erp/user"), QStringLiteral("odbc"));
-    const QString pwd = s.text(QStringLiteral("erp/password"), QStringLiteral("zr7kp2vb9w"));
+    const QString user = erp_detail::erpUser();
+    const QString pwd = erp_detail::erpPassword();
     QString cs = s.text(QStringLiteral("erp/connect_string"));
     if (!cs.isEmpty()) {
         if (!cs.contains(QStringLiteral("UID="), Qt::CaseInsensitive) && !user.isEmpty())
@@ -68,8 +74,8 @@ void ErpDatabase::Open()
     } else {
         // A plain data source name: the driver manager's SQLConnect with user and password.
         db.setDatabaseName(s.text(QStringLiteral("erp/dsn"), AliasName));
-        db.setUserName(s.text(QStringLiteral("erp/user"), QStringLiteral("odbc")));
-        db.setPassword(s.text(QStringLiteral("erp/password"), QStringLiteral("zr7kp2vb9w")));
+        db.setUserName(erp_detail::erpUser());
+        db.setPassword(erp_detail::erpPassword());
     }
     if (!db.open()) {
         const QString err = db.lastError().text();

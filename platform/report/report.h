@@ -495,8 +495,15 @@ public:
     void LastPage();
     void PrintWithDialog();                    // Qt's print dialog, then the printer
     bool SaveAsPdf(const QString& fileName);   // empty name: asks for one
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 private:
     void updatePageLabel();
+    // Until the user scrolls or pages, the view shows the top-left of page 1
+    // (the view would keep its centre on every resize).
+    void pinToStart();
+    bool userMoved_ = false;
+    bool pinQueued_ = false;
     Report* report_;
     std::unique_ptr<QPrinter> printer_;
     QPrintPreviewWidget* view_ = nullptr;

@@ -2,6 +2,8 @@
 #include "platform/ui/messages.h"
 
 #include <QAction>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -59,6 +61,34 @@ ReportPreviewForm::ReportPreviewForm(Report* report, QWidget* parent)
     view_->updatePreview();
     setZoomPercent(100);
     updatePageLabel();
+
+    connect(view_, &QPrintPreviewWidget::previewChanged, this, [this] { pinToStart(); });
+    if (auto* gv = view_->findChild<QGraphicsView*>()) {
+        gv->installEventFilter(this);
+        for (QScrollBar* sb : {gv->horizontalScrollBar(), gv->verticalScrollBar()})
+            connect(sb, &QAbstractSlider::actionTriggered, this, [this] { userMoved_ = true; });
+    }
+}
+
+bool ReportPreviewForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::Resize || e->type() == QEvent::Show) pinToStart();
+    return QDialog::eventFilter(o, e);
+}
+
+void ReportPreviewForm::pinToStart()
+{
+    if (userMoved_ || pinQueued_) return;
+    // Queued: the view restores its centre after its own resize handling.
+    pinQueued_ = true;
+    QMetaObject::invokeMethod(this, [this] {
+        pinQueued_ = false;
+        if (userMoved_) return;
+        if (auto* gv = view_->findChild<QGraphicsView*>()) {
+            gv->horizontalScrollBar()->setValue(gv->horizontalScrollBar()->minimum());
+            gv->verticalScrollBar()->setValue(gv->verticalScrollBar()->minimum());
+        }
+    }, Qt::QueuedConnection);
 }
 
 ReportPreviewForm::~ReportPreviewForm() = default;
@@ -75,6 +105,7 @@ int ReportPreviewForm::PageCount() const { return view_->pageCount(); }
 
 void ReportPreviewForm::GotoPage(int page)
 {
+    userMoved_ = true;
     view_->setCurrentPage(qBound(1, page, std::max(1, view_->pageCount())));
     updatePageLabel();
 }

@@ -547,34 +547,92 @@ int DataGridHeader::levels() const {
 }
 
 void DataGridHeader::ensureLayout() const {
-    if (!dirty_) return;
-    dirty_ = false;
-    const int n = grid_->columnCount();
-    parts_.assign(n, QStringList());
-    levels_ = 1;
-    for (int c = 0; c < n; ++c) {
-        parts_[c] = grid_->column(c).titleLevels();
-        if (grid_->column(c).visible()) levels_ = std::max(levels_, int(parts_[c].size()));
-    }
-    // Lines per level: the most lines any part on that level needs.
-    std::vector<int> lines(levels_, minLines_);
-    for (int c = 0; c < n; ++c) {
-        if (!grid_->column(c).visible()) continue;
-        const QStringList& p = parts_[c];
-        for (int l = 0; l < int(p.size()); ++l) {
-            int cnt = int(p[l].count(QLatin1Char('\n'))) + 1;
-            if (l == int(p.size()) - 1 && l < levels_ - 1) {
-                // A leaf above the bottom spans the remaining levels.
-                int span = levels_ - l;
-                cnt = (cnt + span - 1) / span;
-            }
-            lines[l] = std::max(lines[l], cnt);
+    if (dirty_) {
+        dirty_ = false;
+        const int n = grid_->columnCount();
+        parts_.assign(n, QStringList());
+        levels_ = 1;
+        for (int c = 0; c < n; ++c) {
+            parts_[c] = grid_->column(c).titleLevels();
+            if (grid_->column(c).visible()) levels_ = std::max(levels_, int(parts_[c].size()));
         }
+        buildCells();
+        heightsDirty_ = true;
     }
-    const int lh = fontMetrics().height();
+    if (heightsDirty_) layoutHeights();
+}
+
+bool DataGridHeader::isLeafCell(const HeaderCell& hc) const {
+    return hc.level + hc.levelSpan >= levels_ && hc.firstCol == hc.lastCol &&
+           int(parts_[hc.firstCol].size()) - 1 == hc.level;
+}
+
+std::pair<int, int> DataGridHeader::measureTitle(const QString& text, int w) const {
+    w = std::max(w, 1);
+    const auto key = std::make_pair(text, w);
+    auto it = titleMeasures_.constFind(key);
+    if (it != titleMeasures_.constEnd()) return *it;
+    const QFontMetrics fm = fontMetrics();
+    int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    int h;
+    if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= w) {
+        h = fm.height();   // one line: no layout needed
+    } else {
+        const QRect box(0, 0, w, 1 << 20);
+        QRect br = fm.boundingRect(box, flags, text);
+        if (br.width() > w) {
+            // A word wider than the cell: break it rather than cut both ends.
+            flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
+            br = fm.boundingRect(box, flags, text);
+        }
+        h = br.height();
+    }
+    if (titleMeasures_.size() > 8192) titleMeasures_.clear();
+    return *titleMeasures_.insert(key, std::make_pair(h, flags));
+}
+
+void DataGridHeader::layoutHeights() const {
+    heightsDirty_ = false;
+    // Pixels per level: the most any part on that level needs at its merged width;
+    // a leaf above the bottom spans the remaining levels and shares them.
+    std::vector<int> need(levels_, minLines_ * fontMetrics().height());
+    cellFlags_.assign(cells_.size(), Qt::AlignCenter | Qt::TextWordWrap);
+    for (int i = 0; i < int(cells_.size()); ++i) {
+        const HeaderCell& hc = cells_[i];
+        int w = sectionPosition(hc.lastCol) + sectionSize(hc.lastCol) - sectionPosition(hc.firstCol) - 4;
+        if (isLeafCell(hc) && grid_->column(hc.firstCol).sortMarker() != SortMarker::None) w -= 10;
+        const auto [h, flags] = measureTitle(hc.text, w);
+        cellFlags_[i] = flags;
+        const int span = std::max(1, std::min(hc.levelSpan, levels_ - hc.level));
+        need[hc.level] = std::max(need[hc.level], (h + span - 1) / span);
+    }
     levelHeights_.assign(levels_, 0);
-    for (int l = 0; l < levels_; ++l) levelHeights_[l] = lines[l] * lh + 4;
-    buildCells();
+    for (int l = 0; l < levels_; ++l) levelHeights_[l] = need[l] + 4;
+}
+
+int DataGridHeader::cellTextFlags(int index) const {
+    ensureLayout();
+    if (index < 0 || index >= int(cellFlags_.size())) return Qt::AlignCenter | Qt::TextWordWrap;
+    return cellFlags_[index];
+}
+
+void DataGridHeader::sectionWidthChanged() {
+    if (dirty_) return;   // a full layout is pending anyway
+    heightsDirty_ = true;
+    const int h = sizeHint().height();
+    if (h != height()) {
+        setFixedHeight(h);
+        grid_->updateGeometries();
+    }
+    viewport()->update();
+}
+
+void DataGridHeader::changeEvent(QEvent* e) {
+    QHeaderView::changeEvent(e);
+    if (e->type() == QEvent::FontChange) {
+        titleMeasures_.clear();
+        invalidateLayout();
+    }
 }
 
 QSize DataGridHeader::sizeHint() const {
@@ -597,7 +655,7 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
     top[levels_] = total;
     p.fillRect(viewport()->rect(), pal.color(QPalette::Button));
 
-    auto drawCell = [&](const QRect& r, const QString& text, const QColor& bg, SortMarker m) {
+    auto drawCell = [&](const QRect& r, const QString& text, const QColor& bg, SortMarker m, int flags) {
         if (r.right() < 0 || r.left() > vw) return;
         if (bg.isValid()) p.fillRect(r, bg);
         p.setPen(pal.color(QPalette::Mid));
@@ -606,7 +664,7 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
         p.setPen(pal.color(QPalette::ButtonText));
         QRect tr = r.adjusted(2, 1, -2, -1);
         if (m != SortMarker::None) tr.setRight(tr.right() - 10);
-        p.drawText(tr, Qt::AlignCenter | Qt::TextWordWrap, text);
+        p.drawText(tr, flags, text);
         if (m != SortMarker::None) {
             const int cx = r.right() - 7, cy = r.center().y();
             QPolygon tri;
@@ -618,17 +676,17 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
         }
     };
 
-    for (const HeaderCell& hc : cells()) {
+    for (int i = 0; i < int(cells_.size()); ++i) {
+        const HeaderCell& hc = cells_[i];
         const int x = sectionViewportPosition(hc.firstCol);
         const int x2 = sectionViewportPosition(hc.lastCol) + sectionSize(hc.lastCol);
         const int y2 = hc.level + hc.levelSpan >= levels_ ? total : top[hc.level + hc.levelSpan];
         const QRect r(x, top[hc.level], x2 - x, y2 - top[hc.level]);
-        if (hc.level + hc.levelSpan >= levels_ && hc.firstCol == hc.lastCol &&
-            int(parts_[hc.firstCol].size()) - 1 == hc.level) {
+        if (isLeafCell(hc)) {
             GridColumn& gc = grid_->column(hc.firstCol);
-            drawCell(r, hc.text, gc.titleColor(), gc.sortMarker());
+            drawCell(r, hc.text, gc.titleColor(), gc.sortMarker(), cellFlags_[i]);
         } else {
-            drawCell(r, hc.text, QColor(), SortMarker::None);
+            drawCell(r, hc.text, QColor(), SortMarker::None, cellFlags_[i]);
         }
     }
 }
@@ -819,6 +877,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
             columns_[c]->width_ = w;
             if (refit && autoRowHeight_ && updateDepth_ == 0) fitRowHeights();
         }
+        header_->sectionWidthChanged();
         if (footer_->isVisible()) footer_->update();
     });
     connect(header_, &QHeaderView::sectionMoved, this, [this](int, int from, int to) {

@@ -395,8 +395,14 @@ public:
     QList<HeaderCell> cells() const;
     QSize sizeHint() const override;
     void setMinLinesPerLevel(int n) { minLines_ = n; invalidateLayout(); }
+    // A column's width changed: title heights are measured again (word wrap).
+    void sectionWidthChanged();
+    // Text flags a title cell is drawn with (word wrap, or wrap anywhere when a
+    // word is wider than the cell); index as in cells().
+    int cellTextFlags(int index) const;
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool viewportEvent(QEvent* e) override;
@@ -404,9 +410,16 @@ protected:
 private:
     void ensureLayout() const;
     void buildCells() const;
+    void layoutHeights() const;
+    bool isLeafCell(const HeaderCell& hc) const;
+    // Height and flags of a title text wrapped at width w; cached per text and width.
+    std::pair<int, int> measureTitle(const QString& text, int w) const;
     DataGrid* grid_;
     int minLines_ = 1;
     mutable bool dirty_ = true;
+    mutable bool heightsDirty_ = true;
+    mutable std::vector<int> cellFlags_;
+    mutable QHash<std::pair<QString, int>, std::pair<int, int>> titleMeasures_;
     mutable int levels_ = 1;
     mutable std::vector<QStringList> parts_;     // per grid column
     mutable std::vector<int> levelHeights_;

@@ -232,8 +232,33 @@ void TForm::closeEvent(QCloseEvent* e) {
 
 void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    fprintf(stderr, "DBG showEvent %s base=%lld runs=%llu vis=%d\n", metaObject()->className(), (long long)openingBase_, (unsigned long long)showRuns_, int(isVisible()));
+    if (openingBase_ >= 0 && showRuns_ > quint64(openingBase_)) return;
+    runFormShow();
+}
+
+void TForm::runFormShow() {
+    ++showRuns_;
     FormShow();
     if (OnShow) OnShow();
+}
+
+// ---------------------------------------------------------------- FormOpeningScope
+
+FormOpeningScope::FormOpeningScope(TForm* f, bool reopened) : f_(f), reopened_(reopened) {
+    // A new form's count starts at zero, so a show it had at creation counts.
+    if (f) f->openingBase_ = reopened ? qint64(f->showRuns_) : 0;
+}
+
+FormOpeningScope::~FormOpeningScope() {
+    if (f_) f_->openingBase_ = -1;
+}
+
+void FormOpeningScope::finish(const OpenOptions& o) {
+    if (!f_) return;
+    TForm* f = f_;
+    const bool ran = f->showRuns_ > quint64(f->openingBase_);
+    if (!ran && reopened_ && o.show != ShowAs::None && f->isVisible()) f->runFormShow();
 }
 
 bool TForm::event(QEvent* e) {

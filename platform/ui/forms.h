@@ -104,6 +104,8 @@ protected:
 
 private:
     friend class FormHost;
+    friend struct FormOpeningScope;
+    void runFormShow();
     void attachToMdi();
     void detachFromMdi();
     FormStyle style_;
@@ -111,6 +113,10 @@ private:
     bool inModal_ = false;
     bool freeing_ = false;
     class QEventLoop* loop_ = nullptr;
+    // FormShow runs once per opening: while an opener works on the form, show
+    // events after the first (e.g. the one maximising an MDI frame sends) are skipped.
+    quint64 showRuns_ = 0;
+    qint64 openingBase_ = -1;          // showRuns_ when the opening began; -1 outside openings
 };
 
 // The application's form host: MDI area, main window, test mode.
@@ -171,6 +177,20 @@ struct OpenOptions {
     bool waitCursor = false;     // wait cursor around creation and set-up
 };
 
+// Brackets one opening of a form (set-up and presenting): FormShow runs once in it.
+// A new form counts the show it had at creation; an open form opened again runs
+// FormShow once after the set-up when it ends up shown.
+struct FormOpeningScope {
+    FormOpeningScope(TForm* f, bool reopened);
+    ~FormOpeningScope();
+    FormOpeningScope(const FormOpeningScope&) = delete;
+    FormOpeningScope& operator=(const FormOpeningScope&) = delete;
+    void finish(const OpenOptions& o);
+private:
+    QPointer<TForm> f_;
+    bool reopened_;
+};
+
 namespace formsdetail {
 void afterCreate(TForm* f, FormOwner owner);
 void present(TForm* f, const OpenOptions& o);
@@ -198,9 +218,12 @@ T* OpenForm(FormVar<T>& var, const OpenOptions& o = {},
             const std::function<void(std::type_identity_t<T>&)>& setUp = {}) {
     formsdetail::beginWait(o.waitCursor);
     struct WaitEnd { bool on; ~WaitEnd() { formsdetail::endWait(on); } } waitEnd{o.waitCursor};
+    const bool reopened = var.isOpen();
     T* f = CreateForm(var, o.owner);
+    FormOpeningScope opening(f, reopened);
     if (setUp) setUp(*f);
     formsdetail::present(f, o);
+    opening.finish(o);
     return f;
 }
 

@@ -11,16 +11,12 @@ ExportFieldKind dataGridExportKind(const Field* f)
 {
     if (!f)
         return ExportFieldKind::None;
-    switch (f->DataType()) {
-    case FieldType::String:
-    case FieldType::Memo:
+    const FieldType t = f->DataType();
+    if (IsTextType(t))
         return ExportFieldKind::Text;
-    case FieldType::Integer:
-    case FieldType::LargeInt:
-    case FieldType::SmallInt:
-    case FieldType::Float:
-    case FieldType::Currency:
+    if (IsNumericType(t))
         return ExportFieldKind::Number;
+    switch (t) {
     case FieldType::Date:
         return ExportFieldKind::Date;
     case FieldType::DateTime:

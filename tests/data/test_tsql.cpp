@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QFile>
 
-TEST(TSqlRewrite, FormsOfThePieces)
+TEST(TSqlRewrite, FormsTheSqlTextsUse)
 {
     struct Case { const char* in; const char* out; };
     const Case cases[] = {

@@ -2,6 +2,7 @@
 
 #include "lineinfo/lineinfoform.h"
 #include "lineinfo/reports/scxdyform.h"
+#include "masterdata/common/mdreport.h"
 #include "platform/data/sqlquote.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/messages.h"
@@ -12,16 +13,6 @@
 namespace lineprints_detail {
 
 // Builders of fixed layout text and field texts (Arial 8 unless told).
-ReportLabel* lab(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
-                 double pt = 8, bool bold = false, TextAlign a = TextAlign::Left)
-{
-    ReportLabel* l = b->addLabel(name, caption, x, y, w, 4);
-    l->Font.setPointSizeF(pt);
-    l->Font.setBold(bold);
-    l->Alignment = a;
-    return l;
-}
-
 ReportDBText* fld(ReportBand* b, const QString& field, double x, double y, double w, const QString& format = QString(),
                   TextAlign a = TextAlign::Left, double pt = 8)
 {
@@ -132,46 +123,46 @@ void TLineProfilePrints::buildReport1()
     const double W = r->contentWidth();
 
     // heading
-    lab(h, "ppLabel1", "Line Profile", 0, 0, W, 16, true, TextAlign::Center)->Height = 7;
-    lab(h, "title001", "", 0, 7.5, W, 12, true, TextAlign::Center)->Height = 5;
-    lab(h, "ppLabel2", "Printed On", 140, 0, 20);
+    mdr::lineLabel(h, "ppLabel1", "Line Profile", 0, 0, W, 16, true, TextAlign::Center)->Height = 7;
+    mdr::lineLabel(h, "title001", "", 0, 7.5, W, 12, true, TextAlign::Center)->Height = 5;
+    mdr::lineLabel(h, "ppLabel2", "Printed On", 140, 0, 20);
     sysvar(h, "ppSystemVariable1", ReportSystemVariable::PrintDate, 160, 0, 37, "yyyy-MM-dd");
-    lab(h, "ppLabel3", "Page", 140, 4, 20);
+    mdr::lineLabel(h, "ppLabel3", "Page", 140, 4, 20);
     sysvar(h, "ppSystemVariable2", ReportSystemVariable::PageSetDesc, 160, 4, 37);
-    lab(h, "ppLabel4", "Version 2.6.0", 140, 8, 40);
-    lab(h, "ppLabel5", "Grade  ", 140, 12, 20);
+    mdr::lineLabel(h, "ppLabel4", "Version 2.6.0", 140, 8, 40);
+    mdr::lineLabel(h, "ppLabel5", "Grade  ", 140, 12, 20);
     fld(h, "grd", 160, 12, 20);
 
     double y = 18;
     // identity
-    lab(h, "ppLabel6", "Factory", 0, y, 14);
+    mdr::lineLabel(h, "ppLabel6", "Factory", 0, y, 14);
     fld(h, "tplant", 14, y, 16);
-    lab(h, "ppLabel7", "Workshop", 32, y, 16);
+    mdr::lineLabel(h, "ppLabel7", "Workshop", 32, y, 16);
     fld(h, "tshop", 48, y, 16);
     chk(h, "o1", 68, y);
-    lab(h, "ppLabel8", "Open ", 72, y, 10);
+    mdr::lineLabel(h, "ppLabel8", "Open ", 72, y, 10);
     chk(h, "b1", 82, y);
-    lab(h, "ppLabel9", "/ Booking ", 86, y, 16);
+    mdr::lineLabel(h, "ppLabel9", "/ Booking ", 86, y, 16);
     chk(h, "r1", 103, y);
-    lab(h, "ppLabel10", "/ Reservation ", 107, y, 22);
+    mdr::lineLabel(h, "ppLabel10", "/ Reservation ", 107, y, 22);
     y += 5;
     fld(h, "ldesc", 0, y, 45);
     fld(h, "ldesc1", 46, y, 45);
-    lab(h, "ppLabel11", "Products", 95, y, 15);
+    mdr::lineLabel(h, "ppLabel11", "Products", 95, y, 15);
     fld(h, "ttype", 110, y, 40);
     fld(h, "ttype1", 150, y, 40);
     y += 6;
     // status and run
     chk(h, "lactive", 0, y);
-    lab(h, "ppLabel12", "Line Status", 4, y, 20);
-    lab(h, "l01", "Planning start date/sect hr  ", 30, y, 48);
-    lab(h, "dt01", "", 78, y, 40);
+    mdr::lineLabel(h, "ppLabel12", "Line Status", 4, y, 20);
+    mdr::lineLabel(h, "l01", "Planning start date/sect hr  ", 30, y, 48);
+    mdr::lineLabel(h, "dt01", "", 78, y, 40);
     y += 4.5;
-    lab(h, "l02", "Projected end date/sect hr ", 30, y, 48);
-    lab(h, "dt02", "", 78, y, 40);
+    mdr::lineLabel(h, "l02", "Projected end date/sect hr ", 30, y, 48);
+    mdr::lineLabel(h, "dt02", "", 78, y, 40);
     y += 6;
     // direct work force
-    lab(h, "ppLabel13", "Direct Workforce (dWF) ", 0, y, 60, 9, true);
+    mdr::lineLabel(h, "ppLabel13", "Direct Workforce (dWF) ", 0, y, 60, 9, true);
     y += 5;
     struct Block { const char* t1; const char* t2; const char* f[4]; };
     const Block dwf[] = {{"Stationed ", "(Default)  ", {"wf1", "wf2", "wf5", "workert"}},
@@ -179,60 +170,60 @@ void TLineProfilePrints::buildReport1()
     const char* const dwfTitles[] = {"Machinist ", "Inspector ", "Hand worker ", "Total "};
     int n = 20;
     for (const Block& b : dwf) {
-        lab(h, QStringLiteral("ppLabel%1").arg(n++), b.t1, 0, y, 18);
-        lab(h, QStringLiteral("ppLabel%1").arg(n++), b.t2, 0, y + 4, 18);
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), b.t1, 0, y, 18);
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), b.t2, 0, y + 4, 18);
         for (int i = 0; i < 4; ++i) {
-            lab(h, QStringLiteral("ppLabel%1").arg(n++), dwfTitles[i], 20 + i * 40, y + 2, 22);
+            mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), dwfTitles[i], 20 + i * 40, y + 2, 22);
             fld(h, b.f[i], 42 + i * 40, y + 2, 14, QString(), TextAlign::Right);
         }
         y += 9;
     }
-    lab(h, "ppLabel14", "Adaptability (for ref.)  ", 0, y, 34);
+    mdr::lineLabel(h, "ppLabel14", "Adaptability (for ref.)  ", 0, y, 34);
     fld(h, "adpt", 34, y, 16, "#,0.00;-#,0.00", TextAlign::Right);
-    lab(h, "ppLabel15", "Over/Shortage ", 60, y, 22);
+    mdr::lineLabel(h, "ppLabel15", "Over/Shortage ", 60, y, 22);
     fld(h, "gy", 82, y, 14, "+#,0;-#,0", TextAlign::Right);
-    lab(h, "ppLabel16", "dWF setting :  ", 110, y, 22);
-    lab(h, "dkb01", " 9226/7     ", 132, y, 25);
-    lab(h, "dsl01", " 9226/6", 132, y, 25);
+    mdr::lineLabel(h, "ppLabel16", "dWF setting :  ", 110, y, 22);
+    mdr::lineLabel(h, "dkb01", " 9226/7     ", 132, y, 25);
+    mdr::lineLabel(h, "dsl01", " 9226/6", 132, y, 25);
     y += 6;
     // projected totals
-    lab(h, "ppLabel17", "(Projected Ttl dWF based on Def SWF ", 0, y, 90);
-    lab(h, "ppLabel18", "(Projected Ttl dWF based on Curr SWF ", 100, y, 90);
+    mdr::lineLabel(h, "ppLabel17", "(Projected Ttl dWF based on Def SWF ", 0, y, 90);
+    mdr::lineLabel(h, "ppLabel18", "(Projected Ttl dWF based on Curr SWF ", 100, y, 90);
     y += 4.5;
-    lab(h, "ppLabel19", " = ", 0, y, 5);
+    mdr::lineLabel(h, "ppLabel19", " = ", 0, y, 5);
     fld(h, "workert", 5, y, 8, QString(), TextAlign::Right)->setObjectName("ppDBworkert2");
-    lab(h, "x01", "", 14, y, 50);
-    lab(h, "tx01", "", 64, y, 14, 8, true);
-    lab(h, "ppLabel20", " )  ", 78, y, 8);
-    lab(h, "ppLabel21", " = ", 100, y, 5);
+    mdr::lineLabel(h, "x01", "", 14, y, 50);
+    mdr::lineLabel(h, "tx01", "", 64, y, 14, 8, true);
+    mdr::lineLabel(h, "ppLabel20", " )  ", 78, y, 8);
+    mdr::lineLabel(h, "ppLabel21", " = ", 100, y, 5);
     fld(h, "workero", 105, y, 8, QString(), TextAlign::Right)->setObjectName("ppDBworkero2");
-    lab(h, "x02", "", 114, y, 50);
-    lab(h, "tx02", "", 164, y, 14, 8, true);
-    lab(h, "ppLabel22", " )  ", 178, y, 8);
+    mdr::lineLabel(h, "x02", "", 114, y, 50);
+    mdr::lineLabel(h, "tx02", "", 164, y, 14, 8, true);
+    mdr::lineLabel(h, "ppLabel22", " )  ", 178, y, 8);
     y += 7;
     // indirect work force at the line
-    lab(h, "ppLabel23", "Indirect Workforce(iWF) ", 0, y, 60, 9, true);
+    mdr::lineLabel(h, "ppLabel23", "Indirect Workforce(iWF) ", 0, y, 60, 9, true);
     y += 5;
-    lab(h, "ppLabel24", "@Line : -  ", 0, y, 20, 8, true);
+    mdr::lineLabel(h, "ppLabel24", "@Line : -  ", 0, y, 20, 8, true);
     y += 4.5;
     struct LineBlock { const char* t2; const char* a; const char* b; const char* ttl; };
     const LineBlock lines[] = {{"(Default) ", "wf7", "wf10", "ttlline01"}, {"(Current) ", "wf8", "wf9", "ttlline02"}};
     n = 40;
     for (const LineBlock& b : lines) {
-        lab(h, QStringLiteral("ppLabel%1").arg(n++), "Stationed ", 0, y, 18);
-        lab(h, QStringLiteral("ppLabel%1").arg(n++), b.t2, 18, y, 18);
-        lab(h, QStringLiteral("ppLabel%1").arg(n++), "Line Leader ", 38, y, 22);
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), "Stationed ", 0, y, 18);
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), b.t2, 18, y, 18);
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), "Line Leader ", 38, y, 22);
         fld(h, b.a, 60, y, 12, QString(), TextAlign::Right);
-        lab(h, QStringLiteral("ppLabel%1").arg(n++), "Line QC(products) ", 76, y, 30);
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), "Line QC(products) ", 76, y, 30);
         fld(h, b.b, 106, y, 12, QString(), TextAlign::Right);
-        lab(h, b.ttl, "", 124, y, 30);
+        mdr::lineLabel(h, b.ttl, "", 124, y, 30);
         y += 4.5;
     }
-    lab(h, "ppLabel25", "Over/Shortage ", 0, y, 22);
+    mdr::lineLabel(h, "ppLabel25", "Over/Shortage ", 0, y, 22);
     fld(h, "wf11", 22, y, 14, "+#,0;-#,0", TextAlign::Right);
     y += 5.5;
     // indirect work force at the workshop
-    lab(h, "ppLabel26", "@Workshop : -  ", 0, y, 30, 8, true);
+    mdr::lineLabel(h, "ppLabel26", "@Workshop : -  ", 0, y, 30, 8, true);
     y += 4.5;
     const char* const wsTitles[] = {"Supervisor ", "Assistant Supervisor  ", "Line QC - Leader(products) ",
                                     "Mobile QC(WIP) ", "Sewing Mc Mechanic ", "Operator Assistant "};
@@ -240,107 +231,107 @@ void TLineProfilePrints::buildReport1()
     const char* const wsCur[] = {"wf17", "wf20", "wf27", "wf19", "wf18", "wf21"};
     n = 60;
     for (int blk = 0; blk < 2; ++blk) {
-        lab(h, QStringLiteral("ppLabel%1").arg(n++), "Stationed ", 0, y, 18);
-        lab(h, QStringLiteral("ppLabel%1").arg(n++), blk == 0 ? "(Default) " : "(Current) ", 0, y + 4, 18);
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), "Stationed ", 0, y, 18);
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), blk == 0 ? "(Default) " : "(Current) ", 0, y + 4, 18);
         for (int i = 0; i < 6; ++i) {
             const double x = 20 + (i % 3) * 58, yy = y + (i / 3) * 4;
-            lab(h, QStringLiteral("ppLabel%1").arg(n++), wsTitles[i], x, yy, 40);
+            mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), wsTitles[i], x, yy, 40);
             fld(h, blk == 0 ? wsDef[i] : wsCur[i], x + 40, yy, 12, QString(), TextAlign::Right);
         }
-        lab(h, blk == 0 ? "ttlwks01" : "ttlwks02", "", 20, y + 8, 40);
+        mdr::lineLabel(h, blk == 0 ? "ttlwks01" : "ttlwks02", "", 20, y + 8, 40);
         y += 13;
     }
-    lab(h, "ppLabel27", "Over/Shortage ", 0, y, 22);
+    mdr::lineLabel(h, "ppLabel27", "Over/Shortage ", 0, y, 22);
     fld(h, "wf28", 22, y, 14, "+#,0;-#,0", TextAlign::Right);
     y += 6;
     // LB and shop-floor system
     chk(h, "lbact", 0, y);
-    lab(h, "ppLabel28", "LB Active Date ", 4, y, 24);
+    mdr::lineLabel(h, "ppLabel28", "LB Active Date ", 4, y, 24);
     fld(h, "lbdt", 28, y, 22);
     chk(h, "rfids", 60, y);
-    lab(h, "ppLabel29", "Sorbane Start Date ", 64, y, 30);
+    mdr::lineLabel(h, "ppLabel29", "Sorbane Start Date ", 64, y, 30);
     fld(h, "rfidd", 94, y, 22);
-    lab(h, "ppLabel30", "Phase ", 122, y, 12);
+    mdr::lineLabel(h, "ppLabel30", "Phase ", 122, y, 12);
     fld(h, "rfidp", 134, y, 10);
     y += 6;
     // efficiency
-    lab(h, "ppLabel31", "GSD On-Std % ", 0, y, 24);
+    mdr::lineLabel(h, "ppLabel31", "GSD On-Std % ", 0, y, 24);
     fld(h, "teff", 24, y, 16, "#,0.00;-#,0.00", TextAlign::Right);
-    lab(h, "ppLabel32", "Def LB On-Std % (W/Ave) ", 46, y, 38);
+    mdr::lineLabel(h, "ppLabel32", "Def LB On-Std % (W/Ave) ", 46, y, 38);
     fld(h, "ysjhl", 84, y, 16, "#,0.00;-#,0.00", TextAlign::Right);
-    lab(h, "ppLabel33", "Def LB Opt Perf % (W/Ave) ", 106, y, 42);
-    lab(h, "ex03", "", 148, y, 16, 8, false, TextAlign::Right);
+    mdr::lineLabel(h, "ppLabel33", "Def LB Opt Perf % (W/Ave) ", 106, y, 42);
+    mdr::lineLabel(h, "ex03", "", 148, y, 16, 8, false, TextAlign::Right);
     y += 4.5;
-    lab(h, "ppLabel34", "Capacity Utilization %   97.00  ", 0, y, 44);
-    lab(h, "ppLabel35", "Curr LB On-Std % (W/Ave)  ", 46, y, 38);
-    lab(h, "ex01", "", 84, y, 16, 8, false, TextAlign::Right);
-    lab(h, "ppLabel36", "Curr LB Opt Perf % (W/Ave) ", 106, y, 42);
-    lab(h, "ex02", "", 148, y, 16, 8, false, TextAlign::Right);
-    lab(h, "ppLabel37", "(based on last 3 months) ", 166, y, 32, 7, true);
+    mdr::lineLabel(h, "ppLabel34", "Capacity Utilization %   97.00  ", 0, y, 44);
+    mdr::lineLabel(h, "ppLabel35", "Curr LB On-Std % (W/Ave)  ", 46, y, 38);
+    mdr::lineLabel(h, "ex01", "", 84, y, 16, 8, false, TextAlign::Right);
+    mdr::lineLabel(h, "ppLabel36", "Curr LB Opt Perf % (W/Ave) ", 106, y, 42);
+    mdr::lineLabel(h, "ex02", "", 148, y, 16, 8, false, TextAlign::Right);
+    mdr::lineLabel(h, "ppLabel37", "(based on last 3 months) ", 166, y, 32, 7, true);
     y += 6;
     // optimum performance by phase
-    lab(h, "ppLabel38", "Default Opt Perf % by Phase  ", 0, y, 60, 8, true);
+    mdr::lineLabel(h, "ppLabel38", "Default Opt Perf % by Phase  ", 0, y, 60, 8, true);
     y += 4.5;
     for (int i = 0; i < 10; ++i) {
         const double x = (i % 5) * 39.5, yy = y + (i / 5) * 4.5;
-        lab(h, QStringLiteral("ppLabelPh%1").arg(i + 1), QLatin1String(kOrdinals[i]) + " Phase", x, yy, 17);
+        mdr::lineLabel(h, QStringLiteral("ppLabelPh%1").arg(i + 1), QLatin1String(kOrdinals[i]) + " Phase", x, yy, 17);
         fld(h, QStringLiteral("leff%1").arg(i + 1), x + 17, yy, 20, "#,0.00%;-#,0.00%", TextAlign::Right);
     }
     y += 9;
-    lab(h, "ppLabel39", "Weight Average", 0, y, 22);
+    mdr::lineLabel(h, "ppLabel39", "Weight Average", 0, y, 22);
     fld(h, "laeff", 22, y, 20, "#,0.00%;-#,0.00%", TextAlign::Right);
-    lab(h, "x09", "", 46, y, 80);
+    mdr::lineLabel(h, "x09", "", 46, y, 80);
     y += 6;
     // section hours by phase
-    lab(h, "ppLabel40", "Default Section Hr by Phase/Days (based on line of ", 0, y, 78, 8, true);
-    lab(h, "x003", "", 78, y, 8, 8, true, TextAlign::Center);
-    lab(h, "ppLabel41", "sect hr / day)  ", 86, y, 30, 8, true);
+    mdr::lineLabel(h, "ppLabel40", "Default Section Hr by Phase/Days (based on line of ", 0, y, 78, 8, true);
+    mdr::lineLabel(h, "x003", "", 78, y, 8, 8, true, TextAlign::Center);
+    mdr::lineLabel(h, "ppLabel41", "sect hr / day)  ", 86, y, 30, 8, true);
     y += 4.5;
     for (int row = 0; row < 2; ++row) {
         for (int k = 0; k < 5; ++k) {
             const int i = row * 5 + k;
             const double x = k * 39.5;
-            lab(h, QStringLiteral("ppLabelSh%1").arg(i + 1), QLatin1String(kOrdinals[i]) + " Phase", x, y, 30, 8, true);
+            mdr::lineLabel(h, QStringLiteral("ppLabelSh%1").arg(i + 1), QLatin1String(kOrdinals[i]) + " Phase", x, y, 30, 8, true);
             if (row == 0) {
-                lab(h, QStringLiteral("ppLabelT%1a").arg(k + 1), "Sect Hr ", x, y + 4, 11, 6);
-                lab(h, QStringLiteral("ppLabelT%1b").arg(k + 1), "Days ", x + 11, y + 4, 9, 6);
-                lab(h, QStringLiteral("ppLabelT%1c").arg(k + 1), "Period  ", x + 20, y + 4, 18, 6);
+                mdr::lineLabel(h, QStringLiteral("ppLabelT%1a").arg(k + 1), "Sect Hr ", x, y + 4, 11, 6);
+                mdr::lineLabel(h, QStringLiteral("ppLabelT%1b").arg(k + 1), "Days ", x + 11, y + 4, 9, 6);
+                mdr::lineLabel(h, QStringLiteral("ppLabelT%1c").arg(k + 1), "Period  ", x + 20, y + 4, 18, 6);
             }
             const double vy = y + (row == 0 ? 7.5 : 4);
             fld(h, QStringLiteral("learn%1").arg(i + 1), x, vy, 10, "#,0;-#,0", TextAlign::Right);
-            lab(h, QStringLiteral("d%1").arg(two(i + 1)), "", x + 10, vy, 10);
-            lab(h, QStringLiteral("p%1").arg(two(i + 1)), "", x + 20, vy, 19);
+            mdr::lineLabel(h, QStringLiteral("d%1").arg(two(i + 1)), "", x + 10, vy, 10);
+            mdr::lineLabel(h, QStringLiteral("p%1").arg(two(i + 1)), "", x + 20, vy, 19);
         }
         y += row == 0 ? 12 : 8.5;
     }
-    lab(h, "ppLabel42", "Total Sect Hr", 0, y, 22);
-    lab(h, "s01", "", 22, y, 12, 8, false, TextAlign::Right);
-    lab(h, "s02", "", 34, y, 60);
+    mdr::lineLabel(h, "ppLabel42", "Total Sect Hr", 0, y, 22);
+    mdr::lineLabel(h, "s01", "", 22, y, 12, 8, false, TextAlign::Right);
+    mdr::lineLabel(h, "s02", "", 34, y, 60);
     y += 6;
     // working time
-    lab(h, "ppLabel43", "Working time: ", 0, y, 30, 8, true);
+    mdr::lineLabel(h, "ppLabel43", "Working time: ", 0, y, 30, 8, true);
     y += 4.5;
     for (int d = 0; d < 7; ++d) {
-        ReportLabel* l = lab(h, QStringLiteral("ppLabelDay%1").arg(d + 1), kDays[d], 16 + d * 26, y, 25);
+        ReportLabel* l = mdr::lineLabel(h, QStringLiteral("ppLabelDay%1").arg(d + 1), kDays[d], 16 + d * 26, y, 25);
         l->Font.setUnderline(true);
     }
     y += 4.5;
     for (int rI = 0; rI < 6; ++rI) {
-        lab(h, rI == 5 ? QStringLiteral("x001") : QStringLiteral("ppLabelRow%1").arg(rI + 1), kRowTitles[rI], 0, y, 15);
+        mdr::lineLabel(h, rI == 5 ? QStringLiteral("x001") : QStringLiteral("ppLabelRow%1").arg(rI + 1), kRowTitles[rI], 0, y, 15);
         for (int d = 0; d < 7; ++d)
-            lab(h, QLatin1String(kRows[rI]) + three(d + 1), "", 16 + d * 26, y, 25, 7);
+            mdr::lineLabel(h, QLatin1String(kRows[rI]) + three(d + 1), "", 16 + d * 26, y, 25, 7);
         y += 4;
     }
     y += 2;
     // setup and leaders
-    lab(h, "ppLabel44", "Line setup date ", 0, y, 26);
+    mdr::lineLabel(h, "ppLabel44", "Line setup date ", 0, y, 26);
     fld(h, "ldate", 26, y, 22);
-    lab(h, "ppLabel45", "Workshop Supervisor  ", 60, y, 34);
+    mdr::lineLabel(h, "ppLabel45", "Workshop Supervisor  ", 60, y, 34);
     fld(h, "shpmgr", 94, y, 30);
     y += 4.5;
-    lab(h, "ppLabel46", "Line Leader ", 0, y, 26);
+    mdr::lineLabel(h, "ppLabel46", "Line Leader ", 0, y, 26);
     fld(h, "thead", 26, y, 30);
-    lab(h, "ppLabel47", "Line Leader Assign Date", 60, y, 34);
+    mdr::lineLabel(h, "ppLabel47", "Line Leader Assign Date", 60, y, 34);
     fld(h, "lxdate", 94, y, 22);
     y += 5;
     h->Height = y;
@@ -349,17 +340,17 @@ void TLineProfilePrints::buildReport1()
     r->Detail()->Height = 0;   // the detail band shows nothing
 
     ReportBand* s = r->Summary();
-    lab(s, "ppLabel50", "Other iWF (W/Ave for @line)  -  (Default)  ", 0, 0, 90, 8, true);
-    lab(s, "wfty01", "", 0, 4.5, W, 6);
-    lab(s, "wshop01", "", 0, 8, W, 6);
+    mdr::lineLabel(s, "ppLabel50", "Other iWF (W/Ave for @line)  -  (Default)  ", 0, 0, 90, 8, true);
+    mdr::lineLabel(s, "wfty01", "", 0, 4.5, W, 6);
+    mdr::lineLabel(s, "wshop01", "", 0, 8, W, 6);
     s->Height = 12;
     s->BeforePrint = [this] { ppSummaryBand1BeforePrint(); };
 
     ReportBand* f = r->Footer();
-    lab(f, "ppLabel51", "Prepared by", 0, 1, 20);
-    lab(f, "usr1", "", 20, 1, 50);
-    lab(f, "ppLabel52", "Approved by", 100, 1, 20);
-    lab(f, "usr2", "", 120, 1, 50);
+    mdr::lineLabel(f, "ppLabel51", "Prepared by", 0, 1, 20);
+    mdr::lineLabel(f, "usr1", "", 20, 1, 50);
+    mdr::lineLabel(f, "ppLabel52", "Approved by", 100, 1, 20);
+    mdr::lineLabel(f, "usr2", "", 120, 1, 50);
     f->Height = 7;
     f->BeforePrint = [this] { ppFooterBand1BeforePrint(); };
 }
@@ -588,22 +579,22 @@ void TLineProfilePrints::buildReport2()
     r->OnPreviewFormCreate = previewCreate;
     ReportBand* h = r->Header();
     h->setObjectName(QStringLiteral("ppHeaderBand2"));
-    lab(h, "ppLabel101", "Line Profile - dSWF Summary ", 0, 0, 120, 16, true)->Height = 7;
-    lab(h, "ppLabel102", "Factory", 0, 9, 16, 10, true);
-    lab(h, "fty001", "", 16, 9, 25, 10, true);
-    lab(h, "ppLabel103", "Workshop", 45, 9, 20, 10, true);
-    lab(h, "shop001", "", 65, 9, 25, 10, true);
-    lab(h, "ppLabel104", "Line # ", 95, 9, 15, 10, true);
-    lab(h, "line001", "", 110, 9, 25, 10, true);
+    mdr::lineLabel(h, "ppLabel101", "Line Profile - dSWF Summary ", 0, 0, 120, 16, true)->Height = 7;
+    mdr::lineLabel(h, "ppLabel102", "Factory", 0, 9, 16, 10, true);
+    mdr::lineLabel(h, "fty001", "", 16, 9, 25, 10, true);
+    mdr::lineLabel(h, "ppLabel103", "Workshop", 45, 9, 20, 10, true);
+    mdr::lineLabel(h, "shop001", "", 65, 9, 25, 10, true);
+    mdr::lineLabel(h, "ppLabel104", "Line # ", 95, 9, 15, 10, true);
+    mdr::lineLabel(h, "line001", "", 110, 9, 25, 10, true);
     h->Height = 15;
 
     ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("ltype"));
     ReportBand* gh = g->Header();
-    lab(gh, "ppLabel105", "Workshop ", 0, 1, 25, 10, true);
-    lab(gh, "ppLabel106", "Line ", 30, 1, 25, 10, true);
-    lab(gh, "ppLabel107", "Default  ", 60, 1, 25, 10, true, TextAlign::Right);
-    lab(gh, "ppLabel108", "Current  ", 90, 1, 25, 10, true, TextAlign::Right);
-    lab(gh, "ppLabel109", "Over / Shortage   ", 120, 1, 40, 10, true, TextAlign::Right);
+    mdr::lineLabel(gh, "ppLabel105", "Workshop ", 0, 1, 25, 10, true);
+    mdr::lineLabel(gh, "ppLabel106", "Line ", 30, 1, 25, 10, true);
+    mdr::lineLabel(gh, "ppLabel107", "Default  ", 60, 1, 25, 10, true, TextAlign::Right);
+    mdr::lineLabel(gh, "ppLabel108", "Current  ", 90, 1, 25, 10, true, TextAlign::Right);
+    mdr::lineLabel(gh, "ppLabel109", "Over / Shortage   ", 120, 1, 40, 10, true, TextAlign::Right);
     gh->Height = 7;
     ReportBand* d = r->Detail();
     d->setObjectName(QStringLiteral("ppDetailBand2"));
@@ -614,13 +605,13 @@ void TLineProfilePrints::buildReport2()
     fld(d, "gy", 120, 0, 40, "+#,0;-#,0", TextAlign::Right, 10);
     d->Height = 5;
     ReportBand* gf = g->Footer();
-    lab(gf, "line0002", "Total:", 0, 1, 190, 10, true);
+    mdr::lineLabel(gf, "line0002", "Total:", 0, 1, 190, 10, true);
     gf->Height = 7;
     gf->BeforePrint = [this] { ppGroupFooterBand1BeforePrint(); };
     ReportBand* s = r->Summary();
     s->setObjectName(QStringLiteral("ppSummaryBand2"));
-    lab(s, "ppLabel110", "Total:", 0, 1, 14, 10, true);
-    lab(s, "line002", "# of lines ", 14, 1, 180, 10, true);
+    mdr::lineLabel(s, "ppLabel110", "Total:", 0, 1, 14, 10, true);
+    mdr::lineLabel(s, "line002", "# of lines ", 14, 1, 180, 10, true);
     s->Height = 7;
     s->BeforePrint = [this] { ppSummaryBand2BeforePrint(); };
 }
@@ -710,24 +701,24 @@ void TLineProfilePrints::buildReport3()
     r->OnPreviewFormCreate = previewCreate;
     ReportBand* h = r->Header();
     h->setObjectName(QStringLiteral("ppHeaderBand3"));
-    lab(h, "ppLabel201", "Adaptability for LC by Product Type and Customer  ", 0, 0, 130, 14)->Height = 6;
-    lab(h, "ppLabel202", "Factory ", 0, 8, 15);
-    lab(h, "factory001", "", 15, 8, 20);
-    lab(h, "ppLabel203", "Printed On  ", 140, 0, 20);
+    mdr::lineLabel(h, "ppLabel201", "Adaptability for LC by Product Type and Customer  ", 0, 0, 130, 14)->Height = 6;
+    mdr::lineLabel(h, "ppLabel202", "Factory ", 0, 8, 15);
+    mdr::lineLabel(h, "factory001", "", 15, 8, 20);
+    mdr::lineLabel(h, "ppLabel203", "Printed On  ", 140, 0, 20);
     sysvar(h, "ppSystemVariable1", ReportSystemVariable::PrintDate, 160, 0, 37, "yyyy-MM-dd");
-    lab(h, "ppLabel204", "Page  ", 140, 4, 20);
+    mdr::lineLabel(h, "ppLabel204", "Page  ", 140, 4, 20);
     sysvar(h, "ppSystemVariable2", ReportSystemVariable::PageSetDesc, 160, 4, 37);
-    lab(h, "ppLabel205", "Customer  ", 0, 14, 28);
-    lab(h, "ppLabel206", "Prod  ", 30, 14, 14);
-    lab(h, "ppLabel207", "Type  ", 30, 18, 14);
-    lab(h, "ppLabel208", "Adaptability: ", 46, 14, 14, 5);
-    lab(h, "ppLabel209", "# of line:  ", 46, 18, 14, 5);
+    mdr::lineLabel(h, "ppLabel205", "Customer  ", 0, 14, 28);
+    mdr::lineLabel(h, "ppLabel206", "Prod  ", 30, 14, 14);
+    mdr::lineLabel(h, "ppLabel207", "Type  ", 30, 18, 14);
+    mdr::lineLabel(h, "ppLabel208", "Adaptability: ", 46, 14, 14, 5);
+    mdr::lineLabel(h, "ppLabel209", "# of line:  ", 46, 18, 14, 5);
     for (int i = 1; i <= 12; ++i)
         fld(h, QStringLiteral("ap%1").arg(i), 58 + (i - 1) * 9.5, 14, 9.5, "#,0.00;-#,0.00", TextAlign::Right, 6);
-    lab(h, "ppLabel210", "# of line  ", 170, 12, 13, 6, false, TextAlign::Right);
-    lab(h, "ppLabel211", "(Involve) ", 170, 15.5, 13, 6, false, TextAlign::Right);
-    lab(h, "ppLabel212", "Adaptability  ", 184, 12, 13, 6, false, TextAlign::Right);
-    lab(h, "ppLabel213", "(W/Ave)  ", 184, 15.5, 13, 6, false, TextAlign::Right);
+    mdr::lineLabel(h, "ppLabel210", "# of line  ", 170, 12, 13, 6, false, TextAlign::Right);
+    mdr::lineLabel(h, "ppLabel211", "(Involve) ", 170, 15.5, 13, 6, false, TextAlign::Right);
+    mdr::lineLabel(h, "ppLabel212", "Adaptability  ", 184, 12, 13, 6, false, TextAlign::Right);
+    mdr::lineLabel(h, "ppLabel213", "(W/Ave)  ", 184, 15.5, 13, 6, false, TextAlign::Right);
     h->Height = 23;
     ReportBand* d = r->Detail();
     d->setObjectName(QStringLiteral("ppDetailBand3"));

@@ -1,6 +1,7 @@
 #include "lineinfo/reports/scxdyform.h"
 #include "ui_scxdyform.h"
 
+#include "masterdata/common/mdreport.h"
 #include "platform/data/sqlquote.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/dbcontrols.h"
@@ -13,16 +14,6 @@ FormVar<Tfrmscxdy> frmscxdy;
 REGISTER_FORM(Tfrmscxdy, frmscxdy)
 
 namespace scxdy_detail {
-
-ReportLabel* slab(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
-                  double pt = 8, bool bold = false, TextAlign a = TextAlign::Left)
-{
-    ReportLabel* l = b->addLabel(name, caption, x, y, w, 4);
-    l->Font.setPointSizeF(pt);
-    l->Font.setBold(bold);
-    l->Alignment = a;
-    return l;
-}
 
 struct Column {
     const char* title1;
@@ -109,21 +100,21 @@ void Tfrmscxdy::buildReport()
     };
     const double W = r->contentWidth();
     ReportBand* h = r->Header();
-    slab(h, "title001", "Line Profile Summary", 0, 0, W, 16, true, TextAlign::Center)->Height = 7;
-    slab(h, "ppLabel1", "Printed On", 230, 0, 18);
+    mdr::lineLabel(h, "title001", "Line Profile Summary", 0, 0, W, 16, true, TextAlign::Center)->Height = 7;
+    mdr::lineLabel(h, "ppLabel1", "Printed On", 230, 0, 18);
     auto* date = h->add<ReportSystemVariable>("ppSystemVariable1", 248, 0, 36, 4);
     date->VarType = ReportSystemVariable::PrintDate;
     date->DisplayFormat = "yyyy-MM-dd";
-    slab(h, "ppLabel2", "Page", 230, 4, 18);
+    mdr::lineLabel(h, "ppLabel2", "Page", 230, 4, 18);
     auto* page = h->add<ReportSystemVariable>("ppSystemVariable2", 248, 4, 36, 4);
     page->VarType = ReportSystemVariable::PageSetDesc;
-    slab(h, "ppLabel3", "Version: 2.6.0", 230, 8, 40);
-    slab(h, "ppLabel4", "Customer", 0, 9, 16);
-    slab(h, "cust1", "", 16, 9, 40);
-    slab(h, "ppLabel5", "Factory", 60, 9, 14);
-    slab(h, "tplant1", "", 74, 9, 20);
-    slab(h, "ppLabel6", "Workshop", 98, 9, 16);
-    slab(h, "tshop1", "", 114, 9, 20);
+    mdr::lineLabel(h, "ppLabel3", "Version: 2.6.0", 230, 8, 40);
+    mdr::lineLabel(h, "ppLabel4", "Customer", 0, 9, 16);
+    mdr::lineLabel(h, "cust1", "", 16, 9, 40);
+    mdr::lineLabel(h, "ppLabel5", "Factory", 60, 9, 14);
+    mdr::lineLabel(h, "tplant1", "", 74, 9, 20);
+    mdr::lineLabel(h, "ppLabel6", "Workshop", 98, 9, 16);
+    mdr::lineLabel(h, "tshop1", "", 114, 9, 20);
     ReportBand* d = r->Detail();
     double x = 0;
     int n = 10;
@@ -136,16 +127,16 @@ void Tfrmscxdy::buildReport()
             double span = c.width;
             for (int k = ci + 1; k < nCols && (!kColumns[k].title1[0] || QLatin1String(kColumns[k].title1) == QLatin1String(c.title1)); ++k)
                 span += kColumns[k].width;
-            slab(h, QStringLiteral("ppLabel%1").arg(n), QString::fromUtf8(c.title1), x, 15, span, 6)->Height = 2.6;
+            mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n), QString::fromUtf8(c.title1), x, 15, span, 6)->Height = 2.6;
         }
         ++n;
-        slab(h, QStringLiteral("ppLabel%1").arg(n++), QString::fromUtf8(c.title2), x, 17.8, c.width, 6, false, c.align)->Height = 2.6;
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), QString::fromUtf8(c.title2), x, 17.8, c.width, 6, false, c.align)->Height = 2.6;
         const QString field = QString::fromLatin1(c.field);
         if (QLatin1String(c.title2) == QLatin1String("Status")) {
             auto* cb = d->add<ReportCheckBox>("ppDBCheckBox1", x + 1, 0.3, 3, 3);
             cb->DataField = "lactive";
         } else if (QLatin1String(c.title2) == QLatin1String("OT2")) {
-            slab(d, "sectox01", "", x, 0, c.width - 1.5, 6.5, false, TextAlign::Right);
+            mdr::lineLabel(d, "sectox01", "", x, 0, c.width - 1.5, 6.5, false, TextAlign::Right);
         } else {
             double fx = x, fw = c.width;
             if (field == QLatin1String("lbdt")) {
@@ -165,8 +156,8 @@ void Tfrmscxdy::buildReport()
     d->BeforePrint = [this] { ppDetailBand1BeforePrint(); };
     ReportBand* s = r->Summary();
     s->setObjectName(QStringLiteral("ppSummaryBand2"));
-    slab(s, "ppLabel80", "Ttl :  ", 0, 1, 10);
-    slab(s, "act01", "", 10, 1, 270);
+    mdr::lineLabel(s, "ppLabel80", "Ttl :  ", 0, 1, 10);
+    mdr::lineLabel(s, "act01", "", 10, 1, 270);
     auto* memo = s->add<ReportMemo>("ppMemo1", 0, 6, 270, 12);
     memo->Lines = {QStringLiteral("Notepad: - "), QString(),
                    QStringLiteral("                 SBKB & SBSL are scheduling buffer pools, SBKB is for KB factory, SBSL is for SL factory.")};

@@ -1,0 +1,78 @@
+#include "masterdata/profiles/profilecommon.h"
+
+#include "masterdata/common/mdreport.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
+#include "platform/report/report.h"
+#include "platform/ui/messages.h"
+
+#include <QAbstractButton>
+
+namespace mdp {
+
+double staffBalance(ClientDataSet& q, std::span<const char* const> stationed, std::span<const char* const> current)
+{
+    double cur = 0, sta = 0;
+    for (const char* n : current)
+        if (Field* f = q.FindField(QLatin1String(n)))
+            cur += f->AsFloat();
+    for (const char* n : stationed)
+        if (Field* f = q.FindField(QLatin1String(n)))
+            sta += f->AsFloat();
+    return cur - sta;
+}
+
+void saveFigures(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QStringList& cols,
+                 const QStringList& keys)
+{
+    QStringList sets;
+    QVariantList args;
+    int n = 0;
+    for (const QString& c : cols) {
+        Field* f = q.FindField(c);
+        if (!f)
+            continue;
+        sets << c + QStringLiteral("=:x%1").arg(++n);
+        args << (f->IsNull() ? QVariant(QMetaType::fromType<double>()) : QVariant(f->AsFloat()));
+    }
+    QStringList where;
+    for (const QString& k : keys) {
+        where << k + QStringLiteral("=:x%1").arg(++n);
+        args << q.FieldByName(k)->AsString();
+    }
+    exec.ExecuteWith(QStringLiteral("update ") + table + QStringLiteral(" set ") + sets.join(QLatin1Char(','))
+                         + QStringLiteral(" where ") + where.join(QStringLiteral(" and ")),
+                     args);
+}
+
+void connectRecordButtons(QWidget* form, ClientDataSet* q, QAbstractButton* first, QAbstractButton* prior,
+                          QAbstractButton* next, QAbstractButton* last, QAbstractButton* post)
+{
+    auto wire = [form](QAbstractButton* b, auto step) {
+        QObject::connect(b, &QAbstractButton::clicked, form, [form, step] { guarded(form, step); });
+    };
+    wire(first, [q] { q->First(); });
+    wire(prior, [q] { q->Prior(); });
+    wire(next, [q] { q->Next(); });
+    wire(last, [q] { q->Last(); });
+    wire(post, [q] { q->CheckBrowseMode(); });
+}
+
+QString openOne(ClientDataSet& q, ClientDataSet& one, const QString& table, const QString& key)
+{
+    one.Close();
+    one.params().Clear();
+    one.CommandText = QStringLiteral("select * from ") + table + QStringLiteral(" where ") + key + QLatin1Char('=')
+        + QuotedStr(q.FieldByName(key)->AsString());
+    one.Open();
+    return QStringLiteral("- ") + one.FieldByName(key)->AsString();
+}
+
+void printProfile(Report* r, const QString& title, QString& lastFile, const QString& pdfFile)
+{
+    r->Component<ReportLabel>(QStringLiteral("title001"))->Caption = title;
+    lastFile = pdfFile;
+    mdr::run(r, pdfFile);
+}
+
+} // namespace mdp

@@ -1,0 +1,118 @@
+// FormShow runs once per opening of a form, whatever the opener's window state.
+#include "common/uitest.h"
+#include "main/mainwindow_fixture.h"
+
+#include "admin/Tfrmver_engchn.h"
+#include "platform/data/clientdataset.h"
+
+#include <QComboBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+class Tfrmuitestshows : public TForm {
+public:
+    explicit Tfrmuitestshows(QWidget* parent = nullptr) : TForm(parent, FormStyle::MDIChild) {
+        setWindowTitle(QStringLiteral("Show Count"));
+    }
+    static int shows;
+    static QString setUpAtShow;   // the set-up's value seen by the last FormShow
+    QString value;
+protected:
+    void FormShow() override {
+        ++shows;
+        setUpAtShow = value;
+    }
+};
+int Tfrmuitestshows::shows = 0;
+QString Tfrmuitestshows::setUpAtShow;
+
+class Tfrmuitestshowsplain : public TForm {
+public:
+    explicit Tfrmuitestshowsplain(QWidget* parent = nullptr) : TForm(parent, FormStyle::Normal) {}
+    static int shows;
+protected:
+    void FormShow() override { ++shows; }
+};
+int Tfrmuitestshowsplain::shows = 0;
+
+}  // namespace
+
+FormVar<Tfrmuitestshows> frmuitestshows;
+FormVar<Tfrmuitestshowsplain> frmuitestshowsplain;
+
+class FormShowOnce : public UiTest {};
+
+TEST_F(FormShowOnce, RunsOncePerOpeningInEveryWindowState) {
+    MdiFrame frame;
+    frame.window()->show();
+    const struct { ShowAs show; const char* name; } cases[] = {
+        {ShowAs::Maximized, "maximised"}, {ShowAs::Normal, "normal"}, {ShowAs::Show, "show"}};
+    for (const auto& c : cases) {
+        Tfrmuitestshows::shows = 0;
+        OpenOptions o;
+        o.show = c.show;
+        o.geometry = QRect(10, 10, 400, 300);
+        OpenForm(frmuitestshows, o, [](Tfrmuitestshows& f) { f.value = QStringLiteral("first"); });
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(Tfrmuitestshows::shows, 1) << c.name;
+        EXPECT_EQ(frmuitestshows->isMaximized(), c.show == ShowAs::Maximized) << c.name;
+        // Opened again while open: the set-up is applied again and FormShow runs once after it.
+        OpenForm(frmuitestshows, o, [](Tfrmuitestshows& f) { f.value = QStringLiteral("again"); });
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(Tfrmuitestshows::shows, 2) << c.name;
+        EXPECT_EQ(Tfrmuitestshows::setUpAtShow, "again") << c.name;
+        // Closed and opened anew: a new form, one more FormShow.
+        frmuitestshows->Close();
+        UiTestUtil::flushEvents();
+        ASSERT_FALSE(frmuitestshows) << c.name;
+        OpenForm(frmuitestshows, o);
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(Tfrmuitestshows::shows, 3) << c.name;
+        frmuitestshows->Close();
+        UiTestUtil::flushEvents();
+    }
+}
+
+TEST_F(FormShowOnce, NewMdiChildShowsBeforeTheSetUpAndPlainFormsAfterIt) {
+    MdiFrame frame;
+    frame.window()->show();
+    Tfrmuitestshows::shows = 0;
+    Tfrmuitestshows::setUpAtShow = QStringLiteral("-");
+    OpenForm(frmuitestshows, {}, [](Tfrmuitestshows& f) { f.value = QStringLiteral("set"); });
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(Tfrmuitestshows::shows, 1);
+    EXPECT_EQ(Tfrmuitestshows::setUpAtShow, "");   // shown at creation, as MDI children are
+    frmuitestshows->Close();
+    UiTestUtil::flushEvents();
+
+    Tfrmuitestshowsplain::shows = 0;
+    OpenForm(frmuitestshowsplain, OpenOptions{FormOwner::Application, ShowAs::Maximized});
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(Tfrmuitestshowsplain::shows, 1);
+    // Hidden and shown again outside an opener: a show of its own.
+    frmuitestshowsplain->hide();
+    frmuitestshowsplain->show();
+    EXPECT_EQ(Tfrmuitestshowsplain::shows, 2);
+    delete frmuitestshowsplain.get();
+}
+
+// ENG_CHN VERSION opens with an empty grid: the module is the user's pick.
+TEST_F(MainWindowTest, EngChnVersionOpensWithItsGridEmpty)
+{
+    openWindow();
+    signOn(QStringLiteral("admin"), QStringLiteral("admin"));
+    ASSERT_TRUE(w->signedOn());
+    MessageService::clear();
+    w->ENGCHNVERSION1Click();
+    flush();
+    ASSERT_TRUE(frmver_engchn);
+    EXPECT_TRUE(frmver_engchn->isMaximized());
+    EXPECT_EQ(FindControl<QComboBox>(frmver_engchn, "ComboBox1")->currentText(), "GAI");
+    EXPECT_FALSE(frmver_engchn->Query1->Active());
+    EXPECT_TRUE(MessageService::records().isEmpty());
+    // Picking the module fills it.
+    frmver_engchn->ComboBox1Change();
+    EXPECT_TRUE(frmver_engchn->Query1->Active());
+}
