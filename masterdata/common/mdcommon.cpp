@@ -168,6 +168,34 @@ bool twoStepSave(const TwoStepSave& s)
     return true;
 }
 
+TwoStepSave seqSave(ClientDataSet* data, bool wasInsert, ClientDataSet* lookup, ClientDataSet* exec,
+                    const QString& table)
+{
+    const int seq = data->FieldByName(QStringLiteral("seq"))->AsInteger();
+    TwoStepSave s;
+    s.data = data;
+    s.wasInsert = wasInsert;
+    s.lookup = lookup;
+    s.lookupSql = QStringLiteral("select seq from ") + table + QStringLiteral(" where seq=:x1");
+    s.lookupArgs = {seq};
+    s.exec = exec;
+    s.table = table;
+    s.key = seq;
+    return s;
+}
+
+bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QString& question)
+{
+    if (!q.Active() || q.IsEmpty())
+        return false;
+    if (MessageBox(question, QStringLiteral("Confirmation"), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return false;
+    exec.ExecuteWith(QStringLiteral("delete from ") + table + QStringLiteral(" where seq=:x1"),
+                     {q.FieldByName(QStringLiteral("seq"))->AsInteger()});
+    dropLocalRow(q);
+    return true;
+}
+
 bool ownSave(const OwnSave& s)
 {
     const bool found = mdLookupFinds(*s.lookup, s.lookupSql, s.lookupArgs);

@@ -64,6 +64,17 @@ struct TwoStepSave {
 };
 bool twoStepSave(const TwoStepSave& s);
 
+// A two-step save of the current row of `data`, keyed by its "seq" column in
+// `table`: the look-up, the key and the refusal's table are filled in; the
+// caller adds the insert and update texts and their values.
+TwoStepSave seqSave(ClientDataSet* data, bool wasInsert, ClientDataSet* lookup, ClientDataSet* exec,
+                    const QString& table);
+
+// Asks `question` ("Confirmation", OK / Cancel) and deletes the current row of
+// `q` from `table` by its "seq" through `exec`, then from the list. Does
+// nothing on an inactive or empty list; returns true when the row was deleted.
+bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QString& question);
+
 // Own save of a posted row: look the key up; insert with parameters when it is
 // missing, else send the update text through UpdateTalvex ("Can not save!" on 0).
 // A row that was new when posted and whose key is taken is refused.

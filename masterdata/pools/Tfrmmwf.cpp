@@ -250,15 +250,7 @@ void Tfrmmwf::saveSkill()
     ClientDataSet& q = *Query3;
     auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
     const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s;
-    s.data = Query3;
-    s.wasInsert = wasInsert3_;
-    s.lookup = Query5;
-    s.lookupSql = QStringLiteral("select seq from tblmwfop where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query6;
-    s.table = QStringLiteral("tblmwfop");
-    s.key = seq;
+    md::TwoStepSave s = md::seqSave(Query3, wasInsert3_, Query5, Query6, QStringLiteral("tblmwfop"));
     s.insertSql = QStringLiteral("insert into tblmwfop(mwfmc,mwfop,mwfmtm,seq,pline,mwfid) values(:x1,:x2,:x3,:x4,:x5,:x6)");
     s.insertArgs = {md::textOr(F("mwfmc")), md::textOr(F("mwfop")), md::numOr(F("mwfmtm")), seq, F("pline")->AsString(),
                     F("mwfid")->AsString()};

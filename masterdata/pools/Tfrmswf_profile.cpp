@@ -2,6 +2,7 @@
 #include "ui_Tfrmswf_profile.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/pools/poolcommon.h"
 #include "masterdata/pools/Tfrmswfskill.h"
 #include "masterdata/pools/Tfrmwfprocess.h"
 #include "platform/data/clientdataset.h"
@@ -120,15 +121,7 @@ void Tfrmswf_profile::Query1AfterPost()
     ClientDataSet& q = *Query1;
     auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
     const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s;
-    s.data = Query1;
-    s.wasInsert = wasInsert_;
-    s.lookup = Query2;
-    s.lookupSql = QStringLiteral("select seq from tblswfid where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query3;
-    s.table = QStringLiteral("tblswfid");
-    s.key = seq;
+    md::TwoStepSave s = md::seqSave(Query1, wasInsert_, Query2, Query3, QStringLiteral("tblswfid"));
     s.insertSql = QStringLiteral("insert into tblswfid(swfna,swfdt,swfdt1,swfarea,swfcp,swfid,pline,lend,seq,tplant,swfsta,swfstt,tshop) "
                                  "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13)");
     s.insertArgs = {md::textOr(F("swfna")), md::dateOrNull(F("swfdt")), md::dateOrNull(F("swfdt1")), md::textOr(F("swfarea")),
@@ -142,38 +135,9 @@ void Tfrmswf_profile::Query1AfterPost()
     md::twoStepSave(s);
 }
 
-void Tfrmswf_profile::Query5NewRecord()
-{
-    ClientDataSet& q = *Query5;
-    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query3, QStringLiteral("select max(seq) as s1 from tblswfop")));
-    if (Query1->Active() && !Query1->IsEmpty()) {
-        q.FieldByName(QStringLiteral("swfseq"))->setAsInteger(Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
-        q.FieldByName(QStringLiteral("pline"))->setAsString(Query1->FieldByName(QStringLiteral("pline"))->AsString());
-        q.FieldByName(QStringLiteral("swfid"))->setAsString(Query1->FieldByName(QStringLiteral("swfid"))->AsString());
-    }
-}
+void Tfrmswf_profile::Query5NewRecord() { pools::newSkillRow(*Query5, *Query3, *Query1); }
 
-void Tfrmswf_profile::Query5AfterPost()
-{
-    ClientDataSet& q = *Query5;
-    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
-    const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s;
-    s.data = Query5;
-    s.wasInsert = wasInsert5_;
-    s.lookup = Query3;
-    s.lookupSql = QStringLiteral("select seq from tblswfop where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query4;
-    s.table = QStringLiteral("tblswfop");
-    s.key = seq;
-    s.insertSql = QStringLiteral("insert into tblswfop(swfmc,swfop,swfmtm,seq,pline,swfid,swfseq) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)");
-    s.insertArgs = {md::textOr(F("swfmc")), md::textOr(F("swfop")), md::numOr(F("swfmtm")), seq, md::textOr(F("pline")),
-                    md::textOr(F("swfid")), F("swfseq")->AsInteger()};
-    s.updateSql = QStringLiteral("update tblswfop set swfmc=:x1,swfop=:x2,swfmtm=:x3 where seq=:x4");
-    s.updateArgs = {md::textOr(F("swfmc")), md::textOr(F("swfop")), md::numOr(F("swfmtm")), seq};
-    md::twoStepSave(s);
-}
+void Tfrmswf_profile::Query5AfterPost() { pools::saveSkillRow(Query5, wasInsert5_, Query3, Query4); }
 
 void Tfrmswf_profile::BitBtn1Click()
 {
@@ -186,13 +150,8 @@ void Tfrmswf_profile::BitBtn1Click()
 
 void Tfrmswf_profile::BitBtn2Click()
 {
-    if (!canWrite_ || !Query1->Active() || Query1->IsEmpty())
-        return;
-    if (MessageBox(QStringLiteral("Want to delete this workforce?"), QStringLiteral("Confirmation"),
-                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
-    Query2->ExecuteWith(QStringLiteral("delete from tblswfid where seq=:x1"), {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
-    md::dropLocalRow(*Query1);
+    if (canWrite_)
+        md::confirmAndDeleteBySeq(*Query1, *Query2, QStringLiteral("tblswfid"), QStringLiteral("Want to delete this workforce?"));
 }
 
 void Tfrmswf_profile::BitBtn3Click()

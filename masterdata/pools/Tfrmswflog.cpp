@@ -115,15 +115,7 @@ void Tfrmswflog::Query1AfterPost()
     ClientDataSet& q = *Query1;
     auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
     const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s;
-    s.data = Query1;
-    s.wasInsert = wasInsert_;
-    s.lookup = Query2;
-    s.lookupSql = QStringLiteral("select seq from ") + table() + QStringLiteral(" where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query3;
-    s.table = table();
-    s.key = seq;
+    md::TwoStepSave s = md::seqSave(Query1, wasInsert_, Query2, Query3, table());
     if (kind_ == Operation) {
         s.insertSql = QStringLiteral("insert into tblswf_log2(opt,dt,sect,mc,seq,swfid,swfna) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)");
         s.insertArgs = {md::textOr(F("opt")), md::dateOrNull(F("dt")), md::numOr(F("sect")), md::textOr(F("mc")), seq,
@@ -151,14 +143,8 @@ void Tfrmswflog::BitBtn1Click()
 
 void Tfrmswflog::BitBtn2Click()
 {
-    if (!canWrite_ || !Query1->Active() || Query1->IsEmpty())
-        return;
-    if (MessageBox(QStringLiteral("Want to delete this record?"), QStringLiteral("Confirmation"),
-                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
-    Query2->ExecuteWith(QStringLiteral("delete from ") + table() + QStringLiteral(" where seq=:x1"),
-                        {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
-    md::dropLocalRow(*Query1);
+    if (canWrite_)
+        md::confirmAndDeleteBySeq(*Query1, *Query2, table(), QStringLiteral("Want to delete this record?"));
 }
 
 void Tfrmswflog::BitBtn3Click()

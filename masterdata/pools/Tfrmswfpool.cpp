@@ -2,6 +2,7 @@
 #include "ui_Tfrmswfpool.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/pools/poolcommon.h"
 #include "masterdata/pools/Tfrmswflog.h"
 #include "masterdata/pools/Tfrmswfskill.h"
 #include "masterdata/pools/Tfrmwfprocess.h"
@@ -285,15 +286,7 @@ void Tfrmswfpool::Query1AfterPost()
     ClientDataSet& q = *Query1;
     auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
     const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s;
-    s.data = Query1;
-    s.wasInsert = wasInsert_;
-    s.lookup = Query2;
-    s.lookupSql = QStringLiteral("select seq from tblswfid where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query3;
-    s.table = QStringLiteral("tblswfid");
-    s.key = seq;
+    md::TwoStepSave s = md::seqSave(Query1, wasInsert_, Query2, Query3, QStringLiteral("tblswfid"));
     s.insertSql = QStringLiteral(
         "insert into tblswfid(swfna,swfdt,swfdt1,swfarea,swfcp,swfid,pline,lend,seq,tplant,swfsta,swfstt,cline,tshop,swftyp,"
         "seniority,smf,dt1chk,sex,inact,res_dt,direct,smf_status,idpool) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,"
@@ -318,46 +311,18 @@ void Tfrmswfpool::Query1AfterPost()
     md::twoStepSave(s);
 }
 
-void Tfrmswfpool::query5NewRecord()
-{
-    ClientDataSet& q = *query5;
-    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query3, QStringLiteral("select max(seq) as s1 from tblswfop")));
-    if (Query1->Active() && !Query1->IsEmpty()) {
-        q.FieldByName(QStringLiteral("swfseq"))->setAsInteger(Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
-        q.FieldByName(QStringLiteral("pline"))->setAsString(Query1->FieldByName(QStringLiteral("pline"))->AsString());
-        q.FieldByName(QStringLiteral("swfid"))->setAsString(Query1->FieldByName(QStringLiteral("swfid"))->AsString());
-    }
-}
+void Tfrmswfpool::query5NewRecord() { pools::newSkillRow(*query5, *Query3, *Query1); }
 
 void Tfrmswfpool::query5AfterPost()
 {
-    ClientDataSet& q = *query5;
-    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
-    const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s;
-    s.data = query5;
-    s.wasInsert = wasInsert5_;
-    s.lookup = Query3;
-    s.lookupSql = QStringLiteral("select seq from tblswfop where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query4;
-    s.table = QStringLiteral("tblswfop");
-    s.key = seq;
-    s.insertSql = QStringLiteral(
-        "insert into tblswfop(swfmc,swfop,swfmtm,seq,pline,swfid,swfseq,swfop1,sah,fd,zx,sq,jb,hzb,kd,swfmc1,swfmc2,swfmtm1) "
-        "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,:x14,:x15,:x16,:x17,:x18)");
-    s.insertArgs = {md::textOr(F("swfmc")), md::textOr(F("swfop")), md::numOr(F("swfmtm")), seq, md::textOr(F("pline")),
-                    md::textOr(F("swfid")), F("swfseq")->AsInteger(), md::textOr(F("swfop1")), md::numOr(F("sah")),
-                    md::flagOr(F("fd")), md::flagOr(F("zx")), md::intOr(F("sq")), md::flagOr(F("jb")), md::textOr(F("hzb")),
-                    md::textOr(F("kd")), md::textOr(F("swfmc1")), md::textOr(F("swfmc2")), md::numOr(F("swfmtm1"))};
-    s.updateSql = QStringLiteral(
-        "update tblswfop set swfmc=:x1,swfop=:x2,swfmtm=:x3,swfop1=:x4,sah=:x5,fd=:x6,zx=:x7,sq=:x8,jb=:x9,hzb=:x10,kd=:x11,"
-        "swfmc1=:x12,swfmc2=:x13,swfmtm1=:x14 where seq=:x15");
-    s.updateArgs = {md::textOr(F("swfmc")), md::textOr(F("swfop")), md::numOr(F("swfmtm")), md::textOr(F("swfop1")),
-                    md::numOr(F("sah")), md::flagOr(F("fd")), md::flagOr(F("zx")), md::intOr(F("sq")), md::flagOr(F("jb")),
-                    md::textOr(F("hzb")), md::textOr(F("kd")), md::textOr(F("swfmc1")), md::textOr(F("swfmc2")),
-                    md::numOr(F("swfmtm1")), seq};
-    md::twoStepSave(s);
+    auto F = [&](const char* n) { return query5->FieldByName(QLatin1String(n)); };
+    pools::saveSkillRow(query5, wasInsert5_, Query3, Query4,
+                        {QStringLiteral("swfop1"), QStringLiteral("sah"), QStringLiteral("fd"), QStringLiteral("zx"),
+                         QStringLiteral("sq"), QStringLiteral("jb"), QStringLiteral("hzb"), QStringLiteral("kd"),
+                         QStringLiteral("swfmc1"), QStringLiteral("swfmc2"), QStringLiteral("swfmtm1")},
+                        {md::textOr(F("swfop1")), md::numOr(F("sah")), md::flagOr(F("fd")), md::flagOr(F("zx")),
+                         md::intOr(F("sq")), md::flagOr(F("jb")), md::textOr(F("hzb")), md::textOr(F("kd")),
+                         md::textOr(F("swfmc1")), md::textOr(F("swfmc2")), md::numOr(F("swfmtm1"))});
 }
 
 void Tfrmswfpool::BitBtn1Click()
@@ -373,13 +338,8 @@ void Tfrmswfpool::BitBtn1Click()
 
 void Tfrmswfpool::BitBtn2Click()
 {
-    if (!canWrite_ || !Query1->Active() || Query1->IsEmpty())
-        return;
-    if (MessageBox(QStringLiteral("Want to delete this workforce?"), QStringLiteral("Confirmation"),
-                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
-    Query2->ExecuteWith(QStringLiteral("delete from tblswfid where seq=:x1"), {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
-    md::dropLocalRow(*Query1);
+    if (canWrite_)
+        md::confirmAndDeleteBySeq(*Query1, *Query2, QStringLiteral("tblswfid"), QStringLiteral("Want to delete this workforce?"));
 }
 
 void Tfrmswfpool::BitBtn3Click()

@@ -21,18 +21,7 @@ const char* const fpCurrent[] = {"wf23", "wf24", "wf25", "wf401", "wf402", "wf40
 Tfrmfprofile::Tfrmfprofile(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmfprofile)
 {
     ui->setupUi(this);
-    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
-    Query4 = new ClientDataSet(this, QStringLiteral("Query4"));
-    Query5 = new ClientDataSet(this, QStringLiteral("Query5"));
-    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
-    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
-    DataSource1->setDataSet(Query1);
-    DataSource2->setDataSet(Query4);
-    for (DBEdit* e : findChildren<DBEdit*>()) {
-        e->setCharCase(CharCase::Normal);
-        e->setDataSource(DataSource1);
-        e->setDataField(e->objectName());
-    }
+    mdp::setUpProfileForm(*this);
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
     mdp::connectRecordButtons(this, Query1, ui->First, ui->Prior, ui->Next, ui->Last, ui->PostBtn);

@@ -22,21 +22,10 @@ const char* const wpCurrent[] = {"wf17", "wf18", "wf19", "wf20", "wf21", "wf27",
 Tfrmwprofile::Tfrmwprofile(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmwprofile)
 {
     ui->setupUi(this);
-    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
-    Query4 = new ClientDataSet(this, QStringLiteral("Query4"));
-    Query5 = new ClientDataSet(this, QStringLiteral("Query5"));
-    DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
-    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
-    DataSource1->setDataSet(Query1);
-    DataSource2->setDataSet(Query4);
+    mdp::setUpProfileForm(*this);
     Query1->AddIndex(QStringLiteral("idx1"), QStringLiteral("tplant;tshop"));
     Query1->setIndexName(QStringLiteral("idx1"));
     Query4->setIndexFieldNames(QStringLiteral("tplant;tshop"));
-    for (DBEdit* e : findChildren<DBEdit*>()) {
-        e->setCharCase(CharCase::Normal);
-        e->setDataSource(DataSource1);
-        e->setDataField(e->objectName());
-    }
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
     mdp::connectRecordButtons(this, Query1, ui->First, ui->Prior, ui->Next, ui->Last, ui->PostBtn);

@@ -48,14 +48,8 @@ void profFooter(Report* r, const QString& remark, double pt)
 void Tfrmfprofile::printReport(const QString& pdfFile)
 {
     bool fresh = false;
-    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait,
-                                pipeline ? pipeline : DataSource1, &fresh);
+    Report* r = mdp::profileReport(this, pipeline ? pipeline : DataSource1, QStringLiteral("Factory Profile  "), 55, 56, fresh);
     if (fresh) {
-        ReportBand* h = r->Header();
-        h->Height = 16;
-        mdr::label(h, QStringLiteral("ppLabel1"), QStringLiteral("Factory Profile  "), 0, 0, 55, 16, true);
-        mdr::label(h, QStringLiteral("title001"), QString(), 56, 1, 40, 14, true);
-        mdr::printedAndPage(h, 203, 0, QStringLiteral("Printed on "), QStringLiteral("Page  "));
         ReportBand* d = r->Detail();
         d->Height = 62;
         mdr::label(d, QStringLiteral("ppLabel2"), QStringLiteral("Factory "), 2, 1, 16);
@@ -86,14 +80,8 @@ void Tfrmfprofile::printReport(const QString& pdfFile)
 void Tfrmwprofile::printReport(const QString& pdfFile)
 {
     bool fresh = false;
-    Report* r = mdr::makeReport(this, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait,
-                                pipeline ? pipeline : DataSource1, &fresh);
+    Report* r = mdp::profileReport(this, pipeline ? pipeline : DataSource1, QStringLiteral("Workshop Profile  "), 60, 62, fresh);
     if (fresh) {
-        ReportBand* h = r->Header();
-        h->Height = 16;
-        mdr::label(h, QStringLiteral("ppLabel1"), QStringLiteral("Workshop Profile  "), 0, 0, 60, 16, true);
-        mdr::label(h, QStringLiteral("title001"), QString(), 62, 1, 40, 14, true);
-        mdr::printedAndPage(h, 203, 0, QStringLiteral("Printed on "), QStringLiteral("Page  "));
         ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("TPLANT"));
         g->NewPage = true;
         g->Header()->Height = 0;

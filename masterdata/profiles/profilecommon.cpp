@@ -68,6 +68,20 @@ QString openOne(ClientDataSet& q, ClientDataSet& one, const QString& table, cons
     return QStringLiteral("- ") + one.FieldByName(key)->AsString();
 }
 
+Report* profileReport(QObject* owner, DataSource* source, const QString& caption, double captionWidth,
+                      double titleLeft, bool& fresh)
+{
+    Report* r = mdr::makeReport(owner, QStringLiteral("ppReport1"), QPageSize::Letter, QPageLayout::Portrait, source, &fresh);
+    if (fresh) {
+        ReportBand* h = r->Header();
+        h->Height = 16;
+        mdr::label(h, QStringLiteral("ppLabel1"), caption, 0, 0, captionWidth, 16, true);
+        mdr::label(h, QStringLiteral("title001"), QString(), titleLeft, 1, 40, 14, true);
+        mdr::printedAndPage(h, 203, 0, QStringLiteral("Printed on "), QStringLiteral("Page  "));
+    }
+    return r;
+}
+
 void printProfile(Report* r, const QString& title, QString& lastFile, const QString& pdfFile)
 {
     r->Component<ReportLabel>(QStringLiteral("title001"))->Caption = title;

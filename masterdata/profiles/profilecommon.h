@@ -1,12 +1,13 @@
 #pragma once
 // Shared parts of the factory and workshop profile forms: the staff balance,
 // the save of a posted row, the record buttons and the one / all prints.
+#include "platform/data/clientdataset.h"
+#include "platform/ui/dbcontrols.h"
+
 #include <QString>
 #include <QStringList>
 #include <span>
 
-class ClientDataSet;
-class DataSource;
 class QAbstractButton;
 class QWidget;
 class Report;
@@ -29,8 +30,32 @@ void connectRecordButtons(QWidget* form, ClientDataSet* q, QAbstractButton* firs
 // of `q`; returns the print's sub-title "- <key>".
 QString openOne(ClientDataSet& q, ClientDataSet& one, const QString& table, const QString& key);
 
+// The profile print (Letter, portrait) on `source`; when it is made, its
+// header: the caption, the sub-title "title001" at `titleLeft`, "Printed on"
+// and "Page".
+Report* profileReport(QObject* owner, DataSource* source, const QString& caption, double captionWidth,
+                      double titleLeft, bool& fresh);
+
 // Sets the report's sub-title, remembers the file and prints.
 void printProfile(Report* r, const QString& title, QString& lastFile, const QString& pdfFile);
+
+// The profile form's datasets and sources; every DBEdit shows the field of its name.
+template <class Form>
+void setUpProfileForm(Form& f)
+{
+    f.Query1 = new ClientDataSet(&f, QStringLiteral("Query1"));
+    f.Query4 = new ClientDataSet(&f, QStringLiteral("Query4"));
+    f.Query5 = new ClientDataSet(&f, QStringLiteral("Query5"));
+    f.DataSource1 = new DataSource(&f, QStringLiteral("DataSource1"));
+    f.DataSource2 = new DataSource(&f, QStringLiteral("DataSource2"));
+    f.DataSource1->setDataSet(f.Query1);
+    f.DataSource2->setDataSet(f.Query4);
+    for (DBEdit* e : f.template findChildren<DBEdit*>()) {
+        e->setCharCase(CharCase::Normal);
+        e->setDataSource(f.DataSource1);
+        e->setDataField(e->objectName());
+    }
+}
 
 // The "One ..." print of a profile form: the current row only.
 template <class Form>

@@ -28,15 +28,7 @@
 
 namespace {
 
-bool gridIsNumericType(FieldType t) {
-    switch (t) {
-    case FieldType::Integer: case FieldType::LargeInt: case FieldType::SmallInt:
-    case FieldType::Float: case FieldType::Currency:
-        return true;
-    default:
-        return false;
-    }
-}
+bool gridIsNumericType(FieldType t) { return IsNumericType(t); }
 
 bool gridIsIntegerType(FieldType t) {
     return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::SmallInt;

@@ -61,7 +61,7 @@ QWidget* TForm::frame() const {
     return const_cast<TForm*>(this);
 }
 
-void TForm::attachToMdi() {
+void TForm::attachToMdi(bool maximized) {
     if (subWindow()) return;
     QMdiArea* area = FormHost::mdiArea();
     if (!area) return;
@@ -69,7 +69,8 @@ void TForm::attachToMdi() {
     sw->setAttribute(Qt::WA_DeleteOnClose);
     sw->setObjectName(objectName() + QStringLiteral("_frame"));
     sw->installEventFilter(new MerovanSubWindowWatch(sw));
-    sw->show();
+    if (maximized) sw->showMaximized();
+    else sw->show();
 }
 
 void TForm::detachFromMdi() {
@@ -232,7 +233,6 @@ void TForm::closeEvent(QCloseEvent* e) {
 
 void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
-    fprintf(stderr, "DBG showEvent %s base=%lld runs=%llu vis=%d\n", metaObject()->className(), (long long)openingBase_, (unsigned long long)showRuns_, int(isVisible()));
     if (openingBase_ >= 0 && showRuns_ > quint64(openingBase_)) return;
     runFormShow();
 }
@@ -343,9 +343,18 @@ void FormVarBase::bind(QWidget* w) {
 
 namespace formsdetail {
 
-void afterCreate(TForm* f, FormOwner owner) {
+void afterCreate(TForm* f, FormOwner owner, ShowAs show) {
     FormHost::adopt(f, owner);
-    if (f->formStyle() == FormStyle::MDIChild) f->Show();
+    if (f->formStyle() != FormStyle::MDIChild) return;
+    // Showing maximised shows the frame twice: FormShow once.
+    f->openingBase_ = 0;
+    struct ShowEnd { QPointer<TForm> f; ~ShowEnd() { if (f) f->openingBase_ = -1; } } showEnd{f};
+    if (show == ShowAs::Maximized && FormHost::mdiArea()) {
+        f->attachToMdi(true);
+        f->QWidget::show();
+    } else {
+        f->Show();
+    }
 }
 
 void present(TForm* f, const OpenOptions& o) {

@@ -44,6 +44,9 @@ enum class ShowAs {
     None         // created and set up, not shown (headless / hub-driven forms)
 };
 
+class TForm;
+namespace formsdetail { void afterCreate(TForm* f, FormOwner owner, ShowAs show); }
+
 // Base of every form. The layout comes from the form's .ui file (setupUi(this)).
 class TForm : public QWidget {
     Q_OBJECT
@@ -105,8 +108,9 @@ protected:
 private:
     friend class FormHost;
     friend struct FormOpeningScope;
+    friend void formsdetail::afterCreate(TForm* f, FormOwner owner, ShowAs show);
     void runFormShow();
-    void attachToMdi();
+    void attachToMdi(bool maximized = false);
     void detachFromMdi();
     FormStyle style_;
     int modalResult_ = mrNone;
@@ -192,21 +196,23 @@ private:
 };
 
 namespace formsdetail {
-void afterCreate(TForm* f, FormOwner owner);
+void afterCreate(TForm* f, FormOwner owner, ShowAs show = ShowAs::Show);
 void present(TForm* f, const OpenOptions& o);
 void beginWait(bool on);
 void endWait(bool on);
 }
 
 // Creates the form when its variable is empty (no showing). MDI children show
-// inside the MDI area as soon as they are created, as always.
+// inside the MDI area as soon as they are created, as always; one to be opened
+// maximised shows maximised at once (maximising a shown frame hides and shows it,
+// which moves the focus and fires editors' focus-out handlers).
 template <class T>
-T* CreateForm(FormVar<T>& var, FormOwner owner = FormOwner::Application) {
+T* CreateForm(FormVar<T>& var, FormOwner owner = FormOwner::Application, ShowAs show = ShowAs::Show) {
     static_assert(std::is_base_of_v<TForm, T>, "forms derive from TForm");
     if (!var) {
         T* f = new T(nullptr);
         var = f;
-        formsdetail::afterCreate(f, owner);
+        formsdetail::afterCreate(f, owner, show);
     }
     return var.get();
 }
@@ -219,7 +225,7 @@ T* OpenForm(FormVar<T>& var, const OpenOptions& o = {},
     formsdetail::beginWait(o.waitCursor);
     struct WaitEnd { bool on; ~WaitEnd() { formsdetail::endWait(on); } } waitEnd{o.waitCursor};
     const bool reopened = var.isOpen();
-    T* f = CreateForm(var, o.owner);
+    T* f = CreateForm(var, o.owner, o.show);
     FormOpeningScope opening(f, reopened);
     if (setUp) setUp(*f);
     formsdetail::present(f, o);

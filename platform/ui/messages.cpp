@@ -5,6 +5,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
+#include <QScreen>
+#include <QStyle>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -250,13 +254,44 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
         ok = !fromQueue || t.has_value();
         if (t) result = *t;
     } else {
-        result = QInputDialog::getText(QApplication::activeWindow(), caption, prompt, QLineEdit::Normal, value, &ok);
+        std::unique_ptr<QInputDialog> d(NewInputDialog(QApplication::activeWindow(), caption, prompt, value));
+        ok = d->exec() == QDialog::Accepted;
+        if (ok) result = d->textValue();
     }
     rec.answer = ok ? mrOk : mrCancel;
     rec.answerText = ok ? result : QString();
     addMessageRecord(rec);
     if (ok) value = result;
     return ok;
+}
+
+QInputDialog* NewInputDialog(QWidget* parent, const QString& caption, const QString& prompt, const QString& value) {
+    auto* d = new QInputDialog(parent);
+    d->setObjectName(QStringLiteral("InputBox"));
+    d->setInputMode(QInputDialog::TextInput);
+    d->setWindowTitle(caption);
+    d->setLabelText(prompt);
+    d->setTextValue(value);
+    d->ensurePolished();
+    // Title bar: the caption beside the icon and three buttons.
+    const QStyle* st = d->style();
+    const int bar = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, d);
+    QFont tf = d->font();
+    tf.setBold(true);
+    const int captionW = QFontMetrics(tf).horizontalAdvance(caption) + 4 * bar + 16;
+    // The prompt on one line per line break, inside the dialog's margins.
+    int promptW = 0;
+    if (auto* label = d->findChild<QLabel*>()) {
+        label->setWordWrap(false);
+        promptW = label->sizeHint().width();
+    }
+    const QMargins m = d->layout() ? d->layout()->contentsMargins() : QMargins(11, 11, 11, 11);
+    promptW += m.left() + m.right();
+    int w = std::max({d->sizeHint().width(), captionW, promptW});
+    if (const QScreen* sc = d->screen()) w = std::min(w, sc->availableGeometry().width());
+    d->setMinimumWidth(w);
+    d->resize(w, d->sizeHint().height());
+    return d;
 }
 
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue) {

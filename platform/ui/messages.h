@@ -105,6 +105,10 @@ void ShowError(const QString& text, QWidget* parent = nullptr);
 // InputBox returns the default when cancelled; InputQuery returns false then.
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue);
 bool InputQuery(const QString& caption, const QString& prompt, QString& value);
+// The dialog InputQuery shows: wide enough for the caption (title bar) and the
+// prompt in full. The caller owns it.
+class QInputDialog;
+QInputDialog* NewInputDialog(QWidget* parent, const QString& caption, const QString& prompt, const QString& value);
 
 // File dialogs. Filters in the old form "Excel (*.xls)|*.xls|All (*.*)|*.*" or
 // Qt form. Empty result = cancelled. defaultExt is appended when the name has none.

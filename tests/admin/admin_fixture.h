@@ -1,94 +1,13 @@
 #pragma once
 // The main window on fresh demo databases, signed on as a test needs.
-#include "common/testdb.h"
-
-#include "main/frmmain.h"
-#include "platform/data/sitesettings.h"
-#include "platform/ui/dbcontrols.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/messages.h"
-
-#include <QApplication>
-#include <QFile>
-#include <QTemporaryDir>
-#include <QTest>
+#include "common/mainwindowtest.h"
+#include "common/uitest.h"
 
 // A control of a form by its old component name.
 template <class T>
 T* ctl(QWidget* form, const char* name)
 {
-    T* c = form->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_TRUE(c) << name;
-    return c;
+    return formCtl<T>(form, name);
 }
 
-class AdminTest : public DbTest {
-protected:
-    void SetUp() override
-    {
-        DbTest::SetUp();
-        for (const char* f : {"conip.ini", "conip_test.ini"})
-            writeFile(QString::fromLatin1(f), QStringLiteral("embedded\n"));
-        writeFile(QStringLiteral("quorinplatformpath.ini"), QStringLiteral("/opt/quorin/platformhost\n"));
-        SiteSettings::instance().setExeDir(exeDir.path());
-        MessageService::clear();
-    }
-
-    void TearDown() override
-    {
-        closeWindow();
-        SiteSettings::instance().setExeDir(QString());
-        MessageService::clear();
-        DbTest::TearDown();
-    }
-
-    void writeFile(const QString& name, const QByteArray& data)
-    {
-        QFile f(exeDir.path() + QLatin1Char('/') + name);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(data);
-    }
-    void writeFile(const QString& name, const QString& text) { writeFile(name, text.toUtf8()); }
-
-    Tfrmmain* openWindow()
-    {
-        w = new Tfrmmain;
-        w->resize(1280, 800);
-        w->show();
-        QApplication::setActiveWindow(w);
-        return w;
-    }
-
-    // Opens the main window and signs on as a user does.
-    void signOn(const QString& user, const QString& password)
-    {
-        if (!w)
-            openWindow();
-        w->ComboBox1->setEditText(QString());
-        w->Edit1->clear();
-        QTest::keyClicks(w->ComboBox1, user);
-        QTest::keyClicks(w->Edit1, password);
-        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-    }
-
-    void closeWindow()
-    {
-        if (w) {
-            for (QWidget* tl : QApplication::topLevelWidgets())
-                if (qobject_cast<TForm*>(tl))
-                    tl->close();
-            delete w.data();
-        }
-        flush();
-    }
-
-    static void flush()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QTemporaryDir exeDir;
-    QPointer<Tfrmmain> w;
-};
+class AdminTest : public MainWindowDbTest {};

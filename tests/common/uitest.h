@@ -30,6 +30,15 @@ QString screenshot(QWidget* w, const QString& name);
 void closeAllForms();
 }
 
+// A control of a form by its old component name (a failure when missing).
+template <class T>
+T* formCtl(QWidget* form, const char* name)
+{
+    T* c = form->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_TRUE(c) << name;
+    return c;
+}
+
 // Clears the message service and turns recording and form test mode on for its
 // lifetime; closes the forms left open at the end.
 class UiTestScope {

@@ -2,7 +2,7 @@
 #include "lineinfo/lineinfo_fixture.h"
 #include "lineinfo/reports/lineprints.h"
 #include "lineinfo/reports/scxdyform.h"
-#include "report/pdfread.h"
+#include "common/pdftext.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -48,12 +48,12 @@ protected:
         click(f, "SpeedButton2");
         EXPECT_EQ(MessageService::texts(), QStringList());
         if (Report::redirectedFiles().size() != before + 1) return {};
-        return pdfread::text(Report::redirectedFiles().last()).simplified();
+        return pdftext::text(Report::redirectedFiles().last()).simplified();
     }
 
     QString lastPdfText() const
     {
-        return Report::redirectedFiles().isEmpty() ? QString() : pdfread::text(Report::redirectedFiles().last());
+        return Report::redirectedFiles().isEmpty() ? QString() : pdftext::text(Report::redirectedFiles().last());
     }
 };
 
@@ -151,7 +151,7 @@ TEST_F(LinePrintTest, WorkforceSummaryGroupsByLineType)
     click(f, "SpeedButton9");
     EXPECT_EQ(MessageService::texts(), QStringList());
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
-    const QStringList l = pdfread::simpleLines(lastPdfText());
+    const QStringList l = pdftext::simpleLines(lastPdfText());
     const QStringList expected = {
         "Line Profile - dSWF Summary",
         "Factory Workshop Line #",
@@ -174,7 +174,7 @@ TEST_F(LinePrintTest, WorkforceSummaryCaptionsFromTheLineAndNothingForInactive)
     edit3->setText("T011B");
     click(f, "SpeedButton9");
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
-    EXPECT_TRUE(pdfread::simpleLines(lastPdfText()).contains("Factory SL Workshop 3B Line # T011B"))
+    EXPECT_TRUE(pdftext::simpleLines(lastPdfText()).contains("Factory SL Workshop 3B Line # T011B"))
         << lastPdfText().toStdString();
     exec("update tblline set lactive=0 where pline='T011B'");
     click(f, "SpeedButton9");
@@ -199,7 +199,7 @@ TEST_F(LinePrintTest, AdaptabilityReportOfTheLinesFactory)
     click(f, "SpeedButton12");
     EXPECT_EQ(MessageService::texts(), QStringList());
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
-    const QStringList l = pdfread::simpleLines(lastPdfText());
+    const QStringList l = pdftext::simpleLines(lastPdfText());
     EXPECT_TRUE(l.contains("Factory KB")) << l.join("\n").toStdString();
     EXPECT_TRUE(l.join("\n").contains("80.00 90.00"));
     EXPECT_TRUE(l.contains("DADU K 1 1 2 82.50")) << l.join("\n").toStdString();   // weighted by stationed wf
@@ -207,7 +207,7 @@ TEST_F(LinePrintTest, AdaptabilityReportOfTheLinesFactory)
     // A second run writes its own rows; each print shows only its run.
     click(f, "SpeedButton12");
     ASSERT_EQ(Report::redirectedFiles().size(), 2);
-    EXPECT_EQ(pdfread::text(Report::redirectedFiles().last()).count("DADU"), 1);
+    EXPECT_EQ(pdftext::text(Report::redirectedFiles().last()).count("DADU"), 1);
     EXPECT_EQ(db("select count(distinct tm) from tbl_lc_adpt").toInt(), 2);
     // A factory without lines of any adaptability: no preview, no message.
     exec("update tblline set adpt=null where tplant='KB'");
@@ -236,7 +236,7 @@ TEST_F(LinePrintTest, SummaryDialogCriteriaAndClosingLine)
     EXPECT_FALSE(s.contains("T002U"));
     EXPECT_TRUE(s.contains("T101K"));
     // The KB line shows "na" for OT2.
-    for (const QString& line : pdfread::simpleLines(t))
+    for (const QString& line : pdftext::simpleLines(t))
         if (line.contains("T101K")) EXPECT_TRUE(line.contains(" na ")) << line.toStdString();
     const int active = db("select count(*) from tblline where tshop>'' and tplant in ('SL','KB') and lactive=1").toInt();
     const int inactive = db("select count(*) from tblline where tshop>'' and tplant in ('SL','KB') and lactive=0").toInt();

@@ -12,7 +12,7 @@ protected:
         OpenOptions o;
         o.show = ShowAs::Show;
         Tfrmftylearn* f = OpenForm(frmftylearn, o);
-        plcCtl<QComboBox>(f, "ComboBox1")->setEditText(fty);
+        formCtl<QComboBox>(f, "ComboBox1")->setEditText(fty);
         settle();
         return f;
     }

@@ -11,7 +11,7 @@ TEST_F(NewPlanTest, NewPlanCopiesTheCurrentVersion)
     OpenOptions o;
     o.show = ShowAs::Show;
     Tfrmftylearn* f = OpenForm(frmftylearn, o);
-    plcCtl<QComboBox>(f, "ComboBox1")->setEditText("SL");
+    formCtl<QComboBox>(f, "ComboBox1")->setEditText("SL");
     settle();
     f->SpeedButton1Click();   // current version only
     const int current = scalar("select count(*) from tblplant_learn where tplant='SL' and edt='2025-01-01'").toInt();
@@ -21,11 +21,11 @@ TEST_F(NewPlanTest, NewPlanCopiesTheCurrentVersion)
     EXPECT_EQ(MessageService::last().text, "There is not new plan record, create it now?");
     ASSERT_TRUE(frmplcnewplan);
     Tfrmplcnewplan* d = frmplcnewplan;
-    plcCtl<DateEdit>(d, "DateEdit1")->setDate2(QDate::currentDate());
+    formCtl<DateEdit>(d, "DateEdit1")->setDate2(QDate::currentDate());
     click(d, "BitBtn1");
     EXPECT_EQ(MessageService::last().text, "Effective date for new plan must be later than today!");
     const QDate later = QDate::currentDate().addDays(30);
-    plcCtl<DateEdit>(d, "DateEdit1")->setDate2(later);
+    formCtl<DateEdit>(d, "DateEdit1")->setDate2(later);
     f->Query1->First();
     click(d, "BitBtn1");
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from tblplant_learn where tplant='SL' and edt='%1'").arg(later.toString("yyyy-MM-dd"))).toInt(),

@@ -29,7 +29,7 @@ TEST_F(PlcReportTest, StartPhaseReportSpreadsTheCycleTime)
     OpenOptions o;
     o.show = ShowAs::Show;
     Tfrmftylearn* f = OpenForm(frmftylearn, o);
-    plcCtl<QComboBox>(f, "ComboBox1")->setEditText("SL");
+    formCtl<QComboBox>(f, "ComboBox1")->setEditText("SL");
     settle();
     click(f, "BitBtn6");
     const QString t = lastPdfText();
@@ -50,7 +50,7 @@ TEST_F(PlcReportTest, LineCurvesAddPrintAndScaleByAdaptability)
     openLine("T003U");   // adaptability 78
     OpenOptions o;
     o.show = ShowAs::Show;
-    Tfrmlearn* f = OpenForm<Tfrmlearn>(frmlearn, o, [](Tfrmlearn& l) { plcCtl<QLineEdit>(&l, "Edit1")->setText("T003U"); });
+    Tfrmlearn* f = OpenForm<Tfrmlearn>(frmlearn, o, [](Tfrmlearn& l) { formCtl<QLineEdit>(&l, "Edit1")->setText("T003U"); });
     settle();
     ASSERT_TRUE(f->Query1->Active());
     const int rows = f->Query1->RecordCount();

@@ -15,19 +15,15 @@ class PoolDialogTest : public PoolTest {};
 
 TEST_F(PoolDialogTest, SkillRowsOfTheCurrentWorker)
 {
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    Tfrmswfpool* f = OpenForm(frmswfpool, o);
-    settle();
-    poolCtl<QComboBox>(f, "ComboBox1")->setEditText("SL");
+    Tfrmswfpool* f = openShown(frmswfpool);
+    formCtl<QComboBox>(f, "ComboBox1")->setEditText("SL");
     settle();
     ASSERT_TRUE(f->Query1->Locate("swfid", "S0002"));
     f->openSkill();
     Tfrmswfskill* d = frmswfskill;
     ASSERT_TRUE(d);
-    EXPECT_EQ(poolCtl<QLabel>(d, "DBText2")->text(), "S0002");
-    EXPECT_EQ(poolCtl<QLabel>(d, "Label4")->text(), "SWF");
+    EXPECT_EQ(formCtl<QLabel>(d, "DBText2")->text(), "S0002");
+    EXPECT_EQ(formCtl<QLabel>(d, "Label4")->text(), "SWF");
     EXPECT_EQ(f->query5->RecordCount(), 1);
     const int next = scalar("select max(seq) from tblswfop").toInt() + 1;
     click(d, "BitBtn1");
@@ -52,16 +48,16 @@ TEST_F(PoolDialogTest, PoolEnquiryFindsAndShowsAPool)
     click(m, "SpeedButton1");
     Tfrmmwfenq* e = frmmwfenq;
     ASSERT_TRUE(e);
-    poolCtl<QLineEdit>(e, "Edit1")->setText("MWF-K");
+    formCtl<QLineEdit>(e, "Edit1")->setText("MWF-K");
     settle();
     EXPECT_EQ(e->Query1->FieldByName("pline")->AsString(), "MWF-KB1");
-    poolCtl<QLineEdit>(e, "Edit1")->setText("ZZZ");   // no match: stays
+    formCtl<QLineEdit>(e, "Edit1")->setText("ZZZ");   // no match: stays
     settle();
     EXPECT_EQ(e->Query1->FieldByName("pline")->AsString(), "MWF-KB1");
     const int pools = scalar("select count(*) from tblmwf").toInt();
     click(e, "BitBtn1");
     EXPECT_FALSE(frmmwfenq);
-    EXPECT_EQ(poolCtl<QLineEdit>(m, "Edit1")->text(), "MWF-KB1");
+    EXPECT_EQ(formCtl<QLineEdit>(m, "Edit1")->text(), "MWF-KB1");
     EXPECT_EQ(m->Query2->RecordCount(), 2);
     EXPECT_EQ(scalar("select count(*) from tblmwf").toInt(), pools);
 }
@@ -70,11 +66,7 @@ TEST_F(PoolDialogTest, RatioEnquiryOfTheDemoRun)
 {
     // A QN of T001U started in the reference period: one new style.
     exec("update tbl_simline set refdt1='2025-01-01', refdt2='2025-12-31'");
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    Tfrmsimfactory* f = OpenForm(frmsimfactory, o);
-    settle();
+    Tfrmsimfactory* f = openShown(frmsimfactory);
     click(f, "SpeedButton2");
     ASSERT_TRUE(frmsimversion->Query4->Locate("ver", 1));
     click(frmsimversion, "BitBtn1");

@@ -37,11 +37,7 @@ TEST_F(PoolMainWindowTest, EntriesOpenTheFormsAndHiddenOnesStayHidden)
 
 TEST_F(PoolMainWindowTest, DefaultSahShortCutCopiesTheReferenceSah)
 {
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    Tfrmsimfactory* f = OpenForm(frmsimfactory, o);
-    settle();
+    Tfrmsimfactory* f = openShown(frmsimfactory);
     EXPECT_FALSE(f->defaultSAH1->isVisible());
     click(f, "SpeedButton2");
     ASSERT_TRUE(frmsimversion->Query4->Locate("ver", 1));
@@ -52,7 +48,7 @@ TEST_F(PoolMainWindowTest, DefaultSahShortCutCopiesTheReferenceSah)
     q->Edit();
     q->FieldByName("refsah")->setAsFloat(0.3);
     q->Post();
-    QWidget* grid = poolCtl<QWidget>(f, "DBGridEh3");
+    QWidget* grid = formCtl<QWidget>(f, "DBGridEh3");
     QApplication::setActiveWindow(f->window());
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);

@@ -12,18 +12,6 @@
 
 class SwfPoolTest : public PoolTest {
 protected:
-    Tfrmswfpool* openPool(const QString& fty, int pool)
-    {
-        OpenOptions o;
-        o.owner = FormOwner::None;
-        o.show = ShowAs::Show;
-        Tfrmswfpool* f = OpenForm(frmswfpool, o);
-        settle();
-        poolCtl<QComboBox>(f, "ComboBox1")->setEditText(fty);
-        poolCtl<MdRadioGroup>(f, "rg1")->setItemIndex(pool);
-        settle();
-        return f;
-    }
     TForm* openLineForm(const QString& line)
     {
         OpenOptions o;
@@ -48,12 +36,12 @@ TEST_F(SwfPoolTest, ListFiltersAndResignedWorkers)
     EXPECT_FALSE(q->Locate("swfid", "S0007"));   // resigned
     q->First();
     EXPECT_EQ(q->FieldByName("swfid")->AsString(), "S0005");   // Line Leader first on T001U
-    poolCtl<MdRadioGroup>(f, "rg1")->setItemIndex(1);
+    formCtl<MdRadioGroup>(f, "rg1")->setItemIndex(1);
     settle();
     EXPECT_EQ(q->RecordCount(), 1);
     EXPECT_EQ(q->FieldByName("swfid")->AsString(), "S0008");
     // the ID search also finds resigned workers
-    poolCtl<QLineEdit>(f, "Edit2")->setText("S0007");
+    formCtl<QLineEdit>(f, "Edit2")->setText("S0007");
     settle();
     EXPECT_EQ(q->RecordCount(), 1);
     EXPECT_EQ(q->FieldByName("swfstt")->AsString(), "1");
@@ -62,7 +50,7 @@ TEST_F(SwfPoolTest, ListFiltersAndResignedWorkers)
 TEST_F(SwfPoolTest, NewWorkerDefaultsAndSave)
 {
     Tfrmswfpool* f = openPool("SL", 3);   // "Other": a new worker is still stationed
-    poolCtl<QLineEdit>(f, "Edit1")->setText("T003U");
+    formCtl<QLineEdit>(f, "Edit1")->setText("T003U");
     settle();
     const int next = scalar("select max(seq) from tblswfid").toInt() + 1;
     click(f, "BitBtn1");
@@ -121,8 +109,8 @@ TEST_F(SwfPoolTest, AlterationActsOnlyOnItsWorkerFromTwoForms)
     ASSERT_TRUE(frmwfprocess);
     Tfrmwfprocess* d = frmwfprocess;
     EXPECT_EQ(d->Caption(), "Alteration");
-    EXPECT_EQ(poolCtl<QLabel>(d, "DBText1")->text(), "S0001");
-    poolCtl<QPlainTextEdit>(d, "DBMemo1")->setPlainText("Promoted to group leader");
+    EXPECT_EQ(formCtl<QLabel>(d, "DBText1")->text(), "S0001");
+    formCtl<QPlainTextEdit>(d, "DBMemo1")->setPlainText("Promoted to group leader");
     // the pool's list moves to another worker while the dialog is open
     ASSERT_TRUE(pool->Query1->Locate("swfid", "S0002"));
     click(d, "BitBtn1");
@@ -134,9 +122,7 @@ TEST_F(SwfPoolTest, AlterationActsOnlyOnItsWorkerFromTwoForms)
     // "Resign" caption does not carry over to the stationed worker
     OpenOptions o;
     o.show = ShowAs::Show;
-    Tfrmmwf* m = OpenForm(frmmwf, o);
-    m->showPool("MWF-SL1");
-    settle();
+    Tfrmmwf* m = openMobile("MWF-SL1");
     ASSERT_TRUE(m->Query2->Locate("mwfid", "M0002"));
     click(m, "BitBtn7");
     ASSERT_TRUE(frmwfprocess);
@@ -152,9 +138,9 @@ TEST_F(SwfPoolTest, AlterationActsOnlyOnItsWorkerFromTwoForms)
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Caption(), "Transfer");
     EXPECT_EQ(d->mode(), "SWF2");
-    EXPECT_EQ(poolCtl<QLabel>(d, "DBText1")->text(), "S0006");
-    poolCtl<QComboBox>(d, "ComboBox1")->setEditText("T011B");
-    poolCtl<QPlainTextEdit>(d, "DBMemo1")->setPlainText("Moved to 3B");
+    EXPECT_EQ(formCtl<QLabel>(d, "DBText1")->text(), "S0006");
+    formCtl<QComboBox>(d, "ComboBox1")->setEditText("T011B");
+    formCtl<QPlainTextEdit>(d, "DBMemo1")->setPlainText("Moved to 3B");
     lf->Query1->First();   // the line form's list moves
     click(d, "BitBtn1");
     EXPECT_EQ(db("select pline from tblswfid where swfid='S0006'"), "T011B");
@@ -170,16 +156,12 @@ TEST_F(SwfPoolTest, AlterationActsOnlyOnItsWorkerFromTwoForms)
 
 TEST_F(SwfPoolTest, MobileResignMarksTheMember)
 {
-    OpenOptions o;
-    o.show = ShowAs::Show;
-    Tfrmmwf* m = OpenForm(frmmwf, o);
-    m->showPool("MWF-SL1");
-    settle();
+    Tfrmmwf* m = openMobile("MWF-SL1");
     ASSERT_TRUE(m->Query2->Locate("mwfid", "M0001"));
     click(m, "BitBtn7");
     Tfrmwfprocess* d = frmwfprocess;
     ASSERT_TRUE(d);
-    poolCtl<QPlainTextEdit>(d, "DBMemo1")->setPlainText("Left the company");
+    formCtl<QPlainTextEdit>(d, "DBMemo1")->setPlainText("Left the company");
     click(d, "BitBtn1");
     EXPECT_EQ(db("select mwfstt from tblmwfid where mwfid='M0001'"), "1");
     EXPECT_EQ(db("select mwfsta from tblmwfid where mwfid='M0001'"), "Left the company");
@@ -194,19 +176,19 @@ TEST_F(SwfPoolTest, RightR50GuardsEveryWritingForm)
     Tfrmswfpool* f = openPool("SL", 0);
     EXPECT_FALSE(f->canWrite());
     for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5"})
-        EXPECT_FALSE(poolCtl<QPushButton>(f, b)->isEnabled()) << b;
-    EXPECT_TRUE(poolCtl<QPushButton>(f, "BitBtn4")->isEnabled());
-    EXPECT_TRUE(poolCtl<QPushButton>(f, "BitBtn8")->isEnabled());
+        EXPECT_FALSE(formCtl<QPushButton>(f, b)->isEnabled()) << b;
+    EXPECT_TRUE(formCtl<QPushButton>(f, "BitBtn4")->isEnabled());
+    EXPECT_TRUE(formCtl<QPushButton>(f, "BitBtn8")->isEnabled());
     ASSERT_TRUE(f->Query1->Locate("swfid", "S0001"));
     EXPECT_THROW(f->Query1->Edit(), DataError);
     // the log windows and the skill dialog opened from it are read-only too
     f->openOperation();
     ASSERT_TRUE(frmswfmc);
-    EXPECT_FALSE(poolCtl<QPushButton>(frmswfmc, "BitBtn1")->isEnabled());
+    EXPECT_FALSE(formCtl<QPushButton>(frmswfmc, "BitBtn1")->isEnabled());
     EXPECT_EQ(frmswfmc->Query1->RecordCount(), 2);
     f->openSkill();
     ASSERT_TRUE(frmswfskill);
-    EXPECT_FALSE(poolCtl<QPushButton>(frmswfskill, "BitBtn1")->isEnabled());
+    EXPECT_FALSE(formCtl<QPushButton>(frmswfskill, "BitBtn1")->isEnabled());
     // the line's stationed-workforce form
     OpenOptions o;
     o.show = ShowAs::Show;
@@ -214,7 +196,7 @@ TEST_F(SwfPoolTest, RightR50GuardsEveryWritingForm)
     settle();
     EXPECT_FALSE(lf->canWrite());
     for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3", "BitBtn5"})
-        EXPECT_FALSE(poolCtl<QPushButton>(lf, b)->isEnabled()) << b;
+        EXPECT_FALSE(formCtl<QPushButton>(lf, b)->isEnabled()) << b;
 }
 
 TEST_F(SwfPoolTest, LogRowsSaveWithDefaultsAndKeepTheirWorker)
@@ -225,7 +207,7 @@ TEST_F(SwfPoolTest, LogRowsSaveWithDefaultsAndKeepTheirWorker)
     Tfrmswfleave* lg = frmswfleave;
     ASSERT_TRUE(lg);
     EXPECT_EQ(lg->Query1->RecordCount(), 0);
-    EXPECT_EQ(poolCtl<QLabel>(lg, "DBText1")->text(), "S0002");
+    EXPECT_EQ(formCtl<QLabel>(lg, "DBText1")->text(), "S0002");
     const int next = scalar("select max(seq) from tblswf_log1").toInt() + 1;
     click(lg, "BitBtn1");
     lg->Query1->FieldByName("dt")->setAsDate(QDate(2025, 8, 4));
@@ -272,7 +254,7 @@ TEST_F(SwfPoolTest, MobilePoolCreateCountAndDelete)
     o.show = ShowAs::Show;
     Tfrmmwf* m = OpenForm(frmmwf, o);
     settle();
-    QLineEdit* id = poolCtl<QLineEdit>(m, "Edit1");
+    QLineEdit* id = formCtl<QLineEdit>(m, "Edit1");
     id->setText("MWF-NEW");
     m->Edit1Exit();
     settle();
@@ -298,11 +280,7 @@ TEST_F(SwfPoolTest, MobilePoolCreateCountAndDelete)
 // A new member with the id of an existing member of the pool is refused.
 TEST_F(SwfPoolTest, MobileMemberIdTakenIsRefused)
 {
-    OpenOptions o;
-    o.show = ShowAs::Show;
-    Tfrmmwf* m = OpenForm(frmmwf, o);
-    m->showPool("MWF-SL1");
-    settle();
+    Tfrmmwf* m = openMobile("MWF-SL1");
     click(m, "BitBtn3");
     ASSERT_EQ(m->Query2->State(), DataSetState::Insert);
     m->Query2->FieldByName("mwfid")->setAsString("M0001");

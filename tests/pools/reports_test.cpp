@@ -12,21 +12,7 @@
 
 #include <QLineEdit>
 
-class PoolReportTest : public PoolTest {
-protected:
-    Tfrmswfpool* openPool(const QString& fty, int pool)
-    {
-        OpenOptions o;
-        o.owner = FormOwner::None;
-        o.show = ShowAs::Show;
-        Tfrmswfpool* f = OpenForm(frmswfpool, o);
-        settle();
-        poolCtl<QComboBox>(f, "ComboBox1")->setEditText(fty);
-        poolCtl<MdRadioGroup>(f, "rg1")->setItemIndex(pool);
-        settle();
-        return f;
-    }
-};
+class PoolReportTest : public PoolTest {};
 
 TEST_F(PoolReportTest, PoolListAndIdcSummary)
 {
@@ -52,7 +38,7 @@ TEST_F(PoolReportTest, PoolListAndIdcSummary)
 
     // "Other" prints nothing
     const int n = Report::redirectedFiles().size();
-    poolCtl<MdRadioGroup>(f, "rg1")->setItemIndex(3);
+    formCtl<MdRadioGroup>(f, "rg1")->setItemIndex(3);
     settle();
     click(f, "BitBtn8");
     EXPECT_EQ(Report::redirectedFiles().size(), n);
@@ -93,11 +79,7 @@ TEST_F(PoolReportTest, LogSkillAndLineReports)
 
 TEST_F(PoolReportTest, MobilePoolProfileAndSkills)
 {
-    OpenOptions o;
-    o.show = ShowAs::Show;
-    Tfrmmwf* m = OpenForm(frmmwf, o);
-    m->showPool("MWF-SL1");
-    settle();
+    Tfrmmwf* m = openMobile("MWF-SL1");
     click(m, "BitBtn6");
     QString t = lastPdfText();
     EXPECT_TRUE(t.contains("Mobile Workforce Pool Profile"));
@@ -119,11 +101,7 @@ TEST_F(PoolReportTest, MobilePoolProfileAndSkills)
 
 TEST_F(PoolReportTest, SimulatedFactoryPrintsTheRun)
 {
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    Tfrmsimfactory* f = OpenForm(frmsimfactory, o);
-    settle();
+    Tfrmsimfactory* f = openShown(frmsimfactory);
     click(f, "SpeedButton2");
     ASSERT_TRUE(frmsimversion->Query4->Locate("ver", 1));
     click(frmsimversion, "BitBtn1");

@@ -16,7 +16,7 @@ protected:
         o.owner = FormOwner::None;
         o.show = ShowAs::Show;
         Tfrmsimfactory* f = OpenForm<Tfrmsimfactory>(frmsimfactory, o, [&](Tfrmsimfactory& s) {
-            poolCtl<QComboBox>(&s, "ComboBox1")->setEditText(fty);
+            formCtl<QComboBox>(&s, "ComboBox1")->setEditText(fty);
         });
         settle();
         return f;
@@ -100,19 +100,19 @@ TEST_F(SimFactoryTest, FormRunsCalculatesAndConfirms)
 {
     Tfrmsimfactory* f = openSim("SL");
     // the year boxes run through next year
-    EXPECT_EQ(poolCtl<QSpinBox>(f, "SpinEdit1")->maximum(), QDate::currentDate().year() + 1);
-    EXPECT_EQ(poolCtl<QSpinBox>(f, "SpinEdit3")->maximum(), QDate::currentDate().year() + 1);
+    EXPECT_EQ(formCtl<QSpinBox>(f, "SpinEdit1")->maximum(), QDate::currentDate().year() + 1);
+    EXPECT_EQ(formCtl<QSpinBox>(f, "SpinEdit3")->maximum(), QDate::currentDate().year() + 1);
     ASSERT_TRUE(f->Query4->Active());
     EXPECT_EQ(f->Query4->RecordCount(), scalar("select count(*) from tblline where tplant='SL' and lactive=1 and tshop>''").toInt());
     // page 2 stays closed before a calculation
-    poolCtl<QTabWidget>(f, "PageControl1")->setCurrentIndex(1);
+    formCtl<QTabWidget>(f, "PageControl1")->setCurrentIndex(1);
     settle();
-    EXPECT_EQ(poolCtl<QTabWidget>(f, "PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(formCtl<QTabWidget>(f, "PageControl1")->currentIndex(), 0);
     // ticking needs a customer
-    poolCtl<QComboBox>(f, "ComboBox2")->setEditText("");
+    formCtl<QComboBox>(f, "ComboBox2")->setEditText("");
     ASSERT_TRUE(f->Query4->Locate("pline", "T001U"));
     EXPECT_FALSE(guarded(nullptr, [&] { f->Query4->Edit(); }) && f->Query4->State() == DataSetState::Edit);
-    poolCtl<QComboBox>(f, "ComboBox2")->setEditText("DADU");
+    formCtl<QComboBox>(f, "ComboBox2")->setEditText("DADU");
     f->Query4->Edit();
     f->Query4->FieldByName("sel")->setAsInteger(1);
     f->Query4->Post();
@@ -122,7 +122,7 @@ TEST_F(SimFactoryTest, FormRunsCalculatesAndConfirms)
     ASSERT_EQ(f->Query5->RecordCount(), 1);
     click(f, "BitBtn1");
     EXPECT_EQ(f->pgi, "1");
-    EXPECT_EQ(poolCtl<QTabWidget>(f, "PageControl1")->currentIndex(), 1);
+    EXPECT_EQ(formCtl<QTabWidget>(f, "PageControl1")->currentIndex(), 1);
     ClientDataSet* q = f->Query5;
     q->Edit();
     q->FieldByName("ratio1")->setAsFloat(7);
@@ -151,7 +151,7 @@ TEST_F(SimFactoryTest, PriorVersionLoadsTheDemoRun)
     ASSERT_TRUE(v->Query4->Locate("ver", 1));
     click(v, "BitBtn1");
     EXPECT_EQ(f->stamp(), QDateTime(QDate(2025, 6, 1), QTime(10, 0)));
-    EXPECT_EQ(poolCtl<QComboBox>(f, "ComboBox2")->currentText(), "DADU");
+    EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox2")->currentText(), "DADU");
     EXPECT_EQ(f->Query5->RecordCount(), 3);
     EXPECT_EQ(f->pgi, "0");
 }

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGraphicsView>
+#include <QScrollBar>
 #include <QImage>
 #include <QPrintPreviewWidget>
 #include <QPainter>
@@ -580,6 +582,50 @@ TEST_F(ReportEngineTest, RedirectedPrintWritesPdfAndShowsNoWindow)
     r.Print();
     EXPECT_TRUE(QFile::exists(pdf("direct.pdf")));
     EXPECT_FALSE(r.PrintToPdf("/nonexistent-dir/x.pdf"));
+}
+
+TEST_F(ReportEngineTest, PreviewOpensAtTheTopLeftOfPageOne)
+{
+    Report r(nullptr, QStringLiteral("ppReport1"));
+    r.Orientation = QPageLayout::Landscape;
+    r.setPipeline(numberedRows(&r, 150, 1000));
+    r.Detail()->Height = 5;
+    r.Detail()->addDBText("ppDBText1", "name", 0, 0, 40, 5);
+    r.ModalPreview = false;
+    r.OnPreviewFormCreate = [](ReportPreviewForm& f) { f.setZoomPercent(150); };
+    r.Print();
+    ReportPreviewForm* f = r.Preview();
+    ASSERT_NE(f, nullptr);
+    auto settle = [&] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    settle();
+    auto* gv = f->PreviewWidget()->findChild<QGraphicsView*>();
+    ASSERT_NE(gv, nullptr);
+    auto atStart = [&] {
+        // Something to scroll both ways, and the view at its top-left.
+        EXPECT_GT(gv->verticalScrollBar()->maximum(), gv->verticalScrollBar()->minimum());
+        EXPECT_GT(gv->horizontalScrollBar()->maximum(), gv->horizontalScrollBar()->minimum());
+        EXPECT_EQ(gv->verticalScrollBar()->value(), gv->verticalScrollBar()->minimum());
+        EXPECT_EQ(gv->horizontalScrollBar()->value(), gv->horizontalScrollBar()->minimum());
+        EXPECT_EQ(f->CurrentPage(), 1);
+    };
+    atStart();
+    // Restored to a smaller window before the user moved: still the top-left.
+    f->showNormal();
+    f->resize(500, 400);
+    settle();
+    atStart();
+    // Once the user scrolls, a resize keeps the user's place.
+    gv->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    const int v = gv->verticalScrollBar()->value();
+    EXPECT_GT(v, gv->verticalScrollBar()->minimum());
+    f->resize(520, 420);
+    settle();
+    EXPECT_GT(gv->verticalScrollBar()->value(), gv->verticalScrollBar()->minimum());
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(ReportEngineTest, PreviewWindowMaximisedAtFullSizeWithNavigation)

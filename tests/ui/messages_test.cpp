@@ -3,6 +3,8 @@
 #include "common/uitest.h"
 
 #include <QApplication>
+#include <QInputDialog>
+#include <QLabel>
 
 class Messages : public UiTest {};
 
@@ -109,4 +111,31 @@ TEST_F(Messages, WaitCursorIsRestoredOnEveryWayOut) {
     });
     EXPECT_EQ(WaitCursor::depth(), 0);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(Messages, InputDialogShowsCaptionAndPromptInFull) {
+    const struct { const char* caption; const char* prompt; } cases[] = {
+        {"Copy the plan of the selected line to another week and line", "Week:"},
+        {"Line", "Please enter the new style number for the selected sewing line (+/-):"},
+        {"Line", "Two lines:\nthe second line of the prompt is the longer one of both"},
+        {"Week", "No.:"},
+    };
+    for (const auto& c : cases) {
+        std::unique_ptr<QInputDialog> d(NewInputDialog(nullptr, c.caption, c.prompt, "T080"));
+        d->show();
+        QApplication::processEvents();
+        auto* label = d->findChild<QLabel*>();
+        ASSERT_TRUE(label) << c.caption;
+        QFont tf = d->font();
+        tf.setBold(true);
+        EXPECT_GE(d->width(), QFontMetrics(tf).horizontalAdvance(c.caption)) << c.caption;
+        // The prompt is laid out at its full width: nothing cut off.
+        EXPECT_GE(label->width(), label->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, c.prompt).width())
+            << c.prompt;
+        EXPECT_LE(label->geometry().right(), d->contentsRect().right()) << c.prompt;
+        EXPECT_EQ(d->windowTitle(), c.caption);
+        EXPECT_EQ(d->labelText(), c.prompt);
+        EXPECT_EQ(d->textValue(), "T080");
+        EXPECT_LT(d->width(), 1200) << c.caption;   // no wider than it needs
+    }
 }
