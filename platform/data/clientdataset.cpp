@@ -1455,6 +1455,12 @@ void ClientDataSet::setIndexFieldNames(const QString& fields)
     CheckBrowseMode();
     indexFields_ = fields;
     indexName_.clear();
+    reorderKeepingCurrent();
+}
+
+// A new order: the current record stays current.
+void ClientDataSet::reorderKeepingCurrent()
+{
     if (!Active())
         return;
     const int raw = rawAt(cur_);
@@ -1481,14 +1487,7 @@ void ClientDataSet::setIndexName(const QString& name)
     CheckBrowseMode();
     indexName_ = name;
     indexFields_.clear();
-    if (!Active())
-        return;
-    const int raw = rawAt(cur_);
-    rebuildView();
-    auto it = std::find(view_.begin(), view_.end(), raw);
-    cur_ = it != view_.end() ? int(it - view_.begin()) : (view_.empty() ? -1 : 0);
-    emitLayout();
-    emitScrolled();
+    reorderKeepingCurrent();
 }
 
 void ClientDataSet::setFiltered(bool f)

@@ -285,6 +285,7 @@ private:
     struct Index { QString name, fields, desc; };
 
     void rebuildView();
+    void reorderKeepingCurrent();
     void setCurrent(int row, bool fireScroll = true);
     QVariant& cell(int col);
     const QVariant& cellConst(int col) const;
