@@ -44,7 +44,8 @@ void setupGrid(DataGrid& grid, int languageIndex)
 
     grid.beginUpdate();
     grid.clearColumns();
-    grid.addColumn(QStringLiteral("fty"), zh ? QStringLiteral("廠") : QStringLiteral("Fty"), 40);
+    // Equal neighbouring factories are drawn as one cell.
+    grid.addColumn(QStringLiteral("fty"), zh ? QStringLiteral("廠") : QStringLiteral("Fty"), 40).mergeEqualCells = true;
     grid.addColumn(QStringLiteral("prod"), zh ? QStringLiteral("生產產品類") : QStringLiteral("Prod Category"), 60).setReadOnly(true);
     for (int k = 0; k < 5; ++k) {
         const QString kind = QString::fromUtf8(zh ? kindsZh[k] : kindsEn[k]);

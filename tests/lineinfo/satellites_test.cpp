@@ -1,6 +1,8 @@
 // The Line Profile's satellite dialogs: status log, change line, mapping, GSD workforce window.
 #include "lineinfo_fixture.h"
 
+#include "platform/ui/datagrid.h"
+
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -171,6 +173,16 @@ TEST_F(LineInfoTest, StandAloneGsdWorkforceWindow)
     settle();
     ASSERT_TRUE(w->tblline_wf->Active());
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8("直接性生產工人數 (與GSD相關)"));
+    // Equal neighbouring factories are one cell; a new factory starts a new one.
+    auto* grid = w->findChild<DataGrid*>("cxGrid1");
+    ASSERT_NE(grid, nullptr);
+    int merged = 0;
+    for (int r = 1; r < w->tblline_wf->RecordCount(); ++r) {
+        const bool same = grid->cellText(r, 0) == grid->cellText(r - 1, 0);
+        EXPECT_EQ(grid->mergedWithPrevious(r, 0), same) << r;
+        merged += same;
+    }
+    EXPECT_GT(merged, 0);
     ASSERT_TRUE(w->tblline_wf->Locate("seq", 2));
     w->tblline_wf->Edit();
     w->tblline_wf->FieldByName("e01")->setAsFloat(w->tblline_wf->FieldByName("e01")->AsFloat() + 10);
