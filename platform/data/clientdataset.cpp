@@ -1169,7 +1169,8 @@ void ClientDataSet::Edit()
         AfterEdit(*this);
 }
 
-void ClientDataSet::Insert()
+// Checks and Before events shared by Insert and Append.
+void ClientDataSet::beginInsert()
 {
     if (!Active())
         throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
@@ -1180,13 +1181,12 @@ void ClientDataSet::Insert()
         BeforeInsert(*this);
     if (BeforeScroll)
         BeforeScroll(*this);
-    const int at = cur_ < 0 ? 0 : cur_;
-    const int raw = view_.empty() ? int(rows_.size()) : view_[at];
-    rows_.insert(rows_.begin() + raw, std::vector<QVariant>(fields_.size()));
-    for (int& v : view_)
-        if (v >= raw)
-            ++v;
-    view_.insert(view_.begin() + at, raw);
+}
+
+// The new empty row raw stands at visible position at: Insert state, new-record
+// defaults, After events.
+void ClientDataSet::finishInsert(int raw, int at)
+{
     insertRaw_ = raw;
     cur_ = at;
     editBuffer_.assign(fields_.size(), QVariant());
@@ -1208,38 +1208,26 @@ void ClientDataSet::Insert()
     emitScrolled();
 }
 
+void ClientDataSet::Insert()
+{
+    beginInsert();
+    const int at = cur_ < 0 ? 0 : cur_;
+    const int raw = view_.empty() ? int(rows_.size()) : view_[at];
+    rows_.insert(rows_.begin() + raw, std::vector<QVariant>(fields_.size()));
+    for (int& v : view_)
+        if (v >= raw)
+            ++v;
+    view_.insert(view_.begin() + at, raw);
+    finishInsert(raw, at);
+}
+
 void ClientDataSet::Append()
 {
-    if (!Active())
-        throw DataError(QStringLiteral("Cannot perform this operation on a closed dataset"));
-    if (!CanModify)
-        throw DataError(QStringLiteral("Cannot modify a read-only dataset"));
-    CheckBrowseMode();
-    if (BeforeInsert)
-        BeforeInsert(*this);
-    if (BeforeScroll)
-        BeforeScroll(*this);
+    beginInsert();
     rows_.push_back(std::vector<QVariant>(fields_.size()));
     const int raw = int(rows_.size()) - 1;
     view_.push_back(raw);
-    insertRaw_ = raw;
-    cur_ = int(view_.size()) - 1;
-    editBuffer_.assign(fields_.size(), QVariant());
-    oldValues_.clear();
-    state_ = DataSetState::Insert;
-    modified_ = false;
-    eof_ = bof_ = false;
-    emitLayout();
-    emitState();
-    if (OnNewRecord)
-        OnNewRecord(*this);
-    calcBuffer();
-    modified_ = false;
-    if (AfterInsert)
-        AfterInsert(*this);
-    if (AfterScroll)
-        AfterScroll(*this);
-    emitScrolled();
+    finishInsert(raw, int(view_.size()) - 1);
 }
 
 void ClientDataSet::Post()

@@ -286,6 +286,8 @@ private:
 
     void rebuildView();
     void reorderKeepingCurrent();
+    void beginInsert();
+    void finishInsert(int raw, int at);
     void setCurrent(int row, bool fireScroll = true);
     QVariant& cell(int col);
     const QVariant& cellConst(int col) const;
