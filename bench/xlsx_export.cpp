@@ -98,6 +98,16 @@ void BM_GridExport(benchmark::State& state)
     }
 }
 
+// A bordered 10-point cell format, as the export writes its cells.
+lxw_format* bareCellFormat(lxw_workbook* wb, const char* numFormat)
+{
+    lxw_format* f = workbook_add_format(wb);
+    format_set_font_size(f, 10);
+    format_set_border(f, LXW_BORDER_THIN);
+    format_set_num_format(f, numFormat);
+    return f;
+}
+
 void BM_BareLibxlsxwriter(benchmark::State& state)
 {
     const BenchData& d = benchData();
@@ -106,18 +116,9 @@ void BM_BareLibxlsxwriter(benchmark::State& state)
     for (auto _ : state) {
         lxw_workbook* wb = workbook_new(path.constData());
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        lxw_format* text = workbook_add_format(wb);
-        format_set_font_size(text, 10);
-        format_set_border(text, LXW_BORDER_THIN);
-        format_set_num_format(text, "@");
-        lxw_format* num = workbook_add_format(wb);
-        format_set_font_size(num, 10);
-        format_set_border(num, LXW_BORDER_THIN);
-        format_set_num_format(num, "#,0.00");
-        lxw_format* date = workbook_add_format(wb);
-        format_set_font_size(date, 10);
-        format_set_border(date, LXW_BORDER_THIN);
-        format_set_num_format(date, "yyyy-mm-dd");
+        lxw_format* text = bareCellFormat(wb, "@");
+        lxw_format* num = bareCellFormat(wb, "#,0.00");
+        lxw_format* date = bareCellFormat(wb, "yyyy-mm-dd");
         for (int r = 0; r < kRows; ++r) {
             for (int c = 0; c < kCols; ++c) {
                 const QVariant& v = d.values[size_t(r)][size_t(c)];
@@ -215,18 +216,9 @@ void BM_BareLibxlsxwriterFromDataSet(benchmark::State& state)
     for (auto _ : state) {
         lxw_workbook* wb = workbook_new(path.constData());
         lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        lxw_format* text = workbook_add_format(wb);
-        format_set_font_size(text, 10);
-        format_set_border(text, LXW_BORDER_THIN);
-        format_set_num_format(text, "@");
-        lxw_format* num = workbook_add_format(wb);
-        format_set_font_size(num, 10);
-        format_set_border(num, LXW_BORDER_THIN);
-        format_set_num_format(num, "#,0.00");
-        lxw_format* date = workbook_add_format(wb);
-        format_set_font_size(date, 10);
-        format_set_border(date, LXW_BORDER_THIN);
-        format_set_num_format(date, "yyyy-mm-dd");
+        lxw_format* text = bareCellFormat(wb, "@");
+        lxw_format* num = bareCellFormat(wb, "#,0.00");
+        lxw_format* date = bareCellFormat(wb, "yyyy-mm-dd");
         for (int r = 0; r < kRows; ++r) {
             for (int c = 0; c < kCols; ++c) {
                 const QVariant v = g.ds->valueAt(r, c);
