@@ -4,6 +4,7 @@
 #include "md5/md5.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sitesettings.h"
+#include "platform/data/dberror.h"
 #include "platform/ui/messages.h"
 #include "rights/rights.h"
 
@@ -47,7 +48,7 @@ void CreateNewUser()
     ds->params().CreateParam(FieldType::String, QStringLiteral("x3")).setAsString(digest);
     ds->params().CreateParam(FieldType::String, QStringLiteral("x4")).setAsString(dept);
     ds->CommandText = QStringLiteral("insert into tbluser(usr,passwrd,pwd,dept) values(:x1,:x2,:x3,:x4)");
-    ds->Execute();
+    describedSave(QStringLiteral("tbluser"), id.trimmed().toUpper(), [ds] { ds->Execute(); });
     ShowMessage(QStringLiteral("Created new user, default password is \"") + password + QStringLiteral("\"!"));
 }
 

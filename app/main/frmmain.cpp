@@ -301,38 +301,73 @@ void setGridColumnsShown(TForm& f, const QString& gridName, int from, int to, bo
         g->column(i).setVisible(shown);
 }
 
-QIcon toolIcon(const QString& name, const QString& hint)
+// An icon of the bundled theme in its two sizes.
+QIcon themeIcon(const QString& name)
 {
-    QString initials;
-    static const QRegularExpression words(QStringLiteral("[A-Za-z0-9]+"));
-    auto it = words.globalMatch(hint);
-    while (it.hasNext() && initials.size() < 3) {
-        const QString w = it.next().captured(0);
-        if (w == QLatin1String("of") || w == QLatin1String("for") || w == QLatin1String("and"))
-            continue;
-        initials += w.at(0).toUpper();
+    QIcon icon;
+    for (const char* size : {"24", "48"}) {
+        const QString path = QStringLiteral(":/icons/%1/%2.png").arg(QLatin1String(size), name);
+        if (QFile::exists(path))
+            icon.addFile(path);
     }
-    if (initials.isEmpty() && !hint.isEmpty())
-        initials = hint.left(1);
-    if (name == QLatin1String("tbn12"))
-        initials = QStringLiteral("X");
-    QPixmap pm(48, 48);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor c = name == QLatin1String("tbn12") ? QColor(190, 60, 60)
-                                                      : QColor::fromHsv(int(qHash(name) % 360), 130, 185);
-    p.setBrush(c);
-    p.setPen(QPen(c.darker(140), 2));
-    p.drawRoundedRect(QRectF(3, 3, 42, 42), 8, 8);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(initials.size() > 2 ? 15 : 19);
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRect(0, 0, 48, 48), Qt::AlignCenter, initials);
-    p.end();
-    return QIcon(pm);
+    return icon;
+}
+
+// Tool button icons: names of the bundled Adwaita theme (icons/README.md).
+const struct {
+    const char* button;
+    const char* icon;
+} kToolIcons[] = {
+    {"tbn1", "window-new"},                       // New RWO for PPC
+    {"tbn2", "x-office-address-book"},            // Line Profile
+    {"tbn20", "user-info"},                       // Customer Profile
+    {"tbn01", "system-users"},                    // WF Pool Profile
+    {"tbn02", "avatar-default"},                  // Mobile Workforce Pool Profile
+    {"tbn03", "applications-engineering"},        // Mc Pool
+    {"tbn04", "media-playback-start"},            // Start Phase of PLC (New Style)
+    {"ToolbarButton974", "appointment-soon"},     // Line Shift
+    {"tbn18", "x-office-calendar"},               // Factory Calendar
+    {"tbn30", "appointment-new"},                 // Workshop Calendar
+    {"tbn3", "task-due"},                         // Workshop Calendar - End phase (915) Ws
+    {"tbn05", "document-open-recent"},            // Current Line Calendar
+    {"tbn19", "accessories-calculator"},          // GSD TMU (Weight Average)
+    {"tbncart1", "package-x-generic"},            // Carton Measurement for Kesto
+    {"tbn4", "preferences-system"},               // Planning Default Capacity
+    {"ToolbarButton975", "emblem-system"},        // AQL Flow Setup
+    {"tbn21", "task-past-due"},                   // Waiting for Create QN
+    {"tbn5", "x-office-spreadsheet"},             // Planning & Scheduling (Mainboard)
+    {"tbn6", "edit-find-replace"},                // Production Matching Status (Supplement)
+    {"tbn17", "system-search"},                   // production plan enquiry
+    {"ToolbarButton971", "mail-send"},            // notice to the machine workshop
+    {"ToolbarButton972", "edit-find"},            // sewing machine capacity enquiry
+    {"tbn06", "x-office-presentation"},           // 850 GAI
+    {"tbn9701", "x-office-drawing"},              // 915 GAI
+    {"tbn9702", "media-seek-forward"},            // Prdn progress
+    {"fullyreleased1", "emblem-default"},         // Fully Released
+    {"tbn07", "system-run"},                      // Capacity Planning - Application
+    {"tbn09", "applications-internet"},           // Kesto - Application
+    {"tbn092", "network-workgroup"},              // Kesto (OCEAN) - Application
+    {"tbn08", "document-print-preview"},          // Analysis Report
+    {"tbn091", "applications-utilities"},         // Kesto (DADUZ) - Application
+    {"tbn7", "document-new"},                     // Create QN
+    {"tbn8", "edit-cut"},                         // Split QN, divided logs
+    {"tbn9", "document-revert"},                  // Created QN not yet start & need revise
+    {"tbn10", "view-refresh"},                    // Re-Scheduling
+    {"tbn11", "view-sort-ascending"},             // Amend seq of QN
+    {"tbn15", "document-properties"},             // amend start date records
+    {"tbn16", "emblem-documents"},                // revise delivery date records
+    {"tbn13", "dialog-password"},                 // Password Maintain
+    {"tbn14", "changes-prevent"},                 // Rights Management
+    {"ToolbarButton973", "help-browser"},         // Manual
+    {"tbn12", "application-exit"},                // Exit
+};
+
+QIcon toolIcon(const QString& name)
+{
+    for (const auto& t : kToolIcons)
+        if (name == QLatin1String(t.button))
+            return themeIcon(QString::fromLatin1(t.icon));
+    return QIcon();
 }
 
 } // namespace frmmain_impl
@@ -345,6 +380,9 @@ Tfrmmain::Tfrmmain(QWidget* parent)
 {
     ui->setupUi(this);
     frmmain = this;
+    // The application's icon: this window, its forms and plain windows.
+    QApplication::setWindowIcon(fm::themeIcon(QStringLiteral("applications-office")));
+    setWindowIcon(QApplication::windowIcon());
 
     GroupBox1 = ui->GroupBox1;
     Label1 = ui->Label1;
@@ -446,10 +484,10 @@ void Tfrmmain::buildActions()
     if (QAction* s = action(QStringLiteral("tbs3")))
         s->setSeparator(true);
 
-    // Tool button pictures: the initials of the hint on a coloured tile.
+    // Tool button pictures from the bundled icon theme; the hints stay tool tips.
     for (QAction* a : tbar1->actions())
         if (!a->isSeparator())
-            a->setIcon(fm::toolIcon(a->objectName(), a->toolTip()));
+            a->setIcon(fm::toolIcon(a->objectName()));
     tbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
 
     // The context menu: its commands work by their shortcut keys only.

@@ -1,6 +1,7 @@
 // merovan: creates the main window, brings the embedded databases into being
 // on the first start, and runs the message loop.
 #include "main/frmmain.h"
+#include "main/splash.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QLabel>
 #include <QSocketNotifier>
 
 #include <chrono>
@@ -79,15 +79,9 @@ int main(int argc, char** argv)
     w->setAttribute(Qt::WA_DeleteOnClose);
     {
         // The first start builds both databases and loads the demo data: say so.
-        std::unique_ptr<QLabel> note;
-        if (firstStart) {
-            note = std::make_unique<QLabel>(QStringLiteral("Merovan\n\nCreating the databases and the demo data, please wait…"));
-            note->setWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);
-            note->setAlignment(Qt::AlignCenter);
-            note->setMargin(30);
-            note->show();
-            QApplication::processEvents();
-        }
+        std::unique_ptr<QSplashScreen> note;
+        if (firstStart)
+            note = showFirstStartSplash();
         WaitCursor wait;
         guarded(w, [] { SchemaInstaller::ensureDatabases(); });
     }

@@ -15,6 +15,7 @@
 #include "platform/data/sqlquote.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/data/dberror.h"
 #include "platform/ui/messages.h"
 
 #include <QAction>
@@ -518,7 +519,7 @@ void Tfrmlineinfo::tbllineAfterPost(ClientDataSet&)
         Query1->CommandText = st.sql;
         for (const lineinfo::SqlParam& p : st.params)
             Query1->params().CreateParam(p.type, p.name).setValue(p.value);
-        Query1->Execute();
+        describedSave(QStringLiteral("tblline"), pline.trimmed(), [this] { Query1->Execute(); });
         return;
     }
     if (QuorinService->UpdateTalvex(lineinfo::lineUpdateText(row)) == 0)
@@ -642,6 +643,11 @@ void Tfrmlineinfo::SpeedButton16Click()
 void Tfrmlineinfo::ChangeLine1Click()
 {
     Tfrmchangeline* f = CreateForm(frmchangeline, FormOwner::None);
+    // Line codes no longer than the column holds.
+    if (const int len = tblline->Active() ? tblline->FieldByName(QStringLiteral("pline"))->Size() : 0; len > 0) {
+        f->ui->Edit1->setMaxLength(len);
+        f->ui->Edit2->setMaxLength(len);
+    }
     f->ui->Edit1->setText(tblline->Active() ? tblline->FieldByName(QStringLiteral("pline"))->AsString() : QString());
     f->Show();
     f->BringToFront();

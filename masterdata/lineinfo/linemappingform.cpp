@@ -6,6 +6,7 @@
 #include "platform/data/sqlquote.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/data/dberror.h"
 #include "platform/ui/messages.h"
 
 #include <QScreen>
@@ -92,7 +93,10 @@ void Tfrmline_mapping::Query1AfterPost(ClientDataSet& ds)
     Query2->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(ds.FieldByName(QStringLiteral("tplant"))->AsString());
     Query2->params().CreateParam(FieldType::String, QStringLiteral("x2")).setAsString(ds.FieldByName(QStringLiteral("pline"))->AsString());
     Query2->params().CreateParam(FieldType::String, QStringLiteral("x3")).setAsString(ds.FieldByName(QStringLiteral("m_pline"))->AsString());
-    Query2->Execute();
+    describedSave(QStringLiteral("tblline_mapping"),
+                  ds.FieldByName(QStringLiteral("pline"))->AsString() + QStringLiteral(" / ")
+                      + ds.FieldByName(QStringLiteral("m_pline"))->AsString(),
+                  [this] { Query2->Execute(); });
 }
 
 void Tfrmline_mapping::BitBtn3Click()

@@ -1,6 +1,7 @@
 #include "clientdataset.h"
 #include "cdsfilter.h"
 #include "connection.h"
+#include "dberror.h"
 #include "platform/format/formatting.h"
 #include "sqlquote.h"
 
@@ -741,9 +742,15 @@ void ClientDataSet::Open()
             throw DataError(QStringLiteral("CommandText does not return a result set"));
         const QSqlRecord rec = q.record();
         const int n = rec.count();
+        // Firebird gives text lengths in bytes of the connection's UTF8 (four per character).
+        const int bytesPerChar = db.driverName() == QLatin1String("QIBASE") ? 4 : 1;
         for (int i = 0; i < n; ++i) {
             const QSqlField f = rec.field(i);
-            cols.append({f.name(), {typeFromMeta(f.metaType()), int(f.length())}});
+            const FieldType t = typeFromMeta(f.metaType());
+            int size = int(f.length());
+            if (t == FieldType::String && size > 0)
+                size = (size + bytesPerChar - 1) / bytesPerChar;
+            cols.append({f.name(), {t, size}});
         }
         std::vector<bool> isBlob(n), isChar(n);
         for (int i = 0; i < n; ++i) {
@@ -1735,8 +1742,12 @@ bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, c
     for (const QVariant& b : binds)
         q.addBindValue(b);
     if (!q.exec()) {
-        if (error)
-            *error = q.lastError().text();
+        if (error) {
+            QStringList key;
+            for (int c : keyCols)
+                key << (kind == 2 ? newRow : oldRow)[c].toString();
+            *error = describeDbError(UpdateTableName, key.join(QStringLiteral(" / ")), q.lastError().text());
+        }
         return false;
     }
     if (kind != 2 && q.numRowsAffected() <= 0) {

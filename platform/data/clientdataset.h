@@ -84,7 +84,7 @@ public:
     const QString& FieldName() const { return name_; }
     FieldType DataType() const { return type_; }
     int Index() const { return index_; }
-    int Size() const { return size_; }
+    int Size() const { return size_; }   // text fields: characters
     ClientDataSet* DataSet() const { return ds_; }
 
     bool IsNull() const;

@@ -1,8 +1,11 @@
 #include "platform/ui/application.h"
 
+#include "platform/ui/captionstyle.h"
 #include "platform/ui/messages.h"
 
-MerovanApplication::MerovanApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+MerovanApplication::MerovanApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    CaptionStyle::install();
+}
 
 bool MerovanApplication::notify(QObject* receiver, QEvent* event) {
     try {

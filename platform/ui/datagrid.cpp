@@ -559,28 +559,49 @@ bool DataGridHeader::isLeafCell(const HeaderCell& hc) const {
            int(parts_[hc.firstCol].size()) - 1 == hc.level;
 }
 
-std::pair<int, int> DataGridHeader::measureTitle(const QString& text, int w) const {
+QFont DataGridHeader::scaledFont(qreal scale) const {
+    QFont f = font();
+    if (scale >= 1) return f;
+    if (f.pixelSize() > 0) f.setPixelSize(std::max(1, int(f.pixelSize() * scale)));
+    else f.setPointSizeF(f.pointSizeF() * scale);
+    return f;
+}
+
+DataGridHeader::TitleFit DataGridHeader::measureTitle(const QString& text, int w) const {
     w = std::max(w, 1);
     const auto key = std::make_pair(text, w);
     auto it = titleMeasures_.constFind(key);
     if (it != titleMeasures_.constEnd()) return *it;
-    const QFontMetrics fm = fontMetrics();
-    int flags = Qt::AlignCenter | Qt::TextWordWrap;
-    int h;
+    TitleFit fit;
+    fit.flags = Qt::AlignCenter | Qt::TextWordWrap;
+    QFontMetrics fm = fontMetrics();
     if (!text.contains(QLatin1Char('\n')) && fm.horizontalAdvance(text) <= w) {
-        h = fm.height();   // one line: no layout needed
+        fit.height = fm.height();   // one line: no layout needed
     } else {
-        const QRect box(0, 0, w, 1 << 20);
-        QRect br = fm.boundingRect(box, flags, text);
-        if (br.width() > w) {
-            // A word wider than the cell: break it rather than cut both ends.
-            flags = Qt::AlignCenter | Qt::TextWrapAnywhere;
-            br = fm.boundingRect(box, flags, text);
+        // Lines break at spaces only; a word wider than the cell gets a smaller font.
+        static const QRegularExpression space(QStringLiteral("\\s+"));
+        const QStringList words = text.split(space, Qt::SkipEmptyParts);
+        auto widestWord = [&words](const QFontMetrics& m) {
+            int widest = 0;
+            for (const QString& word : words) widest = std::max(widest, m.horizontalAdvance(word));
+            return widest;
+        };
+        int widest = widestWord(fm);
+        if (widest > w) {
+            fit.scale = std::max(kMinTitleScale, qreal(w) / widest);
+            for (;;) {   // font sizes are steps: shrink until the word fits or the floor is reached
+                fm = QFontMetrics(scaledFont(fit.scale));
+                widest = widestWord(fm);
+                if (widest <= w || fit.scale <= kMinTitleScale) break;
+                fit.scale = std::max(kMinTitleScale, fit.scale - 0.05);
+            }
+            // Still too wide at the smallest size: the word's start stays readable.
+            if (widest > w) fit.flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
         }
-        h = br.height();
+        fit.height = fm.boundingRect(QRect(0, 0, w, 1 << 20), Qt::AlignCenter | Qt::TextWordWrap, text).height();
     }
     if (titleMeasures_.size() > 8192) titleMeasures_.clear();
-    return *titleMeasures_.insert(key, std::make_pair(h, flags));
+    return *titleMeasures_.insert(key, fit);
 }
 
 void DataGridHeader::layoutHeights() const {
@@ -588,13 +609,14 @@ void DataGridHeader::layoutHeights() const {
     // Pixels per level: the most any part on that level needs at its merged width;
     // a leaf above the bottom spans the remaining levels and shares them.
     std::vector<int> need(levels_, minLines_ * fontMetrics().height());
-    cellFlags_.assign(cells_.size(), Qt::AlignCenter | Qt::TextWordWrap);
+    cellFits_.assign(cells_.size(), TitleFit{0, Qt::AlignCenter | Qt::TextWordWrap, 1});
     for (int i = 0; i < int(cells_.size()); ++i) {
         const HeaderCell& hc = cells_[i];
         int w = sectionPosition(hc.lastCol) + sectionSize(hc.lastCol) - sectionPosition(hc.firstCol) - 4;
         if (isLeafCell(hc) && grid_->column(hc.firstCol).sortMarker() != SortMarker::None) w -= 10;
-        const auto [h, flags] = measureTitle(hc.text, w);
-        cellFlags_[i] = flags;
+        const TitleFit fit = measureTitle(hc.text, w);
+        cellFits_[i] = fit;
+        const int h = fit.height;
         const int span = std::max(1, std::min(hc.levelSpan, levels_ - hc.level));
         need[hc.level] = std::max(need[hc.level], (h + span - 1) / span);
     }
@@ -604,8 +626,14 @@ void DataGridHeader::layoutHeights() const {
 
 int DataGridHeader::cellTextFlags(int index) const {
     ensureLayout();
-    if (index < 0 || index >= int(cellFlags_.size())) return Qt::AlignCenter | Qt::TextWordWrap;
-    return cellFlags_[index];
+    if (index < 0 || index >= int(cellFits_.size())) return Qt::AlignCenter | Qt::TextWordWrap;
+    return cellFits_[index].flags;
+}
+
+QFont DataGridHeader::cellTextFont(int index) const {
+    ensureLayout();
+    if (index < 0 || index >= int(cellFits_.size())) return font();
+    return scaledFont(cellFits_[index].scale);
 }
 
 void DataGridHeader::sectionWidthChanged() {
@@ -647,7 +675,7 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
     top[levels_] = total;
     p.fillRect(viewport()->rect(), pal.color(QPalette::Button));
 
-    auto drawCell = [&](const QRect& r, const QString& text, const QColor& bg, SortMarker m, int flags) {
+    auto drawCell = [&](const QRect& r, const QString& text, const QColor& bg, SortMarker m, const TitleFit& fit) {
         if (r.right() < 0 || r.left() > vw) return;
         if (bg.isValid()) p.fillRect(r, bg);
         p.setPen(pal.color(QPalette::Mid));
@@ -656,7 +684,15 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
         p.setPen(pal.color(QPalette::ButtonText));
         QRect tr = r.adjusted(2, 1, -2, -1);
         if (m != SortMarker::None) tr.setRight(tr.right() - 10);
-        p.drawText(tr, flags, text);
+        if (fit.scale < 1) {
+            p.save();
+            p.setFont(scaledFont(fit.scale));
+            p.setClipRect(tr, Qt::IntersectClip);
+            p.drawText(tr, fit.flags, text);
+            p.restore();
+        } else {
+            p.drawText(tr, fit.flags, text);
+        }
         if (m != SortMarker::None) {
             const int cx = r.right() - 7, cy = r.center().y();
             QPolygon tri;
@@ -676,9 +712,9 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
         const QRect r(x, top[hc.level], x2 - x, y2 - top[hc.level]);
         if (isLeafCell(hc)) {
             GridColumn& gc = grid_->column(hc.firstCol);
-            drawCell(r, hc.text, gc.titleColor(), gc.sortMarker(), cellFlags_[i]);
+            drawCell(r, hc.text, gc.titleColor(), gc.sortMarker(), cellFits_[i]);
         } else {
-            drawCell(r, hc.text, QColor(), SortMarker::None, cellFlags_[i]);
+            drawCell(r, hc.text, QColor(), SortMarker::None, cellFits_[i]);
         }
     }
 }

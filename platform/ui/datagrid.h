@@ -397,9 +397,13 @@ public:
     void setMinLinesPerLevel(int n) { minLines_ = n; invalidateLayout(); }
     // A column's width changed: title heights are measured again (word wrap).
     void sectionWidthChanged();
-    // Text flags a title cell is drawn with (word wrap, or wrap anywhere when a
-    // word is wider than the cell); index as in cells().
+    // Text flags and font a title cell is drawn with; index as in cells(). Titles
+    // wrap at spaces only: a word wider than its cell is drawn in a smaller font
+    // (down to kMinTitleScale of the header's), and what still does not fit is cut
+    // at the right.
     int cellTextFlags(int index) const;
+    QFont cellTextFont(int index) const;
+    static constexpr qreal kMinTitleScale = 0.7;
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -412,14 +416,21 @@ private:
     void buildCells() const;
     void layoutHeights() const;
     bool isLeafCell(const HeaderCell& hc) const;
-    // Height and flags of a title text wrapped at width w; cached per text and width.
-    std::pair<int, int> measureTitle(const QString& text, int w) const;
+    // Height, flags and font scale of a title text wrapped at width w; cached per
+    // text and width.
+    struct TitleFit {
+        int height = 0;
+        int flags = 0;
+        qreal scale = 1;
+    };
+    TitleFit measureTitle(const QString& text, int w) const;
+    QFont scaledFont(qreal scale) const;
     DataGrid* grid_;
     int minLines_ = 1;
     mutable bool dirty_ = true;
     mutable bool heightsDirty_ = true;
-    mutable std::vector<int> cellFlags_;
-    mutable QHash<std::pair<QString, int>, std::pair<int, int>> titleMeasures_;
+    mutable std::vector<TitleFit> cellFits_;
+    mutable QHash<std::pair<QString, int>, TitleFit> titleMeasures_;
     mutable int levels_ = 1;
     mutable std::vector<QStringList> parts_;     // per grid column
     mutable std::vector<int> levelHeights_;

@@ -416,6 +416,9 @@ QString DBEdit::displayFormatText() const {
 
 void DBEdit::load() {
     Field* f = link_.field();
+    // No more characters than the column holds.
+    const int maxLen = f && f->DataType() == FieldType::String && f->Size() > 0 ? f->Size() : 32767;
+    if (maxLength() != maxLen) setMaxLength(maxLen);
     const QString t = f ? (hasFocus() ? dbcFieldText(f) : f->DisplayText()) : QString();
     if (t != text()) {
         const int pos = cursorPosition();

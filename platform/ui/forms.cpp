@@ -83,6 +83,17 @@ void TForm::detachFromMdi() {
     sw->deleteLater();
 }
 
+void TForm::ownByMainWindow() {
+    // An owned window stays above its owner: typing into it never reaches a form
+    // behind it in the main window.
+    QWidget* main = FormHost::mainWindow();
+    if (!main || main == this || subWindow() || (parentWidget() && parentWidget() != main)) return;
+    if (parentWidget() == main && isWindow()) return;
+    const bool shown = isVisible();
+    setParent(main, windowFlags() | Qt::Window);
+    if (shown) show();
+}
+
 void TForm::setFormStyle(FormStyle s) {
     if (s == style_) return;
     FormStyle old = style_;
@@ -90,6 +101,7 @@ void TForm::setFormStyle(FormStyle s) {
     if (old == FormStyle::MDIChild) detachFromMdi();
     setWindowFlag(Qt::WindowStaysOnTopHint, s == FormStyle::StayOnTop);
     if (s == FormStyle::MDIChild) attachToMdi();
+    else ownByMainWindow();
 }
 
 void TForm::Show() {
@@ -273,6 +285,11 @@ bool TForm::event(QEvent* e) {
 
 void FormHost::setMdiArea(QMdiArea* area) {
     hostState().area = area;
+    // A form larger than the area (small screens) scrolls instead of being cut.
+    if (area) {
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
 }
 
 QMdiArea* FormHost::mdiArea() { return hostState().area; }
@@ -345,7 +362,10 @@ namespace formsdetail {
 
 void afterCreate(TForm* f, FormOwner owner, ShowAs show) {
     FormHost::adopt(f, owner);
-    if (f->formStyle() != FormStyle::MDIChild) return;
+    if (f->formStyle() != FormStyle::MDIChild) {
+        f->ownByMainWindow();
+        return;
+    }
     // Showing maximised shows the frame twice: FormShow once.
     f->openingBase_ = 0;
     struct ShowEnd { QPointer<TForm> f; ~ShowEnd() { if (f) f->openingBase_ = -1; } } showEnd{f};

@@ -112,6 +112,7 @@ private:
     void runFormShow();
     void attachToMdi(bool maximized = false);
     void detachFromMdi();
+    void ownByMainWindow();   // plain windows: a window of the main window, kept above it
     FormStyle style_;
     int modalResult_ = mrNone;
     bool inModal_ = false;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -163,14 +164,19 @@ int MessageService::show(MessageRecord::Kind kind, const QString& caption, const
         addMessageRecord(rec);
         return answer;
     }
-    QMessageBox box(qtIcon(icon), caption, text, QMessageBox::NoButton,
-                    parent ? parent : QApplication::activeWindow());
+    std::unique_ptr<QMessageBox> box(NewMessageBox(parent ? parent : QApplication::activeWindow(), caption, text,
+                                                    icon, buttons));
     QMap<QAbstractButton*, int> results;
-    for (const auto& b : kMsgButtons)
-        if (buttons & b.flag) results.insert(box.addButton(b.qt), b.result);
-    if (results.isEmpty()) results.insert(box.addButton(QMessageBox::Ok), mrOk);
-    box.exec();
-    int answer = results.value(box.clickedButton(), buttons & mbCancel ? mrCancel : mrNone);
+    for (QAbstractButton* b : box->buttons())
+        for (const auto& mb : kMsgButtons)
+            if ((buttons & mb.flag) && box->standardButton(b) == mb.qt) {
+                results.insert(b, mb.result);
+                break;
+            }
+    if (results.isEmpty())
+        for (QAbstractButton* b : box->buttons()) results.insert(b, mrOk);
+    box->exec();
+    int answer = results.value(box->clickedButton(), buttons & mbCancel ? mrCancel : mrNone);
     if (answer == mrNone) answer = (buttons & mbNo) ? mrNo : mrOk;
     rec.answer = answer;
     addMessageRecord(rec);
@@ -196,7 +202,8 @@ std::optional<int> MessageService::answerModal(TForm& form) {
 }
 
 void ShowMessage(const QString& text) {
-    MessageService::show(MessageRecord::Message, MessageService::applicationTitle(), text, QString(), mbOK);
+    MessageService::show(MessageRecord::Message, MessageService::applicationTitle(), text,
+                         QStringLiteral("information"), mbOK);
 }
 
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int) {
@@ -265,6 +272,43 @@ bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
     return ok;
 }
 
+int CaptionWidth(const QWidget* w, const QString& caption) {
+    // Title bar: the caption in bold beside the window icon and the buttons.
+    const QStyle* st = w->style();
+    const int bar = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    QFont tf = w->font();
+    tf.setBold(true);
+    return QFontMetrics(tf).horizontalAdvance(caption) + 4 * bar + 16;
+}
+
+QMessageBox* NewMessageBox(QWidget* parent, const QString& caption, const QString& text, const QString& icon,
+                           int buttons) {
+    auto* box = new QMessageBox(parent);
+    box->setObjectName(QStringLiteral("MessageBox"));
+    // A title and a close button only: no minimise or maximise.
+    box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box->setWindowTitle(caption);
+    box->setIcon(qtIcon(icon));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
+    bool any = false;
+    for (const auto& b : kMsgButtons)
+        if ((buttons & b.flag) && !box->button(b.qt)) {
+            box->addButton(b.qt);
+            any = true;
+        }
+    if (!any) box->addButton(QMessageBox::Ok);
+    // The whole caption in the title bar: a spacer under the text widens the box.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        const QMargins m = grid->contentsMargins();
+        const int w = std::min(CaptionWidth(box, caption) - m.left() - m.right(),
+                               box->screen() ? box->screen()->availableGeometry().width() : 4096);
+        grid->addItem(new QSpacerItem(std::max(0, w), 0, QSizePolicy::Minimum, QSizePolicy::Expanding),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    return box;
+}
+
 QInputDialog* NewInputDialog(QWidget* parent, const QString& caption, const QString& prompt, const QString& value) {
     auto* d = new QInputDialog(parent);
     d->setObjectName(QStringLiteral("InputBox"));
@@ -273,12 +317,7 @@ QInputDialog* NewInputDialog(QWidget* parent, const QString& caption, const QStr
     d->setLabelText(prompt);
     d->setTextValue(value);
     d->ensurePolished();
-    // Title bar: the caption beside the icon and three buttons.
-    const QStyle* st = d->style();
-    const int bar = st->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, d);
-    QFont tf = d->font();
-    tf.setBold(true);
-    const int captionW = QFontMetrics(tf).horizontalAdvance(caption) + 4 * bar + 16;
+    const int captionW = CaptionWidth(d, caption);
     // The prompt on one line per line break, inside the dialog's margins.
     int promptW = 0;
     if (auto* label = d->findChild<QLabel*>()) {

@@ -89,7 +89,7 @@ public:
     static std::optional<int> answerModal(TForm& form);
 };
 
-// Plain box with the application title and OK.
+// Plain box with the application title, the information icon and OK.
 void ShowMessage(const QString& text);
 // Old MessageDlg: caption "Warning" / "Error" / "Information" / "Confirmation".
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int helpCtx = 0);
@@ -105,6 +105,15 @@ void ShowError(const QString& text, QWidget* parent = nullptr);
 // InputBox returns the default when cancelled; InputQuery returns false then.
 QString InputBox(const QString& caption, const QString& prompt, const QString& defaultValue);
 bool InputQuery(const QString& caption, const QString& prompt, QString& value);
+// The box MessageService::show puts up: caption in full in the title bar, a
+// close button and no minimise / maximise, the icon of its kind ("information",
+// "warning", "error", "question", "" none), the text as plain text, the buttons
+// of the MsgDlgBtn set (OK when empty). The caller owns it.
+class QMessageBox;
+QMessageBox* NewMessageBox(QWidget* parent, const QString& caption, const QString& text, const QString& icon,
+                           int buttons);
+// Width a window needs to show the caption whole in its title bar.
+int CaptionWidth(const QWidget* w, const QString& caption);
 // The dialog InputQuery shows: wide enough for the caption (title bar) and the
 // prompt in full. The caller owns it.
 class QInputDialog;

@@ -1,4 +1,6 @@
 // The main() of every test program: an offscreen QApplication, then GoogleTest.
+#include "platform/ui/captionstyle.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,6 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
+    CaptionStyle::install();
     return RUN_ALL_TESTS();
 }

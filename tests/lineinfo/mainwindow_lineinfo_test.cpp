@@ -3,10 +3,15 @@
 #include "lineinfo_fixture.h"
 
 #include "main/frmmain.h"
+#include "common/uitest.h"
 #include "platform/data/sitesettings.h"
 
 #include <QAction>
 #include <QFile>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -213,4 +218,37 @@ TEST_F(LineProfileMenuTest, OpeningThreeTimesMarksTheCaptionOnce)
     ASSERT_TRUE(frmlineinfo);
     EXPECT_EQ(frmlineinfo->windowTitle().count(" - Test"), 1);
     FormHost::setTestModeOverride(-1);
+}
+
+TEST_F(LineProfileMenuTest, LineProfileScrollsInASmallMainWindow)
+{
+    // A 1024 x 768 screen: the form is larger than the MDI area, which scrolls.
+    w->showNormal();
+    w->resize(1024, 768);
+    settle();
+    signOn("ADMIN", "ADMIN");
+    ASSERT_TRUE(w->signedOn()) << MessageService::texts().join("|").toStdString();
+    w->action("N3")->trigger();
+    settle();
+    ASSERT_TRUE(frmlineinfo);
+    Tfrmlineinfo* f = frmlineinfo;
+    ASSERT_TRUE(f->subWindow());
+    EXPECT_TRUE(f->isMaximized());
+    QMdiArea* area = w->MdiArea;
+    EXPECT_GT(f->subWindow()->width(), area->viewport()->width());
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible() || f->subWindow()->height() <= area->viewport()->height());
+    // Scrolled to the far right, the form's right edge comes into view.
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    settle();
+    const QPoint right = f->subWindow()->mapTo(area->viewport(), QPoint(f->subWindow()->width() - 1, 0));
+    EXPECT_LT(right.x(), area->viewport()->width());
+    area->horizontalScrollBar()->setValue(0);
+    settle();
+    // The form carries the application's icon.
+    EXPECT_EQ(f->subWindow()->windowIcon().pixmap(16, 16).toImage(), QApplication::windowIcon().pixmap(16, 16).toImage());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    const QString shot = UiTestUtil::screenshot(w, QStringLiteral("line_profile_1024x768"));
+    ASSERT_FALSE(shot.isEmpty());
+    EXPECT_EQ(QImage(shot).size(), QSize(1024, 768));
 }

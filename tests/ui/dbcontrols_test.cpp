@@ -1,6 +1,7 @@
 // Data-aware controls on a real dataset and the plain helper controls.
 #include "common/uitest.h"
 
+#include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/radiogroup.h"
 #include "platform/ui/screenshot.h"
@@ -380,4 +381,48 @@ TEST_F(DbControls, RadioGroupByIndex) {
     EXPECT_FALSE(rg.button(2)->isChecked());
     rg.setProperty("ItemIndex", 0);                  // as a .ui file sets it
     EXPECT_TRUE(rg.button(0)->isChecked());
+}
+
+TEST_F(DbControls, OverLongValueCannotBeTyped) {
+    // Text fields know their column's length in characters (UTF8 on the wire).
+    EXPECT_EQ(ds->FieldByName("pline")->Size(), 10);
+    EXPECT_EQ(ds->FieldByName("note")->Size(), 200);
+    EXPECT_EQ(ds->FieldByName("fty")->Size(), 4);
+    const QString code = QStringLiteral("T002VERYLONGLINECODE1234");   // 24 characters
+    ASSERT_EQ(code.size(), 24);
+    host.show();
+
+    // A bound edit.
+    DBEdit e(&host);
+    e.setDataSource(src);
+    e.setDataField("pline");
+    EXPECT_EQ(e.maxLength(), 10);
+    e.setFocus();
+    e.selectAll();
+    QTest::keyClicks(&e, code);
+    EXPECT_EQ(e.text(), code.left(10));
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("pline")->AsString(), code.left(10));
+    // Bound to another field, the edit takes that column's length.
+    e.setDataField("fty");
+    EXPECT_EQ(e.maxLength(), 4);
+    e.setDataField("hrs");
+    EXPECT_EQ(e.maxLength(), 32767);
+
+    // The grid's in-place editor.
+    DataGrid grid(&host);
+    grid.addColumn("pline", "Line", 80);
+    grid.setDataSource(src);
+    grid.resize(400, 200);
+    grid.show();
+    grid.setCurrentIndex(grid.model()->index(1, 0));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    auto* ed = grid.viewport()->findChild<QLineEdit*>("InplaceEditor");
+    ASSERT_NE(ed, nullptr);
+    EXPECT_EQ(ed->maxLength(), 10);
+    ed->selectAll();
+    QTest::keyClicks(ed, code);
+    QTest::keyClick(ed, Qt::Key_Return);
+    ds->Post();
+    EXPECT_EQ(ds->FieldByName("pline")->AsString(), code.left(10));
 }

@@ -8,6 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -213,4 +214,32 @@ TEST_F(FormOpening, SetUpErrorShowsTheErrorBoxAndKeepsTheForm) {
     OpenForm(frmuitestmdi);
     EXPECT_EQ(Tfrmuitestmdi::created, 1);
     EXPECT_TRUE(frmuitestmdi->isMaximized());
+}
+
+TEST_F(FormOpening, PlainWindowStaysAboveTheMainWindow) {
+    MdiFrame frame;
+    OpenForm(frmuitestmdi);
+    OpenForm(frmuitestplain, {FormOwner::None, ShowAs::Show});
+    ASSERT_TRUE(frmuitestplain);
+    TForm* plain = frmuitestplain;
+    // A window of the main window: the window system keeps it above its owner.
+    EXPECT_TRUE(plain->isWindow());
+    EXPECT_EQ(plain->parentWidget(), frame.window());
+    ASSERT_TRUE(plain->windowHandle());
+    EXPECT_EQ(plain->windowHandle()->transientParent(), frame.window()->windowHandle());
+    // Raising the main window (a click on a form behind) leaves it above.
+    frame.window()->raise();
+    frame.window()->activateWindow();
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(plain->windowHandle()->transientParent(), frame.window()->windowHandle());
+    EXPECT_TRUE(plain->isVisible());
+    // An MDI child turned into a plain window is owned the same way.
+    frmuitestmdi->setFormStyle(FormStyle::Normal);
+    EXPECT_EQ(frmuitestmdi->parentWidget(), frame.window());
+    EXPECT_TRUE(frmuitestmdi->isWindow());
+    // Closing the plain window frees it and leaves the main window.
+    plain->Close();
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(frmuitestplain);
+    EXPECT_TRUE(frame.window()->isVisible());
 }

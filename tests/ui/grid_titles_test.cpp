@@ -18,7 +18,14 @@ struct TitleGrid {
     }
     // Height a title cell needs: the painted text inside the cell's one-pixel lines.
     int needed(const QString& text, int cellWidth, int flags = Qt::AlignCenter | Qt::TextWordWrap) {
-        return header()->fontMetrics().boundingRect(QRect(0, 0, cellWidth - 4, 100000), flags, text).height() + 2;
+        return neededIn(header()->font(), text, cellWidth, flags);
+    }
+    // The same in the font the cell is drawn with (smaller when a word is too wide).
+    int neededInCell(const QString& text, int cellWidth) {
+        return neededIn(header()->cellTextFont(cellIndex(text)), text, cellWidth, Qt::AlignCenter | Qt::TextWordWrap);
+    }
+    static int neededIn(const QFont& f, const QString& text, int cellWidth, int flags) {
+        return QFontMetrics(f).boundingRect(QRect(0, 0, cellWidth - 4, 100000), flags, text).height() + 2;
     }
 };
 
@@ -47,14 +54,14 @@ TEST_F(GridTitles, WrappedTitlesSetTheRowHeightAndFollowColumnWidths) {
         t.grid.horizontalHeader()->resizeSection(1, s.width);
         const int h = t.grid.horizontalHeader()->height();
         SCOPED_TRACE(s.width);
-        EXPECT_GE(h, t.needed(kLong, s.width));
+        EXPECT_GE(h, t.neededInCell(kLong, s.width));
         if (s.oneLine) EXPECT_EQ(h, lh + 4);
         EXPECT_EQ(t.grid.viewport()->geometry().top(), t.grid.horizontalHeader()->geometry().bottom() + 1);
     }
     EXPECT_EQ(t.grid.horizontalHeader()->height(), h70);   // same width, same height
 }
 
-TEST_F(GridTitles, GroupTitlesWrapAtTheirMergedWidthAndLongWordsBreak) {
+TEST_F(GridTitles, GroupTitlesWrapAtTheirMergedWidthAndLongWordsStayWhole) {
     TitleGrid t;
     t.grid.resize(900, 300);
     t.grid.beginUpdate();
@@ -69,18 +76,58 @@ TEST_F(GridTitles, GroupTitlesWrapAtTheirMergedWidthAndLongWordsBreak) {
     EXPECT_EQ(cells[group].firstCol, 0);
     EXPECT_EQ(cells[group].lastCol, 1);
     // The group is measured at 120 pixels, not at one column's 60.
-    const int lh = t.header()->fontMetrics().height();
     const int top = t.needed(kLong, 120);
     ASSERT_LT(top, t.needed(kLong, 60));
     const int total = t.grid.horizontalHeader()->height();
     const int leaf = t.cellIndex("PiecesPerOperatorMinute");
     ASSERT_GE(leaf, 0);
-    // One word wider than its column breaks anywhere instead of losing both ends.
-    EXPECT_TRUE(t.header()->cellTextFlags(leaf) & Qt::TextWrapAnywhere);
-    EXPECT_FALSE(t.header()->cellTextFlags(group) & Qt::TextWrapAnywhere);
-    const int leafNeed = t.needed("PiecesPerOperatorMinute", 60, Qt::AlignCenter | Qt::TextWrapAnywhere);
-    EXPECT_GE(leafNeed, 2 * lh);
+    // A word far wider than its column is never broken: it shrinks to the smallest
+    // title font and its start stays in view; the row is one small line high.
+    EXPECT_FALSE(t.header()->cellTextFlags(leaf) & Qt::TextWrapAnywhere);
+    EXPECT_TRUE(t.header()->cellTextFlags(leaf) & Qt::AlignLeft);
+    const QFont small = t.header()->cellTextFont(leaf);
+    EXPECT_LT(small.pointSizeF() > 0 ? small.pointSizeF() : small.pixelSize(),
+              t.header()->font().pointSizeF() > 0 ? t.header()->font().pointSizeF() : t.header()->font().pixelSize());
+    EXPECT_EQ(t.header()->cellTextFont(group), t.header()->font());
+    const int lh = t.header()->fontMetrics().height();
+    const int leafNeed = std::max(QFontMetrics(small).height(), lh) + 2;   // "In" and "Out" share the row
     EXPECT_GE(total, top + leafNeed);
     EXPECT_LE(total, top + leafNeed + 4);   // no more than the padding
     EXPECT_FALSE(UiTestUtil::screenshot(&t.grid, "grid_wrapped_titles").isEmpty());
+}
+
+TEST_F(GridTitles, TitlesWrapAtSpacesOnly) {
+    // Widths at which a title's longest word is a few pixels too wide: the word is
+    // drawn whole in a slightly smaller font ("Machinist", never "Machinis t").
+    TitleGrid t;
+    const QFontMetrics fm = t.header()->fontMetrics();
+    const QStringList titles = {"Machinist", "Prod Category", "Sewing Line Supervisor", "WF|Machinist"};
+    t.grid.resize(900, 300);
+    t.grid.beginUpdate();
+    for (int i = 0; i < titles.size(); ++i) {
+        const QString last = titles[i].section('|', -1);
+        int widest = 0;
+        for (const QString& word : last.split(' ')) widest = std::max(widest, fm.horizontalAdvance(word));
+        t.grid.addColumn(QStringLiteral("f%1").arg(i), titles[i], widest + 4 - 3);   // 3 pixels short
+    }
+    t.grid.endUpdate();
+    t.grid.show();
+    for (const QString& title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        const QString last = title.section('|', -1);
+        const int i = t.cellIndex(last);
+        ASSERT_GE(i, 0);
+        const HeaderCell cell = t.grid.headerCells()[i];
+        const int inner = t.grid.horizontalHeader()->sectionSize(cell.firstCol) - 4;
+        const int flags = t.header()->cellTextFlags(i);
+        EXPECT_FALSE(flags & Qt::TextWrapAnywhere);
+        EXPECT_TRUE(flags & Qt::TextWordWrap);
+        EXPECT_TRUE(flags & Qt::AlignHCenter);
+        const QFontMetrics cellFm(t.header()->cellTextFont(i));
+        // Every word fits its cell whole, and the lines are the words between spaces.
+        for (const QString& word : last.split(' ')) EXPECT_LE(cellFm.horizontalAdvance(word), inner) << word.toStdString();
+        const int lines = cellFm.boundingRect(QRect(0, 0, inner, 10000), flags, last).height() / cellFm.height();
+        EXPECT_LE(lines, int(last.split(QLatin1Char(' ')).size()));
+    }
+    EXPECT_FALSE(UiTestUtil::screenshot(&t.grid, "grid_titles_spaces_only").isEmpty());
 }

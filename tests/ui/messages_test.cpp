@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 
 class Messages : public UiTest {};
 
@@ -16,7 +18,7 @@ TEST_F(Messages, BoxesAreRecordedWithCaptionIconAndButtons) {
     const auto& r = MessageService::records();
     EXPECT_EQ(r[0].caption, "Merovan");
     EXPECT_EQ(r[0].text, "Saved!");
-    EXPECT_EQ(r[0].icon, "");
+    EXPECT_EQ(r[0].icon, "information");   // a plain message tells of success
     EXPECT_EQ(r[1].caption, "Warning");
     EXPECT_EQ(r[1].icon, "warning");
     EXPECT_EQ(r[1].buttons, int(mbOK));
@@ -137,5 +139,41 @@ TEST_F(Messages, InputDialogShowsCaptionAndPromptInFull) {
         EXPECT_EQ(d->labelText(), c.prompt);
         EXPECT_EQ(d->textValue(), "T080");
         EXPECT_LT(d->width(), 1200) << c.caption;   // no wider than it needs
+    }
+}
+
+TEST_F(Messages, MessageBoxShowsItsWholeTitleNoMinMaxAndTheIconOfItsKind) {
+    const struct {
+        const char* caption;
+        const char* text;
+        const char* icon;
+        int buttons;
+        QMessageBox::Icon qtIcon;
+        int buttonCount;
+    } cases[] = {
+        {"Merovan", "Saved!", "information", mbOK, QMessageBox::Information, 1},
+        {"Confirmation", "Delete this record?", "question", mbYesNo, QMessageBox::Question, 2},
+        {"Line Profile (PLC & Eff%) - Change Line", "OK!", "information", mbOK, QMessageBox::Information, 1},
+        {"Warning", "Qty<0 & <b>not</b> saved", "warning", mbOKCancel, QMessageBox::Warning, 2},
+        {"Error", "Can not save!", "error", 0, QMessageBox::Critical, 1},
+        {"Merovan", "Note", "", mbOK, QMessageBox::NoIcon, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        std::unique_ptr<QMessageBox> box(NewMessageBox(nullptr, c.caption, c.text, c.icon, c.buttons));
+        box->show();
+        QApplication::processEvents();
+        EXPECT_EQ(box->windowTitle(), c.caption);
+        EXPECT_GE(box->width(), CaptionWidth(box.get(), c.caption));
+        const Qt::WindowFlags flags = box->windowFlags();
+        EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(box->icon(), c.qtIcon);
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);   // shown as written, tags and "&" included
+        EXPECT_EQ(box->text(), c.text);
+        EXPECT_EQ(int(box->buttons().size()), c.buttonCount);
+        EXPECT_LT(box->width(), 1200);
+        box->hide();
     }
 }

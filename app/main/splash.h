@@ -1,0 +1,9 @@
+#pragma once
+// The note shown while the first start builds the databases.
+#include <QSplashScreen>
+#include <memory>
+
+// Shows the note and returns once it is painted on the screen (at most a
+// couple of seconds' wait for the window system), so the screen is not left
+// blank while the databases are made.
+std::unique_ptr<QSplashScreen> showFirstStartSplash();
