@@ -58,6 +58,16 @@ protected:
         settle();
     }
 
+    // Signs on as ADMIN and opens "Line Profile" from the menu; nullptr when it fails.
+    Tfrmlineinfo* openAsAdmin()
+    {
+        signOn("ADMIN", "ADMIN");
+        EXPECT_TRUE(w->signedOn()) << MessageService::texts().join("|").toStdString();
+        w->action("N3")->trigger();
+        settle();
+        return frmlineinfo;
+    }
+
     QTemporaryDir exeDir;
     QPointer<Tfrmmain> w;
 };
@@ -73,12 +83,8 @@ struct Typed {
 
 TEST_F(LineProfileMenuTest, CreateALineThroughTheMenuAndFindItAgain)
 {
-    signOn("ADMIN", "ADMIN");
-    ASSERT_TRUE(w->signedOn()) << MessageService::texts().join("|").toStdString();
-    w->action("N3")->trigger();
-    settle();
-    ASSERT_TRUE(frmlineinfo);
-    Tfrmlineinfo* f = frmlineinfo;
+    Tfrmlineinfo* f = openAsAdmin();
+    ASSERT_TRUE(f);
     EXPECT_TRUE(f->tblline->Active());
 
     click(f, "SpeedButton4");
@@ -226,12 +232,8 @@ TEST_F(LineProfileMenuTest, LineProfileScrollsInASmallMainWindow)
     w->showNormal();
     w->resize(1024, 768);
     settle();
-    signOn("ADMIN", "ADMIN");
-    ASSERT_TRUE(w->signedOn()) << MessageService::texts().join("|").toStdString();
-    w->action("N3")->trigger();
-    settle();
-    ASSERT_TRUE(frmlineinfo);
-    Tfrmlineinfo* f = frmlineinfo;
+    Tfrmlineinfo* f = openAsAdmin();
+    ASSERT_TRUE(f);
     ASSERT_TRUE(f->subWindow());
     EXPECT_TRUE(f->isMaximized());
     QMdiArea* area = w->MdiArea;
