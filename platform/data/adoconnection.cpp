@@ -1,5 +1,6 @@
 #include "adoconnection.h"
 #include "connection.h"
+#include "namemap.h"
 #include "sitesettings.h"
 #include "tsqlrewrite.h"
 
@@ -207,7 +208,7 @@ QSqlDatabase AdoConnection::database()
 
 QString AdoConnection::translate(const QString& sql) const
 {
-    return own_ ? tsqlToFirebird(sql) : sql;
+    return own_ ? NameMap::apply(tsqlToFirebird(sql)) : sql;
 }
 
 int AdoConnection::Execute(const QString& sql)

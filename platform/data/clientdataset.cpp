@@ -2,6 +2,7 @@
 #include "cdsfilter.h"
 #include "connection.h"
 #include "dberror.h"
+#include "namemap.h"
 #include "platform/format/formatting.h"
 #include "sqlquote.h"
 
@@ -898,6 +899,16 @@ void ClientDataSet::Execute()
     }
 }
 
+void ClientDataSet::Prepare()
+{
+    QSqlDatabase db = database();
+    QStringList names;
+    const QString sql = toPositional(sqlText(), &names);
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw DataError(q.lastError().text());
+}
+
 void ClientDataSet::Refresh()
 {
     const int rec = cur_;
@@ -1655,7 +1666,7 @@ void ClientDataSet::resolveUpdateMeta()
     }
     if (KeyFields.isEmpty() && !UpdateTableName.isEmpty()) {
         QSqlDatabase db = database();
-        const QSqlIndex pk = db.primaryIndex(UpdateTableName.toUpper());
+        const QSqlIndex pk = db.primaryIndex(NameMap::shortName(UpdateTableName).toUpper());
         for (int i = 0; i < pk.count(); ++i)
             KeyFields << pk.fieldName(i).toLower();
     }
@@ -1663,7 +1674,7 @@ void ClientDataSet::resolveUpdateMeta()
 
 QString ClientDataSet::sqlText() const
 {
-    QString t = translator_ ? translator_(CommandText) : CommandText;
+    QString t = NameMap::apply(translator_ ? translator_(CommandText) : CommandText);
     // A closing terminator as typed in an SQL tool is not part of the statement.
     while (!t.isEmpty() && (t.back().isSpace() || t.back() == QLatin1Char(';')))
         t.chop(1);
@@ -1679,8 +1690,11 @@ bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, c
             *error = QStringLiteral("Unable to find record. No key specified");
         return false;
     }
+    const QString table = SqlIdentifier(NameMap::shortName(UpdateTableName));
+    for (const QString& k : KeyFields)
+        SqlIdentifier(k);
     QSqlDatabase db = database();
-    const QSqlRecord tableRec = db.record(UpdateTableName.toUpper());
+    const QSqlRecord tableRec = db.record(table.toUpper());
     std::vector<int> cols;
     QStringList colNames;
     for (const auto& f : fields_) {
@@ -1722,16 +1736,16 @@ bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, c
             binds << nullOr(newRow[c]);
         }
         sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                  .arg(UpdateTableName, colNames.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+                  .arg(table, colNames.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     } else if (kind == 1) {
         QStringList sets;
         for (size_t k = 0; k < cols.size(); ++k) {
             sets << colNames[int(k)] + QStringLiteral(" = ?");
             binds << nullOr(newRow[cols[k]]);
         }
-        sql = QStringLiteral("update %1 set %2 where ").arg(UpdateTableName, sets.join(QStringLiteral(", "))) + where(oldRow);
+        sql = QStringLiteral("update %1 set %2 where ").arg(table, sets.join(QStringLiteral(", "))) + where(oldRow);
     } else {
-        sql = QStringLiteral("delete from %1 where ").arg(UpdateTableName) + where(oldRow);
+        sql = QStringLiteral("delete from %1 where ").arg(table) + where(oldRow);
     }
     QSqlQuery q(db);
     if (!q.prepare(sql)) {

@@ -173,6 +173,7 @@ public:
     void Open();                          // runs CommandText, fetches all rows
     void Close();
     void Execute();                       // statement without a result set; returns nothing
+    void Prepare();                       // prepares CommandText only (the server checks names); throws DataError
     int RowsAffected() const { return rowsAffected_; }
     bool Active() const { return state_ != DataSetState::Inactive; }
     void setActive(bool a) { a ? Open() : Close(); }

@@ -1,9 +1,11 @@
 #include "connection.h"
+#include "namemap.h"
 #include "adoconnection.h"
 #include "clientdataset.h"
 #include "sitesettings.h"
 #include "sqlquote.h"
 #include "tsqlrewrite.h"
+#include "data_sql.h"
 
 #include <QDir>
 #include <QSqlDriver>
@@ -334,7 +336,7 @@ bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString
     if (isc_dsql_allocate_statement(st, &dbh, &stmt))
         return fail(st);
     SqldaBuf out(4);
-    const QByteArray text = sql.toUtf8();
+    const QByteArray text = NameMap::apply(sql).toUtf8();
     if (text.trimmed().isEmpty()) {
         ISC_STATUS_ARRAY st2;
         isc_dsql_free_statement(st2, &stmt, DSQL_drop);
@@ -461,7 +463,7 @@ QDateTime TQuorinService_Proxy::GetServerTime()
         RemoteConnection* c = channel_ ? channel_ : defaultRemoteConnection();
         QSqlDatabase db = c ? c->database(QStringLiteral("dspschedule")) : Databases::scheduling();
         QSqlQuery q(db);
-        if (q.exec(QStringLiteral("select current_timestamp from rdb$database")) && q.next())
+        if (q.exec(data_sql::sql("serverTime")) && q.next())
             return q.value(0).toDateTime();
     } catch (const std::exception&) {
     }

@@ -1,7 +1,9 @@
 #include "schemainstaller.h"
 #include "clientdataset.h"
+#include "namemap.h"
 #include "sitesettings.h"
 #include "sqlquote.h"
+#include "data_sql.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -198,17 +200,17 @@ bool exists(QSqlDatabase& db, const QString& sql, const QStringList& args)
 
 bool tableExists(QSqlDatabase& db, const QString& t)
 {
-    return exists(db, QStringLiteral("select 1 from rdb$relations where rdb$relation_name = ?"), {t});
+    return exists(db, data_sql::sql("tableExists"), {t});
 }
 bool columnExists(QSqlDatabase& db, const QString& t, const QString& c)
 {
-    return exists(db, QStringLiteral("select 1 from rdb$relation_fields where rdb$relation_name = ? and rdb$field_name = ?"),
+    return exists(db, data_sql::sql("columnExists"),
                   {t, c});
 }
 bool constraintExists(QSqlDatabase& db, const QString& c)
 {
-    return exists(db, QStringLiteral("select 1 from rdb$relation_constraints where rdb$constraint_name = ?"), {c}) ||
-           exists(db, QStringLiteral("select 1 from rdb$indices where rdb$index_name = ?"), {c});
+    return exists(db, data_sql::sql("constraintExists"), {c}) ||
+           exists(db, data_sql::sql("indexExists"), {c});
 }
 
 // Each statement runs in its own transaction through the client library, so
@@ -445,7 +447,7 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
     QHash<QString, QString> applied;
     {
         QSqlQuery q(db);
-        q.exec(QStringLiteral("select script, hash from merovan_schema"));
+        q.exec(data_sql::sql("appliedScripts"));
         while (q.next())
             applied.insert(q.value(0).toString(), q.value(1).toString());
         q.finish();
@@ -465,7 +467,8 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
     for (const Script& sc : list) {
         const QString key = prefix + QLatin1Char('/') + sc.area + QLatin1Char('/') + sc.name;
         for (const QString& t : splitStatements(sc.text)) {
-            Stmt s = classify(t);
+            // Objects are created under their database names (NameMap).
+            Stmt s = classify(NameMap::apply(t));
             if (s.kind == Kind::Skip)
                 continue;
             s.script = key;
@@ -484,15 +487,15 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
             if (s.kind != k)
                 continue;
             if (k == Kind::Domain) {
-                if (!exists(db, QStringLiteral("select 1 from rdb$fields where rdb$field_name = ?"), {s.name}))
+                if (!exists(db, data_sql::sql("domainExists"), {s.name}))
                     run(db, s.text, s.script);
             } else if (k == Kind::Exception) {
                 if (s.w.size() > 2 && s.w[1].text == QLatin1String("or"))
                     run(db, s.text, s.script);
-                else if (!exists(db, QStringLiteral("select 1 from rdb$exceptions where rdb$exception_name = ?"), {s.name}))
+                else if (!exists(db, data_sql::sql("exceptionExists"), {s.name}))
                     run(db, s.text, s.script);
             } else if (k == Kind::Sequence) {
-                if (!exists(db, QStringLiteral("select 1 from rdb$generators where rdb$generator_name = ?"), {s.name}))
+                if (!exists(db, data_sql::sql("sequenceExists"), {s.name}))
                     run(db, s.text, s.script);
             } else {
                 int open = -1, close = -1;
@@ -564,7 +567,7 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
     }
     for (const Stmt& s : all) {
         if (s.kind == Kind::Index) {
-            if (!exists(db, QStringLiteral("select 1 from rdb$indices where rdb$index_name = ?"), {s.name}))
+            if (!exists(db, data_sql::sql("indexExists"), {s.name}))
                 run(db, s.text, s.script);
         } else if (s.kind == Kind::AlterTable) {
             const auto& w = s.w;
@@ -633,7 +636,7 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
     // Record the applied scripts.
     for (auto it = hashes.constBegin(); it != hashes.constEnd(); ++it) {
         QSqlQuery q(db);
-        q.prepare(QStringLiteral("update or insert into merovan_schema (script, hash, applied) values (?, ?, current_timestamp) matching (script)"));
+        q.prepare(data_sql::sql("scriptApplied"));
         q.addBindValue(it.key());
         q.addBindValue(it.value());
         if (!q.exec())

@@ -1,4 +1,5 @@
 #include "sqlquote.h"
+#include "clientdataset.h"
 
 QString QuotedStr(const QString& s)
 {
@@ -46,4 +47,24 @@ QString SqlNumber(double v)
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     return s;
+}
+
+bool IsSqlIdentifier(const QString& name)
+{
+    if (name.isEmpty())
+        return false;
+    const QChar first = name.at(0);
+    if (!(first.isLetter() && first.unicode() < 128) && first != QLatin1Char('_'))
+        return false;
+    for (QChar c : name)
+        if (!((c.isLetterOrNumber() && c.unicode() < 128) || c == QLatin1Char('_') || c == QLatin1Char('$')))
+            return false;
+    return true;
+}
+
+const QString& SqlIdentifier(const QString& name)
+{
+    if (!IsSqlIdentifier(name))
+        throw DataError(QStringLiteral("'%1' is not a valid name").arg(name));
+    return name;
 }

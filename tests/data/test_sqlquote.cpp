@@ -1,4 +1,5 @@
 #include "platform/data/sqlquote.h"
+#include "platform/data/clientdataset.h"
 
 #include <gtest/gtest.h>
 
@@ -27,4 +28,12 @@ TEST(SqlQuote, DatesAndNumbers)
     };
     for (const auto& n : nums)
         EXPECT_EQ(SqlNumber(n.v), QString::fromLatin1(n.out)) << n.v;
+}
+
+TEST(SqlIdentifier, OnlyPlainNamesPass)
+{
+    for (const char* ok : {"tblline", "TBL_SHIFT", "_x", "rdb$database", "r14"})
+        EXPECT_EQ(SqlIdentifier(QString::fromLatin1(ok)), QString::fromLatin1(ok));
+    for (const char* bad : {"", "1abc", "tblline where 1=1", "a;drop table t", "t--", "\"t\"", "a.b", "tbl\xc3\xa9"})
+        EXPECT_THROW(SqlIdentifier(QString::fromUtf8(bad)), DataError) << bad;
 }

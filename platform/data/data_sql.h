@@ -1,0 +1,28 @@
+#pragma once
+// SQL texts of the data layer itself: the service's server time and the
+// schema installer's catalogue look-ups.
+#include <vector>
+
+#include "platform/data/sqltext.h"
+
+namespace data_sql {
+inline constexpr SqlText texts[] = {
+    {"serverTime", "select current_timestamp from rdb$database"},
+    {"tableExists", "select 1 from rdb$relations where rdb$relation_name = ?"},
+    {"columnExists", "select 1 from rdb$relation_fields where rdb$relation_name = ? and rdb$field_name = ?"},
+    {"constraintExists", "select 1 from rdb$relation_constraints where rdb$constraint_name = ?"},
+    {"indexExists", "select 1 from rdb$indices where rdb$index_name = ?"},
+    {"domainExists", "select 1 from rdb$fields where rdb$field_name = ?"},
+    {"exceptionExists", "select 1 from rdb$exceptions where rdb$exception_name = ?"},
+    {"sequenceExists", "select 1 from rdb$generators where rdb$generator_name = ?"},
+    {"appliedScripts", "select script, hash from merovan_schema"},
+    {"scriptApplied",
+     "update or insert into merovan_schema (script, hash, applied) values (?, ?, current_timestamp) matching (script)"},
+};
+consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
+} // namespace data_sql
+
+inline std::vector<SqlFamily> platformSqlTexts()
+{
+    return {{"data", data_sql::texts}};
+}
