@@ -4,6 +4,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"
+#include "app/admin/admin_sql.h"
 
 #include <QAction>
 #include <QMenu>
@@ -79,13 +80,13 @@ void Tfrmlogging::FormShowHandler()
         WaitCursor wait(CursorKind::SQLWait);
         ClientDataSet2->Close();
         ClientDataSet2->params().Clear();
-        ClientDataSet2->CommandText = QStringLiteral("execute procedure sp_updlogging");
+        ClientDataSet2->CommandText = admin_sql::sql("updateLogging");
         ClientDataSet2->Execute();
 
         ClientDataSet1->Close();
         ClientDataSet1->params().Clear();
         ClientDataSet1->params().CreateParam(FieldType::DateTime, QStringLiteral("x1"));
-        ClientDataSet1->CommandText = QStringLiteral("select * from tbl_logging where strdt>=:x1 order by seq desc,dseq,strdt");
+        ClientDataSet1->CommandText = admin_sql::sql("loggingSince");
         QDateTime since = QDateTime::currentDateTime().addDays(-7);
         since.setTime(QTime(since.time().hour(), since.time().minute(), since.time().second()));
         ClientDataSet1->ParamByName(QStringLiteral("x1")).setAsDateTime(since);

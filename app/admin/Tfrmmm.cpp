@@ -7,6 +7,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "app/admin/admin_sql.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -89,7 +90,7 @@ void Tfrmmm::BitBtn1Click()
         bool saved = true;
         try {
             ClientDataSet upd;
-            upd.ExecuteWith(QStringLiteral("update tbluser set passwrd=:x1,pwd=:x2 where upper(usr)=:x3"),
+            upd.ExecuteWith(admin_sql::sql("setPassword"),
                             {QStringLiteral(""), digest, usr});
         } catch (const DataError&) {
             saved = false;

@@ -4,6 +4,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "app/admin/admin_sql.h"
 
 #include <QLineEdit>
 
@@ -19,7 +20,7 @@ Tfrmqxgl::Tfrmqxgl(QWidget* parent)
     Query2 = new ClientDataSet(this, QStringLiteral("Query2"));
     DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
     DataSource1->setDataSet(Query1);
-    Query1->CommandText = QStringLiteral("select * from tbluser");
+    Query1->CommandText = admin_sql::sql("allUsers");
     Query1->AfterPost = [this](ClientDataSet&) { guarded(this, [this] { Query1AfterPost(); }); };
 
     DBCheckBox* boxes[] = {ui->DBCheckBox1, ui->DBCheckBox2, ui->DBCheckBox3, ui->DBCheckBox4,
@@ -51,7 +52,7 @@ void Tfrmqxgl::FormShow()
         const QSignalBlocker block(ui->ComboBox1);
         ui->ComboBox1->clear();
         ui->ComboBox1->setEditText(QString());
-        Query2->OpenWith(QStringLiteral("select usr from tbluser"));
+        Query2->OpenWith(admin_sql::sql("userNames"));
         QStringList users;
         for (Query2->First(); !Query2->Eof(); Query2->Next())
             users << Query2->FieldByName(QStringLiteral("usr"))->AsString();
@@ -71,7 +72,7 @@ void Tfrmqxgl::ComboBox1Change()
         Query1->Close();
         Query1->params().Clear();
         Query1->params().CreateParam(FieldType::String, QStringLiteral("usr"));
-        Query1->CommandText = QStringLiteral("select * from tbluser where upper(usr)=:usr");
+        Query1->CommandText = admin_sql::sql("userByName");
         Query1->ParamByName(QStringLiteral("usr")).setAsString(usr);
         Query1->LogChanges = true;
         Query1->Open();
@@ -98,18 +99,15 @@ void Tfrmqxgl::Query1AfterPost()
     // The provider refused the change: write the rights with a statement of our own.
     Query2->Close();
     Query2->params().Clear();
-    QString sql = QStringLiteral("update tbluser set ");
     for (int i = 1; i <= 14; ++i) {
         const QString n = QStringLiteral("r%1").arg(i);
-        sql += n + QStringLiteral("=:") + n + (i < 14 ? QStringLiteral(",") : QString());
         Field* f = Query1->FieldByName(n);
         if (f->IsNull())
             throw ConversionError(QStringLiteral("Could not convert variant of type (Null) into type (Boolean)"));
         Query2->params().CreateParam(FieldType::Boolean, n).setAsBoolean(f->AsBoolean());
     }
-    sql += QStringLiteral(" where usr=:usr");
     Query2->params().CreateParam(FieldType::String, QStringLiteral("usr"))
         .setAsString(Query1->FieldByName(QStringLiteral("usr"))->AsString());
-    Query2->CommandText = sql;
+    Query2->CommandText = admin_sql::sql("userRights");
     Query2->Execute();
 }

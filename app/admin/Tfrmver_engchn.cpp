@@ -6,6 +6,8 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 #include "saverecord/saverecord.h"
+#include "app/admin/admin_sql.h"
+#include "platform/ui/formkit.h"
 
 #include <QLineEdit>
 
@@ -56,7 +58,7 @@ void Tfrmver_engchn::ComboBox1Change()
     if (module.isEmpty())
         return;
     guarded(this, [this, module] {
-        Query1->OpenWith(QStringLiteral("select * from tbl_ver_engchn where f_mod=:x1"), {module});
+        Query1->OpenWith(admin_sql::sql("captionsOfModule"), {module});
     });
 }
 
@@ -73,19 +75,12 @@ void Tfrmver_engchn::Query1AfterPost()
 
 void Tfrmver_engchn::BitBtn1Click()
 {
-    guarded(this, [this] {
-        ui->DBGridEh1->setFocus();
-        ui->DBGridEh1->setCurrentColumn(1);
-        Query1->Append();
-    });
+    guarded(this, [this] { FormKit::appendRow(*ui->DBGridEh1, *Query1, 1); });
 }
 
 void Tfrmver_engchn::BitBtn2Click()
 {
-    if (!Query1->Active() || Query1->IsEmpty())
-        return;
-    if (MessageDlgCaption(QStringLiteral("Confirmation"), QStringLiteral("Delete this record?"),
-                          MsgDlgType::Confirmation, mbOKCancel) != mrOk)
+    if (!FormKit::confirmDelete(*Query1, FormKit::Ask::OkCancel))
         return;
     guarded(this, [this] {
         Query2->Close();
@@ -94,8 +89,7 @@ void Tfrmver_engchn::BitBtn2Click()
         Query2->params().CreateParam(FieldType::String, QStringLiteral("x2"));
         Query2->params().CreateParam(FieldType::String, QStringLiteral("x3"));
         Query2->params().CreateParam(FieldType::Integer, QStringLiteral("x4"));
-        Query2->CommandText = QStringLiteral(
-            "delete from tbl_ver_engchn where f_mod=:x1 and f_frm=:x2 and f_lbl_grd=:x3 and f_xh=:x4");
+        Query2->CommandText = admin_sql::sql("deleteCaption");
         Query2->ParamByName(QStringLiteral("x1")).setAsString(Query1->FieldByName(QStringLiteral("F_MOD"))->AsString());
         Query2->ParamByName(QStringLiteral("x2")).setAsString(Query1->FieldByName(QStringLiteral("F_FRM"))->AsString());
         Query2->ParamByName(QStringLiteral("x3")).setAsString(Query1->FieldByName(QStringLiteral("F_LBL_GRD"))->AsString());
@@ -107,10 +101,7 @@ void Tfrmver_engchn::BitBtn2Click()
 
 void Tfrmver_engchn::BitBtn3Click()
 {
-    guarded(this, [this] {
-        if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
-            Query1->Post();
-    });
+    guarded(this, [this] { FormKit::postRow(*Query1); });
 }
 
 void Tfrmver_engchn::BitBtn4Click()

@@ -7,6 +7,7 @@
 #include "platform/data/dberror.h"
 #include "platform/ui/messages.h"
 #include "rights/rights.h"
+#include "app/admin/admin_sql.h"
 
 #include <QCoreApplication>
 
@@ -47,7 +48,7 @@ void CreateNewUser()
     ds->params().CreateParam(FieldType::String, QStringLiteral("x2")).setAsString(QStringLiteral(""));
     ds->params().CreateParam(FieldType::String, QStringLiteral("x3")).setAsString(digest);
     ds->params().CreateParam(FieldType::String, QStringLiteral("x4")).setAsString(dept);
-    ds->CommandText = QStringLiteral("insert into tbluser(usr,passwrd,pwd,dept) values(:x1,:x2,:x3,:x4)");
+    ds->CommandText = admin_sql::sql("insertUser");
     describedSave(QStringLiteral("tbluser"), id.trimmed().toUpper(), [ds] { ds->Execute(); });
     ShowMessage(QStringLiteral("Created new user, default password is \"") + password + QStringLiteral("\"!"));
 }
@@ -59,7 +60,7 @@ int RehashAllUsers(ClientDataSet& ds)
     WaitCursor wait(CursorKind::SQLWait);
     ds.Close();
     ds.params().Clear();
-    ds.CommandText = QStringLiteral("select usr,passwrd from tbluser");
+    ds.CommandText = admin_sql::sql("userPasswords");
     ds.Open();
     struct Row { QString usr, passwrd; };
     QList<Row> rows;
@@ -73,7 +74,7 @@ int RehashAllUsers(ClientDataSet& ds)
         if (r.passwrd.isEmpty())
             continue;
         try {
-            upd.ExecuteWith(QStringLiteral("update tbluser set pwd=:x1,passwrd='' where usr=:x2 and passwrd=:x3"),
+            upd.ExecuteWith(admin_sql::sql("digestPassword"),
                             {PasswordDigest(r.passwrd), r.usr, r.passwrd});
             ++written;
         } catch (const DataError&) {

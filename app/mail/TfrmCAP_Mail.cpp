@@ -4,6 +4,7 @@
 
 #include "platform/data/sitesettings.h"
 #include "platform/ui/messages.h"
+#include "app/mail/mail_sql.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -41,7 +42,7 @@ void TfrmCAP_Mail::FormShow()
     guarded(this, [&] {
         Query2->Close();
         Query2->SQL.Clear();
-        Query2->SQL.Add(QStringLiteral("select distinct mail from quorindb..tbl_daduz_user where mail>''"));
+        Query2->SQL.Add(mail_sql::sql("daduzAddresses"));
         Query2->Open();
         for (Query2->First(); !Query2->Eof(); Query2->Next()) {
             ListBox1->addItem(Query2->FieldByName(QStringLiteral("mail"))->AsString());
@@ -49,7 +50,7 @@ void TfrmCAP_Mail::FormShow()
         }
         Query2->Close();
         Query2->SQL.Clear();
-        Query2->SQL.Add(QStringLiteral("select smtphost from quorindb..tbl_daduz_mailserver"));
+        Query2->SQL.Add(mail_sql::sql("mailServer"));
         Query2->Open();
         if (!Query2->Eof() && !Query2->FieldByName(QStringLiteral("smtphost"))->IsNull())
             IdSMTP1.Host = Query2->FieldByName(QStringLiteral("smtphost"))->AsString();

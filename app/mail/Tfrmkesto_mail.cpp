@@ -4,6 +4,7 @@
 
 #include "platform/data/clientdataset.h"
 #include "platform/ui/messages.h"
+#include "app/mail/mail_sql.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -42,7 +43,7 @@ void Tfrmkesto_mail::FormShow()
         ClientDataSet q(nullptr, QStringLiteral("ClientDataSet1"));
         q.ProviderName = QStringLiteral("dspschedule");
         q.params().Clear();
-        q.CommandText = QStringLiteral("select distinct email from tbl_cap_email");
+        q.CommandText = mail_sql::sql("capAddresses");
         q.Open();
         for (q.First(); !q.Eof(); q.Next()) {
             ListBox1->addItem(q.FieldByName(QStringLiteral("email"))->AsString());

@@ -4,6 +4,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/messages.h"
+#include "app/mail/mail_sql.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -122,7 +123,7 @@ void MailDialogBase::completeAddress(QLineEdit* box)
         Query3->Close();
         Query3->Parameters().Clear();
         Query3->SQL.Clear();
-        Query3->SQL.Add(QStringLiteral("select mail from quorindb..tbl_daduz_user where mail like :x1"));
+        Query3->SQL.Add(mail_sql::sql("addressesLike"));
         Query3->Parameters().CreateParam(FieldType::String, QStringLiteral("x1"))
             .setAsString(c.prefix.trimmed() + QLatin1Char('%'));
         Query3->Open();

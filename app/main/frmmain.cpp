@@ -15,6 +15,9 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
+#include "app/main/frmmain_sql.h"
+#include "app/usagelog/usagelog_sql.h"
+#include "platform/ui/radiogroup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,28 +37,6 @@
 #include <QVBoxLayout>
 
 QPointer<Tfrmmain> frmmain;
-
-// ---------------------------------------------------------------------------
-EngChnRadioGroup::EngChnRadioGroup(QWidget* parent)
-    : QGroupBox(parent)
-{
-    auto* lay = new QVBoxLayout(this);
-    items_[0] = new QRadioButton(QStringLiteral("English"), this);
-    items_[1] = new QRadioButton(QStringLiteral("中文"), this);
-    lay->addWidget(items_[0]);
-    lay->addWidget(items_[1]);
-    items_[0]->setChecked(true);
-}
-
-int EngChnRadioGroup::ItemIndex() const
-{
-    return items_[1]->isChecked() ? 1 : (items_[0]->isChecked() ? 0 : -1);
-}
-
-void EngChnRadioGroup::setItemIndex(int i)
-{
-    items_[i == 1 ? 1 : 0]->setChecked(true);
-}
 
 // ---------------------------------------------------------------------------
 namespace frmmain_impl {
@@ -394,6 +375,8 @@ Tfrmmain::Tfrmmain(QWidget* parent)
     BitBtn1 = ui->BitBtn1;
     BitBtn2 = ui->BitBtn2;
     eng_chn01 = ui->eng_chn01;
+    eng_chn01->setItems({QStringLiteral("English"), QStringLiteral("中文")});
+    eng_chn01->setItemIndex(0);
     SpinEdit1 = ui->SpinEdit1;
     Memo1 = ui->Memo1;
     Memo2 = ui->Memo2;
@@ -429,7 +412,7 @@ Tfrmmain::Tfrmmain(QWidget* parent)
     AdoConnection::setDefaultConnection(ADOConnection1);
     ADOQuery1 = new AdoQuery(this, QStringLiteral("ADOQuery1"));
     ADOQuery1->setConnection(ADOConnection1);
-    ADOQuery1->SQL.setText(QStringLiteral("select * from [quorin.talvex.wp].dbo.basecode"));
+    ADOQuery1->SQL.setText(frmmain_sql::sql("baseCode"));
     DataSet2 = new AdoQuery(this, QStringLiteral("DataSet2"));
     DataSet2->setConnection(ADOConnection1);
     previousErp_ = ErpDatabase::defaultDatabase();
@@ -677,7 +660,7 @@ void Tfrmmain::FormShow()
         ComboBox1->clear();
         ClientDataSet1->Close();
         ClientDataSet1->params().Clear();
-        ClientDataSet1->CommandText = QStringLiteral("select usr from tbluser");
+        ClientDataSet1->CommandText = frmmain_sql::sql("users");
         ClientDataSet1->Open();
         QStringList users;
         for (ClientDataSet1->First(); !ClientDataSet1->Eof(); ClientDataSet1->Next())
@@ -783,7 +766,7 @@ void Tfrmmain::BitBtn1Click()
             ClientDataSet1->params().Clear();
             ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("usr"));
             ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("pwd"));
-            ClientDataSet1->CommandText = QStringLiteral("select * from tbluser where usr=:usr and pwd=:pwd");
+            ClientDataSet1->CommandText = frmmain_sql::sql("signOn");
             ClientDataSet1->ParamByName(QStringLiteral("usr")).setAsString(user);
             ClientDataSet1->ParamByName(QStringLiteral("pwd")).setAsString(digest);
             ClientDataSet1->Open();
@@ -810,7 +793,7 @@ void Tfrmmain::BitBtn1Click()
     guarded(this, [&] {
         ClientDataSet2->Close();
         ClientDataSet2->params().Clear();
-        ClientDataSet2->CommandText = QStringLiteral("select max(seq) as q1 from tbl_logging");
+        ClientDataSet2->CommandText = usagelog_sql::sql("nextSession");
         ClientDataSet2->Open();
         Field* q1 = ClientDataSet2->FieldByName(QStringLiteral("q1"));
         SpinEdit1->setValue(q1->IsNull() ? 1 : q1->AsInteger() + 1);
@@ -853,7 +836,7 @@ int Tfrmmain::weekno(const QDate& d)
     ClientDataSet1->Close();
     ClientDataSet1->params().Clear();
     ClientDataSet1->params().CreateParam(FieldType::Date, QStringLiteral("x1"));
-    ClientDataSet1->CommandText = QStringLiteral("select wkno from tplant_wk52 where tplant='SL' and opt_c=1 and date1=:x1");
+    ClientDataSet1->CommandText = frmmain_sql::sql("weekNo");
     ClientDataSet1->params()[0].setAsDate(d);
     ClientDataSet1->Open();
     if (ClientDataSet1->IsEmpty())
@@ -899,7 +882,7 @@ void Tfrmmain::N3Click() { open(QStringLiteral("Tfrmlineinfo"), fm::opts(fm::App
 void Tfrmmain::tbn20Click()
 {
     open(QStringLiteral("Tfrmcustomer"), fm::opts(fm::App, ShowAs::Maximized, true, QRect(), true), [](TForm& f) {
-        fm::reopen(f, QStringLiteral("Query2"), QStringLiteral("select * from cust_exfty where act=1"));
+        fm::reopen(f, QStringLiteral("Query2"), frmmain_sql::sql("customerExfty"));
         fm::setPage(f, QStringLiteral("PageControl1"), 0);
     });
 }
@@ -914,7 +897,7 @@ void Tfrmmain::LendBorrowSWF1Click() { open(QStringLiteral("Tfrmloan"), fm::opts
 void Tfrmmain::Shift1Click()
 {
     open(QStringLiteral("Tfrmshift"), fm::opts(fm::App, ShowAs::Maximized, true), [](TForm& f) {
-        fm::reopen(f, QStringLiteral("Query1"), QStringLiteral("select * from tbl_shift"));
+        fm::reopen(f, QStringLiteral("Query1"), frmmain_sql::sql("shifts"));
     });
 }
 
@@ -978,7 +961,7 @@ bool Tfrmmain::hasR58()
     ClientDataSet1->params().Clear();
     ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("usr"));
     ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("pwd"));
-    ClientDataSet1->CommandText = QStringLiteral("select r58 from tbluser where upper(usr)=:usr and pwd=:pwd");
+    ClientDataSet1->CommandText = frmmain_sql::sql("rightR58");
     ClientDataSet1->ParamByName(QStringLiteral("usr")).setAsString(ComboBox1->currentText().toUpper());
     ClientDataSet1->ParamByName(QStringLiteral("pwd")).setAsString(PasswordDigest(Edit1->text()));
     ClientDataSet1->Open();
@@ -995,7 +978,7 @@ void Tfrmmain::Cart1Click()
     guarded(this, [&] {
         const bool right = hasR58();
         FormRegistry::open(QStringLiteral("Tfrmcartonmeasurement"), fm::opts(fm::NoOwner, ShowAs::Show), [right](TForm& f) {
-            fm::reopen(f, QStringLiteral("Query1"), QStringLiteral("select * from tbl_kesto_cbm"));
+            fm::reopen(f, QStringLiteral("Query1"), frmmain_sql::sql("cartonMeasurement"));
             if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh1")))
                 g->setReadOnly(!right);
             for (const char* b : {"BitBtn1", "BitBtn3", "BitBtn4"})
@@ -1007,8 +990,8 @@ void Tfrmmain::Cart1Click()
 void Tfrmmain::N25Click()
 {
     open(QStringLiteral("Tfrmeffsetup"), fm::opts(fm::App, ShowAs::Maximized, false, QRect(), true), [](TForm& f) {
-        fm::reopen(f, QStringLiteral("tbleffmaster"), QStringLiteral("select * from tbl_eff_master where fty_seq<10"));
-        fm::reopen(f, QStringLiteral("query1"), QStringLiteral("select * from tbl_eff_master_marks"));
+        fm::reopen(f, QStringLiteral("tbleffmaster"), frmmain_sql::sql("effMaster"));
+        fm::reopen(f, QStringLiteral("query1"), frmmain_sql::sql("effMasterMarks"));
     });
 }
 
@@ -1021,7 +1004,7 @@ void Tfrmmain::N28Click()
         FormRegistry::open(QStringLiteral("Tfrmkesto_dest"), fm::opts(fm::App, ShowAs::Maximized), [right](TForm& f) {
             if (auto* ds = f.findChild<AdoQuery*>(QStringLiteral("ADODataSet1"))) {
                 ds->Close();
-                ds->SQL.setText(QStringLiteral("select * from quorindb..tbl_kesto_dest"));
+                ds->SQL.setText(frmmain_sql::sql("kestoDest"));
                 ds->Open();
             }
             if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh1")))
@@ -1149,7 +1132,7 @@ void Tfrmmain::MouldforSLOA1Click()
 void Tfrmmain::DataReplicationEnquiry1Click()
 {
     open(QStringLiteral("Tfrmdb_rep"), fm::opts(fm::NoOwner, ShowAs::Show), [](TForm& f) {
-        fm::reopen(f, QStringLiteral("Query1"), QStringLiteral("select * from tbl_replication"));
+        fm::reopen(f, QStringLiteral("Query1"), frmmain_sql::sql("replication"));
         fm::setDate(f, QStringLiteral("DateEdit1"), QDate::currentDate());
     });
 }
@@ -1328,7 +1311,7 @@ void Tfrmmain::tbn9Click()
         ClientDataSet1->params().Clear();
         ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("x1"));
         ClientDataSet1->params().CreateParam(FieldType::Integer, QStringLiteral("x2"));
-        ClientDataSet1->CommandText = QStringLiteral("execute procedure sp_dltqn(:x1,:x2)");
+        ClientDataSet1->CommandText = frmmain_sql::sql("deleteQn");
         ClientDataSet1->params()[0].setAsString(line);
         ClientDataSet1->params()[1].setAsInteger(seq);
         ClientDataSet1->Execute();

@@ -3,6 +3,7 @@
 // connections and shared datasets every form uses, the sign-on panel, the
 // menus, the tool bar and the hidden context commands.
 #include "platform/data/connection.h"
+#include "platform/ui/radiogroup.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -34,17 +35,6 @@ struct OpenOptions;
 
 namespace Ui { class Tfrmmain; }
 
-// Hidden radio group of the report-label language: index 1 = Chinese.
-class EngChnRadioGroup : public QGroupBox {
-    Q_OBJECT
-public:
-    explicit EngChnRadioGroup(QWidget* parent = nullptr);
-    int ItemIndex() const;
-    void setItemIndex(int i);
-private:
-    QRadioButton* items_[2];
-};
-
 class Tfrmmain : public QMainWindow {
     Q_OBJECT
 public:
@@ -61,7 +51,7 @@ public:
     QComboBox* ComboBox2 = nullptr;        // interface language
     QPushButton* BitBtn1 = nullptr;        // "Log-in"
     QPushButton* BitBtn2 = nullptr;        // "Exit"
-    EngChnRadioGroup* eng_chn01 = nullptr; // report-label language
+    RadioGroup* eng_chn01 = nullptr;       // report-label language (hidden): 0 English, 1 Chinese
     SpinEdit* SpinEdit1 = nullptr;         // usage-log session number
     QPlainTextEdit* Memo1 = nullptr;       // conip file
     QPlainTextEdit* Memo2 = nullptr;       // quorinplatformpath.ini

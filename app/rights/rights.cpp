@@ -3,6 +3,7 @@
 #include "main/frmmain.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
+#include "app/admin/admin_sql.h"
 
 #include <QComboBox>
 #include <QRegularExpression>
@@ -29,7 +30,7 @@ bool HasRightFor(const QString& user, const QString& column, ClientDataSet* ds)
     q.Close();
     q.params().Clear();
     q.params().CreateParam(FieldType::String, QStringLiteral("x1"));
-    q.CommandText = QStringLiteral("select %1 from tbluser where usr=:x1").arg(column);
+    q.CommandText = admin_sql::sql("rightOfUser").arg(column);
     q.params()[0].setAsString(user);
     q.Open();
     if (q.IsEmpty())

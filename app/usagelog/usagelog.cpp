@@ -6,6 +6,7 @@
 #include "platform/data/connection.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "app/usagelog/usagelog_sql.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -58,14 +59,14 @@ QString user()
 int nextSession()
 {
     ClientDataSet q;
-    q.OpenWith(QStringLiteral("select max(seq) as q1 from tbl_logging"));
+    q.OpenWith(usagelog_sql::sql("nextSession"));
     return q.FieldByName(QStringLiteral("q1"))->IsNull() ? 1 : q.FieldByName(QStringLiteral("q1"))->AsInteger() + 1;
 }
 
 int openSession(int seq, const QString& usr)
 {
     ClientDataSet q;
-    q.OpenWith(QStringLiteral("select seq from sp_logging_signon(:x1,:x2)"), {seq, usr});
+    q.OpenWith(usagelog_sql::sql("signOn"), {seq, usr});
     return q.IsEmpty() ? seq : q.Fields(0)->AsInteger();
 }
 
@@ -92,7 +93,7 @@ void writeAuthority(const QString& menuId)
     q.setConnection(conn);
     q.Close();
     q.SQL.Clear();
-    q.SQL.Add(QStringLiteral("insert into [Sys.Authority].dbo.sysuseinfo(menuid,userid,starttime) values(:x1,:x2,:x3)"));
+    q.SQL.Add(usagelog_sql::sql("authorityStart"));
     q.Parameters().Clear();
     q.Parameters().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(menuId);
     q.Parameters().CreateParam(FieldType::String, QStringLiteral("x2")).setAsString(user());
@@ -109,7 +110,7 @@ int attach(QWidget* form, const QString& menuId, EndMode end, const QString& fun
     int line = 0;
     try {
         ClientDataSet q;
-        q.OpenWith(QStringLiteral("select max(dseq) as q1 from tbl_logging where seq=:x1"), {seq});
+        q.OpenWith(usagelog_sql::sql("lastLine"), {seq});
         Field* q1 = q.FieldByName(QStringLiteral("q1"));
         line = q1->IsNull() ? 2 : q1->AsInteger() + 1;
         form->setProperty(kLineProperty, line);
@@ -125,7 +126,7 @@ int attach(QWidget* form, const QString& menuId, EndMode end, const QString& fun
                 }
             });
         }
-        q.ExecuteWith(QStringLiteral("execute procedure sp_logging_start(:x1,:x2,:x3,:x4)"),
+        q.ExecuteWith(usagelog_sql::sql("start"),
                       {seq, line, user(), functionName(form, menuId, function)});
         if (!menuId.isEmpty())
             writeAuthority(menuId);
@@ -150,7 +151,7 @@ int sessionOf(const QWidget* form)
 void stampEnd(int seq, int dseq)
 {
     ClientDataSet q;
-    q.ExecuteWith(QStringLiteral("update tbl_logging set enddt=:x1 where seq=:x2 and dseq=:x3"),
+    q.ExecuteWith(usagelog_sql::sql("end"),
                   {QDateTime::currentDateTime(), seq, dseq});
 }
 

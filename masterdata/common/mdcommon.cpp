@@ -1,4 +1,6 @@
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/learningcurve.h"
+#include "masterdata/common/mdkeys.h"
 
 #include "app/main/frmmain.h"
 #include "app/rights/rights.h"
@@ -7,38 +9,12 @@
 #include "platform/data/sqlquote.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/formkit.h"
 
 #include <QCoreApplication>
-#include <QGridLayout>
-#include <QRadioButton>
 #include <cmath>
 
 namespace md {
-
-int nextKey(ClientDataSet& q, const QString& sql)
-{
-    q.OpenWith(sql);
-    int k = 1;
-    if (!q.IsEmpty() && !q.Fields(0)->IsNull())
-        k = q.Fields(0)->AsInteger() + 1;
-    q.Close();
-    return k;
-}
-
-bool isKeyClash(const QString& errorText)
-{
-    const QString t = errorText.toLower();
-    return t.contains(QLatin1String("primary or unique key")) || t.contains(QLatin1String("unique key"))
-        || t.contains(QLatin1String("duplicate"));
-}
-
-void showKeyClash(const QString& table, const QVariant& key)
-{
-    MessageDlg(QStringLiteral("Record number %1 of %2 has just been taken by another user. "
-                              "This row was not saved; please add it again.")
-                   .arg(key.toString(), table),
-               MsgDlgType::Warning, mbOK);
-}
 
 void dropLocalRow(ClientDataSet& ds)
 {
@@ -176,7 +152,7 @@ TwoStepSave seqSave(ClientDataSet* data, bool wasInsert, ClientDataSet* lookup, 
     s.data = data;
     s.wasInsert = wasInsert;
     s.lookup = lookup;
-    s.lookupSql = QStringLiteral("select seq from ") + table + QStringLiteral(" where seq=:x1");
+    s.lookupSql = QStringLiteral("select seq from ") + SqlIdentifier(table) + QStringLiteral(" where seq=:x1");
     s.lookupArgs = {seq};
     s.exec = exec;
     s.table = table;
@@ -186,11 +162,9 @@ TwoStepSave seqSave(ClientDataSet* data, bool wasInsert, ClientDataSet* lookup, 
 
 bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QString& question)
 {
-    if (!q.Active() || q.IsEmpty())
+    if (!FormKit::confirmDelete(q, FormKit::Ask::OkCancelBox, question))
         return false;
-    if (MessageBox(question, QStringLiteral("Confirmation"), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return false;
-    exec.ExecuteWith(QStringLiteral("delete from ") + table + QStringLiteral(" where seq=:x1"),
+    exec.ExecuteWith(QStringLiteral("delete from ") + SqlIdentifier(table) + QStringLiteral(" where seq=:x1"),
                      {q.FieldByName(QStringLiteral("seq"))->AsInteger()});
     dropLocalRow(q);
     return true;
@@ -219,9 +193,11 @@ bool ownSave(const OwnSave& s)
 
 void saveByKeys(ClientDataSet& ds, const QString& table, const QStringList& keys, ClientDataSet& scratch)
 {
+    SqlIdentifier(table);
     QStringList where;
     QVariantList keyVals;
     for (const QString& k : keys) {
+        SqlIdentifier(k);
         where << k + QStringLiteral("=:x%1").arg(keyVals.size() + 1);
         keyVals << ds.FieldByName(k)->Value();
     }
@@ -261,94 +237,6 @@ void saveByKeys(ClientDataSet& ds, const QString& table, const QStringList& keys
     }
 }
 
-double roundEven(double x)
-{
-    const double f = std::floor(x);
-    const double d = x - f;
-    if (std::fabs(d - 0.5) < 1e-9)
-        return std::fmod(f, 2.0) == 0 ? f : f + 1;
-    return d > 0.5 ? f + 1 : f;
-}
-
-static bool mdEmpty(const QVariant& v)
-{
-    return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty();
-}
-
-WalkResult plcWalk(const QVariant& flr, const QVariant& tr,
-                   const std::array<QVariant, 10>& lr, const std::array<QVariant, 10>& le)
-{
-    static const double defLr[10] = {20, 60, 80, 100, 100, 120, 120, 120, 120, 120};
-    static const double defLe[10] = {60, 80, 90, 100, 100, 100, 100, 100, 100, 100};
-    WalkResult w;
-    double c[10], e[10];
-    for (int i = 0; i < 10; ++i) {
-        c[i] = mdEmpty(lr[i]) ? defLr[i] : roundEven(lr[i].toDouble());
-        e[i] = mdEmpty(le[i]) ? defLe[i] : le[i].toDouble();
-    }
-    const int s = mdEmpty(flr) ? 1 : flr.toInt();
-    if (s >= 2 && s <= 10)
-        for (int i = 0; i < s - 1; ++i)
-            c[i] = 0;
-    const double t = mdEmpty(tr) ? 0 : roundEven(tr.toDouble());
-    double endp = 0;
-    if (t >= 1) {
-        double r = t;
-        int endk = 0;
-        for (int k = 1; k <= 9 && endk == 0; ++k) {
-            const double ck = c[k - 1];
-            if (r <= ck) {
-                endp = (r == ck) ? k + 0.99 : k + r / ck;
-                endk = k;
-            } else {
-                r -= ck;
-            }
-        }
-        if (endk == 0) {
-            // phase 10 takes the rest; a phase 10 without sections cannot hold it
-            if (c[9] > 0) {
-                endp = 10 + r / c[9];
-                endk = 10;
-            } else {
-                endp = 10.99;
-                endk = 11;
-            }
-        }
-        if (endk <= 10) {
-            c[endk - 1] = r;
-            for (int i = endk; i < 10; ++i)
-                c[i] = 0;
-        }
-    }
-    double j = 0, se = 0;
-    for (int i = 0; i < 10; ++i) {
-        j += c[i];
-        se += c[i] * e[i];
-        w.c[i] = c[i];
-    }
-    if (j < 1) {
-        w.le = 0;
-        w.tlr = 0;
-    } else {
-        w.le = se / j;
-        w.tlr = endp;
-    }
-    return w;
-}
-
-double curveAverage(const std::array<QVariant, 10>& lr, const std::array<QVariant, 10>& le,
-                    const std::array<double, 10>& defLr, const std::array<double, 10>& defLe)
-{
-    double s = 0, se = 0;
-    for (int i = 0; i < 10; ++i) {
-        const double l = mdEmpty(lr[i]) ? defLr[i] : lr[i].toDouble();
-        const double e = mdEmpty(le[i]) ? defLe[i] : le[i].toDouble();
-        s += l;
-        se += l * e;
-    }
-    return s < 1 ? 0 : se / s;
-}
-
 bool poolRight()
 {
     return HasRight(QStringLiteral("r50"));
@@ -381,61 +269,3 @@ QStringList readList(ClientDataSet& q, const QString& sql, const QVariantList& a
 }
 
 } // namespace md
-
-MdRadioGroup::MdRadioGroup(QWidget* parent) : QGroupBox(parent)
-{
-    setLayout(new QGridLayout(this));
-}
-
-void MdRadioGroup::setItems(const QStringList& items, int columns)
-{
-    qDeleteAll(buttons_);
-    buttons_.clear();
-    auto* g = static_cast<QGridLayout*>(layout());
-    columns = qMax(1, columns);
-    const int rows = (int(items.size()) + columns - 1) / columns;
-    for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], this);
-        b->setObjectName(objectName() + QStringLiteral("_%1").arg(i));
-        g->addWidget(b, i % qMax(1, rows), i / qMax(1, rows));
-        connect(b, &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on && !setting_)
-                emit itemClicked(i);
-        });
-        buttons_ << b;
-    }
-}
-
-QStringList MdRadioGroup::items() const
-{
-    QStringList l;
-    for (auto* b : buttons_)
-        l << b->text();
-    return l;
-}
-
-void MdRadioGroup::setItemText(int i, const QString& text)
-{
-    if (i >= 0 && i < buttons_.size())
-        buttons_[i]->setText(text);
-}
-
-int MdRadioGroup::ItemIndex() const
-{
-    for (int i = 0; i < buttons_.size(); ++i)
-        if (buttons_[i]->isChecked())
-            return i;
-    return -1;
-}
-
-void MdRadioGroup::setItemIndex(int i)
-{
-    if (i < 0 || i >= buttons_.size() || buttons_[i]->isChecked())
-        return;
-    buttons_[i]->setChecked(true);
-}
-
-QRadioButton* MdRadioGroup::button(int i) const
-{
-    return (i >= 0 && i < buttons_.size()) ? buttons_[i] : nullptr;
-}

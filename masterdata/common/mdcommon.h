@@ -1,30 +1,19 @@
 #pragma once
 // Shared helpers of the learning-curve, profile and workforce-pool forms:
-// "highest plus one" keys and their clash refusal, the two-step row save,
-// the learning-curve walk, numbers in statement texts, and a radio group.
-#include <QGroupBox>
+// the row saves and their values, pick lists, the pool right and the Line
+// Profile's dataset. Keys: mdkeys.h; the learning-curve walk: learningcurve.h.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <array>
+
 #include <functional>
 
 class ClientDataSet;
 class DataSource;
 class DataError;
 class Field;
-class QRadioButton;
 
 namespace md {
-
-// Highest value of the first column of `sql` plus one; 1 when it is null.
-int nextKey(ClientDataSet& q, const QString& sql);
-
-// True when a database error is a primary-key / unique-key violation.
-bool isKeyClash(const QString& errorText);
-
-// The refusal shown when a new row's number has been taken meanwhile.
-void showKeyClash(const QString& table, const QVariant& key);
 
 // Removes the current row from the list only (no change-log entry).
 void dropLocalRow(ClientDataSet& ds);
@@ -102,23 +91,6 @@ void saveByKeys(ClientDataSet& ds, const QString& table, const QStringList& keys
 // default connection); shows "Can not save!" when it returns 0.
 bool updateTalvex(const QString& sql);
 
-// The learning-curve walk of a new style (start phase, total sections over ten
-// phases; empty values take the standard defaults). Same rule as sp_plc_walk.
-struct WalkResult {
-    double tlr = 0;                 // end phase
-    double le = 0;                  // efficiency weighted by the sections spent
-    std::array<double, 10> c{};     // sections spent per phase
-};
-WalkResult plcWalk(const QVariant& flr, const QVariant& tr,
-                   const std::array<QVariant, 10>& lr, const std::array<QVariant, 10>& le);
-
-// Halves to even.
-double roundEven(double x);
-
-// Weighted average of a curve with defaults for empty phases (line curves).
-double curveAverage(const std::array<QVariant, 10>& lr, const std::array<QVariant, 10>& le,
-                    const std::array<double, 10>& defLr, const std::array<double, 10>& defLe);
-
 // The right r50 of the workforce pools for the signed-on user.
 bool poolRight();
 
@@ -131,21 +103,3 @@ DataSource* lineProfileSource();
 QStringList readList(ClientDataSet& q, const QString& sql, const QVariantList& args = {});
 
 } // namespace md
-
-// Radio group of the old forms: items by index, ItemIndex, one click signal.
-class MdRadioGroup : public QGroupBox {
-    Q_OBJECT
-public:
-    explicit MdRadioGroup(QWidget* parent = nullptr);
-    void setItems(const QStringList& items, int columns = 1);
-    QStringList items() const;
-    void setItemText(int i, const QString& text);
-    int ItemIndex() const;
-    void setItemIndex(int i);          // emits clicked when the index changes
-    QRadioButton* button(int i) const;
-signals:
-    void itemClicked(int index);
-private:
-    QList<QRadioButton*> buttons_;
-    bool setting_ = false;
-};

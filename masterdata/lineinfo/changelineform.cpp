@@ -3,6 +3,7 @@
 
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/lineinfo/lineinfo_sql.h"
 
 #include <QScreen>
 
@@ -31,7 +32,7 @@ void Tfrmchangeline::BitBtn1Click()
         WaitCursor wait(CursorKind::SQLWait);
         Query1->Close();
         Query1->params().Clear();
-        Query1->CommandText = QStringLiteral("execute procedure SP_CHANGE_LINENAME(:x1,:x2)");
+        Query1->CommandText = lineinfo_sql::sql("changeLineName");
         Query1->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(ui->Edit1->text());
         Query1->params().CreateParam(FieldType::String, QStringLiteral("x2")).setAsString(ui->Edit2->text());
         Query1->Execute();

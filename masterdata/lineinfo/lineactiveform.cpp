@@ -7,6 +7,7 @@
 #include "platform/format/formatting.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/lineinfo/lineinfo_sql.h"
 
 #include <QScreen>
 
@@ -62,8 +63,7 @@ void Tfrmlineactive::loadLog()
         return;
     Query1->Close();
     Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select * from tblline_log where pline=") + QuotedStr(line);
-    Query1->Open();
+    Query1->OpenWith(lineinfo_sql::sql("lineLog"), {line});
     if (!Query1->FieldByName(QStringLiteral("lactive"))->IsNull())
         ui->CheckBox1->setChecked(Query1->FieldByName(QStringLiteral("lactive"))->AsBoolean());
     DateEdit* dates[4] = {ui->DateEdit1, ui->DateEdit2, ui->DateEdit3, ui->DateEdit4};
@@ -86,8 +86,7 @@ void Tfrmlineactive::BitBtn1Click()
     const double pst1 = laHours(ui->Edit1), pen1 = laHours(ui->Edit2), ast1 = laHours(ui->Edit3), aen1 = laHours(ui->Edit4);
     Query1->Close();
     Query1->params().Clear();
-    Query1->CommandText = QStringLiteral(
-        "update tblline_log set pst=:x1,pst1=:x2,pen=:x3,pen1=:x4,ast=:x5,ast1=:x6,aen=:x7,aen1=:x8 where pline=:x9");
+    Query1->CommandText = lineinfo_sql::sql("updateLineLog");
     Params& p = Query1->params();
     p.CreateParam(FieldType::Date, QStringLiteral("x1")).setAsDate(ui->DateEdit1->Date());
     p.CreateParam(FieldType::Float, QStringLiteral("x2")).setAsFloat(pst1);

@@ -17,6 +17,8 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/data/dberror.h"
 #include "platform/ui/messages.h"
+#include "masterdata/lineinfo/lineinfo_sql.h"
+#include "platform/ui/formkit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -347,14 +349,12 @@ void Tfrmlineinfo::FormShow()
         tblline->CheckBrowseMode();   // shown again with an edit pending: save it, never drop it
         Query1->Close();
         Query1->params().Clear();
-        Query1->CommandText = QStringLiteral("execute procedure sp_tmp_swfid");
+        Query1->CommandText = lineinfo_sql::sql("tempSwfId");
         Query1->Execute();
 
         tblline->Close();
         tblline->params().Clear();
-        tblline->CommandText = QStringLiteral("select * from tblline");
-        if (ui->RadioButton1->isChecked())
-            tblline->CommandText += QStringLiteral(" where lactive=1");
+        tblline->CommandText = lineinfo_sql::sql("lines").arg(ui->RadioButton1->isChecked() ? QStringLiteral(" where lactive=1") : QString());
         tblline->Open();
         loadShiftCodes();
     });
@@ -364,7 +364,7 @@ void Tfrmlineinfo::loadShiftCodes()
 {
     Query1->Close();
     Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select distinct sftc from tbl_shift");
+    Query1->CommandText = lineinfo_sql::sql("shiftCodes");
     Query1->Open();
     QStringList codes;
     for (Query1->First(); !Query1->Eof(); Query1->Next())
@@ -404,28 +404,26 @@ void Tfrmlineinfo::tbllineAfterOpen(ClientDataSet& ds)
 
 // ---------------------------------------------------------------- filter
 
-QString Tfrmlineinfo::filterSql() const
+SqlCriteria Tfrmlineinfo::filterSql() const
 {
-    QString sql = QStringLiteral("select * from tblline where 0=0");
+    SqlCriteria c;
     if (ui->RadioButton1->isChecked())
-        sql += QStringLiteral(" and lactive=1");
+        c.addFixed(QStringLiteral("lactive=1"));
     else if (ui->RadioButton2->isChecked())
-        sql += QStringLiteral(" and lactive=0");
+        c.addFixed(QStringLiteral("lactive=0"));
     if (!ui->Edit1->text().isEmpty())
-        sql += QStringLiteral(" and tplant=") + QuotedStr(ui->Edit1->text());
+        c.add(QStringLiteral("tplant="), ui->Edit1->text());
     if (!ui->Edit2->text().isEmpty())
-        sql += QStringLiteral(" and tshop=") + QuotedStr(ui->Edit2->text());
+        c.add(QStringLiteral("tshop="), ui->Edit2->text());
     if (!ui->Edit3->text().isEmpty())
-        sql += QStringLiteral(" and pline=") + QuotedStr(ui->Edit3->text());
-    return sql;
+        c.add(QStringLiteral("pline="), ui->Edit3->text());
+    return c;
 }
 
 void Tfrmlineinfo::SpeedButton6Click()
 {
-    tblline->Close();
-    tblline->params().Clear();
-    tblline->CommandText = filterSql();
-    tblline->Open();
+    const SqlCriteria c = filterSql();
+    tblline->OpenWith(lineinfo_sql::sql("linesWhere").arg(c.text()), c.values());
 }
 
 // ---------------------------------------------------------------- derived values
@@ -473,8 +471,7 @@ void Tfrmlineinfo::tbllineSFTCChange(Field& f)
         return;   // a cleared code keeps the shift name
     Query1->Close();
     Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select * from tbl_shift where sftc=") + QuotedStr(f.AsString());
-    Query1->Open();
+    Query1->OpenWith(lineinfo_sql::sql("shiftByCode"), {f.AsString()});
     QString name;
     if (!Query1->IsEmpty() && !Query1->FieldByName(QStringLiteral("sft"))->IsNull())
         name = Query1->FieldByName(QStringLiteral("sft"))->AsString();
@@ -507,7 +504,7 @@ void Tfrmlineinfo::tbllineAfterPost(ClientDataSet&)
                                                                                : row.value(QStringLiteral("pline")).toString();
     Query1->Close();
     Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select pline from tblline where pline=:pline");
+    Query1->CommandText = lineinfo_sql::sql("lineExists");
     Query1->params().CreateParam(FieldType::String, QStringLiteral("pline")).setAsString(pline);
     Query1->Open();
     const bool found = !Query1->IsEmpty();
@@ -530,8 +527,7 @@ bool Tfrmlineinfo::lineHasQns(const QString& pline)
 {
     Query1->Close();
     Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select pline from tblshedule where pline=") + QuotedStr(pline);
-    Query1->Open();
+    Query1->OpenWith(lineinfo_sql::sql("lineQns"), {pline});
     const bool has = !Query1->IsEmpty();
     Query1->Close();
     return has;
@@ -562,7 +558,7 @@ void Tfrmlineinfo::SpeedButton5Click()
     }
     Query1->Close();
     Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("delete from tblline where pline=:pline");
+    Query1->CommandText = lineinfo_sql::sql("deleteLine");
     Query1->params().CreateParam(FieldType::String, QStringLiteral("pline")).setAsString(pline);
     Query1->Execute();
     tblline->Delete();
@@ -570,8 +566,7 @@ void Tfrmlineinfo::SpeedButton5Click()
 
 void Tfrmlineinfo::SpeedButton1Click()
 {
-    if (tblline->State() == DataSetState::Edit || tblline->State() == DataSetState::Insert)
-        tblline->Post();
+    FormKit::postRow(*tblline);
     if (tblline_wf->State() == DataSetState::Edit)
         tblline_wf->Post();
 }
@@ -655,21 +650,19 @@ void Tfrmlineinfo::ChangeLine1Click()
 
 void Tfrmlineinfo::DBCheckBox1Click()
 {
-    if (tblline->State() == DataSetState::Edit || tblline->State() == DataSetState::Insert)
-        tblline->Post();
+    FormKit::postRow(*tblline);
     if (!tblline->Active() || tblline->IsEmpty())
         return;
     Tfrmlineactive* f = CreateForm(frmlineactive, FormOwner::None);
     const QString pline = tblline->FieldByName(QStringLiteral("pline"))->AsString();
     Query1->Close();
     Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select pline from tblline_log where pline=") + QuotedStr(pline);
-    Query1->Open();
+    Query1->OpenWith(lineinfo_sql::sql("lineLogExists"), {pline});
     const bool found = !Query1->IsEmpty();
     Query1->Close();
     if (!found) {
         Query1->params().Clear();
-        Query1->CommandText = QStringLiteral("insert into tblline_log(pline,lactive) values(:x1,:x2)");
+        Query1->CommandText = lineinfo_sql::sql("insertLineLog");
         Query1->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(pline);
         Query1->params().CreateParam(FieldType::Boolean, QStringLiteral("x2"))
             .setAsBoolean(tblline->FieldByName(QStringLiteral("lactive"))->AsBoolean());
@@ -714,7 +707,7 @@ void Tfrmlineinfo::SpeedButton7Click()
         if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1"))) {
             q->Close();
             q->params().Clear();
-            q->CommandText = QStringLiteral("select * from tblplant");
+            q->CommandText = lineinfo_sql::sql("plants");
             q->Open();
             q->Locate(QStringLiteral("tplant"), plant, LocateOptions{false, true});
         }
@@ -731,7 +724,7 @@ void Tfrmlineinfo::SpeedButton10Click()
         if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1"))) {
             q->Close();
             q->params().Clear();
-            q->CommandText = QStringLiteral("select * from tblwks");
+            q->CommandText = lineinfo_sql::sql("workshops");
             q->Open();
             q->Locate(QStringLiteral("tshop"), shop, LocateOptions{false, true});
         }

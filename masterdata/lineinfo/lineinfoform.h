@@ -5,6 +5,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/ui/forms.h"
+#include "platform/data/sqltext.h"
 
 #include <functional>
 
@@ -71,7 +72,7 @@ public:
     // Whether the line has QNs on the planning board.
     bool lineHasQns(const QString& pline);
     // Page 0 text of the filter.
-    QString filterSql() const;
+    SqlCriteria filterSql() const;
 
 protected:
     void FormShow() override;

@@ -8,6 +8,8 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/data/dberror.h"
 #include "platform/ui/messages.h"
+#include "masterdata/lineinfo/lineinfo_sql.h"
+#include "platform/ui/formkit.h"
 
 #include <QScreen>
 
@@ -35,10 +37,10 @@ Tfrmline_mapping::Tfrmline_mapping(QWidget* parent)
         ui->DBText2->setDataSource(frmlineinfo->DataSource1);
     }
 
-    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [this] { BitBtn1Click(); }); });
-    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [this] { BitBtn2Click(); }); });
-    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [this] { BitBtn3Click(); }); });
-    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [this] { BitBtn4Click(); }); });
+    FormKit::wire(this, {{"BitBtn1", &Tfrmline_mapping::BitBtn1Click},
+                         {"BitBtn2", &Tfrmline_mapping::BitBtn2Click},
+                         {"BitBtn3", &Tfrmline_mapping::BitBtn3Click},
+                         {"BitBtn4", &Tfrmline_mapping::BitBtn4Click}});
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -57,9 +59,7 @@ void Tfrmline_mapping::reload()
     }
     Query1->Close();
     Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select * from tblline_mapping where tplant=") + QuotedStr(plant)
-        + QStringLiteral(" and pline=") + QuotedStr(line);
-    Query1->Open();
+    Query1->OpenWith(lineinfo_sql::sql("mappings"), {plant, line});
 }
 
 void Tfrmline_mapping::Query1AfterOpen(ClientDataSet& ds)
@@ -72,9 +72,7 @@ void Tfrmline_mapping::BitBtn1Click()
 {
     if (!frmlineinfo)
         return;   // the Line Profile is gone: there is no line to map
-    ui->DBGridEh1->setFocus();
-    ui->DBGridEh1->setCurrentColumn(0);
-    Query1->Append();
+    FormKit::appendRow(*ui->DBGridEh1, *Query1);
 }
 
 void Tfrmline_mapping::Query1NewRecord(ClientDataSet& ds)
@@ -89,7 +87,7 @@ void Tfrmline_mapping::Query1AfterPost(ClientDataSet& ds)
 {
     Query2->Close();
     Query2->params().Clear();
-    Query2->CommandText = QStringLiteral("insert into tblline_mapping(tplant,pline,m_pline) values(:x1,:x2,:x3)");
+    Query2->CommandText = lineinfo_sql::sql("insertMapping");
     Query2->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(ds.FieldByName(QStringLiteral("tplant"))->AsString());
     Query2->params().CreateParam(FieldType::String, QStringLiteral("x2")).setAsString(ds.FieldByName(QStringLiteral("pline"))->AsString());
     Query2->params().CreateParam(FieldType::String, QStringLiteral("x3")).setAsString(ds.FieldByName(QStringLiteral("m_pline"))->AsString());
@@ -109,14 +107,10 @@ void Tfrmline_mapping::BitBtn2Click()
 {
     if (!Query1->Active() || Query1->IsEmpty() || Query1->FieldByName(QStringLiteral("tplant"))->IsNull())
         return;
-    if (MessageDlg(QStringLiteral("Delete this record?"), MsgDlgType::Confirmation, mbYesNo) != mrYes)
+    if (!FormKit::confirmDelete(*Query1, FormKit::Ask::YesNo))
         return;
-    auto v = [this](const char* f) { return QuotedStr(Query1->FieldByName(QLatin1String(f))->AsString()); };
-    Query2->Close();
-    Query2->params().Clear();
-    Query2->CommandText = QStringLiteral("delete from tblline_mapping where tplant=") + v("tplant")
-        + QStringLiteral(" and pline=") + v("pline") + QStringLiteral(" and m_pline=") + v("m_pline");
-    Query2->Execute();
+    auto v = [this](const char* f) { return Query1->FieldByName(QLatin1String(f))->AsString(); };
+    Query2->ExecuteWith(lineinfo_sql::sql("deleteMapping"), {v("tplant"), v("pline"), v("m_pline")});
     Query1->Delete();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/data/connection.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"
+#include "masterdata/lineinfo/lineinfo_sql.h"
 
 namespace linewf {
 
@@ -29,7 +30,7 @@ void prepare(ClientDataSet& ds)
 
 QString selectText()
 {
-    return QStringLiteral("select * from tbl_line_wf");
+    return lineinfo_sql::sql("lineWorkforce");
 }
 
 void setupGrid(DataGrid& grid, int languageIndex)

@@ -3,6 +3,8 @@
 
 #include "app/language/silang.h"
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/learningcurve.h"
+#include "masterdata/common/mdkeys.h"
 #include "masterdata/plc/Tfrmphsel.h"
 #include "masterdata/plc/Tfrmplc_comb.h"
 #include "masterdata/plc/Tfrmplcnewplan.h"
@@ -13,6 +15,8 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/plc/plc_sql.h"
+#include "platform/ui/formkit.h"
 
 FormVar<Tfrmftylearn> frmftylearn;
 REGISTER_FORM(Tfrmftylearn, frmftylearn)
@@ -131,10 +135,7 @@ void Tfrmftylearn::ComboBox1Change()
     const QString fty = ui->ComboBox1->currentText().trimmed();
     if (fty.isEmpty())
         return;
-    Query1->Close();
-    Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select * from tblplant_learn where tplant=") + QuotedStr(fty);
-    Query1->Open();
+    Query1->OpenWith(plc_sql::sql("plantCurves"), {fty});
 }
 
 void Tfrmftylearn::Query1AfterOpen()
@@ -147,7 +148,7 @@ void Tfrmftylearn::Query1AfterOpen()
         if (Field* f = Query1->FindField(QLatin1String(n)))
             f->OnChange = [this](Field&) { Query1LR1Change(); };
     // Project-code pick list.
-    const QStringList items = md::readList(*Query3, QStringLiteral("select distinct pgrp from cust_exfty"));
+    const QStringList items = md::readList(*Query3, plc_sql::sql("productGroups"));
     ui->DBGridEh1->column(1).setPickList(items);
 }
 
@@ -156,7 +157,7 @@ void Tfrmftylearn::Query1NewRecord()
     inNewRecord_ = true;
     struct Reset { bool& b; ~Reset() { b = false; } } reset{inNewRecord_};
     Query1->FieldByName(QStringLiteral("seq"))->setAsInteger(
-        md::nextKey(*Query2, QStringLiteral("select max(seq) as seq1 from tblplant_learn")));
+        md::nextKey(*Query2, plc_sql::sql("plantCurveMaxSeq")));
     Query1->FieldByName(QStringLiteral("tplant"))->setAsString(ui->ComboBox1->currentText().trimmed());
     Query1->FieldByName(QStringLiteral("ptyp"))->setAsString(QStringLiteral("B"));
     Query1->FieldByName(QStringLiteral("rgrp"))->setAsString(QStringLiteral("SL"));
@@ -170,7 +171,7 @@ void Tfrmftylearn::Query1TPLANTChange()
     const QString fty = Query1->FieldByName(QStringLiteral("tplant"))->AsString();
     if (fty.isEmpty())
         return;
-    Query2->OpenWith(QStringLiteral("select * from tbl_plc_01 where grp=") + QuotedStr(fty));
+    Query2->OpenWith(plc_sql::sql("phaseCombination"), {fty});
     const bool has = !Query2->IsEmpty();
     for (int i = 1; i <= 10; ++i) {
         const QString n = QStringLiteral("lr%1").arg(i);
@@ -188,7 +189,7 @@ void Tfrmftylearn::Query1PTYPChange()
     const int sr = p == QLatin1String("B") ? 1 : p == QLatin1String("K") ? 2 : p == QLatin1String("U") ? 3 : 4;
     Query1->FieldByName(QStringLiteral("sr"))->setAsInteger(sr);
     Query1->FieldByName(QStringLiteral("egrp"))->setAsString(p);
-    Query2->OpenWith(QStringLiteral("select * from tbl_plc_02 where grp=") + QuotedStr(p));
+    Query2->OpenWith(plc_sql::sql("effCombination"), {p});
     const bool has = !Query2->IsEmpty();
     for (int i = 1; i <= 10; ++i) {
         const QString n = QStringLiteral("le%1").arg(i);
@@ -199,8 +200,7 @@ void Tfrmftylearn::Query1PTYPChange()
 
 void Tfrmftylearn::Query1RGRPChange()
 {
-    Query2->OpenWith(QStringLiteral("select * from tbl_plc_01 where grp=")
-                     + QuotedStr(Query1->FieldByName(QStringLiteral("rgrp"))->AsString()));
+    Query2->OpenWith(plc_sql::sql("phaseCombination"), {Query1->FieldByName(QStringLiteral("rgrp"))->AsString()});
     for (int i = 1; i <= 10; ++i) {
         const QString n = QStringLiteral("lr%1").arg(i);
         Query1->FieldByName(n)->setAsFloat(Query2->IsEmpty() ? 0 : Query2->FieldByName(n)->AsFloat());
@@ -210,8 +210,7 @@ void Tfrmftylearn::Query1RGRPChange()
 
 void Tfrmftylearn::Query1EGRPChange()
 {
-    Query2->OpenWith(QStringLiteral("select * from tbl_plc_02 where grp=")
-                     + QuotedStr(Query1->FieldByName(QStringLiteral("egrp"))->AsString()));
+    Query2->OpenWith(plc_sql::sql("effCombination"), {Query1->FieldByName(QStringLiteral("egrp"))->AsString()});
     for (int i = 1; i <= 10; ++i) {
         const QString n = QStringLiteral("le%1").arg(i);
         Query1->FieldByName(n)->setAsFloat(Query2->IsEmpty() ? 0 : Query2->FieldByName(n)->AsFloat());
@@ -292,27 +291,21 @@ void Tfrmftylearn::Query1AfterPost()
 
 void Tfrmftylearn::BitBtn1Click()
 {
-    ui->DBGridEh1->setFocus();
-    ui->DBGridEh1->setCurrentColumn(0);
-    Query1->Append();
+    FormKit::appendRow(*ui->DBGridEh1, *Query1);
 }
 
 void Tfrmftylearn::BitBtn2Click()
 {
-    if (!Query1->Active() || Query1->IsEmpty())
+    if (!FormKit::confirmDelete(*Query1, FormKit::Ask::OkCancelBox))
         return;
-    if (MessageBox(QStringLiteral("Delete this record?"), QStringLiteral("Confirmation"),
-                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
-    Query2->ExecuteWith(QStringLiteral("delete from tblplant_learn where seq=:x1"),
+    Query2->ExecuteWith(plc_sql::sql("deletePlantCurve"),
                         {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
     Query1->Delete();
 }
 
 void Tfrmftylearn::BitBtn3Click()
 {
-    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
-        Query1->Post();
+    FormKit::postRow(*Query1);
 }
 
 void Tfrmftylearn::BitBtn4Click()
@@ -359,13 +352,7 @@ void Tfrmftylearn::BitBtn5Click()
 void Tfrmftylearn::SpeedButton1Click()
 {
     const QString fty = ui->ComboBox1->currentText().trimmed();
-    Query1->Close();
-    Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select * from tblplant_learn where tplant=") + QuotedStr(fty)
-        + QStringLiteral(" and edt in (select max(edt) from tblplant_learn where tplant=") + QuotedStr(fty)
-        + QStringLiteral(" and edt<=:x1)");
-    Query1->params().CreateParam(FieldType::Date, QStringLiteral("x1")).setAsDate(QDate::currentDate());
-    Query1->Open();
+    Query1->OpenWith(plc_sql::sql("currentPlantCurves"), {fty, fty, QDate::currentDate()});
     ui->SpeedButton1->setEnabled(false);
     ui->SpeedButton2->setEnabled(true);
 }
@@ -373,7 +360,7 @@ void Tfrmftylearn::SpeedButton1Click()
 void Tfrmftylearn::SpeedButton2Click()
 {
     const QString fty = ui->ComboBox1->currentText().trimmed();
-    Query2->OpenWith(QStringLiteral("select distinct edt from tblplant_learn where tplant=:x1 and edt>:x2"),
+    Query2->OpenWith(plc_sql::sql("newPlanDates"),
                      {fty, QDate::currentDate()});
     const bool none = Query2->IsEmpty();
     Query2->Close();
@@ -385,12 +372,7 @@ void Tfrmftylearn::SpeedButton2Click()
         }
         return;
     }
-    Query1->Close();
-    Query1->params().Clear();
-    Query1->CommandText = QStringLiteral("select * from tblplant_learn where tplant=") + QuotedStr(fty)
-        + QStringLiteral(" and edt>:x1");
-    Query1->params().CreateParam(FieldType::Date, QStringLiteral("x1")).setAsDate(QDate::currentDate());
-    Query1->Open();
+    Query1->OpenWith(plc_sql::sql("plannedPlantCurves"), {fty, QDate::currentDate()});
     ui->SpeedButton1->setEnabled(true);
     ui->SpeedButton2->setEnabled(false);
 }

@@ -2,11 +2,15 @@
 #include "ui_Tfrmlearn.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/learningcurve.h"
+#include "masterdata/common/mdkeys.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqlquote.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/plc/plc_sql.h"
+#include "platform/ui/formkit.h"
 
 FormVar<Tfrmlearn> frmlearn;
 REGISTER_FORM(Tfrmlearn, frmlearn)
@@ -74,11 +78,11 @@ Tfrmlearn::Tfrmlearn(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmlearn)
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
 
     connect(ui->Edit1, &QLineEdit::textChanged, this, [this] { guarded(this, [&] { Edit1Change(); }); });
-    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
-    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
-    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
-    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn4Click(); }); });
-    connect(ui->BitBtn5, &QPushButton::clicked, this, [this] { Close(); });
+    FormKit::wire(this, {{"BitBtn1", &Tfrmlearn::BitBtn1Click},
+                         {"BitBtn2", &Tfrmlearn::BitBtn2Click},
+                         {"BitBtn3", &Tfrmlearn::BitBtn3Click},
+                         {"BitBtn4", &Tfrmlearn::BitBtn4Click}});
+    FormKit::wireClose(this, "BitBtn5");
 }
 
 Tfrmlearn::~Tfrmlearn() { delete ui; }
@@ -87,7 +91,7 @@ void Tfrmlearn::FormShow()
 {
     guarded(this, [&] {
         ui->DBGridEh1->column(QStringLiteral("CUST")).setPickList(
-            md::readList(*Query3, QStringLiteral("select distinct pgrp from cust_exfty")));
+            md::readList(*Query3, plc_sql::sql("productGroups")));
     });
     setMaximized();
 }
@@ -115,20 +119,20 @@ void Tfrmlearn::Edit1Change()
     Query1->params().Clear();
     const QString line = ui->Edit1->text().trimmed();
     if (!line.isEmpty()) {
-        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline=:x1");
+        Query1->CommandText = plc_sql::sql("lineCurves");
         Query1->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(line);
         Query1->Open();
         return;
     }
     const QString fty = learnCurrent("tplant");
     if (fty == QLatin1String("SL"))
-        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline<'T080'");
+        Query1->CommandText = plc_sql::sql("lineCurvesSL");
     else if (fty == QLatin1String("KB"))
-        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T080' and pline<'T150'");
+        Query1->CommandText = plc_sql::sql("lineCurvesKB");
     else if (fty == QLatin1String("FJ"))
-        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T200' and pline<'T300'");
+        Query1->CommandText = plc_sql::sql("lineCurvesFJ");
     else
-        Query1->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T300'");
+        Query1->CommandText = plc_sql::sql("lineCurvesOther");
     Query1->Open();
 }
 
@@ -137,7 +141,7 @@ void Tfrmlearn::Query1NewRecord()
     ClientDataSet& q = *Query1;
     applying_ = true;
     struct Reset { bool& b; ~Reset() { b = false; } } reset{applying_};
-    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query2, QStringLiteral("select max(seq) as seq1 from tbl_linelearn")));
+    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query2, plc_sql::sql("lineCurveMaxSeq")));
     const QString box = ui->Edit1->text().trimmed();
     q.FieldByName(QStringLiteral("pline"))->setAsString(box.isEmpty() ? learnCurrent("pline") : box);
     ClientDataSet* l = md::lineProfileData();
@@ -160,15 +164,7 @@ void Tfrmlearn::Query1CUSTChange()
     if (adpt == 0)
         return;   // no scaling by a zero adaptability
     const QString fty = learnCurrent("tplant");
-    Query3->Close();
-    Query3->params().Clear();
-    Query3->CommandText = QStringLiteral(
-        "select distinct tplant,lr1,lr2,lr3,lr4,lr5,lr6,lr7,lr8,lr9,lr10,le1,le2,le3,le4,le5,le6,le7,le8,le9,le10 "
-        "from tblplant_learn where tplant=") + QuotedStr(fty) + QStringLiteral(" and ptyp=") + QuotedStr(ptyp)
-        + QStringLiteral(" and edt in (select max(edt) from tblplant_learn where tplant=:x4 and edt<=:x5)");
-    Query3->params().CreateParam(FieldType::String, QStringLiteral("x4")).setAsString(fty);
-    Query3->params().CreateParam(FieldType::Date, QStringLiteral("x5")).setAsDate(QDate::currentDate());
-    Query3->Open();
+    Query3->OpenWith(plc_sql::sql("plantCurveOfType"), {fty, ptyp, fty, QDate::currentDate()});
     if (Query3->IsEmpty()) {
         Query3->Close();
         return;
@@ -253,27 +249,21 @@ void Tfrmlearn::BitBtn1Click()
 {
     if (!Query1->Active())
         Edit1Change();
-    ui->DBGridEh1->setFocus();
-    ui->DBGridEh1->setCurrentColumn(0);
-    Query1->Append();
+    FormKit::appendRow(*ui->DBGridEh1, *Query1);
 }
 
 void Tfrmlearn::BitBtn2Click()
 {
-    if (!Query1->Active() || Query1->IsEmpty())
+    if (!FormKit::confirmDelete(*Query1, FormKit::Ask::OkCancelBox))
         return;
-    if (MessageBox(QStringLiteral("Delete this record?"), QStringLiteral("Confirmation"),
-                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
-        return;
-    Query2->ExecuteWith(QStringLiteral("delete from tbl_linelearn where seq=:x1"),
+    Query2->ExecuteWith(plc_sql::sql("deleteLineCurve"),
                         {Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
     Query1->Delete();
 }
 
 void Tfrmlearn::BitBtn3Click()
 {
-    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
-        Query1->Post();
+    FormKit::postRow(*Query1);
 }
 
 void Tfrmlearn::BitBtn4Click()
@@ -285,10 +275,10 @@ void Tfrmlearn::BitBtn4Click()
     Query5->Close();
     Query5->params().Clear();
     if (!line.isEmpty()) {
-        Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline=:x1 and ((pcust=1) or (pptyp=1))");
+        Query5->CommandText = plc_sql::sql("lineCurvesPrinted");
         Query5->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(line);
         Query5->Open();
-        Query2->OpenWith(QStringLiteral("select tplant,tshop from tblline where pline=") + QuotedStr(line));
+        Query2->OpenWith(plc_sql::sql("plantAndShopOfLine"), {line});
         hdrFty = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("tplant"))->AsString();
         hdrWs = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("tshop"))->AsString();
         Query2->Close();
@@ -297,13 +287,13 @@ void Tfrmlearn::BitBtn4Click()
         const QString fty = learnCurrent("tplant");
         // Every factory gets its own line range; SL and GG as before.
         if (fty == QLatin1String("SL"))
-            Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline<'T080' and ((pcust=1) or (pptyp=1))");
+            Query5->CommandText = plc_sql::sql("lineCurvesPrintedSL");
         else if (fty == QLatin1String("KB"))
-            Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T080' and pline<'T150' and ((pcust=1) or (pptyp=1))");
+            Query5->CommandText = plc_sql::sql("lineCurvesPrintedKB");
         else if (fty == QLatin1String("FJ"))
-            Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T200' and pline<'T300' and ((pcust=1) or (pptyp=1))");
+            Query5->CommandText = plc_sql::sql("lineCurvesPrintedFJ");
         else
-            Query5->CommandText = QStringLiteral("select * from tbl_linelearn where pline>='T300' and ((pcust=1) or (pptyp=1))");
+            Query5->CommandText = plc_sql::sql("lineCurvesPrintedOther");
         Query5->Open();
         hdrFty = fty;
         hdrWs.clear();

@@ -2,9 +2,12 @@
 #include "ui_Tfrmplc_comb.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/mdkeys.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"
+#include "masterdata/plc/plc_sql.h"
+#include "platform/ui/formkit.h"
 
 FormVar<Tfrmplc_comb> frmplc_comb;
 REGISTER_FORM(Tfrmplc_comb, frmplc_comb)
@@ -32,10 +35,10 @@ Tfrmplc_comb::Tfrmplc_comb(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmplc_
         ui->DBGridEh2->addColumn(QStringLiteral("LE%1").arg(i), QLatin1String(ord[i - 1]), 55).setDisplayFormat(QStringLiteral("0.00"));
 
     Query1->OnNewRecord = [this](ClientDataSet& q) {
-        q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query3, QStringLiteral("select max(seq) as seq1 from tbl_plc_01")));
+        q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query3, plc_sql::sql("phaseCombinationMaxSeq")));
     };
     Query2->OnNewRecord = [this](ClientDataSet& q) {
-        q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query3, QStringLiteral("select max(seq) as seq1 from tbl_plc_02")));
+        q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query3, plc_sql::sql("effCombinationMaxSeq")));
     };
     Query1->BeforePost = [this](ClientDataSet& q) { wasInsert1_ = q.State() == DataSetState::Insert; };
     Query2->BeforePost = [this](ClientDataSet& q) { wasInsert2_ = q.State() == DataSetState::Insert; };
@@ -43,19 +46,19 @@ Tfrmplc_comb::Tfrmplc_comb(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmplc_
     Query2->AfterPost = [this](ClientDataSet&) { Query2AfterPost(); };
 
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { guarded(this, [&] { PageControl1Change(); }); });
-    connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
-    connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
-    connect(ui->BitBtn3, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn3Click(); }); });
-    connect(ui->BitBtn4, &QPushButton::clicked, this, [this] { Close(); });
+    FormKit::wire(this, {{"BitBtn1", &Tfrmplc_comb::BitBtn1Click},
+                         {"BitBtn2", &Tfrmplc_comb::BitBtn2Click},
+                         {"BitBtn3", &Tfrmplc_comb::BitBtn3Click}});
+    FormKit::wireClose(this, "BitBtn4");
 }
 
 Tfrmplc_comb::~Tfrmplc_comb() { delete ui; }
 
-void Tfrmplc_comb::reload(ClientDataSet* q, const QString& table)
+void Tfrmplc_comb::reload(ClientDataSet* q, const SqlText& sql)
 {
     q->Close();
     q->params().Clear();
-    q->CommandText = QStringLiteral("select * from ") + table;
+    q->CommandText = sql;
     q->Open();
 }
 
@@ -64,16 +67,16 @@ void Tfrmplc_comb::FormShow()
     guarded(this, [&] {
         const QSignalBlocker b(ui->PageControl1);
         ui->PageControl1->setCurrentIndex(0);
-        reload(Query1, QStringLiteral("tbl_plc_01"));
+        reload(Query1, plc_sql::sql("phaseCombinations"));
     });
 }
 
 void Tfrmplc_comb::PageControl1Change()
 {
     if (ui->PageControl1->currentIndex() == 0)
-        reload(Query1, QStringLiteral("tbl_plc_01"));
+        reload(Query1, plc_sql::sql("phaseCombinations"));
     else
-        reload(Query2, QStringLiteral("tbl_plc_02"));
+        reload(Query2, plc_sql::sql("effCombinations"));
 }
 
 void Tfrmplc_comb::BitBtn1Click()
@@ -82,10 +85,8 @@ void Tfrmplc_comb::BitBtn1Click()
     DataGrid* g = p1 ? ui->DBGridEh1 : ui->DBGridEh2;
     ClientDataSet* q = p1 ? Query1 : Query2;
     if (!q->Active())
-        reload(q, p1 ? QStringLiteral("tbl_plc_01") : QStringLiteral("tbl_plc_02"));
-    g->setFocus();
-    g->setCurrentColumn(0);
-    q->Append();
+        reload(q, p1 ? plc_sql::sql("phaseCombinations") : plc_sql::sql("effCombinations"));
+    FormKit::appendRow(*g, *q);
 }
 
 void Tfrmplc_comb::BitBtn2Click()
@@ -94,11 +95,9 @@ void Tfrmplc_comb::BitBtn2Click()
     ClientDataSet* q = p1 ? Query1 : Query2;
     if (!q->Active() || q->IsEmpty() || q->FieldByName(QStringLiteral("seq"))->IsNull())
         return;
-    if (MessageBox(QStringLiteral("Delete this record?"), QStringLiteral("Confirmation"),
-                   MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (!FormKit::confirmDelete(*q, FormKit::Ask::OkCancelBox))
         return;
-    Query4->ExecuteWith(p1 ? QStringLiteral("delete from tbl_plc_01 where seq=:x1")
-                           : QStringLiteral("delete from tbl_plc_02 where seq=:x1"),
+    Query4->ExecuteWith(p1 ? plc_sql::sql("deletePhaseCombination") : plc_sql::sql("deleteEffCombination"),
                         {q->FieldByName(QStringLiteral("seq"))->AsInteger()});
     q->Delete();
 }
@@ -106,8 +105,7 @@ void Tfrmplc_comb::BitBtn2Click()
 void Tfrmplc_comb::BitBtn3Click()
 {
     for (ClientDataSet* q : {Query1, Query2})
-        if (q->State() == DataSetState::Edit || q->State() == DataSetState::Insert)
-            q->Post();
+        FormKit::postRow(*q);
 }
 
 void Tfrmplc_comb::Query1AfterPost()

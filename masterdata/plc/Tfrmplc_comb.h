@@ -2,6 +2,7 @@
 // PLC standards: section hours per phase by factory (tbl_plc_01) and line
 // efficiency per phase by product (tbl_plc_02).
 #include "platform/ui/forms.h"
+#include "platform/data/sqltext.h"
 
 class ClientDataSet;
 class DataSource;
@@ -31,7 +32,7 @@ protected:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
 private:
-    void reload(ClientDataSet* q, const QString& table);
+    void reload(ClientDataSet* q, const SqlText& sql);
     bool wasInsert1_ = false, wasInsert2_ = false;
 };
 

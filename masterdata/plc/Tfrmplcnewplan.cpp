@@ -8,6 +8,7 @@
 #include "platform/ui/messages.h"
 
 #include "ui_Tfrmftylearn.h"
+#include "masterdata/plc/plc_sql.h"
 
 FormVar<Tfrmplcnewplan> frmplcnewplan;
 REGISTER_FORM(Tfrmplcnewplan, frmplcnewplan)
@@ -40,13 +41,8 @@ void Tfrmplcnewplan::BitBtn1Click()
     ClientDataSet* q = frmftylearn->Query1;
     if (q->Active() && !q->IsEmpty() && q->FieldByName(QStringLiteral("edt"))->AsDate().isValid())
         cur = q->FieldByName(QStringLiteral("edt"))->AsDate();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_newtplant_learn(:x1,:x2,:x3)"), {fty, d, cur});
-    q->Close();
-    q->params().Clear();
-    q->CommandText = QStringLiteral("select * from tblplant_learn where tplant=") + QuotedStr(fty)
-        + QStringLiteral(" and edt>:x1");
-    q->params().CreateParam(FieldType::Date, QStringLiteral("x1")).setAsDate(QDate::currentDate());
-    q->Open();
+    Query1->ExecuteWith(plc_sql::sql("newPlan"), {fty, d, cur});
+    q->OpenWith(plc_sql::sql("plannedPlantCurves"), {fty, QDate::currentDate()});
     frmftylearn->ui->SpeedButton1->setEnabled(true);
     frmftylearn->ui->SpeedButton2->setEnabled(false);
     Close();

@@ -5,6 +5,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"
+#include "masterdata/plc/plc_sql.h"
 
 FormVar<Tfrmxknyd> frmxknyd;
 REGISTER_FORM(Tfrmxknyd, frmxknyd)
@@ -34,7 +35,7 @@ void Tfrmxknyd::FormShow()
     guarded(this, [&] {
         Query1->Close();
         Query1->params().Clear();
-        Query1->CommandText = QStringLiteral("select * from tbl_merovan_defeff");
+        Query1->CommandText = plc_sql::sql("defaultEfficiencies");
         Query1->Open();
     });
 }

@@ -2,6 +2,7 @@
 #include "ui_Tfrmmwf.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/mdkeys.h"
 #include "masterdata/pools/Tfrmmwfenq.h"
 #include "masterdata/pools/Tfrmmwfskill.h"
 #include "masterdata/pools/Tfrmwfprocess.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/pools/pools_sql.h"
+#include "platform/ui/formkit.h"
 
 #include <QKeyEvent>
 
@@ -86,7 +89,7 @@ Tfrmmwf::Tfrmmwf(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new U
     Query2->BeforePost = [this](ClientDataSet& q) { wasInsert2_ = q.State() == DataSetState::Insert; };
     Query2->AfterPost = [this](ClientDataSet&) { saveMember(); };
     Query3->OnNewRecord = [this](ClientDataSet& q) {
-        q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query5, QStringLiteral("select max(seq) as s1 from tblmwfop")));
+        q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query5, pools_sql::sql("mobileSkillMaxSeq")));
         if (Query2->Active() && !Query2->IsEmpty()) {
             q.FieldByName(QStringLiteral("pline"))->setAsString(Query2->FieldByName(QStringLiteral("pline"))->AsString());
             q.FieldByName(QStringLiteral("mwfid"))->setAsString(Query2->FieldByName(QStringLiteral("mwfid"))->AsString());
@@ -130,11 +133,11 @@ void Tfrmmwf::Edit1Exit()
     const QString id = ui->Edit1->text().trimmed();
     if (id.isEmpty())
         return;
-    Query5->OpenWith(QStringLiteral("select * from tblmwf where pline=:x1"), {id});
+    Query5->OpenWith(pools_sql::sql("pool"), {id});
     const bool found = !Query5->IsEmpty();
     Query5->Close();
     if (!found)
-        Query6->ExecuteWith(QStringLiteral("insert into tblmwf(pline,tplant,crdt,workert,thead) values(:x1,:x2,:x3,:x4,:x5)"),
+        Query6->ExecuteWith(pools_sql::sql("newPool"),
                             {id, QStringLiteral("SL"), QDate::currentDate(), 0, QStringLiteral("")});
     showPool(id);
 }
@@ -144,7 +147,7 @@ void Tfrmmwf::showPool(const QString& id)
     Query1->Close();
     Query1->params().Clear();
     Query1->CancelUpdates();
-    Query1->CommandText = QStringLiteral("select * from tblmwf where pline=:x1");
+    Query1->CommandText = pools_sql::sql("pool");
     Query1->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(id);
     Query1->Open();
     readMembers();
@@ -172,7 +175,7 @@ void Tfrmmwf::readMembers()
     Query2->Close();
     Query2->params().Clear();
     Query2->CancelUpdates();
-    Query2->CommandText = QStringLiteral("select * from tblmwfid where pline=:x1");
+    Query2->CommandText = pools_sql::sql("poolMembers");
     Query2->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(id);
     Query2->Open();
     readSkills();
@@ -187,7 +190,7 @@ void Tfrmmwf::readSkills()
     Query3->Close();
     Query3->params().Clear();
     Query3->CancelUpdates();
-    Query3->CommandText = QStringLiteral("select * from tblmwfop where pline=:x1 and mwfid=:x2");
+    Query3->CommandText = pools_sql::sql("memberSkills");
     Query3->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(Query2->FieldByName(QStringLiteral("pline"))->AsString());
     Query3->params().CreateParam(FieldType::String, QStringLiteral("x2")).setAsString(Query2->FieldByName(QStringLiteral("mwfid"))->AsString());
     Query3->Open();
@@ -264,7 +267,7 @@ void Tfrmmwf::countMembers()
     if (!Query1->Active() || Query1->IsEmpty())
         return;
     const QString id = Query1->FieldByName(QStringLiteral("pline"))->AsString();
-    Query4->OpenWith(QStringLiteral("select count(*) as c1 from tblmwfid where pline=:x1"), {id});
+    Query4->OpenWith(pools_sql::sql("memberCount"), {id});
     const QVariant c = Query4->IsEmpty() ? QVariant() : Query4->Fields(0)->Value();
     Query4->Close();
     if (!c.isValid() || c.isNull())
@@ -284,7 +287,7 @@ void Tfrmmwf::countMembers()
 void Tfrmmwf::BitBtn1Click()
 {
     if (!Query1->Active()) {
-        Query1->CommandText = QStringLiteral("select * from tblmwf where pline=''");
+        Query1->CommandText = pools_sql::sql("emptyPool");
         Query1->params().Clear();
         Query1->Open();
     }
@@ -298,7 +301,7 @@ void Tfrmmwf::BitBtn2Click()
     if (!Query1->Active() || Query1->IsEmpty() || Query1->FieldByName(QStringLiteral("pline"))->IsNull())
         return;
     const QString id = Query1->FieldByName(QStringLiteral("pline"))->AsString();
-    Query5->OpenWith(QStringLiteral("select count(*) as c1 from tblmwfid where pline=:x1"), {id});
+    Query5->OpenWith(pools_sql::sql("memberCount"), {id});
     const int n = Query5->IsEmpty() ? 0 : Query5->Fields(0)->AsInteger();
     Query5->Close();
     if (n > 0) {
@@ -307,7 +310,7 @@ void Tfrmmwf::BitBtn2Click()
     }
     if (MessageBox(QStringLiteral("Want to delete this unit?"), QStringLiteral("Confirmation"), MB_OKCANCEL) != IDOK)
         return;
-    Query5->ExecuteWith(QStringLiteral("delete from tblmwf where pline=:x1"), {id});
+    Query5->ExecuteWith(pools_sql::sql("deletePool"), {id});
     md::dropLocalRow(*Query1);
     Query2->Close();
     Query3->Close();
@@ -317,9 +320,7 @@ void Tfrmmwf::BitBtn3Click()
 {
     if (!Query2->Active())
         return;
-    ui->DBGridEh1->setFocus();
-    ui->DBGridEh1->setCurrentColumn(0);
-    Query2->Append();
+    FormKit::appendRow(*ui->DBGridEh1, *Query2);
 }
 
 void Tfrmmwf::BitBtn4Click()
@@ -330,8 +331,8 @@ void Tfrmmwf::BitBtn4Click()
         return;
     const QString pl = Query2->FieldByName(QStringLiteral("pline"))->AsString();
     const QString id = Query2->FieldByName(QStringLiteral("mwfid"))->AsString();
-    Query5->ExecuteWith(QStringLiteral("delete from tblmwfop where pline=:x1 and mwfid=:x2"), {pl, id});
-    Query5->ExecuteWith(QStringLiteral("delete from tblmwfid where pline=:x1 and mwfid=:x2"), {pl, id});
+    Query5->ExecuteWith(pools_sql::sql("deleteMemberSkills"), {pl, id});
+    Query5->ExecuteWith(pools_sql::sql("deleteMember"), {pl, id});
     md::dropLocalRow(*Query2);
     countMembers();
 }
@@ -339,8 +340,7 @@ void Tfrmmwf::BitBtn4Click()
 void Tfrmmwf::BitBtn5Click()
 {
     for (ClientDataSet* q : {Query1, Query2, Query3})
-        if (q->State() == DataSetState::Edit || q->State() == DataSetState::Insert)
-            q->Post();
+        FormKit::postRow(*q);
 }
 
 void Tfrmmwf::BitBtn6Click()
@@ -379,7 +379,7 @@ void Tfrmmwf::SpeedButton1Click()
     Tfrmmwfenq* f = CreateForm(frmmwfenq, FormOwner::None);
     f->Query1->Close();
     f->Query1->params().Clear();
-    f->Query1->CommandText = QStringLiteral("select * from tblmwf");
+    f->Query1->CommandText = pools_sql::sql("pools");
     f->Query1->Open();
     f->Show();
 }
@@ -387,8 +387,7 @@ void Tfrmmwf::SpeedButton1Click()
 Tfrmmwf::Summary Tfrmmwf::summary(const QString& plant, double projected, double current)
 {
     Summary s;
-    Query11->OpenWith(QStringLiteral("select sum(workert) as s1,sum(workero) as s2,sum(gy) as s3 from tblline where tplant=")
-                      + QuotedStr(plant) + QStringLiteral(" and tshop>''"));
+    Query11->OpenWith(pools_sql::sql("plantWorkforce"), {plant});
     s.s1 = Query11->FieldByName(QStringLiteral("s1"))->AsFloat();
     s.s2 = Query11->FieldByName(QStringLiteral("s2"))->AsFloat();
     s.s3 = Query11->FieldByName(QStringLiteral("s3"))->AsFloat();

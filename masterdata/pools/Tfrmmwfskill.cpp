@@ -7,6 +7,8 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/pools/pools_sql.h"
+#include "platform/ui/formkit.h"
 
 FormVar<Tfrmmwfskill> frmmwfskill;
 REGISTER_FORM(Tfrmmwfskill, frmmwfskill)
@@ -43,9 +45,7 @@ void Tfrmmwfskill::BitBtn1Click()
 {
     if (!frmmwf || !frmmwf->Query3->Active())
         return;
-    ui->DBGridEh1->setFocus();
-    ui->DBGridEh1->setCurrentColumn(0);
-    frmmwf->Query3->Append();
+    FormKit::appendRow(*ui->DBGridEh1, *frmmwf->Query3);
 }
 
 void Tfrmmwfskill::BitBtn2Click()
@@ -55,7 +55,7 @@ void Tfrmmwfskill::BitBtn2Click()
     if (MessageBox(QStringLiteral("Want to delete this record?"), QStringLiteral("Confirmation"), MB_OKCANCEL) != IDOK)
         return;
     ClientDataSet* q = frmmwf->Query3;
-    frmmwf->Query5->ExecuteWith(QStringLiteral("delete from tblmwfop where pline=:x1 and mwfid=:x2 and seq=:x3"),
+    frmmwf->Query5->ExecuteWith(pools_sql::sql("deleteMemberSkill"),
                                 {q->FieldByName(QStringLiteral("pline"))->AsString(), q->FieldByName(QStringLiteral("mwfid"))->AsString(),
                                  q->FieldByName(QStringLiteral("seq"))->AsInteger()});
     md::dropLocalRow(*q);
@@ -63,8 +63,8 @@ void Tfrmmwfskill::BitBtn2Click()
 
 void Tfrmmwfskill::BitBtn3Click()
 {
-    if (frmmwf && (frmmwf->Query3->State() == DataSetState::Edit || frmmwf->Query3->State() == DataSetState::Insert))
-        frmmwf->Query3->Post();
+    if (frmmwf)
+        FormKit::postRow(*frmmwf->Query3);
 }
 
 void Tfrmmwfskill::BitBtn4Click()

@@ -2,6 +2,7 @@
 #include "ui_Tfrmswf_profile.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/mdkeys.h"
 #include "masterdata/pools/poolcommon.h"
 #include "masterdata/pools/Tfrmswfskill.h"
 #include "masterdata/pools/Tfrmwfprocess.h"
@@ -11,6 +12,8 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/pools/pools_sql.h"
+#include "platform/ui/formkit.h"
 
 FormVar<Tfrmswf_profile> frmswf_profile;
 REGISTER_FORM(Tfrmswf_profile, frmswf_profile)
@@ -96,8 +99,7 @@ void Tfrmswf_profile::FormShow()
         const QString line = l && l->Active() && !l->IsEmpty() ? l->FieldByName(QStringLiteral("pline"))->AsString() : QString();
         Query1->Close();
         Query1->params().Clear();
-        Query1->CommandText = QStringLiteral("select * from tblswfid where pline=") + QuotedStr(line);
-        Query1->Open();
+        Query1->OpenWith(pools_sql::sql("workersOfLine"), {line});
         Query1->CanModify = canWrite_;
         Query5->CanModify = canWrite_;
         loaded_ = true;
@@ -107,7 +109,7 @@ void Tfrmswf_profile::FormShow()
 void Tfrmswf_profile::Query1NewRecord()
 {
     ClientDataSet& q = *Query1;
-    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query2, QStringLiteral("select max(seq) as q1 from tblswfid")));
+    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query2, pools_sql::sql("workerMaxSeq")));
     ClientDataSet* l = md::lineProfileData();
     if (l && l->Active() && !l->IsEmpty())
         for (const char* n : {"tplant", "tshop", "pline"})
@@ -143,9 +145,7 @@ void Tfrmswf_profile::BitBtn1Click()
 {
     if (!canWrite_ || !Query1->Active())
         return;
-    ui->DBGridEh1->setFocus();
-    ui->DBGridEh1->setCurrentColumn(0);
-    Query1->Append();
+    FormKit::appendRow(*ui->DBGridEh1, *Query1);
 }
 
 void Tfrmswf_profile::BitBtn2Click()
@@ -156,8 +156,7 @@ void Tfrmswf_profile::BitBtn2Click()
 
 void Tfrmswf_profile::BitBtn3Click()
 {
-    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
-        Query1->Post();
+    FormKit::postRow(*Query1);
 }
 
 void Tfrmswf_profile::openSkill()
@@ -167,7 +166,7 @@ void Tfrmswf_profile::openSkill()
     Query5->Close();
     Query5->params().Clear();
     Query5->CancelUpdates();
-    Query5->CommandText = QStringLiteral("select * from tblswfop where swfseq=:x1");
+    Query5->CommandText = pools_sql::sql("workerSkills");
     Query5->params().CreateParam(FieldType::Integer, QStringLiteral("x1")).setAsInteger(Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
     Query5->Open();
     Tfrmswfskill::openFor(QStringLiteral("SWF_P"), DataSource1, DataSource2, Query3, canWrite_);

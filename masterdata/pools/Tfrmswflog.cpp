@@ -3,9 +3,12 @@
 #include "ui_Tfrmswfmc.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/mdkeys.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"
+#include "masterdata/pools/pools_sql.h"
+#include "platform/ui/formkit.h"
 
 FormVar<Tfrmswfmc> frmswfmc;
 FormVar<Tfrmswfleave> frmswfleave;
@@ -94,7 +97,7 @@ void Tfrmswflog::load(ClientDataSet* worker, bool canWrite)
     Query1->params().Clear();
     Query1->CancelUpdates();
     Query1->CanModify = true;
-    Query1->CommandText = QStringLiteral("select * from ") + table() + QStringLiteral(" where swfid=:x1");
+    Query1->CommandText = kind_ == Operation ? pools_sql::sql("operationLog") : pools_sql::sql("transfers");
     Query1->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(workerId());
     Query1->Open();
     Query1->CanModify = canWrite;
@@ -103,7 +106,7 @@ void Tfrmswflog::load(ClientDataSet* worker, bool canWrite)
 void Tfrmswflog::Query1NewRecord()
 {
     Query1->FieldByName(QStringLiteral("seq"))->setAsInteger(
-        md::nextKey(*Query2, QStringLiteral("select max(seq) as q1 from ") + table()));
+        md::nextKey(*Query2, kind_ == Operation ? pools_sql::sql("operationLogMaxSeq") : pools_sql::sql("transferMaxSeq")));
     if (worker_ && worker_->Active() && !worker_->IsEmpty()) {
         Query1->FieldByName(QStringLiteral("swfid"))->setAsString(worker_->FieldByName(QStringLiteral("swfid"))->AsString());
         Query1->FieldByName(QStringLiteral("swfna"))->setAsString(worker_->FieldByName(QStringLiteral("swfna"))->AsString());
@@ -149,8 +152,7 @@ void Tfrmswflog::BitBtn2Click()
 
 void Tfrmswflog::BitBtn3Click()
 {
-    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
-        Query1->Post();
+    FormKit::postRow(*Query1);
 }
 
 void Tfrmswflog::BitBtn4Click()

@@ -2,6 +2,7 @@
 #include "ui_Tfrmswfpool.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/mdkeys.h"
 #include "masterdata/pools/poolcommon.h"
 #include "masterdata/pools/Tfrmswflog.h"
 #include "masterdata/pools/Tfrmswfskill.h"
@@ -11,6 +12,9 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/pools/pools_sql.h"
+#include "platform/ui/radiogroup.h"
+#include "platform/ui/formkit.h"
 
 FormVar<Tfrmswfpool> frmswfpool;
 REGISTER_FORM(Tfrmswfpool, frmswfpool)
@@ -102,7 +106,7 @@ Tfrmswfpool::Tfrmswfpool(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmswfpoo
     connect(ui->ComboBox2, &QComboBox::editTextChanged, this, reload);
     connect(ui->ComboBox3, &QComboBox::editTextChanged, this, reload);
     connect(ui->Edit1, &QLineEdit::textChanged, this, reload);
-    connect(ui->rg1, &MdRadioGroup::itemClicked, this, reload);
+    connect(ui->rg1, &RadioGroup::itemIndexChanged, this, reload);
     connect(ui->Edit2, &QLineEdit::textChanged, this, [this] { guarded(this, [&] { Edit2Change(); }); });
     connect(ui->BitBtn1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
     connect(ui->BitBtn2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
@@ -136,9 +140,9 @@ void Tfrmswfpool::FormShow()
         const QString ws = ui->ComboBox2->currentText();
         const QString wt = ui->ComboBox3->currentText();
         ui->ComboBox2->clear();
-        ui->ComboBox2->addItems(md::readList(*Query2, QStringLiteral("select distinct tshop from tblline where tshop>''")));
+        ui->ComboBox2->addItems(md::readList(*Query2, pools_sql::sql("workshops")));
         ui->ComboBox2->setEditText(ws);
-        const QStringList types = md::readList(*Query2, QStringLiteral("select distinct swftyp from tblswfid where swftyp>''"));
+        const QStringList types = md::readList(*Query2, pools_sql::sql("workTypes"));
         ui->ComboBox3->clear();
         ui->ComboBox3->addItems(types);
         ui->ComboBox3->setEditText(wt);
@@ -157,32 +161,41 @@ QString Tfrmswfpool::poolCode() const
     }
 }
 
-QString Tfrmswfpool::listText() const
+SqlCriteria Tfrmswfpool::placeFilter(const QString& prefix, int firstParam) const
 {
-    QString t = QStringLiteral("select * from tblswfid where swfstt<>'1'");
+    SqlCriteria c(firstParam);
+    const QString fty = ui->ComboBox1->currentText().trimmed();
+    const QString ws = ui->ComboBox2->currentText().trimmed();
+    const QString line = ui->Edit1->text().trimmed();
+    if (!fty.isEmpty()) c.add(prefix + QStringLiteral("tplant="), fty);
+    if (!ws.isEmpty()) c.add(prefix + QStringLiteral("tshop="), ws);
+    if (!line.isEmpty()) c.add(prefix + QStringLiteral("pline="), line);
+    return c;
+}
+
+SqlCriteria Tfrmswfpool::listFilter() const
+{
+    SqlCriteria c;
     const QString fty = ui->ComboBox1->currentText().trimmed();
     const QString ws = ui->ComboBox2->currentText().trimmed();
     const QString wt = ui->ComboBox3->currentText().trimmed();
     const QString line = ui->Edit1->text().trimmed();
-    if (!fty.isEmpty()) t += QStringLiteral(" and tplant=") + QuotedStr(fty);
-    if (!ws.isEmpty()) t += QStringLiteral(" and tshop=") + QuotedStr(ws);
-    if (!wt.isEmpty()) t += QStringLiteral(" and swftyp=") + QuotedStr(wt);
-    if (!line.isEmpty()) t += QStringLiteral(" and pline=") + QuotedStr(line);
+    if (!fty.isEmpty()) c.add(QStringLiteral("tplant="), fty);
+    if (!ws.isEmpty()) c.add(QStringLiteral("tshop="), ws);
+    if (!wt.isEmpty()) c.add(QStringLiteral("swftyp="), wt);
+    if (!line.isEmpty()) c.add(QStringLiteral("pline="), line);
     const QString p = poolCode();
-    if (!p.isEmpty()) t += QStringLiteral(" and smf=") + QuotedStr(p);
-    return t;
+    if (!p.isEmpty()) c.add(QStringLiteral("smf="), p);
+    return c;
 }
 
 void Tfrmswfpool::ComboBox1Change()
 {
-    Query2->ExecuteWith(QStringLiteral(
-        "update tblswfid a set xh=(select xh from tblswftype b where a.tplant=b.tplant and a.swftyp=b.swftyp) "
-        "where exists (select swftyp from tblswftype b where a.tplant=b.tplant and a.swftyp=b.swftyp)"));
+    Query2->ExecuteWith(pools_sql::sql("workTypeOrder"));
     Query1->Close();
-    Query1->params().Clear();
     Query1->CancelUpdates();
-    Query1->CommandText = listText();
-    Query1->Open();
+    const SqlCriteria c = listFilter();
+    Query1->OpenWith(pools_sql::sql("workers").arg(c.text()), c.values());
 }
 
 void Tfrmswfpool::Edit2Change()
@@ -190,17 +203,8 @@ void Tfrmswfpool::Edit2Change()
     const QString id = ui->Edit2->text().trimmed();
     if (id.isEmpty())
         return;
-    QString t = QStringLiteral("select * from tblswfid where swfid=") + QuotedStr(id);
-    const QString fty = ui->ComboBox1->currentText().trimmed();
-    const QString ws = ui->ComboBox2->currentText().trimmed();
-    const QString line = ui->Edit1->text().trimmed();
-    if (!fty.isEmpty()) t += QStringLiteral(" and tplant=") + QuotedStr(fty);
-    if (!ws.isEmpty()) t += QStringLiteral(" and tshop=") + QuotedStr(ws);
-    if (!line.isEmpty()) t += QStringLiteral(" and pline=") + QuotedStr(line);
-    Query1->Close();
-    Query1->params().Clear();
-    Query1->CommandText = t;
-    Query1->Open();
+    const SqlCriteria c = placeFilter(QString(), 2);
+    Query1->OpenWith(pools_sql::sql("workerById").arg(c.text()), QVariantList{id} + c.values());
 }
 
 void Tfrmswfpool::Query1AfterOpen()
@@ -210,7 +214,7 @@ void Tfrmswfpool::Query1AfterOpen()
             const QString line = fld.AsString();
             if (line.isEmpty())
                 return;
-            Query2->OpenWith(QStringLiteral("select tshop from tblline where pline=") + QuotedStr(line));
+            Query2->OpenWith(pools_sql::sql("workshopOfLine"), {line});
             const QString ws = Query2->IsEmpty() ? QString() : Query2->Fields(0)->AsString();
             Query2->Close();
             Query1->FieldByName(QStringLiteral("tshop"))->setAsString(ws);
@@ -230,19 +234,17 @@ void Tfrmswfpool::Query1AfterOpen()
             Query1->FieldByName(QStringLiteral("smf"))->setAsString(code);
         };
     const QString fty = ui->ComboBox1->currentText().trimmed();
-    const QStringList lines = md::readList(*Query2, QStringLiteral("select pline from tblline where tplant=")
-                                                        + QuotedStr(fty) + QStringLiteral(" and tshop>'' order by pline"));
+    const QStringList lines = md::readList(*Query2, pools_sql::sql("linesOfPlant"), {fty});
     ui->DBGridEh1->column(QStringLiteral("PLINE")).setPickList(lines);
     ui->DBGridEh1->column(QStringLiteral("CLINE")).setPickList(lines);
     ui->DBGridEh1->column(QStringLiteral("TSHOP")).setPickList(
-        md::readList(*Query2, QStringLiteral("select distinct tshop from tblline where tplant=") + QuotedStr(fty)
-                                  + QStringLiteral(" and tshop>'' order by tshop")));
+        md::readList(*Query2, pools_sql::sql("workshopsOfPlant"), {fty}));
 }
 
 void Tfrmswfpool::Query1NewRecord()
 {
     ClientDataSet& q = *Query1;
-    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query2, QStringLiteral("select max(seq) as q1 from tblswfid")));
+    q.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(*Query2, pools_sql::sql("workerMaxSeq")));
     q.FieldByName(QStringLiteral("tplant"))->setAsString(ui->ComboBox1->currentText().trimmed());
     q.FieldByName(QStringLiteral("swfdt"))->setAsDate(QDate::currentDate());
     q.FieldByName(QStringLiteral("swfdt1"))->setAsDate(QDate::currentDate());
@@ -331,9 +333,7 @@ void Tfrmswfpool::BitBtn1Click()
         return;
     if (!Query1->Active())
         ComboBox1Change();
-    ui->DBGridEh1->setFocus();
-    ui->DBGridEh1->setCurrentColumn(0);
-    Query1->Append();
+    FormKit::appendRow(*ui->DBGridEh1, *Query1);
 }
 
 void Tfrmswfpool::BitBtn2Click()
@@ -344,8 +344,7 @@ void Tfrmswfpool::BitBtn2Click()
 
 void Tfrmswfpool::BitBtn3Click()
 {
-    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
-        Query1->Post();
+    FormKit::postRow(*Query1);
 }
 
 void Tfrmswfpool::BitBtn5Click()
@@ -382,7 +381,7 @@ void Tfrmswfpool::openSkill()
     query5->Close();
     query5->params().Clear();
     query5->CancelUpdates();
-    query5->CommandText = QStringLiteral("select * from tblswfop where swfseq=:x1");
+    query5->CommandText = pools_sql::sql("workerSkills");
     query5->params().CreateParam(FieldType::Integer, QStringLiteral("x1")).setAsInteger(Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
     query5->Open();
     Tfrmswfskill::openFor(QStringLiteral("SWF"), DataSource1, DataSource2, Query3, canWrite_);

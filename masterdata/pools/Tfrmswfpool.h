@@ -1,6 +1,7 @@
 #pragma once
 // Stationed workforce pool: the worker register (tblswfid) and skills (tblswfop).
 #include "platform/ui/forms.h"
+#include "platform/data/sqltext.h"
 
 class ClientDataSet;
 class DataSource;
@@ -50,7 +51,9 @@ public:
     void query5NewRecord();
     void query5AfterPost();
     // The filter part of the list text (factory, workshop, work type, line, pool).
-    QString listText() const;
+    // Plant, workshop and line boxes as conditions on columns "<prefix>tplant" …
+    SqlCriteria placeFilter(const QString& prefix = QString(), int firstParam = 1) const;
+    SqlCriteria listFilter() const;   // the list's conditions: place, work type, pool
     QString poolCode() const;   // "1", "2", "5", "3", "" by the radio group
     // Breakdown figures of the pool list's factory footer.
     struct Breakdown { int sm = 0, hw = 0, ii = 0, other = 0, ll = 0, qc = 0, iother = 0; bool filled = false; };

@@ -5,6 +5,8 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"
+#include "masterdata/pools/pools_sql.h"
+#include "platform/ui/formkit.h"
 
 FormVar<Tfrmswfskill> frmswfskill;
 REGISTER_FORM(Tfrmswfskill, frmswfskill)
@@ -82,9 +84,9 @@ void Tfrmswfskill::FormShow()
 {
     guarded(this, [&] {
         ui->DBGridEh1->column(QStringLiteral("SWFMC")).setPickList(
-            md::readList(*Query1, QStringLiteral("select distinct swfmc from tblswfop where swfmc>''")));
+            md::readList(*Query1, pools_sql::sql("machineKinds")));
         ui->DBGridEh1->column(QStringLiteral("SWFOP")).setPickList(
-            md::readList(*Query1, QStringLiteral("select distinct swfop from tblswfop where swfop>''")));
+            md::readList(*Query1, pools_sql::sql("operations")));
     });
 }
 
@@ -93,9 +95,7 @@ void Tfrmswfskill::BitBtn1Click()
     ClientDataSet* s = skills();
     if (!canWrite_ || !s || !s->Active())
         return;
-    ui->DBGridEh1->setFocus();
-    ui->DBGridEh1->setCurrentColumn(0);
-    s->Append();
+    FormKit::appendRow(*ui->DBGridEh1, *s);
 }
 
 void Tfrmswfskill::BitBtn2Click()
@@ -106,7 +106,7 @@ void Tfrmswfskill::BitBtn2Click()
     if (MessageBox(QStringLiteral("Want to delete this record?"), QStringLiteral("Confirmation"),
                    MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
-    deleter_->ExecuteWith(QStringLiteral("delete from tblswfop where swfseq=:x1 and seq=:x2"),
+    deleter_->ExecuteWith(pools_sql::sql("deleteSkill"),
                           {s->FieldByName(QStringLiteral("swfseq"))->AsInteger(), s->FieldByName(QStringLiteral("seq"))->AsInteger()});
     md::dropLocalRow(*s);
 }
@@ -114,8 +114,8 @@ void Tfrmswfskill::BitBtn2Click()
 void Tfrmswfskill::BitBtn3Click()
 {
     ClientDataSet* s = skills();
-    if (s && (s->State() == DataSetState::Edit || s->State() == DataSetState::Insert))
-        s->Post();
+    if (s)
+        FormKit::postRow(*s);
 }
 
 void Tfrmswfskill::BitBtn4Click()

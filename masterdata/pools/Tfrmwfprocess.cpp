@@ -5,6 +5,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/pools/pools_sql.h"
 
 FormVar<Tfrmwfprocess> frmwfprocess;
 REGISTER_FORM(Tfrmwfprocess, frmwfprocess)
@@ -61,8 +62,7 @@ void Tfrmwfprocess::FormShow()
 {
     guarded(this, [&] {
         const QString cur = ui->ComboBox1->currentText();
-        QStringList items = md::readList(*Query2, QStringLiteral(
-            "select distinct pline from tblline where pline>'' and tshop>'' and tplant>''"));
+        QStringList items = md::readList(*Query2, pools_sql::sql("linesWithShop"));
         items << QStringLiteral("MWF Pool: SL") << QStringLiteral("MWF Pool: KB");
         ui->ComboBox1->clear();
         ui->ComboBox1->addItems(items);

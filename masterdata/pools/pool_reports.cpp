@@ -14,21 +14,16 @@
 #include "platform/ui/dbcontrols.h"
 #include "ui_Tfrmswfskill.h"
 #include "ui_Tfrmmwfskill.h"
+#include "masterdata/pools/pools_sql.h"
 
 #include <cmath>
 
 Tfrmswfpool::Breakdown Tfrmswfpool::breakdown(const QString& smf)
 {
     Breakdown b;
-    QString filters;
-    const QString fty = ui->ComboBox1->currentText().trimmed();
-    const QString ws = ui->ComboBox2->currentText().trimmed();
-    const QString line = ui->Edit1->text().trimmed();
-    if (!fty.isEmpty()) filters += QStringLiteral(" and tplant=") + QuotedStr(fty);
-    if (!ws.isEmpty()) filters += QStringLiteral(" and tshop=") + QuotedStr(ws);
-    if (!line.isEmpty()) filters += QStringLiteral(" and pline=") + QuotedStr(line);
-    const QString base = QStringLiteral(" from tblswfid where swfstt<>'1' and smf=") + QuotedStr(smf) + filters;
-    Query2->OpenWith(QStringLiteral("select distinct swftyp,count(*) as cnt") + base + QStringLiteral(" group by swftyp order by swftyp"));
+    const SqlCriteria filters = placeFilter(QString(), 2);
+    const QVariantList values = QVariantList{smf} + filters.values();
+    Query2->OpenWith(pools_sql::sql("poolByWorkType").arg(filters.text()), values);
     for (Query2->First(); !Query2->Eof(); Query2->Next()) {
         const QString t = Query2->Fields(0)->AsString();
         const int n = Query2->Fields(1)->AsInteger();
@@ -42,7 +37,7 @@ Tfrmswfpool::Breakdown Tfrmswfpool::breakdown(const QString& smf)
     if (smf == QLatin1String("1")) {
         // Workers whose dWF flag is empty count with the indirect group.
         int d = 0, n = 0;
-        Query2->OpenWith(QStringLiteral("select distinct direct,count(*) as cnt") + base + QStringLiteral(" group by direct order by direct"));
+        Query2->OpenWith(pools_sql::sql("poolByDirect").arg(filters.text()), values);
         for (Query2->First(); !Query2->Eof(); Query2->Next()) {
             if (Query2->Fields(0)->AsInteger() == 1)
                 d += Query2->Fields(1)->AsInteger();
@@ -53,7 +48,7 @@ Tfrmswfpool::Breakdown Tfrmswfpool::breakdown(const QString& smf)
         b.other = d - b.sm - b.hw - b.ii;
         b.iother = n - b.ll - b.qc;
     } else {
-        Query2->OpenWith(QStringLiteral("select count(*) as cnt") + base);
+        Query2->OpenWith(pools_sql::sql("poolCount").arg(filters.text()), values);
         const int t = Query2->IsEmpty() ? 0 : Query2->Fields(0)->AsInteger();
         Query2->Close();
         b.other = t - b.sm - b.hw - b.ii;
@@ -77,10 +72,8 @@ void poolHeads(ReportBand* h, double y, const std::vector<std::pair<QString, dou
 // factory breakdown of the pools by work type.
 void Tfrmswfpool::printPoolList(const QString& pdfFile)
 {
-    Query7->Close();
-    Query7->params().Clear();
-    Query7->CommandText = listText() + QStringLiteral(" order by tplant,tshop,pline,xh,swfid");
-    Query7->Open();
+    const SqlCriteria c = listFilter();
+    Query7->OpenWith(pools_sql::sql("workerList").arg(c.text()), c.values());
     static const char* titles[5] = {"Stationed", "Mobile", "Floater", "Other", "All"};
     rptTitle = QStringLiteral("Workforce Pool Profile - ") + QLatin1String(titles[qBound(0, ui->rg1->ItemIndex(), 4)]);
     rptFactory = Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(QStringLiteral("tplant"))->AsString()
@@ -189,22 +182,15 @@ void Tfrmswfpool::printPoolList(const QString& pdfFile)
 // IDc summary: one card per direct worker with the particulars and skills.
 void Tfrmswfpool::printIdcSummary(const QString& pdfFile)
 {
-    QString t = QStringLiteral("select * from tblswfid a left join tblswfop b on (a.seq=b.swfseq and a.swfid=b.swfid) where a.direct=1");
     const QString fty = ui->ComboBox1->currentText().trimmed();
     const QString ws = ui->ComboBox2->currentText().trimmed();
     const QString line = ui->Edit1->text().trimmed();
-    if (!fty.isEmpty()) t += QStringLiteral(" and a.tplant=") + QuotedStr(fty);
-    if (!ws.isEmpty()) t += QStringLiteral(" and a.tshop=") + QuotedStr(ws);
-    if (!line.isEmpty()) t += QStringLiteral(" and a.pline=") + QuotedStr(line);
+    SqlCriteria c = placeFilter(QStringLiteral("a."));
     const int sel = ui->rg1->ItemIndex();
-    if (sel == 0) t += QStringLiteral(" and a.smf='1'");
-    else if (sel == 1) t += QStringLiteral(" and a.smf='2'");
-    else if (sel == 2) t += QStringLiteral(" and a.smf='5'");
-    t += QStringLiteral(" order by a.tplant,a.tshop,a.pline,a.swfid,b.seq");
-    Query6->Close();
-    Query6->params().Clear();
-    Query6->CommandText = t;
-    Query6->Open();
+    if (sel == 0) c.addFixed(QStringLiteral("a.smf='1'"));
+    else if (sel == 1) c.addFixed(QStringLiteral("a.smf='2'"));
+    else if (sel == 2) c.addFixed(QStringLiteral("a.smf='5'"));
+    Query6->OpenWith(pools_sql::sql("idcCards").arg(c.text()), c.values());
     if (Query6->IsEmpty() || sel == 3)
         return;
     const QString id = ui->Edit2->text().trimmed();
@@ -396,11 +382,7 @@ void Tfrmswf_profile::printReport(const QString& pdfFile)
 void Tfrmmwf::printReport(const QString& pdfFile)
 {
     const QString id = Query1->FieldByName(QStringLiteral("pline"))->AsString();
-    Query10->Close();
-    Query10->params().Clear();
-    Query10->CommandText = QStringLiteral("select * from tblmwf a,tblmwfid b where a.pline=b.pline and a.pline=") + QuotedStr(id)
-        + QStringLiteral(" order by a.pline,b.mwfid");
-    Query10->Open();
+    Query10->OpenWith(pools_sql::sql("poolProfile"), {id});
     if (Query10->IsEmpty() || Query10->FieldByName(QStringLiteral("pline"))->IsNull())
         return;
     bool fresh = false;

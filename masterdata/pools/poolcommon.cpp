@@ -1,13 +1,15 @@
 #include "masterdata/pools/poolcommon.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/mdkeys.h"
 #include "platform/data/clientdataset.h"
+#include "masterdata/pools/pools_sql.h"
 
 namespace pools {
 
 void newSkillRow(ClientDataSet& skills, ClientDataSet& keys, ClientDataSet& workers)
 {
-    skills.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(keys, QStringLiteral("select max(seq) as s1 from tblswfop")));
+    skills.FieldByName(QStringLiteral("seq"))->setAsInteger(md::nextKey(keys, pools_sql::sql("skillMaxSeq")));
     if (workers.Active() && !workers.IsEmpty()) {
         skills.FieldByName(QStringLiteral("swfseq"))->setAsInteger(workers.FieldByName(QStringLiteral("seq"))->AsInteger());
         skills.FieldByName(QStringLiteral("pline"))->setAsString(workers.FieldByName(QStringLiteral("pline"))->AsString());

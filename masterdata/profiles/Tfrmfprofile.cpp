@@ -9,6 +9,7 @@
 #include "platform/ui/connect.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/plc/plc_sql.h"
 
 FormVar<Tfrmfprofile> frmfprofile;
 REGISTER_FORM(Tfrmfprofile, frmfprofile)
@@ -99,10 +100,7 @@ void Tfrmfprofile::SpeedButton3Click()
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;
     OpenForm<Tfrmftylearn>(frmftylearn, o, [&](Tfrmftylearn& f) {
-        f.Query1->Close();
-        f.Query1->params().Clear();
-        f.Query1->CommandText = QStringLiteral("select * from tblplant_learn where tplant=") + QuotedStr(fty);
-        f.Query1->Open();
+        f.Query1->OpenWith(plc_sql::sql("plantCurves"), {fty});
     });
 }
 

@@ -60,11 +60,8 @@ void connectRecordButtons(QWidget* form, ClientDataSet* q, QAbstractButton* firs
 
 QString openOne(ClientDataSet& q, ClientDataSet& one, const QString& table, const QString& key)
 {
-    one.Close();
-    one.params().Clear();
-    one.CommandText = QStringLiteral("select * from ") + table + QStringLiteral(" where ") + key + QLatin1Char('=')
-        + QuotedStr(q.FieldByName(key)->AsString());
-    one.Open();
+    one.OpenWith(QStringLiteral("select * from %1 where %2=:x1").arg(SqlIdentifier(table), SqlIdentifier(key)),
+                 {q.FieldByName(key)->AsString()});
     return QStringLiteral("- ") + one.FieldByName(key)->AsString();
 }
 

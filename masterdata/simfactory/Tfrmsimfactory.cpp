@@ -12,6 +12,8 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/simfactory/simfactory_sql.h"
+#include "platform/ui/formkit.h"
 
 #include <QAction>
 #include <QMenu>
@@ -196,7 +198,7 @@ void Tfrmsimfactory::FormShow()
         const QSignalBlocker b(ui->PageControl1);
         ui->PageControl1->setCurrentIndex(0);
         ui->ComboBox2->clear();
-        ui->ComboBox2->addItems(md::readList(*Query1, QStringLiteral("select distinct pgrp from cust_exfty where pgrp>''")));
+        ui->ComboBox2->addItems(md::readList(*Query1, simfactory_sql::sql("productGroups")));
         const QDate today = QDate::currentDate();
         ui->DateEdit1->setDate2(QDate(today.year(), 1, 1));
         ui->DateEdit2->setDate2(today.addDays(-1));
@@ -223,19 +225,19 @@ void Tfrmsimfactory::ComboBox1Change()
         const QSignalBlocker b(ui->xh2);
         ui->xh2->setItemIndex(0);
     }
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_gentmpline(:x1,:x2)"), {stamp(), ui->ComboBox1->currentText().trimmed()});
+    Query1->ExecuteWith(simfactory_sql::sql("genTempLines"), {stamp(), ui->ComboBox1->currentText().trimmed()});
     Query4->Close();
     Query4->params().Clear();
-    Query4->CommandText = QStringLiteral("select * from tblline_tmp where tm=:x1");
+    Query4->CommandText = simfactory_sql::sql("tempLines");
     Query4->params().CreateParam(FieldType::DateTime, QStringLiteral("x1")).setAsDateTime(stamp());
     Query4->Open();
 }
 
 void Tfrmsimfactory::footers()
 {
-    Query1->OpenWith(QStringLiteral("select count(*) as cnt from tblline_tmp where tm=:x1 and sel=1"), {stamp()});
+    Query1->OpenWith(simfactory_sql::sql("selectedTempLines"), {stamp()});
     const QString sel = Query1->IsEmpty() || Query1->Fields(0)->IsNull() ? QStringLiteral("0") : Query1->Fields(0)->AsString();
-    Query1->OpenWith(QStringLiteral("select count(*) as cnt from tblline_tmp where tm=:x1"), {stamp()});
+    Query1->OpenWith(simfactory_sql::sql("tempLineCount"), {stamp()});
     const QString all = Query1->IsEmpty() || Query1->Fields(0)->IsNull() ? QStringLiteral("0") : Query1->Fields(0)->AsString();
     Query1->Close();
     ui->DBGridEh1->column(QStringLiteral("SEL")).setFooterValue(sel);
@@ -266,7 +268,7 @@ int Tfrmsimfactory::weeksOf(int y1, int w1, int y2, int w2)
 {
     if (y1 == y2)
         return w2 - w1 + 1;
-    Query1->OpenWith(QStringLiteral("select max(wkno) as i1 from week52 where f_year(date1)=:x1"), {y1});
+    Query1->OpenWith(simfactory_sql::sql("lastWeek"), {y1});
     const int last = Query1->IsEmpty() || Query1->Fields(0)->IsNull() ? 53 : Query1->Fields(0)->AsInteger();
     Query1->Close();
     return last - w1 + w2 + 1;
@@ -298,11 +300,11 @@ void Tfrmsimfactory::SpeedButton1Click()
     WaitCursor wait(CursorKind::SQLWait);
     if (Query4->State() == DataSetState::Edit)
         Query4->Post();
-    Query1->ExecuteWith(QStringLiteral("execute PROCEDURE SP_ADDSIMLINE_01(:x1,:x2,:x3,:x4)"),
+    Query1->ExecuteWith(simfactory_sql::sql("addSimLines"),
                         {stamp(), ui->ComboBox2->currentText().trimmed(), ui->DateEdit1->Date(), ui->DateEdit2->Date()});
     Query5->Close();
     Query5->params().Clear();
-    Query5->CommandText = QStringLiteral("select * from tbl_simline where tm=:x1");
+    Query5->CommandText = simfactory_sql::sql("simLines");
     Query5->params().CreateParam(FieldType::DateTime, QStringLiteral("x1")).setAsDateTime(stamp());
     Query5->Open();
 }
@@ -311,21 +313,21 @@ void Tfrmsimfactory::SpeedButton3Click()
 {
     if (MessageBox(QStringLiteral("Remove these lines?"), QStringLiteral("Confirmation"), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
-    Query1->ExecuteWith(QStringLiteral("delete from tbl_simline where tm=:x1"), {stamp()});
+    Query1->ExecuteWith(simfactory_sql::sql("deleteSimLines"), {stamp()});
     Query5->Close();
     Query5->params().Clear();
-    Query5->CommandText = QStringLiteral("select * from tbl_simline where tm=:x1");
+    Query5->CommandText = simfactory_sql::sql("simLines");
     Query5->params().CreateParam(FieldType::DateTime, QStringLiteral("x1")).setAsDateTime(stamp());
     Query5->Open();
 }
 
 void Tfrmsimfactory::BitBtn1Click()
 {
-    Query1->ExecuteWith(QStringLiteral("execute procedure SP_ADDSIMLINE1(:x1,:x2,:x3,:x4,:x5)"),
+    Query1->ExecuteWith(simfactory_sql::sql("addSimLine"),
                         {stamp(), ui->DateEdit1->Date(), ui->DateEdit2->Date(), ui->xh1->ItemIndex(), ui->xh2->ItemIndex()});
     Query5->Close();
     Query5->params().Clear();
-    Query5->CommandText = QStringLiteral("select * from tbl_simline where tm=:x1");
+    Query5->CommandText = simfactory_sql::sql("simLines");
     Query5->params().CreateParam(FieldType::DateTime, QStringLiteral("x1")).setAsDateTime(stamp());
     Query5->Open();
     pgi = QStringLiteral("1");
@@ -406,15 +408,14 @@ void Tfrmsimfactory::Query5RATIO1Change()
 
 void Tfrmsimfactory::BitBtn3Click()
 {
-    if (Query5->State() == DataSetState::Edit || Query5->State() == DataSetState::Insert)
-        Query5->Post();
+    FormKit::postRow(*Query5);
 }
 
 void Tfrmsimfactory::BitBtn4Click()
 {
     if (!Query5->Active() || Query5->IsEmpty() || Query5->FieldByName(QStringLiteral("cfm"))->AsBoolean())
         return;
-    Query1->ExecuteWith(QStringLiteral("update tbl_simline set cfm=1,ver=1 where tm=:x1"), {stamp()});
+    Query1->ExecuteWith(simfactory_sql::sql("confirmSimLines"), {stamp()});
 }
 
 void Tfrmsimfactory::defaultSAH1Click()
@@ -437,10 +438,10 @@ void Tfrmsimfactory::BitBtn2Click()
 void Tfrmsimfactory::BitBtn5Click()
 {
     WaitCursor wait(CursorKind::SQLWait);
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_gensimline1(:x1)"), {stamp()});
+    Query1->ExecuteWith(simfactory_sql::sql("genSimLines1"), {stamp()});
     Query6->Close();
     Query6->params().Clear();
-    Query6->CommandText = QStringLiteral("select * from tbl_simline1 where tm=:x1");
+    Query6->CommandText = simfactory_sql::sql("simLines1");
     Query6->params().CreateParam(FieldType::DateTime, QStringLiteral("x1")).setAsDateTime(stamp());
     Query6->Open();
     Tfrmsimratio* f = CreateForm(frmsimratio, FormOwner::None);
@@ -452,7 +453,7 @@ void Tfrmsimfactory::SpeedButton2Click()
     Tfrmsimversion* f = CreateForm(frmsimversion, FormOwner::None);
     f->Query4->Close();
     f->Query4->params().Clear();
-    f->Query4->CommandText = QStringLiteral("select distinct tm,cfm,ver from tbl_simline where tm<>:x1");
+    f->Query4->CommandText = simfactory_sql::sql("otherVersions");
     f->Query4->params().CreateParam(FieldType::DateTime, QStringLiteral("x1")).setAsDateTime(stamp());
     f->Query4->Open();
     f->Show();

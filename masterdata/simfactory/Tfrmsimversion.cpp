@@ -8,6 +8,7 @@
 #include "platform/ui/messages.h"
 
 #include "ui_Tfrmsimfactory.h"
+#include "masterdata/simfactory/simfactory_sql.h"
 
 FormVar<Tfrmsimversion> frmsimversion;
 REGISTER_FORM(Tfrmsimversion, frmsimversion)
@@ -41,8 +42,7 @@ void Tfrmsimversion::BitBtn1Click()
     const QDateTime tm = Query4->FieldByName(QStringLiteral("tm"))->AsDateTime();
     Tfrmsimfactory* s = frmsimfactory;
     s->setStamp(tm);
-    Query1->OpenWith(QStringLiteral("select distinct tplant,pgrp,flag6,refdt1,refdt2,min(yr1) as yr1,min(wk1) as wk1,max(yr2) as yr2,"
-                                    "max(wk2) as wk2,xh1,xh2 from tbl_simline where tm=:x1 group by tplant,pgrp,flag6,refdt1,refdt2,xh1,xh2"),
+    Query1->OpenWith(simfactory_sql::sql("versionSettings"),
                      {tm});
     if (!Query1->IsEmpty()) {
         auto F = [&](const char* n) { return Query1->FieldByName(QLatin1String(n)); };
@@ -65,8 +65,7 @@ void Tfrmsimversion::BitBtn1Click()
     for (ClientDataSet* q : {s->Query4, s->Query5}) {
         q->Close();
         q->params().Clear();
-        q->CommandText = q == s->Query4 ? QStringLiteral("select * from tblline_tmp where tm=:x1")
-                                        : QStringLiteral("select * from tbl_simline where tm=:x1");
+        q->CommandText = q == s->Query4 ? simfactory_sql::sql("tempLines") : simfactory_sql::sql("simLines");
         q->params().CreateParam(FieldType::DateTime, QStringLiteral("x1")).setAsDateTime(tm);
         q->Open();
     }

@@ -1,6 +1,7 @@
 #include "masterdata/simfactory/simcalc.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/common/learningcurve.h"
 
 namespace simcalc {
 

@@ -26,6 +26,12 @@ void RadioGroup::setColumns(int c) {
     rebuild();
 }
 
+void RadioGroup::setItemText(int i, const QString& text) {
+    if (i < 0 || i >= items_.size()) return;
+    items_[i] = text;
+    button(i)->setText(text);
+}
+
 QRadioButton* RadioGroup::button(int i) const {
     return qobject_cast<QRadioButton*>(group_->button(i));
 }

@@ -4,6 +4,7 @@
 // (string list), "ItemIndex" and "Columns", or call setItems in code.
 
 #include <QGroupBox>
+#include <algorithm>
 #include <QStringList>
 #include <functional>
 
@@ -19,6 +20,8 @@ public:
     explicit RadioGroup(QWidget* parent = nullptr);
     QStringList Items() const { return items_; }
     void setItems(const QStringList& items);
+    void setItems(const QStringList& items, int columns) { columns_ = std::max(1, columns); setItems(items); }
+    void setItemText(int i, const QString& text);
     int ItemIndex() const { return index_; }     // -1 = none
     void setItemIndex(int i);                    // fires OnClick like the old control
     int Columns() const { return columns_; }
@@ -26,7 +29,7 @@ public:
     QRadioButton* button(int i) const;           // buttons are named "<group>_<i>"
     std::function<void()> OnClick;
 signals:
-    void itemIndexChanged(int index);
+    void itemIndexChanged(int index);            // by a click or setItemIndex
 private:
     void rebuild();
     QStringList items_;

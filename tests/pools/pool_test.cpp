@@ -36,7 +36,7 @@ TEST_F(SwfPoolTest, ListFiltersAndResignedWorkers)
     EXPECT_FALSE(q->Locate("swfid", "S0007"));   // resigned
     q->First();
     EXPECT_EQ(q->FieldByName("swfid")->AsString(), "S0005");   // Line Leader first on T001U
-    formCtl<MdRadioGroup>(f, "rg1")->setItemIndex(1);
+    formCtl<RadioGroup>(f, "rg1")->setItemIndex(1);
     settle();
     EXPECT_EQ(q->RecordCount(), 1);
     EXPECT_EQ(q->FieldByName("swfid")->AsString(), "S0008");

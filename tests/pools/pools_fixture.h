@@ -13,6 +13,7 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/radiogroup.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -53,7 +54,7 @@ protected:
     {
         Tfrmswfpool* f = openShown(frmswfpool);
         formCtl<QComboBox>(f, "ComboBox1")->setEditText(fty);
-        formCtl<MdRadioGroup>(f, "rg1")->setItemIndex(pool);
+        formCtl<RadioGroup>(f, "rg1")->setItemIndex(pool);
         settle();
         return f;
     }

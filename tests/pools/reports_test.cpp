@@ -38,7 +38,7 @@ TEST_F(PoolReportTest, PoolListAndIdcSummary)
 
     // "Other" prints nothing
     const int n = Report::redirectedFiles().size();
-    formCtl<MdRadioGroup>(f, "rg1")->setItemIndex(3);
+    formCtl<RadioGroup>(f, "rg1")->setItemIndex(3);
     settle();
     click(f, "BitBtn8");
     EXPECT_EQ(Report::redirectedFiles().size(), n);

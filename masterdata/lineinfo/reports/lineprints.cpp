@@ -6,6 +6,7 @@
 #include "platform/data/sqlquote.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/messages.h"
+#include "masterdata/lineinfo/lineinfo_sql.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -80,7 +81,7 @@ TLineProfilePrints::TLineProfilePrints(Tfrmlineinfo* f) : QObject(f), form(f)
     ClientDataSet3 = new ClientDataSet(this, QStringLiteral("ClientDataSet3"));
     ClientDataSet4 = new ClientDataSet(this, QStringLiteral("ClientDataSet4"));
     ClientDataSet5 = new ClientDataSet(this, QStringLiteral("ClientDataSet5"));
-    ClientDataSet5->CommandText = QStringLiteral("select * from tbl_lc_adpt");
+    ClientDataSet5->CommandText = lineinfo_sql::sql("lcAdapt");
     DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
     DataSource2->setDataSet(ClientDataSet3);
     DataSource3 = new DataSource(this, QStringLiteral("DataSource3"));
@@ -376,9 +377,7 @@ void TLineProfilePrints::printLineProfile()
     const QString pline = line->FieldByName(QStringLiteral("pline"))->AsString();
 
     // 1. shift periods
-    ClientDataSet1->OpenWith(QStringLiteral("select st01,et01,lts01,lte01,st02,et02,lts02,lte02,st03,et03,st04,et04 "
-                                            "from tbl_shift where sftc=")
-                             + QuotedStr(line->FieldByName(QStringLiteral("sftc"))->AsString()));
+    ClientDataSet1->OpenWith(lineinfo_sql::sql("shiftHours"), {line->FieldByName(QStringLiteral("sftc"))->AsString()});
     static const char* const cols[6][2] = {{"st01", "et01"}, {"lts01", "lte01"}, {"st02", "et02"},
                                            {"lts02", "lte02"}, {"st03", "et03"}, {"st04", "et04"}};
     for (int i = 0; i < 6; ++i)
@@ -388,7 +387,7 @@ void TLineProfilePrints::printLineProfile()
                                        ClientDataSet1->FieldByName(QLatin1String(cols[i][1]))->Value());
 
     // 2. printed row
-    ClientDataSet3->OpenWith(QStringLiteral("select * from tblline where pline=:x1"), {pline});
+    ClientDataSet3->OpenWith(lineinfo_sql::sql("lineByName"), {pline});
     if (ClientDataSet3->IsEmpty()) return;
 
     // 3. phases
@@ -451,14 +450,14 @@ void TLineProfilePrints::ppHeaderBand1BeforePrint()
     label("dt01")->Caption.clear();
     label("dt02")->Caption.clear();
     if (row->FieldByName(QStringLiteral("lactive"))->AsBoolean()) {
-        ClientDataSet1->OpenWith(QStringLiteral("select * from sp_line_date(:x1)"), {pline});
+        ClientDataSet1->OpenWith(lineinfo_sql::sql("lineDates"), {pline});
         const QVariant ks = ClientDataSet1->FieldByName(QStringLiteral("o_ksrq"))->Value();
         if (dateSet(ks) && ks.toDate() < QDate::currentDate()) {
             label("l01")->Caption = QStringLiteral("Actual start date/sect hr ");
             label("dt01")->Caption = dateAndSections(ks, ClientDataSet1->FieldByName(QStringLiteral("o_ksjs"))->Value());
         }
     }
-    ClientDataSet1->OpenWith(QStringLiteral("select * from tblline_log where pline=") + QuotedStr(pline));
+    ClientDataSet1->OpenWith(lineinfo_sql::sql("lineLog"), {pline});
     auto logValue = [&](const char* f) {
         return ClientDataSet1->IsEmpty() ? QVariant() : ClientDataSet1->FieldByName(QLatin1String(f))->Value();
     };
@@ -504,11 +503,8 @@ void TLineProfilePrints::ppHeaderBand1BeforePrint()
     label("ex03")->Caption = FormatFloat(QStringLiteral("0.00"), num(row, "ysjhl") * 0.97);
     label("ex01")->Caption = QStringLiteral("0.00");
     label("ex02")->Caption = QStringLiteral("0.00");
-    ClientDataSet1->OpenWith(QStringLiteral("select sum(eff1*(csect+ceot))/sum(csect+ceot) as e1,"
-                                            "sum(eff2*(csect+ceot))/sum(csect+ceot) as e2 from line_shjs where pline=")
-                                 + QuotedStr(pline)
-                                 + QStringLiteral(" and flag='0' and dt1>=:x1 and dt1<=:x2 and csect+ceot>0"),
-                             {QDate::currentDate().addDays(-90), QDate::currentDate()});
+    ClientDataSet1->OpenWith(lineinfo_sql::sql("lineEfficiencies"),
+                             {pline, QDate::currentDate().addDays(-90), QDate::currentDate()});
     if (!ClientDataSet1->FieldByName(QStringLiteral("e1"))->IsNull())
         label("ex01")->Caption = FormatFloat(QStringLiteral("0.00"), ClientDataSet1->FieldByName(QStringLiteral("e1"))->AsFloat());
     if (!ClientDataSet1->FieldByName(QStringLiteral("e2"))->IsNull())
@@ -526,11 +522,9 @@ void TLineProfilePrints::ppSummaryBand1BeforePrint()
     const QString plant = row->FieldByName(QStringLiteral("tplant"))->AsString();
     const QString shop = row->FieldByName(QStringLiteral("tshop"))->AsString();
     // 12. active lines of the factory and of the workshop
-    ClientDataSet1->OpenWith(QStringLiteral("select count(*) as cnt from tblline where tplant=") + QuotedStr(plant)
-                             + QStringLiteral(" and tshop>'' and lactive=1"));
+    ClientDataSet1->OpenWith(lineinfo_sql::sql("activeLinesOfPlant"), {plant});
     const double nF = num(ClientDataSet1, "cnt");
-    ClientDataSet1->OpenWith(QStringLiteral("select count(*) as cnt from tblline where tplant=") + QuotedStr(plant)
-                             + QStringLiteral(" and tshop=") + QuotedStr(shop) + QStringLiteral(" and lactive=1"));
+    ClientDataSet1->OpenWith(lineinfo_sql::sql("activeLinesOfShop"), {plant, shop});
     const double nW = num(ClientDataSet1, "cnt");
     // A factory or workshop without active lines shows 0.00 averages.
     auto avg = [&](const char* f, double n) {
@@ -560,7 +554,7 @@ void TLineProfilePrints::ppFooterBand1BeforePrint()
     const QString plant = ClientDataSet3->Active() && !ClientDataSet3->IsEmpty()
                               ? ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString()
                               : QString();
-    ClientDataSet1->OpenWith(QStringLiteral("select usr1,usr2 from line_approval where tplant=") + QuotedStr(plant));
+    ClientDataSet1->OpenWith(lineinfo_sql::sql("approvers"), {plant});
     label("usr1")->Caption = ClientDataSet1->IsEmpty() ? QString() : ClientDataSet1->FieldByName(QStringLiteral("usr1"))->AsString();
     label("usr2")->Caption = ClientDataSet1->IsEmpty() ? QString() : ClientDataSet1->FieldByName(QStringLiteral("usr2"))->AsString();
 }
@@ -616,16 +610,16 @@ void TLineProfilePrints::buildReport2()
     s->BeforePrint = [this] { ppSummaryBand2BeforePrint(); };
 }
 
-QString TLineProfilePrints::filterClauses() const
+SqlCriteria TLineProfilePrints::filterClauses(int firstParam) const
 {
     using namespace lineprints_detail;
-    QString sql;
-    const char* const boxes[3][2] = {{"Edit1", " and tplant="}, {"Edit2", " and tshop="}, {"Edit3", " and pline="}};
+    SqlCriteria c(firstParam);
+    const char* const boxes[3][2] = {{"Edit1", "tplant="}, {"Edit2", "tshop="}, {"Edit3", "pline="}};
     for (const auto& b : boxes) {
         auto* e = form->findChild<QLineEdit*>(QLatin1String(b[0]));
-        if (e && !e->text().isEmpty()) sql += QLatin1String(b[1]) + QuotedStr(e->text());
+        if (e && !e->text().isEmpty()) c.add(QLatin1String(b[1]), e->text());
     }
-    return sql;
+    return c;
 }
 
 void TLineProfilePrints::SpeedButton9Click()
@@ -633,12 +627,8 @@ void TLineProfilePrints::SpeedButton9Click()
     using namespace lineprints_detail;
     WaitCursor wait;
     form->tblline->CheckBrowseMode();
-    ClientDataSet3->Close();
-    ClientDataSet3->params().Clear();
-    ClientDataSet3->CommandText =
-        QStringLiteral("select distinct tplant,tshop,pline,workert,workero,gy,ltype from tblline where lactive=1")
-        + filterClauses() + QStringLiteral(" order by tplant,ltype,tshop,pline");
-    ClientDataSet3->Open();
+    const SqlCriteria c = filterClauses();
+    ClientDataSet3->OpenWith(lineinfo_sql::sql("workforceLines").arg(c.text()), c.values());
     if (ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull()) return;
     auto text = [&](const char* name) {
         auto* e = form->findChild<QLineEdit*>(QLatin1String(name));
@@ -660,9 +650,9 @@ void TLineProfilePrints::SpeedButton9Click()
 void TLineProfilePrints::ppGroupFooterBand1BeforePrint()
 {
     using namespace lineprints_detail;
-    ClientDataSet1->OpenWith(QStringLiteral("select count(*) as c1,sum(workert) as s1,sum(workero) as s2,sum(gy) as s3 "
-                                            "from tblline where lactive=1 and ltype=")
-                             + QuotedStr(ClientDataSet3->FieldByName(QStringLiteral("ltype"))->AsString()) + filterClauses());
+    const SqlCriteria c = filterClauses(2);
+    ClientDataSet1->OpenWith(lineinfo_sql::sql("workforceOfType").arg(c.text()),
+                             QVariantList{ClientDataSet3->FieldByName(QStringLiteral("ltype"))->AsString()} + c.values());
     auto* l = ppReport2->Component<ReportLabel>(QStringLiteral("line0002"));
     if (ClientDataSet1->FieldByName(QStringLiteral("c1"))->IsNull()) {
         l->Caption.clear();
@@ -677,9 +667,8 @@ void TLineProfilePrints::ppGroupFooterBand1BeforePrint()
 void TLineProfilePrints::ppSummaryBand2BeforePrint()
 {
     using namespace lineprints_detail;
-    ClientDataSet1->OpenWith(QStringLiteral("select count(*) as c1,sum(workert) as s1,sum(workero) as s2,sum(gy) as s3 "
-                                            "from tblline where lactive=1")
-                             + filterClauses());
+    const SqlCriteria c = filterClauses();
+    ClientDataSet1->OpenWith(lineinfo_sql::sql("workforceTotal").arg(c.text()), c.values());
     ppReport2->Component<ReportLabel>(QStringLiteral("line002"))->Caption =
         QStringLiteral("# of lines: ") + ClientDataSet1->FieldByName(QStringLiteral("c1"))->AsString()
         + QStringLiteral("    ttl default dSWF: ") + ClientDataSet1->FieldByName(QStringLiteral("s1"))->AsString()
@@ -744,12 +733,12 @@ void TLineProfilePrints::SpeedButton12Click()
         .setAsString(form->tblline->Active() && !form->tblline->IsEmpty()
                          ? form->tblline->FieldByName(QStringLiteral("tplant"))->AsString()
                          : QString());
-    ClientDataSet4->CommandText = QStringLiteral("execute procedure sp_gen_lcadpt(:x1,:x2)");
+    ClientDataSet4->CommandText = lineinfo_sql::sql("genLcAdapt");
     ClientDataSet4->Execute();
     ClientDataSet5->Close();
     ClientDataSet5->params().Clear();
     ClientDataSet5->params().CreateParam(FieldType::DateTime, QStringLiteral("x1")).setAsDateTime(stamp);
-    ClientDataSet5->CommandText = QStringLiteral("select * from tbl_lc_adpt where tm=:x1 order by cust,ptyp");
+    ClientDataSet5->CommandText = lineinfo_sql::sql("lcAdaptOfRun");
     ClientDataSet5->Open();
     if (ClientDataSet5->IsEmpty() || ClientDataSet5->FieldByName(QStringLiteral("tm"))->IsNull()) return;
     ppReport3->Component<ReportLabel>(QStringLiteral("factory001"))->Caption =

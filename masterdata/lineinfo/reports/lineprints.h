@@ -5,6 +5,7 @@
 // labels keep their captions between prints while the form is open.
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
+#include "platform/data/sqltext.h"
 
 #include <QObject>
 #include <QString>
@@ -51,7 +52,7 @@ private:
     void buildReport1();
     void buildReport2();
     void buildReport3();
-    QString filterClauses() const;   // the form's filter boxes for ppReport2
+    SqlCriteria filterClauses(int firstParam = 1) const;   // the form's filter boxes for ppReport2
     ReportLabel* label(const char* name) const { return ppReport1->Component<ReportLabel>(QLatin1String(name)); }
     QString periods_[6];
 };

@@ -6,6 +6,7 @@
 #include "platform/format/formatting.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "masterdata/lineinfo/lineinfo_sql.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -174,20 +175,20 @@ void Tfrmscxdy::FormShow()
                          static_cast<QComboBox*>(ui->ComboBox4), static_cast<QComboBox*>(ui->ComboBox5),
                          static_cast<QComboBox*>(ui->ComboBox6), static_cast<QComboBox*>(ui->ComboBox7)})
         c->clear();
-    struct Fill { QComboBox* box; const char* sql; const char* param; };
+    struct Fill { QComboBox* box; const SqlText& sql; const char* param; };
     const Fill fills[] = {
-        {ui->ComboBox1, "select distinct ldesc from tblline where (ldesc is not null) and (ldesc>:ldesc)", "ldesc"},
-        {ui->ComboBox2, "select distinct tshop from tblline where (tshop is not null) and (tshop>:tshop)", "tshop"},
-        {ui->ComboBox4, "select distinct tplant from tblline where (tplant is not null)", nullptr},
-        {ui->ComboBox5, "select distinct ttype from tblline where (ttype is not null)", nullptr},
-        {ui->ComboBox6, "select distinct ldesc1 from tblline where (ldesc1 is not null) and (ldesc1>:ldesc)", "ldesc"},
-        {ui->ComboBox7, "select distinct ttype1 from tblline where (ttype1 is not null)", nullptr},
+        {ui->ComboBox1, lineinfo_sql::sql("scxdyDescs"), "ldesc"},
+        {ui->ComboBox2, lineinfo_sql::sql("scxdyShops"), "tshop"},
+        {ui->ComboBox4, lineinfo_sql::sql("scxdyPlants"), nullptr},
+        {ui->ComboBox5, lineinfo_sql::sql("scxdyTypes"), nullptr},
+        {ui->ComboBox6, lineinfo_sql::sql("scxdyDescs1"), "ldesc"},
+        {ui->ComboBox7, lineinfo_sql::sql("scxdyTypes1"), nullptr},
     };
     for (const Fill& f : fills) {
         Query2->Close();
         Query2->params().Clear();
         if (f.param) Query2->params().CreateParam(FieldType::String, QLatin1String(f.param)).setAsString(QString());
-        Query2->CommandText = QLatin1String(f.sql);
+        Query2->CommandText = f.sql;
         Query2->Open();
         for (Query2->First(); !Query2->Eof(); Query2->Next()) {
             f.box->addItem(Query2->Fields(0)->AsString());
@@ -198,33 +199,29 @@ void Tfrmscxdy::FormShow()
     }
 }
 
-QString Tfrmscxdy::criteria() const
+SqlCriteria Tfrmscxdy::criteria() const
 {
     using namespace scxdy_detail;
-    QString sql;
+    SqlCriteria c;
     const std::pair<QComboBox*, const char*> parts[] = {
-        {ui->ComboBox1, " and ldesc="}, {ui->ComboBox2, " and tshop="}, {ui->ComboBox4, " and tplant="},
-        {ui->ComboBox5, " and ttype="}, {ui->ComboBox6, " and ldesc1="}, {ui->ComboBox7, " and ttype1="}};
-    for (const auto& [box, frag] : parts) {
-        if (!box->currentText().isEmpty()) sql += QLatin1String(frag) + QuotedStr(box->currentText());
-        else if (box == ui->ComboBox4) sql += QStringLiteral(" and tplant in ('SL','KB')");
+        {ui->ComboBox1, "ldesc="}, {ui->ComboBox2, "tshop="}, {ui->ComboBox4, "tplant="},
+        {ui->ComboBox5, "ttype="}, {ui->ComboBox6, "ldesc1="}, {ui->ComboBox7, "ttype1="}};
+    for (const auto& [box, cond] : parts) {
+        if (!box->currentText().isEmpty()) c.add(QLatin1String(cond), box->currentText());
+        else if (box == ui->ComboBox4) c.addFixed(QStringLiteral("tplant in ('SL','KB')"));
     }
-    return sql;
+    return c;
 }
 
 void Tfrmscxdy::BitBtn1Click()
 {
     using namespace scxdy_detail;
     WaitCursor wait;
-    static const char* const bases[] = {"select * from tblline where tshop>''",
-                                        "select * from tblline where tshop>'' and lactive=1",
-                                        "select * from tblline where tshop>'' and lactive=0"};
+    static const char* const active[] = {"", " and lactive=1", " and lactive=0"};
     static const char* const suffixes[] = {"  - All", "  - Active", "  - Inactive"};
     const int opt = optionIndex();
-    Query1->Close();
-    Query1->params().Clear();
-    Query1->CommandText = QLatin1String(bases[opt]) + criteria() + QStringLiteral(" order by tplant,tshop,pline");
-    Query1->Open();
+    const SqlCriteria c = criteria();
+    Query1->OpenWith(lineinfo_sql::sql("scxdyLines").arg(QLatin1String(active[opt]) + c.text()), c.values());
     if (Query1->IsEmpty()) return;
     auto* title = ppReport1->Component<ReportLabel>(QStringLiteral("title001"));
     if (!ui->ComboBox2->currentText().isEmpty()) title->Caption = QStringLiteral("Workshop's Line Profile") + QLatin1String(suffixes[opt]);
@@ -250,20 +247,16 @@ void Tfrmscxdy::ppSummaryBand2BeforePrint()
 {
     using namespace scxdy_detail;
     const int opt = optionIndex();
-    static const char* const countBases[] = {"select count(*) as cnt from tblline where tshop>''",
-                                             "select count(*) as cnt from tblline where tshop>'' and lactive=1",
-                                             "select count(*) as cnt from tblline where tshop>'' and lactive=0"};
-    static const char* const sumBases[] = {"select sum(workert) as n1,sum(workero) as n2 from tblline where tshop>''",
-                                           "select  sum(workert) as n1,sum(workero) as n2 from tblline where tshop>'' and lactive=1",
-                                           "select  sum(workert) as n1,sum(workero) as n2 from tblline where tshop>'' and lactive=0"};
-    const QString crit = criteria();
-    auto count = [&](const char* active) {
-        Query2->OpenWith(QLatin1String(countBases[opt]) + crit + QLatin1String(active));
+    static const char* const active[] = {"", " and lactive=1", " and lactive=0"};
+    const SqlCriteria crit = criteria();
+    auto count = [&](const char* state) {
+        Query2->OpenWith(lineinfo_sql::sql("scxdyCount").arg(QLatin1String(active[opt]) + crit.text() + QLatin1String(state)),
+                         crit.values());
         return qint64(Query2->FieldByName(QStringLiteral("cnt"))->AsFloat());
     };
     const qint64 act = count(" and lactive=1");
     const qint64 inact = count(" and lactive=0");
-    Query2->OpenWith(QLatin1String(sumBases[opt]) + crit);
+    Query2->OpenWith(lineinfo_sql::sql("scxdySums").arg(QLatin1String(active[opt]) + crit.text()), crit.values());
     const double n1 = Query2->FieldByName(QStringLiteral("n1"))->AsFloat();
     const double n2 = Query2->FieldByName(QStringLiteral("n2"))->AsFloat();
     const QString f = QStringLiteral("#0");

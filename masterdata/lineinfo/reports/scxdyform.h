@@ -3,6 +3,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "platform/ui/forms.h"
+#include "platform/data/sqltext.h"
 
 namespace Ui { class Tfrmscxdy; }
 
@@ -30,7 +31,7 @@ protected:
 
 private:
     void buildReport();
-    QString criteria() const;        // the criteria fragments in order
+    SqlCriteria criteria() const;        // the criteria fragments in order
 };
 
 extern FormVar<Tfrmscxdy> frmscxdy;

@@ -1,0 +1,23 @@
+#pragma once
+// SQL texts of the main window and of the forms it sets up when opening them.
+#include "platform/data/sqltext.h"
+
+namespace frmmain_sql {
+inline constexpr SqlText texts[] = {
+    {"users", "select usr from tbluser"},
+    {"signOn", "select * from tbluser where usr=:usr and pwd=:pwd"},
+    {"rightR58", "select r58 from tbluser where upper(usr)=:usr and pwd=:pwd"},
+    {"weekNo", "select wkno from tplant_wk52 where tplant='SL' and opt_c=1 and date1=:x1"},
+    {"deleteQn", "execute procedure sp_dltqn(:x1,:x2)", SqlText::Db::Scheduling, {}, "sp_dltqn"},
+    {"baseCode", "select * from [quorin.talvex.wp].dbo.basecode", SqlText::Db::Maker, {}, "basecode"},
+    // Set-up of opened forms.
+    {"customerExfty", "select * from cust_exfty where act=1"},
+    {"shifts", "select * from tbl_shift"},
+    {"cartonMeasurement", "select * from tbl_kesto_cbm", SqlText::Db::Scheduling, {}, "tbl_kesto_cbm"},
+    {"effMaster", "select * from tbl_eff_master where fty_seq<10", SqlText::Db::Scheduling, {}, "tbl_eff_master"},
+    {"effMasterMarks", "select * from tbl_eff_master_marks", SqlText::Db::Scheduling, {}, "tbl_eff_master_marks"},
+    {"kestoDest", "select * from quorindb..tbl_kesto_dest", SqlText::Db::Maker, {}, "tbl_kesto_dest"},
+    {"replication", "select * from tbl_replication"},
+};
+consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
+} // namespace frmmain_sql

@@ -1,0 +1,14 @@
+#include "app/sqltexts.h"
+
+#include "app/admin/admin_sql.h"
+#include "app/mail/mail_sql.h"
+#include "app/main/frmmain_sql.h"
+#include "app/usagelog/usagelog_sql.h"
+
+std::vector<SqlFamily> appSqlTexts()
+{
+    return {{"admin", admin_sql::texts},
+            {"frmmain", frmmain_sql::texts},
+            {"mail", mail_sql::texts},
+            {"usagelog", usagelog_sql::texts}};
+}

@@ -1,0 +1,14 @@
+#include "masterdata/sqltexts.h"
+
+#include "masterdata/lineinfo/lineinfo_sql.h"
+#include "masterdata/plc/plc_sql.h"
+#include "masterdata/pools/pools_sql.h"
+#include "masterdata/simfactory/simfactory_sql.h"
+
+std::vector<SqlFamily> masterdataSqlTexts()
+{
+    return {{"lineinfo", lineinfo_sql::texts},
+            {"plc", plc_sql::texts},
+            {"pools", pools_sql::texts},
+            {"simfactory", simfactory_sql::texts}};
+}
