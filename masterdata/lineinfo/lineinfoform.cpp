@@ -12,6 +12,7 @@
 #include "language/silang.h"
 #include "main/frmmain.h"
 #include "rights/rights.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/sqlquote.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -499,28 +500,12 @@ void Tfrmlineinfo::tbllineNewRecord(ClientDataSet& ds)
 
 void Tfrmlineinfo::tbllineAfterPost(ClientDataSet&)
 {
-    const QVariantMap row = currentRow();
-    const QString pline = lineinfo::isBlank(row.value(QStringLiteral("pline"))) ? QStringLiteral(" ")
-                                                                               : row.value(QStringLiteral("pline")).toString();
-    Query1->Close();
-    Query1->params().Clear();
-    Query1->CommandText = lineinfo_sql::sql("lineExists");
-    Query1->params().CreateParam(FieldType::String, QStringLiteral("pline")).setAsString(pline);
-    Query1->Open();
-    const bool found = !Query1->IsEmpty();
-    Query1->Close();
-
-    if (!found) {
-        const lineinfo::Statement st = lineinfo::lineInsertStatement(row);
-        Query1->params().Clear();
-        Query1->CommandText = st.sql;
-        for (const lineinfo::SqlParam& p : st.params)
-            Query1->params().CreateParam(p.type, p.name).setValue(p.value);
-        describedSave(QStringLiteral("tblline"), pline.trimmed(), [this] { Query1->Execute(); });
-        return;
-    }
-    if (QuorinService->UpdateTalvex(lineinfo::lineUpdateText(row)) == 0)
-        ShowMessage(QStringLiteral("Can not save!"));
+    // Insert a new line code, else the update text through the service.
+    RowSave save(lineinfo::lineWrite());
+    save.scratch = Query1;
+    save.service = QuorinService.get();
+    save.lookupText = lineinfo_sql::sql("lineExists");
+    save.save(currentRow(), SaveMode::LookupThenWrite);
 }
 
 bool Tfrmlineinfo::lineHasQns(const QString& pline)

@@ -7,7 +7,8 @@
 #include <QVariantMap>
 #include <QVector>
 
-enum class FieldType;
+class WriteDescription;
+struct BoundStatement;
 
 namespace lineinfo {
 
@@ -31,20 +32,11 @@ DirectWorkforce directWorkforce(const QVariant& wf1, const QVariant& wf2, const 
 // wf11 = (wf8 + wf9) - (wf7 + wf10), nulls counting 0.
 double leaderQualityDiff(const QVariant& wf7, const QVariant& wf8, const QVariant& wf9, const QVariant& wf10);
 
-// The update text of an existing line (sent through UpdateTalvex).
+// How a line record is written: its columns, null values, the insert and
+// the update text (sent through UpdateTalvex).
+const WriteDescription& lineWrite();
 QString lineUpdateText(const QVariantMap& row);
-
-// The parameterised insert of a new line.
-struct SqlParam {
-    QString name;
-    FieldType type;
-    QVariant value;      // null = left unset
-};
-struct Statement {
-    QString sql;
-    QVector<SqlParam> params;
-};
-Statement lineInsertStatement(const QVariantMap& row);
+BoundStatement lineInsertStatement(const QVariantMap& row);
 
 // Direct workforce by GSD: totals of one tbl_line_wf row from its 16 counts
 // p01..p04, f01..f04, a01..a04, e01..e04 (nulls count 0).

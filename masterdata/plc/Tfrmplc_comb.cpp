@@ -4,6 +4,8 @@
 #include "masterdata/common/mdcommon.h"
 #include "masterdata/common/mdkeys.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/data/rowsave.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"
 #include "masterdata/plc/plc_sql.h"
@@ -108,64 +110,60 @@ void Tfrmplc_comb::BitBtn3Click()
         FormKit::postRow(*q);
 }
 
+// How a standard row is written: grp, the ten phase values (empty: 0) and seq.
+static WriteDescription plcStandardWrite(const QString& table, const QString& stem, WriteType type)
+{
+    WriteDescription w(table);
+    WriteTextStyle style;
+    style.lookupParams = {QStringLiteral("x1")};
+    w.style(style);
+    w.text(QStringLiteral("grp")).param(QStringLiteral("x1"));
+    auto phase = [&](int i, int param) { w.column(stem + QString::number(i), type, 0).param(QStringLiteral("x%1").arg(param)); };
+    for (int i = 1; i <= 8; ++i)
+        phase(i, i + 1);
+    if (type == WriteType::Integer) {   // tbl_plc_01: seq before lr9, lr10
+        w.key(QStringLiteral("seq"), WriteType::Integer).param(QStringLiteral("x0"));
+        phase(9, 10);
+        phase(10, 11);
+    } else {
+        phase(9, 10);
+        phase(10, 11);
+        w.key(QStringLiteral("seq"), WriteType::Integer).param(QStringLiteral("x0"));
+    }
+    return w;
+}
+
+static const WriteDescription& plc01Write()
+{
+    static const WriteDescription d = plcStandardWrite(QStringLiteral("tbl_plc_01"), QStringLiteral("lr"), WriteType::Integer);
+    return d;
+}
+
+static const WriteDescription& plc02Write()
+{
+    static const WriteDescription d = plcStandardWrite(QStringLiteral("tbl_plc_02"), QStringLiteral("le"), WriteType::Number);
+    return d;
+}
+
+void Tfrmplc_comb::saveRow(const WriteDescription& d, ClientDataSet* q, bool wasInsert)
+{
+    RowSave save(d);
+    save.scratch = Query3;
+    save.exec = Query4;
+    save.data = q;
+    auto service = CoQuorinService::Create(q->RemoteServer());
+    save.service = service.get();
+    save.saveCurrent(wasInsert ? SaveMode::InsertNew : SaveMode::LookupThenWrite);
+}
+
 void Tfrmplc_comb::Query1AfterPost()
 {
-    ClientDataSet& q = *Query1;
-    const int seq = q.FieldByName(QStringLiteral("seq"))->AsInteger();
-    md::OwnSave s;
-    s.data = Query1;
-    s.wasInsert = wasInsert1_;
-    s.lookup = Query3;
-    s.lookupSql = QStringLiteral("select seq from tbl_plc_01 where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query4;
-    s.table = QStringLiteral("tbl_plc_01");
-    s.key = seq;
-    QVariantList a;
-    a << md::textOr(q.FieldByName(QStringLiteral("grp")));
-    for (int i = 1; i <= 8; ++i) a << md::intOr(q.FieldByName(QStringLiteral("lr%1").arg(i)));
-    a << seq << md::intOr(q.FieldByName(QStringLiteral("lr9"))) << md::intOr(q.FieldByName(QStringLiteral("lr10")));
-    s.insertSql = QStringLiteral("insert into tbl_plc_01(grp,lr1,lr2,lr3,lr4,lr5,lr6,lr7,lr8,seq,lr9,lr10) "
-                                 "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12)");
-    s.insertArgs = a;
-    s.updateText = [&]() {
-        QString t = QStringLiteral("update tbl_plc_01 set grp=") + md::sqlText(q.FieldByName(QStringLiteral("grp"))) + QLatin1Char(',');
-        for (int i = 1; i <= 9; ++i)
-            t += QStringLiteral("lr%1=").arg(i) + md::sqlNum(q.FieldByName(QStringLiteral("lr%1").arg(i))) + QLatin1Char(',');
-        t += QStringLiteral("lr10=") + md::sqlNum(q.FieldByName(QStringLiteral("lr10"))) + QLatin1Char(' ');
-        return t + QStringLiteral("where seq=") + QString::number(seq);
-    };
-    md::ownSave(s);
+    saveRow(plc01Write(), Query1, wasInsert1_);
 }
 
 void Tfrmplc_comb::Query2AfterPost()
 {
-    ClientDataSet& q = *Query2;
-    const int seq = q.FieldByName(QStringLiteral("seq"))->AsInteger();
-    md::OwnSave s;
-    s.data = Query2;
-    s.wasInsert = wasInsert2_;
-    s.lookup = Query3;
-    s.lookupSql = QStringLiteral("select seq from tbl_plc_02 where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query4;
-    s.table = QStringLiteral("tbl_plc_02");
-    s.key = seq;
-    QVariantList a;
-    a << md::textOr(q.FieldByName(QStringLiteral("grp")));
-    for (int i = 1; i <= 10; ++i) a << md::numOr(q.FieldByName(QStringLiteral("le%1").arg(i)));
-    a << seq;
-    s.insertSql = QStringLiteral("insert into tbl_plc_02(grp,le1,le2,le3,le4,le5,le6,le7,le8,le9,le10,seq) "
-                                 "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12)");
-    s.insertArgs = a;
-    s.updateText = [&]() {
-        QString t = QStringLiteral("update tbl_plc_02 set grp=") + md::sqlText(q.FieldByName(QStringLiteral("grp"))) + QLatin1Char(',');
-        for (int i = 1; i <= 9; ++i)
-            t += QStringLiteral("le%1=").arg(i) + md::sqlNum(q.FieldByName(QStringLiteral("le%1").arg(i))) + QLatin1Char(',');
-        t += QStringLiteral("le10=") + md::sqlNum(q.FieldByName(QStringLiteral("le10"))) + QLatin1Char(' ');
-        return t + QStringLiteral("where seq=") + QString::number(seq);
-    };
-    md::ownSave(s);
+    saveRow(plc02Write(), Query2, wasInsert2_);
 }
 
 void Tfrmplc_comb::FormClose(CloseAction& action) { action = CloseAction::Free; }

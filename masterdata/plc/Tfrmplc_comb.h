@@ -4,6 +4,8 @@
 #include "platform/ui/forms.h"
 #include "platform/data/sqltext.h"
 
+class WriteDescription;
+
 class ClientDataSet;
 class DataSource;
 namespace Ui { class Tfrmplc_comb; }
@@ -28,6 +30,7 @@ public slots:
 public:
     void Query1AfterPost();
     void Query2AfterPost();
+    void saveRow(const WriteDescription& d, ClientDataSet* q, bool wasInsert);
 protected:
     void FormShow() override;
     void FormClose(CloseAction& action) override;

@@ -289,5 +289,63 @@ create table tblshedule (
   diff_pak    varchar(10),
   diff_reg    varchar(10),
   diff_ddt    integer,
+  upd_no      integer default 0 not null,
   constraint pk_tblshedule primary key (pline, seq)
 );
+
+set term ^ ;
+
+-- Row version: raised whenever a column the board's users edit changes, so
+-- that a save of a row loaded before the change is refused.
+create or alter trigger tblshedule_upd_no for tblshedule
+active before update position 0
+as
+begin
+  if (new.pws is distinct from old.pws or new.fws is distinct from old.fws or new.ews is distinct from old.ews or new.pzb is distinct from old.pzb
+      or new.fzb is distinct from old.fzb or new.ezb is distinct from old.ezb or new.pf_sb is distinct from old.pf_sb or new.fccs is distinct from old.fccs
+      or new.flag6 is distinct from old.flag6 or new.dbzs is distinct from old.dbzs or new.jhrs is distinct from old.jhrs or new.qnf is distinct from old.qnf
+      or new.scqty is distinct from old.scqty or new.pfyc is distinct from old.pfyc or new.eyc is distinct from old.eyc or new.lbl_diff is distinct from old.lbl_diff
+      or new.flag1 is distinct from old.flag1 or new.flag2 is distinct from old.flag2 or new.flag3 is distinct from old.flag3 or new.flag31p is distinct from old.flag31p
+      or new.flag31a is distinct from old.flag31a or new.flag31e is distinct from old.flag31e or new.flag32p is distinct from old.flag32p or new.flag32a is distinct from old.flag32a
+      or new.flag32e is distinct from old.flag32e or new.flag4 is distinct from old.flag4 or new.flag401 is distinct from old.flag401 or new.flag5 is distinct from old.flag5
+      or new.lflag is distinct from old.lflag or new.yzh is distinct from old.yzh or new.pd8 is distinct from old.pd8 or new.lockcfks is distinct from old.lockcfks
+      or new.lockcfwc is distinct from old.lockcfwc or new.khzl1 is distinct from old.khzl1 or new.khzl is distinct from old.khzl or new.prtwo is distinct from old.prtwo
+      or new.pflag1 is distinct from old.pflag1 or new.aflag is distinct from old.aflag or new.fcl_a1 is distinct from old.fcl_a1 or new.dta is distinct from old.dta
+      or new.dta1 is distinct from old.dta1 or new.iecls is distinct from old.iecls or new.iecls1 is distinct from old.iecls1 or new.cfksrq is distinct from old.cfksrq
+      or new.cfksjs is distinct from old.cfksjs or new.cfwcrq is distinct from old.cfwcrq or new.cfwcjs is distinct from old.cfwcjs or new.ckjs is distinct from old.ckjs
+      or new.week is distinct from old.week or new.pf_ksrq is distinct from old.pf_ksrq or new.pf_ksjs is distinct from old.pf_ksjs or new.pf_wcrq is distinct from old.pf_wcrq
+      or new.pf_wcjs is distinct from old.pf_wcjs or new.e_ksrq is distinct from old.e_ksrq or new.e_ksjs is distinct from old.e_ksjs or new.e_wcrq is distinct from old.e_wcrq
+      or new.e_wcjs is distinct from old.e_wcjs or new.plan_date is distinct from old.plan_date or new.cplan is distinct from old.cplan or new.xc4 is distinct from old.xc4
+      or new.unbal is distinct from old.unbal or new.kdjs is distinct from old.kdjs or new.yqlcrq1 is distinct from old.yqlcrq1 or new.tzlcrq is distinct from old.tzlcrq
+      or new.rqxc is distinct from old.rqxc or new.qrxc is distinct from old.qrxc or new.qrlcrq is distinct from old.qrlcrq or new.at3_a is distinct from old.at3_a
+      or new.kesto_a is distinct from old.kesto_a or new.fcl_a2 is distinct from old.fcl_a2 or new.wl_jhdt is distinct from old.wl_jhdt or new.wl_jhp is distinct from old.wl_jhp
+      or new.wl_wc is distinct from old.wl_wc or new.wl_wcp is distinct from old.wl_wcp or new.pb_jhdt is distinct from old.pb_jhdt or new.pb_wc is distinct from old.pb_wc
+      or new.fyfs is distinct from old.fyfs or new.lbl_pt is distinct from old.lbl_pt or new.lbl_pdt is distinct from old.lbl_pdt or new.lbl_sdt is distinct from old.lbl_sdt
+      or new.lbl_adt is distinct from old.lbl_adt or new.item_fm is distinct from old.item_fm or new.i_no is distinct from old.i_no or new.item_no is distinct from old.item_no
+      or new.item_ldt is distinct from old.item_ldt or new.item_rdt is distinct from old.item_rdt or new.item_adt is distinct from old.item_adt or new.a_ldt is distinct from old.a_ldt
+      or new.tmu is distinct from old.tmu or new.asah is distinct from old.asah or new.pfsah is distinct from old.pfsah or new.esah is distinct from old.esah
+      or new.jxjs is distinct from old.jxjs or new.alxjs is distinct from old.alxjs or new.pfxjs is distinct from old.pfxjs or new.exjs is distinct from old.exjs
+      or new.xjs is distinct from old.xjs or new.fyl is distinct from old.fyl or new.tbu is distinct from old.tbu or new.bzl is distinct from old.bzl
+      or new.jjl is distinct from old.jjl or new.aloptqty is distinct from old.aloptqty or new.pfoptqty is distinct from old.pfoptqty or new.eoptqty is distinct from old.eoptqty
+      or new.toptqty is distinct from old.toptqty or new.mantbl is distinct from old.mantbl or new.gzw is distinct from old.gzw or new.hc is distinct from old.hc
+      or new.learn is distinct from old.learn or new.ckts is distinct from old.ckts or new.xs is distinct from old.xs or new.lbling is distinct from old.lbling
+      or new.quoriniszjs is distinct from old.quoriniszjs or new.yszjs is distinct from old.yszjs or new.zjs is distinct from old.zjs or new.shjs is distinct from old.shjs
+      or new.sclhjs is distinct from old.sclhjs or new.qyjs is distinct from old.qyjs or new.sclh_lh is distinct from old.sclh_lh or new.zhjs is distinct from old.zhjs
+      or new.bcjs is distinct from old.bcjs or new.zktd is distinct from old.zktd or new.sclh_xl is distinct from old.sclh_xl or new.sclh_bb is distinct from old.sclh_bb
+      or new.sclh_yb is distinct from old.sclh_yb or new.sclh_bs is distinct from old.sclh_bs or new.sclh_wb is distinct from old.sclh_wb or new.sctd is distinct from old.sctd
+      or new.bzjs is distinct from old.bzjs or new.ct1 is distinct from old.ct1 or new.ct2_1 is distinct from old.ct2_1 or new.ct2_2 is distinct from old.ct2_2
+      or new.ct3 is distinct from old.ct3 or new.ltc_rm is distinct from old.ltc_rm or new.ysjhl is distinct from old.ysjhl or new.jhl is distinct from old.jhl
+      or new.ysdx is distinct from old.ysdx or new.ysxl is distinct from old.ysxl or new.rjxl_a is distinct from old.rjxl_a or new.rjxl is distinct from old.rjxl
+      or new.pfeff1 is distinct from old.pfeff1 or new.pfeff2 is distinct from old.pfeff2 or new.eeff1 is distinct from old.eeff1 or new.eeff2 is distinct from old.eeff2
+      or new.lstrs is distinct from old.lstrs or new.awf is distinct from old.awf or new.ewf is distinct from old.ewf or new.trs is distinct from old.trs
+      or new.sjrs is distinct from old.sjrs or new.sjrs_a is distinct from old.sjrs_a or new.sjyc is distinct from old.sjyc or new.sjyc_a is distinct from old.sjyc_a
+      or new.pfrs_a is distinct from old.pfrs_a or new.pfrs_a1 is distinct from old.pfrs_a1 or new.pfrs is distinct from old.pfrs or new.ers_a1 is distinct from old.ers_a1
+      or new.ers is distinct from old.ers or new.ttlrs_a is distinct from old.ttlrs_a or new.ttlrs_a1 is distinct from old.ttlrs_a1 or new.ttlrs is distinct from old.ttlrs
+      or new.pfyc_a is distinct from old.pfyc_a or new.pfyc_a1 is distinct from old.pfyc_a1 or new.eyc_a is distinct from old.eyc_a or new.eyc_a1 is distinct from old.eyc_a1
+      or new.ttlyc_a is distinct from old.ttlyc_a or new.ttlyc_a1 is distinct from old.ttlyc_a1 or new.ttlyc is distinct from old.ttlyc) then
+    new.upd_no = coalesce(old.upd_no, 0) + 1;
+  else
+    new.upd_no = coalesce(old.upd_no, 0);
+end^
+
+set term ; ^

@@ -4,7 +4,9 @@
 #include "dberror.h"
 #include "namemap.h"
 #include "platform/format/formatting.h"
+#include "rowsave.h"
 #include "sqlquote.h"
+#include "writedescription.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>
@@ -1341,7 +1343,7 @@ void ClientDataSet::Delete()
     const int raw = rawAt(cur_);
     if (ApplyOnPost) {
         QString err;
-        if (!applyChange(3, rows_[raw], {}, &err))
+        if (!applyChange(3, rows_[raw], {}, &err, nullptr))
             throw DataError(err);
     }
     if (LogChanges)
@@ -1681,9 +1683,21 @@ QString ClientDataSet::sqlText() const
     return t;
 }
 
-bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow,
-                                QString* error)
+// The row of a change as a map by lower-case field name.
+static QVariantMap cdsRowMap(const std::vector<std::unique_ptr<Field>>& fields, const std::vector<QVariant>& row)
 {
+    QVariantMap m;
+    for (const auto& f : fields)
+        if (f->Index() < int(row.size()))
+            m.insert(f->FieldName().toLower(), row[size_t(f->Index())]);
+    return m;
+}
+
+bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow,
+                                QString* error, bool* conflict)
+{
+    if (conflict)
+        *conflict = false;
     resolveUpdateMeta();
     if (UpdateTableName.isEmpty()) {
         if (error)
@@ -1695,78 +1709,82 @@ bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, c
         SqlIdentifier(k);
     QSqlDatabase db = database();
     const QSqlRecord tableRec = db.record(table.toUpper());
-    std::vector<int> cols;
-    QStringList colNames;
-    for (const auto& f : fields_) {
-        if (f->Calculated || f->Lookup)
+    // The fields that are columns of the table, keys as given.
+    WriteDescription all = WriteDescription::fromDataSet(*this, table, KeyFields);
+    WriteDescription d(table);
+    bool hasKey = false;
+    for (const WriteColumn& c : all.all()) {
+        if (tableRec.indexOf(c.name.toUpper()) < 0 && tableRec.indexOf(c.name) < 0)
             continue;
-        if (tableRec.indexOf(f->name_.toUpper()) >= 0 || tableRec.indexOf(f->name_) >= 0) {
-            cols.push_back(f->index_);
-            colNames << f->name_;
+        if (c.name.compare(QLatin1String("upd_no"), Qt::CaseInsensitive) == 0) {
+            d.version(c.name);
+            continue;
         }
+        if (c.key)
+            d.key(c.name, c.type);
+        else
+            d.column(c.name, c.type);
+        d.blobLast(c.blob);
+        hasKey = hasKey || c.key;
     }
-    std::vector<int> keyCols;
-    for (const QString& k : KeyFields)
-        if (Field* f = FindField(k))
-            keyCols.push_back(f->index_);
-    if (cols.empty() || (kind != 2 && keyCols.empty())) {
+    if (d.all().empty() || (kind != 2 && !hasKey)) {
         if (error)
             *error = QStringLiteral("Unable to find record. No key specified");
         return false;
     }
-    auto nullOr = [](const QVariant& v) { return v.isValid() ? v : QVariant(QMetaType::fromType<QString>()); };
-    QString sql;
-    QVariantList binds;
-    auto where = [&](const std::vector<QVariant>& row) {
-        QStringList w;
-        for (int c : keyCols) {
-            if (!row[c].isValid() || row[c].isNull()) {
-                w << fields_[c]->name_ + QStringLiteral(" is null");
-            } else {
-                w << fields_[c]->name_ + QStringLiteral(" = ?");
-                binds << row[c];
-            }
-        }
-        return w.join(QStringLiteral(" and "));
-    };
+    const QVariantMap oldMap = cdsRowMap(fields_, oldRow);
+    const QVariantMap newMap = cdsRowMap(fields_, newRow);
+    BoundStatement st;
     if (kind == 2) {
-        QStringList marks;
-        for (int c : cols) {
-            marks << QStringLiteral("?");
-            binds << nullOr(newRow[c]);
+        st = d.insert(newMap);
+        // The change log writes the values as posted: no null rules.
+        for (int i = 0; i < st.names.size(); ++i) {
+            const QVariant v = newMap.value(d.insertColumns().at(i).toLower());
+            st.values[i] = (v.isValid() && !v.isNull()) ? v : QVariant();
         }
-        sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                  .arg(table, colNames.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
     } else if (kind == 1) {
-        QStringList sets;
-        for (size_t k = 0; k < cols.size(); ++k) {
-            sets << colNames[int(k)] + QStringLiteral(" = ?");
-            binds << nullOr(newRow[cols[k]]);
-        }
-        sql = QStringLiteral("update %1 set %2 where ").arg(table, sets.join(QStringLiteral(", "))) + where(oldRow);
+        st = d.guardedUpdate(newMap, oldMap);
     } else {
-        sql = QStringLiteral("delete from %1 where ").arg(table) + where(oldRow);
+        st = d.guardedDelete(oldMap);
     }
+    QStringList names;
+    const QString sql = toPositional(st.sql, &names);
     QSqlQuery q(db);
     if (!q.prepare(sql)) {
         if (error)
             *error = q.lastError().text();
         return false;
     }
-    for (const QVariant& b : binds)
-        q.addBindValue(b);
+    for (const QString& n : names) {
+        const int i = int(st.names.indexOf(n));
+        Param p(n, WriteParamType(st.types[size_t(i)], st.values[i]));
+        p.setValue(st.values[i]);
+        q.addBindValue(bindValue(p));
+    }
     if (!q.exec()) {
         if (error) {
             QStringList key;
-            for (int c : keyCols)
-                key << (kind == 2 ? newRow : oldRow)[c].toString();
+            for (const QString& k : d.keys())
+                key << (kind == 2 ? newMap : oldMap).value(k.toLower()).toString();
             *error = describeDbError(UpdateTableName, key.join(QStringLiteral(" / ")), q.lastError().text());
         }
         return false;
     }
     if (kind != 2 && q.numRowsAffected() <= 0) {
-        if (error)
-            *error = QStringLiteral("Record not found or changed by another user");
+        if (conflict)
+            *conflict = true;
+        if (error) {
+            QSqlQuery e(db);
+            BoundStatement look = d.lookup(oldMap);
+            e.prepare(toPositional(look.sql, &names));
+            for (int i = 0; i < look.names.size(); ++i) {
+                Param p(look.names[i], WriteParamType(look.types[size_t(i)], look.values[i]));
+                p.setValue(look.values[i]);
+                e.addBindValue(bindValue(p));
+            }
+            const bool gone = !e.exec() || !e.next();
+            *error = gone ? DeletedMeanwhileText() : ChangedMeanwhileText();
+        }
         return false;
     }
     return true;
@@ -1775,15 +1793,24 @@ bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, c
 int ClientDataSet::ApplyUpdates(int maxErrors)
 {
     CheckBrowseMode();
+    applyConflicts_ = 0;
     if (changes_.empty())
         return 0;
     int failures = 0;
     std::vector<Change> left;
     for (size_t i = 0; i < changes_.size(); ++i) {
         const Change& ch = changes_[i];
-        if (!applyChange(ch.kind, ch.oldRow, ch.newRow, nullptr)) {
+        QString err;
+        bool conflict = false;
+        if (!applyChange(ch.kind, ch.oldRow, ch.newRow, &err, &conflict)) {
             ++failures;
-            left.push_back(ch);
+            if (conflict) {
+                // Refused for good: nothing is overwritten, and a later apply must not try again.
+                ++applyConflicts_;
+                DataNotice(err, true);
+            } else {
+                left.push_back(ch);
+            }
             if (maxErrors >= 0 && failures > maxErrors) {
                 for (size_t j = i + 1; j < changes_.size(); ++j)
                     left.push_back(changes_[j]);
@@ -1793,6 +1820,19 @@ int ClientDataSet::ApplyUpdates(int maxErrors)
     }
     changes_ = std::move(left);
     return failures;
+}
+
+void ClientDataSet::RefreshCurrentValues(const QVariantMap& values)
+{
+    const int raw = rawAt(cur_);
+    if (raw < 0 || state_ != DataSetState::Browse)
+        return;
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        if (Field* f = FindField(it.key()))
+            if (!f->Calculated && !f->Lookup)
+                rows_[size_t(raw)][size_t(f->index_)] = it.value();
+    calcRaw(raw);
+    emitData(nullptr);
 }
 
 // ---------------------------------------------------------------- controls and signals

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -247,6 +248,13 @@ public:
     void CancelUpdates();
     QString UpdateTableName;             // default: the table after FROM in CommandText
     QStringList KeyFields;               // default: primary key from the database
+    // An update or delete whose row another user changed or deleted since it
+    // was read is refused (nothing is overwritten): the change leaves the log,
+    // counts as failed and its message goes to the data notices.
+    int ApplyConflicts() const { return applyConflicts_; }
+    // Puts values read from the server into the current record (browse state;
+    // no edit, no change log).
+    void RefreshCurrentValues(const QVariantMap& values);
 
     void DisableControls();
     void EnableControls();
@@ -347,7 +355,8 @@ private:
     void emitState();
     void resolveUpdateMeta();
     int rawAt(int visible) const { return (visible >= 0 && visible < int(view_.size())) ? view_[visible] : -1; }
-    bool applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow, QString* error);
+    bool applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow, QString* error,
+                     bool* conflict = nullptr);
     QString sqlText() const;
     std::vector<std::pair<int, bool>> orderKeys() const;
     std::function<QSqlDatabase()> resolver_;
@@ -355,6 +364,7 @@ private:
     std::vector<std::unique_ptr<Field>> retired_;   // fields of an earlier open, kept alive
     QStringList boundNames_;
     int insertRaw_ = -1;                            // raw row of the record being inserted
+    int applyConflicts_ = 0;
 };
 
 // The grid model over a ClientDataSet (see platform/ui/datagrid).

@@ -15,9 +15,9 @@ inline constexpr SqlText texts[] = {
     {"domainExists", "select 1 from rdb$fields where rdb$field_name = ?"},
     {"exceptionExists", "select 1 from rdb$exceptions where rdb$exception_name = ?"},
     {"sequenceExists", "select 1 from rdb$generators where rdb$generator_name = ?"},
-    {"appliedScripts", "select script, hash from merovan_schema"},
-    {"scriptApplied",
-     "update or insert into merovan_schema (script, hash, applied) values (?, ?, current_timestamp) matching (script)"},
+    {"appliedScripts", "select script, hash, data_hash from merovan_schema"},
+    {"scriptApplied", "update or insert into merovan_schema (script, hash, applied, data_hash) "
+                      "values (?, ?, current_timestamp, ?) matching (script)"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace data_sql

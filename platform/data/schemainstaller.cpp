@@ -1,4 +1,5 @@
 #include "schemainstaller.h"
+#include "schemamigration.h"
 #include "clientdataset.h"
 #include "namemap.h"
 #include "sitesettings.h"
@@ -6,6 +7,7 @@
 #include "data_sql.h"
 
 #include <QCryptographicHash>
+#include <QDebug>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -437,35 +439,44 @@ QString SchemaInstaller::stubBody(const QString& createStatement)
 
 bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList* log)
 {
-    const QList<Script> list = scripts(root);
+    // Each area's migrations.sql is a migration list, the rest are scripts.
+    QList<Script> list, migrations;
+    for (const Script& sc : scripts(root))
+        (sc.name == QLatin1String("migrations.sql") ? migrations : list).append(sc);
     const QString prefix = root.startsWith(QLatin1String(":/")) ? root.mid(2) : QFileInfo(root).fileName();
+    auto keyOf = [&prefix](const Script& sc) { return prefix + QLatin1Char('/') + sc.area + QLatin1Char('/') + sc.name; };
 
-    if (!tableExists(db, QStringLiteral("MEROVAN_SCHEMA")))
+    const bool fresh = !tableExists(db, QStringLiteral("MEROVAN_SCHEMA"));
+    if (fresh)
         run(db, QStringLiteral("create table merovan_schema (script varchar(250) not null primary key, "
-                               "hash varchar(64), applied timestamp)"),
+                               "hash varchar(64), applied timestamp, data_hash varchar(64))"),
             QStringLiteral("installer"));
-    QHash<QString, QString> applied;
+    else if (!columnExists(db, QStringLiteral("MEROVAN_SCHEMA"), QStringLiteral("DATA_HASH")))
+        run(db, QStringLiteral("alter table merovan_schema add data_hash varchar(64)"), QStringLiteral("installer"));
+    QHash<QString, QString> applied, appliedData;
     {
         QSqlQuery q(db);
         q.exec(data_sql::sql("appliedScripts"));
-        while (q.next())
+        while (q.next()) {
             applied.insert(q.value(0).toString(), q.value(1).toString());
+            appliedData.insert(q.value(0).toString(), q.value(2).toString());
+        }
         q.finish();
     }
     bool changed = false;
     QHash<QString, QString> hashes;
-    for (const Script& sc : list) {
-        const QString key = prefix + QLatin1Char('/') + sc.area + QLatin1Char('/') + sc.name;
-        hashes.insert(key, hashText(sc.text));
-        if (applied.value(key) != hashes.value(key))
-            changed = true;
-    }
+    for (const QList<Script>* l : {&list, &migrations})
+        for (const Script& sc : *l) {
+            hashes.insert(keyOf(sc), hashText(sc.text));
+            if (applied.value(keyOf(sc)) != hashes.value(keyOf(sc)))
+                changed = true;
+        }
     if (!changed)
         return false;
 
     std::vector<Stmt> all;
     for (const Script& sc : list) {
-        const QString key = prefix + QLatin1Char('/') + sc.area + QLatin1Char('/') + sc.name;
+        const QString key = keyOf(sc);
         for (const QString& t : splitStatements(sc.text)) {
             // Objects are created under their database names (NameMap).
             Stmt s = classify(NameMap::apply(t));
@@ -479,6 +490,32 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
         if (log)
             *log << m;
     };
+
+    // 0. migrations (renames, type changes, drops), before missing columns are added.
+    for (const Script& sc : migrations)
+        SchemaMigration::run(db, keyOf(sc), SchemaMigration::parse(splitStatements(sc.text), keyOf(sc)), fresh, log);
+
+    // The data statements of each script: those of a script applied before run
+    // only once, so a change to them is worth a clear warning.
+    QHash<QString, QString> dataHashes;
+    {
+        QHash<QString, QStringList> dataTexts;
+        for (const Stmt& s : all)
+            if (s.kind == Kind::Other)
+                dataTexts[s.script] << s.text.simplified();
+        for (const Script& sc : list) {
+            const QString key = keyOf(sc);
+            dataHashes.insert(key, hashText(dataTexts.value(key).join(QLatin1Char('\n'))));
+            const QString before = appliedData.value(key);
+            if (applied.contains(key) && !before.isEmpty() && before != dataHashes.value(key)) {
+                const QString w = QStringLiteral("warning: the data statements of %1 changed after it was applied to this "
+                                                 "database; they are not run again (write the change as a statement of a "
+                                                 "new script)").arg(key);
+                note(w);
+                qWarning().noquote() << w;
+            }
+        }
+    }
 
     // 1. domains, exceptions, sequences, tables.
     std::vector<std::pair<QString, QString>> deferred;   // (script, alter statement)
@@ -639,6 +676,7 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
         q.prepare(data_sql::sql("scriptApplied"));
         q.addBindValue(it.key());
         q.addBindValue(it.value());
+        q.addBindValue(dataHashes.value(it.key()));
         if (!q.exec())
             throw DataError(q.lastError().text());
     }

@@ -3,14 +3,17 @@
 // scripts (:/sql/<area>/*.sql for the scheduling database, :/maker/<area>/*.sql
 // for the maker database) in file-name order and brings a new or an existing
 // database up to date:
+//   0. the migrations of each area's migrations.sql, once each (schemamigration.h)
 //   1. domains, exceptions, sequences, tables (missing tables created, missing
 //      columns added to existing tables)
 //   2. constraints and indexes (when missing)
 //   3. functions and procedures declared with empty bodies
 //   4. views   5. full bodies   6. triggers
 //   7. other statements (data, grants) once per script, the first time it runs.
-// Applied scripts are recorded with their hash in MEROVAN_SCHEMA; when every
-// hash matches, nothing runs.
+// Applied scripts are recorded with their hash and the hash of their data
+// statements in MEROVAN_SCHEMA; when every hash matches, nothing runs. Data
+// statements changed after their script was applied are not run again: the
+// installer warns (log and qWarning).
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>

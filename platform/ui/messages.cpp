@@ -1,4 +1,5 @@
 #include "platform/ui/messages.h"
+#include "platform/data/rowsave.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -200,6 +201,19 @@ std::optional<int> MessageService::answerModal(TForm& form) {
     addMessageRecord(rec);
     return r;
 }
+
+namespace {
+// The data layer's refusals and "Can not save!" go through the message service.
+const bool dataNoticesInstalled = [] {
+    SetDataNoticeHandler([](const QString& text, bool warning) {
+        if (warning)
+            MessageDlg(text, MsgDlgType::Warning, mbOK);
+        else
+            ShowMessage(text);
+    });
+    return true;
+}();
+} // namespace
 
 void ShowMessage(const QString& text) {
     MessageService::show(MessageRecord::Message, MessageService::applicationTitle(), text,

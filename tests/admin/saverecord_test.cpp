@@ -313,3 +313,30 @@ TEST_F(SaveRecordTest, LabelTranslationRowIsSavedByItsFourKeys)
     EXPECT_EQ(scalar("select f_chn from tbl_ver_engchn where f_xh=99").toString(), QStringLiteral("組長's 姓名"));
     EXPECT_EQ(MessageService::count(), 0);
 }
+
+TEST_F(SaveRecordTest, LongTextIsSavedAgainThroughABoundUpdate)
+{
+    // A text too long for an SQL literal: inserted bound, then saved again and
+    // again, never "Can not save!".
+    MessageService::clear();
+    ClientDataSet ds;
+    openAll(ds);
+    ds.Append();
+    ds.FieldByName("k1")->setAsString("long");
+    ds.FieldByName("k2")->setAsInteger(1);
+    ds.FieldByName("m")->setAsString(QString(20000, QLatin1Char('a')));
+    ds.Post();
+    save(ds);
+    EXPECT_EQ(row("long", 1).value("M").toString().size(), 20000);
+    for (const QString& text : {QString(20000, QLatin1Char('b')), QString(19999, QLatin1Char('c')) + QStringLiteral("'")}) {
+        ds.Edit();
+        ds.FieldByName("m")->setAsString(text);
+        ds.FieldByName("s")->setAsString("it's");
+        ds.Post();
+        save(ds);
+        EXPECT_EQ(row("long", 1).value("M").toString(), text);
+        EXPECT_EQ(row("long", 1).value("S").toString(), "it's");
+    }
+    EXPECT_EQ(count("k1='long'"), 1);
+    EXPECT_FALSE(MessageService::texts().contains("Can not save!"));
+}

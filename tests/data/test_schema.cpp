@@ -167,3 +167,102 @@ TEST(SchemaTemplate, EmbeddedScriptsInstallWithTheBaseFunctions)
     EXPECT_FALSE(SchemaInstaller::scripts(":/sql").isEmpty());
     EXPECT_EQ(SchemaInstaller::scripts(":/sql").first().name, "000_base.sql");
 }
+
+TEST_F(SchemaInstallTest, MigrationsRenameRetypeAndDropOnceKeepingTheData)
+{
+    writeFile(root + "/a/010_tables.sql",
+              "create table t_m (id integer not null primary key, old_name varchar(10), code varchar(10),\n"
+              "  gone varchar(20), n integer);\n");
+    ASSERT_NO_THROW(SchemaInstaller::install(db, root));
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("insert into t_m values (1, 'kept', '42', 'old note', 7)"));
+    ASSERT_TRUE(q.exec("insert into t_m values (2, 'also', '9', null, 8)"));
+
+    // The table in its new shape and the steps that take an old database there:
+    // a rename, a type the engine cannot change in place (text to integer),
+    // a widening done in place, and a drop.
+    writeFile(root + "/a/010_tables.sql",
+              "create table t_m (id integer not null primary key, new_name varchar(10), code integer, n bigint);\n");
+    writeFile(root + "/a/migrations.sql",
+              "alter table t_m alter column old_name to new_name;\n"
+              "alter table t_m alter column code type integer;\n"
+              "alter table t_m alter column n type bigint;\n"
+              "alter table t_m drop gone;\n");
+    QStringList log;
+    ASSERT_NO_THROW(EXPECT_TRUE(SchemaInstaller::install(db, root, &log)));
+    EXPECT_EQ(log.filter("migration run").size(), 4) << log.join("\n").toStdString();
+    EXPECT_EQ(one(db, "select new_name from t_m where id = 1").toString(), "kept");
+    EXPECT_EQ(one(db, "select code + 1 from t_m where id = 1").toInt(), 43);
+    EXPECT_EQ(one(db, "select n from t_m where id = 2").toLongLong(), 8);
+    const QSqlRecord rec = db.record("T_M");
+    EXPECT_LT(rec.indexOf("OLD_NAME"), 0);
+    EXPECT_LT(rec.indexOf("GONE"), 0);
+    EXPECT_EQ(rec.indexOf("CODE"), 2);                     // the copied column keeps its place
+    EXPECT_EQ(one(db, "select count(*) from merovan_dropped").toInt(), 1);   // the null value is not kept
+    EXPECT_EQ(one(db, "select row_key || ':' || val from merovan_dropped where tbl = 'T_M' and col = 'GONE'").toString(),
+              "1:old note");
+
+    // Run once: the same list again changes nothing, a later step runs alone.
+    ASSERT_TRUE(q.exec("update t_m set new_name = 'edited' where id = 1"));
+    writeFile(root + "/a/migrations.sql",
+              "alter table t_m alter column old_name to new_name;\n"
+              "alter table t_m alter column code type integer;\n"
+              "alter table t_m alter column n type bigint;\n"
+              "alter table t_m drop gone;\n"
+              "alter table t_m alter column new_name to label;\n");
+    writeFile(root + "/a/010_tables.sql",
+              "create table t_m (id integer not null primary key, label varchar(10), code integer, n bigint);\n");
+    log.clear();
+    ASSERT_NO_THROW(EXPECT_TRUE(SchemaInstaller::install(db, root, &log)));
+    EXPECT_EQ(log.filter("migration run").size(), 1) << log.join("\n").toStdString();
+    EXPECT_EQ(one(db, "select label from t_m where id = 1").toString(), "edited");
+    EXPECT_EQ(one(db, "select count(*) from merovan_migration").toInt(), 5);
+
+    // A new database is made in the final shape: its migrations are recorded, not run.
+    QTemporaryDir other(TestDb::workDir() + "/schema-XXXXXX");
+    DbConfig c2;
+    c2.database = other.path() + "/fresh.fdb";
+    QString err;
+    ASSERT_TRUE(fbCreateDatabase(c2, &err)) << err.toStdString();
+    {
+        QSqlDatabase db2 = Databases::openExtra(c2, "schema_fresh");
+        log.clear();
+        ASSERT_NO_THROW(SchemaInstaller::install(db2, root, &log));
+        EXPECT_TRUE(log.filter("migration run").isEmpty());
+        EXPECT_EQ(one(db2, "select count(*) from merovan_migration where ran = 0").toInt(), 5);
+        EXPECT_GE(db2.record("T_M").indexOf("LABEL"), 0);
+        db2.close();
+    }
+    QSqlDatabase::removeDatabase("schema_fresh");
+
+    // A statement that is not a migration is refused by name.
+    writeFile(root + "/a/migrations.sql", "update t_m set n = 0;\n");
+    try {
+        SchemaInstaller::install(db, root);
+        FAIL() << "no error";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text.contains("a/migrations.sql")) << e.text.toStdString();
+    }
+}
+
+TEST_F(SchemaInstallTest, ChangedDataStatementsOfAnAppliedScriptAreNamedInAWarning)
+{
+    writeFile(root + "/a/010_kinds.sql", "create table t_k (k integer not null primary key, txt varchar(10));\n"
+                                         "insert into t_k values (1, 'one');\n");
+    ASSERT_NO_THROW(SchemaInstaller::install(db, root));
+    // Only the table changes: no warning.
+    writeFile(root + "/a/010_kinds.sql", "create table t_k (k integer not null primary key, txt varchar(10), x integer);\n"
+                                         "insert into t_k values (1, 'one');\n");
+    QStringList log;
+    ASSERT_NO_THROW(SchemaInstaller::install(db, root, &log));
+    EXPECT_TRUE(log.filter("warning").isEmpty()) << log.join("\n").toStdString();
+    // The data statements change: they do not run again, and the warning names the script.
+    writeFile(root + "/a/010_kinds.sql", "create table t_k (k integer not null primary key, txt varchar(10), x integer);\n"
+                                         "insert into t_k values (1, 'one');\ninsert into t_k values (2, 'two');\n");
+    log.clear();
+    ASSERT_NO_THROW(SchemaInstaller::install(db, root, &log));
+    const QStringList w = log.filter("warning");
+    ASSERT_EQ(w.size(), 1) << log.join("\n").toStdString();
+    EXPECT_TRUE(w[0].contains("a/010_kinds.sql"));
+    EXPECT_EQ(one(db, "select count(*) from t_k").toInt(), 1);
+}

@@ -1,6 +1,7 @@
 // Derived values of a line and the statements that write it, as tables of cases.
 #include "lineinfo/linerules.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/writedescription.h"
 #include "platform/format/formatting.h"
 
 #include <gtest/gtest.h>
@@ -98,16 +99,17 @@ TEST(LineRules, UpdateTextCarriesValuesAndQuotes)
 
 TEST(LineRules, InsertOfABareLine)
 {
-    const Statement st = lineInsertStatement(QVariantMap{{"pline", "T900A"}, {"fyl", 7}});
-    QHash<QString, SqlParam> p;
-    for (const auto& x : st.params)
-        p.insert(x.name, x);
+    const BoundStatement st = lineInsertStatement(QVariantMap{{"pline", "T900A"}, {"fyl", 7}});
+    struct P { QVariant value; WriteType type = WriteType::Text; };
+    QHash<QString, P> p;
+    for (int i = 0; i < st.names.size(); ++i)
+        p.insert(st.names[i], {st.values[i], st.types[size_t(i)]});
     // every parameter of the text is bound once
     static const QRegularExpression re(QStringLiteral(":([a-z0-9_]+)"));
     int n = 0;
     for (auto it = re.globalMatch(st.sql); it.hasNext(); ++n)
         EXPECT_TRUE(p.contains(it.next().captured(1)));
-    EXPECT_EQ(n, st.params.size());
+    EXPECT_EQ(n, st.names.size());
     EXPECT_EQ(p["tplant"].value.toString(), " ");
     EXPECT_EQ(p["sbsj"].value.toString(), " ");
     EXPECT_EQ(p["sftc"].value.toString(), "");
@@ -119,7 +121,7 @@ TEST(LineRules, InsertOfABareLine)
     EXPECT_EQ(p["le10"].value.toDouble(), 0.0);
     EXPECT_EQ(p["stb"].value.toDouble(), 100.0);
     EXPECT_TRUE(p["ldate"].value.isNull());
-    EXPECT_EQ(p["ldate"].type, FieldType::Date);
+    EXPECT_EQ(p["ldate"].type, WriteType::Date);
     EXPECT_EQ(p["sj1"].value.toTime(), QTime(0, 0, 0));
     EXPECT_FALSE(st.sql.contains("line_seq"));
 }

@@ -1,0 +1,229 @@
+#include "rowsave.h"
+
+#include "clientdataset.h"
+#include "connection.h"
+#include "dberror.h"
+
+#include <QDebug>
+
+namespace {
+
+std::function<void(const QString&, bool)>& noticeHandler()
+{
+    static std::function<void(const QString&, bool)> h;
+    return h;
+}
+
+// Removes the current row from the edited list only: no change-log entry, no events.
+void rsDropLocalRow(ClientDataSet& ds)
+{
+    if (!ds.Active() || ds.IsEmpty())
+        return;
+    const bool log = ds.LogChanges;
+    auto after = ds.AfterDelete;
+    auto before = ds.BeforeDelete;
+    ds.LogChanges = false;
+    ds.AfterDelete = nullptr;
+    ds.BeforeDelete = nullptr;
+    try {
+        ds.Delete();
+    } catch (const DataError&) {
+    }
+    ds.AfterDelete = after;
+    ds.BeforeDelete = before;
+    ds.LogChanges = log;
+}
+
+QVariant rsKeyValue(const WriteDescription& d, const QVariantMap& row)
+{
+    QStringList parts;
+    for (const QString& k : d.keys())
+        parts << row.value(k.toLower()).toString();
+    return parts.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+void SetDataNoticeHandler(std::function<void(const QString&, bool)> h)
+{
+    noticeHandler() = std::move(h);
+}
+
+void DataNotice(const QString& text, bool warning)
+{
+    if (noticeHandler())
+        noticeHandler()(text, warning);
+    else
+        qWarning().noquote() << text;
+}
+
+QString KeyTakenText(const QString& table, const QVariant& key)
+{
+    return QStringLiteral("Record number %1 of %2 has just been taken by another user. "
+                          "This row was not saved; please add it again.")
+        .arg(key.toString(), table);
+}
+
+QString ChangedMeanwhileText()
+{
+    return QStringLiteral("This row has been changed by another user since it was read. "
+                          "Your change was not saved; the row now shows the saved values.");
+}
+
+QString DeletedMeanwhileText()
+{
+    return QStringLiteral("This row has been deleted by another user since it was read. Your change was not saved.");
+}
+
+bool IsKeyClash(const QString& errorText)
+{
+    const QString t = errorText.toLower();
+    return t.contains(QLatin1String("primary or unique key")) || t.contains(QLatin1String("unique key"))
+        || t.contains(QLatin1String("duplicate"));
+}
+
+static void rsPrepare(ClientDataSet& q, const BoundStatement& st, const QString& sqlText)
+{
+    q.Close();
+    q.params().Clear();
+    for (int i = 0; i < st.names.size(); ++i) {
+        if (q.params().FindParam(st.names[i]))
+            continue;
+        q.params().CreateParam(WriteParamType(st.types[size_t(i)], st.values[i]), st.names[i]).setValue(st.values[i]);
+    }
+    q.CommandText = sqlText.isEmpty() ? st.sql : sqlText;
+}
+
+void ExecuteBound(ClientDataSet& q, const BoundStatement& st)
+{
+    rsPrepare(q, st, QString());
+    q.Execute();
+}
+
+void OpenBound(ClientDataSet& q, const BoundStatement& st, const QString& sqlText)
+{
+    rsPrepare(q, st, sqlText);
+    q.Open();
+}
+
+// The text of a look-up with other select columns.
+static QString rsSelect(const WriteDescription& d, const QString& columns)
+{
+    QStringList conds;
+    for (const QString& k : d.keys())
+        conds << k + QStringLiteral("=:") + k;
+    return QStringLiteral("select ") + columns + QStringLiteral(" from ") + d.table() + QStringLiteral(" where ")
+        + conds.join(QStringLiteral(" and "));
+}
+
+RowSave::RowSave(const WriteDescription& d) : d_(d) {}
+
+bool RowSave::lookupFinds(ClientDataSet& q, const QVariantMap& row)
+{
+    OpenBound(q, d_.lookup(row), lookupText);
+    return !q.IsEmpty();
+}
+
+void RowSave::refuseKey(const QVariantMap& row)
+{
+    if (data) {
+        data->MergeChangeLog();
+        rsDropLocalRow(*data);
+    }
+    DataNotice(KeyTakenText(clashName.isEmpty() ? d_.table().trimmed() : clashName, rsKeyValue(d_, row)), true);
+}
+
+SaveOutcome RowSave::insert(ClientDataSet& q, const QVariantMap& row)
+{
+    try {
+        ExecuteBound(q, d_.insert(row));
+    } catch (const ConversionError&) {
+        throw;
+    } catch (const DataError& e) {
+        if (IsKeyClash(e.text)) {
+            refuseKey(row);
+            return SaveOutcome::KeyTaken;
+        }
+        throw DataError(describeDbError(d_.table().trimmed(), rsKeyValue(d_, row).toString(), e.text));
+    }
+    return SaveOutcome::Inserted;
+}
+
+void RowSave::reload(ClientDataSet& q, const QVariantMap& row)
+{
+    OpenBound(q, d_.lookup(row), rsSelect(d_, QStringLiteral("*")));
+    if (q.IsEmpty()) {
+        DataNotice(DeletedMeanwhileText(), true);
+        if (data)
+            rsDropLocalRow(*data);
+        return;
+    }
+    DataNotice(ChangedMeanwhileText(), true);
+    if (data)
+        data->RefreshCurrentValues(RowOf(q));
+}
+
+SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVariant& loadedVersion)
+{
+    const bool versioned = !d_.versionColumn().isEmpty();
+    if (service && !versioned && !d_.needsBoundUpdate(row)) {
+        if (service->UpdateTalvex(d_.updateText(row)) == 0) {
+            DataNotice(QStringLiteral("Can not save!"));
+            return SaveOutcome::Failed;
+        }
+        return SaveOutcome::Updated;
+    }
+    try {
+        ExecuteBound(q, d_.boundUpdate(row, nullptr, loadedVersion));
+    } catch (const ConversionError&) {
+        throw;
+    } catch (const DataError& e) {
+        if (!service)
+            throw DataError(describeDbError(d_.table().trimmed(), rsKeyValue(d_, row).toString(), e.text));
+        DataNotice(QStringLiteral("Can not save!"));
+        return SaveOutcome::Failed;
+    }
+    if (versioned && q.RowsAffected() <= 0) {
+        reload(q, row);
+        return SaveOutcome::Changed;
+    }
+    if (versioned && data) {
+        // The version the server holds now, so that the next save of the row passes.
+        OpenBound(q, d_.lookup(row), rsSelect(d_, d_.versionColumn()));
+        if (!q.IsEmpty())
+            data->RefreshCurrentValues({{d_.versionColumn().toLower(), q.Fields(0)->Value()}});
+    }
+    return SaveOutcome::Updated;
+}
+
+SaveOutcome RowSave::save(const QVariantMap& row, SaveMode mode, const QVariant& loadedVersion)
+{
+    ClientDataSet own;
+    ClientDataSet& q = scratch ? *scratch : own;
+    if (!scratch && data) {
+        own.setRemoteServer(data->RemoteServer());
+        own.ProviderName = data->ProviderName;
+    }
+    if (mode == SaveMode::UpdateOnly) {
+        found_ = true;
+        return update(exec ? *exec : q, row, loadedVersion);
+    }
+    found_ = lookupFinds(q, row);
+    if (found_ && mode == SaveMode::InsertNew) {
+        refuseKey(row);
+        return SaveOutcome::KeyTaken;
+    }
+    ClientDataSet& x = exec ? *exec : q;
+    if (!found_)
+        return insert(x, row);
+    return update(x, row, loadedVersion);
+}
+
+SaveOutcome RowSave::saveCurrent(SaveMode mode)
+{
+    if (!data)
+        throw DataError(QStringLiteral("RowSave: no dataset"));
+    const QVariantMap row = RowOf(*data);
+    const QString v = d_.versionColumn().toLower();
+    return save(row, mode, v.isEmpty() ? QVariant() : row.value(v));
+}

@@ -1,0 +1,117 @@
+#include "common/roundtrip.h"
+
+#include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/writedescription.h"
+
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A value of the column's type for pass p (1 or 2), distinct per column and
+// pass, and unlike the column's null values.
+QVariant rtValue(const WriteColumn& c, int i, int pass, int width)
+{
+    switch (c.type) {
+    case WriteType::Text: {
+        const QString digits = QString::number(pass * 1000 + i, 36).toUpper();
+        QString s = digits.right(qMax(1, width));
+        if (width > digits.size() + 1)
+            s = QStringLiteral("v") + digits;
+        return s;
+    }
+    case WriteType::Integer: return pass * 1000 + i;
+    case WriteType::Number: return pass * 1000 + i + 0.25;
+    case WriteType::Flag:
+    case WriteType::Boolean: {
+        // Unlike the null value on the first pass, the other value on the second.
+        const int first = c.insertNull.isValid() && c.insertNull.toInt() == 1 ? 0 : 1;
+        return pass == 1 ? first : 1 - first;
+    }
+    case WriteType::Date: return QDate(2000 + pass, 1, 1).addDays(i);
+    case WriteType::Time: return QTime(pass, 0, 0).addSecs(60 * i);
+    case WriteType::Stamp: return QDateTime(QDate(2000 + pass, 1, 1).addDays(i), QTime(pass, i % 60, 0));
+    }
+    return QVariant();
+}
+
+bool rtSame(WriteType t, const QVariant& want, const QVariant& got)
+{
+    if (!got.isValid() || got.isNull())
+        return !want.isValid() || want.isNull();
+    switch (t) {
+    case WriteType::Text: return got.toString().trimmed() == want.toString().trimmed();
+    case WriteType::Integer: return got.toLongLong() == want.toLongLong();
+    case WriteType::Number: return qAbs(got.toDouble() - want.toDouble()) < 1e-9;
+    case WriteType::Flag:
+    case WriteType::Boolean: return (got.toInt() != 0) == (want.toInt() != 0);
+    case WriteType::Date: return got.toDate() == want.toDate();
+    case WriteType::Time: return got.toTime() == want.toTime();
+    case WriteType::Stamp: return got.toDateTime() == want.toDateTime();
+    }
+    return false;
+}
+
+QSqlRecord rtRead(QSqlDatabase& db, const WriteDescription& d, const QVariantMap& keys)
+{
+    QStringList conds;
+    for (const QString& k : d.keys())
+        conds << k + QStringLiteral(" = ?");
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select * from ") + d.table() + QStringLiteral(" where ") + conds.join(QStringLiteral(" and ")));
+    for (const QString& k : d.keys())
+        q.addBindValue(keys.value(k.toLower()));
+    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    EXPECT_TRUE(q.next()) << "no row in " << d.table().toStdString();
+    return q.record();
+}
+
+} // namespace
+
+void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVariantMap& keys, IQuorinService* service)
+{
+    const QSqlRecord shape = db.record(d.table().trimmed().toUpper());
+    QVariantMap rows[2];
+    for (int pass = 1; pass <= 2; ++pass) {
+        QVariantMap& row = rows[pass - 1];
+        row = keys;
+        int i = 0;
+        for (const WriteColumn& c : d.all()) {
+            ++i;
+            if (c.key)
+                continue;
+            const int width = shape.field(c.name.toUpper()).length();
+            row.insert(c.name.toLower(), rtValue(c, i, pass, width > 0 ? width : 20));
+        }
+    }
+    ClientDataSet scratch;
+    RowSave save(d);
+    save.scratch = &scratch;
+    ASSERT_EQ(save.save(rows[0], SaveMode::LookupThenWrite), SaveOutcome::Inserted) << d.table().toStdString();
+    QSqlRecord got = rtRead(db, d, keys);
+    for (const WriteColumn& c : d.all()) {
+        if (!c.insert)
+            continue;
+        const QVariant want = d.insertValue(c, rows[0]);
+        EXPECT_TRUE(c.fixed.isValid() || c.key || rtSame(c.type, rows[0].value(c.name.toLower()), want))
+            << d.table().toStdString() << "." << c.name.toStdString() << ": the insert changes the value";
+        EXPECT_TRUE(rtSame(c.type, want, got.value(c.name.toUpper())))
+            << d.table().toStdString() << "." << c.name.toStdString() << " after the insert: "
+            << got.value(c.name.toUpper()).toString().toStdString();
+    }
+    save.service = service;
+    ASSERT_EQ(save.save(rows[1], SaveMode::LookupThenWrite), SaveOutcome::Updated) << d.table().toStdString();
+    got = rtRead(db, d, keys);
+    for (const WriteColumn& c : d.all()) {
+        if (!c.update)
+            continue;
+        const QVariant want = d.updateValue(c, rows[1]);
+        EXPECT_TRUE(rtSame(c.type, want, got.value(c.name.toUpper())))
+            << d.table().toStdString() << "." << c.name.toStdString() << " after the update: "
+            << got.value(c.name.toUpper()).toString().toStdString();
+    }
+}

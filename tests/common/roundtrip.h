@@ -1,0 +1,15 @@
+#pragma once
+// Column round trip of a write description: every written column gets a
+// distinct value, the row is saved through the insert and then through the
+// update (with other distinct values), and is read back column by column.
+// A column the insert or the update leaves out fails with its name.
+#include <QSqlDatabase>
+#include <QVariantMap>
+
+class WriteDescription;
+class IQuorinService;
+
+// `keys` holds the key values of the row (kept by both saves); `service`, when
+// given, carries the update as text through UpdateTalvex.
+void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVariantMap& keys,
+                           IQuorinService* service = nullptr);
