@@ -125,6 +125,9 @@ bool twoStepSave(const TwoStepSave& s)
     }
     if (failed == 0)
         return true;
+    // A row another user changed or deleted meanwhile is refused, never written over.
+    if (s.data->ApplyConflicts() > 0)
+        return false;
     const bool found = mdLookupFinds(*s.lookup, s.lookupSql, s.lookupArgs);
     if (found && s.wasInsert) {
         mdRefuse(s.data, s.table, s.key);
