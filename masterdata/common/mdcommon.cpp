@@ -6,6 +6,7 @@
 #include "app/rights/rights.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/sqlquote.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"

@@ -1,6 +1,7 @@
 #include "masterdata/common/mdkeys.h"
 
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
 #include "platform/ui/messages.h"
 
 namespace md {
@@ -17,17 +18,12 @@ int nextKey(ClientDataSet& q, const QString& sql)
 
 bool isKeyClash(const QString& errorText)
 {
-    const QString t = errorText.toLower();
-    return t.contains(QLatin1String("primary or unique key")) || t.contains(QLatin1String("unique key"))
-        || t.contains(QLatin1String("duplicate"));
+    return IsKeyClash(errorText);
 }
 
 void showKeyClash(const QString& table, const QVariant& key)
 {
-    MessageDlg(QStringLiteral("Record number %1 of %2 has just been taken by another user. "
-                              "This row was not saved; please add it again.")
-                   .arg(key.toString(), table),
-               MsgDlgType::Warning, mbOK);
+    MessageDlg(KeyTakenText(table, key), MsgDlgType::Warning, mbOK);
 }
 
 } // namespace md
