@@ -19,21 +19,7 @@ namespace md {
 
 void dropLocalRow(ClientDataSet& ds)
 {
-    if (!ds.Active() || ds.IsEmpty())
-        return;
-    const bool log = ds.LogChanges;
-    ds.LogChanges = false;
-    auto after = ds.AfterDelete;
-    auto before = ds.BeforeDelete;
-    ds.AfterDelete = nullptr;
-    ds.BeforeDelete = nullptr;
-    try {
-        ds.Delete();
-    } catch (...) {
-    }
-    ds.AfterDelete = after;
-    ds.BeforeDelete = before;
-    ds.LogChanges = log;
+    DropLocalRow(ds);
 }
 
 QVariant nullDate() { return QVariant(QMetaType::fromType<QDate>()); }

@@ -14,8 +14,17 @@ std::function<void(const QString&, bool)>& noticeHandler()
     return h;
 }
 
-// Removes the current row from the edited list only: no change-log entry, no events.
-void rsDropLocalRow(ClientDataSet& ds)
+QVariant rsKeyValue(const WriteDescription& d, const QVariantMap& row)
+{
+    QStringList parts;
+    for (const QString& k : d.keys())
+        parts << row.value(k.toLower()).toString();
+    return parts.join(QLatin1Char('/'));
+}
+
+} // namespace
+
+void DropLocalRow(ClientDataSet& ds)
 {
     if (!ds.Active() || ds.IsEmpty())
         return;
@@ -33,16 +42,6 @@ void rsDropLocalRow(ClientDataSet& ds)
     ds.BeforeDelete = before;
     ds.LogChanges = log;
 }
-
-QVariant rsKeyValue(const WriteDescription& d, const QVariantMap& row)
-{
-    QStringList parts;
-    for (const QString& k : d.keys())
-        parts << row.value(k.toLower()).toString();
-    return parts.join(QLatin1Char('/'));
-}
-
-} // namespace
 
 void SetDataNoticeHandler(std::function<void(const QString&, bool)> h)
 {
@@ -128,7 +127,7 @@ void RowSave::refuseKey(const QVariantMap& row)
 {
     if (data) {
         data->MergeChangeLog();
-        rsDropLocalRow(*data);
+        DropLocalRow(*data);
     }
     DataNotice(KeyTakenText(clashName.isEmpty() ? d_.table().trimmed() : clashName, rsKeyValue(d_, row)), true);
 }
@@ -155,7 +154,7 @@ void RowSave::reload(ClientDataSet& q, const QVariantMap& row)
     if (q.IsEmpty()) {
         DataNotice(DeletedMeanwhileText(), true);
         if (data)
-            rsDropLocalRow(*data);
+            DropLocalRow(*data);
         return;
     }
     DataNotice(ChangedMeanwhileText(), true);

@@ -58,6 +58,9 @@ private:
 void ExecuteBound(ClientDataSet& q, const BoundStatement& st);
 void OpenBound(ClientDataSet& q, const BoundStatement& st, const QString& sqlText = QString());
 
+// Removes the current row from the list only: no change-log entry, no delete events.
+void DropLocalRow(ClientDataSet& ds);
+
 // True when a database error is a primary-key / unique-key violation.
 bool IsKeyClash(const QString& errorText);
 
