@@ -133,13 +133,13 @@ static WriteDescription plcStandardWrite(const QString& table, const QString& st
     return w;
 }
 
-static const WriteDescription& plc01Write()
+const WriteDescription& plc01Write()
 {
     static const WriteDescription d = plcStandardWrite(QStringLiteral("tbl_plc_01"), QStringLiteral("lr"), WriteType::Integer);
     return d;
 }
 
-static const WriteDescription& plc02Write()
+const WriteDescription& plc02Write()
 {
     static const WriteDescription d = plcStandardWrite(QStringLiteral("tbl_plc_02"), QStringLiteral("le"), WriteType::Number);
     return d;

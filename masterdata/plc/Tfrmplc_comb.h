@@ -6,6 +6,10 @@
 
 class WriteDescription;
 
+// How the PLC standard rows are written (tbl_plc_01 section hours, tbl_plc_02 efficiencies).
+const WriteDescription& plc01Write();
+const WriteDescription& plc02Write();
+
 class ClientDataSet;
 class DataSource;
 namespace Ui { class Tfrmplc_comb; }

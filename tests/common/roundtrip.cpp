@@ -4,6 +4,7 @@
 #include "platform/data/rowsave.h"
 #include "platform/data/writedescription.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -56,6 +57,20 @@ bool rtSame(WriteType t, const QVariant& want, const QVariant& got)
     return false;
 }
 
+// Character length of each text column (the driver reports bytes).
+QHash<QString, int> rtWidths(QSqlDatabase& db, const QString& table)
+{
+    QHash<QString, int> out;
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select trim(r.rdb$field_name), f.rdb$character_length from rdb$relation_fields r "
+                             "join rdb$fields f on f.rdb$field_name = r.rdb$field_source where r.rdb$relation_name = ?"));
+    q.addBindValue(table);
+    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    while (q.next())
+        out.insert(q.value(0).toString(), q.value(1).isNull() ? 0 : q.value(1).toInt());
+    return out;
+}
+
 QSqlRecord rtRead(QSqlDatabase& db, const WriteDescription& d, const QVariantMap& keys)
 {
     QStringList conds;
@@ -72,9 +87,10 @@ QSqlRecord rtRead(QSqlDatabase& db, const WriteDescription& d, const QVariantMap
 
 } // namespace
 
-void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVariantMap& keys, IQuorinService* service)
+void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVariantMap& keys,
+                           const QStringList& notInserted, const QStringList& notUpdated, IQuorinService* service)
 {
-    const QSqlRecord shape = db.record(d.table().trimmed().toUpper());
+    const QHash<QString, int> widths = rtWidths(db, d.table().trimmed().toUpper());
     QVariantMap rows[2];
     for (int pass = 1; pass <= 2; ++pass) {
         QVariantMap& row = rows[pass - 1];
@@ -84,7 +100,7 @@ void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVa
             ++i;
             if (c.key)
                 continue;
-            const int width = shape.field(c.name.toUpper()).length();
+            const int width = widths.value(c.name.toUpper());
             row.insert(c.name.toLower(), rtValue(c, i, pass, width > 0 ? width : 20));
         }
     }
@@ -92,6 +108,18 @@ void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVa
     RowSave save(d);
     save.scratch = &scratch;
     ASSERT_EQ(save.save(rows[0], SaveMode::LookupThenWrite), SaveOutcome::Inserted) << d.table().toStdString();
+    // Every column of the table is written, or left out on purpose.
+    const QString table = d.table().trimmed();
+    for (auto it = widths.constBegin(); it != widths.constEnd(); ++it) {
+        const QString col = it.key().toLower();
+        const WriteColumn* c = d.find(col);
+        if ((c && c->key) || col == d.versionColumn().toLower())
+            continue;
+        EXPECT_TRUE(notInserted.contains(col, Qt::CaseInsensitive) || d.insertColumns().contains(col, Qt::CaseInsensitive))
+            << table.toStdString() << "." << col.toStdString() << " is not written by the insert";
+        EXPECT_TRUE(notUpdated.contains(col, Qt::CaseInsensitive) || d.updateColumns().contains(col, Qt::CaseInsensitive))
+            << table.toStdString() << "." << col.toStdString() << " is not written by the update";
+    }
     QSqlRecord got = rtRead(db, d, keys);
     for (const WriteColumn& c : d.all()) {
         if (!c.insert)

@@ -4,12 +4,16 @@
 // update (with other distinct values), and is read back column by column.
 // A column the insert or the update leaves out fails with its name.
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QVariantMap>
 
 class WriteDescription;
 class IQuorinService;
 
 // `keys` holds the key values of the row (kept by both saves); `service`, when
-// given, carries the update as text through UpdateTalvex.
+// given, carries the update as text through UpdateTalvex. Every column of the
+// table must be written by the insert and by the update, except the keys and
+// the columns named in `notInserted` / `notUpdated`.
 void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVariantMap& keys,
+                           const QStringList& notInserted, const QStringList& notUpdated,
                            IQuorinService* service = nullptr);

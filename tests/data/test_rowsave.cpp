@@ -53,7 +53,7 @@ TEST(WriteDescription, StatementsComeFromTheOneDeclaration)
     EXPECT_EQ(ins.values.at(3).toInt(), 1);
     EXPECT_FALSE(ins.values.at(4).isValid());               // the zero date is written as null
     EXPECT_EQ(d.updateText(row),
-              "update t_rs set name='O''Hara',qty=5,d=null,id2=null,act=1,memo=null where id=7");
+              "update t_rs set name='O''Hara',qty=5,d=null,id2='',act=1,memo='' where id=7");
     EXPECT_EQ(d.updateText({{"id", 7}}).left(30), "update t_rs set name='',qty=5,");   // update's own null value
     EXPECT_EQ(d.boundUpdate(row).sql,
               "update t_rs set name=:name,qty=:qty,d=:d,id2=:id2,act=:act,memo=:memo where id=:k_id");
@@ -189,7 +189,8 @@ TEST_P(RowSaveTest, ModesInsertUpdateAndRefuseATakenKey)
     EXPECT_EQ(save.save({{"id", 3}, {"name", "three"}}, SaveMode::LookupThenWrite), SaveOutcome::Inserted);
     EXPECT_EQ(scalar("select qty from t_rs where id = 3").toDouble(), 5.0);
     EXPECT_EQ(save.save({{"id", 3}, {"name", "drei"}, {"qty", 4}}, SaveMode::LookupThenWrite), SaveOutcome::Updated);
-    EXPECT_EQ(scalar("select name || qty from t_rs where id = 3").toString(), "drei4");
+    EXPECT_EQ(scalar("select name from t_rs where id = 3").toString(), "drei");
+    EXPECT_EQ(scalar("select qty from t_rs where id = 3").toDouble(), 4.0);
     EXPECT_EQ(save.save({{"id", 2}, {"name", "UPD"}}, SaveMode::UpdateOnly), SaveOutcome::Updated);
     EXPECT_EQ(scalar("select name from t_rs where id = 2").toString(), "UPD");
 

@@ -10,26 +10,37 @@
 
 #include <functional>
 
-namespace {
+namespace linewrite_tests {
 
 struct WriteCase {
     const char* table;
     std::function<const WriteDescription&()> write;
     QVariantMap keys;
+    QStringList notInserted, notUpdated;   // left out on purpose
 };
 
 class LineWriteTest : public DbTest {};
 
-} // namespace
+// Columns of tblline the Line Profile does not write.
+QStringList lineNotWritten()
+{
+    QStringList out = {"ltype", "need_mp", "sim_line", "wf_code"};
+    for (int i = 41; i <= 48; ++i)
+        out << QStringLiteral("wf%1").arg(i);
+    return out;
+}
+
+} // namespace linewrite_tests
+using namespace linewrite_tests;
 
 TEST_F(LineWriteTest, EveryWrittenColumnSurvivesInsertThenUpdate)
 {
     const WriteCase cases[] = {
-        {"tblline", &lineinfo::lineWrite, {{"pline", "RT01A"}}},
+        {"tblline", &lineinfo::lineWrite, {{"pline", "RT01A"}}, lineNotWritten() << "line_seq", lineNotWritten()},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.table);
-        ExpectColumnRoundTrip(c.write(), sched(), c.keys, QuorinService.get());
+        ExpectColumnRoundTrip(c.write(), sched(), c.keys, c.notInserted, c.notUpdated, QuorinService.get());
     }
 }
 
