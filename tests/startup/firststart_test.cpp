@@ -24,11 +24,13 @@ QMap<QString, int> rowCounts(const QString& path, bool* complete)
         QSqlDatabase db = Databases::openExtra(cfg, QStringLiteral("firststart_check"));
         *complete = SchemaInstaller::isComplete(db);
         QStringList tables;
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("select trim(rdb$relation_name) from rdb$relations "
-                              "where rdb$system_flag = 0 and rdb$view_blr is null and rdb$relation_type = 0"));
-        while (q.next())
-            tables << q.value(0).toString();
+        {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("select trim(rdb$relation_name) from rdb$relations "
+                                  "where rdb$system_flag = 0 and rdb$view_blr is null and rdb$relation_type = 0"));
+            while (q.next())
+                tables << q.value(0).toString();
+        }
         for (const QString& t : tables) {
             if (t == QLatin1String("MEROVAN_SCHEMA"))
                 continue;
@@ -62,72 +64,74 @@ protected:
     QTemporaryDir tmp{TestDb::workDir() + QStringLiteral("/firststart-XXXXXX")};
 };
 
-} // namespace firststart_tests
-using namespace firststart_tests;
-
-TEST_F(FirstStartTest, KilledWhileMakingTheDatabasesStartsAgainWhole)
+// Killed by the program's own hook right after a step (1 scheduling file
+// made, 3 its first data script in, 6 maker schema in, 9 scheduling database
+// under its own name), and once by the test from outside (step 0).
+struct KillCase {
+    int step;
+    QStringList leftParts;   // what the kill leaves under temporary names
+};
+inline void PrintTo(const KillCase& c, std::ostream* os)
 {
-    TestDb::templateDir();   // the whole data set to compare with
-    // Killed by the program's own hook right after a step (1 scheduling file
-    // made, 3 its first data script in, 6 maker schema in, 9 scheduling
-    // database under its own name), and once by the test from outside (0).
-    struct Case {
-        int step;
-        QStringList leftParts;   // what the kill leaves under temporary names
-    };
-    const Case cases[] = {
-        {1, {"merovan.fdb"}},
-        {3, {"merovan.fdb"}},
-        {6, {"merovan.fdb", "maker.fdb"}},
-        {9, {"maker.fdb"}},
-        {0, {"merovan.fdb"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE("step " + std::to_string(c.step));
-        const QString dir = tmp.path() + QStringLiteral("/data%1").arg(c.step);
-        QDir().mkpath(dir);
-        {
-            QMap<QString, QString> env;
-            if (c.step > 0)
-                env.insert(QStringLiteral("MEROVAN_FIRST_START_STOP"), QString::number(c.step));
-            ProgramRun first(dir, env);
-            if (c.step == 0) {
-                // A real kill as soon as the scheduling database is being made.
-                ASSERT_TRUE(first.waitFor([&] { return QFile::exists(dir + QStringLiteral("/merovan.fdb.part")); }, kStartMs))
-                    << first.err().toStdString();
-                ::kill(pid_t(first.pid()), SIGKILL);
-            }
-            ASSERT_TRUE(first.waitForEnd(kStartMs));
-            EXPECT_EQ(first.process().exitStatus(), QProcess::CrashExit) << first.err().toStdString();
-        }
-        // Never a half-made database under its own name.
-        QStringList parts;
-        for (const QString& f : kFiles) {
-            if (QFile::exists(dir + QLatin1Char('/') + f + QStringLiteral(".part")))
-                parts << f;
-            if (c.leftParts.contains(f)) {
-                EXPECT_FALSE(QFile::exists(dir + QLatin1Char('/') + f)) << f.toStdString();
-            } else if (QFile::exists(dir + QLatin1Char('/') + f)) {
-                bool complete = false;
-                rowCounts(dir + QLatin1Char('/') + f, &complete);
-                EXPECT_TRUE(complete) << f.toStdString();
-            }
-        }
-        EXPECT_EQ(parts, c.leftParts);
-
-        // The next start says so, makes them again and runs; SIGTERM ends it.
-        ProgramRun again(dir);
-        QStringList said;
-        for (const QString& f : c.leftParts)
-            said << f + QStringLiteral(" was left incomplete by an earlier start and has been made again.");
-        ASSERT_TRUE(again.waitFor([&] { return again.messages() == said; }, kStartMs))
-            << again.err().toStdString();
-        ASSERT_TRUE(again.running()) << again.err().toStdString();
-        ::kill(pid_t(again.pid()), SIGTERM);
-        ASSERT_TRUE(again.waitForEnd(5000));
-        expectWhole(dir);
-    }
+    *os << "step " << c.step;
 }
+
+class FirstStartKilled : public FirstStartTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(FirstStartKilled, StartsAgainAndMakesThemWhole)
+{
+    const KillCase c = GetParam();
+    TestDb::templateDir();   // the whole data set to compare with
+    const QString dir = tmp.path() + QStringLiteral("/data");
+    QDir().mkpath(dir);
+    {
+        QMap<QString, QString> env;
+        if (c.step > 0)
+            env.insert(QStringLiteral("MEROVAN_FIRST_START_STOP"), QString::number(c.step));
+        ProgramRun first(dir, env);
+        if (c.step == 0) {
+            // A real kill as soon as the scheduling database is being made.
+            ASSERT_TRUE(first.waitFor([&] { return QFile::exists(dir + QStringLiteral("/merovan.fdb.part")); }, kStartMs))
+                << first.err().toStdString();
+            ::kill(pid_t(first.pid()), SIGKILL);
+        }
+        ASSERT_TRUE(first.waitForEnd(kStartMs));
+        EXPECT_EQ(first.process().exitStatus(), QProcess::CrashExit) << first.err().toStdString();
+    }
+    // Never a half-made database under its own name.
+    QStringList parts;
+    for (const QString& f : kFiles) {
+        if (QFile::exists(dir + QLatin1Char('/') + f + QStringLiteral(".part")))
+            parts << f;
+        if (c.leftParts.contains(f)) {
+            EXPECT_FALSE(QFile::exists(dir + QLatin1Char('/') + f)) << f.toStdString();
+        } else if (QFile::exists(dir + QLatin1Char('/') + f)) {
+            bool complete = false;
+            rowCounts(dir + QLatin1Char('/') + f, &complete);
+            EXPECT_TRUE(complete) << f.toStdString();
+        }
+    }
+    EXPECT_EQ(parts, c.leftParts);
+
+    // The next start says so, makes them again and runs; SIGTERM ends it.
+    ProgramRun again(dir);
+    QStringList said;
+    for (const QString& f : c.leftParts)
+        said << f + QStringLiteral(" was left incomplete by an earlier start and has been made again.");
+    ASSERT_TRUE(again.waitFor([&] { return again.messages() == said; }, kStartMs)) << again.err().toStdString();
+    ASSERT_TRUE(again.running()) << again.err().toStdString();
+    ::kill(pid_t(again.pid()), SIGTERM);
+    ASSERT_TRUE(again.waitForEnd(5000));
+    expectWhole(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FirstStartKilled,
+                         ::testing::Values(KillCase{1, {"merovan.fdb"}}, KillCase{3, {"merovan.fdb"}},
+                                           KillCase{6, {"merovan.fdb", "maker.fdb"}}, KillCase{9, {"maker.fdb"}},
+                                           KillCase{0, {"merovan.fdb"}}),
+                         [](const ::testing::TestParamInfo<KillCase>& i) {
+                             return i.param.step ? "AfterStep" + std::to_string(i.param.step) : std::string("RealKill");
+                         });
 
 TEST_F(FirstStartTest, SigtermEndsTheProgramWithAStartupMessageBoxOpen)
 {
@@ -154,6 +158,34 @@ TEST_F(FirstStartTest, SigtermEndsTheProgramWithAStartupMessageBoxOpen)
     EXPECT_EQ(QFileInfo(dir + QStringLiteral("/merovan.fdb")).size(), 65536);
 }
 
+TEST_F(FirstStartTest, SecondProgramOnTheSameDatabasesSaysTheyAreInUse)
+{
+    const QString dir = tmp.path() + QStringLiteral("/data");
+    QDir().mkpath(dir);
+    for (const QString& f : kFiles) {
+        ASSERT_TRUE(QFile::copy(TestDb::templateDir() + QLatin1Char('/') + f, dir + QLatin1Char('/') + f));
+        QFile::setPermissions(dir + QLatin1Char('/') + f, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    for (const char* f : {"conip.ini", "conip_test.ini", "quorinplatformpath.ini"}) {
+        QFile out(dir + QLatin1Char('/') + QLatin1String(f));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("embedded\n");
+    }
+    ProgramRun first(dir);
+    DbConfig cfg;
+    cfg.database = dir + QStringLiteral("/merovan.fdb");
+    const QString inUse = QStringLiteral("merovan.fdb is in use by another program (is Merovan already running?)");
+    ASSERT_TRUE(first.waitFor([&] { return fbDatabaseFault(cfg) == inUse; }, kStartMs)) << first.err().toStdString();
+
+    ProgramRun second(dir);
+    ASSERT_TRUE(second.waitForEnd(kStartMs));
+    EXPECT_EQ(second.process().exitCode(), 1);
+    EXPECT_EQ(second.messages(), QStringList{inUse}) << second.err().toStdString();
+    EXPECT_TRUE(first.running());
+    ::kill(pid_t(first.pid()), SIGTERM);
+    EXPECT_TRUE(first.waitForEnd(5000));
+}
+
 TEST_F(FirstStartTest, ReadOnlyDataFolderGivesOneMessageNamingIt)
 {
     const QString ro = readOnlyFolder(tmp);
@@ -166,3 +198,5 @@ TEST_F(FirstStartTest, ReadOnlyDataFolderGivesOneMessageNamingIt)
     EXPECT_TRUE(said[0].startsWith(QStringLiteral("The data folder %1 cannot be written").arg(ro))) << said[0].toStdString();
     EXPECT_FALSE(QFile::exists(ro + QStringLiteral("/merovan.fdb")));
 }
+
+} // namespace firststart_tests
