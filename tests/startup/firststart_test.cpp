@@ -158,7 +158,7 @@ TEST_F(FirstStartTest, SigtermEndsTheProgramWithAStartupMessageBoxOpen)
     EXPECT_EQ(QFileInfo(dir + QStringLiteral("/merovan.fdb")).size(), 65536);
 }
 
-TEST_F(FirstStartTest, SecondProgramOnTheSameDatabasesSaysTheyAreInUse)
+TEST_F(FirstStartTest, DatabaseHeldByAnotherProgramIsNamedInWords)
 {
     const QString dir = tmp.path() + QStringLiteral("/data");
     QDir().mkpath(dir);
@@ -171,19 +171,31 @@ TEST_F(FirstStartTest, SecondProgramOnTheSameDatabasesSaysTheyAreInUse)
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("embedded\n");
     }
-    ProgramRun first(dir);
-    DbConfig cfg;
-    cfg.database = dir + QStringLiteral("/merovan.fdb");
-    const QString inUse = QStringLiteral("merovan.fdb is in use by another program (is Merovan already running?)");
-    ASSERT_TRUE(first.waitFor([&] { return fbDatabaseFault(cfg) == inUse; }, kStartMs)) << first.err().toStdString();
+    // Another program of the engine holds the scheduling database open.
+    QProcess holder;
+    holder.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                            dir + QStringLiteral("/merovan.fdb")});
+    ASSERT_TRUE(holder.waitForStarted(30000));
+    const QString db = QFileInfo(dir + QStringLiteral("/merovan.fdb")).canonicalFilePath();
+    QElapsedTimer t;
+    t.start();
+    bool held = false;
+    while (!held && t.elapsed() < kStartMs && holder.state() == QProcess::Running) {
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/%1/fd").arg(holder.processId()))
+                                       .entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            held = held || fd.symLinkTarget() == db;
+        holder.waitForReadyRead(50);
+    }
+    ASSERT_TRUE(held) << holder.readAllStandardError().toStdString();
 
-    ProgramRun second(dir);
-    ASSERT_TRUE(second.waitForEnd(kStartMs));
-    EXPECT_EQ(second.process().exitCode(), 1);
-    EXPECT_EQ(second.messages(), QStringList{inUse}) << second.err().toStdString();
-    EXPECT_TRUE(first.running());
-    ::kill(pid_t(first.pid()), SIGTERM);
-    EXPECT_TRUE(first.waitForEnd(5000));
+    ProgramRun run(dir);
+    ASSERT_TRUE(run.waitForEnd(kStartMs));
+    EXPECT_EQ(run.process().exitCode(), 1);
+    EXPECT_EQ(run.messages(), QStringList{"merovan.fdb is in use by another program (is Merovan already running?)"})
+        << run.err().toStdString();
+    holder.write("quit;\n");
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished(30000));
 }
 
 TEST_F(FirstStartTest, ReadOnlyDataFolderGivesOneMessageNamingIt)
