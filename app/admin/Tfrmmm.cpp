@@ -72,8 +72,8 @@ void Tfrmmm::BitBtn1Click()
     bool done = false;
     {
         WaitCursor wait(CursorKind::HourGlass);
-        const QString signOnPassword = frmmain && frmmain->Edit1 ? frmmain->Edit1->text() : QString();
-        if (ui->Edit1->text() != signOnPassword) {
+        // The sign-on password is kept only as a digest: digests are compared.
+        if (!frmmain || !frmmain->IsSignOnPassword(ui->Edit1->text())) {
             MessageDlgCaption(QStringLiteral("Warning"), QStringLiteral("Old password is wrong!"),
                               MsgDlgType::Warning, mbOK);
             return;

@@ -63,6 +63,7 @@ void MailDialogBase::setupMailDialog(const Rules& r)
     IdSMTP1.Host = s.text(rules_.settingsPrefix + QStringLiteral("host"), QStringLiteral("localhost"));
     IdSMTP1.Port = s.value(QStringLiteral("mail/port"), 25).toInt();
     IdSMTP1.Timeout = s.value(QStringLiteral("mail/timeout"), 300).toInt();
+    IdSMTP1.AllowPlainLogin = s.value(QStringLiteral("mail/allow_plain_login"), false).toBool();
 
     // Centre of the desktop.
     if (QScreen* sc = QApplication::primaryScreen()) {

@@ -22,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCryptographicHash>
+#include <QRandomGenerator>
 #include <QFile>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -389,6 +391,10 @@ Tfrmmain::Tfrmmain(QWidget* parent)
     Edit1->setEchoMode(QLineEdit::Password);
     ComboBox2->setCurrentText(QStringLiteral("English"));
     GroupBox1->raise();
+    for (int i = 0; i < 4; ++i) {
+        const quint32 r = QRandomGenerator::system()->generate();
+        sessionSalt_.append(reinterpret_cast<const char*>(&r), sizeof r);
+    }
 
     previousDefault_ = defaultRemoteConnection();
     SocketConnection1 = new RemoteConnection(this, QStringLiteral("SocketConnection1"));
@@ -605,7 +611,7 @@ void Tfrmmain::FormCreate()
         Memo1->setPlainText(lines.join(QLatin1Char('\n')));
         if (testMode_)
             setWindowTitle(windowTitle() + QStringLiteral(" - Test"));
-        host = StartupConfig::chooseAddress(lines);
+        host = StartupConfig::chooseAddress(lines, cfg.conipFileName());
     });
     for (RemoteConnection* c : {SocketConnection1, ROConnection, sp_connect1}) {
         c->setHost(host);
@@ -779,6 +785,10 @@ void Tfrmmain::BitBtn1Click()
         return;
     }
 
+    // The password is kept for the session only as digests, never in clear.
+    signOnDigest_ = digest;
+    signOnCheck_ = SessionDigest(Edit1->text());
+    Edit1->clear();
     setSignedOnState(true);
     const bool restricted = ClientDataSet1->FieldByName(QStringLiteral("rsscap"))->AsBoolean();
     applyRestrictions(restricted);
@@ -812,8 +822,29 @@ void Tfrmmain::N14Click()
     setSignedOnState(false);
     ComboBox1->setEditText(QString());
     Edit1->clear();
+    signOnDigest_.clear();
+    signOnCheck_.clear();
     ComboBox1->setFocus();
     centreSignOnPanel();
+}
+
+QByteArray Tfrmmain::SessionDigest(const QString& password) const
+{
+    return QCryptographicHash::hash(sessionSalt_ + password.toUtf8(), QCryptographicHash::Sha256);
+}
+
+bool Tfrmmain::IsSignOnPassword(const QString& password) const
+{
+    return signedOn_ && !signOnCheck_.isEmpty() && SessionDigest(password) == signOnCheck_;
+}
+
+void Tfrmmain::closeEvent(QCloseEvent* e)
+{
+    QMainWindow::closeEvent(e);
+    // Closing the main window ends the program, also while plain windows
+    // (the Manual, a mail dialog) are open.
+    if (e->isAccepted())
+        QCoreApplication::quit();
 }
 
 void Tfrmmain::BitBtn2Click()
@@ -963,7 +994,7 @@ bool Tfrmmain::hasR58()
     ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("pwd"));
     ClientDataSet1->CommandText = frmmain_sql::sql("rightR58");
     ClientDataSet1->ParamByName(QStringLiteral("usr")).setAsString(ComboBox1->currentText().toUpper());
-    ClientDataSet1->ParamByName(QStringLiteral("pwd")).setAsString(PasswordDigest(Edit1->text()));
+    ClientDataSet1->ParamByName(QStringLiteral("pwd")).setAsString(signOnDigest_);
     ClientDataSet1->Open();
     if (ClientDataSet1->IsEmpty())
         return false;

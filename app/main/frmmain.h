@@ -47,7 +47,7 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     UpperComboBox* ComboBox1 = nullptr;    // current user id
-    UpperEdit* Edit1 = nullptr;            // password typed at sign-on
+    UpperEdit* Edit1 = nullptr;            // password being typed; emptied at sign-on
     QComboBox* ComboBox2 = nullptr;        // interface language
     QPushButton* BitBtn1 = nullptr;        // "Log-in"
     QPushButton* BitBtn2 = nullptr;        // "Exit"
@@ -91,6 +91,11 @@ public:
     bool triggerItem(const QString& itemName);
 
     bool signedOn() const { return signedOn_; }
+    // The sign-on password as its stored digest (tbluser.pwd), and a check
+    // of a typed password against it made on a salted digest of the whole
+    // password; the password itself is not kept.
+    QString SignOnDigest() const { return signOnDigest_; }
+    bool IsSignOnPassword(const QString& password) const;
     bool testMode() const { return testMode_; }
 
     // Plant week number of a date (plant SL, calendar option 1). A date
@@ -193,6 +198,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildActions();
@@ -222,6 +228,10 @@ private:
     bool testMode_ = false;
     bool shownOnce_ = false;
     bool signingOn_ = false;
+    QByteArray SessionDigest(const QString& password) const;
+    QString signOnDigest_;
+    QByteArray signOnCheck_;
+    QByteArray sessionSalt_;
 };
 
 extern QPointer<Tfrmmain> frmmain;

@@ -8,11 +8,13 @@
 #include "platform/data/sitesettings.h"
 #include "platform/ui/application.h"
 #include "platform/ui/messages.h"
+#include "startup/startupconfig.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QSocketNotifier>
+#include <QFileInfo>
+#include <QPointer>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -21,27 +23,11 @@
 #include <unistd.h>
 
 namespace {
-// First start on a fresh machine: the start-up files beside the executable
-// name the embedded database, unless a site has put its own there.
-bool writeFirstStartFiles()
-{
-    SiteSettings& s = SiteSettings::instance();
-    const QString db = s.text(QStringLiteral("database/scheduling_file"), s.dataDir() + QStringLiteral("/merovan.fdb"));
-    if (QFile::exists(db))
-        return false;
-    const struct { const char* name; const char* text; } files[] = {
-        {"conip.ini", "embedded\n"}, {"conip_test.ini", "embedded\n"}, {"quorinplatformpath.ini", "\n"}};
-    for (const auto& f : files) {
-        QFile out(s.exeDir() + QLatin1Char('/') + QLatin1String(f.name));
-        if (!out.exists() && out.open(QIODevice::WriteOnly))
-            out.write(f.text);
-    }
-    return true;
-}
-
-// SIGTERM and SIGINT end the message loop like closing the window (the
-// embedded database engine would otherwise keep the process alive).
+// SIGTERM and SIGINT end the message loop like closing the window, also from
+// inside a message box or a long first start; should the program not be gone
+// three seconds later, the process ends anyway.
 int quitSignalFds[2] = {-1, -1};
+std::atomic<bool> quitRequested{false};
 
 void onQuitSignal(int)
 {
@@ -51,16 +37,24 @@ void onQuitSignal(int)
 
 void installQuitSignals(QApplication& app)
 {
+    // The database engine sets its own handlers when it is first used, so it
+    // is loaded before ours are set.
+    fbLoadEngine();
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, quitSignalFds) != 0)
         return;
-    auto* notifier = new QSocketNotifier(quitSignalFds[1], QSocketNotifier::Read, &app);
-    QObject::connect(notifier, &QSocketNotifier::activated, &app, [notifier] {
-        notifier->setEnabled(false);
+    std::thread([&app] {
         char c;
-        [[maybe_unused]] const auto n = ::read(quitSignalFds[1], &c, 1);
-        QApplication::closeAllWindows();
-        QApplication::quit();
-    });
+        while (::read(quitSignalFds[1], &c, 1) != 1) {
+        }
+        quitRequested = true;
+        QMetaObject::invokeMethod(&app, [] {
+            QApplication::closeAllWindows();
+            QApplication::quit();
+        }, Qt::QueuedConnection);
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        std::fflush(nullptr);
+        ::_exit(128 + SIGTERM);
+    }).detach();
     struct sigaction sa {};
     sa.sa_handler = onQuitSignal;
     sigemptyset(&sa.sa_mask);
@@ -68,26 +62,63 @@ void installQuitSignals(QApplication& app)
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
 }
+
+// A message of the start, also on the standard error stream for a program
+// started from a terminal or by a script.
+void startupMessage(const QString& text, bool fault)
+{
+    std::fprintf(stderr, "merovan: %s\n", qPrintable(text));
+    std::fflush(stderr);
+    if (fault)
+        ShowError(text);
+    else
+        MessageDlg(text, MsgDlgType::Information, mbOK);
+}
 }
 
 int main(int argc, char** argv)
 {
     // Exceptions that escape a handler end in the standard error box.
     MerovanApplication app(argc, argv);
-    const bool firstStart = writeFirstStartFiles();
+    installQuitSignals(app);
+    const StartupConfig cfg(SiteSettings::instance().exeDir() + QLatin1Char('/')
+                            + QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+    const StartupConfig::FirstStart first = cfg.prepareFirstStart();
+    if (!first.fault.isEmpty()) {
+        startupMessage(first.fault, true);
+        return 1;
+    }
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
+    QStringList remade;
     {
         // The first start builds both databases and loads the demo data: say so.
         std::unique_ptr<QSplashScreen> note;
-        if (firstStart)
+        if (first.firstStart)
             note = showFirstStartSplash();
         WaitCursor wait;
-        guarded(w, [] { SchemaInstaller::ensureDatabases(); });
+        try {
+            remade = SchemaInstaller::ensureDatabases();
+        } catch (const DataError& e) {
+            // Nothing can be done without the databases: one message, then the end.
+            note.reset();
+            delete w;
+            startupMessage(e.text, true);
+            Databases::closeAll();
+            return 1;
+        }
     }
-    installQuitSignals(app);
+    for (const QString& name : remade)
+        startupMessage(QStringLiteral("%1 was left incomplete by an earlier start and has been made again.").arg(name),
+                       false);
     w->showMaximized();
-    const int rc = app.exec();
+    const int rc = quitRequested ? 0 : app.exec();
+    // Windows still open (the Manual, a mail dialog) go with the main window.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* tw : QApplication::topLevelWidgets())
+        windows << tw;
+    for (const QPointer<QWidget>& tw : windows)
+        delete tw.data();
     // Detach from the databases while the application still exists. Every
     // write is committed by now; should the embedded engine not finish its
     // detach in time, the process ends anyway instead of hanging.

@@ -25,9 +25,12 @@ QString StartupConfig::conipFileName() const
 
 QStringList StartupConfig::readLines(const QString& path)
 {
+    const QString name = QFileInfo(path).fileName();
     QFile f(path);
+    if (!f.exists())
+        throw FileOpenError(QStringLiteral("%1 was not found (%2)").arg(name, QDir::toNativeSeparators(path)));
     if (!f.open(QIODevice::ReadOnly))
-        throw FileOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(path), f.errorString()));
+        throw FileOpenError(QStringLiteral("%1 cannot be read: %2").arg(name, f.errorString()));
     QString text = QString::fromUtf8(f.readAll());
     if (text.isEmpty())
         return {};
@@ -38,14 +41,30 @@ QStringList StartupConfig::readLines(const QString& path)
     return text.split(QLatin1Char('\n'));
 }
 
+QString StartupConfig::locate(const QString& name) const
+{
+    // Beside the executable, else in the data folder (a read-only program folder).
+    const QString beside = exeDir_ + name;
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString data = SiteSettings::instance().dataDir() + QLatin1Char('/') + name;
+    if (QFileInfo::exists(data))
+        return data;
+    return beside;
+}
+
 QStringList StartupConfig::loadConip() const
 {
-    return readLines(exeDir_ + conipFileName());
+    try {
+        return readLines(locate(conipFileName()));
+    } catch (const FileOpenError& e) {
+        throw FileOpenError(e.text + QStringLiteral(": using the default server"));
+    }
 }
 
 QStringList StartupConfig::loadPlatformPath() const
 {
-    return readLines(exeDir_ + QStringLiteral("quorinplatformpath.ini"));
+    return readLines(locate(QStringLiteral("quorinplatformpath.ini")));
 }
 
 QStringList StartupConfig::acceptedAddresses()
@@ -61,10 +80,10 @@ QString StartupConfig::defaultAddress()
     return a.isEmpty() ? QStringLiteral("embedded") : a;
 }
 
-QString StartupConfig::chooseAddress(const QStringList& conipLines)
+QString StartupConfig::chooseAddress(const QStringList& conipLines, const QString& fileName)
 {
     if (conipLines.isEmpty())
-        throw FileOpenError(QStringLiteral("List index out of bounds (0)"));
+        throw FileOpenError(QStringLiteral("%1 is empty: using the default server").arg(fileName));
     QString line = conipLines.first();
     const int blank = line.indexOf(QLatin1Char(' '));
     if (blank >= 0)
@@ -92,7 +111,7 @@ StartupConfig::Result StartupConfig::run(RemoteConnection* channel) const
     r.host = defaultAddress();   // the design-time host
     try {
         r.memo1 = loadConip();
-        r.host = chooseAddress(r.memo1);
+        r.host = chooseAddress(r.memo1, conipFileName());
         if (channel) {
             channel->setHost(r.host);
             applyTimeouts(*channel);
@@ -106,9 +125,56 @@ StartupConfig::Result StartupConfig::run(RemoteConnection* channel) const
     return r;
 }
 
-void StartupConfig::prepareDatabases(const QString& address)
+QString StartupConfig::folderFault(const QString& dir)
+{
+    // A probe file tells a folder that can be written (also for root and
+    // read-only mounts, where the permission bits say nothing).
+    QDir().mkpath(dir);
+    QFile probe(dir + QStringLiteral("/.merovan-write-probe"));
+    if (probe.open(QIODevice::WriteOnly) && probe.write("x", 1) == 1) {
+        probe.close();
+        probe.remove();
+        return {};
+    }
+    return QStringLiteral("The data folder %1 cannot be written (%2). Merovan keeps its databases there: make the "
+                          "folder writable or name another one in MEROVAN_DATA.")
+        .arg(QDir::toNativeSeparators(dir), probe.errorString());
+}
+
+StartupConfig::FirstStart StartupConfig::prepareFirstStart() const
+{
+    FirstStart f;
+    // The address this start will use decides whether local files are made.
+    Databases::configureForAddress(run().host);
+    const DbConfig s = Databases::schedulingConfig(), m = Databases::makerConfig();
+    if (!s.embedded() || (QFileInfo::exists(s.database) && QFileInfo::exists(m.database)))
+        return f;
+    f.firstStart = true;
+    for (const QString& dir : {QFileInfo(s.database).absolutePath(), QFileInfo(m.database).absolutePath()}) {
+        f.fault = folderFault(dir);
+        if (!f.fault.isEmpty())
+            return f;
+    }
+    // The start-up files name the embedded database, unless a site has put its
+    // own there; beside the executable, or in the data folder when the program
+    // folder is read-only.
+    const QString dir = folderFault(exeDir_).isEmpty() ? exeDir_ : SiteSettings::instance().dataDir() + QLatin1Char('/');
+    const struct { const char* name; const char* text; } files[] = {
+        {"conip.ini", "embedded\n"}, {"conip_test.ini", "embedded\n"}, {"quorinplatformpath.ini", "\n"}};
+    for (const auto& file : files) {
+        if (QFileInfo::exists(locate(QString::fromLatin1(file.name))))
+            continue;
+        QFile out(dir + QLatin1String(file.name));
+        if (out.open(QIODevice::WriteOnly))
+            out.write(file.text);
+    }
+    return f;
+}
+
+QStringList StartupConfig::prepareDatabases(const QString& address)
 {
     Databases::configureForAddress(address);
     if (Databases::schedulingConfig().embedded())
-        SchemaInstaller::ensureDatabases();
+        return SchemaInstaller::ensureDatabases();
+    return {};
 }

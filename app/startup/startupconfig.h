@@ -25,11 +25,15 @@ public:
     bool testMode() const { return testMode_; }         // lower-cased path contains "test"
     QString conipFileName() const;                      // conip.ini or conip_test.ini
 
-    // Step 3: the lines of the conip file (Memo1). Throws FileOpenError.
+    // Where a start-up file is read: beside the executable, else in the data
+    // folder (a read-only program folder); the path beside the executable when neither has it.
+    QString locate(const QString& fileName) const;
+    // Step 3: the lines of the conip file (Memo1). Throws FileOpenError
+    // ("conip.ini was not found (…): using the default server").
     QStringList loadConip() const;
     // Steps 4-5: line 1 up to its first blank; an accepted address or the default.
-    // No line 1 throws FileOpenError ("List index out of bounds (0)").
-    static QString chooseAddress(const QStringList& conipLines);
+    // No line 1 throws FileOpenError ("conip.ini is empty: using the default server").
+    static QString chooseAddress(const QStringList& conipLines, const QString& fileName = QStringLiteral("conip.ini"));
     // Step 7: the lines of quorinplatformpath.ini (Memo2). Throws FileOpenError.
     QStringList loadPlatformPath() const;
     // Step 6: the channel time-outs.
@@ -42,11 +46,25 @@ public:
     // Reads a whole text file into lines; throws FileOpenError.
     static QStringList readLines(const QString& path);
 
-    // First start: for the address "embedded" (the default), points the
-    // database registry at the local files in the data folder, creates them with
-    // the schema and the demo data set when missing, and brings existing ones up
-    // to date. A server address only configures the registry. Throws DataError.
-    static void prepareDatabases(const QString& address);
+    // Before the main window: when this start must make the embedded
+    // databases, checks that their folder can be written (`fault` is then the
+    // one message of the start) and writes the start-up files naming the
+    // embedded database where they are missing.
+    struct FirstStart {
+        bool firstStart = false;
+        QString fault;
+    };
+    FirstStart prepareFirstStart() const;
+    // Empty when a probe file can be written in the folder, else a message naming it.
+    static QString folderFault(const QString& dir);
+
+    // For the address "embedded" (the default), points the database registry
+    // at the local files in the data folder, creates them with the schema and
+    // the demo data set when missing, and brings existing ones up to date. A
+    // server address only configures the registry. Returns the databases an
+    // earlier start left incomplete and that were made again. Throws DataError
+    // in words that name the file.
+    static QStringList prepareDatabases(const QString& address);
 
     // All steps in order, as the main window's create event runs them. On a
     // failing step the later ones do not run: `error` holds the message and

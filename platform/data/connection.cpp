@@ -7,12 +7,16 @@
 #include "tsqlrewrite.h"
 #include "data_sql.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <ibase.h>
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <cstring>
 
 // ---------------------------------------------------------------- DbConfig
@@ -90,8 +94,14 @@ void Databases::configureForAddress(const QString& address)
         b.database = s.text(QStringLiteral("database/maker_file"),
                             s.dataDir() + QStringLiteral("/maker.fdb"));
     } else {
-        QString host = addr;
+        // host[/port][:alias]; the alias names the scheduling database.
+        QString host = addr, alias;
         int port = 0;
+        const int colon = host.indexOf(QLatin1Char(':'));
+        if (colon > 0) {
+            alias = host.mid(colon + 1);
+            host = host.left(colon);
+        }
         const int slash = host.indexOf(QLatin1Char('/'));
         if (slash > 0) {
             port = host.mid(slash + 1).toInt();
@@ -103,7 +113,7 @@ void Databases::configureForAddress(const QString& address)
             c->user = s.text(QStringLiteral("server/user"), QStringLiteral("SYSDBA"));
             c->password = s.text(QStringLiteral("server/password"));
         }
-        a.database = s.text(QStringLiteral("server/scheduling_alias"), QStringLiteral("merovan"));
+        a.database = alias.isEmpty() ? s.text(QStringLiteral("server/scheduling_alias"), QStringLiteral("merovan")) : alias;
         b.database = s.text(QStringLiteral("server/maker_alias"), QStringLiteral("maker"));
     }
     configure(a, b);
@@ -263,6 +273,22 @@ QString statusText(const ISC_STATUS* status)
     return parts.join(QLatin1Char(' '));
 }
 
+// True when the status says the link to the database is gone (network
+// failure, server or attachment shut down), not that a statement was refused.
+bool connectionLost(const ISC_STATUS* status)
+{
+    static const ISC_STATUS lost[] = {isc_network_error, isc_net_connect_err, isc_net_read_err, isc_net_write_err,
+                                      isc_lost_db_connection, isc_conn_lost, isc_bad_db_handle, isc_shutdown,
+                                      isc_att_shutdown};
+    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+        const ISC_STATUS type = *p++;
+        if (type == isc_arg_gds && std::find(std::begin(lost), std::end(lost), *p) != std::end(lost))
+            return true;
+        p += (type == isc_arg_cstring) ? 2 : 1;
+    }
+    return false;
+}
+
 bool nativeHandle(const QSqlDatabase& db, isc_db_handle* out)
 {
     if (!db.isOpen() || !db.driver())
@@ -306,27 +332,35 @@ struct SqldaBuf {
 };
 } // namespace merovan_conn_detail
 
-bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString* error)
+bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString* error, bool* lost)
 {
     using namespace merovan_conn_detail;
+    if (lost)
+        *lost = false;
     isc_db_handle dbh = 0;
     if (!nativeHandle(db, &dbh)) {
         if (error)
             *error = QStringLiteral("database not open");
+        if (lost)
+            *lost = true;
         return false;
     }
     ISC_STATUS_ARRAY st;
     isc_tr_handle tr = 0;
     static char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
                          isc_tpb_nowait};
-    if (isc_start_transaction(st, &tr, 1, &dbh, short(sizeof tpb), tpb)) {
+    auto note = [&](const ISC_STATUS* s) {
         if (error)
-            *error = statusText(st);
+            *error = statusText(s);
+        if (lost && connectionLost(s))
+            *lost = true;
+    };
+    if (isc_start_transaction(st, &tr, 1, &dbh, short(sizeof tpb), tpb)) {
+        note(st);
         return false;
     }
     auto fail = [&](const ISC_STATUS* s) {
-        if (error)
-            *error = statusText(s);
+        note(s);
         ISC_STATUS_ARRAY st2;
         if (tr)
             isc_rollback_transaction(st2, &tr);
@@ -346,11 +380,9 @@ bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString
         return false;
     }
     auto failStmt = [&](const ISC_STATUS* s) {
-        QString e = statusText(s);
+        note(s);
         ISC_STATUS_ARRAY st2;
         isc_dsql_free_statement(st2, &stmt, DSQL_drop);
-        if (error)
-            *error = e;
         if (tr)
             isc_rollback_transaction(st2, &tr);
         return false;
@@ -413,6 +445,64 @@ bool fbCreateDatabase(const DbConfig& cfg, QString* error)
     return true;
 }
 
+void fbLoadEngine()
+{
+    // An attach to a file that does not exist loads the engine and nothing else.
+    const QByteArray path = QFile::encodeName(QDir::tempPath() + QStringLiteral("/merovan-no-database-%1.fdb")
+                                                  .arg(QCoreApplication::applicationPid()));
+    ISC_STATUS_ARRAY st;
+    isc_db_handle dbh = 0;
+    const char dpb[] = {isc_dpb_version1, isc_dpb_user_name, 6, 'S', 'Y', 'S', 'D', 'B', 'A'};
+    if (!isc_attach_database(st, 0, path.constData(), &dbh, short(sizeof dpb), dpb))
+        isc_detach_database(st, &dbh);
+}
+
+QString fbDatabaseFault(const DbConfig& cfg)
+{
+    using namespace merovan_conn_detail;
+    const QString name = cfg.embedded() ? QFileInfo(cfg.database).fileName() : cfg.database;
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    auto add = [&](char tag, const QByteArray& v) {
+        dpb.append(tag);
+        dpb.append(char(qMin(v.size(), qsizetype(255))));
+        dpb.append(v.left(255));
+    };
+    add(isc_dpb_user_name, (cfg.user.isEmpty() ? QStringLiteral("SYSDBA") : cfg.user).toUtf8());
+    if (!cfg.password.isEmpty())
+        add(isc_dpb_password, cfg.password.toUtf8());
+    const QByteArray path = cfg.connectString().toUtf8();
+    ISC_STATUS_ARRAY st;
+    isc_db_handle dbh = 0;
+    if (!isc_attach_database(st, 0, path.constData(), &dbh, short(dpb.size()), dpb.constData())) {
+        isc_detach_database(st, &dbh);
+        return {};
+    }
+    QList<ISC_STATUS> codes;
+    for (const ISC_STATUS* p = st; *p != isc_arg_end;) {
+        const ISC_STATUS type = *p++;
+        if (type == isc_arg_gds)
+            codes << *p;
+        p += (type == isc_arg_cstring) ? 2 : 1;
+    }
+    const QString engine = statusText(st);
+    if (codes.contains(isc_bad_db_format) || (codes.contains(isc_io_error) && engine.contains(QLatin1String("\"read\""))))
+        return QStringLiteral("%1 is not a Firebird database").arg(name);
+    if (codes.contains(isc_already_opened) || codes.contains(isc_lock_timeout) || codes.contains(isc_deadlock))
+        return QStringLiteral("%1 is in use by another program (is Merovan already running?)").arg(name);
+    if (connectionLost(st) || codes.contains(isc_network_error))
+        return QStringLiteral("The database server %1 cannot be reached").arg(cfg.host);
+    if (codes.contains(isc_io_error)) {
+        // The system's reason comes last ("No such file or directory").
+        QString reason;
+        char buf[1024];
+        for (const ISC_STATUS* p = st; fb_interpret(buf, sizeof buf, &p) > 0;)
+            reason = QString::fromUtf8(buf);
+        return QStringLiteral("%1 cannot be opened: %2").arg(name, reason);
+    }
+    return QStringLiteral("%1 cannot be opened: %2").arg(name, engine);
+}
+
 // ---------------------------------------------------------------- QuorinService
 
 TQuorinService_Proxy::TQuorinService_Proxy(RemoteConnection* channel)
@@ -427,18 +517,19 @@ int TQuorinService_Proxy::Sum(int A, int B)
 
 int TQuorinService_Proxy::UpdateTalvex(const QString& sqlstm)
 {
-    try {
-        RemoteConnection* c = channel_ ? channel_ : defaultRemoteConnection();
-        QSqlDatabase db = c ? c->database(QStringLiteral("dspschedule")) : Databases::scheduling();
-        QString err;
-        if (fbExecuteOwnTransaction(db, sqlstm, &err))
-            return 1;
-        lastError_ = err;   // kept for diagnosis, not logged: a statement may carry user data
-        return 0;
-    } catch (const std::exception& e) {
-        lastError_ = QString::fromUtf8(e.what());
-        return 0;
-    }
+    // A database that cannot be reached raises DataError, as does a link lost
+    // during the statement: the calling handler ends there instead of sending
+    // the rest of its statements. A statement the server refuses returns 0.
+    RemoteConnection* c = channel_ ? channel_ : defaultRemoteConnection();
+    QSqlDatabase db = c ? c->database(QStringLiteral("dspschedule")) : Databases::scheduling();
+    QString err;
+    bool lost = false;
+    if (fbExecuteOwnTransaction(db, sqlstm, &err, &lost))
+        return 1;
+    lastError_ = err;   // kept for diagnosis, not logged: a statement may carry user data
+    if (lost)
+        throw DataError(QStringLiteral("The connection to the database was lost: %1").arg(err));
+    return 0;
 }
 
 int TQuorinService_Proxy::UpdateSQL(const QString& sqlstm)

@@ -112,8 +112,9 @@ public:
 using QuorinServicePtr = std::shared_ptr<IQuorinService>;
 
 // The service on our connection: each statement runs in its own transaction
-// (read committed, no wait: a lock conflict fails at once). Returns 1 when
-// the statement ran and was committed, 0 otherwise; never throws.
+// (read committed, no wait: a lock conflict fails at once). UpdateTalvex
+// returns 1 when the statement ran and was committed, 0 when the server
+// refused it; a database that cannot be reached or a lost link throws DataError.
 class TQuorinService_Proxy : public IQuorinService {
 public:
     explicit TQuorinService_Proxy(RemoteConnection* channel);
@@ -136,7 +137,15 @@ public:
 
 // Runs one statement on a QIBASE connection in its own read-committed,
 // no-wait transaction through the Firebird client library. Returns false and
-// the error text when it fails (the transaction is rolled back).
-bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString* error = nullptr);
+// the error text when it fails (the transaction is rolled back); `lost` tells
+// a lost link to the database from a refused statement.
+bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString* error = nullptr,
+                             bool* lost = nullptr);
+// Loads the Firebird engine, which sets its own SIGTERM and SIGINT handlers
+// on first use (a program that sets its handlers afterwards keeps them).
+void fbLoadEngine();
+// Why a database cannot be opened, in words that name it ("merovan.fdb is not
+// a Firebird database"); empty when it opens.
+QString fbDatabaseFault(const DbConfig& cfg);
 // Creates a new database file or server database (SYSDBA, page size 16384, UTF8).
 bool fbCreateDatabase(const DbConfig& cfg, QString* error = nullptr);

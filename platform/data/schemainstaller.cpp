@@ -11,10 +11,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <algorithm>
+#include <csignal>
+#include <memory>
+#include <unistd.h>
 
 namespace schema_detail {
 
@@ -684,15 +688,19 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
     return true;
 }
 
-void SchemaInstaller::loadData(QSqlDatabase db, const QString& root)
+void SchemaInstaller::loadData(QSqlDatabase db, const QString& root, const std::function<void(int)>& afterScript)
 {
-    for (const Script& sc : scripts(root, false))
+    int n = 0;
+    for (const Script& sc : scripts(root, false)) {
         for (const QString& t : splitStatements(sc.text)) {
             const Stmt s = classify(t);
             if (s.kind == Kind::Skip)
                 continue;
             run(db, t, root + QLatin1Char('/') + sc.name);
         }
+        if (afterScript)
+            afterScript(n++);
+    }
 }
 
 QString SchemaInstaller::embeddedHash()
@@ -715,28 +723,116 @@ QString SchemaInstaller::embeddedHash()
     return QString::fromLatin1(h.result().toHex());
 }
 
-void SchemaInstaller::createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo)
+namespace schema_detail {
+
+const QString kCompleteMark = QStringLiteral("#complete");
+
+// MEROVAN_FIRST_START_STOP=N kills the process right after step N of making
+// new databases (tests of an interrupted first start): 1-4 the scheduling
+// database (file made, schema in, first data script in, all data and the
+// mark in), 5-8 the same for the maker database, 9 the scheduling database
+// under its own name.
+void stepDone(int step)
+{
+    static const int stopAt = qEnvironmentVariableIntValue("MEROVAN_FIRST_START_STOP");
+    if (stopAt == step)
+        ::kill(::getpid(), SIGKILL);
+}
+
+bool hasCompleteMark(QSqlDatabase& db)
+{
+    return tableExists(db, QStringLiteral("MEROVAN_SCHEMA")) &&
+           exists(db, QStringLiteral("select 1 from merovan_schema where script = ?"), {kCompleteMark});
+}
+
+void writeCompleteMark(QSqlDatabase& db)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("update or insert into merovan_schema (script, hash, applied) values (?, null, current_timestamp) matching (script)"));
+    q.addBindValue(kCompleteMark);
+    if (!q.exec())
+        throw DataError(q.lastError().text());
+}
+
+// The first line of an installer error: the script and the engine's words,
+// without the statement (that goes to the log).
+QString withoutStatement(const QString& error)
+{
+    const int cut = error.indexOf(QStringLiteral("\n--- statement:"));
+    if (cut < 0)
+        return error;
+    qWarning("%s", qPrintable(error));
+    return error.left(cut);
+}
+
+} // namespace schema_detail
+
+bool SchemaInstaller::isComplete(QSqlDatabase db)
+{
+    return hasCompleteMark(db);
+}
+
+QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo)
 {
     struct Part {
         DbConfig cfg;
         QString root, demo, conn;
+        int step;
     };
-    const Part parts[] = {{scheduling, QStringLiteral(":/sql"), QStringLiteral(":/demo"), QStringLiteral("merovan_install_s")},
-                          {maker, QStringLiteral(":/maker"), QStringLiteral(":/demo/maker"), QStringLiteral("merovan_install_m")}};
+    const Part parts[] = {{scheduling, QStringLiteral(":/sql"), QStringLiteral(":/demo"), QStringLiteral("merovan_install_s"), 0},
+                          {maker, QStringLiteral(":/maker"), QStringLiteral(":/demo/maker"), QStringLiteral("merovan_install_m"), 4}};
+    QStringList remade;
+    QList<std::pair<QString, QString>> renames;
     for (const Part& p : parts) {
+        DbConfig cfg = p.cfg;
+        const QString name = QFileInfo(p.cfg.database).fileName();
         bool fresh = false;
-        if (p.cfg.embedded() && !QFileInfo::exists(p.cfg.database)) {
+        if (cfg.embedded() && !QFileInfo::exists(cfg.database)) {
+            // A new database is made under a temporary name and takes its own
+            // name only when schema, data and the complete mark are in: a start
+            // that dies on the way never leaves a database that looks finished.
+            const QString part = cfg.database + QStringLiteral(".part");
+            if (QFileInfo::exists(part)) {
+                remade << name;
+                if (!QFile::remove(part))
+                    throw DataError(QStringLiteral("%1 was left incomplete by an earlier start and cannot be removed")
+                                        .arg(QFileInfo(part).fileName()));
+            }
+            cfg.database = part;
             QString err;
-            if (!fbCreateDatabase(p.cfg, &err))
-                throw DataError(QStringLiteral("Cannot create database %1: %2").arg(p.cfg.database, err));
+            if (!fbCreateDatabase(cfg, &err))
+                throw DataError(QStringLiteral("%1 cannot be created in %2: %3")
+                                    .arg(name, QDir::toNativeSeparators(QFileInfo(part).absolutePath()), err));
             fresh = true;
+            stepDone(p.step + 1);
         }
         try {
             {
-                QSqlDatabase db = Databases::openExtra(p.cfg, p.conn);
-                install(db, p.root);
-                if (fresh && loadDemo)
-                    loadData(db, p.demo);
+                QSqlDatabase db;
+                try {
+                    db = Databases::openExtra(cfg, p.conn);
+                } catch (const DataError& e) {
+                    const QString fault = fbDatabaseFault(cfg);
+                    throw DataError(fault.isEmpty() ? e.text : fault);
+                }
+                try {
+                    install(db, p.root);
+                    if (fresh) {
+                        stepDone(p.step + 2);
+                        if (loadDemo)
+                            loadData(db, p.demo, [&](int script) {
+                                if (script == 0)
+                                    stepDone(p.step + 3);
+                            });
+                    }
+                    // Databases made before the mark existed get it once they are up to date.
+                    if (!hasCompleteMark(db))
+                        writeCompleteMark(db);
+                } catch (const DataError& e) {
+                    throw DataError(QStringLiteral("%1 could not be %2: %3")
+                                        .arg(name, fresh ? QStringLiteral("made") : QStringLiteral("brought up to date"),
+                                             withoutStatement(e.text)));
+                }
                 db.close();
             }
             QSqlDatabase::removeDatabase(p.conn);
@@ -744,18 +840,35 @@ void SchemaInstaller::createAndInstall(const DbConfig& scheduling, const DbConfi
             QSqlDatabase::removeDatabase(p.conn);
             // A half-made new database goes, so that the next start begins again.
             if (fresh)
-                QFile::remove(p.cfg.database);
+                QFile::remove(cfg.database);
             throw;
         }
+        if (fresh) {
+            stepDone(p.step + 4);
+            renames.append({cfg.database, p.cfg.database});
+        }
     }
+    for (const auto& [from, to] : renames) {
+        if (!QFile::rename(from, to))
+            throw DataError(QStringLiteral("%1 cannot be given its name %2").arg(from, QFileInfo(to).fileName()));
+        stepDone(9);
+    }
+    return remade;
 }
 
-void SchemaInstaller::ensureDatabases()
+QStringList SchemaInstaller::ensureDatabases()
 {
     const DbConfig s = Databases::schedulingConfig();
     const DbConfig m = Databases::makerConfig();
     if (!s.embedded())
-        return;   // a shared server is set up by its administrator
+        return {};   // a shared server is set up by its administrator
     const bool demo = SiteSettings::instance().value(QStringLiteral("database/load_demo"), true).toBool();
-    createAndInstall(s, m, demo);
+    // Two programs starting at once: the second waits until the first has made them.
+    std::unique_ptr<QLockFile> lock;
+    if (!QFileInfo::exists(s.database) || !QFileInfo::exists(m.database)) {
+        lock = std::make_unique<QLockFile>(s.database + QStringLiteral(".lock"));
+        lock->setStaleLockTime(0);
+        lock->lock();
+    }
+    return createAndInstall(s, m, demo);
 }

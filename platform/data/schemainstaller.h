@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "connection.h"
 
@@ -34,17 +35,25 @@ public:
     // Installs or updates. Throws DataError naming the script and statement.
     // Returns true when anything ran.
     static bool install(QSqlDatabase db, const QString& root, QStringList* log = nullptr);
-    // Loads a data set (demo/*.sql or demo/maker/*.sql) statement by statement.
-    static void loadData(QSqlDatabase db, const QString& root);
+    // Loads a data set (demo/*.sql or demo/maker/*.sql) statement by statement;
+    // afterScript(i) runs when the i-th script (from 0) is in.
+    static void loadData(QSqlDatabase db, const QString& root, const std::function<void(int)>& afterScript = {});
     // Hash over every embedded script and data file (template databases are rebuilt when it changes).
     static QString embeddedHash();
 
     // Creates both databases (when missing), installs their schema and, for new
     // databases, the demo data set. Used at first start and by the test template.
-    static void createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo);
+    // A new embedded database is made as <file>.part and renamed when schema,
+    // data and its complete mark are in; a .part left by an earlier start is
+    // made again and its file name returned. Throws DataError in words that
+    // name the file ("merovan.fdb is not a Firebird database").
+    static QStringList createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo);
     // First start of the program: embedded databases created beside the data
     // folder with schema and demo data; existing ones brought up to date.
-    static void ensureDatabases();
+    // Returns the databases that an earlier start left incomplete and that were made again.
+    static QStringList ensureDatabases();
+    // True when the database carries the mark written last when it was made.
+    static bool isComplete(QSqlDatabase db);
 
     // Statement helpers (exposed for tests).
     static QString stubBody(const QString& createStatement);   // "create or alter procedure … as begin end"

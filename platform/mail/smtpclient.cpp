@@ -206,7 +206,9 @@ bool SmtpClient::Send(const MailMessage& msg)
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(ConnectTimeout));
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(Timeout));
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(UseTlsWhenOffered ? CURLUSESSL_TRY : CURLUSESSL_NONE));
+    const bool tlsRequired = !user.isEmpty() && !AllowPlainLogin;
+    curl_easy_setopt(c, CURLOPT_USE_SSL,
+                     long(tlsRequired ? CURLUSESSL_ALL : UseTlsWhenOffered ? CURLUSESSL_TRY : CURLUSESSL_NONE));
     if (!user.isEmpty()) {
         curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(c, CURLOPT_PASSWORD, pass.constData());
@@ -267,6 +269,11 @@ bool SmtpClient::Send(const MailMessage& msg)
     curl_easy_setopt(c, CURLOPT_MIMEPOST, s.mime);
 
     const CURLcode rc = curl_easy_perform(c);
+    if (rc == CURLE_USE_SSL_FAILED && tlsRequired) {
+        lastError_ = QStringLiteral("The mail server %1 offers no encrypted connection (STARTTLS), so the password "
+                                    "was not sent.").arg(host);
+        return false;
+    }
     if (rc != CURLE_OK) {
         QString detail = QString::fromUtf8(errbuf).trimmed();
         lastError_ = QString::fromUtf8(curl_easy_strerror(rc));

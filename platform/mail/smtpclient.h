@@ -1,6 +1,7 @@
 #pragma once
 // SMTP sending on libcurl: plain-text UTF-8 body in base64, file attachments,
-// STARTTLS when the server offers it, login with user name and password.
+// STARTTLS when the server offers it (required before a login unless clear
+// text is allowed), login with user name and password.
 
 #include <QByteArray>
 #include <QString>
@@ -28,6 +29,9 @@ public:
     QString Username;             // empty: no login
     QString Password;             // never logged
     bool UseTlsWhenOffered = true;  // STARTTLS when the server offers it
+    // A login goes only over TLS: a server that offers no STARTTLS never
+    // receives the password. True allows clear text (a local relay).
+    bool AllowPlainLogin = false;
     int ConnectTimeout = 30;      // seconds
     int Timeout = 300;            // seconds for the whole exchange
 

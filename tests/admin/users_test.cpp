@@ -58,9 +58,12 @@ TEST_F(UsersTest, ChangePasswordRefusals)
     signOn("PLANNER", "PLAN");
     ASSERT_TRUE(w->signedOn());
     const QString before = pwd("PLANNER");
+    ASSERT_EQ(PasswordDigest("PLXY"), PasswordDigest("PLAN"));
     struct Case { const char* old; const char* pw; const char* again; const char* message; };
     const Case cases[] = {
         {"WRONG", "NEW1", "NEW1", "Old password is wrong!"},
+        // Same stored digest as PLAN (only the first half is digested): still wrong.
+        {"PLXY", "NEW1", "NEW1", "Old password is wrong!"},
         {"PLAN", "NEW1", "NEW2", "New password is not as same as confirmation!"},
     };
     for (const Case& c : cases) {

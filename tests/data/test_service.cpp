@@ -1,5 +1,8 @@
 #include "roads.h"
 
+#include "common/fbserver.h"
+#include "platform/ui/messages.h"
+
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/sitesettings.h"
@@ -122,3 +125,49 @@ TEST_P(QuorinServiceTest, ConnectionMapsProvidersAndLateBoundMethods)
 }
 
 MEROVAN_ROADS(QuorinServiceTest);
+
+// Through the private server, which the test stops in the middle of a handler.
+class QuorinServiceLostLinkTest : public DbTest {
+protected:
+    bool useServer() const override { return true; }
+};
+
+TEST_F(QuorinServiceLostLinkTest, LostConnectionEndsTheHandlerInsteadOfWritingHalf)
+{
+    exec("create table t_lost (id integer not null primary key)");
+    int sent = 0;
+    const bool completed = guarded(nullptr, [&] {
+        EXPECT_EQ(QuorinService->UpdateTalvex("insert into t_lost values (1)"), 1);
+        ++sent;
+        EXPECT_EQ(QuorinService->UpdateTalvex("insert into t_lost values (1)"), 0);   // refused: goes on
+        ++sent;
+        PrivateFbServer::instance().stop();
+        QuorinService->UpdateTalvex("insert into t_lost values (2)");
+        ++sent;
+        QuorinService->UpdateTalvex("insert into t_lost values (3)");
+        ++sent;
+    });
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(sent, 2);
+    ASSERT_EQ(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
+    EXPECT_TRUE(MessageService::last().text.startsWith("The connection to the database was lost"))
+        << MessageService::last().text.toStdString();
+
+    // What was written before the loss stays written, nothing after it.
+    Databases::closeAll();
+    PrivateFbServer& srv = PrivateFbServer::instance();
+    ASSERT_TRUE(srv.start());
+    DbConfig cfg = dbs_->schedulingConfig();
+    cfg.port = srv.port();
+    QSqlDatabase db = Databases::openExtra(cfg, "after_loss");
+    {
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec("select list(id) from t_lost"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toString(), "1");
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase("after_loss");
+}

@@ -8,6 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QSqlQuery>
+#include <unistd.h>
+
+#include "common/fbserver.h"
+#include "platform/data/schemainstaller.h"
 
 namespace {
 void put(const QString& path, const QByteArray& text)
@@ -16,6 +21,11 @@ void put(const QString& path, const QByteArray& text)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(text);
+}
+QVariant scalarOf(QSqlDatabase db, const QString& sql)
+{
+    QSqlQuery q(db);
+    return q.exec(sql) && q.next() ? q.value(0) : QVariant();
 }
 } // namespace
 
@@ -88,7 +98,8 @@ TEST_F(StartupTest, MissingFilesStopTheLaterSteps)
     conn.setHost("design-host");
     auto r = StartupConfig(exe).run(&conn);
     EXPECT_FALSE(r.complete);
-    EXPECT_TRUE(r.error.contains("conip.ini")) << r.error.toStdString();
+    EXPECT_TRUE(r.error.startsWith("conip.ini was not found (")) << r.error.toStdString();
+    EXPECT_TRUE(r.error.endsWith(": using the default server")) << r.error.toStdString();
     EXPECT_FALSE(r.timeoutsSet);
     EXPECT_EQ(conn.Host(), "design-host");
     EXPECT_TRUE(r.memo2.isEmpty());
@@ -96,14 +107,14 @@ TEST_F(StartupTest, MissingFilesStopTheLaterSteps)
     put(tmp.path() + "/bare/conip.ini", "");   // no line 1
     r = StartupConfig(exe).run(&conn);
     EXPECT_FALSE(r.complete);
-    EXPECT_EQ(r.error, "List index out of bounds (0)");
+    EXPECT_EQ(r.error, "conip.ini is empty: using the default server");
 
     put(tmp.path() + "/bare/conip.ini", "10.1.2.3\n");
     r = StartupConfig(exe).run(&conn);
     EXPECT_FALSE(r.complete);
     EXPECT_TRUE(r.timeoutsSet);
     EXPECT_EQ(conn.Host(), "10.1.2.3");
-    EXPECT_TRUE(r.error.contains("quorinplatformpath.ini"));
+    EXPECT_TRUE(r.error.startsWith("quorinplatformpath.ini was not found (")) << r.error.toStdString();
     EXPECT_THROW(StartupConfig(exe).loadPlatformPath(), FileOpenError);
 }
 
@@ -129,4 +140,129 @@ TEST_F(StartupTest, FirstStartCreatesBothEmbeddedDatabases)
     EXPECT_EQ(y.toInt(), 2031);
     StartupConfig::prepareDatabases("embedded");   // a second start finds them up to date
     Databases::closeAll();
+}
+
+TEST_F(StartupTest, StartupFilesAreFoundInTheDataFolderToo)
+{
+    // Beside the executable first; the data folder when the program folder has none.
+    SiteSettings::instance().setDataDir(tmp.path() + "/data");
+    const QString exe = tmp.path() + "/program/merovan";
+    QDir().mkpath(tmp.path() + "/program");
+    put(tmp.path() + "/data/conip.ini", "10.1.2.3\n");
+    put(tmp.path() + "/data/quorinplatformpath.ini", "/opt/maker/host\n");
+    auto r = StartupConfig(exe).run();
+    EXPECT_TRUE(r.complete) << r.error.toStdString();
+    EXPECT_EQ(r.host, "10.1.2.3");
+    EXPECT_EQ(r.memo2, QStringList{"/opt/maker/host"});
+    put(tmp.path() + "/program/conip.ini", "plant-kb/3050\n");
+    r = StartupConfig(exe).run();
+    EXPECT_EQ(r.host, "plant-kb/3050");
+}
+
+TEST_F(StartupTest, ServerAddressKeepsItsPortAndAlias)
+{
+    SiteSettings& s = SiteSettings::instance();
+    s.setValue("server/scheduling_alias", "sched_alias");
+    s.setValue("server/maker_alias", "maker_alias");
+    struct Case { QString address, host; int port; QString database; };
+    const Case cases[] = {
+        {"db.plant/3051:merovan", "db.plant", 3051, "merovan"},
+        {"db.plant/3051", "db.plant", 3051, "sched_alias"},
+        {"db.plant:/srv/fb/merovan.fdb", "db.plant", 0, "/srv/fb/merovan.fdb"},
+        {"db.plant", "db.plant", 0, "sched_alias"},
+    };
+    for (const Case& c : cases) {
+        Databases::configureForAddress(c.address);
+        EXPECT_EQ(Databases::schedulingConfig().host, c.host) << c.address.toStdString();
+        EXPECT_EQ(Databases::schedulingConfig().port, c.port) << c.address.toStdString();
+        EXPECT_EQ(Databases::schedulingConfig().database, c.database) << c.address.toStdString();
+        EXPECT_EQ(Databases::makerConfig().port, c.port) << c.address.toStdString();
+        EXPECT_EQ(Databases::makerConfig().database, "maker_alias");
+    }
+    Databases::configure({}, {});
+}
+
+TEST_F(StartupTest, ServerAddressWithItsPortReachesTheServer)
+{
+    // The private server listens on a port of its own, never 3050.
+    TestDatabases dbs(true);
+    PrivateFbServer& srv = PrivateFbServer::instance();
+    ASSERT_NE(srv.port(), 3050);
+    SiteSettings& s = SiteSettings::instance();
+    s.setValue("server/user", srv.user());
+    s.setValue("server/password", srv.password());
+    s.setValue("server/maker_alias", dbs.makerPath());
+    const QString address = QString("127.0.0.1/%1:%2").arg(srv.port()).arg(dbs.schedulingPath());
+    s.setValue("server/address2", address);
+    EXPECT_EQ(StartupConfig::chooseAddress({address + " shared server"}), address);
+    StartupConfig::prepareDatabases(address);
+    ClientDataSet ds;
+    ds.OpenWith("select count(*) as n from tbluser");
+    EXPECT_GT(ds.FieldByName("n")->AsInteger(), 0);
+    Databases::closeAll();
+    Databases::configure({}, {});
+}
+
+TEST_F(StartupTest, DatabaseFaultsAreNamedInWords)
+{
+    SiteSettings::instance().setDataDir(tmp.path() + "/data");
+    struct Case { QByteArray content; QString message; };
+    const Case cases[] = {
+        {QByteArray(65536, 'x'), "merovan.fdb is not a Firebird database"},
+        {QByteArray(), "merovan.fdb is not a Firebird database"},
+        {QByteArray(100, '\0'), "merovan.fdb is not a Firebird database"},
+    };
+    for (const Case& c : cases) {
+        put(tmp.path() + "/data/merovan.fdb", c.content);
+        try {
+            StartupConfig::prepareDatabases("embedded");
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.text, c.message);
+        }
+        // The file is left as it was.
+        EXPECT_EQ(QFileInfo(tmp.path() + "/data/merovan.fdb").size(), c.content.size());
+    }
+    Databases::closeAll();
+}
+
+TEST_F(StartupTest, IncompleteDatabaseIsMadeAgainAndNamed)
+{
+    // An earlier start died while making the maker database: its part file
+    // is made again, and said; the finished scheduling database stays.
+    SiteSettings::instance().setDataDir(tmp.path() + "/data");
+    QDir().mkpath(tmp.path() + "/data");
+    const QString t = TestDb::templateDir();
+    ASSERT_TRUE(QFile::copy(t + "/merovan.fdb", tmp.path() + "/data/merovan.fdb"));
+    QFile::setPermissions(tmp.path() + "/data/merovan.fdb", QFile::ReadOwner | QFile::WriteOwner);
+    put(tmp.path() + "/data/maker.fdb.part", "half");
+    EXPECT_EQ(StartupConfig::prepareDatabases("embedded"), QStringList{"maker.fdb"});
+    EXPECT_FALSE(QFile::exists(tmp.path() + "/data/maker.fdb.part"));
+    EXPECT_TRUE(SchemaInstaller::isComplete(Databases::maker()));
+    EXPECT_TRUE(SchemaInstaller::isComplete(Databases::scheduling()));
+    EXPECT_GT(scalarOf(Databases::maker(), "select count(*) from tbl_daduz_user").toInt(), 0);
+    Databases::closeAll();
+    // A second start finds both whole and says nothing.
+    EXPECT_EQ(StartupConfig::prepareDatabases("embedded"), QStringList());
+    Databases::closeAll();
+}
+
+TEST_F(StartupTest, ReadOnlyDataFolderIsNamedBeforeAnythingIsMade)
+{
+    QTemporaryDir other(QDir::tempPath() + "/mrv-ro-XXXXXX");
+    QString ro;
+    if (::geteuid() == 0) {
+        ro = "/proc/1";
+    } else {
+        ro = other.path() + "/ro";
+        QDir().mkpath(ro);
+        QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner);
+    }
+    SiteSettings::instance().setDataDir(ro);
+    put(tmp.path() + "/prog/conip.ini", "embedded\n");
+    const auto first = StartupConfig(tmp.path() + "/prog/merovan").prepareFirstStart();
+    EXPECT_TRUE(first.firstStart);
+    EXPECT_TRUE(first.fault.startsWith(QString("The data folder %1 cannot be written").arg(ro))) << first.fault.toStdString();
+    EXPECT_FALSE(QFile::exists(ro + "/merovan.fdb"));
+    Databases::configure({}, {});
 }

@@ -44,6 +44,8 @@ protected:
         s.setValue(QStringLiteral("mail/daduz_host"), QStringLiteral("127.0.0.1"));
         s.setValue(QStringLiteral("mail/daduz_from"), opt.user);
         s.setValue(QStringLiteral("mail/daduz_password"), opt.password);
+        // The receiver is a local relay without TLS.
+        s.setValue(QStringLiteral("mail/allow_plain_login"), true);
     }
     void TearDown() override
     {
@@ -144,6 +146,23 @@ TEST_F(MailDialogTest, RefusedLoginSaysSoAndNeverReportsSuccess)
     EXPECT_TRUE(rx->mails().empty());
     flushDeletes();
     EXPECT_FALSE(frmCAP_Mail.isOpen());                       // closes on failure too
+}
+
+TEST_F(MailDialogTest, WithoutTlsThePasswordIsNotSentUnlessClearTextIsAllowed)
+{
+    // Off by default: a server offering no STARTTLS never receives the login.
+    SiteSettings::instance().setValue(QStringLiteral("mail/allow_plain_login"), false);
+    TfrmCAP_Mail* f = CreateForm(frmCAP_Mail, FormOwner::None);
+    f->Show();
+    f->Edit1->setText(opt.user);
+    f->Edit3->setText(QStringLiteral("ann@merovan.test"));
+    EXPECT_FALSE(f->BitBtn1Click());
+    EXPECT_TRUE(recordsOf(MessageRecord::Message).isEmpty());
+    const QStringList errors = recordsOf(MessageRecord::Error);
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("STARTTLS"))) << errors[0].toStdString();
+    EXPECT_EQ(rx->authAttempts(), 0);
+    EXPECT_TRUE(rx->mails().empty());
 }
 
 TEST_F(MailDialogTest, CapMailMissingAttachmentFailsTheSend)

@@ -22,6 +22,7 @@ SmtpClient clientFor(const SmtpReceiver& rx, const QString& user, const QString&
     c.Password = pass;
     c.ConnectTimeout = 10;
     c.Timeout = 30;
+    c.AllowPlainLogin = true;   // the receiver is a local relay without TLS
     return c;
 }
 
@@ -182,4 +183,28 @@ TEST(SmtpClient, StartTlsIsTakenWhenOfferedAndNeverFallsBackToClearText)
     EXPECT_EQ(rx.startTlsRequests(), 1);
     EXPECT_TRUE(rx.mails().empty());
     EXPECT_EQ(rx.loginFailures(), 0);                          // no password went out in clear
+}
+
+TEST(SmtpClient, LoginGoesOnlyOverTlsUnlessClearTextIsAllowed)
+{
+    SmtpReceiver::Options o;   // offers no STARTTLS
+    SmtpReceiver rx(o);
+    MailMessage m;
+    m.From = o.user;
+    m.Recipients = {QStringLiteral("ann@merovan.test")};
+    m.Body = QStringLiteral("y");
+    SmtpClient c = clientFor(rx, o.user, o.password);
+    c.AllowPlainLogin = SmtpClient().AllowPlainLogin;
+    EXPECT_FALSE(c.AllowPlainLogin);                           // off by default
+    EXPECT_FALSE(c.Send(m));
+    EXPECT_EQ(rx.authAttempts(), 0);                           // the password never went out
+    EXPECT_TRUE(rx.mails().empty());
+    EXPECT_TRUE(c.LastError().contains(QStringLiteral("STARTTLS"))) << c.LastError().toStdString();
+    EXPECT_FALSE(c.LastError().contains(o.password));
+
+    // A local relay allowed clear text takes the login and the mail.
+    c.AllowPlainLogin = true;
+    EXPECT_TRUE(c.Send(m)) << c.LastError().toStdString();
+    EXPECT_EQ(rx.authAttempts(), 1);
+    EXPECT_EQ(rx.mails().size(), 1u);
 }

@@ -190,6 +190,10 @@ public:
             const int a = l.indexOf('<'), b = l.lastIndexOf('>');
             return (a >= 0 && b > a) ? QString::fromUtf8(l.mid(a + 1, b - a - 1)) : QString::fromUtf8(l.mid(l.indexOf(':') + 1).trimmed());
         };
+        if (up.startsWith("AUTH")) {
+            std::lock_guard<std::mutex> l(owner_->mu_);
+            ++owner_->auth_;
+        }
         if (up.startsWith("EHLO")) {
             send(s, "250-localhost\r\n250-8BITMIME\r\n250-SIZE 52428800\r\n");
             if (owner_->opt_.offerStartTls)
@@ -274,6 +278,12 @@ std::vector<ReceivedMail> SmtpReceiver::mails() const
 {
     std::lock_guard<std::mutex> l(mu_);
     return mails_;
+}
+
+int SmtpReceiver::authAttempts() const
+{
+    std::lock_guard<std::mutex> l(mu_);
+    return auth_;
 }
 
 int SmtpReceiver::loginFailures() const

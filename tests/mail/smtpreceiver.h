@@ -36,6 +36,7 @@ public:
     std::vector<ReceivedMail> mails() const;
     int loginFailures() const;
     int startTlsRequests() const;
+    int authAttempts() const;      // AUTH commands received, whatever their outcome
 
     class Worker;
 private:
@@ -49,6 +50,7 @@ private:
     std::vector<ReceivedMail> mails_;
     int failures_ = 0;
     int startTls_ = 0;
+    int auth_ = 0;
     std::unique_ptr<Worker> d_;
 };
 

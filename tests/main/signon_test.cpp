@@ -4,6 +4,7 @@
 #include "rights/rights.h"
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QSpinBox>
 
 TEST_F(MainWindowTest, StartsSignedOffWithUserListAndNoUsableMenus)
@@ -28,8 +29,14 @@ TEST_F(MainWindowTest, AdministratorSignsOnTypedInLowerCase)
     openWindow();
     signOn(QStringLiteral("admin"), QStringLiteral("admin"));
     EXPECT_EQ(w->ComboBox1->currentText(), QStringLiteral("ADMIN"));
-    EXPECT_EQ(w->Edit1->text(), QStringLiteral("ADMIN"));
     ASSERT_TRUE(w->signedOn()) << MessageService::texts().join(QStringLiteral(" | ")).toStdString();
+    // The password is kept only as digests, in no edit of the window.
+    EXPECT_EQ(w->SignOnDigest(), PasswordDigest(QStringLiteral("ADMIN")));
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (e != w->ComboBox1->lineEdit())   // the user id, here the same text
+            EXPECT_FALSE(e->text().contains(QStringLiteral("ADMIN"), Qt::CaseInsensitive)) << e->objectName().toStdString();
+    EXPECT_TRUE(w->IsSignOnPassword(QStringLiteral("ADMIN")));
+    EXPECT_FALSE(w->IsSignOnPassword(QStringLiteral("ADMXX")));
     EXPECT_FALSE(w->GroupBox1->isVisible());
     EXPECT_TRUE(w->tbar1->isVisible());
     for (const char* m : {"N1", "N6", "N10"}) {
@@ -122,6 +129,8 @@ TEST_F(MainWindowTest, RestrictedUserThenUnrestrictedUser)
     EXPECT_FALSE(w->signedOn());
     EXPECT_TRUE(w->ComboBox1->currentText().isEmpty());
     EXPECT_TRUE(w->Edit1->text().isEmpty());
+    EXPECT_TRUE(w->SignOnDigest().isEmpty());
+    EXPECT_FALSE(w->IsSignOnPassword(QStringLiteral("GUEST")));
     EXPECT_FALSE(menuShown("N1"));
     EXPECT_FALSE(w->tbar1->isVisible());
 

@@ -1,0 +1,214 @@
+// The first start as a user meets it: the program run as a child process on
+// an empty data folder, killed on the way, started again.
+#include "program.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/schemainstaller.h"
+
+#include <QSqlQuery>
+
+#include <csignal>
+
+namespace firststart_tests {
+
+const QStringList kFiles = {QStringLiteral("merovan.fdb"), QStringLiteral("maker.fdb")};
+constexpr int kStartMs = 240000;   // a first start on a busy machine
+
+// Rows per table of a database (the installer's own record apart).
+QMap<QString, int> rowCounts(const QString& path, bool* complete)
+{
+    QMap<QString, int> out;
+    DbConfig cfg;
+    cfg.database = path;
+    {
+        QSqlDatabase db = Databases::openExtra(cfg, QStringLiteral("firststart_check"));
+        *complete = SchemaInstaller::isComplete(db);
+        QStringList tables;
+        {
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("select trim(rdb$relation_name) from rdb$relations "
+                                  "where rdb$system_flag = 0 and rdb$view_blr is null and rdb$relation_type = 0"));
+            while (q.next())
+                tables << q.value(0).toString();
+        }
+        for (const QString& t : tables) {
+            if (t == QLatin1String("MEROVAN_SCHEMA"))
+                continue;
+            QSqlQuery c(db);
+            c.exec(QStringLiteral("select count(*) from \"%1\"").arg(t));
+            out.insert(t, c.next() ? c.value(0).toInt() : -1);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("firststart_check"));
+    return out;
+}
+
+// Both databases in the folder hold what a whole first start makes.
+void expectWhole(const QString& dir)
+{
+    for (const QString& f : kFiles) {
+        SCOPED_TRACE(f.toStdString());
+        ASSERT_TRUE(QFile::exists(dir + QLatin1Char('/') + f));
+        EXPECT_FALSE(QFile::exists(dir + QLatin1Char('/') + f + QStringLiteral(".part")));
+        bool complete = false, templateComplete = false;
+        const QMap<QString, int> rows = rowCounts(dir + QLatin1Char('/') + f, &complete);
+        EXPECT_TRUE(complete);
+        const QMap<QString, int> expected = rowCounts(TestDb::templateDir() + QLatin1Char('/') + f, &templateComplete);
+        EXPECT_EQ(rows, expected);
+    }
+}
+
+class FirstStartTest : public ::testing::Test {
+protected:
+    QTemporaryDir tmp{TestDb::workDir() + QStringLiteral("/firststart-XXXXXX")};
+};
+
+// Killed by the program's own hook right after a step (1 scheduling file
+// made, 3 its first data script in, 6 maker schema in, 9 scheduling database
+// under its own name), and once by the test from outside (step 0).
+struct KillCase {
+    int step;
+    QStringList leftParts;   // what the kill leaves under temporary names
+};
+inline void PrintTo(const KillCase& c, std::ostream* os)
+{
+    *os << "step " << c.step;
+}
+
+class FirstStartKilled : public FirstStartTest, public ::testing::WithParamInterface<KillCase> {};
+
+TEST_P(FirstStartKilled, StartsAgainAndMakesThemWhole)
+{
+    const KillCase c = GetParam();
+    TestDb::templateDir();   // the whole data set to compare with
+    const QString dir = tmp.path() + QStringLiteral("/data");
+    QDir().mkpath(dir);
+    {
+        QMap<QString, QString> env;
+        if (c.step > 0)
+            env.insert(QStringLiteral("MEROVAN_FIRST_START_STOP"), QString::number(c.step));
+        ProgramRun first(dir, env);
+        if (c.step == 0) {
+            // A real kill as soon as the scheduling database is being made.
+            ASSERT_TRUE(first.waitFor([&] { return QFile::exists(dir + QStringLiteral("/merovan.fdb.part")); }, kStartMs))
+                << first.err().toStdString();
+            ::kill(pid_t(first.pid()), SIGKILL);
+        }
+        ASSERT_TRUE(first.waitForEnd(kStartMs));
+        EXPECT_EQ(first.process().exitStatus(), QProcess::CrashExit) << first.err().toStdString();
+    }
+    // Never a half-made database under its own name.
+    QStringList parts;
+    for (const QString& f : kFiles) {
+        if (QFile::exists(dir + QLatin1Char('/') + f + QStringLiteral(".part")))
+            parts << f;
+        if (c.leftParts.contains(f)) {
+            EXPECT_FALSE(QFile::exists(dir + QLatin1Char('/') + f)) << f.toStdString();
+        } else if (QFile::exists(dir + QLatin1Char('/') + f)) {
+            bool complete = false;
+            rowCounts(dir + QLatin1Char('/') + f, &complete);
+            EXPECT_TRUE(complete) << f.toStdString();
+        }
+    }
+    EXPECT_EQ(parts, c.leftParts);
+
+    // The next start says so, makes them again and runs; SIGTERM ends it.
+    ProgramRun again(dir);
+    QStringList said;
+    for (const QString& f : c.leftParts)
+        said << f + QStringLiteral(" was left incomplete by an earlier start and has been made again.");
+    ASSERT_TRUE(again.waitFor([&] { return again.messages() == said; }, kStartMs)) << again.err().toStdString();
+    ASSERT_TRUE(again.running()) << again.err().toStdString();
+    ::kill(pid_t(again.pid()), SIGTERM);
+    ASSERT_TRUE(again.waitForEnd(5000));
+    expectWhole(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, FirstStartKilled,
+                         ::testing::Values(KillCase{1, {"merovan.fdb"}}, KillCase{3, {"merovan.fdb"}},
+                                           KillCase{6, {"merovan.fdb", "maker.fdb"}}, KillCase{9, {"maker.fdb"}},
+                                           KillCase{0, {"merovan.fdb"}}),
+                         [](const ::testing::TestParamInfo<KillCase>& i) {
+                             return i.param.step ? "AfterStep" + std::to_string(i.param.step) : std::string("RealKill");
+                         });
+
+TEST_F(FirstStartTest, SigtermEndsTheProgramWithAStartupMessageBoxOpen)
+{
+    // A data folder whose scheduling database is no database: the start
+    // says so in a real box (the vnc platform shows boxes and waits).
+    const QString dir = tmp.path() + QStringLiteral("/data");
+    QDir().mkpath(dir);
+    {
+        QFile f(dir + QStringLiteral("/merovan.fdb"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(65536, 'x'));
+    }
+    ProgramRun run(dir, {}, QStringLiteral("vnc:size=800x600:port=0"));
+    ASSERT_TRUE(run.waitFor([&] { return !run.messages().isEmpty(); }, kStartMs)) << run.err().toStdString();
+    EXPECT_EQ(run.messages(), QStringList{"merovan.fdb is not a Firebird database"});
+    // The box holds the program until it is answered.
+    EXPECT_FALSE(run.waitForEnd(500));
+    QElapsedTimer t;
+    t.start();
+    ::kill(pid_t(run.pid()), SIGTERM);
+    ASSERT_TRUE(run.waitForEnd(5000)) << run.err().toStdString();
+    EXPECT_LT(t.elapsed(), 5000);
+    // The file was not touched.
+    EXPECT_EQ(QFileInfo(dir + QStringLiteral("/merovan.fdb")).size(), 65536);
+}
+
+TEST_F(FirstStartTest, DatabaseHeldByAnotherProgramIsNamedInWords)
+{
+    const QString dir = tmp.path() + QStringLiteral("/data");
+    QDir().mkpath(dir);
+    for (const QString& f : kFiles) {
+        ASSERT_TRUE(QFile::copy(TestDb::templateDir() + QLatin1Char('/') + f, dir + QLatin1Char('/') + f));
+        QFile::setPermissions(dir + QLatin1Char('/') + f, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    for (const char* f : {"conip.ini", "conip_test.ini", "quorinplatformpath.ini"}) {
+        QFile out(dir + QLatin1Char('/') + QLatin1String(f));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("embedded\n");
+    }
+    // Another program of the engine holds the scheduling database open.
+    QProcess holder;
+    holder.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
+                                            dir + QStringLiteral("/merovan.fdb")});
+    ASSERT_TRUE(holder.waitForStarted(30000));
+    const QString db = QFileInfo(dir + QStringLiteral("/merovan.fdb")).canonicalFilePath();
+    QElapsedTimer t;
+    t.start();
+    bool held = false;
+    while (!held && t.elapsed() < kStartMs && holder.state() == QProcess::Running) {
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/%1/fd").arg(holder.processId()))
+                                       .entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            held = held || fd.symLinkTarget() == db;
+        holder.waitForReadyRead(50);
+    }
+    ASSERT_TRUE(held) << holder.readAllStandardError().toStdString();
+
+    ProgramRun run(dir);
+    ASSERT_TRUE(run.waitForEnd(kStartMs));
+    EXPECT_EQ(run.process().exitCode(), 1);
+    EXPECT_EQ(run.messages(), QStringList{"merovan.fdb is in use by another program (is Merovan already running?)"})
+        << run.err().toStdString();
+    holder.write("quit;\n");
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished(30000));
+}
+
+TEST_F(FirstStartTest, ReadOnlyDataFolderGivesOneMessageNamingIt)
+{
+    const QString ro = readOnlyFolder(tmp);
+    ProgramRun run(ro);
+    ASSERT_TRUE(run.waitForEnd(kStartMs));
+    EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.process().exitCode(), 1);
+    const QStringList said = run.messages();
+    ASSERT_EQ(said.size(), 1) << run.err().toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("The data folder %1 cannot be written").arg(ro))) << said[0].toStdString();
+    EXPECT_FALSE(QFile::exists(ro + QStringLiteral("/merovan.fdb")));
+}
+
+} // namespace firststart_tests
