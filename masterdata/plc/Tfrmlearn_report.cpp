@@ -27,8 +27,8 @@ void Tfrmlearn::printReport(const QString& pdfFile)
         mdr::label(h, QStringLiteral("hd2"), QStringLiteral("Project \n Code "), 12, y, 16);
         mdr::label(h, QStringLiteral("hd3"), QStringLiteral("W/A \nSAH "), 28, y, 12);
         mdr::label(h, QStringLiteral("hd4"), QStringLiteral("Prod \n Code "), 40, y, 12);
-        mdr::label(h, QStringLiteral("hd5"), QStringLiteral("GSD \nOn-std %   "), 52, y, 12);
-        mdr::label(h, QStringLiteral("hd6"), QStringLiteral("LB \nOn-std %  "), 64, y, 12);
+        mdr::label(h, QStringLiteral("hd5"), QStringLiteral("GSD \nOn-std %   "), 52, y, 12, 7);
+        mdr::label(h, QStringLiteral("hd6"), QStringLiteral("LB \nOn-std %  "), 64, y, 12, 7);
         mdr::label(h, QStringLiteral("hd7"), QStringLiteral("Adaptability "), 76, y, 16);
         mdr::label(h, QStringLiteral("hd8"), QStringLiteral("Sect Hr by Phase  "), 93, y - 4, 40);
         mdr::label(h, QStringLiteral("hd9"), QStringLiteral("Opt perf % by Phase  "), 163, y - 4, 40);
@@ -48,7 +48,7 @@ void Tfrmlearn::printReport(const QString& pdfFile)
         auto* pc = d->add<ReportCheckBox>(QStringLiteral("dPcust"), 12, 0.5, 3, 3);
         pc->DataField = QStringLiteral("PCUST");
         mdr::text(d, QStringLiteral("dCust"), QStringLiteral("CUST"), 16, 0.5, 12);
-        mdr::text(d, QStringLiteral("dCsah"), QStringLiteral("CSAH"), 28, 0.5, 12, QStringLiteral("0.0000"), TextAlign::Right);
+        mdr::text(d, QStringLiteral("dCsah"), QStringLiteral("CSAH"), 28, 0.5, 11, QStringLiteral("0.0000"), TextAlign::Right);
         auto* pp = d->add<ReportCheckBox>(QStringLiteral("dPptyp"), 40, 0.5, 3, 3);
         pp->DataField = QStringLiteral("PPTYP");
         mdr::text(d, QStringLiteral("dPtyp"), QStringLiteral("PTYP"), 44, 0.5, 8);

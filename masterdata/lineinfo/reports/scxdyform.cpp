@@ -139,7 +139,10 @@ void Tfrmscxdy::buildReport()
             }
         }
         ++n;
-        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), QString::fromUtf8(c.title2), x, 17.8, c.width, 6, false, c.align)->Height = 2.6;
+        // Over a figure column the title is centred: titles with trailing blanks
+        // ("Opt perf %   ") would otherwise run into the column on their left.
+        const TextAlign a2 = c.align == TextAlign::Right ? TextAlign::Center : c.align;
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), QString::fromUtf8(c.title2), x, 17.8, c.width, 6, false, a2)->Height = 2.6;
         const QString field = QString::fromLatin1(c.field);
         if (QLatin1String(c.title2) == QLatin1String("Status")) {
             auto* cb = d->add<ReportCheckBox>("ppDBCheckBox1", x + 1, 0.3, 3, 3);
