@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace usagelog_detail {
@@ -101,7 +102,11 @@ void writeAuthority(const QString& menuId)
     q.ExecSQL();
 }
 
-int attach(QWidget* form, const QString& menuId, EndMode end, const QString& function)
+namespace {
+
+// Takes the form's line number in the session and, for EndStamp, stamps the
+// line's end when the form is destroyed; `start` then writes the start line.
+int takeLine(QWidget* form, EndMode end, const std::function<void(ClientDataSet&, int seq, int line)>& start)
 {
     using namespace usagelog_detail;
     const int seq = session();
@@ -126,16 +131,31 @@ int attach(QWidget* form, const QString& menuId, EndMode end, const QString& fun
                 }
             });
         }
-        q.ExecuteWith(usagelog_sql::sql("start"),
-                      {seq, line, user(), functionName(form, menuId, function)});
-        if (!menuId.isEmpty())
-            writeAuthority(menuId);
+        if (start)
+            start(q, seq, line);
     } catch (const DataError& e) {
         showLogError(e.text);
     } catch (const std::exception& e) {
         showLogError(QString::fromUtf8(e.what()));
     }
     return line;
+}
+
+} // namespace
+
+int attach(QWidget* form, const QString& menuId, EndMode end, const QString& function)
+{
+    return takeLine(form, end, [&](ClientDataSet& q, int seq, int line) {
+        q.ExecuteWith(usagelog_sql::sql("start"),
+                      {seq, line, user(), usagelog_detail::functionName(form, menuId, function)});
+        if (!menuId.isEmpty())
+            writeAuthority(menuId);
+    });
+}
+
+int attachEndOnly(QWidget* form)
+{
+    return takeLine(form, EndStamp, {});
 }
 
 int lineOf(const QWidget* form)

@@ -45,6 +45,10 @@ void writeAuthority(const QString& menuId);
 int attach(QWidget* form, const QString& menuId = QString(), EndMode end = EndStamp,
            const QString& function = QString());
 
+// The same line number taken without writing a start line; the form's
+// destruction stamps the end of that line (which someone else may have written).
+int attachEndOnly(QWidget* form);
+
 // Line number of a logged form (0 when not logged).
 int lineOf(const QWidget* form);
 // Session number a logged form was created in (0 when not logged).

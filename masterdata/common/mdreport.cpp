@@ -35,6 +35,18 @@ ReportDBText* text(ReportBand* b, const QString& name, const QString& field, dou
     return x;
 }
 
+ReportLine* vline(ReportBand* b, const QString& name, double x, double top, double h)
+{
+    auto* l = b->add<ReportLine>(name, x, top, 0.3, h);
+    l->LinePosition = ReportLine::LeftEdge;
+    return l;
+}
+
+ReportShape* box(ReportBand* b, const QString& name, double l, double t, double w, double h)
+{
+    return b->add<ReportShape>(name, l, t, w, h);
+}
+
 ReportSystemVariable* sysvar(ReportBand* b, const QString& name, ReportSystemVariable::VarKind k,
                              double l, double t, double w, const QString& fmt)
 {

@@ -13,6 +13,10 @@ ReportDBText* text(ReportBand* b, const QString& name, const QString& field, dou
                    double w = 20, const QString& fmt = QString(), TextAlign a = TextAlign::Left, double pt = 8);
 ReportSystemVariable* sysvar(ReportBand* b, const QString& name, ReportSystemVariable::VarKind k,
                              double l, double t, double w = 30, const QString& fmt = QString());
+// A vertical rule at x from top, h long (column rules of boxed tables).
+ReportLine* vline(ReportBand* b, const QString& name, double x, double top, double h);
+// A frame (rectangle without shading).
+ReportShape* box(ReportBand* b, const QString& name, double l, double t, double w, double h);
 // "Printed on" with the date, "Page" with page n of m, at the right of a header.
 void printedAndPage(ReportBand* b, double right, double top, const QString& printed = QStringLiteral("Printed On "),
                     const QString& page = QStringLiteral("Page "));

@@ -36,6 +36,14 @@ inline constexpr SqlText texts[] = {
     {"scxdyTypes", "select distinct ttype from tblline where (ttype is not null)"},
     {"scxdyDescs1", "select distinct ldesc1 from tblline where (ldesc1 is not null) and (ldesc1>:ldesc)"},
     {"scxdyTypes1", "select distinct ttype1 from tblline where (ttype1 is not null)"},
+    {"scxdyCapacity",
+     "select distinct a.pline,a.ldesc,a.tshop,b.wkno,sum(b.secto*b.workert) as tcap from tblline a,week52 b "
+     "where a.pline=b.line%1 and b.date1>=:dt1 and b.date1<=:dt2 group by a.pline,a.ldesc,a.tshop,b.wkno "
+     "order by a.ldesc,a.tshop,a.pline,b.wkno",
+     SqlText::Db::Scheduling, " and a.ldesc=:ldesc and a.tshop=:tshop"},
+    {"scxdyLineCapacity",
+     "select distinct line,wkno,sum(secto*workert) as tcap from week52 where date1>=:dt1 and date1<=:dt2 and line=:line "
+     "group by line,wkno"},
     {"scxdyLines", "select * from tblline where tshop>''%1 order by tplant,tshop,pline", SqlText::Db::Scheduling,
      " and lactive=1 and ldesc=:x1 and tplant in ('SL','KB')"},
     {"scxdyCount", "select count(*) as cnt from tblline where tshop>''%1", SqlText::Db::Scheduling,

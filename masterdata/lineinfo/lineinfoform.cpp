@@ -11,7 +11,6 @@
 
 #include "language/silang.h"
 #include "main/frmmain.h"
-#include "rights/rights.h"
 #include "platform/data/rowsave.h"
 #include "platform/data/sqlquote.h"
 #include "platform/ui/datagrid.h"
@@ -35,23 +34,7 @@ LineProfileReports& lineProfileReports()
     return reports;
 }
 
-Tfrmlineinfo* OpenLineProfile(const OpenOptions& o, const std::function<void(Tfrmlineinfo&)>& setUp)
-{
-    // The right is the signed-on user's; without a main window (tools, tests)
-    // there is no sign-on to check.
-    if (frmmain && !HasRight(QStringLiteral("r1"))) {
-        ShowMessage(QStringLiteral("You have no right!"));
-        return nullptr;
-    }
-    return OpenForm<Tfrmlineinfo>(frmlineinfo, o, setUp);
-}
-
-static const FormRegistrar lineinfoRegistrar(
-    QStringLiteral("Tfrmlineinfo"),
-    [](const OpenOptions& o, const std::function<void(TForm&)>& s) -> TForm* {
-        return OpenLineProfile(o, [&s](Tfrmlineinfo& f) { if (s) s(f); });
-    },
-    []() -> TForm* { return frmlineinfo.get(); });
+REGISTER_FORM(Tfrmlineinfo, frmlineinfo)
 
 namespace {
 

@@ -97,8 +97,3 @@ struct LineProfileReports {
 };
 LineProfileReports& lineProfileReports();
 
-// Opens the Line Profile when the signed-on user holds the right r1 ("Line
-// Profile"); otherwise shows "You have no right!" and returns nullptr. Without
-// a main window (no sign-on) it opens. The FormRegistry entry "Tfrmlineinfo"
-// opens it this way.
-Tfrmlineinfo* OpenLineProfile(const OpenOptions& o = {}, const std::function<void(Tfrmlineinfo&)>& setUp = {});

@@ -24,11 +24,11 @@ void Tfrmlearn::printReport(const QString& pdfFile)
         mdr::label(h, QStringLiteral("ppLabel6"), QStringLiteral("2.3.8"), 246, 10, 12);
         const double y = 20;
         mdr::label(h, QStringLiteral("hd1"), QStringLiteral("Line  "), 0, y, 12);
-        mdr::label(h, QStringLiteral("hd2"), QStringLiteral("Project "), 12, y, 16);
-        mdr::label(h, QStringLiteral("hd3"), QStringLiteral("W/A "), 28, y, 12);
-        mdr::label(h, QStringLiteral("hd4"), QStringLiteral("Prod "), 40, y, 12);
-        mdr::label(h, QStringLiteral("hd5"), QStringLiteral("GSD "), 52, y, 12);
-        mdr::label(h, QStringLiteral("hd6"), QStringLiteral("LB "), 64, y, 12);
+        mdr::label(h, QStringLiteral("hd2"), QStringLiteral("Project \n Code "), 12, y, 16);
+        mdr::label(h, QStringLiteral("hd3"), QStringLiteral("W/A \nSAH "), 28, y, 12);
+        mdr::label(h, QStringLiteral("hd4"), QStringLiteral("Prod \n Code "), 40, y, 12);
+        mdr::label(h, QStringLiteral("hd5"), QStringLiteral("GSD \nOn-std %   "), 52, y, 12, 7);
+        mdr::label(h, QStringLiteral("hd6"), QStringLiteral("LB \nOn-std %  "), 64, y, 12, 7);
         mdr::label(h, QStringLiteral("hd7"), QStringLiteral("Adaptability "), 76, y, 16);
         mdr::label(h, QStringLiteral("hd8"), QStringLiteral("Sect Hr by Phase  "), 93, y - 4, 40);
         mdr::label(h, QStringLiteral("hd9"), QStringLiteral("Opt perf % by Phase  "), 163, y - 4, 40);
@@ -38,7 +38,9 @@ void Tfrmlearn::printReport(const QString& pdfFile)
             mdr::label(h, QStringLiteral("hdle%1").arg(i + 1), QLatin1String(ord[i]), 163 + i * 8.5, y, 8.5, 7);
         }
         mdr::label(h, QStringLiteral("hd10"), QStringLiteral("Phase "), 249, y, 12);
-        mdr::label(h, QStringLiteral("hd11"), QStringLiteral("Total "), 262, y, 10);
+        mdr::label(h, QStringLiteral("hd10a"), QStringLiteral("Fm "), 249, y + 4, 5);
+        mdr::label(h, QStringLiteral("hd10b"), QStringLiteral("To "), 254, y + 4, 6);
+        mdr::label(h, QStringLiteral("hd11"), QStringLiteral("Total \nSect Hr"), 262, y, 10);
         mdr::label(h, QStringLiteral("hd12"), QStringLiteral("W/ave. "), 273, y, 12);
         ReportBand* d = r->Detail();
         d->Height = 5;
@@ -46,7 +48,7 @@ void Tfrmlearn::printReport(const QString& pdfFile)
         auto* pc = d->add<ReportCheckBox>(QStringLiteral("dPcust"), 12, 0.5, 3, 3);
         pc->DataField = QStringLiteral("PCUST");
         mdr::text(d, QStringLiteral("dCust"), QStringLiteral("CUST"), 16, 0.5, 12);
-        mdr::text(d, QStringLiteral("dCsah"), QStringLiteral("CSAH"), 28, 0.5, 12, QStringLiteral("0.0000"), TextAlign::Right);
+        mdr::text(d, QStringLiteral("dCsah"), QStringLiteral("CSAH"), 28, 0.5, 11, QStringLiteral("0.0000"), TextAlign::Right);
         auto* pp = d->add<ReportCheckBox>(QStringLiteral("dPptyp"), 40, 0.5, 3, 3);
         pp->DataField = QStringLiteral("PPTYP");
         mdr::text(d, QStringLiteral("dPtyp"), QStringLiteral("PTYP"), 44, 0.5, 8);

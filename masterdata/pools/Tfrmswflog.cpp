@@ -72,23 +72,13 @@ QString Tfrmswflog::table() const
 QString Tfrmswflog::workerId() const { return idText_ ? idText_->text() : QString(); }
 QString Tfrmswflog::workerName() const { return nameText_ ? nameText_->text() : QString(); }
 
-void Tfrmswflog::refreshHeader()
-{
-    const bool ok = worker_ && worker_->Active() && !worker_->IsEmpty();
-    idText_->setText(ok ? worker_->FieldByName(QStringLiteral("swfid"))->AsString() : QString());
-    nameText_->setText(ok ? worker_->FieldByName(QStringLiteral("swfna"))->AsString() : QString());
-}
-
+// The window keeps the worker it was opened for: moving the pool's list
+// afterwards changes neither its header nor the worker of a new row.
 void Tfrmswflog::load(ClientDataSet* worker, bool canWrite)
 {
-    disconnect(c1_);
-    disconnect(c2_);
-    worker_ = worker;
-    if (worker) {
-        c1_ = connect(worker, &ClientDataSet::scrolled, this, [this] { refreshHeader(); });
-        c2_ = connect(worker, &ClientDataSet::dataChanged, this, [this] { refreshHeader(); });
-    }
-    refreshHeader();
+    const bool ok = worker && worker->Active() && !worker->IsEmpty();
+    idText_->setText(ok ? worker->FieldByName(QStringLiteral("swfid"))->AsString() : QString());
+    nameText_->setText(ok ? worker->FieldByName(QStringLiteral("swfna"))->AsString() : QString());
     canWrite_ = canWrite;
     grid_->setReadOnly(!canWrite);
     for (const char* n : {"BitBtn1", "BitBtn2", "BitBtn3"})
@@ -107,9 +97,9 @@ void Tfrmswflog::Query1NewRecord()
 {
     Query1->FieldByName(QStringLiteral("seq"))->setAsInteger(
         md::nextKey(*Query2, kind_ == Operation ? pools_sql::sql("operationLogMaxSeq") : pools_sql::sql("transferMaxSeq")));
-    if (worker_ && worker_->Active() && !worker_->IsEmpty()) {
-        Query1->FieldByName(QStringLiteral("swfid"))->setAsString(worker_->FieldByName(QStringLiteral("swfid"))->AsString());
-        Query1->FieldByName(QStringLiteral("swfna"))->setAsString(worker_->FieldByName(QStringLiteral("swfna"))->AsString());
+    if (!workerId().isEmpty()) {
+        Query1->FieldByName(QStringLiteral("swfid"))->setAsString(workerId());
+        Query1->FieldByName(QStringLiteral("swfna"))->setAsString(workerName());
     }
 }
 

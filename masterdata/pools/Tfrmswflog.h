@@ -25,7 +25,8 @@ public:
     QString printToFile;
     QString lastReportFile;
 
-    // Opens (or reuses) a log window for the current worker of `worker`.
+    // Opens (or reuses) a log window for the current worker of `worker`; the
+    // window keeps that worker.
     template <class T>
     static T* openLog(FormVar<T>& var, Kind, ClientDataSet* worker, bool canWrite)
     {
@@ -51,15 +52,12 @@ public:
 protected:
     void init();
     void FormClose(CloseAction& action) override;
-    void refreshHeader();
     Kind kind_;
-    QPointer<ClientDataSet> worker_;
     QLabel* idText_ = nullptr;
     QLabel* nameText_ = nullptr;
     DataGrid* grid_ = nullptr;
     bool canWrite_ = false;
     bool wasInsert_ = false;
-    QMetaObject::Connection c1_, c2_;
 };
 
 class Tfrmswfmc : public Tfrmswflog {

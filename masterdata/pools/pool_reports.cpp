@@ -418,19 +418,20 @@ void Tfrmmwf::printReport(const QString& pdfFile)
         gf->Height = 40;
         mdr::label(gf, QStringLiteral("fSum"), QStringLiteral("Summary : - "), 0, 1, 30, 8, true);
         gf->add<ReportShape>(QStringLiteral("fbox"), 0, 6, 203, 32);
-        const char* caps[9] = {"TTL SWF  (Projected) ", "TTL SWF  (Current) ", "Over / Shortage  (+/-) ",
-                               "TTL MWF  (Projected) ", "TTL MWF  (Current) ", "Over / Shortage  (+/-) ",
-                               "TTL MWF (Projected)  Vs TTL SWF (Projected) ", "TTL MWF (Projected)  Vs TTL SWF (Current) ",
-                               "TTL MWF (Current)  Vs TTL SWF (Projected) "};
-        for (int i = 0; i < 9; ++i) {
-            const double x = (i / 3) * 67 + 2, y = 8 + (i % 3) * 9;
+        // Three sections side by side: stationed, mobile (three rows each) and the four ratios.
+        const char* caps[10] = {"TTL SWF  (Projected) ", "TTL SWF  (Current) ", "Over / Shortage  (+/-) ",
+                                "TTL MWF  (Projected) ", "TTL MWF  (Current) ", "Over / Shortage  (+/-) ",
+                                "TTL MWF (Projected)  Vs TTL SWF (Projected) ", "TTL MWF (Projected)  Vs TTL SWF (Current) ",
+                                "TTL MWF (Current)  Vs TTL SWF (Projected) ", "TTL MWF (Current)  Vs TTL SWF (Current) "};
+        for (int i = 0; i < 10; ++i) {
+            const bool ratio = i >= 6;
+            const double x = ratio ? 136 : (i / 3) * 67 + 2;
+            const double y = ratio ? 7.5 + (i - 6) * 7.5 : 8 + (i % 3) * 9;
             ReportLabel* l = mdr::label(gf, QStringLiteral("sc%1").arg(i), QLatin1String(caps[i]), x, y, 45, 7);
             l->WordWrap = true;
-            l->Height = 8;
+            l->Height = ratio ? 7 : 8;
             mdr::label(gf, QStringLiteral("sv%1").arg(i), QString(), x + 45, y, 18, 8, false, TextAlign::Right);
         }
-        mdr::label(gf, QStringLiteral("sc9"), QStringLiteral("TTL MWF (Current)  Vs TTL SWF (Current) "), 136, 35, 45, 7)->Visible = false;
-        mdr::label(gf, QStringLiteral("sv9"), QString(), 181, 35, 18, 8, false, TextAlign::Right);
         gf->BeforePrint = [this, r] {
             const Summary s = summary(Query10->FieldByName(QStringLiteral("tplant"))->AsString(),
                                       Query10->FieldByName(QStringLiteral("workero"))->AsFloat(),

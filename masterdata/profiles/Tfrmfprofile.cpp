@@ -71,9 +71,11 @@ void Tfrmfprofile::Query1LR1Change()
     Query1->FieldByName(QStringLiteral("le"))->setAsFloat(s > 0 ? se / s : 0);
 }
 
-// Edits are written to tblplant when posted (they used to stay in the form).
+// A posted edit goes to tblplant for a user holding r1; otherwise it stays in the form.
 void Tfrmfprofile::Query1AfterPost()
 {
+    if (!mdp::writesBack())
+        return;
     QStringList cols;
     for (const char* n : fpStationed) cols << QLatin1String(n);
     for (const char* n : fpCurrent) cols << QLatin1String(n);

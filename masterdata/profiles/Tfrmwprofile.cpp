@@ -53,9 +53,11 @@ void Tfrmwprofile::Query1WF12Change()
     Query1->FieldByName(QStringLiteral("wf28"))->setAsFloat(mdp::staffBalance(*Query1, wpStationed, wpCurrent));
 }
 
-// Edits are written to tblwks when posted (they used to stay in the form).
+// A posted edit goes to tblwks for a user holding r1; otherwise it stays in the form.
 void Tfrmwprofile::Query1AfterPost()
 {
+    if (!mdp::writesBack())
+        return;
     QStringList cols;
     for (const char* n : wpStationed) cols << QLatin1String(n);
     for (const char* n : wpCurrent) cols << QLatin1String(n);

@@ -5,6 +5,7 @@
 #include "platform/data/sqlquote.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
+#include "rights/rights.h"
 
 #include <QAbstractButton>
 
@@ -20,6 +21,11 @@ double staffBalance(ClientDataSet& q, std::span<const char* const> stationed, st
         if (Field* f = q.FindField(QLatin1String(n)))
             sta += f->AsFloat();
     return cur - sta;
+}
+
+bool writesBack()
+{
+    return HasRight(QStringLiteral("r1"));
 }
 
 void saveFigures(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QStringList& cols,

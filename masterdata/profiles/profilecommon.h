@@ -17,6 +17,10 @@ namespace mdp {
 // Sum of the current staff fields less the stationed ones (missing fields count 0).
 double staffBalance(ClientDataSet& q, std::span<const char* const> stationed, std::span<const char* const> current);
 
+// Posted edits are written back only for a user holding r1 ("Line Profile");
+// for others they stay in the form's rows, for the prints.
+bool writesBack();
+
 // Writes the posted row's `cols` (null stays null) to `table` where the
 // `keys` hold the row's key texts, through `exec` with bound parameters.
 void saveFigures(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QStringList& cols,

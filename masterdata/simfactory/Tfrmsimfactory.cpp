@@ -16,6 +16,7 @@
 #include "platform/ui/formkit.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
 
@@ -107,7 +108,7 @@ Tfrmsimfactory::Tfrmsimfactory(QWidget* parent) : TForm(parent), ui(new Ui::Tfrm
     col("REFDT1", QStringLiteral("Reference|Period|From"), 75);
     col("REFDT2", QStringLiteral("Reference|Period|To"), 75);
     col("REFSAH", QStringLiteral("Reference|SHV"), 60, QStringLiteral("0.0000"));
-    col("REFPEFF", QStringLiteral("Reference|Capacity Lost"), 60, QStringLiteral("0.00"));
+    col("REFLST", QStringLiteral("Reference|Capacity Lost"), 60, QStringLiteral("0.00"));
     col("REFEFF", QStringLiteral("Reference|Eff%"), 55, QStringLiteral("0.00"));
     col("YR1", QStringLiteral("Sim Period|From|Year"), 45);
     col("WK1", QStringLiteral("Sim Period|From|Week"), 40);
@@ -164,10 +165,14 @@ Tfrmsimfactory::Tfrmsimfactory(QWidget* parent) : TForm(parent), ui(new Ui::Tfrm
                        {QStringLiteral("tm"), QStringLiteral("pline"), QStringLiteral("yr1"), QStringLiteral("wk1")}, *Query1);
     };
 
-    // Usage log: the form's line in the session, its end stamped at destruction.
-    logSeq = UsageLog::attach(this, QString(), UsageLog::EndStamp);
+    // Usage log: the form's line number in the session; no start line is
+    // written, the end is stamped at destruction.
+    logSeq = UsageLog::attachEndOnly(this);
 
+    // The factory's change event: picked from the list or typed (not text set by code).
     connect(ui->ComboBox1, &QComboBox::textActivated, this, [this] { guarded(this, [&] { ComboBox1Change(); }); });
+    if (QLineEdit* e = ui->ComboBox1->lineEdit())
+        connect(e, &QLineEdit::textEdited, this, [this] { guarded(this, [&] { ComboBox1Change(); }); });
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { guarded(this, [&] { PageControl1Change(); }); });
     connectClicks(this, {
         {ui->SpeedButton1, &Tfrmsimfactory::SpeedButton1Click},

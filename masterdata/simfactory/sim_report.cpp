@@ -40,7 +40,7 @@ void Tfrmsimfactory::printReport(const QString& pdfFile)
         mdr::text(d, QStringLiteral("dPline"), QStringLiteral("PLINE"), 10, 0.5, 12);
         mdr::text(d, QStringLiteral("dAdpt"), QStringLiteral("ADPT"), 22, 0.5, 15, QStringLiteral("#,0.00;-#,0.00"), TextAlign::Right);
         mdr::text(d, QStringLiteral("dRefsah"), QStringLiteral("REFSAH"), 38, 0.5, 15, QStringLiteral("#,0.0000;-#,0.0000"), TextAlign::Right);
-        mdr::text(d, QStringLiteral("dRefpeff"), QStringLiteral("REFPEFF"), 54, 0.5, 15, QStringLiteral("#,0.00;-#,0.00"), TextAlign::Right);
+        mdr::text(d, QStringLiteral("dReflst"), QStringLiteral("REFLST"), 54, 0.5, 15, QStringLiteral("#,0.00;-#,0.00"), TextAlign::Right);
         mdr::text(d, QStringLiteral("dRefeff"), QStringLiteral("REFEFF"), 70, 0.5, 13, QStringLiteral("#,0.00;-#,0.00"), TextAlign::Right);
         mdr::text(d, QStringLiteral("sect001"), QStringLiteral("SECT2"), 84, 0.5, 13, QStringLiteral("#,0;-#,0"), TextAlign::Right);
         mdr::text(d, QStringLiteral("wf001"), QStringLiteral("WF1"), 98, 0.5, 13, QStringLiteral("#,0.00;-#,0.00"), TextAlign::Right);

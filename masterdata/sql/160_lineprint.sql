@@ -86,6 +86,8 @@ declare variable v10 double precision;
 declare variable v11 double precision;
 declare variable v12 double precision;
 begin
+  -- a re-run of the same stamp starts afresh; runs older than a week go
+  delete from tbl_lc_adpt where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
   n = 0;
   for select distinct adpt from tblline
        where tplant = :x_fty and lactive = 1 and tshop > '' and adpt is not null

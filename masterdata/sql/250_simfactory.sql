@@ -58,6 +58,7 @@ create table tbl_simline (
   xh2      integer,
   peff     double precision,
   refpeff  double precision,
+  reflst   double precision,
   constraint pk_tbl_simline primary key (tm, pline, yr1, wk1)
 );
 

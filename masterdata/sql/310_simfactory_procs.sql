@@ -297,7 +297,8 @@ begin
       refsah = null;
       refeff = null;
     end
-    -- capacity utilisation of the reference period (97 without calendar days)
+    -- capacity utilisation of the reference period (97 without calendar days);
+    -- the capacity lost is the rest to 100
     tsum = 0; dsum = 0;
     select coalesce(sum(coalesce(ttl, 0)), 0), coalesce(sum(coalesce(def_tg, 0)), 0) from week52
       where line = :pline and date1 >= :x2 and date1 <= :x3 and coalesce(def_tg, 0) > 0
@@ -383,7 +384,7 @@ begin
 
     update tbl_simline set
       sect1 = :sect1, sect2 = f_md_roundeven(:sect2), wf1 = :wf1, wf2 = :wf2,
-      refdt1 = :x2, refdt2 = :x3, refsah = :refsah, refeff = :refeff, refpeff = :refpeff,
+      refdt1 = :x2, refdt2 = :x3, refsah = :refsah, refeff = :refeff, refpeff = :refpeff, reflst = 100 - :refpeff,
       adpt = :adpt, xh1 = :x4, xh2 = :x5, ratio2 = :ratio2, ratio4 = :ratio4,
       leff = :leff, cap = :cap, cfm = coalesce(cfm, 0), ver = coalesce(ver, 0),
       lr1 = :lr1, lr2 = :lr2, lr3 = :lr3, lr4 = :lr4, lr5 = :lr5, lr6 = :lr6, lr7 = :lr7, lr8 = :lr8, lr9 = :lr9, lr10 = :lr10,
@@ -416,7 +417,8 @@ declare variable w4 integer;
 declare variable days integer;
 begin
   if (x1 is null) then exit;
-  delete from tbl_simline1 where tm = :x1;
+  -- a re-run of the same stamp starts afresh; runs older than a week go
+  delete from tbl_simline1 where tm = :x1 or tm < dateadd(-7 day to current_timestamp);
   for select pline, max(coalesce(pgrp, '')), max(coalesce(flag6, '')), min(refdt1), max(refdt2)
       from tbl_simline where tm = :x1 group by pline
       into :pline, :pgrp, :flag6, :d1, :d2

@@ -459,7 +459,7 @@ bool Report::PrintOnPrinter(QPrinter& printer, bool showDialog, QWidget* dialogP
         pageSent_ = report_detail::g_cancelHandler;
     } else {
         box = std::make_unique<QProgressDialog>(tr("Printing"), tr("Cancel"), 0, 0, dialogParent);
-        box->setWindowTitle(DocumentTitle.isEmpty() ? objectName() : DocumentTitle);
+        box->setWindowTitle(Caption());
         box->setMinimumDuration(0);
         box->show();
         pageSent_ = [&box](int page) {
@@ -475,6 +475,32 @@ bool Report::PrintOnPrinter(QPrinter& printer, bool showDialog, QWidget* dialogP
 QStringList Report::redirectedFiles() { return report_detail::g_redirected; }
 void Report::clearRedirectedFiles() { report_detail::g_redirected.clear(); }
 
+QString Report::Caption() const
+{
+    if (!DocumentTitle.isEmpty()) return DocumentTitle;
+    for (BandKind k : {BandKind::Title, BandKind::Header}) {
+        const ReportBand* b = band(k);
+        if (!b) continue;
+        std::vector<const ReportLabel*> labels;
+        double size = 0;
+        for (const ReportComponent* c : b->Components()) {
+            const auto* l = qobject_cast<const ReportLabel*>(c);
+            if (!l || !l->Visible || l->Caption.trimmed().isEmpty()) continue;
+            labels.push_back(l);
+            size = std::max(size, l->Font.pointSizeF());
+        }
+        std::erase_if(labels, [size](const ReportLabel* l) { return l->Font.pointSizeF() < size; });
+        if (labels.empty()) continue;
+        const double top = (*std::min_element(labels.begin(), labels.end(), [](auto* a, auto* c) { return a->Top < c->Top; }))->Top;
+        std::erase_if(labels, [top](const ReportLabel* l) { return l->Top > top + 1.0; });
+        std::sort(labels.begin(), labels.end(), [](auto* a, auto* c) { return a->Left < c->Left; });
+        QStringList parts;
+        for (const ReportLabel* l : labels) parts << l->Caption.simplified();
+        return parts.join(QLatin1Char(' '));
+    }
+    return objectName();
+}
+
 bool Report::PrintToPdf(const QString& fileName)
 {
     if (fileName.isEmpty()) return false;
@@ -487,7 +513,7 @@ bool Report::PrintToPdf(const QString& fileName)
     QPdfWriter writer(fileName);
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("Merovan"));
-    writer.setTitle(DocumentTitle.isEmpty() ? objectName() : DocumentTitle);
+    writer.setTitle(Caption());
     RenderTo(&writer);
     return true;
 }
@@ -515,7 +541,7 @@ void Report::Print()
             printer.setOutputFileName(PrinterOutputFile);
         }
         printer.setPageLayout(pageLayout());
-        printer.setDocName(DocumentTitle.isEmpty() ? objectName() : DocumentTitle);
+        printer.setDocName(Caption());
         if (!ShowPrintDialog && MessageService::recording() && PrinterOutputFile.isEmpty()) return;
         PrintOnPrinter(printer, ShowPrintDialog);
         return;

@@ -405,6 +405,11 @@ public:
     bool ModalPreview = true;                  // Print() waits until the preview closes
     QString PdfFileName;                       // for ReportDevice::PdfFile
     QString DocumentTitle;
+    // The report's caption: DocumentTitle when set, else the title printed on
+    // the first page (the largest labels of the title band, else of the page
+    // header, that share the top line, left to right), else the report's name.
+    // Names the PDF document, the print job and the file the dialogs propose.
+    QString Caption() const;
 
     void Print();                              // to DeviceType
     bool PrintToPdf(const QString& fileName);  // no window; false when the file cannot be written

@@ -8,6 +8,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -124,7 +125,7 @@ void ReportPreviewForm::PrintWithDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(report_->pageLayout());
-    printer.setDocName(report_->DocumentTitle.isEmpty() ? report_->objectName() : report_->DocumentTitle);
+    printer.setDocName(report_->Caption());
     if (!report_->PrinterName.isEmpty()) printer.setPrinterName(report_->PrinterName);
     report_->PrintOnPrinter(printer, true, this);   // tests answer the dialog or never reach a printer
 }
@@ -132,9 +133,14 @@ void ReportPreviewForm::PrintWithDialog()
 bool ReportPreviewForm::SaveAsPdf(const QString& fileName)
 {
     QString name = fileName;
-    if (name.isEmpty())
+    if (name.isEmpty()) {
+        // The proposed name is the report's caption, without characters a file name cannot hold.
+        QString proposed = report_->Caption();
+        proposed.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]+")), QStringLiteral(" "));
+        proposed = proposed.simplified();
         name = SaveFileDialog(this, tr("Save as PDF"), QStringLiteral("PDF (*.pdf)|*.pdf"), QString(),
-                              QStringLiteral("pdf"));
+                              QStringLiteral("pdf"), proposed.isEmpty() ? QString() : proposed + QStringLiteral(".pdf"));
+    }
     if (name.isEmpty()) return false;
     return report_->PrintToPdf(name);
 }

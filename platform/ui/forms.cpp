@@ -245,6 +245,7 @@ void TForm::closeEvent(QCloseEvent* e) {
 
 void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (showSuppressed_) return;
     if (openingBase_ >= 0 && showRuns_ > quint64(openingBase_)) return;
     runFormShow();
 }
@@ -257,20 +258,25 @@ void TForm::runFormShow() {
 
 // ---------------------------------------------------------------- FormOpeningScope
 
-FormOpeningScope::FormOpeningScope(TForm* f, bool reopened) : f_(f), reopened_(reopened) {
+FormOpeningScope::FormOpeningScope(TForm* f, bool reopened)
+    : f_(f), reopened_(reopened), wasShown_(reopened && f && f->isVisible()) {
+    if (!f) return;
     // A new form's count starts at zero, so a show it had at creation counts.
-    if (f) f->openingBase_ = reopened ? qint64(f->showRuns_) : 0;
+    f->openingBase_ = reopened ? qint64(f->showRuns_) : 0;
+    f->showSuppressed_ = wasShown_;
 }
 
 FormOpeningScope::~FormOpeningScope() {
-    if (f_) f_->openingBase_ = -1;
+    if (!f_) return;
+    f_->openingBase_ = -1;
+    f_->showSuppressed_ = false;
 }
 
 void FormOpeningScope::finish(const OpenOptions& o) {
     if (!f_) return;
     TForm* f = f_;
     const bool ran = f->showRuns_ > quint64(f->openingBase_);
-    if (!ran && reopened_ && o.show != ShowAs::None && f->isVisible()) f->runFormShow();
+    if (!ran && reopened_ && !wasShown_ && o.show != ShowAs::None && f->isVisible()) f->runFormShow();
 }
 
 bool TForm::event(QEvent* e) {

@@ -122,6 +122,7 @@ private:
     // events after the first (e.g. the one maximising an MDI frame sends) are skipped.
     quint64 showRuns_ = 0;
     qint64 openingBase_ = -1;          // showRuns_ when the opening began; -1 outside openings
+    bool showSuppressed_ = false;      // re-opening a form already on screen: no FormShow
 };
 
 // The application's form host: MDI area, main window, test mode.
@@ -183,8 +184,9 @@ struct OpenOptions {
 };
 
 // Brackets one opening of a form (set-up and presenting): FormShow runs once in it.
-// A new form counts the show it had at creation; an open form opened again runs
-// FormShow once after the set-up when it ends up shown.
+// A new form counts the show it had at creation. An open form that is on screen
+// is only set up again and brought to the front: its FormShow does not run. One
+// that was hidden runs FormShow once after the set-up when it ends up shown.
 struct FormOpeningScope {
     FormOpeningScope(TForm* f, bool reopened);
     ~FormOpeningScope();
@@ -194,6 +196,7 @@ struct FormOpeningScope {
 private:
     QPointer<TForm> f_;
     bool reopened_;
+    bool wasShown_;
 };
 
 namespace formsdetail {

@@ -210,3 +210,23 @@ TEST_F(UsageLogTest, TotalMinutesComeFromTheServer)
     EXPECT_DOUBLE_EQ(scalar("select ttltm from tbl_logging where dseq=2").toDouble(), 135.0);
     EXPECT_DOUBLE_EQ(scalar("select ttltm from tbl_logging where dseq=3").toDouble(), 1.5);
 }
+
+// The simulated factory takes its line number and stamps that line's end,
+// but writes no line of its own.
+TEST_F(UsageLogTest, SimulatedFactoryWritesNoStartLine)
+{
+    emptyLogs();
+    signOn("ADMIN", "ADMIN");
+    ASSERT_TRUE(w->signedOn());
+    TForm* f = FormRegistry::open(QStringLiteral("Tfrmsimfactory"), {FormOwner::None, ShowAs::Show});
+    ASSERT_NE(f, nullptr);
+    flush();
+    EXPECT_EQ(UsageLog::lineOf(f), 2);
+    EXPECT_EQ(lines().size(), 1);   // the sign-on line only
+    f->Close();
+    flush();
+    const QList<LogLine> l = lines();
+    ASSERT_EQ(l.size(), 1);
+    EXPECT_EQ(l[0].frmid, QStringLiteral("Sign On"));
+    EXPECT_FALSE(l[0].enddt.isValid());
+}

@@ -197,12 +197,18 @@ TEST_F(LineInfoTest, DeleteAsksAndRefusesLinesWithQns)
     EXPECT_FALSE(guarded(f, [f] { f->tblline->Delete(); }));
     EXPECT_TRUE(f->tblline->Locate("pline", "T011B"));
 
-    // a line without QNs goes
+    // a line without QNs goes, with its mappings to assembly lines; mappings
+    // of other lines (also those serving it) stay
+    exec("insert into tblline_mapping(tplant,pline,m_pline) values('KB','T012B','T011B')");
+    exec("insert into tblline_mapping(tplant,pline,m_pline) values('KB','T012B','T013B')");
+    exec("insert into tblline_mapping(tplant,pline,m_pline) values('KB','T013B','T012B')");
     const int rows = liRows(f);
     ASSERT_TRUE(f->tblline->Locate("pline", "T012B"));
     MessageService::pushAnswer(mrOk);
     click(f, "SpeedButton5");
     EXPECT_EQ(db("select count(*) from tblline where pline='T012B'").toInt(), 0);
+    EXPECT_EQ(db("select count(*) from tblline_mapping where pline='T012B'").toInt(), 0);
+    EXPECT_EQ(db("select count(*) from tblline_mapping where pline='T013B' and m_pline='T012B'").toInt(), 1);
     EXPECT_EQ(liRows(f), rows - 1);
     EXPECT_FALSE(f->tblline->Locate("pline", "T012B"));
 }

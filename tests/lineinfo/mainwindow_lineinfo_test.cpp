@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -198,20 +199,46 @@ TEST_F(LineProfileMenuTest, CreateALineThroughTheMenuAndFindItAgain)
     EXPECT_EQ(bound<DBCheckBox>("lbact")->isChecked(), true);
 }
 
-TEST_F(LineProfileMenuTest, AUserWithoutTheRightCannotOpenIt)
+// The form checks no right of its own: hubs open it to print for any user.
+TEST_F(LineProfileMenuTest, AUserWithoutTheLineRightOpensItThroughAHub)
 {
     // CHEN holds r1, GUEST does not
     signOn("GUEST", "GUEST");
     ASSERT_TRUE(w->signedOn());
-    EXPECT_EQ(FormRegistry::open("Tfrmlineinfo"), nullptr);
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    TForm* f = FormRegistry::open("Tfrmlineinfo", o);
     settle();
-    EXPECT_FALSE(frmlineinfo);
-    EXPECT_EQ(MessageService::last().text, "You have no right!");
-    if (w->action("N3")->isEnabled()) {
-        w->action("N3")->trigger();
-        settle();
-        EXPECT_FALSE(frmlineinfo);
-    }
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f, frmlineinfo.get());
+    EXPECT_TRUE(MessageService::records().isEmpty());
+}
+
+// Opening "Line Profile" while it is open brings it to the front and keeps
+// the user's filtered list: the form is not reloaded.
+TEST_F(LineProfileMenuTest, OpeningAgainKeepsTheFilteredList)
+{
+    Tfrmlineinfo* f = openAsAdmin();
+    ASSERT_TRUE(f);
+    f->findChild<QRadioButton*>("RadioButton3")->setChecked(true);
+    f->findChild<QLineEdit*>("Edit1")->setText("KB");
+    f->SpeedButton6Click();
+    const int filtered = f->tblline->RecordCount();
+    ASSERT_GT(filtered, 0);
+    f->tblline->Last();
+    const QString current = f->tblline->FieldByName("pline")->AsString();
+    const QString sql = f->tblline->CommandText;
+    ASSERT_TRUE(sql.contains("tplant='KB'"));
+
+    w->action("N3")->trigger();
+    settle();
+    ASSERT_EQ(frmlineinfo.get(), f);
+    EXPECT_EQ(f->tblline->CommandText, sql);
+    EXPECT_EQ(f->tblline->RecordCount(), filtered);
+    EXPECT_EQ(f->tblline->FieldByName("pline")->AsString(), current);
+    EXPECT_EQ(f->findChild<QLineEdit*>("Edit1")->text(), "KB");
+    EXPECT_TRUE(f->isMaximized());
 }
 
 TEST_F(LineProfileMenuTest, OpeningThreeTimesMarksTheCaptionOnce)

@@ -4,6 +4,8 @@
 #include "platform/ui/datagrid.h"
 
 #include <QCheckBox>
+#include <QSet>
+#include <QSqlQuery>
 #include <QPushButton>
 
 TEST_F(LineInfoTest, StatusStepMakesTheLogRowAndSaveWritesIt)
@@ -103,6 +105,77 @@ TEST_F(LineInfoTest, ChangeLineRenamesEverywhere)
     EXPECT_FALSE(MessageService::texts().contains("OK!"));
     EXPECT_EQ(db("select count(*) from week52 where line='T001U'").toInt(), days);
     EXPECT_EQ(WaitCursor::depth(), 0);
+}
+
+// Change Line renames the line in every column the schema lists as holding a
+// line code, and never a pool id that happens to read the same.
+TEST_F(LineInfoTest, ChangeLineRenamesEveryListedColumn)
+{
+    struct Case {
+        const char* table;
+        const char* column;
+        const char* insert;   // a row holding the line code X01 in the column
+    };
+    const Case cases[] = {
+        {"TBLLINE", "PLINE", "insert into tblline(pline,tplant,tshop,lactive) values('X01','SL','SL9',1)"},
+        {"TBLLINE_LOG", "PLINE", "insert into tblline_log(pline,lactive) values('X01',1)"},
+        {"TBLLINE_MAPPING", "PLINE", "insert into tblline_mapping(tplant,pline,m_pline) values('SL','X01','T001U')"},
+        {"TBLLINE_MAPPING", "M_PLINE", "insert into tblline_mapping(tplant,pline,m_pline) values('SL','T001U','X01')"},
+        {"WEEK52", "LINE", "insert into week52(line,date1) values('X01','2030-01-07')"},
+        {"TBLSHEDULE", "PLINE", "insert into tblshedule(pline,seq,sopno,ordline,acol) values('X01',1,'SO9',1,'01')"},
+        {"TBLSHEDULE", "PZB", "insert into tblshedule(pline,seq,sopno,ordline,acol,pzb) values('T001U',9901,'SO9',1,'01','X01')"},
+        {"TBLSHEDULE", "FZB", "insert into tblshedule(pline,seq,sopno,ordline,acol,fzb) values('T001U',9902,'SO9',1,'01','X01')"},
+        {"TBLSHEDULE", "EZB", "insert into tblshedule(pline,seq,sopno,ordline,acol,ezb) values('T001U',9903,'SO9',1,'01','X01')"},
+        {"LINE_SHJS", "PLINE", "insert into line_shjs(pline,seq,dseq) values('X01',1,1)"},
+        {"TBL_LINELEARN", "PLINE", "insert into tbl_linelearn(seq,pline,cust,ptyp) values(9901,'X01','C1','B')"},
+        {"TBLSWFID", "PLINE", "insert into tblswfid(seq,pline,swfid) values(9901,'X01','W9901')"},
+        {"TBLSWFID", "CLINE", "insert into tblswfid(seq,pline,cline,swfid) values(9902,'T001U','X01','W9902')"},
+        {"TBLSWFOP", "PLINE", "insert into tblswfop(seq,swfseq,pline,swfid) values(9901,9901,'X01','W9901')"},
+        {"TBLSWF_LOG1", "TOLINE", "insert into tblswf_log1(seq,swfid,toline) values(9901,'W9901','X01')"},
+        {"TBLSWFID_LOAN", "PLINE", "insert into tblswfid_loan(seq,swfid,pline,toline) values(9901,'W9901','X01','T001U')"},
+        {"TBLSWFID_LOAN", "TOLINE", "insert into tblswfid_loan(seq,swfid,pline,toline) values(9902,'W9902','T001U','X01')"},
+        {"TBLLINE_TMP", "PLINE", "insert into tblline_tmp(tm,pline) values('2030-01-01 10:00:00','X01')"},
+        {"TBL_SIMLINE", "PLINE", "insert into tbl_simline(tm,pline,yr1,wk1) values('2030-01-01 10:00:00','X01',2030,1)"},
+        {"TBL_SIMLINE1", "PLINE", "insert into tbl_simline1(tm,pline) values('2030-01-01 10:00:00','X01')"},
+    };
+    // The list the procedure works through and this table name the same columns.
+    QSet<QString> listed;
+    {
+        QSqlQuery q(sched());
+        ASSERT_TRUE(q.exec("select trim(tbl), trim(col) from sp_line_code_columns"));
+        while (q.next())
+            listed << q.value(0).toString() + "." + q.value(1).toString();
+    }
+    QSet<QString> tested;
+    for (const Case& c : cases)
+        tested << QString("%1.%2").arg(c.table, c.column);
+    EXPECT_EQ(listed, tested);
+    for (const Case& c : cases)
+        exec(c.insert);
+    // pool ids that read like the line code
+    exec("insert into tblmwf(pline,tplant) values('X01','SL')");
+    exec("insert into tblmwfid(pline,mwfid) values('X01','M9901')");
+    exec("insert into tblmwfop(seq,pline,mwfid) values(9901,'X01','M9901')");
+    exec("insert into tblswfid(seq,pline,idpool,swfid) values(9903,'T001U','X01','W9903')");
+
+    Tfrmlineinfo* f = openForm();
+    f->ChangeLine1->trigger();
+    settle();
+    ASSERT_TRUE(frmchangeline);
+    ctl<QLineEdit>(frmchangeline, "Edit1")->setText("X01");
+    ctl<QLineEdit>(frmchangeline, "Edit2")->setText("X02");
+    click(frmchangeline, "BitBtn1");
+    EXPECT_EQ(MessageService::last().text, "OK!");
+
+    for (const Case& c : cases) {
+        const QString where = QString("select count(*) from %1 where %2=").arg(c.table, c.column);
+        EXPECT_EQ(db(where + "'X01'").toInt(), 0) << c.table << "." << c.column;
+        EXPECT_EQ(db(where + "'X02'").toInt(), 1) << c.table << "." << c.column;
+    }
+    EXPECT_EQ(db("select count(*) from tblmwf where pline='X01'").toInt(), 1);
+    EXPECT_EQ(db("select count(*) from tblmwfid where pline='X01'").toInt(), 1);
+    EXPECT_EQ(db("select count(*) from tblmwfop where pline='X01'").toInt(), 1);
+    EXPECT_EQ(db("select count(*) from tblswfid where idpool='X01'").toInt(), 1);
 }
 
 TEST_F(LineInfoTest, MappingDialogAddsAndDeletes)

@@ -2,6 +2,8 @@
 #include "lineinfo/lineinfo_fixture.h"
 #include "lineinfo/reports/lineprints.h"
 #include "lineinfo/reports/scxdyform.h"
+#include "lineinfo/reports/tbfx1form.h"
+#include "platform/format/formatting.h"
 #include "common/pdftext.h"
 
 #include <QComboBox>
@@ -186,6 +188,59 @@ TEST_F(LinePrintTest, WorkforceSummaryCaptionsFromTheLineAndNothingForInactive)
     EXPECT_EQ(MessageService::count(), 0);
 }
 
+// The factory, workshop and line boxes each narrow the summary, its totals
+// and its captions; a workshop code shared by two factories tells the
+// workshop filter from the factory filter.
+TEST_F(LinePrintTest, WorkforceSummaryFilters)
+{
+    exec("update tblline set lactive=0");
+    exec("update tblline set lactive=1 where pline in ('T001U','T002U','T011B','T101K')");
+    exec("update tblline set tshop='3A' where pline='T101K'");
+    struct Case {
+        const char* fty;
+        const char* shop;
+        const char* line;
+        QStringList lines;     // listed, in order; empty: nothing printed
+        const char* captions;  // the header's factory / workshop / line
+    };
+    const Case cases[] = {
+        {"", "", "", {"T101K", "T001U", "T002U", "T011B"}, "Factory Workshop Line #"},
+        {"SL", "", "", {"T001U", "T002U", "T011B"}, "Factory SL Workshop Line #"},
+        {"", "3A", "", {"T101K", "T001U", "T002U"}, "Factory KB Workshop 3A Line #"},
+        {"SL", "3A", "", {"T001U", "T002U"}, "Factory SL Workshop 3A Line #"},
+        {"", "", "T011B", {"T011B"}, "Factory SL Workshop 3B Line # T011B"},
+        {"SL", "3B", "T011B", {"T011B"}, "Factory SL Workshop 3B Line # T011B"},
+        {"KB", "", "T001U", {}, ""},
+        {"", "3B", "T001U", {}, ""},
+    };
+    Tfrmlineinfo* f = openForm();
+    const QStringList all = {"T001U", "T002U", "T011B", "T101K"};
+    for (const Case& c : cases) {
+        const QString name = QString("[%1|%2|%3]").arg(c.fty, c.shop, c.line);
+        ctl<QLineEdit>(f, "Edit1")->setText(c.fty);
+        ctl<QLineEdit>(f, "Edit2")->setText(c.shop);
+        ctl<QLineEdit>(f, "Edit3")->setText(c.line);
+        Report::clearRedirectedFiles();
+        click(f, "SpeedButton9");
+        EXPECT_EQ(MessageService::count(), 0) << name.toStdString();
+        if (c.lines.isEmpty()) {
+            EXPECT_TRUE(Report::redirectedFiles().isEmpty()) << name.toStdString();
+            continue;
+        }
+        ASSERT_EQ(Report::redirectedFiles().size(), 1) << name.toStdString();
+        const QStringList l = pdftext::simpleLines(lastPdfText());
+        QStringList listed;
+        for (const QString& row : l)
+            for (const QString& line : all)
+                if (row.split(' ').value(1) == line) listed << line;
+        EXPECT_EQ(listed, c.lines) << name.toStdString();
+        EXPECT_TRUE(l.contains(QString::fromLatin1(c.captions))) << name.toStdString() << "\n" << l.join("\n").toStdString();
+        const QString total = QString("Total: # of lines: %1 ").arg(c.lines.size());
+        EXPECT_TRUE(std::any_of(l.begin(), l.end(), [&](const QString& r) { return r.startsWith(total); }))
+            << name.toStdString() << "\n" << l.join("\n").toStdString();
+    }
+}
+
 TEST_F(LinePrintTest, AdaptabilityReportOfTheLinesFactory)
 {
     exec("update tblline set adpt=null");
@@ -209,6 +264,16 @@ TEST_F(LinePrintTest, AdaptabilityReportOfTheLinesFactory)
     ASSERT_EQ(Report::redirectedFiles().size(), 2);
     EXPECT_EQ(pdftext::text(Report::redirectedFiles().last()).count("DADU"), 1);
     EXPECT_EQ(db("select count(distinct tm) from tbl_lc_adpt").toInt(), 2);
+    // Runs clear their stamp first and drop runs older than a week.
+    exec("insert into tbl_lc_adpt(tm,cust,ptyp) values(dateadd(-8 day to current_timestamp),'OLD','B')");
+    const QString stamp = "'2030-01-01 10:00:00'";
+    exec("execute procedure sp_gen_lcadpt(" + stamp + ",'KB')");
+    const int rows = db("select count(*) from tbl_lc_adpt where tm=" + stamp).toInt();
+    EXPECT_GT(rows, 0);
+    exec("execute procedure sp_gen_lcadpt(" + stamp + ",'KB')");
+    EXPECT_EQ(db("select count(*) from tbl_lc_adpt where tm=" + stamp).toInt(), rows);
+    EXPECT_EQ(db("select count(*) from tbl_lc_adpt where cust='OLD'").toInt(), 0);
+    EXPECT_EQ(db("select count(distinct tm) from tbl_lc_adpt").toInt(), 3);
     // A factory without lines of any adaptability: no preview, no message.
     exec("update tblline set adpt=null where tplant='KB'");
     click(f, "SpeedButton12");
@@ -277,3 +342,46 @@ TEST(LinePrintPeriods, PeriodText)
 }
 
 } // namespace
+
+// The hidden options of the print dialog, driven as the code would: the
+// weekly capacity report and the capacity of one line read into the chart form.
+TEST_F(LinePrintTest, HiddenCapacityOptionsOfThePrintDialog)
+{
+    Tfrmscxdy* d = OpenLineProfilePrintDialog();
+    settle();
+    ASSERT_TRUE(d);
+    EXPECT_FALSE(ctl<QRadioButton>(d, "opt2")->isVisible());
+    const int y = QDate::currentDate().year();
+    // opt2: the period defaults to the current year; workshop 3A only
+    ctl<QRadioButton>(d, "opt2")->setChecked(true);
+    ctl<QComboBox>(d, "ComboBox2")->setEditText("3A");
+    click(d, "BitBtn1");
+    EXPECT_EQ(MessageService::texts(), QStringList());
+    ASSERT_EQ(Report::redirectedFiles().size(), 1);
+    const QStringList l = pdftext::simpleLines(lastPdfText());
+    EXPECT_TRUE(l.contains(QString::fromUtf8("生產線產能報表"))) << l.join("\n").toStdString();
+    EXPECT_TRUE(l.join("\n").contains("Workshop 3A")) << l.join("\n").toStdString();
+    const QVariant firstWeek = db(QString("select min(wkno) from week52 b join tblline a on a.pline=b.line "
+                                          "where a.tshop='3A' and a.pline='T001U' and b.date1>='%1-01-01' and b.date1<='%1-12-31'").arg(y));
+    ASSERT_FALSE(firstWeek.isNull());
+    const double cap = db(QString("select sum(b.secto*b.workert) from week52 b where b.line='T001U' and b.wkno=%1 "
+                                  "and b.date1>='%2-01-01' and b.date1<='%2-12-31'").arg(firstWeek.toInt()).arg(y)).toDouble();
+    EXPECT_TRUE(l.join("\n").contains(QString("3A T001U %1 %2").arg(firstWeek.toInt()).arg(FormatFloat("#,0;-#,0", cap))))
+        << l.join("\n").toStdString();
+    EXPECT_FALSE(l.join("\n").contains("T011B"));   // workshop 3B
+
+    // opt3: a line is needed; the rows go to the chart form, nothing is shown
+    ctl<QRadioButton>(d, "opt3")->setChecked(true);
+    click(d, "BitBtn1");
+    EXPECT_EQ(MessageService::last().text, QString::fromUtf8("請選擇拉名!"));
+    ctl<QLineEdit>(d, "Edit1")->setText("T001U");
+    click(d, "BitBtn1");
+    ASSERT_TRUE(frmtbfx1);
+    EXPECT_FALSE(frmtbfx1->isVisible());
+    EXPECT_EQ(frmtbfx1->Query1->RecordCount(),
+              db(QString("select count(distinct wkno) from week52 where line='T001U' and date1>='%1-01-01' and date1<='%1-12-31'").arg(y)).toInt());
+    EXPECT_EQ(Report::redirectedFiles().size(), 1);
+    d->Close();
+    settle();
+    EXPECT_FALSE(frmtbfx1);
+}

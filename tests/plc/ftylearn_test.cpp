@@ -175,15 +175,21 @@ TEST_F(FtyLearnTest, DifficultyEmptyValuesTakeTheirDefaults)
     o.show = ShowAs::Show;
     Tfrmxknyd* f = OpenForm(frmxknyd, o);
     settle();
-    ASSERT_TRUE(f->Query1->Locate("seq", 2));
+    // "Easy" holds none of the defaults (120, 1, 125), so only the save can put them there
+    ASSERT_TRUE(f->Query1->Locate("seq", 1));
+    ASSERT_EQ(scalar("select pfeff from tbl_merovan_defeff where seq=1").toDouble(), 120);
+    ASSERT_EQ(scalar("select aleff from tbl_merovan_defeff where seq=1").toDouble(), 1);
+    ASSERT_EQ(scalar("select eeff from tbl_merovan_defeff where seq=1").toDouble(), 125);
     click(f, "BitBtn1");   // nothing edited: nothing sent
-    EXPECT_EQ(scalar("select pfeff from tbl_merovan_defeff where seq=2").toDouble(), 110);
+    EXPECT_EQ(scalar("select pfeff from tbl_merovan_defeff where seq=1").toDouble(), 120);
     f->Query1->Edit();
     f->Query1->FieldByName("pfeff")->Clear();
     f->Query1->FieldByName("aleff")->Clear();
     f->Query1->FieldByName("eeff")->Clear();
     click(f, "BitBtn1");
-    EXPECT_EQ(scalar("select pfeff from tbl_merovan_defeff where seq=2").toDouble(), 110);
-    EXPECT_EQ(scalar("select aleff from tbl_merovan_defeff where seq=2").toDouble(), 0);
-    EXPECT_EQ(scalar("select eeff from tbl_merovan_defeff where seq=2").toDouble(), 120);
+    EXPECT_EQ(scalar("select pfeff from tbl_merovan_defeff where seq=1").toDouble(), 110);
+    EXPECT_EQ(scalar("select aleff from tbl_merovan_defeff where seq=1").toDouble(), 0);
+    EXPECT_EQ(scalar("select eeff from tbl_merovan_defeff where seq=1").toDouble(), 120);
+    // the other rows keep theirs
+    EXPECT_EQ(scalar("select eeff from tbl_merovan_defeff where seq=3").toDouble(), 105);
 }

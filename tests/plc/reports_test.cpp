@@ -6,10 +6,27 @@
 #include "masterdata/profiles/Tfrmfprofile.h"
 #include "masterdata/profiles/Tfrmwprofile.h"
 
+#include "main/frmmain.h"
+
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 
 class PlcReportTest : public PlcTest {
 protected:
+    void TearDown() override
+    {
+        delete main_.data();
+        PlcTest::TearDown();
+    }
+    // The main window with `user` as the signed-on user id, which the rights read.
+    void signedOnAs(const QString& user)
+    {
+        if (!main_) main_ = new Tfrmmain;
+        main_->ComboBox1->setEditText(user);
+    }
+    QPointer<Tfrmmain> main_;
+
     TForm* openLine(const QString& line)
     {
         OpenOptions o;
@@ -90,9 +107,10 @@ TEST_F(PlcReportTest, LineCurvesAddPrintAndScaleByAdaptability)
     EXPECT_TRUE(t.contains("2.3.8"));
 }
 
-// Profile edits are written when posted, and both prints show them.
+// Profile edits of a user holding r1 are written when posted, and both prints show them.
 TEST_F(PlcReportTest, FactoryProfileSavesAndPrints)
 {
+    signedOnAs("ADMIN");
     OpenOptions o;
     o.show = ShowAs::Show;
     Tfrmfprofile* f = OpenForm<Tfrmfprofile>(frmfprofile, o, [](Tfrmfprofile& p) {
@@ -129,6 +147,7 @@ TEST_F(PlcReportTest, FactoryProfileSavesAndPrints)
 
 TEST_F(PlcReportTest, WorkshopProfileSavesAndPrintsEveryPlantOfTheCode)
 {
+    signedOnAs("ADMIN");
     OpenOptions o;
     o.show = ShowAs::Show;
     Tfrmwprofile* f = OpenForm<Tfrmwprofile>(frmwprofile, o, [](Tfrmwprofile& p) {
@@ -154,4 +173,47 @@ TEST_F(PlcReportTest, WorkshopProfileSavesAndPrintsEveryPlantOfTheCode)
     EXPECT_TRUE(t.contains("Zhou Ming"));   // GG's 3A on its own page
     EXPECT_TRUE(t.contains("-1"));
     EXPECT_TRUE(t.contains("\f"));
+}
+
+// Without r1 the posted edits stay in the form: "All" prints them, the
+// server keeps its values and "One" prints those.
+TEST_F(PlcReportTest, ProfileEditsOfAUserWithoutTheLineRightStayInTheForm)
+{
+    for (const char* user : {"GUEST", ""}) {
+        SCOPED_TRACE(user);
+        signedOnAs(user);
+        const double wf7 = scalar("select wf7 from tblplant where tplant='KB'").toDouble();
+        OpenOptions o;
+        o.show = ShowAs::Show;
+        Tfrmfprofile* f = OpenForm<Tfrmfprofile>(frmfprofile, o, [](Tfrmfprofile& p) {
+            p.Query1->OpenWith("select * from tblplant");
+        });
+        settle();
+        ASSERT_TRUE(f->Query1->Locate("tplant", "KB"));
+        f->Query1->Edit();
+        f->Query1->FieldByName("wf7")->setAsFloat(wf7 + 917);
+        click(f, "PostBtn");
+        EXPECT_EQ(f->Query1->FieldByName("wf7")->AsFloat(), wf7 + 917);
+        EXPECT_EQ(scalar("select wf7 from tblplant where tplant='KB'").toDouble(), wf7);
+        click(f, "SpeedButton2");
+        EXPECT_TRUE(lastPdfText().contains(QString::number(wf7 + 917))) << lastPdfText().toStdString();
+        click(f, "SpeedButton1");
+        EXPECT_FALSE(lastPdfText().contains(QString::number(wf7 + 917)));
+
+        Tfrmwprofile* w = OpenForm<Tfrmwprofile>(frmwprofile, o, [](Tfrmwprofile& p) {
+            p.Query1->OpenWith("select * from tblwks");
+        });
+        settle();
+        ASSERT_TRUE(w->Query1->Locate("tplant;tshop", QVariantList{"SL", "3A"}));
+        const double wf12 = w->Query1->FieldByName("wf12")->AsFloat();
+        w->Query1->Edit();
+        w->Query1->FieldByName("wf12")->setAsFloat(wf12 + 917);
+        click(w, "PostBtn");
+        EXPECT_EQ(scalar("select wf12 from tblwks where tplant='SL' and tshop='3A'").toDouble(), wf12);
+        click(w, "SpeedButton2");
+        EXPECT_TRUE(lastPdfText().contains(QString::number(wf12 + 917))) << lastPdfText().toStdString();
+        f->Close();
+        w->Close();
+        settle();
+    }
 }

@@ -62,19 +62,49 @@ TEST_F(PoolDialogTest, PoolEnquiryFindsAndShowsAPool)
     EXPECT_EQ(scalar("select count(*) from tblmwf").toInt(), pools);
 }
 
+// The ratio enquiry of the demo run: per line, out of 10, the QNs of the run's
+// customer and product that started in the reference period, as new or
+// repeated styles and by their span (within 1, 2, 3 weeks, longer).
 TEST_F(PoolDialogTest, RatioEnquiryOfTheDemoRun)
 {
-    // A QN of T001U started in the reference period: one new style.
     exec("update tbl_simline set refdt1='2025-01-01', refdt2='2025-12-31'");
+    struct Qn { const char* line; int seq; const char* style; const char* start; const char* end; const char* jno; const char* prod; };
+    const Qn qns[] = {
+        {"T002U", 1, "A", "2025-02-01", "2025-02-03", "DADU001", "B"},   // new, 3 days
+        {"T002U", 2, "A", "2025-03-01", "2025-03-10", "DADU001", "B"},   // repeat, 10 days
+        {"T002U", 3, "C", "2025-04-01", "2025-04-20", "DADU002", "B"},   // new, 20 days
+        {"T002U", 4, "C", "2025-05-01", "2025-05-30", "DADU002", "BR"},  // repeat, 30 days
+        {"T002U", 5, "D", "2025-06-01", "2025-06-02", "ZZZZ001", "B"},   // another customer
+        {"T002U", 6, "E", "2026-02-01", "2026-02-02", "DADU003", "B"},   // after the period
+        {"T001U", 1, "X", "2025-06-01", "2025-06-05", "DADU009", "B"},   // new, 5 days
+        {"T001U", 2, "X", "2025-07-01", "2025-07-05", "DADU009", "P"},   // another product
+    };
+    for (const Qn& q : qns)
+        exec(QString("insert into tblshedule(pline,seq,sopno,ordline,acol,cstyle,cfksrq,cfwcrq,j_no,flag6) "
+                     "values('%1',%2,'SO1',1,'01','%3','%4','%5','%6','%7')")
+                 .arg(q.line).arg(q.seq).arg(q.style, q.start, q.end, q.jno, q.prod));
     Tfrmsimfactory* f = openShown(frmsimfactory);
     click(f, "SpeedButton2");
     ASSERT_TRUE(frmsimversion->Query4->Locate("ver", 1));
     click(frmsimversion, "BitBtn1");
     click(f, "BitBtn5");
     ASSERT_TRUE(frmsimratio);
+    struct Expected { const char* line; double r[6]; };
+    const Expected expected[] = {
+        {"T001U", {10, 0, 10, 0, 0, 0}},
+        {"T002U", {5, 5, 2.5, 2.5, 2.5, 2.5}},
+        {"T011B", {0, 0, 0, 0, 0, 0}},
+    };
     EXPECT_EQ(f->Query6->RecordCount(), 3);
-    for (f->Query6->First(); !f->Query6->Eof(); f->Query6->Next()) {
-        const double r1 = f->Query6->FieldByName("refratio1")->AsFloat(), r2 = f->Query6->FieldByName("refratio2")->AsFloat();
-        EXPECT_TRUE(r1 + r2 == 10 || r1 + r2 == 0);
+    // a second enquiry of the run replaces its rows; runs older than a week go
+    exec("insert into tbl_simline1(tm,pline) values(dateadd(-8 day to current_timestamp),'TOLD')");
+    click(f, "BitBtn5");
+    EXPECT_EQ(f->Query6->RecordCount(), 3);
+    EXPECT_EQ(scalar("select count(*) from tbl_simline1 where pline='TOLD'").toInt(), 0);
+    for (const Expected& e : expected) {
+        ASSERT_TRUE(f->Query6->Locate("pline", e.line)) << e.line;
+        for (int i = 0; i < 6; ++i)
+            EXPECT_DOUBLE_EQ(f->Query6->FieldByName(QString("refratio%1").arg(i + 1))->AsFloat(), e.r[i])
+                << e.line << " refratio" << i + 1;
     }
 }

@@ -208,12 +208,19 @@ TEST_F(SwfPoolTest, LogRowsSaveWithDefaultsAndKeepTheirWorker)
     ASSERT_TRUE(lg);
     EXPECT_EQ(lg->Query1->RecordCount(), 0);
     EXPECT_EQ(formCtl<QLabel>(lg, "DBText1")->text(), "S0002");
+    const QString name = formCtl<QLabel>(lg, "DBText2")->text();
+    // the pool moves on: the window stays with its worker
+    ASSERT_TRUE(f->Query1->Locate("swfid", "S0001"));
+    settle();
+    EXPECT_EQ(formCtl<QLabel>(lg, "DBText1")->text(), "S0002");
+    EXPECT_EQ(formCtl<QLabel>(lg, "DBText2")->text(), name);
     const int next = scalar("select max(seq) from tblswf_log1").toInt() + 1;
     click(lg, "BitBtn1");
     lg->Query1->FieldByName("dt")->setAsDate(QDate(2025, 8, 4));
     click(lg, "BitBtn3");
     const QString w = QStringLiteral(" from tblswf_log1 where seq=%1").arg(next);
     EXPECT_EQ(db("select swfid" + w), "S0002");
+    EXPECT_EQ(db("select swfna" + w), name);
     EXPECT_EQ(scalar("select sect" + w).toDouble(), 0);
     EXPECT_EQ(db("select typ" + w), "");
 }

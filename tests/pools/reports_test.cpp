@@ -90,6 +90,11 @@ TEST_F(PoolReportTest, MobilePoolProfileAndSkills)
     const double s1 = scalar("select sum(workert) from tblline where tplant='SL' and tshop>''").toDouble();
     EXPECT_TRUE(t.contains(QString::number(5 * 100 / s1, 'f', 2) + " %")) << t.toStdString();
     EXPECT_TRUE(t.contains("-2"));
+    // all four ratios carry their captions (each wraps before its last bracket); the last is C against s2
+    EXPECT_EQ(t.count("TTL MWF (Projected) Vs TTL SWF"), 2) << t.toStdString();
+    EXPECT_EQ(t.count("TTL MWF (Current) Vs TTL SWF"), 2) << t.toStdString();
+    const double s2 = scalar("select sum(workero) from tblline where tplant='SL' and tshop>''").toDouble();
+    EXPECT_TRUE(t.contains(QString::number(3 * 100 / s2, 'f', 2) + " %")) << t.toStdString();
     ASSERT_TRUE(m->Query2->Locate("mwfid", "M0001"));
     m->openSkill();
     ASSERT_TRUE(frmmwfskill);

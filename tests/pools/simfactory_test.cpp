@@ -6,7 +6,11 @@
 #include "masterdata/simfactory/Tfrmsimversion.h"
 #include "masterdata/simfactory/simcalc.h"
 
+#include "platform/ui/datagrid.h"
+
+#include <QLineEdit>
 #include <QSpinBox>
+#include <QTest>
 
 class SimFactoryTest : public PoolTest {
 protected:
@@ -154,4 +158,55 @@ TEST_F(SimFactoryTest, PriorVersionLoadsTheDemoRun)
     EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox2")->currentText(), "DADU");
     EXPECT_EQ(f->Query5->RecordCount(), 3);
     EXPECT_EQ(f->pgi, "0");
+}
+
+// The reference period's capacity utilisation stays in refpeff; the
+// "Capacity Lost" column shows the rest to 100 (reflst).
+TEST_F(SimFactoryTest, CapacityLostIsTheRestOfTheUtilisation)
+{
+    const int y = QDate::currentDate().year();
+    smallFactory(QDate(y, 3, 2));
+    // two reference days: 8 + 9 of 10 + 10 goal -> 85 % used, 15 % lost
+    exec(QStringLiteral("insert into week52(line,date1,def_tg,ttl) values('TSIM1','%1-01-05',10,8)").arg(y));
+    exec(QStringLiteral("insert into week52(line,date1,def_tg,ttl) values('TSIM1','%1-01-06',10,9)").arg(y));
+    exec(QStringLiteral("insert into tblline_tmp(tm,pline,tplant,tshop,sel,cust,ptyp,yr1,wk1,yr2,wk2,twk) "
+                        "values('2030-01-01 08:00:00','TSIM1','ZZ','Z1',1,'ZZZZ','B',%1,%2,%1,%2,1)").arg(y).arg(week));
+    const QDateTime tm(QDate(2030, 1, 1), QTime(8, 0));
+    ClientDataSet q;
+    q.ExecuteWith("execute procedure SP_ADDSIMLINE_01(:x1,:x2,:x3,:x4)", {tm, QString("ZZZZ"), QDate(y, 1, 1), QDate(y, 1, 31)});
+    q.ExecuteWith("execute procedure SP_ADDSIMLINE1(:x1,:x2,:x3,:x4,:x5)", {tm, QDate(y, 1, 1), QDate(y, 1, 31), 1, 0});
+    q.OpenWith("select refpeff, reflst from tbl_simline where pline='TSIM1'");
+    ASSERT_FALSE(q.IsEmpty());
+    EXPECT_NEAR(q.FieldByName("refpeff")->AsFloat(), 85, 1e-9);
+    EXPECT_NEAR(q.FieldByName("reflst")->AsFloat(), 15, 1e-9);
+    // the grid shows the lost capacity under its title
+    Tfrmsimfactory* f = openSim("SL");
+    GridColumn* lost = nullptr;
+    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh3");
+    for (int i = 0; i < g->columnCount(); ++i)
+        if (g->column(i).title() == "Reference|Capacity Lost") lost = &g->column(i);
+    ASSERT_NE(lost, nullptr);
+    EXPECT_EQ(lost->fieldName().toUpper(), "REFLST");
+}
+
+// Opening the form again brings it forward on the same run; a factory typed
+// into its box loads that factory's lines as one picked from the list does.
+TEST_F(SimFactoryTest, OpenedAgainKeepsTheRunAndATypedFactoryActsAsPicked)
+{
+    Tfrmsimfactory* f = openSim("SL");
+    const QDateTime tm = f->stamp();
+    ASSERT_TRUE(f->Query4->Active());
+    const int runs = scalar("select count(distinct tm) from tblline_tmp").toInt();
+    EXPECT_EQ(openSim("SL"), f);
+    EXPECT_EQ(f->stamp(), tm);
+    EXPECT_EQ(scalar("select count(distinct tm) from tblline_tmp").toInt(), runs);
+
+    auto* box = formCtl<QComboBox>(f, "ComboBox1");
+    box->lineEdit()->selectAll();
+    QTest::keyClicks(box->lineEdit(), "KB");
+    settle();
+    EXPECT_EQ(f->Query4->RecordCount(), scalar("select count(*) from tblline where tplant='KB' and lactive=1 and tshop>''").toInt());
+    f->Query4->First();
+    EXPECT_EQ(f->Query4->FieldByName("tplant")->AsString(), "KB");
+    EXPECT_EQ(formCtl<DataGrid>(f, "DBGridEh3")->column("WF1").title(), "WF|(9514/7)");
 }

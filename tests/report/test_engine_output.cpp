@@ -308,3 +308,42 @@ TEST_F(ReportOutputTest, CancelBoxWhilePrintingOnOrOff)
 }
 
 } // namespace
+
+// A label with line breaks prints every line, at any height it was given.
+TEST_F(ReportOutputTest, LabelWithLineBreaksPrintsEveryLine)
+{
+    Report r(nullptr, "ppReport1");
+    r.Header()->addLabel("ppLabel1", "Project \n Code ", 10, 0, 20, 4);
+    r.Header()->addLabel("ppLabel2", "Start\nphase\nsetting", 60, 0, 20, 4);
+    r.Header()->Height = 20;
+    ASSERT_TRUE(r.PrintToPdf(pdf("l.pdf")));
+    const QStringList l = pdfread::simpleLines(pdfread::text(pdf("l.pdf")));
+    EXPECT_EQ(l, (QStringList{"Project Start", "Code phase", "setting"}));
+}
+
+// The report's caption names the PDF document: the title set by code, else
+// the largest labels on the first line of the title or page header.
+TEST_F(ReportOutputTest, CaptionNamesThePdf)
+{
+    struct Case { const char* title; std::vector<std::tuple<const char*, double, double, double>> labels; const char* caption; };
+    const Case cases[] = {
+        {"", {}, "ppReport1"},
+        {"", {{"Printed On", 150, 0, 8}, {"Line Profile Summary", 60, 0, 16}, {" - All", 140, 0.5, 16}}, "Line Profile Summary - All"},
+        {"", {{"Factory Profile  ", 0, 0, 16}, {"Page", 150, 0, 8}, {"Stationed", 0, 10, 16}}, "Factory Profile"},
+        {"Daily Report", {{"Factory Profile", 0, 0, 16}}, "Daily Report"},
+    };
+    for (const Case& c : cases) {
+        Report r(nullptr, "ppReport1");
+        r.DocumentTitle = c.title;
+        int n = 0;
+        for (auto [text, left, top, pt] : c.labels) {
+            ReportLabel* l = r.Header()->addLabel(QString("ppLabel%1").arg(++n), text, left, top, 60, 6);
+            l->Font.setPointSizeF(pt);
+        }
+        r.Header()->Height = 20;
+        EXPECT_EQ(r.Caption(), c.caption);
+        ASSERT_TRUE(r.PrintToPdf(pdf("c.pdf")));
+        EXPECT_TRUE(pdfread::info(pdf("c.pdf")).contains(QRegularExpression("Title:\\s+" + QRegularExpression::escape(c.caption) + "\n")))
+            << pdfread::info(pdf("c.pdf")).toStdString();
+    }
+}

@@ -58,21 +58,45 @@ TEST_F(FormShowOnce, RunsOncePerOpeningInEveryWindowState) {
         UiTestUtil::flushEvents();
         EXPECT_EQ(Tfrmuitestshows::shows, 1) << c.name;
         EXPECT_EQ(frmuitestshows->isMaximized(), c.show == ShowAs::Maximized) << c.name;
-        // Opened again while open: the set-up is applied again and FormShow runs once after it.
+        // Opened again while open: the set-up is applied again, FormShow does not run.
+        const TForm* first = frmuitestshows.get();
         OpenForm(frmuitestshows, o, [](Tfrmuitestshows& f) { f.value = QStringLiteral("again"); });
         UiTestUtil::flushEvents();
-        EXPECT_EQ(Tfrmuitestshows::shows, 2) << c.name;
-        EXPECT_EQ(Tfrmuitestshows::setUpAtShow, "again") << c.name;
+        EXPECT_EQ(frmuitestshows.get(), first) << c.name;
+        EXPECT_EQ(frmuitestshows->value, "again") << c.name;
+        EXPECT_EQ(Tfrmuitestshows::shows, 1) << c.name;
+        EXPECT_EQ(frmuitestshows->isMaximized(), c.show == ShowAs::Maximized) << c.name;
         // Closed and opened anew: a new form, one more FormShow.
         frmuitestshows->Close();
         UiTestUtil::flushEvents();
         ASSERT_FALSE(frmuitestshows) << c.name;
         OpenForm(frmuitestshows, o);
         UiTestUtil::flushEvents();
-        EXPECT_EQ(Tfrmuitestshows::shows, 3) << c.name;
+        EXPECT_EQ(Tfrmuitestshows::shows, 2) << c.name;
         frmuitestshows->Close();
         UiTestUtil::flushEvents();
     }
+}
+
+// A form that is open but hidden (a hub made it and never showed it) and is
+// opened to be shown runs FormShow once, after the opener's set-up.
+TEST_F(FormShowOnce, HiddenFormOpenedAgainRunsFormShowAfterTheSetUp) {
+    MdiFrame frame;
+    frame.window()->show();
+    Tfrmuitestshowsplain::shows = 0;
+    OpenForm(frmuitestshowsplain, OpenOptions{FormOwner::None, ShowAs::None});
+    UiTestUtil::flushEvents();
+    ASSERT_TRUE(frmuitestshowsplain);
+    EXPECT_FALSE(frmuitestshowsplain->isVisible());
+    EXPECT_EQ(Tfrmuitestshowsplain::shows, 0);
+    OpenForm(frmuitestshowsplain, OpenOptions{FormOwner::None, ShowAs::Show});
+    UiTestUtil::flushEvents();
+    EXPECT_TRUE(frmuitestshowsplain->isVisible());
+    EXPECT_EQ(Tfrmuitestshowsplain::shows, 1);
+    OpenForm(frmuitestshowsplain, OpenOptions{FormOwner::None, ShowAs::Show});
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(Tfrmuitestshowsplain::shows, 1);
+    delete frmuitestshowsplain.get();
 }
 
 TEST_F(FormShowOnce, NewMdiChildShowsBeforeTheSetUpAndPlainFormsAfterIt) {
@@ -115,4 +139,10 @@ TEST_F(MainWindowTest, EngChnVersionOpensWithItsGridEmpty)
     // Picking the module fills it.
     frmver_engchn->ComboBox1Change();
     EXPECT_TRUE(frmver_engchn->Query1->Active());
+    // Opened again: brought to the front, the module set again; the grid is not reloaded.
+    frmver_engchn->Query1->Close();
+    w->ENGCHNVERSION1Click();
+    flush();
+    EXPECT_EQ(FindControl<QComboBox>(frmver_engchn, "ComboBox1")->currentText(), "GAI");
+    EXPECT_FALSE(frmver_engchn->Query1->Active());
 }

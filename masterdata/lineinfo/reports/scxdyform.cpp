@@ -1,6 +1,8 @@
 #include "lineinfo/reports/scxdyform.h"
 #include "ui_scxdyform.h"
 
+#include "lineinfo/reports/tbfx1form.h"
+
 #include "masterdata/common/mdreport.h"
 #include "platform/data/sqlquote.h"
 #include "platform/format/formatting.h"
@@ -38,11 +40,11 @@ const Column kColumns[] = {
     {"Line Leader", "Assign Date", "lxdate", "yy/MM/dd", 13, TextAlign::Left},
     {"Work force", "Stationed", "workert", "", 10, TextAlign::Right},
     {"Work force", "Current", "workero", "#,0;-#,0", 10, TextAlign::Right},
-    {"Work force", "Over/shortage", "gy", "#,0;-#,0", 12, TextAlign::Right},
-    {"Work Section Hr (weekly)", "N1", "sectt", "#,0;-#,0", 8, TextAlign::Right},
-    {"", "N2", "sectt1", "#,0;-#,0", 8, TextAlign::Right},
-    {"", "OT1", "secto", "#,0;-#,0", 8, TextAlign::Right},
-    {"", "OT2", "", "", 8, TextAlign::Right},                             // sectox01
+    {"Work force", "Over/shortage", "gy", "#,0;-#,0", 14, TextAlign::Right},
+    {"Work Section Hr (weekly)", "N1", "sectt", "#,0;-#,0", 7.5, TextAlign::Right},
+    {"", "N2", "sectt1", "#,0;-#,0", 7.5, TextAlign::Right},
+    {"", "OT1", "secto", "#,0;-#,0", 7.5, TextAlign::Right},
+    {"", "OT2", "", "", 7.5, TextAlign::Right},                             // sectox01
     {"LB Active Date", "", "lbdt", "yy/MM/dd", 16, TextAlign::Left},      // lbact check box first
     {" GSD", "On-Std %", "teff", "#,0.00;-#,0.00", 11, TextAlign::Right},
     {"LB", "On-Std %", "ysjhl", "#,0.00;-#,0.00", 11, TextAlign::Right},
@@ -128,10 +130,19 @@ void Tfrmscxdy::buildReport()
             double span = c.width;
             for (int k = ci + 1; k < nCols && (!kColumns[k].title1[0] || QLatin1String(kColumns[k].title1) == QLatin1String(c.title1)); ++k)
                 span += kColumns[k].width;
-            mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n), QString::fromUtf8(c.title1), x, 15, span, 6)->Height = 2.6;
+            ReportLabel* t1 = mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n), QString::fromUtf8(c.title1), x, 15, span, 6);
+            t1->Height = 2.6;
+            // A title of one level wraps over both title lines inside its column.
+            if (!c.title2[0]) {
+                t1->WordWrap = true;
+                t1->Height = 5.4;
+            }
         }
         ++n;
-        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), QString::fromUtf8(c.title2), x, 17.8, c.width, 6, false, c.align)->Height = 2.6;
+        // Over a figure column the title is centred: titles with trailing blanks
+        // ("Opt perf %   ") would otherwise run into the column on their left.
+        const TextAlign a2 = c.align == TextAlign::Right ? TextAlign::Center : c.align;
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), QString::fromUtf8(c.title2), x, 17.8, c.width, 6, false, a2)->Height = 2.6;
         const QString field = QString::fromLatin1(c.field);
         if (QLatin1String(c.title2) == QLatin1String("Status")) {
             auto* cb = d->add<ReportCheckBox>("ppDBCheckBox1", x + 1, 0.3, 3, 3);
@@ -213,10 +224,112 @@ SqlCriteria Tfrmscxdy::criteria() const
     return c;
 }
 
+// The period of the hidden options: the two date boxes, 1 January and
+// 31 December of the current year for an empty box.
+std::pair<QDate, QDate> Tfrmscxdy::period() const
+{
+    const int y = QDate::currentDate().year();
+    return {ui->DateEdit1->isEmpty() ? QDate(y, 1, 1) : ui->DateEdit1->Date(),
+            ui->DateEdit2->isEmpty() ? QDate(y, 12, 31) : ui->DateEdit2->Date()};
+}
+
+// Hidden option opt2: weekly capacity of the lines in the period.
+void Tfrmscxdy::previewCapacity()
+{
+    const auto [d1, d2] = period();
+    const QString cust = ui->ComboBox1->currentText();
+    const QString shop = ui->ComboBox2->currentText();
+    QString where;
+    Query1->Close();
+    Query1->params().Clear();
+    if (!cust.isEmpty()) {
+        where += QStringLiteral(" and a.ldesc=:ldesc");
+        Query1->params().CreateParam(FieldType::String, QStringLiteral("ldesc")).setAsString(cust);
+    }
+    if (!shop.isEmpty()) {
+        where += QStringLiteral(" and a.tshop=:tshop");
+        Query1->params().CreateParam(FieldType::String, QStringLiteral("tshop")).setAsString(shop);
+    }
+    Query1->params().CreateParam(FieldType::Date, QStringLiteral("dt1")).setAsDate(d1);
+    Query1->params().CreateParam(FieldType::Date, QStringLiteral("dt2")).setAsDate(d2);
+    Query1->CommandText = lineinfo_sql::sql("scxdyCapacity").arg(where);
+    Query1->Open();
+    if (Query1->IsEmpty()) return;
+    if (!ppReport2) buildCapacityReport();
+    ppReport2->Component<ReportLabel>(QStringLiteral("cust2"))->Caption = cust;
+    ppReport2->Component<ReportLabel>(QStringLiteral("tshop2"))->Caption = shop;
+    ppReport2->Print();
+}
+
+void Tfrmscxdy::buildCapacityReport()
+{
+    Report* r = ppReport2 = new Report(this, QStringLiteral("ppReport2"));
+    r->PaperSize = QPageSize::A4;
+    r->Orientation = QPageLayout::Portrait;
+    r->setMargins(6.35);
+    r->Passes = PassSetting::TwoPass;
+    r->setPipeline(ppBDEPipeline1);
+    r->OnPreviewFormCreate = ppReport1->OnPreviewFormCreate;
+    const double W = r->contentWidth();
+    ReportBand* h = r->Header();
+    mdr::lineLabel(h, "title002", QString::fromUtf8("生產線產能報表"), 0, 0, W, 16, true, TextAlign::Center)->Height = 7;
+    mdr::printedAndPage(h, W, 8);
+    mdr::lineLabel(h, "ppLabel101", "Cust", 0, 9, 14);
+    mdr::lineLabel(h, "cust2", "", 14, 9, 40);
+    mdr::lineLabel(h, "ppLabel102", "Workshop", 58, 9, 18);
+    mdr::lineLabel(h, "tshop2", "", 76, 9, 30);
+    struct Col { const char* title; const char* field; const char* format; double x, w; TextAlign a; };
+    const Col cols[] = {{"Cust", "ldesc", "", 0, 40, TextAlign::Left},
+                        {"Workshop", "tshop", "", 42, 30, TextAlign::Left},
+                        {"Line", "pline", "", 74, 30, TextAlign::Left},
+                        {"Week", "wkno", "", 106, 20, TextAlign::Right},
+                        {"Capacity", "tcap", "#,0;-#,0", 130, 40, TextAlign::Right}};
+    h->add<ReportShape>(QStringLiteral("ppShape101"), 0, 16, 172, 6);
+    ReportBand* d = r->Detail();
+    int n = 103;
+    for (const Col& c : cols) {
+        mdr::lineLabel(h, QStringLiteral("ppLabel%1").arg(n++), QLatin1String(c.title), c.x + 1, 17, c.w - 2, 8, false, c.a);
+        ReportDBText* t = d->addDBText(QStringLiteral("ppDB2") + QLatin1String(c.field), QLatin1String(c.field), c.x + 1, 0,
+                                       c.w - 2, 4, QLatin1String(c.format));
+        t->Alignment = c.a;
+        t->Font.setPointSizeF(8);
+    }
+    h->Height = 23;
+    d->Height = 4.5;
+}
+
+// Hidden option opt3: weekly capacity of one line into the chart form.
+void Tfrmscxdy::chartCapacity()
+{
+    const QString line = ui->Edit1->text();
+    if (line.isEmpty()) {
+        ShowMessage(QString::fromUtf8("請選擇拉名!"));
+        return;
+    }
+    const auto [d1, d2] = period();
+    Tfrmtbfx1* chart = CreateForm(frmtbfx1, FormOwner::None, ShowAs::None);
+    ClientDataSet* q = chart->Query1;
+    q->Close();
+    q->params().Clear();
+    q->CommandText = lineinfo_sql::sql("scxdyLineCapacity");
+    q->params().CreateParam(FieldType::Date, QStringLiteral("dt1")).setAsDate(d1);
+    q->params().CreateParam(FieldType::Date, QStringLiteral("dt2")).setAsDate(d2);
+    q->params().CreateParam(FieldType::String, QStringLiteral("line")).setAsString(line);
+    q->Open();
+}
+
 void Tfrmscxdy::BitBtn1Click()
 {
     using namespace scxdy_detail;
     WaitCursor wait;
+    if (ui->opt2->isChecked()) {
+        previewCapacity();
+        return;
+    }
+    if (ui->opt3->isChecked()) {
+        chartCapacity();
+        return;
+    }
     static const char* const active[] = {"", " and lactive=1", " and lactive=0"};
     static const char* const suffixes[] = {"  - All", "  - Active", "  - Inactive"};
     const int opt = optionIndex();
@@ -233,6 +346,14 @@ void Tfrmscxdy::BitBtn1Click()
 }
 
 void Tfrmscxdy::BitBtn2Click() { Close(); }
+
+void Tfrmscxdy::FormClose(CloseAction& action)
+{
+    // The chart form goes with the dialog.
+    if (frmtbfx1) frmtbfx1->deleteLater();
+    frmtbfx1 = nullptr;
+    TForm::FormClose(action);
+}
 
 void Tfrmscxdy::ppDetailBand1BeforePrint()
 {

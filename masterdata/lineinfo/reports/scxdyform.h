@@ -5,6 +5,9 @@
 #include "platform/ui/forms.h"
 #include "platform/data/sqltext.h"
 
+#include <QDate>
+#include <utility>
+
 namespace Ui { class Tfrmscxdy; }
 
 class Tfrmscxdy : public TForm {
@@ -19,6 +22,7 @@ public:
     DataSource* DataSource1;
     DataPipeline* ppBDEPipeline1;
     Report* ppReport1;
+    Report* ppReport2 = nullptr;     // weekly capacity (hidden option opt2)
 
     void BitBtn1Click();             // Preview
     void BitBtn2Click();             // Exit
@@ -28,9 +32,14 @@ public:
 
 protected:
     void FormShow() override;
+    void FormClose(CloseAction& action) override;
 
 private:
     void buildReport();
+    void buildCapacityReport();
+    void previewCapacity();
+    void chartCapacity();
+    std::pair<QDate, QDate> period() const;
     SqlCriteria criteria() const;        // the criteria fragments in order
 };
 
