@@ -23,7 +23,6 @@ public:
     // A new column at the end for values of type t (invalid: any type); its
     // cells in existing rows are invalid.
     void addColumn(QMetaType t = QMetaType());
-    void reserve(int rows);
 
     QVariant value(int row, int col) const;
     bool isNull(int row, int col) const;   // invalid or null

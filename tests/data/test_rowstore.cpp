@@ -96,6 +96,27 @@ TEST(RowStoreTest, RowsAndAddedColumns)
     EXPECT_EQ(s.value(1, 2), QVariant(9));
 }
 
+// Texts rewritten many times (long and short, in place and moved) keep their
+// values while the column drops the space they no longer use.
+TEST(RowStoreTest, RewrittenTextsKeepTheirValues)
+{
+    RowStore s;
+    s.addColumn(QMetaType::fromType<QString>());
+    const int rows = 200;
+    for (int r = 0; r < rows; ++r) {
+        s.append(0, QStringLiteral("row %1").arg(r));
+        s.endRow();
+    }
+    const QString longText(20000, QLatin1Char('x'));
+    for (int round = 0; round < 50; ++round)
+        for (int r = 0; r < rows; ++r)
+            s.setValue(r, 0, r % 50 == 0 ? QVariant(longText + QString::number(round))
+                                         : QVariant(QStringLiteral("round %1 row %2 %3").arg(round).arg(r).arg(QString(round % 7, QLatin1Char('-')))));
+    for (int r = 0; r < rows; ++r)
+        EXPECT_EQ(s.value(r, 0).toString(), r % 50 == 0 ? longText + QStringLiteral("49")
+                                                        : QStringLiteral("round 49 row %1 %2").arg(r).arg(QString(0, QLatin1Char('-'))));
+}
+
 // Typed comparisons agree with the values: nulls first, then by value; cases
 // left to the values (mixed column, invalid dates) say so.
 TEST(RowStoreTest, CompareTyped)
