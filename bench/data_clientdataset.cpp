@@ -1,5 +1,8 @@
 // ClientDataSet against a bare QSqlQuery loop: 50,000 rows x 100 columns
-// read from the same embedded database file. Prints the ratio at the end.
+// read from the same embedded database file. BM_Ratio runs both in
+// alternating rounds and reports the min and median ratio.
+#include "alternating.h"
+
 #include <benchmark/benchmark.h>
 
 #include "common/testdb.h"
@@ -7,19 +10,15 @@
 #include "platform/data/connection.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <cstdio>
 
 namespace {
 constexpr int kRows = 50000;
 constexpr int kCols = 100;
 const char* kSelect = "select * from bench_wide";
-double totalMs[2] = {0, 0};
-int runs[2] = {0, 0};
 
 // The benchmark database, made once in the test work folder.
 void prepareDatabase()
@@ -72,58 +71,64 @@ void prepareDatabase()
     Databases::configure(cfg, maker);
 }
 
+// Fetch, walk, free: the whole life of a form's read.
+void readClientDataSet(benchmark::State& state)
+{
+    ClientDataSet ds;
+    ds.OpenWith(kSelect);
+    double sum = 0;
+    for (ds.First(); !ds.Eof(); ds.Next())
+        sum += ds.Fields(1)->AsFloat();
+    benchmark::DoNotOptimize(sum);
+    if (ds.RecordCount() != kRows || ds.FieldCount() != kCols + 1)
+        state.SkipWithError("wrong shape");
+}
+
+// Every value of every row read once.
+void readQSqlQuery(benchmark::State& state)
+{
+    QSqlQuery q(Databases::scheduling());
+    q.setForwardOnly(true);
+    q.exec(kSelect);
+    int rows = 0;
+    double sum = 0;
+    const int n = q.record().count();
+    while (q.next()) {
+        for (int c = 0; c < n; ++c) {
+            QVariant v = q.value(c);
+            benchmark::DoNotOptimize(v);
+        }
+        sum += q.value(1).toDouble();
+        ++rows;
+    }
+    benchmark::DoNotOptimize(sum);
+    if (rows != kRows)
+        state.SkipWithError("wrong row count");
+}
+
 void BM_ClientDataSet(benchmark::State& state)
 {
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        {
-            ClientDataSet ds;   // fetch, walk, free: the whole life of a form's read
-            ds.OpenWith(kSelect);
-            double sum = 0;
-            for (ds.First(); !ds.Eof(); ds.Next())
-                sum += ds.Fields(1)->AsFloat();
-            benchmark::DoNotOptimize(sum);
-            if (ds.RecordCount() != kRows || ds.FieldCount() != kCols + 1)
-                state.SkipWithError("wrong shape");
-        }
-        totalMs[0] += t.nsecsElapsed() / 1e6;
-        ++runs[0];
-    }
+    for (auto _ : state)
+        readClientDataSet(state);
     state.counters["rows"] = kRows;
 }
 
 void BM_QSqlQuery(benchmark::State& state)
 {
-    QSqlDatabase db = Databases::scheduling();
-    for (auto _ : state) {
-        QElapsedTimer t;
-        t.start();
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        q.exec(kSelect);
-        int rows = 0;
-        double sum = 0;
-        const int n = q.record().count();
-        while (q.next()) {
-            for (int c = 0; c < n; ++c) {
-                QVariant v = q.value(c);
-                benchmark::DoNotOptimize(v);
-            }
-            sum += q.value(1).toDouble();
-            ++rows;
-        }
-        benchmark::DoNotOptimize(sum);
-        if (rows != kRows)
-            state.SkipWithError("wrong row count");
-        totalMs[1] += t.nsecsElapsed() / 1e6;
-        ++runs[1];
-    }
+    for (auto _ : state)
+        readQSqlQuery(state);
     state.counters["rows"] = kRows;
+}
+
+void BM_Ratio(benchmark::State& state)
+{
+    RunAlternating(state, "ClientDataSet / QSqlQuery, 50,000 x 100", [&] { readQSqlQuery(state); },
+                   [&] { readClientDataSet(state); });
 }
 
 BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ClientDataSet)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Ratio)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
 } // namespace
 
 int main(int argc, char** argv)
@@ -133,11 +138,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (runs[0] && runs[1]) {
-        const double cds = totalMs[0] / runs[0], raw = totalMs[1] / runs[1];
-        std::printf("ClientDataSet %.0f ms, QSqlQuery %.0f ms per %d x %d read: ratio %.2f\n", cds, raw, kRows, kCols,
-                    cds / raw);
-    }
     Databases::closeAll();
     return 0;
 }

@@ -30,9 +30,14 @@ QString benchColumnName(int i) { return QStringLiteral("c%1").arg(i, 3, 10, QLat
 // Column kinds in turn: integer, numeric, text, date.
 int benchKind(int i) { return i % 4; }
 
+// Made on first use, gone before the application (main): the dataset and its
+// database folder must not outlive Qt and the database connections.
+std::unique_ptr<GridBenchData> theBenchData;
+
 GridBenchData& benchData() {
-    static GridBenchData d;
-    if (d.ds) return d;
+    if (theBenchData) return *theBenchData;
+    theBenchData = std::make_unique<GridBenchData>();
+    GridBenchData& d = *theBenchData;
     d.dbs = std::make_unique<TestDatabases>();
     d.dbs->activate();
     QSqlDatabase db = Databases::scheduling();
@@ -241,5 +246,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theBenchData.reset();
     return 0;
 }

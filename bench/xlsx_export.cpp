@@ -1,6 +1,9 @@
 // Grid export of 50,000 rows x 40 columns against the same cells written with
 // bare libxlsxwriter calls (numbers, texts, dates; same shared styles):
 // a real data grid over a client dataset, and the export core on plain rows.
+// BM_Ratio* run each pair in alternating rounds and report the min and
+// median ratio.
+#include "alternating.h"
 #include "app/export/dbgrideh2excel.h"
 #include "common/testdb.h"
 #include "platform/ui/datagrid.h"
@@ -74,9 +77,8 @@ public:
     QVariant value(int c) const override { return benchData().values[size_t(cur)][size_t(c)]; }
 };
 
-void BM_GridExport(benchmark::State& state)
+std::vector<ExportColumn> benchColumns()
 {
-    benchData();
     std::vector<ExportColumn> cols;
     for (int c = 0; c < kCols; ++c) {
         ExportColumn col;
@@ -88,14 +90,24 @@ void BM_GridExport(benchmark::State& state)
         col.displayFormat = col.kind == ExportFieldKind::Number ? QStringLiteral("#,0.00") : QString();
         cols.push_back(col);
     }
+    return cols;
+}
+
+void writeGrid(benchmark::State& state, const QString& path)
+{
+    static const std::vector<ExportColumn> cols = benchColumns();
+    BenchRows rows;
+    QString err;
+    if (!WriteGridWorkbook(path, cols, 0, rows, QStringLiteral("Bench"), QString(), &err))
+        state.SkipWithError(err.toUtf8().constData());
+}
+
+void BM_GridExport(benchmark::State& state)
+{
+    benchData();
     QTemporaryDir dir;
-    for (auto _ : state) {
-        BenchRows rows;
-        QString err;
-        if (!WriteGridWorkbook(dir.filePath(QStringLiteral("grid.xlsx")), cols, 0, rows, QStringLiteral("Bench"),
-                               QString(), &err))
-            state.SkipWithError(err.toUtf8().constData());
-    }
+    for (auto _ : state)
+        writeGrid(state, dir.filePath(QStringLiteral("grid.xlsx")));
 }
 
 // A bordered 10-point cell format, as the export writes its cells.
@@ -108,39 +120,60 @@ lxw_format* bareCellFormat(lxw_workbook* wb, const char* numFormat)
     return f;
 }
 
-void BM_BareLibxlsxwriter(benchmark::State& state)
+// The cells of the grid with bare calls; value(r, c) gives them.
+template <typename Value>
+void writeBare(benchmark::State& state, const QString& file, Value value)
 {
-    const BenchData& d = benchData();
-    QTemporaryDir dir;
-    const QByteArray path = dir.filePath(QStringLiteral("bare.xlsx")).toUtf8();
-    for (auto _ : state) {
-        lxw_workbook* wb = workbook_new(path.constData());
-        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        lxw_format* text = bareCellFormat(wb, "@");
-        lxw_format* num = bareCellFormat(wb, "#,0.00");
-        lxw_format* date = bareCellFormat(wb, "yyyy-mm-dd");
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kCols; ++c) {
-                const QVariant& v = d.values[size_t(r)][size_t(c)];
-                switch (benchKind(c)) {
-                case BenchKind::Text:
-                    worksheet_write_string(ws, lxw_row_t(r + 4), lxw_col_t(c), v.toString().toUtf8().constData(), text);
-                    break;
-                case BenchKind::Number:
-                    worksheet_write_number(ws, lxw_row_t(r + 4), lxw_col_t(c), v.toDouble(), num);
-                    break;
-                case BenchKind::Date: {
-                    const QDate q = v.toDate();
-                    lxw_datetime dt = {q.year(), q.month(), q.day(), 0, 0, 0};
-                    worksheet_write_datetime(ws, lxw_row_t(r + 4), lxw_col_t(c), &dt, date);
-                    break;
-                }
-                }
+    const QByteArray path = file.toUtf8();
+    lxw_workbook* wb = workbook_new(path.constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    lxw_format* text = bareCellFormat(wb, "@");
+    lxw_format* num = bareCellFormat(wb, "#,0.00");
+    lxw_format* date = bareCellFormat(wb, "yyyy-mm-dd");
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kCols; ++c) {
+            const auto& v = value(r, c);
+            switch (benchKind(c)) {
+            case BenchKind::Text:
+                worksheet_write_string(ws, lxw_row_t(r + 4), lxw_col_t(c), v.toString().toUtf8().constData(), text);
+                break;
+            case BenchKind::Number:
+                worksheet_write_number(ws, lxw_row_t(r + 4), lxw_col_t(c), v.toDouble(), num);
+                break;
+            case BenchKind::Date: {
+                const QDate q = v.toDate();
+                lxw_datetime dt = {q.year(), q.month(), q.day(), 0, 0, 0};
+                worksheet_write_datetime(ws, lxw_row_t(r + 4), lxw_col_t(c), &dt, date);
+                break;
+            }
             }
         }
-        if (workbook_close(wb) != LXW_NO_ERROR)
-            state.SkipWithError("workbook_close failed");
     }
+    if (workbook_close(wb) != LXW_NO_ERROR)
+        state.SkipWithError("workbook_close failed");
+}
+
+void writePlainBare(benchmark::State& state, const QString& path)
+{
+    const BenchData& d = benchData();
+    writeBare(state, path, [&d](int r, int c) -> const QVariant& { return d.values[size_t(r)][size_t(c)]; });
+}
+
+void BM_BareLibxlsxwriter(benchmark::State& state)
+{
+    benchData();
+    QTemporaryDir dir;
+    for (auto _ : state)
+        writePlainBare(state, dir.filePath(QStringLiteral("bare.xlsx")));
+}
+
+void BM_RatioGridExport(benchmark::State& state)
+{
+    benchData();
+    QTemporaryDir dir;
+    RunAlternating(state, "Grid export / bare libxlsxwriter, 50,000 x 40",
+                   [&] { writePlainBare(state, dir.filePath(QStringLiteral("bare.xlsx"))); },
+                   [&] { writeGrid(state, dir.filePath(QStringLiteral("grid.xlsx"))); });
 }
 
 // The same 50,000 x 40 cells in a client dataset shown by a data grid.
@@ -186,10 +219,28 @@ struct BenchGrid {
     }
 };
 
+// Made on first use, gone before the application (main).
+std::unique_ptr<BenchGrid> theBenchGrid;
+
 BenchGrid& benchGrid()
 {
-    static BenchGrid g;
-    return g;
+    if (!theBenchGrid)
+        theBenchGrid = std::make_unique<BenchGrid>();
+    return *theBenchGrid;
+}
+
+void writeDataGrid(benchmark::State& state)
+{
+    BenchGrid& g = benchGrid();
+    if (!ExportDBGridEhToExcel(g.grid.get(), QStringLiteral("Bench"), QString()))
+        state.SkipWithError("export failed");
+    QFile::remove(LastExportedWorkbook());
+}
+
+void writeDataSetBare(benchmark::State& state, const QString& path)
+{
+    ClientDataSet* ds = benchGrid().ds.get();
+    writeBare(state, path, [ds](int r, int c) { return ds->valueAt(r, c); });
 }
 
 void BM_DataGridExport(benchmark::State& state)
@@ -198,49 +249,27 @@ void BM_DataGridExport(benchmark::State& state)
     if (g.ds->RecordCount() != kRows)
         state.SkipWithError("dataset has the wrong size");
     setExportFileOpener([](const QString&) { return true; });
-    for (auto _ : state) {
-        if (!ExportDBGridEhToExcel(g.grid.get(), QStringLiteral("Bench"), QString()))
-            state.SkipWithError("export failed");
-        state.PauseTiming();
-        QFile::remove(LastExportedWorkbook());
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        writeDataGrid(state);
 }
 
 // The grid's own cells with bare libxlsxwriter calls.
 void BM_BareLibxlsxwriterFromDataSet(benchmark::State& state)
 {
-    BenchGrid& g = benchGrid();
+    benchGrid();
     QTemporaryDir dir;
-    const QByteArray path = dir.filePath(QStringLiteral("bare-ds.xlsx")).toUtf8();
-    for (auto _ : state) {
-        lxw_workbook* wb = workbook_new(path.constData());
-        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        lxw_format* text = bareCellFormat(wb, "@");
-        lxw_format* num = bareCellFormat(wb, "#,0.00");
-        lxw_format* date = bareCellFormat(wb, "yyyy-mm-dd");
-        for (int r = 0; r < kRows; ++r) {
-            for (int c = 0; c < kCols; ++c) {
-                const QVariant v = g.ds->valueAt(r, c);
-                switch (benchKind(c)) {
-                case BenchKind::Text:
-                    worksheet_write_string(ws, lxw_row_t(r + 4), lxw_col_t(c), v.toString().toUtf8().constData(), text);
-                    break;
-                case BenchKind::Number:
-                    worksheet_write_number(ws, lxw_row_t(r + 4), lxw_col_t(c), v.toDouble(), num);
-                    break;
-                case BenchKind::Date: {
-                    const QDate q = v.toDate();
-                    lxw_datetime dt = {q.year(), q.month(), q.day(), 0, 0, 0};
-                    worksheet_write_datetime(ws, lxw_row_t(r + 4), lxw_col_t(c), &dt, date);
-                    break;
-                }
-                }
-            }
-        }
-        if (workbook_close(wb) != LXW_NO_ERROR)
-            state.SkipWithError("workbook_close failed");
-    }
+    for (auto _ : state)
+        writeDataSetBare(state, dir.filePath(QStringLiteral("bare-ds.xlsx")));
+}
+
+void BM_RatioDataGridExport(benchmark::State& state)
+{
+    benchGrid();
+    setExportFileOpener([](const QString&) { return true; });
+    QTemporaryDir dir;
+    RunAlternating(state, "Data grid export / bare libxlsxwriter from the dataset, 50,000 x 40",
+                   [&] { writeDataSetBare(state, dir.filePath(QStringLiteral("bare-ds.xlsx"))); },
+                   [&] { writeDataGrid(state); });
 }
 
 } // namespace
@@ -249,6 +278,8 @@ BENCHMARK(BM_BareLibxlsxwriter)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_GridExport)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_BareLibxlsxwriterFromDataSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_DataGridExport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RatioGridExport)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
+BENCHMARK(BM_RatioDataGridExport)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
 
 int main(int argc, char** argv)
 {
@@ -258,5 +289,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    theBenchGrid.reset();
     return 0;
 }

@@ -150,6 +150,32 @@ FieldType typeFromVariant(const QVariant& v)
     return typeFromMeta(v.metaType());
 }
 
+// The type normalize() gives a field's values, for typed storage.
+QMetaType storageType(FieldType t)
+{
+    switch (t) {
+    case FieldType::String:
+    case FieldType::Memo:
+        return QMetaType::fromType<QString>();
+    case FieldType::Integer:
+    case FieldType::SmallInt:
+        return QMetaType::fromType<int>();
+    case FieldType::LargeInt:
+        return QMetaType::fromType<qlonglong>();
+    case FieldType::Float:
+    case FieldType::Currency:
+        return QMetaType::fromType<double>();
+    case FieldType::Boolean:
+        return QMetaType::fromType<bool>();
+    case FieldType::Date:
+        return QMetaType::fromType<QDate>();
+    case FieldType::Time:
+        return QMetaType::fromType<QTime>();
+    default:
+        return QMetaType();
+    }
+}
+
 QDate parseDate(const QString& s)
 {
     const QString t = s.trimmed();
@@ -187,6 +213,8 @@ QString numberText(double v)
 {
     return SqlNumber(v);
 }
+
+QString valueText(const QVariant& v);
 
 // Converts a value written to a field into the field's storage type.
 QVariant normalize(const Field& f, const QVariant& v)
@@ -454,21 +482,25 @@ Field::Field(ClientDataSet* ds, int index, const QString& name, FieldType type, 
 
 QVariant Field::Value() const
 {
-    const QVariant* p = ds_->cellPtrConst(index_);
-    if (!p || p->isNull())
+    QVariant v = ds_->cellValue(index_);
+    if (v.isNull())
         return QVariant();
-    return *p;
+    return v;
 }
 
 bool Field::IsNull() const
 {
-    const QVariant* p = ds_->cellPtrConst(index_);
-    return !p || !p->isValid() || p->isNull();
+    return ds_->cellIsNull(index_);
 }
 
 QString Field::AsString() const
 {
-    const QVariant v = Value();
+    return valueText(Value());
+}
+
+// AsString of a stored value.
+QString cds_detail::valueText(const QVariant& v)
+{
     if (!v.isValid())
         return QString();
     switch (v.typeId()) {
@@ -616,10 +648,9 @@ QDate Field::AsDate() const
 void Field::setValue(const QVariant& v)
 {
     ds_->fieldChanged(this);   // checks state; then the value is written below
-    QVariant* cell = ds_->cellPtr(index_);
-    if (!cell)
+    if (!ds_->cellWritable(index_))
         throw DataError(QStringLiteral("Dataset not in edit or insert mode"));
-    *cell = normalize(*this, v);
+    ds_->writeCell(index_, normalize(*this, v));
     if (ds_->inCalc_)
         return;
     ds_->modified_ = true;
@@ -652,7 +683,7 @@ QString Field::DisplayText() const
         else if (!DisplayFormat.isEmpty() && v.typeId() == QMetaType::QTime)
             text = FormatTime(DisplayFormat, v.toTime());
         else
-            text = AsString();
+            text = valueText(v);
     }
     if (OnGetText) {
         QString t = text;
@@ -731,7 +762,7 @@ void ClientDataSet::Open()
     boundNames_.clear();
     const QString sql = toPositional(sqlText(), &boundNames_);
 
-    std::vector<std::vector<QVariant>> rows;
+    RowStore rows;
     QList<QPair<QString, QPair<FieldType, int>>> cols;
     {
         QSqlQuery q(db);
@@ -761,26 +792,29 @@ void ClientDataSet::Open()
             // CHAR columns (and text literals) arrive blank-padded to their byte
             // length; the client always sees them without trailing blanks.
             isChar[i] = rec.field(i).typeID() == 452;
+            rows.addColumn(isBlob[i] ? QMetaType::fromType<QString>() : rec.field(i).metaType());
         }
         const int total = n + int(calcFieldDefs_.size());
+        for (const auto& c : calcFieldDefs_)
+            rows.addColumn(storageType(c->DataType()));
         while (q.next()) {
-            std::vector<QVariant> r;
-            r.reserve(total);
             for (int i = 0; i < n; ++i) {
-                r.push_back(q.value(i));
-                if (isBlob[i] && !r.back().isNull() && r.back().typeId() == QMetaType::QByteArray)
-                    r.back() = QString::fromUtf8(r.back().toByteArray());
-                else if (isChar[i] && r.back().typeId() == QMetaType::QString) {
-                    QString s = r.back().toString();
+                QVariant v = q.value(i);
+                if (isBlob[i] && !v.isNull() && v.typeId() == QMetaType::QByteArray)
+                    v = QString::fromUtf8(v.toByteArray());
+                else if (isChar[i] && v.typeId() == QMetaType::QString) {
+                    const QString& s = *static_cast<const QString*>(v.constData());
                     int e = int(s.size());
                     while (e > 0 && s.at(e - 1) == QLatin1Char(' '))
                         --e;
                     if (e != s.size())
-                        r.back() = s.left(e);
+                        v = s.left(e);
                 }
+                rows.append(i, v);
             }
-            r.resize(total);
-            rows.push_back(std::move(r));
+            for (int i = n; i < total; ++i)
+                rows.append(i, QVariant());
+            rows.endRow();
         }
         q.finish();
     }
@@ -821,7 +855,7 @@ void ClientDataSet::Open()
     state_ = DataSetState::Browse;
     modified_ = false;
     if (OnCalcFields && !calcFieldDefsEmpty()) {
-        for (int r = 0; r < int(rows_.size()); ++r)
+        for (int r = 0; r < rows_.rowCount(); ++r)
             calcRaw(r);
     }
     rebuildView();
@@ -1054,11 +1088,10 @@ Field* ClientDataSet::AddCalculatedField(const QString& name, FieldType type, in
     if (Active()) {
         f->index_ = int(fields_.size());
         fields_.push_back(std::move(f));
-        for (auto& r : rows_)
-            r.resize(fields_.size());
+        rows_.addColumn(storageType(type));
         if (!editBuffer_.empty())
             editBuffer_.resize(fields_.size());
-        for (int r = 0; r < int(rows_.size()); ++r)
+        for (int r = 0; r < rows_.rowCount(); ++r)
             calcRaw(r);
         emitLayout();
     } else {
@@ -1067,40 +1100,41 @@ Field* ClientDataSet::AddCalculatedField(const QString& name, FieldType type, in
     return p;
 }
 
-QVariant* ClientDataSet::cellPtr(int col)
+QVariant ClientDataSet::cellValue(int col) const
 {
     if (evalRow_ >= 0)
-        return &rows_[evalRow_][col];
+        return col < rows_.columnCount() ? rows_.value(evalRow_, col) : QVariant();
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
-        return col < int(editBuffer_.size()) ? &editBuffer_[col] : nullptr;
-    return nullptr;
-}
-
-const QVariant* ClientDataSet::cellPtrConst(int col) const
-{
-    if (evalRow_ >= 0)
-        return col < int(rows_[evalRow_].size()) ? &rows_[evalRow_][col] : nullptr;
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
-        return col < int(editBuffer_.size()) ? &editBuffer_[col] : nullptr;
+        return col < int(editBuffer_.size()) ? editBuffer_[col] : QVariant();
     const int raw = rawAt(cur_);
-    if (raw < 0 || col >= int(rows_[raw].size()))
-        return nullptr;
-    return &rows_[raw][col];
+    if (raw < 0 || col >= rows_.columnCount())
+        return QVariant();
+    return rows_.value(raw, col);
 }
 
-QVariant& ClientDataSet::cell(int col)
+bool ClientDataSet::cellIsNull(int col) const
 {
-    QVariant* p = cellPtr(col);
-    if (!p)
-        throw DataError(QStringLiteral("Dataset not in edit or insert mode"));
-    return *p;
+    if (evalRow_ >= 0)
+        return col >= rows_.columnCount() || rows_.isNull(evalRow_, col);
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return col >= int(editBuffer_.size()) || !editBuffer_[col].isValid() || editBuffer_[col].isNull();
+    const int raw = rawAt(cur_);
+    return raw < 0 || col >= rows_.columnCount() || rows_.isNull(raw, col);
 }
 
-const QVariant& ClientDataSet::cellConst(int col) const
+bool ClientDataSet::cellWritable(int col) const
 {
-    static const QVariant empty;
-    const QVariant* p = cellPtrConst(col);
-    return p ? *p : empty;
+    if (evalRow_ >= 0)
+        return true;
+    return (state_ == DataSetState::Edit || state_ == DataSetState::Insert) && col < int(editBuffer_.size());
+}
+
+void ClientDataSet::writeCell(int col, const QVariant& v)
+{
+    if (evalRow_ >= 0)
+        rows_.setValue(evalRow_, col, v);
+    else
+        editBuffer_[col] = v;
 }
 
 void ClientDataSet::fieldChanged(Field* f)
@@ -1125,7 +1159,7 @@ void ClientDataSet::calcRaw(int rawRow)
         return;
     for (const auto& f : fields_)
         if (f->Calculated)
-            rows_[rawRow][f->index_] = QVariant();
+            rows_.setValue(rawRow, f->index_, QVariant());
     const bool prev = inCalc_;
     const int prevRow = evalRow_;
     inCalc_ = true;
@@ -1180,8 +1214,8 @@ void ClientDataSet::Edit()
     if (BeforeEdit)
         BeforeEdit(*this);
     const int raw = rawAt(cur_);
-    editBuffer_ = rows_[raw];
-    oldValues_ = rows_[raw];
+    editBuffer_ = rows_.row(raw);
+    oldValues_ = editBuffer_;
     state_ = DataSetState::Edit;
     modified_ = false;
     emitState();
@@ -1232,8 +1266,8 @@ void ClientDataSet::Insert()
 {
     beginInsert();
     const int at = cur_ < 0 ? 0 : cur_;
-    const int raw = view_.empty() ? int(rows_.size()) : view_[at];
-    rows_.insert(rows_.begin() + raw, std::vector<QVariant>(fields_.size()));
+    const int raw = view_.empty() ? rows_.rowCount() : view_[at];
+    rows_.insertRow(raw);
     for (int& v : view_)
         if (v >= raw)
             ++v;
@@ -1244,8 +1278,8 @@ void ClientDataSet::Insert()
 void ClientDataSet::Append()
 {
     beginInsert();
-    rows_.push_back(std::vector<QVariant>(fields_.size()));
-    const int raw = int(rows_.size()) - 1;
+    const int raw = rows_.rowCount();
+    rows_.insertRow(raw);
     view_.push_back(raw);
     finishInsert(raw, int(view_.size()) - 1);
 }
@@ -1269,7 +1303,7 @@ void ClientDataSet::Post()
         if (!applyChange(inserting ? 2 : 1, oldValues_, editBuffer_, &err))
             throw DataError(err);
     }
-    rows_[raw] = editBuffer_;
+    rows_.setRow(raw, editBuffer_);
     if (LogChanges)
         changes_.push_back({inserting ? 2 : 1, inserting ? std::vector<QVariant>() : oldValues_, editBuffer_});
     state_ = DataSetState::Browse;
@@ -1302,7 +1336,7 @@ void ClientDataSet::Cancel()
     if (inserting && insertRaw_ >= 0) {
         const int raw = insertRaw_;
         insertRaw_ = -1;
-        rows_.erase(rows_.begin() + raw);
+        rows_.eraseRow(raw);
         view_.erase(std::remove(view_.begin(), view_.end(), raw), view_.end());
         for (int& v : view_)
             if (v > raw)
@@ -1343,12 +1377,12 @@ void ClientDataSet::Delete()
     const int raw = rawAt(cur_);
     if (ApplyOnPost) {
         QString err;
-        if (!applyChange(3, rows_[raw], {}, &err, nullptr))
+        if (!applyChange(3, rows_.row(raw), {}, &err, nullptr))
             throw DataError(err);
     }
     if (LogChanges)
-        changes_.push_back({3, rows_[raw], {}});
-    rows_.erase(rows_.begin() + raw);
+        changes_.push_back({3, rows_.row(raw), {}});
+    rows_.eraseRow(raw);
     view_.erase(view_.begin() + cur_);
     for (int& v : view_)
         if (v > raw)
@@ -1416,10 +1450,9 @@ bool ClientDataSet::Locate(const QString& keyFields, const QVariant& values, Loc
     if (keys.size() != int(cols.size()))
         throw DataError(QStringLiteral("Locate: %1 fields but %2 values").arg(cols.size()).arg(keys.size()));
     for (int r = 0; r < int(view_.size()); ++r) {
-        const auto& row = rows_[view_[r]];
         bool ok = true;
         for (size_t k = 0; k < cols.size() && ok; ++k)
-            ok = keyMatches(row[cols[k]], keys[int(k)], opt);
+            ok = keyMatches(rows_.value(view_[r], cols[k]), keys[int(k)], opt);
         if (ok) {
             eof_ = bof_ = false;
             setCurrent(r);
@@ -1440,16 +1473,16 @@ QVariant ClientDataSet::Lookup(const QString& keyFields, const QVariant& keyValu
     QVariantList keys = cols.size() == 1 ? QVariantList{keyValues} : keyValues.toList();
     const QStringList res = resultFields.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (int r = 0; r < int(view_.size()); ++r) {
-        const auto& row = rows_[view_[r]];
+        const int raw = view_[r];
         bool ok = keys.size() == int(cols.size());
         for (size_t k = 0; k < cols.size() && ok; ++k)
-            ok = keyMatches(row[cols[k]], keys[int(k)], {});
+            ok = keyMatches(rows_.value(raw, cols[k]), keys[int(k)], {});
         if (ok) {
             if (res.size() == 1)
-                return row[FieldByName(res.first().trimmed())->Index()];
+                return rows_.value(raw, FieldByName(res.first().trimmed())->Index());
             QVariantList out;
             for (const QString& n : res)
-                out << row[FieldByName(n.trimmed())->Index()];
+                out << rows_.value(raw, FieldByName(n.trimmed())->Index());
             return out;
         }
     }
@@ -1578,7 +1611,7 @@ bool ClientDataSet::FindKey(const QVariantList& values)
     for (int r = 0; r < int(view_.size()); ++r) {
         bool ok = true;
         for (int k = 0; k < values.size() && k < int(keys.size()) && ok; ++k)
-            ok = keyMatches(rows_[view_[r]][keys[k].first], values[k], {});
+            ok = keyMatches(rows_.value(view_[r], keys[k].first), values[k], {});
         if (ok) {
             eof_ = bof_ = false;
             setCurrent(r);
@@ -1600,7 +1633,7 @@ void ClientDataSet::FindNearest(const QVariantList& values)
     for (int r = 0; r < int(view_.size()); ++r) {
         int c = 0;
         for (int k = 0; k < values.size() && k < int(keys.size()) && c == 0; ++k) {
-            const QVariant& cellv = rows_[view_[r]][keys[k].first];
+            const QVariant cellv = rows_.value(view_[r], keys[k].first);
             QVariant key = values[k];
             if (cellv.typeId() == QMetaType::QString && key.typeId() == QMetaType::QString)
                 c = cellv.toString().left(key.toString().size()).compare(key.toString());   // partial key
@@ -1621,8 +1654,8 @@ void ClientDataSet::FindNearest(const QVariantList& values)
 void ClientDataSet::rebuildView()
 {
     view_.clear();
-    view_.reserve(rows_.size());
-    for (int r = 0; r < int(rows_.size()); ++r)
+    view_.reserve(size_t(rows_.rowCount()));
+    for (int r = 0; r < rows_.rowCount(); ++r)
         if (matchesFilter(r))
             view_.push_back(r);
     const auto keys = orderKeys();
@@ -1630,7 +1663,9 @@ void ClientDataSet::rebuildView()
         return;
     std::stable_sort(view_.begin(), view_.end(), [&](int a, int b) {
         for (const auto& [c, d] : keys) {
-            const int r = compareValues(rows_[a][c], rows_[b][c], false);
+            int r = 0;
+            if (!rows_.compareTyped(a, b, c, &r))
+                r = compareValues(rows_.value(a, c), rows_.value(b, c), false);
             if (r != 0)
                 return d ? r > 0 : r < 0;
         }
@@ -1830,7 +1865,7 @@ void ClientDataSet::RefreshCurrentValues(const QVariantMap& values)
     for (auto it = values.constBegin(); it != values.constEnd(); ++it)
         if (Field* f = FindField(it.key()))
             if (!f->Calculated && !f->Lookup)
-                rows_[size_t(raw)][size_t(f->index_)] = it.value();
+                rows_.setValue(raw, f->index_, it.value());
     calcRaw(raw);
     emitData(nullptr);
 }
@@ -1886,7 +1921,7 @@ QVariant ClientDataSet::valueAt(int row, int col) const
         return QVariant();
     if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
         return editBuffer_[col];
-    return rows_[view_[row]][col];
+    return rows_.value(view_[row], col);
 }
 
 QString ClientDataSet::displayTextAt(int row, int col) const

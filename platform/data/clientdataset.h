@@ -3,6 +3,8 @@
 // A query fetches all rows in one pass; edits are held in memory and posted
 // through events, exactly as the forms expect.
 
+#include "rowstore.h"
+
 #include <QAbstractTableModel>
 #include <QSqlDatabase>
 #include <QDateTime>
@@ -298,8 +300,6 @@ private:
     void beginInsert();
     void finishInsert(int raw, int at);
     void setCurrent(int row, bool fireScroll = true);
-    QVariant& cell(int col);
-    const QVariant& cellConst(int col) const;
     void calcFields(int visibleRow);
     void fieldChanged(Field* f);
     bool matchesFilter(int rawRow);
@@ -309,7 +309,7 @@ private:
     Params params_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Field>> calcFieldDefs_;
-    std::vector<std::vector<QVariant>> rows_;    // raw rows, fetch order
+    RowStore rows_;                               // raw rows, fetch order
     std::vector<int> view_;                       // visible rows -> raw index
     std::vector<QVariant> editBuffer_;
     std::vector<QVariant> oldValues_;
@@ -344,8 +344,12 @@ public:
     // once; a failed write raises DataError and the record stays in edit.
     bool ApplyOnPost = false;
 private:
-    QVariant* cellPtr(int col);
-    const QVariant* cellPtrConst(int col) const;
+    // The current record's cell (the one a filter or calculation reads, or the
+    // edit buffer); invalid when there is none.
+    QVariant cellValue(int col) const;
+    bool cellIsNull(int col) const;
+    bool cellWritable(int col) const;
+    void writeCell(int col, const QVariant& v);
     void calcRaw(int rawRow);
     bool calcFieldDefsEmpty() const;
     void calcBuffer();

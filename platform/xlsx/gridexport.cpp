@@ -246,65 +246,88 @@ bool WriteGridWorkbook(const QString& path, const std::vector<ExportColumn>& col
     rows.first();
     struct ValueFit {
         bool any = false;
-        QVariant lo, hi;              // numbers: smallest and largest; dates: one sample
+        double lo = 0, hi = 0;        // numbers: smallest and largest
+        QVariant sample;              // dates and times: one sample
     };
     std::vector<ValueFit> fits(static_cast<size_t>(C));
+    // How each column writes its cells, decided once.
+    enum class How { Serial, Text, Number, Date, Time };
+    std::vector<How> how(static_cast<size_t>(C));
+    for (int i = 0; i < C; ++i) {
+        const ExportColumn& col = columns[size_t(i)];
+        how[size_t(i)] = col.kind == ExportFieldKind::None ? How::Serial
+            : !col.valueIsDisplay                           ? How::Text
+            : col.kind == ExportFieldKind::Number           ? How::Number
+            : col.kind == ExportFieldKind::Date || col.kind == ExportFieldKind::DateTime ? How::Date
+            : col.kind == ExportFieldKind::Time             ? How::Time
+                                                            : How::Text;
+    }
+    const QDate zeroDate(1899, 12, 30);
     int serial = 0;
     while (!rows.eof()) {
         ++r;
         ++serial;
         const int row0 = r - 1;
         for (int i = 0; i < C; ++i) {
-            const ExportColumn& col = columns[size_t(i)];
             const XlsxCellFormat& f = dataF[size_t(i)];
-            if (col.kind == ExportFieldKind::None) {
+            const How h = how[size_t(i)];
+            if (h == How::Serial) {
                 if (i == 0)
                     ws->writeNumber(row0, 0, serial, f);
                 else
                     ws->writeBlank(row0, i, f);
                 continue;
             }
-            if (col.valueIsDisplay && (col.kind == ExportFieldKind::Number || col.kind == ExportFieldKind::Date
-                                       || col.kind == ExportFieldKind::DateTime || col.kind == ExportFieldKind::Time)) {
+            if (h != How::Text) {
                 const QVariant v = rows.value(i);
                 ValueFit& fit = fits[size_t(i)];
                 if (!v.isValid() || v.isNull()) {
                     ws->writeBlank(row0, i, f);
                     continue;
                 }
-                if (col.kind == ExportFieldKind::Number) {
+                if (h == How::Number) {
                     bool ok = false;
                     const double d = v.toDouble(&ok);
                     if (ok) {
                         ws->writeNumber(row0, i, d, f);
-                        if (!fit.any || d < fit.lo.toDouble())
-                            fit.lo = d;
-                        if (!fit.any || d > fit.hi.toDouble())
-                            fit.hi = d;
+                        fit.lo = fit.any ? std::min(fit.lo, d) : d;
+                        fit.hi = fit.any ? std::max(fit.hi, d) : d;
                         fit.any = true;
                         continue;
                     }
-                } else if (col.kind == ExportFieldKind::Time) {
+                } else if (h == How::Time) {
                     const QTime t = v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
                     if (t.isValid()) {
                         ws->writeNumber(row0, i, t.msecsSinceStartOfDay() / 86400000.0, f);
                         if (!fit.any)
-                            fit.hi = v;
+                            fit.sample = v;
+                        fit.any = true;
+                        continue;
+                    }
+                } else if (v.typeId() == QMetaType::QDate) {
+                    const QDate d = v.toDate();
+                    if (d.isValid() && d <= zeroDate) {      // the zero date shows nothing
+                        ws->writeBlank(row0, i, f);
+                        continue;
+                    }
+                    if (d.isValid()) {
+                        ws->writeNumber(row0, i, double(zeroDate.daysTo(d)), f);
+                        if (!fit.any)
+                            fit.sample = v;
                         fit.any = true;
                         continue;
                     }
                 } else {
-                    const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0))
-                                                                         : v.toDateTime();
-                    if (dt.isValid() && IsEmptyDate(dt)) {      // the zero date shows nothing
+                    const QDateTime dt = v.toDateTime();
+                    if (dt.isValid() && IsEmptyDate(dt)) {
                         ws->writeBlank(row0, i, f);
                         continue;
                     }
                     if (dt.isValid()) {
-                        ws->writeNumber(row0, i, double(QDate(1899, 12, 30).daysTo(dt.date()))
+                        ws->writeNumber(row0, i, double(zeroDate.daysTo(dt.date()))
                                                      + dt.time().msecsSinceStartOfDay() / 86400000.0, f);
                         if (!fit.any || (v.typeId() == QMetaType::QDateTime && dt.time() != QTime(0, 0)))
-                            fit.hi = v;
+                            fit.sample = v;
                         fit.any = true;
                         continue;
                     }
@@ -324,15 +347,17 @@ bool WriteGridWorkbook(const QString& path, const std::vector<ExportColumn>& col
         if (!fit.any)
             continue;
         const QString& fmt = columns[size_t(i)].displayFormat;
-        if (columns[size_t(i)].kind == ExportFieldKind::Time)
-            ws->fitText(i, FormatTime(fmt.isEmpty() ? QStringLiteral("hh:nn:ss") : fmt,
-                                      fit.hi.typeId() == QMetaType::QDateTime ? fit.hi.toDateTime().time()
-                                                                               : fit.hi.toTime()),
-                        dataF[size_t(i)]);
-        else
+        if (how[size_t(i)] == How::Number) {
             ws->fitText(i, FormatVariant(fit.hi, fmt), dataF[size_t(i)]);
-        if (fit.lo.isValid())
             ws->fitText(i, FormatVariant(fit.lo, fmt), dataF[size_t(i)]);
+        } else if (how[size_t(i)] == How::Time) {
+            ws->fitText(i, FormatTime(fmt.isEmpty() ? QStringLiteral("hh:nn:ss") : fmt,
+                                      fit.sample.typeId() == QMetaType::QDateTime ? fit.sample.toDateTime().time()
+                                                                                   : fit.sample.toTime()),
+                        dataF[size_t(i)]);
+        } else {
+            ws->fitText(i, FormatVariant(fit.sample, fmt), dataF[size_t(i)]);
+        }
     }
 
     // Footer row: the first footer of each column.

@@ -149,19 +149,21 @@ void XlsxSheet::note(int col, const QString& text, double fontSize, bool bold)
 {
     if (col < 0 || text.isEmpty())
         return;
-    double longest = 0;
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-        double w = 0;
-        for (QChar c : line) {
-            const ushort u = c.unicode();
-            // East Asian and other wide characters take about two columns.
-            w += (u >= 0x1100 && (u <= 0x115F || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
-                                  || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F)
-                                  || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6)))
-                ? 2.0 : 1.0;
+    // The widest line; East Asian and other wide characters take about two columns.
+    double longest = 0, w = 0;
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\n') {
+            longest = std::max(longest, w);
+            w = 0;
+            continue;
         }
-        longest = std::max(longest, w);
+        w += (u >= 0x1100 && (u <= 0x115F || (u >= 0x2E80 && u <= 0xA4CF) || (u >= 0xAC00 && u <= 0xD7A3)
+                              || (u >= 0xF900 && u <= 0xFAFF) || (u >= 0xFE30 && u <= 0xFE4F)
+                              || (u >= 0xFF00 && u <= 0xFF60) || (u >= 0xFFE0 && u <= 0xFFE6)))
+            ? 2.0 : 1.0;
     }
+    longest = std::max(longest, w);
     const double size = fontSize > 0 ? fontSize : 11.0;
     const double width = longest * size / 11.0 * (bold ? 1.1 : 1.0) + 1.0;
     if (int(fit_.size()) <= col)
