@@ -229,7 +229,15 @@ TEST_F(LineProfileMenuTest, OpeningAgainKeepsTheFilteredList)
     f->tblline->Last();
     const QString current = f->tblline->FieldByName("pline")->AsString();
     const QString sql = f->tblline->CommandText;
-    ASSERT_TRUE(sql.contains("tplant='KB'"));
+    auto plants = [f] {
+        QStringList p;
+        for (f->tblline->First(); !f->tblline->Eof(); f->tblline->Next())
+            p << f->tblline->FieldByName("tplant")->AsString();
+        p.removeDuplicates();
+        return p;
+    };
+    ASSERT_EQ(plants(), QStringList{"KB"});
+    f->tblline->Last();
 
     w->action("N3")->trigger();
     settle();
@@ -238,6 +246,7 @@ TEST_F(LineProfileMenuTest, OpeningAgainKeepsTheFilteredList)
     EXPECT_EQ(f->tblline->RecordCount(), filtered);
     EXPECT_EQ(f->tblline->FieldByName("pline")->AsString(), current);
     EXPECT_EQ(f->findChild<QLineEdit*>("Edit1")->text(), "KB");
+    EXPECT_EQ(plants(), QStringList{"KB"});
     EXPECT_TRUE(f->isMaximized());
 }
 
