@@ -54,7 +54,10 @@ void expectWhole(const QString& dir)
         bool complete = false, templateComplete = false;
         const QMap<QString, int> rows = rowCounts(dir + QLatin1Char('/') + f, &complete);
         EXPECT_TRUE(complete);
-        const QMap<QString, int> expected = rowCounts(TestDb::templateDir() + QLatin1Char('/') + f, &templateComplete);
+        // A copy of the template: other test programs may have the template open.
+        const TestDatabases copy;
+        const QString tpl = f == kFiles[0] ? copy.schedulingPath() : copy.makerPath();
+        const QMap<QString, int> expected = rowCounts(tpl, &templateComplete);
         EXPECT_EQ(rows, expected);
     }
 }
@@ -172,7 +175,11 @@ TEST_F(FirstStartTest, DatabaseHeldByAnotherProgramIsNamedInWords)
         out.write("embedded\n");
     }
     // Another program of the engine holds the scheduling database open.
+    const QString lockFolder = ProgramRun::privateLockFolder();
     QProcess holder;
+    QProcessEnvironment he = QProcessEnvironment::systemEnvironment();
+    he.insert(QStringLiteral("FIREBIRD_LOCK"), lockFolder);
+    holder.setProcessEnvironment(he);
     holder.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-user"), QStringLiteral("SYSDBA"),
                                             dir + QStringLiteral("/merovan.fdb")});
     ASSERT_TRUE(holder.waitForStarted(30000));
@@ -188,7 +195,7 @@ TEST_F(FirstStartTest, DatabaseHeldByAnotherProgramIsNamedInWords)
     }
     ASSERT_TRUE(held) << holder.readAllStandardError().toStdString();
 
-    ProgramRun run(dir);
+    ProgramRun run(dir, {{QStringLiteral("FIREBIRD_LOCK"), lockFolder}});
     ASSERT_TRUE(run.waitForEnd(kStartMs));
     EXPECT_EQ(run.process().exitCode(), 1);
     EXPECT_EQ(run.messages(), QStringList{"merovan.fdb is in use by another program (is Merovan already running?)"})

@@ -25,6 +25,11 @@ public:
         e.insert(QStringLiteral("MEROVAN_DATA"), dataDir);
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         e.remove(QStringLiteral("MEROVAN_FIRST_START_STOP"));
+        // The embedded engine keeps process-shared mutexes in its lock folder;
+        // a program killed while holding one would stall every other program
+        // on that folder, so each run gets a folder of its own.
+        if (!env.contains(QStringLiteral("FIREBIRD_LOCK")))
+            e.insert(QStringLiteral("FIREBIRD_LOCK"), privateLockFolder());
         for (auto it = env.constBegin(); it != env.constEnd(); ++it)
             e.insert(it.key(), it.value());
         p_.setProcessEnvironment(e);
@@ -79,6 +84,13 @@ public:
         const bool ended = p_.state() == QProcess::NotRunning || p_.waitForFinished(ms);
         err();
         return ended;
+    }
+
+    static QString privateLockFolder()
+    {
+        QTemporaryDir d(TestDb::workDir() + QStringLiteral("/fblock-XXXXXX"));
+        d.setAutoRemove(false);
+        return d.path();
     }
 
 private:
