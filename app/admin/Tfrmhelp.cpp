@@ -13,7 +13,6 @@
 #include <QUrl>
 
 FormVar<Tfrmhelp> frmhelp;
-REGISTER_FORM(Tfrmhelp, frmhelp)
 
 namespace tfrmhelp_detail {
 

@@ -10,7 +10,6 @@
 #include <QMenu>
 
 FormVar<Tfrmlogging> frmlogging;
-REGISTER_FORM(Tfrmlogging, frmlogging)
 
 Tfrmlogging::Tfrmlogging(QWidget* parent)
     : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmlogging)

@@ -2,7 +2,8 @@
 #include "ui_Tfrmmm.h"
 
 #include "admin/usersadmin.h"
-#include "main/frmmain.h"
+#include "app/main/frmmain.h"
+#include "app/session/session.h"
 #include "md5/md5.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
@@ -14,7 +15,6 @@
 #include <QMenu>
 
 FormVar<Tfrmmm> frmmm;
-REGISTER_FORM(Tfrmmm, frmmm)
 
 Tfrmmm::Tfrmmm(QWidget* parent)
     : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmmm)
@@ -85,7 +85,7 @@ void Tfrmmm::BitBtn1Click()
             return;
         }
         const QString digest = PasswordDigest(ui->Edit2->text());
-        const QString usr = frmmain && frmmain->ComboBox1 ? frmmain->ComboBox1->currentText().toUpper() : QString();
+        const QString usr = CurrentSession().userId.toUpper();
         // Only the digest is kept; the plain-text column stays empty.
         bool saved = true;
         try {

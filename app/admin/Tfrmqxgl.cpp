@@ -9,7 +9,6 @@
 #include <QLineEdit>
 
 FormVar<Tfrmqxgl> frmqxgl;
-REGISTER_FORM(Tfrmqxgl, frmqxgl)
 
 Tfrmqxgl::Tfrmqxgl(QWidget* parent)
     : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmqxgl)

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 
 FormVar<Tfrmver_engchn> frmver_engchn;
-REGISTER_FORM(Tfrmver_engchn, frmver_engchn)
 
 Tfrmver_engchn::Tfrmver_engchn(QWidget* parent)
     : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmver_engchn)

@@ -1,6 +1,7 @@
 #include "admin/usersadmin.h"
 
-#include "main/frmmain.h"
+#include "app/main/frmmain.h"
+#include "app/session/session.h"
 #include "md5/md5.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sitesettings.h"
@@ -17,7 +18,7 @@ namespace usersadmin_detail {
 // signed-on holder of the Rights Management right may run them.
 bool mayAdministerUsers()
 {
-    if (!frmmain || !frmmain->signedOn() || CurrentUserId().isEmpty() || !HasRight(QStringLiteral("r13"))) {
+    if (!CurrentSession().signedOn || CurrentUserId().isEmpty() || !HasRight(QStringLiteral("r13"))) {
         ShowMessage(QStringLiteral("You have no right!"));
         return false;
     }

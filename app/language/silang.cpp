@@ -1,6 +1,6 @@
 #include "language/silang.h"
 
-#include "main/frmmain.h"
+#include "app/session/session.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -55,8 +55,7 @@ void TsiLang::setLanguage(const QString& language)
 
 void TsiLang::followMainWindow()
 {
-    if (frmmain && frmmain->ComboBox2)
-        setLanguage(frmmain->ComboBox2->currentText());
+    setLanguage(CurrentSession().interfaceLanguage);
 }
 
 QString TsiLang::pick(const Caption& c) const

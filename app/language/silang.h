@@ -1,7 +1,7 @@
 #pragma once
 // TsiLang: the table-driven translator of a form's captions. A form keeps one
 // (siLang1), fills its caption table and sets the language it takes from
-// frmmain.ComboBox2 when it is created. Languages: "English",
+// the session (the main window's language combo) when it is created. Languages: "English",
 // "Traditional Chinese", "Bengali".
 #include <QObject>
 #include <QPointer>
@@ -40,7 +40,7 @@ public:
     QString language() const { return Languages().at(index_); }
     int languageIndex() const { return index_; }
 
-    // Copies the main window's language combo (frmmain.ComboBox2.Text).
+    // Takes the session's interface language (the main window's language combo).
     void followMainWindow();
 
     // The caption of an object in the current language (English when absent).

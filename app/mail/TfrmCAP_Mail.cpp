@@ -10,7 +10,6 @@
 #include <QListWidget>
 
 FormVar<TfrmCAP_Mail> frmCAP_Mail;
-REGISTER_FORM(TfrmCAP_Mail, frmCAP_Mail)
 
 TfrmCAP_Mail::TfrmCAP_Mail(QWidget* parent) : MailDialogBase(parent), ui(new Ui::TfrmCAP_Mail)
 {

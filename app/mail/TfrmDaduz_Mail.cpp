@@ -5,7 +5,6 @@
 #include <QLineEdit>
 
 FormVar<TfrmDaduz_Mail> frmDaduz_Mail;
-REGISTER_FORM(TfrmDaduz_Mail, frmDaduz_Mail)
 
 TfrmDaduz_Mail::TfrmDaduz_Mail(QWidget* parent) : MailDialogBase(parent), ui(new Ui::TfrmDaduz_Mail)
 {

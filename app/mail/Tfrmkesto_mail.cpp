@@ -10,7 +10,6 @@
 #include <QListWidget>
 
 FormVar<Tfrmkesto_mail> frmkesto_mail;
-REGISTER_FORM(Tfrmkesto_mail, frmkesto_mail)
 
 Tfrmkesto_mail::Tfrmkesto_mail(QWidget* parent) : MailDialogBase(parent), ui(new Ui::Tfrmkesto_mail)
 {

@@ -5,7 +5,6 @@
 #include "platform/ui/datagrid.h"
 
 FormVar<Tfrmdb_rep> frmdb_rep;
-REGISTER_FORM(Tfrmdb_rep, frmdb_rep)
 
 Tfrmdb_rep::Tfrmdb_rep(QWidget* parent)
     : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmdb_rep)

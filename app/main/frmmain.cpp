@@ -4,6 +4,7 @@
 #include "language/silang.h"
 #include "md5/md5.h"
 #include "rights/rights.h"
+#include "app/session/session.h"
 #include "usagelog/usagelog.h"
 #include "admin/usersadmin.h"
 #include "platform/data/adoconnection.h"
@@ -114,64 +115,31 @@ struct ItemSlot {
     Slot slot;
 };
 
+// Items with a handler of their own; every other item of kItemForms opens
+// its form with the form's registered attributes.
 const ItemSlot kItemSlots[] = {
-    {"N2", &Tfrmmain::N2Click}, {"tbn1", &Tfrmmain::N2Click},
-    {"N3", &Tfrmmain::N3Click}, {"tbn2", &Tfrmmain::N3Click},
     {"N22", &Tfrmmain::tbn20Click}, {"tbn20", &Tfrmmain::tbn20Click},
-    {"N4", &Tfrmmain::N4Click},
-    {"N26", &Tfrmmain::N26Click}, {"tbn04", &Tfrmmain::N26Click},
-    {"StationedWorkforcePoolProfile1", &Tfrmmain::StationedWorkforcePoolProfile1Click},
-    {"tbn01", &Tfrmmain::StationedWorkforcePoolProfile1Click},
-    {"M1", &Tfrmmain::M1Click}, {"tbn02", &Tfrmmain::M1Click},
-    {"McPool1", &Tfrmmain::McPool1Click}, {"tbn03", &Tfrmmain::McPool1Click},
-    {"LendBorrowSWF1", &Tfrmmain::LendBorrowSWF1Click},
     {"Shift1", &Tfrmmain::Shift1Click}, {"ToolbarButton974", &Tfrmmain::Shift1Click},
-    {"HKOfficeFactoryCalendar1", &Tfrmmain::tbn18Click}, {"tbn18", &Tfrmmain::tbn18Click},
     {"N27", &Tfrmmain::N27Click}, {"tbn30", &Tfrmmain::N27Click},
     {"N99", &Tfrmmain::N99Click}, {"tbn3", &Tfrmmain::N99Click},
-    {"ProjectedLineWorkCalendar1", &Tfrmmain::ProjectedLineWorkCalendar1Click},
-    {"CurrentLineWorkCalendar1", &Tfrmmain::CurrentLineWorkCalendar1Click},
-    {"tbn05", &Tfrmmain::CurrentLineWorkCalendar1Click},
     {"n23", &Tfrmmain::tbn19Click}, {"tbn19", &Tfrmmain::tbn19Click},
-    {"N5", &Tfrmmain::N5Click}, {"N18", &Tfrmmain::N18Click},
+    {"N18", &Tfrmmain::N18Click},
     {"N19", &Tfrmmain::N19Click}, {"N20", &Tfrmmain::N20Click},
-    {"AQLFlowSetting1", &Tfrmmain::AQLFlowSetting1Click},
-    {"ToolbarButton975", &Tfrmmain::AQLFlowSetting1Click},
-    {"N16", &Tfrmmain::N16Click},
     {"Cart1", &Tfrmmain::Cart1Click}, {"tbncart1", &Tfrmmain::Cart1Click},
     {"N25", &Tfrmmain::N25Click}, {"tbn4", &Tfrmmain::N25Click},
     {"N28", &Tfrmmain::N28Click},
-    {"N24", &Tfrmmain::tbn21Click}, {"tbn21", &Tfrmmain::tbn21Click},
     {"Assembly1", &Tfrmmain::Assembly1Click}, {"tbn5", &Tfrmmain::Assembly1Click},
     {"AssemblySpecific1", &Tfrmmain::AssemblySpecific1Click},
     {"TalvexGoachievement1", &Tfrmmain::Assembly2Click}, {"tbn06", &Tfrmmain::Assembly2Click},
-    {"N915GAI1", &Tfrmmain::tbn9701Click}, {"tbn9701", &Tfrmmain::tbn9701Click},
-    {"Prdnprogress1", &Tfrmmain::tbn9702Click}, {"tbn9702", &Tfrmmain::tbn9702Click},
-    {"N9", &Tfrmmain::tbn6Click}, {"tbn6", &Tfrmmain::tbn6Click},
-    {"N8", &Tfrmmain::tbn17Click}, {"tbn17", &Tfrmmain::tbn17Click},
-    {"N21", &Tfrmmain::N21Click},
     {"fullyreleased2", &Tfrmmain::fullyreleased1Click}, {"fullyreleased1", &Tfrmmain::fullyreleased1Click},
-    {"CapacityPlanning1", &Tfrmmain::CapacityPlanning1Click},
     {"CapacityPlanningNew1", &Tfrmmain::CapacityPlanningNew1Click},
     {"tbn07", &Tfrmmain::CapacityPlanningNew1Click},
     {"TalvexQuorinDispatchNote1", &Tfrmmain::tbn09Click}, {"tbn09", &Tfrmmain::tbn09Click},
     {"TalvexKestoDADUZ1", &Tfrmmain::tbn091Click}, {"tbn091", &Tfrmmain::tbn091Click},
     {"TalvexKestoRERA1", &Tfrmmain::tbn092Click}, {"tbn092", &Tfrmmain::tbn092Click},
-    {"AnalysisReports1", &Tfrmmain::AnalysisReports1Click}, {"tbn08", &Tfrmmain::AnalysisReports1Click},
-    {"ToolbarButton971", &Tfrmmain::ToolbarButton971Click},
-    {"ToolbarButton972", &Tfrmmain::ToolbarButton972Click},
-    {"ModuleforMaintenance1", &Tfrmmain::ModuleforMaintenance1Click},
     {"MouldforSLOA1", &Tfrmmain::MouldforSLOA1Click},
     {"DataReplicationEnquiry1", &Tfrmmain::DataReplicationEnquiry1Click},
-    {"PackingPlan1", &Tfrmmain::PackingPlan1Click},
     {"OperationforPackingPlan1", &Tfrmmain::OperationforPackingPlan1Click},
-    {"ModuleforPMC1", &Tfrmmain::ModuleforPMC1Click},
-    {"ModuleforLineLeader1", &Tfrmmain::ModuleforLineLeader1Click},
-    {"Lineleader1", &Tfrmmain::ModuleforLineLeader1Click},
-    {"N11", &Tfrmmain::N11Click}, {"tbn13", &Tfrmmain::N11Click},
-    {"N12", &Tfrmmain::N12Click}, {"tbn14", &Tfrmmain::N12Click},
-    {"Logging1", &Tfrmmain::Logging1Click},
-    {"N17", &Tfrmmain::N17Click}, {"ToolbarButton973", &Tfrmmain::N17Click},
     {"N14", &Tfrmmain::N14Click},
     {"N13", &Tfrmmain::tbn12Click}, {"tbn12", &Tfrmmain::tbn12Click},
     {"N15", &Tfrmmain::N15Click},
@@ -215,73 +183,77 @@ const GaiColumn kGaiColumns[] = {
     {71, "EFF2_SP", "EFF2"}, {73, "EFF3_SP", "EFF3"},
 };
 
-// Set-up of opened forms by the object names of their members.
+// Set-up of opened forms by the old names of their members. A name the form
+// lacks is a fault of the program: Member throws, and the handler's error box
+// (and the every-form menu test) shows it.
 void reopen(TForm& f, const QString& name, const QString& sql)
 {
-    auto* ds = f.findChild<ClientDataSet*>(name);
-    if (!ds)
-        return;
-    ds->Close();
-    ds->params().Clear();
-    ds->CommandText = sql;
-    ds->Open();
+    auto& ds = Member<ClientDataSet>(f, name);
+    ds.Close();
+    ds.params().Clear();
+    ds.CommandText = sql;
+    ds.Open();
 }
 
 void setPage(TForm& f, const QString& name, int page)
 {
-    if (auto* t = f.findChild<QTabWidget*>(name))
-        t->setCurrentIndex(page);
+    Member<QTabWidget>(f, name).setCurrentIndex(page);
 }
 
 void setShown(TForm& f, const QString& name, bool shown)
 {
-    if (auto* w = f.findChild<QWidget*>(name))
+    QObject& o = Member<QObject>(f, name);
+    if (auto* w = qobject_cast<QWidget*>(&o))
         w->setVisible(shown);
-    else if (auto* a = f.findChild<QAction*>(name))
+    else if (auto* a = qobject_cast<QAction*>(&o))
         a->setVisible(shown);
+    else
+        formsdetail::missingMember(&f, name, "QWidget or QAction");
 }
 
 void setEnabledByName(TForm& f, const QString& name, bool enabled)
 {
-    if (auto* w = f.findChild<QWidget*>(name))
-        w->setEnabled(enabled);
+    Member<QWidget>(f, name).setEnabled(enabled);
 }
 
 void setText(TForm& f, const QString& name, const QString& text)
 {
-    QObject* o = f.findChild<QObject*>(name);
-    if (auto* cb = qobject_cast<QComboBox*>(o)) {
+    QObject& o = Member<QObject>(f, name);
+    if (auto* cb = qobject_cast<QComboBox*>(&o)) {
         if (cb->isEditable())
             cb->setEditText(text);
         else
             cb->setCurrentText(text);
-    } else if (auto* le = qobject_cast<QLineEdit*>(o)) {
+    } else if (auto* le = qobject_cast<QLineEdit*>(&o)) {
         le->setText(text);
-    } else if (auto* lb = qobject_cast<QLabel*>(o)) {
+    } else if (auto* lb = qobject_cast<QLabel*>(&o)) {
         lb->setText(text);
+    } else {
+        formsdetail::missingMember(&f, name, "text control");
     }
 }
 
 void setDate(TForm& f, const QString& name, const QDate& d)
 {
-    if (auto* de = f.findChild<DateEdit*>(name))
+    QObject& o = Member<QObject>(f, name);
+    if (auto* de = qobject_cast<DateEdit*>(&o))
         de->setDate2(d);
-    else if (auto* qe = f.findChild<QDateEdit*>(name))
+    else if (auto* qe = qobject_cast<QDateEdit*>(&o))
         qe->setDate(d);
+    else
+        formsdetail::missingMember(&f, name, "date edit");
 }
 
-DataGrid* grid(TForm& f, const QString& name)
+DataGrid& grid(TForm& f, const QString& name)
 {
-    return f.findChild<DataGrid*>(name);
+    return Member<DataGrid>(f, name);
 }
 
 void setGridColumnsShown(TForm& f, const QString& gridName, int from, int to, bool shown)
 {
-    DataGrid* g = grid(f, gridName);
-    if (!g)
-        return;
-    for (int i = from; i <= to && i < g->columnCount(); ++i)
-        g->column(i).setVisible(shown);
+    DataGrid& g = grid(f, gridName);
+    for (int i = from; i <= to && i < g.columnCount(); ++i)
+        g.column(i).setVisible(shown);
 }
 
 // An icon of the bundled theme in its two sizes.
@@ -445,6 +417,11 @@ Tfrmmain::Tfrmmain(QWidget* parent)
     if (ComboBox1->lineEdit())
         ComboBox1->lineEdit()->installEventFilter(this);
 
+    Session& session = CurrentSession();
+    session = Session();
+    session.shell = true;
+    session.interfaceLanguage = ComboBox2->currentText();
+
     setSignedOnState(false);
     FormCreate();
 }
@@ -457,6 +434,7 @@ Tfrmmain::~Tfrmmain()
         AdoConnection::setDefaultConnection(previousAdo_);
     if (ErpDatabase::defaultDatabase() == Database1)
         ErpDatabase::setDefaultDatabase(previousErp_);
+    CurrentSession() = Session();
     delete ui;
 }
 
@@ -490,13 +468,9 @@ void Tfrmmain::buildActions()
     }
     setContextMenuPolicy(Qt::NoContextMenu);
 
-    for (const fm::ItemSlot& s : fm::kItemSlots) {
-        QAction* a = action(QString::fromLatin1(s.item));
-        if (!a)
-            continue;
-        const fm::Slot slot = s.slot;
-        connect(a, &QAction::triggered, this, [this, slot] { (this->*slot)(); });
-    }
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
+        if (std::function<void()> handler = handlerOf(it.key()))
+            connect(it.value(), &QAction::triggered, this, handler);
 
     // Designed enabled states (a hidden QAction reports itself disabled).
     for (auto it = actions_.cbegin(); it != actions_.cend(); ++it)
@@ -557,17 +531,29 @@ bool Tfrmmain::itemEnabled(const QString& itemName) const
     return a && a->isEnabled();
 }
 
+std::function<void()> Tfrmmain::handlerOf(const QString& itemName)
+{
+    for (const fm::ItemSlot& s : fm::kItemSlots) {
+        if (itemName == QLatin1String(s.item)) {
+            const fm::Slot slot = s.slot;
+            return [this, slot] { (this->*slot)(); };
+        }
+    }
+    const QString cls = formClassOf(itemName);
+    if (cls.isEmpty())
+        return {};
+    return [this, cls] { open(cls); };
+}
+
 bool Tfrmmain::triggerItem(const QString& itemName)
 {
     if (!itemAvailable(itemName) || !itemEnabled(itemName))
         return false;
-    for (const fm::ItemSlot& s : fm::kItemSlots) {
-        if (itemName == QLatin1String(s.item)) {
-            (this->*s.slot)();
-            return true;
-        }
-    }
-    return false;
+    const std::function<void()> handler = handlerOf(itemName);
+    if (!handler)
+        return false;
+    handler();
+    return true;
 }
 
 void Tfrmmain::setItemEnabled(const QString& name, bool enabled)
@@ -619,6 +605,7 @@ void Tfrmmain::FormCreate()
     }
     guarded(this, [&] { loadPlatformPath(); });
     QuorinService = CoQuorinService::Create(SocketConnection1);
+    CurrentSession().service = QuorinService;
 }
 
 void Tfrmmain::ADOConnection1BeforeConnect(AdoConnection& c)
@@ -689,10 +676,12 @@ void Tfrmmain::FormActivate()
     // The combo reads "English" again; the window keeps its language.
     const QSignalBlocker block(ComboBox2);
     ComboBox2->setCurrentText(QStringLiteral("English"));
+    CurrentSession().interfaceLanguage = ComboBox2->currentText();
 }
 
 void Tfrmmain::ComboBox2Change()
 {
+    CurrentSession().interfaceLanguage = ComboBox2->currentText();
     if (!ComboBox2->currentText().isEmpty())
         siLang1->setLanguage(ComboBox2->currentText());
 }
@@ -789,6 +778,9 @@ void Tfrmmain::BitBtn1Click()
     signOnDigest_ = digest;
     signOnCheck_ = SessionDigest(Edit1->text());
     Edit1->clear();
+    Session& session = CurrentSession();
+    session.signedOn = true;
+    session.userId = user;
     setSignedOnState(true);
     const bool restricted = ClientDataSet1->FieldByName(QStringLiteral("rsscap"))->AsBoolean();
     applyRestrictions(restricted);
@@ -799,6 +791,7 @@ void Tfrmmain::BitBtn1Click()
         if (QAction* a = action(QString::fromLatin1(hidden)))
             a->setVisible(false);
     eng_chn01->setItemIndex(ClientDataSet1->FieldByName(QStringLiteral("rchn"))->AsBoolean() ? 1 : 0);
+    session.reportLanguage = eng_chn01->ItemIndex();
 
     guarded(this, [&] {
         ClientDataSet2->Close();
@@ -807,18 +800,26 @@ void Tfrmmain::BitBtn1Click()
         ClientDataSet2->Open();
         Field* q1 = ClientDataSet2->FieldByName(QStringLiteral("q1"));
         SpinEdit1->setValue(q1->IsNull() ? 1 : q1->AsInteger() + 1);
+        session.usageSession = SpinEdit1->value();
     });
     guarded(this, [&] { recordSignOn(); });
 }
 
 void Tfrmmain::recordSignOn()
 {
+    const struct Shown {
+        Tfrmmain* w;
+        ~Shown() { w->SpinEdit1->setValue(CurrentSession().usageSession); }
+    } shown{this};
     UsageLog::signOn();
 }
 
 void Tfrmmain::N14Click()
 {
     FormHost::closeMdiChildren();
+    // The session number and the report-label language stay as they were.
+    CurrentSession().signedOn = false;
+    CurrentSession().userId.clear();
     setSignedOnState(false);
     ComboBox1->setEditText(QString());
     Edit1->clear();
@@ -891,6 +892,15 @@ TForm* Tfrmmain::open(const QString& cls, const OpenOptions& o, const std::funct
     return result;
 }
 
+TForm* Tfrmmain::open(const QString& cls, const std::function<void(TForm&)>& setUp)
+{
+    if (!FormRegistry::has(cls))
+        return nullptr;
+    TForm* result = nullptr;
+    guarded(this, [&] { result = FormRegistry::open(cls, setUp); });
+    return result;
+}
+
 namespace frmmain_impl {
 OpenOptions opts(FormOwner owner, ShowAs show, bool testMark = false, QRect geometry = QRect(), bool wait = false)
 {
@@ -907,8 +917,6 @@ const FormOwner Main = FormOwner::MainWindow;
 const FormOwner NoOwner = FormOwner::None;
 } // namespace frmmain_impl
 
-void Tfrmmain::N2Click() { open(QStringLiteral("Tfrmsopinfo"), fm::opts(fm::App, ShowAs::Normal, false, QRect(0, 0, 737, 469))); }
-void Tfrmmain::N3Click() { open(QStringLiteral("Tfrmlineinfo"), fm::opts(fm::App, ShowAs::Maximized, true)); }
 
 void Tfrmmain::tbn20Click()
 {
@@ -918,12 +926,6 @@ void Tfrmmain::tbn20Click()
     });
 }
 
-void Tfrmmain::N4Click() { open(QStringLiteral("Tfrmcalendar"), fm::opts(fm::App, ShowAs::Maximized, true)); }
-void Tfrmmain::N26Click() { open(QStringLiteral("Tfrmftylearn"), fm::opts(fm::App, ShowAs::Maximized)); }
-void Tfrmmain::StationedWorkforcePoolProfile1Click() { open(QStringLiteral("Tfrmswfpool"), fm::opts(fm::NoOwner, ShowAs::Show)); }
-void Tfrmmain::M1Click() { open(QStringLiteral("Tfrmmwf"), fm::opts(fm::App, ShowAs::Maximized, true)); }
-void Tfrmmain::McPool1Click() { open(QStringLiteral("Tfrmallmc"), fm::opts(fm::NoOwner, ShowAs::Show)); }
-void Tfrmmain::LendBorrowSWF1Click() { open(QStringLiteral("Tfrmloan"), fm::opts(fm::NoOwner, ShowAs::Show)); }
 
 void Tfrmmain::Shift1Click()
 {
@@ -932,7 +934,6 @@ void Tfrmmain::Shift1Click()
     });
 }
 
-void Tfrmmain::tbn18Click() { open(QStringLiteral("Tfrmftycalendar"), fm::opts(fm::App, ShowAs::Maximized, true)); }
 
 void Tfrmmain::N27Click()
 {
@@ -950,19 +951,15 @@ void Tfrmmain::N99Click()
     });
 }
 
-void Tfrmmain::ProjectedLineWorkCalendar1Click() { open(QStringLiteral("Tfrmprjcal"), fm::opts(fm::App, ShowAs::Maximized, true)); }
-void Tfrmmain::CurrentLineWorkCalendar1Click() { open(QStringLiteral("Tfrmcurrcal"), fm::opts(fm::App, ShowAs::Maximized, true)); }
 
 void Tfrmmain::tbn19Click()
 {
     open(QStringLiteral("Tfrmgsdtmu"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
         fm::setPage(f, QStringLiteral("PageControl1"), 2);
-        if (auto* c = f.findChild<QWidget*>(QStringLiteral("ComboBox1")))
-            c->setFocus();
+        Member<QWidget>(f, QStringLiteral("ComboBox1")).setFocus();
     });
 }
 
-void Tfrmmain::N5Click() { open(QStringLiteral("Tfrmitemlist"), fm::opts(fm::App, ShowAs::Normal, false, QRect(0, 0, 641, 493))); }
 
 namespace frmmain_impl {
 void openSmallItemList(Tfrmmain* w, const QString& cls)
@@ -981,8 +978,6 @@ void openSmallItemList(Tfrmmain* w, const QString& cls)
 void Tfrmmain::N18Click() { fm::openSmallItemList(this, QStringLiteral("Tfrmwl1item")); }
 void Tfrmmain::N19Click() { fm::openSmallItemList(this, QStringLiteral("Tfrmpsitem")); }
 void Tfrmmain::N20Click() { fm::openSmallItemList(this, QStringLiteral("Tfrmpbitem")); }
-void Tfrmmain::AQLFlowSetting1Click() { open(QStringLiteral("Tfrmaqlflow"), fm::opts(fm::NoOwner, ShowAs::Show)); }
-void Tfrmmain::N16Click() { open(QStringLiteral("Tfrmmatmatch"), fm::opts(fm::App, ShowAs::Maximized)); }
 
 // r58 by the signed-on user and the sign-on password; the password is
 // compared as its digest (passwrd is never kept).
@@ -993,7 +988,7 @@ bool Tfrmmain::hasR58()
     ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("usr"));
     ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("pwd"));
     ClientDataSet1->CommandText = frmmain_sql::sql("rightR58");
-    ClientDataSet1->ParamByName(QStringLiteral("usr")).setAsString(ComboBox1->currentText().toUpper());
+    ClientDataSet1->ParamByName(QStringLiteral("usr")).setAsString(CurrentSession().userId.toUpper());
     ClientDataSet1->ParamByName(QStringLiteral("pwd")).setAsString(signOnDigest_);
     ClientDataSet1->Open();
     if (ClientDataSet1->IsEmpty())
@@ -1010,8 +1005,7 @@ void Tfrmmain::Cart1Click()
         const bool right = hasR58();
         FormRegistry::open(QStringLiteral("Tfrmcartonmeasurement"), fm::opts(fm::NoOwner, ShowAs::Show), [right](TForm& f) {
             fm::reopen(f, QStringLiteral("Query1"), frmmain_sql::sql("cartonMeasurement"));
-            if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh1")))
-                g->setReadOnly(!right);
+            fm::grid(f, QStringLiteral("DBGridEh1")).setReadOnly(!right);
             for (const char* b : {"BitBtn1", "BitBtn3", "BitBtn4"})
                 fm::setEnabledByName(f, QString::fromLatin1(b), right);
         });
@@ -1033,20 +1027,17 @@ void Tfrmmain::N28Click()
     guarded(this, [&] {
         const bool right = hasR58();
         FormRegistry::open(QStringLiteral("Tfrmkesto_dest"), fm::opts(fm::App, ShowAs::Maximized), [right](TForm& f) {
-            if (auto* ds = f.findChild<AdoQuery*>(QStringLiteral("ADODataSet1"))) {
-                ds->Close();
-                ds->SQL.setText(frmmain_sql::sql("kestoDest"));
-                ds->Open();
-            }
-            if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh1")))
-                g->setReadOnly(!right);
+            auto& ds = Member<AdoQuery>(f, QStringLiteral("ADODataSet1"));
+            ds.Close();
+            ds.SQL.setText(frmmain_sql::sql("kestoDest"));
+            ds.Open();
+            fm::grid(f, QStringLiteral("DBGridEh1")).setReadOnly(!right);
             for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3"})
                 fm::setEnabledByName(f, QString::fromLatin1(b), right);
         });
     });
 }
 
-void Tfrmmain::tbn21Click() { open(QStringLiteral("TfrmRWO"), fm::opts(fm::App, ShowAs::Maximized)); }
 
 void Tfrmmain::Assembly1Click()
 {
@@ -1073,25 +1064,19 @@ void Tfrmmain::openAchieving(bool is850)
     open(QStringLiteral("Tfrmachieving"), fm::opts(fm::App, ShowAs::Maximized), [is850](TForm& f) {
         fm::setText(f, QStringLiteral("lbl850"), is850 ? QStringLiteral("SPE") : QString());
         f.setCaption(is850 ? QStringLiteral("850 GAI - AL Ws") : QStringLiteral("915 GAI - EWs"));
-        if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh1"))) {
-            g->beginUpdate();
-            for (const fm::GaiColumn& c : fm::kGaiColumns) {
-                const char* name = is850 ? c.f850 : c.f915;
-                if (name && c.col < g->columnCount())
-                    g->column(c.col).setFieldName(QString::fromLatin1(name));
-            }
-            g->endUpdate();
+        DataGrid& g = fm::grid(f, QStringLiteral("DBGridEh1"));
+        g.beginUpdate();
+        for (const fm::GaiColumn& c : fm::kGaiColumns) {
+            const char* name = is850 ? c.f850 : c.f915;
+            if (name && c.col < g.columnCount())
+                g.column(c.col).setFieldName(QString::fromLatin1(name));
         }
+        g.endUpdate();
     });
 }
 
 void Tfrmmain::Assembly2Click() { openAchieving(true); }
 void Tfrmmain::TalvexGoachievement1Click() { openAchieving(true); }
-void Tfrmmain::tbn9701Click() { open(QStringLiteral("TfrmEWsGAI"), fm::opts(fm::NoOwner, ShowAs::Show)); }
-void Tfrmmain::tbn9702Click() { open(QStringLiteral("Tfrmprdprogress"), fm::opts(fm::NoOwner, ShowAs::Show)); }
-void Tfrmmain::tbn6Click() { open(QStringLiteral("Tfrmmatch"), fm::opts(fm::App, ShowAs::Maximized)); }
-void Tfrmmain::tbn17Click() { open(QStringLiteral("Tfrmselection"), fm::opts(fm::App, ShowAs::Normal, false, QRect(0, 0, 385, 340))); }
-void Tfrmmain::N21Click() { open(QStringLiteral("Tfrmchcx"), fm::opts(fm::App, ShowAs::Maximized)); }
 
 void Tfrmmain::fullyreleased1Click()
 {
@@ -1109,7 +1094,6 @@ void Tfrmmain::fullyreleased1Click()
     });
 }
 
-void Tfrmmain::CapacityPlanning1Click() { open(QStringLiteral("Tfrmcap"), fm::opts(fm::NoOwner, ShowAs::Show, true)); }
 
 void Tfrmmain::CapacityPlanningNew1Click()
 {
@@ -1135,19 +1119,15 @@ void Tfrmmain::openKesto(int variant)
     static const char* const captions[] = {"Merovan - Kesto 出貨通知單", "Merovan - Kesto for DADUZ", "Merovan - Kesto for RERA"};
     open(cls, fm::opts(fm::App, ShowAs::Maximized, true), [variant](TForm& f) {
         f.setCaption(QString::fromUtf8(captions[variant]));
-        if (DataGrid* g = fm::grid(f, QStringLiteral("DBGridEh2")))
-            if (g->columnCount() > 11)
-                g->column(11).setVisible(variant == 0);
+        DataGrid& g = fm::grid(f, QStringLiteral("DBGridEh2"));
+        if (g.columnCount() > 11)
+            g.column(11).setVisible(variant == 0);
     });
 }
 
 void Tfrmmain::tbn09Click() { openKesto(0); }
 void Tfrmmain::tbn091Click() { openKesto(1); }
 void Tfrmmain::tbn092Click() { openKesto(2); }
-void Tfrmmain::AnalysisReports1Click() { open(QStringLiteral("Tfrmanalysis"), fm::opts(fm::NoOwner, ShowAs::Show)); }
-void Tfrmmain::ToolbarButton971Click() { open(QStringLiteral("Tfrmmematch"), fm::opts(fm::App, ShowAs::Maximized)); }
-void Tfrmmain::ToolbarButton972Click() { open(QStringLiteral("Tfrmmachcapacity"), fm::opts(fm::App, ShowAs::Maximized)); }
-void Tfrmmain::ModuleforMaintenance1Click() { open(QStringLiteral("Tfrmmaintenance"), fm::opts(fm::App, ShowAs::Normal)); }
 
 void Tfrmmain::MouldforSLOA1Click()
 {
@@ -1162,13 +1142,12 @@ void Tfrmmain::MouldforSLOA1Click()
 
 void Tfrmmain::DataReplicationEnquiry1Click()
 {
-    open(QStringLiteral("Tfrmdb_rep"), fm::opts(fm::NoOwner, ShowAs::Show), [](TForm& f) {
+    open(QStringLiteral("Tfrmdb_rep"), [](TForm& f) {
         fm::reopen(f, QStringLiteral("Query1"), frmmain_sql::sql("replication"));
         fm::setDate(f, QStringLiteral("DateEdit1"), QDate::currentDate());
     });
 }
 
-void Tfrmmain::PackingPlan1Click() { open(QStringLiteral("Tfrmpackplan"), fm::opts(fm::App, ShowAs::Maximized)); }
 
 void Tfrmmain::OperationforPackingPlan1Click()
 {
@@ -1177,12 +1156,6 @@ void Tfrmmain::OperationforPackingPlan1Click()
     });
 }
 
-void Tfrmmain::ModuleforPMC1Click() { open(QStringLiteral("Tfrmpmcmodule"), fm::opts(fm::App, ShowAs::Maximized)); }
-void Tfrmmain::ModuleforLineLeader1Click() { open(QStringLiteral("Tfrmlineleader"), fm::opts(fm::NoOwner, ShowAs::Show)); }
-void Tfrmmain::N11Click() { open(QStringLiteral("Tfrmmm"), fm::opts(fm::App, ShowAs::Normal, true, QRect(0, 0, 273, 260))); }
-void Tfrmmain::N12Click() { open(QStringLiteral("Tfrmqxgl"), fm::opts(fm::App, ShowAs::Normal, true, QRect(0, 0, 449, 372))); }
-void Tfrmmain::Logging1Click() { open(QStringLiteral("Tfrmlogging"), fm::opts(fm::NoOwner, ShowAs::Show)); }
-void Tfrmmain::N17Click() { open(QStringLiteral("Tfrmhelp"), fm::opts(fm::NoOwner, ShowAs::Show)); }
 
 // ---------------------------------------------------------------------------
 // Context commands: only by their keys while the main window itself has the
@@ -1213,7 +1186,7 @@ void Tfrmmain::ENGCHNVERSION1Click()
 {
     if (!contextCommandAllowed())
         return;
-    open(QStringLiteral("Tfrmver_engchn"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
+    open(QStringLiteral("Tfrmver_engchn"), [](TForm& f) {
         fm::setText(f, QStringLiteral("ComboBox1"), QStringLiteral("GAI"));
     });
 }
@@ -1229,7 +1202,7 @@ void Tfrmmain::ViewLogging1Click()
 {
     if (!contextCommandAllowed())
         return;
-    open(QStringLiteral("Tfrmlogging"), fm::opts(fm::NoOwner, ShowAs::Show));
+    open(QStringLiteral("Tfrmlogging"));
 }
 
 void Tfrmmain::ReportforDanvira1Click()
@@ -1360,8 +1333,7 @@ void Tfrmmain::tbn10Click()
         return;
     open(QStringLiteral("Tfrmcalcschedule"), fm::opts(fm::Main, ShowAs::Show, true), [](TForm& f) {
         fm::setDate(f, QStringLiteral("DateEdit1"), QDate::currentDate());
-        if (auto* sp = f.findChild<QSpinBox*>(QStringLiteral("SpinEdit1")))
-            sp->setValue(1);
+        Member<QSpinBox>(f, QStringLiteral("SpinEdit1")).setValue(1);
     });
 }
 

@@ -118,65 +118,33 @@ public slots:
     void tbn12Click();    // Exit
 
     // Basic Information
-    void N2Click();
-    void N3Click();
     void tbn20Click();
-    void N4Click();
-    void N26Click();
-    void StationedWorkforcePoolProfile1Click();
-    void M1Click();
-    void McPool1Click();
-    void LendBorrowSWF1Click();
     void Shift1Click();
-    void tbn18Click();
     void N27Click();
     void N99Click();
-    void ProjectedLineWorkCalendar1Click();
-    void CurrentLineWorkCalendar1Click();
     void tbn19Click();
-    void N5Click();
     void N18Click();
     void N19Click();
     void N20Click();
-    void AQLFlowSetting1Click();
-    void N16Click();
     void Cart1Click();
     void N25Click();
     void N28Click();
     // Merovan
-    void tbn21Click();
     void Assembly1Click();
     void AssemblySpecific1Click();
     void N7Click();
     void Assembly2Click();
     void TalvexGoachievement1Click();
-    void tbn9701Click();
-    void tbn9702Click();
-    void tbn6Click();
-    void tbn17Click();
-    void N21Click();
     void fullyreleased1Click();
-    void CapacityPlanning1Click();
     void CapacityPlanningNew1Click();
     void tbn09Click();
     void tbn091Click();
     void tbn092Click();
-    void AnalysisReports1Click();
-    void ToolbarButton971Click();
-    void ToolbarButton972Click();
     // Operation's Reports Modules
-    void ModuleforMaintenance1Click();
     void MouldforSLOA1Click();
     void DataReplicationEnquiry1Click();
-    void PackingPlan1Click();
     void OperationforPackingPlan1Click();
-    void ModuleforPMC1Click();
-    void ModuleforLineLeader1Click();
     // System Admin
-    void N11Click();
-    void N12Click();
-    void Logging1Click();
-    void N17Click();
     // Context menu
     void N15Click();
     void ENGCHNVERSION1Click();
@@ -210,7 +178,11 @@ private:
     bool contextCommandAllowed() const;
     bool hasR58();
     void recordSignOn();
+    // Opens a registered form with the given options, or with its registered
+    // attributes; errors show the standard error box.
     TForm* open(const QString& cls, const OpenOptions& o, const std::function<void(TForm&)>& setUp = {});
+    TForm* open(const QString& cls, const std::function<void(TForm&)>& setUp = {});
+    std::function<void()> handlerOf(const QString& itemName);
     void openAchieving(bool is850);
     void openKesto(int variant);
     static QString exePathForConfig();

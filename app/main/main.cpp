@@ -1,7 +1,9 @@
 // merovan: creates the main window, brings the embedded databases into being
 // on the first start, and runs the message loop.
-#include "main/frmmain.h"
+#include "app/appforms.h"
+#include "app/main/frmmain.h"
 #include "main/splash.h"
+#include "masterdata/masterdataforms.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"
@@ -88,6 +90,8 @@ int main(int argc, char** argv)
         startupMessage(first.fault, true);
         return 1;
     }
+    registerAppForms();
+    registerMasterdataForms();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;

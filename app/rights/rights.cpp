@@ -1,6 +1,6 @@
 #include "rights/rights.h"
 
-#include "main/frmmain.h"
+#include "app/session/session.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "app/admin/admin_sql.h"
@@ -16,9 +16,7 @@ bool IsRightColumnName(const QString& column)
 
 QString CurrentUserId()
 {
-    if (!frmmain || !frmmain->ComboBox1)
-        return QString();
-    return frmmain->ComboBox1->currentText();
+    return CurrentSession().userId;
 }
 
 bool HasRightFor(const QString& user, const QString& column, ClientDataSet* ds)

@@ -1,6 +1,6 @@
 #pragma once
 // The one right look-up of the system: a right column of tbluser for the
-// signed-on user (frmmain.ComboBox1.Text), the user id always bound as a
+// signed-on user (the session's user id), the user id always bound as a
 // parameter. Granted when the value is not null and true; null, false,
 // no row or an invalid column name deny it.
 #include <QString>
@@ -10,7 +10,7 @@ class ClientDataSet;
 // A right column name: letters, digits and '_', not starting with a digit.
 bool IsRightColumnName(const QString& column);
 
-// The signed-on user id (empty before sign-on or without a main window).
+// The signed-on user id (empty while signed off or without a main window).
 QString CurrentUserId();
 
 // Runs the look-up on a scratch dataset of its own.

@@ -1,6 +1,7 @@
 #include "saverecord/saverecord.h"
 
-#include "main/frmmain.h"
+#include "app/main/frmmain.h"
+#include "app/session/session.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/rowsave.h"
@@ -155,8 +156,9 @@ void saverecord(ClientDataSet* DataSet, int k1, int k2, int k3, int k4, int k5, 
     if (!DataSet)
         throw DataError(QStringLiteral("Invalid class typecast"));
     // The main window's scratch dataset and service, as every form has used them.
-    if (frmmain && frmmain->ClientDataSet && frmmain->QuorinService && frmmain->ClientDataSet != DataSet) {
-        saverecord(DataSet, k1, k2, k3, k4, k5, k6, *frmmain->ClientDataSet, *frmmain->QuorinService);
+    if (const QuorinServicePtr shared = CurrentSession().service;
+        frmmain && frmmain->ClientDataSet && shared && frmmain->ClientDataSet != DataSet) {
+        saverecord(DataSet, k1, k2, k3, k4, k5, k6, *frmmain->ClientDataSet, *shared);
         return;
     }
     ClientDataSet scratch;

@@ -10,8 +10,8 @@
 class ClientDataSet;
 class IQuorinService;
 
-// Uses the main window's scratch dataset (frmmain.ClientDataSet) and service
-// when the main window is open, otherwise its own on the dataset's connection.
+// Uses the main window's scratch dataset (frmmain.ClientDataSet) and the
+// session's service when the main window is open, otherwise its own on the dataset's connection.
 void saverecord(ClientDataSet* DataSet, int k1, int k2, int k3, int k4, int k5, int k6);
 
 // The same on the given scratch dataset and service.

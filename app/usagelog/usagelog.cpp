@@ -1,6 +1,6 @@
 #include "usagelog/usagelog.h"
 
-#include "main/frmmain.h"
+#include "app/session/session.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -49,12 +49,12 @@ namespace UsageLog {
 
 int session()
 {
-    return (frmmain && frmmain->SpinEdit1) ? frmmain->SpinEdit1->value() : 0;
+    return CurrentSession().usageSession;
 }
 
 QString user()
 {
-    return (frmmain && frmmain->ComboBox1) ? frmmain->ComboBox1->currentText() : QString();
+    return CurrentSession().userId;
 }
 
 int nextSession()
@@ -73,11 +73,10 @@ int openSession(int seq, const QString& usr)
 
 void signOn()
 {
-    if (!frmmain || !frmmain->SpinEdit1)
+    Session& s = CurrentSession();
+    if (!s.shell)
         return;
-    const int opened = openSession(frmmain->SpinEdit1->value(), user());
-    if (opened != frmmain->SpinEdit1->value())
-        frmmain->SpinEdit1->setValue(opened);
+    s.usageSession = openSession(s.usageSession, user());
     writeAuthority(QStringLiteral("Merovan - Sign On"));
 }
 

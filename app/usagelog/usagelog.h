@@ -19,9 +19,9 @@ namespace UsageLog {
 
 enum EndMode { EndStamp, NoEndStamp };
 
-// The session number of the signed-on period (frmmain.SpinEdit1), 0 when none.
+// The session number of the signed-on period (the session's), 0 before the first.
 int session();
-// The signed-on user id (frmmain.ComboBox1).
+// The signed-on user id (the session's).
 QString user();
 
 // Session number for a new sign-on: highest seq + 1, 1 on an empty log.
@@ -31,7 +31,7 @@ int nextSession();
 // the number actually opened.
 int openSession(int seq, const QString& user);
 // The sign-on of the main window: opens the session numbered in
-// frmmain.SpinEdit1 (correcting it when taken), then writes the authority
+// the session (correcting it when taken), then writes the authority
 // record "Merovan - Sign On".
 void signOn();
 

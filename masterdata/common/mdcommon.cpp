@@ -2,7 +2,8 @@
 #include "masterdata/common/learningcurve.h"
 #include "masterdata/common/mdkeys.h"
 
-#include "app/main/frmmain.h"
+#include "app/session/session.h"
+#include "masterdata/lineinfo/lineinfoopen.h"
 #include "app/rights/rights.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -73,12 +74,7 @@ QString sqlNum(const Field* f, double def)
 
 bool updateTalvex(const QString& sql)
 {
-    QuorinServicePtr svc;
-    if (frmmain && frmmain->QuorinService)
-        svc = frmmain->QuorinService;
-    else
-        svc = CoQuorinService::Create(defaultRemoteConnection());
-    if (svc->UpdateTalvex(sql) == 0) {
+    if (SessionService()->UpdateTalvex(sql) == 0) {
         ShowMessage(QStringLiteral("Can not save!"));
         return false;
     }
@@ -234,14 +230,12 @@ bool poolRight()
 
 ClientDataSet* lineProfileData()
 {
-    TForm* f = FormRegistry::current(QStringLiteral("Tfrmlineinfo"));
-    return f ? f->findChild<ClientDataSet*>(QStringLiteral("tblline")) : nullptr;
+    return LineProfileLines();
 }
 
 DataSource* lineProfileSource()
 {
-    TForm* f = FormRegistry::current(QStringLiteral("Tfrmlineinfo"));
-    return f ? f->findChild<DataSource*>(QStringLiteral("DataSource1")) : nullptr;
+    return LineProfileSource();
 }
 
 QStringList readList(ClientDataSet& q, const QString& sql, const QVariantList& args)

@@ -8,7 +8,6 @@
 #include <QScreen>
 
 FormVar<Tfrmchangeline> frmchangeline;
-REGISTER_FORM(Tfrmchangeline, frmchangeline)
 
 Tfrmchangeline::Tfrmchangeline(QWidget* parent)
     : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmchangeline)

@@ -12,7 +12,6 @@
 #include <QScreen>
 
 FormVar<Tfrmlineactive> frmlineactive;
-REGISTER_FORM(Tfrmlineactive, frmlineactive)
 
 namespace {
 

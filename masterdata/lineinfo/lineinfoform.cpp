@@ -8,9 +8,14 @@
 #include "linerules.h"
 #include "linewf.h"
 #include "linewfform.h"
+#include "reports/lineprints.h"
+
+#include "masterdata/plc/plcopen.h"
+#include "masterdata/pools/poolsopen.h"
+#include "masterdata/profiles/profilesopen.h"
+#include "masterdata/simfactory/simfactoryopen.h"
 
 #include "language/silang.h"
-#include "main/frmmain.h"
 #include "platform/data/rowsave.h"
 #include "platform/data/sqlquote.h"
 #include "platform/ui/datagrid.h"
@@ -27,14 +32,6 @@
 #include <QToolButton>
 
 FormVar<Tfrmlineinfo> frmlineinfo;
-
-LineProfileReports& lineProfileReports()
-{
-    static LineProfileReports reports;
-    return reports;
-}
-
-REGISTER_FORM(Tfrmlineinfo, frmlineinfo)
 
 namespace {
 
@@ -388,6 +385,19 @@ void Tfrmlineinfo::tbllineAfterOpen(ClientDataSet& ds)
 
 // ---------------------------------------------------------------- filter
 
+LineFilter Tfrmlineinfo::filter() const
+{
+    return {ui->Edit1->text(), ui->Edit2->text(), ui->Edit3->text()};
+}
+
+void Tfrmlineinfo::applyFilter(const LineFilter& f)
+{
+    ui->Edit1->setText(f.plant);
+    ui->Edit2->setText(f.workshop);
+    ui->Edit3->setText(f.line);
+    SpeedButton6Click();
+}
+
 SqlCriteria Tfrmlineinfo::filterSql() const
 {
     SqlCriteria c;
@@ -641,82 +651,34 @@ void Tfrmlineinfo::DBCheckBox1Click()
     f->loadLog();
 }
 
-namespace {
-
-// Opens a registered form of another subsystem; nothing when it is not built.
-TForm* liOpenRegistered(const QString& id, const OpenOptions& o, const std::function<void(TForm&)>& setUp)
+QString Tfrmlineinfo::currentLineField(const QString& field) const
 {
-    if (!FormRegistry::has(id))
-        return nullptr;
-    return FormRegistry::open(id, o, setUp);
+    return tblline->Active() ? tblline->FieldByName(field)->AsString() : QString();
 }
-
-} // namespace
 
 void Tfrmlineinfo::SpeedButton3Click()
 {
-    const QString pline = tblline->Active() ? tblline->FieldByName(QStringLiteral("pline"))->AsString() : QString();
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    liOpenRegistered(QStringLiteral("Tfrmlearn"), o, [pline](TForm& f) {
-        if (auto* e = FindControl<QLineEdit>(&f, QStringLiteral("Edit1")))
-            e->setText(pline);
-    });
+    OpenLineLearningCurves(currentLineField(QStringLiteral("pline")));
 }
 
 void Tfrmlineinfo::SpeedButton7Click()
 {
-    const QString plant = tblline->Active() ? tblline->FieldByName(QStringLiteral("tplant"))->AsString() : QString();
-    OpenOptions o;
-    o.owner = FormOwner::Application;
-    o.show = ShowAs::Show;
-    liOpenRegistered(QStringLiteral("Tfrmfprofile"), o, [plant](TForm& f) {
-        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1"))) {
-            q->Close();
-            q->params().Clear();
-            q->CommandText = lineinfo_sql::sql("plants");
-            q->Open();
-            q->Locate(QStringLiteral("tplant"), plant, LocateOptions{false, true});
-        }
-    });
+    OpenFactoryProfile(currentLineField(QStringLiteral("tplant")));
 }
 
 void Tfrmlineinfo::SpeedButton10Click()
 {
-    const QString shop = tblline->Active() ? tblline->FieldByName(QStringLiteral("tshop"))->AsString() : QString();
-    OpenOptions o;
-    o.owner = FormOwner::Application;
-    o.show = ShowAs::Show;
-    liOpenRegistered(QStringLiteral("Tfrmwprofile"), o, [shop](TForm& f) {
-        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1"))) {
-            q->Close();
-            q->params().Clear();
-            q->CommandText = lineinfo_sql::sql("workshops");
-            q->Open();
-            q->Locate(QStringLiteral("tshop"), shop, LocateOptions{false, true});
-        }
-    });
+    OpenWorkshopProfile(currentLineField(QStringLiteral("tshop")));
 }
 
 void Tfrmlineinfo::SpeedButton13Click()
 {
-    const QString plant = tblline->Active() ? tblline->FieldByName(QStringLiteral("tplant"))->AsString() : QString();
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Maximized;
-    liOpenRegistered(QStringLiteral("Tfrmsimfactory"), o, [plant](TForm& f) {
-        if (auto* c = FindControl<QComboBox>(&f, QStringLiteral("ComboBox1")))
-            c->setCurrentText(plant);
-    });
+    OpenSimulatedFactory(currentLineField(QStringLiteral("tplant")));
 }
 
 void Tfrmlineinfo::SpeedButton11Click()
 {
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    liOpenRegistered(QStringLiteral("Tfrmswf_profile"), o, {});
+    OpenLineStationedWorkforce();
 }
 
 void Tfrmlineinfo::SpeedButton8Click()
@@ -725,20 +687,17 @@ void Tfrmlineinfo::SpeedButton8Click()
 
 void Tfrmlineinfo::SpeedButton2Click()
 {
-    if (lineProfileReports().preview)
-        lineProfileReports().preview(*this);
+    TLineProfilePrints::of(*this)->SpeedButton2Click(ui->PageControl1->currentIndex() == 0);
 }
 
 void Tfrmlineinfo::SpeedButton9Click()
 {
-    if (lineProfileReports().workforceSummary)
-        lineProfileReports().workforceSummary(*this);
+    TLineProfilePrints::of(*this)->SpeedButton9Click(filter());
 }
 
 void Tfrmlineinfo::SpeedButton12Click()
 {
-    if (lineProfileReports().adaptability)
-        lineProfileReports().adaptability(*this);
+    TLineProfilePrints::of(*this)->SpeedButton12Click();
 }
 
 void Tfrmlineinfo::SpeedButton14Click()

@@ -2,6 +2,7 @@
 // Line Profile (PLC & Eff%): the sewing lines of tblline. While the form is
 // open, the row on which tblline stands is the current line; satellite forms
 // read it through frmlineinfo->tblline or bind to frmlineinfo->DataSource1.
+#include "masterdata/lineinfo/lineinfoopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/ui/forms.h"
@@ -73,6 +74,12 @@ public:
     bool lineHasQns(const QString& pline);
     // Page 0 text of the filter.
     SqlCriteria filterSql() const;
+    // A column of the current line ("" when the lines are not open).
+    QString currentLineField(const QString& field) const;
+    // The filter boxes of page 0 (plant, workshop, line).
+    LineFilter filter() const;
+    // Types the filter into its boxes and applies it ("OK").
+    void applyFilter(const LineFilter& f);
 
 protected:
     void FormShow() override;
@@ -88,12 +95,4 @@ private:
 
 extern FormVar<Tfrmlineinfo> frmlineinfo;
 
-// Report handlers of the Line Profile, provided by the line-profile reports
-// (Preview, Work force Summary, Adaptability). Empty: the button does nothing.
-struct LineProfileReports {
-    std::function<void(Tfrmlineinfo&)> preview;
-    std::function<void(Tfrmlineinfo&)> workforceSummary;
-    std::function<void(Tfrmlineinfo&)> adaptability;
-};
-LineProfileReports& lineProfileReports();
 

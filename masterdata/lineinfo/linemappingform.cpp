@@ -14,7 +14,6 @@
 #include <QScreen>
 
 FormVar<Tfrmline_mapping> frmline_mapping;
-REGISTER_FORM(Tfrmline_mapping, frmline_mapping)
 
 Tfrmline_mapping::Tfrmline_mapping(QWidget* parent)
     : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmline_mapping)

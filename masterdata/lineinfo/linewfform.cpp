@@ -7,7 +7,6 @@
 #include "platform/ui/messages.h"
 
 FormVar<Tfrmline_wf> frmline_wf;
-REGISTER_FORM(Tfrmline_wf, frmline_wf)
 
 Tfrmline_wf::Tfrmline_wf(QWidget* parent)
     : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmline_wf)

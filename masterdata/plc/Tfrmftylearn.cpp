@@ -19,7 +19,6 @@
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmftylearn> frmftylearn;
-REGISTER_FORM(Tfrmftylearn, frmftylearn)
 
 namespace {
 const QColor ftyShade(236, 239, 203);   // 13365228

@@ -13,7 +13,6 @@
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmlearn> frmlearn;
-REGISTER_FORM(Tfrmlearn, frmlearn)
 
 namespace {
 const std::array<double, 10> learnDefLr = {20, 60, 80, 100, 100, 120, 120, 120, 120, 120};

@@ -7,7 +7,6 @@
 #include "platform/ui/messages.h"
 
 FormVar<Tfrmphsel> frmphsel;
-REGISTER_FORM(Tfrmphsel, frmphsel)
 
 Tfrmphsel::Tfrmphsel(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmphsel)
 {

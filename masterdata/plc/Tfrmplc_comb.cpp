@@ -12,7 +12,6 @@
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmplc_comb> frmplc_comb;
-REGISTER_FORM(Tfrmplc_comb, frmplc_comb)
 
 Tfrmplc_comb::Tfrmplc_comb(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmplc_comb)
 {

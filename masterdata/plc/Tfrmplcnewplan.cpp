@@ -11,7 +11,6 @@
 #include "masterdata/plc/plc_sql.h"
 
 FormVar<Tfrmplcnewplan> frmplcnewplan;
-REGISTER_FORM(Tfrmplcnewplan, frmplcnewplan)
 
 Tfrmplcnewplan::Tfrmplcnewplan(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmplcnewplan)
 {

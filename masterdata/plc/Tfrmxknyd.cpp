@@ -8,7 +8,6 @@
 #include "masterdata/plc/plc_sql.h"
 
 FormVar<Tfrmxknyd> frmxknyd;
-REGISTER_FORM(Tfrmxknyd, frmxknyd)
 
 Tfrmxknyd::Tfrmxknyd(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(new Ui::Tfrmxknyd)
 {

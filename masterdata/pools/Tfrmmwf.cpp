@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 
 FormVar<Tfrmmwf> frmmwf;
-REGISTER_FORM(Tfrmmwf, frmmwf)
 
 Tfrmmwf::Tfrmmwf(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmmwf)
 {

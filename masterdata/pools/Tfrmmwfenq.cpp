@@ -10,7 +10,6 @@
 #include "ui_Tfrmmwf.h"
 
 FormVar<Tfrmmwfenq> frmmwfenq;
-REGISTER_FORM(Tfrmmwfenq, frmmwfenq)
 
 Tfrmmwfenq::Tfrmmwfenq(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmmwfenq)
 {

@@ -11,7 +11,6 @@
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmmwfskill> frmmwfskill;
-REGISTER_FORM(Tfrmmwfskill, frmmwfskill)
 
 Tfrmmwfskill::Tfrmmwfskill(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmmwfskill)
 {

@@ -16,7 +16,6 @@
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmswf_profile> frmswf_profile;
-REGISTER_FORM(Tfrmswf_profile, frmswf_profile)
 
 Tfrmswf_profile::Tfrmswf_profile(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmswf_profile)
 {

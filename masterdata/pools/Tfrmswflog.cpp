@@ -12,8 +12,6 @@
 
 FormVar<Tfrmswfmc> frmswfmc;
 FormVar<Tfrmswfleave> frmswfleave;
-REGISTER_FORM(Tfrmswfmc, frmswfmc)
-REGISTER_FORM(Tfrmswfleave, frmswfleave)
 
 Tfrmswflog::Tfrmswflog(QWidget* parent, Kind kind) : TForm(parent), kind_(kind)
 {

@@ -17,7 +17,6 @@
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmswfpool> frmswfpool;
-REGISTER_FORM(Tfrmswfpool, frmswfpool)
 
 Tfrmswfpool::Tfrmswfpool(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmswfpool)
 {

@@ -9,7 +9,6 @@
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmswfskill> frmswfskill;
-REGISTER_FORM(Tfrmswfskill, frmswfskill)
 
 Tfrmswfskill::Tfrmswfskill(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmswfskill)
 {

@@ -8,7 +8,6 @@
 #include "masterdata/pools/pools_sql.h"
 
 FormVar<Tfrmwfprocess> frmwfprocess;
-REGISTER_FORM(Tfrmwfprocess, frmwfprocess)
 
 Tfrmwfprocess::Tfrmwfprocess(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmwfprocess)
 {

@@ -3,16 +3,14 @@
 
 #include "masterdata/common/mdcommon.h"
 #include "masterdata/profiles/profilecommon.h"
-#include "masterdata/plc/Tfrmftylearn.h"
+#include "masterdata/plc/plcopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqlquote.h"
 #include "platform/ui/connect.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
-#include "masterdata/plc/plc_sql.h"
 
 FormVar<Tfrmfprofile> frmfprofile;
-REGISTER_FORM(Tfrmfprofile, frmfprofile)
 
 namespace {
 const char* const fpStationed[] = {"wf7", "wf10", "wf22", "wf41", "wf42", "wf43", "wf44", "wf45", "wf46"};
@@ -97,13 +95,7 @@ void Tfrmfprofile::SpeedButton2Click() { mdp::printAllProfiles(*this); }
 
 void Tfrmfprofile::SpeedButton3Click()
 {
-    const QString fty = Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(QStringLiteral("tplant"))->AsString() : QString();
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    OpenForm<Tfrmftylearn>(frmftylearn, o, [&](Tfrmftylearn& f) {
-        f.Query1->OpenWith(plc_sql::sql("plantCurves"), {fty});
-    });
+    OpenPlantStartPhase(Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(QStringLiteral("tplant"))->AsString() : QString());
 }
 
 void Tfrmfprofile::SpeedButton4Click() { Close(); }

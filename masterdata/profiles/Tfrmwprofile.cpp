@@ -10,7 +10,6 @@
 #include "platform/ui/messages.h"
 
 FormVar<Tfrmwprofile> frmwprofile;
-REGISTER_FORM(Tfrmwprofile, frmwprofile)
 
 namespace {
 // The further roles sit where the form places them: WF32..WF34 with the

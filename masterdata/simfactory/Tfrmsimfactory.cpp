@@ -21,7 +21,6 @@
 #include <QShortcut>
 
 FormVar<Tfrmsimfactory> frmsimfactory;
-REGISTER_FORM(Tfrmsimfactory, frmsimfactory)
 
 namespace {
 // Year boxes run from 2008 through next year.

@@ -7,7 +7,6 @@
 #include "platform/ui/messages.h"
 
 FormVar<Tfrmsimphase> frmsimphase;
-REGISTER_FORM(Tfrmsimphase, frmsimphase)
 
 Tfrmsimphase::Tfrmsimphase(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmsimphase)
 {

@@ -6,7 +6,6 @@
 #include "platform/ui/datagrid.h"
 
 FormVar<Tfrmsimratio> frmsimratio;
-REGISTER_FORM(Tfrmsimratio, frmsimratio)
 
 Tfrmsimratio::Tfrmsimratio(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmsimratio)
 {

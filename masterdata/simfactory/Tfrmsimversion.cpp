@@ -11,7 +11,6 @@
 #include "masterdata/simfactory/simfactory_sql.h"
 
 FormVar<Tfrmsimversion> frmsimversion;
-REGISTER_FORM(Tfrmsimversion, frmsimversion)
 
 Tfrmsimversion::Tfrmsimversion(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmsimversion)
 {

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <stdexcept>
+
 namespace {
 struct FormHostState {
     QPointer<QMdiArea> area;
@@ -22,7 +24,12 @@ FormHostState& hostState() {
 struct RegistryEntry {
     FormRegistry::Opener open;
     FormRegistry::Current current;
+    FormAttributes attributes;
 };
+FormRegistry::Gate& registryGate() {
+    static FormRegistry::Gate g;
+    return g;
+}
 QMap<QString, RegistryEntry>& registryMap() {
     static QMap<QString, RegistryEntry> m;
     return m;
@@ -419,13 +426,29 @@ void endWait(bool on) {
 
 // ---------------------------------------------------------------- registry
 
-void FormRegistry::add(const QString& id, Opener open, Current current) {
-    registryMap().insert(id, RegistryEntry{std::move(open), std::move(current)});
+void FormRegistry::add(const QString& id, Opener open, Current current, const FormAttributes& attributes) {
+    registryMap().insert(id, RegistryEntry{std::move(open), std::move(current), attributes});
 }
 
 bool FormRegistry::has(const QString& id) { return registryMap().contains(id); }
 
 QStringList FormRegistry::ids() { return registryMap().keys(); }
+
+FormAttributes FormRegistry::attributes(const QString& id) { return registryMap().value(id).attributes; }
+
+void FormRegistry::setGate(Gate gate) { registryGate() = std::move(gate); }
+
+bool FormRegistry::mayOpen(const QString& id) {
+    auto it = registryMap().constFind(id);
+    if (it == registryMap().constEnd() || it->attributes.right.isEmpty() || !registryGate()) return true;
+    return registryGate()(it->attributes.right);
+}
+
+TForm* FormRegistry::open(const QString& id, const std::function<void(TForm&)>& setUp) {
+    auto it = registryMap().constFind(id);
+    if (it == registryMap().constEnd()) return nullptr;
+    return it->open(it->attributes.options, setUp);
+}
 
 TForm* FormRegistry::open(const QString& id, const OpenOptions& o,
                           const std::function<void(TForm&)>& setUp) {
@@ -439,3 +462,14 @@ TForm* FormRegistry::current(const QString& id) {
     if (it == registryMap().constEnd()) return nullptr;
     return it->current();
 }
+
+namespace formsdetail {
+void wrongFormClass(const QString& id) {
+    throw std::logic_error(QStringLiteral("the form registered as %1 is of another class").arg(id).toStdString());
+}
+
+void missingMember(const QObject* form, const QString& name, const char* type) {
+    const QString owner = form ? QString::fromLatin1(form->metaObject()->className()) : QStringLiteral("?");
+    throw std::logic_error(QStringLiteral("%1 has no %2 named %3").arg(owner, QString::fromLatin1(type), name).toStdString());
+}
+}  // namespace formsdetail

@@ -9,7 +9,9 @@
 //
 //   // Tfrmlineinfo.cpp
 //   FormVar<Tfrmlineinfo> frmlineinfo;
-//   REGISTER_FORM(Tfrmlineinfo, frmlineinfo)
+//
+//   // the area's registration function (masterdata/masterdataforms.cpp)
+//   RegisterForm(QStringLiteral("Tfrmlineinfo"), frmlineinfo, {{FormOwner::Application, ShowAs::Maximized, {}, true}, "r1"});
 //
 // Openers call OpenForm(frmlineinfo, {...}, [](Tfrmlineinfo& f){ set-up }):
 // create when empty, set up, bring to front, maximise / normal with geometry /
@@ -22,6 +24,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 class QMdiArea;
@@ -237,39 +240,94 @@ T* OpenForm(FormVar<T>& var, const OpenOptions& o = {},
     return f;
 }
 
-// Registry of forms by class name, filled by REGISTER_FORM in each form's .cpp.
+// How a form is opened by its class name (the main window's menu items):
+// owner, show mode, geometry, test mark, wait cursor, and the right column the
+// opening needs (empty: none).
+struct FormAttributes {
+    OpenOptions options;
+    QString right;
+};
+
+// Registry of forms by class name. Each area lists its forms in one
+// registration function (registerMasterdataForms() ...), which main() and the
+// test programs call; registering a form again replaces its entry.
 class FormRegistry {
 public:
     using Opener = std::function<TForm*(const OpenOptions&, const std::function<void(TForm&)>&)>;
     using Current = std::function<TForm*()>;
-    static void add(const QString& id, Opener open, Current current);
+    // Decides whether a form that needs a right may open (shows its own message
+    // when not); unset: every form opens.
+    using Gate = std::function<bool(const QString& right)>;
+
+    static void add(const QString& id, Opener open, Current current, const FormAttributes& attributes = {});
     static bool has(const QString& id);
     static QStringList ids();
-    // Opens the form by id; nullptr when it is not registered.
-    static TForm* open(const QString& id, const OpenOptions& o = {},
-                       const std::function<void(TForm&)>& setUp = {});
+    static FormAttributes attributes(const QString& id);
+    static void setGate(Gate gate);
+    // The gate's answer for a form (true when it needs no right or no gate is set).
+    static bool mayOpen(const QString& id);
+    // Opens the form by id with its registered attributes; nullptr when it is
+    // not registered or its right is refused.
+    static TForm* open(const QString& id, const std::function<void(TForm&)>& setUp = {});
+    // The same with other options than the registered ones.
+    static TForm* open(const QString& id, const OpenOptions& o, const std::function<void(TForm&)>& setUp = {});
     // The open instance (its variable), or nullptr.
     static TForm* current(const QString& id);
 };
 
-struct FormRegistrar {
-    FormRegistrar(const QString& id, FormRegistry::Opener open, FormRegistry::Current current) {
-        FormRegistry::add(id, std::move(open), std::move(current));
-    }
-};
+// One registration line: the class name, its form variable, its attributes.
+template <class T>
+void RegisterForm(const QString& id, FormVar<T>& var, const FormAttributes& attributes = {}) {
+    static_assert(std::is_base_of_v<TForm, T>, "forms derive from TForm");
+    FormRegistry::add(
+        id,
+        [&var, id](const OpenOptions& o, const std::function<void(TForm&)>& s) -> TForm* {
+            if (!FormRegistry::mayOpen(id))
+                return nullptr;
+            return OpenForm<T>(var, o, [&s](T& f) { if (s) s(f); });
+        },
+        [&var]() -> TForm* { return var.get(); }, attributes);
+}
 
-// Finds a member control of a form by its old component name.
+namespace formsdetail {
+[[noreturn]] void wrongFormClass(const QString& id);
+}
+
+// The typed openers of a form family: opens the registered form `id` (its
+// gate and attributes, or the given options) and sets it up as a T.
+// nullptr when the form is not registered or its right is refused.
+template <class T>
+T* OpenRegistered(const QString& id, const std::optional<OpenOptions>& o,
+                  const std::function<void(std::type_identity_t<T>&)>& setUp = {}) {
+    auto typed = [&id, &setUp](TForm& f) {
+        T* t = dynamic_cast<T*>(&f);
+        if (!t) formsdetail::wrongFormClass(id);
+        if (setUp) setUp(*t);
+    };
+    TForm* f = o ? FormRegistry::open(id, *o, typed) : FormRegistry::open(id, typed);
+    return static_cast<T*>(f);
+}
+template <class T>
+T* OpenRegistered(const QString& id, const std::function<void(std::type_identity_t<T>&)>& setUp = {}) {
+    return OpenRegistered<T>(id, std::nullopt, setUp);
+}
+
+// Finds a member control of a form by its old component name (nullptr when absent).
 template <class W = QWidget>
 W* FindControl(QWidget* form, const QString& name) {
     return form ? form->findChild<W*>(name) : nullptr;
 }
 
-#define MEROVAN_FORM_CAT2(a, b) a##b
-#define MEROVAN_FORM_CAT(a, b) MEROVAN_FORM_CAT2(a, b)
-#define REGISTER_FORM(Class, var)                                                            \
-    static const FormRegistrar MEROVAN_FORM_CAT(merovanFormRegistrar_, __COUNTER__)(          \
-        QStringLiteral(#Class),                                                              \
-        [](const OpenOptions& o, const std::function<void(TForm&)>& s) -> TForm* {           \
-            return OpenForm<Class>(var, o, [&s](Class& f) { if (s) s(f); });                 \
-        },                                                                                   \
-        []() -> TForm* { return var.get(); });
+namespace formsdetail {
+[[noreturn]] void missingMember(const QObject* form, const QString& name, const char* type);
+}
+
+// A member of a form by its old component name, for an opener that sets up
+// another form by name. A missing member, or one of another kind, is a fault
+// of the program: it throws, and the opener's error box shows which one.
+template <class T>
+T& Member(QObject& form, const QString& name) {
+    if (T* m = form.findChild<T*>(name))
+        return *m;
+    formsdetail::missingMember(&form, name, T::staticMetaObject.className());
+}

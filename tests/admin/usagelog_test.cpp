@@ -1,7 +1,8 @@
 // The usage log: sessions, lines, end stamps and authority records.
 #include "admin_fixture.h"
 
-#include "usagelog/usagelog.h"
+#include "app/session/session.h"
+#include "app/usagelog/usagelog.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -143,12 +144,12 @@ TEST_F(UsageLogTest, LineNumbersFollowTheSession)
     // A session whose lines are 1 and 2 gives line 3; a session without lines gives 2.
     exec("insert into tbl_logging (seq, dseq, usr, frmid, strdt) values (7, 1, 'X', 'Sign On', current_timestamp)");
     exec("insert into tbl_logging (seq, dseq, usr, frmid, strdt) values (7, 2, 'X', 'GAI', current_timestamp)");
-    w->SpinEdit1->setValue(7);
+    CurrentSession().usageSession = 7;
     OpenForm(frmloggedprofile, {FormOwner::Application, ShowAs::Maximized});
     EXPECT_EQ(UsageLog::lineOf(frmloggedprofile), 3);
     frmloggedprofile->Close();
     flush();
-    w->SpinEdit1->setValue(8);
+    CurrentSession().usageSession = 8;
     OpenForm(frmloggedprofile, {FormOwner::Application, ShowAs::Maximized});
     EXPECT_EQ(UsageLog::lineOf(frmloggedprofile), 2);
     frmloggedprofile->Close();

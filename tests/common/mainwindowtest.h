@@ -3,7 +3,8 @@
 // temporary "executable folder", signed on as a test needs.
 #include "common/testdb.h"
 
-#include "main/frmmain.h"
+#include "app/appforms.h"
+#include "app/main/frmmain.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/forms.h"
@@ -20,6 +21,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
+        registerAppForms();
         for (const char* f : {"conip.ini", "conip_test.ini"})
             writeFile(QString::fromLatin1(f), QStringLiteral("embedded\n"));
         writeFile(QStringLiteral("quorinplatformpath.ini"), QStringLiteral("/opt/quorin/platformhost\n"));

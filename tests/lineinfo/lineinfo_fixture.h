@@ -8,6 +8,8 @@
 #include "lineinfo/linemappingform.h"
 #include "lineinfo/linewfform.h"
 #include "language/silang.h"
+#include "app/appforms.h"
+#include "masterdata/masterdataforms.h"
 
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -18,6 +20,12 @@
 
 class LineInfoTest : public DbTest {
 protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        registerAppForms();
+        registerMasterdataForms();
+    }
     void TearDown() override
     {
         for (QWidget* w : {static_cast<QWidget*>(frmline_mapping.get()), static_cast<QWidget*>(frmlineactive.get()),

@@ -296,3 +296,39 @@ TEST_F(LineInfoTest, ToolButtonsOpenTheNeighbourFormsOnTheCurrentLine)
             w->Close();
     settle();
 }
+
+// Other forms open the Line Profile on a filter through its typed opener:
+// the filter is typed into its boxes and applied, as "OK" does.
+TEST_F(LineInfoTest, TypedOpenerFiltersByPlantWorkshopAndLine)
+{
+    struct Case {
+        LineFilter filter;
+        const char* expectPlant;
+        const char* expectShop;
+        const char* expectLine;
+    };
+    const Case cases[] = {
+        {{"KB", "", ""}, "KB", nullptr, nullptr},
+        {{"", "KB1A", ""}, nullptr, "KB1A", nullptr},
+        {{"", "", "T102K"}, nullptr, nullptr, "T102K"},
+    };
+    for (const Case& c : cases) {
+        TForm* opened = OpenLineProfile(c.filter);
+        ASSERT_EQ(opened, frmlineinfo.get());
+        Tfrmlineinfo* f = frmlineinfo;
+        EXPECT_EQ(f->filter().plant, c.filter.plant);
+        EXPECT_EQ(f->filter().workshop, c.filter.workshop);
+        EXPECT_EQ(f->filter().line, c.filter.line);
+        ASSERT_TRUE(f->tblline->Active());
+        ASSERT_FALSE(f->tblline->IsEmpty()) << c.filter.plant.toStdString() << c.filter.workshop.toStdString();
+        for (f->tblline->First(); !f->tblline->Eof(); f->tblline->Next()) {
+            if (c.expectPlant) EXPECT_EQ(f->tblline->FieldByName("tplant")->AsString(), c.expectPlant);
+            if (c.expectShop) EXPECT_EQ(f->tblline->FieldByName("tshop")->AsString(), c.expectShop);
+            if (c.expectLine) EXPECT_EQ(f->tblline->FieldByName("pline")->AsString(), c.expectLine);
+        }
+        EXPECT_EQ(LineProfileLines(), f->tblline);
+    }
+    frmlineinfo->Close();
+    settle();
+    EXPECT_EQ(LineProfileLines(), nullptr);
+}

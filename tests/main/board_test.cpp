@@ -169,7 +169,7 @@ TEST_F(BoardCommandsTest, BoardButtonsDoNothingWhenTheBoardIsNotActiveOrSignedOf
     // Another MDI child in front: the board is not active.
     const QString other = Tfrmmain::formClassOf(QStringLiteral("N11"));
     if (FormRegistry::has(other)) {
-        w->N11Click();
+        w->triggerItem(QStringLiteral("N11"));
         TForm* f = FormRegistry::current(other);
         if (f && f->formStyle() == FormStyle::MDIChild) {
             w->tbn11Click();

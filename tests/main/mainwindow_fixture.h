@@ -2,6 +2,7 @@
 // A main window on a fresh copy of the demo databases, with the start-up
 // files beside a temporary "executable folder".
 #include "common/mainwindowtest.h"
+#include "masterdata/masterdataforms.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -13,6 +14,8 @@ protected:
     void SetUp() override
     {
         MainWindowDbTest::SetUp();
+        // Every area's forms, as main() registers them.
+        registerMasterdataForms();
         // An empty usage log: the first sign-on is session 1.
         exec(QStringLiteral("delete from tbl_logging"));
         execMaker(QStringLiteral("delete from sysuseinfo"));

@@ -215,7 +215,7 @@ TEST_F(MainWindowTest, HiddenCommandsWorkByTheirKeysOnTheMainWindowOnly)
     const QString child = Tfrmmain::formClassOf(QStringLiteral("N11"));
     if (!FormRegistry::has(child))
         return;
-    w->N11Click();
+    w->triggerItem(QStringLiteral("N11"));
     TForm* mm = FormRegistry::current(child);
     ASSERT_NE(mm, nullptr);
     if (mm->formStyle() != FormStyle::MDIChild)

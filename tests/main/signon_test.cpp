@@ -1,7 +1,10 @@
 #include "mainwindow_fixture.h"
 
-#include "md5/md5.h"
-#include "rights/rights.h"
+#include "app/md5/md5.h"
+#include "app/rights/rights.h"
+#include "app/session/session.h"
+#include "app/usagelog/usagelog.h"
+#include "language/silang.h"
 
 #include <QClipboard>
 #include <QLineEdit>
@@ -158,6 +161,60 @@ TEST_F(MainWindowTest, ChineseReportLabelsResetForNextUserAndSessionsCount)
     ASSERT_TRUE(w->signedOn());
     EXPECT_EQ(w->eng_chn01->ItemIndex(), 0);
     EXPECT_EQ(w->SpinEdit1->value(), 2);
+}
+
+// The session the other forms read: written at sign-on and sign-off, the
+// language as the combo reads now; the main window's controls agree with it.
+TEST_F(MainWindowTest, SessionFollowsSignOnSignOffAndTheLanguageCombo)
+{
+    openWindow();
+    const Session& s = CurrentSession();
+    EXPECT_TRUE(s.shell);
+    EXPECT_FALSE(s.signedOn);
+    EXPECT_TRUE(s.userId.isEmpty());
+    EXPECT_EQ(s.service, w->QuorinService);
+    // Typing on the panel is not signing on: no user, no right.
+    QTest::keyClicks(w->ComboBox1, QStringLiteral("admin"));
+    EXPECT_TRUE(CurrentUserId().isEmpty());
+    EXPECT_FALSE(HasRight(QStringLiteral("r1")));
+
+    w->ComboBox2->setCurrentText(QStringLiteral("Traditional Chinese"));
+    EXPECT_EQ(s.interfaceLanguage, QStringLiteral("Traditional Chinese"));
+    signOn(QStringLiteral("chen"), QStringLiteral("chen"));
+    ASSERT_TRUE(w->signedOn());
+    EXPECT_TRUE(s.signedOn);
+    EXPECT_EQ(s.userId, QStringLiteral("CHEN"));
+    EXPECT_EQ(CurrentUserId(), QStringLiteral("CHEN"));
+    EXPECT_EQ(UsageLog::user(), QStringLiteral("CHEN"));
+    EXPECT_TRUE(s.chineseReports());
+    EXPECT_EQ(s.usageSession, 1);
+    EXPECT_EQ(UsageLog::session(), w->SpinEdit1->value());
+    // A form created now takes the combo's language; after an activation the
+    // combo reads "English" again, and so does the session.
+    QWidget form;
+    TsiLang lang(&form);
+    lang.followMainWindow();
+    EXPECT_EQ(lang.language(), QStringLiteral("Traditional Chinese"));
+    w->FormActivate();
+    EXPECT_EQ(s.interfaceLanguage, QStringLiteral("English"));
+
+    // Sign-off: no user; the session number and the report language stay.
+    w->N14Click();
+    EXPECT_FALSE(s.signedOn);
+    EXPECT_TRUE(s.userId.isEmpty());
+    EXPECT_EQ(s.usageSession, 1);
+    EXPECT_TRUE(s.chineseReports());
+    signOn(QStringLiteral("planner"), QStringLiteral("plan"));
+    ASSERT_TRUE(w->signedOn());
+    EXPECT_EQ(s.userId, QStringLiteral("PLANNER"));
+    EXPECT_FALSE(s.chineseReports());
+    EXPECT_EQ(s.usageSession, 2);
+
+    // Closing the main window ends the session.
+    closeWindow();
+    EXPECT_FALSE(CurrentSession().shell);
+    EXPECT_TRUE(CurrentSession().userId.isEmpty());
+    EXPECT_EQ(CurrentSession().service, nullptr);
 }
 
 TEST_F(MainWindowTest, RightsManagementFollowsR13)

@@ -3,7 +3,9 @@
 #include "common/reportformtest.h"
 #include "common/testdb.h"
 
+#include "app/appforms.h"
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/masterdataforms.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -12,4 +14,12 @@
 
 #include <QDir>
 
-class PlcTest : public ReportFormTest {};
+class PlcTest : public ReportFormTest {
+protected:
+    void SetUp() override
+    {
+        ReportFormTest::SetUp();
+        registerAppForms();
+        registerMasterdataForms();
+    }
+};

@@ -4,7 +4,10 @@
 #include "common/reportformtest.h"
 #include "common/testdb.h"
 
+#include "app/appforms.h"
 #include "app/main/frmmain.h"
+#include "masterdata/masterdataforms.h"
+#include "app/session/session.h"
 #include "masterdata/common/mdcommon.h"
 #include "masterdata/pools/Tfrmmwf.h"
 #include "masterdata/pools/Tfrmswfpool.h"
@@ -24,6 +27,8 @@ protected:
     void SetUp() override
     {
         ReportFormTest::SetUp();
+        registerAppForms();
+        registerMasterdataForms();
         main = new Tfrmmain;
         main->resize(1280, 800);
         main->show();
@@ -69,6 +74,6 @@ protected:
         return m;
     }
     // The user id the rights are read for.
-    void signAs(const QString& user) { main->ComboBox1->setEditText(user); }
+    void signAs(const QString& user) { CurrentSession().userId = user; }
     QPointer<Tfrmmain> main;
 };

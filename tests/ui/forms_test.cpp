@@ -45,10 +45,15 @@ public:
 
 FormVar<Tfrmuitestmdi> frmuitestmdi;
 FormVar<Tfrmuitestplain> frmuitestplain;
-REGISTER_FORM(Tfrmuitestmdi, frmuitestmdi)
-REGISTER_FORM(Tfrmuitestplain, frmuitestplain)
-
-class FormOpening : public UiTest {};
+class FormOpening : public UiTest {
+protected:
+    void SetUp() override
+    {
+        UiTest::SetUp();
+        RegisterForm(QStringLiteral("Tfrmuitestmdi"), frmuitestmdi);
+        RegisterForm(QStringLiteral("Tfrmuitestplain"), frmuitestplain, {{FormOwner::None, ShowAs::Show}});
+    }
+};
 
 TEST_F(FormOpening, OpeningTwiceGivesOneInstanceAndOneTestMark) {
     MdiFrame frame;
@@ -242,4 +247,50 @@ TEST_F(FormOpening, PlainWindowStaysAboveTheMainWindow) {
     UiTestUtil::flushEvents();
     EXPECT_FALSE(frmuitestplain);
     EXPECT_TRUE(frame.window()->isVisible());
+}
+
+// Opening by class name uses the registered attributes; a form that needs a
+// right asks the gate; a typed opener gets the form as its class.
+TEST_F(FormOpening, RegisteredAttributesGateAndTypedOpening) {
+    MdiFrame frame;
+    RegisterForm(QStringLiteral("Tfrmuitestmdi"), frmuitestmdi,
+                 {{FormOwner::Application, ShowAs::Normal, QRect(0, 0, 417, 348), true}, QStringLiteral("r1")});
+    QStringList asked;
+    bool grant = false;
+    FormRegistry::setGate([&](const QString& right) { asked << right; return grant; });
+    struct GateReset { ~GateReset() { FormRegistry::setGate({}); } } reset;
+
+    EXPECT_EQ(FormRegistry::open("Tfrmuitestmdi"), nullptr);
+    EXPECT_FALSE(frmuitestmdi);
+    EXPECT_EQ(asked, QStringList{"r1"});
+    EXPECT_TRUE(FormRegistry::mayOpen("Tfrmuitestplain"));   // needs no right: not asked
+    EXPECT_EQ(asked.size(), 1);
+
+    grant = true;
+    Tfrmuitestmdi* f = OpenRegistered<Tfrmuitestmdi>(QStringLiteral("Tfrmuitestmdi"),
+                                                     [](Tfrmuitestmdi& form) { form.Edit1->setText("SL"); });
+    ASSERT_EQ(f, frmuitestmdi.get());
+    EXPECT_EQ(f->Edit1->text(), "SL");
+    EXPECT_FALSE(f->isMaximized());
+    EXPECT_EQ(f->frame()->geometry(), QRect(0, 0, 417, 348));
+    EXPECT_EQ(f->windowTitle(), "Line Profile - Test");
+    // Opened as another class than the registered one: an error, not a silent cast.
+    EXPECT_THROW(OpenRegistered<Tfrmuitestplain>(QStringLiteral("Tfrmuitestmdi")), std::logic_error);
+    f->Close();
+}
+
+// Setting up another form by a member's old name: a missing name, or a member
+// of another kind, is an error the opener's box shows.
+TEST_F(FormOpening, MemberByOldNameFailsLoudly) {
+    MdiFrame frame;
+    OpenForm(frmuitestmdi);
+    EXPECT_EQ(&Member<QLineEdit>(*frmuitestmdi, "Edit1"), frmuitestmdi->Edit1);
+    EXPECT_EQ(&Member<QObject>(*frmuitestmdi, "Edit1"), frmuitestmdi->Edit1);
+    EXPECT_THROW(Member<QLineEdit>(*frmuitestmdi, "Edit9"), std::logic_error);
+    EXPECT_THROW(Member<QPushButton>(*frmuitestmdi, "Edit1"), std::logic_error);
+    const bool ok = guarded(frame.window(), [] { Member<QLineEdit>(*frmuitestmdi, "lbl850").setText("SPE"); });
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(MessageService::last().kind, MessageRecord::Error);
+    EXPECT_TRUE(MessageService::last().text.contains("lbl850")) << MessageService::last().text.toStdString();
+    frmuitestmdi->Close();
 }

@@ -1,15 +1,13 @@
-#include "lineinfo/reports/lineprints.h"
+#include "masterdata/lineinfo/reports/lineprints.h"
 
-#include "lineinfo/lineinfoform.h"
-#include "lineinfo/reports/scxdyform.h"
+#include "masterdata/lineinfo/lineinfoform.h"
+#include "masterdata/lineinfo/reports/scxdyform.h"
 #include "masterdata/common/mdreport.h"
 #include "platform/data/sqlquote.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/messages.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
 
-#include <QLineEdit>
-#include <QTabWidget>
 
 namespace lineprints_detail {
 
@@ -356,13 +354,12 @@ void TLineProfilePrints::buildReport1()
     f->BeforePrint = [this] { ppFooterBand1BeforePrint(); };
 }
 
-void TLineProfilePrints::SpeedButton2Click()
+void TLineProfilePrints::SpeedButton2Click(bool listPage)
 {
     using namespace lineprints_detail;
     WaitCursor wait;
     form->tblline->CheckBrowseMode();
-    auto* pages = form->findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    if (pages && pages->currentIndex() == 0) {
+    if (listPage) {
         OpenLineProfilePrintDialog();
         return;
     }
@@ -614,27 +611,25 @@ SqlCriteria TLineProfilePrints::filterClauses(int firstParam) const
 {
     using namespace lineprints_detail;
     SqlCriteria c(firstParam);
-    const char* const boxes[3][2] = {{"Edit1", "tplant="}, {"Edit2", "tshop="}, {"Edit3", "pline="}};
-    for (const auto& b : boxes) {
-        auto* e = form->findChild<QLineEdit*>(QLatin1String(b[0]));
-        if (e && !e->text().isEmpty()) c.add(QLatin1String(b[1]), e->text());
-    }
+    const std::pair<const QString*, const char*> parts[] = {
+        {&summaryFilter_.plant, "tplant="}, {&summaryFilter_.workshop, "tshop="}, {&summaryFilter_.line, "pline="}};
+    for (const auto& [value, clause] : parts)
+        if (!value->isEmpty()) c.add(QLatin1String(clause), *value);
     return c;
 }
 
-void TLineProfilePrints::SpeedButton9Click()
+void TLineProfilePrints::SpeedButton9Click(const LineFilter& filter)
 {
     using namespace lineprints_detail;
     WaitCursor wait;
     form->tblline->CheckBrowseMode();
+    summaryFilter_ = filter;
     const SqlCriteria c = filterClauses();
     ClientDataSet3->OpenWith(lineinfo_sql::sql("workforceLines").arg(c.text()), c.values());
     if (ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull()) return;
-    auto text = [&](const char* name) {
-        auto* e = form->findChild<QLineEdit*>(QLatin1String(name));
-        return e ? e->text() : QString();
-    };
-    const QString fty = text("Edit1"), shop = text("Edit2"), line = text("Edit3");
+    const QString& fty = filter.plant;
+    const QString& shop = filter.workshop;
+    const QString& line = filter.line;
     auto* fty001 = ppReport2->Component<ReportLabel>(QStringLiteral("fty001"));
     auto* shop001 = ppReport2->Component<ReportLabel>(QStringLiteral("shop001"));
     if (!fty.isEmpty()) fty001->Caption = fty;
@@ -745,15 +740,3 @@ void TLineProfilePrints::SpeedButton12Click()
         ClientDataSet4->params().ParamByName(QStringLiteral("x2")).Value().toString();
     ppReport3->Print();
 }
-
-// The form's report buttons lead here.
-namespace {
-struct LinePrintsRegistrar {
-    LinePrintsRegistrar()
-    {
-        lineProfileReports().preview = [](Tfrmlineinfo& f) { TLineProfilePrints::of(f)->SpeedButton2Click(); };
-        lineProfileReports().workforceSummary = [](Tfrmlineinfo& f) { TLineProfilePrints::of(f)->SpeedButton9Click(); };
-        lineProfileReports().adaptability = [](Tfrmlineinfo& f) { TLineProfilePrints::of(f)->SpeedButton12Click(); };
-    }
-} g_linePrintsRegistrar;
-} // namespace

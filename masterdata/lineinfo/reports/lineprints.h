@@ -3,6 +3,7 @@
 // work-force summary (ppReport2) and the adaptability report (ppReport3).
 // They live with the form (a child object named "lineprints"), so their
 // labels keep their captions between prints while the form is open.
+#include "masterdata/lineinfo/lineinfoopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "platform/data/sqltext.h"
@@ -33,8 +34,8 @@ public:
     Report* ppReport3;               // adaptability for LC
 
     // Handlers of the form's buttons.
-    void SpeedButton2Click();        // Preview
-    void SpeedButton9Click();        // Work force Summary
+    void SpeedButton2Click(bool listPage);              // Preview: the print dialog on the list page
+    void SpeedButton9Click(const LineFilter& filter);   // Work force Summary of the filtered active lines
     void SpeedButton12Click();       // Adaptability
     void printLineProfile();         // the Preview on a single-line page
 
@@ -52,7 +53,8 @@ private:
     void buildReport1();
     void buildReport2();
     void buildReport3();
-    SqlCriteria filterClauses(int firstParam = 1) const;   // the form's filter boxes for ppReport2
+    SqlCriteria filterClauses(int firstParam = 1) const;   // the summary's filter for ppReport2
+    LineFilter summaryFilter_;
     ReportLabel* label(const char* name) const { return ppReport1->Component<ReportLabel>(QLatin1String(name)); }
     QString periods_[6];
 };

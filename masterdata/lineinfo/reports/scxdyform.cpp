@@ -14,7 +14,6 @@
 #include <QScreen>
 
 FormVar<Tfrmscxdy> frmscxdy;
-REGISTER_FORM(Tfrmscxdy, frmscxdy)
 
 namespace scxdy_detail {
 

@@ -1,6 +1,6 @@
 // FormShow runs once per opening of a form, whatever the opener's window state.
 #include "common/uitest.h"
-#include "main/mainwindow_fixture.h"
+#include "mainwindow_fixture.h"
 
 #include "admin/Tfrmver_engchn.h"
 #include "platform/data/clientdataset.h"

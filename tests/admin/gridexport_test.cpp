@@ -1,6 +1,6 @@
 // Export of a real data grid over a client dataset: the workbook in the
 // temporary folder, read back from its XML.
-#include "xlsxreader.h"
+#include "common/xlsxreader.h"
 
 #include "app/export/dbgrideh2excel.h"
 #include "common/testdb.h"

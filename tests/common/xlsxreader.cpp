@@ -1,4 +1,4 @@
-#include "xlsxreader.h"
+#include "common/xlsxreader.h"
 
 #include <QProcess>
 #include <QRegularExpression>

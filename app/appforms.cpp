@@ -1,0 +1,37 @@
+#include "app/appforms.h"
+
+#include "app/admin/Tfrmhelp.h"
+#include "app/admin/Tfrmlogging.h"
+#include "app/admin/Tfrmmm.h"
+#include "app/admin/Tfrmqxgl.h"
+#include "app/admin/Tfrmver_engchn.h"
+#include "app/mail/TfrmCAP_Mail.h"
+#include "app/mail/TfrmDaduz_Mail.h"
+#include "app/mail/Tfrmkesto_mail.h"
+#include "app/main/Tfrmdb_rep.h"
+#include "app/rights/rights.h"
+#include "app/session/session.h"
+#include "platform/ui/messages.h"
+
+void registerAppForms()
+{
+    // A form that needs a right opens for a signed-on user who holds it; tools
+    // and tests without a main window have no sign-on to check.
+    FormRegistry::setGate([](const QString& right) {
+        if (!CurrentSession().shell || HasRight(right))
+            return true;
+        ShowMessage(QStringLiteral("You have no right!"));
+        return false;
+    });
+
+    const FormOwner app = FormOwner::Application, none = FormOwner::None;
+    RegisterForm(QStringLiteral("Tfrmmm"), frmmm, {{app, ShowAs::Normal, QRect(0, 0, 273, 260), true}});
+    RegisterForm(QStringLiteral("Tfrmqxgl"), frmqxgl, {{app, ShowAs::Normal, QRect(0, 0, 449, 372), true}});
+    RegisterForm(QStringLiteral("Tfrmlogging"), frmlogging, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmhelp"), frmhelp, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmver_engchn"), frmver_engchn, {{app, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmdb_rep"), frmdb_rep, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("TfrmCAP_Mail"), frmCAP_Mail, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmkesto_mail"), frmkesto_mail, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("TfrmDaduz_Mail"), frmDaduz_Mail, {{none, ShowAs::Show}});
+}

@@ -1,0 +1,71 @@
+#include "masterdata/masterdataforms.h"
+
+#include "masterdata/lineinfo/changelineform.h"
+#include "masterdata/lineinfo/lineactiveform.h"
+#include "masterdata/lineinfo/lineinfoform.h"
+#include "masterdata/lineinfo/linemappingform.h"
+#include "masterdata/lineinfo/linewfform.h"
+#include "masterdata/lineinfo/reports/scxdyform.h"
+#include "masterdata/plc/Tfrmftylearn.h"
+#include "masterdata/plc/Tfrmlearn.h"
+#include "masterdata/plc/Tfrmphsel.h"
+#include "masterdata/plc/Tfrmplc_comb.h"
+#include "masterdata/plc/Tfrmplcnewplan.h"
+#include "masterdata/plc/Tfrmxknyd.h"
+#include "masterdata/pools/Tfrmmwf.h"
+#include "masterdata/pools/Tfrmmwfenq.h"
+#include "masterdata/pools/Tfrmmwfskill.h"
+#include "masterdata/pools/Tfrmswf_profile.h"
+#include "masterdata/pools/Tfrmswflog.h"
+#include "masterdata/pools/Tfrmswfpool.h"
+#include "masterdata/pools/Tfrmswfskill.h"
+#include "masterdata/pools/Tfrmwfprocess.h"
+#include "masterdata/profiles/Tfrmfprofile.h"
+#include "masterdata/profiles/Tfrmwprofile.h"
+#include "masterdata/simfactory/Tfrmsimfactory.h"
+#include "masterdata/simfactory/Tfrmsimphase.h"
+#include "masterdata/simfactory/Tfrmsimratio.h"
+#include "masterdata/simfactory/Tfrmsimversion.h"
+
+void registerMasterdataForms()
+{
+    const FormOwner app = FormOwner::Application, none = FormOwner::None;
+    const FormAttributes plain{{none, ShowAs::Show}};
+
+    // Lines
+    RegisterForm(QStringLiteral("Tfrmlineinfo"), frmlineinfo, {{app, ShowAs::Maximized, {}, true}, QStringLiteral("r1")});
+    RegisterForm(QStringLiteral("Tfrmline_wf"), frmline_wf, {{none, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmline_mapping"), frmline_mapping, plain);
+    RegisterForm(QStringLiteral("Tfrmchangeline"), frmchangeline, plain);
+    RegisterForm(QStringLiteral("Tfrmlineactive"), frmlineactive, plain);
+    RegisterForm(QStringLiteral("Tfrmscxdy"), frmscxdy, plain);
+
+    // Learning curves and PLC start phases
+    RegisterForm(QStringLiteral("Tfrmftylearn"), frmftylearn, {{app, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmlearn"), frmlearn, plain);
+    RegisterForm(QStringLiteral("Tfrmplc_comb"), frmplc_comb, plain);
+    RegisterForm(QStringLiteral("Tfrmxknyd"), frmxknyd, plain);
+    RegisterForm(QStringLiteral("Tfrmphsel"), frmphsel, plain);
+    RegisterForm(QStringLiteral("Tfrmplcnewplan"), frmplcnewplan, plain);
+
+    // Factory and workshop profiles
+    RegisterForm(QStringLiteral("Tfrmfprofile"), frmfprofile, {{app, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmwprofile"), frmwprofile, {{app, ShowAs::Show}});
+
+    // Workforce pools
+    RegisterForm(QStringLiteral("Tfrmswfpool"), frmswfpool, plain);
+    RegisterForm(QStringLiteral("Tfrmmwf"), frmmwf, {{app, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmswf_profile"), frmswf_profile, plain);
+    RegisterForm(QStringLiteral("Tfrmswfskill"), frmswfskill, plain);
+    RegisterForm(QStringLiteral("Tfrmwfprocess"), frmwfprocess, plain);
+    RegisterForm(QStringLiteral("Tfrmswfmc"), frmswfmc, plain);
+    RegisterForm(QStringLiteral("Tfrmswfleave"), frmswfleave, plain);
+    RegisterForm(QStringLiteral("Tfrmmwfskill"), frmmwfskill, plain);
+    RegisterForm(QStringLiteral("Tfrmmwfenq"), frmmwfenq, plain);
+
+    // Simulated factory
+    RegisterForm(QStringLiteral("Tfrmsimfactory"), frmsimfactory, {{none, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmsimphase"), frmsimphase, plain);
+    RegisterForm(QStringLiteral("Tfrmsimratio"), frmsimratio, plain);
+    RegisterForm(QStringLiteral("Tfrmsimversion"), frmsimversion, plain);
+}

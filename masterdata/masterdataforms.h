@@ -1,0 +1,4 @@
+#pragma once
+// The forms of the lines, learning curves, profiles, workforce pools and the
+// simulated factory.
+void registerMasterdataForms();

@@ -1,0 +1,10 @@
+#pragma once
+// How other forms reach the factory and workshop profiles: typed openers.
+#include <QString>
+
+class TForm;
+
+// The factory profile over every plant, standing on `plant`.
+TForm* OpenFactoryProfile(const QString& plant);
+// The workshop profile over every workshop, standing on `workshop`.
+TForm* OpenWorkshopProfile(const QString& workshop);
