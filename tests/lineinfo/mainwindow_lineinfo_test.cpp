@@ -16,7 +16,9 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 
-namespace {
+// A named namespace: a fixture in an anonymous one gives its tests a base of
+// internal linkage (-Wsubobject-linkage).
+namespace lineinfo_menu_tests {
 
 class LineProfileMenuTest : public LineInfoTest {
 protected:
@@ -80,7 +82,10 @@ struct Typed {
     QVariant stored;
 };
 
-} // namespace
+} // namespace lineinfo_menu_tests
+
+using lineinfo_menu_tests::LineProfileMenuTest;
+using lineinfo_menu_tests::Typed;
 
 TEST_F(LineProfileMenuTest, CreateALineThroughTheMenuAndFindItAgain)
 {
