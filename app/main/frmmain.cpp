@@ -330,9 +330,17 @@ QIcon toolIcon(const QString& name)
 namespace fm = frmmain_impl;
 
 // ---------------------------------------------------------------------------
+// The tool bar pictures live in this library's resources; a static library
+// registers them only when asked.
+static void initIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 Tfrmmain::Tfrmmain(QWidget* parent)
     : QMainWindow(parent), ui(new Ui::Tfrmmain)
 {
+    initIconResources();
     ui->setupUi(this);
     frmmain = this;
     // The application's icon: this window, its forms and plain windows.

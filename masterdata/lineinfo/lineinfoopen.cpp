@@ -4,10 +4,12 @@
 
 TForm* OpenLineProfile(const LineFilter& filter)
 {
-    return OpenRegistered<Tfrmlineinfo>(QStringLiteral("Tfrmlineinfo"), [&filter](Tfrmlineinfo& f) {
-        if (!filter.isEmpty())
-            f.applyFilter(filter);
-    });
+    // The filter is applied once the opening is over: a form opened again runs
+    // its FormShow (which loads the lines) after the set-up.
+    Tfrmlineinfo* f = OpenRegistered<Tfrmlineinfo>(QStringLiteral("Tfrmlineinfo"));
+    if (f && !filter.isEmpty())
+        f->applyFilter(filter);
+    return f;
 }
 
 ClientDataSet* LineProfileLines()
