@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 

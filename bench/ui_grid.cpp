@@ -1,6 +1,6 @@
 // The data grid on a 20,000-row x 160-column dataset: binding and first paint,
 // vertical and horizontal scrolling (one page painted per step), footers.
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/ui/datagrid.h"

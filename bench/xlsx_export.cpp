@@ -5,7 +5,7 @@
 // median ratio.
 #include "alternating.h"
 #include "app/export/dbgrideh2excel.h"
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 #include "platform/ui/datagrid.h"
 #include "platform/xlsx/gridexport.h"
 

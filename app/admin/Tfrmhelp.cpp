@@ -1,4 +1,4 @@
-#include "admin/Tfrmhelp.h"
+#include "app/admin/Tfrmhelp.h"
 #include "ui_Tfrmhelp.h"
 
 #include "platform/data/sitesettings.h"

@@ -1,4 +1,4 @@
-#include "admin/Tfrmlogging.h"
+#include "app/admin/Tfrmlogging.h"
 #include "ui_Tfrmlogging.h"
 
 #include "platform/data/clientdataset.h"

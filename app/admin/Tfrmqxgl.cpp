@@ -1,4 +1,4 @@
-#include "admin/Tfrmqxgl.h"
+#include "app/admin/Tfrmqxgl.h"
 #include "ui_Tfrmqxgl.h"
 
 #include "platform/data/clientdataset.h"

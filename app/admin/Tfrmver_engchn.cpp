@@ -1,11 +1,11 @@
-#include "admin/Tfrmver_engchn.h"
+#include "app/admin/Tfrmver_engchn.h"
 #include "ui_Tfrmver_engchn.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
-#include "saverecord/saverecord.h"
+#include "app/saverecord/saverecord.h"
 #include "app/admin/admin_sql.h"
 #include "platform/ui/formkit.h"
 

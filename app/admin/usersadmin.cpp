@@ -1,13 +1,13 @@
-#include "admin/usersadmin.h"
+#include "app/admin/usersadmin.h"
 
-#include "app/main/frmmain.h"
+#include "app/main/Tfrmmain.h"
 #include "app/session/session.h"
-#include "md5/md5.h"
+#include "app/md5/md5.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sitesettings.h"
 #include "platform/data/dberror.h"
 #include "platform/ui/messages.h"
-#include "rights/rights.h"
+#include "app/rights/rights.h"
 #include "app/admin/admin_sql.h"
 
 #include <QCoreApplication>

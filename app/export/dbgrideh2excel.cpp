@@ -1,4 +1,4 @@
-#include "dbgrideh2excel.h"
+#include "app/export/dbgrideh2excel.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/sitesettings.h"

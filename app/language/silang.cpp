@@ -1,4 +1,4 @@
-#include "language/silang.h"
+#include "app/language/silang.h"
 
 #include "app/session/session.h"
 

@@ -1,5 +1,5 @@
 // Send-mail dialog of the capacity-planning and GAI action logs.
-#include "TfrmCAP_Mail.h"
+#include "app/mail/TfrmCAP_Mail.h"
 #include "ui_TfrmCAP_Mail.h"
 
 #include "platform/data/sitesettings.h"

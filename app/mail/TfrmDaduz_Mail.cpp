@@ -1,5 +1,5 @@
 // Send-mail dialog of the air-freight requests.
-#include "TfrmDaduz_Mail.h"
+#include "app/mail/TfrmDaduz_Mail.h"
 #include "ui_TfrmDaduz_Mail.h"
 
 #include <QLineEdit>

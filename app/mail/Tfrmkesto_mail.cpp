@@ -1,5 +1,5 @@
 // Send-mail dialog of the delivery-notice notepad.
-#include "Tfrmkesto_mail.h"
+#include "app/mail/Tfrmkesto_mail.h"
 #include "ui_Tfrmkesto_mail.h"
 
 #include "platform/data/clientdataset.h"

@@ -1,4 +1,4 @@
-#include "maildialog.h"
+#include "app/mail/maildialog.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"

@@ -1,4 +1,4 @@
-#include "mailtext.h"
+#include "app/mail/mailtext.h"
 
 namespace mailtext {
 

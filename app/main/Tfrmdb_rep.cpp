@@ -1,4 +1,4 @@
-#include "main/Tfrmdb_rep.h"
+#include "app/main/Tfrmdb_rep.h"
 #include "ui_Tfrmdb_rep.h"
 
 #include "platform/data/clientdataset.h"

@@ -1,8 +1,8 @@
 // merovan: creates the main window, brings the embedded databases into being
 // on the first start, and runs the message loop.
 #include "app/appforms.h"
-#include "app/main/frmmain.h"
-#include "main/splash.h"
+#include "app/main/Tfrmmain.h"
+#include "app/main/splash.h"
 #include "masterdata/masterdataforms.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"

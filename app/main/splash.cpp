@@ -1,5 +1,5 @@
-#include "main/splash.h"
-#include "main/mdigradientarea.h"
+#include "app/main/splash.h"
+#include "app/main/TMdiGradientArea.h"
 
 #include <QApplication>
 #include <QEventLoop>

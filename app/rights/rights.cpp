@@ -1,4 +1,4 @@
-#include "rights/rights.h"
+#include "app/rights/rights.h"
 
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"

@@ -1,6 +1,6 @@
-#include "saverecord/saverecord.h"
+#include "app/saverecord/saverecord.h"
 
-#include "app/main/frmmain.h"
+#include "app/main/Tfrmmain.h"
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"

@@ -1,4 +1,4 @@
-#include "startupconfig.h"
+#include "app/startup/startupconfig.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"

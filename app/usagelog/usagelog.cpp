@@ -1,4 +1,4 @@
-#include "usagelog/usagelog.h"
+#include "app/usagelog/usagelog.h"
 
 #include "app/session/session.h"
 #include "platform/data/adoconnection.h"

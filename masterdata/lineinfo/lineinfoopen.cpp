@@ -1,6 +1,6 @@
 #include "masterdata/lineinfo/lineinfoopen.h"
 
-#include "masterdata/lineinfo/lineinfoform.h"
+#include "masterdata/lineinfo/Tfrmlineinfo.h"
 
 TForm* OpenLineProfile(const LineFilter& filter)
 {

@@ -1,4 +1,4 @@
-#include "linerules.h"
+#include "masterdata/lineinfo/linerules.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/writedescription.h"

@@ -1,6 +1,6 @@
-#include "linewf.h"
+#include "masterdata/lineinfo/linewf.h"
 
-#include "linerules.h"
+#include "masterdata/lineinfo/linerules.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/ui/datagrid.h"

@@ -1,4 +1,4 @@
-#include "dbchart.h"
+#include "platform/chart/dbchart.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

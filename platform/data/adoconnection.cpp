@@ -1,8 +1,8 @@
-#include "adoconnection.h"
-#include "connection.h"
-#include "namemap.h"
-#include "sitesettings.h"
-#include "tsqlrewrite.h"
+#include "platform/data/adoconnection.h"
+#include "platform/data/connection.h"
+#include "platform/data/namemap.h"
+#include "platform/data/sitesettings.h"
+#include "platform/data/tsqlrewrite.h"
 
 #include <QRegularExpression>
 #include <QFile>

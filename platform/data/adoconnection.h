@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "clientdataset.h"
+#include "platform/data/clientdataset.h"
 
 class AdoConnection : public QObject {
     Q_OBJECT

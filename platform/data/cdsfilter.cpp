@@ -1,5 +1,5 @@
-#include "cdsfilter.h"
-#include "clientdataset.h"
+#include "platform/data/cdsfilter.h"
+#include "platform/data/clientdataset.h"
 
 #include <QRegularExpression>
 

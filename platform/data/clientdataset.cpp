@@ -1,12 +1,12 @@
-#include "clientdataset.h"
-#include "cdsfilter.h"
-#include "connection.h"
-#include "dberror.h"
-#include "namemap.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/cdsfilter.h"
+#include "platform/data/connection.h"
+#include "platform/data/dberror.h"
+#include "platform/data/namemap.h"
 #include "platform/format/formatting.h"
-#include "rowsave.h"
-#include "sqlquote.h"
-#include "writedescription.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/sqlquote.h"
+#include "platform/data/writedescription.h"
 
 #include <QRegularExpression>
 #include <QSqlDriver>

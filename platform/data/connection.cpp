@@ -1,11 +1,11 @@
-#include "connection.h"
-#include "namemap.h"
-#include "adoconnection.h"
-#include "clientdataset.h"
-#include "sitesettings.h"
-#include "sqlquote.h"
-#include "tsqlrewrite.h"
-#include "data_sql.h"
+#include "platform/data/connection.h"
+#include "platform/data/namemap.h"
+#include "platform/data/adoconnection.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/sitesettings.h"
+#include "platform/data/sqlquote.h"
+#include "platform/data/tsqlrewrite.h"
+#include "platform/data/data_sql.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "erplink.h"
-#include "sitesettings.h"
+#include "platform/data/erplink.h"
+#include "platform/data/sitesettings.h"
 
 #include <QSqlError>
 

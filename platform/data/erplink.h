@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QSqlDatabase>
 
-#include "clientdataset.h"
+#include "platform/data/clientdataset.h"
 
 class ErpDatabase : public QObject {
     Q_OBJECT

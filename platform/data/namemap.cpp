@@ -1,4 +1,4 @@
-#include "namemap.h"
+#include "platform/data/namemap.h"
 
 #include <QHash>
 

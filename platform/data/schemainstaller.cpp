@@ -1,10 +1,10 @@
-#include "schemainstaller.h"
-#include "schemamigration.h"
-#include "clientdataset.h"
-#include "namemap.h"
-#include "sitesettings.h"
-#include "sqlquote.h"
-#include "data_sql.h"
+#include "platform/data/schemainstaller.h"
+#include "platform/data/schemamigration.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/namemap.h"
+#include "platform/data/sitesettings.h"
+#include "platform/data/sqlquote.h"
+#include "platform/data/data_sql.h"
 
 #include <QCryptographicHash>
 #include <QDebug>

@@ -19,7 +19,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "connection.h"
+#include "platform/data/connection.h"
 
 class SchemaInstaller {
 public:

@@ -1,4 +1,4 @@
-#include "sitesettings.h"
+#include "platform/data/sitesettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "sqlquote.h"
-#include "clientdataset.h"
+#include "platform/data/sqlquote.h"
+#include "platform/data/clientdataset.h"
 
 QString QuotedStr(const QString& s)
 {

@@ -1,4 +1,4 @@
-#include "sqltext.h"
+#include "platform/data/sqltext.h"
 
 #include <QStringList>
 

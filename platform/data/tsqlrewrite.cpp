@@ -1,4 +1,4 @@
-#include "tsqlrewrite.h"
+#include "platform/data/tsqlrewrite.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "smtpclient.h"
+#include "platform/mail/smtpclient.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "datagridexport.h"
+#include "platform/xlsx/datagridexport.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"

@@ -1,4 +1,4 @@
-#include "datasetexport.h"
+#include "platform/xlsx/datasetexport.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"

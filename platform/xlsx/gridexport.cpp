@@ -1,6 +1,6 @@
-#include "gridexport.h"
+#include "platform/xlsx/gridexport.h"
 
-#include "xlsxbook.h"
+#include "platform/xlsx/xlsxbook.h"
 #include "platform/format/formatting.h"
 
 #include <QDate>

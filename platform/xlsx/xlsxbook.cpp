@@ -1,4 +1,4 @@
-#include "xlsxbook.h"
+#include "platform/xlsx/xlsxbook.h"
 
 #include <QFile>
 

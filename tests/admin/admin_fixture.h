@@ -1,7 +1,7 @@
 #pragma once
 // The main window on fresh demo databases, signed on as a test needs.
-#include "common/mainwindowtest.h"
-#include "common/uitest.h"
+#include "tests/common/mainwindowtest.h"
+#include "tests/common/uitest.h"
 
 // A control of a form by its old component name.
 template <class T>

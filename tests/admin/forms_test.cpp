@@ -1,9 +1,9 @@
 // Eng_Chn Mapping, Logging Enquiry and the Manual window.
-#include "admin_fixture.h"
+#include "tests/admin/admin_fixture.h"
 
-#include "admin/Tfrmhelp.h"
-#include "admin/Tfrmlogging.h"
-#include "admin/Tfrmver_engchn.h"
+#include "app/admin/Tfrmhelp.h"
+#include "app/admin/Tfrmlogging.h"
+#include "app/admin/Tfrmver_engchn.h"
 #include "platform/ui/datagrid.h"
 
 #include <QAction>

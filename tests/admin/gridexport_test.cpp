@@ -1,9 +1,9 @@
 // Export of a real data grid over a client dataset: the workbook in the
 // temporary folder, read back from its XML.
-#include "common/xlsxreader.h"
+#include "tests/common/xlsxreader.h"
 
 #include "app/export/dbgrideh2excel.h"
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"

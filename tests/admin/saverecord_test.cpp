@@ -1,9 +1,9 @@
 // saverecord against a real database: statements executed and rows read back.
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/ui/messages.h"
-#include "saverecord/saverecord.h"
+#include "app/saverecord/saverecord.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

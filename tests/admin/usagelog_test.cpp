@@ -1,5 +1,5 @@
 // The usage log: sessions, lines, end stamps and authority records.
-#include "admin_fixture.h"
+#include "tests/admin/admin_fixture.h"
 
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"

@@ -1,11 +1,11 @@
 // User administration: Change Password, Create New User, the re-hash and
 // Rights Management, against the demo users.
-#include "admin_fixture.h"
+#include "tests/admin/admin_fixture.h"
 
-#include "admin/Tfrmmm.h"
-#include "admin/Tfrmqxgl.h"
-#include "admin/usersadmin.h"
-#include "md5/md5.h"
+#include "app/admin/Tfrmmm.h"
+#include "app/admin/Tfrmqxgl.h"
+#include "app/admin/usersadmin.h"
+#include "app/md5/md5.h"
 
 #include <QAction>
 #include <QMdiSubWindow>

@@ -1,7 +1,7 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 #include "platform/chart/dbchart.h"
 #include <QPieSeries>
 

@@ -1,5 +1,5 @@
-#include "fbserver.h"
-#include "testdb.h"
+#include "tests/common/fbserver.h"
+#include "tests/common/testdb.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 // The main window on fresh demo databases, with the start-up files beside a
 // temporary "executable folder", signed on as a test needs.
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 
 #include "app/appforms.h"
-#include "app/main/frmmain.h"
+#include "app/main/Tfrmmain.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/forms.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Forms on a fresh demo database whose prints go to PDF files in a temporary
 // folder, read back with pdftotext.
-#include "common/pdftext.h"
-#include "common/uitest.h"
+#include "tests/common/pdftext.h"
+#include "tests/common/uitest.h"
 
 #include "platform/report/report.h"
 

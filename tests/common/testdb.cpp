@@ -1,5 +1,5 @@
-#include "testdb.h"
-#include "fbserver.h"
+#include "tests/common/testdb.h"
+#include "tests/common/fbserver.h"
 
 #include "platform/data/schemainstaller.h"
 #include "platform/data/sitesettings.h"

@@ -1,4 +1,4 @@
-#include "common/uitest.h"
+#include "tests/common/uitest.h"
 
 #include "platform/ui/screenshot.h"
 

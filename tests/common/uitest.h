@@ -8,7 +8,7 @@
 //       ... ui actions ...
 //       EXPECT_EQ(MessageService::last().text, "Saved!");
 //   }
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 

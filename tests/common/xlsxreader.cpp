@@ -1,4 +1,4 @@
-#include "common/xlsxreader.h"
+#include "tests/common/xlsxreader.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 // Data-layer tests run twice: on the embedded engine and through a private
 // Firebird server on 127.0.0.1.
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 
 enum class Road { Embedded, Server };
 

@@ -1,5 +1,5 @@
 // Refused saves in words: the engine's real errors mapped to what and where.
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 #include "platform/data/dberror.h"
 
 namespace {

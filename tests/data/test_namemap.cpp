@@ -1,4 +1,4 @@
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/namemap.h"

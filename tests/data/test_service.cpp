@@ -1,4 +1,4 @@
-#include "roads.h"
+#include "tests/data/roads.h"
 
 #include "common/fbserver.h"
 #include "platform/ui/messages.h"

@@ -1,4 +1,4 @@
-#include "roads.h"
+#include "tests/data/roads.h"
 
 #include "platform/data/adoconnection.h"
 #include "platform/data/connection.h"

@@ -1,7 +1,7 @@
 // The demo lines hold the values the Line Profile's rules would compute, and
 // their line days cover last, this and next year.
-#include "lineinfo_fixture.h"
-#include "lineinfo/linerules.h"
+#include "tests/lineinfo/lineinfo_fixture.h"
+#include "masterdata/lineinfo/linerules.h"
 
 TEST_F(LineInfoTest, DemoLinesAgreeWithTheRules)
 {

@@ -1,13 +1,13 @@
 #pragma once
 // Line Profile tests: a fresh database and the form driven through its controls.
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 
-#include "lineinfo/changelineform.h"
-#include "lineinfo/lineactiveform.h"
-#include "lineinfo/lineinfoform.h"
-#include "lineinfo/linemappingform.h"
-#include "lineinfo/linewfform.h"
-#include "language/silang.h"
+#include "masterdata/lineinfo/Tfrmchangeline.h"
+#include "masterdata/lineinfo/Tfrmlineactive.h"
+#include "masterdata/lineinfo/Tfrmlineinfo.h"
+#include "masterdata/lineinfo/Tfrmline_mapping.h"
+#include "masterdata/lineinfo/Tfrmline_wf.h"
+#include "app/language/silang.h"
 #include "app/appforms.h"
 #include "masterdata/masterdataforms.h"
 

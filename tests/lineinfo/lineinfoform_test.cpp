@@ -1,5 +1,5 @@
 // The Line Profile driven through its controls against a real database.
-#include "lineinfo_fixture.h"
+#include "tests/lineinfo/lineinfo_fixture.h"
 
 #include <QRadioButton>
 #include <QTabWidget>

@@ -1,5 +1,5 @@
 // Derived values of a line and the statements that write it, as tables of cases.
-#include "lineinfo/linerules.h"
+#include "masterdata/lineinfo/linerules.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/writedescription.h"
 #include "platform/format/formatting.h"

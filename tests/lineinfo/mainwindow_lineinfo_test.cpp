@@ -1,9 +1,9 @@
 // Sign on, open "Line Profile" from the menu, create a line through the form,
 // reopen the form and find the line with every value typed.
-#include "lineinfo_fixture.h"
+#include "tests/lineinfo/lineinfo_fixture.h"
 
-#include "main/frmmain.h"
-#include "common/uitest.h"
+#include "app/main/Tfrmmain.h"
+#include "tests/common/uitest.h"
 #include "platform/data/sitesettings.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 // The Line Profile's satellite dialogs: status log, change line, mapping, GSD workforce window.
-#include "lineinfo_fixture.h"
+#include "tests/lineinfo/lineinfo_fixture.h"
 
 #include "platform/ui/datagrid.h"
 

@@ -1,10 +1,10 @@
 // The Line Profile's prints, driven through the form's buttons and read back from the PDF.
-#include "lineinfo/lineinfo_fixture.h"
-#include "lineinfo/reports/lineprints.h"
-#include "lineinfo/reports/scxdyform.h"
-#include "lineinfo/reports/tbfx1form.h"
+#include "tests/lineinfo/lineinfo_fixture.h"
+#include "masterdata/lineinfo/reports/TLineProfilePrints.h"
+#include "masterdata/lineinfo/reports/Tfrmscxdy.h"
+#include "masterdata/lineinfo/reports/tbfx1form.h"
 #include "platform/format/formatting.h"
-#include "common/pdftext.h"
+#include "tests/common/pdftext.h"
 
 #include <QComboBox>
 #include <QFile>

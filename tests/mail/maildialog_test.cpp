@@ -1,11 +1,11 @@
 // The three send-mail dialogs, opened as their callers open them, filled,
 // and sent to a real SMTP receiver on 127.0.0.1.
-#include "smtpreceiver.h"
+#include "tests/mail/smtpreceiver.h"
 
 #include "app/mail/TfrmCAP_Mail.h"
 #include "app/mail/TfrmDaduz_Mail.h"
 #include "app/mail/Tfrmkesto_mail.h"
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/messages.h"

@@ -1,4 +1,4 @@
-#include "smtpreceiver.h"
+#include "tests/mail/smtpreceiver.h"
 
 #include "platform/mail/smtpclient.h"
 

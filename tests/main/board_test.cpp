@@ -1,7 +1,7 @@
 // The main window's commands on the planning board, against a stand-in board
 // form with the members the commands use (used only while the real board is
 // not part of the program).
-#include "mainwindow_fixture.h"
+#include "tests/main/mainwindow_fixture.h"
 
 #include "platform/data/clientdataset.h"
 

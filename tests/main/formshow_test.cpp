@@ -1,8 +1,8 @@
 // FormShow runs once per opening of a form, whatever the opener's window state.
-#include "common/uitest.h"
-#include "mainwindow_fixture.h"
+#include "tests/common/uitest.h"
+#include "tests/main/mainwindow_fixture.h"
 
-#include "admin/Tfrmver_engchn.h"
+#include "app/admin/Tfrmver_engchn.h"
 #include "platform/data/clientdataset.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "mainwindow_fixture.h"
+#include "tests/main/mainwindow_fixture.h"
 
-#include "language/silang.h"
+#include "app/language/silang.h"
 
 #include <QGroupBox>
 #include <QLabel>

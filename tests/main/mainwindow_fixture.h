@@ -1,7 +1,7 @@
 #pragma once
 // A main window on a fresh copy of the demo databases, with the start-up
 // files beside a temporary "executable folder".
-#include "common/mainwindowtest.h"
+#include "tests/common/mainwindowtest.h"
 #include "masterdata/masterdataforms.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "md5/md5.h"
+#include "app/md5/md5.h"
 
 #include <gtest/gtest.h>
 

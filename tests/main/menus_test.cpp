@@ -1,4 +1,4 @@
-#include "mainwindow_fixture.h"
+#include "tests/main/mainwindow_fixture.h"
 
 #include "platform/ui/screenshot.h"
 

@@ -1,10 +1,10 @@
-#include "mainwindow_fixture.h"
+#include "tests/main/mainwindow_fixture.h"
 
 #include "app/md5/md5.h"
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"
-#include "language/silang.h"
+#include "app/language/silang.h"
 
 #include <QClipboard>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 
 #include "app/startup/startupconfig.h"
 #include "platform/data/clientdataset.h"

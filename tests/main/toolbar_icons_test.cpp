@@ -1,8 +1,8 @@
 // Tool buttons show icons of the bundled theme, keep their hints as tool tips,
 // and the first-start note is painted before the databases are made.
-#include "mainwindow_fixture.h"
+#include "tests/main/mainwindow_fixture.h"
 
-#include "main/splash.h"
+#include "app/main/splash.h"
 #include "platform/ui/screenshot.h"
 
 #include <QFile>

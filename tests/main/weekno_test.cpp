@@ -1,4 +1,4 @@
-#include "mainwindow_fixture.h"
+#include "tests/main/mainwindow_fixture.h"
 
 TEST_F(MainWindowTest, WeekNumberOfThePlantCalendarAcrossYearEnds)
 {

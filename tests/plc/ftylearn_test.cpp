@@ -1,5 +1,5 @@
 // Start phase of PLC for new styles: the form, its save and its report.
-#include "plc_fixture.h"
+#include "tests/plc/plc_fixture.h"
 
 #include "masterdata/plc/Tfrmftylearn.h"
 #include "masterdata/plc/Tfrmplc_comb.h"

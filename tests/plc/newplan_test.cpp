@@ -1,5 +1,5 @@
 // A new plan of the start phases: a copy of the current version under a later date.
-#include "plc_fixture.h"
+#include "tests/plc/plc_fixture.h"
 
 #include "masterdata/plc/Tfrmftylearn.h"
 #include "masterdata/plc/Tfrmplcnewplan.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Learning-curve forms on a fresh demo database.
-#include "common/reportformtest.h"
-#include "common/testdb.h"
+#include "tests/common/reportformtest.h"
+#include "tests/common/testdb.h"
 
 #include "app/appforms.h"
 #include "masterdata/common/mdcommon.h"

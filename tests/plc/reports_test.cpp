@@ -1,5 +1,5 @@
 // The reports of the learning-curve and profile forms, read back from their PDF.
-#include "plc_fixture.h"
+#include "tests/plc/plc_fixture.h"
 
 #include "masterdata/plc/Tfrmftylearn.h"
 #include "masterdata/plc/Tfrmlearn.h"

@@ -1,5 +1,5 @@
 // The learning-curve walk of a new style, on the client and in the server procedure.
-#include "plc_fixture.h"
+#include "tests/plc/plc_fixture.h"
 #include "masterdata/common/learningcurve.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Skill dialogs, the pool enquiry and the ratio enquiry.
-#include "pools_fixture.h"
+#include "tests/pools/pools_fixture.h"
 
 #include "masterdata/pools/Tfrmmwf.h"
 #include "masterdata/pools/Tfrmmwfenq.h"

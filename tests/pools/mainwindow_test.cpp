@@ -1,6 +1,6 @@
 // The main window reaches the pool and learning-curve forms by their entries;
 // hidden entries stay hidden, and the simulated factory's short cut works.
-#include "pools_fixture.h"
+#include "tests/pools/pools_fixture.h"
 
 #include "masterdata/plc/Tfrmftylearn.h"
 #include "masterdata/pools/Tfrmmwf.h"

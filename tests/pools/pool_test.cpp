@@ -1,5 +1,5 @@
 // Stationed workforce pool, its dialogs, the line's stationed workforce and the right r50.
-#include "pools_fixture.h"
+#include "tests/pools/pools_fixture.h"
 
 #include "masterdata/pools/Tfrmmwf.h"
 #include "masterdata/pools/Tfrmswf_profile.h"

@@ -1,11 +1,11 @@
 #pragma once
 // Workforce pools and the simulated factory on a fresh demo database, with the
 // main window present so the signed-on user's rights apply.
-#include "common/reportformtest.h"
-#include "common/testdb.h"
+#include "tests/common/reportformtest.h"
+#include "tests/common/testdb.h"
 
 #include "app/appforms.h"
-#include "app/main/frmmain.h"
+#include "app/main/Tfrmmain.h"
 #include "masterdata/masterdataforms.h"
 #include "app/session/session.h"
 #include "masterdata/common/mdcommon.h"

@@ -1,5 +1,5 @@
 // The reports of the workforce pools and the simulated factory, read back from their PDF.
-#include "pools_fixture.h"
+#include "tests/pools/pools_fixture.h"
 
 #include "masterdata/pools/Tfrmmwf.h"
 #include "masterdata/pools/Tfrmmwfskill.h"

@@ -1,6 +1,6 @@
 // The simulated factory: candidate lines, the capacity calculation on a
 // hand-worked factory, versions and the year range.
-#include "pools_fixture.h"
+#include "tests/pools/pools_fixture.h"
 
 #include "masterdata/simfactory/Tfrmsimfactory.h"
 #include "masterdata/simfactory/Tfrmsimversion.h"

@@ -2,7 +2,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "tests/common/testdb.h"
-#include "report/pdfread.h"
+#include "tests/report/pdfread.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

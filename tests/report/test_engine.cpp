@@ -1,6 +1,6 @@
 // The banded engine on small layouts, checked on the PDF it writes.
 #include "platform/report/report.h"
-#include "report/pdfread.h"
+#include "tests/report/pdfread.h"
 
 #include <QApplication>
 #include <QFile>

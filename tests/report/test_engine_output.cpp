@@ -4,7 +4,7 @@
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
-#include "report/pdfread.h"
+#include "tests/report/pdfread.h"
 
 #include <QApplication>
 #include <QFile>

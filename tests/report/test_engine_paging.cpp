@@ -1,7 +1,7 @@
 // Bands and memos split across pages, section sub-reports with their own page
 // header and footer, page numbers restarting per group or section.
 #include "platform/report/report.h"
-#include "report/pdfread.h"
+#include "tests/report/pdfread.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

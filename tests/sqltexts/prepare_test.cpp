@@ -1,6 +1,6 @@
 // Every named SQL text of every area, prepared against a fresh database: the
 // server checks tables, columns, procedures and parameters at prepare.
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 
 #include "app/sqltexts.h"
 #include "masterdata/sqltexts.h"

@@ -1,5 +1,5 @@
 // An "&" in a caption shows as "&" on buttons, menus, tabs, group boxes and labels.
-#include "common/uitest.h"
+#include "tests/common/uitest.h"
 
 #include "platform/ui/captionstyle.h"
 

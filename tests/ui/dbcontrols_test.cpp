@@ -1,5 +1,5 @@
 // Data-aware controls on a real dataset and the plain helper controls.
-#include "common/uitest.h"
+#include "tests/common/uitest.h"
 
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"

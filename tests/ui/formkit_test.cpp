@@ -1,6 +1,6 @@
 // The form kit: buttons wired by their old names, datasets under their old
 // names, the grid-editing set (Append, confirm delete, Post) and the radio group.
-#include "common/uitest.h"
+#include "tests/common/uitest.h"
 
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"

@@ -1,6 +1,6 @@
 // Opening and closing forms through their global variables, the registry,
 // sign-off, test marks and modal forms answered by the test.
-#include "common/uitest.h"
+#include "tests/common/uitest.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Grid features of fewer forms: merged cells, memo rows that grow, the grouped
 // view, the find dialog, columns moved by the user, multi-line title hints and
 // the record-panel grid.
-#include "common/uitest.h"
+#include "tests/common/uitest.h"
 
 #include "platform/ui/ctrlgrid.h"
 #include "platform/ui/datagrid.h"

@@ -1,6 +1,6 @@
 // The data grid on a real dataset: columns, multi-level titles, footers,
 // in-place editors writing into the dataset, check boxes, buttons, keys.
-#include "common/uitest.h"
+#include "tests/common/uitest.h"
 
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"

@@ -1,6 +1,6 @@
 // Title rows: each title part wraps at its merged width and the rows grow or
 // shrink with the columns.
-#include "common/uitest.h"
+#include "tests/common/uitest.h"
 #include "platform/ui/datagrid.h"
 
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 // The message service: recorded boxes answered from a queue, the standard
 // error box of guarded handlers, input boxes, file dialogs and the wait cursor.
-#include "common/uitest.h"
+#include "tests/common/uitest.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -1,6 +1,6 @@
 // The grid export core on plain column descriptions: layout of title rows,
 // header levels and merges, data, footer and formats, read back from the file.
-#include "common/xlsxreader.h"
+#include "tests/common/xlsxreader.h"
 
 #include "platform/xlsx/gridexport.h"
 #include "platform/xlsx/xlsxbook.h"

@@ -1,7 +1,7 @@
-#include "linemappingform.h"
-#include "ui_linemappingform.h"
+#include "masterdata/lineinfo/Tfrmline_mapping.h"
+#include "ui_Tfrmline_mapping.h"
 
-#include "lineinfoform.h"
+#include "masterdata/lineinfo/Tfrmlineinfo.h"
 
 #include "platform/data/sqlquote.h"
 #include "platform/ui/datagrid.h"

@@ -1,7 +1,7 @@
-#include "linewfform.h"
-#include "ui_linewfform.h"
+#include "masterdata/lineinfo/Tfrmline_wf.h"
+#include "ui_Tfrmline_wf.h"
 
-#include "linewf.h"
+#include "masterdata/lineinfo/linewf.h"
 
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"

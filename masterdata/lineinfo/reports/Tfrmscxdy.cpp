@@ -1,5 +1,5 @@
-#include "lineinfo/reports/scxdyform.h"
-#include "ui_scxdyform.h"
+#include "masterdata/lineinfo/reports/Tfrmscxdy.h"
+#include "ui_Tfrmscxdy.h"
 
 #include "lineinfo/reports/tbfx1form.h"
 

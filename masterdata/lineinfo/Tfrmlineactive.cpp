@@ -1,7 +1,7 @@
-#include "lineactiveform.h"
-#include "ui_lineactiveform.h"
+#include "masterdata/lineinfo/Tfrmlineactive.h"
+#include "ui_Tfrmlineactive.h"
 
-#include "lineinfoform.h"
+#include "masterdata/lineinfo/Tfrmlineinfo.h"
 
 #include "platform/data/sqlquote.h"
 #include "platform/format/formatting.h"

@@ -1,4 +1,4 @@
-#include "main/mdigradientarea.h"
+#include "app/main/TMdiGradientArea.h"
 
 #include <QLinearGradient>
 #include <QPaintEvent>

@@ -1,7 +1,7 @@
-#include "masterdata/lineinfo/reports/lineprints.h"
+#include "masterdata/lineinfo/reports/TLineProfilePrints.h"
 
-#include "masterdata/lineinfo/lineinfoform.h"
-#include "masterdata/lineinfo/reports/scxdyform.h"
+#include "masterdata/lineinfo/Tfrmlineinfo.h"
+#include "masterdata/lineinfo/reports/Tfrmscxdy.h"
 #include "masterdata/common/mdreport.h"
 #include "platform/data/sqlquote.h"
 #include "platform/format/formatting.h"

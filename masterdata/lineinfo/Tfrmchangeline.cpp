@@ -1,5 +1,5 @@
-#include "changelineform.h"
-#include "ui_changelineform.h"
+#include "masterdata/lineinfo/Tfrmchangeline.h"
+#include "ui_Tfrmchangeline.h"
 
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"

@@ -1,6 +1,6 @@
 // The main window's captions in English, Traditional Chinese and Bengali.
-#include "main/frmmain.h"
-#include "language/silang.h"
+#include "app/main/Tfrmmain.h"
+#include "app/language/silang.h"
 
 void Tfrmmain::buildCaptions()
 {
