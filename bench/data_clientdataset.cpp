@@ -1,7 +1,7 @@
 // ClientDataSet against a bare QSqlQuery loop: 50,000 rows x 100 columns
 // read from the same embedded database file. BM_Ratio runs both in
 // alternating rounds and reports the min and median ratio.
-#include "alternating.h"
+#include "bench/alternating.h"
 
 #include <benchmark/benchmark.h>
 

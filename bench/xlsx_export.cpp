@@ -3,7 +3,7 @@
 // a real data grid over a client dataset, and the export core on plain rows.
 // BM_Ratio* run each pair in alternating rounds and report the min and
 // median ratio.
-#include "alternating.h"
+#include "bench/alternating.h"
 #include "app/export/dbgrideh2excel.h"
 #include "tests/common/testdb.h"
 #include "platform/ui/datagrid.h"

@@ -6,6 +6,7 @@
 #include "masterdata/lineinfo/Tfrmline_mapping.h"
 #include "masterdata/lineinfo/Tfrmline_wf.h"
 #include "masterdata/lineinfo/reports/Tfrmscxdy.h"
+#include "masterdata/lineinfo/reports/Tfrmtbfx1.h"
 #include "masterdata/plc/Tfrmftylearn.h"
 #include "masterdata/plc/Tfrmlearn.h"
 #include "masterdata/plc/Tfrmphsel.h"
@@ -39,6 +40,7 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmchangeline"), frmchangeline, plain);
     RegisterForm(QStringLiteral("Tfrmlineactive"), frmlineactive, plain);
     RegisterForm(QStringLiteral("Tfrmscxdy"), frmscxdy, plain);
+    RegisterForm(QStringLiteral("Tfrmtbfx1"), frmtbfx1, plain);
 
     // Learning curves and PLC start phases
     RegisterForm(QStringLiteral("Tfrmftylearn"), frmftylearn, {{app, ShowAs::Maximized}});

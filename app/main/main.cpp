@@ -10,7 +10,7 @@
 #include "platform/data/sitesettings.h"
 #include "platform/ui/application.h"
 #include "platform/ui/messages.h"
-#include "startup/startupconfig.h"
+#include "app/startup/startupconfig.h"
 
 #include <QApplication>
 #include <QFileInfo>

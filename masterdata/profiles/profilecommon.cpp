@@ -5,7 +5,7 @@
 #include "platform/data/sqlquote.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
-#include "rights/rights.h"
+#include "app/rights/rights.h"
 
 #include <QAbstractButton>
 

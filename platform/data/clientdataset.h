@@ -3,7 +3,7 @@
 // A query fetches all rows in one pass; edits are held in memory and posted
 // through events, exactly as the forms expect.
 
-#include "rowstore.h"
+#include "platform/data/rowstore.h"
 
 #include <QAbstractTableModel>
 #include <QSqlDatabase>

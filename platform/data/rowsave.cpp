@@ -1,8 +1,8 @@
-#include "rowsave.h"
+#include "platform/data/rowsave.h"
 
-#include "clientdataset.h"
-#include "connection.h"
-#include "dberror.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/data/dberror.h"
 
 #include <QDebug>
 

@@ -12,7 +12,7 @@
 // a value that cannot stand as a literal is always updated bound. With a
 // version column the update requires the version the row was loaded with; a
 // row changed meanwhile is refused with a message and reloaded.
-#include "writedescription.h"
+#include "platform/data/writedescription.h"
 
 #include <QString>
 #include <QVariant>

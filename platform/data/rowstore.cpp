@@ -1,4 +1,4 @@
-#include "rowstore.h"
+#include "platform/data/rowstore.h"
 
 #include <QDate>
 #include <QTime>

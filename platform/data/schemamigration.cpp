@@ -1,8 +1,8 @@
-#include "schemamigration.h"
+#include "platform/data/schemamigration.h"
 
-#include "clientdataset.h"
-#include "connection.h"
-#include "sqlquote.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/data/sqlquote.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

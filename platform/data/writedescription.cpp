@@ -1,7 +1,7 @@
-#include "writedescription.h"
+#include "platform/data/writedescription.h"
 
-#include "clientdataset.h"
-#include "sqlquote.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
 #include "platform/format/formatting.h"
 
 #include <QDate>

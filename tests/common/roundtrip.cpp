@@ -1,4 +1,4 @@
-#include "common/roundtrip.h"
+#include "tests/common/roundtrip.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"

@@ -1,6 +1,6 @@
 // Write descriptions, the row save, and the change log's apply against rows
 // another connection changed or deleted first.
-#include "roads.h"
+#include "tests/data/roads.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"

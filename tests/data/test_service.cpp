@@ -1,6 +1,6 @@
 #include "tests/data/roads.h"
 
-#include "common/fbserver.h"
+#include "tests/common/fbserver.h"
 #include "platform/ui/messages.h"
 
 #include "platform/data/clientdataset.h"

@@ -2,10 +2,10 @@
 // description: each written column takes a distinct value through the insert,
 // another through the update (the update text sent through UpdateTalvex), and
 // is read back column by column.
-#include "common/roundtrip.h"
-#include "common/testdb.h"
+#include "tests/common/roundtrip.h"
+#include "tests/common/testdb.h"
 
-#include "lineinfo/linerules.h"
+#include "masterdata/lineinfo/linerules.h"
 #include "platform/data/writedescription.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 #include "tests/lineinfo/lineinfo_fixture.h"
 #include "masterdata/lineinfo/reports/TLineProfilePrints.h"
 #include "masterdata/lineinfo/reports/Tfrmscxdy.h"
-#include "masterdata/lineinfo/reports/tbfx1form.h"
+#include "masterdata/lineinfo/reports/Tfrmtbfx1.h"
 #include "platform/format/formatting.h"
 #include "tests/common/pdftext.h"
 

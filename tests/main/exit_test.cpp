@@ -1,8 +1,8 @@
 // Exit: closing the main window ends the message loop (and so the program)
 // even while plain windows are open.
-#include "mainwindow_fixture.h"
+#include "tests/main/mainwindow_fixture.h"
 
-#include "admin/Tfrmhelp.h"
+#include "app/admin/Tfrmhelp.h"
 #include "app/mail/TfrmCAP_Mail.h"
 #include "platform/data/adoconnection.h"
 

@@ -11,7 +11,7 @@
 #include <QSqlQuery>
 #include <unistd.h>
 
-#include "common/fbserver.h"
+#include "tests/common/fbserver.h"
 #include "platform/data/schemainstaller.h"
 
 namespace {

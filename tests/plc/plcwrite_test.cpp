@@ -1,6 +1,6 @@
 // Column round trip of the PLC standard tables (see common/roundtrip.h).
-#include "common/roundtrip.h"
-#include "common/testdb.h"
+#include "tests/common/roundtrip.h"
+#include "tests/common/testdb.h"
 
 #include "masterdata/plc/Tfrmplc_comb.h"
 #include "platform/data/writedescription.h"

@@ -6,7 +6,7 @@
 #include "masterdata/profiles/Tfrmfprofile.h"
 #include "masterdata/profiles/Tfrmwprofile.h"
 
-#include "main/frmmain.h"
+#include "app/main/Tfrmmain.h"
 
 #include <QComboBox>
 #include <QLineEdit>

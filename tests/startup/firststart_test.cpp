@@ -1,6 +1,6 @@
 // The first start as a user meets it: the program run as a child process on
 // an empty data folder, killed on the way, started again.
-#include "program.h"
+#include "tests/startup/program.h"
 
 #include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The program itself started as a child process on a data folder of the
 // test's own, and what it wrote to its error stream.
-#include "common/testdb.h"
+#include "tests/common/testdb.h"
 
 #include <QDir>
 #include <QElapsedTimer>

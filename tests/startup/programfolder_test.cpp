@@ -1,14 +1,14 @@
 // A program folder that cannot be written (the README's fall-back to the
 // home data folder): the first start puts its start-up files in the data
 // folder, and the window starts from them without a message box.
-#include "program.h"
+#include "tests/startup/program.h"
 
-#include "main/frmmain.h"
+#include "app/main/Tfrmmain.h"
 #include "platform/data/schemainstaller.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
-#include "startup/startupconfig.h"
+#include "app/startup/startupconfig.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "masterdata/lineinfo/reports/Tfrmscxdy.h"
 #include "ui_Tfrmscxdy.h"
 
-#include "lineinfo/reports/tbfx1form.h"
+#include "masterdata/lineinfo/reports/Tfrmtbfx1.h"
 
 #include "masterdata/common/mdreport.h"
 #include "platform/data/sqlquote.h"

@@ -1,4 +1,4 @@
-#include "lineinfo/reports/tbfx1form.h"
+#include "masterdata/lineinfo/reports/Tfrmtbfx1.h"
 
 #include "platform/chart/dbchart.h"
 #include "platform/data/clientdataset.h"
@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 
 FormVar<Tfrmtbfx1> frmtbfx1;
-REGISTER_FORM(Tfrmtbfx1, frmtbfx1)
 
 Tfrmtbfx1::Tfrmtbfx1(QWidget* parent) : TForm(parent)
 {
