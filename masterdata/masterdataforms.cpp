@@ -34,7 +34,7 @@ void registerMasterdataForms()
     const FormAttributes plain{{none, ShowAs::Show}};
 
     // Lines
-    RegisterForm(QStringLiteral("Tfrmlineinfo"), frmlineinfo, {{app, ShowAs::Maximized, {}, true}, QStringLiteral("r1")});
+    RegisterForm(QStringLiteral("Tfrmlineinfo"), frmlineinfo, {{app, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmline_wf"), frmline_wf, {{none, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmline_mapping"), frmline_mapping, plain);
     RegisterForm(QStringLiteral("Tfrmchangeline"), frmchangeline, plain);

@@ -3,6 +3,7 @@
 
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"
+#include "masterdata/masterdataforms.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -38,6 +39,11 @@ struct LogLine {
 
 class UsageLogTest : public AdminTest {
 protected:
+    void SetUp() override
+    {
+        AdminTest::SetUp();
+        registerMasterdataForms();   // the simulated factory logs like any form
+    }
     QList<LogLine> lines()
     {
         QList<LogLine> out;

@@ -13,7 +13,7 @@ TEST_F(MainWindowTest, ExitWithPlainWindowsOpenEndsTheProgram)
     signOn(QStringLiteral("admin"), QStringLiteral("admin"));
     ASSERT_TRUE(w->signedOn());
     // The Manual and a mail dialog: plain windows, no MDI children.
-    w->N17Click();
+    ASSERT_TRUE(w->triggerItem(QStringLiteral("N17")));
     ASSERT_TRUE(frmhelp);
     CreateForm(frmCAP_Mail, FormOwner::None)->Show();
     flush();

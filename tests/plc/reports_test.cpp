@@ -7,6 +7,7 @@
 #include "masterdata/profiles/Tfrmwprofile.h"
 
 #include "app/main/Tfrmmain.h"
+#include "app/session/session.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -24,6 +25,7 @@ protected:
     {
         if (!main_) main_ = new Tfrmmain;
         main_->ComboBox1->setEditText(user);
+        CurrentSession().userId = user;
     }
     QPointer<Tfrmmain> main_;
 
