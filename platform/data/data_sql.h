@@ -10,6 +10,11 @@ inline constexpr SqlText texts[] = {
     {"serverTime", "select current_timestamp from rdb$database"},
     {"tableExists", "select 1 from rdb$relations where rdb$relation_name = ?"},
     {"columnExists", "select 1 from rdb$relation_fields where rdb$relation_name = ? and rdb$field_name = ?"},
+    {"columnType", "select f.rdb$field_type from rdb$relation_fields r "
+                   "join rdb$fields f on f.rdb$field_name = r.rdb$field_source "
+                   "where r.rdb$relation_name = ? and r.rdb$field_name = ?"},
+    {"columnPosition", "select rdb$field_position from rdb$relation_fields "
+                       "where rdb$relation_name = ? and rdb$field_name = ?"},
     {"constraintExists", "select 1 from rdb$relation_constraints where rdb$constraint_name = ?"},
     {"indexExists", "select 1 from rdb$indices where rdb$index_name = ?"},
     {"domainExists", "select 1 from rdb$fields where rdb$field_name = ?"},

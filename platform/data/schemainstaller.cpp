@@ -1,4 +1,5 @@
 #include "platform/data/schemainstaller.h"
+#include "platform/data/catalog.h"
 #include "platform/data/schemamigration.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/namemap.h"
@@ -191,28 +192,10 @@ Stmt classify(const QString& text)
     return s;
 }
 
-bool exists(QSqlDatabase& db, const QString& sql, const QStringList& args)
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QString& a : args)
-        q.addBindValue(a);
-    if (!q.exec())
-        throw DataError(q.lastError().text());
-    const bool found = q.next();
-    q.finish();
-    return found;
-}
+using Catalog::columnExists;
+using Catalog::exists;
+using Catalog::tableExists;
 
-bool tableExists(QSqlDatabase& db, const QString& t)
-{
-    return exists(db, data_sql::sql("tableExists"), {t});
-}
-bool columnExists(QSqlDatabase& db, const QString& t, const QString& c)
-{
-    return exists(db, data_sql::sql("columnExists"),
-                  {t, c});
-}
 bool constraintExists(QSqlDatabase& db, const QString& c)
 {
     return exists(db, data_sql::sql("constraintExists"), {c}) ||

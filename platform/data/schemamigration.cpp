@@ -1,7 +1,9 @@
 #include "platform/data/schemamigration.h"
 
+#include "platform/data/catalog.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/data_sql.h"
 #include "platform/data/sqlquote.h"
 
 #include <QCryptographicHash>
@@ -23,37 +25,13 @@ void smExec(QSqlDatabase& db, const QString& sql, const QString& what)
         throw DataError(QStringLiteral("%1: %2\n--- statement:\n%3").arg(what, err, sql));
 }
 
-QVariant smScalar(QSqlDatabase& db, const QString& sql, const QVariantList& args)
-{
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant& a : args)
-        q.addBindValue(a);
-    if (!q.exec())
-        throw DataError(q.lastError().text());
-    const QVariant v = q.next() ? q.value(0) : QVariant();
-    q.finish();
-    return v;
-}
-
-bool smHasTable(QSqlDatabase& db, const QString& t)
-{
-    return smScalar(db, QStringLiteral("select 1 from rdb$relations where rdb$relation_name = ?"), {t}).isValid();
-}
-
-bool smHasColumn(QSqlDatabase& db, const QString& t, const QString& c)
-{
-    return smScalar(db, QStringLiteral("select 1 from rdb$relation_fields where rdb$relation_name = ? and rdb$field_name = ?"),
-                    {t, c})
-        .isValid();
-}
+using Catalog::scalar;
 
 QString smQuote(const QString& ident)
 {
     return QLatin1Char('"') + QString(ident).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
 
-// The primary-key columns of a table, in key order.
 QStringList smKeyColumns(QSqlDatabase& db, const QString& t)
 {
     QStringList out;
@@ -97,12 +75,7 @@ void smDropKeepingData(QSqlDatabase& db, const SchemaMigration::Step& s, const Q
     for (const QString& k : keys)
         keyParts << QStringLiteral("coalesce(cast(%1 as varchar(100)), '')").arg(smQuote(k));
     const QString rowKey = keyParts.isEmpty() ? QStringLiteral("''") : keyParts.join(QStringLiteral(" || '/' || "));
-    const bool blob = smScalar(db, QStringLiteral("select f.rdb$field_type from rdb$relation_fields r "
-                                                  "join rdb$fields f on f.rdb$field_name = r.rdb$field_source "
-                                                  "where r.rdb$relation_name = ? and r.rdb$field_name = ?"),
-                               {s.table, s.column})
-                          .toInt()
-        == 261;
+    const bool blob = scalar(db, data_sql::sql("columnType"), {s.table, s.column}).toInt() == 261;
     const QString value = blob ? smQuote(s.column) : QStringLiteral("cast(%1 as varchar(8191))").arg(smQuote(s.column));
     smExec(db,
            QStringLiteral("insert into merovan_dropped (tbl, col, row_key, val, dropped) select %1, %2, %3, %4, "
@@ -120,10 +93,7 @@ void smRetype(QSqlDatabase& db, const SchemaMigration::Step& s, const QString& w
                                 &err))
         return;
     // Not in place (a narrower or another kind of type): through a copy.
-    const int pos = smScalar(db, QStringLiteral("select rdb$field_position from rdb$relation_fields "
-                                                "where rdb$relation_name = ? and rdb$field_name = ?"),
-                             {s.table, s.column})
-                        .toInt();
+    const int pos = scalar(db, data_sql::sql("columnPosition"), {s.table, s.column}).toInt();
     const QString tmp = s.column.left(25) + QStringLiteral("__MIG");
     const QString t = smQuote(s.table);
     smExec(db, QStringLiteral("alter table %1 add %2 %3").arg(t, smQuote(tmp), s.to), what);
@@ -175,24 +145,24 @@ QList<Step> parse(const QStringList& statements, const QString& script)
 
 int run(QSqlDatabase& db, const QString& script, const QList<Step>& steps, bool fresh, QStringList* log)
 {
-    if (!smHasTable(db, QStringLiteral("MEROVAN_MIGRATION")))
+    if (!Catalog::tableExists(db, QStringLiteral("MEROVAN_MIGRATION")))
         smExec(db, QStringLiteral("create table merovan_migration (id varchar(64) not null primary key, "
                                   "script varchar(250), stmt varchar(2000), ran smallint, applied timestamp)"),
                QStringLiteral("installer"));
-    if (!smHasTable(db, QStringLiteral("MEROVAN_DROPPED")))
+    if (!Catalog::tableExists(db, QStringLiteral("MEROVAN_DROPPED")))
         smExec(db, QStringLiteral("create table merovan_dropped (tbl varchar(63), col varchar(63), "
                                   "row_key varchar(1000), val blob sub_type text, dropped timestamp)"),
                QStringLiteral("installer"));
     int ran = 0;
     for (const Step& s : steps) {
-        if (smScalar(db, QStringLiteral("select 1 from merovan_migration where id = ?"), {smId(script, s.text)}).isValid())
+        if (scalar(db, QStringLiteral("select 1 from merovan_migration where id = ?"), {smId(script, s.text)}).isValid())
             continue;
         const QString what = script + QStringLiteral(": ") + s.text;
         bool done = false;
-        if (!fresh && smHasTable(db, s.table) && smHasColumn(db, s.table, s.column)) {
+        if (!fresh && Catalog::tableExists(db, s.table) && Catalog::columnExists(db, s.table, s.column)) {
             switch (s.kind) {
             case Step::Rename:
-                if (smHasColumn(db, s.table, s.to))
+                if (Catalog::columnExists(db, s.table, s.to))
                     throw DataError(QStringLiteral("%1: both columns exist; move the data by hand").arg(what));
                 smExec(db, QStringLiteral("alter table %1 alter column %2 to %3")
                                .arg(smQuote(s.table), smQuote(s.column), smQuote(s.to)),
