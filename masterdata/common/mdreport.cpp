@@ -84,6 +84,22 @@ Report* makeReport(QObject* owner, const QString& name, QPageSize::PageSizeId pa
     return r;
 }
 
+Report* lineReport(QObject* owner, const QString& name, QPageLayout::Orientation orientation,
+                   PassSetting passes, ReportPipeline* pipeline)
+{
+    Report* r = new Report(owner, name);
+    r->PaperSize = QPageSize::A4;
+    r->Orientation = orientation;
+    r->setMargins(6.35);
+    r->Passes = passes;
+    r->setPipeline(pipeline);
+    r->OnPreviewFormCreate = [](ReportPreviewForm& f) {
+        f.setWindowState(f.windowState() | Qt::WindowMaximized);
+        f.setZoomPercent(100);
+    };
+    return r;
+}
+
 void run(Report* r, const QString& pdfFile)
 {
     if (!pdfFile.isEmpty())

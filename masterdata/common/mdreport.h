@@ -25,6 +25,10 @@ void printedAndPage(ReportBand* b, double right, double top, const QString& prin
 // (`fresh` tells which). The pipeline takes `source` on every call.
 Report* makeReport(QObject* owner, const QString& name, QPageSize::PageSizeId paper,
                    QPageLayout::Orientation orientation, DataSource* source, bool* fresh = nullptr);
+// A print of the line forms: A4, 6.35 mm margins, on `pipeline`, its
+// preview maximised at 100 %.
+Report* lineReport(QObject* owner, const QString& name, QPageLayout::Orientation orientation,
+                   PassSetting passes, ReportPipeline* pipeline);
 // Prints to a PDF when a file is given, else as the report's device says.
 void run(Report* r, const QString& pdfFile);
 

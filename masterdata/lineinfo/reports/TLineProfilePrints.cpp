@@ -43,12 +43,6 @@ double num(ClientDataSet* ds, const char* field)
     return f ? f->AsFloat() : 0.0;   // null counts as 0
 }
 
-void previewCreate(ReportPreviewForm& f)
-{
-    f.setWindowState(f.windowState() | Qt::WindowMaximized);
-    f.setZoomPercent(100);
-}
-
 const char* const kOrdinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
 const char* const kDays[] = {"Monday  ", "Tuesday  ", "Wednesday  ", "Thursday  ", "Friday  ", "Saturday  ", "Sunday  "};
 const char* const kRows[] = {"n1", "ltime", "n2", "dinn", "ot1", "ot2"};
@@ -111,13 +105,7 @@ QString TLineProfilePrints::periodText(const QVariant& start, const QVariant& en
 void TLineProfilePrints::buildReport1()
 {
     using namespace lineprints_detail;
-    Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    r->PaperSize = QPageSize::A4;
-    r->Orientation = QPageLayout::Portrait;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->setPipeline(ppBDEPipeline1);
-    r->OnPreviewFormCreate = previewCreate;
+    Report* r = ppReport1 = mdr::lineReport(this, QStringLiteral("ppReport1"), QPageLayout::Portrait, PassSetting::TwoPass, ppBDEPipeline1);
     ReportBand* h = r->Header();
     const double W = r->contentWidth();
 
@@ -561,13 +549,7 @@ void TLineProfilePrints::ppFooterBand1BeforePrint()
 void TLineProfilePrints::buildReport2()
 {
     using namespace lineprints_detail;
-    Report* r = ppReport2 = new Report(this, QStringLiteral("ppReport2"));
-    r->PaperSize = QPageSize::A4;
-    r->Orientation = QPageLayout::Portrait;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::OnePass;
-    r->setPipeline(ppBDEPipeline1);
-    r->OnPreviewFormCreate = previewCreate;
+    Report* r = ppReport2 = mdr::lineReport(this, QStringLiteral("ppReport2"), QPageLayout::Portrait, PassSetting::OnePass, ppBDEPipeline1);
     ReportBand* h = r->Header();
     h->setObjectName(QStringLiteral("ppHeaderBand2"));
     mdr::lineLabel(h, "ppLabel101", "Line Profile - dSWF Summary ", 0, 0, 120, 16, true)->Height = 7;
@@ -676,13 +658,7 @@ void TLineProfilePrints::ppSummaryBand2BeforePrint()
 void TLineProfilePrints::buildReport3()
 {
     using namespace lineprints_detail;
-    Report* r = ppReport3 = new Report(this, QStringLiteral("ppReport3"));
-    r->PaperSize = QPageSize::A4;
-    r->Orientation = QPageLayout::Portrait;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->setPipeline(ppDBPipeline1);
-    r->OnPreviewFormCreate = previewCreate;
+    Report* r = ppReport3 = mdr::lineReport(this, QStringLiteral("ppReport3"), QPageLayout::Portrait, PassSetting::TwoPass, ppDBPipeline1);
     ReportBand* h = r->Header();
     h->setObjectName(QStringLiteral("ppHeaderBand3"));
     mdr::lineLabel(h, "ppLabel201", "Adaptability for LC by Product Type and Customer  ", 0, 0, 130, 14)->Height = 6;

@@ -90,16 +90,7 @@ int Tfrmscxdy::optionIndex() const
 void Tfrmscxdy::buildReport()
 {
     using namespace scxdy_detail;
-    Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    r->PaperSize = QPageSize::A4;
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->setPipeline(ppBDEPipeline1);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& f) {
-        f.setWindowState(f.windowState() | Qt::WindowMaximized);
-        f.setZoomPercent(100);
-    };
+    Report* r = ppReport1 = mdr::lineReport(this, QStringLiteral("ppReport1"), QPageLayout::Landscape, PassSetting::TwoPass, ppBDEPipeline1);
     const double W = r->contentWidth();
     ReportBand* h = r->Header();
     mdr::lineLabel(h, "title001", "Line Profile Summary", 0, 0, W, 16, true, TextAlign::Center)->Height = 7;
@@ -262,13 +253,7 @@ void Tfrmscxdy::previewCapacity()
 
 void Tfrmscxdy::buildCapacityReport()
 {
-    Report* r = ppReport2 = new Report(this, QStringLiteral("ppReport2"));
-    r->PaperSize = QPageSize::A4;
-    r->Orientation = QPageLayout::Portrait;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->setPipeline(ppBDEPipeline1);
-    r->OnPreviewFormCreate = ppReport1->OnPreviewFormCreate;
+    Report* r = ppReport2 = mdr::lineReport(this, QStringLiteral("ppReport2"), QPageLayout::Portrait, PassSetting::TwoPass, ppBDEPipeline1);
     const double W = r->contentWidth();
     ReportBand* h = r->Header();
     mdr::lineLabel(h, "title002", QString::fromUtf8("生產線產能報表"), 0, 0, W, 16, true, TextAlign::Center)->Height = 7;
