@@ -1,5 +1,13 @@
 #include "masterdata/masterdataforms.h"
 
+#include "masterdata/customer/Tfrmcust_budge.h"
+#include "masterdata/customer/Tfrmcust_matindex.h"
+#include "masterdata/customer/Tfrmcust_qtyratio.h"
+#include "masterdata/customer/Tfrmcustct.h"
+#include "masterdata/customer/Tfrmcustomer.h"
+#include "masterdata/customer/Tfrmcustprint002.h"
+#include "masterdata/customer/Tfrmprojeff_cust.h"
+#include "masterdata/customer/Tfrmshv_cust.h"
 #include "masterdata/lineinfo/Tfrmchangeline.h"
 #include "masterdata/lineinfo/Tfrmlineactive.h"
 #include "masterdata/lineinfo/Tfrmlineinfo.h"
@@ -64,6 +72,16 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmswfleave"), frmswfleave, plain);
     RegisterForm(QStringLiteral("Tfrmmwfskill"), frmmwfskill, plain);
     RegisterForm(QStringLiteral("Tfrmmwfenq"), frmmwfenq, plain);
+
+    // Customer profile
+    RegisterForm(QStringLiteral("Tfrmcustomer"), frmcustomer, {{app, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmshv_cust"), frmshv_cust, plain);
+    RegisterForm(QStringLiteral("Tfrmcust_qtyratio"), frmcust_qtyratio, plain);
+    RegisterForm(QStringLiteral("Tfrmcust_matindex"), frmcust_matindex, plain);
+    RegisterForm(QStringLiteral("Tfrmcust_budge"), frmcust_budge, plain);
+    RegisterForm(QStringLiteral("Tfrmprojeff_cust"), frmprojeff_cust, plain);
+    RegisterForm(QStringLiteral("Tfrmcustct"), frmcustct, plain);
+    RegisterForm(QStringLiteral("Tfrmcustprint002"), frmcustprint002, {{none, ShowAs::None}});
 
     // Simulated factory
     RegisterForm(QStringLiteral("Tfrmsimfactory"), frmsimfactory, {{none, ShowAs::Maximized}});

@@ -1,5 +1,6 @@
 #include "masterdata/sqltexts.h"
 
+#include "masterdata/customer/customer_sql.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
 #include "masterdata/plc/plc_sql.h"
 #include "masterdata/pools/pools_sql.h"
@@ -7,7 +8,8 @@
 
 std::vector<SqlFamily> masterdataSqlTexts()
 {
-    return {{"lineinfo", lineinfo_sql::texts},
+    return {{"customer", customer_sql::texts},
+            {"lineinfo", lineinfo_sql::texts},
             {"plc", plc_sql::texts},
             {"pools", pools_sql::texts},
             {"simfactory", simfactory_sql::texts}};

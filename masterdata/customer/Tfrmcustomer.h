@@ -1,0 +1,92 @@
+#pragma once
+// Customer Profile: the cycle times of cust_exfty (page "Cycle Time"), the
+// contacts of cust_detail ("Contact List") and the size ratios of cust_sku
+// ("Size Ratio"). While the form is open, the row on which Query2 stands is
+// the current cycle-time row that the side windows read.
+#include "masterdata/customer/customerrules.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/forms.h"
+
+#include <QString>
+
+namespace Ui { class Tfrmcustomer; }
+class QAction;
+class QMenu;
+class Report;
+
+class Tfrmcustomer : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmcustomer(QWidget* parent = nullptr);
+    ~Tfrmcustomer() override;
+
+    Ui::Tfrmcustomer* ui;
+
+    ClientDataSet* Query1;        // size ratios (cust_sku)
+    DataSource* DataSource1;
+    ClientDataSet* Query2;        // cycle times (cust_exfty); its row is the current one
+    DataSource* DataSource2;
+    ClientDataSet* Query3;        // look-ups, statements and procedure calls
+    ClientDataSet* Query10;       // remarks of the total cycle-time print
+    ClientDataSet* qry_details;   // contacts (cust_detail)
+    DataSource* DataSource4;
+    QMenu* PopupMenu1;
+    QAction* SHVbyCustStyles1;    // hidden
+    QAction* Copy1;
+    QString sahmode;
+
+    // Cycle Time page
+    void ComboBox2Change();       // any filter: reload the list
+    void BitBtn3Click();          // Save
+    void BitBtn4Click();          // Preview
+    void BitBtn5Click();          // Copy
+    void BitBtn6Click();          // Delete
+    void BitBtn7Click();          // Projected SHV for Capacity Planning
+    void BitBtn9Click();          // Budgeted logistic cost
+    void BitBtn13Click();         // Open Stk Std Buffer Index
+    void BitBtn14Click();         // Customer booking ratio per week (hidden)
+    void Copy1Click();            // popup Copy: the server copies the row to the other plants
+    void Query2AfterOpen(ClientDataSet& ds);
+    void Query2NewRecord(ClientDataSet& ds);
+    void Query2AfterPost(ClientDataSet& ds);
+    void querypspchange(Field& f);
+
+    // Contact List page
+    void BitBtn16Click();         // Save
+    void BitBtn18Click();         // Excel
+    void BitBtn19Click();         // AddNew
+    void BitBtn20Click();         // Delete
+    void qry_detailsNewRecord(ClientDataSet& ds);
+    void qry_detailsAfterPost(ClientDataSet& ds);
+
+    // Size Ratio page
+    void ComboBox1Change();
+    void BitBtn11Click();         // Proj Eff% for SAH(Benchmark)
+
+    void PageControl1Change();
+
+    // Cycle-time prints (the preview-formats dialog calls them).
+    void previewformat1_1();
+    void previewformat2();
+
+    // The filters of the Cycle Time page as they stand.
+    customer::CycleFilter cycleFilter() const;
+    bool writable() const { return writable_; }
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+
+private:
+    void setupCycleGrid();
+    void setupContactGrid();
+    void setupSizeGrid();
+    void fillPickLists();
+    void applyRight();
+    Report* cycleTimeReport();
+    bool wasInsert2_ = false;
+    bool wasInsertDetails_ = false;
+    bool writable_ = true;
+};
+
+extern FormVar<Tfrmcustomer> frmcustomer;

@@ -1,0 +1,42 @@
+#pragma once
+// The pattern the Customer Profile's side windows share: one grid on Query1,
+// every posted row written at once by the table's write description, "Save"
+// posting the row being edited (and inserted, where rows can be added), the
+// grid read-only and the add and delete buttons disabled without right r5.
+#include "masterdata/customer/customerrules.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/forms.h"
+
+class DataGrid;
+
+class CustSideForm : public TForm {
+    Q_OBJECT
+public:
+    ClientDataSet* Query1;     // the list
+    DataSource* DataSource1;
+    ClientDataSet* Query2;     // look-ups and statements
+    bool writable() const { return writable_; }
+
+protected:
+    explicit CustSideForm(QWidget* parent = nullptr);
+    struct Pattern {
+        const WriteDescription* write = nullptr;
+        bool rowsAdded = false;     // rows can be added and deleted
+        bool viaService = true;     // updates as text through the service
+    };
+    // Binds the grid to the list and applies the right; `addDelete` are the
+    // buttons that add and delete rows.
+    void setUp(DataGrid* grid, const Pattern& p, std::initializer_list<QWidget*> addDelete = {});
+    // Opens the list on a statement.
+    void reload(const QString& sql, const QVariantList& values);
+    void saveClick();           // "Save"
+    void appendClick();         // "AddNew"
+    void deleteClick(const QString& table);   // "Delete" (by seq)
+    void FormClose(CloseAction& action) override;
+
+private:
+    DataGrid* grid_ = nullptr;
+    Pattern p_;
+    bool writable_ = false;
+    bool wasInsert_ = false;
+};

@@ -1,0 +1,124 @@
+// Sign on, open Customer Profile from the main window, add a cycle-time row in
+// the grid, reopen the form and find the row with every typed value.
+#include "tests/customer/customer_fixture.h"
+
+#include "app/main/Tfrmmain.h"
+#include "platform/data/sitesettings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace customer_menu_tests {
+class CustomerMenuTest : public CustomerTest {
+protected:
+    void SetUp() override
+    {
+        CustomerTest::SetUp();
+        for (const char* n : {"conip.ini", "conip_test.ini"}) {
+            QFile f(exeDir.path() + "/" + n);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("embedded\n");
+        }
+        SiteSettings::instance().setExeDir(exeDir.path());
+        w = new Tfrmmain;
+        w->resize(1280, 800);
+        w->show();
+        QApplication::setActiveWindow(w);
+        MessageService::clear();
+    }
+    void TearDown() override
+    {
+        if (frmcustomer)
+            frmcustomer->Query2->Cancel();
+        for (QWidget* tl : QApplication::topLevelWidgets())
+            if (qobject_cast<TForm*>(tl))
+                tl->close();
+        delete w.data();
+        settle();
+        SiteSettings::instance().setExeDir(QString());
+        CustomerTest::TearDown();
+    }
+    Tfrmcustomer* openFromMenu()
+    {
+        w->action("tbn20")->trigger();
+        settle();
+        return frmcustomer;
+    }
+    void signOn(const QString& user, const QString& password)
+    {
+        w->ComboBox1->setEditText(QString());
+        w->Edit1->clear();
+        QTest::keyClicks(w->ComboBox1, user);
+        QTest::keyClicks(w->Edit1, password);
+        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
+        settle();
+    }
+    QTemporaryDir exeDir;
+    QPointer<Tfrmmain> w;
+};
+} // namespace customer_menu_tests
+using customer_menu_tests::CustomerMenuTest;
+
+TEST_F(CustomerMenuTest, AddACycleTimeRowThroughTheMenuAndFindItAgain)
+{
+    signOn("ADMIN", "ADMIN");
+    ASSERT_TRUE(w->signedOn()) << MessageService::texts().join("|").toStdString();
+    Tfrmcustomer* f = openFromMenu();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->Query2->Active());
+    EXPECT_EQ(f->Query2->RecordCount(), 5);   // the active rows
+    EXPECT_EQ(formCtl<QTabWidget>(f, "PageControl1")->currentIndex(), 0);
+
+    DataGrid* g = cycleGrid();
+    g->setFocus();
+    g->setCurrentIndex(g->model()->index(f->Query2->RecordCount() - 1, 1));
+    QTest::keyClick(g, Qt::Key_Down);
+    settle();
+    ASSERT_EQ(f->Query2->State(), DataSetState::Insert);
+    const std::pair<const char*, const char*> typed[] = {
+        {"grp", "D"}, {"cust", "NOVA"}, {"fcust", "Nova O'Brien Ltd"}, {"pgrp", "NOVA"}, {"agt", "Nova \"HK\""},
+        {"lst2", "NV01"}, {"lst2d", "Nova Core"}, {"tplant", "KB"}, {"etd", "FOB"}, {"ordday", "2"},
+        {"psp1", "9"}, {"psp2", "12"}, {"frst", "4.5"}, {"yszq1", "28"}, {"yszq01", "40"}, {"ordday_r", "1"},
+        {"psp1_r", "6"}, {"frst_r", "3"}, {"yszq1_r", "20"}, {"lport", "ROTTERDAM"}, {"rqty", "4000"}};
+    for (const auto& [field, text] : typed)
+        typeInto(g, field, text);
+    ASSERT_TRUE(setCell(g, "act", 1));
+    formCtl<QPushButton>(f, "BitBtn3")->click();
+    settle();
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::texts().join("|").toStdString();
+
+    f->Close();
+    settle();
+    ASSERT_FALSE(frmcustomer);
+    f = openFromMenu();
+    ASSERT_TRUE(f);
+    ASSERT_TRUE(f->Query2->Locate("cust", "NOVA"));
+    for (const auto& [field, text] : typed) {
+        const QString shown = f->Query2->FieldByName(field)->AsString();
+        if (QString(text).front().isDigit())
+            EXPECT_DOUBLE_EQ(shown.toDouble(), QString(text).toDouble()) << field;
+        else
+            EXPECT_EQ(shown, text) << field;
+    }
+    EXPECT_EQ(f->Query2->FieldByName("seq")->AsInteger(), 7);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("tct1")->AsFloat(), 2 + 9 + 4.5 + 28);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("tct2")->AsFloat(), 2 + 12 + 4.5 + 40);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("tct1_r")->AsFloat(), 1 + 6 + 3 + 20);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("tct2_r")->AsFloat(), 1 + 0 + 3 + 0);
+    EXPECT_EQ(f->Query2->FieldByName("ab2")->AsInteger(), 1);
+    const int row = f->Query2->currentRow();
+    EXPECT_EQ(g == nullptr, false);
+    DataGrid* g2 = cycleGrid();
+    EXPECT_EQ(g2->cellText(row, g2->column("fcust").index()), "Nova O'Brien Ltd");
+}
+
+TEST_F(CustomerMenuTest, GuestBrowsesButCannotChange)
+{
+    signOn("GUEST", "GUEST");
+    ASSERT_TRUE(w->signedOn());
+    Tfrmcustomer* f = openFromMenu();
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->writable());
+    EXPECT_TRUE(cycleGrid()->isReadOnly());
+    EXPECT_FALSE(formCtl<QPushButton>(f, "BitBtn5")->isEnabled());
+}
