@@ -8,6 +8,8 @@
 
 #include <QColor>
 
+#include <tuple>
+
 FormVar<Tfrmprojeff_cust> frmprojeff_cust;
 
 Tfrmprojeff_cust::Tfrmprojeff_cust(QWidget* parent) : CustSideForm(parent), ui(new Ui::Tfrmprojeff_cust)

@@ -7,6 +7,8 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/forms.h"
 
+#include <initializer_list>
+
 class DataGrid;
 
 class CustSideForm : public TForm {

@@ -85,10 +85,13 @@ TEST_F(ContactsTest, ExcelWritesTheContactGrid)
         texts << c.text;
     EXPECT_TRUE(texts.contains("Sean O'Brien"));
     EXPECT_TRUE(texts.contains("Sales Manager"));
-    // Cancelled: nothing written.
+    // Cancelled: nothing is written and nothing is said.
+    QFile::remove(pdfDir.path() + "/contacts.xlsx");
+    MessageService::clear();
     MessageService::pushText(std::nullopt);
     press(f, "BitBtn18");
-    EXPECT_FALSE(QFile::exists(pdfDir.path() + "/contacts2.xlsx"));
+    EXPECT_FALSE(QFile::exists(pdfDir.path() + "/contacts.xlsx"));
+    EXPECT_EQ(MessageService::count(), 1);
 }
 
 TEST_F(ContactsTest, SizeRatiosListEveryCustomerThenOne)

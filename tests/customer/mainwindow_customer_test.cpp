@@ -4,6 +4,7 @@
 
 #include "app/main/Tfrmmain.h"
 #include "platform/data/sitesettings.h"
+#include "platform/ui/dbcontrols.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -106,10 +107,8 @@ TEST_F(CustomerMenuTest, AddACycleTimeRowThroughTheMenuAndFindItAgain)
     EXPECT_DOUBLE_EQ(f->Query2->FieldByName("tct1_r")->AsFloat(), 1 + 6 + 3 + 20);
     EXPECT_DOUBLE_EQ(f->Query2->FieldByName("tct2_r")->AsFloat(), 1 + 0 + 3 + 0);
     EXPECT_EQ(f->Query2->FieldByName("ab2")->AsInteger(), 1);
-    const int row = f->Query2->currentRow();
-    EXPECT_EQ(g == nullptr, false);
     DataGrid* g2 = cycleGrid();
-    EXPECT_EQ(g2->cellText(row, g2->column("fcust").index()), "Nova O'Brien Ltd");
+    EXPECT_EQ(g2->cellText(f->Query2->currentRow(), g2->column("fcust").index()), "Nova O'Brien Ltd");
 }
 
 TEST_F(CustomerMenuTest, GuestBrowsesButCannotChange)
