@@ -52,3 +52,11 @@ insert into cust_projeff (tplant, cusn40, sdiv35, flag6, prmd15, lb63) values ('
 insert into cust_projeff (tplant, cusn40, sdiv35, flag6, prmd15, lb63) values ('SL', 'DADU', 'DA', 'B2', 'Dadu Basics', 0);
 insert into cust_projeff (tplant, cusn40, sdiv35, flag6, prmd15, lb63) values ('SL', 'RAZI', 'RZ', 'K1', 'Razi Lingerie', 88);
 insert into cust_projeff (tplant, cusn40, sdiv35, flag6, prmd15, lb63) values ('KB', 'CRTE', 'CR', 'B1', 'Crete', 85);
+
+-- The demo cycle times carry the totals the profile computes (the material
+-- days count only when the material tick is set and the sample tick is not).
+update cust_exfty set
+  tct1   = coalesce(ordday, 0)   + iif(ab3 = 1 and coalesce(ab2, 0) = 0, coalesce(mpur1, 0), coalesce(psp1, 0))     + coalesce(frst, 0)   + coalesce(yszq1, 0),
+  tct2   = coalesce(ordday, 0)   + iif(ab3 = 1 and coalesce(ab2, 0) = 0, coalesce(mpur2, 0), coalesce(psp2, 0))     + coalesce(frst, 0)   + coalesce(yszq01, 0),
+  tct1_r = coalesce(ordday_r, 0) + iif(ab3 = 1 and coalesce(ab2, 0) = 0, coalesce(mpur1_r, 0), coalesce(psp1_r, 0)) + coalesce(frst_r, 0) + coalesce(yszq1_r, 0),
+  tct2_r = coalesce(ordday_r, 0) + iif(ab3 = 1 and coalesce(ab2, 0) = 0, coalesce(mpur2_r, 0), coalesce(psp2_r, 0)) + coalesce(frst_r, 0) + coalesce(yszq01_r, 0);

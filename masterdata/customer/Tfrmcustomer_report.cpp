@@ -38,15 +38,12 @@ const CustomerValue kCustomerBlock[] = {
 Report* Tfrmcustomer::cycleTimeReport()
 {
     bool fresh = false;
-    Report* r = mdr::makeReport(this, QStringLiteral("ppReport7"), QPageSize::A4, QPageLayout::Landscape, DataSource2, &fresh);
+    Report* r = customer::cycleReport(
+        this, QStringLiteral("ppReport7"), DataSource2,
+        QStringLiteral("Customer Profile - Total Cycle Time of Order Processing and Operation Control"), 58, &fresh);
     if (!fresh)
         return r;
     ReportBand* h = r->Header();
-    h->Height = 58;
-    mdr::label(h, QStringLiteral("ppLabel1"),
-               QStringLiteral("Customer Profile - Total Cycle Time of Order Processing and Operation Control"), 0, 0, 200, 12, true);
-    mdr::label(h, QStringLiteral("title001"), QString(), 0, 7, 150, 10, true);
-    mdr::printedAndPage(h, 284, 0);
     mdr::label(h, QStringLiteral("ppLabel2"), QStringLiteral("Version   2.6.0"), 224, 10, 30);
     double y = 14;
     for (const CustomerValue& c : kCustomerBlock) {

@@ -17,14 +17,11 @@ Tfrmcustprint002::Tfrmcustprint002(QWidget* parent) : TForm(parent)
 Report* Tfrmcustprint002::ppReport2()
 {
     bool fresh = false;
-    Report* r = mdr::makeReport(this, QStringLiteral("ppReport2"), QPageSize::A4, QPageLayout::Landscape, DataSource2, &fresh);
+    Report* r = customer::cycleReport(this, QStringLiteral("ppReport2"), DataSource2,
+                                      QStringLiteral("Customer Profile - Cycle Time"), 40, &fresh);
     if (!fresh)
         return r;
     ReportBand* h = r->Header();
-    h->Height = 40;
-    mdr::label(h, QStringLiteral("ppLabel1"), QStringLiteral("Customer Profile - Cycle Time"), 0, 0, 90, 12, true);
-    mdr::label(h, QStringLiteral("title001"), QString(), 0, 7, 150, 10, true);
-    mdr::printedAndPage(h, 284, 0);
     mdr::label(h, QStringLiteral("ppLabel2"), QStringLiteral("Customer "), 0, 14, 16);
     mdr::label(h, QStringLiteral("cust03"), QString(), 16, 14, 50);
     mdr::label(h, QStringLiteral("ppLabel3"), QStringLiteral("Agent "), 70, 14, 12);

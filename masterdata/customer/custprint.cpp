@@ -4,6 +4,20 @@
 
 namespace customer {
 
+Report* cycleReport(QObject* owner, const QString& name, DataSource* source, const QString& title, double height,
+                    bool* fresh)
+{
+    Report* r = mdr::makeReport(owner, name, QPageSize::A4, QPageLayout::Landscape, source, fresh);
+    if (!*fresh)
+        return r;
+    ReportBand* h = r->Header();
+    h->Height = height;
+    mdr::label(h, QStringLiteral("ppLabel1"), title, 0, 0, 200, 12, true);
+    mdr::label(h, QStringLiteral("title001"), QString(), 0, 7, 150, 10, true);
+    mdr::printedAndPage(h, 284, 0);
+    return r;
+}
+
 double layColumns(ReportBand* header, ReportBand* detail, double top, double headingHeight,
                   const std::vector<PrintColumn>& cols)
 {

@@ -31,6 +31,7 @@ protected:
     static DataGrid* grid(QWidget* form, const char* name = "DBGridEh1") { return formCtl<DataGrid>(form, name); }
 };
 } // namespace contacts_tests
+using namespace gridinput;
 using namespace contacts_tests;
 
 TEST_F(ContactsTest, AContactSavedTwiceHoldsBlanksThenEmptyText)

@@ -2,6 +2,7 @@
 // Customer Profile tests: a fresh demo database, the form driven through its
 // controls, prints read back from their PDF.
 #include "tests/common/reportformtest.h"
+#include "tests/customer/gridinput.h"
 
 #include "app/appforms.h"
 #include "app/session/session.h"
@@ -56,28 +57,6 @@ protected:
     }
 
     DataGrid* cycleGrid() { return formCtl<DataGrid>(frmcustomer, "DBGridEh2"); }
-
-    // Sets a cell of the current row of a grid through its model (as the editor does).
-    static bool setCell(DataGrid* g, const QString& field, const QVariant& v)
-    {
-        ClientDataSet* ds = g->dataSource()->DataSet();
-        return g->model()->setData(g->model()->index(ds->currentRow(), g->column(field).index()), v, Qt::EditRole);
-    }
-
-    // Types into a cell's in-place editor and presses Enter.
-    static void typeInto(DataGrid* g, const QString& field, const QString& text)
-    {
-        ClientDataSet* ds = g->dataSource()->DataSet();
-        g->setFocus();
-        g->setCurrentIndex(g->model()->index(ds->currentRow(), g->column(field).index()));
-        QTest::keyClick(g, Qt::Key_F2);
-        auto* ed = qobject_cast<QLineEdit*>(g->viewport()->findChild<QWidget*>("InplaceEditor"));
-        ASSERT_NE(ed, nullptr) << field.toStdString();
-        ed->selectAll();
-        QTest::keyClicks(ed, text);
-        QTest::keyClick(ed, Qt::Key_Return);
-        settle();
-    }
 
     // Every row of the customer tables, as text (a change anywhere changes it).
     QString customerTables()

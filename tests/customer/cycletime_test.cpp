@@ -25,6 +25,7 @@ protected:
     Field* fld(const char* name) { return frmcustomer->Query2->FieldByName(QLatin1String(name)); }
 };
 } // namespace cycletime_tests
+using namespace gridinput;
 using namespace cycletime_tests;
 
 TEST_F(CycleTimeTest, FactoryKbtListsTheRowsOfKb)
@@ -261,4 +262,21 @@ TEST_F(CycleTimeTest, AKeyTakenMeanwhileIsRefused)
     EXPECT_TRUE(MessageService::texts().join("|").contains("has just been taken by another user"));
     EXPECT_EQ(scalar("select cust from cust_exfty where seq=7").toString(), "OTHR");
     EXPECT_FALSE(f->Query2->Locate("cust", "ZZK1"));
+}
+
+TEST_F(CycleTimeTest, DemoRowsCarryTheTotalsOfTheRule)
+{
+    ClientDataSet q;
+    q.OpenWith("select * from cust_exfty");
+    ASSERT_GE(q.RecordCount(), 6);
+    for (q.First(); !q.Eof(); q.Next()) {
+        const customer::CycleTotals t = customer::cycleTotals(RowOf(q));
+        const int seq = q.FieldByName("seq")->AsInteger();
+        EXPECT_DOUBLE_EQ(q.FieldByName("tct1")->AsFloat(), t.tct1) << seq;
+        EXPECT_DOUBLE_EQ(q.FieldByName("tct2")->AsFloat(), t.tct2) << seq;
+        EXPECT_DOUBLE_EQ(q.FieldByName("tct1_r")->AsFloat(), t.tct1_r) << seq;
+        EXPECT_DOUBLE_EQ(q.FieldByName("tct2_r")->AsFloat(), t.tct2_r) << seq;
+    }
+    EXPECT_GE(scalar("select count(*) from cust_exfty where tplant='KB'").toInt(), 1);
+    EXPECT_GE(scalar("select count(*) from cust_detail where cont1 containing ''''").toInt(), 1);
 }

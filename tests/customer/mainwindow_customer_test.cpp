@@ -1,43 +1,30 @@
 // Sign on, open Customer Profile from the main window, add a cycle-time row in
 // the grid, reopen the form and find the row with every typed value.
-#include "tests/customer/customer_fixture.h"
+#include "tests/common/mainwindowtest.h"
+#include "tests/customer/gridinput.h"
 
-#include "app/main/Tfrmmain.h"
-#include "platform/data/sitesettings.h"
-#include "platform/ui/dbcontrols.h"
+#include "masterdata/customer/Tfrmcustomer.h"
+#include "masterdata/masterdataforms.h"
+#include "platform/ui/datagrid.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QPushButton>
+#include <QTabWidget>
+
+using namespace gridinput;
 
 namespace customer_menu_tests {
-class CustomerMenuTest : public CustomerTest {
+class CustomerMenuTest : public MainWindowDbTest {
 protected:
     void SetUp() override
     {
-        CustomerTest::SetUp();
-        for (const char* n : {"conip.ini", "conip_test.ini"}) {
-            QFile f(exeDir.path() + "/" + n);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("embedded\n");
-        }
-        SiteSettings::instance().setExeDir(exeDir.path());
-        w = new Tfrmmain;
-        w->resize(1280, 800);
-        w->show();
-        QApplication::setActiveWindow(w);
-        MessageService::clear();
+        MainWindowDbTest::SetUp();
+        registerMasterdataForms();
     }
     void TearDown() override
     {
         if (frmcustomer)
             frmcustomer->Query2->Cancel();
-        for (QWidget* tl : QApplication::topLevelWidgets())
-            if (qobject_cast<TForm*>(tl))
-                tl->close();
-        delete w.data();
-        settle();
-        SiteSettings::instance().setExeDir(QString());
-        CustomerTest::TearDown();
+        MainWindowDbTest::TearDown();
     }
     Tfrmcustomer* openFromMenu()
     {
@@ -45,30 +32,27 @@ protected:
         settle();
         return frmcustomer;
     }
-    void signOn(const QString& user, const QString& password)
+    template <class T>
+    static T* ctl(QWidget* form, const char* name)
     {
-        w->ComboBox1->setEditText(QString());
-        w->Edit1->clear();
-        QTest::keyClicks(w->ComboBox1, user);
-        QTest::keyClicks(w->Edit1, password);
-        QTest::mouseClick(w->BitBtn1, Qt::LeftButton);
-        settle();
+        T* c = form->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_TRUE(c) << name;
+        return c;
     }
-    QTemporaryDir exeDir;
-    QPointer<Tfrmmain> w;
+    DataGrid* cycleGrid() { return ctl<DataGrid>(frmcustomer, "DBGridEh2"); }
 };
 } // namespace customer_menu_tests
 using customer_menu_tests::CustomerMenuTest;
-
 TEST_F(CustomerMenuTest, AddACycleTimeRowThroughTheMenuAndFindItAgain)
 {
     signOn("ADMIN", "ADMIN");
+    settle();
     ASSERT_TRUE(w->signedOn()) << MessageService::texts().join("|").toStdString();
     Tfrmcustomer* f = openFromMenu();
     ASSERT_TRUE(f);
     ASSERT_TRUE(f->Query2->Active());
     EXPECT_EQ(f->Query2->RecordCount(), 5);   // the active rows
-    EXPECT_EQ(formCtl<QTabWidget>(f, "PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(ctl<QTabWidget>(f, "PageControl1")->currentIndex(), 0);
 
     DataGrid* g = cycleGrid();
     g->setFocus();
@@ -84,7 +68,7 @@ TEST_F(CustomerMenuTest, AddACycleTimeRowThroughTheMenuAndFindItAgain)
     for (const auto& [field, text] : typed)
         typeInto(g, field, text);
     ASSERT_TRUE(setCell(g, "act", 1));
-    formCtl<QPushButton>(f, "BitBtn3")->click();
+    ctl<QPushButton>(f, "BitBtn3")->click();
     settle();
     EXPECT_EQ(MessageService::count(), 0) << MessageService::texts().join("|").toStdString();
 
@@ -114,10 +98,11 @@ TEST_F(CustomerMenuTest, AddACycleTimeRowThroughTheMenuAndFindItAgain)
 TEST_F(CustomerMenuTest, GuestBrowsesButCannotChange)
 {
     signOn("GUEST", "GUEST");
+    settle();
     ASSERT_TRUE(w->signedOn());
     Tfrmcustomer* f = openFromMenu();
     ASSERT_TRUE(f);
     EXPECT_FALSE(f->writable());
     EXPECT_TRUE(cycleGrid()->isReadOnly());
-    EXPECT_FALSE(formCtl<QPushButton>(f, "BitBtn5")->isEnabled());
+    EXPECT_FALSE(ctl<QPushButton>(f, "BitBtn5")->isEnabled());
 }

@@ -24,6 +24,7 @@ protected:
     static QString text(const QString& pdf) { return pdftext::text(pdf).simplified(); }
 };
 } // namespace prints_tests
+using namespace gridinput;
 using namespace prints_tests;
 
 TEST_F(PrintsTest, TotalCycleTimeByDivision)

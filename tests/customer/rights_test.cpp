@@ -32,6 +32,7 @@ protected:
     }
 };
 } // namespace rights_tests
+using namespace gridinput;
 using namespace rights_tests;
 
 TEST_F(RightsTest, AUserWithoutR5ChangesNoCustomerTable)
