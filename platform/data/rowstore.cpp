@@ -8,7 +8,8 @@
 #include <limits>
 #include <mutex>
 
-namespace {
+// Named, not anonymous: RowStore::Column holds these types.
+namespace rowstore_detail {
 
 // Column memory comes in blocks of 64 KB. A closed dataset hands its blocks
 // back here and the next one takes them: fresh pages cost the process far
@@ -238,7 +239,9 @@ int orderOf(T x, T y) { return x < y ? -1 : (x > y ? 1 : 0); }
 
 const char16_t kEmptyText[1] = {0};
 
-} // namespace
+} // namespace rowstore_detail
+
+using namespace rowstore_detail;
 
 struct RowStore::Column {
     enum class Kind : uint8_t { Variant, Int, LongLong, Double, Bool, Date, Time, String };
