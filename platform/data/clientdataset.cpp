@@ -1729,7 +1729,7 @@ static QVariantMap cdsRowMap(const std::vector<std::unique_ptr<Field>>& fields, 
 }
 
 bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow,
-                                QString* error, bool* conflict)
+                                QString* error, bool* conflict, QVariantMap* saved)
 {
     if (conflict)
         *conflict = false;
@@ -1808,18 +1808,25 @@ bool ClientDataSet::applyChange(int kind, const std::vector<QVariant>& oldRow, c
     if (kind != 2 && q.numRowsAffected() <= 0) {
         if (conflict)
             *conflict = true;
-        if (error) {
-            QSqlQuery e(db);
-            BoundStatement look = d.lookup(oldMap);
-            e.prepare(toPositional(look.sql, &names));
-            for (int i = 0; i < look.names.size(); ++i) {
-                Param p(look.names[i], WriteParamType(look.types[size_t(i)], look.values[i]));
-                p.setValue(look.values[i]);
-                e.addBindValue(bindValue(p));
-            }
-            const bool gone = !e.exec() || !e.next();
-            *error = gone ? DeletedMeanwhileText() : ChangedMeanwhileText();
+        // The row as saved now: reloaded into the list by the caller.
+        QSqlQuery e(db);
+        BoundStatement look = d.lookup(oldMap);
+        e.prepare(toPositional(look.sql.replace(QRegularExpression(QStringLiteral("^select .* from ")),
+                                                QStringLiteral("select * from ")),
+                               &names));
+        for (int i = 0; i < look.names.size(); ++i) {
+            Param p(look.names[i], WriteParamType(look.types[size_t(i)], look.values[i]));
+            p.setValue(look.values[i]);
+            e.addBindValue(bindValue(p));
         }
+        const bool gone = !e.exec() || !e.next();
+        if (!gone && saved) {
+            const QSqlRecord r = e.record();
+            for (int i = 0; i < r.count(); ++i)
+                saved->insert(r.fieldName(i).toLower(), r.isNull(i) ? QVariant() : r.value(i));
+        }
+        if (error)
+            *error = gone ? DeletedMeanwhileText() : kind == 1 ? ChangedMeanwhileText() : NotDeletedChangedText();
         return false;
     }
     return true;
@@ -1837,11 +1844,14 @@ int ClientDataSet::ApplyUpdates(int maxErrors)
         const Change& ch = changes_[i];
         QString err;
         bool conflict = false;
-        if (!applyChange(ch.kind, ch.oldRow, ch.newRow, &err, &conflict)) {
+        QVariantMap saved;
+        if (!applyChange(ch.kind, ch.oldRow, ch.newRow, &err, &conflict, &saved)) {
             ++failures;
             if (conflict) {
                 // Refused for good: nothing is overwritten, and a later apply must not try again.
                 ++applyConflicts_;
+                if (ch.kind == 1 && !saved.isEmpty())
+                    reloadRow(ch.newRow, saved);
                 DataNotice(err, true);
             } else {
                 left.push_back(ch);
@@ -1855,6 +1865,34 @@ int ClientDataSet::ApplyUpdates(int maxErrors)
     }
     changes_ = std::move(left);
     return failures;
+}
+
+void ClientDataSet::reloadRow(const std::vector<QVariant>& posted, const QVariantMap& saved)
+{
+    // The list's row holding the posted values of the key fields.
+    std::vector<int> keyCols;
+    for (const QString& k : KeyFields)
+        if (Field* f = FindField(k))
+            keyCols.push_back(f->index_);
+    if (keyCols.empty())
+        return;
+    for (int raw = 0; raw < rows_.rowCount(); ++raw) {
+        bool match = true;
+        for (int c : keyCols)
+            if (c >= int(posted.size()) || rows_.value(raw, c) != posted[size_t(c)]) {
+                match = false;
+                break;
+            }
+        if (!match)
+            continue;
+        for (const auto& f : fields_)
+            if (!f->Calculated && !f->Lookup && saved.contains(f->FieldName().toLower()))
+                rows_.setValue(raw, f->index_, saved.value(f->FieldName().toLower()));
+        calcRaw(raw);
+        emitLayout();
+        emitData(nullptr);
+        return;
+    }
 }
 
 void ClientDataSet::RefreshCurrentValues(const QVariantMap& values)

@@ -360,7 +360,9 @@ private:
     void resolveUpdateMeta();
     int rawAt(int visible) const { return (visible >= 0 && visible < int(view_.size())) ? view_[visible] : -1; }
     bool applyChange(int kind, const std::vector<QVariant>& oldRow, const std::vector<QVariant>& newRow, QString* error,
-                     bool* conflict = nullptr);
+                     bool* conflict = nullptr, QVariantMap* saved = nullptr);
+    // Puts the saved values into the row of the list whose keys hold the posted ones.
+    void reloadRow(const std::vector<QVariant>& posted, const QVariantMap& saved);
     QString sqlText() const;
     std::vector<std::pair<int, bool>> orderKeys() const;
     std::function<QSqlDatabase()> resolver_;

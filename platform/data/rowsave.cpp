@@ -69,6 +69,11 @@ QString ChangedMeanwhileText()
                           "Your change was not saved; the row now shows the saved values.");
 }
 
+QString NotDeletedChangedText()
+{
+    return QStringLiteral("This row has been changed by another user since it was read. It was not deleted.");
+}
+
 QString DeletedMeanwhileText()
 {
     return QStringLiteral("This row has been deleted by another user since it was read. Your change was not saved.");
@@ -216,6 +221,31 @@ SaveOutcome RowSave::save(const QVariantMap& row, SaveMode mode, const QVariant&
     if (!found_)
         return insert(x, row);
     return update(x, row, loadedVersion);
+}
+
+bool RowSave::saveAfterApply(SaveMode mode)
+{
+    if (!data)
+        throw DataError(QStringLiteral("RowSave: no dataset"));
+    int failed = 0;
+    try {
+        failed = data->ApplyUpdates(-1);
+    } catch (const DataError&) {
+        failed = 1;
+    }
+    if (failed == 0)
+        return true;
+    if (data->ApplyConflicts() > 0)
+        return false;
+    SaveOutcome out = SaveOutcome::Failed;
+    try {
+        out = saveCurrent(mode);
+    } catch (...) {
+        data->MergeChangeLog();
+        throw;
+    }
+    data->MergeChangeLog();
+    return out == SaveOutcome::Inserted || out == SaveOutcome::Updated;
 }
 
 SaveOutcome RowSave::saveCurrent(SaveMode mode)

@@ -39,6 +39,11 @@ public:
     SaveOutcome save(const QVariantMap& row, SaveMode mode, const QVariant& loadedVersion = QVariant());
     // The current record of `data`, with the version it holds.
     SaveOutcome saveCurrent(SaveMode mode);
+    // The two-step save of the posted current record of `data`: its change log
+    // is applied first; only when that fails is the record written by `mode`.
+    // A record refused as changed or deleted meanwhile is not written. The
+    // change log is merged afterwards. True when the row is on the server.
+    bool saveAfterApply(SaveMode mode);
 
     bool lastFound() const { return found_; }
 
@@ -74,3 +79,4 @@ void DataNotice(const QString& text, bool warning = false);
 QString KeyTakenText(const QString& table, const QVariant& key);
 QString ChangedMeanwhileText();
 QString DeletedMeanwhileText();
+QString NotDeletedChangedText();   // a delete refused: the row was changed meanwhile

@@ -5,6 +5,7 @@
 #include "platform/format/formatting.h"
 
 #include <QDate>
+#include <QRegularExpression>
 #include <QDateTime>
 #include <QTime>
 
@@ -85,6 +86,21 @@ QVariant wdNormal(WriteType t, const QVariant& v)
     }
     }
     return v;
+}
+
+QString wdTypeName(WriteType t)
+{
+    switch (t) {
+    case WriteType::Text: return QStringLiteral("String");
+    case WriteType::Integer: return QStringLiteral("Integer");
+    case WriteType::Number: return QStringLiteral("Double");
+    case WriteType::Flag:
+    case WriteType::Boolean: return QStringLiteral("Boolean");
+    case WriteType::Date:
+    case WriteType::Time:
+    case WriteType::Stamp: return QStringLiteral("Date");
+    }
+    return QString();
 }
 
 FieldType wdParamType(WriteType t, const QVariant& v)
@@ -201,6 +217,31 @@ WriteDescription& WriteDescription::param(const QString& p)
     last().param = p;
     return *this;
 }
+WriteDescription& WriteDescription::updateParam(const QString& p)
+{
+    last().updateParam = p;
+    return *this;
+}
+WriteDescription& WriteDescription::insertLiteral(const QString& sqlLiteral)
+{
+    last().insertLiteral = sqlLiteral;
+    return *this;
+}
+WriteDescription& WriteDescription::nullRefused()
+{
+    last().nullRefused = true;
+    return *this;
+}
+WriteDescription& WriteDescription::insertRounded()
+{
+    last().insertRounded = true;
+    return *this;
+}
+WriteDescription& WriteDescription::insertToday()
+{
+    last().insertToday = true;
+    return *this;
+}
 WriteDescription& WriteDescription::insertOnly()
 {
     last().update = false;
@@ -243,6 +284,8 @@ const WriteColumn* WriteDescription::find(const QString& name) const
 
 QStringList WriteDescription::keys() const
 {
+    if (!keyOrder_.isEmpty())
+        return keyOrder_;
     QStringList out;
     for (const WriteColumn& c : cols_)
         if (c.key)
@@ -261,6 +304,8 @@ QStringList WriteDescription::insertColumns() const
 
 QStringList WriteDescription::updateColumns() const
 {
+    if (!updateOrder_.isEmpty())
+        return updateOrder_;
     QStringList out;
     for (const WriteColumn& c : cols_)
         if (c.update)
@@ -282,6 +327,8 @@ QVariant WriteDescription::written(const WriteColumn& c, const QVariant& raw, co
 {
     if (c.fixed.isValid())
         return wdNormal(c.type, c.fixed);
+    if (c.nullRefused && wdNull(raw))
+        throw ConversionError(QStringLiteral("Could not convert variant of type (Null) into type (%1)").arg(wdTypeName(c.type)));
     const QVariant v = wdNormal(c.type, raw);
     if (v.isValid())
         return v;
@@ -293,7 +340,12 @@ QVariant WriteDescription::written(const WriteColumn& c, const QVariant& raw, co
 
 QVariant WriteDescription::insertValue(const WriteColumn& c, const QVariantMap& row) const
 {
-    return written(c, row.value(c.name.toLower()), c.insertNull);
+    const QVariant v = written(c, row.value(c.name.toLower()), c.insertNull);
+    if (c.insertToday && !v.isValid())
+        return QDate::currentDate();
+    if (c.insertRounded && v.isValid())
+        return QVariant(qint64(Round(v.toDouble())));
+    return v;
 }
 
 QVariant WriteDescription::updateValue(const WriteColumn& c, const QVariantMap& row) const
@@ -322,9 +374,8 @@ BoundStatement WriteDescription::lookup(const QVariantMap& row) const
 {
     BoundStatement st;
     QStringList conds;
-    for (const WriteColumn& c : cols_) {
-        if (!c.key)
-            continue;
+    for (const QString& k : keys()) {
+        const WriteColumn& c = *find(k);
         const QString p = style_.lookupParams.value(int(st.names.size()), c.name);
         conds << c.name + QStringLiteral("=:") + p;
         const QVariant v = insertValue(c, row);
@@ -345,8 +396,12 @@ BoundStatement WriteDescription::insert(const QVariantMap& row) const
     for (const WriteColumn& c : cols_) {
         if (!c.insert)
             continue;
-        const QString p = c.param.isEmpty() ? c.name : c.param;
         cols << c.name;
+        if (!c.insertLiteral.isEmpty()) {
+            marks << c.insertLiteral;
+            continue;
+        }
+        const QString p = c.param.isEmpty() ? c.name : c.param;
         marks << QLatin1Char(':') + p;
         st.names << p;
         st.values << insertValue(c, row);
@@ -364,8 +419,9 @@ BoundStatement WriteDescription::boundUpdate(const QVariantMap& row, const QVari
     QStringList sets, conds;
     for (const QString& n : updateColumns()) {
         const WriteColumn& c = *find(n);
-        sets << c.name + QStringLiteral("=:") + c.name;
-        st.names << c.name;
+        const QString p = c.updateParam.isEmpty() ? c.name : c.updateParam;
+        sets << c.name + QStringLiteral("=:") + p;
+        st.names << p;
         st.values << updateValue(c, row);
         st.types.push_back(c.type);
     }
@@ -384,10 +440,9 @@ BoundStatement WriteDescription::boundUpdate(const QVariantMap& row, const QVari
 
 void WriteDescription::addKeyCondition(BoundStatement& st, QStringList& conds, const QVariantMap& keyRow) const
 {
-    for (const WriteColumn& c : cols_) {
-        if (!c.key)
-            continue;
-        const QString p = QStringLiteral("k_") + c.name;
+    for (const QString& k : keys()) {
+        const WriteColumn& c = *find(k);
+        const QString p = c.updateParam.isEmpty() ? QStringLiteral("k_") + c.name : c.updateParam;
         conds << c.name + QStringLiteral("=:") + p;
         st.names << p;
         st.values << insertValue(c, keyRow);
@@ -464,9 +519,10 @@ QString WriteDescription::updateText(const QVariantMap& row) const
         const WriteColumn& c = *find(n);
         sets << c.name + QLatin1Char('=') + literal(c.type, updateValue(c, row));
     }
-    for (const WriteColumn& c : cols_)
-        if (c.key)
-            conds << c.name + QLatin1Char('=') + literal(c.type, insertValue(c, row));
+    for (const QString& k : keys()) {
+        const WriteColumn& c = *find(k);
+        conds << c.name + QLatin1Char('=') + literal(c.type, insertValue(c, row));
+    }
     return QStringLiteral("update ") + table_ + QStringLiteral(" set ") + sets.join(QLatin1Char(','))
         + style_.updateWhere + conds.join(QStringLiteral(" and "));
 }
@@ -514,4 +570,154 @@ QVariantMap RowOf(const ClientDataSet& ds)
 FieldType WriteParamType(WriteType t, const QVariant& v)
 {
     return wdParamType(t, v);
+}
+
+// ---------------------------------------------------------------- statements a form's texts fix
+
+namespace {
+
+struct ShapeTerm {
+    QString column;
+    QString value;   // ":p" or a literal
+};
+
+QList<ShapeTerm> wdTerms(const QString& list, const QString& sep, const QString& text)
+{
+    QList<ShapeTerm> out;
+    static const QRegularExpression term(QStringLiteral("^\\s*([A-Za-z0-9_$]+)\\s*=\\s*(\\S+)\\s*$"));
+    for (const QString& part : list.split(sep)) {
+        const auto m = term.match(part);
+        if (!m.hasMatch())
+            throw DataError(QStringLiteral("Write description: cannot read \"%1\" in %2").arg(part, text));
+        out.append({m.captured(1).toLower(), m.captured(2)});
+    }
+    return out;
+}
+
+QString wdParamOf(const QString& value, const QString& text)
+{
+    if (!value.startsWith(QLatin1Char(':')) || value.size() < 2)
+        throw DataError(QStringLiteral("Write description: %1 is no parameter in %2").arg(value, text));
+    return value.mid(1);
+}
+
+} // namespace
+
+WriteDescription WriteDescription::shaped(const QString& lookupText, const QString& insertText,
+                                          const QString& updateText) const
+{
+    WriteDescription d(table_);
+    d.style_ = style_;
+    auto base = [this](const QString& name, const QString& text) {
+        const WriteColumn* c = find(name);
+        if (!c)
+            throw DataError(QStringLiteral("Write description of %1: %2 in \"%3\" is not declared").arg(table_, name, text));
+        return *c;
+    };
+    auto add = [&d](WriteColumn c) -> WriteColumn& {
+        if (WriteColumn* have = const_cast<WriteColumn*>(d.find(c.name)))
+            return *have;
+        c.insert = false;
+        c.update = false;
+        c.key = false;
+        c.param.clear();
+        c.updateParam.clear();
+        c.insertLiteral.clear();
+        c.updateAfter.clear();
+        d.cols_.push_back(c);
+        return d.cols_.back();
+    };
+    auto checkTable = [this](const QString& t, const QString& text) {
+        if (t.compare(table_.trimmed(), Qt::CaseInsensitive) != 0)
+            throw DataError(QStringLiteral("Write description of %1: \"%2\" writes another table").arg(table_, text));
+    };
+    if (!insertText.isEmpty()) {
+        static const QRegularExpression re(QStringLiteral("^insert into ([^\\s(]+)\\(([^)]*)\\) values\\((.*)\\)$"));
+        const auto m = re.match(insertText);
+        if (!m.hasMatch())
+            throw DataError(QStringLiteral("Write description: cannot read \"%1\"").arg(insertText));
+        checkTable(m.captured(1), insertText);
+        const QStringList cols = m.captured(2).split(QLatin1Char(','));
+        const QStringList vals = m.captured(3).split(QLatin1Char(','));
+        if (cols.size() != vals.size())
+            throw DataError(QStringLiteral("Write description: columns and values differ in \"%1\"").arg(insertText));
+        for (int i = 0; i < cols.size(); ++i) {
+            WriteColumn& c = add(base(cols[i].trimmed().toLower(), insertText));
+            c.insert = true;
+            if (vals[i].startsWith(QLatin1Char(':')))
+                c.param = wdParamOf(vals[i], insertText);
+            else
+                c.insertLiteral = vals[i];
+        }
+    }
+    if (!updateText.isEmpty()) {
+        static const QRegularExpression re(QStringLiteral("^update (\\S+) set (.*) where (.*)$"));
+        const auto m = re.match(updateText);
+        if (!m.hasMatch())
+            throw DataError(QStringLiteral("Write description: cannot read \"%1\"").arg(updateText));
+        checkTable(m.captured(1), updateText);
+        for (const ShapeTerm& t : wdTerms(m.captured(2), QStringLiteral(","), updateText)) {
+            WriteColumn& c = add(base(t.column, updateText));
+            c.update = true;
+            c.updateParam = wdParamOf(t.value, updateText);
+            d.updateOrder_ << c.name;
+        }
+        for (const ShapeTerm& t : wdTerms(m.captured(3), QStringLiteral(" and "), updateText)) {
+            WriteColumn& c = add(base(t.column, updateText));
+            c.key = true;
+            c.updateParam = wdParamOf(t.value, updateText);
+            d.keyOrder_ << c.name;
+        }
+    }
+    if (updateText.isEmpty()) {
+        // No bound update of its own: the description's update (sent as text).
+        for (const QString& n : updateColumns())
+            add(base(n, QString())).update = true;
+        d.updateOrder_ = updateColumns();
+    }
+    if (!lookupText.isEmpty()) {
+        static const QRegularExpression re(QStringLiteral("^select (.+) from (\\S+) where (.*)$"));
+        const auto m = re.match(lookupText);
+        if (!m.hasMatch())
+            throw DataError(QStringLiteral("Write description: cannot read \"%1\"").arg(lookupText));
+        checkTable(m.captured(2), lookupText);
+        QStringList keys, params;
+        for (const ShapeTerm& t : wdTerms(m.captured(3), QStringLiteral(" and "), lookupText)) {
+            WriteColumn& c = add(base(t.column, lookupText));
+            c.key = true;
+            keys << c.name;
+            params << wdParamOf(t.value, lookupText);
+        }
+        if (!d.keyOrder_.isEmpty() && d.keyOrder_ != keys)
+            throw DataError(QStringLiteral("Write description of %1: the look-up and the update differ in keys").arg(table_));
+        d.keyOrder_ = keys;
+        d.style_ = WriteTextStyle();
+        d.style_.lookupColumns = m.captured(1);
+        d.style_.lookupParams = params;
+    }
+    if (d.keyOrder_.isEmpty()) {
+        for (const QString& k : keys())
+            add(base(k, QString())).key = true;
+        d.keyOrder_ = keys();
+    }
+    // A key the insert writes keeps its insert parameter; the update never sets it.
+    for (WriteColumn& c : d.cols_)
+        if (c.key)
+            c.update = false;
+    // The texts made from the result must be the texts given.
+    // (checked on an empty row: a column that refuses nulls takes them here)
+    WriteDescription probe = d;
+    for (WriteColumn& c : probe.cols_)
+        c.nullRefused = false;
+    const QVariantMap none;
+    auto same = [this](const QString& made, const QString& given) {
+        if (!given.isEmpty() && made != given)
+            throw DataError(QStringLiteral("Write description of %1: made \"%2\" for \"%3\"").arg(table_, made, given));
+    };
+    same(probe.insert(none).sql, insertText);
+    if (!updateText.isEmpty())
+        same(probe.boundUpdate(none).sql, updateText);
+    if (!lookupText.isEmpty())
+        same(probe.lookup(none).sql, lookupText);
+    return d;
 }

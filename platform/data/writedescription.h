@@ -39,6 +39,11 @@ struct WriteColumn {
     QVariant updateNull;        // written on update for a null
     QVariant fixed;             // valid: always written, whatever the row holds
     QString param;              // parameter of the insert (default: the name)
+    QString updateParam;        // parameter of the bound update (default: the name; a key's k_<name>)
+    QString insertLiteral;      // set: the insert text holds this literal instead of a parameter
+    bool insertToday = false;   // a null is inserted as today's date
+    bool insertRounded = false; // the insert writes the value rounded to a whole number
+    bool nullRefused = false;   // a null fails the save with a conversion error
     QString updateAfter;        // in the update text it follows this column
     bool insert = true;
     bool update = true;
@@ -81,6 +86,11 @@ public:
     WriteDescription& insertNull(const QVariant& v);
     WriteDescription& fixed(const QVariant& v);        // always this value
     WriteDescription& param(const QString& p);         // insert parameter name
+    WriteDescription& updateParam(const QString& p);   // bound-update parameter name (a key's: in the condition)
+    WriteDescription& insertLiteral(const QString& sqlLiteral);   // the insert writes this literal
+    WriteDescription& insertToday();                   // a null date is inserted as today
+    WriteDescription& insertRounded();                 // the insert writes a whole number
+    WriteDescription& nullRefused();                   // a null fails the save (conversion error)
     WriteDescription& insertOnly();
     WriteDescription& updateOnly();
     WriteDescription& blobLast(bool blob);             // a blob: not compared by the changed-meanwhile check
@@ -90,6 +100,19 @@ public:
     WriteDescription& updateAfter(const QString& column);
     WriteDescription& style(const WriteTextStyle& s);
 
+    // A statement set a form's texts fix: the columns, order and parameter
+    // names are read from the texts (each may be empty: a statement the form
+    // does not send), every column's type and null values from this
+    // description. The statements made from the result are the texts
+    // themselves; a text naming an undeclared column, or one this
+    // description cannot spell, is refused. Without an update text the
+    // description's own update is kept (the update sent as text); without a
+    // look-up or update text, its own keys.
+    //   lookup "select <what> from t where k=:p [and k2=:p2]"
+    //   insert "insert into t(c,...) values(:p|literal,...)"
+    //   update "update t set c=:p,... where k=:p [and k2=:p2]"
+    WriteDescription shaped(const QString& lookupText, const QString& insertText, const QString& updateText) const;
+
     // The description of the fields of a dataset: every field but calculated
     // and lookup ones, typed after the field, keys as given.
     static WriteDescription fromDataSet(const ClientDataSet& ds, const QString& table, const QStringList& keys);
@@ -97,7 +120,7 @@ public:
     const QString& table() const { return table_; }
     const std::vector<WriteColumn>& all() const { return cols_; }
     const WriteColumn* find(const QString& name) const;
-    QStringList keys() const;
+    QStringList keys() const;                // in condition order
     QStringList insertColumns() const;
     QStringList updateColumns() const;       // in update-text order
     const QString& versionColumn() const { return version_; }
@@ -136,6 +159,8 @@ private:
     void addOriginalCondition(BoundStatement& st, QStringList& conds, const QVariantMap& original) const;
     QString table_;
     std::vector<WriteColumn> cols_;
+    QStringList updateOrder_;   // set by shaped(): the update's columns in text order
+    QStringList keyOrder_;      // set by shaped(): the keys in condition order
     QString version_;
     WriteTextStyle style_;
 };

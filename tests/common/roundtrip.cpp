@@ -26,7 +26,7 @@ QVariant rtValue(const WriteColumn& c, int i, int pass, int width)
         return s;
     }
     case WriteType::Integer: return pass * 1000 + i;
-    case WriteType::Number: return pass * 1000 + i + 0.25;
+    case WriteType::Number: return pass * 1000 + i + (c.insertRounded && pass == 1 ? 0 : 0.25);
     case WriteType::Flag:
     case WriteType::Boolean: {
         // Unlike the null value on the first pass, the other value on the second.
@@ -107,7 +107,20 @@ void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVa
     ClientDataSet scratch;
     RowSave save(d);
     save.scratch = &scratch;
-    ASSERT_EQ(save.save(rows[0], SaveMode::LookupThenWrite), SaveOutcome::Inserted) << d.table().toStdString();
+    const bool updateOnly = d.insertColumns().isEmpty();
+    if (updateOnly) {
+        // A description that only updates: the row is there before.
+        QSqlQuery q(db);
+        QStringList marks(d.keys().size(), QStringLiteral("?"));
+        q.prepare(QStringLiteral("insert into ") + d.table() + QLatin1Char('(') + d.keys().join(QLatin1Char(','))
+                  + QStringLiteral(") values(") + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
+        for (const QString& k : d.keys())
+            q.addBindValue(keys.value(k.toLower()));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        rows[1] = rows[0];   // the first values: unlike the table's defaults
+    } else {
+        ASSERT_EQ(save.save(rows[0], SaveMode::LookupThenWrite), SaveOutcome::Inserted) << d.table().toStdString();
+    }
     // Every column of the table is written, or left out on purpose.
     const QString table = d.table().trimmed();
     for (auto it = widths.constBegin(); it != widths.constEnd(); ++it) {
@@ -115,15 +128,22 @@ void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVa
         const WriteColumn* c = d.find(col);
         if ((c && c->key) || col == d.versionColumn().toLower())
             continue;
-        EXPECT_TRUE(notInserted.contains(col, Qt::CaseInsensitive) || d.insertColumns().contains(col, Qt::CaseInsensitive))
+        EXPECT_TRUE(notInserted.contains(col, Qt::CaseInsensitive) || notInserted.contains(QStringLiteral("*"))
+                    || d.insertColumns().contains(col, Qt::CaseInsensitive))
             << table.toStdString() << "." << col.toStdString() << " is not written by the insert";
-        EXPECT_TRUE(notUpdated.contains(col, Qt::CaseInsensitive) || d.updateColumns().contains(col, Qt::CaseInsensitive))
+        EXPECT_TRUE(notUpdated.contains(col, Qt::CaseInsensitive) || notUpdated.contains(QStringLiteral("*"))
+                    || d.updateColumns().contains(col, Qt::CaseInsensitive))
             << table.toStdString() << "." << col.toStdString() << " is not written by the update";
     }
     QSqlRecord got = rtRead(db, d, keys);
     for (const WriteColumn& c : d.all()) {
         if (!c.insert)
             continue;
+        if (!c.insertLiteral.isEmpty()) {   // the insert text holds the value
+            EXPECT_EQ(got.value(c.name.toUpper()).toString(), c.insertLiteral)
+                << d.table().toStdString() << "." << c.name.toStdString() << " after the insert";
+            continue;
+        }
         const QVariant want = d.insertValue(c, rows[0]);
         EXPECT_TRUE(c.fixed.isValid() || c.key || rtSame(c.type, rows[0].value(c.name.toLower()), want))
             << d.table().toStdString() << "." << c.name.toStdString() << ": the insert changes the value";
@@ -132,7 +152,8 @@ void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVa
             << got.value(c.name.toUpper()).toString().toStdString();
     }
     save.service = service;
-    ASSERT_EQ(save.save(rows[1], SaveMode::LookupThenWrite), SaveOutcome::Updated) << d.table().toStdString();
+    ASSERT_EQ(save.save(rows[1], updateOnly ? SaveMode::UpdateOnly : SaveMode::LookupThenWrite), SaveOutcome::Updated)
+        << d.table().toStdString();
     got = rtRead(db, d, keys);
     for (const WriteColumn& c : d.all()) {
         if (!c.update)

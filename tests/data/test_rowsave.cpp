@@ -128,12 +128,14 @@ TEST_P(RowSaveTest, ApplyUpdatesRefusesRowsChangedOrDeletedByAnotherUser)
         bool deleteRow;           // our change: delete, else an edit of qty
         const char* expectName;   // name of row 1 afterwards (null: row gone)
         const char* message;
+        double listQty;           // qty of row 1 in the list afterwards (< 0: not in the list)
     };
     const Case cases[] = {
-        {"edit after an edit", "update t_rs set name = 'theirs' where id = 1", false, "theirs", "changed by another user"},
-        {"edit after a delete", "delete from t_rs where id = 1", false, nullptr, "deleted by another user"},
-        {"delete after an edit", "update t_rs set qty = 9 where id = 1", true, "one", "changed by another user"},
-        {"edit after an edit of the memo only", "update t_rs set memo = 'theirs' where id = 1", false, "one", nullptr},
+        {"edit after an edit", "update t_rs set name = 'theirs' where id = 1", false, "theirs",
+         "the row now shows the saved values", 1.5},
+        {"edit after a delete", "delete from t_rs where id = 1", false, nullptr, "deleted by another user", 7},
+        {"delete after an edit", "update t_rs set qty = 9 where id = 1", true, "one", "It was not deleted", -1},
+        {"edit after an edit of the memo only", "update t_rs set memo = 'theirs' where id = 1", false, "one", nullptr, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,6 +178,12 @@ TEST_P(RowSaveTest, ApplyUpdatesRefusesRowsChangedOrDeletedByAnotherUser)
         } else {
             EXPECT_FALSE(name.isValid());                 // and nothing brought back
         }
+        // A refused edit shows the saved row, as the message says.
+        ASSERT_EQ(ds.Locate("id", 1), c.listQty >= 0);
+        if (c.listQty >= 0)
+            EXPECT_EQ(ds.FieldByName("qty")->AsFloat(), c.listQty);
+        if (c.expectName && !c.deleteRow)
+            EXPECT_EQ(ds.FieldByName("name")->AsString(), c.expectName);
     }
 }
 
@@ -262,4 +270,65 @@ TEST_P(RowSaveTest, VersionedRowChangedMeanwhileIsRefusedAndReloaded)
     EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Changed);
     EXPECT_TRUE(ds.IsEmpty());
     EXPECT_TRUE(notices.texts.last().contains("deleted by another user"));
+}
+
+TEST_P(RowSaveTest, SaveAfterApplyWritesItselfOnlyWhenTheProviderFails)
+{
+    const WriteDescription d = smallWrite();
+    struct Case {
+        const char* name;
+        bool providerFails;    // the change log cannot be applied
+        bool append;           // a new row, else an edit of row 1
+        int id;                // its key
+        const char* otherSql;  // what another user did first (null: nothing)
+        bool saved;            // the row is ours on the server afterwards
+        const char* message;   // the refusal shown (null: none)
+    };
+    const Case cases[] = {
+        {"provider applies an edit", false, false, 1, nullptr, true, nullptr},
+        {"provider fails: the edit is updated", true, false, 1, nullptr, true, nullptr},
+        {"provider fails: the new row is inserted", true, true, 5, nullptr, true, nullptr},
+        {"new row whose key was taken", true, true, 5, "insert into t_rs (id, name) values (5, 'theirs')", false,
+         "has just been taken by another user"},
+        {"edit of a row changed meanwhile", false, false, 1, "update t_rs set name = 'theirs' where id = 1", false,
+         "the row now shows the saved values"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from t_rs");
+        exec("insert into t_rs values (1, 'one', 1.5, 1, '2024-01-31', 'a', 'first')");
+        Notices notices;
+        ClientDataSet ds, scratch;
+        ds.LogChanges = true;
+        ds.OpenWith("select * from t_rs order by id");
+        if (c.providerFails)
+            ds.UpdateTableName = QStringLiteral("no_such_table");
+        if (c.otherSql)
+            otherExec(QString::fromLatin1(c.otherSql));
+        if (c.append) {
+            ds.Append();
+            ds.FieldByName("id")->setAsInteger(c.id);
+        } else {
+            ds.Edit();
+        }
+        ds.FieldByName("name")->setAsString("mine");
+        ds.Post();
+        RowSave save(d);
+        save.data = &ds;
+        save.scratch = &scratch;
+        EXPECT_EQ(save.saveAfterApply(c.append ? SaveMode::InsertNew : SaveMode::LookupThenWrite), c.saved);
+        EXPECT_EQ(scalar(QStringLiteral("select name from t_rs where id = %1").arg(c.id)).toString(),
+                  c.saved ? "mine" : "theirs");
+        EXPECT_EQ(ds.ChangeCount(), 0);
+        if (c.message) {
+            ASSERT_EQ(notices.texts.size(), 1);
+            EXPECT_TRUE(notices.texts[0].contains(QLatin1String(c.message))) << notices.texts[0].toStdString();
+        } else {
+            EXPECT_TRUE(notices.texts.isEmpty()) << notices.texts.join("|").toStdString();
+        }
+        // A refused new row leaves the list; a refused edit shows the saved row.
+        EXPECT_EQ(ds.Locate("id", c.id), !(c.append && !c.saved));
+        if (!c.append && !c.saved)
+            EXPECT_EQ(ds.FieldByName("name")->AsString(), "theirs");
+    }
 }
