@@ -2,6 +2,8 @@
 #include "ui_Tfrmqxgl.h"
 
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/writedescription.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 #include "app/admin/admin_sql.h"
@@ -91,22 +93,29 @@ void Tfrmqxgl::BitBtn2Click()
     Close();
 }
 
+const WriteDescription& userRightsWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tbluser"));
+        for (int i = 1; i <= 14; ++i)
+            w.column(QStringLiteral("r%1").arg(i), WriteType::Boolean).nullRefused();
+        w.key(QStringLiteral("usr"), WriteType::Text);
+        return w;
+    }();
+    return d;
+}
+
+const WriteDescription& userRightsSave()
+{
+    static const WriteDescription d = userRightsWrite().shaped(QString(), QString(), admin_sql::sql("userRights"));
+    return d;
+}
+
 void Tfrmqxgl::Query1AfterPost()
 {
-    if (Query1->ApplyUpdates(-1) == 0)
-        return;
-    // The provider refused the change: write the rights with a statement of our own.
-    Query2->Close();
-    Query2->params().Clear();
-    for (int i = 1; i <= 14; ++i) {
-        const QString n = QStringLiteral("r%1").arg(i);
-        Field* f = Query1->FieldByName(n);
-        if (f->IsNull())
-            throw ConversionError(QStringLiteral("Could not convert variant of type (Null) into type (Boolean)"));
-        Query2->params().CreateParam(FieldType::Boolean, n).setAsBoolean(f->AsBoolean());
-    }
-    Query2->params().CreateParam(FieldType::String, QStringLiteral("usr"))
-        .setAsString(Query1->FieldByName(QStringLiteral("usr"))->AsString());
-    Query2->CommandText = admin_sql::sql("userRights");
-    Query2->Execute();
+    // Applied through the provider; when it refuses, the fall-back update.
+    RowSave save(userRightsSave());
+    save.data = Query1;
+    save.scratch = Query2;
+    save.saveAfterApply(SaveMode::UpdateOnly);
 }

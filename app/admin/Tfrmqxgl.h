@@ -3,8 +3,14 @@
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
+class WriteDescription;
 class DataSource;
 namespace Ui { class Tfrmqxgl; }
+
+// The rights of tbluser the form writes (r1..r14 by usr; a null right fails
+// the save), and the fall-back update it sends.
+const WriteDescription& userRightsWrite();
+const WriteDescription& userRightsSave();
 
 class Tfrmqxgl : public TForm {
     Q_OBJECT

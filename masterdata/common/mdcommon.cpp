@@ -81,69 +81,55 @@ bool updateTalvex(const QString& sql)
     return true;
 }
 
-static bool mdLookupFinds(ClientDataSet& q, const QString& sql, const QVariantList& args)
+namespace {
+
+enum class Via { ApplyFirst, UpdateText, Bound };
+
+bool mdSave(const WriteDescription& d, ClientDataSet* data, SaveMode mode, ClientDataSet* lookup, ClientDataSet* exec,
+            Via via)
 {
-    q.OpenWith(sql, args);
-    const bool found = !q.IsEmpty() && !q.Fields(0)->IsNull();
-    q.Close();
-    return found;
+    RowSave save(d);
+    save.data = data;
+    save.scratch = lookup;
+    save.exec = exec;
+    if (via == Via::ApplyFirst)
+        return save.saveAfterApply(mode);
+    QuorinServicePtr service;
+    if (via == Via::UpdateText) {
+        service = SessionService();
+        save.service = service.get();
+    }
+    const SaveOutcome out = save.saveCurrent(mode);
+    return out == SaveOutcome::Inserted || out == SaveOutcome::Updated;
 }
 
-static void mdRefuse(ClientDataSet* data, const QString& table, const QVariant& key)
+SaveMode newOrAny(bool wasInsert)
 {
-    if (data) {
-        data->MergeChangeLog();
-        dropLocalRow(*data);
-    }
-    showKeyClash(table, key);
+    return wasInsert ? SaveMode::InsertNew : SaveMode::LookupThenWrite;
 }
 
-bool twoStepSave(const TwoStepSave& s)
+} // namespace
+
+bool twoStepSave(const WriteDescription& d, ClientDataSet* data, bool wasInsert, ClientDataSet* lookup,
+                 ClientDataSet* exec)
 {
-    int failed = 0;
-    try {
-        failed = s.data->ApplyUpdates(-1);
-    } catch (const DataError&) {
-        failed = 1;
-    }
-    if (failed == 0)
-        return true;
-    // A row another user changed or deleted meanwhile is refused, never written over.
-    if (s.data->ApplyConflicts() > 0)
-        return false;
-    const bool found = mdLookupFinds(*s.lookup, s.lookupSql, s.lookupArgs);
-    if (found && s.wasInsert) {
-        mdRefuse(s.data, s.table, s.key);
-        return false;
-    }
-    try {
-        s.exec->ExecuteWith(found ? s.updateSql : s.insertSql, found ? s.updateArgs : s.insertArgs);
-    } catch (const DataError& e) {
-        if (!found && isKeyClash(e.text)) {
-            mdRefuse(s.data, s.table, s.key);
-            return false;
-        }
-        s.data->MergeChangeLog();
-        throw;
-    }
-    s.data->MergeChangeLog();
-    return true;
+    return mdSave(d, data, newOrAny(wasInsert), lookup, exec, Via::ApplyFirst);
 }
 
-TwoStepSave seqSave(ClientDataSet* data, bool wasInsert, ClientDataSet* lookup, ClientDataSet* exec,
-                    const QString& table)
+bool ownSave(const WriteDescription& d, ClientDataSet* data, bool wasInsert, ClientDataSet* lookup,
+             ClientDataSet* exec)
 {
-    const int seq = data->FieldByName(QStringLiteral("seq"))->AsInteger();
-    TwoStepSave s;
-    s.data = data;
-    s.wasInsert = wasInsert;
-    s.lookup = lookup;
-    s.lookupSql = QStringLiteral("select seq from ") + SqlIdentifier(table) + QStringLiteral(" where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = exec;
-    s.table = table;
-    s.key = seq;
-    return s;
+    return mdSave(d, data, newOrAny(wasInsert), lookup, exec, Via::UpdateText);
+}
+
+bool saveRow(const WriteDescription& d, ClientDataSet* data, ClientDataSet* scratch)
+{
+    return mdSave(d, data, SaveMode::LookupThenWrite, scratch, nullptr, Via::Bound);
+}
+
+bool updateRow(const WriteDescription& d, ClientDataSet* data, ClientDataSet* exec)
+{
+    return mdSave(d, data, SaveMode::UpdateOnly, nullptr, exec, exec ? Via::Bound : Via::UpdateText);
 }
 
 bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QString& question)
@@ -154,73 +140,6 @@ bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, const QString&
                      {q.FieldByName(QStringLiteral("seq"))->AsInteger()});
     dropLocalRow(q);
     return true;
-}
-
-bool ownSave(const OwnSave& s)
-{
-    const bool found = mdLookupFinds(*s.lookup, s.lookupSql, s.lookupArgs);
-    if (found && s.wasInsert) {
-        mdRefuse(s.data, s.table, s.key);
-        return false;
-    }
-    if (found)
-        return updateTalvex(s.updateText());
-    try {
-        s.exec->ExecuteWith(s.insertSql, s.insertArgs);
-    } catch (const DataError& e) {
-        if (isKeyClash(e.text)) {
-            mdRefuse(s.data, s.table, s.key);
-            return false;
-        }
-        throw;
-    }
-    return true;
-}
-
-void saveByKeys(ClientDataSet& ds, const QString& table, const QStringList& keys, ClientDataSet& scratch)
-{
-    SqlIdentifier(table);
-    QStringList where;
-    QVariantList keyVals;
-    for (const QString& k : keys) {
-        SqlIdentifier(k);
-        where << k + QStringLiteral("=:x%1").arg(keyVals.size() + 1);
-        keyVals << ds.FieldByName(k)->Value();
-    }
-    const bool found = mdLookupFinds(scratch, QStringLiteral("select ") + keys.first() + QStringLiteral(" from ") + table
-                                                   + QStringLiteral(" where ") + where.join(QStringLiteral(" and ")), keyVals);
-    QStringList cols;
-    QVariantList vals;
-    for (int i = 0; i < ds.FieldCount(); ++i) {
-        const Field* f = ds.Fields(i);
-        if (f->Calculated || f->Lookup)
-            continue;
-        cols << f->FieldName();
-        vals << f->Value();
-    }
-    if (found) {
-        QStringList sets;
-        QVariantList args;
-        for (int i = 0; i < cols.size(); ++i) {
-            sets << cols[i] + QStringLiteral("=:x%1").arg(i + 1);
-            args << vals[i];
-        }
-        QStringList w;
-        for (int i = 0; i < keys.size(); ++i) {
-            w << keys[i] + QStringLiteral("=:x%1").arg(args.size() + 1);
-            args << keyVals[i];
-        }
-        scratch.ExecuteWith(QStringLiteral("update ") + table + QStringLiteral(" set ") + sets.join(QLatin1Char(','))
-                                + QStringLiteral(" where ") + w.join(QStringLiteral(" and ")),
-                            args);
-    } else {
-        QStringList marks;
-        for (int i = 0; i < cols.size(); ++i)
-            marks << QStringLiteral(":x%1").arg(i + 1);
-        scratch.ExecuteWith(QStringLiteral("insert into ") + table + QLatin1Char('(') + cols.join(QLatin1Char(','))
-                                + QStringLiteral(") values(") + marks.join(QLatin1Char(',')) + QLatin1Char(')'),
-                            vals);
-    }
 }
 
 bool poolRight()

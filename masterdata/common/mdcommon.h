@@ -6,12 +6,11 @@
 #include <QStringList>
 #include <QVariant>
 
-#include <functional>
-
 class ClientDataSet;
 class DataSource;
 class DataError;
 class Field;
+class WriteDescription;
 
 namespace md {
 
@@ -31,61 +30,34 @@ QVariant nullText();
 QString sqlText(const Field* f, const QString& def = QString());
 QString sqlNum(const Field* f, double def = 0);
 
-// The two-step row save (apply the change log through the provider; only when
-// it reports failures, write the posted row by a parameterised look-up of the
-// key, then insert or update). A row that was new when posted is never written
-// over another row: when its key is found taken, the save is refused with a
-// clear message and the row leaves the list. Returns true when the row is on
-// the server afterwards.
-struct TwoStepSave {
-    ClientDataSet* data = nullptr;     // the posted dataset
-    bool wasInsert = false;            // state at post time
-    ClientDataSet* lookup = nullptr;   // runs the look-up
-    QString lookupSql;                 // "select seq from t where seq=:x1"
-    QVariantList lookupArgs;
-    ClientDataSet* exec = nullptr;     // runs the insert / update
-    QString insertSql;
-    QVariantList insertArgs;
-    QString updateSql;
-    QVariantList updateArgs;
-    QString table;                     // for the refusal message
-    QVariant key;
-};
-bool twoStepSave(const TwoStepSave& s);
+// The two-step row save of the posted current row of `data`, by the statements
+// of `d`: the change log is applied through the provider; only when that
+// reports failures is the key looked up through `lookup` and the row inserted
+// or updated through `exec`. A row that was new when posted never overwrites
+// one whose key was taken meanwhile: the save is refused with a message and
+// the row leaves the list. True when the row is on the server afterwards.
+bool twoStepSave(const WriteDescription& d, ClientDataSet* data, bool wasInsert, ClientDataSet* lookup,
+                 ClientDataSet* exec);
 
-// A two-step save of the current row of `data`, keyed by its "seq" column in
-// `table`: the look-up, the key and the refusal's table are filled in; the
-// caller adds the insert and update texts and their values.
-TwoStepSave seqSave(ClientDataSet* data, bool wasInsert, ClientDataSet* lookup, ClientDataSet* exec,
-                    const QString& table);
+// The own save of a posted row: look the key up; insert bound when it is
+// missing, else send the update text through UpdateTalvex ("Can not save!" on
+// 0). A row that was new when posted and whose key is taken is refused.
+bool ownSave(const WriteDescription& d, ClientDataSet* data, bool wasInsert, ClientDataSet* lookup,
+             ClientDataSet* exec);
+
+// Saves the current row of `data` by `d`, all bound through `scratch`: the
+// row the keys find is updated, else the row is inserted.
+bool saveRow(const WriteDescription& d, ClientDataSet* data, ClientDataSet* scratch);
+
+// Updates the row the keys of the current row of `data` find, by `d`: the
+// update text through UpdateTalvex ("Can not save!" on 0), or bound through
+// `exec` when given.
+bool updateRow(const WriteDescription& d, ClientDataSet* data, ClientDataSet* exec = nullptr);
 
 // Asks `question` ("Confirmation", OK / Cancel) and deletes the current row of
 // `q` from `table` by its "seq" through `exec`, then from the list. Does
 // nothing on an inactive or empty list; returns true when the row was deleted.
 bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QString& question);
-
-// Own save of a posted row: look the key up; insert with parameters when it is
-// missing, else send the update text through UpdateTalvex ("Can not save!" on 0).
-// A row that was new when posted and whose key is taken is refused.
-struct OwnSave {
-    ClientDataSet* data = nullptr;
-    bool wasInsert = false;
-    ClientDataSet* lookup = nullptr;
-    QString lookupSql;
-    QVariantList lookupArgs;
-    ClientDataSet* exec = nullptr;
-    QString insertSql;
-    QVariantList insertArgs;
-    std::function<QString()> updateText;
-    QString table;
-    QVariant key;
-};
-bool ownSave(const OwnSave& s);
-
-// Saves the current row of `ds` to `table` by key fields with bound
-// parameters: updates the row the keys find, else inserts it. Used where the
-// keys hold a time stamp, which the literal row save cannot match.
-void saveByKeys(ClientDataSet& ds, const QString& table, const QStringList& keys, ClientDataSet& scratch);
 
 // Sends one statement through the main window's service (or a service on the
 // default connection); shows "Can not save!" when it returns 0.

@@ -3,6 +3,7 @@
 
 #include "app/language/silang.h"
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/plc/learnwrites.h"
 #include "masterdata/common/learningcurve.h"
 #include "masterdata/common/mdkeys.h"
 #include "masterdata/plc/Tfrmphsel.h"
@@ -232,60 +233,7 @@ void Tfrmftylearn::Query1LR1Change()
 
 void Tfrmftylearn::Query1AfterPost()
 {
-    ClientDataSet& q = *Query1;
-    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
-    const int seq = F("seq")->AsInteger();
-    md::OwnSave s;
-    s.data = Query1;
-    s.wasInsert = wasInsert_;
-    s.lookup = Query2;
-    s.lookupSql = QStringLiteral("select seq from tblplant_learn where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query3;
-    s.table = QStringLiteral("tblplant_learn");
-    s.key = seq;
-    s.insertSql = QStringLiteral(
-        "insert into tblplant_learn(tplant,cust,ptyp,lr1,lr2,lr3,lr4,lr5,lr6,le1,le2,le3,le4,le5,le6,le,seq,lr7,lr8,le7,le8,"
-        "rgrp,egrp,flr,tlr,tr,lr9,lr10,le9,le10,edt,rank,sr) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,"
-        ":x14,:x15,:x16,:x17,:x18,:x19,:x20,:x21,:x22,:x23,:x24,:x25,:x26,:x27,:x28,:x29,:x30,:x31,:x32,:x33)");
-    QVariantList a;
-    a << md::textOr(F("tplant")) << md::textOr(F("cust")) << md::textOr(F("ptyp"));
-    for (int i = 1; i <= 6; ++i) a << md::intOr(q.FieldByName(QStringLiteral("lr%1").arg(i)));
-    for (int i = 1; i <= 6; ++i) a << md::numOr(q.FieldByName(QStringLiteral("le%1").arg(i)));
-    a << md::numOr(F("le")) << seq;
-    a << md::intOr(F("lr7")) << md::intOr(F("lr8")) << md::numOr(F("le7")) << md::numOr(F("le8"));
-    a << md::textOr(F("rgrp")) << md::textOr(F("egrp")) << md::intOr(F("flr"), 1) << md::numOr(F("tlr"), 8)
-      << md::numOr(F("tr")) << md::intOr(F("lr9")) << md::intOr(F("lr10")) << md::numOr(F("le9")) << md::numOr(F("le10"));
-    a << (F("edt")->AsDate().isValid() ? QVariant(F("edt")->AsDate()) : QVariant(QDate::currentDate()));
-    a << md::textOr(F("rank")) << md::intOr(F("sr"));
-    s.insertArgs = a;
-    s.updateText = [&]() {
-        QString t = QStringLiteral("update tblplant_learn set ");
-        t += QStringLiteral("tplant=") + md::sqlText(F("tplant")) + QLatin1Char(',');
-        t += QStringLiteral("cust=") + md::sqlText(F("cust")) + QLatin1Char(',');
-        t += QStringLiteral("ptyp=") + md::sqlText(F("ptyp")) + QLatin1Char(',');
-        t += QStringLiteral("rank=") + md::sqlText(F("rank")) + QLatin1Char(',');
-        t += QStringLiteral("sr=") + md::sqlNum(F("sr")) + QLatin1Char(',');
-        t += QStringLiteral("grade=") + md::sqlNum(F("grade")) + QLatin1Char(',');
-        for (int i = 1; i <= 6; ++i)
-            t += QStringLiteral("lr%1=").arg(i) + md::sqlNum(q.FieldByName(QStringLiteral("lr%1").arg(i))) + QLatin1Char(',');
-        for (int i = 1; i <= 6; ++i)
-            t += QStringLiteral("le%1=").arg(i) + md::sqlNum(q.FieldByName(QStringLiteral("le%1").arg(i))) + QLatin1Char(',');
-        t += QStringLiteral("le=") + md::sqlNum(F("le")) + QLatin1Char(',');
-        t += QStringLiteral("lr7=") + md::sqlNum(F("lr7")) + QStringLiteral(",lr8=") + md::sqlNum(F("lr8")) + QLatin1Char(',');
-        t += QStringLiteral("le7=") + md::sqlNum(F("le7")) + QStringLiteral(",le8=") + md::sqlNum(F("le8")) + QLatin1Char(',');
-        t += QStringLiteral("rgrp=") + md::sqlText(F("rgrp")) + QStringLiteral(",egrp=") + md::sqlText(F("egrp")) + QLatin1Char(',');
-        t += QStringLiteral("flr=") + md::sqlNum(F("flr"), 1) + QStringLiteral(",tlr=") + md::sqlNum(F("tlr"), 10)
-             + QStringLiteral(",tr=") + md::sqlNum(F("tr")) + QLatin1Char(',');
-        t += QStringLiteral("lr9=") + md::sqlNum(F("lr9")) + QStringLiteral(",lr10=") + md::sqlNum(F("lr10")) + QLatin1Char(',');
-        t += QStringLiteral("le9=") + md::sqlNum(F("le9")) + QLatin1Char(',');
-        const QDate edt = F("edt")->AsDate();
-        t += QStringLiteral("edt=") + (edt.isValid() ? SqlDate(edt) : QStringLiteral("null")) + QLatin1Char(',');
-        t += QStringLiteral("le10=") + md::sqlNum(F("le10")) + QLatin1Char(' ');
-        t += QStringLiteral("where seq=") + QString::number(seq);
-        return t;
-    };
-    md::ownSave(s);
+    md::ownSave(plc::plantCurveSave(), Query1, wasInsert_, Query2, Query3);
 }
 
 void Tfrmftylearn::BitBtn1Click()

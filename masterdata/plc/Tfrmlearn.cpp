@@ -2,6 +2,7 @@
 #include "ui_Tfrmlearn.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/plc/learnwrites.h"
 #include "masterdata/common/learningcurve.h"
 #include "masterdata/common/mdkeys.h"
 #include "platform/data/clientdataset.h"
@@ -197,51 +198,7 @@ void Tfrmlearn::Query1LR1Change()
 
 void Tfrmlearn::Query1AfterPost()
 {
-    ClientDataSet& q = *Query1;
-    auto F = [&](const QString& n) { return q.FieldByName(n); };
-    const int seq = F(QStringLiteral("seq"))->AsInteger();
-    md::OwnSave s;
-    s.data = Query1;
-    s.wasInsert = wasInsert_;
-    s.lookup = Query2;
-    s.lookupSql = QStringLiteral("select seq from tbl_linelearn where seq=:x1");
-    s.lookupArgs = {seq};
-    s.exec = Query3;
-    s.table = QStringLiteral("tbl_linelearn");
-    s.key = seq;
-    s.insertSql = QStringLiteral(
-        "insert into tbl_linelearn(pline,cust,ptyp,lr1,lr2,lr3,lr4,lr5,lr6,le1,le2,le3,le4,le5,le6,lae,seq,leff,ysjhl,lefft,"
-        "pcust,pptyp,adpt,lr7,lr8,le7,le8,lr9,lr10,le9,le10) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,"
-        ":x14,:x15,:x16,:x17,:x18,:x19,:x20,:x21,:x22,:x23,:x24,:x25,:x26,:x27,:x28,:x29,:x30,:x31)");
-    QVariantList a;
-    a << md::textOr(F(QStringLiteral("pline"))) << md::textOr(F(QStringLiteral("cust"))) << md::textOr(F(QStringLiteral("ptyp")));
-    for (int i = 1; i <= 6; ++i) a << md::intOr(F(QStringLiteral("lr%1").arg(i)));
-    for (int i = 1; i <= 6; ++i) a << md::numOr(F(QStringLiteral("le%1").arg(i)));
-    a << md::numOr(F(QStringLiteral("lae"))) << seq << md::numOr(F(QStringLiteral("leff"))) << md::numOr(F(QStringLiteral("ysjhl")))
-      << md::numOr(F(QStringLiteral("lefft"))) << md::flagOr(F(QStringLiteral("pcust"))) << md::flagOr(F(QStringLiteral("pptyp")))
-      << md::numOr(F(QStringLiteral("adpt")), 100) << md::intOr(F(QStringLiteral("lr7"))) << md::intOr(F(QStringLiteral("lr8")))
-      << md::numOr(F(QStringLiteral("le7"))) << md::numOr(F(QStringLiteral("le8"))) << md::intOr(F(QStringLiteral("lr9")))
-      << md::intOr(F(QStringLiteral("lr10"))) << md::numOr(F(QStringLiteral("le9"))) << md::numOr(F(QStringLiteral("le10")));
-    s.insertArgs = a;
-    s.updateText = [&]() {
-        QString t = QStringLiteral("update tbl_linelearn set pline=") + md::sqlText(F(QStringLiteral("pline"))) + QLatin1Char(',');
-        t += QStringLiteral("cust=") + md::sqlText(F(QStringLiteral("cust"))) + QLatin1Char(',');
-        t += QStringLiteral("ptyp=") + md::sqlText(F(QStringLiteral("ptyp"))) + QLatin1Char(',');
-        QStringList nums;
-        for (int i = 1; i <= 6; ++i) nums << QStringLiteral("lr%1").arg(i);
-        for (int i = 1; i <= 6; ++i) nums << QStringLiteral("le%1").arg(i);
-        nums << QStringLiteral("lae") << QStringLiteral("leff") << QStringLiteral("ysjhl") << QStringLiteral("lefft");
-        for (const QString& n : nums)
-            t += n + QLatin1Char('=') + md::sqlNum(F(n)) + QLatin1Char(',');
-        t += QStringLiteral("pcust=") + (F(QStringLiteral("pcust"))->AsBoolean() ? QStringLiteral("1,") : QStringLiteral("0,"));
-        t += QStringLiteral("pptyp=") + (F(QStringLiteral("pptyp"))->AsBoolean() ? QStringLiteral("1,") : QStringLiteral("0,"));
-        t += QStringLiteral("adpt=") + md::sqlNum(F(QStringLiteral("adpt")), 100) + QLatin1Char(',');
-        for (const char* n : {"lr7", "lr8", "le7", "le8", "lr9", "lr10", "le9"})
-            t += QLatin1String(n) + QLatin1Char('=') + md::sqlNum(F(QLatin1String(n))) + QLatin1Char(',');
-        t += QStringLiteral("le10=") + md::sqlNum(F(QStringLiteral("le10"))) + QLatin1Char(' ');
-        return t + QStringLiteral("where seq=") + QString::number(seq);
-    };
-    md::ownSave(s);
+    md::ownSave(plc::lineCurveSave(), Query1, wasInsert_, Query2, Query3);
 }
 
 void Tfrmlearn::BitBtn1Click()

@@ -3,7 +3,6 @@
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
-class DataSource;
 namespace Ui { class Tfrmxknyd; }
 
 class Tfrmxknyd : public TForm {
@@ -13,14 +12,10 @@ public:
     ~Tfrmxknyd() override;
     Ui::Tfrmxknyd* ui;
     ClientDataSet* Query1;
-    DataSource* DataSource1;
-public slots:
     void BitBtn1Click();
-public:
-    void Query1AfterPost();
 protected:
     void FormShow() override;
-    void FormClose(CloseAction& action) override;
+    void FormClose(CloseAction& action) override { action = CloseAction::Free; }
 };
 
 extern FormVar<Tfrmxknyd> frmxknyd;

@@ -43,6 +43,17 @@ inline constexpr SqlText texts[] = {
     {"newPlan", "execute procedure sp_newtplant_learn(:x1,:x2,:x3)"},
     // Tfrmxknyd
     {"defaultEfficiencies", "select * from tbl_merovan_defeff"},
+    // Row saves
+    {"lineCurveExists", "select seq from tbl_linelearn where seq=:x1"},
+    {"lineCurveInsert",
+     "insert into tbl_linelearn(pline,cust,ptyp,lr1,lr2,lr3,lr4,lr5,lr6,le1,le2,le3,le4,le5,le6,lae,seq,leff,ysjhl,lefft,"
+     "pcust,pptyp,adpt,lr7,lr8,le7,le8,lr9,lr10,le9,le10) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,"
+     ":x14,:x15,:x16,:x17,:x18,:x19,:x20,:x21,:x22,:x23,:x24,:x25,:x26,:x27,:x28,:x29,:x30,:x31)"},
+    {"plantCurveExists", "select seq from tblplant_learn where seq=:x1"},
+    {"plantCurveInsert",
+     "insert into tblplant_learn(tplant,cust,ptyp,lr1,lr2,lr3,lr4,lr5,lr6,le1,le2,le3,le4,le5,le6,le,seq,lr7,lr8,le7,le8,"
+     "rgrp,egrp,flr,tlr,tr,lr9,lr10,le9,le10,edt,rank,sr) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,"
+     ":x14,:x15,:x16,:x17,:x18,:x19,:x20,:x21,:x22,:x23,:x24,:x25,:x26,:x27,:x28,:x29,:x30,:x31,:x32,:x33)"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace plc_sql

@@ -2,6 +2,7 @@
 #include "ui_Tfrmmwf.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/pools/poolwrites.h"
 #include "masterdata/common/mdkeys.h"
 #include "masterdata/pools/Tfrmmwfenq.h"
 #include "masterdata/pools/Tfrmmwfskill.h"
@@ -197,68 +198,22 @@ void Tfrmmwf::readSkills()
 
 void Tfrmmwf::saveHeader()
 {
-    ClientDataSet& q = *Query1;
-    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
-    if (F("pline")->IsNull() || F("pline")->AsString().isEmpty()) {
-        q.MergeChangeLog();   // a header without a pool id is never saved
+    if (Query1->FieldByName(QStringLiteral("pline"))->AsString().isEmpty()) {
+        Query1->MergeChangeLog();   // a header without a pool id is never saved
         return;
     }
-    md::TwoStepSave s;
-    s.data = Query1;
-    s.lookup = Query5;
-    s.lookupSql = QStringLiteral("select pline from tblmwf where pline=:x1");
-    s.lookupArgs = {F("pline")->AsString()};
-    s.exec = Query6;
-    s.table = QStringLiteral("tblmwf");
-    s.key = F("pline")->AsString();
-    s.insertSql = QStringLiteral("insert into tblmwf(tplant,thead,crdt,workert,pline,workero) values(:x1,:x2,:x3,:x4,:x5,:x6)");
-    s.insertArgs = {md::textOr(F("tplant"), QStringLiteral("SL")), md::textOr(F("thead")), md::dateOrNull(F("crdt")),
-                    md::intOr(F("workert")), F("pline")->AsString(), md::intOr(F("workero"))};
-    s.updateSql = QStringLiteral("update tblmwf set tplant=:x1,thead=:x2,crdt=:x3,workert=:x4,workero=:x5 where pline=:x6");
-    s.updateArgs = {md::textOr(F("tplant"), QStringLiteral("SL")), md::textOr(F("thead")), md::dateOrNull(F("crdt")),
-                    md::intOr(F("workert")), md::intOr(F("workero")), F("pline")->AsString()};
-    md::twoStepSave(s);
+    md::twoStepSave(pools::poolSave(), Query1, false, Query5, Query6);
 }
 
 void Tfrmmwf::saveMember()
 {
-    ClientDataSet& q = *Query2;
-    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
-    md::TwoStepSave s;
-    s.data = Query2;
-    s.wasInsert = wasInsert2_;   // a new member never overwrites one with the same id
-    s.lookup = Query5;
-    s.lookupSql = QStringLiteral("select mwfid from tblmwfid where pline=:x1 and mwfid=:x2");
-    s.lookupArgs = {F("pline")->AsString(), F("mwfid")->AsString()};
-    s.exec = Query6;
-    s.table = QStringLiteral("tblmwfid");
-    s.key = F("mwfid")->AsString();
-    s.insertSql = QStringLiteral("insert into tblmwfid(mwfna,mwfdt,mwfcp,pline,mwfid,mwfdt1,mwfarea,mwfsta,mwfstt) "
-                                 "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9)");
-    s.insertArgs = {md::textOr(F("mwfna")), md::dateOrNull(F("mwfdt")), md::textOr(F("mwfcp")), F("pline")->AsString(),
-                    F("mwfid")->AsString(), md::dateOrNull(F("mwfdt1")), md::textOr(F("mwfarea")), md::textOr(F("mwfsta")),
-                    md::textOr(F("mwfstt"))};
-    s.updateSql = QStringLiteral("update tblmwfid set mwfna=:x1,mwfdt=:x2,mwfcp=:x3,mwfdt1=:x4,mwfarea=:x5,mwfsta=:x6,mwfstt=:x7 "
-                                 "where pline=:x8 and mwfid=:x9");
-    s.updateArgs = {md::textOr(F("mwfna")), md::dateOrNull(F("mwfdt")), md::textOr(F("mwfcp")), md::dateOrNull(F("mwfdt1")),
-                    md::textOr(F("mwfarea")), md::textOr(F("mwfsta")), md::textOr(F("mwfstt")), F("pline")->AsString(),
-                    F("mwfid")->AsString()};
-    md::twoStepSave(s);
+    md::twoStepSave(pools::memberSave(), Query2, wasInsert2_, Query5, Query6);   // a new member never overwrites one
     countMembers();
 }
 
 void Tfrmmwf::saveSkill()
 {
-    ClientDataSet& q = *Query3;
-    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
-    const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s = md::seqSave(Query3, wasInsert3_, Query5, Query6, QStringLiteral("tblmwfop"));
-    s.insertSql = QStringLiteral("insert into tblmwfop(mwfmc,mwfop,mwfmtm,seq,pline,mwfid) values(:x1,:x2,:x3,:x4,:x5,:x6)");
-    s.insertArgs = {md::textOr(F("mwfmc")), md::textOr(F("mwfop")), md::numOr(F("mwfmtm")), seq, F("pline")->AsString(),
-                    F("mwfid")->AsString()};
-    s.updateSql = QStringLiteral("update tblmwfop set mwfmc=:x1,mwfop=:x2,mwfmtm=:x3 where seq=:x4");
-    s.updateArgs = {md::textOr(F("mwfmc")), md::textOr(F("mwfop")), md::numOr(F("mwfmtm")), seq};
-    md::twoStepSave(s);
+    md::twoStepSave(pools::memberSkillSave(), Query3, wasInsert3_, Query5, Query6);
 }
 
 void Tfrmmwf::countMembers()

@@ -2,6 +2,7 @@
 #include "ui_Tfrmswf_profile.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/pools/poolwrites.h"
 #include "masterdata/common/mdkeys.h"
 #include "masterdata/pools/poolcommon.h"
 #include "masterdata/pools/Tfrmswfskill.h"
@@ -119,26 +120,15 @@ void Tfrmswf_profile::Query1NewRecord()
 
 void Tfrmswf_profile::Query1AfterPost()
 {
-    ClientDataSet& q = *Query1;
-    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
-    const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s = md::seqSave(Query1, wasInsert_, Query2, Query3, QStringLiteral("tblswfid"));
-    s.insertSql = QStringLiteral("insert into tblswfid(swfna,swfdt,swfdt1,swfarea,swfcp,swfid,pline,lend,seq,tplant,swfsta,swfstt,tshop) "
-                                 "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13)");
-    s.insertArgs = {md::textOr(F("swfna")), md::dateOrNull(F("swfdt")), md::dateOrNull(F("swfdt1")), md::textOr(F("swfarea")),
-                    md::textOr(F("swfcp")), md::textOr(F("swfid")), md::textOr(F("pline")), 0, seq, md::textOr(F("tplant")),
-                    md::textOr(F("swfsta")), md::textOr(F("swfstt")), md::textOr(F("tshop"))};
-    s.updateSql = QStringLiteral("update tblswfid set swfna=:x1,swfdt=:x2,swfdt1=:x3,swfarea=:x4,swfcp=:x5,swfid=:x6,pline=:x7,"
-                                 "swfsta=:x8,swfstt=:x9,tshop=:x10 where seq=:x11");
-    s.updateArgs = {md::textOr(F("swfna")), md::dateOrNull(F("swfdt")), md::dateOrNull(F("swfdt1")), md::textOr(F("swfarea")),
-                    md::textOr(F("swfcp")), md::textOr(F("swfid")), md::textOr(F("pline")), md::textOr(F("swfsta")),
-                    md::textOr(F("swfstt")), md::textOr(F("tshop")), seq};
-    md::twoStepSave(s);
+    md::twoStepSave(pools::lineWorkerSave(), Query1, wasInsert_, Query2, Query3);
 }
 
 void Tfrmswf_profile::Query5NewRecord() { pools::newSkillRow(*Query5, *Query3, *Query1); }
 
-void Tfrmswf_profile::Query5AfterPost() { pools::saveSkillRow(Query5, wasInsert5_, Query3, Query4); }
+void Tfrmswf_profile::Query5AfterPost()
+{
+    md::twoStepSave(pools::lineSkillSave(), Query5, wasInsert5_, Query3, Query4);
+}
 
 void Tfrmswf_profile::BitBtn1Click()
 {

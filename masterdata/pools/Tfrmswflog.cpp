@@ -3,6 +3,7 @@
 #include "ui_Tfrmswfmc.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/pools/poolwrites.h"
 #include "masterdata/common/mdkeys.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
@@ -103,24 +104,8 @@ void Tfrmswflog::Query1NewRecord()
 
 void Tfrmswflog::Query1AfterPost()
 {
-    ClientDataSet& q = *Query1;
-    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
-    const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s = md::seqSave(Query1, wasInsert_, Query2, Query3, table());
-    if (kind_ == Operation) {
-        s.insertSql = QStringLiteral("insert into tblswf_log2(opt,dt,sect,mc,seq,swfid,swfna) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)");
-        s.insertArgs = {md::textOr(F("opt")), md::dateOrNull(F("dt")), md::numOr(F("sect")), md::textOr(F("mc")), seq,
-                        md::textOr(F("swfid")), md::textOr(F("swfna"))};
-        s.updateSql = QStringLiteral("update tblswf_log2 set opt=:x1,mc=:x2,dt=:x3,sect=:x4 where seq=:x5");
-        s.updateArgs = {md::textOr(F("opt")), md::textOr(F("mc")), md::dateOrNull(F("dt")), md::numOr(F("sect")), seq};
-    } else {
-        s.insertSql = QStringLiteral("insert into tblswf_log1(toline,dt,sect,typ,seq,swfid,swfna) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)");
-        s.insertArgs = {md::textOr(F("toline")), md::dateOrNull(F("dt")), md::numOr(F("sect")), md::textOr(F("typ")), seq,
-                        md::textOr(F("swfid")), md::textOr(F("swfna"))};
-        s.updateSql = QStringLiteral("update tblswf_log1 set toline=:x1,dt=:x2,sect=:x3,typ=:x4 where seq=:x5");
-        s.updateArgs = {md::textOr(F("toline")), md::dateOrNull(F("dt")), md::numOr(F("sect")), md::textOr(F("typ")), seq};
-    }
-    md::twoStepSave(s);
+    md::twoStepSave(kind_ == Operation ? pools::operationLogSave() : pools::transferSave(), Query1, wasInsert_, Query2,
+                    Query3);
 }
 
 void Tfrmswflog::BitBtn1Click()

@@ -2,6 +2,7 @@
 #include "ui_Tfrmswfpool.h"
 
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/pools/poolwrites.h"
 #include "masterdata/common/mdkeys.h"
 #include "masterdata/pools/poolcommon.h"
 #include "masterdata/pools/Tfrmswflog.h"
@@ -284,46 +285,14 @@ void Tfrmswfpool::fillDefaults()
 
 void Tfrmswfpool::Query1AfterPost()
 {
-    ClientDataSet& q = *Query1;
-    auto F = [&](const char* n) { return q.FieldByName(QLatin1String(n)); };
-    const int seq = F("seq")->AsInteger();
-    md::TwoStepSave s = md::seqSave(Query1, wasInsert_, Query2, Query3, QStringLiteral("tblswfid"));
-    s.insertSql = QStringLiteral(
-        "insert into tblswfid(swfna,swfdt,swfdt1,swfarea,swfcp,swfid,pline,lend,seq,tplant,swfsta,swfstt,cline,tshop,swftyp,"
-        "seniority,smf,dt1chk,sex,inact,res_dt,direct,smf_status,idpool) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,"
-        ":x12,:x13,:x14,:x15,:x16,:x17,:x18,:x19,0,:x20,:x21,:x22,:x23)");
-    s.insertArgs = {md::textOr(F("swfna")), md::dateOrNull(F("swfdt")), md::dateOrNull(F("swfdt1")), md::textOr(F("swfarea")),
-                    md::textOr(F("swfcp")), md::textOr(F("swfid")), md::textOr(F("pline")), 0, seq,
-                    md::textOr(F("tplant")), md::textOr(F("swfsta")), md::textOr(F("swfstt")), md::textOr(F("cline")),
-                    md::textOr(F("tshop")), md::textOr(F("swftyp")), md::numOr(F("seniority")),
-                    md::textOr(F("smf"), QStringLiteral("1")), md::flagOr(F("dt1chk")), md::textOr(F("sex"), QStringLiteral("Female")),
-                    md::dateOrNull(F("res_dt")), md::flagOr(F("direct"), true),
-                    md::textOr(F("smf_status"), QStringLiteral("SWF")), md::textOr(F("idpool"), QStringLiteral("dWF"))};
-    s.updateSql = QStringLiteral(
-        "update tblswfid set swfna=:x1,swfdt=:x2,swfdt1=:x3,swfarea=:x4,swfcp=:x5,swfid=:x6,pline=:x7,swfsta=:x8,swfstt=:x9,"
-        "cline=:x10,tshop=:x11,swftyp=:x12,seniority=:x13,dt1chk=:x14,sex=:x15,inact=:x16,res_dt=:x17,direct=:x18,"
-        "smf_status=:x19,idpool=:x20 where seq=:x21");
-    s.updateArgs = {md::textOr(F("swfna")), md::dateOrNull(F("swfdt")), md::dateOrNull(F("swfdt1")), md::textOr(F("swfarea")),
-                    md::textOr(F("swfcp")), md::textOr(F("swfid")), md::textOr(F("pline")), md::textOr(F("swfsta")),
-                    md::textOr(F("swfstt")), md::textOr(F("cline")), md::textOr(F("tshop")), md::textOr(F("swftyp")),
-                    md::numOr(F("seniority")), md::flagOr(F("dt1chk")), md::textOr(F("sex"), QStringLiteral("Female")),
-                    md::flagOr(F("inact")), md::dateOrNull(F("res_dt")), md::flagOr(F("direct"), true),
-                    md::textOr(F("smf_status"), QStringLiteral("SWF")), md::textOr(F("idpool"), QStringLiteral("dWF")), seq};
-    md::twoStepSave(s);
+    md::twoStepSave(pools::poolWorkerSave(), Query1, wasInsert_, Query2, Query3);
 }
 
 void Tfrmswfpool::query5NewRecord() { pools::newSkillRow(*query5, *Query3, *Query1); }
 
 void Tfrmswfpool::query5AfterPost()
 {
-    auto F = [&](const char* n) { return query5->FieldByName(QLatin1String(n)); };
-    pools::saveSkillRow(query5, wasInsert5_, Query3, Query4,
-                        {QStringLiteral("swfop1"), QStringLiteral("sah"), QStringLiteral("fd"), QStringLiteral("zx"),
-                         QStringLiteral("sq"), QStringLiteral("jb"), QStringLiteral("hzb"), QStringLiteral("kd"),
-                         QStringLiteral("swfmc1"), QStringLiteral("swfmc2"), QStringLiteral("swfmtm1")},
-                        {md::textOr(F("swfop1")), md::numOr(F("sah")), md::flagOr(F("fd")), md::flagOr(F("zx")),
-                         md::intOr(F("sq")), md::flagOr(F("jb")), md::textOr(F("hzb")), md::textOr(F("kd")),
-                         md::textOr(F("swfmc1")), md::textOr(F("swfmc2")), md::numOr(F("swfmtm1"))});
+    md::twoStepSave(pools::poolSkillSave(), query5, wasInsert5_, Query3, Query4);
 }
 
 void Tfrmswfpool::BitBtn1Click()

@@ -61,6 +61,49 @@ inline constexpr SqlText texts[] = {
     {"poolProfile", "select * from tblmwf a,tblmwfid b where a.pline=b.pline and a.pline=:x1 order by a.pline,b.mwfid"},
     // Tfrmwfprocess
     {"linesWithShop", "select distinct pline from tblline where pline>'' and tshop>'' and tplant>''"},
+    // Row saves (the look-up, insert and bound update of each posted row)
+    {"workerExists", "select seq from tblswfid where seq=:x1"},
+    {"poolWorkerInsert",
+     "insert into tblswfid(swfna,swfdt,swfdt1,swfarea,swfcp,swfid,pline,lend,seq,tplant,swfsta,swfstt,cline,tshop,swftyp,"
+     "seniority,smf,dt1chk,sex,inact,res_dt,direct,smf_status,idpool) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,"
+     ":x12,:x13,:x14,:x15,:x16,:x17,:x18,:x19,0,:x20,:x21,:x22,:x23)"},
+    {"poolWorkerUpdate",
+     "update tblswfid set swfna=:x1,swfdt=:x2,swfdt1=:x3,swfarea=:x4,swfcp=:x5,swfid=:x6,pline=:x8,swfsta=:x9,swfstt=:x10,"
+     "cline=:x11,tshop=:x12,swftyp=:x13,seniority=:x14,dt1chk=:x15,sex=:x16,inact=:x17,res_dt=:x18,direct=:x19,"
+     "smf_status=:x20,idpool=:x21 where seq=:x7"},
+    {"lineWorkerInsert",
+     "insert into tblswfid(swfna,swfdt,swfdt1,swfarea,swfcp,swfid,pline,lend,seq,tplant,swfsta,swfstt,tshop) "
+     "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13)"},
+    {"lineWorkerUpdate",
+     "update tblswfid set swfna=:x1,swfdt=:x2,swfdt1=:x3,swfarea=:x4,swfcp=:x5,swfid=:x6,pline=:x8,swfsta=:x9,"
+     "swfstt=:x10,tshop=:x11 where seq=:x7"},
+    {"skillExists", "select seq from tblswfop where seq=:x1"},
+    {"poolSkillInsert",
+     "insert into tblswfop(swfmc,swfop,swfmtm,seq,pline,swfid,swfseq,swfop1,sah,fd,zx,sq,jb,hzb,kd,swfmc1,swfmc2,swfmtm1) "
+     "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,:x14,:x15,:x16,:x17,:x18)"},
+    {"poolSkillUpdate",
+     "update tblswfop set swfmc=:x1,swfop=:x2,swfmtm=:x3,swfop1=:x5,sah=:x6,fd=:x7,zx=:x8,sq=:x9,jb=:x10,hzb=:x11,kd=:x12,"
+     "swfmc1=:x13,swfmc2=:x14,swfmtm1=:x15 where seq=:x4"},
+    {"lineSkillInsert", "insert into tblswfop(swfmc,swfop,swfmtm,seq,pline,swfid,swfseq) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"},
+    {"lineSkillUpdate", "update tblswfop set swfmc=:x1,swfop=:x2,swfmtm=:x3 where seq=:x4"},
+    {"operationLogExists", "select seq from tblswf_log2 where seq=:x1"},
+    {"operationLogInsert", "insert into tblswf_log2(opt,dt,sect,mc,seq,swfid,swfna) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"},
+    {"operationLogUpdate", "update tblswf_log2 set opt=:x1,mc=:x6,dt=:x2,sect=:x3 where seq=:x5"},
+    {"transferExists", "select seq from tblswf_log1 where seq=:x1"},
+    {"transferInsert", "insert into tblswf_log1(toline,dt,sect,typ,seq,swfid,swfna) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"},
+    {"transferUpdate", "update tblswf_log1 set toline=:x1,dt=:x2,sect=:x3,typ=:x4 where seq=:x5"},
+    {"poolInsert", "insert into tblmwf(tplant,thead,crdt,workert,pline,workero) values(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"poolUpdate", "update tblmwf set tplant=:x1,thead=:x2,crdt=:x3,workert=:x4,workero=:x6 where pline=:x5"},
+    {"memberExists", "select * from tblmwfid where pline=:x1 and mwfid=:x2"},
+    {"memberInsert",
+     "insert into tblmwfid(mwfna,mwfdt,mwfcp,pline,mwfid,mwfdt1,mwfarea,mwfsta,mwfstt) "
+     "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9)"},
+    {"memberUpdate",
+     "update tblmwfid set mwfna=:x1,mwfdt=:x2,mwfcp=:x3,mwfdt1=:x6,mwfarea=:x7,mwfsta=:x8,mwfstt=:x9 "
+     "where pline=:x4 and mwfid=:x5"},
+    {"memberSkillExists", "select seq from tblmwfop where seq=:x1"},
+    {"memberSkillInsert", "insert into tblmwfop(mwfmc,mwfop,mwfmtm,seq,pline,mwfid) values(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"memberSkillUpdate", "update tblmwfop set mwfmc=:x1,mwfop=:x2,mwfmtm=:x3 where seq=:x4"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace pools_sql

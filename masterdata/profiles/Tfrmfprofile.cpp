@@ -3,6 +3,7 @@
 
 #include "masterdata/common/mdcommon.h"
 #include "masterdata/profiles/profilecommon.h"
+#include "masterdata/profiles/profilewrites.h"
 #include "masterdata/plc/plcopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqlquote.h"
@@ -11,11 +12,6 @@
 #include "platform/ui/messages.h"
 
 FormVar<Tfrmfprofile> frmfprofile;
-
-namespace {
-const char* const fpStationed[] = {"wf7", "wf10", "wf22", "wf41", "wf42", "wf43", "wf44", "wf45", "wf46"};
-const char* const fpCurrent[] = {"wf23", "wf24", "wf25", "wf401", "wf402", "wf403", "wf404", "wf405", "wf406"};
-}
 
 Tfrmfprofile::Tfrmfprofile(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmfprofile)
 {
@@ -41,10 +37,10 @@ void Tfrmfprofile::Query1AfterOpen()
             f->DisplayFormat = QStringLiteral("#0.00");
     if (Field* f = Query1->FindField(QStringLiteral("le")))
         f->DisplayFormat = QStringLiteral("#0.00");
-    for (const char* n : fpStationed)
+    for (const char* n : mdp::plantStationed)
         if (Field* f = Query1->FindField(QLatin1String(n)))
             f->OnChange = [this](Field&) { Query1WF7Change(); };
-    for (const char* n : fpCurrent)
+    for (const char* n : mdp::plantCurrent)
         if (Field* f = Query1->FindField(QLatin1String(n)))
             f->OnChange = [this](Field&) { Query1WF7Change(); };
     for (int i = 1; i <= 8; ++i)
@@ -55,7 +51,7 @@ void Tfrmfprofile::Query1AfterOpen()
 
 void Tfrmfprofile::Query1WF7Change()
 {
-    Query1->FieldByName(QStringLiteral("wf29"))->setAsFloat(mdp::staffBalance(*Query1, fpStationed, fpCurrent));
+    Query1->FieldByName(QStringLiteral("wf29"))->setAsFloat(mdp::staffBalance(*Query1, mdp::plantStationed, mdp::plantCurrent));
 }
 
 void Tfrmfprofile::Query1LR1Change()
@@ -72,16 +68,8 @@ void Tfrmfprofile::Query1LR1Change()
 // A posted edit goes to tblplant for a user holding r1; otherwise it stays in the form.
 void Tfrmfprofile::Query1AfterPost()
 {
-    if (!mdp::writesBack())
-        return;
-    QStringList cols;
-    for (const char* n : fpStationed) cols << QLatin1String(n);
-    for (const char* n : fpCurrent) cols << QLatin1String(n);
-    cols << QStringLiteral("wf29");
-    for (int i = 1; i <= 8; ++i) cols << QStringLiteral("lr%1").arg(i);
-    for (int i = 1; i <= 8; ++i) cols << QStringLiteral("le%1").arg(i);
-    cols << QStringLiteral("le");
-    mdp::saveFigures(*Query1, *Query5, QStringLiteral("tblplant"), cols, {QStringLiteral("tplant")});
+    if (mdp::writesBack())
+        md::updateRow(mdp::plantFiguresWrite(), Query1, Query5);
 }
 
 QString Tfrmfprofile::managerCaption(const QString& plant)

@@ -3,6 +3,7 @@
 
 #include "masterdata/common/mdcommon.h"
 #include "masterdata/profiles/profilecommon.h"
+#include "masterdata/profiles/profilewrites.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqlquote.h"
 #include "platform/ui/connect.h"
@@ -10,13 +11,6 @@
 #include "platform/ui/messages.h"
 
 FormVar<Tfrmwprofile> frmwprofile;
-
-namespace {
-// The further roles sit where the form places them: WF32..WF34 with the
-// stationed and WF36..WF38 with the current staff; WF31 and WF35 likewise.
-const char* const wpStationed[] = {"wf12", "wf13", "wf14", "wf15", "wf16", "wf26", "wf31", "wf32", "wf33", "wf34"};
-const char* const wpCurrent[] = {"wf17", "wf18", "wf19", "wf20", "wf21", "wf27", "wf35", "wf36", "wf37", "wf38"};
-}
 
 Tfrmwprofile::Tfrmwprofile(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmwprofile)
 {
@@ -39,29 +33,24 @@ Tfrmwprofile::~Tfrmwprofile() { delete ui; }
 
 void Tfrmwprofile::Query1AfterOpen()
 {
-    for (const char* n : wpStationed)
+    for (const char* n : mdp::workshopStationed)
         if (Field* f = Query1->FindField(QLatin1String(n)))
             f->OnChange = [this](Field&) { Query1WF12Change(); };
-    for (const char* n : wpCurrent)
+    for (const char* n : mdp::workshopCurrent)
         if (Field* f = Query1->FindField(QLatin1String(n)))
             f->OnChange = [this](Field&) { Query1WF12Change(); };
 }
 
 void Tfrmwprofile::Query1WF12Change()
 {
-    Query1->FieldByName(QStringLiteral("wf28"))->setAsFloat(mdp::staffBalance(*Query1, wpStationed, wpCurrent));
+    Query1->FieldByName(QStringLiteral("wf28"))->setAsFloat(mdp::staffBalance(*Query1, mdp::workshopStationed, mdp::workshopCurrent));
 }
 
 // A posted edit goes to tblwks for a user holding r1; otherwise it stays in the form.
 void Tfrmwprofile::Query1AfterPost()
 {
-    if (!mdp::writesBack())
-        return;
-    QStringList cols;
-    for (const char* n : wpStationed) cols << QLatin1String(n);
-    for (const char* n : wpCurrent) cols << QLatin1String(n);
-    cols << QStringLiteral("wf28");
-    mdp::saveFigures(*Query1, *Query5, QStringLiteral("tblwks"), cols, {QStringLiteral("tplant"), QStringLiteral("tshop")});
+    if (mdp::writesBack())
+        md::updateRow(mdp::workshopFiguresWrite(), Query1, Query5);
 }
 
 void Tfrmwprofile::SpeedButton1Click() { mdp::printOneProfile(*this, QStringLiteral("tblwks"), QStringLiteral("tshop")); }

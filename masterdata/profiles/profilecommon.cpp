@@ -28,29 +28,6 @@ bool writesBack()
     return HasRight(QStringLiteral("r1"));
 }
 
-void saveFigures(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QStringList& cols,
-                 const QStringList& keys)
-{
-    QStringList sets;
-    QVariantList args;
-    int n = 0;
-    for (const QString& c : cols) {
-        Field* f = q.FindField(c);
-        if (!f)
-            continue;
-        sets << c + QStringLiteral("=:x%1").arg(++n);
-        args << (f->IsNull() ? QVariant(QMetaType::fromType<double>()) : QVariant(f->AsFloat()));
-    }
-    QStringList where;
-    for (const QString& k : keys) {
-        where << k + QStringLiteral("=:x%1").arg(++n);
-        args << q.FieldByName(k)->AsString();
-    }
-    exec.ExecuteWith(QStringLiteral("update ") + table + QStringLiteral(" set ") + sets.join(QLatin1Char(','))
-                         + QStringLiteral(" where ") + where.join(QStringLiteral(" and ")),
-                     args);
-}
-
 void connectRecordButtons(QWidget* form, ClientDataSet* q, QAbstractButton* first, QAbstractButton* prior,
                           QAbstractButton* next, QAbstractButton* last, QAbstractButton* post)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Shared parts of the factory and workshop profile forms: the staff balance,
-// the save of a posted row, the record buttons and the one / all prints.
+// the record buttons and the one / all prints.
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 
@@ -20,11 +20,6 @@ double staffBalance(ClientDataSet& q, std::span<const char* const> stationed, st
 // Posted edits are written back only for a user holding r1 ("Line Profile");
 // for others they stay in the form's rows, for the prints.
 bool writesBack();
-
-// Writes the posted row's `cols` (null stays null) to `table` where the
-// `keys` hold the row's key texts, through `exec` with bound parameters.
-void saveFigures(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QStringList& cols,
-                 const QStringList& keys);
 
 // First / Prior / Next / Last move through `q`; Post ends its edit.
 void connectRecordButtons(QWidget* form, ClientDataSet* q, QAbstractButton* first, QAbstractButton* prior,

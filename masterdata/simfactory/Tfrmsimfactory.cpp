@@ -3,6 +3,7 @@
 
 #include "app/usagelog/usagelog.h"
 #include "masterdata/common/mdcommon.h"
+#include "masterdata/simfactory/simwrites.h"
 #include "masterdata/simfactory/Tfrmsimphase.h"
 #include "masterdata/simfactory/Tfrmsimratio.h"
 #include "masterdata/simfactory/Tfrmsimversion.h"
@@ -152,17 +153,14 @@ Tfrmsimfactory::Tfrmsimfactory(QWidget* parent) : TForm(parent), ui(new Ui::Tfrm
 
     Query4->AfterOpen = [this](ClientDataSet&) { Query4AfterOpen(); };
     Query4->BeforeEdit = [this](ClientDataSet&) { Query4BeforeEdit(); };
-    // Rows keyed by the run stamp are saved with bound keys (a stamp cannot be
-    // matched as a literal date).
+    // Rows keyed by the run stamp are saved bound (a stamp cannot be matched
+    // as a literal date).
     Query4->AfterPost = [this](ClientDataSet& q) {
-        md::saveByKeys(q, QStringLiteral("tblline_tmp"), {QStringLiteral("tm"), QStringLiteral("pline")}, *Query1);
+        md::saveRow(simfactory::candidateLineWrite(), &q, Query1);
         footers();
     };
     Query5->AfterOpen = [this](ClientDataSet&) { Query5AfterOpen(); };
-    Query5->AfterPost = [this](ClientDataSet& q) {
-        md::saveByKeys(q, QStringLiteral("tbl_simline"),
-                       {QStringLiteral("tm"), QStringLiteral("pline"), QStringLiteral("yr1"), QStringLiteral("wk1")}, *Query1);
-    };
+    Query5->AfterPost = [this](ClientDataSet& q) { md::saveRow(simfactory::simLineWrite(), &q, Query1); };
 
     // Usage log: the form's line number in the session; no start line is
     // written, the end is stamped at destruction.
