@@ -23,64 +23,6 @@ void dropLocalRow(ClientDataSet& ds)
     DropLocalRow(ds);
 }
 
-QVariant nullDate() { return QVariant(QMetaType::fromType<QDate>()); }
-QVariant nullText() { return QVariant(QMetaType::fromType<QString>()); }
-
-QVariant textOr(const Field* f, const QString& def)
-{
-    if (!f || f->IsNull() || f->AsString().isEmpty())
-        return def.isNull() ? QVariant(QStringLiteral("")) : QVariant(def);
-    return f->AsString();
-}
-
-QVariant numOr(const Field* f, double def)
-{
-    if (!f || f->IsNull() || f->AsString().trimmed().isEmpty())
-        return def;
-    return f->AsFloat();
-}
-
-QVariant intOr(const Field* f, int def)
-{
-    if (!f || f->IsNull() || f->AsString().trimmed().isEmpty())
-        return def;
-    return int(roundEven(f->AsFloat()));
-}
-
-QVariant flagOr(const Field* f, bool def)
-{
-    if (!f || f->IsNull() || f->AsString().trimmed().isEmpty())
-        return def ? 1 : 0;
-    return f->AsBoolean() ? 1 : 0;
-}
-
-QVariant dateOrNull(const Field* f)
-{
-    if (!f || f->IsNull())
-        return nullDate();
-    const QDate d = f->AsDate();
-    return d.isValid() ? QVariant(d) : nullDate();
-}
-
-QString sqlText(const Field* f, const QString& def)
-{
-    return QuotedStr(textOr(f, def).toString());
-}
-
-QString sqlNum(const Field* f, double def)
-{
-    return SqlNumber(numOr(f, def).toDouble());
-}
-
-bool updateTalvex(const QString& sql)
-{
-    if (SessionService()->UpdateTalvex(sql) == 0) {
-        ShowMessage(QStringLiteral("Can not save!"));
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 enum class Via { ApplyFirst, UpdateText, Bound };

@@ -1,6 +1,6 @@
 #pragma once
 // Shared helpers of the learning-curve, profile and workforce-pool forms:
-// the row saves and their values, pick lists, the pool right and the Line
+// the row saves, pick lists, the pool right and the Line
 // Profile's dataset. Keys: mdkeys.h; the learning-curve walk: learningcurve.h.
 #include <QString>
 #include <QStringList>
@@ -8,27 +8,12 @@
 
 class ClientDataSet;
 class DataSource;
-class DataError;
-class Field;
 class WriteDescription;
 
 namespace md {
 
 // Removes the current row from the list only (no change-log entry).
 void dropLocalRow(ClientDataSet& ds);
-
-// Null-safe values for parameters: empty text, 0, false, null date ...
-QVariant textOr(const Field* f, const QString& def = QString());
-QVariant numOr(const Field* f, double def = 0);
-QVariant intOr(const Field* f, int def = 0);
-QVariant flagOr(const Field* f, bool def = false);
-QVariant dateOrNull(const Field* f);
-QVariant nullDate();
-QVariant nullText();
-
-// Pieces of update texts: 'text' through QuotedStr, numbers in plain form.
-QString sqlText(const Field* f, const QString& def = QString());
-QString sqlNum(const Field* f, double def = 0);
 
 // The two-step row save of the posted current row of `data`, by the statements
 // of `d`: the change log is applied through the provider; only when that
@@ -58,10 +43,6 @@ bool updateRow(const WriteDescription& d, ClientDataSet* data, ClientDataSet* ex
 // `q` from `table` by its "seq" through `exec`, then from the list. Does
 // nothing on an inactive or empty list; returns true when the row was deleted.
 bool confirmAndDeleteBySeq(ClientDataSet& q, ClientDataSet& exec, const QString& table, const QString& question);
-
-// Sends one statement through the main window's service (or a service on the
-// default connection); shows "Can not save!" when it returns 0.
-bool updateTalvex(const QString& sql);
 
 // The right r50 of the workforce pools for the signed-on user.
 bool poolRight();
