@@ -8,6 +8,14 @@
 #include "masterdata/customer/Tfrmcustprint002.h"
 #include "masterdata/customer/Tfrmprojeff_cust.h"
 #include "masterdata/customer/Tfrmshv_cust.h"
+#include "masterdata/linecalendar/Tfrmcalendar.h"
+#include "masterdata/linecalendar/Tfrmcalnotepad.h"
+#include "masterdata/linecalendar/Tfrmccl.h"
+#include "masterdata/linecalendar/Tfrmcurrcal.h"
+#include "masterdata/linecalendar/Tfrmcurrcal_td.h"
+#include "masterdata/linecalendar/Tfrmprjcal.h"
+#include "masterdata/linecalendar/Tfrmspsect.h"
+#include "masterdata/linecalendar/linecalserver.h"
 #include "masterdata/lineinfo/Tfrmchangeline.h"
 #include "masterdata/lineinfo/Tfrmlineactive.h"
 #include "masterdata/lineinfo/Tfrmlineinfo.h"
@@ -82,6 +90,15 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmprojeff_cust"), frmprojeff_cust, plain);
     RegisterForm(QStringLiteral("Tfrmcustct"), frmcustct, plain);
     RegisterForm(QStringLiteral("Tfrmcustprint002"), frmcustprint002, {{none, ShowAs::None}});
+    // Line calendars
+    RegisterForm(QStringLiteral("Tfrmcalendar"), frmcalendar, {{app, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmprjcal"), frmprjcal, {{app, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmcurrcal"), frmcurrcal, {{app, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmcalnotepad"), frmcalnotepad, plain);
+    RegisterForm(QStringLiteral("Tfrmccl"), frmccl, plain);
+    RegisterForm(QStringLiteral("Tfrmcurrcal_td"), frmcurrcal_td, plain);
+    RegisterForm(QStringLiteral("Tfrmspsect"), frmspsect, plain);
+    registerLineCalendarServer();
 
     // Simulated factory
     RegisterForm(QStringLiteral("Tfrmsimfactory"), frmsimfactory, {{none, ShowAs::Maximized}});

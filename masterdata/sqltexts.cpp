@@ -1,6 +1,7 @@
 #include "masterdata/sqltexts.h"
 
 #include "masterdata/customer/customer_sql.h"
+#include "masterdata/linecalendar/linecalendar_sql.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
 #include "masterdata/plc/plc_sql.h"
 #include "masterdata/pools/pools_sql.h"
@@ -10,6 +11,7 @@ std::vector<SqlFamily> masterdataSqlTexts()
 {
     return {{"customer", customer_sql::texts},
             {"lineinfo", lineinfo_sql::texts},
+            {"linecalendar", linecalendar_sql::texts},
             {"plc", plc_sql::texts},
             {"pools", pools_sql::texts},
             {"simfactory", simfactory_sql::texts}};

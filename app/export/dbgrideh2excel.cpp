@@ -77,7 +77,7 @@ bool ExportDBGridEhToExcel(DataGrid* Grid, const QString& Title, const QString& 
         QDir().mkpath(dir);
         const QString path = QDir(dir).filePath(gridExportFileName(Title));
         DataGridExportRows rows(Grid, idx);
-        ok = WriteGridWorkbook(path, cols, Grid->showFooter() ? 1 : 0, rows, Title, SubTitle, &error);
+        ok = WriteGridWorkbook(path, cols, Grid->showFooter() ? Grid->footerRowCount() : 0, rows, Title, SubTitle, &error);
         ds->First();
         if (ok) {
             gridExportLastPath() = path;

@@ -158,6 +158,12 @@ void GridColumn::setFooterFormat(const QString& f) { footerFormat_ = f; changed(
 void GridColumn::setFooterFieldName(const QString& f) { footerField_ = f; changed(false); }
 void GridColumn::setFooterColor(const QColor& c) { footerColor_ = c; changed(false); }
 QString GridColumn::footerText() const { return grid_->footerText(index()); }
+void GridColumn::setFooterValue(int row, const QString& v) {
+    if (row == 0) { setFooterValue(v); return; }
+    while (moreFooters_.size() < row) moreFooters_ << QString();
+    moreFooters_[row - 1] = v;
+    changed(false);
+}
 void GridColumn::setSortMarker(SortMarker m) { sortMarker_ = m; changed(true); }
 void GridColumn::setTitleHint(const QString& h) {
     titleHint_ = h;
@@ -838,20 +844,23 @@ void DataGridFooter::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), pal.color(QPalette::Button));
     QHeaderView* h = grid_->horizontalHeader();
     const int xoff = grid_->viewport()->x() - x();
+    const int rows = std::max(1, grid_->footerRowCount());
+    const int rh = height() / rows;
+    for (int row = 0; row < rows; ++row)
     for (int c = 0; c < grid_->columnCount(); ++c) {
         if (h->isSectionHidden(c)) continue;
         const int x = h->sectionViewportPosition(c) + xoff;
         const int w = h->sectionSize(c);
         if (x > width() || x + w < 0) continue;
         GridColumn& col = grid_->column(c);
-        QRect r(x, 0, w, height());
+        QRect r(x, row * rh, w, rh);
         CellParams cp;
-        cp.text = grid_->footerText(c);
+        cp.text = grid_->footerText(c, row);
         cp.background = col.footerColor();
         cp.alignment = col.alignment();
         if (!cp.alignment) {
             Field* f = col.field();
-            cp.alignment = (f && gridIsNumericType(f->DataType()) && col.footerType() != FooterType::StaticText)
+            cp.alignment = (f && gridIsNumericType(f->DataType()) && (row > 0 || col.footerType() != FooterType::StaticText))
                                ? Qt::AlignRight | Qt::AlignVCenter
                                : Qt::AlignLeft | Qt::AlignVCenter;
         }
@@ -1510,6 +1519,18 @@ QString DataGrid::footerText(int col) const {
     return footerCache_[col];
 }
 
+QString DataGrid::footerText(int col, int row) const {
+    if (row == 0) return footerText(col);
+    if (col < 0 || col >= columnCount()) return QString();
+    return columns_[col]->footerValue(row);
+}
+
+void DataGrid::setFooterRowCount(int n) {
+    footerRows_ = std::max(1, n);
+    updateGeometries();
+    footer_->update();
+}
+
 void DataGrid::refreshFooters() {
     footersDirty_ = true;
     footer_->update();
@@ -1919,7 +1940,7 @@ void DataGrid::resizeEvent(QResizeEvent* e) {
 
 void DataGrid::updateGeometries() {
     QTableView::updateGeometries();
-    const int fh = showFooter_ ? fontMetrics().height() + 6 : 0;
+    const int fh = showFooter_ ? (fontMetrics().height() + 6) * footerRows_ : 0;
     const QMargins m = viewportMargins();
     if (m.bottom() != fh) setViewportMargins(m.left(), m.top(), m.right(), fh);
     layoutFooter();
@@ -1932,7 +1953,7 @@ void DataGrid::layoutFooter() {
         return;
     }
     const QRect vg = viewport()->geometry();
-    const int fh = fontMetrics().height() + 6;
+    const int fh = (fontMetrics().height() + 6) * footerRows_;
     footer_->setGeometry(vg.left(), vg.bottom() + 1, vg.width(), fh);
     footer_->show();
     footer_->raise();

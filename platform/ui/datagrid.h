@@ -152,6 +152,9 @@ public:
     QColor footerColor() const { return footerColor_; }
     void setFooterColor(const QColor& c);
     QString footerText() const;                   // what the footer shows now
+    // Footer rows below the first (setFooterRowCount): texts set by code, row 1 up.
+    QString footerValue(int row) const { return row == 0 ? footerValue_ : moreFooters_.value(row - 1); }
+    void setFooterValue(int row, const QString& v);
 
     SortMarker sortMarker() const { return sortMarker_; }
     void setSortMarker(SortMarker m);
@@ -172,6 +175,7 @@ private:
     QVariant checked_ = 1, unchecked_ = 0;
     FooterType footerType_ = FooterType::None;
     QString footerValue_, footerFormat_, footerField_;
+    QStringList moreFooters_;
     SortMarker sortMarker_ = SortMarker::None;
     int fieldIndex_ = -1;    // cached, -1 unbound
     QVariantList filter_;    // column filter values
@@ -224,6 +228,9 @@ public:
     bool multiSelect() const { return multiSelect_; }
     void setShowFooter(bool b);
     bool showFooter() const { return showFooter_; }
+    // Footer rows (default 1); rows after the first show the columns' footerValue(row).
+    void setFooterRowCount(int n);
+    int footerRowCount() const { return footerRows_; }
     void setAlwaysShowEditor(bool b);                           // editor opens on every current cell
     void setAutoSortMarking(bool b) { autoSortMarking_ = b; }   // title click toggles markers
     void setSortLocal(bool b) { sortLocal_ = b; }               // markers order the dataset
@@ -275,6 +282,7 @@ public:
     // Text as shown (exports, tests)
     QString cellText(int row, int col) const;
     QString footerText(int col) const;
+    QString footerText(int col, int row) const;     // row 0: the first footer
     void refreshFooters();                          // recompute after values set by code
     int headerLevels() const;
     QList<HeaderCell> headerCells() const;
@@ -364,6 +372,7 @@ private:
     bool pendingLayout_ = false;
     bool readOnly_ = false, allowEdit_ = true, allowInsert_ = true, allowAppend_ = true, allowDelete_ = true;
     bool enterAsTab_ = false, multiSelect_ = false, rowSelect_ = false, showFooter_ = false;
+    int footerRows_ = 1;
     bool alwaysShowEditor_ = false, autoSortMarking_ = false, sortLocal_ = false;
     bool columnFilterEnabled_ = false;
     QString filterText_;

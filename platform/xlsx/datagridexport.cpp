@@ -70,6 +70,8 @@ std::vector<ExportColumn> DataGridExportColumns(DataGrid* grid, bool visibleOnly
             c.footerFormat = !gc.footerFormat().isEmpty() ? gc.footerFormat() : c.displayFormat;
             break;
         }
+        for (int row = 1; row < grid->footerRowCount(); ++row)
+            c.moreFooterTexts << grid->footerText(i, row);
         cols.push_back(c);
         if (gridIndexes)
             gridIndexes->push_back(i);
@@ -111,7 +113,7 @@ bool SaveDataGridToXlsx(DataGrid* grid, const QString& fileName, QString* error,
     DataGridExportRows rows(grid, idx);
     GridExportOptions opt;
     opt.titleRows = false;
-    const bool ok = WriteGridWorkbook(path, cols, grid->showFooter() ? 1 : 0, rows, QString(), QString(), error,
+    const bool ok = WriteGridWorkbook(path, cols, grid->showFooter() ? grid->footerRowCount() : 0, rows, QString(), QString(), error,
                                       nullptr, opt);
     if (ok && writtenPath)
         *writtenPath = path;

@@ -388,6 +388,21 @@ bool WriteGridWorkbook(const QString& path, const std::vector<ExportColumn>& col
             }
         }
     }
+    // Further footer rows: their texts, numbers as numbers.
+    for (int k = 1; k < footerRowCount; ++k) {
+        ++r;
+        for (int i = 0; i < C; ++i) {
+            const QString text = columns[size_t(i)].moreFooterTexts.value(k - 1);
+            bool ok = false;
+            const double d = QString(text).remove(QLatin1Char(',')).toDouble(&ok);
+            if (columns[size_t(i)].kind != ExportFieldKind::Text && ok) {
+                ws->writeNumber(r - 1, i, d, footValF[size_t(i)]);
+                ws->fitText(i, text, footValF[size_t(i)]);
+            } else if (!text.isEmpty()) {
+                ws->writeString(r - 1, i, text, footF[size_t(i)]);
+            }
+        }
+    }
 
     ws->autoFitColumns(0, C - 1);
     if (layout) {

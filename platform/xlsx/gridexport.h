@@ -31,6 +31,7 @@ struct ExportColumn {
     QString footerText;            // static footer text
     QVariant footerValue;          // computed footer value (sum, count, ...)
     QString footerFormat;          // display pattern of the footer value
+    QStringList moreFooterTexts;   // the footer rows after the first, as shown
 };
 
 // The records, in dataset order, walked with a cursor.
