@@ -21,7 +21,9 @@
 
 namespace {
 constexpr int kLines = 100;
-int nextYear = 2040;
+// The next empty year of each side (their lines differ, so each side counts its own).
+int bareYear = 2040;
+int oursYear = 2040;
 std::unique_ptr<TestDatabases> dbs;
 
 void run(const QString& sql)
@@ -117,10 +119,10 @@ void BM_SetCalendarVsBareInsert(benchmark::State& state)
 {
     RunAlternating(
         state, "set_calendar on an empty year / bare insert block, 100 lines x a year",
-        [&] { bareInsert(nextYear); },
-        [&] { setCalendarBz(nextYear); ++nextYear; });
+        [&] { bareInsert(bareYear++); },
+        [&] { setCalendarBz(oursYear++); });
     if (count(QStringLiteral("select count(*) from week52 where tplant='BZ' and date1>='%1-01-01' and date1<='%1-12-31'")
-                  .arg(nextYear - 1)) != kLines * jan1(nextYear - 1).daysTo(dec31(nextYear - 1)) + kLines)
+                  .arg(oursYear - 1)) != kLines * jan1(oursYear - 1).daysTo(dec31(oursYear - 1)) + kLines)
         state.SkipWithError("wrong row count");
 }
 
@@ -130,7 +132,7 @@ void BM_SecondRun(benchmark::State& state)
 {
     std::vector<double> ratios;
     for (auto _ : state) {
-        const int y = nextYear++;
+        const int y = oursYear++;
         const BenchTimes first = BenchTimed([&] { setCalendarBz(y); });
         const BenchTimes second = BenchTimed([&] { setCalendarBz(y); });
         ratios.push_back(second.wall / first.wall);

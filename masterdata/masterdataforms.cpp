@@ -90,6 +90,7 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmprojeff_cust"), frmprojeff_cust, plain);
     RegisterForm(QStringLiteral("Tfrmcustct"), frmcustct, plain);
     RegisterForm(QStringLiteral("Tfrmcustprint002"), frmcustprint002, {{none, ShowAs::None}});
+
     // Line calendars
     RegisterForm(QStringLiteral("Tfrmcalendar"), frmcalendar, {{app, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmprjcal"), frmprjcal, {{app, ShowAs::Maximized, {}, true}});

@@ -67,10 +67,14 @@ begin
     csect = n + cst;
     ttl = (n + cst) - (lsect + zs + coalesce(x_esect, 0) + coalesce(x_asect, 0) + coalesce(x_rsect, 0));
     l = '';
-    l = f_week52_add(l, '2A', x_a2); l = f_week52_add(l, '2B', x_b2);
-    l = f_week52_add(l, '2C', x_c2); l = f_week52_add(l, '2D', x_d2);
-    l = f_week52_add(l, '2E', x_e2); l = f_week52_add(l, '2F', x_f2);
-    l = f_week52_add(l, '2G', x_g2); l = f_week52_add(l, '2H', x_h2);
+    if (x_a2 > 0) then l = f_week52_add(l, '2A', x_a2);
+    if (x_b2 > 0) then l = f_week52_add(l, '2B', x_b2);
+    if (x_c2 > 0) then l = f_week52_add(l, '2C', x_c2);
+    if (x_d2 > 0) then l = f_week52_add(l, '2D', x_d2);
+    if (x_e2 > 0) then l = f_week52_add(l, '2E', x_e2);
+    if (x_f2 > 0) then l = f_week52_add(l, '2F', x_f2);
+    if (x_g2 > 0) then l = f_week52_add(l, '2G', x_g2);
+    if (x_h2 > 0) then l = f_week52_add(l, '2H', x_h2);
     flag = left(l, 100);
   end
   else
@@ -88,25 +92,36 @@ begin
     arr_td = coalesce(x_arr_kh1, 0) + coalesce(x_arr_kh2, 0) + coalesce(x_arr_kh3, 0) + coalesce(x_arr_lk, 0) + coalesce(x_arr_cl, 0);
     cur_td = f2 + zs + ccl + e2 + cm2;
     l = '';
-    l = f_week52_add(l, '2a', x_a2); l = f_week52_add(l, '2b', x_b2);
-    l = f_week52_add(l, '2c', x_c2); l = f_week52_add(l, '2d', x_d2);
-    l = f_week52_add(l, '2e', x_cur_kh3); l = f_week52_add(l, '2f', x_g2);
-    l = f_week52_add(l, '2g', x_h2);
+    if (x_a2 > 0) then l = f_week52_add(l, '2a', x_a2);
+    if (x_b2 > 0) then l = f_week52_add(l, '2b', x_b2);
+    if (x_c2 > 0) then l = f_week52_add(l, '2c', x_c2);
+    if (x_d2 > 0) then l = f_week52_add(l, '2d', x_d2);
+    if (x_cur_kh3 > 0) then l = f_week52_add(l, '2e', x_cur_kh3);
+    if (x_g2 > 0) then l = f_week52_add(l, '2f', x_g2);
+    if (x_h2 > 0) then l = f_week52_add(l, '2g', x_h2);
     flag = left(l, 100);
     l = '';
-    l = f_week52_add(l, '3.1a', x_e2); l = f_week52_add(l, '3.1b', x_f2);
-    l = f_week52_add(l, '3.1c', x_cur_kh3); l = f_week52_add(l, '3.2a', x_zsect);
-    l = f_week52_add(l, '3.3a', x_cur_cl); l = f_week52_add(l, '3.4a', x_cur_m2);
+    if (x_e2 > 0) then l = f_week52_add(l, '3.1a', x_e2);
+    if (x_f2 > 0) then l = f_week52_add(l, '3.1b', x_f2);
+    if (x_cur_kh3 > 0) then l = f_week52_add(l, '3.1c', x_cur_kh3);
+    if (x_zsect > 0) then l = f_week52_add(l, '3.2a', x_zsect);
+    if (x_cur_cl > 0) then l = f_week52_add(l, '3.3a', x_cur_cl);
+    if (x_cur_m2 > 0) then l = f_week52_add(l, '3.4a', x_cur_m2);
     cur_khe = left(l, 50);
     l = '';
-    l = f_week52_add(l, '3.1a', x_arr_kh1); l = f_week52_add(l, '3.1b', x_arr_kh2);
-    l = f_week52_add(l, '3.1c', x_arr_kh3); l = f_week52_add(l, '3.2a', x_arr_lk);
-    l = f_week52_add(l, '3.3a', x_arr_cl); l = f_week52_add(l, '3.4a', x_arr_m2);
+    if (x_arr_kh1 > 0) then l = f_week52_add(l, '3.1a', x_arr_kh1);
+    if (x_arr_kh2 > 0) then l = f_week52_add(l, '3.1b', x_arr_kh2);
+    if (x_arr_kh3 > 0) then l = f_week52_add(l, '3.1c', x_arr_kh3);
+    if (x_arr_lk > 0) then l = f_week52_add(l, '3.2a', x_arr_lk);
+    if (x_arr_cl > 0) then l = f_week52_add(l, '3.3a', x_arr_cl);
+    if (x_arr_m2 > 0) then l = f_week52_add(l, '3.4a', x_arr_m2);
     arr_khe = left(l, 50);
     l = '';
-    l = f_week52_add(l, '3.1a', x_def_kh1); l = f_week52_add(l, '3.1b', x_def_kh2);
-    l = f_week52_add(l, '3.1c', x_def_kh3); l = f_week52_add(l, '3.2a', x_def_lk);
-    l = f_week52_add(l, '3.3a', x_def_cl);
+    if (x_def_kh1 > 0) then l = f_week52_add(l, '3.1a', x_def_kh1);
+    if (x_def_kh2 > 0) then l = f_week52_add(l, '3.1b', x_def_kh2);
+    if (x_def_kh3 > 0) then l = f_week52_add(l, '3.1c', x_def_kh3);
+    if (x_def_lk > 0) then l = f_week52_add(l, '3.2a', x_def_lk);
+    if (x_def_cl > 0) then l = f_week52_add(l, '3.3a', x_def_cl);
     def_khe = left(l, 50);
     arr_2he = '';
     if (def_ky > 0) then
@@ -292,9 +307,11 @@ begin
       into :pline, :tplant, :tshop, :lact, :sftc
   do
   begin
+    -- the line's own range of the key (the date index alone would read every line's days)
     update week52 set tplant = :tplant, tshop = :tshop, lactive = :lact
       where line = :pline and date1 >= :x_d1 and date1 <= :x_d2
-        and (tplant is distinct from :tplant or tshop is distinct from :tshop or lactive is distinct from :lact);
+        and (tplant is distinct from :tplant or tshop is distinct from :tshop or lactive is distinct from :lact)
+      plan (week52 index (pk_week52));
     if (lact = 1) then
     begin
       n1 = 0; n2 = 0; ot = 0; cst = 0;
@@ -310,6 +327,7 @@ begin
                    def_kh1, def_kh2, def_kh3, def_lk, def_cl, arr_2h, arr_kh1, arr_kh2, arr_kh3, arr_lk, arr_cl, arr_cst,
                    cur_kh3, cur_cl, arr_m2, cur_m2
             from week52 where line = :pline and date1 >= :x_d1 and date1 <= :x_d2
+            plan (week52 index (pk_week52))
             into :w_date, :w_esect, :w_asect, :w_rsect, :w_zsect, :w_a2, :w_b2, :w_c2, :w_d2, :w_e2, :w_f2, :w_g2, :w_h2,
                  :w_ottl, :w_workero, :w_def_kh1, :w_def_kh2, :w_def_kh3, :w_def_lk, :w_def_cl, :w_arr_2h,
                  :w_arr_kh1, :w_arr_kh2, :w_arr_kh3, :w_arr_lk, :w_arr_cl, :w_arr_cst, :w_cur_kh3, :w_cur_cl, :w_arr_m2, :w_cur_m2
@@ -344,13 +362,14 @@ begin
         end
       end
       cnt = 0;
-      select count(*) from week52 where line = :pline and date1 >= :x_d1 and date1 <= :x_d2 into :cnt;
+      select count(*) from week52 where line = :pline and date1 >= :x_d1 and date1 <= :x_d2
+        plan (week52 index (pk_week52)) into :cnt;
       if (cnt < x_d2 - x_d1 + 1) then
       begin
         d = x_d1;
         while (d <= x_d2) do
         begin
-          if (not exists (select 1 from week52 where line = :pline and date1 = :d)) then
+          if (cnt = 0 or not exists (select 1 from week52 where line = :pline and date1 = :d)) then
           begin
             mkey = extract(year from d) * 100 + extract(month from d);
             if (okey is distinct from mkey) then
