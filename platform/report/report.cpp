@@ -146,7 +146,7 @@ ReportPipeline* pipelineOf(const ReportComponent* c, ReportPipeline* own)
 } // namespace report_detail
 
 ReportComponent::ReportComponent(ReportBand* band, const QString& name)
-    : QObject(band), band_(band), Font(report_detail::defaultReportFont())
+    : QObject(band), Font(report_detail::defaultReportFont()), band_(band)
 {
     setObjectName(name);
 }

@@ -181,7 +181,7 @@ public:
 struct OpenOptions {
     FormOwner owner = FormOwner::Application;
     ShowAs show = ShowAs::Maximized;
-    QRect geometry;              // for ShowAs::Normal
+    QRect geometry{};            // for ShowAs::Normal
     bool testMark = false;       // " - Test" in test mode
     bool waitCursor = false;     // wait cursor around creation and set-up
 };
@@ -245,7 +245,7 @@ T* OpenForm(FormVar<T>& var, const OpenOptions& o = {},
 // opening needs (empty: none).
 struct FormAttributes {
     OpenOptions options;
-    QString right;
+    QString right{};
 };
 
 // Registry of forms by class name. Each area lists its forms in one

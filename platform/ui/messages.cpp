@@ -73,7 +73,8 @@ std::optional<QString> nextText(bool* fromQueue) {
         return std::nullopt;
     }
     *fromQueue = true;
-    auto t = s.texts.front();
+    std::optional<QString> t;
+    if (s.texts.front()) t = std::move(*s.texts.front());
     s.texts.pop_front();
     return t;
 }
@@ -261,7 +262,6 @@ void ShowError(const QString& text, QWidget* parent) {
 }
 
 bool InputQuery(const QString& caption, const QString& prompt, QString& value) {
-    auto& s = msgState();
     MessageRecord rec;
     rec.kind = MessageRecord::Input;
     rec.caption = caption;
@@ -371,7 +371,6 @@ QString qtFileFilter(const QString& oldFilter) {
 namespace {
 QString fileDialog(MessageRecord::Kind kind, QWidget* parent, const QString& title, const QString& filter,
                    const QString& dir, const QString& ext, const QString& fileName) {
-    auto& s = msgState();
     MessageRecord rec;
     rec.kind = kind;
     rec.caption = title;
