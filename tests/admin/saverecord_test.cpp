@@ -143,8 +143,9 @@ TEST_F(SaveRecordTest, InsertWritesNullsAsTheRoutineAlwaysDid)
         SCOPED_TRACE(c.field);
         const QVariant got = r.value(QString::fromLatin1(c.field));
         EXPECT_EQ(got.isNull(), c.stored.isNull());
-        if (!c.stored.isNull())
+        if (!c.stored.isNull()) {
             EXPECT_EQ(got.toString(), c.stored.toString());
+        }
     }
 
     // An insert keeps the time of a date-time.
@@ -171,12 +172,9 @@ TEST_F(SaveRecordTest, QuotesAnywhereInValuesAndKeysAreStoredAsTyped)
         QStringLiteral("x', n=999, s='y"),                // would change the statement
         QStringLiteral("'; delete from t_sr; --"),
     };
-    int k2 = 0;
-    for (const QString& v : values) {
-        ++k2;
+    for (int k2 = 1; k2 <= values.size(); ++k2)
         exec(QStringLiteral("insert into t_sr (k1, k2, s, n) values ('Q', %1, 'before', 1)").arg(k2));
-    }
-    k2 = 0;
+    int k2 = 0;
     for (const QString& v : values) {
         ++k2;
         ClientDataSet ds;

@@ -262,7 +262,7 @@ TEST_F(LineInfoTest, PageChangesShowTheSettingAndReloadTheGsdWorkforce)
     EXPECT_EQ(f->tblline_wf->RecordCount(), 6);
     ASSERT_TRUE(f->tblline_wf->Locate("seq", 1));
     f->tblline_wf->Edit();
-    for (const QString& c : {"p01", "p02", "p03", "p04", "f01", "f02", "f03", "f04", "a02", "a04", "e01", "e02", "e03", "e04"})
+    for (const char* c : {"p01", "p02", "p03", "p04", "f01", "f02", "f03", "f04", "a02", "a04", "e01", "e02", "e03", "e04"})
         f->tblline_wf->FieldByName(c)->Clear();
     f->tblline_wf->FieldByName("a01")->setAsFloat(30);
     f->tblline_wf->FieldByName("a03")->setAsFloat(2);

@@ -322,9 +322,9 @@ TEST_F(LineInfoTest, TypedOpenerFiltersByPlantWorkshopAndLine)
         ASSERT_TRUE(f->tblline->Active());
         ASSERT_FALSE(f->tblline->IsEmpty()) << c.filter.plant.toStdString() << c.filter.workshop.toStdString();
         for (f->tblline->First(); !f->tblline->Eof(); f->tblline->Next()) {
-            if (c.expectPlant) EXPECT_EQ(f->tblline->FieldByName("tplant")->AsString(), c.expectPlant);
-            if (c.expectShop) EXPECT_EQ(f->tblline->FieldByName("tshop")->AsString(), c.expectShop);
-            if (c.expectLine) EXPECT_EQ(f->tblline->FieldByName("pline")->AsString(), c.expectLine);
+            if (c.expectPlant) { EXPECT_EQ(f->tblline->FieldByName("tplant")->AsString(), c.expectPlant); }
+            if (c.expectShop) { EXPECT_EQ(f->tblline->FieldByName("tshop")->AsString(), c.expectShop); }
+            if (c.expectLine) { EXPECT_EQ(f->tblline->FieldByName("pline")->AsString(), c.expectLine); }
         }
         EXPECT_EQ(LineProfileLines(), f->tblline);
     }

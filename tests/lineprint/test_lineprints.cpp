@@ -302,7 +302,7 @@ TEST_F(LinePrintTest, SummaryDialogCriteriaAndClosingLine)
     EXPECT_TRUE(s.contains("T101K"));
     // The KB line shows "na" for OT2.
     for (const QString& line : pdftext::simpleLines(t))
-        if (line.contains("T101K")) EXPECT_TRUE(line.contains(" na ")) << line.toStdString();
+        if (line.contains("T101K")) { EXPECT_TRUE(line.contains(" na ")) << line.toStdString(); }
     const int active = db("select count(*) from tblline where tshop>'' and tplant in ('SL','KB') and lactive=1").toInt();
     const int inactive = db("select count(*) from tblline where tshop>'' and tplant in ('SL','KB') and lactive=0").toInt();
     const int n1 = db("select sum(workert) from tblline where tshop>'' and tplant in ('SL','KB')").toInt();
@@ -340,8 +340,6 @@ TEST(LinePrintPeriods, PeriodText)
     EXPECT_EQ(TLineProfilePrints::periodText(QTime(17, 0), QVariant()), "17:00 - ");
     EXPECT_EQ(TLineProfilePrints::periodText(QVariant(), QVariant()), " - ");
 }
-
-} // namespace
 
 // The hidden options of the print dialog, driven as the code would: the
 // weekly capacity report and the capacity of one line read into the chart form.
@@ -385,3 +383,5 @@ TEST_F(LinePrintTest, HiddenCapacityOptionsOfThePrintDialog)
     settle();
     EXPECT_FALSE(frmtbfx1);
 }
+
+} // namespace

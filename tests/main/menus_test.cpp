@@ -57,8 +57,9 @@ TEST_F(MainWindowTest, MenuToolBarAndContextMenuAsDesigned)
     // Items whose form is not in this program are disabled.
     for (const QString& name : w->actionNames()) {
         const QString cls = Tfrmmain::formClassOf(name);
-        if (!cls.isEmpty() && !FormRegistry::has(cls))
+        if (!cls.isEmpty() && !FormRegistry::has(cls)) {
             EXPECT_FALSE(w->action(name)->isEnabled()) << name.toStdString();
+        }
     }
 }
 
@@ -127,8 +128,9 @@ TEST_F(MainWindowTest, OpeningTwiceGivesOneInstanceAndSignOffClosesMdiChildren)
         if (sw->widget() && sw->widget()->metaObject()->className() == cls)
             ++same;
     EXPECT_LE(same, 1);
-    if (FormHost::testMode())
+    if (FormHost::testMode()) {
         EXPECT_EQ(first->Caption().count(QStringLiteral(" - Test")), 1) << first->Caption().toStdString();
+    }
 
     // "Exit" closes the active child only; sign-off closes MDI children.
     if (first->formStyle() == FormStyle::MDIChild) {
@@ -153,8 +155,9 @@ TEST_F(MainWindowTest, ContextCommandsNeedSignOnAndTheMainWindowsFocus)
     w->ViewLogging1Click();
     w->CreateNewUser1Click();
     EXPECT_EQ(MessageService::count(), 0);
-    if (FormRegistry::has(cls))
+    if (FormRegistry::has(cls)) {
         EXPECT_EQ(FormRegistry::current(cls), nullptr);
+    }
 }
 
 TEST_F(MainWindowTest, ScreenshotOfTheSignedOnMainWindow)
@@ -205,8 +208,9 @@ TEST_F(MainWindowTest, HiddenCommandsWorkByTheirKeysOnTheMainWindowOnly)
     ctrlAltE();
     TForm* f = FormRegistry::current(cls);
     ASSERT_NE(f, nullptr);
-    if (auto* cb = f->findChild<QComboBox*>(QStringLiteral("ComboBox1")))
+    if (auto* cb = f->findChild<QComboBox*>(QStringLiteral("ComboBox1"))) {
         EXPECT_EQ(cb->currentText(), QStringLiteral("GAI"));
+    }
     f->Close();
     flush();
     ASSERT_EQ(FormRegistry::current(cls), nullptr);

@@ -35,9 +35,11 @@ TEST_F(MainWindowTest, AdministratorSignsOnTypedInLowerCase)
     ASSERT_TRUE(w->signedOn()) << MessageService::texts().join(QStringLiteral(" | ")).toStdString();
     // The password is kept only as digests, in no edit of the window.
     EXPECT_EQ(w->SignOnDigest(), PasswordDigest(QStringLiteral("ADMIN")));
-    for (QLineEdit* e : w->findChildren<QLineEdit*>())
-        if (e != w->ComboBox1->lineEdit())   // the user id, here the same text
+    for (QLineEdit* e : w->findChildren<QLineEdit*>()) {
+        if (e != w->ComboBox1->lineEdit()) {  // the user id, here the same text
             EXPECT_FALSE(e->text().contains(QStringLiteral("ADMIN"), Qt::CaseInsensitive)) << e->objectName().toStdString();
+        }
+    }
     EXPECT_TRUE(w->IsSignOnPassword(QStringLiteral("ADMIN")));
     EXPECT_FALSE(w->IsSignOnPassword(QStringLiteral("ADMXX")));
     EXPECT_FALSE(w->GroupBox1->isVisible());

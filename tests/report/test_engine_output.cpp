@@ -178,7 +178,7 @@ TEST_F(ReportOutputTest, PdfBatchWrittenWithoutDialogsUnderStampedNames)
     const QDateTime stamp(QDate(2026, 12, 14), QTime(7, 5, 9));
     QStringList files;
     int k = 0;
-    for (const QString& ws : {"SL", "KB", "CL"}) {
+    for (const QString& ws : QStringList{"SL", "KB", "CL"}) {
         title->Caption = "Workshop " + ws;
         // "c:\A" + "mmddhhnnss" and "workshop_yyyyMMdd.pdf", in our temporary folder
         r.PdfFileName = k % 2 == 0 ? tmp.filePath("A" + FormatDateTime("mmddhhnnss", stamp.addSecs(k)) + ".pdf")
@@ -259,7 +259,7 @@ TEST_F(ReportOutputTest, PrinterChoiceWithPrintDialogOnOrOff)
         r.Print();
         EXPECT_EQ(asked, c.asked) << c.file;
         EXPECT_EQ(QFile::exists(pdf(c.file)), c.written) << c.file;
-        if (c.written) EXPECT_TRUE(pdfread::text(pdf(c.file)).contains("to the printer")) << c.file;
+        if (c.written) { EXPECT_TRUE(pdfread::text(pdf(c.file)).contains("to the printer")) << c.file; }
     }
 
     // From the preview: the print dialog chooses printing to a file.
@@ -307,8 +307,6 @@ TEST_F(ReportOutputTest, CancelBoxWhilePrintingOnOrOff)
     EXPECT_FALSE(QFile::exists(pdf("cancelled.pdf")) && pdfread::text(pdf("cancelled.pdf")).contains("row 150"));
 }
 
-} // namespace
-
 // A label with line breaks prints every line, at any height it was given.
 TEST_F(ReportOutputTest, LabelWithLineBreaksPrintsEveryLine)
 {
@@ -347,3 +345,5 @@ TEST_F(ReportOutputTest, CaptionNamesThePdf)
             << pdfread::info(pdf("c.pdf")).toStdString();
     }
 }
+
+} // namespace

@@ -55,7 +55,7 @@ TEST_F(GridTitles, WrappedTitlesSetTheRowHeightAndFollowColumnWidths) {
         const int h = t.grid.horizontalHeader()->height();
         SCOPED_TRACE(s.width);
         EXPECT_GE(h, t.neededInCell(kLong, s.width));
-        if (s.oneLine) EXPECT_EQ(h, lh + 4);
+        if (s.oneLine) { EXPECT_EQ(h, lh + 4); }
         EXPECT_EQ(t.grid.viewport()->geometry().top(), t.grid.horizontalHeader()->geometry().bottom() + 1);
     }
     EXPECT_EQ(t.grid.horizontalHeader()->height(), h70);   // same width, same height
