@@ -180,10 +180,12 @@ TEST_P(RowSaveTest, ApplyUpdatesRefusesRowsChangedOrDeletedByAnotherUser)
         }
         // A refused edit shows the saved row, as the message says.
         ASSERT_EQ(ds.Locate("id", 1), c.listQty >= 0);
-        if (c.listQty >= 0)
+        if (c.listQty >= 0) {
             EXPECT_EQ(ds.FieldByName("qty")->AsFloat(), c.listQty);
-        if (c.expectName && !c.deleteRow)
+        }
+        if (c.expectName && !c.deleteRow) {
             EXPECT_EQ(ds.FieldByName("name")->AsString(), c.expectName);
+        }
     }
 }
 
@@ -328,7 +330,8 @@ TEST_P(RowSaveTest, SaveAfterApplyWritesItselfOnlyWhenTheProviderFails)
         }
         // A refused new row leaves the list; a refused edit shows the saved row.
         EXPECT_EQ(ds.Locate("id", c.id), !(c.append && !c.saved));
-        if (!c.append && !c.saved)
+        if (!c.append && !c.saved) {
             EXPECT_EQ(ds.FieldByName("name")->AsString(), "theirs");
+        }
     }
 }
