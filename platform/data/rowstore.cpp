@@ -3,12 +3,12 @@
 #include <QDate>
 #include <QTime>
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
 
-// Named, not anonymous: RowStore::Column holds these types.
 namespace rowstore_detail {
 
 // Column memory comes in blocks of 64 KB. A closed dataset hands its blocks
@@ -152,15 +152,15 @@ private:
     size_t smallCap_ = 0;   // capacity of the one small buffer; 0 once in blocks
 };
 
-// The characters of a column's texts, one after the other in blocks that never
-// move; the first ones are small.
-class TextHeap {
+// Memory for records and texts, handed out in order from blocks that never
+// move; the first blocks are small, so a dataset of a few rows takes little.
+class Arena {
 public:
-    TextHeap() = default;
-    TextHeap(const TextHeap&) = delete;
-    TextHeap& operator=(const TextHeap&) = delete;
-    TextHeap(TextHeap&& o) noexcept { swap(o); }
-    TextHeap& operator=(TextHeap&& o) noexcept
+    Arena() = default;
+    Arena(const Arena&) = delete;
+    Arena& operator=(const Arena&) = delete;
+    Arena(Arena&& o) noexcept { swap(o); }
+    Arena& operator=(Arena&& o) noexcept
     {
         if (this != &o) {
             release();
@@ -168,38 +168,38 @@ public:
         }
         return *this;
     }
-    ~TextHeap() { release(); }
+    ~Arena() { release(); }
 
-    const char16_t* add(const char16_t* s, size_t n)   // n > 0
+    // n bytes aligned to 8.
+    char* take(size_t n)
     {
-        chars_ += n;
-        if (n > kBlockChars / 4) {   // a long text has memory of its own
-            auto* p = static_cast<char16_t*>(std::malloc(n * sizeof(char16_t)));
-            std::memcpy(p, s, n * sizeof(char16_t));
-            long_.push_back(p);
+        n = (n + 7) & ~size_t(7);
+        bytes_ += n;
+        if (n > RowStoreBlocks::kBytes / 4) {   // a large piece has memory of its own
+            char* p = static_cast<char*>(std::malloc(n));
+            own_.push_back(p);
             return p;
         }
         if (blocks_.empty() || blocks_.back().cap - blocks_.back().used < n) {
-            const size_t cap = blocks_.empty() ? 512 : std::min(kBlockChars, blocks_.back().cap * 4);
-            const bool pooled = cap == kBlockChars;
-            auto* p = static_cast<char16_t*>(pooled ? RowStoreBlocks::take() : std::malloc(cap * sizeof(char16_t)));
-            blocks_.push_back({p, cap, pooled});
+            size_t cap = blocks_.empty() ? 1024 : std::min(RowStoreBlocks::kBytes, blocks_.back().cap * 4);
+            while (cap < n)
+                cap *= 4;
+            const bool pooled = cap == RowStoreBlocks::kBytes;
+            char* p = static_cast<char*>(pooled ? RowStoreBlocks::take() : std::malloc(cap));
+            blocks_.push_back({p, cap, 0, pooled});
         }
         Block& b = blocks_.back();
-        char16_t* p = b.p + b.used;
-        std::memcpy(p, s, n * sizeof(char16_t));
+        char* p = b.p + b.used;
         b.used += n;
         return p;
     }
-    size_t chars() const { return chars_; }
+    size_t bytes() const { return bytes_; }
 
 private:
-    static constexpr size_t kBlockChars = RowStoreBlocks::kBytes / sizeof(char16_t);
     struct Block {
-        char16_t* p;
-        size_t cap;
+        char* p;
+        size_t cap, used;
         bool pooled;
-        size_t used = 0;
     };
     void release()
     {
@@ -209,27 +209,30 @@ private:
             else
                 std::free(b.p);
         }
-        for (char16_t* p : long_)
+        for (void* p : own_)
             std::free(p);
         blocks_.clear();
-        long_.clear();
-        chars_ = 0;
+        own_.clear();
+        bytes_ = 0;
     }
-    void swap(TextHeap& o)
+    void swap(Arena& o)
     {
         std::swap(blocks_, o.blocks_);
-        std::swap(long_, o.long_);
-        std::swap(chars_, o.chars_);
+        std::swap(own_, o.own_);
+        std::swap(bytes_, o.bytes_);
     }
-    std::vector<Block> blocks_;   // the last one takes the next short text
-    std::vector<char16_t*> long_;
-    size_t chars_ = 0;
+    std::vector<Block> blocks_;   // the last one takes the next piece
+    std::vector<void*> own_;
+    size_t bytes_ = 0;
 };
 
-struct TextRef {
-    const char16_t* p;
-    qint32 len;                   // -1: a null QString
+// A stored text: its length, then its characters.
+struct Text {
+    qint32 len;
+    char16_t chars[1];
 };
+constexpr size_t kTextHead = offsetof(Text, chars);
+const Text kEmptyText = {0, {0}};
 
 template <typename T>
 const T& storedAs(const QVariant& v) { return *static_cast<const T*>(v.constData()); }
@@ -237,244 +240,317 @@ const T& storedAs(const QVariant& v) { return *static_cast<const T*>(v.constData
 template <typename T>
 int orderOf(T x, T y) { return x < y ? -1 : (x > y ? 1 : 0); }
 
-const char16_t kEmptyText[1] = {0};
+enum class Kind : uint8_t { Variant, Int, LongLong, Double, Bool, Date, Time, String };
+enum State : uint8_t { Set = 0, Invalid = 1, TypedNull = 2 };
+constexpr qint64 kInvalidDate = std::numeric_limits<qint64>::min();
+
+Kind kindOf(QMetaType t)
+{
+    switch (t.id()) {
+    case QMetaType::Int: return Kind::Int;
+    case QMetaType::LongLong: return Kind::LongLong;
+    case QMetaType::Double: return Kind::Double;
+    case QMetaType::Bool: return Kind::Bool;
+    case QMetaType::QDate: return Kind::Date;
+    case QMetaType::QTime: return Kind::Time;
+    case QMetaType::QString: return Kind::String;
+    default: return Kind::Variant;
+    }
+}
 
 } // namespace rowstore_detail
 
-using namespace rowstore_detail;
+struct RowStore::Data {
+    using Kind = rowstore_detail::Kind;
+    using Text = rowstore_detail::Text;
+    template <typename T>
+    static const T& storedAs(const QVariant& v) { return rowstore_detail::storedAs<T>(v); }
+    static constexpr auto Set = rowstore_detail::Set;
+    static constexpr auto Invalid = rowstore_detail::Invalid;
+    static constexpr auto TypedNull = rowstore_detail::TypedNull;
+    static constexpr qint64 kInvalidDate = rowstore_detail::kInvalidDate;
+    static constexpr size_t kTextHead = rowstore_detail::kTextHead;
+    static const Text* emptyText() { return &rowstore_detail::kEmptyText; }
+    using State = rowstore_detail::State;
+    using Arena = rowstore_detail::Arena;
+    template <typename T>
+    using Chunks = rowstore_detail::Chunks<T>;
+    struct Column {
+        Kind kind = Kind::Variant;
+        QMetaType meta;
+        std::vector<QVariant> var;    // Variant kind: the cells themselves
+    };
+    std::vector<Column> cols;
+    size_t width = 0;                 // record bytes: a slot per column, then a state byte per column
+    Chunks<char*> recs;               // raw row -> record
+    char* pending = nullptr;          // the record being appended
+    Arena arena;
+    size_t garbage = 0;               // arena bytes no record or cell refers to any more
 
-struct RowStore::Column {
-    enum class Kind : uint8_t { Variant, Int, LongLong, Double, Bool, Date, Time, String };
-    enum State : uint8_t { Set = 0, Invalid = 1, TypedNull = 2 };
+    static size_t widthFor(size_t ncols) { return ncols * 9; }
+    char* slot(char* rec, size_t c) const { return rec + c * 8; }
+    const char* slot(const char* rec, size_t c) const { return rec + c * 8; }
+    uint8_t& state(char* rec, size_t c) const { return reinterpret_cast<uint8_t&>(rec[cols.size() * 8 + c]); }
+    uint8_t state(const char* rec, size_t c) const { return uint8_t(rec[cols.size() * 8 + c]); }
 
-    Kind kind = Kind::Variant;
-    QMetaType meta;
-    Chunks<uint8_t> state;        // typed kinds
-    Chunks<qint32> i32;           // Int, Bool, Time (msecs, -1 invalid)
-    Chunks<qint64> i64;           // LongLong, Date (Julian day)
-    Chunks<double> dbl;
-    Chunks<TextRef> txt;
-    TextHeap heap;
-    size_t garbage = 0;           // chars of the heap no cell refers to any more
-    std::vector<QVariant> var;    // Variant kind: the cells themselves
+    template <typename T>
+    static T get(const char* s) { T x; std::memcpy(&x, s, sizeof(T)); return x; }
+    template <typename T>
+    static void set(char* s, T x) { std::memcpy(s, &x, sizeof(T)); }
+    static const Text* text(const char* s) { return get<const Text*>(s); }
 
-    explicit Column(QMetaType t)
+    char* newRecord()
     {
-        switch (t.id()) {
-        case QMetaType::Int: kind = Kind::Int; break;
-        case QMetaType::LongLong: kind = Kind::LongLong; break;
-        case QMetaType::Double: kind = Kind::Double; break;
-        case QMetaType::Bool: kind = Kind::Bool; break;
-        case QMetaType::QDate: kind = Kind::Date; break;
-        case QMetaType::QTime: kind = Kind::Time; break;
-        case QMetaType::QString: kind = Kind::String; break;
-        default: kind = Kind::Variant; break;
+        char* r = arena.take(width);
+        for (size_t c = 0; c < cols.size(); ++c) {
+            set<qint64>(slot(r, c), 0);
+            state(r, c) = Invalid;
         }
-        if (kind != Kind::Variant)
-            meta = t;
+        return r;
     }
 
-    static constexpr qint64 kInvalidDate = std::numeric_limits<qint64>::min();
-    size_t size() const { return kind == Kind::Variant ? var.size() : state.size(); }
-    bool fits(const QVariant& v) const { return kind == Kind::Variant || !v.isValid() || v.metaType() == meta; }
-
-    QString text(size_t r) const
+    QVariant value(const char* rec, size_t r, size_t c) const
     {
-        const TextRef& t = txt[r];
-        if (t.len < 0)
-            return QString();
-        return QString(reinterpret_cast<const QChar*>(t.len ? t.p : kEmptyText), t.len);
-    }
-    QStringView textView(size_t r) const
-    {
-        const TextRef& t = txt[r];
-        return t.len <= 0 ? QStringView() : QStringView(t.p, t.len);
-    }
-
-    QVariant value(size_t r) const
-    {
-        if (kind == Kind::Variant)
-            return var[r];
-        if (state[r] == Invalid)
+        const Column& col = cols[c];
+        if (col.kind == Kind::Variant)
+            return col.var[r];
+        const uint8_t st = state(rec, c);
+        if (st == Invalid)
             return QVariant();
-        if (state[r] == TypedNull)
-            return QVariant(meta);
-        switch (kind) {
-        case Kind::Int: return QVariant(int(i32[r]));
-        case Kind::LongLong: return QVariant(qlonglong(i64[r]));
-        case Kind::Double: return QVariant(dbl[r]);
-        case Kind::Bool: return QVariant(i32[r] != 0);
-        case Kind::Date: return QVariant(i64[r] == kInvalidDate ? QDate() : QDate::fromJulianDay(i64[r]));
-        case Kind::Time: return QVariant(i32[r] < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(i32[r]));
-        case Kind::String: return QVariant(text(r));
+        if (st == TypedNull)
+            return QVariant(col.meta);
+        const char* s = slot(rec, c);
+        switch (col.kind) {
+        case Kind::Int: return QVariant(int(get<qint32>(s)));
+        case Kind::LongLong: return QVariant(qlonglong(get<qint64>(s)));
+        case Kind::Double: return QVariant(get<double>(s));
+        case Kind::Bool: return QVariant(get<qint32>(s) != 0);
+        case Kind::Date: {
+            const qint64 jd = get<qint64>(s);
+            return QVariant(jd == kInvalidDate ? QDate() : QDate::fromJulianDay(jd));
+        }
+        case Kind::Time: {
+            const qint32 ms = get<qint32>(s);
+            return QVariant(ms < 0 ? QTime() : QTime::fromMSecsSinceStartOfDay(ms));
+        }
+        case Kind::String: {
+            const Text* t = text(s);
+            if (!t)
+                return QVariant(QString());
+            return QVariant(QString(reinterpret_cast<const QChar*>(t->chars), t->len));
+        }
         case Kind::Variant: break;
         }
         return QVariant();
     }
 
-    template <typename T>
-    static void storeAt(Chunks<T>& a, size_t at, T x, bool insert)
+    // Writes v (of the column's type, or invalid) into a typed cell of rec.
+    void write(char* rec, size_t c, const QVariant& v, bool fresh)
     {
-        if (!insert)
-            a[at] = x;
-        else
-            a.insert(at, x);
-    }
-
-    // Writes v (of the column's type) at `at`, or inserts it there.
-    void put(size_t at, const QVariant& v, bool insert)
-    {
-        if (kind == Kind::Variant) {
-            if (insert)
-                var.insert(var.begin() + std::ptrdiff_t(at), v);
-            else
-                var[at] = v;
-            return;
-        }
+        const Column& col = cols[c];
         const State st = !v.isValid() ? Invalid : (v.isNull() ? TypedNull : Set);
-        const bool set = st == Set;
-        switch (kind) {
-        case Kind::Int: storeAt<qint32>(i32, at, set ? storedAs<int>(v) : 0, insert); break;
-        case Kind::Bool: storeAt<qint32>(i32, at, set && storedAs<bool>(v), insert); break;
+        const bool on = st == Set;
+        char* s = slot(rec, c);
+        switch (col.kind) {
+        case Kind::Int: set<qint32>(s, on ? storedAs<int>(v) : 0); break;
+        case Kind::Bool: set<qint32>(s, on && storedAs<bool>(v)); break;
         case Kind::Time: {
-            const bool valid = set && storedAs<QTime>(v).isValid();
-            storeAt<qint32>(i32, at, valid ? storedAs<QTime>(v).msecsSinceStartOfDay() : -1, insert);
+            const bool valid = on && storedAs<QTime>(v).isValid();
+            set<qint32>(s, valid ? storedAs<QTime>(v).msecsSinceStartOfDay() : -1);
             break;
         }
-        case Kind::LongLong: storeAt<qint64>(i64, at, set ? storedAs<qlonglong>(v) : 0, insert); break;
+        case Kind::LongLong: set<qint64>(s, on ? storedAs<qlonglong>(v) : 0); break;
         case Kind::Date: {
-            const bool valid = set && storedAs<QDate>(v).isValid();
-            storeAt<qint64>(i64, at, valid ? storedAs<QDate>(v).toJulianDay() : kInvalidDate, insert);
+            const bool valid = on && storedAs<QDate>(v).isValid();
+            set<qint64>(s, valid ? storedAs<QDate>(v).toJulianDay() : kInvalidDate);
             break;
         }
-        case Kind::Double: storeAt<double>(dbl, at, set ? storedAs<double>(v) : 0.0, insert); break;
-        case Kind::String: putText(at, set ? storedAs<QString>(v) : QString(), insert); break;
+        case Kind::Double: set<double>(s, on ? storedAs<double>(v) : 0.0); break;
+        case Kind::String: writeText(s, on ? &storedAs<QString>(v) : nullptr, fresh); break;
         case Kind::Variant: break;
         }
-        storeAt<uint8_t>(state, at, uint8_t(st), insert);
+        state(rec, c) = uint8_t(st);
     }
 
-    void putText(size_t at, const QString& s, bool insert)
+    // A null QString is kept as no text; a text goes over the old one when it fits.
+    void writeText(char* s, const QString* str, bool fresh)
     {
-        TextRef t{nullptr, s.isNull() ? -1 : qint32(s.size())};
-        if (!insert) {
-            const TextRef old = txt[at];
-            if (old.len == t.len && (t.len <= 0 || std::memcmp(old.p, s.constData(), size_t(t.len) * 2) == 0))
-                return;   // unchanged
-            garbage += size_t(std::max(old.len, 0));
+        const Text* old = fresh ? nullptr : text(s);
+        if (!str || str->isNull()) {
+            set<const Text*>(s, nullptr);
+        } else if (str->isEmpty()) {
+            set<const Text*>(s, emptyText());
+        } else {
+            const qint32 n = qint32(str->size());
+            if (old && old != emptyText() && old->len >= n) {
+                Text* t = const_cast<Text*>(old);
+                garbage += size_t(old->len - n) * 2;
+                t->len = n;
+                std::memcpy(t->chars, str->constData(), size_t(n) * 2);
+                return;
+            }
+            Text* t = reinterpret_cast<Text*>(arena.take(kTextHead + size_t(n) * 2));
+            t->len = n;
+            std::memcpy(t->chars, str->constData(), size_t(n) * 2);
+            set<const Text*>(s, t);
         }
-        if (t.len > 0)
-            t.p = heap.add(reinterpret_cast<const char16_t*>(s.constData()), size_t(t.len));
-        storeAt<TextRef>(txt, at, t, insert);
-        if (garbage > 65536 && garbage > heap.chars() / 2)
-            compact();
+        if (old && old != emptyText())
+            garbage += kTextHead + size_t(old->len) * 2;
     }
 
-    // Copies the texts still referred to into a new heap.
-    void compact()
+    // The column keeps QVariants from now on (the pending record included).
+    void toVariant(size_t c, size_t rows)
     {
-        TextHeap live;
-        for (size_t r = 0; r < txt.size(); ++r)
-            if (txt[r].len > 0)
-                txt[r].p = live.add(txt[r].p, size_t(txt[r].len));
-        heap = std::move(live);
+        Column& col = cols[c];
+        if (col.kind == Kind::Variant)
+            return;
+        std::vector<QVariant> cells;
+        cells.reserve(rows);
+        for (size_t r = 0; r < rows; ++r)
+            cells.push_back(value(recs[r], r, c));
+        col.kind = Kind::Variant;
+        col.meta = QMetaType();
+        col.var = std::move(cells);
+    }
+
+    bool fits(size_t c, const QVariant& v) const
+    {
+        const Column& col = cols[c];
+        return col.kind == Kind::Variant || !v.isValid() || v.metaType() == col.meta;
+    }
+
+    // Copies every record and text still in use into new memory; with a new
+    // column count when columns were added.
+    void rebuild(size_t oldCols)
+    {
+        Arena fresh;
+        const size_t newCols = cols.size();
+        width = widthFor(newCols);
+        for (size_t r = 0; r < recs.size(); ++r) {
+            const char* old = recs[r];
+            char* rec = fresh.take(width);
+            for (size_t c = 0; c < newCols; ++c) {
+                set<qint64>(slot(rec, c), c < oldCols ? get<qint64>(slot(old, c)) : 0);
+                state(rec, c) = c < oldCols ? uint8_t(old[oldCols * 8 + c]) : uint8_t(Invalid);
+                if (c < oldCols && cols[c].kind == Kind::String) {
+                    const Text* t = text(slot(old, c));
+                    if (t && t != emptyText()) {
+                        Text* n = reinterpret_cast<Text*>(fresh.take(kTextHead + size_t(t->len) * 2));
+                        n->len = t->len;
+                        std::memcpy(n->chars, t->chars, size_t(t->len) * 2);
+                        set<const Text*>(slot(rec, c), n);
+                    }
+                }
+            }
+            recs[r] = rec;
+        }
+        arena = std::move(fresh);
         garbage = 0;
     }
 
-    void erase(size_t at)
+    void maybeCompact()
     {
-        if (kind == Kind::Variant) {
-            var.erase(var.begin() + std::ptrdiff_t(at));
-            return;
-        }
-        state.erase(at);
-        switch (kind) {
-        case Kind::Int:
-        case Kind::Bool:
-        case Kind::Time: i32.erase(at); break;
-        case Kind::LongLong:
-        case Kind::Date: i64.erase(at); break;
-        case Kind::Double: dbl.erase(at); break;
-        case Kind::String:
-            garbage += size_t(std::max(txt[at].len, 0));
-            txt.erase(at);
-            break;
-        case Kind::Variant: break;
-        }
-    }
-
-    // The column keeps QVariants from now on.
-    void toVariant()
-    {
-        if (kind == Kind::Variant)
-            return;
-        std::vector<QVariant> cells;
-        cells.reserve(state.size());
-        for (size_t r = 0; r < state.size(); ++r)
-            cells.push_back(value(r));
-        *this = Column(QMetaType());
-        var = std::move(cells);
+        if (garbage > (size_t(1) << 20) && garbage > arena.bytes() / 2)
+            rebuild(cols.size());
     }
 };
 
-RowStore::RowStore() = default;
+RowStore::RowStore() : d_(std::make_unique<Data>()) {}
 RowStore::~RowStore() = default;
-RowStore::RowStore(RowStore&&) noexcept = default;
-RowStore& RowStore::operator=(RowStore&&) noexcept = default;
+RowStore::RowStore(RowStore&& o) noexcept
+    : d_(std::move(o.d_)), rows_(o.rows_), columns_(o.columns_)
+{
+    o.d_ = std::make_unique<Data>();
+    o.rows_ = o.columns_ = 0;
+}
+RowStore& RowStore::operator=(RowStore&& o) noexcept
+{
+    std::swap(d_, o.d_);
+    std::swap(rows_, o.rows_);
+    std::swap(columns_, o.columns_);
+    return *this;
+}
 
 void RowStore::clear()
 {
-    cols_.clear();
+    d_ = std::make_unique<Data>();
     rows_ = 0;
     columns_ = 0;
 }
 
 void RowStore::addColumn(QMetaType t)
 {
-    Column c(t);
-    for (int r = 0; r < rows_; ++r)
-        c.put(size_t(r), QVariant(), true);
-    cols_.push_back(std::move(c));
-    columns_ = int(cols_.size());
+    Data::Column c;
+    c.kind = rowstore_detail::kindOf(t);
+    if (c.kind != Data::Kind::Variant)
+        c.meta = t;
+    else
+        c.var.resize(size_t(rows_));
+    const size_t oldCols = d_->cols.size();
+    d_->cols.push_back(std::move(c));
+    columns_ = int(d_->cols.size());
+    d_->rebuild(oldCols);
 }
 
 QVariant RowStore::value(int row, int col) const
 {
-    return cols_[size_t(col)].value(size_t(row));
+    return d_->value(d_->recs[size_t(row)], size_t(row), size_t(col));
 }
 
 bool RowStore::isNull(int row, int col) const
 {
-    const Column& c = cols_[size_t(col)];
-    if (c.kind == Column::Kind::Variant) {
+    const Data::Column& c = d_->cols[size_t(col)];
+    if (c.kind == Data::Kind::Variant) {
         const QVariant& v = c.var[size_t(row)];
         return !v.isValid() || v.isNull();
     }
-    return c.state[size_t(row)] != Column::Set;
+    return d_->state(d_->recs[size_t(row)], size_t(col)) != Data::Set;
 }
 
 void RowStore::setValue(int row, int col, const QVariant& v)
 {
-    Column& c = cols_[size_t(col)];
-    if (!c.fits(v))
-        c.toVariant();
-    c.put(size_t(row), v, false);
+    const size_t c = size_t(col);
+    if (!d_->fits(c, v))
+        d_->toVariant(c, size_t(rows_));
+    Data::Column& column = d_->cols[c];
+    if (column.kind == Data::Kind::Variant)
+        column.var[size_t(row)] = v;
+    else
+        d_->write(d_->recs[size_t(row)], c, v, false);
+    d_->maybeCompact();
 }
 
 void RowStore::append(int col, const QVariant& v)
 {
-    Column& c = cols_[size_t(col)];
-    if (!c.fits(v))
-        c.toVariant();
-    c.put(c.size(), v, true);
+    const size_t c = size_t(col);
+    if (!d_->pending)
+        d_->pending = d_->arena.take(d_->width);
+    if (!d_->fits(c, v))
+        d_->toVariant(c, size_t(rows_));
+    Data::Column& column = d_->cols[c];
+    if (column.kind == Data::Kind::Variant) {
+        column.var.push_back(v);
+        d_->state(d_->pending, c) = Data::Invalid;
+    } else {
+        d_->write(d_->pending, c, v, true);
+    }
+}
+
+void RowStore::endRow()
+{
+    if (!d_->pending)
+        d_->pending = d_->newRecord();
+    d_->recs.push_back(d_->pending);
+    d_->pending = nullptr;
+    ++rows_;
 }
 
 std::vector<QVariant> RowStore::row(int r) const
 {
     std::vector<QVariant> out;
-    out.reserve(cols_.size());
-    for (const Column& c : cols_)
-        out.push_back(c.value(size_t(r)));
+    out.reserve(size_t(columns_));
+    for (int c = 0; c < columns_; ++c)
+        out.push_back(value(r, c));
     return out;
 }
 
@@ -486,56 +562,79 @@ void RowStore::setRow(int r, const std::vector<QVariant>& values)
 
 void RowStore::insertRow(int at)
 {
-    for (Column& c : cols_)
-        c.put(size_t(at), QVariant(), true);
+    d_->recs.insert(size_t(at), d_->newRecord());
+    for (Data::Column& c : d_->cols)
+        if (c.kind == Data::Kind::Variant)
+            c.var.insert(c.var.begin() + at, QVariant());
     ++rows_;
 }
 
 void RowStore::eraseRow(int at)
 {
-    for (Column& c : cols_)
-        c.erase(size_t(at));
+    char* rec = d_->recs[size_t(at)];
+    d_->garbage += d_->width;
+    for (size_t c = 0; c < d_->cols.size(); ++c) {
+        Data::Column& col = d_->cols[c];
+        if (col.kind == Data::Kind::Variant) {
+            col.var.erase(col.var.begin() + at);
+        } else if (col.kind == Data::Kind::String) {
+            const Data::Text* t = Data::text(d_->slot(rec, c));
+            if (t && t != Data::emptyText())
+                d_->garbage += Data::kTextHead + size_t(t->len) * 2;
+        }
+    }
+    d_->recs.erase(size_t(at));
     --rows_;
+    d_->maybeCompact();
 }
 
 bool RowStore::compareTyped(int a, int b, int col, int* result) const
 {
-    using Kind = Column::Kind;
-    const Column& c = cols_[size_t(col)];
-    if (c.kind == Kind::Variant)
+    const size_t c = size_t(col);
+    const Data::Column& column = d_->cols[c];
+    if (column.kind == Data::Kind::Variant)
         return false;
-    const size_t x = size_t(a), y = size_t(b);
-    const bool an = c.state[x] != Column::Set, bn = c.state[y] != Column::Set;
+    const char* x = d_->recs[size_t(a)];
+    const char* y = d_->recs[size_t(b)];
+    const bool an = d_->state(x, c) != Data::Set, bn = d_->state(y, c) != Data::Set;
     if (an || bn) {
         *result = an == bn ? 0 : (an ? -1 : 1);
         return true;
     }
-    switch (c.kind) {
-    case Kind::Int:
-    case Kind::Bool:
-        *result = orderOf(double(c.i32[x]), double(c.i32[y]));
+    const char* sx = d_->slot(x, c);
+    const char* sy = d_->slot(y, c);
+    switch (column.kind) {
+    case Data::Kind::Int:
+    case Data::Kind::Bool:
+        *result = rowstore_detail::orderOf(double(Data::get<qint32>(sx)), double(Data::get<qint32>(sy)));
         return true;
-    case Kind::LongLong:
-        *result = orderOf(double(c.i64[x]), double(c.i64[y]));
+    case Data::Kind::LongLong:
+        *result = rowstore_detail::orderOf(double(Data::get<qint64>(sx)), double(Data::get<qint64>(sy)));
         return true;
-    case Kind::Double:
-        *result = orderOf(c.dbl[x], c.dbl[y]);
+    case Data::Kind::Double:
+        *result = rowstore_detail::orderOf(Data::get<double>(sx), Data::get<double>(sy));
         return true;
-    case Kind::Date:
+    case Data::Kind::Date: {
         // Invalid dates and times order as the values do.
-        if (c.i64[x] == Column::kInvalidDate || c.i64[y] == Column::kInvalidDate)
+        const qint64 p = Data::get<qint64>(sx), q = Data::get<qint64>(sy);
+        if (p == Data::kInvalidDate || q == Data::kInvalidDate)
             return false;
-        *result = orderOf(c.i64[x], c.i64[y]);
+        *result = rowstore_detail::orderOf(p, q);
         return true;
-    case Kind::Time:
-        if (c.i32[x] < 0 || c.i32[y] < 0)
+    }
+    case Data::Kind::Time: {
+        const qint32 p = Data::get<qint32>(sx), q = Data::get<qint32>(sy);
+        if (p < 0 || q < 0)
             return false;
-        *result = orderOf(c.i32[x], c.i32[y]);
+        *result = rowstore_detail::orderOf(p, q);
         return true;
-    case Kind::String:
-        *result = c.textView(x).compare(c.textView(y), Qt::CaseSensitive);
+    }
+    case Data::Kind::String: {
+        auto view = [](const Data::Text* t) { return t && t->len ? QStringView(t->chars, t->len) : QStringView(); };
+        *result = view(Data::text(sx)).compare(view(Data::text(sy)), Qt::CaseSensitive);
         return true;
-    case Kind::Variant:
+    }
+    case Data::Kind::Variant:
         break;
     }
     return false;

@@ -1,14 +1,15 @@
 #pragma once
-// The rows of a ClientDataSet, kept by column: numbers, dates and texts in
-// typed arrays, without a QVariant per cell. A cell reads back exactly the
-// QVariant written (type, null or invalid); a column given a value of another
-// type than its own keeps QVariants from then on.
+// The rows of a ClientDataSet: one fixed-width record per row (a slot of
+// 8 bytes per column and a state byte per column), texts beside them, all in
+// blocks of memory that closed datasets hand on to the next. A cell reads back
+// exactly the QVariant written (type, null or invalid); a column given a value
+// of another type than its own keeps QVariants from then on.
 
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
 
-#include <cstdint>
+#include <memory>
 #include <vector>
 
 class RowStore {
@@ -32,9 +33,9 @@ public:
     // values themselves must be compared.
     bool compareTyped(int a, int b, int col, int* result) const;
 
-    // Building at the end: one value per column, then endRow().
+    // Building at the end: one value per column in column order, then endRow().
     void append(int col, const QVariant& v);
-    void endRow() { ++rows_; }
+    void endRow();
 
     std::vector<QVariant> row(int r) const;
     void setRow(int r, const std::vector<QVariant>& values);
@@ -42,8 +43,8 @@ public:
     void eraseRow(int at);
 
 private:
-    struct Column;                    // the typed arrays (rowstore.cpp)
+    struct Data;                      // records, texts and column kinds (rowstore.cpp)
+    std::unique_ptr<Data> d_;
     int rows_ = 0;
     int columns_ = 0;
-    std::vector<Column> cols_;
 };
