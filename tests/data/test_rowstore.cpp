@@ -148,3 +148,23 @@ TEST(RowStoreTest, CompareTyped)
     EXPECT_FALSE(s.compareTyped(0, 1, 2, &res));   // invalid date
     EXPECT_FALSE(s.compareTyped(0, 2, 3, &res));   // a text in the double column
 }
+
+// Rows wider than the first blocks of memory, and texts of every size from one
+// character to beyond a block, read back whole.
+TEST(RowStoreTest, WideRowsAndTextsOfEverySize)
+{
+    const int cols = 300;
+    RowStore s;
+    for (int c = 0; c < cols; ++c)
+        s.addColumn(c % 3 == 0 ? QMetaType::fromType<QString>() : QMetaType::fromType<double>());
+    auto text = [](int r, int c) { return QString((r * 37 + c * 101) % 9000 + 1, QChar(u'a' + (r + c) % 26)); };
+    const int rows = 40;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c)
+            s.append(c, c % 3 == 0 ? QVariant(text(r, c)) : QVariant(r * 1000.0 + c));
+        s.endRow();
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            ASSERT_EQ(s.value(r, c), c % 3 == 0 ? QVariant(text(r, c)) : QVariant(r * 1000.0 + c)) << r << " " << c;
+}
