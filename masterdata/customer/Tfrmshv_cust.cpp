@@ -19,6 +19,7 @@ Tfrmshv_cust::Tfrmshv_cust(QWidget* parent) : CustSideForm(parent), ui(new Ui::T
     g->addColumn(QStringLiteral("FLAG6"), QStringLiteral("Product Category"), 120).setPickList(customer::productCategories());
     g->addColumn(QStringLiteral("SHV"), QStringLiteral("Default SHV"), 120).setDisplayFormat(QStringLiteral("0.0000"));
     g->setAlwaysShowEditor(true);
+    g->setDropUntouchedInsertOnExit(true);
     g->endUpdate();
     setUp(g, {&customer::shvWrite(), true, false}, {ui->BitBtn1, ui->BitBtn2});
     // The header follows the Customer Profile's current cycle-time row.

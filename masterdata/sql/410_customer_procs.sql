@@ -13,6 +13,7 @@ declare variable c varchar(10);
 declare variable l varchar(20);
 declare variable ld varchar(30);
 declare variable n integer;
+declare variable tries integer;
 begin
   select grp, cust, lst2, lst2d from cust_exfty where seq = :x_seq into :g, :c, :l, :ld;
   if (c is null) then exit;
@@ -24,22 +25,33 @@ begin
                     where tplant = :p and grp is not distinct from :g and cust = :c
                       and lst2 = :l and lst2d is not distinct from :ld)) then
     begin
-      select coalesce(max(seq), 0) + 1 from cust_exfty into :n;
-      insert into cust_exfty (seq, tplant, grp, cust, dseq, act, fcust, cgrp, pgrp, sewbond, addr, agt, lst2, lst2d,
-        etd, aetd, osp, portl, portl1, ordday, ordday_r, ab2, psp1, psp1_r, psp2, psp2_r, ab3, mpur1, mpur1_r, mpur2,
-        mpur2_r, frst, frst_r, lstr, lstr_r, pmth, bzny, bzjs, iratio, lport, exfwk, exftm, cjswk, cjssj, lmth, ttime,
-        exfwk1, exftm1, cjswk1, cjssj1, aetd1, ttime1, alport, aexfwk, aexftm, acjswk, acjssj, etd1, attime, t3ct,
-        attime1, exfday, yszq1, yszq1_r, yszq01, yszq01_r, itime, sdue, sp1, sp1_r, tct1, tct1_r, tct2, tct2_r, rqty,
-        rqty1, rline, itdt, acdt, dtdiff, yszq, yszq0, yszq_r, yszq0_r, remk, lport1, alport1, aexfwk1, aexftm1,
-        acjswk1, acjssj1)
-      select :n, :p, grp, cust, dseq, act, fcust, cgrp, pgrp, sewbond, addr, agt, lst2, lst2d,
-        etd, aetd, osp, portl, portl1, ordday, ordday_r, ab2, psp1, psp1_r, psp2, psp2_r, ab3, mpur1, mpur1_r, mpur2,
-        mpur2_r, frst, frst_r, lstr, lstr_r, pmth, bzny, bzjs, iratio, lport, exfwk, exftm, cjswk, cjssj, lmth, ttime,
-        exfwk1, exftm1, cjswk1, cjssj1, aetd1, ttime1, alport, aexfwk, aexftm, acjswk, acjssj, etd1, attime, t3ct,
-        attime1, exfday, yszq1, yszq1_r, yszq01, yszq01_r, itime, sdue, sp1, sp1_r, tct1, tct1_r, tct2, tct2_r, rqty,
-        rqty1, rline, itdt, acdt, dtdiff, yszq, yszq0, yszq_r, yszq0_r, remk, lport1, alport1, aexfwk1, aexftm1,
-        acjswk1, acjssj1
-      from cust_exfty where seq = :x_seq;
+      tries = 0;
+      while (tries < 2) do
+      begin
+        select coalesce(max(seq), 0) + 1 from cust_exfty into :n;
+        insert into cust_exfty (seq, tplant, grp, cust, dseq, act, fcust, cgrp, pgrp, sewbond, addr, agt, lst2, lst2d,
+          etd, aetd, osp, portl, portl1, ordday, ordday_r, ab2, psp1, psp1_r, psp2, psp2_r, ab3, mpur1, mpur1_r, mpur2,
+          mpur2_r, frst, frst_r, lstr, lstr_r, pmth, bzny, bzjs, iratio, lport, exfwk, exftm, cjswk, cjssj, lmth, ttime,
+          exfwk1, exftm1, cjswk1, cjssj1, aetd1, ttime1, alport, aexfwk, aexftm, acjswk, acjssj, etd1, attime, t3ct,
+          attime1, exfday, yszq1, yszq1_r, yszq01, yszq01_r, itime, sdue, sp1, sp1_r, tct1, tct1_r, tct2, tct2_r, rqty,
+          rqty1, rline, itdt, acdt, dtdiff, yszq, yszq0, yszq_r, yszq0_r, remk, lport1, alport1, aexfwk1, aexftm1,
+          acjswk1, acjssj1)
+        select :n, :p, grp, cust, dseq, act, fcust, cgrp, pgrp, sewbond, addr, agt, lst2, lst2d,
+          etd, aetd, osp, portl, portl1, ordday, ordday_r, ab2, psp1, psp1_r, psp2, psp2_r, ab3, mpur1, mpur1_r, mpur2,
+          mpur2_r, frst, frst_r, lstr, lstr_r, pmth, bzny, bzjs, iratio, lport, exfwk, exftm, cjswk, cjssj, lmth, ttime,
+          exfwk1, exftm1, cjswk1, cjssj1, aetd1, ttime1, alport, aexfwk, aexftm, acjswk, acjssj, etd1, attime, t3ct,
+          attime1, exfday, yszq1, yszq1_r, yszq01, yszq01_r, itime, sdue, sp1, sp1_r, tct1, tct1_r, tct2, tct2_r, rqty,
+          rqty1, rline, itdt, acdt, dtdiff, yszq, yszq0, yszq_r, yszq0_r, remk, lport1, alport1, aexfwk1, aexftm1,
+          acjswk1, acjssj1
+        from cust_exfty where seq = :x_seq;
+        tries = 2;
+        when gdscode unique_key_violation do
+        begin
+          -- the number was taken meanwhile: take the next one, once
+          tries = tries + 1;
+          if (tries >= 2) then exception;
+        end
+      end
     end
   end
 end^

@@ -1862,6 +1862,8 @@ void DataGrid::focusMoved(QWidget* now) {
     if (within == focusWithin_) return;
     focusWithin_ = within;
     if (within && OnEnter) guarded(this, [&] { OnEnter(*this); });
+    if (!within && dropUntouchedOnExit_ && ds_ && ds_->State() == DataSetState::Insert && !ds_->Modified())
+        guarded(this, [&] { ds_->Cancel(); });
     if (!within && OnExit) guarded(this, [&] { OnExit(*this); });
 }
 

@@ -218,6 +218,8 @@ public:
     bool allowDelete() const { return allowDelete_; }
     // Existing rows only: editing allowed, append/insert/delete refused.
     void setExistingRowsOnly() { allowInsert_ = allowAppend_ = allowDelete_ = false; }
+    // A row inserted and never typed into is cancelled when the focus leaves the grid.
+    void setDropUntouchedInsertOnExit(bool b) { dropUntouchedOnExit_ = b; }
     void setEnterMovesToNextCell(bool b) { enterAsTab_ = b; }
     bool enterAsTab() const { return enterAsTab_; }
     void moveToNextCell();                          // like Tab; past the last row appends when allowed
@@ -371,6 +373,7 @@ private:
     int updateDepth_ = 0;
     bool pendingLayout_ = false;
     bool readOnly_ = false, allowEdit_ = true, allowInsert_ = true, allowAppend_ = true, allowDelete_ = true;
+    bool dropUntouchedOnExit_ = false;
     bool enterAsTab_ = false, multiSelect_ = false, rowSelect_ = false, showFooter_ = false;
     int footerRows_ = 1;
     bool alwaysShowEditor_ = false, autoSortMarking_ = false, sortLocal_ = false;

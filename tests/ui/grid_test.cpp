@@ -383,6 +383,31 @@ TEST_F(GridTest, EnterAndExitIgnoreTheGridsOwnEditors) {
     EXPECT_EQ(exit, 1);
 }
 
+TEST_F(GridTest, UntouchedInsertedRowDroppedWhenFocusLeaves) {
+    standardColumns();
+    auto* other = new QLineEdit(&host);
+    host.show();
+    QApplication::setActiveWindow(&host);
+    grid->setDropUntouchedInsertOnExit(true);
+    const int rows = ds->RecordCount();
+    for (bool typed : {false, true}) {
+        SCOPED_TRACE(typed);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_Insert);
+        ASSERT_EQ(ds->State(), DataSetState::Insert);
+        if (typed) {
+            QTest::keyClick(grid, Qt::Key_Q);
+            auto* ed = grid->viewport()->findChild<QLineEdit*>("InplaceEditor");
+            ASSERT_NE(ed, nullptr);
+        }
+        other->setFocus();
+        EXPECT_EQ(ds->State(), typed ? DataSetState::Insert : DataSetState::Browse);
+        EXPECT_EQ(ds->RecordCount(), typed ? rows + 1 : rows);
+    }
+    EXPECT_EQ(ds->FieldByName("pline")->AsString(), "q");
+}
+
 TEST_F(GridTest, EditorAlwaysShownOnEditableCellsOnly) {
     standardColumns();
     grid->column("seq").setReadOnly(true);
