@@ -1,5 +1,12 @@
 #include "masterdata/masterdataforms.h"
 
+#include "masterdata/calendar/Tfrm_ftycal_desc.h"
+#include "masterdata/calendar/Tfrmeffsetup.h"
+#include "masterdata/calendar/Tfrmftycalendar.h"
+#include "masterdata/calendar/Tfrmftycalendar_rmk.h"
+#include "masterdata/calendar/Tfrmnewcap_calendar.h"
+#include "masterdata/calendar/Tfrmshift.h"
+#include "masterdata/calendar/Tfrmwscalendar.h"
 #include "masterdata/customer/Tfrmcust_budge.h"
 #include "masterdata/customer/Tfrmcust_matindex.h"
 #include "masterdata/customer/Tfrmcust_qtyratio.h"
@@ -106,4 +113,13 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmsimphase"), frmsimphase, plain);
     RegisterForm(QStringLiteral("Tfrmsimratio"), frmsimratio, plain);
     RegisterForm(QStringLiteral("Tfrmsimversion"), frmsimversion, plain);
+
+    // Factory and workshop calendars, shifts, planning default capacity
+    RegisterForm(QStringLiteral("Tfrmftycalendar"), frmftycalendar, {{app, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmftycalendar_rmk"), frmftycalendar_rmk, plain);
+    RegisterForm(QStringLiteral("Tfrm_ftycal_desc"), frm_ftycal_desc, plain);
+    RegisterForm(QStringLiteral("Tfrmnewcap_calendar"), frmnewcap_calendar, plain);
+    RegisterForm(QStringLiteral("Tfrmshift"), frmshift, {{app, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmwscalendar"), frmwscalendar, {{app, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmeffsetup"), frmeffsetup, {{app, ShowAs::Maximized, {}, false, true}});
 }

@@ -1,5 +1,6 @@
 #include "masterdata/sqltexts.h"
 
+#include "masterdata/calendar/calendar_sql.h"
 #include "masterdata/customer/customer_sql.h"
 #include "masterdata/linecalendar/linecalendar_sql.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
@@ -12,6 +13,7 @@ std::vector<SqlFamily> masterdataSqlTexts()
     return {{"customer", customer_sql::texts},
             {"lineinfo", lineinfo_sql::texts},
             {"linecalendar", linecalendar_sql::texts},
+            {"calendar", calendar_sql::texts},
             {"plc", plc_sql::texts},
             {"pools", pools_sql::texts},
             {"simfactory", simfactory_sql::texts}};

@@ -14,8 +14,8 @@ inline constexpr SqlText texts[] = {
     {"customerExfty", "select * from cust_exfty where act=1"},
     {"shifts", "select * from tbl_shift"},
     {"cartonMeasurement", "select * from tbl_kesto_cbm", SqlText::Db::Scheduling, {}, "tbl_kesto_cbm"},
-    {"effMaster", "select * from tbl_eff_master where fty_seq<10", SqlText::Db::Scheduling, {}, "tbl_eff_master"},
-    {"effMasterMarks", "select * from tbl_eff_master_marks", SqlText::Db::Scheduling, {}, "tbl_eff_master_marks"},
+    {"effMaster", "select * from tbl_eff_master where fty_seq<10"},
+    {"effMasterMarks", "select * from tbl_eff_master_marks"},
     {"kestoDest", "select * from quorindb..tbl_kesto_dest", SqlText::Db::Maker, {}, "tbl_kesto_dest"},
     {"replication", "select * from tbl_replication"},
 };

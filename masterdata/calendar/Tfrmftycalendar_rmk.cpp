@@ -1,0 +1,48 @@
+#include "masterdata/calendar/Tfrmftycalendar_rmk.h"
+#include "ui_Tfrmftycalendar_rmk.h"
+
+#include "app/rights/rights.h"
+#include "masterdata/calendar/Tfrmftycalendar.h"
+#include "masterdata/common/mdcommon.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmftycalendar_rmk> frmftycalendar_rmk;
+
+Tfrmftycalendar_rmk::Tfrmftycalendar_rmk(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmftycalendar_rmk)
+{
+    ui->setupUi(this);
+    FormKit::wire(this, {{"BitBtn1", &Tfrmftycalendar_rmk::BitBtn1Click}});
+    FormKit::wireClose(this, "BitBtn2");
+}
+
+Tfrmftycalendar_rmk::~Tfrmftycalendar_rmk() { delete ui; }
+
+void Tfrmftycalendar_rmk::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void Tfrmftycalendar_rmk::setRemark(const QString& remark)
+{
+    ui->Memo1->clear();
+    if (!remark.isEmpty())
+        ui->Memo1->setPlainText(remark);
+}
+
+// The remark goes to every day of the current day's plant, option, month and year.
+void Tfrmftycalendar_rmk::BitBtn1Click()
+{
+    if (!HasRight(QStringLiteral("r3"))) {
+        ShowMessage(QStringLiteral("You have no right!"));
+        return;
+    }
+    Tfrmftycalendar* f = frmftycalendar;
+    if (!f || !f->Query1->Active() || f->Query1->IsEmpty())
+        return;
+    ClientDataSet* q = f->Query1;
+    md::updateTalvex(QStringLiteral("update tplant_wk52 set rmk=") + QuotedStr(ui->Memo1->toPlainText())
+                     + QStringLiteral(" where tplant=") + QuotedStr(q->FieldByName(QStringLiteral("tplant"))->AsString())
+                     + QStringLiteral(" and opt_c=") + QString::number(q->FieldByName(QStringLiteral("opt_c"))->AsInteger())
+                     + QStringLiteral(" and m1=") + QString::number(q->FieldByName(QStringLiteral("m1"))->AsInteger())
+                     + QStringLiteral(" and f_year(date1)=") + QString::number(q->FieldByName(QStringLiteral("date1"))->AsDate().year()));
+}
