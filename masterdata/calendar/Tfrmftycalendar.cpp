@@ -209,7 +209,7 @@ void Tfrmftycalendar::ComboBox1Change()
 
 void Tfrmftycalendar::SpeedButton1Click()
 {
-    SqlCriteria c;
+    SqlCriteria c(2);
     const QString plant = plantCode();
     if (!plant.isEmpty())
         c.add(QStringLiteral("tplant="), plant);

@@ -7,7 +7,7 @@ namespace calendar_sql {
 inline constexpr SqlText texts[] = {
     // Tfrmftycalendar
     {"optionNames", "select * from tplant_wk52_des where tplant=:x1 order by optc"},
-    {"factoryDays", "select * from tplant_wk52 where opt_c=:x0%1", SqlText::Db::Scheduling, " and tplant=:x1 and date1>=:x2"},
+    {"factoryDays", "select * from tplant_wk52 where opt_c=:x1%1", SqlText::Db::Scheduling, " and tplant=:x2 and date1>=:x3"},
     {"weeklySubtotals", "execute procedure sp_updwk52_ttl"},
     {"makeFactoryYear", "execute procedure sp_gen_tplant_wk52(:x1,:x2,:x3)"},
     // factory calendar print: month summary

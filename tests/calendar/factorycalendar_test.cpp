@@ -93,8 +93,10 @@ TEST_F(FactoryCalendarTest, RemarkWithAQuoteGoesToEveryDayOfTheMonth)
     click(frmftycalendar_rmk, "BitBtn1");
     EXPECT_EQ(scalar("select count(*) from tplant_wk52 where tplant='ZZ' and m1=3 and rmk='Line T001''s restart; 50% ''overtime'' -- done'").toInt(), 7);
     EXPECT_EQ(cell("rmk", "ZZ", "2031-04-01").toString(), "");
-    // Opened again on a day with that remark, the dialog shows it.
-    load(f, "ZZ");
+    // The grid keeps the old remark until the next load; then the dialog shows the new one.
+    click(f, "BitBtn3");
+    EXPECT_EQ(formCtl<QPlainTextEdit>(frmftycalendar_rmk, "Memo1")->toPlainText(), "");
+    click(f, "SpeedButton1");
     click(f, "BitBtn3");
     EXPECT_EQ(formCtl<QPlainTextEdit>(frmftycalendar_rmk, "Memo1")->toPlainText(), remark);
 }
