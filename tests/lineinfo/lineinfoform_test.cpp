@@ -19,7 +19,8 @@ TEST_F(LineInfoTest, OpensOnTheActiveLinesAndFilters)
     EXPECT_FALSE(f->tblline->Locate("pline", "T199X"));
     EXPECT_EQ(ctl<QTabWidget>(f, "PageControl1")->currentIndex(), 0);
     // the shift codes fill the pick list of the grid and the detail box
-    EXPECT_EQ(ctl<DataGrid>(f, "DBGridEh1")->column("sftc").pickList().size(), 3);
+    EXPECT_EQ(ctl<DataGrid>(f, "DBGridEh1")->column("sftc").pickList().size(),
+              db("select count(distinct sftc) from tbl_shift").toInt());
     EXPECT_GE(ctl<QComboBox>(f, "DBComboBox1")->findText("K1"), 0);
 
     struct Case {
