@@ -8,6 +8,7 @@
 #include "masterdata/common/mdkeys.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -15,7 +16,7 @@
 FormVar<Tfrmeffsetup> frmeffsetup;
 
 namespace {
-const QColor summaryShade(251, 252, 205);   // $00CDFCFB
+const QColor summaryShade = TColorToQColor(0x00CDFCFB);
 const char* const kSeven[] = {"lgeff", "leff", "wfeff", "wf_q", "sah", "wtime", "feff"};
 const QString kSummary = QStringLiteral("摘要"), kDetail = QStringLiteral("細節");
 } // namespace

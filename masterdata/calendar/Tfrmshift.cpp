@@ -9,6 +9,7 @@
 #include "masterdata/common/mdkeys.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
+#include "platform/ui/colors.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -16,7 +17,7 @@
 FormVar<Tfrmshift> frmshift;
 
 namespace {
-const QColor shade(0xE7, 0xEC, 0xAB);   // 11267047
+const QColor shade = TColorToQColor(11267047);
 QString p2(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
 } // namespace
 
