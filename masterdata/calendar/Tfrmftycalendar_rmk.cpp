@@ -3,8 +3,9 @@
 
 #include "app/rights/rights.h"
 #include "masterdata/calendar/Tfrmftycalendar.h"
-#include "masterdata/common/mdcommon.h"
+#include "app/session/session.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/sqlquote.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -40,9 +41,11 @@ void Tfrmftycalendar_rmk::BitBtn1Click()
     if (!f || !f->Query1->Active() || f->Query1->IsEmpty())
         return;
     ClientDataSet* q = f->Query1;
-    md::updateTalvex(QStringLiteral("update tplant_wk52 set rmk=") + QuotedStr(ui->Memo1->toPlainText())
+    const QString text = QStringLiteral("update tplant_wk52 set rmk=") + QuotedStr(ui->Memo1->toPlainText())
                      + QStringLiteral(" where tplant=") + QuotedStr(q->FieldByName(QStringLiteral("tplant"))->AsString())
                      + QStringLiteral(" and opt_c=") + QString::number(q->FieldByName(QStringLiteral("opt_c"))->AsInteger())
                      + QStringLiteral(" and m1=") + QString::number(q->FieldByName(QStringLiteral("m1"))->AsInteger())
-                     + QStringLiteral(" and f_year(date1)=") + QString::number(q->FieldByName(QStringLiteral("date1"))->AsDate().year()));
+                     + QStringLiteral(" and f_year(date1)=") + QString::number(q->FieldByName(QStringLiteral("date1"))->AsDate().year());
+    if (SessionService()->UpdateTalvex(text) == 0)
+        DataNotice(QStringLiteral("Can not save!"));
 }
