@@ -19,7 +19,8 @@ begin
              from tplant_wk52
              where tplant = 'SL' and opt_c = 1 and date1 >= :m and date1 < dateadd(1 month to :m)) s
     on t.tplant = s.tplant and t.opt_c = 2 and t.date1 = s.date1
-    when matched then update set osect = case when s.wday = 'WD' then 2 else 0 end,
+    when matched then update set wday = s.wday, shift_i = s.shift_i, sectt = s.sectt, sectt1 = s.sectt1, sectc = s.sectc,
+      osect = case when s.wday = 'WD' then 2 else 0 end,
       secto = s.sectt + s.sectt1 + s.sectc + case when s.wday = 'WD' then 2 else 0 end
     when not matched then insert (tplant, opt_c, date1, wkno, wday, wkday, shift_i, sectt, sectt1, sectc, osect, secto,
         ttl, rmk, m1, wkyr, yrwk)
