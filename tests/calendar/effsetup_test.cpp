@@ -24,9 +24,9 @@ TEST(EffCapacityRule, CasesOfTheRecomputation)
         EXPECT_EQ(r.timeu.has_value(), c.timeu.has_value());
         EXPECT_EQ(r.grcap.has_value(), c.grcap.has_value());
         EXPECT_EQ(r.netcap.has_value(), c.netcap.has_value());
-        if (r.timeu && c.timeu) EXPECT_DOUBLE_EQ(*r.timeu, *c.timeu);
-        if (r.grcap && c.grcap) EXPECT_DOUBLE_EQ(*r.grcap, *c.grcap);
-        if (r.netcap && c.netcap) EXPECT_DOUBLE_EQ(*r.netcap, *c.netcap);
+        if (r.timeu && c.timeu) { EXPECT_DOUBLE_EQ(*r.timeu, *c.timeu); }
+        if (r.grcap && c.grcap) { EXPECT_DOUBLE_EQ(*r.grcap, *c.grcap); }
+        if (r.netcap && c.netcap) { EXPECT_DOUBLE_EQ(*r.netcap, *c.netcap); }
     }
 }
 
