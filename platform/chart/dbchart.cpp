@@ -51,6 +51,8 @@ void DBChart::Clear()
         chart_->removeAxis(a), delete a;
     axisX_ = nullptr;
     axisY_ = nullptr;
+    bars_ = nullptr;
+    series_.clear();
     categories_.clear();
     values_.clear();
     colourIndex_ = 0;
@@ -122,12 +124,15 @@ void DBChart::AddSeries(const QString& title, const QStringList& labels, const s
         set->setColor(colour);
         for (double v : ordered)
             *set << v;
-        auto* s = new QBarSeries;
-        s->setName(title);
-        s->append(set);
-        chart_->addSeries(s);
-        s->attachAxis(axisX_);
-        s->attachAxis(axisY_);
+        if (!bars_) {
+            bars_ = new QBarSeries;
+            bars_->setName(title);
+            chart_->addSeries(bars_);
+            bars_->attachAxis(axisX_);
+            bars_->attachAxis(axisY_);
+        }
+        bars_->append(set);
+        series_.push_back(set);
     } else {
         auto* s = new QLineSeries;
         s->setName(title);
@@ -140,6 +145,7 @@ void DBChart::AddSeries(const QString& title, const QStringList& labels, const s
         chart_->addSeries(s);
         s->attachAxis(axisX_);
         s->attachAxis(axisY_);
+        series_.push_back(s);
     }
 }
 
@@ -158,10 +164,39 @@ QPieSeries* DBChart::AddPie(const QString& title, const QStringList& labels, con
     }
     values_.push_back(v);
     chart_->addSeries(pie);
+    series_.push_back(pie);
     return pie;
 }
 
-int DBChart::SeriesCount() const { return int(chart_->series().size()); }
+int DBChart::SeriesCount() const { return int(series_.size()); }
+
+void DBChart::SetSeriesColor(int series, const QColor& colour, int penWidth)
+{
+    if (series < 0 || size_t(series) >= series_.size())
+        return;
+    QObject* o = series_[size_t(series)];
+    if (auto* set = qobject_cast<QBarSet*>(o)) {
+        set->setColor(colour);
+    } else if (auto* line = qobject_cast<QLineSeries*>(o)) {
+        QPen pen = line->pen();
+        pen.setColor(colour);
+        if (penWidth > 0)
+            pen.setWidth(penWidth);
+        line->setPen(pen);
+    }
+}
+
+QColor DBChart::SeriesColor(int series) const
+{
+    if (series < 0 || size_t(series) >= series_.size())
+        return QColor();
+    QObject* o = series_[size_t(series)];
+    if (auto* set = qobject_cast<QBarSet*>(o))
+        return set->color();
+    if (auto* line = qobject_cast<QLineSeries*>(o))
+        return line->pen().color();
+    return QColor();
+}
 
 double DBChart::ValueAt(int series, int point) const
 {
@@ -212,6 +247,7 @@ void DBChart::AddTargetLine(double value, QColor colour, int penWidth, const QSt
     chart_->addSeries(s);
     s->attachAxis(axisX_);
     s->attachAxis(axisY_);
+    series_.push_back(s);
     values_.push_back({value});
 }
 

@@ -39,7 +39,11 @@ public:
     QPieSeries* AddPie(const QString& title, const QStringList& labels, const std::vector<double>& values,
                        bool showMarks = true);
 
+    // Series in the order they were added (bars of several series stand side by side).
     int SeriesCount() const;
+    // Colour of a series (its bars, line or pen); a pen width above 0 for lines.
+    void SetSeriesColor(int series, const QColor& colour, int penWidth = 0);
+    QColor SeriesColor(int series) const;
     QStringList Categories() const { return categories_; }
     double ValueAt(int series, int point) const;
 
@@ -64,6 +68,8 @@ private:
     QStringList categories_;
     QBarCategoryAxis* axisX_ = nullptr;
     QValueAxis* axisY_ = nullptr;
+    class QBarSeries* bars_ = nullptr;           // one bar series holds every bar set
+    std::vector<QObject*> series_;               // per series: its QBarSet, QLineSeries or QPieSeries
     int colourIndex_ = 0;
     std::vector<std::vector<double>> values_;
 };

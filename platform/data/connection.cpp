@@ -332,6 +332,31 @@ struct SqldaBuf {
 };
 } // namespace merovan_conn_detail
 
+DbTransaction::DbTransaction(QSqlDatabase db) : db_(std::move(db))
+{
+    if (!db_.transaction())
+        throw DataError(db_.lastError().text());
+    open_ = true;
+}
+
+DbTransaction::~DbTransaction()
+{
+    if (open_)
+        db_.rollback();
+}
+
+void DbTransaction::commit()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    if (!db_.commit()) {
+        const QString e = db_.lastError().text();
+        db_.rollback();
+        throw DataError(e);
+    }
+}
+
 bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString* error, bool* lost)
 {
     using namespace merovan_conn_detail;

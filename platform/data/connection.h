@@ -135,6 +135,21 @@ public:
     static QuorinServicePtr Create(QObject* /*message*/, RemoteConnection* channel) { return Create(channel); }
 };
 
+// One unit of work on a database: the statements run through the database's
+// datasets until commit() belong to it; a scope left without commit() rolls
+// them back. Throws DataError when the transaction cannot start or commit.
+class DbTransaction {
+public:
+    explicit DbTransaction(QSqlDatabase db);
+    ~DbTransaction();
+    DbTransaction(const DbTransaction&) = delete;
+    DbTransaction& operator=(const DbTransaction&) = delete;
+    void commit();
+private:
+    QSqlDatabase db_;
+    bool open_ = false;
+};
+
 // Runs one statement on a QIBASE connection in its own read-committed,
 // no-wait transaction through the Firebird client library. Returns false and
 // the error text when it fails (the transaction is rolled back); `lost` tells

@@ -315,8 +315,8 @@ void DataGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const
     // Merged cells: the text stands in the run's first row (or its first visible one).
     bool mergeNext = false;
     if (col.mergeEqualCells) {
-        const bool prevEqual = row > 0 && grid_->cellParams(row - 1, c).text == cp.text;
-        mergeNext = row + 1 < grid_->model()->rowCount() && grid_->cellParams(row + 1, c).text == cp.text;
+        const bool prevEqual = grid_->mergedWithPrevious(row, c);
+        mergeNext = grid_->mergedWithPrevious(row + 1, c);
         if (prevEqual && !selected && row != grid_->rowAt(0)) cp.text.clear();
     }
     if (!grid_->showGrid()) {
@@ -954,7 +954,12 @@ QString DataGrid::titleHintAt(const QPoint& pos) const {
 bool DataGrid::mergedWithPrevious(int row, int col) const {
     if (col < 0 || col >= columnCount() || !columns_[col]->mergeEqualCells || row <= 0 || row >= model_->rowCount())
         return false;
-    return cellParams(row - 1, col).text == cellParams(row, col).text;
+    if (cellParams(row - 1, col).text != cellParams(row, col).text)
+        return false;
+    for (const QString& f : columns_[col]->mergeAlso)
+        if (GridRow(ds_, row - 1).value(f) != GridRow(ds_, row).value(f))
+            return false;
+    return true;
 }
 
 void DataGrid::paintEvent(QPaintEvent* e) {

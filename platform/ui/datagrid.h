@@ -116,6 +116,8 @@ public:
     bool wordWrap = false;                                  // wrap long text in the cell (memo columns)
     // Equal neighbouring rows drawn as one cell: text once, no grid line between them.
     bool mergeEqualCells = false;
+    // Merged only where these fields of the two rows are equal as well.
+    QStringList mergeAlso;
 
     // Editors
     ColumnEditor editor() const { return editor_; }
