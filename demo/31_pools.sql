@@ -52,7 +52,7 @@ insert into tblswf_log1 (seq, swfid, swfna, dt, sect, typ, toline) values (3, 'S
 insert into tblswf_log2 (seq, swfid, swfna, dt, sect, opt, mc, j_no, j2_job, rwo, fccs, marks) values (1, 'S0001', 'Chan Ying', '2025-06-02', 16, 'Attach lace trim', 'OV2-017', 'DADU2501', 'W250101', '1/1', '1/1', '');
 insert into tblswf_log2 (seq, swfid, swfna, dt, sect, opt, mc, j_no, j2_job, rwo, fccs, marks) values (2, 'S0001', 'Chan Ying', '2025-06-03', 12.5, 'Join side seam', 'ZZ-004', 'DADU2501', 'W250101', '1/1', '1/1', '');
 insert into tblswf_log2 (seq, swfid, swfna, dt, sect, opt, mc, j_no, j2_job, rwo, fccs, marks) values (3, 'S0002', 'Li Mei', '2025-06-02', 20, 'Set elastic', 'CS-011', 'DADU2501', 'W250101', '1/1', '1/1', '');
-insert into tblswfid_loan (seq, swfseq, swfid, swfna, pline, toline, dt1, dt2, rmk) values (1, 3, 'S0003', 'Wong Kam', 'T001U', 'T002U', '2025-03-03', '2025-03-07', 'Cover absence');
+insert into tblswfid_loan (seq, swfseq, swfid, swfna, opline, cpline, date1, ret, dt2, rmk) values (1, 3, 'S0003', 'Wong Kam', 'T001U', 'T002U', '2025-03-03', 1, '2025-03-07', 'Cover absence');
 
 -- Mobile pools.
 insert into tblmwf (pline, tplant, thead, crdt, workert, workero) values ('MWF-SL1', 'SL', 'Mak Chi', '2024-01-08', 3, 5);

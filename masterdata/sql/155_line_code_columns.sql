@@ -30,6 +30,8 @@ begin
   tbl = 'TBLSWF_LOG1';     col = 'TOLINE';  suspend;
   tbl = 'TBLSWFID_LOAN';   col = 'PLINE';   suspend;
   tbl = 'TBLSWFID_LOAN';   col = 'TOLINE';  suspend;
+  tbl = 'TBLSWFID_LOAN';   col = 'OPLINE';  suspend;
+  tbl = 'TBLSWFID_LOAN';   col = 'CPLINE';  suspend;
   tbl = 'TBLLINE_TMP';     col = 'PLINE';   suspend;
   tbl = 'TBL_SIMLINE';     col = 'PLINE';   suspend;
   tbl = 'TBL_SIMLINE1';    col = 'PLINE';   suspend;

@@ -87,7 +87,8 @@ create table tblswf_log2 (
 );
 create index ix_tblswf_log2_id on tblswf_log2 (swfid);
 
--- Lend / borrow records of stationed workers.
+-- Lend / borrow records of stationed workers: one row per loan, closed
+-- (ret 1) when the worker is back on the home line (opline).
 create table tblswfid_loan (
   seq      integer not null,
   swfseq   integer,
@@ -98,6 +99,10 @@ create table tblswfid_loan (
   dt1      date,
   dt2      date,
   rmk      varchar(100),
+  opline   varchar(10),
+  cpline   varchar(10),
+  date1    date,
+  ret      smallint default 0,
   constraint pk_tblswfid_loan primary key (seq)
 );
 

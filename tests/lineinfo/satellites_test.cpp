@@ -134,6 +134,8 @@ TEST_F(LineInfoTest, ChangeLineRenamesEveryListedColumn)
         {"TBLSWF_LOG1", "TOLINE", "insert into tblswf_log1(seq,swfid,toline) values(9901,'W9901','X01')"},
         {"TBLSWFID_LOAN", "PLINE", "insert into tblswfid_loan(seq,swfid,pline,toline) values(9901,'W9901','X01','T001U')"},
         {"TBLSWFID_LOAN", "TOLINE", "insert into tblswfid_loan(seq,swfid,pline,toline) values(9902,'W9902','T001U','X01')"},
+        {"TBLSWFID_LOAN", "OPLINE", "insert into tblswfid_loan(seq,swfid,opline,cpline) values(9903,'W9903','X01','T001U')"},
+        {"TBLSWFID_LOAN", "CPLINE", "insert into tblswfid_loan(seq,swfid,opline,cpline) values(9904,'W9904','T001U','X01')"},
         {"TBLLINE_TMP", "PLINE", "insert into tblline_tmp(tm,pline) values('2030-01-01 10:00:00','X01')"},
         {"TBL_SIMLINE", "PLINE", "insert into tbl_simline(tm,pline,yr1,wk1) values('2030-01-01 10:00:00','X01',2030,1)"},
         {"TBL_SIMLINE1", "PLINE", "insert into tbl_simline1(tm,pline) values('2030-01-01 10:00:00','X01')"},
