@@ -7,6 +7,7 @@
 #include "masterdata/calendar/Tfrmnewcap_calendar.h"
 #include "masterdata/calendar/Tfrmshift.h"
 #include "masterdata/calendar/Tfrmwscalendar.h"
+#include "masterdata/cuanalysis/Tfrmcalendarchart.h"
 #include "masterdata/customer/Tfrmcust_budge.h"
 #include "masterdata/customer/Tfrmcust_matindex.h"
 #include "masterdata/customer/Tfrmcust_qtyratio.h"
@@ -15,6 +16,9 @@
 #include "masterdata/customer/Tfrmcustprint002.h"
 #include "masterdata/customer/Tfrmprojeff_cust.h"
 #include "masterdata/customer/Tfrmshv_cust.h"
+#include "masterdata/deployboard/TfrmdWFDeployBoard.h"
+#include "masterdata/ewsgai/TfrmEWsGAI.h"
+#include "masterdata/ewsgai/TfrmEWs_eff.h"
 #include "masterdata/linecalendar/Tfrmcalendar.h"
 #include "masterdata/linecalendar/Tfrmcalnotepad.h"
 #include "masterdata/linecalendar/Tfrmccl.h"
@@ -30,6 +34,7 @@
 #include "masterdata/lineinfo/Tfrmline_wf.h"
 #include "masterdata/lineinfo/reports/Tfrmscxdy.h"
 #include "masterdata/lineinfo/reports/Tfrmtbfx1.h"
+#include "masterdata/loan/Tfrmloan.h"
 #include "masterdata/plc/Tfrmftylearn.h"
 #include "masterdata/plc/Tfrmlearn.h"
 #include "masterdata/plc/Tfrmphsel.h"
@@ -122,4 +127,11 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmshift"), frmshift, {{app, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmwscalendar"), frmwscalendar, {{app, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmeffsetup"), frmeffsetup, {{app, ShowAs::Maximized, {}, false, true}});
+
+    // Capacity utilisation, end-phase weekly GAI, dWF deploy board, SWF loans
+    RegisterForm(QStringLiteral("Tfrmcalendarchart"), frmcalendarchart, plain);
+    RegisterForm(QStringLiteral("TfrmEWsGAI"), frmEWsGAI, {{none, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("TfrmEWs_eff"), frmEWs_eff, plain);
+    RegisterForm(QStringLiteral("TfrmdWFDeployBoard"), frmdWFDeployBoard, {{app, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmloan"), frmloan, plain);
 }

@@ -1,9 +1,13 @@
 #include "masterdata/sqltexts.h"
 
 #include "masterdata/calendar/calendar_sql.h"
+#include "masterdata/cuanalysis/cuanalysis_sql.h"
 #include "masterdata/customer/customer_sql.h"
+#include "masterdata/deployboard/deployboard_sql.h"
+#include "masterdata/ewsgai/ewsgai_sql.h"
 #include "masterdata/linecalendar/linecalendar_sql.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
+#include "masterdata/loan/loan_sql.h"
 #include "masterdata/plc/plc_sql.h"
 #include "masterdata/pools/pools_sql.h"
 #include "masterdata/simfactory/simfactory_sql.h"
@@ -16,5 +20,9 @@ std::vector<SqlFamily> masterdataSqlTexts()
             {"calendar", calendar_sql::texts},
             {"plc", plc_sql::texts},
             {"pools", pools_sql::texts},
-            {"simfactory", simfactory_sql::texts}};
+            {"simfactory", simfactory_sql::texts},
+            {"cuanalysis", cuanalysis_sql::texts},
+            {"ewsgai", ewsgai_sql::texts},
+            {"deployboard", deployboard_sql::texts},
+            {"loan", loan_sql::texts}};
 }

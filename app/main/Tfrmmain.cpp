@@ -960,6 +960,14 @@ void Tfrmmain::N99Click()
 }
 
 
+void Tfrmmain::dWFDeployBoard1Click()
+{
+    open(QStringLiteral("TfrmdWFDeployBoard"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
+        Member<DateEdit>(f, QStringLiteral("DateEdit1")).setDate2(QDate::currentDate());
+    });
+}
+
+
 void Tfrmmain::tbn19Click()
 {
     open(QStringLiteral("Tfrmgsdtmu"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {

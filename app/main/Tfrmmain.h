@@ -129,6 +129,7 @@ public slots:
     void Cart1Click();
     void N25Click();
     void N28Click();
+    void dWFDeployBoard1Click();   // bound to no item
     // Merovan
     void Assembly1Click();
     void AssemblySpecific1Click();
