@@ -90,3 +90,24 @@ inline void RunAlternating(benchmark::State& state, const char* what, const std:
                 cpuMin, BenchMedian(cpuRatios), BenchMedian(bareCpu), BenchMedian(oursCpu));
     std::fflush(stdout);
 }
+
+// main() of a benchmark program on a fresh copy of the test databases: the
+// offscreen platform, then prepare(), then the registered benchmarks.
+#include <QApplication>
+#include "platform/data/connection.h"
+#include "tests/common/testdb.h"
+
+inline int RunBenchMain(int argc, char** argv, const std::function<void()>& prepare)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    TestDatabases dbs;
+    dbs.activate();
+    prepare();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Databases::closeAll();
+    return 0;
+}

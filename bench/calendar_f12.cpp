@@ -83,18 +83,10 @@ BENCHMARK(BM_F12AgainstGroupedSelect)->Unit(benchmark::kMillisecond)->Iterations
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestDatabases dbs;
-    dbs.activate();
-    registerAppForms();
-    registerMasterdataForms();
-    CurrentSession().userId = QStringLiteral("ADMIN");
-    fillCalendars();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Databases::closeAll();
-    return 0;
+    return RunBenchMain(argc, argv, [] {
+        registerAppForms();
+        registerMasterdataForms();
+        CurrentSession().userId = QStringLiteral("ADMIN");
+        fillCalendars();
+    });
 }

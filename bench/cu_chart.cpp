@@ -4,9 +4,7 @@
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
-#include "tests/common/testdb.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -55,17 +53,4 @@ BENCHMARK(BM_CuRunAgainstGroupedSelect)->Unit(benchmark::kMillisecond)->Iteratio
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    TestDatabases dbs;
-    dbs.activate();
-    fillLineDays();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Databases::closeAll();
-    return 0;
-}
+int main(int argc, char** argv) { return RunBenchMain(argc, argv, fillLineDays); }

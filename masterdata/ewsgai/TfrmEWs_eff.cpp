@@ -1,11 +1,10 @@
 #include "masterdata/ewsgai/TfrmEWs_eff.h"
 #include "ui_TfrmEWs_eff.h"
 
-#include "app/session/session.h"
+#include "masterdata/common/mdcommon.h"
 #include "masterdata/common/mdkeys.h"
 #include "masterdata/ewsgai/ewsgai_sql.h"
 #include "platform/data/clientdataset.h"
-#include "platform/data/rowsave.h"
 #include "platform/data/writedescription.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
@@ -68,13 +67,8 @@ void TfrmEWs_eff::Query1NewRecord()
 
 void TfrmEWs_eff::Query1AfterPost()
 {
-    RowSave save(e915EffWrite());
-    save.scratch = Query2;
-    save.exec = Query3;
-    save.data = Query1;
-    QuorinServicePtr service = SessionService();
-    save.service = service.get();
-    save.saveCurrent(wasInsert_ ? SaveMode::InsertNew : SaveMode::LookupThenWrite);
+    // Inserted bound, updated as text through UpdateTalvex; a new row whose key was taken is refused.
+    md::ownSave(e915EffWrite(), Query1, wasInsert_, Query2, Query3);
 }
 
 void TfrmEWs_eff::BitBtn1Click() { FormKit::appendRow(*ui->cxGrid1, *Query1); }

@@ -255,9 +255,11 @@ begin
     into :s1, :s2, :s3, :s4, :s5, :s6, :s7;
   insert into tbl_e915_prj1 (tm, fty, ws, dt1, dt2, dt3, dt4, dt5, dt6, dt7, sect1, sect2, sect3, sect4, sect5, sect6, sect7)
     values (:x6, :x1, :x2, dateadd(1 - 1 day to :x4), dateadd(2 - 1 day to :x4), dateadd(3 - 1 day to :x4), dateadd(4 - 1 day to :x4), dateadd(5 - 1 day to :x4), dateadd(6 - 1 day to :x4), dateadd(7 - 1 day to :x4), coalesce(:s1, 0), coalesce(:s2, 0), coalesce(:s3, 0), coalesce(:s4, 0), coalesce(:s5, 0), coalesce(:s6, 0), coalesce(:s7, 0));
+  -- one row per workshop (1), source line (2) and source line and customer (3)
   insert into tbl_e915_prj2 (tm, fty, ws, pline, prj_seq, cust, prj, style, lwo, D1_ADJ, D2_ADJ, D3_ADJ, D4_ADJ, D5_ADJ, D6_ADJ, D7_ADJ, D1_EQTY, D2_EQTY, D3_EQTY, D4_EQTY, D5_EQTY, D6_EQTY, D7_EQTY, D1_EQTY1, D2_EQTY1, D3_EQTY1, D4_EQTY1, D5_EQTY1, D6_EQTY1, D7_EQTY1, D1_ACT, D2_ACT, D3_ACT, D4_ACT, D5_ACT, D6_ACT, D7_ACT,
       TTL_EQTY, SPSAH, TTL_ACT, ACT_QDIFF, ACT_SAH, ACT_SDIFF_P)
-    select :x6, :x1, ws, ws, 1, '', count(distinct j_no), count(distinct cstyle), count(distinct pline || '/' || seq),
+    select :x6, :x1, r.ws, iif(v.lvl = 1, r.ws, r.pline), v.lvl, iif(v.lvl = 3, r.cust, ''),
+      count(distinct r.j_no), count(distinct r.cstyle), count(distinct r.pline || '/' || r.seq),
       sum(iif(k = 1, adj, 0)), sum(iif(k = 2, adj, 0)), sum(iif(k = 3, adj, 0)), sum(iif(k = 4, adj, 0)), sum(iif(k = 5, adj, 0)), sum(iif(k = 6, adj, 0)), sum(iif(k = 7, adj, 0)),
       sum(iif(k = 1, eqty, 0)), sum(iif(k = 2, eqty, 0)), sum(iif(k = 3, eqty, 0)), sum(iif(k = 4, eqty, 0)), sum(iif(k = 5, eqty, 0)), sum(iif(k = 6, eqty, 0)), sum(iif(k = 7, eqty, 0)),
       sum(iif(k = 1, eqty1, 0)), sum(iif(k = 2, eqty1, 0)), sum(iif(k = 3, eqty1, 0)), sum(iif(k = 4, eqty1, 0)), sum(iif(k = 5, eqty1, 0)), sum(iif(k = 6, eqty1, 0)), sum(iif(k = 7, eqty1, 0)),
@@ -265,29 +267,10 @@ begin
       sum(eqty1), sum(eqty1 * sah), sum(act), sum(act) - sum(iif(k <= :kp, eqty1, 0)), sum(act * sah),
       iif(sum(iif(k <= :kp, eqty1 * sah, 0)) > 0,
           (sum(act * sah) - sum(iif(k <= :kp, eqty1 * sah, 0))) * 100 / sum(iif(k <= :kp, eqty1 * sah, 0)), 0)
-    from tbl_e915_rows r where r.tm = :x6 group by r.ws;
-  insert into tbl_e915_prj2 (tm, fty, ws, pline, prj_seq, cust, prj, style, lwo, D1_ADJ, D2_ADJ, D3_ADJ, D4_ADJ, D5_ADJ, D6_ADJ, D7_ADJ, D1_EQTY, D2_EQTY, D3_EQTY, D4_EQTY, D5_EQTY, D6_EQTY, D7_EQTY, D1_EQTY1, D2_EQTY1, D3_EQTY1, D4_EQTY1, D5_EQTY1, D6_EQTY1, D7_EQTY1, D1_ACT, D2_ACT, D3_ACT, D4_ACT, D5_ACT, D6_ACT, D7_ACT,
-      TTL_EQTY, SPSAH, TTL_ACT, ACT_QDIFF, ACT_SAH, ACT_SDIFF_P)
-    select :x6, :x1, ws, pline, 2, '', count(distinct j_no), count(distinct cstyle), count(distinct pline || '/' || seq),
-      sum(iif(k = 1, adj, 0)), sum(iif(k = 2, adj, 0)), sum(iif(k = 3, adj, 0)), sum(iif(k = 4, adj, 0)), sum(iif(k = 5, adj, 0)), sum(iif(k = 6, adj, 0)), sum(iif(k = 7, adj, 0)),
-      sum(iif(k = 1, eqty, 0)), sum(iif(k = 2, eqty, 0)), sum(iif(k = 3, eqty, 0)), sum(iif(k = 4, eqty, 0)), sum(iif(k = 5, eqty, 0)), sum(iif(k = 6, eqty, 0)), sum(iif(k = 7, eqty, 0)),
-      sum(iif(k = 1, eqty1, 0)), sum(iif(k = 2, eqty1, 0)), sum(iif(k = 3, eqty1, 0)), sum(iif(k = 4, eqty1, 0)), sum(iif(k = 5, eqty1, 0)), sum(iif(k = 6, eqty1, 0)), sum(iif(k = 7, eqty1, 0)),
-      sum(iif(k = 1, act, 0)), sum(iif(k = 2, act, 0)), sum(iif(k = 3, act, 0)), sum(iif(k = 4, act, 0)), sum(iif(k = 5, act, 0)), sum(iif(k = 6, act, 0)), sum(iif(k = 7, act, 0)),
-      sum(eqty1), sum(eqty1 * sah), sum(act), sum(act) - sum(iif(k <= :kp, eqty1, 0)), sum(act * sah),
-      iif(sum(iif(k <= :kp, eqty1 * sah, 0)) > 0,
-          (sum(act * sah) - sum(iif(k <= :kp, eqty1 * sah, 0))) * 100 / sum(iif(k <= :kp, eqty1 * sah, 0)), 0)
-    from tbl_e915_rows r where r.tm = :x6 group by r.ws, r.pline;
-  insert into tbl_e915_prj2 (tm, fty, ws, pline, prj_seq, cust, prj, style, lwo, D1_ADJ, D2_ADJ, D3_ADJ, D4_ADJ, D5_ADJ, D6_ADJ, D7_ADJ, D1_EQTY, D2_EQTY, D3_EQTY, D4_EQTY, D5_EQTY, D6_EQTY, D7_EQTY, D1_EQTY1, D2_EQTY1, D3_EQTY1, D4_EQTY1, D5_EQTY1, D6_EQTY1, D7_EQTY1, D1_ACT, D2_ACT, D3_ACT, D4_ACT, D5_ACT, D6_ACT, D7_ACT,
-      TTL_EQTY, SPSAH, TTL_ACT, ACT_QDIFF, ACT_SAH, ACT_SDIFF_P)
-    select :x6, :x1, ws, pline, 3, cust, count(distinct j_no), count(distinct cstyle), count(distinct pline || '/' || seq),
-      sum(iif(k = 1, adj, 0)), sum(iif(k = 2, adj, 0)), sum(iif(k = 3, adj, 0)), sum(iif(k = 4, adj, 0)), sum(iif(k = 5, adj, 0)), sum(iif(k = 6, adj, 0)), sum(iif(k = 7, adj, 0)),
-      sum(iif(k = 1, eqty, 0)), sum(iif(k = 2, eqty, 0)), sum(iif(k = 3, eqty, 0)), sum(iif(k = 4, eqty, 0)), sum(iif(k = 5, eqty, 0)), sum(iif(k = 6, eqty, 0)), sum(iif(k = 7, eqty, 0)),
-      sum(iif(k = 1, eqty1, 0)), sum(iif(k = 2, eqty1, 0)), sum(iif(k = 3, eqty1, 0)), sum(iif(k = 4, eqty1, 0)), sum(iif(k = 5, eqty1, 0)), sum(iif(k = 6, eqty1, 0)), sum(iif(k = 7, eqty1, 0)),
-      sum(iif(k = 1, act, 0)), sum(iif(k = 2, act, 0)), sum(iif(k = 3, act, 0)), sum(iif(k = 4, act, 0)), sum(iif(k = 5, act, 0)), sum(iif(k = 6, act, 0)), sum(iif(k = 7, act, 0)),
-      sum(eqty1), sum(eqty1 * sah), sum(act), sum(act) - sum(iif(k <= :kp, eqty1, 0)), sum(act * sah),
-      iif(sum(iif(k <= :kp, eqty1 * sah, 0)) > 0,
-          (sum(act * sah) - sum(iif(k <= :kp, eqty1 * sah, 0))) * 100 / sum(iif(k <= :kp, eqty1 * sah, 0)), 0)
-    from tbl_e915_rows r where r.tm = :x6 group by r.ws, r.pline, r.cust;
+    from tbl_e915_rows r
+    cross join (select 1 as lvl from rdb$database union all select 2 from rdb$database
+                union all select 3 from rdb$database) v
+    where r.tm = :x6 group by 3, 4, 5, 6;
   update tbl_e915_prj2 set
       D1_DP = coalesce((select first 1 dwf_p from wk52_ws w where w.ws = tbl_e915_prj2.ws and w.date1 = :x4 + 0), 100),
       D2_DP = coalesce((select first 1 dwf_p from wk52_ws w where w.ws = tbl_e915_prj2.ws and w.date1 = :x4 + 1), 100),

@@ -158,6 +158,9 @@ TEST_F(CuTest, WorkshopRunPrintsTheHandWorkedLine)
     for (const QString& l : pdftext::simpleLines(pdf))
         line = line || l == "ZL03 95.00 1100.0 900.0 1000.0 -100.0 +100.0 950.0 -50.0 95.00 -2.00 -5.00";
     EXPECT_TRUE(line) << pdf.toStdString();
+    // The three chart pictures are in the PDF; their files are gone.
+    const QStringList images = pdftext::run("pdfimages", {"-list", Report::redirectedFiles().last()}).split('\n', Qt::SkipEmptyParts);
+    EXPECT_GE(images.size() - 2, 3) << images.join('\n').toStdString();
     EXPECT_TRUE(tempFiles().isEmpty());
 }
 

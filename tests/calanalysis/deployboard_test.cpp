@@ -1,6 +1,7 @@
 // dWF deploy board: a new day from the factory's latest board, the field
 // rules, the merged cells and the edits written back to the maker database.
 #include "tests/calendar/calendar_fixture.h"
+#include "tests/common/xlsxreader.h"
 
 #include "masterdata/deployboard/TfrmdWFDeployBoard.h"
 #include "platform/data/adoconnection.h"
@@ -101,6 +102,23 @@ TEST_F(DeployBoardTest, EmptyFactoryOrDateLeavesTheBoard)
     click(f, "BitBtn1");
     EXPECT_EQ(f->ADODataSet1->RecordCount(), 1);
     EXPECT_EQ(scalarMaker("select count(*) from tbl_merovan_wfdeploy1 where dt='2030-05-09'").toInt(), 0);
+}
+
+TEST_F(DeployBoardTest, ExportWritesTheBoardToTheChosenFile)
+{
+    boardRow("2030-05-02", 1, "1E", "End phase", "A", 41);
+    TfrmdWFDeployBoard* f = openBoard(QDate(2030, 5, 2));
+    click(f, "BitBtn1");
+    const QString path = dir() + "/board.xlsx";
+    MessageService::pushText(path);
+    click(f, "BitBtn2");
+    XlsxReadBack x;
+    ASSERT_TRUE(x.load(path));
+    QStringList texts;
+    for (const XlsxReadCell& c : x.cells)
+        texts << c.text;
+    for (const char* t : {"Workshop", "dWF related to SAH / DEZAD", "In line (3)", "End phase", "41"})
+        EXPECT_TRUE(texts.contains(QLatin1String(t))) << t;
 }
 
 } // namespace deployboard_tests
