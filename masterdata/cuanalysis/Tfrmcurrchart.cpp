@@ -94,10 +94,12 @@ void Tfrmcurrchart::BitBtn1Click()
         ui->DBChart1->SetSeriesColor(i, kSeriesColours[i]);
     QStringList causes;
     std::vector<double> lost;
-    for (Query4->First(); !Query4->Eof(); Query4->Next()) {
-        causes << Query4->FieldByName(QStringLiteral("desc1"))->AsString();
-        lost.push_back(Query4->FieldByName(QStringLiteral("p0"))->AsFloat());
-    }
+    // Causes without lost sections have no slice.
+    for (Query4->First(); !Query4->Eof(); Query4->Next())
+        if (Query4->FieldByName(QStringLiteral("p0"))->AsFloat() > 0) {
+            causes << Query4->FieldByName(QStringLiteral("desc1"))->AsString();
+            lost.push_back(Query4->FieldByName(QStringLiteral("p0"))->AsFloat());
+        }
     ui->DBChart4->AddPie(QString(), causes, lost);
 
     // Vertical axes.

@@ -92,7 +92,7 @@ void Tfrmcurrchart::buildReport()
     // Column headings: two rows.
     const double t1 = 82, t2 = 86.5;
     for (int k = 1; k <= 12; ++k) {
-        label(h, QStringLiteral("hd") + two(k), QString(), kDcuX + (k - 1) * kDcuW, t1, kDcuW, TextAlign::Center, 7, true);
+        label(h, QStringLiteral("hd") + two(k), QString(), kDcuX + (k - 1) * kDcuW, t1, kDcuW, TextAlign::Center, 6);
         label(h, QStringLiteral("dcu") + two(k), QStringLiteral("DCU"), kDcuX + (k - 1) * kDcuW, t2, kDcuW, TextAlign::Center);
     }
     label(h, QStringLiteral("hd_cap"), QStringLiteral("Capacity (Total Sect Hr)  "), kOptX, t1, 39, TextAlign::Center, 7, true);

@@ -238,7 +238,7 @@ void TfrmEWsGAI::BitBtn1Click()
     // "MM/DD" with the system's date separator.
     QString sep = QStringLiteral("/");
     for (const QChar c : QLocale().dateFormat(QLocale::ShortFormat))
-        if (!c.isLetter()) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('.') || c == QLatin1Char('-')) {
             sep = c;
             break;
         }

@@ -42,14 +42,17 @@ bool gridVariantEquals(const QVariant& a, const QVariant& b) {
     return a.toString().compare(b.toString(), Qt::CaseInsensitive) == 0;
 }
 
+// Title levels of a column: bands nested in bands (banded views) go deeper than four.
+constexpr int kGridMaxTitleLevels = 8;
+
 QStringList gridSplitTitle(const QString& title) {
     QString t = title;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     QStringList parts = t.split(QLatin1Char('|'));
-    if (parts.size() > 4) {
-        // Up to four levels: the rest stays in the last one.
-        QStringList head = parts.mid(0, 3);
-        head << parts.mid(3).join(QLatin1Char('|'));
+    if (parts.size() > kGridMaxTitleLevels) {
+        // The rest stays in the last level.
+        QStringList head = parts.mid(0, kGridMaxTitleLevels - 1);
+        head << parts.mid(kGridMaxTitleLevels - 1).join(QLatin1Char('|'));
         parts = head;
     }
     return parts;

@@ -1,6 +1,7 @@
 // End-phase workshops' weekly GAI: the week rule, the refusals, the server's
 // figures with the grid's colours, and the efficiency set-up.
 #include "tests/calendar/calendar_fixture.h"
+#include "tests/common/xlsxreader.h"
 
 #include "masterdata/ewsgai/TfrmEWsGAI.h"
 #include "masterdata/ewsgai/TfrmEWs_eff.h"
@@ -123,6 +124,18 @@ TEST_F(EwsGaiTest, HandWorkedWeekAndColours)
     const QString band = g->column("D1_ACT").titleLevels().value(1);
     EXPECT_EQ(band.size(), 5);
     EXPECT_TRUE(g->column("D1_ACT").titleLevels().value(2).startsWith("Def Sect Hr 預設節時 = "));
+    // The banded titles, five levels deep, go to the workbook level by level.
+    EXPECT_EQ(g->headerLevels(), 5);
+    const QString path = dir() + "/gai.xlsx";
+    MessageService::pushText(path);
+    click(f, "BitBtn2");
+    XlsxReadBack x;
+    ASSERT_TRUE(x.load(path));
+    QStringList texts;
+    for (const XlsxReadCell& c : x.cells)
+        texts << c.text;
+    for (const char* t : {"Weekly Figure /每週資料", "Def/\nAdj", "-10.00"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     // The detail rows of the run: one per QN.
     const QString tm = ewsgai::runStamp().toString("yyyy-MM-dd hh:mm:ss.zzz");
     EXPECT_EQ(scalar("select count(*) from tbl_e915_wkprj2 where tm='" + tm + "' and ws='ZE1'").toInt(), 1);
