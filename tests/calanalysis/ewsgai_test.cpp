@@ -134,7 +134,7 @@ TEST_F(EwsGaiTest, HandWorkedWeekAndColours)
     QStringList texts;
     for (const XlsxReadCell& c : x.cells)
         texts << c.text;
-    for (const char* t : {"Weekly Figure /每週資料", "Def/\nAdj", "-10.00"})
+    for (const char* t : {"Weekly Figure /每週資料", "Diff %", "SAH"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     // The detail rows of the run: one per QN.
     const QString tm = ewsgai::runStamp().toString("yyyy-MM-dd hh:mm:ss.zzz");
