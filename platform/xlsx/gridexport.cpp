@@ -198,18 +198,36 @@ bool WriteGridWorkbook(const QString& path, const std::vector<ExportColumn>& col
         else
             put(r, i, text);
     };
-    // Each level of a caption merges across the neighbours that share it; the
-    // last part stands in its level and goes down to the bottom row.
     for (int i = 1; i <= C; ++i) {
-        const QStringList parts = captions.at(i - 1).split(QLatin1Char('|'));
-        const int n = int(parts.size());
-        for (int level = 0; level + 1 < n; ++level) {
-            int first = 0, last = 0;
-            TitleMergeRange(captions, i, level + 1, first, last);
-            if (i == first)
-                merge(R0 + level, first, R0 + level, last, parts.at(level));
+        const QString t = captions.at(i - 1);
+        int first = 0, last = 0;
+        const int p1 = t.indexOf(QLatin1Char('|'));
+        if (p1 < 0) {
+            leaf(R0, i, t, L > 1);
+            continue;
         }
-        leaf(R0 + n - 1, i, parts.last(), L > n);
+        TitleMergeRange(captions, i, 1, first, last);
+        if (i == first)
+            merge(R0, first, R0, last, t.left(p1));
+        const QString r1 = t.mid(p1 + 1);
+        const int p2 = r1.indexOf(QLatin1Char('|'));
+        if (p2 < 0) {
+            leaf(R0 + 1, i, r1, L > 2);
+            continue;
+        }
+        TitleMergeRange(captions, i, 2, first, last);
+        if (i == first)
+            merge(R0 + 1, first, R0 + 1, last, r1.left(p2));
+        const QString r2 = r1.mid(p2 + 1);
+        const int p3 = r2.indexOf(QLatin1Char('|'));
+        if (p3 < 0) {
+            leaf(R0 + 2, i, r2, L > 2);
+            continue;
+        }
+        TitleMergeRange(captions, i, 3, first, last);
+        if (i == first)
+            merge(R0 + 2, first, R0 + 2, last, r2.left(p3));
+        put(R0 + 3, i, r2.mid(p3 + 1));
     }
     for (int r = R0; r <= H; ++r)
         for (int i = 1; i <= C; ++i)
