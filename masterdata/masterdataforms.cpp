@@ -19,6 +19,8 @@
 #include "masterdata/deployboard/TfrmdWFDeployBoard.h"
 #include "masterdata/ewsgai/TfrmEWsGAI.h"
 #include "masterdata/ewsgai/TfrmEWs_eff.h"
+#include "masterdata/customer/sah/Tfrmcuststyleshv.h"
+#include "masterdata/customer/sah/Tfrmcuststyleshv1.h"
 #include "masterdata/linecalendar/Tfrmcalendar.h"
 #include "masterdata/linecalendar/Tfrmcalnotepad.h"
 #include "masterdata/linecalendar/Tfrmccl.h"
@@ -102,6 +104,8 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmprojeff_cust"), frmprojeff_cust, plain);
     RegisterForm(QStringLiteral("Tfrmcustct"), frmcustct, plain);
     RegisterForm(QStringLiteral("Tfrmcustprint002"), frmcustprint002, {{none, ShowAs::None}});
+    RegisterForm(QStringLiteral("Tfrmcuststyleshv"), frmcuststyleshv, plain);
+    RegisterForm(QStringLiteral("Tfrmcuststyleshv1"), frmcuststyleshv1, {{none, ShowAs::None}});
 
     // Line calendars
     RegisterForm(QStringLiteral("Tfrmcalendar"), frmcalendar, {{app, ShowAs::Maximized, {}, true}});

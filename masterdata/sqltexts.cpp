@@ -5,6 +5,7 @@
 #include "masterdata/customer/customer_sql.h"
 #include "masterdata/deployboard/deployboard_sql.h"
 #include "masterdata/ewsgai/ewsgai_sql.h"
+#include "masterdata/customer/sah/sah_sql.h"
 #include "masterdata/linecalendar/linecalendar_sql.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
 #include "masterdata/loan/loan_sql.h"
@@ -20,6 +21,7 @@ std::vector<SqlFamily> masterdataSqlTexts()
             {"calendar", calendar_sql::texts},
             {"plc", plc_sql::texts},
             {"pools", pools_sql::texts},
+            {"sah", sah_sql::texts},
             {"simfactory", simfactory_sql::texts},
             {"cuanalysis", cuanalysis_sql::texts},
             {"ewsgai", ewsgai_sql::texts},

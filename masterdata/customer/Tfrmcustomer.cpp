@@ -253,6 +253,7 @@ Tfrmcustomer::Tfrmcustomer(QWidget* parent) : TForm(parent, FormStyle::MDIChild)
                          {"BitBtn13", &Tfrmcustomer::BitBtn13Click},
                          {"BitBtn14", &Tfrmcustomer::BitBtn14Click},
                          {"Copy1", &Tfrmcustomer::Copy1Click},
+                         {"SHVbyCustStyles1", &Tfrmcustomer::SHVbyCustStyles1Click},
                          {"BitBtn16", &Tfrmcustomer::BitBtn16Click},
                          {"BitBtn18", &Tfrmcustomer::BitBtn18Click},
                          {"BitBtn19", &Tfrmcustomer::BitBtn19Click},

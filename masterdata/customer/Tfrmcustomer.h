@@ -13,6 +13,7 @@ namespace Ui { class Tfrmcustomer; }
 class QAction;
 class QMenu;
 class Report;
+namespace sah { class StyleReport; }
 
 class Tfrmcustomer : public TForm {
     Q_OBJECT
@@ -33,7 +34,17 @@ public:
     QMenu* PopupMenu1;
     QAction* SHVbyCustStyles1;    // hidden
     QAction* Copy1;
-    QString sahmode;
+    QString sahmode;              // SAH report mode: "0" by brand, "1" by style
+
+    // SHV by Cust Style(s) (hidden popup item): the style report ppReport6.
+    ClientDataSet* ROQuery1 = nullptr;
+    ClientDataSet* Query7 = nullptr;
+    ClientDataSet* Query11 = nullptr;
+    ClientDataSet* Query12 = nullptr;
+    ClientDataSet* Query13 = nullptr;
+    ClientDataSet* Query14 = nullptr;
+    void SHVbyCustStyles1Click();
+    sah::StyleReport* shvReport();  // built on first use
 
     // Cycle Time page
     void ComboBox2Change();       // any filter: reload the list
@@ -87,6 +98,7 @@ private:
     bool wasInsert2_ = false;
     bool wasInsertDetails_ = false;
     bool writable_ = true;
+    sah::StyleReport* shvReport_ = nullptr;
 };
 
 extern FormVar<Tfrmcustomer> frmcustomer;
