@@ -50,12 +50,13 @@ Tfrmcuststyleshv::Tfrmcuststyleshv(QWidget* parent) : TForm(parent, FormStyle::N
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
-    Query7 = FormKit::dataSet(this, "Query7");
     Query10 = FormKit::dataSet(this, "Query10");
-    Query11 = FormKit::dataSet(this, "Query11");
-    Query12 = FormKit::dataSet(this, "Query12");
-    Query13 = FormKit::dataSet(this, "Query13");
-    Query14 = FormKit::dataSet(this, "Query14");
+    const sah::StyleData data = sah::styleDatasets(this, Query3, Query10);
+    Query7 = data.lines;
+    Query11 = data.byBrand;
+    Query12 = data.byCode;
+    Query13 = data.byCat;
+    Query14 = data.byCust;
     Query15 = FormKit::dataSet(this, "Query15");
     Query1->setIndexFieldNames(QStringLiteral("seq"));
     Query1->OnNewRecord = [this](ClientDataSet& d) { Query1NewRecord(d); };
@@ -79,7 +80,6 @@ Tfrmcuststyleshv::Tfrmcuststyleshv(QWidget* parent) : TForm(parent, FormStyle::N
     g->setAllowDelete(false);
     g->endUpdate();
 
-    const sah::StyleData data{Query7, Query10, Query11, Query12, Query13, Query14, Query3};
     style_ = new sah::StyleReport(this, sah::Layout::Production, data, [] { return sah::profileInputs(); });
     ppReport6 = style_->report();
     tracking_ = new sah::TrackingReport(this, Query15, Query2);

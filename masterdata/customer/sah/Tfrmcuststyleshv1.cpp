@@ -8,13 +8,13 @@ FormVar<Tfrmcuststyleshv1> frmcuststyleshv1;
 Tfrmcuststyleshv1::Tfrmcuststyleshv1(QWidget* parent) : TForm(parent)
 {
     Query3 = FormKit::dataSet(this, "Query3");
-    Query7 = FormKit::dataSet(this, "Query7");
     Query10 = FormKit::dataSet(this, "Query10");
-    Query11 = FormKit::dataSet(this, "Query11");
-    Query12 = FormKit::dataSet(this, "Query12");
-    Query13 = FormKit::dataSet(this, "Query13");
-    Query14 = FormKit::dataSet(this, "Query14");
-    const sah::StyleData data{Query7, Query10, Query11, Query12, Query13, Query14, Query3};
+    const sah::StyleData data = sah::styleDatasets(this, Query3, Query10);
+    Query7 = data.lines;
+    Query11 = data.byBrand;
+    Query12 = data.byCode;
+    Query13 = data.byCat;
+    Query14 = data.byCust;
     style_ = new sah::StyleReport(this, sah::Layout::Sales, data, [] { return sah::profileInputs(); });
     ppReport6 = style_->report();
 }

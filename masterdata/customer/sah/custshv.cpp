@@ -12,12 +12,12 @@ sah::StyleReport* Tfrmcustomer::shvReport()
     if (shvReport_)
         return shvReport_;
     ROQuery1 = FormKit::dataSet(this, "ROQuery1");
-    Query7 = FormKit::dataSet(this, "Query7");
-    Query11 = FormKit::dataSet(this, "Query11");
-    Query12 = FormKit::dataSet(this, "Query12");
-    Query13 = FormKit::dataSet(this, "Query13");
-    Query14 = FormKit::dataSet(this, "Query14");
-    const sah::StyleData data{Query7, Query10, Query11, Query12, Query13, Query14, Query3};
+    const sah::StyleData data = sah::styleDatasets(this, Query3, Query10);
+    Query7 = data.lines;
+    Query11 = data.byBrand;
+    Query12 = data.byCode;
+    Query13 = data.byCat;
+    Query14 = data.byCust;
     shvReport_ = new sah::StyleReport(this, sah::Layout::Profile, data, [this] { return sah::inputsOf(this); },
                                       [this] { return sahmode; });
     return shvReport_;

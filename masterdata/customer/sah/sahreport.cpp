@@ -7,6 +7,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/formkit.h"
 
 #include <QComboBox>
 #include <cmath>
@@ -157,38 +158,31 @@ const std::vector<Col>& columns(Layout l)
         {"eff3", "eff3", "", 9, kE2, "Related to SAH", "Eff % Comparison", "LB6"},
         {"diff", "diff", "L. WF\nDiff\n(b-a)", 8, "#,0.0;-#,0.0"},
     };
-    static const std::vector<Col> sales = {
-        {"cust", "cust", "Cust", 9, ""},
-        {"lst2", "lst2", "Code", 6, ""},
-        {"lst2d", "lst2d", "Brand / Style# / Name", 24, ""},
-        {"flag6", "flag6", "Prod\nCat.", 8, ""},
-        {"", "x502", "Sz /\nCup", 9, "", "", "Key size with highest size ratio %"},
-        {"", "x503", "Key Sz\nQty", 9, "", "", "Key size with highest size ratio %"},
-        {"", "x504", "Ratio", 9, "", "", "Key size with highest size ratio %"},
-        {"qty1", "qty1", "Placed\nOrd Qty", 10, kQ},
-        {"qty2", "qty2", "Sewn\nQty", 10, kQ},
-        {"gsd", "gsd", "GSD SAH\n(Placed\nOrd Qty)", 10, kS4},
-        {"bsiz", "bsiz", "GSD\n(Std Sz)", 8, ""},
-        {"sah0", "sah0", "Line GSD\nSAH\n(W/Ave)", 10, kS4},
-        {"lb3wf", "lb3wf", "L WF\n(def.) (a)", 8, kW1, "GSD LB3", "SAH (Placed Ord Qty)"},
-        {"lbu", "lbu", "LB %", 8, "#,0.00", "GSD LB3", "SAH (Placed Ord Qty)"},
-        {"sah1", "sah1", "SAH", 10, kS4, "GSD LB3", "SAH (Placed Ord Qty)"},
-        {"", "lb4chg", "L WFC\n(Actual)\n(-a)", 8, "", "Go live LB4", "SAH (Placed Ord Qty)"},
-        {"lflag", "lflag", "PLC", 6, kW1, "Go live LB4", "SAH (Placed Ord Qty)"},
-        {"lb4shv", "lb4shv", "SAH", 10, kS4, "Go live LB4", "SAH (Placed Ord Qty)"},
-        {"lb5wf", "lb5wf", "L WF\n(Curr)", 8, kW1, "On-std LB5", "SAH (Sewn Qty)"},
-        {"lb5shv", "lb5shv", "SAH", 10, kS4, "On-std LB5", "SAH (Sewn Qty)"},
-        {"diff", "diff", "L WFC\n(Actual)\n(-a)", 8, "#,0.0;-#,0.0", "Opt Perf LB6", "SAH (Sewn Qty)"},
-        {"lb6shv", "lb6shv", "SAH", 10, kS4, "Opt Perf LB6", "SAH (Sewn Qty)"},
-        {"sah0", "bsah0", "Line GSD\nSAH", 10, kS4, "", "SAH (Benchmark)"},
-        {"eff1", "eff1", "Proj Eff %\nLB6 vs\nLine GSD", 10, "#,0.00;-#,0.00;''", "", "SAH (Benchmark)"},
-        {"eff2", "eff2", "Proj Opt\nPerf LB6\nSAH", 10, "#,0.0000;-#,0.0000;''", "", "SAH (Benchmark)"},
-        {"", "pm", "+/- %", 9, "", "", "SAH (Benchmark)"},
-        {"", "pgsdna", "Proj GSD\nSAH", 9, "", "", "SAH (Benchmark)"},
-        {"lb43", "lb43", "", 9, kE2, "Related to SAH", "Eff % Comparison (based\non line gsd)", "LB4"},
-        {"lb53", "lb53", "", 9, kE2, "Related to SAH", "Eff % Comparison (based\non line gsd)", "LB5"},
-        {"eff3", "eff3", "", 9, kE2, "Related to SAH", "Eff % Comparison (based\non line gsd)", "LB6"},
-    };
+    // Sales: the production columns up to LB3's SAH (workforce captions without
+    // the point), then its own blocks.
+    static const std::vector<Col> sales = [] {
+        std::vector<Col> c(production.begin(), production.begin() + 15);
+        c[12].heading = "L WF\n(def.) (a)";
+        const std::vector<Col> rest = {
+            {"", "lb4chg", "L WFC\n(Actual)\n(-a)", 8, "", "Go live LB4", "SAH (Placed Ord Qty)"},
+            {"lflag", "lflag", "PLC", 6, kW1, "Go live LB4", "SAH (Placed Ord Qty)"},
+            {"lb4shv", "lb4shv", "SAH", 10, kS4, "Go live LB4", "SAH (Placed Ord Qty)"},
+            {"lb5wf", "lb5wf", "L WF\n(Curr)", 8, kW1, "On-std LB5", "SAH (Sewn Qty)"},
+            {"lb5shv", "lb5shv", "SAH", 10, kS4, "On-std LB5", "SAH (Sewn Qty)"},
+            {"diff", "diff", "L WFC\n(Actual)\n(-a)", 8, "#,0.0;-#,0.0", "Opt Perf LB6", "SAH (Sewn Qty)"},
+            {"lb6shv", "lb6shv", "SAH", 10, kS4, "Opt Perf LB6", "SAH (Sewn Qty)"},
+            {"sah0", "bsah0", "Line GSD\nSAH", 10, kS4, "", "SAH (Benchmark)"},
+            {"eff1", "eff1", "Proj Eff %\nLB6 vs\nLine GSD", 10, "#,0.00;-#,0.00;''", "", "SAH (Benchmark)"},
+            {"eff2", "eff2", "Proj Opt\nPerf LB6\nSAH", 10, "#,0.0000;-#,0.0000;''", "", "SAH (Benchmark)"},
+            {"", "pm", "+/- %", 9, "", "", "SAH (Benchmark)"},
+            {"", "pgsdna", "Proj GSD\nSAH", 9, "", "", "SAH (Benchmark)"},
+            {"lb43", "lb43", "", 9, kE2, "Related to SAH", "Eff % Comparison (based\non line gsd)", "LB4"},
+            {"lb53", "lb53", "", 9, kE2, "Related to SAH", "Eff % Comparison (based\non line gsd)", "LB5"},
+            {"eff3", "eff3", "", 9, kE2, "Related to SAH", "Eff % Comparison (based\non line gsd)", "LB6"},
+        };
+        c.insert(c.end(), rest.begin(), rest.end());
+        return c;
+    }();
     static const std::vector<Col> profile = {
         {"cust", "cust", "Cust  ", 9, ""},
         {"lst2", "lst2", "Code", 6, ""},
@@ -277,16 +271,6 @@ Geometry placeColumns(const std::vector<Col>& cols, double width)
     return g;
 }
 
-ReportLabel* small(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
-                   double pt = 5.5, bool bold = false, TextAlign a = TextAlign::Center)
-{
-    ReportLabel* l = mdr::label(b, name, caption, x, y, w, pt, bold, a);
-    l->AutoSize = false;
-    l->WordWrap = true;
-    l->Height = (pt * 0.5 + 1) * (1 + caption.count(QLatin1Char('\n')));
-    return l;
-}
-
 // Column headings from `top`: area and block captions over their columns,
 // the heading lines under them; comparison columns as "LBn" / "vs" / "LB3"
 // with named "vs" and base labels. `group` picks the names of the sales layout.
@@ -309,7 +293,7 @@ void headings(ReportBand* b, double top, Layout layout, const Geometry& g, const
             const bool eff = QByteArray(cap).startsWith("Eff %");
             const QString name = prefix + (level == 0 ? (eff ? QStringLiteral("effblk") : QStringLiteral("area%1").arg(i))
                                                       : QStringLiteral("block%1").arg(i));
-            small(b, name, QString::fromUtf8(cap), g.x[i], top + level * rowH * 2, span, 5.5, true);
+            headingCell(b, name, QString::fromUtf8(cap), g.x[i], top + level * rowH * 2, span, 5.5, true);
         }
         const double y = top + 4 * rowH;
         if (*c.cmp) {
@@ -321,15 +305,15 @@ void headings(ReportBand* b, double top, Layout layout, const Geometry& g, const
                 ++salesIndex;
             }
             ++cmpIndex;
-            small(b, prefix + QStringLiteral("h_") + QLatin1String(c.name), QLatin1String(c.cmp), g.x[i], y, w);
-            small(b, vs, QStringLiteral("vs"), g.x[i], y + rowH, w);
-            small(b, base, QStringLiteral("LB3"), g.x[i], y + 2 * rowH, w);
+            headingCell(b, prefix + QStringLiteral("h_") + QLatin1String(c.name), QLatin1String(c.cmp), g.x[i], y, w);
+            headingCell(b, vs, QStringLiteral("vs"), g.x[i], y + rowH, w);
+            headingCell(b, base, QStringLiteral("LB3"), g.x[i], y + 2 * rowH, w);
             continue;
         }
         const QString name = prefix.isEmpty() && QLatin1String(c.field) == QLatin1String("lst2d")
                                  ? QStringLiteral("ppLabel185")
                                  : prefix + QStringLiteral("h_") + QLatin1String(c.name);
-        small(b, name, QString::fromUtf8(c.heading), g.x[i], y, w);
+        headingCell(b, name, QString::fromUtf8(c.heading), g.x[i], y, w);
     }
 }
 
@@ -413,26 +397,42 @@ const QStringList& notes(Layout layout)
 
 // ---------------------------------------------------------------- report
 
+ReportLabel* headingCell(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
+                         double pt, bool bold, TextAlign a)
+{
+    ReportLabel* l = mdr::label(b, name, caption, x, y, w, pt, bold, a);
+    l->AutoSize = false;
+    l->WordWrap = true;
+    l->Height = (pt * 0.5 + 1) * (1 + caption.count(QLatin1Char('\n')));
+    return l;
+}
+
+StyleData styleDatasets(QObject* form, ClientDataSet* aux, ClientDataSet* sku)
+{
+    StyleData d;
+    d.lines = FormKit::dataSet(form, "Query7");
+    d.sku = sku;
+    d.byBrand = FormKit::dataSet(form, "Query11");
+    d.byCode = FormKit::dataSet(form, "Query12");
+    d.byCat = FormKit::dataSet(form, "Query13");
+    d.byCust = FormKit::dataSet(form, "Query14");
+    d.aux = aux;
+    return d;
+}
+
 StyleReport::StyleReport(QObject* owner, Layout layout, const StyleData& data, std::function<Inputs()> inputs,
                          std::function<QString()> mode)
-    : QObject(owner), layout_(layout), data_(data), inputs_(std::move(inputs)), mode_(std::move(mode))
+    : BuiltReport(owner), layout_(layout), data_(data), inputs_(std::move(inputs)), mode_(std::move(mode))
 {
-    report_ = new Report(owner, QStringLiteral("ppReport6"));
+    report_ = mdr::lineReport(owner, QStringLiteral("ppReport6"),
+                              layout == Layout::Profile ? QPageLayout::Portrait : QPageLayout::Landscape,
+                              PassSetting::TwoPass, nullptr);
     build();
 }
 
 void StyleReport::build()
 {
     Report* r = report_;
-    const bool portrait = layout_ == Layout::Profile;
-    r->PaperSize = QPageSize::A4;
-    r->Orientation = portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& f) {
-        f.setWindowState(f.windowState() | Qt::WindowMaximized);
-        f.setZoomPercent(100);
-    };
     r->setPipeline(pipelineOf(r, QStringLiteral("ppDBPipeline2"), data_.lines));
     const double width = r->contentWidth();
     const Geometry g = placeColumns(columns(layout_), width);
@@ -562,14 +562,14 @@ void StyleReport::build()
     ReportBand* tb = sr->Title();
     tb->Height = 17;
     mdr::label(tb, QStringLiteral("ppLabel200"), QStringLiteral("SKU Summary : -  "), 0, 1, 80, 7, true);
-    small(tb, QStringLiteral("ppLabel201"), QStringLiteral("Product Category  "), 0, 6, 50, 6, true, TextAlign::Left);
-    small(tb, QStringLiteral("ppLabel202"), QStringLiteral("Range-SO Sz/Clr dependent (From Min to Max)"), 50, 6, 60, 6, true);
-    small(tb, QStringLiteral("ppLabel203"), QStringLiteral("Weighted Average - SO Sz/Clr dependent"), 110, 6, 60, 6, true);
-    small(tb, QStringLiteral("sz002h"), QStringLiteral("Single\n/ dual\nsize"), 170, 6, 16, 6, true);
+    headingCell(tb, QStringLiteral("ppLabel201"), QStringLiteral("Product Category  "), 0, 6, 50, 6, true, TextAlign::Left);
+    headingCell(tb, QStringLiteral("ppLabel202"), QStringLiteral("Range-SO Sz/Clr dependent (From Min to Max)"), 50, 6, 60, 6, true);
+    headingCell(tb, QStringLiteral("ppLabel203"), QStringLiteral("Weighted Average - SO Sz/Clr dependent"), 110, 6, 60, 6, true);
+    headingCell(tb, QStringLiteral("sz002h"), QStringLiteral("Single\n/ dual\nsize"), 170, 6, 16, 6, true);
     const char* counts[] = {"Nr. of Sz", "Nr. of Clr", "Nr. of SKU"};
     for (int i = 0; i < 3; ++i) {
-        small(tb, QStringLiteral("ppLabel21%1").arg(i), QLatin1String(counts[i]), 50 + 20 * i, 11, 20, 6);
-        small(tb, QStringLiteral("ppLabel22%1").arg(i), QLatin1String(counts[i]), 110 + 20 * i, 11, 20, 6);
+        headingCell(tb, QStringLiteral("ppLabel21%1").arg(i), QLatin1String(counts[i]), 50 + 20 * i, 11, 20, 6);
+        headingCell(tb, QStringLiteral("ppLabel22%1").arg(i), QLatin1String(counts[i]), 110 + 20 * i, 11, 20, 6);
     }
     ReportBand* sd = sr->Detail();
     sd->setObjectName(QStringLiteral("ppDetailBand9"));

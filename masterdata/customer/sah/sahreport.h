@@ -64,13 +64,38 @@ struct StyleData {
     ClientDataSet* aux = nullptr;       // Query3: the band handlers' reads
 };
 
-class StyleReport : public QObject {
+// A report built in code and its components, found by name in the report
+// and its sub-reports.
+class BuiltReport : public QObject {
+public:
+    explicit BuiltReport(QObject* owner) : QObject(owner) {}
+    Report* report() const { return report_; }
+    template <class T>
+    T* component(const QString& name) const
+    {
+        T* c = report_->findChild<T*>(name);
+        if (!c)
+            throw std::runtime_error(("Report component not found: " + name).toStdString());
+        return c;
+    }
+
+protected:
+    Report* report_ = nullptr;
+};
+
+// A heading cell: centred, wrapped, as high as its lines.
+ReportLabel* headingCell(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
+                         double pt = 5.5, bool bold = false, TextAlign a = TextAlign::Center);
+// The datasets of a style report, made as children of `form` under their
+// names (Query7, Query11 … Query14), with the form's `aux` and `sku` datasets.
+StyleData styleDatasets(QObject* form, ClientDataSet* aux, ClientDataSet* sku);
+
+class StyleReport : public BuiltReport {
 public:
     // A child of `owner`, as its report is. `inputs` gives the run's dates, factory and customer for the key sizes;
     // `mode` the profile's report mode ("0" by brand, "1" by style).
     StyleReport(QObject* owner, Layout layout, const StyleData& data, std::function<Inputs()> inputs,
                 std::function<QString()> mode = {});
-    Report* report() const { return report_; }
     Layout layout() const { return layout_; }
 
     // Band handlers.
@@ -85,20 +110,10 @@ public:
 
     // The comparison captions against the line GSD ("vs Line", "GSD").
     void setLineGsdCaptions();
-    // A label, data text or sub-report component of the report or its summaries.
-    template <class T>
-    T* component(const QString& name) const
-    {
-        T* c = report_->findChild<T*>(name);
-        if (!c)
-            throw std::runtime_error(("Report component not found: " + name).toStdString());
-        return c;
-    }
 
 private:
     void build();
     void colourLine(ClientDataSet* ds, const QString& prefix);
-    Report* report_ = nullptr;
     Layout layout_;
     StyleData data_;
     std::function<Inputs()> inputs_;
@@ -110,10 +125,9 @@ private:
 void setHeading(StyleReport& r, const Inputs& in, const QString& subtitle);
 
 // ppReport1 of the style list: "Customer Profile - SAH Change Tracking".
-class TrackingReport : public QObject {
+class TrackingReport : public BuiltReport {
 public:
     TrackingReport(QObject* owner, ClientDataSet* rows, ClientDataSet* reads);
-    Report* report() const { return report_; }
     QDateTime stamp;                        // the run read by the footers
     // Heading of a run; `older`: some style has a third-last version (the
     // older-versions section prints instead of the closing notes).
@@ -124,18 +138,9 @@ public:
     void ppDetailBand2BeforePrint();        // older versions line
     void ppGroupFooterBand5BeforePrint();   // older versions, style footer
     void ppGroupFooterBand4BeforePrint();   // older versions, run footer
-    template <class T>
-    T* component(const QString& name) const
-    {
-        T* c = report_->findChild<T*>(name);
-        if (!c)
-            throw std::runtime_error(("Report component not found: " + name).toStdString());
-        return c;
-    }
 
 private:
     void build();
-    Report* report_ = nullptr;
     ClientDataSet* rows_;
     ClientDataSet* reads_;
 };

@@ -131,16 +131,6 @@ Layout2 place(const std::vector<TCol>& cols, double width)
     return l;
 }
 
-ReportLabel* cell(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
-                  double pt = 5.5, bool bold = false, TextAlign a = TextAlign::Center)
-{
-    ReportLabel* l = mdr::label(b, name, caption, x, y, w, pt, bold, a);
-    l->AutoSize = false;
-    l->WordWrap = true;
-    l->Height = (pt * 0.5 + 1) * (1 + caption.count(QLatin1Char('\n')));
-    return l;
-}
-
 void trackHeadings(ReportBand* b, const std::vector<TCol>& cols, const Layout2& g, const QString& prefix)
 {
     for (size_t i = 0; i < cols.size(); ++i) {
@@ -149,12 +139,12 @@ void trackHeadings(ReportBand* b, const std::vector<TCol>& cols, const Layout2& 
             double span = 0;
             for (size_t j = i; j < cols.size() && qstrcmp(cols[j].block, c.block) == 0; ++j)
                 span += g.w[j];
-            cell(b, prefix + QStringLiteral("blk%1").arg(i), QString::fromUtf8(c.block), g.x[i], 0.5, span, 5.5, true);
+            headingCell(b, prefix + QStringLiteral("blk%1").arg(i), QString::fromUtf8(c.block), g.x[i], 0.5, span, 5.5, true);
         }
-        cell(b, prefix + QStringLiteral("h_") + QLatin1String(c.name), QString::fromUtf8(c.heading), g.x[i], 5, g.w[i]);
+        headingCell(b, prefix + QStringLiteral("h_") + QLatin1String(c.name), QString::fromUtf8(c.heading), g.x[i], 5, g.w[i]);
         const QString base = baseLabel(prefix, c.name);
         if (!base.isEmpty())
-            cell(b, base, QStringLiteral("LB3"), g.x[i], 5 + 4 * 3.75, g.w[i]);
+            headingCell(b, base, QStringLiteral("LB3"), g.x[i], 5 + 4 * 3.75, g.w[i]);
     }
 }
 
@@ -258,22 +248,15 @@ ReportDBCalc* total(ReportBand* b, const QString& name, const QString& field, Re
 } // namespace
 
 TrackingReport::TrackingReport(QObject* owner, ClientDataSet* rows, ClientDataSet* reads)
-    : QObject(owner), rows_(rows), reads_(reads)
+    : BuiltReport(owner), rows_(rows), reads_(reads)
 {
-    report_ = new Report(owner, QStringLiteral("ppReport1"));
+    report_ = mdr::lineReport(owner, QStringLiteral("ppReport1"), QPageLayout::Landscape, PassSetting::TwoPass, nullptr);
     build();
 }
 
 void TrackingReport::build()
 {
     Report* r = report_;
-    r->PaperSize = QPageSize::A4;
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& f) {
-        f.setWindowState(f.windowState() | Qt::WindowMaximized);
-        f.setZoomPercent(100);
-    };
     auto* p = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
     p->setDataSet(rows_);
     r->setPipeline(p);
