@@ -9,6 +9,7 @@
 #include "masterdata/customer/Tfrmshv_cust.h"
 #include "masterdata/customer/customer_sql.h"
 #include "masterdata/customer/customerrules.h"
+#include "masterdata/customer/sah/Tfrmcuststyleshv1.h"
 
 #include "app/usagelog/usagelog.h"
 #include "masterdata/common/mdcommon.h"
@@ -379,6 +380,7 @@ void Tfrmcustomer::applyRight()
 void Tfrmcustomer::FormClose(CloseAction& action)
 {
     action = CloseAction::Free;
+    sah::releaseSalesReportForm();
 }
 
 void Tfrmcustomer::PageControl1Change()

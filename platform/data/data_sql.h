@@ -15,6 +15,9 @@ inline constexpr SqlText texts[] = {
                    "where r.rdb$relation_name = ? and r.rdb$field_name = ?"},
     {"columnPosition", "select rdb$field_position from rdb$relation_fields "
                        "where rdb$relation_name = ? and rdb$field_name = ?"},
+    {"temporaryTable", "select 1 from rdb$relations where rdb$relation_name = ? and rdb$relation_type in (4, 5)"},
+    {"dependents", "select distinct trim(rdb$dependent_name), rdb$dependent_type from rdb$dependencies "
+                   "where rdb$depended_on_name = ? and rdb$depended_on_type = 0"},
     {"constraintExists", "select 1 from rdb$relation_constraints where rdb$constraint_name = ?"},
     {"indexExists", "select 1 from rdb$indices where rdb$index_name = ?"},
     {"domainExists", "select 1 from rdb$fields where rdb$field_name = ?"},

@@ -216,6 +216,44 @@ bool tryRun(QSqlDatabase& db, const QString& sql, QString* err)
     return fbExecuteOwnTransaction(db, sql, err);
 }
 
+// "create global temporary table …".
+bool declaresTemporary(const Stmt& s)
+{
+    for (size_t i = 0; i < s.w.size() && i < 5; ++i)
+        if (s.w[i].text == QLatin1String("temporary"))
+            return true;
+    return false;
+}
+
+// Before table `t` is dropped: the procedures and functions that read it are
+// declared with empty bodies, the views and other tables' triggers that read
+// it dropped; stages 3 to 6 bring them back from the scripts.
+void releaseDependents(QSqlDatabase& db, const Stmt& t, const std::vector<Stmt>& all)
+{
+    std::vector<std::pair<QString, int>> deps;
+    {
+        QSqlQuery q(db);
+        q.prepare(data_sql::sql("dependents"));
+        q.addBindValue(t.name);
+        if (!q.exec())
+            throw DataError(QStringLiteral("%1: %2").arg(t.script, q.lastError().text()));
+        while (q.next())
+            deps.push_back({q.value(0).toString(), q.value(1).toInt()});
+    }
+    for (const auto& [name, type] : deps) {
+        if (type == 5 || type == 15) {
+            const Kind k = type == 5 ? Kind::Procedure : Kind::Function;
+            for (const Stmt& s : all)
+                if (s.kind == k && s.name == name)
+                    run(db, SchemaInstaller::stubBody(s.text), s.script);
+        } else if (type == 1) {
+            run(db, QStringLiteral("drop view %1").arg(name), t.script);
+        } else if (type == 2) {
+            run(db, QStringLiteral("drop trigger %1").arg(name), t.script);
+        }
+    }
+}
+
 // Items of the parenthesised body of create table, split at top-level commas.
 QStringList tableItems(const QString& text, int* openPos, int* closePos)
 {
@@ -526,7 +564,16 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
                 const QStringList items = tableItems(s.text, &open, &close);
                 if (open < 0 || close < 0)
                     throw DataError(QStringLiteral("%1: cannot read table %2").arg(s.script, s.name));
-                if (!tableExists(db, s.name)) {
+                bool create = !tableExists(db, s.name);
+                if (!create && declaresTemporary(s) && !exists(db, data_sql::sql("temporaryTable"), {s.name})) {
+                    // A work table becomes a global temporary table: its rows
+                    // go; what reads it is declared again by the later stages.
+                    releaseDependents(db, s, all);
+                    run(db, QStringLiteral("drop table %1").arg(s.name), s.script);
+                    note(QStringLiteral("table %1 made global temporary").arg(s.name));
+                    create = true;
+                }
+                if (create) {
                     // Foreign keys wait until every table exists.
                     QStringList keep;
                     for (const QString& it : items) {

@@ -5,7 +5,8 @@
 // database up to date:
 //   0. the migrations of each area's migrations.sql, once each (schemamigration.h)
 //   1. domains, exceptions, sequences, tables (missing tables created, missing
-//      columns added to existing tables)
+//      columns added to existing tables; a table the scripts declare global
+//      temporary that exists as an ordinary one is made again as declared)
 //   2. constraints and indexes (when missing)
 //   3. functions and procedures declared with empty bodies
 //   4. views   5. full bodies   6. triggers

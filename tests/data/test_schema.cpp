@@ -147,6 +147,48 @@ TEST_F(SchemaInstallTest, InstallsInPhasesAndBringsADatabaseUpToDate)
     EXPECT_EQ(one(db, "select count(*) from t_kind").toInt(), 1);
 }
 
+TEST_F(SchemaInstallTest, AWorkTableBecomesGlobalTemporaryWithWhatReadsIt)
+{
+    const QString procs = "SET TERM ^ ;\n"
+                          "create or alter procedure sp_fill (n integer) as\n"
+                          "begin\n  delete from t_work;\n  insert into t_work (a) values (:n);\nend^\n"
+                          "create or alter view v_work (a) as select a from t_work^\n"
+                          "SET TERM ; ^\n";
+    writeFile(root + "/a/010_work.sql", "create table t_work (a integer);\n");
+    writeFile(root + "/a/020_procs.sql", procs);
+    ASSERT_NO_THROW(SchemaInstaller::install(db, root));
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("insert into t_work (a) values (1)"));
+    EXPECT_EQ(one(db, "select rdb$relation_type from rdb$relations where rdb$relation_name = 'T_WORK'").toInt(), 0);
+
+    // Declared global temporary, with a new column: at the next start it is
+    // made again as declared; the procedure and the view read it as before.
+    q = QSqlQuery();
+    db.close();
+    ASSERT_TRUE(db.open());
+    writeFile(root + "/a/010_work.sql",
+              "create global temporary table t_work (a integer, b varchar(5)) on commit preserve rows;\n");
+    QStringList log;
+    ASSERT_NO_THROW(EXPECT_TRUE(SchemaInstaller::install(db, root, &log)));
+    EXPECT_TRUE(log.contains("table T_WORK made global temporary")) << log.join('\n').toStdString();
+    EXPECT_EQ(one(db, "select rdb$relation_type from rdb$relations where rdb$relation_name = 'T_WORK'").toInt(), 4);
+    EXPECT_GE(db.record("T_WORK").indexOf("B"), 0);
+    q = QSqlQuery(db);
+    ASSERT_TRUE(q.exec("execute procedure sp_fill(7)"));
+    q = QSqlQuery();
+    EXPECT_EQ(one(db, "select a from v_work").toInt(), 7);
+    // Rows belong to the connection that wrote them.
+    {
+        QSqlDatabase other = Databases::openExtra(cfg, "schema_test_other");
+        EXPECT_EQ(one(other, "select count(*) from t_work").toInt(), 0);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase("schema_test_other");
+    // Installed again unchanged: nothing runs, the table stays.
+    EXPECT_FALSE(SchemaInstaller::install(db, root));
+    EXPECT_EQ(one(db, "select rdb$relation_type from rdb$relations where rdb$relation_name = 'T_WORK'").toInt(), 4);
+}
+
 TEST_F(SchemaInstallTest, ABrokenStatementNamesItsScript)
 {
     writeFile(root + "/a/010_bad.sql", "create table t_ok (id integer);\ncreate view v_bad as select nothing from t_ok;\n");

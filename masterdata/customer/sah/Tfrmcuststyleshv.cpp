@@ -77,6 +77,7 @@ Tfrmcuststyleshv::Tfrmcuststyleshv(QWidget* parent) : TForm(parent, FormStyle::N
     g->addColumn(QStringLiteral("LB63"), QStringLiteral("Proj Eff% (LB6 vs Line GSD)"), 150)
         .setDisplayFormat(QStringLiteral("0.00"));
     g->setAlwaysShowEditor(true);
+    g->setDropUntouchedInsertOnExit(true);
     g->setAllowDelete(false);
     g->endUpdate();
 
