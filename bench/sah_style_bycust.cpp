@@ -49,7 +49,7 @@ void prepareDatabase()
             "st = mod(i, 3); "
             "insert into tblshedule (pline, seq, tplant, sopno, ordline, j_no, j2_job, rwo, acol, artno, cstyle, flag6, "
             "scqty, tmu, asah, tbu, ysjhl, awf, sjrs_a, ysdx, pd4, flag3, yzh) values (:line, :i, "
-            "iif(mod(i, 10) < 5, 'SL', 'KB'), 'SO' || :i, 1, 'BNCH' || lpad(:i, 5, '0'), 'W' || :i, '1/1', '01', "
+            "iif(mod(:i, 10) < 5, 'SL', 'KB'), 'SO' || :i, 1, 'BNCH' || lpad(:i, 5, '0'), 'W' || :i, '1/1', '01', "
             "'BN' || mod(:i, 200), 'CS' || mod(:i, 200), 'B' || mod(:i, 4), 1000 + mod(:i, 7) * 100, "
             "0.2 + mod(:i, 5) * 0.01, 0.25 + mod(:i, 5) * 0.01, 80, 85, 20, iif(mod(:i, 4) = 0, 22, 0), 3, "
             "dateadd(mod(:i, 60) day to date '2026-01-01'), iif(:st = 0, 'x', ''), 0); "
