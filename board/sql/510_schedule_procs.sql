@@ -47,7 +47,7 @@ begin
   while ((fwd = 1 and d <= lim) or (fwd = 0 and d >= lim)) do
   begin
     if (fwd = 1) then
-      for select date1, ps from v_week52_ps where line = :x_line and date1 >= :d and date1 <= :lim order by date1
+      for select date1, ps from v_week52_ps where line = :x_line and date1 >= :d and date1 <= :lim order by line, date1
           into :dd, :p
       do
       begin
@@ -57,7 +57,7 @@ begin
         d = dateadd(1 day to d);
       end
     else
-      for select date1, ps from v_week52_ps where line = :x_line and date1 <= :d and date1 >= :lim order by date1 desc
+      for select date1, ps from v_week52_ps where line = :x_line and date1 <= :d and date1 >= :lim order by line desc, date1 desc
           into :dd, :p
       do
       begin
