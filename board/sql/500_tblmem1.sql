@@ -15,9 +15,6 @@ create table tblmem1 (
 );
 create index ix_tblmem1_qn on tblmem1 (pline, seq);
 
--- A line's days backward (the walk from an end date).
-create descending index ix_week52_line_back on week52 (line, date1);
-
 -- The plannable sections of each line day: the planned in-line figure, else
 -- the portions less the planned non-production; 0 on a day of an inactive line
 -- or without a workshop.

@@ -35,50 +35,40 @@ as
 declare variable d date;
 declare variable lim date;
 declare variable made date;
-declare variable dd date;
 declare variable p double precision;
-declare variable fwd smallint;
+declare variable found smallint;
+declare variable step integer;
 begin
   if (x_line is null or x_d is null or x_d <= date '1899-12-30' or coalesce(x_days, 0) = 0) then exit;
-  fwd = case when x_days > 0 then 1 else 0 end;
+  step = case when x_days > 0 then 1 else -1 end;
   lim = dateadd(x_days day to x_d);
   d = x_d;
   made = null;
-  while ((fwd = 1 and d <= lim) or (fwd = 0 and d >= lim)) do
+  while ((step = 1 and d <= lim) or (step = -1 and d >= lim)) do
   begin
-    if (fwd = 1) then
-      for select date1, ps from v_week52_ps where line = :x_line and date1 >= :d and date1 <= :lim order by line, date1
-          into :dd, :p
-      do
-      begin
-        if (dd <> d) then leave;
-        date1 = dd; ps = maxvalue(0, coalesce(p, 0));
-        suspend;
-        d = dateadd(1 day to d);
-      end
-    else
-      for select date1, ps from v_week52_ps where line = :x_line and date1 <= :d and date1 >= :lim order by line desc, date1 desc
-          into :dd, :p
-      do
-      begin
-        if (dd <> d) then leave;
-        date1 = dd; ps = maxvalue(0, coalesce(p, 0));
-        suspend;
-        d = dateadd(-1 day to d);
-      end
-    if ((fwd = 1 and d > lim) or (fwd = 0 and d < lim)) then exit;
-    -- d is missing: make a stretch of days once; still missing, the walk ends
-    if (made is not null and ((fwd = 1 and made >= d) or (fwd = 0 and made <= d))) then exit;
-    if (fwd = 1) then
+    found = 0;
+    select ps, 1 from v_week52_ps where line = :x_line and date1 = :d into :p, :found;
+    if (found = 0) then
     begin
-      made = minvalue(dateadd(120 day to d), lim);
-      execute procedure set_calendar(:x_line, :d, :made);
+      -- d is missing: make a stretch of days once; still missing, the walk ends
+      if (made is not null and ((step = 1 and made >= d) or (step = -1 and made <= d))) then exit;
+      if (step = 1) then
+      begin
+        made = minvalue(dateadd(120 day to d), lim);
+        execute procedure set_calendar(:x_line, :d, :made);
+      end
+      else
+      begin
+        made = maxvalue(dateadd(-120 day to d), lim);
+        execute procedure set_calendar(:x_line, :made, :d);
+      end
+      select ps, 1 from v_week52_ps where line = :x_line and date1 = :d into :p, :found;
+      if (found = 0) then exit;
     end
-    else
-    begin
-      made = maxvalue(dateadd(-120 day to d), lim);
-      execute procedure set_calendar(:x_line, :made, :d);
-    end
+    date1 = d;
+    ps = maxvalue(0, coalesce(p, 0));
+    suspend;
+    d = dateadd(step day to d);
   end
 end^
 
