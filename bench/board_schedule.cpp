@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -44,12 +45,13 @@ void makeLine(const QString& line, int qns)
             {line, s, QDateTime(kFrom.addDays(s * 2 + 20), QTime(0, 0))});
 }
 
-double efficiency = 80;
 // Re-schedules a line after its first QN's efficiency changed (every date moves).
 void reschedule(const QString& line)
 {
-    efficiency = efficiency == 80 ? 81 : 80;
-    run("update tblshedule set ysjhl = :x1 where pline = :x2 and seq = 1", {efficiency, line});
+    static QHash<QString, double> efficiency;
+    double& e = efficiency[line];
+    e = e == 80 ? 81 : 80;
+    run("update tblshedule set ysjhl = :x1 where pline = :x2 and seq = 1", {e, line});
     run("execute procedure sp_calcschedule(:x1, :x2)", {kFrom.toString("yyyy-MM-dd"), line});
 }
 
