@@ -162,7 +162,7 @@ void RowSave::reload(ClientDataSet& q, const QVariantMap& row)
             DropLocalRow(*data);
         return;
     }
-    DataNotice(ChangedMeanwhileText(), true);
+    DataNotice(changedText.isEmpty() ? ChangedMeanwhileText() : changedText, true);
     if (data)
         data->RefreshCurrentValues(RowOf(q));
 }

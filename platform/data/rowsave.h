@@ -35,6 +35,7 @@ public:
     ClientDataSet* data = nullptr;       // the edited dataset: left by a refused new row, reloaded when changed
     QString lookupText;                  // a look-up text of the form's own (default: the description's)
     QString clashName;                   // the table as the key-clash message names it (default: the table)
+    QString changedText;                 // the refusal of a row changed meanwhile (default: ChangedMeanwhileText())
 
     SaveOutcome save(const QVariantMap& row, SaveMode mode, const QVariant& loadedVersion = QVariant());
     // The current record of `data`, with the version it holds.

@@ -59,6 +59,7 @@ TEST_F(LineInfoTest, OpensOnTheActiveLinesAndFilters)
 
 TEST_F(LineInfoTest, NewLineStartValuesAndFirstSave)
 {
+    const int lines = db("select count(*) from tblline").toInt();
     Tfrmlineinfo* f = openForm();
     click(f, "SpeedButton4");
     ASSERT_EQ(f->tblline->State(), DataSetState::Insert);
@@ -99,7 +100,7 @@ TEST_F(LineInfoTest, NewLineStartValuesAndFirstSave)
     type("line_seq", "77");
     save();
     EXPECT_EQ(db("select line_seq" + w).toString(), "77");
-    EXPECT_EQ(db("select count(*) from tblline").toInt(), 14);
+    EXPECT_EQ(db("select count(*) from tblline").toInt(), lines + 1);
 }
 
 TEST_F(LineInfoTest, DerivedValuesFollowTheInputsAndAreSaved)
@@ -330,12 +331,13 @@ TEST_F(LineInfoTest, ClosingPostsThePendingEdit)
 
 TEST_F(LineInfoTest, ALineWithoutCodeIsNotPosted)
 {
+    const int lines = db("select count(*) from tblline").toInt();
     Tfrmlineinfo* f = openForm();
     click(f, "SpeedButton4");
     save();
     EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
     EXPECT_EQ(f->tblline->State(), DataSetState::Insert);
-    EXPECT_EQ(db("select count(*) from tblline").toInt(), 13);
+    EXPECT_EQ(db("select count(*) from tblline").toInt(), lines);
 }
 
 TEST_F(LineInfoTest, LeavingAnEditedGridRowSavesIt)

@@ -1,0 +1,35 @@
+-- IE data per customer style and IE class, read by the QN row rules and by
+-- Create QN.
+
+create table ppc_zygx (
+  cstyle  varchar(35) not null,
+  cls     varchar(10) not null,
+  cls1    varchar(5) not null,
+  lstrs   double precision,
+  a_mc    double precision,
+  tmu     double precision,
+  flag2   varchar(2),
+  tbu     double precision,
+  suf_a   double precision,
+  suf_b   double precision,
+  suf_c   double precision,
+  sp      double precision,
+  sp_wf   double precision,
+  mantbl  integer,
+  a_sah   double precision,
+  ct      double precision,
+  ct_wf   double precision,
+  a_wf    double precision,
+  ct_opt  integer,
+  a_opt   integer,
+  sp_opt  integer,
+  dta     varchar(10),
+  bd      double precision,
+  bd_wf   double precision,
+  bd_opt  integer,
+  bd_mc   double precision,
+  ct_mc   double precision,
+  sp_mc   double precision,
+  bzl     double precision,
+  constraint pk_ppc_zygx primary key (cstyle, cls, cls1)
+);
