@@ -3,6 +3,7 @@
 #include "masterdata/calendar/calendar_sql.h"
 #include "masterdata/customer/customer_sql.h"
 #include "masterdata/linecalendar/linecalendar_sql.h"
+#include "masterdata/linecalendar/prints/lcprint_sql.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
 #include "masterdata/plc/plc_sql.h"
 #include "masterdata/pools/pools_sql.h"
@@ -13,6 +14,7 @@ std::vector<SqlFamily> masterdataSqlTexts()
     return {{"customer", customer_sql::texts},
             {"lineinfo", lineinfo_sql::texts},
             {"linecalendar", linecalendar_sql::texts},
+            {"lcprint", lcprint_sql::texts},
             {"calendar", calendar_sql::texts},
             {"plc", plc_sql::texts},
             {"pools", pools_sql::texts},
