@@ -193,8 +193,7 @@ void Tfrmcurrcal::buildPrints()
     dayTypeBlock(g->Footer(), d,
                  {QStringLiteral("Working Day(W) : "), QStringLiteral("Sunday(S): "), QStringLiteral("Public Holiday(H):"),
                   QStringLiteral("Operating (day): ")},
-                 34.5, curSummed(d) << QStringLiteral("dO") << QStringLiteral("dB") << QStringLiteral("gross")
-                                  << QStringLiteral("cu"),
+                 34.5, curSummed(d) << QStringLiteral("dO") << QStringLiteral("dB") << QStringLiteral("cu"),
                  curSummed(d), g);
 
     ReportBand* sb = r->Summary();
@@ -363,7 +362,6 @@ void Tfrmcurrcal::ppGroupFooterBand1BeforePrint()
     set(ppReport2, QStringLiteral("fo_dO"), f.diffOf("n3", "n1"));
     set(ppReport2, QStringLiteral("fo_dB"), f.diffOf("n3", "n2"));
     set(ppReport2, QStringLiteral("fo_cu"), cuOf(o));
-    set(ppReport2, QStringLiteral("fo_gross"), sect(calc(ppReport2, QStringLiteral("fo_csect"))));
 }
 
 void Tfrmcurrcal::ppSummaryBand2BeforePrint()

@@ -89,9 +89,9 @@ void Tfrmcalendar_sum::buildReport2()
                   QStringLiteral("Operating : ")},
                  48, keys(s, "ottl", "pctB"), keys(s, "ottl", "osect"), g);
     ReportBand* sb = r->Summary();
-    sb->Height = 5;
+    sb->Height = 8.5;
     caption(sb, QStringLiteral("tt_caption"), QStringLiteral("Total  "), 0, 0.5, 9, s.pt, true);
-    caption(sb, QStringLiteral("tt_counts"), QString(), 9, 0.5, 39, s.pt, true);
+    caption(sb, QStringLiteral("tt_counts"), QString(), 0, 4.5, 80, s.pt, true);
     sums(sb, s, QStringLiteral("tt"), 0.5, keys(s, "ottl", "osect"), nullptr, ReportDBCalc::Sum, true);
     cells(sb, s, QStringLiteral("tt"), 0.5, keys(s, "pctO", "pctB"), true);
     r->BeforePrint = [this] { ppReport2BeforePrint(); };

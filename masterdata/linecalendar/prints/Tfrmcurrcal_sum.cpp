@@ -127,13 +127,13 @@ void Tfrmcurrcal_sum::buildReport2()
                   QStringLiteral("Operating (day): ")},
                  33, block, curShopSummed(s), g);
     ReportBand* sb = r->Summary();
-    sb->Height = 8.5;
+    sb->Height = 12.5;
     caption(sb, QStringLiteral("tt_caption"), QStringLiteral("Total: "), 0, 0.5, 7, s.pt, true);
-    caption(sb, QStringLiteral("tt_counts"), QString(), 7, 0.5, 26, s.pt, true);
+    caption(sb, QStringLiteral("tt_counts"), QString(), 0, 4.5, 80, s.pt, true);
     sums(sb, s, QStringLiteral("tt"), 0.5, curShopSummed(s), nullptr, ReportDBCalc::Sum, true);
     cells(sb, s, QStringLiteral("tt"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB")}, true);
-    caption(sb, QStringLiteral("wa_caption"), QStringLiteral("W/Ave: "), 0, 4.5, 20, s.pt, true);
-    cells(sb, s, QStringLiteral("wa"), 4.5, {QStringLiteral("cu")}, true);
+    caption(sb, QStringLiteral("wa_caption"), QStringLiteral("W/Ave: "), 0, 8.5, 20, s.pt, true);
+    cells(sb, s, QStringLiteral("wa"), 8.5, {QStringLiteral("cu")}, true);
     r->BeforePrint = [this] { ppReport2BeforePrint(); };
     r->Detail()->BeforePrint = [this] { ppDetailBand2BeforePrint(); };
     g->Footer()->BeforePrint = [this] { ppGroupFooterBand1BeforePrint(); };
@@ -199,7 +199,6 @@ void Tfrmcurrcal_sum::ppGroupFooterBand1BeforePrint()
     set(ppReport2, QStringLiteral("fo_dO"), o.diffOf("n3", "n1"));
     set(ppReport2, QStringLiteral("fo_dB"), o.diffOf("n3", "n2"));
     set(ppReport2, QStringLiteral("fo_cu"), two(o.n("dcu")));
-    set(ppReport2, QStringLiteral("fo_gross"), sect(calc(ppReport2, QStringLiteral("fo_csect"))));
 }
 
 void Tfrmcurrcal_sum::ppSummaryBand2BeforePrint()
