@@ -59,6 +59,7 @@ private:
     calprint::Filter printFilter(bool summaryPeriod) const;
     calprint::Filter printed_;
     calprint::BandQueries* bands_ = nullptr;
+    calprint::LineFigures lineFigures_;   // the footers' figures of each printed line
 };
 
 extern FormVar<Tfrmcalendar> frmcalendar;

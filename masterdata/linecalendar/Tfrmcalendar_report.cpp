@@ -173,6 +173,7 @@ void Tfrmcalendar::pre_byline_dtl()
 void Tfrmcalendar::ppReport2BeforePrint()
 {
     bands_->reset();
+    lineFigures_.load(Query1, printed_.from, printed_.to, printed_.criteria(3));
     showColumn(ppReport2, QStringLiteral("osect"),
                ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString() != QLatin1String("KB"));
 }
@@ -188,14 +189,11 @@ void Tfrmcalendar::ppDetailBand2BeforePrint()
 void Tfrmcalendar::ppGroupFooterBand1BeforePrint()
 {
     const QString line = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString();
-    SqlCriteria base(3);
-    base.add(QStringLiteral("line="), line).addFixed(QStringLiteral("tshop>''"));
-    dayTypeLines(ppReport2, *bands_, printed_.from, printed_.to, base, "cnt", DayTypeStyle{});
-    SqlCriteria op = base;
-    op.addFixed(QStringLiteral("csect>0"));
-    set(ppReport2, QStringLiteral("fo_cnt"), QString::number(bands_->week(printed_.from, printed_.to, op).count("cnt")));
+    dayTypeLines(
+        ppReport2, [&](const QString& wday) { return lineFigures_.of(line, wday, false); }, "cnt", DayTypeStyle{});
+    set(ppReport2, QStringLiteral("fo_cnt"), QString::number(lineFigures_.of(line, QString(), true).count("cnt")));
     // The operating line's percentages: the default CU follows the optimum sum.
-    const Figures f = bands_->week(printed_.from, printed_.to, base);
+    const Figures f = lineFigures_.of(line, QString(), false);
     const bool o = f.n("n1") > 0;
     set(ppReport2, QStringLiteral("fo_pctO"), o ? against(f.num("n3"), f.num("n1")) : QStringLiteral("--"));
     set(ppReport2, QStringLiteral("fo_cu"), o ? QStringLiteral("100.00") : QStringLiteral("--"));
@@ -234,6 +232,7 @@ void Tfrmcalendar::pre_byline_sum()
 void Tfrmcalendar::ppReport3BeforePrint()
 {
     bands_->reset();
+    lineFigures_.load(Query1, printed_.from, printed_.to, printed_.criteria(3));
     showColumn(ppReport3, QStringLiteral("osect"), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString() != QLatin1String("KB"));
 }
 
@@ -243,11 +242,8 @@ void Tfrmcalendar::ppDetailBand3BeforePrint()
     set(ppReport3, QStringLiteral("d_pctO"), against(num("csect"), num("ottl")));
     set(ppReport3, QStringLiteral("d_pctB"), against(num("csect"), num("workero")));
     set(ppReport3, QStringLiteral("d_cu"), num("csect").value_or(0) > 0 ? QStringLiteral("100.00") : QStringLiteral("--"));
-    SqlCriteria op(3);
-    op.add(QStringLiteral("line="), ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString())
-        .addFixed(QStringLiteral("csect>0"))
-        .addFixed(QStringLiteral("tshop>''"));
-    set(ppReport3, QStringLiteral("d_ops"), QString::number(bands_->week(printed_.from, printed_.to, op).count("cnt")));
+    const QString line = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString();
+    set(ppReport3, QStringLiteral("d_ops"), QString::number(lineFigures_.of(line, QString(), true).count("cnt")));
 }
 
 // The report end's figures of the whole selection, also shown in the workshop footers.

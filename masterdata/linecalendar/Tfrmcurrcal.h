@@ -90,6 +90,7 @@ private:
     QDateTime splitByQn(const calprint::Filter& f);
     calprint::Filter printed_;
     calprint::BandQueries* bands_ = nullptr;
+    calprint::LineFigures lineFigures_;   // the footers' figures of each printed line
     QHash<QString, QList<QVariantList>> qnRows_;   // "line|date" -> the day's QN rows
 };
 

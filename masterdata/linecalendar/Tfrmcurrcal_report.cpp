@@ -300,6 +300,7 @@ void Tfrmcurrcal::pre_byline_dtl()
 void Tfrmcurrcal::ppReport2BeforePrint()
 {
     bands_->reset();
+    lineFigures_.load(ClientDataSet1, printed_.from, printed_.to, printed_.criteria(3));
     showColumn(ppReport2, QStringLiteral("osect"),
                ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString() != QLatin1String("KB"));
 }
@@ -323,7 +324,7 @@ void Tfrmcurrcal::ppGroupFooterBand3BeforePrint()
 
 void Tfrmcurrcal::ppDetailBand4BeforePrint()
 {
-    Report* q = ppReport2->Component<ReportSubReport>(QStringLiteral("ppSubReport1"))->SubReport();
+    auto* q = static_cast<Report*>(ppBDEPipeline2->parent());   // the sub-report
     auto v = [this](const char* f) { return ppBDEPipeline2->Value(QLatin1String(f)); };
     set(q, QStringLiteral("q_secto"), FormatFloat(QStringLiteral("#0;-#0"), v("secto").toDouble()));
     for (const QString& k : keys(curDetailShape(), "ottl", "cu")) {
@@ -348,17 +349,13 @@ void Tfrmcurrcal::ppDetailBand4BeforePrint()
 void Tfrmcurrcal::ppGroupFooterBand1BeforePrint()
 {
     const QString line = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString();
-    SqlCriteria base(3);
-    base.add(QStringLiteral("line="), line).addFixed(QStringLiteral("tshop>''"));
     DayTypeStyle st;
     st.current = true;
     st.emptyCu = QStringLiteral("0.00");
-    dayTypeLines(ppReport2, *bands_, printed_.from, printed_.to, base, "cnt", st);
-    SqlCriteria op = base;
-    op.addFixed(QStringLiteral("csect>0"));
-    const Figures o = bands_->week(printed_.from, printed_.to, op);
+    dayTypeLines(ppReport2, [&](const QString& wday) { return lineFigures_.of(line, wday, false); }, "cnt", st);
+    const Figures o = lineFigures_.of(line, QString(), true);
     set(ppReport2, QStringLiteral("fo_cnt"), QString::number(o.count("cnt")));
-    const Figures f = bands_->week(printed_.from, printed_.to, base);
+    const Figures f = lineFigures_.of(line, QString(), false);
     set(ppReport2, QStringLiteral("fo_dO"), f.diffOf("n3", "n1"));
     set(ppReport2, QStringLiteral("fo_dB"), f.diffOf("n3", "n2"));
     set(ppReport2, QStringLiteral("fo_cu"), cuOf(o));
@@ -407,6 +404,7 @@ void Tfrmcurrcal::pre_byline_sum()
 void Tfrmcurrcal::ppReport3BeforePrint()
 {
     bands_->reset();
+    lineFigures_.load(ClientDataSet1, printed_.from, printed_.to, printed_.criteria(3));
     showColumn(ppReport3, QStringLiteral("osect"), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString() != QLatin1String("KB"));
 }
 
@@ -418,11 +416,8 @@ void Tfrmcurrcal::ppDetailBand3BeforePrint()
     auto field = [this](const char* f) { return ClientDataSet3->FieldByName(QLatin1String(f))->Value(); };
     set(ppReport3, QStringLiteral("d_dO"), diffOf(field("csect"), field("ottl")));
     set(ppReport3, QStringLiteral("d_dB"), diffOf(field("csect"), field("workero")));
-    SqlCriteria op(3);
-    op.add(QStringLiteral("line="), ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString())
-        .addFixed(QStringLiteral("csect>0"))
-        .addFixed(QStringLiteral("tshop>''"));
-    set(ppReport3, QStringLiteral("d_ops"), QString::number(bands_->week(printed_.from, printed_.to, op).count("cnt")));
+    const QString line = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString();
+    set(ppReport3, QStringLiteral("d_ops"), QString::number(lineFigures_.of(line, QString(), true).count("cnt")));
 }
 
 void Tfrmcurrcal::ppGroupFooterBand2BeforePrint()

@@ -52,6 +52,7 @@ create global temporary table week52_tmp_qn (
 ) on commit preserve rows;
 
 create index idx_week52_tmp_1_tm on week52_tmp_1 (tm);
+create index idx_week52_tmp_qn_day on week52_tmp_qn (line, date1);
 create index idx_week52_shop_date on week52 (tshop, date1);
 create index idx_line_shjs_line_day on line_shjs (pline, dt1);
 
@@ -68,7 +69,8 @@ declare variable d1 date;
 declare variable d2 date;
 begin
   if (x0 is null) then exit;
-  delete from week52_tmp_1 where tm = :x0 or tm < dateadd(-7 day to current_timestamp);
+  delete from week52_tmp_1 where tm = :x0;
+  delete from week52_tmp_1 where tm < dateadd(-7 day to current_timestamp);
   d1 = case when x1 is null or x1 <= date '1899-12-30' then date '0001-01-01' else x1 end;
   d2 = case when x2 is null or x2 <= date '1899-12-30' then date '9999-12-31' else x2 end;
   x3 = upper(trim(coalesce(x3, '')));

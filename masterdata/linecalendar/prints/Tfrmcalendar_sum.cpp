@@ -166,7 +166,7 @@ void Tfrmcalendar_sum::ppGroupFooterBand1BeforePrint()
         .add(QStringLiteral("tplant="), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString())
         .addFixed(QStringLiteral("tshop>''"))
         .addFixed(QStringLiteral("lactive=1"));
-    dayTypeLines(ppReport2, bands_, filter.from, filter.to, base, "days", DayTypeStyle{});
+    dayTypeLines(ppReport2, weekFigures(bands_, filter.from, filter.to, base), "days", DayTypeStyle{});
     SqlCriteria op = base;
     op.addFixed(QStringLiteral("csect>0"));
     set(ppReport2, QStringLiteral("fo_cnt"), QString::number(bands_.week(filter.from, filter.to, op).count("days")));

@@ -191,7 +191,7 @@ void Tfrmcurrcal_sum::ppGroupFooterBand1BeforePrint()
     DayTypeStyle st;
     st.current = true;
     st.blankCount = true;
-    dayTypeLines(ppReport2, bands_, filter.from, filter.to, base, "days", st);
+    dayTypeLines(ppReport2, weekFigures(bands_, filter.from, filter.to, base), "days", st);
     SqlCriteria op = base;
     op.addFixed(QStringLiteral("csect>0"));
     const Figures o = bands_.week(filter.from, filter.to, op);

@@ -7,6 +7,7 @@
 #include "platform/ui/dbcontrols.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace calprint {
 
@@ -193,7 +194,12 @@ void sums(ReportBand* b, const Shape& s, const QString& line, double top, const 
 
 void set(Report* r, const QString& name, const QString& text)
 {
-    r->Component<ReportLabel>(name)->Caption = text;
+    // Band handlers fill the same cells row after row: found once.
+    static QHash<QPair<const Report*, QString>, QPointer<ReportLabel>> found;
+    QPointer<ReportLabel>& l = found[qMakePair(static_cast<const Report*>(r), name)];
+    if (!l)
+        l = r->Component<ReportLabel>(name);
+    l->Caption = text;
 }
 
 void showColumn(Report* r, const QString& key, bool visible)
@@ -365,15 +371,60 @@ QStringList currentFigureKeys()
     return l;
 }
 
-void dayTypeLines(Report* r, BandQueries& bq, const QDate& from, const QDate& to, const SqlCriteria& base,
-                  const char* countField, const DayTypeStyle& st)
+std::function<Figures(const QString&)> weekFigures(BandQueries& bq, const QDate& from, const QDate& to,
+                                                   const SqlCriteria& base)
+{
+    return [&bq, from, to, base](const QString& wday) {
+        SqlCriteria c = base;
+        c.add(QStringLiteral("wday="), wday);
+        return bq.week(from, to, c);
+    };
+}
+
+void LineFigures::load(ClientDataSet* q, const QDate& from, const QDate& to, const SqlCriteria& c)
+{
+    lines_.clear();
+    q->OpenWith(lcprint_sql::sql("figuresByLine").arg(c.text()), QVariantList{from, to} + c.values());
+    for (q->First(); !q->Eof(); q->Next()) {
+        Group g;
+        g.wday = q->Fields(1)->AsString();
+        g.operating = q->Fields(2)->AsInteger() == 1;
+        g.count = q->Fields(3)->AsFloat();
+        for (int i = 0; i < 14; ++i)
+            g.n[i] = value(q->Fields(4 + i)->Value());
+        lines_[q->Fields(0)->AsString()] << g;
+    }
+    q->Close();
+}
+
+Figures LineFigures::of(const QString& line, const QString& wday, bool operating) const
+{
+    double count = 0;
+    std::optional<double> n[14];
+    for (const Group& g : lines_.value(line)) {
+        if ((!wday.isEmpty() && g.wday != wday) || (operating && !g.operating))
+            continue;
+        count += g.count;
+        for (int i = 0; i < 14; ++i)
+            if (g.n[i])
+                n[i] = n[i].value_or(0) + *g.n[i];
+    }
+    Figures f;
+    f.v.insert(QStringLiteral("cnt"), count);
+    for (int i = 0; i < 14; ++i)
+        f.v.insert(QStringLiteral("n%1").arg(i + 1), n[i] ? QVariant(*n[i]) : QVariant());
+    if (n[2] && *n[2] != 0)
+        f.v.insert(QStringLiteral("dcu"), n[7].value_or(0) * 100 / *n[2]);
+    return f;
+}
+
+void dayTypeLines(Report* r, const std::function<Figures(const QString&)>& figures, const char* countField,
+                  const DayTypeStyle& st)
 {
     const struct { const char* wday; const char* line; } types[] = {{"S", "fs"}, {"H", "fh"}, {"W", "fw"}};
     for (const auto& t : types) {
         const QString p = QLatin1String(t.line) + QLatin1Char('_');
-        SqlCriteria c = base;
-        c.add(QStringLiteral("wday="), QLatin1String(t.wday));
-        const Figures f = bq.week(from, to, c);
+        const Figures f = figures(QLatin1String(t.wday));
         const bool any = f.num("n1").has_value();
         if (!any && st.blankCount)
             set(r, p + QStringLiteral("cnt"), QString());

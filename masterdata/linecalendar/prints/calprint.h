@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -127,6 +128,26 @@ private:
     QHash<QString, Figures> cache_;
 };
 
+// The figures of each line of a print by day type, read in one query: a
+// line's footer asks for its days of a type, or its operating days, without
+// a query of its own.
+class LineFigures {
+public:
+    void load(ClientDataSet* q, const QDate& from, const QDate& to, const SqlCriteria& c);
+    // The line's days of the day type (empty: every day), only those with
+    // default sections when `operating`: "cnt", "n1" .. "n14" ("figures"
+    // names; sums without a value are null) and "dcu".
+    Figures of(const QString& line, const QString& wday, bool operating) const;
+private:
+    struct Group {
+        QString wday;
+        bool operating;
+        double count;
+        std::optional<double> n[14];
+    };
+    QHash<QString, QList<Group>> lines_;
+};
+
 // The shift cells of the header: the plant's shifts O1 / KB_O1 fill the first
 // line (sj01, sj03, sj05), O2 / KB_O2 the second (sj001, sj003, sj005).
 void fillShifts(Report* r, ClientDataSet* q, const QString& plant);
@@ -145,8 +166,12 @@ struct DayTypeStyle {
     bool blankCount = false;      // no count on a line without such days
     QString emptyCu = QStringLiteral("--");
 };
-void dayTypeLines(Report* r, BandQueries& bq, const QDate& from, const QDate& to, const SqlCriteria& base,
-                  const char* countField, const DayTypeStyle& st);
+// `figures` gives the days of a day type ("S", "H", "W").
+void dayTypeLines(Report* r, const std::function<Figures(const QString&)>& figures, const char* countField,
+                  const DayTypeStyle& st);
+// The days of a type under `base` through band queries.
+std::function<Figures(const QString&)> weekFigures(BandQueries& bq, const QDate& from, const QDate& to,
+                                                   const SqlCriteria& base);
 // The figure keys of the day-type and total lines (n1 .. n14 of "figures").
 QStringList defaultFigureKeys();   // ottl .. osect
 QStringList currentFigureKeys();   // ottl, workero, csect, sectt .. esect (no differences)
