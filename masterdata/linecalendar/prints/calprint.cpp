@@ -138,7 +138,7 @@ Report* build(QObject* owner, const QString& name, ReportPipeline* pipe, const Q
             const QString n = QStringLiteral("h_") + QLatin1String(c.key) + (i ? QStringLiteral("_%1").arg(i) : QString());
             // Lower lines of a heading sit at the bottom of the heading block.
             const double top = colTop + (lines - parts.size() + i) * lh;
-            ReportLabel* l = caption(h, n, parts[i], cx, top, c.width - 0.3, s.pt, true);
+            ReportLabel* l = caption(h, n, parts[i], cx, top, c.width - 0.8, s.pt, true);
             l->Alignment = alignOf(c);
         }
         cx += c.width;
@@ -154,9 +154,9 @@ Report* build(QObject* owner, const QString& name, ReportPipeline* pipe, const Q
         const QString n = QStringLiteral("d_") + QLatin1String(c.key);
         ReportComponent* x = nullptr;
         if (c.field && *c.field)
-            x = d->addDBText(n, QLatin1String(c.field), cx, 0, c.width - 0.3, lh, formatOf(c));
+            x = d->addDBText(n, QLatin1String(c.field), cx, 0, c.width - 0.8, lh, formatOf(c));
         else
-            x = d->addLabel(n, QString(), cx, 0, c.width - 0.3, lh);
+            x = d->addLabel(n, QString(), cx, 0, c.width - 0.8, lh);
         fontOf(x, s.pt, false);
         x->Alignment = alignOf(c);
         cx += c.width;
@@ -169,7 +169,7 @@ void cells(ReportBand* b, const Shape& s, const QString& line, double top, const
     for (const QString& k : keys) {
         const QByteArray key = k.toLatin1();
         const Col* c = s.col(key.constData());
-        ReportLabel* l = caption(b, line + QLatin1Char('_') + k, QString(), s.left(key.constData()), top, c->width - 0.3,
+        ReportLabel* l = caption(b, line + QLatin1Char('_') + k, QString(), s.left(key.constData()), top, c->width - 0.8,
                                  s.pt, bold);
         l->Alignment = alignOf(*c);
     }
@@ -181,7 +181,7 @@ void sums(ReportBand* b, const Shape& s, const QString& line, double top, const 
     for (const QString& k : keys) {
         const QByteArray key = k.toLatin1();
         const Col* c = s.col(key.constData());
-        auto* x = b->add<ReportDBCalc>(line + QLatin1Char('_') + k, s.left(key.constData()), top, c->width - 0.3,
+        auto* x = b->add<ReportDBCalc>(line + QLatin1Char('_') + k, s.left(key.constData()), top, c->width - 0.8,
                                        lineHeight(s.pt));
         x->DBCalcType = kind;
         x->DataField = QLatin1String(c->field);
