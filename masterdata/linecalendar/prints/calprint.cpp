@@ -103,9 +103,9 @@ Report* build(QObject* owner, const QString& name, ReportPipeline* pipe, const Q
     const double lh = lineHeight(s.pt);
     ReportBand* h = r->Header();
 
-    ReportLabel* t = caption(h, QStringLiteral("title001"), title, 0, 0, 130, 10, true);
+    ReportLabel* t = caption(h, QStringLiteral("title001"), title, 0, 0, width - 61, 9, true);
     t->Height = 5;
-    caption(h, QStringLiteral("tst01"), QString(), 131, 0.5, 15, 8, true);
+    caption(h, QStringLiteral("tst01"), QString(), width - 76, 4, 14, 7, true);
     mdr::printedAndPage(h, width, 0, QStringLiteral("Printed on"), QStringLiteral("Page"));
     caption(h, QStringLiteral("version"), QStringLiteral("Version: 2.6.0"), width - 60, 10, 40, 8);
     double x = 0;
