@@ -29,6 +29,10 @@
 #include "masterdata/linecalendar/Tfrmprjcal.h"
 #include "masterdata/linecalendar/Tfrmspsect.h"
 #include "masterdata/linecalendar/linecalserver.h"
+#include "masterdata/linecalendar/prints/Tfrmcalendar_sum.h"
+#include "masterdata/linecalendar/prints/Tfrmcurrcal_sum.h"
+#include "masterdata/linecalendar/prints/Tfrmdailyqn.h"
+#include "masterdata/linecalendar/prints/Tfrmpoption.h"
 #include "masterdata/lineinfo/Tfrmchangeline.h"
 #include "masterdata/lineinfo/Tfrmlineactive.h"
 #include "masterdata/lineinfo/Tfrmlineinfo.h"
@@ -114,6 +118,10 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmcalnotepad"), frmcalnotepad, plain);
     RegisterForm(QStringLiteral("Tfrmccl"), frmccl, plain);
     RegisterForm(QStringLiteral("Tfrmcurrcal_td"), frmcurrcal_td, plain);
+    RegisterForm(QStringLiteral("Tfrmpoption"), frmpoption, plain);
+    RegisterForm(QStringLiteral("Tfrmcalendar_sum"), frmcalendar_sum, {{none, ShowAs::None}});
+    RegisterForm(QStringLiteral("Tfrmcurrcal_sum"), frmcurrcal_sum, {{none, ShowAs::None}});
+    RegisterForm(QStringLiteral("Tfrmdailyqn"), frmdailyqn, {{none, ShowAs::None}});
     RegisterForm(QStringLiteral("Tfrmspsect"), frmspsect, plain);
     registerLineCalendarServer();
 

@@ -7,6 +7,7 @@
 #include "masterdata/ewsgai/ewsgai_sql.h"
 #include "masterdata/customer/sah/sah_sql.h"
 #include "masterdata/linecalendar/linecalendar_sql.h"
+#include "masterdata/linecalendar/prints/lcprint_sql.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
 #include "masterdata/loan/loan_sql.h"
 #include "masterdata/plc/plc_sql.h"
@@ -18,6 +19,7 @@ std::vector<SqlFamily> masterdataSqlTexts()
     return {{"customer", customer_sql::texts},
             {"lineinfo", lineinfo_sql::texts},
             {"linecalendar", linecalendar_sql::texts},
+            {"lcprint", lcprint_sql::texts},
             {"calendar", calendar_sql::texts},
             {"plc", plc_sql::texts},
             {"pools", pools_sql::texts},

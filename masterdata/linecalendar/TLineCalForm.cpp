@@ -130,6 +130,10 @@ void TLineCalForm::period(QDate& from, QDate& to) const
     to = to_->isEmpty() ? QDate(today.year(), 12, 31) : to_->Date();
 }
 
+QString TLineCalForm::plantText() const { return plant_->currentText().trimmed(); }
+QString TLineCalForm::shopText() const { return shop_->currentText().trimmed(); }
+QString TLineCalForm::lineText() const { return line_->currentText().trimmed(); }
+
 QString TLineCalForm::plantFilter() const
 {
     const QString p = plant_->currentText().trimmed();

@@ -42,6 +42,16 @@ public:
     void period(QDate& from, QDate& to) const;
     bool editingAllowed() const { return editable_; }
 
+    // The filters as typed (trimmed).
+    QString plantText() const;
+    QString shopText() const;
+    QString lineText() const;
+    // The prints of the "Preview Option" dialog (the calendars that have them).
+    virtual void pre_byline_dtl() {}
+    virtual void pre_byline_sum() {}
+    virtual void pre_bywks_dtl() {}
+    virtual void pre_bywks_sum() {}
+
 protected:
     // The controls and datasets the shared handlers use (after setupUi).
     void bindCommon(QComboBox* plant, QComboBox* shop, QComboBox* line, DateEdit* from, DateEdit* to,

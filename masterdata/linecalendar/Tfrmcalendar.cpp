@@ -37,6 +37,8 @@ Tfrmcalendar::Tfrmcalendar(QWidget* parent)
     FormKit::wire(this, {{"SpeedButton1", &Tfrmcalendar::SpeedButton1Click},
                          {"SpeedButton2", &Tfrmcalendar::SpeedButton2Click},
                          {"BitBtn1", &Tfrmcalendar::BitBtn1Click},
+                         {"BitBtn4", &Tfrmcalendar::BitBtn4Click},
+                         {"BitBtn3", &Tfrmcalendar::BitBtn3Click},
                          {"BitBtn2", &Tfrmcalendar::BitBtn2Click}});
     FormKit::wireClose(this, "BitBtn5");
 
@@ -46,6 +48,7 @@ Tfrmcalendar::Tfrmcalendar(QWidget* parent)
 
 Tfrmcalendar::~Tfrmcalendar()
 {
+    delete bands_;
     delete ui;
 }
 

@@ -7,6 +7,7 @@
 #include "masterdata/linecalendar/Tfrmcurrcal_td.h"
 #include "masterdata/linecalendar/Tfrmspsect.h"
 #include "masterdata/linecalendar/linecalendar_sql.h"
+#include "masterdata/linecalendar/prints/Tfrmdailyqn.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/datagrid.h"
@@ -46,7 +47,10 @@ Tfrmcurrcal::Tfrmcurrcal(QWidget* parent)
     FormKit::wire(this, {{"SpeedButton1", &Tfrmcurrcal::SpeedButton1Click},
                          {"SpeedButton2", &Tfrmcurrcal::SpeedButton2Click},
                          {"BitBtn2", &Tfrmcurrcal::BitBtn2Click},
-                         {"BitBtn5", &Tfrmcurrcal::BitBtn5Click}});
+                         {"BitBtn5", &Tfrmcurrcal::BitBtn5Click},
+                         {"BitBtn4", &Tfrmcurrcal::BitBtn4Click},
+                         {"BitBtn1", &Tfrmcurrcal::BitBtn1Click},
+                         {"BitBtn3", &Tfrmcurrcal::BitBtn3Click}});
     FormKit::wireClose(this, "BitBtn7");
 
     // FormCreate: the main window's language, then the usage record.
@@ -64,6 +68,7 @@ Tfrmcurrcal::Tfrmcurrcal(QWidget* parent)
 
 Tfrmcurrcal::~Tfrmcurrcal()
 {
+    delete bands_;
     delete ui;
 }
 
@@ -298,5 +303,9 @@ void Tfrmcurrcal::DBGridEh1DblClick()
 void Tfrmcurrcal::FormClose(CloseAction& action)
 {
     FormKit::postRow(*week52);
+    // The next print by QN makes its form afresh.
+    if (frmdailyqn)
+        frmdailyqn->deleteLater();
+    frmdailyqn = nullptr;
     action = CloseAction::Free;
 }

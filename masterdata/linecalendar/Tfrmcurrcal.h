@@ -2,10 +2,17 @@
 // Current Line Calendar: the line days as they really are, with planned and
 // unplanned off-line hours by reason code and the CU losses they make.
 #include "masterdata/linecalendar/TLineCalForm.h"
+#include "masterdata/linecalendar/prints/calprint.h"
+
+#include <QDateTime>
+#include <QHash>
 
 namespace Ui { class Tfrmcurrcal; }
 class QMenu;
 class TsiLang;
+class DataPipeline;
+class MemoryPipeline;
+class Report;
 
 class Tfrmcurrcal : public TLineCalForm {
     Q_OBJECT
@@ -36,6 +43,34 @@ public:
     // The weighted CU losses of the period in the W/Ave footers.
     void showAverages();
 
+    // Prints: "Preview" and "Summary Report" open the "Preview Option" dialog;
+    // the hidden "Current Line Work Calendar by QN" prints the calendar by QN and day.
+    void BitBtn4Click();
+    void BitBtn1Click();
+    void BitBtn3Click();
+    void pre_byline_dtl() override;
+    void pre_byline_sum() override;
+    void pre_bywks_dtl() override;
+    void pre_bywks_sum() override;
+    ClientDataSet* ClientDataSet3 = nullptr;   // rows of the by-line prints
+    ClientDataSet* ClientDataSet4 = nullptr;   // the QN rows of the print run
+    DataSource* DataSource2 = nullptr;
+    DataPipeline* ppBDEPipeline1 = nullptr;
+    MemoryPipeline* ppBDEPipeline2 = nullptr;  // the QN rows of one day
+    Report* ppReport2 = nullptr;               // by line, detail, with the QNs of each day
+    Report* ppReport3 = nullptr;               // by line, summary
+    QDateTime runStamp;                        // the QN rows of the last detail print
+    void ppReport2BeforePrint();
+    void ppDetailBand2BeforePrint();
+    void ppGroupFooterBand3BeforePrint();
+    void ppDetailBand4BeforePrint();
+    void ppGroupFooterBand1BeforePrint();
+    void ppSummaryBand2BeforePrint();
+    void ppReport3BeforePrint();
+    void ppDetailBand3BeforePrint();
+    void ppGroupFooterBand2BeforePrint();
+    void ppSummaryBand3BeforePrint();
+
 protected:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
@@ -45,6 +80,18 @@ protected:
 
 private:
     void buildGrid();
+    void buildPrints();
+    // The selection with the period of the detail's rows (open ends), of the
+    // summaries (1 January 2006 to today at the latest) or of the print by QN
+    // (today to 31 December).
+    enum class Period { Detail, Summary, ByQn };
+    calprint::Filter printFilter(Period p) const;
+    // The QN split of the selection under a new run stamp.
+    QDateTime splitByQn(const calprint::Filter& f);
+    calprint::Filter printed_;
+    calprint::BandQueries* bands_ = nullptr;
+    calprint::LineFigures lineFigures_;   // the footers' figures of each printed line
+    QHash<QString, QList<QVariantList>> qnRows_;   // "line|date" -> the day's QN rows
 };
 
 extern FormVar<Tfrmcurrcal> frmcurrcal;

@@ -1,0 +1,506 @@
+#include "masterdata/linecalendar/Tfrmcurrcal.h"
+#include "ui_Tfrmcurrcal.h"
+
+#include "masterdata/linecalendar/prints/Tfrmcurrcal_sum.h"
+#include "masterdata/linecalendar/prints/Tfrmdailyqn.h"
+#include "masterdata/linecalendar/prints/Tfrmpoption.h"
+#include "masterdata/linecalendar/prints/lcprint_sql.h"
+#include "platform/data/clientdataset.h"
+#include "platform/format/formatting.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/messages.h"
+
+// The current calendar's prints by line (ppReport2 detail with the QNs of
+// each day, ppReport3 summary), the by-workshop prints of Tfrmcurrcal_sum and
+// the print by QN of Tfrmdailyqn.
+using namespace calprint;
+
+namespace {
+
+const Shape& curDetailShape()
+{
+    static const Shape s{{
+                             {"line", "line", "Line", 8.5, Kind::Text},
+                             {"shft", "shft", "Shift", 5, Kind::Text},
+                             {"date1", "date1", "Date", 10, Kind::Date, "yy/MM/dd"},
+                             {"wday", "wday", "Status ", 6, Kind::Text},
+                             {"wkno", "wkno", "Wk", 5, Kind::Int},
+                             {"ottl", "ottl", "Optimum", 8.5},
+                             {"workero", "workero", "Bottom|Line", 8.5},
+                             {"csect", "csect", "Default", 8.5},
+                             {"dO", "", "Diff", 8, Kind::Diff},
+                             {"dB", "", "Diff", 8, Kind::Diff},
+                             {"sectt", "sectt", "Normal1", 8.5},
+                             {"sectt1", "sectt1", "Normal2", 8.5},
+                             {"sectc", "sectc", "OT1", 8},
+                             {"osect", "osect", "OT2", 8},
+                             {"ttl", "ttl", "Net|TTL", 8.5},
+                             {"gross", "csect", "Gross|TTL", 8.5},
+                             {"workerc", "workerc", "Chase|Time|Sect Hr|Used", 8},
+                             {"flag", "flag", "Consolidated 5|lost elements|of Line on-hold|time", 14, Kind::Text},
+                             {"lsect", "lsect", "Line|on-hold|time", 8},
+                             {"zsect", "zsect", "Linkage|Time", 8},
+                             {"asect", "asect", "QN|time GAP", 8},
+                             {"rsect", "rsect", "GA Rest|time", 8},
+                             {"esect", "esect", "Special|lost time", 8},
+                             {"cu", "", "CU%|as|default", 9, Kind::Pct},
+                         },
+                         {{"ottl", "dB", "Total Sect Hr"},
+                          {"sectt", "gross", "Current Work Section Hr"},
+                          {"lsect", "esect", "Capacity Loss (Sect Hr)"}},
+                         5};
+    return s;
+}
+
+const Shape& curSummaryShape()
+{
+    static const Shape s{{
+                             {"line", "line", "Line", 12, Kind::Text},
+                             {"ops", "", "Operating |(day) ", 10, Kind::Int},
+                             {"ottl", "ottl", "Optimum", 9},
+                             {"workero", "workero", "Bottom|Line", 9},
+                             {"csect", "csect", "Default", 9},
+                             {"dO", "", "Diff", 9, Kind::Diff},
+                             {"dB", "", "Diff", 9, Kind::Diff},
+                             {"sectt", "sectt", "Normal1", 9},
+                             {"sectt1", "sectt1", "Normal2", 9},
+                             {"sectc", "sectc", "OT1", 9},
+                             {"osect", "osect", "OT2", 9},
+                             {"ttl", "ttl", "Net|TTL", 9},
+                             {"gross", "csect", "Gross|TTL", 9},
+                             {"workerc", "workerc", "Chase|Time|Sect Hr|Used", 10},
+                             {"lsect", "lsect", "Line|on-hold|time", 9},
+                             {"zsect", "zsect", "Linkage|Time", 9},
+                             {"asect", "asect", "QN|time GAP", 9},
+                             {"rsect", "rsect", "GA Rest|time", 9},
+                             {"esect", "esect", "Special|lost time", 9},
+                             {"cu", "", "CU%|as|default", 11, Kind::Pct},
+                         },
+                         {{"ottl", "dB", "Total Sect Hr"},
+                          {"sectt", "gross", "Current Work Section Hr"},
+                          {"lsect", "esect", "Capacity Loss (Sect Hr)"}},
+                         5.5};
+    return s;
+}
+
+// The keys of the summed section columns (the differences and the CU are labels).
+QStringList curSummed(const Shape& s)
+{
+    QStringList l = keys(s, "ottl", "esect");
+    l.removeAll(QStringLiteral("dO"));
+    l.removeAll(QStringLiteral("dB"));
+    l.removeAll(QStringLiteral("flag"));
+    return l;
+}
+
+
+QString cuOf(const Figures& f)
+{
+    return two(f.n("dcu"));
+}
+
+
+
+} // namespace
+
+Filter Tfrmcurrcal::printFilter(Period p) const
+{
+    Filter f;
+    f.plant = plantFilter();
+    f.shop = shopText();
+    f.line = lineText();
+    const QDate today = QDate::currentDate();
+    const bool hasFrom = !ui->DateEdit1->isEmpty(), hasTo = !ui->DateEdit2->isEmpty();
+    switch (p) {
+    case Period::Detail:
+        f.from = hasFrom ? ui->DateEdit1->Date() : openFrom();
+        f.to = hasTo ? ui->DateEdit2->Date() : openTo();
+        break;
+    case Period::Summary:
+        f.from = hasFrom ? ui->DateEdit1->Date() : QDate(2006, 1, 1);
+        f.to = hasTo ? std::min(ui->DateEdit2->Date(), today) : today;
+        break;
+    case Period::ByQn:
+        f.from = hasFrom ? ui->DateEdit1->Date() : today;
+        f.to = hasTo ? ui->DateEdit2->Date() : QDate(today.year(), 12, 31);
+        break;
+    }
+    return f;
+}
+
+QDateTime Tfrmcurrcal::splitByQn(const Filter& f)
+{
+    QDateTime stamp = QDateTime::currentDateTime();
+    if (stamp <= runStamp)   // a new stamp for every run
+        stamp = runStamp.addMSecs(1);
+    auto bound = [](const QDate& d) { return d == openFrom() || d == openTo() ? ZeroDateValue() : d; };
+    ClientDataSet1->ExecuteWith(lcprint_sql::sql("splitPrepare"), {stamp, bound(f.from), bound(f.to), f.plant, f.shop, f.line});
+    ClientDataSet1->ExecuteWith(lcprint_sql::sql("splitByQn"), {stamp});
+    return stamp;
+}
+
+void Tfrmcurrcal::buildPrints()
+{
+    if (ppReport2)
+        return;
+    ClientDataSet3 = new ClientDataSet(this, QStringLiteral("ClientDataSet3"));
+    ClientDataSet4 = new ClientDataSet(this, QStringLiteral("ClientDataSet4"));
+    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
+    DataSource2->setDataSet(ClientDataSet3);
+    ppBDEPipeline1 = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
+    ppBDEPipeline1->setDataSource(DataSource2);
+    bands_ = new BandQueries(ClientDataSet1);
+
+    // By line, detail: groups per line and day; under each day its QNs.
+    const Shape& d = curDetailShape();
+    Report* r = ppReport2 = build(this, QStringLiteral("ppReport2"), ppBDEPipeline1,
+                                  QStringLiteral("Current Workshop's Line work Calendar & CU % by line (QN dependent)"),
+                                  {{"Factory ", "fty001", 12}, {"Workshop", "tshop01", 14}, {"Line", "line01", 14},
+                                   {"Period", "date01", 18}, {"To", "date02", 18}},
+                                  d);
+    r->MarginLeft = r->MarginRight = 6.25;
+    shiftLines(r->Header(), 11);
+    ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("LINE"));
+    g->Header()->Height = 0;
+    ReportGroup* day = r->addGroup(QStringLiteral("ppGroup3"), QStringLiteral("DATE1"));
+    day->Header()->Height = 0;
+    auto* line = r->Component<ReportDBText>(QStringLiteral("d_line"));
+    line->SuppressRepeatedValues = true;
+    line->SuppressResetGroup = g;
+    auto* shift = r->Component<ReportDBText>(QStringLiteral("d_shft"));
+    shift->SuppressRepeatedValues = true;
+    shift->SuppressResetGroup = g;
+    for (const QString& k : curSummed(d))
+        r->Component<ReportDBText>(QStringLiteral("d_") + k)->Font.setBold(true);
+
+    // The day's QNs: a sub-report on the day's rows of the run.
+    ReportBand* df = day->Footer();
+    df->Height = 0;
+    auto* sub = df->add<ReportSubReport>(QStringLiteral("ppSubReport1"), 0, 0, 197, 0);
+    Report* q = sub->SubReport();
+    ppBDEPipeline2 = new MemoryPipeline(q, QStringLiteral("ppBDEPipeline2"));
+    ppBDEPipeline2->setFields(QStringList{QStringLiteral("secto")} + keys(d, "ottl", "cu"));
+    q->setPipeline(ppBDEPipeline2);
+    q->Detail()->Height = 3;
+    caption(q->Detail(), QStringLiteral("q_caption"), QStringLiteral("QN "), 10, 0, 6, d.pt);
+    caption(q->Detail(), QStringLiteral("q_secto"), QString(), 16, 0, 17, d.pt);
+    QStringList qk = keys(d, "ottl", "cu");
+    cells(q->Detail(), d, QStringLiteral("q"), 0, qk);
+    q->Detail()->BeforePrint = [this] { ppDetailBand4BeforePrint(); };
+    df->BeforePrint = [this] { ppGroupFooterBand3BeforePrint(); };
+
+    dayTypeBlock(g->Footer(), d,
+                 {QStringLiteral("Working Day(W) : "), QStringLiteral("Sunday(S): "), QStringLiteral("Public Holiday(H):"),
+                  QStringLiteral("Operating (day): ")},
+                 34.5, curSummed(d) << QStringLiteral("dO") << QStringLiteral("dB") << QStringLiteral("cu"),
+                 curSummed(d), g);
+
+    ReportBand* sb = r->Summary();
+    sb->Height = 17;
+    caption(sb, QStringLiteral("tt_caption"), QStringLiteral("Total: "), 0, 0.5, 30, d.pt, true);
+    sums(sb, d, QStringLiteral("tt"), 0.5, curSummed(d), nullptr, ReportDBCalc::Sum, true);
+    cells(sb, d, QStringLiteral("tt"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("flag")}, true);
+    caption(sb, QStringLiteral("wa_caption"), QStringLiteral("W/Ave: "), 0, 4, 30, d.pt, true);
+    cells(sb, d, QStringLiteral("wa"), 4, {QStringLiteral("cu")}, true);
+    caption(sb, QStringLiteral("n1_caption"), QStringLiteral("Notepad of special lost time:"), 0, 8, 80, d.pt + 1, true);
+    ReportMemo* m1 = memo(sb, QStringLiteral("Memo1"), 0, 11.5, 190, d.pt + 1);
+    ReportLabel* c2 = caption(sb, QStringLiteral("n2_caption"),
+                              QStringLiteral("Notepad of default ttl sect hr is lower than bottom line or higher than optimum:  "), 0,
+                              13, 150, d.pt + 1, true);
+    c2->ShiftRelativeTo = m1;
+    ReportMemo* m2 = memo(sb, QStringLiteral("Memo2"), 0, 16.5, 190, d.pt + 1);
+    m2->ShiftRelativeTo = m1;
+    r->BeforePrint = [this] { ppReport2BeforePrint(); };
+    r->Detail()->BeforePrint = [this] { ppDetailBand2BeforePrint(); };
+    g->Footer()->BeforePrint = [this] { ppGroupFooterBand1BeforePrint(); };
+    sb->BeforePrint = [this] { ppSummaryBand2BeforePrint(); };
+
+    // By line, summary: a line per line, the workshop totals, the average by line.
+    const Shape& s = curSummaryShape();
+    r = ppReport3 = build(this, QStringLiteral("ppReport3"), ppBDEPipeline1,
+                          QStringLiteral("Current Workshop's Line work Calendar & CU % by line - summary"),
+                          {{"Factory  ", "fty002", 14}, {"Workshop", "wks001", 16}, {"Period", "dt001", 18}, {"To", "dt002", 18}},
+                          s);
+    r->MarginLeft = r->MarginRight = 6.25;
+    ReportGroup* w = r->addGroup(QStringLiteral("ppGroup2"), QStringLiteral("TSHOP"));
+    w->Header()->Height = 0;
+    ReportBand* wf = w->Footer();
+    wf->Height = 4.5;
+    caption(wf, QStringLiteral("g_caption"), QStringLiteral("TTL"), 0, 0.5, 8, s.pt, true);
+    auto* count = wf->add<ReportDBCalc>(QStringLiteral("g_ops"), s.left("ops"), 0.5, 9.7, 3.3);
+    count->DBCalcType = ReportDBCalc::Count;
+    count->DataField = QStringLiteral("line");
+    count->DisplayFormat = QStringLiteral("0");
+    count->ResetGroup = w;
+    count->Alignment = TextAlign::Right;
+    count->Font.setPointSizeF(s.pt);
+    count->Font.setBold(true);
+    sums(wf, s, QStringLiteral("g"), 0.5, curSummed(s), w, ReportDBCalc::Sum, true);
+    cells(wf, s, QStringLiteral("g"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("cu")}, true);
+    sb = r->Summary();
+    sb->Height = 5;
+    caption(sb, QStringLiteral("av_caption"), QStringLiteral("Average by line"), 0, 0.5, 22, s.pt, true);
+    sums(sb, s, QStringLiteral("av"), 0.5, curSummed(s), nullptr, ReportDBCalc::Average, true);
+    cells(sb, s, QStringLiteral("av"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("cu")}, true);
+    r->BeforePrint = [this] { ppReport3BeforePrint(); };
+    r->Detail()->BeforePrint = [this] { ppDetailBand3BeforePrint(); };
+    wf->BeforePrint = [this] { ppGroupFooterBand2BeforePrint(); };
+    sb->BeforePrint = [this] { ppSummaryBand3BeforePrint(); };
+}
+
+void Tfrmcurrcal::BitBtn4Click()
+{
+    Tfrmpoption::openFor(QStringLiteral("Cur_1"));
+}
+
+void Tfrmcurrcal::BitBtn1Click()
+{
+    Tfrmpoption::openFor(QStringLiteral("Cur_2"));
+}
+
+// ---- by line, detail -----------------------------------------------------------------
+
+void Tfrmcurrcal::pre_byline_dtl()
+{
+    WaitCursor wait;
+    buildPrints();
+    printed_ = printFilter(Period::Detail);
+    runStamp = splitByQn(printed_);
+    if (!week52->Active())
+        return;
+    fillShifts(ppReport2, ClientDataSet1, week52->FieldByName(QStringLiteral("tplant"))->AsString());
+    const SqlCriteria c = printed_.criteria(3);
+    ClientDataSet3->OpenWith(lcprint_sql::sql("dayRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
+    // The QN rows of the run, by day.
+    qnRows_.clear();
+    ClientDataSet4->OpenWith(lcprint_sql::sql("runQnRows"), {runStamp});
+    const QStringList qk = keys(curDetailShape(), "ottl", "cu");
+    for (ClientDataSet4->First(); !ClientDataSet4->Eof(); ClientDataSet4->Next()) {
+        QVariantList row{ClientDataSet4->FieldByName(QStringLiteral("secto"))->Value()};
+        for (const QString& k : qk) {
+            const Col* col = curDetailShape().col(k.toLatin1().constData());
+            const QString f = k == QLatin1String("cu") ? QStringLiteral("dcu") : QLatin1String(col->field);
+            row << (f.isEmpty() ? QVariant() : ClientDataSet4->FieldByName(f)->Value());
+        }
+        qnRows_[ClientDataSet4->FieldByName(QStringLiteral("line"))->AsString() + QLatin1Char('|')
+                + ClientDataSet4->FieldByName(QStringLiteral("date1"))->AsDate().toString(Qt::ISODate)]
+            << row;
+    }
+    ClientDataSet4->Close();
+    set(ppReport2, QStringLiteral("date01"), dateText(ui->DateEdit1));
+    set(ppReport2, QStringLiteral("date02"), dateText(ui->DateEdit2));
+    set(ppReport2, QStringLiteral("tst01"), FormHost::testMode() ? QStringLiteral("- Test") : QString());
+    set(ppReport2, QStringLiteral("fty001"), ClientDataSet3->IsEmpty() ? QString() : ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
+    set(ppReport2, QStringLiteral("tshop01"), ClientDataSet3->IsEmpty() ? QString() : ClientDataSet3->FieldByName(QStringLiteral("tshop"))->AsString());
+    set(ppReport2, QStringLiteral("line01"), ui->ComboBox3->currentText());
+    ppReport2->Print();
+}
+
+void Tfrmcurrcal::ppReport2BeforePrint()
+{
+    bands_->reset();
+    lineFigures_.load(ClientDataSet1, printed_.from, printed_.to, printed_.criteria(3));
+    showColumn(ppReport2, QStringLiteral("osect"),
+               ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString() != QLatin1String("KB"));
+}
+
+void Tfrmcurrcal::ppDetailBand2BeforePrint()
+{
+    const bool sections = ClientDataSet3->FieldByName(QStringLiteral("csect"))->AsFloat() > 0;
+    set(ppReport2, QStringLiteral("d_cu"), two(sections ? ClientDataSet3->FieldByName(QStringLiteral("dcu"))->AsFloat() : 0.0));
+    set(ppReport2, QStringLiteral("d_dO"), sect(0.0));
+    set(ppReport2, QStringLiteral("d_dB"), sect(0.0));
+}
+
+void Tfrmcurrcal::ppGroupFooterBand3BeforePrint()
+{
+    ppBDEPipeline2->clearRows();
+    const QString key = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString() + QLatin1Char('|')
+        + ClientDataSet3->FieldByName(QStringLiteral("date1"))->AsDate().toString(Qt::ISODate);
+    for (const QVariantList& row : qnRows_.value(key))
+        ppBDEPipeline2->addRow(row);
+}
+
+void Tfrmcurrcal::ppDetailBand4BeforePrint()
+{
+    auto* q = static_cast<Report*>(ppBDEPipeline2->parent());   // the sub-report
+    auto v = [this](const char* f) { return ppBDEPipeline2->Value(QLatin1String(f)); };
+    set(q, QStringLiteral("q_secto"), FormatFloat(QStringLiteral("#0;-#0"), v("secto").toDouble()));
+    for (const QString& k : keys(curDetailShape(), "ottl", "cu")) {
+        const QByteArray key = k.toLatin1();
+        const Kind kind = curDetailShape().col(key.constData())->kind;
+        const QVariant x = v(key.constData());
+        QString t;
+        if (k == QLatin1String("dO"))
+            t = diffOf(v("csect"), v("ottl"));
+        else if (k == QLatin1String("dB"))
+            t = diffOf(v("csect"), v("workero"));
+        else if (k == QLatin1String("cu"))
+            t = FormatFloat(QStringLiteral("#,0.00;-#,0.00"), x.toDouble());
+        else if (kind == Kind::Text)
+            t = x.toString();
+        else
+            t = sect(x);
+        set(q, QStringLiteral("q_") + k, t);
+    }
+}
+
+void Tfrmcurrcal::ppGroupFooterBand1BeforePrint()
+{
+    const QString line = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString();
+    DayTypeStyle st;
+    st.current = true;
+    st.emptyCu = QStringLiteral("0.00");
+    dayTypeLines(ppReport2, [&](const QString& wday) { return lineFigures_.of(line, wday, false); }, "cnt", st);
+    const Figures o = lineFigures_.of(line, QString(), true);
+    set(ppReport2, QStringLiteral("fo_cnt"), QString::number(o.count("cnt")));
+    const Figures f = lineFigures_.of(line, QString(), false);
+    set(ppReport2, QStringLiteral("fo_dO"), f.diffOf("n3", "n1"));
+    set(ppReport2, QStringLiteral("fo_dB"), f.diffOf("n3", "n2"));
+    set(ppReport2, QStringLiteral("fo_cu"), cuOf(o));
+}
+
+void Tfrmcurrcal::ppSummaryBand2BeforePrint()
+{
+    SqlCriteria c = printed_.criteria(3);
+    c.addFixed(QStringLiteral("tshop>''"));
+    const Figures f = bands_->week(printed_.from, printed_.to, c);
+    set(ppReport2, QStringLiteral("tt_dO"), f.diffOf("n3", "n1"));
+    set(ppReport2, QStringLiteral("tt_dB"), f.diffOf("n3", "n2"));
+    QStringList codes;
+    for (const char* k : {"a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"})
+        if (f.n(k) > 0)
+            codes << QStringLiteral("2%1(%2)").arg(QChar(k[0]).toUpper(), sect(f.n(k)));
+    set(ppReport2, QStringLiteral("tt_flag"), codes.join(QLatin1Char(',')));
+    SqlCriteria op = c;
+    op.addFixed(QStringLiteral("csect>0"));
+    set(ppReport2, QStringLiteral("wa_cu"), cuOf(bands_->week(printed_.from, printed_.to, op)));
+    const SqlCriteria n = printed_.criteria(3);
+    const QVariantList args = QVariantList{printed_.from, printed_.to} + n.values();
+    ppReport2->Component<ReportMemo>(QStringLiteral("Memo1"))->Lines = bands_->notes(lcprint_sql::sql("specialNotes").arg(n.text()), args);
+    ppReport2->Component<ReportMemo>(QStringLiteral("Memo2"))->Lines = bands_->notes(lcprint_sql::sql("boundNotes").arg(n.text()), args);
+}
+
+// ---- by line, summary ------------------------------------------------------------------
+
+void Tfrmcurrcal::pre_byline_sum()
+{
+    WaitCursor wait;
+    buildPrints();
+    printed_ = printFilter(Period::Summary);
+    ui->DateEdit2->setDate2(printed_.to);
+    const SqlCriteria c = printed_.criteria(3);
+    ClientDataSet3->OpenWith(lcprint_sql::sql("lineRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
+    if (ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull())
+        return;
+    set(ppReport3, QStringLiteral("wks001"), ClientDataSet3->FieldByName(QStringLiteral("tshop"))->AsString());
+    set(ppReport3, QStringLiteral("fty002"), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
+    set(ppReport3, QStringLiteral("dt001"), FormatDateTime(QStringLiteral("yyyy/MM/dd"), printed_.from));
+    set(ppReport3, QStringLiteral("dt002"), FormatDateTime(QStringLiteral("yyyy/MM/dd"), printed_.to));
+    ppReport3->Print();
+}
+
+void Tfrmcurrcal::ppReport3BeforePrint()
+{
+    bands_->reset();
+    lineFigures_.load(ClientDataSet1, printed_.from, printed_.to, printed_.criteria(3));
+    showColumn(ppReport3, QStringLiteral("osect"), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString() != QLatin1String("KB"));
+}
+
+void Tfrmcurrcal::ppDetailBand3BeforePrint()
+{
+    const double csect = ClientDataSet3->FieldByName(QStringLiteral("csect"))->AsFloat();
+    set(ppReport3, QStringLiteral("d_cu"),
+        csect > 0 ? two(ClientDataSet3->FieldByName(QStringLiteral("ttl"))->AsFloat() * 100 / csect) : QStringLiteral("--"));
+    auto field = [this](const char* f) { return ClientDataSet3->FieldByName(QLatin1String(f))->Value(); };
+    set(ppReport3, QStringLiteral("d_dO"), diffOf(field("csect"), field("ottl")));
+    set(ppReport3, QStringLiteral("d_dB"), diffOf(field("csect"), field("workero")));
+    const QString line = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString();
+    set(ppReport3, QStringLiteral("d_ops"), QString::number(lineFigures_.of(line, QString(), true).count("cnt")));
+}
+
+void Tfrmcurrcal::ppGroupFooterBand2BeforePrint()
+{
+    SqlCriteria c = printed_.criteria(3);
+    c.add(QStringLiteral("tshop="), ClientDataSet3->FieldByName(QStringLiteral("tshop"))->AsString());
+    const Figures f = bands_->week(printed_.from, printed_.to, c);
+    set(ppReport3, QStringLiteral("g_dO"), f.diffOf("n3", "n1"));
+    set(ppReport3, QStringLiteral("g_dB"), f.diffOf("n3", "n2"));
+    c.addFixed(QStringLiteral("csect>0"));
+    set(ppReport3, QStringLiteral("g_cu"), cuOf(bands_->week(printed_.from, printed_.to, c)));
+}
+
+void Tfrmcurrcal::ppSummaryBand3BeforePrint()
+{
+    SqlCriteria c = printed_.criteria(3);
+    c.addFixed(QStringLiteral("tshop>''"));
+    const Figures f = bands_->week(printed_.from, printed_.to, c);
+    set(ppReport3, QStringLiteral("av_dO"), f.diffOf("n3", "n1"));
+    set(ppReport3, QStringLiteral("av_dB"), f.diffOf("n3", "n2"));
+    c.addFixed(QStringLiteral("csect>0"));
+    set(ppReport3, QStringLiteral("av_cu"), cuOf(bands_->week(printed_.from, printed_.to, c)));
+}
+
+// ---- by workshop and by QN -------------------------------------------------------------
+
+void Tfrmcurrcal::pre_bywks_dtl()
+{
+    if (plantText().isEmpty() || !week52->Active())
+        return;
+    WaitCursor wait;
+    Tfrmcurrcal_sum* s = CreateForm(frmcurrcal_sum, FormOwner::None, ShowAs::None);
+    Filter f = printFilter(Period::Summary);
+    const QDate nextYearEnd(QDate::currentDate().year() + 1, 12, 31);
+    f.to = ui->DateEdit2->isEmpty() ? nextYearEnd : ui->DateEdit2->Date();
+    f.shop.clear();
+    f.line.clear();
+    s->filter = f;
+    const SqlCriteria c = f.criteria(3, false, true, false);
+    s->ClientDataSet3->OpenWith(lcprint_sql::sql("shopDayRows").arg(c.text()), QVariantList{f.from, f.to} + c.values());
+    if (s->ClientDataSet3->IsEmpty() || s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull())
+        return;
+    set(s->ppReport2, QStringLiteral("date01"), dateText(ui->DateEdit1));
+    set(s->ppReport2, QStringLiteral("date02"), dateText(ui->DateEdit2));
+    set(s->ppReport2, QStringLiteral("fty001"), s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
+    s->ppReport2->Print();
+}
+
+void Tfrmcurrcal::pre_bywks_sum()
+{
+    WaitCursor wait;
+    Filter f = printFilter(Period::Summary);
+    ui->DateEdit2->setDate2(f.to);
+    f.shop.clear();
+    f.line.clear();
+    Tfrmcurrcal_sum* s = CreateForm(frmcurrcal_sum, FormOwner::None, ShowAs::None);
+    s->filter = f;
+    SqlCriteria c = f.criteria(3, false, true, false);
+    c.addFixed(QStringLiteral("line in (select pline from tblline where lactive=1 and week52.tplant=tblline.tplant)"));
+    s->ClientDataSet3->OpenWith(lcprint_sql::sql("shopRows").arg(c.text()), QVariantList{f.from, f.to} + c.values());
+    if (s->ClientDataSet3->IsEmpty() || s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull())
+        return;
+    set(s->ppReport3, QStringLiteral("fty002"), s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
+    set(s->ppReport3, QStringLiteral("dt001"), FormatDateTime(QStringLiteral("yyyy/MM/dd"), f.from));
+    set(s->ppReport3, QStringLiteral("dt002"), FormatDateTime(QStringLiteral("yyyy/MM/dd"), f.to));
+    s->ppReport3->Print();
+}
+
+void Tfrmcurrcal::BitBtn3Click()
+{
+    WaitCursor wait(CursorKind::SQLWait);
+    const Filter f = printFilter(Period::ByQn);
+    const QDateTime stamp = splitByQn(f);
+    Tfrmdailyqn* s = CreateForm(frmdailyqn, FormOwner::None, ShowAs::None);
+    s->filter = f;
+    s->runStamp = stamp;
+    s->ClientDataSet3->OpenWith(lcprint_sql::sql("runRows"), {stamp});
+    if (s->ClientDataSet3->IsEmpty() || s->ClientDataSet3->FieldByName(QStringLiteral("date1"))->IsNull())
+        return;
+    set(s->ppReport2, QStringLiteral("date01"), dateText(ui->DateEdit1));
+    set(s->ppReport2, QStringLiteral("date02"), dateText(ui->DateEdit2));
+    set(s->ppReport2, QStringLiteral("line01"), ui->ComboBox3->currentText());
+    set(s->ppReport2, QStringLiteral("tshop01"), ui->ComboBox2->currentText());
+    set(s->ppReport2, QStringLiteral("tst01"), FormHost::testMode() ? QStringLiteral("- Test") : QString());
+    s->ppReport2->Print();
+}

@@ -1,0 +1,207 @@
+// The current line calendar's prints: by line with the QNs of each day, the
+// summaries, by workshop, and by QN and day; the QN split of a print run.
+#include "tests/lcprint/lcprint_fixture.h"
+
+#include "masterdata/linecalendar/prints/Tfrmcurrcal_sum.h"
+#include "masterdata/linecalendar/prints/Tfrmdailyqn.h"
+#include "platform/format/formatting.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+class CurrentPrintsTest : public LcPrintTest {
+protected:
+    Tfrmcurrcal* loaded(const QString& plant, const QString& shop, const QString& line, const QDate& a, const QDate& b)
+    {
+        Tfrmcurrcal* f = openShown(frmcurrcal);
+        filter(f, plant, shop, line);
+        dates(f, a, b);
+        click(f, "SpeedButton1");
+        return f;
+    }
+    // A live ledger row of a QN on a day.
+    void ledger(const QString& line, int seq, const QDate& d, double csectSp, double psect = 0)
+    {
+        run("insert into line_shjs(pline,seq,dseq,flag,dt1,date1,psect,csect_sp) values(:x1,:x2,:x3,'0',:x4,:x4,:x5,:x6)",
+            {line, seq, seq * 100 + d.day(), d, psect, csectSp});
+    }
+    // The hand-worked day: N1 8, N2 8, OT 4, default 20, net 18, optimum 25,
+    // bottom 16; QN 1 and QN 2 worked 15 and 5 sections; QN 2 lost 1.5.
+    void handWorkedDay(const QDate& d)
+    {
+        run("execute procedure set_calendar(:x1,:x2,:x3)", {"ZL02", d, d});
+        run("update week52 set wday='W',sectt=8,sectt1=8,sectc=4,osect=0,csect=20,ttl=18,ottl=25,workero=16,"
+            "lsect=0,zsect=0,asect=0,rsect=0,esect=0,workerc=0 where line='ZL02' and date1=:x1",
+            {d});
+        ledger("ZL02", 1, d, 15);
+        ledger("ZL02", 2, d, 5);
+        run("insert into qn_calendar(pline,seq,dt1,lsect,flag) values('ZL02',2,:x1,1.5,'2a(1.5)')", {d});
+    }
+    struct Split {
+        int secto;
+        double ttl, csect, ottl, workero, lsect, ocu, workert, dcu;
+    };
+    QList<Split> split(const QDateTime& tm)
+    {
+        QList<Split> l;
+        QSqlQuery q(sched());
+        q.prepare("select secto,ttl,csect,ottl,workero,lsect,ocu,workert,dcu from week52_tmp_1 where tm=? order by line,date1,secto");
+        q.addBindValue(tm);
+        EXPECT_TRUE(q.exec());
+        while (q.next())
+            l << Split{q.value(0).toInt(), q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble(),
+                       q.value(4).toDouble(), q.value(5).toDouble(), q.value(6).toDouble(), q.value(7).toDouble(),
+                       q.value(8).toDouble()};
+        return l;
+    }
+};
+
+TEST_F(CurrentPrintsTest, QnSplitOfAHandWorkedDay)
+{
+    const QDate d = mon.addDays(2);
+    handWorkedDay(d);
+    makeDays("ZL01", d, d, 22, 20);   // a day without QNs keeps its one row
+    const QDateTime tm(QDate(2031, 3, 1), QTime(9, 30, 15, 250));
+    auto runSplit = [&] {
+        run("execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)", {tm, d, d, "ZZ", "Z1", ""});
+        run("execute procedure sp_gen_dailyqn(:x1)", {tm});
+    };
+    runSplit();
+    const QList<Split> rows = split(tm);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].secto, 0);   // ZL01
+    EXPECT_DOUBLE_EQ(rows[0].ttl, 21);
+    const Split expected[] = {
+        {1, 13.5, 15, 18.75, 12, 0, 72, 112.5, 90},
+        {2, 4.5, 5, 6.25, 4, 1.5, 72, 112.5, 90},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const Split& e = expected[i];
+        const Split& r = rows[i + 1];
+        EXPECT_EQ(r.secto, e.secto);
+        for (auto [got, want] : {std::pair{r.ttl, e.ttl}, {r.csect, e.csect}, {r.ottl, e.ottl}, {r.workero, e.workero},
+                                 {r.lsect, e.lsect}, {r.ocu, e.ocu}, {r.workert, e.workert}, {r.dcu, e.dcu}})
+            EXPECT_NEAR(got, want, 1e-9) << "QN " << e.secto;
+    }
+    // Both procedures again under the stamp, and the split alone: the same rows.
+    runSplit();
+    run("execute procedure sp_gen_dailyqn(:x1)", {tm});
+    const QList<Split> again = split(tm);
+    ASSERT_EQ(again.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(again[i].secto, rows[i].secto);
+        EXPECT_DOUBLE_EQ(again[i].ttl, rows[i].ttl);
+        EXPECT_DOUBLE_EQ(again[i].lsect, rows[i].lsect);
+    }
+    // Rows of a run older than seven days go with the next run.
+    const QDateTime old = QDateTime::currentDateTime().addDays(-8);
+    run("execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)", {old, d, d, "ZZ", "", ""});
+    EXPECT_EQ(scalar("select count(*) from week52_tmp_1 where tm<dateadd(-7 day to current_timestamp)").toInt(), 2);
+    runSplit();
+    EXPECT_EQ(scalar("select count(*) from week52_tmp_1 where tm<dateadd(-7 day to current_timestamp)").toInt(), 0);
+}
+
+TEST_F(CurrentPrintsTest, ByQnPrintShowsTheSplitAndItsDays)
+{
+    const QDate d = mon.addDays(2);
+    handWorkedDay(d);
+    run("update week52 set emarks='Power cut' where line='ZL02' and date1=:x1", {d});
+    run("execute procedure set_calendar(:x1,:x2,:x3)", {"ZL02", mon, fri});
+    run("update week52 set wday='H',csect=0 where line='ZL02' and date1=:x1", {mon.addDays(1)});
+    Tfrmcurrcal* f = loaded("ZZ", "", "ZL02", mon, fri);
+    EXPECT_FALSE(formCtl<QPushButton>(f, "BitBtn3")->isVisible());
+    f->BitBtn3Click();
+    ASSERT_EQ(printed(), 1);
+    ASSERT_TRUE(frmdailyqn);
+    EXPECT_FALSE(frmdailyqn->isVisible());
+    const QString t = lastText();
+    EXPECT_TRUE(t.contains("Current Line Work Calendar by QN/Day")) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"ZL02 1", "31/03/05", "72.00 112.50 90.00"}), 1) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"ZL02 2", "31/03/05", "1.5", "72.00 112.50 90.00"}), 1) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"Public Holiday: 1"}), 1) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"Sunday: 0"}), 1);
+    // One note for the two QN rows of the day.
+    EXPECT_EQ(linesWith(t, {"ZL02 31/03/05: Power cut"}), 1) << t.toStdString();
+}
+
+TEST_F(CurrentPrintsTest, ByLineDetailWithTheQnsOfEachDay)
+{
+    makeDays("ZL01", mon, sun, 22, 20, 19.95);
+    const QDate sunday = mon.addDays(6);
+    run("update week52 set sectt=21,csect=21,ttl=21,ottl=21,workero=21 where line='ZL01' and date1=:x1", {sunday});
+    ledger("ZL01", 1, mon.addDays(1), 15);
+    ledger("ZL01", 2, mon.addDays(1), 6);
+    Tfrmcurrcal* f = loaded("ZZ", "", "ZL01", mon, sun);
+    click(f, "BitBtn4");
+    EXPECT_EQ(formCtl<QLabel>(frmpoption, "Label1")->text(), "Cur_1");
+    preview(0);
+    ASSERT_EQ(printed(), 1);
+    const QString t = lastText();
+    EXPECT_TRUE(t.contains("Current Workshop's Line work Calendar & CU % by line (QN dependent)")) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"Working Day(W) : 20", "440.0 400.0 420.0 -20.0 +20.0", "399.0", "95.00"}), 1)
+        << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"Sunday(S): 8", "21.0", "100.00"}), 1) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"Public Holiday(H): 0", "0.0 0.0 0.0 0.0 0.0", "0.00"}), 1) << t.toStdString();
+    // Only the day with ledger rows has QN lines.
+    QStringList qn;
+    for (const QString& l : t.split('\n'))
+        if (QRegularExpression("^QN \\d").match(l).hasMatch())
+            qn << l.section(' ', 0, 1);
+    EXPECT_EQ(qn, QStringList({"QN 1", "QN 2"})) << t.toStdString();
+}
+
+TEST_F(CurrentPrintsTest, SummariesEndTodayAndWriteItBack)
+{
+    const QDate today = QDate::currentDate();
+    for (const char* l : {"ZL01", "ZL02", "ZL03"})
+        makeDays(l, today.addDays(-13), today.addDays(30), 22, 20, 19.95);
+    Tfrmcurrcal* f = loaded("ZZ", "", "", today.addDays(-13), today.addDays(30));
+    click(f, "BitBtn1");
+    EXPECT_EQ(formCtl<QLabel>(frmpoption, "Label1")->text(), "Cur_2");
+    preview(1);
+    ASSERT_EQ(printed(), 1);
+    EXPECT_EQ(formCtl<DateEdit>(f, "DateEdit2")->Date(), today);
+    QString t = lastText();
+    EXPECT_TRUE(t.contains("Current Factory's Line work Calendar by workshop - summary")) << t.toStdString();
+    EXPECT_TRUE(t.contains(FormatDateTime("yyyy/MM/dd", today)));
+    EXPECT_TRUE(t.contains("# of workshop: 2 # of line: 3")) << t.toStdString();
+
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(today.addDays(30));
+    f->pre_byline_sum();
+    ASSERT_EQ(printed(), 2);
+    EXPECT_EQ(formCtl<DateEdit>(f, "DateEdit2")->Date(), today);
+    t = lastText();
+    EXPECT_TRUE(t.contains("Current Workshop's Line work Calendar & CU % by line - summary")) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"TTL 2"}), 1) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"Average by line", "95.00"}), 1) << t.toStdString();
+}
+
+TEST_F(CurrentPrintsTest, ByWorkshopDailyFromTheHub)
+{
+    addLine("ZY01", "Z1", "YY");
+    for (const char* l : {"ZL01", "ZL02", "ZL03", "ZY01"})
+        makeDays(l, mon, sun, 22, 20, 19.95);
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    Tfrmcurrcal* f = OpenForm(frmcurrcal, o);
+    f->setFormStyle(FormStyle::Normal);
+    f->hide();
+    filter(f, "ZZ", "", "");
+    dates(f, mon, fri);
+    f->SpeedButton2Click();
+    f->pre_bywks_dtl();
+    ASSERT_EQ(printed(), 1);
+    EXPECT_FALSE(f->isVisible());
+    ASSERT_TRUE(frmcurrcal_sum);
+    const QString t = lastText();
+    EXPECT_TRUE(t.contains("Current Factory's Line work Calendar & CU% by Workshop")) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"Working Day(W) : 5", "220.0 200.0 210.0 -10.0 +10.0", "199.5", "95.00"}), 1)
+        << t.toStdString();
+    // No Sunday: blank count, zero figures, "--".
+    EXPECT_EQ(linesWith(t, {"Sunday(S):", "0.0 0.0 0.0 0.0 0.0", "--"}), 2) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"W/Ave:", "95.00"}), 1);
+}
+
+} // namespace
