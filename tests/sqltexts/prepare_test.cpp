@@ -3,6 +3,7 @@
 #include "tests/common/testdb.h"
 
 #include "app/sqltexts.h"
+#include "board/sqltexts.h"
 #include "masterdata/sqltexts.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/data_sql.h"
@@ -15,7 +16,7 @@ namespace {
 std::vector<SqlFamily> allFamilies()
 {
     std::vector<SqlFamily> all;
-    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts()})
+    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }
