@@ -588,13 +588,13 @@ void Tworksheet1::chk12Click() {
     w.addRange(1, 14, {6})
         .fixed(QStringLiteral("(rqxc>0)"))
         .value(QStringLiteral("tzlcrq>="), ui->DateEdit3->Date())
-        .value(QStringLiteral("tzlcrq<="), ui->DateEdit4->Date())
-        .fixed(worksheet_sql::sql("notOnNotice"))
-        .add({WsClause::Season, WsClause::StartFrom, WsClause::StartTo, WsClause::ProjectProcess});
+        .value(QStringLiteral("tzlcrq<="), ui->DateEdit4->Date());
+    WorksheetClauses rest(c, int(w.values().size()) + 1);
+    rest.add({WsClause::Season, WsClause::StartFrom, WsClause::StartTo, WsClause::ProjectProcess});
     QString index = QStringLiteral("idx1");
     if (c.startFrom.isValid() && c.startTo.isValid()) index = QStringLiteral("idx8");
     else if (c.plcRearrange || c.stream || c.skuExchange) index = QStringLiteral("idx7");
-    loadBoard(worksheet_sql::sql("waitingPacking").arg(w.text()), w.values(), index);
+    loadBoard(worksheet_sql::sql("waitingPacking").arg(w.text(), rest.text()), w.values() + rest.values(), index);
 }
 
 // A dashboard box: ticking it unticks the others and reloads.

@@ -7,9 +7,10 @@ namespace worksheet_sql {
 inline constexpr SqlText texts[] = {
     {"load", "select * from tblshedule where 1=1%1", SqlText::Db::Scheduling, " and j_no=:x1"},
     {"loadFinished", "select * from tblshedule where yzh=1%1", SqlText::Db::Scheduling, " and j_no=:x1"},
-    {"waitingPacking", "select * from tblshedule a where yzh=0%1", SqlText::Db::Scheduling, " and j_no=:x1"},
-    {"notOnNotice",
-     "not exists (select j2_job from tbl_kesto_rwo b where a.j2_job=b.j2_job and a.rwo=b.rwo and a.acol=b.acol)"},
+    {"waitingPacking",
+     "select * from tblshedule a where yzh=0%1 and not exists (select j2_job from tbl_kesto_rwo b "
+     "where a.j2_job=b.j2_job and a.rwo=b.rwo and a.acol=b.acol)%2",
+     SqlText::Db::Scheduling, " and j_no=:x1| and jhrs=:x2"},
     {"distinctCounts",
      "select count(distinct j_no) as c1,count(distinct j2_job) as c2,count(distinct cstyle) as c3,"
      "count(distinct pline) as c4,count(distinct acol) as c5 from tblshedule where 1=1%1",

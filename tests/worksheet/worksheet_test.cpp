@@ -113,6 +113,27 @@ TEST_F(WorksheetTest, BoxesUntickOneAnotherAndEnterLoads)
     EXPECT_EQ(keys(), QStringList{"T802Z/906"});
 }
 
+TEST_F(WorksheetTest, WaitingForPackingLeavesOutQnsOnNotices)
+{
+    ASSERT_NE(openBoard(), nullptr);
+    exec("insert into tbl_kesto_rwo (seq, dseq, j_no, j2_job, rwo, acol) values (77, 1, 'CUSD-004', 'W7', '1/1', '07')");
+    BoardControls u = ctl();
+    setFty("ZZ");
+    auto* from = b()->findChild<DateEdit*>("DateEdit3");
+    auto* to = b()->findChild<DateEdit*>("DateEdit4");
+    auto* box = b()->findChild<QCheckBox*>("chk12");
+    ASSERT_TRUE(from && to && box);
+    // As the waiting-for-packing dialog does: the two dates, the box ticked, its handler run.
+    from->setDate2(QDate::currentDate());
+    to->setDate2(QDate::currentDate().addDays(14));
+    box->setChecked(true);
+    b()->chk12Click();
+    // 907 stands on a notice, 901 is outside the dates, 904 has no positive due days.
+    EXPECT_EQ(keys(), (QStringList{"SIM.ZZ/905", "T802Z/903"}));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_FALSE(u.chk5->isChecked());
+}
+
 TEST_F(WorksheetTest, PlantGroupsAndPpwByRight)
 {
     ASSERT_NE(openBoard("planner", "plan"), nullptr);
