@@ -3,6 +3,7 @@
 #include "tests/common/testdb.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/ui/bandedview.h"
 #include "platform/ui/datagrid.h"
 
 #include <QApplication>
@@ -75,6 +76,22 @@ GridBenchData& benchData() {
     return d;
 }
 
+// Formats, footers and a cell colour rule as a form sets them.
+void finishGrid(DataGrid& g, DataSource* src) {
+    for (int i = 0; i < kCols; ++i) {
+        GridColumn& c = g.column(benchColumnName(i));
+        if (benchKind(i) == 1) c.setDisplayFormat(QStringLiteral("#,0.00"));
+        if (benchKind(i) == 3) c.setDisplayFormat(QStringLiteral("yy/MM/dd"));
+        if (i < 20 && benchKind(i) != 2 && benchKind(i) != 3) c.setFooterType(FooterType::Sum);
+    }
+    g.endUpdate();
+    g.setDataSource(src);
+    g.OnGetCellParams = [](DataGrid&, GridColumn&, const GridRow& r, CellParams& p) {
+        if (r.row() % 7 == 0) p.background = QColor(255, 255, 200);
+    };
+    g.show();
+}
+
 // A grid as a form sets it up: 160 bound columns with three-level titles,
 // formats and five footers.
 std::unique_ptr<DataGrid> makeGrid(DataSource* src) {
@@ -84,17 +101,30 @@ std::unique_ptr<DataGrid> makeGrid(DataSource* src) {
     g->addColumn(QStringLiteral("seq"), QStringLiteral("No."), 50);
     for (int i = 0; i < kCols; ++i) {
         const QString title = QStringLiteral("Week %1|%2|Col %3").arg(i / 16).arg(i % 2 ? "Out" : "In").arg(i);
-        GridColumn& c = g->addColumn(benchColumnName(i), title, 70);
-        if (benchKind(i) == 1) c.setDisplayFormat(QStringLiteral("#,0.00"));
-        if (benchKind(i) == 3) c.setDisplayFormat(QStringLiteral("yy/MM/dd"));
-        if (i < 20 && benchKind(i) != 2 && benchKind(i) != 3) c.setFooterType(FooterType::Sum);
+        g->addColumn(benchColumnName(i), title, 70);
     }
-    g->endUpdate();
-    g->setDataSource(src);
-    g->OnGetCellParams = [](DataGrid&, GridColumn&, const GridRow& r, CellParams& p) {
-        if (r.row() % 7 == 0) p.background = QColor(255, 255, 200);
-    };
-    g->show();
+    finishGrid(*g, src);
+    return g;
+}
+
+// The same columns in a banded view: a fixed band of seven columns at the left,
+// the others under five segments nested six levels deep (about 320 bands).
+std::unique_ptr<BandedView> makeBandedGrid(DataSource* src) {
+    auto g = std::make_unique<BandedView>();
+    g->resize(1280, 800);
+    g->beginUpdate();
+    std::vector<BandPath> paths{{QStringLiteral("seq"), QStringLiteral("A Seg.|Order|No."), 50}};
+    for (int i = 0; i < kCols; ++i) {
+        const int j = i - 6;
+        const QString path = i < 6 ? QStringLiteral("A Seg.|Order %1|Col %2").arg(i / 3).arg(i)
+                                   : QStringLiteral("Seg %1|B%2|C%3|D%4|E%5|Col %6")
+                                         .arg(j / 32).arg(j / 16).arg(j / 8).arg(j / 4).arg(j / 2).arg(i);
+        paths.push_back({benchColumnName(i), path, 70});
+    }
+    g->addBandPaths(paths);
+    g->setBandFixed(QStringLiteral("A Seg."), true);
+    g->setShowRowNumbers(true);
+    finishGrid(*g, src);
     return g;
 }
 
@@ -237,6 +267,61 @@ void BM_GridAutoRowHeightFit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GridAutoRowHeightFit)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BandedBindAndFirstPaint(benchmark::State& state) {
+    GridBenchData& d = benchData();
+    for (auto _ : state) {
+        auto g = makeBandedGrid(d.src.get());
+        QPixmap pm(g->viewport()->size());
+        paintViewport(*g, pm);
+        benchmark::DoNotOptimize(pm);
+    }
+}
+BENCHMARK(BM_BandedBindAndFirstPaint)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_BandedScrollPageDown(benchmark::State& state) {
+    GridBenchData& d = benchData();
+    auto g = makeBandedGrid(d.src.get());
+    QPixmap pm(g->size());
+    QScrollBar* sb = g->verticalScrollBar();
+    const int page = std::max(1, sb->pageStep());
+    int v = 0;
+    for (auto _ : state) {
+        v += page;
+        if (v > sb->maximum()) v = 0;
+        sb->setValue(v);
+        g->render(&pm);   // cells, fixed band, indicator and band header
+    }
+}
+BENCHMARK(BM_BandedScrollPageDown)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+void BM_BandedScrollRight(benchmark::State& state) {
+    GridBenchData& d = benchData();
+    auto g = makeBandedGrid(d.src.get());
+    QPixmap pm(g->size());
+    g->verticalScrollBar()->setValue(kRows / 2);
+    QScrollBar* sb = g->horizontalScrollBar();
+    int v = 0;
+    for (auto _ : state) {
+        v += sb->pageStep();
+        if (v > sb->maximum()) v = 0;
+        sb->setValue(v);
+        g->render(&pm);
+    }
+}
+BENCHMARK(BM_BandedScrollRight)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+void BM_BandedHideShowSegment(benchmark::State& state) {
+    // A segment of 32 columns hidden and shown again by its band.
+    GridBenchData& d = benchData();
+    auto g = makeBandedGrid(d.src.get());
+    bool vis = false;
+    for (auto _ : state) {
+        g->setBandVisible(QStringLiteral("Seg 1"), vis);
+        vis = !vis;
+    }
+}
+BENCHMARK(BM_BandedHideShowSegment)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 #include "board/sqltexts.h"
 
 #include "board/qnrow/qnrow_sql.h"
+#include "board/worksheet/worksheet_sql.h"
 
 std::vector<SqlFamily> boardSqlTexts()
 {
-    return {{"qnrow", qnrow_sql::texts}};
+    return {{"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
 }

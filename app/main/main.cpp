@@ -11,6 +11,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/messages.h"
 #include "app/startup/startupconfig.h"
+#include "board/boardforms.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -92,6 +93,7 @@ int main(int argc, char** argv)
     }
     registerAppForms();
     registerMasterdataForms();
+    registerBoardForms();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;

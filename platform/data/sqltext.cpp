@@ -20,6 +20,12 @@ SqlCriteria& SqlCriteria::add(const QString& condition, const QVariant& value)
     return *this;
 }
 
+QString SqlCriteria::bind(const QVariant& value)
+{
+    values_ << value;
+    return QStringLiteral(":x") + QString::number(next_++);
+}
+
 SqlCriteria& SqlCriteria::addFixed(const QString& condition)
 {
     text_ += QStringLiteral(" and ") + condition;

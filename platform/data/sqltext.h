@@ -68,6 +68,9 @@ public:
     SqlCriteria& add(const QString& condition, const QVariant& value);
     // " and <condition>" without a value.
     SqlCriteria& addFixed(const QString& condition);
+    // The next parameter's name (":x<n>") with its value bound, for conditions
+    // that bind several values ("(f = :x3 or f = :x4)").
+    QString bind(const QVariant& value);
     const QString& text() const { return text_; }
     const QVariantList& values() const { return values_; }
 private:

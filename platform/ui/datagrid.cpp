@@ -723,7 +723,8 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
             GridColumn& gc = grid_->column(hc.firstCol);
             drawCell(r, hc.text, gc.titleColor(), gc.sortMarker(), cellFits_[i]);
         } else {
-            drawCell(r, hc.text, QColor(), SortMarker::None, cellFits_[i]);
+            const QColor bg = grid_->OnGetBandColor ? grid_->OnGetBandColor(*grid_, hc) : QColor();
+            drawCell(r, hc.text, bg, SortMarker::None, cellFits_[i]);
         }
     }
 }
@@ -1604,6 +1605,14 @@ QString DataGrid::filterText() const {
     return parts.join(QStringLiteral(" and "));
 }
 
+QList<GridFilterCondition> DataGrid::filterConditions() const {
+    QList<GridFilterCondition> out;
+    if (!filterText_.isEmpty()) return out;
+    for (const auto& c : columns_)
+        if (!c->filter_.isEmpty() && !c->fieldName_.isEmpty()) out << GridFilterCondition{c->fieldName_, c->filter_};
+    return out;
+}
+
 void DataGrid::setFilterText(const QString& text) {
     for (auto& c : columns_) c->filter_.clear();
     filterText_ = text;
@@ -1736,6 +1745,46 @@ void DataGrid::titleClick(int col) {
     }
     emit titleClicked(col);
     if (OnTitleClick) guarded(this, [&] { OnTitleClick(*this, c); });
+}
+
+int DataGrid::sortedColumnCount() const {
+    int n = 0;
+    for (const auto& c : columns_) n += c->sortMarker_ != SortMarker::None;
+    return n;
+}
+
+void DataGrid::clearSorting() {
+    if (sortedColumnCount() == 0) return;
+    for (auto& c : columns_) c->sortMarker_ = SortMarker::None;
+    header_->invalidateLayout();
+    if (sortLocal_) applySortMarkers();
+    if (OnSortMarkingChanged) OnSortMarkingChanged(*this);
+}
+
+bool DataGrid::clearFirstSort() {
+    for (auto& c : columns_) {
+        if (c->sortMarker_ == SortMarker::None) continue;
+        c->sortMarker_ = SortMarker::None;
+        header_->invalidateLayout();
+        if (sortLocal_) applySortMarkers();
+        if (OnSortMarkingChanged) OnSortMarkingChanged(*this);
+        return true;
+    }
+    return false;
+}
+
+void DataGrid::arrangeColumns(const std::vector<GridColumn*>& order) {
+    if (order.size() != columns_.size()) throw DataError(QStringLiteral("Grid columns: the order must hold every column"));
+    std::vector<std::unique_ptr<GridColumn>> next;
+    next.reserve(order.size());
+    for (GridColumn* want : order) {
+        auto it = std::find_if(columns_.begin(), columns_.end(), [want](const auto& c) { return c.get() == want; });
+        if (it == columns_.end()) throw DataError(QStringLiteral("Grid columns: a column is named twice"));
+        next.push_back(std::move(*it));
+        columns_.erase(it);
+    }
+    columns_ = std::move(next);
+    columnsChanged(true);
 }
 
 void DataGrid::applySortMarkers() {

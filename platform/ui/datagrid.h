@@ -37,6 +37,13 @@ enum class FooterType { None, Sum, Count, Avg, StaticText, FieldValue };
 enum class ColumnEditor { Auto, Text, Number, Date, DateTime, Time, PickList, CheckBox, Memo, None };
 enum class SortMarker { None, Up, Down };   // Up = ascending
 
+// One column's filter as values (a null value stands for blanks): what a query
+// builder binds instead of pasting the filter text.
+struct GridFilterCondition {
+    QString fieldName;
+    QVariantList values;
+};
+
 // Read access to one row of the grid's dataset (for cell-params callbacks).
 class GridRow {
 public:
@@ -282,6 +289,15 @@ public:
     QString filterText() const;                    // "(pline = 'T001' or pline = 'T002') and (qty = NULL)"
     void setFilterText(const QString& text);       // applied as it stands ("" clears)
     std::function<void(DataGrid&)> OnFilterChanged;
+    // The column filters as field and values (empty when the filter was copied as text).
+    QList<GridFilterCondition> filterConditions() const;
+    bool filterIsText() const { return !filterText_.isEmpty(); }
+
+    // Sorting by markers: every sort removed, or the first sorted column's only
+    // (in column order); the dataset follows when sorting is local.
+    void clearSorting();
+    bool clearFirstSort();
+    int sortedColumnCount() const;
 
     // Text as shown (exports, tests)
     QString cellText(int row, int col) const;
@@ -297,6 +313,7 @@ public:
     std::function<void(DataGrid&, GridColumn&, CellParams&)> OnGetFooterParams;
     std::function<void(DataGrid&, GridColumn&)> OnTitleClick;
     std::function<void(DataGrid&, const HeaderCell&)> OnBandClick;  // a group title above columns
+    std::function<QColor(const DataGrid&, const HeaderCell&)> OnGetBandColor;  // a group title's background
     std::function<void(DataGrid&)> OnSortMarkingChanged;
     std::function<void(DataGrid&, QChar& key)> OnKeyPress;           // key = QChar() swallows it
     std::function<void(DataGrid&, int& key, Qt::KeyboardModifiers)> OnKeyDown;  // key = 0 swallows
@@ -326,6 +343,8 @@ signals:
     void editButtonClicked(int col, int row);
 
 protected:
+    // Puts the columns into the given order (all of them, each once).
+    void arrangeColumns(const std::vector<GridColumn*>& order);
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;

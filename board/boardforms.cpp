@@ -1,0 +1,9 @@
+#include "board/boardforms.h"
+
+#include "board/worksheet/Tworksheet1.h"
+
+void registerBoardForms()
+{
+    RegisterForm(QStringLiteral("Tworksheet1"), frmworksheet1,
+                 {{FormOwner::Application, ShowAs::Maximized, {}, true}});
+}

@@ -1,0 +1,128 @@
+-- The planning board's load: the procedures "Confirm" and Enter run before the
+-- board's query, and the notices' RWO lines the packing dashboard looks up.
+
+-- RWO lines put on delivery notices (the notice form owns them; made here when
+-- the board comes first).
+create table tbl_kesto_rwo (
+  seq      integer not null,
+  dseq     integer not null,
+  j_no     varchar(20) not null,
+  j2_job   varchar(10) not null,
+  rwo      varchar(10) not null,
+  acol     varchar(3) not null,
+  qty      integer,
+  sqty     integer,
+  cstyle   varchar(35),
+  bcn      varchar(20),
+  castl    varchar(20),
+  custpo   varchar(40),
+  cname    varchar(40),
+  ordline  integer,
+  castl1   smallint,
+  adddt    date,
+  addusr   varchar(10),
+  addwk    integer,
+  fwdt     date,
+  exdt     date,
+  ddt      date,
+  constraint pk_tbl_kesto_rwo primary key (seq, dseq)
+);
+
+create index ix_tbl_kesto_rwo_wo on tbl_kesto_rwo (j2_job, rwo, acol);
+
+SET TERM ^ ;
+
+-- Flow-state letters of the open QNs of a plant, workshop and line (empty: all).
+-- The letters come from the transit ledger, which brings the body.
+create or alter procedure sp_calcflag4_fty (x1 varchar(10), x2 varchar(10), x3 varchar(10))
+as
+begin
+end^
+
+-- The board's derived figures of the open QNs: sections per workshop and their
+-- total, SAH and work force totals. Only rows whose figures change are written.
+create or alter procedure sp_talvex_updpb
+as
+begin
+  update tblshedule s set
+    b_s1 = iif(coalesce(s.sah_bq, 0) > 0, coalesce(s.scqty, 0) / s.sah_bq, 0),
+    f_s1 = iif(coalesce(s.pfxjs, 0) > 0, coalesce(s.scqty, 0) / s.pfxjs, 0),
+    e_s1 = iif(coalesce(s.exjs, 0) > 0, coalesce(s.scqty, 0) / s.exjs, 0),
+    ttl_s1 = iif(coalesce(s.sah_bq, 0) > 0, coalesce(s.scqty, 0) / s.sah_bq, 0)
+           + iif(coalesce(s.pfxjs, 0) > 0, coalesce(s.scqty, 0) / s.pfxjs, 0)
+           + iif(coalesce(s.exjs, 0) > 0, coalesce(s.scqty, 0) / s.exjs, 0) + coalesce(s.yszjs, 0),
+    sah_ttl = coalesce(s.sah_b, 0) + coalesce(s.pfsah, 0) + coalesce(s.asah, 0) + coalesce(s.esah, 0),
+    sah_ttlw = coalesce(s.sah_bw, 0) + coalesce(s.pfrs_a, 0) + coalesce(s.awf, 0) + coalesce(s.ewf, 0)
+  where s.yzh = 0 and (
+    s.b_s1 is distinct from iif(coalesce(s.sah_bq, 0) > 0, coalesce(s.scqty, 0) / s.sah_bq, 0)
+    or s.f_s1 is distinct from iif(coalesce(s.pfxjs, 0) > 0, coalesce(s.scqty, 0) / s.pfxjs, 0)
+    or s.e_s1 is distinct from iif(coalesce(s.exjs, 0) > 0, coalesce(s.scqty, 0) / s.exjs, 0)
+    or s.ttl_s1 is distinct from iif(coalesce(s.sah_bq, 0) > 0, coalesce(s.scqty, 0) / s.sah_bq, 0)
+           + iif(coalesce(s.pfxjs, 0) > 0, coalesce(s.scqty, 0) / s.pfxjs, 0)
+           + iif(coalesce(s.exjs, 0) > 0, coalesce(s.scqty, 0) / s.exjs, 0) + coalesce(s.yszjs, 0)
+    or s.sah_ttl is distinct from coalesce(s.sah_b, 0) + coalesce(s.pfsah, 0) + coalesce(s.asah, 0) + coalesce(s.esah, 0)
+    or s.sah_ttlw is distinct from coalesce(s.sah_bw, 0) + coalesce(s.pfrs_a, 0) + coalesce(s.awf, 0) + coalesce(s.ewf, 0));
+end^
+
+-- Merged QNs: the active merged QNs of one line (flow type "m", a running code
+-- with "s" other than "1s") all take the latest finish among them. x1 is the
+-- plant, a plant group (CN, GX) or ALL.
+create or alter procedure sp_multqns_enddt (x1 varchar(10))
+as
+declare variable line varchar(10);
+declare variable d date;
+declare variable t double precision;
+begin
+  for select s.pline from tblshedule s
+      where s.yzh = 0 and substr(s.qnf, 1, 1) = 'm' and s.flag3 like '%s%' and s.flag3 <> '1s'
+        and (coalesce(:x1, '') in ('', 'ALL')
+             or (:x1 = 'CN' and s.tplant in ('SL', 'GG', 'RX'))
+             or (:x1 = 'GX' and s.tplant in ('GG', 'RX'))
+             or s.tplant = :x1)
+      group by s.pline
+      having count(*) > 1
+      into :line
+  do begin
+    d = null;
+    t = null;
+    select first 1 s.cfwcrq, s.cfwcjs from tblshedule s
+      where s.pline = :line and s.yzh = 0 and substr(s.qnf, 1, 1) = 'm' and s.flag3 like '%s%' and s.flag3 <> '1s'
+        and s.cfwcrq is not null
+      order by s.cfwcrq desc, s.cfwcjs desc nulls last
+      into :d, :t;
+    if (d is not null) then
+      update tblshedule s set s.cfwcrq = :d, s.cfwcjs = :t
+        where s.pline = :line and s.yzh = 0 and substr(s.qnf, 1, 1) = 'm' and s.flag3 like '%s%' and s.flag3 <> '1s'
+          and (s.cfwcrq is distinct from :d or s.cfwcjs is distinct from :t);
+  end
+end^
+
+-- QN suffixes of one RWO colour: "k/n" by start, line and sequence. Split QNs
+-- (suffixes with "u", "d" or "D") keep theirs and are not counted.
+create or alter procedure sp_updfccs_rwo_new (x1 varchar(22), x2 varchar(10), x3 varchar(10), x4 varchar(4))
+as
+declare variable n integer;
+declare variable k integer;
+declare variable line varchar(10);
+declare variable q integer;
+declare variable f varchar(8);
+begin
+  select count(*) from tblshedule s
+    where s.j_no = :x1 and s.j2_job = :x2 and s.rwo is not distinct from :x3 and s.acol = :x4
+      and coalesce(s.fccs, '') not like '%u%' and coalesce(s.fccs, '') not like '%d%' and coalesce(s.fccs, '') not like '%D%'
+    into :n;
+  k = 0;
+  for select s.pline, s.seq from tblshedule s
+      where s.j_no = :x1 and s.j2_job = :x2 and s.rwo is not distinct from :x3 and s.acol = :x4
+        and coalesce(s.fccs, '') not like '%u%' and coalesce(s.fccs, '') not like '%d%' and coalesce(s.fccs, '') not like '%D%'
+      order by s.cfksrq nulls last, s.pline, s.seq
+      into :line, :q
+  do begin
+    k = k + 1;
+    f = k || '/' || n;
+    update tblshedule s set s.fccs = :f
+      where s.pline = :line and s.seq = :q and s.fccs is distinct from :f;
+  end
+end^
+
+SET TERM ; ^
