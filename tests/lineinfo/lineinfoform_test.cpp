@@ -30,8 +30,8 @@ TEST_F(LineInfoTest, OpensOnTheActiveLinesAndFilters)
         const char* line;
         int rows;
     } const cases[] = {
-        {"RadioButton2", "", "", "", 1},                 // inactive only
-        {"RadioButton3", "", "", "", 13},                // every line
+        {"RadioButton2", "", "", "", 2},                 // inactive only (the closed line, the pool line)
+        {"RadioButton3", "", "", "", 14},                // every line
         {"RadioButton1", "KB", "", "", 4},
         {"RadioButton3", "KB", "", "", 5},
         {"RadioButton1", "SL", "3A", "", 4},
@@ -177,7 +177,8 @@ TEST_F(LineInfoTest, ChangingTheCodeOfAnExistingRowSavesANewLine)
 
 TEST_F(LineInfoTest, DeleteAsksAndRefusesLinesWithQns)
 {
-    exec("insert into tblshedule(pline,seq,sopno,ordline,acol,yzh) values('T011B',1,'SO1',1,'01',0)");
+    exec("insert into tblshedule(pline,seq,sopno,ordline,acol,yzh) values('T011B',"
+         "(select coalesce(max(seq),0)+1 from tblshedule where pline='T011B'),'SO1',1,'01',0)");
     Tfrmlineinfo* f = openForm();
 
     // Cancel: nothing happens
@@ -201,6 +202,7 @@ TEST_F(LineInfoTest, DeleteAsksAndRefusesLinesWithQns)
 
     // a line without QNs goes, with its mappings to assembly lines; mappings
     // of other lines (also those serving it) stay
+    exec("delete from tblshedule where pline='T012B'");
     exec("insert into tblline_mapping(tplant,pline,m_pline) values('KB','T012B','T011B')");
     exec("insert into tblline_mapping(tplant,pline,m_pline) values('KB','T012B','T013B')");
     exec("insert into tblline_mapping(tplant,pline,m_pline) values('KB','T013B','T012B')");

@@ -65,7 +65,9 @@ TEST_F(LineInfoTest, StatusStepMakesTheLogRowAndSaveWritesIt)
 
 TEST_F(LineInfoTest, ChangeLineRenamesEverywhere)
 {
-    exec("insert into tblshedule(pline,seq,sopno,ordline,acol,yzh) values('T003U',1,'SO1',1,'01',0)");
+    exec("insert into tblshedule(pline,seq,sopno,ordline,acol,yzh) values('T003U',"
+         "(select coalesce(max(seq),0)+1 from tblshedule where pline='T003U'),'SO1',1,'01',0)");
+    const int qns = db("select count(*) from tblshedule where pline='T003U'").toInt();
     Tfrmlineinfo* f = openForm();
     ASSERT_TRUE(f->tblline->Locate("pline", "T003U"));
     // the hidden pop-up item is reached by its short cut
@@ -89,7 +91,8 @@ TEST_F(LineInfoTest, ChangeLineRenamesEverywhere)
     EXPECT_EQ(MessageService::last().text, "OK!");
     EXPECT_EQ(db("select count(*) from tblline where pline='T004U'").toInt(), 1);
     EXPECT_EQ(db("select count(*) from tblline where pline='T003U'").toInt(), 0);
-    EXPECT_EQ(db("select count(*) from tblshedule where pline='T004U'").toInt(), 1);
+    EXPECT_EQ(db("select count(*) from tblshedule where pline='T004U'").toInt(), qns);
+    EXPECT_EQ(db("select count(*) from tblshedule where pline='T003U'").toInt(), 0);
     EXPECT_EQ(db("select count(*) from tblline_log where pline='T004U'").toInt(), 1);
     EXPECT_EQ(db("select count(*) from tblline_mapping where m_pline='T004U'").toInt(), 1);
     EXPECT_GT(db("select count(*) from week52 where line='T004U'").toInt(), 300);

@@ -122,6 +122,7 @@ TEST_F(LinePrintTest, ProfileOfAnSlLineWithLedgerAndRun)
 TEST_F(LinePrintTest, ActiveLineStartingTodayOrLaterHasNoStartDate)
 {
     exec("update tblline set lactive=1 where pline='T002U'");
+    exec("delete from tblshedule where pline='T002U'");   // its only QN is the one below
     exec(QStringLiteral("insert into tblshedule (pline, seq, sopno, ordline, acol, yzh, cfksrq, cfksjs) "
                         "values ('T002U', 9001, 'SO1', 1, 'C1', 0, '%1', 4)").arg(QDate::currentDate().toString("yyyy-MM-dd")));
     const QString t = printProfile("T002U");

@@ -82,7 +82,7 @@ TEST_F(PoolDialogTest, RatioEnquiryOfTheDemoRun)
     for (const Qn& q : qns)
         exec(QString("insert into tblshedule(pline,seq,sopno,ordline,acol,cstyle,cfksrq,cfwcrq,j_no,flag6) "
                      "values('%1',%2,'SO1',1,'01','%3','%4','%5','%6','%7')")
-                 .arg(q.line).arg(q.seq).arg(q.style, q.start, q.end, q.jno, q.prod));
+                 .arg(q.line).arg(9000 + q.seq).arg(q.style, q.start, q.end, q.jno, q.prod));   // after the lines' own QNs
     Tfrmsimfactory* f = openShown(frmsimfactory);
     click(f, "SpeedButton2");
     ASSERT_TRUE(frmsimversion->Query4->Locate("ver", 1));
