@@ -8,7 +8,9 @@ SET TERM ^ ;
 -- Completed QNs keep their dates; started and locked QNs keep their start;
 -- every other QN starts where the line is free. Section figures are
 -- recomputed from quantity, workforce and SAH when the SAH is set. Only rows
--- whose values change are written.
+-- whose values change are written. The line days from the earliest to the
+-- latest date a moved QN covered before or covers now get their QN time gap
+-- again: the plannable sections the live ledger rows of the day leave unused.
 create or alter procedure sp_calcschedule (x1 varchar(20), x2 varchar(10))
 as
 declare variable asof date;
@@ -93,6 +95,8 @@ declare variable n_ewc date;
 declare variable n_ewcjs double precision;
 declare variable ex date;
 declare variable pl varchar(10);
+declare variable lo date;
+declare variable hi date;
 begin
   x2 = trim(coalesce(x2, ''));
   if (x2 = '') then exit;
@@ -101,6 +105,8 @@ begin
   cd = asof;
   ck = 0;
   pd = null;
+  lo = null;
+  hi = null;
   for select seq, flag3, a_aksrq, a_aksjs, lockcfks, cfksrq, cfksjs, cfwcrq, cfwcjs, scqty, awf, trs, asah, ysjhl,
              quoriniszjs, shjs, sclhjs, qyjs, zhjs, learn, cast(yqlcrq as date), yqlcrq1, tzlcrq, rqxc, week, kdjs,
              yszjs, zjs, zktd, a_ksrq1, a_ksjs1, a_kswk, a_wcrq1, al_wcrq, al_wcjs,
@@ -226,12 +232,20 @@ begin
             or n_pfwc is distinct from pf_wcrq or f_qn_differs(n_pfwcjs, pf_wcjs) = 1
             or n_eks is distinct from e_ksrq or f_qn_differs(n_eksjs, e_ksjs) = 1
             or n_ewc is distinct from e_wcrq1 or f_qn_differs(n_ewcjs, e_wcjs1) = 1) then
+        begin
+          if (sd is distinct from cfksrq or f_qn_differs(sk, cfksjs) = 1 or fd is distinct from cfwcrq
+              or f_qn_differs(fk, cfwcjs) = 1) then
+          begin
+            lo = minvalue(coalesce(lo, sd), sd, coalesce(cfksrq, sd));
+            hi = maxvalue(coalesce(hi, fd), fd, coalesce(cfwcrq, fd));
+          end
           update tblshedule set cfksrq = :sd, cfksjs = :sk, cfwcrq = :fd, cfwcjs = :fk, tzlcrq = :n_tz, rqxc = :n_rq,
               week = :n_wk, kdjs = :n_kd, quoriniszjs = :p, shjs = :h, yszjs = :n_ys, zjs = :n_zjs, zktd = :n_zk,
               a_ksrq1 = :sd, a_ksjs1 = :sk, a_kswk = :n_wk, a_wcrq1 = :fd, al_wcrq = :fd, al_wcjs = :fk,
               pf_ksrq = :n_pfks, pf_ksjs = :n_pfksjs, pf_wcrq = :n_pfwc, pf_wcjs = :n_pfwcjs,
               e_ksrq = :n_eks, e_ksjs = :n_eksjs, e_wcrq1 = :n_ewc, e_wcjs1 = :n_ewcjs
             where pline = :x2 and seq = :seq;
+        end
         if (fd > cd or (fd = cd and fk > ck)) then
         begin
           cd = fd; ck = fk;
@@ -240,6 +254,17 @@ begin
       end
     end
   end
+  -- the QN time gap of the line days the moves touched
+  if (lo is not null) then
+    update week52 w set w.asect = (
+        select maxvalue(0, p.ps - coalesce((select sum(l.psect) from line_shjs l
+                                            where l.pline = w.line and l.dt1 = w.date1 and l.flag = '0'), 0))
+          from v_week52_ps p where p.line = w.line and p.date1 = w.date1)
+      where w.line = :x2 and w.date1 >= :lo and w.date1 <= :hi
+        and w.asect is distinct from (
+          select maxvalue(0, p.ps - coalesce((select sum(l.psect) from line_shjs l
+                                              where l.pline = w.line and l.dt1 = w.date1 and l.flag = '0'), 0))
+            from v_week52_ps p where p.line = w.line and p.date1 = w.date1);
 end^
 
 -- The time frames of the open QNs of line x2 (x1, x3 unused): days from the

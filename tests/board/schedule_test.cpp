@@ -170,4 +170,43 @@ TEST_F(ScheduleTest, TimeFramesAndTheLatestStart)
     EXPECT_NEAR(a.value("ltc_d").toDouble(), 3, 1e-9);
 }
 
+TEST_F(ScheduleTest, QnTimeGapOfTheLineDaysTheMovesTouched)
+{
+    makeLine("TQN1");
+    addQn("TQN1", 1, 480, 80, mar(1), 0, true);
+    addQn("TQN1", 2, 400, 80);
+    run("update week52 set asect = 99 where line = 'TQN1'");
+    // Tuesday's live ledger rows plan 12 of its 20 sections; a dead row does not count.
+    run("insert into line_shjs (pline, seq, dseq, flag, dt1, psect) values ('TQN1', 1, 1, '0', :x1, 7)", {mar(2)});
+    run("insert into line_shjs (pline, seq, dseq, flag, dt1, psect) values ('TQN1', 2, 1, '0', :x1, 5)", {mar(2)});
+    run("insert into line_shjs (pline, seq, dseq, flag, dt1, psect) values ('TQN1', 2, 2, '1', :x1, 4)", {mar(2)});
+    auto gaps = [this]() {
+        std::vector<double> g;
+        for (int day = 1; day <= 7; ++day)
+            g.push_back(value("select asect from week52 where line = 'TQN1' and date1 = :x1", {mar(day)}).toDouble());
+        return g;
+    };
+    struct Step {
+        const char* what;
+        const char* change;
+        std::vector<double> asect;   // Mon 1 .. Sun 7
+    };
+    const Step steps[] = {
+        // A Mon s0 - Tue s10, B Tue s10 - Thu s15: Mon to Thu touched.
+        {"first run", nullptr, {20, 8, 0, 20, 99, 99, 99}},
+        // Nothing moves: no day is touched, a gap typed on Monday stays.
+        {"again", "update week52 set asect = 5 where line = 'TQN1' and date1 = '2027-03-01'", {5, 8, 0, 20, 99, 99, 99}},
+        // A at 60 % ends Tue s20; B moves to Thu s0 - Fri s5: Mon to Fri touched.
+        {"A slower", "update tblshedule set ysjhl = 60 where pline = 'TQN1' and seq = 1", {20, 8, 0, 20, 20, 99, 99}},
+    };
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.what);
+        if (st.change)
+            run(QString::fromLatin1(st.change));
+        run("execute procedure sp_calcschedule(:x1, :x2)", {"2027-03-01", "TQN1"});
+        EXPECT_EQ(gaps(), st.asect);
+    }
+    EXPECT_NEAR(value("select asect from week52 where line = 'TQN1' and date1 = :x1", {mar(31)}).toDouble(), 99, 1e-9);
+}
+
 } // namespace schedule_tests
