@@ -177,8 +177,17 @@ SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVar
         }
         return SaveOutcome::Updated;
     }
+    // The version the server holds after the update comes back with it (Firebird's
+    // "returning"), so that the next save of the row passes.
+    const bool returning = versioned && data && q.database().driverName() == QLatin1String("QIBASE");
     try {
-        ExecuteBound(q, d_.boundUpdate(row, nullptr, loadedVersion));
+        BoundStatement st = d_.boundUpdate(row, nullptr, loadedVersion);
+        if (returning)
+            st.sql += QStringLiteral(" returning ") + d_.versionColumn();
+        rsPrepare(q, st, QString());
+        if (returning)
+            q.params().CreateParam(FieldType::Integer, d_.versionColumn(), ParamType::Output);
+        q.Execute();
     } catch (const ConversionError&) {
         throw;
     } catch (const DataError& e) {
@@ -187,12 +196,14 @@ SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVar
         DataNotice(QStringLiteral("Can not save!"));
         return SaveOutcome::Failed;
     }
-    if (versioned && q.RowsAffected() <= 0) {
+    const QVariant version = returning ? q.ParamByName(d_.versionColumn()).Value() : QVariant();
+    if (versioned && (q.RowsAffected() <= 0 || (returning && version.isNull()))) {
         reload(q, row);
         return SaveOutcome::Changed;
     }
-    if (versioned && data) {
-        // The version the server holds now, so that the next save of the row passes.
+    if (returning) {
+        data->RefreshCurrentValues({{d_.versionColumn().toLower(), version}});
+    } else if (versioned && data) {
         OpenBound(q, d_.lookup(row), rsSelect(d_, d_.versionColumn()));
         if (!q.IsEmpty())
             data->RefreshCurrentValues({{d_.versionColumn().toLower(), q.Fields(0)->Value()}});

@@ -264,6 +264,32 @@ TEST_F(WriteBackTest, TheScheduleGoesToTheWorkProcessDatabaseWhenTheProcessCalls
             EXPECT_EQ(scalarMaker("select cfwcrq from talvex_qn").toDate(), mar(2));
         }
     }
+    // A QN passed again with the values the copy holds leaves it as it is; a
+    // new finish date is written.
+    execMaker("delete from talvex_qn");
+    run("update tblshedule set flag3 = '', cfwcrq = :x1 where pline = 'TQN1' and seq = 1", {mar(2)});
+    Board b;
+    b.ds.Edit();
+    b.ds.FieldByName("ltc_rm")->setAsString("first");
+    b.rules->Save();
+    execMaker("update talvex_qn set tm = '2001-01-01 00:00:00'");
+    struct Again {
+        const char* what;
+        QDate finish;
+        QDate stored;
+        bool written;
+    };
+    const Again again[] = {{"same values", mar(2), mar(2), false}, {"new finish", mar(4), mar(4), true}};
+    for (const Again& a : again) {
+        SCOPED_TRACE(a.what);
+        b.ds.Edit();
+        b.ds.FieldByName("ltc_rm")->setAsString(a.what);
+        b.ds.FieldByName("cfwcrq")->setValue(a.finish);
+        b.rules->Save();
+        ASSERT_EQ(b.rules->lastOutcome(), SaveOutcome::Updated);
+        EXPECT_EQ(scalarMaker("select cfwcrq from talvex_qn").toDate(), a.stored);
+        EXPECT_EQ(scalarMaker("select tm from talvex_qn").toDateTime().date().year() != 2001, a.written);
+    }
 }
 
 } // namespace writeback_tests
