@@ -80,11 +80,7 @@ void Tfrmcalendar::buildPrints()
 {
     if (ppReport2)
         return;
-    ClientDataSet3 = new ClientDataSet(this, QStringLiteral("ClientDataSet3"));
-    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
-    DataSource2->setDataSet(ClientDataSet3);
-    ppBDEPipeline1 = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
-    ppBDEPipeline1->setDataSource(DataSource2);
+    ppBDEPipeline1 = rowPipeline(this, ClientDataSet3, DataSource2);
     bands_ = new BandQueries(Query1);
     const std::vector<Info> info{{"Factory ", "fty001", 14}, {"Workshop", "tshop01", 16}, {"Line", "line01", 16},
                                  {"Period", "date01", 18}, {"To", "date02", 18}};
@@ -95,10 +91,7 @@ void Tfrmcalendar::buildPrints()
                                   QStringLiteral("Default Workshop's Line work Calendar & CU % by line"), info, d);
     ReportBand* h = r->Header();
     shiftLines(h, 11);
-    r->Component<ReportDBText>(QStringLiteral("d_line"))->SuppressRepeatedValues = true;
-    ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("LINE"));
-    g->Header()->Height = 0;
-    r->Component<ReportDBText>(QStringLiteral("d_line"))->SuppressResetGroup = g;
+    ReportGroup* g = blankRepeatGroup(r, QStringLiteral("ppGroup1"), QStringLiteral("LINE"), {QStringLiteral("line")});
     r->setBandName(BandKind::Detail, QStringLiteral("ppDetailBand2"));
     g->Footer()->setObjectName(QStringLiteral("ppGroupFooterBand1"));
     const QStringList figures = keys(d, "ottl", "cu");
@@ -108,9 +101,7 @@ void Tfrmcalendar::buildPrints()
                  47, figures, keys(d, "ottl", "osect"), g);
     ReportBand* sb = r->Summary();
     sb->Height = 5;
-    caption(sb, QStringLiteral("tt_caption"), QStringLiteral("Total"), 0, 0.5, 30, d.pt, true);
-    sums(sb, d, QStringLiteral("tt"), 0.5, keys(d, "ottl", "osect"), nullptr, ReportDBCalc::Sum, true);
-    cells(sb, d, QStringLiteral("tt"), 0.5, keys(d, "pctO", "cu"), true);
+    totalLine(sb, d, QStringLiteral("tt"), QStringLiteral("Total"), 30, 0.5, keys(d, "ottl", "osect"), keys(d, "pctO", "cu"));
     r->BeforePrint = [this] { ppReport2BeforePrint(); };
     r->Detail()->BeforePrint = [this] { ppDetailBand2BeforePrint(); };
     g->Footer()->BeforePrint = [this] { ppGroupFooterBand1BeforePrint(); };
@@ -128,15 +119,12 @@ void Tfrmcalendar::buildPrints()
     w->Header()->Height = 0;
     ReportBand* wf = w->Footer();
     wf->Height = 4.5;
-    caption(wf, QStringLiteral("g_caption"), QStringLiteral("TTL"), 0, 0.5, 10, s.pt, true);
-    cells(wf, s, QStringLiteral("g"), 0.5, {QStringLiteral("ops")}, true);
-    sums(wf, s, QStringLiteral("g"), 0.5, keys(s, "ottl", "osect"), w, ReportDBCalc::Sum, true);
-    cells(wf, s, QStringLiteral("g"), 0.5, keys(s, "pctO", "cu"), true);
+    totalLine(wf, s, QStringLiteral("g"), QStringLiteral("TTL"), 10, 0.5, keys(s, "ottl", "osect"),
+              QStringList{QStringLiteral("ops")} + keys(s, "pctO", "cu"), w);
     sb = r->Summary();
     sb->Height = 5;
-    caption(sb, QStringLiteral("av_caption"), QStringLiteral("Average by line"), 0, 0.5, 30, s.pt, true);
-    sums(sb, s, QStringLiteral("av"), 0.5, keys(s, "ottl", "osect"), nullptr, ReportDBCalc::Average, true);
-    cells(sb, s, QStringLiteral("av"), 0.5, keys(s, "pctO", "cu"), true);
+    totalLine(sb, s, QStringLiteral("av"), QStringLiteral("Average by line"), 30, 0.5, keys(s, "ottl", "osect"),
+              keys(s, "pctO", "cu"), nullptr, ReportDBCalc::Average);
     r->BeforePrint = [this] { ppReport3BeforePrint(); };
     r->Detail()->BeforePrint = [this] { ppDetailBand3BeforePrint(); };
     sb->BeforePrint = [this] { ppSummaryBand3BeforePrint(); };
@@ -216,10 +204,7 @@ void Tfrmcalendar::pre_byline_sum()
     WaitCursor wait;
     buildPrints();
     printed_ = printFilter(true);
-    const SqlCriteria c = printed_.criteria(3, true, true, true);
-    // Plant, workshop, line: the order of the texts' conditions does not matter to the rows.
-    ClientDataSet3->OpenWith(lcprint_sql::sql("lineRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
-    if (ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull())
+    if (!openRows(ClientDataSet3, lcprint_sql::sql("lineRows"), printed_.from, printed_.to, printed_.criteria(3)))
         return;
     set(ppReport3, QStringLiteral("fty002"), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
     set(ppReport3, QStringLiteral("wshop01"), ClientDataSet3->FieldByName(QStringLiteral("tshop"))->AsString());
@@ -268,17 +253,7 @@ void Tfrmcalendar::pre_bywks_dtl()
     WaitCursor wait;
     Tfrmcalendar_sum* s = CreateForm(frmcalendar_sum, FormOwner::None, ShowAs::None);
     s->filter = printFilter(true);
-    s->filter.shop.clear();
-    s->filter.line.clear();
-    const SqlCriteria c = s->filter.criteria(3, false, true, false);
-    s->ClientDataSet3->OpenWith(lcprint_sql::sql("shopDayRows").arg(c.text()),
-                                QVariantList{s->filter.from, s->filter.to} + c.values());
-    if (s->ClientDataSet3->IsEmpty() || s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull())
-        return;
-    set(s->ppReport2, QStringLiteral("date01"), dateText(ui->DateEdit1));
-    set(s->ppReport2, QStringLiteral("date02"), dateText(ui->DateEdit2));
-    set(s->ppReport2, QStringLiteral("fty001"), s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
-    s->ppReport2->Print();
+    s->printShopDays(dateText(ui->DateEdit1), dateText(ui->DateEdit2));
 }
 
 void Tfrmcalendar::pre_bywks_sum()
@@ -288,12 +263,5 @@ void Tfrmcalendar::pre_bywks_sum()
     s->filter = printFilter(true);
     SqlCriteria c = s->filter.criteria(3);
     c.addFixed(QStringLiteral("lactive=1"));
-    s->ClientDataSet3->OpenWith(lcprint_sql::sql("shopRows").arg(c.text()),
-                                QVariantList{s->filter.from, s->filter.to} + c.values());
-    if (s->ClientDataSet3->IsEmpty() || s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull())
-        return;
-    set(s->ppReport3, QStringLiteral("pline01"), s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
-    set(s->ppReport3, QStringLiteral("ddt01"), FormatDateTime(QStringLiteral("yyyy/MM/dd"), s->filter.from));
-    set(s->ppReport3, QStringLiteral("ddt02"), FormatDateTime(QStringLiteral("yyyy/MM/dd"), s->filter.to));
-    s->ppReport3->Print();
+    s->printShopPeriod(c, QStringLiteral("pline01"), QStringLiteral("ddt01"), QStringLiteral("ddt02"));
 }

@@ -144,12 +144,8 @@ void Tfrmcurrcal::buildPrints()
 {
     if (ppReport2)
         return;
-    ClientDataSet3 = new ClientDataSet(this, QStringLiteral("ClientDataSet3"));
+    ppBDEPipeline1 = rowPipeline(this, ClientDataSet3, DataSource2);
     ClientDataSet4 = new ClientDataSet(this, QStringLiteral("ClientDataSet4"));
-    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
-    DataSource2->setDataSet(ClientDataSet3);
-    ppBDEPipeline1 = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
-    ppBDEPipeline1->setDataSource(DataSource2);
     bands_ = new BandQueries(ClientDataSet1);
 
     // By line, detail: groups per line and day; under each day its QNs.
@@ -161,16 +157,9 @@ void Tfrmcurrcal::buildPrints()
                                   d);
     r->MarginLeft = r->MarginRight = 6.25;
     shiftLines(r->Header(), 11);
-    ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("LINE"));
-    g->Header()->Height = 0;
-    ReportGroup* day = r->addGroup(QStringLiteral("ppGroup3"), QStringLiteral("DATE1"));
-    day->Header()->Height = 0;
-    auto* line = r->Component<ReportDBText>(QStringLiteral("d_line"));
-    line->SuppressRepeatedValues = true;
-    line->SuppressResetGroup = g;
-    auto* shift = r->Component<ReportDBText>(QStringLiteral("d_shft"));
-    shift->SuppressRepeatedValues = true;
-    shift->SuppressResetGroup = g;
+    ReportGroup* g = blankRepeatGroup(r, QStringLiteral("ppGroup1"), QStringLiteral("LINE"),
+                                      {QStringLiteral("line"), QStringLiteral("shft")});
+    ReportGroup* day = blankRepeatGroup(r, QStringLiteral("ppGroup3"), QStringLiteral("DATE1"), {});
     for (const QString& k : curSummed(d))
         r->Component<ReportDBText>(QStringLiteral("d_") + k)->Font.setBold(true);
 
@@ -198,11 +187,9 @@ void Tfrmcurrcal::buildPrints()
 
     ReportBand* sb = r->Summary();
     sb->Height = 17;
-    caption(sb, QStringLiteral("tt_caption"), QStringLiteral("Total: "), 0, 0.5, 30, d.pt, true);
-    sums(sb, d, QStringLiteral("tt"), 0.5, curSummed(d), nullptr, ReportDBCalc::Sum, true);
-    cells(sb, d, QStringLiteral("tt"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("flag")}, true);
-    caption(sb, QStringLiteral("wa_caption"), QStringLiteral("W/Ave: "), 0, 4, 30, d.pt, true);
-    cells(sb, d, QStringLiteral("wa"), 4, {QStringLiteral("cu")}, true);
+    totalLine(sb, d, QStringLiteral("tt"), QStringLiteral("Total: "), 30, 0.5, curSummed(d),
+              {QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("flag")});
+    totalLine(sb, d, QStringLiteral("wa"), QStringLiteral("W/Ave: "), 30, 4, {}, {QStringLiteral("cu")});
     caption(sb, QStringLiteral("n1_caption"), QStringLiteral("Notepad of special lost time:"), 0, 8, 80, d.pt + 1, true);
     ReportMemo* m1 = memo(sb, QStringLiteral("Memo1"), 0, 11.5, 190, d.pt + 1);
     ReportLabel* c2 = caption(sb, QStringLiteral("n2_caption"),
@@ -227,7 +214,6 @@ void Tfrmcurrcal::buildPrints()
     w->Header()->Height = 0;
     ReportBand* wf = w->Footer();
     wf->Height = 4.5;
-    caption(wf, QStringLiteral("g_caption"), QStringLiteral("TTL"), 0, 0.5, 8, s.pt, true);
     auto* count = wf->add<ReportDBCalc>(QStringLiteral("g_ops"), s.left("ops"), 0.5, 9.7, 3.3);
     count->DBCalcType = ReportDBCalc::Count;
     count->DataField = QStringLiteral("line");
@@ -236,13 +222,12 @@ void Tfrmcurrcal::buildPrints()
     count->Alignment = TextAlign::Right;
     count->Font.setPointSizeF(s.pt);
     count->Font.setBold(true);
-    sums(wf, s, QStringLiteral("g"), 0.5, curSummed(s), w, ReportDBCalc::Sum, true);
-    cells(wf, s, QStringLiteral("g"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("cu")}, true);
+    const QStringList figures{QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("cu")};
+    totalLine(wf, s, QStringLiteral("g"), QStringLiteral("TTL"), 8, 0.5, curSummed(s), figures, w);
     sb = r->Summary();
     sb->Height = 5;
-    caption(sb, QStringLiteral("av_caption"), QStringLiteral("Average by line"), 0, 0.5, 22, s.pt, true);
-    sums(sb, s, QStringLiteral("av"), 0.5, curSummed(s), nullptr, ReportDBCalc::Average, true);
-    cells(sb, s, QStringLiteral("av"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("cu")}, true);
+    totalLine(sb, s, QStringLiteral("av"), QStringLiteral("Average by line"), 22, 0.5, curSummed(s), figures, nullptr,
+              ReportDBCalc::Average);
     r->BeforePrint = [this] { ppReport3BeforePrint(); };
     r->Detail()->BeforePrint = [this] { ppDetailBand3BeforePrint(); };
     wf->BeforePrint = [this] { ppGroupFooterBand2BeforePrint(); };
@@ -390,9 +375,7 @@ void Tfrmcurrcal::pre_byline_sum()
     buildPrints();
     printed_ = printFilter(Period::Summary);
     ui->DateEdit2->setDate2(printed_.to);
-    const SqlCriteria c = printed_.criteria(3);
-    ClientDataSet3->OpenWith(lcprint_sql::sql("lineRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
-    if (ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull())
+    if (!openRows(ClientDataSet3, lcprint_sql::sql("lineRows"), printed_.from, printed_.to, printed_.criteria(3)))
         return;
     set(ppReport3, QStringLiteral("wks001"), ClientDataSet3->FieldByName(QStringLiteral("tshop"))->AsString());
     set(ppReport3, QStringLiteral("fty002"), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
@@ -453,17 +436,8 @@ void Tfrmcurrcal::pre_bywks_dtl()
     Filter f = printFilter(Period::Summary);
     const QDate nextYearEnd(QDate::currentDate().year() + 1, 12, 31);
     f.to = ui->DateEdit2->isEmpty() ? nextYearEnd : ui->DateEdit2->Date();
-    f.shop.clear();
-    f.line.clear();
     s->filter = f;
-    const SqlCriteria c = f.criteria(3, false, true, false);
-    s->ClientDataSet3->OpenWith(lcprint_sql::sql("shopDayRows").arg(c.text()), QVariantList{f.from, f.to} + c.values());
-    if (s->ClientDataSet3->IsEmpty() || s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull())
-        return;
-    set(s->ppReport2, QStringLiteral("date01"), dateText(ui->DateEdit1));
-    set(s->ppReport2, QStringLiteral("date02"), dateText(ui->DateEdit2));
-    set(s->ppReport2, QStringLiteral("fty001"), s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
-    s->ppReport2->Print();
+    s->printShopDays(dateText(ui->DateEdit1), dateText(ui->DateEdit2));
 }
 
 void Tfrmcurrcal::pre_bywks_sum()
@@ -477,13 +451,7 @@ void Tfrmcurrcal::pre_bywks_sum()
     s->filter = f;
     SqlCriteria c = f.criteria(3, false, true, false);
     c.addFixed(QStringLiteral("line in (select pline from tblline where lactive=1 and week52.tplant=tblline.tplant)"));
-    s->ClientDataSet3->OpenWith(lcprint_sql::sql("shopRows").arg(c.text()), QVariantList{f.from, f.to} + c.values());
-    if (s->ClientDataSet3->IsEmpty() || s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->IsNull())
-        return;
-    set(s->ppReport3, QStringLiteral("fty002"), s->ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString());
-    set(s->ppReport3, QStringLiteral("dt001"), FormatDateTime(QStringLiteral("yyyy/MM/dd"), f.from));
-    set(s->ppReport3, QStringLiteral("dt002"), FormatDateTime(QStringLiteral("yyyy/MM/dd"), f.to));
-    s->ppReport3->Print();
+    s->printShopPeriod(c, QStringLiteral("fty002"), QStringLiteral("dt001"), QStringLiteral("dt002"));
 }
 
 void Tfrmcurrcal::BitBtn3Click()

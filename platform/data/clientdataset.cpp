@@ -641,6 +641,11 @@ QDateTime Field::AsDateTime() const
 
 QDate Field::AsDate() const
 {
+    const QVariant v = Value();
+    if (v.typeId() == QMetaType::QDate) {   // no local time to build
+        const QDate d = v.toDate();
+        return ZeroDate::isEmpty(d) ? QDate() : d;
+    }
     const QDateTime dt = AsDateTime();
     return dt.isValid() ? dt.date() : QDate();
 }

@@ -1,5 +1,6 @@
 #include "platform/format/formatting.h"
 
+#include <QHash>
 #include <QLocale>
 #include <cmath>
 
@@ -243,12 +244,33 @@ QString formatDecimalSection(const QString& sec, Decimal d)
 
 } // namespace fmtnum_detail
 
+namespace {
+QString formatFloat(const QString& pattern, double value);
+}
+
 QString FormatFloat(const QString& pattern, double value)
 {
-    using namespace fmtnum_detail;
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (pattern.isEmpty()) return FloatToStr(value);
+    // Reports and grids format the same few values with the same patterns
+    // over and over: the texts are kept per pattern.
+    thread_local QHash<QString, QHash<double, QString>> memo;
+    QHash<double, QString>& texts = memo[pattern];
+    auto it = texts.constFind(value);
+    if (it != texts.cend()) return *it;
+    if (texts.size() >= 4096) texts.clear();
+    if (memo.size() >= 256) {
+        memo.clear();
+        return formatFloat(pattern, value);
+    }
+    return *texts.insert(value, formatFloat(pattern, value));
+}
+
+namespace {
+QString formatFloat(const QString& pattern, double value)
+{
+    using namespace fmtnum_detail;
     const QStringList secs = splitSections(pattern);
     const QString& pos = secs.at(0);
     Decimal r = toDecimal(value);
@@ -268,6 +290,7 @@ QString FormatFloat(const QString& pattern, double value)
     }
     return formatSection(pos, value);
 }
+} // namespace
 
 QString FloatToStr(double value)
 {

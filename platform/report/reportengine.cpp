@@ -4,6 +4,8 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPagedPaintDevice>
 #include <QPrinter>
 #include <QPainter>
@@ -543,7 +545,10 @@ private:
         if (b->AfterPrint) b->AfterPrint();
     }
 
-    void add(RItem&& it) { page_.items.push_back(std::move(it)); }
+    void add(RItem&& it)
+    {
+        if (sink_) page_.items.push_back(std::move(it));
+    }
 
     // A band with a stretched memo that does not fit where it stands is split
     // when the memo may split, or when the band is taller than a page body.
@@ -691,6 +696,14 @@ private:
 
     void place(ReportComponent* c, double x0, double top, double h)
     {
+        if (!sink_) {   // a pass that draws nothing keeps only the repeated-value state
+            auto* t = qobject_cast<ReportDBText*>(c);
+            if (t && t->SuppressRepeatedValues) {
+                t->lastText_ = t->Text();
+                t->hasLast_ = true;
+            }
+            return;
+        }
         const QRectF r(x0 + c->Left, top, c->Width, h);
         if (!c->Transparent) {
             RItem f;
@@ -805,12 +818,142 @@ private:
     }
 };
 
-void drawPage(QPainter& p, const RPage& page, int pageCount, const QDateTime& stamp)
+// Texts on a PDF. A single-line text is shaped once per text and font and
+// placed as QPainter::drawText places it; the glyphs of the texts drawn one
+// after another go out as one run per font and colour, written before
+// anything else is drawn so the paint order holds. Other texts (wrapped,
+// several lines, right-to-left, decorated) take drawText.
+class PdfText {
+public:
+    explicit PdfText(QPainter& p) : p_(p) {}
+
+    bool draw(const QRectF& r, int flags, const QString& text, const QFont& font, const QColor& color)
+    {
+        if (!plain(flags, text, font)) return false;
+        if (!(font == lastFont_)) {
+            p_.setFont(font);
+            lastFont_ = font;
+            resolved_ = p_.font();
+        }
+        const Shaped& s = shaped(text);
+        if (s.trailingSpace && (flags & (Qt::AlignRight | Qt::AlignHCenter))) return false;
+        qreal xoff = 0;
+        if (flags & Qt::AlignRight) xoff = r.width() - s.advance;
+        else if (flags & Qt::AlignHCenter) xoff = (r.width() - s.advance) / 2;
+        const QPointF at(r.x() + xoff, r.y());
+        for (const Run& run : s.runs) {
+            Batch& b = batch(run.font, color);
+            b.glyphs += run.glyphs;
+            for (const QPointF& q : run.positions) b.positions << at + q;
+        }
+        return true;
+    }
+
+    void flush()
+    {
+        for (Batch& b : batches_) {
+            if (b.glyphs.isEmpty()) continue;
+            QGlyphRun run;
+            run.setRawFont(b.font);
+            run.setGlyphIndexes(b.glyphs);
+            run.setPositions(b.positions);
+            p_.setPen(b.color);
+            p_.drawGlyphRun(QPointF(0, 0), run);
+        }
+        batches_.clear();
+    }
+
+private:
+    struct Run {
+        QRawFont font;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;   // from the top-left of the text
+    };
+    struct Shaped {
+        std::vector<Run> runs;
+        qreal advance = 0;
+        bool trailingSpace = false;
+    };
+    struct Batch {
+        QRawFont font;
+        QColor color;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+    };
+
+    bool plain(int flags, const QString& text, const QFont& font) const
+    {
+        if (!(flags & Qt::TextDontClip)) return false;
+        if (flags & ~(Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip)) return false;
+        if (font.underline() || font.overline() || font.strikeOut()) return false;
+        if (p_.layoutDirection() == Qt::RightToLeft) return false;
+        for (const QChar c : text) {
+            const ushort u = c.unicode();
+            if (u < 0x20 || u == 0x7f || u == 0x9c || u == 0x2028 || u == 0x2029) return false;
+            if (u >= 0x0590) {
+                switch (c.direction()) {
+                case QChar::DirR: case QChar::DirAL: case QChar::DirAN: case QChar::DirRLE:
+                case QChar::DirRLO: case QChar::DirRLI: case QChar::DirFSI: case QChar::DirLRE:
+                case QChar::DirLRO: case QChar::DirLRI: case QChar::DirPDF: case QChar::DirPDI:
+                    return false;
+                default: break;
+                }
+            }
+        }
+        return true;
+    }
+
+    const Shaped& shaped(const QString& text)
+    {
+        auto& byText = cache_[resolved_];
+        auto it = byText.constFind(text);
+        if (it != byText.cend()) return *it;
+        if (byText.size() > 50000) byText.clear();
+        Shaped s;
+        QTextLayout layout(text, resolved_);
+        layout.setCacheEnabled(true);
+        QTextOption opt;
+        opt.setTextDirection(p_.layoutDirection());
+        opt.setAlignment(Qt::AlignLeft);
+        layout.setTextOption(opt);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(0x01000000);
+        line.setPosition(QPointF(0, 0));
+        layout.endLayout();
+        s.advance = line.horizontalAdvance();
+        s.trailingSpace = text.back().isSpace();
+        for (const QGlyphRun& g : layout.glyphRuns())
+            s.runs.push_back({g.rawFont(), g.glyphIndexes(), g.positions()});
+        return *byText.insert(text, std::move(s));
+    }
+
+    Batch& batch(const QRawFont& font, const QColor& color)
+    {
+        for (Batch& b : batches_)
+            if (b.color == color && b.font == font) return b;
+        batches_.push_back({font, color, {}, {}});
+        return batches_.back();
+    }
+
+    QPainter& p_;
+    QFont lastFont_;
+    QFont resolved_;
+    QHash<QFont, QHash<QString, Shaped>> cache_;
+    std::vector<Batch> batches_;
+};
+
+void drawPage(QPainter& p, const RPage& page, int pageCount, const QDateTime& stamp, PdfText* pdfText)
 {
     const double dpi = p.device()->logicalDpiX();
     const double k = dpi / 25.4;
     auto px = [k](const QRectF& r) { return QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k); };
+    struct Flush {
+        PdfText* t;
+        ~Flush() { if (t) t->flush(); }
+    } flushAtEnd{pdfText};
     for (const RItem& it : page.items) {
+        if (pdfText && it.kind != RItem::Text && it.kind != RItem::SysVar) pdfText->flush();
         switch (it.kind) {
         case RItem::Text:
         case RItem::SysVar: {
@@ -823,9 +966,12 @@ void drawPage(QPainter& p, const RPage& page, int pageCount, const QDateTime& st
                     text = sysVarText(it.sysVar, it.text, page.number, pageCount, stamp);
             }
             if (text.isEmpty()) break;
+            const QRectF r = px(it.r);
+            if (pdfText && pdfText->draw(r, it.flags, text, it.font, it.color)) break;
+            if (pdfText) pdfText->flush();
             p.setFont(it.font);
             p.setPen(it.color);
-            p.drawText(px(it.r), it.flags, text);
+            p.drawText(r, it.flags, text);
             break;
         }
         case RItem::Fill:
@@ -936,6 +1082,7 @@ void Report::RenderTo(QPagedPaintDevice* device)
     using namespace report_engine_detail;
     device->setPageLayout(pageLayout());
     QPainter painter;
+    std::optional<PdfText> pdfText;
     bool first = true;
     int sent = 0;
     struct Stopped {};
@@ -944,12 +1091,13 @@ void Report::RenderTo(QPagedPaintDevice* device)
         ReportEngine::generate(*this, [&](RPage& page) {
             if (first) {
                 painter.begin(device);
+                if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) pdfText.emplace(painter);
                 first = false;
             } else {
                 device->newPage();
             }
             const int count = page.set < int(pageSetCounts_.size()) ? pageSetCounts_[page.set] : pageCount_;
-            drawPage(painter, page, count, printStamp_);
+            drawPage(painter, page, count, printStamp_, pdfText ? &*pdfText : nullptr);
             if (pageSent_ && !pageSent_(++sent)) throw Stopped{};
         });
     } catch (const Stopped&) {

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QMap>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -122,6 +123,50 @@ TEST_F(ReportOutputTest, LabelGridFilledByCodeWithHeadingsFromData)
         for (int w = 0; w < 9; ++w) cells << FormatFloat("#,0", w * 100 + l);
         EXPECT_EQ(lines[l], cells.join(' ')) << l;
     }
+}
+
+// Texts repeated row after row in two fonts, left, centred and right in their
+// boxes: every copy at its box's edge or centre, in its own face.
+TEST_F(ReportOutputTest, RepeatedTextsKeepTheirPlaceInTheirBoxes)
+{
+    Report r(nullptr, "ppReport1");
+    auto* p = new MemoryPipeline(&r, "ppDBPipeline1");
+    p->setFields({"qty"});
+    for (int i = 0; i < 40; ++i) p->addRow({i % 2 ? 12.5 : 7.25});
+    r.setPipeline(p);
+    r.Detail()->Height = 5;
+    r.Detail()->addLabel("ppLabel1", "LEFTCELL", 10, 0, 40, 5);
+    auto* mid = r.Detail()->addLabel("ppLabel2", "MIDCELL", 60, 0, 40, 5);
+    mid->Alignment = TextAlign::Center;
+    mid->Font.setBold(true);
+    auto* qty = r.Detail()->addDBText("ppDBText1", "qty", 110, 0, 40, 5, "#,0.00");
+    qty->Alignment = TextAlign::Right;
+    auto* tail = r.Detail()->addLabel("ppLabel3", "R1 ", 155, 0, 20, 5);   // a trailing blank, right-aligned
+    tail->Alignment = TextAlign::Right;
+    ASSERT_TRUE(r.PrintToPdf(pdf("aligned.pdf")));
+
+    const QString bbox = pdfread::run("pdftotext", {"-bbox", pdf("aligned.pdf"), "-"});
+    const QRegularExpression re(
+        QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]+)<"));
+    const double pt = 72 / 25.4, margin = r.MarginLeft;
+    QMap<QString, QList<QPair<double, double>>> words;
+    for (auto it = re.globalMatch(bbox); it.hasNext();) {
+        const auto m = it.next();
+        words[m.captured(3)] << qMakePair(m.captured(1).toDouble(), m.captured(2).toDouble());
+    }
+    ASSERT_EQ(words.value("LEFTCELL").size(), 40);
+    ASSERT_EQ(words.value("MIDCELL").size(), 40);
+    ASSERT_EQ(words.value("12.50").size() + words.value("7.25").size(), 40);
+    ASSERT_EQ(words.value("R1").size(), 40);
+    for (const auto& w : words.value("LEFTCELL")) EXPECT_NEAR(w.first, (margin + 10) * pt, 0.6);
+    for (const auto& w : words.value("MIDCELL")) EXPECT_NEAR((w.first + w.second) / 2, (margin + 80) * pt, 0.6);
+    for (const QString n : {"12.50", "7.25"})
+        for (const auto& w : words.value(n)) EXPECT_NEAR(w.second, (margin + 150) * pt, 0.6) << n.toStdString();
+    // drawText lines a right-aligned text up by its advance, trailing blank included.
+    for (const auto& w : words.value("R1")) EXPECT_LT(w.second, (margin + 175) * pt - 0.5);
+    // The bold heading keeps its own face.
+    const QString fonts = pdfread::run("pdffonts", {pdf("aligned.pdf")});
+    EXPECT_TRUE(fonts.contains("Bold")) << fonts.toStdString();
 }
 
 TEST_F(ReportOutputTest, ArialNarrowPrintsInAMetricCompatibleNarrowFont)

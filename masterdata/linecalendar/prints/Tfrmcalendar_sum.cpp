@@ -55,16 +55,8 @@ const Shape& defPeriodShape()
 } // namespace
 
 Tfrmcalendar_sum::Tfrmcalendar_sum(QWidget* parent)
-    : TForm(parent, FormStyle::Normal), bands_(nullptr)
+    : TCalPrintForm(parent, QStringLiteral("Default calendar summary"), QStringLiteral("Query1"))
 {
-    setWindowTitle(QStringLiteral("Default calendar summary"));
-    ClientDataSet3 = new ClientDataSet(this, QStringLiteral("ClientDataSet3"));
-    Query1 = new ClientDataSet(this, QStringLiteral("Query1"));
-    bands_ = BandQueries(Query1);
-    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
-    DataSource2->setDataSet(ClientDataSet3);
-    ppBDEPipeline1 = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
-    ppBDEPipeline1->setDataSource(DataSource2);
     buildReport2();
     buildReport3();
 }
@@ -77,23 +69,16 @@ void Tfrmcalendar_sum::buildReport2()
     Report* r = ppReport2 = build(this, QStringLiteral("ppReport2"), ppBDEPipeline1,
                                   QStringLiteral("Default Factory's Line work Calendar & CU% by Workshop"),
                                   {{"Factory ", "fty001", 14}, {"Date From", "date01", 18}, {"To", "date02", 18}}, s);
-    ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("TSHOP"));
-    g->Header()->Height = 0;
-    auto* shop = r->Component<ReportDBText>(QStringLiteral("d_tshop"));
-    shop->SuppressRepeatedValues = true;
-    auto* lines = r->Component<ReportDBText>(QStringLiteral("d_line"));
-    lines->SuppressRepeatedValues = true;
-    lines->SuppressResetGroup = g;
+    ReportGroup* g = blankRepeatGroup(r, QStringLiteral("ppGroup1"), QStringLiteral("TSHOP"),
+                                      {QStringLiteral("tshop"), QStringLiteral("line")});
     dayTypeBlock(g->Footer(), s,
                  {QStringLiteral("Working Day (W) : "), QStringLiteral("Sunday (S) : "), QStringLiteral("Public Holiday (H) : "),
                   QStringLiteral("Operating : ")},
                  48, keys(s, "ottl", "pctB"), keys(s, "ottl", "osect"), g);
     ReportBand* sb = r->Summary();
     sb->Height = 8.5;
-    caption(sb, QStringLiteral("tt_caption"), QStringLiteral("Total  "), 0, 0.5, 9, s.pt, true);
+    totalLine(sb, s, QStringLiteral("tt"), QStringLiteral("Total  "), 9, 0.5, keys(s, "ottl", "osect"), keys(s, "pctO", "pctB"));
     caption(sb, QStringLiteral("tt_counts"), QString(), 0, 4.5, 80, s.pt, true);
-    sums(sb, s, QStringLiteral("tt"), 0.5, keys(s, "ottl", "osect"), nullptr, ReportDBCalc::Sum, true);
-    cells(sb, s, QStringLiteral("tt"), 0.5, keys(s, "pctO", "pctB"), true);
     r->BeforePrint = [this] { ppReport2BeforePrint(); };
     r->Detail()->BeforePrint = [this] { ppDetailBand2BeforePrint(); };
     g->Footer()->BeforePrint = [this] { ppGroupFooterBand1BeforePrint(); };
@@ -123,20 +108,16 @@ void Tfrmcalendar_sum::buildReport3()
 
     ReportBand* pf = plant->Footer();
     pf->Height = 4.5;
-    caption(pf, QStringLiteral("pf_caption"), QStringLiteral("TTL "), 0, 0.5, 6, s.pt, true);
-    cells(pf, s, QStringLiteral("pf"), 0.5, {QStringLiteral("tshop"), QStringLiteral("line")}, true);
+    totalLine(pf, s, QStringLiteral("pf"), QStringLiteral("TTL "), 6, 0.5, keys(s, "ottl", "osect"),
+              QStringList{QStringLiteral("tshop"), QStringLiteral("line")} + keys(s, "ocu", "dcu"), plant);
     r->Component<ReportLabel>(QStringLiteral("pf_tshop"))->Left = 6;
     r->Component<ReportLabel>(QStringLiteral("pf_tshop"))->Width = 9.7;
-    sums(pf, s, QStringLiteral("pf"), 0.5, keys(s, "ottl", "osect"), plant, ReportDBCalc::Sum, true);
-    cells(pf, s, QStringLiteral("pf"), 0.5, keys(s, "ocu", "dcu"), true);
 
     ReportBand* sb = r->Summary();
     sb->Height = 8.5;
-    caption(sb, QStringLiteral("aw_caption"), QStringLiteral("Average by workshop "), 0, 0.5, 28, s.pt, true);
-    sums(sb, s, QStringLiteral("aw"), 0.5, keys(s, "ottl", "osect"), nullptr, ReportDBCalc::Average, true);
-    cells(sb, s, QStringLiteral("aw"), 0.5, keys(s, "ocu", "dcu"), true);
-    caption(sb, QStringLiteral("al_caption"), QStringLiteral("Average by line "), 0, 4.5, 28, s.pt, true);
-    cells(sb, s, QStringLiteral("al"), 4.5, keys(s, "ottl", "dcu"), true);
+    totalLine(sb, s, QStringLiteral("aw"), QStringLiteral("Average by workshop "), 28, 0.5, keys(s, "ottl", "osect"),
+              keys(s, "ocu", "dcu"), nullptr, ReportDBCalc::Average);
+    totalLine(sb, s, QStringLiteral("al"), QStringLiteral("Average by line "), 28, 4.5, {}, keys(s, "ottl", "dcu"));
 
     r->BeforePrint = [this] { ppReport3BeforePrint(); };
     shop->Footer()->BeforePrint = [this] { ppGroupFooterBand3BeforePrint(); };
@@ -158,14 +139,9 @@ void Tfrmcalendar_sum::ppDetailBand2BeforePrint()
     set(ppReport2, QStringLiteral("d_pctB"), against(num("csect"), num("workero")));
 }
 
-// The workshop's days of its own plant (a workshop code may exist in two plants).
 void Tfrmcalendar_sum::ppGroupFooterBand1BeforePrint()
 {
-    SqlCriteria base(3);
-    base.add(QStringLiteral("tshop="), ClientDataSet3->FieldByName(QStringLiteral("tshop"))->AsString())
-        .add(QStringLiteral("tplant="), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString())
-        .addFixed(QStringLiteral("tshop>''"))
-        .addFixed(QStringLiteral("lactive=1"));
+    const SqlCriteria base = shopOfRow(SqlCriteria(3));
     dayTypeLines(ppReport2, weekFigures(bands_, filter.from, filter.to, base), "days", DayTypeStyle{});
     SqlCriteria op = base;
     op.addFixed(QStringLiteral("csect>0"));
@@ -199,11 +175,7 @@ void Tfrmcalendar_sum::ppReport3BeforePrint()
 
 void Tfrmcalendar_sum::ppGroupFooterBand3BeforePrint()
 {
-    SqlCriteria c = filter.criteria(3, false, true, false);
-    c.add(QStringLiteral("tshop="), ClientDataSet3->FieldByName(QStringLiteral("tshop"))->AsString())
-        .add(QStringLiteral("tplant="), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString())
-        .addFixed(QStringLiteral("tshop>''"))
-        .addFixed(QStringLiteral("lactive=1"));
+    const SqlCriteria c = shopOfRow(filter.criteria(3, false, true, false));
     const Figures f = bands_.week(filter.from, filter.to, c);
     const bool o = f.num("n1").has_value();
     set(ppReport3, QStringLiteral("ws_ocu"), o ? against(f.num("n3"), f.num("n1")) : QStringLiteral("--"));

@@ -92,16 +92,9 @@ QString rowCu(ClientDataSet* ds)
 
 } // namespace
 
-Tfrmcurrcal_sum::Tfrmcurrcal_sum(QWidget* parent) : TForm(parent, FormStyle::Normal), bands_(nullptr)
+Tfrmcurrcal_sum::Tfrmcurrcal_sum(QWidget* parent)
+    : TCalPrintForm(parent, QStringLiteral("Current calendar summary"), QStringLiteral("ClientDataSet1"))
 {
-    setWindowTitle(QStringLiteral("Current calendar summary"));
-    ClientDataSet3 = new ClientDataSet(this, QStringLiteral("ClientDataSet3"));
-    ClientDataSet1 = new ClientDataSet(this, QStringLiteral("ClientDataSet1"));
-    bands_ = BandQueries(ClientDataSet1);
-    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
-    DataSource2->setDataSet(ClientDataSet3);
-    ppBDEPipeline1 = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
-    ppBDEPipeline1->setDataSource(DataSource2);
     buildReport2();
     buildReport3();
 }
@@ -114,12 +107,8 @@ void Tfrmcurrcal_sum::buildReport2()
     Report* r = ppReport2 = build(this, QStringLiteral("ppReport2"), ppBDEPipeline1,
                                   QStringLiteral("Current Factory's Line work Calendar & CU% by Workshop"),
                                   {{"Factory ", "fty001", 14}, {"Date From", "date01", 18}, {"To", "date02", 18}}, s);
-    ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("TSHOP"));
-    g->Header()->Height = 0;
-    r->Component<ReportDBText>(QStringLiteral("d_tshop"))->SuppressRepeatedValues = true;
-    auto* lines = r->Component<ReportDBText>(QStringLiteral("d_line"));
-    lines->SuppressRepeatedValues = true;
-    lines->SuppressResetGroup = g;
+    ReportGroup* g = blankRepeatGroup(r, QStringLiteral("ppGroup1"), QStringLiteral("TSHOP"),
+                                      {QStringLiteral("tshop"), QStringLiteral("line")});
     QStringList block = curShopSummed(s);
     block << QStringLiteral("dO") << QStringLiteral("dB") << QStringLiteral("cu");
     dayTypeBlock(g->Footer(), s,
@@ -128,12 +117,10 @@ void Tfrmcurrcal_sum::buildReport2()
                  33, block, curShopSummed(s), g);
     ReportBand* sb = r->Summary();
     sb->Height = 12.5;
-    caption(sb, QStringLiteral("tt_caption"), QStringLiteral("Total: "), 0, 0.5, 7, s.pt, true);
+    totalLine(sb, s, QStringLiteral("tt"), QStringLiteral("Total: "), 7, 0.5, curShopSummed(s),
+              {QStringLiteral("dO"), QStringLiteral("dB")});
     caption(sb, QStringLiteral("tt_counts"), QString(), 0, 4.5, 80, s.pt, true);
-    sums(sb, s, QStringLiteral("tt"), 0.5, curShopSummed(s), nullptr, ReportDBCalc::Sum, true);
-    cells(sb, s, QStringLiteral("tt"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB")}, true);
-    caption(sb, QStringLiteral("wa_caption"), QStringLiteral("W/Ave: "), 0, 8.5, 20, s.pt, true);
-    cells(sb, s, QStringLiteral("wa"), 8.5, {QStringLiteral("cu")}, true);
+    totalLine(sb, s, QStringLiteral("wa"), QStringLiteral("W/Ave: "), 20, 8.5, {}, {QStringLiteral("cu")});
     r->BeforePrint = [this] { ppReport2BeforePrint(); };
     r->Detail()->BeforePrint = [this] { ppDetailBand2BeforePrint(); };
     g->Footer()->BeforePrint = [this] { ppGroupFooterBand1BeforePrint(); };
@@ -150,17 +137,14 @@ void Tfrmcurrcal_sum::buildReport3()
     plant->Header()->Height = 0;
     ReportBand* pf = plant->Footer();
     pf->Height = 8;
-    caption(pf, QStringLiteral("pf_caption"), QStringLiteral("TTL"), 0, 0.5, 12, s.pt, true);
-    sums(pf, s, QStringLiteral("pf"), 0.5, curShopSummed(s), plant, ReportDBCalc::Sum, true);
-    cells(pf, s, QStringLiteral("pf"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("cu")}, true);
+    const QStringList figures{QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("cu")};
+    totalLine(pf, s, QStringLiteral("pf"), QStringLiteral("TTL"), 12, 0.5, curShopSummed(s), figures, plant);
     caption(pf, QStringLiteral("pf_counts"), QString(), 0, 4.2, 60, s.pt, false);
     ReportBand* sb = r->Summary();
     sb->Height = 8.5;
-    caption(sb, QStringLiteral("aw_caption"), QStringLiteral("Average by workshop "), 0, 0.5, 29, s.pt, true);
-    sums(sb, s, QStringLiteral("aw"), 0.5, curShopSummed(s), nullptr, ReportDBCalc::Average, true);
-    cells(sb, s, QStringLiteral("aw"), 0.5, {QStringLiteral("dO"), QStringLiteral("dB"), QStringLiteral("cu")}, true);
-    caption(sb, QStringLiteral("al_caption"), QStringLiteral("Average by line "), 0, 4.5, 29, s.pt, true);
-    cells(sb, s, QStringLiteral("al"), 4.5, keys(s, "ottl", "cu"), true);
+    totalLine(sb, s, QStringLiteral("aw"), QStringLiteral("Average by workshop "), 29, 0.5, curShopSummed(s), figures,
+              nullptr, ReportDBCalc::Average);
+    totalLine(sb, s, QStringLiteral("al"), QStringLiteral("Average by line "), 29, 4.5, {}, keys(s, "ottl", "cu"));
     r->BeforePrint = [this] { ppReport3BeforePrint(); };
     r->Detail()->BeforePrint = [this] { ppDetailBand3BeforePrint(); };
     pf->BeforePrint = [this] { ppGroupFooterBand2BeforePrint(); };
@@ -180,14 +164,9 @@ void Tfrmcurrcal_sum::ppDetailBand2BeforePrint()
     set(ppReport2, QStringLiteral("d_dB"), diffOf(field("csect"), field("workero")));
 }
 
-// The workshop's days of its own plant (a workshop code may exist in two plants).
 void Tfrmcurrcal_sum::ppGroupFooterBand1BeforePrint()
 {
-    SqlCriteria base(3);
-    base.add(QStringLiteral("tshop="), ClientDataSet3->FieldByName(QStringLiteral("tshop"))->AsString())
-        .add(QStringLiteral("tplant="), ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString())
-        .addFixed(QStringLiteral("tshop>''"))
-        .addFixed(QStringLiteral("lactive=1"));
+    const SqlCriteria base = shopOfRow(SqlCriteria(3));
     DayTypeStyle st;
     st.current = true;
     st.blankCount = true;

@@ -2,27 +2,13 @@
 // Holds the current calendar's two workshop prints (daily, ppReport2, and
 // period, ppReport3); never shown. The current calendar fills its rows and
 // header labels and prints; the bands read the selection it was given.
-#include "masterdata/linecalendar/prints/calprint.h"
-#include "platform/ui/forms.h"
+#include "masterdata/linecalendar/prints/TCalPrintForm.h"
 
-class ClientDataSet;
-class DataPipeline;
-class DataSource;
-class Report;
-
-class Tfrmcurrcal_sum : public TForm {
+class Tfrmcurrcal_sum : public TCalPrintForm {
     Q_OBJECT
 public:
     explicit Tfrmcurrcal_sum(QWidget* parent = nullptr);
     ~Tfrmcurrcal_sum() override;
-
-    ClientDataSet* ClientDataSet3;   // the rows, filled by the caller
-    ClientDataSet* ClientDataSet1;   // band queries
-    DataSource* DataSource2;
-    DataPipeline* ppBDEPipeline1;
-    Report* ppReport2;
-    Report* ppReport3;
-    calprint::Filter filter;         // the caller's plant and the period of the rows
 
     void ppReport2BeforePrint();
     void ppDetailBand2BeforePrint();
@@ -36,7 +22,6 @@ public:
 private:
     void buildReport2();
     void buildReport3();
-    calprint::BandQueries bands_;
 };
 
 extern FormVar<Tfrmcurrcal_sum> frmcurrcal_sum;

@@ -53,17 +53,9 @@ QStringList qnSummed()
 
 } // namespace
 
-Tfrmdailyqn::Tfrmdailyqn(QWidget* parent) : TForm(parent, FormStyle::Normal), bands_(nullptr)
+Tfrmdailyqn::Tfrmdailyqn(QWidget* parent)
+    : TCalPrintForm(parent, QStringLiteral("Current Line Work Calendar by QN/Day"), QStringLiteral("ClientDataSet1"))
 {
-    setWindowTitle(QStringLiteral("Current Line Work Calendar by QN/Day"));
-    ClientDataSet3 = new ClientDataSet(this, QStringLiteral("ClientDataSet3"));
-    ClientDataSet1 = new ClientDataSet(this, QStringLiteral("ClientDataSet1"));
-    bands_ = BandQueries(ClientDataSet1);
-    DataSource2 = new DataSource(this, QStringLiteral("DataSource2"));
-    DataSource2->setDataSet(ClientDataSet3);
-    ppBDEPipeline1 = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
-    ppBDEPipeline1->setDataSource(DataSource2);
-
     const Shape& s = qnShape();
     Report* r = ppReport2 = build(this, QStringLiteral("ppReport2"), ppBDEPipeline1,
                                   QStringLiteral("Current Line Work Calendar by QN/Day"),
@@ -89,10 +81,9 @@ Tfrmdailyqn::Tfrmdailyqn(QWidget* parent) : TForm(parent, FormStyle::Normal), ba
 
     ReportBand* sb = r->Summary();
     sb->Height = 12;
-    caption(sb, QStringLiteral("tt_caption"), QStringLiteral("Total: "), 0, 0.5, 20, s.pt, true);
-    sums(sb, s, QStringLiteral("tt"), 0.5, qnSummed(), nullptr, ReportDBCalc::Sum, true);
-    caption(sb, QStringLiteral("wa_caption"), QStringLiteral("W/Ave: "), 0, 4, 20, s.pt, true);
-    cells(sb, s, QStringLiteral("wa"), 4, {QStringLiteral("ocu"), QStringLiteral("bcu"), QStringLiteral("dcu")}, true);
+    totalLine(sb, s, QStringLiteral("tt"), QStringLiteral("Total: "), 20, 0.5, qnSummed(), {});
+    totalLine(sb, s, QStringLiteral("wa"), QStringLiteral("W/Ave: "), 20, 4, {},
+              {QStringLiteral("ocu"), QStringLiteral("bcu"), QStringLiteral("dcu")});
     caption(sb, QStringLiteral("n_caption"), QStringLiteral("Notepad of special lost time:"), 0, 7.5, 60, 6, true);
     memo(sb, QStringLiteral("Memo1"), 0, 10.5, 187, 6);
     f->BeforePrint = [this] { ppGroupFooterBand1BeforePrint(); };

@@ -192,6 +192,37 @@ void sums(ReportBand* b, const Shape& s, const QString& line, double top, const 
     }
 }
 
+DataPipeline* rowPipeline(QObject* owner, ClientDataSet*& rows, DataSource*& source)
+{
+    rows = new ClientDataSet(owner, QStringLiteral("ClientDataSet3"));
+    source = new DataSource(owner, QStringLiteral("DataSource2"));
+    source->setDataSet(rows);
+    auto* pipe = new DataPipeline(owner, QStringLiteral("ppBDEPipeline1"));
+    pipe->setDataSource(source);
+    return pipe;
+}
+
+ReportGroup* blankRepeatGroup(Report* r, const QString& name, const QString& field, const QStringList& keys)
+{
+    ReportGroup* g = r->addGroup(name, field);
+    g->Header()->Height = 0;
+    for (const QString& k : keys) {
+        auto* t = r->Component<ReportDBText>(QStringLiteral("d_") + k);
+        t->SuppressRepeatedValues = true;
+        t->SuppressResetGroup = g;
+    }
+    return g;
+}
+
+void totalLine(ReportBand* b, const Shape& s, const QString& line, const QString& text, double captionWidth,
+               double top, const QStringList& summed, const QStringList& labels, ReportGroup* group,
+               ReportDBCalc::CalcKind kind)
+{
+    caption(b, line + QStringLiteral("_caption"), text, 0, top, captionWidth, s.pt, true);
+    sums(b, s, line, top, summed, group, kind, true);
+    cells(b, s, line, top, labels, true);
+}
+
 void set(Report* r, const QString& name, const QString& text)
 {
     // Band handlers fill the same cells row after row: found once.
@@ -248,6 +279,12 @@ std::optional<double> value(const QVariant& v)
 QString dateText(const DateEdit* e)
 {
     return e->isEmpty() ? QString() : e->text();
+}
+
+bool openRows(ClientDataSet* rows, const SqlText& text, const QDate& from, const QDate& to, const SqlCriteria& c)
+{
+    rows->OpenWith(text.arg(c.text()), QVariantList{from, to} + c.values());
+    return !rows->IsEmpty() && !rows->FieldByName(QStringLiteral("tplant"))->IsNull();
 }
 
 QDate openFrom() { return QDate(1900, 1, 1); }

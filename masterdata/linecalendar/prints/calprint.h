@@ -15,6 +15,7 @@
 #include <vector>
 
 class ClientDataSet;
+class DataSource;
 class DateEdit;
 
 namespace calprint {
@@ -71,6 +72,18 @@ ReportLabel* caption(ReportBand* b, const QString& name, const QString& text, do
 ReportMemo* memo(ReportBand* b, const QString& name, double left, double top, double width, double pt);
 QStringList keys(const Shape& s, const char* from, const char* to = nullptr);
 
+// The rows of a print: ClientDataSet3 shown through DataSource2 to the
+// returned ppBDEPipeline1, all owned by `owner`.
+DataPipeline* rowPipeline(QObject* owner, ClientDataSet*& rows, DataSource*& source);
+// A group on `field` with no header; the detail's "d_<key>" texts of `keys`
+// print blank when they repeat the row before, and again in a new group.
+ReportGroup* blankRepeatGroup(Report* r, const QString& name, const QString& field, const QStringList& keys);
+// A line of a footer: "<line>_caption", the running sums (or averages)
+// "<line>_<key>" of `summed` reset by `group`, labels for `labels`; bold.
+void totalLine(ReportBand* b, const Shape& s, const QString& line, const QString& text, double captionWidth,
+               double top, const QStringList& summed, const QStringList& labels, ReportGroup* group = nullptr,
+               ReportDBCalc::CalcKind kind = ReportDBCalc::Sum);
+
 void set(Report* r, const QString& name, const QString& text);
 // Shows or hides every cell and heading of a column (and of its sub-reports).
 void showColumn(Report* r, const QString& key, bool visible);
@@ -100,6 +113,9 @@ struct Filter {
 };
 QDate openFrom();
 QDate openTo();
+// Opens the rows of `text` ("...%1" taking the conditions of `c`,
+// numbered from x3) over from .. to; false when there are none.
+bool openRows(ClientDataSet* rows, const SqlText& text, const QDate& from, const QDate& to, const SqlCriteria& c);
 
 // One row of band figures; null sums have no value.
 struct Figures {
