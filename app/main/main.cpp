@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "app/startup/startupconfig.h"
 #include "board/boardforms.h"
+#include "transit/transitforms.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -94,6 +95,7 @@ int main(int argc, char** argv)
     registerAppForms();
     registerMasterdataForms();
     registerBoardForms();
+    registerTransitForms();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;

@@ -32,13 +32,6 @@ create index ix_tbl_kesto_rwo_wo on tbl_kesto_rwo (j2_job, rwo, acol);
 
 SET TERM ^ ;
 
--- Flow-state letters of the open QNs of a plant, workshop and line (empty: all).
--- The letters come from the transit ledger, which brings the body.
-create or alter procedure sp_calcflag4_fty (x1 varchar(10), x2 varchar(10), x3 varchar(10))
-as
-begin
-end^
-
 -- The board's derived figures of the open QNs: sections per workshop and their
 -- total, SAH and work force totals. Only rows whose figures change are written.
 create or alter procedure sp_talvex_updpb

@@ -4,6 +4,7 @@
 
 #include "app/sqltexts.h"
 #include "board/sqltexts.h"
+#include "transit/sqltexts.h"
 #include "masterdata/sqltexts.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/data_sql.h"
@@ -16,7 +17,7 @@ namespace {
 std::vector<SqlFamily> allFamilies()
 {
     std::vector<SqlFamily> all;
-    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts()})
+    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -1,0 +1,8 @@
+#include "transit/sqltexts.h"
+
+#include "transit/lwo/lwo_sql.h"
+
+std::vector<SqlFamily> transitSqlTexts()
+{
+    return {{"lwo", lwo_sql::texts}};
+}
