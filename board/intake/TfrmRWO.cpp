@@ -3,6 +3,7 @@
 
 #include "app/rights/rights.h"
 #include "app/usagelog/usagelog.h"
+#include "board/intake/Tfrmclrlegend.h"
 #include "board/intake/intake_sql.h"
 #include "board/intake/intakeprints.h"
 #include "board/intake/orderimport.h"
@@ -39,6 +40,11 @@ TfrmRWO::TfrmRWO(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new U
         if (c.fieldName() == QLatin1String("stat"))
             guarded(this, [&] { cxGrid1DBTableView1Column2HeaderClick(); });
     };
+
+    coveredGrid();
+    ui->Label4->setToolTip(QStringLiteral("Red Color - Not Scheduled with WOc & RWO # or Delivery Date in 30 Days\n"
+                                          "Purple Color - Delivery Date in 60 Days\nGreen Color - Delivery Date in 90 Days"));
+    ui->Label4->installEventFilter(this);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -100,6 +106,7 @@ void TfrmRWO::FormShow()
         tblsop->params().Clear();
         tblsop->params().CreateParam(FieldType::String, QStringLiteral("flag1")).setValue(QStringLiteral("0"));
         tblsop->CommandText = intake_sql::sql("openSop");
+        tblsop->setIndexFieldNames(QStringLiteral("tplant;customer;ddt;j_no;ordline;acol"));
         tblsop->Open();
         CompleteProject1->setVisible(HasRight(QStringLiteral("r38")));
     });
@@ -186,6 +193,69 @@ void TfrmRWO::GetDatafromERP1Click()
     struct Done { bool& b; ~Done() { b = false; } } done{busy_};
     OrderImport::importErp(ui->Edit3->text().trimmed(), QDate::currentDate(), [] { QApplication::processEvents(); });
     ShowMessage(QStringLiteral("OK!"));
+}
+
+// The data grid under the banded view: font colours by delivery date, its
+// titles switch the order, the RWO column starts the RWO print program.
+void TfrmRWO::coveredGrid()
+{
+    DataGrid* g = ui->DBGridEh1;
+    g->setDataSource(DataSource1);
+    g->beginUpdate();
+    struct Col { const char* field; const char* title; };
+    static const Col cols[] = {
+        {"sel", "Selection"}, {"pline", "Line"}, {"customer", "Customer"}, {"sopno", "SO #"}, {"ordline", "SO Line"},
+        {"stat", "Proj|process"}, {"j_no", "Project #"}, {"j2_job", "WO #"}, {"cwo", "WO - Suffix"},
+        {"rwo", "CWO - Suffix"}, {"flag6", "Prod Category"}, {"cstyle", "Cust Style"}, {"acol", "Clr Code"},
+        {"qty", "CWO Qty"}, {"iqty", "Scheduled Qty"}, {"rqty", "Rest Qty"}, {"crdt", "RWO Creation Date"},
+        {"appdt", "RWO Approval Date"}, {"fdt", "RWO FW Start Date"}, {"ddt", "Delivery Date"},
+        {"exfty", "RWO Ex-fty Date"}, {"tplant", "Fty"},
+    };
+    for (const Col& c : cols)
+        g->addColumn(QLatin1String(c.field), QString::fromUtf8(c.title)).setReadOnly(true);
+    g->column(QStringLiteral("sel")).setVisible(false);
+    g->column(QStringLiteral("pline")).setVisible(false);
+    g->column(QStringLiteral("rwo")).setEditButton(true);
+    g->column(QStringLiteral("rwo")).OnEditButtonClick = [this](GridColumn&, bool& handled) {
+        handled = true;
+        guarded(this, [&] { WaitingList::printRwo(*tblsop); });
+    };
+    g->setExistingRowsOnly();
+    g->endUpdate();
+    g->OnGetCellParams = [this](DataGrid&, GridColumn&, const GridRow& row, CellParams& p) {
+        if (tblsop->State() != DataSetState::Browse || row.AsString(QStringLiteral("sopno")).isEmpty() ||
+            row.IsNull(QStringLiteral("ddt")))
+            return;
+        p.foreground = WaitingList::deliveryColour(row.AsDate(QStringLiteral("ddt")),
+                                                   row.AsString(QStringLiteral("cwo")), QDate::currentDate());
+    };
+    g->OnTitleClick = [this](DataGrid&, GridColumn& c) {
+        guarded(this, [&] {
+            if (c.fieldName() == QLatin1String("stat")) {
+                IntakePrints::openFlagExplanation(QStringLiteral("Flag Explanation - Project Process/工程流程"));
+                return;
+            }
+            tblsop->setIndexFieldNames(c.fieldName() == QLatin1String("crdt")
+                                           ? QStringLiteral("tplant;ddt;customer;j_no;ordline;acol")
+                                           : QStringLiteral("tplant;customer;ddt;j_no;ordline;acol"));
+            tblsop->First();
+        });
+    };
+}
+
+bool TfrmRWO::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == ui->Label4) {
+        if (e->type() == QEvent::Enter) {
+            if (!frmclrlegend)
+                frmclrlegend = new Tfrmclrlegend;
+            frmclrlegend->move(mapToGlobal(QPoint(ui->Label4->x() - 100, ui->DBGridEh1->height() - 100)));
+            frmclrlegend->Show();
+        } else if (e->type() == QEvent::Leave && frmclrlegend) {
+            frmclrlegend->Close();
+        }
+    }
+    return TForm::eventFilter(watched, e);
 }
 
 void TfrmRWO::cxGrid1DBTableView1Column2HeaderClick()

@@ -42,8 +42,10 @@ public:
 protected:
     void FormShow() override;
     void FormClose(CloseAction& action) override { action = CloseAction::Free; }
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void coveredGrid();
     void importOne(int source, bool placeholders);
     void importAmended(int source);
     bool busy_ = false;

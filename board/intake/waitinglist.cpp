@@ -89,6 +89,18 @@ bool completeProject(QWidget* form, ClientDataSet& list, bool ppws)
     return true;
 }
 
+QColor deliveryColour(const QDate& ddt, const QString& cwo, const QDate& today)
+{
+    const qint64 d = today.daysTo(ddt);
+    if (!cwo.isEmpty() || d < 30)
+        return Qt::red;
+    if (d < 60)
+        return QColor(128, 0, 128);
+    if (d < 90)
+        return Qt::darkGreen;
+    return Qt::black;
+}
+
 void printRwo(const ClientDataSet& list)
 {
     QStringList cmd = QProcess::splitCommand(SiteSettings::instance().text(QStringLiteral("programs/rwo_print")));

@@ -81,3 +81,34 @@ TEST_F(IntakePrintTest, CreateQnListWithCounts)
     EXPECT_TRUE(text.contains(QRegularExpression("Total:\\s+2\\s+2\\s+1\\s+2\\s+3\\s+1\\s+220\\s+30\\s+190")))
         << text.toStdString();
 }
+
+// The difference column: delivery day less ex-factory day, green when the
+// goods leave before the delivery date, red when after, black on the same moment.
+TEST_F(IntakePrintTest, DifferenceColoursOfTheDetail)
+{
+    struct Case { QDateTime exfty; const char* text; QColor colour; };
+    const QDate del(2027, 5, 1);
+    const Case cases[] = {
+        {QDateTime(QDate(2027, 4, 21), QTime(0, 0)), "10", Qt::darkGreen},
+        {QDateTime(QDate(2027, 5, 3), QTime(0, 0)), "-2", Qt::red},
+        {QDateTime(del, QTime(0, 0)), "0", Qt::black},
+        {QDateTime(del, QTime(8, 0)), "0", Qt::red},          // later the same day
+    };
+    int n = 0;
+    for (const Case& c : cases)
+        run("insert into tbl_sop (sopno, ordline, j_no, customer, j2_job, rwo, acol, qty, rqty, iqty, exfty, ddt, tplant, "
+            "flag1) values ('SO6', :x1, 'DIFF0001', 'DIFF', 'W6', '1/1', 'BLK', 10, 10, 0, :x2, :x3, 'SL', '0')",
+            {++n, c.exfty, del});
+    QWidget owner;
+    ClientDataSet list(&owner, "tblsop");
+    list.OpenWith("select * from tbl_sop where j_no = 'DIFF0001' order by ordline");
+    Report* r = IntakePrints::waitingListReport(&owner, list, QString(), QString());
+    auto* diff = r->Component<ReportLabel>("lblDiff");
+    n = 0;
+    for (list.First(); !list.Eof(); list.Next()) {
+        const Case& c = cases[n++];
+        r->Detail()->BeforePrint();
+        EXPECT_EQ(diff->Caption, c.text) << n;
+        EXPECT_EQ(diff->FontColor, c.colour) << n;
+    }
+}

@@ -4,6 +4,7 @@
 
 #include "app/session/session.h"
 #include "board/intake/TfrmRWO.h"
+#include "board/intake/waitinglist.h"
 #include "platform/ui/datagrid.h"
 
 #include <QAction>
@@ -131,4 +132,28 @@ TEST_F(WaitingListTest, ImportFromTheMenu)
     EXPECT_TRUE(MessageService::last().text.contains("RWO \"7\"")) << MessageService::last().text.toStdString();
     EXPECT_FALSE(MessageService::texts().contains("OK!"));
     EXPECT_EQ(value("select count(*) from tbl_sop where j_no = 'DADU0801'").toInt(), 1);
+}
+
+TEST_F(WaitingListTest, CoveredGridColoursByDeliveryDate)
+{
+    const QDate today(2027, 3, 1);
+    struct Case { int days; const char* cwo; QColor colour; };
+    const Case cases[] = {
+        {400, "01", Qt::red},     // a WO suffix: red however far
+        {29, "", Qt::red},       {30, "", QColor(128, 0, 128)}, {59, "", QColor(128, 0, 128)},
+        {60, "", Qt::darkGreen}, {89, "", Qt::darkGreen},       {90, "", Qt::black},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WaitingList::deliveryColour(today.addDays(c.days), c.cwo, today), c.colour) << c.days << c.cwo;
+
+    // The grid asks the rule for every cell of a row with an SO number and a delivery date.
+    run("update tbl_sop set ddt = :x1, cwo = '' where j_no = 'ABCDE'", {QDate::currentDate().addDays(45)});
+    TfrmRWO* f = open();
+    auto* g = f->findChild<DataGrid*>("DBGridEh1");
+    ASSERT_TRUE(g);
+    for (int r = 0; r < f->tblsop->RecordCount(); ++r) {
+        if (g->cellText(r, g->column(QStringLiteral("j_no")).index()) != "ABCDE")
+            continue;
+        EXPECT_EQ(g->cellParams(r, g->column(QStringLiteral("qty")).index()).foreground, QColor(128, 0, 128));
+    }
 }
