@@ -318,6 +318,7 @@ void Tfrmworder::FormShow()
         tblsop->params().Clear();
         tblsop->params().CreateParam(FieldType::String, QStringLiteral("flag1")).setValue(QStringLiteral("0"));
         tblsop->CommandText = ppwsList_ ? intake_sql::sql("openPpws") : intake_sql::sql("openSop");
+        tblsop->setIndexFieldNames(QStringLiteral("tplant;customer;j_no;ordline;acol"));
         tblsop->Open();
         ClientDataSet q;
         q.ExecuteWith(ppwsList_ ? intake_sql::sql("iqtyPpws") : intake_sql::sql("iqtySop"));

@@ -7,8 +7,8 @@ namespace intake_sql {
 inline constexpr SqlText texts[] = {
     // Waiting list.
     {"lines", "select distinct pline from tblline where pline is not null"},
-    {"iqtySop", "update tbl_sop set iqty=qty-rqty"},
-    {"iqtyPpws", "update tbl_sop_ppws set iqty=qty-rqty"},
+    {"iqtySop", "update tbl_sop set iqty=qty-rqty where iqty is distinct from qty-rqty"},
+    {"iqtyPpws", "update tbl_sop_ppws set iqty=qty-rqty where iqty is distinct from qty-rqty"},
     {"openSop", "select * from tbl_sop where flag1=:flag1 and rqty>0"},
     {"openPpws", "select * from tbl_sop_ppws where flag1=:flag1 and rqty>0"},
     {"filterSop", "select * from tbl_sop where flag1=:x1 and rqty>0 and rwo not like '%P'%1", SqlText::Db::Scheduling,
