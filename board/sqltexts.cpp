@@ -1,9 +1,10 @@
 #include "board/sqltexts.h"
 
+#include "board/intake/intake_sql.h"
 #include "board/qnrow/qnrow_sql.h"
 #include "board/worksheet/worksheet_sql.h"
 
 std::vector<SqlFamily> boardSqlTexts()
 {
-    return {{"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
+    return {{"intake", intake_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
 }

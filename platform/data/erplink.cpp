@@ -2,6 +2,7 @@
 #include "platform/data/sitesettings.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace erp_detail {
 ErpDatabase*& defaultErp()
@@ -83,6 +84,21 @@ void ErpDatabase::Open()
         QSqlDatabase::removeDatabase(name_);
         name_.clear();
         throw DataError(err);
+    }
+    // Statements the site runs on every new link (erp/after_connect, ";" between them).
+    for (const QString& st : s.text(QStringLiteral("erp/after_connect")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        if (st.trimmed().isEmpty())
+            continue;
+        QSqlQuery q(db);
+        if (!q.exec(st.trimmed())) {
+            const QString err = q.lastError().text();
+            q = QSqlQuery();
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(name_);
+            name_.clear();
+            throw DataError(err);
+        }
     }
     connected_ = true;
 }

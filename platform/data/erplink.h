@@ -2,7 +2,8 @@
 // The ERP link (Database1 / Qry_ERP): QODBC over unixODBC, read only.
 // Settings in merovan.ini: erp/dsn (default "zquorinlib"), erp/user ("odbc"),
 // erp/password (the old built-in value as default), or erp/connect_string for
-// a full ODBC connection string ("DRIVER=…;Database=…").
+// a full ODBC connection string ("DRIVER=…;Database=…"); erp/after_connect:
+// statements run on each new link, ";" between them (empty by default).
 #include <QDate>
 #include <QObject>
 #include <QSqlDatabase>

@@ -216,6 +216,11 @@ QString tsqlToFirebird(const QString& tsql)
         out += s.mid(last);
         s = out;
     }
+    // String concatenation: + beside a string literal.
+    static const QRegularExpression plusBefore(QStringLiteral("\\+(?=\\s*\\x01\\d+\\x01)"));
+    static const QRegularExpression plusAfter(QStringLiteral("(\\x01\\d+\\x01\\s*)\\+"));
+    s.replace(plusBefore, QStringLiteral("||"));
+    s.replace(plusAfter, QStringLiteral("\\1||"));
     static const QRegularExpression getdate(QStringLiteral("\\bgetdate\\s*\\(\\s*\\)"), CI);
     s.replace(getdate, QStringLiteral("current_timestamp"));
     static const QRegularExpression isnull(QStringLiteral("\\bisnull\\s*\\("), CI);

@@ -37,6 +37,8 @@ TEST(TSqlRewrite, FormsTheSqlTextsUse)
          "select * from view_woc_rwo where coalesce(bulkqty,0)>0"},
         {"select rtrim(usr), ltrim(rtrim(x)) from [Sys.Authority].dbo.sysuseinfo",
          "select trim(trailing from usr), trim(leading from trim(trailing from x)) from sysuseinfo"},
+        {"select rtrim(a.rwo)+'P' as rwo, 'x' + b, c+d from t a",
+         "select trim(trailing from a.rwo)||'P' as rwo, 'x' || b, c+d from t a"},
         // Literals are left alone.
         {"insert into t (s) values ('quorindb..x [a] top 5 getdate() isnull(')",
          "insert into t (s) values ('quorindb..x [a] top 5 getdate() isnull(')"},

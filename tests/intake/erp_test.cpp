@@ -1,0 +1,161 @@
+// The ERP import over a sample ERP: SQLite files through the SQLite ODBC
+// driver, the libraries ault2f1 and ault4f1 attached by erp/after_connect.
+#include "tests/intake/intakefixture.h"
+
+#include "board/intake/orderimport.h"
+#include "platform/data/erplink.h"
+#include "platform/data/sitesettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+using namespace intaketest;
+
+namespace {
+const char* kSqliteOdbc = "/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so";
+QString odbcDir;
+
+void sqlite(const QString& file, const QStringList& statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "erp_sample");
+        db.setDatabaseName(file);
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const QString& s : statements)
+            ASSERT_TRUE(q.exec(s)) << q.lastError().text().toStdString() << " " << s.toStdString();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("erp_sample");
+}
+} // namespace
+
+class ErpImportTest : public IntakeTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        odbcDir = TestDb::workDir() + QString("/odbc-intake-%1").arg(QCoreApplication::applicationPid());
+        QDir().mkpath(odbcDir);
+        QFile inst(odbcDir + "/odbcinst.ini");
+        inst.open(QIODevice::WriteOnly);
+        inst.write(QString("[SQLite3I]\nDriver=%1\n").arg(kSqliteOdbc).toUtf8());
+        inst.close();
+        QFile ini(odbcDir + "/odbc.ini");
+        ini.open(QIODevice::WriteOnly);
+        ini.write(QString("[zquorinlib]\nDriver=SQLite3I\nDatabase=%1/erp.sqlite\n").arg(odbcDir).toUtf8());
+        ini.close();
+        qputenv("ODBCSYSINI", odbcDir.toUtf8());
+        qputenv("ODBCINI", (odbcDir + "/odbc.ini").toUtf8());
+    }
+    static void TearDownTestSuite()
+    {
+        qunsetenv("ODBCSYSINI");
+        qunsetenv("ODBCINI");
+        QDir(odbcDir).removeRecursively();
+    }
+    void SetUp() override
+    {
+        IntakeTest::SetUp();
+        if (!QFile::exists(kSqliteOdbc))
+            GTEST_SKIP() << "libsqliteodbc not installed";
+        for (const char* f : {"erp.sqlite", "ault2f1.sqlite", "ault4f1.sqlite"})
+            QFile::remove(odbcDir + "/" + f);
+        sqlite(odbcDir + "/erp.sqlite", {"create table marker (x integer)"});
+        sqlite(odbcDir + "/ault2f1.sqlite",
+               {"create table inp40 (cono40 text, tref40 text, tlin40 text, ttyp40 text, usgc40 text, tlno40 integer)",
+                "create table inp35 (cono35 text, pnum35 text, tarc35 text, sdiv35 text)",
+                // Colour lines of orders: only company P1, type O, usage E, from line 3.
+                "insert into inp40 values ('P1', 'ORD1', 'RED =  Bright red  ', 'O', 'E', 3)",
+                "insert into inp40 values ('P1', 'ORD1', 'BLKBlack', 'O', 'E', 4)",
+                "insert into inp40 values ('P1', 'ORD1', 'HEADER', 'O', 'E', 2)",
+                "insert into inp40 values ('P2', 'ORD1', 'GRN=Green', 'O', 'E', 3)",
+                "insert into inp40 values ('P1', 'ORD2', 'NAV=Navy', 'O', 'E', 3)",
+                // Style categories and HS codes of articles.
+                "insert into inp40 values ('P1', 'ART1', 'B1 bra', 'A', 'D', 1)",
+                "insert into inp40 values ('P1', 'ART1', '6212.90', 'A', 'H', 1)",
+                "insert into inp40 values ('P1', 'ART2', '9999.99', 'A', 'H', 1)",
+                "insert into inp35 values ('P1', 'ART1', 'CATEGORY-LONG', 'BRANDX')"});
+        sqlite(odbcDir + "/ault4f1.sqlite",
+               {"create table oep40 (cono40 text, ordn40 text, cuso40 text, dtlc40 integer, curn40 text, curt40 real, dtco40 integer)",
+                "create table oep55 (cono55 text, ordn55 text, dtlc55 integer, ordl55 integer, uprc55 real, catn55 text)",
+                "insert into oep40 values ('P1', 'ORD1', 'DADU0001', 0, 'USD', 7.5, 1150101)",
+                "insert into oep40 values ('P1', 'ORD2', 'DADU0002', 0, 'EUR', 8.5, 1260301)",
+                "insert into oep40 values ('P1', 'ORD3', 'DADU0003', 0, 'USD', 7.8, 1141231)",    // before 2015
+                "insert into oep40 values ('P1', 'ORD4', 'NOPR0004', 0, 'USD', 7.8, 1260101)",    // NO...
+                "insert into oep55 values ('P1', 'ORD1', 0, 1, 2.0, 'ART1')",
+                "insert into oep55 values ('P1', 'ORD2', 0, 1, 4.0, 'ART2')",
+                "insert into oep55 values ('P1', 'ORD3', 0, 1, 1.0, 'ART1')",
+                "insert into oep55 values ('P1', 'ORD4', 0, 1, 1.0, 'ART1')"});
+        SiteSettings& s = SiteSettings::instance();
+        s.setValue("erp/after_connect", QString("attach database '%1/ault2f1.sqlite' as ault2f1; "
+                                                "attach database '%1/ault4f1.sqlite' as ault4f1").arg(odbcDir));
+        erp = std::make_unique<ErpDatabase>(nullptr, "Database1");
+        ErpDatabase::setDefaultDatabase(erp.get());
+        run("insert into tbl_hscode (hscode, hsname) values ('6212.90', 'Brassieres ERPTEST')");
+        run("insert into tbl_erpcolorname (sopno, acol, cname, j_no) values ('OLD', 'OLD', 'old', 'DADU0001')");
+        run("insert into tbl_erpcolorname (sopno, acol, cname, j_no) values ('OLD', 'OLD', 'old', 'DADU0009')");
+        run("insert into tbl_erppric (j_no, ordline, uprc, sopno) values ('DADU0009', 1, 1, 'OLD')");
+    }
+    void TearDown() override
+    {
+        ErpDatabase::setDefaultDatabase(nullptr);
+        erp.reset();
+        IntakeTest::TearDown();
+    }
+    // Rows as "a|b|c" in the select's column order.
+    QStringList list(const QString& sql)
+    {
+        ClientDataSet q;
+        q.OpenWith(sql);
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QStringList v;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                v << q.Fields(i)->AsString();
+            out << v.join("|");
+        }
+        return out;
+    }
+    std::unique_ptr<ErpDatabase> erp;
+};
+
+TEST_F(ErpImportTest, OneProjectAndAll)
+{
+    const QDate today(2027, 3, 1);
+    OrderImport::importErp("DADU0001", today);
+    // The project's colour names replaced, the other project's kept.
+    EXPECT_EQ(list("select sopno, acol, cname, j_no from tbl_erpcolorname order by j_no, acol"),
+              QStringList({"ORD1|BLK|BLKBlack|DADU0001", "ORD1|RED|Bright red|DADU0001", "OLD|OLD|old|DADU0009"}));
+    // Style categories and HS codes as a whole.
+    EXPECT_EQ(list("select artno, flag6, cat, brand from tbl_erpstylecat"), QStringList({"ART1|B1 |CATEGORY-L|BRANDX"}));
+    EXPECT_EQ(list("select artno, hscode, hsname from tbl_erphscode order by artno"),
+              QStringList({"ART1|6212.90|Brassieres ERPTEST", "ART2|9999.99|"}));
+    // Prices of the project: price x rate.
+    EXPECT_EQ(list("select j_no, ordline, uprc, uprc55, curn40, curt40, sopno, artno from tbl_erppric order by j_no"),
+              QStringList({"DADU0001|1|15|2|USD|7.5|ORD1|ART1", "DADU0009|1|1||||OLD|"}));
+
+    // Without a project: every project's colour names and prices; orders before 2015 and "NO" orders left out.
+    OrderImport::importErp(QString(), today);
+    EXPECT_EQ(list("select j_no, acol from tbl_erpcolorname order by j_no, acol"),
+              QStringList({"DADU0001|BLK", "DADU0001|RED", "DADU0002|NAV"}));
+    EXPECT_EQ(list("select j_no, uprc from tbl_erppric order by j_no"), QStringList({"DADU0001|15", "DADU0002|34"}));
+}
+
+TEST_F(ErpImportTest, AnEmptyPriceChangesNothing)
+{
+    sqlite(odbcDir + "/ault4f1.sqlite", {"insert into oep40 values ('P1', 'ORD5', 'DADU0005', 0, 'USD', null, 1260101)",
+                                         "insert into oep55 values ('P1', 'ORD5', 0, 1, 3.0, 'ART1')"});
+    const QStringList before = list("select j_no, acol, cname from tbl_erpcolorname order by j_no");
+    const QStringList categories = list("select artno, flag6 from tbl_erpstylecat order by artno");
+    try {
+        OrderImport::importErp(QString(), QDate(2027, 3, 1));
+        ADD_FAILURE() << "imported";
+    } catch (const DataError& e) {
+        EXPECT_TRUE(e.text.contains("ORD5")) << e.text.toStdString();
+    }
+    EXPECT_EQ(list("select j_no, acol, cname from tbl_erpcolorname order by j_no"), before);
+    EXPECT_EQ(list("select artno, flag6 from tbl_erpstylecat order by artno"), categories);
+}
