@@ -3,6 +3,7 @@
 // same sums (QN quantity, ledger sections, pieces and workforce per style
 // line), alternating rounds in one process.
 #include "bench/alternating.h"
+#include "bench/benchdb.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,28 +22,13 @@ constexpr int kQns = 20000;
 constexpr int kDays = 10;
 std::unique_ptr<TestDatabases> dbs;
 
-void run(const QString& sql)
-{
-    QSqlQuery q(Databases::scheduling());
-    if (!q.exec(sql))
-        qFatal("%s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
-}
-
-int count(const QString& sql)
-{
-    QSqlQuery q(Databases::scheduling());
-    if (!q.exec(sql) || !q.next())
-        qFatal("%s", qPrintable(q.lastError().text()));
-    return q.value(0).toInt();
-}
-
 // Customer BNCH: 20,000 QNs over 10 lines of SL and KB, 200 styles in 4
 // categories, finished, active and not started; 10 ledger days each.
 void prepareDatabase()
 {
     dbs = std::make_unique<TestDatabases>();
     dbs->activate();
-    run(QStringLiteral(
+    BenchRun(QStringLiteral(
             "execute block as declare i integer = 0; declare d integer; declare line varchar(10); declare st integer; "
             "begin while (i < %1) do begin i = i + 1; "
             "line = 'B' || lpad(mod(i, 10), 4, '0'); "
@@ -59,15 +45,15 @@ void prepareDatabase()
             .arg(kQns)
             .arg(kDays));
     // Not-started QNs have no ledger: add their share to other QNs so the ledger holds 200,000 days.
-    run(QStringLiteral(
+    BenchRun(QStringLiteral(
             "execute block as declare i integer = 0; declare d integer; begin while (i < %1) do begin i = i + 1; "
             "if (mod(i, 3) = 2) then begin d = %2; while (d < %2 * 2) do begin d = d + 1; "
             "insert into line_shjs (pline, seq, dseq, flag, csect_sp, diff_sp, alrs) values ('B' || lpad(mod(:i - 1, 10), 4, '0'), "
             ":i - 1, :d, '0', 20, 410, 21); end end end end")
             .arg(kQns)
             .arg(kDays));
-    std::printf("QNs %d, ledger days %d\n", count("select count(*) from tblshedule where j_no starting with 'BNCH'"),
-                count("select count(*) from line_shjs where pline starting with 'B0'"));
+    std::printf("QNs %d, ledger days %d\n", BenchCount("select count(*) from tblshedule where j_no starting with 'BNCH'"),
+                BenchCount("select count(*) from line_shjs where pline starting with 'B0'"));
     std::fflush(stdout);
 }
 
@@ -99,7 +85,7 @@ void BM_StyleByCustVsBareGroupBy(benchmark::State& state)
             q.ExecuteWith(QStringLiteral("execute procedure SP_GENTEMPPRJBD_RPT_STYLE_BYCUST(:x1,:x2,:x3,:x4)"),
                           {QDate(2026, 1, 1), QDate(2026, 3, 31), QString(), QStringLiteral("BNCH")});
         });
-    if (count("select count(*) from temp_prjbd_rpt1") != 200 || bareRows != 200)
+    if (BenchCount("select count(*) from temp_prjbd_rpt1") != 200 || bareRows != 200)
         state.SkipWithError("wrong line count");
 }
 

@@ -12,6 +12,7 @@
 #include "masterdata/customer/Tfrmcust_matindex.h"
 #include "masterdata/customer/Tfrmcust_qtyratio.h"
 #include "masterdata/customer/Tfrmcustct.h"
+#include "masterdata/customer/Tfrmcustprint.h"
 #include "masterdata/customer/Tfrmcustomer.h"
 #include "masterdata/customer/Tfrmcustprint002.h"
 #include "masterdata/customer/Tfrmprojeff_cust.h"
@@ -21,6 +22,7 @@
 #include "masterdata/ewsgai/TfrmEWs_eff.h"
 #include "masterdata/customer/sah/Tfrmcuststyleshv.h"
 #include "masterdata/customer/sah/Tfrmcuststyleshv1.h"
+#include "masterdata/customer/sah/Tfrmshvplusgai.h"
 #include "masterdata/linecalendar/Tfrmcalendar.h"
 #include "masterdata/linecalendar/Tfrmcalnotepad.h"
 #include "masterdata/linecalendar/Tfrmccl.h"
@@ -107,9 +109,11 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmcust_budge"), frmcust_budge, plain);
     RegisterForm(QStringLiteral("Tfrmprojeff_cust"), frmprojeff_cust, plain);
     RegisterForm(QStringLiteral("Tfrmcustct"), frmcustct, plain);
+    RegisterForm(QStringLiteral("Tfrmcustprint"), frmcustprint, plain);
     RegisterForm(QStringLiteral("Tfrmcustprint002"), frmcustprint002, {{none, ShowAs::None}});
     RegisterForm(QStringLiteral("Tfrmcuststyleshv"), frmcuststyleshv, plain);
     RegisterForm(QStringLiteral("Tfrmcuststyleshv1"), frmcuststyleshv1, {{none, ShowAs::None}});
+    RegisterForm(QStringLiteral("Tfrmshvplusgai"), frmshvplusgai, {{none, ShowAs::None}});
 
     // Line calendars
     RegisterForm(QStringLiteral("Tfrmcalendar"), frmcalendar, {{app, ShowAs::Maximized, {}, true}});

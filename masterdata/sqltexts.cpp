@@ -6,6 +6,7 @@
 #include "masterdata/deployboard/deployboard_sql.h"
 #include "masterdata/ewsgai/ewsgai_sql.h"
 #include "masterdata/customer/sah/sah_sql.h"
+#include "masterdata/customer/sah/sahsummary_sql.h"
 #include "masterdata/linecalendar/linecalendar_sql.h"
 #include "masterdata/linecalendar/prints/lcprint_sql.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
@@ -24,6 +25,7 @@ std::vector<SqlFamily> masterdataSqlTexts()
             {"plc", plc_sql::texts},
             {"pools", pools_sql::texts},
             {"sah", sah_sql::texts},
+            {"sahsummary", sahsummary_sql::texts},
             {"simfactory", simfactory_sql::texts},
             {"cuanalysis", cuanalysis_sql::texts},
             {"ewsgai", ewsgai_sql::texts},

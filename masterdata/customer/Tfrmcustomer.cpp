@@ -10,6 +10,7 @@
 #include "masterdata/customer/customer_sql.h"
 #include "masterdata/customer/customerrules.h"
 #include "masterdata/customer/sah/Tfrmcuststyleshv1.h"
+#include "masterdata/customer/sah/Tfrmshvplusgai.h"
 
 #include "app/usagelog/usagelog.h"
 #include "masterdata/common/mdcommon.h"
@@ -259,7 +260,11 @@ Tfrmcustomer::Tfrmcustomer(QWidget* parent) : TForm(parent, FormStyle::MDIChild)
                          {"BitBtn18", &Tfrmcustomer::BitBtn18Click},
                          {"BitBtn19", &Tfrmcustomer::BitBtn19Click},
                          {"BitBtn20", &Tfrmcustomer::BitBtn20Click},
-                         {"BitBtn11", &Tfrmcustomer::BitBtn11Click}});
+                         {"BitBtn11", &Tfrmcustomer::BitBtn11Click},
+                         {"BitBtn1", &Tfrmcustomer::BitBtn1Click},
+                         {"BitBtn2", &Tfrmcustomer::BitBtn2Click},
+                         {"BitBtn8", &Tfrmcustomer::BitBtn8Click},
+                         {"BitBtn10", &Tfrmcustomer::BitBtn10Click}});
     for (const char* exit : {"BitBtn12", "BitBtn21", "BitBtn22"})
         FormKit::wireClose(this, exit);
     connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { guarded(this, [&] { PageControl1Change(); }); });
@@ -381,6 +386,7 @@ void Tfrmcustomer::FormClose(CloseAction& action)
 {
     action = CloseAction::Free;
     sah::releaseSalesReportForm();
+    sah::releaseGaiReportForm();
 }
 
 void Tfrmcustomer::PageControl1Change()

@@ -13,7 +13,8 @@ namespace Ui { class Tfrmcustomer; }
 class QAction;
 class QMenu;
 class Report;
-namespace sah { class StyleReport; }
+namespace sah { class StyleReport; class SummaryReport; }
+namespace customer { class SizeRatioReport; }
 
 class Tfrmcustomer : public TForm {
     Q_OBJECT
@@ -73,6 +74,16 @@ public:
     // Size Ratio page
     void ComboBox1Change();
     void BitBtn11Click();         // Proj Eff% for SAH(Benchmark)
+    void BitBtn2Click();          // SAH
+    void BitBtn8Click();          // SAH with Style #
+    void BitBtn10Click();         // SAH + GAI%
+    sah::SummaryReport* summaryReport();   // ppReport8, built on first use
+    void BitBtn1Click();          // Preview: the size-ratio print window
+    // The label size ratio print ppReport5 of a customer (and style).
+    ClientDataSet* Query4 = nullptr;      // its lines
+    ClientDataSet* Query8 = nullptr;      // its key-size reads
+    void printSizeRatio(const QString& cust, const QString& style, bool onlyRatio);
+    customer::SizeRatioReport* sizeRatioReport();   // built on first use
 
     void PageControl1Change();
 
@@ -99,6 +110,8 @@ private:
     bool wasInsertDetails_ = false;
     bool writable_ = true;
     sah::StyleReport* shvReport_ = nullptr;
+    sah::SummaryReport* summaryReport_ = nullptr;
+    customer::SizeRatioReport* sizeRatioReport_ = nullptr;
 };
 
 extern FormVar<Tfrmcustomer> frmcustomer;

@@ -22,6 +22,19 @@ inline constexpr SqlText texts[] = {
     // Total cycle-time print: the remarks of the listed customers
     {"remarks", "select distinct a.grp as team,b.* from cust_exfty a,cust_marks b where a.cust=b.cust%1",
      SqlText::Db::Scheduling, " and a.act=1 and a.cust=:x1 and a.tplant=:x2 and a.grp=:x3 and a.pgrp=:x4"},
+    // Label size ratio print (Tfrmcustprint)
+    {"printCustomers", "select distinct cust from cust_exfty where cust not in ('ANFF1','SALL1')"},
+    {"sizeRatioRun", "execute procedure sp_gencustsku_style_fty(:x1,:x2,:x3,:x4,:x5)"},
+    {"sizeCaptions", "execute procedure sp_printcust01(:x1,2)"},
+    {"sizeSku", "execute procedure sp_tempprjbd(:x1,:x2,:x3,:x4)"},
+    {"custCountry", "select distinct addr from cust_exfty where cust=:x1"},
+    {"sizeRatioLines", "select * from cust_sku001 a,cust_sku02 b where a.cust=b.cust and a.ptyp=b.ptyp and a.lst2=b.lst2 "
+                       "and a.flag6=b.flag6 and a.lst2d=b.lst2d and a.seq=b.seq and a.blk=b.blk "
+                       "order by a.cust,a.ptyp,a.lst2,a.lst2d,a.flag6,a.seq,a.blk,b.fits"},
+    {"sizeKeyMax", "select max(q01) as x1,max(q02) as x2,max(q03) as x3,max(q04) as x4,max(q05) as x5,max(q06) as x6,"
+                   "max(q07) as x7,max(q08) as x8,max(q09) as x9,max(q10) as x10,max(q11) as x11,max(q12) as x12,"
+                   "max(q21) as x21 from cust_sku02 where cust=:x1 and ptyp=:x2 and lst2=:x3 and flag6=:x4 and lst2d=:x5 "
+                   "and seq=:x6 and blk=:x7"},
     // Tfrmcust_qtyratio
     {"qtyRatios", "select * from cust_exfty_qtyratio where tplant=:x1 and cust=:x2"},
     {"qtyRatioMaxSeq", "select max(seq) as seq1 from cust_exfty_qtyratio"},

@@ -54,13 +54,15 @@ begin
   suspend;
 end^
 
--- The QNs of the scope; x_listed = 1: only the styles of the customer's list.
+-- The QNs of the scope; x_listed = 1: only the styles of the customer's list;
+-- a null customer: every customer's QNs. qplant is the QN's own plant.
 create or alter procedure sp_sah_scope (x_from date, x_to date, x_plant varchar(10), x_cust varchar(10),
   x_listed smallint)
 returns (pline varchar(10), seq integer, tplant varchar(10), j_no varchar(22), j2_job varchar(10), rwo varchar(10),
   acol varchar(4), artno varchar(20), cstyle varchar(35), flag6 varchar(10), ptyp varchar(20), lst2 varchar(10),
   w integer, cfksrq date, iecls1 varchar(5), tmu double precision, asah double precision, tbu double precision,
-  awf double precision, ysjhl double precision, sjrs_a double precision, ysdx double precision, fin smallint)
+  awf double precision, ysjhl double precision, sjrs_a double precision, ysdx double precision, fin smallint,
+  qplant varchar(10))
 as
 declare variable p varchar(10);
 declare variable tag varchar(10);
@@ -70,11 +72,12 @@ declare variable yzh smallint;
 begin
   select p, tag from sp_sah_plant(:x_plant) into :p, :tag;
   c4 = left(trim(coalesce(x_cust, '')), 4);
-  if (c4 = '' or x_from is null or x_to is null or x_from <= date '1899-12-30' or x_to <= date '1899-12-30') then
+  if ((c4 = '' and x_cust is not null) or x_from is null or x_to is null or x_from <= date '1899-12-30' or x_to <= date '1899-12-30') then
     exit;
   for select q.pline, q.seq, q.j_no, q.j2_job, q.rwo, q.acol, q.artno, q.cstyle, q.flag6, coalesce(q.scqty, 0),
         q.cfksrq, coalesce(q.iecls1, ''), coalesce(q.tmu, 0), coalesce(q.asah, 0), coalesce(q.tbu, 0),
-        coalesce(q.awf, 0), coalesce(q.ysjhl, 0), coalesce(q.sjrs_a, 0), coalesce(q.ysdx, 0), q.flag3, q.yzh
+        coalesce(q.awf, 0), coalesce(q.ysjhl, 0), coalesce(q.sjrs_a, 0), coalesce(q.ysdx, 0), q.flag3, q.yzh,
+        q.tplant
       from tblshedule q
       where q.j_no starting with :c4
         and coalesce(q.pd4, cast(q.yqlcrq as date)) between :x_from and :x_to
@@ -82,7 +85,7 @@ begin
         and (coalesce(:x_listed, 0) = 0
              or exists (select 1 from temp_prjbd_rpt1_style s where s.cust = :x_cust and s.artno = q.artno))
       into :pline, :seq, :j_no, :j2_job, :rwo, :acol, :artno, :cstyle, :flag6, :w, :cfksrq, :iecls1, :tmu, :asah,
-        :tbu, :awf, :ysjhl, :sjrs_a, :ysdx, :flag3, :yzh
+        :tbu, :awf, :ysjhl, :sjrs_a, :ysdx, :flag3, :yzh, :qplant
   do
   begin
     fin = case when flag3 starting with 'x' or flag3 = 'z' or yzh = 1 then 1 else 0 end;
@@ -102,7 +105,7 @@ returns (tplant varchar(10), j_no varchar(22), artno varchar(20), cstyle varchar
   ptyp varchar(20), lst2 varchar(10), w integer, cfksrq date, iecls1 varchar(5), tmu double precision,
   asah double precision, tbu double precision, awf double precision, ysdx double precision, lb3 double precision,
   lb4 double precision, lb4wf double precision, lb4wfc double precision, stage smallint, o double precision,
-  wf double precision, sah double precision, sahwfc double precision)
+  wf double precision, sah double precision, sahwfc double precision, qplant varchar(10))
 as
 declare variable pline varchar(10);
 declare variable seq integer;
@@ -113,10 +116,10 @@ declare variable c double precision;
 declare variable wc double precision;
 begin
   for select pline, seq, tplant, j_no, artno, cstyle, flag6, ptyp, lst2, w, cfksrq, iecls1, tmu, asah, tbu, awf,
-        ysjhl, sjrs_a, ysdx, fin
+        ysjhl, sjrs_a, ysdx, fin, qplant
       from sp_sah_scope(:x_from, :x_to, :x_plant, :x_cust, :x_listed)
       into :pline, :seq, :tplant, :j_no, :artno, :cstyle, :flag6, :ptyp, :lst2, :w, :cfksrq, :iecls1, :tmu, :asah,
-        :tbu, :awf, :ysjhl, :sjrs_a, :ysdx, :fin
+        :tbu, :awf, :ysjhl, :sjrs_a, :ysdx, :fin, :qplant
   do
   begin
     lb3 = f_sah_pct(asah, tbu);

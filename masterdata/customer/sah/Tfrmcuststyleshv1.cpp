@@ -1,6 +1,7 @@
 #include "masterdata/customer/sah/Tfrmcuststyleshv1.h"
 
 #include "masterdata/customer/sah/sahreport.h"
+#include "masterdata/customer/sah/reportform.h"
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmcuststyleshv1> frmcuststyleshv1;
@@ -27,19 +28,8 @@ void Tfrmcuststyleshv1::FormClose(CloseAction& action)
 
 namespace sah {
 
-Tfrmcuststyleshv1* salesReportForm()
-{
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::None;
-    return OpenForm(frmcuststyleshv1, o);
-}
+Tfrmcuststyleshv1* salesReportForm() { return reportForm(frmcuststyleshv1); }
 
-void releaseSalesReportForm()
-{
-    if (Tfrmcuststyleshv1* f = frmcuststyleshv1)
-        f->deleteLater();
-    frmcuststyleshv1 = nullptr;
-}
+void releaseSalesReportForm() { releaseReportForm(frmcuststyleshv1); }
 
 } // namespace sah

@@ -420,6 +420,41 @@ StyleData styleDatasets(QObject* form, ClientDataSet* aux, ClientDataSet* sku)
     return d;
 }
 
+ReportSubReport* skuSummary(ReportBand* band, double top, ClientDataSet* sku, const QString& detailName,
+                            const QString& dualLabel, std::function<void()> beforeDetail)
+{
+    Report* r = band->OwnerReport();
+    auto* sub = band->add<ReportSubReport>(QStringLiteral("ppSubReport_sku"), 0, top, r->contentWidth(), 6);
+    Report* sr = sub->SubReport();
+    ReportPipeline* p = pipelineOf(r, QStringLiteral("ppDBPipeline_sku"), sku);
+    sr->setPipeline(p);
+    ReportBand* tb = sr->Title();
+    tb->Height = 17;
+    mdr::label(tb, QStringLiteral("ppLabel200"), QStringLiteral("SKU Summary : -  "), 0, 1, 80, 7, true);
+    headingCell(tb, QStringLiteral("ppLabel201"), QStringLiteral("Product Category  "), 0, 6, 50, 6, true, TextAlign::Left);
+    headingCell(tb, QStringLiteral("ppLabel202"), QStringLiteral("Range-SO Sz/Clr dependent (From Min to Max)"), 50, 6, 60, 6, true);
+    headingCell(tb, QStringLiteral("ppLabel203"), QStringLiteral("Weighted Average - SO Sz/Clr dependent"), 110, 6, 60, 6, true);
+    headingCell(tb, dualLabel + QLatin1Char('h'), QStringLiteral("Single\n/ dual\nsize"), 170, 6, 16, 6, true);
+    const char* counts[] = {"Nr. of Sz", "Nr. of Clr", "Nr. of SKU"};
+    for (int i = 0; i < 3; ++i) {
+        headingCell(tb, QStringLiteral("ppLabel21%1").arg(i), QLatin1String(counts[i]), 50 + 20 * i, 11, 20, 6);
+        headingCell(tb, QStringLiteral("ppLabel22%1").arg(i), QLatin1String(counts[i]), 110 + 20 * i, 11, 20, 6);
+    }
+    ReportBand* sd = sr->Detail();
+    sd->setObjectName(detailName);
+    sd->Height = 3.8;
+    const struct { const char* f; double x, w; const char* fmt; } skuCols[] = {
+        {"flag", 0, 12, ""}, {"dflag", 12, 38, ""}, {"sz1", 50, 20, ""}, {"clr1", 70, 20, ""}, {"sku1", 90, 20, ""},
+        {"sz", 110, 20, "#,0.00"}, {"clr", 130, 20, "#,0.00"}, {"sku", 150, 20, "#,0.00"}};
+    for (const auto& c : skuCols)
+        mdr::text(sd, QStringLiteral("sku_") + QLatin1String(c.f), QLatin1String(c.f), c.x, 0.3, c.w - 1,
+                  QLatin1String(c.fmt), *c.fmt || c.x >= 50 ? TextAlign::Right : TextAlign::Left, 6.5)
+            ->DataPipeline = p;
+    mdr::label(sd, dualLabel, QString(), 170, 0.3, 16, 6.5, false, TextAlign::Center);
+    sd->BeforePrint = std::move(beforeDetail);
+    return sub;
+}
+
 StyleReport::StyleReport(QObject* owner, Layout layout, const StyleData& data, std::function<Inputs()> inputs,
                          std::function<QString()> mode)
     : BuiltReport(owner), layout_(layout), data_(data), inputs_(std::move(inputs)), mode_(std::move(mode))
@@ -555,34 +590,8 @@ void StyleReport::build()
     // SKU summary and notes.
     ReportBand* sum = r->Summary();
     sum->Height = 12;
-    auto* sub = sum->add<ReportSubReport>(QStringLiteral("ppSubReport_sku"), 0, 1, width, 6);
-    Report* sr = sub->SubReport();
-    ReportPipeline* p = pipelineOf(r, QStringLiteral("ppDBPipeline_sku"), data_.sku);
-    sr->setPipeline(p);
-    ReportBand* tb = sr->Title();
-    tb->Height = 17;
-    mdr::label(tb, QStringLiteral("ppLabel200"), QStringLiteral("SKU Summary : -  "), 0, 1, 80, 7, true);
-    headingCell(tb, QStringLiteral("ppLabel201"), QStringLiteral("Product Category  "), 0, 6, 50, 6, true, TextAlign::Left);
-    headingCell(tb, QStringLiteral("ppLabel202"), QStringLiteral("Range-SO Sz/Clr dependent (From Min to Max)"), 50, 6, 60, 6, true);
-    headingCell(tb, QStringLiteral("ppLabel203"), QStringLiteral("Weighted Average - SO Sz/Clr dependent"), 110, 6, 60, 6, true);
-    headingCell(tb, QStringLiteral("sz002h"), QStringLiteral("Single\n/ dual\nsize"), 170, 6, 16, 6, true);
-    const char* counts[] = {"Nr. of Sz", "Nr. of Clr", "Nr. of SKU"};
-    for (int i = 0; i < 3; ++i) {
-        headingCell(tb, QStringLiteral("ppLabel21%1").arg(i), QLatin1String(counts[i]), 50 + 20 * i, 11, 20, 6);
-        headingCell(tb, QStringLiteral("ppLabel22%1").arg(i), QLatin1String(counts[i]), 110 + 20 * i, 11, 20, 6);
-    }
-    ReportBand* sd = sr->Detail();
-    sd->setObjectName(QStringLiteral("ppDetailBand9"));
-    sd->Height = 3.8;
-    const struct { const char* f; double x, w; const char* fmt; } skuCols[] = {
-        {"flag", 0, 12, ""}, {"dflag", 12, 38, ""}, {"sz1", 50, 20, ""}, {"clr1", 70, 20, ""}, {"sku1", 90, 20, ""},
-        {"sz", 110, 20, "#,0.00"}, {"clr", 130, 20, "#,0.00"}, {"sku", 150, 20, "#,0.00"}};
-    for (const auto& c : skuCols)
-        mdr::text(sd, QStringLiteral("sku_") + QLatin1String(c.f), QLatin1String(c.f), c.x, 0.3, c.w - 1,
-                  QLatin1String(c.fmt), *c.fmt || c.x >= 50 ? TextAlign::Right : TextAlign::Left, 6.5)
-            ->DataPipeline = p;
-    mdr::label(sd, QStringLiteral("sz002"), QString(), 170, 0.3, 16, 6.5, false, TextAlign::Center);
-    sd->BeforePrint = [this] { ppDetailBand9BeforePrint(); };
+    ReportSubReport* sub = skuSummary(sum, 1, data_.sku, QStringLiteral("ppDetailBand9"), QStringLiteral("sz002"),
+                                      [this] { ppDetailBand9BeforePrint(); });
     auto* memo = sum->add<ReportMemo>(QStringLiteral("ppMemo6"), 0, 8, width, 4);
     memo->Lines = notes(layout_);
     memo->Stretch = true;
@@ -731,11 +740,15 @@ void StyleReport::ppGroupFooterBand23BeforePrint()
     q->Close();
 }
 
+QString singleOrDual(ClientDataSet* sku)
+{
+    const bool dual = sku && sku->Active() && !sku->IsEmpty() && sku->FieldByName(QStringLiteral("seq"))->AsInteger() == 9;
+    return dual ? QStringLiteral("dual") : QStringLiteral("single");
+}
+
 void StyleReport::ppDetailBand9BeforePrint()
 {
-    const bool dual = data_.sku && data_.sku->Active() && !data_.sku->IsEmpty()
-                      && data_.sku->FieldByName(QStringLiteral("seq"))->AsInteger() == 9;
-    component<ReportLabel>(QStringLiteral("sz002"))->Caption = dual ? QStringLiteral("dual") : QStringLiteral("single");
+    component<ReportLabel>(QStringLiteral("sz002"))->Caption = singleOrDual(data_.sku);
 }
 
 void StyleReport::ppTitleBand3BeforePrint()

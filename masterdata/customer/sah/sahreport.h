@@ -86,6 +86,12 @@ protected:
 // A heading cell: centred, wrapped, as high as its lines.
 ReportLabel* headingCell(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
                          double pt = 5.5, bool bold = false, TextAlign a = TextAlign::Center);
+// The SKU summary sub-report over `sku` (tbl_tempprjbd_clr) in `band` at `top`:
+// its detail band named `detailName`, the single / dual label `dualLabel`.
+ReportSubReport* skuSummary(ReportBand* band, double top, ClientDataSet* sku, const QString& detailName,
+                            const QString& dualLabel, std::function<void()> beforeDetail);
+// "dual" when the SKU summary row is of dual sizes (seq 9), else "single".
+QString singleOrDual(ClientDataSet* sku);
 // The datasets of a style report, made as children of `form` under their
 // names (Query7, Query11 … Query14), with the form's `aux` and `sku` datasets.
 StyleData styleDatasets(QObject* form, ClientDataSet* aux, ClientDataSet* sku);
