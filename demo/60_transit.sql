@@ -15,8 +15,10 @@ declare variable fin smallint;
 declare variable st date;
 declare variable fe date;
 declare variable n integer;
+declare variable m integer;
 begin
   n = 0;
+  m = 0;
   for select pline, seq, coalesce(yzh, 0), cfksrq, coalesce(cfwcrq, dateadd(14 day to cfksrq))
         from tblshedule order by pline, seq
       into :line, :seq, :fin, :st, :fe
@@ -85,6 +87,13 @@ begin
           update tbl_lwo_dt set remarks = 'Waiting for the last picked bundle before confirming.'
             where pline = :line and seq = :seq;
       end
+    end
+    else
+    begin
+      -- Some open QNs have their size split confirmed before picking starts.
+      m = m + 1;
+      if (mod(m, 5) = 0) then
+        update tbl_lwo_dt set cfmd = 1 where pline = :line and seq = :seq;
     end
     execute procedure sp_calcflag4_1(:line, :seq);
   end
