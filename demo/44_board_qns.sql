@@ -7,9 +7,10 @@
 -- QNs of other demo files keep their own dates.
 
 insert into tblline (pline, tplant, tshop, line_seq, ldesc, lactive, sftc, ysjhl, sim_line,
-    learn1, learn2, learn3, learn4, learn5, learn6, leff1, leff2, leff3, leff4, leff5, leff6, laeff)
+    learn1, learn2, learn3, learn4, learn5, learn6, learn7, learn8, learn9, learn10,
+    leff1, leff2, leff3, leff4, leff5, leff6, leff7, leff8, leff9, leff10, laeff)
   values ('SIM.SL', 'SL', 'SLSIM', '99', 'Re-scheduling pool', 0, 'D1', 85, 1,
-    44, 88, 88, 110, 88, 110, 60, 80, 90, 100, 95, 100, 90.833333);
+    44, 88, 88, 110, 88, 110, 0, 0, 0, 0, 60, 80, 90, 100, 95, 100, 0, 0, 0, 0, 90.833333);
 
 SET TERM ^ ;
 execute block

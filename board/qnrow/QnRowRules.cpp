@@ -45,6 +45,9 @@ QnRowRules::QnRowRules(ClientDataSet* ds, QObject* parent)
     ROQuery1->setRemoteServer(ds->RemoteServer());
     ClientDataSet1 = new ClientDataSet(this, QStringLiteral("ClientDataSet1"));
     ClientDataSet1->setRemoteServer(ds->RemoteServer());
+    writeBack_ = new ClientDataSet(this, QStringLiteral("writeBack"));
+    writeBack_->setRemoteServer(ds->RemoteServer());
+    writeBack_->KeepPrepared = true;
     ADOQuery1 = new AdoQuery(this, QStringLiteral("ADOQuery1"));
 
     // The orders of the board's grid.
@@ -374,6 +377,7 @@ void QnRowRules::tblsheduleAfterPost(ClientDataSet& DataSet)
     save.data = &DataSet;
     save.service = svc;
     save.scratch = ROQuery1;
+    save.exec = writeBack_;
     save.changedText = QnChangedText();
     lastOutcome_ = save.save(row, SaveMode::UpdateOnly, row.value(QStringLiteral("upd_no")));
     if (lastOutcome_ == SaveOutcome::Changed)

@@ -69,4 +69,5 @@ private:
 
     SaveOutcome lastOutcome_ = SaveOutcome::Updated;
     AdoConnection* ownAdo_ = nullptr;
+    ClientDataSet* writeBack_ = nullptr;   // the write-back's update, kept prepared from row to row
 };

@@ -461,11 +461,14 @@ QVariant bindValue(const Param& p)
 
 void bindAll(QSqlQuery& q, const QStringList& names, Params& params)
 {
-    for (const QString& n : names) {
-        Param* p = params.FindParam(n);
+    for (int i = 0; i < names.size(); ++i) {
+        const QString& n = names[i];
+        // Parameters are mostly created in the order the text names them.
+        Param* p = i < params.Count() && params[i].Name().compare(n, Qt::CaseInsensitive) == 0 ? &params[i]
+                                                                                              : params.FindParam(n);
         if (!p)
             p = &params.CreateParam(FieldType::Unknown, n);
-        q.addBindValue(bindValue(*p));
+        q.bindValue(i, bindValue(*p));
     }
 }
 
@@ -918,14 +921,36 @@ void ClientDataSet::Execute()
     boundNames_.clear();
     inheritParamTypes();
     const QString sql = toPositional(sqlText(), &boundNames_);
-    QSqlQuery q(db);
-    if (!q.prepare(sql))
-        throw DataError(q.lastError().text());
+    const bool reuse = KeepPrepared && kept_ && keptSql_ == sql && keptConnection_ == db.connectionName()
+        && keptDriver_ == db.driver() && db.isOpen();
+    std::unique_ptr<QSqlQuery> fresh;
+    if (!reuse) {
+        kept_.reset();
+        fresh = std::make_unique<QSqlQuery>(db);
+        if (!fresh->prepare(sql))
+            throw DataError(fresh->lastError().text());
+    }
+    QSqlQuery& q = reuse ? *kept_ : *fresh;
     bindAll(q, boundNames_, params_);
     // The driver reports an error raised at commit after a successful execute.
-    if (!q.exec() || q.lastError().isValid())
-        throw DataError(q.lastError().text());
+    if (!q.exec() || q.lastError().isValid()) {
+        const QString error = q.lastError().text();
+        if (reuse) {
+            // A kept statement that fails is prepared afresh once.
+            kept_.reset();
+            Execute();
+            return;
+        }
+        throw DataError(error);
+    }
     rowsAffected_ = q.numRowsAffected();
+    // Only a statement without a result set commits as it runs: only such is kept.
+    if (KeepPrepared && !reuse && !q.isSelect()) {
+        kept_ = std::move(fresh);
+        keptSql_ = sql;
+        keptConnection_ = db.connectionName();
+        keptDriver_ = db.driver();
+    }
     if (q.isSelect()) {
         // Output values of "execute procedure" come back as one row.
         if (q.next()) {

@@ -177,9 +177,11 @@ SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVar
         }
         return SaveOutcome::Updated;
     }
-    // The version the server holds after the update comes back with it (Firebird's
-    // "returning"), so that the next save of the row passes.
-    const bool returning = versioned && data && q.database().driverName() == QLatin1String("QIBASE");
+    // The version the server holds after the update, so that the next save of
+    // the row passes: it comes back with the update (Firebird's "returning"),
+    // unless the update is kept prepared (a statement with a result is not).
+    const bool returning =
+        versioned && data && !q.KeepPrepared && q.database().driverName() == QLatin1String("QIBASE");
     try {
         BoundStatement st = d_.boundUpdate(row, nullptr, loadedVersion);
         if (returning)

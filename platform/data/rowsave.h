@@ -30,7 +30,7 @@ public:
     explicit RowSave(const WriteDescription& d);
 
     ClientDataSet* scratch = nullptr;    // runs the look-up, insert and bound update (default: one of its own)
-    ClientDataSet* exec = nullptr;       // runs the insert and bound update instead, when set
+    ClientDataSet* exec = nullptr;       // runs the insert and bound update instead, when set (may keep them prepared)
     IQuorinService* service = nullptr;   // set: updates go as text through UpdateTalvex
     ClientDataSet* data = nullptr;       // the edited dataset: left by a refused new row, reloaded when changed
     QString lookupText;                  // a look-up text of the form's own (default: the description's)

@@ -221,57 +221,93 @@ TEST_P(RowSaveTest, ModesInsertUpdateAndRefuseATakenKey)
 
 TEST_P(RowSaveTest, VersionedRowChangedMeanwhileIsRefusedAndReloaded)
 {
-    exec("insert into tblshedule (pline, seq, sopno, ordline, acol, pws, rid) values ('T001A', 1, 'S1', 1, 'BLK', 'P1', 5)");
-    EXPECT_EQ(scalar("select upd_no from tblshedule where pline = 'T001A' and seq = 1").toInt(), 0);
-    // The trigger: a column users edit raises the version, another does not.
-    exec("update tblshedule set rid = 6 where pline = 'T001A'");
-    EXPECT_EQ(scalar("select upd_no from tblshedule where pline = 'T001A'").toInt(), 0);
+    // The new version comes back with the update, or, with the update kept
+    // prepared from save to save, is read after it.
+    for (const bool keep : {false, true}) {
+        SCOPED_TRACE(keep ? "update kept prepared" : "version returned by the update");
+        exec("delete from tblshedule where pline = 'T001A'");
+        exec("insert into tblshedule (pline, seq, sopno, ordline, acol, pws, rid) values ('T001A', 1, 'S1', 1, 'BLK', 'P1', 5)");
+        EXPECT_EQ(scalar("select upd_no from tblshedule where pline = 'T001A' and seq = 1").toInt(), 0);
+        // The trigger: a column users edit raises the version, another does not.
+        exec("update tblshedule set rid = 6 where pline = 'T001A'");
+        EXPECT_EQ(scalar("select upd_no from tblshedule where pline = 'T001A'").toInt(), 0);
 
-    WriteDescription d(QStringLiteral("tblshedule"));
-    d.key(QStringLiteral("pline"), WriteType::Text).key(QStringLiteral("seq"), WriteType::Integer);
-    d.text(QStringLiteral("pws")).integer(QStringLiteral("scqty")).version(QStringLiteral("upd_no"));
+        WriteDescription d(QStringLiteral("tblshedule"));
+        d.key(QStringLiteral("pline"), WriteType::Text).key(QStringLiteral("seq"), WriteType::Integer);
+        d.text(QStringLiteral("pws")).integer(QStringLiteral("scqty")).version(QStringLiteral("upd_no"));
 
-    Notices notices;
-    ClientDataSet ds;
-    ds.OpenWith("select * from tblshedule where pline = 'T001A'");
-    RowSave save(d);
-    save.data = &ds;
-    ds.Edit();
-    ds.FieldByName("scqty")->setAsInteger(100);
-    ds.Post();
-    EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Updated);
-    EXPECT_EQ(ds.FieldByName("upd_no")->AsInteger(), 1);     // the list holds the new version
-    ds.Edit();
-    ds.FieldByName("scqty")->setAsInteger(110);
-    ds.Post();
-    EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Updated);   // its own save passes
-    EXPECT_EQ(scalar("select scqty from tblshedule where pline = 'T001A'").toInt(), 110);
+        Notices notices;
+        ClientDataSet ds;
+        ds.OpenWith("select * from tblshedule where pline = 'T001A'");
+        RowSave save(d);
+        save.data = &ds;
+        ClientDataSet writer;
+        writer.KeepPrepared = true;
+        if (keep)
+            save.exec = &writer;
+        ds.Edit();
+        ds.FieldByName("scqty")->setAsInteger(100);
+        ds.Post();
+        EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Updated);
+        EXPECT_EQ(ds.FieldByName("upd_no")->AsInteger(), 1);     // the list holds the new version
+        ds.Edit();
+        ds.FieldByName("scqty")->setAsInteger(110);
+        ds.Post();
+        EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Updated);   // its own save passes
+        EXPECT_EQ(scalar("select scqty from tblshedule where pline = 'T001A'").toInt(), 110);
 
-    otherExec("update tblshedule set pws = 'THEIRS' where pline = 'T001A' and seq = 1");
-    ds.Edit();
-    ds.FieldByName("scqty")->setAsInteger(200);
-    ds.Post();
-    EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Changed);
-    EXPECT_EQ(scalar("select scqty || pws from tblshedule where pline = 'T001A'").toString(), "110THEIRS");
-    EXPECT_EQ(ds.FieldByName("pws")->AsString(), "THEIRS");     // the row reloaded
-    EXPECT_EQ(ds.FieldByName("scqty")->AsInteger(), 110);
-    ASSERT_EQ(notices.texts.size(), 1);
-    EXPECT_TRUE(notices.texts[0].contains("changed by another user"));
-    // The reloaded row saves again.
-    ds.Edit();
-    ds.FieldByName("scqty")->setAsInteger(200);
-    ds.Post();
-    EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Updated);
-    EXPECT_EQ(scalar("select scqty || pws from tblshedule where pline = 'T001A'").toString(), "200THEIRS");
+        otherExec("update tblshedule set pws = 'THEIRS' where pline = 'T001A' and seq = 1");
+        ds.Edit();
+        ds.FieldByName("scqty")->setAsInteger(200);
+        ds.Post();
+        EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Changed);
+        EXPECT_EQ(scalar("select scqty || pws from tblshedule where pline = 'T001A'").toString(), "110THEIRS");
+        EXPECT_EQ(ds.FieldByName("pws")->AsString(), "THEIRS");     // the row reloaded
+        EXPECT_EQ(ds.FieldByName("scqty")->AsInteger(), 110);
+        ASSERT_EQ(notices.texts.size(), 1);
+        EXPECT_TRUE(notices.texts[0].contains("changed by another user"));
+        // The reloaded row saves again.
+        ds.Edit();
+        ds.FieldByName("scqty")->setAsInteger(200);
+        ds.Post();
+        EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Updated);
+        EXPECT_EQ(scalar("select scqty || pws from tblshedule where pline = 'T001A'").toString(), "200THEIRS");
 
-    // Deleted meanwhile: refused, and the row leaves the list.
-    otherExec("delete from tblshedule where pline = 'T001A'");
-    ds.Edit();
-    ds.FieldByName("scqty")->setAsInteger(300);
-    ds.Post();
-    EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Changed);
-    EXPECT_TRUE(ds.IsEmpty());
-    EXPECT_TRUE(notices.texts.last().contains("deleted by another user"));
+        // Deleted meanwhile: refused, and the row leaves the list.
+        otherExec("delete from tblshedule where pline = 'T001A'");
+        ds.Edit();
+        ds.FieldByName("scqty")->setAsInteger(300);
+        ds.Post();
+        EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Changed);
+        EXPECT_TRUE(ds.IsEmpty());
+        EXPECT_TRUE(notices.texts.last().contains("deleted by another user"));
+    }
+}
+
+// A statement kept prepared runs again with new values, each run committed
+// (another connection reads it); on a connection opened anew it is prepared again.
+TEST_P(RowSaveTest, KeptStatementRunsAgainAndEachRunIsCommitted)
+{
+    ClientDataSet w;
+    w.KeepPrepared = true;
+    auto othersSee = [this]() {
+        QSqlQuery q(other);
+        EXPECT_TRUE(q.exec("select name from t_rs where id = 1") && q.next());
+        return q.value(0).toString();
+    };
+    struct Step {
+        const char* name;
+        bool reopen;
+    };
+    const Step steps[] = {{"first", false}, {"second", false}, {"reopened", true}, {"again", false}};
+    for (const Step& st : steps) {
+        SCOPED_TRACE(st.name);
+        if (st.reopen)
+            Databases::closeAll();
+        w.ExecuteWith("update t_rs set name = :x1 where id = :x2", {QString::fromLatin1(st.name), 1});
+        EXPECT_EQ(w.RowsAffected(), 1);
+        EXPECT_EQ(othersSee(), QString::fromLatin1(st.name));
+    }
 }
 
 TEST_P(RowSaveTest, SaveAfterApplyWritesItselfOnlyWhenTheProviderFails)
