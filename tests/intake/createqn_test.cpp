@@ -209,3 +209,37 @@ TEST_F(CreateQnTest, PhaseOfTheLearningCurveFlag)
         EXPECT_EQ(CreateQn::ieClass(CreateQn::styleKey(k.artno)), k.cls);
     }
 }
+
+// "Complete Project" of Create QN: shown with right r38; on the sample lines
+// T056F and T057F it clears the PPWS list, elsewhere the waiting list.
+TEST_F(CreateQnTest, CompleteProjectByLine)
+{
+    addSop({"DADU7201", "W7201", "1/1", "PLAINSTYLE", "NOIE", 100, 100});
+    addSop({"DADU7201", "W7201", "1/1P", "PLAINSTYLE", "NOIE", 10, 10, "tbl_sop_ppws"});
+    struct Case { const char* line; const char* cleared; const char* kept; };
+    const Case cases[] = {{"T056F", "tbl_sop_ppws", "tbl_sop"}, {"TCQ1", "tbl_sop", "tbl_sop"}};
+    openBoard("SL", "TCQ1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        run("update tbl_sop set rqty = qty where j_no = 'DADU7201'");
+        run("update tbl_sop_ppws set rqty = qty where j_no = 'DADU7201'");
+        frmworksheet1->findChild<QComboBox*>("Edit2")->setEditText(c.line);
+        w->tbn7Click();
+        flush();
+        Tfrmworder* f = frmworder.get();
+        ASSERT_TRUE(f);
+        EXPECT_TRUE(f->CompleteProject1->isVisible());
+        for (f->tblsop->First(); !f->tblsop->Eof(); f->tblsop->Next())
+            if (f->tblsop->FieldByName("j_no")->AsString() == "DADU7201")
+                break;
+        MessageService::pushAnswer(mrOk);
+        f->CompleteProject1->trigger();
+        EXPECT_EQ(value(QString("select rqty from %1 where j_no = 'DADU7201'").arg(c.cleared)).toInt(), 0);
+        if (QString(c.cleared) != c.kept) {
+            EXPECT_EQ(value(QString("select rqty from %1 where j_no = 'DADU7201'").arg(c.kept)).toInt(), 100);
+        }
+        EXPECT_EQ(value("select count(*) from tbl_erpcmpsop where j_no = 'DADU7201'").toInt(), 1);
+        f->Close();
+        flush();
+    }
+}

@@ -7,7 +7,12 @@
 #include "board/intake/waitinglist.h"
 #include "platform/ui/datagrid.h"
 
+#include "platform/data/sitesettings.h"
+
 #include <QAction>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -156,4 +161,33 @@ TEST_F(WaitingListTest, CoveredGridColoursByDeliveryDate)
             continue;
         EXPECT_EQ(g->cellParams(r, g->column(QStringLiteral("qty")).index()).foreground, QColor(128, 0, 128));
     }
+}
+
+// The RWO print program starts from its command line in merovan.ini with the
+// row's project, SO line and RWO as arguments; without one the user is told.
+TEST_F(WaitingListTest, RwoPrintProgramFromTheSettings)
+{
+    TfrmRWO* f = open();
+    auto* g = f->findChild<DataGrid*>("DBGridEh1");
+    ASSERT_TRUE(g);
+    f->tblsop->First();
+    while (f->tblsop->FieldByName("j_no")->AsString() != "ABCDE")
+        f->tblsop->Next();
+    bool handled = false;
+    g->column(QStringLiteral("rwo")).OnEditButtonClick(g->column(QStringLiteral("rwo")), handled);
+    EXPECT_TRUE(MessageService::last().text.contains("programs/rwo_print")) << MessageService::last().text.toStdString();
+
+    const QString out = dir() + "/rwoprint.txt";
+    QFile script(dir() + "/rwoprint.sh");
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(QString("echo \"$*\" > %1.part && mv %1.part %1\n").arg(out).toUtf8());
+    script.close();
+    SiteSettings::instance().setValue("programs/rwo_print", "/bin/sh " + script.fileName());
+    g->column(QStringLiteral("rwo")).OnEditButtonClick(g->column(QStringLiteral("rwo")), handled);
+    QFile file(out);
+    QDeadlineTimer deadline(10000);
+    while (!file.exists() && !deadline.hasExpired())
+        QThread::msleep(20);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()).trimmed(), "P1 ABCDE 1 2/2 embedded");
 }
