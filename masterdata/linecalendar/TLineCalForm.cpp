@@ -251,6 +251,18 @@ QAction* TLineCalForm::command(QMenu* menu, const char* name, const QString& cap
     return a;
 }
 
+void TLineCalForm::startFilters(bool clearPlant)
+{
+    from_->setDate2(QDate::currentDate());
+    to_->setDate2(QDate::currentDate());
+    if (clearPlant)
+        plant_->setEditText(QString());
+    shop_->setEditText(QString());
+    line_->setEditText(QString());
+    fillList(shop_, linecalendar_sql::sql("workshops"));
+    applyRight();
+}
+
 void TLineCalForm::fillList(QComboBox* combo, const QString& sql, const QVariantList& args)
 {
     const QString typed = combo->currentText();

@@ -83,6 +83,10 @@ protected:
     // True on the window's first show only: an MDI child shown again when
     // another child closes keeps its filters.
     bool firstShow();
+    // The first show's filters: the period today .. today, no workshop or
+    // line (nor plant when `clearPlant`), the workshop list filled, the
+    // editing right applied.
+    void startFilters(bool clearPlant);
 
     // Entering a filter combo (the line list is refilled there); Enter in a combo runs "OK".
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -91,14 +91,8 @@ void Tfrmcalendar::buildGrid()
 
 void Tfrmcalendar::FormShow()
 {
-    if (!firstShow())
-        return;
-    ui->DateEdit1->setDate2(QDate::currentDate());
-    ui->DateEdit2->setDate2(QDate::currentDate());
-    for (QComboBox* c : {ui->ComboBox1, ui->ComboBox2, ui->ComboBox3})
-        c->setEditText(QString());
-    fillList(ui->ComboBox2, linecalendar_sql::sql("workshops"));
-    applyRight();
+    if (firstShow())
+        startFilters(true);
 }
 
 void Tfrmcalendar::comboEntered(QComboBox* combo)

@@ -152,13 +152,7 @@ void Tfrmcurrcal::FormShow()
 {
     if (!firstShow())
         return;
-    ui->ComboBox2->clear();
-    ui->DateEdit1->setDate2(QDate::currentDate());
-    ui->DateEdit2->setDate2(QDate::currentDate());
-    ui->ComboBox2->setEditText(QString());
-    ui->ComboBox3->setEditText(QString());
-    fillList(ui->ComboBox2, linecalendar_sql::sql("workshops"));
-    applyRight();
+    startFilters(false);
     ui->BitBtn5->setEnabled(FormRegistry::has(QStringLiteral("Tfrmcalendarchart")));
 }
 

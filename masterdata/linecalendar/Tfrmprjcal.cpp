@@ -81,15 +81,8 @@ void Tfrmprjcal::buildGrid()
 
 void Tfrmprjcal::FormShow()
 {
-    if (!firstShow())
-        return;
-    ui->ComboBox2->clear();
-    ui->DateEdit1->setDate2(QDate::currentDate());
-    ui->DateEdit2->setDate2(QDate::currentDate());
-    ui->ComboBox2->setEditText(QString());
-    ui->ComboBox3->setEditText(QString());
-    fillList(ui->ComboBox2, linecalendar_sql::sql("workshops"));
-    applyRight();
+    if (firstShow())
+        startFilters(false);
 }
 
 void Tfrmprjcal::comboEntered(QComboBox* combo)

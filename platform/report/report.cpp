@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -67,22 +68,42 @@ int DataPipeline::Position() const
     return ds ? ds->RecNo() - 1 : 0;
 }
 
+namespace {
+// A report reads the same fields row after row: where a name stands in its
+// dataset is kept, and checked before each use.
+Field* pipelineField(ClientDataSet* ds, const QString& name)
+{
+    thread_local QHash<QPair<const ClientDataSet*, QString>, int> at;
+    const auto key = qMakePair(static_cast<const ClientDataSet*>(ds), name);
+    const auto it = at.constFind(key);
+    if (it != at.cend() && *it < ds->FieldCount()) {
+        Field* f = ds->Fields(*it);
+        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f;
+    }
+    Field* f = ds->FindField(name);
+    if (!f) throw DataError(QStringLiteral("Field '%1' not found").arg(name));
+    if (at.size() >= 4096) at.clear();
+    for (int i = 0; i < ds->FieldCount(); ++i)
+        if (ds->Fields(i) == f) {
+            at.insert(key, i);
+            break;
+        }
+    return f;
+}
+} // namespace
+
 QVariant DataPipeline::Value(const QString& field) const
 {
     ClientDataSet* ds = DataSet();
     if (!ds || !ds->Active() || ds->IsEmpty()) return {};
-    Field* f = ds->FindField(field);
-    if (!f) throw DataError(QStringLiteral("Field '%1' not found").arg(field));
-    return f->Value();
+    return pipelineField(ds, field)->Value();
 }
 
 QString DataPipeline::DisplayText(const QString& field) const
 {
     ClientDataSet* ds = DataSet();
     if (!ds || !ds->Active() || ds->IsEmpty()) return {};
-    Field* f = ds->FindField(field);
-    if (!f) throw DataError(QStringLiteral("Field '%1' not found").arg(field));
-    return f->DisplayText();
+    return pipelineField(ds, field)->DisplayText();
 }
 
 void DataPipeline::BeginRun()
