@@ -56,16 +56,19 @@ void prepareDatabase()
     std::fflush(stdout);
 }
 
-// The same sums as the procedure reads, per customer, plant and product code.
+// The same sums as the procedure reads, per customer, plant and product code:
+// each QN with its ledger days, then the QNs grouped.
 const char kBare[] =
-    "select left(q.j_no, 4), q.tplant, left(q.flag6, 1), sum(q.scqty), sum(l.o), sum(q.tmu * q.scqty), "
-    "sum(q.asah * l.o), sum(0.5 * q.awf * l.c), sum(0.5 * l.wc), sum(l.p), sum(l.a), sum(l.t) "
-    "from tblshedule q left join (select pline, seq, sum(iif(diff_sp >= 1, csect_sp, 0)) as c, "
-    "sum(iif(diff_sp >= 1, diff_sp, 0)) as o, sum(iif(diff_sp >= 1, alrs * csect_sp, 0)) as wc, "
-    "sum(iif(diff >= 1, pqty, 0)) as p, sum(iif(diff >= 1, aqty, 0)) as a, sum(iif(diff >= 1, diff, 0)) as t "
-    "from line_shjs where flag = '0' and dt1 between '2026-01-01' and '2026-03-31' group by pline, seq) l "
-    "on l.pline = q.pline and l.seq = q.seq "
+    "select c, t, f, sum(w), sum(o), sum(g), sum(a), sum(s), sum(p), sum(x), sum(tt) "
+    "from (select left(q.j_no, 4) c, q.tplant t, left(q.flag6, 1) f, q.scqty w, q.tmu * q.scqty g, "
+    "sum(iif(l.diff_sp >= 1, l.diff_sp, 0)) o, q.asah * sum(iif(l.diff_sp >= 1, l.diff_sp, 0)) a, "
+    "0.5 * q.awf * sum(iif(l.diff_sp >= 1, l.csect_sp, 0)) + sum(iif(l.diff_sp >= 1, l.alrs * l.csect_sp, 0)) s, "
+    "sum(iif(l.diff >= 1 and l.dt1 between '2026-01-01' and '2026-03-31', l.pqty, 0)) p, "
+    "sum(iif(l.diff >= 1 and l.dt1 between '2026-01-01' and '2026-03-31', l.aqty, 0)) x, "
+    "sum(iif(l.diff >= 1 and l.dt1 between '2026-01-01' and '2026-03-31', l.diff, 0)) tt "
+    "from tblshedule q left join line_shjs l on l.pline = q.pline and l.seq = q.seq and l.flag = '0' "
     "where coalesce(q.pd4, cast(q.yqlcrq as date)) between '2026-01-01' and '2026-03-31' "
+    "group by q.pline, q.seq, q.j_no, q.tplant, q.flag6, q.scqty, q.tmu, q.asah, q.awf) d "
     "group by 1, 2, 3";
 
 void BM_SummaryVsBareGroupBy(benchmark::State& state)

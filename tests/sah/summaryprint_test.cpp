@@ -102,7 +102,7 @@ TEST_F(SahSummaryPrintTest, SahWithoutAFactoryEndsWithTheConsolidatedPage)
     click(f, "BitBtn2");
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
     const QString t = words();
-    for (const char* s : {"Summary of Customer Profile - SAH", "/ Product Category", "(Weighted average)",
+    for (const char* s : {"Summary of Customer Profile - SAH", "/ Product Category", "(Weighted average)", "Placed",
                           "<Consolidated (SL+KB)>", "Factory All", "2026-03-01", "2026-03-31", "Version 2.6.0",
                           "Product Type / Code: BRA / B :-", "Product Type / Code: KNICKER / K :-", "ALFA LTD", "BETA",
                           "1,000", "3,000", "0.3125", "0.3906", "0.6250", "0.4400", "78.13", "71.02", "Ttl:", "W/Ave:",

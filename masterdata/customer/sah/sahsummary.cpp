@@ -88,7 +88,7 @@ const char kSumQ[] = "#,0";
 
 enum SumBlock { NoBlock, ShvBlock, RelSahBlock, RelLineBlock, GaiBlock };
 
-// One column: field (empty: a label set by the handlers), sumHeadings of the SAH
+// One column: field (empty: a label set by the handlers), headings of the SAH
 // and the GAI print (null: not in that print), width, format, block.
 struct SumCol {
     const char* field;
@@ -103,13 +103,13 @@ struct SumCol {
 const SumCol kSumCols[] = {
     {"cusn40", "Customer ", "Customer ", 17, "", NoBlock, ""},
     {"tplant", "Fty", "Fty", 6, "", NoBlock, ""},
-    {"qty1", "SumPlaced \nOrd Qty ", "Cfmd Orders \nQty ", 10, kSumQ, NoBlock, "q1"},
+    {"qty1", "Placed \nOrd Qty ", "Cfmd Orders \nQty ", 10, kSumQ, NoBlock, "q1"},
     {"Q1R", nullptr, "", 4, "", NoBlock, ""},
     {"q1p", nullptr, "  %  ", 8.5, "0.00%", NoBlock, "p1"},
     {"qty2", "Sewn \nQty ", "Sewn \nQty ", 10, kSumQ, NoBlock, "q2"},
     {"Q2R", nullptr, "", 4, "", NoBlock, ""},
     {"q2p", nullptr, "  %  ", 8.5, "0.00%", NoBlock, "p2"},
-    {"sah0", "GSD  \nSAH  \n(SumPlaced\nOrd  \nQty)  ", "GSD  \n(Cfmd\nOrd)  ", 10, kSumS4, NoBlock, "s0"},
+    {"sah0", "GSD  \nSAH  \n(Placed\nOrd  \nQty)  ", "GSD  \n(Cfmd\nOrd)  ", 10, kSumS4, NoBlock, "s0"},
     {"sah1", "GSD LB3 ", "GSD LB3 ", 10, kSumS4, ShvBlock, "s1"},
     {"sah4", "Go live \nLB4 ", "Go live \nLB4 ", 10, kSumS4, ShvBlock, "s4"},
     {"sah2", "On-std  \nLB5  ", "On-std  \nLB5  ", 10, kSumS4, ShvBlock, "s2"},
@@ -602,37 +602,41 @@ void SummaryReport::ppGroupHeaderBand29BeforePrint()
         productLine(rows_->FieldByName(QStringLiteral("flag6"))->AsString());
 }
 
+void SummaryReport::showFigures(const FooterTexts& t, const std::function<QString(const char*)>& name, bool withGai)
+{
+    auto set = [&](const char* prefix, const QString& text, const QColor* color = nullptr) {
+        ReportLabel* l = component<ReportLabel>(name(prefix));
+        l->Caption = text;
+        if (color)
+            l->FontColor = *color;
+    };
+    set("s0", t.s0);
+    set("s1", t.s1);
+    set("s2", t.s2);
+    set("s3", t.s3, &t.s3Color);
+    set("s4", t.s4);
+    set("e3", t.e3, kind_ == Gai ? &t.grade.color : nullptr);
+    set("r1", t.grade.text, &t.grade.color);
+    set("e0", t.e0);
+    set("e4", t.e4);
+    set("e1", t.e1);
+    set("e2", t.e2);
+    set("d1", t.diff, &t.diffColor);
+    if (!withGai)
+        return;
+    set("g1", t.g1, t.gaiSet ? &t.g1Color : nullptr);
+    set("g2", t.g2, t.gaiSet ? &t.g2Color : nullptr);
+}
+
 void SummaryReport::showFooter(const Averages& a, bool cons)
 {
-    const FooterTexts t = footerTexts(a);
-    auto set = [&](const char* field, const QString& text) {
-        ReportLabel* l = component<ReportLabel>(sumFooterName(QLatin1String(field), cons));
-        l->Caption = text;
-        return l;
-    };
-    set("sah0", t.s0);
-    set("sah1", t.s1);
-    set("sah2", t.s2);
-    set("sah3", t.s3)->FontColor = t.s3Color;
-    set("sah4", t.s4);
-    ReportLabel* e3 = set("eff3", t.e3);
-    ReportLabel* g = set("", t.grade.text);
-    g->FontColor = t.grade.color;
-    if (kind_ == Gai)
-        e3->FontColor = t.grade.color;
-    set("eff0", t.e0);
-    set("eff4", t.e4);
-    set("eff1", t.e1);
-    set("eff2", t.e2);
-    set("diff", t.diff)->FontColor = t.diffColor;
-    if (kind_ != Gai)
-        return;
-    ReportLabel* g1 = set("gai1", t.g1);
-    ReportLabel* g2 = set("gai2", t.g2);
-    if (t.gaiSet) {
-        g1->FontColor = t.g1Color;
-        g2->FontColor = t.g2Color;
-    }
+    // The footer's labels of the grid's columns.
+    showFigures(footerTexts(a), [cons](const char* prefix) {
+        for (const SumCol& c : kSumCols)
+            if (qstrcmp(c.grid, prefix) == 0)
+                return sumFooterName(QLatin1String(c.field), cons);
+        return QString();
+    }, kind_ == Gai);
 }
 
 void SummaryReport::ppGroupFooterBand29BeforePrint()
@@ -653,7 +657,7 @@ void SummaryReport::ppTitleBand6BeforePrint()
     component<ReportLabel>(QStringLiteral("pg001"))->Caption = QStringLiteral("%1 of %1").arg(pages);
     if (kind_ != Gai)
         return;
-    // The label grid: every sumCell cleared, then filled from this run.
+    // The label grid: every cell cleared, then filled from this run.
     for (int n = 1; n <= 8; ++n) {
         const QString sumNum = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
         for (const SumCol& c : kSumCols)
@@ -736,24 +740,7 @@ void SummaryReport::ppTitleBand6BeforePrint()
 
 void SummaryReport::fillGridRow(const QString& row, ClientDataSet* ds)
 {
-    const FooterTexts t = footerTexts(sumAverages(ds));
-    auto set = [&](const char* prefix, const QString& text) {
-        ReportLabel* l = component<ReportLabel>(QLatin1String(prefix) + row);
-        l->Caption = text;
-        return l;
-    };
-    set("s0", t.s0);
-    set("s1", t.s1);
-    set("s2", t.s2);
-    set("s3", t.s3)->FontColor = t.s3Color;
-    set("s4", t.s4);
-    set("e3", t.e3)->FontColor = t.grade.color;
-    set("r1", t.grade.text)->FontColor = t.grade.color;
-    set("e0", t.e0);
-    set("e4", t.e4);
-    set("e1", t.e1);
-    set("e2", t.e2);
-    set("d1", t.diff)->FontColor = t.diffColor;
+    showFigures(footerTexts(sumAverages(ds)), [&row](const char* prefix) { return QLatin1String(prefix) + row; }, false);
 }
 
 void SummaryReport::ppGroupHeaderBand25BeforePrint()

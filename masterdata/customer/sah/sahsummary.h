@@ -67,6 +67,8 @@ private:
     void build();
     void colourLine(ClientDataSet* ds, const QString& prefix, const QString& grade, const QString& shade);
     void showFooter(const Averages& a, bool consolidated);
+    // The weighted figures, each in the label `name` gives for its grid prefix.
+    void showFigures(const FooterTexts& t, const std::function<QString(const char*)>& name, bool withGai);
     void fillGridRow(const QString& row, ClientDataSet* ds);
     Kind kind_;
     ClientDataSet* rows_;
