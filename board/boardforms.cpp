@@ -1,9 +1,11 @@
 #include "board/boardforms.h"
 
+#include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
 
 void registerBoardForms()
 {
     RegisterForm(QStringLiteral("Tworksheet1"), frmworksheet1,
                  {{FormOwner::Application, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmcalcschedule"), frmcalcschedule, {{FormOwner::None, ShowAs::Show}});
 }

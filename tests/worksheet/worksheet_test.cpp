@@ -288,6 +288,9 @@ TEST_F(WorksheetTest, HeaderClicksAndHiddenItems)
     EXPECT_FALSE(view()->bandVisible("C|C3|Ex-fty"));
     b()->findChild<QAction*>("showFinishedcolumns1")->trigger();
     EXPECT_TRUE(view()->bandVisible("C|C3|Ex-fty"));
+    EXPECT_FALSE(b()->itemOffered("showFinishedcolumns1"));
+    press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(view()->bandVisible("C|C3|Ex-fty"));
     const QString hint = view()->band("D|D1|12 Class|Suffix").column()->hint();
     EXPECT_EQ(hint.count('\n'), 6);
     EXPECT_TRUE(hint.startsWith("Code 0 = GSD SAH is equal to line SAH"));
