@@ -8,7 +8,9 @@
 #include "board/qnrow/qnrow_sql.h"
 #include "board/worksheet/worksheet_sql.h"
 #include "board/worksheet/worksheetbands.h"
+#include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
 #include "platform/ui/bandedview.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -733,15 +735,24 @@ void Tworksheet1::UpdateLB4n51Click() {
     if (const QString ws = comboText(ui->Edit4); !ws.isEmpty()) c.add(QStringLiteral("tshop="), ws);
     if (const QString line = comboText(ui->Edit2); !line.isEmpty()) c.add(QStringLiteral("pline="), line);
     ClientDataSet3->OpenWith(worksheet_sql::sql("openOfCriteria").arg(c.text()), c.values());
-    for (ClientDataSet3->First(); !ClientDataSet3->Eof(); ClientDataSet3->Next()) {
-        auto dated = [this](const char* name) {
-            const Field* f = ClientDataSet3->FieldByName(QString::fromLatin1(name));
-            return !f->IsNull() && !ZeroDate::isEmpty(f->AsDateTime());
-        };
-        if (!dated("cfksrq") || !dated("cfwcrq")) continue;
-        rules->SendSchedule(RowOf(*ClientDataSet3), true);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // One commit on the work-process database for the pass; a failure keeps the QNs passed before it.
+    AdoConnection* maker = rules->MakerQuery().Connection();
+    DbTransaction tr(maker->database());
+    try {
+        for (ClientDataSet3->First(); !ClientDataSet3->Eof(); ClientDataSet3->Next()) {
+            auto dated = [this](const char* name) {
+                const Field* f = ClientDataSet3->FieldByName(QString::fromLatin1(name));
+                return !f->IsNull() && !ZeroDate::isEmpty(f->AsDateTime());
+            };
+            if (!dated("cfksrq") || !dated("cfwcrq")) continue;
+            rules->SendSchedule(RowOf(*ClientDataSet3), true);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    } catch (...) {
+        tr.commit();
+        throw;
     }
+    tr.commit();
     ClientDataSet3->Close();
 }
 
