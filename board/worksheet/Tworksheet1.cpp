@@ -235,6 +235,8 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), false, "r7");
     addItem("RefreshdatafromCOPlog1", QStringLiteral("Refresh data from COP_log"), &Tworksheet1::RefreshdatafromCOPlog1Click,
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), false, "r7");
+    addItem("AccessSampleQty1", QStringLiteral("Access Sample Qty"), &Tworksheet1::AccessSampleQty1Click,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false, "r7");
     addItem("ClassbySize1", QStringLiteral("IE Group and Class by Color/Size"), &Tworksheet1::ClassbySize1Click, {}, false,
             "rmp");
     // Alternate filters, by their shortcuts only.

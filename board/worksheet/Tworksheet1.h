@@ -89,6 +89,7 @@ public:
     void UpdateIEdataforQNGAI1Click();
     void RefreshdatafromCOPlog1Click();
     void ClassbySize1Click();                // IE Group and Class by Color/Size
+    void AccessSampleQty1Click();            // sample quantities from the order side
     // Alternate filters: the criteria and a condition of their own.
     void ExporttoExcel1Click();     // 915 QNs
     void AllSewingQNs1Click();

@@ -351,3 +351,40 @@ void Tworksheet1::ClassbySize1Click() {
     }
     openByClassName(QStringLiteral("Tfrmieclass"), QStringLiteral("IE Group and Class by Color/Size"));
 }
+
+// "Access Sample Qty": the order side's sample requirements and RWO
+// quantities replace the last import and the QNs take their sample
+// quantities from them, in one transaction: nobody sees half a table.
+void Tworksheet1::AccessSampleQty1Click() {
+    WaitCursor wait;
+    DbTransaction tr(ClientDataSet2->database());
+    ClientDataSet2->ExecuteWith(worksheet_sql::sql("clearSamples"));
+    ClientDataSet2->ExecuteWith(worksheet_sql::sql("clearRwoQty"));
+    AdoQuery& maker = rules->MakerQuery();
+    maker.SQL.Clear();
+    maker.OpenWith(worksheet_sql::sql("woSamples"));
+    auto text = [&maker](const char* n) { return maker.FieldByName(QString::fromLatin1(n))->AsString(); };
+    auto number = [&maker](const char* n) {
+        const Field* f = maker.FieldByName(QString::fromLatin1(n));
+        return f->IsNull() ? 0 : f->AsInteger();
+    };
+    for (maker.First(); !maker.Eof(); maker.Next()) {
+        const Field* ddt = maker.FieldByName(QStringLiteral("s_ddt"));
+        ClientDataSet2->ExecuteWith(worksheet_sql::sql("addSample"),
+                                    {text("j2_job"), text("acol"), text("psiz"), number("s_order"), number("c_order"),
+                                     text("s_type"), text("s_ws"), number("s_qty"),
+                                     ddt->IsNull() ? QDate(1988, 8, 8) : ddt->AsDateTime().date(), text("s_add"),
+                                     text("s_fun"), text("j_no")});
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    maker.Close();
+    maker.OpenWith(worksheet_sql::sql("rwoQty"));
+    for (maker.First(); !maker.Eof(); maker.Next()) {
+        ClientDataSet2->ExecuteWith(worksheet_sql::sql("addRwoQty"),
+                                    {text("workorderno"), text("colorcode"), number("qty"), text("projectno")});
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    maker.Close();
+    ClientDataSet2->ExecuteWith(worksheet_sql::sql("updSamples"));
+    tr.commit();
+}

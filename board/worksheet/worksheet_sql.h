@@ -56,6 +56,19 @@ inline constexpr SqlText texts[] = {
     {"addExfty", "insert into tbl_exfty (j2_job,rwo,acol,exdt) values (:x1,:x2,:x3,:x4)"},
     {"updExfty", "execute procedure sp_merovan_updexfty"},
     {"sizeClasses", "select distinct cls,psiz from ppc_zygx_sz where cstyle=:x1"},
+    {"clearSamples", "delete from tbl_rwo_sample_new"},
+    {"clearRwoQty", "delete from tbl_rwo_qty"},
+    {"woSamples", "exec quorindb..sp_getwosampleqty", SqlText::Db::Maker},
+    {"addSample",
+     "insert into tbl_rwo_sample_new(j2_job,acol,psiz,s_order,c_order,s_type,s_ws,s_qty,s_ddt,s_add,s_fun,j_no) "
+     "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12)"},
+    {"rwoQty",
+     "select projectno,workorderno,colorcode,sum(bulkqty+isnull(originalsampleqty,0)) as qty from "
+     "[quorin.rwo1]..view_woc_rwo where deliverydate>='2019-05-01' and workorderno like 'W%' "
+     "group by projectno,workorderno,colorcode",
+     SqlText::Db::Maker},
+    {"addRwoQty", "insert into tbl_rwo_qty(j2_job,acol,qty,j_no) values(:x1,:x2,:x3,:x4)"},
+    {"updSamples", "execute procedure sp_merovan_updsmpl"},
     {"calcFlag4", "execute procedure sp_calcflag4_fty(:x1,:x2,:x3)"},
     {"updPb", "execute procedure sp_talvex_updpb"},
     {"multQnsEnd", "execute procedure sp_multqns_enddt(:x1)"},

@@ -165,6 +165,53 @@ TEST_F(BoardRefreshTest, HiddenShortcutsRunOnlyForTheirRight)
     EXPECT_EQ(scalarMaker("select count(*) from talvex_qn").toInt(), 4);
 }
 
+TEST_F(BoardRefreshTest, SampleQuantitiesFromTheOrderSide)
+{
+    ASSERT_NE(openBoard(), nullptr);
+    identify();
+    // A work order of its own (the demo's QNs use W1 ...).
+    run("update tblshedule set j2_job = 'WZ1' where pline = 'TQN1' and seq in (1, 2, 3)");   // 480, 400, 100 pieces
+    struct Sample { const char *psiz, *ws; int qty; const char* ddt; } samples[] = {
+        {"M", "SW1", 10, "2027-01-05"}, {"L", "SW2", 7, nullptr}, {"M", "PP1", 5, "2027-01-02"},
+    };
+    for (const Sample& x : samples)
+        execMaker(QString("insert into wosampleqty (j2_job, acol, psiz, s_order, c_order, s_type, s_ws, s_qty, s_ddt, j_no) "
+                          "values ('WZ1', '01', '%1', 1, null, 'S', '%2', %3, %4, 'CUS1P1')")
+                      .arg(x.psiz, x.ws).arg(x.qty).arg(x.ddt ? QString("'%1'").arg(x.ddt) : QString("null")));
+    for (const char* v : {"('P1', 'WZ1', '01', 100, null, '2019-05-01')", "('P1', 'WZ1', '01', 50, 5, '2020-01-01')",
+                          "('P1', 'WZ1', '02', 10, 1, '2019-04-30')", "('P1', 'X1', '01', 10, 0, '2020-01-01')"})
+        execMaker(QString("insert into view_woc_rwo (projectno, workorderno, colorcode, bulkqty, originalsampleqty, "
+                          "deliverydate) values %1").arg(v));
+    loadBoth("TQN1", 1);
+    for (int run = 0; run < 2; ++run) {   // twice: the same contents
+        SCOPED_TRACE(run);
+        press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+        EXPECT_EQ(scalar("select count(*) from tbl_rwo_sample_new").toInt(), 3);
+        EXPECT_EQ(scalar("select s_ddt from tbl_rwo_sample_new where psiz = 'L'").toDate(), QDate(1988, 8, 8));
+        EXPECT_EQ(scalar("select c_order from tbl_rwo_sample_new where psiz = 'L'").toInt(), 0);
+        EXPECT_EQ(scalar("select count(*) from tbl_rwo_qty").toInt(), 1);
+        EXPECT_EQ(scalar("select j2_job || '/' || acol || '/' || qty || '/' || j_no from tbl_rwo_qty").toString(),
+                  "WZ1/01/155/P1");
+        // 17 sewing and 5 PP samples over 480, 400 and 100 pieces, whole pieces by the largest remainder.
+        struct Share { int seq; double eyc, pfyc; int pp; } shares[] = {{1, 8, 472, 2}, {2, 7, 393, 2}, {3, 2, 98, 1}};
+        for (const Share& x : shares) {
+            SCOPED_TRACE(x.seq);
+            EXPECT_DOUBLE_EQ(col(x.seq, "eyc").toDouble(), x.eyc);
+            EXPECT_DOUBLE_EQ(col(x.seq, "pfyc").toDouble(), x.pfyc);
+            EXPECT_EQ(col(x.seq, "lbl_diff").toInt(), x.pp);
+        }
+    }
+    // Without r7 the shortcut does nothing.
+    run("delete from tbl_rwo_qty");
+    w->N14Click();
+    flush();
+    ASSERT_NE(openBoard("guest", "guest"), nullptr);
+    loadBoth("TQN1", 1);
+    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(scalar("select count(*) from tbl_rwo_qty").toInt(), 0);
+}
+
 TEST_F(BoardRefreshTest, AlternateFiltersAndTheExport)
 {
     ASSERT_NE(openBoard(), nullptr);

@@ -1,6 +1,6 @@
 -- Sources the board's refresh commands read from the maker's databases: the
--- line balance per QN of the work-process database and the order log's
--- ex-factory dates.
+-- line balance per QN of the work-process database, the order log's
+-- ex-factory dates, and the sample requirements and RWO quantities.
 
 create table balanceinfo (
   factory       varchar(10) not null,
@@ -33,6 +33,47 @@ returns (j2_job varchar(10), rwo varchar(10), acol varchar(4), exdt date)
 as
 begin
   for select j2_job, rwo, acol, exdt from coplog_exfty into :j2_job, :rwo, :acol, :exdt do
+    suspend;
+end^
+
+SET TERM ; ^
+
+-- The order side's sample requirements of the work orders.
+create table wosampleqty (
+  j2_job   varchar(10),
+  acol     varchar(4),
+  psiz     varchar(10),
+  s_order  integer,
+  c_order  integer,
+  s_type   varchar(10),
+  s_ws     varchar(10),
+  s_qty    integer,
+  s_ddt    date,
+  s_add    varchar(40),
+  s_fun    varchar(40),
+  j_no     varchar(22)
+);
+
+-- The RWO quantities by work order and colour (the columns the sample import reads).
+create table view_woc_rwo (
+  projectno          varchar(20),
+  workorderno        varchar(10),
+  colorcode          varchar(4),
+  bulkqty            integer,
+  originalsampleqty  integer,
+  deliverydate       date
+);
+
+SET TERM ^ ;
+
+create or alter procedure sp_getwosampleqty
+returns (j2_job varchar(10), acol varchar(4), psiz varchar(10), s_order integer, c_order integer, s_type varchar(10),
+         s_ws varchar(10), s_qty integer, s_ddt date, s_add varchar(40), s_fun varchar(40), j_no varchar(22))
+as
+begin
+  for select j2_job, acol, psiz, s_order, c_order, s_type, s_ws, s_qty, s_ddt, s_add, s_fun, j_no from wosampleqty
+      into :j2_job, :acol, :psiz, :s_order, :c_order, :s_type, :s_ws, :s_qty, :s_ddt, :s_add, :s_fun, :j_no
+  do
     suspend;
 end^
 
