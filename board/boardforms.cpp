@@ -2,6 +2,7 @@
 
 #include "board/intake/TfrmRWO.h"
 #include "board/intake/Tfrmworder.h"
+#include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
 
 void registerBoardForms()
@@ -10,4 +11,5 @@ void registerBoardForms()
                  {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("TfrmRWO"), frmRWO, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmworder"), frmworder, {{FormOwner::MainWindow, ShowAs::Show, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmcalcschedule"), frmcalcschedule, {{FormOwner::None, ShowAs::Show}});
 }

@@ -35,6 +35,13 @@ int qnDays(const QDate& from, const QDate& to)
     return int(from.daysTo(to));
 }
 
+// A date column of a row; empty and zero dates give an invalid date.
+QDate qnRowDate(const QVariantMap& row, const char* name)
+{
+    const QVariant v = row.value(QString::fromLatin1(name));
+    return qnEmptyValue(v) || ZeroDate::isEmpty(v.toDateTime()) ? QDate() : v.toDate();
+}
+
 } // namespace
 
 QnRowRules::QnRowRules(ClientDataSet* ds, QObject* parent)
@@ -396,21 +403,29 @@ void QnRowRules::workProcessPass(const QVariantMap& row)
 {
     const QString flag3 = row.value(QStringLiteral("flag3")).toString();
     const bool due = flag3.isEmpty() || flag3.contains(QLatin1Char('s')) || flag3.contains(QLatin1String("h1"));
-    auto date = [&row](const char* n) {
-        const QVariant v = row.value(QString::fromLatin1(n));
-        return qnEmptyValue(v) || ZeroDate::isEmpty(v.toDateTime()) ? QDate() : v.toDate();
-    };
+    auto date = [&row](const char* n) { return qnRowDate(row, n); };
     if (!due || !date("cfksrq").isValid() || !date("cfwcrq").isValid())
         return;
-    // The main window's ADO link when there is one, else a link of our own.
+    SendSchedule(row, false);
+}
+
+AdoQuery& QnRowRules::MakerQuery()
+{
     if (!ADOQuery1->Connection()) {
         if (!ownAdo_)
             ownAdo_ = new AdoConnection(this, QStringLiteral("ADOConnection1"));
         ADOQuery1->setConnection(ownAdo_);
     }
+    return *ADOQuery1;
+}
+
+void QnRowRules::SendSchedule(const QVariantMap& row, bool withSection)
+{
+    auto date = [&row](const char* n) { return qnRowDate(row, n); };
+    MakerQuery();
     ADOQuery1->Close();
     ADOQuery1->SQL.Clear();
-    ADOQuery1->SQL.Add(qnrow_sql::sql("workProcess"));
+    ADOQuery1->SQL.Add(withSection ? qnrow_sql::sql("workProcessWithSection") : qnrow_sql::sql("workProcess"));
     Params& p = ADOQuery1->Parameters();
     p.Clear();
     auto text = [&row](const char* n) { return row.value(QString::fromLatin1(n)); };
@@ -426,5 +441,7 @@ void QnRowRules::workProcessPass(const QVariantMap& row)
     p.CreateParam(FieldType::String, QStringLiteral("x10")).setValue(text("tshop"));
     p.CreateParam(FieldType::Date, QStringLiteral("x11")).setValue(date("cfksrq"));
     p.CreateParam(FieldType::Date, QStringLiteral("x12")).setValue(date("cfwcrq"));
+    if (withSection)
+        p.CreateParam(FieldType::Float, QStringLiteral("x13")).setValue(text("cfksjs"));
     ADOQuery1->ExecSQL();
 }

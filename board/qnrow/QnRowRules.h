@@ -55,6 +55,12 @@ public:
 
     // "Save": posts the row when it is being edited; otherwise nothing.
     void Save();
+    // The query on the maker's databases: the main window's ADO link when there
+    // is one, else a link of its own.
+    AdoQuery& MakerQuery();
+    // One QN's schedule passed to the work-process database; the start section
+    // goes along when `withSection`.
+    void SendSchedule(const QVariantMap& row, bool withSection);
     // How the last write-back ended (Failed also for a refused empty column).
     SaveOutcome lastOutcome() const { return lastOutcome_; }
 

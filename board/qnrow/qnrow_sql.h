@@ -18,6 +18,8 @@ inline constexpr SqlText texts[] = {
     {"linePlc", "execute procedure sp_upd_lineplc(:x1,:x2,:x3)"},
     {"workProcess", "exec [quorin.talvex.wp].dbo.gettalvex :x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12",
      SqlText::Db::Maker},
+    {"workProcessWithSection",
+     "exec [quorin.talvex.wp].dbo.gettalvex :x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13", SqlText::Db::Maker},
     {"calcSchedule", "execute procedure sp_calcschedule(:x1,:x2)"},
     {"calcLtc", "execute procedure sp_calcltc(:x1,:x2,:x3)"},
     {"reload", "select * from tblshedule where pline=:x1 and seq=:x2"},

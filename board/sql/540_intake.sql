@@ -159,7 +159,7 @@ create table tbl_erprwo (
 
 -- Size lines of the RWO colours as last imported, in import order (did).
 create table tbl_rwo_size (
-  j_no     varchar(20) not null,
+  j_no     varchar(22) not null,
   ordline  integer not null,
   j2_job   varchar(10) not null,
   acol     varchar(4) not null,

@@ -4,9 +4,13 @@
 #include "app/main/Tfrmmain.h"
 #include "app/rights/rights.h"
 #include "app/usagelog/usagelog.h"
+#include "board/qnrow/QnRowRules.h"
+#include "board/qnrow/qnrow_sql.h"
 #include "board/worksheet/worksheet_sql.h"
 #include "board/worksheet/worksheetbands.h"
+#include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
 #include "platform/ui/bandedview.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -150,11 +154,9 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
     tblshedule->OnCalcFields = [](ClientDataSet& ds) {
         ds.FieldByName(QStringLiteral("fw_wdn"))->setAsInteger(fwWdn(ds.FieldByName(QStringLiteral("flag6"))->AsString()));
     };
-    tblshedule->AddIndex(QStringLiteral("idx1"), QStringLiteral("tplant;tshop;pline;seq"));
-    tblshedule->AddIndex(QStringLiteral("idx7"), QStringLiteral("tplant;tshop;pline;seq"));
-    tblshedule->AddIndex(QStringLiteral("idx8"), QStringLiteral("tshop;pline;seq"));
-    tblshedule->setIndexName(QStringLiteral("idx1"));
     tblshedule->AfterOpen = [this](ClientDataSet&) { tblsheduleAfterOpen(); };
+    rules = new QnRowRules(tblshedule, this);   // the board's orders, rules and write-back
+    tblshedule->setIndexName(QStringLiteral("idx1"));
     buildGrid();
 
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -170,7 +172,9 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
                          {"SpeedButton4", &Tworksheet1::SpeedButton4Click},
                          {"SpeedButton2", &Tworksheet1::SpeedButton2Click},
                          {"SpeedButton3", &Tworksheet1::SpeedButton3Click},
-                         {"BitBtn2", &Tworksheet1::BitBtn2Click}});
+                         {"BitBtn1", &Tworksheet1::BitBtn1Click},
+                         {"BitBtn2", &Tworksheet1::BitBtn2Click},
+                         {"BitBtn13", &Tworksheet1::BitBtn13Click}});
     FormKit::wireClose(this, "BitBtn11");
     for (const char* box : kBoxes) {
         QCheckBox* cb = findChild<QCheckBox*>(QString::fromLatin1(box));
@@ -190,31 +194,111 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, const QString& text, auto handler, const QKeySequence& key = {}, bool shown = true) {
-        QAction* a = PopupMenu1->addAction(text);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        a->setVisible(shown);
-        addAction(a);   // hidden items keep their shortcut
-        connect(a, &QAction::triggered, this, [this, handler] { guarded(this, [&] { (this->*handler)(); }); });
-        return a;
-    };
-    item("ExpandAll1", QStringLiteral("Expand All"), &Tworksheet1::ExpandAll1Click);
-    item("CollapseAll1", QStringLiteral("Collapse All"), &Tworksheet1::CollapseAll1Click);
-    item("ClearSorting1", QStringLiteral("Clear Sorting"), &Tworksheet1::ClearSorting1Click);
-    item("showFinishedcolumns1", QStringLiteral("show Finished columns"), &Tworksheet1::showFinishedcolumns1Click,
-         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F), false);
-    item("showhidecls11", QStringLiteral("show/hide cls1"), &Tworksheet1::showhidecls11Click,
-         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F10), false);
-    item("SampleChecking1", QStringLiteral("Sample Checking"), &Tworksheet1::SampleChecking1Click,
-         QKeySequence(Qt::ALT | Qt::Key_F3), false);
+    addItem("ExpandAll1", QStringLiteral("Expand All"), &Tworksheet1::ExpandAll1Click);
+    addItem("CollapseAll1", QStringLiteral("Collapse All"), &Tworksheet1::CollapseAll1Click);
+    addItem("ClearSorting1", QStringLiteral("Clear Sorting"), &Tworksheet1::ClearSorting1Click);
+    addItem("showFinishedcolumns1", QStringLiteral("show Finished columns"), &Tworksheet1::showFinishedcolumns1Click,
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F), false);
+    addItem("showhidecls11", QStringLiteral("show/hide cls1"), &Tworksheet1::showhidecls11Click,
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F10), false);
+    addItem("SampleChecking1", QStringLiteral("Sample Checking"), &Tworksheet1::SampleChecking1Click,
+            QKeySequence(Qt::ALT | Qt::Key_F3), false);
+    items_.push_back({nullptr, true});
+    // Stage cancels and QN state commands; the cancels are shown by rights.
+    addItem("CancelPFS1", QStringLiteral("Cancel \"B - s\""), &Tworksheet1::CancelPFS1Click, {}, false, "rmp");
+    addItem("CancelPFX1", QStringLiteral("Cancel \"B - x\""), &Tworksheet1::CancelPFX1Click, {}, false, "rmp");
+    addItem("Cancels1", QStringLiteral("Cancel \"AL - s\""), &Tworksheet1::Cancels1Click, {}, false, "rmp");
+    addItem("Cancelx1", QStringLiteral("Cancel \"AL - x\""), &Tworksheet1::Cancelx1Click, {}, false, "rmp");
+    addItem("CancelEs1", QStringLiteral("Cancel \"E - s\""), &Tworksheet1::CancelEs1Click, {}, false, "rmp");
+    addItem("CancelEx1", QStringLiteral("Cancel \"E - x\""), &Tworksheet1::CancelEx1Click, {}, false, "rmp");
+    addItem("N4", QStringLiteral("Issue Production Marker"), &Tworksheet1::N4Click);
+    addItem("FixQN1", QStringLiteral("Fix QN#"), &Tworksheet1::FixQN1Click, {}, false);
+    addItem("FixQNGAIdd1", QStringLiteral("Fix QN GAI dd"), &Tworksheet1::FixQNGAIdd1Click, {}, false);
+    addItem("QNGAI1", QStringLiteral("Delete QN GAI"), &Tworksheet1::QNGAI1Click,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), false, "r7");
+    addItem("StartTime1", QStringLiteral("Start Sect"), &Tworksheet1::StartTime1Click,
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), false);
+    addItem("RecalculateQN1", QStringLiteral("Re-calculate QN#"), &Tworksheet1::RecalculateQN1Click,
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R), false);
+    items_.push_back({nullptr, true});
+    // Refreshes from the work-process and order databases.
+    addItem("N5", QStringLiteral("Update LB%"), &Tworksheet1::N5Click, {}, false, "rmp");
+    addItem("updateRAP41", QStringLiteral("Update RAD-4"), &Tworksheet1::updateRAP41Click,
+            QKeySequence(Qt::CTRL | Qt::Key_F11), false, "rmp");
+    addItem("UpdateJKcolumns1", QStringLiteral("Update J&&K columns"), &Tworksheet1::UpdateJKcolumns1Click,
+            QKeySequence(Qt::CTRL | Qt::Key_F9), false, "rmp");
+    addItem("UpdateLB4n51", QStringLiteral("Update LB4n5"), &Tworksheet1::UpdateLB4n51Click,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), false, "r7");
+    addItem("UPDIEGRPandCLS1", QStringLiteral("UPD IEGRP and CLS"), &Tworksheet1::UPDIEGRPandCLS1Click,
+            QKeySequence(Qt::Key_F5), false, "r7");
+    addItem("UpdateIEdataforQNGAI1", QStringLiteral("Update IE data for QN GAI"), &Tworksheet1::UpdateIEdataforQNGAI1Click,
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), false, "r7");
+    addItem("RefreshdatafromCOPlog1", QStringLiteral("Refresh data from COP_log"), &Tworksheet1::RefreshdatafromCOPlog1Click,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), false, "r7");
+    addItem("AccessSampleQty1", QStringLiteral("Access Sample Qty"), &Tworksheet1::AccessSampleQty1Click,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false, "r7");
+    addItem("ClassbySize1", QStringLiteral("IE Group and Class by Color/Size"), &Tworksheet1::ClassbySize1Click, {}, false,
+            "rmp");
+    // Alternate filters, by their shortcuts only.
+    addItem("ExporttoExcel1", QStringLiteral("915 QNs"), &Tworksheet1::ExporttoExcel1Click,
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), false);
+    addItem("AllSewingQNs1", QStringLiteral("All Sewing QNs"), &Tworksheet1::AllSewingQNs1Click,
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Q), false);
+    addItem("PLCnotcompleted1", QStringLiteral("PLC not completed"), &Tworksheet1::PLCnotcompleted1Click,
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L), false);
+    addItem("QN1", QStringLiteral("Error QN(s)"), &Tworksheet1::QN1Click, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W),
+            false);
+    setItemsVisible({}, true);
     cxView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxView1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(cxView1->viewport()->mapToGlobal(p)); });
 }
 
 Tworksheet1::~Tworksheet1() { delete ui; }
+
+// A popup item. Its shortcut works while the board has the focus, also when
+// the item is not offered in the popup; with a right, the item runs only for
+// a user who holds it (its shortcut too).
+QAction* Tworksheet1::addItem(const char* name, const QString& text, void (Tworksheet1::*handler)(),
+                              const QKeySequence& key, bool shown, const char* right) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(key);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(a);
+    items_.push_back({a, shown});
+    const QString r = right ? QString::fromLatin1(right) : QString();
+    connect(a, &QAction::triggered, this, [this, handler, r] {
+        guarded(this, [&] {
+            if (!r.isEmpty() && !HasRight(r, *ClientDataSet1)) return;
+            (this->*handler)();
+        });
+    });
+    return a;
+}
+
+// Offers or withdraws items in the popup, in their order.
+void Tworksheet1::setItemsVisible(std::initializer_list<const char*> names, bool visible) {
+    for (const char* n : names)
+        for (auto& [a, shown] : items_)
+            if (a && a->objectName() == QLatin1String(n)) shown = visible;
+    PopupMenu1->clear();
+    bool pendingSeparator = false;
+    for (const auto& [a, shown] : items_) {
+        if (!a) pendingSeparator = !PopupMenu1->actions().isEmpty();
+        else if (shown) {
+            if (pendingSeparator) PopupMenu1->addSeparator();
+            pendingSeparator = false;
+            PopupMenu1->addAction(a);
+        }
+    }
+}
+
+bool Tworksheet1::itemOffered(const char* name) const {
+    for (QAction* a : PopupMenu1->actions())
+        if (a->objectName() == QLatin1String(name)) return true;
+    return false;
+}
 
 QString Tworksheet1::userId() const { return CurrentUserId(); }
 
@@ -284,7 +368,7 @@ void Tworksheet1::buildGrid() {
 
     v.setShowRowNumbers(true);
     v.verticalHeader()->setMinimumWidth(30);
-    v.setMultiSelect(true);
+    v.setCellRangeSelect(true);
     v.setAlwaysShowEditor(true);
     v.setAutoSortMarking(true);
     v.setSortLocal(true);
@@ -348,6 +432,9 @@ void Tworksheet1::buildGrid() {
         openByClassName(QStringLiteral("TfrmSAH_p2"), QStringLiteral("How to calculate Ttl sect hr of diff Ws"));
     };
     v.OnFilterChanged = [this](DataGrid&) { calc_somettl(); };
+    v.OnCellClick = [this](DataGrid&) { guarded(this, [&] { cxView1CellClick(); }); };
+    v.OnKeyPress = [this](DataGrid&, QChar& key) { guarded(this, [&] { cxView1KeyPress(key); }); };
+    v.OnDblClick = [this](DataGrid&) { guarded(this, [&] { cxView1CellDblClick(); }); };
 }
 
 // Forms of other families open by class name; until one is built its header says so.
@@ -403,7 +490,9 @@ void Tworksheet1::applyShowRights() {
     const bool wf = HasRight(QStringLiteral("r_wf"), ds);
     cxView1->setBandVisible(QStringLiteral("D|D1|WF (adj.) if any"), wf);
     cxView1->setBandVisible(QStringLiteral("D|D4|Actual/Finish (RAD-5/6)"), wf);
-    // Popup items of other families are not built here; rights r37, r38, printfj, r_fixqn apply to them.
+    const bool r37 = HasRight(QStringLiteral("r37"), ds);
+    setItemsVisible({"Cancels1", "Cancelx1"}, r37);
+    setItemsVisible({"FixQN1", "FixQNGAIdd1"}, HasRight(QStringLiteral("r_fixqn"), ds));
     const bool r7 = HasRight(QStringLiteral("r7"), ds);
     applyEditRight(r7);
     if (!r7) return;
@@ -424,7 +513,7 @@ void Tworksheet1::applyShowRights() {
 }
 
 void Tworksheet1::FormShow() {
-    phaseChangeMarker = QStringLiteral("0");
+    PhaseChangeMarker() = QStringLiteral("0");
     ui->Label3->clear();
     ui->ComboBox3->clear();
     ui->ComboBox4->clear();
@@ -444,9 +533,13 @@ void Tworksheet1::FormActivate() {
         setColumnsEditable({QStringLiteral("yzh"), QStringLiteral("pd8")}, HasRight(QStringLiteral("r39"), ds));
         if (frmmain)
             if (QAction* a = frmmain->action(QStringLiteral("tbn11"))) a->setVisible(HasRight(QStringLiteral("r77"), ds));
-        // rmp: the Cancel and update items of the popup belong to the command family.
+        setItemsVisible({"Cancels1", "Cancelx1", "CancelEs1", "CancelEx1", "CancelPFS1", "CancelPFX1", "ClassbySize1",
+                         "updateRAP41", "UpdateJKcolumns1", "N5"},
+                        HasRight(QStringLiteral("rmp"), ds));
     });
 }
+
+void Tworksheet1::FormDeactivate() { ui->Label3->clear(); }
 
 void Tworksheet1::FormClose(CloseAction& action) {
     if (frmmain)
@@ -506,6 +599,7 @@ WorksheetCriteria Tworksheet1::criteria() const {
     c.kickOff = ui->chk14->isChecked();
     c.splitQns = ui->chk15->isChecked();
     c.reschedulePool = ui->chk17->isChecked();
+    c.withoutFwsDate = ui->chk3->isChecked();
     return c;
 }
 
@@ -617,8 +711,51 @@ void Tworksheet1::dashboardClick(const QString& box) {
     if (QCheckBox* self = findChild<QCheckBox*>(box); self && self->isChecked()) SpeedButton1Click();
 }
 
-void Tworksheet1::BitBtn2Click() {
-    if (tblshedule->State() == DataSetState::Edit || tblshedule->State() == DataSetState::Insert) tblshedule->Post();
+void Tworksheet1::BitBtn2Click() { rules->Save(); }
+
+// "Re-scheduling": the row written back, the line computed again by the
+// server, the line's open QNs reloaded with the same QN current.
+void Tworksheet1::BitBtn1Click() {
+    WaitCursor wait;
+    rules->Save();   // a refused write-back does not stop the re-scheduling
+    const QString line = tblshedule->FieldByName(QStringLiteral("pline"))->AsString();
+    const int seq = tblshedule->FieldByName(QStringLiteral("seq"))->AsInteger();
+    ROQuery1->ExecuteWith(qnrow_sql::sql("calcSchedule"), {QString(), line});
+    ROQuery1->ExecuteWith(qnrow_sql::sql("calcLtc"), {QString(), line, QString()});
+    tblshedule->Close();
+    tblshedule->OpenWith(worksheet_sql::sql("lineOpen"), {line});
+    if (!tblshedule->Locate(QStringLiteral("seq"), seq)) tblshedule->First();
+    UpdateLB4n51Click();
+}
+
+// "Update LB4n5": the open QNs of the plant, workshop and line criteria with
+// both dates passed to the work-process database.
+void Tworksheet1::UpdateLB4n51Click() {
+    WaitCursor wait;
+    SqlCriteria c;
+    WorksheetClauses::plantCondition(comboText(ui->Edit6), c);
+    if (const QString ws = comboText(ui->Edit4); !ws.isEmpty()) c.add(QStringLiteral("tshop="), ws);
+    if (const QString line = comboText(ui->Edit2); !line.isEmpty()) c.add(QStringLiteral("pline="), line);
+    ClientDataSet3->OpenWith(worksheet_sql::sql("openOfCriteria").arg(c.text()), c.values());
+    // One commit on the work-process database for the pass; a failure keeps the QNs passed before it.
+    AdoConnection* maker = rules->MakerQuery().Connection();
+    DbTransaction tr(maker->database());
+    try {
+        for (ClientDataSet3->First(); !ClientDataSet3->Eof(); ClientDataSet3->Next()) {
+            auto dated = [this](const char* name) {
+                const Field* f = ClientDataSet3->FieldByName(QString::fromLatin1(name));
+                return !f->IsNull() && !ZeroDate::isEmpty(f->AsDateTime());
+            };
+            if (!dated("cfksrq") || !dated("cfwcrq")) continue;
+            rules->SendSchedule(RowOf(*ClientDataSet3), true);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    } catch (...) {
+        tr.commit();
+        throw;
+    }
+    tr.commit();
+    ClientDataSet3->Close();
 }
 
 void Tworksheet1::SpeedButton2Click() {
@@ -712,6 +849,10 @@ void Tworksheet1::SampleChecking1Click() {
 }
 
 void Tworksheet1::tblsheduleAfterOpen() {
+    for (int i = 0; i < tblshedule->FieldCount(); ++i) {
+        Field* f = tblshedule->Fields(i);
+        if (f->DataType() == FieldType::Date || f->DataType() == FieldType::DateTime) f->DisplayFormat = QStringLiteral("MM/dd");
+    }
     for (const Mask& m : kMasks)
         for (const char* f : m.fields)
             if (Field* fld = tblshedule->FindField(QString::fromLatin1(f))) fld->DisplayFormat = QString::fromLatin1(m.format);

@@ -8,8 +8,13 @@
 #include "platform/ui/forms.h"
 
 #include <QColor>
+#include <QKeySequence>
+
+#include <utility>
+#include <vector>
 
 class BandedView;
+class QnRowRules;
 class ClientDataSet;
 class DataSource;
 class QAction;
@@ -36,15 +41,16 @@ public:
     QMenu* PopupMenu1 = nullptr;
     BandedView* cxView1 = nullptr;
 
-    // Form-level values of the editing rules and the QN chosen for moving.
-    QString phaseChangeMarker = QStringLiteral("0");
+    // The editing rules and the write-back of the rows.
+    QnRowRules* rules = nullptr;
 
     void SpeedButton1Click();   // Confirm
     void SpeedButton4Click();   // Completed
     void chk12Click();          // Waiting for packing (without Kesto)
     void dashboardClick(const QString& box);
-    void BitBtn1Click() {}      // Re-scheduling: its own form family
+    void BitBtn1Click();        // Re-scheduling: the current row's line computed again and reloaded
     void BitBtn2Click();        // Save: posts the row being edited
+    void UpdateLB4n51Click();   // open QNs of the criteria passed to the work-process database
     void SpeedButton2Click();   // QN二部
     void SpeedButton3Click();   // QN/QN二部審批流程
     void Edit1KeyPress(QChar& key);
@@ -62,9 +68,45 @@ public:
     void SampleChecking1Click();
     void calc_somettl();
 
+    // Commands of the popup on the current QN.
+    void CancelPFS1Click();     // Cancel "B - s"
+    void CancelPFX1Click();     // Cancel "B - x"
+    void Cancels1Click();       // Cancel "AL - s"
+    void Cancelx1Click();       // Cancel "AL - x"
+    void CancelEs1Click();      // Cancel "E - s"
+    void CancelEx1Click();      // Cancel "E - x"
+    void N4Click();             // Issue Production Marker
+    void FixQN1Click();
+    void FixQNGAIdd1Click();
+    void QNGAI1Click();         // Delete QN GAI
+    void StartTime1Click();     // Start Sect
+    void RecalculateQN1Click();
+    // Refreshes of QN figures from the work-process and order databases.
+    void N5Click();                          // Update LB%
+    void updateRAP41Click();                 // Update RAD-4
+    void UpdateJKcolumns1Click();
+    void UPDIEGRPandCLS1Click();
+    void UpdateIEdataforQNGAI1Click();
+    void RefreshdatafromCOPlog1Click();
+    void ClassbySize1Click();                // IE Group and Class by Color/Size
+    void AccessSampleQty1Click();            // sample quantities from the order side
+    // Alternate filters: the criteria and a condition of their own.
+    void ExporttoExcel1Click();     // 915 QNs
+    void AllSewingQNs1Click();
+    void PLCnotcompleted1Click();
+    void QN1Click();                // Error QN(s)
+    void BitBtn13Click();           // Export
+    // The grid: moving a QN chosen by "Amend seq of QN", the key guard, the hint.
+    void cxView1CellClick();
+    void cxView1KeyPress(QChar& key);
+    void cxView1CellDblClick();
+
     WorksheetCriteria criteria() const;
     // The row count and sums of the footer (item 0 up), after a load.
     QString footerItem(int item) const;
+
+    // Whether the popup offers the item (hidden items answer their shortcuts only).
+    bool itemOffered(const char* name) const;
 
     // Cell and header styles.
     static const QColor cxStyle1, cxStyle2, cxStyle3, cxStyle4, cxStyle5, cxStyle8;
@@ -72,6 +114,7 @@ public:
 protected:
     void FormShow() override;
     void FormActivate() override;
+    void FormDeactivate() override;
     void FormClose(CloseAction& action) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -85,9 +128,18 @@ private:
     void fillList(class QComboBox* box, const QString& sql, const QVariantList& values = {});
     void openFlag(int flagNumber, const QString& title, const QString& right);
     void openByClassName(const QString& className, const QString& caption);
+    QAction* addItem(const char* name, const QString& text, void (Tworksheet1::*handler)(), const QKeySequence& key = {},
+                     bool shown = true, const char* right = nullptr);
+    void setItemsVisible(std::initializer_list<const char*> names, bool visible);
+    void cancelStage(const QString& statusUpdate, bool alStart, std::initializer_list<const char*> cleared, bool zeroCkjs);
+    void reloadLine(const QString& line, int seq);
+    void alternateFilter(const QString& condition, bool aliased);
+    // The current QN's line and sequence; false when the board has no current row.
+    bool currentQn(QString* line, int* seq) const;
     bool ppwMode();
     QString userId() const;
     bool inDashboard_ = false;
+    std::vector<std::pair<QAction*, bool>> items_;   // popup items in order, offered or not; null: a separator
 };
 
 extern FormVar<Tworksheet1> frmworksheet1;

@@ -57,10 +57,15 @@ WorksheetClauses& WorksheetClauses::add(WsClause clause) {
     case WsClause::WorkOrder: text(QStringLiteral("j2_job="), c_.workOrder); break;
     case WsClause::LbProcess: text(QStringLiteral("flag2="), c_.lbProcess); break;
     case WsClause::Plc:
+    case WsClause::PlcOrAdjusted:
         if (c_.plcRearrange)
-            sql_.addFixed(QStringLiteral("((substr(lflag,1,1) in ('!'))) and (substr(pline,1,2) not in "
+            sql_.addFixed(QStringLiteral("((substr(lflag,1,1) in (%1))) and (substr(pline,1,2) not in "
                                          "('SG','PS','NS','RS','SB')) and ((fccs not like '%u%') and "
-                                         "(fccs not like '%d%') and (fccs not like '%D%'))"));
+                                         "(fccs not like '%d%') and (fccs not like '%D%'))")
+                              .arg(clause == WsClause::Plc ? QStringLiteral("'!'") : QStringLiteral("'!','^'")));
+        break;
+    case WsClause::WithoutFwsDate:
+        if (c_.withoutFwsDate) sql_.addFixed(QStringLiteral("plan_date is null"));
         break;
     case WsClause::Stream:
         if (c_.stream) sql_.addFixed(QStringLiteral("((fccs like '%u%') or (fccs like '%d%') or (fccs like '%D%'))"));

@@ -28,6 +28,7 @@ struct WorksheetCriteria {
     bool kickOff = false;            // chk14
     bool splitQns = false;           // chk15
     bool reschedulePool = false;     // chk17
+    bool withoutFwsDate = false;     // chk3 (hidden)
 };
 
 // Clause numbers of the load; the finished list's own variants follow.
@@ -38,6 +39,8 @@ enum class WsClause {
     LockedDiff, SplitQns, ReschedulePool,
     // "Completed"
     SeasonExact, WithoutBdFinished, ToArrangeFinished, MergedFinished,
+    // the alternate filters
+    PlcOrAdjusted, WithoutFwsDate,
 };
 
 class WorksheetClauses {

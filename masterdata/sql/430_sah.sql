@@ -126,31 +126,6 @@ create table temp_prjbd_tracking (
 
 create index ix_temp_prjbd_tracking_tm on temp_prjbd_tracking (tm);
 
--- Style categories copied from the ERP.
-create table tbl_erpstylecat (
-  artno   varchar(20),
-  flag6   varchar(5),
-  cat     varchar(10),
-  brand   varchar(10)
-);
-
-create index ix_tbl_erpstylecat_artno on tbl_erpstylecat (artno);
-
--- The RWO colours' size lines as imported, numbered per project (did).
-create table tbl_rwo_size (
-  j_no    varchar(22) not null,
-  sopno   varchar(20),
-  ordline integer,
-  j2_job  varchar(10) not null,
-  rwo     varchar(10) not null,
-  acol    varchar(4) not null,
-  did     integer not null,
-  cup     varchar(5),
-  siz     varchar(5),
-  qty     integer,
-  constraint pk_tbl_rwo_size primary key (j_no, did)
-);
-
-create index ix_tbl_rwo_size_rwo on tbl_rwo_size (j_no, j2_job, rwo, acol);
+-- tbl_erpstylecat and tbl_rwo_size are the order intake's (board/sql/540_intake.sql).
 
 create index ix_tblshedule_j_no on tblshedule (j_no);

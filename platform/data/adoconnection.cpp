@@ -208,7 +208,32 @@ QSqlDatabase AdoConnection::database()
 
 QString AdoConnection::translate(const QString& sql) const
 {
-    return own_ ? NameMap::apply(tsqlToFirebird(sql)) : sql;
+    return own_ ? selectableCall(NameMap::apply(tsqlToFirebird(sql))) : sql;
+}
+
+// "exec p args" of a procedure that returns rows: on Firebird it is selected
+// from, so that every row comes back (and the procedure runs to its end).
+QString AdoConnection::selectableCall(const QString& sql) const
+{
+    static const QRegularExpression call(QStringLiteral("^\\s*execute\\s+procedure\\s+([A-Za-z_][A-Za-z0-9_$]*)\\s*(.*)$"),
+                                         QRegularExpression::CaseInsensitiveOption |
+                                             QRegularExpression::DotMatchesEverythingOption);
+    const auto m = call.match(sql);
+    if (!m.hasMatch())
+        return sql;
+    const QString name = m.captured(1).toUpper();
+    auto it = selectable_.constFind(name);
+    if (it == selectable_.constEnd()) {
+        QSqlQuery q(const_cast<AdoConnection*>(this)->database());
+        q.prepare(QStringLiteral("select rdb$procedure_type from rdb$procedures where rdb$procedure_name = ?"));
+        q.addBindValue(name);
+        const bool rows = q.exec() && q.next() && q.value(0).toInt() == 1;
+        it = selectable_.insert(name, rows);
+    }
+    if (!it.value())
+        return sql;
+    const QString args = m.captured(2).trimmed();
+    return QStringLiteral("select * from ") + m.captured(1) + (args.isEmpty() ? QString() : QLatin1Char('(') + args + QLatin1Char(')'));
 }
 
 int AdoConnection::Execute(const QString& sql)

@@ -5,6 +5,7 @@
 //    database; the T-SQL texts are rewritten (tsqlrewrite.h);
 //  - a provider naming an ODBC driver (Driver=…) or SQL Server OLE DB
 //    (SQLOLEDB, SQLNCLI, MSOLEDBSQL: through FreeTDS): QODBC, texts unchanged.
+#include <QHash>
 #include <QObject>
 #include <QSqlDatabase>
 #include <QString>
@@ -47,6 +48,8 @@ public:
 
 private:
     QString udlPath() const;
+    QString selectableCall(const QString& sql) const;
+    mutable QHash<QString, bool> selectable_;   // procedure name -> returns rows
     bool connected_ = false;
     bool own_ = true;
     QString odbcName_;

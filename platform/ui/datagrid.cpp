@@ -231,6 +231,8 @@ Qt::ItemFlags DataGridModel::flags(const QModelIndex& idx) const {
 }
 
 QVariant DataGridModel::headerData(int section, Qt::Orientation o, int role) const {
+    // Row numbers sit in the middle of their indicator cells.
+    if (o == Qt::Vertical && role == Qt::TextAlignmentRole) return int(Qt::AlignCenter);
     if (role != Qt::DisplayRole) return QVariant();
     if (o == Qt::Vertical) return section + 1;
     if (section < 0 || section >= cols_ || section >= grid_->columnCount()) return QVariant();
@@ -1302,6 +1304,19 @@ void DataGrid::setMultiSelect(bool b) {
     viewport()->update();
 }
 
+void DataGrid::setCellRangeSelect(bool b) {
+    cellRange_ = b;
+    setSelectionMode(b ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+QModelIndexList DataGrid::selectedCells() const {
+    QModelIndexList out = selectionModel()->selectedIndexes();
+    std::sort(out.begin(), out.end(), [](const QModelIndex& a, const QModelIndex& b) {
+        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    });
+    return out;
+}
+
 void DataGrid::setShowFooter(bool b) {
     if (showFooter_ == b) return;
     showFooter_ = b;
@@ -1329,6 +1344,11 @@ QList<HeaderCell> DataGrid::headerCells() const { return header_->cells(); }
 QList<int> DataGrid::selectedRows() const {
     if (multiSelect_) return marks_;
     QList<int> out;
+    if (cellRange_) {
+        for (const QModelIndex& i : selectedCells())
+            if (out.isEmpty() || out.last() != i.row()) out << i.row();
+        if (!out.isEmpty()) return out;
+    }
     if (ds_ && ds_->currentRow() >= 0) out << ds_->currentRow();
     return out;
 }

@@ -237,6 +237,11 @@ public:
     void setRowSelect(bool b);
     void setMultiSelect(bool b);
     bool multiSelect() const { return multiSelect_; }
+    // A range of cells selected with Shift (click or arrows) or by dragging,
+    // and more ranges with Ctrl; selectedRows() then gives the rows it touches.
+    void setCellRangeSelect(bool b);
+    bool cellRangeSelect() const { return cellRange_; }
+    QModelIndexList selectedCells() const;   // in row, then column order
     void setShowFooter(bool b);
     bool showFooter() const { return showFooter_; }
     // Footer rows (default 1); rows after the first show the columns' footerValue(row).
@@ -395,6 +400,7 @@ private:
     bool pendingLayout_ = false;
     bool readOnly_ = false, allowEdit_ = true, allowInsert_ = true, allowAppend_ = true, allowDelete_ = true;
     bool dropUntouchedOnExit_ = false;
+    bool cellRange_ = false;
     bool enterAsTab_ = false, multiSelect_ = false, rowSelect_ = false, showFooter_ = false;
     int footerRows_ = 1;
     bool alwaysShowEditor_ = false, autoSortMarking_ = false, sortLocal_ = false;

@@ -14,6 +14,7 @@
 namespace {
 struct FormHostState {
     QPointer<QMdiArea> area;
+    QPointer<TForm> activeChild;   // the MDI child that was activated last
     QPointer<QWidget> main;
     int testOverride = -1;
 };
@@ -286,12 +287,28 @@ void FormOpeningScope::finish(const OpenOptions& o) {
     if (!ran && reopened_ && !wasShown_ && o.show != ShowAs::None && f->isVisible()) f->runFormShow();
 }
 
+// A window activates with its window; an MDI child when it becomes the
+// area's active child (FormHost), not when the program gets the focus back.
 bool TForm::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) {
-        FormActivate();
-        if (OnActivate) OnActivate();
+    if (!subWindow()) {
+        if (e->type() == QEvent::WindowActivate) {
+            FormActivate();
+            if (OnActivate) OnActivate();
+        } else if (e->type() == QEvent::WindowDeactivate) {
+            FormDeactivate();
+        }
     }
     return QWidget::event(e);
+}
+
+void FormHost::childActivated(QMdiSubWindow* sw) {
+    TForm* now = sw ? qobject_cast<TForm*>(sw->widget()) : nullptr;
+    FormHostState& s = hostState();
+    if (!now || now == s.activeChild) return;   // the area losing the focus changes no child
+    if (TForm* last = s.activeChild) last->FormDeactivate();
+    s.activeChild = now;
+    now->FormActivate();
+    if (now->OnActivate) now->OnActivate();
 }
 
 // ---------------------------------------------------------------- FormHost
@@ -302,6 +319,7 @@ void FormHost::setMdiArea(QMdiArea* area) {
     if (area) {
         area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, &FormHost::childActivated);
     }
 }
 

@@ -103,6 +103,7 @@ protected:
     virtual void FormClose(CloseAction& action);
     virtual void FormShow() {}
     virtual void FormActivate() {}
+    virtual void FormDeactivate() {}
 
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -150,6 +151,8 @@ public:
     // Owner bookkeeping: a form owned by the application or the main window is
     // destroyed with its owner.
     static void adopt(QWidget* form, FormOwner owner);
+private:
+    static void childActivated(QMdiSubWindow* sw);   // FormActivate / FormDeactivate of MDI children
 };
 
 // Shared state of every FormVar (type-erased).

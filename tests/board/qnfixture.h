@@ -28,35 +28,36 @@ public:
     QStringList texts;
 };
 
-class QnTest : public UiDbTest {
-protected:
+// Lines and QNs of the test week, usable beside any database fixture.
+struct QnRows {
     // Runs a statement with bound values x1, x2 ...
-    void run(const QString& sql, const QVariantList& values = {})
+    static void run(const QString& sql, const QVariantList& values = {})
     {
         ClientDataSet q;
         q.ExecuteWith(sql, values);
     }
-    QVariant value(const QString& sql, const QVariantList& values = {})
+    static QVariant value(const QString& sql, const QVariantList& values = {})
     {
         ClientDataSet q;
         q.OpenWith(sql, values);
         return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
     }
-    // A line with the test week's plannable sections (and standard days after it).
-    void makeLine(const QString& line, bool curve = false)
+    // A line with the test week's plannable sections (and standard days after it),
+    // the week starting on `monday`.
+    static void makeLine(const QString& line, bool curve = false, const QDate& monday = mar(1))
     {
         run("insert into tblline (pline, tplant, tshop, lactive, ysjhl) values (:x1, 'SL', '3A', 1, 85)", {line});
         if (curve)
             run("update tblline set learn1 = 20, learn2 = 60, learn3 = 80, learn4 = 100, leff1 = 60, leff2 = 80, "
                 "leff3 = 90, leff4 = 100 where pline = :x1",
                 {line});
-        run("execute procedure set_calendar(:x1, :x2, :x3)", {line, mar(1), mar(31)});
+        run("execute procedure set_calendar(:x1, :x2, :x3)", {line, monday, monday.addDays(30)});
         const int ps[] = {20, 20, 0, 20, 20, 20, 0};
         for (int i = 0; i < 7; ++i)
-            run("update week52 set arr_ky = :x1 where line = :x2 and date1 = :x3", {double(ps[i]), line, mar(1 + i)});
+            run("update week52 set arr_ky = :x1 where line = :x2 and date1 = :x3", {double(ps[i]), line, monday.addDays(i)});
     }
     // A QN with every column the write-back needs; start (and lock) when `start` is valid.
-    void addQn(const QString& line, int seq, int scqty, double ysjhl, const QDate& start = {}, double section = 0,
+    static void addQn(const QString& line, int seq, int scqty, double ysjhl, const QDate& start = {}, double section = 0,
                bool locked = false, const QString& cstyle = QStringLiteral("STY1"), const QString& lflag = QString())
     {
         run("insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, tshop, j_no, cstyle, flag6, scqty, awf, "
@@ -67,12 +68,14 @@ protected:
              section, lflag.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(lflag)});
     }
     // The QN's columns as stored.
-    QVariantMap qn(const QString& line, int seq)
+    static QVariantMap qn(const QString& line, int seq)
     {
         ClientDataSet q;
         q.OpenWith("select * from tblshedule where pline = :x1 and seq = :x2", {line, seq});
         return q.IsEmpty() ? QVariantMap() : RowOf(q);
     }
 };
+
+class QnTest : public UiDbTest, public QnRows {};
 
 } // namespace qntest

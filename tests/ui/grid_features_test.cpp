@@ -256,3 +256,46 @@ TEST_F(GridFeatures, RecordPanelGridShowsTwoRecordsAndEditsTheCurrentOne) {
     EXPECT_EQ(edit(1)->text(), "T2B");
     UiTestUtil::screenshot(&cg, "grid_record_panels");
 }
+
+TEST_F(GridFeatures, CellRangesSelectedWithShiftAndCtrlAndRowNumbersCentred) {
+    DataGrid* g = makeGrid();
+    g->setCellRangeSelect(true);
+    g->setShowRowNumbers(true);
+    host.show();
+    UiTestUtil::flushEvents();
+    auto click = [g](int row, int col, Qt::KeyboardModifiers mods = {}) {
+        const QRect r = g->visualRect(g->model()->index(row, col));
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, mods, r.center());
+    };
+    auto cells = [g] {
+        QStringList out;
+        for (const QModelIndex& i : g->selectedCells()) out << QString("%1:%2").arg(i.row()).arg(i.column());
+        return out;
+    };
+    struct Step {
+        const char* what;
+        int row, col;
+        Qt::KeyboardModifiers mods;
+        QStringList cells;
+        QList<int> rows;
+        int current;   // the dataset's row
+    } steps[] = {
+        {"one cell", 1, 1, {}, {"1:1"}, {1}, 1},
+        {"range with Shift", 3, 2, Qt::ShiftModifier, {"1:1", "1:2", "2:1", "2:2", "3:1", "3:2"}, {1, 2, 3}, 3},
+        {"another cell with Ctrl", 0, 3, Qt::ControlModifier, {"0:3", "1:1", "1:2", "2:1", "2:2", "3:1", "3:2"}, {0, 1, 2, 3}, 0},
+        {"a plain click starts again", 4, 0, {}, {"4:0"}, {4}, 4},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        click(s.row, s.col, s.mods);
+        EXPECT_EQ(cells(), s.cells);
+        EXPECT_EQ(g->selectedRows(), s.rows);
+        EXPECT_EQ(ds->currentRow(), s.current);
+    }
+    // Shift with the arrows stretches the range from the current cell.
+    QTest::keyClick(g, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(g, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(cells(), (QStringList{"3:0", "3:1", "4:0", "4:1"}));
+    EXPECT_EQ(g->model()->headerData(2, Qt::Vertical).toInt(), 3);
+    EXPECT_EQ(g->model()->headerData(2, Qt::Vertical, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+}

@@ -9,11 +9,13 @@
 #include "platform/ui/bandedview.h"
 #include "platform/ui/dbcontrols.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 // The board's controls by their old names.
 struct BoardControls {
@@ -124,6 +126,15 @@ protected:
         }
         out.sort();
         return out;
+    }
+    // A shortcut pressed with the focus in the board's grid, as a user does.
+    void press(Qt::Key key, Qt::KeyboardModifiers mods)
+    {
+        b()->cxView1->setFocus();
+        flush();
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : b()->cxView1;
+        QTest::keyClick(target, key, mods);
+        flush();
     }
     BoardControls ctl() const { return BoardControls(b()); }
     void setFty(const QString& fty) { ctl().Edit6->setEditText(fty); }

@@ -288,6 +288,9 @@ TEST_F(WorksheetTest, HeaderClicksAndHiddenItems)
     EXPECT_FALSE(view()->bandVisible("C|C3|Ex-fty"));
     b()->findChild<QAction*>("showFinishedcolumns1")->trigger();
     EXPECT_TRUE(view()->bandVisible("C|C3|Ex-fty"));
+    EXPECT_FALSE(b()->itemOffered("showFinishedcolumns1"));
+    press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_FALSE(view()->bandVisible("C|C3|Ex-fty"));
     const QString hint = view()->band("D|D1|12 Class|Suffix").column()->hint();
     EXPECT_EQ(hint.count('\n'), 6);
     EXPECT_TRUE(hint.startsWith("Code 0 = GSD SAH is equal to line SAH"));
@@ -303,3 +306,37 @@ TEST_F(WorksheetTest, ScreenshotOfThe850BoardWithDemoData)
     EXPECT_TRUE(QFile::exists(path));
 }
 
+
+TEST_F(WorksheetTest, DatesAsMonthAndDayCellRangesAndRowNumbersInGridOrder)
+{
+    ASSERT_NE(openBoard(), nullptr);
+    setFty("ZZ");
+    b()->SpeedButton1Click();
+    BandedView* v = view();
+    ClientDataSet* ds = b()->tblshedule;
+    ASSERT_TRUE(ds->Locate("pline;seq", QVariantList{"T801Z", 901}));
+    const int row = ds->currentRow();
+    const QDate finish = QDate::currentDate().addDays(20);
+    EXPECT_EQ(v->model()->data(v->model()->index(row, v->column("cfwcrq").index())).toString(),
+              finish.toString("MM/dd"));
+
+    // Shift widens the selection to a range of cells; its rows are the selected rows.
+    const int a = v->column("j_no").index(), c = v->column("cstyle").index();
+    v->setCurrentIndex(v->model()->index(0, a));
+    v->selectionModel()->select(QItemSelection(v->model()->index(0, a), v->model()->index(2, c)),
+                                QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(v->selectedRows(), (QList<int>{0, 1, 2}));
+    EXPECT_GE(v->selectedCells().size(), 6);
+
+    // "Clear Sorting" takes the first sorted column's sort away; the rows follow
+    // the sort left and the row numbers count them in the grid's order.
+    ds->First();
+    EXPECT_EQ(ds->FieldByName("j_no")->AsString(), "CUSD-004");   // T056F, first by plant, workshop, line
+    v->column("flag1").setSortMarker(SortMarker::Down);
+    v->column("j_no").setSortMarker(SortMarker::Up);
+    b()->findChild<QAction*>("ClearSorting1")->trigger();
+    EXPECT_EQ(v->sortedColumnCount(), 1);
+    ds->First();
+    EXPECT_EQ(ds->FieldByName("j_no")->AsString(), "CUSA-001");
+    for (int r = 0; r < ds->RecordCount(); ++r) EXPECT_EQ(v->model()->headerData(r, Qt::Vertical).toInt(), r + 1);
+}

@@ -31,7 +31,8 @@ create table view_woc_rwo (
   cuporder               integer,
   sizeorder              integer,
   custcup                varchar(10),
-  custsize               varchar(10)
+  custsize               varchar(10),
+  deliverydate           date
 );
 create index ix_view_woc_rwo_prj on view_woc_rwo (projectno);
 
