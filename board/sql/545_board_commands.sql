@@ -66,6 +66,7 @@ begin
   tbl = 'TBL_LWO_DT';        suspend;
   tbl = 'TBL_LWO_SEW';       suspend;
   tbl = 'TBL_LWO_SEW1';      suspend;
+  tbl = 'TBL_LWO_SEW_SP';    suspend;
   tbl = 'TBL_LWO_SAMPLE';    suspend;
   tbl = 'TBL_LWO_IP';        suspend;
   tbl = 'QN_CALENDAR';       suspend;

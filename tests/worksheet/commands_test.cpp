@@ -122,7 +122,8 @@ TEST_F(BoardCommandsTest, ProductionMarkerFixesAndTheStartMark)
         const char* message;
         const char* after;
     } markers[] = {
-        {nullptr, nullptr, nullptr},
+        // The reload settles flag4 from the ledger: a QN without one reads "a".
+        {nullptr, "未確定尺碼分配，不能發放生產嘜架！", "a"},
         {"a", "未確定尺碼分配，不能發放生產嘜架！", "a"},
         {"A", nullptr, "B"},
         {"B", "已發放生產嘜架！", "B"},
@@ -130,6 +131,8 @@ TEST_F(BoardCommandsTest, ProductionMarkerFixesAndTheStartMark)
     for (const MarkerCase& m : markers) {
         SCOPED_TRACE(m.flag4 ? m.flag4 : "null");
         MessageService::clear();
+        run("update or insert into tbl_lwo_dt (pline, seq, cfmd) values ('TQN1', 2, :x1) matching (pline, seq)",
+            {qstrcmp(m.flag4, "A") == 0 ? 1 : 0});
         setQn(2, m.flag4 ? QString("flag4 = '%1', flag401 = '%1'").arg(m.flag4) : QString("flag4 = null, flag401 = null"));
         item("N4")->trigger();
         EXPECT_EQ(MessageService::count(), m.message ? 1 : 0);
@@ -141,6 +144,8 @@ TEST_F(BoardCommandsTest, ProductionMarkerFixesAndTheStartMark)
     }
     // Without r18: refused, nothing written.
     exec("update tbluser set r18 = 0 where upper(usr) = 'ADMIN'");
+    exec("update tblshedule set flag4 = null, flag401 = null where pline = 'TQN1' and seq = 2");
+    run("update tbl_lwo_dt set cfmd = 1 where pline = 'TQN1' and seq = :x1", {2});
     setQn(2, "flag4 = 'A'");
     item("N4")->trigger();
     EXPECT_EQ(MessageService::last().text, QString::fromUtf8("沒有權限！"));
