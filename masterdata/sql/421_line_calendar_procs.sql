@@ -213,6 +213,37 @@ begin
   end
 end^
 
+-- The standard days of a plant's period, one row per date: the month's
+-- factory-calendar option (x_opt > 0: that option for every day) and the
+-- standard part of the day (sp_week52_stdday).
+create or alter procedure sp_week52_stddays (
+  x_plant varchar(10), x_opt integer, x_d1 date, x_d2 date,
+  x_n1 double precision, x_n2 double precision, x_ot double precision, x_cst double precision)
+returns (
+  o_date date, o_wkno integer, o_wday varchar(3),
+  o_sectt double precision, o_sectt1 double precision, o_sectc double precision, o_osect double precision)
+as
+declare variable opt integer;
+declare variable mkey integer;
+declare variable okey integer;
+begin
+  o_date = x_d1;
+  while (o_date <= x_d2) do
+  begin
+    mkey = extract(year from o_date) * 100 + extract(month from o_date);
+    if (okey is distinct from mkey) then
+    begin
+      if (coalesce(x_opt, 0) > 0) then opt = x_opt;
+      else execute procedure sp_week52_option(:x_plant, :o_date) returning_values :opt;
+      okey = mkey;
+    end
+    execute procedure sp_week52_stdday(:x_plant, :opt, :o_date, :x_n1, :x_n2, :x_ot, :x_cst)
+      returning_values :o_wkno, :o_wday, :o_sectt, :o_sectt1, :o_sectc, :o_osect;
+    suspend;
+    o_date = o_date + 1;
+  end
+end^
+
 -- Makes the line days of a period: the missing days of the active lines in
 -- scope are made as standard days; existing days get the line's plant,
 -- workshop and active flag. x_rebuild = 1 also rewrites the standard part of
@@ -233,9 +264,6 @@ declare variable n2 double precision;
 declare variable ot double precision;
 declare variable cst double precision;
 declare variable d date;
-declare variable opt integer;
-declare variable mkey integer;
-declare variable okey integer;
 declare variable cnt integer;
 declare variable wk integer;
 declare variable wday varchar(3);
@@ -312,7 +340,11 @@ begin
       where line = :pline and date1 >= :x_d1 and date1 <= :x_d2
         and (tplant is distinct from :tplant or tshop is distinct from :tshop or lactive is distinct from :lact)
       plan (week52 index (pk_week52));
-    if (lact = 1) then
+    cnt = 0;
+    if (lact = 1 and x_rebuild is distinct from 1) then
+      select count(*) from week52 where line = :pline and date1 >= :x_d1 and date1 <= :x_d2
+        plan (week52 index (pk_week52)) into :cnt;
+    if (lact = 1 and (x_rebuild = 1 or cnt < x_d2 - x_d1 + 1)) then
     begin
       n1 = 0; n2 = 0; ot = 0; cst = 0;
       select first 1 2 * (coalesce(tt01, 0) - coalesce(ltt01, 0)), 2 * (coalesce(tt02, 0) - coalesce(ltt02, 0)),
@@ -320,29 +352,23 @@ begin
         from tbl_shift where sftc = :sftc
         order by case when tplant = :tplant then 0 else 1 end, seq
         into :n1, :n2, :ot, :cst;
-      okey = null;
-      if (x_rebuild = 1) then
+      -- each standard day of the period with the line's day, if it has one:
+      -- a missing day is made, an existing one rebuilt when asked (a missing
+      -- day's entered figures are empty, which the rules read as 0)
+      for select s.o_date, s.o_wkno, s.o_wday, s.o_sectt, s.o_sectt1, s.o_sectc, s.o_osect,
+                 w.date1, w.esect, w.asect, w.rsect, w.zsect, w.a2, w.b2, w.c2, w.d2, w.e2, w.f2, w.g2, w.h2,
+                 w.ottl, w.workero, w.def_kh1, w.def_kh2, w.def_kh3, w.def_lk, w.def_cl, w.arr_2h,
+                 w.arr_kh1, w.arr_kh2, w.arr_kh3, w.arr_lk, w.arr_cl, w.arr_cst, w.cur_kh3, w.cur_cl, w.arr_m2, w.cur_m2
+          from sp_week52_stddays(:tplant, :x_opt, :x_d1, :x_d2, :n1, :n2, :ot, :cst) s
+          left join week52 w on w.line = :pline and w.date1 = s.o_date
+          into :d, :wk, :wday, :s1, :s2, :sc, :so,
+               :w_date, :w_esect, :w_asect, :w_rsect, :w_zsect, :w_a2, :w_b2, :w_c2, :w_d2, :w_e2, :w_f2, :w_g2, :w_h2,
+               :w_ottl, :w_workero, :w_def_kh1, :w_def_kh2, :w_def_kh3, :w_def_lk, :w_def_cl, :w_arr_2h,
+               :w_arr_kh1, :w_arr_kh2, :w_arr_kh3, :w_arr_lk, :w_arr_cl, :w_arr_cst, :w_cur_kh3, :w_cur_cl, :w_arr_m2, :w_cur_m2
+      do
       begin
-        for select date1, esect, asect, rsect, zsect, a2, b2, c2, d2, e2, f2, g2, h2, ottl, workero,
-                   def_kh1, def_kh2, def_kh3, def_lk, def_cl, arr_2h, arr_kh1, arr_kh2, arr_kh3, arr_lk, arr_cl, arr_cst,
-                   cur_kh3, cur_cl, arr_m2, cur_m2
-            from week52 where line = :pline and date1 >= :x_d1 and date1 <= :x_d2
-            plan (week52 index (pk_week52))
-            into :w_date, :w_esect, :w_asect, :w_rsect, :w_zsect, :w_a2, :w_b2, :w_c2, :w_d2, :w_e2, :w_f2, :w_g2, :w_h2,
-                 :w_ottl, :w_workero, :w_def_kh1, :w_def_kh2, :w_def_kh3, :w_def_lk, :w_def_cl, :w_arr_2h,
-                 :w_arr_kh1, :w_arr_kh2, :w_arr_kh3, :w_arr_lk, :w_arr_cl, :w_arr_cst, :w_cur_kh3, :w_cur_cl, :w_arr_m2, :w_cur_m2
-            as cursor c
-        do
+        if (w_date is null or x_rebuild = 1) then
         begin
-          mkey = extract(year from w_date) * 100 + extract(month from w_date);
-          if (okey is distinct from mkey) then
-          begin
-            if (coalesce(x_opt, 0) > 0) then opt = x_opt;
-            else execute procedure sp_week52_option(:tplant, :w_date) returning_values :opt;
-            okey = mkey;
-          end
-          execute procedure sp_week52_stdday(:tplant, :opt, :w_date, :n1, :n2, :ot, :cst)
-            returning_values :wk, :wday, :s1, :s2, :sc, :so;
           execute procedure sp_week52_rules(2, :s1, :s2, :sc, :so, :w_esect, :w_asect, :w_rsect, :w_zsect,
               :w_a2, :w_b2, :w_c2, :w_d2, :w_e2, :w_f2, :w_g2, :w_h2, :w_ottl, :w_workero,
               :w_def_kh1, :w_def_kh2, :w_def_kh3, :w_def_lk, :w_def_cl,
@@ -351,40 +377,16 @@ begin
             returning_values :r_secto, :r_lsect, :r_csect, :r_ttl, :r_flag, :r_ocu, :r_dcu, :r_workert, :r_diff1, :r_diff2,
               :r_def_tg, :r_def_ky, :r_arr_tg, :r_arr_ky, :r_def_td, :r_arr_td, :r_cur_td,
               :r_cur_khe, :r_arr_khe, :r_def_khe, :r_arr_2he, :r_arr_cu;
-          update week52 set wkno = :wk, wday = :wday, shft = 'D', sftc = :sftc,
-              sectt = :s1, sectt1 = :s2, sectc = :sc, osect = :so,
-              secto = :r_secto, lsect = :r_lsect, csect = :r_csect, ttl = :r_ttl, flag = :r_flag,
-              ocu = :r_ocu, dcu = :r_dcu, workert = :r_workert, diff1 = :r_diff1, diff2 = :r_diff2,
-              def_tg = :r_def_tg, def_ky = :r_def_ky, arr_tg = :r_arr_tg, arr_ky = :r_arr_ky,
-              def_td = :r_def_td, arr_td = :r_arr_td, cur_td = :r_cur_td,
-              cur_khe = :r_cur_khe, arr_khe = :r_arr_khe, def_khe = :r_def_khe, arr_2he = :r_arr_2he, arr_cu = :r_arr_cu
-            where current of c;
-        end
-      end
-      cnt = 0;
-      select count(*) from week52 where line = :pline and date1 >= :x_d1 and date1 <= :x_d2
-        plan (week52 index (pk_week52)) into :cnt;
-      if (cnt < x_d2 - x_d1 + 1) then
-      begin
-        d = x_d1;
-        while (d <= x_d2) do
-        begin
-          if (cnt = 0 or not exists (select 1 from week52 where line = :pline and date1 = :d)) then
-          begin
-            mkey = extract(year from d) * 100 + extract(month from d);
-            if (okey is distinct from mkey) then
-            begin
-              if (coalesce(x_opt, 0) > 0) then opt = x_opt;
-              else execute procedure sp_week52_option(:tplant, :d) returning_values :opt;
-              okey = mkey;
-            end
-            execute procedure sp_week52_stdday(:tplant, :opt, :d, :n1, :n2, :ot, :cst)
-              returning_values :wk, :wday, :s1, :s2, :sc, :so;
-            execute procedure sp_week52_rules(2, :s1, :s2, :sc, :so, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, null, null,
-                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)
-              returning_values :r_secto, :r_lsect, :r_csect, :r_ttl, :r_flag, :r_ocu, :r_dcu, :r_workert, :r_diff1, :r_diff2,
-                :r_def_tg, :r_def_ky, :r_arr_tg, :r_arr_ky, :r_def_td, :r_arr_td, :r_cur_td,
-                :r_cur_khe, :r_arr_khe, :r_def_khe, :r_arr_2he, :r_arr_cu;
+          if (w_date is not null) then
+            update week52 set wkno = :wk, wday = :wday, shft = 'D', sftc = :sftc,
+                sectt = :s1, sectt1 = :s2, sectc = :sc, osect = :so,
+                secto = :r_secto, lsect = :r_lsect, csect = :r_csect, ttl = :r_ttl, flag = :r_flag,
+                ocu = :r_ocu, dcu = :r_dcu, workert = :r_workert, diff1 = :r_diff1, diff2 = :r_diff2,
+                def_tg = :r_def_tg, def_ky = :r_def_ky, arr_tg = :r_arr_tg, arr_ky = :r_arr_ky,
+                def_td = :r_def_td, arr_td = :r_arr_td, cur_td = :r_cur_td,
+                cur_khe = :r_cur_khe, arr_khe = :r_arr_khe, def_khe = :r_def_khe, arr_2he = :r_arr_2he, arr_cu = :r_arr_cu
+              where line = :pline and date1 = :d;
+          else
             insert into week52 (line, date1, wkno, tplant, tshop, lactive, sftc, shft, wday,
                 sectt, sectt1, sectc, osect, esect, secto, csect, ttl, lsect, flag, ocu, dcu, workert, workerc, diff1, diff2,
                 def_tg, def_ky, arr_tg, arr_ky, arr_cst, arr_cu, def_td, arr_td, cur_td,
@@ -399,8 +401,6 @@ begin
                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                 0, 0, 0, 0, 0,
                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-          end
-          d = d + 1;
         end
       end
     end
