@@ -92,6 +92,15 @@ private:
     calprint::BandQueries* bands_ = nullptr;
     calprint::LineFigures lineFigures_;   // the footers' figures of each printed line
     QHash<QString, QList<QVariantList>> qnRows_;   // "line|date" -> the day's QN rows
+    struct QnCell {
+        const char* key;
+        const char* field;   // null: a difference of two cells
+        enum Text { Sect, Plain, Cu, Against } text;
+        int a, b;
+    };
+    static const std::vector<QnCell>& qnCells();
+    std::vector<ReportLabel*> qnLabels_;   // "q_secto", then the QN line's cells
+    QList<QVariantList> qnDay_;            // the QN rows of the day printing
 };
 
 extern FormVar<Tfrmcurrcal> frmcurrcal;

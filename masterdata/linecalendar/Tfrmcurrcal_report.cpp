@@ -100,6 +100,39 @@ QString cuOf(const Figures& f)
     return two(f.n("dcu"));
 }
 
+} // namespace
+
+// The cells of a QN line (the detail's columns from "ottl" to "cu"): the
+// field each reads and how its text is made; a difference is the default
+// (cell a) against the optimum or the bottom line (cell b).
+const std::vector<Tfrmcurrcal::QnCell>& Tfrmcurrcal::qnCells()
+{
+    static const std::vector<QnCell> cells = [] {
+        std::vector<QnCell> l;
+        const QStringList qk = keys(curDetailShape(), "ottl", "cu");
+        auto at = [&](const char* k) { return int(qk.indexOf(QLatin1String(k))); };
+        for (const QString& k : qk) {
+            const Col* c = curDetailShape().col(k.toLatin1().constData());
+            QnCell cell{c->key, *c->field ? c->field : nullptr, QnCell::Sect, 0, 0};
+            if (k == QLatin1String("dO") || k == QLatin1String("dB")) {
+                cell.text = QnCell::Against;
+                cell.a = at("csect");
+                cell.b = at(k == QLatin1String("dO") ? "ottl" : "workero");
+            } else if (k == QLatin1String("cu")) {
+                cell.text = QnCell::Cu;
+                cell.field = "dcu";
+            } else if (c->kind == Kind::Text) {
+                cell.text = QnCell::Plain;
+            }
+            l.push_back(cell);
+        }
+        return l;
+    }();
+    return cells;
+}
+
+namespace {
+
 
 
 } // namespace
@@ -256,21 +289,21 @@ void Tfrmcurrcal::pre_byline_dtl()
         return;
     fillShifts(ppReport2, ClientDataSet1, week52->FieldByName(QStringLiteral("tplant"))->AsString());
     const SqlCriteria c = printed_.criteria(3);
-    ClientDataSet3->OpenWith(lcprint_sql::sql("dayRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
-    // The QN rows of the run, by day.
+    ClientDataSet3->OpenWith(lcprint_sql::sql("curDayRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
+    // The QN rows of the run, by day: "secto", then the cells' values.
     qnRows_.clear();
     ClientDataSet4->OpenWith(lcprint_sql::sql("runQnRows"), {runStamp});
-    const QStringList qk = keys(curDetailShape(), "ottl", "cu");
+    std::vector<Field*> fields{ClientDataSet4->FieldByName(QStringLiteral("secto"))};
+    for (const QnCell& cell : qnCells())
+        fields.push_back(cell.field ? ClientDataSet4->FieldByName(QLatin1String(cell.field)) : nullptr);
+    Field* line = ClientDataSet4->FieldByName(QStringLiteral("line"));
+    Field* date = ClientDataSet4->FieldByName(QStringLiteral("date1"));
     for (ClientDataSet4->First(); !ClientDataSet4->Eof(); ClientDataSet4->Next()) {
-        QVariantList row{ClientDataSet4->FieldByName(QStringLiteral("secto"))->Value()};
-        for (const QString& k : qk) {
-            const Col* col = curDetailShape().col(k.toLatin1().constData());
-            const QString f = k == QLatin1String("cu") ? QStringLiteral("dcu") : QLatin1String(col->field);
-            row << (f.isEmpty() ? QVariant() : ClientDataSet4->FieldByName(f)->Value());
-        }
-        qnRows_[ClientDataSet4->FieldByName(QStringLiteral("line"))->AsString() + QLatin1Char('|')
-                + ClientDataSet4->FieldByName(QStringLiteral("date1"))->AsDate().toString(Qt::ISODate)]
-            << row;
+        QVariantList row;
+        row.reserve(qsizetype(fields.size()));
+        for (Field* f : fields)
+            row << (f ? f->Value() : QVariant());
+        qnRows_[line->AsString() + QLatin1Char('|') + date->AsDate().toString(Qt::ISODate)] << row;
     }
     ClientDataSet4->Close();
     set(ppReport2, QStringLiteral("date01"), dateText(ui->DateEdit1));
@@ -303,31 +336,41 @@ void Tfrmcurrcal::ppGroupFooterBand3BeforePrint()
     ppBDEPipeline2->clearRows();
     const QString key = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString() + QLatin1Char('|')
         + ClientDataSet3->FieldByName(QStringLiteral("date1"))->AsDate().toString(Qt::ISODate);
-    for (const QVariantList& row : qnRows_.value(key))
+    qnDay_ = qnRows_.value(key);
+    for (const QVariantList& row : qnDay_)
         ppBDEPipeline2->addRow(row);
 }
 
 void Tfrmcurrcal::ppDetailBand4BeforePrint()
 {
     auto* q = static_cast<Report*>(ppBDEPipeline2->parent());   // the sub-report
-    auto v = [this](const char* f) { return ppBDEPipeline2->Value(QLatin1String(f)); };
-    set(q, QStringLiteral("q_secto"), FormatFloat(QStringLiteral("#0;-#0"), v("secto").toDouble()));
-    for (const QString& k : keys(curDetailShape(), "ottl", "cu")) {
-        const QByteArray key = k.toLatin1();
-        const Kind kind = curDetailShape().col(key.constData())->kind;
-        const QVariant x = v(key.constData());
+    if (qnLabels_.empty()) {
+        qnLabels_.push_back(q->Component<ReportLabel>(QStringLiteral("q_secto")));
+        for (const QnCell& cell : qnCells())
+            qnLabels_.push_back(q->Component<ReportLabel>(QStringLiteral("q_") + QLatin1String(cell.key)));
+    }
+    const QVariantList& row = qnDay_.at(ppBDEPipeline2->Position());
+    qnLabels_[0]->Caption = FormatFloat(QStringLiteral("#0;-#0"), row.value(0).toDouble());
+    const std::vector<QnCell>& cells = qnCells();
+    auto v = [&](int cell) { return row.value(cell + 1); };
+    for (int i = 0; i < int(cells.size()); ++i) {
+        const QVariant x = v(i);
         QString t;
-        if (k == QLatin1String("dO"))
-            t = diffOf(v("csect"), v("ottl"));
-        else if (k == QLatin1String("dB"))
-            t = diffOf(v("csect"), v("workero"));
-        else if (k == QLatin1String("cu"))
+        switch (cells[size_t(i)].text) {
+        case QnCell::Against:
+            t = diffOf(v(cells[size_t(i)].a), v(cells[size_t(i)].b));
+            break;
+        case QnCell::Cu:
             t = FormatFloat(QStringLiteral("#,0.00;-#,0.00"), x.toDouble());
-        else if (kind == Kind::Text)
+            break;
+        case QnCell::Plain:
             t = x.toString();
-        else
+            break;
+        case QnCell::Sect:
             t = sect(x);
-        set(q, QStringLiteral("q_") + k, t);
+            break;
+        }
+        qnLabels_[size_t(i) + 1]->Caption = t;
     }
 }
 

@@ -10,6 +10,11 @@ inline constexpr SqlText texts[] = {
     // Rows of the prints
     {"dayRows", "select * from week52 where date1>=:x1 and date1<=:x2 and tshop>''%1 order by line,date1",
      SqlText::Db::Scheduling, " and line=:x3"},
+    // The day rows of the current calendar's detail: the fields it prints
+    {"curDayRows",
+     "select line,shft,date1,wday,wkno,ottl,workero,csect,sectt,sectt1,sectc,osect,ttl,workerc,flag,lsect,zsect,"
+     "asect,rsect,esect,dcu,tplant,tshop from week52 where date1>=:x1 and date1<=:x2 and tshop>''%1 order by line,date1",
+     SqlText::Db::Scheduling, " and line=:x3"},
     {"lineRows",
      "select tplant,tshop,line,sum(ottl) as ottl,sum(csect) as csect,sum(sectt) as sectt,sum(sectt1) as sectt1,"
      "sum(sectc) as sectc,sum(osect) as osect,sum(ttl) as ttl,sum(lsect) as lsect,sum(zsect) as zsect,"
@@ -59,7 +64,9 @@ inline constexpr SqlText texts[] = {
     {"splitPrepare", "execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)"},
     {"splitByQn", "execute procedure sp_gen_dailyqn(:x1)"},
     {"runRows", "select * from week52_tmp_1 where tm=:x1 order by line,date1,secto"},
-    {"runQnRows", "select * from week52_tmp_1 where tm=:x1 and secto<>0 order by line,date1,secto"},
+    {"runQnRows",
+     "select line,date1,secto,ottl,workero,csect,sectt,sectt1,sectc,osect,ttl,workerc,flag,lsect,zsect,asect,rsect,"
+     "esect,dcu from week52_tmp_1 where tm=:x1 and secto<>0 order by line,date1,secto"},
     {"runFigures",
      "select sum(ttl*100.0)/nullif(sum(ottl),0) as ocu,sum(ttl*100.0)/nullif(sum(csect),0) as dcu,"
      "sum(ttl*100.0)/nullif(sum(workero),0) as bcu from week52_tmp_1 where tm=:x1%1",
