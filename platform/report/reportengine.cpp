@@ -12,6 +12,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace report_engine_detail {
@@ -844,7 +845,10 @@ public:
         for (const Run& run : s.runs) {
             Batch& b = batch(run.font, color);
             b.glyphs += run.glyphs;
-            for (const QPointF& q : run.positions) b.positions << at + q;
+            // Whole device pixels (1/600 inch): the writer spells each glyph's
+            // move in full, so fractions would cost bytes on every glyph.
+            for (const QPointF& q : run.positions)
+                b.positions << QPointF(std::round(at.x() + q.x()), std::round(at.y() + q.y()));
         }
         return true;
     }
