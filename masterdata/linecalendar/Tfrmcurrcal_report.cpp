@@ -6,6 +6,7 @@
 #include "masterdata/linecalendar/prints/Tfrmpoption.h"
 #include "masterdata/linecalendar/prints/lcprint_sql.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/forms.h"
@@ -168,8 +169,11 @@ QDateTime Tfrmcurrcal::splitByQn(const Filter& f)
     if (stamp <= runStamp)   // a new stamp for every run
         stamp = runStamp.addMSecs(1);
     auto bound = [](const QDate& d) { return d == openFrom() || d == openTo() ? ZeroDateValue() : d; };
+    // The run's rows are written together: one commit.
+    DbTransaction tr(ClientDataSet1->database());
     ClientDataSet1->ExecuteWith(lcprint_sql::sql("splitPrepare"), {stamp, bound(f.from), bound(f.to), f.plant, f.shop, f.line});
     ClientDataSet1->ExecuteWith(lcprint_sql::sql("splitByQn"), {stamp});
+    tr.commit();
     return stamp;
 }
 

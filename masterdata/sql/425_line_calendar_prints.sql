@@ -103,15 +103,18 @@ as
 begin
   if (x1 is null) then exit;
   delete from week52_tmp_qn;
-  insert into week52_tmp_qn (line, date1, seq, w, tw)
-    select line, date1, seq, w, sum(w) over (partition by line, date1)
-    from (select t.line, t.date1, s.seq,
-                 case when sum(coalesce(s.csect_sp, 0)) > 0 then sum(coalesce(s.csect_sp, 0))
-                      else sum(coalesce(s.psect, 0)) end as w
-          from week52_tmp_1 t
-          join line_shjs s on s.pline = t.line and s.dt1 = t.date1 and s.flag = '0'
-          where t.tm = :x1 and t.secto = 0
-          group by t.line, t.date1, s.seq) q;
+  -- the run's days first, their ledger rows by the day index
+  insert into week52_tmp_qn (line, date1, seq, w)
+    select t.line, t.date1, s.seq,
+           case when sum(coalesce(s.csect_sp, 0)) > 0 then sum(coalesce(s.csect_sp, 0))
+                else sum(coalesce(s.psect, 0)) end
+    from week52_tmp_1 t
+    join line_shjs s on s.pline = t.line and s.dt1 = t.date1 and s.flag = '0'
+    where t.tm = :x1 and t.secto = 0
+    group by t.line, t.date1, s.seq
+    plan sort (join (t index (pk_week52_tmp_1), s index (idx_line_shjs_line_day)));
+  -- the day's total weight (a window sum over the day costs more)
+  update week52_tmp_qn q set tw = (select sum(x.w) from week52_tmp_qn x where x.line = q.line and x.date1 = q.date1);
   delete from week52_tmp_qn where coalesce(tw, 0) <= 0;
   insert into week52_tmp_1 (tm, line, date1, secto, shft, tplant, tshop, wkno, wday, ottl, workero, csect,
       sectt, sectt1, sectc, osect, ttl, workerc, flag, lsect, zsect, asect, rsect, esect,

@@ -302,11 +302,19 @@ SqlCriteria Filter::criteria(int first, bool withLine, bool withPlant, bool with
     return c;
 }
 
-Figures BandQueries::one(const QString& sql, const QVariantList& args)
+namespace {
+QString queryKey(const QString& sql, const QVariantList& args)
 {
     QString key = sql;
     for (const QVariant& a : args)
         key += QLatin1Char('\x1f') + a.toString();
+    return key;
+}
+} // namespace
+
+Figures BandQueries::one(const QString& sql, const QVariantList& args)
+{
+    const QString key = queryKey(sql, args);
     auto it = cache_.constFind(key);
     if (it != cache_.cend())
         return *it;
@@ -329,6 +337,10 @@ Figures BandQueries::week(const QDate& from, const QDate& to, const SqlCriteria&
 
 QStringList BandQueries::notes(const QString& sql, const QVariantList& args)
 {
+    const QString key = queryKey(sql, args);
+    auto it = notes_.constFind(key);
+    if (it != notes_.cend())
+        return *it;
     QStringList l;
     q_->OpenWith(sql, args);
     for (q_->First(); !q_->Eof(); q_->Next()) {
@@ -338,6 +350,7 @@ QStringList BandQueries::notes(const QString& sql, const QVariantList& args)
         QApplication::processEvents();
     }
     q_->Close();
+    notes_.insert(key, l);
     return l;
 }
 

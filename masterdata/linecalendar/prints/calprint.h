@@ -133,7 +133,11 @@ struct Figures {
 class BandQueries {
 public:
     explicit BandQueries(ClientDataSet* q) : q_(q) {}
-    void reset() { cache_.clear(); }
+    void reset()
+    {
+        cache_.clear();
+        notes_.clear();
+    }
     // "figures" over the period with the conditions of `c` (numbered from x3).
     Figures week(const QDate& from, const QDate& to, const SqlCriteria& c);
     Figures one(const QString& sql, const QVariantList& args);
@@ -142,6 +146,7 @@ public:
 private:
     ClientDataSet* q_;
     QHash<QString, Figures> cache_;
+    QHash<QString, QStringList> notes_;
 };
 
 // The figures of each line of a print by day type, read in one query: a
