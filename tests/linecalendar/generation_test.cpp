@@ -166,6 +166,29 @@ TEST_F(LineDayGenerationTest, StandardCalendarKeepsBoundsLossesAndNotes)
     EXPECT_EQ(num(day("ZL01", d.addDays(1)), "secto"), 20);
 }
 
+// Made, remade and rebuilt standard days come out alike: a day made by
+// set_calendar, the same day rebuilt, and a deleted day made again by the
+// rebuild, on two lines of one workshop and shift, day by day.
+TEST_F(LineDayGenerationTest, MadeRebuiltAndRemadeDaysAgree)
+{
+    const QDate from = sun, to = sun.addDays(6);
+    setCalendar("ZL01", from, to);
+    setCalendar("ZL02", from, to);
+    const QList<QVariantMap> made = days("ZL02", from, to);
+    ASSERT_EQ(made.size(), 7);
+    exec(QStringLiteral("delete from week52 where line='ZL01' and date1='%1'").arg(iso(sun.addDays(2))));
+    defaultRemoteConnection()->AppServer().call("setstandardcalendar", {from, to});
+    EXPECT_EQ(days("ZL02", from, to), made);
+    const QList<QVariantMap> rebuilt = days("ZL01", from, to);
+    ASSERT_EQ(rebuilt.size(), 7);
+    for (int i = 0; i < 7; ++i) {
+        QVariantMap a = rebuilt[i], b = made[i];
+        a.remove("line");
+        b.remove("line");
+        EXPECT_EQ(a, b) << iso(from.addDays(i)).toStdString();
+    }
+}
+
 TEST_F(LineDayGenerationTest, CopyCarriesEnteredColumnsNotActuals)
 {
     const QDate d = sun.addDays(1);
