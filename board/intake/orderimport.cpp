@@ -181,6 +181,18 @@ SourceTexts textsOf(RwoSource s)
     return {sql("rwoLines"), sql("rwoSizes"), sql("applyCwo"), sql("rqtyCwo")};
 }
 
+// The projects (projectno) a query of the RWO database lists.
+QStringList projectList(const SqlText& sql, const QVariantList& values)
+{
+    AdoQuery src(nullptr, QStringLiteral("ADOQuery1"));
+    src.OpenWith(sql, values);
+    QStringList out;
+    for (src.First(); !src.Eof(); src.Next())
+        if (!text(src, "projectno").isEmpty())
+            out << text(src, "projectno");
+    return out;
+}
+
 } // namespace
 
 namespace OrderImport {
@@ -276,15 +288,27 @@ int importProject(const QString& project, RwoSource source, bool placeholders, c
     return did;
 }
 
+QStringList importAllProjects(const std::function<void()>& tick)
+{
+    using intake_sql::sql;
+    struct Source { RwoSource source; const SqlText& projects; bool placeholders; const char* name; };
+    const Source sources[] = {{RwoSource::Cwo, sql("projectsCwo"), false, "view_woc_rwo"},
+                              {RwoSource::RwoII, sql("projectsRwoII"), true, "view_woc_rwoii"},
+                              {RwoSource::Ppws, sql("projectsPpws"), true, "view_woc_rwo_ppws"}};
+    QStringList done;
+    for (const Source& s : sources) {
+        for (const QString& p : projectList(s.projects, {})) {
+            importProject(p, s.source, s.placeholders, tick);
+            done << QLatin1String(s.name) + QLatin1Char(':') + p;
+        }
+    }
+    return done;
+}
+
 QStringList amendedProjects(RwoSource source, const QDate& from, const QDate& to)
 {
-    AdoQuery src(nullptr, QStringLiteral("ADOQuery1"));
-    src.OpenWith(source == RwoSource::RwoII ? intake_sql::sql("amendedRwoII") : intake_sql::sql("amendedCwo"), {from, to});
-    QStringList out;
-    for (src.First(); !src.Eof(); src.Next())
-        if (!text(src, "projectno").isEmpty())
-            out << text(src, "projectno");
-    return out;
+    return projectList(source == RwoSource::RwoII ? intake_sql::sql("amendedRwoII") : intake_sql::sql("amendedCwo"),
+                       {from, to});
 }
 
 QString colourCode(const QString& line)

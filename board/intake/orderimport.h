@@ -29,6 +29,10 @@ QString shipMode(const QString& mode);
 // Returns the number of size lines copied.
 int importProject(const QString& project, RwoSource source, bool placeholders,
                   const std::function<void()>& tick = {});
+// Imports every project of the three RWO views as the menu's members do (RWO
+// II and PPWS with placeholder dates): the first start of a demo database.
+// Returns the projects imported, as "<source view>:<project>".
+QStringList importAllProjects(const std::function<void()>& tick = {});
 // Projects of that source amended from `from` to `to`.
 QStringList amendedProjects(RwoSource source, const QDate& from, const QDate& to);
 
