@@ -117,10 +117,12 @@ int main(int argc, char** argv)
             Databases::closeAll();
             return 1;
         }
-        // A new demo database: its RWO lines are imported, so the waiting list shows them.
+        // A new demo database: its RWO lines are imported, so the waiting list
+        // shows them, and the sample ERP is written beside it.
         if (first.firstStart && SiteSettings::instance().value(QStringLiteral("database/load_demo"), true).toBool()) {
             try {
                 OrderImport::importAllProjects();
+                OrderImport::writeErpSample(SiteSettings::instance().dataDir() + QStringLiteral("/erp"));
             } catch (const DataError& e) {
                 demoFault = QStringLiteral("The demo projects could not be imported: ") + e.text;
             }

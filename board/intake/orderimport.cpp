@@ -5,6 +5,10 @@
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/erplink.h"
+#include "platform/data/schemainstaller.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -416,6 +420,37 @@ void importErp(const QString& project, const QDate& today, const std::function<v
     erp.Close();
     execute(db, sql("updHsName"));
     tr.commit();
+}
+
+void writeErpSample(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw DataError(QStringLiteral("%1 cannot be made").arg(QDir::toNativeSeparators(folder)));
+    const QString conn = QStringLiteral("merovan_erp_sample");
+    for (const char* lib : {"erp", "ault2f1", "ault4f1"}) {
+        const QString file = folder + QStringLiteral("/%1.sqlite").arg(QLatin1String(lib));
+        QFile::remove(file);
+        QString error;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+            db.setDatabaseName(file);
+            if (db.open()) {
+                QFile script(QStringLiteral(":/demo/erp/%1.sql").arg(QLatin1String(lib)));
+                if (script.open(QIODevice::ReadOnly)) {
+                    QSqlQuery q(db);
+                    for (const QString& st : SchemaInstaller::splitStatements(QString::fromUtf8(script.readAll())))
+                        if (error.isEmpty() && !q.exec(st))
+                            error = q.lastError().text();
+                }
+                db.close();
+            } else {
+                error = db.lastError().text();
+            }
+        }
+        QSqlDatabase::removeDatabase(conn);
+        if (!error.isEmpty())
+            throw DataError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error));
+    }
 }
 
 } // namespace OrderImport

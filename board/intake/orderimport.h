@@ -42,4 +42,7 @@ QString colourName(const QString& line);
 // Imports colour names, style categories, unit prices and HS codes; an empty
 // project replaces every project's colour names and prices.
 void importErp(const QString& project, const QDate& today, const std::function<void()>& tick = {});
+// Writes the sample ERP of the demo into `folder`: erp.sqlite and the
+// libraries ault2f1.sqlite and ault4f1.sqlite (replaced when there). Throws DataError.
+void writeErpSample(const QString& folder);
 } // namespace OrderImport

@@ -47,7 +47,8 @@ QMap<QString, int> rowCounts(const QString& path, bool* complete)
 }
 
 // Both databases in the folder hold what a whole first start makes: the
-// template's data with the demo projects imported into the waiting list.
+// template's data with the demo projects imported into the waiting list; the
+// sample ERP is beside them.
 void expectWhole(const QString& dir)
 {
     // A copy of the template: other test programs may have the template open.
@@ -61,6 +62,8 @@ void expectWhole(const QString& dir)
         AdoConnection::setDefaultConnection(nullptr);
     }
     Databases::closeAll();
+    for (const char* lib : {"erp", "ault2f1", "ault4f1"})
+        EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/erp/%1.sqlite").arg(QLatin1String(lib)))) << lib;
     for (const QString& f : kFiles) {
         SCOPED_TRACE(f.toStdString());
         ASSERT_TRUE(QFile::exists(dir + QLatin1Char('/') + f));
