@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "app/startup/startupconfig.h"
 #include "board/boardforms.h"
+#include "board/intake/orderimport.h"
 #include "transit/transitforms.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ int main(int argc, char** argv)
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;
+    QString demoFault;
     {
         // The first start builds both databases and loads the demo data: say so.
         std::unique_ptr<QSplashScreen> note;
@@ -115,7 +117,19 @@ int main(int argc, char** argv)
             Databases::closeAll();
             return 1;
         }
+        // A new demo database: its RWO lines are imported, so the waiting list
+        // shows them, and the sample ERP is written beside it.
+        if (first.firstStart && SiteSettings::instance().value(QStringLiteral("database/load_demo"), true).toBool()) {
+            try {
+                OrderImport::importAllProjects();
+                OrderImport::writeErpSample(SiteSettings::instance().dataDir() + QStringLiteral("/erp"));
+            } catch (const DataError& e) {
+                demoFault = QStringLiteral("The demo projects could not be imported: ") + e.text;
+            }
+        }
     }
+    if (!demoFault.isEmpty())
+        startupMessage(demoFault, false);
     for (const QString& name : remade)
         startupMessage(QStringLiteral("%1 was left incomplete by an earlier start and has been made again.").arg(name),
                        false);

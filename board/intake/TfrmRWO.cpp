@@ -9,10 +9,13 @@
 #include "board/intake/orderimport.h"
 #include "board/intake/waitinglist.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/writedescription.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/datagridexport.h"
+#include "platform/xlsx/datasetexport.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +37,8 @@ TfrmRWO::TfrmRWO(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new U
     tblsop = FormKit::dataSet(this, "tblsop");
     Query2 = FormKit::dataSet(this, "Query2");
     DataSource1 = FormKit::dataSource(this, "DataSource1", tblsop);
+    tblsop->LogChanges = true;
+    tblsop->AfterPost = [this](ClientDataSet& d) { tblsopAfterPost(d); };
     ui->cxGrid1DBTableView1->setDataSource(DataSource1);
     WaitingList::addColumns(*ui->cxGrid1DBTableView1, false);
     ui->cxGrid1DBTableView1->OnTitleClick = [this](DataGrid&, GridColumn& c) {
@@ -77,6 +82,8 @@ TfrmRWO::TfrmRWO(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new U
     FormKit::wire(this, {{"SpeedButton5", &TfrmRWO::SpeedButton5Click},
                          {"SpeedButton2", &TfrmRWO::SpeedButton2Click},
                          {"BitBtn1", &TfrmRWO::BitBtn1Click},
+                         {"BitBtn2", &TfrmRWO::BitBtn2Click},
+                         {"SpeedButton1", &TfrmRWO::SpeedButton1Click},
                          {"CompleteProject1", &TfrmRWO::CompleteProject1Click},
                          {"GetdatafromRWO1", &TfrmRWO::GetdatafromRWO1Click},
                          {"GetdatafromRWOII1", &TfrmRWO::GetdatafromRWOII1Click},
@@ -142,6 +149,49 @@ void TfrmRWO::BitBtn1Click()
         throw DataError(error);
 }
 
+// Work orders copied from the RWO database that have no CWO yet, to a workbook.
+void TfrmRWO::BitBtn2Click()
+{
+    WaitCursor wait;
+    ClientDataSet q;
+    q.OpenWith(intake_sql::sql("woWithoutRwo"));
+    if (q.IsEmpty() || q.Fields(6)->IsNull())
+        return;
+    const QString file = SaveFileDialog(this, QString(), QStringLiteral("*.xlsx|*.xlsx"), QString(), QStringLiteral("xlsx"));
+    if (file.isEmpty())
+        return;
+    QString error;
+    if (!ExportDataSetToXlsx(&q, file, {}, &error))
+        throw DataError(error);
+}
+
+void TfrmRWO::SpeedButton1Click()
+{
+    WaitCursor wait;
+    FormKit::postRow(*tblsop);
+}
+
+// A posted row: its changes applied; only when that fails is the row written
+// by its key, a marked row without a line taking the line box's.
+void TfrmRWO::tblsopAfterPost(ClientDataSet& ds)
+{
+    WriteDescription base(QStringLiteral("tbl_sop"));
+    base.key(QStringLiteral("j_no"), WriteType::Text)
+        .key(QStringLiteral("ordline"), WriteType::Integer)
+        .key(QStringLiteral("j2_job"), WriteType::Text)
+        .key(QStringLiteral("acol"), WriteType::Text)
+        .key(QStringLiteral("rwo"), WriteType::Text)
+        .flag(QStringLiteral("sel"))
+        .text(QStringLiteral("pline"))
+        .updateNull(ds.FieldByName(QStringLiteral("sel"))->AsInteger() != 0 ? ui->ComboBox1->currentText() : QString())
+        .date(QStringLiteral("fdt"))
+        .column(QStringLiteral("exfty"), WriteType::Stamp);
+    const WriteDescription d = base.shaped(QString(), QString(), intake_sql::sql("saveSel"));
+    RowSave save(d);
+    save.data = &ds;
+    save.saveAfterApply(SaveMode::UpdateOnly);
+}
+
 void TfrmRWO::CompleteProject1Click()
 {
     WaitingList::completeProject(this, *tblsop, false);
@@ -201,27 +251,7 @@ void TfrmRWO::coveredGrid()
 {
     DataGrid* g = ui->DBGridEh1;
     g->setDataSource(DataSource1);
-    g->beginUpdate();
-    struct Col { const char* field; const char* title; };
-    static const Col cols[] = {
-        {"sel", "Selection"}, {"pline", "Line"}, {"customer", "Customer"}, {"sopno", "SO #"}, {"ordline", "SO Line"},
-        {"stat", "Proj|process"}, {"j_no", "Project #"}, {"j2_job", "WO #"}, {"cwo", "WO - Suffix"},
-        {"rwo", "CWO - Suffix"}, {"flag6", "Prod Category"}, {"cstyle", "Cust Style"}, {"acol", "Clr Code"},
-        {"qty", "CWO Qty"}, {"iqty", "Scheduled Qty"}, {"rqty", "Rest Qty"}, {"crdt", "RWO Creation Date"},
-        {"appdt", "RWO Approval Date"}, {"fdt", "RWO FW Start Date"}, {"ddt", "Delivery Date"},
-        {"exfty", "RWO Ex-fty Date"}, {"tplant", "Fty"},
-    };
-    for (const Col& c : cols)
-        g->addColumn(QLatin1String(c.field), QString::fromUtf8(c.title)).setReadOnly(true);
-    g->column(QStringLiteral("sel")).setVisible(false);
-    g->column(QStringLiteral("pline")).setVisible(false);
-    g->column(QStringLiteral("rwo")).setEditButton(true);
-    g->column(QStringLiteral("rwo")).OnEditButtonClick = [this](GridColumn&, bool& handled) {
-        handled = true;
-        guarded(this, [&] { WaitingList::printRwo(*tblsop); });
-    };
-    g->setExistingRowsOnly();
-    g->endUpdate();
+    WaitingList::addCoveredColumns(*g, *tblsop, QStringLiteral("CWO - Suffix"), this);
     g->OnGetCellParams = [this](DataGrid&, GridColumn&, const GridRow& row, CellParams& p) {
         if (tblsop->State() != DataSetState::Browse || row.AsString(QStringLiteral("sopno")).isEmpty() ||
             row.IsNull(QStringLiteral("ddt")))

@@ -38,6 +38,9 @@ public:
     void GetdataforPPWS1Click();
     void GetDatafromERP1Click();
     void cxGrid1DBTableView1Column2HeaderClick();
+    void BitBtn2Click();               // WO not yet create RWO (hidden)
+    void SpeedButton1Click();          // Confirm of the older step (hidden)
+    void tblsopAfterPost(ClientDataSet& ds);
 
 protected:
     void FormShow() override;

@@ -288,6 +288,13 @@ Tfrmworder::Tfrmworder(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), u
     DataSource1 = FormKit::dataSource(this, "DataSource1", tblsop);
     ui->cxGrid1DBTableView1->setDataSource(DataSource1);
     WaitingList::addColumns(*ui->cxGrid1DBTableView1, true);
+    // Two data grids over the same rows, covered by the banded view.
+    for (DataGrid* g : {ui->DBGridEh1, ui->DBGridEh3}) {
+        g->setDataSource(DataSource1);
+        WaitingList::addCoveredColumns(*g, *tblsop, QStringLiteral("RWO - Suffix"), this);
+    }
+    ui->DBGridEh3->column(QStringLiteral("rwo")).setEditButton(false);
+    ui->cxGrid1DBTableView1->raise();
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     CompleteProject1 = PopupMenu1->addAction(QStringLiteral("Complete Project"));

@@ -17,6 +17,16 @@ inline constexpr SqlText texts[] = {
     {"completeSop", "update tbl_sop set rqty=0 where j_no=:x1 and rqty>0"},
     {"completePpws", "update tbl_sop_ppws set rqty=0 where j_no=:x1 and rqty>0"},
     {"right38", "select r38 from tbluser where usr=:x1"},
+    {"woWithoutRwo",
+     "select c.sopno as \"SO #\",c.j_no as \"Project #\",c.ordline as \"SO Line\",a.j2_job as \"WO #\","
+     "c.ddt as \"Delivery Date\",a.acol as \"Color Code\",sum(a.qty) as Qty from tbl_erpwo a,tbl_erpsop c "
+     "where a.sopno=c.sopno and a.ordline=c.ordline and a.acol=c.acol and not exists (select j2_job from "
+     "tbl_cap_erprwo b where a.j2_job=b.j2_job) and a.ddt>='2014-06-01' and c.j_no not like 'ESSE%' and c.j_no "
+     "not like 'SPLE%' and a.stat<>'8' group by c.sopno,c.j_no,c.ordline,a.j2_job,c.ddt,a.acol "
+     "order by c.ddt,c.j_no,a.j2_job"},
+    {"saveSel",
+     "update tbl_sop set sel=:sel,pline=:pline,fdt=:x0,exfty=:x1 where j_no=:j_no and ordline=:ordline "
+     "and j2_job=:j2_job and acol=:acol and rwo=:rwo"},
 
     // Import from the RWO database: the copies of one project.
     {"delErpsop", "delete from tbl_erpsop where j_no=:x1"},
@@ -146,6 +156,11 @@ inline constexpr SqlText texts[] = {
      "from [quorin.rwo1].dbo.view_woc_rwo_ppws a \n"
      "where isnull(a.sampleqty,0)>0 and a.factoryworkstartdate is not null and a.worevisedate>='2014-03-01' \n"
      "and a.projectno=:x1 ",
+     SqlText::Db::Maker},
+    {"projectsCwo", "select distinct projectno from [quorin.rwo1]..view_woc_rwo order by projectno", SqlText::Db::Maker},
+    {"projectsRwoII", "select distinct projectno from [quorin.rwo1]..view_woc_rwoii order by projectno",
+     SqlText::Db::Maker},
+    {"projectsPpws", "select distinct projectno from [quorin.rwo1]..view_woc_rwo_ppws order by projectno",
      SqlText::Db::Maker},
     {"amendedCwo", "select distinct projectno from [quorin.rwo1]..view_woc_rwo where amenddate>=:x1 and amenddate<=:x2",
      SqlText::Db::Maker},

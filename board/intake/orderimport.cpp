@@ -5,6 +5,10 @@
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/erplink.h"
+#include "platform/data/schemainstaller.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -181,6 +185,18 @@ SourceTexts textsOf(RwoSource s)
     return {sql("rwoLines"), sql("rwoSizes"), sql("applyCwo"), sql("rqtyCwo")};
 }
 
+// The projects (projectno) a query of the RWO database lists.
+QStringList projectList(const SqlText& sql, const QVariantList& values)
+{
+    AdoQuery src(nullptr, QStringLiteral("ADOQuery1"));
+    src.OpenWith(sql, values);
+    QStringList out;
+    for (src.First(); !src.Eof(); src.Next())
+        if (!text(src, "projectno").isEmpty())
+            out << text(src, "projectno");
+    return out;
+}
+
 } // namespace
 
 namespace OrderImport {
@@ -276,15 +292,27 @@ int importProject(const QString& project, RwoSource source, bool placeholders, c
     return did;
 }
 
+QStringList importAllProjects(const std::function<void()>& tick)
+{
+    using intake_sql::sql;
+    struct Source { RwoSource source; const SqlText& projects; bool placeholders; const char* name; };
+    const Source sources[] = {{RwoSource::Cwo, sql("projectsCwo"), false, "view_woc_rwo"},
+                              {RwoSource::RwoII, sql("projectsRwoII"), true, "view_woc_rwoii"},
+                              {RwoSource::Ppws, sql("projectsPpws"), true, "view_woc_rwo_ppws"}};
+    QStringList done;
+    for (const Source& s : sources) {
+        for (const QString& p : projectList(s.projects, {})) {
+            importProject(p, s.source, s.placeholders, tick);
+            done << QLatin1String(s.name) + QLatin1Char(':') + p;
+        }
+    }
+    return done;
+}
+
 QStringList amendedProjects(RwoSource source, const QDate& from, const QDate& to)
 {
-    AdoQuery src(nullptr, QStringLiteral("ADOQuery1"));
-    src.OpenWith(source == RwoSource::RwoII ? intake_sql::sql("amendedRwoII") : intake_sql::sql("amendedCwo"), {from, to});
-    QStringList out;
-    for (src.First(); !src.Eof(); src.Next())
-        if (!text(src, "projectno").isEmpty())
-            out << text(src, "projectno");
-    return out;
+    return projectList(source == RwoSource::RwoII ? intake_sql::sql("amendedRwoII") : intake_sql::sql("amendedCwo"),
+                       {from, to});
 }
 
 QString colourCode(const QString& line)
@@ -392,6 +420,37 @@ void importErp(const QString& project, const QDate& today, const std::function<v
     erp.Close();
     execute(db, sql("updHsName"));
     tr.commit();
+}
+
+void writeErpSample(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        throw DataError(QStringLiteral("%1 cannot be made").arg(QDir::toNativeSeparators(folder)));
+    const QString conn = QStringLiteral("merovan_erp_sample");
+    for (const char* lib : {"erp", "ault2f1", "ault4f1"}) {
+        const QString file = folder + QStringLiteral("/%1.sqlite").arg(QLatin1String(lib));
+        QFile::remove(file);
+        QString error;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), conn);
+            db.setDatabaseName(file);
+            if (db.open()) {
+                QFile script(QStringLiteral(":/demo/erp/%1.sql").arg(QLatin1String(lib)));
+                if (script.open(QIODevice::ReadOnly)) {
+                    QSqlQuery q(db);
+                    for (const QString& st : SchemaInstaller::splitStatements(QString::fromUtf8(script.readAll())))
+                        if (error.isEmpty() && !q.exec(st))
+                            error = q.lastError().text();
+                }
+                db.close();
+            } else {
+                error = db.lastError().text();
+            }
+        }
+        QSqlDatabase::removeDatabase(conn);
+        if (!error.isEmpty())
+            throw DataError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(file), error));
+    }
 }
 
 } // namespace OrderImport

@@ -29,6 +29,10 @@ QString shipMode(const QString& mode);
 // Returns the number of size lines copied.
 int importProject(const QString& project, RwoSource source, bool placeholders,
                   const std::function<void()>& tick = {});
+// Imports every project of the three RWO views as the menu's members do (RWO
+// II and PPWS with placeholder dates): the first start of a demo database.
+// Returns the projects imported, as "<source view>:<project>".
+QStringList importAllProjects(const std::function<void()>& tick = {});
 // Projects of that source amended from `from` to `to`.
 QStringList amendedProjects(RwoSource source, const QDate& from, const QDate& to);
 
@@ -38,4 +42,7 @@ QString colourName(const QString& line);
 // Imports colour names, style categories, unit prices and HS codes; an empty
 // project replaces every project's colour names and prices.
 void importErp(const QString& project, const QDate& today, const std::function<void()>& tick = {});
+// Writes the sample ERP of the demo into `folder`: erp.sqlite and the
+// libraries ault2f1.sqlite and ault4f1.sqlite (replaced when there). Throws DataError.
+void writeErpSample(const QString& folder);
 } // namespace OrderImport

@@ -59,6 +59,32 @@ void addColumns(DataGrid& grid, bool worder)
     grid.endUpdate();
 }
 
+void addCoveredColumns(DataGrid& g, ClientDataSet& list, const QString& rwoTitle, QWidget* form)
+{
+    g.beginUpdate();
+    struct Col { const char* field; const char* title; };
+    static const Col cols[] = {
+        {"sel", "Selection"}, {"pline", "Line"}, {"customer", "Customer"}, {"sopno", "SO #"}, {"ordline", "SO Line"},
+        {"stat", "Proj|process"}, {"j_no", "Project #"}, {"j2_job", "WO #"}, {"cwo", "WO - Suffix"},
+        {"rwo", nullptr}, {"flag6", "Prod Category"}, {"cstyle", "Cust Style"}, {"acol", "Clr Code"},
+        {"qty", "CWO Qty"}, {"iqty", "Scheduled Qty"}, {"rqty", "Rest Qty"}, {"crdt", "RWO Creation Date"},
+        {"appdt", "RWO Approval Date"}, {"fdt", "RWO FW Start Date"}, {"ddt", "Delivery Date"},
+        {"exfty", "RWO Ex-fty Date"}, {"tplant", "Fty"},
+    };
+    for (const Col& c : cols)
+        g.addColumn(QLatin1String(c.field), c.title ? QString::fromUtf8(c.title) : rwoTitle).setReadOnly(true);
+    g.column(QStringLiteral("sel")).setVisible(false);
+    g.column(QStringLiteral("pline")).setVisible(false);
+    GridColumn& rwo = g.column(QStringLiteral("rwo"));
+    rwo.setEditButton(true);
+    rwo.OnEditButtonClick = [&list, form](GridColumn&, bool& handled) {
+        handled = true;
+        guarded(form, [&] { printRwo(list); });
+    };
+    g.setExistingRowsOnly();
+    g.endUpdate();
+}
+
 void filter(ClientDataSet& list, const QString& project, const QString& plant)
 {
     SqlCriteria c(2);

@@ -12,6 +12,10 @@ class QWidget;
 namespace WaitingList {
 // The list's columns; `worder` gives Create QN's captions and order.
 void addColumns(DataGrid& grid, bool worder);
+// The columns of a covered data grid over the list: read-only, two-level
+// titles, the RWO column titled `rwoTitle` with an ellipsis button that starts
+// the RWO print program for the current row.
+void addCoveredColumns(DataGrid& grid, ClientDataSet& list, const QString& rwoTitle, QWidget* form);
 // Reopens the list on tbl_sop without the PPWS sample lines: the project as a
 // prefix, the factory when given (the caller leaves out "ALL").
 void filter(ClientDataSet& list, const QString& project, const QString& plant);

@@ -251,6 +251,53 @@ create table tbl_hscode (
   constraint pk_tbl_hscode primary key (hscode)
 );
 
+-- Capacity planning's copy of the CWO lines (filled by its synchronisation);
+-- the waiting list reads it for the work orders that have no CWO yet.
+create table tbl_cap_erprwo (
+  tplant    varchar(10),
+  customer  varchar(10),
+  j_no      varchar(20),
+  cstyle    varchar(35),
+  artno     varchar(20),
+  flag6     varchar(10),
+  qty       integer,
+  ddt       date,
+  exdt      date,
+  t3dt      date,
+  at3dt     date,
+  sah       double precision,
+  j2_job    varchar(10),
+  acol      varchar(10),
+  woc       varchar(10),
+  rwo       varchar(10),
+  fwdt      date,
+  shpm      varchar(20),
+  dfw       integer,
+  dlw       integer,
+  lwdt      date,
+  ordline   integer,
+  rwo_cfm   integer,
+  bt3dt     date,
+  diff      integer,
+  dtyr      integer,
+  dtmn      integer,
+  dtwk      integer,
+  dtwks     integer,
+  t3yr      integer,
+  t3mn      integer,
+  t3wk      integer,
+  t3wks     integer,
+  at3yr     integer,
+  at3mn     integer,
+  at3wk     integer,
+  at3wks    integer,
+  bt3yr     integer,
+  bt3mn     integer,
+  bt3wk     integer,
+  bt3wks    integer
+);
+create index ix_tbl_cap_erprwo_job on tbl_cap_erprwo (j2_job);
+
 create index ix_tblshedule_rwo on tblshedule (j_no, j2_job, acol);
 
 SET TERM ^ ;

@@ -11,6 +11,7 @@
 #include "masterdata/masterdataforms.h"
 #include "platform/data/rowsave.h"
 #include "platform/data/writedescription.h"
+#include "platform/ui/datagrid.h"
 
 #include <QComboBox>
 
@@ -242,4 +243,41 @@ TEST_F(CreateQnTest, CompleteProjectByLine)
         f->Close();
         flush();
     }
+}
+
+// The two data grids of Create QN lie under the list, over the same rows; the
+// RWO column of the first starts the RWO print program as the waiting list's does.
+TEST_F(CreateQnTest, CoveredGridsOverTheSameRows)
+{
+    addSop({"DADU7301", "W7301", "1/2", "PLAINSTYLE", "NOIE", 100, 60});
+    addSop({"DADU7302", "W7302", "2/2", "PLAINSTYLE", "NOIE", 50, 50});
+    openBoard("SL", "TCQ1");
+    w->tbn7Click();
+    flush();
+    Tfrmworder* f = frmworder.get();
+    ASSERT_TRUE(f);
+    auto* list = f->findChild<DataGrid*>("cxGrid1DBTableView1");
+    ASSERT_TRUE(list);
+    for (const char* name : {"DBGridEh1", "DBGridEh3"}) {
+        SCOPED_TRACE(name);
+        auto* g = f->findChild<DataGrid*>(name);
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->column(QStringLiteral("rwo")).title(), "RWO - Suffix");
+        QStringList shown;
+        for (int r = 0; r < f->tblsop->RecordCount(); ++r)
+            shown << g->cellText(r, g->column(QStringLiteral("j_no")).index()) + " " +
+                         g->cellText(r, g->column(QStringLiteral("rwo")).index());
+        EXPECT_TRUE(shown.contains("DADU7301 1/2")) << shown.join(", ").toStdString();
+        EXPECT_TRUE(shown.contains("DADU7302 2/2")) << shown.join(", ").toStdString();
+        // Covered: the list is what shows where the grid lies.
+        QWidget* seen = f->childAt(g->mapTo(f, g->rect().center()));
+        EXPECT_TRUE(seen == list || list->isAncestorOf(seen)) << (seen ? seen->objectName().toStdString() : "none");
+    }
+    auto* g1 = f->findChild<DataGrid*>("DBGridEh1");
+    f->tblsop->First();
+    MessageService::clear();
+    bool handled = false;
+    g1->column(QStringLiteral("rwo")).OnEditButtonClick(g1->column(QStringLiteral("rwo")), handled);
+    EXPECT_TRUE(handled);
+    EXPECT_TRUE(MessageService::last().text.contains("programs/rwo_print")) << MessageService::last().text.toStdString();
 }

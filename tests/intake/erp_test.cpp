@@ -159,3 +159,23 @@ TEST_F(ErpImportTest, AnEmptyPriceChangesNothing)
     EXPECT_EQ(list("select j_no, acol, cname from tbl_erpcolorname order by j_no"), before);
     EXPECT_EQ(list("select artno, flag6 from tbl_erpstylecat order by artno"), categories);
 }
+
+// The demo's sample ERP, written as a demo database's first start writes it:
+// the demo projects' colour names and prices, the demo articles' style
+// categories (as the demo data set has them) and HS codes named by tbl_hscode.
+TEST_F(ErpImportTest, DemoSampleErp)
+{
+    const QStringList categories = list("select artno, flag6, cat, brand from tbl_erpstylecat order by artno");
+    ASSERT_EQ(categories.size(), 9);
+    OrderImport::writeErpSample(odbcDir);
+    OrderImport::importErp(QString(), QDate(2027, 3, 1));
+    EXPECT_EQ(list("select j_no, sopno, acol, cname from tbl_erpcolorname order by j_no, acol"),
+              QStringList({"CRTE0103|SO26103|WHT|White", "DADU0102|SO26102|RED|Red", "RAZI0101|SO26101|BLK|Black",
+                           "RAZI0101|SO26101|NAV|Navy"}));
+    EXPECT_EQ(list("select artno, flag6, cat, brand from tbl_erpstylecat order by artno"), categories);
+    EXPECT_EQ(list("select artno, hscode, hsname from tbl_erphscode order by artno"),
+              QStringList({"CT210-K---2-----03|6108.22|Briefs and panties of man-made fibres",
+                           "DD110-B---1-----02|6212.10|Brassieres", "RZ301-B---1-----01|6212.10|Brassieres"}));
+    EXPECT_EQ(list("select j_no, ordline, curn40, uprc55 from tbl_erppric order by j_no, ordline"),
+              QStringList({"CRTE0103|1|EUR|1.85", "DADU0102|1|USD|2.1", "RAZI0101|1|USD|3.25", "RAZI0101|2|USD|3.4"}));
+}

@@ -4,10 +4,12 @@
 
 #include "app/session/session.h"
 #include "board/intake/TfrmRWO.h"
+#include "board/intake/orderimport.h"
 #include "board/intake/waitinglist.h"
 #include "platform/ui/datagrid.h"
 
 #include "platform/data/sitesettings.h"
+#include "tests/common/xlsxreader.h"
 
 #include <QAction>
 #include <QDeadlineTimer>
@@ -190,4 +192,168 @@ TEST_F(WaitingListTest, RwoPrintProgramFromTheSettings)
         QThread::msleep(20);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(file.readAll()).trimmed(), "P1 ABCDE 1 2/2 embedded");
+}
+
+// The hidden controls stay hidden; the flag explanation of the process column
+// opens Tfrmflag by its class name, which says it is not built yet.
+TEST_F(WaitingListTest, HiddenControlsAndFlagExplanation)
+{
+    TfrmRWO* f = open();
+    for (const char* name : {"BitBtn2", "SpeedButton1", "Label4", "SpeedButton5", "ComboBox1"}) {
+        auto* c = f->findChild<QWidget*>(name);
+        ASSERT_TRUE(c) << name;
+        EXPECT_FALSE(c->isVisible()) << name;
+    }
+    MessageService::clear();
+    f->cxGrid1DBTableView1Column2HeaderClick();
+    EXPECT_EQ(MessageService::last().text, "Flag Explanation - not built yet");
+    auto* g = f->findChild<DataGrid*>("DBGridEh1");
+    MessageService::clear();
+    g->OnTitleClick(*g, g->column(QStringLiteral("stat")));
+    EXPECT_EQ(MessageService::last().text, "Flag Explanation - not built yet");
+}
+
+// "WO not yet create RWO": the copied work orders without a CWO of capacity
+// planning, delivered from June 2014, without ESSE / SPLE projects and status 8,
+// summed per SO line, WO and colour, written to a workbook.
+TEST_F(WaitingListTest, WorkOrdersWithoutRwoToAWorkbook)
+{
+    TfrmRWO* f = open();
+    const QString file = dir() + "/wo_without_rwo.xlsx";
+    // Nothing to list: no dialog.
+    MessageService::clear();
+    f->BitBtn2Click();
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_FALSE(QFile::exists(file));
+
+    struct Wo { const char* so; const char* j_no; const char* wo; const char* acol; const char* ddt; const char* stat; int qty; };
+    const Wo wos[] = {
+        {"SO7", "DADU0701", "W701", "BLK", "2027-05-01", "2", 100},
+        {"SO7", "DADU0701", "W701", "BLK", "2027-05-01", "2", 20},   // summed with the line above
+        {"SO6", "CRTE0601", "W601", "RED", "2027-04-01", "1", 70},
+        {"SO8", "DADU0801", "W801", "BLK", "2027-05-01", "2", 30},   // has a CWO
+        {"SO9", "ESSE0901", "W901", "BLK", "2027-05-01", "2", 30},   // customer ESSE
+        {"SO5", "SPLE0501", "W501", "BLK", "2027-05-01", "2", 30},   // customer SPLE
+        {"SO4", "DADU0401", "W401", "BLK", "2027-05-01", "8", 30},   // status 8
+        {"SO3", "DADU0301", "W301", "BLK", "2014-05-31", "2", 30},   // delivered before June 2014
+    };
+    for (const Wo& w : wos) {
+        run("insert into tbl_erpwo (sopno, ordline, j_no, acol, qty, ddt, flag1, stat, j2_job) "
+            "values (:x1, 1, :x2, :x3, :x4, :x5, '0', :x6, :x7)",
+            {w.so, w.j_no, w.acol, w.qty, QDate::fromString(w.ddt, Qt::ISODate), w.stat, w.wo});
+        run("update or insert into tbl_erpsop (sopno, ordline, j_no, acol, ddt) values (:x1, 1, :x2, :x3, :x4) "
+            "matching (sopno, ordline, acol)",
+            {w.so, w.j_no, w.acol, QDate::fromString(w.ddt, Qt::ISODate)});
+    }
+    run("insert into tbl_cap_erprwo (j_no, j2_job, acol, rwo) values ('DADU0801', 'W801', 'BLK', '1/1')");
+
+    // Cancelled dialog: no file.
+    MessageService::clear();
+    MessageService::pushText(QString());
+    f->BitBtn2Click();
+    EXPECT_EQ(MessageService::count(), 1);
+    EXPECT_FALSE(QFile::exists(file));
+
+    MessageService::pushText(file);
+    f->BitBtn2Click();
+    XlsxReadBack x;
+    QString err;
+    ASSERT_TRUE(x.load(file, &err)) << err.toStdString();
+    const QStringList header{"SO #", "Project #", "SO Line", "WO #", "Delivery Date", "Color Code", "QTY"};
+    const char* cols = "ABCDEFG";
+    for (int i = 0; i < header.size(); ++i) {
+        EXPECT_EQ(x.text(QString(cols[i]) + "1").toUpper(), header[i].toUpper());
+        EXPECT_TRUE(x.style(QString(cols[i]) + "1").bold);
+    }
+    struct Want { const char* so; const char* wo; const char* qty; };
+    const Want rows[] = {{"SO6", "W601", "70"}, {"SO7", "W701", "120"}};
+    EXPECT_EQ(x.maxRow(), 3);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(x.text(QString("A%1").arg(r + 2)), rows[r].so);
+        EXPECT_EQ(x.text(QString("D%1").arg(r + 2)), rows[r].wo);
+        EXPECT_EQ(x.text(QString("G%1").arg(r + 2)), rows[r].qty);
+    }
+}
+
+// The older confirm step: a posted row is applied; when the apply fails the
+// row is written by its key, a marked row without a line taking the line box's.
+TEST_F(WaitingListTest, OlderConfirmStepWritesThePostedRow)
+{
+    run("insert into tblline (pline, tplant, tshop, lactive) values ('L0A', 'SL', '3A', 1)");
+    TfrmRWO* f = open();
+    auto* lines = f->findChild<QComboBox*>("ComboBox1");
+    ASSERT_TRUE(lines);
+    lines->setCurrentText("L0A");
+    ASSERT_EQ(lines->currentText(), "L0A");
+    auto toRow = [&](const char* project, const char* rwo) {
+        for (f->tblsop->First(); !f->tblsop->Eof(); f->tblsop->Next())
+            if (f->tblsop->FieldByName("j_no")->AsString() == project && f->tblsop->FieldByName("rwo")->AsString() == rwo)
+                return true;
+        return false;
+    };
+    struct Case { bool applyFails; int sel; const char* pline; const char* stored; };
+    const Case cases[] = {
+        {false, 1, "", ""},        // applied as posted
+        {true, 1, "", "L0A"},      // written by key: the line box's line
+        {true, 0, "", ""},
+        {true, 1, "L0B", "L0B"},
+    };
+    const QDate fdt(2027, 2, 3);
+    const QDateTime exfty(QDate(2027, 4, 5), QTime(0, 0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.applyFails) + c.pline + std::to_string(c.sel));
+        run("update tbl_sop set sel = null, pline = null, fdt = null, exfty = null where j_no = 'XYZW1'");
+        f->tblsop->KeyFields = c.applyFails ? QStringList{"nosuchcolumn"} : QStringList{};
+        ASSERT_TRUE(toRow("XYZW1", "1/1"));
+        f->tblsop->Edit();
+        f->tblsop->FieldByName("sel")->setAsInteger(c.sel);
+        f->tblsop->FieldByName("pline")->setAsString(c.pline);
+        f->tblsop->FieldByName("fdt")->setValue(fdt);
+        f->tblsop->FieldByName("exfty")->setValue(exfty);
+        MessageService::clear();
+        f->SpeedButton1Click();
+        const auto r = rows("select sel, coalesce(pline, '') as pline, fdt, exfty from tbl_sop where j_no = 'XYZW1'");
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0]["sel"].toInt(), c.sel);
+        EXPECT_EQ(r[0]["pline"].toString(), c.stored);
+        EXPECT_EQ(r[0]["fdt"].toDate(), fdt);
+        EXPECT_EQ(r[0]["exfty"].toDateTime(), exfty);
+        EXPECT_EQ(value("select count(*) from tbl_sop where fdt is not null").toInt(), 1);
+    }
+}
+
+// The maker database's demo RWO lines, imported as a new demo database's first
+// start does, are on the waiting list: the FCL rule for RAZI only, the plant
+// and placeholder dates of RWO II, the PPWS samples in their own list.
+TEST_F(WaitingListTest, DemoProjectsImportedAtFirstStartAreListed)
+{
+    EXPECT_EQ(OrderImport::importAllProjects(),
+              QStringList({"view_woc_rwo:RAZI0101", "view_woc_rwoii:CRTE0103", "view_woc_rwo_ppws:DADU0102"}));
+    struct Want { const char* table; const char* j_no; const char* wo; const char* acol; const char* rwo; int qty;
+                  const char* tplant; const char* exfty; const char* appdt; };
+    const Want want[] = {
+        {"tbl_sop", "CRTE0103", "W260301", "WHT", "1/1", 2100, "CL", "2027-04-20", "1988-08-08"},
+        {"tbl_sop", "RAZI0101", "W260101", "BLK", "1/2", 1420, "SL", "2027-03-12", "2027-01-09"},
+        {"tbl_sop", "RAZI0101", "W260101", "BLK", "2/2", 700, "SL", "2027-04-09", "2027-01-09"},
+        {"tbl_sop", "RAZI0101", "W260102", "NAV", "1/1", 450, "SL", "2027-04-04", ""},
+        {"tbl_sop_ppws", "DADU0102", "W260201", "RED", "1/1P", 24, "", "2027-03-10", ""},   // no SO copy: no plant
+    };
+    for (const Want& w : want) {
+        SCOPED_TRACE(std::string(w.j_no) + " " + w.rwo);
+        const auto r = rows(QString("select * from %1 where j_no = :x1 and j2_job = :x2 and acol = :x3 and rwo = :x4")
+                                .arg(w.table), {w.j_no, w.wo, w.acol, w.rwo});
+        ASSERT_EQ(r.size(), 1);
+        EXPECT_EQ(r[0]["qty"].toInt(), w.qty);
+        EXPECT_EQ(r[0]["rqty"].toInt(), w.qty);
+        EXPECT_EQ(r[0]["flag1"].toString(), "0");
+        EXPECT_EQ(r[0]["tplant"].toString(), w.tplant);
+        EXPECT_EQ(r[0]["exfty"].toDateTime().date().toString(Qt::ISODate), w.exfty);
+        EXPECT_EQ(r[0]["appdt"].toDate().toString(Qt::ISODate), w.appdt);
+    }
+    TfrmRWO* f = open();
+    QStringList demo;
+    for (const QString& l : listed(f))
+        if (l.startsWith("RAZI") || l.startsWith("CRTE"))
+            demo << l;
+    EXPECT_EQ(demo, QStringList({"CRTE0103 1/1", "RAZI0101 1/1", "RAZI0101 1/2", "RAZI0101 2/2"}));
 }

@@ -2,6 +2,8 @@
 // an empty data folder, killed on the way, started again.
 #include "tests/startup/program.h"
 
+#include "board/intake/orderimport.h"
+#include "platform/data/adoconnection.h"
 #include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"
 
@@ -44,9 +46,24 @@ QMap<QString, int> rowCounts(const QString& path, bool* complete)
     return out;
 }
 
-// Both databases in the folder hold what a whole first start makes.
+// Both databases in the folder hold what a whole first start makes: the
+// template's data with the demo projects imported into the waiting list; the
+// sample ERP is beside them.
 void expectWhole(const QString& dir)
 {
+    // A copy of the template: other test programs may have the template open.
+    TestDatabases copy;
+    copy.activate();
+    {
+        AdoConnection ado(nullptr, QStringLiteral("ADOConnection1"));
+        AdoConnection::setDefaultConnection(&ado);
+        EXPECT_EQ(OrderImport::importAllProjects(),
+                  QStringList({"view_woc_rwo:RAZI0101", "view_woc_rwoii:CRTE0103", "view_woc_rwo_ppws:DADU0102"}));
+        AdoConnection::setDefaultConnection(nullptr);
+    }
+    Databases::closeAll();
+    for (const char* lib : {"erp", "ault2f1", "ault4f1"})
+        EXPECT_TRUE(QFile::exists(dir + QStringLiteral("/erp/%1.sqlite").arg(QLatin1String(lib)))) << lib;
     for (const QString& f : kFiles) {
         SCOPED_TRACE(f.toStdString());
         ASSERT_TRUE(QFile::exists(dir + QLatin1Char('/') + f));
@@ -54,8 +71,6 @@ void expectWhole(const QString& dir)
         bool complete = false, templateComplete = false;
         const QMap<QString, int> rows = rowCounts(dir + QLatin1Char('/') + f, &complete);
         EXPECT_TRUE(complete);
-        // A copy of the template: other test programs may have the template open.
-        const TestDatabases copy;
         const QString tpl = f == kFiles[0] ? copy.schedulingPath() : copy.makerPath();
         const QMap<QString, int> expected = rowCounts(tpl, &templateComplete);
         EXPECT_EQ(rows, expected);
