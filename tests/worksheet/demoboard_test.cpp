@@ -1,7 +1,9 @@
 // The planning board on the demo's QNs: each criterion and dashboard box
 // against the QN keys the demo holds, the plant groups, PPW by right, and the
-// footers against the server's counts.
+// footers against the server's counts, and the openers other families use.
 #include "tests/worksheet/worksheet_fixture.h"
+
+#include "board/worksheet/worksheetopen.h"
 
 namespace {
 
@@ -224,4 +226,27 @@ TEST_F(DemoBoardTest, RefreshCommandsBringTheMakersDemoRows)
     EXPECT_EQ(scalarMaker("select count(*) from coplog_exfty where j2_job = 'W0407' and acol = '01'").toInt(), 2);
     EXPECT_EQ(scalar("select kesto_a from tblshedule where pline = 'T003U' and seq = 29").toDate(),
               scalarMaker("select max(exdt) from coplog_exfty where j2_job = 'W0407' and acol = '01'").toDate());
+}
+
+TEST_F(DemoBoardTest, OpenersOfTheLineLeaderModuleAndTheDailyReport)
+{
+    signOn("admin", "admin");
+    // The daily report: a hidden plain board loaded by its dashboard box.
+    EXPECT_EQ(LoadPlanningBoardForDailyReport("SL", "chk7"), nullptr);
+    ASSERT_NE(LoadPlanningBoardForDailyReport("SL", "chk4"), nullptr);
+    ASSERT_TRUE(b());
+    EXPECT_FALSE(b()->isVisible());
+    EXPECT_TRUE(ctl().chk4->isChecked());
+    EXPECT_FALSE(ctl().chk1->isChecked());
+    EXPECT_EQ(demoKeys(), where("tplant = 'SL' and yzh = 0 and pline not in ('T056F', 'T057F')"));
+    b()->Close();
+    flush();
+
+    // The line-leader module: "Confirm" without "Completed", one time-frame column hidden.
+    ASSERT_NE(OpenPlanningBoardForLineLeader(), nullptr);
+    EXPECT_TRUE(b()->Caption().startsWith("Talvex - Planning and Scheduling"));
+    EXPECT_FALSE(ctl().speedbutton1->isHidden());
+    EXPECT_TRUE(ctl().SpeedButton4->isHidden());
+    EXPECT_FALSE(view()->bandVisible("D|DT|Production Time Frame|(1) Mat Standby to Sewing Start|Def."));
+    EXPECT_TRUE(view()->bandVisible("D|DT|Production Time Frame|(1) Mat Standby to Sewing Start|Plan"));
 }
