@@ -151,5 +151,12 @@ begin
         '01', :cust || '-B99-01', :cust || '-B-9999', 'B1', 4000 + 500 * :i, 4000 + 500 * :i, '2', '!1', 0, 0.25, 0.28, 1,
         90, 1, '1', 30, 30, 30, 85, 0, 0, 0, 0, 0, 0, 4, 60);
   end
+  -- One more in the pool whose project, style and season carry a quote.
+  insert into tblshedule (pline, seq, tplant, tshop, sopno, ordline, j_no, j2_job, rwo, cwono1, fccs, acol, artno,
+      cstyle, flag6, jhrs, qty, scqty, flag1, lflag, yzh, tmu, asah, fyl, tbu, xs, pflag1, trs, lstrs, awf, ysjhl,
+      kdjs, zktd, sctd, sclhjs, zhjs, bcjs, bzjs, xjs)
+    values ('SIM.SL', 7, 'SL', 'SLSIM', 'SOP7', 1, 'O''NE2699', 'WP7', '1/1', 'WP7-001', '1/1', '09', 'O''NE-B99-09',
+      'O''NEIL-B-9999', 'B1', 'O''N', 3600, 3600, '2', '!1', 0, 0.25, 0.28, 1, 90, 1, '1', 30, 30, 30, 85,
+      0, 0, 0, 0, 0, 0, 4, 60);
 end^
 SET TERM ; ^

@@ -1,5 +1,7 @@
 -- The planning board's load: the procedures "Confirm" and Enter run before the
--- board's query, and the notices' RWO lines the packing dashboard looks up.
+-- board's query (sp_talvex_updpb, which reads the transit ledger, is in
+-- 630_board_ledger.sql), and the notices' RWO lines the packing dashboard
+-- looks up.
 
 -- RWO lines put on delivery notices (the notice form owns them; made here when
 -- the board comes first).
@@ -32,30 +34,7 @@ create index ix_tbl_kesto_rwo_wo on tbl_kesto_rwo (j2_job, rwo, acol);
 
 SET TERM ^ ;
 
--- The board's derived figures of the open QNs: sections per workshop and their
--- total, SAH and work force totals. Only rows whose figures change are written.
-create or alter procedure sp_talvex_updpb
-as
-begin
-  update tblshedule s set
-    b_s1 = iif(coalesce(s.sah_bq, 0) > 0, coalesce(s.scqty, 0) / s.sah_bq, 0),
-    f_s1 = iif(coalesce(s.pfxjs, 0) > 0, coalesce(s.scqty, 0) / s.pfxjs, 0),
-    e_s1 = iif(coalesce(s.exjs, 0) > 0, coalesce(s.scqty, 0) / s.exjs, 0),
-    ttl_s1 = iif(coalesce(s.sah_bq, 0) > 0, coalesce(s.scqty, 0) / s.sah_bq, 0)
-           + iif(coalesce(s.pfxjs, 0) > 0, coalesce(s.scqty, 0) / s.pfxjs, 0)
-           + iif(coalesce(s.exjs, 0) > 0, coalesce(s.scqty, 0) / s.exjs, 0) + coalesce(s.yszjs, 0),
-    sah_ttl = coalesce(s.sah_b, 0) + coalesce(s.pfsah, 0) + coalesce(s.asah, 0) + coalesce(s.esah, 0),
-    sah_ttlw = coalesce(s.sah_bw, 0) + coalesce(s.pfrs_a, 0) + coalesce(s.awf, 0) + coalesce(s.ewf, 0)
-  where s.yzh = 0 and (
-    s.b_s1 is distinct from iif(coalesce(s.sah_bq, 0) > 0, coalesce(s.scqty, 0) / s.sah_bq, 0)
-    or s.f_s1 is distinct from iif(coalesce(s.pfxjs, 0) > 0, coalesce(s.scqty, 0) / s.pfxjs, 0)
-    or s.e_s1 is distinct from iif(coalesce(s.exjs, 0) > 0, coalesce(s.scqty, 0) / s.exjs, 0)
-    or s.ttl_s1 is distinct from iif(coalesce(s.sah_bq, 0) > 0, coalesce(s.scqty, 0) / s.sah_bq, 0)
-           + iif(coalesce(s.pfxjs, 0) > 0, coalesce(s.scqty, 0) / s.pfxjs, 0)
-           + iif(coalesce(s.exjs, 0) > 0, coalesce(s.scqty, 0) / s.exjs, 0) + coalesce(s.yszjs, 0)
-    or s.sah_ttl is distinct from coalesce(s.sah_b, 0) + coalesce(s.pfsah, 0) + coalesce(s.asah, 0) + coalesce(s.esah, 0)
-    or s.sah_ttlw is distinct from coalesce(s.sah_bw, 0) + coalesce(s.pfrs_a, 0) + coalesce(s.awf, 0) + coalesce(s.ewf, 0));
-end^
+-- sp_talvex_updpb reads the transit ledger: board/sql/630_board_ledger.sql.
 
 -- Merged QNs: the active merged QNs of one line (flow type "m", a running code
 -- with "s" other than "1s") all take the latest finish among them. x1 is the

@@ -227,6 +227,7 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
             QKeySequence(Qt::CTRL | Qt::Key_F11), false, "rmp");
     addItem("UpdateJKcolumns1", QStringLiteral("Update J&&K columns"), &Tworksheet1::UpdateJKcolumns1Click,
             QKeySequence(Qt::CTRL | Qt::Key_F9), false, "rmp");
+    addItem("ALE1", QStringLiteral("Refresh AL && E Output"), &Tworksheet1::ALE1Click, {}, false, "rmp");
     addItem("UpdateLB4n51", QStringLiteral("Update LB4n5"), &Tworksheet1::UpdateLB4n51Click,
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), false, "r7");
     addItem("UPDIEGRPandCLS1", QStringLiteral("UPD IEGRP and CLS"), &Tworksheet1::UPDIEGRPandCLS1Click,
@@ -331,7 +332,8 @@ void Tworksheet1::buildGrid() {
     // Header and content styles.
     for (const char* b : {"A|Flag 1", "A|Flag 2", "A|Flag 3", "C|C1|FWS dd|Flag 4", "D|D2|Plan|Flag 5", "C|C3|Ex-fty dd|Flag 5",
                           "C|C2|AL Workshop|Cde", "C|C2|F Workshop|Cde", "C|C2|E Workshop|Cde", "C|C2|B Workshop|Predict fm Sch.|Cde",
-                          "C|C2|AL Workshop|Act.|Cde", "C|C2|F Workshop|Act.|Cde", "C|C2|E Workshop|Act.|Cde"})
+                          "C|C2|AL Workshop|Act.|Cde", "C|C2|F Workshop|Act.|Cde", "C|C2|E Workshop|Act.|Cde",
+                          "C|C2|TBA|Cde 1", "C|C2|TBA|Cde 2"})
         v.setBandHeaderColor(QString::fromUtf8(b), cxStyle1);
     for (const char* b : {"A|Style|Cust Sty# 客款號", "A|ERP Clr Cde 色碼", kQnQtyBand, "A|QN Qty|All Sewing Ws|Bulk Smpl *",
                           "C|C2|AL Workshop|Cde", "A|Smpl Ord|PP Ws|Bulk Smpl ** (c)",
@@ -349,7 +351,7 @@ void Tworksheet1::buildGrid() {
     for (const char* b : {"C|C1|2 factors for kick-off|Items std-by = FWS dd|Sch.", "C|C1|2 factors for kick-off|Smpl Appv|Sch."})
         v.setBandHeaderColor(QString::fromUtf8(b), cxStyle4);
     for (const char* f : {"flag1", "flag6", "flag401", "jhrs", "flag7", "flag3", "flag5", "lflag", "flag31a", "flag32p", "flag32a",
-                          "flag32e"})
+                          "flag32e", "tba_cde1", "tba_cde2"})
         for (int i = 0; i < v.columnCount(); ++i)
             if (v.column(i).fieldName() == QLatin1String(f)) v.column(i).setColor(cxStyle1);
     v.band(QString::fromUtf8("C|C1|FWS dd|Flag 4")).column()->setColor(cxStyle1);
@@ -417,6 +419,8 @@ void Tworksheet1::buildGrid() {
         {"C|C2|AL Workshop|Act.|Cde", 3, "標幟 - QN/SQN Process at workshop / 拉制單/游拉制單流程-車間", "r32"},
         {"C|C2|F Workshop|Act.|Cde", 3, "標幟 - QN/SQN Process at workshop / 拉制單/游拉制單流程-車間", "r32"},
         {"C|C2|E Workshop|Act.|Cde", 3, "標幟 - QN/SQN Process at workshop / 拉制單/游拉制單流程-車間", "r32"},
+        {"C|C2|TBA|Cde 1", 3, "標幟 - QN/SQN Process at workshop / 拉制單/游拉制單流程-車間", "r32"},
+        {"C|C2|TBA|Cde 2", 3, "標幟 - QN/SQN Process at workshop / 拉制單/游拉制單流程-車間", "r32"},
     };
     for (const FlagBand& f : flags)
         v.band(QString::fromUtf8(f.band)).OnHeaderClick = [this, &f](BandedView&, GridBand&) {
@@ -534,7 +538,7 @@ void Tworksheet1::FormActivate() {
         if (frmmain)
             if (QAction* a = frmmain->action(QStringLiteral("tbn11"))) a->setVisible(HasRight(QStringLiteral("r77"), ds));
         setItemsVisible({"Cancels1", "Cancelx1", "CancelEs1", "CancelEx1", "CancelPFS1", "CancelPFX1", "ClassbySize1",
-                         "updateRAP41", "UpdateJKcolumns1", "N5"},
+                         "updateRAP41", "UpdateJKcolumns1", "ALE1", "N5"},
                         HasRight(QStringLiteral("rmp"), ds));
     });
 }

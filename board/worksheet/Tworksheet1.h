@@ -85,6 +85,7 @@ public:
     void N5Click();                          // Update LB%
     void updateRAP41Click();                 // Update RAD-4
     void UpdateJKcolumns1Click();
+    void ALE1Click();                        // Refresh AL && E Output
     void UPDIEGRPandCLS1Click();
     void UpdateIEdataforQNGAI1Click();
     void RefreshdatafromCOPlog1Click();

@@ -302,6 +302,11 @@ void Tworksheet1::UpdateJKcolumns1Click() {
     ClientDataSet1->ExecuteWith(worksheet_sql::sql("reupdSclh"));
 }
 
+void Tworksheet1::ALE1Click() {
+    WaitCursor wait;
+    ROQuery1->ExecuteWith(worksheet_sql::sql("updSewn"));
+}
+
 void Tworksheet1::UPDIEGRPandCLS1Click() {
     {
         WaitCursor wait;

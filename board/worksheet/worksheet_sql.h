@@ -48,6 +48,7 @@ inline constexpr SqlText texts[] = {
      "update tblshedule set sjrs_a=:x1,sjyc_a=:x2,jjl=:x3 where tplant=:x4 and pline=:x5 and j2_job=:x6 and rwo=:x7 "
      "and acol=:x8 and fccs=:x9 and yzh=0"},
     {"reupdSclh", "execute procedure sp_merovan_reupd_sclh"},
+    {"updSewn", "execute procedure sp_merovan_updsewn"},
     {"updIeClass", "execute procedure sp_updiecls_cls1"},
     {"updIeRelated", "execute procedure sp_updierelated"},
     {"updLedgerIe", "execute procedure sp_updline_shjs_ie(:x1,:x2)"},

@@ -110,6 +110,9 @@ const std::vector<WorksheetColumn>& WorksheetColumns() {
         {"e_awcrq", "C|C2|E Workshop|Act.|Finish (T2)|dd", ""},
         {"e_awcjs", "C|C2|E Workshop|Act.|Finish (T2)|sect hr", ""},
         {"flag32e", "C|C2|E Workshop|Act.|Cde", "he"},
+        // The TBA band: two code columns of our own naming, bound to no field yet.
+        {"tba_cde1", "C|C2|TBA|Cde 1", ""},
+        {"tba_cde2", "C|C2|TBA|Cde 2", ""},
         {"dta", "C|C2|Ws Flow (shd based on PPMC)|IE", "e"},
         {"dta1", "C|C2|Ws Flow (shd based on PPMC)|PPMC", "e"},
         // C3: T3 and ex-factory dates
@@ -238,6 +241,7 @@ const std::vector<const char*>& WorksheetHiddenBands() {
         "A|QN Qty (based on picked)",
         "B|Ws #",
         "C|C2|F Workshop",
+        "C|C2|TBA",
         "C|C3|T3 dd|sT3|Undue days",
         "C|C3|Ex-fty dd|Latecome",
         "C|C3|Ex-fty dd|Non Shpd Qty by QNs",

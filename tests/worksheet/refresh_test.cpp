@@ -115,6 +115,7 @@ TEST_F(BoardRefreshTest, IeClassesLedgerDataAndExFactoryDates)
 
     // "Refresh data from COP_log": the log's latest date per WO, RWO and colour; others keep theirs.
     run("update tblshedule set kesto_a = '2020-01-01' where pline = 'TQN1'");
+    execMaker("delete from coplog_exfty");   // the demo's log rows left aside
     execMaker("insert into coplog_exfty values ('W1', 'R1', '01', '2027-05-01')");
     execMaker("insert into coplog_exfty values ('W1', 'R1', '01', '2027-05-09')");
     execMaker("insert into coplog_exfty values ('W2', 'R1', '02', '2027-06-01')");
@@ -128,6 +129,67 @@ TEST_F(BoardRefreshTest, IeClassesLedgerDataAndExFactoryDates)
     exec("insert into ppc_zygx_clr (cstyle, cls, acol) values ('STY1', 'K2', '01')");
     item("ClassbySize1")->trigger();
     EXPECT_EQ(MessageService::last().text, "There is no records for this style!");
+}
+
+TEST_F(BoardRefreshTest, SewnOutputAndShipmentBalancesFromTheTransitLedger)
+{
+    ASSERT_NE(openBoard(), nullptr);
+    run("update tblshedule set yzh = 1 where pline = 'TQN1' and seq = 4");
+    loadBoth("TQN1", 1);
+    // Size lines of the ledger (picked, sewn, T2, ex-factory) and the AL workshop's sewn rows.
+    struct Ledger { int seq, did; QVariant picked, sewn, t2, shipped; } ledger[] = {
+        {1, 1, 300, 250, 200, 150}, {1, 2, 180, 100, 50, QVariant()}, {4, 1, 10, 10, 10, 10},
+    };
+    for (const Ledger& l : ledger)
+        run("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, tqty, tsqty, tpqty, teqty) "
+            "values ('TQN1', :x1, 'CUS1P1', 1, 'W1', 'R1', '01', :x2, :x3, :x4, :x5, :x6)",
+            {l.seq, l.did, l.picked, l.sewn, l.t2, l.shipped});
+    for (auto [seq, did, sewn] : {std::tuple{1, 1, 120}, std::tuple{1, 2, 60}, std::tuple{3, 1, 40}, std::tuple{4, 1, 10}})
+        run("insert into tbl_lwo_sew_sp (pline, seq, did, tsqty) values ('TQN1', :x1, :x2, :x3)", {seq, did, sewn});
+
+    // "Refresh AL && E Output": the sewn figures of the open QNs only.
+    item("ALE1")->trigger();
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+    auto text = [this](int seq, const char* column) {
+        const QVariant v = col(seq, column);
+        return v.isNull() ? QString("null") : v.toString();
+    };
+    struct Sewn { int seq; const char *al, *e, *rest, *picked; } sewn[] = {
+        {1, "180", "350", "130", "0"},       // QN quantity 480
+        {2, "0", "0", "400", "0"},           // nothing on the ledger
+        {3, "40", "0", "100", "0"},          // AL rows only
+        {4, "null", "null", "null", "null"},   // finished: left alone
+    };
+    for (const Sewn& x : sewn) {
+        SCOPED_TRACE(x.seq);
+        EXPECT_EQ(text(x.seq, "sqty1"), x.al);
+        EXPECT_EQ(text(x.seq, "sqty"), x.e);
+        EXPECT_EQ(text(x.seq, "bqty"), x.rest);
+        EXPECT_EQ(text(x.seq, "piqty"), x.picked);   // not the command's part
+    }
+    const int version = col(1, "upd_no").toInt();
+    item("ALE1")->trigger();
+    EXPECT_EQ(col(1, "upd_no").toInt(), version);   // nothing changed, nothing written
+
+    // "Confirm" brings the picked, T2 and shipment figures with the sewn ones.
+    loadBoth("TQN1", 1);
+    struct Ship { int seq; int picked, t2, bal, b1, b2; double bp; } ships[] = {
+        {1, 480, 250, 330, 130, 200, 68.75},   // balance 480 - 150; sewn not shipped 350 - 150
+        {2, 0, 0, 400, 400, 0, 100},
+        {3, 0, 0, 100, 100, 0, 100},
+    };
+    for (const Ship& x : ships) {
+        SCOPED_TRACE(x.seq);
+        EXPECT_EQ(col(x.seq, "piqty").toInt(), x.picked);
+        EXPECT_EQ(col(x.seq, "t2qty").toInt(), x.t2);
+        EXPECT_EQ(col(x.seq, "shpt_bal").toInt(), x.bal);
+        EXPECT_EQ(col(x.seq, "shpt_b1").toInt(), x.b1);
+        EXPECT_EQ(col(x.seq, "shpt_b2").toInt(), x.b2);
+        EXPECT_DOUBLE_EQ(col(x.seq, "shpt_bp").toDouble(), x.bp);
+    }
+    EXPECT_TRUE(col(4, "shpt_bal").isNull());
+    ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 1}));
+    EXPECT_EQ(b()->tblshedule->FieldByName("sqty")->AsInteger(), 350);
 }
 
 TEST_F(BoardRefreshTest, HiddenShortcutsRunOnlyForTheirRight)
@@ -147,6 +209,7 @@ TEST_F(BoardRefreshTest, HiddenShortcutsRunOnlyForTheirRight)
         loadBoth("TQN1", 1);
         // Ctrl+F9 "Update J&K columns" needs rmp (PLANNER has none); its item is shown only then.
         EXPECT_EQ(b()->itemOffered("UpdateJKcolumns1"), c.runs);
+        EXPECT_EQ(b()->itemOffered("ALE1"), c.runs);
         press(Qt::Key_F9, Qt::ControlModifier);
         EXPECT_EQ(col(1, "ttlrs_a1").toDouble(), c.runs ? 5.0 : 0.0);
     }
@@ -174,6 +237,7 @@ TEST_F(BoardRefreshTest, SampleQuantitiesFromTheOrderSide)
     struct Sample { const char *psiz, *ws; int qty; const char* ddt; } samples[] = {
         {"M", "SW1", 10, "2027-01-05"}, {"L", "SW2", 7, nullptr}, {"M", "PP1", 5, "2027-01-02"},
     };
+    execMaker("delete from wosampleqty");   // the demo's sample rows left aside
     for (const Sample& x : samples)
         execMaker(QString("insert into wosampleqty (j2_job, acol, psiz, s_order, c_order, s_type, s_ws, s_qty, s_ddt, j_no) "
                           "values ('WZ1', '01', '%1', 1, null, 'S', '%2', %3, %4, 'CUS1P1')")

@@ -137,5 +137,17 @@ protected:
         flush();
     }
     BoardControls ctl() const { return BoardControls(b()); }
+    // Every criterion emptied and every box unticked, as before a fresh search.
+    void clearCriteria()
+    {
+        BoardControls u = ctl();
+        for (QLineEdit* e : {u.Edit1, u.Edit5, u.Edit7, u.Edit3, u.Edit9, u.Edit8}) e->clear();
+        for (QComboBox* cb : {u.Edit2, u.Edit4, u.ComboBox1, u.ComboBox2, u.ComboBox3, u.ComboBox4, u.ComboBox5, u.ComboBox6})
+            cb->setEditText(QString());
+        u.ComboBox7->setCurrentIndex(0);
+        u.DateEdit1->setDate2(QDate());
+        u.DateEdit2->setDate2(QDate());
+        for (QCheckBox* cb : b()->findChildren<QCheckBox*>()) cb->setChecked(false);
+    }
     void setFty(const QString& fty) { ctl().Edit6->setEditText(fty); }
 };

@@ -1,5 +1,8 @@
 // The planning board through its controls: loading by criteria and dashboard
-// boxes, rights, footers, colours, the indicator and a failing "Confirm".
+// boxes, rights, footers, colours, the indicator and a failing "Confirm", on
+// QNs of a plant of their own for the cases the demo cannot show (locked
+// differences, lines to be arranged, kick-off factors, split QNs); the demo's
+// QNs are in demoboard_test.cpp.
 #include "tests/worksheet/worksheet_fixture.h"
 
 #include "tests/common/uitest.h"
@@ -61,13 +64,7 @@ TEST_F(WorksheetTest, CriteriaAndDashboardsListTheirQns)
     for (const LoadCase& c : cases) {
         SCOPED_TRACE(c.name);
         // Back to the plant criterion alone.
-        for (QLineEdit* e : {u.Edit1, u.Edit5, u.Edit7, u.Edit3, u.Edit9, u.Edit8}) e->clear();
-        for (QComboBox* cb : {u.Edit2, u.Edit4, u.ComboBox1, u.ComboBox2, u.ComboBox3, u.ComboBox4, u.ComboBox5, u.ComboBox6})
-            cb->setEditText(QString());
-        u.ComboBox7->setCurrentIndex(0);
-        u.DateEdit1->setDate2(QDate());
-        u.DateEdit2->setDate2(QDate());
-        for (QCheckBox* cb : b()->findChildren<QCheckBox*>()) cb->setChecked(false);
+        clearCriteria();
         setFty("ZZ");
         c.set(u);
         b()->SpeedButton1Click();
@@ -291,6 +288,18 @@ TEST_F(WorksheetTest, HeaderClicksAndHiddenItems)
     EXPECT_FALSE(b()->itemOffered("showFinishedcolumns1"));
     press(Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(view()->bandVisible("C|C3|Ex-fty"));
+    // The TBA band stays hidden; its two code columns look and click like the other code columns.
+    EXPECT_FALSE(view()->bandShown("C|C2|TBA"));
+    for (const char* cde : {"C|C2|TBA|Cde 1", "C|C2|TBA|Cde 2"}) {
+        SCOPED_TRACE(cde);
+        GridBand& band = view()->band(cde);
+        EXPECT_TRUE(band.column()->fieldName().startsWith("tba_cde"));
+        EXPECT_EQ(band.headerColor(), Tworksheet1::cxStyle1);
+        EXPECT_EQ(band.column()->color(), Tworksheet1::cxStyle1);
+        MessageService::clear();
+        view()->clickBand(cde);
+        EXPECT_EQ(MessageService::last().text, "Flag Explanation - not built yet");
+    }
     const QString hint = view()->band("D|D1|12 Class|Suffix").column()->hint();
     EXPECT_EQ(hint.count('\n'), 6);
     EXPECT_TRUE(hint.startsWith("Code 0 = GSD SAH is equal to line SAH"));

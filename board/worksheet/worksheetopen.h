@@ -1,0 +1,18 @@
+#pragma once
+// How forms of other families open and drive the planning board, so that a
+// caller needs neither the board's header nor its member names.
+#include <QString>
+
+class TForm;
+
+// "Planning && Scheduling" of the line-leader module: the board (owner the
+// application) with "Confirm" and without "Completed", the default column of
+// "(1) Mat Standby to Sewing Start" hidden, captioned
+// "Talvex - Planning and Scheduling", maximised.
+TForm* OpenPlanningBoardForLineLeader();
+
+// A board report of the daily report: the board as a hidden plain window (no
+// owner) with `factory` as its "Fty", loaded by ticking the dashboard box
+// `box` ("chk1", "chk2" or "chk4"; the other two unticked). nullptr for any
+// other box.
+TForm* LoadPlanningBoardForDailyReport(const QString& factory, const QString& box);
