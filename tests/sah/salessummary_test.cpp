@@ -16,6 +16,40 @@ namespace {
 // BETA K1 in SL: 3000 ordered, GSD 0.3, finished on 500 pieces (LB6 0.4,
 // workforce 20); an ALFA QN of April. ALFA's list gives AC-1 a projected
 // efficiency of 80 %. Line GSD 0.25, LB % 80, planned efficiency 80 %.
+TEST(SalesLineRules, ColoursAndPlusMinus)
+{
+    const QColor green(0, 128, 0), red(255, 0, 0), black(0, 0, 0);
+    const std::pair<double, QColor> eff3[] = {{99.99, red}, {100, black}, {100.01, green}};
+    for (const auto& [v, c] : eff3)
+        EXPECT_EQ(sah::eff3Color(v), c) << v;
+    struct Pair {
+        double a, b;
+        QColor c;
+    };
+    for (const Pair& p : {Pair{0.5, 0.4, green}, Pair{0.4, 0.4, black}, Pair{0.3, 0.4, red}})
+        EXPECT_EQ(sah::lb6Color(p.a, p.b), p.c) << p.a;
+    // Workforce: fewer at go-live than planned is green.
+    for (const Pair& p : {Pair{18, 20, green}, Pair{20, 20, black}, Pair{22, 20, red}})
+        EXPECT_EQ(sah::lb4ChangeColor(p.a, p.b), p.c) << p.a;
+    // Opt perf workforce change: the sales layouts green below 0, the production layout above.
+    for (const Pair& p : {Pair{-0.1, 0, green}, Pair{0, 0, black}, Pair{0.1, 0, red}})
+        EXPECT_EQ(sah::diffColor(p.a, sah::Layout::SalesSummary), p.c) << p.a;
+    EXPECT_EQ(sah::diffColor(0.1, sah::Layout::Production), green);
+    struct Pm {
+        double eff2, lb6;
+        const char* text;
+        QColor c;
+    };
+    const Pm pm[] = {{0.44, 0.4, "10.00", red}, {0.36, 0.4, "-10.00", green}, {0.4, 0.4, "0.00", black},
+                     {0.3, 0, "0.00", red},     {0, 0.4, "", green},          {-1, 0.4, "", green}};
+    for (const Pm& p : pm) {
+        SCOPED_TRACE(p.eff2);
+        QColor c;
+        EXPECT_EQ(sah::plusMinus(p.eff2, p.lb6, &c), QLatin1String(p.text));
+        EXPECT_EQ(c, p.c);
+    }
+}
+
 template <class Exec>
 void salesFixture(Exec exec)
 {
