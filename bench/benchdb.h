@@ -21,3 +21,15 @@ inline int BenchCount(const QString& sql)
         qFatal("%s", qPrintable(q.lastError().text()));
     return q.value(0).toInt();
 }
+
+// Runs a select to its end and returns how many rows it gave.
+inline int BenchRows(const QString& sql)
+{
+    QSqlQuery q(Databases::scheduling());
+    if (!q.exec(sql))
+        qFatal("%s\n%s", qPrintable(q.lastError().text()), qPrintable(sql));
+    int n = 0;
+    while (q.next())
+        ++n;
+    return n;
+}

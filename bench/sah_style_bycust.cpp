@@ -12,8 +12,6 @@
 #include "tests/common/testdb.h"
 
 #include <QCoreApplication>
-#include <QSqlError>
-#include <QSqlQuery>
 
 #include <memory>
 
@@ -72,14 +70,7 @@ void BM_StyleByCustVsBareGroupBy(benchmark::State& state)
     int bareRows = 0;
     RunAlternating(
         state, "SP_GENTEMPPRJBD_RPT_STYLE_BYCUST / bare select group by, 20,000 QNs and 200,000 ledger days",
-        [&] {
-            QSqlQuery q(Databases::scheduling());
-            if (!q.exec(QLatin1String(kBare)))
-                qFatal("%s", qPrintable(q.lastError().text()));
-            bareRows = 0;
-            while (q.next())
-                ++bareRows;
-        },
+        [&] { bareRows = BenchRows(QLatin1String(kBare)); },
         [&] {
             ClientDataSet q;
             q.ExecuteWith(QStringLiteral("execute procedure SP_GENTEMPPRJBD_RPT_STYLE_BYCUST(:x1,:x2,:x3,:x4)"),

@@ -2,6 +2,7 @@
 
 #include "board/intake/intake_sql.h"
 #include "platform/data/clientdataset.h"
+#include "platform/report/bandcolumns.h"
 #include "platform/report/report.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
@@ -31,6 +32,9 @@ ReportDBText* field(ReportBand* b, const QString& name, const QString& f, double
     x->DataPipeline = p;
     return x;
 }
+
+const ColumnLook kHeading{0, 4, 7, true};
+const ColumnLook kField{0.5, 4, 7};
 
 ReportDBCalc* sum(ReportBand* b, const QString& name, const QString& f, double l, double w, ReportGroup* g,
                   ReportPipeline* p = nullptr)
@@ -84,6 +88,22 @@ void redWhenPositive(ReportComponent* c, double v, const QColor& color)
 
 struct Col { const char* field; const char* head1; const char* head2; double width; const char* fmt; bool number; };
 
+// The columns side by side with their two heading lines from `top`, named p1 and p2 + field.
+BandColumns headedColumns(ReportBand* h, const std::vector<Col>& cols, double top, const char* p1, const char* p2)
+{
+    std::vector<BandColumn> list;
+    for (const Col& c : cols)
+        list.push_back({QLatin1String(c.field), c.width, QString::fromUtf8(c.fmt), c.number});
+    BandColumns bc(std::move(list));
+    for (size_t i = 0; i < cols.size(); ++i) {
+        bc.addLabel(h, i, QString::fromLatin1(p1) + QLatin1String(cols[i].field), QString::fromUtf8(cols[i].head1), top, kHeading);
+        if (*cols[i].head2)
+            bc.addLabel(h, i, QString::fromLatin1(p2) + QLatin1String(cols[i].field), QString::fromUtf8(cols[i].head2), top + 4,
+                        kHeading);
+    }
+    return bc;
+}
+
 Report* freshReport(QWidget* owner, QPageLayout::Orientation o)
 {
     if (auto* old = owner->findChild<Report*>(QStringLiteral("ppReport1"), Qt::FindDirectChildrenOnly))
@@ -109,22 +129,13 @@ std::vector<double> listBands(Report* r, ReportPipeline* p, const QString& title
     auto* pg = h->add<ReportSystemVariable>(QStringLiteral("varPage"), 220, 5, 25, 4);
     pg->VarType = ReportSystemVariable::PageNoDesc;
     pg->Font.setPointSizeF(7);
-    std::vector<double> xs;
-    double x = 0;
-    for (const Col& c : cols) {
-        xs.push_back(x);
-        label(h, QStringLiteral("h1_%1").arg(QLatin1String(c.field)), QString::fromUtf8(c.head1), x, 12, c.width, true);
-        if (*c.head2)
-            label(h, QStringLiteral("h2_%1").arg(QLatin1String(c.field)), QString::fromUtf8(c.head2), x, 16, c.width, true);
-        x += c.width;
-    }
+    const BandColumns bc = headedColumns(h, cols, 12, "h1_", "h2_");
     ReportBand* det = r->Detail();
     det->Height = 5;
     for (size_t i = 0; i < cols.size(); ++i)
         if (*cols[i].field != '_')
-            field(det, QStringLiteral("db_%1").arg(QLatin1String(cols[i].field)), QLatin1String(cols[i].field), xs[i],
-                  cols[i].width, QString::fromUtf8(cols[i].fmt), cols[i].number ? TextAlign::Right : TextAlign::Left, p);
-    return xs;
+            bc.addText(det, i, QStringLiteral("db_%1").arg(QLatin1String(cols[i].field)), kField, p);
+    return bc.lefts();
 }
 
 } // namespace
@@ -226,20 +237,14 @@ Report* waitingListReport(QWidget* owner, ClientDataSet& list, const QString& pr
         {"RQTY8", "Zoda 6", "", 16, "#0", true}, {"RQTY4", "Zoda 6+", "", 16, "#0", true},
     };
     label(t, QStringLiteral("lblBalBd"), QStringLiteral("Bal  b/d of CWO Ex-fty dd by month"), 84, 6, 120, true);
-    double x = 0;
-    std::vector<double> sx;
+    const BandColumns sc = headedColumns(t, scols, 10, "s1_", "s2_");
+    const std::vector<double>& sx = sc.lefts();
     ReportBand* sd = s->Detail();
     sd->Height = 5;
     std::vector<ReportDBText*> sdt;
-    for (const Col& c : scols) {
-        sx.push_back(x);
-        label(t, QStringLiteral("s1_%1").arg(QLatin1String(c.field)), QString::fromUtf8(c.head1), x, 10, c.width, true);
-        if (*c.head2)
-            label(t, QStringLiteral("s2_%1").arg(QLatin1String(c.field)), QString::fromUtf8(c.head2), x, 14, c.width, true);
-        sdt.push_back(field(sd, QStringLiteral("sd_%1").arg(QLatin1String(c.field)), QLatin1String(c.field), x, c.width,
-                            QString::fromUtf8(c.fmt), c.number ? TextAlign::Right : TextAlign::Left, p2));
-        x += c.width;
-    }
+    for (size_t i = 0; i < scols.size(); ++i)
+        sdt.push_back(static_cast<ReportDBText*>(
+            sc.addText(sd, i, QStringLiteral("sd_%1").arg(QLatin1String(scols[i].field)), kField, p2)));
     const QString next = nextMonth(today);
     sd->BeforePrint = [query2, sdt, next] {
         const bool due = query2->FieldByName(QStringLiteral("FDT"))->AsString() <= next;

@@ -13,7 +13,7 @@ namespace Ui { class Tfrmcustomer; }
 class QAction;
 class QMenu;
 class Report;
-namespace sah { class StyleReport; class SummaryReport; }
+namespace sah { class StyleReport; class SummaryReport; class SalesSummaryReport; }
 namespace customer { class SizeRatioReport; }
 
 class Tfrmcustomer : public TForm {
@@ -78,6 +78,7 @@ public:
     void BitBtn8Click();          // SAH with Style #
     void BitBtn10Click();         // SAH + GAI%
     sah::SummaryReport* summaryReport();   // ppReport8, built on first use
+    sah::SalesSummaryReport* salesSummaryReport();   // ppReport9, built on first use
     void BitBtn1Click();          // Preview: the size-ratio print window
     // The label size ratio print ppReport5 of a customer (and style).
     ClientDataSet* Query4 = nullptr;      // its lines
@@ -111,6 +112,7 @@ private:
     bool writable_ = true;
     sah::StyleReport* shvReport_ = nullptr;
     sah::SummaryReport* summaryReport_ = nullptr;
+    sah::SalesSummaryReport* salesSummaryReport_ = nullptr;
     customer::SizeRatioReport* sizeRatioReport_ = nullptr;
 };
 

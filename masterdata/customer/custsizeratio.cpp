@@ -48,9 +48,8 @@ void Tfrmcustomer::printSizeRatio(const QString& cust, const QString& style, boo
 {
     customer::SizeRatioReport* r = sizeRatioReport();
     const sah::Inputs in = sah::inputsOf(this);
-    // Without dates: from 2005 to the end of next year.
-    const QDate from = in.from.isValid() ? in.from : QDate(2005, 1, 1);
-    const QDate to = in.to.isValid() ? in.to : QDate(QDate::currentDate().year() + 1, 12, 31);
+    const QDate from = in.fromOrDefault();
+    const QDate to = in.toOrDefault();
     Query3->ExecuteWith(customer_sql::sql("sizeRatioRun"), {from, to, in.factory, cust, style});
     Query3->ExecuteWith(customer_sql::sql("sizeCaptions"), {cust});
     Query3->ExecuteWith(customer_sql::sql("sizeSku"), {from, to, cust, in.factory});

@@ -143,6 +143,8 @@ end^
 -- QN quantity, LB5 and LB6 by the sewn quantity. x_sales = 1: eff1 is the
 -- projected efficiency (the style list's lb63, else cust_projeff), eff2 the
 -- projected LB6 SAH = sah0 x 100 / eff1 and pgsd = GSD - line GSD + eff2.
+-- A null customer: every customer's lines (cust the first four characters of
+-- j_no) of each QN's own plant.
 create or alter procedure sp_sah_style_fill (x_from date, x_to date, x_plant varchar(10), x_cust varchar(10),
   x_listed smallint, x_sales smallint)
 as
@@ -150,7 +152,8 @@ begin
   delete from temp_prjbd_rpt1;
   insert into temp_prjbd_rpt1 (tplant, cust, cusn40, lst2, lst2d, ptyp, flag6, pstl52, qty1, qty2, gsd, sah0,
       lb3wf, lbu, sah1, sah4, lb4wf, lflag, lb4shv, o5, sah2, lb5wf, lb5shv, o6, sah3, lb6wf, lb6shv)
-    select tplant, :x_cust, left(:x_cust, 4), lst2, cstyle, ptyp, flag6, cstyle, sum(w), round(sum(o)),
+    select iif(:x_cust is null, qplant, tplant), coalesce(:x_cust, left(j_no, 4)), left(coalesce(:x_cust, j_no), 4),
+      lst2, cstyle, ptyp, flag6, cstyle, sum(w), round(sum(o)),
       sum(tmu * w), sum(asah * w), sum(awf * w), sum(tbu * w), sum(lb3 * w), sum(lb4wfc * w), sum(lb4wf * w),
       sum(ysdx * w), sum(lb4 * w),
       sum(iif(stage = 5, o, 0)), sum(iif(stage = 5, sahwfc * o, 0)), sum(iif(stage = 5, wf * o, 0)),
@@ -158,7 +161,7 @@ begin
       sum(iif(stage = 6, o, 0)), sum(iif(stage = 6, sahwfc * o, 0)), sum(iif(stage = 6, wf * o, 0)),
       sum(iif(stage = 6, sah * o, 0))
     from sp_sah_qn(:x_from, :x_to, :x_plant, :x_cust, :x_listed)
-    group by 1, 4, 5, 6, 7;
+    group by 1, 2, 3, 4, 5, 6, 7;
   -- Sums to weighted averages.
   update temp_prjbd_rpt1 set
     gsd = iif(qty1 > 0, gsd / qty1, 0), sah0 = iif(qty1 > 0, sah0 / qty1, 0), lb3wf = iif(qty1 > 0, lb3wf / qty1, 0),
@@ -171,7 +174,9 @@ begin
   if (x_sales = 1) then
   begin
     update temp_prjbd_rpt1 t set eff1 = coalesce(
-      (select max(s.lb63) from temp_prjbd_rpt1_style s where s.cust = :x_cust and s.cstyle = t.pstl52 and s.lb63 > 0),
+      (select max(s.lb63) from temp_prjbd_rpt1_style s
+         where s.cust starting with t.cusn40 and (:x_cust is null or s.cust = :x_cust) and s.cstyle = t.pstl52
+           and s.lb63 > 0),
       (select max(p.lb63) from cust_projeff p
          where p.cusn40 = t.cusn40 and p.sdiv35 = t.lst2 and p.flag6 = t.flag6 and p.lb63 > 0
            and (t.tplant = 'All' or p.tplant = t.tplant)), 0);
@@ -217,7 +222,9 @@ end^
 
 -- The run's lines of a customer and plant (x_level 0), or rolled up by product
 -- category (1), product code and brand (2), product code (3), customer (4);
--- LB5 and LB6 weighted by their sewn quantities, the rest by qty1.
+-- over every customer's lines of the plant (all plants when none is given):
+-- by plant, customer and category (5), by plant and product code (6), by
+-- plant (7). LB5 and LB6 weighted by their sewn quantities, the rest by qty1.
 create or alter procedure sp_sah_rollup (x_level smallint, x_sales smallint, x_plant varchar(10), x_cust varchar(10))
 returns (tplant varchar(10), cust varchar(10), cusn40 varchar(10), lst2 varchar(10), lst2d varchar(70), ptyp
   varchar(20), flag6 varchar(10), pstl52 varchar(35), qty1 integer, qty2 integer, gsd double precision, bsiz
@@ -232,8 +239,10 @@ declare variable p varchar(10);
 declare variable o5 double precision;
 declare variable o6 double precision;
 declare variable e1 double precision;
+declare variable tag varchar(10);
 begin
-  select p, tag from sp_sah_plant(:x_plant) into :p, :tplant;
+  select p, tag from sp_sah_plant(:x_plant) into :p, :tag;
+  tplant = tag;
   if (x_level = 0) then
   begin
     for select tplant, cust, cusn40, lst2, lst2d, ptyp, flag6, pstl52, qty1, qty2, gsd, bsiz, sah0, lb3wf, lbu, sah1,
@@ -247,14 +256,16 @@ begin
     do suspend;
     exit;
   end
-  for select iif(:x_level = 1, flag6, iif(:x_level in (2, 3), left(flag6, 1), '')), iif(:x_level = 2, lst2, ''),
+  for select iif(:x_level >= 5, tplant, :tag), iif(:x_level = 5, cust, :x_cust),
+        iif(:x_level in (1, 5), flag6, iif(:x_level in (2, 3, 6), left(flag6, 1), '')), iif(:x_level = 2, lst2, ''),
         sum(qty1), sum(qty2), sum(gsd * qty1), sum(sah0 * qty1), sum(lb3wf * qty1), sum(lbu * qty1),
         sum(sah1 * qty1), sum(sah4 * qty1), sum(lb4wf * qty1), sum(lflag * qty1), sum(lb4shv * qty1),
         sum(o5), sum(sah2 * o5), sum(lb5wf * o5), sum(lb5shv * o5),
         sum(o6), sum(sah3 * o6), sum(lb6wf * o6), sum(lb6shv * o6), sum(eff1 * qty1)
-      from temp_prjbd_rpt1 where cust = :x_cust and tplant = :tplant
-      group by 1, 2 order by 1, 2
-      into :flag6, :lst2, :qty1, :qty2, :gsd, :sah0, :lb3wf, :lbu, :sah1, :sah4, :lb4wf, :lflag, :lb4shv,
+      from temp_prjbd_rpt1
+      where (:x_level < 5 and cust = :x_cust and tplant = :tag) or (:x_level >= 5 and (:p = '' or tplant = :p))
+      group by 1, 2, 3, 4 order by 1, 2, 3, 4
+      into :tplant, :cust, :flag6, :lst2, :qty1, :qty2, :gsd, :sah0, :lb3wf, :lbu, :sah1, :sah4, :lb4wf, :lflag, :lb4shv,
         :o5, :sah2, :lb5wf, :lb5shv, :o6, :sah3, :lb6wf, :lb6shv, :e1
   do
   begin
@@ -274,7 +285,7 @@ begin
       eff2 = f_sah_pct(sah0, eff1);
       pgsd = gsd - sah0 + eff2;
     end
-    cust = x_cust; cusn40 = left(x_cust, 4); lst2d = ''; ptyp = ''; pstl52 = ''; bsiz = '';
+    cusn40 = left(cust, 4); lst2d = ''; ptyp = ''; pstl52 = ''; bsiz = '';
     suspend;
   end
 end^

@@ -3,10 +3,29 @@
 #include "tests/common/testdb.h"
 
 #include <QDate>
+#include <QList>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
+#include <QVariantMap>
 
 namespace sahfix {
+
+// The rows of a select, each by its lower-case column names.
+inline QList<QVariantMap> selectRows(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(sql)) << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+    QList<QVariantMap> out;
+    while (q.next()) {
+        QVariantMap m;
+        for (int i = 0; i < q.record().count(); ++i)
+            m.insert(q.record().fieldName(i).toLower(), q.value(i));
+        out.append(m);
+    }
+    return out;
+}
 
 struct Qn {
     QString pline, j_no, plant, artno, cstyle, flag6 = QStringLiteral("B1");

@@ -30,18 +30,8 @@ protected:
 
     QList<QVariantMap> rows(const QString& where = QStringLiteral("1=1"))
     {
-        QSqlQuery q(sched());
-        EXPECT_TRUE(q.exec(QStringLiteral("select * from temp_prjbd_summary where ") + where +
-                           QStringLiteral(" order by flag6, cust, tplant")))
-            << q.lastError().text().toStdString();
-        QList<QVariantMap> out;
-        while (q.next()) {
-            QVariantMap m;
-            for (int i = 0; i < q.record().count(); ++i)
-                m.insert(q.record().fieldName(i).toLower(), q.value(i));
-            out.append(m);
-        }
-        return out;
+        return selectRows(sched(), QStringLiteral("select * from temp_prjbd_summary where ") + where +
+                                       QStringLiteral(" order by flag6, cust, tplant"));
     }
 
     QVariantMap row(const char* cust, const char* plant, const char* code = "B")

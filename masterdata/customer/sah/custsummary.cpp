@@ -1,6 +1,7 @@
 // The Customer Profile's SAH prints of the Size Ratio page: "SAH" (the
 // all-customer summary, or a customer's sales-people report), "SAH with
-// Style #" with a customer (the style list) and "SAH + GAI%".
+// Style #" (every customer's sales-people summary, or with a customer the
+// style list) and "SAH + GAI%".
 #include "masterdata/customer/Tfrmcustomer.h"
 
 #include "masterdata/customer/sah/Tfrmcuststyleshv.h"
@@ -51,15 +52,28 @@ void Tfrmcustomer::BitBtn2Click()
     f->ppReport6->Print();
 }
 
+sah::SalesSummaryReport* Tfrmcustomer::salesSummaryReport()
+{
+    if (!salesSummaryReport_) {
+        shvReport();   // ROQuery1 and Query12 … Query14 serve both reports
+        salesSummaryReport_ = new sah::SalesSummaryReport(this, Query12, Query13, Query14);
+    }
+    return salesSummaryReport_;
+}
+
 void Tfrmcustomer::BitBtn8Click()
 {
     WaitCursor wait(CursorKind::SQLWait);
-    if (!sah::inputsOf(this).cust.isEmpty()) {
+    const sah::Inputs in = sah::inputsOf(this);
+    if (!in.cust.isEmpty()) {
         OpenOptions o;
         o.owner = FormOwner::None;
         o.show = ShowAs::Show;
         OpenForm(frmcuststyleshv, o);
+        return;
     }
+    sah::SalesSummaryReport* r = salesSummaryReport();
+    r->run(ROQuery1, in.fromOrDefault(), in.toOrDefault(), in.plant());
 }
 
 void Tfrmcustomer::BitBtn10Click()

@@ -58,6 +58,11 @@ inline constexpr SqlText texts[] = {
                   "sum(lb65*qty1)/nullif(sum(qty1),0) as x19,sum(lb43*qty1)/nullif(sum(qty1),0) as x20,sum(lb53*qty1)/nullif(sum(qty1),0) as x21,"
                   "sum(eff3*qty2)/nullif(sum(qty2),0) as x22,sum(diff*qty1)/nullif(sum(qty1),0) as x23,sum(gsd*qty1)/nullif(sum(qty1),0) as x24 "
                   "from temp_prjbd_rpt1"},
+    // Every customer's sales figures (first date, last date, plant)
+    {"runSalesSummary", "execute procedure SP_GENTEMPPRJBD_RPT_STYLE_SUMMARY(:x1,:x2,:x3)"},
+    {"salesSummaryByCode", "select * from SP_GENTEMPPRJBD_RPT_3_1_SUMMARY_1(:x1,:x2,:x3)"},
+    {"salesSummaryTotal", "select * from SP_GENTEMPPRJBD_RPT_3_1_SUMMARY_2(:x1,:x2,:x3)"},
+    {"salesSummaryLines", "select * from SP_GENTEMPPRJBD_RPT_3_1_SUMMARY(:x1,:x2,:x3)"},
     // Change tracking
     {"runTracking", "Execute PROCEDURE SP_GEN_TEMPPRJBDTRACKING_GSD(:x1,:x2,:x3,:x4,:x5)"},
     {"trackingRows", "select * from temp_prjbd_tracking where tm=:x1 order by seq,cls2,cls1,brand"},

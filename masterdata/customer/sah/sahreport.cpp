@@ -6,6 +6,7 @@
 #include "masterdata/customer/sah/sah_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
+#include "platform/report/bandcolumns.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 
@@ -25,6 +26,10 @@ QString Inputs::tag() const
 }
 
 QString Inputs::factoryOrAll() const { return factory.isEmpty() ? QStringLiteral("All") : factory; }
+
+QDate Inputs::fromOrDefault() const { return from.isValid() ? from : QDate(2005, 1, 1); }
+
+QDate Inputs::toOrDefault() const { return to.isValid() ? to : QDate(QDate::currentDate().year() + 1, 12, 31); }
 
 Inputs profileInputs()
 {
@@ -66,7 +71,8 @@ static QColor threeWay(double a, double b)   // green when a > b, red when a < b
 
 QColor lb6Color(double sah1, double lb6shv) { return threeWay(sah1, lb6shv); }
 QColor eff3Color(double eff3) { return threeWay(eff3, 100); }
-QColor diffColor(double diff, Layout layout) { return layout == Layout::Sales ? threeWay(0, diff) : threeWay(diff, 0); }
+bool salesFigures(Layout layout) { return layout == Layout::Sales || layout == Layout::SalesSummary; }
+QColor diffColor(double diff, Layout layout) { return salesFigures(layout) ? threeWay(0, diff) : threeWay(diff, 0); }
 QColor lb4ChangeColor(double lb4wf, double lb3wf) { return threeWay(lb3wf, lb4wf); }
 QColor optPerfColor(double sah3, double sah4) { return threeWay(sah4, sah3); }
 
@@ -205,9 +211,18 @@ const std::vector<Col>& columns(Layout l)
         {"eff3", "eff3", "Opt Perf\nvs Line\nGSD", 9, kE2, "* Related to line", "Eff % Comparison"},
         {"diff", "d003", "Diff", 8, kE2, "", "Eff % Comparison"},
     };
+    // All customers: the sales columns without brand, style and key size.
+    static const std::vector<Col> salesSummary = [] {
+        std::vector<Col> c;
+        for (const Col& x : sales)
+            if (!QByteArray(x.name).startsWith("x50") && !QByteArray("lst2 lst2d bsiz").split(' ').contains(x.name))
+                c.push_back(x);
+        return c;
+    }();
     switch (l) {
     case Layout::Production: return production;
     case Layout::Sales: return sales;
+    case Layout::SalesSummary: return salesSummary;
     case Layout::Profile: break;
     }
     return profile;
@@ -251,37 +266,29 @@ QString profileName(const Summary& s, const char* name)
     return n.left(2) + QLatin1String(k) + QLatin1Char('3');
 }
 
-struct Geometry {
-    double scale = 1;
-    std::vector<double> x;   // left edge of each column
-};
-
-Geometry placeColumns(const std::vector<Col>& cols, double width)
+// The columns scaled to fill `width`; numbers and computed columns right-aligned.
+BandColumns placeColumns(const std::vector<Col>& cols, double width)
 {
-    double total = 0;
+    std::vector<BandColumn> list;
     for (const Col& c : cols)
-        total += c.w;
-    Geometry g;
-    g.scale = width / total;
-    double x = 0;
-    for (const Col& c : cols) {
-        g.x.push_back(x);
-        x += c.w * g.scale;
-    }
-    return g;
+        list.push_back({QLatin1String(c.field), c.w, QLatin1String(c.fmt), *c.fmt || !*c.field});
+    return BandColumns(std::move(list), width);
 }
+
+// The texts of a line: Arial 6, half a millimetre apart.
+const ColumnLook kLineLook{0.3, 0, 6, false, true, 0.5};
 
 // Column headings from `top`: area and block captions over their columns,
 // the heading lines under them; comparison columns as "LBn" / "vs" / "LB3"
 // with named "vs" and base labels. `group` picks the names of the sales layout.
-void headings(ReportBand* b, double top, Layout layout, const Geometry& g, const QString& prefix, int group)
+void headings(ReportBand* b, double top, Layout layout, const BandColumns& g, const QString& prefix, int group)
 {
     const std::vector<Col>& cols = columns(layout);
     const double rowH = 3.2;
     int cmpIndex = 0, salesIndex = 0;
     for (size_t i = 0; i < cols.size(); ++i) {
         const Col& c = cols[i];
-        const double w = c.w * g.scale;
+        const double w = g.width(i);
         // Area and block captions, once over each run of columns.
         for (int level = 0; level < 2; ++level) {
             const char* cap = level == 0 ? c.area : c.block;
@@ -289,11 +296,11 @@ void headings(ReportBand* b, double top, Layout layout, const Geometry& g, const
                 continue;
             double span = 0;
             for (size_t j = i; j < cols.size() && qstrcmp(level == 0 ? cols[j].area : cols[j].block, cap) == 0; ++j)
-                span += cols[j].w * g.scale;
+                span += g.width(j);
             const bool eff = QByteArray(cap).startsWith("Eff %");
             const QString name = prefix + (level == 0 ? (eff ? QStringLiteral("effblk") : QStringLiteral("area%1").arg(i))
                                                       : QStringLiteral("block%1").arg(i));
-            headingCell(b, name, QString::fromUtf8(cap), g.x[i], top + level * rowH * 2, span, 5.5, true);
+            headingCell(b, name, QString::fromUtf8(cap), g.left(i), top + level * rowH * 2, span, 5.5, true);
         }
         const double y = top + 4 * rowH;
         if (*c.cmp) {
@@ -305,25 +312,30 @@ void headings(ReportBand* b, double top, Layout layout, const Geometry& g, const
                 ++salesIndex;
             }
             ++cmpIndex;
-            headingCell(b, prefix + QStringLiteral("h_") + QLatin1String(c.name), QLatin1String(c.cmp), g.x[i], y, w);
-            headingCell(b, vs, QStringLiteral("vs"), g.x[i], y + rowH, w);
-            headingCell(b, base, QStringLiteral("LB3"), g.x[i], y + 2 * rowH, w);
+            headingCell(b, prefix + QStringLiteral("h_") + QLatin1String(c.name), QLatin1String(c.cmp), g.left(i), y, w);
+            // Every customer's summary compares with the line GSD only.
+            const bool lineGsd = layout == Layout::SalesSummary;
+            headingCell(b, vs, lineGsd ? QStringLiteral("vs Line") : QStringLiteral("vs"), g.left(i), y + rowH, w);
+            headingCell(b, base, lineGsd ? QStringLiteral("GSD") : QStringLiteral("LB3"), g.left(i), y + 2 * rowH, w);
             continue;
         }
         const QString name = prefix.isEmpty() && QLatin1String(c.field) == QLatin1String("lst2d")
                                  ? QStringLiteral("ppLabel185")
                                  : prefix + QStringLiteral("h_") + QLatin1String(c.name);
-        headingCell(b, name, QString::fromUtf8(c.heading), g.x[i], y, w);
+        headingCell(b, name, QString::fromUtf8(c.heading), g.left(i), y, w);
     }
 }
 
 // The fields of a line; computed columns as empty labels.
-void fields(ReportBand* b, Layout layout, const Geometry& g, const QString& prefix, const Summary* s,
-            ReportPipeline* pipeline)
+// `keep`: the columns a line has (all when not given).
+void fields(ReportBand* b, Layout layout, const BandColumns& g, const QString& prefix, const Summary* s,
+            ReportPipeline* pipeline, const std::function<bool(const Col&)>& keep = {})
 {
     const std::vector<Col>& cols = columns(layout);
     for (size_t i = 0; i < cols.size(); ++i) {
         const Col& c = cols[i];
+        if (keep && !keep(c))
+            continue;
         const QString field = QLatin1String(c.field);
         if (s) {
             // Summaries: the measure columns, led by the customer, the brand and the category as they apply.
@@ -339,17 +351,9 @@ void fields(ReportBand* b, Layout layout, const Geometry& g, const QString& pref
             if (!special.isEmpty())
                 name = special;
         }
-        const double w = c.w * g.scale;
-        const TextAlign a = *c.fmt || field.isEmpty() ? TextAlign::Right : TextAlign::Left;
-        if (field.isEmpty()) {
-            ReportLabel* l = mdr::label(b, name, QString(), g.x[i], 0.3, w - 0.5, 6, false, a);
-            l->AutoSize = false;
-            if (QLatin1String(c.name) == QLatin1String("pgsdna"))
-                l->Caption = QStringLiteral("n.a. ");
-            continue;
-        }
-        ReportDBText* t = mdr::text(b, name, field, g.x[i], 0.3, w - 0.5, QLatin1String(c.fmt), a, 6);
-        t->DataPipeline = pipeline;
+        ReportComponent* t = g.addText(b, i, name, kLineLook, pipeline);
+        if (QLatin1String(c.name) == QLatin1String("pgsdna"))
+            static_cast<ReportLabel*>(t)->Caption = QStringLiteral("n.a. ");
     }
 }
 
@@ -470,7 +474,7 @@ void StyleReport::build()
     Report* r = report_;
     r->setPipeline(pipelineOf(r, QStringLiteral("ppDBPipeline2"), data_.lines));
     const double width = r->contentWidth();
-    const Geometry g = placeColumns(columns(layout_), width);
+    const BandColumns g = placeColumns(columns(layout_), width);
 
     // Page header: titles, run and column headings.
     ReportBand* h = r->Header();
@@ -530,7 +534,7 @@ void StyleReport::build()
     mdr::label(t, QStringLiteral("ppLabel190"), QStringLiteral("Total: - "), 0, 0.5, 30, 6, true);
     for (const char* f : {"qty1", "qty2"}) {
         const int i = xOf(f);
-        auto* c = t->add<ReportDBCalc>(QStringLiteral("tot_") + QLatin1String(f), g.x[i], 0.5, cols[i].w * g.scale - 0.5, 3);
+        auto* c = t->add<ReportDBCalc>(QStringLiteral("tot_") + QLatin1String(f), g.left(i), 0.5, g.width(i) - 0.5, 3);
         c->DataField = QLatin1String(f);
         c->DisplayFormat = QLatin1String(kQ);
         c->ResetGroup = gTotal;
@@ -542,8 +546,8 @@ void StyleReport::build()
     if (layout_ != Layout::Profile) {
         mdr::label(t, QStringLiteral("ppLabel191"), QStringLiteral("W/Ave: - "), 0, 4.5, 30, 6, true);
         for (size_t i = 9; i < cols.size(); ++i) {
-            ReportLabel* l = mdr::label(t, QStringLiteral("w_") + QLatin1String(cols[i].name), QString(), g.x[i], 4.5,
-                                        cols[i].w * g.scale - 0.5, 6, true, TextAlign::Right);
+            ReportLabel* l = mdr::label(t, QStringLiteral("w_") + QLatin1String(cols[i].name), QString(), g.left(i), 4.5,
+                                        g.width(i) - 0.5, 6, true, TextAlign::Right);
             l->AutoSize = false;
         }
         t->BeforePrint = [this] { ppGroupFooterBand23BeforePrint(); };
@@ -614,36 +618,44 @@ void StyleReport::setLineGsdCaptions()
     }
 }
 
-void StyleReport::colourLine(ClientDataSet* ds, const QString& prefix)
+// The colour rules of a production or sales line (and the texts of its
+// computed sales columns), on the row `ds` stands on.
+static void colourFigures(const BuiltReport& r, Layout layout, ClientDataSet* ds, const QString& prefix)
 {
     if (!ds || !ds->Active() || ds->IsEmpty())
         return;
-    auto text = [&](const char* name) { return component<ReportDBText>(prefix + QLatin1String(name)); };
-    const double diff = num(ds, "diff");
-    if (layout_ == Layout::Profile) {
-        QString s3 = QStringLiteral("s003"), d3 = QStringLiteral("d003");
-        for (const Summary& s : kSummaries)
-            if (prefix == QLatin1String(s.prefix) + QLatin1Char('_')) {
-                s3 = profileName(s, "s003");
-                d3 = profileName(s, "d003");
-            }
-        component<ReportDBText>(s3)->FontColor = optPerfColor(num(ds, "sah3"), num(ds, "sah4"));
-        component<ReportDBText>(d3)->FontColor = diffColor(diff, layout_);
-        return;
-    }
+    auto text = [&](const char* name) { return r.component<ReportDBText>(prefix + QLatin1String(name)); };
     text("lb6shv")->FontColor = lb6Color(num(ds, "sah1"), num(ds, "lb6shv"));
     text("eff3")->FontColor = eff3Color(num(ds, "eff3"));
-    text("diff")->FontColor = diffColor(diff, layout_);
-    if (layout_ == Layout::Sales) {
+    text("diff")->FontColor = diffColor(num(ds, "diff"), layout);
+    if (salesFigures(layout)) {
         const double lb4wf = num(ds, "lb4wf"), lb3wf = num(ds, "lb3wf");
-        ReportLabel* chg = component<ReportLabel>(prefix + QStringLiteral("lb4chg"));
+        ReportLabel* chg = r.component<ReportLabel>(prefix + QStringLiteral("lb4chg"));
         chg->Caption = FormatFloat(QStringLiteral("0.0"), lb4wf - lb3wf);
         chg->FontColor = lb4ChangeColor(lb4wf, lb3wf);
         QColor c;
-        ReportLabel* pm = component<ReportLabel>(prefix + QStringLiteral("pm"));
+        ReportLabel* pm = r.component<ReportLabel>(prefix + QStringLiteral("pm"));
         pm->Caption = plusMinus(num(ds, "eff2"), num(ds, "lb6shv"), &c);
         pm->FontColor = c;
     }
+}
+
+void StyleReport::colourLine(ClientDataSet* ds, const QString& prefix)
+{
+    if (layout_ != Layout::Profile) {
+        colourFigures(*this, layout_, ds, prefix);
+        return;
+    }
+    if (!ds || !ds->Active() || ds->IsEmpty())
+        return;
+    QString s3 = QStringLiteral("s003"), d3 = QStringLiteral("d003");
+    for (const Summary& s : kSummaries)
+        if (prefix == QLatin1String(s.prefix) + QLatin1Char('_')) {
+            s3 = profileName(s, "s003");
+            d3 = profileName(s, "d003");
+        }
+    component<ReportDBText>(s3)->FontColor = optPerfColor(num(ds, "sah3"), num(ds, "sah4"));
+    component<ReportDBText>(d3)->FontColor = diffColor(num(ds, "diff"), layout_);
 }
 
 void StyleReport::ppDetailBand6BeforePrint()
@@ -738,6 +750,143 @@ void StyleReport::ppGroupFooterBand23BeforePrint()
     if (diffShown)
         component<ReportLabel>(QStringLiteral("w_diff"))->FontColor = diffColor(value(23).toDouble(), layout_);
     q->Close();
+}
+
+// ---------------------------------------------------------------- all customers
+
+SalesSummaryReport::SalesSummaryReport(QObject* owner, ClientDataSet* lines, ClientDataSet* byCode,
+                                       ClientDataSet* total)
+    : BuiltReport(owner), lines_(lines), byCode_(byCode), total_(total)
+{
+    report_ = mdr::lineReport(owner, QStringLiteral("ppReport9"), QPageLayout::Landscape, PassSetting::TwoPass, nullptr);
+    build();
+}
+
+void SalesSummaryReport::build()
+{
+    const Layout layout = Layout::SalesSummary;
+    Report* r = report_;
+    r->setPipeline(pipelineOf(r, QStringLiteral("ppDBPipeline5"), lines_));
+    const double width = r->contentWidth();
+    const std::vector<Col>& cols = columns(layout);
+    const BandColumns g = placeColumns(cols, width);
+
+    ReportBand* h = r->Header();
+    h->Height = 16;
+    mdr::label(h, QStringLiteral("ppLabel500"), QStringLiteral("Customer Profile for Sales people - SAH"), 0, 0, 120, 11, true);
+    mdr::label(h, QStringLiteral("ppLabel501"), QStringLiteral("(Weighted average)"), 0, 5.5, 40, 8);
+    mdr::label(h, QStringLiteral("ppLabel502"), QStringLiteral(" / Summary by Product Code & Customer independent"), 40,
+               5.5, 110, 8, true);
+    mdr::label(h, QStringLiteral("ppLabel503"), QStringLiteral("(Assembly Line)"), 0, 10, 40, 8);
+    mdr::printedAndPage(h, width, 0, QStringLiteral("Printed On"), QStringLiteral("Page"));
+    mdr::label(h, QStringLiteral("ppLabel504"), QStringLiteral("Version   3.1.1"), width - 60, 10, 60, 8);
+
+    // A factory a page: factory, dates and the column headings over its lines.
+    ReportGroup* plant = r->addGroup(QStringLiteral("ppGroup30"), QStringLiteral("tplant"));
+    plant->NewPage = true;
+    plant->ReprintOnSubsequentPage = true;
+    ReportBand* gh = plant->Header();
+    gh->setObjectName(QStringLiteral("ppGroupHeaderBand30"));
+    gh->Height = 36;
+    mdr::label(gh, QStringLiteral("ppLabel505"), QStringLiteral("Factory "), 0, 1, 14, 8);
+    mdr::text(gh, QStringLiteral("ppDBText500"), QStringLiteral("tplant"), 14, 1, 20, QString(), TextAlign::Left, 8)
+        ->Font.setBold(true);
+    mdr::label(gh, QStringLiteral("ppLabel506"), QStringLiteral("Delivery Date from "), 50, 1, 30, 8);
+    mdr::label(gh, QStringLiteral("dt00001"), QString(), 80, 1, 22, 8, true);
+    mdr::label(gh, QStringLiteral("ppLabel507"), QStringLiteral("To"), 103, 1, 6, 8);
+    mdr::label(gh, QStringLiteral("dt00002"), QString(), 110, 1, 22, 8, true);
+    headings(gh, 7, layout, g, QString(), -1);
+    gh->BeforePrint = [this] { ppGroupHeaderBand30BeforePrint(); };
+    ReportGroup* cust = r->addGroup(QStringLiteral("ppGroup31"), QStringLiteral("cust"));
+    cust->Header()->Height = 0;
+    cust->Footer()->Height = 0;
+
+    ReportBand* d = r->Detail();
+    d->setObjectName(QStringLiteral("ppDetailBand17"));
+    d->Height = 3.6;
+    fields(d, layout, g, QString(), nullptr, nullptr);
+    d->BeforePrint = [this] { ppDetailBand17BeforePrint(); };
+
+    // The factory's summary by product code and its total.
+    ReportBand* f = plant->Footer();
+    f->Height = 14;
+    mdr::label(f, QStringLiteral("ppLabel508"), QStringLiteral("Summary by product code: - "), 0, 1, 80, 7, true);
+    auto* sub = f->add<ReportSubReport>(QStringLiteral("ppSubReport9"), 0, 6, width, 6);
+    Report* sr = sub->SubReport();
+    sr->setPipeline(pipelineOf(r, QStringLiteral("ppDBPipeline6"), byCode_));
+    ReportBand* cd = sr->Detail();
+    cd->setObjectName(QStringLiteral("ppDetailBand18"));
+    cd->Height = 3.6;
+    fields(cd, layout, g, QStringLiteral("pc_"), nullptr, sr->Pipeline(),
+           [](const Col& c) { return qstrcmp(c.field, "cust") != 0; });
+    cd->BeforePrint = [this] { ppDetailBand18BeforePrint(); };
+    ReportBand* sb = sr->Summary();
+    sb->setObjectName(QStringLiteral("ppSummaryBand14"));
+    sb->Height = 9;
+    ReportPipeline* tp = pipelineOf(r, QStringLiteral("ppDBPipeline7"), total_);
+    mdr::label(sb, QStringLiteral("ppLabel509"), QStringLiteral("W/Ave: - "), 0, 0.3, 30, 6, true);
+    fields(sb, layout, g, QStringLiteral("tt_"), nullptr, tp, [](const Col& c) {
+        return !QByteArray("cust flag6 qty1 qty2").split(' ').contains(c.field);
+    });
+    mdr::label(sb, QStringLiteral("ppLabel510"), QStringLiteral("Total: - "), 0, 4.3, 30, 6, true);
+    ColumnLook totals = kLineLook;
+    totals.top = 4.3;
+    totals.bold = true;
+    for (const char* q : {"qty1", "qty2"})
+        for (size_t i = 0; i < cols.size(); ++i)
+            if (qstrcmp(cols[i].field, q) == 0)
+                g.addText(sb, i, QStringLiteral("tt_t") + QLatin1String(q), totals, tp);
+    sb->BeforePrint = [this] { ppSummaryBand14BeforePrint(); };
+}
+
+bool SalesSummaryReport::run(ClientDataSet* exec, const QDate& from, const QDate& to, const QString& plant)
+{
+    const QVariantList args{from, to, plant};
+    exec->ExecuteWith(sah_sql::sql("runSalesSummary"), args);
+    byCode_->OpenWith(sah_sql::sql("salesSummaryByCode"), args);
+    total_->OpenWith(sah_sql::sql("salesSummaryTotal"), args);
+    lines_->OpenWith(sah_sql::sql("salesSummaryLines"), args);
+    if (lines_->IsEmpty() || lines_->FieldByName(QStringLiteral("tplant"))->IsNull())
+        return false;
+    component<ReportLabel>(QStringLiteral("dt00001"))->Caption = from.toString(QStringLiteral("yyyy-MM-dd"));
+    component<ReportLabel>(QStringLiteral("dt00002"))->Caption = to.toString(QStringLiteral("yyyy-MM-dd"));
+    // The code lines and the total show the factory being printed; the
+    // datasets serve other prints afterwards.
+    struct PlantFilter {
+        std::vector<ClientDataSet*> sets;
+        ~PlantFilter()
+        {
+            for (ClientDataSet* ds : sets) {
+                ds->setFiltered(false);
+                ds->OnFilterRecord = nullptr;
+            }
+        }
+    } filter{{byCode_, total_}};
+    for (ClientDataSet* ds : filter.sets)
+        ds->OnFilterRecord = [this](ClientDataSet& x) { return x.FieldByName(QStringLiteral("tplant"))->AsString() == plant_; };
+    plant_.clear();
+    report_->Print();
+    return true;
+}
+
+void SalesSummaryReport::ppGroupHeaderBand30BeforePrint()
+{
+    const QString p = lines_->FieldByName(QStringLiteral("tplant"))->AsString();
+    if (p == plant_ && byCode_->Filtered())
+        return;   // the factory's header again on its next page
+    plant_ = p;
+    byCode_->setFiltered(true);
+    total_->setFiltered(true);
+}
+
+void SalesSummaryReport::ppDetailBand17BeforePrint() { colourFigures(*this, Layout::SalesSummary, lines_, QString()); }
+void SalesSummaryReport::ppDetailBand18BeforePrint()
+{
+    colourFigures(*this, Layout::SalesSummary, byCode_, QStringLiteral("pc_"));
+}
+void SalesSummaryReport::ppSummaryBand14BeforePrint()
+{
+    colourFigures(*this, Layout::SalesSummary, total_, QStringLiteral("tt_"));
 }
 
 QString singleOrDual(ClientDataSet* sku)

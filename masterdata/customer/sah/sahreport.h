@@ -1,8 +1,9 @@
 #pragma once
 // The style SAH reports: what they read of the Customer Profile, the one
-// layout of the three "Customer Profile ... - SAH" reports (ppReport6 of the
-// style list, of the sales-people report form and of the Customer Profile),
-// their colour rules and band handlers, and the change-tracking report.
+// layout of the "Customer Profile ... - SAH" reports (ppReport6 of the style
+// list, of the sales-people report form and of the Customer Profile, and the
+// profile's all-customer sales-people summary ppReport9), their colour rules
+// and band handlers, and the change-tracking report.
 #include "platform/report/report.h"
 
 #include <QColor>
@@ -26,6 +27,9 @@ struct Inputs {
     QString tag() const;         // the plant of the lines: plant() or "All"
     QString factoryOrAll() const;
     bool complete() const { return !cust.isEmpty() && from.isValid() && to.isValid(); }
+    // The dates of a run where a box is empty: from 2005-01-01 to the end of next year.
+    QDate fromOrDefault() const;
+    QDate toOrDefault() const;
 };
 Inputs inputsOf(QWidget* profile);   // empty without the form
 Inputs profileInputs();              // of the open Customer Profile
@@ -34,12 +38,14 @@ enum class Layout {
     Production,   // "Customer Profile for Production people - SAH" (style list)
     Sales,        // "Customer Profile for Sales people - SAH" (Tfrmcuststyleshv1)
     Profile,      // "Customer Profile - SAH" (Tfrmcustomer)
+    SalesSummary, // "Customer Profile for Sales people - SAH", every customer (Tfrmcustomer)
 };
 
 // Colour rules of a line (black when equal).
 QColor lb6Color(double sah1, double lb6shv);          // green when sah1 is greater
 QColor eff3Color(double eff3);                         // green above 100
 QColor diffColor(double diff, Layout layout);          // production, profile: green above 0; sales: green below 0
+bool salesFigures(Layout layout);                      // the sales layouts: projections, "+/- %"
 QColor lb4ChangeColor(double lb4wf, double lb3wf);     // green when lb4wf is smaller
 QColor optPerfColor(double sah3, double sah4);         // profile: red when sah3 is greater
 // "+/- %" of the sales lines: (eff2 - lb6shv) x 100 / lb6shv; "0.00" when only
@@ -129,6 +135,32 @@ private:
 // Sets the heading of a style report: the text after the title, customer,
 // dates as the boxes show them, factory (or "All") and the version.
 void setHeading(StyleReport& r, const Inputs& in, const QString& subtitle);
+
+// ppReport9 of the Customer Profile: "SAH with Style #" without a customer,
+// the sales figures of every customer, a factory a page, with the factory's
+// summary by product code and its total.
+class SalesSummaryReport : public BuiltReport {
+public:
+    // lines: Query12 (per factory, customer and category), byCode: Query13
+    // (per factory and product code), total: Query14 (per factory).
+    SalesSummaryReport(QObject* owner, ClientDataSet* lines, ClientDataSet* byCode, ClientDataSet* total);
+    // Runs the procedures for the dates and plant, opens the rows and prints;
+    // false when there was nothing to print.
+    bool run(ClientDataSet* exec, const QDate& from, const QDate& to, const QString& plant);
+
+    // Band handlers.
+    void ppGroupHeaderBand30BeforePrint();   // a factory: its code lines and total
+    void ppDetailBand17BeforePrint();        // customer and category line
+    void ppDetailBand18BeforePrint();        // product code line
+    void ppSummaryBand14BeforePrint();       // the factory's total
+
+private:
+    void build();
+    ClientDataSet* lines_;
+    ClientDataSet* byCode_;
+    ClientDataSet* total_;
+    QString plant_;                          // the factory being printed
+};
 
 // ppReport1 of the style list: "Customer Profile - SAH Change Tracking".
 class TrackingReport : public BuiltReport {

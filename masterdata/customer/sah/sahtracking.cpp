@@ -6,6 +6,7 @@
 #include "masterdata/customer/sah/sah_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
+#include "platform/report/bandcolumns.h"
 
 namespace sah {
 
@@ -112,72 +113,54 @@ QString baseLabel(const QString& prefix, const char* name)
     return QString();
 }
 
-struct Layout2 {
-    std::vector<double> x, w;
-};
-
-Layout2 place(const std::vector<TCol>& cols, double width)
+// The columns scaled to fill `width`; numbers and computed columns right-aligned.
+BandColumns place(const std::vector<TCol>& cols, double width)
 {
-    double total = 0;
+    std::vector<BandColumn> list;
     for (const TCol& c : cols)
-        total += c.w;
-    Layout2 l;
-    double x = 0;
-    for (const TCol& c : cols) {
-        l.x.push_back(x);
-        l.w.push_back(c.w * width / total);
-        x += c.w * width / total;
-    }
-    return l;
+        list.push_back({c.computed ? QString() : QLatin1String(c.name), c.w, QLatin1String(c.fmt), *c.fmt || c.computed});
+    return BandColumns(std::move(list), width);
 }
 
-void trackHeadings(ReportBand* b, const std::vector<TCol>& cols, const Layout2& g, const QString& prefix)
+// The texts of a line, Arial 6; the footer figures bold.
+const ColumnLook kLine{0.3, 0, 6, false, true, 0.4};
+const ColumnLook kFooter{0.5, 0, 6, true, true, 0.4};
+
+void trackHeadings(ReportBand* b, const std::vector<TCol>& cols, const BandColumns& g, const QString& prefix)
 {
     for (size_t i = 0; i < cols.size(); ++i) {
         const TCol& c = cols[i];
         if (*c.block && (i == 0 || qstrcmp(cols[i - 1].block, c.block) != 0)) {
             double span = 0;
             for (size_t j = i; j < cols.size() && qstrcmp(cols[j].block, c.block) == 0; ++j)
-                span += g.w[j];
-            headingCell(b, prefix + QStringLiteral("blk%1").arg(i), QString::fromUtf8(c.block), g.x[i], 0.5, span, 5.5, true);
+                span += g.width(j);
+            headingCell(b, prefix + QStringLiteral("blk%1").arg(i), QString::fromUtf8(c.block), g.left(i), 0.5, span, 5.5, true);
         }
-        headingCell(b, prefix + QStringLiteral("h_") + QLatin1String(c.name), QString::fromUtf8(c.heading), g.x[i], 5, g.w[i]);
+        headingCell(b, prefix + QStringLiteral("h_") + QLatin1String(c.name), QString::fromUtf8(c.heading), g.left(i), 5, g.width(i));
         const QString base = baseLabel(prefix, c.name);
         if (!base.isEmpty())
-            headingCell(b, base, QStringLiteral("LB3"), g.x[i], 5 + 4 * 3.75, g.w[i]);
+            headingCell(b, base, QStringLiteral("LB3"), g.left(i), 5 + 4 * 3.75, g.width(i));
     }
 }
 
-void lineFields(ReportBand* b, const std::vector<TCol>& cols, const Layout2& g, const QString& prefix,
+void lineFields(ReportBand* b, const std::vector<TCol>& cols, const BandColumns& g, const QString& prefix,
                 ReportPipeline* p)
 {
-    for (size_t i = 0; i < cols.size(); ++i) {
-        const TCol& c = cols[i];
-        const TextAlign a = *c.fmt || c.computed ? TextAlign::Right : TextAlign::Left;
-        if (c.computed) {
-            ReportLabel* l = mdr::label(b, prefix + QLatin1String(c.name), QString(), g.x[i], 0.3, g.w[i] - 0.4, 6, false, a);
-            l->AutoSize = false;
-            continue;
-        }
-        mdr::text(b, prefix + QLatin1String(c.name), QLatin1String(c.name), g.x[i], 0.3, g.w[i] - 0.4,
-                  QLatin1String(c.fmt), a, 6)
-            ->DataPipeline = p;
-    }
+    for (size_t i = 0; i < cols.size(); ++i)
+        g.addText(b, i, prefix + QLatin1String(cols[i].name), kLine, p);
 }
 
 // Footer labels under every column from "wf" on (average row and total row).
-void footerCells(ReportBand* b, const std::vector<TCol>& cols, const Layout2& g, const QString& prefix,
+void footerCells(ReportBand* b, const std::vector<TCol>& cols, const BandColumns& g, const QString& prefix,
                  const QString& aveCaption, const QString& totCaption)
 {
     b->Height = 9;
     mdr::label(b, prefix + QStringLiteral("ave"), aveCaption, 0, 0.5, 40, 6, true);
     mdr::label(b, prefix + QStringLiteral("tot"), totCaption, 0, 4.5, 40, 6, true);
     for (size_t i = 6; i < cols.size(); ++i)
-        for (int row = 0; row < 2; ++row) {
-            ReportLabel* l = mdr::label(b, prefix + (row ? QStringLiteral("t_") : QStringLiteral("a_")) + QLatin1String(cols[i].name),
-                                        QString(), g.x[i], 0.5 + 4 * row, g.w[i] - 0.4, 6, true, TextAlign::Right);
-            l->AutoSize = false;
-        }
+        for (int row = 0; row < 2; ++row)
+            g.addLabel(b, i, prefix + (row ? QStringLiteral("t_") : QStringLiteral("a_")) + QLatin1String(cols[i].name),
+                       QString(), 0.5 + 4 * row, kFooter, TextAlign::Right);
 }
 
 QString fmtOr(const QVariant& v, const char* fmt, const QString& empty)
@@ -279,7 +262,7 @@ void TrackingReport::build()
     mdr::label(h, QStringLiteral("ver001"), QString(), width - 40, 10, 40, 8);
 
     const std::vector<TCol> cols = mainCols();
-    const Layout2 g = place(cols, width);
+    const BandColumns g = place(cols, width);
     ReportGroup* notes = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("tm"));
     ReportGroup* run = r->addGroup(QStringLiteral("ppGroup2"), QStringLiteral("tm"));
     ReportGroup* style = r->addGroup(QStringLiteral("ppGroup3"), QStringLiteral("seq"));
@@ -325,7 +308,7 @@ void TrackingReport::build()
     p2->setDataSet(rows_);
     sr->setPipeline(p2);
     const std::vector<TCol> old = olderCols();
-    const Layout2 g2 = place(old, width);
+    const BandColumns g2 = place(old, width);
     ReportGroup* orun = sr->addGroup(QStringLiteral("ppGroup4"), QStringLiteral("tm"));
     ReportGroup* ostyle = sr->addGroup(QStringLiteral("ppGroup5"), QStringLiteral("seq"));
     ostyle->KeepTogether = true;
