@@ -352,3 +352,32 @@ TEST_F(QnOpsProcTest, StartStamp)
 }
 
 }  // namespace qnops_tests
+
+namespace qnops_tests {
+
+class QnOpsDemoTest : public qntest::QnTest {};
+
+// The demo data: notes on running QNs, a QN halted with its note and its SQN
+// in one renumbered colour, and the ledger that went with the SQN.
+TEST_F(QnOpsDemoTest, DemoHasNotesAHaltedQnAndItsSqn)
+{
+    EXPECT_GT(value("select count(*) from tbl_notepad where pline is not null and pseq is not null").toInt(), 0);
+    ClientDataSet q;
+    q.OpenWith("select s.pline, s.seq, s.fccs, s.flag3, s.j_no, s.j2_job, s.rwo, s.acol from tbl_qnhalt_notepad h "
+               "join tblshedule s on s.pline = h.pline and s.seq = h.seq");
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("flag3")->AsString(), "x1");
+    EXPECT_TRUE(q.FieldByName("fccs")->AsString().endsWith("u"));
+    const QString stem = q.FieldByName("fccs")->AsString().chopped(1);
+    ClientDataSet s;
+    s.OpenWith("select pline, seq, scqty from tblshedule where j_no = :x1 and j2_job = :x2 and rwo = :x3 and acol = :x4 "
+               "and fccs = :x5 and flag3 = '!h1'",
+               {q.FieldByName("j_no")->AsString(), q.FieldByName("j2_job")->AsString(), q.FieldByName("rwo")->AsString(),
+                q.FieldByName("acol")->AsString(), stem + "d"});
+    ASSERT_EQ(s.RecordCount(), 1);
+    EXPECT_EQ(value("select sum(pqty) from tbl_lwo where pline = :x1 and seq = :x2",
+                    {s.FieldByName("pline")->AsString(), s.FieldByName("seq")->AsInteger()}).toInt(),
+              s.FieldByName("scqty")->AsInteger());
+}
+
+}  // namespace qnops_tests

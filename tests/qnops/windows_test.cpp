@@ -234,6 +234,7 @@ TEST_F(QnWindowsTest, BackToWaiting)
 // 300 numbered 1/2d on the chosen line; the QN keeps 200 as 1/2u, "x1".
 TEST_F(QnWindowsTest, SqnSplitAtAHaltThroughTheWindows)
 {
+    run("insert into line_shjs (pline, seq, dseq, flag, diff) values ('TQN1', 2, 1, '0', 120)");
     Tfrmsellws::open(false);
     ASSERT_TRUE(frmsellws);
     Tfrmsellws* d = frmsellws.get();
@@ -259,7 +260,7 @@ TEST_F(QnWindowsTest, SqnSplitAtAHaltThroughTheWindows)
     ASSERT_TRUE(frmxgsl1);
     Tfrmxgsl1* s = frmxgsl1.get();
     EXPECT_EQ(cw<QComboBox>(s, "ComboBox1")->currentText(), "SBSL");
-    EXPECT_EQ(cw<QSpinBox>(s, "SpinEdit1")->value(), 500);
+    EXPECT_EQ(cw<QSpinBox>(s, "SpinEdit1")->value(), 380);   // less the 120 sewn
     EXPECT_EQ(cw<QLineEdit>(s, "Edit1")->text(), "500");
     EXPECT_EQ(cw<QLabel>(s, "Label3")->text(), "0");
     EXPECT_FALSE(cw<QGroupBox>(s, "GroupBox2")->isEnabled());
