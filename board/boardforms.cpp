@@ -2,6 +2,12 @@
 
 #include "board/intake/TfrmRWO.h"
 #include "board/intake/Tfrmworder.h"
+#include "board/qnops/Tfrmcmfp.h"
+#include "board/qnops/Tfrmcmfp1.h"
+#include "board/qnops/Tfrmqnhalt.h"
+#include "board/qnops/Tfrmsellws.h"
+#include "board/qnops/Tfrmxgsl.h"
+#include "board/qnops/Tfrmxgsl1.h"
 #include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
 
@@ -12,4 +18,10 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("TfrmRWO"), frmRWO, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmworder"), frmworder, {{FormOwner::MainWindow, ShowAs::Show, {}, true}});
     RegisterForm(QStringLiteral("Tfrmcalcschedule"), frmcalcschedule, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmxgsl"), frmxgsl, {{FormOwner::MainWindow, ShowAs::Show, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmxgsl1"), frmxgsl1, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcmfp"), frmcmfp, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcmfp1"), frmcmfp1, {{FormOwner::None, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmsellws"), frmsellws, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmqnhalt"), frmqnhalt, {{FormOwner::None, ShowAs::Show}});
 }

@@ -69,31 +69,45 @@ begin
   end
 end^
 
--- QN suffixes of one RWO colour: "k/n" by start, line and sequence. Split QNs
--- (suffixes with "u", "d" or "D") keep theirs and are not counted.
+-- QN numbers of one RWO colour: "k/n" by start, line and sequence. QNs of
+-- one split family (the same text before the first "d", "D" or "u") share one
+-- "k/n" and keep their split marks; a QN without a number stands alone, a QN
+-- without a start sorts last.
 create or alter procedure sp_updfccs_rwo_new (x1 varchar(22), x2 varchar(10), x3 varchar(10), x4 varchar(4))
 as
 declare variable n integer;
 declare variable k integer;
+declare variable fam varchar(40);
+declare variable sk varchar(40);
 declare variable line varchar(10);
 declare variable q integer;
 declare variable f varchar(8);
+declare variable g varchar(8);
 begin
-  select count(*) from tblshedule s
+  select count(distinct iif(coalesce(s.fccs, '') = '', '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)))
+    from tblshedule s
     where s.j_no = :x1 and s.j2_job = :x2 and s.rwo is not distinct from :x3 and s.acol = :x4
-      and coalesce(s.fccs, '') not like '%u%' and coalesce(s.fccs, '') not like '%d%' and coalesce(s.fccs, '') not like '%D%'
     into :n;
   k = 0;
-  for select s.pline, s.seq from tblshedule s
-      where s.j_no = :x1 and s.j2_job = :x2 and s.rwo is not distinct from :x3 and s.acol = :x4
-        and coalesce(s.fccs, '') not like '%u%' and coalesce(s.fccs, '') not like '%d%' and coalesce(s.fccs, '') not like '%D%'
-      order by s.cfksrq nulls last, s.pline, s.seq
-      into :line, :q
+  for select iif(coalesce(s.fccs, '') = '', '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)) fam,
+             min(coalesce(cast(s.cfksrq as varchar(10)), '9999-12-31') || '|' || rpad(s.pline, 10) || '|'
+                 || lpad(s.seq, 10, '0'))
+        from tblshedule s
+        where s.j_no = :x1 and s.j2_job = :x2 and s.rwo is not distinct from :x3 and s.acol = :x4
+        group by 1
+        order by 2
+        into :fam, :sk
   do begin
     k = k + 1;
-    f = k || '/' || n;
-    update tblshedule s set s.fccs = :f
-      where s.pline = :line and s.seq = :q and s.fccs is distinct from :f;
+    for select s.pline, s.seq, coalesce(s.fccs, '') from tblshedule s
+        where s.j_no = :x1 and s.j2_job = :x2 and s.rwo is not distinct from :x3 and s.acol = :x4
+          and iif(coalesce(s.fccs, '') = '', '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)) = :fam
+        into :line, :q, :f
+    do begin
+      g = k || '/' || n || substring(:f from char_length(f_fccs_stem(:f)) + 1);
+      update tblshedule s set s.fccs = :g
+        where s.pline = :line and s.seq = :q and s.fccs is distinct from :g;
+    end
   end
 end^
 

@@ -44,7 +44,10 @@ create table tblshedule_stime (
   pline  varchar(10) not null,
   seq    integer not null,
   usr    varchar(10),
-  stime  timestamp
+  stime  timestamp,
+  flag3  varchar(5),
+  cfksrq date,
+  cfwcrq date
 );
 create index ix_tblshedule_stime_qn on tblshedule_stime (pline, seq);
 
@@ -70,19 +73,17 @@ begin
   tbl = 'TBL_LWO_SAMPLE';    suspend;
   tbl = 'TBL_LWO_IP';        suspend;
   tbl = 'QN_CALENDAR';       suspend;
+  tbl = 'TBL_LWO_TMP';       suspend;
+  tbl = 'TBL_LWO_HALT';      suspend;
+  tbl = 'TBL_QNHALT_NOTEPAD'; suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take
 -- sequence x3.
 create or alter procedure sp_qn_renumber (x1 varchar(10), x2 integer, x3 integer)
 as
-declare variable tbl varchar(31);
 begin
-  for select t.tbl from sp_qn_key_tables t
-      where exists (select 1 from rdb$relations r where r.rdb$relation_name = t.tbl)
-      into :tbl
-  do
-    execute statement ('update ' || :tbl || ' set seq = ? where pline = ? and seq = ?') (:x3, :x1, :x2);
+  execute procedure sp_qn_rekey(:x1, :x2, :x1, :x3);
   update tblshedule set seq = :x3 where pline = :x1 and seq = :x2;
 end^
 

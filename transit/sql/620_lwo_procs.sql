@@ -76,9 +76,16 @@ begin
                or siz is distinct from :siz or qty is distinct from :q
                or psiz is distinct from trim(coalesce(:siz, '')) || trim(coalesce(:cup, '')));
     else
+    begin
+      -- A size breakdown of the QN's split gives what stays with it.
+      select first 1 coalesce(t.tmqty, coalesce(t.pqty, 0) - coalesce(t.mqty, 0) - coalesce(t.mqty1, 0))
+        from tbl_lwo_tmp t where t.pline = :x1 and t.seq = :x2 and t.did = :did
+        order by t.dt desc
+        into :share;
       insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty)
       values (:x1, :x2, :jno, :ordl, :job, :rwo, :acol, :did, :cup, :siz,
               trim(coalesce(:siz, '')) || trim(coalesce(:cup, '')), :q, :share);
+    end
   end
 end^
 

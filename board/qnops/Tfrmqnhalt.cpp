@@ -1,0 +1,64 @@
+#include "board/qnops/Tfrmqnhalt.h"
+#include "ui_Tfrmqnhalt.h"
+
+#include "board/qnops/qnhaltprint.h"
+#include "board/qnops/qnops.h"
+#include "board/qnops/qnops_sql.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/writedescription.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmqnhalt> frmqnhalt;
+
+Tfrmqnhalt::Tfrmqnhalt(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(new Ui::Tfrmqnhalt)
+{
+    ui->setupUi(this);
+    Query1 = FormKit::dataSet(this, "Query1");
+    ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
+    DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
+    DataSource2 = FormKit::dataSource(this, "DataSource2", qnops::boardRows());
+    for (DBText* t : {ui->DBText1, ui->DBText2, ui->DBText3, ui->DBText4, ui->DBText5, ui->DBText6})
+        t->setDataSource(DataSource2);
+    ui->DBMemo1->setDataSource(DataSource1);
+    ui->DBMemo2->setDataSource(DataSource1);
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+    FormKit::wire(this, {{"BitBtn1", &Tfrmqnhalt::BitBtn1Click}, {"BitBtn2", &Tfrmqnhalt::BitBtn2Click}});
+    FormKit::wireClose(this, "BitBtn3");
+}
+
+Tfrmqnhalt::~Tfrmqnhalt() { delete ui; }
+
+void Tfrmqnhalt::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void Tfrmqnhalt::open(const QString& line, int seq)
+{
+    OpenForm<Tfrmqnhalt>(frmqnhalt, OpenOptions{FormOwner::None, ShowAs::Show}, [&](Tfrmqnhalt& f) {
+        f.Query1->Close();
+        f.Query1->OpenWith(qnops_sql::sql("haltNote"), {line, seq});
+    });
+}
+
+void Tfrmqnhalt::BitBtn1Click() { FormKit::postRow(*Query1); }
+
+// The note's texts bound as they stand; an empty memo is written as empty text.
+void Tfrmqnhalt::Query1AfterPost()
+{
+    try {
+        ClientDataSet1->ExecuteWith(qnops_sql::sql("writeHaltNote"),
+                                    {Query1->FieldByName(QStringLiteral("instru"))->AsString(),
+                                     Query1->FieldByName(QStringLiteral("reason"))->AsString(),
+                                     Query1->FieldByName(QStringLiteral("pline"))->AsString(),
+                                     Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
+    } catch (const DataError&) {
+        ShowMessage(QStringLiteral("Can not save!"));
+    }
+}
+
+void Tfrmqnhalt::BitBtn2Click()
+{
+    ClientDataSet* qn = qnops::boardRows();
+    if (!qn || !qn->Active() || qn->IsEmpty()) return;
+    QnHaltPrint::preview(RowOf(*qn), ui->DBMemo1->Text(), ui->DBMemo2->Text());
+}

@@ -1,0 +1,32 @@
+#pragma once
+// QN Halt - Instruction / Reason: the halt note of the board's current QN,
+// edited, saved and previewed.
+#include "platform/ui/forms.h"
+
+namespace Ui { class Tfrmqnhalt; }
+class ClientDataSet;
+class DataSource;
+
+class Tfrmqnhalt : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmqnhalt(QWidget* parent = nullptr);
+    ~Tfrmqnhalt() override;
+    Ui::Tfrmqnhalt* ui;
+    ClientDataSet* Query1 = nullptr;
+    ClientDataSet* ClientDataSet1 = nullptr;
+    DataSource* DataSource1 = nullptr;   // the note
+    DataSource* DataSource2 = nullptr;   // the board's QN
+
+    static void open(const QString& line, int seq);
+    void BitBtn1Click();   // Save
+    void BitBtn2Click();   // Preview
+
+protected:
+    void FormClose(CloseAction& action) override;
+
+private:
+    void Query1AfterPost();
+};
+
+extern FormVar<Tfrmqnhalt> frmqnhalt;

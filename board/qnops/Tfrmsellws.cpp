@@ -1,0 +1,288 @@
+#include "board/qnops/Tfrmsellws.h"
+#include "ui_Tfrmsellws.h"
+
+#include "app/rights/rights.h"
+#include "board/qnops/Tfrmqnhalt.h"
+#include "board/qnops/Tfrmxgsl1.h"
+#include "ui_Tfrmxgsl1.h"
+#include "board/qnops/qnops.h"
+#include "board/qnops/qnops_sql.h"
+#include "board/qnrow/QnRowRules.h"
+#include "board/worksheet/Tworksheet1.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/writedescription.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/radiogroup.h"
+
+FormVar<Tfrmsellws> frmsellws;
+
+Tfrmsellws::Tfrmsellws(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(new Ui::Tfrmsellws)
+{
+    ui->setupUi(this);
+    ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
+    ui->ComboBox2->setEditText(QStringLiteral("Sewn"));
+    FormKit::wire(this, {{"BitBtn1", &Tfrmsellws::BitBtn1Click}, {"BitBtn2", &Tfrmsellws::BitBtn2Click}});
+    FormKit::wireClose(this, "BitBtn3");
+    for (QRadioButton* b : {ui->xh1, ui->xh3, ui->xh4})
+        connect(b, &QRadioButton::toggled, this, [this, b](bool on) { if (on) choose(b); });
+    connect(ui->xh2, &RadioGroup::itemIndexChanged, this, [this](int i) { if (i >= 0) choose(ui->xh2); });
+}
+
+Tfrmsellws::~Tfrmsellws() { delete ui; }
+
+void Tfrmsellws::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+// One choice at a time: a radio button clears the halt, the halt clears them.
+void Tfrmsellws::choose(QObject* which)
+{
+    for (QRadioButton* b : {ui->xh1, ui->xh3, ui->xh4})
+        if (b != which) b->setChecked(false);
+    if (which != ui->xh2) ui->xh2->setItemIndex(-1);
+}
+
+void Tfrmsellws::open(bool haltOnly)
+{
+    QString line;
+    int seq = 0;
+    if (!qnops::boardQn(&line, &seq) || line.contains(QLatin1String("SB"))) return;
+    if (!HasRight(QStringLiteral("r12"))) {
+        ShowMessage(QStringLiteral("You have no right!"));
+        return;
+    }
+    const QString flag3 = qnops::boardRows()->FieldByName(QStringLiteral("flag3"))->AsString();
+    OpenForm<Tfrmsellws>(frmsellws, OpenOptions{FormOwner::None, ShowAs::Show}, [&](Tfrmsellws& f) {
+        f.preset(line, seq, flag3);
+        for (QRadioButton* b : {f.ui->xh1, f.ui->xh3, f.ui->xh4}) b->setEnabled(!haltOnly);
+        if (haltOnly) f.ui->xh2->setItemIndex(0);
+    });
+}
+
+// Date, section and choice from the process code and the status row's AL stages.
+void Tfrmsellws::preset(const QString& line, int seq, const QString& flag3)
+{
+    ClientDataSet1->OpenWith(qnops_sql::sql("statusRow"), {line, seq});
+    auto stage = [this](const char* dt, const char* sect) {
+        if (ClientDataSet1->IsEmpty()) return;
+        ui->DateEdit1->setDate2(ClientDataSet1->FieldByName(QString::fromLatin1(dt))->AsDate());
+        ui->Edit1->setText(QString::number(ClientDataSet1->FieldByName(QString::fromLatin1(sect))->AsFloat(), 'f', 1));
+    };
+    if (flag3.startsWith(QLatin1Char('x')) || flag3.startsWith(QLatin1Char('z'))) {
+        ui->xh4->setChecked(true);
+        stage("dt4", "sect4");
+    } else if (flag3 == QLatin1String("w")) {
+        ui->xh2->setItemIndex(0);
+        stage("dt3", "sect3");
+    } else if (flag3.contains(QLatin1Char('s'))) {
+        const bool again = !ClientDataSet1->IsEmpty() && !ClientDataSet1->FieldByName(QStringLiteral("sta1"))->AsString().isEmpty();
+        (again ? ui->xh3 : ui->xh1)->setChecked(true);
+        again ? stage("dt1", "sect1") : stage("dt2", "sect2");
+    }
+    ClientDataSet1->Close();
+}
+
+Tfrmsellws::Halt Tfrmsellws::halt() const
+{
+    Halt h;
+    h.item = ui->xh2->ItemIndex();
+    h.date = ZeroDate::isEmpty(ui->DateEdit1->Date()) ? QDate() : ui->DateEdit1->Date();
+    h.section = ui->Edit1->text().toDouble();
+    return h;
+}
+
+QString Tfrmsellws::splitLocation() const { return ui->ComboBox2->currentText(); }
+
+namespace {
+// A statement of the dialog; a refused one shows "Can not save!" and the next follows.
+void save(ClientDataSet* ds, const QString& text, const QVariantList& values)
+{
+    try {
+        ds->ExecuteWith(text, values);
+    } catch (const DataError&) {
+        ShowMessage(QStringLiteral("Can not save!"));
+    }
+}
+} // namespace
+
+void Tfrmsellws::BitBtn1Click()
+{
+    QString line;
+    int seq = 0;
+    if (!qnops::boardQn(&line, &seq)) return;
+    const bool halted = ui->xh2->ItemIndex() == 0;
+    if (halted) {
+        ClientDataSet1->OpenWith(qnops_sql::sql("haltNote"), {line, seq});
+        const bool noted = !ClientDataSet1->IsEmpty();
+        ClientDataSet1->Close();
+        if (!noted) {
+            ShowMessage(QStringLiteral("Please input instruction/reason first when QN halt!"));
+            return;
+        }
+        if (ui->ComboBox2->currentText().trimmed().isEmpty()) {
+            ShowMessage(QStringLiteral("Please select a cut-off area!"));
+            return;
+        }
+    }
+    const Halt h = halt();
+    if (!h.date.isValid() || h.section < 0) return;
+    ClientDataSet1->OpenWith(qnops_sql::sql("plantOfLine"), {line});
+    const QString plant = ClientDataSet1->IsEmpty() ? QString() : ClientDataSet1->Fields(0)->AsString();
+    ClientDataSet1->OpenWith(qnops_sql::sql("haltStage"), {line, seq});
+    const QString sta3 = ClientDataSet1->IsEmpty() ? QString() : ClientDataSet1->Fields(0)->AsString();
+    ClientDataSet1->Close();
+    QString haltCode;
+    if (sta3 == QLatin1String("Halt") || sta3 == QLatin1String("H1")) haltCode = QStringLiteral("H1");
+    else if (sta3 == QLatin1String("H2") || sta3 == QLatin1String("H3") || sta3 == QLatin1String("H4")) haltCode = sta3;
+
+    if (ui->xh1->isChecked() || ui->xh3->isChecked()) {
+        activate(line, seq, ui->xh3->isChecked(), haltCode);
+    } else if (ui->xh4->isChecked() && !halted) {
+        QString rwo = qnops::boardRows()->FieldByName(QStringLiteral("rwo"))->AsString();
+        const bool unchecked = plant == QLatin1String("SC") || (line == QLatin1String("PPWS") && rwo == QLatin1String("1/1P")) ||
+                               !(line.startsWith(QLatin1Char('T')) || line == QLatin1String("PPB.SL") ||
+                                 line == QLatin1String("PPK.SL"));
+        if (unchecked) {
+            save(ClientDataSet1, qnops_sql::sql("finishStage"), {h.date, h.section, line, seq});
+            save(ClientDataSet1, qnops_sql::sql("finishQn"), {h.date, h.section, line, seq});
+            renumber(line);
+        } else {
+            if (!complete(line, seq)) return;
+        }
+    } else if (halted) {
+        halting(line, seq, plant);
+    }
+    qnops::reloadBoard(line, seq);
+}
+
+// Active / Re-Active: the status row's stage, the start on the board row, the
+// line's count of active QNs, the stamp and the hand-over.
+void Tfrmsellws::activate(const QString& line, int seq, bool again, const QString& haltCode)
+{
+    const Halt h = halt();
+    ClientDataSet1->OpenWith(qnops_sql::sql("activeCount"), {line, seq});
+    const int active = ClientDataSet1->Fields(0)->AsInteger();
+    ClientDataSet1->Close();
+    bool go = true;
+    if (active > 0)
+        go = MessageBox(QStringLiteral("There are activated QN(s), do you want to activate this QN?"),
+                        QStringLiteral("Confirmation"), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+    if (go) {
+        ClientDataSet1->OpenWith(qnops_sql::sql("statusRow"), {line, seq});
+        const bool hasRow = !ClientDataSet1->IsEmpty();
+        ClientDataSet1->Close();
+        if (!hasRow)
+            ClientDataSet1->ExecuteWith(again ? qnops_sql::sql("addReactive") : qnops_sql::sql("addActive"),
+                                        {line, seq, again ? haltCode : QStringLiteral("Active"), h.date, h.section});
+        else if (again)
+            save(ClientDataSet1, qnops_sql::sql("setReactive"), {haltCode, h.date, h.section, line, seq});
+        else
+            save(ClientDataSet1, qnops_sql::sql("setActive"), {h.date, h.section, line, seq});
+        const QString group = (again ? ui->ComboBox4 : ui->ComboBox3)->currentText();
+        save(ClientDataSet1, qnops_sql::sql("startQn"),
+             {group == QLatin1String("First Group") ? QStringLiteral("1s") : QStringLiteral("1sl"), h.date, h.section, line,
+              seq});
+        renumber(line);
+    }
+    ClientDataSet1->ExecuteWith(qnops_sql::sql("stamp"), {line, seq, QDateTime::currentDateTime(), CurrentUserId()});
+    handOver(line, seq);
+}
+
+// Every active QN of the line carries the line's count of active QNs: "3s",
+// "10s"; a last group keeps its mark ("3sl").
+void Tfrmsellws::renumber(const QString& line)
+{
+    ClientDataSet1->OpenWith(qnops_sql::sql("activeLineCount"), {line});
+    const int n = ClientDataSet1->Fields(0)->AsInteger();
+    ClientDataSet1->Close();
+    if (n <= 0) return;
+    const QString s = QString::number(n) + QLatin1Char('s'), sl = s + QLatin1Char('l');
+    save(ClientDataSet1, qnops_sql::sql("renumberActive"), {s, s, line});
+    save(ClientDataSet1, qnops_sql::sql("renumberLast"), {sl, sl, line});
+}
+
+// The QN's dates to the work-process database once it has both.
+void Tfrmsellws::handOver(const QString& line, int seq)
+{
+    ClientDataSet1->OpenWith(qnops_sql::sql("handOver"), {line, seq});
+    if (!ClientDataSet1->IsEmpty() && !ClientDataSet1->FieldByName(QStringLiteral("cfksrq"))->IsNull() &&
+        !ClientDataSet1->FieldByName(QStringLiteral("cfwcrq"))->IsNull() && frmworksheet1)
+        frmworksheet1->rules->SendSchedule(RowOf(*ClientDataSet1), false);
+    ClientDataSet1->Close();
+}
+
+// Checked completion: timing, output (2000 pieces of tolerance), open sizes
+// and phase. Open sizes or an early phase stop silently: false, and the
+// board is not reloaded.
+bool Tfrmsellws::complete(const QString& line, int seq)
+{
+    const Halt h = halt();
+    ClientDataSet1->OpenWith(qnops_sql::sql("startOf"), {line, seq});
+    const QDate start = ClientDataSet1->FieldByName(QStringLiteral("cfksrq"))->AsDate();
+    const double startSect = start.isValid() ? ClientDataSet1->FieldByName(QStringLiteral("cfksjs"))->AsFloat() : 0;
+    const int scqty = ClientDataSet1->FieldByName(QStringLiteral("scqty"))->AsInteger();
+    const bool timing = !start.isValid() || h.date > start || (h.date == start && h.section > startSect);
+    auto sum = [&](const SqlText& text) {
+        ClientDataSet1->OpenWith(text, {line, seq});
+        return ClientDataSet1->Fields(0)->AsFloat();
+    };
+    const bool output = sum(qnops_sql::sql("outputSp")) + 2000 >= scqty || sum(qnops_sql::sql("output")) + 2000 >= scqty;
+    auto rows = [&](const SqlText& text) {
+        ClientDataSet1->OpenWith(text, {line, seq});
+        return !ClientDataSet1->IsEmpty();
+    };
+    const bool sizesOpen = rows(qnops_sql::sql("openSizesSp")) && rows(qnops_sql::sql("openSizes"));
+    ClientDataSet1->Close();
+    const QString f4 = qnops::boardRows()->FieldByName(QStringLiteral("flag4"))->AsString().left(1).toUpper();
+    if (sizesOpen || f4 < QLatin1String("E")) return false;
+    if (!timing || !output) {
+        ShowMessage(QStringLiteral("Can not complete this QN, please check date/sect hr or output!"));
+        return true;
+    }
+    save(ClientDataSet1, qnops_sql::sql("finishStage"), {h.date, h.section, line, seq});
+    save(ClientDataSet1, qnops_sql::sql("finishQn"), {h.date, h.section, line, seq});
+    renumber(line);
+    handOver(line, seq);
+    return true;
+}
+
+// Halt: the AL stage cut off, then the SQN split of the unsewn rest.
+void Tfrmsellws::halting(const QString& line, int seq, const QString& plant)
+{
+    WaitCursor wait;
+    const Halt h = halt();
+    save(ClientDataSet1, qnops_sql::sql("cutOff"), {h.date, h.section, line, seq});
+    ClientDataSet1->OpenWith(qnops_sql::sql("sewn"), {line, seq});
+    const int sewn = qRound(ClientDataSet1->Fields(0)->AsFloat());
+    ClientDataSet1->Close();
+    const int scqty = qnops::boardRows()->FieldByName(QStringLiteral("scqty"))->AsInteger();
+    OpenForm<Tfrmxgsl1>(frmxgsl1, OpenOptions{FormOwner::None, ShowAs::Show}, [&](Tfrmxgsl1& f) {
+        f.ui->Edit1->setText(QString::number(scqty));
+        f.ui->GroupBox2->setEnabled(false);
+        f.ui->ComboBox1->setEditText(QStringLiteral("SB") + plant);
+        f.ui->SpinEdit1->setValue2(scqty - sewn);
+        f.ui->Label2->setText(QString::number(scqty - sewn));
+    });
+}
+
+// Instruction/Reason (Halt): the QN's halt note, made on first use with the
+// dialog's date, section and cut-off area, edited in its own window.
+void Tfrmsellws::BitBtn2Click()
+{
+    if (!HasRight(QStringLiteral("qncpy"))) {
+        ShowMessage(QStringLiteral("You have no right!"));
+        return;
+    }
+    QString line;
+    int seq = 0;
+    if (ui->xh2->ItemIndex() != 0 || !qnops::boardQn(&line, &seq)) return;
+    ClientDataSet1->OpenWith(qnops_sql::sql("haltNote"), {line, seq});
+    const bool noted = !ClientDataSet1->IsEmpty();
+    ClientDataSet1->Close();
+    if (!noted) {
+        const QDate d = ui->DateEdit1->Date();
+        ClientDataSet1->ExecuteWith(qnops_sql::sql("addHaltNote"),
+                                    {line, seq, ZeroDate::isEmpty(d) ? ZeroDate::date : d, ui->Edit1->text().toDouble(),
+                                     ui->ComboBox2->currentText()});
+    }
+    Tfrmqnhalt::open(line, seq);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// QN/SQN Dynamic Process at workshop Select: a QN of the board is activated,
+// re-activated, completed or halted on its assembly line.
+#include "platform/ui/forms.h"
+
+#include <QDate>
+
+namespace Ui { class Tfrmsellws; }
+class ClientDataSet;
+
+class Tfrmsellws : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmsellws(QWidget* parent = nullptr);
+    ~Tfrmsellws() override;
+    Ui::Tfrmsellws* ui;
+    ClientDataSet* ClientDataSet1 = nullptr;
+
+    // Opens the dialog for the board's current QN: from the board's AL cells,
+    // or from "Split QN" (only a halt can be submitted then).
+    static void open(bool haltOnly);
+
+    void BitBtn1Click();   // Submit
+    void BitBtn2Click();   // Instruction/Reason (Halt)
+
+    // What the SQN split reads: the halt item (-1: none), date and section.
+    struct Halt {
+        int item = -1;
+        QDate date;
+        double section = 0;
+    };
+    Halt halt() const;
+    QString splitLocation() const;
+
+protected:
+    void FormClose(CloseAction& action) override;
+
+private:
+    void preset(const QString& line, int seq, const QString& flag3);
+    void choose(QObject* which);
+    void activate(const QString& line, int seq, bool again, const QString& haltCode);
+    bool complete(const QString& line, int seq);
+    void halting(const QString& line, int seq, const QString& plant);
+    void renumber(const QString& line);
+    void handOver(const QString& line, int seq);
+};
+
+extern FormVar<Tfrmsellws> frmsellws;

@@ -1,0 +1,150 @@
+#include "board/qnops/Tfrmxgsl.h"
+#include "ui_Tfrmxgsl.h"
+
+#include "board/qnops/Tfrmcmfp.h"
+#include "board/qnops/qnops.h"
+#include "board/qnops/qnops_sql.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+
+#include <QEvent>
+
+FormVar<Tfrmxgsl> frmxgsl;
+
+Tfrmxgsl::Tfrmxgsl(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmxgsl)
+{
+    ui->setupUi(this);
+    ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
+    FormKit::wire(this, {{"BitBtn1", &Tfrmxgsl::BitBtn1Click},
+                         {"BitBtn3", &Tfrmxgsl::BitBtn3Click},
+                         {"SpeedButton1", &Tfrmxgsl::SpeedButton1Click}});
+    FormKit::wireClose(this, "BitBtn2");
+    ui->ComboBox1->installEventFilter(this);
+}
+
+Tfrmxgsl::~Tfrmxgsl() { delete ui; }
+
+void Tfrmxgsl::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void Tfrmxgsl::FormShow()
+{
+    const int qty = ui->Edit1->text().toInt();
+    ui->SpinEdit1->setMinValue(1);
+    ui->SpinEdit1->setMaxValue(qMax(1, qty));
+    ui->SpinEdit1->setValue2(qty);
+}
+
+bool Tfrmxgsl::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == ui->ComboBox1 && e->type() == QEvent::FocusIn) guarded(this, [&] { ComboBox1Enter(); });
+    return TForm::eventFilter(o, e);
+}
+
+void Tfrmxgsl::ComboBox1Enter()
+{
+    const QString text = ui->ComboBox1->currentText();
+    ui->ComboBox1->clear();
+    ClientDataSet1->OpenWith(qnops_sql::sql("lineList"));
+    for (ClientDataSet1->First(); !ClientDataSet1->Eof(); ClientDataSet1->Next())
+        if (!ClientDataSet1->Fields(0)->IsNull()) ui->ComboBox1->addItem(ClientDataSet1->Fields(0)->AsString());
+    ClientDataSet1->Close();
+    ui->ComboBox1->setEditText(text);
+}
+
+// OK: the whole QN moves, a part splits off into a new QN on the chosen line,
+// or the quantity goes back to the waiting list; each as one unit of work on
+// the server, then the board shows what the server holds.
+void Tfrmxgsl::BitBtn1Click()
+{
+    WaitCursor wait;
+    QString line;
+    int seq = 0;
+    if (!qnops::boardQn(&line, &seq)) return;
+    ClientDataSet* qn = qnops::boardRows();
+    const QString chosen = ui->ComboBox1->currentText().trimmed().toUpper();
+    if (chosen == line) return;
+    const int qty = ui->SpinEdit1->value();
+    if (qty <= 0) {
+        Close();
+        return;
+    }
+    const bool whole = qty == ui->Edit1->text().toInt();
+    const QVariantList colour{qn->FieldByName(QStringLiteral("j_no"))->AsString(),
+                              qn->FieldByName(QStringLiteral("j2_job"))->AsString(),
+                              qn->FieldByName(QStringLiteral("rwo"))->AsString(),
+                              qn->FieldByName(QStringLiteral("acol"))->AsString()};
+    if (ui->opt2->isChecked()) {
+        backToWaiting(line, seq, qty);
+        return;
+    }
+    if (chosen.isEmpty()) return;   // no line chosen: nothing to move to
+    bool done = false;
+    if (whole) {
+        done = qnops::runUnit("sp_merovan_transferqn", {line, seq, chosen, 0});
+    } else {
+        qnops::Stamp& stamp = qnops::splitStamp();
+        const QVariant dt = stamp.serves(line, seq) ? QVariant(stamp.dt) : QVariant(QMetaType(QMetaType::QDateTime));
+        done = qnops::runUnit("sp_merovan_partqn", {line, seq, chosen, 0, qty, dt});
+        if (done && stamp.serves(line, seq)) stamp.clear();
+    }
+    if (!done) return;
+    ClientDataSet1->ExecuteWith(qnops_sql::sql("updFccs"), colour);
+    qnops::reloadBoard(line, seq);
+    Close();
+}
+
+// Back to Waiting for Scheduling: refused, with nothing changed, when the
+// QN has no open waiting line to return to.
+void Tfrmxgsl::backToWaiting(const QString& line, int seq, int qty)
+{
+    ClientDataSet* qn = qnops::boardRows();
+    const Field* rid = qn->FieldByName(QStringLiteral("rid"));
+    bool open = false;
+    if (!rid->IsNull()) {
+        ClientDataSet1->OpenWith(qnops_sql::sql("waitingLine"),
+                                 {qn->FieldByName(QStringLiteral("j_no"))->AsString(),
+                                  qn->FieldByName(QStringLiteral("j2_job"))->AsString(),
+                                  qn->FieldByName(QStringLiteral("acol"))->AsString(), rid->AsInteger()});
+        open = ClientDataSet1->Fields(0)->AsInteger() > 0;
+        ClientDataSet1->Close();
+    }
+    const int before = qn->FieldByName(QStringLiteral("scqty"))->AsInteger();
+    if (!open || !qnops::runUnit("sp_merovan_returnqn", {line, seq, qty})) {
+        if (!open) ShowMessage(QStringLiteral("Can not save!"));
+        return;
+    }
+    qnops::reloadBoard(line, seq);
+    // A QN that has started cannot go back whole: the server keeps it.
+    ClientDataSet* rows = qnops::boardRows();
+    if (rows && rows->Locate(QStringLiteral("pline;seq"), QVariantList{line, seq}) &&
+        rows->FieldByName(QStringLiteral("scqty"))->AsInteger() == before) {
+        ShowMessage(QStringLiteral("Can not save!"));
+        return;
+    }
+    Close();
+}
+
+// Transfer to another line: the server moves the whole QN; the window stays.
+void Tfrmxgsl::BitBtn3Click()
+{
+    QString line;
+    int seq = 0;
+    if (!ui->opt1->isChecked() || !qnops::boardQn(&line, &seq)) return;
+    const QString chosen = ui->ComboBox1->currentText().trimmed().toUpper();
+    if (chosen.isEmpty() || chosen == line) return;
+    if (!qnops::runUnit("sp_merovan_transferqn", {line, seq, chosen, 0})) return;
+    qnops::reloadBoard(line, seq);
+}
+
+// SKU B/D: a new breakdown run of the QN, opened in the size window.
+void Tfrmxgsl::SpeedButton1Click()
+{
+    QString line;
+    int seq = 0;
+    if (!qnops::boardQn(&line, &seq)) return;
+    qnops::Stamp& stamp = qnops::splitStamp();
+    stamp.start(line, seq);
+    ClientDataSet1->ExecuteWith(qnops_sql::sql("genTmp"), {line, seq, stamp.dt});
+    openBreakdown<Tfrmcmfp>(frmcmfp, line, seq, stamp.dt, QStringLiteral("XGSL"));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Split QN, divided logs: the board's current QN moved whole or in part to
+// another line, given back to the waiting list, or transferred; its size
+// breakdown ("SKU B/D").
+#include "platform/ui/forms.h"
+
+namespace Ui { class Tfrmxgsl; }
+class ClientDataSet;
+
+class Tfrmxgsl : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmxgsl(QWidget* parent = nullptr);
+    ~Tfrmxgsl() override;
+    Ui::Tfrmxgsl* ui;
+    ClientDataSet* ClientDataSet1 = nullptr;
+
+    void ComboBox1Enter();   // the list of lines, refilled on each entry
+    void BitBtn1Click();     // OK
+    void BitBtn3Click();     // Transfer to another line
+    void SpeedButton1Click();   // SKU B/D
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void backToWaiting(const QString& line, int seq, int qty);
+};
+
+extern FormVar<Tfrmxgsl> frmxgsl;

@@ -1,0 +1,83 @@
+#include "board/qnops/Tfrmxgsl1.h"
+#include "ui_Tfrmxgsl1.h"
+
+#include "board/qnops/Tfrmcmfp1.h"
+#include "board/qnops/Tfrmsellws.h"
+#include "board/qnops/qnops.h"
+#include "board/qnops/qnops_sql.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+
+FormVar<Tfrmxgsl1> frmxgsl1;
+
+Tfrmxgsl1::Tfrmxgsl1(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(new Ui::Tfrmxgsl1)
+{
+    ui->setupUi(this);
+    ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
+    FormKit::wire(this, {{"BitBtn1", &Tfrmxgsl1::BitBtn1Click}, {"SpeedButton1", &Tfrmxgsl1::SpeedButton1Click}});
+    FormKit::wireClose(this, "BitBtn2");
+}
+
+Tfrmxgsl1::~Tfrmxgsl1() { delete ui; }
+
+void Tfrmxgsl1::FormShow()
+{
+    ui->Label3->setText(QStringLiteral("0"));
+    ui->opt1->setChecked(true);
+    const QString t1 = ui->ComboBox1->currentText(), t2 = ui->ComboBox2->currentText();
+    ui->ComboBox1->clear();
+    ui->ComboBox2->clear();
+    ClientDataSet1->OpenWith(qnops_sql::sql("activeLines"));
+    for (ClientDataSet1->First(); !ClientDataSet1->Eof(); ClientDataSet1->Next()) {
+        ui->ComboBox1->addItem(ClientDataSet1->Fields(0)->AsString());
+        ui->ComboBox2->addItem(ClientDataSet1->Fields(0)->AsString());
+    }
+    ClientDataSet1->Close();
+    ui->ComboBox1->setEditText(t1);
+    ui->ComboBox2->setEditText(t2);
+}
+
+// Closing reloads the board, after Submit and Exit alike.
+void Tfrmxgsl1::FormClose(CloseAction& action)
+{
+    QString line;
+    int seq = 0;
+    if (qnops::boardQn(&line, &seq)) guarded(this, [&] { qnops::reloadBoard(line, seq); });
+    action = CloseAction::Free;
+}
+
+void Tfrmxgsl1::SpeedButton1Click()
+{
+    QString line;
+    int seq = 0;
+    if (!qnops::boardQn(&line, &seq)) return;
+    qnops::Stamp& stamp = qnops::haltStamp();
+    stamp.start(line, seq);
+    ClientDataSet1->ExecuteWith(qnops_sql::sql("genHalt"), {line, seq, stamp.dt});
+    Tfrmcmfp1* f = openBreakdown<Tfrmcmfp1>(frmcmfp1, line, seq, stamp.dt, QStringLiteral("XGSL1"));
+    f->showStages(frmsellws ? frmsellws->splitLocation() : QString());
+    f->setMaximized();
+}
+
+// Submit: with a submitted breakdown, a quantity and a line, the server makes
+// the SQN in one unit of work; in every case both windows close.
+void Tfrmxgsl1::BitBtn1Click()
+{
+    WaitCursor wait;
+    QString line;
+    int seq = 0;
+    const int qty = ui->SpinEdit1->value();
+    const QString target = ui->ComboBox1->currentText().trimmed().toUpper();
+    if (qty > 0 && ui->Label3->text() == QLatin1String("1") && !target.isEmpty() && qnops::boardQn(&line, &seq)) {
+        qnops::Stamp& stamp = qnops::haltStamp();
+        const QVariant dt = stamp.serves(line, seq) ? QVariant(stamp.dt) : QVariant(QMetaType(QMetaType::QDateTime));
+        const Tfrmsellws::Halt h = frmsellws ? frmsellws->halt() : Tfrmsellws::Halt{};
+        if (!qnops::runUnit("sp_merovan_sqnqn", {line, seq, target, 0, qty, dt, h.item, h.date, h.section})) return;
+        stamp.clear();
+    }
+    Close();
+    if (frmsellws) frmsellws->Close();
+}

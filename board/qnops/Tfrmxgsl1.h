@@ -1,0 +1,25 @@
+#pragma once
+// QN Split (SQN): at a halt the unsewn part of the board's current QN is
+// split off into an SQN on another line (by default "SB" + plant).
+#include "platform/ui/forms.h"
+
+namespace Ui { class Tfrmxgsl1; }
+class ClientDataSet;
+
+class Tfrmxgsl1 : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmxgsl1(QWidget* parent = nullptr);
+    ~Tfrmxgsl1() override;
+    Ui::Tfrmxgsl1* ui;
+    ClientDataSet* ClientDataSet1 = nullptr;
+
+    void SpeedButton1Click();   // Size B/down Reorganize
+    void BitBtn1Click();        // Submit
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+};
+
+extern FormVar<Tfrmxgsl1> frmxgsl1;

@@ -1,0 +1,81 @@
+#include "board/qnops/qnops.h"
+
+#include "app/session/session.h"
+#include "board/worksheet/Tworksheet1.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/data/sqlquote.h"
+#include "platform/ui/messages.h"
+
+namespace qnops {
+
+ClientDataSet* boardRows()
+{
+    return frmworksheet1 ? frmworksheet1->tblshedule : nullptr;
+}
+
+bool boardQn(QString* line, int* seq)
+{
+    ClientDataSet* ds = boardRows();
+    if (!ds || !ds->Active() || ds->IsEmpty()) return false;
+    *line = ds->FieldByName(QStringLiteral("pline"))->AsString();
+    *seq = ds->FieldByName(QStringLiteral("seq"))->AsInteger();
+    return true;
+}
+
+namespace {
+QString literal(const QVariant& v)
+{
+    if (v.isNull()) return QStringLiteral("null");
+    switch (v.typeId()) {
+    case QMetaType::QString: return QuotedStr(v.toString());
+    case QMetaType::QDate: return SqlDate(v.toDate());
+    case QMetaType::QDateTime: return SqlDateTime(v.toDateTime());
+    case QMetaType::Double: return SqlNumber(v.toDouble());
+    default: return QString::number(v.toLongLong());
+    }
+}
+} // namespace
+
+bool runUnit(const char* proc, const QVariantList& args)
+{
+    QStringList values;
+    for (const QVariant& v : args) values << literal(v);
+    const QString text = QStringLiteral("execute procedure %1(%2)").arg(SqlIdentifier(QString::fromLatin1(proc)),
+                                                                        values.join(QLatin1Char(',')));
+    QuorinServicePtr svc = SessionService();
+    if (svc->UpdateTalvex(text) == 0) {
+        ShowMessage(QStringLiteral("Can not save!"));
+        return false;
+    }
+    return true;
+}
+
+void reloadBoard(const QString& line, int seq)
+{
+    if (!frmworksheet1) return;
+    frmworksheet1->SpeedButton1Click();
+    ClientDataSet* ds = boardRows();
+    if (ds && ds->Active()) ds->Locate(QStringLiteral("pline;seq"), QVariantList{line, seq});
+}
+
+void Stamp::start(const QString& l, int s)
+{
+    dt = QDateTime::currentDateTime();
+    line = l;
+    seq = s;
+}
+
+Stamp& splitStamp()
+{
+    static Stamp s;
+    return s;
+}
+
+Stamp& haltStamp()
+{
+    static Stamp s;
+    return s;
+}
+
+} // namespace qnops

@@ -1,0 +1,66 @@
+#pragma once
+// SQL texts of the QN operations: the split and SQN split windows, the size
+// breakdowns, the workshop process dialog and the halt note.
+#include "platform/data/sqltext.h"
+
+namespace qnops_sql {
+inline constexpr SqlText texts[] = {
+    {"lineList", "select distinct pline from tblline where ((lactive=1) or (sim_line=1))"},
+    {"activeLines", "select distinct pline from tblline where lactive=1"},
+    {"genTmp", "execute procedure sp_genlwo_tmp(:x1,:x2,:x3)"},
+    {"genHalt", "execute procedure sp_genlwo_halt(:x1,:x2,:x3)"},
+    {"tmpRows", "select * from tbl_lwo_tmp where pline=:x1 and seq=:x2 and dt=:x3 order by did"},
+    {"haltRows", "select * from tbl_lwo_halt where pline=:x1 and seq=:x2 and dt=:x3 order by did"},
+    {"tmpWrite",
+     "update tbl_lwo_tmp set mqty=:x1,mqty1=:x2,tmqty=:x3,tq1=:x4,tq2=:x5 where dt=:x6 and pline=:x7 and seq=:x8 "
+     "and did=:x9"},
+    {"haltWrite", "update tbl_lwo_halt set mqty=:x1,mqty1=:x2 where dt=:x3 and pline=:x4 and seq=:x5 and did=:x6"},
+    {"tmpTotal", "select sum(mqty) as q1,sum(mqty1) as q2 from tbl_lwo_tmp where dt=:x1 and pline=:x2 and seq=:x3"},
+    {"haltTotal", "select sum(mqty) as q1 from tbl_lwo_halt where dt=:x1 and pline=:x2 and seq=:x3"},
+    {"sewn", "select sum(diff) as q1 from line_shjs where pline=:x1 and seq=:x2 and flag='0'"},
+    {"waitingLine",
+     "select count(*) as cnt from tbl_sop where j_no=:x1 and j2_job=:x2 and acol=:x3 and rid=:x4 and flag1='0'"},
+    {"updFccs", "execute procedure sp_updfccs_rwo_new(:x1,:x2,:x3,:x4)"},
+    {"plantOfLine", "select tplant from tblline where pline=:x1"},
+    {"haltNote", "select * from tbl_qnhalt_notepad where pline=:x1 and seq=:x2"},
+    {"addHaltNote", "insert into tbl_qnhalt_notepad(pline,seq,dt,sect,cutoff) values(:x1,:x2,:x3,:x4,:x5)"},
+    {"writeHaltNote", "update tbl_qnhalt_notepad set instru=:x1,reason=:x2 where pline=:x3 and seq=:x4"},
+    {"haltStage", "select sta3 from tbl_schstatus where pline=:x1 and seq=:x2"},
+    {"cutOff", "update tbl_schstatus set sta4='x',dt4=:x1,sect4=:x2 where pline=:x3 and seq=:x4"},
+    {"statusRow", "select * from tbl_schstatus where pline=:x1 and seq=:x2"},
+    {"activeCount", "select count(*) as cnt from tblshedule where pline=:x1 and seq=:x2 and flag3 like '%s%' and yzh=0"},
+    {"addActive",
+     "insert into tbl_schstatus(pline,seq,sta2,dt2,sect2,sta1,dt1,sect1) values(:x1,:x2,:x3,:x4,:x5,null,null,0)"},
+    {"addReactive",
+     "insert into tbl_schstatus(pline,seq,sta1,dt1,sect1,sta2,dt2,sect2) values(:x1,:x2,:x3,:x4,:x5,null,null,0)"},
+    {"setActive",
+     "update tbl_schstatus set sta1=null,dt1=null,sect1=0,sta2='Active',dt2=:x1,sect2=:x2,sta4='',dt4=null,sect4=0 "
+     "where pline=:x3 and seq=:x4"},
+    {"setReactive",
+     "update tbl_schstatus set sta2=null,dt2=null,sect2=0,sta1=:x1,dt1=:x2,sect1=:x3,sta4='',dt4=null,sect4=0 "
+     "where pline=:x4 and seq=:x5"},
+    {"startQn", "update tblshedule set flag3=:x1,cfksrq=:x2,cfksjs=:x3 where pline=:x4 and seq=:x5"},
+    {"renumberActive",
+     "update tblshedule set flag31a=:x1,flag3=:x2 where pline=:x3 and yzh=0 and flag3 similar to '[0-9]+s' "
+     "and flag3 is distinct from :x2"},
+    {"renumberLast",
+     "update tblshedule set flag31a=:x1,flag3=:x2 where pline=:x3 and yzh=0 and flag3 similar to '[0-9]+sl' "
+     "and flag3 is distinct from :x2"},
+    {"activeLineCount", "select count(*) as cnt from tblshedule where pline=:x1 and yzh=0 and flag3 similar to '[0-9]+sl?'"},
+    {"stamp", "execute procedure sp_save_stime_1(:x1,:x2,:x3,:x4)"},
+    {"handOver",
+     "select tplant,pline,j_no,j2_job,rwo,fccs,acol,flag3,seq,tshop,cfksrq,cfwcrq from tblshedule "
+     "where pline=:x1 and seq=:x2"},
+    {"startOf", "select cfksrq,cfksjs,scqty from tblshedule where pline=:x1 and seq=:x2"},
+    {"outputSp",
+     "select sum(diff_sp) as qty2 from line_shjs where flag='0' and pline=:x1 and seq=:x2 and diff_sp>=1.0"},
+    {"output", "select sum(diff) as qty2 from line_shjs where flag='0' and pline=:x1 and seq=:x2 and diff>=1.0"},
+    {"openSizesSp", "select distinct cmps from tbl_lwo_sew_sp where pline=:x1 and seq=:x2 and cmps=0 and pqty>0"},
+    {"openSizes", "select distinct cmps from tbl_lwo_sew where pline=:x1 and seq=:x2 and cmps=0 and pqty>0"},
+    {"finishStage", "update tbl_schstatus set sta4='x',dt4=:x1,sect4=:x2 where pline=:x3 and seq=:x4"},
+    {"finishQn",
+     "update tblshedule set flag31a='s',flag32a='x',flag3='x',cfwcrq=:x1,cfwcjs=:x2,ckjs=:x2 where pline=:x3 "
+     "and seq=:x4"},
+};
+consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
+} // namespace qnops_sql

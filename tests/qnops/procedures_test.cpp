@@ -1,0 +1,383 @@
+// The server side of moving, splitting and returning a QN: nothing is lost,
+// every row keyed by the QN goes with it, split numbers and new-row figures,
+// the breakdown rules and a move that fails as a whole.
+#include "tests/qnops/qnops_fixture.h"
+
+#include "platform/data/connection.h"
+#include "platform/data/sqlquote.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace qnops_tests {
+
+class QnOpsProcTest : public qntest::QnTest, public QnOpsRows {
+protected:
+    void SetUp() override
+    {
+        QnTest::SetUp();
+        makeColour();
+    }
+    using QnOpsRows::qn;
+    using QnOpsRows::run;
+    using QnOpsRows::value;
+    const QDateTime stamp{QDate(2026, 12, 14), QTime(10, 11, 12, 345)};
+};
+
+// Each operation keeps the colour's pieces and the sizes' stage totals;
+// a move leaves no row under the old key and the same rows under the new.
+TEST_F(QnOpsProcTest, NothingIsLost)
+{
+    struct Case {
+        const char* name;
+        std::function<void(QnOpsProcTest&)> act;
+        bool sizesKept;           // per-size pqty/tqty/ttqty totals unchanged
+        const char* movedTo;      // "line/seq" of the moved QN 1, or nullptr
+        int qn1After;             // scqty of QN 1 after (-1: gone)
+    };
+    const QDateTime st = stamp;
+    const std::vector<Case> cases = {
+        {"whole move", [](QnOpsProcTest&) { run("execute procedure sp_merovan_transferqn('TQN1', 1, 'TQN2', 0)"); },
+         true, "TQN2/1", -1},
+        {"transfer", [](QnOpsProcTest&) { run("execute procedure sp_merovan_transferqn('TQN1', 1, 'TQN2', 7)"); },
+         true, "TQN2/7", -1},
+        {"split with breakdown",
+         [st](QnOpsProcTest&) {
+             run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {st});
+             run("update tbl_lwo_tmp set mqty = 100, tq1 = 30, tq2 = 10 where did = 1");
+             run("update tbl_lwo_tmp set mqty = 60 where did = 2");
+             run("update tbl_lwo_tmp set mqty = 40 where did = 3");
+             run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, :x1)", {st});
+         },
+         true, nullptr, 300},
+        {"split without breakdown",
+         [](QnOpsProcTest&) { run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, null)"); }, true,
+         nullptr, 300},
+        {"return part", [](QnOpsProcTest&) { run("execute procedure sp_merovan_returnqn('TQN1', 1, 120)"); }, true,
+         nullptr, 380},
+        {"return whole", [](QnOpsProcTest&) { run("execute procedure sp_merovan_returnqn('TQN1', 2, 100)"); }, false,
+         nullptr, 500},
+        {"SQN split",
+         [st](QnOpsProcTest&) {
+             run("execute procedure sp_genlwo_halt('TQN1', 1, :x1)", {st});
+             run("update tbl_lwo_halt set mqty1 = 150, mqty = 100 where did = 1");
+             run("update tbl_lwo_halt set mqty1 = 100, mqty = 67 where did = 2");
+             run("update tbl_lwo_halt set mqty1 = 50, mqty = 33 where did = 3");
+             run("execute procedure sp_merovan_sqnqn('TQN1', 1, 'TQN2', 0, 200, :x1, 0, date '2027-03-03', 4)", {st});
+         },
+         true, nullptr, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const int total = colourTotal();
+        const QStringList sizes = sizeTotals();
+        const auto before = keyedCounts("TQN1", 1);
+        c.act(*this);
+        EXPECT_EQ(colourTotal(), total);
+        if (c.sizesKept) {
+            EXPECT_EQ(sizeTotals(), sizes);
+        }
+        const QVariantMap q1 = qn("TQN1", 1);
+        EXPECT_EQ(q1.isEmpty() ? -1 : q1.value("scqty").toInt(), c.qn1After);
+        if (c.movedTo) {
+            const QStringList key = QString(c.movedTo).split('/');
+            EXPECT_EQ(qn(key[0], key[1].toInt()).value("scqty").toInt(), 500);
+            EXPECT_EQ(fccs(key[0], key[1].toInt()), "1/2");
+            const auto after = keyedCounts(key[0], key[1].toInt());
+            for (const auto& [t, n] : keyedCounts("TQN1", 1)) EXPECT_EQ(n, 0) << "left under the old key: " << t.toStdString();
+            for (const auto& [t, n] : before) EXPECT_EQ(after.at(t), n) << t.toStdString();
+        }
+    }
+}
+
+// A second user holding a lock on one of the QN's ledger rows makes the move
+// fail as a whole: the QN stays where it was with every row it had.
+TEST_F(QnOpsProcTest, AFailedMoveLeavesNoHalfMovedQn)
+{
+    const auto before = keyedCounts("TQN1", 1);
+    QSqlDatabase other = Databases::openExtra(Databases::schedulingConfig(), "qnops_second_user");
+    {
+        ASSERT_TRUE(other.transaction());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec("update tbl_lwo set tqty = tqty where pline = 'TQN1' and seq = 1 and did = 2"))
+            << lock.lastError().text().toStdString();
+        EXPECT_EQ(QuorinService->UpdateTalvex("execute procedure sp_merovan_transferqn(" + QuotedStr("TQN1") +
+                                              ",1," + QuotedStr("TQN2") + ",0)"),
+                  0);
+        other.rollback();
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("qnops_second_user");
+    EXPECT_EQ(qn("TQN1", 1).value("scqty").toInt(), 500);
+    EXPECT_TRUE(qn("TQN2", 1).isEmpty());
+    EXPECT_EQ(keyedCounts("TQN1", 1), before);
+    // Without the lock the same move goes through.
+    EXPECT_EQ(QuorinService->UpdateTalvex("execute procedure sp_merovan_transferqn(" + QuotedStr("TQN1") + ",1," +
+                                          QuotedStr("TQN2") + ",0)"),
+              1);
+    EXPECT_TRUE(qn("TQN1", 1).isEmpty());
+    EXPECT_EQ(keyedCounts("TQN2", 1), before);
+}
+
+// Split numbers in one RWO colour, before and after the colour is renumbered.
+TEST_F(QnOpsProcTest, SplitNumbers)
+{
+    struct Case {
+        const char* qnNumber;                 // QN 1's number before the split
+        std::vector<const char*> others;      // numbers of further QNs of the colour
+        const char* split;                    // the new QN's number
+        const char* afterRenumber;            // QN 1 and the new QN after sp_updfccs_rwo_new
+    };
+    const Case cases[] = {
+        {"1/2u", {"1/2d"}, "1/2d1", "1/2u 1/2d1"},
+        {"1/2u", {"1/2d1", "1/2d3"}, "1/2d4", "1/2u 1/2d4"},
+        {"1/2u", {}, "1/2u", "1/2u 1/2u"},
+        {"1/2", {}, "", "1/3 3/3"},
+        {"1/2u", {"1/2d", "1/2d9"}, "1/2d10", "1/2u 1/2d10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.qnNumber + std::string(" ") + c.split);
+        run("delete from tblshedule where pline = 'TQN2' or seq > 2");
+        run("update tblshedule set fccs = :x1 where pline = 'TQN1' and seq = 1", {c.qnNumber});
+        int seq = 10;
+        for (const char* o : c.others) {
+            run("execute procedure sp_qn_copyrow('TQN1', 2, 'TQN1', :x1, 10, 'M', null)", {seq});
+            run("update tblshedule set fccs = :x1 where pline = 'TQN1' and seq = :x2", {o, seq++});
+        }
+        run("execute procedure sp_qn_copyrow('TQN1', 1, 'TQN2', 1, 50, 'S', null)");
+        EXPECT_EQ(fccs("TQN2", 1), c.split);
+        run("execute procedure sp_updfccs_rwo_new('CUS1P1', 'W1', '1/1', '01')");
+        EXPECT_EQ(fccs("TQN1", 1) + " " + fccs("TQN2", 1), c.afterRenumber);
+    }
+}
+
+// The colour's numbers: split families share one "k/n" in start order, a QN
+// without start last, an unnumbered QN on its own.
+TEST_F(QnOpsProcTest, RenumberingKeepsSplitFamilies)
+{
+    run("update tblshedule set fccs = '1/2u' where pline = 'TQN1' and seq = 1");
+    run("update tblshedule set fccs = '' , cfksrq = null where pline = 'TQN1' and seq = 2");
+    run("execute procedure sp_qn_copyrow('TQN1', 1, 'TQN2', 1, 10, 'M', null)");
+    run("update tblshedule set fccs = '1/2d', cfksrq = date '2027-03-05' where pline = 'TQN2' and seq = 1");
+    run("execute procedure sp_qn_copyrow('TQN1', 1, 'TQN2', 2, 10, 'M', null)");
+    run("update tblshedule set fccs = '7/9', cfksrq = date '2027-03-02' where pline = 'TQN2' and seq = 2");
+    run("execute procedure sp_updfccs_rwo_new('CUS1P1', 'W1', '1/1', '01')");
+    EXPECT_EQ(QStringList({fccs("TQN1", 1), fccs("TQN2", 1), fccs("TQN2", 2), fccs("TQN1", 2)}),
+              QStringList({"1/3u", "1/3d", "2/3", "3/3"}));
+}
+
+// The new QN row: its line's plant, workshop, efficiency and section figures.
+TEST_F(QnOpsProcTest, NewRowFigures)
+{
+    run("update tblline set ysjhl = 80, tshop = 'SC', workero = 40 where pline = 'TQN2'");
+    run("update tblshedule set asah = 5, awf = 20, lstrs = 0, tmu = 0.3 where pline = 'TQN1' and seq = 1");
+    // A line beginning with "T" asks the learning curve for its flag.
+    const QString flag = value("select o_lflag from sp_auto_updplc('STY1', 'SL', 'TQN2', 1)").toString();
+    run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 300, null)");
+    const QVariantMap r = qn("TQN2", 1);
+    ASSERT_FALSE(r.isEmpty());
+    EXPECT_EQ(r.value("scqty").toInt(), 300);
+    EXPECT_EQ(r.value("tshop").toString(), "SC");
+    EXPECT_DOUBLE_EQ(r.value("ysjhl").toDouble(), 80);
+    EXPECT_DOUBLE_EQ(r.value("quoriniszjs").toDouble(), 150);
+    EXPECT_DOUBLE_EQ(r.value("zjs").toDouble(), 187.5);
+    EXPECT_DOUBLE_EQ(r.value("shjs").toDouble(), 37.5);
+    EXPECT_DOUBLE_EQ(r.value("alxjs").toDouble(), 2);
+    EXPECT_DOUBLE_EQ(r.value("lstrs").toDouble(), 40);          // the SC workshop's workforce
+    EXPECT_NEAR(r.value("jxjs").toDouble(), 0.5 * 40 / 0.3, 1e-9);
+    EXPECT_EQ(r.value("xjs").toInt(), 67);
+    EXPECT_EQ(r.value("lflag").toString(), flag);
+    EXPECT_EQ(r.value("ysdx").toInt(), flag.mid(1, 2).toInt());
+    EXPECT_EQ(qn("TQN1", 1).value("scqty").toInt(), 200);
+}
+
+// Section lines of the chosen line, copied into the new row.
+TEST_F(QnOpsProcTest, SectionLinesOfTheChosenLine)
+{
+    run("insert into tblline (pline, tplant, tshop) values ('P1', 'SL', 'PW')");
+    run("insert into tblline (pline, tplant, tshop) values ('F1', 'SL', 'FW')");
+    run("insert into tblline (pline, tplant, tshop) values ('E1', 'SL', 'EW')");
+    for (const char* m : {"P1", "F1", "E1"})
+        run("insert into tblline_mapping (tplant, pline, m_pline) values ('SL', :x1, 'TQN2')", {m});
+    struct Case { const char* line; const char* sections; };
+    const Case cases[] = {
+        {"TQN2", "PW P1 FW F1 EW E1"},
+        {"PPWS", "  - - - -"},
+        {"X.S.OS", "- - - - - -"},
+        {"NOSUCH", "     "},
+    };
+    int seq = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        run("execute procedure sp_qn_copyrow('TQN1', 2, :x1, :x2, 10, 'M', null)", {c.line, seq});
+        const QVariantMap r = qn(c.line, seq++);
+        QStringList s;
+        for (const char* f : {"pws", "pzb", "fws", "fzb", "ews", "ezb"}) s << r.value(f).toString();
+        EXPECT_EQ(s.join(' '), c.sections);
+        if (QString(c.line) == "NOSUCH") {
+            EXPECT_EQ(r.value("tplant").toString(), "SL");
+            EXPECT_DOUBLE_EQ(r.value("ysjhl").toDouble(), 100);
+        }
+    }
+}
+
+// A return whose waiting line is missing is refused and changes nothing.
+TEST_F(QnOpsProcTest, ReturnWithoutWaitingLineChangesNothing)
+{
+    struct Case { const char* name; const char* setup; int qty; };
+    const Case cases[] = {
+        {"null rid", "update tblshedule set rid = null where pline = 'TQN1' and seq = 2", 100},
+        {"no open line", "update tbl_sop set flag1 = '1'", 100},
+        {"no open line, part", "update tbl_sop set flag1 = '1'", 40},
+        {"started QN", "update tblshedule set flag3 = '1s' where pline = 'TQN1' and seq = 2", 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        run(c.setup);
+        run("execute procedure sp_merovan_returnqn('TQN1', 2, :x1)", {c.qty});
+        EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 100);
+        EXPECT_EQ(value("select rqty from tbl_sop").toInt(), 100);
+    }
+}
+
+// The breakdown windows' starting rows and the split of the ledger they drive.
+TEST_F(QnOpsProcTest, BreakdownRowsAndLedgerSplit)
+{
+    run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {stamp});
+    ClientDataSet t;
+    t.OpenWith("select did, pqty, tqty, ttqty, mqty, mqty1, tmqty from tbl_lwo_tmp where pline = 'TQN1' and seq = 1 "
+               "and dt = :x1 order by did", {stamp});
+    QStringList rows;
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList r;
+        for (int i = 0; i < t.FieldCount(); ++i) r << t.Fields(i)->AsString();
+        rows << r.join(',');
+    }
+    EXPECT_EQ(rows, QStringList({"1,250,200,100,0,0,250", "2,167,100,60,0,0,167", "3,83,50,20,0,0,83"}));
+    // The stamp written to the second still finds its rows.
+    EXPECT_EQ(value("select count(*) from tbl_lwo_tmp where dt = :x1", {stamp}).toInt(), 3);
+
+    run("execute procedure sp_genlwo_halt('TQN1', 1, :x1)", {stamp});
+    t.OpenWith("select did, pqty, tsqty, mqty1, mqty from tbl_lwo_halt where pline = 'TQN1' and seq = 1 and dt = :x1 "
+               "order by did", {stamp});
+    rows.clear();
+    for (t.First(); !t.Eof(); t.Next()) {
+        QStringList r;
+        for (int i = 0; i < t.FieldCount(); ++i) r << t.Fields(i)->AsString();
+        rows << r.join(',');
+    }
+    EXPECT_EQ(rows, QStringList({"1,250,50,50,200", "2,167,30,30,137", "3,83,10,10,73"}));
+
+    // Split of 200 without breakdown: sizes in proportion, picked and T1 stay.
+    run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, null)");
+    EXPECT_EQ(QStringList({sizeLine("TQN2", 1, 1), sizeLine("TQN2", 1, 2), sizeLine("TQN2", 1, 3)}),
+              QStringList({"100/0/0", "67/0/0", "33/0/0"}));
+    EXPECT_EQ(sizeLine("TQN1", 1, 1), "150/200/100");
+    // The breakdown of the stamp was for QN 1 only and stays until its split uses it.
+    EXPECT_EQ(value("select count(*) from tbl_lwo_tmp where dt = :x1", {stamp}).toInt(), 3);
+}
+
+// SQN split at a halt: the QN keeps what the breakdown leaves, the picked and
+// T1 pieces above it go; sewn stays. Codes, numbers and the status row.
+TEST_F(QnOpsProcTest, SqnSplitAtAHalt)
+{
+    run("update tblshedule set scqty = 500 where pline = 'TQN1' and seq = 1");
+    run("execute procedure sp_genlwo_halt('TQN1', 1, :x1)", {stamp});
+    // 200 stay: 100, 60, 40.
+    const int stay[][2] = {{1, 100}, {2, 60}, {3, 40}};
+    for (auto [did, s] : stay)
+        run("update tbl_lwo_halt set mqty1 = :x1, mqty = pqty - :x1 where did = :x2", {s, did});
+    run("execute procedure sp_merovan_sqnqn('TQN1', 1, 'TQN2', 0, 300, :x1, 0, date '2027-03-03', 4.5)", {stamp});
+    const QVariantMap q = qn("TQN1", 1), s = qn("TQN2", 1);
+    EXPECT_EQ(q.value("scqty").toInt(), 200);
+    EXPECT_EQ(q.value("flag3").toString(), "x1");
+    EXPECT_EQ(q.value("fccs").toString(), "1/2u");
+    EXPECT_EQ(s.value("scqty").toInt(), 300);
+    EXPECT_EQ(s.value("flag3").toString(), "!h1");
+    EXPECT_EQ(s.value("fccs").toString(), "1/2d");
+    EXPECT_EQ(s.value("lflag").toString(), "!3");
+    EXPECT_FALSE(s.value("flag4").toString().isEmpty());
+    // size 1: pqty 250 -> QN 100 (picked 200, T1 100: 100 and 0 go above the 100 kept)
+    EXPECT_EQ(sizeLine("TQN1", 1, 1), "100/100/100");
+    EXPECT_EQ(sizeLine("TQN2", 1, 1), "150/100/0");
+    EXPECT_EQ(sizeLine("TQN1", 1, 2), "60/60/60");
+    EXPECT_EQ(sizeLine("TQN2", 1, 2), "107/40/0");
+    EXPECT_EQ(value("select tsqty from tbl_lwo where pline = 'TQN1' and seq = 1 and did = 1").toInt(), 50);
+    EXPECT_EQ(value("select sta3 from tbl_schstatus where pline = 'TQN1' and seq = 1").toString(), "H1");
+    EXPECT_EQ(value("select dt3 from tbl_schstatus where pline = 'TQN1' and seq = 1").toDate(), QDate(2027, 3, 3));
+    EXPECT_DOUBLE_EQ(value("select sect3 from tbl_schstatus where pline = 'TQN1' and seq = 1").toDouble(), 4.5);
+    EXPECT_EQ(value("select count(*) from tbl_lwo_halt").toInt(), 0);
+    // A second SQN of the same QN: 1/2d1; the QN keeps its number.
+    run("execute procedure sp_merovan_sqnqn('TQN1', 1, 'TQN1', 0, 50, null, 0, date '2027-03-04', 1)");
+    EXPECT_EQ(fccs("TQN1", 1), "1/2u");
+    EXPECT_EQ(fccs("TQN1", 3), "1/2d1");
+    // On the QN's own line the SQN keeps the QN's efficiency and workforce.
+    EXPECT_DOUBLE_EQ(qn("TQN1", 3).value("ysjhl").toDouble(), 85);
+    EXPECT_DOUBLE_EQ(qn("TQN1", 3).value("lstrs").toDouble(), 0);
+    EXPECT_DOUBLE_EQ(s.value("lstrs").toDouble(), 25);
+}
+
+// sp_tbllwo: a size line made new takes what the QN's breakdown leaves with it.
+TEST_F(QnOpsProcTest, LedgerSizeLinesFollowTheBreakdown)
+{
+    run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {stamp});
+    run("update tbl_lwo_tmp set mqty = 50, tmqty = 200 where did = 1");
+    run("delete from tbl_lwo where pline = 'TQN1' and seq = 1 and did = 1");
+    run("execute procedure sp_tbllwo('TQN1', 1)");
+    EXPECT_EQ(value("select pqty from tbl_lwo where pline = 'TQN1' and seq = 1 and did = 1").toInt(), 200);
+    // Another QN's new lines take their share.
+    run("delete from tbl_lwo where pline = 'TQN1' and seq = 2 and did = 1");
+    run("execute procedure sp_tbllwo('TQN1', 2)");
+    EXPECT_EQ(value("select pqty from tbl_lwo where pline = 'TQN1' and seq = 2 and did = 1").toInt(), 50);
+}
+
+// The AL stamp with the process code and AL dates.
+TEST_F(QnOpsProcTest, StartStamp)
+{
+    run("update tblshedule set flag3 = '2s', cfwcrq = date '2027-03-09' where pline = 'TQN1' and seq = 1");
+    run("execute procedure sp_save_stime_1('TQN1', 1, :x1, 'PLANNER')", {stamp});
+    ClientDataSet q;
+    q.OpenWith("select usr, stime, flag3, cfksrq, cfwcrq from tblshedule_stime where pline = 'TQN1' and seq = 1");
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("usr")->AsString(), "PLANNER");
+    EXPECT_EQ(q.FieldByName("stime")->AsDateTime(), stamp);
+    EXPECT_EQ(q.FieldByName("flag3")->AsString(), "2s");
+    EXPECT_EQ(q.FieldByName("cfksrq")->AsDate(), QDate(2027, 3, 1));
+    EXPECT_EQ(q.FieldByName("cfwcrq")->AsDate(), QDate(2027, 3, 9));
+}
+
+}  // namespace qnops_tests
+
+namespace qnops_tests {
+
+class QnOpsDemoTest : public qntest::QnTest {};
+
+// The demo data: notes on running QNs, a QN halted with its note and its SQN
+// in one renumbered colour, and the ledger that went with the SQN.
+TEST_F(QnOpsDemoTest, DemoHasNotesAHaltedQnAndItsSqn)
+{
+    EXPECT_GT(value("select count(*) from tbl_notepad where pline is not null and pseq is not null").toInt(), 0);
+    ClientDataSet q;
+    q.OpenWith("select s.pline, s.seq, s.fccs, s.flag3, s.j_no, s.j2_job, s.rwo, s.acol from tbl_qnhalt_notepad h "
+               "join tblshedule s on s.pline = h.pline and s.seq = h.seq");
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("flag3")->AsString(), "x1");
+    EXPECT_TRUE(q.FieldByName("fccs")->AsString().endsWith("u"));
+    const QString stem = q.FieldByName("fccs")->AsString().chopped(1);
+    ClientDataSet s;
+    s.OpenWith("select pline, seq, scqty from tblshedule where j_no = :x1 and j2_job = :x2 and rwo = :x3 and acol = :x4 "
+               "and fccs = :x5 and flag3 = '!h1'",
+               {q.FieldByName("j_no")->AsString(), q.FieldByName("j2_job")->AsString(), q.FieldByName("rwo")->AsString(),
+                q.FieldByName("acol")->AsString(), stem + "d"});
+    ASSERT_EQ(s.RecordCount(), 1);
+    EXPECT_EQ(value("select sum(pqty) from tbl_lwo where pline = :x1 and seq = :x2",
+                    {s.FieldByName("pline")->AsString(), s.FieldByName("seq")->AsInteger()}).toInt(),
+              s.FieldByName("scqty")->AsInteger());
+}
+
+}  // namespace qnops_tests

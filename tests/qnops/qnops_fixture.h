@@ -1,0 +1,108 @@
+#pragma once
+// One RWO colour on line TQN1: QN 1 (500 pieces, "1/2", with a ledger of three
+// sizes, daily rows, status, notes, halt note and sewing days) and QN 2 (100
+// pieces, "2/2"), its waiting line (rid 7, 100 pieces waiting), and the empty
+// line TQN2 at 80 %.
+#include "tests/board/qnfixture.h"
+
+#include <QDateTime>
+#include <map>
+#include <tuple>
+
+namespace qnops_tests {
+
+// The tables that hold rows of one QN by its line and sequence, with the
+// column of the sequence ("seq", the notes "pseq").
+inline std::vector<std::pair<QString, QString>> qnKeyedTables()
+{
+    std::vector<std::pair<QString, QString>> out;
+    ClientDataSet q;
+    q.OpenWith("select trim(t.tbl) from sp_qn_key_tables t "
+               "where exists (select 1 from rdb$relations r where r.rdb$relation_name = t.tbl)");
+    for (q.First(); !q.Eof(); q.Next()) out.emplace_back(q.Fields(0)->AsString(), QStringLiteral("seq"));
+    out.emplace_back(QStringLiteral("TBL_LWO_SEWDT"), QStringLiteral("seq"));
+    out.emplace_back(QStringLiteral("TBL_NOTEPAD"), QStringLiteral("pseq"));
+    return out;
+}
+
+class QnOpsRows : public qntest::QnRows {
+public:
+    static void makeColour()
+    {
+        run("insert into tblline (pline, tplant, tshop, lactive, ysjhl, workero) values ('TQN1', 'SL', '3A', 1, 85, 30)");
+        run("insert into tblline (pline, tplant, tshop, lactive, ysjhl, workero) values ('TQN2', 'SL', '3B', 1, 80, 40)");
+        for (int seq : {1, 2}) {
+            run("insert into tblshedule (pline, seq, sopno, ordline, j_no, j2_job, rwo, acol, rid, tplant, tshop, cstyle, "
+                "flag6, scqty, qty, awf, asah, trs, lstrs, tmu, ysjhl, fyl, yzh, fccs, lflag, ewf, esah, mantbl, yqlcrq, "
+                "cfksrq) values ('TQN1', :x1, 'SO1', 1, 'CUS1P1', 'W1', '1/1', '01', 7, 'SL', '3A', 'STY1', 'B1', :x2, "
+                ":x2, 20, 5, 20, 0, 0.5, 85, 1, 0, :x3, :x4, 0, 0, 0, timestamp '2027-03-01 00:00:00', :x5)",
+                {seq, seq == 1 ? 500 : 100, seq == 1 ? "1/2" : "2/2", seq == 1 ? "!3" : "4",
+                 QDate(2027, 3, seq)});
+        }
+        const int sizes[][2] = {{1, 300}, {2, 200}, {3, 100}};
+        for (auto [did, qty] : sizes)
+            run("insert into tbl_rwo_size (j_no, ordline, j2_job, acol, rwo, did, cup, siz, qty) "
+                "values ('CUS1P1', 1, 'W1', '01', '1/1', :x1, '', :x2, :x3)",
+                {did, QString::number(did * 10), qty});
+        run("insert into tbl_sop (sopno, ordline, j_no, j2_job, rwo, rid, acol, qty, rqty, flag1) "
+            "values ('SO1', 1, 'CUS1P1', 'W1', '1/1', 7, '01', 700, 100, '0')");
+        for (int seq : {1, 2}) run("execute procedure sp_tbllwo('TQN1', :x1)", {seq});
+        // QN 1: picked, T1 and sewn per size.
+        const int stages[][4] = {{1, 200, 100, 50}, {2, 100, 60, 30}, {3, 50, 20, 10}};
+        for (auto [did, t, tt, s] : stages)
+            run("update tbl_lwo set tqty = :x1, ttqty = :x2, tsqty = :x3 where pline = 'TQN1' and seq = 1 and did = :x4",
+                {t, tt, s, did});
+        run("execute procedure sp_tbllwo_sample('TQN1', 1)");
+        for (int d = 1; d <= 2; ++d) {
+            run("insert into line_shjs (pline, seq, dseq, flag, diff) values ('TQN1', 1, :x1, '0', 25)", {d});
+            run("insert into tbl_lwo_sewdt (pline, seq, tm, dseq, dt) values ('TQN1', 1, timestamp '2027-03-02 08:00:00', "
+                ":x1, :x2)", {600 + d, QDate(2027, 3, d)});
+        }
+        run("insert into tbl_lwo_sew (pline, seq, did, pqty) values ('TQN1', 1, 1, 250)");
+        run("insert into tbl_schstatus (pline, seq, sta2) values ('TQN1', 1, 'Active')");
+        run("insert into tblmem1 (pline, seq) values ('TQN1', 1)");
+        run("insert into tblshedule_stime (pline, seq, usr) values ('TQN1', 1, 'ADMIN')");
+        run("insert into qn_calendar (pline, seq, dt1) values ('TQN1', 1, date '2027-03-01')");
+        run("insert into tbl_notepad (dt, rm, pline, pseq) values (date '2027-03-01', 'Note of QN 1', 'TQN1', 1)");
+        run("insert into tbl_qnhalt_notepad (pline, seq, cutoff) values ('TQN1', 1, 'Sewn')");
+    }
+
+    // Σ scqty of the colour's QNs plus its waiting quantity.
+    static int colourTotal()
+    {
+        return value("select (select coalesce(sum(scqty), 0) from tblshedule where j_no = 'CUS1P1' and acol = '01') + "
+                     "(select coalesce(sum(rqty), 0) from tbl_sop where j_no = 'CUS1P1' and acol = '01') "
+                     "from rdb$database").toInt();
+    }
+    // Per size "did:Σpqty/Σtqty/Σttqty" over the colour's QNs.
+    static QStringList sizeTotals()
+    {
+        ClientDataSet q;
+        q.OpenWith("select did, sum(coalesce(pqty, 0)), sum(coalesce(tqty, 0)), sum(coalesce(ttqty, 0)) from tbl_lwo "
+                   "where j_no = 'CUS1P1' and acol = '01' group by did order by did");
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << QString("%1:%2/%3/%4").arg(q.Fields(0)->AsInteger()).arg(q.Fields(1)->AsInteger())
+                       .arg(q.Fields(2)->AsInteger()).arg(q.Fields(3)->AsInteger());
+        return out;
+    }
+    // Rows of each QN-keyed table under a key.
+    static std::map<QString, int> keyedCounts(const QString& line, int seq)
+    {
+        std::map<QString, int> out;
+        for (const auto& [t, col] : qnKeyedTables())
+            out[t] = value(QString("select count(*) from %1 where pline = :x1 and %2 = :x2").arg(t, col), {line, seq}).toInt();
+        return out;
+    }
+    // The size line of a QN as "pqty/tqty/ttqty".
+    static QString sizeLine(const QString& line, int seq, int did)
+    {
+        ClientDataSet q;
+        q.OpenWith("select pqty, tqty, ttqty from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3", {line, seq, did});
+        if (q.IsEmpty()) return QStringLiteral("-");
+        return QString("%1/%2/%3").arg(q.Fields(0)->AsInteger()).arg(q.Fields(1)->AsInteger()).arg(q.Fields(2)->AsInteger());
+    }
+    static QString fccs(const QString& line, int seq) { return qn(line, seq).value("fccs").toString(); }
+};
+
+}  // namespace qnops_tests

@@ -1,0 +1,461 @@
+// The QN operation windows on the open planning board: the split window and
+// its size breakdown, the workshop process dialog with its halt note, and the
+// SQN split at a halt, driven through their controls.
+#include "tests/worksheet/boardline_fixture.h"
+
+#include "tests/customer/gridinput.h"
+
+#include "board/qnops/Tfrmcmfp.h"
+#include "board/qnops/Tfrmcmfp1.h"
+#include "board/qnops/Tfrmqnhalt.h"
+#include "board/qnops/Tfrmsellws.h"
+#include "board/qnops/Tfrmxgsl.h"
+#include "board/qnops/Tfrmxgsl1.h"
+
+#include "tests/common/pdftext.h"
+
+#include "platform/data/connection.h"
+#include "platform/report/report.h"
+#include "platform/ui/radiogroup.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace qnops_windows_tests {
+
+// A control of a window by its old name.
+template <class T>
+T* cw(QWidget* form, const char* name)
+{
+    T* c = form ? form->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+    EXPECT_TRUE(c) << name;
+    return c;
+}
+
+class QnWindowsTest : public BoardLineTest {
+protected:
+    void SetUp() override
+    {
+        BoardLineTest::SetUp();
+        // QN TQN1/2 of 500 pieces numbered 1/2 in an RWO colour of three sizes, QN 4 its 2/2.
+        run("update tblshedule set scqty = 500, qty = 500, fccs = '1/2', j2_job = 'W1', rwo = '1/1', rid = 7, "
+            "trs = 20, ewf = 0, esah = 0, mantbl = 0, yqlcrq = timestamp '2027-03-01 00:00:00' "
+            "where pline = 'TQN1' and seq = 2");
+        run("update tblshedule set fccs = '2/2', j2_job = 'W1', rwo = '1/1', trs = 20, ewf = 0, esah = 0, mantbl = 0, "
+            "yqlcrq = timestamp '2027-03-01 00:00:00' where pline = 'TQN1' and seq = 4");
+        const int sizes[][2] = {{1, 300}, {2, 200}, {3, 100}};
+        for (auto [did, qty] : sizes)
+            run("insert into tbl_rwo_size (j_no, ordline, j2_job, acol, rwo, did, cup, siz, qty) "
+                "values ('CUS1P1', 1, 'W1', '01', '1/1', :x1, '', :x2, :x3)", {did, QString::number(did * 10), qty});
+        run("insert into tbl_sop (sopno, ordline, j_no, j2_job, rwo, rid, acol, qty, rqty, flag1) "
+            "values ('SO1', 1, 'CUS1P1', 'W1', '1/1', 7, '01', 900, 100, '0')");
+        run("execute procedure sp_tbllwo('TQN1', 2)");
+        run("insert into tbl_schstatus (pline, seq, sta2) values ('TQN1', 2, 'Active')");
+        ASSERT_NE(openBoard(), nullptr);
+        loadBoth("TQN1", 2);
+    }
+    // The split window opened from the main window's tool button on the board's QN.
+    Tfrmxgsl* openSplit()
+    {
+        b()->activateWindow();
+        flush();
+        w->tbn8Click();
+        flush();
+        EXPECT_TRUE(frmxgsl) << "split window";
+        return frmxgsl.get();
+    }
+    void click(QWidget* form, const char* name)
+    {
+        QAbstractButton* bt = formCtl<QAbstractButton>(form, name);
+        ASSERT_TRUE(bt);
+        bt->click();
+        flush();
+    }
+};
+
+// Part of a QN split off by "SKU B/D": the per-size rule of the breakdown
+// window, its total as "Split Qty", and the split that follows it.
+TEST_F(QnWindowsTest, SplitWithSizeBreakdown)
+{
+    run("update tbl_lwo set tqty = 60, ttqty = 40, cmp = 0 where pline = 'TQN1' and seq = 2 and did = 3");
+    run("update tbl_lwo set pqty = 100 where pline = 'TQN1' and seq = 2 and did = 3");
+    run("update tbl_lwo set pqty = 233 where pline = 'TQN1' and seq = 2 and did = 1");
+    Tfrmxgsl* x = openSplit();
+    ASSERT_TRUE(x);
+    EXPECT_EQ(cw<QLineEdit>(x, "Edit1")->text(), "500");
+    EXPECT_EQ(cw<QSpinBox>(x, "SpinEdit1")->value(), 500);
+    click(x, "SpeedButton1");
+    ASSERT_TRUE(frmcmfp);
+    DataGrid* g = cw<DataGrid>(frmcmfp.get(), "DBGridEh1");
+    EXPECT_FALSE(g->column("mqty1").visible());
+    EXPECT_FALSE(g->column("tmqty").visible());
+    EXPECT_EQ(g->column("mqty").title(), "QN Transfer Qty");
+    // size 3 (pqty 100, picked 60, T1 40): transfers of 30 and 70, then picking complete and 20.
+    struct Case { int transfer; bool picked; const char* after; };
+    const Case cases[] = {{30, false, "70/0/0"}, {70, false, "30/30/10"}, {20, true, "40/20/0"}};
+    ClientDataSet* q = frmcmfp->Query1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transfer);
+        ASSERT_TRUE(q->Locate("did", 3));
+        q->Edit();
+        q->FieldByName("cmp")->setValue(c.picked ? 1 : 0);
+        q->Post();
+        gridinput::typeInto(g, "mqty", QString::number(c.transfer));
+        click(frmcmfp.get(), "BitBtn1");   // Submit posts the row, the window stays
+        ASSERT_TRUE(frmcmfp);
+        EXPECT_EQ(scalar("select tmqty || '/' || tq1 || '/' || tq2 from tbl_lwo_tmp where did = 3").toString(), c.after);
+    }
+    // The total transferred is the split quantity.
+    EXPECT_EQ(cw<QSpinBox>(x, "SpinEdit1")->value(), 20);
+    ASSERT_TRUE(q->Locate("did", 1));
+    gridinput::typeInto(g, "mqty", "80");
+    // Moving to another row posts the row too.
+    ASSERT_TRUE(q->Locate("did", 2));
+    EXPECT_EQ(cw<QSpinBox>(x, "SpinEdit1")->value(), 100);
+    click(frmcmfp.get(), "BitBtn2");
+    EXPECT_FALSE(frmcmfp);
+
+    cw<QComboBox>(x, "ComboBox1")->setEditText("TQN2");
+    click(x, "BitBtn1");
+    EXPECT_FALSE(frmxgsl);
+    EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 400);
+    const int newSeq = scalar("select max(seq) from tblshedule where pline = 'TQN2'").toInt();
+    EXPECT_EQ(qn("TQN2", newSeq).value("scqty").toInt(), 100);
+    EXPECT_EQ(value("select pqty || '/' || tqty || '/' || ttqty from tbl_lwo where pline = 'TQN2' and seq = :x1 "
+                    "and did = 3", {newSeq}).toString(), "20/20/0");
+    EXPECT_EQ(value("select pqty from tbl_lwo where pline = 'TQN2' and seq = :x1 and did = 1", {newSeq}).toInt(), 80);
+    // The stamp served its split: the next split of the QN divides in proportion.
+    EXPECT_EQ(scalar("select count(*) from tbl_lwo_tmp").toInt(), 0);
+    EXPECT_TRUE(boardKeys().contains(QString("TQN2/%1").arg(newSeq)));
+}
+
+// OK with the whole quantity moves the QN; "Transfer to another line" does
+// the same and keeps the window open; a move another user blocks changes
+// nothing and says so.
+TEST_F(QnWindowsTest, WholeMoveAndTransfer)
+{
+    run("insert into tbl_notepad (dt, rm, pline, pseq) values (date '2027-03-01', 'Note', 'TQN1', 2)");
+    QSqlDatabase other = Databases::openExtra(Databases::schedulingConfig(), "qnops_windows_second");
+    {
+        Tfrmxgsl* x = openSplit();
+        ASSERT_TRUE(x);
+        cw<QComboBox>(x, "ComboBox1")->setEditText("TQN2");
+        ASSERT_TRUE(other.transaction());
+        QSqlQuery lock(other);
+        ASSERT_TRUE(lock.exec("update tbl_schstatus set sta2 = sta2 where pline = 'TQN1' and seq = 2"))
+            << lock.lastError().text().toStdString();
+        MessageService::clear();
+        click(x, "BitBtn1");
+        EXPECT_EQ(MessageService::last().text, "Can not save!");
+        EXPECT_TRUE(frmxgsl);
+        other.rollback();
+        EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 500);
+        EXPECT_EQ(scalar("select count(*) from tblshedule where pline = 'TQN2'").toInt(), 1);
+        EXPECT_EQ(scalar("select count(*) from tbl_lwo where pline = 'TQN1' and seq = 2").toInt(), 3);
+
+        click(x, "BitBtn1");
+        EXPECT_FALSE(frmxgsl);
+        EXPECT_TRUE(qn("TQN1", 2).isEmpty());
+        EXPECT_EQ(qn("TQN2", 2).value("scqty").toInt(), 500);
+        EXPECT_EQ(scalar("select count(*) from tbl_lwo where pline = 'TQN2' and seq = 2").toInt(), 3);
+        EXPECT_EQ(scalar("select count(*) from tbl_notepad where pline = 'TQN2' and pseq = 2").toInt(), 1);
+        EXPECT_EQ(scalar("select count(*) from tbl_schstatus where pline = 'TQN2' and seq = 2").toInt(), 1);
+        EXPECT_FALSE(boardKeys().contains("TQN1/2"));
+        EXPECT_TRUE(boardKeys().contains("TQN2/2"));
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase("qnops_windows_second");
+
+    // The transfer works on the board's current QN and leaves the window open.
+    ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 4}));
+    Tfrmxgsl* x = openSplit();
+    ASSERT_TRUE(x);
+    cw<QComboBox>(x, "ComboBox1")->setEditText("TQN2");
+    click(x, "BitBtn3");
+    EXPECT_TRUE(frmxgsl);
+    EXPECT_TRUE(qn("TQN1", 4).isEmpty());
+    EXPECT_EQ(qn("TQN2", 3).value("fccs").toString(), "2/2");
+    // The own line does nothing.
+    ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 3}));
+    cw<QComboBox>(x, "ComboBox1")->setEditText("TQN1");
+    click(x, "BitBtn3");
+    click(x, "BitBtn1");
+    EXPECT_TRUE(frmxgsl);
+    EXPECT_FALSE(qn("TQN1", 3).isEmpty());
+}
+
+// Back to Waiting for Scheduling: part and whole; refused without an open waiting line.
+TEST_F(QnWindowsTest, BackToWaiting)
+{
+    struct Case { const char* name; const char* setup; int qty; int qnAfter; int waitingAfter; const char* message; };
+    const Case cases[] = {
+        {"part", "", 120, 380, 220, nullptr},
+        {"whole", "", 500, -1, 600, nullptr},
+        {"no waiting line", "update tbl_sop set flag1 = '1'", 120, 500, 100, "Can not save!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("update tbl_sop set rqty = 100, flag1 = '0'");
+        if (*c.setup) run(c.setup);
+        if (qn("TQN1", 2).isEmpty()) {
+            run("execute procedure sp_qn_copyrow('TQN1', 4, 'TQN1', 2, 500, 'M', null)");
+            run("update tblshedule set rid = 7, fccs = '1/2' where pline = 'TQN1' and seq = 2");
+        }
+        run("update tblshedule set scqty = 500 where pline = 'TQN1' and seq = 2");
+        loadBoth("TQN1", 2);
+        Tfrmxgsl* x = openSplit();
+        ASSERT_TRUE(x);
+        cw<QRadioButton>(x, "opt2")->setChecked(true);
+        cw<QSpinBox>(x, "SpinEdit1")->setValue(c.qty);
+        MessageService::clear();
+        click(x, "BitBtn1");
+        const QVariantMap r = qn("TQN1", 2);
+        EXPECT_EQ(r.isEmpty() ? -1 : r.value("scqty").toInt(), c.qnAfter);
+        EXPECT_EQ(scalar("select rqty from tbl_sop").toInt(), c.waitingAfter);
+        if (c.message) {
+            EXPECT_EQ(MessageService::last().text, c.message);
+        } else {
+            EXPECT_FALSE(frmxgsl);
+        }
+        if (frmxgsl) frmxgsl->Close();
+        flush();
+    }
+}
+
+// The SQN case: QN 1/2 of 500 halted with 200 planned to stay gives an SQN of
+// 300 numbered 1/2d on the chosen line; the QN keeps 200 as 1/2u, "x1".
+TEST_F(QnWindowsTest, SqnSplitAtAHaltThroughTheWindows)
+{
+    run("insert into line_shjs (pline, seq, dseq, flag, diff) values ('TQN1', 2, 1, '0', 120)");
+    Tfrmsellws::open(false);
+    ASSERT_TRUE(frmsellws);
+    Tfrmsellws* d = frmsellws.get();
+    cw<RadioGroup>(d, "xh2")->setItemIndex(0);
+    cw<DateEdit>(d, "DateEdit1")->setDate2(QDate(2027, 3, 3));
+    cw<QLineEdit>(d, "Edit1")->setText("4.5");
+    // A halt needs its note first.
+    MessageService::clear();
+    click(d, "BitBtn1");
+    EXPECT_EQ(MessageService::last().text, "Please input instruction/reason first when QN halt!");
+    EXPECT_FALSE(frmxgsl1);
+    click(d, "BitBtn2");
+    ASSERT_TRUE(frmqnhalt);
+    cw<QPlainTextEdit>(frmqnhalt.get(), "DBMemo1")->setFocus();
+    QTest::keyClicks(cw<QPlainTextEdit>(frmqnhalt.get(), "DBMemo1"), "Cut at sewing, it's urgent");
+    click(frmqnhalt.get(), "BitBtn1");
+    EXPECT_EQ(scalar("select instru || '|' || cutoff from tbl_qnhalt_notepad where pline = 'TQN1' and seq = 2")
+                  .toString(), "Cut at sewing, it's urgent|Sewn");
+    frmqnhalt->Close();
+    flush();
+
+    click(d, "BitBtn1");
+    ASSERT_TRUE(frmxgsl1);
+    Tfrmxgsl1* s = frmxgsl1.get();
+    EXPECT_EQ(cw<QComboBox>(s, "ComboBox1")->currentText(), "SBSL");
+    EXPECT_EQ(cw<QSpinBox>(s, "SpinEdit1")->value(), 380);   // less the 120 sewn
+    EXPECT_EQ(cw<QLineEdit>(s, "Edit1")->text(), "500");
+    EXPECT_EQ(cw<QLabel>(s, "Label3")->text(), "0");
+    EXPECT_FALSE(cw<QGroupBox>(s, "GroupBox2")->isEnabled());
+    EXPECT_EQ(scalar("select sta4 from tbl_schstatus where pline = 'TQN1' and seq = 2").toString(), "x");
+
+    click(s, "SpeedButton1");
+    ASSERT_TRUE(frmcmfp1);
+    DataGrid* g = cw<DataGrid>(frmcmfp1.get(), "DBGridEh1");
+    EXPECT_FALSE(g->column("tpqty").visible());
+    // 200 stay: 100, 67, 33 of 250, 167, 83.
+    const int stay[][2] = {{1, 100}, {2, 67}, {3, 33}};
+    for (auto [did, q] : stay) {
+        ASSERT_TRUE(frmcmfp1->Query1->Locate("did", did));
+        gridinput::typeInto(g, "mqty1", QString::number(q));
+    }
+    click(frmcmfp1.get(), "BitBtn1");
+    EXPECT_FALSE(frmcmfp1);
+    EXPECT_EQ(cw<QSpinBox>(s, "SpinEdit1")->value(), 300);
+    EXPECT_EQ(cw<QLabel>(s, "Label3")->text(), "1");
+
+    cw<QComboBox>(s, "ComboBox1")->setEditText("TQN2");
+    click(s, "BitBtn1");
+    EXPECT_FALSE(frmxgsl1);
+    EXPECT_FALSE(frmsellws);
+    const QVariantMap q = qn("TQN1", 2);
+    EXPECT_EQ(q.value("scqty").toInt(), 200);
+    EXPECT_EQ(q.value("fccs").toString(), "1/2u");
+    EXPECT_EQ(q.value("flag3").toString(), "x1");
+    const int sqn = scalar("select seq from tblshedule where pline = 'TQN2' and fccs = '1/2d'").toInt();
+    ASSERT_GT(sqn, 0);
+    const QVariantMap r = qn("TQN2", sqn);
+    EXPECT_EQ(r.value("scqty").toInt(), 300);
+    EXPECT_EQ(r.value("flag3").toString(), "!h1");
+    EXPECT_FALSE(r.value("flag4").toString().isEmpty());
+    EXPECT_EQ(scalar("select sta3 from tbl_schstatus where pline = 'TQN1' and seq = 2").toString(), "H1");
+    EXPECT_EQ(value("select sum(pqty) from tbl_lwo where pline = 'TQN2' and seq = :x1", {sqn}).toInt(), 300);
+    EXPECT_EQ(scalar("select sum(pqty) from tbl_lwo where pline = 'TQN1' and seq = 2").toInt(), 200);
+    // The board was reloaded with both.
+    EXPECT_TRUE(boardKeys().contains(QString("TQN2/%1").arg(sqn)));
+}
+
+// Submit without a submitted breakdown closes both windows and writes nothing.
+TEST_F(QnWindowsTest, SqnSplitWithoutBreakdownWritesNothing)
+{
+    run("insert into tbl_qnhalt_notepad (pline, seq, cutoff) values ('TQN1', 2, 'Sewn')");
+    Tfrmsellws::open(true);
+    ASSERT_TRUE(frmsellws);
+    EXPECT_FALSE(cw<QRadioButton>(frmsellws.get(), "xh1")->isEnabled());
+    EXPECT_EQ(cw<RadioGroup>(frmsellws.get(), "xh2")->ItemIndex(), 0);
+    cw<DateEdit>(frmsellws.get(), "DateEdit1")->setDate2(QDate(2027, 3, 3));
+    cw<QLineEdit>(frmsellws.get(), "Edit1")->setText("1");
+    click(frmsellws.get(), "BitBtn1");
+    ASSERT_TRUE(frmxgsl1);
+    cw<QComboBox>(frmxgsl1.get(), "ComboBox1")->setEditText("TQN2");
+    click(frmxgsl1.get(), "BitBtn1");
+    EXPECT_FALSE(frmxgsl1);
+    EXPECT_FALSE(frmsellws);
+    EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 500);
+    EXPECT_EQ(scalar("select count(*) from tblshedule where pline = 'TQN2'").toInt(), 1);
+}
+
+// Activations keep the line's count in every active QN; completion checks.
+TEST_F(QnWindowsTest, WorkshopProcess)
+{
+    auto submit = [&](int seq, const char* choice, const QDate& d, double sect) {
+        ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", seq}));
+        Tfrmsellws::open(false);
+        ASSERT_TRUE(frmsellws);
+        TForm* u = frmsellws.get();
+        cw<QRadioButton>(u, QString(choice) == "Active" ? "xh1" : QString(choice) == "Re-Active" ? "xh3" : "xh4")->setChecked(true);
+        cw<DateEdit>(u, "DateEdit1")->setDate2(d);
+        cw<QLineEdit>(u, "Edit1")->setText(QString::number(sect));
+        click(frmsellws.get(), "BitBtn1");
+        frmsellws->Close();
+        flush();
+    };
+    for (int seq : {1, 2, 3}) submit(seq, "Active", QDate(2027, 3, 1), 2);
+    for (int seq : {1, 2, 3}) {
+        SCOPED_TRACE(seq);
+        EXPECT_EQ(qn("TQN1", seq).value("flag3").toString(), "3s");
+        EXPECT_EQ(qn("TQN1", seq).value("flag31a").toString(), "3s");
+    }
+    EXPECT_EQ(scalar("select usr from tblshedule_stime where pline = 'TQN1' and seq = 2").toString().toUpper(), "ADMIN");
+    // Ten active QNs count as such; a last group keeps its mark.
+    for (int seq = 10; seq < 17; ++seq)
+        run("execute procedure sp_qn_copyrow('TQN1', 4, 'TQN1', :x1, 10, 'M', null)", {seq});
+    run("update tblshedule set flag3 = '1s', yzh = 0 where pline = 'TQN1' and seq between 10 and 16");
+    loadBoth("TQN1", 4);
+    ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 4}));
+    Tfrmsellws::open(false);
+    cw<QRadioButton>(frmsellws.get(), "xh1")->setChecked(true);
+    cw<QComboBox>(frmsellws.get(), "ComboBox3")->setCurrentText("Last Group");
+    cw<DateEdit>(frmsellws.get(), "DateEdit1")->setDate2(QDate(2027, 3, 2));
+    cw<QLineEdit>(frmsellws.get(), "Edit1")->setText("1");
+    click(frmsellws.get(), "BitBtn1");
+    frmsellws->Close();
+    flush();
+    EXPECT_EQ(qn("TQN1", 4).value("flag3").toString(), "11sl");
+    EXPECT_EQ(qn("TQN1", 12).value("flag3").toString(), "11s");
+    EXPECT_EQ(qn("TQN1", 1).value("flag3").toString(), "11s");
+
+    // Checked completion on a "T" line: timing and output (2,000 pieces of tolerance).
+    struct Case { const char* name; int output; QDate day; double sect; const char* message; const char* flag3; };
+    const Case cases[] = {
+        {"same section as start", 500, QDate(2027, 3, 1), 2, "Can not complete this QN, please check date/sect hr or output!", "11s"},
+        {"1,500 short", -1500, QDate(2027, 3, 5), 1, nullptr, "x"},
+        {"2,500 short", -2500, QDate(2027, 3, 5), 1, "Can not complete this QN, please check date/sect hr or output!", "11s"},
+    };
+    // Picking and T1 complete: the QN is in phase "E".
+    run("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, pqty, tqty, ttqty, cmp, cmp1) "
+        "values ('TQN1', 3, 'CUS1P1', 1, 'W1', '1/1', '01', 1, 4000, 4000, 4000, 1, 1)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("update tblshedule set scqty = 4000, flag3 = '11s', flag4 = 'E', cfksrq = date '2027-03-01', cfksjs = 2 "
+            "where pline = 'TQN1' and seq = 3");
+        run("delete from line_shjs where pline = 'TQN1' and seq = 3");
+        run("insert into line_shjs (pline, seq, dseq, flag, diff, diff_sp) values ('TQN1', 3, 1, '0', :x1, :x1)",
+            {4000 + c.output});
+        loadBoth("TQN1", 3);
+        Tfrmsellws::open(false);
+        cw<QRadioButton>(frmsellws.get(), "xh4")->setChecked(true);
+        cw<DateEdit>(frmsellws.get(), "DateEdit1")->setDate2(c.day);
+        cw<QLineEdit>(frmsellws.get(), "Edit1")->setText(QString::number(c.sect));
+        MessageService::clear();
+        click(frmsellws.get(), "BitBtn1");
+        if (c.message) {
+            EXPECT_EQ(MessageService::last().text, c.message);
+        }
+        EXPECT_EQ(qn("TQN1", 3).value("flag3").toString(), c.flag3);
+        frmsellws->Close();
+        flush();
+    }
+    // A QN of plant SC completes without checks.
+    run("update tblline set tplant = 'SC' where pline = 'TQN1'");
+    run("update tblshedule set flag3 = '11s', flag4 = 'a' where pline = 'TQN1' and seq = 1");
+    loadBoth("TQN1", 1);
+    Tfrmsellws::open(false);
+    cw<QRadioButton>(frmsellws.get(), "xh4")->setChecked(true);
+    cw<DateEdit>(frmsellws.get(), "DateEdit1")->setDate2(QDate(2027, 3, 1));
+    cw<QLineEdit>(frmsellws.get(), "Edit1")->setText("0");
+    click(frmsellws.get(), "BitBtn1");
+    EXPECT_EQ(qn("TQN1", 1).value("flag3").toString(), "x");
+}
+
+// The halt note: made once with the dialog's cut-off, edited with quotes in
+// it, cleared to empty text, and previewed for the board's QN.
+TEST_F(QnWindowsTest, HaltNote)
+{
+    Tfrmsellws::open(false);
+    ASSERT_TRUE(frmsellws);
+    Tfrmsellws* d = frmsellws.get();
+    // Without "Halt" the button does nothing.
+    click(d, "BitBtn2");
+    EXPECT_FALSE(frmqnhalt);
+    cw<RadioGroup>(d, "xh2")->setItemIndex(0);
+    cw<QComboBox>(d, "ComboBox2")->setEditText("T1");
+    cw<DateEdit>(d, "DateEdit1")->setDate2(QDate(2027, 3, 4));
+    cw<QLineEdit>(d, "Edit1")->setText("3");
+    click(d, "BitBtn2");
+    ASSERT_TRUE(frmqnhalt);
+    EXPECT_EQ(cw<QLabel>(frmqnhalt.get(), "DBText5")->text(), "1/2");
+    cw<QPlainTextEdit>(frmqnhalt.get(), "DBMemo1")->setFocus();
+    QTest::keyClicks(cw<QPlainTextEdit>(frmqnhalt.get(), "DBMemo1"), "Don't sew the 'B' cups");
+    cw<QPlainTextEdit>(frmqnhalt.get(), "DBMemo2")->setFocus();
+    QTest::keyClicks(cw<QPlainTextEdit>(frmqnhalt.get(), "DBMemo2"), "Lace short");
+    click(frmqnhalt.get(), "BitBtn1");
+    EXPECT_EQ(value("select instru from tbl_qnhalt_notepad where pline = 'TQN1' and seq = 2").toString(),
+              "Don't sew the 'B' cups");
+
+    QTemporaryDir out;
+    Report::setRedirectFolder(out.path());
+    click(frmqnhalt.get(), "BitBtn2");
+    Report::setRedirectFolder(QString());
+    const QStringList pdfs = QDir(out.path()).entryList({"*.pdf"});
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = pdftext::text(out.filePath(pdfs.first()));
+    for (const char* s : {"QN Halt - Instruction / Reason", "TQN1", "CUS1P1", "1/2", "500", "Instruction: -",
+                          "Don't sew the 'B' cups", "Reason: -", "Lace short", "Printed On", "Page"})
+        EXPECT_TRUE(text.contains(s)) << s;
+    frmqnhalt->Close();
+    flush();
+
+    // A second press opens the same row unchanged; clearing a memo writes empty text.
+    cw<QComboBox>(d, "ComboBox2")->setEditText("Sewn");
+    cw<DateEdit>(d, "DateEdit1")->setDate2(QDate(2027, 3, 9));
+    click(d, "BitBtn2");
+    ASSERT_TRUE(frmqnhalt);
+    EXPECT_EQ(value("select cutoff || '|' || dt || '|' || sect from tbl_qnhalt_notepad where pline = 'TQN1' and seq = 2")
+                  .toString().section('|', 0, 1), "T1|2027-03-04");
+    cw<QPlainTextEdit>(frmqnhalt.get(), "DBMemo2")->setFocus();
+    cw<QPlainTextEdit>(frmqnhalt.get(), "DBMemo2")->selectAll();
+    QTest::keyClick(cw<QPlainTextEdit>(frmqnhalt.get(), "DBMemo2"), Qt::Key_Delete);
+    click(frmqnhalt.get(), "BitBtn1");
+    EXPECT_EQ(value("select coalesce(reason, '(null)') from tbl_qnhalt_notepad where pline = 'TQN1' and seq = 2")
+                  .toString(), "");
+}
+
+}  // namespace qnops_windows_tests
