@@ -8,6 +8,7 @@
 #include "board/cellbuttons/cellbuttons.h"
 #include "board/cellbuttons/picklists.h"
 #include "platform/ui/datagrid.h"
+#include "transit/lwo/Tfrmlwo.h"
 #include "platform/ui/dbcontrols.h"
 
 #include <QPushButton>
@@ -177,6 +178,29 @@ TEST_F(CellButtonsTest, SubmitWritesTheQnTheDialogWasOpenedForAfterTheBoardMoved
     EXPECT_EQ(current(), "TQN1/4") << "the board stays where the planner is";
     ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 2}));
     EXPECT_EQ(b()->tblshedule->FieldByName("flag32e")->AsString(), "x") << "the opened QN's row is refreshed";
+}
+
+TEST_F(CellButtonsTest, SubmitOnAQnThatIsGoneWritesNothing)
+{
+    // The status write and the board-row write stand or fall together.
+    setQn(3, "flag31e = 's', flag32e = null");
+    press("flag31e");
+    ASSERT_TRUE(frmsewflow1);
+    run("update tblshedule set seq = 30 where pline = 'TQN1' and seq = 3");
+    MessageService::clear();
+    xh(1)->setChecked(true);
+    dateEdit()->setDate2(day(2));
+    submit();
+    EXPECT_EQ(MessageService::last().text, "Can not save!");
+    EXPECT_EQ(scalar("select count(*) from tbl_schstatus where pline = 'TQN1' and seq = 3").toInt(), 0);
+}
+
+TEST_F(CellButtonsTest, QnQuantityButtonOpensTheSummaryOfTheQn)
+{
+    setQn(2, "scqty = 400");
+    press("scqty");
+    ASSERT_TRUE(frmlwo) << "the QN summary is open";
+    EXPECT_TRUE(frmlwo->Query1->Active());
 }
 
 TEST_F(CellButtonsTest, SubmitWithoutEventOrDateDoesNothingAndKeepsTheDialog)
