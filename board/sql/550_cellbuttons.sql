@@ -77,6 +77,10 @@ create global temporary table tmp_qn_ledger_days (
   lst    varchar(3),
   lst1   varchar(3)
 ) on commit delete rows;
+create index ix_tmp_qn_ledger_days on tmp_qn_ledger_days (date1);
+
+-- A QN's ledger row of a plan day.
+create index ix_line_shjs_qn_date1 on line_shjs (pline, seq, date1);
 
 SET TERM ^ ;
 
@@ -124,6 +128,9 @@ begin
   else if (exists (select 1 from tbl_schstatus where pline = :x1 and seq = :x2 and coalesce(sta1, '') <> '')) then lst = 'r';
   lst1 = iif(coalesce(flag3, '') starting with 'x', 'x', 'z');
 
+  -- rows without a plan day take their ledger day
+  update line_shjs set date1 = dt1 where pline = :x1 and seq = :x2 and date1 is null and dt1 is not null;
+
   delete from tmp_qn_ledger_days;
   for select date1, ps from sp_line_days(:x1, :ks, datediff(day from :ks to :ws)) where ps > 0 into :d, :ps
   do
@@ -145,10 +152,10 @@ begin
   -- rows whose day left the span: dropped without output, kept without plan with it
   update line_shjs l set flag = '1'
     where l.pline = :x1 and l.seq = :x2 and l.flag = '0' and f_ledger_actual(l.aqty, l.aqty_sp, l.diff) = 0
-      and not exists (select 1 from tmp_qn_ledger_days t where t.date1 = coalesce(l.date1, l.dt1));
+      and not exists (select 1 from tmp_qn_ledger_days t where t.date1 = l.date1);
   update line_shjs l set psect = 0, ksjs = 0, ksjs1 = 0, lst = null, lst1 = null
     where l.pline = :x1 and l.seq = :x2 and l.flag = '0' and f_ledger_actual(l.aqty, l.aqty_sp, l.diff) = 1
-      and not exists (select 1 from tmp_qn_ledger_days t where t.date1 = coalesce(l.date1, l.dt1))
+      and not exists (select 1 from tmp_qn_ledger_days t where t.date1 = l.date1)
       and (l.psect is distinct from 0 or l.ksjs is distinct from 0 or l.ksjs1 is distinct from 0
            or l.lst is not null or l.lst1 is not null);
 
@@ -159,7 +166,7 @@ begin
   begin
     dseq = null;
     select first 1 dseq from line_shjs
-      where pline = :x1 and seq = :x2 and coalesce(date1, dt1) = :d
+      where pline = :x1 and seq = :x2 and date1 = :d
       order by flag, dseq
       into :dseq;
     if (dseq is null) then
