@@ -37,6 +37,17 @@ begin
       where pline = :line and seq = :seq and flag = '0' and dt1 < current_date and aqty > 0;
     execute procedure SP_updlineshjs_001(:line, :seq);
     execute procedure SP_updlineshjslst(:line, :seq);
+    -- a loss row per ledger day (no losses) and the gap of the line days
+    insert into qn_calendar (pline, seq, dt1, j_no, j2_job, cwo, rwo, fccs, QNSEQ1, a2, b2, c2, d2, g2, h2,
+        e2, f2, cur_kh3, zsect, cur_cl, lsect, cur_td, ttl, flag, asect, rsect, esect, emarks)
+      select l.pline, l.seq, l.dt1, substring(l.j_no from 1 for 20), l.j2_job, l.cwo, l.rwo, l.fccs, l.QNSEQ1, 0, 0, 0, 0, 0, 0,
+             0, 0, 0, 0, 0, 0, 0, l.psect, '', 0, 0, 0, ''
+        from line_shjs l where l.pline = :line and l.seq = :seq
+          and not exists (select 1 from qn_calendar q where q.pline = l.pline and q.seq = l.seq and q.dt1 = l.dt1);
+    update week52 w set w.asect = w.arr_ky - (select sum(s.psect) from line_shjs s
+                                              where s.pline = w.line and s.dt1 = w.date1 and s.flag = '0')
+      where w.line = :line
+        and exists (select 1 from line_shjs l where l.pline = :line and l.seq = :seq and l.dt1 = w.date1);
   end
 end^
 
