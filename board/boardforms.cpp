@@ -1,5 +1,8 @@
 #include "board/boardforms.h"
 
+#include "board/cellbuttons/Tfrmsampleqty.h"
+#include "board/cellbuttons/Tfrmsewflow1.h"
+#include "board/cellbuttons/picklists.h"
 #include "board/intake/TfrmRWO.h"
 #include "board/intake/Tfrmworder.h"
 #include "board/qnops/Tfrmcmfp.h"
@@ -24,4 +27,8 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmcmfp1"), frmcmfp1, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmsellws"), frmsellws, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmqnhalt"), frmqnhalt, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmsewflow1"), frmsewflow1, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmsampleqty"), frmsampleqty, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("TfrmItems_Stdby"), frmItems_Stdby, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("TfrmsT3_Reason"), frmsT3_Reason, {{FormOwner::None, ShowAs::Show}});
 }

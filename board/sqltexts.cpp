@@ -1,5 +1,6 @@
 #include "board/sqltexts.h"
 
+#include "board/cellbuttons/cellbuttons_sql.h"
 #include "board/intake/intake_sql.h"
 #include "board/qnops/qnops_sql.h"
 #include "board/qnrow/qnrow_sql.h"
@@ -7,5 +8,5 @@
 
 std::vector<SqlFamily> boardSqlTexts()
 {
-    return {{"intake", intake_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
+    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
 }

@@ -134,50 +134,23 @@ begin
   end
 end^
 
--- The learning curve of a QN at start phase x_phase: the planned efficiency
--- (the curve's efficiency over the QN's on-standard sections; the line's
--- ysjhl when the curve gives none) and the end phase. The curve: the line's
--- curve of the customer and product, else the line's own, else the plant's
--- current start-phase version of the product, else the standard one; x_sim 1
--- takes the line's latest confirmed simulated curve first.
-create or alter procedure sp_qn_plc (x_line varchar(10), x_seq integer, x_phase integer, x_sim smallint)
-returns (o_ysjhl double precision, o_tlr double precision)
+-- The learning curve of a QN (sections and efficiency of phases 1 to 10,
+-- null where the curve gives none): the line's curve of the customer and
+-- product, else the line's own, else the plant's current start-phase version
+-- of the product, else none (the standard one applies); x_sim 1 takes the
+-- line's latest confirmed simulated curve first. No row for an unknown QN.
+create or alter procedure sp_qn_curve (x_line varchar(10), x_seq integer, x_sim smallint)
+returns (lr1 double precision, lr2 double precision, lr3 double precision, lr4 double precision, lr5 double precision, lr6 double precision, lr7 double precision, lr8 double precision, lr9 double precision, lr10 double precision,
+         le1 double precision, le2 double precision, le3 double precision, le4 double precision, le5 double precision, le6 double precision, le7 double precision, le8 double precision, le9 double precision, le10 double precision)
 as
 declare variable j_no varchar(22);
 declare variable flag6 varchar(5);
 declare variable tplant varchar(10);
-declare variable scqty double precision;
-declare variable awf double precision;
-declare variable trs double precision;
-declare variable asah double precision;
-declare variable p double precision;
-declare variable rate double precision;
 declare variable found smallint;
-declare variable lysjhl double precision;
-declare variable lr1 double precision; declare variable lr2 double precision; declare variable lr3 double precision;
-declare variable lr4 double precision; declare variable lr5 double precision; declare variable lr6 double precision;
-declare variable lr7 double precision; declare variable lr8 double precision; declare variable lr9 double precision;
-declare variable lr10 double precision;
-declare variable le1 double precision; declare variable le2 double precision; declare variable le3 double precision;
-declare variable le4 double precision; declare variable le5 double precision; declare variable le6 double precision;
-declare variable le7 double precision; declare variable le8 double precision; declare variable le9 double precision;
-declare variable le10 double precision;
 begin
-  if (x_phase is null or x_phase < 1) then exit;
-  if (x_phase > 10) then x_phase = 10;
-  found = 0;
-  select j_no, flag6, tplant, scqty, awf, trs, asah, quoriniszjs from tblshedule where pline = :x_line and seq = :x_seq
-    into :j_no, :flag6, :tplant, :scqty, :awf, :trs, :asah, :p;
+  select j_no, flag6, tplant from tblshedule where pline = :x_line and seq = :x_seq into :j_no, :flag6, :tplant;
   if (row_count = 0) then exit;
-  -- the on-standard sections, as the row rules compute them
-  if (asah > 0) then
-  begin
-    rate = 0.5 * coalesce(awf, trs, 25) / asah;
-    if (rate > 0) then p = coalesce(scqty, 0) / rate;
-  end
-  p = coalesce(p, 0);
-  lysjhl = null;
-  select ysjhl from tblline where pline = :x_line into :lysjhl;
+  found = 0;
   if (x_sim = 1) then
     select first 1 lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10, le1, le2, le3, le4, le5, le6, le7, le8, le9, le10, 1
       from tbl_simline where pline = :x_line and cfm = 1 order by tm desc, yr1 desc, wk1 desc
@@ -200,6 +173,47 @@ begin
       where tplant = :tplant and ptyp = left(coalesce(:flag6, ''), 1) and edt <= current_date
       order by edt desc, seq desc
       into :lr1, :lr2, :lr3, :lr4, :lr5, :lr6, :lr7, :lr8, :lr9, :lr10, :le1, :le2, :le3, :le4, :le5, :le6, :le7, :le8, :le9, :le10, :found;
+  suspend;
+end^
+
+-- The learning curve of a QN at start phase x_phase: the planned efficiency
+-- (the curve's efficiency over the QN's on-standard sections; the line's
+-- ysjhl when the curve gives none) and the end phase, on the QN's curve.
+create or alter procedure sp_qn_plc (x_line varchar(10), x_seq integer, x_phase integer, x_sim smallint)
+returns (o_ysjhl double precision, o_tlr double precision)
+as
+declare variable scqty double precision;
+declare variable awf double precision;
+declare variable trs double precision;
+declare variable asah double precision;
+declare variable p double precision;
+declare variable rate double precision;
+declare variable lysjhl double precision;
+declare variable lr1 double precision; declare variable lr2 double precision; declare variable lr3 double precision;
+declare variable lr4 double precision; declare variable lr5 double precision; declare variable lr6 double precision;
+declare variable lr7 double precision; declare variable lr8 double precision; declare variable lr9 double precision;
+declare variable lr10 double precision;
+declare variable le1 double precision; declare variable le2 double precision; declare variable le3 double precision;
+declare variable le4 double precision; declare variable le5 double precision; declare variable le6 double precision;
+declare variable le7 double precision; declare variable le8 double precision; declare variable le9 double precision;
+declare variable le10 double precision;
+begin
+  if (x_phase is null or x_phase < 1) then exit;
+  if (x_phase > 10) then x_phase = 10;
+  select scqty, awf, trs, asah, quoriniszjs from tblshedule where pline = :x_line and seq = :x_seq
+    into :scqty, :awf, :trs, :asah, :p;
+  if (row_count = 0) then exit;
+  -- the on-standard sections, as the row rules compute them
+  if (asah > 0) then
+  begin
+    rate = 0.5 * coalesce(awf, trs, 25) / asah;
+    if (rate > 0) then p = coalesce(scqty, 0) / rate;
+  end
+  p = coalesce(p, 0);
+  lysjhl = null;
+  select ysjhl from tblline where pline = :x_line into :lysjhl;
+  select lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10, le1, le2, le3, le4, le5, le6, le7, le8, le9, le10 from sp_qn_curve(:x_line, :x_seq, :x_sim)
+    into :lr1, :lr2, :lr3, :lr4, :lr5, :lr6, :lr7, :lr8, :lr9, :lr10, :le1, :le2, :le3, :le4, :le5, :le6, :le7, :le8, :le9, :le10;
   select o_tlr, o_le from sp_plc_walk(:x_phase, :p, :lr1, :lr2, :lr3, :lr4, :lr5, :lr6, :lr7, :lr8, :lr9, :lr10,
                                       :le1, :le2, :le3, :le4, :le5, :le6, :le7, :le8, :le9, :le10)
     into :o_tlr, :o_ysjhl;

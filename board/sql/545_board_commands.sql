@@ -63,6 +63,7 @@ as
 begin
   tbl = 'LINE_SHJS';         suspend;
   tbl = 'TBL_SCHSTATUS';     suspend;
+  tbl = 'TBLSHEDULE_SAMPLE'; suspend;
   tbl = 'TBLSHEDULE_STIME';  suspend;
   tbl = 'TBLMEM1';           suspend;
   tbl = 'TBL_LWO';           suspend;

@@ -1,0 +1,105 @@
+#include "board/cellbuttons/Tfrmsewflow1.h"
+#include "ui_Tfrmsewflow1.h"
+
+#include "board/cellbuttons/cellbuttons.h"
+#include "board/cellbuttons/cellbuttons_sql.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+
+FormVar<Tfrmsewflow1> frmsewflow1;
+
+namespace sewflow_cpp {
+
+// The statements of one phase event: status insert, status update, board row;
+// whether the board row takes the section too.
+struct PhaseEvent {
+    const char* phase;
+    bool start;
+    const SqlText& insert;
+    const SqlText& update;
+    const SqlText& row;
+    bool rowSection;
+};
+const PhaseEvent kEvents[] = {
+    {"pf", true, cellbuttons_sql::sql("insPfStart"), cellbuttons_sql::sql("updPfStart"), cellbuttons_sql::sql("rowPfStart"), true},
+    {"pf", false, cellbuttons_sql::sql("insPfFinish"), cellbuttons_sql::sql("updPfFinish"), cellbuttons_sql::sql("rowPfFinish"), false},
+    {"b", true, cellbuttons_sql::sql("insBStart"), cellbuttons_sql::sql("updBStart"), cellbuttons_sql::sql("rowBStart"), true},
+    {"b", false, cellbuttons_sql::sql("insBFinish"), cellbuttons_sql::sql("updBFinish"), cellbuttons_sql::sql("rowBFinish"), false},
+    {"e", true, cellbuttons_sql::sql("insEStart"), cellbuttons_sql::sql("updEStart"), cellbuttons_sql::sql("rowEStart"), false},
+    {"e", false, cellbuttons_sql::sql("insEFinish"), cellbuttons_sql::sql("updEFinish"), cellbuttons_sql::sql("rowEFinish"), true},
+};
+
+} // namespace sewflow_cpp
+
+bool RecordSewingEvent(const QString& line, int seq, const QString& phase, bool start, const QDate& date, double section)
+{
+    const sewflow_cpp::PhaseEvent* ev = nullptr;
+    for (const sewflow_cpp::PhaseEvent& e : sewflow_cpp::kEvents)
+        if (phase == QLatin1String(e.phase) && e.start == start) ev = &e;
+    if (!ev) return true;
+    ClientDataSet q;
+    DbTransaction tr(q.database());
+    q.OpenWith(cellbuttons_sql::sql("statusRow"), {line, seq});
+    const bool hasRow = !q.IsEmpty();
+    q.Close();
+    const QString status = start ? QStringLiteral("s") : QStringLiteral("x");
+    q.ExecuteWith(hasRow ? ev->update : ev->insert, {line, seq, status, date, section});
+    QVariantList rowValues{line, seq, date};
+    if (ev->rowSection) rowValues << section;
+    q.ExecuteWith(ev->row, rowValues);
+    if (q.RowsAffected() == 0) return false;   // rolled back with the status write
+    tr.commit();
+    return true;
+}
+
+Tfrmsewflow1::Tfrmsewflow1(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(new Ui::Tfrmsewflow1)
+{
+    ui->setupUi(this);
+    ui->Label3->hide();
+    FormKit::wire(this, {{"BitBtn1", &Tfrmsewflow1::BitBtn1Click}});
+    FormKit::wireClose(this, "BitBtn2");
+}
+
+Tfrmsewflow1::~Tfrmsewflow1() { delete ui; }
+
+void Tfrmsewflow1::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void Tfrmsewflow1::setQn(const QString& line, int seq)
+{
+    line_ = line;
+    seq_ = seq;
+    setCaption(QStringLiteral("QN/SQN Dynamic Process - %1 / %2").arg(line).arg(seq));
+}
+
+void Tfrmsewflow1::preset(const QDate& date, double section, int radio)
+{
+    if (date.isValid()) ui->DateEdit1->setDate2(date);
+    else ui->DateEdit1->clear();
+    ui->Edit1->setValue(section);
+    for (QRadioButton* r : {ui->xh1, ui->xh2}) r->setAutoExclusive(false);
+    ui->xh1->setChecked(radio == 1);
+    ui->xh2->setChecked(radio == 2);
+    for (QRadioButton* r : {ui->xh1, ui->xh2}) r->setAutoExclusive(true);
+}
+
+// "Submit": nothing without an event or a date; the event goes to the QN the
+// dialog was opened for, then the board shows that QN as the server holds it.
+void Tfrmsewflow1::BitBtn1Click()
+{
+    bool start;
+    if (ui->xh1->isChecked()) start = true;
+    else if (ui->xh2->isChecked()) start = false;
+    else return;
+    if (ui->DateEdit1->isEmpty()) return;
+    const QString phase = ui->Label3->text();
+    if (phase == QLatin1String("pf") || phase == QLatin1String("b") || phase == QLatin1String("e")) {
+        PostBoardEdit();
+        if (!RecordSewingEvent(line_, seq_, phase, start, ui->DateEdit1->Date(), ui->Edit1->Value()))
+            ShowMessage(QStringLiteral("Can not save!"));
+        RefreshBoardRow(line_, seq_);
+    }
+    Close();
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The two pick lists of the board row: items standby stages (item_fm) and
+// sT3 reasons (ltc_rm). Each is a maintained list in its own table and the
+// picker whose "Choose" writes the chosen text into the QN it was opened for.
+#include "platform/ui/forms.h"
+
+class ClientDataSet;
+class DataGrid;
+class DataSource;
+class Tworksheet1;
+
+enum class PickList { ItemsStandby, St3Reason };
+struct PickListKind;
+
+class TPickListForm : public TForm {
+    Q_OBJECT
+public:
+    TPickListForm(PickList kind, QWidget* parent);
+
+    ClientDataSet* Query1 = nullptr;
+    DataSource* DataSource1 = nullptr;
+    DataGrid* DBGridEh1 = nullptr;
+
+    // The QN that "Choose" writes to.
+    void setQn(const QString& line, int seq);
+
+    void BitBtn1Click();   // Add
+    void BitBtn2Click();   // Delete
+    void BitBtn3Click();   // Save
+    void BitBtn4Click();   // Choose
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+
+private:
+    void writeRow();
+    const PickListKind& k_;
+    QString line_;
+    int seq_ = 0;
+};
+
+class TfrmItems_Stdby : public TPickListForm {
+    Q_OBJECT
+public:
+    explicit TfrmItems_Stdby(QWidget* parent = nullptr) : TPickListForm(PickList::ItemsStandby, parent) {}
+};
+
+class TfrmsT3_Reason : public TPickListForm {
+    Q_OBJECT
+public:
+    explicit TfrmsT3_Reason(QWidget* parent = nullptr) : TPickListForm(PickList::St3Reason, parent) {}
+};
+
+extern FormVar<TfrmItems_Stdby> frmItems_Stdby;
+extern FormVar<TfrmsT3_Reason> frmsT3_Reason;
+
+// The board's ITEM_FM and LTC_RM buttons: the list, for the board's current QN.
+void OpenPickList(Tworksheet1& board, PickList kind);
