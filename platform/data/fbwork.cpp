@@ -27,6 +27,9 @@ namespace fbwork_detail {
 // The transaction of short statements and of units: read committed, the
 // latest committed version, waiting on a row lock as the driver's does.
 const char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+// A select on its own reads in a read-only one, which the server counts as
+// committed from its start: nothing to write when it ends.
+const char kReadTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
 
 // Errors in the driver's form: the server's lines joined by " - ", then what failed.
 QString errorText(const ISC_STATUS* status, const char* what)
@@ -37,6 +40,30 @@ QString errorText(const ISC_STATUS* status, const char* what)
     while (fb_interpret(buf, sizeof buf, &p) > 0)
         parts << QString::fromUtf8(buf);
     return parts.join(QStringLiteral(" - ")) + QLatin1Char(' ') + QString::fromLatin1(what);
+}
+
+// A statement refused because its read-only transaction cannot write (a
+// selectable procedure that fills a gap): it runs again in a writing one.
+struct WriteRefused : DataError {
+    using DataError::DataError;
+};
+
+bool hasCode(const ISC_STATUS* status, ISC_STATUS code)
+{
+    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+        const ISC_STATUS type = *p++;
+        if (type == isc_arg_gds && *p == code)
+            return true;
+        p += (type == isc_arg_cstring) ? 2 : 1;
+    }
+    return false;
+}
+
+[[noreturn]] void raiseFrom(const ISC_STATUS* st, const char* what)
+{
+    if (hasCode(st, isc_read_only_trans))
+        throw WriteRefused(errorText(st, what));
+    throw DataError(errorText(st, what));
 }
 
 bool failed(const ISC_STATUS* st)
@@ -417,7 +444,7 @@ FbResult execute(isc_db_handle& db, isc_tr_handle& tr, Kept& k, const QVariantLi
     const ISC_STATUS rc = procedure && out->sqld > 0 ? isc_dsql_execute2(st, &tr, &k.stmt, SQL_DIALECT_V6, in, out)
                                                      : isc_dsql_execute(st, &tr, &k.stmt, SQL_DIALECT_V6, in);
     if (rc)
-        throw DataError(errorText(st, "Unable to execute query"));
+        raiseFrom(st, "Unable to execute query");
     auto takeRow = [&] {
         QVariantList row;
         row.reserve(out->sqld);
@@ -431,11 +458,12 @@ FbResult execute(isc_db_handle& db, isc_tr_handle& tr, Kept& k, const QVariantLi
         ISC_STATUS f;
         while ((f = isc_dsql_fetch(st, &k.stmt, SQL_DIALECT_V6, out)) == 0)
             takeRow();
-        const QString e = f != 100 ? errorText(st, "Could not fetch next item") : QString();
-        ISC_STATUS_ARRAY st2;
-        isc_dsql_free_statement(st2, &k.stmt, DSQL_close);
-        if (!e.isEmpty())
-            throw DataError(e);
+        if (f != 100) {
+            ISC_STATUS_ARRAY st2;
+            isc_dsql_free_statement(st2, &k.stmt, DSQL_close);
+            raiseFrom(st, "Could not fetch next item");
+        }
+        isc_dsql_free_statement(st, &k.stmt, DSQL_close);
     }
     r.rowsAffected = affectedRows(k);
     return r;
@@ -505,46 +533,86 @@ void FbNoteDriverTransaction(const QSqlDatabase& db, int delta)
     n = qMax(0, n + delta);
 }
 
+namespace fbwork_detail {
+
+// Runs a statement in a transaction, kept prepared; a kept statement that
+// fails is prepared afresh once (the server may have dropped what it used).
+FbResult runKept(isc_db_handle& h, isc_tr_handle& tr, const QString& sql, const QVariantList& values)
+{
+    const auto cit = caches().find(h);
+    const bool wasKept = cit != caches().end() && cit->second.byText.contains(sql);
+    Kept* k = prepare(h, tr, sql);
+    try {
+        return execute(h, tr, *k, values);
+    } catch (const WriteRefused&) {
+        throw;
+    } catch (const DataError&) {
+        if (!wasKept)
+            throw;
+        forget(h, k);
+        return execute(h, tr, *prepare(h, tr, sql), values);
+    }
+}
+
+void start(isc_db_handle& h, isc_tr_handle& tr, const char* tpb, short tpbLength)
+{
+    ISC_STATUS_ARRAY st;
+    tr = 0;
+    if (isc_start_transaction(st, &tr, 1, &h, tpbLength, tpb))
+        throw DataError(errorText(st, "Could not start transaction"));
+}
+
+void rollback(isc_tr_handle& tr)
+{
+    if (tr) {
+        ISC_STATUS_ARRAY st;
+        isc_rollback_transaction(st, &tr);
+        tr = 0;
+    }
+}
+
+} // namespace fbwork_detail
+
 FbResult FbRun(const QSqlDatabase& db, const QString& sql, const QVariantList& values)
 {
+    using namespace fbwork_detail;
     isc_db_handle h = 0;
     if (!merovan_conn_detail::nativeHandle(db, &h))
         throw DataError(QStringLiteral("database not open"));
-    FbWork* unit = FbWork::current(db);
-    while (unit && unit->outer_)
-        unit = unit->outer_;
-    isc_tr_handle own = 0;
-    ISC_STATUS_ARRAY st;
-    if (!unit && isc_start_transaction(st, &own, 1, &h, short(sizeof fbwork_detail::kTpb), fbwork_detail::kTpb))
-        throw DataError(fbwork_detail::errorText(st, "Could not start transaction"));
-    isc_tr_handle tr = unit ? isc_tr_handle(unit->trans_) : own;
-    auto rollback = [&] {
-        if (own) {
-            ISC_STATUS_ARRAY st2;
-            isc_rollback_transaction(st2, &own);
+    if (FbWork* unit = FbWork::current(db)) {
+        isc_tr_handle tr = isc_tr_handle(unit->trans_);
+        try {
+            return runKept(h, tr, sql, values);
+        } catch (const WriteRefused& e) {
+            throw DataError(e.text);
         }
-    };
+    }
+    // A transaction of its own: read-only for a select, writing otherwise or
+    // when the select turns out to write.
+    isc_tr_handle tr = 0;
     FbResult r;
     try {
-        const auto cit = fbwork_detail::caches().find(h);
-        const bool wasKept = cit != fbwork_detail::caches().end() && cit->second.byText.contains(sql);
-        fbwork_detail::Kept* k = fbwork_detail::prepare(h, tr, sql);
+        start(h, tr, kReadTpb, short(sizeof kReadTpb));
+        const Kept* k = prepare(h, tr, sql);
+        if (k->type != isc_info_sql_stmt_select) {
+            rollback(tr);
+            start(h, tr, kTpb, short(sizeof kTpb));
+        }
         try {
-            r = fbwork_detail::execute(h, tr, *k, values);
-        } catch (const DataError&) {
-            if (!wasKept)
-                throw;
-            // A kept statement that fails is prepared afresh once.
-            fbwork_detail::forget(h, k);
-            r = fbwork_detail::execute(h, tr, *fbwork_detail::prepare(h, tr, sql), values);
+            r = runKept(h, tr, sql, values);
+        } catch (const WriteRefused&) {
+            rollback(tr);
+            start(h, tr, kTpb, short(sizeof kTpb));
+            r = runKept(h, tr, sql, values);
         }
     } catch (...) {
-        rollback();
+        rollback(tr);
         throw;
     }
-    if (own && isc_commit_transaction(st, &own)) {
-        const QString e = fbwork_detail::errorText(st, "Unable to commit transaction");
-        rollback();
+    ISC_STATUS_ARRAY st;
+    if (isc_commit_transaction(st, &tr)) {
+        const QString e = errorText(st, "Unable to commit transaction");
+        rollback(tr);
         throw DataError(e);
     }
     return r;

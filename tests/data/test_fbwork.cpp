@@ -26,6 +26,8 @@ protected:
         exec("create procedure p_fw (a integer) returns (o_n numeric(15,2), o_c char(3), o_d date, o_s varchar(5)) as "
              "begin o_n = a / 4.0; o_c = 'x'; o_d = date '2027-03-01' + a; o_s = null; suspend; "
              "o_n = null; o_c = null; o_d = null; o_s = 'last'; suspend; end");
+        exec("create procedure p_fw_count returns (n integer) as "
+             "begin update t_fw set n = coalesce(n, 0) + 1 where id = 2 returning n into :n; suspend; end");
         other = Databases::openExtra(dbs_->schedulingConfig(), QStringLiteral("fbwork_other"));
     }
     void TearDown() override
@@ -208,6 +210,21 @@ TEST_P(FbWorkTest, AKeptUpdateGivesBackWhatItReturns)
     w.Execute();
     EXPECT_EQ(w.RowsAffected(), 0);
     EXPECT_TRUE(w.ParamByName("n").IsNull());
+}
+
+TEST_P(FbWorkTest, AKeptSelectThatWritesIsCommitted)
+{
+    // A select reads in a read-only transaction of its own; a selectable
+    // procedure that writes runs again in a writing one, each time.
+    ClientDataSet kept;
+    kept.KeepPrepared = true;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        kept.OpenWith("select n from p_fw_count");
+        ASSERT_EQ(kept.RecordCount(), 1);
+        EXPECT_EQ(kept.Fields(0)->AsInteger(), round);
+        EXPECT_EQ(othersSee(QStringLiteral("select n from t_fw where id = 2")).toInt(), round);
+    }
 }
 
 TEST_P(FbWorkTest, AFailingKeptStatementRaisesTheServersMessage)
