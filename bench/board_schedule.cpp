@@ -4,7 +4,8 @@
 //  - the same on a line of 400 QNs over twice the days against the 200-QN
 //    line, alternating rounds;
 //  - one cell edit of a QN row (rule 1 with its prd_wcrq_1 call, then the
-//    write-back) against a bare update of that cell of the next QN, alternating rounds.
+//    write-back) against a bare update of that cell of the next QN (prepared once),
+//    alternating rounds.
 #include "bench/alternating.h"
 
 #include <benchmark/benchmark.h>
@@ -97,9 +98,17 @@ void BM_CellEditVsBareUpdate(benchmark::State& state)
     new QnRowRules(&board);
     board.OpenWith("select * from tblshedule where pline = 'BQ200' and seq = 100");
     int qty = 1600;
+    // The bare engine: the update prepared once, each run committed on its own.
+    QSqlQuery bareUpdate(Databases::scheduling());
+    if (!bareUpdate.prepare("update tblshedule set scqty = ? where pline = 'BQ200' and seq = 101"))
+        qFatal("%s", qPrintable(bareUpdate.lastError().text()));
     RunAlternating(
         state, "one cell edit (rule 1, prd_wcrq_1, write-back) / bare update of the cell",
-        [&] { run("update tblshedule set scqty = :x1 where pline = 'BQ200' and seq = 101", {++qty}); },
+        [&] {
+            bareUpdate.addBindValue(++qty);
+            if (!bareUpdate.exec())
+                qFatal("%s", qPrintable(bareUpdate.lastError().text()));
+        },
         [&] {
             board.Edit();
             board.FieldByName("scqty")->setAsInteger(++qty);

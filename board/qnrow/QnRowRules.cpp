@@ -50,12 +50,14 @@ QnRowRules::QnRowRules(ClientDataSet* ds, QObject* parent)
     setObjectName(QStringLiteral("QnRowRules"));
     ROQuery1 = new ClientDataSet(this, QStringLiteral("ROQuery1"));
     ROQuery1->setRemoteServer(ds->RemoteServer());
+    ROQuery1->KeepPrepared = true;   // the finish procedure runs at each edit
     ClientDataSet1 = new ClientDataSet(this, QStringLiteral("ClientDataSet1"));
     ClientDataSet1->setRemoteServer(ds->RemoteServer());
     writeBack_ = new ClientDataSet(this, QStringLiteral("writeBack"));
     writeBack_->setRemoteServer(ds->RemoteServer());
     writeBack_->KeepPrepared = true;
     ADOQuery1 = new AdoQuery(this, QStringLiteral("ADOQuery1"));
+    ADOQuery1->KeepPrepared = true;   // the work-process pass follows each write-back
 
     // The orders of the board's grid.
     ds->AddIndex(QStringLiteral("idx1"), QStringLiteral("tplant;tshop;pline;seq"));

@@ -2,6 +2,7 @@
 #include "platform/data/cdsfilter.h"
 #include "platform/data/connection.h"
 #include "platform/data/dberror.h"
+#include "platform/data/fbwork.h"
 #include "platform/data/namemap.h"
 #include "platform/format/formatting.h"
 #include "platform/data/rowsave.h"
@@ -17,6 +18,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 // ---------------------------------------------------------------- zero date
 
@@ -459,8 +461,11 @@ QVariant bindValue(const Param& p)
     }
 }
 
-void bindAll(QSqlQuery& q, const QStringList& names, Params& params)
+// The values of the named parameters in the order of the text's markers.
+QVariantList boundValues(const QStringList& names, Params& params)
 {
+    QVariantList out;
+    out.reserve(names.size());
     for (int i = 0; i < names.size(); ++i) {
         const QString& n = names[i];
         // Parameters are mostly created in the order the text names them.
@@ -468,8 +473,23 @@ void bindAll(QSqlQuery& q, const QStringList& names, Params& params)
                                                                                               : params.FindParam(n);
         if (!p)
             p = &params.CreateParam(FieldType::Unknown, n);
-        q.bindValue(i, bindValue(*p));
+        out << bindValue(*p);
     }
+    return out;
+}
+
+void bindAll(QSqlQuery& q, const QStringList& names, Params& params)
+{
+    const QVariantList values = boundValues(names, params);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+}
+
+// Statements of a dataset go through the client library's kept statements
+// when it keeps them prepared or when a unit of work is open on its connection.
+bool onFbRoad(const QSqlDatabase& db, bool keepPrepared)
+{
+    return (keepPrepared || FbWork::current(db)) && FbRoadAvailable(db);
 }
 
 } // namespace cds_detail
@@ -773,16 +793,30 @@ void ClientDataSet::Open()
     RowStore rows;
     QList<QPair<QString, QPair<FieldType, int>>> cols;
     {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql))
-            throw DataError(q.lastError().text());
-        bindAll(q, boundNames_, params_);
-        if (!q.exec())
-            throw DataError(q.lastError().text());
-        if (!q.isSelect())
-            throw DataError(QStringLiteral("CommandText does not return a result set"));
-        const QSqlRecord rec = q.record();
+        const bool road = onFbRoad(db, KeepPrepared);
+        FbResult kept;
+        std::optional<QSqlQuery> qq;
+        QSqlRecord rec;
+        if (road) {
+            kept = FbRun(db, sql, boundValues(boundNames_, params_));
+            if (!kept.isSelect)
+                throw DataError(QStringLiteral("CommandText does not return a result set"));
+            rec = kept.record;
+        } else {
+            QSqlQuery& q = qq.emplace(db);
+            q.setForwardOnly(true);
+            if (!q.prepare(sql))
+                throw DataError(q.lastError().text());
+            bindAll(q, boundNames_, params_);
+            if (!q.exec())
+                throw DataError(q.lastError().text());
+            if (!q.isSelect())
+                throw DataError(QStringLiteral("CommandText does not return a result set"));
+            rec = q.record();
+        }
+        size_t fetched = 0;
+        auto next = [&] { return road ? fetched < kept.rows.size() : qq->next(); };
+        auto value = [&](int i) { return road ? kept.rows[fetched].at(i) : qq->value(i); };
         const int n = rec.count();
         // Firebird gives text lengths in bytes of the connection's UTF8 (four per character).
         const int bytesPerChar = db.driverName() == QLatin1String("QIBASE") ? 4 : 1;
@@ -805,9 +839,9 @@ void ClientDataSet::Open()
         const int total = n + int(calcFieldDefs_.size());
         for (const auto& c : calcFieldDefs_)
             rows.addColumn(storageType(c->DataType()));
-        while (q.next()) {
+        while (next()) {
             for (int i = 0; i < n; ++i) {
-                QVariant v = q.value(i);
+                QVariant v = value(i);
                 if (isBlob[i] && !v.isNull() && v.typeId() == QMetaType::QByteArray)
                     v = QString::fromUtf8(v.toByteArray());
                 else if (isChar[i] && v.typeId() == QMetaType::QString) {
@@ -823,8 +857,10 @@ void ClientDataSet::Open()
             for (int i = n; i < total; ++i)
                 rows.append(i, QVariant());
             rows.endRow();
+            ++fetched;
         }
-        q.finish();
+        if (qq)
+            qq->finish();
     }
 
     // Fields: reuse objects by name so settings made on them survive a re-open.
@@ -921,46 +957,32 @@ void ClientDataSet::Execute()
     boundNames_.clear();
     inheritParamTypes();
     const QString sql = toPositional(sqlText(), &boundNames_);
-    const bool reuse = KeepPrepared && kept_ && keptSql_ == sql && keptConnection_ == db.connectionName()
-        && keptDriver_ == db.driver() && db.isOpen();
-    std::unique_ptr<QSqlQuery> fresh;
-    if (!reuse) {
-        kept_.reset();
-        fresh = std::make_unique<QSqlQuery>(db);
-        if (!fresh->prepare(sql))
-            throw DataError(fresh->lastError().text());
+    // Output values of "execute procedure" and "returning" come back as one row.
+    auto takeOutputs = [this](const QSqlRecord& rec, const std::function<QVariant(int)>& value) {
+        for (int i = 0; i < rec.count(); ++i)
+            for (int k = 0; k < params_.Count(); ++k)
+                if (params_[k].Kind() != ParamType::Input &&
+                    params_[k].Name().compare(rec.fieldName(i), Qt::CaseInsensitive) == 0)
+                    params_[k].setValue(value(i));
+    };
+    if (onFbRoad(db, KeepPrepared)) {
+        const FbResult r = FbRun(db, sql, boundValues(boundNames_, params_));
+        rowsAffected_ = r.rowsAffected;
+        if (r.isSelect && !r.rows.empty())
+            takeOutputs(r.record, [&r](int i) { return r.rows.front().at(i); });
+        return;
     }
-    QSqlQuery& q = reuse ? *kept_ : *fresh;
+    QSqlQuery q(db);
+    if (!q.prepare(sql))
+        throw DataError(q.lastError().text());
     bindAll(q, boundNames_, params_);
     // The driver reports an error raised at commit after a successful execute.
-    if (!q.exec() || q.lastError().isValid()) {
-        const QString error = q.lastError().text();
-        if (reuse) {
-            // A kept statement that fails is prepared afresh once.
-            kept_.reset();
-            Execute();
-            return;
-        }
-        throw DataError(error);
-    }
+    if (!q.exec() || q.lastError().isValid())
+        throw DataError(q.lastError().text());
     rowsAffected_ = q.numRowsAffected();
-    // Only a statement without a result set commits as it runs: only such is kept.
-    if (KeepPrepared && !reuse && !q.isSelect()) {
-        kept_ = std::move(fresh);
-        keptSql_ = sql;
-        keptConnection_ = db.connectionName();
-        keptDriver_ = db.driver();
-    }
     if (q.isSelect()) {
-        // Output values of "execute procedure" come back as one row.
-        if (q.next()) {
-            const QSqlRecord rec = q.record();
-            for (int i = 0; i < rec.count(); ++i)
-                for (int k = 0; k < params_.Count(); ++k)
-                    if (params_[k].Kind() != ParamType::Input &&
-                        params_[k].Name().compare(rec.fieldName(i), Qt::CaseInsensitive) == 0)
-                        params_[k].setValue(q.value(i));
-        }
+        if (q.next())
+            takeOutputs(q.record(), [&q](int i) { return q.value(i); });
         q.finish();
     }
 }

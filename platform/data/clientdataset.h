@@ -180,9 +180,11 @@ public:
     void Execute();                       // statement without a result set; returns nothing
     void Prepare();                       // prepares CommandText only (the server checks names); throws DataError
     int RowsAffected() const { return rowsAffected_; }
-    // Execute keeps a statement without a result set prepared and runs it
-    // again while its text and connection stay the same (a row written over
-    // and over). Not for statements run inside a DbTransaction.
+    // Open and Execute keep their statements prepared on the connection and
+    // run them again while the text stays the same (a row written over and
+    // over, a procedure called at each edit), each in a short transaction of
+    // its own or in the connection's open unit of work (platform/data/fbwork.h).
+    // Inside a DbTransaction they run on the driver's transaction as usual.
     bool KeepPrepared = false;
     bool Active() const { return state_ != DataSetState::Inactive; }
     void setActive(bool a) { a ? Open() : Close(); }
@@ -373,10 +375,6 @@ private:
     std::vector<std::pair<int, bool>> orderKeys() const;
     std::function<QSqlDatabase()> resolver_;
     std::function<QString(const QString&)> translator_;
-    std::unique_ptr<QSqlQuery> kept_;               // KeepPrepared: the statement, its text and connection
-    QString keptSql_;
-    QString keptConnection_;
-    const QSqlDriver* keptDriver_ = nullptr;
     std::vector<std::unique_ptr<Field>> retired_;   // fields of an earlier open, kept alive
     QStringList boundNames_;
     int insertRaw_ = -1;                            // raw row of the record being inserted

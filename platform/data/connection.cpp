@@ -6,6 +6,8 @@
 #include "platform/data/sqlquote.h"
 #include "platform/data/tsqlrewrite.h"
 #include "platform/data/data_sql.h"
+#include "platform/data/fbsqlda.h"
+#include "platform/data/fbwork.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -160,6 +162,7 @@ void Databases::closeAll()
         if (QSqlDatabase::contains(n)) {
             {
                 QSqlDatabase db = QSqlDatabase::database(n, false);
+                FbForgetConnection(db);
                 db.close();
             }
             QSqlDatabase::removeDatabase(n);
@@ -305,31 +308,6 @@ bool nativeHandle(const QSqlDatabase& db, isc_db_handle* out)
     return *out != 0;
 }
 
-struct SqldaBuf {
-    XSQLDA* da = nullptr;
-    std::vector<std::vector<char>> data;
-    std::vector<short> ind;
-    explicit SqldaBuf(int n) { alloc(n); }
-    ~SqldaBuf() { std::free(da); }
-    void alloc(int n)
-    {
-        std::free(da);
-        da = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(n)));
-        da->version = SQLDA_VERSION1;
-        da->sqln = short(n);
-    }
-    void bind()
-    {
-        data.resize(da->sqld);
-        ind.assign(da->sqld, 0);
-        for (int i = 0; i < da->sqld; ++i) {
-            XSQLVAR& v = da->sqlvar[i];
-            data[i].assign(size_t(v.sqllen) + 8, 0);
-            v.sqldata = data[i].data();
-            v.sqlind = &ind[i];
-        }
-    }
-};
 } // namespace merovan_conn_detail
 
 DbTransaction::DbTransaction(QSqlDatabase db) : db_(std::move(db))
@@ -337,12 +315,15 @@ DbTransaction::DbTransaction(QSqlDatabase db) : db_(std::move(db))
     if (!db_.transaction())
         throw DataError(db_.lastError().text());
     open_ = true;
+    FbNoteDriverTransaction(db_, 1);
 }
 
 DbTransaction::~DbTransaction()
 {
-    if (open_)
+    if (open_) {
+        FbNoteDriverTransaction(db_, -1);
         db_.rollback();
+    }
 }
 
 void DbTransaction::commit()
@@ -350,6 +331,7 @@ void DbTransaction::commit()
     if (!open_)
         return;
     open_ = false;
+    FbNoteDriverTransaction(db_, -1);
     if (!db_.commit()) {
         const QString e = db_.lastError().text();
         db_.rollback();
@@ -394,7 +376,7 @@ bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString
     isc_stmt_handle stmt = 0;
     if (isc_dsql_allocate_statement(st, &dbh, &stmt))
         return fail(st);
-    SqldaBuf out(4);
+    FbSqlda out(4);
     const QByteArray text = NameMap::apply(sql).toUtf8();
     if (text.trimmed().isEmpty()) {
         ISC_STATUS_ARRAY st2;

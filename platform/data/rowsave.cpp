@@ -3,8 +3,11 @@
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/dberror.h"
+#include "platform/data/fbwork.h"
 
 #include <QDebug>
+
+#include <optional>
 
 namespace {
 
@@ -178,10 +181,8 @@ SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVar
         return SaveOutcome::Updated;
     }
     // The version the server holds after the update, so that the next save of
-    // the row passes: it comes back with the update (Firebird's "returning"),
-    // unless the update is kept prepared (a statement with a result is not).
-    const bool returning =
-        versioned && data && !q.KeepPrepared && q.database().driverName() == QLatin1String("QIBASE");
+    // the row passes: it comes back with the update (Firebird's "returning").
+    const bool returning = versioned && data && q.database().driverName() == QLatin1String("QIBASE");
     try {
         BoundStatement st = d_.boundUpdate(row, nullptr, loadedVersion);
         if (returning)
@@ -221,19 +222,31 @@ SaveOutcome RowSave::save(const QVariantMap& row, SaveMode mode, const QVariant&
         own.setRemoteServer(data->RemoteServer());
         own.ProviderName = data->ProviderName;
     }
-    if (mode == SaveMode::UpdateOnly) {
-        found_ = true;
-        return update(exec ? *exec : q, row, loadedVersion);
-    }
-    found_ = lookupFinds(q, row);
-    if (found_ && mode == SaveMode::InsertNew) {
-        refuseKey(row);
-        return SaveOutcome::KeyTaken;
-    }
     ClientDataSet& x = exec ? *exec : q;
-    if (!found_)
-        return insert(x, row);
-    return update(x, row, loadedVersion);
+    // The look-up, the write and a reload run as one unit of work with kept
+    // statements: committed together, rolled back together on a failure.
+    std::optional<FbWork> unit;
+    const QSqlDatabase db = x.database();
+    if (FbRoadAvailable(db))
+        unit.emplace(db);
+    auto run = [&]() -> SaveOutcome {
+        if (mode == SaveMode::UpdateOnly) {
+            found_ = true;
+            return update(x, row, loadedVersion);
+        }
+        found_ = lookupFinds(q, row);
+        if (found_ && mode == SaveMode::InsertNew) {
+            refuseKey(row);
+            return SaveOutcome::KeyTaken;
+        }
+        if (!found_)
+            return insert(x, row);
+        return update(x, row, loadedVersion);
+    };
+    const SaveOutcome out = run();
+    if (unit)
+        unit->commit();
+    return out;
 }
 
 bool RowSave::saveAfterApply(SaveMode mode)

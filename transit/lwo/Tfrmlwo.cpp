@@ -54,6 +54,7 @@ Tfrmlwo::Tfrmlwo(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui:
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
+    Query3->KeepPrepared = true;   // the line read of each round edit
     Query4 = FormKit::dataSet(this, "Query4");
     Query5 = FormKit::dataSet(this, "Query5");
     Query6 = FormKit::dataSet(this, "Query6");
