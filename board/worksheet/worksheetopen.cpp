@@ -1,6 +1,7 @@
 #include "board/worksheet/worksheetopen.h"
 
 #include "board/worksheet/Tworksheet1.h"
+#include "platform/ui/bandedview.h"
 
 #include <QCheckBox>
 #include <QComboBox>
