@@ -7,6 +7,7 @@
 #include "board/cellbuttons/Tfrmsewflow1.h"
 #include "board/cellbuttons/cellbuttons.h"
 #include "board/cellbuttons/picklists.h"
+#include "board/qnops/Tfrmsellws.h"
 #include "platform/ui/datagrid.h"
 #include "transit/lwo/Tfrmlwo.h"
 #include "platform/ui/dbcontrols.h"
@@ -294,12 +295,17 @@ TEST_F(CellButtonsTest, AssemblyLinePresetsReadTheStatusRowByTheProcessCode)
             EXPECT_DOUBLE_EQ(p.section.toDouble(), c.section);
         }
     }
-    // The AL buttons open the workshop dialog, which another form family builds.
+    // The AL buttons open the workshop dialog with that preset.
     for (const char* button : {"flag3", "flag31a"}) {
-        MessageService::clear();
         setQn(2, "flag3 = '2s'");
         press(button);
-        EXPECT_EQ(MessageService::last().text, "QN/SQN Dynamic Process at workshop Select - not built yet") << button;
+        ASSERT_TRUE(frmsellws) << button;
+        Tfrmsellws* d = frmsellws.get();
+        EXPECT_TRUE(d->findChild<QRadioButton*>(QStringLiteral("xh1"))->isChecked()) << button;
+        EXPECT_EQ(d->findChild<DateEdit*>(QStringLiteral("DateEdit1"))->Date(), day(1)) << button;
+        EXPECT_DOUBLE_EQ(d->findChild<QLineEdit*>(QStringLiteral("Edit1"))->text().toDouble(), 2.0) << button;
+        d->Close();
+        flush();
     }
 }
 
