@@ -7,6 +7,7 @@
 #include "board/cellbuttons/ledger.h"
 #include "board/cellbuttons/picklists.h"
 #include "board/cellbuttons/Tfrmsampleqty.h"
+#include "board/qnops/Tfrmsellws.h"
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/writedescription.h"
@@ -65,22 +66,7 @@ void cxView1FLAG3PropertiesButtonClick(Tworksheet1& b)
     QString line;
     int seq = 0;
     if (!dynamicStart(b, &line, &seq)) return;
-    if (notBuilt(QStringLiteral("Tfrmsellws"), QStringLiteral("QN/SQN Dynamic Process at workshop Select"))) return;
-    const AlPreset p = AlDialogPreset(*b.ClientDataSet2, value(b, "flag3"), line, seq);
-    FormRegistry::open(QStringLiteral("Tfrmsellws"), [&](TForm& f) {
-        if (p.date.isValid()) Member<DateEdit>(f, QStringLiteral("DateEdit1")).setDate2(p.date);
-        if (!p.section.isNull()) {
-            QLineEdit& e = Member<QLineEdit>(f, QStringLiteral("Edit1"));
-            if (auto* n = qobject_cast<NumberEdit*>(&e)) n->setValue(p.section.toDouble());
-            else e.setText(p.section.toString());
-        }
-        if (p.radio == AlPreset::Active) Member<QRadioButton>(f, QStringLiteral("xh1")).setChecked(true);
-        if (p.radio == AlPreset::ReActive) Member<QRadioButton>(f, QStringLiteral("xh3")).setChecked(true);
-        if (p.radio == AlPreset::Complete) Member<QRadioButton>(f, QStringLiteral("xh4")).setChecked(true);
-        if (p.halt != AlPreset::KeepHalt)
-            Member<RadioGroup>(f, QStringLiteral("xh2")).setItemIndex(p.halt == AlPreset::SelectHalt ? 0 : -1);
-        for (const char* r : {"xh1", "xh3", "xh4"}) Member<QRadioButton>(f, QString::fromLatin1(r)).setEnabled(true);
-    });
+    Tfrmsellws::open(false);
 }
 
 // FLAG31E, FLAG31P, B_FLAG31: the sewing-flow dialog, preset, for this QN.

@@ -1,4 +1,6 @@
 #include "board/qnops/Tfrmsellws.h"
+
+#include "board/cellbuttons/cellbuttons.h"
 #include "ui_Tfrmsellws.h"
 
 #include "app/rights/rights.h"
@@ -61,24 +63,17 @@ void Tfrmsellws::open(bool haltOnly)
 // Date, section and choice from the process code and the status row's AL stages.
 void Tfrmsellws::preset(const QString& line, int seq, const QString& flag3)
 {
-    ClientDataSet1->OpenWith(qnops_sql::sql("statusRow"), {line, seq});
-    auto stage = [this](const char* dt, const char* sect) {
-        if (ClientDataSet1->IsEmpty()) return;
-        ui->DateEdit1->setDate2(ClientDataSet1->FieldByName(QString::fromLatin1(dt))->AsDate());
-        ui->Edit1->setText(QString::number(ClientDataSet1->FieldByName(QString::fromLatin1(sect))->AsFloat(), 'f', 1));
-    };
-    if (flag3.startsWith(QLatin1Char('x')) || flag3.startsWith(QLatin1Char('z'))) {
-        ui->xh4->setChecked(true);
-        stage("dt4", "sect4");
-    } else if (flag3 == QLatin1String("w")) {
-        ui->xh2->setItemIndex(0);
-        stage("dt3", "sect3");
-    } else if (flag3.contains(QLatin1Char('s'))) {
-        const bool again = !ClientDataSet1->IsEmpty() && !ClientDataSet1->FieldByName(QStringLiteral("sta1"))->AsString().isEmpty();
-        (again ? ui->xh3 : ui->xh1)->setChecked(true);
-        again ? stage("dt1", "sect1") : stage("dt2", "sect2");
-    }
-    ClientDataSet1->Close();
+    applyPreset(AlDialogPreset(*ClientDataSet1, flag3, line, seq));
+}
+
+void Tfrmsellws::applyPreset(const AlPreset& p)
+{
+    if (p.date.isValid()) ui->DateEdit1->setDate2(p.date);
+    if (!p.section.isNull()) ui->Edit1->setText(p.section.toString());
+    if (p.radio == AlPreset::Active) ui->xh1->setChecked(true);
+    if (p.radio == AlPreset::ReActive) ui->xh3->setChecked(true);
+    if (p.radio == AlPreset::Complete) ui->xh4->setChecked(true);
+    if (p.halt != AlPreset::KeepHalt) ui->xh2->setItemIndex(p.halt == AlPreset::SelectHalt ? 0 : -1);
 }
 
 Tfrmsellws::Halt Tfrmsellws::halt() const

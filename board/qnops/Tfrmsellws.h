@@ -7,6 +7,7 @@
 
 namespace Ui { class Tfrmsellws; }
 class ClientDataSet;
+struct AlPreset;
 
 class Tfrmsellws : public TForm {
     Q_OBJECT
@@ -31,6 +32,9 @@ public:
     };
     Halt halt() const;
     QString splitLocation() const;
+
+    // Sets date, section and choice as the board's AL cells preset them.
+    void applyPreset(const AlPreset& p);
 
 protected:
     void FormClose(CloseAction& action) override;
