@@ -5,6 +5,7 @@
 #include "platform/data/sitesettings.h"
 #include "platform/ui/messages.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
@@ -29,7 +30,9 @@ QString templateDir()
         return cached;
     const QString hash = SchemaInstaller::embeddedHash().left(16);
     const QString wd = workDir();
-    const QString dir = wd + QStringLiteral("/template-") + hash;
+    // The demo is dated from today, so a template serves one day only.
+    const QString dir = wd + QStringLiteral("/template-") + hash + QLatin1Char('-') +
+                        QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     QLockFile lock(wd + QStringLiteral("/template.lock"));
     lock.setStaleLockTime(0);
     lock.lock();
