@@ -36,12 +36,7 @@ bool currentQn(Tworksheet1& b, QString* line, int* seq)
     return true;
 }
 
-bool notBuilt(const QString& className, const QString& caption)
-{
-    if (FormRegistry::has(className)) return false;
-    ShowMessage(caption + QStringLiteral(" - not built yet"));
-    return true;
-}
+bool notBuilt(const QString& className, const QString& caption) { return !FormRegistry::built(className, caption); }
 
 // Ordinal text comparison, as the codes compare.
 int cmp(const QString& a, const char* b) { return QString::compare(a, QLatin1String(b), Qt::CaseSensitive); }

@@ -341,10 +341,7 @@ void previewCreateQn(QWidget* owner, ClientDataSet& list, const QString& project
 
 void openFlagExplanation(const QString& caption)
 {
-    if (!FormRegistry::has(QStringLiteral("Tfrmflag"))) {
-        ShowMessage(QStringLiteral("Flag Explanation - not built yet"));
-        return;
-    }
+    if (!FormRegistry::built(QStringLiteral("Tfrmflag"), QStringLiteral("Flag Explanation"))) return;
     FormRegistry::open(QStringLiteral("Tfrmflag"), [&](TForm& f) {
         f.setCaption(caption);
         f.setProperty("flagNumber", 1);

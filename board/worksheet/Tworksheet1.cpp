@@ -445,10 +445,7 @@ void Tworksheet1::buildGrid() {
 
 // Forms of other families open by class name; until one is built its header says so.
 void Tworksheet1::openByClassName(const QString& className, const QString& caption) {
-    if (!FormRegistry::has(className)) {
-        ShowMessage(caption + QStringLiteral(" - not built yet"));
-        return;
-    }
+    if (!FormRegistry::built(className, caption)) return;
     const QString filter = cxView1->filterText();
     FormRegistry::open(className, [filter](TForm& f) {
         if (!filter.isEmpty())
@@ -457,10 +454,7 @@ void Tworksheet1::openByClassName(const QString& className, const QString& capti
 }
 
 void Tworksheet1::openFlag(int flagNumber, const QString& title, const QString& right) {
-    if (!FormRegistry::has(QStringLiteral("Tfrmflag"))) {
-        ShowMessage(QStringLiteral("Flag Explanation - not built yet"));
-        return;
-    }
+    if (!FormRegistry::built(QStringLiteral("Tfrmflag"), QStringLiteral("Flag Explanation"))) return;
     try {
         const bool canEdit = HasRight(right, *ClientDataSet1);
         FormRegistry::open(QStringLiteral("Tfrmflag"), [&](TForm& f) {

@@ -450,6 +450,12 @@ void FormRegistry::add(const QString& id, Opener open, Current current, const Fo
 
 bool FormRegistry::has(const QString& id) { return registryMap().contains(id); }
 
+bool FormRegistry::built(const QString& id, const QString& caption) {
+    if (has(id)) return true;
+    ShowMessage(caption + QStringLiteral(" - not built yet"));
+    return false;
+}
+
 QStringList FormRegistry::ids() { return registryMap().keys(); }
 
 FormAttributes FormRegistry::attributes(const QString& id) { return registryMap().value(id).attributes; }

@@ -264,6 +264,9 @@ public:
 
     static void add(const QString& id, Opener open, Current current, const FormAttributes& attributes = {});
     static bool has(const QString& id);
+    // False when a form of another family is not registered yet; the user is
+    // then told "<caption> - not built yet".
+    static bool built(const QString& id, const QString& caption);
     static QStringList ids();
     static FormAttributes attributes(const QString& id);
     static void setGate(Gate gate);
