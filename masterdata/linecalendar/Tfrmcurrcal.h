@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <optional>
+
 namespace Ui { class Tfrmcurrcal; }
 class QMenu;
 class TsiLang;
@@ -53,13 +55,13 @@ public:
     void pre_bywks_dtl() override;
     void pre_bywks_sum() override;
     ClientDataSet* ClientDataSet3 = nullptr;   // rows of the by-line prints
-    ClientDataSet* ClientDataSet4 = nullptr;   // the QN rows of the print run
+    ClientDataSet* ClientDataSet4 = nullptr;   // the QNs of the printed days
     DataSource* DataSource2 = nullptr;
     DataPipeline* ppBDEPipeline1 = nullptr;
     MemoryPipeline* ppBDEPipeline2 = nullptr;  // the QN rows of one day
     Report* ppReport2 = nullptr;               // by line, detail, with the QNs of each day
     Report* ppReport3 = nullptr;               // by line, summary
-    QDateTime runStamp;                        // the QN rows of the last detail print
+    QDateTime runStamp;                        // the last print run split by QN
     void ppReport2BeforePrint();
     void ppDetailBand2BeforePrint();
     void ppGroupFooterBand3BeforePrint();
@@ -91,7 +93,8 @@ private:
     calprint::Filter printed_;
     calprint::BandQueries* bands_ = nullptr;
     calprint::LineFigures lineFigures_;   // the footers' figures of each printed line
-    QHash<QString, QList<QVariantList>> qnRows_;   // "line|date" -> the day's QN rows
+    calprint::QnSplit qnSplit_;                          // the QNs of the printed days
+    std::optional<calprint::QnSplit::Row> qnRow_;        // a QN line's values from its day's row
     struct QnCell {
         const char* key;
         const char* field;   // null: a difference of two cells

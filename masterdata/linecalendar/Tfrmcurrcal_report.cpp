@@ -168,6 +168,7 @@ QDateTime Tfrmcurrcal::splitByQn(const Filter& f)
     QDateTime stamp = QDateTime::currentDateTime();
     if (stamp <= runStamp)   // a new stamp for every run
         stamp = runStamp.addMSecs(1);
+    runStamp = stamp;
     auto bound = [](const QDate& d) { return d == openFrom() || d == openTo() ? ZeroDateValue() : d; };
     // The run's rows are written together: one commit.
     DbTransaction tr(ClientDataSet1->database());
@@ -288,28 +289,17 @@ void Tfrmcurrcal::pre_byline_dtl()
     WaitCursor wait;
     buildPrints();
     printed_ = printFilter(Period::Detail);
-    runStamp = splitByQn(printed_);
     if (!week52->Active())
         return;
     fillShifts(ppReport2, ClientDataSet1, week52->FieldByName(QStringLiteral("tplant"))->AsString());
     const SqlCriteria c = printed_.criteria(3);
     ClientDataSet3->OpenWith(lcprint_sql::sql("curDayRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
-    // The QN rows of the run, by day: "secto", then the cells' values.
-    qnRows_.clear();
-    ClientDataSet4->OpenWith(lcprint_sql::sql("runQnRows"), {runStamp});
-    std::vector<Field*> fields{ClientDataSet4->FieldByName(QStringLiteral("secto"))};
+    // The QNs of the days, split in memory; a QN line's cells from its day's row.
+    qnSplit_.load(ClientDataSet4, printed_);
+    std::vector<const char*> fields;
     for (const QnCell& cell : qnCells())
-        fields.push_back(cell.field ? ClientDataSet4->FieldByName(QLatin1String(cell.field)) : nullptr);
-    Field* line = ClientDataSet4->FieldByName(QStringLiteral("line"));
-    Field* date = ClientDataSet4->FieldByName(QStringLiteral("date1"));
-    for (ClientDataSet4->First(); !ClientDataSet4->Eof(); ClientDataSet4->Next()) {
-        QVariantList row;
-        row.reserve(qsizetype(fields.size()));
-        for (Field* f : fields)
-            row << (f ? f->Value() : QVariant());
-        qnRows_[line->AsString() + QLatin1Char('|') + date->AsDate().toString(Qt::ISODate)] << row;
-    }
-    ClientDataSet4->Close();
+        fields.push_back(cell.field);
+    qnRow_.emplace(ClientDataSet3, fields);
     set(ppReport2, QStringLiteral("date01"), dateText(ui->DateEdit1));
     set(ppReport2, QStringLiteral("date02"), dateText(ui->DateEdit2));
     set(ppReport2, QStringLiteral("tst01"), FormHost::testMode() ? QStringLiteral("- Test") : QString());
@@ -338,11 +328,13 @@ void Tfrmcurrcal::ppDetailBand2BeforePrint()
 void Tfrmcurrcal::ppGroupFooterBand3BeforePrint()
 {
     ppBDEPipeline2->clearRows();
-    const QString key = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString() + QLatin1Char('|')
-        + ClientDataSet3->FieldByName(QStringLiteral("date1"))->AsDate().toString(Qt::ISODate);
-    qnDay_ = qnRows_.value(key);
-    for (const QVariantList& row : qnDay_)
-        ppBDEPipeline2->addRow(row);
+    qnDay_.clear();
+    const QList<QnSplit::Qn>& qns = qnSplit_.of(ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString(),
+                                                ClientDataSet3->FieldByName(QStringLiteral("date1"))->AsDate());
+    for (const QnSplit::Qn& qn : qns) {
+        qnDay_ << (QVariantList{qn.seq} + qnRow_->of(qn));
+        ppBDEPipeline2->addRow(qnDay_.back());
+    }
 }
 
 void Tfrmcurrcal::ppDetailBand4BeforePrint()

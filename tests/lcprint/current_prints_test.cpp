@@ -102,6 +102,51 @@ TEST_F(CurrentPrintsTest, QnSplitOfAHandWorkedDay)
     EXPECT_EQ(scalar("select count(*) from week52_tmp_1 where tm<dateadd(-7 day to current_timestamp)").toInt(), 0);
 }
 
+TEST_F(CurrentPrintsTest, DetailPrintSplitsQnsAsTheProcedure)
+{
+    const QDate d = mon.addDays(2);
+    handWorkedDay(d);
+    // ZL02 next day: QN 1 of two rows without csect_sp weighs its psect 6 + 2,
+    // QN 2 its csect_sp 4, a row no longer live counts nothing.
+    makeDays("ZL02", d.addDays(1), d.addDays(1), 22, 20, 19.95);
+    ledger("ZL02", 1, d.addDays(1), 0, 6);
+    run("insert into line_shjs(pline,seq,dseq,flag,dt1,date1,psect,csect_sp) values('ZL02',1,999,'0',:x1,:x1,2,0)",
+        {d.addDays(1)});
+    ledger("ZL02", 2, d.addDays(1), 4, 9);
+    run("insert into line_shjs(pline,seq,dseq,flag,dt1,date1,psect,csect_sp) values('ZL02',2,998,'1',:x1,:x1,50,50)",
+        {d.addDays(1)});
+    // ZL01: a day without optimum or bottom line, and a day whose QNs weigh nothing.
+    makeDays("ZL01", d, d.addDays(1), QVariant(), QVariant(), 18);
+    ledger("ZL01", 3, d, 7);
+    ledger("ZL01", 4, d, 14);
+    ledger("ZL01", 1, d.addDays(1), 0, 0);
+    // ZL03 of workshop Z2.
+    makeDays("ZL03", d, d, 22, 20);
+    ledger("ZL03", 5, d, 3);
+    const struct {
+        const char* shop;
+        const char* line;
+        int qnRows;
+    } cases[] = {{"", "", 7}, {"Z1", "", 6}, {"", "ZL02", 4}, {"Z2", "", 1}};
+    for (const auto& c : cases) {
+        calprint::Filter f;
+        f.plant = "ZZ";
+        f.shop = c.shop;
+        f.line = c.line;
+        f.from = d;
+        f.to = d.addDays(1);
+        EXPECT_EQ(expectSplitAsProcedure(f), c.qnRows) << c.shop << " " << c.line;
+    }
+
+    // The print's QN lines of the hand-worked day.
+    Tfrmcurrcal* form = loaded("ZZ", "", "ZL02", d, d);
+    form->pre_byline_dtl();
+    ASSERT_EQ(printed(), 1);
+    const QString t = lastText();
+    EXPECT_EQ(linesWith(t, {"QN 1", "12.0 15.0", "13.5", "90.00"}), 1) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"QN 2", "4.0 5.0", "4.5", "2a(1.5) 1.5", "90.00"}), 1) << t.toStdString();
+}
+
 TEST_F(CurrentPrintsTest, ByQnPrintShowsTheSplitAndItsDays)
 {
     const QDate d = mon.addDays(2);

@@ -48,4 +48,16 @@ TEST_F(DemoPrintsTest, CurrentMonthOfAnSlAndAKbWorkshop)
     }
 }
 
+TEST_F(DemoPrintsTest, CurrentMonthSplitByQnAsTheProcedure)
+{
+    const QDate today = QDate::currentDate();
+    for (const char* plant : {"SL", "KB"}) {
+        calprint::Filter f;
+        f.plant = plant;
+        f.from = QDate(today.year(), today.month(), 1);
+        f.to = f.from.addMonths(1).addDays(-1);
+        EXPECT_GT(expectSplitAsProcedure(f), 0) << plant;
+    }
+}
+
 } // namespace

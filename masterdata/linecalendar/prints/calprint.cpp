@@ -8,6 +8,9 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QSet>
+
+#include <stdexcept>
 
 namespace calprint {
 
@@ -352,6 +355,100 @@ QStringList BandQueries::notes(const QString& sql, const QVariantList& args)
     q_->Close();
     notes_.insert(key, l);
     return l;
+}
+
+void QnSplit::load(ClientDataSet* q, const Filter& f)
+{
+    days_.clear();
+    const SqlCriteria c = f.criteria(3);
+    q->OpenWith(lcprint_sql::sql("qnShares").arg(c.text()), QVariantList{f.from, f.to} + c.values());
+    Field* line = q->FieldByName(QStringLiteral("line"));
+    Field* date = q->FieldByName(QStringLiteral("date1"));
+    Field* seq = q->FieldByName(QStringLiteral("seq"));
+    Field* w = q->FieldByName(QStringLiteral("w"));
+    Field* flag = q->FieldByName(QStringLiteral("flag"));
+    Field* lsect = q->FieldByName(QStringLiteral("lsect"));
+    for (q->First(); !q->Eof(); q->Next())
+        days_[line->AsString() + QLatin1Char('|') + date->AsDate().toString(Qt::ISODate)]
+            << Qn{seq->AsInteger(), w->AsFloat(), 0, flag->Value(), lsect->AsFloat()};
+    q->Close();
+    for (auto it = days_.begin(); it != days_.end();) {
+        double tw = 0;
+        for (const Qn& x : *it)
+            tw += x.w;
+        if (tw <= 0) {
+            it = days_.erase(it);
+            continue;
+        }
+        for (Qn& x : *it)
+            x.tw = tw;
+        ++it;
+    }
+}
+
+const QList<QnSplit::Qn>& QnSplit::of(const QString& line, const QDate& d) const
+{
+    static const QList<Qn> none;
+    auto it = days_.constFind(line + QLatin1Char('|') + d.toString(Qt::ISODate));
+    return it == days_.cend() ? none : *it;
+}
+
+QnSplit::Row::Row(ClientDataSet* days, const std::vector<const char*>& fields)
+{
+    static const QSet<QString> shared{"ottl", "workero", "csect", "sectt", "sectt1", "sectc", "osect",
+                                      "ttl", "workerc", "zsect", "asect", "rsect", "esect"};
+    static const QHash<QString, QString> divisors{{"ocu", "ottl"}, {"workert", "workero"}, {"dcu", "csect"}};
+    ttl_ = days->FieldByName(QStringLiteral("ttl"));
+    for (const char* name : fields) {
+        if (!name) {
+            cells_.push_back({Part::None, nullptr});
+            continue;
+        }
+        const QString n = QString::fromLatin1(name).toLower();
+        if (n == QLatin1String("flag"))
+            cells_.push_back({Part::Flag, nullptr});
+        else if (n == QLatin1String("lsect"))
+            cells_.push_back({Part::Lsect, nullptr});
+        else if (divisors.contains(n))
+            cells_.push_back({Part::Cu, days->FieldByName(divisors.value(n))});
+        else if (shared.contains(n))
+            cells_.push_back({Part::Share, days->FieldByName(n)});
+        else if (n.size() == 2 && n.at(1) == QLatin1Char('2') && n.at(0) >= QLatin1Char('a') && n.at(0) <= QLatin1Char('h'))
+            throw std::invalid_argument("the QN's loss codes are not read");
+        else
+            cells_.push_back({Part::Day, days->FieldByName(n)});
+    }
+}
+
+QVariantList QnSplit::Row::of(const Qn& qn) const
+{
+    QVariantList row;
+    row.reserve(qsizetype(cells_.size()));
+    for (const Cell& c : cells_) {
+        switch (c.part) {
+        case Part::None:
+            row << QVariant();
+            break;
+        case Part::Day:
+            row << c.src->Value();
+            break;
+        case Part::Share:
+            row << (c.src->IsNull() ? QVariant() : QVariant(c.src->AsFloat() * qn.w / qn.tw));
+            break;
+        case Part::Flag:
+            row << qn.flag;
+            break;
+        case Part::Lsect:
+            row << qn.lsect;
+            break;
+        case Part::Cu: {
+            const double d = c.src->AsFloat();
+            row << (d > 0 ? ttl_->AsFloat() * 100.0 / d : 0.0);
+            break;
+        }
+        }
+    }
+    return row;
 }
 
 void shiftLines(ReportBand* h, double top)

@@ -60,13 +60,20 @@ inline constexpr SqlText texts[] = {
      "select distinct line,date1,lmemo as note from week52 where date1>=:x1 and date1<=:x2 and lmemo>'' "
      "and tshop>''%1 order by line,date1",
      SqlText::Db::Scheduling, " and line=:x3"},
+    // The QNs of the active line days in a workshop: the weight of each (its
+    // ledger rows' csect_sp on the day, their psect when that sum is 0) and
+    // its qn_calendar row's flag and lsect
+    {"qnShares",
+     "select s.line,s.date1,s.seq,s.w,c.flag,c.lsect from (select q.pline as line,q.dt1 as date1,q.seq,"
+     "case when sum(coalesce(q.csect_sp,0))>0 then sum(coalesce(q.csect_sp,0)) else sum(coalesce(q.psect,0)) end as w "
+     "from (select line,date1 from week52 where date1>=:x1 and date1<=:x2 and tshop>'' and lactive=1%1) d "
+     "join line_shjs q on q.pline=d.line and q.dt1=d.date1 and q.flag='0' group by q.pline,q.dt1,q.seq) s "
+     "left join qn_calendar c on c.pline=s.line and c.seq=s.seq and c.dt1=s.date1 order by s.line,s.date1,s.seq",
+     SqlText::Db::Scheduling, " and line=:x3 and tplant=:x4 and tshop=:x5"},
     // The line days of a print run split by QN
     {"splitPrepare", "execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)"},
     {"splitByQn", "execute procedure sp_gen_dailyqn(:x1)"},
     {"runRows", "select * from week52_tmp_1 where tm=:x1 order by line,date1,secto"},
-    {"runQnRows",
-     "select line,date1,secto,ottl,workero,csect,sectt,sectt1,sectc,osect,ttl,workerc,flag,lsect,zsect,asect,rsect,"
-     "esect,dcu from week52_tmp_1 where tm=:x1 and secto<>0 order by line,date1,secto"},
     {"runFigures",
      "select sum(ttl*100.0)/nullif(sum(ottl),0) as ocu,sum(ttl*100.0)/nullif(sum(csect),0) as dcu,"
      "sum(ttl*100.0)/nullif(sum(workero),0) as bcu from week52_tmp_1 where tm=:x1%1",
