@@ -70,22 +70,29 @@ int DataPipeline::Position() const
 
 namespace {
 // A report reads the same fields row after row: where a name stands in its
-// dataset is kept, and checked before each use.
+// dataset is kept, and checked before each use. The field's name is kept
+// too: while the field there still holds that very text (not freed, since
+// it is kept here), it is the same name without comparing.
 Field* pipelineField(ClientDataSet* ds, const QString& name)
 {
-    thread_local QHash<QPair<const ClientDataSet*, QString>, int> at;
+    struct At {
+        int index;
+        QString fieldName;
+    };
+    thread_local QHash<QPair<const ClientDataSet*, QString>, At> at;
     const auto key = qMakePair(static_cast<const ClientDataSet*>(ds), name);
     const auto it = at.constFind(key);
-    if (it != at.cend() && *it < ds->FieldCount()) {
-        Field* f = ds->Fields(*it);
-        if (f->FieldName().compare(name, Qt::CaseInsensitive) == 0) return f;
+    if (it != at.cend() && it->index < ds->FieldCount()) {
+        Field* f = ds->Fields(it->index);
+        const QString& n = f->FieldName();
+        if (n.constData() == it->fieldName.constData() || n.compare(name, Qt::CaseInsensitive) == 0) return f;
     }
     Field* f = ds->FindField(name);
     if (!f) throw DataError(QStringLiteral("Field '%1' not found").arg(name));
     if (at.size() >= 4096) at.clear();
     for (int i = 0; i < ds->FieldCount(); ++i)
         if (ds->Fields(i) == f) {
-            at.insert(key, i);
+            at.insert(key, At{i, f->FieldName()});
             break;
         }
     return f;

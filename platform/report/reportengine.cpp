@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <unordered_map>
 
 namespace report_engine_detail {
 
@@ -210,6 +211,15 @@ private:
         return out;
     }
 
+    // The running calculations of a report, found once per run.
+    const std::vector<ReportDBCalc*>& calcsOf(Report& r)
+    {
+        auto it = calcs_.find(&r);
+        if (it == calcs_.end()) it = calcs_.emplace(&r, componentsOf<ReportDBCalc>(r)).first;
+        return it->second;
+    }
+    std::unordered_map<const Report*, std::vector<ReportDBCalc*>> calcs_;
+
     double columnWidth() const
     {
         const int n = std::max(1, top_.Columns);
@@ -344,7 +354,7 @@ private:
         s.page = pageNo_;
         s.atTop = atBodyTop();
         s.openGroups = openGroups_.size();
-        for (ReportDBCalc* c : componentsOf<ReportDBCalc>(r)) s.calcs.push_back({c, c->sum_, c->min_, c->max_, c->count_});
+        for (ReportDBCalc* c : calcsOf(r)) s.calcs.push_back({c, c->sum_, c->min_, c->max_, c->count_});
         for (ReportDBText* t : allSuppressTexts_) s.suppress.push_back({t, t->lastText_, t->hasLast_});
         return s;
     }
@@ -365,7 +375,7 @@ private:
         if (top && g->ResetPageNo) breakPage(true);
         else if (top && g->NewPage && !atBodyTop()) newPage();
         if (top && g->KeepTogether && !keep_) keep_ = takeSnapshot(r, gi, row);
-        for (ReportDBCalc* c : componentsOf<ReportDBCalc>(r))
+        for (ReportDBCalc* c : calcsOf(r))
             if (c->ResetGroup == g) c->reset();
         for (ReportDBText* t : allSuppressTexts_)
             if (t->SuppressResetGroup == g) t->hasLast_ = false;
@@ -394,7 +404,7 @@ private:
 
         ReportPipeline* p = r.Pipeline();
         if (p) p->BeginRun();
-        for (ReportDBCalc* c : componentsOf<ReportDBCalc>(r)) c->reset();
+        for (ReportDBCalc* c : calcsOf(r)) c->reset();
         for (ReportDBText* t : componentsOf<ReportDBText>(r)) {
             t->hasLast_ = false;
             if (t->SuppressRepeatedValues && std::find(allSuppressTexts_.begin(), allSuppressTexts_.end(), t) == allSuppressTexts_.end())
@@ -424,7 +434,7 @@ private:
                     for (int g = openFrom; g < G; ++g) openGroup(r, g, i, top);
                     openFrom = -1;
                 }
-                for (ReportDBCalc* c : componentsOf<ReportDBCalc>(r)) c->accumulate();
+                for (ReportDBCalc* c : calcsOf(r)) c->accumulate();
                 printBand(r.band(BandKind::Detail), true);
                 int brk = -1;
                 if (G > 0) {
@@ -831,10 +841,11 @@ public:
     bool draw(const QRectF& r, int flags, const QString& text, const QFont& font, const QColor& color)
     {
         if (!plain(flags, text, font)) return false;
-        if (!(font == lastFont_)) {
+        if (!byText_ || !(font == lastFont_)) {
             p_.setFont(font);
             lastFont_ = font;
             resolved_ = p_.font();
+            byText_ = &cache_[resolved_];
         }
         const Shaped& s = shaped(text);
         if (s.trailingSpace && (flags & (Qt::AlignRight | Qt::AlignHCenter))) return false;
@@ -909,7 +920,7 @@ private:
 
     const Shaped& shaped(const QString& text)
     {
-        auto& byText = cache_[resolved_];
+        auto& byText = *byText_;
         auto it = byText.constFind(text);
         if (it != byText.cend()) return *it;
         if (byText.size() > 50000) byText.clear();
@@ -944,6 +955,7 @@ private:
     QFont lastFont_;
     QFont resolved_;
     QHash<QFont, QHash<QString, Shaped>> cache_;
+    QHash<QString, Shaped>* byText_ = nullptr;   // the texts of resolved_ (found again when the font changes)
     std::vector<Batch> batches_;
 };
 

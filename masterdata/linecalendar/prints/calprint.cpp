@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace calprint {
@@ -361,28 +362,46 @@ void QnSplit::load(ClientDataSet* q, const Filter& f)
 {
     days_.clear();
     const SqlCriteria c = f.criteria(3);
+    // The ledger rows as they come (a grouping sort in the database costs
+    // more than the sums here); sp and ps sum csect_sp and psect of a QN.
+    struct Sums {
+        double sp = 0, ps = 0;
+    };
+    QHash<QString, std::vector<std::pair<Qn, Sums>>> sums;
     q->OpenWith(lcprint_sql::sql("qnShares").arg(c.text()), QVariantList{f.from, f.to} + c.values());
     Field* line = q->FieldByName(QStringLiteral("line"));
     Field* date = q->FieldByName(QStringLiteral("date1"));
     Field* seq = q->FieldByName(QStringLiteral("seq"));
-    Field* w = q->FieldByName(QStringLiteral("w"));
+    Field* sp = q->FieldByName(QStringLiteral("csect_sp"));
+    Field* ps = q->FieldByName(QStringLiteral("psect"));
     Field* flag = q->FieldByName(QStringLiteral("flag"));
     Field* lsect = q->FieldByName(QStringLiteral("lsect"));
-    for (q->First(); !q->Eof(); q->Next())
-        days_[line->AsString() + QLatin1Char('|') + date->AsDate().toString(Qt::ISODate)]
-            << Qn{seq->AsInteger(), w->AsFloat(), 0, flag->Value(), lsect->AsFloat()};
-    q->Close();
-    for (auto it = days_.begin(); it != days_.end();) {
-        double tw = 0;
-        for (const Qn& x : *it)
-            tw += x.w;
-        if (tw <= 0) {
-            it = days_.erase(it);
-            continue;
+    for (q->First(); !q->Eof(); q->Next()) {
+        auto& day = sums[line->AsString() + QLatin1Char('|') + date->AsDate().toString(Qt::ISODate)];
+        const int s = seq->AsInteger();
+        auto it = std::find_if(day.begin(), day.end(), [s](const auto& x) { return x.first.seq == s; });
+        if (it == day.end()) {
+            day.push_back({Qn{s, 0, 0, flag->Value(), lsect->AsFloat()}, Sums{}});
+            it = day.end() - 1;
         }
-        for (Qn& x : *it)
-            x.tw = tw;
-        ++it;
+        it->second.sp += sp->AsFloat();
+        it->second.ps += ps->AsFloat();
+    }
+    q->Close();
+    for (auto it = sums.begin(); it != sums.end(); ++it) {
+        double tw = 0;
+        for (auto& [qn, s] : *it) {
+            qn.w = s.sp > 0 ? s.sp : s.ps;
+            tw += qn.w;
+        }
+        if (tw <= 0)
+            continue;
+        std::sort(it->begin(), it->end(), [](const auto& a, const auto& b) { return a.first.seq < b.first.seq; });
+        QList<Qn>& day = days_[it.key()];
+        for (auto& x : *it) {
+            x.first.tw = tw;
+            day << x.first;
+        }
     }
 }
 

@@ -60,15 +60,12 @@ inline constexpr SqlText texts[] = {
      "select distinct line,date1,lmemo as note from week52 where date1>=:x1 and date1<=:x2 and lmemo>'' "
      "and tshop>''%1 order by line,date1",
      SqlText::Db::Scheduling, " and line=:x3"},
-    // The QNs of the active line days in a workshop: the weight of each (its
-    // ledger rows' csect_sp on the day, their psect when that sum is 0) and
-    // its qn_calendar row's flag and lsect
+    // The live ledger rows of the active line days in a workshop, each with
+    // its QN's qn_calendar flag and lsect
     {"qnShares",
-     "select s.line,s.date1,s.seq,s.w,c.flag,c.lsect from (select q.pline as line,q.dt1 as date1,q.seq,"
-     "case when sum(coalesce(q.csect_sp,0))>0 then sum(coalesce(q.csect_sp,0)) else sum(coalesce(q.psect,0)) end as w "
-     "from (select line,date1 from week52 where date1>=:x1 and date1<=:x2 and tshop>'' and lactive=1%1) d "
-     "join line_shjs q on q.pline=d.line and q.dt1=d.date1 and q.flag='0' group by q.pline,q.dt1,q.seq) s "
-     "left join qn_calendar c on c.pline=s.line and c.seq=s.seq and c.dt1=s.date1 order by s.line,s.date1,s.seq",
+     "select q.pline as line,q.dt1 as date1,q.seq,q.csect_sp,q.psect,c.flag,c.lsect from (select line,date1 from week52 "
+     "where date1>=:x1 and date1<=:x2 and tshop>'' and lactive=1%1) d join line_shjs q on q.pline=d.line and "
+     "q.dt1=d.date1 and q.flag='0' left join qn_calendar c on c.pline=q.pline and c.seq=q.seq and c.dt1=q.dt1",
      SqlText::Db::Scheduling, " and line=:x3 and tplant=:x4 and tshop=:x5"},
     // The line days of a print run split by QN
     {"splitPrepare", "execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)"},
