@@ -11,6 +11,8 @@
 #include "board/qnops/Tfrmsellws.h"
 #include "board/qnops/Tfrmxgsl.h"
 #include "board/qnops/Tfrmxgsl1.h"
+#include "board/sideviews/TfrmSAH_p2.h"
+#include "board/sideviews/Tfrmqnqty_detail.h"
 #include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
 
@@ -31,4 +33,6 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmsampleqty"), frmsampleqty, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmItems_Stdby"), frmItems_Stdby, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmsT3_Reason"), frmsT3_Reason, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("TfrmSAH_p2"), frmSAH_p2, {{FormOwner::None, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmqnqty_detail"), frmqnqty_detail, {{FormOwner::None, ShowAs::Show}});
 }

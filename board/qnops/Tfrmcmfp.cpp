@@ -11,7 +11,7 @@ FormVar<Tfrmcmfp> frmcmfp;
 
 Tfrmcmfp::Tfrmcmfp(QWidget* parent) : BreakdownForm(parent)
 {
-    setCaption(QStringLiteral("Size B/down Re-organize"));
+    translate(QStringLiteral("Size B/down Re-organize"), QString::fromUtf8("尺碼分配重組"));
 }
 
 QString Tfrmcmfp::rowsText() const { return qnops_sql::sql("tmpRows"); }

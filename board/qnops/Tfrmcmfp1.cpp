@@ -11,7 +11,7 @@ FormVar<Tfrmcmfp1> frmcmfp1;
 
 Tfrmcmfp1::Tfrmcmfp1(QWidget* parent) : BreakdownForm(parent)
 {
-    setCaption(QStringLiteral("Size B/Down Re-organize"));
+    translate(QStringLiteral("Size B/Down Re-organize"), QString::fromUtf8("尺碼分配重組 (游拉制單)"));
 }
 
 QString Tfrmcmfp1::rowsText() const { return qnops_sql::sql("haltRows"); }

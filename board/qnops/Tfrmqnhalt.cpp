@@ -26,6 +26,19 @@ Tfrmqnhalt::Tfrmqnhalt(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), u
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
     FormKit::wire(this, {{"BitBtn1", &Tfrmqnhalt::BitBtn1Click}, {"BitBtn2", &Tfrmqnhalt::BitBtn2Click}});
     FormKit::wireClose(this, "BitBtn3");
+    siLang1 = qnops::translate(this, {
+        {QString(), QStringLiteral("windowTitle"), {QStringLiteral("QN Halt - Instruction / Reason"), QString::fromUtf8("數頁暫停 - 指示 / 原因")}},
+        {QStringLiteral("Label1"), QStringLiteral("text"), {QStringLiteral("Line "), QString::fromUtf8("生產線 ")}},
+        {QStringLiteral("Label2"), QStringLiteral("text"), {QStringLiteral("Project "), QString::fromUtf8("工程號 ")}},
+        {QStringLiteral("Label3"), QStringLiteral("text"), {QStringLiteral("WO # "), QString::fromUtf8("製單號 ")}},
+        {QStringLiteral("Label5"), QStringLiteral("text"), {QStringLiteral("QN # "), QString::fromUtf8("數頁號 ")}},
+        {QStringLiteral("Label6"), QStringLiteral("text"), {QStringLiteral("Quantity "), QString::fromUtf8("數量 ")}},
+        {QStringLiteral("Label7"), QStringLiteral("text"), {QStringLiteral("Instruction: - "), QString::fromUtf8("指示: - ")}},
+        {QStringLiteral("Label8"), QStringLiteral("text"), {QStringLiteral("Reason: - "), QString::fromUtf8("原因: - ")}},
+        {QStringLiteral("BitBtn1"), QStringLiteral("text"), {QStringLiteral("Save"), QString::fromUtf8("保存")}},
+        {QStringLiteral("BitBtn2"), QStringLiteral("text"), {QStringLiteral("Preview"), QString::fromUtf8("預覽")}},
+        {QStringLiteral("BitBtn3"), QStringLiteral("text"), {QStringLiteral("Close"), QString::fromUtf8("關閉")}},
+    });
 }
 
 Tfrmqnhalt::~Tfrmqnhalt() { delete ui; }

@@ -4,6 +4,7 @@
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmqnhalt; }
+class TsiLang;
 class ClientDataSet;
 class DataSource;
 
@@ -13,6 +14,7 @@ public:
     explicit Tfrmqnhalt(QWidget* parent = nullptr);
     ~Tfrmqnhalt() override;
     Ui::Tfrmqnhalt* ui;
+    TsiLang* siLang1 = nullptr;   // English, Traditional Chinese
     ClientDataSet* Query1 = nullptr;
     ClientDataSet* ClientDataSet1 = nullptr;
     DataSource* DataSource1 = nullptr;   // the note

@@ -29,6 +29,19 @@ Tfrmsellws::Tfrmsellws(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), u
     for (QRadioButton* b : {ui->xh1, ui->xh3, ui->xh4})
         connect(b, &QRadioButton::toggled, this, [this, b](bool on) { if (on) choose(b); });
     connect(ui->xh2, &RadioGroup::itemIndexChanged, this, [this](int i) { if (i >= 0) choose(ui->xh2); });
+    siLang1 = qnops::translate(this, {
+        {QString(), QStringLiteral("windowTitle"), {QStringLiteral("QN/SQN Dynamic Process at workshop Select"), QString::fromUtf8("拉制單/游拉制單流程-車間選擇")}},
+        {QStringLiteral("xh1"), QStringLiteral("text"), {QStringLiteral("Active"), QString::fromUtf8("啟動")}},
+        {QStringLiteral("xh2"), QStringLiteral("items"), {QStringLiteral("Halt"), QString::fromUtf8("暫停")}},
+        {QStringLiteral("Label3"), QStringLiteral("text"), {QStringLiteral("Split Location"), QString::fromUtf8("拆分位置")}},
+        {QStringLiteral("BitBtn2"), QStringLiteral("text"), {QStringLiteral("Instruction/Reason (Halt)"), QString::fromUtf8("指示/原因 (暫停)")}},
+        {QStringLiteral("xh3"), QStringLiteral("text"), {QStringLiteral("Re-Active"), QString::fromUtf8("重新啟動")}},
+        {QStringLiteral("xh4"), QStringLiteral("text"), {QStringLiteral("Complete"), QString::fromUtf8("完成")}},
+        {QStringLiteral("Label1"), QStringLiteral("text"), {QStringLiteral("Date"), QString::fromUtf8("日期")}},
+        {QStringLiteral("Label2"), QStringLiteral("text"), {QStringLiteral("Sect Time"), QString::fromUtf8("段時間")}},
+        {QStringLiteral("BitBtn1"), QStringLiteral("text"), {QStringLiteral("Submit"), QString::fromUtf8("提交")}},
+        {QStringLiteral("BitBtn3"), QStringLiteral("text"), {QStringLiteral("Close"), QString::fromUtf8("關閉")}},
+    });
 }
 
 Tfrmsellws::~Tfrmsellws() { delete ui; }

@@ -6,6 +6,7 @@
 #include <QDate>
 
 namespace Ui { class Tfrmsellws; }
+class TsiLang;
 class ClientDataSet;
 struct AlPreset;
 
@@ -15,6 +16,7 @@ public:
     explicit Tfrmsellws(QWidget* parent = nullptr);
     ~Tfrmsellws() override;
     Ui::Tfrmsellws* ui;
+    TsiLang* siLang1 = nullptr;   // English, Traditional Chinese
     ClientDataSet* ClientDataSet1 = nullptr;
 
     // Opens the dialog for the board's current QN: from the board's AL cells,

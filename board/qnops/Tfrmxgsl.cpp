@@ -21,6 +21,18 @@ Tfrmxgsl::Tfrmxgsl(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmxgsl)
                          {"SpeedButton1", &Tfrmxgsl::SpeedButton1Click}});
     FormKit::wireClose(this, "BitBtn2");
     ui->ComboBox1->installEventFilter(this);
+    siLang1 = qnops::translate(this, {
+        {QString(), QStringLiteral("windowTitle"), {QStringLiteral("Split QN, divided logs"), QString::fromUtf8("拆分數頁，分拆日誌")}},
+        {QStringLiteral("Label1"), QStringLiteral("text"), {QStringLiteral("Original Qty"), QString::fromUtf8("原數量")}},
+        {QStringLiteral("GroupBox1"), QStringLiteral("title"), {QStringLiteral("Option"), QString::fromUtf8("選項")}},
+        {QStringLiteral("opt1"), QStringLiteral("text"), {QStringLiteral("Choose Line"), QString::fromUtf8("選擇生產線")}},
+        {QStringLiteral("opt2"), QStringLiteral("text"), {QStringLiteral("Back to Waiting for Scheduling"), QString::fromUtf8("退回等待排期")}},
+        {QStringLiteral("Label2"), QStringLiteral("text"), {QStringLiteral("Split Qty"), QString::fromUtf8("拆分數量")}},
+        {QStringLiteral("SpeedButton1"), QStringLiteral("text"), {QStringLiteral("SKU B/D"), QString::fromUtf8("尺碼分配")}},
+        {QStringLiteral("BitBtn1"), QStringLiteral("text"), {QStringLiteral("OK"), QString::fromUtf8("確定")}},
+        {QStringLiteral("BitBtn3"), QStringLiteral("text"), {QStringLiteral("Transfer to another line"), QString::fromUtf8("轉至另一生產線")}},
+        {QStringLiteral("BitBtn2"), QStringLiteral("text"), {QStringLiteral("Exit"), QString::fromUtf8("退出")}},
+    });
 }
 
 Tfrmxgsl::~Tfrmxgsl() { delete ui; }

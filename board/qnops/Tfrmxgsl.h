@@ -5,6 +5,7 @@
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmxgsl; }
+class TsiLang;
 class ClientDataSet;
 
 class Tfrmxgsl : public TForm {
@@ -13,6 +14,7 @@ public:
     explicit Tfrmxgsl(QWidget* parent = nullptr);
     ~Tfrmxgsl() override;
     Ui::Tfrmxgsl* ui;
+    TsiLang* siLang1 = nullptr;   // English, Traditional Chinese
     ClientDataSet* ClientDataSet1 = nullptr;
 
     void ComboBox1Enter();   // the list of lines, refilled on each entry

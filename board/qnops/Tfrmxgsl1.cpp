@@ -19,6 +19,18 @@ Tfrmxgsl1::Tfrmxgsl1(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(
     ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
     FormKit::wire(this, {{"BitBtn1", &Tfrmxgsl1::BitBtn1Click}, {"SpeedButton1", &Tfrmxgsl1::SpeedButton1Click}});
     FormKit::wireClose(this, "BitBtn2");
+    siLang1 = qnops::translate(this, {
+        {QString(), QStringLiteral("windowTitle"), {QStringLiteral("QN Split (SQN)"), QString::fromUtf8("數頁拆分 (游拉制單)")}},
+        {QStringLiteral("Label1"), QStringLiteral("text"), {QStringLiteral("Original QN Qty"), QString::fromUtf8("原數頁數量")}},
+        {QStringLiteral("opt1"), QStringLiteral("text"), {QStringLiteral("To Line"), QString::fromUtf8("至生產線")}},
+        {QStringLiteral("Label4"), QStringLiteral("text"), {QStringLiteral("Line Location (Keep / Jump) "), QString::fromUtf8("生產線位置 (保留 / 跳轉) ")}},
+        {QStringLiteral("Label5"), QStringLiteral("text"), {QStringLiteral("Quantity "), QString::fromUtf8("數量 ")}},
+        {QStringLiteral("SpeedButton1"), QStringLiteral("text"), {QStringLiteral("Size B/down Reorganize"), QString::fromUtf8("尺碼分配重組")}},
+        {QStringLiteral("Label6"), QStringLiteral("text"), {QStringLiteral("Location(Same Line/Other Line)"), QString::fromUtf8("位置(同一生產線/其他生產線)")}},
+        {QStringLiteral("Label7"), QStringLiteral("text"), {QStringLiteral("2nd level Split Qty"), QString::fromUtf8("第二層拆分數量")}},
+        {QStringLiteral("BitBtn1"), QStringLiteral("text"), {QStringLiteral("Submit"), QString::fromUtf8("提交")}},
+        {QStringLiteral("BitBtn2"), QStringLiteral("text"), {QStringLiteral("Exit"), QString::fromUtf8("退出")}},
+    });
 }
 
 Tfrmxgsl1::~Tfrmxgsl1() { delete ui; }

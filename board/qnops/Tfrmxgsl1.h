@@ -4,6 +4,7 @@
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmxgsl1; }
+class TsiLang;
 class ClientDataSet;
 
 class Tfrmxgsl1 : public TForm {
@@ -12,6 +13,7 @@ public:
     explicit Tfrmxgsl1(QWidget* parent = nullptr);
     ~Tfrmxgsl1() override;
     Ui::Tfrmxgsl1* ui;
+    TsiLang* siLang1 = nullptr;   // English, Traditional Chinese
     ClientDataSet* ClientDataSet1 = nullptr;
 
     void SpeedButton1Click();   // Size B/down Reorganize

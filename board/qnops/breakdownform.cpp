@@ -1,6 +1,8 @@
 #include "board/qnops/breakdownform.h"
 #include "ui_breakdownform.h"
 
+#include "board/qnops/qnops.h"
+
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
@@ -21,6 +23,15 @@ BreakdownForm::BreakdownForm(QWidget* parent) : TForm(parent), ui(new Ui::Breakd
 }
 
 BreakdownForm::~BreakdownForm() { delete ui; }
+
+void BreakdownForm::translate(const QString& title, const QString& titleZh)
+{
+    siLang1 = qnops::translate(this, {
+        {QString(), QStringLiteral("windowTitle"), {title, titleZh}},
+        {QStringLiteral("BitBtn1"), QStringLiteral("text"), {QStringLiteral("Submit"), QString::fromUtf8("提交")}},
+        {QStringLiteral("BitBtn2"), QStringLiteral("text"), {QStringLiteral("Exit"), QString::fromUtf8("退出")}},
+    });
+}
 
 void BreakdownForm::FormClose(CloseAction& action) { action = CloseAction::Free; }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 namespace Ui { class BreakdownForm; }
+class TsiLang;
 class ClientDataSet;
 class DataSource;
 class Field;
@@ -19,6 +20,7 @@ public:
     explicit BreakdownForm(QWidget* parent = nullptr);
     ~BreakdownForm() override;
     Ui::BreakdownForm* ui;
+    TsiLang* siLang1 = nullptr;   // English, Traditional Chinese
     ClientDataSet* Query1 = nullptr;
     ClientDataSet* ClientDataSet1 = nullptr;
     DataSource* DataSource1 = nullptr;
@@ -28,6 +30,8 @@ public:
     void BitBtn1Click();   // Submit
 
 protected:
+    // The window title (English, Traditional Chinese) and the buttons in the main window's language.
+    void translate(const QString& title, const QString& titleZh);
     void FormClose(CloseAction& action) override;
     // The work table's rows, the editable field and its rule.
     virtual QString rowsText() const = 0;

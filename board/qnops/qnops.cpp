@@ -78,4 +78,12 @@ Stamp& haltStamp()
     return s;
 }
 
+TsiLang* translate(QWidget* form, std::initializer_list<TsiLang::Caption> captions)
+{
+    auto* lang = new TsiLang(form);
+    lang->addCaptions(captions);
+    lang->followMainWindow();
+    return lang;
+}
+
 } // namespace qnops

@@ -2,11 +2,14 @@
 // What the QN operation windows share: the planning board's current QN, one
 // server call as one unit of work, the board's reload, and the run stamps of
 // the size breakdowns.
+#include "app/language/silang.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 
 class ClientDataSet;
+class QWidget;
 
 namespace qnops {
 
@@ -34,5 +37,9 @@ struct Stamp {
 };
 Stamp& splitStamp();   // "SKU B/D" of the QN split
 Stamp& haltStamp();    // "Size B/down Reorganize" of the SQN split
+
+// FormCreate's translation step: the window's caption table (English,
+// Traditional Chinese) in the main window's language.
+TsiLang* translate(QWidget* form, std::initializer_list<TsiLang::Caption> captions);
 
 } // namespace qnops

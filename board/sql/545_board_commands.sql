@@ -77,6 +77,7 @@ begin
   tbl = 'TBL_LWO_TMP';       suspend;
   tbl = 'TBL_LWO_HALT';      suspend;
   tbl = 'TBL_QNHALT_NOTEPAD'; suspend;
+  tbl = 'TBLSHEDULE_WS';     suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take
@@ -139,6 +140,9 @@ begin
       into :tbl
   do
     execute statement ('delete from ' || :tbl || ' where pline = ? and seq = ?') (:x1, :x2);
+  -- The QN's own notes, which name it by pline + pseq (project and RWO notes stay).
+  if (exists (select 1 from rdb$relations r where r.rdb$relation_name = 'TBL_NOTEPAD')) then
+    execute statement ('delete from tbl_notepad where pline = ? and pseq = ?') (:x1, :x2);
   delete from tblshedule where pline = :x1 and seq = :x2;
 end^
 

@@ -5,6 +5,7 @@
 #include "app/rights/rights.h"
 #include "app/usagelog/usagelog.h"
 #include "board/cellbuttons/cellbuttons.h"
+#include "board/launch/platformlaunch.h"
 #include "board/qnrow/QnRowRules.h"
 #include "board/qnrow/qnrow_sql.h"
 #include "board/worksheet/worksheet_sql.h"
@@ -441,6 +442,7 @@ void Tworksheet1::buildGrid() {
     v.OnKeyPress = [this](DataGrid&, QChar& key) { guarded(this, [&] { cxView1KeyPress(key); }); };
     v.OnDblClick = [this](DataGrid&) { guarded(this, [&] { cxView1CellDblClick(); }); };
     WireCellButtons(*this);
+    WireLaunchButtons(*this);
 }
 
 // Forms of other families open by class name; until one is built its header says so.
