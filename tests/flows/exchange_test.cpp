@@ -151,6 +151,7 @@ TEST_F(ExchangeTest, AnOpeningWhileOpenTakesTheCurrentQnAndANewStamp)
 
 TEST_F(ExchangeTest, OneNotePerOpeningAndUser)
 {
+    run("delete from tbl_exchangenotepad");   // the first note of an empty table is number 1
     Tfrmexchange* f = openExchange(QStringLiteral("TL01"), 1);
     QTest::mouseClick(child<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     ASSERT_TRUE(frmskunote);
