@@ -103,11 +103,14 @@ Tfrmlwo::Tfrmlwo(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui:
                          {"BitBtn9", &Tfrmlwo::BitBtn9Click},
                          {"Removeall1", &Tfrmlwo::Removeall1Click},
                          {"CancelConfirm1", &Tfrmlwo::CancelConfirm1Click},
-                         {"SampleQty1", &Tfrmlwo::SampleQty1Click}});
+                         {"SampleQty1", &Tfrmlwo::SampleQty1Click},
+                         {"BitBtn3", &Tfrmlwo::BitBtn3Click},
+                         {"BitBtn4", &Tfrmlwo::BitBtn4Click},
+                         {"BitBtn5", &Tfrmlwo::BitBtn5Click},
+                         {"BitBtn6", &Tfrmlwo::BitBtn6Click},
+                         {"BitBtn7", &Tfrmlwo::BitBtn7Click}});
     FormKit::wireClose(this, "BitBtn10");
-    // The prints and flow sheets come with their own routines.
-    for (QPushButton* b : {ui->BitBtn3, ui->BitBtn4, ui->BitBtn5, ui->BitBtn6, ui->BitBtn7})
-        b->setEnabled(false);
+    buildFlowReports();
 
     UsageLog::attach(this, QStringLiteral("Talvex - QN Transit"), UsageLog::NoEndStamp);
 }

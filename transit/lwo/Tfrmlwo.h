@@ -9,6 +9,7 @@
 #include "platform/data/rowsave.h"
 #include "platform/ui/forms.h"
 
+#include <QDateTime>
 #include <QString>
 #include <functional>
 
@@ -17,6 +18,7 @@ class DataSource;
 class Field;
 class QAction;
 class QMenu;
+class Report;
 struct SqlText;
 namespace Ui { class Tfrmlwo; }
 
@@ -70,6 +72,27 @@ public:
     void SampleQty1Click();     // Deduction Qty
     void aftersave();           // the QN's flow-state letters on the server
 
+    // Transit flows and prints (transit/flows/lwoflows.cpp). The run stamp of
+    // the last flow run is kept in DateTimePicker1; an entry point given a
+    // stamp (by the flow view that calls it) prints that run instead.
+    Report* ppReport1 = nullptr;   // the transit summary
+    Report* ppReport2 = nullptr;   // the Flow 1 sheet
+    ClientDataSet* Query9 = nullptr;   // flow-sheet and summary reads
+    void BitBtn3Click();        // Summary
+    void BitBtn4Click();        // Flow 1
+    void BitBtn5Click();        // Flow 2
+    void BitBtn6Click();        // Flow 3
+    void BitBtn7Click();        // Flow 4
+    void previewT1(const QDateTime& stamp = QDateTime());
+    void previewT_1(const QDateTime& stamp = QDateTime());
+    void previewT_2(const QDateTime& stamp = QDateTime());
+    void previewT_3(const QDateTime& stamp = QDateTime());
+    void previewT_4(const QDateTime& stamp = QDateTime());
+    void previewT_4_AQL(const QDateTime& stamp = QDateTime());
+    void previewT_2AQL(const QDateTime& stamp = QDateTime());
+    QDateTime runStamp() const;
+    void setRunStamp(const QDateTime& stamp);
+
     // How the last row save ended.
     SaveOutcome lastSave() const { return lastSave_; }
 
@@ -79,6 +102,21 @@ protected:
 
 private:
     void buildGrid();
+    void buildFlowReports();
+    void buildFlow1Sheet();
+    void buildSummarySheet();
+    void flowRun(const QString& typ, const char* procedure, const QString& view, const QString& caption);
+    QDateTime printStamp(const QDateTime& given);
+    void fillFlow1Identity();
+    void openRun(ClientDataSet& q, const QDateTime& stamp, const QString& typ);
+    void printHolder(const QString& id, const QString& caption, const QDateTime& stamp, const QString& typ, int flow);
+    void flow1Header();
+    void flow1Detail();
+    void flow1Totals();
+    void flow1Summary();
+    void summaryDiff();
+    void summaryPeriods();
+    QDateTime stamp_;
     bool hasLedger() const;
     QString line() const;
     int seq() const;

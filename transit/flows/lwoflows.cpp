@@ -1,0 +1,837 @@
+// The QN summary's transit flows: the four flow buttons and their runs, the
+// Flow 1 sheet, the print entry points of the flow sheets (the sheets of
+// Flows 2 to 4 are printed by their own report forms, reached by class
+// name), and the transit summary.
+#include "transit/lwo/Tfrmlwo.h"
+
+#include "platform/data/clientdataset.h"
+#include "platform/format/formatting.h"
+#include "platform/report/report.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+#include "transit/flows/flowpreview.h"
+#include "transit/flows/flows_sql.h"
+#include "transit/flows/qnidentity.h"
+#include "transit/flows/runstamp.h"
+#include "transit/lwo/flowstate.h"
+
+#include <QDateTimeEdit>
+#include <QWidget>
+
+namespace {
+
+const QString kFlowViewProperty = QStringLiteral("flowView");
+const QString kFlowView = QStringLiteral("Tfrmtransitflow");
+const QString kFlowView2 = QStringLiteral("Tfrmtransitflow2");
+const QDate kZeroDate(1899, 12, 30);
+constexpr int kSheetColumns = 13;
+
+QString two(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
+
+// 'yy/MM/dd' of a date later than the empty date, else empty.
+QString shortDay(Field* f)
+{
+    if (f->IsNull())
+        return QString();
+    const QDate d = f->AsDateTime().date();
+    return d > kZeroDate ? FormatDateTime(QStringLiteral("yy/MM/dd"), d) : QString();
+}
+
+ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
+                   double h = 4, double pt = 7, bool bold = false, TextAlign align = TextAlign::Left)
+{
+    ReportLabel* l = b->addLabel(name, caption, x, y, w, h);
+    l->Font = QFont(QStringLiteral("Arial"));
+    l->Font.setPointSizeF(pt);
+    l->Font.setBold(bold);
+    l->Alignment = align;
+    l->AutoSize = false;
+    return l;
+}
+
+ReportDBText* field(ReportBand* b, const QString& name, const QString& fieldName, double x, double y, double w,
+                    ReportPipeline* p, TextAlign align = TextAlign::Right)
+{
+    ReportDBText* t = b->addDBText(name, fieldName, x, y, w, 4);
+    t->Font = QFont(QStringLiteral("Arial"), 7);
+    t->Alignment = align;
+    t->DataPipeline = p;
+    return t;
+}
+
+ReportDBCalc* total(ReportBand* b, const QString& name, const QString& fieldName, double x, double y, double w,
+                    ReportPipeline* p, ReportGroup* g)
+{
+    auto* c = b->add<ReportDBCalc>(name, x, y, w, 4);
+    c->Font = QFont(QStringLiteral("Arial"), 7);
+    c->Font.setBold(true);
+    c->Alignment = TextAlign::Right;
+    c->DataPipeline = p;
+    c->DataField = fieldName;
+    c->ResetGroup = g;
+    c->DisplayFormat = QStringLiteral("0");
+    return c;
+}
+
+ReportCheckBox* tick(ReportBand* b, const QString& name, const QString& fieldName, double x, double y,
+                     ReportPipeline* p)
+{
+    auto* c = b->add<ReportCheckBox>(name, x + 1.5, y + 0.5, 3, 3);
+    c->DataPipeline = p;
+    c->DataField = fieldName;
+    return c;
+}
+
+ReportSystemVariable* sysvar(ReportBand* b, const QString& name, ReportSystemVariable::VarKind k, double x,
+                             double y, double w, const QString& format = QString())
+{
+    auto* v = b->add<ReportSystemVariable>(name, x, y, w, 4);
+    v->Font = QFont(QStringLiteral("Arial"), 7);
+    v->VarType = k;
+    v->DisplayFormat = format;
+    return v;
+}
+
+// "Tick ", a ticked box, Represent "Complete", "/ Blank ", an empty box, Represent "Incomplete".
+void legend(ReportBand* b, double x, double y)
+{
+    label(b, QStringLiteral("lgTick"), QStringLiteral("Tick "), x, y, 7);
+    auto* on = b->add<ReportCheckBox>(QStringLiteral("lgOn"), x + 7, y + 0.5, 3, 3);
+    on->Checked = true;
+    label(b, QStringLiteral("lgComplete"), QStringLiteral("Represent \"Complete\" "), x + 11, y, 25);
+    label(b, QStringLiteral("lgBlank"), QStringLiteral("/ Blank "), x + 36, y, 10);
+    b->add<ReportCheckBox>(QStringLiteral("lgOff"), x + 46, y + 0.5, 3, 3);
+    label(b, QStringLiteral("lgIncomplete"), QStringLiteral("Represent \"Incomplete\" "), x + 50, y, 28);
+}
+
+ReportMemo* tipMemo(ReportBand* b, double x, double y)
+{
+    auto* m = b->add<ReportMemo>(QStringLiteral("ppMemoTip"), x, y, 80, 8);
+    m->Font = QFont(QStringLiteral("Arial"), 7);
+    m->Lines = {QStringLiteral("TIP"), QStringLiteral("Φ      (p) = Planning    (C) = Picked & Confirmed")};
+    return m;
+}
+
+// The header lines of both sheets: identity texts named as the labels are filled.
+void identityLines(ReportBand* h, bool summary)
+{
+    double y = 9;
+    label(h, QStringLiteral("l_fty"), QStringLiteral("Factory"), 0, y, 12);
+    label(h, QStringLiteral("fty"), QString(), 12, y, 14);
+    label(h, QStringLiteral("l_line"), QStringLiteral("Line"), 28, y, 8);
+    label(h, QStringLiteral("line"), QString(), 36, y, 16);
+    label(h, QStringLiteral("l_jno"), QStringLiteral("Project"), 54, y, 12);
+    label(h, QStringLiteral("jno"), QString(), 66, y, 30);
+    label(h, QStringLiteral("l_cstyle"), QStringLiteral("Cust Style"), 98, y, 16);
+    label(h, QStringLiteral("cstyle"), QString(), 114, y, 40);
+    if (summary) {
+        label(h, QStringLiteral("l_asat"), QStringLiteral("As at date  "), 180, y, 18);
+        sysvar(h, QStringLiteral("asat"), ReportSystemVariable::PrintDate, 198, y, 20, QStringLiteral("yyyy/MM/dd"));
+    }
+    label(h, QStringLiteral("l_printed"), QStringLiteral("Printed On"), 230, y, 16);
+    sysvar(h, QStringLiteral("printed"), ReportSystemVariable::PrintDate, 246, y, 24, QStringLiteral("yyyy/MM/dd"));
+    y = 14;
+    label(h, QStringLiteral("l_qn"), QStringLiteral("QN#  "), 0, y, 10);
+    label(h, QStringLiteral("qn"), QString(), 10, y, 80);
+    label(h, QStringLiteral("l_acol"), summary ? QStringLiteral("Color Code") : QStringLiteral("ERP Clr cde"), 98, y, 16);
+    label(h, QStringLiteral("acol"), QString(), 114, y, 16);
+    label(h, QStringLiteral("l_scqty"), QStringLiteral("QN Qty"), 134, y, 12);
+    label(h, QStringLiteral("scqty"), QString(), 146, y, 20);
+    label(h, QStringLiteral("l_page"), QStringLiteral("Page"), 230, y, 10);
+    sysvar(h, QStringLiteral("pageNo"), ReportSystemVariable::PageNo, 240, y, 8);
+    label(h, QStringLiteral("l_of"), QStringLiteral("/"), 248, y, 3);
+    sysvar(h, QStringLiteral("pageCount"), ReportSystemVariable::PageCount, 251, y, 8);
+}
+
+// Block 1 of both summaries: the QN's dates.
+void dateBlock(ReportBand* s, bool summary)
+{
+    const std::pair<const char*, const char*> items[] = {
+        {"cplan", "CWO Fty Start Date"}, {"yqlcrq", "CWO Ex-fty Date"},    {"xc3", "CWO Work CT"},
+        {"cfksrq", "QN Start Date"},     {"tzlcrq", "QN Org. Ex-fty Date"},
+        {"yszq", summary ? "Default 1st CWO Work CT" : "Default 1st CWO Fty Work CT"}};
+    double x = 0;
+    for (const auto& [name, caption] : items) {
+        label(s, QStringLiteral("l_") + QString::fromLatin1(name), QString::fromLatin1(caption), x, 2, 30);
+        label(s, QString::fromLatin1(name), QString(), x, 6, 30);
+        x += 40;
+    }
+}
+
+void fillIdentity(Report& r, const QnIdentity& id, bool withCwo)
+{
+    auto set = [&r](const char* name, const QString& text) {
+        r.Component<ReportLabel>(QString::fromLatin1(name))->Caption = text;
+    };
+    set("fty", id.plant);
+    set("line", id.line);
+    set("jno", id.project);
+    set("cstyle", id.style);
+    QStringList qn{id.job};
+    if (withCwo)
+        qn << id.cwo;
+    qn << id.rwo << id.fccs;
+    set("qn", qn.join(QStringLiteral(" - ")));
+    set("acol", id.colour);
+    set("scqty", id.quantity);
+    set("cplan", id.cplan);
+    set("cfksrq", id.cfksrq);
+    set("tzlcrq", id.tzlcrq);
+    set("yqlcrq", id.yqlcrq);
+    set("xc3", id.xc3);
+    set("yszq", id.yszq);
+}
+
+// A stage's period: start and finish of its dates (absent dates empty).
+std::pair<QString, QString> period(ClientDataSet& q) { return {shortDay(q.FieldByName("dt1")), shortDay(q.FieldByName("dt2"))}; }
+
+} // namespace
+
+// ---- run stamp ----------------------------------------------------------------------------
+
+QDateTime Tfrmlwo::runStamp() const { return findChild<QDateTimeEdit*>(QStringLiteral("DateTimePicker1"))->dateTime(); }
+
+void Tfrmlwo::setRunStamp(const QDateTime& stamp)
+{
+    stamp_ = stamp;
+    findChild<QDateTimeEdit*>(QStringLiteral("DateTimePicker1"))->setDateTime(stamp);
+}
+
+QDateTime Tfrmlwo::printStamp(const QDateTime& given)
+{
+    stamp_ = given.isValid() ? given : runStamp();
+    return stamp_;
+}
+
+void Tfrmlwo::openRun(ClientDataSet& q, const QDateTime& stamp, const QString& typ)
+{
+    q.Close();
+    q.OpenWith(flows_sql::sql("runRows"), {line(), seq(), stamp, typ});
+}
+
+// ---- flow buttons ------------------------------------------------------------------------
+
+void Tfrmlwo::flowRun(const QString& typ, const char* procedure, const QString& view, const QString& caption)
+{
+    WaitCursor wait(CursorKind::SQLWait);
+    BitBtn1Click();
+    const QDateTime tm = NewRunStamp();
+    setRunStamp(tm);
+    if (!hasLedger())
+        return;
+    Query9->ExecuteWith(QString::fromLatin1(procedure), {line(), seq(), typ, tm});
+    if (!FormRegistry::built(view, caption))
+        return;
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    const QString l = line();
+    const int s = seq();
+    FormRegistry::open(view, o, [&](TForm& v) {
+        v.setCaption(caption);
+        v.setProperty(kRunStampProperty, tm);
+        v.setProperty(kFlowViewProperty.toLatin1().constData(), view);
+        ClientDataSet& rows = Member<ClientDataSet>(v, QStringLiteral("Query1"));
+        rows.Close();
+        rows.OpenWith(flows_sql::sql("runRows"), {l, s, tm, typ});
+    });
+}
+
+namespace {
+constexpr const char* kCalcTrans = "execute procedure sp_calc_trans(:x1,:x2,:x3,:x4)";
+constexpr const char* kCalcTransAql = "execute procedure sp_calc_trans_aql(:x1,:x2,:x3,:x4)";
+constexpr const char* kCalcTransAqlT4 = "execute procedure sp_calc_trans_aql_t4(:x1,:x2,:x3,:x4)";
+} // namespace
+
+void Tfrmlwo::BitBtn4Click() { flowRun(QStringLiteral("1"), kCalcTrans, kFlowView, QStringLiteral("Flow 1")); }
+
+void Tfrmlwo::BitBtn5Click()
+{
+    // With the second grid shown, AQL belongs to Flow 2.
+    if (!findChild<QWidget*>(QStringLiteral("DBGridEh2"))->isHidden())
+        flowRun(QStringLiteral("2"), kCalcTransAql, kFlowView2, QStringLiteral("Flow 2"));
+    else
+        flowRun(QStringLiteral("2"), kCalcTrans, kFlowView, QStringLiteral("Flow 2"));
+}
+
+void Tfrmlwo::BitBtn6Click() { flowRun(QStringLiteral("3"), kCalcTrans, kFlowView, QStringLiteral("Flow 3")); }
+
+void Tfrmlwo::BitBtn7Click()
+{
+    if (!findChild<QWidget*>(QStringLiteral("DBGridEh2"))->isHidden())
+        flowRun(QStringLiteral("4"), kCalcTrans, kFlowView, QStringLiteral("Flow 4"));
+    else
+        flowRun(QStringLiteral("4"), kCalcTransAqlT4, kFlowView2, QStringLiteral("Flow 4"));
+}
+
+void PreviewFlowView(TForm& view)
+{
+    Tfrmlwo* f = frmlwo.get();
+    if (!f)
+        return;
+    const QString caption = view.windowTitle();
+    const QDateTime tm = view.property(kRunStampProperty).toDateTime();
+    const bool second = view.property("flowView").toString() == kFlowView2;
+    if (second) {
+        if (caption == QLatin1String("Flow 2"))
+            f->previewT_2AQL(tm);
+        else
+            f->previewT_4_AQL(tm);
+        return;
+    }
+    if (caption == QLatin1String("Flow 1"))
+        f->previewT1(tm);
+    else if (caption == QLatin1String("Flow 2"))
+        f->previewT_2(tm);
+    else if (caption == QLatin1String("Flow 3"))
+        f->previewT_3(tm);
+    else if (caption == QLatin1String("Flow 4"))
+        f->previewT_4(tm);
+}
+
+// ---- entry points ------------------------------------------------------------------------
+
+void Tfrmlwo::fillFlow1Identity()
+{
+    const QnIdentity id = ReadQnIdentity(line(), seq());
+    fillIdentity(*ppReport2, id, false);
+}
+
+void Tfrmlwo::previewT1(const QDateTime& stamp)
+{
+    if (!hasLedger())
+        return;
+    WaitCursor wait(CursorKind::SQLWait);
+    const QDateTime tm = printStamp(stamp);
+    const QnIdentity id = ReadQnIdentity(line(), seq());
+    fillIdentity(*ppReport2, id, false);
+    openRun(*Query7, tm, QStringLiteral("1"));
+    ppReport2->Component<ReportLabel>(QStringLiteral("title001"))->Caption = FlowStateWord(id.flag4, 1);
+    ppReport2->Print();
+}
+
+void Tfrmlwo::previewT_1(const QDateTime& stamp)
+{
+    if (!hasLedger())
+        return;
+    WaitCursor wait(CursorKind::SQLWait);
+    const QDateTime tm = printStamp(stamp);
+    fillFlow1Identity();
+    openRun(*Query7, tm, QStringLiteral("1"));
+    ppReport2->Print();
+}
+
+void Tfrmlwo::printHolder(const QString& id, const QString& caption, const QDateTime& stamp, const QString& typ,
+                          int flow)
+{
+    if (!FormRegistry::built(id, caption))
+        return;
+    Query9->OpenWith(flows_sql::sql("flag4"), {line(), seq()});
+    const QString flag4 = Query9->IsEmpty() ? QString() : Query9->FieldByName(QStringLiteral("flag4"))->AsString().left(4);
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    const QString l = line();
+    const int s = seq();
+    TForm* holder = FormRegistry::open(id, o, [&](TForm& h) {
+        ClientDataSet& rows = Member<ClientDataSet>(h, QStringLiteral("Query7"));
+        rows.Close();
+        rows.OpenWith(flows_sql::sql("runRows"), {l, s, stamp, typ});
+        Member<ReportLabel>(h, QStringLiteral("title001")).Caption = FlowStateWord(flag4, flow);
+    });
+    if (holder)
+        Member<Report>(*holder, QStringLiteral("ppReport2")).Print();
+}
+
+void Tfrmlwo::previewT_2(const QDateTime& stamp)
+{
+    if (!hasLedger())
+        return;
+    WaitCursor wait(CursorKind::SQLWait);
+    const QDateTime tm = printStamp(stamp);
+    Query9->OpenWith(flows_sql::sql("runHeaderTyp"), {tm, line(), seq(), QStringLiteral("2")});
+    const bool more = !Query9->IsEmpty() && !Query9->FieldByName(QStringLiteral("dt14"))->IsNull();
+    printHolder(QStringLiteral("TfrmdailyT2"), QStringLiteral("QN Flow 2"), tm, QStringLiteral("2"), 2);
+    if (more)
+        printHolder(QStringLiteral("TfrmdailyT2_1"), QStringLiteral("QN Flow 2"), tm, QStringLiteral("2"), 2);
+}
+
+void Tfrmlwo::previewT_3(const QDateTime& stamp)
+{
+    if (!hasLedger())
+        return;
+    WaitCursor wait(CursorKind::SQLWait);
+    printHolder(QStringLiteral("TfrmdailyT3"), QStringLiteral("QN Flow 3"), printStamp(stamp), QStringLiteral("3"), 3);
+}
+
+void Tfrmlwo::previewT_4(const QDateTime& stamp)
+{
+    if (!hasLedger())
+        return;
+    WaitCursor wait(CursorKind::SQLWait);
+    printHolder(QStringLiteral("TfrmdailyT4"), QStringLiteral("QN Flow 4"), printStamp(stamp), QStringLiteral("4"), 4);
+}
+
+void Tfrmlwo::previewT_4_AQL(const QDateTime& stamp)
+{
+    if (!hasLedger())
+        return;
+    WaitCursor wait(CursorKind::SQLWait);
+    printHolder(QStringLiteral("Tfrmdailyt4_1"), QStringLiteral("QN Flow 4"), printStamp(stamp), QStringLiteral("4"), 4);
+}
+
+void Tfrmlwo::previewT_2AQL(const QDateTime& stamp)
+{
+    if (!hasLedger())
+        return;
+    WaitCursor wait(CursorKind::SQLWait);
+    printHolder(QStringLiteral("Tfrmflow2report1"), QStringLiteral("QN Flow 2"), printStamp(stamp),
+                QStringLiteral("2"), 2);
+}
+
+// ---- the reports -------------------------------------------------------------------------
+
+void Tfrmlwo::buildFlowReports()
+{
+    Query9 = FormKit::dataSet(this, "Query9");
+    findChild<QDateTimeEdit*>(QStringLiteral("DateTimePicker1"))->setDisplayFormat(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    buildFlow1Sheet();
+    buildSummarySheet();
+}
+
+namespace {
+// Flow 1 sheet columns (mm from the left margin).
+constexpr double kSize = 0, kP = 14, kC = 24, kDates = 34, kSub = 7.3, kSum = 11;
+constexpr double kTotal = kDates + 2 * kSub * kSheetColumns, kDiff = kTotal + 2 * kSum, kTicks = kDiff + 2 * kSum;
+double dateX(int k, int side) { return kDates + (k - 1) * 2 * kSub + side * kSub; }
+} // namespace
+
+void Tfrmlwo::buildFlow1Sheet()
+{
+    auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline2"));
+    pipe->setDataSet(Query7);
+    Report* r = new Report(this, QStringLiteral("ppReport2"));
+    ppReport2 = r;
+    r->Orientation = QPageLayout::Landscape;
+    r->setMargins(6.35);
+    r->Passes = PassSetting::TwoPass;
+    r->setPipeline(pipe);
+    r->setBandName(BandKind::Header, QStringLiteral("ppHeaderBand2"));
+    r->setBandName(BandKind::Detail, QStringLiteral("ppDetailBand2"));
+    r->setBandName(BandKind::Summary, QStringLiteral("ppSummaryBand2"));
+
+    ReportBand* h = r->Header();
+    h->Height = 36;
+    label(h, QStringLiteral("title"), QStringLiteral("QN Flow 1/ (Picked - > Transit 1 ) "), 0, 0, 110, 7, 14, true);
+    label(h, QStringLiteral("title001"), QString(), 110, 0, 50, 7, 14, true);
+    identityLines(h, false);
+    const double y1 = 21, y2 = 25.5, y3 = 30;
+    label(h, QStringLiteral("h_seq"), QStringLiteral("SEQ  "), kSize, y1, 14);
+    label(h, QStringLiteral("h_size"), QStringLiteral("Size  "), kSize, y2, 14);
+    label(h, QStringLiteral("h_qnqty"), QStringLiteral("QN Qty"), kP, y2, 20);
+    label(h, QStringLiteral("h_p"), QStringLiteral("(p) "), kP, y3, 10, 4, 7, false, TextAlign::Right);
+    label(h, QStringLiteral("h_c"), QStringLiteral("(C) "), kC, y3, 10, 4, 7, false, TextAlign::Right);
+    for (int k = 1; k <= kSheetColumns; ++k) {
+        const QString n = two(k);
+        label(h, QStringLiteral("seq") + n, QString(), dateX(k, 0), y1, kSub, 4, 7, false, TextAlign::Right);
+        label(h, QStringLiteral("seq") + n + QStringLiteral("01"), QString(), dateX(k, 1), y1, kSub, 4, 7, false,
+              TextAlign::Right);
+        label(h, QStringLiteral("dt") + n, QString(), dateX(k, 0), y2, 2 * kSub, 4, 7, false, TextAlign::Center);
+        label(h, QStringLiteral("x0") + n, k == 1 ? QStringLiteral("Picked ") : QStringLiteral("Picked"),
+              dateX(k, 0), y3, kSub, 4, 6, false, TextAlign::Right);
+        label(h, QStringLiteral("y0") + n, QStringLiteral("T1 "), dateX(k, 1), y3, kSub, 4, 6, false, TextAlign::Right);
+    }
+    label(h, QStringLiteral("h_total"), QStringLiteral("Total"), kTotal, y1, 2 * kSum, 4, 7, false, TextAlign::Center);
+    label(h, QStringLiteral("h_tpicked"), QStringLiteral("Picked"), kTotal, y2, kSum, 4, 7, false, TextAlign::Right);
+    label(h, QStringLiteral("h_tt1"), QStringLiteral("T1"), kTotal + kSum, y2, kSum, 4, 7, false, TextAlign::Right);
+    label(h, QStringLiteral("h_fdiff"), QStringLiteral("Flow Diff"), kDiff, y1, 2 * kSum, 4, 7, false, TextAlign::Center);
+    label(h, QStringLiteral("h_lwo"), QStringLiteral("LWO Qty"), kDiff, y2, kSum, 4, 7, false, TextAlign::Right);
+    label(h, QStringLiteral("h_picked2"), QStringLiteral("Picked "), kDiff + kSum, y2, kSum, 4, 7, false, TextAlign::Right);
+    label(h, QStringLiteral("h_dpicked"), QStringLiteral("Picked"), kDiff, y3, kSum, 4, 7, false, TextAlign::Right);
+    label(h, QStringLiteral("h_dt1"), QStringLiteral("T1"), kDiff + kSum, y3, kSum, 4, 7, false, TextAlign::Right);
+    h->BeforePrint = [this] { flow1Header(); };
+
+    ReportGroup* g = r->addGroup(QStringLiteral("ppGroup2"), QStringLiteral("seq"));
+    ReportBand* d = r->Detail();
+    d->Height = 4.5;
+    field(d, QStringLiteral("db_psiz"), QStringLiteral("psiz"), kSize, 0, 14, pipe, TextAlign::Left);
+    field(d, QStringLiteral("db_pqty"), QStringLiteral("pqty"), kP, 0, 10, pipe);
+    field(d, QStringLiteral("db_tqn"), QStringLiteral("tqn"), kC, 0, 10, pipe);
+    for (int k = 1; k <= kSheetColumns; ++k) {
+        label(d, QStringLiteral("p") + two(k), QString(), dateX(k, 0), 0, kSub, 4, 7, false, TextAlign::Right);
+        label(d, QStringLiteral("t") + two(k), QString(), dateX(k, 1), 0, kSub, 4, 7, false, TextAlign::Right);
+    }
+    field(d, QStringLiteral("db_tqty"), QStringLiteral("tqty"), kTotal, 0, kSum, pipe);
+    field(d, QStringLiteral("db_ttqty"), QStringLiteral("ttqty"), kTotal + kSum, 0, kSum, pipe);
+    field(d, QStringLiteral("db_diff"), QStringLiteral("diff"), kDiff, 0, kSum, pipe);
+    field(d, QStringLiteral("db_diff1"), QStringLiteral("diff1"), kDiff + kSum, 0, kSum, pipe);
+    tick(d, QStringLiteral("cb_cmp"), QStringLiteral("cmp"), kTicks, 0, pipe);
+    tick(d, QStringLiteral("cb_cmp1"), QStringLiteral("cmp1"), kTicks + 6, 0, pipe);
+    d->BeforePrint = [this] { flow1Detail(); };
+
+    ReportBand* f = g->Footer();
+    f->Height = 5;
+    label(f, QStringLiteral("g_total"), QStringLiteral("Total"), kSize, 0.5, 14, 4, 7, true);
+    total(f, QStringLiteral("s_pqty"), QStringLiteral("pqty"), kP, 0.5, 10, pipe, g);
+    total(f, QStringLiteral("s_tqn"), QStringLiteral("tqn"), kC, 0.5, 10, pipe, g);
+    for (int k = 1; k <= kSheetColumns; ++k) {
+        label(f, QStringLiteral("sp") + two(k), QString(), dateX(k, 0), 0.5, kSub, 4, 7, true, TextAlign::Right);
+        label(f, QStringLiteral("st") + two(k), QString(), dateX(k, 1), 0.5, kSub, 4, 7, true, TextAlign::Right);
+    }
+    total(f, QStringLiteral("s_tqty"), QStringLiteral("tqty"), kTotal, 0.5, kSum, pipe, g);
+    total(f, QStringLiteral("s_ttqty"), QStringLiteral("ttqty"), kTotal + kSum, 0.5, kSum, pipe, g);
+    total(f, QStringLiteral("s_diff"), QStringLiteral("diff"), kDiff, 0.5, kSum, pipe, g);
+    total(f, QStringLiteral("s_diff1"), QStringLiteral("diff1"), kDiff + kSum, 0.5, kSum, pipe, g);
+    label(f, QStringLiteral("b02"), QString(), kTicks, 0.5, 6, 4, 7, true, TextAlign::Center);
+    label(f, QStringLiteral("e02"), QString(), kTicks + 6, 0.5, 6, 4, 7, true, TextAlign::Center);
+    f->BeforePrint = [this] { flow1Totals(); };
+
+    ReportBand* s = r->Summary();
+    s->Height = 34;
+    dateBlock(s, false);
+    label(s, QStringLiteral("l_period"), QStringLiteral("Flow Period : "), 0, 12, 22);
+    label(s, QStringLiteral("l_pic"), QStringLiteral("Picked Date : - "), 22, 12, 24);
+    label(s, QStringLiteral("l_pic01"), QStringLiteral("Start"), 46, 12, 8);
+    label(s, QStringLiteral("pic01"), QString(), 54, 12, 14);
+    label(s, QStringLiteral("l_pic02"), QStringLiteral("Finish"), 68, 12, 9);
+    label(s, QStringLiteral("pic02"), QString(), 77, 12, 14);
+    label(s, QStringLiteral("l_trs"), QStringLiteral("Transit 1 Date : - "), 95, 12, 26);
+    label(s, QStringLiteral("l_trs01"), QStringLiteral("Start"), 121, 12, 8);
+    label(s, QStringLiteral("trs01"), QString(), 129, 12, 14);
+    label(s, QStringLiteral("l_trs02"), QStringLiteral("Finish"), 143, 12, 9);
+    label(s, QStringLiteral("trs02"), QString(), 152, 12, 14);
+    label(s, QStringLiteral("l_notepad"), QStringLiteral("Notepad for flow diff : -  "), 0, 18, 40);
+    auto* memo = s->add<ReportMemo>(QStringLiteral("ppMemo1"), 40, 18, 140, 8);
+    memo->Font = QFont(QStringLiteral("Arial"), 7);
+    memo->Stretch = true;
+    tipMemo(s, 190, 18);
+    legend(s, 190, 28);
+    s->BeforePrint = [this] { flow1Summary(); };
+}
+
+void Tfrmlwo::flow1Header()
+{
+    Report& r = *ppReport2;
+    for (int k = 1; k <= kSheetColumns; ++k) {
+        r.Component<ReportLabel>(QStringLiteral("seq") + two(k))->Caption.clear();
+        r.Component<ReportLabel>(QStringLiteral("seq") + two(k) + QStringLiteral("01"))->Caption.clear();
+        r.Component<ReportLabel>(QStringLiteral("x0") + two(k))->Visible = false;
+        r.Component<ReportLabel>(QStringLiteral("y0") + two(k))->Visible = false;
+        r.Component<ReportLabel>(QStringLiteral("dt") + two(k))->Caption.clear();
+    }
+    Query9->OpenWith(flows_sql::sql("runHeader"), {stamp_, line(), seq()});
+    if (Query9->IsEmpty())
+        return;
+    ClientDataSet seqs;
+    for (int k = 1; k <= kSheetColumns; ++k) {
+        Field* dt = Query9->FieldByName(QStringLiteral("dt") + two(k));
+        if (dt->IsNull())
+            continue;
+        r.Component<ReportLabel>(QStringLiteral("dt") + two(k))->Caption =
+            FormatDateTime(QStringLiteral("yy/MM/dd"), dt->AsDateTime().date());
+        r.Component<ReportLabel>(QStringLiteral("x0") + two(k))->Visible = true;
+        r.Component<ReportLabel>(QStringLiteral("y0") + two(k))->Visible = true;
+        seqs.OpenWith(flows_sql::sql("runSeq"), {stamp_, k});
+        auto count = [&seqs](const char* f) {
+            return seqs.IsEmpty() || seqs.FieldByName(QString::fromLatin1(f))->IsNull()
+                       ? QStringLiteral("0")
+                       : seqs.FieldByName(QString::fromLatin1(f))->AsString();
+        };
+        r.Component<ReportLabel>(QStringLiteral("seq") + two(k))->Caption = count("o_cnt");
+        r.Component<ReportLabel>(QStringLiteral("seq") + two(k) + QStringLiteral("01"))->Caption = count("o_cnt1");
+    }
+}
+
+void Tfrmlwo::flow1Detail()
+{
+    Report& r = *ppReport2;
+    for (int k = 1; k <= kSheetColumns; ++k) {
+        ReportLabel* p = r.Component<ReportLabel>(QStringLiteral("p") + two(k));
+        ReportLabel* t = r.Component<ReportLabel>(QStringLiteral("t") + two(k));
+        p->Caption.clear();
+        t->Caption.clear();
+        if (r.Component<ReportLabel>(QStringLiteral("dt") + two(k))->Caption.isEmpty())
+            continue;
+        const std::pair<ReportLabel*, QString> cells[] = {{p, QStringLiteral("tq") + two(k)},
+                                                          {t, QStringLiteral("ttq") + two(k)}};
+        for (const auto& [cell, name] : cells) {
+            Field* f = Query7->FieldByName(name);
+            cell->Caption = f->AsString();
+            cell->Font.setBold(!f->IsNull() && f->AsInteger() > 0);
+        }
+    }
+}
+
+// The Total row's per-column totals and the state marks, read before the row prints.
+void Tfrmlwo::flow1Totals()
+{
+    Report& r = *ppReport2;
+    Query9->OpenWith(flows_sql::sql("runTotals"), {line(), seq(), stamp_});
+    for (int k = 1; k <= kSheetColumns; ++k) {
+        ReportLabel* sp = r.Component<ReportLabel>(QStringLiteral("sp") + two(k));
+        ReportLabel* st = r.Component<ReportLabel>(QStringLiteral("st") + two(k));
+        sp->Caption.clear();
+        st->Caption.clear();
+        if (r.Component<ReportLabel>(QStringLiteral("dt") + two(k))->Caption.isEmpty() || Query9->IsEmpty())
+            continue;
+        sp->Caption = Query9->FieldByName(QStringLiteral("q%1").arg(k))->AsString();
+        st->Caption = Query9->FieldByName(QStringLiteral("q0%1").arg(k))->AsString();   // q01 .. q09, q010 .. q013
+    }
+    Query9->OpenWith(flows_sql::sql("flag4"), {line(), seq()});
+    const QString flag4 = Query9->IsEmpty() ? QString() : Query9->FieldByName(QStringLiteral("flag4"))->AsString();
+    const auto marks = FlowStateMarksShown(flag4) ? FlowStateMarks(flag4, 1) : std::pair<QString, QString>();
+    r.Component<ReportLabel>(QStringLiteral("b02"))->Caption = marks.first;
+    r.Component<ReportLabel>(QStringLiteral("e02"))->Caption = marks.second;
+}
+
+void Tfrmlwo::flow1Summary()
+{
+    Report& r = *ppReport2;
+    const QDateTime tm = NewRunStamp();
+    Query9->ExecuteWith(flows_sql::sql("calcDt"), {line(), seq(), tm, QStringLiteral("1")});
+    auto read = [&](int lo, int hi) {
+        Query9->OpenWith(flows_sql::sql("period"), {line(), seq(), tm, kZeroDate, lo, hi, QStringLiteral("1")});
+        return period(*Query9);
+    };
+    const auto picked = read(101, 110);
+    const auto t1 = read(201, 210);
+    Query9->OpenWith(flows_sql::sql("openCmp"), {line(), seq()});
+    const bool pickedDone = Query9->IsEmpty();
+    Query9->OpenWith(flows_sql::sql("openCmp1"), {line(), seq()});
+    const bool t1Done = Query9->IsEmpty();
+    r.Component<ReportLabel>(QStringLiteral("pic01"))->Caption = picked.first;
+    r.Component<ReportLabel>(QStringLiteral("pic02"))->Caption = pickedDone ? picked.second : QString();
+    r.Component<ReportLabel>(QStringLiteral("trs01"))->Caption = t1.first;
+    r.Component<ReportLabel>(QStringLiteral("trs02"))->Caption = t1Done ? t1.second : QString();
+    auto* memo = r.Component<ReportMemo>(QStringLiteral("ppMemo1"));
+    memo->Lines.clear();
+    Query9->OpenWith(flows_sql::sql("notes"), {line(), seq()});
+    if (!Query9->IsEmpty() && !Query9->FieldByName(QStringLiteral("remarks"))->IsNull())
+        memo->Lines = Query9->FieldByName(QStringLiteral("remarks"))->AsString().split(QLatin1Char('\n'));
+}
+
+// ---- the transit summary -----------------------------------------------------------------
+
+namespace {
+// Summary sheet columns: field, titles (lines separated by '|'), and whether its
+// Diff is taken against the column to its left.
+struct SumCol {
+    const char* field;
+    const char* titles;
+    bool diff;
+};
+constexpr SumCol kSumCols[] = {
+    {"qty", "CWO  |Qty ", false},         {"pqty", "QN Qty  |(p) ", false},      {"tqn", "|(C) ", false},
+    {"aqty", "Picked |Qty | (+/-)  ", false}, {"tqty", "Picked | Qty", false},   {"ttqty", "T1 Qty ", true},
+    {"t1b", "Served |Qty  ", true},        {"tsqty", "Sewn  |Qty  ", true},       {"tpqty", "T2  Qty ", true},
+    {"tpqty", " iPacked |Qty ", true},     {"tfqty", "cPacked |Qty ", true},      {"tfqty", "T3  Qty ", true},
+    {"taql", "AQL |Qty ", true},           {"teqty", "Ex-fty |Qty ", true},       {"tiqty", "Invoiced|Qty ", true},
+};
+constexpr int kSumColCount = int(sizeof(kSumCols) / sizeof(kSumCols[0]));
+constexpr double kSumSize = 14, kSumW = 12.5, kSumTickW = 7;
+double sumX(int i) { return kSumSize + i * kSumW; }   // quantity column i
+constexpr double kSumTicks = kSumSize + kSumColCount * kSumW;
+constexpr std::pair<const char*, const char*> kSumTicksCols[] = {
+    {"cmp", "Picked"}, {"cmp1", "T1 "},   {"cmpt1b", "Served "}, {"cmps", "Sewn "},  {"cmp2", "T2 "}, {"cmp2", "iP "},
+    {"cmp3", "cP "},   {"cmp3", "T3 "},   {"cmpaql", "AQL "},    {"cmp4", "Ex-fty "}, {"cmpi", "Invoiced "}};
+// Flow titles over the stage columns: first column index and caption.
+constexpr std::pair<int, const char*> kSumFlows[] = {{4, "  Flow 1 "}, {7, "  Flow 2 "}, {9, "  Flow 3 "}, {13, "  Flow 4 "}};
+// The flow periods: caption and label stem, in print order (three lines).
+constexpr std::pair<const char*, const char*> kPeriods[] = {
+    {"Picked Date : - ", "pic"},  {"Transit 1 Date : - ", "trs"}, {"Served Date : - ", "srv"}, {"Sewn Date : - ", "sew"},
+    {"Transit 2 Date : - ", "tt2"}, {"iPacked Date : - ", "ipk"}, {"cPacked Date : - ", "cpk"}, {"Transit 3 Date : - ", "tt3"},
+    {"AQL Date : - ", "aql"},     {"Ex-fty Date : - ", "exf"},    {"Invoiced Date : - ", "inv"}};
+} // namespace
+
+void Tfrmlwo::buildSummarySheet()
+{
+    auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
+    pipe->setDataSet(Query8);
+    Report* r = new Report(this, QStringLiteral("ppReport1"));
+    ppReport1 = r;
+    r->Orientation = QPageLayout::Landscape;
+    r->setMargins(6.35);
+    r->Passes = PassSetting::TwoPass;
+    r->setPipeline(pipe);
+    r->setBandName(BandKind::Summary, QStringLiteral("ppSummaryBand1"));
+
+    ReportBand* h = r->Header();
+    h->Height = 40;
+    label(h, QStringLiteral("title"), QStringLiteral("Qty Note Transit Summary"), 0, 0, 120, 7, 14, true);
+    identityLines(h, true);
+    const double y0 = 20;
+    for (const auto& [first, caption] : kSumFlows)
+        label(h, QStringLiteral("h_flow%1").arg(first), QString::fromLatin1(caption), sumX(first), y0, 2 * kSumW, 4, 7,
+              true);
+    label(h, QStringLiteral("h_size"), QStringLiteral("Size  "), 0, y0 + 4, kSumSize);
+    for (int i = 0; i < kSumColCount; ++i) {
+        const QStringList titles = QString::fromLatin1(kSumCols[i].titles).split(QLatin1Char('|'));
+        for (int t = 0; t < titles.size(); ++t)
+            label(h, QStringLiteral("h_%1_%2").arg(i).arg(t), titles[t], sumX(i), y0 + 4 + 4 * t, kSumW, 4, 6.5, false,
+                  TextAlign::Right);
+    }
+    legend(h, kSumTicks, y0);
+    for (int i = 0; i < int(std::size(kSumTicksCols)); ++i)
+        label(h, QStringLiteral("h_tick%1").arg(i), QString::fromLatin1(kSumTicksCols[i].second),
+              kSumTicks + i * kSumTickW, y0 + 8, kSumTickW, 4, 5.5, false, TextAlign::Center);
+
+    ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("seq"));
+    ReportBand* d = r->Detail();
+    d->Height = 4.5;
+    field(d, QStringLiteral("db_psiz"), QStringLiteral("psiz"), 0, 0, kSumSize, pipe, TextAlign::Left);
+    for (int i = 0; i < kSumColCount; ++i)
+        field(d, QStringLiteral("db_%1").arg(i), QString::fromLatin1(kSumCols[i].field), sumX(i), 0, kSumW - 1, pipe);
+    for (int i = 0; i < int(std::size(kSumTicksCols)); ++i)
+        tick(d, QStringLiteral("cb_%1").arg(i), QString::fromLatin1(kSumTicksCols[i].first), kSumTicks + i * kSumTickW,
+             0, pipe);
+
+    ReportBand* f = g->Footer();
+    f->Height = 10;
+    f->setObjectName(QStringLiteral("ppGroupFooterBand3"));
+    label(f, QStringLiteral("g_total"), QStringLiteral("Total"), 0, 0.5, kSumSize, 4, 7, true);
+    for (int i = 0; i < kSumColCount; ++i)
+        total(f, QStringLiteral("s_%1").arg(i), QString::fromLatin1(kSumCols[i].field), sumX(i), 0.5, kSumW - 1, pipe, g);
+    label(f, QStringLiteral("g_diff"), QStringLiteral("Diff"), sumX(3), 5, kSumW - 1, 4, 7, true, TextAlign::Right);
+    for (int i = 0; i < kSumColCount; ++i)
+        if (kSumCols[i].diff)
+            label(f, QStringLiteral("d_%1").arg(i), QString(), sumX(i), 5, kSumW - 1, 4, 7, true, TextAlign::Right);
+    f->BeforePrint = [this] { summaryDiff(); };
+
+    ReportBand* s = r->Summary();
+    s->Height = 44;
+    dateBlock(s, true);
+    label(s, QStringLiteral("l_period"), QStringLiteral("Flow Period : "), 0, 12, 22);
+    for (int i = 0; i < int(std::size(kPeriods)); ++i) {
+        const double x = 22 + (i % 4) * 66, y = 12 + (i / 4) * 5;
+        const QString stem = QString::fromLatin1(kPeriods[i].second);
+        label(s, QStringLiteral("l_") + stem, QString::fromLatin1(kPeriods[i].first), x, y, 25);
+        label(s, QStringLiteral("l_") + stem + QStringLiteral("01"), QStringLiteral("Start"), x + 25, y, 8);
+        label(s, stem + QStringLiteral("01"), QString(), x + 33, y, 13);
+        label(s, QStringLiteral("l_") + stem + QStringLiteral("02"), QStringLiteral("Finish"), x + 46, y, 8);
+        label(s, stem + QStringLiteral("02"), QString(), x + 54, y, 13);
+    }
+    tipMemo(s, 0, 28);
+    auto* notes = s->add<ReportMemo>(QStringLiteral("ppMemo2"), 90, 28, 180, 8);
+    notes->Font = QFont(QStringLiteral("Arial"), 7);
+    notes->Stretch = true;
+    s->BeforePrint = [this] { summaryPeriods(); };
+}
+
+void Tfrmlwo::summaryDiff()
+{
+    Report& r = *ppReport1;
+    for (int i = 0; i < kSumColCount; ++i) {
+        if (!kSumCols[i].diff)
+            continue;
+        const double here = r.Component<ReportDBCalc>(QStringLiteral("s_%1").arg(i))->Value();
+        const double left = r.Component<ReportDBCalc>(QStringLiteral("s_%1").arg(i - 1))->Value();
+        r.Component<ReportLabel>(QStringLiteral("d_%1").arg(i))->Caption = QString::number(qint64(here - left));
+    }
+}
+
+void Tfrmlwo::summaryPeriods()
+{
+    Report& r = *ppReport1;
+    const QString l = Query8->Active() && !Query8->IsEmpty() ? Query8->FieldByName(QStringLiteral("pline"))->AsString() : line();
+    const int s = Query8->Active() && !Query8->IsEmpty() ? Query8->FieldByName(QStringLiteral("seq"))->AsInteger() : seq();
+    const QDateTime tm = NewRunStamp();
+    auto range = [&](const QString& kind, int lo, int hi) {
+        Query9->OpenWith(flows_sql::sql("period"), {l, s, tm, kZeroDate, lo, hi, kind});
+        return period(*Query9);
+    };
+    auto calc = [&](const QString& kind) { Query9->ExecuteWith(flows_sql::sql("calcDt"), {l, s, tm, kind}); };
+    calc(QStringLiteral("1"));
+    const auto picked = range(QStringLiteral("1"), 101, 110);
+    const auto t1 = range(QStringLiteral("1"), 201, 210);
+    Query9->ExecuteWith(flows_sql::sql("calcSewDt"), {l, s, tm});
+    Query9->OpenWith(flows_sql::sql("sewPeriod"), {l, s, tm});
+    auto sewn = period(*Query9);
+    if (!Query9->FieldByName(QStringLiteral("dt2"))->IsNull() &&
+        Query9->FieldByName(QStringLiteral("dt2"))->AsDateTime().date() >= QDate::currentDate())
+        sewn.second.clear();
+    calc(QStringLiteral("2"));
+    const auto t2 = range(QStringLiteral("2"), 301, 320);
+    calc(QStringLiteral("3"));
+    const auto packed = range(QStringLiteral("3"), 401, 405);
+    calc(QStringLiteral("4"));
+    const auto exfty = range(QStringLiteral("4"), 501, 505);
+    calc(QStringLiteral("5"));
+    const auto aql = range(QStringLiteral("5"), 601, 606);
+    auto complete = [&](const SqlText& text) {
+        Query9->OpenWith(text, {l, s});
+        return Query9->IsEmpty();
+    };
+    const bool pickedDone = complete(flows_sql::sql("openCmp"));
+    const bool t1Done = complete(flows_sql::sql("openCmp1"));
+    const bool t2Done = complete(flows_sql::sql("openCmp2"));
+    const bool packedDone = complete(flows_sql::sql("openCmp3"));
+    const bool exDone = complete(flows_sql::sql("openCmp4"));
+    auto put = [&r](const char* stem, const std::pair<QString, QString>& p, bool finished) {
+        r.Component<ReportLabel>(QString::fromLatin1(stem) + QStringLiteral("01"))->Caption = p.first;
+        r.Component<ReportLabel>(QString::fromLatin1(stem) + QStringLiteral("02"))->Caption =
+            finished ? p.second : QString();
+    };
+    put("pic", picked, pickedDone);
+    put("trs", t1, t1Done);
+    put("sew", sewn, true);
+    put("tt2", t2, t2Done);
+    put("ipk", t2, t2Done);
+    put("cpk", packed, packedDone);
+    put("tt3", packed, packedDone);
+    put("aql", aql, true);
+    put("exf", exfty, exDone);
+
+    auto* notes = r.Component<ReportMemo>(QStringLiteral("ppMemo2"));
+    notes->Lines.clear();
+    Query9->OpenWith(flows_sql::sql("notes"), {l, s});
+    if (Query9->IsEmpty())
+        return;
+    const std::pair<const char*, const char*> parts[] = {{"Picked diff: ", "remarks"}, {"Sewn diff: ", "smemo"},
+                                                         {"AQL diff: ", "aqlmemo"},    {"T2 diff: ", "t2memo"},
+                                                         {"cPack diff: ", "pmemo"}};
+    QString text;
+    for (const auto& [caption, memo] : parts) {
+        Field* m = Query9->FieldByName(QString::fromLatin1(memo));
+        if (!m->IsNull())
+            text += QString::fromLatin1(caption) + m->AsString() + QLatin1Char('\r');
+    }
+    for (const QString& line : text.split(QLatin1Char('\r'), Qt::SkipEmptyParts))
+        notes->Lines << line;
+}
+
+void Tfrmlwo::BitBtn3Click()
+{
+    WaitCursor wait(CursorKind::SQLWait);
+    BitBtn1Click();
+    if (!hasLedger())
+        return;
+    const QString l = line();
+    const int s = seq();
+    const QnIdentity id = ReadQnIdentity(l, s);
+    if (!id.project.contains(QLatin1String("RAZI"))) {
+        Query8->Close();
+        Query8->OpenWith(flows_sql::sql("summaryRows"), {l, s});
+        fillIdentity(*ppReport1, id, true);
+        ppReport1->Print();
+        return;
+    }
+    if (!FormRegistry::built(QStringLiteral("Tfrmlwosum1"), QStringLiteral("Qty Note Transit Summary")))
+        return;
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    TForm* sum = FormRegistry::open(QStringLiteral("Tfrmlwosum1"), o, [&](TForm& f) {
+        ClientDataSet& rows = Member<ClientDataSet>(f, QStringLiteral("Query1"));
+        rows.Close();
+        rows.OpenWith(flows_sql::sql("ledger"), {l, s});
+        const std::pair<const char*, QString> labels[] = {
+            {"fty001", id.plant},     {"line001", id.line},     {"jno001", id.project},  {"cstyle001", id.style},
+            {"job001", id.job},       {"rwo001", id.rwo},       {"fccs001", id.fccs},    {"acol001", id.colour},
+            {"scqty001", id.quantity}, {"fdt001", id.cplan},    {"cfksrq001", id.cfksrq}, {"tzlcrq001", id.tzlcrq},
+            {"yqlcrq001", id.yqlcrq}, {"xc3001", id.xc3},       {"yszq1", id.yszq}};
+        for (const auto& [name, text] : labels)
+            Member<ReportLabel>(f, QString::fromLatin1(name)).Caption = text;
+    });
+    if (sum)
+        Member<Report>(*sum, QStringLiteral("ppReport1")).Print();
+}
