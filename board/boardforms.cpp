@@ -11,6 +11,10 @@
 #include "board/qnops/Tfrmsellws.h"
 #include "board/qnops/Tfrmxgsl.h"
 #include "board/qnops/Tfrmxgsl1.h"
+#include "board/sideforms/Tfrmcapacitygap.h"
+#include "board/sideforms/Tfrmenquiry_wf.h"
+#include "board/sideforms/Tfrmlockedqn.h"
+#include "board/sideforms/Tfrmspecmat.h"
 #include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
 
@@ -31,4 +35,8 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmsampleqty"), frmsampleqty, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmItems_Stdby"), frmItems_Stdby, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmsT3_Reason"), frmsT3_Reason, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmlockedqn"), frmlockedqn, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcapacitygap"), frmcapacitygap, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmenquiry_wf"), frmenquiry_wf, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmspecmat"), frmspecmat, {{FormOwner::None, ShowAs::Show}});
 }
