@@ -13,6 +13,10 @@
 #include "board/qnops/Tfrmxgsl1.h"
 #include "board/sideviews/TfrmSAH_p2.h"
 #include "board/sideviews/Tfrmqnqty_detail.h"
+#include "board/sideforms/Tfrmcapacitygap.h"
+#include "board/sideforms/Tfrmenquiry_wf.h"
+#include "board/sideforms/Tfrmlockedqn.h"
+#include "board/sideforms/Tfrmspecmat.h"
 #include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
 
@@ -35,4 +39,8 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("TfrmsT3_Reason"), frmsT3_Reason, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmSAH_p2"), frmSAH_p2, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmqnqty_detail"), frmqnqty_detail, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmlockedqn"), frmlockedqn, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcapacitygap"), frmcapacitygap, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmenquiry_wf"), frmenquiry_wf, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmspecmat"), frmspecmat, {{FormOwner::None, ShowAs::Show}});
 }

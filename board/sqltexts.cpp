@@ -5,9 +5,11 @@
 #include "board/launch/launch_sql.h"
 #include "board/qnops/qnops_sql.h"
 #include "board/qnrow/qnrow_sql.h"
+#include "board/sideforms/sideforms_sql.h"
 #include "board/worksheet/worksheet_sql.h"
 
 std::vector<SqlFamily> boardSqlTexts()
 {
     return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"launch", launch_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
+    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"sideforms", sideforms_sql::texts}, {"worksheet", worksheet_sql::texts}};
 }

@@ -161,6 +161,9 @@ public slots:
     void tbn11Click();
     void tbn15Click();
     void tbn16Click();
+    // The goal achievement form in its 850 (AL) or 915 (EWs) variant; the
+    // board's "915 GAI" opens it too.
+    void openAchieving(bool is850);
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
@@ -184,7 +187,6 @@ private:
     TForm* open(const QString& cls, const OpenOptions& o, const std::function<void(TForm&)>& setUp = {});
     TForm* open(const QString& cls, const std::function<void(TForm&)>& setUp = {});
     std::function<void()> handlerOf(const QString& itemName);
-    void openAchieving(bool is850);
     void openKesto(int variant);
     static QString exePathForConfig();
     void loadPlatformPath();

@@ -6,6 +6,7 @@
 #include "board/cellbuttons/cellbuttons_sql.h"
 #include "board/cellbuttons/ledger.h"
 #include "board/cellbuttons/picklists.h"
+#include "board/sideforms/Tfrmspecmat.h"
 #include "board/cellbuttons/Tfrmsampleqty.h"
 #include "board/qnops/Tfrmsellws.h"
 #include "board/worksheet/Tworksheet1.h"
@@ -186,15 +187,6 @@ void cxView1CPLANPropertiesButtonClick(Tworksheet1& b)
     });
 }
 
-void openByName(const QString& className, const QString& caption)
-{
-    if (notBuilt(className, caption)) return;
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    FormRegistry::open(className, o);
-}
-
 } // namespace cellbuttons_cpp
 
 AlPreset AlDialogPreset(ClientDataSet& ds, const QVariant& flag3Value, const QString& line, int seq)
@@ -320,7 +312,7 @@ void WireCellButtons(Tworksheet1& b)
     on("cstyle", [w] { cellbuttons_cpp::chartButton(*w, true); });
     on("acol", [w] { cellbuttons_cpp::chartButton(*w, false); });
     on("cplan", [w] { cellbuttons_cpp::cxView1CPLANPropertiesButtonClick(*w); });
-    on("item_no", [] { cellbuttons_cpp::openByName(QStringLiteral("Tfrmspecmat"), QStringLiteral("Choose Specific Materials")); });
+    on("item_no", [w] { OpenSpecmat(*w); });
     on("item_fm", [w] { OpenPickList(*w, PickList::ItemsStandby); });
     on("ltc_rm", [w] { OpenPickList(*w, PickList::St3Reason); });
 }

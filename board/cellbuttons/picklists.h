@@ -4,6 +4,8 @@
 // picker whose "Choose" writes the chosen text into the QN it was opened for.
 #include "platform/ui/forms.h"
 
+#include <functional>
+
 class ClientDataSet;
 class DataGrid;
 class DataSource;
@@ -54,6 +56,13 @@ public:
 
 extern FormVar<TfrmItems_Stdby> frmItems_Stdby;
 extern FormVar<TfrmsT3_Reason> frmsT3_Reason;
+
+// The board's current QN (empty line when the board has no row).
+void BoardCurrentQn(Tworksheet1& board, QString* line, int* seq);
+// Sets columns of QN (line, seq) in the board's rows and posts the row, which
+// the board writes back; the board's current row stays where it was. False
+// when the board is not open or does not hold the QN.
+bool EditBoardQn(const QString& line, int seq, const std::function<void(ClientDataSet&)>& set);
 
 // The board's ITEM_FM and LTC_RM buttons: the list, for the board's current QN.
 void OpenPickList(Tworksheet1& board, PickList kind);

@@ -8,6 +8,7 @@
 #include "board/launch/platformlaunch.h"
 #include "board/qnrow/QnRowRules.h"
 #include "board/qnrow/qnrow_sql.h"
+#include "board/sideforms/sideopeners.h"
 #include "board/worksheet/worksheet_sql.h"
 #include "board/worksheet/worksheetbands.h"
 #include "platform/data/adoconnection.h"
@@ -251,6 +252,7 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L), false);
     addItem("QN1", QStringLiteral("Error QN(s)"), &Tworksheet1::QN1Click, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W),
             false);
+    WireSideForms(*this);
     setItemsVisible({}, true);
     cxView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxView1, &QWidget::customContextMenuRequested, this,
@@ -264,6 +266,11 @@ Tworksheet1::~Tworksheet1() { delete ui; }
 // a user who holds it (its shortcut too).
 QAction* Tworksheet1::addItem(const char* name, const QString& text, void (Tworksheet1::*handler)(),
                               const QKeySequence& key, bool shown, const char* right) {
+    return addItem(name, text, std::function<void()>([this, handler] { (this->*handler)(); }), key, shown, right);
+}
+
+QAction* Tworksheet1::addItem(const char* name, const QString& text, std::function<void()> handler,
+                              const QKeySequence& key, bool shown, const char* right) {
     auto* a = new QAction(text, this);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(key);
@@ -274,7 +281,7 @@ QAction* Tworksheet1::addItem(const char* name, const QString& text, void (Twork
     connect(a, &QAction::triggered, this, [this, handler, r] {
         guarded(this, [&] {
             if (!r.isEmpty() && !HasRight(r, *ClientDataSet1)) return;
-            (this->*handler)();
+            handler();
         });
     });
     return a;
@@ -495,6 +502,7 @@ void Tworksheet1::applyShowRights() {
     const bool r37 = HasRight(QStringLiteral("r37"), ds);
     setItemsVisible({"Cancels1", "Cancelx1"}, r37);
     setItemsVisible({"FixQN1", "FixQNGAIdd1"}, HasRight(QStringLiteral("r_fixqn"), ds));
+    setItemsVisible({"PrintTicketforFJ1"}, HasRight(QStringLiteral("printfj"), ds));
     const bool r7 = HasRight(QStringLiteral("r7"), ds);
     applyEditRight(r7);
     if (!r7) return;

@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QKeySequence>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -108,6 +109,9 @@ public:
 
     // Whether the popup offers the item (hidden items answer their shortcuts only).
     bool itemOffered(const char* name) const;
+    // A popup item whose handler lives elsewhere (side forms of other families).
+    QAction* addItem(const char* name, const QString& text, std::function<void()> handler, const QKeySequence& key = {},
+                     bool shown = true, const char* right = nullptr);
 
     // Cell and header styles.
     static const QColor cxStyle1, cxStyle2, cxStyle3, cxStyle4, cxStyle5, cxStyle8;
