@@ -5,6 +5,8 @@
 #include "board/cellbuttons/picklists.h"
 #include "board/intake/TfrmRWO.h"
 #include "board/intake/Tfrmworder.h"
+#include "board/progress/Tfrmfullyreleased.h"
+#include "board/progress/Tfrmprdprogress.h"
 #include "board/qnops/Tfrmcmfp.h"
 #include "board/qnops/Tfrmcmfp1.h"
 #include "board/qnops/Tfrmqnhalt.h"
@@ -31,4 +33,7 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmsampleqty"), frmsampleqty, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmItems_Stdby"), frmItems_Stdby, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmsT3_Reason"), frmsT3_Reason, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmprdprogress"), frmprdprogress, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmfullyreleased"), frmfullyreleased,
+                 {{FormOwner::Application, ShowAs::Maximized, {}, true}});
 }
