@@ -5,6 +5,8 @@
 #include "board/cellbuttons/picklists.h"
 #include "board/intake/TfrmRWO.h"
 #include "board/intake/Tfrmworder.h"
+#include "board/progress/Tfrmfullyreleased.h"
+#include "board/progress/Tfrmprdprogress.h"
 #include "board/qnops/Tfrmcmfp.h"
 #include "board/qnops/Tfrmcmfp1.h"
 #include "board/qnops/Tfrmqnhalt.h"
@@ -43,4 +45,7 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmcapacitygap"), frmcapacitygap, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmenquiry_wf"), frmenquiry_wf, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmspecmat"), frmspecmat, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmprdprogress"), frmprdprogress, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmfullyreleased"), frmfullyreleased,
+                 {{FormOwner::Application, ShowAs::Maximized, {}, true}});
 }

@@ -3,6 +3,7 @@
 #include "board/cellbuttons/cellbuttons_sql.h"
 #include "board/intake/intake_sql.h"
 #include "board/launch/launch_sql.h"
+#include "board/progress/progress_sql.h"
 #include "board/qnops/qnops_sql.h"
 #include "board/qnrow/qnrow_sql.h"
 #include "board/sideforms/sideforms_sql.h"
@@ -12,4 +13,5 @@ std::vector<SqlFamily> boardSqlTexts()
 {
     return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"launch", launch_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
     return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"sideforms", sideforms_sql::texts}, {"worksheet", worksheet_sql::texts}};
+    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"progress", progress_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
 }

@@ -1102,10 +1102,8 @@ void Tfrmmain::fullyreleased1Click()
         const bool right = HasRight(QStringLiteral("r3"), *ClientDataSet1);
         FormRegistry::open(QStringLiteral("Tfrmfullyreleased"), fm::opts(fm::App, ShowAs::Maximized), [right](TForm& f) {
             for (DataGrid* g : f.findChildren<DataGrid*>())
-                if (GridColumn* c = g->findColumn(QStringLiteral("cxFULLYRELEASED")))
+                if (GridColumn* c = g->findColumn(QStringLiteral("fullyreleased")))
                     c->setReadOnly(!right);
-            if (QObject* col = f.findChild<QObject*>(QStringLiteral("cxFULLYRELEASED")))
-                col->setProperty("editing", right);
         });
     });
 }
