@@ -2,11 +2,12 @@
 
 #include "board/cellbuttons/cellbuttons_sql.h"
 #include "board/intake/intake_sql.h"
+#include "board/orderforms/orderforms_sql.h"
 #include "board/qnops/qnops_sql.h"
 #include "board/qnrow/qnrow_sql.h"
 #include "board/worksheet/worksheet_sql.h"
 
 std::vector<SqlFamily> boardSqlTexts()
 {
-    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
+    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"orderforms", orderforms_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
 }
