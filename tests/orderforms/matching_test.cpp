@@ -190,6 +190,12 @@ TEST_F(MatchingTest, ProductionMatchingPlansFromTheSewingStartAndFilters)
     ASSERT_TRUE(frmremarks);
     EXPECT_TRUE(ctl<DBMemo>(frmremarks.get(), "DBMemo1")->isReadOnly());
     EXPECT_EQ(ctl<DBMemo>(frmremarks.get(), "DBMemo1")->Text(), QString("late"));
+    // The follow-up opens read-only, nothing generated.
+    dblClick(*ctl<DataGrid>(f, "DBGridEh1"), 0, "J2_JOB");
+    ASSERT_TRUE(frmwl1mat);
+    EXPECT_TRUE(frmwl1mat->findChild<DataGrid*>("DBGridEh1")->isReadOnly());
+    EXPECT_TRUE(frmwl1mat->Query1->IsEmpty());
+    EXPECT_EQ(value("select count(*) from tblwl1matmatch where sopno = '0012345'").toInt(), 0);
     ctl<QCheckBox>(f, "xh1")->setChecked(true);
     ctl<QAbstractButton>(f, "BitBtn3")->click();
     const QString pdf = lastPdfText();

@@ -39,6 +39,14 @@ TEST_F(SopInfoTest, ErpOrderRefillsTheLinesAndKeepsMouldCupAndReference)
     f->tbljobno->FieldByName("mb")->setValue(1);
     ctl<QAbstractButton>(f, "SpeedButton1")->click();
     EXPECT_EQ(value("select mb from tbljobno where jobno = 'W610101'").toInt(), 1);
+    // The mould cup is editable for users with r9 only.
+    DataGrid& g = *ctl<DataGrid>(f, "DBGridEh1");
+    g.setCurrentColumn(9);
+    g.OnCellClick(g);
+    EXPECT_FALSE(g.column("Mb").readOnly());
+    run("update tbluser set r9 = 0 where usr = 'ADMIN'");
+    g.OnCellClick(g);
+    EXPECT_TRUE(g.column("Mb").readOnly());
     // A refill keeps the cup and the reference, and drops a line the ERP no longer has.
     run("update tbljobno set jobref = 'QR00001' where jobno = 'W610101'");
     run("delete from tbl_erpwo where j2_job = 'W610102'");
