@@ -4,6 +4,15 @@
 #include "board/cellbuttons/Tfrmsewflow1.h"
 #include "board/cellbuttons/picklists.h"
 #include "board/intake/TfrmRWO.h"
+#include "board/orderforms/ItemListForm.h"
+#include "board/orderforms/Tfrmchcx.h"
+#include "board/orderforms/Tfrmitemlist.h"
+#include "board/orderforms/Tfrmmatch.h"
+#include "board/orderforms/Tfrmmatmatch.h"
+#include "board/orderforms/Tfrmpjc1.h"
+#include "board/orderforms/Tfrmselection.h"
+#include "board/orderforms/Tfrmsopinfo.h"
+#include "board/orderforms/orderforms.h"
 #include "board/intake/Tfrmworder.h"
 #include "board/progress/Tfrmfullyreleased.h"
 #include "board/progress/Tfrmprdprogress.h"
@@ -48,4 +57,19 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmprdprogress"), frmprdprogress, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmfullyreleased"), frmfullyreleased,
                  {{FormOwner::Application, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmsopinfo"), frmsopinfo,
+                 {{FormOwner::Application, ShowAs::Normal, QRect(0, 0, 737, 469)}});
+    RegisterForm(QStringLiteral("Tfrmpjc1"), frmpjc1, {{FormOwner::Application, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmpjc1_1"), frmpjc1_1, {{FormOwner::Application, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmmatmatch"), frmmatmatch, {{FormOwner::Application, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmmatch"), frmmatch, {{FormOwner::Application, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmpbitem"), frmpbitem, {{FormOwner::Application, ShowAs::Front, {}, false, true}});
+    RegisterForm(QStringLiteral("Tfrmpsitem"), frmpsitem, {{FormOwner::Application, ShowAs::Front, {}, false, true}});
+    RegisterForm(QStringLiteral("Tfrmwl1item"), frmwl1item, {{FormOwner::Application, ShowAs::Front, {}, false, true}});
+    RegisterForm(QStringLiteral("Tfrmitemlist"), frmitemlist,
+                 {{FormOwner::Application, ShowAs::Normal, QRect(0, 0, 641, 493)}});
+    RegisterForm(QStringLiteral("Tfrmchcx"), frmchcx, {{FormOwner::Application, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmselection"), frmselection,
+                 {{FormOwner::Application, ShowAs::Normal, QRect(0, 0, 385, 340)}});
+    orderforms::registerServerMethods();
 }

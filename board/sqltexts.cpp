@@ -4,6 +4,7 @@
 #include "board/intake/intake_sql.h"
 #include "board/launch/launch_sql.h"
 #include "board/progress/progress_sql.h"
+#include "board/orderforms/orderforms_sql.h"
 #include "board/qnops/qnops_sql.h"
 #include "board/qnrow/qnrow_sql.h"
 #include "board/sideforms/sideforms_sql.h"
@@ -14,4 +15,5 @@ std::vector<SqlFamily> boardSqlTexts()
     return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"launch", launch_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
     return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"sideforms", sideforms_sql::texts}, {"worksheet", worksheet_sql::texts}};
     return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"progress", progress_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
+    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"orderforms", orderforms_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
 }

@@ -251,9 +251,12 @@ void RemoteConnection::Close()
 
 QString RemoteConnection::databaseKeyFor(const QString& provider)
 {
-    const QString key = SiteSettings::instance()
-                            .text(QStringLiteral("providers/") + provider.toLower(), QStringLiteral("scheduling"))
-                            .toLower();
+    // dspQuorinG reads the maker's order-processing system: the maker database by default.
+    const QString def = provider.compare(QLatin1String("dspQuorinG"), Qt::CaseInsensitive) == 0
+                            ? QStringLiteral("maker")
+                            : QStringLiteral("scheduling");
+    const QString key =
+        SiteSettings::instance().text(QStringLiteral("providers/") + provider.toLower(), def).toLower();
     return key == QLatin1String("maker") ? key : QStringLiteral("scheduling");
 }
 

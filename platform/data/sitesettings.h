@@ -8,11 +8,12 @@
 //   [database]  scheduling_file, maker_file (default <data folder>/merovan.fdb, maker.fdb),
 //               load_demo (true: a new embedded database gets the demo data set)
 //   [providers] dspschedule, dspquoring, dspquorinis, dsptbluser, dspQuorinG (lower-cased
-//               keys) = scheduling | maker; default scheduling
+//               keys) = scheduling | maker; default scheduling (dspQuorinG: maker)
 //   [paths]     temp (default <system temp>/merovan)
 //   [erp]       dsn ("zquorinlib"), user ("odbc"), password (the old built-in one),
 //               connect_string (a full ODBC string instead of the DSN)
-//   [ado]       freetds_driver ("FreeTDS"), tds_version ("7.3")
+//   [ado]       freetds_driver ("FreeTDS"), tds_version ("7.3"), linked_server ("quoring"),
+//               linked_database ("zavaruviz_test"): four-part names of the order-processing tables
 #include <QSettings>
 #include <QString>
 #include <QVariant>

@@ -1,5 +1,7 @@
 #include "platform/data/tsqlrewrite.h"
 
+#include "platform/data/sitesettings.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <functional>
@@ -165,6 +167,12 @@ QString tsqlToFirebird(const QString& tsql)
     QString s = mask(tsql, &lits);
     const auto CI = QRegularExpression::CaseInsensitiveOption;
 
+    // Four-part names of a linked server: [srv].db.dbo.t, srv.db..t -> t.
+    static const QRegularExpression fourPart(
+        QStringLiteral("(?:\\[[^\\]]*\\]|\\b[A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*(?:\\[[^\\]]*\\]|[A-Za-z_][A-Za-z0-9_]*)\\s*\\."
+                       "\\s*(?:\\[[^\\]]*\\]|[A-Za-z_][A-Za-z0-9_]*)?\\s*\\.\\s*(?=[\\[A-Za-z_])"),
+        CI);
+    s.replace(fourPart, QString());
     // Catalogue prefixes: [Sys.Authority].dbo.t, quorindb..t, x.dbo.t -> t.
     static const QRegularExpression catalog(
         QStringLiteral("(?:\\[[^\\]]*\\]|\\b[A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*(?:\\[?dbo\\]?)?\\s*\\.\\s*"), CI);
@@ -257,4 +265,12 @@ QString tsqlToFirebird(const QString& tsql)
         s = t + QStringLiteral(" from rdb$database");
     }
     return unmask(s, lits);
+}
+
+QString linkedServerTable(const QString& table)
+{
+    const SiteSettings& st = SiteSettings::instance();
+    const QString server = st.text(QStringLiteral("ado/linked_server"), QStringLiteral("quoring"));
+    const QString db = st.text(QStringLiteral("ado/linked_database"), QStringLiteral("zavaruviz_test"));
+    return QLatin1Char('[') + server + QStringLiteral("].") + db + QStringLiteral(".dbo.") + table;
 }

@@ -39,6 +39,12 @@ TEST(TSqlRewrite, FormsTheSqlTextsUse)
          "select trim(trailing from usr), trim(leading from trim(trailing from x)) from sysuseinfo"},
         {"select rtrim(a.rwo)+'P' as rwo, 'x' + b, c+d from t a",
          "select trim(trailing from a.rwo)||'P' as rwo, 'x' || b, c+d from t a"},
+        // Four-part names of a linked server.
+        {"select a.x from [quoring].zavaruviz_test.dbo.opc_swom a,[quoring].zavaruviz_test.dbo.opc_swod b where a.k=b.k",
+         "select a.x from opc_swom a,opc_swod b where a.k=b.k"},
+        {"select * from LNK1.zavaruviz_test..pk_gavrin02 where prjno=:x1", "select * from pk_gavrin02 where prjno=:x1"},
+        {"select [Job No] from [lnk].[db].[dbo].[t] x", "select \"JOB NO\" from t x"},
+        {"select x.a, y.b from x, y.z", "select x.a, y.b from x, y.z"},
         // Literals are left alone.
         {"insert into t (s) values ('quorindb..x [a] top 5 getdate() isnull(')",
          "insert into t (s) values ('quorindb..x [a] top 5 getdate() isnull(')"},
