@@ -1,8 +1,9 @@
 #include "transit/sqltexts.h"
 
 #include "transit/lwo/lwo_sql.h"
+#include "transit/stages/stages_sql.h"
 
 std::vector<SqlFamily> transitSqlTexts()
 {
-    return {{"lwo", lwo_sql::texts}};
+    return {{"lwo", lwo_sql::texts}, {"stages", stages_sql::texts}};
 }
