@@ -14,11 +14,11 @@ void registerTransitForms()
 {
     RegisterForm(QStringLiteral("Tfrmlwo"), frmlwo, {{FormOwner::None, ShowAs::Show, {}, true}});
     RegisterForm(QStringLiteral("Tfrmnote_lwo"), frmnote_lwo, {{FormOwner::None, ShowAs::Show, {}, false}});
-    RegisterForm(QStringLiteral("Tfrmbundle"), frmbundle, {{FormOwner::None, ShowAs::Show, {}, false}});
-    RegisterForm(QStringLiteral("Tfrmtransit"), frmtransit, {{FormOwner::None, ShowAs::Show, {}, false}});
-    RegisterForm(QStringLiteral("Tfrmtransit2"), frmtransit2, {{FormOwner::None, ShowAs::Show, {}, false}});
-    RegisterForm(QStringLiteral("Tfrmtransit3"), frmtransit3, {{FormOwner::None, ShowAs::Show, {}, false}});
-    RegisterForm(QStringLiteral("Tfrmtransit4"), frmtransit4, {{FormOwner::None, ShowAs::Show, {}, false}});
-    RegisterForm(QStringLiteral("Tfrmtransit4_1"), frmtransit4_1, {{FormOwner::None, ShowAs::Show, {}, false}});
-    RegisterForm(QStringLiteral("Tfrmsewn"), frmsewn, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmbundle"), frmbundle, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit"), frmtransit, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit2"), frmtransit2, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit3"), frmtransit3, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit4"), frmtransit4, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit4_1"), frmtransit4_1, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmsewn"), frmsewn, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }

@@ -180,8 +180,67 @@ TEST_F(LaunchTest, HeaderAndStateMarks)
         EXPECT_EQ(QStringList({g->footerText(1, 1), g->footerText(2, 1), g->footerText(3, 1), g->footerText(4, 1)}),
                   c.marks);
         EXPECT_EQ(g->footerText(1, 0), "333");
+        if (c.flag4 && QString::fromLatin1(c.flag4) == "dgkn")
+            UiTestUtil::screenshot(d, QStringLiteral("stage_dialog_transit3"));
         f->Close();
         UiTestUtil::flushEvents();
+    }
+}
+
+// A form offering a current-QN source, standing in for the board and the
+// goal achievement index.
+class SourceStandIn : public TForm {
+public:
+    explicit SourceStandIn(QWidget* parent = nullptr) : TForm(parent)
+    {
+        Query1 = FormKit::dataSet(this, "Query1");
+        DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
+    }
+    ClientDataSet* Query1;
+    DataSource* DataSource1;
+};
+FormVar<SourceStandIn> frmboardstandin;
+FormVar<SourceStandIn> frmgaistandin;
+
+// The picked dialog binds its header to the form that opened the summary.
+TEST_F(LaunchTest, PickedHeaderFollowsTheSummarysOrigin)
+{
+    RegisterForm(QStringLiteral("Tworksheet1"), frmboardstandin, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmachieving"), frmgaistandin, {{FormOwner::None, ShowAs::None, {}, false}});
+    struct Case {
+        const char* name;
+        bool gai;
+        const char* line;   // what the header shows as the line (empty: no source)
+    };
+    const Case cases[] = {
+        {"board not open", false, ""},
+        {"board", false, "TL01"},
+        {"goal achievement", true, "GAI1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (QString::fromLatin1(c.line) == "TL01")
+            FormRegistry::open(QStringLiteral("Tworksheet1"), [](TForm& f) {
+                static_cast<SourceStandIn&>(f).Query1->OpenWith(
+                    "select * from tblshedule where pline = 'TL01' and seq = 1");
+            });
+        if (c.gai)
+            FormRegistry::open(QStringLiteral("Tfrmachieving"), [](TForm& f) {
+                static_cast<SourceStandIn&>(f).Query1->OpenWith(
+                    "select 'GAI1' as pline, 'PJ9' as j_no, 'W9' as j2_job, 'R9' as rwo, '9' as fccs, "
+                    "'09' as acol, 9 as scqty from rdb$database");
+            });
+        if (c.gai)
+            OpenQnSummaryFromGai("TL01", 1, nullptr);
+        else
+            open();
+        press(frmlwo, title("Flow 1", "Picked"));
+        ASSERT_TRUE(frmbundle);
+        EXPECT_EQ(formCtl<DBText>(frmbundle, "DBText7")->text(), c.line);
+        EXPECT_EQ(formCtl<DBText>(frmbundle, "DBText1")->text(), *c.line ? (c.gai ? "PJ9" : "CUS1P1") : "");
+        frmlwo->Close();
+        UiTestUtil::flushEvents();
+        EXPECT_FALSE(frmbundle);
     }
 }
 

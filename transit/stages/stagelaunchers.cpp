@@ -27,6 +27,15 @@ namespace {
 
 const QString kIpForm = QStringLiteral("Tfrmlwo_ip");
 
+// The stage dialogs: plain windows of no owner, opened maximised, not modal.
+OpenOptions dialogOptions()
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Maximized;
+    return o;
+}
+
 bool hasLedger(Tfrmlwo& f) { return f.Query1->Active() && !f.Query1->IsEmpty(); }
 QString lineOf(Tfrmlwo& f) { return f.Query1->FieldByName(QStringLiteral("pline"))->AsString(); }
 int seqOf(Tfrmlwo& f) { return f.Query1->FieldByName(QStringLiteral("seq"))->AsInteger(); }
@@ -63,10 +72,7 @@ T* launch(Tfrmlwo& f, FormVar<T>& var, const char* right, const char* dateColumn
         firstRoundDate(f, stages_sql::sql("roundDate").arg(QString::fromLatin1(dateColumn)), {lineOf(f), seqOf(f)});
     if (!date && todayWhenNone)
         date = QDate::currentDate();
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    return OpenForm(var, o, [&](T& d) {
+    return OpenForm(var, dialogOptions(), [&](T& d) {
         d.attachSummary(&f);
         if (sets)
             sets(d);
@@ -172,10 +178,7 @@ void DBGridEh1Columns6EditButtonClick(Tfrmlwo& f)
     f.Query2->Close();
     if (!first.isValid() || first <= QDate(2006, 1, 1))
         return;
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    OpenForm(frmsewn, o, [&](Tfrmsewn& d) { d.start(&f, stamp, first); });
+    OpenForm(frmsewn, dialogOptions(), [&](Tfrmsewn& d) { d.start(&f, stamp, first); });
 }
 
 void DBGridEh1Columns15EditButtonClick(Tfrmlwo& f) { launch<Tfrmtransit2>(f, frmtransit2, "r25", "pdt1", false); }
