@@ -2,8 +2,10 @@
 
 #include "transit/flows/flows_sql.h"
 #include "transit/lwo/lwo_sql.h"
+#include "transit/stages/stages_sql.h"
 
 std::vector<SqlFamily> transitSqlTexts()
 {
     return {{"lwo", lwo_sql::texts}, {"flows", flows_sql::texts}};
+    return {{"lwo", lwo_sql::texts}, {"stages", stages_sql::texts}};
 }

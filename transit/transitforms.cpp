@@ -4,6 +4,13 @@
 #include "transit/flows/Tfrmskunote.h"
 #include "transit/lwo/Tfrmlwo.h"
 #include "transit/lwo/Tfrmnote_lwo.h"
+#include "transit/stages/Tfrmbundle.h"
+#include "transit/stages/Tfrmsewn.h"
+#include "transit/stages/Tfrmtransit.h"
+#include "transit/stages/Tfrmtransit2.h"
+#include "transit/stages/Tfrmtransit3.h"
+#include "transit/stages/Tfrmtransit4.h"
+#include "transit/stages/Tfrmtransit4_1.h"
 
 void registerTransitForms()
 {
@@ -11,4 +18,11 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("Tfrmnote_lwo"), frmnote_lwo, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmexchange"), frmexchange, {{FormOwner::None, ShowAs::Show, {}, false}, "r51"});
     RegisterForm(QStringLiteral("Tfrmskunote"), frmskunote, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmbundle"), frmbundle, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit"), frmtransit, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit2"), frmtransit2, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit3"), frmtransit3, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit4"), frmtransit4, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransit4_1"), frmtransit4_1, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmsewn"), frmsewn, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }
