@@ -12,8 +12,7 @@
 
 std::vector<SqlFamily> boardSqlTexts()
 {
-    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"launch", launch_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
-    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"sideforms", sideforms_sql::texts}, {"worksheet", worksheet_sql::texts}};
-    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"progress", progress_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
-    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"orderforms", orderforms_sql::texts}, {"qnops", qnops_sql::texts}, {"qnrow", qnrow_sql::texts}, {"worksheet", worksheet_sql::texts}};
+    return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"launch", launch_sql::texts},
+            {"orderforms", orderforms_sql::texts}, {"progress", progress_sql::texts}, {"qnops", qnops_sql::texts},
+            {"qnrow", qnrow_sql::texts}, {"sideforms", sideforms_sql::texts}, {"worksheet", worksheet_sql::texts}};
 }

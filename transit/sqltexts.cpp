@@ -6,6 +6,5 @@
 
 std::vector<SqlFamily> transitSqlTexts()
 {
-    return {{"lwo", lwo_sql::texts}, {"flows", flows_sql::texts}};
-    return {{"lwo", lwo_sql::texts}, {"stages", stages_sql::texts}};
+    return {{"lwo", lwo_sql::texts}, {"flows", flows_sql::texts}, {"stages", stages_sql::texts}};
 }
