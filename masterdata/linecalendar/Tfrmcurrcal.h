@@ -95,6 +95,8 @@ private:
     calprint::LineFigures lineFigures_;   // the footers' figures of each printed line
     calprint::QnSplit qnSplit_;                          // the QNs of the printed days
     std::optional<calprint::QnSplit::Row> qnRow_;        // a QN line's values from its day's row
+    Field* dayLine_ = nullptr;                           // line and date1 of the detail's rows
+    Field* dayDate_ = nullptr;
     struct QnCell {
         const char* key;
         const char* field;   // null: a difference of two cells

@@ -300,6 +300,8 @@ void Tfrmcurrcal::pre_byline_dtl()
     for (const QnCell& cell : qnCells())
         fields.push_back(cell.field);
     qnRow_.emplace(ClientDataSet3, fields);
+    dayLine_ = ClientDataSet3->FieldByName(QStringLiteral("line"));
+    dayDate_ = ClientDataSet3->FieldByName(QStringLiteral("date1"));
     set(ppReport2, QStringLiteral("date01"), dateText(ui->DateEdit1));
     set(ppReport2, QStringLiteral("date02"), dateText(ui->DateEdit2));
     set(ppReport2, QStringLiteral("tst01"), FormHost::testMode() ? QStringLiteral("- Test") : QString());
@@ -329,8 +331,7 @@ void Tfrmcurrcal::ppGroupFooterBand3BeforePrint()
 {
     ppBDEPipeline2->clearRows();
     qnDay_.clear();
-    const QList<QnSplit::Qn>& qns = qnSplit_.of(ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString(),
-                                                ClientDataSet3->FieldByName(QStringLiteral("date1"))->AsDate());
+    const QList<QnSplit::Qn>& qns = qnSplit_.of(dayLine_->AsString(), dayDate_->AsDate());
     for (const QnSplit::Qn& qn : qns) {
         qnDay_ << (QVariantList{qn.seq} + qnRow_->of(qn));
         ppBDEPipeline2->addRow(qnDay_.back());
@@ -397,9 +398,7 @@ void Tfrmcurrcal::ppSummaryBand2BeforePrint()
         if (f.n(k) > 0)
             codes << QStringLiteral("2%1(%2)").arg(QChar(k[0]).toUpper(), sect(f.n(k)));
     set(ppReport2, QStringLiteral("tt_flag"), codes.join(QLatin1Char(',')));
-    SqlCriteria op = c;
-    op.addFixed(QStringLiteral("csect>0"));
-    set(ppReport2, QStringLiteral("wa_cu"), cuOf(bands_->week(printed_.from, printed_.to, op)));
+    set(ppReport2, QStringLiteral("wa_cu"), two(f.n("opdcu")));
     const SqlCriteria n = printed_.criteria(3);
     const QVariantList args = QVariantList{printed_.from, printed_.to} + n.values();
     ppReport2->Component<ReportMemo>(QStringLiteral("Memo1"))->Lines = bands_->notes(lcprint_sql::sql("specialNotes").arg(n.text()), args);
@@ -449,8 +448,7 @@ void Tfrmcurrcal::ppGroupFooterBand2BeforePrint()
     const Figures f = bands_->week(printed_.from, printed_.to, c);
     set(ppReport3, QStringLiteral("g_dO"), f.diffOf("n3", "n1"));
     set(ppReport3, QStringLiteral("g_dB"), f.diffOf("n3", "n2"));
-    c.addFixed(QStringLiteral("csect>0"));
-    set(ppReport3, QStringLiteral("g_cu"), cuOf(bands_->week(printed_.from, printed_.to, c)));
+    set(ppReport3, QStringLiteral("g_cu"), two(f.n("opdcu")));
 }
 
 void Tfrmcurrcal::ppSummaryBand3BeforePrint()
@@ -460,8 +458,7 @@ void Tfrmcurrcal::ppSummaryBand3BeforePrint()
     const Figures f = bands_->week(printed_.from, printed_.to, c);
     set(ppReport3, QStringLiteral("av_dO"), f.diffOf("n3", "n1"));
     set(ppReport3, QStringLiteral("av_dB"), f.diffOf("n3", "n2"));
-    c.addFixed(QStringLiteral("csect>0"));
-    set(ppReport3, QStringLiteral("av_cu"), cuOf(bands_->week(printed_.from, printed_.to, c)));
+    set(ppReport3, QStringLiteral("av_cu"), two(f.n("opdcu")));
 }
 
 // ---- by workshop and by QN -------------------------------------------------------------

@@ -70,19 +70,21 @@ int DataPipeline::Position() const
 
 namespace {
 // A report reads the same fields row after row: where a name stands in its
-// dataset is kept, and checked before each use. The field's name is kept
-// too: while the field there still holds that very text (not freed, since
-// it is kept here), it is the same name without comparing.
+// dataset is kept, and checked before each use. The place is found by the
+// dataset and the name's text buffer (no hashing of the text), then the
+// name itself confirmed; the field's name is kept too: while the field there
+// still holds that very text, it is the same field without comparing.
 Field* pipelineField(ClientDataSet* ds, const QString& name)
 {
     struct At {
+        QString name;
         int index;
         QString fieldName;
     };
-    thread_local QHash<QPair<const ClientDataSet*, QString>, At> at;
-    const auto key = qMakePair(static_cast<const ClientDataSet*>(ds), name);
+    thread_local QHash<QPair<const void*, const void*>, At> at;
+    const auto key = qMakePair(static_cast<const void*>(ds), static_cast<const void*>(name.constData()));
     const auto it = at.constFind(key);
-    if (it != at.cend() && it->index < ds->FieldCount()) {
+    if (it != at.cend() && it->index < ds->FieldCount() && it->name == name) {
         Field* f = ds->Fields(it->index);
         const QString& n = f->FieldName();
         if (n.constData() == it->fieldName.constData() || n.compare(name, Qt::CaseInsensitive) == 0) return f;
@@ -92,7 +94,7 @@ Field* pipelineField(ClientDataSet* ds, const QString& name)
     if (at.size() >= 4096) at.clear();
     for (int i = 0; i < ds->FieldCount(); ++i)
         if (ds->Fields(i) == f) {
-            at.insert(key, At{i, f->FieldName()});
+            at.insert(key, At{name, i, f->FieldName()});
             break;
         }
     return f;

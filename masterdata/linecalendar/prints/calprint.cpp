@@ -367,7 +367,7 @@ void QnSplit::load(ClientDataSet* q, const Filter& f)
     struct Sums {
         double sp = 0, ps = 0;
     };
-    QHash<QString, std::vector<std::pair<Qn, Sums>>> sums;
+    QHash<DayKey, std::vector<std::pair<Qn, Sums>>> sums;
     q->OpenWith(lcprint_sql::sql("qnShares").arg(c.text()), QVariantList{f.from, f.to} + c.values());
     Field* line = q->FieldByName(QStringLiteral("line"));
     Field* date = q->FieldByName(QStringLiteral("date1"));
@@ -377,7 +377,7 @@ void QnSplit::load(ClientDataSet* q, const Filter& f)
     Field* flag = q->FieldByName(QStringLiteral("flag"));
     Field* lsect = q->FieldByName(QStringLiteral("lsect"));
     for (q->First(); !q->Eof(); q->Next()) {
-        auto& day = sums[line->AsString() + QLatin1Char('|') + date->AsDate().toString(Qt::ISODate)];
+        auto& day = sums[DayKey(line->AsString(), date->AsDate().toJulianDay())];
         const int s = seq->AsInteger();
         auto it = std::find_if(day.begin(), day.end(), [s](const auto& x) { return x.first.seq == s; });
         if (it == day.end()) {
@@ -408,7 +408,7 @@ void QnSplit::load(ClientDataSet* q, const Filter& f)
 const QList<QnSplit::Qn>& QnSplit::of(const QString& line, const QDate& d) const
 {
     static const QList<Qn> none;
-    auto it = days_.constFind(line + QLatin1Char('|') + d.toString(Qt::ISODate));
+    auto it = days_.constFind(DayKey(line, d.toJulianDay()));
     return it == days_.cend() ? none : *it;
 }
 

@@ -206,7 +206,8 @@ public:
         Field* ttl_ = nullptr;
     };
 private:
-    QHash<QString, QList<Qn>> days_;   // "line|yyyy-MM-dd"
+    using DayKey = std::pair<QString, qint64>;   // line, Julian day
+    QHash<DayKey, QList<Qn>> days_;
 };
 
 // The shift cells of the header: the plant's shifts O1 / KB_O1 fill the first

@@ -37,12 +37,14 @@ inline constexpr SqlText texts[] = {
      "group by tplant,tshop order by tshop,tplant",
      SqlText::Db::Scheduling, " and tplant=:x3"},
     // Figures of a band: the days of a period under the band's conditions
+    // (opdcu: the CU of the days with default sections)
     {"figures",
      "select count(*) as cnt,count(distinct date1) as days,count(distinct line) as lines,"
      "count(distinct tshop) as shops,sum(ottl) as n1,sum(workero) as n2,sum(csect) as n3,sum(sectt) as n4,"
      "sum(sectt1) as n5,sum(sectc) as n6,sum(osect) as n7,sum(ttl) as n8,sum(workerc) as n9,sum(lsect) as n10,"
      "sum(zsect) as n11,sum(asect) as n12,sum(rsect) as n13,sum(esect) as n14,"
-     "sum(ttl*100.0)/nullif(sum(csect),0) as dcu,sum(a2) as a2,sum(b2) as b2,sum(c2) as c2,sum(d2) as d2,"
+     "sum(ttl*100.0)/nullif(sum(csect),0) as dcu,"
+     "sum(case when csect>0 then ttl*100.0 end)/nullif(sum(case when csect>0 then csect end),0) as opdcu,sum(a2) as a2,sum(b2) as b2,sum(c2) as c2,sum(d2) as d2,"
      "sum(e2) as e2,sum(f2) as f2,sum(g2) as g2,sum(h2) as h2 from week52 where date1>=:x1 and date1<=:x2%1",
      SqlText::Db::Scheduling, " and line=:x3 and wday=:x4"},
     // The same by line, day type and whether the day has default sections
@@ -61,11 +63,13 @@ inline constexpr SqlText texts[] = {
      "and tshop>''%1 order by line,date1",
      SqlText::Db::Scheduling, " and line=:x3"},
     // The live ledger rows of the active line days in a workshop, each with
-    // its QN's qn_calendar flag and lsect
+    // its QN's qn_calendar flag and lsect. The days lead, the ledger rows
+    // follow by line and day ("+0" keeps the period off the ledger's date
+    // index, "||''" keeps "any workshop" off the workshop index).
     {"qnShares",
      "select q.pline as line,q.dt1 as date1,q.seq,q.csect_sp,q.psect,c.flag,c.lsect from (select line,date1 from week52 "
-     "where date1>=:x1 and date1<=:x2 and tshop>'' and lactive=1%1) d join line_shjs q on q.pline=d.line and "
-     "q.dt1=d.date1 and q.flag='0' left join qn_calendar c on c.pline=q.pline and c.seq=q.seq and c.dt1=q.dt1",
+     "where date1>=:x1 and date1<=:x2 and tshop||''>'' and lactive=1%1) d join line_shjs q on q.pline=d.line and "
+     "q.dt1=d.date1+0 and q.flag='0' left join qn_calendar c on c.pline=q.pline and c.seq=q.seq and c.dt1=q.dt1",
      SqlText::Db::Scheduling, " and line=:x3 and tplant=:x4 and tshop=:x5"},
     // The line days of a print run split by QN
     {"splitPrepare", "execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)"},
