@@ -100,8 +100,9 @@ void BM_HubRoad(benchmark::State& state)
                 q.addBindValue(x);
             if (!q.exec())
                 qFatal("%s", qPrintable(q.lastError().text()));
-            while (q.next()) {
-            }
+            if (sql.startsWith(QLatin1String("select")))
+                while (q.next()) {
+                }
         };
         for (const Qn& n : qns)
             for (int pass = 0; pass < 2; ++pass) {

@@ -100,6 +100,7 @@ TEST_F(ExchangeTest, MovesUpToTheNonSewnQuantityAndRefusesMore)
     // Both grids show the quantities as the server left them.
     f->Query5->First();
     EXPECT_EQ(f->Query5->FieldByName("pqty")->AsInteger(), 60);
+    EXPECT_EQ(child<QSpinBox>(f, "SpinEdit1")->value(), 90);   // this QN's first size line again
     ASSERT_TRUE(f->Query1->Locate("did", 1));
     EXPECT_EQ(f->Query1->FieldByName("pqty")->AsInteger(), target + 40);
 

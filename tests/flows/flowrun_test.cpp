@@ -75,6 +75,30 @@ TEST_F(FlowRunTest, Flow1RunHasDateColumnsQuantitiesTotalsAndSeqNumbers)
     EXPECT_EQ(value("select count(*) from tbl_trans_dt where tm=:x1", {tm}).toInt(), 1);
 }
 
+TEST_F(FlowRunTest, Flow4ThreeStageRunIsPositional)
+{
+    // Size S: AQL passed 50 on 03-10, ex-factory 30 on 03-10 and 20 on 03-12,
+    // invoiced 30 on 03-12, T3 50.
+    run("insert into tbl_lwo_ip (pline, seq, did, styp, psiz, aq1, adt1) values ('TL01', 1, 1, 'AQ', 'S', 50, :x1)",
+        {day(10)});
+    setRow(1, {{"tfqty", 50}, {"aq_qty", 50}, {"eq1", 30}, {"ted1", day(10)}, {"eq2", 20}, {"ted2", day(12)},
+               {"teqty", 50}, {"iq1", 30}, {"idt1", day(12)}, {"tiqty", 30}});
+    const QDateTime tm(QDate(2026, 3, 20), QTime(9, 0));
+    run("execute procedure sp_calc_trans_aql_t4('TL01', 1, '4', :x1)", {tm});
+    const QVariantMap r = runRow(tm, "4", 1);
+    ASSERT_FALSE(r.isEmpty());
+    const std::pair<const char*, int> expected[] = {
+        {"tq01", 50}, {"q01", 30}, {"q02", 20}, {"ttq01", 0}, {"ttq02", 30}, {"tqty", 50}, {"tq", 50},
+        {"ttqty", 30}, {"diff", 0},  {"diff2", 0}, {"diff1", 20}};
+    for (const auto& [column, v] : expected)
+        EXPECT_EQ(r.value(QString::fromLatin1(column)).toInt(), v) << column;
+    ClientDataSet h;
+    h.OpenWith("select * from tbl_trans_dt where tm=:x1", {tm});
+    EXPECT_EQ(h.FieldByName("ct01")->AsString(), "1/1/0");
+    EXPECT_EQ(h.FieldByName("ct02")->AsString(), "0/2/1");
+    EXPECT_TRUE(h.FieldByName("dt03")->IsNull());
+}
+
 TEST_F(FlowRunTest, StampedTablesLoseTheirStampAndRowsOlderThanAWeek)
 {
     const QDateTime old = QDateTime::currentDateTime().addDays(-8);

@@ -113,13 +113,13 @@ void Tfrmexchange::move(ClientDataSet& from, const QString& toLine, int toSeq)
     // Both grids show the quantities as the server left them.
     reloading_ = true;
     struct Done { bool& f; ~Done() { f = false; } } done{reloading_};
-    Query5->OpenWith(flows_sql::sql("exchangeOwn"), {line_, seq_});
     if (Query1->Active()) {
         const int rec = Query1->RecNo();
         Query1->Refresh();
         if (rec > 0 && rec <= Query1->RecordCount())
             Query1->setRecNo(rec);
     }
+    Query5->OpenWith(flows_sql::sql("exchangeOwn"), {line_, seq_});
 }
 
 void Tfrmexchange::SpeedButton1Click()

@@ -258,73 +258,12 @@ declare variable d28 date;
 declare variable d29 date;
 declare variable d30 date;
 declare variable n integer;
+declare variable cols varchar(1000);
+declare variable src varchar(200);
 begin
-  if (x3 = 'PK') then
-  begin
-    select max(tdt1), max(tdt2), max(tdt3), max(tdt4), max(tdt5), max(tdt6), max(tdt7), max(tdt8), max(tdt9), max(tdt10), max(tdt11), max(tdt12), max(tdt13), max(tdt14), max(tdt15), max(tdt16), max(tdt17), max(tdt18), max(tdt19), max(tdt20)
-      from tbl_lwo where pline = :x1 and seq = :x2
-      into :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20;
-    n = 20;
-  end
-  if (x3 = 'T1') then
-  begin
-    select max(ttd1), max(ttd2), max(ttd3), max(ttd4), max(ttd5), max(ttd6), max(ttd7), max(ttd8), max(ttd9), max(ttd10), max(ttd11), max(ttd12), max(ttd13), max(ttd14), max(ttd15), max(ttd16), max(ttd17), max(ttd18), max(ttd19), max(ttd20)
-      from tbl_lwo where pline = :x1 and seq = :x2
-      into :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20;
-    n = 20;
-  end
-  if (x3 = 'T2') then
-  begin
-    select max(pdt1), max(pdt2), max(pdt3), max(pdt4), max(pdt5), max(pdt6), max(pdt7), max(pdt8), max(pdt9), max(pdt10), max(pdt11), max(pdt12), max(pdt13), max(pdt14), max(pdt15), max(pdt16), max(pdt17), max(pdt18), max(pdt19), max(pdt20)
-      from tbl_lwo where pline = :x1 and seq = :x2
-      into :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20;
-    n = 20;
-  end
-  if (x3 = 'IP') then
-  begin
-    select max(ipd1), max(ipd2), max(ipd3), max(ipd4), max(ipd5)
-      from tbl_lwo where pline = :x1 and seq = :x2
-      into :d1, :d2, :d3, :d4, :d5;
-    n = 5;
-  end
-  if (x3 = 'FQ') then
-  begin
-    select max(fdt1), max(fdt2), max(fdt3), max(fdt4), max(fdt5), max(fdt6), max(fdt7), max(fdt8), max(fdt9), max(fdt10), max(fdt11), max(fdt12), max(fdt13), max(fdt14), max(fdt15), max(fdt16), max(fdt17), max(fdt18), max(fdt19), max(fdt20)
-      from tbl_lwo where pline = :x1 and seq = :x2
-      into :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20;
-    n = 20;
-  end
-  if (x3 = 'EX') then
-  begin
-    select max(ted1), max(ted2), max(ted3), max(ted4), max(ted5), max(ted6), max(ted7), max(ted8), max(ted9), max(ted10), max(ted11), max(ted12), max(ted13), max(ted14), max(ted15)
-      from tbl_lwo where pline = :x1 and seq = :x2
-      into :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15;
-    n = 15;
-  end
-  if (x3 = 'IV') then
-  begin
-    select max(idt1), max(idt2), max(idt3), max(idt4), max(idt5), max(idt6), max(idt7), max(idt8), max(idt9), max(idt10), max(idt11), max(idt12), max(idt13), max(idt14), max(idt15)
-      from tbl_lwo where pline = :x1 and seq = :x2
-      into :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15;
-    n = 15;
-  end
-  if (x3 = 'AL') then
-  begin
-    select max(adt1), max(adt2), max(adt3), max(adt4), max(adt5), max(adt6), max(adt7), max(adt8), max(adt9), max(adt10), max(adt11), max(adt12), max(adt13), max(adt14), max(adt15), max(adt16), max(adt17), max(adt18), max(adt19), max(adt20)
-      from tbl_lwo where pline = :x1 and seq = :x2
-      into :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20;
-    n = 20;
-  end
-  if (x3 = 'AP') then
-  begin
-    select max(adt1), max(adt2), max(adt3), max(adt4), max(adt5), max(adt6), max(adt7), max(adt8), max(adt9), max(adt10), max(adt11), max(adt12), max(adt13), max(adt14), max(adt15), max(adt16), max(adt17), max(adt18), max(adt19), max(adt20)
-      from tbl_lwo_ip where pline = :x1 and seq = :x2 and styp = 'AQ'
-      into :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20;
-    n = 20;
-  end
+  n = 0;
   if (x3 = 'SW') then
   begin
-    n = 0;
     for select dt1 from line_shjs where pline = :x1 and seq = :x2 and flag = '0' and dt1 is not null
         order by dt1 into :dt
     do
@@ -363,8 +302,60 @@ begin
     end
     if (n > 30) then n = 30;
   end
+  else
+  begin
+    n = decode(x3, 'PK', 20, 'T1', 20, 'T2', 20, 'IP', 5, 'FQ', 20, 'EX', 15, 'IV', 15, 'AL', 20, 'AP', 20, 0);
+    if (x3 = 'PK') then
+    begin
+      cols = 'max(tdt1), max(tdt2), max(tdt3), max(tdt4), max(tdt5), max(tdt6), max(tdt7), max(tdt8), max(tdt9), max(tdt10), max(tdt11), max(tdt12), max(tdt13), max(tdt14), max(tdt15), max(tdt16), max(tdt17), max(tdt18), max(tdt19), max(tdt20), null, null, null, null, null, null, null, null, null, null';
+      src = 'tbl_lwo where pline = ? and seq = ?';
+    end
+    else if (x3 = 'T1') then
+    begin
+      cols = 'max(ttd1), max(ttd2), max(ttd3), max(ttd4), max(ttd5), max(ttd6), max(ttd7), max(ttd8), max(ttd9), max(ttd10), max(ttd11), max(ttd12), max(ttd13), max(ttd14), max(ttd15), max(ttd16), max(ttd17), max(ttd18), max(ttd19), max(ttd20), null, null, null, null, null, null, null, null, null, null';
+      src = 'tbl_lwo where pline = ? and seq = ?';
+    end
+    else if (x3 = 'T2') then
+    begin
+      cols = 'max(pdt1), max(pdt2), max(pdt3), max(pdt4), max(pdt5), max(pdt6), max(pdt7), max(pdt8), max(pdt9), max(pdt10), max(pdt11), max(pdt12), max(pdt13), max(pdt14), max(pdt15), max(pdt16), max(pdt17), max(pdt18), max(pdt19), max(pdt20), null, null, null, null, null, null, null, null, null, null';
+      src = 'tbl_lwo where pline = ? and seq = ?';
+    end
+    else if (x3 = 'IP') then
+    begin
+      cols = 'max(ipd1), max(ipd2), max(ipd3), max(ipd4), max(ipd5), null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null';
+      src = 'tbl_lwo where pline = ? and seq = ?';
+    end
+    else if (x3 = 'FQ') then
+    begin
+      cols = 'max(fdt1), max(fdt2), max(fdt3), max(fdt4), max(fdt5), max(fdt6), max(fdt7), max(fdt8), max(fdt9), max(fdt10), max(fdt11), max(fdt12), max(fdt13), max(fdt14), max(fdt15), max(fdt16), max(fdt17), max(fdt18), max(fdt19), max(fdt20), null, null, null, null, null, null, null, null, null, null';
+      src = 'tbl_lwo where pline = ? and seq = ?';
+    end
+    else if (x3 = 'EX') then
+    begin
+      cols = 'max(ted1), max(ted2), max(ted3), max(ted4), max(ted5), max(ted6), max(ted7), max(ted8), max(ted9), max(ted10), max(ted11), max(ted12), max(ted13), max(ted14), max(ted15), null, null, null, null, null, null, null, null, null, null, null, null, null, null, null';
+      src = 'tbl_lwo where pline = ? and seq = ?';
+    end
+    else if (x3 = 'IV') then
+    begin
+      cols = 'max(idt1), max(idt2), max(idt3), max(idt4), max(idt5), max(idt6), max(idt7), max(idt8), max(idt9), max(idt10), max(idt11), max(idt12), max(idt13), max(idt14), max(idt15), null, null, null, null, null, null, null, null, null, null, null, null, null, null, null';
+      src = 'tbl_lwo where pline = ? and seq = ?';
+    end
+    else if (x3 = 'AL') then
+    begin
+      cols = 'max(adt1), max(adt2), max(adt3), max(adt4), max(adt5), max(adt6), max(adt7), max(adt8), max(adt9), max(adt10), max(adt11), max(adt12), max(adt13), max(adt14), max(adt15), max(adt16), max(adt17), max(adt18), max(adt19), max(adt20), null, null, null, null, null, null, null, null, null, null';
+      src = 'tbl_lwo where pline = ? and seq = ?';
+    end
+    else if (x3 = 'AP') then
+    begin
+      cols = 'max(adt1), max(adt2), max(adt3), max(adt4), max(adt5), max(adt6), max(adt7), max(adt8), max(adt9), max(adt10), max(adt11), max(adt12), max(adt13), max(adt14), max(adt15), max(adt16), max(adt17), max(adt18), max(adt19), max(adt20), null, null, null, null, null, null, null, null, null, null';
+      src = 'tbl_lwo_ip where pline = ? and seq = ? and styp = ''AQ''';
+    end
+    if (n > 0) then
+      execute statement ('select ' || cols || ' from ' || src) (x1, x2)
+        into :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20, :d21, :d22, :d23, :d24, :d25, :d26, :d27, :d28, :d29, :d30;
+  end
   rnd = 1;
-  while (rnd <= coalesce(n, 0)) do
+  while (rnd <= n) do
   begin
     dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20, 21, d21, 22, d22, 23, d23, 24, d24, 25, d25, 26, d26, 27, d27, 28, d28, 29, d29, 30, d30);
     suspend;
@@ -440,6 +431,8 @@ declare variable q30 integer;
 declare variable n integer;
 declare variable r integer;
 declare variable t date;
+declare variable cols varchar(2000);
+declare variable src varchar(200);
 begin
   n = 0;
   for select rnd, dt from sp_flow_dates(:x1, :x2, :x3) into :r, :t do
@@ -477,146 +470,69 @@ begin
     else if (r = 30) then d30 = t;
   end
   if (n = 0) then exit;
-  if (x3 = 'PK') then
-    for select did, tq1, tq2, tq3, tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20 from tbl_lwo where pline = :x1 and seq = :x2 order by did
-      into :did, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20
-    do
-    begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
-    end
-  if (x3 = 'T1') then
-    for select did, ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17, ttq18, ttq19, ttq20 from tbl_lwo where pline = :x1 and seq = :x2 order by did
-      into :did, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20
-    do
-    begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
-    end
-  if (x3 = 'T2') then
-    for select did, pq1, pq2, pq3, pq4, pq5, pq6, pq7, pq8, pq9, pq10, pq11, pq12, pq13, pq14, pq15, pq16, pq17, pq18, pq19, pq20 from tbl_lwo where pline = :x1 and seq = :x2 order by did
-      into :did, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20
-    do
-    begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
-    end
-  if (x3 = 'IP') then
-    for select did, ip1, ip2, ip3, ip4, ip5 from tbl_lwo where pline = :x1 and seq = :x2 order by did
-      into :did, :q1, :q2, :q3, :q4, :q5
-    do
-    begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
-    end
-  if (x3 = 'FQ') then
-    for select did, fq1, fq2, fq3, fq4, fq5, fq6, fq7, fq8, fq9, fq10, fq11, fq12, fq13, fq14, fq15, fq16, fq17, fq18, fq19, fq20 from tbl_lwo where pline = :x1 and seq = :x2 order by did
-      into :did, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20
-    do
-    begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
-    end
-  if (x3 = 'EX') then
-    for select did, eq1, eq2, eq3, eq4, eq5, eq6, eq7, eq8, eq9, eq10, eq11, eq12, eq13, eq14, eq15 from tbl_lwo where pline = :x1 and seq = :x2 order by did
-      into :did, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15
-    do
-    begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
-    end
-  if (x3 = 'IV') then
-    for select did, iq1, iq2, iq3, iq4, iq5, iq6, iq7, iq8, iq9, iq10, iq11, iq12, iq13, iq14, iq15 from tbl_lwo where pline = :x1 and seq = :x2 order by did
-      into :did, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15
-    do
-    begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
-    end
-  if (x3 = 'AL') then
-    for select did, aq1, aq2, aq3, aq01, aq02, aq03, aq001, aq002, aq003, aq10, aq11, aq12, aq13, aq14, aq15, aq16, aq17, aq18, aq19, aq20 from tbl_lwo where pline = :x1 and seq = :x2 order by did
-      into :did, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20
-    do
-    begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
-    end
-  if (x3 = 'AP') then
-    for select did, aq1, aq2, aq3, aq4, aq5, aq6, aq7, aq8, aq9, aq10, aq11, aq12, aq13, aq14, aq15, aq16, aq17, aq18, aq19, aq20 from tbl_lwo_ip where pline = :x1 and seq = :x2 and styp = 'AQ' order by did
-      into :did, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20
-    do
-    begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
-    end
   if (x3 = 'SW') then
-    for select did, coalesce(aq1, 0) + coalesce(cq1, 0), coalesce(aq2, 0) + coalesce(cq2, 0), coalesce(aq3, 0) + coalesce(cq3, 0), coalesce(aq4, 0) + coalesce(cq4, 0), coalesce(aq5, 0) + coalesce(cq5, 0), coalesce(aq6, 0) + coalesce(cq6, 0), coalesce(aq7, 0) + coalesce(cq7, 0), coalesce(aq8, 0) + coalesce(cq8, 0), coalesce(aq9, 0) + coalesce(cq9, 0), coalesce(aq10, 0) + coalesce(cq10, 0), coalesce(aq11, 0) + coalesce(cq11, 0), coalesce(aq12, 0) + coalesce(cq12, 0), coalesce(aq13, 0) + coalesce(cq13, 0), coalesce(aq14, 0) + coalesce(cq14, 0), coalesce(aq15, 0) + coalesce(cq15, 0), coalesce(aq16, 0) + coalesce(cq16, 0), coalesce(aq17, 0) + coalesce(cq17, 0), coalesce(aq18, 0) + coalesce(cq18, 0), coalesce(aq19, 0) + coalesce(cq19, 0), coalesce(aq20, 0) + coalesce(cq20, 0), coalesce(aq21, 0) + coalesce(cq21, 0), coalesce(aq22, 0) + coalesce(cq22, 0), coalesce(aq23, 0) + coalesce(cq23, 0), coalesce(aq24, 0) + coalesce(cq24, 0), coalesce(aq25, 0) + coalesce(cq25, 0), coalesce(aq26, 0) + coalesce(cq26, 0), coalesce(aq27, 0) + coalesce(cq27, 0), coalesce(aq28, 0) + coalesce(cq28, 0), coalesce(aq29, 0) + coalesce(cq29, 0), coalesce(aq30, 0) + coalesce(cq30, 0) from tbl_lwo_sew where pline = :x1 and seq = :x2 order by did
+  begin
+    cols = 'coalesce(aq1, 0) + coalesce(cq1, 0), coalesce(aq2, 0) + coalesce(cq2, 0), coalesce(aq3, 0) + coalesce(cq3, 0), coalesce(aq4, 0) + coalesce(cq4, 0), coalesce(aq5, 0) + coalesce(cq5, 0), coalesce(aq6, 0) + coalesce(cq6, 0), coalesce(aq7, 0) + coalesce(cq7, 0), coalesce(aq8, 0) + coalesce(cq8, 0), coalesce(aq9, 0) + coalesce(cq9, 0), coalesce(aq10, 0) + coalesce(cq10, 0), coalesce(aq11, 0) + coalesce(cq11, 0), coalesce(aq12, 0) + coalesce(cq12, 0), coalesce(aq13, 0) + coalesce(cq13, 0), coalesce(aq14, 0) + coalesce(cq14, 0), coalesce(aq15, 0) + coalesce(cq15, 0), coalesce(aq16, 0) + coalesce(cq16, 0), coalesce(aq17, 0) + coalesce(cq17, 0), coalesce(aq18, 0) + coalesce(cq18, 0), coalesce(aq19, 0) + coalesce(cq19, 0), coalesce(aq20, 0) + coalesce(cq20, 0), coalesce(aq21, 0) + coalesce(cq21, 0), coalesce(aq22, 0) + coalesce(cq22, 0), coalesce(aq23, 0) + coalesce(cq23, 0), coalesce(aq24, 0) + coalesce(cq24, 0), coalesce(aq25, 0) + coalesce(cq25, 0), coalesce(aq26, 0) + coalesce(cq26, 0), coalesce(aq27, 0) + coalesce(cq27, 0), coalesce(aq28, 0) + coalesce(cq28, 0), coalesce(aq29, 0) + coalesce(cq29, 0), coalesce(aq30, 0) + coalesce(cq30, 0)';
+    src = 'tbl_lwo_sew where pline = ? and seq = ?';
+  end
+  else if (x3 = 'PK') then
+  begin
+    cols = 'tq1, tq2, tq3, tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20, null, null, null, null, null, null, null, null, null, null';
+    src = 'tbl_lwo where pline = ? and seq = ?';
+  end
+  else if (x3 = 'T1') then
+  begin
+    cols = 'ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17, ttq18, ttq19, ttq20, null, null, null, null, null, null, null, null, null, null';
+    src = 'tbl_lwo where pline = ? and seq = ?';
+  end
+  else if (x3 = 'T2') then
+  begin
+    cols = 'pq1, pq2, pq3, pq4, pq5, pq6, pq7, pq8, pq9, pq10, pq11, pq12, pq13, pq14, pq15, pq16, pq17, pq18, pq19, pq20, null, null, null, null, null, null, null, null, null, null';
+    src = 'tbl_lwo where pline = ? and seq = ?';
+  end
+  else if (x3 = 'IP') then
+  begin
+    cols = 'ip1, ip2, ip3, ip4, ip5, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null';
+    src = 'tbl_lwo where pline = ? and seq = ?';
+  end
+  else if (x3 = 'FQ') then
+  begin
+    cols = 'fq1, fq2, fq3, fq4, fq5, fq6, fq7, fq8, fq9, fq10, fq11, fq12, fq13, fq14, fq15, fq16, fq17, fq18, fq19, fq20, null, null, null, null, null, null, null, null, null, null';
+    src = 'tbl_lwo where pline = ? and seq = ?';
+  end
+  else if (x3 = 'EX') then
+  begin
+    cols = 'eq1, eq2, eq3, eq4, eq5, eq6, eq7, eq8, eq9, eq10, eq11, eq12, eq13, eq14, eq15, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null';
+    src = 'tbl_lwo where pline = ? and seq = ?';
+  end
+  else if (x3 = 'IV') then
+  begin
+    cols = 'iq1, iq2, iq3, iq4, iq5, iq6, iq7, iq8, iq9, iq10, iq11, iq12, iq13, iq14, iq15, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null';
+    src = 'tbl_lwo where pline = ? and seq = ?';
+  end
+  else if (x3 = 'AL') then
+  begin
+    cols = 'aq1, aq2, aq3, aq01, aq02, aq03, aq001, aq002, aq003, aq10, aq11, aq12, aq13, aq14, aq15, aq16, aq17, aq18, aq19, aq20, null, null, null, null, null, null, null, null, null, null';
+    src = 'tbl_lwo where pline = ? and seq = ?';
+  end
+  else if (x3 = 'AP') then
+  begin
+    cols = 'aq1, aq2, aq3, aq4, aq5, aq6, aq7, aq8, aq9, aq10, aq11, aq12, aq13, aq14, aq15, aq16, aq17, aq18, aq19, aq20, null, null, null, null, null, null, null, null, null, null';
+    src = 'tbl_lwo_ip where pline = ? and seq = ? and styp = ''AQ''';
+  end
+  for execute statement ('select did, ' || cols || ' from ' || src || ' order by did') (x1, x2)
       into :did, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20, :q21, :q22, :q23, :q24, :q25, :q26, :q27, :q28, :q29, :q30
-    do
+  do
+  begin
+    rnd = 1;
+    while (rnd <= n) do
     begin
-      rnd = 1;
-      while (rnd <= n) do
-      begin
-        dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20, 21, d21, 22, d22, 23, d23, 24, d24, 25, d25, 26, d26, 27, d27, 28, d28, 29, d29, 30, d30);
-        qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20, 21, q21, 22, q22, 23, q23, 24, q24, 25, q25, 26, q26, 27, q27, 28, q28, 29, q29, 30, q30), 0);
-        if (dt > date '1899-12-30') then suspend;
-        rnd = rnd + 1;
-      end
+      dt = decode(rnd, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20, 21, d21, 22, d22, 23, d23, 24, d24, 25, d25, 26, d26, 27, d27, 28, d28, 29, d29, 30, d30);
+      qty = coalesce(decode(rnd, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20, 21, q21, 22, q22, 23, q23, 24, q24, 25, q25, 26, q26, 27, q27, 28, q28, 29, q29, 30, q30), 0);
+      if (dt > date '1899-12-30') then suspend;
+      rnd = rnd + 1;
     end
+  end
 end^
 
 -- One run of a flow: the QN's size lines under the stamp, the date columns
