@@ -72,6 +72,20 @@ create global temporary table tmp_fullyreleased_sty (
   constraint pk_tmp_fullyreleased_sty primary key (fty, j_no, artno)
 ) on commit delete rows;
 
+-- The QNs of those styles with their ledger figures, emptied at commit.
+create global temporary table tmp_fullyreleased_qn (
+  fty     varchar(10) not null,
+  j_no    varchar(22) not null,
+  artno   varchar(20) not null,
+  j2_job  varchar(10),
+  scqty   integer,
+  yzh     smallint,
+  exd     date,
+  shp     integer,
+  ded     integer,
+  act     date
+) on commit delete rows;
+
 -- Per QN of a sewing line: its T3 dates (aT3; dT3, else sT3), ex-factory
 -- date, quantity and SAH, the stage totals of its ledger and its deductions:
 -- samples, write-offs (defect) and losses of the stages that the balances
@@ -101,6 +115,16 @@ create or alter view v_merovan_prdflow_cust_new (fty, ws, flag60, cust, pline, s
   where s.pline starting with 'T';
 
 SET TERM ^ ;
+
+-- The plants of a factory text, ';'-joined: "KBT" is KB, the groups CN, GX
+-- and GD their plants, "ALL" (and nothing) none, any other text itself.
+create or alter function f_plantlist (x varchar(10)) returns varchar(40)
+as
+begin
+  x = upper(trim(coalesce(x, '')));
+  return case x when 'KBT' then 'KB' when 'CN' then 'SL;GG;RX' when 'GX' then 'GG;RX' when 'GD' then 'SL'
+                when 'ALL' then '' else x end;
+end^
 
 -- Production progress of a factory (x0; "KBT" read as "KB", the groups CN, GX
 -- and GD expanded) for month x2 of year x1, under the run stamp x3, whose day
@@ -134,11 +158,7 @@ begin
   delete from t3_temp where tm = :x3 or tm < dateadd(-7 day to :x3);
   if (x1 is null or x2 is null or x2 < 1 or x2 > 12 or x3 is null) then
     exit;
-  plants = upper(trim(coalesce(x0, '')));
-  if (plants = 'KBT') then plants = 'KB';
-  else if (plants = 'CN') then plants = 'SL;GG;RX';
-  else if (plants = 'GX') then plants = 'GG;RX';
-  else if (plants = 'GD') then plants = 'SL';
+  plants = f_plantlist(x0);
   if (plants = '') then
     exit;
   d1 = cast(x1 || '-' || x2 || '-01' as date);
@@ -163,7 +183,7 @@ begin
                  v.q_t3, v.ex_qty, v.smpl, v.defect, v.lost,
                  iif(coalesce(v.at3dt, v.t3dt) >= :d1, 1, 0) as cur
           from v_merovan_prdflow_cust_new v
-          where f_substr(v.fty, :plants) >= 0
+          where position(';' || v.fty || ';' in ';' || :plants || ';') > 0
             and ((coalesce(v.at3dt, v.t3dt) >= :d1 and coalesce(v.at3dt, v.t3dt) < :d2)
               or (coalesce(v.at3dt, v.t3dt) < :d1 and v.exdt >= :d1 and v.exdt < :d2))) q
     group by q.fty, q.ws, q.flag60, q.cust;
@@ -171,7 +191,7 @@ begin
   -- Each factory's order in the run and its working days.
   for select distinct fty from t3_temp where tm = :x3 and t3seq = 10 into :p do
   begin
-    k = f_substr(p, plants);
+    k = position(';' || p || ';' in ';' || plants || ';');
     select count(distinct w.date1), count(distinct iif(w.date1 <= :today, w.date1, null))
       from tblline l join v_week52_ps w on w.line = l.pline
       where l.tplant = :p and w.date1 >= :d1 and w.date1 < :d2 and w.ps > 0
@@ -243,25 +263,34 @@ create or alter procedure sp_merovan_fullyreleased (
   x1 timestamp, x2 varchar(10), x3 varchar(5), x4 varchar(22), x5 varchar(22), x6 date, x7 date)
 as
 declare variable plants varchar(40);
+declare variable fty varchar(10);
+declare variable jno varchar(22);
+declare variable artno varchar(20);
+declare variable line varchar(10);
+declare variable seq integer;
+declare variable wo varchar(10);
+declare variable qty integer;
+declare variable yzh smallint;
+declare variable exd date;
+declare variable shp integer;
+declare variable ded integer;
+declare variable act date;
 begin
   delete from tbl_merovan_fullyreleased where tm = :x1 or tm < dateadd(-7 day to :x1);
   delete from tmp_fullyreleased_sty;
+  delete from tmp_fullyreleased_qn;
   if (x1 is null or x6 is null or x7 is null) then
     exit;
-  plants = upper(trim(coalesce(x2, '')));
-  if (plants = 'ALL') then plants = '';
-  else if (plants = 'KBT') then plants = 'KB';
-  else if (plants = 'CN') then plants = 'SL;GG;RX';
-  else if (plants = 'GX') then plants = 'GG;RX';
-  else if (plants = 'GD') then plants = 'SL';
+  plants = f_plantlist(x2);
   x3 = trim(coalesce(x3, ''));
   x4 = trim(coalesce(x4, ''));
   x5 = trim(coalesce(x5, ''));
 
   insert into tmp_fullyreleased_sty (fty, j_no, artno)
-    select distinct coalesce(s.tplant, ''), coalesce(s.j_no, ''), coalesce(s.artno, '')
+    select distinct coalesce(s.tplant, ''), s.j_no, coalesce(s.artno, '')
     from tblshedule s
-    where (:plants = '' or f_substr(s.tplant, :plants) >= 0)
+    where s.j_no > ''
+      and (:plants = '' or position(';' || s.tplant || ';' in ';' || :plants || ';') > 0)
       and (:x3 = '' or s.grp = :x3)
       and (:x4 = '' or substring(s.j_no from 1 for 4) starting with :x4)
       and (:x5 = '' or s.j_no starting with :x5)
@@ -269,33 +298,45 @@ begin
                    iif(s.yqlcrq > timestamp '1899-12-30 23:59:59', cast(s.yqlcrq as date), null))
           between :x6 and :x7;
 
+  -- Every QN of those styles with its size lines' shipped, deducted and
+  -- latest ex-factory figures (one pass over its ledger), then per style.
+  for select t.fty, t.j_no, t.artno, s.pline, s.seq, s.j2_job, coalesce(s.scqty, 0), coalesce(s.yzh, 0),
+             coalesce(iif(s.yqlcrq1 > date '1899-12-30', s.yqlcrq1, null),
+                      iif(s.yqlcrq > timestamp '1899-12-30 23:59:59', cast(s.yqlcrq as date), null))
+      from tblshedule s
+      join tmp_fullyreleased_sty t
+        on s.j_no = t.j_no and coalesce(s.tplant, '') = t.fty and coalesce(s.artno, '') = t.artno
+      into :fty, :jno, :artno, :line, :seq, :wo, :qty, :yzh, :exd
+  do
+  begin
+    select coalesce(sum(l.teqty), 0), nullif(max(maxvalue(
+             coalesce(l.ted1, date '1899-12-30'), coalesce(l.ted2, date '1899-12-30'),
+             coalesce(l.ted3, date '1899-12-30'), coalesce(l.ted4, date '1899-12-30'),
+             coalesce(l.ted5, date '1899-12-30'), coalesce(l.ted6, date '1899-12-30'),
+             coalesce(l.ted7, date '1899-12-30'), coalesce(l.ted8, date '1899-12-30'),
+             coalesce(l.ted9, date '1899-12-30'), coalesce(l.ted10, date '1899-12-30'),
+             coalesce(l.ted11, date '1899-12-30'), coalesce(l.ted12, date '1899-12-30'),
+             coalesce(l.ted13, date '1899-12-30'), coalesce(l.ted14, date '1899-12-30'),
+             coalesce(l.ted15, date '1899-12-30'))), date '1899-12-30')
+      from tbl_lwo l where l.pline = :line and l.seq = :seq
+      into :shp, :act;
+    select coalesce(sum(coalesce(d.t3_wr, 0) + coalesce(d.t3_ls, 0)), 0)
+      from tbl_lwo_sample d where d.pline = :line and d.seq = :seq
+      into :ded;
+    insert into tmp_fullyreleased_qn (fty, j_no, artno, j2_job, scqty, yzh, exd, shp, ded, act)
+      values (:fty, :jno, :artno, :wo, :qty, :yzh, :exd, :shp, :ded, :act);
+  end
+
   insert into tbl_merovan_fullyreleased (tm, fty, j_no, j2_job, artno, scqty, shpqty, DEDUCTQTY, BALQTY, yqlcrq,
                                          kesto_a, cmpl, fullyreleased)
     select :x1, q.fty, q.j_no, count(distinct q.j2_job), q.artno, sum(q.scqty), sum(q.shp), sum(q.ded),
            sum(q.scqty) - sum(q.shp) - sum(q.ded), max(q.exd), max(q.act),
            iif(min(q.yzh) = 1, 'Shipped', null),
            (select f.fullyreleased from tbl_fullyreleased f where f.j_no = q.j_no and f.artno = q.artno)
-    from (select t.fty, t.j_no, t.artno, s.j2_job, coalesce(s.scqty, 0) as scqty, coalesce(s.yzh, 0) as yzh,
-                 coalesce(iif(s.yqlcrq1 > date '1899-12-30', s.yqlcrq1, null),
-                          iif(s.yqlcrq > timestamp '1899-12-30 23:59:59', cast(s.yqlcrq as date), null)) as exd,
-                 (select coalesce(sum(l.teqty), 0) from tbl_lwo l where l.pline = s.pline and l.seq = s.seq) as shp,
-                 (select coalesce(sum(coalesce(d.t3_wr, 0) + coalesce(d.t3_ls, 0)), 0) from tbl_lwo_sample d
-                   where d.pline = s.pline and d.seq = s.seq) as ded,
-                 (select nullif(max(maxvalue(
-                     coalesce(l.ted1, date '1899-12-30'), coalesce(l.ted2, date '1899-12-30'),
-                     coalesce(l.ted3, date '1899-12-30'), coalesce(l.ted4, date '1899-12-30'),
-                     coalesce(l.ted5, date '1899-12-30'), coalesce(l.ted6, date '1899-12-30'),
-                     coalesce(l.ted7, date '1899-12-30'), coalesce(l.ted8, date '1899-12-30'),
-                     coalesce(l.ted9, date '1899-12-30'), coalesce(l.ted10, date '1899-12-30'),
-                     coalesce(l.ted11, date '1899-12-30'), coalesce(l.ted12, date '1899-12-30'),
-                     coalesce(l.ted13, date '1899-12-30'), coalesce(l.ted14, date '1899-12-30'),
-                     coalesce(l.ted15, date '1899-12-30'))), date '1899-12-30')
-                    from tbl_lwo l where l.pline = s.pline and l.seq = s.seq) as act
-          from tblshedule s
-          join tmp_fullyreleased_sty t
-            on t.fty = coalesce(s.tplant, '') and t.j_no = coalesce(s.j_no, '') and t.artno = coalesce(s.artno, '')) q
+    from tmp_fullyreleased_qn q
     group by q.fty, q.j_no, q.artno;
 
+  delete from tmp_fullyreleased_qn;
   delete from tmp_fullyreleased_sty;
 end^
 

@@ -201,3 +201,30 @@ TEST_F(FullyReleasedTest, DateEditableOnlyWithR3)
 }
 
 } // namespace progress_tests
+
+namespace progress_tests {
+
+// The demo's fully released style, shipped over two months, with its date
+// here and in the maker's table.
+TEST_F(ProgressTest, DemoStyleFullyReleased)
+{
+    const QDateTime tm = QDateTime::currentDateTime();
+    const QDate today = tm.date();
+    run("execute procedure sp_merovan_fullyreleased(:x1, :x2, :x3, :x4, :x5, :x6, :x7)",
+        {tm, "SL", "", "PRGS", "", today.addDays(-90), today});
+    ClientDataSet q;
+    q.OpenWith("select j2_job, scqty, shpqty, balqty, cmpl, fullyreleased from tbl_merovan_fullyreleased "
+               "where tm = :x1 and artno = 'PG400-B---1-----04'",
+               {tm});
+    ASSERT_FALSE(q.IsEmpty());
+    const QDate released = std::min(QDate(today.year(), today.month(), 2), today);
+    EXPECT_EQ(q.Fields(0)->AsInteger(), 2);
+    EXPECT_EQ(q.Fields(1)->AsInteger(), 600);
+    EXPECT_EQ(q.Fields(2)->AsInteger(), 600);
+    EXPECT_EQ(q.Fields(3)->AsInteger(), 0);
+    EXPECT_EQ(q.Fields(4)->AsString(), "Shipped");
+    EXPECT_EQ(q.Fields(5)->AsDate(), released);
+    EXPECT_EQ(scalarMaker("select released_dt from tbl_proj_fullreleased where projectno = 'PRGS26P01'").toDate(), released);
+}
+
+} // namespace progress_tests

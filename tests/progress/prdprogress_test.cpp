@@ -268,3 +268,28 @@ TEST_F(PrdProgressTest, OpenedFromTheToolButton)
 }
 
 } // namespace progress_tests
+
+namespace progress_tests {
+
+// The demo's factory SL this month shows every figure of the view.
+TEST_F(ProgressTest, DemoMonthShowsEveryFigure)
+{
+    const QDateTime tm = QDateTime::currentDateTime();
+    ClientDataSet q;
+    q.params().CreateParam(FieldType::String, "x0").setValue("SL");
+    q.params().CreateParam(FieldType::Integer, "x1").setValue(tm.date().year());
+    q.params().CreateParam(FieldType::Integer, "x2").setValue(tm.date().month());
+    q.params().CreateParam(FieldType::DateTime, "x3").setValue(tm);
+    q.CommandText = "execute procedure sp_merovan_t3progress_ws(:x0,:x1,:x2,:x3)";
+    q.Execute();
+    q.OpenWith("select * from t3_temp where tm = :x1 and t3seq = 40", {tm});
+    ASSERT_FALSE(q.IsEmpty());
+    for (const char* f : {"ttl", "sah", "o1", "o2", "o3", "o4", "o5", "O5P", "o6", "t3qty", "exqty", "o7", "smpl",
+                          "defect", "lost", "hqty", "oqty", "AT3QTY", "C_EQTY", "C_NEQTY", "TTL_D1", "TTL_D2"})
+        EXPECT_GT(q.FieldByName(f)->AsFloat(), 0) << f;
+    q.OpenWith("select count(distinct ws), count(distinct flag60) from t3_temp where tm = :x1 and t3seq = 10", {tm});
+    EXPECT_GE(q.Fields(0)->AsInteger(), 2);
+    EXPECT_GE(q.Fields(1)->AsInteger(), 2);
+}
+
+} // namespace progress_tests
