@@ -1,24 +1,15 @@
--- Hidden order forms: ERP lines of two sales orders, material matching rows
+-- Hidden order forms: the lines of a sales order, material matching rows
 -- for the first QNs of three lines, follow-up item lists, critical-path
 -- events, shipments of finished QNs, projections and their periods.
 
-insert into tbl_erpsop (sopno, ordline, j_no, customer, artno, acol, qty, tplant, ddt, flag1, stat, j2_job, shpm)
-  values ('0012345', 1, 'RAZI6101', 'RAZI', 'RZ301-B---1-----01', 'BLK', 1200, 'SL', current_date + 60, '0', '2', 'W610101', 'SEA');
-insert into tbl_erpsop (sopno, ordline, j_no, customer, artno, acol, qty, tplant, ddt, flag1, stat, j2_job, shpm)
-  values ('0012345', 2, 'RAZI6101', 'RAZI', 'RZ301-B---1-----01', 'WHT', 800, 'SL', current_date + 60, '0', '2', 'W610102', 'SEA');
-insert into tbl_erpsop (sopno, ordline, j_no, customer, artno, acol, qty, tplant, ddt, flag1, stat, j2_job, shpm)
-  values ('0012346', 1, 'CRTE6102', 'CRTE', 'CT210-K---2-----03', 'NVY', 2400, 'KB', current_date + 75, '0', '2', 'W610201', 'AIR');
-insert into tbl_erpwo (sopno, ordline, j_no, acol, qty, ddt, flag1, stat, j2_job, cdt)
-  values ('0012345', 1, 'RAZI6101', 'BLK', 1200, current_date + 60, '0', '2', 'W610101', current_date - 3);
-insert into tbl_erpwo (sopno, ordline, j_no, acol, qty, ddt, flag1, stat, j2_job, cdt)
-  values ('0012345', 2, 'RAZI6101', 'WHT', 800, current_date + 60, '0', '2', 'W610102', current_date - 3);
-insert into tbl_erpwo (sopno, ordline, j_no, acol, qty, ddt, flag1, stat, j2_job, cdt)
-  values ('0012346', 1, 'CRTE6102', 'NVY', 2400, current_date + 75, '0', '2', 'W610201', current_date - 1);
 insert into tbljobno (sopno, ordno, jobno, j2_job, customer, artno, flag1, ddt, qty, mb, jobref, dtso, dtso1)
-  select sopno, ordline, j2_job, j_no, 'RAZI', 'RZ301-B---1-----01', '0', ddt, qty, 0, null,
-         extract(year from cast(cdt as date)) * 10000 + extract(month from cast(cdt as date)) * 100
-         + extract(day from cast(cdt as date)) - 19000000, cast(cdt as date)
-    from tbl_erpwo where sopno = '0012345';
+  values ('0012345', 1, 'W610101', 'RAZI6101', 'RAZI', 'RZ301-B---1-----01', '0', current_date + 60, 1200, 1, 'QR61011',
+          extract(year from current_date - 3) * 10000 + extract(month from current_date - 3) * 100
+          + extract(day from current_date - 3) - 19000000, current_date - 3);
+insert into tbljobno (sopno, ordno, jobno, j2_job, customer, artno, flag1, ddt, qty, mb, jobref, dtso, dtso1)
+  values ('0012345', 2, 'W610102', 'RAZI6101', 'RAZI', 'RZ301-B---1-----01', '0', current_date + 60, 800, 0, null,
+          extract(year from current_date - 3) * 10000 + extract(month from current_date - 3) * 100
+          + extract(day from current_date - 3) - 19000000, current_date - 3);
 
 -- Follow-up items.
 insert into ppc_customer (p_cust) values ('RAZI');

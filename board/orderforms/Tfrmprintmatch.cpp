@@ -2,6 +2,7 @@
 
 #include "board/orderforms/Tfrmmatch.h"
 #include "board/orderforms/orderforms.h"
+#include "platform/report/bandcolumns.h"
 #include "platform/report/report.h"
 
 FormVar<Tfrmprintmatch> frmprintmatch;
@@ -51,40 +52,59 @@ Tfrmprintmatch::Tfrmprintmatch(QWidget* parent) : TForm(parent)
 
     ReportBand* d = r.Detail();
     d->Height = 4;
-    double x = 0;
-    int n = 0;
-    auto column = [&](const QString& head, const QString& field, double w, const QString& format = QString()) {
-        ++n;
-        title(h, QStringLiteral("ppLabelC%1").arg(n), head, x, 26, w, 8);
-        ReportDBText* v = d->addDBText(QStringLiteral("ppDBText%1").arg(n), field, x, 0, w, 4, format);
-        v->Font.setPointSize(5);
-        x += w;
-        return v;
-    };
+    // The grid's columns in the grid's order, with their titles; the group
+    // and document headings span their columns.
     const QString date = QStringLiteral("MM-dd");
-    column(QStringLiteral("拉名"), QStringLiteral("pline"), 9);
-    column(QStringLiteral("標識"), QStringLiteral("flag1"), 4);
-    column(QStringLiteral("工程號"), QStringLiteral("j_no"), 16);
-    column(QStringLiteral("制單"), QStringLiteral("j2_job"), 11);
-    ppDBTextStyle = column(QStringLiteral("款號"), QStringLiteral("artno"), 16);
-    ppLabelStyle = r.Component<ReportLabel>(QStringLiteral("ppLabelC%1").arg(n));
-    column(QStringLiteral("色碼"), QStringLiteral("acol"), 6);
-    column(QStringLiteral("車縫\n開始\n日期"), QStringLiteral("cfksrq"), 8, date);
+    auto c = [](const QString& field, double width, const QString& format = QString()) {
+        return BandColumn{field, width, format, false};
+    };
+    std::vector<BandColumn> cols{c("pline", 9), c("flag1", 4), c("j_no", 16), c("j2_job", 11), c("artno", 16),
+                                 c("acol", 6), c("cfksrq", 8, date)};
+    QStringList titles{QStringLiteral("拉名"), QStringLiteral("標識"), QStringLiteral("工程號"), QStringLiteral("制單"),
+                       QStringLiteral("款號"), QStringLiteral("色碼"), QStringLiteral("車縫\n開始\n日期")};
+    struct Span {
+        QString name, caption;
+        size_t first, count;
+    };
+    std::vector<Span> spans;
+    const double w = 4.2;
     for (const orderforms::Group& g : orderforms::kGroups) {
         const QString k = QString::number(g.n);
-        title(h, QStringLiteral("ppLabelG%1").arg(k), QString::fromUtf8(g.name), x, 21, (g.n <= 2 ? 6 : 5) * 4.2, 4);
-        column(QStringLiteral("配產天數"), QStringLiteral("wl%1t").arg(k), 4.2);
-        column(QStringLiteral("計划入倉日期"), QStringLiteral("wl%1d").arg(k), 4.2, date);
-        column(QStringLiteral("標識"), QStringLiteral("wlf%1").arg(k), 4.2);
-        column(QStringLiteral("實際入倉日期"), QStringLiteral("wl%1").arg(k), 4.2, date);
-        column(QStringLiteral("相差天數"), QStringLiteral("wl%1xc").arg(k), 4.2);
-        if (g.n <= 2)
-            column(QStringLiteral("開裁日期"), g.n == 1 ? QStringLiteral("kcrq") : QStringLiteral("kcrq1"), 4.2, date);
+        spans.push_back({QStringLiteral("ppLabelG") + k, QString::fromUtf8(g.name), cols.size(), g.n <= 2 ? 6u : 5u});
+        cols.insert(cols.end(), {c(QStringLiteral("wl%1t").arg(k), w), c(QStringLiteral("wl%1d").arg(k), w, date),
+                                 c(QStringLiteral("wlf%1").arg(k), w), c(QStringLiteral("wl%1").arg(k), w, date),
+                                 c(QStringLiteral("wl%1xc").arg(k), w)});
+        titles << QStringLiteral("配產天數") << QStringLiteral("計划入倉日期") << QStringLiteral("標識")
+               << QStringLiteral("實際入倉日期") << QStringLiteral("相差天數");
+        if (g.n <= 2) {
+            cols.push_back(c(g.n == 1 ? QStringLiteral("kcrq") : QStringLiteral("kcrq1"), w, date));
+            titles << QStringLiteral("開裁日期");
+        }
     }
-    title(h, QStringLiteral("ppLabelDocs"), QStringLiteral("產前資料"), x, 21, 7 * 4, 4);
-    for (auto [f, tt] : {std::pair{"khb", "開貨辦"}, {"zy", "紙樣"}, {"zd", "制單"}, {"ccb", "尺寸表"}, {"gcb", "工程表"},
-                         {"bzzl", "包裝資料"}, {"khzl", "開裁指令"}})
-        column(QString::fromUtf8(tt), QString::fromLatin1(f), 4);
+    spans.push_back({QStringLiteral("ppLabelDocs"), QStringLiteral("產前資料"), cols.size(), 7});
+    for (auto [f, t] : {std::pair{"khb", "開貨辦"}, {"zy", "紙樣"}, {"zd", "制單"}, {"ccb", "尺寸表"}, {"gcb", "工程表"},
+                        {"bzzl", "包裝資料"}, {"khzl", "開裁指令"}}) {
+        cols.push_back(c(QString::fromLatin1(f), 4));
+        titles << QString::fromUtf8(t);
+    }
+    const BandColumns band(cols);
+    ColumnLook look;
+    look.pointSize = 5;
+    ColumnLook head = look;
+    head.height = 8;
+    for (size_t i = 0; i < band.size(); ++i) {
+        ReportLabel* l = band.addLabel(h, i, QStringLiteral("ppLabelC%1").arg(i + 1), titles[int(i)], 26, head,
+                                       TextAlign::Center);
+        l->WordWrap = true;
+        l->AutoSize = false;
+        band.addText(d, i, QStringLiteral("ppDBText%1").arg(i + 1), look);
+    }
+    for (const Span& sp : spans) {
+        const double left = band.left(sp.first);
+        title(h, sp.name, sp.caption, left, 21, band.left(sp.first + sp.count - 1) + band.width(sp.first + sp.count - 1) - left);
+    }
+    ppLabelStyle = r.Component<ReportLabel>(QStringLiteral("ppLabelC5"));
+    ppDBTextStyle = r.Component<ReportDBText>(QStringLiteral("ppDBText5"));
     ReportBand* s = r.Summary();
     s->Height = 6;
     s->addLabel(QStringLiteral("ppLabelNote"), QStringLiteral("( * 計划入倉日期 = 採購單訂下之附運日期加運輸時限 * )"), 0, 1, 150);

@@ -9,6 +9,7 @@
 #include "platform/data/rowsave.h"
 #include "platform/data/tsqlrewrite.h"
 #include "platform/data/writedescription.h"
+#include "platform/report/bandcolumns.h"
 #include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -256,25 +257,16 @@ void Tfrmsopinfo::buildReport()
     h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 172, 2, 15, 4)->VarType = ReportSystemVariable::PageNo;
     ReportBand* d = r.Detail();
     d->Height = 5;
-    struct Col {
-        const char* title;
-        const char* field;
-        double width;
-        const char* format;
-    };
-    const Col cols[] = {{"Customer", "Customer", 18, ""}, {"SOP No.", "Sopno", 18, ""},
-                        {"Line", "Ordno", 10, ""},        {"Project No.", "J2_job", 26, ""},
-                        {"Work Order", "Jobno", 20, ""},  {"QuorinIS Ref.", "Jobref", 22, ""},
-                        {"Style No.", "Artno", 24, ""},   {"Qty", "Qty", 20, "#,0;-#,0"},
-                        {"Delivery Date", "Ddt", 24, "yyyy/mm/dd"}};
-    double x = 0;
-    int n = 0;
-    for (const Col& c : cols) {
-        ++n;
-        h->addLabel(QStringLiteral("ppLabelC%1").arg(n), QString::fromLatin1(c.title), x, 14, c.width);
-        d->addDBText(QStringLiteral("ppDBText%1").arg(n), QString::fromLatin1(c.field), x, 0, c.width, 4,
-                     QString::fromLatin1(c.format));
-        x += c.width;
+    const BandColumns cols({{"Customer", 18, {}, false}, {"Sopno", 18, {}, false}, {"Ordno", 10, {}, true},
+                            {"J2_job", 26, {}, false}, {"Jobno", 20, {}, false}, {"Jobref", 22, {}, false},
+                            {"Artno", 24, {}, false}, {"Qty", 20, "#,0;-#,0", true}, {"Ddt", 24, "yyyy/mm/dd", false}});
+    const char* titles[] = {"Customer", "SOP No.", "Line", "Project No.", "Work Order", "QuorinIS Ref.",
+                            "Style No.", "Qty", "Delivery Date"};
+    ColumnLook look;
+    look.pointSize = 8;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        cols.addLabel(h, i, QStringLiteral("ppLabelC%1").arg(i + 1), QString::fromLatin1(titles[i]), 14, look);
+        cols.addText(d, i, QStringLiteral("ppDBText%1").arg(i + 1), look);
     }
 }
 

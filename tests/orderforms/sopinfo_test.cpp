@@ -12,6 +12,26 @@ namespace orderformstest {
 
 class SopInfoTest : public OrderFormsTest {
 protected:
+    // The ERP copies of two sales orders, the first created three days ago.
+    void SetUp() override
+    {
+        OrderFormsTest::SetUp();
+        struct Line { const char* so; int line; const char* project; const char* cust; const char* style;
+                      const char* colour; int qty; const char* wo; int age; };
+        const Line lines[] = {{"0012345", 1, "RAZI6101", "RAZI", "RZ301-B---1-----01", "BLK", 1200, "W610101", 3},
+                              {"0012345", 2, "RAZI6101", "RAZI", "RZ301-B---1-----01", "WHT", 800, "W610102", 3},
+                              {"0012346", 1, "CRTE6102", "CRTE", "CT210-K---2-----03", "NVY", 2400, "W610201", 1}};
+        const QDate today = QDate::currentDate();
+        for (const Line& l : lines) {
+            run("insert into tbl_erpsop (sopno, ordline, j_no, customer, artno, acol, qty, ddt, flag1, j2_job) "
+                "values (:x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, '0', :x9)",
+                {l.so, l.line, l.project, l.cust, l.style, l.colour, l.qty, today.addDays(60), l.wo});
+            run("insert into tbl_erpwo (sopno, ordline, j_no, acol, qty, ddt, flag1, j2_job, cdt) "
+                "values (:x1, :x2, :x3, :x4, :x5, :x6, '0', :x7, :x8)",
+                {l.so, l.line, l.project, l.colour, l.qty, today.addDays(60), l.wo,
+                 QDateTime(today.addDays(-l.age), QTime(9, 30))});
+        }
+    }
     Tfrmsopinfo* erpOrder(const char* so, const char* user = "admin")
     {
         auto* f = openItem<Tfrmsopinfo>("N2", user);
