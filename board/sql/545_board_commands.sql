@@ -73,6 +73,7 @@ begin
   tbl = 'TBL_LWO_SEW_SP';    suspend;
   tbl = 'TBL_LWO_SAMPLE';    suspend;
   tbl = 'TBL_LWO_IP';        suspend;
+  tbl = 'TBL_CUTPLAN';       suspend;
   tbl = 'QN_CALENDAR';       suspend;
   tbl = 'TBL_LWO_TMP';       suspend;
   tbl = 'TBL_LWO_HALT';      suspend;

@@ -166,7 +166,9 @@ void DBGridEh1Columns6EditButtonClick(Tfrmlwo& f)
     if (!hasLedger(f))
         return;
     WaitCursor wait;
-    const QDateTime stamp = QDateTime::currentDateTime();
+    // Whole seconds: the stamp keys the run's rows and survives every date-time box.
+    QDateTime stamp = QDateTime::currentDateTime();
+    stamp.setTime(QTime(stamp.time().hour(), stamp.time().minute(), stamp.time().second()));
     Member<QDateTimeEdit>(f, QStringLiteral("DateTimePicker1")).setDateTime(stamp);
     const QString l = lineOf(f);
     const int s = seqOf(f);
