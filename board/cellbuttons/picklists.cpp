@@ -178,12 +178,6 @@ bool EditBoardQn(const QString& line, int seq, const std::function<void(ClientDa
 
 void OpenPickList(Tworksheet1& board, PickList kind)
 {
-    QString line;
-    int seq = 0;
-    BoardCurrentQn(board, &line, &seq);
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    if (kind == PickList::ItemsStandby) OpenForm(frmItems_Stdby, o, [&](TfrmItems_Stdby& f) { f.setQn(line, seq); });
-    else OpenForm(frmsT3_Reason, o, [&](TfrmsT3_Reason& f) { f.setQn(line, seq); });
+    if (kind == PickList::ItemsStandby) OpenForBoardQn(frmItems_Stdby, board);
+    else OpenForBoardQn(frmsT3_Reason, board);
 }

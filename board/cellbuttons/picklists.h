@@ -64,5 +64,18 @@ void BoardCurrentQn(Tworksheet1& board, QString* line, int* seq);
 // when the board is not open or does not hold the QN.
 bool EditBoardQn(const QString& line, int seq, const std::function<void(ClientDataSet&)>& set);
 
+// Opens a picker for the board's current QN (created without owner, shown).
+template <class T>
+void OpenForBoardQn(FormVar<T>& var, Tworksheet1& board)
+{
+    QString line;
+    int seq = 0;
+    BoardCurrentQn(board, &line, &seq);
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    OpenForm(var, o, [&](T& f) { f.setQn(line, seq); });
+}
+
 // The board's ITEM_FM and LTC_RM buttons: the list, for the board's current QN.
 void OpenPickList(Tworksheet1& board, PickList kind);

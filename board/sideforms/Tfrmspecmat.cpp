@@ -54,13 +54,4 @@ void Tfrmspecmat::BitBtn1Click()
 
 void Tfrmspecmat::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void OpenSpecmat(Tworksheet1& board)
-{
-    QString line;
-    int seq = 0;
-    BoardCurrentQn(board, &line, &seq);
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    OpenForm(frmspecmat, o, [&](Tfrmspecmat& f) { f.setQn(line, seq); });
-}
+void OpenSpecmat(Tworksheet1& board) { OpenForBoardQn(frmspecmat, board); }

@@ -10,6 +10,9 @@
 #include "platform/ui/messages.h"
 
 #include <QAction>
+#include <QEvent>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +44,33 @@ void openOther(Tworksheet1& board, const char* cls, const char* caption, bool bo
         if (setUp) setUp(f);
     });
 }
+
+// The main window carries some of the same keys (Ctrl+Shift+F9 for its own
+// 915 GAI, which it refuses while the focus is in a form); the same key on two
+// actions answers with neither. While the focus is in the board, the board's
+// item takes its key before the shortcuts are matched.
+class BoardKeyWins : public QObject {
+public:
+    BoardKeyWins(Tworksheet1* board) : QObject(board), board_(board) { qApp->installEventFilter(this); }
+    void add(QAction* a) { actions_ << a; }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress) return false;
+        auto* w = qobject_cast<QWidget*>(o);
+        if (!w || (w != board_ && !board_->isAncestorOf(w))) return false;
+        const QKeySequence key(static_cast<QKeyEvent*>(e)->keyCombination());
+        for (QAction* a : actions_)
+            if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut() == key) {
+                if (e->type() == QEvent::ShortcutOverride) e->accept();   // delivered as a key press below
+                else a->trigger();
+                return true;
+            }
+        return false;
+    }
+private:
+    Tworksheet1* board_;
+    QList<QAction*> actions_;
+};
 
 struct Item {
     const char* name;
@@ -151,9 +181,11 @@ void WireSideForms(Tworksheet1& board)
          "Tfrmexportgai"},
         {"EnquiryWF1", "Enquiry WF", &EnquiryWF1Click, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O), false, nullptr},
     };
+    auto* keys = new sideopeners_cpp::BoardKeyWins(b);
     for (const sideopeners_cpp::Item& it : items) {
         auto handler = it.handler;
         QAction* a = board.addItem(it.name, QString::fromUtf8(it.text), [b, handler] { handler(*b); }, it.key, it.shown);
         if (it.form && !FormRegistry::has(QString::fromLatin1(it.form))) a->setEnabled(false);
+        keys->add(a);
     }
 }

@@ -156,6 +156,32 @@ TEST_F(SideFormsTest, OpenersCheckTheirCriteriaFirst)
     EXPECT_EQ(frmcapacitygap->DBGridEh1->column("scqty").footerText(), "TTL:");
 }
 
+// A failing procedure shows the error box and no list.
+TEST_F(SideFormsTest, AFailingProcedureShowsItsErrorAndNoList)
+{
+    ASSERT_NE(openBoard(), nullptr);
+    struct Case {
+        const char* button;
+        const char* procedure;
+        const char* line;
+    } cases[] = {{"BitBtn6", "sp_merovan_simws", ""}, {"BitBtn9", "sp_merovan_lockqn", "T003U"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.procedure);
+        exec(QString("drop procedure %1").arg(c.procedure));
+        clearCriteria();
+        ctl().Edit2->setEditText(QString::fromLatin1(c.line));
+        setFty("SL");
+        MessageService::clear();
+        QTest::mouseClick(button(b(), c.button), Qt::LeftButton);
+        flush();
+        ASSERT_EQ(MessageService::count(), 1);
+        EXPECT_TRUE(MessageService::last().text.contains(c.procedure, Qt::CaseInsensitive))
+            << MessageService::last().text.toStdString();
+        TForm* f = qstrcmp(c.button, "BitBtn6") == 0 ? static_cast<TForm*>(frmcapacitygap) : static_cast<TForm*>(frmlockedqn);
+        EXPECT_FALSE(f && f->isVisible());
+    }
+}
+
 TEST_F(SideFormsTest, LockedQnBuffersShowRedBelowZero)
 {
     ASSERT_NE(openBoard(), nullptr);
@@ -303,6 +329,11 @@ TEST_F(SideFormsTest, FormsOfOtherFamiliesOpenWithTheBoardsSetUp)
     EXPECT_EQ(printfjticket->text("Label9"), "QN");
 
     // 915 GAI: the goal achievement form in its 915 variant, also when it was open as 850.
+    QApplication::setActiveWindow(w);
+    press(Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(achieving);
+    EXPECT_TRUE(achieving->Caption().startsWith("915 GAI - EWs"));
+    delete achieving.get();
     achieving = new StandIn<0>;
     achieving->setCaption("850 GAI - AL Ws");
     item("N915GAI1")->trigger();
@@ -378,6 +409,24 @@ TEST_F(SpecmatTest, ConfirmWritesTheCodesIntoTheQnItWasOpenedFor)
         EXPECT_EQ(current(), "TQN1/4");
     }
     EXPECT_EQ(frmspecmat.get(), nullptr);
+
+    // The QN no longer on the board: nothing is written, the picker says so and stays.
+    run("update tblshedule set item_no = 'X', i_no = 7 where pline = 'TQN1'");
+    loadBoth("TQN1", 2);
+    GridColumn& col = b()->cxView1->column("item_no");
+    bool handled = false;
+    col.OnEditButtonClick(col, handled);
+    ASSERT_TRUE(frmspecmat);
+    frmspecmat->findChild<QCheckBox*>("chk1")->setChecked(true);
+    ctl().Edit2->setEditText("TQN2");
+    b()->SpeedButton1Click();
+    ASSERT_FALSE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 2}));
+    MessageService::clear();
+    QTest::mouseClick(frmspecmat->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    flush();
+    EXPECT_EQ(MessageService::last().text, "The QN TQN1/2 is no longer on the board.");
+    EXPECT_TRUE(frmspecmat);
+    EXPECT_EQ(qn("TQN1", 2).value("item_no").toString(), "X");
 }
 
 } // namespace sideforms_tests
