@@ -11,6 +11,13 @@
 #include "board/qnops/Tfrmsellws.h"
 #include "board/qnops/Tfrmxgsl.h"
 #include "board/qnops/Tfrmxgsl1.h"
+#include "board/qnside/TfrmQNPII.h"
+#include "board/qnside/Tfrmapprovalprocessing.h"
+#include "board/qnside/Tfrmcolimg.h"
+#include "board/qnside/Tfrmcurrstart.h"
+#include "board/qnside/Tfrmlockcfks.h"
+#include "board/qnside/Tfrmstyleimage.h"
+#include "board/qnside/Tfrmwl_pb.h"
 #include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
 
@@ -31,4 +38,13 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmsampleqty"), frmsampleqty, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmItems_Stdby"), frmItems_Stdby, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmsT3_Reason"), frmsT3_Reason, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("TfrmQNPII"), frmQNPII, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmapprovalprocessing"), frmapprovalprocessing, {{FormOwner::None, ShowAs::Maximized}});
+    // The kick-off view applies the user's rights on every opening.
+    FormRegistry::add(QStringLiteral("Tfrmwl_pb"), &Tfrmwl_pb::open, [] { return static_cast<TForm*>(frmwl_pb.get()); },
+                      {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmlockcfks"), frmlockcfks, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcurrstart"), frmcurrstart, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcolimg"), frmcolimg, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmstyleimage"), frmstyleimage, {{FormOwner::None, ShowAs::Show}});
 }
