@@ -67,5 +67,11 @@ void Tfrmstyleimage::FormClose(CloseAction& action)
                              .arg(day(ui->DateEdit1), day(ui->DateEdit2),
                                   ui->CheckBox1->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                                   QuotedStr(ui->Label1->text()));
-    if (SessionService()->UpdateTalvex(text) == 0) ShowMessage(QStringLiteral("Can not save!"));
+    bool saved = false;
+    try {
+        saved = SessionService()->UpdateTalvex(text) != 0;
+    } catch (const DataError&) {
+        // A lost link must not keep the form from closing.
+    }
+    if (!saved) ShowMessage(QStringLiteral("Can not save!"));
 }
