@@ -77,6 +77,7 @@ begin
   tbl = 'TBL_LWO_TMP';       suspend;
   tbl = 'TBL_LWO_HALT';      suspend;
   tbl = 'TBL_QNHALT_NOTEPAD'; suspend;
+  tbl = 'TBL_QN_CONFIRM';    suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take
