@@ -28,6 +28,13 @@
 #include "board/sideforms/Tfrmenquiry_wf.h"
 #include "board/sideforms/Tfrmlockedqn.h"
 #include "board/sideforms/Tfrmspecmat.h"
+#include "board/qnside/TfrmQNPII.h"
+#include "board/qnside/Tfrmapprovalprocessing.h"
+#include "board/qnside/Tfrmcolimg.h"
+#include "board/qnside/Tfrmcurrstart.h"
+#include "board/qnside/Tfrmlockcfks.h"
+#include "board/qnside/Tfrmstyleimage.h"
+#include "board/qnside/Tfrmwl_pb.h"
 #include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
 
@@ -72,4 +79,13 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmselection"), frmselection,
                  {{FormOwner::Application, ShowAs::Normal, QRect(0, 0, 385, 340)}});
     orderforms::registerServerMethods();
+    RegisterForm(QStringLiteral("TfrmQNPII"), frmQNPII, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmapprovalprocessing"), frmapprovalprocessing, {{FormOwner::None, ShowAs::Maximized}});
+    // The kick-off view applies the user's rights on every opening.
+    FormRegistry::add(QStringLiteral("Tfrmwl_pb"), &Tfrmwl_pb::open, [] { return static_cast<TForm*>(frmwl_pb.get()); },
+                      {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmlockcfks"), frmlockcfks, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcurrstart"), frmcurrstart, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcolimg"), frmcolimg, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmstyleimage"), frmstyleimage, {{FormOwner::None, ShowAs::Show}});
 }

@@ -8,11 +8,13 @@
 #include "board/qnops/qnops_sql.h"
 #include "board/qnrow/qnrow_sql.h"
 #include "board/sideforms/sideforms_sql.h"
+#include "board/qnside/qnside_sql.h"
 #include "board/worksheet/worksheet_sql.h"
 
 std::vector<SqlFamily> boardSqlTexts()
 {
     return {{"cellbuttons", cellbuttons_sql::texts}, {"intake", intake_sql::texts}, {"launch", launch_sql::texts},
             {"orderforms", orderforms_sql::texts}, {"progress", progress_sql::texts}, {"qnops", qnops_sql::texts},
-            {"qnrow", qnrow_sql::texts}, {"sideforms", sideforms_sql::texts}, {"worksheet", worksheet_sql::texts}};
+            {"qnrow", qnrow_sql::texts}, {"qnside", qnside_sql::texts}, {"sideforms", sideforms_sql::texts},
+            {"worksheet", worksheet_sql::texts}};
 }

@@ -48,8 +48,7 @@ inline constexpr SqlText texts[] = {
     {"addStyleChart", "insert into tbl_stylechart(cstyle,artno) values(:x1,:x2)"},
     {"colChart", "select acol from tbl_colchart where acol=:x1"},
     {"addColChart", "insert into tbl_colchart(acol) values(:x1)"},
-    {"rwoStart", "select * from tbl_rwofdt where j_no=:x1 and j2_job=:x2 and rwo=:x3 and acol=:x4", SqlText::Db::Scheduling,
-     {}, "TBL_RWOFDT"},
+    {"rwoStart", "select * from tbl_rwofdt where j_no=:x1 and j2_job=:x2 and rwo=:x3 and acol=:x4"},
 
     // The pick lists.
     {"stgList", "select * from tbl_items_stg"},

@@ -79,6 +79,7 @@ begin
   tbl = 'TBL_LWO_HALT';      suspend;
   tbl = 'TBL_QNHALT_NOTEPAD'; suspend;
   tbl = 'TBLSHEDULE_WS';     suspend;
+  tbl = 'TBL_QN_CONFIRM';    suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take

@@ -345,8 +345,9 @@ TEST_F(CellButtonsTest, DynamicButtonsNeedR12AndIgnoreSampleLines)
 
 TEST_F(CellButtonsTest, LedgerAndStartDateButtonsFollowTheRights)
 {
-    // The ledger form and the start-date form come with other form families:
-    // a button that would open one says so; one that would not stays silent.
+    // The ledger form comes with another form family: a button that would
+    // open it says so; one that would not stays silent. The start-date form
+    // opens by the same rights.
     struct Case {
         const char* button;
         const char* rights;
@@ -367,9 +368,17 @@ TEST_F(CellButtonsTest, LedgerAndStartDateButtonsFollowTheRights)
         rights(c.rights);
         setQn(2, c.flag3 ? QString("flag3 = '%1'").arg(c.flag3) : QString("flag3 = null"));
         press(c.button);
-        EXPECT_EQ(MessageService::count(), c.opens ? 1 : 0);
-        if (c.opens) {
+        // The start-date form is built: it opens without a message.
+        const bool startForm = QString(c.button) == "cplan";
+        EXPECT_EQ(MessageService::count(), c.opens && !startForm ? 1 : 0);
+        if (c.opens && !startForm) {
             EXPECT_TRUE(MessageService::last().text.endsWith(" - not built yet"));
+        }
+        if (startForm) {
+            TForm* f = FormRegistry::current("Tfrmcurrstart");
+            EXPECT_EQ(f != nullptr, c.opens);
+            if (f) f->Close();
+            flush();
         }
     }
     EXPECT_EQ(scalar("select count(*) from line_shjs where pline = 'TQN1' and seq = 2").toInt(), 0)
@@ -383,7 +392,7 @@ TEST_F(CellButtonsTest, StyleAndColourButtonsAddTheirChartRowOnce)
         press("cstyle");
         press("acol");
     }
-    EXPECT_EQ(scalar("select count(*) from tbl_stylechart").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from tbl_stylechart where cstyle = 'O''NEIL-1'").toInt(), 1);
     EXPECT_EQ(scalar("select artno from tbl_stylechart where cstyle = 'O''NEIL-1'").toString(), "ART-9");
     EXPECT_EQ(scalar("select count(*) from tbl_colchart where acol = '7'").toInt(), 1);
 }

@@ -279,8 +279,15 @@ TEST_F(WorksheetTest, HeaderClicksAndHiddenItems)
     // Forms of other families: their headers say they are not built yet.
     view()->clickBand("A|Flag 1");
     EXPECT_EQ(MessageService::last().text, "Flag Explanation - not built yet");
+    // The kick-off view is built: its header opens it.
     view()->clickBand("C|C1|Prdn kick-off Command\n[PRESS]\nlist in");
-    EXPECT_TRUE(MessageService::last().text.startsWith("Items standby"));
+    TForm* kickOff = FormRegistry::current("Tfrmwl_pb");
+    ASSERT_TRUE(kickOff);
+    EXPECT_EQ(kickOff->Caption(), "Items standby, sample approval & Prdn kick off command");
+    kickOff->Close();
+    QApplication::setActiveWindow(b()->window());
+    b()->activateWindow();
+    flush();
     // Hidden popup items answer their shortcuts.
     EXPECT_FALSE(view()->bandVisible("C|C3|Ex-fty"));
     b()->findChild<QAction*>("showFinishedcolumns1")->trigger();

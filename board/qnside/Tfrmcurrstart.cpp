@@ -1,0 +1,119 @@
+#include "board/qnside/Tfrmcurrstart.h"
+#include "ui_Tfrmcurrstart.h"
+
+#include "board/qnops/qnops.h"
+#include "board/qnside/qnside.h"
+#include "board/qnside/qnside_sql.h"
+#include "board/worksheet/Tworksheet1.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/formkit.h"
+
+FormVar<Tfrmcurrstart> frmcurrstart;
+
+namespace {
+const QColor kShaded(0xE0, 0xE0, 0xE0);
+QString text(ClientDataSet& ds, const char* f) { return ds.FieldByName(QString::fromLatin1(f))->AsString(); }
+QVariant dateOrNull(ClientDataSet& ds, const char* f)
+{
+    const QDate d = ds.FieldByName(QString::fromLatin1(f))->AsDate();
+    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
+}
+} // namespace
+
+Tfrmcurrstart::Tfrmcurrstart(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmcurrstart)
+{
+    ui->setupUi(this);
+    Query1 = FormKit::dataSet(this, "Query1");
+    ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
+    DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
+    for (DBText* t : {ui->DBText1, ui->DBText2, ui->DBText3, ui->DBText4, ui->DBText5, ui->DBText6})
+        t->setDataSource(qnside::boardSource());
+    ui->CEdit1->setDisplayFormat(QStringLiteral("0.00"));
+    DataGrid& g = *ui->DBGridEh1;
+    g.addColumn(QStringLiteral("fdt"), QStringLiteral("Default Factory Start Date")).setReadOnly(true);
+    g.addColumn(QStringLiteral("cplan"), QStringLiteral("Currenct Factory Start Date"));
+    g.addColumn(QStringLiteral("updt"), QStringLiteral("Info Updated On")).setReadOnly(true);
+    g.addColumn(QStringLiteral("rson"), QStringLiteral("Reason of Change"));
+    for (const char* f : {"fdt", "updt"}) g.column(QString::fromLatin1(f)).setColor(kShaded);
+    g.setAllowDelete(false);
+    g.setAllowInsert(false);
+    g.setDataSource(DataSource1);
+    Query1->OnNewRecord = [this](ClientDataSet&) { Query1NewRecord(); };
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+    FormKit::wire(this, {{"BitBtn1", &Tfrmcurrstart::BitBtn1Click}, {"BitBtn2", &Tfrmcurrstart::BitBtn2Click}});
+    FormKit::wireClose(this, "BitBtn3");
+}
+
+Tfrmcurrstart::~Tfrmcurrstart() { delete ui; }
+
+void Tfrmcurrstart::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void Tfrmcurrstart::BitBtn1Click()
+{
+    if (!Query1->Active() || !qnops::boardRows()) return;
+    FormKit::appendRow(*ui->DBGridEh1, *Query1, 1);
+}
+
+// A new change of the board row's RWO colour, dated today.
+void Tfrmcurrstart::Query1NewRecord()
+{
+    ClientDataSet* board = qnops::boardRows();
+    ClientDataSet1->OpenWith(qnside_sql::sql("startMaxSeq"));
+    const int seq = ClientDataSet1->FieldByName(QStringLiteral("seq1"))->AsInteger() + 1;
+    ClientDataSet1->Close();
+    auto set = [this](const char* f, const QVariant& v) { Query1->FieldByName(QString::fromLatin1(f))->setValue(v); };
+    set("seq", seq);
+    for (const char* f : {"j_no", "j2_job", "rwo", "acol"}) set(f, text(*board, f));
+    if (!board->FieldByName(QStringLiteral("plan_date"))->IsNull())
+        set("fdt", board->FieldByName(QStringLiteral("plan_date"))->AsDate());
+    set("cplan", QDate::currentDate());
+    set("updt", QDate::currentDate());
+}
+
+// The row written, then the colour's current start date on the board row.
+void Tfrmcurrstart::Query1AfterPost()
+{
+    ClientDataSet& q = *Query1;
+    const int seq = q.FieldByName(QStringLiteral("seq"))->AsInteger();
+    QVariant cplan = dateOrNull(q, "cplan");
+    if (cplan.isNull()) cplan = QDate::currentDate();
+    ClientDataSet1->OpenWith(qnside_sql::sql("startRow"), {seq});
+    const bool exists = !ClientDataSet1->IsEmpty();
+    ClientDataSet1->Close();
+    if (exists)
+        ClientDataSet1->ExecuteWith(qnside_sql::sql("startUpdate"), {cplan, text(q, "rson"), seq});
+    else
+        ClientDataSet1->ExecuteWith(qnside_sql::sql("startInsert"),
+                                    {cplan, text(q, "rson"), seq, text(q, "j_no"), text(q, "j2_job"), text(q, "rwo"),
+                                     dateOrNull(q, "updt"), dateOrNull(q, "fdt"), text(q, "acol")});
+    ClientDataSet1->OpenWith(qnside_sql::sql("currentStart"),
+                             {text(q, "j_no"), text(q, "j2_job"), text(q, "rwo"), text(q, "acol")});
+    QDate current = ClientDataSet1->FieldByName(QStringLiteral("o_cplan"))->AsDate();
+    ClientDataSet1->Close();
+    if (!current.isValid()) current = cplan.toDate();
+
+    Tworksheet1* b = qnside::board();
+    ClientDataSet* board = qnops::boardRows();
+    if (!b || !board || !board->Active() || board->IsEmpty()) return;
+    board->Edit();
+    board->FieldByName(QStringLiteral("cplan"))->setValue(current);
+    // Without a default start date the day difference is left as it is.
+    const QDate planned = board->FieldByName(QStringLiteral("plan_date"))->AsDate();
+    if (planned.isValid()) board->FieldByName(QStringLiteral("xc4"))->setValue(current.daysTo(planned));
+    b->BitBtn2Click();
+}
+
+// Posts a pending row, then the material standby of the colour.
+void Tfrmcurrstart::BitBtn2Click()
+{
+    FormKit::postRow(*Query1);
+    const bool row = Query1->Active() && !Query1->IsEmpty();
+    auto key = [&](const char* f) { return row ? text(*Query1, f) : QString(); };
+    const QDate confirmed = ui->DateEdit1->isEmpty() ? QDate() : ui->DateEdit1->Date();
+    ClientDataSet1->ExecuteWith(qnside_sql::sql("startMaterial"),
+                                {ui->CEdit1->Value(),
+                                 confirmed.isValid() ? QVariant(confirmed) : QVariant(QMetaType(QMetaType::QDate)),
+                                 ui->Memo1->toPlainText(), key("j_no"), key("j2_job"), key("acol"), key("rwo")});
+}
