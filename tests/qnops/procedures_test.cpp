@@ -245,6 +245,30 @@ TEST_F(QnOpsProcTest, ReturnWithoutWaitingLineChangesNothing)
     }
 }
 
+// Deleting a QN that has not started, alone or by a whole return to waiting,
+// deletes its own notes (pline + pseq); other QNs', project and RWO notes stay.
+TEST_F(QnOpsProcTest, DeletingAQnDeletesItsOwnNotesOnly)
+{
+    const char* const deletes[] = {"execute procedure sp_dltqn('TQN1', 2)",
+                                   "execute procedure sp_merovan_returnqn('TQN1', 2, 100)"};
+    for (const char* del : deletes) {
+        SCOPED_TRACE(del);
+        TearDown();
+        SetUp();
+        run("insert into tbl_notepad (dt, rm, pline, pseq) values (date '2027-03-02', 'QN 2', 'TQN1', 2)");
+        run("insert into tbl_notepad (dt, rm, pline, pseq) values (date '2027-03-02', 'TQN2 QN 2', 'TQN2', 2)");
+        run("insert into tbl_notepad (dt, rm, j_no) values (date '2027-03-02', 'Project', 'CUS1P1')");
+        run("insert into tbl_notepad (dt, rm, j_no, j2_job, rwo) values (date '2027-03-02', 'RWO', 'CUS1P1', 'W1', '1/1')");
+        run(del);
+        EXPECT_EQ(value("select count(*) from tblshedule where pline = 'TQN1' and seq = 2").toInt(), 0);
+        ClientDataSet q;
+        q.OpenWith("select rm from tbl_notepad where rm in ('QN 2', 'TQN2 QN 2', 'Project', 'RWO', 'Note of QN 1') order by rm");
+        QStringList notes;
+        for (q.First(); !q.Eof(); q.Next()) notes << q.Fields(0)->AsString();
+        EXPECT_EQ(notes, (QStringList{"Note of QN 1", "Project", "RWO", "TQN2 QN 2"}));
+    }
+}
+
 // The breakdown windows' starting rows and the split of the ledger they drive.
 TEST_F(QnOpsProcTest, BreakdownRowsAndLedgerSplit)
 {

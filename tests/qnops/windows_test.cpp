@@ -17,6 +17,12 @@
 #include "platform/data/connection.h"
 #include "platform/report/report.h"
 #include "platform/ui/radiogroup.h"
+#include "app/language/silang.h"
+#include "app/session/session.h"
+
+#include <QLabel>
+#include <functional>
+#include <memory>
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -458,4 +464,119 @@ TEST_F(QnWindowsTest, HaltNote)
                   .toString(), "");
 }
 
-}  // namespace qnops_windows_tests
+// The workshop dialog needs r12 from each of its openers: the board's AL
+// buttons and "Split QN"; without it nothing opens.
+TEST_F(QnWindowsTest, WorkshopDialogNeedsR12)
+{
+    struct Case {
+        int r12;
+        const char* opener;   // a board cell button, or "Split QN"
+        bool opens;
+    };
+    const Case cases[] = {
+        {0, "flag3", false}, {0, "flag31a", false}, {0, "Split QN", false},
+        {1, "flag3", true},  {1, "flag31a", true},  {1, "Split QN", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.opener) + " r12=" + std::to_string(c.r12));
+        run("update tbluser set r12 = :x1 where upper(usr) = 'ADMIN'", {c.r12});
+        MessageService::clear();
+        if (QString(c.opener) == "Split QN") {
+            Tfrmsellws::open(true);
+        } else {
+            GridColumn& col = b()->cxView1->column(c.opener);
+            bool handled = false;
+            col.OnEditButtonClick(col, handled);
+        }
+        flush();
+        EXPECT_EQ(bool(frmsellws), c.opens);
+        EXPECT_EQ(MessageService::count(), c.opens ? 0 : 1);
+        if (!c.opens) {
+            EXPECT_EQ(MessageService::last().text, "You have no right!");
+        }
+        if (frmsellws) frmsellws->Close();
+        flush();
+    }
+}
+
+// After "Submit" the QN's dates go to the work-process database and the board
+// is reloaded on the QN; Cancel at the question still hands over and reloads.
+TEST_F(QnWindowsTest, WorkshopDialogHandsOverAndReloadsTheBoard)
+{
+    run("update tblshedule set cfwcrq = date '2027-03-09' where pline = 'TQN1' and seq in (2, 3)");
+    struct Case {
+        int seq;
+        int answer;            // to "There are activated QN(s) ..."; mrNone: not asked
+        const char* flag3;     // on the server and in the reloaded board row
+    };
+    // The question comes when the QN itself is active already; Cancel keeps its code.
+    const Case cases[] = {{2, mrNone, "1s"}, {3, mrNone, "2s"}, {3, mrCancel, "2s"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seq) + " answer " + std::to_string(c.answer));
+        execMaker("delete from talvex_qn");
+        loadBoth("TQN1", c.seq);
+        Tfrmsellws::open(false);
+        ASSERT_TRUE(frmsellws);
+        Tfrmsellws* d = frmsellws.get();
+        cw<QRadioButton>(d, "xh1")->setChecked(true);
+        cw<DateEdit>(d, "DateEdit1")->setDate2(QDate(2027, 3, 2));
+        cw<QLineEdit>(d, "Edit1")->setText("1.5");
+        MessageService::clear();
+        if (c.answer != mrNone) MessageService::pushAnswer(c.answer);
+        click(d, "BitBtn1");
+        EXPECT_EQ(MessageService::count(), c.answer != mrNone ? 1 : 0);
+        EXPECT_EQ(qn("TQN1", c.seq).value("flag3").toString(), c.flag3);
+        // Reloaded: the board row shows the server's values, the cursor on the QN.
+        EXPECT_EQ(b()->tblshedule->FieldByName("seq")->AsInteger(), c.seq);
+        EXPECT_EQ(b()->tblshedule->FieldByName("flag3")->AsString(), c.flag3);
+        // Handed over with both dates.
+        const QString where = QString(" from talvex_qn where pline = 'TQN1' and seq = %1").arg(c.seq);
+        EXPECT_EQ(scalarMaker("select flag3" + where).toString(), c.flag3);
+        EXPECT_EQ(scalarMaker("select cfwcrq" + where).toDate(), QDate(2027, 3, 9));
+        frmsellws->Close();
+        flush();
+    }
+}
+
+// FormCreate's translation step: each window takes the main window's language.
+TEST_F(QnWindowsTest, WindowsTakeTheMainWindowsLanguage)
+{
+    struct Case {
+        std::function<TForm*()> make;
+        const char* object;      // empty: the window's title
+        QString english, chinese;
+    };
+    const Case cases[] = {
+        {[] { return new Tfrmxgsl; }, "", "Split QN, divided logs", QString::fromUtf8("拆分數頁，分拆日誌")},
+        {[] { return new Tfrmxgsl; }, "opt2", "Back to Waiting for Scheduling", QString::fromUtf8("退回等待排期")},
+        {[] { return new Tfrmxgsl1; }, "Label5", "Quantity ", QString::fromUtf8("數量 ")},
+        {[] { return new Tfrmcmfp; }, "", "Size B/down Re-organize", QString::fromUtf8("尺碼分配重組")},
+        {[] { return new Tfrmcmfp1; }, "BitBtn1", "Submit", QString::fromUtf8("提交")},
+        {[] { return new Tfrmsellws; }, "xh3", "Re-Active", QString::fromUtf8("重新啟動")},
+        {[] { return new Tfrmqnhalt; }, "Label7", "Instruction: - ", QString::fromUtf8("指示: - ")},
+    };
+    auto shown = [](TForm* f, const char* object) {
+        if (!*object) return f->windowTitle();
+        if (auto* b = f->findChild<QAbstractButton*>(object)) return b->text();
+        auto* l = f->findChild<QLabel*>(object);
+        return l ? l->text() : QString("(missing)");
+    };
+    const QString before = CurrentSession().interfaceLanguage;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.english.toStdString());
+        CurrentSession().interfaceLanguage = "Traditional Chinese";
+        std::unique_ptr<TForm> f(c.make());
+        EXPECT_EQ(shown(f.get(), c.object), c.chinese);
+        // The window's language switched back gives the English caption.
+        auto* lang = f->findChild<TsiLang*>("siLang1");
+        ASSERT_TRUE(lang);
+        lang->setLanguage("English");
+        EXPECT_EQ(shown(f.get(), c.object), c.english);
+        CurrentSession().interfaceLanguage = "English";
+        std::unique_ptr<TForm> g(c.make());
+        EXPECT_EQ(shown(g.get(), c.object), c.english);
+    }
+    CurrentSession().interfaceLanguage = before;
+}
+
+} // namespace qnops_windows_tests
