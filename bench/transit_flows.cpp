@@ -33,9 +33,6 @@ void prepare()
 {
     registerTransitForms();
     CurrentSession().userId = QStringLiteral("ADMIN");
-    if (BenchCount(QStringLiteral("select count(*) from rdb$procedures where rdb$procedure_name = 'SP_LWO_CALC_SEWDT'")) == 0)
-        BenchRun(QStringLiteral("create procedure sp_lwo_calc_sewdt (x1 varchar(10), x2 integer, x3 timestamp) as "
-                                "begin delete from tbl_lwo_sewdt where pline = :x1 and seq = :x2 and tm = :x3; end"));
     ClientDataSet q;
     q.OpenWith(QStringLiteral("select distinct pline, seq from tbl_lwo order by pline, seq"));
     std::vector<Qn> all;

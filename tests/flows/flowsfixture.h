@@ -86,11 +86,6 @@ protected:
     {
         LwoTest::SetUp();
         run("execute procedure sp_tbllwo('TL01', 1)");
-        // The sewing days come with the sewn output rounds; until they are
-        // here, a procedure that finds none stands in.
-        if (value("select count(*) from rdb$procedures where rdb$procedure_name = 'SP_LWO_CALC_SEWDT'").toInt() == 0)
-            exec("create procedure sp_lwo_calc_sewdt (x1 varchar(10), x2 integer, x3 timestamp) as begin "
-                "delete from tbl_lwo_sewdt where pline = :x1 and seq = :x2 and tm = :x3; end");
         Report::setRedirectFolder(out.path());
         Report::clearRedirectedFiles();
         MessageService::clear();

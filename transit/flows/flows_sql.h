@@ -39,8 +39,6 @@ inline constexpr SqlText texts[] = {
     {"calcDt", "execute procedure sp_lwo_calc_dt_01(:x1,:x2,:x3,:x4)"},
     {"period", "select min(dt) as dt1,max(dt) as dt2 from tbl_lwo_tmp_dt where pline=:x1 and seq=:x2 and tm=:x3 "
                "and dseq>=:x5 and dseq<=:x6 and tp=:x7 and dt>:x4"},
-    {"calcSewDt", "execute procedure sp_lwo_calc_sewdt(:x1,:x2,:x3)", SqlText::Db::Scheduling, {},
-     "sp_lwo_calc_sewdt"},
     {"sewPeriod", "select min(dt) as dt1,max(dt) as dt2 from tbl_lwo_sewdt where pline=:x1 and seq=:x2 and tm=:x3"},
     {"openCmp", "select cmp from tbl_lwo where pline=:x1 and seq=:x2 and pqty>0 and cmp=0"},
     {"openCmp1", "select cmp1 from tbl_lwo where pline=:x1 and seq=:x2 and pqty>0 and cmp1=0"},

@@ -11,6 +11,7 @@
 #include "platform/ui/messages.h"
 #include "transit/flows/flowpreview.h"
 #include "transit/flows/flows_sql.h"
+#include "transit/stages/stages_sql.h"
 #include "transit/flows/qnidentity.h"
 #include "transit/flows/runstamp.h"
 #include "transit/lwo/flowstate.h"
@@ -743,7 +744,7 @@ void Tfrmlwo::summaryPeriods()
     calc(QStringLiteral("1"));
     const auto picked = range(QStringLiteral("1"), 101, 110);
     const auto t1 = range(QStringLiteral("1"), 201, 210);
-    Query9->ExecuteWith(flows_sql::sql("calcSewDt"), {l, s, tm});
+    Query9->ExecuteWith(stages_sql::sql("calcSewDays"), {l, s, tm});
     Query9->OpenWith(flows_sql::sql("sewPeriod"), {l, s, tm});
     auto sewn = period(*Query9);
     if (!Query9->FieldByName(QStringLiteral("dt2"))->IsNull() &&

@@ -169,7 +169,7 @@ void DBGridEh1Columns6EditButtonClick(Tfrmlwo& f)
     // Whole seconds: the stamp keys the run's rows and survives every date-time box.
     QDateTime stamp = QDateTime::currentDateTime();
     stamp.setTime(QTime(stamp.time().hour(), stamp.time().minute(), stamp.time().second()));
-    Member<QDateTimeEdit>(f, QStringLiteral("DateTimePicker1")).setDateTime(stamp);
+    f.setRunStamp(stamp);
     const QString l = lineOf(f);
     const int s = seqOf(f);
     f.Query2->Close();
