@@ -80,6 +80,7 @@ begin
   tbl = 'TBL_QNHALT_NOTEPAD'; suspend;
   tbl = 'TBLSHEDULE_WS';     suspend;
   tbl = 'TBL_QN_CONFIRM';    suspend;
+  tbl = 'TBLMATCH';          suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take
