@@ -2,6 +2,7 @@
 #include "ui_Tfrmwl_pb.h"
 
 #include "app/rights/rights.h"
+#include "board/qnops/qnops.h"
 #include "board/qnside/qnside.h"
 #include "board/qnside/qnside_sql.h"
 #include "board/worksheet/Tworksheet1.h"
@@ -107,6 +108,16 @@ Tfrmwl_pb::Tfrmwl_pb(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(
                          {"BitBtn5", &Tfrmwl_pb::BitBtn5Click},
                          {"BitBtn13", &Tfrmwl_pb::BitBtn13Click}});
     FormKit::wireClose(this, "BitBtn3");
+    qnops::translate(this, {
+        {QString(), QStringLiteral("windowTitle"),
+         {QStringLiteral("Items standby, sample approval & Prdn kick off command"), QString::fromUtf8("物料齊備、批辦及開產指令")}},
+        {QStringLiteral("BitBtn1"), QStringLiteral("text"), {QStringLiteral("Save"), QString::fromUtf8("保存")}},
+        {QStringLiteral("BitBtn2"), QStringLiteral("text"), {QStringLiteral("QN Approval"), QString::fromUtf8("數頁確認")}},
+        {QStringLiteral("BitBtn4"), QStringLiteral("text"), {QStringLiteral("Waiting for approval"), QString::fromUtf8("等待確認")}},
+        {QStringLiteral("BitBtn5"), QStringLiteral("text"), {QStringLiteral("Printed"), QString::fromUtf8("已列印")}},
+        {QStringLiteral("BitBtn13"), QStringLiteral("text"), {QStringLiteral("Export"), QString::fromUtf8("匯出")}},
+        {QStringLiteral("BitBtn3"), QStringLiteral("text"), {QStringLiteral("Exit"), QString::fromUtf8("退出")}},
+    });
 }
 
 Tfrmwl_pb::~Tfrmwl_pb() { delete ui; }

@@ -7,11 +7,14 @@
 #include "tests/common/pdftext.h"
 #include "tests/common/xlsxreader.h"
 
+#include "app/language/silang.h"
+#include "app/session/session.h"
 #include "board/qnside/Tfrmwl_pb.h"
 
 #include "platform/report/report.h"
 #include "platform/ui/bandedview.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -163,6 +166,19 @@ TEST_F(KickOffTest, ApprovalSaveAndExport)
     for (const XlsxReadCell& c : x.cells) cells << c.text;
     for (const char* s : {"Fty", "Items standby", "Sample approval", "TQN1", "CUS1P1"})
         EXPECT_TRUE(cells.contains(s) || cells.join('|').contains(s)) << s;
+}
+
+TEST_F(KickOffTest, CaptionsFollowTheInterfaceLanguage)
+{
+    const QString before = CurrentSession().interfaceLanguage;
+    CurrentSession().interfaceLanguage = "Traditional Chinese";
+    Tfrmwl_pb* f = openView();
+    CurrentSession().interfaceLanguage = before;
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->findChild<QAbstractButton*>("BitBtn2")->text(), QString::fromUtf8("數頁確認"));
+    f->findChild<TsiLang*>("siLang1")->setLanguage("English");
+    EXPECT_EQ(f->findChild<QAbstractButton*>("BitBtn2")->text(), "QN Approval");
+    EXPECT_EQ(f->windowTitle(), "Items standby, sample approval & Prdn kick off command");
 }
 
 } // namespace qnside_tests
