@@ -141,12 +141,7 @@ void TfrmRWO::SpeedButton2Click()
 
 void TfrmRWO::BitBtn1Click()
 {
-    const QString file = SaveFileDialog(this, QString(), QStringLiteral("*.xlsx|*.xlsx"), QString(), QStringLiteral("xlsx"));
-    if (file.isEmpty())
-        return;
-    QString error;
-    if (!SaveDataGridToXlsx(ui->cxGrid1DBTableView1, file, &error))
-        throw DataError(error);
+    ExportDataGrid(this, ui->cxGrid1DBTableView1, QString(), QStringLiteral("*.xlsx|*.xlsx"), QStringLiteral("xlsx"));
 }
 
 // Work orders copied from the RWO database that have no CWO yet, to a workbook.

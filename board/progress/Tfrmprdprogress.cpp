@@ -75,12 +75,7 @@ const ProgressDetailCol kProgressDetailColumns[] = {
 // The grid to a workbook chosen in the save dialog; nothing when cancelled.
 void exportProgressGrid(QWidget* parent, DataGrid* grid)
 {
-    const QString name = SaveFileDialog(parent, QString(), QStringLiteral("*.xls|*.xls"), QString(), QStringLiteral("xls"));
-    if (name.isEmpty())
-        return;
-    QString error;
-    if (!SaveDataGridToXlsx(grid, name, &error))
-        throw DataError(error);
+    ExportDataGrid(parent, grid, QString(), QStringLiteral("*.xls|*.xls"), QStringLiteral("xls"));
 }
 
 bool isProgressSubtotal(int t3seq) { return t3seq == 11 || t3seq == 21 || t3seq == 31 || t3seq == 40; }

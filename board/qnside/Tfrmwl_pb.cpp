@@ -278,10 +278,5 @@ void Tfrmwl_pb::BitBtn5Click()
 
 void Tfrmwl_pb::BitBtn13Click()
 {
-    QString name = SaveFileDialog(this, QStringLiteral("Export"), QStringLiteral("*.xlsx|*.xlsx"), QString(),
-                                  QStringLiteral("xlsx"));
-    if (name.isEmpty()) return;
-    if (name.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive)) name += QLatin1Char('x');
-    QString error;
-    if (!SaveDataGridToXlsx(ui->cxView1, name, &error)) throw DataError(error);
+    ExportDataGrid(this, ui->cxView1, QStringLiteral("Export"), QStringLiteral("*.xlsx|*.xlsx"), QStringLiteral("xlsx"));
 }

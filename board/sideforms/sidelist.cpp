@@ -37,11 +37,7 @@ void openRun(ClientDataSet& ds, const QString& rowsSql, const QDateTime& tm)
 
 void exportGrid(QWidget* form, DataGrid* grid)
 {
-    const QString file = SaveFileDialog(form, QStringLiteral("Export"), QStringLiteral("*.xls|*.xls"), QString(),
-                                        QStringLiteral("xls"));
-    if (file.isEmpty()) return;
-    QString error;
-    if (!SaveDataGridToXlsx(grid, file, &error)) throw DataError(error);
+    ExportDataGrid(form, grid, QStringLiteral("Export"), QStringLiteral("*.xls|*.xls"), QStringLiteral("xls"));
 }
 
 } // namespace SideList

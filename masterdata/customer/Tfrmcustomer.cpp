@@ -609,13 +609,7 @@ void Tfrmcustomer::BitBtn20Click()
 
 void Tfrmcustomer::BitBtn18Click()
 {
-    const QString name = SaveFileDialog(this, QStringLiteral("Save As"), QStringLiteral("*.xls|*.xls"), QString(),
-                                        QStringLiteral("xls"));
-    if (name.isEmpty())
-        return;
-    QString error;
-    if (!SaveDataGridToXlsx(ui->cxGrid1, name, &error))
-        throw DataError(error);
+    ExportDataGrid(this, ui->cxGrid1, QStringLiteral("Save As"), QStringLiteral("*.xls|*.xls"), QStringLiteral("xls"));
 }
 
 // ---------------------------------------------------------------- size ratios

@@ -251,13 +251,8 @@ void Tfrmcurrcal::Set1Click()
 
 void Tfrmcurrcal::Export1Click()
 {
-    const QString file = SaveFileDialog(this, QStringLiteral("Export"), QStringLiteral("*.xls|*.xls"), QString(),
-                                        QStringLiteral("xls"));
-    if (file.isEmpty())
+    if (!ExportDataGrid(this, ui->DBGridEh1, QStringLiteral("Export"), QStringLiteral("*.xls|*.xls"), QStringLiteral("xls")))
         return;
-    QString error;
-    if (!SaveDataGridToXlsx(ui->DBGridEh1, file, &error))
-        throw DataError(error);
     ShowMessage(QStringLiteral("OK"));
 }
 

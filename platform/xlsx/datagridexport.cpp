@@ -2,6 +2,7 @@
 
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/messages.h"
 
 #include <QFileInfo>
 
@@ -118,4 +119,16 @@ bool SaveDataGridToXlsx(DataGrid* grid, const QString& fileName, QString* error,
     if (ok && writtenPath)
         *writtenPath = path;
     return ok;
+}
+
+bool ExportDataGrid(QWidget* parent, DataGrid* grid, const QString& title, const QString& filter,
+                    const QString& defaultExt)
+{
+    const QString name = SaveFileDialog(parent, title, filter, QString(), defaultExt);
+    if (name.isEmpty())
+        return false;
+    QString error;
+    if (!SaveDataGridToXlsx(grid, name, &error))
+        throw DataError(error);
+    return true;
 }

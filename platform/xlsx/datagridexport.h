@@ -11,6 +11,7 @@
 #include <vector>
 
 class DataGrid;
+class QWidget;
 
 // Column descriptions of the grid: every column in grid order, or only the visible ones.
 // Footer: the first footer of each column (static text, or the value it shows).
@@ -40,3 +41,9 @@ private:
 // False with the reason in *error.
 bool SaveDataGridToXlsx(DataGrid* grid, const QString& fileName, QString* error = nullptr,
                         QString* writtenPath = nullptr);
+
+// A form's "Export": asks for the file with the save dialog (title, filter and
+// extension as the form gives them), then writes the grid there. False when the
+// dialog is cancelled; a failed write throws DataError.
+bool ExportDataGrid(QWidget* parent, DataGrid* grid, const QString& title, const QString& filter,
+                    const QString& defaultExt);
