@@ -5,6 +5,7 @@
 // split of a plant-month (sp_gen_dailyqn_1 + sp_gen_dailyqn) against a bare
 // insert-select of the same rows.
 #include "bench/alternating.h"
+#include "bench/grouped_report.h"
 
 #include "app/appforms.h"
 #include "app/session/session.h"
@@ -56,28 +57,6 @@ void fillPlant()
         "insert into qn_calendar(pline,seq,dt1,lsect,flag) values(:l,2,:d,0.5,'2a(0.5)'); end end");
 }
 
-// The grouped report of bench/report_grouped: 50 rows a page, a group a page.
-void buildGrouped(Report& r, MemoryPipeline* p)
-{
-    r.setPipeline(p);
-    r.Header()->Height = 12;
-    r.Header()->addLabel("title001", "Grouped benchmark", 0, 0, 100, 7)->Font.setPointSize(14);
-    auto* pg = r.Header()->add<ReportSystemVariable>("ppSystemVariable1", 150, 0, 45, 5);
-    pg->VarType = ReportSystemVariable::PageNoDesc;
-    ReportGroup* g = r.addGroup("ppGroup1", "grp");
-    g->NewPage = true;
-    g->Header()->Height = 6;
-    g->Header()->addDBText("ppDBText1", "grp", 22, 0, 30, 5);
-    r.Detail()->Height = 5;
-    r.Detail()->addDBText("ppDBText2", "pline", 0, 0, 25, 5);
-    r.Detail()->addDBText("ppDBText3", "name", 30, 0, 60, 5);
-    r.Detail()->addDBText("ppDBText4", "qty", 95, 0, 30, 5, "#,0.00;-#,0.00")->Alignment = TextAlign::Right;
-    auto* sub = g->Footer()->add<ReportDBCalc>("ppDBCalc2", 95, 0, 30, 5);
-    sub->DataField = "qty";
-    sub->ResetGroup = g;
-    g->Footer()->Height = 6;
-}
-
 void BM_CurrentDetailPagesAgainstGrouped(benchmark::State& state)
 {
     QTemporaryDir tmp;
@@ -90,13 +69,9 @@ void BM_CurrentDetailPagesAgainstGrouped(benchmark::State& state)
     f->SpeedButton2Click();
 
     MemoryPipeline pipe(nullptr, "ppDBPipeline1");
-    pipe.setFields({"grp", "pline", "name", "qty"});
-    for (int grp = 0; grp < 200; ++grp)
-        for (int i = 0; i < 50; ++i)
-            pipe.addRow({QStringLiteral("G%1").arg(grp, 5, 10, QLatin1Char('0')), QStringLiteral("T%1").arg(i),
-                         QStringLiteral("Row %1 of group %2").arg(i).arg(grp), 1.25 * i - 7});
+    FillGroupedPipeline(pipe, 200);
     Report grouped(nullptr, "ppReport1");
-    buildGrouped(grouped, &pipe);
+    BuildGroupedReport(grouped, &pipe);
 
     std::vector<double> ratios, barePps, oursPps;
     int barePages = 0, oursPages = 0;
