@@ -314,13 +314,18 @@ void Tfrmcurrcal::pre_byline_dtl()
 void Tfrmcurrcal::ppReport2BeforePrint()
 {
     bands_->reset();
-    lineFigures_.load(ClientDataSet1, printed_.from, printed_.to, printed_.criteria(3));
+    lineFiguresRead_ = false;   // read by the first line footer that prints
     showColumn(ppReport2, QStringLiteral("osect"),
                ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString() != QLatin1String("KB"));
 }
 
+// The first of the two passes only counts pages: the handlers that set
+// nothing but cell texts (no band's height depends on them) wait for the
+// second, and so do their queries.
 void Tfrmcurrcal::ppDetailBand2BeforePrint()
 {
+    if (!ppReport2->SecondPass())
+        return;
     const bool sections = ClientDataSet3->FieldByName(QStringLiteral("csect"))->AsFloat() > 0;
     set(ppReport2, QStringLiteral("d_cu"), two(sections ? ClientDataSet3->FieldByName(QStringLiteral("dcu"))->AsFloat() : 0.0));
     set(ppReport2, QStringLiteral("d_dO"), sect(0.0));
@@ -332,14 +337,17 @@ void Tfrmcurrcal::ppGroupFooterBand3BeforePrint()
     ppBDEPipeline2->clearRows();
     qnDay_.clear();
     const QList<QnSplit::Qn>& qns = qnSplit_.of(dayLine_->AsString(), dayDate_->AsDate());
+    const bool values = ppReport2->SecondPass();   // the first pass counts the QNs only
     for (const QnSplit::Qn& qn : qns) {
-        qnDay_ << (QVariantList{qn.seq} + qnRow_->of(qn));
+        qnDay_ << (values ? QVariantList{qn.seq} + qnRow_->of(qn) : QVariantList{qn.seq});
         ppBDEPipeline2->addRow(qnDay_.back());
     }
 }
 
 void Tfrmcurrcal::ppDetailBand4BeforePrint()
 {
+    if (!ppReport2->SecondPass())
+        return;
     auto* q = static_cast<Report*>(ppBDEPipeline2->parent());   // the sub-report
     if (qnLabels_.empty()) {
         qnLabels_.push_back(q->Component<ReportLabel>(QStringLiteral("q_secto")));
@@ -373,6 +381,12 @@ void Tfrmcurrcal::ppDetailBand4BeforePrint()
 
 void Tfrmcurrcal::ppGroupFooterBand1BeforePrint()
 {
+    if (!ppReport2->SecondPass())
+        return;
+    if (!lineFiguresRead_) {
+        lineFigures_.load(ClientDataSet1, printed_.from, printed_.to, printed_.criteria(3));
+        lineFiguresRead_ = true;
+    }
     const QString line = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString();
     DayTypeStyle st;
     st.current = true;
@@ -388,17 +402,20 @@ void Tfrmcurrcal::ppGroupFooterBand1BeforePrint()
 
 void Tfrmcurrcal::ppSummaryBand2BeforePrint()
 {
-    SqlCriteria c = printed_.criteria(3);
-    c.addFixed(QStringLiteral("tshop>''"));
-    const Figures f = bands_->week(printed_.from, printed_.to, c);
-    set(ppReport2, QStringLiteral("tt_dO"), f.diffOf("n3", "n1"));
-    set(ppReport2, QStringLiteral("tt_dB"), f.diffOf("n3", "n2"));
-    QStringList codes;
-    for (const char* k : {"a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"})
-        if (f.n(k) > 0)
-            codes << QStringLiteral("2%1(%2)").arg(QChar(k[0]).toUpper(), sect(f.n(k)));
-    set(ppReport2, QStringLiteral("tt_flag"), codes.join(QLatin1Char(',')));
-    set(ppReport2, QStringLiteral("wa_cu"), two(f.n("opdcu")));
+    if (ppReport2->SecondPass()) {
+        SqlCriteria c = printed_.criteria(3);
+        c.addFixed(QStringLiteral("tshop>''"));
+        const Figures f = bands_->week(printed_.from, printed_.to, c);
+        set(ppReport2, QStringLiteral("tt_dO"), f.diffOf("n3", "n1"));
+        set(ppReport2, QStringLiteral("tt_dB"), f.diffOf("n3", "n2"));
+        QStringList codes;
+        for (const char* k : {"a2", "b2", "c2", "d2", "e2", "f2", "g2", "h2"})
+            if (f.n(k) > 0)
+                codes << QStringLiteral("2%1(%2)").arg(QChar(k[0]).toUpper(), sect(f.n(k)));
+        set(ppReport2, QStringLiteral("tt_flag"), codes.join(QLatin1Char(',')));
+        set(ppReport2, QStringLiteral("wa_cu"), two(f.n("opdcu")));
+    }
+    // The notes stretch their memos: both passes.
     const SqlCriteria n = printed_.criteria(3);
     const QVariantList args = QVariantList{printed_.from, printed_.to} + n.values();
     ppReport2->Component<ReportMemo>(QStringLiteral("Memo1"))->Lines = bands_->notes(lcprint_sql::sql("specialNotes").arg(n.text()), args);

@@ -7,12 +7,19 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QThread>
 #include <QPainter>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <optional>
 #include <unordered_map>
 
@@ -1093,34 +1100,154 @@ public:
     }
 };
 
+namespace report_engine_detail {
+
+// Draws the pages of a run one after another on a paged device.
+struct PageDrawer {
+    QPagedPaintDevice* device;
+    QDateTime stamp;
+    QPainter painter;
+    std::optional<PdfText> pdfText;
+    bool first = true;
+
+    void draw(const RPage& page, int pageCount)
+    {
+        if (first) {
+            painter.begin(device);
+            if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) pdfText.emplace(painter);
+            first = false;
+        } else {
+            device->newPage();
+        }
+        drawPage(painter, page, pageCount, stamp, pdfText ? &*pdfText : nullptr);
+    }
+
+    void end()
+    {
+        pdfText.reset();
+        if (painter.isActive()) painter.end();
+    }
+};
+
+// Draws the pages on a PDF writer in a thread of its own while the layout
+// (band handlers, their queries) goes on in the calling thread; at most a
+// few laid-out pages wait between the two. Drawn pages go back to the
+// calling thread to be freed there.
+class PdfPageWriter {
+public:
+    PdfPageWriter(QPagedPaintDevice* device, const QDateTime& stamp) : drawer_{device, stamp, {}, {}, true}
+    {
+        thread_ = std::thread([this] { drawAll(); });
+    }
+    ~PdfPageWriter() { stop(); }
+
+    void add(RPage&& page, int pageCount)
+    {
+        std::vector<RPage> spent;
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [this] { return queue_.size() < kQueued; });
+        queue_.push_back({std::move(page), pageCount});
+        spent.swap(spent_);
+        lock.unlock();
+        ready_.notify_one();
+    }
+
+    // Waits for the last page; rethrows what stopped the drawing.
+    void finish()
+    {
+        stop();
+        if (error_) std::rethrow_exception(std::exchange(error_, nullptr));
+    }
+
+private:
+    static constexpr size_t kQueued = 4;
+    struct Item {
+        RPage page;
+        int count = 0;
+    };
+
+    void stop()
+    {
+        if (!thread_.joinable()) return;
+        {
+            std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        ready_.notify_one();
+        thread_.join();
+    }
+
+    void drawAll()
+    {
+        for (;;) {
+            Item item;
+            {
+                std::unique_lock lock(mutex_);
+                ready_.wait(lock, [this] { return !queue_.empty() || done_; });
+                if (queue_.empty()) break;
+                item = std::move(queue_.front());
+                queue_.pop_front();
+            }
+            room_.notify_one();
+            if (!error_) {
+                try {
+                    drawer_.draw(item.page, item.count);
+                } catch (...) {
+                    error_ = std::current_exception();   // the pages still coming are dropped
+                }
+            }
+            std::lock_guard lock(mutex_);
+            spent_.push_back(std::move(item.page));
+        }
+        drawer_.end();
+    }
+
+    PageDrawer drawer_;
+    std::mutex mutex_;
+    std::condition_variable ready_, room_;
+    std::deque<Item> queue_;
+    std::vector<RPage> spent_;
+    bool done_ = false;
+    std::exception_ptr error_;   // written by the drawing thread, read after it ends
+    std::thread thread_;
+};
+
+} // namespace report_engine_detail
+
 void Report::RenderTo(QPagedPaintDevice* device)
 {
     using namespace report_engine_detail;
     device->setPageLayout(pageLayout());
-    QPainter painter;
-    std::optional<PdfText> pdfText;
-    bool first = true;
+    aborted_ = false;
+    auto pageCountOf = [this](const RPage& page) {
+        return page.set < int(pageSetCounts_.size()) ? pageSetCounts_[page.set] : pageCount_;
+    };
+    // A PDF file with nobody to tell of each page: its pages are drawn in a
+    // second thread while the next ones are laid out.
+    if (!pageSent_ && dynamic_cast<QPdfWriter*>(device) && QThread::idealThreadCount() > 1) {
+        std::optional<PdfPageWriter> writer;
+        ReportEngine::generate(*this, [&](RPage& page) {
+            if (!writer) writer.emplace(device, printStamp_);
+            const int count = pageCountOf(page);
+            writer->add(std::move(page), count);
+        });
+        if (writer) writer->finish();
+        return;
+    }
+    PageDrawer drawer{device, QDateTime(), {}, {}, true};
     int sent = 0;
     struct Stopped {};
-    aborted_ = false;
     try {
         ReportEngine::generate(*this, [&](RPage& page) {
-            if (first) {
-                painter.begin(device);
-                if (painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf) pdfText.emplace(painter);
-                first = false;
-            } else {
-                device->newPage();
-            }
-            const int count = page.set < int(pageSetCounts_.size()) ? pageSetCounts_[page.set] : pageCount_;
-            drawPage(painter, page, count, printStamp_, pdfText ? &*pdfText : nullptr);
+            drawer.stamp = printStamp_;
+            drawer.draw(page, pageCountOf(page));
             if (pageSent_ && !pageSent_(++sent)) throw Stopped{};
         });
     } catch (const Stopped&) {
         aborted_ = true;
         if (auto* printer = dynamic_cast<QPrinter*>(device)) printer->abort();
     }
-    if (painter.isActive()) painter.end();
+    drawer.end();
 }
 
 int Report::PageSetCount() const

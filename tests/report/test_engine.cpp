@@ -143,6 +143,46 @@ TEST_F(ReportEngineTest, PageNumberAndPageCountAcrossPages)
     EXPECT_EQ(pageOf(pages, "row 150"), n);
 }
 
+// Pages go to the PDF while the next ones are laid out: a handler that fails
+// half-way stops the print with its error, the pages laid out before it stay
+// in a readable file, and the next print runs whole.
+TEST_F(ReportEngineTest, AHandlerFailingHalfWayStopsThePrintWithTheDrawnPagesKept)
+{
+    Report r(nullptr, QStringLiteral("ppReport1"));
+    r.setPipeline(numberedRows(&r, 300, 1000));
+    r.Header()->Height = 8;
+    r.Header()->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 150, 0, 40, 5)->VarType =
+        ReportSystemVariable::PageNoDesc;
+    r.Detail()->Height = 5;
+    r.Detail()->addDBText(QStringLiteral("ppDBText1"), QStringLiteral("name"), 0, 0, 40, 5);
+    int failAt = 0, row = 0;
+    r.BeforePrint = [&] { row = 0; };
+    r.Detail()->BeforePrint = [&] {
+        if (r.SecondPass() && ++row == failAt) throw std::runtime_error("stopped at row 200");
+    };
+
+    failAt = 200;
+    try {
+        r.PrintToPdf(pdf());
+        ADD_FAILURE() << "the handler's error was swallowed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "stopped at row 200");
+    }
+    const QStringList drawn = pdfread::pages(pdf());
+    ASSERT_GE(drawn.size(), 2);
+    EXPECT_EQ(pageOf(drawn, "row 001"), 1);
+    EXPECT_EQ(pageOf(drawn, "row 200"), 0);
+    const int n = r.PageCount();
+    for (int i = 0; i < drawn.size(); ++i)
+        EXPECT_TRUE(drawn[i].contains(QStringLiteral("Page %1 of %2").arg(i + 1).arg(n))) << i;
+
+    failAt = 0;
+    ASSERT_TRUE(r.PrintToPdf(pdf(QStringLiteral("again.pdf"))));
+    const QStringList all = pdfread::pages(pdf(QStringLiteral("again.pdf")));
+    EXPECT_EQ(int(all.size()), n);
+    EXPECT_EQ(pageOf(all, "row 300"), n);
+}
+
 TEST_F(ReportEngineTest, SecondPassPrintsWhatALaterBandComputedInTheFirst)
 {
     Report r(nullptr, QStringLiteral("ppReport1"));
