@@ -866,7 +866,7 @@ public:
             // Whole device pixels (1/600 inch): the writer spells each glyph's
             // move in full, so fractions would cost bytes on every glyph.
             for (const QPointF& q : run.positions)
-                b.positions << QPointF(std::round(at.x() + q.x()), std::round(at.y() + q.y()));
+                b.positions << QPointF(roundPx(at.x() + q.x()), roundPx(at.y() + q.y()));
         }
         return true;
     }
@@ -886,6 +886,9 @@ public:
     }
 
 private:
+    // std::round without a library call for the usual positions.
+    static double roundPx(double v) { return v >= 0 && v < 1e15 ? double(qint64(v + 0.5)) : std::round(v); }
+
     struct Run {
         QRawFont font;
         QList<quint32> glyphs;
@@ -980,14 +983,15 @@ void drawPage(QPainter& p, const RPage& page, int pageCount, const QDateTime& st
         switch (it.kind) {
         case RItem::Text:
         case RItem::SysVar: {
-            QString text = it.text;
+            QString numbered;
             if (it.kind == RItem::SysVar) {
                 const bool deferred = it.sysVar == ReportSystemVariable::PageCount
                                       || it.sysVar == ReportSystemVariable::PageNoDesc
                                       || it.sysVar == ReportSystemVariable::PageSetDesc;
                 if (deferred || it.sysVar == ReportSystemVariable::PageNo)
-                    text = sysVarText(it.sysVar, it.text, page.number, pageCount, stamp);
+                    numbered = sysVarText(it.sysVar, it.text, page.number, pageCount, stamp);
             }
+            const QString& text = numbered.isNull() ? it.text : numbered;
             if (text.isEmpty()) break;
             const QRectF r = px(it.r);
             if (pdfText && pdfText->draw(r, it.flags, text, it.font, it.color)) break;
@@ -1135,18 +1139,20 @@ struct PageDrawer {
 // calling thread to be freed there.
 class PdfPageWriter {
 public:
-    PdfPageWriter(QPagedPaintDevice* device, const QDateTime& stamp) : drawer_{device, stamp, {}, {}, true}
+    // `fonts`: the report's fonts, made ready while the first pages are laid out.
+    PdfPageWriter(QPagedPaintDevice* device, std::vector<QFont> fonts)
+        : drawer_{device, QDateTime(), {}, {}, true}, fonts_(std::move(fonts))
     {
         thread_ = std::thread([this] { drawAll(); });
     }
     ~PdfPageWriter() { stop(); }
 
-    void add(RPage&& page, int pageCount)
+    void add(RPage&& page, int pageCount, const QDateTime& stamp)
     {
         std::vector<RPage> spent;
         std::unique_lock lock(mutex_);
         room_.wait(lock, [this] { return queue_.size() < kQueued; });
-        queue_.push_back({std::move(page), pageCount});
+        queue_.push_back({std::move(page), pageCount, stamp});
         spent.swap(spent_);
         lock.unlock();
         ready_.notify_one();
@@ -1164,6 +1170,7 @@ private:
     struct Item {
         RPage page;
         int count = 0;
+        QDateTime stamp;
     };
 
     void stop()
@@ -1179,6 +1186,13 @@ private:
 
     void drawAll()
     {
+        // The font engines and shapers of a thread are its own: load them now.
+        for (const QFont& f : fonts_) {
+            QTextLayout layout(QStringLiteral("0"), QFont(f, drawer_.device));
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+        }
         for (;;) {
             Item item;
             {
@@ -1191,6 +1205,7 @@ private:
             room_.notify_one();
             if (!error_) {
                 try {
+                    drawer_.stamp = item.stamp;
                     drawer_.draw(item.page, item.count);
                 } catch (...) {
                     error_ = std::current_exception();   // the pages still coming are dropped
@@ -1203,6 +1218,7 @@ private:
     }
 
     PageDrawer drawer_;
+    std::vector<QFont> fonts_;
     std::mutex mutex_;
     std::condition_variable ready_, room_;
     std::deque<Item> queue_;
@@ -1225,13 +1241,17 @@ void Report::RenderTo(QPagedPaintDevice* device)
     // A PDF file with nobody to tell of each page: its pages are drawn in a
     // second thread while the next ones are laid out.
     if (!pageSent_ && dynamic_cast<QPdfWriter*>(device) && QThread::idealThreadCount() > 1) {
-        std::optional<PdfPageWriter> writer;
+        std::vector<QFont> fonts;
+        for (const ReportComponent* c : findChildren<ReportComponent*>()) {
+            const QFont f(c->Font, measureDevice());   // a copy of its own for the other thread
+            if (std::find(fonts.begin(), fonts.end(), f) == fonts.end()) fonts.push_back(f);
+        }
+        PdfPageWriter writer(device, std::move(fonts));
         ReportEngine::generate(*this, [&](RPage& page) {
-            if (!writer) writer.emplace(device, printStamp_);
             const int count = pageCountOf(page);
-            writer->add(std::move(page), count);
+            writer.add(std::move(page), count, printStamp_);
         });
-        if (writer) writer->finish();
+        writer.finish();
         return;
     }
     PageDrawer drawer{device, QDateTime(), {}, {}, true};
