@@ -296,6 +296,8 @@ void Tfrmcurrcal::pre_byline_dtl()
     ClientDataSet3->OpenWith(lcprint_sql::sql("curDayRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
     // The QNs of the days, split in memory; a QN line's cells from its day's row.
     qnSplit_.load(ClientDataSet4, printed_);
+    // The line footers' figures: the printed rows summed (their query's period and filters).
+    lineFigures_.sum(ClientDataSet3);
     std::vector<const char*> fields;
     for (const QnCell& cell : qnCells())
         fields.push_back(cell.field);
@@ -314,7 +316,6 @@ void Tfrmcurrcal::pre_byline_dtl()
 void Tfrmcurrcal::ppReport2BeforePrint()
 {
     bands_->reset();
-    lineFiguresRead_ = false;   // read by the first line footer that prints
     showColumn(ppReport2, QStringLiteral("osect"),
                ClientDataSet3->IsEmpty() || ClientDataSet3->FieldByName(QStringLiteral("tplant"))->AsString() != QLatin1String("KB"));
 }
@@ -383,10 +384,6 @@ void Tfrmcurrcal::ppGroupFooterBand1BeforePrint()
 {
     if (!ppReport2->SecondPass())
         return;
-    if (!lineFiguresRead_) {
-        lineFigures_.load(ClientDataSet1, printed_.from, printed_.to, printed_.criteria(3));
-        lineFiguresRead_ = true;
-    }
     const QString line = ClientDataSet3->FieldByName(QStringLiteral("line"))->AsString();
     DayTypeStyle st;
     st.current = true;

@@ -4,6 +4,7 @@
 
 #include "masterdata/linecalendar/prints/Tfrmcurrcal_sum.h"
 #include "masterdata/linecalendar/prints/Tfrmdailyqn.h"
+#include "masterdata/linecalendar/prints/lcprint_sql.h"
 #include "platform/format/formatting.h"
 
 #include <QSqlQuery>
@@ -145,6 +146,50 @@ TEST_F(CurrentPrintsTest, DetailPrintSplitsQnsAsTheProcedure)
     const QString t = lastText();
     EXPECT_EQ(linesWith(t, {"QN 1", "12.0 15.0", "13.5", "90.00"}), 1) << t.toStdString();
     EXPECT_EQ(linesWith(t, {"QN 2", "4.0 5.0", "4.5", "2a(1.5) 1.5", "90.00"}), 1) << t.toStdString();
+}
+
+// The detail print's line footers sum the printed rows instead of asking
+// "figuresByLine": the same figures for every line, day type and operating
+// choice, null sums included, under each filter.
+TEST_F(CurrentPrintsTest, LineFootersSummedFromThePrintedRowsAsTheirQuery)
+{
+    makeDays("ZL01", mon, sun, 22, 20, 19.95);
+    makeDays("ZL02", mon, sun, QVariant(), QVariant(), 18);   // no optimum or bottom line: null sums
+    makeDays("ZL03", mon, fri, 22, 20);
+    run("update week52 set wday='H',csect=0,lsect=2.5 where line='ZL01' and date1=:x1", {mon.addDays(1)});
+    run("update week52 set csect=0,ttl=0 where line='ZL02' and date1=:x1", {mon.addDays(2)});   // a working day without sections
+    run("update week52 set workerc=null,esect=1.25 where line='ZL03' and date1=:x1", {mon});
+    const struct {
+        const char* shop;
+        const char* line;
+    } cases[] = {{"", ""}, {"Z1", ""}, {"", "ZL02"}, {"Z2", ""}};
+    for (const auto& c : cases) {
+        calprint::Filter f;
+        f.plant = "ZZ";
+        f.shop = c.shop;
+        f.line = c.line;
+        f.from = mon;
+        f.to = sun;
+        const SqlCriteria crit = f.criteria(3);
+        ClientDataSet rows, q;
+        rows.OpenWith(lcprint_sql::sql("curDayRows").arg(crit.text()), QVariantList{f.from, f.to} + crit.values());
+        ASSERT_FALSE(rows.IsEmpty()) << c.shop << " " << c.line;
+        calprint::LineFigures summed, asked;
+        summed.sum(&rows);
+        asked.load(&q, f.from, f.to, crit);
+        EXPECT_EQ(rows.RecNo(), 1);
+        for (const char* line : {"ZL01", "ZL02", "ZL03"})
+            for (const char* wday : {"", "W", "S", "H"})
+                for (const bool operating : {false, true}) {
+                    const calprint::Figures a = summed.of(line, wday, operating), b = asked.of(line, wday, operating);
+                    const QString what = QStringLiteral("%1 %2 %3 %4 %5").arg(c.shop, c.line, line, wday).arg(operating);
+                    expectSameValue(a.v.value("cnt"), b.v.value("cnt"), what + " cnt");
+                    for (int i = 1; i <= 14; ++i) {
+                        const QString n = QStringLiteral("n%1").arg(i);
+                        expectSameValue(a.v.value(n), b.v.value(n), what + ' ' + n);
+                    }
+                }
+    }
 }
 
 TEST_F(CurrentPrintsTest, ByQnPrintShowsTheSplitAndItsDays)

@@ -563,6 +563,32 @@ void LineFigures::load(ClientDataSet* q, const QDate& from, const QDate& to, con
     q->Close();
 }
 
+void LineFigures::sum(ClientDataSet* rows)
+{
+    lines_.clear();
+    Field* line = rows->FieldByName(QStringLiteral("line"));
+    Field* wday = rows->FieldByName(QStringLiteral("wday"));
+    Field* figure[14];
+    for (int i = 0; i < 14; ++i)
+        figure[i] = rows->FieldByName(QLatin1String(kFigure[i]));
+    Field* csect = figure[2];
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        QList<Group>& groups = lines_[line->AsString()];
+        const QString w = wday->AsString();
+        const bool operating = value(csect->Value()).value_or(0) > 0;
+        auto g = std::find_if(groups.begin(), groups.end(), [&](const Group& x) { return x.wday == w && x.operating == operating; });
+        if (g == groups.end()) {
+            groups << Group{w, operating, 0, {}};
+            g = groups.end() - 1;
+        }
+        g->count += 1;
+        for (int i = 0; i < 14; ++i)
+            if (const std::optional<double> v = value(figure[i]->Value()))
+                g->n[i] = g->n[i].value_or(0) + *v;
+    }
+    rows->First();
+}
+
 Figures LineFigures::of(const QString& line, const QString& wday, bool operating) const
 {
     double count = 0;

@@ -156,6 +156,10 @@ private:
 class LineFigures {
 public:
     void load(ClientDataSet* q, const QDate& from, const QDate& to, const SqlCriteria& c);
+    // The same summed from rows already read under that query's period and
+    // filters (with its "line", "wday" and figure columns); the cursor goes
+    // back to the first row.
+    void sum(ClientDataSet* rows);
     // The line's days of the day type (empty: every day), only those with
     // default sections when `operating`: "cnt", "n1" .. "n14" ("figures"
     // names; sums without a value are null) and "dcu".
