@@ -39,6 +39,16 @@ protected:
         ledger("ZL02", 2, d, 5);
         run("insert into qn_calendar(pline,seq,dt1,lsect,flag) values('ZL02',2,:x1,1.5,'2a(1.5)')", {d});
     }
+    static calprint::Filter plantZZ(const char* shop, const char* line, const QDate& from, const QDate& to)
+    {
+        calprint::Filter f;
+        f.plant = "ZZ";
+        f.shop = shop;
+        f.line = line;
+        f.from = from;
+        f.to = to;
+        return f;
+    }
     struct Split {
         int secto;
         double ttl, csect, ottl, workero, lsect, ocu, workert, dcu;
@@ -129,15 +139,8 @@ TEST_F(CurrentPrintsTest, DetailPrintSplitsQnsAsTheProcedure)
         const char* line;
         int qnRows;
     } cases[] = {{"", "", 7}, {"Z1", "", 6}, {"", "ZL02", 4}, {"Z2", "", 1}};
-    for (const auto& c : cases) {
-        calprint::Filter f;
-        f.plant = "ZZ";
-        f.shop = c.shop;
-        f.line = c.line;
-        f.from = d;
-        f.to = d.addDays(1);
-        EXPECT_EQ(expectSplitAsProcedure(f), c.qnRows) << c.shop << " " << c.line;
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(expectSplitAsProcedure(plantZZ(c.shop, c.line, d, d.addDays(1))), c.qnRows) << c.shop << " " << c.line;
 
     // The print's QN lines of the hand-worked day.
     Tfrmcurrcal* form = loaded("ZZ", "", "ZL02", d, d);
@@ -164,12 +167,7 @@ TEST_F(CurrentPrintsTest, LineFootersSummedFromThePrintedRowsAsTheirQuery)
         const char* line;
     } cases[] = {{"", ""}, {"Z1", ""}, {"", "ZL02"}, {"Z2", ""}};
     for (const auto& c : cases) {
-        calprint::Filter f;
-        f.plant = "ZZ";
-        f.shop = c.shop;
-        f.line = c.line;
-        f.from = mon;
-        f.to = sun;
+        const calprint::Filter f = plantZZ(c.shop, c.line, mon, sun);
         const SqlCriteria crit = f.criteria(3);
         ClientDataSet rows, q;
         rows.OpenWith(lcprint_sql::sql("curDayRows").arg(crit.text()), QVariantList{f.from, f.to} + crit.values());
