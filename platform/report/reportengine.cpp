@@ -848,12 +848,7 @@ public:
     bool draw(const QRectF& r, int flags, const QString& text, const QFont& font, const QColor& color)
     {
         if (!plain(flags, text, font)) return false;
-        if (!byText_ || !(font == lastFont_)) {
-            p_.setFont(font);
-            lastFont_ = font;
-            resolved_ = p_.font();
-            byText_ = &cache_[resolved_];
-        }
+        useFont(font);
         const Shaped& s = shaped(text);
         if (s.trailingSpace && (flags & (Qt::AlignRight | Qt::AlignHCenter))) return false;
         qreal xoff = 0;
@@ -930,12 +925,12 @@ private:
 
     const Shaped& shaped(const QString& text)
     {
-        auto& byText = *byText_;
+        auto& byText = *cur_->byText;
         auto it = byText.constFind(text);
         if (it != byText.cend()) return *it;
         if (byText.size() > 50000) byText.clear();
         Shaped s;
-        QTextLayout layout(text, resolved_);
+        QTextLayout layout(text, cur_->resolved);
         layout.setCacheEnabled(true);
         QTextOption opt;
         opt.setTextDirection(p_.layoutDirection());
@@ -962,10 +957,31 @@ private:
     }
 
     QPainter& p_;
-    QFont lastFont_;
-    QFont resolved_;
+    // The fonts of the last texts (cells of a row switch between a few): an
+    // item's font is most often a copy of one of them, found without comparing.
+    struct Recent {
+        QFont font;
+        QFont resolved;
+        QHash<QString, Shaped>* byText;
+    };
+    void useFont(const QFont& font)
+    {
+        if (cur_ && font.isCopyOf(cur_->font)) return;
+        for (Recent& r : recent_)
+            if (font.isCopyOf(r.font)) { cur_ = &r; return; }
+        auto same = std::find_if(recent_.begin(), recent_.end(), [&](const Recent& r) { return r.font == font; });
+        if (same == recent_.end()) {
+            p_.setFont(font);
+            const QFont resolved = p_.font();
+            if (recent_.size() == 8) recent_.pop_front();
+            recent_.push_back({font, resolved, &cache_[resolved]});
+            same = recent_.end() - 1;
+        }
+        cur_ = &*same;
+    }
     QHash<QFont, QHash<QString, Shaped>> cache_;
-    QHash<QString, Shaped>* byText_ = nullptr;   // the texts of resolved_ (found again when the font changes)
+    std::deque<Recent> recent_;
+    Recent* cur_ = nullptr;
     std::vector<Batch> batches_;
 };
 
