@@ -93,6 +93,7 @@ private:
     calprint::Filter printed_;
     calprint::BandQueries* bands_ = nullptr;
     calprint::LineFigures lineFigures_;   // the footers' figures of each printed line
+    QStringList specialNotes_, boundNotes_;   // the notepads of the by-line detail
     calprint::QnSplit qnSplit_;                          // the QNs of the printed days
     std::optional<calprint::QnSplit::Row> qnRow_;        // a QN line's values from its day's row
     Field* dayLine_ = nullptr;                           // line and date1 of the detail's rows

@@ -296,8 +296,11 @@ void Tfrmcurrcal::pre_byline_dtl()
     ClientDataSet3->OpenWith(lcprint_sql::sql("curDayRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
     // The QNs of the days, split in memory; a QN line's cells from its day's row.
     qnSplit_.load(ClientDataSet4, printed_);
-    // The line footers' figures: the printed rows summed (their query's period and filters).
+    // The line footers' figures and the two notepads: from the printed rows
+    // (the period and filters of their queries).
     lineFigures_.sum(ClientDataSet3);
+    specialNotes_ = notesOf(ClientDataSet3, QStringLiteral("emarks"));
+    boundNotes_ = notesOf(ClientDataSet3, QStringLiteral("lmemo"));
     std::vector<const char*> fields;
     for (const QnCell& cell : qnCells())
         fields.push_back(cell.field);
@@ -413,10 +416,8 @@ void Tfrmcurrcal::ppSummaryBand2BeforePrint()
         set(ppReport2, QStringLiteral("wa_cu"), two(f.n("opdcu")));
     }
     // The notes stretch their memos: both passes.
-    const SqlCriteria n = printed_.criteria(3);
-    const QVariantList args = QVariantList{printed_.from, printed_.to} + n.values();
-    ppReport2->Component<ReportMemo>(QStringLiteral("Memo1"))->Lines = bands_->notes(lcprint_sql::sql("specialNotes").arg(n.text()), args);
-    ppReport2->Component<ReportMemo>(QStringLiteral("Memo2"))->Lines = bands_->notes(lcprint_sql::sql("boundNotes").arg(n.text()), args);
+    ppReport2->Component<ReportMemo>(QStringLiteral("Memo1"))->Lines = specialNotes_;
+    ppReport2->Component<ReportMemo>(QStringLiteral("Memo2"))->Lines = boundNotes_;
 }
 
 // ---- by line, summary ------------------------------------------------------------------

@@ -149,7 +149,10 @@ struct KeepRollback {};
 // Lays out one print run (one pass) of a report and its sub-reports.
 class Engine {
 public:
-    Engine(Report& top, std::function<void(RPage&)> sink) : top_(top), sink_(std::move(sink)) {}
+    Engine(Report& top, std::function<void(RPage&)> sink)
+        : top_(top), sink_(std::move(sink)), contentWidth_(top.contentWidth()), contentHeight_(top.contentHeight())
+    {
+    }
 
     int run()
     {
@@ -180,6 +183,7 @@ private:
 
     Report& top_;
     std::function<void(RPage&)> sink_;
+    const double contentWidth_, contentHeight_;   // the page inside its margins (mm), fixed for the run
     RPage page_;
     int pageNo_ = 0;              // pages started so far (absolute)
     int setPage_ = 0;             // number of the page within its page set
@@ -230,7 +234,7 @@ private:
     double columnWidth() const
     {
         const int n = std::max(1, top_.Columns);
-        return (top_.contentWidth() - top_.ColumnSpacing * (n - 1)) / n;
+        return (contentWidth_ - top_.ColumnSpacing * (n - 1)) / n;
     }
 
     double footerHeight() const
@@ -263,7 +267,7 @@ private:
         pageFrame_ = frame_;
         y_ = 0;
         col_ = 0;
-        bottom_ = top_.contentHeight() - footerHeight();
+        bottom_ = contentHeight_ - footerHeight();
         for (ReportDBText* t : allSuppressTexts_)
             if (t->SuppressReprintOnNewPage) t->hasLast_ = false;
         if (top_.OnStartPage) top_.OnStartPage();
@@ -292,7 +296,7 @@ private:
             const double saveX = xOff_;
             cur_ = pageFrame_;
             xOff_ = 0;
-            y_ = top_.contentHeight() - f->Height;
+            y_ = contentHeight_ - f->Height;
             inPageBands_ = true;
             printBand(f, false);
             inPageBands_ = false;

@@ -190,6 +190,63 @@ TEST_F(CurrentPrintsTest, LineFootersSummedFromThePrintedRowsAsTheirQuery)
     }
 }
 
+// The detail print's two notepads come from the printed rows: the same lines
+// as the rows of "... and emarks>''" / "... and lmemo>''" in line and day
+// order, blank and control-led notes left out as the database leaves them.
+TEST_F(CurrentPrintsTest, NotepadsFromThePrintedRowsAsTheirQuery)
+{
+    makeDays("ZL01", mon, fri, 22, 20);
+    makeDays("ZL02", mon, fri, 22, 20);
+    makeDays("ZL03", mon, fri, 22, 20);
+    const struct {
+        const char* line;
+        int day;
+        QVariant note;
+    } notes[] = {{"ZL02", 0, "Power cut"}, {"ZL01", 3, "  led by blanks"}, {"ZL01", 1, "ends in blanks   "},
+                 {"ZL01", 2, "   "}, {"ZL02", 1, QVariant()}, {"ZL02", 2, QString("\tafter a tab")}, {"ZL03", 4, "other shop"}};
+    for (const auto& n : notes) {
+        run("update week52 set emarks=:x1 where line=:x2 and date1=:x3", {n.note, n.line, mon.addDays(n.day)});
+        run("update week52 set lmemo=:x1 where line=:x2 and date1=:x3", {n.note, n.line, mon.addDays(4 - n.day)});
+    }
+    const struct {
+        const char* shop;
+        const char* line;
+        int special;
+    } cases[] = {{"", "", 4}, {"Z1", "", 3}, {"", "ZL01", 2}};
+    for (const auto& c : cases) {
+        const calprint::Filter f = plantZZ(c.shop, c.line, mon, fri);
+        const SqlCriteria crit = f.criteria(3);
+        const QVariantList args = QVariantList{f.from, f.to} + crit.values();
+        ClientDataSet rows;
+        rows.OpenWith(lcprint_sql::sql("curDayRows").arg(crit.text()), args);
+        for (const char* field : {"emarks", "lmemo"}) {
+            ClientDataSet q;
+            q.OpenWith(QStringLiteral("select distinct line,date1,%1 as note from week52 where date1>=:x1 and date1<=:x2 "
+                                      "and %1>'' and tshop>''%2 order by line,date1")
+                           .arg(field, crit.text()),
+                       args);
+            QStringList asked;
+            for (q.First(); !q.Eof(); q.Next())
+                asked << q.FieldByName("line")->AsString() + "  " + FormatDateTime("yy/MM/dd", q.FieldByName("date1")->AsDate())
+                             + ": " + q.FieldByName("note")->AsString();
+            EXPECT_EQ(calprint::notesOf(&rows, field), asked) << c.shop << " " << c.line << " " << field;
+            EXPECT_EQ(rows.RecNo(), 1);
+            if (qstrcmp(field, "emarks") == 0) {
+                EXPECT_EQ(int(asked.size()), c.special) << c.shop << " " << c.line;
+            }
+        }
+    }
+
+    // The print's notepad.
+    Tfrmcurrcal* form = loaded("ZZ", "Z1", "", mon, fri);
+    form->pre_byline_dtl();
+    ASSERT_EQ(printed(), 1);
+    const QString t = lastText();
+    EXPECT_EQ(linesWith(t, {"ZL02 31/03/03: Power cut"}), 1) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"ZL01 31/03/06: led by blanks"}), 1) << t.toStdString();
+    EXPECT_EQ(linesWith(t, {"after a tab"}), 0) << t.toStdString();
+}
+
 TEST_F(CurrentPrintsTest, ByQnPrintShowsTheSplitAndItsDays)
 {
     const QDate d = mon.addDays(2);

@@ -563,6 +563,25 @@ void LineFigures::load(ClientDataSet* q, const QDate& from, const QDate& to, con
     q->Close();
 }
 
+QStringList notesOf(ClientDataSet* rows, const QString& field)
+{
+    QStringList l;
+    Field* line = rows->FieldByName(QStringLiteral("line"));
+    Field* date = rows->FieldByName(QStringLiteral("date1"));
+    Field* note = rows->FieldByName(field);
+    for (rows->First(); !rows->Eof(); rows->Next()) {
+        const QString n = note->AsString();
+        // '' is compared as blanks: the first character that is not one decides.
+        const auto first = std::find_if(n.cbegin(), n.cend(), [](QChar c) { return c != QLatin1Char(' '); });
+        if (first == n.cend() || first->unicode() < 0x20)
+            continue;
+        l << line->AsString() + QStringLiteral("  ") + FormatDateTime(QStringLiteral("yy/MM/dd"), date->AsDate())
+                 + QStringLiteral(": ") + n;
+    }
+    rows->First();
+    return l;
+}
+
 void LineFigures::sum(ClientDataSet* rows)
 {
     lines_.clear();

@@ -150,6 +150,12 @@ private:
     QHash<QString, QStringList> notes_;
 };
 
+// The notepad lines of rows ordered by line and day: for each row whose
+// `field` is greater than '' (as the database compares text: blanks at the
+// end do not count), line + "  " + date1 as "yy/MM/dd" + ": " + the note. The
+// cursor goes back to the first row.
+QStringList notesOf(ClientDataSet* rows, const QString& field);
+
 // The figures of each line of a print by day type, read in one query: a
 // line's footer asks for its days of a type, or its operating days, without
 // a query of its own.

@@ -13,7 +13,8 @@ inline constexpr SqlText texts[] = {
     // The day rows of the current calendar's detail: the fields it prints
     {"curDayRows",
      "select line,shft,date1,wday,wkno,ottl,workero,csect,sectt,sectt1,sectc,osect,ttl,workerc,flag,lsect,zsect,"
-     "asect,rsect,esect,dcu,tplant,tshop from week52 where date1>=:x1 and date1<=:x2 and tshop>''%1 order by line,date1",
+     "asect,rsect,esect,dcu,tplant,tshop,emarks,lmemo from week52 where date1>=:x1 and date1<=:x2 and tshop>''%1 "
+     "order by line,date1",
      SqlText::Db::Scheduling, " and line=:x3"},
     {"lineRows",
      "select tplant,tshop,line,sum(ottl) as ottl,sum(csect) as csect,sum(sectt) as sectt,sum(sectt1) as sectt1,"
@@ -53,14 +54,6 @@ inline constexpr SqlText texts[] = {
      "sum(csect) as n3,sum(sectt) as n4,sum(sectt1) as n5,sum(sectc) as n6,sum(osect) as n7,sum(ttl) as n8,"
      "sum(workerc) as n9,sum(lsect) as n10,sum(zsect) as n11,sum(asect) as n12,sum(rsect) as n13,sum(esect) as n14 "
      "from week52 where date1>=:x1 and date1<=:x2 and tshop>''%1 group by line,wday,case when csect>0 then 1 else 0 end",
-     SqlText::Db::Scheduling, " and line=:x3"},
-    {"specialNotes",
-     "select distinct line,date1,emarks as note from week52 where date1>=:x1 and date1<=:x2 and emarks>'' "
-     "and tshop>''%1 order by line,date1",
-     SqlText::Db::Scheduling, " and line=:x3"},
-    {"boundNotes",
-     "select distinct line,date1,lmemo as note from week52 where date1>=:x1 and date1<=:x2 and lmemo>'' "
-     "and tshop>''%1 order by line,date1",
      SqlText::Db::Scheduling, " and line=:x3"},
     // The live ledger rows of the active line days in a workshop, each with
     // its QN's qn_calendar flag and lsect. The days lead, the ledger rows
