@@ -247,10 +247,14 @@ double ReportDBCalc::Value() const
 
 void ReportDBCalc::accumulate()
 {
+    accumulate(DataField.isEmpty() ? nullptr : report_detail::pipelineOf(this, DataPipeline));
+}
+
+void ReportDBCalc::accumulate(ReportPipeline* p)
+{
     double v = 0;
     bool isNull = true;
     if (!DataField.isEmpty()) {
-        ReportPipeline* p = report_detail::pipelineOf(this, DataPipeline);
         if (p) {
             const QVariant val = p->Value(DataField);
             isNull = !val.isValid() || val.isNull();

@@ -254,6 +254,7 @@ public:
     double Value() const;
     void reset() { sum_ = 0; count_ = 0; min_ = 0; max_ = 0; }
     void accumulate();
+    void accumulate(ReportPipeline* p);        // p: its pipeline (its own, else its report's)
     double sum_ = 0, min_ = 0, max_ = 0;
     qint64 count_ = 0;
 };

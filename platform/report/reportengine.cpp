@@ -231,6 +231,15 @@ private:
     }
     std::unordered_map<const Report*, std::vector<ReportDBCalc*>> calcs_;
 
+    // ... and its field texts (a sub-report runs once per row of its parent).
+    const std::vector<ReportDBText*>& dbTextsOf(Report& r)
+    {
+        auto it = dbTexts_.find(&r);
+        if (it == dbTexts_.end()) it = dbTexts_.emplace(&r, componentsOf<ReportDBText>(r)).first;
+        return it->second;
+    }
+    std::unordered_map<const Report*, std::vector<ReportDBText*>> dbTexts_;
+
     double columnWidth() const
     {
         const int n = std::max(1, top_.Columns);
@@ -416,7 +425,7 @@ private:
         ReportPipeline* p = r.Pipeline();
         if (p) p->BeginRun();
         for (ReportDBCalc* c : calcsOf(r)) c->reset();
-        for (ReportDBText* t : componentsOf<ReportDBText>(r)) {
+        for (ReportDBText* t : dbTextsOf(r)) {
             t->hasLast_ = false;
             if (t->SuppressRepeatedValues && std::find(allSuppressTexts_.begin(), allSuppressTexts_.end(), t) == allSuppressTexts_.end())
                 allSuppressTexts_.push_back(t);
@@ -445,7 +454,7 @@ private:
                     for (int g = openFrom; g < G; ++g) openGroup(r, g, i, top);
                     openFrom = -1;
                 }
-                for (ReportDBCalc* c : calcsOf(r)) c->accumulate();
+                for (ReportDBCalc* c : calcsOf(r)) c->accumulate(c->DataPipeline ? c->DataPipeline : p);
                 printBand(r.band(BandKind::Detail), true);
                 int brk = -1;
                 if (G > 0) {
@@ -710,11 +719,27 @@ private:
         it.kind = RItem::Text;
         it.r = r;
         it.text = text;
-        it.font = c->Font;
+        it.font = fontOf(c);
         it.color = c->FontColor;
         it.flags = alignFlags(c->Alignment) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : Qt::TextDontClip);
         add(std::move(it));
     }
+
+    // The font of a component as the page keeps it: equal fonts of different
+    // components come out as copies of one, so the drawing finds them again
+    // by identity.
+    QFont fontOf(const ReportComponent* c)
+    {
+        auto& seen = fontOf_[c];
+        if (!c->Font.isCopyOf(seen.first)) {
+            auto same = std::find(fonts_.begin(), fonts_.end(), c->Font);
+            if (same == fonts_.end()) same = fonts_.insert(fonts_.end(), c->Font);
+            seen = {c->Font, *same};
+        }
+        return seen.second;
+    }
+    std::unordered_map<const ReportComponent*, std::pair<QFont, QFont>> fontOf_;   // its font as last seen, the one kept
+    std::vector<QFont> fonts_;
 
     void place(ReportComponent* c, double x0, double top, double h)
     {
@@ -804,7 +829,7 @@ private:
             it.kind = RItem::SysVar;
             it.r = r;
             it.sysVar = sv->VarType;
-            it.font = c->Font;
+            it.font = fontOf(c);
             it.color = c->FontColor;
             it.flags = alignFlags(c->Alignment) | Qt::AlignTop | Qt::TextDontClip;
             if (sv->VarType == ReportSystemVariable::PageCount || sv->VarType == ReportSystemVariable::PageNoDesc
