@@ -31,17 +31,8 @@ public:
 // Lines and QNs of the test week, usable beside any database fixture.
 struct QnRows {
     // Runs a statement with bound values x1, x2 ...
-    static void run(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.ExecuteWith(sql, values);
-    }
-    static QVariant value(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.OpenWith(sql, values);
-        return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
-    }
+    static void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
+    static QVariant value(const QString& sql, const QVariantList& values = {}) { return SqlValue(sql, values); }
     // A line with the test week's plannable sections (and standard days after it),
     // the week starting on `monday`.
     static void makeLine(const QString& line, bool curve = false, const QDate& monday = mar(1))

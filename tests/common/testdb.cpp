@@ -150,6 +150,19 @@ void DbTest::execMaker(const QString& sql)
     ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString() << "\n" << sql.toStdString();
 }
 
+void RunSql(const QString& sql, const QVariantList& values)
+{
+    ClientDataSet q;
+    q.ExecuteWith(sql, values);
+}
+
+QVariant SqlValue(const QString& sql, const QVariantList& values)
+{
+    ClientDataSet q;
+    q.OpenWith(sql, values);
+    return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
+}
+
 QVariant DbTest::scalar(const QString& sql)
 {
     QSqlQuery q(sched());

@@ -56,6 +56,12 @@ private:
     std::unique_ptr<RemoteConnection> conn_;
 };
 
+// A statement with bound values x1, x2 ... on the scheduling database
+// (DataError on failure), and the first column of a query's first row (null
+// when it has none): what the fixtures' run() and value() stand for.
+void RunSql(const QString& sql, const QVariantList& values = {});
+QVariant SqlValue(const QString& sql, const QVariantList& values = {});
+
 class DbTest : public ::testing::Test {
 protected:
     void SetUp() override;

@@ -47,17 +47,8 @@ protected:
         run("insert into ppc_zygx (cstyle, cls, cls1, lstrs, a_mc, tmu, flag2, tbu, a_sah, a_wf) "
             "values ('CS-02', 'FG', 'A', 28, 12, 7, 'L3', 90, 5, 20)");
     }
-    void run(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.ExecuteWith(sql, values);
-    }
-    QVariant value(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.OpenWith(sql, values);
-        return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
-    }
+    void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
+    QVariant value(const QString& sql, const QVariantList& values = {}) { return SqlValue(sql, values); }
     void addSop(const Sop& s)
     {
         run(QString("insert into %1 (sopno, ordline, j_no, customer, j2_job, cwo, rwo, rid, cwono1, flag6, cstyle, artno, "

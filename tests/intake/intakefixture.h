@@ -97,17 +97,8 @@ public:
             marks << QStringLiteral(":x%1").arg(i);
         q.ExecuteWith(QStringLiteral("insert into %1 (%2) values (%3)").arg(view, cols.join(", "), marks.join(", ")), v);
     }
-    void run(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.ExecuteWith(sql, values);
-    }
-    QVariant value(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.OpenWith(sql, values);
-        return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
-    }
+    void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
+    QVariant value(const QString& sql, const QVariantList& values = {}) { return SqlValue(sql, values); }
     QList<QVariantMap> rows(const QString& sql, const QVariantList& values = {})
     {
         ClientDataSet q;

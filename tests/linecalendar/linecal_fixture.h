@@ -75,11 +75,7 @@ protected:
     }
 
     // Runs a statement with bound values through a client dataset.
-    static void run(const QString& sql, const QVariantList& args = {})
-    {
-        ClientDataSet q;
-        q.ExecuteWith(sql, args);
-    }
+    static void run(const QString& sql, const QVariantList& args = {}) { RunSql(sql, args); }
 
     // One line day as a map of lower-case column names (empty when missing).
     QVariantMap day(const QString& line, const QDate& d)

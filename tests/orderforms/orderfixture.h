@@ -43,17 +43,8 @@ protected:
         scope.reset();
         MainWindowDbTest::TearDown();
     }
-    void run(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.ExecuteWith(sql, values);
-    }
-    QVariant value(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.OpenWith(sql, values);
-        return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
-    }
+    void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
+    QVariant value(const QString& sql, const QVariantList& values = {}) { return SqlValue(sql, values); }
     // Signs on (ADMIN unless told) and triggers a main-window item; the form it opened.
     template <class T>
     T* openItem(const char* item, const char* user = "admin")

@@ -52,11 +52,7 @@ protected:
     }
     std::unique_ptr<UiTestScope> scope_;
 
-    static void run(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.ExecuteWith(sql, values);
-    }
+    static void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
 
     static QVariant date(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)); }
 

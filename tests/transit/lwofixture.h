@@ -42,17 +42,8 @@ protected:
         UiDbTest::TearDown();
     }
 
-    void run(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.ExecuteWith(sql, values);
-    }
-    QVariant value(const QString& sql, const QVariantList& values = {})
-    {
-        ClientDataSet q;
-        q.OpenWith(sql, values);
-        return q.IsEmpty() ? QVariant() : q.Fields(0)->Value();
-    }
+    void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
+    QVariant value(const QString& sql, const QVariantList& values = {}) { return SqlValue(sql, values); }
     void makeLine(const QString& line, const QString& plant, const QString& shop)
     {
         run("insert into tblline (pline, tplant, tshop, lactive) values (:x1, :x2, :x3, 1)", {line, plant, shop});
