@@ -20,6 +20,7 @@ Tfrmxgsl::Tfrmxgsl(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmxgsl)
                          {"BitBtn3", &Tfrmxgsl::BitBtn3Click},
                          {"SpeedButton1", &Tfrmxgsl::SpeedButton1Click}});
     FormKit::wireClose(this, "BitBtn2");
+    connect(ui->SpinEdit1, &QSpinBox::valueChanged, this, [this](int v) { guarded(this, [&] { SpinEdit1Change(v); }); });
     ui->ComboBox1->installEventFilter(this);
     siLang1 = qnops::translate(this, {
         {QString(), QStringLiteral("windowTitle"), {QStringLiteral("Split QN, divided logs"), QString::fromUtf8("拆分數頁，分拆日誌")}},
@@ -75,7 +76,7 @@ void Tfrmxgsl::BitBtn1Click()
     if (!qnops::boardQn(&line, &seq)) return;
     ClientDataSet* qn = qnops::boardRows();
     const QString chosen = ui->ComboBox1->currentText().trimmed().toUpper();
-    if (chosen == line) return;
+    if (ui->opt1->isChecked() && chosen == line) return;
     const int qty = ui->SpinEdit1->value();
     if (qty <= 0) {
         Close();
@@ -147,6 +148,21 @@ void Tfrmxgsl::BitBtn3Click()
     if (chosen.isEmpty() || chosen == line) return;
     if (!qnops::runUnit("sp_merovan_transferqn", {line, seq, chosen, 0})) return;
     qnops::reloadBoard(line, seq);
+}
+
+// Split Qty typed after "SKU B/D": a breakdown that no longer adds up to it
+// is dropped, and the user is told.
+void Tfrmxgsl::SpinEdit1Change(int qty)
+{
+    qnops::Stamp& stamp = qnops::splitStamp();
+    if (!stamp.dt.isValid()) return;
+    ClientDataSet1->OpenWith(qnops_sql::sql("tmpTotal"), {stamp.dt, stamp.line, stamp.seq});
+    const int total = ClientDataSet1->FieldByName(QStringLiteral("q1"))->AsInteger();
+    ClientDataSet1->Close();
+    if (total == qty || total == 0) return;
+    stamp.clear();
+    ShowMessage(QStringLiteral("Split Qty no longer matches the size breakdown (%1): the breakdown is cleared.")
+                    .arg(total));
 }
 
 // SKU B/D: a new breakdown run of the QN, opened in the size window.

@@ -21,6 +21,7 @@ public:
     void BitBtn1Click();     // OK
     void BitBtn3Click();     // Transfer to another line
     void SpeedButton1Click();   // SKU B/D
+    void SpinEdit1Change(int qty);   // Split Qty typed: a breakdown that differs is dropped
 
 protected:
     void FormShow() override;

@@ -45,10 +45,28 @@ bool runUnit(const char* proc, const QVariantList& args)
                                                                         values.join(QLatin1Char(',')));
     QuorinServicePtr svc = SessionService();
     if (svc->UpdateTalvex(text) == 0) {
-        ShowMessage(QStringLiteral("Can not save!"));
+        const auto* proxy = dynamic_cast<const TQuorinService_Proxy*>(svc.get());
+        const QString why = proxy ? refusalOf(proxy->lastError()) : QString();
+        ShowMessage(why.isEmpty() ? QStringLiteral("Can not save!") : why);
         return false;
     }
     return true;
+}
+
+QString refusalOf(const QString& error)
+{
+    static const QString name = QStringLiteral("E_QN_REFUSED");
+    const qsizetype at = error.indexOf(name, 0, Qt::CaseInsensitive);
+    if (at < 0) return QString();
+    QString rest = error.mid(at + name.size());
+    for (const QString& end : {QStringLiteral("At procedure"), QStringLiteral("At trigger"), QStringLiteral("At block")}) {
+        const qsizetype e = rest.indexOf(end);
+        if (e >= 0) rest.truncate(e);
+    }
+    rest = rest.simplified();
+    while (rest.startsWith(QLatin1Char('-'))) rest = rest.mid(1).trimmed();
+    while (rest.endsWith(QLatin1Char('-'))) rest = rest.chopped(1).trimmed();
+    return rest;
 }
 
 void reloadBoard(const QString& line, int seq)

@@ -19,9 +19,13 @@ ClientDataSet* boardRows();
 bool boardQn(QString* line, int* seq);
 // Runs "execute procedure <proc>(args)" in one transaction of its own (no
 // wait: a row another user holds makes it fail at once). Text values are
-// quoted, stamps written whole. Shows "Can not save!" and returns false when
-// the server refuses it; then nothing of it is written.
+// quoted, stamps written whole. Shows the procedure's refusal ("Can not save!"
+// for any other failure) and returns false when the server refuses it; then
+// nothing of it is written.
 bool runUnit(const char* proc, const QVariantList& args);
+// The message of a QN operation's refusal in the server's error text; empty
+// when the error is no such refusal.
+QString refusalOf(const QString& error);
 // The board's "Confirm" (a reload from the server), the cursor back on the QN.
 void reloadBoard(const QString& line, int seq);
 

@@ -270,10 +270,6 @@ declare variable asah double precision;
 declare variable sclhjs double precision;
 declare variable qyjs double precision;
 declare variable zhjs double precision;
-declare variable p double precision;
-declare variable h double precision;
-declare variable rate double precision;
-declare variable yj double precision;
 declare variable sim smallint;
 begin
   if (x1 is null or x2 is null) then exit;
@@ -294,19 +290,7 @@ begin
     select o_ysjhl, o_tlr from sp_qn_plc(:x1, :seq, :phase, :sim) into :y, :tlr;
     if (y is null) then y = ysjhl;
     update tblshedule set lflag = '!' || :phase, ysjhl = :y where pline = :x1 and seq = :seq;
-    if (asah > 0) then
-    begin
-      rate = 0.5 * coalesce(awf, trs, 25) / asah;
-      if (rate > 0) then
-      begin
-        p = coalesce(scqty, 0) / rate;
-        yj = case when coalesce(y, 0) > 0 then y else 100 end;
-        h = p * 100 / yj - p;
-        update tblshedule set quoriniszjs = :p, shjs = :h, yszjs = :p + :h,
-            zjs = :p + coalesce(:sclhjs, 0) + :h + coalesce(:qyjs, 0) - abs(coalesce(:zhjs, 0))
-          where pline = :x1 and seq = :seq;
-      end
-    end
+    execute procedure sp_qn_figures(:x1, :seq);
     if (tlr is null) then leave;
   end
 end^

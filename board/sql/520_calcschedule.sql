@@ -192,7 +192,7 @@ begin
       else
       begin
         n_tz = dateadd(1 day to fd);
-        ex = coalesce(yqlcrq1, yqlcrq);
+        ex = coalesce(iif(yqlcrq1 > date '1899-12-30', yqlcrq1, null), yqlcrq);
         if (ex <= date '1899-12-30') then ex = null;
         n_rq = case when ex is not null then datediff(day from n_tz to ex) else rqxc end;
         n_wk = f_calcweekno(sd);
@@ -298,7 +298,8 @@ declare variable ltc_a double precision;
 begin
   x2 = trim(coalesce(x2, ''));
   if (x2 = '') then exit;
-  for select seq, coalesce(cplan, plan_date), coalesce(yqlcrq1, cast(yqlcrq as date)), cfksrq, tzlcrq, rqxc,
+  for select seq, coalesce(iif(cplan > date '1899-12-30', cplan, null), plan_date),
+             coalesce(iif(yqlcrq1 > date '1899-12-30', yqlcrq1, null), cast(yqlcrq as date)), cfksrq, tzlcrq, rqxc,
              coalesce(quoriniszjs, 0) + coalesce(shjs, 0) + coalesce(sclhjs, 0) + coalesce(qyjs, 0)
                - abs(coalesce(zhjs, 0)) + coalesce(learn, 0) + coalesce(bzjs, 0),
              xc1, xc2, xc3, nshjs, ltc_ksrq, ltc_ksjs, ltc_d, ltc_r, ltc_a

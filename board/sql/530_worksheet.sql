@@ -37,8 +37,9 @@ SET TERM ^ ;
 -- sp_talvex_updpb reads the transit ledger: board/sql/630_board_ledger.sql.
 
 -- Merged QNs: the active merged QNs of one line (flow type "m", a running code
--- with "s" other than "1s") all take the latest finish among them. x1 is the
--- plant, a plant group (CN, GX) or ALL.
+-- with "s" other than "1s") all take the latest finish among them, and the
+-- sT3 date and due days that follow it. x1 is the plant, a plant group (CN,
+-- GX) or ALL.
 create or alter procedure sp_multqns_enddt (x1 varchar(10))
 as
 declare variable line varchar(10);
@@ -62,17 +63,23 @@ begin
         and s.cfwcrq is not null
       order by s.cfwcrq desc, s.cfwcjs desc nulls last
       into :d, :t;
+    -- The ex-factory buffer (sT3 the day after the finish) moves with the finish.
     if (d is not null) then
-      update tblshedule s set s.cfwcrq = :d, s.cfwcjs = :t
+      update tblshedule s set s.cfwcrq = :d, s.cfwcjs = :t, s.tzlcrq = dateadd(1 day to :d),
+          s.rqxc = coalesce(datediff(day from dateadd(1 day to :d)
+                                     to coalesce(iif(s.yqlcrq1 > date '1899-12-30', s.yqlcrq1, null),
+                                                 iif(cast(s.yqlcrq as date) > date '1899-12-30',
+                                                     cast(s.yqlcrq as date), null))), s.rqxc)
         where s.pline = :line and s.yzh = 0 and substr(s.qnf, 1, 1) = 'm' and s.flag3 like '%s%' and s.flag3 <> '1s'
-          and (s.cfwcrq is distinct from :d or s.cfwcjs is distinct from :t);
+          and (s.cfwcrq is distinct from :d or s.cfwcjs is distinct from :t
+               or s.tzlcrq is distinct from dateadd(1 day to :d));
   end
 end^
 
 -- QN numbers of one RWO colour: "k/n" by start, line and sequence. QNs of
--- one split family (the same text before the first "d", "D" or "u") share one
--- "k/n" and keep their split marks; a QN without a number stands alone, a QN
--- without a start sorts last.
+-- one split family (split marks "d", "D" or "u" after the same text) share
+-- one "k/n" and keep their marks; a QN without a mark stands alone, so no
+-- two of them share a number; a QN without a start sorts last.
 create or alter procedure sp_updfccs_rwo_new (x1 varchar(22), x2 varchar(10), x3 varchar(10), x4 varchar(4))
 as
 declare variable n integer;
@@ -84,12 +91,12 @@ declare variable q integer;
 declare variable f varchar(8);
 declare variable g varchar(8);
 begin
-  select count(distinct iif(coalesce(s.fccs, '') = '', '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)))
+  select count(distinct iif(coalesce(s.fccs, '') = f_fccs_stem(s.fccs), '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)))
     from tblshedule s
     where s.j_no = :x1 and s.j2_job = :x2 and s.rwo is not distinct from :x3 and s.acol = :x4
     into :n;
   k = 0;
-  for select iif(coalesce(s.fccs, '') = '', '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)) fam,
+  for select iif(coalesce(s.fccs, '') = f_fccs_stem(s.fccs), '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)) fam,
              min(coalesce(cast(s.cfksrq as varchar(10)), '9999-12-31') || '|' || rpad(s.pline, 10) || '|'
                  || lpad(s.seq, 10, '0'))
         from tblshedule s
@@ -101,7 +108,7 @@ begin
     k = k + 1;
     for select s.pline, s.seq, coalesce(s.fccs, '') from tblshedule s
         where s.j_no = :x1 and s.j2_job = :x2 and s.rwo is not distinct from :x3 and s.acol = :x4
-          and iif(coalesce(s.fccs, '') = '', '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)) = :fam
+          and iif(coalesce(s.fccs, '') = f_fccs_stem(s.fccs), '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)) = :fam
         into :line, :q, :f
     do begin
       g = k || '/' || n || substring(:f from char_length(f_fccs_stem(:f)) + 1);

@@ -129,24 +129,32 @@ begin
   execute procedure sp_calcschedule('', :pline);
 end^
 
--- Deletes a QN that has not started (no process code, no actual start) with
--- every row keyed by it; a started or unknown QN stays.
-create or alter procedure sp_dltqn (x1 varchar(10), x2 integer)
+-- Deletes QN (x1, x2) with every row keyed by it: the tables of the QN key
+-- list, its run-stamped sewing days and its own notes (project and RWO notes
+-- stay).
+create or alter procedure sp_qn_droprows (x1 varchar(10), x2 integer)
 as
 declare variable tbl varchar(31);
 begin
-  if (not exists (select 1 from tblshedule t where t.pline = :x1 and t.seq = :x2
-                  and coalesce(t.flag3, '') = '' and coalesce(t.a_aksrq, date '1899-12-30') <= date '1899-12-30')) then
-    exit;
   for select t.tbl from sp_qn_key_tables t
       where exists (select 1 from rdb$relations r where r.rdb$relation_name = t.tbl)
       into :tbl
   do
     execute statement ('delete from ' || :tbl || ' where pline = ? and seq = ?') (:x1, :x2);
-  -- The QN's own notes, which name it by pline + pseq (project and RWO notes stay).
-  if (exists (select 1 from rdb$relations r where r.rdb$relation_name = 'TBL_NOTEPAD')) then
-    execute statement ('delete from tbl_notepad where pline = ? and pseq = ?') (:x1, :x2);
+  delete from tbl_lwo_sewdt where pline = :x1 and seq = :x2;
+  delete from tbl_notepad where pline = :x1 and pseq = :x2;
   delete from tblshedule where pline = :x1 and seq = :x2;
+end^
+
+-- Deletes a QN that has not started (no process code, no actual start) with
+-- every row keyed by it; a started or unknown QN stays.
+create or alter procedure sp_dltqn (x1 varchar(10), x2 integer)
+as
+begin
+  if (not exists (select 1 from tblshedule t where t.pline = :x1 and t.seq = :x2
+                  and coalesce(t.flag3, '') = '' and coalesce(t.a_aksrq, date '1899-12-30') <= date '1899-12-30')) then
+    exit;
+  execute procedure sp_qn_droprows(:x1, :x2);
 end^
 
 -- Numbers the live ledger days (flag '0') of a QN 1..n in dt1 order; the

@@ -92,7 +92,88 @@ create table tbl_qnhalt_notepad (
   constraint pk_tbl_qnhalt_notepad primary key (pline, seq)
 );
 
+-- Weights of one share run (grp) and the shares sp_lr_share gives them.
+create global temporary table tmp_lr_share (
+  grp    integer not null,
+  k      integer not null,
+  w      bigint,
+  share  bigint
+) on commit delete rows;
+create sequence gen_lr_share;
+
+-- A QN operation refused: the message says why; nothing changed.
+create exception e_qn_refused 'Refused';
+
 set term ^ ;
+
+-- Shares n pieces over the rows of run grp of tmp_lr_share in proportion to
+-- their weights w (a weight below 0 counts 0): whole pieces, the rest one by
+-- one by the largest remainder (ties by k), so the shares add up to n. With
+-- weights adding up to 0 every share is 0.
+create or alter procedure sp_lr_share (grp integer, n bigint)
+as
+declare variable total bigint;
+declare variable extra bigint;
+declare variable given bigint = 0;
+declare variable k integer;
+declare variable s bigint;
+begin
+  n = coalesce(n, 0);
+  select coalesce(sum(maxvalue(coalesce(w, 0), 0)), 0) from tmp_lr_share where grp = :grp into :total;
+  if (total <= 0) then
+  begin
+    update tmp_lr_share set share = 0 where grp = :grp;
+    exit;
+  end
+  select :n - coalesce(sum(maxvalue(coalesce(w, 0), 0) * :n / :total), 0) from tmp_lr_share where grp = :grp
+    into :extra;
+  for select k, maxvalue(coalesce(w, 0), 0) * :n / :total from tmp_lr_share where grp = :grp
+      order by mod(maxvalue(coalesce(w, 0), 0) * :n, :total) desc, k
+      into :k, :s
+  do
+  begin
+    if (given < extra) then
+    begin
+      s = s + 1;
+      given = given + 1;
+    end
+    update tmp_lr_share set share = :s where grp = :grp and k = :k;
+  end
+end^
+
+-- The figures the board's row rule derives from a QN's quantity: sections on
+-- standard (quoriniszjs), sections lost to the planned efficiency (shjs), the
+-- default total (yszjs), the total (zjs) and zktd. Written only when they
+-- change; without a line SAH or output rate they stay.
+create or alter procedure sp_qn_figures (x1 varchar(10), x2 integer)
+as
+declare variable scqty double precision;
+declare variable awf double precision;
+declare variable asah double precision;
+declare variable ysjhl double precision;
+declare variable s double precision;
+declare variable q double precision;
+declare variable z double precision;
+declare variable r double precision;
+declare variable p double precision;
+declare variable h double precision;
+begin
+  select coalesce(scqty, 0), coalesce(awf, trs, 25), coalesce(asah, 0), coalesce(ysjhl, 100),
+         coalesce(sclhjs, 0), coalesce(qyjs, 0), abs(coalesce(zhjs, 0))
+    from tblshedule where pline = :x1 and seq = :x2
+    into :scqty, :awf, :asah, :ysjhl, :s, :q, :z;
+  if (row_count = 0 or asah <= 0) then exit;
+  if (ysjhl <= 0) then ysjhl = 100;
+  r = 0.5 * awf / asah;
+  if (r <= 0) then exit;
+  p = scqty / r;
+  h = p * 100 / ysjhl - p;
+  update tblshedule set quoriniszjs = :p, shjs = :h, yszjs = :p + :h, zjs = :p + :s + :h + :q - :z,
+                        zktd = :s + :q - :z
+    where pline = :x1 and seq = :x2
+      and (quoriniszjs is distinct from :p or shjs is distinct from :h or yszjs is distinct from :p + :h
+           or zjs is distinct from :p + :s + :h + :q - :z or zktd is distinct from :s + :q - :z);
+end^
 
 -- The stem of a QN number: the text before its first "d", "D" or "u".
 create or alter function f_fccs_stem (f varchar(8)) returns varchar(8)
@@ -131,7 +212,8 @@ begin
 end^
 
 -- Moves every row keyed by QN (x1, x2) to the key (x3, x4): the tables of the
--- QN key list, the run-stamped sewing days and the QN's notes.
+-- QN key list, the run-stamped sewing days, the QN's notes and the exchange
+-- log's source and target.
 create or alter procedure sp_qn_rekey (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer)
 as
 declare variable tbl varchar(31);
@@ -143,6 +225,8 @@ begin
     execute statement ('update ' || :tbl || ' set pline = ?, seq = ? where pline = ? and seq = ?') (:x3, :x4, :x1, :x2);
   update tbl_lwo_sewdt set pline = :x3, seq = :x4 where pline = :x1 and seq = :x2;
   update tbl_notepad set pline = :x3, pseq = :x4 where pline = :x1 and pseq = :x2;
+  update tbl_skuexchange_log set fpline = :x3, fseq = :x4 where fpline = :x1 and fseq = :x2;
+  update tbl_skuexchange_log set tpline = :x3, tseq = :x4 where tpline = :x1 and tseq = :x2;
 end^
 
 -- The next split number in an RWO colour for a QN numbered f: kind 'S' (a
@@ -188,9 +272,45 @@ begin
   suspend;
 end^
 
+-- The columns a QN takes from line x3 when it comes there as QN x4: its line
+-- flag (the learning-curve phase: asked of sp_auto_updplc on a "T" line,
+-- else "!1") with its number, and the P, F and E workshops and lines that
+-- serve the line.
+create or alter procedure sp_qn_linecols (x3 varchar(10), x4 integer, cstyle varchar(35), plant varchar(10))
+returns (o_lflag varchar(3), o_ysdx integer, o_pws varchar(10), o_pzb varchar(10), o_fws varchar(10),
+         o_fzb varchar(10), o_ews varchar(10), o_ezb varchar(10))
+as
+declare variable mshop varchar(10);
+declare variable mline varchar(10);
+begin
+  o_pws = ''; o_pzb = ''; o_fws = ''; o_fzb = ''; o_ews = ''; o_ezb = '';
+  if (upper(x3) starting with 'T') then
+    select first 1 p.o_lflag from sp_auto_updplc(:cstyle, :plant, :x3, :x4) p into :o_lflag;
+  o_lflag = coalesce(o_lflag, '!1');
+  if (position('!' in o_lflag) = 0) then o_ysdx = cast(o_lflag as integer);
+  else o_ysdx = cast(substring(o_lflag from 2 for 2) as integer);
+  if (x3 = 'PPWS') then
+  begin
+    o_fws = '-'; o_fzb = '-'; o_ews = '-'; o_ezb = '-';
+  end
+  else if (x3 containing 'S.OS' or x3 containing 'RSB') then
+  begin
+    o_pws = '-'; o_pzb = '-'; o_fws = '-'; o_fzb = '-'; o_ews = '-'; o_ezb = '-';
+  end
+  else
+    for select a.tshop, a.pline from tblline a, tblline_mapping b
+        where a.pline = b.pline and b.m_pline = :x3 and left(b.pline, 1) in ('P', 'F', 'E')
+        into :mshop, :mline
+    do begin
+      if (mline containing 'P') then begin o_pws = mshop; o_pzb = mline; end
+      else if (mline containing 'F') then begin o_fws = mshop; o_fzb = mline; end
+      else if (mline containing 'E') then begin o_ews = mshop; o_ezb = mline; end
+    end
+  suspend;
+end^
+
 -- A new QN row (x3, x4) of quantity x5 copied from QN (x1, x2) onto line x3.
--- Kind 'M' (the whole QN moves: its number and process code stay), 'S' (a
--- part split off: the next split number) or 'H' (an SQN split off at a halt:
+-- Kind 'S' (a part split off: the next split number) or 'H' (an SQN split off at a halt:
 -- the QN's line figures kept on its own line, the process code x6, flow
 -- state "a"). Section figures follow the line's efficiency.
 create or alter procedure sp_qn_copyrow (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, x5 integer,
@@ -208,8 +328,6 @@ declare variable fws varchar(10) = '';
 declare variable fzb varchar(10) = '';
 declare variable ews varchar(10) = '';
 declare variable ezb varchar(10) = '';
-declare variable mshop varchar(10);
-declare variable mline varchar(10);
 declare variable fccs varchar(8);
 declare variable flag3 varchar(5);
 declare variable lstrs double precision;
@@ -263,28 +381,8 @@ begin
     if (shop = 'SC') then lstrs = workero;
     if (lstrs = 0) then lstrs = 25;
     awf = coalesce(awf, 25);
-    if (upper(x3) starting with 'T') then
-      select first 1 p.o_lflag from sp_auto_updplc(:cstyle, :plant, :x3, :x4) p into :lflag;
-    lflag = coalesce(lflag, '!1');
-    if (position('!' in lflag) = 0) then ysdx = cast(lflag as integer);
-    else ysdx = cast(substring(lflag from 2 for 2) as integer);
-    if (x3 = 'PPWS') then
-    begin
-      fws = '-'; fzb = '-'; ews = '-'; ezb = '-';
-    end
-    else if (x3 containing 'S.OS' or x3 containing 'RSB') then
-    begin
-      pws = '-'; pzb = '-'; fws = '-'; fzb = '-'; ews = '-'; ezb = '-';
-    end
-    else
-      for select a.tshop, a.pline from tblline a, tblline_mapping b
-          where a.pline = b.pline and b.m_pline = :x3 and left(b.pline, 1) in ('P', 'F', 'E')
-          into :mshop, :mline
-      do begin
-        if (mline containing 'P') then begin pws = mshop; pzb = mline; end
-        else if (mline containing 'F') then begin fws = mshop; fzb = mline; end
-        else if (mline containing 'E') then begin ews = mshop; ezb = mline; end
-      end
+    select o_lflag, o_ysdx, o_pws, o_pzb, o_fws, o_fzb, o_ews, o_ezb from sp_qn_linecols(:x3, :x4, :cstyle, :plant)
+      into :lflag, :ysdx, :pws, :pzb, :fws, :fzb, :ews, :ezb;
     if (kind = 'S') then
     begin
       if (position('d' in coalesce(fccs, '')) = 0 and position('u' in coalesce(fccs, '')) = 0) then flag3 = '';
@@ -315,7 +413,7 @@ begin
     iif(:kind = 'H', iif(s.cplan > date '1899-12-30', s.cplan, null),
         iif(coalesce(s.cplan, s.plan_date) > date '1899-12-30', coalesce(s.cplan, s.plan_date), null)),
     coalesce(s.wl_jhdt, date '1899-12-30'), coalesce(s.pb_jhdt, date '1899-12-30'),
-    iif(:kind = 'H', null, coalesce(s.yqlcrq1, date '1899-12-30')),
+    iif(:kind <> 'H' and s.yqlcrq1 > date '1899-12-30', s.yqlcrq1, null),
     coalesce(s.wl_jhp, 0), coalesce(s.wl_wcp, 0), coalesce(s.wl_wc, 0), coalesce(s.pb_wc, 0),
     coalesce(s.khzl1, 0), coalesce(s.prtwo, 0), s.ewf, s.esah, s.mantbl, coalesce(s.tbu, 100), :tmu, :asah, :awf,
     iif(:kind = 'H', coalesce(s.alxjs, 0), iif(:asah > 0, :awf * 0.5 / :asah, 0)),
@@ -329,28 +427,51 @@ begin
 end^
 
 -- The whole QN (x1, x2) moves to line x3 as QN x4 (the line's next when x4
--- is null or 0): a new row copied from it, every row keyed by it re-keyed,
--- the old row deleted, and the following QN of the old line marked as
--- continuing its curve. One unit of work: all of it or nothing.
+-- is null or 0): the row and every row keyed by it are re-keyed, every column
+-- kept but those the new line gives (plant, workshop, planned efficiency, line
+-- flag, section lines) and the section figures that follow from them; the
+-- following QN of the old line is marked as continuing its curve. One unit of
+-- work: all of it or nothing.
 create or alter procedure sp_merovan_transferqn (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer)
 as
-declare variable q integer;
 declare variable plant varchar(10);
+declare variable shop varchar(10);
+declare variable ysjhl double precision;
+declare variable cstyle varchar(35);
+declare variable lflag varchar(3);
+declare variable ysdx integer;
+declare variable pws varchar(10);
+declare variable pzb varchar(10);
+declare variable fws varchar(10);
+declare variable fzb varchar(10);
+declare variable ews varchar(10);
+declare variable ezb varchar(10);
 declare variable nseq integer;
 declare variable nflag varchar(3);
 begin
   if (coalesce(x3, '') = '' or x3 = x1) then exit;
-  select s.scqty from tblshedule s where s.pline = :x1 and s.seq = :x2 into :q;
+  select s.cstyle from tblshedule s where s.pline = :x1 and s.seq = :x2 into :cstyle;
   if (row_count = 0) then exit;
   if (coalesce(x4, 0) <= 0) then
     select coalesce(max(s.seq), 0) + 1 from tblshedule s where s.pline = :x3 into :x4;
-  execute procedure sp_qn_copyrow(:x1, :x2, :x3, :x4, :q, 'M', null);
+  if (exists (select 1 from tblshedule s where s.pline = :x3 and s.seq = :x4)) then
+    exception e_qn_refused 'QN ' || :x3 || '/' || :x4 || ' already exists.';
+  plant = null; shop = null;
+  select l.tplant, l.tshop from tblline l where l.pline = :x3 into :plant, :shop;
+  plant = coalesce(plant, 'SL');
+  ysjhl = null;
+  select first 1 l.ysjhl from tblline l where upper(l.pline) = upper(:x3) into :ysjhl;
+  ysjhl = coalesce(ysjhl, 100);
+  select o_lflag, o_ysdx, o_pws, o_pzb, o_fws, o_fzb, o_ews, o_ezb from sp_qn_linecols(:x3, :x4, :cstyle, :plant)
+    into :lflag, :ysdx, :pws, :pzb, :fws, :fzb, :ews, :ezb;
   execute procedure sp_qn_rekey(:x1, :x2, :x3, :x4);
-  plant = null;
-  select l.tplant from tblline l where l.pline = :x3 into :plant;
-  execute procedure sp_merovan_updpfews_seq(coalesce(:plant, 'SL'), :x3, :x4);
+  update tblshedule set pline = :x3, seq = :x4, tplant = :plant, tshop = coalesce(:shop, ''), ysjhl = :ysjhl,
+                        ysxl = :ysjhl, lflag = :lflag, ysdx = :ysdx, pws = :pws, pzb = :pzb, fws = :fws, fzb = :fzb,
+                        ews = :ews, ezb = :ezb
+    where pline = :x1 and seq = :x2;
+  execute procedure sp_qn_figures(:x3, :x4);
+  execute procedure sp_merovan_updpfews_seq(:plant, :x3, :x4);
   execute procedure sp_calcflag4_1(:x3, :x4);
-  delete from tblshedule where pline = :x1 and seq = :x2;
   nseq = null;
   select first 1 s.seq, s.lflag from tblshedule s where s.pline = :x1 and s.seq > :x2 order by s.seq
     into :nseq, :nflag;
@@ -360,7 +481,9 @@ end^
 
 -- Splits quantity x5 of QN (x1, x2) off into a new QN x4 (the line's next
 -- when null or 0) on line x3; with a breakdown stamp x6 the sizes follow it
--- (sp_splitqn). The RWO colour's QN numbers are renumbered. One unit of work.
+-- (sp_splitqn), a breakdown that does not add up to x5 is refused. The old
+-- QN's section figures follow its new quantity. The RWO colour's QN numbers
+-- are renumbered. One unit of work.
 create or alter procedure sp_merovan_partqn (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, x5 integer,
                                              x6 timestamp)
 as
@@ -375,26 +498,31 @@ begin
   select s.scqty, s.j_no, s.j2_job, s.rwo, s.acol from tblshedule s where s.pline = :x1 and s.seq = :x2
     into :q, :jno, :job, :rwo, :acol;
   if (row_count = 0 or coalesce(q, 0) <= x5) then exit;
+  if (x6 <= timestamp '2008-01-01 00:00:00') then x6 = null;
+  execute procedure sp_qn_checkbreakdown(:x1, :x2, :x6, :x5, 'S');
   if (coalesce(x4, 0) <= 0) then
     select coalesce(max(s.seq), 0) + 1 from tblshedule s where s.pline = :x3 into :x4;
   update tblshedule set scqty = scqty - :x5 where pline = :x1 and seq = :x2;
+  execute procedure sp_qn_figures(:x1, :x2);
   execute procedure sp_qn_copyrow(:x1, :x2, :x3, :x4, :x5, 'S', null);
   plant = null;
   select l.tplant from tblline l where l.pline = :x3 into :plant;
   execute procedure sp_merovan_updpfews_seq(coalesce(:plant, 'SL'), :x3, :x4);
-  execute procedure sp_calcflag4_1(:x1, :x2);
-  execute procedure sp_calcflag4_1(:x3, :x4);
   -- Without a breakdown the sizes still divide (in proportion), so that
   -- no piece of a size is lost or counted twice.
-  execute procedure sp_splitqn(:x1, :x2, :x3, :x4, iif(:x6 > timestamp '2008-01-01 00:00:00', :x6, null));
+  execute procedure sp_splitqn(:x1, :x2, :x3, :x4, :x6);
+  execute procedure sp_calcflag4_1(:x1, :x2);
+  execute procedure sp_calcflag4_1(:x3, :x4);
   execute procedure sp_updfccs_rwo_new(:jno, :job, :rwo, :acol);
 end^
 
 -- The SQN split at a halt: QN (x1, x2) keeps all but x5 pieces, takes the
 -- halt code of item x7 (0..3) and a "u" number; the SQN x4 (the line's next
 -- when null or 0) on line x3 takes x5 pieces; with stamp x6 the sizes follow
--- its breakdown (sp_splitqn_halt); the QN's status row records the halt on
--- date x8 at section x9. One unit of work.
+-- its breakdown (a breakdown that does not add up to x5 is refused), without
+-- one they share x5 (sp_splitqn_halt); the QN's status row records the halt on
+-- date x8 at section x9; its section figures follow its new quantity. One
+-- unit of work.
 create or alter procedure sp_merovan_sqnqn (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, x5 integer,
                                             x6 timestamp, x7 integer, x8 date, x9 double precision)
 as
@@ -413,6 +541,8 @@ begin
     where s.pline = :x1 and s.seq = :x2
     into :q, :f, :jno, :job, :rwo, :acol;
   if (row_count = 0 or coalesce(q, 0) < x5) then exit;
+  if (x6 <= timestamp '2008-01-01 00:00:00') then x6 = null;
+  execute procedure sp_qn_checkbreakdown(:x1, :x2, :x6, :x5, 'H');
   if (x7 between 0 and 3) then
   begin
     qcode = 'x' || (x7 + 1);
@@ -423,20 +553,59 @@ begin
     select coalesce(max(s.seq), 0) + 1 from tblshedule s where s.pline = :x3 into :x4;
   if (position('d' in f) = 0 and position('D' in f) = 0 and position('u' in f) = 0) then f = f || 'u';
   update tblshedule set scqty = scqty - :x5, flag3 = :qcode, fccs = :f where pline = :x1 and seq = :x2;
+  execute procedure sp_qn_figures(:x1, :x2);
   execute procedure sp_qn_copyrow(:x1, :x2, :x3, :x4, :x5, 'H', :scode);
-  execute procedure sp_calcflag4_1(:x3, :x4);
+  execute procedure sp_splitqn_halt(:x1, :x2, :x3, :x4, :x6);
   execute procedure sp_calcflag4_1(:x1, :x2);
   execute procedure sp_calcflag4_1(:x3, :x4);
-  if (x6 > timestamp '2008-01-01 00:00:00') then
-    execute procedure sp_splitqn_halt(:x1, :x2, :x3, :x4, :x6);
   update tbl_schstatus set sta3 = :stcode, dt3 = :x8, sect3 = :x9 where pline = :x1 and seq = :x2;
   execute procedure sp_updfccs_rwo_new(:jno, :job, :rwo, :acol);
 end^
 
+-- What QN (x1, x2) has recorded, in words ("has picked quantities"), or null
+-- when nothing: a stage quantity above 0, live ledger output, a confirmation.
+create or alter procedure sp_qn_holds (x1 varchar(10), x2 integer)
+returns (o_what varchar(60))
+as
+declare variable t integer;
+declare variable tt integer;
+declare variable ts integer;
+declare variable tp integer;
+declare variable tf integer;
+declare variable te integer;
+declare variable ti integer;
+declare variable tip integer;
+declare variable ta integer;
+begin
+  o_what = null;
+  select max(coalesce(tqty, 0)), max(coalesce(ttqty, 0)), max(coalesce(tsqty, 0)), max(coalesce(tpqty, 0)),
+         max(coalesce(tfqty, 0)), max(coalesce(teqty, 0)), max(coalesce(tiqty, 0)), max(coalesce(tip, 0)),
+         max(coalesce(taql, 0))
+    from tbl_lwo where pline = :x1 and seq = :x2
+    into :t, :tt, :ts, :tp, :tf, :te, :ti, :tip, :ta;
+  if (t > 0) then o_what = 'has picked quantities';
+  else if (tt > 0) then o_what = 'has T1 quantities';
+  else if (ts > 0) then o_what = 'has sewn quantities';
+  else if (tp > 0) then o_what = 'has T2 quantities';
+  else if (tip > 0) then o_what = 'has packed quantities';
+  else if (tf > 0) then o_what = 'has cPacked quantities';
+  else if (te > 0) then o_what = 'has ex-factory quantities';
+  else if (ti > 0) then o_what = 'has invoiced quantities';
+  else if (ta > 0) then o_what = 'has AQL quantities';
+  else if (exists (select 1 from line_shjs l where l.pline = :x1 and l.seq = :x2 and l.flag = '0'
+                   and coalesce(l.diff, 0) > 0)) then o_what = 'has ledger output';
+  else if (exists (select 1 from tbl_lwo_dt d where d.pline = :x1 and d.seq = :x2 and d.cfmd = 1)) then
+    o_what = 'has confirmed picked quantities';
+  suspend;
+end^
+
 -- Gives x3 pieces of QN (x1, x2) back to its waiting line (tbl_sop by the
--- QN's project, work order, colour and rid, flag1 '0'). The whole QN goes
--- back only when it can be deleted (sp_dltqn); without a waiting line nothing
--- changes. One unit of work.
+-- QN's project, work order, colour and rid, flag1 '0'); without a waiting
+-- line nothing changes. The whole QN goes back only when it has recorded
+-- nothing and has not started (process code empty, "h1" or "!h1"): its empty
+-- keyed rows go with it. A part lowers the QN's size lines by the largest
+-- remainder, never below a size's highest stage quantity. A refusal says
+-- why and changes nothing. One unit of work.
 create or alter procedure sp_merovan_returnqn (x1 varchar(10), x2 integer, x3 integer)
 as
 declare variable q integer;
@@ -445,20 +614,68 @@ declare variable job varchar(10);
 declare variable rwo varchar(10);
 declare variable acol varchar(4);
 declare variable rid integer;
+declare variable flag3 varchar(5);
+declare variable started date;
+declare variable what varchar(60);
+declare variable grp integer;
+declare variable room bigint;
+declare variable lines integer;
 begin
   if (coalesce(x3, 0) <= 0) then exit;
-  select s.scqty, s.j_no, s.j2_job, s.rwo, s.acol, s.rid from tblshedule s where s.pline = :x1 and s.seq = :x2
-    into :q, :jno, :job, :rwo, :acol, :rid;
+  select s.scqty, s.j_no, s.j2_job, s.rwo, s.acol, s.rid, coalesce(s.flag3, ''), s.a_aksrq
+    from tblshedule s where s.pline = :x1 and s.seq = :x2
+    into :q, :jno, :job, :rwo, :acol, :rid, :flag3, :started;
   if (row_count = 0 or rid is null or coalesce(q, 0) < x3) then exit;
   if (not exists (select 1 from tbl_sop o where o.j_no = :jno and o.j2_job = :job and o.acol = :acol
                   and o.rid = :rid and o.flag1 = '0')) then exit;
   if (x3 = q) then
   begin
-    execute procedure sp_dltqn(:x1, :x2);
-    if (exists (select 1 from tblshedule s where s.pline = :x1 and s.seq = :x2)) then exit;
+    select o_what from sp_qn_holds(:x1, :x2) into :what;
+    if (what is not null) then
+      exception e_qn_refused 'QN ' || :x1 || '/' || :x2 || ' ' || :what || ': split or move it instead.';
+    if (flag3 not in ('', 'h1', '!h1') or started > date '1899-12-30') then
+      exception e_qn_refused 'QN ' || :x1 || '/' || :x2 || ' has started: split or move it instead.';
+    execute procedure sp_qn_droprows(:x1, :x2);
   end
   else
+  begin
+    select count(*), coalesce(sum(maxvalue(0, coalesce(pqty, 0) - maxvalue(coalesce(tqty, 0), coalesce(ttqty, 0),
+             coalesce(tsqty, 0), coalesce(tpqty, 0), coalesce(tip, 0), coalesce(tfqty, 0), coalesce(teqty, 0),
+             coalesce(tiqty, 0), coalesce(taql, 0)))), 0)
+      from tbl_lwo where pline = :x1 and seq = :x2 into :lines, :room;
+    if (lines > 0) then
+    begin
+      if (room < x3) then
+        exception e_qn_refused 'QN ' || :x1 || '/' || :x2 || ' can give back ' || :room
+                               || ' pieces at most: its sizes hold stage quantities.';
+      grp = gen_id(gen_lr_share, 1);
+      insert into tmp_lr_share (grp, k, w) select :grp, did, coalesce(pqty, 0) from tbl_lwo
+        where pline = :x1 and seq = :x2;
+      execute procedure sp_lr_share(:grp, :x3);
+      -- A size whose share would go under its stage quantities: the shares
+      -- follow what each size can give instead.
+      if (exists (select 1 from tmp_lr_share t join tbl_lwo l on l.pline = :x1 and l.seq = :x2 and l.did = t.k
+                  where t.grp = :grp and coalesce(l.pqty, 0) - t.share
+                        < maxvalue(coalesce(l.tqty, 0), coalesce(l.ttqty, 0), coalesce(l.tsqty, 0),
+                                   coalesce(l.tpqty, 0), coalesce(l.tip, 0), coalesce(l.tfqty, 0),
+                                   coalesce(l.teqty, 0), coalesce(l.tiqty, 0), coalesce(l.taql, 0)))) then
+      begin
+        update tmp_lr_share t set t.w = (select maxvalue(0, coalesce(l.pqty, 0) - maxvalue(coalesce(l.tqty, 0),
+                 coalesce(l.ttqty, 0), coalesce(l.tsqty, 0), coalesce(l.tpqty, 0), coalesce(l.tip, 0),
+                 coalesce(l.tfqty, 0), coalesce(l.teqty, 0), coalesce(l.tiqty, 0), coalesce(l.taql, 0)))
+                 from tbl_lwo l where l.pline = :x1 and l.seq = :x2 and l.did = t.k)
+          where t.grp = :grp;
+        execute procedure sp_lr_share(:grp, :x3);
+      end
+      update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) - (select t.share from tmp_lr_share t
+                                                            where t.grp = :grp and t.k = l.did)
+        where l.pline = :x1 and l.seq = :x2
+          and exists (select 1 from tmp_lr_share t where t.grp = :grp and t.k = l.did and t.share <> 0);
+      delete from tmp_lr_share where grp = :grp;
+    end
     update tblshedule set scqty = scqty - :x3 where pline = :x1 and seq = :x2;
+    execute procedure sp_qn_figures(:x1, :x2);
+  end
   update tbl_sop o set o.rqty = coalesce(o.rqty, 0) + :x3
     where o.j_no = :jno and o.j2_job = :job and o.acol = :acol and o.rid = :rid and o.flag1 = '0';
   execute procedure sp_updfccs_rwo_new(:jno, :job, :rwo, :acol);
@@ -494,32 +711,373 @@ begin
     from tbl_lwo l where l.pline = :x1 and l.seq = :x2;
 end^
 
--- A ledger size line of QN (x3, x4) made from QN (x1, x2)'s line did with
--- the given quantities, or those added to it when it is there.
+-- Moves m pieces of a stage st ('PK' picked, 'T1', 'T2', 'FQ' cPacked) of size
+-- line did from QN (x1, x2) to the same size line of QN (x3, x4) with their
+-- rounds: taken from the source's latest round backwards, each given to the
+-- target's round of the same date, else to its first free round (whose date is
+-- then set on every size row of the target, so each row carries the QN's
+-- round dates). The stage totals move with them; what the source's rounds do
+-- not hold moves as total only. Refused when the target has no free round
+-- left. Both size lines must exist.
+create or alter procedure sp_qn_moverounds (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
+                                            st varchar(2), m integer)
+as
+declare variable q1 integer;
+declare variable q2 integer;
+declare variable q3 integer;
+declare variable q4 integer;
+declare variable q5 integer;
+declare variable q6 integer;
+declare variable q7 integer;
+declare variable q8 integer;
+declare variable q9 integer;
+declare variable q10 integer;
+declare variable q11 integer;
+declare variable q12 integer;
+declare variable q13 integer;
+declare variable q14 integer;
+declare variable q15 integer;
+declare variable q16 integer;
+declare variable q17 integer;
+declare variable q18 integer;
+declare variable q19 integer;
+declare variable q20 integer;
+declare variable d1 date;
+declare variable d2 date;
+declare variable d3 date;
+declare variable d4 date;
+declare variable d5 date;
+declare variable d6 date;
+declare variable d7 date;
+declare variable d8 date;
+declare variable d9 date;
+declare variable d10 date;
+declare variable d11 date;
+declare variable d12 date;
+declare variable d13 date;
+declare variable d14 date;
+declare variable d15 date;
+declare variable d16 date;
+declare variable d17 date;
+declare variable d18 date;
+declare variable d19 date;
+declare variable d20 date;
+declare variable g1 integer;
+declare variable g2 integer;
+declare variable g3 integer;
+declare variable g4 integer;
+declare variable g5 integer;
+declare variable g6 integer;
+declare variable g7 integer;
+declare variable g8 integer;
+declare variable g9 integer;
+declare variable g10 integer;
+declare variable g11 integer;
+declare variable g12 integer;
+declare variable g13 integer;
+declare variable g14 integer;
+declare variable g15 integer;
+declare variable g16 integer;
+declare variable g17 integer;
+declare variable g18 integer;
+declare variable g19 integer;
+declare variable g20 integer;
+declare variable e1 date;
+declare variable e2 date;
+declare variable e3 date;
+declare variable e4 date;
+declare variable e5 date;
+declare variable e6 date;
+declare variable e7 date;
+declare variable e8 date;
+declare variable e9 date;
+declare variable e10 date;
+declare variable e11 date;
+declare variable e12 date;
+declare variable e13 date;
+declare variable e14 date;
+declare variable e15 date;
+declare variable e16 date;
+declare variable e17 date;
+declare variable e18 date;
+declare variable e19 date;
+declare variable e20 date;
+declare variable n integer;
+declare variable k integer;
+declare variable r integer;
+declare variable t integer;
+declare variable dt date;
+declare variable newdates smallint = 0;
+begin
+  if (coalesce(m, 0) <= 0 or st not in ('PK', 'T1', 'T2', 'FQ')) then exit;
+  select decode(:st, 'PK', tq1, 'T1', ttq1, 'T2', pq1, 'FQ', fq1),
+         decode(:st, 'PK', tq2, 'T1', ttq2, 'T2', pq2, 'FQ', fq2),
+         decode(:st, 'PK', tq3, 'T1', ttq3, 'T2', pq3, 'FQ', fq3),
+         decode(:st, 'PK', tq4, 'T1', ttq4, 'T2', pq4, 'FQ', fq4),
+         decode(:st, 'PK', tq5, 'T1', ttq5, 'T2', pq5, 'FQ', fq5),
+         decode(:st, 'PK', tq6, 'T1', ttq6, 'T2', pq6, 'FQ', fq6),
+         decode(:st, 'PK', tq7, 'T1', ttq7, 'T2', pq7, 'FQ', fq7),
+         decode(:st, 'PK', tq8, 'T1', ttq8, 'T2', pq8, 'FQ', fq8),
+         decode(:st, 'PK', tq9, 'T1', ttq9, 'T2', pq9, 'FQ', fq9),
+         decode(:st, 'PK', tq10, 'T1', ttq10, 'T2', pq10, 'FQ', fq10),
+         decode(:st, 'PK', tq11, 'T1', ttq11, 'T2', pq11, 'FQ', fq11),
+         decode(:st, 'PK', tq12, 'T1', ttq12, 'T2', pq12, 'FQ', fq12),
+         decode(:st, 'PK', tq13, 'T1', ttq13, 'T2', pq13, 'FQ', fq13),
+         decode(:st, 'PK', tq14, 'T1', ttq14, 'T2', pq14, 'FQ', fq14),
+         decode(:st, 'PK', tq15, 'T1', ttq15, 'T2', pq15, 'FQ', fq15),
+         decode(:st, 'PK', tq16, 'T1', ttq16, 'T2', pq16, 'FQ', fq16),
+         decode(:st, 'PK', tq17, 'T1', ttq17, 'T2', pq17, 'FQ', fq17),
+         decode(:st, 'PK', tq18, 'T1', ttq18, 'T2', pq18, 'FQ', fq18),
+         decode(:st, 'PK', tq19, 'T1', ttq19, 'T2', pq19, 'FQ', fq19),
+         decode(:st, 'PK', tq20, 'T1', ttq20, 'T2', pq20, 'FQ', fq20),
+         decode(:st, 'PK', tdt1, 'T1', ttd1, 'T2', pdt1, 'FQ', fdt1),
+         decode(:st, 'PK', tdt2, 'T1', ttd2, 'T2', pdt2, 'FQ', fdt2),
+         decode(:st, 'PK', tdt3, 'T1', ttd3, 'T2', pdt3, 'FQ', fdt3),
+         decode(:st, 'PK', tdt4, 'T1', ttd4, 'T2', pdt4, 'FQ', fdt4),
+         decode(:st, 'PK', tdt5, 'T1', ttd5, 'T2', pdt5, 'FQ', fdt5),
+         decode(:st, 'PK', tdt6, 'T1', ttd6, 'T2', pdt6, 'FQ', fdt6),
+         decode(:st, 'PK', tdt7, 'T1', ttd7, 'T2', pdt7, 'FQ', fdt7),
+         decode(:st, 'PK', tdt8, 'T1', ttd8, 'T2', pdt8, 'FQ', fdt8),
+         decode(:st, 'PK', tdt9, 'T1', ttd9, 'T2', pdt9, 'FQ', fdt9),
+         decode(:st, 'PK', tdt10, 'T1', ttd10, 'T2', pdt10, 'FQ', fdt10),
+         decode(:st, 'PK', tdt11, 'T1', ttd11, 'T2', pdt11, 'FQ', fdt11),
+         decode(:st, 'PK', tdt12, 'T1', ttd12, 'T2', pdt12, 'FQ', fdt12),
+         decode(:st, 'PK', tdt13, 'T1', ttd13, 'T2', pdt13, 'FQ', fdt13),
+         decode(:st, 'PK', tdt14, 'T1', ttd14, 'T2', pdt14, 'FQ', fdt14),
+         decode(:st, 'PK', tdt15, 'T1', ttd15, 'T2', pdt15, 'FQ', fdt15),
+         decode(:st, 'PK', tdt16, 'T1', ttd16, 'T2', pdt16, 'FQ', fdt16),
+         decode(:st, 'PK', tdt17, 'T1', ttd17, 'T2', pdt17, 'FQ', fdt17),
+         decode(:st, 'PK', tdt18, 'T1', ttd18, 'T2', pdt18, 'FQ', fdt18),
+         decode(:st, 'PK', tdt19, 'T1', ttd19, 'T2', pdt19, 'FQ', fdt19),
+         decode(:st, 'PK', tdt20, 'T1', ttd20, 'T2', pdt20, 'FQ', fdt20)
+    from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
+    into :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20,
+         :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20;
+  if (row_count = 0) then exit;
+  select decode(:st, 'PK', tq1, 'T1', ttq1, 'T2', pq1, 'FQ', fq1),
+         decode(:st, 'PK', tq2, 'T1', ttq2, 'T2', pq2, 'FQ', fq2),
+         decode(:st, 'PK', tq3, 'T1', ttq3, 'T2', pq3, 'FQ', fq3),
+         decode(:st, 'PK', tq4, 'T1', ttq4, 'T2', pq4, 'FQ', fq4),
+         decode(:st, 'PK', tq5, 'T1', ttq5, 'T2', pq5, 'FQ', fq5),
+         decode(:st, 'PK', tq6, 'T1', ttq6, 'T2', pq6, 'FQ', fq6),
+         decode(:st, 'PK', tq7, 'T1', ttq7, 'T2', pq7, 'FQ', fq7),
+         decode(:st, 'PK', tq8, 'T1', ttq8, 'T2', pq8, 'FQ', fq8),
+         decode(:st, 'PK', tq9, 'T1', ttq9, 'T2', pq9, 'FQ', fq9),
+         decode(:st, 'PK', tq10, 'T1', ttq10, 'T2', pq10, 'FQ', fq10),
+         decode(:st, 'PK', tq11, 'T1', ttq11, 'T2', pq11, 'FQ', fq11),
+         decode(:st, 'PK', tq12, 'T1', ttq12, 'T2', pq12, 'FQ', fq12),
+         decode(:st, 'PK', tq13, 'T1', ttq13, 'T2', pq13, 'FQ', fq13),
+         decode(:st, 'PK', tq14, 'T1', ttq14, 'T2', pq14, 'FQ', fq14),
+         decode(:st, 'PK', tq15, 'T1', ttq15, 'T2', pq15, 'FQ', fq15),
+         decode(:st, 'PK', tq16, 'T1', ttq16, 'T2', pq16, 'FQ', fq16),
+         decode(:st, 'PK', tq17, 'T1', ttq17, 'T2', pq17, 'FQ', fq17),
+         decode(:st, 'PK', tq18, 'T1', ttq18, 'T2', pq18, 'FQ', fq18),
+         decode(:st, 'PK', tq19, 'T1', ttq19, 'T2', pq19, 'FQ', fq19),
+         decode(:st, 'PK', tq20, 'T1', ttq20, 'T2', pq20, 'FQ', fq20),
+         decode(:st, 'PK', tdt1, 'T1', ttd1, 'T2', pdt1, 'FQ', fdt1),
+         decode(:st, 'PK', tdt2, 'T1', ttd2, 'T2', pdt2, 'FQ', fdt2),
+         decode(:st, 'PK', tdt3, 'T1', ttd3, 'T2', pdt3, 'FQ', fdt3),
+         decode(:st, 'PK', tdt4, 'T1', ttd4, 'T2', pdt4, 'FQ', fdt4),
+         decode(:st, 'PK', tdt5, 'T1', ttd5, 'T2', pdt5, 'FQ', fdt5),
+         decode(:st, 'PK', tdt6, 'T1', ttd6, 'T2', pdt6, 'FQ', fdt6),
+         decode(:st, 'PK', tdt7, 'T1', ttd7, 'T2', pdt7, 'FQ', fdt7),
+         decode(:st, 'PK', tdt8, 'T1', ttd8, 'T2', pdt8, 'FQ', fdt8),
+         decode(:st, 'PK', tdt9, 'T1', ttd9, 'T2', pdt9, 'FQ', fdt9),
+         decode(:st, 'PK', tdt10, 'T1', ttd10, 'T2', pdt10, 'FQ', fdt10),
+         decode(:st, 'PK', tdt11, 'T1', ttd11, 'T2', pdt11, 'FQ', fdt11),
+         decode(:st, 'PK', tdt12, 'T1', ttd12, 'T2', pdt12, 'FQ', fdt12),
+         decode(:st, 'PK', tdt13, 'T1', ttd13, 'T2', pdt13, 'FQ', fdt13),
+         decode(:st, 'PK', tdt14, 'T1', ttd14, 'T2', pdt14, 'FQ', fdt14),
+         decode(:st, 'PK', tdt15, 'T1', ttd15, 'T2', pdt15, 'FQ', fdt15),
+         decode(:st, 'PK', tdt16, 'T1', ttd16, 'T2', pdt16, 'FQ', fdt16),
+         decode(:st, 'PK', tdt17, 'T1', ttd17, 'T2', pdt17, 'FQ', fdt17),
+         decode(:st, 'PK', tdt18, 'T1', ttd18, 'T2', pdt18, 'FQ', fdt18),
+         decode(:st, 'PK', tdt19, 'T1', ttd19, 'T2', pdt19, 'FQ', fdt19),
+         decode(:st, 'PK', tdt20, 'T1', ttd20, 'T2', pdt20, 'FQ', fdt20)
+    from tbl_lwo where pline = :x3 and seq = :x4 and did = :did
+    into :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20,
+         :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20;
+  if (row_count = 0) then exit;
+  r = m;
+  n = 20;
+  while (n >= 1 and r > 0) do
+  begin
+    t = coalesce(decode(n, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
+    if (t > 0) then
+    begin
+      if (t > r) then t = r;
+      dt = decode(n, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
+      if (dt <= date '1899-12-30') then dt = null;
+      if (n = 1) then q1 = q1 - t;
+      else if (n = 2) then q2 = q2 - t;
+      else if (n = 3) then q3 = q3 - t;
+      else if (n = 4) then q4 = q4 - t;
+      else if (n = 5) then q5 = q5 - t;
+      else if (n = 6) then q6 = q6 - t;
+      else if (n = 7) then q7 = q7 - t;
+      else if (n = 8) then q8 = q8 - t;
+      else if (n = 9) then q9 = q9 - t;
+      else if (n = 10) then q10 = q10 - t;
+      else if (n = 11) then q11 = q11 - t;
+      else if (n = 12) then q12 = q12 - t;
+      else if (n = 13) then q13 = q13 - t;
+      else if (n = 14) then q14 = q14 - t;
+      else if (n = 15) then q15 = q15 - t;
+      else if (n = 16) then q16 = q16 - t;
+      else if (n = 17) then q17 = q17 - t;
+      else if (n = 18) then q18 = q18 - t;
+      else if (n = 19) then q19 = q19 - t;
+      else if (n = 20) then q20 = q20 - t;
+      k = null;
+      if (dt is not null) then
+        k = case dt when e1 then 1 when e2 then 2 when e3 then 3 when e4 then 4 when e5 then 5 when e6 then 6 when e7 then 7 when e8 then 8 when e9 then 9 when e10 then 10 when e11 then 11 when e12 then 12 when e13 then 13 when e14 then 14 when e15 then 15 when e16 then 16 when e17 then 17 when e18 then 18 when e19 then 19 when e20 then 20 end;
+      if (k is null) then
+      begin
+        k = case 1 when iif(coalesce(e1, date '1899-12-30') <= date '1899-12-30' and coalesce(g1, 0) = 0, 1, 0) then 1 when iif(coalesce(e2, date '1899-12-30') <= date '1899-12-30' and coalesce(g2, 0) = 0, 1, 0) then 2 when iif(coalesce(e3, date '1899-12-30') <= date '1899-12-30' and coalesce(g3, 0) = 0, 1, 0) then 3 when iif(coalesce(e4, date '1899-12-30') <= date '1899-12-30' and coalesce(g4, 0) = 0, 1, 0) then 4 when iif(coalesce(e5, date '1899-12-30') <= date '1899-12-30' and coalesce(g5, 0) = 0, 1, 0) then 5 when iif(coalesce(e6, date '1899-12-30') <= date '1899-12-30' and coalesce(g6, 0) = 0, 1, 0) then 6 when iif(coalesce(e7, date '1899-12-30') <= date '1899-12-30' and coalesce(g7, 0) = 0, 1, 0) then 7 when iif(coalesce(e8, date '1899-12-30') <= date '1899-12-30' and coalesce(g8, 0) = 0, 1, 0) then 8 when iif(coalesce(e9, date '1899-12-30') <= date '1899-12-30' and coalesce(g9, 0) = 0, 1, 0) then 9 when iif(coalesce(e10, date '1899-12-30') <= date '1899-12-30' and coalesce(g10, 0) = 0, 1, 0) then 10 when iif(coalesce(e11, date '1899-12-30') <= date '1899-12-30' and coalesce(g11, 0) = 0, 1, 0) then 11 when iif(coalesce(e12, date '1899-12-30') <= date '1899-12-30' and coalesce(g12, 0) = 0, 1, 0) then 12 when iif(coalesce(e13, date '1899-12-30') <= date '1899-12-30' and coalesce(g13, 0) = 0, 1, 0) then 13 when iif(coalesce(e14, date '1899-12-30') <= date '1899-12-30' and coalesce(g14, 0) = 0, 1, 0) then 14 when iif(coalesce(e15, date '1899-12-30') <= date '1899-12-30' and coalesce(g15, 0) = 0, 1, 0) then 15 when iif(coalesce(e16, date '1899-12-30') <= date '1899-12-30' and coalesce(g16, 0) = 0, 1, 0) then 16 when iif(coalesce(e17, date '1899-12-30') <= date '1899-12-30' and coalesce(g17, 0) = 0, 1, 0) then 17 when iif(coalesce(e18, date '1899-12-30') <= date '1899-12-30' and coalesce(g18, 0) = 0, 1, 0) then 18 when iif(coalesce(e19, date '1899-12-30') <= date '1899-12-30' and coalesce(g19, 0) = 0, 1, 0) then 19 when iif(coalesce(e20, date '1899-12-30') <= date '1899-12-30' and coalesce(g20, 0) = 0, 1, 0) then 20 end;
+        if (k is null) then
+          exception e_qn_refused 'QN ' || :x3 || '/' || :x4 || ' has no free round left for ' || :st || '.';
+        if (dt is not null) then
+        begin
+          newdates = 1;
+        if (k = 1) then e1 = dt;
+        else if (k = 2) then e2 = dt;
+        else if (k = 3) then e3 = dt;
+        else if (k = 4) then e4 = dt;
+        else if (k = 5) then e5 = dt;
+        else if (k = 6) then e6 = dt;
+        else if (k = 7) then e7 = dt;
+        else if (k = 8) then e8 = dt;
+        else if (k = 9) then e9 = dt;
+        else if (k = 10) then e10 = dt;
+        else if (k = 11) then e11 = dt;
+        else if (k = 12) then e12 = dt;
+        else if (k = 13) then e13 = dt;
+        else if (k = 14) then e14 = dt;
+        else if (k = 15) then e15 = dt;
+        else if (k = 16) then e16 = dt;
+        else if (k = 17) then e17 = dt;
+        else if (k = 18) then e18 = dt;
+        else if (k = 19) then e19 = dt;
+        else if (k = 20) then e20 = dt;
+        end
+      end
+      if (k = 1) then g1 = coalesce(g1, 0) + t;
+      else if (k = 2) then g2 = coalesce(g2, 0) + t;
+      else if (k = 3) then g3 = coalesce(g3, 0) + t;
+      else if (k = 4) then g4 = coalesce(g4, 0) + t;
+      else if (k = 5) then g5 = coalesce(g5, 0) + t;
+      else if (k = 6) then g6 = coalesce(g6, 0) + t;
+      else if (k = 7) then g7 = coalesce(g7, 0) + t;
+      else if (k = 8) then g8 = coalesce(g8, 0) + t;
+      else if (k = 9) then g9 = coalesce(g9, 0) + t;
+      else if (k = 10) then g10 = coalesce(g10, 0) + t;
+      else if (k = 11) then g11 = coalesce(g11, 0) + t;
+      else if (k = 12) then g12 = coalesce(g12, 0) + t;
+      else if (k = 13) then g13 = coalesce(g13, 0) + t;
+      else if (k = 14) then g14 = coalesce(g14, 0) + t;
+      else if (k = 15) then g15 = coalesce(g15, 0) + t;
+      else if (k = 16) then g16 = coalesce(g16, 0) + t;
+      else if (k = 17) then g17 = coalesce(g17, 0) + t;
+      else if (k = 18) then g18 = coalesce(g18, 0) + t;
+      else if (k = 19) then g19 = coalesce(g19, 0) + t;
+      else if (k = 20) then g20 = coalesce(g20, 0) + t;
+      r = r - t;
+    end
+    n = n - 1;
+  end
+  if (st = 'PK') then
+  begin
+    update tbl_lwo set tq1 = :q1, tq2 = :q2, tq3 = :q3, tq4 = :q4, tq5 = :q5, tq6 = :q6, tq7 = :q7, tq8 = :q8, tq9 = :q9, tq10 = :q10, tq11 = :q11, tq12 = :q12, tq13 = :q13, tq14 = :q14, tq15 = :q15, tq16 = :q16, tq17 = :q17, tq18 = :q18, tq19 = :q19, tq20 = :q20, tqty = coalesce(tqty, 0) - :m
+      where pline = :x1 and seq = :x2 and did = :did;
+    update tbl_lwo set tq1 = :g1, tq2 = :g2, tq3 = :g3, tq4 = :g4, tq5 = :g5, tq6 = :g6, tq7 = :g7, tq8 = :g8, tq9 = :g9, tq10 = :g10, tq11 = :g11, tq12 = :g12, tq13 = :g13, tq14 = :g14, tq15 = :g15, tq16 = :g16, tq17 = :g17, tq18 = :g18, tq19 = :g19, tq20 = :g20, tqty = coalesce(tqty, 0) + :m
+      where pline = :x3 and seq = :x4 and did = :did;
+    if (newdates = 1) then
+      update tbl_lwo set tdt1 = coalesce(:e1, tdt1), tdt2 = coalesce(:e2, tdt2), tdt3 = coalesce(:e3, tdt3), tdt4 = coalesce(:e4, tdt4), tdt5 = coalesce(:e5, tdt5), tdt6 = coalesce(:e6, tdt6), tdt7 = coalesce(:e7, tdt7), tdt8 = coalesce(:e8, tdt8), tdt9 = coalesce(:e9, tdt9), tdt10 = coalesce(:e10, tdt10), tdt11 = coalesce(:e11, tdt11), tdt12 = coalesce(:e12, tdt12), tdt13 = coalesce(:e13, tdt13), tdt14 = coalesce(:e14, tdt14), tdt15 = coalesce(:e15, tdt15), tdt16 = coalesce(:e16, tdt16), tdt17 = coalesce(:e17, tdt17), tdt18 = coalesce(:e18, tdt18), tdt19 = coalesce(:e19, tdt19), tdt20 = coalesce(:e20, tdt20)
+        where pline = :x3 and seq = :x4;
+  end
+  else if (st = 'T1') then
+  begin
+    update tbl_lwo set ttq1 = :q1, ttq2 = :q2, ttq3 = :q3, ttq4 = :q4, ttq5 = :q5, ttq6 = :q6, ttq7 = :q7, ttq8 = :q8, ttq9 = :q9, ttq10 = :q10, ttq11 = :q11, ttq12 = :q12, ttq13 = :q13, ttq14 = :q14, ttq15 = :q15, ttq16 = :q16, ttq17 = :q17, ttq18 = :q18, ttq19 = :q19, ttq20 = :q20, ttqty = coalesce(ttqty, 0) - :m
+      where pline = :x1 and seq = :x2 and did = :did;
+    update tbl_lwo set ttq1 = :g1, ttq2 = :g2, ttq3 = :g3, ttq4 = :g4, ttq5 = :g5, ttq6 = :g6, ttq7 = :g7, ttq8 = :g8, ttq9 = :g9, ttq10 = :g10, ttq11 = :g11, ttq12 = :g12, ttq13 = :g13, ttq14 = :g14, ttq15 = :g15, ttq16 = :g16, ttq17 = :g17, ttq18 = :g18, ttq19 = :g19, ttq20 = :g20, ttqty = coalesce(ttqty, 0) + :m
+      where pline = :x3 and seq = :x4 and did = :did;
+    if (newdates = 1) then
+      update tbl_lwo set ttd1 = coalesce(:e1, ttd1), ttd2 = coalesce(:e2, ttd2), ttd3 = coalesce(:e3, ttd3), ttd4 = coalesce(:e4, ttd4), ttd5 = coalesce(:e5, ttd5), ttd6 = coalesce(:e6, ttd6), ttd7 = coalesce(:e7, ttd7), ttd8 = coalesce(:e8, ttd8), ttd9 = coalesce(:e9, ttd9), ttd10 = coalesce(:e10, ttd10), ttd11 = coalesce(:e11, ttd11), ttd12 = coalesce(:e12, ttd12), ttd13 = coalesce(:e13, ttd13), ttd14 = coalesce(:e14, ttd14), ttd15 = coalesce(:e15, ttd15), ttd16 = coalesce(:e16, ttd16), ttd17 = coalesce(:e17, ttd17), ttd18 = coalesce(:e18, ttd18), ttd19 = coalesce(:e19, ttd19), ttd20 = coalesce(:e20, ttd20)
+        where pline = :x3 and seq = :x4;
+  end
+  else if (st = 'T2') then
+  begin
+    update tbl_lwo set pq1 = :q1, pq2 = :q2, pq3 = :q3, pq4 = :q4, pq5 = :q5, pq6 = :q6, pq7 = :q7, pq8 = :q8, pq9 = :q9, pq10 = :q10, pq11 = :q11, pq12 = :q12, pq13 = :q13, pq14 = :q14, pq15 = :q15, pq16 = :q16, pq17 = :q17, pq18 = :q18, pq19 = :q19, pq20 = :q20, tpqty = coalesce(tpqty, 0) - :m
+      where pline = :x1 and seq = :x2 and did = :did;
+    update tbl_lwo set pq1 = :g1, pq2 = :g2, pq3 = :g3, pq4 = :g4, pq5 = :g5, pq6 = :g6, pq7 = :g7, pq8 = :g8, pq9 = :g9, pq10 = :g10, pq11 = :g11, pq12 = :g12, pq13 = :g13, pq14 = :g14, pq15 = :g15, pq16 = :g16, pq17 = :g17, pq18 = :g18, pq19 = :g19, pq20 = :g20, tpqty = coalesce(tpqty, 0) + :m
+      where pline = :x3 and seq = :x4 and did = :did;
+    if (newdates = 1) then
+      update tbl_lwo set pdt1 = coalesce(:e1, pdt1), pdt2 = coalesce(:e2, pdt2), pdt3 = coalesce(:e3, pdt3), pdt4 = coalesce(:e4, pdt4), pdt5 = coalesce(:e5, pdt5), pdt6 = coalesce(:e6, pdt6), pdt7 = coalesce(:e7, pdt7), pdt8 = coalesce(:e8, pdt8), pdt9 = coalesce(:e9, pdt9), pdt10 = coalesce(:e10, pdt10), pdt11 = coalesce(:e11, pdt11), pdt12 = coalesce(:e12, pdt12), pdt13 = coalesce(:e13, pdt13), pdt14 = coalesce(:e14, pdt14), pdt15 = coalesce(:e15, pdt15), pdt16 = coalesce(:e16, pdt16), pdt17 = coalesce(:e17, pdt17), pdt18 = coalesce(:e18, pdt18), pdt19 = coalesce(:e19, pdt19), pdt20 = coalesce(:e20, pdt20)
+        where pline = :x3 and seq = :x4;
+  end
+  else if (st = 'FQ') then
+  begin
+    update tbl_lwo set fq1 = :q1, fq2 = :q2, fq3 = :q3, fq4 = :q4, fq5 = :q5, fq6 = :q6, fq7 = :q7, fq8 = :q8, fq9 = :q9, fq10 = :q10, fq11 = :q11, fq12 = :q12, fq13 = :q13, fq14 = :q14, fq15 = :q15, fq16 = :q16, fq17 = :q17, fq18 = :q18, fq19 = :q19, fq20 = :q20, tfqty = coalesce(tfqty, 0) - :m
+      where pline = :x1 and seq = :x2 and did = :did;
+    update tbl_lwo set fq1 = :g1, fq2 = :g2, fq3 = :g3, fq4 = :g4, fq5 = :g5, fq6 = :g6, fq7 = :g7, fq8 = :g8, fq9 = :g9, fq10 = :g10, fq11 = :g11, fq12 = :g12, fq13 = :g13, fq14 = :g14, fq15 = :g15, fq16 = :g16, fq17 = :g17, fq18 = :g18, fq19 = :g19, fq20 = :g20, tfqty = coalesce(tfqty, 0) + :m
+      where pline = :x3 and seq = :x4 and did = :did;
+    if (newdates = 1) then
+      update tbl_lwo set fdt1 = coalesce(:e1, fdt1), fdt2 = coalesce(:e2, fdt2), fdt3 = coalesce(:e3, fdt3), fdt4 = coalesce(:e4, fdt4), fdt5 = coalesce(:e5, fdt5), fdt6 = coalesce(:e6, fdt6), fdt7 = coalesce(:e7, fdt7), fdt8 = coalesce(:e8, fdt8), fdt9 = coalesce(:e9, fdt9), fdt10 = coalesce(:e10, fdt10), fdt11 = coalesce(:e11, fdt11), fdt12 = coalesce(:e12, fdt12), fdt13 = coalesce(:e13, fdt13), fdt14 = coalesce(:e14, fdt14), fdt15 = coalesce(:e15, fdt15), fdt16 = coalesce(:e16, fdt16), fdt17 = coalesce(:e17, fdt17), fdt18 = coalesce(:e18, fdt18), fdt19 = coalesce(:e19, fdt19), fdt20 = coalesce(:e20, fdt20)
+        where pline = :x3 and seq = :x4;
+  end
+end^
+
+
+-- Size line did of QN (x1, x2) gives p of its QN quantity, t1 picked and t2
+-- T1 pieces, with their rounds, to the same size line of QN (x3, x4), made
+-- from the source's when missing.
 create or alter procedure sp_qn_addsize (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
                                          p integer, t1 integer, t2 integer)
 as
 begin
-  if (exists (select 1 from tbl_lwo l where l.pline = :x3 and l.seq = :x4 and l.did = :did)) then
-    update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) + :p, l.tqty = coalesce(l.tqty, 0) + :t1,
-                         l.ttqty = coalesce(l.ttqty, 0) + :t2
-      where l.pline = :x3 and l.seq = :x4 and l.did = :did;
-  else
-    insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty, tqty, ttqty)
-      select :x3, :x4, l.j_no, l.ordline, l.j2_job, l.rwo, l.acol, l.did, l.cup, l.siz, l.psiz, l.qty, :p, :t1, :t2
-      from tbl_lwo l where l.pline = :x1 and l.seq = :x2 and l.did = :did;
-  update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) - :p, l.tqty = coalesce(l.tqty, 0) - :t1,
-                       l.ttqty = coalesce(l.ttqty, 0) - :t2
-    where l.pline = :x1 and l.seq = :x2 and l.did = :did;
+  if (not exists (select 1 from tbl_lwo l where l.pline = :x1 and l.seq = :x2 and l.did = :did)) then exit;
+  if (not exists (select 1 from tbl_lwo l where l.pline = :x3 and l.seq = :x4 and l.did = :did)) then
+    -- A new size line carries the target's round dates, as its other rows do.
+    insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty, tqty, ttqty,
+                         tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20, ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20, pdt1, pdt2, pdt3, pdt4, pdt5, pdt6, pdt7, pdt8, pdt9, pdt10, pdt11, pdt12, pdt13, pdt14, pdt15, pdt16, pdt17, pdt18, pdt19, pdt20, fdt1, fdt2, fdt3, fdt4, fdt5, fdt6, fdt7, fdt8, fdt9, fdt10, fdt11, fdt12, fdt13, fdt14, fdt15, fdt16, fdt17, fdt18, fdt19, fdt20)
+      select :x3, :x4, l.j_no, l.ordline, l.j2_job, l.rwo, l.acol, l.did, l.cup, l.siz, l.psiz, l.qty, 0, 0, 0,
+             o.tdt1, o.tdt2, o.tdt3, o.tdt4, o.tdt5, o.tdt6, o.tdt7, o.tdt8, o.tdt9, o.tdt10, o.tdt11, o.tdt12, o.tdt13, o.tdt14, o.tdt15, o.tdt16, o.tdt17, o.tdt18, o.tdt19, o.tdt20, o.ttd1, o.ttd2, o.ttd3, o.ttd4, o.ttd5, o.ttd6, o.ttd7, o.ttd8, o.ttd9, o.ttd10, o.ttd11, o.ttd12, o.ttd13, o.ttd14, o.ttd15, o.ttd16, o.ttd17, o.ttd18, o.ttd19, o.ttd20, o.pdt1, o.pdt2, o.pdt3, o.pdt4, o.pdt5, o.pdt6, o.pdt7, o.pdt8, o.pdt9, o.pdt10, o.pdt11, o.pdt12, o.pdt13, o.pdt14, o.pdt15, o.pdt16, o.pdt17, o.pdt18, o.pdt19, o.pdt20, o.fdt1, o.fdt2, o.fdt3, o.fdt4, o.fdt5, o.fdt6, o.fdt7, o.fdt8, o.fdt9, o.fdt10, o.fdt11, o.fdt12, o.fdt13, o.fdt14, o.fdt15, o.fdt16, o.fdt17, o.fdt18, o.fdt19, o.fdt20
+      from tbl_lwo l
+        left join (select first 1 * from tbl_lwo where pline = :x3 and seq = :x4) o on 1 = 1
+      where l.pline = :x1 and l.seq = :x2 and l.did = :did;
+  if (coalesce(p, 0) <> 0) then
+  begin
+    update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) + :p where l.pline = :x3 and l.seq = :x4 and l.did = :did;
+    update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) - :p where l.pline = :x1 and l.seq = :x2 and l.did = :did;
+  end
+  execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'PK', :t1);
+  execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'T1', :t2);
   if (not exists (select 1 from tbl_lwo_dt d where d.pline = :x3 and d.seq = :x4)) then
     insert into tbl_lwo_dt (pline, seq, cfmd) values (:x3, :x4, 0);
+end^
+
+-- The size breakdown of stamp x3 for QN (x1, x2) refused when its transfer
+-- quantities do not add up to the quantity x4 split off.
+create or alter procedure sp_qn_checkbreakdown (x1 varchar(10), x2 integer, x3 timestamp, x4 integer, kind char(1))
+as
+declare variable n integer;
+declare variable rows_ integer;
+begin
+  if (kind = 'H') then
+    select count(*), coalesce(sum(coalesce(mqty, 0)), 0) from tbl_lwo_halt
+      where dt = :x3 and pline = :x1 and seq = :x2 into :rows_, :n;
+  else
+    select count(*), coalesce(sum(coalesce(mqty, 0)), 0) from tbl_lwo_tmp
+      where dt = :x3 and pline = :x1 and seq = :x2 into :rows_, :n;
+  if (rows_ > 0 and n <> coalesce(x4, 0)) then
+    exception e_qn_refused 'The size breakdown adds up to ' || :n || ', not ' || coalesce(:x4, 0) || '.';
 end^
 
 -- The ledger of a part split off QN (x1, x2) into QN (x3, x4): per size line
 -- the breakdown of stamp x5 gives the new QN mqty, with tq1 picked and tq2
 -- T1 pieces; without one each size's QN quantity splits in proportion to the
--- new QN's quantity (largest remainder), picked and T1 staying. The
--- breakdown is used up.
+-- new QN's quantity (largest remainder), picked and T1 staying. Rounds go
+-- with the picked and T1 pieces. The breakdown is used up.
 create or alter procedure sp_splitqn (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, x5 timestamp)
 as
 declare variable did integer;
@@ -528,10 +1086,7 @@ declare variable t1 integer;
 declare variable t2 integer;
 declare variable n bigint;
 declare variable total bigint;
-declare variable extra bigint;
-declare variable given bigint = 0;
-declare variable share bigint;
-declare variable remainder bigint;
+declare variable grp integer;
 begin
   if (not exists (select 1 from tblshedule s where s.pline = :x3 and s.seq = :x4)) then exit;
   if (exists (select 1 from tbl_lwo_tmp t where t.dt = :x5 and t.pline = :x1 and t.seq = :x2)) then
@@ -551,28 +1106,21 @@ begin
   select coalesce(s.scqty, 0) from tblshedule s where s.pline = :x3 and s.seq = :x4 into :n;
   select coalesce(sum(coalesce(l.pqty, 0)), 0) from tbl_lwo l where l.pline = :x1 and l.seq = :x2 into :total;
   if (total <= 0) then exit;
-  n = minvalue(n, total);
-  select :n - coalesce(sum(cast(coalesce(l.pqty, 0) as bigint) * :n / :total), 0) from tbl_lwo l
-    where l.pline = :x1 and l.seq = :x2 into :extra;
-  for select l.did, cast(coalesce(l.pqty, 0) as bigint) * :n / :total, mod(cast(coalesce(l.pqty, 0) as bigint) * :n, :total)
-        from tbl_lwo l where l.pline = :x1 and l.seq = :x2
-        order by 3 desc, 1
-        into :did, :share, :remainder
-  do
-  begin
-    if (given < extra) then
-    begin
-      share = share + 1;
-      given = given + 1;
-    end
-    execute procedure sp_qn_addsize(:x1, :x2, :x3, :x4, :did, :share, 0, 0);
-  end
+  grp = gen_id(gen_lr_share, 1);
+  insert into tmp_lr_share (grp, k, w) select :grp, l.did, coalesce(l.pqty, 0) from tbl_lwo l
+    where l.pline = :x1 and l.seq = :x2;
+  execute procedure sp_lr_share(:grp, minvalue(:n, :total));
+  for select k, share from tmp_lr_share where grp = :grp order by k into :did, :p do
+    execute procedure sp_qn_addsize(:x1, :x2, :x3, :x4, :did, :p, 0, 0);
+  delete from tmp_lr_share where grp = :grp;
 end^
 
 -- The ledger of an SQN (x3, x4) split off QN (x1, x2) at a halt: per size line
 -- of the breakdown of stamp x5 the SQN takes mqty and the QN keeps the rest;
--- the picked and T1 pieces above what the QN keeps go with the SQN; sewn
--- pieces stay. The breakdown is used up.
+-- without a breakdown the SQN's quantity is shared over the sizes' unsewn
+-- pieces (largest remainder). The picked and T1 pieces above what the QN
+-- keeps go with the SQN, with their rounds; sewn pieces stay. The breakdown
+-- is used up.
 create or alter procedure sp_splitqn_halt (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, x5 timestamp)
 as
 declare variable did integer;
@@ -580,11 +1128,30 @@ declare variable p integer;
 declare variable keep integer;
 declare variable t1 integer;
 declare variable t2 integer;
+declare variable n bigint;
+declare variable grp integer;
 begin
   if (not exists (select 1 from tblshedule s where s.pline = :x3 and s.seq = :x4)) then exit;
-  for select l.did, minvalue(maxvalue(coalesce(h.mqty, 0), 0), coalesce(l.pqty, 0)), coalesce(l.pqty, 0),
-             coalesce(l.tqty, 0), coalesce(l.ttqty, 0)
-        from tbl_lwo l join tbl_lwo_halt h on h.dt = :x5 and h.pline = l.pline and h.seq = l.seq and h.did = l.did
+  grp = gen_id(gen_lr_share, 1);
+  if (exists (select 1 from tbl_lwo_halt h where h.dt = :x5 and h.pline = :x1 and h.seq = :x2)) then
+    insert into tmp_lr_share (grp, k, share)
+      select :grp, l.did, minvalue(maxvalue(coalesce(h.mqty, 0), 0), coalesce(l.pqty, 0))
+      from tbl_lwo l join tbl_lwo_halt h on h.dt = :x5 and h.pline = l.pline and h.seq = l.seq and h.did = l.did
+      where l.pline = :x1 and l.seq = :x2;
+  else
+  begin
+    select coalesce(s.scqty, 0) from tblshedule s where s.pline = :x3 and s.seq = :x4 into :n;
+    insert into tmp_lr_share (grp, k, w)
+      select :grp, l.did, maxvalue(coalesce(l.pqty, 0) - coalesce(l.tsqty, 0), 0) from tbl_lwo l
+      where l.pline = :x1 and l.seq = :x2;
+    if ((select coalesce(sum(w), 0) from tmp_lr_share where grp = :grp) < n) then
+      update tmp_lr_share t set t.w = (select coalesce(l.pqty, 0) from tbl_lwo l
+                                       where l.pline = :x1 and l.seq = :x2 and l.did = t.k)
+        where t.grp = :grp;
+    execute procedure sp_lr_share(:grp, :n);
+  end
+  for select l.did, t.share, coalesce(l.pqty, 0), coalesce(l.tqty, 0), coalesce(l.ttqty, 0)
+        from tbl_lwo l join tmp_lr_share t on t.grp = :grp and t.k = l.did
         where l.pline = :x1 and l.seq = :x2
         into :did, :p, :keep, :t1, :t2
   do
@@ -593,6 +1160,7 @@ begin
     execute procedure sp_qn_addsize(:x1, :x2, :x3, :x4, :did, :p,
                                     minvalue(:p, maxvalue(0, :t1 - :keep)), minvalue(:p, maxvalue(0, :t2 - :keep)));
   end
+  delete from tmp_lr_share where grp = :grp;
   delete from tbl_lwo_halt where dt = :x5 and pline = :x1 and seq = :x2;
 end^
 

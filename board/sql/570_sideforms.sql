@@ -92,7 +92,10 @@ declare variable tz date;
 begin
   delete from tbl_lockqn where tm = :x1 or tm < dateadd(-7 day to current_timestamp);
   if (x1 is null or coalesce(x2, '') = '') then exit;
-  for select s.seq, s.cfksrq, s.kdjs, s.pb_jhdt, s.plan_date, s.cplan, s.okhrq, cast(s.yqlcrq as date), s.yqlcrq1, s.tzlcrq
+  for select s.seq, s.cfksrq, s.kdjs, s.pb_jhdt, s.plan_date,
+             iif(s.cplan > date '1899-12-30', s.cplan, null), iif(s.okhrq > date '1899-12-30', s.okhrq, null),
+             cast(s.yqlcrq as date),
+             iif(s.yqlcrq1 > date '1899-12-30', s.yqlcrq1, null), s.tzlcrq
         from tblshedule s
         where s.pline = :x2 and coalesce(s.yzh, 0) = 0 and s.lockcfks = 1
         order by s.seq

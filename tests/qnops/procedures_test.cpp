@@ -3,6 +3,7 @@
 // the breakdown rules and a move that fails as a whole.
 #include "tests/qnops/qnops_fixture.h"
 
+#include "board/qnops/qnops.h"
 #include "platform/data/connection.h"
 #include "platform/data/sqlquote.h"
 
@@ -53,7 +54,7 @@ TEST_F(QnOpsProcTest, NothingIsLost)
         {"split without breakdown",
          [](QnOpsProcTest&) { run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, null)"); }, true,
          nullptr, 300},
-        {"return part", [](QnOpsProcTest&) { run("execute procedure sp_merovan_returnqn('TQN1', 1, 120)"); }, true,
+        {"return part", [](QnOpsProcTest&) { run("execute procedure sp_merovan_returnqn('TQN1', 1, 120)"); }, false,
          nullptr, 380},
         {"return whole", [](QnOpsProcTest&) { run("execute procedure sp_merovan_returnqn('TQN1', 2, 100)"); }, false,
          nullptr, 500},
@@ -227,19 +228,26 @@ TEST_F(QnOpsProcTest, SectionLinesOfTheChosenLine)
 // A return whose waiting line is missing is refused and changes nothing.
 TEST_F(QnOpsProcTest, ReturnWithoutWaitingLineChangesNothing)
 {
-    struct Case { const char* name; const char* setup; int qty; };
+    struct Case { const char* name; const char* setup; int qty; const char* refusal; };
     const Case cases[] = {
-        {"null rid", "update tblshedule set rid = null where pline = 'TQN1' and seq = 2", 100},
-        {"no open line", "update tbl_sop set flag1 = '1'", 100},
-        {"no open line, part", "update tbl_sop set flag1 = '1'", 40},
-        {"started QN", "update tblshedule set flag3 = '1s' where pline = 'TQN1' and seq = 2", 100},
+        {"null rid", "update tblshedule set rid = null where pline = 'TQN1' and seq = 2", 100, nullptr},
+        {"no open line", "update tbl_sop set flag1 = '1'", 100, nullptr},
+        {"no open line, part", "update tbl_sop set flag1 = '1'", 40, nullptr},
+        {"started QN", "update tblshedule set flag3 = '1s' where pline = 'TQN1' and seq = 2", 100,
+         "QN TQN1/2 has started: split or move it instead."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
         run(c.setup);
-        run("execute procedure sp_merovan_returnqn('TQN1', 2, :x1)", {c.qty});
+        QString refusal;
+        try {
+            run("execute procedure sp_merovan_returnqn('TQN1', 2, :x1)", {c.qty});
+        } catch (const DataError& e) {
+            refusal = qnops::refusalOf(e.text);
+        }
+        EXPECT_EQ(refusal, c.refusal ? c.refusal : "");
         EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 100);
         EXPECT_EQ(value("select rqty from tbl_sop").toInt(), 100);
     }

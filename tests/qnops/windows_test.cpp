@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -142,6 +143,39 @@ TEST_F(QnWindowsTest, SplitWithSizeBreakdown)
     EXPECT_TRUE(boardKeys().contains(QString("TQN2/%1").arg(newSeq)));
 }
 
+// "Split Qty" typed after "SKU B/D" no longer matches the breakdown: the
+// breakdown is dropped and the user told; the split then divides the sizes
+// in proportion to the typed quantity.
+TEST_F(QnWindowsTest, RetypedSplitQtyClearsTheBreakdown)
+{
+    Tfrmxgsl* x = openSplit();
+    ASSERT_TRUE(x);
+    click(x, "SpeedButton1");
+    ASSERT_TRUE(frmcmfp);
+    DataGrid* g = cw<DataGrid>(frmcmfp.get(), "DBGridEh1");
+    ASSERT_TRUE(frmcmfp->Query1->Locate("did", 1));
+    gridinput::typeInto(g, "mqty", "80");
+    click(frmcmfp.get(), "BitBtn1");
+    QSpinBox* spin = cw<QSpinBox>(x, "SpinEdit1");
+    EXPECT_EQ(spin->value(), 80);
+    click(frmcmfp.get(), "BitBtn2");
+    MessageService::clear();
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, "70");
+    flush();
+    EXPECT_EQ(spin->value(), 70);
+    EXPECT_EQ(MessageService::last().text,
+              "Split Qty no longer matches the size breakdown (80): the breakdown is cleared.");
+    cw<QComboBox>(x, "ComboBox1")->setEditText("TQN2");
+    click(x, "BitBtn1");
+    EXPECT_FALSE(frmxgsl);
+    const int newSeq = scalar("select max(seq) from tblshedule where pline = 'TQN2'").toInt();
+    EXPECT_EQ(qn("TQN2", newSeq).value("scqty").toInt(), 70);
+    EXPECT_EQ(value("select sum(pqty) from tbl_lwo where pline = 'TQN2' and seq = :x1", {newSeq}).toInt(), 70);
+    EXPECT_EQ(scalar("select sum(pqty) from tbl_lwo where pline = 'TQN1' and seq = 2").toInt(), 430);
+}
+
 // OK with the whole quantity moves the QN; "Transfer to another line" does
 // the same and keeps the window open; a move another user blocks changes
 // nothing and says so.
@@ -182,13 +216,15 @@ TEST_F(QnWindowsTest, WholeMoveAndTransfer)
 
     // The transfer works on the board's current QN and leaves the window open.
     ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 4}));
+    const QString number = qn("TQN1", 4).value("fccs").toString();   // by start: the moved QN kept its start
+    EXPECT_TRUE(number == "1/2" || number == "2/2") << number.toStdString();
     Tfrmxgsl* x = openSplit();
     ASSERT_TRUE(x);
     cw<QComboBox>(x, "ComboBox1")->setEditText("TQN2");
     click(x, "BitBtn3");
     EXPECT_TRUE(frmxgsl);
     EXPECT_TRUE(qn("TQN1", 4).isEmpty());
-    EXPECT_EQ(qn("TQN2", 3).value("fccs").toString(), "2/2");
+    EXPECT_EQ(qn("TQN2", 3).value("fccs").toString(), number);
     // The own line does nothing.
     ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 3}));
     cw<QComboBox>(x, "ComboBox1")->setEditText("TQN1");
@@ -206,6 +242,8 @@ TEST_F(QnWindowsTest, BackToWaiting)
         {"part", "", 120, 380, 220, nullptr},
         {"whole", "", 500, -1, 600, nullptr},
         {"no waiting line", "update tbl_sop set flag1 = '1'", 120, 500, 100, "Can not save!"},
+        {"whole, confirmed", "update or insert into tbl_lwo_dt (pline, seq, cfmd) values ('TQN1', 2, 1) matching (pline, seq)",
+         500, 500, 100, "QN TQN1/2 has confirmed picked quantities: split or move it instead."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

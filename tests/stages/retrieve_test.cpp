@@ -20,7 +20,7 @@ TEST_F(RetrieveTest, CuttingDataFillsRoundOneAfterAPendingEditIsPosted)
     run("update tbl_lwo set tq7 = 1, tdt7 = '2026-01-27' where pline = 'TL01' and did = 1");
     cut("S", 90, "2026-01-05");
     cut("L", 60, "2026-01-08");
-    cut("XS", 9, "2026-01-30");   // no such size line: only its day counts
+    cut("XS", 9, "2026-01-30");   // no such size line: named, and its day does not count
     Tfrmlwo* f = open();
     press(f, title("Flow 1", "Picked"));
     Tfrmbundle* d = frmbundle.get();
@@ -40,12 +40,12 @@ TEST_F(RetrieveTest, CuttingDataFillsRoundOneAfterAPendingEditIsPosted)
     EXPECT_EQ(f->Query1->State(), DataSetState::Edit);
 
     click(d, "BitBtn4");
-    EXPECT_EQ(MessageService::last().text, "Succeed!");
+    EXPECT_EQ(MessageService::last().text, "Size XS of the cutting data (9) has no size line in the QN.");
     EXPECT_EQ(column("tq1"), QStringList({"90", "30", "60"}));
     EXPECT_EQ(column("tq2"), thrice("4"));
     EXPECT_EQ(column("tqty"), QStringList({"95", "34", "64"}));
-    const QDate latest(2026, 1, 30);
-    EXPECT_EQ(column("tdt1"), thrice("2026-01-30"));
+    const QDate latest(2026, 1, 8);
+    EXPECT_EQ(column("tdt1"), thrice("2026-01-08"));
     // Round 1 again, with its stored date; the grids show the new rows.
     EXPECT_EQ(d->round(), 1);
     EXPECT_EQ(caption(d), "The first time");
@@ -70,6 +70,23 @@ TEST_F(RetrieveTest, WithoutCuttingDataNothingChangesAndTheDateIsToday)
     EXPECT_EQ(MessageService::last().text, "Succeed!");
     EXPECT_EQ(column("tq1"), thrice("3"));
     EXPECT_EQ(dateBox(d)->Date(), QDate::currentDate());
+}
+
+// A size whose picked pieces would fall under its T1 pieces keeps its round 1
+// and is named with the T1 message; the other sizes take their cutting data.
+TEST_F(RetrieveTest, PickedUnderT1IsRefusedForThatSize)
+{
+    run("update tbl_lwo set tq1 = 80, tqty = 80, ttq1 = 80, ttqty = 80 where pline = 'TL01' and did = 1");
+    cut("S", 45, "2026-01-05");
+    cut("L", 60, "2026-01-08");
+    Tfrmlwo* f = open();
+    press(f, title("Flow 1", "Picked"));
+    ASSERT_TRUE(frmbundle);
+    click(frmbundle, "BitBtn4");
+    EXPECT_EQ(MessageService::last().text, "T1 Qty > Picked Qty! Size S: picked 45, T1 80.");
+    EXPECT_EQ(column("tq1").value(0), "80");
+    EXPECT_EQ(column("tq1").value(2), "60");
+    EXPECT_EQ(column("tdt1"), thrice("2026-01-08"));
 }
 
 // The demo's QNs still picking have cutting data to bring in.

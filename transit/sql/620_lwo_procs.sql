@@ -19,14 +19,12 @@ declare variable acol varchar(4);
 declare variable scqty bigint;
 declare variable total bigint;
 declare variable lines integer;
-declare variable extra bigint;
-declare variable given bigint;
 declare variable did integer;
 declare variable cup varchar(5);
 declare variable siz varchar(5);
 declare variable q integer;
 declare variable share bigint;
-declare variable remainder bigint;
+declare variable grp integer;
 begin
   select coalesce(j_no, ''), coalesce(ordline, 0), coalesce(j2_job, ''), coalesce(rwo, ''), acol, coalesce(scqty, 0)
     from tblshedule where pline = :x1 and seq = :x2
@@ -47,26 +45,18 @@ begin
     exit;
   end
 
-  extra = 0;
-  if (total > 0) then
-    select :scqty - coalesce(sum(cast(coalesce(qty, 0) as bigint) * :scqty / :total), 0) from tbl_rwo_size
-      where j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol
-      into :extra;
-  given = 0;
-  for select did, cup, siz, qty,
-             iif(:total > 0, cast(coalesce(qty, 0) as bigint) * :scqty / :total, 0),
-             iif(:total > 0, mod(cast(coalesce(qty, 0) as bigint) * :scqty, :total), 0)
-        from tbl_rwo_size
-        where j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol
-        order by 6 desc, 1
-        into :did, :cup, :siz, :q, :share, :remainder
+  grp = gen_id(gen_lr_share, 1);
+  insert into tmp_lr_share (grp, k, w)
+    select :grp, did, iif(:total > 0, coalesce(qty, 0), 0) from tbl_rwo_size
+    where j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol;
+  execute procedure sp_lr_share(:grp, :scqty);
+  for select r.did, r.cup, r.siz, r.qty, t.share
+        from tbl_rwo_size r join tmp_lr_share t on t.grp = :grp and t.k = r.did
+        where r.j_no = :jno and r.j2_job = :job and r.rwo = :rwo and r.acol = :acol
+        order by r.did
+        into :did, :cup, :siz, :q, :share
   do
   begin
-    if (given < extra) then
-    begin
-      share = share + 1;
-      given = given + 1;
-    end
     if (exists (select 1 from tbl_lwo where pline = :x1 and seq = :x2 and did = :did)) then
       update tbl_lwo set j_no = :jno, ordline = :ordl, j2_job = :job, rwo = :rwo, acol = :acol, cup = :cup, siz = :siz,
                          psiz = trim(coalesce(:siz, '')) || trim(coalesce(:cup, '')), qty = :q
@@ -87,6 +77,7 @@ begin
               trim(coalesce(:siz, '')) || trim(coalesce(:cup, '')), :q, :share);
     end
   end
+  delete from tmp_lr_share where grp = :grp;
 end^
 
 -- The QN's deduction rows, one per ledger size line: new rows start with no

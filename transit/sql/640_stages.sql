@@ -122,14 +122,16 @@ begin
 end^
 
 -- The QN's sewing days under a run stamp: the days with live daily-ledger
--- rows, in order, as rounds 601, 602, ... The stamp's earlier rows and rows
--- older than seven days are cleared first.
+-- rows, in order, as rounds 601, 602, ... The QN's earlier rows of the stamp
+-- (another QN's run may share it) and rows older than seven days are cleared
+-- first.
 create or alter procedure sp_lwo_calc_sewdt (x1 varchar(10), x2 integer, x3 timestamp)
 as
 declare variable d date;
 declare variable n integer;
 begin
-  delete from tbl_lwo_sewdt where tm = :x3 or tm < dateadd(-7 day to current_timestamp);
+  delete from tbl_lwo_sewdt
+    where (tm = :x3 and pline = :x1 and seq = :x2) or tm < dateadd(-7 day to current_timestamp);
   n = 600;
   for select distinct dt1 from line_shjs
       where pline = :x1 and seq = :x2 and flag = '0' and dt1 > date '1899-12-30'
@@ -144,21 +146,54 @@ end^
 
 -- The QN's picked quantities from its cutting data: round 1 of each size that
 -- has cutting data takes the cut quantity, round 1's date (one date for the
--- whole QN) becomes the latest cutting day; the other rounds are kept and the
--- picked totals recomputed. A QN without cutting data is left as it is.
+-- whole QN) becomes the latest cutting day of the sizes taken; the other
+-- rounds are kept and the picked totals recomputed. A cutting size without a
+-- size line of the QN, and a size whose picked pieces would fall under its T1
+-- pieces, are left out and named in o_msg (empty when every size was taken).
+-- A QN without cutting data is left as it is.
 create or alter procedure sp_rtvcutzmzl (x1 varchar(10), x2 integer)
+returns (o_msg varchar(2000))
 as
 declare variable d date;
+declare variable cd date;
 declare variable psiz varchar(10);
 declare variable qty integer;
+declare variable t1 integer;
+declare variable other integer;
 begin
+  o_msg = '';
   if (not exists (select 1 from tbl_cutplan where pline = :x1 and seq = :x2)) then
+  begin
+    suspend;
     exit;
-  select max(dt) from tbl_cutplan where pline = :x1 and seq = :x2 and dt > date '1899-12-30' into :d;
-  for select psiz, qty from tbl_cutplan where pline = :x1 and seq = :x2 into :psiz, :qty
+  end
+  d = null;
+  for select c.psiz, coalesce(c.qty, 0), c.dt from tbl_cutplan c where c.pline = :x1 and c.seq = :x2
+      into :psiz, :qty, :cd
   do
-    update tbl_lwo set tq1 = :qty where pline = :x1 and seq = :x2 and psiz = :psiz;
-  update tbl_lwo set tdt1 = :d where pline = :x1 and seq = :x2;
+  begin
+    t1 = null;
+    select first 1 coalesce(l.ttqty, 0),
+           coalesce(l.tq2, 0) + coalesce(l.tq3, 0) + coalesce(l.tq4, 0) + coalesce(l.tq5, 0) + coalesce(l.tq6, 0)
+           + coalesce(l.tq7, 0) + coalesce(l.tq8, 0) + coalesce(l.tq9, 0) + coalesce(l.tq10, 0) + coalesce(l.tq11, 0)
+           + coalesce(l.tq12, 0) + coalesce(l.tq13, 0) + coalesce(l.tq14, 0) + coalesce(l.tq15, 0) + coalesce(l.tq16, 0)
+           + coalesce(l.tq17, 0) + coalesce(l.tq18, 0) + coalesce(l.tq19, 0) + coalesce(l.tq20, 0)
+      from tbl_lwo l where l.pline = :x1 and l.seq = :x2 and l.psiz = :psiz
+      into :t1, :other;
+    if (t1 is null) then
+      o_msg = o_msg || 'Size ' || coalesce(:psiz, '') || ' of the cutting data (' || :qty
+              || ') has no size line in the QN. ';
+    else if (qty + other < t1) then
+      o_msg = o_msg || 'T1 Qty > Picked Qty! Size ' || coalesce(:psiz, '') || ': picked ' || (:qty + :other)
+              || ', T1 ' || :t1 || '. ';
+    else
+    begin
+      update tbl_lwo set tq1 = :qty where pline = :x1 and seq = :x2 and psiz = :psiz and tq1 is distinct from :qty;
+      if (cd > date '1899-12-30' and (d is null or cd > d)) then d = cd;
+    end
+  end
+  if (d is not null) then
+    update tbl_lwo set tdt1 = :d where pline = :x1 and seq = :x2 and tdt1 is distinct from :d;
   update tbl_lwo
     set tqty = coalesce(tq1, 0) + coalesce(tq2, 0) + coalesce(tq3, 0) + coalesce(tq4, 0) + coalesce(tq5, 0)
              + coalesce(tq6, 0) + coalesce(tq7, 0) + coalesce(tq8, 0) + coalesce(tq9, 0) + coalesce(tq10, 0)
@@ -166,6 +201,8 @@ begin
              + coalesce(tq16, 0) + coalesce(tq17, 0) + coalesce(tq18, 0) + coalesce(tq19, 0) + coalesce(tq20, 0)
     where pline = :x1 and seq = :x2;
   update tbl_lwo set aqty = iif(pqty is null, null, tqty - pqty) where pline = :x1 and seq = :x2;
+  o_msg = trim(o_msg);
+  suspend;
 end^
 
 set term ; ^

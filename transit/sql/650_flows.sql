@@ -887,7 +887,8 @@ end^
 
 -- Moves x6 pieces of the source QN's size line x5 to the target QN's size line
 -- of the same size: pqty less on the source, more on the target, each QN's
--- quantity the sum of its size lines, one log row, all or nothing. Refused
+-- quantity the sum of its size lines (of its picked pieces once confirmed)
+-- with the section figures that follow it, one log row, all or nothing. Refused
 -- when the target has no such size or the quantity exceeds the source's
 -- quantity not yet sewn.
 create or alter procedure sp_skuexchange_01 (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer,
@@ -913,10 +914,17 @@ begin
     exception e_flow_refused 'Exchange quantity > non-sewn quantity!';
   update tbl_lwo set pqty = coalesce(pqty, 0) - :x6 where pline = :x1 and seq = :x2 and did = :x5;
   update tbl_lwo set pqty = coalesce(pqty, 0) + :x6 where pline = :x3 and seq = :x4 and did = :tdid;
-  update tblshedule set scqty = (select coalesce(sum(pqty), 0) from tbl_lwo where pline = :x1 and seq = :x2)
+  -- A QN whose picked pieces are confirmed counts them (sum of tqty).
+  update tblshedule set scqty = (select coalesce(sum(iif(d.cfmd = 1, l.tqty, l.pqty)), 0)
+                                 from tbl_lwo l left join tbl_lwo_dt d on d.pline = l.pline and d.seq = l.seq
+                                 where l.pline = :x1 and l.seq = :x2)
     where pline = :x1 and seq = :x2;
-  update tblshedule set scqty = (select coalesce(sum(pqty), 0) from tbl_lwo where pline = :x3 and seq = :x4)
+  update tblshedule set scqty = (select coalesce(sum(iif(d.cfmd = 1, l.tqty, l.pqty)), 0)
+                                 from tbl_lwo l left join tbl_lwo_dt d on d.pline = l.pline and d.seq = l.seq
+                                 where l.pline = :x3 and l.seq = :x4)
     where pline = :x3 and seq = :x4;
+  execute procedure sp_qn_figures(:x1, :x2);
+  execute procedure sp_qn_figures(:x3, :x4);
   n = coalesce((select max(lseq) from tbl_skuexchange_log), 0) + 1;
   insert into tbl_skuexchange_log (lseq, tm, usr, fpline, fseq, tpline, tseq, did, psiz, qty)
     values (:n, :x7, :x8, :x1, :x2, :x3, :x4, :x5, :psiz, :x6);

@@ -46,7 +46,9 @@ void Tfrmbundle::BitBtn4Click()
     const QString l = line();
     const int q = seq();
     Query1->Close();
-    Query1->ExecuteWith(stages_sql::sql("retrieveCutplan"), {l, q});
+    Query1->OpenWith(stages_sql::sql("retrieveCutplan"), {l, q});
+    const QString left = Query1->IsEmpty() ? QString() : Query1->FieldByName(QStringLiteral("o_msg"))->AsString();
+    Query1->Close();
     s->loadLedger(l, q);
     Query2->Close();
     Query2->OpenWith(stages_sql::sql("roundDate").arg(QStringLiteral("tdt1")), {l, q});
@@ -55,5 +57,5 @@ void Tfrmbundle::BitBtn4Click()
     if (ZeroDate::isEmpty(d))
         d = QDate::currentDate();
     startAtFirstRound(d);
-    ShowMessage(QStringLiteral("Succeed!"));
+    ShowMessage(left.isEmpty() ? QStringLiteral("Succeed!") : left);
 }

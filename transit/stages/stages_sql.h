@@ -19,7 +19,7 @@ inline constexpr SqlText texts[] = {
     {"genIp", "execute procedure sp_lwo_genip_new(:x1,:x2,:x3)"},
     {"genSew", "execute procedure sp_lwo_gensew(:x1,:x2)"},
     {"calcSewDays", "execute procedure sp_lwo_calc_sewdt(:x1,:x2,:x3)"},
-    {"retrieveCutplan", "execute procedure sp_rtvcutzmzl(:x1,:x2)"},
+    {"retrieveCutplan", "select o_msg from sp_rtvcutzmzl(:x1,:x2)"},
     // entry rows of their own
     {"ipRows", "select * from tbl_lwo_ip where pline=:x1 and seq=:x2 and styp=:x3"},
     {"sewRows", "select * from tbl_lwo_sew where pline=:x1 and seq=:x2"},

@@ -1,0 +1,354 @@
+// Every QN operation keeps every piece: totals and dated rounds, the QN row's
+// columns, the rows keyed by the QN, and the figures that follow a QN's
+// quantity. A refused operation changes nothing and says why.
+#include "tests/qnops/qnops_fixture.h"
+
+#include "board/qnops/qnops.h"
+#include "platform/data/sqlquote.h"
+
+namespace qnops_tests {
+
+namespace {
+
+// Picked and T1 rounds of QN 1 on three dates: per size (picked d1, d2, d3; T1 d1, d2).
+constexpr int kRounds[][6] = {{1, 80, 70, 50, 60, 40}, {2, 40, 30, 30, 30, 30}, {3, 20, 20, 10, 10, 10}};
+
+// The stages whose rounds are checked: the name, the total, the round and date columns.
+struct Stage {
+    const char* name;
+    const char* total;
+    const char* q;
+    const char* d;
+};
+constexpr Stage kStages[] = {{"PK", "tqty", "tq", "tdt"}, {"T1", "ttqty", "ttq", "ttd"}};
+
+QString roundSum(const char* col)
+{
+    QStringList s;
+    for (int n = 1; n <= 20; ++n) s << QString("coalesce(%1%2, 0)").arg(col).arg(n);
+    return s.join(" + ");
+}
+
+} // namespace
+
+class QnKeepTest : public qntest::QnTest, public QnOpsRows {
+protected:
+    void SetUp() override
+    {
+        QnTest::SetUp();
+        makeColour();
+        for (auto [did, p1, p2, p3, t1, t2] : kRounds)
+            run("update tbl_lwo set tq1 = :x1, tq2 = :x2, tq3 = :x3, ttq1 = :x4, ttq2 = :x5, tqty = :x6, ttqty = :x7 "
+                "where pline = 'TQN1' and seq = 1 and did = :x8",
+                {p1, p2, p3, t1, t2, p1 + p2 + p3, t1 + t2, did});
+        run("update tbl_lwo set tdt1 = date '2027-03-01', tdt2 = date '2027-03-02', tdt3 = date '2027-03-03', "
+            "ttd1 = date '2027-03-02', ttd2 = date '2027-03-03' where pline = 'TQN1' and seq = 1");
+    }
+    using QnOpsRows::qn;
+    using QnOpsRows::run;
+    using QnOpsRows::value;
+
+    // Runs a statement as the windows do; the refusal's message, or "" when it ran.
+    static QString attempt(const QString& sql)
+    {
+        try {
+            run(sql);
+        } catch (const DataError& e) {
+            const QString why = qnops::refusalOf(e.text);
+            return why.isEmpty() ? e.text : why;
+        }
+        return QString();
+    }
+
+    // The colour's QNs as "line/seq".
+    static QStringList colourQns()
+    {
+        ClientDataSet q;
+        q.OpenWith("select pline, seq from tblshedule where j_no = 'CUS1P1' and acol = '01' order by pline, seq");
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) out << q.Fields(0)->AsString() + "/" + q.Fields(1)->AsString();
+        return out;
+    }
+    // Per stage and date, Σ of the rounds over the colour's QNs ("PK 2027-03-01:140").
+    static QStringList roundsByDate()
+    {
+        QStringList out;
+        for (const Stage& st : kStages) {
+            std::map<QString, int> byDate;
+            for (const QString& k : colourQns()) {
+                ClientDataSet q;
+                q.OpenWith("select dt, sum(qty) from sp_flow_rounds(:x1, :x2, :x3) group by dt",
+                           {k.section('/', 0, 0), k.section('/', 1).toInt(), st.name});
+                for (q.First(); !q.Eof(); q.Next())
+                    byDate[q.Fields(0)->AsDate().toString(Qt::ISODate)] += q.Fields(1)->AsInteger();
+            }
+            for (const auto& [d, n] : byDate)
+                if (n != 0) out << QString("%1 %2:%3").arg(st.name, d).arg(n);
+        }
+        return out;
+    }
+    // Per size Σ pqty over the colour's QNs.
+    static QStringList sizeQuantities()
+    {
+        ClientDataSet q;
+        q.OpenWith("select did, sum(coalesce(pqty, 0)) from tbl_lwo where j_no = 'CUS1P1' and acol = '01' "
+                   "group by did order by did");
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) out << q.Fields(0)->AsString() + ":" + q.Fields(1)->AsString();
+        return out;
+    }
+    // What breaks the rules on any QN of the colour: a stage total that is not
+    // the sum of its rounds, a QN quantity that is not the sum of its sizes.
+    static QStringList brokenQns()
+    {
+        QStringList out;
+        for (const QString& k : colourQns()) {
+            const QVariantList key{k.section('/', 0, 0), k.section('/', 1).toInt()};
+            for (const Stage& st : kStages) {
+                const int bad = value(QString("select count(*) from tbl_lwo where pline = :x1 and seq = :x2 and "
+                                              "coalesce(%1, 0) <> %2").arg(st.total, roundSum(st.q)), key).toInt();
+                if (bad) out << QString("%1 %2 total <> rounds on %3 sizes").arg(k, st.name).arg(bad);
+            }
+            const int lines = value("select count(*) from tbl_lwo where pline = :x1 and seq = :x2", key).toInt();
+            const int sizes = value("select coalesce(sum(pqty), 0) from tbl_lwo where pline = :x1 and seq = :x2", key).toInt();
+            const int scqty = value("select scqty from tblshedule where pline = :x1 and seq = :x2", key).toInt();
+            if (lines > 0 && sizes != scqty) out << QString("%1 scqty %2 <> sizes %3").arg(k).arg(scqty).arg(sizes);
+        }
+        return out;
+    }
+    // Rows of the QN-keyed tables whose QN does not exist.
+    static QStringList orphans()
+    {
+        QStringList out;
+        for (const auto& [t, col] : qnKeyedTables()) {
+            const int n = value(QString("select count(*) from %1 k where not exists (select 1 from tblshedule s "
+                                        "where s.pline = k.pline and s.seq = k.%2)").arg(t, col)).toInt();
+            if (n) out << QString("%1:%2").arg(t).arg(n);
+        }
+        return out;
+    }
+    // Everything a refusal must leave as it was.
+    static QStringList snapshot()
+    {
+        QStringList out = colourQns();
+        out << QString::number(colourTotal()) << sizeTotals() << roundsByDate();
+        for (const QString& k : colourQns())
+            for (const auto& [t, n] : keyedCounts(k.section('/', 0, 0), k.section('/', 1).toInt()))
+                if (t != "TBL_LWO_TMP" && t != "TBL_LWO_HALT")   // the breakdown's work rows
+                    out << QString("%1 %2:%3").arg(k, t).arg(n);
+        return out;
+    }
+};
+
+// One table over every operation: after each, the colour's pieces (QNs plus
+// waiting), the sizes, the rounds per stage and date, totals = rounds and
+// quantity = sizes on every QN, and no keyed row without its QN. A refused
+// operation says why and leaves everything as it was.
+TEST_F(QnKeepTest, NothingLostTable)
+{
+    const QDateTime st(QDate(2026, 12, 14), QTime(10, 11, 12, 345));
+    struct Case {
+        const char* name;
+        std::function<QString()> act;   // the refusal's message, "" when done
+        bool sizesKept;                 // Σ pqty per size unchanged (not so for returns)
+        const char* refusal;            // the expected refusal, nullptr when it must go through
+    };
+    const std::vector<Case> cases = {
+        {"whole move", [] { return attempt("execute procedure sp_merovan_transferqn('TQN1', 1, 'TQN2', 0)"); }, true,
+         nullptr},
+        {"split without breakdown",
+         [] { return attempt("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, null)"); }, true, nullptr},
+        {"split with breakdown",
+         [st] {
+             run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {st});
+             run("update tbl_lwo_tmp set mqty = 100, tq1 = 120, tq2 = 70 where did = 1");
+             run("update tbl_lwo_tmp set mqty = 60, tq1 = 50 where did = 2");
+             run("update tbl_lwo_tmp set mqty = 40, tq1 = 10, tq2 = 15 where did = 3");
+             return attempt(QString("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, %1)")
+                                .arg(QuotedStr(st.toString("yyyy-MM-dd hh:mm:ss.zzz"))));
+         },
+         true, nullptr},
+        {"split with a breakdown that does not add up",
+         [st] {
+             run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {st});
+             run("update tbl_lwo_tmp set mqty = 100 where did = 1");
+             return attempt(QString("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 70, %1)")
+                                .arg(QuotedStr(st.toString("yyyy-MM-dd hh:mm:ss.zzz"))));
+         },
+         true, "The size breakdown adds up to 100, not 70."},
+        {"SQN split with breakdown",
+         [st] {
+             run("execute procedure sp_genlwo_halt('TQN1', 1, :x1)", {st});
+             run("update tbl_lwo_halt set mqty1 = 100, mqty = 150 where did = 1");
+             run("update tbl_lwo_halt set mqty1 = 100, mqty = 67 where did = 2");
+             run("update tbl_lwo_halt set mqty1 = 50, mqty = 33 where did = 3");
+             return attempt(QString("execute procedure sp_merovan_sqnqn('TQN1', 1, 'TQN2', 0, 250, %1, 0, "
+                                    "date '2027-03-03', 4)").arg(QuotedStr(st.toString("yyyy-MM-dd hh:mm:ss.zzz"))));
+         },
+         true, nullptr},
+        {"SQN split without breakdown",
+         [] {
+             return attempt("execute procedure sp_merovan_sqnqn('TQN1', 1, 'TQN2', 0, 400, null, 0, "
+                            "date '2027-03-03', 4)");
+         },
+         true, nullptr},
+        {"return part", [] { return attempt("execute procedure sp_merovan_returnqn('TQN1', 1, 120)"); }, false, nullptr},
+        {"return part below the stage quantities",
+         [] { return attempt("execute procedure sp_merovan_returnqn('TQN1', 1, 300)"); }, true,
+         "QN TQN1/1 can give back 150 pieces at most: its sizes hold stage quantities."},
+        {"return whole, nothing recorded",
+         [] { return attempt("execute procedure sp_merovan_returnqn('TQN1', 2, 100)"); }, false, nullptr},
+        {"return whole, picked",
+         [] { return attempt("execute procedure sp_merovan_returnqn('TQN1', 1, 500)"); }, true,
+         "QN TQN1/1 has picked quantities: split or move it instead."},
+        {"exchange", [] {
+             return attempt("execute procedure sp_skuexchange_01('TQN1', 1, 'TQN1', 2, 1, 30, "
+                            "timestamp '2027-03-04 08:00:00', 'ADMIN')");
+         },
+         true, nullptr},
+        {"move on the line", [] { return attempt("execute procedure calc_seq('TQN1', 1, 2)"); }, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        const int total = colourTotal();
+        const QStringList sizes = sizeQuantities();
+        const QStringList rounds = roundsByDate();
+        const QStringList before = snapshot();
+        ASSERT_TRUE(brokenQns().isEmpty()) << brokenQns().join("; ").toStdString();
+        const QString refusal = c.act();
+        if (c.refusal) {
+            EXPECT_EQ(refusal, c.refusal);
+            EXPECT_EQ(snapshot(), before);
+            continue;
+        }
+        EXPECT_EQ(refusal, "");
+        EXPECT_EQ(colourTotal(), total);
+        if (c.sizesKept) {
+            EXPECT_EQ(sizeQuantities(), sizes);
+        }
+        EXPECT_EQ(roundsByDate(), rounds);
+        EXPECT_EQ(brokenQns(), QStringList());
+        EXPECT_EQ(orphans(), QStringList());
+    }
+}
+
+// A split carries the rounds of the pieces it takes: latest first, onto the
+// same dates, numbered from the new QN's first round.
+TEST_F(QnKeepTest, SplitRoundsLatestFirst)
+{
+    run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {QDateTime(QDate(2026, 12, 14), QTime(9, 0))});
+    run("update tbl_lwo_tmp set mqty = 100, tq1 = 120, tq2 = 70 where did = 1");
+    run("update tbl_lwo_tmp set mqty = 60, tq1 = 0 where did = 2");
+    run("update tbl_lwo_tmp set mqty = 40 where did = 3");
+    run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, :x1)", {QDateTime(QDate(2026, 12, 14), QTime(9, 0))});
+    auto rounds = [](const QString& line, int seq, int did) {
+        ClientDataSet q;
+        q.OpenWith("select tq1, tq2, tq3, tdt1, tdt2, tdt3, ttq1, ttq2, ttd1, ttd2, tqty, ttqty from tbl_lwo "
+                   "where pline = :x1 and seq = :x2 and did = :x3", {line, seq, did});
+        QStringList r;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const QVariant v = q.Fields(i)->Value();
+            r << (v.isNull() ? QStringLiteral("-")
+                             : v.typeId() == QMetaType::QDate ? v.toDate().toString("MM-dd") : v.toString());
+        }
+        return r.join(' ');
+    };
+    // Picked 120 of 80/70/50: 50 of 03-03 and 70 of 03-02; T1 70 of 60/40: 40 of 03-03, 30 of 03-02.
+    EXPECT_EQ(rounds("TQN1", 1, 1), "80 0 0 03-01 03-02 03-03 30 0 03-02 03-03 80 30");
+    EXPECT_EQ(rounds("TQN2", 1, 1), "50 70 - 03-03 03-02 - 40 30 03-03 03-02 120 70");
+    // The new QN's round dates, as the ledger reads them (the latest over its sizes).
+    ClientDataSet q;
+    q.OpenWith("select list(rnd || ':' || extract(month from dt) || '-' || extract(day from dt), ' ') "
+               "from sp_flow_dates('TQN2', 1, 'PK')");
+    EXPECT_EQ(q.Fields(0)->AsString(), "1:3-3 2:3-2");
+    EXPECT_EQ(rounds("TQN2", 1, 2).right(3), "0 0");
+}
+
+// The row rule of the board on the QN's quantity, after each operation that
+// changes it: a QN of 1420 at awf 20, asah 5, planned efficiency 92 %.
+TEST_F(QnKeepTest, FiguresFollowTheQuantity)
+{
+    run("delete from tbl_lwo where pline = 'TQN1' and seq = 2");
+    run("update tblshedule set scqty = 1420, ysjhl = 92, awf = 20, asah = 5, sclhjs = 3, qyjs = -1, zhjs = 0 "
+        "where pline = 'TQN1' and seq = 2");
+    run("update tbl_sop set rqty = 0");
+    struct Step {
+        const char* name;
+        const char* sql;
+        int scqty;
+    };
+    const Step steps[] = {
+        {"split 500 off", "execute procedure sp_merovan_partqn('TQN1', 2, 'TQN2', 0, 500, null)", 920},
+        {"return 400", "execute procedure sp_merovan_returnqn('TQN1', 2, 400)", 520},
+        {"SQN split 20", "execute procedure sp_merovan_sqnqn('TQN1', 2, 'TQN2', 0, 20, null, 0, date '2027-03-03', 4)",
+         500},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        run(s.sql);
+        const QVariantMap r = qn("TQN1", 2);
+        EXPECT_EQ(r.value("scqty").toInt(), s.scqty);
+        const double p = s.scqty / 2.0;
+        const double h = p * 100 / 92 - p;
+        EXPECT_NEAR(r.value("quoriniszjs").toDouble(), p, 1e-9);
+        EXPECT_NEAR(r.value("shjs").toDouble(), h, 1e-9);
+        EXPECT_NEAR(r.value("yszjs").toDouble(), p + h, 1e-9);
+        EXPECT_NEAR(r.value("zjs").toDouble(), p + 3 + h - 1, 1e-9);
+        if (s.scqty == 920) {
+            EXPECT_NEAR(r.value("quoriniszjs").toDouble(), 460, 1e-9);
+            EXPECT_NEAR(r.value("shjs").toDouble(), 40, 1e-9);
+        }
+    }
+}
+
+// A transfer re-keys the QN row: every column stays but the key and what the
+// new line gives.
+TEST_F(QnKeepTest, TransferKeepsEveryColumn)
+{
+    run("update tblshedule set pd4 = date '2027-04-01', bzjs = 3, lockcfks = 1, cfksrq = date '2027-03-02', "
+        "cfksjs = 4, cwono1 = 'CW1', qnf = 'm', xc4 = 5, tzlcrq = date '2027-03-20', item_fm = 'FM1', exjs = 2.5, "
+        "pfsah = 1.5, pfrs_a = 12, pfxjs = 7, sah_b = 0.25, sah_bw = 3, dta1 = 'D1', kdjs = 2, "
+        "yqlcrq1 = date '2027-03-25' where pline = 'TQN1' and seq = 1");
+    const QVariantMap before = qn("TQN1", 1);
+    run("execute procedure sp_merovan_transferqn('TQN1', 1, 'TQN2', 7)");
+    const QVariantMap after = qn("TQN2", 7);
+    ASSERT_FALSE(after.isEmpty());
+    EXPECT_TRUE(qn("TQN1", 1).isEmpty());
+    // The new line's plant, workshop, efficiency, line flag and section lines,
+    // the section figures that follow the efficiency, the flow letters.
+    // The front-phase rate follows the new line's workshop (sp_merovan_updpfews_seq).
+    const QStringList lineGiven = {"pline", "seq", "tplant", "tshop", "ysjhl", "ysxl", "lflag", "ysdx", "pws", "pzb",
+                                   "fws", "fzb", "ews", "ezb", "quoriniszjs", "shjs", "yszjs", "zjs", "zktd",
+                                   "pfxjs", "flag4", "flag401", "upd_no"};
+    QStringList changed;
+    for (auto it = before.begin(); it != before.end(); ++it) {
+        const QString col = it.key().toLower();
+        if (lineGiven.contains(col)) continue;
+        if (after.value(it.key()) != it.value()) changed << col;
+    }
+    EXPECT_EQ(changed, QStringList());
+    EXPECT_EQ(after.value("tshop").toString(), "3B");
+    EXPECT_DOUBLE_EQ(after.value("ysjhl").toDouble(), 80);
+    for (const char* col : {"pd4", "cwono1", "qnf", "item_fm", "dta1", "tzlcrq", "yqlcrq1", "lockcfks", "sah_bw"})
+        EXPECT_EQ(after.value(col), before.value(col)) << col;
+}
+
+// A moved or split QN without an adjusted ex-factory date gets none (not the
+// zero date); a zero date already there counts as empty when scheduling: the
+// due days then come from the ex-factory date.
+TEST_F(QnKeepTest, ZeroDateCountsAsEmpty)
+{
+    run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 100, null)");
+    EXPECT_TRUE(qn("TQN2", 1).value("yqlcrq1").isNull());
+    makeLine("TQN3");
+    run("update tblshedule set pline = 'TQN3', yqlcrq1 = date '1899-12-30', rqxc = null, asah = 5, awf = 20 "
+        "where pline = 'TQN1' and seq = 2");
+    run("execute procedure sp_calcschedule('2027-03-01', 'TQN3')");
+    const QVariantMap r = qn("TQN3", 2);
+    ASSERT_FALSE(r.value("tzlcrq").isNull());
+    EXPECT_EQ(r.value("rqxc").toInt(), r.value("tzlcrq").toDate().daysTo(QDate(2027, 3, 1)));
+}
+
+} // namespace qnops_tests
