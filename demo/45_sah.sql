@@ -2,14 +2,16 @@
 -- RAZI (finished, active, not started; two versions of a DADU style), their
 -- ledger days, RWO size lines, style categories and the customers' style lists.
 -- The QNs sit on sequences 801 and up of lines T001U and T101K, apart from the
--- planning board's own; each ledger day has its (empty) loss row.
+-- planning board's own; each ledger day has its (empty) loss row. The active
+-- ones with ledger days are started (their actual start is their start), so
+-- they keep their place on the line.
 
 insert into tbl_erpstylecat (artno, flag6, cat, brand) values ('DA100-B-01-A-S', 'B1', 'BRA', 'DA');
 insert into tbl_erpstylecat (artno, flag6, cat, brand) values ('DA200-B-02-B-S', 'B2', 'BRA', 'DA');
 insert into tbl_erpstylecat (artno, flag6, cat, brand) values ('RZ300-K-01-A-S', 'K1', 'BRIEF', 'RZ');
 
-insert into temp_prjbd_rpt1_style (seq, artno, cstyle, cust, lb63) values (1, 'DA100-B-01-A-S', 'DADU-BRA-100', 'DADU', 90);
-insert into temp_prjbd_rpt1_style (seq, artno, cstyle, cust, lb63) values (2, 'RZ300-K-01-A-S', 'RAZI-BRF-300', 'RAZI', 0);
+insert into temp_prjbd_rpt1_style (seq, artno, cstyle, cust, lb63, bsiz) values (1, 'DA100-B-01-A-S', 'DADU-BRA-100', 'DADU', 90, '34B');
+insert into temp_prjbd_rpt1_style (seq, artno, cstyle, cust, lb63, bsiz) values (2, 'RZ300-K-01-A-S', 'RAZI-BRF-300', 'RAZI', 0, 'M');
 
 SET TERM ^ ;
 execute block
@@ -46,10 +48,11 @@ begin
     if (i = 7) then begin line = 'T001U'; seq = 812; plant = 'SL'; jno = 'RAZI2601'; job = 'W812'; art = 'RZ300-K-01-A-S'; cs = 'RAZI-BRF-300'; f6 = 'K1'; qty = 4000; tmu = 0.08; asah = 0.10; st = -6; days = 3; fin = 0; end
     if (i = 8) then begin line = 'T001U'; seq = 813; plant = 'SL'; jno = 'RAZI2601'; job = 'W813'; art = 'RZ300-K-01-A-S'; cs = 'RAZI-BRF-300'; f6 = 'K1'; qty = 3000; tmu = 0.08; asah = 0.10; st = 12; days = 0; fin = 0; end
     insert into tblshedule (pline, seq, tplant, sopno, ordline, j_no, j2_job, cwo, rwo, cwono1, fccs, acol, artno, cstyle,
-        flag6, qty, scqty, yzh, flag3, cfksrq, cfwcrq, pd4, tmu, asah, tbu, ysjhl, awf, sjrs_a, ysdx, iecls1)
+        flag6, qty, scqty, yzh, flag3, cfksrq, cfwcrq, a_aksrq, pd4, tmu, asah, tbu, ysjhl, awf, sjrs_a, ysdx, iecls1)
       values (:line, :seq, :plant, 'SO' || :seq, 1, :jno, :job, 'C' || :seq, '1/1', 'QN' || :line || '-' || :seq, '1/1',
         '01', :art, :cs, :f6, :qty, :qty, :fin, iif(:fin = 1, 'x', ''), dateadd(:st day to current_date),
-        dateadd(:st + 14 day to current_date), dateadd(:st + 20 day to current_date), :tmu, :asah, 80, 85, 20,
+        dateadd(:st + 14 day to current_date), iif(:fin = 0 and :days > 0, dateadd(:st day to current_date), null),
+        dateadd(:st + 20 day to current_date), :tmu, :asah, 80, 85, 20,
         iif(:i in (3, 5, 9), 22, 0), 3, '1');
     d = 0;
     while (d < days) do

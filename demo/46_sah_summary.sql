@@ -10,7 +10,8 @@ where l.pline in ('T001U', 'T101K') and l.seq between 801 and 813 and l.flag = '
 
 -- A reference-size customer (TAIL1) for the label size ratio print: bras with
 -- number sizes and cups, briefs with letter sizes, undies with dual sizes, on
--- sequences 821 and up of line T001U, not yet started.
+-- sequences 821 and up of line T001U, not yet started: one after the other,
+-- the first where QN 813 finishes.
 insert into tbl_erpstylecat (artno, flag6, cat, brand) values ('TL100-B-01-A-S', 'B1', 'BRA', 'TL');
 insert into tbl_erpstylecat (artno, flag6, cat, brand) values ('TL200-K-01-A-S', 'K1', 'BRIEF', 'TL');
 insert into tbl_erpstylecat (artno, flag6, cat, brand) values ('TL300-U-01-A-S', 'U1', 'UNDIES', 'TL');
@@ -41,7 +42,7 @@ begin
         cstyle, flag6, qty, scqty, yzh, flag3, cfksrq, cfwcrq, pd4, tmu, asah, tbu, ysjhl, awf, sjrs_a, ysdx, iecls1)
       values ('T001U', 820 + :i, 'SL', 'SO82' || :i, 1, 'TAIL2601', 'W82' || :i, 'C82' || :i, '1/1',
         'QNT001U-82' || :i, '1/1', '01', :art, 'TAIL-' || :f6, :f6, 2400, 2400, 0, '',
-        dateadd(20 day to current_date), dateadd(30 day to current_date), dateadd(-10 day to current_date),
+        dateadd(22 + 4 * :i day to current_date), dateadd(26 + 4 * :i day to current_date), dateadd(-10 day to current_date),
         0.2, 0.25, 80, 85, 20, 0, 3, '1');
     -- Quantities per cup and size, the cups' shares 2 : 3 : 1 of the sizes' 1 : 3 : 4 : 2.
     while (cups <> '') do

@@ -90,10 +90,14 @@ begin
     end
     else
     begin
-      -- Some open QNs have their size split confirmed before picking starts.
+      -- Some open QNs have their size split confirmed before picking starts;
+      -- on every third the size allocation is still one size short.
       m = m + 1;
       if (mod(m, 5) = 0) then
         update tbl_lwo_dt set cfmd = 1 where pline = :line and seq = :seq;
+      if (mod(m, 3) = 0) then
+        update tbl_lwo set pqty = 0 where pline = :line and seq = :seq
+          and did = (select max(did) from tbl_lwo where pline = :line and seq = :seq);
     end
     execute procedure sp_calcflag4_1(:line, :seq);
   end

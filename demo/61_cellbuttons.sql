@@ -44,8 +44,8 @@ begin
              0, 0, 0, 0, 0, 0, 0, l.psect, '', 0, 0, 0, ''
         from line_shjs l where l.pline = :line and l.seq = :seq
           and not exists (select 1 from qn_calendar q where q.pline = l.pline and q.seq = l.seq and q.dt1 = l.dt1);
-    update week52 w set w.asect = w.arr_ky - (select sum(s.psect) from line_shjs s
-                                              where s.pline = w.line and s.dt1 = w.date1 and s.flag = '0')
+    update week52 w set w.asect = maxvalue(0, coalesce(w.arr_ky, 0) - (select coalesce(sum(s.psect), 0) from line_shjs s
+                                              where s.pline = w.line and s.dt1 = w.date1 and s.flag = '0'))
       where w.line = :line
         and exists (select 1 from line_shjs l where l.pline = :line and l.seq = :seq and l.dt1 = w.date1);
   end

@@ -27,11 +27,8 @@ void CuOptions::setDefaults(const QDate& today)
 {
     ui->DateEdit1->setDate2(today);
     ui->DateEdit2->setDate2(today);
-    const int week = IsoWeekNo(today);
     for (SpinEdit* y : {ui->SpinEdit1, ui->SpinEdit3, ui->SpinEdit5, ui->SpinEdit7})
         y->setValue2(today.year());
-    ui->SpinEdit2->setValue2(week);
-    ui->SpinEdit4->setValue2(week);
     choose(Weekly, today);
 }
 
@@ -47,10 +44,13 @@ void CuOptions::choose(Kind k, const QDate& today)
     for (SpinEdit* s : {ui->SpinEdit5, ui->SpinEdit6, ui->SpinEdit7, ui->SpinEdit8})
         s->setEnabled(k == Monthly);
     if (k == Weekly) {
+        // the ISO week of the date, with the year it belongs to (1 Jan 2027 is 2026/53)
+        int isoYear = today.year();
+        const int week = IsoWeekNo(today, &isoYear);
         for (SpinEdit* y : {ui->SpinEdit1, ui->SpinEdit3})
-            y->setValue2(today.year());
-        ui->SpinEdit2->setValue2(IsoWeekNo(today));
-        ui->SpinEdit4->setValue2(IsoWeekNo(today));
+            y->setValue2(isoYear);
+        ui->SpinEdit2->setValue2(week);
+        ui->SpinEdit4->setValue2(week);
     } else if (k == Monthly) {
         for (SpinEdit* y : {ui->SpinEdit5, ui->SpinEdit7})
             y->setValue2(today.year());

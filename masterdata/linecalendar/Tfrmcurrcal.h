@@ -94,8 +94,10 @@ private:
     calprint::BandQueries* bands_ = nullptr;
     calprint::LineFigures lineFigures_;   // the footers' figures of each printed line
     QStringList specialNotes_, boundNotes_;   // the notepads of the by-line detail
-    calprint::QnSplit qnSplit_;                          // the QNs of the printed days
-    std::optional<calprint::QnSplit::Row> qnRow_;        // a QN line's values from its day's row
+    // The QN rows of the printed days as the print run's split wrote them:
+    // per line and Julian day, secto and then the QN line's cells.
+    QHash<std::pair<QString, qint64>, QList<QVariantList>> qnRows_;
+    void loadQnRows(const QDateTime& stamp);
     Field* dayLine_ = nullptr;                           // line and date1 of the detail's rows
     Field* dayDate_ = nullptr;
     struct QnCell {

@@ -294,17 +294,14 @@ void Tfrmcurrcal::pre_byline_dtl()
     fillShifts(ppReport2, ClientDataSet1, week52->FieldByName(QStringLiteral("tplant"))->AsString());
     const SqlCriteria c = printed_.criteria(3);
     ClientDataSet3->OpenWith(lcprint_sql::sql("curDayRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
-    // The QNs of the days, split in memory; a QN line's cells from its day's row.
-    qnSplit_.load(ClientDataSet4, printed_);
+    // The QNs of the days: the server splits the run's days, the day
+    // footers print its rows.
+    loadQnRows(splitByQn(printed_));
     // The line footers' figures and the two notepads: from the printed rows
     // (the period and filters of their queries).
     lineFigures_.sum(ClientDataSet3);
     specialNotes_ = notesOf(ClientDataSet3, QStringLiteral("emarks"));
     boundNotes_ = notesOf(ClientDataSet3, QStringLiteral("lmemo"));
-    std::vector<const char*> fields;
-    for (const QnCell& cell : qnCells())
-        fields.push_back(cell.field);
-    qnRow_.emplace(ClientDataSet3, fields);
     dayLine_ = ClientDataSet3->FieldByName(QStringLiteral("line"));
     dayDate_ = ClientDataSet3->FieldByName(QStringLiteral("date1"));
     set(ppReport2, QStringLiteral("date01"), dateText(ui->DateEdit1));
@@ -314,6 +311,25 @@ void Tfrmcurrcal::pre_byline_dtl()
     set(ppReport2, QStringLiteral("tshop01"), ClientDataSet3->IsEmpty() ? QString() : ClientDataSet3->FieldByName(QStringLiteral("tshop"))->AsString());
     set(ppReport2, QStringLiteral("line01"), ui->ComboBox3->currentText());
     ppReport2->Print();
+}
+
+void Tfrmcurrcal::loadQnRows(const QDateTime& stamp)
+{
+    qnRows_.clear();
+    ClientDataSet4->OpenWith(lcprint_sql::sql("runQnRows"), {stamp});
+    Field* line = ClientDataSet4->FieldByName(QStringLiteral("line"));
+    Field* date = ClientDataSet4->FieldByName(QStringLiteral("date1"));
+    std::vector<Field*> cells{ClientDataSet4->FieldByName(QStringLiteral("secto"))};
+    for (const QnCell& cell : qnCells())
+        cells.push_back(cell.field ? ClientDataSet4->FieldByName(QLatin1String(cell.field)) : nullptr);
+    for (ClientDataSet4->First(); !ClientDataSet4->Eof(); ClientDataSet4->Next()) {
+        QVariantList row;
+        row.reserve(qsizetype(cells.size()));
+        for (Field* f : cells)
+            row << (f ? f->Value() : QVariant());
+        qnRows_[{line->AsString(), date->AsDate().toJulianDay()}] << row;
+    }
+    ClientDataSet4->Close();
 }
 
 void Tfrmcurrcal::ppReport2BeforePrint()
@@ -340,12 +356,9 @@ void Tfrmcurrcal::ppGroupFooterBand3BeforePrint()
 {
     ppBDEPipeline2->clearRows();
     qnDay_.clear();
-    const QList<QnSplit::Qn>& qns = qnSplit_.of(dayLine_->AsString(), dayDate_->AsDate());
-    const bool values = ppReport2->SecondPass();   // the first pass counts the QNs only
-    for (const QnSplit::Qn& qn : qns) {
-        qnDay_ << (values ? QVariantList{qn.seq} + qnRow_->of(qn) : QVariantList{qn.seq});
-        ppBDEPipeline2->addRow(qnDay_.back());
-    }
+    qnDay_ = qnRows_.value({dayLine_->AsString(), dayDate_->AsDate().toJulianDay()});
+    for (const QVariantList& row : std::as_const(qnDay_))
+        ppBDEPipeline2->addRow(row);
 }
 
 void Tfrmcurrcal::ppDetailBand4BeforePrint()

@@ -382,21 +382,21 @@ begin
                 sectt = :s1, sectt1 = :s2, sectc = :sc, osect = :so,
                 secto = :r_secto, lsect = :r_lsect, csect = :r_csect, ttl = :r_ttl, flag = :r_flag,
                 ocu = :r_ocu, dcu = :r_dcu, workert = :r_workert, diff1 = :r_diff1, diff2 = :r_diff2,
-                def_tg = :r_def_tg, def_ky = :r_def_ky, arr_tg = :r_arr_tg, arr_ky = :r_arr_ky,
+                pcu = iif(:r_csect > 0, :r_ttl * 100 / :r_csect, 0), def_tg = :r_def_tg, def_ky = :r_def_ky, arr_tg = :r_arr_tg, arr_ky = :r_arr_ky,
                 def_td = :r_def_td, arr_td = :r_arr_td, cur_td = :r_cur_td,
                 cur_khe = :r_cur_khe, arr_khe = :r_arr_khe, def_khe = :r_def_khe, arr_2he = :r_arr_2he, arr_cu = :r_arr_cu
               where line = :pline and date1 = :d;
           else
             insert into week52 (line, date1, wkno, tplant, tshop, lactive, sftc, shft, wday,
                 sectt, sectt1, sectc, osect, esect, secto, csect, ttl, lsect, flag, ocu, dcu, workert, workerc, diff1, diff2,
-                def_tg, def_ky, arr_tg, arr_ky, arr_cst, arr_cu, def_td, arr_td, cur_td,
+                pcu, def_tg, def_ky, arr_tg, arr_ky, arr_cst, arr_cu, def_td, arr_td, cur_td,
                 cur_khe, arr_khe, def_khe, arr_2he, emarks, lmemo,
                 a2, b2, c2, d2, e2, f2, g2, h2, zsect, asect, rsect,
                 def_kh1, def_kh2, def_kh3, def_lk, def_cl,
                 arr_kh1, arr_kh2, arr_kh3, arr_lk, arr_cl, arr_m2, arr_2h, cur_kh3, cur_cl, cur_m2)
             values (:pline, :d, :wk, :tplant, :tshop, 1, :sftc, 'D', :wday,
                 :s1, :s2, :sc, :so, 0, :r_secto, :r_csect, :r_ttl, :r_lsect, :r_flag, :r_ocu, :r_dcu, :r_workert, 0, :r_diff1, :r_diff2,
-                :r_def_tg, :r_def_ky, :r_arr_tg, :r_arr_ky, 0, :r_arr_cu, :r_def_td, :r_arr_td, :r_cur_td,
+                iif(:r_csect > 0, :r_ttl * 100 / :r_csect, 0), :r_def_tg, :r_def_ky, :r_arr_tg, :r_arr_ky, 0, :r_arr_cu, :r_def_td, :r_arr_td, :r_cur_td,
                 :r_cur_khe, :r_arr_khe, :r_def_khe, :r_arr_2he, '', '',
                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                 0, 0, 0, 0, 0,
@@ -408,7 +408,8 @@ begin
 end^
 
 -- Recomputes one line day after a procedure changed its entered columns
--- (the server's rules, x_rs 2) and writes the derived columns.
+-- (the server's rules, x_rs 2) and writes the derived columns, with the day's
+-- CU as default (pcu = net x 100 / the default total, 0 without one).
 create or alter procedure sp_week52_recalc (x_line varchar(10), x_d date)
 as
 declare variable r_secto double precision;
@@ -450,7 +451,7 @@ begin
   do
     update week52 set secto = :r_secto, lsect = :r_lsect, csect = :r_csect, ttl = :r_ttl, flag = :r_flag,
         ocu = :r_ocu, dcu = :r_dcu, workert = :r_workert, diff1 = :r_diff1, diff2 = :r_diff2,
-        def_tg = :r_def_tg, def_ky = :r_def_ky, arr_tg = :r_arr_tg, arr_ky = :r_arr_ky,
+        pcu = iif(:r_csect > 0, :r_ttl * 100 / :r_csect, 0), def_tg = :r_def_tg, def_ky = :r_def_ky, arr_tg = :r_arr_tg, arr_ky = :r_arr_ky,
         def_td = :r_def_td, arr_td = :r_arr_td, cur_td = :r_cur_td,
         cur_khe = :r_cur_khe, arr_khe = :r_arr_khe, def_khe = :r_def_khe, arr_2he = :r_arr_2he, arr_cu = :r_arr_cu
       where line = :x_line and date1 = :x_d;

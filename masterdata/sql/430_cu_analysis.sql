@@ -135,9 +135,10 @@ SET TERM ^ ;
 -- "<fty> Fty") or of a workshop (units: its lines, the whole the workshop)
 -- over days (x12..x13), ISO weeks (x4/x5..x6/x7) or months (x8/x9..x10/x11),
 -- at most 12 periods, from the days of active lines: per unit and period the
--- default (csect), net (ttl), optimum (ottl, else csect) and bottom-line
--- (workero, else csect) sections and DCU, OCU, BCU = net x 100 / each (0 when
--- that is not above 0); the four kinds per unit; the sections lost by cause.
+-- default (csect), net (ttl), optimum (ottl) and bottom-line (workero)
+-- sections, an empty figure counting 0, and DCU, OCU, BCU = net x 100 / each
+-- (0 when that is not above 0); the four kinds per unit; the sections lost by
+-- cause.
 create or alter procedure sp_gen_wk52chart_new (
   x_tm timestamp, x_fty varchar(10), x_ws varchar(10),
   x_y1 integer, x_w1 integer, x_y2 integer, x_w2 integer,
@@ -249,7 +250,7 @@ begin
     end
     sct = 0; st = 0; sot = 0; sw = 0; any_row = 0;
     for select iif(:x_ws > '', line, tshop),
-               sum(coalesce(csect, 0)), sum(coalesce(ttl, 0)), sum(coalesce(ottl, csect, 0)), sum(coalesce(workero, csect, 0)),
+               sum(coalesce(csect, 0)), sum(coalesce(ttl, 0)), sum(coalesce(ottl, 0)), sum(coalesce(workero, 0)),
                sum(coalesce(a2,0)), sum(coalesce(b2,0)), sum(coalesce(c2,0)), sum(coalesce(d2,0)), sum(coalesce(g2,0)), sum(coalesce(h2,0)), sum(coalesce(cur_kh3,0)), sum(coalesce(e2,0)), sum(coalesce(f2,0)), sum(coalesce(zsect,0)), sum(coalesce(cur_cl,0)), sum(coalesce(cur_m2,0))
           from week52
           where date1 >= :sdt and date1 <= :edt and lactive = 1 and tshop > ''

@@ -174,8 +174,8 @@ SET TERM ^ ;
 -- stamp x6. A QN belongs to the workshop of its end-phase line (ezb), else to
 -- that of its own line. Per day: default quantity = the 915 goal (pqty) x the
 -- factory's efficiency valid that day (tbl_e915_eff, latest start; 1 without
--- one), default or adjusted quantity = the adjusted goal (prj1, else pqty) x
--- the same, actual = the output (diff) when at least 1, adjusted sections =
+-- one), default or adjusted quantity = the adjusted goal (prj1, else pqty) as
+-- it stands, actual = the output (diff) when at least 1, adjusted sections =
 -- eot, deployment = the workshop day's dwf_p (100 without one). The week's
 -- differences count the days up to yesterday.
 create or alter procedure sp_merovan_915proj_fty_new (
@@ -247,7 +247,7 @@ begin
           left join tblline o on o.pline = s.pline
           where l.dt1 >= :x4 and l.dt1 <= dateadd(6 day to :x4) and coalesce(l.flag, '0') = '0') q
     where q.qws > '' and (:x1 = '' or q.qfty = :x1) and (:x2 = '' or q.qws = :x2);
-  update tbl_e915_rows set eqty = eqty * case k when 1 then :e1 when 2 then :e2 when 3 then :e3 when 4 then :e4 when 5 then :e5 when 6 then :e6 when 7 then :e7 else 1 end, eqty1 = eqty1 * case k when 1 then :e1 when 2 then :e2 when 3 then :e3 when 4 then :e4 when 5 then :e5 when 6 then :e6 when 7 then :e7 else 1 end where tm = :x6;
+  update tbl_e915_rows set eqty = eqty * case k when 1 then :e1 when 2 then :e2 when 3 then :e3 when 4 then :e4 when 5 then :e5 when 6 then :e6 when 7 then :e7 else 1 end where tm = :x6;
   -- default sections of the days over the active lines of the run's workshops
   select sum(iif(date1 = :x4 + 0, coalesce(secto, 0), 0)), sum(iif(date1 = :x4 + 1, coalesce(secto, 0), 0)), sum(iif(date1 = :x4 + 2, coalesce(secto, 0), 0)), sum(iif(date1 = :x4 + 3, coalesce(secto, 0), 0)), sum(iif(date1 = :x4 + 4, coalesce(secto, 0), 0)), sum(iif(date1 = :x4 + 5, coalesce(secto, 0), 0)), sum(iif(date1 = :x4 + 6, coalesce(secto, 0), 0))
     from week52 where date1 >= :x4 and date1 <= dateadd(6 day to :x4) and lactive = 1 and (:x1 = '' or tplant = :x1)

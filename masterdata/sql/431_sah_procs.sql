@@ -171,6 +171,10 @@ begin
     sah2 = iif(o5 > 0, sah2 / o5, 0), lb5wf = iif(o5 > 0, lb5wf / o5, 0), lb5shv = iif(o5 > 0, lb5shv / o5, 0),
     sah3 = iif(o6 > 0, sah3 / o6, 0), lb6wf = iif(o6 > 0, lb6wf / o6, 0), lb6shv = iif(o6 > 0, lb6shv / o6, 0);
   execute procedure sp_sah_effs;
+  -- the standard size of the styles the customer lists
+  update temp_prjbd_rpt1 t set bsiz = coalesce(
+    (select max(s.bsiz) from temp_prjbd_rpt1_style s
+       where s.cust starting with t.cusn40 and (:x_cust is null or s.cust = :x_cust) and s.cstyle = t.pstl52), '');
   if (x_sales = 1) then
   begin
     update temp_prjbd_rpt1 t set eff1 = coalesce(
@@ -536,8 +540,8 @@ end^
 
 -- SKU summary of the scope into tbl_tempprjbd_clr: per product category the
 -- numbers of sizes, colours and SKUs of each sales-order line, as the range
--- "min - max" and weighted by the line's quantity; lines with cups (dual
--- sizes) on their own row, seq 9.
+-- "min - max" and weighted by the line's quantity; lines of dual sizes (two
+-- sizes joined by "/" or "-") on their own row, seq 9.
 create or alter procedure sp_tempprjbd_style (x1 date, x2 date, x3 varchar(10), x4 varchar(10))
 as
 declare variable f varchar(10);
@@ -557,7 +561,7 @@ begin
   for select f, d, min(nsz), max(nsz), min(nclr), max(nclr), min(nsku), max(nsku),
         sum(nsz * q), sum(nclr * q), sum(nsku * q), sum(q)
       from (select k.flag6 as f, r.sopno, r.ordline,
-              max(iif(coalesce(r.cup, '') <> '', 9, 1)) as d,
+              max(iif(position('/' in r.siz) > 0 or position('-' in r.siz) > 0, 9, 1)) as d,
               count(distinct r.siz || '|' || coalesce(r.cup, '')) as nsz,
               count(distinct r.acol) as nclr,
               count(distinct r.acol || '|' || r.siz || '|' || coalesce(r.cup, '')) as nsku,
@@ -628,6 +632,7 @@ declare variable t3 double precision;
 declare variable s1 double precision;
 declare variable s2 double precision;
 declare variable s3 double precision;
+declare variable stdsz varchar(10);
 begin
   delete from temp_prjbd_tracking where tm = :x5 or tm < dateadd(-7 day to current_timestamp);
   select p, tag from sp_sah_plant(:x1) into :p, :tag;
@@ -676,12 +681,14 @@ begin
         leave;
       end
     end
+    stdsz = null;
+    select max(bsiz) from temp_prjbd_rpt1_style where cust = :x2 and cstyle = :cs into :stdsz;
     insert into temp_prjbd_tracking (tm, seq, cstyle, artno, pattn, cls1, brand, cls2, wf, qty1, qty2, gsd, stdsz,
         lb1, lb3, lb6, eff, fdt1, fdt2, fdt3, fqty11, fqty21, fqty31, fqty12, fqty22, fqty32, fgsd1, fgsd2, fgsd3,
         flb11, flb12, flb13, flb31, flb32, flb33, flb61, flb62, flb63, feff1, feff2, feff3, diff1, diff2, tplant,
         cust)
       values (:x5, :n, :cs, :artno, :pattn, :cls1, :brand, :cls2, iif(:q1 > 0, :wfw / :q1, 0), :q1, round(:q2),
-        :g1, '', :b1, :t1, iif(:o6 > 0, :l6 / :o6, 0), f_sah_pct(:b1, iif(:o6 > 0, :l6 / :o6, 0)),
+        :g1, coalesce(:stdsz, ''), :b1, :t1, iif(:o6 > 0, :l6 / :o6, 0), f_sah_pct(:b1, iif(:o6 > 0, :l6 / :o6, 0)),
         :fdt1, :fdt2, :fdt3, :fq11, :fq21, :fq31, :fq12, :fq22, :fq32, :g1, :g2, :g3, :b1, :b2, :b3, :t1, :t2, :t3,
         :s1, :s2, :s3, f_sah_pct(:b1, :s1), f_sah_pct(:b2, :s2), f_sah_pct(:b3, :s3),
         :q1 - :fq11 - :fq21 - :fq31, round(:q2) - :fq12 - :fq22 - :fq32, :tag, :x2);

@@ -80,7 +80,8 @@ end^
 
 -- Size blocks and cup lines of the customer's imported RWO size lines of the
 -- QNs of the period and plant, of one style (artno or customer style) when
--- given. Without a style the customer's cust_sku is refreshed too.
+-- given, into this connection's work tables only: the customer's size ratio
+-- list (cust_sku) is master data and is never written here.
 create or alter procedure sp_gencustsku_style_fty (x1 date, x2 date, x3 varchar(10), x4 varchar(10),
   x5 varchar(35))
 as
@@ -185,20 +186,6 @@ begin
       t04 = coalesce(c.u4, 0) / 1e2, t05 = coalesce(c.u5, 0) / 1e2, t06 = coalesce(c.u6, 0) / 1e2,
       t07 = coalesce(c.u7, 0) / 1e2, t08 = coalesce(c.u8, 0) / 1e2, t09 = coalesce(c.u9, 0) / 1e2,
       t10 = coalesce(c.u10, 0) / 1e2, t21 = iif(a.q21 > 0, 100, 0);
-  -- The customer's size ratios, without a style.
-  if (st = '') then
-  begin
-    delete from cust_sku where cust = :c;
-    insert into cust_sku (cust, ptyp, lst2, lst2d, pcol, fits, sizs, psiz, dsiz, proj, qtor, psize, pfit, sqtor, flag6)
-      select :c, left(c.ptyp, 10), left(c.lst2, 2), c.lst2d, '', l.fits, (c.blk - 1) * 10 + c.n, left(c.siz, 5), c.siz,
-        left(:c, 4), c.u / 1e2, left(c.siz, 3), left(c.pfit, 3),
-        iif(g.t > 0, c.q * 1e2 / g.t, 0), left(c.flag6, 5)
-      from cust_sku_cell c
-      join cust_sku02 l on l.ptyp = c.ptyp and l.lst2 = c.lst2 and l.flag6 = c.flag6 and l.seq = c.seq
-        and l.blk = c.blk and l.pfit = c.pfit
-      join (select ptyp, lst2, flag6, seq, sum(q) as t from cust_sku_cell group by ptyp, lst2, flag6, seq) g
-        on g.ptyp = c.ptyp and g.lst2 = c.lst2 and g.flag6 = c.flag6 and g.seq = c.seq;
-  end
 end^
 
 -- The blocks' size captions (x2 = 2: the label size ratio print).

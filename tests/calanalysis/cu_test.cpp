@@ -86,8 +86,18 @@ TEST_F(CuTest, DialogDefaultsToTheIsoWeek)
     Tfrmcalendarchart* d = openDialog();
     d->showDefaults(QDate(2027, 1, 1));
     auto spin = [d](const char* n) { return formCtl<SpinEdit>(d, n); };
-    EXPECT_EQ(spin("SpinEdit1")->Value(), 2027);
+    EXPECT_EQ(spin("SpinEdit1")->Value(), 2026);
     EXPECT_EQ(spin("SpinEdit2")->Value(), 53);
+    EXPECT_EQ(spin("SpinEdit3")->Value(), 2026);
+    EXPECT_EQ(spin("SpinEdit4")->Value(), 53);
+    // The default week holds the day: the run finds it.
+    lineDay("ZL01", "ZW1", "2027-01-01", 20, 19);
+    formCtl<QComboBox>(d, "ComboBox1")->setEditText("ZZ");
+    click(d, "BitBtn1");
+    ASSERT_TRUE(frmcurrchart);
+    const QString tm = frmcurrchart->tm.toString("yyyy-MM-dd hh:mm:ss.zzz");
+    EXPECT_DOUBLE_EQ(scalar("select dcu from wk52_tmpchart where tm='" + tm + "' and seq=-1 and k=1").toDouble(), 95.0);
+    EXPECT_EQ(scalar("select count(*) from wk52_tmpchart where tm='" + tm + "' and seq=-1").toInt(), 1);
     EXPECT_TRUE(formCtl<QRadioButton>(d, "RadioButton2")->isChecked());
     EXPECT_FALSE(formCtl<DateEdit>(d, "DateEdit1")->isEnabled());
     EXPECT_FALSE(spin("SpinEdit6")->isEnabled());
@@ -101,7 +111,8 @@ TEST_F(CuTest, DialogDefaultsToTheIsoWeek)
     EXPECT_GE(formCtl<QComboBox>(d, "ComboBox3")->findText("DEMO"), 0);
 }
 
-// A workshop of two lines over two days, default 20 each: net 19 + 17, then 20 + 20.
+// A workshop of two lines over two days, default 20 each: net 19 + 17, then 20 + 20;
+// no optimum or bottom line (0).
 TEST_F(CuTest, FactoryRunChartsAndReport)
 {
     for (const char* line : {"ZL01", "ZL02"}) {
@@ -140,9 +151,37 @@ TEST_F(CuTest, FactoryRunChartsAndReport)
     EXPECT_TRUE(pdf.contains("2030/03/04"));
     bool total = false;
     for (const QString& l : pdftext::simpleLines(pdf))
-        total = total || (l.startsWith("ZZ Fty 90.00 100.00") && l.contains("80.0 80.0 80.0 +0.0 +0.0 76.0 -4.0 95.00 -2.00 -5.00"));
+        total = total || (l.startsWith("ZZ Fty 90.00 100.00") && l.contains(" 0.0 0.0 80.0 +80.0 +80.0 76.0 -4.0 95.00 -2.00 -5.00"));
     EXPECT_TRUE(total) << pdf.toStdString();
     EXPECT_TRUE(tempFiles().isEmpty()) << tempFiles().join(", ").toStdString();
+}
+
+// Days without an optimum or bottom line count 0 there: the sums are those of
+// the days that have one, and a unit with none at all gets OCU and BCU 0.
+TEST_F(CuTest, EmptyOptimumCountsZero)
+{
+    lineDay("ZL01", "ZW1", "2030-03-04", 20, 19, 25, 18);
+    lineDay("ZL02", "ZW1", "2030-03-04", 20, 17);
+    lineDay("ZL04", "ZW4", "2030-03-04", 20, 18);
+    exec("execute procedure sp_gen_wk52chart_new('2030-03-04 10:00:00', 'ZZ', '', 0, 0, 0, 0, 0, 0, 0, 0, "
+         "'2030-03-04', '2030-03-04')");
+    auto row = [&](const char* ws, const char* col) {
+        return scalar(QStringLiteral("select %1 from wk52_tmpchart where tm='2030-03-04 10:00:00' and tshop='%2'")
+                          .arg(QLatin1String(col), QLatin1String(ws)));
+    };
+    const struct {
+        const char* ws;
+        double ct, t, ot, w, ocu, bcu;
+    } cases[] = {{"ZW1", 40, 36, 25, 18, 144, 200}, {"ZW4", 20, 18, 0, 0, 0, 0}, {"ZZ Fty", 60, 54, 25, 18, 216, 300}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ws);
+        EXPECT_DOUBLE_EQ(row(c.ws, "ct").toDouble(), c.ct);
+        EXPECT_DOUBLE_EQ(row(c.ws, "t").toDouble(), c.t);
+        EXPECT_DOUBLE_EQ(row(c.ws, "ot").toDouble(), c.ot);
+        EXPECT_DOUBLE_EQ(row(c.ws, "w").toDouble(), c.w);
+        EXPECT_DOUBLE_EQ(row(c.ws, "ocu").toDouble(), c.ocu);
+        EXPECT_DOUBLE_EQ(row(c.ws, "bcu").toDouble(), c.bcu);
+    }
 }
 
 // The hand-worked line: Default 1000, Net 950, Optimum 1100, Bottom Line 900.

@@ -145,7 +145,8 @@ TEST_F(EwsGaiTest, HandWorkedWeekAndColours)
     UiTestUtil::screenshot(f, "ews_weekly_gai");
 }
 
-// The factory's efficiency figure of the day scales the planned quantities.
+// The factory's efficiency figure of the day scales the default quantity
+// only; the default or adjusted quantity and the week's totals stay as planned.
 TEST_F(EwsGaiTest, EfficiencyOfTheDayScalesThePlan)
 {
     const QDate d1 = QDate::currentDate().addDays(-2);
@@ -161,7 +162,38 @@ TEST_F(EwsGaiTest, EfficiencyOfTheDayScalesThePlan)
     ASSERT_TRUE(f->Query2->Locate("prj_seq", 1));
     EXPECT_DOUBLE_EQ(f->Query2->FieldByName("D1_EQTY")->AsFloat(), 90);
     EXPECT_DOUBLE_EQ(f->Query2->FieldByName("D4_EQTY")->AsFloat(), 50);
-    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("TTL_EQTY")->AsFloat(), 90 * 3 + 50 * 2);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("D1_EQTY1")->AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("D4_EQTY1")->AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("TTL_EQTY")->AsFloat(), 500);
+}
+
+// An efficiency of 0.8: 90 made yesterday against 100 planned is 10 pieces and
+// 10 % behind (red), not 10 pieces ahead of a plan scaled to 80.
+TEST_F(EwsGaiTest, EfficiencyLeavesTheWeeksDifferenceAlone)
+{
+    const QDate d1 = QDate::currentDate().addDays(-1);
+    qn(d1, 100, 0.2, {90});
+    exec(QStringLiteral("insert into tbl_e915_eff (seq, fty, eff, sdt, edt) values (93, 'ZZ', 0.8, '%1', null)")
+             .arg(d1.addDays(-7).toString(Qt::ISODate)));
+    TfrmEWsGAI* f = openForm();
+    formCtl<QComboBox>(f, "ComboBox1")->setEditText("ZZ");
+    week(f, d1, d1.addDays(6));
+    click(f, "BitBtn1");
+    ASSERT_TRUE(f->Query2->Locate("prj_seq", 1));
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("D1_EQTY")->AsFloat(), 80);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("D1_EQTY1")->AsFloat(), 100);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("TTL_EQTY")->AsFloat(), 500);
+    EXPECT_DOUBLE_EQ(f->Query2->FieldByName("SPSAH")->AsFloat(), 100);
+    DataGrid* g = formCtl<DataGrid>(f, "cxGrid1");
+    auto text = [&](const char* field) { return g->cellText(0, g->column(QLatin1String(field)).index()); };
+    EXPECT_EQ(text("ACT_QDIFF"), "-10");
+    EXPECT_EQ(text("ACT_SDIFF_P"), "-10.00");
+    EXPECT_EQ(g->cellParams(0, g->column("ACT_QDIFF").index()).foreground, QColor(255, 0, 0));
+    EXPECT_EQ(g->cellParams(0, g->column("ACT_SDIFF_P").index()).foreground, QColor(255, 0, 0));
+    EXPECT_EQ(g->cellParams(0, g->column("D1_ACT").index()).foreground, QColor(255, 0, 0));
+    const QString tm = ewsgai::runStamp().toString("yyyy-MM-dd hh:mm:ss.zzz");
+    EXPECT_EQ(scalar("select act_qdiff from tbl_e915_wkprj2 where tm='" + tm + "'").toInt(), -10);
+    EXPECT_EQ(scalar("select spqty from tbl_e915_wkprj2 where tm='" + tm + "'").toInt(), 500);
 }
 
 TEST_F(EwsGaiTest, EfficiencySetUpFromTheHiddenCommand)

@@ -140,7 +140,10 @@ TEST_F(CurrentPrintsTest, DetailPrintSplitsQnsAsTheProcedure)
         int qnRows;
     } cases[] = {{"", "", 7}, {"Z1", "", 6}, {"", "ZL02", 4}, {"Z2", "", 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(expectSplitAsProcedure(plantZZ(c.shop, c.line, d, d.addDays(1))), c.qnRows) << c.shop << " " << c.line;
+        EXPECT_EQ(splitOfProcedure(plantZZ(c.shop, c.line, d, d.addDays(1))).size(), c.qnRows) << c.shop << " " << c.line;
+    const QHash<QString, double> ttl = splitOfProcedure(plantZZ("", "ZL02", d, d.addDays(1)));
+    EXPECT_NEAR(ttl.value(key("ZL02", d.addDays(1), 1)), 19.95 * 8 / 12, 1e-9);
+    EXPECT_NEAR(ttl.value(key("ZL02", d.addDays(1), 2)), 19.95 * 4 / 12, 1e-9);
 
     // The print's QN lines of the hand-worked day.
     Tfrmcurrcal* form = loaded("ZZ", "", "ZL02", d, d);
@@ -149,6 +152,18 @@ TEST_F(CurrentPrintsTest, DetailPrintSplitsQnsAsTheProcedure)
     const QString t = lastText();
     EXPECT_EQ(linesWith(t, {"QN 1", "12.0 15.0", "13.5", "90.00"}), 1) << t.toStdString();
     EXPECT_EQ(linesWith(t, {"QN 2", "4.0 5.0", "4.5", "2a(1.5) 1.5", "90.00"}), 1) << t.toStdString();
+    // The print ran the split under its own stamp: those are the rows it printed.
+    EXPECT_EQ(scalar("select count(*) from week52_tmp_1 where tm=(select max(tm) from week52_tmp_1) and secto<>0").toInt(), 2);
+
+    // The whole plant: one QN line per row of the procedure.
+    Report::clearRedirectedFiles();
+    form = loaded("ZZ", "", "", d, d.addDays(1));
+    form->pre_byline_dtl();
+    ASSERT_EQ(printed(), 1);
+    int qnLines = 0;
+    for (const QString& l : lastText().split('\n'))
+        qnLines += QRegularExpression("^QN \\d").match(l.trimmed()).hasMatch() ? 1 : 0;
+    EXPECT_EQ(qnLines, 7) << lastText().toStdString();
 }
 
 // The detail print's line footers sum the printed rows instead of asking

@@ -56,7 +56,7 @@ TEST_F(DemoPrintsTest, CurrentMonthSplitByQnAsTheProcedure)
         f.plant = plant;
         f.from = QDate(today.year(), today.month(), 1);
         f.to = f.from.addMonths(1).addDays(-1);
-        EXPECT_GT(expectSplitAsProcedure(f), 0) << plant;
+        EXPECT_GT(splitOfProcedure(f).size(), 0) << plant;
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QTemporaryDir>
 
@@ -114,61 +115,34 @@ protected:
         return QString();
     }
 
-    // The detail print's QN split (in memory) against sp_gen_dailyqn's rows
-    // of the same selection: the same QNs on the same days with the same
-    // figures, and the days without QNs kept whole. Returns the QN rows.
-    int expectSplitAsProcedure(const calprint::Filter& f)
+    // The print run's QN split (sp_gen_dailyqn_1 + sp_gen_dailyqn) of a
+    // selection: every selected line day comes back, as one row per QN or,
+    // without QNs, whole (secto 0). Returns the QN rows by line|date|seq with
+    // their ttl.
+    QHash<QString, double> splitOfProcedure(const calprint::Filter& f)
     {
-        static const std::vector<const char*> fields{"ottl", "workero", "csect", "sectt", "sectt1", "sectc", "osect",
-                                                     "ttl", "workerc", "zsect", "asect", "rsect", "esect", "flag",
-                                                     "lsect", "ocu", "workert", "dcu", "wday", "tshop", "emarks"};
         const QDateTime tm = QDateTime::currentDateTime();
         run("execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)", {tm, f.from, f.to, f.plant, f.shop, f.line});
         run("execute procedure sp_gen_dailyqn(:x1)", {tm});
-        QHash<QString, QVariantList> byProcedure;
+        QHash<QString, double> qns;
+        QSet<QString> days;
         QSqlQuery q(sched());
-        q.prepare(QStringLiteral("select line,date1,secto,%1 from week52_tmp_1 where tm=?")
-                      .arg(QStringList(fields.begin(), fields.end()).join(QLatin1Char(','))));
+        q.prepare(QStringLiteral("select line,date1,secto,ttl from week52_tmp_1 where tm=?"));
         q.addBindValue(tm);
         EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
         while (q.next()) {
-            QVariantList row;
-            for (int i = 0; i < int(fields.size()); ++i)
-                row << q.value(i + 3);
-            byProcedure.insert(key(q.value(0).toString(), q.value(1).toDate(), q.value(2).toInt()), row);
+            days.insert(key(q.value(0).toString(), q.value(1).toDate(), 0));
+            if (q.value(2).toInt() != 0)
+                qns.insert(key(q.value(0).toString(), q.value(1).toDate(), q.value(2).toInt()), q.value(3).toDouble());
         }
-        ClientDataSet days, work;
+        ClientDataSet sel;
         const SqlCriteria c = f.criteria(3);
-        days.OpenWith("select * from week52 where date1>=:x1 and date1<=:x2 and tshop>'' and lactive=1" + c.text(),
-                      QVariantList{f.from, f.to} + c.values());
-        calprint::QnSplit split;
-        split.load(&work, f);
-        const calprint::QnSplit::Row row(&days, fields);
-        int qnRows = 0, seen = 0;
-        for (days.First(); !days.Eof(); days.Next()) {
-            const QString line = days.FieldByName("line")->AsString();
-            const QDate d = days.FieldByName("date1")->AsDate();
-            const QList<calprint::QnSplit::Qn>& qns = split.of(line, d);
-            ++seen;
-            if (qns.isEmpty()) {
-                EXPECT_TRUE(byProcedure.contains(key(line, d, 0))) << line.toStdString() << " " << d.toString().toStdString();
-                continue;
-            }
-            seen += int(qns.size()) - 1;
-            for (const calprint::QnSplit::Qn& qn : qns) {
-                ++qnRows;
-                const QString k = key(line, d, qn.seq);
-                if (!byProcedure.contains(k)) {
-                    ADD_FAILURE() << "no row of the procedure for " << k.toStdString();
-                    continue;
-                }
-                const QVariantList ours = row.of(qn), theirs = byProcedure.value(k);
-                for (int i = 0; i < int(fields.size()); ++i)
-                    expectSameValue(ours.value(i), theirs.value(i), k + QLatin1Char(' ') + QLatin1String(fields[size_t(i)]));
-            }
-        }
-        EXPECT_EQ(seen, byProcedure.size());
-        return qnRows;
+        sel.OpenWith("select * from week52 where date1>=:x1 and date1<=:x2 and tshop>'' and lactive=1" + c.text(),
+                     QVariantList{f.from, f.to} + c.values());
+        EXPECT_EQ(sel.RecordCount(), days.size());
+        for (sel.First(); !sel.Eof(); sel.Next())
+            EXPECT_TRUE(days.contains(key(sel.FieldByName("line")->AsString(), sel.FieldByName("date1")->AsDate(), 0)));
+        return qns;
     }
     static QString key(const QString& line, const QDate& d, int seq)
     {

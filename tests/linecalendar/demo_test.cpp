@@ -63,10 +63,31 @@ TEST_F(LineCalTest, DemoQnsHaveLedgerAndLossRowsThatTheirLineDaysShow)
                  "and q.dt1=w.date1)").toInt(), 0);
     // the gap between plannable and planned sections, and the linkage of each change
     EXPECT_EQ(db("select count(*) from week52 w where exists (select 1 from line_shjs s where s.pline=w.line and "
-                 "s.dt1=w.date1) and asect <> arr_ky - (select sum(psect) from line_shjs s where s.pline=w.line "
-                 "and s.dt1=w.date1 and s.flag='0')").toInt(), 0);
+                 "s.dt1=w.date1 and s.flag='0') and asect <> maxvalue(0, arr_ky - (select sum(psect) from line_shjs s "
+                 "where s.pline=w.line and s.dt1=w.date1 and s.flag='0'))").toInt(), 0);
     // T021K changes style and T102K colour today
     for (const char* line : {"T021K", "T102K"})
         EXPECT_EQ(db(QStringLiteral("select arr_lk from week52 where line='%1' and date1='%2'").arg(line, iso(today))).toDouble(), 1)
             << line;
+}
+
+// Over the whole demo: no line day with a negative QN time gap, and no QN
+// placed before its predecessor on the line finishes unless it is locked or
+// started (the schedule's own rule).
+TEST_F(LineCalTest, DemoHasNoNegativeGapAndNoQnBeforeItsPredecessorsFinish)
+{
+    EXPECT_EQ(db("select count(*) from week52 where asect < 0").toInt(), 0)
+        << db("select list(line || ' ' || date1 || ' ' || asect) from week52 where asect < 0").toString().toStdString();
+    EXPECT_GE(db("select coalesce(min(asect), 0) from week52").toDouble(), 0.0);
+    const char* early =
+        "from tblshedule q join tblshedule p on p.pline = q.pline and p.seq = (select max(r.seq) from tblshedule r "
+        "where r.pline = q.pline and coalesce(r.yzh, 0) = 0 and r.seq < q.seq) "
+        "where coalesce(q.yzh, 0) = 0 and coalesce(q.lockcfks, 0) <> 1 and q.a_aksrq is null "
+        "and not (coalesce(q.flag3, '') >= '1' and coalesce(q.flag3, '') <= '9sl') and coalesce(q.flag3, '') <> 'w' "
+        "and coalesce(q.flag3, '') not starting with 'x' and coalesce(q.flag3, '') not starting with 'z' "
+        "and q.cfksrq is not null and p.cfwcrq is not null "
+        "and (q.cfksrq < p.cfwcrq or (q.cfksrq = p.cfwcrq and coalesce(q.cfksjs, 0) < coalesce(p.cfwcjs, 0)))";
+    EXPECT_EQ(db(QStringLiteral("select count(*) ") + QLatin1String(early)).toInt(), 0)
+        << db(QStringLiteral("select list(q.pline || '/' || q.seq || ' starts ' || q.cfksrq || ' before ' || p.seq || "
+                             "' ends ' || p.cfwcrq) ") + QLatin1String(early)).toString().toStdString();
 }

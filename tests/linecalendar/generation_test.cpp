@@ -280,3 +280,26 @@ TEST_F(LineDayGenerationTest, PlannedNonProductionFromDefaultsAndStarts)
     EXPECT_EQ(num(day("ZL03", d.addDays(2)), "arr_lk"), 1);
     EXPECT_EQ(num(day("ZL01", d), "arr_kh1"), 1);
 }
+
+// The day's CU as default (pcu, read by the adjusted calendar) is written with
+// the day's other CU figures: net x 100 over the default total.
+TEST_F(LineCalTest, DayProceduresWriteTheCuAsDefault)
+{
+    const QDate mon(2031, 3, 3), sun(2031, 3, 9);
+    exec(QStringLiteral("execute procedure set_calendar('ZL01', '%1', '%2')").arg(mon.toString(Qt::ISODate), sun.toString(Qt::ISODate)));
+    auto pcu = [&](const QDate& d) {
+        return scalar(QStringLiteral("select pcu from week52 where line='ZL01' and date1='%1'").arg(d.toString(Qt::ISODate)));
+    };
+    EXPECT_DOUBLE_EQ(pcu(mon).toDouble(), 100.0);
+    EXPECT_FALSE(pcu(sun).isNull());
+    EXPECT_DOUBLE_EQ(pcu(sun).toDouble(), 0.0);
+    // 2.2 of the 22 sections lost waiting for cut pieces
+    exec(QStringLiteral("update week52 set a2=2.2 where line='ZL01' and date1='%1'").arg(mon.toString(Qt::ISODate)));
+    exec(QStringLiteral("execute procedure sp_week52_recalc('ZL01', '%1')").arg(mon.toString(Qt::ISODate)));
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("select csect from week52 where line='ZL01' and date1='%1'").arg(mon.toString(Qt::ISODate))).toDouble(), 22.0);
+    EXPECT_NEAR(pcu(mon).toDouble(), 90.0, 1e-9);
+    // the factory-calendar option rebuilds the days and their CU
+    exec(QStringLiteral("execute procedure sp_updwk52_optc('ZZ', '', 'ZL01', '%1', '%2', '1')").arg(mon.toString(Qt::ISODate), sun.toString(Qt::ISODate)));
+    EXPECT_NEAR(pcu(mon).toDouble(), 90.0, 1e-9);
+    EXPECT_EQ(scalar("select count(*) from week52 where line='ZL01' and pcu is null").toInt(), 0);
+}

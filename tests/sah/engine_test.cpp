@@ -192,6 +192,37 @@ TEST_F(SahEngineTest, ListedStylesAndSalesFigures)
     expectFigures(line(QStringLiteral("pstl52='ZCS-200'")), {{"eff1", 50}, {"eff2", 0.5}});
 }
 
+// "GSD (Std Sz)" / "Std Sz": the standard size of the customer's style list
+// where the style is listed, blank otherwise, on the production, sales and
+// tracking lines.
+TEST_F(SahEngineTest, StandardSizeFromTheStyleList)
+{
+    Qn b = qa;
+    b.seq = 902; b.artno = QStringLiteral("ZT200-K-01-A-S"); b.cstyle = QStringLiteral("ZCS-200");
+    exec(insertQn(b));
+    exec(insertDay(b.pline, b.seq, 1, 20, 500, 22));
+    exec(QStringLiteral("insert into temp_prjbd_rpt1_style (seq, artno, cstyle, cust, lb63, bsiz) values "
+                        "(90, 'ZT100-B-01-A-S', 'ZCS-100', 'ZETA', 80, '34B')"));
+    for (const char* proc : {"SP_GENTEMPPRJBD_RPT_STYLE", "SP_GENTEMPPRJBD_RPT_STYLE_SPE_GSD", "SP_GENTEMPPRJBD_RPT_STYLE_1_SPE_GSD",
+                             "SP_GENTEMPPRJBD_RPT_STYLE_BYCUST"}) {
+        SCOPED_TRACE(proc);
+        run(QLatin1String(proc), QStringLiteral("SL"));
+        EXPECT_EQ(line(QStringLiteral("pstl52='ZCS-100'")).value("bsiz").toString(), QStringLiteral("34B"));
+        if (QLatin1String(proc).contains(QLatin1String("SPE_GSD")))
+            continue;   // the listed styles only
+        EXPECT_EQ(line(QStringLiteral("pstl52='ZCS-200'")).value("bsiz").toString(), QString());
+    }
+    exec(QStringLiteral("execute procedure SP_GEN_TEMPPRJBDTRACKING_GSD('SL', 'ZETA', '2026-03-01', '2026-03-31', '2026-12-14 11:00:00')"));
+    EXPECT_EQ(scalar(QStringLiteral("select list(cstyle || '=' || stdsz) from temp_prjbd_tracking where tm = '2026-12-14 11:00:00'"))
+                  .toString(),
+              QStringLiteral("ZCS-100=34B"));
+    exec(QStringLiteral("delete from temp_prjbd_rpt1_style where seq = 90"));
+    exec(QStringLiteral("execute procedure SP_GEN_TEMPPRJBDTRACKING_GSD('SL', 'ZETA', '2026-03-01', '2026-03-31', '2026-12-14 11:00:00')"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from temp_prjbd_tracking where tm = '2026-12-14 11:00:00' and stdsz = ''"))
+                  .toInt(),
+              2);
+}
+
 TEST_F(SahEngineTest, RollUpsWeightTheLines)
 {
     Qn b = qa;
@@ -262,7 +293,7 @@ TEST_F(SahEngineTest, KeySizeAndSkuSummary)
     EXPECT_EQ(q.value(2).toString(), QStringLiteral("5 - 5"));
     EXPECT_EQ(q.value(3).toString(), QStringLiteral("1 - 1"));
     EXPECT_DOUBLE_EQ(q.value(7).toDouble(), 5);
-    EXPECT_EQ(q.value(8).toInt(), 9);
+    EXPECT_EQ(q.value(8).toInt(), 1);   // bra sizes with cups are single sizes
     EXPECT_FALSE(q.next());
 }
 

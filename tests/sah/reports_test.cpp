@@ -164,11 +164,13 @@ TEST_F(SahReportTest, ColourRulesThroughTheBandHandlers)
         for (ClientDataSet* q : {f->Query7, s->Query7})
             q->Cancel();
     }
-    // The SKU line: "dual" for seq 9, else "single".
+    // The SKU line: "dual" for seq 9, else "single"; the worked case's bra
+    // sizes with a cup are single sizes.
     sah::StyleReport* p = f->styleReport();
     f->Query10->First();
+    EXPECT_EQ(f->Query10->FieldByName("seq")->AsInteger(), 1);
     p->ppDetailBand9BeforePrint();
-    EXPECT_EQ(p->component<ReportLabel>("sz002")->Caption, QStringLiteral("dual"));
+    EXPECT_EQ(p->component<ReportLabel>("sz002")->Caption, QStringLiteral("single"));
 }
 
 TEST_F(SahReportTest, KeySizeTexts)

@@ -224,12 +224,31 @@ TEST_F(SizeRatioTest, BlocksPerSchemeInSizeOrderWithLinesAddingTo100)
     EXPECT_EQ(b[0].value("fits").toInt(), 1);
     EXPECT_EQ(b[0].value("lst2d").toString(), QStringLiteral("TAIL BRAND"));
     EXPECT_EQ(b[0].value("ptyp").toString(), QStringLiteral("BRA"));
-    // Without a style the customer's size ratios are refreshed; with one, not.
-    EXPECT_EQ(scalar(QStringLiteral("select count(*) from cust_sku where cust='TAIL1'")).toInt(), 24);
-    exec(QStringLiteral("delete from cust_sku where cust='TAIL1'"));
+    // The customer's size ratio list is not the print's: nothing written there.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from cust_sku where cust='TAIL1'")).toInt(), 0);
     run(QStringLiteral("TA200-K-01-A-S"));
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from cust_sku where cust='TAIL1'")).toInt(), 0);
     EXPECT_EQ(lines(QStringLiteral("1=1")).size(), 1);
+}
+
+// The SKU summary: a sales-order line is dual when its size is two sizes
+// joined by "/" or "-"; a bra size with a cup is single.
+TEST_F(SizeRatioTest, SingleOrDualBySize)
+{
+    const struct {
+        const char* siz;
+        const char* cup;
+        int seq;
+    } cases[] = {{"S/M", "", 9}, {"34", "B", 1}, {"L-XL", "", 9}, {"M", "", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.siz);
+        exec(QStringLiteral("delete from tbl_rwo_size"));
+        exec(insertSize(QStringLiteral("TAIL932"), 1, QStringLiteral("SO1"), QStringLiteral("01"), QLatin1String(c.siz),
+                        QLatin1String(c.cup), 100));
+        exec(QStringLiteral("execute procedure sp_tempprjbd('2026-03-01', '2026-03-31', 'TAIL1', 'SL')"));
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from tbl_tempprjbd_clr")).toInt(), 1);
+        EXPECT_EQ(scalar(QStringLiteral("select seq from tbl_tempprjbd_clr")).toInt(), c.seq);
+    }
 }
 
 class SizeRatioPrintTest : public SahFormTest {
@@ -246,6 +265,51 @@ protected:
         return frmcustprint;
     }
 };
+
+// Every row of the customers' size ratio list, all columns, as one text.
+static QString custSkuDump(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    EXPECT_TRUE(q.exec(QStringLiteral("select * from cust_sku order by cust, ptyp, lst2, pcol, fits, sizs, psiz, pfit")));
+    QStringList rows;
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.isNull(i) ? QStringLiteral("<null>") : q.value(i).toString());
+        rows << cells.join('|');
+    }
+    return rows.join('\n');
+}
+
+// A preview reads the customer's size ratio list and never writes it: the
+// demo's DADU rows stay byte-equal for a factory without QNs, for one with
+// them and with a style.
+TEST_F(SizeRatioPrintTest, PreviewLeavesTheSizeRatioListAlone)
+{
+    const QString before = custSkuDump(sched());
+    ASSERT_EQ(scalar(QStringLiteral("select count(*) from cust_sku where cust='DADU'")).toInt(), 4);
+    const struct {
+        const char *cust, *fty, *style;
+    } runs[] = {{"DADU", "KB", ""}, {"DADU", "SL", ""}, {"DADU", "", ""}, {"DADU", "SL", "DA100-B-01-A-S"},
+                {"TAIL1", "SL", ""}};
+    for (const auto& r : runs) {
+        SCOPED_TRACE(std::string(r.cust) + " " + r.fty + " " + r.style);
+        Tfrmcustomer* f = profile(QLatin1String(r.cust), QLatin1String(r.fty), QDate(2020, 1, 1), QDate(2030, 12, 31));
+        click(f, "BitBtn1");
+        Tfrmcustprint* w = frmcustprint;
+        ASSERT_NE(w, nullptr);
+        formCtl<QComboBox>(w, "ComboBox1")->setEditText(QLatin1String(r.cust));
+        formCtl<QLineEdit>(w, "Edit1")->setText(QLatin1String(r.style));
+        Report::clearRedirectedFiles();
+        click(w, "BitBtn1");
+        ASSERT_EQ(Report::redirectedFiles().size(), 1);
+        EXPECT_EQ(custSkuDump(sched()), before);
+    }
+    // The profile's own page still lists the four rows.
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from cust_sku where cust='DADU' and dsiz in ('32B', '34B', '34C', '36C')"))
+                  .toInt(),
+              4);
+}
 
 TEST_F(SizeRatioPrintTest, PrintReadBack)
 {

@@ -4,6 +4,8 @@
 
 #include "transit/lwo/flowstate.h"
 
+#include <cstdio>
+
 namespace flowstate_tests {
 using namespace lwotest;
 
@@ -32,7 +34,7 @@ TEST_F(FlagTest, LettersFollowTheStagesOfEachFlow)
     const FlagCase cases[] = {
         {"no ledger, no mark", nullptr, "", "", -1, nullptr, "a"},
         {"nothing entered", "", "", "", 0, nullptr, "a"},
-        {"nothing entered, confirmed", "", "", "", 1, nullptr, "A"},
+        {"nothing entered, confirmed, one size left out", "", "", "", 1, nullptr, "a"},
         {"marker issued kept", "", "", "", 0, "B", "B"},
         {"marker issued kept when confirmed", "", "", "", 1, "B", "B"},
         {"picked started", "tqty = 5", "", "", 0, nullptr, "b"},
@@ -80,6 +82,55 @@ TEST_F(FlagTest, LettersFollowTheStagesOfEachFlow)
     }
 }
 
+// The first letter while nothing is entered: "A" when the size lines with a QN
+// quantity add up to the QN quantity, whatever the picked confirmation says.
+struct AllocCase {
+    const char* name;
+    const char* change;   // applied to the three size lines made from the RWO
+    int scqty;            // -1: what the size lines left hold
+    int cfmd;             // -1: no mark row
+    const char* stored;
+    const char* want;
+};
+
+TEST_F(FlagTest, FirstLetterReadsTheSizeAllocation)
+{
+    const AllocCase cases[] = {
+        {"allocated", "", 333, -1, nullptr, "A"},
+        {"allocated, not confirmed", "", 333, 0, nullptr, "A"},
+        {"not allocated: a size left out", "delete from tbl_lwo where did = 3", 333, -1, nullptr, "a"},
+        {"not allocated: one piece short", "update tbl_lwo set pqty = pqty - 1 where did = 1", 333, -1, nullptr, "a"},
+        {"over-allocated", "update tbl_lwo set pqty = pqty + 1 where did = 1", 333, -1, nullptr, "a"},
+        {"confirmed with nothing picked, not allocated", "delete from tbl_lwo where did = 3", 333, 1, nullptr, "a"},
+        {"confirmed with nothing picked, allocated", "", 333, 1, nullptr, "A"},
+        {"a size line without QN quantity", "update tbl_lwo set pqty = 0 where did = 3", -1, -1, nullptr, "A"},
+        {"no size lines, no QN quantity", "delete from tbl_lwo", 0, -1, nullptr, "a"},
+        {"picked", "update tbl_lwo set tqty = 5", 333, 1, nullptr, "b"},
+        {"stored A, sizes no longer allocated", "delete from tbl_lwo where did = 3", 333, -1, "A", "a"},
+        {"stored B, allocated", "", 333, -1, "B", "B"},
+        {"stored B, not allocated", "delete from tbl_lwo where did = 3", 333, 0, "B", "B"},
+    };
+    for (const AllocCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("delete from tbl_lwo");
+        run("delete from tbl_lwo_dt");
+        run("update tblshedule set scqty = 333, flag4 = null, flag401 = null where pline = 'TL01'");
+        run("execute procedure sp_tbllwo('TL01', 1)");
+        ASSERT_EQ(value("select sum(pqty) from tbl_lwo where pline = 'TL01' and seq = 1").toInt(), 333);
+        if (*c.change)
+            run(QString::fromLatin1(c.change));
+        const int scqty = c.scqty >= 0 ? c.scqty : value("select sum(pqty) from tbl_lwo where pline = 'TL01' and seq = 1").toInt();
+        run("update tblshedule set scqty = :x1, flag4 = :x2 where pline = 'TL01'",
+            {scqty, c.stored ? QVariant(QString::fromLatin1(c.stored)) : QVariant(QMetaType(QMetaType::QString))});
+        run("delete from tbl_lwo_dt");
+        if (c.cfmd >= 0)
+            run("insert into tbl_lwo_dt (pline, seq, cfmd) values ('TL01', 1, :x1)", {c.cfmd});
+        run("execute procedure sp_calcflag4_1('TL01', 1)");
+        EXPECT_EQ(flag4(), QString::fromLatin1(c.want));
+        EXPECT_EQ(value("select flag401 from tblshedule where pline = 'TL01'").toString(), QString::fromLatin1(c.want));
+    }
+}
+
 TEST_F(FlagTest, PlantRunWritesOnlyTheOpenQnsInScopeWhoseLettersChange)
 {
     makeLine("TL02", "SL", "3A");
@@ -95,6 +146,39 @@ TEST_F(FlagTest, PlantRunWritesOnlyTheOpenQnsInScopeWhoseLettersChange)
     run("execute procedure sp_calcflag4_fty('', '', '')");
     EXPECT_EQ(flag4("TL02", 1), "a");
     EXPECT_EQ(value("select upd_no from tblshedule where pline = 'TL01' and seq = 1").toInt(), version);
+}
+
+// The demo's letters are current: a re-run changes no QN, every open QN with
+// nothing entered reads "A" exactly when its size lines hold its quantity, and
+// none of them is refused by "Issue Production Marker" for a confirmation.
+TEST_F(FlagTest, DemoLettersFollowTheSizeAllocation)
+{
+    const char* allocated = "q.scqty > 0 and q.scqty = (select sum(l.pqty) from tbl_lwo l where l.pline = q.pline "
+                            "and l.seq = q.seq and l.pqty > 0)";
+    const char* nothing = "not exists (select 1 from tbl_lwo l where l.pline = q.pline and l.seq = q.seq and l.pqty > 0 "
+                          "and (coalesce(l.tqty, 0) <> 0 or l.cmp = 1 or coalesce(l.ttqty, 0) <> 0 or l.cmp1 = 1))";
+    const QString open = QStringLiteral("from tblshedule q where coalesce(q.yzh, 0) = 0 and q.pline <> 'TL01' and %1");
+    const char* versions = "select sum(upd_no) from tblshedule where pline <> 'TL01'";
+    const char* all = "select list(pline || '/' || seq || '=' || coalesce(flag4, ''), ',') from "
+                      "(select pline, seq, flag4 from tblshedule where pline <> 'TL01' order by pline, seq)";
+    const int before = value(versions).toInt();
+    const QString letters = value(all).toString();
+    run("execute procedure sp_calcflag4_fty('', '', '')");
+    EXPECT_EQ(value(versions).toInt(), before);
+    EXPECT_EQ(value(all).toString(), letters);
+    const int bigA = value(QStringLiteral("select count(*) ") + open.arg("q.flag401 = 'A'")).toInt();
+    const int smallA = value(QStringLiteral("select count(*) ") + open.arg("q.flag401 = 'a'")).toInt();
+    const int allocatedIdle = value(QStringLiteral("select count(*) ") + open.arg(QStringLiteral("%1 and %2").arg(allocated, nothing))).toInt();
+    std::printf("demo open QNs: flag4 \"A\" %d, \"a\" %d; allocated with nothing entered %d\n", bigA, smallA, allocatedIdle);
+    RecordProperty("demo_A", bigA);
+    RecordProperty("demo_a", smallA);
+    EXPECT_GT(bigA, 0);
+    EXPECT_EQ(value(QStringLiteral("select count(*) ") + open.arg(QStringLiteral("q.flag401 = 'a' and %1").arg(allocated))).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("select count(*) ") + open.arg(QStringLiteral("q.flag401 = 'A' and not (%1)").arg(allocated))).toInt(), 0);
+    EXPECT_EQ(value(QStringLiteral("select count(*) ") +
+                    open.arg(QStringLiteral("%1 and %2 and coalesce(q.flag401, '') not in ('A', 'B')").arg(allocated, nothing)))
+                  .toInt(),
+              0);
 }
 
 // Closing the QN summary recomputes its QN's letters.

@@ -122,7 +122,8 @@ TEST_F(BoardCommandsTest, ProductionMarkerFixesAndTheStartMark)
         const char* message;
         const char* after;
     } markers[] = {
-        // The reload settles flag4 from the ledger: a QN without one reads "a".
+        // The reload settles flag4 from the ledger: a QN whose size lines do
+        // not hold its quantity reads "a".
         {nullptr, "未確定尺碼分配，不能發放生產嘜架！", "a"},
         {"a", "未確定尺碼分配，不能發放生產嘜架！", "a"},
         {"A", nullptr, "B"},
@@ -131,8 +132,12 @@ TEST_F(BoardCommandsTest, ProductionMarkerFixesAndTheStartMark)
     for (const MarkerCase& m : markers) {
         SCOPED_TRACE(m.flag4 ? m.flag4 : "null");
         MessageService::clear();
-        run("update or insert into tbl_lwo_dt (pline, seq, cfmd) values ('TQN1', 2, :x1) matching (pline, seq)",
-            {qstrcmp(m.flag4, "A") == 0 ? 1 : 0});
+        // "A" and "B": one size line holding the QN quantity
+        run("delete from tbl_lwo where pline = 'TQN1' and seq = 2");
+        if (qstrcmp(m.flag4, "A") == 0 || qstrcmp(m.flag4, "B") == 0)
+            run("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, pqty) select pline, seq, "
+                "coalesce(j_no, ''), ordline, coalesce(j2_job, ''), coalesce(rwo, ''), acol, 1, scqty from tblshedule "
+                "where pline = 'TQN1' and seq = 2");
         setQn(2, m.flag4 ? QString("flag4 = '%1', flag401 = '%1'").arg(m.flag4) : QString("flag4 = null, flag401 = null"));
         item("N4")->trigger();
         EXPECT_EQ(MessageService::count(), m.message ? 1 : 0);

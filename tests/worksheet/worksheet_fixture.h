@@ -91,9 +91,14 @@ protected:
                      .arg(q.yzh)
                      .arg(q.scqty));
             // The transit ledger that gives the QN its letters when the server recomputes them:
-            // "A" confirmed with nothing entered, "b" picking under way.
-            if (qstrcmp(q.flag4, "A") == 0)
+            // "A" sizes allocated (one size line holding the QN quantity) with nothing
+            // entered, "b" picking under way.
+            if (qstrcmp(q.flag4, "A") == 0) {
                 exec(QStringLiteral("insert into tbl_lwo_dt (pline, seq, cfmd) values (%1, %2, 1)").arg(txt(q.pline)).arg(q.seq));
+                exec(QStringLiteral("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, pqty) "
+                                    "values (%1, %2, %3, 1, %4, '1/1', %5, 1, %6)")
+                         .arg(txt(q.pline)).arg(q.seq).arg(txt(q.jno), txt(q.job), txt(q.acol)).arg(q.scqty));
+            }
             if (qstrcmp(q.flag4, "b") == 0)
                 exec(QStringLiteral("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, pqty, tq1, tqty) "
                                     "values (%1, %2, %3, 1, %4, '1/1', %5, 1, %6, 1, 1)")

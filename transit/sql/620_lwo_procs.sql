@@ -123,8 +123,8 @@ end^
 -- its second: nothing entered; X started (b); X complete (B); Y started with X
 -- not complete (d) or complete (D); both complete (E). Flows 2 to 4 use the
 -- letters f-H, j-L, m-P and stay blank until they start. Flow 1 with nothing
--- entered reads "a", or "A" once the picked quantities are confirmed; a stored
--- "B" is never lowered to either. The row is written only when a letter changes.
+-- entered reads "A" when those size lines add up to the QN quantity (scqty,
+-- above 0), else "a"; a stored "B" is never lowered to either. The row is written only when a letter changes.
 create or alter procedure sp_calcflag4_1 (x1 varchar(10), x2 integer)
 as
 declare variable n integer;
@@ -146,7 +146,8 @@ declare variable ix integer;
 declare variable ic integer;
 declare variable oldf varchar(5);
 declare variable oldf1 varchar(5);
-declare variable cfmd smallint;
+declare variable qty integer;
+declare variable alloc integer;
 declare variable c1 char(1);
 declare variable f varchar(5);
 
@@ -182,9 +183,11 @@ begin
   c1 = letter(n, px, pc, tx, tc, 'bBdDE');
   if (c1 = ' ') then
   begin
-    cfmd = null;
-    select cfmd from tbl_lwo_dt where pline = :x1 and seq = :x2 into :cfmd;
-    c1 = iif(cfmd = 1, 'A', 'a');
+    -- nothing entered: "A" once the size lines hold the whole QN quantity;
+    -- a marker already issued ("B") stays
+    select coalesce(scqty, 0) from tblshedule where pline = :x1 and seq = :x2 into :qty;
+    select coalesce(sum(pqty), 0) from tbl_lwo where pline = :x1 and seq = :x2 and pqty > 0 into :alloc;
+    c1 = iif(qty > 0 and alloc = qty, 'A', 'a');
     if (substring(coalesce(oldf, '') from 1 for 1) = 'B') then
       c1 = 'B';
   end

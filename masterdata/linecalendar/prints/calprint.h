@@ -180,46 +180,6 @@ private:
     QHash<QString, QList<Group>> lines_;
 };
 
-// The QNs of line days split in memory by the rule of the print run's split
-// (sp_gen_dailyqn): a QN's weight is the sum of its live ledger rows'
-// csect_sp on the day (of their psect when that sum is 0), its share the
-// weight over the day's total; a day whose total is 0 or less has no QNs.
-class QnSplit {
-public:
-    struct Qn {
-        int seq;
-        double w, tw;     // the QN's weight and the day's total
-        QVariant flag;    // of the QN's qn_calendar row
-        double lsect;     // of the QN's qn_calendar row; 0 without
-    };
-    // The QNs of the active line days in a workshop selected by `f`, in one query.
-    void load(ClientDataSet* q, const Filter& f);
-    // The day's QNs by seq; empty for a day without.
-    const QList<Qn>& of(const QString& line, const QDate& d) const;
-
-    // A QN's row of a line day: `fields` of the row, read from the current
-    // row of `days` (week52 fields; a null name gives null): the section
-    // fields are the day's times the share, "flag" and "lsect" the QN's,
-    // "ocu", "workert", "dcu" the day's net x 100 against optimum, bottom
-    // line and default (0 without a divisor), other fields the day's.
-    class Row {
-    public:
-        Row(ClientDataSet* days, const std::vector<const char*>& fields);
-        QVariantList of(const Qn& qn) const;
-    private:
-        enum class Part { None, Day, Share, Flag, Lsect, Cu };
-        struct Cell {
-            Part part;
-            Field* src;    // the day's field (Cu: the divisor)
-        };
-        std::vector<Cell> cells_;
-        Field* ttl_ = nullptr;
-    };
-private:
-    using DayKey = std::pair<QString, qint64>;   // line, Julian day
-    QHash<DayKey, QList<Qn>> days_;
-};
-
 // The shift cells of the header: the plant's shifts O1 / KB_O1 fill the first
 // line (sj01, sj03, sj05), O2 / KB_O2 the second (sj001, sj003, sj005).
 void fillShifts(Report* r, ClientDataSet* q, const QString& plant);

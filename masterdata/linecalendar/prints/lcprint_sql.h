@@ -59,15 +59,13 @@ inline constexpr SqlText texts[] = {
     // its QN's qn_calendar flag and lsect. The days lead, the ledger rows
     // follow by line and day ("+0" keeps the period off the ledger's date
     // index, "||''" keeps "any workshop" off the workshop index).
-    {"qnShares",
-     "select q.pline as line,q.dt1 as date1,q.seq,q.csect_sp,q.psect,c.flag,c.lsect from (select line,date1 from week52 "
-     "where date1>=:x1 and date1<=:x2 and tshop||''>'' and lactive=1%1) d join line_shjs q on q.pline=d.line and "
-     "q.dt1=d.date1+0 and q.flag='0' left join qn_calendar c on c.pline=q.pline and c.seq=q.seq and c.dt1=q.dt1",
-     SqlText::Db::Scheduling, " and line=:x3 and tplant=:x4 and tshop=:x5"},
     // The line days of a print run split by QN
     {"splitPrepare", "execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)"},
     {"splitByQn", "execute procedure sp_gen_dailyqn(:x1)"},
     {"runRows", "select * from week52_tmp_1 where tm=:x1 order by line,date1,secto"},
+    {"runQnRows",
+     "select line,date1,secto,ottl,workero,csect,sectt,sectt1,sectc,osect,ttl,workerc,flag,lsect,zsect,asect,rsect,esect,"
+     "dcu from week52_tmp_1 where tm=:x1 and secto<>0 order by line,date1,secto"},
     {"runFigures",
      "select sum(ttl*100.0)/nullif(sum(ottl),0) as ocu,sum(ttl*100.0)/nullif(sum(csect),0) as dcu,"
      "sum(ttl*100.0)/nullif(sum(workero),0) as bcu from week52_tmp_1 where tm=:x1%1",
