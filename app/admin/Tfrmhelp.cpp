@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -32,6 +33,7 @@ Tfrmhelp::Tfrmhelp(QWidget* parent)
     ui->setupUi(this);
     setObjectName(QStringLiteral("frmhelp"));
     setWindowState(Qt::WindowMaximized);   // a plain window opened maximised
+    connect(ui->btnClose, &QPushButton::clicked, this, [this] { Close(); });
 }
 
 Tfrmhelp::~Tfrmhelp()
@@ -62,7 +64,9 @@ void Tfrmhelp::Navigate(const QString& path)
     if (!QFileInfo::exists(path)) {
         // The viewer's own "not found" page; no message box.
         shown_ = Shown::Missing;
-        ui->Status->setText(QStringLiteral("The document %1 cannot be found.").arg(QDir::toNativeSeparators(path)));
+        // The file's name, not the folder it was looked for in.
+        ui->Status->setText(QStringLiteral("The manual %1 cannot be found beside the program.")
+                                .arg(QFileInfo(path).fileName()));
         return;
     }
     if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && showPdf(path))

@@ -16,6 +16,7 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/pendingedits.h"
 #include "app/main/frmmain_sql.h"
 #include "app/usagelog/usagelog_sql.h"
 #include "platform/ui/radiogroup.h"
@@ -714,6 +715,17 @@ void Tfrmmain::applyRestrictions(bool restricted)
         setItemEnabled(QString::fromLatin1(m), !restricted);
     for (const char* a : fm::kRestrictedItems)
         setItemEnabled(QString::fromLatin1(a), !restricted);
+    // Every user can sign off and exit: "System Admin" stays open for those two.
+    if (QMenu* admin = menu(QStringLiteral("N10"))) {
+        admin->menuAction()->setEnabled(true);
+        for (QAction* a : admin->actions()) {
+            const QString name = a->objectName();
+            if (name == QLatin1String("N14") || name == QLatin1String("N13"))
+                setItemEnabled(name, true);
+            else if (!name.isEmpty())
+                setItemEnabled(name, !restricted);
+        }
+    }
 }
 
 bool Tfrmmain::eventFilter(QObject* o, QEvent* e)
@@ -793,7 +805,7 @@ void Tfrmmain::BitBtn1Click()
     const bool restricted = ClientDataSet1->FieldByName(QStringLiteral("rsscap"))->AsBoolean();
     applyRestrictions(restricted);
     const bool r13 = ClientDataSet1->FieldByName(QStringLiteral("r13"))->AsBoolean();
-    setItemEnabled(QStringLiteral("N12"), r13);
+    setItemEnabled(QStringLiteral("N12"), r13 && !restricted);
     setItemEnabled(QStringLiteral("tbn14"), r13);
     for (const char* hidden : {"tbn01", "tbn03"})
         if (QAction* a = action(QString::fromLatin1(hidden)))
@@ -824,7 +836,11 @@ void Tfrmmain::recordSignOn()
 
 void Tfrmmain::N14Click()
 {
-    FormHost::closeMdiChildren();
+    // Pending edits first: Cancel keeps the session as it is.
+    if (!SettlePendingEdits(FormHost::openForms()))
+        return;
+    // Nothing of this session stays on screen for the next user: windows close too.
+    FormHost::closeAllForms();
     // The session number and the report-label language stay as they were.
     CurrentSession().signedOn = false;
     CurrentSession().userId.clear();
@@ -849,6 +865,10 @@ bool Tfrmmain::IsSignOnPassword(const QString& password) const
 
 void Tfrmmain::closeEvent(QCloseEvent* e)
 {
+    if (!SettlePendingEdits(FormHost::openForms())) {
+        e->ignore();
+        return;
+    }
     QMainWindow::closeEvent(e);
     // Closing the main window ends the program, also while plain windows
     // (the Manual, a mail dialog) are open.
@@ -1266,14 +1286,25 @@ void Tfrmmain::tbn7Click()
 {
     if (!signedOn_)
         return;
+    // Create QN puts the new QN on the board's line: it says what it needs
+    // instead of doing nothing (pressed from the waiting list, say).
     TForm* board = fm::activeBoard();
-    if (!board)
+    if (!board) {
+        ShowMessage(QStringLiteral("Create QN works on the planning board: make the planning board the active window "
+                                   "and press Create QN again."));
         return;
+    }
     const QString e6 = fm::comboText(board, "Edit6");
     const bool criteria = (!e6.isEmpty() && e6 != QLatin1String("CN")) || !fm::comboText(board, "Edit2").isEmpty();
     ::ClientDataSet* ds = fm::shedule(board);
-    if (!criteria || !ds || !ds->Active())
+    if (!criteria) {
+        ShowMessage(QStringLiteral("Choose a factory other than CN or a line (Line#) on the planning board first."));
         return;
+    }
+    if (!ds || !ds->Active()) {
+        ShowMessage(QStringLiteral("Load the planning board first."));
+        return;
+    }
     open(QStringLiteral("Tfrmworder"), fm::opts(fm::Main, ShowAs::Show, true));
 }
 
@@ -1299,9 +1330,11 @@ void Tfrmmain::tbn8Click()
     if (!fm::currentSeqSet(ds))
         return;
     const QString qty = ds->FieldByName(QStringLiteral("scqty"))->AsString();
-    open(QStringLiteral("Tfrmxgsl"), fm::opts(fm::Main, ShowAs::Show, true), [qty](TForm& f) {
+    TForm* split = open(QStringLiteral("Tfrmxgsl"), fm::opts(fm::Main, ShowAs::Show, true), [qty](TForm& f) {
         fm::setText(f, QStringLiteral("Edit1"), qty);
     });
+    // A dialog of the board: above it, and gone with it.
+    FormHost::ownBy(split, board);
 }
 
 void Tfrmmain::tbn9Click()

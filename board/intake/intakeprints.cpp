@@ -34,12 +34,14 @@ ReportDBText* field(ReportBand* b, const QString& name, const QString& f, double
 }
 
 const ColumnLook kHeading{0, 4, 7, true};
-const ColumnLook kField{0.5, 4, 7};
+// Figures end a little short of their column, so a red balance never runs into the date beside it.
+const double kGap = 1.5;
+const ColumnLook kField{0.5, 4, 7, false, false, kGap};
 
 ReportDBCalc* sum(ReportBand* b, const QString& name, const QString& f, double l, double w, ReportGroup* g,
-                  ReportPipeline* p = nullptr)
+                  ReportPipeline* p = nullptr, double top = 1)
 {
-    auto* x = b->add<ReportDBCalc>(name, l, 1, w, 4);
+    auto* x = b->add<ReportDBCalc>(name, l, top, w - kGap, 4);
     x->DataField = f;
     x->DisplayFormat = QStringLiteral("#0");
     x->ResetGroup = g;
@@ -187,16 +189,19 @@ Report* waitingListReport(QWidget* owner, ClientDataSet& list, const QString& pr
 
     // Factory groups and the total, with counts from the table.
     ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("tplant"));
+    // The caption on a line of its own; each figure under its column's title:
+    // customers under "Customer", projects under "Project", CWO lines under
+    // "CWO#", styles under "Cust Style ", the sums under their quantities.
     auto countLabels = [&](ReportBand* b, const QString& caption, ReportGroup* reset) {
-        b->Height = 6;
-        label(b, caption + QStringLiteral("Caption"), caption, 0, 1, 22, true);
-        auto* c1 = label(b, caption + QStringLiteral("C1"), QString(), xs[2], 1, 10, true);
-        auto* c2 = label(b, caption + QStringLiteral("C2"), QString(), xs[3], 1, 20, true);
-        auto* c5 = label(b, caption + QStringLiteral("C5"), QString(), xs[4], 1, 26, true);
-        auto* c4 = label(b, caption + QStringLiteral("C4"), QString(), xs[5], 1, 26, true);
-        sum(b, caption + QStringLiteral("Qty"), QStringLiteral("qty"), xs[7], 14, reset, p);
-        auto* si = sum(b, caption + QStringLiteral("Iqty"), QStringLiteral("iqty"), xs[8], 14, reset, p);
-        auto* sr = sum(b, caption + QStringLiteral("Rqty"), QStringLiteral("rqty"), xs[9], 14, reset, p);
+        b->Height = 10;
+        label(b, caption + QStringLiteral("Caption"), caption, 0, 1, 40, true);
+        auto* c1 = label(b, caption + QStringLiteral("C1"), QString(), xs[1], 5, 14, true);
+        auto* c2 = label(b, caption + QStringLiteral("C2"), QString(), xs[3], 5, 20, true);
+        auto* c5 = label(b, caption + QStringLiteral("C5"), QString(), xs[4], 5, 26, true);
+        auto* c4 = label(b, caption + QStringLiteral("C4"), QString(), xs[5], 5, 26, true);
+        sum(b, caption + QStringLiteral("Qty"), QStringLiteral("qty"), xs[7], 14, reset, p, 5);
+        auto* si = sum(b, caption + QStringLiteral("Iqty"), QStringLiteral("iqty"), xs[8], 14, reset, p, 5);
+        auto* sr = sum(b, caption + QStringLiteral("Rqty"), QStringLiteral("rqty"), xs[9], 14, reset, p, 5);
         return std::array<ReportComponent*, 6>{c1, c2, c5, c4, si, sr};
     };
     const auto gl = countLabels(g->Footer(), QStringLiteral("Sub-Total:"), g);
@@ -214,8 +219,8 @@ Report* waitingListReport(QWidget* owner, ClientDataSet& list, const QString& pr
     r->Summary()->BeforePrint = [fill, tl, plant] { fill(tl, plant); };
 
     // The monthly summary of sp_rwos.
-    r->Summary()->Height = 14;
-    auto* sub = r->Summary()->add<ReportSubReport>(QStringLiteral("ppSubReport1"), 0, 8, 270, 5);
+    r->Summary()->Height = 17;
+    auto* sub = r->Summary()->add<ReportSubReport>(QStringLiteral("ppSubReport1"), 0, 11, 270, 5);
     Report* s = sub->SubReport();
     auto* query2 = owner->findChild<ClientDataSet*>(QStringLiteral("Query2"));
     if (!query2) {

@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 
 FormVar<Tfrmxgsl> frmxgsl;
 
@@ -50,7 +51,11 @@ void Tfrmxgsl::FormShow()
 
 bool Tfrmxgsl::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui->ComboBox1 && e->type() == QEvent::FocusIn) guarded(this, [&] { ComboBox1Enter(); });
+    // Focus coming back from the combo's own list is no new entry: rebuilding
+    // the list then would lose the line just picked from it.
+    if (o == ui->ComboBox1 && e->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        guarded(this, [&] { ComboBox1Enter(); });
     return TForm::eventFilter(o, e);
 }
 
@@ -62,7 +67,21 @@ void Tfrmxgsl::ComboBox1Enter()
     for (ClientDataSet1->First(); !ClientDataSet1->Eof(); ClientDataSet1->Next())
         if (!ClientDataSet1->Fields(0)->IsNull()) ui->ComboBox1->addItem(ClientDataSet1->Fields(0)->AsString());
     ClientDataSet1->Close();
-    ui->ComboBox1->setEditText(text);
+    const int picked = ui->ComboBox1->findText(text);
+    if (picked >= 0)
+        ui->ComboBox1->setCurrentIndex(picked);
+    else
+        ui->ComboBox1->setEditText(text);
+}
+
+// OK and Transfer need a line to go to.
+bool Tfrmxgsl::lineChosen(const QString& chosen)
+{
+    if (!chosen.isEmpty())
+        return true;
+    ShowMessage(QStringLiteral("Choose a line."));
+    ui->ComboBox1->setFocus();
+    return false;
 }
 
 // OK: the whole QN moves, a part splits off into a new QN on the chosen line,
@@ -91,7 +110,7 @@ void Tfrmxgsl::BitBtn1Click()
         backToWaiting(line, seq, qty);
         return;
     }
-    if (chosen.isEmpty()) return;   // no line chosen: nothing to move to
+    if (!lineChosen(chosen)) return;
     bool done = false;
     if (whole) {
         done = qnops::runUnit("sp_merovan_transferqn", {line, seq, chosen, 0});
@@ -145,7 +164,7 @@ void Tfrmxgsl::BitBtn3Click()
     int seq = 0;
     if (!ui->opt1->isChecked() || !qnops::boardQn(&line, &seq)) return;
     const QString chosen = ui->ComboBox1->currentText().trimmed().toUpper();
-    if (chosen.isEmpty() || chosen == line) return;
+    if (!lineChosen(chosen) || chosen == line) return;
     if (!qnops::runUnit("sp_merovan_transferqn", {line, seq, chosen, 0})) return;
     qnops::reloadBoard(line, seq);
 }

@@ -30,6 +30,7 @@ protected:
 
 private:
     void backToWaiting(const QString& line, int seq, int qty);
+    bool lineChosen(const QString& chosen);
 };
 
 extern FormVar<Tfrmxgsl> frmxgsl;

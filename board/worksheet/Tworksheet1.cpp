@@ -721,21 +721,30 @@ void Tworksheet1::dashboardClick(const QString& box) {
     if (QCheckBox* self = findChild<QCheckBox*>(box); self && self->isChecked()) SpeedButton1Click();
 }
 
-void Tworksheet1::BitBtn2Click() { rules->Save(); }
+void Tworksheet1::BitBtn2Click() {
+    if (tblshedule->State() != DataSetState::Edit) return;
+    WithFeedback([&] {
+        rules->Save();
+        return rules->lastOutcome() == SaveOutcome::Failed ? QString() : QStringLiteral("Saved.");
+    });
+}
 
 // "Re-scheduling": the row written back, the line computed again by the
 // server, the line's open QNs reloaded with the same QN current.
 void Tworksheet1::BitBtn1Click() {
-    WaitCursor wait;
-    rules->Save();   // a refused write-back does not stop the re-scheduling
-    const QString line = tblshedule->FieldByName(QStringLiteral("pline"))->AsString();
-    const int seq = tblshedule->FieldByName(QStringLiteral("seq"))->AsInteger();
-    ROQuery1->ExecuteWith(qnrow_sql::sql("calcSchedule"), {QString(), line});
-    ROQuery1->ExecuteWith(qnrow_sql::sql("calcLtc"), {QString(), line, QString()});
-    tblshedule->Close();
-    tblshedule->OpenWith(worksheet_sql::sql("lineOpen"), {line});
-    if (!tblshedule->Locate(QStringLiteral("seq"), seq)) tblshedule->First();
-    UpdateLB4n51Click();
+    WithFeedback([&] {
+        rules->Save();   // a refused write-back does not stop the re-scheduling
+        const QString line = tblshedule->FieldByName(QStringLiteral("pline"))->AsString();
+        const int seq = tblshedule->FieldByName(QStringLiteral("seq"))->AsInteger();
+        ROQuery1->ExecuteWith(qnrow_sql::sql("calcSchedule"), {QString(), line});
+        ROQuery1->ExecuteWith(qnrow_sql::sql("calcLtc"), {QString(), line, QString()});
+        tblshedule->Close();
+        tblshedule->OpenWith(worksheet_sql::sql("lineOpen"), {line});
+        if (!tblshedule->Locate(QStringLiteral("seq"), seq)) tblshedule->First();
+        const int qns = tblshedule->RecordCount();
+        UpdateLB4n51Click();
+        return QStringLiteral("Re-scheduled %1 QNs.").arg(qns);
+    });
 }
 
 // "Update LB4n5": the open QNs of the plant, workshop and line criteria with

@@ -261,6 +261,7 @@ void Tfrmftycalendar::BitBtn2Click()
 void Tfrmftycalendar::BitBtn3Click()
 {
     Tfrmftycalendar_rmk* r = CreateForm(frmftycalendar_rmk, FormOwner::None);
+    FormHost::ownBy(r, this);
     r->setRemark(Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(QStringLiteral("rmk"))->AsString() : QString());
     r->Show();
     r->raise();

@@ -48,7 +48,8 @@ void Tfrmftycalendar::buildReport()
     mdr::label(h, QStringLiteral("toCaption"), QStringLiteral("To"), 45, 12, 6);
     mdr::label(h, QStringLiteral("toText"), QString(), 52, 12, 25);
     mdr::printedAndPage(h, 197.3, 7, QStringLiteral("Printed on"), QStringLiteral("Page"));
-    mdr::label(h, QStringLiteral("version"), QStringLiteral("Version: 2.6.0"), 159.3, 17, 38);
+    // Above "Printed on", clear of the second page column's titles.
+    mdr::label(h, QStringLiteral("version"), QStringLiteral("Version: 2.6.0"), 159.3, 1, 38);
     // Column headings over both page columns.
     for (int c = 0; c < 2; ++c) {
         const double x = c * kColumn;

@@ -1,6 +1,8 @@
 #include "masterdata/calendar/Tfrmftycalendar_rmk.h"
 #include "ui_Tfrmftycalendar_rmk.h"
 
+#include "platform/data/dberror.h"
+
 #include "app/rights/rights.h"
 #include "masterdata/calendar/Tfrmftycalendar.h"
 #include "app/session/session.h"
@@ -41,7 +43,15 @@ void Tfrmftycalendar_rmk::BitBtn1Click()
     if (!f || !f->Query1->Active() || f->Query1->IsEmpty())
         return;
     ClientDataSet* q = f->Query1;
-    const QString text = QStringLiteral("update tplant_wk52 set rmk=") + QuotedStr(ui->Memo1->toPlainText())
+    const QString remark = ui->Memo1->toPlainText();
+    // A remark longer than its column is refused with the limit, before the server cuts or refuses it.
+    const int limit = q->FieldByName(QStringLiteral("rmk"))->Size();
+    if (limit > 0 && remark.size() > limit) {
+        ShowMessage(describeTooLong(QStringLiteral("remark"), limit, int(remark.size())));
+        ui->Memo1->setFocus();
+        return;
+    }
+    const QString text = QStringLiteral("update tplant_wk52 set rmk=") + QuotedStr(remark)
                      + QStringLiteral(" where tplant=") + QuotedStr(q->FieldByName(QStringLiteral("tplant"))->AsString())
                      + QStringLiteral(" and opt_c=") + QString::number(q->FieldByName(QStringLiteral("opt_c"))->AsInteger())
                      + QStringLiteral(" and m1=") + QString::number(q->FieldByName(QStringLiteral("m1"))->AsInteger())

@@ -44,6 +44,7 @@ Tfrmccl* Tfrmccl::openFor(Tfrmcurrcal* calendar)
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;
     Tfrmccl* f = OpenForm(frmccl, o);
+    FormHost::ownBy(f, calendar);
     f->calendar_ = calendar;
     for (int i = 0; i < 7; ++i) {
         auto* e = f->findChild<DBEdit*>(QStringLiteral("DBEdit%1").arg(i + 1));

@@ -2,6 +2,7 @@
 #include "ui_Tfrmchangeline.h"
 
 #include "platform/ui/dbcontrols.h"
+#include "platform/data/dberror.h"
 #include "platform/ui/messages.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
 
@@ -34,7 +35,8 @@ void Tfrmchangeline::BitBtn1Click()
         Query1->CommandText = lineinfo_sql::sql("changeLineName");
         Query1->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(ui->Edit1->text());
         Query1->params().CreateParam(FieldType::String, QStringLiteral("x2")).setAsString(ui->Edit2->text());
-        Query1->Execute();
+        // A refusal reads in words ("Line T002V already exists.").
+        describedSave(QStringLiteral("tblline"), ui->Edit2->text(), [&] { Query1->Execute(); });
     }
     ShowMessage(QStringLiteral("OK!"));
 }

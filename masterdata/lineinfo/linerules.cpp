@@ -102,7 +102,7 @@ const WriteDescription& lineWrite()
         w.date(QStringLiteral("lbdt"));
         w.flag(QStringLiteral("lbact")).param(QStringLiteral("x1"));
         w.text(QStringLiteral("shpmgr")).param(QStringLiteral("x2"));
-        w.text(QStringLiteral("line_seq")).updateOnly();
+        w.text(QStringLiteral("line_seq"));   // a new line keeps the sequence typed with it
         for (int i = 1; i <= 29; ++i) {
             if (i <= 4)
                 w.integer(n("wf", i));

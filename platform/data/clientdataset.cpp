@@ -1347,7 +1347,7 @@ void ClientDataSet::Post()
         BeforePost(*this);   // may throw Abort: the record stays in edit
     for (const auto& f : fields_)
         if (f->Required && !f->Calculated && (!editBuffer_[f->index_].isValid() || editBuffer_[f->index_].isNull()))
-            throw DataError(QStringLiteral("Field '%1' must have a value").arg(f->name_));
+            throw DataError(describeMissingValue(f->name_, f->DisplayLabel));
     const bool inserting = state_ == DataSetState::Insert;
     const int raw = inserting ? insertRaw_ : rawAt(cur_);
     if (ApplyOnPost) {

@@ -93,6 +93,46 @@ QString tableObjectWords(const QString& table)
     return w.isEmpty() ? table : sentenceStart(w);
 }
 
+namespace {
+// Columns whose names do not read as what the user types.
+const QHash<QString, QString>& columnWords()
+{
+    static const QHash<QString, QString> words = {
+        {QStringLiteral("pline"), QStringLiteral("line code")},
+        {QStringLiteral("m_pline"), QStringLiteral("mapped line code")},
+        {QStringLiteral("tplant"), QStringLiteral("factory")},
+        {QStringLiteral("tshop"), QStringLiteral("workshop")},
+        {QStringLiteral("sftc"), QStringLiteral("shift code")},
+        {QStringLiteral("usr"), QStringLiteral("user id")},
+        {QStringLiteral("cust"), QStringLiteral("customer")},
+        {QStringLiteral("date1"), QStringLiteral("date")},
+        {QStringLiteral("j_no"), QStringLiteral("project number")},
+        {QStringLiteral("seq"), QStringLiteral("sequence number")},
+    };
+    return words;
+}
+}  // namespace
+
+QString describeMissingValue(const QString& field, const QString& label)
+{
+    QString what = label.trimmed();
+    if (what.isEmpty())
+        what = columnWords().value(field.trimmed().toLower(), field.trimmed().toLower());
+    return QStringLiteral("Enter the %1.").arg(what);
+}
+
+namespace {
+QString limitWords(const QString& limit, const QString& given)
+{
+    return QStringLiteral("(at most %1 characters, %2 given)").arg(limit, given);
+}
+}  // namespace
+
+QString describeTooLong(const QString& what, int limit, int given)
+{
+    return QStringLiteral("The %1 is too long %2.").arg(what, limitWords(QString::number(limit), QString::number(given)));
+}
+
 QString describeDbError(const QString& table, const QString& keyText, const QString& error)
 {
     const QString object = tableObjectWords(table);
@@ -129,8 +169,7 @@ QString describeDbError(const QString& table, const QString& keyText, const QStr
     if (truncation.match(error).hasMatch()) {
         const QRegularExpressionMatch m = lengths.match(error);
         if (m.hasMatch())
-            return cannot + QStringLiteral("a text is too long (at most %1 characters, %2 given).")
-                                .arg(m.captured(1), m.captured(2));
+            return cannot + QStringLiteral("a text is too long %1.").arg(limitWords(m.captured(1), m.captured(2)));
         return cannot + QStringLiteral("a text is too long.");
     }
     if (const QRegularExpressionMatch m = notNull.match(error); m.hasMatch()) {

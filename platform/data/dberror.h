@@ -18,6 +18,14 @@ QString tableObjectWords(const QString& table);
 // that names the row.
 QString describeDbError(const QString& table, const QString& keyText, const QString& error);
 
+// A required field left empty, as the user is asked for it: "pline" ->
+// "Enter the line code." (label: the field's display label, when it has one).
+QString describeMissingValue(const QString& field, const QString& label = QString());
+
+// A text longer than its column: "The remark is too long (at most 550
+// characters, 560 given)." (what: "remark").
+QString describeTooLong(const QString& what, int limit, int given);
+
 // Runs a save (an Execute, a Post); a refusal leaves it as a DataError in words.
 template <class F>
 void describedSave(const QString& table, const QString& keyText, F&& save)

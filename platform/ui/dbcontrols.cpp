@@ -1,4 +1,5 @@
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/pendingedits.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
@@ -111,6 +112,33 @@ void CommitPendingEdits(QWidget* w) {
         if (l && (!win || l->control()->window() == win)) l->tryCommit();
     links.removeAll(QPointer<FieldLink>());
     busy = false;
+}
+
+namespace {
+bool inside(const QWidget* form, const FieldLink* l) {
+    const QWidget* c = l ? l->control() : nullptr;
+    return c && (c == form || form->isAncestorOf(c));
+}
+}  // namespace
+
+bool HasPendingControlEdits(const QWidget* form) {
+    for (const QPointer<FieldLink>& l : dbcPendingLinks())
+        if (inside(form, l) && l->modified()) return true;
+    return false;
+}
+
+void CommitPendingControlEdits(QWidget* form) {
+    const QList<QPointer<FieldLink>> now = dbcPendingLinks();
+    for (const QPointer<FieldLink>& l : now)
+        if (l && inside(form, l)) l->tryCommit();
+    dbcPendingLinks().removeAll(QPointer<FieldLink>());
+}
+
+void DropPendingControlEdits(QWidget* form) {
+    const QList<QPointer<FieldLink>> now = dbcPendingLinks();
+    for (const QPointer<FieldLink>& l : now)
+        if (l && inside(form, l)) l->reload();
+    dbcPendingLinks().removeAll(QPointer<FieldLink>());
 }
 
 void FieldLink::setModified(bool m) {

@@ -57,8 +57,12 @@ void appendRow(DataGrid& grid, ClientDataSet& ds, int column)
 
 void postRow(ClientDataSet& ds)
 {
-    if (ds.State() == DataSetState::Edit || ds.State() == DataSetState::Insert)
+    if (ds.State() != DataSetState::Edit && ds.State() != DataSetState::Insert)
+        return;
+    WithFeedback([&] {
         ds.Post();
+        return ds.State() == DataSetState::Browse ? QStringLiteral("Saved.") : QString();
+    });
 }
 
 bool confirmDelete(ClientDataSet& ds, Ask ask, const QString& text)

@@ -17,6 +17,7 @@ struct FormHostState {
     QPointer<TForm> activeChild;   // the MDI child that was activated last
     QPointer<QWidget> main;
     int testOverride = -1;
+    bool signingOff = false;       // forms close without their close queries
 };
 FormHostState& hostState() {
     static FormHostState s;
@@ -96,10 +97,8 @@ void TForm::ownByMainWindow() {
     // behind it in the main window.
     QWidget* main = FormHost::mainWindow();
     if (!main || main == this || subWindow() || (parentWidget() && parentWidget() != main)) return;
-    if (parentWidget() == main && isWindow()) return;
-    const bool shown = isVisible();
-    setParent(main, windowFlags() | Qt::Window);
-    if (shown) show();
+    if (parentWidget() == main && isWindow() && windowType() == Qt::Dialog) return;
+    FormHost::ownBy(this, main);
 }
 
 void TForm::setFormStyle(FormStyle s) {
@@ -197,7 +196,9 @@ void TForm::FormClose(CloseAction& action) {
 
 void TForm::closeEvent(QCloseEvent* e) {
     bool canClose = true;
-    FormCloseQuery(canClose);
+    // At sign-off the pending edits have been settled already: every form closes.
+    const bool signingOff = hostState().signingOff;
+    if (!signingOff) FormCloseQuery(canClose);
     if (!canClose) {
         if (auto* sw = subWindow()) sw->setProperty("merovanClosing", false);
         e->ignore();
@@ -212,6 +213,7 @@ void TForm::closeEvent(QCloseEvent* e) {
     }
     CloseAction action = CloseAction::Free;
     FormClose(action);
+    if (signingOff && (action == CloseAction::None || action == CloseAction::Minimize)) action = CloseAction::Free;
     switch (action) {
     case CloseAction::None:
         if (auto* sw = subWindow()) sw->setProperty("merovanClosing", false);
@@ -345,6 +347,69 @@ void FormHost::closeMdiChildren() {
     QMdiArea* area = mdiArea();
     if (!area) return;
     for (QMdiSubWindow* sw : area->subWindowList()) sw->close();
+}
+
+QList<TForm*> FormHost::plainForms() {
+    QList<TForm*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = qobject_cast<TForm*>(w); f && f != mainWindow() && !f->subWindow() && !f->freeing_) out << f;
+    return out;
+}
+
+QList<TForm*> FormHost::openForms() {
+    // Windows of forms first (they may write into an MDI form's rows), front MDI form first.
+    QList<TForm*> out;
+    for (TForm* f : plainForms())
+        if (f->isVisible()) out << f;
+    if (QMdiArea* area = mdiArea()) {
+        const auto list = area->subWindowList(QMdiArea::StackingOrder);
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
+            if (auto* f = qobject_cast<TForm*>((*it)->widget())) out << f;
+    }
+    for (TForm* f : plainForms())
+        if (!f->isVisible()) out << f;
+    return out;
+}
+
+void FormHost::closeAllForms() {
+    FormHostState& s = hostState();
+    const bool was = s.signingOff;
+    s.signingOff = true;
+    struct Reset { FormHostState& s; bool was; ~Reset() { s.signingOff = was; } } reset{s, was};
+    for (const QPointer<TForm>& f : [] {
+             QList<QPointer<TForm>> l;
+             for (TForm* f : openForms()) l << f;
+             return l;
+         }())
+        if (f) f->Close();
+    // A hidden window (a form that hides on closing) shows nothing of the session either.
+    for (TForm* f : plainForms())
+        if (f->isVisible()) f->hide();
+}
+
+void FormHost::ownBy(TForm* dialog, QWidget* opener) {
+    if (!dialog || !opener) return;
+    QWidget* owner = opener->window();
+    if (owner == dialog) return;
+    // A dialog window (transient for its owner): the window manager keeps it
+    // above the window it was opened from, so a click there never hides it.
+    const bool shown = dialog->isVisible();
+    const Qt::WindowType type = dialog->windowType();
+    const bool plain = type == Qt::Widget || type == Qt::Window || type == Qt::Dialog;
+    Qt::WindowFlags flags = dialog->windowFlags();
+    if (plain)
+        flags = (flags & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint;
+    else
+        flags |= Qt::Window;   // a tool window or the like keeps its kind
+    if (dialog->parentWidget() != owner || dialog->windowFlags() != flags)
+        dialog->setParent(owner, flags);
+    // It goes with the form it belongs to.
+    if (auto* form = qobject_cast<TForm*>(opener)) {
+        QPointer<TForm> d(dialog);
+        QObject::connect(form, &TForm::freed, dialog, [d] { if (d) d->Close(); });
+    }
+    if (shown) dialog->show();
 }
 
 TForm* FormHost::activeMdiForm() {

@@ -143,8 +143,18 @@ public:
     // Appends " - Test" unless the caption already contains it.
     static void addTestMark(QWidget* form);
 
-    // Sign-off: closes every MDI child (the refused ones stay).
+    // Closes every MDI child (the refused ones stay).
     static void closeMdiChildren();
+    // Sign-off: closes every form, MDI children and windows alike, without their
+    // close queries (the caller has settled their pending edits first).
+    static void closeAllForms();
+    // Forms in windows of their own (not MDI children), shown or hidden.
+    static QList<TForm*> plainForms();
+    // Every open form: windows shown, MDI children front first, windows hidden.
+    static QList<TForm*> openForms();
+    // Makes a form a dialog of the window it was opened from: a child window of
+    // opener's window, kept above it, closed when the opening form is freed.
+    static void ownBy(TForm* dialog, QWidget* opener);
     static TForm* activeMdiForm();
     static QList<TForm*> mdiForms();
 

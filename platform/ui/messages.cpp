@@ -9,6 +9,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QScreen>
 #include <QStyle>
 #include <QMessageBox>
@@ -26,6 +28,8 @@ struct MessageState {
     QList<MessageRecord> records;
     QString title = QStringLiteral("Merovan");
     int waitDepth = 0;
+    QString status;
+    int shown = 0;
 };
 MessageState& msgState() {
     static MessageState s;
@@ -38,6 +42,7 @@ struct MsgButtonInfo {
     QMessageBox::StandardButton qt;
 };
 const MsgButtonInfo kMsgButtons[] = {
+    {mbSave, mrYes, QMessageBox::Save},     {mbDiscard, mrNo, QMessageBox::Discard},
     {mbYes, mrYes, QMessageBox::Yes},       {mbOK, mrOk, QMessageBox::Ok},
     {mbAbort, mrAbort, QMessageBox::Abort}, {mbRetry, mrRetry, QMessageBox::Retry},
     {mbIgnore, mrIgnore, QMessageBox::Ignore}, {mbAll, mrAll, QMessageBox::YesToAll},
@@ -61,6 +66,7 @@ QMessageBox::Icon qtIcon(const QString& icon) {
 
 // Tests read every record; the running program keeps the last ones only.
 void addMessageRecord(const MessageRecord& rec) {
+    ++msgState().shown;
     auto& r = msgState().records;
     r << rec;
     if (!MessageService::recording() && r.size() > 200) r.removeFirst();
@@ -139,6 +145,7 @@ void MessageService::clear() {
     s.texts.clear();
     s.modal.clear();
     s.defaultAnswer = mrNone;
+    s.status.clear();
 }
 QString MessageService::applicationTitle() { return msgState().title; }
 void MessageService::setApplicationTitle(const QString& t) { msgState().title = t; }
@@ -179,7 +186,7 @@ int MessageService::show(MessageRecord::Kind kind, const QString& caption, const
         for (QAbstractButton* b : box->buttons()) results.insert(b, mrOk);
     box->exec();
     int answer = results.value(box->clickedButton(), buttons & mbCancel ? mrCancel : mrNone);
-    if (answer == mrNone) answer = (buttons & mbNo) ? mrNo : mrOk;
+    if (answer == mrNone) answer = (buttons & (mbNo | mbDiscard)) ? mrNo : mrOk;
     rec.answer = answer;
     addMessageRecord(rec);
     return answer;
@@ -220,6 +227,16 @@ void ShowMessage(const QString& text) {
     MessageService::show(MessageRecord::Message, MessageService::applicationTitle(), text,
                          QStringLiteral("information"), mbOK);
 }
+
+void StatusMessage(const QString& text) {
+    msgState().status = text;
+    if (auto* main = qobject_cast<QMainWindow*>(FormHost::mainWindow()))
+        main->statusBar()->showMessage(text, 5000);
+}
+
+QString LastStatusMessage() { return msgState().status; }
+int BoxesShown() { return msgState().shown; }
+void ClearStatusMessage() { msgState().status.clear(); }
 
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int) {
     return MessageService::show(MessageRecord::Dialog, dlgCaption(type), text, dlgIcon(type), buttons);
@@ -369,13 +386,44 @@ QString qtFileFilter(const QString& oldFilter) {
 }
 
 namespace {
-QString fileDialog(MessageRecord::Kind kind, QWidget* parent, const QString& title, const QString& filter,
-                   const QString& dir, const QString& ext, const QString& fileName) {
+// A button's caption as a title: "&Export" -> "Export", "R&&D" -> "R&D".
+QString withoutMnemonics(const QString& text) {
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (i + 1 < text.size() && text[i + 1] == QLatin1Char('&')) out += text[++i];
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+// The name a save dialog proposes: the caption of the form it is opened from.
+QString proposedName(QWidget* parent, const QString& ext) {
+    TForm* form = nullptr;
+    for (QWidget* w = parent; w && !form; w = w->parentWidget()) form = qobject_cast<TForm*>(w);
+    if (!form) return QString();
+    QString name = form->Caption();
+    name.remove(QStringLiteral(" - Test"));
+    static const QRegularExpression bad(QStringLiteral("[\\/:*?\"<>|]"));
+    name.replace(bad, QStringLiteral(" "));
+    name = name.simplified();
+    if (name.isEmpty()) return QString();
+    return withDefaultExt(name, ext);
+}
+
+QString fileDialog(MessageRecord::Kind kind, QWidget* parent, const QString& title0, const QString& filter,
+                   const QString& dir, const QString& ext, const QString& fileName0) {
+    const QString title = withoutMnemonics(title0);
+    const QString fileName =
+        kind == MessageRecord::SaveFile && fileName0.isEmpty() ? proposedName(parent, ext) : fileName0;
     MessageRecord rec;
     rec.kind = kind;
     rec.caption = title;
     rec.text = dir;
     rec.filter = filter;
+    rec.fileName = fileName;
     QString path;
     if (MessageService::recording()) {
         bool fromQueue;

@@ -23,7 +23,9 @@ enum class MsgDlgType { Warning, Error, Information, Confirmation, Custom };
 // Button set (old TMsgDlgButtons).
 enum MsgDlgBtn : int {
     mbYes = 0x1, mbNo = 0x2, mbOK = 0x4, mbCancel = 0x8, mbAbort = 0x10,
-    mbRetry = 0x20, mbIgnore = 0x40, mbAll = 0x80, mbNoToAll = 0x100, mbYesToAll = 0x200
+    mbRetry = 0x20, mbIgnore = 0x40, mbAll = 0x80, mbNoToAll = 0x100, mbYesToAll = 0x200,
+    mbSave = 0x400,      // answers mrYes
+    mbDiscard = 0x800    // answers mrNo
 };
 constexpr int mbYesNo = mbYes | mbNo;
 constexpr int mbYesNoCancel = mbYes | mbNo | mbCancel;
@@ -49,6 +51,7 @@ struct MessageRecord {
     int answer = 0;       // modal result returned (mrOk, mrYes ...)
     QString answerText;   // input text / chosen path
     QString filter;       // file dialogs: the filter as given
+    QString fileName;     // save dialogs: the name proposed
 };
 
 class MessageService {
@@ -91,6 +94,20 @@ public:
 
 // Plain box with the application title, the information icon and OK.
 void ShowMessage(const QString& text);
+// A short note in the main window's status bar ("Saved."), gone after a few
+// seconds; no box. Tests read the last one.
+void StatusMessage(const QString& text);
+QString LastStatusMessage();
+void ClearStatusMessage();
+// Boxes shown since the program started (never reset; tests and feedback
+// tell from it whether an action said something of its own).
+int BoxesShown();
+
+// A save, a re-scheduling, a long command: body runs under the wait cursor and
+// returns its short note ("Saved.", "Re-scheduled 49 QNs."); the note goes to
+// the status bar when body ends without a box of its own and the note is not empty.
+template <class F>
+void WithFeedback(F&& body);
 // Old MessageDlg: caption "Warning" / "Error" / "Information" / "Confirmation".
 int MessageDlg(const QString& text, MsgDlgType type, int buttons, int helpCtx = 0);
 // Same with an explicit caption (CreateMessageDialog / MessageDlgPos users).
@@ -162,3 +179,15 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
     static int depth();       // nesting depth (tests check restoration)
 };
+
+template <class F>
+void WithFeedback(F&& body) {
+    QString note;
+    int before = 0;
+    {
+        WaitCursor wait;
+        before = BoxesShown();
+        note = body();
+    }
+    if (!note.isEmpty() && BoxesShown() == before) StatusMessage(note);
+}

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
+#include <QTest>
 #include <QUrl>
 
 namespace adminforms_tests {
@@ -197,11 +199,13 @@ TEST_F(AdminFormsTest, ManualOpensTheDocumentBesideTheExecutable)
     Tfrmhelp* f = OpenForm(frmhelp, {FormOwner::None, ShowAs::Show});
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Manual"));
     EXPECT_EQ(f->shown(), Tfrmhelp::Shown::Missing);
-    EXPECT_TRUE(ctl<QLabel>(f, "Status")->text().contains(QStringLiteral("pshelp.doc")));
+    EXPECT_EQ(ctl<QLabel>(f, "Status")->text(), QStringLiteral("The manual pshelp.doc cannot be found beside the program."));
     EXPECT_EQ(MessageService::count(), 0);
     EXPECT_TRUE(rec.urls.isEmpty());
-    f->Close();
+    // Its Close button closes it.
+    QTest::mouseClick(ctl<QPushButton>(f, "btnClose"), Qt::LeftButton);
     flush();
+    EXPECT_FALSE(frmhelp);
 
     // No LibreOffice configured or installed: the desktop's program opens the document.
     writeFile(QStringLiteral("pshelp.doc"), QByteArray("\xD0\xCF\x11\xE0 manual"));

@@ -174,20 +174,24 @@ TEST_F(UsageLogTest, SessionTakenByAnotherClientMovesToTheNextNumber)
     EXPECT_EQ(scalar("select usr from tbl_logging where seq=1 and dseq=1").toString(), QStringLiteral("OTHER"));
 }
 
-TEST_F(UsageLogTest, FormOutlivingASignOffStampsItsOwnSession)
+// Sign-off closes plain windows too: the window's line of the first session is
+// stamped then, and the next user's session with the same line number is not.
+TEST_F(UsageLogTest, PlainWindowClosedBySignOffStampsItsOwnSession)
 {
     emptyLogs();
     signOn("ADMIN", "ADMIN");
     ASSERT_TRUE(w->signedOn());
-    OpenForm(frmloggedhub, {FormOwner::None, ShowAs::Show});   // a plain window stays open at sign-off
+    OpenForm(frmloggedhub, {FormOwner::None, ShowAs::Show});
     ASSERT_EQ(UsageLog::lineOf(frmloggedhub), 2);
     w->N14Click();
+    flush();
+    EXPECT_FALSE(frmloggedhub);
+    EXPECT_FALSE(scalar("select enddt from tbl_logging where seq=1 and dseq=2").isNull());
     signOn("PLANNER", "PLAN");
     ASSERT_EQ(w->SpinEdit1->value(), 2);
     exec("insert into tbl_logging (seq, dseq, usr, frmid, strdt) values (2, 2, 'PLANNER', 'GAI', current_timestamp)");
-    frmloggedhub->Close();
+    w->N14Click();
     flush();
-    EXPECT_FALSE(scalar("select enddt from tbl_logging where seq=1 and dseq=2").isNull());
     EXPECT_TRUE(scalar("select enddt from tbl_logging where seq=2 and dseq=2").isNull());
 }
 

@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QRectF>
 
 namespace factory_calendar_tests {
 
@@ -99,6 +100,40 @@ TEST_F(FactoryCalendarTest, RemarkWithAQuoteGoesToEveryDayOfTheMonth)
     click(f, "SpeedButton1");
     click(f, "BitBtn3");
     EXPECT_EQ(formCtl<QPlainTextEdit>(frmftycalendar_rmk, "Memo1")->toPlainText(), remark);
+}
+
+// A remark longer than its column says so with the limit; 550 characters are saved.
+// The remark window is a dialog of the calendar's window and closes with the calendar.
+TEST_F(FactoryCalendarTest, RemarkOverItsColumnSaysTheLimitAndTheWindowGoesWithTheForm)
+{
+    fixtureWeek();
+    Tfrmftycalendar* f = open();
+    load(f, "ZZ");
+    click(f, "BitBtn3");
+    ASSERT_TRUE(frmftycalendar_rmk);
+    EXPECT_EQ(frmftycalendar_rmk->parentWidget(), f->window());
+    EXPECT_EQ(frmftycalendar_rmk->windowType(), Qt::Dialog);
+    auto* memo = formCtl<QPlainTextEdit>(frmftycalendar_rmk, "Memo1");
+    struct Case {
+        int length;
+        QString message;
+        int saved;   // days holding the remark afterwards
+    };
+    const Case cases[] = {
+        {551, "The remark is too long (at most 550 characters, 551 given).", 0},
+        {550, "", 7},
+    };
+    for (const Case& c : cases) {
+        MessageService::clear();
+        memo->setPlainText(QString(c.length, QLatin1Char('r')));
+        click(frmftycalendar_rmk, "BitBtn1");
+        EXPECT_EQ(MessageService::last().text, c.message) << c.length;
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from tplant_wk52 where tplant='ZZ' and m1=3 and "
+                                        "char_length(rmk)=%1").arg(c.length)).toInt(), c.saved) << c.length;
+    }
+    f->Close();
+    settle();
+    EXPECT_FALSE(frmftycalendar_rmk);
 }
 
 TEST_F(FactoryCalendarTest, OptionNamesGoToTheItemOfTheirOptionAndSaveWithQuotes)
@@ -270,6 +305,34 @@ TEST_F(FactoryCalendarPrintTest, AMonthWithoutWorkingDaysPrintsDashesAndHkItsTit
     f->printCalendar(dir() + "/hk2.pdf");
     const QString s2 = pdftext::simpleLines(pdftext::text(dir() + "/hk2.pdf")).join("\n");
     EXPECT_TRUE(s2.contains("Ttl working days (WD): 0 days (--)")) << s2.toStdString();
+}
+
+// No text of the page header overprints another ("Version" stood on "Work Section Hr").
+TEST_F(FactoryCalendarPrintTest, HeaderTextsDoNotOverlap)
+{
+    fixtureMonth();
+    Tfrmftycalendar* f = open();
+    load(f, "ZZ", "2031-07-01", "2031-07-31");
+    f->printCalendar(dir() + "/head.pdf");
+    ASSERT_TRUE(f->ppReport1);
+    QList<QPair<QString, QRectF>> texts;
+    for (ReportComponent* c : f->ppReport1->Header()->findChildren<ReportComponent*>()) {
+        auto* l = qobject_cast<ReportLabel*>(c);
+        if (l && l->Caption.trimmed().isEmpty())
+            continue;
+        if (qobject_cast<ReportLine*>(c))
+            continue;
+        texts.append({c->objectName(), QRectF(c->Left, c->Top, c->Width, c->Height)});
+    }
+    ASSERT_GT(texts.size(), 20);
+    for (int i = 0; i < texts.size(); ++i)
+        for (int j = i + 1; j < texts.size(); ++j) {
+            // Two-line titles share their column on purpose; "Version" shares nothing.
+            if (texts[i].first != "version" && texts[j].first != "version")
+                continue;
+            EXPECT_FALSE(texts[i].second.intersects(texts[j].second)) << texts[i].first.toStdString() << " / "
+                                                                       << texts[j].first.toStdString();
+        }
 }
 
 TEST_F(FactoryCalendarPrintTest, NothingPrintsBeforeALoad)

@@ -101,3 +101,40 @@ TEST_F(DbErrorTest, DescribedSaveRaisesTheWordsAndAppliedChangesUseThem)
         EXPECT_EQ(e.text, QStringLiteral("Line mapping SL / %1 / A1 already exists.").arg(pline));
     }
 }
+
+// A required field posted empty asks for it by what the user types; a text over
+// its column gives the limit.
+TEST_F(DbErrorTest, MissingValuesAskForTheFieldAndLongTextsGiveTheLimit)
+{
+    ClientDataSet q;
+    q.OpenWith(QStringLiteral("select pline, tplant, tshop from tblline where 1=0"));
+    struct Case {
+        const char* field;
+        QString label;
+        QString words;
+    } cases[] = {
+        {"pline", QString(), QStringLiteral("Enter the line code.")},
+        {"tshop", QString(), QStringLiteral("Enter the workshop.")},
+        {"tplant", QStringLiteral("plant of the line"), QStringLiteral("Enter the plant of the line.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        Field* f = q.FieldByName(QString::fromLatin1(c.field));
+        f->Required = true;
+        f->DisplayLabel = c.label;
+        q.Append();
+        for (const char* other : {"pline", "tplant", "tshop"})
+            if (QString::fromLatin1(other) != c.field)
+                q.FieldByName(QString::fromLatin1(other))->setAsString(QStringLiteral("X"));
+        try {
+            q.Post();
+            ADD_FAILURE() << "posted without its required field";
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.text, c.words);
+        }
+        q.Cancel();
+        f->Required = false;
+    }
+    EXPECT_EQ(describeTooLong(QStringLiteral("remark"), 550, 551),
+              QStringLiteral("The remark is too long (at most 550 characters, 551 given)."));
+}

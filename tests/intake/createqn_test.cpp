@@ -202,6 +202,44 @@ TEST_F(CreateQnTest, PhaseOfTheLearningCurveFlag)
     }
 }
 
+// Create QN pressed where it cannot work says what it needs, and then works.
+TEST_F(CreateQnTest, CreateQnSaysWhatItNeeds)
+{
+    signOn("admin", "admin");
+    flush();
+    ASSERT_TRUE(w->triggerItem("tbn21"));   // the waiting list, no board open
+    flush();
+    MessageService::clear();
+    w->tbn7Click();
+    flush();
+    EXPECT_FALSE(frmworder);
+    EXPECT_EQ(MessageService::texts(), QStringList{"Create QN works on the planning board: make the planning board "
+                                                   "the active window and press Create QN again."});
+
+    w->Assembly1Click();
+    flush();
+    Tworksheet1* b = frmworksheet1.get();
+    ASSERT_TRUE(b);
+    b->findChild<QComboBox*>("Edit6")->setEditText("CN");
+    b->findChild<QComboBox*>("Edit2")->setEditText("");
+    MessageService::clear();
+    w->tbn7Click();
+    flush();
+    EXPECT_FALSE(frmworder);
+    EXPECT_EQ(MessageService::texts(),
+              QStringList{"Choose a factory other than CN or a line (Line#) on the planning board first."});
+
+    b->findChild<QComboBox*>("Edit6")->setEditText("SL");
+    b->findChild<QComboBox*>("Edit2")->setEditText("TCQ1");
+    b->SpeedButton1Click();
+    flush();
+    MessageService::clear();
+    w->tbn7Click();
+    flush();
+    EXPECT_TRUE(frmworder);
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::texts().join("|").toStdString();
+}
+
 // "Complete Project" of Create QN: shown with right r38; on the sample lines
 // T056F and T057F it clears the PPWS list, elsewhere the waiting list.
 TEST_F(CreateQnTest, CompleteProjectByLine)

@@ -69,6 +69,35 @@ TEST_F(IntakePrintTest, WaitingListWithCountsAndMonthlySummary)
     EXPECT_TRUE(text.contains(QRegularExpression("SL\\s+RAZI\\s+1\\s+2027-06\\s+70\\s+0\\s+0\\s+0\\s+70"))) << text.toStdString();
 }
 
+// Every figure of the sub-totals and the total stands under its column's
+// title, and the balance ends clear of the date beside it.
+TEST_F(IntakePrintTest, WaitingListFiguresStandUnderTheirTitles)
+{
+    QWidget owner;
+    ClientDataSet list(&owner, "tblsop");
+    list.OpenWith("select * from tbl_sop where rqty > 0");
+    Report* r = IntakePrints::waitingListReport(&owner, list, QString(), QString(), QDate(2027, 3, 10));
+    struct Case { const char* figure; const char* title; };
+    const Case cases[] = {{"C1", "customer"}, {"C2", "j_no"}, {"C5", "cwono1"}, {"C4", "cstyle"},
+                          {"Qty", "qty"},     {"Iqty", "iqty"}, {"Rqty", "rqty"}};
+    for (const char* band : {"Sub-Total:", "Total:"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(band) + c.figure);
+            auto* fig = r->Component<ReportComponent>(QString(band) + c.figure);
+            auto* title = r->Component<ReportComponent>(QString("h1_") + c.title);
+            ASSERT_TRUE(fig && title);
+            EXPECT_GE(fig->Left, title->Left - 0.01);
+            EXPECT_LE(fig->Left + fig->Width, title->Left + title->Width + 0.01);
+            auto* caption = r->Component<ReportComponent>(QString(band) + "Caption");
+            ASSERT_TRUE(caption);
+            EXPECT_GE(fig->Top, caption->Top + caption->Height) << "the caption has a line of its own";
+        }
+    auto* balance = r->Component<ReportComponent>("db_rqty");
+    auto* date = r->Component<ReportComponent>("db_crdt");
+    ASSERT_TRUE(balance && date);
+    EXPECT_GE(date->Left - (balance->Left + balance->Width), 1.0);
+}
+
 TEST_F(IntakePrintTest, CreateQnListWithCounts)
 {
     addRows();

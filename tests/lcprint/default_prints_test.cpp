@@ -69,9 +69,20 @@ TEST_F(DefaultPrintsTest, OptionSnapsToTheCalendarsFilters)
         click(f, "BitBtn3");
         RadioGroup* g = formCtl<RadioGroup>(frmpoption, "xh1");
         EXPECT_EQ(formCtl<QLabel>(frmpoption, "Label1")->text(), "Def_2");
+        MessageService::clear();
         g->setItemIndex(c.chosen);
         settle();
         EXPECT_EQ(g->ItemIndex(), c.expected) << c.plant << "/" << c.shop << "/" << c.line;
+        // A choice that snaps back says what it needs.
+        const QStringList said = MessageService::texts();
+        if (c.chosen == c.expected) {
+            EXPECT_TRUE(said.isEmpty()) << said.join("|").toStdString();
+        } else {
+            EXPECT_EQ(said, QStringList{c.chosen == 0
+                                            ? "By Line needs a workshop or a line: choose one on the calendar first."
+                                            : "By Workshop prints a whole factory: clear the workshop and the line "
+                                              "on the calendar first."});
+        }
     }
 }
 

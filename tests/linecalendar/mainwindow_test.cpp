@@ -89,15 +89,19 @@ TEST_F(LineCalMainWindowTest, NewLineWeekIsMadeByOkAndRebuiltByF10KeepingWhatWas
     frmcurrcal->DBGridEh1Columns16EditButtonClick();
     settle();
     ASSERT_TRUE(frmccl);
+    // A dialog of the calendar's window: kept above it, not a window of its own behind it.
+    EXPECT_EQ(frmccl->parentWidget(), frmcurrcal->window());
+    EXPECT_EQ(frmccl->windowType(), Qt::Dialog);
     auto* c2 = frmccl->findChild<DBEdit*>("DBEdit3");
     c2->setFocus();
     QTest::keyClicks(c2, "1.5");
     QTest::mouseClick(frmccl->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
     settle();
     EXPECT_EQ(dayValue(mon, "c2"), 1.5);
-    frmccl->Close();
+    // It closes with the calendar it belongs to.
     frmcurrcal->Close();
     settle();
+    EXPECT_FALSE(frmccl);
 
     // the factory calendar now has the week: Monday to Friday 10 + 10, Wednesday a holiday
     for (int i = 0; i < 7; ++i) {

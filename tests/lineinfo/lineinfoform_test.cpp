@@ -71,6 +71,7 @@ TEST_F(LineInfoTest, NewLineStartValuesAndFirstSave)
     EXPECT_EQ(field("fyl")->AsFloat(), 1);
 
     type("pline", "T900A");
+    type("line_seq", "99");
     save();
     EXPECT_EQ(f->tblline->State(), DataSetState::Browse);
     EXPECT_EQ(MessageService::count(), 0) << MessageService::texts().join("|").toStdString();
@@ -95,6 +96,7 @@ TEST_F(LineInfoTest, NewLineStartValuesAndFirstSave)
     EXPECT_EQ(db("select adpt" + w).toDouble(), 100);
     EXPECT_EQ(db("select fyl" + w).toDouble(), 1);
     EXPECT_TRUE(db("select ldate" + w).isNull());
+    EXPECT_EQ(db("select line_seq" + w).toString(), "99") << "the first save stores the Line Seq typed";
 
     // the next save of the same row goes through the update, which stores line_seq
     type("line_seq", "77");

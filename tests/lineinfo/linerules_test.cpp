@@ -123,7 +123,7 @@ TEST(LineRules, InsertOfABareLine)
     EXPECT_TRUE(p["ldate"].value.isNull());
     EXPECT_EQ(p["ldate"].type, WriteType::Date);
     EXPECT_EQ(p["sj1"].value.toTime(), QTime(0, 0, 0));
-    EXPECT_FALSE(st.sql.contains("line_seq"));
+    EXPECT_TRUE(st.sql.contains("line_seq"));   // the insert stores what was typed
 }
 
 TEST(LineRules, GsdWorkforceTotalsAndUpdate)

@@ -36,7 +36,7 @@ using namespace linewrite_tests;
 TEST_F(LineWriteTest, EveryWrittenColumnSurvivesInsertThenUpdate)
 {
     const WriteCase cases[] = {
-        {"tblline", &lineinfo::lineWrite, {{"pline", "RT01A"}}, lineNotWritten() << "line_seq", lineNotWritten()},
+        {"tblline", &lineinfo::lineWrite, {{"pline", "RT01A"}}, lineNotWritten(), lineNotWritten()},
     };
     for (const WriteCase& c : cases) {
         SCOPED_TRACE(c.table);
@@ -50,8 +50,8 @@ TEST_F(LineWriteTest, LineRecordWritesTheColumnsItsFormOwns)
     const WriteDescription& d = lineinfo::lineWrite();
     for (const char* c : {"ltype", "need_mp", "sim_line", "wf_code", "wf41", "wf48"})
         EXPECT_EQ(d.find(QLatin1String(c)), nullptr) << c;
-    EXPECT_EQ(d.insertColumns().size(), 114);
-    EXPECT_EQ(d.updateColumns().size(), 114);                 // line_seq in, pline out
-    EXPECT_FALSE(d.insertColumns().contains("line_seq"));
+    EXPECT_EQ(d.insertColumns().size(), 115);
+    EXPECT_EQ(d.updateColumns().size(), 114);                 // pline out
+    EXPECT_TRUE(d.insertColumns().contains("line_seq"));
     EXPECT_FALSE(d.updateColumns().contains("pline"));
 }

@@ -105,6 +105,7 @@ TEST_F(LineInfoTest, ChangeLineRenamesEverywhere)
     MessageService::clear();
     click(d, "BitBtn1");
     EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
+    EXPECT_EQ(MessageService::last().text, "Line T002U already exists.");
     EXPECT_FALSE(MessageService::texts().contains("OK!"));
     EXPECT_EQ(db("select count(*) from week52 where line='T001U'").toInt(), days);
     EXPECT_EQ(WaitCursor::depth(), 0);

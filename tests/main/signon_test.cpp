@@ -122,7 +122,12 @@ TEST_F(MainWindowTest, RestrictedUserThenUnrestrictedUser)
     signOn(QStringLiteral("guest"), QStringLiteral("guest"));
     ASSERT_TRUE(w->signedOn());
     EXPECT_FALSE(menuEnabled("N1"));
-    EXPECT_FALSE(menuEnabled("N10"));
+    // "System Admin" stays open for "Sign Off" and "Exit" only.
+    EXPECT_TRUE(menuEnabled("N10"));
+    for (const char* a : {"N11", "N17"})
+        EXPECT_FALSE(act(a)->isEnabled()) << a;
+    EXPECT_TRUE(act("N14")->isEnabled());
+    EXPECT_TRUE(act("N13")->isEnabled());
     EXPECT_FALSE(menuEnabled("N7"));
     for (const char* a : {"N24", "TalvexGoachievement1", "TalvexQuorinDispatchNote1", "AnalysisReports1", "tbn2",
                           "ToolbarButton974", "tbn18", "tbn3", "tbn30", "tbn5", "tbncart1", "tbn21", "tbn05",

@@ -20,6 +20,8 @@
 #include "app/language/silang.h"
 #include "app/session/session.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLabel>
 #include <functional>
 #include <memory>
@@ -235,6 +237,54 @@ TEST_F(QnWindowsTest, WholeMoveAndTransfer)
 }
 
 // Back to Waiting for Scheduling: part and whole; refused without an open waiting line.
+// The split window is a dialog of the board's window. A line picked from its
+// list stays picked (the list is not rebuilt when the focus comes back from
+// it); OK and Transfer without a line say what they need and change nothing.
+TEST_F(QnWindowsTest, PickedLineStaysAndOkWithoutALineSaysSo)
+{
+    Tfrmxgsl* x = openSplit();
+    ASSERT_TRUE(x);
+    EXPECT_EQ(x->parentWidget(), b()->window());
+    EXPECT_EQ(x->windowType(), Qt::Dialog);
+    auto* combo = cw<QComboBox>(x, "ComboBox1");
+    x->activateWindow();
+    combo->setFocus(Qt::TabFocusReason);
+    flush();
+    const int at = combo->findText("TQN2");
+    ASSERT_GE(at, 0) << "the list is filled on entry";
+    combo->showPopup();
+    flush();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(list->isVisible());
+    list->setCurrentIndex(list->model()->index(at, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    flush();
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(combo->currentText(), "TQN2");
+    EXPECT_EQ(combo->currentIndex(), at);
+    // Leaving and entering again refills the list and keeps the line.
+    cw<QSpinBox>(x, "SpinEdit1")->setFocus(Qt::TabFocusReason);
+    combo->setFocus(Qt::TabFocusReason);
+    flush();
+    EXPECT_EQ(combo->currentText(), "TQN2");
+
+    const int qns = scalar("select count(*) from tblshedule").toInt();
+    for (const char* button : {"BitBtn1", "BitBtn3"}) {
+        SCOPED_TRACE(button);
+        combo->setEditText(QString());
+        MessageService::clear();
+        click(x, button);
+        EXPECT_EQ(MessageService::texts(), QStringList{"Choose a line."});
+        EXPECT_TRUE(frmxgsl);
+        EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 500);
+        EXPECT_EQ(scalar("select count(*) from tblshedule").toInt(), qns);
+    }
+    // The dialog goes with the board.
+    b()->Close();
+    flush();
+    EXPECT_FALSE(frmxgsl);
+}
+
 TEST_F(QnWindowsTest, BackToWaiting)
 {
     struct Case { const char* name; const char* setup; int qty; int qnAfter; int waitingAfter; const char* message; };

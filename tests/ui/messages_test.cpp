@@ -6,7 +6,9 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QStatusBar>
 
 class Messages : public UiTest {};
 
@@ -157,6 +159,8 @@ TEST_F(Messages, MessageBoxShowsItsWholeTitleNoMinMaxAndTheIconOfItsKind) {
         {"Warning", "Qty<0 & <b>not</b> saved", "warning", mbOKCancel, QMessageBox::Warning, 2},
         {"Error", "Can not save!", "error", 0, QMessageBox::Critical, 1},
         {"Merovan", "Note", "", mbOK, QMessageBox::NoIcon, 1},
+        {"Confirmation", "Save the changes in \"Line Profile\"?", "question", mbSave | mbDiscard | mbCancel,
+         QMessageBox::Question, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -176,4 +180,70 @@ TEST_F(Messages, MessageBoxShowsItsWholeTitleNoMinMaxAndTheIconOfItsKind) {
         EXPECT_LT(box->width(), 1200);
         box->hide();
     }
+}
+
+// Save dialogs: the title without shortcut marks, the form's caption proposed
+// as the file name (with the default extension); other dialogs propose nothing.
+TEST_F(Messages, FileDialogsShowNoAmpersandAndProposeTheFormsCaption) {
+    TForm form;
+    form.setCaption("Line Profile (PLC & Eff%) - Test");
+    auto* button = new QPushButton("&Export", &form);
+    struct Case {
+        MessageRecord::Kind kind;
+        QString title;
+        QString given;       // file name given by the caller
+        QString caption;
+        QString proposed;
+    };
+    const Case cases[] = {
+        {MessageRecord::SaveFile, "&Export", "", "Export", "Line Profile (PLC & Eff%).xlsx"},
+        {MessageRecord::SaveFile, "Save R&&D", "", "Save R&D", "Line Profile (PLC & Eff%).xlsx"},
+        {MessageRecord::SaveFile, "Export", "lines.xlsx", "Export", "lines.xlsx"},
+        {MessageRecord::OpenFile, "&Open", "", "Open", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.toStdString());
+        MessageService::clear();
+        if (c.kind == MessageRecord::SaveFile)
+            SaveFileDialog(button, c.title, "Excel (*.xlsx)|*.xlsx", QString(), "xlsx", c.given);
+        else
+            OpenFileDialog(button, c.title, "Excel (*.xlsx)|*.xlsx");
+        EXPECT_EQ(MessageService::last().caption, c.caption);
+        EXPECT_EQ(MessageService::last().fileName, c.proposed);
+    }
+}
+
+// A save or a long command: the wait cursor while it runs, a short note in the
+// status bar when it said nothing of its own.
+TEST_F(Messages, FeedbackNotesWhatWasDoneUnlessTheActionSpoke) {
+    QMainWindow main;
+    FormHost::setMainWindow(&main);
+    struct Case {
+        const char* note;
+        bool box;            // the action shows a box of its own
+        QString status;
+    };
+    const Case cases[] = {
+        {"Saved.", false, "Saved."},
+        {"Re-scheduled 49 QNs.", false, "Re-scheduled 49 QNs."},
+        {"Saved.", true, ""},
+        {"", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.note);
+        ClearStatusMessage();
+        main.statusBar()->clearMessage();
+        int depth = -1;
+        WithFeedback([&] {
+            depth = WaitCursor::depth();
+            if (c.box)
+                ShowMessage("Saved!");
+            return QString::fromLatin1(c.note);
+        });
+        EXPECT_EQ(depth, 1);
+        EXPECT_EQ(WaitCursor::depth(), 0);
+        EXPECT_EQ(LastStatusMessage(), c.status);
+        EXPECT_EQ(main.statusBar()->currentMessage(), c.status);
+    }
+    FormHost::setMainWindow(nullptr);
 }

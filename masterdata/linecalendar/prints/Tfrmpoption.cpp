@@ -62,9 +62,17 @@ void Tfrmpoption::snap()
     }
 }
 
+// A choice the calendar's filters do not allow snaps back, and says why.
 void Tfrmpoption::xh1Click()
 {
+    const int picked = ui->xh1->ItemIndex();
     snap();
+    if (ui->xh1->ItemIndex() == picked)
+        return;
+    ShowMessage(picked == 0
+                    ? QStringLiteral("By Line needs a workshop or a line: choose one on the calendar first.")
+                    : QStringLiteral("By Workshop prints a whole factory: clear the workshop and the line on the "
+                                     "calendar first."));
 }
 
 void Tfrmpoption::BitBtn1Click()
