@@ -351,4 +351,42 @@ TEST_F(QnKeepTest, ZeroDateCountsAsEmpty)
     EXPECT_EQ(r.value("rqxc").toInt(), r.value("tzlcrq").toDate().daysTo(QDate(2027, 3, 1)));
 }
 
+// An exchange on a QN whose picked pieces are confirmed keeps its quantity at
+// the picked sum; an unconfirmed QN takes the sum of its sizes.
+TEST_F(QnKeepTest, ExchangeOnAConfirmedQnKeepsThePickedSum)
+{
+    run("update tbl_lwo_dt set cfmd = 1 where pline = 'TQN1' and seq = 1");
+    run("update tblshedule set scqty = 350 where pline = 'TQN1' and seq = 1");   // confirmed: Σ tqty
+    run("execute procedure sp_skuexchange_01('TQN1', 1, 'TQN1', 2, 1, 30, timestamp '2027-03-04 08:00:00', 'ADMIN')");
+    EXPECT_EQ(qn("TQN1", 1).value("scqty").toInt(), 350);
+    EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 130);
+}
+
+// Two QNs' sewing days under one run stamp: each run clears its own QN's rows only.
+TEST_F(QnKeepTest, OneStampTwoQnsKeepTheirSewingDays)
+{
+    run("insert into line_shjs (pline, seq, dseq, flag, diff, dt1) values ('TQN1', 2, 1, '0', 10, date '2027-03-05')");
+    run("update line_shjs set dt1 = dateadd(dseq day to date '2027-03-01') where pline = 'TQN1' and seq = 1");
+    const QDateTime tm = QDateTime::currentDateTime();
+    const QDateTime second(tm.date(), QTime(tm.time().hour(), tm.time().minute(), tm.time().second()));
+    run("execute procedure sp_lwo_calc_sewdt('TQN1', 1, :x1)", {second});
+    run("execute procedure sp_lwo_calc_sewdt('TQN1', 2, :x1)", {second});
+    EXPECT_EQ(value("select count(*) from tbl_lwo_sewdt where tm = :x1 and seq = 1", {second}).toInt(), 2);
+    EXPECT_EQ(value("select count(*) from tbl_lwo_sewdt where tm = :x1 and seq = 2", {second}).toInt(), 1);
+}
+
+// Merged QNs take the latest finish among them, and the sT3 date and due days with it.
+TEST_F(QnKeepTest, MergedQnsMoveTheirSt3WithTheFinish)
+{
+    run("update tblshedule set qnf = 'm', flag3 = '2s', yzh = 0, cfwcrq = :x1, cfwcjs = 5, tzlcrq = :x2, "
+        "yqlcrq1 = date '2027-04-01' where pline = 'TQN1'",
+        {QDate(2027, 3, 10), QDate(2027, 3, 11)});
+    run("update tblshedule set cfwcrq = date '2027-03-24', tzlcrq = date '2027-03-25' where pline = 'TQN1' and seq = 2");
+    run("execute procedure sp_multqns_enddt('ALL')");
+    const QVariantMap r = qn("TQN1", 1);
+    EXPECT_EQ(r.value("cfwcrq").toDate(), QDate(2027, 3, 24));
+    EXPECT_EQ(r.value("tzlcrq").toDate(), QDate(2027, 3, 25));
+    EXPECT_EQ(r.value("rqxc").toInt(), 7);   // 2027-03-25 to 2027-04-01
+}
+
 } // namespace qnops_tests
