@@ -19,7 +19,7 @@ QString CurrentUserId()
     return CurrentSession().userId;
 }
 
-bool HasRightFor(const QString& user, const QString& column, ClientDataSet* ds)
+bool HasRightFor(const QString& user, const QString& column, ClientDataSet* ds, NullRight nullRight)
 {
     if (!IsRightColumnName(column) || user.isEmpty())
         return false;
@@ -34,7 +34,9 @@ bool HasRightFor(const QString& user, const QString& column, ClientDataSet* ds)
     if (q.IsEmpty())
         return false;
     Field* f = q.Fields(0);
-    return !f->IsNull() && f->AsBoolean();
+    if (f->IsNull())
+        return nullRight == NullRight::Grants;
+    return f->AsBoolean();
 }
 
 bool HasRight(const QString& column)
@@ -45,4 +47,9 @@ bool HasRight(const QString& column)
 bool HasRight(const QString& column, ClientDataSet& ds)
 {
     return HasRightFor(CurrentUserId(), column, &ds);
+}
+
+bool HasRight(const QString& column, NullRight nullRight)
+{
+    return HasRightFor(CurrentUserId(), column, nullptr, nullRight);
 }

@@ -1,7 +1,6 @@
 #include "board/intake/TfrmRWO.h"
 #include "ui_TfrmRWO.h"
 
-#include "app/rights/rights.h"
 #include "app/usagelog/usagelog.h"
 #include "board/intake/Tfrmclrlegend.h"
 #include "board/intake/intake_sql.h"
@@ -115,7 +114,6 @@ void TfrmRWO::FormShow()
         tblsop->CommandText = intake_sql::sql("openSop");
         tblsop->setIndexFieldNames(QStringLiteral("tplant;customer;ddt;j_no;ordline;acol"));
         tblsop->Open();
-        CompleteProject1->setVisible(HasRight(QStringLiteral("r38")));
     });
 }
 

@@ -1,6 +1,5 @@
 #include "board/intake/waitinglist.h"
 
-#include "app/rights/rights.h"
 #include "board/intake/intake_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -100,8 +99,6 @@ void filter(ClientDataSet& list, const QString& project, const QString& plant)
 bool completeProject(QWidget* form, ClientDataSet& list, bool ppws)
 {
     (void)form;
-    if (!HasRight(QStringLiteral("r38")))
-        return false;
     if (MessageBox(QStringLiteral("Remove this project?"), QStringLiteral("Confirmation"), MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return false;
     const QString project = list.Active() && !list.IsEmpty() ? list.FieldByName(QStringLiteral("j_no"))->AsString() : QString();

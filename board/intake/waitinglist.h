@@ -20,7 +20,7 @@ void addCoveredColumns(DataGrid& grid, ClientDataSet& list, const QString& rwoTi
 // prefix, the factory when given (the caller leaves out "ALL").
 void filter(ClientDataSet& list, const QString& project, const QString& plant);
 // Asks, then takes the current row's project off the list (tbl_sop, or
-// tbl_sop_ppws) in one transaction. Needs right r38. True when done.
+// tbl_sop_ppws) in one transaction. True when done.
 bool completeProject(QWidget* form, ClientDataSet& list, bool ppws);
 // Font colour of a row of the covered grid: red with a WO suffix or a
 // delivery within 30 days, purple within 60, green within 90, else black.

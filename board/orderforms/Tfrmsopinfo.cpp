@@ -169,21 +169,14 @@ void Tfrmsopinfo::tbljobnoAfterPost(ClientDataSet& ds)
     save.saveAfterApply(SaveMode::UpdateOnly);
 }
 
-// Rewrites the project of a sales order's lines, waiting list and QNs: r7 and a confirmation first.
+// Rewrites the project of a sales order's lines, waiting list and QNs.
 void Tfrmsopinfo::UpdateProjectNo1Click()
 {
     WaitCursor wait;
-    if (!HasRight(QStringLiteral("r7"))) {
-        ShowMessage(QStringLiteral("You have no right!"));
-        return;
-    }
     const QString so = salesOrderNo();
     QString project;
     if (!InputQuery(QStringLiteral("Amend the project No."), QStringLiteral("Please input a new project no.:"), project) ||
         project.isEmpty())
-        return;
-    if (MessageDlg(QStringLiteral("Change the project No. of SO %1 to %2?").arg(so, project), MsgDlgType::Confirmation,
-                   mbOKCancel) != mrOk)
         return;
     using orderforms_sql::sql;
     for (const SqlText* t : {&sql("newProject1"), &sql("newProject2"), &sql("newProject3")})
@@ -197,19 +190,11 @@ void Tfrmsopinfo::RemoveRecords1Click()
 }
 
 // Deletes the order's QNs, waiting-list lines, lines and material matching and
-// fetches the order again: r7 and a confirmation first.
+// fetches the order again.
 void Tfrmsopinfo::Refetch1Click()
 {
     WaitCursor wait;
-    if (!HasRight(QStringLiteral("r7"))) {
-        ShowMessage(QStringLiteral("You have no right!"));
-        return;
-    }
     const QString so = ui->Edit3->text();
-    if (MessageDlg(QStringLiteral("Delete the QNs, waiting list and material matching of SO %1 and fetch it again?")
-                       .arg(so),
-                   MsgDlgType::Confirmation, mbOKCancel) != mrOk)
-        return;
     using orderforms_sql::sql;
     for (const SqlText* t : {&sql("refetch1"), &sql("refetch2"), &sql("refetch3"), &sql("refetch4")})
         query2->ExecuteWith(*t, {so});

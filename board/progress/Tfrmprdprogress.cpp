@@ -75,7 +75,7 @@ const ProgressDetailCol kProgressDetailColumns[] = {
 // The grid to a workbook chosen in the save dialog; nothing when cancelled.
 void exportProgressGrid(QWidget* parent, DataGrid* grid)
 {
-    ExportDataGrid(parent, grid, QString(), QStringLiteral("*.xls|*.xls"), QStringLiteral("xls"));
+    ExportDataGrid(parent, grid, QString(), QStringLiteral("*.xlsx|*.xlsx"), QStringLiteral("xlsx"));
 }
 
 bool isProgressSubtotal(int t3seq) { return t3seq == 11 || t3seq == 21 || t3seq == 31 || t3seq == 40; }

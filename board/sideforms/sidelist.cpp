@@ -37,7 +37,7 @@ void openRun(ClientDataSet& ds, const QString& rowsSql, const QDateTime& tm)
 
 void exportGrid(QWidget* form, DataGrid* grid)
 {
-    ExportDataGrid(form, grid, QStringLiteral("Export"), QStringLiteral("*.xls|*.xls"), QStringLiteral("xls"));
+    ExportDataGrid(form, grid, QStringLiteral("Export"), QStringLiteral("*.xlsx|*.xlsx"), QStringLiteral("xlsx"));
 }
 
 } // namespace SideList

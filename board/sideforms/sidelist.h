@@ -29,7 +29,7 @@ void sumFooters(DataGrid& grid, std::initializer_list<const char*> fields, const
 // Opens the rows the procedure wrote under the run stamp.
 void openRun(ClientDataSet& ds, const QString& rowsSql, const QDateTime& tm);
 
-// "Export": a save dialog for "*.xls" and the grid written to the chosen file.
+// "Export": a save dialog for "*.xlsx" and the grid written to the chosen file.
 void exportGrid(QWidget* form, DataGrid* grid);
 
 } // namespace SideList

@@ -208,41 +208,40 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
             QKeySequence(Qt::ALT | Qt::Key_F3), false);
     items_.push_back({nullptr, true});
     // Stage cancels and QN state commands; the cancels are shown by rights.
-    addItem("CancelPFS1", QStringLiteral("Cancel \"B - s\""), &Tworksheet1::CancelPFS1Click, {}, false, "rmp");
-    addItem("CancelPFX1", QStringLiteral("Cancel \"B - x\""), &Tworksheet1::CancelPFX1Click, {}, false, "rmp");
-    addItem("Cancels1", QStringLiteral("Cancel \"AL - s\""), &Tworksheet1::Cancels1Click, {}, false, "rmp");
-    addItem("Cancelx1", QStringLiteral("Cancel \"AL - x\""), &Tworksheet1::Cancelx1Click, {}, false, "rmp");
-    addItem("CancelEs1", QStringLiteral("Cancel \"E - s\""), &Tworksheet1::CancelEs1Click, {}, false, "rmp");
-    addItem("CancelEx1", QStringLiteral("Cancel \"E - x\""), &Tworksheet1::CancelEx1Click, {}, false, "rmp");
+    addItem("CancelPFS1", QStringLiteral("Cancel \"B - s\""), &Tworksheet1::CancelPFS1Click, {}, false);
+    addItem("CancelPFX1", QStringLiteral("Cancel \"B - x\""), &Tworksheet1::CancelPFX1Click, {}, false);
+    addItem("Cancels1", QStringLiteral("Cancel \"AL - s\""), &Tworksheet1::Cancels1Click, {}, false);
+    addItem("Cancelx1", QStringLiteral("Cancel \"AL - x\""), &Tworksheet1::Cancelx1Click, {}, false);
+    addItem("CancelEs1", QStringLiteral("Cancel \"E - s\""), &Tworksheet1::CancelEs1Click, {}, false);
+    addItem("CancelEx1", QStringLiteral("Cancel \"E - x\""), &Tworksheet1::CancelEx1Click, {}, false);
     addItem("N4", QStringLiteral("Issue Production Marker"), &Tworksheet1::N4Click);
     addItem("FixQN1", QStringLiteral("Fix QN#"), &Tworksheet1::FixQN1Click, {}, false);
     addItem("FixQNGAIdd1", QStringLiteral("Fix QN GAI dd"), &Tworksheet1::FixQNGAIdd1Click, {}, false);
     addItem("QNGAI1", QStringLiteral("Delete QN GAI"), &Tworksheet1::QNGAI1Click,
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), false, "r7");
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_D), false);
     addItem("StartTime1", QStringLiteral("Start Sect"), &Tworksheet1::StartTime1Click,
             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_S), false);
     addItem("RecalculateQN1", QStringLiteral("Re-calculate QN#"), &Tworksheet1::RecalculateQN1Click,
             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R), false);
     items_.push_back({nullptr, true});
     // Refreshes from the work-process and order databases.
-    addItem("N5", QStringLiteral("Update LB%"), &Tworksheet1::N5Click, {}, false, "rmp");
+    addItem("N5", QStringLiteral("Update LB%"), &Tworksheet1::N5Click, {}, false);
     addItem("updateRAP41", QStringLiteral("Update RAD-4"), &Tworksheet1::updateRAP41Click,
-            QKeySequence(Qt::CTRL | Qt::Key_F11), false, "rmp");
+            QKeySequence(Qt::CTRL | Qt::Key_F11), false);
     addItem("UpdateJKcolumns1", QStringLiteral("Update J&&K columns"), &Tworksheet1::UpdateJKcolumns1Click,
-            QKeySequence(Qt::CTRL | Qt::Key_F9), false, "rmp");
-    addItem("ALE1", QStringLiteral("Refresh AL && E Output"), &Tworksheet1::ALE1Click, {}, false, "rmp");
+            QKeySequence(Qt::CTRL | Qt::Key_F9), false);
+    addItem("ALE1", QStringLiteral("Refresh AL && E Output"), &Tworksheet1::ALE1Click, {}, false);
     addItem("UpdateLB4n51", QStringLiteral("Update LB4n5"), &Tworksheet1::UpdateLB4n51Click,
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), false, "r7");
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), false);
     addItem("UPDIEGRPandCLS1", QStringLiteral("UPD IEGRP and CLS"), &Tworksheet1::UPDIEGRPandCLS1Click,
-            QKeySequence(Qt::Key_F5), false, "r7");
+            QKeySequence(Qt::Key_F5), false);
     addItem("UpdateIEdataforQNGAI1", QStringLiteral("Update IE data for QN GAI"), &Tworksheet1::UpdateIEdataforQNGAI1Click,
-            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), false, "r7");
+            QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F5), false);
     addItem("RefreshdatafromCOPlog1", QStringLiteral("Refresh data from COP_log"), &Tworksheet1::RefreshdatafromCOPlog1Click,
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), false, "r7");
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), false);
     addItem("AccessSampleQty1", QStringLiteral("Access Sample Qty"), &Tworksheet1::AccessSampleQty1Click,
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false, "r7");
-    addItem("ClassbySize1", QStringLiteral("IE Group and Class by Color/Size"), &Tworksheet1::ClassbySize1Click, {}, false,
-            "rmp");
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), false);
+    addItem("ClassbySize1", QStringLiteral("IE Group and Class by Color/Size"), &Tworksheet1::ClassbySize1Click, {}, false);
     // Alternate filters, by their shortcuts only.
     addItem("ExporttoExcel1", QStringLiteral("915 QNs"), &Tworksheet1::ExporttoExcel1Click,
             QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_N), false);
@@ -262,28 +261,22 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
 Tworksheet1::~Tworksheet1() { delete ui; }
 
 // A popup item. Its shortcut works while the board has the focus, also when
-// the item is not offered in the popup; with a right, the item runs only for
-// a user who holds it (its shortcut too).
+// the item is not offered in the popup. Rights decide only which items the
+// popup offers (at show and activation).
 QAction* Tworksheet1::addItem(const char* name, const QString& text, void (Tworksheet1::*handler)(),
-                              const QKeySequence& key, bool shown, const char* right) {
-    return addItem(name, text, std::function<void()>([this, handler] { (this->*handler)(); }), key, shown, right);
+                              const QKeySequence& key, bool shown) {
+    return addItem(name, text, std::function<void()>([this, handler] { (this->*handler)(); }), key, shown);
 }
 
 QAction* Tworksheet1::addItem(const char* name, const QString& text, std::function<void()> handler,
-                              const QKeySequence& key, bool shown, const char* right) {
+                              const QKeySequence& key, bool shown) {
     auto* a = new QAction(text, this);
     a->setObjectName(QString::fromLatin1(name));
     a->setShortcut(key);
     a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     addAction(a);
     items_.push_back({a, shown});
-    const QString r = right ? QString::fromLatin1(right) : QString();
-    connect(a, &QAction::triggered, this, [this, handler, r] {
-        guarded(this, [&] {
-            if (!r.isEmpty() && !HasRight(r, *ClientDataSet1)) return;
-            handler();
-        });
-    });
+    connect(a, &QAction::triggered, this, [this, handler] { guarded(this, [&] { handler(); }); });
     return a;
 }
 
@@ -617,8 +610,11 @@ bool Tworksheet1::ppwMode() {
     return HasRight(QStringLiteral("r_ppw"), *ClientDataSet1);
 }
 
-// "Confirm": server figures brought up to date, then the board reloaded by the
-// criteria and boxes. A failure keeps the rows the board had and shows the error.
+// "Confirm": the row being edited posted (and so saved) first, then the server
+// figures brought up to date, then the board reloaded by the criteria and
+// boxes. The post comes first because the procedures raise the versions of the
+// rows they change, which would refuse the edit. A failure keeps the rows the
+// board had and shows the error.
 void Tworksheet1::SpeedButton1Click() {
     if (ui->chk_exit->isChecked()) {
         SpeedButton4Click();
@@ -631,6 +627,7 @@ void Tworksheet1::SpeedButton1Click() {
             ShowMessage(QStringLiteral("Please choose factory!"));
             return;
         }
+        if (tblshedule->State() == DataSetState::Edit || tblshedule->State() == DataSetState::Insert) tblshedule->Post();
         const bool st3 = ui->chk11->isChecked();
         cxView1->setBandVisible(QStringLiteral("E"), st3);
         cxView1->setBandVisible(QStringLiteral("D"), !st3);
@@ -645,7 +642,6 @@ void Tworksheet1::SpeedButton1Click() {
         ClientDataSet2->ExecuteWith(worksheet_sql::sql("updPb"));
         if (c.merged) ClientDataSet2->ExecuteWith(worksheet_sql::sql("multQnsEnd"), {fty});
         cxView1->clearSorting();
-        if (tblshedule->State() == DataSetState::Edit || tblshedule->State() == DataSetState::Insert) tblshedule->Post();
         WorksheetClauses w(c);
         w.addRange(1, 31);
         loadBoard(worksheet_sql::sql("load").arg(w.text()), w.values(), QString());

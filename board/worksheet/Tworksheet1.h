@@ -111,7 +111,7 @@ public:
     bool itemOffered(const char* name) const;
     // A popup item whose handler lives elsewhere (side forms of other families).
     QAction* addItem(const char* name, const QString& text, std::function<void()> handler, const QKeySequence& key = {},
-                     bool shown = true, const char* right = nullptr);
+                     bool shown = true);
 
     // Cell and header styles.
     static const QColor cxStyle1, cxStyle2, cxStyle3, cxStyle4, cxStyle5, cxStyle8;
@@ -134,7 +134,7 @@ private:
     void openFlag(int flagNumber, const QString& title, const QString& right);
     void openByClassName(const QString& className, const QString& caption);
     QAction* addItem(const char* name, const QString& text, void (Tworksheet1::*handler)(), const QKeySequence& key = {},
-                     bool shown = true, const char* right = nullptr);
+                     bool shown = true);
     void setItemsVisible(std::initializer_list<const char*> names, bool visible);
     void cancelStage(const QString& statusUpdate, bool alStart, std::initializer_list<const char*> cleared, bool zeroCkjs);
     void reloadLine(const QString& line, int seq);

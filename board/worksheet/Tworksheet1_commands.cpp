@@ -131,8 +131,7 @@ void Tworksheet1::FixQNGAIdd1Click() {
     ShowMessage(QStringLiteral("OK!"));
 }
 
-// "Delete QN GAI": the ledger of a started or finished QN only for "ADMIN";
-// asked first.
+// "Delete QN GAI": the ledger of a started or finished QN only for "ADMIN".
 void Tworksheet1::QNGAI1Click() {
     QString line;
     int seq = 0;
@@ -141,7 +140,6 @@ void Tworksheet1::QNGAI1Click() {
     if (CurrentUserId() != QLatin1String("ADMIN") &&
         (flag3.contains(QLatin1Char('s')) || flag3.contains(QLatin1Char('x'))))
         return;
-    if (!Confirm(QStringLiteral("Delete the GAI rows of QN %1 / %2?").arg(line).arg(seq), mbOKCancel)) return;
     ClientDataSet1->ExecuteWith(worksheet_sql::sql("deleteGai"), {line, seq});
     ShowMessage(QStringLiteral("已清除QN GAI!"));
 }

@@ -1,7 +1,6 @@
 #include "masterdata/calendar/Tfrm_ftycal_desc.h"
 #include "ui_Tfrm_ftycal_desc.h"
 
-#include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "masterdata/calendar/Tfrmftycalendar.h"
 #include "masterdata/calendar/calendar_sql.h"
@@ -45,10 +44,6 @@ void Tfrm_ftycal_desc::setPlant(const QString& plant)
 
 void Tfrm_ftycal_desc::BitBtn1Click()
 {
-    if (!HasRight(QStringLiteral("r3"))) {
-        ShowMessage(QStringLiteral("You have no right!"));
-        return;
-    }
     RowSave save(optionNameWrite());
     save.scratch = Query1;
     QuorinServicePtr service = SessionService();

@@ -3,7 +3,6 @@
 
 #include "platform/data/dberror.h"
 
-#include "app/rights/rights.h"
 #include "masterdata/calendar/Tfrmftycalendar.h"
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"
@@ -35,10 +34,6 @@ void Tfrmftycalendar_rmk::setRemark(const QString& remark)
 // The remark goes to every day of the current day's plant, option, month and year.
 void Tfrmftycalendar_rmk::BitBtn1Click()
 {
-    if (!HasRight(QStringLiteral("r3"))) {
-        ShowMessage(QStringLiteral("You have no right!"));
-        return;
-    }
     Tfrmftycalendar* f = frmftycalendar;
     if (!f || !f->Query1->Active() || f->Query1->IsEmpty())
         return;

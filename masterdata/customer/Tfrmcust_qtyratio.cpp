@@ -26,7 +26,7 @@ Tfrmcust_qtyratio::Tfrmcust_qtyratio(QWidget* parent) : CustSideForm(parent), ui
     for (int w = 1; w <= 6; ++w)
         g->addColumn(QStringLiteral("w%1").arg(w), QStringLiteral("Ratio %|Week %1").arg(w), 60).setDisplayFormat(QStringLiteral("0.00"));
     g->endUpdate();
-    setUp(g, {&customer::qtyRatioWrite(), true, true}, {ui->BitBtn1, ui->BitBtn2});
+    setUp(g, {&customer::qtyRatioWrite(), true, true});
     FormKit::wire(this, {{"BitBtn1", &Tfrmcust_qtyratio::BitBtn1Click},
                          {"BitBtn2", &Tfrmcust_qtyratio::BitBtn2Click},
                          {"BitBtn3", &Tfrmcust_qtyratio::BitBtn3Click}});

@@ -379,7 +379,6 @@ void Tfrmcustomer::applyRight()
     for (QWidget* b : {static_cast<QWidget*>(ui->BitBtn5), static_cast<QWidget*>(ui->BitBtn6),
                        static_cast<QWidget*>(ui->BitBtn19), static_cast<QWidget*>(ui->BitBtn20)})
         b->setEnabled(writable_);
-    Copy1->setEnabled(writable_);
 }
 
 void Tfrmcustomer::FormClose(CloseAction& action)
@@ -493,7 +492,7 @@ void Tfrmcustomer::BitBtn5Click()
 
 void Tfrmcustomer::Copy1Click()
 {
-    if (!writable_ || !Query2->Active() || Query2->IsEmpty())
+    if (!Query2->Active() || Query2->IsEmpty())
         return;
     Query2->CheckBrowseMode();
     WaitCursor wait(CursorKind::SQLWait);
@@ -536,8 +535,7 @@ void Tfrmcustomer::BitBtn9Click()
     if (!Query2->Active() || Query2->IsEmpty())
         return;
     const QString plant = currentValue(Query2, "tplant"), cust = currentValue(Query2, "cust");
-    if (writable_)
-        Query3->ExecuteWith(customer_sql::sql("getCustBudge"), {plant, cust});
+    Query3->ExecuteWith(customer_sql::sql("getCustBudge"), {plant, cust});
     QStringList years;
     Query3->OpenWith(customer_sql::sql("budgetYears"));
     for (int i = 1; i <= 4; ++i)
@@ -554,8 +552,7 @@ void Tfrmcustomer::BitBtn13Click()
     if (!Query2->Active() || Query2->IsEmpty())
         return;
     const QString plant = currentValue(Query2, "tplant"), cust = currentValue(Query2, "cust");
-    if (writable_)
-        Query3->ExecuteWith(customer_sql::sql("getMatIndex"), {plant, cust});
+    Query3->ExecuteWith(customer_sql::sql("getMatIndex"), {plant, cust});
     OpenOptions o;
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;
@@ -609,7 +606,7 @@ void Tfrmcustomer::BitBtn20Click()
 
 void Tfrmcustomer::BitBtn18Click()
 {
-    ExportDataGrid(this, ui->cxGrid1, QStringLiteral("Save As"), QStringLiteral("*.xls|*.xls"), QStringLiteral("xls"));
+    ExportDataGrid(this, ui->cxGrid1, QStringLiteral("Save As"), QStringLiteral("*.xlsx|*.xlsx"), QStringLiteral("xlsx"));
 }
 
 // ---------------------------------------------------------------- size ratios

@@ -21,7 +21,7 @@ Tfrmshv_cust::Tfrmshv_cust(QWidget* parent) : CustSideForm(parent), ui(new Ui::T
     g->setAlwaysShowEditor(true);
     g->setDropUntouchedInsertOnExit(true);
     g->endUpdate();
-    setUp(g, {&customer::shvWrite(), true, false}, {ui->BitBtn1, ui->BitBtn2});
+    setUp(g, {&customer::shvWrite(), true, false});
     // The header follows the Customer Profile's current cycle-time row.
     if (frmcustomer) {
         const std::pair<DBText*, const char*> header[] = {

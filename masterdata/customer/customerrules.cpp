@@ -277,7 +277,7 @@ SaveOutcome saveRow(const SaveTarget& t)
 
 bool canWrite()
 {
-    return HasRight(QStringLiteral("r5"));
+    return HasRight(QStringLiteral("r5"), NullRight::Grants);
 }
 
 } // namespace customer

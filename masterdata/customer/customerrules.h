@@ -68,7 +68,8 @@ struct SaveTarget {
 };
 SaveOutcome saveRow(const SaveTarget& t);
 
-// The customer tables are written only with right r5.
+// Cycle times and contacts may be changed unless the user's r5 is false
+// (a null r5 keeps full access).
 bool canWrite();
 
 } // namespace customer

@@ -17,7 +17,7 @@ CustSideForm::CustSideForm(QWidget* parent) : TForm(parent, FormStyle::Normal)
     };
 }
 
-void CustSideForm::setUp(DataGrid* grid, const Pattern& p, std::initializer_list<QWidget*> addDelete)
+void CustSideForm::setUp(DataGrid* grid, const Pattern& p)
 {
     grid_ = grid;
     p_ = p;
@@ -26,13 +26,6 @@ void CustSideForm::setUp(DataGrid* grid, const Pattern& p, std::initializer_list
         grid->setExistingRowsOnly();
     else
         grid->setAllowDelete(false);
-    writable_ = customer::canWrite();
-    Query1->CanModify = writable_;
-    grid->setReadOnly(!writable_);
-    if (!writable_)
-        grid->setExistingRowsOnly();
-    for (QWidget* w : addDelete)
-        w->setEnabled(writable_);
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
 }
@@ -52,14 +45,13 @@ void CustSideForm::saveClick()
 
 void CustSideForm::appendClick()
 {
-    if (writable_ && Query1->Active())
+    if (Query1->Active())
         FormKit::appendRow(*grid_, *Query1);
 }
 
 void CustSideForm::deleteClick(const QString& table)
 {
-    if (writable_)
-        md::confirmAndDeleteBySeq(*Query1, *Query2, table, QStringLiteral("Delete this record?"));
+    md::confirmAndDeleteBySeq(*Query1, *Query2, table, QStringLiteral("Delete this record?"));
 }
 
 void CustSideForm::FormClose(CloseAction& action)

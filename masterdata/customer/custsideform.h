@@ -1,13 +1,11 @@
 #pragma once
 // The pattern the Customer Profile's side windows share: one grid on Query1,
 // every posted row written at once by the table's write description, "Save"
-// posting the row being edited (and inserted, where rows can be added), the
-// grid read-only and the add and delete buttons disabled without right r5.
+// posting the row being edited (and inserted, where rows can be added). No
+// right is read: the profile's r5 locks only the profile's own lists.
 #include "masterdata/customer/customerrules.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/forms.h"
-
-#include <initializer_list>
 
 class DataGrid;
 
@@ -17,7 +15,6 @@ public:
     ClientDataSet* Query1;     // the list
     DataSource* DataSource1;
     ClientDataSet* Query2;     // look-ups and statements
-    bool writable() const { return writable_; }
 
 protected:
     explicit CustSideForm(QWidget* parent = nullptr);
@@ -26,9 +23,8 @@ protected:
         bool rowsAdded = false;     // rows can be added and deleted
         bool viaService = true;     // updates as text through the service
     };
-    // Binds the grid to the list and applies the right; `addDelete` are the
-    // buttons that add and delete rows.
-    void setUp(DataGrid* grid, const Pattern& p, std::initializer_list<QWidget*> addDelete = {});
+    // Binds the grid to the list.
+    void setUp(DataGrid* grid, const Pattern& p);
     // Opens the list on a statement.
     void reload(const QString& sql, const QVariantList& values);
     void saveClick();           // "Save"
@@ -39,6 +35,5 @@ protected:
 private:
     DataGrid* grid_ = nullptr;
     Pattern p_;
-    bool writable_ = false;
     bool wasInsert_ = false;
 };

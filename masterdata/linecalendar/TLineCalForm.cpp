@@ -217,7 +217,7 @@ void TLineCalForm::BitBtn2Click()
 
 void TLineCalForm::applyRight()
 {
-    editable_ = HasRight(QStringLiteral("r2"));
+    editable_ = HasRight(QStringLiteral("r2"), NullRight::Grants);
     grid_->setReadOnly(!editable_);
 }
 
@@ -226,14 +226,6 @@ bool TLineCalForm::firstShow()
     const bool first = !shown_;
     shown_ = true;
     return first;
-}
-
-bool TLineCalForm::mayRewrite()
-{
-    if (HasRight(QStringLiteral("r2")))
-        return true;
-    ShowMessage(QStringLiteral("You have no right!"));
-    return false;
 }
 
 QAction* TLineCalForm::command(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
@@ -278,8 +270,6 @@ void TLineCalForm::fillList(QComboBox* combo, const QString& sql, const QVariant
 
 void TLineCalForm::SetStandardCalendar1Click()
 {
-    if (!mayRewrite())
-        return;
     QDate from, to;
     {
         WaitCursor wait;
@@ -292,8 +282,6 @@ void TLineCalForm::SetStandardCalendar1Click()
 
 void TLineCalForm::CopyFromOtherLine1Click()
 {
-    if (!mayRewrite())
-        return;
     WaitCursor wait;
     const QString target = line_->currentText().trimmed();
     const QString source = InputBox(QStringLiteral("Copy from other line"), QStringLiteral("Please input a line:"), QString());

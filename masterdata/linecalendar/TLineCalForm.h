@@ -71,15 +71,13 @@ protected:
     void prepareDays(const QDate& from, const QDate& to);
     // After opening: display formats of the percentages, change handlers.
     void attachRules(const QStringList& percentColumns);
-    // The right r2: without it the grid is read-only.
+    // The right r2: a stored false makes the grid read-only (null keeps it editable).
     void applyRight();
     // A command of the pop-up menu reached by its shortcut (hidden unless `shown`).
     QAction* command(QMenu* menu, const char* name, const QString& caption, const QKeySequence& keys,
                      void (TLineCalForm::*handler)(), bool shown = false);
     // Refills a combo's items from the first column, keeping the text typed.
     void fillList(QComboBox* combo, const QString& sql, const QVariantList& args = {});
-    // "You have no right!" unless the user holds r2.
-    bool mayRewrite();
     // True on the window's first show only: an MDI child shown again when
     // another child closes keeps its filters.
     bool firstShow();

@@ -227,8 +227,6 @@ void Tfrmcurrcal::showAverages()
 
 void Tfrmcurrcal::ModifyCalendar1Click()
 {
-    if (!mayRewrite())
-        return;
     WaitCursor wait(CursorKind::SQLWait);
     QDate from, to;
     period(from, to);
@@ -239,8 +237,6 @@ void Tfrmcurrcal::ModifyCalendar1Click()
 
 void Tfrmcurrcal::Set1Click()
 {
-    if (!mayRewrite())
-        return;
     WaitCursor wait(CursorKind::SQLWait);
     const QString plant = ui->ComboBox1->currentText().trimmed();
     if (!plant.isEmpty())
@@ -251,7 +247,7 @@ void Tfrmcurrcal::Set1Click()
 
 void Tfrmcurrcal::Export1Click()
 {
-    if (!ExportDataGrid(this, ui->DBGridEh1, QStringLiteral("Export"), QStringLiteral("*.xls|*.xls"), QStringLiteral("xls")))
+    if (!ExportDataGrid(this, ui->DBGridEh1, QStringLiteral("Export"), QStringLiteral("*.xlsx|*.xlsx"), QStringLiteral("xlsx")))
         return;
     ShowMessage(QStringLiteral("OK"));
 }

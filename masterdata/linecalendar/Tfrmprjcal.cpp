@@ -112,8 +112,6 @@ void Tfrmprjcal::week52AfterOpen()
 
 void Tfrmprjcal::ModifyCalendar1Click()
 {
-    if (!mayRewrite())
-        return;
     WaitCursor wait;
     QDate from, to;
     period(from, to);

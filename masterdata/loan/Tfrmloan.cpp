@@ -52,10 +52,6 @@ Tfrmloan::~Tfrmloan() { delete ui; }
 
 void Tfrmloan::FormShow()
 {
-    // Lends and returns write the pool's tables: the pool right r50.
-    canWrite_ = md::poolRight();
-    ui->BitBtn1->setEnabled(canWrite_);
-    ui->BitBtn2->setEnabled(canWrite_);
     const QStringList lines = md::readList(*Query3, loan_sql::sql("lines"));
     for (UpperComboBox* c : {ui->ComboBox1, ui->ComboBox2}) {
         const QSignalBlocker b(c);
@@ -85,7 +81,7 @@ void Tfrmloan::ComboBox2Change()
 void Tfrmloan::BitBtn1Click()
 {
     const QString to = ui->ComboBox2->currentText();
-    if (!canWrite_ || ui->ComboBox1->currentText() == to || !Query1->Active() || Query1->IsEmpty() || to.isEmpty())
+    if (ui->ComboBox1->currentText() == to || !Query1->Active() || Query1->IsEmpty() || to.isEmpty())
         return;
     WaitCursor wait;
     const QString home = Query1->FieldByName(QStringLiteral("pline"))->AsString();
@@ -108,7 +104,7 @@ void Tfrmloan::BitBtn1Click()
 
 void Tfrmloan::BitBtn2Click()
 {
-    if (!canWrite_ || ui->ComboBox1->currentText() == ui->ComboBox2->currentText() || !Query2->Active() ||
+    if (ui->ComboBox1->currentText() == ui->ComboBox2->currentText() || !Query2->Active() ||
         Query2->IsEmpty() || ui->ComboBox1->currentText().isEmpty())
         return;
     WaitCursor wait;

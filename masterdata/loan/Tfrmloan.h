@@ -28,9 +28,6 @@ public slots:
 protected:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
-
-private:
-    bool canWrite_ = false;
 };
 
 extern FormVar<Tfrmloan> frmloan;

@@ -108,6 +108,7 @@ public:
     virtual int UpdateSQL(const QString& sqlstm) = 0;       // maker database, T-SQL rewritten
     virtual QDateTime GetServerTime() = 0;
     virtual int UpdateTalvex(const QString& sqlstm) = 0;    // scheduling database
+    virtual QString lastError() const { return QString(); } // why the last statement was refused (not shown)
 };
 using QuorinServicePtr = std::shared_ptr<IQuorinService>;
 
@@ -123,7 +124,7 @@ public:
     int UpdateSQL(const QString& sqlstm) override;
     QDateTime GetServerTime() override;
     int UpdateTalvex(const QString& sqlstm) override;
-    QString lastError() const { return lastError_; }   // not shown to users
+    QString lastError() const override { return lastError_; }   // not shown to users
 private:
     RemoteConnection* channel_;
     QString lastError_;

@@ -89,6 +89,13 @@ bool IsKeyClash(const QString& errorText)
         || t.contains(QLatin1String("duplicate"));
 }
 
+bool IsUpdateConflict(const QString& errorText)
+{
+    const QString t = errorText.toLower();
+    return t.contains(QLatin1String("update conflicts with concurrent update"))
+        || t.contains(QLatin1String("lock conflict on no wait transaction")) || t.contains(QLatin1String("deadlock"));
+}
+
 static void rsPrepare(ClientDataSet& q, const BoundStatement& st, const QString& sqlText)
 {
     q.Close();
@@ -175,6 +182,10 @@ SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVar
     const bool versioned = !d_.versionColumn().isEmpty();
     if (service && !versioned && !d_.needsBoundUpdate(row)) {
         if (service->UpdateTalvex(d_.updateText(row)) == 0) {
+            if (IsUpdateConflict(service->lastError())) {
+                reload(q, row);
+                return SaveOutcome::Changed;
+            }
             DataNotice(QStringLiteral("Can not save!"));
             return SaveOutcome::Failed;
         }
@@ -194,6 +205,10 @@ SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVar
     } catch (const ConversionError&) {
         throw;
     } catch (const DataError& e) {
+        if (IsUpdateConflict(e.text)) {
+            reload(q, row);
+            return SaveOutcome::Changed;
+        }
         if (!service)
             throw DataError(describeDbError(d_.table().trimmed(), rsKeyValue(d_, row).toString(), e.text));
         DataNotice(QStringLiteral("Can not save!"));

@@ -11,7 +11,9 @@
 // UpdateTalvex when a service is given ("Can not save!" when it returns 0);
 // a value that cannot stand as a literal is always updated bound. With a
 // version column the update requires the version the row was loaded with; a
-// row changed meanwhile is refused with a message and reloaded.
+// row changed meanwhile is refused with a message and reloaded. An update
+// that meets another writer's hold on the row (the server's update conflict)
+// is refused and reloaded the same way, versioned or not.
 #include "platform/data/writedescription.h"
 
 #include <QString>
@@ -69,6 +71,9 @@ void DropLocalRow(ClientDataSet& ds);
 
 // True when a database error is a primary-key / unique-key violation.
 bool IsKeyClash(const QString& errorText);
+// True when a database error is Firebird's update conflict: another
+// transaction holds or has just changed the row.
+bool IsUpdateConflict(const QString& errorText);
 
 // Notices of the data layer (refusals, "Can not save!"): shown by the user
 // interface once it has installed its handler, else written to the log.

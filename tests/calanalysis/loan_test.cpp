@@ -1,5 +1,5 @@
 // Lend / Borrow SWF: a lend and a return, each one unit of work; the first
-// loan number; equal lines; the pool right.
+// loan number; equal lines; no right is read.
 #include "tests/calendar/calendar_fixture.h"
 
 #include "masterdata/loan/Tfrmloan.h"
@@ -83,15 +83,27 @@ TEST_F(LoanTest, FailingInsertLeavesTheWorkerHome)
     EXPECT_TRUE(f->Query1->Locate("swfid", "S0004"));
 }
 
-TEST_F(LoanTest, WithoutThePoolRightNothingMoves)
+// Lending and returning read no right: PLANNER and GUEST (no r50) move a
+// worker as ADMIN does.
+TEST_F(LoanTest, EveryUserLendsAndReturns)
 {
-    signAs("GUEST");
-    Tfrmloan* f = openLoan();
-    EXPECT_FALSE(formCtl<QPushButton>(f, "BitBtn1")->isEnabled());
-    EXPECT_FALSE(formCtl<QPushButton>(f, "BitBtn2")->isEnabled());
-    lines(f, "T001U", "T003U");
-    f->BitBtn1Click();
-    EXPECT_EQ(lend("S0001"), 0);
+    for (const char* user : {"ADMIN", "PLANNER", "GUEST"}) {
+        SCOPED_TRACE(user);
+        signAs(user);
+        Tfrmloan* f = openLoan();
+        EXPECT_TRUE(formCtl<QPushButton>(f, "BitBtn1")->isEnabled());
+        EXPECT_TRUE(formCtl<QPushButton>(f, "BitBtn2")->isEnabled());
+        lines(f, "T001U", "T003U");
+        ASSERT_TRUE(f->Query1->Locate("swfid", "S0001"));
+        click(f, "BitBtn1");
+        EXPECT_EQ(lend("S0001"), 1);
+        ASSERT_TRUE(f->Query2->Locate("swfid", "S0001"));
+        click(f, "BitBtn2");
+        EXPECT_EQ(lend("S0001"), 0);
+        EXPECT_EQ(scalar("select count(*) from tblswfid_loan where swfid='S0001' and ret=0").toInt(), 0);
+        f->Close();
+        settle();
+    }
 }
 
 } // namespace loan_tests

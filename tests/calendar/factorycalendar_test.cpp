@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRectF>
+#include <QTest>
 
 namespace factory_calendar_tests {
 
@@ -158,32 +159,59 @@ TEST_F(FactoryCalendarTest, OptionNamesGoToTheItemOfTheirOptionAndSaveWithQuotes
     EXPECT_EQ(scalar("select des from tplant_wk52_des where tplant='ZZ' and optc=5").toString(), "40 hrs five days");
 }
 
-TEST_F(FactoryCalendarTest, WithoutR3NoDayRemarkOrNameIsSaved)
+// r3 decides the grid only: every user writes a month's remark and the option
+// names; without r3 (GUEST's null r3, or a stored false) the days cannot be edited.
+TEST_F(FactoryCalendarTest, R3DecidesTheGridOnlyRemarksAndNamesAreWrittenByEveryone)
 {
     fixtureWeek();
     exec("insert into tplant_wk52_des (tplant, optc, des) values ('ZZ', 1, 'one')");
-    signAsUserWithoutR3();
-    Tfrmftycalendar* f = open();
-    load(f, "ZZ");
-    EXPECT_TRUE(formCtl<DataGrid>(f, "DBGridEh1")->isReadOnly());
-    EXPECT_THROW(f->Query1->Edit(), DataError);
+    exec(QStringLiteral("insert into tbluser (usr, passwrd, pwd, dept, r1, r2, r3) values ('NOR3', '', '', 'PPC', 1, 1, 0)"));
+    struct Case {
+        const char* user;
+        bool gridEditable;
+    };
+    const Case cases[] = {{"ADMIN", true}, {"PLANNER", true}, {"GUEST", false}, {"NOR3", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        signAs(QString::fromLatin1(c.user));
+        Tfrmftycalendar* f = open();
+        load(f, "ZZ");
+        EXPECT_EQ(formCtl<DataGrid>(f, "DBGridEh1")->isReadOnly(), !c.gridEditable);
+        if (!c.gridEditable) {
+            EXPECT_THROW(f->Query1->Edit(), DataError);
+        }
 
-    click(f, "BitBtn3");
-    formCtl<QPlainTextEdit>(frmftycalendar_rmk, "Memo1")->setPlainText("no right");
-    click(frmftycalendar_rmk, "BitBtn1");
-    EXPECT_EQ(MessageService::last().text, "You have no right!");
-    EXPECT_EQ(scalar("select count(*) from tplant_wk52 where rmk='no right'").toInt(), 0);
+        MessageService::clear();
+        const QString remark = QStringLiteral("remark of %1").arg(c.user);
+        click(f, "BitBtn3");
+        ASSERT_TRUE(frmftycalendar_rmk);
+        QPlainTextEdit* memo = formCtl<QPlainTextEdit>(frmftycalendar_rmk, "Memo1");
+        memo->clear();
+        memo->setFocus();
+        QTest::keyClicks(memo, remark);
+        click(frmftycalendar_rmk, "BitBtn1");
+        EXPECT_FALSE(MessageService::texts().contains("You have no right!"));
+        EXPECT_GT(scalar(QStringLiteral("select count(*) from tplant_wk52 where rmk='%1'").arg(remark)).toInt(), 0);
 
-    f->ChangeCalendardescription1->trigger();
-    settle();
-    frm_ftycal_desc->edit(1)->setText("renamed");
-    click(frm_ftycal_desc, "BitBtn1");
-    EXPECT_EQ(scalar("select des from tplant_wk52_des where tplant='ZZ' and optc=1").toString(), "one");
+        f->ChangeCalendardescription1->trigger();
+        settle();
+        ASSERT_TRUE(frm_ftycal_desc);
+        const QString name = QStringLiteral("named by %1").arg(c.user);
+        QLineEdit* e = frm_ftycal_desc->edit(1);
+        e->clear();
+        e->setFocus();
+        QTest::keyClicks(e, name);
+        click(frm_ftycal_desc, "BitBtn1");
+        EXPECT_EQ(scalar("select des from tplant_wk52_des where tplant='ZZ' and optc=1").toString(), name);
+        EXPECT_FALSE(MessageService::texts().contains("You have no right!"));
 
-    // Loading, the subtotals and the print stay available.
-    f->ModifyCalendar1->trigger();
-    settle();
-    EXPECT_EQ(cell("ttl", "ZZ", "2031-03-03").toInt(), 78);
+        // Loading, the subtotals and the print stay available.
+        f->ModifyCalendar1->trigger();
+        settle();
+        EXPECT_EQ(cell("ttl", "ZZ", "2031-03-03").toInt(), 78);
+        f->Close();
+        settle();
+    }
 }
 
 TEST_F(FactoryCalendarTest, PlantTextDecidesRowsGroupAndLabel)

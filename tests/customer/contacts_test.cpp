@@ -79,6 +79,7 @@ TEST_F(ContactsTest, ExcelWritesTheContactGrid)
     MessageService::pushText(file);
     press(f, "BitBtn18");
     EXPECT_EQ(MessageService::last().kind, MessageRecord::SaveFile);
+    EXPECT_EQ(MessageService::last().filter, "*.xlsx|*.xlsx");   // a workbook is named .xlsx
     XlsxReadBack x;
     ASSERT_TRUE(x.load(pdfDir.path() + "/contacts.xlsx"));
     QStringList texts;

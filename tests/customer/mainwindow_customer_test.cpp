@@ -95,14 +95,22 @@ TEST_F(CustomerMenuTest, AddACycleTimeRowThroughTheMenuAndFindItAgain)
     EXPECT_EQ(g2->cellText(f->Query2->currentRow(), g2->column("fcust").index()), "Nova O'Brien Ltd");
 }
 
-TEST_F(CustomerMenuTest, GuestBrowsesButCannotChange)
+// GUEST's r5 is false in the demo: the profile is read-only; with a null r5
+// the profile keeps full access.
+TEST_F(CustomerMenuTest, GuestBrowsesOnlyWhileR5IsFalse)
 {
-    signOn("GUEST", "GUEST");
-    settle();
-    ASSERT_TRUE(w->signedOn());
-    Tfrmcustomer* f = openFromMenu();
-    ASSERT_TRUE(f);
-    EXPECT_FALSE(f->writable());
-    EXPECT_TRUE(cycleGrid()->isReadOnly());
-    EXPECT_FALSE(ctl<QPushButton>(f, "BitBtn5")->isEnabled());
+    for (const bool r5False : {true, false}) {
+        SCOPED_TRACE(r5False ? "r5 false" : "r5 null");
+        if (!r5False)
+            exec("update tbluser set r5 = null where usr = 'GUEST'");
+        closeWindow();
+        signOn("GUEST", "GUEST");
+        settle();
+        ASSERT_TRUE(w->signedOn());
+        Tfrmcustomer* f = openFromMenu();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->writable(), !r5False);
+        EXPECT_EQ(cycleGrid()->isReadOnly(), r5False);
+        EXPECT_EQ(ctl<QPushButton>(f, "BitBtn5")->isEnabled(), !r5False);
+    }
 }

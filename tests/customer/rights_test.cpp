@@ -1,4 +1,6 @@
-// Without right r5 the profile and its side windows show the rows and change none.
+// The right r5 as the profile reads it: a stored false (GUEST in the demo)
+// locks the cycle-time grid, its Copy and Delete buttons and the contacts; a
+// null r5 keeps full access; the side windows and the server copy read no right.
 #include "tests/customer/customer_fixture.h"
 
 #include "masterdata/customer/Tfrmcust_budge.h"
@@ -35,81 +37,83 @@ protected:
 using namespace gridinput;
 using namespace rights_tests;
 
-TEST_F(RightsTest, AUserWithoutR5ChangesNoCustomerTable)
+
+// The profile's own lists (cycle times and contacts) as text.
+namespace {
+QString profileLists()
 {
-    const QString before = customerTables();
-    Tfrmcustomer* f = openForm(QStringLiteral("GUEST"));
-    EXPECT_FALSE(f->writable());
-    formCtl<RadioGroup>(f, "xh1")->setItemIndex(0);
-    settle();
-    ASSERT_EQ(f->Query2->RecordCount(), 6);   // browsing works
-    DataGrid* g = cycleGrid();
-    EXPECT_TRUE(g->isReadOnly());
-    for (const char* b : {"BitBtn5", "BitBtn6", "BitBtn19", "BitBtn20"})
-        EXPECT_FALSE(formCtl<QPushButton>(f, b)->isEnabled()) << b;
-    EXPECT_FALSE(f->Copy1->isEnabled());
-
-    tryGrid(g, "fcust", "Changed");
-    MessageService::setDefaultAnswer(mrOk);
-    for (const char* b : {"BitBtn3", "BitBtn5", "BitBtn6"})
-        tryClick(f, b);
-    ASSERT_TRUE(f->Query2->Locate("seq", 3));
-    f->BitBtn5Click();
-    f->BitBtn6Click();
-    f->Copy1Click();
-    settle();
-
-    // Contacts.
-    formCtl<QTabWidget>(f, "PageControl1")->setCurrentIndex(1);
-    settle();
-    EXPECT_TRUE(formCtl<DataGrid>(f, "cxGrid1")->isReadOnly());
-    tryGrid(formCtl<DataGrid>(f, "cxGrid1"), "sales", "Changed");
-    f->BitBtn19Click();
-    f->BitBtn20Click();
-    tryClick(f, "BitBtn16");
-
-    // Side windows on a row without index or budget rows yet.
-    formCtl<QTabWidget>(f, "PageControl1")->setCurrentIndex(0);
-    ASSERT_TRUE(f->Query2->Locate("seq", 4));
-    for (const char* b : {"BitBtn7", "BitBtn9", "BitBtn13"})
-        tryClick(f, b);
-    f->BitBtn14Click();
-    formCtl<QTabWidget>(f, "PageControl1")->setCurrentIndex(2);
-    tryClick(f, "BitBtn11");
-    settle();
-    struct Window {
-        CustSideForm* form;
-        const char* field;
-        QVariant value;
-        std::vector<const char*> buttons;
-    };
-    const Window windows[] = {
-        {frmshv_cust, "SHV", 1.5, {"BitBtn1", "BitBtn2", "BitBtn3"}},
-        {frmcust_qtyratio, "w1", 50, {"BitBtn1", "BitBtn2", "BitBtn3"}},
-        {frmcust_matindex, "STD1", 2, {"BitBtn1"}},
-        {frmcust_budge, "BUDGE", 2, {"BitBtn1"}},
-        {frmprojeff_cust, "lb63", 50, {"BitBtn1"}},
-    };
-    for (const Window& w : windows) {
-        ASSERT_NE(w.form, nullptr);
-        EXPECT_FALSE(w.form->writable());
-        tryGrid(formCtl<DataGrid>(w.form, "DBGridEh1"), w.field, w.value);
-        for (const char* b : w.buttons)
-            tryClick(w.form, b);
+    QString out;
+    for (const char* table : {"cust_exfty", "cust_detail"}) {
+        ClientDataSet q;
+        q.OpenWith(QStringLiteral("select * from %1 order by seq").arg(QLatin1String(table)));
+        for (q.First(); !q.Eof(); q.Next())
+            for (int i = 0; i < q.FieldCount(); ++i)
+                out += q.Fields(i)->AsString() + u'|';
     }
-    // The empty shv and booking lists cannot take a row either.
-    frmshv_cust->BitBtn1Click();
-    frmcust_qtyratio->BitBtn1Click();
-    EXPECT_NE(frmshv_cust->Query1->State(), DataSetState::Insert);
-    EXPECT_NE(frmcust_qtyratio->Query1->State(), DataSetState::Insert);
-
-    EXPECT_EQ(customerTables(), before);
+    return out;
 }
+} // namespace
 
-TEST_F(RightsTest, AUserWithR5CanWrite)
+TEST_F(RightsTest, R5AsTheUsersHoldIt)
 {
-    Tfrmcustomer* f = openForm(QStringLiteral("PLANNER"));
-    EXPECT_TRUE(f->writable());
-    EXPECT_FALSE(cycleGrid()->isReadOnly());
-    EXPECT_TRUE(formCtl<QPushButton>(f, "BitBtn5")->isEnabled());
+    struct Case {
+        const char* name;
+        const char* user;
+        const char* r5;   // written over the demo's value ("null" too); nullptr keeps it
+        bool writable;
+    };
+    const Case cases[] = {
+        {"ADMIN", "ADMIN", nullptr, true},
+        {"PLANNER", "PLANNER", nullptr, true},
+        {"GUEST (r5 false)", "GUEST", nullptr, false},
+        {"GUEST with a null r5", "GUEST", "null", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.r5)
+            exec(QStringLiteral("update tbluser set r5 = %1 where usr = '%2'").arg(c.r5, c.user));
+        const QString lists = profileLists();
+        Tfrmcustomer* f = openForm(QString::fromLatin1(c.user));
+        EXPECT_EQ(f->writable(), c.writable);
+        formCtl<RadioGroup>(f, "xh1")->setItemIndex(0);
+        settle();
+        ASSERT_EQ(f->Query2->RecordCount(), 6);   // browsing works for everyone
+        DataGrid* g = cycleGrid();
+        EXPECT_EQ(g->isReadOnly(), !c.writable);
+        for (const char* b : {"BitBtn5", "BitBtn6", "BitBtn19", "BitBtn20"})
+            EXPECT_EQ(formCtl<QPushButton>(f, b)->isEnabled(), c.writable) << b;
+        EXPECT_TRUE(f->Copy1->isEnabled());   // the server copy: no right
+        ASSERT_TRUE(f->Query2->Locate("seq", 3));
+        const QString typed = QStringLiteral("Typed by %1").arg(QString::fromLatin1(c.user));
+        if (c.writable) {
+            typeInto(g, "fcust", typed);
+            tryClick(f, "BitBtn3");   // "Save"
+            EXPECT_EQ(SqlValue("select fcust from cust_exfty where seq = 3").toString(), typed);
+        } else {
+            tryGrid(g, "fcust", typed);
+            MessageService::setDefaultAnswer(mrOk);
+            for (const char* b : {"BitBtn3", "BitBtn5", "BitBtn6"})
+                tryClick(f, b);
+            formCtl<QTabWidget>(f, "PageControl1")->setCurrentIndex(1);
+            settle();
+            EXPECT_TRUE(formCtl<DataGrid>(f, "cxGrid1")->isReadOnly());
+            tryGrid(formCtl<DataGrid>(f, "cxGrid1"), "sales", "Changed");
+            tryClick(f, "BitBtn16");
+            formCtl<QTabWidget>(f, "PageControl1")->setCurrentIndex(0);
+            settle();
+            EXPECT_EQ(profileLists(), lists);
+        }
+
+        // The projected SHV window opens writable for every user.
+        ASSERT_TRUE(f->Query2->Locate("seq", 4));
+        tryClick(f, "BitBtn7");
+        ASSERT_NE(frmshv_cust.get(), nullptr);
+        DataGrid* shv = formCtl<DataGrid>(frmshv_cust, "DBGridEh1");
+        EXPECT_FALSE(shv->isReadOnly());
+        for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3"})
+            EXPECT_TRUE(formCtl<QPushButton>(frmshv_cust, b)->isEnabled()) << b;
+        frmshv_cust->Close();
+        f->Close();
+        settle();
+    }
 }

@@ -284,6 +284,65 @@ TEST_P(RowSaveTest, VersionedRowChangedMeanwhileIsRefusedAndReloaded)
     }
 }
 
+// Two writers on one row: another connection holds an uncommitted change of
+// the row when the service's update reaches it (the server's update
+// conflict). The save is refused with the row-version message and the row
+// reloaded with the committed values; whether the other writer then commits
+// or rolls back, our value is never written over theirs, and the reloaded
+// row saves once the row is free.
+TEST_P(RowSaveTest, UpdateConflictWithAnotherWriterIsRefusedAndReloaded)
+{
+    struct Case {
+        const char* name;
+        bool otherCommits;
+        const char* stored;   // name of row 1 once the other writer is done
+    };
+    const Case cases[] = {
+        {"other writer commits", true, "theirs"},
+        {"other writer rolls back", false, "one"},
+    };
+    WriteDescription d(QStringLiteral("t_rs"));
+    d.key(QStringLiteral("id"), WriteType::Integer).text(QStringLiteral("name")).number(QStringLiteral("qty"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("update t_rs set name = 'one', qty = 1.5 where id = 1");
+        Notices notices;
+        ClientDataSet ds;
+        ds.OpenWith("select id, name, qty from t_rs where id = 1");
+        RowSave save(d);
+        save.data = &ds;
+        save.service = QuorinService.get();
+
+        ASSERT_TRUE(other.transaction());
+        QSqlQuery held(other);
+        ASSERT_TRUE(held.exec("update t_rs set name = 'theirs' where id = 1")) << held.lastError().text().toStdString();
+        ds.Edit();
+        ds.FieldByName("name")->setAsString("mine");
+        ds.FieldByName("qty")->setAsFloat(9);
+        ds.Post();
+        EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Changed);
+        ASSERT_EQ(notices.texts.size(), 1);
+        EXPECT_EQ(notices.texts[0], ChangedMeanwhileText());
+        EXPECT_EQ(ds.FieldByName("name")->AsString(), "one");   // the committed row, reloaded
+        EXPECT_EQ(ds.FieldByName("qty")->AsFloat(), 1.5);
+        held = QSqlQuery();
+        ASSERT_TRUE(c.otherCommits ? other.commit() : other.rollback());
+        EXPECT_EQ(scalar("select name from t_rs where id = 1").toString(), c.stored);
+        EXPECT_EQ(scalar("select qty from t_rs where id = 1").toDouble(), 1.5);
+
+        // Free again: the row saves.
+        ds.Close();
+        ds.OpenWith("select id, name, qty from t_rs where id = 1");
+        ds.Edit();
+        ds.FieldByName("qty")->setAsFloat(4);
+        ds.Post();
+        EXPECT_EQ(save.saveCurrent(SaveMode::UpdateOnly), SaveOutcome::Updated);
+        EXPECT_EQ(scalar("select name from t_rs where id = 1").toString(), c.stored);
+        EXPECT_EQ(scalar("select qty from t_rs where id = 1").toDouble(), 4.0);
+        EXPECT_EQ(notices.texts.size(), 1);
+    }
+}
+
 // A statement kept prepared runs again with new values, each run committed
 // (another connection reads it); on a connection opened anew it is prepared again.
 TEST_P(RowSaveTest, KeptStatementRunsAgainAndEachRunIsCommitted)

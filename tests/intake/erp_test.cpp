@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTextStream>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -41,7 +42,7 @@ protected:
         QDir().mkpath(odbcDir);
         QFile inst(odbcDir + "/odbcinst.ini");
         inst.open(QIODevice::WriteOnly);
-        inst.write(QString("[SQLite3I]\nDriver=%1\n").arg(kSqliteOdbc).toUtf8());
+        inst.write(QString("[SQLite3I]\nDriver=%1\n[SQLite3]\nDriver=%1\n").arg(kSqliteOdbc).toUtf8());
         inst.close();
         QFile ini(odbcDir + "/odbc.ini");
         ini.open(QIODevice::WriteOnly);
@@ -178,4 +179,70 @@ TEST_F(ErpImportTest, DemoSampleErp)
                            "DD110-B---1-----02|6212.10|Brassieres", "RZ301-B---1-----01|6212.10|Brassieres"}));
     EXPECT_EQ(list("select j_no, ordline, curn40, uprc55 from tbl_erppric order by j_no, ordline"),
               QStringList({"CRTE0103|1|EUR|1.85", "DADU0102|1|USD|2.1", "RAZI0101|1|USD|3.25", "RAZI0101|2|USD|3.4"}));
+}
+
+// The README's sample ERP lines, with the data folder written out, read back
+// through the settings: quoted, both attaches arrive and the import runs over
+// the connect string; unquoted, everything after the first ";" is lost.
+TEST_F(ErpImportTest, ReadmeSampleErpLinesReadBackWhole)
+{
+    QFile readme(QStringLiteral(MEROVAN_SOURCE_DIR "/README.md"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const int begin = text.indexOf("```ini\n  [erp]\n");
+    ASSERT_GE(begin, 0) << "README has no [erp] sample";
+    const int end = text.indexOf("```", begin + 6);
+    QStringList lines;
+    for (const QString& l : text.mid(begin + 6, end - begin - 6).split('\n'))
+        if (!l.trimmed().isEmpty())
+            lines << l.trimmed().replace("<data folder>/erp", odbcDir);
+    ASSERT_EQ(lines.size(), 3);
+    const QString attaches =
+        QString("attach database '%1/ault2f1.sqlite' as ault2f1; attach database '%1/ault4f1.sqlite' as ault4f1")
+            .arg(odbcDir);
+    const QString connect = "DRIVER=SQLite3;Database=" + odbcDir + "/erp.sqlite";
+
+    struct Case {
+        const char* name;
+        bool unquote;
+        QString connect, afterConnect;
+    };
+    const Case cases[] = {
+        {"as the README writes them", false, connect, attaches},
+        {"quotes dropped", true, "DRIVER=SQLite3", attaches.section(';', 0, 0)},
+    };
+    SiteSettings& s = SiteSettings::instance();
+    struct Restore {
+        SiteSettings& s;
+        QString path;
+        ~Restore() { s.setIniPath(path); }
+    } restore{s, s.iniPath()};
+    const QString path = odbcDir + "/readme-erp.ini";
+    auto useLines = [&](bool unquote) {
+        QFile ini(path);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+        QTextStream out(&ini);
+        for (QString l : lines)
+            out << (unquote ? l.remove('"') : l) << "\n";
+        out.flush();
+        ini.close();
+        s.setIniPath(path);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useLines(c.unquote);
+        EXPECT_EQ(s.text("erp/connect_string"), c.connect);
+        EXPECT_EQ(s.text("erp/after_connect"), c.afterConnect);
+    }
+
+    useLines(false);
+    OrderImport::writeErpSample(odbcDir);
+    ErpDatabase readmeErp(nullptr, "ReadmeErp");
+    ErpDatabase::setDefaultDatabase(&readmeErp);
+    OrderImport::importErp(QString(), QDate(2027, 3, 1));
+    ErpDatabase::setDefaultDatabase(erp.get());
+    EXPECT_EQ(list("select j_no, acol, cname from tbl_erpcolorname where j_no = 'DADU0102'"),
+              QStringList({"DADU0102|RED|Red"}));
+    EXPECT_EQ(list("select j_no, ordline, curn40, uprc55 from tbl_erppric where j_no = 'DADU0102'"),
+              QStringList({"DADU0102|1|USD|2.1"}));
 }

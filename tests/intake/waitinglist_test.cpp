@@ -91,21 +91,27 @@ TEST_F(WaitingListTest, OpeningAndFilter)
     EXPECT_EQ(MessageService::count(), 0);
 }
 
-TEST_F(WaitingListTest, CompleteProjectNeedsTheRightAndAnOk)
+// "Complete Project" is offered to every user and reads no right; only the
+// question's OK takes the project off the list.
+TEST_F(WaitingListTest, CompleteProjectForEveryUserAfterAnOk)
 {
-    struct Case { int right; int answer; bool done; };
-    const Case cases[] = {{1, mrCancel, false}, {0, mrOk, false}, {1, mrOk, true}};
+    struct Case { const char* user; int answer; bool done; };
+    const Case cases[] = {{"ADMIN", mrCancel, false}, {"PLANNER", mrOk, true}, {"GUEST", mrOk, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.right * 10 + c.answer);
-        run("update tbluser set r38 = :x1 where usr = 'ADMIN'", {c.right});
+        SCOPED_TRACE(c.user);
+        run("delete from tbl_erpcmpsop");
+        run("update tbl_sop set rqty = case rwo when '1/2' then 10 else 5 end where j_no = 'ABCD1'");
+        CurrentSession().userId = QString::fromLatin1(c.user);
         TfrmRWO* f = open();
-        EXPECT_EQ(f->CompleteProject1->isVisible(), c.right == 1);
+        EXPECT_TRUE(f->CompleteProject1->isVisible());
         f->tblsop->First();      // ABCD1 (1/1P or 1/2): the project's every row
         while (f->tblsop->FieldByName("j_no")->AsString() != "ABCD1")
             f->tblsop->Next();
         MessageService::clear();
         MessageService::pushAnswer(c.answer);
         f->CompleteProject1->trigger();
+        EXPECT_EQ(MessageService::records().value(0).caption, "Confirmation");
+        EXPECT_FALSE(MessageService::texts().contains("You have no right!"));
         EXPECT_EQ(value("select sum(rqty) from tbl_sop where j_no = 'ABCD1'").toInt(), c.done ? 0 : 15);
         EXPECT_EQ(value("select count(*) from tbl_erpcmpsop where j_no = 'ABCD1'").toInt(), c.done ? 1 : 0);
         EXPECT_EQ(value("select sum(rqty) from tbl_sop where j_no = 'ABCDE'").toInt(), 20);

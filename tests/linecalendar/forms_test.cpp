@@ -15,6 +15,7 @@
 #include "tests/common/xlsxreader.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -155,32 +156,60 @@ TEST_F(LineCalFormsTest, NotesWithAQuoteAreStoredUnchanged)
     EXPECT_EQ(str(day("ZL01", mon), "lmemo"), "Bottom line isn't reached");
 }
 
-TEST_F(LineCalFormsTest, WithoutR2TheGridIsReadOnlyAndRewritesAreRefused)
+// The right r2 as the users hold it: only a stored false (GUEST in the demo)
+// makes the grids read-only, a null r2 keeps them editable; the pop-up
+// commands read no right and refuse nobody.
+TEST_F(LineCalFormsTest, R2FalseOnlyMakesTheGridsReadOnly)
 {
-    CurrentSession().userId = "GUEST";
-    Tfrmcalendar* f = openShown(frmcalendar);
-    EXPECT_TRUE(formCtl<DataGrid>(f, "DBGridEh1")->isReadOnly());
-    dates(f, mon, mon);
-    filter(f, "", "", "ZL01");
-    click(f, "SpeedButton1");   // "OK" stays available
-    EXPECT_EQ(f->week52->RecordCount(), 1);
-    exec(QStringLiteral("update week52 set sectt=1 where line='ZL01' and date1='%1'").arg(iso(mon)));
-    for (const char* a : {"SetStandardCalendar1", "CopyFromOtherLine1"}) {
-        MessageService::clear();
-        press(f, a);
-        EXPECT_EQ(MessageService::texts(), QStringList({"You have no right!"})) << a;
+    struct Case {
+        const char* name;
+        const char* user;
+        const char* r2;   // written over the demo's value ("null" too); nullptr keeps it
+        bool readOnly;
+    };
+    const Case cases[] = {
+        {"ADMIN", "ADMIN", nullptr, false},
+        {"PLANNER", "PLANNER", nullptr, false},
+        {"GUEST (r2 false)", "GUEST", nullptr, true},
+        {"GUEST with a null r2", "GUEST", "null", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.r2)
+            exec(QStringLiteral("update tbluser set r2=%1 where usr='%2'").arg(c.r2, c.user));
+        CurrentSession().userId = c.user;
+        Tfrmcalendar* f = openShown(frmcalendar);
+        EXPECT_EQ(formCtl<DataGrid>(f, "DBGridEh1")->isReadOnly(), c.readOnly);
+        dates(f, mon, mon);
+        filter(f, "", "", "ZL01");
+        click(f, "SpeedButton1");   // "OK" stays available
+        EXPECT_EQ(f->week52->RecordCount(), 1);
+        Tfrmcurrcal* cur = openShown(frmcurrcal);
+        EXPECT_EQ(formCtl<DataGrid>(cur, "DBGridEh1")->isReadOnly(), c.readOnly);
+        Tfrmprjcal* adj = openShown(frmprjcal);
+        EXPECT_EQ(formCtl<DataGrid>(adj, "DBGridEh1")->isReadOnly(), c.readOnly);
+        const std::pair<TForm*, const char*> commands[] = {
+            {f, "SetStandardCalendar1"}, {f, "CopyFromOtherLine1"}, {cur, "ModifyCalendar1"},
+            {cur, "Set1"},               {adj, "ModifyCalendar1"},
+        };
+        for (const auto& [form, a] : commands) {
+            MessageService::clear();
+            QAction* item = form->findChild<QAction*>(QLatin1String(a));
+            ASSERT_NE(item, nullptr) << a;
+            bool ran = false;
+            const QMetaObject::Connection seen = QObject::connect(item, &QAction::triggered, [&ran] { ran = true; });
+            QApplication::setActiveWindow(form->window());
+            form->setFocus();
+            QTest::keySequence(form, item->shortcut());
+            settle();
+            QObject::disconnect(seen);
+            EXPECT_TRUE(ran) << a;
+            EXPECT_FALSE(MessageService::texts().contains("You have no right!")) << a;
+        }
+        for (TForm* w : {static_cast<TForm*>(f), static_cast<TForm*>(cur), static_cast<TForm*>(adj)})
+            w->Close();
+        settle();
     }
-    EXPECT_EQ(num(day("ZL01", mon), "sectt"), 1);
-    Tfrmcurrcal* c = openShown(frmcurrcal);
-    for (const char* a : {"ModifyCalendar1", "Set1"}) {
-        MessageService::clear();
-        press(c, a);
-        EXPECT_EQ(MessageService::texts(), QStringList({"You have no right!"})) << a;
-    }
-    Tfrmprjcal* p = openShown(frmprjcal);
-    MessageService::clear();
-    press(p, "ModifyCalendar1");
-    EXPECT_EQ(MessageService::texts(), QStringList({"You have no right!"}));
 }
 
 TEST_F(LineCalFormsTest, FromWithoutToOrLineListsFromThatDayOn)
@@ -413,6 +442,11 @@ TEST_F(LineCalFormsTest, ExportWritesTheGridToTheChosenWorkbook)
     MessageService::pushText(file);
     press(c, "Export1");
     EXPECT_EQ(MessageService::last().text, "OK");
+    for (const MessageRecord& r : MessageService::records()) {
+        if (r.kind == MessageRecord::SaveFile) {
+            EXPECT_EQ(r.filter, "*.xlsx|*.xlsx");   // a workbook is named .xlsx
+        }
+    }
     XlsxReadBack x;
     ASSERT_TRUE(x.load(file + "x"));
     QStringList texts;

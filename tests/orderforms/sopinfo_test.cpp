@@ -7,6 +7,8 @@
 #include "board/orderforms/orderforms.h"
 
 #include <QMenu>
+#include <QTest>
+#include <QApplication>
 
 namespace orderformstest {
 
@@ -113,52 +115,62 @@ TEST_F(SopInfoTest, SalesOrderNumberAndDateAsTheServerTakesThem)
     EXPECT_EQ(f->tbljobno->FieldByName("artno")->AsString(), QString("ART-1"));
 }
 
-TEST_F(SopInfoTest, ProjectRewriteAndRefetchNeedR7AndAConfirmation)
+// F3 and F8 are hidden from the menu and reached by their keys; they read no
+// right and ask no question, for every user.
+TEST_F(SopInfoTest, ProjectRewriteAndRefetchAskNothingAndReadNoRight)
 {
-    run("insert into tbl_sop (sopno, ordline, j_no, j2_job, rwo, acol, flag1) "
-        "values ('0012345', 1, 'RAZI6101', 'W610101', 'R1', 'BLK', '0')");
-    run("insert into tblmatmatch (j_no, j2_job, acol, sopno, ordline, flag1) "
-        "values ('RAZI6101', 'W610101', 'BLK', '0012345', 1, '0')");
-    // Hidden from the menu, reached by their keys.
-    {
-        auto* f = openItem<Tfrmsopinfo>("N2", "guest");
-        if (!f) GTEST_SKIP() << "the restricted user cannot open the form";
+    struct Case {
+        const char *user, *password, *project;
+    };
+    const Case cases[] = {
+        {"admin", "admin", "RAZI7771"}, {"planner", "plan", "RAZI7772"}, {"guest", "guest", "RAZI7773"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user);
+        closeWindow();
+        run("delete from tbl_sop where sopno = '0012345'");
+        run("delete from tblmatmatch where sopno = '0012345'");
+        run("delete from tbljobno where sopno = '0012345'");
+        run("insert into tbl_sop (sopno, ordline, j_no, j2_job, rwo, acol, flag1) "
+            "values ('0012345', 1, 'RAZI6101', 'W610101', 'R1', 'BLK', '0')");
+        run("insert into tblmatmatch (j_no, j2_job, acol, sopno, ordline, flag1) "
+            "values ('RAZI6101', 'W610101', 'BLK', '0012345', 1, '0')");
+        signOn(c.user, c.password);
+        auto* f = openItem<Tfrmsopinfo>("N2");
+        ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->PopupMenu1->actions().size(), 1);
         EXPECT_EQ(f->UpdateProjectNo1->shortcut(), QKeySequence(Qt::Key_F3));
         EXPECT_EQ(f->Refetch1->shortcut(), QKeySequence(Qt::Key_F8));
-        ctl<QLineEdit>(f, "Edit2")->setText("12345");
-        f->UpdateProjectNo1->trigger();
-        EXPECT_EQ(MessageService::last().text, QString("You have no right!"));
-        ctl<QLineEdit>(f, "Edit3")->setText("0012345");
-        f->Refetch1->trigger();
-        EXPECT_EQ(MessageService::last().text, QString("You have no right!"));
-        EXPECT_EQ(value("select count(*) from tbl_sop where sopno = '0012345'").toInt(), 1);
-        closeWindow();
-    }
-    auto* f = openItem<Tfrmsopinfo>("N2");
-    ASSERT_NE(f, nullptr);
-    ctl<QLineEdit>(f, "Edit2")->setText("12345");
-    // Cancel at the confirmation changes nothing.
-    MessageService::pushText(QString("RAZI7777"));
-    MessageService::pushAnswer(mrCancel);
-    f->UpdateProjectNo1->trigger();
-    EXPECT_EQ(value("select j_no from tbl_sop where sopno = '0012345'").toString(), QString("RAZI6101"));
-    MessageService::pushText(QString("RAZI7777"));
-    MessageService::pushAnswer(mrOk);
-    f->UpdateProjectNo1->trigger();
-    EXPECT_EQ(value("select j_no from tbl_sop where sopno = '0012345'").toString(), QString("RAZI7777"));
-    EXPECT_EQ(value("select min(j2_job) from tbljobno where sopno = '0012345'").toString(), QString("RAZI7777"));
+        QApplication::setActiveWindow(f->window());
+        f->setFocus();
 
-    // 重新取資料: the order's rows go and its lines come back.
-    ctl<QLineEdit>(f, "Edit3")->setText("0012345");
-    MessageService::pushAnswer(mrOk);
-    f->Refetch1->trigger();
-    EXPECT_EQ(value("select count(*) from tbl_sop where sopno = '0012345'").toInt(), 0);
-    EXPECT_EQ(value("select count(*) from tblmatmatch where sopno = '0012345'").toInt(), 0);
-    EXPECT_EQ(value("select count(*) from tbljobno where sopno = '0012345'").toInt(), 2);
-    EXPECT_EQ(value("select min(j2_job) from tbljobno where sopno = '0012345'").toString(), QString("RAZI6101"));
+        // F3: the new project number is the only thing asked.
+        ctl<QLineEdit>(f, "Edit2")->setText("12345");
+        MessageService::clear();
+        MessageService::pushText(QString::fromLatin1(c.project));
+        QTest::keyClick(f, Qt::Key_F3);
+        flush();
+        ASSERT_EQ(MessageService::count(), 1);
+        EXPECT_EQ(MessageService::last().kind, MessageRecord::Input);
+        EXPECT_EQ(value("select j_no from tbl_sop where sopno = '0012345'").toString(), QString::fromLatin1(c.project));
+
+        // F8 (重新取資料): the order's rows go and its lines come back.
+        ctl<QLineEdit>(f, "Edit3")->setText("0012345");
+        MessageService::clear();
+        QTest::keyClick(f, Qt::Key_F8);
+        flush();
+        for (const MessageRecord& r : MessageService::records())
+            EXPECT_NE(r.kind, MessageRecord::Box) << r.text.toStdString();
+        EXPECT_FALSE(MessageService::texts().contains("You have no right!"));
+        EXPECT_EQ(value("select count(*) from tbl_sop where sopno = '0012345'").toInt(), 0);
+        EXPECT_EQ(value("select count(*) from tblmatmatch where sopno = '0012345'").toInt(), 0);
+        EXPECT_EQ(value("select count(*) from tbljobno where sopno = '0012345'").toInt(), 2);
+        EXPECT_EQ(value("select min(j2_job) from tbljobno where sopno = '0012345'").toString(), QString("RAZI6101"));
+    }
     // F5 only says OK.
-    f->RemoveRecords1->trigger();
+    auto* f = FormRegistry::current(Tfrmmain::formClassOf("N2"));
+    ASSERT_NE(f, nullptr);
+    MessageService::clear();
+    static_cast<Tfrmsopinfo*>(f)->RemoveRecords1->trigger();
     EXPECT_EQ(MessageService::last().text, QString("OK!"));
 }
 

@@ -139,6 +139,11 @@ TEST_F(PrdProgressTest, HandWorkedMonth)
     const QString path = dir() + "/progress.xls";
     MessageService::pushText(path);
     click(f, "BitBtn1");
+    for (const MessageRecord& r : MessageService::records()) {
+        if (r.kind == MessageRecord::SaveFile) {
+            EXPECT_EQ(r.filter, "*.xlsx|*.xlsx");   // a workbook is named .xlsx
+        }
+    }
     XlsxReadBack x;
     ASSERT_TRUE(x.load(path + "x"));
     QStringList texts;

@@ -221,6 +221,7 @@ TEST_F(SideFormsTest, LockedQnBuffersShowRedBelowZero)
     MessageService::pushText(file);
     QTest::mouseClick(button(frmlockedqn, "BitBtn1"), Qt::LeftButton);
     flush();
+    EXPECT_EQ(MessageService::last().filter, "*.xlsx|*.xlsx");
     XlsxReadBack x;
     ASSERT_TRUE(x.load(dir() + "/locked.xlsx"));
     EXPECT_EQ(x.text("A1"), "Order Information");

@@ -150,6 +150,52 @@ TEST_F(SaveTest, KeysNeedTheStagesRight)
     }
 }
 
+// The picked dialog's grid keeps the ledger's size lines: Down on the last
+// line appends nothing, Ctrl+Delete removes nothing and says why; the grid,
+// its footer and the stored ledger keep all three lines.
+TEST_F(SaveTest, PickedGridNeitherAppendsNorDeletesSizeLines)
+{
+    run("update tbl_lwo set tq1 = 10 * did where pline = 'TL01'");
+    Tfrmlwo* f = open();
+    press(f, title("Flow 1", "Picked"));
+    StageDialog* d = frmbundle.get();
+    ASSERT_TRUE(d);
+    DataGrid* g = grid(d);
+    const QString footer = g->footerText(2);
+    EXPECT_EQ(footer, "60");
+    EXPECT_FALSE(g->allowAppend());
+    EXPECT_FALSE(g->allowDelete());
+
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* message;   // empty: none
+    };
+    const Case cases[] = {
+        {"Down on the last line", Qt::Key_Down, Qt::NoModifier, ""},
+        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier,
+         "The size lines are kept by the ledger: a line cannot be deleted here."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        d->show();
+        QApplication::setActiveWindow(d);
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(2, 2));
+        MessageService::clear();
+        MessageService::setDefaultAnswer(mrOk);
+        QTest::keyClick(keyTarget(g), c.key, c.mods);
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(MessageService::count() ? MessageService::last().text : QString(), QString::fromUtf8(c.message));
+        EXPECT_EQ(f->Query1->State(), DataSetState::Browse);
+        EXPECT_EQ(f->Query1->RecordCount(), 3);
+        EXPECT_EQ(g->model()->rowCount(), 3);
+        EXPECT_EQ(g->footerText(2), footer);
+        EXPECT_EQ(column("tq1"), QStringList({"10", "20", "30"}));
+    }
+}
+
 // Transit 2's save: a date before the QN's sewing start is refused when the
 // QN's AL workshop mark holds "s" or "x"; the quantities are saved anyway.
 TEST_F(SaveTest, TransitTwoDateRule)

@@ -8,6 +8,7 @@
 #include "transit/lwo/Tfrmnote_lwo.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -100,31 +101,32 @@ TEST_F(SummaryTest, SaveReloadsAndReturnsToTheSizeRowAndEnterMovesOn)
     EXPECT_EQ(g->currentColumn(), 3);
 }
 
-TEST_F(SummaryTest, RemoveAllAsksAndNeedsRightAndDeductionMakesTheRows)
+TEST_F(SummaryTest, RemoveAllRunsAtOnceForEveryUserAndDeductionMakesTheRows)
 {
     struct Case {
         const char* name;
         QStringList rights;
-        int answer;
-        const char* message;
-        int rowsLeft;
     };
     const Case cases[] = {
-        {"no right", {}, mrYes, "You have no right!", 3},
-        {"declined", {"r18"}, mrNo, "Remove every ledger row of this QN?", 3},
-        {"removed", {"r18"}, mrYes, "Remove every ledger row of this QN?", 0},
+        {"no right", {}},
+        {"r18", {"r18"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         run("delete from tbluser where usr = 'TUSER'");
         signOnWith(c.rights);
+        run("execute procedure sp_tbllwo('TL01', 1)");
         Tfrmlwo* f = open();
+        EXPECT_TRUE(f->isMaximized());
+        ASSERT_EQ(value("select count(*) from tbl_lwo where pline = 'TL01'").toInt(), 3);
         MessageService::clear();
-        MessageService::pushAnswer(c.answer);
         EXPECT_EQ(f->Removeall1->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+D")));
-        f->Removeall1->trigger();
-        EXPECT_EQ(lastMessage(), c.message);
-        EXPECT_EQ(value("select count(*) from tbl_lwo where pline = 'TL01'").toInt(), c.rowsLeft);
+        QApplication::setActiveWindow(f->window());
+        f->setFocus();
+        QTest::keyClick(f, Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(MessageService::count(), 0);   // no question, no refusal
+        EXPECT_EQ(value("select count(*) from tbl_lwo where pline = 'TL01'").toInt(), 0);
         EXPECT_EQ(f->Query1->RecordCount(), 3);   // the grid keeps them until the next load
     }
     Tfrmlwo* f = open();

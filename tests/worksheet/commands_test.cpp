@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QTest>
+#include <functional>
 
 namespace board_commands_tests {
 
@@ -186,7 +187,7 @@ TEST_F(BoardCommandsTest, ProductionMarkerFixesAndTheStartMark)
     EXPECT_EQ(MessageService::last().text, "User: PLANNER Marked AL \"s\" at: 26-03-04 05:06:07");
 }
 
-TEST_F(BoardCommandsTest, DeleteQnGaiByUserAndStateAndShortcutsNeedTheirRights)
+TEST_F(BoardCommandsTest, DeleteQnGaiByUserAndStateWithoutRightOrQuestion)
 {
     // A user "admin" of its own, with the board's edit right only.
     exec("insert into tbluser (usr, r7) values ('admin', 1)");
@@ -194,9 +195,10 @@ TEST_F(BoardCommandsTest, DeleteQnGaiByUserAndStateAndShortcutsNeedTheirRights)
         const char *user, *password, *id, *flag3;
         bool deleted;
     } cases[] = {
-        {"admin", "admin", "ADMIN", "3s", true}, {"admin", "admin", "ADMIN", "", true},
-        {"admin", "admin", "admin", "x", false}, {"admin", "admin", "admin", "", true},
+        {"admin", "admin", "ADMIN", "3s", true},     {"admin", "admin", "ADMIN", "", true},
+        {"admin", "admin", "admin", "x", false},     {"admin", "admin", "admin", "", true},
         {"planner", "plan", "PLANNER", "2s", false}, {"planner", "plan", "PLANNER", "", true},
+        {"guest", "guest", "GUEST", "", true},       {"guest", "guest", "GUEST", "x", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " " + c.flag3);
@@ -210,32 +212,11 @@ TEST_F(BoardCommandsTest, DeleteQnGaiByUserAndStateAndShortcutsNeedTheirRights)
         run("insert into line_shjs (pline, seq, dseq, flag) values ('TQN1', 3, 1, '0')");
         setQn(3, QString("flag3 = '%1'").arg(c.flag3));
         MessageService::clear();
-        MessageService::pushAnswer(mrOk);
         press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
         EXPECT_EQ(scalar("select count(*) from line_shjs").toInt(), c.deleted ? 0 : 1);
-        if (c.deleted) {
-            ASSERT_FALSE(MessageService::records().isEmpty());
-            EXPECT_EQ(MessageService::records().first().caption, "Confirmation");
-            EXPECT_EQ(MessageService::last().text, QString::fromUtf8("已清除QN GAI!"));
-        } else {
-            EXPECT_EQ(MessageService::count(), 0);
-        }
+        // No question: the one message is the done note.
+        EXPECT_EQ(MessageService::texts(), c.deleted ? QStringList{QString::fromUtf8("已清除QN GAI!")} : QStringList{});
     }
-    // A cancelled question deletes nothing; a user without r7 (GUEST) gets nothing from the shortcut.
-    run("delete from line_shjs");
-    run("insert into line_shjs (pline, seq, dseq, flag) values ('TQN1', 3, 1, '0')");
-    setQn(3, "flag3 = ''");
-    MessageService::pushAnswer(mrCancel);
-    item("QNGAI1")->trigger();
-    EXPECT_EQ(scalar("select count(*) from line_shjs").toInt(), 1);
-    w->N14Click();
-    flush();
-    ASSERT_NE(openBoard("guest", "guest"), nullptr);
-    setQn(3, "flag3 = ''");
-    MessageService::clear();
-    QTest::keyClick(b()->cxView1, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(MessageService::count(), 0);
-    EXPECT_EQ(scalar("select count(*) from line_shjs").toInt(), 1);
 }
 
 TEST_F(BoardCommandsTest, MovingQnFourToTwoRenumbersItsRowsAndSchedulesTheLine)
@@ -313,6 +294,47 @@ TEST_F(BoardCommandsTest, KeyGuardAndDoubleClickHint)
     MessageService::clear();
     b()->cxView1CellDblClick();
     EXPECT_EQ(MessageService::count(), 0);
+}
+
+// "Confirm" and a dashboard tick with an edit still pending on the current
+// row: the row is posted and saved before the flow-state procedure rewrites
+// the QN's flag4 (which raises its row version), so the planner's edit is kept
+// and nothing is refused.
+TEST_F(BoardCommandsTest, ConfirmAndDashboardTickPostThePendingEditFirst)
+{
+    ASSERT_NE(openBoard(), nullptr);
+    struct Case {
+        const char* name;
+        const char* typed;
+        std::function<QWidget*(const BoardControls&)> control;
+    };
+    const Case cases[] = {
+        {"Confirm", "P7", [](const BoardControls& u) -> QWidget* { return u.speedbutton1; }},
+        {"dashboard tick", "P8", [](const BoardControls& u) -> QWidget* { return u.chk1; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ctl().chk1->setChecked(false);
+        setQn(2, "flag3 = '1s', dta1 = 'P1'");
+        // A flag4 the procedure rewrites, loaded by "All Sewing QNs", which runs no procedure.
+        run("update tblshedule set flag4 = 'zz' where pline = 'TQN1' and seq = 2");
+        press(Qt::Key_Q, Qt::ControlModifier | Qt::ShiftModifier);
+        onQn("TQN1", 2);
+        ASSERT_EQ(b()->tblshedule->FieldByName("flag4")->AsString(), "zz");
+        const int version = qn("TQN1", 2).value("upd_no").toInt();
+        ASSERT_EQ(b()->tblshedule->FieldByName("upd_no")->AsInteger(), version);
+        typeIntoCurrentRow("dta1", c.typed);
+        ASSERT_EQ(b()->tblshedule->State(), DataSetState::Edit);
+        MessageService::clear();
+        QTest::mouseClick(c.control(ctl()), Qt::LeftButton);
+        flush();
+        const QVariantMap row = qn("TQN1", 2);
+        EXPECT_EQ(row.value("dta1").toString(), c.typed);
+        EXPECT_NE(row.value("flag4").toString(), "zz");             // the procedure ran after the save
+        EXPECT_GE(row.value("upd_no").toInt(), version + 2);        // the edit's save and the procedure's
+        EXPECT_FALSE(MessageService::texts().join("\n").contains("changed by another user"));
+        EXPECT_EQ(b()->tblshedule->State(), DataSetState::Browse);
+    }
 }
 
 TEST_F(BoardCommandsTest, DeletingAQnNotStartedDeletesEveryRowKeyedByIt)

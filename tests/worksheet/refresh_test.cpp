@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QTest>
+#include <utility>
 
 namespace board_refresh_tests {
 
@@ -192,11 +193,13 @@ TEST_F(BoardRefreshTest, SewnOutputAndShipmentBalancesFromTheTransitLedger)
     EXPECT_EQ(b()->tblshedule->FieldByName("sqty")->AsInteger(), 350);
 }
 
-TEST_F(BoardRefreshTest, HiddenShortcutsRunOnlyForTheirRight)
+// The rights decide which refresh items the popup offers; a shortcut runs its
+// command for every user.
+TEST_F(BoardRefreshTest, HiddenShortcutsRunForEveryUser)
 {
     struct Case {
         const char *user, *password;
-        bool runs;
+        bool offered;
     } cases[] = {{"admin", "admin", true}, {"planner", "plan", false}, {"guest", "guest", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
@@ -206,26 +209,19 @@ TEST_F(BoardRefreshTest, HiddenShortcutsRunOnlyForTheirRight)
         }
         ASSERT_NE(openBoard(c.user, c.password), nullptr);
         run("update tblshedule set sjrs_a = 5, ttlrs_a1 = 0 where pline = 'TQN1' and seq = 1");
+        run("execute procedure sp_calcschedule('', 'TQN1')");
         loadBoth("TQN1", 1);
-        // Ctrl+F9 "Update J&K columns" needs rmp (PLANNER has none); its item is shown only then.
-        EXPECT_EQ(b()->itemOffered("UpdateJKcolumns1"), c.runs);
-        EXPECT_EQ(b()->itemOffered("ALE1"), c.runs);
+        // Ctrl+F9 "Update J&K columns" is offered with rmp (PLANNER has none), and runs from its shortcut.
+        EXPECT_EQ(b()->itemOffered("UpdateJKcolumns1"), c.offered);
+        EXPECT_EQ(b()->itemOffered("ALE1"), c.offered);
         press(Qt::Key_F9, Qt::ControlModifier);
-        EXPECT_EQ(col(1, "ttlrs_a1").toDouble(), c.runs ? 5.0 : 0.0);
+        EXPECT_EQ(col(1, "ttlrs_a1").toDouble(), 5.0);
+        // Ctrl+Shift+U "Update LB4n5" (never offered) passes the open QNs on.
+        execMaker("delete from talvex_qn");
+        ctl().Edit2->setEditText("TQN1");
+        press(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(scalarMaker("select count(*) from talvex_qn").toInt(), 4);
     }
-    // Ctrl+Shift+U "Update LB4n5" (never shown) needs r7: GUEST passes nothing on.
-    execMaker("delete from talvex_qn");
-    ctl().Edit2->setEditText("TQN1");
-    press(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(scalarMaker("select count(*) from talvex_qn").toInt(), 0);
-    w->N14Click();
-    flush();
-    ASSERT_NE(openBoard(), nullptr);
-    run("execute procedure sp_calcschedule('', 'TQN1')");
-    loadBoth("TQN1", 1);
-    ctl().Edit2->setEditText("TQN1");
-    press(Qt::Key_U, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(scalarMaker("select count(*) from talvex_qn").toInt(), 4);
 }
 
 TEST_F(BoardRefreshTest, SampleQuantitiesFromTheOrderSide)
@@ -266,14 +262,20 @@ TEST_F(BoardRefreshTest, SampleQuantitiesFromTheOrderSide)
             EXPECT_EQ(col(x.seq, "lbl_diff").toInt(), x.pp);
         }
     }
-    // Without r7 the shortcut does nothing.
-    run("delete from tbl_rwo_qty");
-    w->N14Click();
-    flush();
-    ASSERT_NE(openBoard("guest", "guest"), nullptr);
-    loadBoth("TQN1", 1);
-    press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(scalar("select count(*) from tbl_rwo_qty").toInt(), 0);
+    // The shortcut reads no right: PLANNER and GUEST (no r7) refresh the same rows.
+    for (const auto& [user, password] : {std::pair{"planner", "plan"}, std::pair{"guest", "guest"}}) {
+        SCOPED_TRACE(user);
+        run("delete from tbl_rwo_qty");
+        w->N14Click();
+        flush();
+        ASSERT_NE(openBoard(user, password), nullptr);
+        loadBoth("TQN1", 1);
+        MessageService::clear();
+        press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+        EXPECT_EQ(scalar("select j2_job || '/' || acol || '/' || qty || '/' || j_no from tbl_rwo_qty").toString(),
+                  "WZ1/01/155/P1");
+    }
 }
 
 TEST_F(BoardRefreshTest, AlternateFiltersAndTheExport)

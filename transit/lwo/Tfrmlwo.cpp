@@ -514,13 +514,6 @@ void Tfrmlwo::Removeall1Click()
 {
     if (!hasLedger())
         return;
-    if (!HasRight(QStringLiteral("r18"), *Query2)) {
-        ShowMessage(QStringLiteral("You have no right!"));
-        return;
-    }
-    if (MessageBox(QStringLiteral("Remove every ledger row of this QN?"), QStringLiteral("Confirmation"),
-                   MB_YESNO | MB_ICONQUESTION) != IDYES)
-        return;
     Query2->ExecuteWith(lwo_sql::sql("removeAll"), {line(), seq()});
 }
 

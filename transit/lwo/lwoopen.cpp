@@ -13,7 +13,7 @@ TForm* openQnSummary(const QString& line, int seq, DataSource* header, bool gai)
 {
     OpenOptions o;
     o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
+    o.show = ShowAs::Maximized;
     o.waitCursor = !gai;
     return OpenForm(frmlwo, o, [&](Tfrmlwo& f) {
         ClientDataSet p;

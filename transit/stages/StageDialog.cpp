@@ -62,12 +62,7 @@ StageDialog::~StageDialog() { delete ui; }
 void StageDialog::buildGrid()
 {
     DataGrid* g = ui->DBGridEh1;
-    if (spec_.rowsAddDelete) {
-        g->setAllowDelete(true);
-        g->setAllowAppend(true);
-    } else {
-        g->setExistingRowsOnly();
-    }
+    g->setExistingRowsOnly();
     g->setShowFooter(true);
     g->setAlwaysShowEditor(true);
     bool marks = false;

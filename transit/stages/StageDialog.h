@@ -45,7 +45,6 @@ struct StageSpec {
     std::vector<StageColumn> columns;
     bool headerByOrigin = false; // header from the opener of the summary, else copied from the summary
     bool zodaAlwaysEnabled = false;
-    bool rowsAddDelete = false;  // the grid may also append and delete rows
     RoundSpelling spelling = RoundSpelling::Standard;
 };
 

@@ -2,8 +2,10 @@
 #include "ui_StageDialog.h"
 
 #include "platform/data/clientdataset.h"
+#include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
 #include "transit/lwo/Tfrmlwo.h"
 #include "transit/stages/stages_sql.h"
 
@@ -20,7 +22,6 @@ StageSpec Tfrmbundle::stage()
                  {"CMP", "Complete", true},
                  {"CMP1", "Complete|Transit", false, false, true}}};
     s.headerByOrigin = true;
-    s.rowsAddDelete = true;
     return s;
 }
 
@@ -31,6 +32,13 @@ Tfrmbundle::Tfrmbundle(QWidget* parent) : StageDialog(stage(), parent)
     BitBtn4->setObjectName(QStringLiteral("BitBtn4"));
     ui->Panel3->insertWidget(ui->Panel3->indexOf(ui->BitBtn6), BitBtn4);
     FormKit::wire(this, {{"BitBtn4", &Tfrmbundle::BitBtn4Click}});
+    // The size lines are the ledger's: the grid changes them, it never adds or removes one.
+    ui->DBGridEh1->OnKeyDown = [this](DataGrid&, int& key, Qt::KeyboardModifiers mods) {
+        if (key != Qt::Key_Delete || !(mods & Qt::ControlModifier))
+            return;
+        key = 0;
+        ShowMessage(QStringLiteral("The size lines are kept by the ledger: a line cannot be deleted here."));
+    };
 }
 
 // The QN's picked quantities from its cutting data. A typed quantity not yet

@@ -1,7 +1,8 @@
 #pragma once
 // The picked-quantity dialog: the family's pattern with the picked stage's
-// complete flag, rows that may be appended and deleted, a header bound by the
-// summary's origin, and the picked quantities fetched from the cutting data.
+// complete flag, a header bound by the summary's origin, and the picked
+// quantities fetched from the cutting data. Its grid keeps the ledger's size
+// lines: no row is appended or deleted there.
 #include "transit/stages/StageDialog.h"
 
 class QPushButton;
