@@ -536,9 +536,13 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
         }
         const bool memo = qobject_cast<QPlainTextEdit*>(editor) != nullptr;
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !(memo && ke->modifiers() & Qt::ControlModifier)) {
+            const QModelIndex cur = grid_->currentIndex();
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);
             if (grid_->enterAsTab()) grid_->moveToNextCell();
+            // An editor that is always shown sits on the cell: Enter presses its button.
+            else if (grid_->alwaysShowEditor_ && cur.isValid() && grid_->editButtonShown(cur.row(), cur.column()))
+                grid_->pressEditButton(cur.row(), cur.column());
             return true;
         }
         if (k == Qt::Key_Up || k == Qt::Key_Down) {

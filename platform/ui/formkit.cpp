@@ -122,13 +122,15 @@ QScrollArea* scrollRowBefore(QBoxLayout* row, int keptAt)
     return area;
 }
 
-QScrollArea* scrollInPlace(QWidget* w)
+QScrollArea* scrollInPlace(QWidget* w, Qt::Orientations directions)
 {
     QWidget* parent = w ? w->parentWidget() : nullptr;
-    QLayout* lay = parent ? parent->layout() : nullptr;
-    auto* box = qobject_cast<QBoxLayout*>(lay);
-    const int at = box ? box->indexOf(w) : -1;
-    if (at < 0) throw DataError(QStringLiteral("scrollInPlace: the widget is not in a row or column layout"));
+    QBoxLayout* box = nullptr;
+    if (parent)
+        for (QBoxLayout* l : parent->findChildren<QBoxLayout*>())
+            if (l->indexOf(w) >= 0) box = l;
+    if (!box) throw DataError(QStringLiteral("scrollInPlace: the widget is not in a row or column layout"));
+    const int at = box->indexOf(w);
     const int stretch = box->stretch(at);
     delete box->takeAt(at);
     auto* area = new QScrollArea(parent);
@@ -137,6 +139,12 @@ QScrollArea* scrollInPlace(QWidget* w)
     area->setWidgetResizable(true);
     area->setSizePolicy(w->sizePolicy());
     area->setWidget(w);
+    if (!(directions & Qt::Vertical)) {
+        // Sideways only: as tall as the widget and a scroll bar under it.
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setMinimumHeight(w->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+        area->setSizePolicy(QSizePolicy::Expanding, w->sizePolicy().verticalPolicy());
+    }
     box->insertWidget(at, area, stretch);
     return area;
 }

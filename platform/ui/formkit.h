@@ -64,6 +64,6 @@ QScrollArea* scrollRowBefore(QBoxLayout* row, QWidget* kept);
 QScrollArea* scrollRowBefore(QBoxLayout* row, int keptAt);
 // Small screens: `w` scrolls in its own area at its place in its parent's layout
 // instead of widening the form.
-QScrollArea* scrollInPlace(QWidget* w);
+QScrollArea* scrollInPlace(QWidget* w, Qt::Orientations directions = Qt::Horizontal | Qt::Vertical);
 
 } // namespace FormKit

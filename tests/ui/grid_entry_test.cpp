@@ -126,6 +126,19 @@ TEST_F(GridEntryTest, ButtonsInFrozenAndScrollingColumnsPressForTheirRow)
     EXPECT_EQ(pressed.size(), 4);
     QWidget* ed = grid->viewport()->findChild<QWidget*>("InplaceEditor");
     EXPECT_TRUE(!ed || !ed->isVisible()) << "Enter pressed the button instead of opening an editor";
+
+    // A grid whose editor is always shown: Enter in it on a button cell presses the button.
+    grid->setAlwaysShowEditor(true);
+    grid->setCurrentIndex(index(0, 5));
+    grid->setCurrentIndex(index(0, 6));
+    UiTestUtil::flushEvents();
+    QWidget* always = nullptr;
+    for (QWidget* e : grid->viewport()->findChildren<QWidget*>("InplaceEditor"))
+        if (e->isVisible()) always = e;
+    ASSERT_NE(always, nullptr);
+    QTest::keyClick(always, Qt::Key_Return);
+    EXPECT_EQ(pressed.last(), "qty/1");
+    EXPECT_EQ(pressed.size(), 5);
 }
 
 TEST_F(GridEntryTest, FootersKeepTheirFiguresWholeAndStayUnderTheirColumns)
