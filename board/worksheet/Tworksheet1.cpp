@@ -137,6 +137,10 @@ QString comboText(QComboBox* c) { return c->currentText().trimmed(); }
 
 Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tworksheet1) {
     ui->setupUi(this);
+    // Small screens: the criteria and the row of commands scroll on their own;
+    // Confirm and Exit stay in view.
+    FormKit::scrollRowBefore(ui->hl_panel1, ui->hl_panel1->indexOf(ui->vl_buttons));
+    FormKit::scrollRowBefore(ui->hl_panel2, ui->BitBtn11);
     cxView1 = ui->cxView1;
     auto dataSet = [this](const char* name) { return FormKit::dataSet(this, name); };
     tblshedule = dataSet("tblshedule");
@@ -871,6 +875,11 @@ void Tworksheet1::tblsheduleAfterOpen() {
     for (const Mask& m : kMasks)
         for (const char* f : m.fields)
             if (Field* fld = tblshedule->FindField(QString::fromLatin1(f))) fld->DisplayFormat = QString::fromLatin1(m.format);
+    // The line and the order keys show whole at any font.
+    cxView1->beginUpdate();
+    for (const char* f : {"pline", "j_no", "j2_job", "cwono1", "fccs", "acol", "cstyle", "tshop"})
+        if (GridColumn* c = cxView1->findColumn(QString::fromLatin1(f))) cxView1->widenToContents(c->index(), 120);
+    cxView1->endUpdate();
     calc_somettl();
 }
 

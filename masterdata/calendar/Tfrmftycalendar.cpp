@@ -53,6 +53,8 @@ const WriteDescription& optionNameWrite()
 Tfrmftycalendar::Tfrmftycalendar(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmftycalendar)
 {
     ui->setupUi(this);
+    // Small screens: the calendar choices scroll sideways on their own; OK and Exit stay in view.
+    FormKit::scrollInPlace(ui->RadioGroup1, Qt::Horizontal);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");

@@ -165,6 +165,9 @@ Tfrmlineinfo::Tfrmlineinfo(QWidget* parent)
     : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmlineinfo)
 {
     ui->setupUi(this);
+    // Small screens: the pages and the first tools scroll on their own; Approval and Exit stay in view.
+    FormKit::scrollInPlace(ui->PageControl1);
+    FormKit::scrollRowBefore(ui->hl_tools, ui->SpeedButton14);
     tblline = new ClientDataSet(this, QStringLiteral("tblline"));
     DataSource1 = new DataSource(this, QStringLiteral("DataSource1"));
     DataSource1->setDataSet(tblline);

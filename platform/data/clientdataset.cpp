@@ -18,6 +18,7 @@
 #include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 // ---------------------------------------------------------------- zero date
@@ -218,6 +219,19 @@ QString numberText(double v)
 
 QString valueText(const QVariant& v);
 
+// A whole number for an integer field: refused when the column cannot hold it
+// (a 32-bit column never wraps 99999999999 into another number).
+QVariant checkedInteger(FieldType t, qint64 n, const QString& shown)
+{
+    if (t == FieldType::LargeInt)
+        return QVariant(n);
+    const qint64 lo = t == FieldType::SmallInt ? -32768 : std::numeric_limits<qint32>::min();
+    const qint64 hi = t == FieldType::SmallInt ? 32767 : std::numeric_limits<qint32>::max();
+    if (n < lo || n > hi)
+        throw ConversionError(QStringLiteral("'%1' is out of the range %2 to %3").arg(shown).arg(lo).arg(hi));
+    return QVariant(int(n));
+}
+
 // Converts a value written to a field into the field's storage type.
 QVariant normalize(const Field& f, const QVariant& v)
 {
@@ -248,10 +262,12 @@ QVariant normalize(const Field& f, const QVariant& v)
             }
             if (!ok)
                 throw ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(s));
-            return t == FieldType::LargeInt ? QVariant(n) : QVariant(int(n));
+            return checkedInteger(t, n, s);
         }
         if (v.typeId() == QMetaType::Double)
-            return t == FieldType::LargeInt ? QVariant(qRound64(v.toDouble())) : QVariant(int(qRound64(v.toDouble())));
+            return checkedInteger(t, qRound64(v.toDouble()), FloatToStr(v.toDouble()));
+        if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::ULongLong)
+            return checkedInteger(t, v.toLongLong(), v.toString());
         if (v.typeId() == QMetaType::Bool)
             return v.toBool() ? 1 : 0;
         return t == FieldType::LargeInt ? QVariant(v.toLongLong()) : QVariant(v.toInt());

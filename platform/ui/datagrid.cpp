@@ -16,7 +16,7 @@
 #include <QPushButton>
 #include <QDoubleValidator>
 #include <QHeaderView>
-#include <QIntValidator>
+#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -191,6 +191,7 @@ QVariant DataGridModel::data(const QModelIndex& idx, int role) const {
         return grid_->rawValue(idx.row(), idx.column());
     case Qt::ToolTipRole: {
         QString h = grid_->column(idx.column()).hint();
+        if (h.isEmpty()) h = grid_->elidedCellText(idx.row(), idx.column());   // the whole text of a cut cell
         return h.isEmpty() ? QVariant() : QVariant(h);
     }
     default:
@@ -211,7 +212,7 @@ bool DataGridModel::setData(const QModelIndex& idx, const QVariant& v, int role)
         if (v.typeId() == QMetaType::QString) {
             QString s = v.toString();
             if (col.upperCase()) s = s.toUpper();
-            if (s.isEmpty() && f->DataType() != FieldType::String && f->DataType() != FieldType::Memo)
+            if (s.isEmpty() && (f->Required || (f->DataType() != FieldType::String && f->DataType() != FieldType::Memo)))
                 f->Clear();
             else
                 f->setText(s);
@@ -396,8 +397,8 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     case ColumnEditor::Number: {
         auto* le = new QLineEdit(parent);
         if (f && gridIsIntegerType(f->DataType())) {
-            auto* v = new QIntValidator(le);
-            le->setValidator(v);
+            // Digits of any length: a value the column cannot hold is refused by name on Enter.
+            le->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?\\d*")), le));
         } else {
             auto* v = new QDoubleValidator(le);
             v->setLocale(QLocale::c());
@@ -419,6 +420,7 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
     }
     if (ed) {
         ed->setObjectName(QStringLiteral("InplaceEditor"));
+        ed->setProperty("caption", grid_->columnCaption(idx.column()));
         ed->setAutoFillBackground(true);
         ed->installEventFilter(const_cast<DataGridDelegate*>(this));
     }
@@ -471,6 +473,7 @@ void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         v = m->toPlainText();
     } else if (auto* le = qobject_cast<QLineEdit*>(editor)) {
         if (!le->isModified()) return;
+        if (!refusal(editor, idx).isEmpty()) return;   // said when it was refused
         v = le->text();
     } else {
         return;
@@ -508,11 +511,38 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
             }
         }
         const int k = ke->key();
+        if (k == Qt::Key_Escape)
+            if (auto* le = qobject_cast<QLineEdit*>(editor)) le->setModified(false);   // dropped: nothing to refuse
+        if (auto* le = qobject_cast<QLineEdit*>(editor); le && le->validator() && !ke->text().isEmpty() &&
+                                                         ke->text().at(0).isPrint()) {
+            QString next = le->text();
+            const int at = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+            next.replace(at, le->selectedText().size(), ke->text());
+            int pos = at + 1;
+            if (le->validator()->validate(next, pos) == QValidator::Invalid) {
+                RefuseTyping(le, QStringLiteral("%1 must be a number.").arg(grid_->columnCaption(grid_->currentIndex().column())));
+                return true;
+            }
+        }
+        if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Up ||
+            k == Qt::Key_Down) {
+            const QString why = refusal(editor, grid_->currentIndex());
+            if (!why.isEmpty()) {
+                // The value is refused by name; the editor keeps the text and the focus.
+                ShowError(why, grid_);
+                editor->setFocus();
+                return true;
+            }
+        }
         const bool memo = qobject_cast<QPlainTextEdit*>(editor) != nullptr;
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !(memo && ke->modifiers() & Qt::ControlModifier)) {
+            const QModelIndex cur = grid_->currentIndex();
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);
             if (grid_->enterAsTab()) grid_->moveToNextCell();
+            // An editor that is always shown sits on the cell: Enter presses its button.
+            else if (grid_->alwaysShowEditor_ && cur.isValid() && grid_->editButtonShown(cur.row(), cur.column()))
+                grid_->pressEditButton(cur.row(), cur.column());
             return true;
         }
         if (k == Qt::Key_Up || k == Qt::Key_Down) {
@@ -525,7 +555,30 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
+    if (editor && e->type() == QEvent::FocusOut && !refusing_ && editor->isVisible()) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        const QString why = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
+                                ? QString()
+                                : refusal(editor, grid_->currentIndex());
+        if (!why.isEmpty()) {
+            refusing_ = true;
+            ShowError(why, grid_);
+            refusing_ = false;
+            QPointer<QWidget> ed(editor);
+            QMetaObject::invokeMethod(grid_, [ed] { if (ed && ed->isVisible()) ed->setFocus(); }, Qt::QueuedConnection);
+            return true;
+        }
+    }
     return QStyledItemDelegate::eventFilter(o, e);
+}
+
+QString DataGridDelegate::refusal(QWidget* editor, const QModelIndex& idx) const {
+    auto* le = qobject_cast<QLineEdit*>(editor);
+    if (!le || !idx.isValid() || idx.column() >= grid_->columnCount() || kindFor(idx) != ColumnEditor::Number) return QString();
+    if (!le->isModified()) return QString();
+    Field* f = grid_->column(idx.column()).field();
+    if (!f) return QString();
+    return NumberRefusal(grid_->columnCaption(idx.column()), f->DataType(), le->text());
 }
 
 // ---------------------------------------------------------------- header
@@ -844,50 +897,84 @@ DataGridFooter::DataGridFooter(DataGrid* grid) : QWidget(grid), grid_(grid) {
     setAutoFillBackground(false);
 }
 
+CellParams DataGridFooter::cellParams(int c, int row) const {
+    GridColumn& col = grid_->column(c);
+    CellParams cp;
+    cp.text = grid_->footerText(c, row);
+    cp.background = col.footerColor();
+    cp.font = font();
+    cp.alignment = col.alignment();
+    if (!cp.alignment) {
+        Field* f = col.field();
+        cp.alignment = (f && gridIsNumericType(f->DataType()) && (row > 0 || col.footerType() != FooterType::StaticText))
+                           ? Qt::AlignRight | Qt::AlignVCenter
+                           : Qt::AlignLeft | Qt::AlignVCenter;
+    } else if (!(cp.alignment & Qt::AlignVertical_Mask)) {
+        cp.alignment |= Qt::AlignVCenter;
+    }
+    if (grid_->OnGetFooterParams) {
+        try {
+            grid_->OnGetFooterParams(*grid_, col, cp);
+        } catch (const std::exception&) {
+        }
+    }
+    return cp;
+}
+
+// Scrolling columns first, clipped to the right of the frozen part; the frozen
+// columns' footers stay under their titles. A text wider than its cell ends in
+// an ellipsis (the tool tip holds it whole).
 void DataGridFooter::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QPalette& pal = palette();
     p.fillRect(rect(), pal.color(QPalette::Button));
-    QHeaderView* h = grid_->horizontalHeader();
-    const int xoff = grid_->viewport()->x() - x();
     const int rows = std::max(1, grid_->footerRowCount());
-    const int rh = height() / rows;
-    for (int row = 0; row < rows; ++row)
-    for (int c = 0; c < grid_->columnCount(); ++c) {
-        if (h->isSectionHidden(c)) continue;
-        const int x = h->sectionViewportPosition(c) + xoff;
-        const int w = h->sectionSize(c);
-        if (x > width() || x + w < 0) continue;
-        GridColumn& col = grid_->column(c);
-        QRect r(x, row * rh, w, rh);
-        CellParams cp;
-        cp.text = grid_->footerText(c, row);
-        cp.background = col.footerColor();
-        cp.alignment = col.alignment();
-        if (!cp.alignment) {
-            Field* f = col.field();
-            cp.alignment = (f && gridIsNumericType(f->DataType()) && (row > 0 || col.footerType() != FooterType::StaticText))
-                               ? Qt::AlignRight | Qt::AlignVCenter
-                               : Qt::AlignLeft | Qt::AlignVCenter;
-        }
-        if (grid_->OnGetFooterParams) {
-            try {
-                grid_->OnGetFooterParams(*grid_, col, cp);
-            } catch (const std::exception&) {
-            }
-        }
-        if (cp.background.isValid()) p.fillRect(r, cp.background);
-        p.setPen(pal.color(QPalette::Mid));
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.drawLine(r.topLeft(), r.topRight());
-        if (!cp.text.isEmpty()) {
+    const int frozenW = grid_->frozenWidth();
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool frozenPass = pass == 1;
+        p.setClipRect(frozenPass ? rect() : QRect(frozenW, 0, width() - frozenW, height()));
+        for (int row = 0; row < rows; ++row)
+        for (int c = 0; c < grid_->columnCount(); ++c) {
+            const bool frozenCol = frozenW > 0 && c < grid_->frozenCols();
+            if (frozenCol != frozenPass) continue;
+            const QRect r = grid_->footerCellRect(c, row);
+            if (r.isEmpty() || r.left() > width() || r.right() < 0) continue;
+            const CellParams cp = cellParams(c, row);
+            p.fillRect(r, cp.background.isValid() ? cp.background : pal.color(QPalette::Button));
+            p.setPen(pal.color(QPalette::Mid));
+            p.drawLine(r.topRight(), r.bottomRight());
+            p.drawLine(r.topLeft(), r.topRight());
+            if (cp.text.isEmpty()) continue;
             p.save();
-            if (cp.fontSet) p.setFont(cp.font);
+            p.setFont(cp.font);
             p.setPen(cp.foreground.isValid() ? cp.foreground : pal.color(QPalette::ButtonText));
-            p.drawText(r.adjusted(2, 0, -2, 0), int(cp.alignment) | Qt::TextSingleLine, cp.text);
+            const QRect tr = r.adjusted(2, 0, -2, 0);
+            p.setClipRect(r, Qt::IntersectClip);
+            p.drawText(tr, int(cp.alignment) | Qt::TextSingleLine, QFontMetrics(cp.font).elidedText(cp.text, Qt::ElideRight, tr.width()));
             p.restore();
         }
     }
+}
+
+bool DataGridFooter::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* he = static_cast<QHelpEvent*>(e);
+        QString tip;
+        const int rows = std::max(1, grid_->footerRowCount());
+        for (int row = 0; row < rows && tip.isEmpty(); ++row)
+            for (int c = 0; c < grid_->columnCount(); ++c) {
+                const QRect r = grid_->footerCellRect(c, row);
+                if (r.isEmpty() || !r.contains(he->pos())) continue;
+                // The frozen part covers the scrolling columns beneath it.
+                if (!(c < grid_->frozenCols()) && he->pos().x() < grid_->frozenWidth()) continue;
+                tip = grid_->footerOverflowText(c, row);
+                break;
+            }
+        if (tip.isEmpty()) QToolTip::hideText();
+        else QToolTip::showText(he->globalPos(), tip, this);
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 // ---------------------------------------------------------------- grid
@@ -921,6 +1008,11 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
             if (refit && autoRowHeight_ && updateDepth_ == 0) fitRowHeights();
         }
         header_->sectionWidthChanged();
+        if (frozenView_ && c < frozen_ && w > 0 && !header_->isSectionHidden(c)) {
+            QHeaderView* fh = frozenView_->horizontalHeader();
+            if (!fh->isSectionHidden(c) && fh->sectionSize(c) != w) fh->resizeSection(c, w);
+            updateFrozenGeometry();
+        }
         if (footer_->isVisible()) footer_->update();
     });
     connect(header_, &QHeaderView::sectionMoved, this, [this](int, int from, int to) {
@@ -1483,6 +1575,68 @@ bool DataGrid::editButtonShown(int row, int col) const {
     return true;
 }
 
+QString DataGrid::elidedCellText(int row, int col) const {
+    if (col < 0 || col >= columnCount() || row < 0 || row >= model_->rowCount()) return QString();
+    const GridColumn& c = *columns_[col];
+    if (c.wordWrap || c.isCheckBox()) return QString();
+    const CellParams cp = cellParams(row, col);
+    if (cp.text.isEmpty()) return QString();
+    int avail = header_->sectionSize(col) - 4;
+    if (editButtonShown(row, col)) avail -= kGridEditButtonWidth;
+    return QFontMetrics(cp.fontSet ? cp.font : font()).horizontalAdvance(cp.text) > avail ? cp.text : QString();
+}
+
+void DataGrid::widenToContents(int col, int maxWidth) {
+    if (col < 0 || col >= columnCount()) return;
+    if (!autoColumns_) rebind();   // also while the dataset is still opening
+    GridColumn& c = *columns_[col];
+    int need = 0;
+    const int rows = ds_ && ds_->Active() ? ds_->RecordCount() : 0;
+    for (int r = 0; r < rows; ++r) {
+        const CellParams cp = cellParams(r, col);
+        if (cp.text.isEmpty()) continue;
+        need = std::max(need, QFontMetrics(cp.fontSet ? cp.font : font()).horizontalAdvance(cp.text));
+    }
+    need += 6 + (c.editButton_ ? kGridEditButtonWidth : 0);
+    need = std::min(need, maxWidth);
+    if (need > c.width_) c.setWidth(need);
+}
+
+QString DataGrid::columnCaption(int col) const {
+    if (col < 0 || col >= columnCount()) return QString();
+    const QStringList levels = columns_[col]->titleLevels();
+    QString t = levels.isEmpty() ? QString() : levels.last().simplified();
+    if (t.isEmpty()) t = columns_[col]->fieldName_;
+    return t;
+}
+
+int DataGrid::frozenWidth() const {
+    if (!frozenView_) return 0;
+    int w = 0;
+    for (int c = 0; c < std::min(frozen_, columnCount()); ++c)
+        if (columns_[c]->visible_) w += header_->sectionSize(c);
+    return w;
+}
+
+QRect DataGrid::footerCellRect(int col, int row) const {
+    if (col < 0 || col >= columnCount() || header_->isSectionHidden(col)) return QRect();
+    const int rows = std::max(1, footerRows_);
+    const int rh = footer_->height() / rows;
+    int x = 0;
+    if (frozenView_ && col < frozen_)
+        x = frozenView_->horizontalHeader()->sectionViewportPosition(col) + frozenView_->x() + frozenView_->viewport()->x() - footer_->x();
+    else
+        x = header_->sectionViewportPosition(col) + viewport()->x() - footer_->x();
+    return QRect(x, row * rh, header_->sectionSize(col), rh);
+}
+
+QString DataGrid::footerOverflowText(int col, int row) const {
+    if (col < 0 || col >= columnCount()) return QString();
+    const CellParams cp = footer_->cellParams(col, row);
+    if (cp.text.isEmpty()) return QString();
+    return QFontMetrics(cp.font).horizontalAdvance(cp.text) > header_->sectionSize(col) - 4 ? cp.text : QString();
+}
+
 QRect DataGrid::editButtonRect(const QRect& cell) const {
     return QRect(cell.right() - kGridEditButtonWidth + 1, cell.top(), kGridEditButtonWidth, cell.height());
 }
@@ -1498,9 +1652,14 @@ void DataGrid::computeFooters() const {
 QString DataGrid::computeFooter(int c) const {
     const GridColumn& col = *columns_[c];
     const bool active = ds_ && ds_->Active();
-    // A value set by code stands for the computed one.
-    if (col.footerType_ == FooterType::StaticText || !col.footerValue_.isEmpty() || !active)
-        return col.footerType_ == FooterType::StaticText || !col.footerValue_.isEmpty() ? col.footerValue_ : QString();
+    // A value set by code stands for the computed one. A grid without rows shows
+    // no figures (a value set for an earlier load would be stale); texts stay.
+    if (col.footerType_ == FooterType::StaticText) return col.footerValue_;
+    if (!active || ds_->RecordCount() == 0) {
+        if (col.footerType_ == FooterType::None) return col.footerValue_;
+        if (!active || !col.footerValue_.isEmpty()) return QString();
+    }
+    if (!col.footerValue_.isEmpty()) return col.footerValue_;
     int fi = col.fieldIndex_;
     if (!col.footerField_.isEmpty()) {
         Field* f = ds_->FindField(col.footerField_);
@@ -1855,6 +2014,11 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Enter on a cell button presses it (grids where Enter moves on keep moving).
+        if (!enterAsTab_ && cur.isValid() && editButtonShown(cur.row(), cur.column())) {
+            pressEditButton(cur.row(), cur.column());
+            return;
+        }
         if (enterAsTab_) {
             moveToNextCell();
             return;
@@ -1944,50 +2108,83 @@ void DataGrid::focusMoved(QWidget* now) {
     if (!within && OnExit) guarded(this, [&] { OnExit(*this); });
 }
 
-void DataGrid::mousePressEvent(QMouseEvent* e) {
-    const QModelIndex idx = indexAt(e->pos());
-    if (idx.isValid() && e->button() == Qt::LeftButton) {
-        const int row = idx.row(), col = idx.column();
-        if (multiSelect_) {
-            if (e->modifiers() & Qt::ControlModifier) {
-                selectRow(row, !isMarked(row));
-            } else if ((e->modifiers() & Qt::ShiftModifier) && ds_ && ds_->currentRow() >= 0) {
-                const int a = std::min(row, ds_->currentRow()), b = std::max(row, ds_->currentRow());
-                for (int r = a; r <= b; ++r) marks_ << r;
-                std::sort(marks_.begin(), marks_.end());
-                marks_.erase(std::unique(marks_.begin(), marks_.end()), marks_.end());
-                viewport()->update();
-                if (OnSelectionChanged) OnSelectionChanged(*this);
-            } else {
-                // A plain click marks the clicked row alone.
-                marks_ = {row};
-                viewport()->update();
-                if (OnSelectionChanged) OnSelectionChanged(*this);
-            }
-        }
-        GridColumn& c = column(col);
-        if (c.isCheckBox()) {
-            setCurrentIndex(idx);
-            toggleCheck(row, col);
-            if (OnCellClick) guarded(this, [&] { OnCellClick(*this); });
-            return;
-        }
-        if (c.editButton()) {
-            // Buttons follow the current row: move first, then test the button.
-            if (ds_ && ds_->currentRow() != row) setCurrentIndex(idx);
-            if (editButtonShown(row, col) && editButtonRect(visualRect(idx)).contains(e->pos())) {
-                setCurrentIndex(idx);
-                emit editButtonClicked(col, row);
-                if (c.OnEditButtonClick) {
-                    bool handled = false;
-                    guarded(this, [&] { c.OnEditButtonClick(c, handled); });
-                }
-                return;
-            }
+bool DataGrid::cellPress(QAbstractItemView* view, QMouseEvent* e) {
+    const QModelIndex idx = view->indexAt(e->pos());
+    if (!idx.isValid() || e->button() != Qt::LeftButton) return false;
+    const int row = idx.row(), col = idx.column();
+    if (multiSelect_) {
+        if (e->modifiers() & Qt::ControlModifier) {
+            selectRow(row, !isMarked(row));
+        } else if ((e->modifiers() & Qt::ShiftModifier) && ds_ && ds_->currentRow() >= 0) {
+            const int a = std::min(row, ds_->currentRow()), b = std::max(row, ds_->currentRow());
+            for (int r = a; r <= b; ++r) marks_ << r;
+            std::sort(marks_.begin(), marks_.end());
+            marks_.erase(std::unique(marks_.begin(), marks_.end()), marks_.end());
+            viewport()->update();
+            if (OnSelectionChanged) OnSelectionChanged(*this);
+        } else {
+            // A plain click marks the clicked row alone.
+            marks_ = {row};
+            viewport()->update();
+            if (OnSelectionChanged) OnSelectionChanged(*this);
         }
     }
+    GridColumn& c = column(col);
+    if (c.isCheckBox()) {
+        setCurrentIndex(idx);
+        toggleCheck(row, col);
+        if (OnCellClick) guarded(this, [&] { OnCellClick(*this); });
+        return true;
+    }
+    if (c.editButton()) {
+        // Buttons follow the current row: move first, then test the button.
+        if (ds_ && ds_->currentRow() != row) setCurrentIndex(idx);
+        if (editButtonShown(row, col) && editButtonRect(view->visualRect(idx)).contains(e->pos())) {
+            pressEditButton(row, col);
+            return true;
+        }
+    }
+    return false;
+}
+
+void DataGrid::pressEditButton(int row, int col) {
+    if (col < 0 || col >= columnCount() || row < 0 || row >= model_->rowCount()) return;
+    GridColumn& c = column(col);
+    setCurrentIndex(model_->index(row, col));
+    if (ds_ && ds_->currentRow() != row) return;   // the move was refused
+    emit editButtonClicked(col, row);
+    if (c.OnEditButtonClick) {
+        bool handled = false;
+        guarded(this, [&] { c.OnEditButtonClick(c, handled); });
+    }
+}
+
+void DataGrid::mousePressEvent(QMouseEvent* e) {
+    if (cellPress(this, e)) return;
+    const QModelIndex idx = indexAt(e->pos());
     QTableView::mousePressEvent(e);
     if (idx.isValid() && OnCellClick) guarded(this, [&] { OnCellClick(*this); });
+}
+
+bool DataGrid::eventFilter(QObject* o, QEvent* e) {
+    if (frozenView_ && o == frozenView_->viewport()) {
+        if (e->type() == QEvent::MouseButtonPress) {
+            if (cellPress(frozenView_, static_cast<QMouseEvent*>(e))) return true;
+        } else if (e->type() == QEvent::MouseButtonDblClick && OnDblClick) {
+            const QModelIndex idx = frozenView_->indexAt(static_cast<QMouseEvent*>(e)->pos());
+            if (idx.isValid()) setCurrentIndex(idx);
+            guarded(this, [&] { OnDblClick(*this); });
+            return true;
+        } else if (e->type() == QEvent::ToolTip) {
+            auto* he = static_cast<QHelpEvent*>(e);
+            const QModelIndex idx = frozenView_->indexAt(he->pos());
+            const QString t = idx.isValid() ? model_->data(idx, Qt::ToolTipRole).toString() : QString();
+            if (t.isEmpty()) QToolTip::hideText();
+            else QToolTip::showText(he->globalPos(), t, frozenView_->viewport());
+            return true;
+        }
+    }
+    return QTableView::eventFilter(o, e);
 }
 
 void DataGrid::mouseDoubleClickEvent(QMouseEvent* e) {
@@ -2061,7 +2258,17 @@ void DataGrid::setFrozenCols(int n) {
         frozenView_->setFocusPolicy(Qt::NoFocus);
         frozenView_->verticalHeader()->hide();
         frozenView_->setHorizontalHeader(new DataGridHeader(this));
-        frozenView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        frozenView_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        // A frozen title's edge dragged: the column takes the width in both parts.
+        connect(frozenView_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int w) {
+            // Sections the frozen part hides (or hides now) are no resize.
+            if (c < 0 || c >= std::min(frozen_, columnCount()) || w <= 0 || !frozenView_ ||
+                frozenView_->horizontalHeader()->isSectionHidden(c) || header_->sectionSize(c) == w)
+                return;
+            header_->resizeSection(c, w);
+            updateFrozenGeometry();
+        });
+        frozenView_->viewport()->installEventFilter(this);
         frozenView_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         frozenView_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         frozenView_->setVerticalScrollMode(verticalScrollMode());
@@ -2073,6 +2280,7 @@ void DataGrid::setFrozenCols(int n) {
                 &QAbstractSlider::setValue);
         connect(frozenView_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
             setCurrentIndex(i);
+            if (OnCellClick) guarded(this, [&] { OnCellClick(*this); });
         });
     }
     setupFrozen();
@@ -2096,9 +2304,7 @@ void DataGrid::setupFrozen() {
 
 void DataGrid::updateFrozenGeometry() {
     if (!frozenView_) return;
-    int w = 0;
-    for (int c = 0; c < std::min(frozen_, columnCount()); ++c)
-        if (columns_[c]->visible_) w += header_->sectionSize(c);
+    const int w = frozenWidth();
     const QRect vg = viewport()->geometry();
     frozenView_->setGeometry(vg.left(), frameWidth(), w + 1, vg.bottom() - frameWidth() + 1);
     frozenView_->verticalScrollBar()->setValue(verticalScrollBar()->value());

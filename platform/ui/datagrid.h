@@ -342,6 +342,20 @@ public:
     DataGridHeader* header() const { return header_; }
     DataGridFooter* footer() const { return footer_; }
     QRect editButtonRect(const QRect& cell) const;
+    // A column's name in messages: its own title (the last level) in one line, else its field.
+    QString columnCaption(int col) const;
+    // Widens a column (never narrows it) to its widest shown text, up to maxWidth.
+    void widenToContents(int col, int maxWidth = 200);
+    // Presses a cell's button as a click on it does (the current row and column move first).
+    void pressEditButton(int row, int col);
+    QTableView* frozenView() const { return frozenView_; }
+    int frozenWidth() const;                          // width of the frozen part, 0 without one
+    // The footer cell of a column as drawn (x in the footer), and its whole text
+    // when it does not fit (what its tool tip shows); empty when it fits.
+    QRect footerCellRect(int col, int row = 0) const;
+    QString footerOverflowText(int col, int row = 0) const;
+    // The cell's whole text when it is cut short on screen; empty when it fits.
+    QString elidedCellText(int row, int col) const;
 
 signals:
     void titleClicked(int col);
@@ -362,6 +376,7 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
     bool viewportEvent(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     friend class GridColumn;
@@ -385,6 +400,9 @@ private:
     void layoutFooter();
     void setupFrozen();
     void updateFrozenGeometry();
+    // Marks, check boxes and cell buttons of a press on `view` (the grid or its
+    // frozen part); true when the press was taken here.
+    bool cellPress(QAbstractItemView* view, QMouseEvent* e);
 
     QPointer<DataSource> source_;
     QPointer<ClientDataSet> ds_;
@@ -483,8 +501,11 @@ class DataGridFooter : public QWidget {
     Q_OBJECT
 public:
     explicit DataGridFooter(DataGrid* grid);
+    // What a footer cell shows (text, colours, font, alignment) after OnGetFooterParams.
+    CellParams cellParams(int col, int row) const;
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
 private:
     DataGrid* grid_;
 };

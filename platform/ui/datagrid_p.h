@@ -39,5 +39,8 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 private:
     ColumnEditor kindFor(const QModelIndex& idx) const;
+    // Why the number typed into a cell's editor does not fit its column (named by its title).
+    QString refusal(QWidget* editor, const QModelIndex& idx) const;
     DataGrid* grid_;
+    bool refusing_ = false;
 };

@@ -6,6 +6,15 @@
 #include "platform/ui/messages.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QClipboard>
+#include <QRegularExpression>
+#include <QSignalBlocker>
+#include <QToolTip>
+#include <limits>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -194,7 +203,8 @@ void FieldLink::storeText(const QString& text) {
     ClientDataSet* ds = src_->DataSet();
     if (ds->State() == DataSetState::Browse) ds->Edit();
     const FieldType t = f->DataType();
-    if (text.isEmpty() && t != FieldType::String && t != FieldType::Memo) f->Clear();
+    // Emptied: no value (a required field then refuses the post).
+    if (text.isEmpty() && (f->Required || (t != FieldType::String && t != FieldType::Memo))) f->Clear();
     else f->setText(text);
 }
 
@@ -230,11 +240,107 @@ void FieldLink::updateRecord() {
     setModified(false);
 }
 
+// ---------------------------------------------------------------- refusals
+
+namespace {
+QString dbcCleanCaption(QString t) {
+    t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    t.remove(QLatin1Char('&'));
+    t.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    t = t.trimmed();
+    while (t.endsWith(QLatin1Char(':'))) t.chop(1);
+    return t.trimmed();
+}
+
+// The label before w in its layout row (grid, form or box layout), if any.
+const QLabel* dbcLabelBefore(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    if (!parent) return nullptr;
+    for (QLayout* lay : parent->findChildren<QLayout*>()) {
+        const int i = lay->indexOf(const_cast<QWidget*>(w));
+        if (i < 0) continue;
+        if (auto* form = qobject_cast<QFormLayout*>(lay))
+            if (auto* l = qobject_cast<QLabel*>(form->labelForField(const_cast<QWidget*>(w)))) return l;
+        if (auto* grid = qobject_cast<QGridLayout*>(lay)) {
+            int row = 0, col = 0, rs = 0, cs = 0;
+            grid->getItemPosition(i, &row, &col, &rs, &cs);
+            for (int c = col - 1; c >= 0; --c)
+                if (QLayoutItem* it = grid->itemAtPosition(row, c))
+                    if (auto* l = qobject_cast<QLabel*>(it->widget())) return l;
+            return nullptr;
+        }
+        if (i > 0)
+            if (QLayoutItem* it = lay->itemAt(i - 1))
+                if (auto* l = qobject_cast<QLabel*>(it->widget())) return l;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+QString& dbcLastRefusal() {
+    static QString text;
+    return text;
+}
+}  // namespace
+
+QString ControlCaption(const QWidget* control, const Field* f) {
+    if (control) {
+        // Editors made by code (a grid's in-place editor) carry their caption.
+        const QString given = control->property("caption").toString();
+        if (!given.isEmpty()) return dbcCleanCaption(given);
+        if (const QWidget* win = control->window())
+            for (const QLabel* l : win->findChildren<QLabel*>())
+                if (l->buddy() == control && !dbcCleanCaption(l->text()).isEmpty()) return dbcCleanCaption(l->text());
+        if (const QLabel* l = dbcLabelBefore(control))
+            if (!dbcCleanCaption(l->text()).isEmpty()) return dbcCleanCaption(l->text());
+    }
+    if (f) return f->DisplayLabel.isEmpty() ? f->FieldName() : dbcCleanCaption(f->DisplayLabel);
+    return control ? control->objectName() : QString();
+}
+
+QString NumberRefusal(const QString& caption, FieldType type, const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return QString();
+    const bool integer = type == FieldType::Integer || type == FieldType::SmallInt || type == FieldType::LargeInt;
+    bool ok = false;
+    QString plain = t;
+    plain.remove(QLatin1Char(','));
+    QLocale::c().toDouble(plain, &ok);
+    if (!ok) return QStringLiteral("%1 must be a number.").arg(caption);
+    if (!integer) return QString();
+    qint64 lo = std::numeric_limits<qint64>::min(), hi = std::numeric_limits<qint64>::max();
+    if (type == FieldType::SmallInt) lo = -32768, hi = 32767;
+    else if (type == FieldType::Integer) lo = std::numeric_limits<qint32>::min(), hi = std::numeric_limits<qint32>::max();
+    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d+$"));
+    const qint64 n = plain.toLongLong(&ok);
+    if (!whole.match(plain).hasMatch() || !ok || n < lo || n > hi)
+        return QStringLiteral("%1 must be a whole number from %2 to %3.").arg(caption).arg(lo).arg(hi);
+    return QString();
+}
+
+void RefuseTyping(QWidget* control, const QString& why) {
+    dbcLastRefusal() = why;
+    QApplication::beep();
+    if (control) QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), why, control);
+}
+
+QString LastTypingRefusal() { return dbcLastRefusal(); }
+void ClearTypingRefusal() { dbcLastRefusal().clear(); }
+
 // ---------------------------------------------------------------- plain helpers
 
 UpperEdit::UpperEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void UpperEdit::keyPressEvent(QKeyEvent* e) {
+    // More characters than the edit holds: refused whole, never cut.
+    const bool paste = e->matches(QKeySequence::Paste);
+    const QString adding = paste ? QApplication::clipboard()->text() : (!e->text().isEmpty() && e->text().at(0).isPrint() ? e->text() : QString());
+    if (!adding.isEmpty() && !isReadOnly() && maxLength() < 32767 &&
+        text().size() - selectedText().size() + adding.size() > maxLength()) {
+        RefuseTyping(this, QStringLiteral("%1 holds at most %2 characters.").arg(ControlCaption(this)).arg(maxLength()));
+        return;
+    }
     QString t = e->text();
     if (OnKeyPress && !t.isEmpty()) {
         QChar ch = t.at(0);
@@ -342,8 +448,71 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
         clear();
         return;
     }
+    // A day the month does not have (31 in February) is refused, not cut to its first digit.
+    const bool digit = !e->text().isEmpty() && e->text().at(0).isDigit();
+    // The date as shown (typing reaches date() only at the end when tracking is off).
+    QDate shown = QDate::fromString(text(), displayFormat());
+    if (!shown.isValid() && !isEmpty()) shown = date();
+    if (digit && currentSection() == QDateTimeEdit::DaySection && shown.isValid()) {
+        if (dayDigits_.size() == 1) {
+            const QString typed = dayDigits_ + e->text().at(0);
+            const QDate d = shown;
+            if (typed.toInt() < 1 || typed.toInt() > d.daysInMonth()) {
+                dayDigits_.clear();
+                RefuseTyping(this, QStringLiteral("%1-%2-%3 is not a date.")
+                                       .arg(d.year(), 4, 10, QLatin1Char('0'))
+                                       .arg(d.month(), 2, 10, QLatin1Char('0'))
+                                       .arg(typed));
+                return;
+            }
+            dayDigits_.clear();
+        } else {
+            dayDigits_ = e->text().at(0);
+        }
+    } else {
+        dayDigits_.clear();
+    }
+    // Typing into the empty box starts from today, the first section selected.
+    if (isEmpty() && !isReadOnly() && !e->text().isEmpty() && e->text().at(0).isDigit()) {
+        {
+            const QSignalBlocker quiet(this);   // nothing is chosen until the typing ends
+            QDateEdit::setDate(QDate::currentDate());
+        }
+        setSelectedSection(sectionAt(0));
+    }
     QDateEdit::keyPressEvent(e);
+    showTodayIfEmpty();
 }
+
+void DateEdit::mousePressEvent(QMouseEvent* e) {
+    QDateEdit::mousePressEvent(e);
+    showTodayIfEmpty();
+}
+
+void DateEdit::showTodayIfEmpty() {
+    // The popup of an empty box shows this month, not December 1899.
+    if (!calendarPopup() || !isEmpty()) return;
+    QCalendarWidget* cal = calendarWidget();
+    if (cal && cal->isVisible()) cal->setCurrentPage(QDate::currentDate().year(), QDate::currentDate().month());
+}
+
+QValidator::State DateEdit::validate(QString& input, int& pos) const {
+    // A date typed whole that the calendar does not have is refused, not rolled on.
+    const QString fmt = displayFormat();
+    if (!isEmpty() && input.size() == fmt.size() && !fmt.contains(QLatin1String("hh"))) {
+        bool digits = true;
+        for (int i = 0; i < fmt.size() && digits; ++i)
+            if (QStringLiteral("yMd").contains(fmt.at(i))) digits = input.at(i).isDigit();
+            else digits = input.at(i) == fmt.at(i);
+        if (digits && !QDate::fromString(input, fmt).isValid()) {
+            RefuseTyping(const_cast<DateEdit*>(this), QStringLiteral("%1 is not a date.").arg(input));
+            return QValidator::Invalid;
+        }
+    }
+    return QDateEdit::validate(input, pos);
+}
+
+
 
 NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -403,11 +572,36 @@ SpinEdit::SpinEdit(QWidget* parent) : QSpinBox(parent) {
     setRange(0, 100);
 }
 
+void SpinEdit::keyPressEvent(QKeyEvent* e) {
+    if (!isReadOnly() && !e->text().isEmpty() && e->text().at(0).isDigit()) {
+        QLineEdit* le = lineEdit();
+        QString t = le->text();
+        const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+        t.replace(start, le->selectedText().size(), e->text());
+        QString v = t;
+        if (!prefix().isEmpty() && v.startsWith(prefix())) v.remove(0, prefix().size());
+        if (!suffix().isEmpty() && v.endsWith(suffix())) v.chop(suffix().size());
+        bool ok = false;
+        const qint64 n = v.trimmed().toLongLong(&ok);
+        if (ok && n > maximum()) {
+            RefuseTyping(this, QStringLiteral("%1 must be at most %2.").arg(ControlCaption(this)).arg(maximum()));
+            return;
+        }
+    }
+    QSpinBox::keyPressEvent(e);
+}
+
 // ---------------------------------------------------------------- bound controls
 
 DBEdit::DBEdit(QWidget* parent) : UpperEdit(parent), link_(this, [this] { load(); }) {
     case_ = CharCase::Normal;
-    link_.UpdateData = [this] { link_.storeText(text()); };
+    link_.UpdateData = [this] {
+        if (Field* f = link_.field(); f && IsNumericType(f->DataType())) {
+            const QString why = NumberRefusal(ControlCaption(this, f), f->DataType(), text());
+            if (!why.isEmpty()) throw ConversionError(why);
+        }
+        link_.storeText(text());
+    };
     connect(this, &QLineEdit::textEdited, this, [this](const QString&) {
         if (ReadOnly || !link_.beginEdit()) {
             link_.reload();
@@ -435,6 +629,9 @@ void DBEdit::focusOutEvent(QFocusEvent* e) {
     finished_ = false;
     UpperEdit::focusOutEvent(e);
     if (!finished_) link_.commit();
+    // A refused value keeps the focus here (not when the window itself loses it).
+    if (link_.modified() && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        QMetaObject::invokeMethod(this, [this] { if (link_.modified() && isVisible()) setFocus(); }, Qt::QueuedConnection);
 }
 
 QString DBEdit::displayFormatText() const {

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSpinBox>
+#include <QValidator>
 #include <QVariant>
 #include <functional>
 
@@ -32,6 +33,20 @@ class DataSource;
 class Field;
 
 enum class CharCase { Normal, UpperCase, LowerCase };
+
+// The name a control goes by in messages: the text of its label (the label whose
+// buddy it is, or the label before it in its layout row), else the field's
+// display label or name; "&" marks and a closing ":" dropped.
+QString ControlCaption(const QWidget* control, const Field* f = nullptr);
+// Why a typed text does not fit a number column, naming it ("Sections must be a
+// number.", "Qty must be a whole number from -32768 to 32767."); empty when it fits
+// (an empty text fits: it clears the value).
+QString NumberRefusal(const QString& caption, FieldType type, const QString& text);
+// A keystroke kept out by a length, range or date limit: a beep and a tip at the
+// control saying why. LastTypingRefusal() gives the last such text.
+void RefuseTyping(QWidget* control, const QString& why);
+QString LastTypingRefusal();
+void ClearTypingRefusal();
 
 // The binding between one control and one field.
 class FieldLink : public QObject {
@@ -96,6 +111,7 @@ public:
     void setText2(const QString& t) { setText(t); }
     std::function<void(QChar& key)> OnKeyPress;   // key = QChar() swallows it
 protected:
+    // Text beyond maxLength (typed or pasted) is refused whole, with a tip; never cut.
     void keyPressEvent(QKeyEvent* e) override;
     CharCase case_ = CharCase::UpperCase;
 };
@@ -130,11 +146,19 @@ public:
     // Veto a picked date (e.g. not a Sunday): return false to restore the old one.
     std::function<bool(const QDate&)> OnValidate;
 protected:
+    // An empty box takes typing (it starts from today's date, year first).
     void keyPressEvent(QKeyEvent* e) override;
+    // A whole date that does not exist (2026-02-31) is refused with a tip.
+    QValidator::State validate(QString& input, int& pos) const override;
+    // The popup of an empty box opens at today's month.
+    void mousePressEvent(QMouseEvent* e) override;
+private:
+    void showTodayIfEmpty();
 private:
     QDate last_;
     QDate minDate_;
     bool restoring_ = false;
+    QString dayDigits_;   // the first digit typed into the day section
 };
 
 class SpinEdit : public QSpinBox {
@@ -145,6 +169,9 @@ public:
     void setValue2(int v) { setValue(v); }      // clamps to MinValue..MaxValue
     void setMinValue(int v) { setMinimum(v); }
     void setMaxValue(int v) { setMaximum(v); }
+protected:
+    // A digit that would pass the maximum is refused with a tip saying the limit.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // Number (currency) edit: plain digits while focused, the display format otherwise.

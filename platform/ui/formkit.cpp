@@ -1,5 +1,9 @@
 #include "platform/ui/formkit.h"
 
+#include <QBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "platform/ui/datagrid.h"
 #include "platform/ui/forms.h"
 
@@ -80,4 +84,73 @@ bool confirmDelete(ClientDataSet& ds, Ask ask, const QString& text)
     return false;
 }
 
-} // namespace FormKit
+QScrollArea* scrollRowBefore(QBoxLayout* row, QWidget* kept)
+{
+    const int keptAt = row && kept ? row->indexOf(kept) : -1;
+    if (keptAt <= 0) throw DataError(QStringLiteral("scrollRowBefore: the kept widget is not in the row"));
+    return scrollRowBefore(row, keptAt);
+}
+
+QScrollArea* scrollRowBefore(QBoxLayout* row, int keptAt)
+{
+    if (!row || keptAt <= 0 || keptAt >= row->count()) throw DataError(QStringLiteral("scrollRowBefore: no such item"));
+    QWidget* owner = row->parentWidget();
+    auto* strip = new QWidget;
+    strip->setObjectName(row->objectName() + QStringLiteral("_strip"));
+    auto* inner = new QBoxLayout(row->direction(), strip);
+    inner->setContentsMargins(0, 0, 0, 0);
+    inner->setSpacing(row->spacing());
+    for (int i = 0; i < keptAt; ++i) {
+        QLayoutItem* it = row->takeAt(0);
+        if (QWidget* w = it->widget()) {
+            delete it;
+            inner->addWidget(w);
+        } else if (QLayout* l = it->layout()) {
+            l->setParent(nullptr);
+            inner->addLayout(l);
+        } else {
+            inner->addItem(it);
+        }
+    }
+    auto* area = new QScrollArea(owner);
+    area->setObjectName(row->objectName() + QStringLiteral("_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setWidget(strip);
+    // Tall enough for the strip and a scroll bar under it.
+    area->setMinimumHeight(strip->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+    area->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->insertWidget(0, area, 1);
+    return area;
+}
+
+QScrollArea* scrollInPlace(QWidget* w, Qt::Orientations directions)
+{
+    QWidget* parent = w ? w->parentWidget() : nullptr;
+    QBoxLayout* box = nullptr;
+    if (parent)
+        for (QBoxLayout* l : parent->findChildren<QBoxLayout*>())
+            if (l->indexOf(w) >= 0) box = l;
+    if (!box) throw DataError(QStringLiteral("scrollInPlace: the widget is not in a row or column layout"));
+    const int at = box->indexOf(w);
+    const int stretch = box->stretch(at);
+    delete box->takeAt(at);
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(w->objectName() + QStringLiteral("_scroll"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setSizePolicy(w->sizePolicy());
+    area->setWidget(w);
+    if (!(directions & Qt::Vertical)) {
+        // Sideways only: as tall as the widget and a scroll bar under it.
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setMinimumHeight(w->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+        area->setSizePolicy(QSizePolicy::Expanding, w->sizePolicy().verticalPolicy());
+    }
+    box->insertWidget(at, area, stretch);
+    return area;
+}
+
+}  // namespace FormKit

@@ -20,6 +20,8 @@
 #include <utility>
 
 class DataGrid;
+class QBoxLayout;
+class QScrollArea;
 
 namespace FormKit {
 
@@ -54,5 +56,14 @@ enum class Ask {
 };
 // True when `ds` has a current row and the user agrees to delete it.
 bool confirmDelete(ClientDataSet& ds, Ask ask, const QString& text = QStringLiteral("Delete this record?"));
+
+// Small screens: the items of a row layout before `kept` move into a strip that
+// scrolls sideways on its own when the row is wider than the form; `kept` and
+// the items after it (the action buttons) stay in view. The strip is returned.
+QScrollArea* scrollRowBefore(QBoxLayout* row, QWidget* kept);
+QScrollArea* scrollRowBefore(QBoxLayout* row, int keptAt);
+// Small screens: `w` scrolls in its own area at its place in its parent's layout
+// instead of widening the form.
+QScrollArea* scrollInPlace(QWidget* w, Qt::Orientations directions = Qt::Horizontal | Qt::Vertical);
 
 } // namespace FormKit

@@ -13,6 +13,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include "tests/common/uitest.h"
+#include <QImage>
+#include <QScrollBar>
+#include <QMdiArea>
 
 #include <QComboBox>
 #include <QLabel>
@@ -113,6 +117,27 @@ TEST_F(CalendarMenuTest, WorkshopCalendarModesShiftsAndHiddenCapacity)
     ASSERT_TRUE(frmeffsetup);
     EXPECT_GT(frmeffsetup->tbleffmaster->RecordCount(), 0);
     EXPECT_EQ(scalar("select count(*) from tbl_eff_master where fty_seq<10").toInt(), frmeffsetup->tbleffmaster->RecordCount());
+}
+
+TEST_F(CalendarMenuTest, FactoryCalendarAt1024x768KeepsExitInView)
+{
+    w->showNormal();
+    w->resize(1024, 768);
+    settle();
+    w->action("HKOfficeFactoryCalendar1")->trigger();
+    settle();
+    Tfrmftycalendar* f = frmftycalendar;
+    ASSERT_TRUE(f);
+    QMdiArea* area = w->MdiArea;
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << "no sideways scroll of the form";
+    for (const char* name : {"BitBtn4", "SpeedButton1"}) {
+        QWidget* b = formCtl<QWidget>(f, name);
+        ASSERT_TRUE(b);
+        const QRect r(b->mapTo(area->viewport(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(r)) << name << " at " << r.x() << "," << r.y();
+    }
+    const QString shot = UiTestUtil::screenshot(w, QStringLiteral("factory_calendar_1024x768"));
+    EXPECT_EQ(QImage(shot).size(), QSize(1024, 768));
 }
 
 } // namespace calendar_menu_tests

@@ -267,9 +267,9 @@ TEST_F(LineProfileMenuTest, OpeningThreeTimesMarksTheCaptionOnce)
     FormHost::setTestModeOverride(-1);
 }
 
-TEST_F(LineProfileMenuTest, LineProfileScrollsInASmallMainWindow)
+TEST_F(LineProfileMenuTest, LineProfileFitsASmallMainWindowWithItsButtonsInView)
 {
-    // A 1024 x 768 screen: the form is larger than the MDI area, which scrolls.
+    // A 1024 x 768 screen: the pages scroll inside the form; Approval and Exit stay in view.
     w->showNormal();
     w->resize(1024, 768);
     settle();
@@ -278,16 +278,15 @@ TEST_F(LineProfileMenuTest, LineProfileScrollsInASmallMainWindow)
     ASSERT_TRUE(f->subWindow());
     EXPECT_TRUE(f->isMaximized());
     QMdiArea* area = w->MdiArea;
-    EXPECT_GT(f->subWindow()->width(), area->viewport()->width());
-    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
-    EXPECT_TRUE(area->verticalScrollBar()->isVisible() || f->subWindow()->height() <= area->viewport()->height());
-    // Scrolled to the far right, the form's right edge comes into view.
-    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
-    settle();
-    const QPoint right = f->subWindow()->mapTo(area->viewport(), QPoint(f->subWindow()->width() - 1, 0));
-    EXPECT_LT(right.x(), area->viewport()->width());
-    area->horizontalScrollBar()->setValue(0);
-    settle();
+    EXPECT_LE(f->subWindow()->width(), area->viewport()->width()) << "no sideways scroll of the form";
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    for (const char* name : {"SpeedButton14", "SpeedButton15"}) {
+        QWidget* b = formCtl<QWidget>(f, name);
+        ASSERT_TRUE(b);
+        EXPECT_TRUE(b->isVisible()) << name;
+        const QRect r(b->mapTo(area->viewport(), QPoint(0, 0)), b->size());
+        EXPECT_TRUE(area->viewport()->rect().contains(r)) << name << " at " << r.x() << "," << r.y();
+    }
     // The form carries the application's icon.
     EXPECT_EQ(f->subWindow()->windowIcon().pixmap(16, 16).toImage(), QApplication::windowIcon().pixmap(16, 16).toImage());
     EXPECT_FALSE(QApplication::windowIcon().isNull());

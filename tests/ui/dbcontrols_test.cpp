@@ -157,7 +157,8 @@ TEST_F(DbControls, NumericEditWritesOnExitEnterOrPost) {
         } else {
             // The conversion error shows when the value is written; the text stays.
             ASSERT_EQ(MessageService::count(), 1);
-            EXPECT_EQ(MessageService::last().text, QString("'%1' is not a valid integer value").arg(c.typed));
+            // Named by the field (the edit has no label).
+            EXPECT_EQ(MessageService::last().text, ds->FieldByName("hrs")->FieldName() + " must be a number.");
             EXPECT_EQ(e.text(), c.typed);
             EXPECT_TRUE(e.Modified());
             // Posting raises the same error and keeps the record in edit.
@@ -216,7 +217,7 @@ TEST_F(DbControls, HandlersOfTheWindowSeeTypedTextAndBadTextWaitsForThePost) {
     EXPECT_EQ(MessageService::count(), 0);
     EXPECT_TRUE(hrs.Modified());
     EXPECT_FALSE(guarded(&host, [&] { ds->Post(); }));
-    EXPECT_EQ(MessageService::last().text, "'x1' is not a valid integer value");
+    EXPECT_EQ(MessageService::last().text, ds->FieldByName("hrs")->FieldName() + " must be a number.");
     EXPECT_EQ(ds->State(), DataSetState::Edit);
     hrs.selectAll();
     QTest::keyClicks(&hrs, "9");
