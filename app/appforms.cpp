@@ -11,6 +11,7 @@
 #include "app/main/Tfrmdb_rep.h"
 #include "app/rights/rights.h"
 #include "app/session/session.h"
+#include "platform/data/writeregistry.h"
 #include "platform/ui/messages.h"
 
 void registerAppForms()
@@ -27,6 +28,8 @@ void registerAppForms()
     const FormOwner app = FormOwner::Application, none = FormOwner::None;
     RegisterForm(QStringLiteral("Tfrmmm"), frmmm, {{app, ShowAs::Normal, QRect(0, 0, 273, 260), true}});
     RegisterForm(QStringLiteral("Tfrmqxgl"), frmqxgl, {{app, ShowAs::Normal, QRect(0, 0, 449, 372), true}});
+    // The rights r1..r14 of a user; the other columns of tbluser are not the form's own.
+    WriteRegistry::add(QStringLiteral("admin.userRights"), &userRightsSave, {QStringLiteral("*")}, {QStringLiteral("*")});
     RegisterForm(QStringLiteral("Tfrmlogging"), frmlogging, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmhelp"), frmhelp, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmver_engchn"), frmver_engchn, {{app, ShowAs::Maximized}});

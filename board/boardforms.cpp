@@ -37,12 +37,19 @@
 #include "board/qnside/Tfrmwl_pb.h"
 #include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
+#include "board/qnrow/qnwrite.h"
+#include "platform/data/writeregistry.h"
 
 void registerBoardForms()
 {
     RegisterForm(QStringLiteral("Tworksheet1"), frmworksheet1,
                  {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("TfrmRWO"), frmRWO, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
+    // The board writes back its own clauses; the rest of a QN row is others'.
+    WriteRegistry::add(QStringLiteral("board.qnRow"), &TblsheduleWrite, {QStringLiteral("*")}, {QStringLiteral("*")});
+    WriteRegistry::add(QStringLiteral("board.stageMarks"), &SchStatusWrite);
+    WriteRegistry::add(QStringLiteral("intake.sopSelection"), &sopSelectionWrite, {QStringLiteral("*")},
+                       {QStringLiteral("*")}, false, {{QStringLiteral("sopno"), QStringLiteral("S1")}});
     RegisterForm(QStringLiteral("Tfrmworder"), frmworder, {{FormOwner::MainWindow, ShowAs::Show, {}, true}});
     RegisterForm(QStringLiteral("Tfrmcalcschedule"), frmcalcschedule, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmxgsl"), frmxgsl, {{FormOwner::MainWindow, ShowAs::Show, {}, true}});
@@ -55,6 +62,8 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmsampleqty"), frmsampleqty, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmItems_Stdby"), frmItems_Stdby, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmsT3_Reason"), frmsT3_Reason, {{FormOwner::None, ShowAs::Show}});
+    WriteRegistry::add(QStringLiteral("picklists.itemsStandby"), &itemsStandbyWrite);
+    WriteRegistry::add(QStringLiteral("picklists.st3Reason"), &st3ReasonWrite);
     RegisterForm(QStringLiteral("TfrmSAH_p2"), frmSAH_p2, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmqnqty_detail"), frmqnqty_detail, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmlockedqn"), frmlockedqn, {{FormOwner::None, ShowAs::Show}});
@@ -64,6 +73,17 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmprdprogress"), frmprdprogress, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmfullyreleased"), frmfullyreleased,
                  {{FormOwner::Application, ShowAs::Maximized, {}, true}});
+    WriteRegistry::add(QStringLiteral("orderforms.jobRef"), &jobRefWrite, {QStringLiteral("*")},
+                       {"flag1", "dtso", "dtso1", "qty", "artno", "j2_job", "ddt", "customer"});
+    WriteRegistry::add(QStringLiteral("orderforms.period"), &periodWrite, {QStringLiteral("*")},
+                       {"sdt1", "sdt2", "sdt3", "sdt4", "sdt5", "sdt6", "sdt7", "sdt8", "sdt9"});
+    WriteRegistry::add(QStringLiteral("orderforms.matmatch"), &matmatchWrite, {QStringLiteral("*")},
+                       {QStringLiteral("*")}, false, {{QStringLiteral("j_no"), QStringLiteral("J1")}});
+    WriteRegistry::add(QStringLiteral("orderforms.wl1Match"), &wl1MatchWrite, {QStringLiteral("*")}, {"t_item"});
+    WriteRegistry::add(QStringLiteral("orderforms.event"), &eventWrite);
+    WriteRegistry::add(QStringLiteral("orderforms.pbItem"), &pbItemWrite, {}, {"t_cust"});
+    WriteRegistry::add(QStringLiteral("orderforms.psItem"), &psItemWrite, {}, {"t_cust"});
+    WriteRegistry::add(QStringLiteral("orderforms.wl1Item"), &wl1ItemWrite);
     RegisterForm(QStringLiteral("Tfrmsopinfo"), frmsopinfo,
                  {{FormOwner::Application, ShowAs::Normal, QRect(0, 0, 737, 469)}});
     RegisterForm(QStringLiteral("Tfrmpjc1"), frmpjc1, {{FormOwner::Application, ShowAs::Maximized}});
@@ -86,6 +106,9 @@ void registerBoardForms()
                       {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmlockcfks"), frmlockcfks, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmcurrstart"), frmcurrstart, {{FormOwner::None, ShowAs::Show}});
+    // The standby figures are the material dialog's; the colour's keys are written once.
+    WriteRegistry::add(QStringLiteral("qnside.startDate"), &startDateWrite, {"sby", "cfddt", "knote"},
+                       {"sby", "cfddt", "knote", "j_no", "j2_job", "rwo", "acol", "updt", "fdt"});
     RegisterForm(QStringLiteral("Tfrmcolimg"), frmcolimg, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmstyleimage"), frmstyleimage, {{FormOwner::None, ShowAs::Show}});
 }

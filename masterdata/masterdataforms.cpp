@@ -63,6 +63,14 @@
 #include "masterdata/simfactory/Tfrmsimphase.h"
 #include "masterdata/simfactory/Tfrmsimratio.h"
 #include "masterdata/simfactory/Tfrmsimversion.h"
+#include "masterdata/customer/customerrules.h"
+#include "masterdata/lineinfo/linerules.h"
+#include "masterdata/linecalendar/TLineCalForm.h"
+#include "masterdata/plc/learnwrites.h"
+#include "masterdata/pools/poolwrites.h"
+#include "masterdata/profiles/profilewrites.h"
+#include "masterdata/simfactory/simwrites.h"
+#include "platform/data/writeregistry.h"
 
 void registerMasterdataForms()
 {
@@ -77,6 +85,13 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmlineactive"), frmlineactive, plain);
     RegisterForm(QStringLiteral("Tfrmscxdy"), frmscxdy, plain);
     RegisterForm(QStringLiteral("Tfrmtbfx1"), frmtbfx1, plain);
+    QStringList lineNotWritten = {"ltype", "need_mp", "sim_line", "wf_code"};
+    for (int i = 41; i <= 48; ++i)
+        lineNotWritten << QStringLiteral("wf%1").arg(i);
+    WriteRegistry::add(QStringLiteral("lineinfo.line"), &lineinfo::lineWrite, lineNotWritten + QStringList{"line_seq"},
+                       lineNotWritten, true);
+    WriteRegistry::add(QStringLiteral("lineinfo.gsdWorkforce"), &lineinfo::gsdWorkforceWrite, {QStringLiteral("*")},
+                       {"fty", "prod"}, true);
 
     // Learning curves and PLC start phases
     RegisterForm(QStringLiteral("Tfrmftylearn"), frmftylearn, {{app, ShowAs::Maximized}});
@@ -85,10 +100,17 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmxknyd"), frmxknyd, plain);
     RegisterForm(QStringLiteral("Tfrmphsel"), frmphsel, plain);
     RegisterForm(QStringLiteral("Tfrmplcnewplan"), frmplcnewplan, plain);
+    WriteRegistry::add(QStringLiteral("plc.phaseStandards"), &plc01Write, {"std"}, {"std"}, true);
+    WriteRegistry::add(QStringLiteral("plc.efficiencyStandards"), &plc02Write, {}, {}, true);
+    WriteRegistry::add(QStringLiteral("plc.lineCurves"), &plc::lineCurveSave, {"csah"}, {"csah"}, true);
+    WriteRegistry::add(QStringLiteral("plc.factoryCurves"), &plc::plantCurveSave, {"grade"}, {}, true);
+    WriteRegistry::add(QStringLiteral("plc.defaultEfficiencies"), &plc::defaultEfficiencyWrite, {"des"}, {"des"}, true);
 
     // Factory and workshop profiles
     RegisterForm(QStringLiteral("Tfrmfprofile"), frmfprofile, {{app, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmwprofile"), frmwprofile, {{app, ShowAs::Show}});
+    WriteRegistry::add(QStringLiteral("profiles.factoryFigures"), &mdp::plantFiguresWrite, {"ftymgr"}, {"ftymgr"}, true);
+    WriteRegistry::add(QStringLiteral("profiles.workshopFigures"), &mdp::workshopFiguresWrite, {"shpmgr"}, {"shpmgr"}, true);
 
     // Workforce pools
     RegisterForm(QStringLiteral("Tfrmswfpool"), frmswfpool, plain);
@@ -100,6 +122,24 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmswfleave"), frmswfleave, plain);
     RegisterForm(QStringLiteral("Tfrmmwfskill"), frmmwfskill, plain);
     RegisterForm(QStringLiteral("Tfrmmwfenq"), frmmwfenq, plain);
+    const QStringList workerNever = {"skl", "xh", "grd", "grd1", "swfimg"};
+    const QStringList lineWorkerLeaves = QStringList{"cline", "swftyp", "seniority", "smf", "dt1chk", "sex", "inact",
+                                                     "res_dt", "direct", "smf_status", "idpool"} + workerNever;
+    const QStringList skillExtras = {"swfop1", "sah", "fd", "zx", "sq", "jb", "hzb", "kd", "swfmc1", "swfmc2", "swfmtm1"};
+    const QStringList skillKeys = {"pline", "swfid", "swfseq"};
+    const QStringList opLogNever = {"j_no", "j2_job", "rwo", "fccs", "marks"};
+    WriteRegistry::add(QStringLiteral("pools.poolWorker"), &pools::poolWorkerSave, workerNever,
+                       workerNever + QStringList{"tplant", "smf", "lend"});
+    WriteRegistry::add(QStringLiteral("pools.lineWorker"), &pools::lineWorkerSave, lineWorkerLeaves,
+                       lineWorkerLeaves + QStringList{"tplant", "lend"});
+    WriteRegistry::add(QStringLiteral("pools.poolSkill"), &pools::poolSkillSave, {}, skillKeys);
+    WriteRegistry::add(QStringLiteral("pools.lineSkill"), &pools::lineSkillSave, skillExtras, skillExtras + skillKeys);
+    WriteRegistry::add(QStringLiteral("pools.operationLog"), &pools::operationLogSave, opLogNever,
+                       opLogNever + QStringList{"swfid", "swfna"});
+    WriteRegistry::add(QStringLiteral("pools.transferLog"), &pools::transferSave, {}, {"swfid", "swfna"});
+    WriteRegistry::add(QStringLiteral("pools.mobilePool"), &pools::poolSave);
+    WriteRegistry::add(QStringLiteral("pools.mobileMember"), &pools::memberSave);
+    WriteRegistry::add(QStringLiteral("pools.mobileSkill"), &pools::memberSkillSave, {}, {"pline", "mwfid"});
 
     // Customer profile
     RegisterForm(QStringLiteral("Tfrmcustomer"), frmcustomer, {{app, ShowAs::Maximized, {}, true}});
@@ -114,6 +154,15 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmcuststyleshv"), frmcuststyleshv, plain);
     RegisterForm(QStringLiteral("Tfrmcuststyleshv1"), frmcuststyleshv1, {{none, ShowAs::None}});
     RegisterForm(QStringLiteral("Tfrmshvplusgai"), frmshvplusgai, {{none, ShowAs::None}});
+    WriteRegistry::add(QStringLiteral("customer.exfty"), &customer::exftyWrite, {"remk", "lport1"}, {"remk", "lport1"}, true);
+    WriteRegistry::add(QStringLiteral("customer.contact"), &customer::contactWrite, {}, {}, true);
+    WriteRegistry::add(QStringLiteral("customer.qtyRatio"), &customer::qtyRatioWrite, {}, {}, true);
+    WriteRegistry::add(QStringLiteral("customer.matIndex"), &customer::matIndexWrite, {}, {}, true);
+    WriteRegistry::add(QStringLiteral("customer.budget"), &customer::budgetWrite, {}, {}, true);
+    WriteRegistry::add(QStringLiteral("customer.projEff"), &customer::projEffWrite, {"prmd15"}, {"prmd15"}, true);
+    WriteRegistry::add(QStringLiteral("customer.shv"), &customer::shvWrite, {}, {"cust", "tplant", "lst2", "lst2d"}, true);
+    const QStringList styleOthers = {"tplant", "bsiz", "lb4wf", "lbu"};
+    WriteRegistry::add(QStringLiteral("customer.styleList"), &styleListWrite, styleOthers, styleOthers, true);
 
     // Line calendars
     RegisterForm(QStringLiteral("Tfrmcalendar"), frmcalendar, {{app, ShowAs::Maximized, {}, true}});
@@ -128,12 +177,18 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmdailyqn"), frmdailyqn, {{none, ShowAs::None}});
     RegisterForm(QStringLiteral("Tfrmspsect"), frmspsect, plain);
     registerLineCalendarServer();
+    // A line day is made by the calendar procedures; each form writes its own inputs.
+    const QStringList others = {QStringLiteral("*")};
+    WriteRegistry::add(QStringLiteral("linecalendar.defaultDay"), &defaultDayWrite, others, others, true);
+    WriteRegistry::add(QStringLiteral("linecalendar.currentDay"), &currentDayWrite, others, others, true);
 
     // Simulated factory
     RegisterForm(QStringLiteral("Tfrmsimfactory"), frmsimfactory, {{none, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmsimphase"), frmsimphase, plain);
     RegisterForm(QStringLiteral("Tfrmsimratio"), frmsimratio, plain);
     RegisterForm(QStringLiteral("Tfrmsimversion"), frmsimversion, plain);
+    WriteRegistry::add(QStringLiteral("simfactory.candidateLine"), &simfactory::candidateLineWrite);
+    WriteRegistry::add(QStringLiteral("simfactory.simLine"), &simfactory::simLineWrite);
 
     // Factory and workshop calendars, shifts, planning default capacity
     RegisterForm(QStringLiteral("Tfrmftycalendar"), frmftycalendar, {{app, ShowAs::Maximized, {}, true}});
@@ -143,6 +198,14 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmshift"), frmshift, {{app, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmwscalendar"), frmwscalendar, {{app, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmeffsetup"), frmeffsetup, {{app, ShowAs::Maximized, {}, false, true}});
+    WriteRegistry::add(QStringLiteral("calendar.factoryDay"), &factoryDayWrite, {QStringLiteral("*")},
+                       {QStringLiteral("*")}, true, {{QStringLiteral("wkno"), 1}});
+    WriteRegistry::add(QStringLiteral("calendar.optionName"), &optionNameWrite, {}, {}, true);
+    WriteRegistry::add(QStringLiteral("calendar.shift"), &shiftWrite, {}, {}, true);
+    WriteRegistry::add(QStringLiteral("calendar.workshopDay"), &workshopDayWrite, {"tplant", "wkno"}, {"tplant", "wkno"}, true);
+    WriteRegistry::add(QStringLiteral("calendar.effMaster"), &effMasterWrite, {"cap_k"}, {"cap_k"}, true);
+    WriteRegistry::add(QStringLiteral("calendar.effMarks"), &effMarksWrite, {"fty_seq", "ws_type_seq"},
+                       {"fty_seq", "ws_type_seq"}, true);
 
     // Capacity utilisation, end-phase weekly GAI, dWF deploy board, SWF loans
     RegisterForm(QStringLiteral("Tfrmcalendarchart"), frmcalendarchart, plain);
@@ -150,4 +213,5 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("TfrmEWs_eff"), frmEWs_eff, plain);
     RegisterForm(QStringLiteral("TfrmdWFDeployBoard"), frmdWFDeployBoard, {{app, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmloan"), frmloan, plain);
+    WriteRegistry::add(QStringLiteral("ewsgai.e915Eff"), &e915EffWrite, {}, {}, true);
 }

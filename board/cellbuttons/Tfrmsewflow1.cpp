@@ -5,6 +5,9 @@
 #include "board/cellbuttons/cellbuttons_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/writedescription.h"
+#include "board/qnrow/qnwrite.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -13,23 +16,21 @@ FormVar<Tfrmsewflow1> frmsewflow1;
 
 namespace sewflow_cpp {
 
-// The statements of one phase event: status insert, status update, board row;
-// whether the board row takes the section too.
+// One phase event: its mark in tbl_schstatus (1 start, 2 finish), the board
+// row's statement, and whether that takes the section too.
 struct PhaseEvent {
     const char* phase;
     bool start;
-    const SqlText& insert;
-    const SqlText& update;
     const SqlText& row;
     bool rowSection;
 };
 const PhaseEvent kEvents[] = {
-    {"pf", true, cellbuttons_sql::sql("insPfStart"), cellbuttons_sql::sql("updPfStart"), cellbuttons_sql::sql("rowPfStart"), true},
-    {"pf", false, cellbuttons_sql::sql("insPfFinish"), cellbuttons_sql::sql("updPfFinish"), cellbuttons_sql::sql("rowPfFinish"), false},
-    {"b", true, cellbuttons_sql::sql("insBStart"), cellbuttons_sql::sql("updBStart"), cellbuttons_sql::sql("rowBStart"), true},
-    {"b", false, cellbuttons_sql::sql("insBFinish"), cellbuttons_sql::sql("updBFinish"), cellbuttons_sql::sql("rowBFinish"), false},
-    {"e", true, cellbuttons_sql::sql("insEStart"), cellbuttons_sql::sql("updEStart"), cellbuttons_sql::sql("rowEStart"), false},
-    {"e", false, cellbuttons_sql::sql("insEFinish"), cellbuttons_sql::sql("updEFinish"), cellbuttons_sql::sql("rowEFinish"), true},
+    {"pf", true, cellbuttons_sql::sql("rowPfStart"), true},
+    {"pf", false, cellbuttons_sql::sql("rowPfFinish"), false},
+    {"b", true, cellbuttons_sql::sql("rowBStart"), true},
+    {"b", false, cellbuttons_sql::sql("rowBFinish"), false},
+    {"e", true, cellbuttons_sql::sql("rowEStart"), false},
+    {"e", false, cellbuttons_sql::sql("rowEFinish"), true},
 };
 
 } // namespace sewflow_cpp
@@ -42,11 +43,13 @@ bool RecordSewingEvent(const QString& line, int seq, const QString& phase, bool 
     if (!ev) return true;
     ClientDataSet q;
     DbTransaction tr(q.database());
-    q.OpenWith(cellbuttons_sql::sql("statusRow"), {line, seq});
-    const bool hasRow = !q.IsEmpty();
-    q.Close();
-    const QString status = start ? QStringLiteral("s") : QStringLiteral("x");
-    q.ExecuteWith(hasRow ? ev->update : ev->insert, {line, seq, status, date, section});
+    const QStringList mark = SchStatusMark(phase, start ? 1 : 2);
+    const WriteDescription d = SchStatusWrite().only(mark);
+    RowSave save(d);
+    save.scratch = &q;
+    save.save({{QStringLiteral("pline"), line}, {QStringLiteral("seq"), seq},
+               {mark[0], start ? QStringLiteral("s") : QStringLiteral("x")}, {mark[1], date}, {mark[2], section}},
+              SaveMode::LookupThenWrite);
     QVariantList rowValues{line, seq, date};
     if (ev->rowSection) rowValues << section;
     q.ExecuteWith(ev->row, rowValues);

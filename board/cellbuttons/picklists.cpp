@@ -4,6 +4,8 @@
 #include "board/cellbuttons/cellbuttons_sql.h"
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/writedescription.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -20,9 +22,7 @@ struct PickListKind {
     const char* caption;
     const SqlText& list;
     const SqlText& max;
-    const SqlText& row;
-    const SqlText& insert;
-    const SqlText& update;
+    const WriteDescription& (*write)();
     const SqlText& remove;
     const char* code;
     const char* desc;
@@ -36,11 +36,44 @@ struct PickListKind {
 
 namespace picklists_cpp {
 
-const PickListKind kStages{"Items Standby Stages", cellbuttons_sql::sql("stgList"), cellbuttons_sql::sql("stgMax"), cellbuttons_sql::sql("stgRow"), cellbuttons_sql::sql("stgInsert"),
-                           cellbuttons_sql::sql("stgUpdate"), cellbuttons_sql::sql("stgDelete"), "stg_cde", "stg_desc", "stg_desc_e",
+// An entry by its number: code and the two descriptions, looked up, then
+// inserted or updated.
+WriteDescription entryWrite(const char* table, const char* code, const char* desc, const char* descE, const SqlText& row,
+                            const SqlText& insert, const SqlText& update)
+{
+    WriteDescription d(QString::fromLatin1(table));
+    d.key(QStringLiteral("seq"), WriteType::Integer)
+        .text(QString::fromLatin1(code))
+        .text(QString::fromLatin1(desc))
+        .text(QString::fromLatin1(descE));
+    return d.shaped(row, insert, update);
+}
+
+} // namespace picklists_cpp
+
+const WriteDescription& itemsStandbyWrite()
+{
+    using cellbuttons_sql::sql;
+    static const WriteDescription d = picklists_cpp::entryWrite("tbl_items_stg", "stg_cde", "stg_desc", "stg_desc_e",
+                                                                sql("stgRow"), sql("stgInsert"), sql("stgUpdate"));
+    return d;
+}
+
+const WriteDescription& st3ReasonWrite()
+{
+    using cellbuttons_sql::sql;
+    static const WriteDescription d = picklists_cpp::entryWrite("tbl_st3_reason", "rcde", "rdesc", "rdesc_e",
+                                                                sql("rsnRow"), sql("rsnInsert"), sql("rsnUpdate"));
+    return d;
+}
+
+namespace picklists_cpp {
+
+const PickListKind kStages{"Items Standby Stages", cellbuttons_sql::sql("stgList"), cellbuttons_sql::sql("stgMax"), &itemsStandbyWrite,
+                           cellbuttons_sql::sql("stgDelete"), "stg_cde", "stg_desc", "stg_desc_e",
                            "Items standby stages", "Cde", "", "Want to delete this stage?", "item_fm"};
-const PickListKind kReasons{"Reasons for sT3 due days over 30 days", cellbuttons_sql::sql("rsnList"), cellbuttons_sql::sql("rsnMax"), cellbuttons_sql::sql("rsnRow"),
-                            cellbuttons_sql::sql("rsnInsert"), cellbuttons_sql::sql("rsnUpdate"), cellbuttons_sql::sql("rsnDelete"), "rcde", "rdesc", "rdesc_e", "Reason",
+const PickListKind kReasons{"Reasons for sT3 due days over 30 days", cellbuttons_sql::sql("rsnList"), cellbuttons_sql::sql("rsnMax"),
+                            &st3ReasonWrite, cellbuttons_sql::sql("rsnDelete"), "rcde", "rdesc", "rdesc_e", "Reason",
                             "Code", "r_ltcrm", "Want to delete this reason?", "ltc_rm"};
 
 QString str(ClientDataSet& ds, const char* f) { return ds.FieldByName(QString::fromLatin1(f))->AsString(); }
@@ -121,14 +154,9 @@ void TPickListForm::BitBtn3Click() { FormKit::postRow(*Query1); }
 // The row posted: inserted when its key is new, else updated (texts bound).
 void TPickListForm::writeRow()
 {
-    const int seq = Query1->FieldByName(QStringLiteral("seq"))->AsInteger();
-    const QVariantList values{seq, picklists_cpp::str(*Query1, k_.code), picklists_cpp::str(*Query1, k_.desc), picklists_cpp::str(*Query1, k_.descE)};
-    ClientDataSet q;
-    q.OpenWith(k_.row, {seq});
-    const bool exists = !q.IsEmpty();
-    q.Close();
-    q.ExecuteWith(exists ? k_.update : k_.insert, values);
-    if (exists && q.RowsAffected() == 0) ShowMessage(QStringLiteral("Can not save!"));
+    RowSave save(k_.write());
+    save.data = Query1;
+    save.saveCurrent(SaveMode::LookupThenWrite);
 }
 
 // "Choose": the entry's text into the QN the list was opened for, written

@@ -13,6 +13,11 @@ class Tworksheet1;
 
 enum class PickList { ItemsStandby, St3Reason };
 struct PickListKind;
+class WriteDescription;
+
+// The two lists' entries as the lists write them.
+const WriteDescription& itemsStandbyWrite();   // tbl_items_stg
+const WriteDescription& st3ReasonWrite();      // tbl_st3_reason
 
 class TPickListForm : public TForm {
     Q_OBJECT

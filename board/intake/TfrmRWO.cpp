@@ -158,6 +158,26 @@ void TfrmRWO::BitBtn2Click()
         throw DataError(error);
 }
 
+// The marks of the waiting list: selection, line, dates; keyed by the whole
+// order line.
+const WriteDescription& sopSelectionWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription base(QStringLiteral("tbl_sop"));
+        base.key(QStringLiteral("j_no"), WriteType::Text)
+            .key(QStringLiteral("ordline"), WriteType::Integer)
+            .key(QStringLiteral("j2_job"), WriteType::Text)
+            .key(QStringLiteral("acol"), WriteType::Text)
+            .key(QStringLiteral("rwo"), WriteType::Text)
+            .flag(QStringLiteral("sel"))
+            .text(QStringLiteral("pline"))
+            .date(QStringLiteral("fdt"))
+            .column(QStringLiteral("exfty"), WriteType::Stamp);
+        return base.shaped(QString(), QString(), intake_sql::sql("saveSel"));
+    }();
+    return d;
+}
+
 void TfrmRWO::SpeedButton1Click()
 {
     WaitCursor wait;
@@ -168,20 +188,12 @@ void TfrmRWO::SpeedButton1Click()
 // by its key, a marked row without a line taking the line box's.
 void TfrmRWO::tblsopAfterPost(ClientDataSet& ds)
 {
-    WriteDescription base(QStringLiteral("tbl_sop"));
-    base.key(QStringLiteral("j_no"), WriteType::Text)
-        .key(QStringLiteral("ordline"), WriteType::Integer)
-        .key(QStringLiteral("j2_job"), WriteType::Text)
-        .key(QStringLiteral("acol"), WriteType::Text)
-        .key(QStringLiteral("rwo"), WriteType::Text)
-        .flag(QStringLiteral("sel"))
-        .text(QStringLiteral("pline"))
-        .updateNull(ds.FieldByName(QStringLiteral("sel"))->AsInteger() != 0 ? ui->ComboBox1->currentText() : QString())
-        .date(QStringLiteral("fdt"))
-        .column(QStringLiteral("exfty"), WriteType::Stamp);
-    const WriteDescription d = base.shaped(QString(), QString(), intake_sql::sql("saveSel"));
-    RowSave save(d);
+    RowSave save(sopSelectionWrite());
     save.data = &ds;
+    save.complete = [this](QVariantMap& row) {
+        if (row.value(QStringLiteral("pline")).toString().isEmpty() && row.value(QStringLiteral("sel")).toInt() != 0)
+            row.insert(QStringLiteral("pline"), ui->ComboBox1->currentText());
+    };
     save.saveAfterApply(SaveMode::UpdateOnly);
 }
 

@@ -8,6 +8,9 @@ class DataSource;
 class QAction;
 class QMenu;
 namespace Ui { class TfrmRWO; }
+class WriteDescription;
+// tbl_sop: the waiting list's marks (selection, line, dates).
+const WriteDescription& sopSelectionWrite();
 
 class TfrmRWO : public TForm {
     Q_OBJECT

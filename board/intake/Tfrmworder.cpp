@@ -6,6 +6,7 @@
 #include "board/intake/intake_sql.h"
 #include "board/intake/intakeprints.h"
 #include "board/intake/waitinglist.h"
+#include "board/qnrow/qnwrite.h"
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -53,16 +54,6 @@ QVariant dateOrNull(const QVariant& v)
     return ZeroDate::isEmpty(d) ? nullDate() : QVariant(d);
 }
 
-// The columns of a new QN in their order.
-const QStringList& qnColumns()
-{
-    static const QStringList cols = QStringLiteral(
-        "pline,sopno,ordline,j_no,j2_job,artno,acol,seq,scqty,tmu,xjs,quoriniszjs,trs,ysjhl,fyl,zktd,sctd,sclhjs,kdjs,"
-        "jhl,yqlcrq,bzjs,zhjs,bcjs,dbxl,flag2,yzh,xs,shjs,pd4,rwo,rid,plan_date,jxjs,lstrs,jhrs,fccs,tplant,tshop,"
-        "cstyle,flag6,flag1,qty,tbu,cplan,flag4,lflag,cwo,ewf,esah,mantbl,pws,pzb,fws,fzb,ews,ezb,flag401,ysdx,ysxl,"
-        "asah,awf,alxjs,exjs,sah_b,sah_bw,pfsah,pfrs_a,aloptqty,dta,dta1,iecls1").split(QLatin1Char(','));
-    return cols;
-}
 
 } // namespace
 
@@ -124,7 +115,7 @@ QVariantMap newQn(const QVariantMap& sop, const QString& line, int seq)
     if (cstyle.isEmpty())
         cstyle = key;
 
-    q.OpenWith(sql("lineData").str().replace(QLatin1String(":pline"), QLatin1String(":x1")), {line.toUpper()});
+    q.OpenWith(sql("lineData"), {line.toUpper()});
     const double ysjhl = q.IsEmpty() || q.FieldByName(QStringLiteral("ysjhl"))->IsNull() ? 100.0
                                                                                         : q.FieldByName(QStringLiteral("ysjhl"))->AsFloat();
     QString tplant = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("tplant"))->AsString();
@@ -134,7 +125,7 @@ QVariantMap newQn(const QVariantMap& sop, const QString& line, int seq)
     const double workero = q.IsEmpty() ? 0.0 : q.FieldByName(QStringLiteral("workero"))->AsFloat();
 
     ClientDataSet ieq;
-    ieq.OpenWith(sql("ieData").str().replace(QLatin1String(":kh"), QLatin1String(":x1")), {cstyle, ieClass(key)});
+    ieq.OpenWith(sql("ieData"), {cstyle, ieClass(key)});
     const bool ie = !ieq.IsEmpty();
     auto num = [&](const char* f, double def = 0.0) { return ie ? ieq.FieldByName(QLatin1String(f))->AsFloat() : def; };
     auto txt = [&](const char* f, const QString& def = QString()) {
@@ -240,23 +231,15 @@ int create(const QVariantMap& sop, const QString& line)
 {
     using intake_sql::sql;
     ClientDataSet q;
-    QStringList marks;
-    for (int i = 1; i <= qnColumns().size(); ++i)
-        marks << QStringLiteral(":x%1").arg(i);
-    const QString insert = QStringLiteral("insert into tblshedule(%1) values(%2)")
-                               .arg(qnColumns().join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
     const QString project = sop.value(QStringLiteral("j_no")).toString();
     const QString rwo = sop.value(QStringLiteral("rwo")).toString();
     for (int attempt = 0;; ++attempt) {
-        q.OpenWith(sql("lastSeq").str().replace(QLatin1String(":pline"), QLatin1String(":x1")), {line});
+        q.OpenWith(sql("lastSeq"), {line});
         const int seq = (q.IsEmpty() ? 0 : q.Fields(0)->AsInteger()) + 1;
         const QVariantMap row = newQn(sop, line, seq);
-        QVariantList values;
-        for (const QString& c : qnColumns())
-            values << row.value(c);
         try {
             DbTransaction tr(q.database());
-            q.ExecuteWith(insert, values);
+            ExecuteBound(q, TblsheduleWrite().insert(row));
             q.ExecuteWith(sql("updPfews"), {row.value(QStringLiteral("tplant")), line, seq});
             const QVariantList key{project, sop.value(QStringLiteral("ordline")).toInt(),
                                    sop.value(QStringLiteral("j2_job")).toString(), sop.value(QStringLiteral("acol")).toString(), rwo};

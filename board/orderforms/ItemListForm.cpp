@@ -18,14 +18,44 @@ FormVar<Tfrmwl1item> frmwl1item;
 
 namespace {
 using orderforms_sql::sql;
-constexpr ItemListForm::Table kPb{"批辦需跟進項目", "tblpbitem", &sql("pbList"), &sql("pbNext"), &sql("pbDelete"),
-                                  &sql("pbLookup"), &sql("pbInsert"), &sql("pbUpdate"), true};
-constexpr ItemListForm::Table kPs{"批色需跟進項目", "tblpsitem", &sql("psList"), &sql("psNext"), &sql("psDelete"),
-                                  &sql("psLookup"), &sql("psInsert"), &sql("psUpdate"), true};
-constexpr ItemListForm::Table kWl1{"Kelmar供應物料需跟進項目", "tblwl1item", &sql("wl1List"), &sql("wl1Next"),
-                                   &sql("wl1Delete"), &sql("wl1Lookup"), &sql("wl1Insert"), &sql("wl1Update"), false};
 
 QString text(const SqlText* t) { return t->str(); }
+
+// An item by its number: its text, and the customer where the list has one.
+WriteDescription itemWrite(const char* table, const SqlText& lookup, const SqlText& insert, const SqlText& update,
+                           bool perCustomer)
+{
+    WriteDescription base(QString::fromLatin1(table));
+    base.key(QStringLiteral("t_seq"), WriteType::Integer).text(QStringLiteral("t_item"));
+    if (perCustomer)
+        base.text(QStringLiteral("t_cust"));
+    return base.shaped(lookup, insert, update);
+}
+} // namespace
+
+const WriteDescription& pbItemWrite()
+{
+    static const WriteDescription d = itemWrite("tblpbitem", sql("pbLookup"), sql("pbInsert"), sql("pbUpdate"), true);
+    return d;
+}
+const WriteDescription& psItemWrite()
+{
+    static const WriteDescription d = itemWrite("tblpsitem", sql("psLookup"), sql("psInsert"), sql("psUpdate"), true);
+    return d;
+}
+const WriteDescription& wl1ItemWrite()
+{
+    static const WriteDescription d = itemWrite("tblwl1item", sql("wl1Lookup"), sql("wl1Insert"), sql("wl1Update"), false);
+    return d;
+}
+
+namespace {
+constexpr ItemListForm::Table kPb{"批辦需跟進項目", "tblpbitem", &sql("pbList"), &sql("pbNext"), &sql("pbDelete"),
+                                  &pbItemWrite, true};
+constexpr ItemListForm::Table kPs{"批色需跟進項目", "tblpsitem", &sql("psList"), &sql("psNext"), &sql("psDelete"),
+                                  &psItemWrite, true};
+constexpr ItemListForm::Table kWl1{"Kelmar供應物料需跟進項目", "tblwl1item", &sql("wl1List"), &sql("wl1Next"),
+                                   &sql("wl1Delete"), &wl1ItemWrite, false};
 } // namespace
 
 Tfrmpbitem::Tfrmpbitem(QWidget* parent) : ItemListForm(parent, kPb) {}
@@ -123,12 +153,7 @@ void ItemListForm::BitBtn3Click() { FormKit::postRow(*Query1); }
 // meanwhile is refused), an existing one has its text updated.
 void ItemListForm::Query1AfterPost(ClientDataSet& ds)
 {
-    WriteDescription base(QString::fromLatin1(t_.table));
-    base.key(QStringLiteral("t_seq"), WriteType::Integer).text(QStringLiteral("t_item"));
-    if (t_.perCustomer)
-        base.text(QStringLiteral("t_cust"));
-    const WriteDescription d = base.shaped(text(t_.lookup), text(t_.insert), text(t_.update));
-    RowSave save(d);
+    RowSave save(t_.write());
     save.data = &ds;
     save.saveCurrent(inserting_ ? SaveMode::InsertNew : SaveMode::LookupThenWrite);
 }

@@ -8,6 +8,12 @@ namespace Ui { class ItemListForm; }
 class ClientDataSet;
 class DataSource;
 struct SqlText;
+class WriteDescription;
+
+// The three item tables as their lists write them.
+const WriteDescription& pbItemWrite();    // tblpbitem
+const WriteDescription& psItemWrite();    // tblpsitem
+const WriteDescription& wl1ItemWrite();   // tblwl1item
 
 class ItemListForm : public TForm {
     Q_OBJECT
@@ -16,7 +22,8 @@ public:
     struct Table {
         const char* caption;
         const char* table;
-        const SqlText *list, *next, *remove, *lookup, *insert, *update;
+        const SqlText *list, *next, *remove;
+        const WriteDescription& (*write)();
         bool perCustomer;
     };
     ItemListForm(QWidget* parent, const Table& t);

@@ -76,19 +76,26 @@ void Tfrmitemlist::SpeedButton6Click() { FormKit::postRow(*tblitem); }
 
 // A new event is inserted under its number (one taken meanwhile is refused);
 // an existing one is updated.
+const WriteDescription& eventWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription base(QStringLiteral("tblitem"));
+        base.key(QStringLiteral("seq"), WriteType::Integer)
+            .text(QStringLiteral("bh"))
+            .text(QStringLiteral("ms"))
+            .integer(QStringLiteral("days"), 0)
+            .text(QStringLiteral("dept"))
+            .text(QStringLiteral("fzr1"))
+            .text(QStringLiteral("fzr2"));
+        return base.shaped(orderforms_sql::sql("eventLookup"), orderforms_sql::sql("eventInsert"),
+                           orderforms_sql::sql("eventUpdate"));
+    }();
+    return d;
+}
+
 void Tfrmitemlist::tblitemAfterPost(ClientDataSet& ds)
 {
-    WriteDescription base(QStringLiteral("tblitem"));
-    base.key(QStringLiteral("seq"), WriteType::Integer)
-        .text(QStringLiteral("bh"))
-        .text(QStringLiteral("ms"))
-        .integer(QStringLiteral("days"), 0)
-        .text(QStringLiteral("dept"))
-        .text(QStringLiteral("fzr1"))
-        .text(QStringLiteral("fzr2"));
-    const WriteDescription d = base.shaped(orderforms_sql::sql("eventLookup"), orderforms_sql::sql("eventInsert"),
-                                           orderforms_sql::sql("eventUpdate"));
-    RowSave save(d);
+    RowSave save(eventWrite());
     save.data = &ds;
     save.saveCurrent(inserting_ ? SaveMode::InsertNew : SaveMode::LookupThenWrite);
 }

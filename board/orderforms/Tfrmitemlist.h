@@ -4,6 +4,9 @@
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmitemlist; }
+class WriteDescription;
+// tblitem: a follow-up event by its number.
+const WriteDescription& eventWrite();
 class ClientDataSet;
 class DataSource;
 

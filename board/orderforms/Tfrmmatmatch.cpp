@@ -13,12 +13,10 @@
 
 FormVar<Tfrmmatmatch> frmmatmatch;
 
-namespace {
-
 // The full update of a matching row: a null day count is written as the
 // group's default days, a null quantity as 0, a null text or memo as empty
 // text, a null date stays null.
-WriteDescription matmatchWrite()
+static WriteDescription matmatchBuild()
 {
     WriteDescription d(QStringLiteral("tblmatmatch"));
     d.key(QStringLiteral("sopno"), WriteType::Text)
@@ -41,7 +39,11 @@ WriteDescription matmatchWrite()
     return d.shaped(QString(), QString(), orderforms_sql::sql("matmatchSave").str().toLower());
 }
 
-} // namespace
+const WriteDescription& matmatchWrite()
+{
+    static const WriteDescription d = matmatchBuild();
+    return d;
+}
 
 Tfrmmatmatch::Tfrmmatmatch(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmmatmatch)
 {
@@ -112,8 +114,7 @@ void Tfrmmatmatch::BitBtn2Click() { FormKit::postRow(*tblMATmatch); }
 
 void Tfrmmatmatch::tblMATmatchAfterPost(ClientDataSet& ds)
 {
-    const WriteDescription d = matmatchWrite();
-    RowSave save(d);
+    RowSave save(matmatchWrite());
     save.data = &ds;
     if (save.saveCurrent(SaveMode::UpdateOnly) == SaveOutcome::Failed)
         ShowMessage(QStringLiteral("Can not save!"));

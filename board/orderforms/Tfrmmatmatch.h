@@ -6,6 +6,9 @@
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmmatmatch; }
+class WriteDescription;
+// tblmatmatch: the matching row as the form updates it.
+const WriteDescription& matmatchWrite();
 class ClientDataSet;
 class DataSource;
 

@@ -164,16 +164,23 @@ void Tfrmpjc1_1::ComboBox1Change()
 void Tfrmpjc1_1::BitBtn3Click() { FormKit::postRow(*Query1); }
 
 // The change applied; when that fails the two dates are written by the key.
+const WriteDescription& periodWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription base(QStringLiteral("tbl_tmp_ordsummary_02"));
+        base.key(QStringLiteral("cust"), WriteType::Text)
+            .key(QStringLiteral("season"), WriteType::Text)
+            .key(QStringLiteral("pjc1"), WriteType::Text)
+            .date(QStringLiteral("sdt"))
+            .date(QStringLiteral("edt"));
+        return base.shaped(QString(), QString(), orderforms_sql::sql("periodSave"));
+    }();
+    return d;
+}
+
 void Tfrmpjc1_1::Query1AfterPost(ClientDataSet& ds)
 {
-    WriteDescription base(QStringLiteral("tbl_tmp_ordsummary_02"));
-    base.key(QStringLiteral("cust"), WriteType::Text)
-        .key(QStringLiteral("season"), WriteType::Text)
-        .key(QStringLiteral("pjc1"), WriteType::Text)
-        .date(QStringLiteral("sdt"))
-        .date(QStringLiteral("edt"));
-    const WriteDescription d = base.shaped(QString(), QString(), orderforms_sql::sql("periodSave"));
-    RowSave save(d);
+    RowSave save(periodWrite());
     save.data = &ds;
     save.saveAfterApply(SaveMode::UpdateOnly);
 }

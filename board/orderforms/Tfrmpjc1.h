@@ -5,6 +5,9 @@
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmpjc1; class Tfrmpjc1_1; }
+class WriteDescription;
+// tbl_tmp_ordsummary_02: a period's two dates.
+const WriteDescription& periodWrite();
 class ClientDataSet;
 class DataSource;
 

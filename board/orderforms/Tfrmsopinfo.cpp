@@ -154,17 +154,24 @@ void Tfrmsopinfo::SpeedButton1Click() { FormKit::postRow(*tbljobno); }
 
 // The change applied; when that fails the reference and the mould cup are
 // written by the line's key (a null reference as empty text, a null cup as 0).
+const WriteDescription& jobRefWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription base(QStringLiteral("tbljobno"));
+        base.key(QStringLiteral("sopno"), WriteType::Text)
+            .key(QStringLiteral("ordno"), WriteType::Integer)
+            .key(QStringLiteral("jobno"), WriteType::Text)
+            .text(QStringLiteral("jobref"), QString())
+            .flag(QStringLiteral("mb"), 0);
+        return base.shaped(QString(), QString(), orderforms_sql::sql("jobnoSave").str().toLower());
+    }();
+    return d;
+}
+
 void Tfrmsopinfo::tbljobnoAfterPost(ClientDataSet& ds)
 {
     WaitCursor wait;
-    WriteDescription base(QStringLiteral("tbljobno"));
-    base.key(QStringLiteral("sopno"), WriteType::Text)
-        .key(QStringLiteral("ordno"), WriteType::Integer)
-        .key(QStringLiteral("jobno"), WriteType::Text)
-        .text(QStringLiteral("jobref"), QString())
-        .flag(QStringLiteral("mb"), 0);
-    const WriteDescription d = base.shaped(QString(), QString(), orderforms_sql::sql("jobnoSave").str().toLower());
-    RowSave save(d);
+    RowSave save(jobRefWrite());
     save.data = &ds;
     save.saveAfterApply(SaveMode::UpdateOnly);
 }

@@ -5,6 +5,9 @@
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmsopinfo; }
+class WriteDescription;
+// tbljobno: a job's reference and mould cup.
+const WriteDescription& jobRefWrite();
 class ClientDataSet;
 class DataSource;
 class QAction;

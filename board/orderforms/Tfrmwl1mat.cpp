@@ -56,20 +56,27 @@ void Tfrmwl1mat::BitBtn1Click() { FormKit::postRow(*Query1); }
 
 // The item saved by its six keys; once the item has its actual date, that
 // date becomes the material matching row's WL3.
+const WriteDescription& wl1MatchWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription base(QStringLiteral("tblwl1matmatch"));
+        base.key(QStringLiteral("j_no"), WriteType::Text)
+            .key(QStringLiteral("j2_job"), WriteType::Text)
+            .key(QStringLiteral("acol"), WriteType::Text)
+            .key(QStringLiteral("t_seq"), WriteType::Integer)
+            .key(QStringLiteral("sopno"), WriteType::Text)
+            .key(QStringLiteral("ordline"), WriteType::Integer)
+            .date(QStringLiteral("t_date"))
+            .text(QStringLiteral("t_marks"), QStringLiteral(" "))
+            .date(QStringLiteral("t_date1"));
+        return base.shaped(QString(), QString(), orderforms_sql::sql("wl1Save"));
+    }();
+    return d;
+}
+
 void Tfrmwl1mat::Query1AfterPost(ClientDataSet& ds)
 {
-    WriteDescription base(QStringLiteral("tblwl1matmatch"));
-    base.key(QStringLiteral("j_no"), WriteType::Text)
-        .key(QStringLiteral("j2_job"), WriteType::Text)
-        .key(QStringLiteral("acol"), WriteType::Text)
-        .key(QStringLiteral("t_seq"), WriteType::Integer)
-        .key(QStringLiteral("sopno"), WriteType::Text)
-        .key(QStringLiteral("ordline"), WriteType::Integer)
-        .date(QStringLiteral("t_date"))
-        .text(QStringLiteral("t_marks"), QStringLiteral(" "))
-        .date(QStringLiteral("t_date1"));
-    const WriteDescription d = base.shaped(QString(), QString(), orderforms_sql::sql("wl1Save"));
-    RowSave save(d);
+    RowSave save(wl1MatchWrite());
     save.data = &ds;
     if (!save.saveAfterApply(SaveMode::UpdateOnly))
         return;

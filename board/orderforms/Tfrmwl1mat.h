@@ -3,6 +3,9 @@
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmwl1mat; }
+class WriteDescription;
+// tblwl1matmatch: an item's dates and marks by its six keys.
+const WriteDescription& wl1MatchWrite();
 class ClientDataSet;
 class DataSource;
 

@@ -9,6 +9,8 @@
 #include "ui_Tfrmxgsl1.h"
 #include "board/qnops/qnops.h"
 #include "board/qnops/qnops_sql.h"
+#include "platform/data/rowsave.h"
+#include "board/qnrow/qnwrite.h"
 #include "board/qnrow/QnRowRules.h"
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
@@ -175,16 +177,21 @@ void Tfrmsellws::activate(const QString& line, int seq, bool again, const QStrin
         go = MessageBox(QStringLiteral("There are activated QN(s), do you want to activate this QN?"),
                         QStringLiteral("Confirmation"), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
     if (go) {
-        ClientDataSet1->OpenWith(qnops_sql::sql("statusRow"), {line, seq});
-        const bool hasRow = !ClientDataSet1->IsEmpty();
-        ClientDataSet1->Close();
-        if (!hasRow)
-            ClientDataSet1->ExecuteWith(again ? qnops_sql::sql("addReactive") : qnops_sql::sql("addActive"),
-                                        {line, seq, again ? haltCode : QStringLiteral("Active"), h.date, h.section});
-        else if (again)
-            save(ClientDataSet1, qnops_sql::sql("setReactive"), {haltCode, h.date, h.section, line, seq});
-        else
-            save(ClientDataSet1, qnops_sql::sql("setActive"), {h.date, h.section, line, seq});
+        // The start mark: 1 for a re-activation (under the halt code), 2 for
+        // an activation; the other one and the finish mark 4 emptied.
+        const QStringList started = SchStatusMark(QString(), again ? 1 : 2);
+        const WriteDescription d = SchStatusWrite().only(SchStatusMark(QString(), 1) + SchStatusMark(QString(), 2)
+                                                         + SchStatusMark(QString(), 4));
+        RowSave status(d);
+        status.scratch = ClientDataSet1;
+        try {
+            status.save({{QStringLiteral("pline"), line}, {QStringLiteral("seq"), seq},
+                         {started[0], again ? haltCode : QStringLiteral("Active")}, {started[1], h.date},
+                         {started[2], h.section}},
+                        SaveMode::LookupThenWrite);
+        } catch (const DataError&) {
+            ShowMessage(QStringLiteral("Can not save!"));
+        }
         const QString group = (again ? ui->ComboBox4 : ui->ComboBox3)->currentText();
         save(ClientDataSet1, qnops_sql::sql("startQn"),
              {group == QLatin1String("First Group") ? QStringLiteral("1s") : QStringLiteral("1sl"), h.date, h.section, line,

@@ -113,11 +113,11 @@ void Tfrmxgsl::BitBtn1Click()
     if (!lineChosen(chosen)) return;
     bool done = false;
     if (whole) {
-        done = qnops::runUnit("sp_merovan_transferqn", {line, seq, chosen, 0});
+        done = qnops::runUnit(qnops_sql::sql("transferQn"), {line, seq, chosen, 0});
     } else {
         qnops::Stamp& stamp = qnops::splitStamp();
         const QVariant dt = stamp.serves(line, seq) ? QVariant(stamp.dt) : QVariant(QMetaType(QMetaType::QDateTime));
-        done = qnops::runUnit("sp_merovan_partqn", {line, seq, chosen, 0, qty, dt});
+        done = qnops::runUnit(qnops_sql::sql("partQn"), {line, seq, chosen, 0, qty, dt});
         if (done && stamp.serves(line, seq)) stamp.clear();
     }
     if (!done) return;
@@ -142,7 +142,7 @@ void Tfrmxgsl::backToWaiting(const QString& line, int seq, int qty)
         ClientDataSet1->Close();
     }
     const int before = qn->FieldByName(QStringLiteral("scqty"))->AsInteger();
-    if (!open || !qnops::runUnit("sp_merovan_returnqn", {line, seq, qty})) {
+    if (!open || !qnops::runUnit(qnops_sql::sql("returnQn"), {line, seq, qty})) {
         if (!open) ShowMessage(QStringLiteral("Can not save!"));
         return;
     }
@@ -165,7 +165,7 @@ void Tfrmxgsl::BitBtn3Click()
     if (!ui->opt1->isChecked() || !qnops::boardQn(&line, &seq)) return;
     const QString chosen = ui->ComboBox1->currentText().trimmed().toUpper();
     if (!lineChosen(chosen) || chosen == line) return;
-    if (!qnops::runUnit("sp_merovan_transferqn", {line, seq, chosen, 0})) return;
+    if (!qnops::runUnit(qnops_sql::sql("transferQn"), {line, seq, chosen, 0})) return;
     qnops::reloadBoard(line, seq);
 }
 

@@ -87,7 +87,7 @@ void Tfrmxgsl1::BitBtn1Click()
         qnops::Stamp& stamp = qnops::haltStamp();
         const QVariant dt = stamp.serves(line, seq) ? QVariant(stamp.dt) : QVariant(QMetaType(QMetaType::QDateTime));
         const Tfrmsellws::Halt h = frmsellws ? frmsellws->halt() : Tfrmsellws::Halt{};
-        if (!qnops::runUnit("sp_merovan_sqnqn", {line, seq, target, 0, qty, dt, h.item, h.date, h.section})) return;
+        if (!qnops::runUnit(qnops_sql::sql("sqnQn"), {line, seq, target, 0, qty, dt, h.item, h.date, h.section})) return;
         stamp.clear();
     }
     Close();

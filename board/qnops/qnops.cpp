@@ -4,7 +4,8 @@
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
-#include "platform/data/sqlquote.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/sqltext.h"
 #include "platform/ui/messages.h"
 
 namespace qnops {
@@ -23,30 +24,11 @@ bool boardQn(QString* line, int* seq)
     return true;
 }
 
-namespace {
-QString literal(const QVariant& v)
+bool runUnit(const SqlText& call, const QVariantList& args)
 {
-    if (v.isNull()) return QStringLiteral("null");
-    switch (v.typeId()) {
-    case QMetaType::QString: return QuotedStr(v.toString());
-    case QMetaType::QDate: return SqlDate(v.toDate());
-    case QMetaType::QDateTime: return SqlDateTime(v.toDateTime());
-    case QMetaType::Double: return SqlNumber(v.toDouble());
-    default: return QString::number(v.toLongLong());
-    }
-}
-} // namespace
-
-bool runUnit(const char* proc, const QVariantList& args)
-{
-    QStringList values;
-    for (const QVariant& v : args) values << literal(v);
-    const QString text = QStringLiteral("execute procedure %1(%2)").arg(SqlIdentifier(QString::fromLatin1(proc)),
-                                                                        values.join(QLatin1Char(',')));
-    QuorinServicePtr svc = SessionService();
-    if (svc->UpdateTalvex(text) == 0) {
-        const auto* proxy = dynamic_cast<const TQuorinService_Proxy*>(svc.get());
-        const QString why = proxy ? refusalOf(proxy->lastError()) : QString();
+    QString error;
+    if (!ExecuteOwnUnit(call, args, &error)) {
+        const QString why = refusalOf(error);
         ShowMessage(why.isEmpty() ? QStringLiteral("Can not save!") : why);
         return false;
     }

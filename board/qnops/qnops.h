@@ -10,6 +10,7 @@
 
 class ClientDataSet;
 class QWidget;
+struct SqlText;
 
 namespace qnops {
 
@@ -17,12 +18,11 @@ namespace qnops {
 ClientDataSet* boardRows();
 // The board's current QN; false without a board or a current row.
 bool boardQn(QString* line, int* seq);
-// Runs "execute procedure <proc>(args)" in one transaction of its own (no
-// wait: a row another user holds makes it fail at once). Text values are
-// quoted, stamps written whole. Shows the procedure's refusal ("Can not save!"
-// for any other failure) and returns false when the server refuses it; then
-// nothing of it is written.
-bool runUnit(const char* proc, const QVariantList& args);
+// Runs a named procedure call with its values bound, in one transaction of
+// its own (no wait: a row another user holds makes it fail at once). Shows the
+// procedure's refusal ("Can not save!" for any other failure) and returns false
+// when the server refuses it; then nothing of it is written.
+bool runUnit(const SqlText& call, const QVariantList& args);
 // The message of a QN operation's refusal in the server's error text; empty
 // when the error is no such refusal.
 QString refusalOf(const QString& error);

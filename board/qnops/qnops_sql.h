@@ -7,6 +7,10 @@ namespace qnops_sql {
 inline constexpr SqlText texts[] = {
     {"lineList", "select distinct pline from tblline where ((lactive=1) or (sim_line=1))"},
     {"activeLines", "select distinct pline from tblline where lactive=1"},
+    {"transferQn", "execute procedure sp_merovan_transferqn(:x1,:x2,:x3,:x4)"},
+    {"partQn", "execute procedure sp_merovan_partqn(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"returnQn", "execute procedure sp_merovan_returnqn(:x1,:x2,:x3)"},
+    {"sqnQn", "execute procedure sp_merovan_sqnqn(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9)"},
     {"genTmp", "execute procedure sp_genlwo_tmp(:x1,:x2,:x3)"},
     {"genHalt", "execute procedure sp_genlwo_halt(:x1,:x2,:x3)"},
     {"tmpRows", "select * from tbl_lwo_tmp where pline=:x1 and seq=:x2 and dt=:x3 order by did"},
@@ -27,18 +31,7 @@ inline constexpr SqlText texts[] = {
     {"writeHaltNote", "update tbl_qnhalt_notepad set instru=:x1,reason=:x2 where pline=:x3 and seq=:x4"},
     {"haltStage", "select sta3 from tbl_schstatus where pline=:x1 and seq=:x2"},
     {"cutOff", "update tbl_schstatus set sta4='x',dt4=:x1,sect4=:x2 where pline=:x3 and seq=:x4"},
-    {"statusRow", "select * from tbl_schstatus where pline=:x1 and seq=:x2"},
     {"activeCount", "select count(*) as cnt from tblshedule where pline=:x1 and seq=:x2 and flag3 like '%s%' and yzh=0"},
-    {"addActive",
-     "insert into tbl_schstatus(pline,seq,sta2,dt2,sect2,sta1,dt1,sect1) values(:x1,:x2,:x3,:x4,:x5,null,null,0)"},
-    {"addReactive",
-     "insert into tbl_schstatus(pline,seq,sta1,dt1,sect1,sta2,dt2,sect2) values(:x1,:x2,:x3,:x4,:x5,null,null,0)"},
-    {"setActive",
-     "update tbl_schstatus set sta1=null,dt1=null,sect1=0,sta2='Active',dt2=:x1,sect2=:x2,sta4='',dt4=null,sect4=0 "
-     "where pline=:x3 and seq=:x4"},
-    {"setReactive",
-     "update tbl_schstatus set sta2=null,dt2=null,sect2=0,sta1=:x1,dt1=:x2,sect1=:x3,sta4='',dt4=null,sect4=0 "
-     "where pline=:x4 and seq=:x5"},
     {"startQn", "update tblshedule set flag3=:x1,cfksrq=:x2,cfksjs=:x3 where pline=:x4 and seq=:x5"},
     {"renumberActive",
      "update tblshedule set flag31a=:x1,flag3=:x2 where pline=:x3 and yzh=0 and flag3 similar to '[0-9]+s' "

@@ -69,10 +69,42 @@ bool qnIsInteger(const QString& name)
     return ints.contains(name);
 }
 
+// The columns Create QN writes that the board never writes back, and the
+// written-back columns it writes too (each as given: an empty value is null).
+constexpr QnClause kCreated[] = {
+    {"sopno", 'T', nullptr}, {"ordline", 'I', nullptr}, {"j_no", 'T', nullptr}, {"j2_job", 'T', nullptr},
+    {"artno", 'T', nullptr}, {"acol", 'T', nullptr},    {"yqlcrq", 'D', nullptr}, {"dbxl", 'N', nullptr},
+    {"pd4", 'D', nullptr},   {"rwo", 'T', nullptr},     {"rid", 'I', nullptr},    {"tplant", 'T', nullptr},
+    {"tshop", 'T', nullptr}, {"cstyle", 'T', nullptr},  {"qty", 'I', nullptr},    {"cwo", 'T', nullptr},
+    {"mantbl", 'I', nullptr}, {"sah_b", 'N', nullptr},  {"sah_bw", 'I', nullptr},
+};
+constexpr const char* kCreatedToo[] = {
+    "scqty", "tmu",   "xjs",   "quoriniszjs", "trs",  "ysjhl", "fyl",   "zktd",  "sctd",  "sclhjs", "kdjs", "jhl",
+    "bzjs",  "zhjs",  "bcjs",  "flag2",       "yzh",  "xs",    "shjs",  "plan_date", "jxjs", "lstrs", "jhrs", "fccs",
+    "flag6", "flag1", "tbu",   "cplan",       "flag4", "lflag", "ewf",  "esah",  "pws",   "pzb",   "fws",  "fzb",
+    "ews",   "ezb",   "flag401", "ysdx",      "ysxl", "asah",  "awf",   "alxjs", "exjs",  "pfsah", "pfrs_a",
+    "aloptqty", "dta", "dta1", "iecls1"};
+
+bool qnCreatedToo(const char* name)
+{
+    for (const char* c : kCreatedToo)
+        if (qstrcmp(c, name) == 0)
+            return true;
+    return false;
+}
+
 WriteDescription qnBuild()
 {
     WriteDescription d(QStringLiteral("tblshedule"));
     d.key(QStringLiteral("pline"), WriteType::Text).key(QStringLiteral("seq"), WriteType::Integer);
+    for (const QnClause& c : kCreated) {
+        const QString name = QString::fromLatin1(c.name);
+        const WriteType t = c.kind == 'T' ? WriteType::Text
+            : c.kind == 'I'               ? WriteType::Integer
+            : c.kind == 'D'               ? WriteType::Date
+                                          : WriteType::Number;
+        d.column(name, t).insertOnly();
+    }
     for (const QnClause& c : kClauses) {
         const QString name = QString::fromLatin1(c.name);
         const bool sqlNull = c.def && qstrcmp(c.def, "null") == 0;
@@ -100,7 +132,10 @@ WriteDescription qnBuild()
             d.flag(name, 0);
             break;
         }
-        d.updateOnly();
+        if (qnCreatedToo(c.name))
+            d.insertNull(QVariant());
+        else
+            d.updateOnly();
     }
     d.version(QStringLiteral("upd_no"));
     return d;
@@ -111,6 +146,28 @@ WriteDescription qnBuild()
 const WriteDescription& TblsheduleWrite()
 {
     static const WriteDescription d = qnBuild();
+    return d;
+}
+
+QStringList SchStatusMark(const QString& prefix, int n)
+{
+    const QString k = QString::number(n);
+    return {prefix + QStringLiteral("sta") + k, prefix + QStringLiteral("dt") + k, prefix + QStringLiteral("sect") + k};
+}
+
+const WriteDescription& SchStatusWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tbl_schstatus"));
+        w.key(QStringLiteral("pline"), WriteType::Text).key(QStringLiteral("seq"), WriteType::Integer);
+        const std::pair<const char*, int> marks[] = {{"", 1}, {"", 2}, {"", 3}, {"", 4}, {"pf", 1},
+                                                     {"pf", 2}, {"b", 1},  {"b", 2},  {"e", 1},  {"e", 2}};
+        for (const auto& [prefix, n] : marks) {
+            const QStringList m = SchStatusMark(QString::fromLatin1(prefix), n);
+            w.text(m[0], QString()).date(m[1]).number(m[2], 0);
+        }
+        return w;
+    }();
     return d;
 }
 

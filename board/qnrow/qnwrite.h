@@ -9,6 +9,12 @@
 
 const WriteDescription& TblsheduleWrite();
 
+// tbl_schstatus: the stage marks of a QN, keyed by line and sequence. Each
+// mark is a triple <p>sta<n> (text, empty as ''), <p>dt<n> (date, empty as
+// null), <p>sect<n> (section, empty as 0); p is "" (AL), "pf", "b" or "e".
+const WriteDescription& SchStatusWrite();
+QStringList SchStatusMark(const QString& prefix, int n);
+
 // The first column written back that must not be empty but is (empty: none).
 QString QnEmptyRequiredColumn(const QVariantMap& row);
 

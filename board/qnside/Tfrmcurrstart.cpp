@@ -6,11 +6,31 @@
 #include "board/qnside/qnside_sql.h"
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/writedescription.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmcurrstart> frmcurrstart;
+
+const WriteDescription& startDateWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tbl_rwofdt"));
+        w.key(QStringLiteral("seq"), WriteType::Integer)
+            .date(QStringLiteral("cplan"))
+            .text(QStringLiteral("rson"))
+            .text(QStringLiteral("j_no"))
+            .text(QStringLiteral("j2_job"))
+            .text(QStringLiteral("rwo"))
+            .date(QStringLiteral("updt"))
+            .date(QStringLiteral("fdt"))
+            .text(QStringLiteral("acol"));
+        return w.shaped(qnside_sql::sql("startRow"), qnside_sql::sql("startInsert"), qnside_sql::sql("startUpdate"));
+    }();
+    return d;
+}
 
 namespace {
 const QColor kShaded(0xE0, 0xE0, 0xE0);
@@ -76,18 +96,13 @@ void Tfrmcurrstart::Query1NewRecord()
 void Tfrmcurrstart::Query1AfterPost()
 {
     ClientDataSet& q = *Query1;
-    const int seq = q.FieldByName(QStringLiteral("seq"))->AsInteger();
     QVariant cplan = dateOrNull(q, "cplan");
     if (cplan.isNull()) cplan = QDate::currentDate();
-    ClientDataSet1->OpenWith(qnside_sql::sql("startRow"), {seq});
-    const bool exists = !ClientDataSet1->IsEmpty();
-    ClientDataSet1->Close();
-    if (exists)
-        ClientDataSet1->ExecuteWith(qnside_sql::sql("startUpdate"), {cplan, text(q, "rson"), seq});
-    else
-        ClientDataSet1->ExecuteWith(qnside_sql::sql("startInsert"),
-                                    {cplan, text(q, "rson"), seq, text(q, "j_no"), text(q, "j2_job"), text(q, "rwo"),
-                                     dateOrNull(q, "updt"), dateOrNull(q, "fdt"), text(q, "acol")});
+    QVariantMap row = RowOf(q);
+    row.insert(QStringLiteral("cplan"), cplan);
+    RowSave save(startDateWrite());
+    save.scratch = ClientDataSet1;
+    save.save(row, SaveMode::LookupThenWrite);
     ClientDataSet1->OpenWith(qnside_sql::sql("currentStart"),
                              {text(q, "j_no"), text(q, "j2_job"), text(q, "rwo"), text(q, "acol")});
     QDate current = ClientDataSet1->FieldByName(QStringLiteral("o_cplan"))->AsDate();

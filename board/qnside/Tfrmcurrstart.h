@@ -4,6 +4,10 @@
 // current factory start date and its day difference on the board row.
 #include "platform/ui/forms.h"
 
+class WriteDescription;
+// tbl_rwofdt: a colour's start date and its reason (the colour's keys on insert only).
+const WriteDescription& startDateWrite();
+
 namespace Ui { class Tfrmcurrstart; }
 class ClientDataSet;
 class DataSource;

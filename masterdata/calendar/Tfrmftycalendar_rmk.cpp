@@ -4,6 +4,7 @@
 #include "platform/data/dberror.h"
 
 #include "masterdata/calendar/Tfrmftycalendar.h"
+#include "masterdata/calendar/calendar_sql.h"
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
@@ -46,11 +47,10 @@ void Tfrmftycalendar_rmk::BitBtn1Click()
         ui->Memo1->setFocus();
         return;
     }
-    const QString text = QStringLiteral("update tplant_wk52 set rmk=") + QuotedStr(remark)
-                     + QStringLiteral(" where tplant=") + QuotedStr(q->FieldByName(QStringLiteral("tplant"))->AsString())
-                     + QStringLiteral(" and opt_c=") + QString::number(q->FieldByName(QStringLiteral("opt_c"))->AsInteger())
-                     + QStringLiteral(" and m1=") + QString::number(q->FieldByName(QStringLiteral("m1"))->AsInteger())
-                     + QStringLiteral(" and f_year(date1)=") + QString::number(q->FieldByName(QStringLiteral("date1"))->AsDate().year());
-    if (SessionService()->UpdateTalvex(text) == 0)
+    const QVariantList values{remark, q->FieldByName(QStringLiteral("tplant"))->AsString(),
+                              q->FieldByName(QStringLiteral("opt_c"))->AsInteger(),
+                              q->FieldByName(QStringLiteral("m1"))->AsInteger(),
+                              q->FieldByName(QStringLiteral("date1"))->AsDate().year()};
+    if (!ExecuteOwnUnit(calendar_sql::sql("monthRemark"), values))
         DataNotice(QStringLiteral("Can not save!"));
 }

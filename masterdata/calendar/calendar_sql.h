@@ -10,6 +10,8 @@ inline constexpr SqlText texts[] = {
     {"factoryDays", "select * from tplant_wk52 where opt_c=:x1%1", SqlText::Db::Scheduling, " and tplant=:x2 and date1>=:x3"},
     {"weeklySubtotals", "execute procedure sp_updwk52_ttl"},
     {"makeFactoryYear", "execute procedure sp_gen_tplant_wk52(:x1,:x2,:x3)"},
+    // Tfrmftycalendar_rmk
+    {"monthRemark", "update tplant_wk52 set rmk=:x1 where tplant=:x2 and opt_c=:x3 and m1=:x4 and f_year(date1)=:x5"},
     // factory calendar print: month summary
     {"monthRemarks",
      "select distinct rmk from tplant_wk52 where tplant=:x1 and date1>=:x2 and date1<=:x3 and opt_c=:x4 and m1=:x5 and rmk>''"},

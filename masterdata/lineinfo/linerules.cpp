@@ -179,20 +179,27 @@ GsdWorkforceTotals gsdWorkforceTotals(const QVariantMap& row)
     return t;
 }
 
+const WriteDescription& gsdWorkforceWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tbl_line_wf"));
+        w.key(QStringLiteral("seq"), WriteType::Integer);
+        for (const char* k : {"p", "f", "a", "e"}) {
+            for (int i = 1; i <= 4; ++i)
+                w.number(QStringLiteral("%1%2").arg(QLatin1String(k)).arg(i, 2, 10, QLatin1Char('0')), 0).updateOnly();
+            w.number(QLatin1String(k) + QStringLiteral("ttl"), 0).updateOnly();
+        }
+        for (int i = 1; i <= 4; ++i)
+            w.number(QStringLiteral("t0%1").arg(i), 0).updateOnly();
+        w.number(QStringLiteral("ttl"), 0).updateOnly();
+        return w;
+    }();
+    return d;
+}
+
 QString gsdWorkforceUpdateText(const QVariantMap& row)
 {
-    QStringList parts;
-    auto put = [&](const QString& c) { parts << c + QLatin1Char('=') + SqlNumber(lrNum(row.value(c))); };
-    for (const char* k : {"p", "f", "a", "e"}) {
-        for (int i = 1; i <= 4; ++i)
-            put(QStringLiteral("%1%2").arg(QLatin1String(k)).arg(i, 2, 10, QLatin1Char('0')));
-        put(QLatin1String(k) + QStringLiteral("ttl"));
-    }
-    for (int i = 1; i <= 4; ++i)
-        put(QStringLiteral("t0%1").arg(i));
-    put(QStringLiteral("ttl"));
-    return QStringLiteral("update tbl_line_wf set ") + parts.join(QLatin1Char(',')) + QStringLiteral(" where seq=")
-        + QString::number(qint64(lrNum(row.value(QStringLiteral("seq")))));
+    return gsdWorkforceWrite().updateText(row);
 }
 
 } // namespace lineinfo

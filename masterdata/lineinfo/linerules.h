@@ -46,6 +46,8 @@ struct GsdWorkforceTotals {
     double ttl = 0;
 };
 GsdWorkforceTotals gsdWorkforceTotals(const QVariantMap& row);
+// tbl_line_wf as page 2 updates it: the 16 counts and their totals by seq.
+const WriteDescription& gsdWorkforceWrite();
 // "update tbl_line_wf set p01=..,...,ttl=.. where seq=N"
 QString gsdWorkforceUpdateText(const QVariantMap& row);
 QStringList gsdWorkforceCountColumns();

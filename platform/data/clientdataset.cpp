@@ -1,4 +1,5 @@
 #include "platform/data/clientdataset.h"
+#include "platform/data/proctrace.h"
 #include "platform/data/cdsfilter.h"
 #include "platform/data/connection.h"
 #include "platform/data/dberror.h"
@@ -805,6 +806,7 @@ void ClientDataSet::Open()
     QSqlDatabase db = database();
     boundNames_.clear();
     const QString sql = toPositional(sqlText(), &boundNames_);
+    NoteProcedureCalls(sql);
 
     RowStore rows;
     QList<QPair<QString, QPair<FieldType, int>>> cols;
@@ -973,6 +975,7 @@ void ClientDataSet::Execute()
     boundNames_.clear();
     inheritParamTypes();
     const QString sql = toPositional(sqlText(), &boundNames_);
+    NoteProcedureCalls(sql);
     // Output values of "execute procedure" and "returning" come back as one row.
     auto takeOutputs = [this](const QSqlRecord& rec, const std::function<QVariant(int)>& value) {
         for (int i = 0; i < rec.count(); ++i)

@@ -1,4 +1,5 @@
 #include "platform/data/connection.h"
+#include "platform/data/proctrace.h"
 #include "platform/data/namemap.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
@@ -380,6 +381,7 @@ bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString
     if (isc_dsql_allocate_statement(st, &dbh, &stmt))
         return fail(st);
     FbSqlda out(4);
+    NoteProcedureCalls(sql);
     const QByteArray text = NameMap::apply(sql).toUtf8();
     if (text.trimmed().isEmpty()) {
         ISC_STATUS_ARRAY st2;

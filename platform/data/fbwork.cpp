@@ -27,6 +27,8 @@ namespace fbwork_detail {
 // The transaction of short statements and of units: read committed, the
 // latest committed version, waiting on a row lock as the driver's does.
 const char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
+const char kNoWaitTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait};
+static_assert(sizeof kNoWaitTpb == sizeof kTpb);
 // A select on its own reads in a read-only one, which the server counts as
 // committed from its start: nothing to write when it ends.
 const char kReadTpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait};
@@ -472,7 +474,7 @@ FbResult execute(isc_db_handle& db, isc_tr_handle& tr, Kept& k, const QVariantLi
 } // namespace fbwork_detail
 
 
-FbWork::FbWork(const QSqlDatabase& db) : name_(db.connectionName())
+FbWork::FbWork(const QSqlDatabase& db, Locks locks) : name_(db.connectionName())
 {
     if (FbWork* o = fbwork_detail::units().value(name_)) {
         outer_ = o;
@@ -483,7 +485,8 @@ FbWork::FbWork(const QSqlDatabase& db) : name_(db.connectionName())
         throw DataError(QStringLiteral("database not open"));
     ISC_STATUS_ARRAY st;
     isc_tr_handle tr = 0;
-    if (isc_start_transaction(st, &tr, 1, &h, short(sizeof fbwork_detail::kTpb), fbwork_detail::kTpb))
+    const char* tpb = locks == Locks::Wait ? fbwork_detail::kTpb : fbwork_detail::kNoWaitTpb;
+    if (isc_start_transaction(st, &tr, 1, &h, short(sizeof fbwork_detail::kTpb), tpb))
         throw DataError(fbwork_detail::errorText(st, "Could not start transaction"));
     trans_ = tr;
     open_ = true;

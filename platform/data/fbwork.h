@@ -27,8 +27,10 @@ struct FbResult {
 class FbWork {
 public:
     // Starts a unit on the connection; inside an open unit of the same
-    // connection it joins that one (only the outer unit commits).
-    explicit FbWork(const QSqlDatabase& db);
+    // connection it joins that one (only the outer unit commits). A unit that
+    // does not wait fails at once on a row another transaction holds.
+    enum class Locks { Wait, NoWait };
+    explicit FbWork(const QSqlDatabase& db, Locks locks = Locks::Wait);
     ~FbWork();
     FbWork(const FbWork&) = delete;
     FbWork& operator=(const FbWork&) = delete;

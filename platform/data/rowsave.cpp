@@ -229,6 +229,25 @@ SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVar
     return SaveOutcome::Updated;
 }
 
+bool ExecuteOwnUnit(const QString& sql, const QVariantList& values, QString* error)
+{
+    ClientDataSet q;
+    const QSqlDatabase db = q.database();
+    try {
+        std::optional<FbWork> unit;
+        if (FbRoadAvailable(db))
+            unit.emplace(db, FbWork::Locks::NoWait);
+        q.ExecuteWith(sql, values);
+        if (unit)
+            unit->commit();
+        return true;
+    } catch (const DataError& e) {
+        if (error)
+            *error = e.text;
+        return false;
+    }
+}
+
 SaveOutcome RowSave::save(const QVariantMap& row, SaveMode mode, const QVariant& loadedVersion)
 {
     ClientDataSet own;
@@ -293,7 +312,9 @@ SaveOutcome RowSave::saveCurrent(SaveMode mode)
 {
     if (!data)
         throw DataError(QStringLiteral("RowSave: no dataset"));
-    const QVariantMap row = RowOf(*data);
+    QVariantMap row = RowOf(*data);
+    if (complete)
+        complete(row);
     const QString v = d_.versionColumn().toLower();
     return save(row, mode, v.isEmpty() ? QVariant() : row.value(v));
 }

@@ -38,6 +38,9 @@ public:
     QString lookupText;                  // a look-up text of the form's own (default: the description's)
     QString clashName;                   // the table as the key-clash message names it (default: the table)
     QString changedText;                 // the refusal of a row changed meanwhile (default: ChangedMeanwhileText())
+    // Completes the current record's row before it is written: values the
+    // screen gives (the description stays the same for every save).
+    std::function<void(QVariantMap& row)> complete;
 
     SaveOutcome save(const QVariantMap& row, SaveMode mode, const QVariant& loadedVersion = QVariant());
     // The current record of `data`, with the version it holds.
@@ -65,6 +68,11 @@ private:
 // Open for a select (`sqlText` replaces the statement's text when given).
 void ExecuteBound(ClientDataSet& q, const BoundStatement& st);
 void OpenBound(ClientDataSet& q, const BoundStatement& st, const QString& sqlText = QString());
+
+// Runs one statement with its named values (:x1 …) as a unit of work of its
+// own that does not wait on rows others hold. False, with the server's
+// message, when it is refused: nothing of it is written then.
+bool ExecuteOwnUnit(const QString& sql, const QVariantList& values, QString* error = nullptr);
 
 // Removes the current row from the list only: no change-log entry, no delete events.
 void DropLocalRow(ClientDataSet& ds);

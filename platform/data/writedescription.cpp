@@ -603,6 +603,20 @@ QString wdParamOf(const QString& value, const QString& text)
 
 } // namespace
 
+WriteDescription WriteDescription::only(const QStringList& columns) const
+{
+    for (const QString& n : columns)
+        if (!find(n))
+            throw DataError(QStringLiteral("Write description of %1: no column %2").arg(table_, n));
+    WriteDescription out(table_);
+    out.style_ = style_;
+    out.version_ = version_;
+    for (const WriteColumn& c : cols_)
+        if (c.key || columns.contains(c.name, Qt::CaseInsensitive))
+            out.cols_.push_back(c);
+    return out;
+}
+
 WriteDescription WriteDescription::shaped(const QString& lookupText, const QString& insertText,
                                           const QString& updateText) const
 {

@@ -113,6 +113,10 @@ public:
     //   update "update t set c=:p,... where k=:p [and k2=:p2]"
     WriteDescription shaped(const QString& lookupText, const QString& insertText, const QString& updateText) const;
 
+    // The part of this description a form writes: the keys and the named
+    // columns, each as declared here (a name not declared is refused).
+    WriteDescription only(const QStringList& columns) const;
+
     // The description of the fields of a dataset: every field but calculated
     // and lookup ones, typed after the field, keys as given.
     static WriteDescription fromDataSet(const ClientDataSet& ds, const QString& table, const QStringList& keys);

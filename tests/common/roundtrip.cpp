@@ -88,7 +88,8 @@ QSqlRecord rtRead(QSqlDatabase& db, const WriteDescription& d, const QVariantMap
 } // namespace
 
 void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVariantMap& keys,
-                           const QStringList& notInserted, const QStringList& notUpdated, IQuorinService* service)
+                           const QStringList& notInserted, const QStringList& notUpdated, IQuorinService* service,
+                           const QVariantMap& seed)
 {
     const QHash<QString, int> widths = rtWidths(db, d.table().trimmed().toUpper());
     QVariantMap rows[2];
@@ -107,15 +108,18 @@ void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVa
     ClientDataSet scratch;
     RowSave save(d);
     save.scratch = &scratch;
-    const bool updateOnly = d.insertColumns().isEmpty();
+    const bool updateOnly = d.insertColumns().isEmpty() || !seed.isEmpty();
     if (updateOnly) {
         // A description that only updates: the row is there before.
         QSqlQuery q(db);
-        QStringList marks(d.keys().size(), QStringLiteral("?"));
-        q.prepare(QStringLiteral("insert into ") + d.table() + QLatin1Char('(') + d.keys().join(QLatin1Char(','))
+        const QStringList cols = d.keys() + seed.keys();
+        QStringList marks(cols.size(), QStringLiteral("?"));
+        q.prepare(QStringLiteral("insert into ") + d.table() + QLatin1Char('(') + cols.join(QLatin1Char(','))
                   + QStringLiteral(") values(") + marks.join(QLatin1Char(',')) + QLatin1Char(')'));
         for (const QString& k : d.keys())
             q.addBindValue(keys.value(k.toLower()));
+        for (const QVariant& v : seed)
+            q.addBindValue(v);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         rows[1] = rows[0];   // the first values: unlike the table's defaults
     } else {
@@ -137,7 +141,7 @@ void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVa
     }
     QSqlRecord got = rtRead(db, d, keys);
     for (const WriteColumn& c : d.all()) {
-        if (!c.insert)
+        if (!c.insert || updateOnly)
             continue;
         if (!c.insertLiteral.isEmpty()) {   // the insert text holds the value
             EXPECT_EQ(got.value(c.name.toUpper()).toString(), c.insertLiteral)

@@ -16,6 +16,9 @@ class IQuorinService;
 // table must be written by the insert and by the update, except the keys and
 // the columns named in `notInserted` / `notUpdated` ("*": all others, for a
 // form that writes a few columns of a wide table).
+// `seed`, when given, holds values of columns the table requires that the
+// description never writes: the row starts as the keys and these, and only
+// the update is round-tripped.
 void ExpectColumnRoundTrip(const WriteDescription& d, QSqlDatabase db, const QVariantMap& keys,
                            const QStringList& notInserted, const QStringList& notUpdated,
-                           IQuorinService* service = nullptr);
+                           IQuorinService* service = nullptr, const QVariantMap& seed = {});

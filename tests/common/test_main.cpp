@@ -8,6 +8,9 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The procedures the tests call, for the prepare-all test's report.
+    if (qEnvironmentVariableIsEmpty("MEROVAN_PROC_JOURNAL"))
+        qputenv("MEROVAN_PROC_JOURNAL", MEROVAN_TEST_WORKDIR "/procedures-called.txt");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     CaptionStyle::install();

@@ -1,4 +1,5 @@
 #include "tests/common/testdb.h"
+#include "platform/data/proctrace.h"
 #include "tests/common/fbserver.h"
 
 #include "platform/data/schemainstaller.h"
@@ -140,6 +141,7 @@ void DbTest::TearDown()
 
 void DbTest::exec(const QString& sql)
 {
+    NoteProcedureCalls(sql);
     QSqlQuery q(sched());
     ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString() << "\n" << sql.toStdString();
 }

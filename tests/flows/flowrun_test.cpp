@@ -75,6 +75,37 @@ TEST_F(FlowRunTest, Flow1RunHasDateColumnsQuantitiesTotalsAndSeqNumbers)
     EXPECT_EQ(value("select count(*) from tbl_trans_dt where tm=:x1", {tm}).toInt(), 1);
 }
 
+TEST_F(FlowRunTest, Flow2ThreeStageRunIsPositional)
+{
+    // Size S (T1 95): sewn 40 on 03-10 and 20 on 03-12, AQL 45 on 03-12, T2 50
+    // on 03-13; every difference its own value.
+    run("insert into line_shjs (pline, seq, dseq, flag, dt1) values ('TL01', 1, 1, '0', :x1)", {day(10)});
+    run("insert into line_shjs (pline, seq, dseq, flag, dt1) values ('TL01', 1, 2, '0', :x1)", {day(12)});
+    run("insert into tbl_lwo_sew (pline, seq, did, aq1, cq1, aq2) values ('TL01', 1, 1, 30, 10, 20)");
+    setRow(1, {{"tsqty", 60}, {"cmps", 1}, {"aq1", 45}, {"adt1", day(12)}, {"taql", 45}, {"cmpaql", 0},
+               {"pq1", 50}, {"pdt1", day(13)}, {"tpqty", 50}, {"cmp2", 1}});
+    const QDateTime tm(QDate(2026, 3, 20), QTime(9, 30));
+    run("execute procedure sp_calc_trans_aql('TL01', 1, '2', :x1)", {tm});
+    const QVariantMap r = runRow(tm, "2", 1);
+    ASSERT_FALSE(r.isEmpty());
+    const std::pair<const char*, int> expected[] = {
+        {"tq01", 40},  {"tq02", 20}, {"tq03", 0},  {"q01", 0},     {"q02", 45},   {"q03", 0},
+        {"ttq01", 0},  {"ttq02", 0}, {"ttq03", 50}, {"pqty", 95},  {"tqty", 60},  {"tq", 45},
+        {"ttqty", 50}, {"diff", 35}, {"diff2", 15}, {"diff1", 10}, {"cmp", 1},    {"cmp2", 0},
+        {"cmp1", 1}};
+    for (const auto& [column, v] : expected)
+        EXPECT_EQ(r.value(QString::fromLatin1(column)).toInt(), v) << column;
+    ClientDataSet h;
+    h.OpenWith("select * from tbl_trans_dt where tm=:x1", {tm});
+    ASSERT_FALSE(h.IsEmpty());
+    EXPECT_EQ(h.FieldByName("dt01")->AsDateTime().date(), day(10));
+    EXPECT_EQ(h.FieldByName("dt03")->AsDateTime().date(), day(13));
+    EXPECT_EQ(h.FieldByName("ct01")->AsString(), "1/0/0");
+    EXPECT_EQ(h.FieldByName("ct02")->AsString(), "2/1/0");
+    EXPECT_EQ(h.FieldByName("ct03")->AsString(), "0/0/1");
+    EXPECT_TRUE(h.FieldByName("dt04")->IsNull());
+}
+
 TEST_F(FlowRunTest, Flow4ThreeStageRunIsPositional)
 {
     // Size S: AQL passed 50 on 03-10, ex-factory 30 on 03-10 and 20 on 03-12,

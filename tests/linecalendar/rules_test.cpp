@@ -112,12 +112,13 @@ TEST_F(LineDayRulesTest, CaseTableThroughClientAndServer)
 }
 
 // Every column either side derives agrees on a mixed row, for each rule set.
+// Every input holds its own non-zero value, so an input a side forgets shows.
 TEST_F(LineDayRulesTest, BothSidesDeriveTheSameColumns)
 {
     QVariantMap in;
     int k = 1;
     for (const QString& n : linecal::inputs())
-        in.insert(n, 0.25 * (k++ % 7));
+        in.insert(n, 0.25 * k++);
     in["sectt"] = 9;
     in["sectt1"] = 7.5;
     for (RuleSet rs : {RuleSet::Default, RuleSet::Current, RuleSet::ServerDay}) {

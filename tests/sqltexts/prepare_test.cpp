@@ -8,8 +8,13 @@
 #include "masterdata/sqltexts.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/data_sql.h"
+#include "platform/data/namemap.h"
+#include "platform/data/proctrace.h"
 
+#include <QFile>
+#include <QHash>
 #include <QRegularExpression>
+#include <QSqlQuery>
 #include <QSet>
 #include <iostream>
 
@@ -33,7 +38,7 @@ class SqlTexts : public DbTest {};
 TEST_F(SqlTexts, PrepareAll)
 {
     AdoConnection ado;
-    int prepared = 0, waiting = 0;
+    int prepared = 0, waiting = 0, calls = 0;
     QStringList failures;
     QSet<QString> families;
     static const QRegularExpression pastedValue(QStringLiteral("'%\\d+'"));
@@ -72,12 +77,62 @@ TEST_F(SqlTexts, PrepareAll)
                 failures << id + QStringLiteral(": ") + error;
             } else {
                 ++prepared;
+                if (!ProcedureCallsIn(ds.CommandText).isEmpty())
+                    ++calls;
             }
         }
     }
-    std::cout << "[ SqlTexts ] prepared " << prepared << " statements of " << families.size() << " families; "
-              << waiting << " wait for objects of forms not built yet" << std::endl;
+    std::cout << "[ SqlTexts ] prepared " << prepared << " statements of " << families.size() << " families ("
+              << calls << " call server procedures); " << waiting << " wait for objects of forms not built yet"
+              << std::endl;
+    RecordProperty("procedure_calls", calls);
     RecordProperty("prepared", prepared);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
     EXPECT_GT(prepared, 0);
+}
+
+// A report, not a gate: the server procedures no test has called, read from
+// the journal every test program keeps (MEROVAN_PROC_JOURNAL); a procedure
+// counts as called when a called one calls it. Run after the full suite.
+TEST_F(SqlTexts, ReportsProceduresNoTestCalls)
+{
+    QSqlQuery q(sched());
+    ASSERT_TRUE(q.exec("select trim(rdb$procedure_name) from rdb$procedures where coalesce(rdb$system_flag, 0) = 0"));
+    QSet<QString> all;
+    while (q.next())
+        all.insert(q.value(0).toString().toLower());
+    QHash<QString, QStringList> callees;
+    ASSERT_TRUE(q.exec("select distinct trim(rdb$dependent_name), trim(rdb$depended_on_name) from rdb$dependencies "
+                       "where rdb$dependent_type = 5 and rdb$depended_on_type = 5"));
+    while (q.next())
+        callees[q.value(0).toString().toLower()] << q.value(1).toString().toLower();
+
+    QStringList todo;
+    QFile journal(qEnvironmentVariable("MEROVAN_PROC_JOURNAL"));
+    if (journal.open(QIODevice::ReadOnly | QIODevice::Text))
+        for (const QByteArray& line : journal.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                todo << NameMap::shortName(QString::fromUtf8(line.trimmed())).toLower();
+    QSet<QString> reached;
+    while (!todo.isEmpty()) {
+        const QString p = todo.takeLast();
+        if (reached.contains(p))
+            continue;
+        reached.insert(p);
+        todo << callees.value(p);
+    }
+    QHash<QString, QString> longName;
+    for (const NameMap::Entry& e : NameMap::entries())
+        longName.insert(QString::fromLatin1(e.shortName).toLower(), QString::fromLatin1(e.longName).toLower());
+    QStringList never;
+    for (const QString& p : all)
+        if (!reached.contains(p))
+            never << longName.value(p, p);
+    never.sort();
+    std::cout << "[ SqlTexts ] " << all.size() << " server procedures; " << never.size()
+              << " never called by a test (journal: " << journal.fileName().toStdString() << ")" << std::endl;
+    for (const QString& p : never)
+        std::cout << "    " << p.toStdString() << std::endl;
+    RecordProperty("procedures", int(all.size()));
+    RecordProperty("never_called", int(never.size()));
 }

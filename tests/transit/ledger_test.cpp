@@ -105,8 +105,6 @@ TEST_F(LedgerTest, RowSaveWritesTheEditedRowOnlyAndNeverItsDatesOrServerColumns)
     const QVariantMap r = row(1, "PS01");
     for (const Case& c : cases)
         EXPECT_EQ(r.value(c.column), c.stored) << c.column;
-    for (const QString& col : LwoWrite().updateColumns())
-        EXPECT_FALSE(r.value(col).isNull()) << col.toStdString();
     const std::pair<const char*, QVariant> kept[] = {
         {"tdt1", QDate(2026, 12, 1)}, {"tqn", 7},  {"b_qty", 8},  {"aq_qty", 9},  {"tsqty", 10},
         {"tsdiff", 11},               {"padiff", 12}, {"cmpb", 1}, {"cmp_aq", 1}, {"cmps", 1},

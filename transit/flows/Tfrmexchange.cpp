@@ -4,6 +4,7 @@
 #include "app/rights/rights.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
+#include "platform/data/writedescription.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -13,6 +14,20 @@
 #include "transit/flows/runstamp.h"
 
 FormVar<Tfrmexchange> frmexchange;
+
+const WriteDescription& exchangeNoteWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tbl_exchangenotepad"));
+        w.key(QStringLiteral("seq"), WriteType::Integer)
+            .column(QStringLiteral("tm"), WriteType::Stamp)
+            .text(QStringLiteral("usr"))
+            .text(QStringLiteral("marks"))
+            .blobLast(true);
+        return w.shaped(QString(), flows_sql::sql("noteNew"), flows_sql::sql("noteSave"));
+    }();
+    return d;
+}
 
 namespace {
 const QString kExchangeLine = QStringLiteral("pline");
@@ -147,7 +162,9 @@ void Tfrmexchange::BitBtn1Click()
             Query3->OpenWith(flows_sql::sql("noteLast"));
             const int next = Query3->FieldByName(QStringLiteral("q1"))->AsInteger() + 1;
             try {
-                Query3->ExecuteWith(flows_sql::sql("noteNew"), {next, stamp_, user});
+                ExecuteBound(*Query3, exchangeNoteWrite().insert({{QStringLiteral("seq"), next},
+                                                                  {QStringLiteral("tm"), stamp_},
+                                                                  {QStringLiteral("usr"), user}}));
                 seq = next;
             } catch (const DataError& e) {
                 if (!IsKeyClash(e.text) || attempt == 1)
@@ -171,9 +188,9 @@ void Tfrmexchange::BitBtn2Click() { Close(); }
 void Tfrmexchange::query6AfterPost()
 {
     try {
-        Query3->ExecuteWith(flows_sql::sql("noteSave"),
-                            {query6->FieldByName(QStringLiteral("marks"))->AsString(),
-                             query6->FieldByName(kExchangeSeq)->AsInteger()});
+        ExecuteBound(*Query3, exchangeNoteWrite().boundUpdate(
+                                  {{QStringLiteral("marks"), query6->FieldByName(QStringLiteral("marks"))->AsString()},
+                                   {QStringLiteral("seq"), query6->FieldByName(kExchangeSeq)->AsInteger()}}));
         if (Query3->RowsAffected() > 0)
             return;
     } catch (const DataError&) {

@@ -13,6 +13,10 @@
 class ClientDataSet;
 class DataSource;
 namespace Ui { class Tfrmexchange; }
+class WriteDescription;
+
+// tbl_exchangenotepad: a note is opened with its stamp and user, its text written afterwards.
+const WriteDescription& exchangeNoteWrite();
 
 class Tfrmexchange : public TForm {
     Q_OBJECT

@@ -212,7 +212,7 @@ void Tfrmlwo::openRun(ClientDataSet& q, const QDateTime& stamp, const QString& t
 
 // ---- flow buttons ------------------------------------------------------------------------
 
-void Tfrmlwo::flowRun(const QString& typ, const char* procedure, const QString& view, const QString& caption)
+void Tfrmlwo::flowRun(const QString& typ, const SqlText& procedure, const QString& view, const QString& caption)
 {
     WaitCursor wait(CursorKind::SQLWait);
     BitBtn1Click();
@@ -220,7 +220,7 @@ void Tfrmlwo::flowRun(const QString& typ, const char* procedure, const QString& 
     setRunStamp(tm);
     if (!hasLedger())
         return;
-    Query9->ExecuteWith(QString::fromLatin1(procedure), {line(), seq(), typ, tm});
+    Query9->ExecuteWith(procedure, {line(), seq(), typ, tm});
     if (!FormRegistry::built(view, caption))
         return;
     OpenOptions o;
@@ -239,9 +239,9 @@ void Tfrmlwo::flowRun(const QString& typ, const char* procedure, const QString& 
 }
 
 namespace {
-constexpr const char* kCalcTrans = "execute procedure sp_calc_trans(:x1,:x2,:x3,:x4)";
-constexpr const char* kCalcTransAql = "execute procedure sp_calc_trans_aql(:x1,:x2,:x3,:x4)";
-constexpr const char* kCalcTransAqlT4 = "execute procedure sp_calc_trans_aql_t4(:x1,:x2,:x3,:x4)";
+const SqlText& kCalcTrans = flows_sql::sql("calcTrans");
+const SqlText& kCalcTransAql = flows_sql::sql("calcTransAql");
+const SqlText& kCalcTransAqlT4 = flows_sql::sql("calcTransAqlT4");
 } // namespace
 
 void Tfrmlwo::BitBtn4Click() { flowRun(QStringLiteral("1"), kCalcTrans, kFlowView, QStringLiteral("Flow 1")); }

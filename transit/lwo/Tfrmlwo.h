@@ -14,6 +14,7 @@
 #include <functional>
 
 class ClientDataSet;
+struct SqlText;
 class DataSource;
 class Field;
 class QAction;
@@ -105,7 +106,7 @@ private:
     void buildFlowReports();
     void buildFlow1Sheet();
     void buildSummarySheet();
-    void flowRun(const QString& typ, const char* procedure, const QString& view, const QString& caption);
+    void flowRun(const QString& typ, const SqlText& procedure, const QString& view, const QString& caption);
     QDateTime printStamp(const QDateTime& given);
     void fillFlow1Identity();
     void openRun(ClientDataSet& q, const QDateTime& stamp, const QString& typ);

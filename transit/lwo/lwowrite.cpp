@@ -59,6 +59,18 @@ const WriteDescription& LwoWrite()
     return d;
 }
 
+QStringList LwoNotSaved()
+{
+    QStringList c = {QStringLiteral("cup"),    QStringLiteral("siz"),    QStringLiteral("psiz"),  QStringLiteral("tqn"),
+                     QStringLiteral("b_qty"),  QStringLiteral("cmpb"),   QStringLiteral("tsqty"), QStringLiteral("cmps"),
+                     QStringLiteral("tsdiff"), QStringLiteral("iga_p"),  QStringLiteral("padiff"),
+                     QStringLiteral("aq_qty"), QStringLiteral("cmp_aq")};
+    c << numbered("tdt", 1, 20) << numbered("ttd", 1, 20) << numbered("adt", 1, 20) << numbered("pdt", 1, 20)
+      << numbered("fdt", 1, 20) << numbered("ipd", 1, 5) << numbered("ted", 1, 15) << numbered("ekesto", 1, 15)
+      << numbered("bcn", 1, 15) << numbered("etm", 1, 15) << numbered("idt", 1, 15);
+    return c;
+}
+
 QString LwoChangedText()
 {
     return QStringLiteral("This size row was changed by another user after you loaded it. "

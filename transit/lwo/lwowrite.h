@@ -10,6 +10,9 @@
 #include <QStringList>
 
 const WriteDescription& LwoWrite();
+// The columns of tbl_lwo the row save leaves to others: the size, the round
+// dates and notes, and what the sample, pack and ex-factory forms keep.
+QStringList LwoNotSaved();
 
 // The refusal of a save whose size row changed after it was loaded.
 QString LwoChangedText();

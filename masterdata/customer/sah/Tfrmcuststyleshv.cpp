@@ -16,10 +16,8 @@
 
 FormVar<Tfrmcuststyleshv> frmcuststyleshv;
 
-namespace {
-
 // The style list is written by this form only.
-const WriteDescription& styleWrite()
+const WriteDescription& styleListWrite()
 {
     static const WriteDescription d = [] {
         WriteDescription w(QStringLiteral("temp_prjbd_rpt1_style"));
@@ -35,6 +33,8 @@ const WriteDescription& styleWrite()
     }();
     return d;
 }
+
+namespace {
 
 QVariantList runArgs(const sah::Inputs& in)
 {
@@ -137,7 +137,7 @@ void Tfrmcuststyleshv::Query1ARTNOChange(Field& f)
 
 void Tfrmcuststyleshv::Query1AfterPost(ClientDataSet& ds)
 {
-    customer::saveRow({&styleWrite(), &ds, Query3, wasInsert_, false, false});
+    customer::saveRow({&styleListWrite(), &ds, Query3, wasInsert_, false, false});
 }
 
 void Tfrmcuststyleshv::BitBtn1Click()

@@ -10,6 +10,10 @@
 namespace Ui { class Tfrmcuststyleshv; }
 class Report;
 namespace sah { class StyleReport; class TrackingReport; }
+class WriteDescription;
+
+// temp_prjbd_rpt1_style: the style list this form writes.
+const WriteDescription& styleListWrite();
 
 class Tfrmcuststyleshv : public TForm {
     Q_OBJECT

@@ -1,0 +1,127 @@
+// Every registered write description round-tripped against a fresh database:
+// keys typed and sized after the catalogue, every written column a distinct
+// value through the insert and another through the update, read back column
+// by column (see common/roundtrip.h). A new description needs no test code.
+#include "tests/common/roundtrip.h"
+#include "tests/common/testdb.h"
+
+#include "app/appforms.h"
+#include "board/boardforms.h"
+#include "masterdata/masterdataforms.h"
+#include "platform/data/catalog.h"
+#include "platform/data/writedescription.h"
+#include "platform/data/writeregistry.h"
+#include "transit/transitforms.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSet>
+#include <iostream>
+
+namespace writeregistry_tests {
+
+class WriteRegistryTest : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        registerAppForms();
+        registerMasterdataForms();
+        registerBoardForms();
+        registerTransitForms();
+    }
+};
+
+// Key columns of the table's primary key and unique constraints.
+std::vector<QStringList> catalogueKeys(QSqlDatabase db, const QString& table)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select trim(c.rdb$constraint_name), trim(s.rdb$field_name) from rdb$relation_constraints c "
+                             "join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name "
+                             "where c.rdb$relation_name = ? and c.rdb$constraint_type in ('PRIMARY KEY', 'UNIQUE') "
+                             "order by 1, s.rdb$field_position"));
+    q.addBindValue(table.trimmed().toUpper());
+    EXPECT_TRUE(q.exec()) << q.lastError().text().toStdString();
+    std::vector<QStringList> out;
+    QString last;
+    while (q.next()) {
+        if (q.value(0).toString() != last || out.empty())
+            out.emplace_back();
+        last = q.value(0).toString();
+        out.back() << q.value(1).toString().toLower();
+    }
+    return out;
+}
+
+// A key value of the column's type, distinct per entry, fitting the column.
+QVariant keyValue(QSqlDatabase db, const WriteDescription& d, const WriteColumn& c, int entry, int k)
+{
+    const int n = 700 + entry * 10 + k;
+    switch (c.type) {
+    case WriteType::Text: {
+        const QVariant w = Catalog::scalar(db,
+            QStringLiteral("select f.rdb$character_length from rdb$relation_fields r join rdb$fields f "
+                           "on f.rdb$field_name = r.rdb$field_source where r.rdb$relation_name = ? and r.rdb$field_name = ?"),
+            {d.table().trimmed().toUpper(), c.name.toUpper()});
+        const QString s = QStringLiteral("K") + QString::number(n, 36).toUpper();
+        return w.isNull() || w.toInt() >= s.size() ? s : s.right(w.toInt());
+    }
+    case WriteType::Integer:
+    case WriteType::Number: return n;
+    case WriteType::Flag:
+    case WriteType::Boolean: return 1;
+    case WriteType::Date: return QDate(2031, 1, 1).addDays(n);
+    case WriteType::Time: return QTime(0, 0).addSecs(n);
+    case WriteType::Stamp: return QDateTime(QDate(2031, 1, 1), QTime(0, 0)).addSecs(n);
+    }
+    return QVariant();
+}
+
+} // namespace writeregistry_tests
+using namespace writeregistry_tests;
+
+TEST_F(WriteRegistryTest, EveryRegisteredDescriptionSurvivesInsertThenUpdate)
+{
+    const std::vector<WriteEntry>& all = WriteRegistry::entries();
+    ASSERT_FALSE(all.empty());
+    QSet<QString> tables;
+    int entry = 0;
+    for (const WriteEntry& e : all) {
+        ++entry;
+        SCOPED_TRACE(e.name.toStdString());
+        const WriteDescription& d = e.write();
+        const QString table = d.table().trimmed().toLower();
+        tables.insert(table);
+        QSqlDatabase db = sched();
+        if (!Catalog::tableExists(db, table.toUpper()) || d.keys().isEmpty()) {
+            ADD_FAILURE() << table.toStdString() << ": no such table, or no keys";
+            continue;
+        }
+        // The description's keys find one row: they hold a key of the catalogue.
+        const QStringList keys = d.keys();
+        bool unique = false;
+        for (const QStringList& ck : catalogueKeys(sched(), table)) {
+            bool held = true;
+            for (const QString& k : ck)
+                held = held && keys.contains(k, Qt::CaseInsensitive);
+            unique = unique || held;
+        }
+        EXPECT_TRUE(unique) << table.toStdString() << ": the keys " << keys.join(',').toStdString()
+                            << " hold no primary or unique key of the table";
+        QVariantMap keyRow;
+        int k = 0;
+        for (const QString& name : keys)
+            keyRow.insert(name.toLower(), keyValue(sched(), d, *d.find(name), entry, ++k));
+        try {
+            ExpectColumnRoundTrip(d, sched(), keyRow, e.notInserted, e.notUpdated,
+                                  e.updateAsText ? QuorinService.get() : nullptr, e.seed);
+        } catch (const std::exception& x) {
+            ADD_FAILURE() << table.toStdString() << ": " << x.what();
+        }
+    }
+    std::cout << "[ WriteRegistry ] " << all.size() << " descriptions of " << tables.size()
+              << " tables round-tripped" << std::endl;
+    RecordProperty("descriptions", int(all.size()));
+    RecordProperty("tables", int(tables.size()));
+}
