@@ -6,7 +6,6 @@
 #include "board/intake/intake_sql.h"
 #include "board/intake/intakeprints.h"
 #include "board/intake/waitinglist.h"
-#include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/rowsave.h"
@@ -24,15 +23,6 @@
 FormVar<Tfrmworder> frmworder;
 
 namespace {
-
-QString boardBox(const char* name)
-{
-    if (!frmworksheet1)
-        return QString();
-    if (auto* cb = frmworksheet1->findChild<QComboBox*>(QLatin1String(name)))
-        return cb->currentText().trimmed();
-    return QString();
-}
 
 bool samplesLine(const QString& line)
 {
@@ -313,8 +303,8 @@ Tfrmworder::Tfrmworder(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), u
 
 Tfrmworder::~Tfrmworder() { delete ui; }
 
-QString Tfrmworder::boardLine() { return boardBox("Edit2"); }
-QString Tfrmworder::boardPlant() { return boardBox("Edit6"); }
+QString Tfrmworder::boardLine() const { return board() ? board()->criteria().line : QString(); }
+QString Tfrmworder::boardPlant() const { return board() ? board()->criteria().factory : QString(); }
 
 void Tfrmworder::FormShow()
 {
@@ -354,11 +344,8 @@ void Tfrmworder::SpeedButton1Click()
     const QVariantMap sop = RowOf(*tblsop);
     CreateQn::create(sop, line);
 
-    if (frmworksheet1) {
-        frmworksheet1->SpeedButton1Click();
-        if (frmworksheet1->tblshedule && frmworksheet1->tblshedule->Active())
-            frmworksheet1->tblshedule->Last();
-    }
+    if (BoardContext* b = board())
+        b->reloadQn(QnRef());   // the new QN is the board's last row
     tblsop->Edit();
     tblsop->FieldByName(QStringLiteral("rqty"))->setAsInteger(0);
     tblsop->Post();

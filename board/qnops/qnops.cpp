@@ -1,27 +1,12 @@
 #include "board/qnops/qnops.h"
 
 #include "app/session/session.h"
-#include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/sqlquote.h"
 #include "platform/ui/messages.h"
 
 namespace qnops {
-
-ClientDataSet* boardRows()
-{
-    return frmworksheet1 ? frmworksheet1->tblshedule : nullptr;
-}
-
-bool boardQn(QString* line, int* seq)
-{
-    ClientDataSet* ds = boardRows();
-    if (!ds || !ds->Active() || ds->IsEmpty()) return false;
-    *line = ds->FieldByName(QStringLiteral("pline"))->AsString();
-    *seq = ds->FieldByName(QStringLiteral("seq"))->AsInteger();
-    return true;
-}
 
 namespace {
 QString literal(const QVariant& v)
@@ -49,14 +34,6 @@ bool runUnit(const char* proc, const QVariantList& args)
         return false;
     }
     return true;
-}
-
-void reloadBoard(const QString& line, int seq)
-{
-    if (!frmworksheet1) return;
-    frmworksheet1->SpeedButton1Click();
-    ClientDataSet* ds = boardRows();
-    if (ds && ds->Active()) ds->Locate(QStringLiteral("pline;seq"), QVariantList{line, seq});
 }
 
 void Stamp::start(const QString& l, int s)
