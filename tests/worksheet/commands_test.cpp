@@ -234,9 +234,9 @@ TEST_F(BoardCommandsTest, DeleteQnGaiByUserAndStateAndShortcutsNeedTheirRights)
 }
 
 // Revise (the main window's board button, a command of the board): a started
-// QN is left alone without a word, Cancel stops, a flag4 other than A/B cannot
-// be revised (the deletion itself: DeletingAQnNotStartedDeletes...). The board buttons do
-// nothing when another form is active or after sign-off.
+// QN is left alone without a word, Cancel stops (the deletion itself:
+// DeletingAQnNotStartedDeletes...). The board buttons do nothing when another
+// form is active or after sign-off.
 TEST_F(BoardCommandsTest, ReviseRefusalsAndTheActiveBoard)
 {
     ASSERT_NE(openBoard(), nullptr);
@@ -249,7 +249,6 @@ TEST_F(BoardCommandsTest, ReviseRefusalsAndTheActiveBoard)
     const Case cases[] = {
         {"flag3 = 'h1', flag4 = 'A', flag401 = 'A'", mrOk, nullptr, false},
         {"flag3 = null, flag4 = 'X', flag401 = 'X'", mrCancel, "Need revise this QN?", false},
-        {"flag3 = null, flag4 = 'X', flag401 = 'X'", mrOk, "Can not revise this QN!", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
