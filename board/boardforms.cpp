@@ -1,4 +1,5 @@
 #include "board/boardforms.h"
+#include "platform/ui/awaitedforms.h"
 
 #include "board/cellbuttons/Tfrmsampleqty.h"
 #include "board/cellbuttons/Tfrmsewflow1.h"
@@ -39,9 +40,25 @@
 #include "board/worksheet/Tworksheet1.h"
 #include "board/qnrow/qnwrite.h"
 #include "platform/data/writeregistry.h"
+#include "board/worksheet/boardcommands.h"
 
 void registerBoardForms()
 {
+    registerBoardCommands();
+    // Forms of other areas the board's openers name before they are built.
+    static const AwaitedForm awaited[] = {
+        {"Tfrmzktd", "QN ledger"},
+        {"Tfrmflag", "Flag Explanation"},
+        {"Tfrmachieving", "Goal Achievement Index"},
+        {"Tfrmtrsummary", "交收流程摘要"},
+        {"Tfrmprintwip", "Transit Summary Report"},
+        {"Tfrmwaitingforpacking", "Wating for packing (without Kesto)"},
+        {"Tfrmprintfjticket", "Print Postbox Mark & Pay Slips"},
+        {"Tfrmtp4sc", "TP data for SC"},
+        {"Tfrmexportgai", "Export GAI"},
+        {"Tfrmexchange", "SKU Exchange"},
+    };
+    for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tworksheet1"), frmworksheet1,
                  {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("TfrmRWO"), frmRWO, {{FormOwner::Application, ShowAs::Maximized, {}, true}});

@@ -6,7 +6,6 @@ function(merovan_library target)
   cmake_parse_arguments(ML "" "DIR" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
     ${ML_DIR}/*.cpp ${ML_DIR}/*.h ${ML_DIR}/*.ui ${ML_DIR}/*.qrc)
-  list(FILTER srcs EXCLUDE REGEX "/main/main\\.cpp$")
   foreach(ex ${ML_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "${ex}")
   endforeach()

@@ -1,4 +1,5 @@
 #include "masterdata/masterdataforms.h"
+#include "platform/ui/awaitedforms.h"
 
 #include "masterdata/calendar/Tfrm_ftycal_desc.h"
 #include "masterdata/calendar/Tfrmeffsetup.h"
@@ -74,6 +75,11 @@
 
 void registerMasterdataForms()
 {
+    // Forms the master-data openers name before they are built.
+    static const AwaitedForm awaited[] = {
+        {"TfrmEWSGAI_Detail", "EWs GAI detail"},
+    };
+    for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     const FormOwner app = FormOwner::Application, none = FormOwner::None;
     const FormAttributes plain{{none, ShowAs::Show}};
 

@@ -1,4 +1,5 @@
 #include "transit/transitforms.h"
+#include "platform/ui/awaitedforms.h"
 
 #include "transit/flows/Tfrmexchange.h"
 #include "transit/flows/Tfrmskunote.h"
@@ -16,6 +17,21 @@
 
 void registerTransitForms()
 {
+    // Forms the transit openers name before they are built.
+    static const AwaitedForm awaited[] = {
+        {"Tfrmlwosum1", "Qty Note Transit Summary"},
+        {"Tfrmlwo_ip", "Transit entry by type"},
+        {"Tfrmtransitflow", "Flow 1"},
+        {"Tfrmtransitflow2", "Flow 2"},
+        {"TfrmdailyT2", "QN Flow 2"},
+        {"TfrmdailyT2_1", "QN Flow 2"},
+        {"TfrmdailyT3", "QN Flow 3"},
+        {"TfrmdailyT4", "QN Flow 4"},
+        {"Tfrmdailyt4_1", "QN Flow 4"},
+        {"Tfrmflow2report1", "QN Flow 2"},
+        {"Tfrmqn_sample", "QN samples"},
+    };
+    for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmlwo"), frmlwo, {{FormOwner::None, ShowAs::Show, {}, true}});
     WriteRegistry::add(QStringLiteral("lwo.sizeRow"), &LwoWrite, {QStringLiteral("*")}, LwoNotSaved());
     RegisterForm(QStringLiteral("Tfrmnote_lwo"), frmnote_lwo, {{FormOwner::None, ShowAs::Show, {}, false}});

@@ -2,7 +2,7 @@
 #include "ui_Tfrmmm.h"
 
 #include "app/admin/usersadmin.h"
-#include "app/main/Tfrmmain.h"
+#include "app/session/session.h"
 #include "app/session/session.h"
 #include "app/md5/md5.h"
 #include "platform/data/clientdataset.h"
@@ -73,7 +73,8 @@ void Tfrmmm::BitBtn1Click()
     {
         WaitCursor wait(CursorKind::HourGlass);
         // The sign-on password is kept only as a digest: digests are compared.
-        if (!frmmain || !frmmain->IsSignOnPassword(ui->Edit1->text())) {
+        const Session& session = CurrentSession();
+        if (!session.isSignOnPassword || !session.isSignOnPassword(ui->Edit1->text())) {
             MessageDlgCaption(QStringLiteral("Warning"), QStringLiteral("Old password is wrong!"),
                               MsgDlgType::Warning, mbOK);
             return;

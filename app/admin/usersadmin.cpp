@@ -1,6 +1,5 @@
 #include "app/admin/usersadmin.h"
 
-#include "app/main/Tfrmmain.h"
 #include "app/session/session.h"
 #include "app/md5/md5.h"
 #include "platform/data/clientdataset.h"
@@ -42,7 +41,8 @@ void CreateNewUser()
     const QString dept = InputBox(QStringLiteral("Create New User ID:"), QStringLiteral("Please input user's dept:"), QString());
     const QString password = NewUserDefaultPassword();
     const QString digest = PasswordDigest(password);
-    ClientDataSet* ds = frmmain->ClientDataSet1;
+    ClientDataSet scratch;
+    ClientDataSet* ds = &scratch;
     ds->Close();
     ds->params().Clear();
     ds->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(id.trimmed().toUpper());

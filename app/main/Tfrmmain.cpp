@@ -1,6 +1,7 @@
 #include "app/main/Tfrmmain.h"
 #include "ui_Tfrmmain.h"
 
+#include "app/board/boardcommands.h"
 #include "app/language/silang.h"
 #include "app/md5/md5.h"
 #include "app/rights/rights.h"
@@ -444,6 +445,8 @@ Tfrmmain::~Tfrmmain()
     if (ErpDatabase::defaultDatabase() == Database1)
         ErpDatabase::setDefaultDatabase(previousErp_);
     CurrentSession() = Session();
+    BoardCommands::setShowHook({});
+    BoardCommands::add(QStringLiteral("gai915"), {});
     delete ui;
 }
 
@@ -589,6 +592,7 @@ void Tfrmmain::loadPlatformPath()
     Memo2->clear();
     const StartupConfig cfg(exePathForConfig());
     Memo2->setPlainText(cfg.loadPlatformPath().join(QLatin1Char('\n')));
+    CurrentSession().platformFolder = Memo2->toPlainText().section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
 void Tfrmmain::FormCreate()
@@ -614,7 +618,14 @@ void Tfrmmain::FormCreate()
     }
     guarded(this, [&] { loadPlatformPath(); });
     QuorinService = CoQuorinService::Create(SocketConnection1);
-    CurrentSession().service = QuorinService;
+    Session& session = CurrentSession();
+    session.service = QuorinService;
+    session.scratch = ClientDataSet;
+    session.isSignOnPassword = [this](const QString& password) { return IsSignOnPassword(password); };
+    BoardCommands::setShowHook([this](const QString& name, bool shown) {
+        if (QAction* a = action(name)) a->setVisible(shown);
+    });
+    BoardCommands::add(QStringLiteral("gai915"), [this] { openAchieving(false); });
 }
 
 void Tfrmmain::ADOConnection1BeforeConnect(AdoConnection& c)
@@ -1254,164 +1265,18 @@ void Tfrmmain::AssemblySpecific2Click()
 }
 
 // ---------------------------------------------------------------------------
-// Planning-board buttons
-namespace frmmain_impl {
-TForm* activeBoard()
-{
-    TForm* board = FormRegistry::current(QStringLiteral("Tworksheet1"));
-    return board && FormHost::activeMdiForm() == board ? board : nullptr;
-}
-
-ClientDataSet* shedule(TForm* board)
-{
-    return board ? board->findChild<ClientDataSet*>(QStringLiteral("tblshedule")) : nullptr;
-}
-
-QString comboText(TForm* board, const char* name)
-{
-    if (auto* cb = board->findChild<QComboBox*>(QString::fromLatin1(name)))
-        return cb->currentText();
-    if (auto* le = board->findChild<QLineEdit*>(QString::fromLatin1(name)))
-        return le->text();
-    return QString();
-}
-
-bool currentSeqSet(ClientDataSet* ds)
-{
-    return ds && ds->Active() && !ds->IsEmpty() && !ds->FieldByName(QStringLiteral("seq"))->IsNull();
-}
-} // namespace frmmain_impl
-
-void Tfrmmain::tbn7Click()
+// Planning-board buttons: commands of the board area.
+void Tfrmmain::boardCommand(const char* action)
 {
     if (!signedOn_)
         return;
-    // Create QN puts the new QN on the board's line: it says what it needs
-    // instead of doing nothing (pressed from the waiting list, say).
-    TForm* board = fm::activeBoard();
-    if (!board) {
-        ShowMessage(QStringLiteral("Create QN works on the planning board: make the planning board the active window "
-                                   "and press Create QN again."));
-        return;
-    }
-    const QString e6 = fm::comboText(board, "Edit6");
-    const bool criteria = (!e6.isEmpty() && e6 != QLatin1String("CN")) || !fm::comboText(board, "Edit2").isEmpty();
-    ::ClientDataSet* ds = fm::shedule(board);
-    if (!criteria) {
-        ShowMessage(QStringLiteral("Choose a factory other than CN or a line (Line#) on the planning board first."));
-        return;
-    }
-    if (!ds || !ds->Active()) {
-        ShowMessage(QStringLiteral("Load the planning board first."));
-        return;
-    }
-    open(QStringLiteral("Tfrmworder"), fm::opts(fm::Main, ShowAs::Show, true));
+    guarded(this, [action] { BoardCommands::run(QString::fromLatin1(action)); });
 }
 
-void Tfrmmain::tbn8Click()
-{
-    if (!signedOn_)
-        return;
-    bool right = false;
-    if (!guarded(this, [&] { right = HasRight(QStringLiteral("r14"), *ClientDataSet1); }))
-        return;
-    if (!right) {
-        ShowMessage(QStringLiteral("You have no right!"));
-        return;
-    }
-    TForm* board = fm::activeBoard();
-    ::ClientDataSet* ds = fm::shedule(board);
-    if (!board || !ds || !ds->Active() || ds->IsEmpty())
-        return;
-    Field* flag3 = ds->FieldByName(QStringLiteral("flag3"));
-    const QString f3 = flag3->AsString();
-    if (!(flag3->IsNull() || f3.isEmpty() || f3 == QLatin1String("h1") || f3 == QLatin1String("!h1")))
-        return;
-    if (!fm::currentSeqSet(ds))
-        return;
-    const QString qty = ds->FieldByName(QStringLiteral("scqty"))->AsString();
-    TForm* split = open(QStringLiteral("Tfrmxgsl"), fm::opts(fm::Main, ShowAs::Show, true), [qty](TForm& f) {
-        fm::setText(f, QStringLiteral("Edit1"), qty);
-    });
-    // A dialog of the board: above it, and gone with it.
-    FormHost::ownBy(split, board);
-}
-
-void Tfrmmain::tbn9Click()
-{
-    if (!signedOn_)
-        return;
-    TForm* board = fm::activeBoard();
-    ::ClientDataSet* ds = fm::shedule(board);
-    if (!board || !fm::currentSeqSet(ds))
-        return;
-    Field* flag3 = ds->FieldByName(QStringLiteral("flag3"));
-    if (!flag3->IsNull() && !flag3->AsString().isEmpty())
-        return;
-    if (MessageDlg(QStringLiteral("Need revise this QN?"), MsgDlgType::Confirmation, mbOKCancel) != mrOk)
-        return;
-    guarded(this, [&] {
-        const int seq = ds->FieldByName(QStringLiteral("seq"))->AsIntegerStrict();
-        const QString line = ds->FieldByName(QStringLiteral("pline"))->AsString().toUpper();
-        const QString f4 = ds->FieldByName(QStringLiteral("flag4"))->AsString().trimmed().toUpper();
-        if (f4 != QLatin1String("A") && f4 != QLatin1String("B")) {
-            ShowMessage(QStringLiteral("Can not revise this QN!"));
-            return;
-        }
-        ClientDataSet1->Close();
-        ClientDataSet1->params().Clear();
-        ClientDataSet1->params().CreateParam(FieldType::String, QStringLiteral("x1"));
-        ClientDataSet1->params().CreateParam(FieldType::Integer, QStringLiteral("x2"));
-        ClientDataSet1->CommandText = frmmain_sql::sql("deleteQn");
-        ClientDataSet1->params()[0].setAsString(line);
-        ClientDataSet1->params()[1].setAsInteger(seq);
-        ClientDataSet1->Execute();
-        ds->Delete();
-        ShowMessage(QStringLiteral("Already deleted the QN!"));
-    });
-}
-
-void Tfrmmain::tbn10Click()
-{
-    if (!signedOn_)
-        return;
-    TForm* board = fm::activeBoard();
-    if (!board || fm::comboText(board, "Edit2").isEmpty() || !fm::currentSeqSet(fm::shedule(board)))
-        return;
-    open(QStringLiteral("Tfrmcalcschedule"), fm::opts(fm::Main, ShowAs::Show, true), [](TForm& f) {
-        fm::setDate(f, QStringLiteral("DateEdit1"), QDate::currentDate());
-        Member<QSpinBox>(f, QStringLiteral("SpinEdit1")).setValue(1);
-    });
-}
-
-void Tfrmmain::tbn11Click()
-{
-    if (!signedOn_)
-        return;
-    TForm* board = fm::activeBoard();
-    ::ClientDataSet* ds = fm::shedule(board);
-    if (!board || fm::comboText(board, "Edit2").isEmpty() || !fm::currentSeqSet(ds))
-        return;
-    if (auto* l = board->findChild<QLabel*>(QStringLiteral("Label3")))
-        l->setText(ds->FieldByName(QStringLiteral("seq"))->AsString());
-}
-
-void Tfrmmain::tbn15Click()
-{
-    if (!signedOn_)
-        return;
-    ::ClientDataSet* ds = fm::shedule(FormRegistry::current(QStringLiteral("Tworksheet1")));
-    if (!ds || !ds->Active() || ds->IsEmpty())
-        return;
-    open(QStringLiteral("Tfrmmem1"), fm::opts(fm::Main, ShowAs::Show));
-}
-
-void Tfrmmain::tbn16Click()
-{
-    if (!signedOn_)
-        return;
-    ::ClientDataSet* ds = fm::shedule(FormRegistry::current(QStringLiteral("Tworksheet1")));
-    if (!ds || !ds->Active() || ds->IsEmpty())
-        return;
-    open(QStringLiteral("Tfrmmem"), fm::opts(fm::Main, ShowAs::Show));
-}
+void Tfrmmain::tbn7Click() { boardCommand("tbn7"); }
+void Tfrmmain::tbn8Click() { boardCommand("tbn8"); }
+void Tfrmmain::tbn9Click() { boardCommand("tbn9"); }
+void Tfrmmain::tbn10Click() { boardCommand("tbn10"); }
+void Tfrmmain::tbn11Click() { boardCommand("tbn11"); }
+void Tfrmmain::tbn15Click() { boardCommand("tbn15"); }
+void Tfrmmain::tbn16Click() { boardCommand("tbn16"); }

@@ -161,6 +161,7 @@ public slots:
     void tbn11Click();
     void tbn15Click();
     void tbn16Click();
+    void boardCommand(const char* action);
     // The goal achievement form in its 850 (AL) or 915 (EWs) variant; the
     // board's "915 GAI" opens it too.
     void openAchieving(bool is850);

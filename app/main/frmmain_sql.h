@@ -8,7 +8,6 @@ inline constexpr SqlText texts[] = {
     {"signOn", "select * from tbluser where usr=:usr and pwd=:pwd"},
     {"rightR58", "select r58 from tbluser where upper(usr)=:usr and pwd=:pwd"},
     {"weekNo", "select wkno from tplant_wk52 where tplant='SL' and opt_c=1 and date1=:x1"},
-    {"deleteQn", "execute procedure sp_dltqn(:x1,:x2)"},
     {"baseCode", "select * from [quorin.talvex.wp].dbo.basecode", SqlText::Db::Maker, {}, "basecode"},
     // Set-up of opened forms.
     {"customerExfty", "select * from cust_exfty where act=1"},

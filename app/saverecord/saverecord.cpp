@@ -1,6 +1,5 @@
 #include "app/saverecord/saverecord.h"
 
-#include "app/main/Tfrmmain.h"
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -156,9 +155,9 @@ void saverecord(ClientDataSet* DataSet, int k1, int k2, int k3, int k4, int k5, 
     if (!DataSet)
         throw DataError(QStringLiteral("Invalid class typecast"));
     // The main window's scratch dataset and service, as every form has used them.
-    if (const QuorinServicePtr shared = CurrentSession().service;
-        frmmain && frmmain->ClientDataSet && shared && frmmain->ClientDataSet != DataSet) {
-        saverecord(DataSet, k1, k2, k3, k4, k5, k6, *frmmain->ClientDataSet, *shared);
+    const Session& session = CurrentSession();
+    if (const QuorinServicePtr shared = session.service; session.scratch && shared && session.scratch != DataSet) {
+        saverecord(DataSet, k1, k2, k3, k4, k5, k6, *session.scratch, *shared);
         return;
     }
     ClientDataSet scratch;

@@ -10,7 +10,7 @@
 class ClientDataSet;
 class IQuorinService;
 
-// Uses the main window's scratch dataset (frmmain.ClientDataSet) and the
+// Uses the session's scratch dataset (the main window's ClientDataSet) and the
 // session's service when the main window is open, otherwise its own on the dataset's connection.
 void saverecord(ClientDataSet* DataSet, int k1, int k2, int k3, int k4, int k5, int k6);
 

@@ -7,6 +7,9 @@
 #include "platform/data/connection.h"
 
 #include <QString>
+#include <functional>
+
+class ClientDataSet;
 
 struct Session {
     // A main window is running: rights apply (tools and tests without one
@@ -18,6 +21,10 @@ struct Session {
     int reportLanguage = 0;         // report labels: 1 Chinese, 0 English
     int usageSession = 0;           // tbl_logging.seq of the sign-on, 0 before the first
     QuorinServicePtr service;       // the main window's QuorinService
+    ClientDataSet* scratch = nullptr;   // the main window's scratch dataset (saverecord)
+    QString platformFolder;         // the platform host's folder: first line of quorinplatformpath.ini
+    // True when the text is the signed-on user's password (compared as digests).
+    std::function<bool(const QString&)> isSignOnPassword;
 
     bool chineseReports() const { return reportLanguage == 1; }
 };

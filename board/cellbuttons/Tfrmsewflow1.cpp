@@ -70,8 +70,10 @@ Tfrmsewflow1::~Tfrmsewflow1() { delete ui; }
 
 void Tfrmsewflow1::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void Tfrmsewflow1::setQn(const QString& line, int seq)
+void Tfrmsewflow1::qnBound()
 {
+    const QString line = qn().line;
+    const int seq = qn().seq;
     line_ = line;
     seq_ = seq;
     setCaption(QStringLiteral("QN/SQN Dynamic Process - %1 / %2").arg(line).arg(seq));
@@ -99,10 +101,10 @@ void Tfrmsewflow1::BitBtn1Click()
     if (ui->DateEdit1->isEmpty()) return;
     const QString phase = ui->Label3->text();
     if (phase == QLatin1String("pf") || phase == QLatin1String("b") || phase == QLatin1String("e")) {
-        PostBoardEdit();
+        if (board()) board()->saveEdits();
         if (!RecordSewingEvent(line_, seq_, phase, start, ui->DateEdit1->Date(), ui->Edit1->Value()))
             ShowMessage(QStringLiteral("Can not save!"));
-        RefreshBoardRow(line_, seq_);
+        if (board()) board()->refreshQn(qn());
     }
     Close();
 }

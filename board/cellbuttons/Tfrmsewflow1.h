@@ -2,13 +2,14 @@
 // QN/SQN Dynamic Process: the sewing start or finish of a QN's P/F, B or E
 // phase, recorded in its status row and mirrored into its board row. The
 // dialog keeps the QN it was opened for and shows it in its caption.
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
 
 namespace Ui { class Tfrmsewflow1; }
 
-class Tfrmsewflow1 : public TForm {
+class Tfrmsewflow1 : public TForm, public BoardBound {
     Q_OBJECT
 public:
     explicit Tfrmsewflow1(QWidget* parent = nullptr);
@@ -16,7 +17,6 @@ public:
     Ui::Tfrmsewflow1* ui;
 
     // The QN the dialog acts on.
-    void setQn(const QString& line, int seq);
     QString line() const { return line_; }
     int seq() const { return seq_; }
 
@@ -27,6 +27,7 @@ public:
     void BitBtn1Click();   // Submit
 
 protected:
+    void qnBound() override;
     void FormClose(CloseAction& action) override;
 
 private:

@@ -1,4 +1,5 @@
 #include "board/cellbuttons/cellbuttons.h"
+#include "platform/ui/awaitedforms.h"
 
 #include "app/rights/rights.h"
 #include "board/cellbuttons/Tfrmsewflow1.h"
@@ -8,7 +9,8 @@
 #include "board/cellbuttons/picklists.h"
 #include "board/sideforms/Tfrmspecmat.h"
 #include "board/cellbuttons/Tfrmsampleqty.h"
-#include "board/qnops/Tfrmsellws.h"
+#include "board/qnops/qnopsopen.h"
+#include "board/qnside/qnsideopen.h"
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/writedescription.h"
@@ -37,7 +39,6 @@ bool currentQn(Tworksheet1& b, QString* line, int* seq)
     return true;
 }
 
-bool notBuilt(const QString& className, const QString& caption) { return !FormRegistry::built(className, caption); }
 
 // Ordinal text comparison, as the codes compare.
 int cmp(const QString& a, const char* b) { return QString::compare(a, QLatin1String(b), Qt::CaseSensitive); }
@@ -62,7 +63,7 @@ void cxView1FLAG3PropertiesButtonClick(Tworksheet1& b)
     QString line;
     int seq = 0;
     if (!dynamicStart(b, &line, &seq)) return;
-    Tfrmsellws::open(false);
+    OpenWorkshopProcess(b, false);
 }
 
 // FLAG31E, FLAG31P, B_FLAG31: the sewing-flow dialog, preset, for this QN.
@@ -77,7 +78,7 @@ void sewFlowButton(Tworksheet1& b, const char* phase, const char* startFlag, con
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;
     OpenForm(frmsewflow1, o, [&](Tfrmsewflow1& f) {
-        f.setQn(line, seq);
+        f.bindQn(b, QnRef{line, seq, 0});
         if (p.clear) f.preset(QDate(), 0, 0);
         else if (p.radio != 0) {
             const QDate d = p.date.isValid() ? p.date : f.ui->DateEdit1->Date();
@@ -117,9 +118,9 @@ void cxView1SJRSPropertiesButtonClick(Tworksheet1& b)
         const QString f3 = flag3->AsString();
         regenerate = cmp(f3, "x") < 0 && cmp(f3, "") > 0 && finishSet && r12;
     }
-    if (notBuilt(QStringLiteral("Tfrmzktd"), QStringLiteral("QN ledger"))) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmzktd"))) return;
     if (regenerate) RegenerateQnLedger(*b.ROQuery1, line, seq);
-    OpenQnLedger(b, line, seq);
+    OpenQnLedgerDays(b, QnRef{line, seq, 0}, Member<QLabel>(b, QStringLiteral("lbl850")).text());
 }
 
 // LBL_DIFF, EYC: the bulk-sample breakdown of a QN with samples.
@@ -147,14 +148,7 @@ void chartButton(Tworksheet1& b, bool style)
         if (style) ds.ExecuteWith(cellbuttons_sql::sql("addStyleChart"), {key, text(b, "artno")});
         else ds.ExecuteWith(cellbuttons_sql::sql("addColChart"), {key});
     }
-    const QString form = style ? QStringLiteral("Tfrmstyleimage") : QStringLiteral("Tfrmcolimg");
-    if (notBuilt(form, style ? QStringLiteral("Style Image and Sample Approval Status")
-                             : QStringLiteral("Color Image (CI_S001)")))
-        return;
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    FormRegistry::open(form, o, [&](TForm& f) { Member<QLabel>(f, QStringLiteral("Label1")).setText(key); });
+    OpenQnImage(style, key);
 }
 
 // CPLAN: the RWO's current factory start date, editable by rmc, its history by rpur.
@@ -164,27 +158,8 @@ void cxView1CPLANPropertiesButtonClick(Tworksheet1& b)
     const bool rmc = HasRight(QStringLiteral("rmc"), *b.ClientDataSet1);
     const bool rpur = HasRight(QStringLiteral("rpur"), *b.ClientDataSet1);
     if (!rmc && !rpur) return;
-    if (notBuilt(QStringLiteral("Tfrmcurrstart"), QStringLiteral("Current factory start date"))) return;
     const QVariantList keys{text(b, "j_no"), text(b, "j2_job"), text(b, "rwo"), text(b, "acol")};
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    FormRegistry::open(QStringLiteral("Tfrmcurrstart"), o, [&](TForm& f) {
-        ClientDataSet& q = Member<ClientDataSet>(f, QStringLiteral("Query1"));
-        q.OpenWith(cellbuttons_sql::sql("rwoStart"), keys);
-        NumberEdit& sby = Member<NumberEdit>(f, QStringLiteral("CEdit1"));
-        DateEdit& cfddt = Member<DateEdit>(f, QStringLiteral("DateEdit1"));
-        QWidget& memo = Member<QWidget>(f, QStringLiteral("Memo1"));
-        sby.setValue(q.IsEmpty() ? 0 : q.FieldByName(QStringLiteral("sby"))->AsFloat());
-        if (q.IsEmpty() || q.FieldByName(QStringLiteral("cfddt"))->IsNull()) cfddt.clear();
-        else cfddt.setDate2(q.FieldByName(QStringLiteral("cfddt"))->AsDateTime().date());
-        memo.setProperty("plainText", q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("knote"))->AsString());
-        sby.setReadOnly(!rmc);
-        cfddt.setReadOnly(!rmc);
-        memo.setProperty("readOnly", !rmc);
-        Member<DataGrid>(f, QStringLiteral("DBGridEh1")).setReadOnly(rmc);
-        Member<QWidget>(f, QStringLiteral("BitBtn1")).setEnabled(!rmc);
-    });
+    OpenCurrentStart(b, b.currentQn(), keys, rmc);
 }
 
 } // namespace cellbuttons_cpp
@@ -260,34 +235,6 @@ SewFlowPreset SewFlowDialogPreset(ClientDataSet& ds, const QString& phase, const
         p.radio = finished ? 2 : 1;
     }
     return p;
-}
-
-void PostBoardEdit()
-{
-    if (frmworksheet1 && frmworksheet1->tblshedule->Active()) frmworksheet1->tblshedule->CheckBrowseMode();
-}
-
-void RefreshBoardRow(const QString& line, int seq)
-{
-    if (!frmworksheet1) return;
-    ClientDataSet* ds = frmworksheet1->tblshedule;
-    if (!ds->Active() || ds->IsEmpty()) return;
-    ClientDataSet server;
-    server.OpenWith(cellbuttons_sql::sql("qnRow"), {line, seq});
-    if (server.IsEmpty()) return;
-    const QVariantList here{ds->FieldByName(QStringLiteral("pline"))->Value(), ds->FieldByName(QStringLiteral("seq"))->Value()};
-    const QVariantList qn{line, seq};
-    if (here == qn) {
-        ds->RefreshCurrentValues(RowOf(server));
-        return;
-    }
-    ds->DisableControls();
-    struct Enable {
-        ClientDataSet* ds;
-        ~Enable() { ds->EnableControls(); }
-    } enable{ds};
-    if (ds->Locate(QStringLiteral("pline;seq"), qn)) ds->RefreshCurrentValues(RowOf(server));
-    ds->Locate(QStringLiteral("pline;seq"), here);
 }
 
 void WireCellButtons(Tworksheet1& b)

@@ -34,8 +34,3 @@ struct SewFlowPreset {
 SewFlowPreset SewFlowDialogPreset(ClientDataSet& ds, const QString& phase, const QVariant& startFlag,
                                   const QVariant& finishFlag, const QString& line, int seq);
 
-// Posts a pending edit of the board's row (as leaving it would).
-void PostBoardEdit();
-// Puts QN (line, seq) as the server holds it into the board's rows, when the
-// board shows it; the board's current row stays where it was.
-void RefreshBoardRow(const QString& line, int seq);

@@ -121,8 +121,10 @@ TPickListForm::TPickListForm(PickList kind, QWidget* parent)
 
 void TPickListForm::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void TPickListForm::setQn(const QString& line, int seq)
+void TPickListForm::qnBound()
 {
+    const QString line = qn().line;
+    const int seq = qn().seq;
     line_ = line;
     seq_ = seq;
 }
@@ -169,7 +171,8 @@ void TPickListForm::BitBtn4Click()
         ~CloseAtEnd() { f->Close(); }
     } closing{this};
     if (Query1->IsEmpty() || picklists_cpp::str(*Query1, k_.code).isEmpty()) return;
-    EditBoardQn(line_, seq_, [this](ClientDataSet& ds) {
+    if (!board()) return;
+    board()->editQn(qn(), [this](ClientDataSet& ds) {
         QString chosen;
         if (&k_ == &picklists_cpp::kStages)
             chosen = picklists_cpp::str(*Query1, ds.FieldByName(QStringLiteral("tplant"))->AsString() == QLatin1String("CL") ? k_.descE : k_.desc);
@@ -177,31 +180,6 @@ void TPickListForm::BitBtn4Click()
             chosen = picklists_cpp::str(*Query1, k_.descE);
         ds.FieldByName(QString::fromLatin1(k_.target))->setValue(chosen);
     });
-}
-
-void BoardCurrentQn(Tworksheet1& board, QString* line, int* seq)
-{
-    line->clear();
-    *seq = 0;
-    if (board.tblshedule->Active() && !board.tblshedule->IsEmpty()) {
-        *line = board.tblshedule->FieldByName(QStringLiteral("pline"))->AsString();
-        *seq = board.tblshedule->FieldByName(QStringLiteral("seq"))->AsInteger();
-    }
-}
-
-bool EditBoardQn(const QString& line, int seq, const std::function<void(ClientDataSet&)>& set)
-{
-    if (!frmworksheet1 || line.isEmpty()) return false;
-    ClientDataSet* ds = frmworksheet1->tblshedule;
-    if (!ds->Active()) return false;
-    ds->CheckBrowseMode();
-    const QVariantList here{ds->FieldByName(QStringLiteral("pline"))->Value(), ds->FieldByName(QStringLiteral("seq"))->Value()};
-    if (!ds->Locate(QStringLiteral("pline;seq"), QVariantList{line, seq})) return false;
-    ds->Edit();
-    set(*ds);
-    ds->Post();
-    ds->Locate(QStringLiteral("pline;seq"), here);
-    return true;
 }
 
 void OpenPickList(Tworksheet1& board, PickList kind)

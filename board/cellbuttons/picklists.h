@@ -2,6 +2,7 @@
 // The two pick lists of the board row: items standby stages (item_fm) and
 // sT3 reasons (ltc_rm). Each is a maintained list in its own table and the
 // picker whose "Choose" writes the chosen text into the QN it was opened for.
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ class WriteDescription;
 const WriteDescription& itemsStandbyWrite();   // tbl_items_stg
 const WriteDescription& st3ReasonWrite();      // tbl_st3_reason
 
-class TPickListForm : public TForm {
+class TPickListForm : public TForm, public BoardBound {
     Q_OBJECT
 public:
     TPickListForm(PickList kind, QWidget* parent);
@@ -28,22 +29,20 @@ public:
     DataSource* DataSource1 = nullptr;
     DataGrid* DBGridEh1 = nullptr;
 
-    // The QN that "Choose" writes to.
-    void setQn(const QString& line, int seq);
-
     void BitBtn1Click();   // Add
     void BitBtn2Click();   // Delete
     void BitBtn3Click();   // Save
     void BitBtn4Click();   // Choose
 
 protected:
+    void qnBound() override;
     void FormShow() override;
     void FormClose(CloseAction& action) override;
 
 private:
     void writeRow();
     const PickListKind& k_;
-    QString line_;
+    QString line_;   // the QN that "Choose" writes to
     int seq_ = 0;
 };
 
@@ -62,24 +61,16 @@ public:
 extern FormVar<TfrmItems_Stdby> frmItems_Stdby;
 extern FormVar<TfrmsT3_Reason> frmsT3_Reason;
 
-// The board's current QN (empty line when the board has no row).
-void BoardCurrentQn(Tworksheet1& board, QString* line, int* seq);
-// Sets columns of QN (line, seq) in the board's rows and posts the row, which
-// the board writes back; the board's current row stays where it was. False
-// when the board is not open or does not hold the QN.
-bool EditBoardQn(const QString& line, int seq, const std::function<void(ClientDataSet&)>& set);
 
 // Opens a picker for the board's current QN (created without owner, shown).
 template <class T>
-void OpenForBoardQn(FormVar<T>& var, Tworksheet1& board)
+void OpenForBoardQn(FormVar<T>& var, BoardContext& board)
 {
-    QString line;
-    int seq = 0;
-    BoardCurrentQn(board, &line, &seq);
+    const QnRef qn = board.currentQn();
     OpenOptions o;
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;
-    OpenForm(var, o, [&](T& f) { f.setQn(line, seq); });
+    OpenForm(var, o, [&](T& f) { f.bindQn(board, qn); });
 }
 
 // The board's ITEM_FM and LTC_RM buttons: the list, for the board's current QN.

@@ -26,15 +26,6 @@ FormVar<Tfrmworder> frmworder;
 
 namespace {
 
-QString boardBox(const char* name)
-{
-    if (!frmworksheet1)
-        return QString();
-    if (auto* cb = frmworksheet1->findChild<QComboBox*>(QLatin1String(name)))
-        return cb->currentText().trimmed();
-    return QString();
-}
-
 bool samplesLine(const QString& line)
 {
     return line == QLatin1String("T056F") || line == QLatin1String("T057F") || line == QLatin1String("PPWS") ||
@@ -296,8 +287,8 @@ Tfrmworder::Tfrmworder(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), u
 
 Tfrmworder::~Tfrmworder() { delete ui; }
 
-QString Tfrmworder::boardLine() { return boardBox("Edit2"); }
-QString Tfrmworder::boardPlant() { return boardBox("Edit6"); }
+QString Tfrmworder::boardLine() const { return board() ? board()->criteria().line : QString(); }
+QString Tfrmworder::boardPlant() const { return board() ? board()->criteria().factory : QString(); }
 
 void Tfrmworder::FormShow()
 {
@@ -337,11 +328,8 @@ void Tfrmworder::SpeedButton1Click()
     const QVariantMap sop = RowOf(*tblsop);
     CreateQn::create(sop, line);
 
-    if (frmworksheet1) {
-        frmworksheet1->SpeedButton1Click();
-        if (frmworksheet1->tblshedule && frmworksheet1->tblshedule->Active())
-            frmworksheet1->tblshedule->Last();
-    }
+    if (BoardContext* b = board())
+        b->reloadQn(QnRef());   // the new QN is the board's last row
     tblsop->Edit();
     tblsop->FieldByName(QStringLiteral("rqty"))->setAsInteger(0);
     tblsop->Post();

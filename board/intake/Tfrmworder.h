@@ -1,6 +1,7 @@
 #pragma once
 // Create QN: turns the current waiting-list row into a QN on the planning
 // board's line, with the line's data and the style's IE data.
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 #include <QVariantMap>
@@ -11,7 +12,7 @@ class QAction;
 class QMenu;
 namespace Ui { class Tfrmworder; }
 
-class Tfrmworder : public TForm {
+class Tfrmworder : public TForm, public BoardBound {
     Q_OBJECT
 public:
     explicit Tfrmworder(QWidget* parent = nullptr);
@@ -27,9 +28,9 @@ public:
     void SpeedButton2Click();     // Preview
     void CompleteProject1Click();
 
-    // The board's line box and factory box as Create QN reads them.
-    static QString boardLine();
-    static QString boardPlant();
+    // The line and factory of the board's criteria as Create QN reads them.
+    QString boardLine() const;
+    QString boardPlant() const;
 
 protected:
     void FormShow() override;

@@ -1,7 +1,7 @@
 #include "board/launch/platformlaunch.h"
 
 #include "app/admin/usersadmin.h"
-#include "app/main/Tfrmmain.h"
+#include "app/session/session.h"
 #include "board/launch/launch_sql.h"
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
@@ -25,21 +25,17 @@ QString setting(const char* key, const QString& def = QString())
     return SiteSettings::instance().text(QStringLiteral("platform/") + QLatin1String(key), def);
 }
 
-// The host's folder: the first line of quorinplatformpath.ini, as the main window holds it.
-QString hostFolder()
-{
-    if (!frmmain || !frmmain->Memo2) return QString();
-    return frmmain->Memo2->toPlainText().section(QLatin1Char('\n'), 0, 0).trimmed();
-}
+// The host's folder: the first line of quorinplatformpath.ini, as the session holds it.
+QString hostFolder() { return CurrentSession().platformFolder; }
 
-PlatformQn currentQn(Tworksheet1& b)
+PlatformQn currentQn(const BoardContext& b)
 {
-    ClientDataSet& ds = *b.tblshedule;
-    auto text = [&ds](const char* f) { return ds.FieldByName(QString::fromLatin1(f))->AsString(); };
+    const QVariantMap row = b.qnRow(b.currentQn());
+    auto text = [&row](const char* f) { return row.value(QString::fromLatin1(f)).toString(); };
     PlatformQn q{text("tplant"), text("pline"), text("j2_job"), text("acol"), text("rwo"), text("fccs"),
-                 ds.FieldByName(QStringLiteral("flag3"))->Value(), QDate()};
-    const Field* start = ds.FieldByName(QStringLiteral("cfksrq"));
-    if (!start->IsNull()) q.cfksrq = start->AsDateTime().date();
+                 row.value(QStringLiteral("flag3")), QDate()};
+    const QVariant start = row.value(QStringLiteral("cfksrq"));
+    if (!start.isNull()) q.cfksrq = start.toDateTime().date();
     return q;
 }
 
@@ -86,7 +82,7 @@ QStringList PlatformArguments(PlatformReport report, const PlatformQn& qn, const
 
 void LaunchPlatformReport(Tworksheet1& b, PlatformReport report)
 {
-    if (!b.tblshedule->Active() || b.tblshedule->IsEmpty()) return;
+    if (b.currentQn().isNull()) return;
     QString program = setting("program").trimmed();
     if (program.isEmpty()) {
         ShowMessage(QStringLiteral("The platform host program is not set up (platform/program in merovan.ini)."));

@@ -18,7 +18,8 @@ Tfrmqnhalt::Tfrmqnhalt(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), u
     Query1 = FormKit::dataSet(this, "Query1");
     ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
-    DataSource2 = FormKit::dataSource(this, "DataSource2", qnops::boardRows());
+    QnRow = FormKit::dataSet(this, "QnRow");
+    DataSource2 = FormKit::dataSource(this, "DataSource2", QnRow);
     for (DBText* t : {ui->DBText1, ui->DBText2, ui->DBText3, ui->DBText4, ui->DBText5, ui->DBText6})
         t->setDataSource(DataSource2);
     ui->DBMemo1->setDataSource(DataSource1);
@@ -45,11 +46,13 @@ Tfrmqnhalt::~Tfrmqnhalt() { delete ui; }
 
 void Tfrmqnhalt::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void Tfrmqnhalt::open(const QString& line, int seq)
+void Tfrmqnhalt::open(const QnRef& qn)
 {
     OpenForm<Tfrmqnhalt>(frmqnhalt, OpenOptions{FormOwner::None, ShowAs::Show}, [&](Tfrmqnhalt& f) {
+        f.QnRow->Close();
+        f.QnRow->OpenWith(qnops_sql::sql("qnRow"), {qn.line, qn.seq});
         f.Query1->Close();
-        f.Query1->OpenWith(qnops_sql::sql("haltNote"), {line, seq});
+        f.Query1->OpenWith(qnops_sql::sql("haltNote"), {qn.line, qn.seq});
     });
 }
 
@@ -71,7 +74,6 @@ void Tfrmqnhalt::Query1AfterPost()
 
 void Tfrmqnhalt::BitBtn2Click()
 {
-    ClientDataSet* qn = qnops::boardRows();
-    if (!qn || !qn->Active() || qn->IsEmpty()) return;
-    QnHaltPrint::preview(RowOf(*qn), ui->DBMemo1->Text(), ui->DBMemo2->Text());
+    if (!QnRow->Active() || QnRow->IsEmpty()) return;
+    QnHaltPrint::preview(RowOf(*QnRow), ui->DBMemo1->Text(), ui->DBMemo2->Text());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// QN Halt - Instruction / Reason: the halt note of the board's current QN,
-// edited, saved and previewed.
+// QN Halt - Instruction / Reason: the halt note of the QN it was opened for,
+// with that QN's row, edited, saved and previewed.
+#include "app/board/qnref.h"
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmqnhalt; }
@@ -18,9 +19,10 @@ public:
     ClientDataSet* Query1 = nullptr;
     ClientDataSet* ClientDataSet1 = nullptr;
     DataSource* DataSource1 = nullptr;   // the note
-    DataSource* DataSource2 = nullptr;   // the board's QN
+    ClientDataSet* QnRow = nullptr;      // the QN's row
+    DataSource* DataSource2 = nullptr;   // the QN
 
-    static void open(const QString& line, int seq);
+    static void open(const QnRef& qn);
     void BitBtn1Click();   // Save
     void BitBtn2Click();   // Preview
 

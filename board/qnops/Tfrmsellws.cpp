@@ -12,7 +12,6 @@
 #include "platform/data/rowsave.h"
 #include "board/qnrow/qnwrite.h"
 #include "board/qnrow/QnRowRules.h"
-#include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/writedescription.h"
 #include "platform/ui/formkit.h"
@@ -58,17 +57,19 @@ void Tfrmsellws::choose(QObject* which)
     if (which != ui->xh2) ui->xh2->setItemIndex(-1);
 }
 
-void Tfrmsellws::open(bool haltOnly)
+void Tfrmsellws::open(BoardContext& board, bool haltOnly)
 {
-    QString line;
-    int seq = 0;
-    if (!qnops::boardQn(&line, &seq) || line.contains(QLatin1String("SB"))) return;
+    const QnRef qn = board.currentQn();
+    const QString line = qn.line;
+    const int seq = qn.seq;
+    if (qn.isNull() || line.contains(QLatin1String("SB"))) return;
     if (!HasRight(QStringLiteral("r12"))) {
         ShowMessage(QStringLiteral("You have no right!"));
         return;
     }
-    const QString flag3 = qnops::boardRows()->FieldByName(QStringLiteral("flag3"))->AsString();
+    const QString flag3 = board.qnRow(qn).value(QStringLiteral("flag3")).toString();
     OpenForm<Tfrmsellws>(frmsellws, OpenOptions{FormOwner::None, ShowAs::Show}, [&](Tfrmsellws& f) {
+        f.bindQn(board, qn);
         f.preset(line, seq, flag3);
         for (QRadioButton* b : {f.ui->xh1, f.ui->xh3, f.ui->xh4}) b->setEnabled(!haltOnly);
         if (haltOnly) f.ui->xh2->setItemIndex(0);
@@ -116,9 +117,9 @@ void save(ClientDataSet* ds, const QString& text, const QVariantList& values)
 
 void Tfrmsellws::BitBtn1Click()
 {
-    QString line;
-    int seq = 0;
-    if (!qnops::boardQn(&line, &seq)) return;
+    const QString line = qn().line;
+    const int seq = qn().seq;
+    if (qn().isNull()) return;
     const bool halted = ui->xh2->ItemIndex() == 0;
     if (halted) {
         ClientDataSet1->OpenWith(qnops_sql::sql("haltNote"), {line, seq});
@@ -147,7 +148,7 @@ void Tfrmsellws::BitBtn1Click()
     if (ui->xh1->isChecked() || ui->xh3->isChecked()) {
         activate(line, seq, ui->xh3->isChecked(), haltCode);
     } else if (ui->xh4->isChecked() && !halted) {
-        QString rwo = qnops::boardRows()->FieldByName(QStringLiteral("rwo"))->AsString();
+        QString rwo = qnValue(QStringLiteral("rwo")).toString();
         const bool unchecked = plant == QLatin1String("SC") || (line == QLatin1String("PPWS") && rwo == QLatin1String("1/1P")) ||
                                !(line.startsWith(QLatin1Char('T')) || line == QLatin1String("PPB.SL") ||
                                  line == QLatin1String("PPK.SL"));
@@ -161,7 +162,7 @@ void Tfrmsellws::BitBtn1Click()
     } else if (halted) {
         halting(line, seq, plant);
     }
-    qnops::reloadBoard(line, seq);
+    if (BoardContext* b = board()) b->reloadQn(qn());
 }
 
 // Active / Re-Active: the status row's stage, the start on the board row, the
@@ -220,8 +221,8 @@ void Tfrmsellws::handOver(const QString& line, int seq)
 {
     ClientDataSet1->OpenWith(qnops_sql::sql("handOver"), {line, seq});
     if (!ClientDataSet1->IsEmpty() && !ClientDataSet1->FieldByName(QStringLiteral("cfksrq"))->IsNull() &&
-        !ClientDataSet1->FieldByName(QStringLiteral("cfwcrq"))->IsNull() && frmworksheet1)
-        frmworksheet1->rules->SendSchedule(RowOf(*ClientDataSet1), false);
+        !ClientDataSet1->FieldByName(QStringLiteral("cfwcrq"))->IsNull() && board())
+        board()->sendSchedule(RowOf(*ClientDataSet1));
     ClientDataSet1->Close();
 }
 
@@ -247,7 +248,7 @@ bool Tfrmsellws::complete(const QString& line, int seq)
     };
     const bool sizesOpen = rows(qnops_sql::sql("openSizesSp")) && rows(qnops_sql::sql("openSizes"));
     ClientDataSet1->Close();
-    const QString f4 = qnops::boardRows()->FieldByName(QStringLiteral("flag4"))->AsString().left(1).toUpper();
+    const QString f4 = qnValue(QStringLiteral("flag4")).toString().left(1).toUpper();
     if (sizesOpen || f4 < QLatin1String("E")) return false;
     if (!timing || !output) {
         ShowMessage(QStringLiteral("Can not complete this QN, please check date/sect hr or output!"));
@@ -269,8 +270,9 @@ void Tfrmsellws::halting(const QString& line, int seq, const QString& plant)
     ClientDataSet1->OpenWith(qnops_sql::sql("sewn"), {line, seq});
     const int sewn = qRound(ClientDataSet1->Fields(0)->AsFloat());
     ClientDataSet1->Close();
-    const int scqty = qnops::boardRows()->FieldByName(QStringLiteral("scqty"))->AsInteger();
+    const int scqty = qnValue(QStringLiteral("scqty")).toInt();
     OpenForm<Tfrmxgsl1>(frmxgsl1, OpenOptions{FormOwner::None, ShowAs::Show}, [&](Tfrmxgsl1& f) {
+        if (board()) f.bindQn(*board(), qn());
         f.ui->Edit1->setText(QString::number(scqty));
         f.ui->GroupBox2->setEnabled(false);
         f.ui->ComboBox1->setEditText(QStringLiteral("SB") + plant);
@@ -287,9 +289,9 @@ void Tfrmsellws::BitBtn2Click()
         ShowMessage(QStringLiteral("You have no right!"));
         return;
     }
-    QString line;
-    int seq = 0;
-    if (ui->xh2->ItemIndex() != 0 || !qnops::boardQn(&line, &seq)) return;
+    const QString line = qn().line;
+    const int seq = qn().seq;
+    if (ui->xh2->ItemIndex() != 0 || qn().isNull()) return;
     ClientDataSet1->OpenWith(qnops_sql::sql("haltNote"), {line, seq});
     const bool noted = !ClientDataSet1->IsEmpty();
     ClientDataSet1->Close();
@@ -299,5 +301,5 @@ void Tfrmsellws::BitBtn2Click()
                                     {line, seq, ZeroDate::isEmpty(d) ? ZeroDate::date : d, ui->Edit1->text().toDouble(),
                                      ui->ComboBox2->currentText()});
     }
-    Tfrmqnhalt::open(line, seq);
+    Tfrmqnhalt::open(qn());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // QN/SQN Dynamic Process at workshop Select: a QN of the board is activated,
 // re-activated, completed or halted on its assembly line.
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
@@ -10,7 +11,7 @@ class TsiLang;
 class ClientDataSet;
 struct AlPreset;
 
-class Tfrmsellws : public TForm {
+class Tfrmsellws : public TForm, public BoardBound {
     Q_OBJECT
 public:
     explicit Tfrmsellws(QWidget* parent = nullptr);
@@ -20,8 +21,9 @@ public:
     ClientDataSet* ClientDataSet1 = nullptr;
 
     // Opens the dialog for the board's current QN: from the board's AL cells,
-    // or from "Split QN" (only a halt can be submitted then).
-    static void open(bool haltOnly);
+    // or from "Split QN" (only a halt can be submitted then). The dialog and
+    // the windows it opens act on that QN.
+    static void open(BoardContext& board, bool haltOnly);
 
     void BitBtn1Click();   // Submit
     void BitBtn2Click();   // Instruction/Reason (Halt)

@@ -43,6 +43,8 @@ void Tfrmxgsl::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
 void Tfrmxgsl::FormShow()
 {
+    const QString fccs = qnValue(QStringLiteral("fccs")).toString();
+    ui->LabelQn->setText(QStringLiteral("QN %1%2").arg(qn().text(), fccs.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(fccs)));
     const int qty = ui->Edit1->text().toInt();
     ui->SpinEdit1->setMinValue(1);
     ui->SpinEdit1->setMaxValue(qMax(1, qty));
@@ -90,10 +92,10 @@ bool Tfrmxgsl::lineChosen(const QString& chosen)
 void Tfrmxgsl::BitBtn1Click()
 {
     WaitCursor wait;
-    QString line;
-    int seq = 0;
-    if (!qnops::boardQn(&line, &seq)) return;
-    ClientDataSet* qn = qnops::boardRows();
+    const QnRef q = qn();
+    if (q.isNull()) return;
+    const QString line = q.line;
+    const int seq = q.seq;
     const QString chosen = ui->ComboBox1->currentText().trimmed().toUpper();
     if (ui->opt1->isChecked() && chosen == line) return;
     const int qty = ui->SpinEdit1->value();
@@ -102,10 +104,8 @@ void Tfrmxgsl::BitBtn1Click()
         return;
     }
     const bool whole = qty == ui->Edit1->text().toInt();
-    const QVariantList colour{qn->FieldByName(QStringLiteral("j_no"))->AsString(),
-                              qn->FieldByName(QStringLiteral("j2_job"))->AsString(),
-                              qn->FieldByName(QStringLiteral("rwo"))->AsString(),
-                              qn->FieldByName(QStringLiteral("acol"))->AsString()};
+    auto text = [this](const char* f) { return qnValue(QString::fromLatin1(f)).toString(); };
+    const QVariantList colour{text("j_no"), text("j2_job"), text("rwo"), text("acol")};
     if (ui->opt2->isChecked()) {
         backToWaiting(line, seq, qty);
         return;
@@ -122,7 +122,7 @@ void Tfrmxgsl::BitBtn1Click()
     }
     if (!done) return;
     ClientDataSet1->ExecuteWith(qnops_sql::sql("updFccs"), colour);
-    qnops::reloadBoard(line, seq);
+    if (BoardContext* b = board()) b->reloadQn(q);
     Close();
 }
 
@@ -130,27 +130,27 @@ void Tfrmxgsl::BitBtn1Click()
 // QN has no open waiting line to return to.
 void Tfrmxgsl::backToWaiting(const QString& line, int seq, int qty)
 {
-    ClientDataSet* qn = qnops::boardRows();
-    const Field* rid = qn->FieldByName(QStringLiteral("rid"));
+    const QVariant rid = qnValue(QStringLiteral("rid"));
     bool open = false;
-    if (!rid->IsNull()) {
-        ClientDataSet1->OpenWith(qnops_sql::sql("waitingLine"),
-                                 {qn->FieldByName(QStringLiteral("j_no"))->AsString(),
-                                  qn->FieldByName(QStringLiteral("j2_job"))->AsString(),
-                                  qn->FieldByName(QStringLiteral("acol"))->AsString(), rid->AsInteger()});
+    if (!rid.isNull()) {
+        auto text = [this](const char* f) { return qnValue(QString::fromLatin1(f)).toString(); };
+        ClientDataSet1->OpenWith(qnops_sql::sql("waitingLine"), {text("j_no"), text("j2_job"), text("acol"), rid.toInt()});
         open = ClientDataSet1->Fields(0)->AsInteger() > 0;
         ClientDataSet1->Close();
     }
-    const int before = qn->FieldByName(QStringLiteral("scqty"))->AsInteger();
+    ClientDataSet1->OpenWith(qnops_sql::sql("qnQty"), {line, seq});
+    const int before = ClientDataSet1->Fields(0)->AsInteger();
+    ClientDataSet1->Close();
     if (!open || !qnops::runUnit(qnops_sql::sql("returnQn"), {line, seq, qty})) {
         if (!open) ShowMessage(QStringLiteral("Can not save!"));
         return;
     }
-    qnops::reloadBoard(line, seq);
     // A QN that has started cannot go back whole: the server keeps it.
-    ClientDataSet* rows = qnops::boardRows();
-    if (rows && rows->Locate(QStringLiteral("pline;seq"), QVariantList{line, seq}) &&
-        rows->FieldByName(QStringLiteral("scqty"))->AsInteger() == before) {
+    ClientDataSet1->OpenWith(qnops_sql::sql("qnQty"), {line, seq});
+    const bool kept = !ClientDataSet1->IsEmpty() && ClientDataSet1->Fields(0)->AsInteger() == before;
+    ClientDataSet1->Close();
+    if (BoardContext* b = board()) b->reloadQn(qn());
+    if (kept) {
         ShowMessage(QStringLiteral("Can not save!"));
         return;
     }
@@ -160,13 +160,12 @@ void Tfrmxgsl::backToWaiting(const QString& line, int seq, int qty)
 // Transfer to another line: the server moves the whole QN; the window stays.
 void Tfrmxgsl::BitBtn3Click()
 {
-    QString line;
-    int seq = 0;
-    if (!ui->opt1->isChecked() || !qnops::boardQn(&line, &seq)) return;
+    const QnRef q = qn();
+    if (!ui->opt1->isChecked() || q.isNull()) return;
     const QString chosen = ui->ComboBox1->currentText().trimmed().toUpper();
-    if (!lineChosen(chosen) || chosen == line) return;
-    if (!qnops::runUnit(qnops_sql::sql("transferQn"), {line, seq, chosen, 0})) return;
-    qnops::reloadBoard(line, seq);
+    if (!lineChosen(chosen) || chosen == q.line) return;
+    if (!qnops::runUnit(qnops_sql::sql("transferQn"), {q.line, q.seq, chosen, 0})) return;
+    if (BoardContext* b = board()) b->reloadQn(q);
 }
 
 // Split Qty typed after "SKU B/D": a breakdown that no longer adds up to it
@@ -187,11 +186,10 @@ void Tfrmxgsl::SpinEdit1Change(int qty)
 // SKU B/D: a new breakdown run of the QN, opened in the size window.
 void Tfrmxgsl::SpeedButton1Click()
 {
-    QString line;
-    int seq = 0;
-    if (!qnops::boardQn(&line, &seq)) return;
+    const QnRef q = qn();
+    if (q.isNull()) return;
     qnops::Stamp& stamp = qnops::splitStamp();
-    stamp.start(line, seq);
-    ClientDataSet1->ExecuteWith(qnops_sql::sql("genTmp"), {line, seq, stamp.dt});
-    openBreakdown<Tfrmcmfp>(frmcmfp, line, seq, stamp.dt, QStringLiteral("XGSL"));
+    stamp.start(q.line, q.seq);
+    ClientDataSet1->ExecuteWith(qnops_sql::sql("genTmp"), {q.line, q.seq, stamp.dt});
+    openBreakdown<Tfrmcmfp>(frmcmfp, q.line, q.seq, stamp.dt, QStringLiteral("XGSL"));
 }

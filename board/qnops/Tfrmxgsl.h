@@ -1,14 +1,16 @@
 #pragma once
-// Split QN, divided logs: the board's current QN moved whole or in part to
-// another line, given back to the waiting list, or transferred; its size
-// breakdown ("SKU B/D").
+// Split QN, divided logs: the QN the window was opened for (shown in it) moved
+// whole or in part to another line, given back to the waiting list, or
+// transferred; its size breakdown ("SKU B/D"). The board's cursor may move
+// meanwhile: the window acts on its own QN.
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmxgsl; }
 class TsiLang;
 class ClientDataSet;
 
-class Tfrmxgsl : public TForm {
+class Tfrmxgsl : public TForm, public BoardBound {
     Q_OBJECT
 public:
     explicit Tfrmxgsl(QWidget* parent = nullptr);

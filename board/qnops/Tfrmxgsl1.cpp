@@ -55,17 +55,15 @@ void Tfrmxgsl1::FormShow()
 // Closing reloads the board, after Submit and Exit alike.
 void Tfrmxgsl1::FormClose(CloseAction& action)
 {
-    QString line;
-    int seq = 0;
-    if (qnops::boardQn(&line, &seq)) guarded(this, [&] { qnops::reloadBoard(line, seq); });
+    if (BoardContext* b = board(); b && !qn().isNull()) guarded(this, [&] { b->reloadQn(qn()); });
     action = CloseAction::Free;
 }
 
 void Tfrmxgsl1::SpeedButton1Click()
 {
-    QString line;
-    int seq = 0;
-    if (!qnops::boardQn(&line, &seq)) return;
+    const QString line = qn().line;
+    const int seq = qn().seq;
+    if (qn().isNull()) return;
     qnops::Stamp& stamp = qnops::haltStamp();
     stamp.start(line, seq);
     ClientDataSet1->ExecuteWith(qnops_sql::sql("genHalt"), {line, seq, stamp.dt});
@@ -79,11 +77,11 @@ void Tfrmxgsl1::SpeedButton1Click()
 void Tfrmxgsl1::BitBtn1Click()
 {
     WaitCursor wait;
-    QString line;
-    int seq = 0;
+    const QString line = qn().line;
+    const int seq = qn().seq;
     const int qty = ui->SpinEdit1->value();
     const QString target = ui->ComboBox1->currentText().trimmed().toUpper();
-    if (qty > 0 && ui->Label3->text() == QLatin1String("1") && !target.isEmpty() && qnops::boardQn(&line, &seq)) {
+    if (qty > 0 && ui->Label3->text() == QLatin1String("1") && !target.isEmpty() && !qn().isNull()) {
         qnops::Stamp& stamp = qnops::haltStamp();
         const QVariant dt = stamp.serves(line, seq) ? QVariant(stamp.dt) : QVariant(QMetaType(QMetaType::QDateTime));
         const Tfrmsellws::Halt h = frmsellws ? frmsellws->halt() : Tfrmsellws::Halt{};

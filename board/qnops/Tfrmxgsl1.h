@@ -1,13 +1,14 @@
 #pragma once
-// QN Split (SQN): at a halt the unsewn part of the board's current QN is
-// split off into an SQN on another line (by default "SB" + plant).
+// QN Split (SQN): at a halt the unsewn part of the QN the workshop dialog was
+// opened for is split off into an SQN on another line (by default "SB" + plant).
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmxgsl1; }
 class TsiLang;
 class ClientDataSet;
 
-class Tfrmxgsl1 : public TForm {
+class Tfrmxgsl1 : public TForm, public BoardBound {
     Q_OBJECT
 public:
     explicit Tfrmxgsl1(QWidget* parent = nullptr);

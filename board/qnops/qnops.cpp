@@ -1,7 +1,6 @@
 #include "board/qnops/qnops.h"
 
 #include "app/session/session.h"
-#include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/rowsave.h"
@@ -9,20 +8,6 @@
 #include "platform/ui/messages.h"
 
 namespace qnops {
-
-ClientDataSet* boardRows()
-{
-    return frmworksheet1 ? frmworksheet1->tblshedule : nullptr;
-}
-
-bool boardQn(QString* line, int* seq)
-{
-    ClientDataSet* ds = boardRows();
-    if (!ds || !ds->Active() || ds->IsEmpty()) return false;
-    *line = ds->FieldByName(QStringLiteral("pline"))->AsString();
-    *seq = ds->FieldByName(QStringLiteral("seq"))->AsInteger();
-    return true;
-}
 
 bool runUnit(const SqlText& call, const QVariantList& args)
 {
@@ -49,14 +34,6 @@ QString refusalOf(const QString& error)
     while (rest.startsWith(QLatin1Char('-'))) rest = rest.mid(1).trimmed();
     while (rest.endsWith(QLatin1Char('-'))) rest = rest.chopped(1).trimmed();
     return rest;
-}
-
-void reloadBoard(const QString& line, int seq)
-{
-    if (!frmworksheet1) return;
-    frmworksheet1->SpeedButton1Click();
-    ClientDataSet* ds = boardRows();
-    if (ds && ds->Active()) ds->Locate(QStringLiteral("pline;seq"), QVariantList{line, seq});
 }
 
 void Stamp::start(const QString& l, int s)

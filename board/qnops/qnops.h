@@ -1,7 +1,7 @@
 #pragma once
-// What the QN operation windows share: the planning board's current QN, one
-// server call as one unit of work, the board's reload, and the run stamps of
-// the size breakdowns.
+// What the QN operation windows share: one server call as one unit of work
+// and the run stamps of the size breakdowns. The windows act on the QN they
+// were opened for (BoardBound), never on the board's cursor.
 #include "app/language/silang.h"
 
 #include <QDateTime>
@@ -14,10 +14,6 @@ struct SqlText;
 
 namespace qnops {
 
-// The open planning board's dataset (nullptr when no board is open).
-ClientDataSet* boardRows();
-// The board's current QN; false without a board or a current row.
-bool boardQn(QString* line, int* seq);
 // Runs a named procedure call with its values bound, in one transaction of
 // its own (no wait: a row another user holds makes it fail at once). Shows the
 // procedure's refusal ("Can not save!" for any other failure) and returns false
@@ -26,8 +22,6 @@ bool runUnit(const SqlText& call, const QVariantList& args);
 // The message of a QN operation's refusal in the server's error text; empty
 // when the error is no such refusal.
 QString refusalOf(const QString& error);
-// The board's "Confirm" (a reload from the server), the cursor back on the QN.
-void reloadBoard(const QString& line, int seq);
 
 // A breakdown run: its stamp and the QN it was made for. It serves only that
 // QN and is cleared once a split has used it.

@@ -25,6 +25,8 @@ inline constexpr SqlText texts[] = {
     {"waitingLine",
      "select count(*) as cnt from tbl_sop where j_no=:x1 and j2_job=:x2 and acol=:x3 and rid=:x4 and flag1='0'"},
     {"updFccs", "execute procedure sp_updfccs_rwo_new(:x1,:x2,:x3,:x4)"},
+    {"qnQty", "select scqty from tblshedule where pline=:x1 and seq=:x2"},
+    {"qnRow", "select * from tblshedule where pline=:x1 and seq=:x2"},
     {"plantOfLine", "select tplant from tblline where pline=:x1"},
     {"haltNote", "select * from tbl_qnhalt_notepad where pline=:x1 and seq=:x2"},
     {"addHaltNote", "insert into tbl_qnhalt_notepad(pline,seq,dt,sect,cutoff) values(:x1,:x2,:x3,:x4,:x5)"},

@@ -1,5 +1,7 @@
 #include "board/qnrow/QnRowRules.h"
 
+#include "board/boardcontext.h"
+#include "board/qnside/qnsideopen.h"
 #include "app/session/session.h"
 #include "board/qnrow/qnrow_sql.h"
 #include "board/qnrow/qnwrite.h"
@@ -238,7 +240,7 @@ void QnRowRules::tblsheduleLOCKCFKSChange(Field&)
 {
     if (!isEmpty("a_aksrq") || !tblshedule->FieldByName(QStringLiteral("lockcfks"))->AsBoolean())
         return;
-    FormRegistry::open(QStringLiteral("Tfrmlockcfks"));
+    if (board) OpenLockStart(*board, board->currentQn());
 }
 
 // Rule 5: the days from the sT3 to the (adjusted) ex-factory date.

@@ -30,6 +30,8 @@ class IQuorinService;
 // read and reset by the write-back. One value for the program.
 QString& PhaseChangeMarker();
 
+class BoardContext;
+
 class QnRowRules : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ public:
     ClientDataSet* ROQuery1;          // the server functions and the line procedure
     ClientDataSet* ClientDataSet1;    // the IE-class look-up
     AdoQuery* ADOQuery1;              // the work-process pass (the maker database)
+    BoardContext* board = nullptr;       // the board the rules' dialogs are bound to
     IQuorinService* service = nullptr;   // set: failures of the write-back show "Can not save!" (default: the session's)
 
     // Field-change rules.

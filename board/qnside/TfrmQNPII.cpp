@@ -2,10 +2,12 @@
 #include "ui_TfrmQNPII.h"
 
 #include "app/rights/rights.h"
-#include "board/qnops/Tfrmsellws.h"
+#include "board/qnops/qnopsopen.h"
 #include "board/qnops/qnops.h"
 #include "board/qnside/qnside.h"
 #include "board/qnside/qnside_sql.h"
+#include "platform/data/writedescription.h"
+#include "transit/flows/flowsopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
@@ -61,7 +63,7 @@ bool TfrmQNPII::eventFilter(QObject* watched, QEvent* e)
 // The board's own dataset reloaded with the criteria, each value bound.
 void TfrmQNPII::ComboBox1Change()
 {
-    ClientDataSet* rows = qnops::boardRows();
+    ClientDataSet* rows = board() ? &board()->rows() : nullptr;
     if (!rows) return;
     SqlCriteria c;
     const std::pair<const char*, QString> criteria[] = {
@@ -71,14 +73,14 @@ void TfrmQNPII::ComboBox1Change()
         if (!text.isEmpty()) c.add(QString::fromLatin1(condition), text);
     rows->Close();
     rows->OpenWith(qnside_sql::sql("piiRows").arg(c.text()), c.values());
-    ui->DBGridEh1->setDataSource(qnside::boardSource());
+    ui->DBGridEh1->setDataSource(board()->rowsSource());
 }
 
 // The selected QNs confirmed as members of a combination; the first one that
 // is confirmed already stops the run (those before it stay confirmed).
 void TfrmQNPII::BitBtn1Click()
 {
-    ClientDataSet* rows = qnops::boardRows();
+    ClientDataSet* rows = board() ? &board()->rows() : nullptr;
     const QList<int> selected = ui->DBGridEh1->dataSource() ? ui->DBGridEh1->selectedRows() : QList<int>();
     if (!rows || !rows->Active() || selected.size() < 2) {
         ShowMessage(QStringLiteral("Please select more than 1 QN to combine!"));
@@ -119,27 +121,20 @@ void TfrmQNPII::BitBtn1Click()
 }
 
 // The workshop process dialog for the current QN, only a halt open to choice.
-void TfrmQNPII::BitBtn2Click() { Tfrmsellws::open(true); }
+void TfrmQNPII::BitBtn2Click()
+{
+    if (BoardContext* b = board()) OpenWorkshopProcess(*b, true);
+}
 
 // The SKU exchange of the current QN with the sibling QNs of its RWO colour.
 void TfrmQNPII::BitBtn3Click()
 {
-    ClientDataSet* rows = qnops::boardRows();
+    ClientDataSet* rows = board() ? &board()->rows() : nullptr;
     if (!rows || !rows->Active() || rows->IsEmpty()) return;
     if (!HasRight(QStringLiteral("r51"), *ClientDataSet1)) {
         ShowMessage(QStringLiteral("You have no right!"));
         return;
     }
-    if (!FormRegistry::built(QStringLiteral("Tfrmexchange"), QStringLiteral("SKU Exchange"))) return;
-    auto text = [rows](const char* f) { return rows->FieldByName(QString::fromLatin1(f))->AsString(); };
-    const int seq = rows->FieldByName(QStringLiteral("seq"))->AsInteger();
-    const QVariantList siblings{text("j_no"), text("j2_job"), text("acol"), text("pline"), seq, text("rwo")};
-    const QVariantList own{text("pline"), seq};
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    FormRegistry::open(QStringLiteral("Tfrmexchange"), o, [&](TForm& f) {
-        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(qnside_sql::sql("exchangeSiblings"), siblings);
-        Member<ClientDataSet>(f, QStringLiteral("Query5")).OpenWith(qnside_sql::sql("exchangeOwn"), own);
-    });
+    const QnRef qn{rows->FieldByName(QStringLiteral("pline"))->AsString(), rows->FieldByName(QStringLiteral("seq"))->AsInteger(), 0};
+    OpenSkuExchange(qn, RowOf(*rows));
 }

@@ -2,12 +2,13 @@
 // QN PII Control: the board's open QNs narrowed by factory, workshop, line,
 // project, work order and style; the selected QNs confirmed as a combination,
 // the current QN split at a halt or its SKUs exchanged with its siblings.
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 namespace Ui { class TfrmQNPII; }
 class ClientDataSet;
 
-class TfrmQNPII : public TForm {
+class TfrmQNPII : public TForm, public BoardBound {
     Q_OBJECT
 public:
     explicit TfrmQNPII(QWidget* parent = nullptr);

@@ -4,7 +4,6 @@
 #include "board/qnops/qnops.h"
 #include "board/qnside/qnside.h"
 #include "board/qnside/qnside_sql.h"
-#include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/data/writedescription.h"
@@ -48,8 +47,6 @@ Tfrmcurrstart::Tfrmcurrstart(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmcu
     Query1 = FormKit::dataSet(this, "Query1");
     ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
-    for (DBText* t : {ui->DBText1, ui->DBText2, ui->DBText3, ui->DBText4, ui->DBText5, ui->DBText6})
-        t->setDataSource(qnside::boardSource());
     ui->CEdit1->setDisplayFormat(QStringLiteral("0.00"));
     DataGrid& g = *ui->DBGridEh1;
     g.addColumn(QStringLiteral("fdt"), QStringLiteral("Default Factory Start Date")).setReadOnly(true);
@@ -70,24 +67,29 @@ Tfrmcurrstart::~Tfrmcurrstart() { delete ui; }
 
 void Tfrmcurrstart::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
+void Tfrmcurrstart::qnBound()
+{
+    for (DBText* t : {ui->DBText1, ui->DBText2, ui->DBText3, ui->DBText4, ui->DBText5, ui->DBText6})
+        t->setDataSource(board()->rowsSource());
+}
+
 void Tfrmcurrstart::BitBtn1Click()
 {
-    if (!Query1->Active() || !qnops::boardRows()) return;
+    if (!Query1->Active() || !board()) return;
     FormKit::appendRow(*ui->DBGridEh1, *Query1, 1);
 }
 
 // A new change of the board row's RWO colour, dated today.
 void Tfrmcurrstart::Query1NewRecord()
 {
-    ClientDataSet* board = qnops::boardRows();
     ClientDataSet1->OpenWith(qnside_sql::sql("startMaxSeq"));
     const int seq = ClientDataSet1->FieldByName(QStringLiteral("seq1"))->AsInteger() + 1;
     ClientDataSet1->Close();
     auto set = [this](const char* f, const QVariant& v) { Query1->FieldByName(QString::fromLatin1(f))->setValue(v); };
     set("seq", seq);
-    for (const char* f : {"j_no", "j2_job", "rwo", "acol"}) set(f, text(*board, f));
-    if (!board->FieldByName(QStringLiteral("plan_date"))->IsNull())
-        set("fdt", board->FieldByName(QStringLiteral("plan_date"))->AsDate());
+    for (const char* f : {"j_no", "j2_job", "rwo", "acol"}) set(f, qnValue(QString::fromLatin1(f)).toString());
+    if (const QVariant planned = qnValue(QStringLiteral("plan_date")); !planned.isNull())
+        set("fdt", planned.toDate());
     set("cplan", QDate::currentDate());
     set("updt", QDate::currentDate());
 }
@@ -109,15 +111,14 @@ void Tfrmcurrstart::Query1AfterPost()
     ClientDataSet1->Close();
     if (!current.isValid()) current = cplan.toDate();
 
-    Tworksheet1* b = qnside::board();
-    ClientDataSet* board = qnops::boardRows();
-    if (!b || !board || !board->Active() || board->IsEmpty()) return;
-    board->Edit();
-    board->FieldByName(QStringLiteral("cplan"))->setValue(current);
-    // Without a default start date the day difference is left as it is.
-    const QDate planned = board->FieldByName(QStringLiteral("plan_date"))->AsDate();
-    if (planned.isValid()) board->FieldByName(QStringLiteral("xc4"))->setValue(current.daysTo(planned));
-    b->BitBtn2Click();
+    BoardContext* b = board();
+    if (!b) return;
+    b->editQn(qn(), [&](ClientDataSet& row) {
+        row.FieldByName(QStringLiteral("cplan"))->setValue(current);
+        // Without a default start date the day difference is left as it is.
+        const QDate planned = row.FieldByName(QStringLiteral("plan_date"))->AsDate();
+        if (planned.isValid()) row.FieldByName(QStringLiteral("xc4"))->setValue(current.daysTo(planned));
+    });
 }
 
 // Posts a pending row, then the material standby of the colour.

@@ -2,6 +2,7 @@
 // Current Factory Start Date for RWO: the start-date history of the board's
 // current RWO colour and its material standby; each change sets the QN's
 // current factory start date and its day difference on the board row.
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 class WriteDescription;
@@ -12,7 +13,7 @@ namespace Ui { class Tfrmcurrstart; }
 class ClientDataSet;
 class DataSource;
 
-class Tfrmcurrstart : public TForm {
+class Tfrmcurrstart : public TForm, public BoardBound {
     Q_OBJECT
 public:
     explicit Tfrmcurrstart(QWidget* parent = nullptr);
@@ -27,6 +28,7 @@ public:
 
 protected:
     void FormClose(CloseAction& action) override;
+    void qnBound() override;
 
 private:
     void Query1NewRecord();

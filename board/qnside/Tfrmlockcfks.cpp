@@ -4,7 +4,6 @@
 #include "board/qnops/qnops.h"
 #include "board/qnside/qnside.h"
 #include "board/qnside/qnside_sql.h"
-#include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -16,8 +15,6 @@ Tfrmlockcfks::Tfrmlockcfks(QWidget* parent) : TForm(parent, FormStyle::StayOnTop
 {
     ui->setupUi(this);
     ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
-    ui->DBDateEdit1->setDataSource(qnside::boardSource());
-    ui->RzDBNumericEdit1->setDataSource(qnside::boardSource());
     ui->RzDBNumericEdit1->setCharCase(CharCase::Normal);
     FormKit::wire(this, {{"BitBtn1", &Tfrmlockcfks::BitBtn1Click}});
 }
@@ -26,16 +23,21 @@ Tfrmlockcfks::~Tfrmlockcfks() { delete ui; }
 
 void Tfrmlockcfks::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
+// The start date and section are the board row's own fields, edited in place.
+void Tfrmlockcfks::qnBound()
+{
+    ui->DBDateEdit1->setDataSource(board()->rowsSource());
+    ui->RzDBNumericEdit1->setDataSource(board()->rowsSource());
+}
+
 void Tfrmlockcfks::BitBtn1Click()
 {
-    ClientDataSet* rows = qnops::boardRows();
-    if (!rows || !rows->Active() || rows->IsEmpty()) return;
+    BoardContext* b = board();
+    if (!b || qn().isNull()) return;
     CommitPendingEdits(this);
-    const QDate start = rows->FieldByName(QStringLiteral("cfksrq"))->AsDate();
+    const QDate start = qnValue(QStringLiteral("cfksrq")).toDate();
     if (!start.isValid()) throw DataError(QStringLiteral("The sewing start date is empty."));
-    ClientDataSet1->ExecuteWith(qnside_sql::sql("lockStart"),
-                                {rows->FieldByName(QStringLiteral("pline"))->AsString(),
-                                 rows->FieldByName(QStringLiteral("seq"))->AsInteger(), QDate::currentDate(), start});
-    qnside::board()->BitBtn2Click();
+    ClientDataSet1->ExecuteWith(qnside_sql::sql("lockStart"), {qn().line, qn().seq, QDate::currentDate(), start});
+    b->saveEdits();
     Close();
 }

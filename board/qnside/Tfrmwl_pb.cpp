@@ -5,7 +5,6 @@
 #include "board/qnops/qnops.h"
 #include "board/qnside/qnside.h"
 #include "board/qnside/qnside_sql.h"
-#include "board/worksheet/Tworksheet1.h"
 #include "board/worksheet/worksheetclauses.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/bandcolumns.h"
@@ -97,10 +96,7 @@ Tfrmwl_pb::Tfrmwl_pb(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(
     v.column(QStringLiteral("scqty")).setFooterType(FooterType::Sum);
     v.column(QStringLiteral("scqty")).setFooterFormat(QStringLiteral("#0"));
     v.setShowFooter(true);
-    for (DataGrid* g : {static_cast<DataGrid*>(&v), ui->DBGridEh1}) {
-        g->setExistingRowsOnly();
-        g->setDataSource(qnside::boardSource());
-    }
+    for (DataGrid* g : {static_cast<DataGrid*>(&v), ui->DBGridEh1}) g->setExistingRowsOnly();
     ui->DBGridEh1->setVisible(false);   // lies under the banded grid
     FormKit::wire(this, {{"BitBtn1", &Tfrmwl_pb::BitBtn1Click},
                          {"BitBtn2", &Tfrmwl_pb::BitBtn2Click},
@@ -123,6 +119,11 @@ Tfrmwl_pb::Tfrmwl_pb(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(
 Tfrmwl_pb::~Tfrmwl_pb() { delete ui; }
 
 void Tfrmwl_pb::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void Tfrmwl_pb::qnBound()
+{
+    for (DataGrid* g : {static_cast<DataGrid*>(ui->cxView1), ui->DBGridEh1}) g->setDataSource(board()->rowsSource());
+}
 
 TForm* Tfrmwl_pb::open(const OpenOptions& o, const std::function<void(TForm&)>& setUp)
 {
@@ -152,7 +153,7 @@ void Tfrmwl_pb::applyRights()
 
 void Tfrmwl_pb::BitBtn1Click()
 {
-    if (Tworksheet1* b = qnside::board()) b->BitBtn2Click();
+    if (BoardContext* b = board()) b->saveEdits();
 }
 
 void Tfrmwl_pb::BitBtn2Click()
@@ -163,10 +164,9 @@ void Tfrmwl_pb::BitBtn2Click()
 
 bool Tfrmwl_pb::boardCriteria(QString* text, QVariantList* values)
 {
-    Tworksheet1* b = qnside::board();
+    BoardContext* b = board();
     if (!b) return false;
     const WorksheetCriteria c = b->criteria();
-    const QCheckBox* shipped = b->findChild<QCheckBox*>(QStringLiteral("chk8"));
     WorksheetClauses w(c);
     w.add({WsClause::Line, WsClause::Project, WsClause::Workshop, WsClause::CustStyle});
     if (!c.factory.isEmpty() && c.factory != QLatin1String("ALL") && c.factory != QLatin1String("CN"))
@@ -174,7 +174,7 @@ bool Tfrmwl_pb::boardCriteria(QString* text, QVariantList* values)
     w.add({WsClause::Division, WsClause::CustClass, WsClause::Product, WsClause::ProductCode, WsClause::ImpactCode,
            WsClause::Colour, WsClause::WorkOrder, WsClause::LbProcess, WsClause::Plc, WsClause::Stream});
     if (c.withoutCu) w.fixed(QStringLiteral("flag4 in ('A') and tshop not in ('NSB','RSB','PPW')"));
-    if (shipped && shipped->isChecked()) w.fixed(QStringLiteral("yzh=1"));
+    if (b->shippedOnly()) w.fixed(QStringLiteral("yzh=1"));
     w.add({WsClause::ToArrangeFinished, WsClause::MergedFinished, WsClause::Season, WsClause::NotExchangeLines,
            WsClause::StartFrom, WsClause::StartTo, WsClause::ProjectProcess});
     if (c.st3Limit)
@@ -201,11 +201,10 @@ void Tfrmwl_pb::BitBtn4Click()
 
 void Tfrmwl_pb::printSheet()
 {
-    Tworksheet1* b = qnside::board();
-    auto day = [](const char* name, Tworksheet1* board) {
-        DateEdit* d = board ? board->findChild<DateEdit*>(QString::fromLatin1(name)) : nullptr;
-        return (d ? d->Date() : QDate(1899, 12, 30)).toString(QStringLiteral("yyyy-MM-dd"));
-    };
+    // The board's start-date range as its criteria hold it; an empty bound
+    // prints as the zero date, as the sheet always has.
+    const WorksheetCriteria c = board() ? board()->criteria() : WorksheetCriteria{};
+    auto day = [](const QDate& d) { return (d.isValid() ? d : ZeroDate::date).toString(QStringLiteral("yyyy-MM-dd")); };
     Report r(this, QStringLiteral("ppReport1"));
     DataPipeline pipeline(&r, QStringLiteral("ppDBPipeline1"));
     pipeline.setDataSet(ClientDataSet3);
@@ -223,7 +222,7 @@ void Tfrmwl_pb::printSheet()
     title->Alignment = TextAlign::Center;
     title->Font.setPointSize(16);
     title->Font.setBold(true);
-    t->addLabel(QStringLiteral("dtperiod001"), day("DateEdit1", b) + QStringLiteral(" ~ ") + day("DateEdit2", b), 0, 12, 80, 5);
+    t->addLabel(QStringLiteral("dtperiod001"), day(c.startFrom) + QStringLiteral(" ~ ") + day(c.startTo), 0, 12, 80, 5);
     t->addLabel(QStringLiteral("ppLabel2"), QStringLiteral("打印日期 "), 130, 12, 18, 5);
     auto* printed = t->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 148, 12, 40, 5);
     printed->VarType = ReportSystemVariable::PrintDate;
@@ -273,7 +272,7 @@ void Tfrmwl_pb::BitBtn5Click()
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
-    if (Tworksheet1* b = qnside::board()) b->SpeedButton1Click();
+    if (BoardContext* b = board()) b->reloadQn(b->currentQn());
 }
 
 void Tfrmwl_pb::BitBtn13Click()

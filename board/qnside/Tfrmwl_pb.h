@@ -3,6 +3,7 @@
 // with the planning and kick-off columns, edited by right; the sign-for sheet
 // of the QNs whose kick-off is given and whose work order is not printed yet,
 // and the mark that they are printed.
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 #include <QVariantList>
@@ -10,7 +11,7 @@
 namespace Ui { class Tfrmwl_pb; }
 class ClientDataSet;
 
-class Tfrmwl_pb : public TForm {
+class Tfrmwl_pb : public TForm, public BoardBound {
     Q_OBJECT
 public:
     explicit Tfrmwl_pb(QWidget* parent = nullptr);
@@ -31,9 +32,10 @@ public:
 
     // The board's criteria as the sheet and the mark read them, " and ..."
     // with the values bound; false when the board is closed.
-    static bool boardCriteria(QString* text, QVariantList* values);
+    bool boardCriteria(QString* text, QVariantList* values);
 
 protected:
+    void qnBound() override;
     void FormClose(CloseAction& action) override;
 
 private:

@@ -1,15 +1,10 @@
 #include "board/qnside/qnside.h"
 
-#include "board/worksheet/Tworksheet1.h"
 #include "platform/ui/datagrid.h"
 
 #include <QColor>
 
 namespace qnside {
-
-Tworksheet1* board() { return frmworksheet1.get(); }
-
-DataSource* boardSource() { return frmworksheet1 ? frmworksheet1->DataSource1 : nullptr; }
 
 void addQnColumns(DataGrid& grid)
 {

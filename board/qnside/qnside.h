@@ -1,6 +1,5 @@
 #pragma once
-// What the QN side forms share: the QN columns of the PII grids and the
-// board they work on.
+// What the QN side forms share: the QN columns of the PII grids.
 #include <QString>
 
 class DataGrid;
@@ -9,10 +8,6 @@ class Tworksheet1;
 
 namespace qnside {
 
-// The open planning board; nullptr when it is closed.
-Tworksheet1* board();
-// The board's data source (nullptr without a board).
-DataSource* boardSource();
 // The QN columns of the PII grids, two-level titles, the flag columns tinted.
 void addQnColumns(DataGrid& grid);
 

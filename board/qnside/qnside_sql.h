@@ -13,12 +13,6 @@ inline constexpr SqlText texts[] = {
     {"confirm",
      "insert into tbl_qn_confirm(pline,seq,qntype,cfm1,cfmdt1,cfm2,cfmdt2,cfm3,cfmdt3) "
      "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9)"},
-    {"exchangeSiblings",
-     "select a.fccs,b.* from tblshedule a,tbl_lwo b where a.pline=b.pline and a.seq=b.seq and b.j_no=:x1 "
-     "and b.j2_job=:x2 and b.acol=:x3 and ((b.pline<>:x4) or (b.seq<>:x5)) and b.rwo=:x6 and b.did is not null"},
-    {"exchangeOwn",
-     "select a.fccs,b.* from tblshedule a,tbl_lwo b where a.pline=b.pline and a.seq=b.seq and b.pline=:x1 "
-     "and b.seq=:x2"},
 
     // Kick-off view: the QNs waiting for their work order, and marking them printed (%1 the criteria).
     {"waitingSheet",

@@ -18,8 +18,10 @@ Tfrmspecmat::Tfrmspecmat(QWidget* parent) : TForm(parent, FormStyle::StayOnTop),
 
 Tfrmspecmat::~Tfrmspecmat() { delete ui; }
 
-void Tfrmspecmat::setQn(const QString& line, int seq)
+void Tfrmspecmat::qnBound()
 {
+    const QString line = qn().line;
+    const int seq = qn().seq;
     line_ = line;
     seq_ = seq;
 }
@@ -41,7 +43,7 @@ void Tfrmspecmat::BitBtn1Click()
 {
     int n = 0;
     const QString list = codes(&n);
-    const bool written = EditBoardQn(line_, seq_, [&](ClientDataSet& ds) {
+    const bool written = board() && board()->editQn(qn(), [&](ClientDataSet& ds) {
         if (n > 0) ds.FieldByName(QStringLiteral("i_no"))->setAsInteger(n);
         ds.FieldByName(QStringLiteral("item_no"))->setAsString(list);
     });
@@ -54,4 +56,4 @@ void Tfrmspecmat::BitBtn1Click()
 
 void Tfrmspecmat::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void OpenSpecmat(Tworksheet1& board) { OpenForBoardQn(frmspecmat, board); }
+void OpenSpecmat(BoardContext& board) { OpenForBoardQn(frmspecmat, board); }

@@ -2,11 +2,12 @@
 // Choose Specific Materials: the specific item codes (label, pad print,
 // shoulder straps, hook-and-eye tape, ribbons) and their number, written into
 // the board row of the QN the picker was opened for.
+#include "board/boardcontext.h"
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmspecmat; }
 
-class Tfrmspecmat : public TForm {
+class Tfrmspecmat : public TForm, public BoardBound {
     Q_OBJECT
 public:
     explicit Tfrmspecmat(QWidget* parent = nullptr);
@@ -14,7 +15,6 @@ public:
     Ui::Tfrmspecmat* ui;
 
     // The QN that "Confirm" writes to.
-    void setQn(const QString& line, int seq);
     QString line() const { return line_; }
     int seq() const { return seq_; }
 
@@ -24,6 +24,7 @@ public:
     void BitBtn1Click();   // Confirm
 
 protected:
+    void qnBound() override;
     void FormClose(CloseAction& action) override;
 
 private:
@@ -35,4 +36,4 @@ extern FormVar<Tfrmspecmat> frmspecmat;
 
 class Tworksheet1;
 // The board's ITEM_NO button: the picker, for the board's current QN.
-void OpenSpecmat(Tworksheet1& board);
+void OpenSpecmat(BoardContext& board);

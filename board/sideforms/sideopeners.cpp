@@ -1,6 +1,6 @@
 #include "board/sideforms/sideopeners.h"
 
-#include "app/main/Tfrmmain.h"
+#include "app/board/boardcommands.h"
 #include "board/sideforms/Tfrmcapacitygap.h"
 #include "board/sideforms/Tfrmenquiry_wf.h"
 #include "board/sideforms/Tfrmlockedqn.h"
@@ -121,7 +121,7 @@ void BitBtn9Click(Tworksheet1& board)
 void N915GAI1Click(Tworksheet1&)
 {
     if (!FormRegistry::built(QStringLiteral("Tfrmachieving"), QStringLiteral("Goal Achievement Index"))) return;
-    if (frmmain) frmmain->openAchieving(false);
+    BoardCommands::run(QStringLiteral("gai915"));
 }
 
 void BitBtn7Click(Tworksheet1& board)

@@ -1,7 +1,6 @@
 #include "board/sideviews/TfrmSAH_p2.h"
 
 #include "app/rights/rights.h"
-#include "board/worksheet/Tworksheet1.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/datagridexport.h"
@@ -67,7 +66,7 @@ TfrmSAH_p2::TfrmSAH_p2(QWidget* parent) : BoardSideView(parent)
 // The workforce of AL and E may be changed by users holding r_cls1 only.
 void TfrmSAH_p2::FormShow()
 {
-    const bool canEdit = frmworksheet1 && HasRight(QStringLiteral("r_cls1"), *frmworksheet1->ClientDataSet1);
+    const bool canEdit = board() && HasRight(QStringLiteral("r_cls1"));
     cxView1->setReadOnly(!canEdit);
     for (const char* f : {"awf", "ewf"}) cxView1->column(QString::fromLatin1(f)).setReadOnly(!canEdit);
 }

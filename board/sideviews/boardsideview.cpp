@@ -1,6 +1,5 @@
 #include "board/sideviews/boardsideview.h"
 
-#include "board/worksheet/Tworksheet1.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -15,8 +14,9 @@ BoardSideView::BoardSideView(QWidget* parent) : TForm(parent, FormStyle::StayOnT
     buttons->addStretch(1);
     layout->addLayout(buttons);
     resize(1000, 500);
-    if (frmworksheet1) cxView1->setDataSource(frmworksheet1->DataSource1);
 }
+
+void BoardSideView::qnBound() { cxView1->setDataSource(board()->rowsSource()); }
 
 void BoardSideView::setColumns(const std::vector<BandPath>& columns)
 {

@@ -1,7 +1,6 @@
 #include "board/worksheet/Tfrmcalcschedule.h"
 #include "ui_Tfrmcalcschedule.h"
 
-#include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -20,8 +19,8 @@ Tfrmcalcschedule::~Tfrmcalcschedule() { delete ui; }
 
 void Tfrmcalcschedule::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-// The date and section go into the board's current row, which is posted
-// (written back) before the board re-schedules its line.
+// The date and section go into the row of the QN the window was opened for,
+// which is written back before the board re-schedules that QN's line.
 void Tfrmcalcschedule::BitBtn1Click()
 {
     WaitCursor wait;
@@ -30,12 +29,12 @@ void Tfrmcalcschedule::BitBtn1Click()
         ~CloseAtEnd() { f->Close(); }
     } closing{this};
     const QDate day = ui->DateEdit1->Date();
-    if (ZeroDate::isEmpty(day) || !frmworksheet1)
+    BoardContext* b = board();
+    if (ZeroDate::isEmpty(day) || !b)
         return;
-    ClientDataSet* ds = frmworksheet1->tblshedule;
-    ds->Edit();
-    ds->FieldByName(QStringLiteral("cfksjs"))->setValue(double(ui->SpinEdit1->value()));
-    ds->FieldByName(QStringLiteral("cfksrq"))->setValue(day);
-    ds->Post();
-    frmworksheet1->BitBtn1Click();
+    const bool held = b->editQn(qn(), [&](ClientDataSet& ds) {
+        ds.FieldByName(QStringLiteral("cfksjs"))->setValue(double(ui->SpinEdit1->value()));
+        ds.FieldByName(QStringLiteral("cfksrq"))->setValue(day);
+    });
+    if (held) b->rescheduleQn(qn());
 }

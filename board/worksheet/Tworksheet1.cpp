@@ -1,7 +1,7 @@
 #include "board/worksheet/Tworksheet1.h"
 #include "ui_Tworksheet1.h"
 
-#include "app/main/Tfrmmain.h"
+#include "app/board/boardcommands.h"
 #include "app/rights/rights.h"
 #include "app/usagelog/usagelog.h"
 #include "board/cellbuttons/cellbuttons.h"
@@ -162,7 +162,8 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
         ds.FieldByName(QStringLiteral("fw_wdn"))->setAsInteger(fwWdn(ds.FieldByName(QStringLiteral("flag6"))->AsString()));
     };
     tblshedule->AfterOpen = [this](ClientDataSet&) { tblsheduleAfterOpen(); };
-    rules = new QnRowRules(tblshedule, this);   // the board's orders, rules and write-back
+    rules = new QnRowRules(tblshedule, this);
+    rules->board = this;   // the board's orders, rules and write-back
     tblshedule->setIndexName(QStringLiteral("idx1"));
     buildGrid();
 
@@ -453,7 +454,9 @@ void Tworksheet1::buildGrid() {
 void Tworksheet1::openByClassName(const QString& className, const QString& caption) {
     if (!FormRegistry::built(className, caption)) return;
     const QString filter = cxView1->filterText();
-    FormRegistry::open(className, [filter](TForm& f) {
+    const QnRef qn = currentQn();
+    FormRegistry::open(className, [this, filter, qn](TForm& f) {
+        BindToBoard(f, *this, qn);
         if (!filter.isEmpty())
             if (auto* g = f.findChild<DataGrid*>()) g->setFilterText(filter);
     });
@@ -478,12 +481,9 @@ void Tworksheet1::applyEditRight(bool canEdit) {
     cxView1->setReadOnly(!canEdit);
     ui->BitBtn1->setEnabled(canEdit);
     ui->BitBtn2->setEnabled(canEdit);
-    if (!frmmain) return;
-    for (const char* n : {"tbn7", "tbn8", "tbn9", "tbs3"})
-        if (QAction* a = frmmain->action(QString::fromLatin1(n))) a->setVisible(canEdit);
-    if (QAction* a = frmmain->action(QStringLiteral("tbn10"))) a->setVisible(false);
-    if (!canEdit)
-        if (QAction* a = frmmain->action(QStringLiteral("tbn11"))) a->setVisible(false);
+    for (const char* n : {"tbn7", "tbn8", "tbn9", "tbs3"}) BoardCommands::setShown(QString::fromLatin1(n), canEdit);
+    BoardCommands::setShown(QStringLiteral("tbn10"), false);
+    if (!canEdit) BoardCommands::setShown(QStringLiteral("tbn11"), false);
 }
 
 void Tworksheet1::setColumnsEditable(const QStringList& fields, bool editable) {
@@ -538,8 +538,7 @@ void Tworksheet1::FormActivate() {
         applyEditRight(r7);
         if (!r7) return;
         setColumnsEditable({QStringLiteral("yzh"), QStringLiteral("pd8")}, HasRight(QStringLiteral("r39"), ds));
-        if (frmmain)
-            if (QAction* a = frmmain->action(QStringLiteral("tbn11"))) a->setVisible(HasRight(QStringLiteral("r77"), ds));
+        BoardCommands::setShown(QStringLiteral("tbn11"), HasRight(QStringLiteral("r77"), ds));
         setItemsVisible({"Cancels1", "Cancelx1", "CancelEs1", "CancelEx1", "CancelPFS1", "CancelPFX1", "ClassbySize1",
                          "updateRAP41", "UpdateJKcolumns1", "ALE1", "N5"},
                         HasRight(QStringLiteral("rmp"), ds));
@@ -549,9 +548,8 @@ void Tworksheet1::FormActivate() {
 void Tworksheet1::FormDeactivate() { ui->Label3->clear(); }
 
 void Tworksheet1::FormClose(CloseAction& action) {
-    if (frmmain)
-        for (const char* n : {"tbn7", "tbn8", "tbn9", "tbn10", "tbn11", "tbs3"})
-            if (QAction* a = frmmain->action(QString::fromLatin1(n))) a->setVisible(false);
+    for (const char* n : {"tbn7", "tbn8", "tbn9", "tbn10", "tbn11", "tbs3"})
+        BoardCommands::setShown(QString::fromLatin1(n), false);
     action = CloseAction::Free;
 }
 
@@ -731,11 +729,13 @@ void Tworksheet1::BitBtn2Click() {
 
 // "Re-scheduling": the row written back, the line computed again by the
 // server, the line's open QNs reloaded with the same QN current.
-void Tworksheet1::BitBtn1Click() {
+void Tworksheet1::BitBtn1Click() { rescheduleQn(currentQn()); }
+
+void Tworksheet1::rescheduleQn(const QnRef& qn) {
     WithFeedback([&] {
         rules->Save();   // a refused write-back does not stop the re-scheduling
-        const QString line = tblshedule->FieldByName(QStringLiteral("pline"))->AsString();
-        const int seq = tblshedule->FieldByName(QStringLiteral("seq"))->AsInteger();
+        const QString line = qn.line;
+        const int seq = qn.seq;
         ROQuery1->ExecuteWith(qnrow_sql::sql("calcSchedule"), {QString(), line});
         ROQuery1->ExecuteWith(qnrow_sql::sql("calcLtc"), {QString(), line, QString()});
         tblshedule->Close();

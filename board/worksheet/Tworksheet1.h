@@ -1,9 +1,9 @@
 #pragma once
 // Planning & Scheduling (Mainboard): the QNs of tblshedule in the banded grid,
-// loaded by the criteria panel and the dashboard boxes. Other forms reach it
-// through frmworksheet1 and these names: the criteria controls, the boxes,
-// SpeedButton1Click ("Confirm"), chk12Click, BitBtn1Click, BitBtn2Click,
-// tblshedule and Edit2.
+// loaded by the criteria panel and the dashboard boxes. The dialogs and forms
+// it opens reach it through its BoardContext and the QnRef they were opened
+// for; the main window's board buttons are commands it registers.
+#include "board/boardcontext.h"
 #include "board/worksheet/worksheetclauses.h"
 #include "platform/ui/forms.h"
 
@@ -22,7 +22,7 @@ class QAction;
 class QMenu;
 namespace Ui { class Tworksheet1; }
 
-class Tworksheet1 : public TForm {
+class Tworksheet1 : public TForm, public BoardContext {
     Q_OBJECT
 public:
     explicit Tworksheet1(QWidget* parent = nullptr);
@@ -103,7 +103,27 @@ public:
     void cxView1KeyPress(QChar& key);
     void cxView1CellDblClick();
 
-    WorksheetCriteria criteria() const;
+    // BoardContext
+    TForm* boardForm() override { return this; }
+    QnRef currentQn() const override;
+    WorksheetCriteria criteria() const override;
+    bool shippedOnly() const override;
+    QVariantMap qnRow(const QnRef& qn) const override;
+    bool editQn(const QnRef& qn, const std::function<void(ClientDataSet&)>& set) override;
+    void refreshQn(const QnRef& qn) override;
+    void reloadQn(const QnRef& qn) override;
+    void saveEdits() override { BitBtn2Click(); }
+    void sendSchedule(const QVariantMap& row) override;
+    void rescheduleQn(const QnRef& qn) override;
+    ClientDataSet& rows() override { return *tblshedule; }
+    DataSource* rowsSource() override { return DataSource1; }
+
+    // Opens a registered dialog of the board's family for the current QN (or
+    // `qn`), bound to it. nullptr without a current QN, when not registered
+    // or refused.
+    template <class T>
+    T* openForQn(const QString& id, const OpenOptions& o, const std::function<void(T&)>& setUp = {},
+                 QnRef qn = {});
     // The row count and sums of the footer (item 0 up), after a load.
     QString footerItem(int item) const;
 
@@ -146,5 +166,16 @@ private:
     bool inDashboard_ = false;
     std::vector<std::pair<QAction*, bool>> items_;   // popup items in order, offered or not; null: a separator
 };
+
+template <class T>
+T* Tworksheet1::openForQn(const QString& id, const OpenOptions& o, const std::function<void(T&)>& setUp, QnRef qn)
+{
+    if (qn.isNull()) qn = currentQn();
+    if (qn.isNull()) return nullptr;
+    return OpenRegistered<T>(id, o, [&](T& f) {
+        f.bindQn(*this, qn);
+        if (setUp) setUp(f);
+    });
+}
 
 extern FormVar<Tworksheet1> frmworksheet1;

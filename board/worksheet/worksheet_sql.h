@@ -82,6 +82,7 @@ inline constexpr SqlText texts[] = {
      SqlText::Db::Scheduling, " and tplant=:x1"},
     {"productCodes", "select distinct flag6 from tblshedule where yzh=0 and flag6>''"},
     {"impactCodes", "select distinct dbzs from tblshedule where yzh=0 and dbzs>''"},
+    {"deleteQn", "execute procedure sp_dltqn(:x1,:x2)"},
     {"lbProcesses", "select distinct flag2 from tblshedule where flag2>'' and yzh=0"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }

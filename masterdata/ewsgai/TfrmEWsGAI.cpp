@@ -1,4 +1,5 @@
 #include "masterdata/ewsgai/TfrmEWsGAI.h"
+#include "masterdata/ewsgai/ewsgaiopen.h"
 #include "ui_TfrmEWsGAI.h"
 
 #include "masterdata/calendar/calendarexport.h"
@@ -260,10 +261,7 @@ void TfrmEWsGAI::BitBtn3Click()
     if (!Query2->Active() || Query2->IsEmpty() || Query2->FieldByName(QStringLiteral("prj_seq"))->AsInteger() != 1 ||
         !FormRegistry::has(QStringLiteral("TfrmEWSGAI_Detail")))
         return;
-    const QString ws = Query2->FieldByName(QStringLiteral("ws"))->AsString();
-    FormRegistry::open(QStringLiteral("TfrmEWSGAI_Detail"), [ws](TForm& f) {
-        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(ewsgai_sql::sql("detail"), {g_tm, ws});
-    });
+    OpenEwsGaiDetail(g_tm, Query2->FieldByName(QStringLiteral("ws"))->AsString());
 }
 
 void TfrmEWsGAI::MaintainEff1Click()

@@ -1,4 +1,5 @@
 #include "masterdata/linecalendar/Tfrmcurrcal.h"
+#include "masterdata/cuanalysis/cuanalysisopen.h"
 #include "ui_Tfrmcurrcal.h"
 
 #include "app/language/silang.h"
@@ -254,8 +255,7 @@ void Tfrmcurrcal::Export1Click()
 
 void Tfrmcurrcal::BitBtn5Click()
 {
-    if (FormRegistry::has(QStringLiteral("Tfrmcalendarchart")))
-        FormRegistry::open(QStringLiteral("Tfrmcalendarchart"));
+    if (FormRegistry::has(QStringLiteral("Tfrmcalendarchart"))) OpenCalendarChart();
 }
 
 void Tfrmcurrcal::DBGridEh1Columns16EditButtonClick()

@@ -1,4 +1,5 @@
 #include "platform/ui/forms.h"
+#include "platform/ui/awaitedforms.h"
 #include "platform/ui/messages.h"
 
 #include <QApplication>
@@ -515,8 +516,45 @@ void FormRegistry::add(const QString& id, Opener open, Current current, const Fo
 
 bool FormRegistry::has(const QString& id) { return registryMap().contains(id); }
 
+namespace {
+QMap<QString, QString>& awaitedMap() {
+    static QMap<QString, QString> m;
+    return m;
+}
+bool& strictRegistry() {
+    static bool strict = false;
+    return strict;
+}
+// In strict mode an id that is neither registered nor awaited is a fault.
+void checkKnown(const QString& id) {
+    if (strictRegistry() && !registryMap().contains(id) && !awaitedMap().contains(id))
+        throw std::logic_error(QStringLiteral("form %1 is neither registered nor awaited").arg(id).toStdString());
+}
+}  // namespace
+
+namespace AwaitedForms {
+void add(const AwaitedForm& form) {
+    awaitedMap().insert(QString::fromLatin1(form.id), QString::fromUtf8(form.caption));
+}
+
+QStringList list() {
+    QStringList out;
+    for (auto it = awaitedMap().constBegin(); it != awaitedMap().constEnd(); ++it)
+        if (!registryMap().contains(it.key())) out << it.key() + QStringLiteral(": ") + it.value();
+    return out;
+}
+
+void setStrict(bool strict) { strictRegistry() = strict; }
+
+bool built(const QString& id) {
+    checkKnown(id);
+    return FormRegistry::built(id, awaitedMap().value(id, id));
+}
+}  // namespace AwaitedForms
+
 bool FormRegistry::built(const QString& id, const QString& caption) {
     if (has(id)) return true;
+    checkKnown(id);
     ShowMessage(caption + QStringLiteral(" - not built yet"));
     return false;
 }
@@ -535,14 +573,20 @@ bool FormRegistry::mayOpen(const QString& id) {
 
 TForm* FormRegistry::open(const QString& id, const std::function<void(TForm&)>& setUp) {
     auto it = registryMap().constFind(id);
-    if (it == registryMap().constEnd()) return nullptr;
+    if (it == registryMap().constEnd()) {
+        checkKnown(id);
+        return nullptr;
+    }
     return it->open(it->attributes.options, setUp);
 }
 
 TForm* FormRegistry::open(const QString& id, const OpenOptions& o,
                           const std::function<void(TForm&)>& setUp) {
     auto it = registryMap().constFind(id);
-    if (it == registryMap().constEnd()) return nullptr;
+    if (it == registryMap().constEnd()) {
+        checkKnown(id);
+        return nullptr;
+    }
     return it->open(o, setUp);
 }
 

@@ -1,4 +1,6 @@
 // The main() of every test program: an offscreen QApplication, then GoogleTest.
+#include "platform/ui/forms.h"
+#include "platform/ui/awaitedforms.h"
 #include "platform/ui/captionstyle.h"
 
 #include <QApplication>
@@ -14,5 +16,7 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     CaptionStyle::install();
+    // Opening a form that is neither registered nor awaited is a fault of the program.
+    AwaitedForms::setStrict(true);
     return RUN_ALL_TESTS();
 }

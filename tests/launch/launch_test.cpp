@@ -74,7 +74,7 @@ protected:
     void setQn(const QString& assignments)
     {
         run("update tblshedule set " + assignments + " where pline = 'TQN1' and seq = 2");
-        RefreshBoardRow(QStringLiteral("TQN1"), 2);
+        b()->refreshQn(QnRef{QStringLiteral("TQN1"), 2, 0});
         ASSERT_EQ(b()->tblshedule->FieldByName("seq")->AsInteger(), 2);
     }
     void launch(const char* field, bool viaMenu)

@@ -1,6 +1,7 @@
-// The main window's commands on the planning board, against a stand-in board
-// form with the members the commands use (used only while the real board is
-// not part of the program).
+// The main window's openers of the planning board, against a stand-in board
+// form with the members they set (used only while the real board is not part
+// of the program). The board buttons are commands of the board area: their
+// tests run on the real board (tests/worksheet).
 #include "tests/main/mainwindow_fixture.h"
 
 #include "platform/data/clientdataset.h"
@@ -107,79 +108,4 @@ TEST_F(BoardCommandsTest, OpenersSetTheBoardsMode)
     EXPECT_TRUE(board()->Caption().startsWith(QStringLiteral("Shipped Records")));
     EXPECT_TRUE(board()->speedbutton1->isHidden());
     EXPECT_FALSE(board()->SpeedButton4->isHidden());
-}
-
-TEST_F(BoardCommandsTest, AmendSeqAndReviseOnTheCurrentQn)
-{
-    openWindow();
-    signOn(QStringLiteral("admin"), QStringLiteral("admin"));
-    w->Assembly1Click();
-    ASSERT_NE(board(), nullptr);
-
-    // "Amend seq of QN" needs the line criterion and a current QN.
-    loadQn(nullptr, "A");
-    w->tbn11Click();
-    EXPECT_TRUE(board()->Label3->text().isEmpty());
-    board()->Edit2->setEditText(QStringLiteral("L01"));
-    w->tbn11Click();
-    EXPECT_EQ(board()->Label3->text(), QStringLiteral("5"));
-
-    // Revise: a QN that has started (flag3 set) is left alone without a word.
-    loadQn("h1", "A");
-    w->tbn9Click();
-    EXPECT_EQ(MessageService::count(), 0);
-
-    // Cancel stops; a flag4 other than A/B cannot be revised.
-    loadQn(nullptr, "X");
-    MessageService::pushAnswer(mrCancel);
-    w->tbn9Click();
-    ASSERT_EQ(MessageService::count(), 1);
-    EXPECT_EQ(MessageService::last().text, QStringLiteral("Need revise this QN?"));
-    EXPECT_EQ(MessageService::last().caption, QStringLiteral("Confirmation"));
-    MessageService::clear();
-    MessageService::pushAnswer(mrOk);
-    w->tbn9Click();
-    EXPECT_EQ(MessageService::last().text, QStringLiteral("Can not revise this QN!"));
-    EXPECT_EQ(board()->tblshedule->RecordCount(), 1);
-
-    // " b " passes the check (trimmed, upper case); when the server procedure
-    // fails the board keeps the row and no success is reported.
-    loadQn(nullptr, " b ");
-    MessageService::clear();
-    MessageService::pushAnswer(mrOk);
-    w->tbn9Click();
-    const QStringList texts = MessageService::texts();
-    EXPECT_FALSE(texts.contains(QStringLiteral("Can not revise this QN!")));
-    if (!texts.contains(QStringLiteral("Already deleted the QN!"))) {
-        EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
-        EXPECT_EQ(board()->tblshedule->RecordCount(), 1);
-    } else {
-        EXPECT_EQ(board()->tblshedule->RecordCount(), 0);
-    }
-}
-
-TEST_F(BoardCommandsTest, BoardButtonsDoNothingWhenTheBoardIsNotActiveOrSignedOff)
-{
-    openWindow();
-    signOn(QStringLiteral("admin"), QStringLiteral("admin"));
-    w->Assembly1Click();
-    ASSERT_NE(board(), nullptr);
-    loadQn(nullptr, "A");
-    board()->Edit2->setEditText(QStringLiteral("L01"));
-    // Another MDI child in front: the board is not active.
-    const QString other = Tfrmmain::formClassOf(QStringLiteral("N11"));
-    if (FormRegistry::has(other)) {
-        w->triggerItem(QStringLiteral("N11"));
-        TForm* f = FormRegistry::current(other);
-        if (f && f->formStyle() == FormStyle::MDIChild) {
-            w->tbn11Click();
-            EXPECT_TRUE(board()->Label3->text().isEmpty());
-        }
-    }
-    w->N14Click();   // sign-off closes the board
-    flush();
-    EXPECT_EQ(board(), nullptr);
-    w->tbn11Click();
-    w->tbn9Click();
-    EXPECT_EQ(MessageService::count(), 0);
 }

@@ -272,15 +272,6 @@ TEST_F(MainWindowTest, RightLookUpBindsTheUserAndChecksTheColumn)
     EXPECT_FALSE(HasRightFor(QStringLiteral("O' OR '1'='1"), QStringLiteral("r1")));
 }
 
-TEST_F(MainWindowTest, SplitQnWithoutR14SaysNoRight)
-{
-    openWindow();
-    signOn(QStringLiteral("guest"), QStringLiteral("guest"));
-    w->tbn8Click();
-    ASSERT_EQ(MessageService::count(), 1);
-    EXPECT_EQ(MessageService::last().text, QStringLiteral("You have no right!"));
-}
-
 TEST_F(MainWindowTest, CreateNewUserOnlyAfterSignOnAndKeepsOnlyTheDigest)
 {
     openWindow();

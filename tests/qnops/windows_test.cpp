@@ -87,6 +87,86 @@ protected:
         bt->click();
         flush();
     }
+    // A mouse click on the button at its position, as the user presses it.
+    void press(QWidget* form, const char* name)
+    {
+        QAbstractButton* bt = formCtl<QAbstractButton>(form, name);
+        ASSERT_TRUE(bt);
+        QTest::mouseClick(bt, Qt::LeftButton, {}, bt->rect().center());
+        flush();
+    }
+    // Clicks the board's row of QN `key` ("TQN1/4") in its grid: the cursor moves there.
+    void clickBoardRow(const QString& key)
+    {
+        const int row = boardKeys().indexOf(key);
+        ASSERT_GE(row, 0) << key.toStdString();
+        BandedView* v = b()->cxView1;
+        int col = -1;
+        for (int c = v->frozenCols(); c < v->columnCount() && col < 0; ++c)
+            if (v->column(c).visible() && !v->column(c).editButton() && !v->column(c).isCheckBox()) col = c;
+        ASSERT_GE(col, 0);
+        const QModelIndex ix = v->model()->index(row, col);
+        v->scrollTo(ix);
+        const QRect r = v->visualRect(ix);
+        ASSERT_TRUE(r.isValid());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, r.center());
+        flush();
+    }
+    // What a split or move must keep: per size of the colour "did:Σpqty/Σtqty/Σttqty",
+    // and Σ scqty of the colour's QNs.
+    QStringList colourSums()
+    {
+        ClientDataSet q;
+        q.OpenWith("select did, sum(coalesce(pqty, 0)), sum(coalesce(tqty, 0)), sum(coalesce(ttqty, 0)) from tbl_lwo "
+                   "where j_no = 'CUS1P1' and acol = '01' group by did order by did");
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << QString("%1:%2/%3/%4").arg(q.Fields(0)->AsInteger()).arg(q.Fields(1)->AsInteger())
+                       .arg(q.Fields(2)->AsInteger()).arg(q.Fields(3)->AsInteger());
+        out << "scqty:" + scalar("select sum(scqty) from tblshedule where j_no = 'CUS1P1' and acol = '01'").toString();
+        return out;
+    }
+    // Opens the split window on TQN1/2, clicks TQN1/4 on the board, types line
+    // TQN2 and `qty`, presses `button`: TQN1/2 keeps `left` (0: moved away),
+    // TQN1/4 and the colour's sums stay as they were.
+    void splitWithCursorMoved(const char* button, int qtyTyped, int left)
+    {
+        const QStringList before = colourSums();
+        // QN 4 keeps its pieces and identity (its dates follow the re-scheduled line,
+        // its number k/n the colour's new count).
+        auto kept = [this] {
+            const QVariantMap r = qn("TQN1", 4);
+            QStringList out;
+            for (const char* f : {"scqty", "qty", "j_no", "j2_job", "rwo", "acol", "flag3", "flag4"})
+                out << r.value(f).toString();
+            return out;
+        };
+        const QStringList other = kept();
+        const int lines2 = scalar("select count(*) from tblshedule where pline = 'TQN2'").toInt();
+        Tfrmxgsl* x = openSplit();
+        ASSERT_TRUE(x);
+        EXPECT_EQ(cw<QLabel>(x, "LabelQn")->text(), "QN TQN1/2 (1/2)");
+        clickBoardRow("TQN1/4");
+        ASSERT_EQ(current(), "TQN1/4");
+        EXPECT_EQ(cw<QLabel>(x, "LabelQn")->text(), "QN TQN1/2 (1/2)");
+        QComboBox* line = cw<QComboBox>(x, "ComboBox1");
+        line->setFocus();
+        QTest::keyClicks(line, "TQN2");
+        QSpinBox* qty = cw<QSpinBox>(x, "SpinEdit1");
+        qty->setFocus();
+        qty->selectAll();
+        QTest::keyClicks(qty, QString::number(qtyTyped));
+        QTest::keyClick(qty, Qt::Key_Tab);
+        press(x, button);
+        if (left > 0)
+            EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), left);
+        else
+            EXPECT_TRUE(qn("TQN1", 2).isEmpty());
+        EXPECT_EQ(scalar("select count(*) from tblshedule where pline = 'TQN2'").toInt(), lines2 + 1);
+        EXPECT_EQ(scalar("select sum(scqty) from tblshedule where pline = 'TQN2' and seq > 1").toInt(), qtyTyped);
+        EXPECT_EQ(kept(), other);
+        EXPECT_EQ(colourSums(), before);
+    }
 };
 
 // Part of a QN split off by "SKU B/D": the per-size rule of the breakdown
@@ -236,6 +316,12 @@ TEST_F(QnWindowsTest, WholeMoveAndTransfer)
     EXPECT_FALSE(qn("TQN1", 3).isEmpty());
 }
 
+// The split window acts on the QN it was opened for and shows it: the board's
+// cursor moved to another QN by a click meanwhile, OK splits the shown QN and
+// nothing else changes; "Transfer to another line" likewise moves the shown QN.
+TEST_F(QnWindowsTest, SplitActsOnTheShownQnWhenTheCursorMoves) { splitWithCursorMoved("BitBtn1", 200, 300); }
+TEST_F(QnWindowsTest, TransferActsOnTheShownQnWhenTheCursorMoves) { splitWithCursorMoved("BitBtn3", 500, 0); }
+
 // Back to Waiting for Scheduling: part and whole; refused without an open waiting line.
 // The split window is a dialog of the board's window. A line picked from its
 // list stays picked (the list is not rebuilt when the focus comes back from
@@ -329,7 +415,7 @@ TEST_F(QnWindowsTest, BackToWaiting)
 TEST_F(QnWindowsTest, SqnSplitAtAHaltThroughTheWindows)
 {
     run("insert into line_shjs (pline, seq, dseq, flag, diff) values ('TQN1', 2, 1, '0', 120)");
-    Tfrmsellws::open(false);
+    Tfrmsellws::open(*b(), false);
     ASSERT_TRUE(frmsellws);
     Tfrmsellws* d = frmsellws.get();
     cw<RadioGroup>(d, "xh2")->setItemIndex(0);
@@ -400,7 +486,7 @@ TEST_F(QnWindowsTest, SqnSplitAtAHaltThroughTheWindows)
 TEST_F(QnWindowsTest, SqnSplitWithoutBreakdownWritesNothing)
 {
     run("insert into tbl_qnhalt_notepad (pline, seq, cutoff) values ('TQN1', 2, 'Sewn')");
-    Tfrmsellws::open(true);
+    Tfrmsellws::open(*b(), true);
     ASSERT_TRUE(frmsellws);
     EXPECT_FALSE(cw<QRadioButton>(frmsellws.get(), "xh1")->isEnabled());
     EXPECT_EQ(cw<RadioGroup>(frmsellws.get(), "xh2")->ItemIndex(), 0);
@@ -421,7 +507,7 @@ TEST_F(QnWindowsTest, WorkshopProcess)
 {
     auto submit = [&](int seq, const char* choice, const QDate& d, double sect) {
         ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", seq}));
-        Tfrmsellws::open(false);
+        Tfrmsellws::open(*b(), false);
         ASSERT_TRUE(frmsellws);
         TForm* u = frmsellws.get();
         cw<QRadioButton>(u, QString(choice) == "Active" ? "xh1" : QString(choice) == "Re-Active" ? "xh3" : "xh4")->setChecked(true);
@@ -444,7 +530,7 @@ TEST_F(QnWindowsTest, WorkshopProcess)
     run("update tblshedule set flag3 = '1s', yzh = 0 where pline = 'TQN1' and seq between 10 and 16");
     loadBoth("TQN1", 4);
     ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 4}));
-    Tfrmsellws::open(false);
+    Tfrmsellws::open(*b(), false);
     cw<QRadioButton>(frmsellws.get(), "xh1")->setChecked(true);
     cw<QComboBox>(frmsellws.get(), "ComboBox3")->setCurrentText("Last Group");
     cw<DateEdit>(frmsellws.get(), "DateEdit1")->setDate2(QDate(2027, 3, 2));
@@ -474,7 +560,7 @@ TEST_F(QnWindowsTest, WorkshopProcess)
         run("insert into line_shjs (pline, seq, dseq, flag, diff, diff_sp) values ('TQN1', 3, 1, '0', :x1, :x1)",
             {4000 + c.output});
         loadBoth("TQN1", 3);
-        Tfrmsellws::open(false);
+        Tfrmsellws::open(*b(), false);
         cw<QRadioButton>(frmsellws.get(), "xh4")->setChecked(true);
         cw<DateEdit>(frmsellws.get(), "DateEdit1")->setDate2(c.day);
         cw<QLineEdit>(frmsellws.get(), "Edit1")->setText(QString::number(c.sect));
@@ -491,7 +577,7 @@ TEST_F(QnWindowsTest, WorkshopProcess)
     run("update tblline set tplant = 'SC' where pline = 'TQN1'");
     run("update tblshedule set flag3 = '11s', flag4 = 'a' where pline = 'TQN1' and seq = 1");
     loadBoth("TQN1", 1);
-    Tfrmsellws::open(false);
+    Tfrmsellws::open(*b(), false);
     cw<QRadioButton>(frmsellws.get(), "xh4")->setChecked(true);
     cw<DateEdit>(frmsellws.get(), "DateEdit1")->setDate2(QDate(2027, 3, 1));
     cw<QLineEdit>(frmsellws.get(), "Edit1")->setText("0");
@@ -503,7 +589,7 @@ TEST_F(QnWindowsTest, WorkshopProcess)
 // it, cleared to empty text, and previewed for the board's QN.
 TEST_F(QnWindowsTest, HaltNote)
 {
-    Tfrmsellws::open(false);
+    Tfrmsellws::open(*b(), false);
     ASSERT_TRUE(frmsellws);
     Tfrmsellws* d = frmsellws.get();
     // Without "Halt" the button does nothing.
@@ -570,7 +656,7 @@ TEST_F(QnWindowsTest, WorkshopDialogNeedsR12)
         run("update tbluser set r12 = :x1 where upper(usr) = 'ADMIN'", {c.r12});
         MessageService::clear();
         if (QString(c.opener) == "Split QN") {
-            Tfrmsellws::open(true);
+            Tfrmsellws::open(*b(), true);
         } else {
             GridColumn& col = b()->cxView1->column(c.opener);
             bool handled = false;
@@ -582,6 +668,58 @@ TEST_F(QnWindowsTest, WorkshopDialogNeedsR12)
         if (!c.opens) {
             EXPECT_EQ(MessageService::last().text, "You have no right!");
         }
+        if (frmsellws) frmsellws->Close();
+        flush();
+    }
+}
+
+// "Split QN" (the main window's button, a command of the board) without r14
+// says so and opens nothing.
+TEST_F(QnWindowsTest, SplitQnWithoutR14SaysNoRight)
+{
+    run("update tbluser set r14 = 0 where upper(usr) = 'ADMIN'");
+    b()->activateWindow();
+    flush();
+    MessageService::clear();
+    w->tbn8Click();
+    flush();
+    ASSERT_EQ(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().text, QStringLiteral("You have no right!"));
+    EXPECT_FALSE(frmxgsl);
+}
+
+// The QN-operation buttons and the rights they need, pressed as a user does:
+// the board's FLAG3 button opens the workshop dialog only with r12, and its
+// "Instruction/Reason" button (with Halt chosen) the halt note only with qncpy.
+TEST_F(QnWindowsTest, QnOperationButtonRights)
+{
+    struct Case {
+        int r12, qncpy;
+        bool dialog, note;
+    };
+    const Case cases[] = {{0, 0, false, false}, {0, 1, false, false}, {1, 0, true, false}, {1, 1, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("r12=" + std::to_string(c.r12) + " qncpy=" + std::to_string(c.qncpy));
+        run("update tbluser set r12 = :x1, qncpy = :x2 where upper(usr) = 'ADMIN'", {c.r12, c.qncpy});
+        MessageService::clear();
+        GridColumn& col = b()->cxView1->column("flag3");
+        bool handled = false;
+        col.OnEditButtonClick(col, handled);
+        flush();
+        ASSERT_EQ(bool(frmsellws), c.dialog);
+        if (!c.dialog) {
+            EXPECT_EQ(MessageService::last().text, "You have no right!");
+            continue;
+        }
+        Tfrmsellws* d = frmsellws.get();
+        cw<RadioGroup>(d, "xh2")->setItemIndex(0);
+        cw<QComboBox>(d, "ComboBox2")->setEditText("T1");
+        press(d, "BitBtn2");
+        EXPECT_EQ(bool(frmqnhalt), c.note);
+        if (!c.note) {
+            EXPECT_EQ(MessageService::last().text, "You have no right!");
+        }
+        if (frmqnhalt) frmqnhalt->Close();
         if (frmsellws) frmsellws->Close();
         flush();
     }
@@ -603,7 +741,7 @@ TEST_F(QnWindowsTest, WorkshopDialogHandsOverAndReloadsTheBoard)
         SCOPED_TRACE(std::to_string(c.seq) + " answer " + std::to_string(c.answer));
         execMaker("delete from talvex_qn");
         loadBoth("TQN1", c.seq);
-        Tfrmsellws::open(false);
+        Tfrmsellws::open(*b(), false);
         ASSERT_TRUE(frmsellws);
         Tfrmsellws* d = frmsellws.get();
         cw<QRadioButton>(d, "xh1")->setChecked(true);

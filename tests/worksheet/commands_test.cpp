@@ -219,6 +219,63 @@ TEST_F(BoardCommandsTest, DeleteQnGaiByUserAndStateWithoutRightOrQuestion)
     }
 }
 
+// Revise (the main window's board button, a command of the board): a started
+// QN is left alone without a word, Cancel stops (the deletion itself:
+// DeletingAQnNotStartedDeletes...). The board buttons do nothing when another
+// form is active or after sign-off.
+TEST_F(BoardCommandsTest, ReviseRefusalsAndTheActiveBoard)
+{
+    ASSERT_NE(openBoard(), nullptr);
+    struct Case {
+        const char* set;
+        int answer;
+        const char* message;   // nullptr: no message at all
+        bool deleted;
+    };
+    const Case cases[] = {
+        {"flag3 = 'h1', flag4 = 'A', flag401 = 'A'", mrOk, nullptr, false},
+        {"flag3 = null, flag4 = 'X', flag401 = 'X'", mrCancel, "Need revise this QN?", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        setQn(2, c.set);
+        b()->activateWindow();
+        flush();
+        MessageService::clear();
+        MessageService::pushAnswer(c.answer);
+        w->tbn9Click();
+        if (c.message) {
+            EXPECT_EQ(MessageService::last().text, c.message);
+        } else {
+            EXPECT_EQ(MessageService::count(), 0);
+        }
+        EXPECT_EQ(qn("TQN1", 2).isEmpty(), c.deleted);
+        EXPECT_EQ(boardKeys().contains("TQN1/2"), !c.deleted);
+    }
+    // "Amend seq of QN" with the board behind another form: nothing.
+    ctl().Edit2->setEditText("TQN1");
+    onQn("TQN1", 4);
+    const QString other = Tfrmmain::formClassOf(QStringLiteral("N11"));
+    if (FormRegistry::has(other)) {
+        w->triggerItem(QStringLiteral("N11"));
+        flush();
+        TForm* f = FormRegistry::current(other);
+        if (f && f->formStyle() == FormStyle::MDIChild) {
+            w->tbn11Click();
+            EXPECT_EQ(formCtl<QLabel>(b(), "Label3")->text(), "");
+        }
+    }
+    // Signed off: the board is closed and the buttons do nothing.
+    w->N14Click();
+    flush();
+    EXPECT_FALSE(frmworksheet1);
+    MessageService::clear();
+    w->tbn11Click();
+    w->tbn9Click();
+    w->tbn8Click();
+    EXPECT_EQ(MessageService::count(), 0);
+}
+
 TEST_F(BoardCommandsTest, MovingQnFourToTwoRenumbersItsRowsAndSchedulesTheLine)
 {
     ASSERT_NE(openBoard(), nullptr);

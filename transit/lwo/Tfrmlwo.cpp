@@ -13,7 +13,7 @@
 #include "transit/lwo/Tfrmnote_lwo.h"
 #include "transit/lwo/lwo_sql.h"
 #include "transit/lwo/lwowrite.h"
-#include "transit/stages/stagelaunchers.h"
+#include "transit/stages/stagesopen.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -86,7 +86,7 @@ Tfrmlwo::Tfrmlwo(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui:
             [this](const QPoint& p) { PopupMenu1->popup(ui->DBGridEh1->viewport()->mapToGlobal(p)); });
 
     buildGrid();
-    StageLaunchers::attach(*this);
+    AttachStageDialogs(*this);
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
     // A value the check refused is never posted: the check runs again first.

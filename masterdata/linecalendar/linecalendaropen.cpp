@@ -1,0 +1,5 @@
+#include "masterdata/linecalendar/linecalendaropen.h"
+
+#include "masterdata/linecalendar/Tfrmcurrcal.h"
+
+TForm* OpenCurrentLineCalendar() { return OpenRegistered<Tfrmcurrcal>(QStringLiteral("Tfrmcurrcal")); }

@@ -1,0 +1,24 @@
+#pragma once
+// Forms that declared openers name before they are built: such an opener says
+// "<caption> - not built yet" until the form registers. Each area lists its
+// awaited forms in its registration function.
+#include <QString>
+#include <QStringList>
+
+// One line of an area's awaited forms.
+struct AwaitedForm {
+    const char* id;
+    const char* caption;
+};
+
+namespace AwaitedForms {
+void add(const AwaitedForm& form);
+// The awaited forms not registered yet, "id: caption", sorted by id.
+QStringList list();
+// Strict (the test programs): opening an id that is neither registered nor
+// awaited is a fault of the program and throws.
+void setStrict(bool strict);
+// The awaited form's opener: true when it is registered; otherwise tells the
+// user it is not built yet.
+bool built(const QString& id);
+} // namespace AwaitedForms
