@@ -34,6 +34,15 @@ inline double BenchMedian(std::vector<double> v)
     return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
+// The process's peak resident memory so far, in MB (the peak_rss_MB counters).
+#include <sys/resource.h>
+inline double BenchPeakRssMB()
+{
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return double(ru.ru_maxrss) / 1024.0;
+}
+
 // Wall time and the process's CPU time (all its threads) of one call, in ms.
 struct BenchTimes {
     double wall = 0, cpu = 0;

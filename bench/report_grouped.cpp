@@ -1,11 +1,13 @@
 // A grouped report of 2,000 pages with "Page n of m" (two passes) written to PDF.
+#include "bench/alternating.h"
 #include "bench/grouped_report.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -22,17 +24,21 @@ void BM_GroupedReport2000Pages(benchmark::State& state)
     BuildGroupedReport(r, &pipe);
     int pages = 0;
     qint64 bytes = 0;
+    // Pages per second of wall time: the pages are drawn in a second thread,
+    // which the benchmark's own (main-thread CPU) time does not see.
+    QElapsedTimer wall;
+    wall.start();
     for (auto _ : state) {
         const QString file = tmp.filePath("grouped.pdf");
         if (!r.PrintToPdf(file)) state.SkipWithError("PDF not written");
         pages = r.PageCount();
         bytes = QFileInfo(file).size();
+        QFile::remove(file);
     }
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
+    const double wallS = double(wall.nsecsElapsed()) / 1e9;
     state.counters["pages"] = pages;
-    state.counters["pages_per_s"] = benchmark::Counter(double(pages) * state.iterations(), benchmark::Counter::kIsRate);
-    state.counters["peak_rss_MB"] = double(ru.ru_maxrss) / 1024.0;
+    state.counters["pages_per_s"] = wallS > 0 ? double(pages) * double(state.iterations()) / wallS : 0;
+    state.counters["peak_rss_MB"] = BenchPeakRssMB();
     state.counters["pdf_MB"] = double(bytes) / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_GroupedReport2000Pages)->Unit(benchmark::kSecond)->Iterations(1);

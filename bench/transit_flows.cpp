@@ -118,6 +118,7 @@ void BM_HubRoad(benchmark::State& state)
                    bare, ours);
     state.counters["pages"] = pages;
     state.counters["pages_per_s"] = oursMs > 0 ? pages * 1000.0 / oursMs : 0;
+    state.counters["peak_rss_MB"] = BenchPeakRssMB();
     std::printf("  pages %d, %.1f pages/s (last round)\n", pages, oursMs > 0 ? pages * 1000.0 / oursMs : 0);
     delete f;
     Report::setRedirectFolder(QString());

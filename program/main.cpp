@@ -6,6 +6,7 @@
 #include "masterdata/masterdataforms.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/dbexit.h"
 #include "platform/data/schemainstaller.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/application.h"
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;
     QString demoFault;
+    bool demoImported = false;
     {
         // The first start builds both databases and loads the demo data: say so.
         std::unique_ptr<QSplashScreen> note;
@@ -119,17 +121,17 @@ int main(int argc, char** argv)
         }
         // A new demo database: its RWO lines are imported, so the waiting list
         // shows them, and the sample ERP is written beside it.
-        if (first.firstStart && SiteSettings::instance().value(QStringLiteral("database/load_demo"), true).toBool()) {
-            try {
-                OrderImport::importAllProjects();
-                OrderImport::writeErpSample(SiteSettings::instance().dataDir() + QStringLiteral("/erp"));
-            } catch (const DataError& e) {
-                demoFault = QStringLiteral("The demo projects could not be imported: ") + e.text;
-            }
-        }
+        demoFault = StartupConfig::completeDemoImport([] {
+            OrderImport::importAllProjects();
+            SchemaInstaller::firstStartStep(10);
+            OrderImport::writeErpSample(SiteSettings::instance().dataDir() + QStringLiteral("/erp"));
+        }, &demoImported);
     }
     if (!demoFault.isEmpty())
         startupMessage(demoFault, false);
+    else if (demoImported && !first.firstStart)
+        startupMessage(QStringLiteral("The demo projects that an earlier start did not finish importing have been imported."),
+                       false);
     for (const QString& name : remade)
         startupMessage(QStringLiteral("%1 was left incomplete by an earlier start and has been made again.").arg(name),
                        false);
@@ -141,14 +143,10 @@ int main(int argc, char** argv)
         windows << tw;
     for (const QPointer<QWidget>& tw : windows)
         delete tw.data();
-    // Detach from the databases while the application still exists. Every
-    // write is committed by now; should the embedded engine not finish its
-    // detach in time, the process ends anyway instead of hanging.
-    std::thread([rc] {
-        std::this_thread::sleep_for(std::chrono::seconds(5));
-        std::fflush(nullptr);
-        ::_exit(rc);
-    }).detach();
-    Databases::closeAll();
-    return rc;
+    // Every write is committed by now: detach, then end at once (the engine
+    // may still be clearing its monitoring memory, see detachDatabasesForExit).
+    detachDatabasesForExit(2000);
+    SiteSettings::instance().sync();
+    std::fflush(nullptr);
+    ::_exit(rc);
 }

@@ -1,5 +1,6 @@
 #include "app/startup/startupconfig.h"
 
+#include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"
 #include "platform/data/sitesettings.h"
@@ -157,16 +158,19 @@ StartupConfig::FirstStart StartupConfig::prepareFirstStart() const
     }
     // The start-up files name the embedded database, unless a site has put its
     // own there; beside the executable, or in the data folder when the program
-    // folder is read-only.
-    const QString dir = folderFault(exeDir_).isEmpty() ? exeDir_ : SiteSettings::instance().dataDir() + QLatin1Char('/');
+    // folder is read-only (no probe file goes into the program folder).
     const struct { const char* name; const char* text; } files[] = {
         {"conip.ini", "embedded\n"}, {"conip_test.ini", "embedded\n"}, {"quorinplatformpath.ini", "\n"}};
     for (const auto& file : files) {
         if (QFileInfo::exists(locate(QString::fromLatin1(file.name))))
             continue;
-        QFile out(dir + QLatin1String(file.name));
-        if (out.open(QIODevice::WriteOnly))
-            out.write(file.text);
+        QFile out(exeDir_ + QLatin1String(file.name));
+        if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            out.setFileName(SiteSettings::instance().dataDir() + QLatin1Char('/') + QLatin1String(file.name));
+            if (!out.open(QIODevice::WriteOnly))
+                continue;
+        }
+        out.write(file.text);
     }
     return f;
 }
@@ -176,5 +180,23 @@ QStringList StartupConfig::prepareDatabases(const QString& address)
     Databases::configureForAddress(address);
     if (Databases::schedulingConfig().embedded())
         return SchemaInstaller::ensureDatabases();
+    return {};
+}
+
+QString StartupConfig::completeDemoImport(const std::function<void()>& import, bool* imported)
+{
+    if (imported)
+        *imported = false;
+    try {
+        if (!Databases::schedulingConfig().embedded() || !SchemaInstaller::demoImportPending(Databases::scheduling()))
+            return {};
+        import();
+        SchemaInstaller::firstStartStep(11);
+        SchemaInstaller::finishDemoImport(Databases::scheduling());
+        if (imported)
+            *imported = true;
+    } catch (const DataError& e) {
+        return QStringLiteral("The demo projects could not be imported: ") + e.text;
+    }
     return {};
 }

@@ -5,6 +5,7 @@
 // channel time-outs. Nothing connects here.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <stdexcept>
 
 class RemoteConnection;
@@ -65,6 +66,13 @@ public:
     // earlier start left incomplete and that were made again. Throws DataError
     // in words that name the file.
     static QStringList prepareDatabases(const QString& address);
+
+    // Runs `import` (the demo projects and the sample ERP) when the scheduling
+    // database still carries the mark of a new demo database's import, then
+    // removes the mark: a start that dies during the import leaves the mark,
+    // and the next start imports again. Returns the message of a failed
+    // import (the mark stays), else an empty text; `imported` tells that it ran.
+    static QString completeDemoImport(const std::function<void()>& import, bool* imported = nullptr);
 
     // All steps in order, as the main window's create event runs them. On a
     // failing step the later ones do not run: `error` holds the message and

@@ -1,5 +1,6 @@
 #include "platform/data/connection.h"
 #include "platform/data/proctrace.h"
+#include "platform/data/dbexit.h"
 #include "platform/data/namemap.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
@@ -12,12 +13,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <ibase.h>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 #include <cstdlib>
 #include <iterator>
 #include <cstring>
@@ -32,6 +39,13 @@ QString DbConfig::connectString() const
     if (port > 0)
         s += QLatin1Char('/') + QString::number(port);
     return s + QLatin1Char(':') + database;
+}
+
+QString DbConfig::displayName() const
+{
+    if (host.isEmpty())
+        return database;
+    return host + (port > 0 ? QLatin1Char(':') + QString::number(port) : QString()) + QLatin1Char(':') + database;
 }
 
 // ---------------------------------------------------------------- Databases
@@ -64,8 +78,12 @@ QSqlDatabase openNamed(const DbConfig& cfg, const QString& name)
     }
     if (!db.isOpen() && !db.open()) {
         const QString err = db.lastError().text();
-        throw DataError(QStringLiteral("Cannot connect to database %1: %2")
-                            .arg(cfg.embedded() ? cfg.database : cfg.host + QLatin1Char(':') + cfg.database, err));
+        if (cfg.embedded()) {
+            const QString lockFault = fbLockFolderFault();
+            if (!lockFault.isEmpty())
+                throw DataError(lockFault);
+        }
+        throw DataError(QStringLiteral("Cannot connect to %1: %2").arg(cfg.displayName(), err));
     }
     return db;
 }
@@ -169,6 +187,48 @@ void Databases::closeAll()
             QSqlDatabase::removeDatabase(n);
         }
     }
+}
+
+namespace merovan_conn_detail {
+bool nativeHandle(const QSqlDatabase& db, isc_db_handle* out);
+}
+
+void detachDatabasesForExit(int limitMs)
+{
+    // Firebird 3's embedded engine can spin inside isc_detach_database in the
+    // clean-up of its monitoring memory, after it has written and closed the
+    // database file: the end waits for the files, not for that clean-up.
+    QStringList files;
+    auto left = std::make_shared<std::atomic<int>>(0);
+    for (const QString& k : {QStringLiteral("scheduling"), QStringLiteral("maker")}) {
+        const QString n = Databases::connectionName(k);
+        if (!QSqlDatabase::contains(n))
+            continue;
+        QSqlDatabase db = QSqlDatabase::database(n, false);
+        isc_db_handle h = 0;
+        FbForgetConnection(db);
+        if (!merovan_conn_detail::nativeHandle(db, &h))
+            continue;
+        const DbConfig cfg = k == QLatin1String("maker") ? reg().maker : reg().sched;
+        if (cfg.embedded())
+            files << QFileInfo(cfg.database).canonicalFilePath();
+        ++*left;
+        std::thread([h, left]() mutable {
+            ISC_STATUS_ARRAY st;
+            isc_detach_database(st, &h);
+            --*left;
+        }).detach();
+    }
+    auto anyOpen = [&files] {
+        for (const QFileInfo& fd : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::Files | QDir::System))
+            if (files.contains(fd.symLinkTarget()))
+                return true;
+        return false;
+    };
+    QElapsedTimer t;
+    t.start();
+    while (*left > 0 && t.elapsed() < limitMs && (files.isEmpty() || anyOpen()))
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 QSqlDatabase Databases::openExtra(const DbConfig& cfg, const QString& name)
@@ -469,6 +529,28 @@ void fbLoadEngine()
         isc_detach_database(st, &dbh);
 }
 
+QString fbLockFolder()
+{
+    const QString env = qEnvironmentVariable("FIREBIRD_LOCK");
+    return env.isEmpty() ? QStringLiteral("/tmp/firebird") : env;
+}
+
+QString fbLockFolderFault()
+{
+    // The engine makes the folder when it is missing; a probe file tells
+    // whether this user may write in it.
+    const QString dir = fbLockFolder();
+    QFile probe(dir + QStringLiteral("/.merovan-write-probe-%1").arg(QCoreApplication::applicationPid()));
+    if (QDir().mkpath(dir) && probe.open(QIODevice::WriteOnly)) {
+        probe.close();
+        probe.remove();
+        return {};
+    }
+    return QStringLiteral("The database engine's lock folder %1 cannot be written (%2). The user must be in the "
+                          "firebird group: sudo adduser $USER firebird, then sign on to the computer again.")
+        .arg(QDir::toNativeSeparators(dir), probe.errorString().isEmpty() ? QStringLiteral("cannot be made") : probe.errorString());
+}
+
 QString fbDatabaseFault(const DbConfig& cfg)
 {
     using namespace merovan_conn_detail;
@@ -503,7 +585,12 @@ QString fbDatabaseFault(const DbConfig& cfg)
     if (codes.contains(isc_already_opened) || codes.contains(isc_lock_timeout) || codes.contains(isc_deadlock))
         return QStringLiteral("%1 is in use by another program (is Merovan already running?)").arg(name);
     if (connectionLost(st) || codes.contains(isc_network_error))
-        return QStringLiteral("The database server %1 cannot be reached").arg(cfg.host);
+        return QStringLiteral("Cannot connect to %1: the database server cannot be reached").arg(cfg.displayName());
+    if (cfg.embedded()) {
+        const QString lockFault = fbLockFolderFault();
+        if (!lockFault.isEmpty())
+            return lockFault;
+    }
     if (codes.contains(isc_io_error)) {
         // The system's reason comes last ("No such file or directory").
         QString reason;

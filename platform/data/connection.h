@@ -20,6 +20,7 @@ struct DbConfig {
     QString password;
     bool embedded() const { return host.isEmpty(); }
     QString connectString() const;   // "host/port:db" or the path
+    QString displayName() const;     // "host:port:db" (the port when set) or the path, for messages
 };
 
 // Process-wide registry of the two databases: the scheduling database and
@@ -163,5 +164,10 @@ void fbLoadEngine();
 // Why a database cannot be opened, in words that name it ("merovan.fdb is not
 // a Firebird database"); empty when it opens.
 QString fbDatabaseFault(const DbConfig& cfg);
+// The embedded engine's lock folder (FIREBIRD_LOCK, else /tmp/firebird).
+QString fbLockFolder();
+// Empty when the embedded engine's lock folder can be written, else a message
+// naming it and saying how a user is given access.
+QString fbLockFolderFault();
 // Creates a new database file or server database (SYSDBA, page size 16384, UTF8).
 bool fbCreateDatabase(const DbConfig& cfg, QString* error = nullptr);

@@ -756,12 +756,16 @@ QString SchemaInstaller::embeddedHash()
 namespace schema_detail {
 
 const QString kCompleteMark = QStringLiteral("#complete");
+// Written with the complete mark of a new demo database, removed once the
+// start has imported the demo projects and written the sample ERP.
+const QString kDemoImportMark = QStringLiteral("#demo-import");
 
 // MEROVAN_FIRST_START_STOP=N kills the process right after step N of making
 // new databases (tests of an interrupted first start): 1-4 the scheduling
 // database (file made, schema in, first data script in, all data and the
 // mark in), 5-8 the same for the maker database, 9 the scheduling database
-// under its own name.
+// under its own name, 10 the demo projects imported, 11 the sample ERP written
+// (the demo import's mark still in place).
 void stepDone(int step)
 {
     static const int stopAt = qEnvironmentVariableIntValue("MEROVAN_FIRST_START_STOP");
@@ -775,11 +779,11 @@ bool hasCompleteMark(QSqlDatabase& db)
            exists(db, QStringLiteral("select 1 from merovan_schema where script = ?"), {kCompleteMark});
 }
 
-void writeCompleteMark(QSqlDatabase& db)
+void writeMark(QSqlDatabase& db, const QString& mark)
 {
     QSqlQuery q(db);
     q.prepare(QStringLiteral("update or insert into merovan_schema (script, hash, applied) values (?, null, current_timestamp) matching (script)"));
-    q.addBindValue(kCompleteMark);
+    q.addBindValue(mark);
     if (!q.exec())
         throw DataError(q.lastError().text());
 }
@@ -802,7 +806,28 @@ bool SchemaInstaller::isComplete(QSqlDatabase db)
     return hasCompleteMark(db);
 }
 
-QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo)
+bool SchemaInstaller::demoImportPending(QSqlDatabase db)
+{
+    return tableExists(db, QStringLiteral("MEROVAN_SCHEMA")) &&
+           exists(db, QStringLiteral("select 1 from merovan_schema where script = ?"), {kDemoImportMark});
+}
+
+void SchemaInstaller::finishDemoImport(QSqlDatabase db)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("delete from merovan_schema where script = ?"));
+    q.addBindValue(kDemoImportMark);
+    if (!q.exec())
+        throw DataError(q.lastError().text());
+}
+
+void SchemaInstaller::firstStartStep(int step)
+{
+    stepDone(step);
+}
+
+QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo,
+                                              bool markDemoImport)
 {
     struct Part {
         DbConfig cfg;
@@ -830,9 +855,13 @@ QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const 
             }
             cfg.database = part;
             QString err;
-            if (!fbCreateDatabase(cfg, &err))
+            if (!fbCreateDatabase(cfg, &err)) {
+                const QString lockFault = fbLockFolderFault();
+                if (!lockFault.isEmpty())
+                    throw DataError(lockFault);
                 throw DataError(QStringLiteral("%1 cannot be created in %2: %3")
                                     .arg(name, QDir::toNativeSeparators(QFileInfo(part).absolutePath()), err));
+            }
             fresh = true;
             stepDone(p.step + 1);
         }
@@ -855,9 +884,12 @@ QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const 
                                     stepDone(p.step + 3);
                             });
                     }
+                    // The start completes the demo import that this mark names.
+                    if (fresh && loadDemo && markDemoImport && p.step == 0)
+                        writeMark(db, kDemoImportMark);
                     // Databases made before the mark existed get it once they are up to date.
                     if (!hasCompleteMark(db))
-                        writeCompleteMark(db);
+                        writeMark(db, kCompleteMark);
                 } catch (const DataError& e) {
                     throw DataError(QStringLiteral("%1 could not be %2: %3")
                                         .arg(name, fresh ? QStringLiteral("made") : QStringLiteral("brought up to date"),
@@ -900,5 +932,5 @@ QStringList SchemaInstaller::ensureDatabases()
         lock->setStaleLockTime(0);
         lock->lock();
     }
-    return createAndInstall(s, m, demo);
+    return createAndInstall(s, m, demo, true);
 }

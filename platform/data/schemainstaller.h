@@ -48,13 +48,22 @@ public:
     // data and its complete mark are in; a .part left by an earlier start is
     // made again and its file name returned. Throws DataError in words that
     // name the file ("merovan.fdb is not a Firebird database").
-    static QStringList createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo);
+    // `markDemoImport`: a new demo scheduling database also carries the mark of
+    // the demo import that the program's start completes (demoImportPending).
+    static QStringList createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo,
+                                        bool markDemoImport = false);
     // First start of the program: embedded databases created beside the data
     // folder with schema and demo data; existing ones brought up to date.
     // Returns the databases that an earlier start left incomplete and that were made again.
     static QStringList ensureDatabases();
     // True when the database carries the mark written last when it was made.
     static bool isComplete(QSqlDatabase db);
+    // The demo import of a new database not yet done (the start runs it, then
+    // finishDemoImport removes the mark).
+    static bool demoImportPending(QSqlDatabase db);
+    static void finishDemoImport(QSqlDatabase db);
+    // The test hook of an interrupted first start (MEROVAN_FIRST_START_STOP).
+    static void firstStartStep(int step);
 
     // Statement helpers (exposed for tests).
     static QString stubBody(const QString& createStatement);   // "create or alter procedure … as begin end"

@@ -33,7 +33,9 @@ BandedView::BandedView(QWidget* parent) : DataGrid(parent) {
     };
 }
 
-BandedView::~BandedView() = default;
+// A view shown as its own window is hidden while its bands still exist: the
+// window closes in ~QWidget, after them, and its header reads the titles.
+BandedView::~BandedView() { hide(); }
 
 QStringList BandedView::splitPath(const QString& path) {
     QString p = path;

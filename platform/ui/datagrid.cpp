@@ -1173,6 +1173,8 @@ QDialog* DataGrid::showFindDialog() {
 }
 
 DataGrid::~DataGrid() {
+    // Hidden while the columns exist (see ~BandedView).
+    hide();
     for (auto& c : dsConns_) disconnect(c);
 }
 

@@ -13,6 +13,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <cerrno>
+#include <csignal>
+#include <unistd.h>
+
 namespace TestDb {
 
 QString workDir()
@@ -22,6 +26,30 @@ QString workDir()
         d = QStringLiteral(MEROVAN_TEST_WORKDIR);
     QDir().mkpath(d);
     return d;
+}
+
+QString runFolderPattern(const QString& kind)
+{
+    // The process id in the name tells whose the folder is.
+    return workDir() + QStringLiteral("/%1-%2-XXXXXX").arg(kind).arg(::getpid());
+}
+
+void removeLeftRunFolders()
+{
+    // Folders of test programs that were killed: their process is gone.
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const QString wd = workDir();
+    for (const QString& name : QDir(wd).entryList({QStringLiteral("run-*"), QStringLiteral("fblock-*"),
+                                                         QStringLiteral("firststart-*"), QStringLiteral("programfolder-*")}, QDir::Dirs)) {
+        const QStringList parts = name.split(QLatin1Char('-'));
+        bool ok = false;
+        const qint64 pid = parts.size() == 3 ? parts[1].toLongLong(&ok) : 0;
+        if (ok && pid > 0 && pid != ::getpid() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
+            QDir(wd + QLatin1Char('/') + name).removeRecursively();
+    }
 }
 
 QString templateDir()
@@ -56,8 +84,9 @@ QString templateDir()
 } // namespace TestDb
 
 TestDatabases::TestDatabases(bool viaServer)
-    : tmp_(TestDb::workDir() + QStringLiteral("/run-XXXXXX"))
+    : tmp_(TestDb::runFolderPattern(QStringLiteral("run")))
 {
+    TestDb::removeLeftRunFolders();
     const QString t = TestDb::templateDir();
     if (!QFile::copy(t + QStringLiteral("/merovan.fdb"), schedulingPath()) ||
         !QFile::copy(t + QStringLiteral("/maker.fdb"), makerPath()))

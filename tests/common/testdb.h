@@ -37,6 +37,10 @@ namespace TestDb {
 QString templateDir();
 // The work folder of this build's tests.
 QString workDir();
+// A QTemporaryDir pattern in the work folder for this process ("<kind>-<pid>-XXXXXX").
+QString runFolderPattern(const QString& kind);
+// Removes the run-*, fblock-*, firststart-* and programfolder-* folders of test programs that are gone (killed).
+void removeLeftRunFolders();
 }
 
 // A fresh copy of both template databases in a temporary folder.

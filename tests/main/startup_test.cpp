@@ -226,6 +226,29 @@ TEST_F(StartupTest, DatabaseFaultsAreNamedInWords)
     Databases::closeAll();
 }
 
+TEST_F(StartupTest, ConnectionFailuresNameHostPortAndDatabase)
+{
+    // Nothing listens on port 1 of this machine: the connection is refused at once.
+    struct Case { QString address, named; };
+    const Case cases[] = {
+        {"127.0.0.1/1:/srv/merovan.fdb", "Cannot connect to 127.0.0.1:1:/srv/merovan.fdb: "},
+        {"127.0.0.1/1", "Cannot connect to 127.0.0.1:1:merovan: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address.toStdString());
+        Databases::configureForAddress(c.address);
+        try {
+            Databases::scheduling();
+            ADD_FAILURE() << "no error";
+        } catch (const DataError& e) {
+            EXPECT_TRUE(e.text.startsWith(c.named)) << e.text.toStdString();
+        }
+        EXPECT_TRUE(fbDatabaseFault(Databases::schedulingConfig()).startsWith(c.named));
+        Databases::closeAll();
+    }
+    Databases::configure({}, {});
+}
+
 TEST_F(StartupTest, IncompleteDatabaseIsMadeAgainAndNamed)
 {
     // An earlier start died while making the maker database: its part file

@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 
 #include <csignal>
+#include <cstdio>
 
 namespace firststart_tests {
 
@@ -79,15 +80,17 @@ void expectWhole(const QString& dir)
 
 class FirstStartTest : public ::testing::Test {
 protected:
-    QTemporaryDir tmp{TestDb::workDir() + QStringLiteral("/firststart-XXXXXX")};
+    QTemporaryDir tmp{TestDb::runFolderPattern(QStringLiteral("firststart"))};
 };
 
 // Killed by the program's own hook right after a step (1 scheduling file
 // made, 3 its first data script in, 6 maker schema in, 9 scheduling database
-// under its own name), and once by the test from outside (step 0).
+// under its own name, 10 demo projects imported, 11 sample ERP written), and
+// once by the test from outside (step 0).
 struct KillCase {
     int step;
     QStringList leftParts;   // what the kill leaves under temporary names
+    bool importedAgain = false;   // the next start finishes the demo import and says so
 };
 inline void PrintTo(const KillCase& c, std::ostream* os)
 {
@@ -134,18 +137,23 @@ TEST_P(FirstStartKilled, StartsAgainAndMakesThemWhole)
     // The next start says so, makes them again and runs; SIGTERM ends it.
     ProgramRun again(dir);
     QStringList said;
+    if (c.importedAgain)
+        said << QStringLiteral("The demo projects that an earlier start did not finish importing have been imported.");
     for (const QString& f : c.leftParts)
         said << f + QStringLiteral(" was left incomplete by an earlier start and has been made again.");
     ASSERT_TRUE(again.waitFor([&] { return again.messages() == said; }, kStartMs)) << again.err().toStdString();
     ASSERT_TRUE(again.running()) << again.err().toStdString();
     ::kill(pid_t(again.pid()), SIGTERM);
     ASSERT_TRUE(again.waitForEnd(5000));
+    EXPECT_EQ(again.process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(again.process().exitCode(), 0);
     expectWhole(dir);
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, FirstStartKilled,
                          ::testing::Values(KillCase{1, {"merovan.fdb"}}, KillCase{3, {"merovan.fdb"}},
                                            KillCase{6, {"merovan.fdb", "maker.fdb"}}, KillCase{9, {"maker.fdb"}},
+                                           KillCase{10, {}, true}, KillCase{11, {}, true},
                                            KillCase{0, {"merovan.fdb"}}),
                          [](const ::testing::TestParamInfo<KillCase>& i) {
                              return i.param.step ? "AfterStep" + std::to_string(i.param.step) : std::string("RealKill");
@@ -218,6 +226,103 @@ TEST_F(FirstStartTest, DatabaseHeldByAnotherProgramIsNamedInWords)
     holder.write("quit;\n");
     holder.closeWriteChannel();
     EXPECT_TRUE(holder.waitForFinished(30000));
+}
+
+// True once the process holds the file open (the engine has attached it).
+bool holdsOpen(qint64 pid, const QString& file)
+{
+    const QString target = QFileInfo(file).canonicalFilePath();
+    for (const QFileInfo& fd : QDir(QStringLiteral("/proc/%1/fd").arg(pid))
+                                   .entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == target)
+            return true;
+    return false;
+}
+
+// The end of an idle program with its databases attached: SIGTERM before and
+// after a user signs on at the keyboard, and the sign-on panel's Exit. The
+// program detaches and ends with exit code 0, well before the watchdog's
+// three seconds (exit code 143).
+TEST_F(FirstStartTest, IdleProgramDetachesAndEndsWithExitCodeZero)
+{
+    enum class End { Sigterm, SignOnThenSigterm, ExitButton };
+    struct Case { const char* name; End end; };
+    const Case cases[] = {{"SIGTERM", End::Sigterm}, {"SIGTERM signed on", End::SignOnThenSigterm},
+                          {"Exit", End::ExitButton}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = tmp.path() + QStringLiteral("/data-%1").arg(int(c.end));
+        QDir().mkpath(dir);
+        for (const QString& f : kFiles) {
+            ASSERT_TRUE(QFile::copy(TestDb::templateDir() + QLatin1Char('/') + f, dir + QLatin1Char('/') + f));
+            QFile::setPermissions(dir + QLatin1Char('/') + f, QFile::ReadOwner | QFile::WriteOwner);
+        }
+        for (const char* f : {"conip.ini", "conip_test.ini", "quorinplatformpath.ini"}) {
+            QFile out(dir + QLatin1Char('/') + QLatin1String(f));
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write("embedded\n");
+        }
+        const int port = VncKeyboard::freePort();
+        ProgramRun run(dir, {}, QStringLiteral("vnc:size=1280x800:port=%1").arg(port));
+        // The window reads its user list when shown: the scheduling database stays attached.
+        ASSERT_TRUE(run.waitFor([&] { return holdsOpen(run.pid(), dir + QStringLiteral("/merovan.fdb")); }, kStartMs))
+            << run.err().toStdString();
+        VncKeyboard keys;
+        ASSERT_TRUE(run.waitFor([&] { return keys.connect(port); }, kStartMs)) << run.err().toStdString();
+        // The user name has the focus; the password follows; Enter signs on, and
+        // the sign-on's usage record attaches the maker database.
+        if (c.end == End::SignOnThenSigterm) {
+            ASSERT_TRUE(keys.type(QStringLiteral("ADMIN")) && keys.press(0xff09) && keys.type(QStringLiteral("ADMIN")) &&
+                        keys.press(0xff0d));
+            ASSERT_TRUE(run.waitFor([&] { return holdsOpen(run.pid(), dir + QStringLiteral("/maker.fdb")); }, kStartMs))
+                << run.err().toStdString();
+        }
+        QElapsedTimer t;
+        t.start();
+        if (c.end == End::ExitButton) {
+            // Name, password, language, Log-in, Exit: four tabs, then the space bar.
+            for (int i = 0; i < 4; ++i)
+                ASSERT_TRUE(keys.press(0xff09));
+            t.start();
+            ASSERT_TRUE(keys.press(0x20));
+        } else {
+            ::kill(pid_t(run.pid()), SIGTERM);
+        }
+        ASSERT_TRUE(run.waitForEnd(10000)) << run.err().toStdString();
+        const qint64 ms = t.elapsed();
+        EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.process().exitCode(), 0) << "ended after " << ms << " ms";
+        EXPECT_LT(ms, 2500);
+        std::printf("%s: ended %lld ms later, exit code %d\n", c.name, ms, run.process().exitCode());
+    }
+}
+
+TEST_F(FirstStartTest, FoldersThatCannotBeWrittenAreNamedInOneMessage)
+{
+    // The data folder, or the engine's lock folder (then with the group a user must be in).
+    const QString ro = readOnlyFolder(tmp);
+    const QString data = tmp.path() + QStringLiteral("/data");
+    struct Case { QString dataDir, lockDir, startsWith, contains; };
+    const Case cases[] = {
+        {ro, {}, QStringLiteral("The data folder %1 cannot be written").arg(ro), QStringLiteral("MEROVAN_DATA")},
+        {data, ro, QStringLiteral("The database engine's lock folder %1 cannot be written").arg(ro),
+         QStringLiteral("The user must be in the firebird group")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startsWith.toStdString());
+        QMap<QString, QString> env;
+        if (!c.lockDir.isEmpty())
+            env.insert(QStringLiteral("FIREBIRD_LOCK"), c.lockDir);
+        ProgramRun run(c.dataDir, env);
+        ASSERT_TRUE(run.waitForEnd(kStartMs));
+        EXPECT_EQ(run.process().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(run.process().exitCode(), 1);
+        const QStringList said = run.messages();
+        ASSERT_EQ(said.size(), 1) << run.err().toStdString();
+        EXPECT_TRUE(said[0].startsWith(c.startsWith)) << said[0].toStdString();
+        EXPECT_TRUE(said[0].contains(c.contains)) << said[0].toStdString();
+        EXPECT_FALSE(QFile::exists(c.dataDir + QStringLiteral("/merovan.fdb")));
+    }
 }
 
 TEST_F(FirstStartTest, ReadOnlyDataFolderGivesOneMessageNamingIt)

@@ -16,7 +16,7 @@
 
 TEST(ProgramFolder, ReadOnlyProgramFolderStartsWithoutAMessageBox)
 {
-    QTemporaryDir tmp(TestDb::workDir() + QStringLiteral("/programfolder-XXXXXX"));
+    QTemporaryDir tmp(TestDb::runFolderPattern(QStringLiteral("programfolder")));
     const QString program = readOnlyFolder(tmp);
     const QString data = tmp.path() + QStringLiteral("/data");
     SiteSettings& s = SiteSettings::instance();

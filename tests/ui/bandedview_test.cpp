@@ -176,4 +176,26 @@ TEST_F(BandedViewTest, FilterConditionsCarryValuesNotText) {
     EXPECT_TRUE(view->filterIsText());
 }
 
+// A grid shown as its own window and then deleted closes that window after its
+// own destructor: the header must not read titles that are gone by then.
+TEST_F(BandedViewTest, GridsDeletedWhileShownAsTheirOwnWindow) {
+    for (const bool banded : {false, true}) {
+        SCOPED_TRACE(banded ? "banded view" : "data grid");
+        DataGrid* g = banded ? new BandedView : new DataGrid;
+        if (banded) {
+            static_cast<BandedView*>(g)->addBandPaths({{"qty", "A|B|C|D|Qty", 50}, {"pline", "A|B|E|Line", 60}});
+        } else {
+            g->addColumn("qty", "Week 1|In|Qty", 50);
+            g->addColumn("pline", "Week 1|Out|Line", 60);
+        }
+        g->setDataSource(src);
+        g->resize(400, 200);
+        g->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(g));
+        g->grab();
+        delete g;
+        EXPECT_EQ(ds->RecordCount(), 3);
+    }
+}
+
 }  // namespace
