@@ -3,15 +3,11 @@
 #include "tests/board/qnfixture.h"
 
 #include "board/qnrow/QnRowRules.h"
+#include "board/boardcontext.h"
+#include "board/qnside/Tfrmlockcfks.h"
 
 namespace rules_tests {
 using namespace qntest;
-
-class Tfrmlockcfks : public TForm {
-public:
-    explicit Tfrmlockcfks(QWidget* parent = nullptr) : TForm(parent) {}
-};
-FormVar<Tfrmlockcfks> frmlockcfks;
 
 class RulesTest : public QnTest {};
 
@@ -150,6 +146,33 @@ TEST_F(RulesTest, EdgeCasesOfTheRules)
     PhaseChangeMarker() = "0";
 }
 
+// A board that holds one dataset: what the lock dialog needs of its board.
+struct RowsBoard : BoardContext {
+    explicit RowsBoard(ClientDataSet& ds) : ds(ds) { src.setDataSet(&ds); }
+    ~RowsBoard() override { delete form.data(); }
+    TForm* boardForm() override { return form; }
+    QnRef currentQn() const override
+    {
+        if (!ds.Active() || ds.IsEmpty()) return {};
+        return {ds.FieldByName("pline")->AsString(), ds.FieldByName("seq")->AsInteger(), 0};
+    }
+    WorksheetCriteria criteria() const override { return {}; }
+    bool shippedOnly() const override { return false; }
+    QVariantMap qnRow(const QnRef&) const override { return {}; }
+    bool editQn(const QnRef&, const std::function<void(ClientDataSet&)>&) override { return false; }
+    void refreshQn(const QnRef&) override {}
+    void reloadQn(const QnRef&) override {}
+    void rescheduleQn(const QnRef&) override {}
+    void sendSchedule(const QVariantMap&) override {}
+    void saveEdits() override {}
+    ClientDataSet& rows() override { return ds; }
+    DataSource* rowsSource() override { return &src; }
+
+    ClientDataSet& ds;
+    DataSource src;
+    QPointer<TForm> form = new TForm;
+};
+
 TEST_F(RulesTest, LockingTheStartOpensTheLockDialogOnlyForAQnNotStarted)
 {
     RegisterForm(QStringLiteral("Tfrmlockcfks"), frmlockcfks, {{FormOwner::None, ShowAs::Show}});
@@ -173,6 +196,8 @@ TEST_F(RulesTest, LockingTheStartOpensTheLockDialogOnlyForAQnNotStarted)
             {c.started.isValid() ? c.started : QVariant(QMetaType(QMetaType::QDate)), 1 - c.lock, seq});
         ClientDataSet ds;
         QnRowRules rules(&ds, nullptr);
+        RowsBoard board(ds);
+        rules.board = &board;
         ds.OpenWith("select * from tblshedule where pline = 'TQN1' and seq = :x1", {seq});
         ds.Edit();
         ds.FieldByName("lockcfks")->setAsInteger(c.lock);

@@ -7,6 +7,7 @@
 #include "board/intake/orderimport.h"
 #include "board/intake/waitinglist.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/awaitedforms.h"
 
 #include "platform/data/sitesettings.h"
 #include "tests/common/xlsxreader.h"
@@ -204,6 +205,7 @@ TEST_F(WaitingListTest, RwoPrintProgramFromTheSettings)
 // opens Tfrmflag by its class name, which says it is not built yet.
 TEST_F(WaitingListTest, HiddenControlsAndFlagExplanation)
 {
+    AwaitedForms::add({"Tfrmflag", "Flag Explanation"});   // as the board's registration declares it
     TfrmRWO* f = open();
     for (const char* name : {"BitBtn2", "SpeedButton1", "Label4", "SpeedButton5", "ComboBox1"}) {
         auto* c = f->findChild<QWidget*>(name);

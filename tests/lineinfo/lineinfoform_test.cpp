@@ -219,7 +219,9 @@ TEST_F(LineInfoTest, DeleteAsksAndRefusesLinesWithQns)
     EXPECT_FALSE(f->tblline->Locate("pline", "T012B"));
 }
 
-TEST_F(LineInfoTest, FailedUpdateSaysCanNotSaveAndKeepsTheEdit)
+// Another user's uncommitted update of the row: ours is refused as a changed
+// row; nothing is overwritten and the typed value stays on screen.
+TEST_F(LineInfoTest, UpdateConflictSaysTheRowChangedAndKeepsTheEdit)
 {
     Tfrmlineinfo* f = openForm();
     ASSERT_TRUE(f->tblline->Locate("pline", "T101K"));
@@ -231,7 +233,9 @@ TEST_F(LineInfoTest, FailedUpdateSaysCanNotSaveAndKeepsTheEdit)
         ASSERT_TRUE(q.exec("update tblline set thead='Other' where pline='T101K'"));
         type("thead", "Mine");
         save();
-        EXPECT_EQ(MessageService::last().text, "Can not save!");
+        EXPECT_EQ(MessageService::last().text,
+                  "This row has been changed by another user since it was read. Your change was not saved; "
+                  "the row now shows the saved values.");
         EXPECT_EQ(field("thead")->AsString(), "Mine");
         other.rollback();
         q.finish();

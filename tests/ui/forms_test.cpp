@@ -1,6 +1,7 @@
 // Opening and closing forms through their global variables, the registry,
 // sign-off, test marks and modal forms answered by the test.
 #include "tests/common/uitest.h"
+#include "platform/ui/awaitedforms.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -146,7 +147,11 @@ TEST_F(FormOpening, RegistryOpensByIdWithSetUpFindingMembersByName) {
     MdiFrame frame;
     ASSERT_TRUE(FormRegistry::has("Tfrmuitestmdi"));
     EXPECT_FALSE(FormRegistry::has("Tfrmnotthere"));
+    // The program opens nothing for an unknown id; the test programs treat it as a fault.
+    EXPECT_THROW(FormRegistry::open("Tfrmnotthere"), std::logic_error);
+    AwaitedForms::setStrict(false);
     EXPECT_EQ(FormRegistry::open("Tfrmnotthere"), nullptr);
+    AwaitedForms::setStrict(true);
     TForm* f = FormRegistry::open("Tfrmuitestmdi", {FormOwner::Application, ShowAs::Maximized, {}, true},
                                   [](TForm& form) { FindControl<QLineEdit>(&form, "Edit1")->setText("SL"); });
     ASSERT_EQ(f, frmuitestmdi.get());
