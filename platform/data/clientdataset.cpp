@@ -271,6 +271,8 @@ QVariant normalize(const Field& f, const QVariant& v)
             return checkedInteger(t, v.toLongLong(), v.toString());
         if (v.typeId() == QMetaType::Bool)
             return v.toBool() ? 1 : 0;
+        if (t == FieldType::SmallInt)
+            return checkedInteger(t, v.toLongLong(), v.toString());
         return t == FieldType::LargeInt ? QVariant(v.toLongLong()) : QVariant(v.toInt());
     }
     case FieldType::Float:
@@ -840,7 +842,10 @@ void ClientDataSet::Open()
         const int bytesPerChar = db.driverName() == QLatin1String("QIBASE") ? 4 : 1;
         for (int i = 0; i < n; ++i) {
             const QSqlField f = rec.field(i);
-            const FieldType t = typeFromMeta(f.metaType());
+            FieldType t = typeFromMeta(f.metaType());
+            // Firebird's SMALLINT (type 500) arrives as a 32-bit int: the field keeps its own range.
+            if (t == FieldType::Integer && bytesPerChar == 4 && (f.typeID() & ~1) == 500)
+                t = FieldType::SmallInt;
             int size = int(f.length());
             if (t == FieldType::String && size > 0)
                 size = (size + bytesPerChar - 1) / bytesPerChar;

@@ -65,6 +65,24 @@ TEST_P(ClientDataSetTest, RepeatedAndNullParameters)
                      "and d is null and ts is null").toInt(), 1);
 }
 
+// A smallint column holds only its own range: a typed 40000 is refused, never
+// sent to the server or wrapped.
+TEST_P(ClientDataSetTest, SmallintColumnHoldsOnlyItsRange)
+{
+    ClientDataSet ds;
+    ds.OpenWith("select * from t_cds where id = 1");
+    Field* flag = ds.FieldByName("flag");
+    EXPECT_EQ(flag->DataType(), FieldType::SmallInt);
+    EXPECT_EQ(ds.FieldByName("qty")->DataType(), FieldType::Integer);
+    ds.Edit();
+    EXPECT_THROW(flag->setValue(40000), ConversionError);
+    EXPECT_THROW(flag->setValue(-32769), ConversionError);
+    flag->setValue(32767);
+    EXPECT_EQ(flag->AsInteger(), 32767);
+    ds.Cancel();
+    EXPECT_TRUE(flag->AsBoolean());
+}
+
 TEST_P(ClientDataSetTest, TypedReadsNullsAndZeroDate)
 {
     ClientDataSet ds;

@@ -286,7 +286,10 @@ TEST_F(GridEntryTest, BadInputIsRefusedByNameAndKeepsTheFocus)
     const Case cases[] = {
         {"letters in an integer cell", Where::Cell, "qty", "a", How::Tip, "Qty must be a number.", 8000},
         {"overflow in an integer cell", Where::Cell, "qty", "99999999999", How::Box, "Qty must be a whole number " + range32, 8000},
-        {"overflow in another cell", Where::Cell, "small", "99999999999", How::Box, "Sections must be a whole number " + range32, 2},
+        {"overflow in a smallint cell", Where::Cell, "small", "99999999999", How::Box,
+         "Sections must be a whole number from -32768 to 32767.", 2},
+        {"40000 in a smallint cell", Where::Cell, "small", "40000", How::Box,
+         "Sections must be a whole number from -32768 to 32767.", 2},
         {"too long in a text cell", Where::Cell, "code", "ABCDEFG", How::Tip, "Code holds at most 6 characters.", "ABCDEF"},
         {"31/02 in a date cell", Where::Cell, "sdate", "20260231", How::Tip, "2026-02-31 is not a date.", QVariant()},
         {"letters in an integer edit", Where::Edit, "qty", "x1", How::Box, "Qty must be a number.", 8000},
