@@ -7,6 +7,7 @@
 #include "tests/customer/gridinput.h"
 
 #include "board/worksheet/Tfrmcalcschedule.h"
+#include "platform/ui/messages.h"
 
 #include <QSpinBox>
 
@@ -27,8 +28,10 @@ TEST_F(RescheduleTest, TheTypedEfficiencyReachesTheServerAndTheLineIsReloadedOnT
     // Not in edit: nothing posted, the line computed; a board of two lines shows only the current row's line.
     loadBoth("TQN1", 3);
     ASSERT_TRUE(boardKeys().contains("TQN2/1"));
+    ClearStatusMessage();
     rescheduling->click();
     EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+    EXPECT_EQ(LastStatusMessage(), "Re-scheduled 4 QNs.");   // no box of its own: a status-bar line
     checkDates(kFirst);
     EXPECT_EQ(boardKeys(), (QStringList{"TQN1/1", "TQN1/2", "TQN1/3", "TQN1/4"}));
     EXPECT_EQ(current(), "TQN1/3");
