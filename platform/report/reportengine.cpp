@@ -957,7 +957,7 @@ private:
         auto& byText = *cur_->byText;
         auto it = byText.constFind(text);
         if (it != byText.cend()) return *it;
-        if (byText.size() > 50000) byText.clear();
+        if (byText.size() > 4000) byText.clear();
         Shaped s;
         QTextLayout layout(text, cur_->resolved);
         layout.setCacheEnabled(true);
