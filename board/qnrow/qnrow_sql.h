@@ -7,6 +7,7 @@
 namespace qnrow_sql {
 inline constexpr SqlText texts[] = {
     {"finish", "select * from prd_wcrq_1(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"},
+    {"sections", "select * from sp_qn_sections(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,:x14)"},
     {"phaseEff", "select * from sp_jsdxl(:x1,:x2,:x3)"},
     {"phaseEffSim", "select * from sp_jsdxl_sim(:x1,:x2,:x3)"},
     // %1: the front-phase machines ("bd_mc+ct_mc" for a class "n+", else "ct_mc")
