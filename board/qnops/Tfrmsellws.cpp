@@ -135,7 +135,7 @@ void Tfrmsellws::BitBtn1Click()
         }
     }
     const Halt h = halt();
-    if (!h.date.isValid() || h.section < 0) return;
+    if (!h.date.isValid() || h.section < 0 || !qnAsOpened()) return;
     ClientDataSet1->OpenWith(qnops_sql::sql("plantOfLine"), {line});
     const QString plant = ClientDataSet1->IsEmpty() ? QString() : ClientDataSet1->Fields(0)->AsString();
     ClientDataSet1->OpenWith(qnops_sql::sql("haltStage"), {line, seq});
@@ -163,6 +163,7 @@ void Tfrmsellws::BitBtn1Click()
         halting(line, seq, plant);
     }
     if (BoardContext* b = board()) b->reloadQn(qn());
+    retakeQn();
 }
 
 // Active / Re-Active: the status row's stage, the start on the board row, the

@@ -24,6 +24,7 @@ inline constexpr SqlText texts[] = {
     {"calcSchedule", "execute procedure sp_calcschedule(:x1,:x2)"},
     {"calcLtc", "execute procedure sp_calcltc(:x1,:x2,:x3)"},
     {"reload", "select * from tblshedule where pline=:x1 and seq=:x2"},
+    {"version", "select upd_no from tblshedule where pline=:x1 and seq=:x2"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace qnrow_sql
