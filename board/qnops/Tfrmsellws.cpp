@@ -298,9 +298,15 @@ void Tfrmsellws::BitBtn2Click()
     ClientDataSet1->Close();
     if (!noted) {
         const QDate d = ui->DateEdit1->Date();
-        ClientDataSet1->ExecuteWith(qnops_sql::sql("addHaltNote"),
-                                    {line, seq, ZeroDate::isEmpty(d) ? ZeroDate::date : d, ui->Edit1->text().toDouble(),
-                                     ui->ComboBox2->currentText()});
+        const WriteDescription made =
+            qnops::haltNoteWrite().only({QStringLiteral("dt"), QStringLiteral("sect"), QStringLiteral("cutoff")});
+        RowSave note(made);
+        note.scratch = ClientDataSet1;
+        note.save({{QStringLiteral("pline"), line}, {QStringLiteral("seq"), seq},
+                   {QStringLiteral("dt"), ZeroDate::isEmpty(d) ? ZeroDate::date : d},
+                   {QStringLiteral("sect"), ui->Edit1->text().toDouble()},
+                   {QStringLiteral("cutoff"), ui->ComboBox2->currentText()}},
+                  SaveMode::InsertNew);
     }
     Tfrmqnhalt::open(qn());
 }
