@@ -57,6 +57,13 @@ public:
     // The QN's row as the board held it at opening (the board's current values
     // when it still holds the QN).
     QVariant qnValue(const QString& field) const;
+    // Before the dialog writes its QN: true when the QN is as it was at
+    // opening (its row version). A QN changed or removed since is refused with
+    // the row-version message; the board reloads it and the dialog takes the
+    // QN as it now is, so a second try acts on what the user sees.
+    bool qnAsOpened();
+    // After the dialog's own write and the board's reload: the QN as it now is.
+    void retakeQn();
 
 protected:
     // After a binding: a form that shows the board's rows binds its controls here.

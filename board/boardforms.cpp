@@ -23,6 +23,7 @@
 #include "board/qnops/Tfrmsellws.h"
 #include "board/qnops/Tfrmxgsl.h"
 #include "board/qnops/Tfrmxgsl1.h"
+#include "board/qnops/qnops.h"
 #include "board/sideviews/TfrmSAH_p2.h"
 #include "board/sideviews/Tfrmqnqty_detail.h"
 #include "board/sideforms/Tfrmcapacitygap.h"
@@ -75,6 +76,12 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmcmfp1"), frmcmfp1, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmsellws"), frmsellws, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmqnhalt"), frmqnhalt, {{FormOwner::None, ShowAs::Show}});
+    WriteRegistry::add(QStringLiteral("qnops.haltNote"), &qnops::haltNoteWrite);
+    // Breakdown rows are made by the server (sp_genlwo_tmp / _halt); the windows write their quantities.
+    WriteRegistry::add(QStringLiteral("qnops.splitBreakdown"), &qnops::splitBreakdownWrite, {QStringLiteral("*")},
+                       {QStringLiteral("*")});
+    WriteRegistry::add(QStringLiteral("qnops.haltBreakdown"), &qnops::haltBreakdownWrite, {QStringLiteral("*")},
+                       {QStringLiteral("*")});
     RegisterForm(QStringLiteral("Tfrmsewflow1"), frmsewflow1, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmsampleqty"), frmsampleqty, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmItems_Stdby"), frmItems_Stdby, {{FormOwner::None, ShowAs::Show}});

@@ -3,7 +3,9 @@
 
 #include "board/qnops/Tfrmxgsl.h"
 #include "ui_Tfrmxgsl.h"
+#include "board/qnops/qnops.h"
 #include "board/qnops/qnops_sql.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 
@@ -51,9 +53,13 @@ void Tfrmcmfp::setColumns()
 void Tfrmcmfp::writeRow()
 {
     auto n = [this](const char* f) { return Query1->FieldByName(QString::fromLatin1(f))->AsInteger(); };
-    ClientDataSet1->ExecuteWith(qnops_sql::sql("tmpWrite"),
-                                {n("mqty"), n("mqty1"), n("tmqty"), n("tq1"), n("tq2"),
-                                 Query1->FieldByName(QStringLiteral("dt"))->AsDateTime(), line_, seq_, n("did")});
+    RowSave save(qnops::splitBreakdownWrite());
+    save.scratch = ClientDataSet1;
+    save.save({{QStringLiteral("dt"), Query1->FieldByName(QStringLiteral("dt"))->AsDateTime()},
+               {QStringLiteral("pline"), line_}, {QStringLiteral("seq"), seq_}, {QStringLiteral("did"), n("did")},
+               {QStringLiteral("mqty"), n("mqty")}, {QStringLiteral("mqty1"), n("mqty1")},
+               {QStringLiteral("tmqty"), n("tmqty")}, {QStringLiteral("tq1"), n("tq1")}, {QStringLiteral("tq2"), n("tq2")}},
+              SaveMode::UpdateOnly);
 }
 
 // The transferred total becomes the split window's "Split Qty".

@@ -3,7 +3,9 @@
 
 #include "board/qnops/Tfrmxgsl1.h"
 #include "ui_Tfrmxgsl1.h"
+#include "board/qnops/qnops.h"
 #include "board/qnops/qnops_sql.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 
@@ -53,9 +55,12 @@ void Tfrmcmfp1::showStages(const QString& location)
 void Tfrmcmfp1::writeRow()
 {
     auto n = [this](const char* f) { return Query1->FieldByName(QString::fromLatin1(f))->AsInteger(); };
-    ClientDataSet1->ExecuteWith(qnops_sql::sql("haltWrite"),
-                                {n("mqty"), n("mqty1"), Query1->FieldByName(QStringLiteral("dt"))->AsDateTime(), line_,
-                                 seq_, n("did")});
+    RowSave save(qnops::haltBreakdownWrite());
+    save.scratch = ClientDataSet1;
+    save.save({{QStringLiteral("dt"), Query1->FieldByName(QStringLiteral("dt"))->AsDateTime()},
+               {QStringLiteral("pline"), line_}, {QStringLiteral("seq"), seq_}, {QStringLiteral("did"), n("did")},
+               {QStringLiteral("mqty"), n("mqty")}, {QStringLiteral("mqty1"), n("mqty1")}},
+              SaveMode::UpdateOnly);
 }
 
 // The SQN's total becomes the SQN window's "Quantity".

@@ -5,6 +5,7 @@
 #include "board/qnops/qnops.h"
 #include "board/qnops/qnops_sql.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/writedescription.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -62,11 +63,14 @@ void Tfrmqnhalt::BitBtn1Click() { FormKit::postRow(*Query1); }
 void Tfrmqnhalt::Query1AfterPost()
 {
     try {
-        ClientDataSet1->ExecuteWith(qnops_sql::sql("writeHaltNote"),
-                                    {Query1->FieldByName(QStringLiteral("instru"))->AsString(),
-                                     Query1->FieldByName(QStringLiteral("reason"))->AsString(),
-                                     Query1->FieldByName(QStringLiteral("pline"))->AsString(),
-                                     Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
+        const WriteDescription texts = qnops::haltNoteWrite().only({QStringLiteral("instru"), QStringLiteral("reason")});
+        RowSave save(texts);
+        save.scratch = ClientDataSet1;
+        save.save({{QStringLiteral("pline"), Query1->FieldByName(QStringLiteral("pline"))->AsString()},
+                   {QStringLiteral("seq"), Query1->FieldByName(QStringLiteral("seq"))->AsInteger()},
+                   {QStringLiteral("instru"), Query1->FieldByName(QStringLiteral("instru"))->AsString()},
+                   {QStringLiteral("reason"), Query1->FieldByName(QStringLiteral("reason"))->AsString()}},
+                  SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }

@@ -135,7 +135,7 @@ void Tfrmsellws::BitBtn1Click()
         }
     }
     const Halt h = halt();
-    if (!h.date.isValid() || h.section < 0) return;
+    if (!h.date.isValid() || h.section < 0 || !qnAsOpened()) return;
     ClientDataSet1->OpenWith(qnops_sql::sql("plantOfLine"), {line});
     const QString plant = ClientDataSet1->IsEmpty() ? QString() : ClientDataSet1->Fields(0)->AsString();
     ClientDataSet1->OpenWith(qnops_sql::sql("haltStage"), {line, seq});
@@ -163,6 +163,7 @@ void Tfrmsellws::BitBtn1Click()
         halting(line, seq, plant);
     }
     if (BoardContext* b = board()) b->reloadQn(qn());
+    retakeQn();
 }
 
 // Active / Re-Active: the status row's stage, the start on the board row, the
@@ -297,9 +298,15 @@ void Tfrmsellws::BitBtn2Click()
     ClientDataSet1->Close();
     if (!noted) {
         const QDate d = ui->DateEdit1->Date();
-        ClientDataSet1->ExecuteWith(qnops_sql::sql("addHaltNote"),
-                                    {line, seq, ZeroDate::isEmpty(d) ? ZeroDate::date : d, ui->Edit1->text().toDouble(),
-                                     ui->ComboBox2->currentText()});
+        const WriteDescription made =
+            qnops::haltNoteWrite().only({QStringLiteral("dt"), QStringLiteral("sect"), QStringLiteral("cutoff")});
+        RowSave note(made);
+        note.scratch = ClientDataSet1;
+        note.save({{QStringLiteral("pline"), line}, {QStringLiteral("seq"), seq},
+                   {QStringLiteral("dt"), ZeroDate::isEmpty(d) ? ZeroDate::date : d},
+                   {QStringLiteral("sect"), ui->Edit1->text().toDouble()},
+                   {QStringLiteral("cutoff"), ui->ComboBox2->currentText()}},
+                  SaveMode::InsertNew);
     }
     Tfrmqnhalt::open(qn());
 }

@@ -103,6 +103,7 @@ void Tfrmxgsl::BitBtn1Click()
         Close();
         return;
     }
+    if (!qnAsOpened()) return;
     const bool whole = qty == ui->Edit1->text().toInt();
     auto text = [this](const char* f) { return qnValue(QString::fromLatin1(f)).toString(); };
     const QVariantList colour{text("j_no"), text("j2_job"), text("rwo"), text("acol")};
@@ -163,7 +164,7 @@ void Tfrmxgsl::BitBtn3Click()
     const QnRef q = qn();
     if (!ui->opt1->isChecked() || q.isNull()) return;
     const QString chosen = ui->ComboBox1->currentText().trimmed().toUpper();
-    if (!lineChosen(chosen) || chosen == q.line) return;
+    if (!lineChosen(chosen) || chosen == q.line || !qnAsOpened()) return;
     if (!qnops::runUnit(qnops_sql::sql("transferQn"), {q.line, q.seq, chosen, 0})) return;
     if (BoardContext* b = board()) b->reloadQn(q);
 }

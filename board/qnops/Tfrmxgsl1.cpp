@@ -82,6 +82,7 @@ void Tfrmxgsl1::BitBtn1Click()
     const int qty = ui->SpinEdit1->value();
     const QString target = ui->ComboBox1->currentText().trimmed().toUpper();
     if (qty > 0 && ui->Label3->text() == QLatin1String("1") && !target.isEmpty() && !qn().isNull()) {
+        if (!qnAsOpened()) return;
         qnops::Stamp& stamp = qnops::haltStamp();
         const QVariant dt = stamp.serves(line, seq) ? QVariant(stamp.dt) : QVariant(QMetaType(QMetaType::QDateTime));
         const Tfrmsellws::Halt h = frmsellws ? frmsellws->halt() : Tfrmsellws::Halt{};

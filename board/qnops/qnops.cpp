@@ -5,9 +5,52 @@
 #include "platform/data/connection.h"
 #include "platform/data/rowsave.h"
 #include "platform/data/sqltext.h"
+#include "platform/data/writedescription.h"
 #include "platform/ui/messages.h"
 
 namespace qnops {
+
+const WriteDescription& haltNoteWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tbl_qnhalt_notepad"));
+        w.key(QStringLiteral("pline"), WriteType::Text).key(QStringLiteral("seq"), WriteType::Integer);
+        w.date(QStringLiteral("dt")).number(QStringLiteral("sect")).text(QStringLiteral("cutoff"));
+        // an emptied memo is written as empty text; a new note has none yet
+        w.text(QStringLiteral("instru")).insertNull(QVariant()).blobLast(true);
+        w.text(QStringLiteral("reason")).insertNull(QVariant()).blobLast(true);
+        return w;
+    }();
+    return d;
+}
+
+namespace {
+WriteDescription breakdownWrite(const QString& table, const QStringList& columns)
+{
+    WriteDescription w(table);
+    w.key(QStringLiteral("dt"), WriteType::Stamp)
+        .key(QStringLiteral("pline"), WriteType::Text)
+        .key(QStringLiteral("seq"), WriteType::Integer)
+        .key(QStringLiteral("did"), WriteType::Integer);
+    for (const QString& c : columns) w.integer(c);
+    return w;
+}
+} // namespace
+
+const WriteDescription& splitBreakdownWrite()
+{
+    static const WriteDescription d =
+        breakdownWrite(QStringLiteral("tbl_lwo_tmp"), {QStringLiteral("mqty"), QStringLiteral("mqty1"), QStringLiteral("tmqty"),
+                                                       QStringLiteral("tq1"), QStringLiteral("tq2")});
+    return d;
+}
+
+const WriteDescription& haltBreakdownWrite()
+{
+    static const WriteDescription d =
+        breakdownWrite(QStringLiteral("tbl_lwo_halt"), {QStringLiteral("mqty"), QStringLiteral("mqty1")});
+    return d;
+}
 
 bool runUnit(const SqlText& call, const QVariantList& args)
 {

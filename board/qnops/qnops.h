@@ -10,6 +10,7 @@
 
 class ClientDataSet;
 class QWidget;
+class WriteDescription;
 struct SqlText;
 
 namespace qnops {
@@ -35,6 +36,11 @@ struct Stamp {
 };
 Stamp& splitStamp();   // "SKU B/D" of the QN split
 Stamp& haltStamp();    // "Size B/down Reorganize" of the SQN split
+
+// The tables the QN operation windows write.
+const WriteDescription& haltNoteWrite();         // tbl_qnhalt_notepad: the QN's halt note
+const WriteDescription& splitBreakdownWrite();   // tbl_lwo_tmp: a size row's transfers of a split breakdown
+const WriteDescription& haltBreakdownWrite();    // tbl_lwo_halt: a size row's SQN quantities of a halt breakdown
 
 // FormCreate's translation step: the window's caption table (English,
 // Traditional Chinese) in the main window's language.

@@ -58,6 +58,9 @@ QnRowRules::QnRowRules(ClientDataSet* ds, QObject* parent)
     writeBack_ = new ClientDataSet(this, QStringLiteral("writeBack"));
     writeBack_->setRemoteServer(ds->RemoteServer());
     writeBack_->KeepPrepared = true;
+    sections_ = new ClientDataSet(this, QStringLiteral("sections"));
+    sections_->setRemoteServer(ds->RemoteServer());
+    sections_->KeepPrepared = true;   // the section figures follow each edit
     ADOQuery1 = new AdoQuery(this, QStringLiteral("ADOQuery1"));
     ADOQuery1->KeepPrepared = true;   // the work-process pass follows each write-back
 
@@ -141,50 +144,43 @@ bool QnRowRules::finishOf(double total, QDate* day, double* section)
 }
 
 // Rule 1: section hours, output per section hour, finish and ex-factory buffer.
+// The figures come from the server's sp_qn_sections, the routine every
+// procedure that changes a QN's quantity uses too.
 void QnRowRules::tblsheduleTmuChange(Field&)
 {
-    const double tmu = num("tmu", 0);
-    const double asah = num("asah", 0);
-    double ysjhl = num("ysjhl", 100);
-    const double trs = num("trs", 25);
-    const double scqty = num("scqty", 0);
-    const double learn = num("learn", 0);
-    const double bcjs = num("bcjs", 0);
-    double lstrs = num("lstrs", trs);
-    const double awf = num("awf", trs);
-    if (!(lstrs > 0))
-        lstrs = 25;
-    if (!(ysjhl > 0))
-        ysjhl = 100;
-
-    if (asah > 0) {
-        const double r = 0.5 * awf / asah;
-        if (r > 0) {   // a workforce of 0 or less gives no output: the figures stay
-            const double p = scqty / r;
-            set("quoriniszjs", p);
-            set("shjs", p * 100 / ysjhl - p);
-        }
+    auto raw = [this](const char* name) { return tblshedule->FieldByName(QString::fromLatin1(name))->Value(); };
+    ClientDataSet& q = *sections_;
+    q.OpenWith(qnrow_sql::sql("sections"),
+               {raw("scqty"), raw("awf"), raw("trs"), raw("asah"), raw("ysjhl"), raw("quoriniszjs"), raw("shjs"),
+                raw("sclhjs"), raw("qyjs"), raw("zhjs"), raw("bcjs"), raw("learn"), raw("tmu"), raw("lstrs")});
+    if (q.IsEmpty())
+        return;
+    auto out = [&q](const char* name) { return q.FieldByName(QString::fromLatin1(name))->AsFloat(); };
+    const double p = out("o_p");
+    const double h = out("o_h");
+    const double total = out("o_total");
+    const bool rated = q.FieldByName(QStringLiteral("o_rated"))->AsInteger() == 1;
+    const QVariant jxjs = q.FieldByName(QStringLiteral("o_jxjs"))->Value();
+    const double yszjs = out("o_yszjs"), zjs = out("o_zjs"), zktd = out("o_zktd"), dbxl = out("o_dbxl");
+    q.Close();
+    if (rated) {
+        set("quoriniszjs", p);
+        set("shjs", h);
     }
-    if (tmu > 0) {
-        const double j = 0.5 * lstrs / tmu;
-        set("jxjs", j);
-        set("xjs", int(Round(j)));
+    if (!qnEmptyValue(jxjs)) {
+        set("jxjs", jxjs.toDouble());
+        set("xjs", int(Round(jxjs.toDouble())));
     }
-    const double p = num("quoriniszjs", 0);
-    const double s = num("sclhjs", 0);
-    const double h = num("shjs", 0);
-    const double q = num("qyjs", 0);
-    const double z = std::fabs(num("zhjs", 0));
-    set("yszjs", p + h);
-    set("zjs", p + s + h + q - z);
-    set("zktd", s + q - z);
-    set("dbxl", bcjs >= 1 ? z * 100 / bcjs : 0.0);
+    set("yszjs", yszjs);
+    set("zjs", zjs);
+    set("zktd", zktd);
+    set("dbxl", dbxl);
 
     if (isEmpty("cfksrq"))
         return;
     QDate fin;
     double sect = 0;
-    if (!finishOf(p + h + s + q - z + learn, &fin, &sect))
+    if (!finishOf(total, &fin, &sect))
         return;
     set("cfwcrq", fin);
     set("cfwcjs", double(Round(sect)));

@@ -78,5 +78,6 @@ private:
 
     SaveOutcome lastOutcome_ = SaveOutcome::Updated;
     AdoConnection* ownAdo_ = nullptr;
+    ClientDataSet* sections_ = nullptr;    // the section figures of Rule 1 (sp_qn_sections)
     ClientDataSet* writeBack_ = nullptr;   // the write-back's update, kept prepared from row to row
 };

@@ -7,6 +7,7 @@
 namespace qnrow_sql {
 inline constexpr SqlText texts[] = {
     {"finish", "select * from prd_wcrq_1(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"},
+    {"sections", "select * from sp_qn_sections(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,:x14)"},
     {"phaseEff", "select * from sp_jsdxl(:x1,:x2,:x3)"},
     {"phaseEffSim", "select * from sp_jsdxl_sim(:x1,:x2,:x3)"},
     // %1: the front-phase machines ("bd_mc+ct_mc" for a class "n+", else "ct_mc")
@@ -23,6 +24,7 @@ inline constexpr SqlText texts[] = {
     {"calcSchedule", "execute procedure sp_calcschedule(:x1,:x2)"},
     {"calcLtc", "execute procedure sp_calcltc(:x1,:x2,:x3)"},
     {"reload", "select * from tblshedule where pline=:x1 and seq=:x2"},
+    {"version", "select upd_no from tblshedule where pline=:x1 and seq=:x2"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace qnrow_sql

@@ -187,7 +187,6 @@ declare variable awf double precision;
 declare variable trs double precision;
 declare variable asah double precision;
 declare variable p double precision;
-declare variable rate double precision;
 declare variable lysjhl double precision;
 declare variable lr1 double precision; declare variable lr2 double precision; declare variable lr3 double precision;
 declare variable lr4 double precision; declare variable lr5 double precision; declare variable lr6 double precision;
@@ -204,12 +203,8 @@ begin
     into :scqty, :awf, :trs, :asah, :p;
   if (row_count = 0) then exit;
   -- the on-standard sections, as the row rules compute them
-  if (asah > 0) then
-  begin
-    rate = 0.5 * coalesce(awf, trs, 25) / asah;
-    if (rate > 0) then p = coalesce(scqty, 0) / rate;
-  end
-  p = coalesce(p, 0);
+  select o_p from sp_qn_sections(:scqty, :awf, :trs, :asah, null, :p, null, null, null, null, null, null, null, null)
+    into :p;
   lysjhl = null;
   select ysjhl from tblline where pline = :x_line into :lysjhl;
   select lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10, le1, le2, le3, le4, le5, le6, le7, le8, le9, le10 from sp_qn_curve(:x_line, :x_seq, :x_sim)

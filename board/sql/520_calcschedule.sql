@@ -73,8 +73,7 @@ declare variable fd date;
 declare variable fk double precision;
 declare variable d date;
 declare variable ps double precision;
-declare variable rate double precision;
-declare variable yj double precision;
+declare variable rated smallint;
 declare variable p double precision;
 declare variable h double precision;
 declare variable t double precision;
@@ -161,23 +160,13 @@ begin
         end
       end
       -- the section figures
-      s = coalesce(s, 0); q = coalesce(q, 0); z = abs(coalesce(z, 0));
-      p = coalesce(p0, 0); h = coalesce(h0, 0);
-      n_ys = yszjs; n_zjs = zjs; n_zk = zktd;
-      if (asah > 0) then
+      select o_p, o_h, o_yszjs, o_zjs, o_zktd, o_total, o_rated
+        from sp_qn_sections(:scqty, :awf, :trs, :asah, :ysjhl, :p0, :h0, :s, :q, :z, 0, :learn, null, null)
+        into :p, :h, :n_ys, :n_zjs, :n_zk, :t, :rated;
+      if (rated = 0) then
       begin
-        rate = 0.5 * coalesce(awf, trs, 25) / asah;
-        if (rate > 0) then
-        begin
-          yj = case when ysjhl > 0 then ysjhl else 100 end;
-          p = coalesce(scqty, 0) / rate;
-          h = p * 100 / yj - p;
-          n_ys = p + h;
-          n_zjs = p + s + h + q - z;
-          n_zk = s + q - z;
-        end
+        n_ys = yszjs; n_zjs = zjs; n_zk = zktd;
       end
-      t = p + h + s + q - z + coalesce(learn, 0);
       fd = null; fk = null;
       if (sd is not null) then
         select o_wcrq, o_wcjs from prd_wcrq_1(:x2, :sd, :sk, :t, 0, 0, :seq) into :fd, :fk;

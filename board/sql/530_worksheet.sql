@@ -76,10 +76,11 @@ begin
   end
 end^
 
--- QN numbers of one RWO colour: "k/n" by start, line and sequence. QNs of
--- one split family (split marks "d", "D" or "u" after the same text) share
--- one "k/n" and keep their marks; a QN without a mark stands alone, so no
--- two of them share a number; a QN without a start sorts last.
+-- QN numbers of one RWO colour: "k/n" in sequence order (then start, then
+-- line, for QNs of one sequence on several lines). QNs of one split family
+-- (split marks "d", "D" or "u" after the same text) share one "k/n" and keep
+-- their marks; a QN without a mark stands alone, so no two of them share a
+-- number.
 create or alter procedure sp_updfccs_rwo_new (x1 varchar(22), x2 varchar(10), x3 varchar(10), x4 varchar(4))
 as
 declare variable n integer;
@@ -97,8 +98,8 @@ begin
     into :n;
   k = 0;
   for select iif(coalesce(s.fccs, '') = f_fccs_stem(s.fccs), '#' || s.pline || '|' || s.seq, f_fccs_stem(s.fccs)) fam,
-             min(coalesce(cast(s.cfksrq as varchar(10)), '9999-12-31') || '|' || rpad(s.pline, 10) || '|'
-                 || lpad(s.seq, 10, '0'))
+             min(lpad(s.seq, 10, '0') || '|' || coalesce(cast(s.cfksrq as varchar(10)), '9999-12-31') || '|'
+                 || rpad(s.pline, 10))
         from tblshedule s
         where s.j_no = :x1 and s.j2_job = :x2 and s.rwo is not distinct from :x3 and s.acol = :x4
         group by 1

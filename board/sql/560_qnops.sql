@@ -141,38 +141,81 @@ begin
   end
 end^
 
--- The figures the board's row rule derives from a QN's quantity: sections on
--- standard (quoriniszjs), sections lost to the planned efficiency (shjs), the
--- default total (yszjs), the total (zjs) and zktd. Written only when they
--- change; without a line SAH or output rate they stay.
+-- The section figures of a QN (the board's row rule): from the quantity and
+-- the line's SAH and output the sections on standard p and those lost to the
+-- planned efficiency h, then the default total, the total, zktd, dbxl and the
+-- total the schedule consumes. Empty inputs take the rule's defaults. Without
+-- a SAH or an output rate p and h are the given ones (o_rated 0). o_jxjs is
+-- the output per section of the line SAH tmu, null without one.
+create or alter procedure sp_qn_sections (scqty double precision, awf double precision, trs double precision,
+  asah double precision, ysjhl double precision, p double precision, h double precision, s double precision,
+  q double precision, zhjs double precision, bcjs double precision, learn double precision,
+  tmu double precision, lstrs double precision)
+returns (o_p double precision, o_h double precision, o_yszjs double precision, o_zjs double precision,
+         o_zktd double precision, o_dbxl double precision, o_total double precision, o_jxjs double precision,
+         o_rated smallint)
+as
+declare variable r double precision;
+declare variable z double precision;
+begin
+  trs = coalesce(trs, 25);
+  awf = coalesce(awf, trs);
+  lstrs = coalesce(lstrs, trs);
+  if (lstrs <= 0) then lstrs = 25;
+  ysjhl = coalesce(ysjhl, 100);
+  if (ysjhl <= 0) then ysjhl = 100;
+  o_p = p; o_h = h; o_rated = 0;
+  if (coalesce(asah, 0) > 0) then
+  begin
+    r = 0.5 * awf / asah;
+    if (r > 0) then
+    begin
+      o_p = coalesce(scqty, 0) / r;
+      o_h = o_p * 100 / ysjhl - o_p;
+      o_rated = 1;
+    end
+  end
+  o_p = coalesce(o_p, 0); o_h = coalesce(o_h, 0);
+  s = coalesce(s, 0); q = coalesce(q, 0); z = abs(coalesce(zhjs, 0));
+  o_yszjs = o_p + o_h;
+  o_zjs = o_p + s + o_h + q - z;
+  o_zktd = s + q - z;
+  o_dbxl = iif(coalesce(bcjs, 0) >= 1, z * 100 / bcjs, 0);
+  o_total = o_p + o_h + s + q - z + coalesce(learn, 0);
+  o_jxjs = null;
+  if (coalesce(tmu, 0) > 0) then o_jxjs = 0.5 * lstrs / tmu;
+  suspend;
+end^
+
+-- Writes a QN's section figures after its quantity changed (sp_qn_sections);
+-- only when they change; without a line SAH or output rate they stay.
 create or alter procedure sp_qn_figures (x1 varchar(10), x2 integer)
 as
-declare variable scqty double precision;
-declare variable awf double precision;
-declare variable asah double precision;
-declare variable ysjhl double precision;
-declare variable s double precision;
-declare variable q double precision;
-declare variable z double precision;
-declare variable r double precision;
+declare variable scqty double precision; declare variable awf double precision;
+declare variable trs double precision; declare variable asah double precision;
+declare variable ysjhl double precision; declare variable s double precision;
+declare variable q double precision; declare variable zhjs double precision;
+declare variable bcjs double precision; declare variable learn double precision;
+declare variable tmu double precision; declare variable lstrs double precision;
 declare variable p double precision;
 declare variable h double precision;
+declare variable ys double precision;
+declare variable zj double precision;
+declare variable zk double precision;
+declare variable rated smallint;
 begin
-  select coalesce(scqty, 0), coalesce(awf, trs, 25), coalesce(asah, 0), coalesce(ysjhl, 100),
-         coalesce(sclhjs, 0), coalesce(qyjs, 0), abs(coalesce(zhjs, 0))
+  select scqty, awf, trs, asah, ysjhl, quoriniszjs, shjs, sclhjs, qyjs, zhjs, bcjs, learn, tmu, lstrs
     from tblshedule where pline = :x1 and seq = :x2
-    into :scqty, :awf, :asah, :ysjhl, :s, :q, :z;
-  if (row_count = 0 or asah <= 0) then exit;
-  if (ysjhl <= 0) then ysjhl = 100;
-  r = 0.5 * awf / asah;
-  if (r <= 0) then exit;
-  p = scqty / r;
-  h = p * 100 / ysjhl - p;
-  update tblshedule set quoriniszjs = :p, shjs = :h, yszjs = :p + :h, zjs = :p + :s + :h + :q - :z,
-                        zktd = :s + :q - :z
+    into :scqty, :awf, :trs, :asah, :ysjhl, :p, :h, :s, :q, :zhjs, :bcjs, :learn, :tmu, :lstrs;
+  if (row_count = 0) then exit;
+  select o_p, o_h, o_yszjs, o_zjs, o_zktd, o_rated
+    from sp_qn_sections(:scqty, :awf, :trs, :asah, :ysjhl, :p, :h, :s, :q, :zhjs, :bcjs, :learn, :tmu, :lstrs)
+    into :p, :h, :ys, :zj, :zk, :rated;
+  if (rated = 0) then exit;
+  update tblshedule set quoriniszjs = :p, shjs = :h, yszjs = :ys, zjs = :zj, zktd = :zk
     where pline = :x1 and seq = :x2
-      and (quoriniszjs is distinct from :p or shjs is distinct from :h or yszjs is distinct from :p + :h
-           or zjs is distinct from :p + :s + :h + :q - :z or zktd is distinct from :s + :q - :z);
+      and (quoriniszjs is distinct from :p or shjs is distinct from :h or yszjs is distinct from :ys
+           or zjs is distinct from :zj or zktd is distinct from :zk);
 end^
 
 -- The stem of a QN number: the text before its first "d", "D" or "u".

@@ -146,6 +146,57 @@ TEST_F(RulesTest, EdgeCasesOfTheRules)
     PhaseChangeMarker() = "0";
 }
 
+// Rule 1 lives on the server: a quantity typed on the board and the same
+// quantity set by a procedure (sp_qn_figures) give the same stored figures.
+TEST_F(RulesTest, BoardAndServerGiveTheSameSectionFigures)
+{
+    makeLine("TQN1");
+    struct FigCase {
+        const char* name;
+        std::vector<std::pair<const char*, QVariant>> stored;
+        int scqty;
+    };
+    const FigCase cases[] = {
+        {"plain", {}, 460},
+        {"planned efficiency 92 %", {{"ysjhl", 92.0}}, 460},
+        {"empty workforce takes the machines", {{"awf", kNull}, {"trs", 25}}, 333},
+        {"efficiency 0 counts as 100", {{"ysjhl", 0.0}}, 250},
+        {"behind, ahead and a negative chase-back", {{"sclhjs", 3.0}, {"qyjs", -2.0}, {"zhjs", -1.5}}, 777},
+        {"no SAH keeps the sections", {{"asah", 0.0}, {"quoriniszjs", 7.0}, {"shjs", 3.0}, {"yszjs", 10.0},
+                                        {"zjs", 10.0}}, 900},
+    };
+    const char* figures[] = {"quoriniszjs", "shjs", "yszjs", "zjs", "zktd"};
+    int seq = 0;
+    for (const FigCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int board = ++seq, server = ++seq;
+        for (int k : {board, server}) {
+            addQn("TQN1", k, 200, 80);
+            for (const auto& [name, v] : c.stored)
+                run(QString("update tblshedule set %1 = :x1 where pline = 'TQN1' and seq = :x2").arg(name), {v, k});
+        }
+        ClientDataSet ds;
+        QnRowRules rules(&ds, nullptr);
+        ds.OpenWith("select * from tblshedule where pline = 'TQN1' and seq = :x1", {board});
+        ds.Edit();
+        ds.FieldByName("scqty")->setAsInteger(c.scqty);
+        rules.Save();
+        ASSERT_EQ(rules.lastOutcome(), SaveOutcome::Updated);
+        run("update tblshedule set scqty = :x1 where pline = 'TQN1' and seq = :x2", {c.scqty, server});
+        run("execute procedure sp_qn_figures('TQN1', :x1)", {server});
+        const QVariantMap a = qn("TQN1", board), b = qn("TQN1", server);
+        for (const char* f : figures) {
+            SCOPED_TRACE(f);
+            EXPECT_DOUBLE_EQ(a.value(f).toDouble(), b.value(f).toDouble());
+        }
+        // the procedure finds nothing to change on the row the board wrote
+        const QVariant version = value("select upd_no from tblshedule where pline = 'TQN1' and seq = :x1", {board});
+        run("execute procedure sp_qn_figures('TQN1', :x1)", {board});
+        EXPECT_EQ(value("select upd_no from tblshedule where pline = 'TQN1' and seq = :x1", {board}), version);
+    }
+    EXPECT_DOUBLE_EQ(qn("TQN1", 1).value("quoriniszjs").toDouble(), 460.0 / 20);
+}
+
 // A board that holds one dataset: what the lock dialog needs of its board.
 struct RowsBoard : BoardContext {
     explicit RowsBoard(ClientDataSet& ds) : ds(ds) { src.setDataSet(&ds); }

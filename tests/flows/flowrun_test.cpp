@@ -2,6 +2,8 @@
 // totals and differences of a hand-built QN; the entry-date slots; clearing.
 #include "tests/flows/flowsfixture.h"
 
+#include "transit/flows/runstamp.h"
+
 using namespace flowstest;
 
 namespace {
@@ -146,6 +148,26 @@ TEST_F(FlowRunTest, StampedTablesLoseTheirStampAndRowsOlderThanAWeek)
         EXPECT_EQ(value(QStringLiteral("select count(*) from %1 where tm=:x1").arg(t), {old}).toInt(), 0);
         EXPECT_GT(value(QStringLiteral("select count(*) from %1 where tm=:x1").arg(t), {recent}).toInt(), 0);
     }
+}
+
+// A run of another QN under the same stamp clears only its own rows.
+TEST_F(FlowRunTest, ARunClearsOnlyItsOwnQnsRowsOfTheStamp)
+{
+    addQn(QStringLiteral("TL01"), 2, 100);
+    run("execute procedure sp_tbllwo('TL01', 2)");
+    const QDateTime tm = NewRunStamp();
+    QList<int> done;
+    for (int seq : {1, 2, 1}) {
+        SCOPED_TRACE(seq);
+        run("execute procedure sp_calc_trans('TL01', :x1, '1', :x2)", {seq, tm});
+        done << seq;
+        for (const char* t : {"tbl_trans_qty", "tbl_trans_dt"})
+            for (int q : done)
+                EXPECT_GT(value(QStringLiteral("select count(*) from %1 where tm=:x1 and pline='TL01' and seq=:x2").arg(t),
+                                {tm, q}).toInt(), 0) << t << " of QN " << q;
+    }
+    EXPECT_EQ(value("select count(*) from tbl_trans_qty where tm=:x1 and pline='TL01' and seq=1", {tm}).toInt(),
+              value("select count(*) from tbl_lwo where pline='TL01' and seq=1").toInt());
 }
 
 TEST_F(FlowRunTest, EntryDateSlotsByKind)

@@ -136,7 +136,7 @@ TEST_F(QnOpsProcTest, SplitNumbers)
         {"1/2u", {"1/2d"}, "1/2d1", "1/2u 1/2d1"},
         {"1/2u", {"1/2d1", "1/2d3"}, "1/2d4", "1/2u 1/2d4"},
         {"1/2u", {}, "1/2u", "1/2u 1/2u"},
-        {"1/2", {}, "", "1/3 3/3"},
+        {"1/2", {}, "", "1/3 2/3"},   // in sequence order: the new QN (seq 1 of its line) before QN 2
         {"1/2u", {"1/2d", "1/2d9"}, "1/2d10", "1/2u 1/2d10"},
     };
     for (const Case& c : cases) {
@@ -155,11 +155,12 @@ TEST_F(QnOpsProcTest, SplitNumbers)
     }
 }
 
-// The colour's numbers: split families share one "k/n" in start order, a QN
-// without start last, an unnumbered QN on its own.
+// The colour's numbers: split families share one "k/n" in sequence order
+// (not start order), QNs of one sequence by start, a QN without start last,
+// an unnumbered QN on its own.
 TEST_F(QnOpsProcTest, RenumberingKeepsSplitFamilies)
 {
-    run("update tblshedule set fccs = '1/2u' where pline = 'TQN1' and seq = 1");
+    run("update tblshedule set fccs = '1/2u', cfksrq = date '2027-03-08' where pline = 'TQN1' and seq = 1");
     run("update tblshedule set fccs = '' , cfksrq = null where pline = 'TQN1' and seq = 2");
     run("execute procedure sp_qn_copyrow('TQN1', 1, 'TQN2', 1, 10, 'M', null)");
     run("update tblshedule set fccs = '1/2d', cfksrq = date '2027-03-05' where pline = 'TQN2' and seq = 1");
@@ -168,6 +169,12 @@ TEST_F(QnOpsProcTest, RenumberingKeepsSplitFamilies)
     run("execute procedure sp_updfccs_rwo_new('CUS1P1', 'W1', '1/1', '01')");
     EXPECT_EQ(QStringList({fccs("TQN1", 1), fccs("TQN2", 1), fccs("TQN2", 2), fccs("TQN1", 2)}),
               QStringList({"1/3u", "1/3d", "2/3", "3/3"}));
+    // a later QN that starts first still comes after them
+    run("execute procedure sp_qn_copyrow('TQN1', 1, 'TQN2', 3, 10, 'M', null)");
+    run("update tblshedule set fccs = '', cfksrq = date '2027-03-01' where pline = 'TQN2' and seq = 3");
+    run("execute procedure sp_updfccs_rwo_new('CUS1P1', 'W1', '1/1', '01')");
+    EXPECT_EQ(QStringList({fccs("TQN1", 1), fccs("TQN2", 1), fccs("TQN2", 2), fccs("TQN1", 2), fccs("TQN2", 3)}),
+              QStringList({"1/4u", "1/4d", "2/4", "3/4", "4/4"}));
 }
 
 // The new QN row: its line's plant, workshop, efficiency and section figures.

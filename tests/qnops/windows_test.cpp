@@ -11,6 +11,7 @@
 #include "board/qnops/Tfrmsellws.h"
 #include "board/qnops/Tfrmxgsl.h"
 #include "board/qnops/Tfrmxgsl1.h"
+#include "board/qnrow/qnwrite.h"
 
 #include "tests/common/pdftext.h"
 
@@ -321,6 +322,46 @@ TEST_F(QnWindowsTest, WholeMoveAndTransfer)
 // nothing else changes; "Transfer to another line" likewise moves the shown QN.
 TEST_F(QnWindowsTest, SplitActsOnTheShownQnWhenTheCursorMoves) { splitWithCursorMoved("BitBtn1", 200, 300); }
 TEST_F(QnWindowsTest, TransferActsOnTheShownQnWhenTheCursorMoves) { splitWithCursorMoved("BitBtn3", 500, 0); }
+
+// A QN another user changed after the split window opened: OK and Transfer
+// are refused with the row-version message, nothing moves, the board shows
+// the QN as it now is; the next OK acts on it.
+TEST_F(QnWindowsTest, SplitOfAQnChangedSinceOpeningIsRefusedAndReloaded)
+{
+    const QStringList before = colourSums();
+    Tfrmxgsl* x = openSplit();
+    ASSERT_TRUE(x);
+    const int lines2 = scalar("select count(*) from tblshedule where pline = 'TQN2'").toInt();
+    run("update tblshedule set flag5 = 'X' where pline = 'TQN1' and seq = 2");   // another user's edit
+    QComboBox* line = cw<QComboBox>(x, "ComboBox1");
+    line->setFocus();
+    QTest::keyClicks(line, "TQN2");
+    QSpinBox* qty = cw<QSpinBox>(x, "SpinEdit1");
+    qty->setFocus();
+    qty->selectAll();
+    QTest::keyClicks(qty, "200");
+    QTest::keyClick(qty, Qt::Key_Tab);
+    for (const char* button : {"BitBtn1", "BitBtn3"}) {
+        SCOPED_TRACE(button);
+        if (QString(button) == "BitBtn3")
+            run("update tblshedule set flag5 = 'Y' where pline = 'TQN1' and seq = 2");
+        MessageService::clear();
+        press(x, button);
+        EXPECT_EQ(MessageService::texts(), QStringList{QnChangedText()});
+        EXPECT_TRUE(frmxgsl);
+        EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 500);
+        EXPECT_EQ(scalar("select count(*) from tblshedule where pline = 'TQN2'").toInt(), lines2);
+        EXPECT_EQ(colourSums(), before);
+        ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 2}));
+        EXPECT_EQ(b()->tblshedule->FieldByName("flag5")->AsString(), QString(button) == "BitBtn1" ? "X" : "Y");
+    }
+    MessageService::clear();
+    press(x, "BitBtn1");
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 300);
+    EXPECT_EQ(scalar("select count(*) from tblshedule where pline = 'TQN2'").toInt(), lines2 + 1);
+    EXPECT_EQ(colourSums(), before);
+}
 
 // Back to Waiting for Scheduling: part and whole; refused without an open waiting line.
 // The split window is a dialog of the board's window. A line picked from its

@@ -3,9 +3,13 @@
 // share one caption, past the thirtieth they show no quantities.
 #include "tests/stages/stagefixture.h"
 
+#include "transit/flows/runstamp.h"
 #include "transit/stages/Tfrmsewn.h"
 
 #include <QDateTimeEdit>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace sewn_tests {
 using namespace stagetest;
@@ -14,13 +18,18 @@ class SewnTest : public StageTest {
 protected:
     // Live daily-ledger rows of the QN from `first`, one a day; a cancelled
     // row in between does not count.
-    void sewingDays(const QDate& first, int days)
+    void sewingDays(const QDate& first, int days, int seq = 1)
     {
         for (int i = 0; i < days; ++i)
-            run("insert into line_shjs (pline, seq, dseq, flag, dt1) values ('TL01', 1, :x1, '0', :x2)",
-                {i + 1, first.addDays(i)});
-        run("insert into line_shjs (pline, seq, dseq, flag, dt1) values ('TL01', 1, 999, '1', :x1)",
-            {first.addDays(-3)});
+            run("insert into line_shjs (pline, seq, dseq, flag, dt1) values ('TL01', :x3, :x1, '0', :x2)",
+                {i + 1, first.addDays(i), seq});
+        run("insert into line_shjs (pline, seq, dseq, flag, dt1) values ('TL01', :x2, 999, '1', :x1)",
+            {first.addDays(-3), seq});
+    }
+    int sewDays(const QDateTime& stamp, int seq)
+    {
+        return value("select count(*) from tbl_lwo_sewdt where tm = :x1 and pline = 'TL01' and seq = :x2", {stamp, seq})
+            .toInt();
     }
 };
 
@@ -125,6 +134,60 @@ TEST_F(SewnTest, RunStampRowsAreKeptForSevenDays)
     EXPECT_EQ(value("select count(*) from tbl_lwo_sewdt where tm = :x1", {recent}).toInt(), 3);
     EXPECT_EQ(value("select count(*) from tbl_lwo_sewdt where tm = :x1", {now}).toInt(), 3);
     EXPECT_EQ(value("select max(dseq) from tbl_lwo_sewdt where tm = :x1", {now}).toInt(), 603);
+}
+
+// Two presses of the E Ws button, on two QNs one right after the other (the
+// same second): each run has a stamp of its own and keeps its sewing days.
+TEST_F(SewnTest, TwoLaunchersInOneSecondGetTwoStampsAndKeepTheirDays)
+{
+    addQn(QStringLiteral("TL01"), 2, 100);
+    run("execute procedure sp_tbllwo('TL01', 2)");
+    sewingDays(QDate(2026, 3, 2), 3, 1);
+    sewingDays(QDate(2026, 4, 6), 2, 2);
+    Tfrmlwo* f = open("TL01", 1);
+    clickStage(f, title("Flow 2", "E Ws|Sewn"));
+    ASSERT_TRUE(frmsewn);
+    const QDateTime first = formCtl<QDateTimeEdit>(f, "DateTimePicker1")->dateTime();
+    EXPECT_EQ(dateBox(frmsewn.get())->Date(), QDate(2026, 3, 2));
+    f = open("TL01", 2);
+    clickStage(f, title("Flow 2", "E Ws|Sewn"));
+    ASSERT_TRUE(frmsewn);
+    const QDateTime second = formCtl<QDateTimeEdit>(f, "DateTimePicker1")->dateTime();
+    EXPECT_EQ(dateBox(frmsewn.get())->Date(), QDate(2026, 4, 6));
+    EXPECT_NE(first, second);
+    EXPECT_EQ(sewDays(first, 1), 3);
+    EXPECT_EQ(sewDays(second, 2), 2);
+    EXPECT_EQ(sewDays(first, 2) + sewDays(second, 1), 0);
+    // The dialog walks the second run's days.
+    click(frmsewn.get(), "BitBtn2");
+    EXPECT_EQ(dateBox(frmsewn.get())->Date(), QDate(2026, 4, 7));
+}
+
+// Stamps asked for by two clients at once never meet.
+TEST_F(SewnTest, RunStampsOfTwoClientsNeverMeet)
+{
+    QSqlDatabase other = Databases::openExtra(dbs_->schedulingConfig(), QStringLiteral("stamp_other"));
+    ASSERT_TRUE(other.isOpen());
+    QSet<QDateTime> seen;
+    int asked = 0;
+    {
+        QSqlQuery q(other);
+        for (int i = 0; i < 150; ++i) {
+            seen.insert(NewRunStamp());
+            ASSERT_TRUE(q.exec("select o_tm from sp_new_runstamp")) << q.lastError().text().toStdString();
+            ASSERT_TRUE(q.next());
+            seen.insert(q.value(0).toDateTime());
+            asked += 2;
+        }
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("stamp_other"));
+    EXPECT_EQ(seen.size(), asked);
+    // to the second of the server's clock
+    const QDateTime now = value("select current_timestamp from rdb$database").toDateTime();
+    for (const QDateTime& t : seen)
+        EXPECT_LE(qAbs(t.secsTo(now)), 60);
 }
 
 } // namespace sewn_tests

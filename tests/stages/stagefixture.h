@@ -81,6 +81,30 @@ protected:
         }
         ADD_FAILURE() << "no button on " << title.toStdString();
     }
+    // Clicks the button of that stage column on the summary's current row, at
+    // its drawn position, as a user does.
+    static void clickStage(Tfrmlwo* f, const QString& title)
+    {
+        DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
+        f->show();
+        QApplication::setActiveWindow(f);
+        for (int i = 0; i < g->columnCount(); ++i) {
+            if (g->column(i).title() != title || !g->column(i).editButton())
+                continue;
+            const QModelIndex idx = g->model()->index(g->currentIndex().isValid() ? g->currentIndex().row() : 0, i);
+            const bool frozen = i < g->frozenCols();
+            QAbstractItemView* part = frozen ? static_cast<QAbstractItemView*>(g->frozenView()) : g;
+            g->setCurrentIndex(idx);
+            if (!frozen)
+                g->scrollTo(idx);
+            QApplication::processEvents();
+            const QRect r = g->editButtonRect(part->visualRect(idx));
+            ASSERT_TRUE(part->viewport()->rect().contains(r.center())) << title.toStdString() << " is on screen";
+            QTest::mouseClick(part->viewport(), Qt::LeftButton, {}, r.center());
+            return;
+        }
+        ADD_FAILURE() << "no button on " << title.toStdString();
+    }
     static QString title(const char* flow, const char* stage)
     {
         return QStringLiteral("Production flow|%1|%2").arg(QString::fromLatin1(flow), QString::fromLatin1(stage));

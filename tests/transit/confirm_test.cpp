@@ -14,12 +14,28 @@ protected:
     {
         run("execute procedure sp_tbllwo('TL01', 1)");
         run("update tbl_lwo set tq1 = pqty + 2, tqty = pqty + 2 where pline = 'TL01' and seq = 1");
+        run("update tblshedule set awf = 20, asah = 0.5, ysjhl = 80, sclhjs = 0, qyjs = 0, zhjs = 0, "
+            "quoriniszjs = 0, shjs = 0, yszjs = 0, zjs = 0 where pline = 'TL01' and seq = 1");
         Tfrmlwo* f = open();
         MessageService::clear();
         return f;
     }
     QVariant cfmd() { return value("select cfmd from tbl_lwo_dt where pline = 'TL01' and seq = 1"); }
     int scqty() { return value("select scqty from tblshedule where pline = 'TL01' and seq = 1").toInt(); }
+    // The QN's section figures as stored, and as the row rule gives them for a
+    // quantity (line SAH 0.5, workforce 20: 20 pieces a section; 80 %).
+    QList<double> sections()
+    {
+        QList<double> v;
+        for (const char* c : {"quoriniszjs", "shjs", "yszjs", "zjs"})
+            v << value(QString("select %1 from tblshedule where pline = 'TL01' and seq = 1").arg(c)).toDouble();
+        return v;
+    }
+    static QList<double> sectionsOf(int qty)
+    {
+        const double p = qty / 20.0, h = p * 100 / 80 - p;
+        return {p, h, p + h, p + h};
+    }
     int confirmedRows() { return value("select count(*) from tbl_lwo where pline = 'TL01' and tqn = tqty").toInt(); }
 };
 
@@ -32,6 +48,7 @@ TEST_F(ConfirmTest, ConfirmPickedSetsMarkQuantitiesAndQnQuantityThenRefusesASeco
     EXPECT_EQ(cfmd().toInt(), 1);
     EXPECT_EQ(confirmedRows(), 3);
     EXPECT_EQ(scqty(), 339);
+    EXPECT_EQ(sections(), sectionsOf(339));
 
     MessageService::clear();
     f->BitBtn9Click();
@@ -42,6 +59,7 @@ TEST_F(ConfirmTest, ConfirmPickedSetsMarkQuantitiesAndQnQuantityThenRefusesASeco
     EXPECT_EQ(cfmd().toInt(), 0);
     EXPECT_EQ(value("select count(*) from tbl_lwo where pline = 'TL01' and tqn is null").toInt(), 3);
     EXPECT_EQ(scqty(), 333);
+    EXPECT_EQ(sections(), sectionsOf(333));
 }
 
 TEST_F(ConfirmTest, ConfirmPickedStopsWithoutRightOrWhenCancelled)

@@ -67,7 +67,8 @@ TEST_F(LedgerTest, DeductionRowsOnePerSizeLineWithNoDeductionsAndKeptOnTheNextRu
 }
 
 // The row save: every quantity and flag it carries, an empty one as 0; the
-// columns it never writes keep what the server holds.
+// columns it never writes keep what the server holds, but sewn less T2
+// (tsdiff), which the server keeps with the T2 total in the save itself.
 TEST_F(LedgerTest, RowSaveWritesTheEditedRowOnlyAndNeverItsDatesOrServerColumns)
 {
     makeLine("PS01", "KB", "3A");   // free of flow checks: any value stands
@@ -96,6 +97,7 @@ TEST_F(LedgerTest, RowSaveWritesTheEditedRowOnlyAndNeverItsDatesOrServerColumns)
         {"fq11", 6, "fq11", 6},                       // carton packed round 11
         {"cmp", QVariant(), "cmp", 0},                // an empty flag is 0
         {"cmpaql", true, "cmpaql", 1},
+        {"pq2", 4, "tpqty", 4},                       // T2; sewn less T2 follows on the server (below)
     };
     f->Query1->First();   // did 1
     for (const Case& c : cases)
@@ -107,7 +109,7 @@ TEST_F(LedgerTest, RowSaveWritesTheEditedRowOnlyAndNeverItsDatesOrServerColumns)
         EXPECT_EQ(r.value(c.column), c.stored) << c.column;
     const std::pair<const char*, QVariant> kept[] = {
         {"tdt1", QDate(2026, 12, 1)}, {"tqn", 7},  {"b_qty", 8},  {"aq_qty", 9},  {"tsqty", 10},
-        {"tsdiff", 11},               {"padiff", 12}, {"cmpb", 1}, {"cmp_aq", 1}, {"cmps", 1},
+        {"tsdiff", 10 - 4},           {"padiff", 12}, {"cmpb", 1}, {"cmp_aq", 1}, {"cmps", 1},
         {"ipd1", QDate(2026, 12, 2)}, {"iga_p", "ip"}, {"ekesto1", "K1"}};
     for (const auto& [col, v] : kept) {
         if (v.typeId() == QMetaType::QDate)

@@ -1,11 +1,11 @@
 #include "transit/flows/runstamp.h"
 
+#include "platform/data/clientdataset.h"
+#include "transit/flows/flows_sql.h"
+
 QDateTime NewRunStamp()
 {
-    static QDateTime last;
-    QDateTime now = QDateTime::currentDateTime();
-    if (last.isValid() && now <= last)
-        now = last.addMSecs(1);
-    last = now;
-    return now;
+    ClientDataSet q;
+    q.OpenWith(flows_sql::sql("newRunStamp"));
+    return q.Fields(0)->AsDateTime();
 }

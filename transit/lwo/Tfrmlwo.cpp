@@ -487,6 +487,7 @@ void Tfrmlwo::BitBtn9Click()
         const int picked = Query5->Fields(0)->AsInteger();
         Query5->Close();
         Query3->ExecuteWith(lwo_sql::sql("setQnQty"), {picked, l, s});
+        Query3->ExecuteWith(lwo_sql::sql("qnFigures"), {l, s});
         Query3->ExecuteWith(lwo_sql::sql("confirmQty"), {l, s});
     });
     if (ok)
@@ -505,8 +506,10 @@ void Tfrmlwo::CancelConfirm1Click()
         Query3->OpenWith(lwo_sql::sql("plannedSum"), {l, s});
         const int planned = Query3->Fields(0)->AsInteger();
         Query3->Close();
-        if (planned > 0)
+        if (planned > 0) {
             Query3->ExecuteWith(lwo_sql::sql("setQnQty"), {planned, l, s});
+            Query3->ExecuteWith(lwo_sql::sql("qnFigures"), {l, s});
+        }
     });
 }
 

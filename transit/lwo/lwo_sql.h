@@ -31,6 +31,7 @@ inline constexpr SqlText texts[] = {
     {"pickedSum", "select sum(tqty) as x1 from tbl_lwo where pline=:x1 and seq=:x2"},
     {"plannedSum", "select sum(pqty) as scqty from tbl_lwo where pline=:x1 and seq=:x2"},
     {"setQnQty", "update tblshedule set scqty=:x1 where pline=:x2 and seq=:x3"},
+    {"qnFigures", "execute procedure sp_qn_figures(:x1,:x2)"},
     {"confirmQty", "update tbl_lwo set tqn=tqty where pline=:x1 and seq=:x2"},
     {"cancelQty", "update tbl_lwo set tqn=null where pline=:x1 and seq=:x2"},
     // notepads

@@ -433,4 +433,14 @@ begin
     new.upd_no = coalesce(old.upd_no, 0);
 end^
 
+-- Sewn less T2 (tsdiff) follows its two totals in the statement that changes
+-- either, whoever writes them: the ledger's row save never writes it.
+create or alter trigger tbl_lwo_tsdiff for tbl_lwo
+active before update position 1
+as
+begin
+  if (new.tpqty is distinct from old.tpqty or new.tsqty is distinct from old.tsqty) then
+    new.tsdiff = iif(new.tsqty is null, null, new.tsqty - coalesce(new.tpqty, 0));
+end^
+
 set term ; ^

@@ -768,12 +768,12 @@ begin
   delete from tmp_flow_col;
 end^
 
--- Clears a run's stamp and the runs older than 7 days.
-create or alter procedure sp_flow_clear (x1 timestamp)
+-- Clears QN (x2, x3)'s rows of the run x1 and the runs older than 7 days.
+create or alter procedure sp_flow_clear (x1 timestamp, x2 varchar(10), x3 integer)
 as
 begin
-  delete from tbl_trans_qty where tm = :x1 or tm < dateadd(-7 day to current_timestamp);
-  delete from tbl_trans_dt where tm = :x1 or tm < dateadd(-7 day to current_timestamp);
+  delete from tbl_trans_qty where (tm = :x1 and pline = :x2 and seq = :x3) or tm < dateadd(-7 day to current_timestamp);
+  delete from tbl_trans_dt where (tm = :x1 and pline = :x2 and seq = :x3) or tm < dateadd(-7 day to current_timestamp);
 end^
 
 -- A two-stage flow run of a QN: '1' picked / T1, '2' sewn / T2, '3' pack type /
@@ -783,7 +783,7 @@ end^
 create or alter procedure sp_calc_trans (x1 varchar(10), x2 integer, x3 varchar(1), x4 timestamp)
 as
 begin
-  execute procedure sp_flow_clear(:x4);
+  execute procedure sp_flow_clear(:x4, :x1, :x2);
   if (x3 not in ('1', '2', '3', '4')) then exit;
   if (not exists (select 1 from tbl_lwo where pline = :x1 and seq = :x2)) then exit;
   if (x3 = '1') then execute procedure sp_flow_build(:x1, :x2, :x3, :x4, 'PK', '', 'T1');
@@ -809,7 +809,7 @@ end^
 create or alter procedure sp_calc_trans_aql (x1 varchar(10), x2 integer, x3 varchar(1), x4 timestamp)
 as
 begin
-  execute procedure sp_flow_clear(:x4);
+  execute procedure sp_flow_clear(:x4, :x1, :x2);
   if (not exists (select 1 from tbl_lwo where pline = :x1 and seq = :x2)) then exit;
   execute procedure sp_flow_build(:x1, :x2, :x3, :x4, 'SW', 'AL', 'T2');
   merge into tbl_trans_qty t
@@ -825,7 +825,7 @@ end^
 create or alter procedure sp_calc_trans_aql_t4 (x1 varchar(10), x2 integer, x3 varchar(1), x4 timestamp)
 as
 begin
-  execute procedure sp_flow_clear(:x4);
+  execute procedure sp_flow_clear(:x4, :x1, :x2);
   if (not exists (select 1 from tbl_lwo where pline = :x1 and seq = :x2)) then exit;
   execute procedure sp_flow_build(:x1, :x2, :x3, :x4, 'AP', 'EX', 'IV');
   merge into tbl_trans_qty t

@@ -1,5 +1,7 @@
 #include "transit/stages/stagelaunchers.h"
 
+#include "transit/flows/runstamp.h"
+
 #include "app/rights/rights.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
@@ -166,9 +168,8 @@ void DBGridEh1Columns6EditButtonClick(Tfrmlwo& f)
     if (!hasLedger(f))
         return;
     WaitCursor wait;
-    // Whole seconds: the stamp keys the run's rows and survives every date-time box.
-    QDateTime stamp = QDateTime::currentDateTime();
-    stamp.setTime(QTime(stamp.time().hour(), stamp.time().minute(), stamp.time().second()));
+    // The stamp keys the run's rows: one of its own, whoever runs at the same time.
+    const QDateTime stamp = NewRunStamp();
     f.setRunStamp(stamp);
     const QString l = lineOf(f);
     const int s = seqOf(f);
