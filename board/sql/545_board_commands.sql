@@ -81,6 +81,8 @@ begin
   tbl = 'TBLSHEDULE_WS';     suspend;
   tbl = 'TBL_QN_CONFIRM';    suspend;
   tbl = 'TBLMATCH';          suspend;
+  tbl = 'TBL_LINEAQTY';      suspend;
+  tbl = 'LINE_SHJS_TMPJS';   suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take

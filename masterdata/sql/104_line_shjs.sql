@@ -154,7 +154,41 @@ create table line_shjs (
   sah_b        double precision,
   SAH_BQ       double precision,
   rfidp        varchar(2),
+  upd_no       integer default 0 not null,
   constraint pk_line_shjs primary key (pline, seq, dseq)
 );
 
 create index idx_line_shjs_dt1 on line_shjs (dt1);
+
+set term ^ ;
+
+-- Row version: raised whenever a column the ledger row save writes changes,
+-- whoever writes it, so that a save of a row loaded before is refused.
+create or alter trigger line_shjs_upd_no for line_shjs
+active before update position 0
+as
+begin
+  if (new.zktd is distinct from old.zktd or new.sclhjs is distinct from old.sclhjs or new.qyjs is distinct from old.qyjs
+      or new.sjrs1 is distinct from old.sjrs1 or new.sjrs2 is distinct from old.sjrs2 or new.sjrs is distinct from old.sjrs
+      or new.sjyc is distinct from old.sjyc or new.pqty is distinct from old.pqty or new.aqty is distinct from old.aqty
+      or new.diff is distinct from old.diff or new.xlbx is distinct from old.xlbx or new.ycbx is distinct from old.ycbx
+      or new.xlbx_sp is distinct from old.xlbx_sp or new.ycbx_sp is distinct from old.ycbx_sp or new.muser is distinct from old.muser
+      or new.qnf is distinct from old.qnf or new.aqty1 is distinct from old.aqty1 or new.alrs is distinct from old.alrs
+      or new.rsxc is distinct from old.rsxc or new.eff3 is distinct from old.eff3 or new.eff3_sp is distinct from old.eff3_sp
+      or new.eff1 is distinct from old.eff1 or new.eff2 is distinct from old.eff2 or new.zhjs is distinct from old.zhjs
+      or new.dbxl is distinct from old.dbxl or new.dt1 is distinct from old.dt1 or new.csect is distinct from old.csect
+      or new.cfm is distinct from old.cfm or new.cfm1 is distinct from old.cfm1 or new.ppccfm is distinct from old.ppccfm
+      or new.marks_sp_wip is distinct from old.marks_sp_wip or new.marks_sp_cmp is distinct from old.marks_sp_cmp or new.dflag is distinct from old.dflag
+      or new.ceot is distinct from old.ceot or new.mwflb is distinct from old.mwflb or new.mwfs is distinct from old.mwfs
+      or new.mwfa is distinct from old.mwfa or new.mwfac is distinct from old.mwfac or new.mwfbn is distinct from old.mwfbn
+      or new.dszj_rs is distinct from old.dszj_rs or new.dszj_sj is distinct from old.dszj_sj or new.gsdmbn is distinct from old.gsdmbn
+      or new.aqty_sp is distinct from old.aqty_sp or new.aqty1_sp is distinct from old.aqty1_sp or new.diff_sp is distinct from old.diff_sp
+      or new.dbxl_sp is distinct from old.dbxl_sp or new.eff2_sp is distinct from old.eff2_sp or new.csect_sp is distinct from old.csect_sp
+      or new.ceot_sp is distinct from old.ceot_sp or new.mantbl is distinct from old.mantbl or new.act_postbox is distinct from old.act_postbox
+      or new.sjrs3 is distinct from old.sjrs3) then
+    new.upd_no = coalesce(old.upd_no, 0) + 1;
+  else
+    new.upd_no = coalesce(old.upd_no, 0);
+end^
+
+set term ; ^

@@ -5,6 +5,7 @@
 #include "tests/common/roundtrip.h"
 #include "tests/common/testdb.h"
 
+#include "achievement/achievementforms.h"
 #include "app/appforms.h"
 #include "board/boardforms.h"
 #include "masterdata/masterdataforms.h"
@@ -30,6 +31,7 @@ protected:
         registerMasterdataForms();
         registerBoardForms();
         registerTransitForms();
+        registerAchievementForms();
     }
 };
 

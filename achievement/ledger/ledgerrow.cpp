@@ -1,0 +1,326 @@
+#include "achievement/ledger/ledgerrow.h"
+
+#include "achievement/ledger/ledgerwrite.h"
+#include "app/session/session.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/ui/messages.h"
+
+#include <QDateTime>
+#include <algorithm>
+
+namespace {
+
+const char* const kWorkforce[] = {"alrs", "sjrs3"};
+const char* const kMoved[] = {"mwflb", "mwfs", "mwfa", "mwfac"};
+const char* const k915[] = {"aqty", "aqty1", "csect", "ceot"};
+const char* const k850[] = {"aqty_sp", "aqty1_sp", "csect_sp", "ceot_sp"};
+const char* const kLoss[] = {"sclhjs", "qyjs"};
+
+double num(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+
+} // namespace
+
+LedgerRow::LedgerRow(ClientDataSet* ledger, Form form, QObject* parent)
+    : QObject(parent ? parent : ledger), ds_(ledger), form_(form)
+{
+    read_ = new ClientDataSet(this, QStringLiteral("ledgerRead"));
+    read_->KeepPrepared = true;
+    work_ = new ClientDataSet(this, QStringLiteral("ledgerWork"));
+    auto afterOpen = ds_->AfterOpen;
+    ds_->AfterOpen = [this, afterOpen](ClientDataSet& d) {
+        attachFields();
+        if (afterOpen)
+            afterOpen(d);
+    };
+    auto afterPost = ds_->AfterPost;
+    ds_->AfterPost = [this, afterPost](ClientDataSet& d) {
+        save();
+        if (afterPost)
+            afterPost(d);
+    };
+    if (ds_->Active())
+        attachFields();
+}
+
+void LedgerRow::attachFields()
+{
+    auto on = [this](const char* name, void (LedgerRow::*rule)()) {
+        Field* f = ds_->FindField(QString::fromLatin1(name));
+        if (!f)
+            return;
+        auto before = f->OnChange;
+        f->OnChange = [this, rule, before](Field& s) {
+            if (before)
+                before(s);
+            (this->*rule)();
+        };
+    };
+    for (const char* n : kWorkforce) on(n, &LedgerRow::workforceRule);
+    for (const char* n : kMoved) on(n, &LedgerRow::movedWorkforceRule);
+    for (const char* n : k915) on(n, &LedgerRow::output915Rule);
+    for (const char* n : k850) on(n, &LedgerRow::output850Rule);
+    if (form_ == Form::Sheet)
+        for (const char* n : kLoss) on(n, &LedgerRow::performanceLossRule);
+    else
+        on("cfm", &LedgerRow::confirmationRecord);
+}
+
+QVariant LedgerRow::raw(const char* name) const
+{
+    const Field* f = ds_->FindField(QString::fromLatin1(name));
+    return f ? f->Value() : QVariant();
+}
+
+double LedgerRow::val(const char* name) const { return num(raw(name)); }
+
+bool LedgerRow::isNull(const char* name) const { return raw(name).isNull(); }
+
+void LedgerRow::set(const char* name, const QVariant& v)
+{
+    if (Field* f = ds_->FindField(QString::fromLatin1(name)))
+        f->setValue(v);
+}
+
+QString LedgerRow::userId() const { return user.isEmpty() ? CurrentSession().userId : user; }
+
+double LedgerRow::arrKy()
+{
+    const QDate d = ds_->FieldByName(QStringLiteral("dt1"))->AsDate();
+    if (!d.isValid())
+        return 0;
+    read_->OpenWith(QStringLiteral("select arr_ky as ttl from week52 where line=:x1 and date1=:x2"),
+                    {ds_->FieldByName(QStringLiteral("pline"))->AsString(), d});
+    const double t = read_->IsEmpty() ? 0.0 : read_->FieldByName(QStringLiteral("ttl"))->AsFloat();
+    read_->Close();
+    return t;
+}
+
+// sjrs = alrs + sjrs3, sjrs1 = alrs, sjrs2 = 0; shortages and the efficiency
+// on the default workforce only with an actual AL workforce.
+void LedgerRow::workforceRule()
+{
+    const double a = val("alrs");
+    const double b = val("sjrs3");
+    set("sjrs", a + b);
+    set("sjrs1", a);
+    set("sjrs2", 0.0);
+    if (a > 0) {
+        set("rsxc", isNull("awf") ? QVariant() : QVariant(a - val("awf")));
+        set("mwflbc", isNull("mwfsc") ? QVariant() : QVariant(a - val("mwfsc")));
+        set("eff3", isNull("eff2") || isNull("awf") ? QVariant() : QVariant(val("eff2") * val("awf") / a));
+        set("eff3_sp", isNull("eff2_sp") || isNull("awf") ? QVariant() : QVariant(val("eff2_sp") * val("awf") / a));
+    } else {
+        set("rsxc", 0.0);
+        set("mwflbc", 0.0);
+    }
+}
+
+void LedgerRow::movedWorkforceRule()
+{
+    set("sjrs2", val("mwflb") + val("mwfa") + val("mwfs"));
+}
+
+// Total output (0.01 for a day without output), behind sections from the
+// line day's arranged sections, loss sections on the stored efficiency, then
+// the efficiency and the adjusted plan of the actual sections.
+void LedgerRow::output915Rule()
+{
+    const double a = (isNull("aqty") || val("aqty") == 0) ? 0.01 : val("aqty");
+    set("diff", a + val("aqty1"));
+    const double c = val("csect");
+    const double k = ds_->FieldByName(QStringLiteral("dseq"))->AsInteger() == 1 ? val("ksjs") : 0.0;
+    const double t = arrKy();
+    const double y = (t - k >= c) ? t - c - k : 0.0;
+    const double xjs = val("xjs");
+    const double eff1 = val("eff1");
+    if (c > 0) {
+        if (xjs > 0 && eff1 > 0)
+            set("xlbx", isNull("eff2") ? QVariant() : QVariant(c - ((a / xjs) * val("eff2")) / eff1));
+    } else {
+        set("xlbx", 0.0);
+    }
+    set("ycbx", y);
+    if (isNull("csect"))
+        return;
+    if (c > 0) {
+        const double p = (form_ == Form::Sheet && val("exjs") > 0) ? val("exjs") : xjs;
+        if (p > 0) {
+            set("eff2", isNull("aqty") ? QVariant() : QVariant(val("aqty") * 100 / (c * p)));
+            if (eff1 > 0)
+                set("prj1", c * p * eff1 / 100);
+        }
+    } else {
+        set("eff2", 0.0);
+    }
+}
+
+// Total output, efficiency and adjusted plan, loss and behind sections of
+// the 850 scheme, the behind sections of the finish day from the QN's
+// finish section; the sum is split into behind (>= 0) or advanced sections.
+void LedgerRow::output850Rule()
+{
+    const QString pline = ds_->FieldByName(QStringLiteral("pline"))->AsString();
+    const int seq = ds_->FieldByName(QStringLiteral("seq"))->AsInteger();
+    read_->OpenWith(QStringLiteral("select cfksjs,cfwcrq,cfwcjs,scqty from tblshedule where pline=:x1 and seq=:x2"),
+                    {pline, seq});
+    double cfksjs = 0, cfwcjs = 0, scqty = 0;
+    QDate cfwcrq;
+    if (!read_->IsEmpty()) {
+        cfksjs = read_->FieldByName(QStringLiteral("cfksjs"))->AsFloat();
+        cfwcjs = read_->FieldByName(QStringLiteral("cfwcjs"))->AsFloat();
+        scqty = read_->FieldByName(QStringLiteral("scqty"))->AsFloat();
+        cfwcrq = read_->FieldByName(QStringLiteral("cfwcrq"))->AsDate();
+    }
+    read_->Close();
+    read_->OpenWith(QStringLiteral("select sum(tsqty) as q2 from tbl_lwo_sew_sp where pline=:x1 and seq=:x2"),
+                    {pline, seq});
+    const double q2 = read_->IsEmpty() ? 0.0 : read_->FieldByName(QStringLiteral("q2"))->AsFloat();
+    read_->Close();
+
+    const double a = val("aqty_sp");
+    set("diff_sp", a + val("aqty1_sp"));
+    const double c = val("csect_sp");
+    const bool first = ds_->FieldByName(QStringLiteral("dseq"))->AsInteger() == 1;
+    const double k = first ? cfksjs : 0.0;
+    const double t = arrKy();
+    const QDate dt1 = ds_->FieldByName(QStringLiteral("dt1"))->AsDate();
+    const bool finishDay = dt1.isValid() && cfwcrq.isValid() && dt1 == cfwcrq;
+    double y;
+    if (first) {
+        y = (t - k >= c) ? t - k - c : 0.0;
+        if (y > 0 && finishDay)
+            y = std::max(0.0, cfwcjs - k - c);
+    } else {
+        y = (t >= c) ? t - c : 0.0;
+        if (y > 0 && finishDay && scqty <= q2)
+            y = std::max(0.0, cfwcjs - c);
+    }
+    const double alxjs = val("alxjs");
+    const double eff1 = val("eff1");
+    if (!isNull("csect_sp")) {
+        if (c > 0) {
+            if (alxjs > 0) {
+                set("eff2_sp", isNull("aqty_sp") ? QVariant() : QVariant(a * 100 / (c * alxjs)));
+                if (eff1 > 0)
+                    set("prj1_sp", c * alxjs * eff1 / 100);
+            }
+        } else {
+            set("eff2_sp", 0.0);
+        }
+    }
+    double x;
+    if (c > 0) {
+        const double e2 = val("eff2_sp");
+        if (e2 > 0)
+            x = eff1 > 0 ? c - (c * e2) / eff1 : val("xlbx_sp");
+        else
+            x = c;
+    } else {
+        x = 0;
+    }
+    if (a == 0) {
+        x = 0;
+        y = 0;
+    }
+    set("xlbx_sp", x);
+    set("ycbx_sp", y);
+    if (y + x >= 0) {
+        set("sclhjs", y + x);
+        set("qyjs", 0.0);
+    } else {
+        set("sclhjs", 0.0);
+        set("qyjs", y + x);
+    }
+}
+
+void LedgerRow::performanceLossRule()
+{
+    set("zktd", val("sclhjs") + val("qyjs"));
+}
+
+// The first user who confirms a workshop's day is recorded for it, when the
+// form shows exactly one workshop.
+void LedgerRow::confirmationRecord()
+{
+    if (!ds_->FieldByName(QStringLiteral("cfm"))->AsBoolean())
+        return;
+    if (workshops.isEmpty() || workshops.contains(QLatin1Char(';')))
+        return;
+    read_->OpenWith(QStringLiteral("select * from tbl_wksremarks where dt1=:x1 and tshop=:x2"), {asAtDate, workshops});
+    const bool none = read_->IsEmpty();
+    const bool noUser = !none && read_->FieldByName(QStringLiteral("usr1"))->AsString().isEmpty();
+    read_->Close();
+    const QString tshop = ds_->FieldByName(QStringLiteral("tshop"))->AsString();
+    if (none) {
+        work_->ExecuteWith(QStringLiteral("insert into tbl_wksremarks(dt1,tplant,tshop,usr1) values(:x1,:x2,:x3,:x4)"),
+                           {asAtDate, ds_->FieldByName(QStringLiteral("tplant"))->AsString(), tshop, userId()});
+    } else if (noUser) {
+        try {
+            work_->ExecuteWith(QStringLiteral("update tbl_wksremarks set usr1=:x1 where dt1=:x2 and tshop=:x3 "
+                                              "and coalesce(usr1,'')=''"),
+                               {userId(), asAtDate, tshop});
+        } catch (const DataError&) {
+            ShowMessage(QStringLiteral("Can not save!"));
+        }
+    }
+}
+
+// The save of the posted row, all of it or nothing: the section change log,
+// the row guarded by its version, the QN's totals and behind sections.
+void LedgerRow::save()
+{
+    const QVariantMap row = RowOf(*ds_);
+    const QString pline = row.value(QStringLiteral("pline")).toString();
+    const int seq = row.value(QStringLiteral("seq")).toInt();
+    const int dseq = row.value(QStringLiteral("dseq")).toInt();
+    const bool gai = form_ == Form::Gai;
+    const WriteDescription& d = gai ? LedgerGaiRowWrite() : LedgerRowWrite();
+    auto first = [this](const QString& name) { return read_->IsEmpty() ? QVariant() : read_->FieldByName(name)->Value(); };
+    bool refused = false;
+    try {
+        DbTransaction tr(work_->database());
+        // the section check: a change of the 850 sections is logged
+        read_->OpenWith(QStringLiteral("select csect_sp from line_shjs where pline=:x1 and seq=:x2 and dt1=:x3"),
+                        {pline, seq, row.value(QStringLiteral("dt1"))});
+        const double stored = num(first(QStringLiteral("csect_sp")));
+        read_->Close();
+        if (stored != num(row.value(QStringLiteral("csect_sp"))))
+            work_->ExecuteWith(QStringLiteral("insert into tbl_lineaqty(pline,seq,aqty_usr,tm,reasons,dt1) "
+                                              "values(:x1,:x2,:x3,:x4,:x5,:x6)"),
+                               {pline, seq, userId(), QDateTime::currentDateTime(), QStringLiteral("Sects"),
+                                row.value(QStringLiteral("dt1"))});
+        ExecuteBound(*work_, d.boundUpdate(row, nullptr, row.value(QStringLiteral("upd_no"))));
+        if (work_->RowsAffected() == 0) {
+            refused = true;
+        } else {
+            // the QN's totals over its live rows and its behind sections
+            work_->ExecuteWith(QStringLiteral("execute procedure sp_ledger_qn_totals(:x1,:x2,:x3)"),
+                               {pline, seq, gai ? 1 : 0});
+            tr.commit();
+        }
+    } catch (const DataError&) {
+        read_->Close();
+        ShowMessage(QStringLiteral("Can not save!"));
+        lastOutcome_ = SaveOutcome::Failed;
+        return;
+    }
+    // the row as the server holds it now: the new version, or another user's values
+    read_->OpenWith(QStringLiteral("select * from line_shjs where pline=:x1 and seq=:x2 and dseq=:x3"), {pline, seq, dseq});
+    QVariantMap now;
+    if (!read_->IsEmpty()) {
+        if (refused) {
+            now = RowOf(*read_);
+        } else {
+            now.insert(QStringLiteral("upd_no"), read_->FieldByName(QStringLiteral("upd_no"))->Value());
+        }
+    }
+    read_->Close();
+    ds_->RefreshCurrentValues(now);
+    if (refused) {
+        lastOutcome_ = SaveOutcome::Changed;
+        ShowMessage(LedgerChangedText());
+    } else {
+        lastOutcome_ = SaveOutcome::Updated;
+    }
+}
