@@ -12,6 +12,7 @@
 #include "transit/notes/ipwrite.h"
 #include "transit/samples/Tfrmqn_sample.h"
 #include "transit/samples/Tfrmqn_sample_reason.h"
+#include "transit/samples/Tfrmrwosampleqty.h"
 #include "transit/samples/Tfrmsample_kesto.h"
 #include "transit/samples/samplewrite.h"
 #include "transit/stages/Tfrmbundle.h"
@@ -34,7 +35,6 @@ void registerTransitForms()
         {"TfrmdailyT4", "QN Flow 4"},
         {"Tfrmdailyt4_1", "QN Flow 4"},
         {"Tfrmflow2report1", "QN Flow 2"},
-        {"Tfrmrwosampleqty", "Sample Qty in CWO"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmlwo"), frmlwo, {{FormOwner::None, ShowAs::Show, {}, true}});
@@ -55,6 +55,7 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("Tfrmlwo_ip"), frmlwo_ip, {{FormOwner::None, ShowAs::Show, {}, false}});
     WriteRegistry::add(QStringLiteral("notes.entryRow"), &LwoIpWrite, {QStringLiteral("*")}, LwoIpNotSaved());
     RegisterForm(QStringLiteral("Tfrmqn_sample"), frmqn_sample, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmrwosampleqty"), frmrwosampleqty, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmsample_kesto"), frmsample_kesto, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmqn_sample_reason"), frmqn_sample_reason, {{FormOwner::None, ShowAs::Show, {}, false}});
     WriteRegistry::add(QStringLiteral("samples.sizeLine"), &LwoSampleWrite, {QStringLiteral("*")}, LwoSampleNotSaved(), false,

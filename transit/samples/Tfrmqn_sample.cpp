@@ -9,6 +9,7 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "transit/samples/Tfrmqn_sample_reason.h"
+#include "transit/samples/Tfrmrwosampleqty.h"
 #include "transit/samples/Tfrmsample_kesto.h"
 #include "transit/samples/samplerules.h"
 #include "transit/samples/samplewrite.h"
@@ -216,5 +217,10 @@ void Tfrmqn_sample::BitBtn2Click()
 {
     if (!Query1->Active() || Query1->IsEmpty())
         return;
-    FormRegistry::built(QStringLiteral("Tfrmrwosampleqty"), QStringLiteral("Sample Qty in CWO"));
+    auto text = [this](const char* f) { return Query1->FieldByName(QString::fromLatin1(f))->AsString(); };
+    const QString jno = text("j_no"), job = text("j2_job"), acol = text("acol"), rwo = text("rwo");
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    OpenForm(frmrwosampleqty, o, [&](Tfrmrwosampleqty& c) { c.runByRwo(jno, job, acol, rwo); });
 }

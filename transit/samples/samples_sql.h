@@ -15,6 +15,15 @@ inline constexpr SqlText texts[] = {
     {"noticeKey", "select a.tplant,a.seq from tbl_kesto_m a,tblline b where a.tplant=case when (b.tplant='SC') "
                   "then 'SL' else b.tplant end and a.kesto=:x1 and b.pline=:x2"},
     {"linePlant", "select tplant from tblline where pline=:x1"},
+    {"viewByFilters", "select distinct projectno,workorderno,customerstyleno,colorcode,rwo,"
+                      "rtrim(custsize)+rtrim(custcup) as sizecup,sampleqty from [quorin.rwo1]..view_woc_rwo where 0=0",
+     SqlText::Db::Maker},
+    {"viewByRwo", "select distinct projectno,workorderno,customerstyleno,colorcode,rwo,"
+                  "rtrim(custsize)+rtrim(custcup) as sizecup,sampleqty from [quorin.rwo1]..view_woc_rwo "
+                  "where workorderno=:x1 and colorcode=:x2 and rwo=:x3 and sampleqty>0",
+     SqlText::Db::Maker},
+    {"checkInsert", "insert into tbl_rwo_sample(tm,j_no,j2_job,cstyle,acol,rwo,psiz,sample) "
+                    "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8)"},
     {"updSample", "execute procedure sp_rwo_updsample(:x1)"},
     {"checkRows", "select * from tbl_rwo_sample where tm=:x1 order by j_no,j2_job,acol,psiz"},
 };
