@@ -156,6 +156,21 @@ TEST_F(FlowGridTest, TitlesFollowTheFlow)
     }
 }
 
+// A grid the summary opens again on another flow is titled for it at once.
+TEST_F(FlowGridTest, ReopenedGridRetitles)
+{
+    handRun("1", {mar(1), mar(2)});
+    Tfrmtransitflow* g = openGrid(frmtransitflow, "Flow 1", "1");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(grid(g)->column("TQTY").title(), "Total|Picked");
+    EXPECT_EQ(grid(g)->column("TQ01").title(), "26/03/01|1/1|PI");
+    ASSERT_EQ(openGrid(frmtransitflow, "Flow 3", "1"), g);
+    EXPECT_EQ(grid(g)->column("TQTY").title(), "Total|cPacked");
+    EXPECT_EQ(grid(g)->column("TQ01").title(), "26/03/01|1/1|cPacked");
+    EXPECT_EQ(grid(g)->column("TTQ02").title(), "26/03/02|2/1|T3");
+    EXPECT_TRUE(grid(g)->column("PQTY").visible());
+}
+
 // The ledger's "Flow 4" on a hand-built QN: the three-stage run with AQL
 // passed, ex-factory and invoiced, each title over its own figure.
 TEST_F(FlowGridTest, FlowFourTitlesStandOverTheirFigures)
