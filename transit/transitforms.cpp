@@ -3,9 +3,18 @@
 
 #include "transit/flows/Tfrmexchange.h"
 #include "transit/flows/Tfrmskunote.h"
+#include "transit/flows/Tfrmtransitflow1.h"
+#include "transit/flows/TransitFlowGrid.h"
 #include "transit/lwo/Tfrmlwo.h"
 #include "transit/lwo/Tfrmnote_lwo.h"
 #include "transit/lwo/lwowrite.h"
+#include "transit/notes/Tfrmlwo_ip.h"
+#include "transit/notes/ipwrite.h"
+#include "transit/samples/Tfrmqn_sample.h"
+#include "transit/samples/Tfrmqn_sample_reason.h"
+#include "transit/samples/Tfrmrwosampleqty.h"
+#include "transit/samples/Tfrmsample_kesto.h"
+#include "transit/samples/samplewrite.h"
 #include "transit/stages/Tfrmbundle.h"
 #include "transit/stages/Tfrmsewn.h"
 #include "transit/stages/Tfrmtransit.h"
@@ -20,16 +29,12 @@ void registerTransitForms()
     // Forms the transit openers name before they are built.
     static const AwaitedForm awaited[] = {
         {"Tfrmlwosum1", "Qty Note Transit Summary"},
-        {"Tfrmlwo_ip", "Transit entry by type"},
-        {"Tfrmtransitflow", "Flow 1"},
-        {"Tfrmtransitflow2", "Flow 2"},
         {"TfrmdailyT2", "QN Flow 2"},
         {"TfrmdailyT2_1", "QN Flow 2"},
         {"TfrmdailyT3", "QN Flow 3"},
         {"TfrmdailyT4", "QN Flow 4"},
         {"Tfrmdailyt4_1", "QN Flow 4"},
         {"Tfrmflow2report1", "QN Flow 2"},
-        {"Tfrmqn_sample", "QN samples"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmlwo"), frmlwo, {{FormOwner::None, ShowAs::Show, {}, true}});
@@ -44,5 +49,16 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("Tfrmtransit3"), frmtransit3, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmtransit4"), frmtransit4, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmtransit4_1"), frmtransit4_1, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransitflow"), frmtransitflow, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransitflow2"), frmtransitflow2, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtransitflow1"), frmtransitflow1, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmlwo_ip"), frmlwo_ip, {{FormOwner::None, ShowAs::Show, {}, false}});
+    WriteRegistry::add(QStringLiteral("notes.entryRow"), &LwoIpWrite, {QStringLiteral("*")}, LwoIpNotSaved());
+    RegisterForm(QStringLiteral("Tfrmqn_sample"), frmqn_sample, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmrwosampleqty"), frmrwosampleqty, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmsample_kesto"), frmsample_kesto, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmqn_sample_reason"), frmqn_sample_reason, {{FormOwner::None, ShowAs::Show, {}, false}});
+    WriteRegistry::add(QStringLiteral("samples.sizeLine"), &LwoSampleWrite, {QStringLiteral("*")}, LwoSampleNotSaved(), false,
+                       {{QStringLiteral("ordline"), 1}});
     RegisterForm(QStringLiteral("Tfrmsewn"), frmsewn, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }

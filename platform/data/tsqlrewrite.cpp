@@ -256,6 +256,10 @@ QString tsqlToFirebird(const QString& tsql)
             return QStringLiteral("trim(%1 from %2)").arg(right ? QStringLiteral("trailing") : QStringLiteral("leading"), a[0]);
         });
     }
+    // Trimmed texts joined by "+" are joined by "||".
+    static const QRegularExpression trimJoin(
+        QStringLiteral("(trim\\((?:trailing|leading) from [^()]*\\))\\s*\\+\\s*(?=trim\\((?:trailing|leading) from )"), CI);
+    s.replace(trimJoin, QStringLiteral("\\1||"));
     // A select without FROM reads the one-row table.
     static const QRegularExpression isSelect(QStringLiteral("^\\s*select\\b"), CI);
     if (isSelect.match(s).hasMatch() && !hasTopLevelFrom(s)) {

@@ -39,6 +39,8 @@ TEST(TSqlRewrite, FormsTheSqlTextsUse)
          "select trim(trailing from usr), trim(leading from trim(trailing from x)) from sysuseinfo"},
         {"select rtrim(a.rwo)+'P' as rwo, 'x' + b, c+d from t a",
          "select trim(trailing from a.rwo)||'P' as rwo, 'x' || b, c+d from t a"},
+        {"select rtrim(custsize)+rtrim(custcup) as sizecup, rtrim(a) + 1 from t",
+         "select trim(trailing from custsize)||trim(trailing from custcup) as sizecup, trim(trailing from a) + 1 from t"},
         // Four-part names of a linked server.
         {"select a.x from [quoring].zavaruviz_test.dbo.opc_swom a,[quoring].zavaruviz_test.dbo.opc_swod b where a.k=b.k",
          "select a.x from opc_swom a,opc_swod b where a.k=b.k"},

@@ -531,7 +531,7 @@ void Tfrmlwo::SampleQty1Click()
         return;
     OpenOptions o;
     o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
+    o.show = ShowAs::Maximized;
     FormRegistry::open(QStringLiteral("Tfrmqn_sample"), o, [&](TForm& f) {
         Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(lwo_sql::sql("samples"), {l, s});
         for (int i = 1; i <= 8; ++i) {

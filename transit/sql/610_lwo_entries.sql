@@ -135,6 +135,7 @@ create table tbl_lwo_sample (
   t3_lsreason   varchar(100),
   ppsp          integer,
   replenish_qty double precision,
+  upd_no        integer default 0 not null,
   constraint pk_tbl_lwo_sample primary key (pline, seq, did)
 );
 
@@ -531,3 +532,52 @@ create table tbl_lwo_sew_sp (
   cmps          smallint default 0,
   constraint pk_tbl_lwo_sew_sp primary key (pline, seq, did)
 );
+
+set term ^ ;
+
+-- Row version: raised whenever a column the deduction form's row save writes
+-- changes, so that a save of a size line loaded before the change is refused.
+-- The notices and dates the sample-entry dialog writes QN-wide leave it alone.
+create or alter trigger tbl_lwo_sample_upd_no for tbl_lwo_sample
+active before update position 0
+as
+begin
+  if (new.s_sp is distinct from old.s_sp or new.s_wr is distinct from old.s_wr or
+      new.s_ls is distinct from old.s_ls or new.aq_sp is distinct from old.aq_sp or
+      new.aq_wr is distinct from old.aq_wr or new.aq_ls is distinct from old.aq_ls or
+      new.t2_sp is distinct from old.t2_sp or new.t2_wr is distinct from old.t2_wr or
+      new.t2_ls is distinct from old.t2_ls or new.t3_sp is distinct from old.t3_sp or
+      new.t3_wr is distinct from old.t3_wr or new.t3_ls is distinct from old.t3_ls or
+      new.t1_sp is distinct from old.t1_sp or new.t1_wr is distinct from old.t1_wr or
+      new.t1_ls is distinct from old.t1_ls or new.t1user is distinct from old.t1user or
+      new.suser is distinct from old.suser or new.aquser is distinct from old.aquser or
+      new.t2user is distinct from old.t2user or new.t3user is distinct from old.t3user or
+      new.s2w is distinct from old.s2w or new.s_sp1 is distinct from old.s_sp1 or
+      new.s_sp2 is distinct from old.s_sp2 or new.s_sp3 is distinct from old.s_sp3 or
+      new.s_sp4 is distinct from old.s_sp4 or new.s_sp5 is distinct from old.s_sp5 or
+      new.aq_sp1 is distinct from old.aq_sp1 or new.aq_sp2 is distinct from old.aq_sp2 or
+      new.aq_sp3 is distinct from old.aq_sp3 or new.aq_sp4 is distinct from old.aq_sp4 or
+      new.aq_sp5 is distinct from old.aq_sp5 or new.t2_sp1 is distinct from old.t2_sp1 or
+      new.t2_sp2 is distinct from old.t2_sp2 or new.t2_sp3 is distinct from old.t2_sp3 or
+      new.t2_sp4 is distinct from old.t2_sp4 or new.t2_sp5 is distinct from old.t2_sp5 or
+      new.t1_sp1 is distinct from old.t1_sp1 or new.t1_sp2 is distinct from old.t1_sp2 or
+      new.t1_sp3 is distinct from old.t1_sp3 or new.t3_sp1 is distinct from old.t3_sp1 or
+      new.t3_sp2 is distinct from old.t3_sp2 or new.t3_sp3 is distinct from old.t3_sp3 or
+      new.t3_sp4 is distinct from old.t3_sp4 or new.t3_sp5 is distinct from old.t3_sp5 or
+      new.tst_sp is distinct from old.tst_sp or new.tst_sp1 is distinct from old.tst_sp1 or
+      new.tst_sp2 is distinct from old.tst_sp2 or new.tst_sp3 is distinct from old.tst_sp3 or
+      new.tst_sp4 is distinct from old.tst_sp4 or new.tst_sp5 is distinct from old.tst_sp5 or
+      new.s_wrreason is distinct from old.s_wrreason or new.s_lsreason is distinct from old.s_lsreason or
+      new.aq_wrreason is distinct from old.aq_wrreason or new.aq_lsreason is distinct from old.aq_lsreason or
+      new.t2_wrreason is distinct from old.t2_wrreason or new.t2_lsreason is distinct from old.t2_lsreason or
+      new.t3_wrreason is distinct from old.t3_wrreason or new.t3_lsreason is distinct from old.t3_lsreason or
+      new.atst_sp is distinct from old.atst_sp or new.atst_sp1 is distinct from old.atst_sp1 or
+      new.atst_sp2 is distinct from old.atst_sp2 or new.atst_sp3 is distinct from old.atst_sp3 or
+      new.atst_sp4 is distinct from old.atst_sp4 or new.atst_sp5 is distinct from old.atst_sp5 or
+      new.ppsp is distinct from old.ppsp) then
+    new.upd_no = coalesce(old.upd_no, 0) + 1;
+  else
+    new.upd_no = coalesce(old.upd_no, 0);
+end^
+
+set term ; ^

@@ -125,12 +125,12 @@ void launchPerType(Tfrmlwo& f, const char* right, const char* type, const char* 
     FormRegistry::open(kIpForm, o, [&](TForm& d) {
         d.setCaption(QString::fromLatin1(caption));
         DataGrid& g = Member<DataGrid>(d, QStringLiteral("DBGridEh1"));
-        if (first)
-            if (GridColumn* c = titled(g, {"T1 Qty", "T3 Qty"}))
-                c->setTitle(QString::fromLatin1(first));
-        if (GridColumn* c = titled(g, {"Total Transit 2 Qty", "B Ws Sewn|Total", "sAQL (pass)|Total"}))
+        if (GridColumn* c = titled(g, {"T1 Qty", "T3 Qty"}))
+            c->setTitle(QString::fromLatin1(first ? first : "T1 Qty"));
+        if (GridColumn* c = titled(g, {"Total Transit 2 Qty", "B Ws Sewn|Total", "F Ws Sewn|Total", "sAQL (pass)|Total",
+                                       "GX sP|Total"}))
             c->setTitle(QString::fromLatin1(total));
-        GridColumn* qty = titled(g, {"Transit", "B Ws Sewn|Qty", "sAQL (pass)|Qty"});
+        GridColumn* qty = titled(g, {"Transit", "B Ws Sewn|Qty", "F Ws Sewn|Qty", "sAQL (pass)|Qty", "GX sP|Qty"});
         if (qty)
             qty->setTitle(QString::fromLatin1(quantity));
         Member<QLabel>(d, QStringLiteral("Label10")).setText(t);
@@ -154,6 +154,16 @@ void DBGridEh1Columns5EditButtonClick(Tfrmlwo& f) { launch<Tfrmtransit>(f, frmtr
 void DBGridEh1Columns7EditButtonClick(Tfrmlwo& f)
 {
     launchPerType(f, "r12", "BN", "B Ws Sewn Qty", nullptr, "B Ws Sewn|Total", "B Ws Sewn|Qty");
+}
+
+void DBGridEh1Columns9EditButtonClick(Tfrmlwo& f)
+{
+    launchPerType(f, "r12", "PF", "F Ws Sewn Qty", nullptr, "F Ws Sewn|Total", "F Ws Sewn|Qty");
+}
+
+void DBGridEh1Columns14EditButtonClick(Tfrmlwo& f)
+{
+    launchPerType(f, "r25", "SP", "GX sP", nullptr, "GX sP|Total", "GX sP|Qty");
 }
 
 void DBGridEh1Columns19EditButtonClick(Tfrmlwo& f)

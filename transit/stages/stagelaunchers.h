@@ -17,6 +17,8 @@ void DBGridEh1Columns6EditButtonClick(Tfrmlwo& f);    // Flow 2 E Ws Sewn
 void DBGridEh1Columns15EditButtonClick(Tfrmlwo& f);   // Flow 2 GX sP and T2, Flow 3 iP
 void DBGridEh1Columns17EditButtonClick(Tfrmlwo& f);   // Flow 3 Carton Packed
 void DBGridEh1Columns18EditButtonClick(Tfrmlwo& f);   // Flow 3 T3
+void DBGridEh1Columns9EditButtonClick(Tfrmlwo& f);    // Flow 2 F Ws Sewn (a hidden column)
+void DBGridEh1Columns14EditButtonClick(Tfrmlwo& f);   // GX sP notes (no column)
 void DBGridEh1Columns19EditButtonClick(Tfrmlwo& f);   // Flow 4 AQL (Pass)
 void DBGridEh1Columns10EditButtonClick(Tfrmlwo& f);   // Flow 4 Ex-fty
 void DBGridEh1Columns11EditButtonClick(Tfrmlwo& f);   // Flow 4 Invoice
