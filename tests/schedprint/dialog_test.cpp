@@ -127,3 +127,52 @@ TEST_F(ScheduleDialog, BlankEndIsTheEndOfNextYear)
     clickOn(f->findChild<QPushButton*>("BitBtn1"));
     EXPECT_TRUE(keys(f).contains("TS5/1/5"));
 }
+
+TEST_F(ScheduleDialog, SplitQnRunAndItsDashboard)
+{
+    RunSql("update tblshedule set fccs='12u', lflag='!' where pline='TS1' and seq=2");
+    Tfrmprintschedule* f = open();
+    clickOn(f->findChild<QCheckBox*>("chk1"));   // any order: the split run has its own
+    f->findChild<QCheckBox*>("CheckBox2")->setChecked(true);
+    clickOn(f->findChild<QPushButton*>("BitBtn1"));
+    EXPECT_EQ(f->optionCode, "27");
+    EXPECT_EQ(f->runTable, "tempshedule_sqn");
+    EXPECT_EQ(keys(f), QStringList{"TS1/2/1"});
+    EXPECT_EQ(f->titleText, "未完成數頁(數頁號/--/)");
+    ASSERT_TRUE(frmprint);
+    EXPECT_TRUE(frmprint->label("ppLabel59").startsWith(" ----  分游數頁提示"));
+    EXPECT_EQ(frmprint->lineField()->FontColor, QColor(Qt::black));
+    // The reschedule flag comes first and prints the line codes in red.
+    f->findChild<QCheckBox*>("CheckBox2")->setChecked(false);
+    f->findChild<QCheckBox*>("CheckBox1")->setChecked(true);
+    RunSql("update tblshedule set fccs='2/3' where pline='TS1' and seq=2");
+    clickOn(f->findChild<QPushButton*>("BitBtn1"));
+    EXPECT_EQ(keys(f), QStringList{"TS1/2/1"});
+    EXPECT_TRUE(frmprint->label("ppLabel59").startsWith(" ----  數頁重排或轉移 (待落實段學提示)"));
+    EXPECT_EQ(frmprint->lineField()->FontColor, QColor(Qt::red));
+}
+
+TEST_F(ScheduleDialog, PdfActionTakesTheBoardsBoxesAndFollowsPreviewForProjectAndFlowSix)
+{
+    ScheduleRun::setPdfOpener([](const QString&) {});
+    ScheduleBoardValues v;
+    v.criteria.custClass = QStringLiteral("ZTST");
+    v.criteria.workshop = QStringLiteral("3A");
+    SchedulePrints::openFromBoard(v, {}, nullptr);
+    Tfrmprintschedule* f = frmprintschedule;
+    f->findChild<QLineEdit*>("Edit4")->setText("3B");   // the dialog's own field does not count
+    clickOn(f->findChild<QRadioButton*>("opt8"));
+    clickOn(f->findChild<RadioGroup*>("opt7")->button(6));
+    clickOn(f->findChild<QCheckBox*>("chk7"));
+    f->findChild<QComboBox*>("ComboBox1")->setCurrentText(">");
+    typeInto(f->findChild<QSpinBox*>("SpinEdit5"), 5);
+    f->BitBtn2Click();
+    ScheduleRun::setPdfOpener(nullptr);
+    EXPECT_EQ(f->dateTypeCode, 7);
+    EXPECT_EQ(f->optionCode, "26");
+    EXPECT_TRUE(f->snapshotSql.contains(" and xc1<=5"));
+    EXPECT_TRUE(f->snapshotSql.contains(" and yzh=0 and ((flag3='') or (flag3 is null))"));
+    EXPECT_EQ(f->titleText, "未完成數頁(工程號/QN start CT<=5/3A)");
+    EXPECT_EQ(keys(f), QStringList{"TS1/1/1"});   // TS1/2 has 7 days
+    EXPECT_TRUE(QFileInfo::exists(f->pdfFile));
+}

@@ -8,6 +8,7 @@
 #include "board/prints/Tfrmprintschedule.h"
 #include "board/prints/scheduleprints.h"
 #include "board/prints/schedulerun.h"
+#include "board/prints/widelayout.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/radiogroup.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
