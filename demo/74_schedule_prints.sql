@@ -6,7 +6,7 @@
 insert into tblline (pline, tplant, tshop, line_seq, ldesc, lactive, sftc, ysjhl)
   values ('T197P', 'SL', '3A', '97', 'Schedule print line', 0, 'D1', 85);
 insert into tblline (pline, tplant, tshop, line_seq, ldesc, lactive, sftc, ysjhl)
-  values ('SB.SL', 'SL', 'SLSB', '98', 'QNs to be arranged', 0, 'D1', 85);
+  values ('SB.SL', 'SL', 'SB', '98', 'QNs to be arranged', 0, 'D1', 85);
 insert into tblline (pline, tplant, tshop, line_seq, ldesc, lactive, sftc, ysjhl)
   values ('T198H', 'SL', '3A', '99', 'Hidden from schedule prints', 0, 'D1', 85);
 insert into tblschedule_hide (pline, hide) values ('T198H', 1);
@@ -47,7 +47,7 @@ begin
   begin
     insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, tshop, j_no, j2_job, cstyle, yzh, qty, scqty, tmu,
         plan_date, yqlcrq)
-      values ('SB.SL', :s, 'SO-DEMO', 20 + :s, '01', 'SL', 'SLSB', 'PRNT-10', 'W98' || :s, 'POOL-ST', 0, 500, 100 * :s,
+      values ('SB.SL', :s, 'SO-DEMO', 20 + :s, '01', 'SL', 'SB', 'PRNT-10', 'W98' || :s, 'POOL-ST', 0, 500, 100 * :s,
         0.5, dateadd(7 day to current_date), dateadd((:s - 1) * 7 + iif(:s = 4, 21, 0) day to cast(current_date as timestamp)));
     s = s + 1;
   end
