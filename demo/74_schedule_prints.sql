@@ -3,12 +3,7 @@
 -- merged QNs, pending PLC marks ("!", "^") with DTA states 1 to 5, shipped
 -- QNs, and a hidden line kept out of the schedule prints.
 
-insert into tblline (pline, tplant, tshop, line_seq, ldesc, lactive, sftc, ysjhl)
-  values ('T197P', 'SL', '3A', '97', 'Schedule print line', 0, 'D1', 85);
-insert into tblline (pline, tplant, tshop, line_seq, ldesc, lactive, sftc, ysjhl)
-  values ('SB.SL', 'SL', 'SB', '98', 'QNs to be arranged', 0, 'D1', 85);
-insert into tblline (pline, tplant, tshop, line_seq, ldesc, lactive, sftc, ysjhl)
-  values ('T198H', 'SL', '3A', '99', 'Hidden from schedule prints', 0, 'D1', 85);
+-- The QNs stand on line codes of their own (no line master rows).
 insert into tblschedule_hide (pline, hide) values ('T198H', 1);
 
 SET TERM ^ ;
