@@ -17,6 +17,8 @@
 #include "board/intake/Tfrmworder.h"
 #include "board/progress/Tfrmfullyreleased.h"
 #include "board/progress/Tfrmprdprogress.h"
+#include "board/prints/Tfrmprintschedule.h"
+#include "board/prints/orderprints.h"
 #include "board/qnops/Tfrmcmfp.h"
 #include "board/qnops/Tfrmcmfp1.h"
 #include "board/qnops/Tfrmqnhalt.h"
@@ -58,6 +60,7 @@ void registerBoardForms()
         {"Tfrmtp4sc", "TP data for SC"},
         {"Tfrmexportgai", "Export GAI"},
         {"Tfrmexchange", "SKU Exchange"},
+        {"Tfrmweeklysewingdata", "Weekly Sewing Plan"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tworksheet1"), frmworksheet1,
@@ -70,6 +73,8 @@ void registerBoardForms()
                        {QStringLiteral("*")}, false, {{QStringLiteral("sopno"), QStringLiteral("S1")}});
     RegisterForm(QStringLiteral("Tfrmworder"), frmworder, {{FormOwner::MainWindow, ShowAs::Show, {}, true}});
     RegisterForm(QStringLiteral("Tfrmcalcschedule"), frmcalcschedule, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmprintschedule"), frmprintschedule, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmlastorders"), frmlastorders, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmxgsl"), frmxgsl, {{FormOwner::MainWindow, ShowAs::Show, {}, true}});
     RegisterForm(QStringLiteral("Tfrmxgsl1"), frmxgsl1, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmcmfp"), frmcmfp, {{FormOwner::None, ShowAs::Show}});

@@ -1,4 +1,5 @@
 #include "board/worksheet/Tworksheet1.h"
+#include "board/prints/boardprints.h"
 #include "ui_Tworksheet1.h"
 
 #include "app/board/boardcommands.h"
@@ -182,7 +183,11 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
                          {"SpeedButton3", &Tworksheet1::SpeedButton3Click},
                          {"BitBtn1", &Tworksheet1::BitBtn1Click},
                          {"BitBtn2", &Tworksheet1::BitBtn2Click},
-                         {"BitBtn13", &Tworksheet1::BitBtn13Click}});
+                         {"BitBtn13", &Tworksheet1::BitBtn13Click},
+                         {"BitBtn3", &Tworksheet1::BitBtn3Click},
+                         {"BitBtn4", &Tworksheet1::BitBtn4Click},
+                         {"BitBtn5", &Tworksheet1::BitBtn5Click},
+                         {"BitBtn8", &Tworksheet1::BitBtn8Click}});
     FormKit::wireClose(this, "BitBtn11");
     for (const char* box : kBoxes) {
         QCheckBox* cb = findChild<QCheckBox*>(QString::fromLatin1(box));
@@ -550,6 +555,7 @@ void Tworksheet1::FormDeactivate() { ui->Label3->clear(); }
 void Tworksheet1::FormClose(CloseAction& action) {
     for (const char* n : {"tbn7", "tbn8", "tbn9", "tbn10", "tbn11", "tbs3"})
         BoardCommands::setShown(QString::fromLatin1(n), false);
+    frmprint5 = nullptr;   // the plan print goes with the board's rows
     action = CloseAction::Free;
 }
 

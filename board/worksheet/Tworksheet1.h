@@ -48,6 +48,10 @@ public:
     void SpeedButton1Click();   // Confirm
     void SpeedButton4Click();   // Completed
     void chk12Click();          // Waiting for packing (without Kesto)
+    void BitBtn3Click();        // Preview (hidden): weekly plan, dashboard plan print or the schedule print
+    void BitBtn4Click();        // Zoda Style(s) (hidden)
+    void BitBtn5Click();        // Last Order(s) (hidden)
+    void BitBtn8Click();        // Zoda Order(s) (hidden)
     void dashboardClick(const QString& box);
     void BitBtn1Click();        // Re-scheduling: the current row's line computed again and reloaded
     void BitBtn2Click();        // Save: posts the row being edited

@@ -260,6 +260,7 @@ create table tblshedule (
   eeff1       double precision,
   eeff2       double precision,
   lstrs       double precision,
+  lszrs       double precision,
   awf         double precision,
   ewf         double precision,
   trs         integer,

@@ -410,9 +410,12 @@ TEST_F(BoardCommandsTest, DeletingAQnNotStartedDeletesEveryRowKeyedByIt)
                "and trim(r.rdb$relation_name) not in (select tbl from sp_qn_key_tables) order by 1");
     // Tables whose seq numbers rows of their own (workers, pools, learning curves), not QNs.
     const QStringList notQnKeyed = {"TBLMWFOP", "TBLSWFID", "TBLSWFID_LOAN", "TBLSWFOP", "TBL_LINELEARN"};
+    // Print snapshots: copies of QN rows as a run found them (stamped by dt, or one run per connection).
+    const QStringList snapshots = {"TEMPSHEDULE", "TEMPSHEDULE1", "TEMPSHEDULE_SQN"};
     QStringList missed;
     for (q.First(); !q.Eof(); q.Next())
-        if (!notQnKeyed.contains(q.Fields(0)->AsString())) missed << q.Fields(0)->AsString();
+        if (!notQnKeyed.contains(q.Fields(0)->AsString()) && !snapshots.contains(q.Fields(0)->AsString()))
+            missed << q.Fields(0)->AsString();
     EXPECT_EQ(missed, QStringList()) << "tables keyed by a QN that moving and deleting a QN leave behind";
 
     ASSERT_NE(openBoard(), nullptr);
