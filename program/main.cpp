@@ -15,6 +15,7 @@
 #include "board/boardforms.h"
 #include "board/intake/orderimport.h"
 #include "transit/transitforms.h"
+#include "delivery/deliveryforms.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     registerMasterdataForms();
     registerBoardForms();
     registerTransitForms();
+    registerDeliveryForms();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;
