@@ -1,6 +1,7 @@
 -- Delivery notices of the demo. The waiting list takes the RWO colours of the
--- demo QNs (a tenth above the QNs' quantity, so some stays outstanding), with
--- one CRTE project of its own. SL notices stand in every stage (0, 1, 2, 20,
+-- demo QNs (a tenth above the QNs' quantity, so some stays outstanding; no FW
+-- start date, which the waiting list's own rows carry), with one CRTE project
+-- of its own. SL notices stand in every stage (0, 1, 2, 20,
 -- 3, 6) and one KB notice is active; each carries two or three RWO colours of
 -- finished QNs and is named like the ex-factory rounds of its first QN
 -- ("DN-<seq>-1"), so those rounds count as shipped on it.
@@ -22,7 +23,7 @@ declare variable d integer;
 begin
   insert into tbl_sop (sopno, ordline, j_no, customer, j2_job, rwo, acol, cstyle, artno, qty, fdt, exfty, ddt, tplant)
     select min(s.sopno), min(s.ordline), s.j_no, left(s.j_no, 4), s.j2_job, s.rwo, s.acol, max(s.cstyle), max(s.artno),
-           sum(coalesce(s.scqty, 0)) * 11 / 10, min(s.cfksrq), max(coalesce(s.cfwcrq, s.cfksrq)),
+           sum(coalesce(s.scqty, 0)) * 11 / 10, null, max(coalesce(s.cfwcrq, s.cfksrq)),
            dateadd(7 day to max(coalesce(s.cfwcrq, s.cfksrq))), max(s.tplant)
       from tblshedule s
       where s.j2_job starting with 'W' and s.rwo is not null
@@ -31,7 +32,7 @@ begin
       group by s.j_no, s.j2_job, s.rwo, s.acol;
   insert into tbl_sop (sopno, ordline, j_no, customer, j2_job, rwo, acol, cstyle, qty, fdt, exfty, ddt, tplant)
     values ('SOCRTE1', 1, 'CRTE269901', 'CRTE', 'W9901', '1/1', '01', 'CRTE-B-9901', 2400,
-            current_date, dateadd(21 day to current_date), dateadd(28 day to current_date), 'SL');
+            null, dateadd(21 day to current_date), dateadd(28 day to current_date), 'SL');
 
   n = 0;
   for select st, plant from (

@@ -356,8 +356,9 @@ void Tfrmkesto::BitBtn1Click()
 void Tfrmkesto::Query1AfterPost()
 {
     auto f = [this](const char* n) { return Query1->FieldByName(QString::fromLatin1(n)); };
-    const Field* tm = f("acttm");
-    const QVariant acttm = tm->IsNull() ? QVariant(QMetaType(QMetaType::QTime)) : QVariant(tm->AsDateTime().time());
+    const QVariant tm = f("acttm")->Value();
+    const QTime t = tm.typeId() == QMetaType::QDateTime ? tm.toDateTime().time() : tm.toTime();
+    const QVariant acttm = t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime));
     ClientDataSet q;
     try {
         q.ExecuteWith(kesto_sql::sql("saveHeader"),

@@ -159,4 +159,18 @@ TEST_F(KestoStatus, AStatusChangedMeanwhileIsReloadedNotOverwritten)
     EXPECT_EQ(value("select marks from tbl_kesto_m where seq = 1").toString(), QStringLiteral("notes of the plant"));
 }
 
+TEST_F(KestoStatus, ActedStampSurvivesALaterHeaderSave)
+{
+    openNotice(QStringLiteral("5"), {"r56"});
+    MessageService::pushAnswer(mrOk);
+    click("BitBtn12");
+    ASSERT_EQ(statusOf(1), QStringLiteral("6"));
+    const QString stamp = value("select actdt || ' ' || acttm from tbl_kesto_m where seq = 1").toString();
+    f->Query1->Edit();
+    f->Query1->FieldByName(QStringLiteral("ds_marks"))->setValue(QStringLiteral("two cartons short"));
+    click("BitBtn1");
+    EXPECT_EQ(value("select actdt || ' ' || acttm from tbl_kesto_m where seq = 1").toString(), stamp);
+    EXPECT_EQ(value("select ds_marks from tbl_kesto_m where seq = 1").toString(), QStringLiteral("two cartons short"));
+}
+
 } // namespace kestostatus_tests
