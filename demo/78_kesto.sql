@@ -1,7 +1,6 @@
--- Delivery notices of the demo. The waiting list takes the RWO colours of the
--- demo QNs (a tenth above the QNs' quantity, so some stays outstanding; no FW
--- start date, which the waiting list's own rows carry), with one CRTE project
--- of its own. SL notices stand in every stage (0, 1, 2, 20,
+-- Delivery notices of the demo (the waiting list stays as the order intake
+-- leaves it, so the outstanding lists are empty). SL notices stand in every
+-- stage (0, 1, 2, 20,
 -- 3, 6) and one KB notice is active; each carries two or three RWO colours of
 -- finished QNs and is named like the ex-factory rounds of its first QN
 -- ("DN-<seq>-1"), so those rounds count as shipped on it.
@@ -21,19 +20,6 @@ declare variable acol varchar(4);
 declare variable qseq integer;
 declare variable d integer;
 begin
-  insert into tbl_sop (sopno, ordline, j_no, customer, j2_job, rwo, acol, cstyle, artno, qty, fdt, exfty, ddt, tplant)
-    select min(s.sopno), min(s.ordline), s.j_no, left(s.j_no, 4), s.j2_job, s.rwo, s.acol, max(s.cstyle), max(s.artno),
-           sum(coalesce(s.scqty, 0)) * 11 / 10, null, max(coalesce(s.cfwcrq, s.cfksrq)),
-           dateadd(7 day to max(coalesce(s.cfwcrq, s.cfksrq))), max(s.tplant)
-      from tblshedule s
-      where s.j2_job starting with 'W' and s.rwo is not null
-        and not exists (select 1 from tbl_sop p where p.j_no = s.j_no and p.j2_job = s.j2_job and p.rwo = s.rwo
-                                                  and p.acol = s.acol)
-      group by s.j_no, s.j2_job, s.rwo, s.acol;
-  insert into tbl_sop (sopno, ordline, j_no, customer, j2_job, rwo, acol, cstyle, qty, fdt, exfty, ddt, tplant)
-    values ('SOCRTE1', 1, 'CRTE269901', 'CRTE', 'W9901', '1/1', '01', 'CRTE-B-9901', 2400,
-            null, dateadd(21 day to current_date), dateadd(28 day to current_date), 'SL');
-
   n = 0;
   for select st, plant from (
         select '0' st, 'SL' plant, 1 o from rdb$database union all
