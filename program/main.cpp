@@ -16,6 +16,7 @@
 #include "board/intake/orderimport.h"
 #include "transit/transitforms.h"
 #include "achievement/achievementforms.h"
+#include "delivery/deliveryforms.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -100,6 +101,7 @@ int main(int argc, char** argv)
     registerBoardForms();
     registerTransitForms();
     registerAchievementForms();
+    registerDeliveryForms();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;

@@ -115,6 +115,9 @@ QList<Step> parse(const QStringList& statements, const QString& script)
     static const QRegularExpression retype(
         QStringLiteral("^alter\\s+table\\s+(\"[^\"]+\"|\\w+)\\s+alter\\s+(?:column\\s+)?(\"[^\"]+\"|\\w+)\\s+type\\s+(.+)$"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dropKey(
+        QStringLiteral("^alter\\s+table\\s+(\"[^\"]+\"|\\w+)\\s+drop\\s+constraint\\s+(\"[^\"]+\"|\\w+)$"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression drop(
         QStringLiteral("^alter\\s+table\\s+(\"[^\"]+\"|\\w+)\\s+drop\\s+(?:column\\s+)?(\"[^\"]+\"|\\w+)$"),
         QRegularExpression::CaseInsensitiveOption);
@@ -130,6 +133,8 @@ QList<Step> parse(const QStringList& statements, const QString& script)
         } else if ((m = retype.match(text)).hasMatch()) {
             s.kind = Step::Retype;
             s.to = m.captured(3).trimmed();
+        } else if ((m = dropKey.match(text)).hasMatch()) {
+            s.kind = Step::DropConstraint;
         } else if ((m = drop.match(text)).hasMatch()) {
             s.kind = Step::Drop;
         } else {
@@ -159,6 +164,19 @@ int run(QSqlDatabase& db, const QString& script, const QList<Step>& steps, bool 
             continue;
         const QString what = script + QStringLiteral(": ") + s.text;
         bool done = false;
+        if (s.kind == Step::DropConstraint) {
+            if (!fresh && Catalog::tableExists(db, s.table) &&
+                Catalog::exists(db, data_sql::sql("constraintExists"), {s.column})) {
+                smExec(db, QStringLiteral("alter table %1 drop constraint %2").arg(smQuote(s.table), smQuote(s.column)),
+                       what);
+                done = true;
+                ++ran;
+                if (log)
+                    *log << QStringLiteral("migration run: %1").arg(s.text);
+            }
+            smRecord(db, script, s, done);
+            continue;
+        }
         if (!fresh && Catalog::tableExists(db, s.table) && Catalog::columnExists(db, s.table, s.column)) {
             switch (s.kind) {
             case Step::Rename:
@@ -173,6 +191,8 @@ int run(QSqlDatabase& db, const QString& script, const QList<Step>& steps, bool 
                 break;
             case Step::Drop:
                 smDropKeepingData(db, s, what);
+                break;
+            case Step::DropConstraint:
                 break;
             }
             done = true;

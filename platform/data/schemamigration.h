@@ -5,6 +5,8 @@
 //   alter table t alter column old_name to new_name;    -- rename
 //   alter table t alter column c type varchar(40);       -- change a type
 //   alter table t drop c;                                -- drop, keeping the data
+//   alter table t drop constraint k;                     -- drop a key, so the table's
+//                                                           definition can declare a new one
 //
 // Each runs once per database and is recorded in MEROVAN_MIGRATION. A rename
 // runs only while the old column exists and the new one does not; a type the
@@ -19,9 +21,9 @@
 namespace SchemaMigration {
 
 struct Step {
-    enum Kind { Rename, Retype, Drop };
+    enum Kind { Rename, Retype, Drop, DropConstraint };
     Kind kind = Rename;
-    QString table, column, to;   // to: new name or new type
+    QString table, column, to;   // to: new name or new type; column: the constraint of DropConstraint
     QString text;                // the statement as written
 };
 

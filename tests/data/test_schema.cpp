@@ -287,6 +287,40 @@ TEST_F(SchemaInstallTest, MigrationsRenameRetypeAndDropOnceKeepingTheData)
     }
 }
 
+// A table keyed anew: the old key is dropped by the migration, the new key
+// column comes with its default for the rows already there, and the table's
+// definition adds the new key under the old name.
+TEST_F(SchemaInstallTest, AMigrationDropsAKeySoTheDefinitionCanDeclareANewOne)
+{
+    writeFile(root + "/a/010_tables.sql",
+              "create table t_v (seq integer not null, voyn varchar(10) not null,\n"
+              "  constraint pk_t_v primary key (seq, voyn));\n");
+    ASSERT_NO_THROW(SchemaInstaller::install(db, root));
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec("insert into t_v values (1, 'V-1')"));
+    ASSERT_TRUE(q.exec("insert into t_v values (2, 'V-2')"));
+
+    writeFile(root + "/a/010_tables.sql",
+              "create table t_v (seq integer not null, seq1 integer default 1 not null, voyn varchar(10),\n"
+              "  constraint pk_t_v primary key (seq, seq1));\n");
+    writeFile(root + "/a/migrations.sql", "alter table t_v drop constraint pk_t_v;\n");
+    QStringList log;
+    ASSERT_NO_THROW(EXPECT_TRUE(SchemaInstaller::install(db, root, &log)));
+    EXPECT_EQ(log.filter("migration run").size(), 1) << log.join("\n").toStdString();
+    EXPECT_EQ(one(db, "select list(seq || '/' || seq1 || '/' || voyn, ' ') from (select * from t_v order by seq)").toString(),
+              "1/1/V-1 2/1/V-2");
+    EXPECT_EQ(one(db, "select list(trim(s.rdb$field_name), ',') from rdb$relation_constraints c "
+                      "join rdb$index_segments s on s.rdb$index_name = c.rdb$index_name "
+                      "where c.rdb$relation_name = 'T_V' and c.rdb$constraint_type = 'PRIMARY KEY'").toString(),
+              "SEQ,SEQ1");
+    EXPECT_FALSE(q.exec("insert into t_v (seq, voyn) values (1, 'V-3')"));   // manifest 1 of notice 1 exists
+    ASSERT_TRUE(q.exec("insert into t_v (seq, seq1, voyn) values (1, 2, 'V-1')"));
+    // Run once.
+    log.clear();
+    ASSERT_NO_THROW(SchemaInstaller::install(db, root, &log));
+    EXPECT_TRUE(log.filter("migration run").isEmpty());
+}
+
 TEST_F(SchemaInstallTest, ChangedDataStatementsOfAnAppliedScriptAreNamedInAWarning)
 {
     writeFile(root + "/a/010_kinds.sql", "create table t_k (k integer not null primary key, txt varchar(10));\n"

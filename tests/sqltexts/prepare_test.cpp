@@ -5,6 +5,7 @@
 #include "app/sqltexts.h"
 #include "board/sqltexts.h"
 #include "transit/sqltexts.h"
+#include "delivery/sqltexts.h"
 #include "masterdata/sqltexts.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/data_sql.h"
@@ -22,7 +23,7 @@ namespace {
 std::vector<SqlFamily> allFamilies()
 {
     std::vector<SqlFamily> all;
-    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts()})
+    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -16,18 +16,52 @@ create table tbl_cutplan (
 -- Delivery notices and their manifests (the notice forms own them; made here
 -- when the ex-factory rounds come first).
 create table tbl_kesto_m (
-  seq     integer not null,
-  kesto   varchar(20),
-  status  varchar(2),
-  tplant  varchar(5),
+  seq      integer not null,
+  kesto    varchar(20),
+  exfty    date,
+  cust     varchar(4),
+  marks    varchar(1500),
+  cfm      smallint default 0,
+  wk       integer,
+  tplant   varchar(10),
+  marks1   varchar(1500),
+  status   varchar(3),
+  actdt    date,
+  acttm    time,
+  stt      varchar(50),
+  customer varchar(10),
+  ds_marks varchar(500),
   constraint pk_tbl_kesto_m primary key (seq)
 );
+create index ix_tbl_kesto_m_kesto on tbl_kesto_m (kesto, tplant);
 
+-- A notice's manifests, numbered 1, 2 ... (seq1); voyn is the printed number.
 create table tbl_kesto_voyage_m (
-  seq     integer not null,
-  kesto   varchar(20),
-  voyn    varchar(20) not null,
-  constraint pk_tbl_kesto_voyage_m primary key (seq, voyn)
+  seq      integer not null,
+  seq1     integer default 1 not null,
+  kesto    varchar(20),
+  voyn     varchar(20),
+  ver      varchar(10),
+  tplant   varchar(10),
+  status   varchar(3),
+  stt      varchar(50),
+  shpm     varchar(20),
+  exfty    date,
+  extm     time,
+  gg_exfty date,
+  actdt    date,
+  acttm    time,
+  cust_qty integer,
+  truck    varchar(20),
+  indt     date,
+  intm     time,
+  ondt     date,
+  vess     varchar(30),
+  lport    varchar(50),
+  rair     varchar(1500),
+  memo1    varchar(500),
+  upd_no   integer default 0,
+  constraint pk_tbl_kesto_voyage_m primary key (seq, seq1)
 );
 
 set term ^ ;
