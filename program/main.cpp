@@ -14,6 +14,7 @@
 #include "app/startup/startupconfig.h"
 #include "board/boardforms.h"
 #include "board/intake/orderimport.h"
+#include "ie/ieforms.h"
 #include "transit/transitforms.h"
 
 #include <QApplication>
@@ -98,6 +99,7 @@ int main(int argc, char** argv)
     registerMasterdataForms();
     registerBoardForms();
     registerTransitForms();
+    registerIeForms();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;
