@@ -57,7 +57,7 @@ void prepare()
 const char kBareCapacity[] =
     "select o.yczl, sum(o.sj / o.scjs * coalesce(q.qty, 0)) from "
     "(select yczl, left(kh, 5) k, sum(sj) sj, sum(scjs) scjs from ie_zygx1 where yczl <> '人手' and yczl is not null "
-    "group by 1, 2) o left join (select f_mid(artno, 0, 5) k, sum(scqty) qty from tblshedule where yzh = 0 group by 1) q "
+    "group by 1, 2) o join (select f_mid(artno, 0, 5) k, sum(scqty) qty from tblshedule where yzh = 0 group by 1) q "
     "on q.k = o.k where o.scjs <> 0 group by 1";
 
 void BM_CapacityVsSetBasedSelect(benchmark::State& state)
