@@ -14,6 +14,7 @@
 #include "app/startup/startupconfig.h"
 #include "board/boardforms.h"
 #include "board/intake/orderimport.h"
+#include "ie/ieforms.h"
 #include "transit/transitforms.h"
 #include "achievement/achievementforms.h"
 #include "delivery/deliveryforms.h"
@@ -102,6 +103,7 @@ int main(int argc, char** argv)
     registerTransitForms();
     registerAchievementForms();
     registerDeliveryForms();
+    registerIeForms();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;

@@ -95,6 +95,9 @@ public:
     void UpdateIEdataforQNGAI1Click();
     void RefreshdatafromCOPlog1Click();
     void ClassbySize1Click();                // IE Group and Class by Color/Size
+    // The OPT specification form; the board binds neither to a control.
+    void DBGridEh1Columns20EditButtonClick();
+    void cxView1TMUPropertiesButtonClick();
     void AccessSampleQty1Click();            // sample quantities from the order side
     // Alternate filters: the criteria and a condition of their own.
     void ExporttoExcel1Click();     // 915 QNs

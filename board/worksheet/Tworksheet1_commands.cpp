@@ -355,6 +355,14 @@ void Tworksheet1::ClassbySize1Click() {
     openByClassName(QStringLiteral("Tfrmieclass"), QStringLiteral("IE Group and Class by Color/Size"));
 }
 
+void Tworksheet1::DBGridEh1Columns20EditButtonClick() {
+    openByClassName(QStringLiteral("Tfrmscgxdy"), QStringLiteral("OPT Specification Engineering"));
+}
+
+void Tworksheet1::cxView1TMUPropertiesButtonClick() {
+    DBGridEh1Columns20EditButtonClick();
+}
+
 // "Access Sample Qty": the order side's sample requirements and RWO
 // quantities replace the last import and the QNs take their sample
 // quantities from them, in one transaction: nobody sees half a table.

@@ -849,7 +849,17 @@ void ClientDataSet::Open()
             int size = int(f.length());
             if (t == FieldType::String && size > 0)
                 size = (size + bytesPerChar - 1) / bytesPerChar;
-            cols.append({f.name(), {t, size}});
+            // A name the row set repeats (a join's second "zb") comes back as "zb_1", "zb_2" ….
+            QString name = f.name();
+            for (int k = 1;; ++k) {
+                bool taken = false;
+                for (const auto& c : cols)
+                    taken = taken || c.first.compare(name, Qt::CaseInsensitive) == 0;
+                if (!taken)
+                    break;
+                name = f.name() + QStringLiteral("_%1").arg(k);
+            }
+            cols.append({name, {t, size}});
         }
         std::vector<bool> isBlob(n), isChar(n);
         for (int i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 
 #include "app/sqltexts.h"
 #include "board/sqltexts.h"
+#include "ie/sqltexts.h"
 #include "transit/sqltexts.h"
 #include "delivery/sqltexts.h"
 #include "masterdata/sqltexts.h"
@@ -23,7 +24,7 @@ namespace {
 std::vector<SqlFamily> allFamilies()
 {
     std::vector<SqlFamily> all;
-    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts()})
+    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), ieSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

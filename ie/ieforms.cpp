@@ -1,0 +1,31 @@
+#include "ie/ieforms.h"
+
+#include "ie/capacity/Tfrmmachcapacity.h"
+#include "ie/gsdtmu/Tfrmgsdtmu.h"
+#include "ie/ieclass/Tfrmieclass.h"
+#include "ie/mematch/Tfrmmematch.h"
+#include "ie/mcpool/Tfrmallmc.h"
+#include "ie/mcpool/Tfrmmbrand.h"
+#include "ie/mcpool/Tfrmmcimg.h"
+#include "ie/mcpool/Tfrmmcinfo.h"
+#include "ie/mcpool/Tfrmmcloc.h"
+#include "ie/mcpool/Tfrmmtype.h"
+#include "ie/opt/Tfrmscgxdy.h"
+
+void registerIeForms()
+{
+    // The pool opens maximised without an owner and without the test mark.
+    RegisterForm(QStringLiteral("Tfrmallmc"), frmallmc, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmmcloc"), frmmcloc, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmmcinfo"), frmmcinfo, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmmcimg"), frmmcimg, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmmbrand"), frmmbrand, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmmtype"), frmmtype, {{FormOwner::None, ShowAs::Show, {}, false}});
+    // The OPT form and the IE class form: small windows the planning board opens.
+    RegisterForm(QStringLiteral("Tfrmscgxdy"), frmscgxdy, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmieclass"), frmieclass, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmmachcapacity"), frmmachcapacity, {{FormOwner::Application, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmmematch"), frmmematch, {{FormOwner::Application, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmgsdtmu"), frmgsdtmu, {{FormOwner::Application, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmartno"), frmartno, {{FormOwner::None, ShowAs::Show, {}, false}});
+}
