@@ -34,6 +34,11 @@ protected:
         execMaker(QStringLiteral("delete from ie_zygx1"));
         execMaker(QStringLiteral("delete from ie_zygx"));
         execMaker(QStringLiteral("delete from ie_lb"));
+        // The versions below are read in storage order: collect the deleted
+        // rows now, so the inserts land in order and not where the engine's
+        // background collector happens to have freed room.
+        maker().exec(QStringLiteral("select count(*) from ie_zygx"));
+        maker().exec(QStringLiteral("select count(*) from ie_zygx1"));
         // Version 11: classified; version 12: a second, unclassified version of the same style.
         version(11, "OPT-STY", "sl", "INCH", "GSD", 0.8512);
         version(12, "OPT-STY", "KB", "", "", 0.5);
@@ -152,7 +157,7 @@ TEST_F(OptTest, PrintOfClass2aWithTotalsOtherClassesAndGrid)
     ASSERT_FALSE(text.isEmpty());
     pdftext::keepCopy(Report::redirectedFiles().last());
     // Page title and header totals of version 11 (2a: operations 1 to 3; line totals without out-work).
-    EXPECT_TRUE(text.contains("---- Classified(Medium Clr/General Sz Dependent)"));
+    EXPECT_TRUE(text.contains("---- Classified(Medium Clr/General Sz Dependent)")) << text.left(600).toStdString();
     for (const char* v : {"0.0700", "0.0780", "0.7000", "0.7800", "0.0300", "0.0340", "0.3000", "0.3400"})
         EXPECT_TRUE(text.contains(QLatin1String(v))) << v;
     // 2a shows 2b, 2c and 2d (none: zeros), over every operation and without out-work.
