@@ -95,7 +95,7 @@ public:
     void UpdateIEdataforQNGAI1Click();
     void RefreshdatafromCOPlog1Click();
     void ClassbySize1Click();                // IE Group and Class by Color/Size
-    // The OPT specification form; the board binds neither to a control.
+    // The OPT form; the board binds neither to a control.
     void DBGridEh1Columns20EditButtonClick();
     void cxView1TMUPropertiesButtonClick();
     void AccessSampleQty1Click();            // sample quantities from the order side

@@ -1,5 +1,5 @@
 #pragma once
-// The operation-list print of the OPT specification form: per style version
+// The operation-list print of the OPT form: per style version
 // its identity, class totals and legend, one line per operation with the
 // chosen class's figures, the footer totals and the line-balance grid.
 #include "platform/ui/forms.h"

@@ -1,5 +1,5 @@
 #pragma once
-// SQL texts of the OPT specification form (Tfrmscgxdy) and its operation-list
+// SQL texts of the OPT form (Tfrmscgxdy) and its operation-list
 // print (Tfrmscgxly1), on the IE data source (T-SQL).
 #include "platform/data/sqltext.h"
 

@@ -1,4 +1,4 @@
-// The OPT specification form opened by the planning board: the class
+// The OPT form opened by the planning board: the class
 // preselection, the toggle pair, and the operation-list print read back.
 #include "tests/worksheet/boardline_fixture.h"
 
