@@ -6,6 +6,7 @@
 #include "app/usagelog/usagelog.h"
 #include "delivery/kesto/kesto_sql.h"
 #include "delivery/voyage/voyageopen.h"
+#include "delivery/writeoff/writeoffopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/ui/datagrid.h"
@@ -844,15 +845,7 @@ void Tfrmkesto::openWriteOff(const QString& mode)
 {
     ClientDataSet p;
     p.ExecuteWith(kesto_sql::sql("writeOffRows"), {noticeSeq()});
-    if (!FormRegistry::built(QStringLiteral("Tfrmkestowrite"), QStringLiteral("Write off")))
-        return;
-    const int seq = noticeSeq();
-    FormRegistry::open(QStringLiteral("Tfrmkestowrite"), [mode, seq](TForm& f) {
-        if (auto* l = f.findChild<QLabel*>(QStringLiteral("Label1")))
-            l->setText(mode);
-        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1")))
-            q->OpenWith(QStringLiteral("select * from tbl_kesto_writeoff where seq=:x1"), {seq});
-    });
+    OpenWriteOff(noticeSeq(), mode);
 }
 
 void Tfrmkesto::BitBtn14Click()
