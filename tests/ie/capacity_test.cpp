@@ -1,6 +1,7 @@
 // The sewing-machine capacity enquiry: hand-worked machine hours of two
 // styles and three QNs in a window, and the pie of the result.
 #include "tests/ie/ie_fixture.h"
+#include "ie/ieopen.h"
 
 #include "ie/capacity/Tfrmmachcapacity.h"
 #include "platform/chart/dbchart.h"
@@ -41,7 +42,7 @@ protected:
     }
     Tfrmmachcapacity* open()
     {
-        auto* f = static_cast<Tfrmmachcapacity*>(FormRegistry::open(QStringLiteral("Tfrmmachcapacity")));
+        auto* f = OpenMachineCapacity();
         settle();
         return f;
     }

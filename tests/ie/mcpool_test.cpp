@@ -1,6 +1,7 @@
 // The machine pool register: filters, years in use, saving, deleting, the key
 // taken by another user, and the right r46.
 #include "tests/ie/ie_fixture.h"
+#include "ie/ieopen.h"
 
 #include "ie/mcpool/Tfrmallmc.h"
 #include "ie/mcpool/Tfrmmbrand.h"
@@ -37,7 +38,7 @@ protected:
     }
     Tfrmallmc* openPool()
     {
-        Tfrmallmc* f = static_cast<Tfrmallmc*>(FormRegistry::open(QStringLiteral("Tfrmallmc")));
+        Tfrmallmc* f = OpenMachinePool();
         settle();
         return f;
     }

@@ -1,6 +1,7 @@
 // The machine-preparation notice: current QNs and the three that follow
 // them, built in one transaction into each connection's own notice.
 #include "tests/ie/ie_fixture.h"
+#include "ie/ieopen.h"
 
 #include "ie/mematch/Tfrmmematch.h"
 #include "ie/mematch/Tfrmscxzd.h"
@@ -39,7 +40,7 @@ protected:
     }
     Tfrmmematch* open()
     {
-        auto* f = static_cast<Tfrmmematch*>(FormRegistry::open(QStringLiteral("Tfrmmematch")));
+        auto* f = OpenMachinePreparation();
         settle();
         return f;
     }

@@ -1,6 +1,7 @@
 // The machine pool's prints: the type breakdown of the pool list, the
 // machine/worker ratio of sp_gen_mcratio and the machine cards.
 #include "tests/ie/ie_fixture.h"
+#include "ie/ieopen.h"
 
 #include "ie/mcpool/Tfrmallmc.h"
 #include "platform/report/report.h"
@@ -19,7 +20,7 @@ protected:
     }
     Tfrmallmc* openOn(const QString& plant)
     {
-        auto* f = static_cast<Tfrmallmc*>(FormRegistry::open(QStringLiteral("Tfrmallmc")));
+        auto* f = OpenMachinePool();
         settle();
         typeInto(formCtl<QComboBox>(f, "ComboBox1"), plant);
         return f;
