@@ -10,6 +10,7 @@
 #include "platform/ui/radiogroup.h"
 #include "tests/common/pdftext.h"
 
+#include <QApplication>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -89,6 +90,12 @@ protected:
         b()->DBGridEh1Columns20EditButtonClick();
         flush();
         EXPECT_TRUE(frmscgxdy);
+        // The window manager activates a window it shows; offscreen nobody
+        // does, and the board's cell editor would keep the focus.
+        if (frmscgxdy) {
+            QApplication::setActiveWindow(frmscgxdy.get());
+            flush();
+        }
         return frmscgxdy.get();
     }
     static void click(QWidget* f, const char* name)
