@@ -27,29 +27,41 @@ create table tbl_rwo_qty (
 SET TERM ^ ;
 
 -- x3 pieces shared over the open QNs of WO x1 and colour x2 by their QN
--- quantity, whole pieces by the largest remainder (ties in line and
--- sequence order), so that the shares add up to x3.
+-- quantity (sp_lr_share; ties in line and sequence order), so that the
+-- shares add up to x3. Without QN quantity no row.
 create or alter procedure sp_qn_shares (x1 varchar(10), x2 varchar(4), x3 bigint)
 returns (pline varchar(10), seq integer, share bigint)
 as
-declare variable t bigint;
-declare variable r bigint;
-declare variable i integer = 0;
+declare variable grp integer;
+declare variable k integer = 0;
+declare variable w bigint;
 begin
-  select coalesce(sum(coalesce(scqty, 0)), 0) from tblshedule where yzh = 0 and j2_job = :x1 and acol = :x2 into :t;
-  if (t <= 0) then exit;
-  select :x3 - coalesce(sum((:x3 * coalesce(scqty, 0)) / :t), 0) from tblshedule
-    where yzh = 0 and j2_job = :x1 and acol = :x2 into :r;
-  for select pline, seq, (:x3 * coalesce(scqty, 0)) / :t from tblshedule
-      where yzh = 0 and j2_job = :x1 and acol = :x2
-      order by mod(:x3 * coalesce(scqty, 0), :t) desc, pline, seq
-      into :pline, :seq, :share
+  grp = gen_id(gen_lr_share, 1);
+  for select pline, seq, coalesce(scqty, 0) from tblshedule where yzh = 0 and j2_job = :x1 and acol = :x2
+      order by pline, seq
+      into :pline, :seq, :w
   do
   begin
-    if (i < r) then share = share + 1;
-    i = i + 1;
+    k = k + 1;
+    insert into tmp_lr_share (grp, k, w) values (:grp, :k, :w);
+  end
+  if (not exists (select 1 from tmp_lr_share where grp = :grp and w > 0)) then
+  begin
+    delete from tmp_lr_share where grp = :grp;
+    exit;
+  end
+  execute procedure sp_lr_share(:grp, :x3);
+  k = 0;
+  for select pline, seq from tblshedule where yzh = 0 and j2_job = :x1 and acol = :x2
+      order by pline, seq
+      into :pline, :seq
+  do
+  begin
+    k = k + 1;
+    select share from tmp_lr_share where grp = :grp and k = :k into :share;
     suspend;
   end
+  delete from tmp_lr_share where grp = :grp;
 end^
 
 -- The sample quantities of the open QNs of every imported WO colour: its

@@ -95,6 +95,25 @@ TEST_F(QnOpsProcTest, NothingIsLost)
 
 // A second user holding a lock on one of the QN's ledger rows makes the move
 // fail as a whole: the QN stays where it was with every row it had.
+// A colour's pieces shared over its open QNs by quantity (500 and 100):
+// whole pieces, the rest by the largest remainder, ties in line order.
+TEST_F(QnOpsProcTest, ColourSharesAddUpToTheWhole)
+{
+    const struct { qint64 pieces; qint64 first, second; } cases[] = {
+        {6, 5, 1}, {7, 6, 1}, {2, 2, 0}, {1, 1, 0}, {0, 0, 0}, {601, 501, 100}};
+    for (const auto& c : cases) {
+        QSqlQuery q(Databases::scheduling());
+        ASSERT_TRUE(q.exec(QStringLiteral("select seq, share from sp_qn_shares('W1', '01', %1) order by seq").arg(c.pieces)))
+            << q.lastError().text().toStdString();
+        QList<qint64> got;
+        while (q.next()) got << q.value(1).toLongLong();
+        EXPECT_EQ(got, (QList<qint64>{c.first, c.second})) << c.pieces;
+    }
+    // Without QN quantity there is nothing to share by.
+    run("update tblshedule set scqty = 0 where pline = 'TQN1'");
+    EXPECT_TRUE(value("select count(*) from sp_qn_shares('W1', '01', 5)").toInt() == 0);
+}
+
 TEST_F(QnOpsProcTest, AFailedMoveLeavesNoHalfMovedQn)
 {
     const auto before = keyedCounts("TQN1", 1);
