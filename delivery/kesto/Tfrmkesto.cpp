@@ -811,6 +811,7 @@ void Tfrmkesto::BitBtn4Click()
     WaitCursor wait;
     if (noticeSeq() == 0)
         return;
+    RefreshNetWeights();
     const bool r54 = HasRight(QStringLiteral("r54")), r58 = HasRight(QStringLiteral("r58"));
     const QString st = loadedStatus();
     const int seq = noticeSeq();

@@ -66,6 +66,10 @@ public:
     void BitBtn9Click();    // Past Performance
     void BitBtn6Click();    // Preview
 
+    // Net weights per piece of the current notice's size lines and of its
+    // manifests' size lines, from the maker's style-size weights.
+    void RefreshNetWeights();
+
     // The notice's status as loaded, "" without a notice.
     QString status() const;
     int noticeSeq() const;

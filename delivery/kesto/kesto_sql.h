@@ -52,6 +52,15 @@ inline constexpr SqlText texts[] = {
     {"releaseVoyagesTo2", "update tbl_kesto_voyage_m set status='2',stt='Kesto manifest instruction',actdt=null,"
                           "acttm=null where seq=:x1"},
     {"newVoyage", "execute procedure sp_kesto_newvoyage(:x1,0)", SqlText::Db::Scheduling, {}, "sp_kesto_newvoyage"},
+    // net weights
+    {"weightKeys", "select distinct j_no,cstyle,psiz from tbl_kesto_d where seq=:x1"},
+    {"weight", "select max(weight) as weight from [quorin.mr]..stylesizeweight where styleno=:x1 and "
+               "rtrim(custsize)+rtrim(isnull(custcup,''))=:x2",
+     SqlText::Db::Maker},
+    {"setWeight", "update tbl_kesto_d set nnw=%1 where seq=%2 and cstyle=%3 and psiz=%4", SqlText::Db::Scheduling,
+     "1.5|1|'S1'|'M'"},
+    {"setVoyageWeight", "update tbl_kesto_voyage_d set nnw=%1 where seq=%2 and cstyle=%3 and psiz=%4",
+     SqlText::Db::Scheduling, "1.5|1|'S1'|'M'"},
     {"writeOffRows", "execute procedure sp_kesto_updspqty(:x1)"},
     // WO summary
     {"workOrders", "select distinct j_no,j2_job from tbl_kesto_rwo where seq=:x1 order by j_no,j2_job"},

@@ -3,6 +3,9 @@
 // user, which the form reloads instead of overwriting.
 #include "tests/delivery/kestoform.h"
 
+#include "platform/data/clientdataset.h"
+#include "platform/data/sqlquote.h"
+
 namespace kestostatus_tests {
 using namespace kestotest;
 
@@ -84,6 +87,48 @@ TEST_F(KestoStatus, EveryCommandByStatusAndRight)
         EXPECT_EQ(value("select actdt from tbl_kesto_m where seq = 1").toDate(), acted ? QDate::currentDate() : QDate());
         MessageService::clear();
         UiTestUtil::closeAllForms();
+    }
+}
+
+// "Manifest Instruction" first brings the net weights of the notice's size
+// lines and of its manifests' size lines up to date, whatever the rights: a
+// style and size found in the maker's weights (size and cup joined) takes the
+// heaviest weight; one not found keeps its weight.
+TEST_F(KestoStatus, ManifestInstructionRefreshesTheNetWeights)
+{
+    QList<QPair<QString, QString>> keys;
+    {
+        ClientDataSet d;
+        d.OpenWith(QStringLiteral("select distinct cstyle, psiz from tbl_kesto_d where seq = 1 order by psiz"));
+        for (d.First(); !d.Eof(); d.Next())
+            keys << qMakePair(d.Fields(0)->AsString(), d.Fields(1)->AsString());
+    }
+    ASSERT_GE(keys.size(), 2);
+    const auto [style, size] = keys[0];
+    const auto [otherStyle, otherSize] = keys[1];
+    ASSERT_GE(size.size(), 1);
+    run("update tbl_kesto_d set nnw = 9 where seq = 1");
+    run("insert into tbl_kesto_voyage_d (seq, seq1, j_no, j2_job, ordline, rwo, acol, did, cstyle, psiz, nnw) values (1, 1, 'P', 'W', 1, 'R', '01', 1, :x1, :x2, 9)",
+        {style, size});
+    run("insert into tbl_kesto_voyage_d (seq, seq1, j_no, j2_job, ordline, rwo, acol, did, cstyle, psiz, nnw) values (1, 1, 'P', 'W', 1, 'R', '01', 2, :x1, :x2, 9)",
+        {otherStyle, otherSize});
+    const QString cup = size.size() > 1 ? size.right(1) : QString();
+    const QString bare = size.left(size.size() - cup.size());
+    execMaker(QStringLiteral("insert into stylesizeweight (styleno, custsize, custcup, weight) values (%1, %2, %3, 0.125)")
+                  .arg(QuotedStr(style), QuotedStr(bare + QStringLiteral("  ")), cup.isEmpty() ? QStringLiteral("null") : QuotedStr(cup)));
+    execMaker(QStringLiteral("insert into stylesizeweight (styleno, custsize, custcup, weight) values (%1, %2, %3, 0.25)")
+                  .arg(QuotedStr(style), QuotedStr(bare), cup.isEmpty() ? QStringLiteral("null") : QuotedStr(cup)));
+    execMaker(QStringLiteral("insert into stylesizeweight (styleno, custsize, custcup, weight) values (%1, 'XXL', null, 7)")
+                  .arg(QuotedStr(otherStyle)));
+    openNotice(QStringLiteral("20"), {});
+    click("BitBtn4");
+    EXPECT_EQ(MessageService::texts().value(0), QStringLiteral("Manifest Instruction - not built yet"));
+    for (const char* table : {"tbl_kesto_d", "tbl_kesto_voyage_d"}) {
+        SCOPED_TRACE(table);
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("select max(nnw) from %1 where seq = 1 and cstyle = :x1 and psiz = :x2").arg(QLatin1String(table)),
+                               {style, size}).toDouble(), 0.25);
+        EXPECT_DOUBLE_EQ(value(QStringLiteral("select max(nnw) from %1 where seq = 1 and cstyle = :x1 and psiz = :x2").arg(QLatin1String(table)),
+                               {otherStyle, otherSize}).toDouble(), 9);
     }
 }
 
