@@ -62,6 +62,8 @@ const WriteDescription& sewSpWrite()
 
 } // namespace
 
+const WriteDescription& SewnRowWrite(bool spe) { return spe ? sewSpWrite() : sewWrite(); }
+
 Tfrmesewn::Tfrmesewn(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setObjectName(QStringLiteral("frmesewn"));
@@ -70,6 +72,10 @@ Tfrmesewn::Tfrmesewn(QWidget* parent) : TForm(parent, FormStyle::Normal)
     Query2 = FormKit::dataSet(this, "Query2");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->setIndexFieldNames(QStringLiteral("pline;seq;did"));
+    saveExec_ = FormKit::dataSet(this, "sewSave");
+    logRead_ = FormKit::dataSet(this, "sewLogRead");
+    logWrite_ = FormKit::dataSet(this, "sewLogWrite");
+    for (ClientDataSet* d : {saveExec_, logRead_, logWrite_}) d->KeepPrepared = true;
 
     auto* top = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
@@ -287,22 +293,23 @@ void Tfrmesewn::completeChanged(Field& f)
 // version and, when counts changed, its log row, in one unit of work.
 void Tfrmesewn::Query1AfterPost()
 {
-    RowSave rs(spe() ? sewSpWrite() : sewWrite());
+    RowSave rs(SewnRowWrite(spe()));
     rs.scratch = Query2;
+    rs.exec = saveExec_;
     rs.data = Query1;
     SaveOutcome outcome = SaveOutcome::Failed;
     try {
-        DbTransaction tr(Query2->database());
+        DbTransaction tr(saveExec_->database());
         outcome = rs.saveCurrent(SaveMode::UpdateOnly);
         if (outcome == SaveOutcome::Updated && !note_.isEmpty()) {
             const QVariantList head = {Query1->FieldByName(QStringLiteral("pline"))->AsString(), sewNum(*Query1, QStringLiteral("seq"))};
             // the running number over the table; a number taken meanwhile is tried once more
             for (int attempt = 0;; ++attempt) {
-                Query2->OpenWith(dialogs_sql::sql("sewLogMax"));
-                const int next = (Query2->IsEmpty() || Query2->Fields(0)->IsNull() ? 0 : Query2->Fields(0)->AsInteger()) + 1;
-                Query2->Close();
+                logRead_->OpenWith(dialogs_sql::sql("sewLogMax"));
+                const int next = (logRead_->IsEmpty() || logRead_->Fields(0)->IsNull() ? 0 : logRead_->Fields(0)->AsInteger()) + 1;
+                logRead_->Close();
                 try {
-                    Query2->ExecuteWith(dialogs_sql::sql("sewLogInsert"), {head[0], head[1], next, lbl850->text(), note_});
+                    logWrite_->ExecuteWith(dialogs_sql::sql("sewLogInsert"), {head[0], head[1], next, lbl850->text(), note_});
                     break;
                 } catch (const DataError& e) {
                     if (attempt > 0 || !IsKeyClash(e.text)) throw;

@@ -73,6 +73,9 @@ private:
     void hookFields();
     void snapshot();
     QString table() const;
+    ClientDataSet* saveExec_;   // the size-line update, kept prepared
+    ClientDataSet* logRead_;    // the log's running number, kept prepared
+    ClientDataSet* logWrite_;   // the log row, kept prepared
     QString note_;            // the change note until the next save
     bool restoring_ = false;
     QVariantMap good_;        // the row's counts as last accepted
@@ -83,6 +86,10 @@ private:
 };
 
 extern FormVar<Tfrmesewn> frmesewn;
+
+class WriteDescription;
+// How a sewn row is written: tbl_lwo_sew_sp (spe) or tbl_lwo_sew.
+const WriteDescription& SewnRowWrite(bool spe);
 
 // The opening from a ledger form (the sheet's "ZKTD" or the GAI form's
 // "ACHIEVING"): the QN's sewn rows made, the day index of the form's current

@@ -6,6 +6,8 @@
 
 #include "tests/common/xlsxreader.h"
 
+#include "achievement/dialogs/Tfrmrsyc.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -203,3 +205,77 @@ TEST_F(SheetTest, ExportWritesTheGridToTheChosenWorkbook)
 }
 
 } // namespace ledger_sheet_tests
+
+namespace ledger_sheet_dialog_tests {
+using namespace sheettest;
+
+// Presses a cell button of the sheet's grid on a row, at its drawn place.
+void pressButton(Tfrmzktd* f, int row, int col)
+{
+    DataGrid* g = f->DBGridEh1;
+    QApplication::setActiveWindow(f);
+    const QModelIndex idx = g->model()->index(row, col);
+    g->setCurrentIndex(idx);
+    g->scrollTo(idx);
+    QApplication::processEvents();
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->editButtonRect(g->visualRect(idx)).center());
+    UiTestUtil::flushEvents();
+}
+
+TEST_F(SheetTest, TheWorkforceTypedInTheDialogIsTheSheetsRowAndItsSave)
+{
+    addQn(kLine, 1, 1000, 80);
+    addRow(1, 1, mar(1), {{"awf", 22}, {"mwfsc", 21}, {"sjrs3", 3}, {"eff2", 90}, {"csect_sp", 16}, {"dszj_rs", 0}});
+    addRow(1, 2, mar(2), {{"awf", 22}, {"mwfsc", 21}, {"sjrs3", 3}, {"csect_sp", 4}, {"dszj_rs", 0}, {"alrs", 0}});
+    Tfrmzktd* f = open("SPE");
+    pressButton(f, 0, 22);
+    Tfrmrsyc* d = frmrsyc.get();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Caption(), "Actual no. of dWF/Mc");
+    EXPECT_EQ(d->DBGridEh1->dataSource(), f->DataSource1);
+    EXPECT_EQ(d->DBGridEh1->column(4).title(), "dWF|AL Ws|Act.");
+    // Save without an edit does nothing
+    MessageService::clear();
+    click(d->BitBtn1);
+    EXPECT_TRUE(MessageService::texts().isEmpty());
+    type(d, d->DBGridEh1, 0, 4, "20");
+    // the sheet's row follows the rules at once
+    EXPECT_NEAR(f->Query1->FieldByName("rsxc")->AsFloat(), -2, 1e-9);
+    EXPECT_NEAR(f->Query1->FieldByName("mwflbc")->AsFloat(), -1, 1e-9);
+    click(d->BitBtn1);
+    const QVariantMap row = stored(1, 1);
+    EXPECT_NEAR(row.value("alrs").toDouble(), 20, 1e-9);
+    EXPECT_NEAR(row.value("rsxc").toDouble(), -2, 1e-9);
+    // the row save's column list leaves mwflbc out: the sheet's row keeps it, the server does not
+    EXPECT_TRUE(row.value("mwflbc").isNull());
+    EXPECT_NEAR(f->Query1->FieldByName("mwflbc")->AsFloat(), -1, 1e-9);
+    EXPECT_NEAR(row.value("sjrs").toDouble(), 23, 1e-9);
+    EXPECT_NEAR(row.value("eff3").toDouble(), 99, 1e-9);
+    EXPECT_NEAR(qn(QStringLiteral("TL1"), 1).value("sjrs").toDouble(), 16.0, 1e-9);   // weighted alrs: 20 x 16 / 20
+    EXPECT_EQ(f->DBGridEh1->footerText(22, 0), "19.00");   // (23 x 16 + 3 x 4) / 20 after the save
+}
+
+TEST_F(SheetTest, ADoubleClickOnTheActualOutputOpensTheDaysRemarks)
+{
+    addQn(kLine, 1, 1000, 80);
+    addRow(1, 1, mar(1), {{"marks_sp", "late cut pieces"}});
+    addRow(1, 2, mar(2), {});
+    Tfrmzktd* f = open("SPE");
+    DataGrid* g = f->DBGridEh1;
+    struct Case {
+        int row, col;
+        const char* text;   // the last box
+    };
+    for (const Case& c : {Case{0, 26, "GAI Remarks - not built yet"}, Case{1, 26, "850 GAI Remarks - not built yet"},
+                          Case{0, 25, ""}}) {
+        SCOPED_TRACE(c.col);
+        MessageService::clear();
+        const QModelIndex idx = g->model()->index(c.row, c.col);
+        g->setCurrentIndex(idx);
+        QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(idx).center());
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(MessageService::last().text, c.text);
+    }
+}
+
+} // namespace ledger_sheet_dialog_tests
