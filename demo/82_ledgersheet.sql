@@ -1,5 +1,5 @@
 -- The sewn-quantity form's captions, and sewn counts by size line and day for
--- the demo QNs that have a daily ledger: each live day's output (915 aqty,
+-- twelve demo QNs that have a daily ledger with output: each live day's output (915 aqty,
 -- 850 aqty_sp) shared over the QN's size lines by their QN quantities, the
 -- first normal portion taking half of it; a few change-log rows.
 
@@ -43,9 +43,11 @@ declare variable p915 integer;
 declare variable p850 integer;
 declare variable logs integer = 0;
 begin
-  for select distinct l.pline, l.seq from line_shjs l
-      where l.flag = '0' and exists (select 1 from tbl_lwo w where w.pline = l.pline and w.seq = l.seq)
-        and (l.aqty >= 1 or l.aqty_sp >= 1)
+  for select first 12 t.pline, t.seq from tblshedule t
+      where exists (select 1 from tbl_lwo w where w.pline = t.pline and w.seq = t.seq)
+        and exists (select 1 from line_shjs l where l.pline = t.pline and l.seq = t.seq and l.flag = '0'
+                      and (l.aqty >= 1 or l.aqty_sp >= 1))
+      order by t.pline, t.seq
       into :line, :seq
   do
   begin
