@@ -1,7 +1,13 @@
 #include "achievement/achievementforms.h"
 
+#include "achievement/dialogs/Tfrmesewn.h"
+#include "achievement/dialogs/Tfrmqn_calcsects.h"
+#include "achievement/dialogs/Tfrmrsyc.h"
+#include "achievement/dialogs/Tfrmttlcsh.h"
 #include "achievement/ledger/ledgerwrite.h"
+#include "achievement/sheet/Tfrmzktd.h"
 #include "platform/data/writeregistry.h"
+#include "platform/ui/awaitedforms.h"
 
 void registerAchievementForms()
 {
@@ -9,4 +15,22 @@ void registerAchievementForms()
     WriteRegistry::add(QStringLiteral("ledger.row"), &LedgerRowWrite, {QStringLiteral("*")}, LedgerRowNotSaved());
     WriteRegistry::add(QStringLiteral("ledger.gaiRow"), &LedgerGaiRowWrite, {QStringLiteral("*")},
                        LedgerRowNotSaved());
+    registerLedgerSheetForms();
+}
+
+void registerLedgerSheetForms()
+{
+    // Forms the ledger sheet opens before they are built.
+    static const AwaitedForm awaited[] = {
+        {"Tfrmflag", "Flag Explanation"},
+        {"Tfrmganote", "GAI Remarks"},
+        {"Tfrmgai_notepad_chn", "850 GAI Remarks"},
+    };
+    for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
+    RegisterForm(QStringLiteral("Tfrmzktd"), frmzktd, {{FormOwner::None, ShowAs::Show, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmesewn"), frmesewn, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmrsyc"), frmrsyc, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmttlcsh"), frmttlcsh, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmttlcsh1"), frmttlcsh1, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmqn_calcsects"), frmqn_calcsects, {{FormOwner::None, ShowAs::Show, {}, false}});
 }

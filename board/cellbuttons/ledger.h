@@ -11,6 +11,6 @@ class TForm;
 
 // SP_DIVIDEDSHJS (run stamp now), SP_updlineshjs_001, SP_updlineshjslst.
 void RegenerateQnLedger(ClientDataSet& ds, const QString& line, int seq);
-// The QN ledger days (Tfrmzktd, not built yet) on the QN's live rows, its
+// The QN ledger sheet (OpenQnLedgerSheet) on the QN's live rows, its
 // columns after the board's mode `mode` ("SPE": 850), its header the board's row.
 TForm* OpenQnLedgerDays(BoardContext& board, const QnRef& qn, const QString& mode);

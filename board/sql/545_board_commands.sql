@@ -83,6 +83,7 @@ begin
   tbl = 'TBLMATCH';          suspend;
   tbl = 'TBL_LINEAQTY';      suspend;
   tbl = 'LINE_SHJS_TMPJS';   suspend;
+  tbl = 'TBL_LWO_SEW_LOG';   suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take

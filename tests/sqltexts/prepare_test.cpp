@@ -2,6 +2,7 @@
 // server checks tables, columns, procedures and parameters at prepare.
 #include "tests/common/testdb.h"
 
+#include "achievement/sheet/sheettexts.h"
 #include "app/sqltexts.h"
 #include "board/sqltexts.h"
 #include "ie/sqltexts.h"
@@ -26,6 +27,8 @@ std::vector<SqlFamily> allFamilies()
     std::vector<SqlFamily> all;
     for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), ieSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
+    const auto sheet = ledgerSheetSqlTexts();
+    all.insert(all.end(), sheet.begin(), sheet.end());
     return all;
 }
 

@@ -360,6 +360,7 @@ create table tbl_lwo_sew (
   tcqty         integer,
   tsqty         integer,
   cmps          smallint default 0,
+  upd_no        integer default 0 not null,
   constraint pk_tbl_lwo_sew primary key (pline, seq, did)
 );
 
@@ -530,6 +531,7 @@ create table tbl_lwo_sew_sp (
   tcqty         integer,
   tsqty         integer,
   cmps          smallint default 0,
+  upd_no        integer default 0 not null,
   constraint pk_tbl_lwo_sew_sp primary key (pline, seq, did)
 );
 
@@ -575,6 +577,184 @@ begin
       new.atst_sp2 is distinct from old.atst_sp2 or new.atst_sp3 is distinct from old.atst_sp3 or
       new.atst_sp4 is distinct from old.atst_sp4 or new.atst_sp5 is distinct from old.atst_sp5 or
       new.ppsp is distinct from old.ppsp) then
+    new.upd_no = coalesce(old.upd_no, 0) + 1;
+  else
+    new.upd_no = coalesce(old.upd_no, 0);
+end^
+
+-- Row version of the sewn counts: raised whenever a count, a total or the
+-- complete mark changes, so that a size line saved from a form that loaded it
+-- before is refused.
+create or alter trigger tbl_lwo_sew_upd_no for tbl_lwo_sew
+active before update position 0
+as
+begin
+  if (new.a101 is distinct from old.a101 or new.a102 is distinct from old.a102 or
+      new.a103 is distinct from old.a103 or new.aq1 is distinct from old.aq1 or
+      new.cq1 is distinct from old.cq1 or new.a201 is distinct from old.a201 or
+      new.a202 is distinct from old.a202 or new.a203 is distinct from old.a203 or
+      new.aq2 is distinct from old.aq2 or new.cq2 is distinct from old.cq2 or
+      new.a301 is distinct from old.a301 or new.a302 is distinct from old.a302 or
+      new.a303 is distinct from old.a303 or new.aq3 is distinct from old.aq3 or
+      new.cq3 is distinct from old.cq3 or new.a401 is distinct from old.a401 or
+      new.a402 is distinct from old.a402 or new.a403 is distinct from old.a403 or
+      new.aq4 is distinct from old.aq4 or new.cq4 is distinct from old.cq4 or
+      new.a501 is distinct from old.a501 or new.a502 is distinct from old.a502 or
+      new.a503 is distinct from old.a503 or new.aq5 is distinct from old.aq5 or
+      new.cq5 is distinct from old.cq5 or new.a601 is distinct from old.a601 or
+      new.a602 is distinct from old.a602 or new.a603 is distinct from old.a603 or
+      new.aq6 is distinct from old.aq6 or new.cq6 is distinct from old.cq6 or
+      new.a701 is distinct from old.a701 or new.a702 is distinct from old.a702 or
+      new.a703 is distinct from old.a703 or new.aq7 is distinct from old.aq7 or
+      new.cq7 is distinct from old.cq7 or new.a801 is distinct from old.a801 or
+      new.a802 is distinct from old.a802 or new.a803 is distinct from old.a803 or
+      new.aq8 is distinct from old.aq8 or new.cq8 is distinct from old.cq8 or
+      new.a901 is distinct from old.a901 or new.a902 is distinct from old.a902 or
+      new.a903 is distinct from old.a903 or new.aq9 is distinct from old.aq9 or
+      new.cq9 is distinct from old.cq9 or new.a1001 is distinct from old.a1001 or
+      new.a1002 is distinct from old.a1002 or new.a1003 is distinct from old.a1003 or
+      new.aq10 is distinct from old.aq10 or new.cq10 is distinct from old.cq10 or
+      new.a1101 is distinct from old.a1101 or new.a1102 is distinct from old.a1102 or
+      new.a1103 is distinct from old.a1103 or new.aq11 is distinct from old.aq11 or
+      new.cq11 is distinct from old.cq11 or new.a1201 is distinct from old.a1201 or
+      new.a1202 is distinct from old.a1202 or new.a1203 is distinct from old.a1203 or
+      new.aq12 is distinct from old.aq12 or new.cq12 is distinct from old.cq12 or
+      new.a1301 is distinct from old.a1301 or new.a1302 is distinct from old.a1302 or
+      new.a1303 is distinct from old.a1303 or new.aq13 is distinct from old.aq13 or
+      new.cq13 is distinct from old.cq13 or new.a1401 is distinct from old.a1401 or
+      new.a1402 is distinct from old.a1402 or new.a1403 is distinct from old.a1403 or
+      new.aq14 is distinct from old.aq14 or new.cq14 is distinct from old.cq14 or
+      new.a1501 is distinct from old.a1501 or new.a1502 is distinct from old.a1502 or
+      new.a1503 is distinct from old.a1503 or new.aq15 is distinct from old.aq15 or
+      new.cq15 is distinct from old.cq15 or new.a1601 is distinct from old.a1601 or
+      new.a1602 is distinct from old.a1602 or new.a1603 is distinct from old.a1603 or
+      new.aq16 is distinct from old.aq16 or new.cq16 is distinct from old.cq16 or
+      new.a1701 is distinct from old.a1701 or new.a1702 is distinct from old.a1702 or
+      new.a1703 is distinct from old.a1703 or new.aq17 is distinct from old.aq17 or
+      new.cq17 is distinct from old.cq17 or new.a1801 is distinct from old.a1801 or
+      new.a1802 is distinct from old.a1802 or new.a1803 is distinct from old.a1803 or
+      new.aq18 is distinct from old.aq18 or new.cq18 is distinct from old.cq18 or
+      new.a1901 is distinct from old.a1901 or new.a1902 is distinct from old.a1902 or
+      new.a1903 is distinct from old.a1903 or new.aq19 is distinct from old.aq19 or
+      new.cq19 is distinct from old.cq19 or new.a2001 is distinct from old.a2001 or
+      new.a2002 is distinct from old.a2002 or new.a2003 is distinct from old.a2003 or
+      new.aq20 is distinct from old.aq20 or new.cq20 is distinct from old.cq20 or
+      new.a2101 is distinct from old.a2101 or new.a2102 is distinct from old.a2102 or
+      new.a2103 is distinct from old.a2103 or new.aq21 is distinct from old.aq21 or
+      new.cq21 is distinct from old.cq21 or new.a2201 is distinct from old.a2201 or
+      new.a2202 is distinct from old.a2202 or new.a2203 is distinct from old.a2203 or
+      new.aq22 is distinct from old.aq22 or new.cq22 is distinct from old.cq22 or
+      new.a2301 is distinct from old.a2301 or new.a2302 is distinct from old.a2302 or
+      new.a2303 is distinct from old.a2303 or new.aq23 is distinct from old.aq23 or
+      new.cq23 is distinct from old.cq23 or new.a2401 is distinct from old.a2401 or
+      new.a2402 is distinct from old.a2402 or new.a2403 is distinct from old.a2403 or
+      new.aq24 is distinct from old.aq24 or new.cq24 is distinct from old.cq24 or
+      new.a2501 is distinct from old.a2501 or new.a2502 is distinct from old.a2502 or
+      new.a2503 is distinct from old.a2503 or new.aq25 is distinct from old.aq25 or
+      new.cq25 is distinct from old.cq25 or new.a2601 is distinct from old.a2601 or
+      new.a2602 is distinct from old.a2602 or new.a2603 is distinct from old.a2603 or
+      new.aq26 is distinct from old.aq26 or new.cq26 is distinct from old.cq26 or
+      new.a2701 is distinct from old.a2701 or new.a2702 is distinct from old.a2702 or
+      new.a2703 is distinct from old.a2703 or new.aq27 is distinct from old.aq27 or
+      new.cq27 is distinct from old.cq27 or new.a2801 is distinct from old.a2801 or
+      new.a2802 is distinct from old.a2802 or new.a2803 is distinct from old.a2803 or
+      new.aq28 is distinct from old.aq28 or new.cq28 is distinct from old.cq28 or
+      new.a2901 is distinct from old.a2901 or new.a2902 is distinct from old.a2902 or
+      new.a2903 is distinct from old.a2903 or new.aq29 is distinct from old.aq29 or
+      new.cq29 is distinct from old.cq29 or new.a3001 is distinct from old.a3001 or
+      new.a3002 is distinct from old.a3002 or new.a3003 is distinct from old.a3003 or
+      new.aq30 is distinct from old.aq30 or new.cq30 is distinct from old.cq30 or
+      new.taqty is distinct from old.taqty or new.tcqty is distinct from old.tcqty or
+      new.tsqty is distinct from old.tsqty or new.cmps is distinct from old.cmps) then
+    new.upd_no = coalesce(old.upd_no, 0) + 1;
+  else
+    new.upd_no = coalesce(old.upd_no, 0);
+end^
+
+-- Row version of the sewn counts: raised whenever a count, a total or the
+-- complete mark changes, so that a size line saved from a form that loaded it
+-- before is refused.
+create or alter trigger tbl_lwo_sew_sp_upd_no for tbl_lwo_sew_sp
+active before update position 0
+as
+begin
+  if (new.a101 is distinct from old.a101 or new.a102 is distinct from old.a102 or
+      new.a103 is distinct from old.a103 or new.aq1 is distinct from old.aq1 or
+      new.cq1 is distinct from old.cq1 or new.a201 is distinct from old.a201 or
+      new.a202 is distinct from old.a202 or new.a203 is distinct from old.a203 or
+      new.aq2 is distinct from old.aq2 or new.cq2 is distinct from old.cq2 or
+      new.a301 is distinct from old.a301 or new.a302 is distinct from old.a302 or
+      new.a303 is distinct from old.a303 or new.aq3 is distinct from old.aq3 or
+      new.cq3 is distinct from old.cq3 or new.a401 is distinct from old.a401 or
+      new.a402 is distinct from old.a402 or new.a403 is distinct from old.a403 or
+      new.aq4 is distinct from old.aq4 or new.cq4 is distinct from old.cq4 or
+      new.a501 is distinct from old.a501 or new.a502 is distinct from old.a502 or
+      new.a503 is distinct from old.a503 or new.aq5 is distinct from old.aq5 or
+      new.cq5 is distinct from old.cq5 or new.a601 is distinct from old.a601 or
+      new.a602 is distinct from old.a602 or new.a603 is distinct from old.a603 or
+      new.aq6 is distinct from old.aq6 or new.cq6 is distinct from old.cq6 or
+      new.a701 is distinct from old.a701 or new.a702 is distinct from old.a702 or
+      new.a703 is distinct from old.a703 or new.aq7 is distinct from old.aq7 or
+      new.cq7 is distinct from old.cq7 or new.a801 is distinct from old.a801 or
+      new.a802 is distinct from old.a802 or new.a803 is distinct from old.a803 or
+      new.aq8 is distinct from old.aq8 or new.cq8 is distinct from old.cq8 or
+      new.a901 is distinct from old.a901 or new.a902 is distinct from old.a902 or
+      new.a903 is distinct from old.a903 or new.aq9 is distinct from old.aq9 or
+      new.cq9 is distinct from old.cq9 or new.a1001 is distinct from old.a1001 or
+      new.a1002 is distinct from old.a1002 or new.a1003 is distinct from old.a1003 or
+      new.aq10 is distinct from old.aq10 or new.cq10 is distinct from old.cq10 or
+      new.a1101 is distinct from old.a1101 or new.a1102 is distinct from old.a1102 or
+      new.a1103 is distinct from old.a1103 or new.aq11 is distinct from old.aq11 or
+      new.cq11 is distinct from old.cq11 or new.a1201 is distinct from old.a1201 or
+      new.a1202 is distinct from old.a1202 or new.a1203 is distinct from old.a1203 or
+      new.aq12 is distinct from old.aq12 or new.cq12 is distinct from old.cq12 or
+      new.a1301 is distinct from old.a1301 or new.a1302 is distinct from old.a1302 or
+      new.a1303 is distinct from old.a1303 or new.aq13 is distinct from old.aq13 or
+      new.cq13 is distinct from old.cq13 or new.a1401 is distinct from old.a1401 or
+      new.a1402 is distinct from old.a1402 or new.a1403 is distinct from old.a1403 or
+      new.aq14 is distinct from old.aq14 or new.cq14 is distinct from old.cq14 or
+      new.a1501 is distinct from old.a1501 or new.a1502 is distinct from old.a1502 or
+      new.a1503 is distinct from old.a1503 or new.aq15 is distinct from old.aq15 or
+      new.cq15 is distinct from old.cq15 or new.a1601 is distinct from old.a1601 or
+      new.a1602 is distinct from old.a1602 or new.a1603 is distinct from old.a1603 or
+      new.aq16 is distinct from old.aq16 or new.cq16 is distinct from old.cq16 or
+      new.a1701 is distinct from old.a1701 or new.a1702 is distinct from old.a1702 or
+      new.a1703 is distinct from old.a1703 or new.aq17 is distinct from old.aq17 or
+      new.cq17 is distinct from old.cq17 or new.a1801 is distinct from old.a1801 or
+      new.a1802 is distinct from old.a1802 or new.a1803 is distinct from old.a1803 or
+      new.aq18 is distinct from old.aq18 or new.cq18 is distinct from old.cq18 or
+      new.a1901 is distinct from old.a1901 or new.a1902 is distinct from old.a1902 or
+      new.a1903 is distinct from old.a1903 or new.aq19 is distinct from old.aq19 or
+      new.cq19 is distinct from old.cq19 or new.a2001 is distinct from old.a2001 or
+      new.a2002 is distinct from old.a2002 or new.a2003 is distinct from old.a2003 or
+      new.aq20 is distinct from old.aq20 or new.cq20 is distinct from old.cq20 or
+      new.a2101 is distinct from old.a2101 or new.a2102 is distinct from old.a2102 or
+      new.a2103 is distinct from old.a2103 or new.aq21 is distinct from old.aq21 or
+      new.cq21 is distinct from old.cq21 or new.a2201 is distinct from old.a2201 or
+      new.a2202 is distinct from old.a2202 or new.a2203 is distinct from old.a2203 or
+      new.aq22 is distinct from old.aq22 or new.cq22 is distinct from old.cq22 or
+      new.a2301 is distinct from old.a2301 or new.a2302 is distinct from old.a2302 or
+      new.a2303 is distinct from old.a2303 or new.aq23 is distinct from old.aq23 or
+      new.cq23 is distinct from old.cq23 or new.a2401 is distinct from old.a2401 or
+      new.a2402 is distinct from old.a2402 or new.a2403 is distinct from old.a2403 or
+      new.aq24 is distinct from old.aq24 or new.cq24 is distinct from old.cq24 or
+      new.a2501 is distinct from old.a2501 or new.a2502 is distinct from old.a2502 or
+      new.a2503 is distinct from old.a2503 or new.aq25 is distinct from old.aq25 or
+      new.cq25 is distinct from old.cq25 or new.a2601 is distinct from old.a2601 or
+      new.a2602 is distinct from old.a2602 or new.a2603 is distinct from old.a2603 or
+      new.aq26 is distinct from old.aq26 or new.cq26 is distinct from old.cq26 or
+      new.a2701 is distinct from old.a2701 or new.a2702 is distinct from old.a2702 or
+      new.a2703 is distinct from old.a2703 or new.aq27 is distinct from old.aq27 or
+      new.cq27 is distinct from old.cq27 or new.a2801 is distinct from old.a2801 or
+      new.a2802 is distinct from old.a2802 or new.a2803 is distinct from old.a2803 or
+      new.aq28 is distinct from old.aq28 or new.cq28 is distinct from old.cq28 or
+      new.a2901 is distinct from old.a2901 or new.a2902 is distinct from old.a2902 or
+      new.a2903 is distinct from old.a2903 or new.aq29 is distinct from old.aq29 or
+      new.cq29 is distinct from old.cq29 or new.a3001 is distinct from old.a3001 or
+      new.a3002 is distinct from old.a3002 or new.a3003 is distinct from old.a3003 or
+      new.aq30 is distinct from old.aq30 or new.cq30 is distinct from old.cq30 or
+      new.taqty is distinct from old.taqty or new.tcqty is distinct from old.tcqty or
+      new.tsqty is distinct from old.tsqty or new.cmps is distinct from old.cmps) then
     new.upd_no = coalesce(old.upd_no, 0) + 1;
   else
     new.upd_no = coalesce(old.upd_no, 0);

@@ -95,11 +95,11 @@ begin
   end
 end^
 
--- The QN's sewn rows, one per ledger size line with the same did: the size
--- line's quantities copied in, the day quantities kept; each sewn row's total
--- is the sum of its days (normal time plus overtime and chase-back), and the
--- ledger takes that total (with the sewn-minus-T2 difference) and the sewn
--- completion mark.
+-- The QN's sewn rows, one per ledger size line with the same did, in both
+-- counts (915: tbl_lwo_sew, 850: tbl_lwo_sew_sp): the size line's quantities
+-- copied in, the day quantities kept; each sewn row's total is the sum of its
+-- days (normal time plus overtime and chase-back). The ledger takes the 915
+-- total (with the sewn-minus-T2 difference) and its sewn completion mark.
 create or alter procedure sp_lwo_gensew (x1 varchar(10), x2 integer)
 as
 declare variable did integer;
@@ -130,6 +130,34 @@ begin
     else
       insert into tbl_lwo_sew (pline, seq, j_no, j2_job, rwo, acol, did, psiz, qty, pqty, tqty, ttqty, tsqty, cmps)
       values (:x1, :x2, :jno, :job, :rwo, :acol, :did, :psiz, :qty, :pqty, :tqty, :ttqty, 0, 0);
+
+    if (exists (select 1 from tbl_lwo_sew_sp where pline = :x1 and seq = :x2 and did = :did)) then
+      update tbl_lwo_sew_sp set j_no = :jno, j2_job = :job, rwo = :rwo, acol = :acol, psiz = :psiz, qty = :qty,
+                                pqty = :pqty, tqty = :tqty, ttqty = :ttqty
+        where pline = :x1 and seq = :x2 and did = :did
+          and (j_no is distinct from :jno or j2_job is distinct from :job or rwo is distinct from :rwo
+               or acol is distinct from :acol or psiz is distinct from :psiz or qty is distinct from :qty
+               or pqty is distinct from :pqty or tqty is distinct from :tqty or ttqty is distinct from :ttqty);
+    else
+      insert into tbl_lwo_sew_sp (pline, seq, j_no, j2_job, rwo, acol, did, psiz, qty, pqty, tqty, ttqty, tsqty, cmps)
+      values (:x1, :x2, :jno, :job, :rwo, :acol, :did, :psiz, :qty, :pqty, :tqty, :ttqty, 0, 0);
+
+    select coalesce(aq1, 0) + coalesce(aq2, 0) + coalesce(aq3, 0) + coalesce(aq4, 0) + coalesce(aq5, 0)
+         + coalesce(aq6, 0) + coalesce(aq7, 0) + coalesce(aq8, 0) + coalesce(aq9, 0) + coalesce(aq10, 0)
+         + coalesce(aq11, 0) + coalesce(aq12, 0) + coalesce(aq13, 0) + coalesce(aq14, 0) + coalesce(aq15, 0)
+         + coalesce(aq16, 0) + coalesce(aq17, 0) + coalesce(aq18, 0) + coalesce(aq19, 0) + coalesce(aq20, 0)
+         + coalesce(aq21, 0) + coalesce(aq22, 0) + coalesce(aq23, 0) + coalesce(aq24, 0) + coalesce(aq25, 0)
+         + coalesce(aq26, 0) + coalesce(aq27, 0) + coalesce(aq28, 0) + coalesce(aq29, 0) + coalesce(aq30, 0)
+         + coalesce(cq1, 0) + coalesce(cq2, 0) + coalesce(cq3, 0) + coalesce(cq4, 0) + coalesce(cq5, 0)
+         + coalesce(cq6, 0) + coalesce(cq7, 0) + coalesce(cq8, 0) + coalesce(cq9, 0) + coalesce(cq10, 0)
+         + coalesce(cq11, 0) + coalesce(cq12, 0) + coalesce(cq13, 0) + coalesce(cq14, 0) + coalesce(cq15, 0)
+         + coalesce(cq16, 0) + coalesce(cq17, 0) + coalesce(cq18, 0) + coalesce(cq19, 0) + coalesce(cq20, 0)
+         + coalesce(cq21, 0) + coalesce(cq22, 0) + coalesce(cq23, 0) + coalesce(cq24, 0) + coalesce(cq25, 0)
+         + coalesce(cq26, 0) + coalesce(cq27, 0) + coalesce(cq28, 0) + coalesce(cq29, 0) + coalesce(cq30, 0)
+      from tbl_lwo_sew_sp where pline = :x1 and seq = :x2 and did = :did
+      into :sewn;
+    update tbl_lwo_sew_sp set tsqty = :sewn
+      where pline = :x1 and seq = :x2 and did = :did and tsqty is distinct from :sewn;
 
     select coalesce(aq1, 0) + coalesce(aq2, 0) + coalesce(aq3, 0) + coalesce(aq4, 0) + coalesce(aq5, 0)
          + coalesce(aq6, 0) + coalesce(aq7, 0) + coalesce(aq8, 0) + coalesce(aq9, 0) + coalesce(aq10, 0)
