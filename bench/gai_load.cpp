@@ -55,8 +55,8 @@ void prepare()
                 BenchCount(QStringLiteral("select count(*) from line_shjs a where a.flag='0' and a.dt1='%1' and "
                                           "a.flag6 is not null and a.tplant='SL' and a.mpsect_sp>0")
                                .arg(kDay.toString(Qt::ISODate))),
-                BenchCount(QStringLiteral("select count(*) from line_shjs j where exists (select 1 from "
-                                          "sp_ledger_day_qns('%1', 'SL', '', '') q where q.pline = j.pline and q.seq = j.seq)")
+                BenchCount(QStringLiteral("select count(*) from sp_ledger_day_qns('%1', 'SL', '', '') q join line_shjs j "
+                                          "on j.pline = q.pline and j.seq = q.seq")
                                .arg(kDay.toString(Qt::ISODate))));
     Q_UNUSED(s);
 }
@@ -75,10 +75,12 @@ void BM_DayRowsFootersAndGridVsBareWalk(benchmark::State& state)
         for (int r = 0; r < f->Query1->RecordCount(); ++r)
             for (int col = 0; col < f->DBGridEh1->columnCount(); ++col) (void)f->DBGridEh1->cellText(r, col);
     };
+    // the bare side prepares once and only re-executes
+    QSqlQuery q(Databases::scheduling());
+    q.setForwardOnly(true);
+    q.prepare(QString(rows).replace(QRegularExpression(QStringLiteral(":x\\d+")), QStringLiteral("?")));
+    for (const QVariant& v : values) q.addBindValue(v);
     auto bare = [&] {
-        QSqlQuery q(Databases::scheduling());
-        q.prepare(QString(rows).replace(QRegularExpression(QStringLiteral(":x\\d+")), QStringLiteral("?")));
-        for (const QVariant& v : values) q.addBindValue(v);
         q.exec();
         while (q.next())
             for (int i = 0; i < q.record().count(); ++i) (void)q.value(i);
@@ -90,8 +92,8 @@ void BM_DayPairNothingToChangeVsBareWalk(benchmark::State& state)
 {
     const QString d = kDay.toString(Qt::ISODate);
     auto bare = [&] {
-        BenchRows(QStringLiteral("select * from line_shjs j where exists (select 1 from sp_ledger_day_qns('%1', 'SL', "
-                                 "'', '') q where q.pline = j.pline and q.seq = j.seq)")
+        BenchRows(QStringLiteral("select j.* from sp_ledger_day_qns('%1', 'SL', '', '') q join line_shjs j "
+                                 "on j.pline = q.pline and j.seq = q.seq")
                       .arg(d));
     };
     RunAlternating(state, "GAI day pair with nothing to change / bare walk of the QNs' ledger rows", bare, dayPair);

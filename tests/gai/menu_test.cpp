@@ -76,6 +76,9 @@ TEST_F(GaiMenuTest, ADemoDayOfPlantSl)
     ASSERT_TRUE(f->Query1->Active());
     EXPECT_GT(f->Query1->RecordCount(), 0);
     EXPECT_FALSE(f->DBGridEh1->footerText(5, 0).isEmpty());
+    // ADMIN holds r_ppw: the PPW line's rows are among the day's
+    EXPECT_EQ(f->Label12->text(), "1");
+    EXPECT_TRUE(f->Query1->Locate(QStringLiteral("tshop"), QStringLiteral("PPW")));
     const QString path = UiTestUtil::screenshot(w, QStringLiteral("gai_demo_day_850"));
     EXPECT_TRUE(QFile::exists(path));
 }
