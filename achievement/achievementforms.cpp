@@ -4,6 +4,7 @@
 #include "achievement/dialogs/Tfrmqn_calcsects.h"
 #include "achievement/dialogs/Tfrmrsyc.h"
 #include "achievement/dialogs/Tfrmttlcsh.h"
+#include "achievement/gai/Tfrmachieving.h"
 #include "achievement/ledger/ledgerwrite.h"
 #include "achievement/sheet/Tfrmzktd.h"
 #include "platform/data/writeregistry.h"
@@ -15,6 +16,18 @@ void registerAchievementForms()
     WriteRegistry::add(QStringLiteral("ledger.row"), &LedgerRowWrite, {QStringLiteral("*")}, LedgerRowNotSaved());
     WriteRegistry::add(QStringLiteral("ledger.gaiRow"), &LedgerGaiRowWrite, {QStringLiteral("*")},
                        LedgerRowNotSaved());
+
+    // Forms the goal achievement index form opens before they are built.
+    static const AwaitedForm gaiAwaited[] = {
+        {"Tfrmtrsummary", "交收流程摘要"},
+        {"Tfrmwnote", "Factory Manager - Operations' Notepad"},
+        {"Tfrmpdfgai", "PDF Files (GAI)"},
+        {"Tfrmgaisummary", "GAI Periodic Summary Analysis"},
+        {"Tfrmqneff", "Line Eff% by QN"},
+        {"TfrmGAI_Actionlog", "Action Log for GAI below index"},
+    };
+    for (const AwaitedForm& a : gaiAwaited) AwaitedForms::add(a);
+    RegisterForm(QStringLiteral("Tfrmachieving"), frmachieving, {{FormOwner::Application, ShowAs::Maximized}});
     registerLedgerSheetForms();
 }
 

@@ -1,4 +1,5 @@
 #include "app/main/Tfrmmain.h"
+#include "app/gai/gaimode.h"
 #include "ui_Tfrmmain.h"
 
 #include "app/board/boardcommands.h"
@@ -168,22 +169,6 @@ const char* const kRestrictedItems[] = {
     "tbncart1", "tbn21", "tbn05", "tbn06", "tbn08", "tbn09", "ToolbarButton973"};
 const char* const kRestrictedMenus[] = {"N1", "N10", "N7"};
 const char* const kSignOnMenus[] = {"N1", "N6", "N10"};
-
-// Goal-achievement grid columns and their fields: 850 and 915 variants.
-struct GaiColumn {
-    int col;
-    const char* f850;
-    const char* f915;   // nullptr: not set
-};
-const GaiColumn kGaiColumns[] = {
-    {15, "MPSECT_SP", "MPSECT"}, {18, "D_SECT_SP", nullptr}, {19, "EOT_SP", "EOT"},
-    {20, "CSECT_SP", "CSECT"}, {22, "GSL1_SP", "GSL1"}, {33, "D_SECT", nullptr},
-    {34, "PRJ1_SP", "PRJ1"}, {35, "AQTY_SP", "AQTY"}, {36, "DBL_SP", "DBL"},
-    {49, "XLBX_SP", "XLBX"}, {50, "XLBX_LJ1_SP", "XLBX_LJ1"}, {51, "XLBX_LJ_SP", "XLBX_LJ"},
-    {52, "YCBX_SP", "YCBX"}, {53, "YCBX_LJ1_SP", "YCBX_LJ1"}, {54, "YCBX_LJ_SP", "YCBX_LJ"},
-    {55, "ZYCBX_SP", "ZYCBX"}, {56, "ZYCBX_LJ1_SP", "ZYCBX_LJ1"}, {57, "ZYCBX_LJ_SP", "ZYCBX_LJ"},
-    {71, "EFF2_SP", "EFF2"}, {73, "EFF3_SP", "EFF3"},
-};
 
 // Set-up of opened forms by the old names of their members. A name the form
 // lacks is a fault of the program: Member throws, and the handler's error box
@@ -1108,18 +1093,8 @@ void Tfrmmain::N7Click()
 
 void Tfrmmain::openAchieving(bool is850)
 {
-    open(QStringLiteral("Tfrmachieving"), fm::opts(fm::App, ShowAs::Maximized), [is850](TForm& f) {
-        fm::setText(f, QStringLiteral("lbl850"), is850 ? QStringLiteral("SPE") : QString());
-        f.setCaption(is850 ? QStringLiteral("850 GAI - AL Ws") : QStringLiteral("915 GAI - EWs"));
-        DataGrid& g = fm::grid(f, QStringLiteral("DBGridEh1"));
-        g.beginUpdate();
-        for (const fm::GaiColumn& c : fm::kGaiColumns) {
-            const char* name = is850 ? c.f850 : c.f915;
-            if (name && c.col < g.columnCount())
-                g.column(c.col).setFieldName(QString::fromLatin1(name));
-        }
-        g.endUpdate();
-    });
+    open(QStringLiteral("Tfrmachieving"), fm::opts(fm::App, ShowAs::Maximized),
+         [is850](TForm& f) { GaiMode::apply(f, is850); });
 }
 
 void Tfrmmain::Assembly2Click() { openAchieving(true); }

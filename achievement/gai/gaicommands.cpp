@@ -1,0 +1,416 @@
+// The goal achievement index form's row dialogs (cell buttons, double-click),
+// its commands and the flag sheets. Forms of other families are opened by
+// class name; one not built yet says so before anything runs on the server.
+#include "achievement/gai/Tfrmachieving.h"
+
+#include "achievement/gai/checkcombo.h"
+#include "achievement/gai/gai_sql.h"
+#include "achievement/gai/gaigrid.h"
+#include "app/export/dbgrideh2excel.h"
+#include "app/gai/gaimode.h"
+#include "app/rights/rights.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/awaitedforms.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
+#include "transit/lwo/lwoopen.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+OpenOptions plain(ShowAs show = ShowAs::Show)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = show;
+    return o;
+}
+
+void setLabel(TForm& f, const QString& name, const QString& text) { Member<QLabel>(f, name).setText(text); }
+
+void bindTexts(TForm& f, int count, DataSource* source)
+{
+    for (int i = 1; i <= count; ++i) Member<DBText>(f, QStringLiteral("DBText%1").arg(i)).setDataSource(source);
+}
+
+// A selector of a form of another family, whatever its kind.
+void setSelector(TForm& f, const QString& name, const QVariant& v)
+{
+    QObject* o = f.findChild<QObject*>(name);
+    if (!o) formsdetail::missingMember(&f, name, "QWidget");
+    if (auto* d = qobject_cast<DateEdit*>(o)) d->setDate2(v.toDate());
+    else if (auto* c = qobject_cast<UpperComboBox*>(o)) c->setText(v.toString());
+    else if (auto* c2 = qobject_cast<QComboBox*>(o)) c2->setCurrentText(v.toString());
+    else if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(v.toString());
+    else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(v.toString());
+}
+
+bool testMode() { return QCoreApplication::applicationFilePath().contains(QLatin1String("test")); }
+
+struct FlagSheet {
+    int fseq;
+    const char* caption;
+};
+const FlagSheet kFlagSheets[] = {
+    {13, "Flag Explanation - RFID's Status"},
+    {6, "Flag Explanation - Product Category/產品種類"},
+    {11, "Flag Explanation - Impact Code/衝擊顯示"},
+    {4, "Flag Explanation - Default phase of line eff as at date(opt perf)/預設當日段拉效率(制作中表現)"},
+    {3, "Flag Explanation - QN/SQN Dynamic Process at workshop[As at Date]/數頁/游數頁動力流程-車間[當日]"},
+    {15, "Flag Explanation - Current phase of line eff as at date(opt perf) /現況當日段拉效率 (制作中表現)"},
+    {5, "Flag Explanation - Locked Diff Process/鎖定差距流程"},
+};
+
+} // namespace
+
+// Column 13: the QN's transit ledger, marked as opened from here.
+void Tfrmachieving::buttonQnQty()
+{
+    if (!hasRow()) return;
+    WaitCursor wait(CursorKind::SQLWait);
+    OpenQnSummaryFromGai(rowText("pline"), rowValue("seq").toInt(), DataSource1);
+}
+
+// Column 20 (850 only): the loss sections of the line day.
+void Tfrmachieving::buttonActSect()
+{
+    if (!is850() || !hasRow()) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmttlcsh1"))) return;
+    const QString line = rowText("pline");
+    const QDate day = rowValue("dt1").toDate();
+    ROQuery1->ExecuteWith(gai_sql::sql("lineCalendar"), {line, day});
+    FormRegistry::open(QStringLiteral("Tfrmttlcsh1"), plain(), [&](TForm& f) {
+        f.setProperty("line", line);
+        f.setProperty("day", day);
+        f.setProperty("header", QVariant::fromValue(static_cast<QObject*>(DataSource1)));
+    });
+}
+
+// Column 35: the sewn quantities of the row's QN and day.
+void Tfrmachieving::buttonOutput()
+{
+    if (!hasRow()) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmesewn"))) return;
+    FormRegistry::open(QStringLiteral("Tfrmesewn"), plain(), [&](TForm& f) {
+        setLabel(f, QStringLiteral("Label8"), QStringLiteral("ACHIEVING"));
+        setLabel(f, QStringLiteral("lbl850"), lbl850->text());
+        bindTexts(f, 9, DataSource1);
+    });
+}
+
+// Column 39: the actual workforce dialog, editing this form's rows.
+void Tfrmachieving::buttonActWf()
+{
+    if (!hasRow()) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmrsyc"))) return;
+    FormRegistry::open(QStringLiteral("Tfrmrsyc"), plain(), [&](TForm& f) {
+        bindTexts(f, 8, DataSource1);
+        Member<DataGrid>(f, QStringLiteral("DBGridEh1")).setDataSource(DataSource1);
+    });
+}
+
+// Column 49: the QN ledger sheet, its rows rebuilt first with r12.
+void Tfrmachieving::buttonLossSect()
+{
+    if (!hasRow()) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmzktd"))) return;
+    const QString line = rowText("pline");
+    const int seq = rowValue("seq").toInt();
+    Query2->OpenWith(gai_sql::sql("qnFlag3"), {line, seq});
+    const QString flag3 = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("flag3"))->AsString();
+    Query2->Close();
+    const QDateTime stamp = QDateTime::currentDateTime();
+    if (HasRight(QStringLiteral("r12"), *Query2)) {
+        if (!flag3.isEmpty()) {
+            ROQuery1->ExecuteWith(gai_sql::sql("divide"), {line, seq, stamp});
+            ROQuery1->ExecuteWith(gai_sql::sql("updRows001"), {line, seq});
+        }
+        ROQuery1->ExecuteWith(gai_sql::sql("updRowsLst"), {line, seq});
+    }
+    static const struct {
+        int col;
+        const char* f915;
+        const char* f850;
+    } columns[] = {{26, "AQTY", "AQTY_SP"}, {27, "AQTY1", "AQTY1_SP"}, {28, "DIFF", "DIFF_SP"}, {31, "DBXL", "DBXL_SP"},
+                   {34, "EFF2", "EFF2_SP"}, {5, "csect", "csect_SP"},  {30, "ceot", "ceot_SP"}};
+    const bool spe = is850();
+    FormRegistry::open(QStringLiteral("Tfrmzktd"), plain(), [&](TForm& f) {
+        setLabel(f, QStringLiteral("lbl850"), lbl850->text());
+        DataGrid& g = Member<DataGrid>(f, QStringLiteral("DBGridEh1"));
+        for (const auto& c : columns) g.column(c.col).setFieldName(QString::fromLatin1(spe ? c.f850 : c.f915));
+        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(gai_sql::sql("sheetRows"), {line, seq});
+        bindTexts(f, 8, DataSource1);
+    });
+}
+
+void Tfrmachieving::weekOf(const QDate& d, const QString& plant, QDate& from, QDate& to)
+{
+    const int dow = d.dayOfWeek();   // Monday 1 .. Sunday 7
+    const int back = plant == QLatin1String("CL") ? (dow + 1) % 7 : dow - 1;
+    from = d.addDays(-back);
+    to = from.addDays(6);
+}
+
+void Tfrmachieving::GetCorrectDate(TForm& actionLog)
+{
+    QDate from, to;
+    weekOf(DateEdit1->Date(), ComboBox1->Text().trimmed(), from, to);
+    Member<DateEdit>(actionLog, QStringLiteral("sdt01")).setDate2(from);
+    Member<DateEdit>(actionLog, QStringLiteral("sdt02")).setDate2(to);
+}
+
+// Double-click in the output column: the action log or the remarks forms.
+void Tfrmachieving::DBGridEh1DblClick()
+{
+    if (!hasRow()) return;
+    const bool spe = is850();
+    const bool hasRemarks = !rowText(spe ? "marks_sp" : "marks").isEmpty();
+    Query2->OpenWith(gai_sql::sql("actionLogSwitch"), {rowText("tplant")});
+    QString sw = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("flg_al"))->AsString();
+    Query2->Close();
+    if (sw.isEmpty()) sw = QStringLiteral("0");
+    const QString line = rowText("pline");
+    const int seq = rowValue("seq").toInt();
+    const QDate day = rowValue("dt1").toDate();
+    auto updateRemarks = [&] {
+        ROQuery1->ExecuteWith(spe ? gai_sql::sql("remarks850") : gai_sql::sql("remarks915"), {line, seq, day});
+    };
+    if (sw == QLatin1String("1")) {
+        if (!AwaitedForms::built(QStringLiteral("TfrmGAI_Actionlog"))) return;
+        updateRemarks();
+        FormRegistry::open(QStringLiteral("TfrmGAI_Actionlog"), plain(), [&](TForm& f) {
+            GetCorrectDate(f);
+            setLabel(f, QStringLiteral("Label9"), QStringLiteral("850GAI"));
+            setLabel(f, QStringLiteral("Label10"), QString::number(seq));
+            setLabel(f, QStringLiteral("lblfty"), rowText("tplant"));
+            setLabel(f, QStringLiteral("lblws"), rowText("tshop"));
+            setLabel(f, QStringLiteral("lblline"), line);
+            setLabel(f, QStringLiteral("lblqn"),
+                     rowText("j2_job") + QLatin1Char('-') + rowText("cwo_n") + QLatin1Char('-') + rowText("fccs"));
+            Member<DateEdit>(f, QStringLiteral("DateEdit1")).setDate2(day);
+            auto& pages = Member<QTabWidget>(f, QStringLiteral("pgc1"));
+            pages.setCurrentWidget(&Member<QWidget>(f, QStringLiteral("ts1")));
+            Query2->OpenWith(gai_sql::sql("qnHeader"), {line, seq});
+            if (!Query2->IsEmpty()) {
+                auto put = [&](const char* label, const char* field, bool date) {
+                    Field* fld = Query2->FieldByName(QString::fromLatin1(field));
+                    if (fld->IsNull()) return;
+                    setLabel(f, QString::fromLatin1(label),
+                             date ? fld->AsDate().toString(QStringLiteral("MM/dd")) : fld->AsString());
+                };
+                put("lblcstyle", "cstyle", false);
+                put("lblclr", "acol", false);
+                put("lblqty", "scqty", false);
+                put("lblt3dt", "t3dd", true);
+            }
+            Query2->Close();
+            Member<ClientDataSet>(f, QStringLiteral("Query4"))
+                .OpenWith(gai_sql::sql("actionLogCauses"), {line, seq, Member<DateEdit>(f, QStringLiteral("DateEdit1")).Date()});
+        });
+    } else if (sw == QLatin1String("0")) {
+        if (hasRemarks) {
+            if (!AwaitedForms::built(QStringLiteral("Tfrmganote"))) return;
+            FormRegistry::open(QStringLiteral("Tfrmganote"), plain(), [&](TForm& f) {
+                bindTexts(f, 5, DataSource1);
+                auto& memo = Member<DBMemo>(f, QStringLiteral("DBMemo1"));
+                memo.setDataSource(DataSource1);
+                memo.setDataField(spe ? QStringLiteral("MARKS_SP") : QStringLiteral("MARKS"));
+                setLabel(f, QStringLiteral("Label6"), QStringLiteral("ACHI"));
+                setLabel(f, QStringLiteral("lbl850"), lbl850->text());
+            });
+        } else {
+            if (!AwaitedForms::built(QStringLiteral("Tfrmgai_notepad_chn"))) return;
+            FormRegistry::open(QStringLiteral("Tfrmgai_notepad_chn"), plain(), [&](TForm& f) {
+                updateRemarks();
+                setLabel(f, QStringLiteral("Label41"), QStringLiteral("ACHI"));
+                setLabel(f, QStringLiteral("lbl850"), lbl850->text());
+            });
+        }
+    }
+}
+
+// Title clicks: the two flag columns open their flag explanation; any other
+// title freezes the columns up to it, or unfreezes.
+void Tfrmachieving::titleClick(int col)
+{
+    if (col == GaiGrid::ColFlag6 || col == GaiGrid::ColImpact) {
+        openFlagForm(col);
+        return;
+    }
+    if (DBGridEh1->frozenCols() > 0) {
+        DBGridEh1->setFrozenCols(0);
+        return;
+    }
+    int n = 0;
+    for (int i = 0; i <= col; ++i)
+        if (DBGridEh1->column(i).visible()) ++n;
+    DBGridEh1->setFrozenCols(n);
+}
+
+void Tfrmachieving::openFlagForm(int col)
+{
+    if (!AwaitedForms::built(QStringLiteral("Tfrmflag"))) return;
+    const bool six = col == GaiGrid::ColFlag6;
+    const int fseq = six ? 6 : 11;
+    const bool canEdit = HasRight(six ? QStringLiteral("r27") : QStringLiteral("r34"), *Query2);
+    QString caption = six ? QStringLiteral("標幟 - Product Category/產品種類") : QStringLiteral("標幟 - Impact Code/衝擊顯示");
+    if (testMode()) caption += QStringLiteral(" - Test");
+    FormRegistry::open(QStringLiteral("Tfrmflag"), plain(), [&](TForm& f) {
+        setLabel(f, QStringLiteral("Label1"), QString::number(fseq));
+        f.setCaption(caption);
+        f.setProperty("flagNumber", fseq);
+        f.setProperty("canEdit", canEdit);
+        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(gai_sql::sql("flagMarks"), {fseq});
+    });
+}
+
+void Tfrmachieving::flagSheet(int fseq, const QString& caption, bool)
+{
+    TForm* f = FormRegistry::open(QStringLiteral("Tfrmflag"), plain(ShowAs::None), [&](TForm& form) {
+        setLabel(form, QStringLiteral("Label1"), QString::number(fseq));
+        form.setCaption(testMode() ? caption + QStringLiteral(" - Test") : caption);
+        form.setProperty("flagNumber", fseq);
+        Member<ClientDataSet>(form, QStringLiteral("Query1")).OpenWith(gai_sql::sql("flagMarks"), {fseq});
+        Member<ClientDataSet>(form, QStringLiteral("Query4")).OpenWith(gai_sql::sql("flagMemo"), {fseq});
+    });
+    if (f) Member<QPushButton>(*f, QStringLiteral("BitBtn3")).click();
+}
+
+void Tfrmachieving::temp_flag()
+{
+    if (!AwaitedForms::built(QStringLiteral("Tfrmflag"))) return;
+    for (const FlagSheet& s : kFlagSheets) flagSheet(s.fseq, QString::fromUtf8(s.caption), true);
+    if (TForm* f = FormRegistry::current(QStringLiteral("Tfrmflag"))) f->Close();
+}
+
+void Tfrmachieving::temp_flag1()
+{
+    if (!AwaitedForms::built(QStringLiteral("Tfrmflag"))) return;
+    const FlagSheet& s = kFlagSheets[6];
+    flagSheet(s.fseq, QString::fromUtf8(s.caption), true);
+    if (TForm* f = FormRegistry::current(QStringLiteral("Tfrmflag"))) f->Close();
+}
+
+// Save: the current QN's behind sections into the schedule.
+void Tfrmachieving::BitBtn1Click()
+{
+    if (!hasRow()) return;
+    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert) Query1->Post();
+    const QString line = rowText("pline");
+    const int seq = rowValue("seq").toInt();
+    Query2->OpenWith(gai_sql::sql("behind"), {line, seq});
+    double bs = 0, lh = 0;
+    if (!Query2->IsEmpty()) {
+        bs = Query2->FieldByName(QStringLiteral("o_sclhbs"))->AsFloat();
+        lh = Query2->FieldByName(QStringLiteral("o_sclhlh"))->AsFloat();
+    }
+    Query2->Close();
+    Query2->ExecuteWith(gai_sql::sql("saveBehind"), {bs, lh, line, seq});
+    if (Query2->RowsAffected() == 0) ShowMessage(QStringLiteral("Can not save!"));
+}
+
+void Tfrmachieving::BitBtn3Click()
+{
+    if (!hasRow() || rowText("pline").isEmpty()) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmtrsummary"))) return;
+    const QString values[] = {rowText("j_no"), rowText("j2_job"), rowText("rwo")};
+    FormRegistry::open(QStringLiteral("Tfrmtrsummary"), plain(), [&](TForm& f) {
+        const char* const edits[] = {"Edit1", "Edit2", "Edit3"};
+        for (int i = 0; i < 3; ++i) Member<QLineEdit>(f, QString::fromLatin1(edits[i])).setText(values[i]);
+    });
+}
+
+// Remarks of the one ticked workshop's day, in this form's scheme.
+void Tfrmachieving::BitBtn6Click()
+{
+    const QString shop = ComboBox2->text();
+    if (!Query1->Active() || shop.isEmpty() || shop.contains(QLatin1Char(';'))) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmwnote"))) return;
+    const QDate day = DateEdit1->Date();
+    const QString spe = lbl850->text().isEmpty() ? QStringLiteral("") : lbl850->text();
+    Query3->OpenWith(gai_sql::sql("wksRemarks"), {day, shop, spe});
+    const bool exists = !Query3->IsEmpty();
+    Query3->Close();
+    if (!exists) {
+        const QString plant = Query1->IsEmpty() ? QString() : rowText("tplant");
+        const QString rowShop = Query1->IsEmpty() ? shop : rowText("tshop");
+        Query2->ExecuteWith(gai_sql::sql("newWksRemarks"), {day, plant, rowShop, spe});
+    }
+    FormRegistry::open(QStringLiteral("Tfrmwnote"), plain(), [&](TForm& f) {
+        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(gai_sql::sql("wksNotepad"), {day, shop, spe});
+    });
+}
+
+void Tfrmachieving::BitBtn2Click() { ShowMessage(QStringLiteral("Preview - not built yet")); }
+void Tfrmachieving::BitBtn4Click() { ShowMessage(QStringLiteral("Ws Daily GAI - Adjusted Def - not built yet")); }
+void Tfrmachieving::BitBtn5Click() { ShowMessage(QStringLiteral("Daily Output - Style Image - not built yet")); }
+void Tfrmachieving::WIPStylesImage1Click() { BitBtn5Click(); }
+
+// Export to Excel: the grid with its titles and footers, into the chosen file.
+void Tfrmachieving::ExporttoExcel1Click()
+{
+    const QString path = SaveFileDialog(this, QStringLiteral("Export to Excel"), QStringLiteral("Excel (*.xlsx)|*.xlsx"),
+                                        QString(), QStringLiteral("xlsx"));
+    if (path.isEmpty()) return;
+    if (!ExportDBGridEhToExcel(DBGridEh1, QStringLiteral("Daily GAI"), QString())) return;
+    const QString written = LastExportedWorkbook();
+    if (written != path) {
+        QFile::remove(path);
+        if (!QFile::copy(written, path)) {
+            ShowMessage(QStringLiteral("The workbook could not be written to %1.").arg(path));
+            return;
+        }
+    }
+    ShowMessage(QStringLiteral("OK"));
+}
+
+// Refresh GAI / Data Refresh: today's GAI of one plant regenerated on the server.
+void Tfrmachieving::RefreshGAI1Click()
+{
+    WaitCursor wait(CursorKind::SQLWait);
+    if (!HasRight(QStringLiteral("rgai_new"), *Query2)) return;
+    const QString plant = ComboBox1->Text().trimmed();
+    static const QStringList plants = {QStringLiteral("SL"), QStringLiteral("GG"), QStringLiteral("RX"), QStringLiteral("CL")};
+    if (!plants.contains(plant)) {
+        ShowMessage(QStringLiteral("請選擇工廠!"));
+        return;
+    }
+    if (DateEdit1->isEmpty() || DateEdit1->Date() != QDate::currentDate()) return;
+    Query2->ExecuteWith(gai_sql::sql("regenerateGai"), {plant, QString(""), Edit1->Text().trimmed(), DateEdit1->Date()});
+}
+
+void Tfrmachieving::PDFFILES1Click()
+{
+    if (!AwaitedForms::built(QStringLiteral("Tfrmpdfgai"))) return;
+    FormRegistry::open(QStringLiteral("Tfrmpdfgai"), plain(), [](TForm& f) {
+        setSelector(f, QStringLiteral("ComboBox1"), QStringLiteral("SL"));
+        setSelector(f, QStringLiteral("DateEdit1"), QDate::currentDate());
+        setSelector(f, QStringLiteral("DateEdit2"), QDate::currentDate());
+    });
+}
+
+void Tfrmachieving::GAIPeriodicSummary1Click()
+{
+    if (!AwaitedForms::built(QStringLiteral("Tfrmgaisummary"))) return;
+    FormRegistry::open(QStringLiteral("Tfrmgaisummary"), plain());
+}
+
+void Tfrmachieving::ReviewWAveLineEff1Click()
+{
+    if (!hasRow()) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmqneff"))) return;
+    const QString line = rowText("pline");
+    const int seq = rowValue("seq").toInt();
+    FormRegistry::open(QStringLiteral("Tfrmqneff"), plain(), [&](TForm& f) {
+        f.setProperty("line", line);
+        f.setProperty("seq", seq);
+    });
+}
