@@ -52,9 +52,10 @@ Tfrmaqlflow::Tfrmaqlflow(QWidget* parent) : TForm(parent)
     DBGridEh1->setExistingRowsOnly();
     DBGridEh1->addColumn(QStringLiteral("j_no"), QStringLiteral("Cust"), 60).setReadOnly(true);
     DBGridEh1->addColumn(QStringLiteral("tplant"), QStringLiteral("Factory"), 60).setReadOnly(true);
-    DBGridEh1->addColumn(QStringLiteral("flowd"), QStringLiteral("AQL Flow"), 180)
-        .setPickList({QStringLiteral("Sewn -> AQL -> T2"), QStringLiteral("Packed -> AQL -> T3"),
+    GridColumn& flow = DBGridEh1->addColumn(QStringLiteral("flowd"), QStringLiteral("AQL Flow"), 180);
+    flow.setPickList({QStringLiteral("Sewn -> AQL -> T2"), QStringLiteral("Packed -> AQL -> T3"),
                       QStringLiteral("T3 -> AQL -> Ex-fty")});
+    flow.limitToList = true;
     DBGridEh1->addColumn(QStringLiteral("flow1"), QStringLiteral("Prior Transit"), 90).setReadOnly(true);
     DBGridEh1->addColumn(QStringLiteral("flow2"), QStringLiteral("AQL Transit"), 90).setReadOnly(true);
     DBGridEh1->addColumn(QStringLiteral("flow3"), QStringLiteral("Zoda Transit"), 90).setReadOnly(true);

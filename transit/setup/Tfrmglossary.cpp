@@ -24,6 +24,7 @@ Tfrmglossary::Tfrmglossary(QWidget* parent) : TForm(parent)
     Query3 = FormKit::dataSet(this, "Query3");
     DataSource* source = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->OnNewRecord = [this](ClientDataSet& d) { Query1NewRecord(d); };
+    Query1->BeforePost = [this](ClientDataSet& d) { inserting_ = d.State() == DataSetState::Insert; };
     Query1->AfterPost = [this](ClientDataSet& d) { Query1AfterPost(d); };
     Query1->AfterOpen = [](ClientDataSet& d) {
         // The index letter follows the abbreviation.
@@ -78,15 +79,15 @@ void Tfrmglossary::Query1NewRecord(ClientDataSet& ds)
     ds.FieldByName(QStringLiteral("seq"))->setValue(last->IsNull() ? 1 : last->AsInteger() + 1);
 }
 
-// Every post is written at once: a new key is inserted (a key taken meanwhile
-// is refused by the table's key), a known one updated; values are bound.
+// Every post is written at once, its values bound: a new row is inserted
+// (a key another user took meanwhile is refused by the table's key, never
+// overwritten), an edited row updated.
 void Tfrmglossary::Query1AfterPost(ClientDataSet& ds)
 {
     auto text = [&ds](const char* f) { return ds.FieldByName(QString::fromLatin1(f))->AsString(); };
     const int seq = ds.FieldByName(QStringLiteral("seq"))->AsInteger();
     const QVariantList values{text("gcd"), text("gename"), text("gcname"), text("gtname"), text("galp"), seq};
-    Query2->OpenWith(setup_sql::sql("glossaryKey"), {seq});
-    if (Query2->IsEmpty()) {
+    if (inserting_) {
         Query3->ExecuteWith(setup_sql::sql("glossaryInsert"), values);
         return;
     }

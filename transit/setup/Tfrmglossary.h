@@ -17,6 +17,7 @@ public:
     DataGrid* DBGridEh1 = nullptr;
     Report* ppReport1 = nullptr;
     void load();          // what the launchers do before showing it
+    void FormShow() override { load(); }
     void BitBtn1Click();  // AddNew
     void BitBtn2Click();  // Delete
     void BitBtn3Click();  // Save
@@ -26,6 +27,7 @@ private:
     void Query1NewRecord(ClientDataSet& ds);
     void Query1AfterPost(ClientDataSet& ds);
     void buildReport();
+    bool inserting_ = false;   // the row being posted is a new one
 };
 
 extern FormVar<Tfrmglossary> frmglossary;

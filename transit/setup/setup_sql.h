@@ -7,7 +7,6 @@ inline constexpr SqlText texts[] = {
     // glossary
     {"glossary", "select * from tbl_glossary"},
     {"glossaryLast", "select max(seq) as q1 from tbl_glossary"},
-    {"glossaryKey", "select seq from tbl_glossary where seq=:x1"},
     {"glossaryInsert", "insert into tbl_glossary(gcd,gename,gcname,gtname,galp,seq) values(:x1,:x2,:x3,:x4,:x5,:x6)"},
     {"glossaryUpdate", "update tbl_glossary set gcd=:x1,gename=:x2,gcname=:x3,gtname=:x4,galp=:x5 where seq=:x6"},
     {"glossaryDelete", "delete from tbl_glossary where seq=:x1"},
