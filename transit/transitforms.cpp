@@ -1,5 +1,4 @@
 #include "transit/transitforms.h"
-#include "platform/ui/awaitedforms.h"
 
 #include "transit/flows/FlowSheet.h"
 #include "transit/flows/Tfrmexchange.h"
@@ -30,11 +29,6 @@
 
 void registerTransitForms()
 {
-    // Forms the transit openers name before they are built.
-    static const AwaitedForm awaited[] = {
-        {"Tfrmflow2report1", "QN Flow 2"},
-    };
-    for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmlwo"), frmlwo, {{FormOwner::None, ShowAs::Show, {}, true}});
     WriteRegistry::add(QStringLiteral("lwo.sizeRow"), &LwoWrite, {QStringLiteral("*")}, LwoNotSaved());
     RegisterForm(QStringLiteral("Tfrmnote_lwo"), frmnote_lwo, {{FormOwner::None, ShowAs::Show, {}, false}});
@@ -64,6 +58,7 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("TfrmdailyT3"), frmdailyT3, holder);
     RegisterForm(QStringLiteral("TfrmdailyT4"), frmdailyT4, holder);
     RegisterForm(QStringLiteral("Tfrmdailyt4_1"), frmdailyt4_1, holder);
+    RegisterForm(QStringLiteral("Tfrmflow2report1"), frmflow2report1, holder);
     RegisterForm(QStringLiteral("Tfrmlwosum1"), frmlwosum1, holder);
     RegisterForm(QStringLiteral("Tfrmglossary"), frmglossary, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmaqlflow"), frmaqlflow, {{FormOwner::None, ShowAs::Show, {}, false}});

@@ -31,7 +31,8 @@ protected:
     void TearDown() override
     {
         for (TForm* f : std::initializer_list<TForm*>{frmdailyT2.get(), frmdailyT2_1.get(), frmdailyT3.get(),
-                                                     frmdailyT4.get(), frmdailyt4_1.get(), frmlwosum1.get()})
+                                                     frmdailyT4.get(), frmdailyt4_1.get(), frmflow2report1.get(),
+                                                     frmlwosum1.get()})
             delete f;
         FlowsTest::TearDown();
     }
@@ -365,6 +366,32 @@ TEST_F(FlowSheetTest, RaziTransitSummaryPrintsTheDiffRowAndItsPeriodsOnce)
     // One stamp, each stage's procedure once, for the two passes of the print.
     EXPECT_EQ(value("select count(distinct tm) from tbl_lwo_tmp_dt where pline='TL01' and seq=1").toInt() - stamps0, 1);
     EXPECT_EQ(frmlwosum1->periodRuns, 5);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(FlowSheetTest, Flow2AqlSheetPrintsFourSubColumnsAndItsRounds)
+{
+    setFlag4("BG");
+    run("update tbl_lwo_dt set aqlmemo = 'lot 1 rework', smemo = '', t2memo = 'M held' where pline='TL01' and seq=1");
+    // Sewn tq, AQL q, T2 ttq; ct "k/k+1/k-1".
+    const QDateTime tm = handRun("2", 2, {{1, "S", 100, 100, 95, {50, 40}, {45, 40}, {0, 80}, 90, 85, 80, 5, 10, 5, 1, 0, 0}},
+                                 true);
+    Tfrmlwo* f = open();
+    ASSERT_TRUE(f);
+    f->setRunStamp(tm);
+    f->previewT_2AQL();
+    const QString text = printedText();
+    EXPECT_EQ(lineWith(text, "QN Flow 2"), "QN Flow 2/ (Served -> Sewn -> AQL -> Transit 2) - WIP") << text.toStdString();
+    EXPECT_EQ(lineWith(text, "SEQ"), "SEQ 0 1 2 0 0 2 3 1 Total Flow Diff");
+    // Served "0" in every dated block and "0 " as its total; the footer leaves Served empty.
+    EXPECT_EQ(lineWith(text, "S 100"), "S 100 100 95 0 50 45 0 0 40 40 80 0 90 85 80 5 10 ✓");
+    EXPECT_EQ(lineWith(text, "Total 100"), "Total 100 100 95 50 45 0 40 40 80 90 85 80 5 10 F G");
+    const QString all = pdftext::simpleLines(text).join('\n');
+    EXPECT_LT(all.indexOf("AQL: - lot 1 rework"), all.indexOf("T2: - M held"));
+    EXPECT_FALSE(all.contains("Sewn: -"));
 }
 
 } // namespace

@@ -18,6 +18,15 @@ namespace {
 
 class SetupFormsTest : public FlowsTest {
 protected:
+    // The demo rows out: each test makes its own.
+    void SetUp() override
+    {
+        FlowsTest::SetUp();
+        for (const char* t : {"tbl_glossary", "tbl_aqlflow_cust", "tbl_aqlflow"}) {
+            run(QStringLiteral("delete from %1").arg(QString::fromLatin1(t)));
+            value(QStringLiteral("select count(*) from %1").arg(QString::fromLatin1(t)));
+        }
+    }
     void TearDown() override
     {
         for (TForm* f : std::initializer_list<TForm*>{frmglossary.get(), frmaqlflow.get()})

@@ -20,6 +20,7 @@ FormVar<TfrmdailyT2_1> frmdailyT2_1;
 FormVar<TfrmdailyT3> frmdailyT3;
 FormVar<TfrmdailyT4> frmdailyT4;
 FormVar<Tfrmdailyt4_1> frmdailyt4_1;
+FormVar<Tfrmflow2report1> frmflow2report1;
 
 namespace flowsheet {
 
@@ -143,8 +144,12 @@ void Sheet::build()
     for (int k = 1; k <= l_.positions; ++k)
         for (int s = 0; s < nSubs; ++s)
             grid(d, name(l_.subs[s].cell, k), QString(), subX(k, s), 0, subW);
-    for (int i = 0; i < int(l_.totals.size()); ++i)
-        dbGrid(QStringLiteral("db_tot%1").arg(i), l_.totals[i].field, xTotals + i * kSumW, kSumW);
+    for (int i = 0; i < int(l_.totals.size()); ++i) {
+        if (*l_.totals[i].field)
+            dbGrid(QStringLiteral("db_tot%1").arg(i), l_.totals[i].field, xTotals + i * kSumW, kSumW);
+        else
+            grid(d, QStringLiteral("db_tot%1").arg(i), QStringLiteral("0 "), xTotals + i * kSumW, 0, kSumW);
+    }
     for (int i = 0; i < int(l_.diffs.size()); ++i)
         dbGrid(QStringLiteral("db_diff%1").arg(i), l_.diffs[i].field, xDiffs + i * kSumW, kSumW);
     for (int i = 0; i < int(l_.ticks.size()); ++i)
@@ -205,7 +210,7 @@ void Sheet::clear()
         for (int s = 0; s < nSubs; ++s) {
             r.Component<ReportLabel>(name(l_.subs[s].head, k))->Visible = false;
             r.Component<ReportLabel>(name(l_.subs[s].total, k))->Caption =
-                l_.subs[s].field ? QString() : QStringLiteral("0");
+                l_.subs[s].field || !l_.subs[s].zeroTotal ? QString() : QStringLiteral("0");
         }
     }
     for (const char* n : {"s_qty", "s_tqn", "s_pqty"})
@@ -276,7 +281,8 @@ void Sheet::prepare()
         const int n = runDate(k);
         bool readRounds = false;
         for (const RoundCell& c : l_.rounds)
-            readRounds |= (c.source == Round::First || c.source == Round::Last) && (c.last == 0 || k <= c.last);
+            readRounds |= (c.source == Round::First || c.source == Round::Middle || c.source == Round::Last) &&
+                          (c.last == 0 || k <= c.last);
         if (readRounds && l_.roundsText)
             Query4->OpenWith(*l_.roundsText, {tm, n, line, seq});
         for (const RoundCell& c : l_.rounds) {
@@ -289,9 +295,10 @@ void Sheet::prepare()
             else if (c.source == Round::Caption)
                 text = Query3->FieldByName(QStringLiteral("ct") + two(n))->AsString();
             else {
-                Field* v = Query4->IsEmpty() ? nullptr
-                                             : Query4->FieldByName(c.source == Round::First ? QStringLiteral("o_cnt")
-                                                                                            : QStringLiteral("o_cnt1"));
+                const QString column = c.source == Round::First    ? QStringLiteral("o_cnt")
+                                       : c.source == Round::Middle ? QStringLiteral("o_cnt0")
+                                                                   : QStringLiteral("o_cnt1");
+                Field* v = Query4->IsEmpty() ? nullptr : Query4->FieldByName(column);
                 text = !v || v->IsNull() ? QStringLiteral("0") : v->AsString();
             }
             r.Component<ReportLabel>(name(c.name, k))->Caption = text;
@@ -311,7 +318,8 @@ void Sheet::prepare()
         for (const char* n : {"qty", "tqn", "pqty"})
             add(Query7->FieldByName(QString::fromLatin1(n)));
         for (const Column& c : l_.totals)
-            add(Query7->FieldByName(QString::fromLatin1(c.field)));
+            if (*c.field)
+                add(Query7->FieldByName(QString::fromLatin1(c.field)));
         for (const Column& c : l_.diffs)
             add(Query7->FieldByName(QString::fromLatin1(c.field)));
         for (int k = 1; k <= l_.positions; ++k)
@@ -330,7 +338,9 @@ void Sheet::prepare()
     r.Component<ReportLabel>(QStringLiteral("s_tqn"))->Caption = tqn == QLatin1String("0") ? QString() : tqn;
     r.Component<ReportLabel>(QStringLiteral("s_pqty"))->Caption = sumText(QStringLiteral("pqty"));
     for (int i = 0; i < int(l_.totals.size()); ++i)
-        r.Component<ReportLabel>(QStringLiteral("s_tot%1").arg(i))->Caption = sumText(QString::fromLatin1(l_.totals[i].field));
+        if (*l_.totals[i].field)
+            r.Component<ReportLabel>(QStringLiteral("s_tot%1").arg(i))->Caption =
+                sumText(QString::fromLatin1(l_.totals[i].field));
     for (int i = 0; i < int(l_.diffs.size()); ++i)
         r.Component<ReportLabel>(QStringLiteral("s_diff%1").arg(i))->Caption = sumText(QString::fromLatin1(l_.diffs[i].field));
     for (int k = 1; k <= l_.positions; ++k)
@@ -379,7 +389,8 @@ void Sheet::detail()
             ReportLabel* cell = r.Component<ReportLabel>(name(s.cell, k));
             cell->Font.setBold(false);
             if (!s.field) {
-                cell->Caption = QStringLiteral("0");
+                // "0" in every block, or (zeroTotal off) in the dated ones only.
+                cell->Caption = s.zeroTotal || dated_[size_t(k)] ? QStringLiteral("0") : QString();
                 continue;
             }
             cell->Caption.clear();
@@ -460,6 +471,19 @@ const Layout kT4_1{"QN Flow 4/ ( AQL -> Ex-fty -> Invoiced )", "Color Code", "4"
                    kCaptionOver3, nullptr, kT4_1Totals, kT4_1Diffs, kT4_1Ticks, 1, {"m02", "p02"}, kT4_1Periods,
                    kT4_1Notes};
 
+// Flow 2 with AQL: six dates of Served, Sewn, AQL and T2 (sewn tq, AQL q, T2 ttq).
+constexpr Sub kF2Subs[] = {{"Served", nullptr, "s%3", "ss%3", "w%3", 0, false},
+                           {"Sewn", "tq", "p%2", "sp%2", "x%3"},
+                           {"AQL", "q", "a%2", "sa%2", "z%3"},
+                           {"T2", "ttq", "t%2", "st%2", "y%3"}};
+constexpr RoundCell kF2Rounds[] = {{"seq%2", Round::Zero, 0, 1}, {"seq%201", Round::First, 1, 1},
+                                   {"seq%202", Round::Middle, 2, 1}, {"seq%203", Round::Last, 3, 1}};
+constexpr Column kF2Totals[] = {{"Served", "", ""}, {"Sewn", "", "tqty"}, {"AQL", "", "tq"}, {"T2", "", "ttqty"}};
+constexpr Note kF2Notes[] = {{"AQL: -  ", "aqlmemo", true}, {"Sewn: -  ", "smemo", true}, {"T2: -  ", "t2memo", true}};
+const Layout kF2{"QN Flow 2/ (Served -> Sewn -> AQL -> Transit 2)", "Color Code", "2", 2, "T1", 6, 0, kF2Subs,
+                 kF2Rounds, &flows_sql::sql("runSeq2Aql"), kF2Totals, kFlow2Diffs, kTwoTicks, 0, {"f02", "h02"},
+                 kFlow2Periods, kF2Notes};
+
 } // namespace
 
 } // namespace flowsheet
@@ -469,6 +493,7 @@ TfrmdailyT2_1::TfrmdailyT2_1(QWidget* parent) : Sheet(flowsheet::kT2_1, parent) 
 TfrmdailyT3::TfrmdailyT3(QWidget* parent) : Sheet(flowsheet::kT3, parent) {}
 TfrmdailyT4::TfrmdailyT4(QWidget* parent) : Sheet(flowsheet::kT4, parent) {}
 Tfrmdailyt4_1::Tfrmdailyt4_1(QWidget* parent) : Sheet(flowsheet::kT4_1, parent) {}
+Tfrmflow2report1::Tfrmflow2report1(QWidget* parent) : Sheet(flowsheet::kF2, parent) {}
 
 void PrintFlowSheet(const QString& id, const QString& caption, const QString& line, int seq, const QDateTime& tm,
                     int flow, int firstDate)

@@ -20,7 +20,7 @@ struct SqlText;
 namespace flowsheet {
 
 // Where the round number over a sub-column comes from.
-enum class Round { Zero, First, Last, Caption };
+enum class Round { Zero, First, Middle, Last, Caption };
 // A stage period of the summary band.
 enum class Stage { Sewing, Transit2, Packed, ExFactory, None };
 
@@ -31,6 +31,7 @@ struct Sub {                 // one sub-column of a date position
     const char* total;
     const char* head;
     int last = 0;            // positions past it leave this sub-column empty (0: none)
+    bool zeroTotal = true;   // without a field: "0" in every block and total (else in dated blocks, no total)
 };
 struct RoundCell {           // a text of the SEQ row
     const char* name;
@@ -42,7 +43,7 @@ struct RoundCell {           // a text of the SEQ row
 struct Column {              // a total, a difference or a tick column
     const char* top;
     const char* bottom;
-    const char* field;
+    const char* field;       // "" (totals): a column of "0 " with an empty total
 };
 struct Period {
     const char* caption;
@@ -124,12 +125,17 @@ class Tfrmdailyt4_1 : public flowsheet::Sheet {
 public:
     explicit Tfrmdailyt4_1(QWidget* parent = nullptr);
 };
+class Tfrmflow2report1 : public flowsheet::Sheet {
+public:
+    explicit Tfrmflow2report1(QWidget* parent = nullptr);
+};
 
 extern FormVar<TfrmdailyT2> frmdailyT2;
 extern FormVar<TfrmdailyT2_1> frmdailyT2_1;
 extern FormVar<TfrmdailyT3> frmdailyT3;
 extern FormVar<TfrmdailyT4> frmdailyT4;
 extern FormVar<Tfrmdailyt4_1> frmdailyt4_1;
+extern FormVar<Tfrmflow2report1> frmflow2report1;
 
 // The opener of every flow sheet holder (the QN summary's prints and the
 // daily-report hub): reads the QN's flag4, creates the holder `id` when its

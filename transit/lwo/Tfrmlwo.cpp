@@ -622,6 +622,7 @@ void Tfrmlwo::FormClose(CloseAction& action)
     release(frmdailyT3);
     release(frmdailyT4);
     release(frmdailyt4_1);
+    release(frmflow2report1);
     release(frmlwosum1);
     TForm::FormClose(action);
 }
