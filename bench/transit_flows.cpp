@@ -10,6 +10,8 @@
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
+#include "transit/flows/FlowSheet.h"
+#include "transit/flows/Tfrmlwosum1.h"
 #include "transit/flows/runstamp.h"
 #include "transit/lwo/Tfrmlwo.h"
 #include "transit/lwo/lwoopen.h"
@@ -20,6 +22,16 @@
 
 namespace {
 constexpr int kQns = 200;
+
+// The transit summary holder's rows, the holder made as its opener makes it.
+ClientDataSet* frmlwosum1Rows()
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    TForm* f = FormRegistry::open(QStringLiteral("Tfrmlwosum1"), o);
+    return &Member<ClientDataSet>(*f, QStringLiteral("Query1"));
+}
 
 struct Qn {
     QString line;
@@ -124,6 +136,58 @@ void BM_HubRoad(benchmark::State& state)
     Report::setRedirectFolder(QString());
 }
 BENCHMARK(BM_HubRoad)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
+
+// Flows 2 to 4 and the RAZI transit summary of the 200 QNs on their holders,
+// with no window: ours runs each flow under the hub's one stamp and prints
+// its sheet (the sheet reads its periods once); against it the same pages
+// printed from rows filled beforehand, so that the ratio is the share of the
+// flow runs and the sheets' own reads.
+void BM_FlowSheets(benchmark::State& state)
+{
+    QTemporaryDir out;
+    Report::setRedirectFolder(out.path());
+    ClientDataSet p;
+    const QDateTime filled = NewRunStamp();
+    for (const Qn& n : qns)
+        for (const char* typ : {"2", "3", "4"})
+            p.ExecuteWith(QStringLiteral("execute procedure sp_calc_trans(:x1,:x2,:x3,:x4)"),
+                          {n.line, n.seq, QString::fromLatin1(typ), filled});
+    const std::pair<const char*, int> sheets[] = {{"TfrmdailyT2", 2}, {"TfrmdailyT3", 3}, {"TfrmdailyT4", 4}};
+    auto clean = [] {
+        for (const QString& file : Report::redirectedFiles())
+            QFile::remove(file);
+        Report::clearRedirectedFiles();
+    };
+    int pages = 0;
+    auto print = [&](const QDateTime& tm, bool runFirst) {
+        pages = 0;
+        const QDateTime hub = NewRunStamp();
+        for (const Qn& n : qns) {
+            for (const auto& [holder, flow] : sheets) {
+                if (runFirst)
+                    p.ExecuteWith(QStringLiteral("execute procedure sp_calc_trans(:x1,:x2,:x3,:x4)"),
+                                  {n.line, n.seq, QString::number(flow), hub});
+                PrintFlowSheet(QString::fromLatin1(holder), QStringLiteral("QN Flow"), n.line, n.seq,
+                               runFirst ? hub : tm, flow);
+                pages += Member<Report>(*FormRegistry::current(QString::fromLatin1(holder)), QStringLiteral("ppReport2")).PageCount();
+            }
+            ClientDataSet& rows = *frmlwosum1Rows();
+            rows.Close();
+            rows.OpenWith(QStringLiteral("select * from tbl_lwo where pline=:x1 and seq=:x2"), {n.line, n.seq});
+            Report& sum = Member<Report>(*FormRegistry::current(QStringLiteral("Tfrmlwosum1")), QStringLiteral("ppReport1"));
+            sum.Print();
+            pages += sum.PageCount();
+            QCoreApplication::processEvents();
+        }
+        clean();
+    };
+    RunAlternating(state, "Hub road: flows 2-4 and the transit summary of 200 QNs to PDF / the same pages from filled rows",
+                   [&] { print(filled, false); }, [&] { print(QDateTime(), true); });
+    state.counters["pages"] = pages;
+    std::printf("  pages %d (last round)\n", pages);
+    Report::setRedirectFolder(QString());
+}
+BENCHMARK(BM_FlowSheets)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
 
 } // namespace
 

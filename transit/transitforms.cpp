@@ -1,7 +1,10 @@
 #include "transit/transitforms.h"
-#include "platform/ui/awaitedforms.h"
 
+#include "transit/flows/FlowSheet.h"
 #include "transit/flows/Tfrmexchange.h"
+#include "transit/flows/Tfrmlwosum1.h"
+#include "transit/setup/Tfrmaqlflow.h"
+#include "transit/setup/Tfrmglossary.h"
 #include "transit/flows/Tfrmskunote.h"
 #include "transit/flows/Tfrmtransitflow1.h"
 #include "transit/flows/TransitFlowGrid.h"
@@ -26,17 +29,6 @@
 
 void registerTransitForms()
 {
-    // Forms the transit openers name before they are built.
-    static const AwaitedForm awaited[] = {
-        {"Tfrmlwosum1", "Qty Note Transit Summary"},
-        {"TfrmdailyT2", "QN Flow 2"},
-        {"TfrmdailyT2_1", "QN Flow 2"},
-        {"TfrmdailyT3", "QN Flow 3"},
-        {"TfrmdailyT4", "QN Flow 4"},
-        {"Tfrmdailyt4_1", "QN Flow 4"},
-        {"Tfrmflow2report1", "QN Flow 2"},
-    };
-    for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmlwo"), frmlwo, {{FormOwner::None, ShowAs::Show, {}, true}});
     WriteRegistry::add(QStringLiteral("lwo.sizeRow"), &LwoWrite, {QStringLiteral("*")}, LwoNotSaved());
     RegisterForm(QStringLiteral("Tfrmnote_lwo"), frmnote_lwo, {{FormOwner::None, ShowAs::Show, {}, false}});
@@ -60,5 +52,15 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("Tfrmqn_sample_reason"), frmqn_sample_reason, {{FormOwner::None, ShowAs::Show, {}, false}});
     WriteRegistry::add(QStringLiteral("samples.sizeLine"), &LwoSampleWrite, {QStringLiteral("*")}, LwoSampleNotSaved(), false,
                        {{QStringLiteral("ordline"), 1}});
+    const FormAttributes holder{{FormOwner::None, ShowAs::None, {}, false}};
+    RegisterForm(QStringLiteral("TfrmdailyT2"), frmdailyT2, holder);
+    RegisterForm(QStringLiteral("TfrmdailyT2_1"), frmdailyT2_1, holder);
+    RegisterForm(QStringLiteral("TfrmdailyT3"), frmdailyT3, holder);
+    RegisterForm(QStringLiteral("TfrmdailyT4"), frmdailyT4, holder);
+    RegisterForm(QStringLiteral("Tfrmdailyt4_1"), frmdailyt4_1, holder);
+    RegisterForm(QStringLiteral("Tfrmflow2report1"), frmflow2report1, holder);
+    RegisterForm(QStringLiteral("Tfrmlwosum1"), frmlwosum1, holder);
+    RegisterForm(QStringLiteral("Tfrmglossary"), frmglossary, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmaqlflow"), frmaqlflow, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmsewn"), frmsewn, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }

@@ -1029,6 +1029,11 @@ bool Tfrmmain::hasR58()
     return !f->IsNull() && f->AsBoolean();
 }
 
+void Tfrmmain::AQLFlowSetting1Click()
+{
+    open(QStringLiteral("Tfrmaqlflow"), fm::opts(fm::NoOwner, ShowAs::Show));
+}
+
 void Tfrmmain::Cart1Click()
 {
     if (!FormRegistry::has(QStringLiteral("Tfrmcartonmeasurement")))

@@ -127,6 +127,7 @@ public slots:
     void N19Click();
     void N20Click();
     void Cart1Click();
+    void AQLFlowSetting1Click();   // AQL Flow Setup (kept disabled by design)
     void N25Click();
     void N28Click();
     void dWFDeployBoard1Click();   // bound to no item

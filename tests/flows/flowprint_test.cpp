@@ -121,12 +121,12 @@ TEST_F(FlowPrintTest, Flow4ThenFlow2ThenPreviewInTheFlow4ViewPrintsFlow4Rows)
     EXPECT_EQ(f->runStamp(), standInView->property(kRunStampProperty).toDateTime());
 }
 
-TEST_F(FlowPrintTest, Flow2PrintsItsSecondSheetOnlyWithAFourteenthDate)
+TEST_F(FlowPrintTest, Flow2PrintsItsSecondSheetOnlyWithAnEleventhDate)
 {
     Tfrmlwo* f = ledger();
     setQn("flag4 = 'AgKN'");
-    // Up to 13 T2 dates: one sheet; 14: two.
-    for (int n : {13, 14}) {
+    // Up to 10 T2 dates: one sheet; 11: two (the second from date 11).
+    for (int n : {10, 11}) {
         SCOPED_TRACE(n);
         for (int k = 1; k <= n; ++k)
             run(QStringLiteral("update tbl_lwo set pq%1 = 1, pdt%1 = :x1 where pline='TL01' and seq=1 and did=1").arg(k),
@@ -135,9 +135,9 @@ TEST_F(FlowPrintTest, Flow2PrintsItsSecondSheetOnlyWithAFourteenthDate)
         standInView->Preview();
         const QStringList files = Report::redirectedFiles();
         Report::clearRedirectedFiles();
-        ASSERT_EQ(files.size(), n == 13 ? 1 : 2);
+        ASSERT_EQ(files.size(), n == 10 ? 1 : 2);
         EXPECT_EQ(lineWith(pdftext::text(files.first()), "Sheet"), "Sheet2 - WIP");
-        if (n == 14) {
+        if (n == 11) {
             EXPECT_EQ(lineWith(pdftext::text(files.last()), "Sheet"), "Sheet21 - WIP");
         }
     }

@@ -38,10 +38,12 @@ TEST_F(AwaitedFormsTest, ListedAndNotBuiltYet)
     for (const QString& a : awaited) std::cout << "  " << a.toStdString() << "\n";
     // An awaited form that registers leaves the list.
     for (const QString& a : awaited) EXPECT_FALSE(FormRegistry::has(a.section(QStringLiteral(": "), 0, 0))) << a.toStdString();
-    for (const char* id : {"Tfrmzktd", "Tfrmflag", "Tfrmlwosum1", "TfrmEWSGAI_Detail", "Tfrmflow2report1"})
+    for (const char* id : {"Tfrmzktd", "Tfrmflag", "TfrmEWSGAI_Detail"})
         EXPECT_TRUE(std::any_of(awaited.begin(), awaited.end(), [id](const QString& a) { return a.startsWith(QString(id) + ":"); }))
             << id;
-    EXPECT_FALSE(std::any_of(awaited.begin(), awaited.end(), [](const QString& a) { return a.startsWith("Tfrmexchange:"); }));
+    for (const char* built : {"Tfrmexchange:", "Tfrmlwosum1:", "Tfrmflow2report1:", "TfrmdailyT2:"})
+        EXPECT_FALSE(std::any_of(awaited.begin(), awaited.end(), [built](const QString& a) { return a.startsWith(built); }))
+            << built;
 
     // Declared openers of forms not built yet say so, and open nothing.
     struct Case {

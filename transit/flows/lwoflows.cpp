@@ -9,183 +9,25 @@
 #include "platform/report/report.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
+#include "transit/flows/FlowSheet.h"
 #include "transit/flows/flowpreview.h"
 #include "transit/flows/flows_sql.h"
 #include "transit/stages/stages_sql.h"
 #include "transit/flows/qnidentity.h"
 #include "transit/flows/runstamp.h"
+#include "transit/flows/sheetkit.h"
 #include "transit/lwo/flowstate.h"
 
 #include <QDateTimeEdit>
 #include <QWidget>
 
-namespace {
+using namespace sheetkit;
 
+namespace {
 const QString kFlowViewProperty = QStringLiteral("flowView");
 const QString kFlowView = QStringLiteral("Tfrmtransitflow");
 const QString kFlowView2 = QStringLiteral("Tfrmtransitflow2");
-const QDate kZeroDate(1899, 12, 30);
 constexpr int kSheetColumns = 13;
-
-QString two(int k) { return QStringLiteral("%1").arg(k, 2, 10, QLatin1Char('0')); }
-
-// 'yy/MM/dd' of a date later than the empty date, else empty.
-QString shortDay(Field* f)
-{
-    if (f->IsNull())
-        return QString();
-    const QDate d = f->AsDateTime().date();
-    return d > kZeroDate ? FormatDateTime(QStringLiteral("yy/MM/dd"), d) : QString();
-}
-
-ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
-                   double h = 4, double pt = 7, bool bold = false, TextAlign align = TextAlign::Left)
-{
-    ReportLabel* l = b->addLabel(name, caption, x, y, w, h);
-    l->Font = QFont(QStringLiteral("Arial"));
-    l->Font.setPointSizeF(pt);
-    l->Font.setBold(bold);
-    l->Alignment = align;
-    l->AutoSize = false;
-    return l;
-}
-
-ReportDBText* field(ReportBand* b, const QString& name, const QString& fieldName, double x, double y, double w,
-                    ReportPipeline* p, TextAlign align = TextAlign::Right)
-{
-    ReportDBText* t = b->addDBText(name, fieldName, x, y, w, 4);
-    t->Font = QFont(QStringLiteral("Arial"), 7);
-    t->Alignment = align;
-    t->DataPipeline = p;
-    return t;
-}
-
-ReportDBCalc* total(ReportBand* b, const QString& name, const QString& fieldName, double x, double y, double w,
-                    ReportPipeline* p, ReportGroup* g)
-{
-    auto* c = b->add<ReportDBCalc>(name, x, y, w, 4);
-    c->Font = QFont(QStringLiteral("Arial"), 7);
-    c->Font.setBold(true);
-    c->Alignment = TextAlign::Right;
-    c->DataPipeline = p;
-    c->DataField = fieldName;
-    c->ResetGroup = g;
-    c->DisplayFormat = QStringLiteral("0");
-    return c;
-}
-
-ReportCheckBox* tick(ReportBand* b, const QString& name, const QString& fieldName, double x, double y,
-                     ReportPipeline* p)
-{
-    auto* c = b->add<ReportCheckBox>(name, x + 1.5, y + 0.5, 3, 3);
-    c->DataPipeline = p;
-    c->DataField = fieldName;
-    return c;
-}
-
-ReportSystemVariable* sysvar(ReportBand* b, const QString& name, ReportSystemVariable::VarKind k, double x,
-                             double y, double w, const QString& format = QString())
-{
-    auto* v = b->add<ReportSystemVariable>(name, x, y, w, 4);
-    v->Font = QFont(QStringLiteral("Arial"), 7);
-    v->VarType = k;
-    v->DisplayFormat = format;
-    return v;
-}
-
-// "Tick ", a ticked box, Represent "Complete", "/ Blank ", an empty box, Represent "Incomplete".
-void legend(ReportBand* b, double x, double y)
-{
-    label(b, QStringLiteral("lgTick"), QStringLiteral("Tick "), x, y, 7);
-    auto* on = b->add<ReportCheckBox>(QStringLiteral("lgOn"), x + 7, y + 0.5, 3, 3);
-    on->Checked = true;
-    label(b, QStringLiteral("lgComplete"), QStringLiteral("Represent \"Complete\" "), x + 11, y, 25);
-    label(b, QStringLiteral("lgBlank"), QStringLiteral("/ Blank "), x + 36, y, 10);
-    b->add<ReportCheckBox>(QStringLiteral("lgOff"), x + 46, y + 0.5, 3, 3);
-    label(b, QStringLiteral("lgIncomplete"), QStringLiteral("Represent \"Incomplete\" "), x + 50, y, 28);
-}
-
-ReportMemo* tipMemo(ReportBand* b, double x, double y)
-{
-    auto* m = b->add<ReportMemo>(QStringLiteral("ppMemoTip"), x, y, 80, 8);
-    m->Font = QFont(QStringLiteral("Arial"), 7);
-    m->Lines = {QStringLiteral("TIP"), QStringLiteral("Φ      (p) = Planning    (C) = Picked & Confirmed")};
-    return m;
-}
-
-// The header lines of both sheets: identity texts named as the labels are filled.
-void identityLines(ReportBand* h, bool summary)
-{
-    double y = 9;
-    label(h, QStringLiteral("l_fty"), QStringLiteral("Factory"), 0, y, 12);
-    label(h, QStringLiteral("fty"), QString(), 12, y, 14);
-    label(h, QStringLiteral("l_line"), QStringLiteral("Line"), 28, y, 8);
-    label(h, QStringLiteral("line"), QString(), 36, y, 16);
-    label(h, QStringLiteral("l_jno"), QStringLiteral("Project"), 54, y, 12);
-    label(h, QStringLiteral("jno"), QString(), 66, y, 30);
-    label(h, QStringLiteral("l_cstyle"), QStringLiteral("Cust Style"), 98, y, 16);
-    label(h, QStringLiteral("cstyle"), QString(), 114, y, 40);
-    if (summary) {
-        label(h, QStringLiteral("l_asat"), QStringLiteral("As at date  "), 180, y, 18);
-        sysvar(h, QStringLiteral("asat"), ReportSystemVariable::PrintDate, 198, y, 20, QStringLiteral("yyyy/MM/dd"));
-    }
-    label(h, QStringLiteral("l_printed"), QStringLiteral("Printed On"), 230, y, 16);
-    sysvar(h, QStringLiteral("printed"), ReportSystemVariable::PrintDate, 246, y, 24, QStringLiteral("yyyy/MM/dd"));
-    y = 14;
-    label(h, QStringLiteral("l_qn"), QStringLiteral("QN#  "), 0, y, 10);
-    label(h, QStringLiteral("qn"), QString(), 10, y, 80);
-    label(h, QStringLiteral("l_acol"), summary ? QStringLiteral("Color Code") : QStringLiteral("ERP Clr cde"), 98, y, 16);
-    label(h, QStringLiteral("acol"), QString(), 114, y, 16);
-    label(h, QStringLiteral("l_scqty"), QStringLiteral("QN Qty"), 134, y, 12);
-    label(h, QStringLiteral("scqty"), QString(), 146, y, 20);
-    label(h, QStringLiteral("l_page"), QStringLiteral("Page"), 230, y, 10);
-    sysvar(h, QStringLiteral("pageNo"), ReportSystemVariable::PageNo, 240, y, 8);
-    label(h, QStringLiteral("l_of"), QStringLiteral("/"), 248, y, 3);
-    sysvar(h, QStringLiteral("pageCount"), ReportSystemVariable::PageCount, 251, y, 8);
-}
-
-// Block 1 of both summaries: the QN's dates.
-void dateBlock(ReportBand* s, bool summary)
-{
-    const std::pair<const char*, const char*> items[] = {
-        {"cplan", "CWO Fty Start Date"}, {"yqlcrq", "CWO Ex-fty Date"},    {"xc3", "CWO Work CT"},
-        {"cfksrq", "QN Start Date"},     {"tzlcrq", "QN Org. Ex-fty Date"},
-        {"yszq", summary ? "Default 1st CWO Work CT" : "Default 1st CWO Fty Work CT"}};
-    double x = 0;
-    for (const auto& [name, caption] : items) {
-        label(s, QStringLiteral("l_") + QString::fromLatin1(name), QString::fromLatin1(caption), x, 2, 30);
-        label(s, QString::fromLatin1(name), QString(), x, 6, 30);
-        x += 40;
-    }
-}
-
-void fillIdentity(Report& r, const QnIdentity& id, bool withCwo)
-{
-    auto set = [&r](const char* name, const QString& text) {
-        r.Component<ReportLabel>(QString::fromLatin1(name))->Caption = text;
-    };
-    set("fty", id.plant);
-    set("line", id.line);
-    set("jno", id.project);
-    set("cstyle", id.style);
-    QStringList qn{id.job};
-    if (withCwo)
-        qn << id.cwo;
-    qn << id.rwo << id.fccs;
-    set("qn", qn.join(QStringLiteral(" - ")));
-    set("acol", id.colour);
-    set("scqty", id.quantity);
-    set("cplan", id.cplan);
-    set("cfksrq", id.cfksrq);
-    set("tzlcrq", id.tzlcrq);
-    set("yqlcrq", id.yqlcrq);
-    set("xc3", id.xc3);
-    set("yszq", id.yszq);
-}
-
-// A stage's period: start and finish of its dates (absent dates empty).
-std::pair<QString, QString> period(ClientDataSet& q) { return {shortDay(q.FieldByName("dt1")), shortDay(q.FieldByName("dt2"))}; }
-
 } // namespace
 
 // ---- run stamp ----------------------------------------------------------------------------
@@ -325,25 +167,12 @@ void Tfrmlwo::previewT_1(const QDateTime& stamp)
 void Tfrmlwo::printHolder(const QString& id, const QString& caption, const QDateTime& stamp, const QString& typ,
                           int flow)
 {
-    if (!FormRegistry::built(id, caption))
-        return;
-    Query9->OpenWith(flows_sql::sql("flag4"), {line(), seq()});
-    const QString flag4 = Query9->IsEmpty() ? QString() : Query9->FieldByName(QStringLiteral("flag4"))->AsString().left(4);
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::None;
-    const QString l = line();
-    const int s = seq();
-    TForm* holder = FormRegistry::open(id, o, [&](TForm& h) {
-        ClientDataSet& rows = Member<ClientDataSet>(h, QStringLiteral("Query7"));
-        rows.Close();
-        rows.OpenWith(flows_sql::sql("runRows"), {l, s, stamp, typ});
-        Member<ReportLabel>(h, QStringLiteral("title001")).Caption = FlowStateWord(flag4, flow);
-    });
-    if (holder)
-        Member<Report>(*holder, QStringLiteral("ppReport2")).Print();
+    Q_UNUSED(typ);
+    PrintFlowSheet(id, caption, line(), seq(), stamp, flow);
 }
 
+// The first page holds run dates 1 to 10; a second page of 13 follows from
+// date 11, and another from date 24, so that every date prints once.
 void Tfrmlwo::previewT_2(const QDateTime& stamp)
 {
     if (!hasLedger())
@@ -351,10 +180,13 @@ void Tfrmlwo::previewT_2(const QDateTime& stamp)
     WaitCursor wait(CursorKind::SQLWait);
     const QDateTime tm = printStamp(stamp);
     Query9->OpenWith(flows_sql::sql("runHeaderTyp"), {tm, line(), seq(), QStringLiteral("2")});
-    const bool more = !Query9->IsEmpty() && !Query9->FieldByName(QStringLiteral("dt14"))->IsNull();
+    auto dated = [this](int n) { return !Query9->IsEmpty() && !Query9->FieldByName(QStringLiteral("dt") + two(n))->IsNull(); };
+    const bool second = dated(11), third = dated(24);
     printHolder(QStringLiteral("TfrmdailyT2"), QStringLiteral("QN Flow 2"), tm, QStringLiteral("2"), 2);
-    if (more)
-        printHolder(QStringLiteral("TfrmdailyT2_1"), QStringLiteral("QN Flow 2"), tm, QStringLiteral("2"), 2);
+    if (second)
+        PrintFlowSheet(QStringLiteral("TfrmdailyT2_1"), QStringLiteral("QN Flow 2"), line(), seq(), tm, 2, 11);
+    if (third)
+        PrintFlowSheet(QStringLiteral("TfrmdailyT2_1"), QStringLiteral("QN Flow 2"), line(), seq(), tm, 2, 24);
 }
 
 void Tfrmlwo::previewT_3(const QDateTime& stamp)
@@ -614,34 +446,23 @@ void Tfrmlwo::flow1Summary()
 // ---- the transit summary -----------------------------------------------------------------
 
 namespace {
-// Summary sheet columns: field, titles (lines separated by '|'), and whether its
-// Diff is taken against the column to its left.
-struct SumCol {
-    const char* field;
-    const char* titles;
-    bool diff;
+constexpr SummaryColumn kSumCols[] = {
+    {"qty", "CWO  |Qty ", nullptr},          {"pqty", "QN Qty  |(p) ", nullptr},    {"tqn", "|(C) ", nullptr},
+    {"aqty", "Picked |Qty | (+/-)  ", nullptr}, {"tqty", "Picked | Qty", nullptr},  {"ttqty", "T1 Qty ", "d_5"},
+    {"t1b", "Served |Qty  ", "d_6"},         {"tsqty", "Sewn  |Qty  ", "d_7"},       {"tpqty", "T2  Qty ", "d_8"},
+    {"tpqty", " iPacked |Qty ", "d_9"},      {"tfqty", "cPacked |Qty ", "d_10"},     {"tfqty", "T3  Qty ", "d_11"},
+    {"taql", "AQL |Qty ", "d_12"},           {"teqty", "Ex-fty |Qty ", "d_13"},      {"tiqty", "Invoiced|Qty ", "d_14"},
 };
-constexpr SumCol kSumCols[] = {
-    {"qty", "CWO  |Qty ", false},         {"pqty", "QN Qty  |(p) ", false},      {"tqn", "|(C) ", false},
-    {"aqty", "Picked |Qty | (+/-)  ", false}, {"tqty", "Picked | Qty", false},   {"ttqty", "T1 Qty ", true},
-    {"t1b", "Served |Qty  ", true},        {"tsqty", "Sewn  |Qty  ", true},       {"tpqty", "T2  Qty ", true},
-    {"tpqty", " iPacked |Qty ", true},     {"tfqty", "cPacked |Qty ", true},      {"tfqty", "T3  Qty ", true},
-    {"taql", "AQL |Qty ", true},           {"teqty", "Ex-fty |Qty ", true},       {"tiqty", "Invoiced|Qty ", true},
-};
-constexpr int kSumColCount = int(sizeof(kSumCols) / sizeof(kSumCols[0]));
-constexpr double kSumSize = 14, kSumW = 12.5, kSumTickW = 7;
-double sumX(int i) { return kSumSize + i * kSumW; }   // quantity column i
-constexpr double kSumTicks = kSumSize + kSumColCount * kSumW;
-constexpr std::pair<const char*, const char*> kSumTicksCols[] = {
+constexpr SummaryTick kSumTicksCols[] = {
     {"cmp", "Picked"}, {"cmp1", "T1 "},   {"cmpt1b", "Served "}, {"cmps", "Sewn "},  {"cmp2", "T2 "}, {"cmp2", "iP "},
     {"cmp3", "cP "},   {"cmp3", "T3 "},   {"cmpaql", "AQL "},    {"cmp4", "Ex-fty "}, {"cmpi", "Invoiced "}};
-// Flow titles over the stage columns: first column index and caption.
-constexpr std::pair<int, const char*> kSumFlows[] = {{4, "  Flow 1 "}, {7, "  Flow 2 "}, {9, "  Flow 3 "}, {13, "  Flow 4 "}};
+constexpr SummaryFlow kSumFlows[] = {{4, "  Flow 1 "}, {7, "  Flow 2 "}, {9, "  Flow 3 "}, {13, "  Flow 4 "}};
 // The flow periods: caption and label stem, in print order (three lines).
-constexpr std::pair<const char*, const char*> kPeriods[] = {
+constexpr SummaryPeriod kPeriods[] = {
     {"Picked Date : - ", "pic"},  {"Transit 1 Date : - ", "trs"}, {"Served Date : - ", "srv"}, {"Sewn Date : - ", "sew"},
     {"Transit 2 Date : - ", "tt2"}, {"iPacked Date : - ", "ipk"}, {"cPacked Date : - ", "cpk"}, {"Transit 3 Date : - ", "tt3"},
     {"AQL Date : - ", "aql"},     {"Ex-fty Date : - ", "exf"},    {"Invoiced Date : - ", "inv"}};
+constexpr SummaryLayout kSummary{kSumCols, kSumTicksCols, kSumFlows, kPeriods};
 } // namespace
 
 void Tfrmlwo::buildSummarySheet()
@@ -650,85 +471,14 @@ void Tfrmlwo::buildSummarySheet()
     pipe->setDataSet(Query8);
     Report* r = new Report(this, QStringLiteral("ppReport1"));
     ppReport1 = r;
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->setPipeline(pipe);
-    r->setBandName(BandKind::Summary, QStringLiteral("ppSummaryBand1"));
-
-    ReportBand* h = r->Header();
-    h->Height = 40;
-    label(h, QStringLiteral("title"), QStringLiteral("Qty Note Transit Summary"), 0, 0, 120, 7, 14, true);
-    identityLines(h, true);
-    const double y0 = 20;
-    for (const auto& [first, caption] : kSumFlows)
-        label(h, QStringLiteral("h_flow%1").arg(first), QString::fromLatin1(caption), sumX(first), y0, 2 * kSumW, 4, 7,
-              true);
-    label(h, QStringLiteral("h_size"), QStringLiteral("Size  "), 0, y0 + 4, kSumSize);
-    for (int i = 0; i < kSumColCount; ++i) {
-        const QStringList titles = QString::fromLatin1(kSumCols[i].titles).split(QLatin1Char('|'));
-        for (int t = 0; t < titles.size(); ++t)
-            label(h, QStringLiteral("h_%1_%2").arg(i).arg(t), titles[t], sumX(i), y0 + 4 + 4 * t, kSumW, 4, 6.5, false,
-                  TextAlign::Right);
-    }
-    legend(h, kSumTicks, y0);
-    for (int i = 0; i < int(std::size(kSumTicksCols)); ++i)
-        label(h, QStringLiteral("h_tick%1").arg(i), QString::fromLatin1(kSumTicksCols[i].second),
-              kSumTicks + i * kSumTickW, y0 + 8, kSumTickW, 4, 5.5, false, TextAlign::Center);
-
-    ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("seq"));
-    ReportBand* d = r->Detail();
-    d->Height = 4.5;
-    field(d, QStringLiteral("db_psiz"), QStringLiteral("psiz"), 0, 0, kSumSize, pipe, TextAlign::Left);
-    for (int i = 0; i < kSumColCount; ++i)
-        field(d, QStringLiteral("db_%1").arg(i), QString::fromLatin1(kSumCols[i].field), sumX(i), 0, kSumW - 1, pipe);
-    for (int i = 0; i < int(std::size(kSumTicksCols)); ++i)
-        tick(d, QStringLiteral("cb_%1").arg(i), QString::fromLatin1(kSumTicksCols[i].first), kSumTicks + i * kSumTickW,
-             0, pipe);
-
-    ReportBand* f = g->Footer();
-    f->Height = 10;
-    f->setObjectName(QStringLiteral("ppGroupFooterBand3"));
-    label(f, QStringLiteral("g_total"), QStringLiteral("Total"), 0, 0.5, kSumSize, 4, 7, true);
-    for (int i = 0; i < kSumColCount; ++i)
-        total(f, QStringLiteral("s_%1").arg(i), QString::fromLatin1(kSumCols[i].field), sumX(i), 0.5, kSumW - 1, pipe, g);
-    label(f, QStringLiteral("g_diff"), QStringLiteral("Diff"), sumX(3), 5, kSumW - 1, 4, 7, true, TextAlign::Right);
-    for (int i = 0; i < kSumColCount; ++i)
-        if (kSumCols[i].diff)
-            label(f, QStringLiteral("d_%1").arg(i), QString(), sumX(i), 5, kSumW - 1, 4, 7, true, TextAlign::Right);
-    f->BeforePrint = [this] { summaryDiff(); };
-
-    ReportBand* s = r->Summary();
-    s->Height = 44;
-    dateBlock(s, true);
-    label(s, QStringLiteral("l_period"), QStringLiteral("Flow Period : "), 0, 12, 22);
-    for (int i = 0; i < int(std::size(kPeriods)); ++i) {
-        const double x = 22 + (i % 4) * 66, y = 12 + (i / 4) * 5;
-        const QString stem = QString::fromLatin1(kPeriods[i].second);
-        label(s, QStringLiteral("l_") + stem, QString::fromLatin1(kPeriods[i].first), x, y, 25);
-        label(s, QStringLiteral("l_") + stem + QStringLiteral("01"), QStringLiteral("Start"), x + 25, y, 8);
-        label(s, stem + QStringLiteral("01"), QString(), x + 33, y, 13);
-        label(s, QStringLiteral("l_") + stem + QStringLiteral("02"), QStringLiteral("Finish"), x + 46, y, 8);
-        label(s, stem + QStringLiteral("02"), QString(), x + 54, y, 13);
-    }
-    tipMemo(s, 0, 28);
-    auto* notes = s->add<ReportMemo>(QStringLiteral("ppMemo2"), 90, 28, 180, 8);
-    notes->Font = QFont(QStringLiteral("Arial"), 7);
-    notes->Stretch = true;
-    s->BeforePrint = [this] { summaryPeriods(); };
+    const SummaryBands b = transitSummary(*r, pipe, kSummary, QStringLiteral("ppMemo2"));
+    identityLines(b.header, true);
+    dateBlock(b.summary, true);
+    b.footer->BeforePrint = [this] { summaryDiff(); };
+    b.summary->BeforePrint = [this] { summaryPeriods(); };
 }
 
-void Tfrmlwo::summaryDiff()
-{
-    Report& r = *ppReport1;
-    for (int i = 0; i < kSumColCount; ++i) {
-        if (!kSumCols[i].diff)
-            continue;
-        const double here = r.Component<ReportDBCalc>(QStringLiteral("s_%1").arg(i))->Value();
-        const double left = r.Component<ReportDBCalc>(QStringLiteral("s_%1").arg(i - 1))->Value();
-        r.Component<ReportLabel>(QStringLiteral("d_%1").arg(i))->Caption = QString::number(qint64(here - left));
-    }
-}
+void Tfrmlwo::summaryDiff() { summaryDiffs(*ppReport1, kSummary); }
 
 void Tfrmlwo::summaryPeriods()
 {

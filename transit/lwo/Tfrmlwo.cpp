@@ -10,6 +10,8 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
+#include "transit/flows/FlowSheet.h"
+#include "transit/flows/Tfrmlwosum1.h"
 #include "transit/lwo/Tfrmnote_lwo.h"
 #include "transit/lwo/lwo_sql.h"
 #include "transit/lwo/lwowrite.h"
@@ -609,5 +611,18 @@ void Tfrmlwo::FormClose(CloseAction& action)
         }
     }
     aftersave();
+    // The flow sheet holders go with the ledger; the next print makes new ones.
+    const auto release = [](auto& var) {
+        if (var)
+            var->deleteLater();
+        var = nullptr;
+    };
+    release(frmdailyT2);
+    release(frmdailyT2_1);
+    release(frmdailyT3);
+    release(frmdailyT4);
+    release(frmdailyt4_1);
+    release(frmflow2report1);
+    release(frmlwosum1);
     TForm::FormClose(action);
 }
