@@ -65,6 +65,9 @@ public:
     void BitBtn7Click();    // Notepad
     void BitBtn9Click();    // Past Performance
     void BitBtn6Click();    // Preview
+    void OutstandingRWOs1Click();
+    void CheckRWO1Click();
+    void CompareKestoMNF1Click();
 
     // The notice's status as loaded, "" without a notice.
     QString status() const;
