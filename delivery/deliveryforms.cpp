@@ -3,6 +3,7 @@
 
 #include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/voyage/Tfrmvoyage.h"
+#include "delivery/bcn/Tfrmbcn.h"
 #include "delivery/checklists/checklistforms.h"
 #include "delivery/notepad/Tfrmkesto_notepad.h"
 
@@ -20,7 +21,6 @@ void registerDeliveryForms()
         {"Tfrmkestosupplement", "Kesto manifest - Vendor Booking"},
         {"Tfrmibooking", "Inspection Booking"},
         {"Tfrmairrequestform", "Air Request Form"},
-        {"Tfrmcmpproj", "Complete (last shipment)"},
     };
     for (const AwaitedForm& a : manifestAwaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmkesto"), frmkesto, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
@@ -30,4 +30,6 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmcmpkestomnf"), frmcmpkestomnf, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmkestomarks"), frmkestomarks, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmkesto_notepad"), frmkesto_notepad, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmbcn"), frmbcn, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmsplitpo"), frmsplitpo, {{FormOwner::None, ShowAs::Show}});
 }

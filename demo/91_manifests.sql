@@ -44,7 +44,7 @@ begin
     execute procedure sp_kesto_voyage_referesh(:nseq, :d, 1);
   -- Line 1 is ordered under two customer POs.
   select j_no, j2_job, rwo, acol from tbl_kesto_rwo where seq = :nseq and dseq = 1 into :jno, :job, :rwo, :acol;
-  select first 1 sopno from tbl_sop where j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol into :so;
+  select first 1 sopno from tblshedule where j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol into :so;
   if (so is not null) then
   begin
     insert into tbl_erpsopo (sopno, ordline, j_no, pono) values (:so, 1, :jno, 'PO-' || :job || '-A');

@@ -4,6 +4,7 @@
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"
+#include "delivery/bcn/Tfrmbcn.h"
 #include "delivery/checklists/checklistforms.h"
 #include "delivery/kesto/kesto_sql.h"
 #include "delivery/notepad/Tfrmkesto_notepad.h"
@@ -171,6 +172,15 @@ void Tfrmkesto::layoutGrids()
         GridColumn& col = g2->addColumn(QString::fromLatin1(c.f), QString::fromLatin1(c.t));
         if (c.sum) col.setFooterType(FooterType::Sum);
         if (c.date) col.setDisplayFormat(QStringLiteral("mm/dd"));
+    }
+    // The CWO and colour-code buttons open the line's customer references.
+    for (const char* c : {"rwo", "acol"}) {
+        GridColumn& col = g2->column(QString::fromLatin1(c));
+        col.setEditButton(true);
+        col.OnEditButtonClick = [this](GridColumn&, bool& handled) {
+            handled = true;
+            guarded(this, [] { OpenCustomerReferences(); });
+        };
     }
 
     // Size lines: 175 QN columns laid out once, shown and titled per RWO.
@@ -588,7 +598,8 @@ void Tfrmkesto::Query2AfterPost()
     ClientDataSet q;
     try {
         q.ExecuteWith(kesto_sql::sql("saveLine"), {f("bcn")->AsString(), f("castl1")->AsBoolean() ? 1 : 0,
-                                                   f("custpo")->AsString(), f("seq")->AsInteger(), f("dseq")->AsInteger()});
+                                                   f("custpo")->AsString(), f("seq")->AsInteger(), f("dseq")->AsInteger(),
+                                                   f("cname")->AsString()});
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }

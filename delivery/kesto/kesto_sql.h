@@ -32,7 +32,7 @@ inline constexpr SqlText texts[] = {
                 "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13)"},
     {"removeLine", "execute procedure sp_kesto_removerwo(:x1,:x2)"},
     {"lineTotals", "execute procedure sp_kesto_updrwosqty(:x1)"},
-    {"saveLine", "update tbl_kesto_rwo set bcn=:x1,castl1=:x2,custpo=:x3 where seq=:x4 and dseq=:x5"},
+    {"saveLine", "update tbl_kesto_rwo set bcn=:x1,castl1=:x2,custpo=:x3,cname=:x6 where seq=:x4 and dseq=:x5"},
     // size lines
     {"line", "select * from tbl_kesto_rwo where seq=:x1 and dseq=:x2"},
     {"generate", "execute procedure sp_kesto_generate(:x1,:x2)"},

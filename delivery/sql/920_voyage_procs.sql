@@ -576,7 +576,7 @@ begin
 end^
 
 -- The PO split of notice line x2: a row per customer PO (the POs of the
--- line's sales orders, else the line's own PO) and size line; the first PO
+-- line's sales orders, on the waiting list or its QNs; else the line's own PO) and size line; the first PO
 -- takes the size's quantities, the others start at 0. Rows already there stay.
 create or alter procedure sp_kesto_splitcustpo (x1 integer, x2 integer)
 as
@@ -600,8 +600,10 @@ begin
   pseq = 0;
   for select distinct p.pono from tbl_erpsopo p
       where p.j_no = :jno and p.pono is not null and trim(p.pono) <> ''
-        and exists (select 1 from tbl_sop s where s.sopno = p.sopno and s.j_no = :jno and s.j2_job = :job
-                      and s.rwo = :rwo and s.acol = :acol)
+        and (exists (select 1 from tbl_sop s where s.sopno = p.sopno and s.j_no = :jno and s.j2_job = :job
+                       and s.rwo = :rwo and s.acol = :acol)
+             or exists (select 1 from tblshedule s where s.sopno = p.sopno and s.j_no = :jno and s.j2_job = :job
+                          and s.rwo = :rwo and s.acol = :acol))
       order by 1
       into :po
   do

@@ -8,6 +8,7 @@
 #include "delivery/voyage/voyage_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
+#include "platform/data/tsqlrewrite.h"
 #include "platform/data/writedescription.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -16,6 +17,8 @@
 #include "platform/xlsx/datasetexport.h"
 
 #include <QAction>
+#include <QTime>
+#include <memory>
 #include <QDateTime>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -571,9 +574,55 @@ void Tfrmvoyage::BitBtn8Click()
     FormRegistry::built(QStringLiteral("Tfrmairrequestform"), QStringLiteral("Air Request Form"));
 }
 
+// The project of the current line enters the group's completed projects,
+// dated by the manifest's ex-factory date and week.
 void Tfrmvoyage::BitBtn9Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmcmpproj"), QStringLiteral("Complete (last shipment)"));
+    WaitCursor wait;
+    if (!HasRight(QStringLiteral("rmm"))) {
+        ShowMessage(QStringLiteral("You have not right!"));
+        return;
+    }
+    if (!Query2->Active() || Query2->IsEmpty() || noticeSeq() == 0)
+        return;
+    const QString jno = Query2->FieldByName(QStringLiteral("j_no"))->AsString();
+    if (jno.isEmpty())
+        return;
+    auto head = [this](const char* n) { return Query1->FieldByName(QString::fromLatin1(n)); };
+    if (head("exfty")->IsNull() || head("wk")->IsNull()) {
+        ShowMessage(QStringLiteral("The manifest has no ex-factory date or week: the project is not completed."));
+        return;
+    }
+    // The group's list is in the maker database, its texts in T-SQL.
+    auto maker = [] {
+        auto q = std::make_unique<ClientDataSet>();
+        q->ProviderName = QStringLiteral("dspQuorinG");
+        q->setSqlTranslator([](const QString& t) { return tsqlToFirebird(t); });
+        return q;
+    };
+    auto sqlquery1 = maker();
+    sqlquery1->OpenWith(voyage_sql::sql("completed"), {jno});
+    if (!sqlquery1->IsEmpty()) {
+        ShowMessage(QStringLiteral("Already completed!"));
+        return;
+    }
+    ClientDataSet grp;
+    grp.OpenWith(voyage_sql::sql("customerGroup"), {jno.left(4)});
+    const QString div = grp.IsEmpty() ? QString() : grp.Fields(0)->AsString();
+    auto sqlquery2 = maker();
+    sqlquery2->OpenWith(voyage_sql::sql("maxCompleted"));
+    const int seq = (sqlquery2->IsEmpty() || sqlquery2->Fields(0)->IsNull() ? 0 : sqlquery2->Fields(0)->AsInteger()) + 1;
+    try {
+        maker()->ExecuteWith(voyage_sql::sql("complete"),
+                             {seq, QDateTime(head("exfty")->AsDate(), QTime(0, 0)), head("wk")->AsInteger(), div, jno,
+                              head("tplant")->AsString(), head("kesto")->AsString(), CurrentSession().userId});
+    } catch (const DataError& e) {
+        if (!IsKeyClash(e.text))
+            throw;
+        ShowMessage(QStringLiteral("Already completed!"));   // another user completed it meanwhile
+        return;
+    }
+    ShowMessage(QStringLiteral("Project completed!"));
 }
 
 void Tfrmvoyage::DBGridEh2DblClick()

@@ -28,6 +28,12 @@ inline constexpr SqlText texts[] = {
     {"anyLine", "select j2_job from tbl_kesto_voyage_rwo where seq=:x1 and seq1=:x2"},
     {"removeBlank", "execute procedure sp_kesto_dltmorevoyage_seq(:x1,:x2)"},
     {"confirm", "update tbl_kesto_voyage_m set cfm=1 where seq=:x1 and seq1=:x2"},
+    // completion of a project (the group's list)
+    {"completed", "select prjno from quoringdb..tbl_cmpproj_list where prjno=:x1", SqlText::Db::Maker},
+    {"maxCompleted", "select max(seq) as x1 from quoringdb..tbl_cmpproj_list", SqlText::Db::Maker},
+    {"customerGroup", "select grp from cust_exfty where pgrp=:x1"},
+    {"complete", "insert into quoringdb..tbl_cmpproj_list(seq,cmpdt,cmpwk,div,prjno,fty,kesto,usr) "
+                 "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8)", SqlText::Db::Maker},
     // Quoted aliases keep the captions' case.
     {"exportRwo", "select distinct b.voyn as \"Manifest\",a.j_no as \"Project\",a.j2_job as \"WO\",a.rwo as \"RWO\","
                   "a.cstyle as \"Cust_Style\",a.acol as \"Clr_Code\",a.qty as \"RWO_Qty\",a.sqty as \"KESTO_Qty\" "
