@@ -20,14 +20,14 @@ void prepare()
                  "execute block as declare r integer = 0; declare s integer; declare k integer; declare n integer = 0; "
                  "begin while (r < %1) do begin r = r + 1; s = 0; "
                  "while (s < %2) do begin s = s + 1; insert into tbl_rwo_size (j_no, sopno, ordline, j2_job, rwo, acol, "
-                 "did, cup, siz, qty) values ('BNCHV1', 'SO1', 1, 'BVW1', 'BV' || :r, '01', :s, '', 'S' || :s, 600); end "
+                 "did, cup, siz, qty) values ('BNV' || :r, 'SO1', 1, 'BVW1', 'BV' || :r, '01', :s, '', 'S' || :s, 600); end "
                  "k = 0; while (k < %3) do begin k = k + 1; n = n + 1; "
                  "insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, tshop, j_no, j2_job, rwo, cwono1, "
-                 "cfksrq, scqty, yzh) values ('BV01', :n, 'SO1', 1, '01', 'BZ', 'BW1', 'BNCHV1', 'BVW1', 'BV' || :r, "
+                 "cfksrq, scqty, yzh) values ('BV01', :n, 'SO1', 1, '01', 'BZ', 'BW1', 'BNV' || :r, 'BVW1', 'BV' || :r, "
                  "'BVQN-' || :n, dateadd(:k day to date '2026-12-01'), 1200, 0); "
                  "execute procedure sp_tbllwo('BV01', :n); end "
                  "insert into tbl_kesto_rwo (seq, dseq, j_no, j2_job, rwo, acol) "
-                 "values (%4, :r, 'BNCHV1', 'BVW1', 'BV' || :r, '01'); end end")
+                 "values (%4, :r, 'BNV' || :r, 'BVW1', 'BV' || :r, '01'); end end")
                  .arg(kLines)
                  .arg(kSizes)
                  .arg(kQns)

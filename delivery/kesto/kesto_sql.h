@@ -51,7 +51,7 @@ inline constexpr SqlText texts[] = {
                    "where seq=:x1 and status is not distinct from :x2"},
     {"releaseVoyagesTo2", "update tbl_kesto_voyage_m set status='2',stt='Kesto manifest instruction',actdt=null,"
                           "acttm=null where seq=:x1"},
-    {"newVoyage", "execute procedure sp_kesto_newvoyage(:x1,0)", SqlText::Db::Scheduling, {}, "sp_kesto_newvoyage"},
+    {"newVoyage", "execute procedure sp_kesto_newvoyage(:x1,0)"},
     {"writeOffRows", "execute procedure sp_kesto_updspqty(:x1)"},
     // WO summary
     {"workOrders", "select distinct j_no,j2_job from tbl_kesto_rwo where seq=:x1 order by j_no,j2_job"},
