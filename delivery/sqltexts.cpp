@@ -1,8 +1,12 @@
 #include "delivery/sqltexts.h"
 
 #include "delivery/kesto/kesto_sql.h"
+#include "delivery/bcn/bcn_sql.h"
+#include "delivery/checklists/checklists_sql.h"
+#include "delivery/voyage/voyage_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
-    return {{"kesto", kesto_sql::texts}};
+    return {{"kesto", kesto_sql::texts}, {"voyage", voyage_sql::texts}, {"checklists", checklists_sql::texts},
+            {"bcn", bcn_sql::texts}};
 }

@@ -120,5 +120,6 @@ create table tbluser (
   ds_hkgm smallint default 0,
   ds_ceo smallint default 0,
   uimg varchar(255) default '',
+  rmm smallint default 0,
   constraint pk_tbluser primary key (usr)
 );

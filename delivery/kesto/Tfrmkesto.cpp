@@ -4,7 +4,10 @@
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"
+#include "delivery/bcn/Tfrmbcn.h"
+#include "delivery/checklists/checklistforms.h"
 #include "delivery/kesto/kesto_sql.h"
+#include "delivery/notepad/Tfrmkesto_notepad.h"
 #include "delivery/voyage/voyageopen.h"
 #include "delivery/writeoff/writeoffopen.h"
 #include "platform/data/clientdataset.h"
@@ -88,6 +91,21 @@ Tfrmkesto::Tfrmkesto(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(n
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
     }
+    // Hidden check lists of the notice.
+    const std::pair<const char*, QKeySequence> checks[] = {
+        {"OutstandingRWOs1", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O)},
+        {"CheckRWO1", QKeySequence(Qt::Key_F6)},
+        {"CompareKestoMNF1", QKeySequence(Qt::ALT | Qt::Key_F6)}};
+    for (const auto& [name, key] : checks) {
+        auto* a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(a);
+    }
+    FormKit::wire(this, {{"OutstandingRWOs1", &Tfrmkesto::OutstandingRWOs1Click},
+                         {"CheckRWO1", &Tfrmkesto::CheckRWO1Click},
+                         {"CompareKestoMNF1", &Tfrmkesto::CompareKestoMNF1Click}});
 
     connect(ui->Edit1, &QLineEdit::returnPressed, this, [this] { guarded(this, [this] { Edit1KeyPress(); }); });
     connect(ui->Edit2, &QLineEdit::textChanged, this, [this] { guarded(this, [this] { Edit2Change(); }); });
@@ -154,6 +172,15 @@ void Tfrmkesto::layoutGrids()
         GridColumn& col = g2->addColumn(QString::fromLatin1(c.f), QString::fromLatin1(c.t));
         if (c.sum) col.setFooterType(FooterType::Sum);
         if (c.date) col.setDisplayFormat(QStringLiteral("mm/dd"));
+    }
+    // The CWO and colour-code buttons open the line's customer references.
+    for (const char* c : {"rwo", "acol"}) {
+        GridColumn& col = g2->column(QString::fromLatin1(c));
+        col.setEditButton(true);
+        col.OnEditButtonClick = [this](GridColumn&, bool& handled) {
+            handled = true;
+            guarded(this, [] { OpenCustomerReferences(); });
+        };
     }
 
     // Size lines: 175 QN columns laid out once, shown and titled per RWO.
@@ -425,9 +452,20 @@ void Tfrmkesto::SpeedButton5Click()
     FormRegistry::built(QStringLiteral("Tfrmselkesto"), QStringLiteral("Kesto Selection"));
 }
 
-void Tfrmkesto::BitBtn7Click()
+void Tfrmkesto::BitBtn7Click() { OpenKestoNotepad(); }
+
+void Tfrmkesto::OutstandingRWOs1Click() { OpenOutstandingRwos(); }
+
+void Tfrmkesto::CheckRWO1Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmkesto_notepad"), QStringLiteral("Kesto Notepad"));
+    if (noticeSeq() != 0)
+        OpenMissingRwos(noticeSeq());
+}
+
+void Tfrmkesto::CompareKestoMNF1Click()
+{
+    if (noticeSeq() != 0)
+        OpenKestoManifestCompare(noticeSeq());
 }
 
 void Tfrmkesto::BitBtn9Click()
@@ -560,7 +598,8 @@ void Tfrmkesto::Query2AfterPost()
     ClientDataSet q;
     try {
         q.ExecuteWith(kesto_sql::sql("saveLine"), {f("bcn")->AsString(), f("castl1")->AsBoolean() ? 1 : 0,
-                                                   f("custpo")->AsString(), f("seq")->AsInteger(), f("dseq")->AsInteger()});
+                                                   f("custpo")->AsString(), f("seq")->AsInteger(), f("dseq")->AsInteger(),
+                                                   f("cname")->AsString()});
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
@@ -822,6 +861,7 @@ void Tfrmkesto::BitBtn4Click()
             return;
         ClientDataSet p;
         p.ExecuteWith(kesto_sql::sql("newVoyage"), {seq});
+        Query1->OpenWith(kesto_sql::sql("header"), {seq});   // the notice is at stage 2 now
         OpenManifest(seq, ManifestMode::Edit, r58);
         return;
     }

@@ -65,6 +65,9 @@ public:
     void BitBtn7Click();    // Notepad
     void BitBtn9Click();    // Past Performance
     void BitBtn6Click();    // Preview
+    void OutstandingRWOs1Click();
+    void CheckRWO1Click();
+    void CompareKestoMNF1Click();
 
     // Net weights per piece of the current notice's size lines and of its
     // manifests' size lines, from the maker's style-size weights.

@@ -32,7 +32,7 @@ inline constexpr SqlText texts[] = {
                 "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13)"},
     {"removeLine", "execute procedure sp_kesto_removerwo(:x1,:x2)"},
     {"lineTotals", "execute procedure sp_kesto_updrwosqty(:x1)"},
-    {"saveLine", "update tbl_kesto_rwo set bcn=:x1,castl1=:x2,custpo=:x3 where seq=:x4 and dseq=:x5"},
+    {"saveLine", "update tbl_kesto_rwo set bcn=:x1,castl1=:x2,custpo=:x3,cname=:x6 where seq=:x4 and dseq=:x5"},
     // size lines
     {"line", "select * from tbl_kesto_rwo where seq=:x1 and dseq=:x2"},
     {"generate", "execute procedure sp_kesto_generate(:x1,:x2)"},
@@ -51,7 +51,7 @@ inline constexpr SqlText texts[] = {
                    "where seq=:x1 and status is not distinct from :x2"},
     {"releaseVoyagesTo2", "update tbl_kesto_voyage_m set status='2',stt='Kesto manifest instruction',actdt=null,"
                           "acttm=null where seq=:x1"},
-    {"newVoyage", "execute procedure sp_kesto_newvoyage(:x1,0)", SqlText::Db::Scheduling, {}, "sp_kesto_newvoyage"},
+    {"newVoyage", "execute procedure sp_kesto_newvoyage(:x1,0)"},
     // net weights
     {"weightKeys", "select distinct j_no,cstyle,psiz from tbl_kesto_d where seq=:x1"},
     {"weight", "select max(weight) as weight from [quorin.mr]..stylesizeweight where styleno=:x1 and "

@@ -328,6 +328,109 @@ create table tbl_kesto_pack (
   shpm     varchar(20),
   vess     varchar(30),
   lport    varchar(50),
+  aqqty    integer,
+  t4qty    integer,
+  spqty    integer,
+  writeoff integer,
+  rair     varchar(150),
+  lqcdt    date,
+  fqcdt1   date,
+  dt01     date,
+  dt02     date,
+  pt2dt    date,
+  qcrst    varchar(100),
+  cnquorin varchar(50),
+  airrate  double precision,
+  ocharge  double precision,
+  bcharge  double precision,
+  rcharge  double precision,
+  vwght1   double precision,
+  rcode    varchar(10),
   constraint pk_tbl_kesto_pack primary key (seq, seq1, dseq)
+);
+
+-- A notice RWO line split by customer PO and size.
+create table tbl_kesto_custpoqty (
+  seq      integer not null,
+  dseq     integer not null,
+  pseq     integer not null,
+  custpo   varchar(40),
+  acol     varchar(4) not null,
+  did      integer not null,
+  psize    varchar(10),
+  sqty     integer,
+  qty      integer,
+  t4qty    integer,
+  cname    varchar(40),
+  constraint pk_tbl_kesto_custpoqty primary key (seq, dseq, pseq, acol, did)
+);
+
+-- Version history of a manifest: its size lines' quantities per version.
+create table tbl_kesto_voyage_ver (
+  seq      integer not null,
+  seq1     integer not null,
+  ver      varchar(10) not null,
+  tm       timestamp,
+  j_no     varchar(20) not null,
+  j2_job   varchar(10) not null,
+  ordline  integer not null,
+  rwo      varchar(10) not null,
+  acol     varchar(4) not null,
+  did      integer not null,
+  psiz     varchar(10),
+  sqty     integer,
+  constraint pk_tbl_kesto_voyage_ver primary key (seq, seq1, ver, j_no, j2_job, ordline, rwo, acol, did)
+);
+
+-- Dated notes on a notice; seq1 numbers the notes of the whole table.
+create table tbl_kesto_notepad (
+  seq1     integer not null,
+  seq      integer not null,
+  dt       date,
+  usr      varchar(20),
+  stitle   varchar(150),
+  notepad  varchar(2000),
+  team     varchar(30),
+  toaddr   varchar(600),
+  ccaddr   varchar(600),
+  constraint pk_tbl_kesto_notepad primary key (seq1)
+);
+create index ix_tbl_kesto_notepad_seq on tbl_kesto_notepad (seq);
+
+-- Check lists under a run stamp: notice lines and manifest lines missing
+-- from the order book's RWO lines.
+create table tbl_kesto_withoutrwo (
+  tm       timestamp not null,
+  seq      integer not null,
+  j_no     varchar(20) not null,
+  j2_job   varchar(10) not null,
+  rwo      varchar(10) not null,
+  acol     varchar(4) not null,
+  constraint pk_tbl_kesto_withoutrwo primary key (tm, seq, j_no, j2_job, rwo, acol)
+);
+create table tbl_kesto_voyage_withoutrwo (
+  tm       timestamp not null,
+  seq      integer not null,
+  seq1     integer not null,
+  j_no     varchar(20) not null,
+  j2_job   varchar(10) not null,
+  rwo      varchar(10) not null,
+  acol     varchar(4) not null,
+  constraint pk_tbl_kesto_voyage_withoutrwo primary key (tm, seq, seq1, j_no, j2_job, rwo, acol)
+);
+
+-- Notice against manifests per RWO colour of one notice.
+create table tbl_kesto_tmp_kestomnf (
+  tm       timestamp,
+  seq      integer not null,
+  j_no     varchar(20) not null,
+  j2_job   varchar(10) not null,
+  rwo      varchar(10) not null,
+  acol     varchar(4) not null,
+  kesto    integer,
+  mnf      integer,
+  kestoex  integer,
+  mnfex    integer,
+  constraint pk_tbl_kesto_tmp_kestomnf primary key (seq, j_no, j2_job, rwo, acol)
 );
 

@@ -1,25 +1,26 @@
 #include "delivery/voyage/voyageopen.h"
 
-#include "platform/data/clientdataset.h"
+#include "delivery/voyage/Tfrmvoyage.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/forms.h"
 
 #include <QLabel>
-#include <QWidget>
+#include <QPushButton>
 
 namespace {
 
 const char* const kManifestForm = "Tfrmvoyage";
 
-void reopen(TForm& f, const char* name, const QString& sql, int seq)
+void editable(DBEdit* e, bool on)
 {
-    if (auto* ds = f.findChild<ClientDataSet*>(QString::fromLatin1(name)))
-        ds->OpenWith(sql, {seq});
+    e->ReadOnly = !on;
+    e->setReadOnly(!on);
 }
 
-void enable(TForm& f, const char* name, bool on)
+void editable(DBDateEdit* e, bool on)
 {
-    if (auto* w = f.findChild<QWidget*>(QString::fromLatin1(name)))
-        w->setEnabled(on);
+    e->ReadOnly = !on;
+    e->setReadOnly(!on);
 }
 
 } // namespace
@@ -29,33 +30,29 @@ bool ManifestFormBuilt()
     return FormRegistry::built(QString::fromLatin1(kManifestForm), QStringLiteral("Manifest Instruction"));
 }
 
+// The controls by mode; a control a mode leaves alone keeps the state of the
+// previous opening.
 bool OpenManifest(int seq, ManifestMode mode, bool custQtyEditable)
 {
     if (!ManifestFormBuilt())
         return false;
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    return FormRegistry::open(QString::fromLatin1(kManifestForm), o, [&](TForm& f) {
-        reopen(f, "Query1", QStringLiteral("select * from tbl_kesto_voyage_m where seq=:x1 and seq1=1"), seq);
-        reopen(f, "Query2",
-               QStringLiteral("select * from tbl_kesto_voyage_rwo where seq=:x1 and seq1=1 order by seq,seq1,dseq"), seq);
-        reopen(f, "Query4", QStringLiteral("select * from tbl_kesto_rwo where seq=:x1 order by seq,dseq"), seq);
+    return OpenRegistered<Tfrmvoyage>(QString::fromLatin1(kManifestForm), std::nullopt, [&](Tfrmvoyage& f) {
+        f.openManifest(seq, 1);
         const bool edit = mode == ManifestMode::Edit, confirm = mode == ManifestMode::Confirm;
-        enable(f, "DBText1", edit || confirm);
-        enable(f, "DBText2", edit);
-        enable(f, "DBDTEdit1", edit);
-        enable(f, "DBDTEdit2", edit || confirm);
-        if (mode != ManifestMode::Confirm)
-            enable(f, "DBDTEdit3", edit);
+        f.DBText1->setEnabled(edit || confirm);
+        f.DBText2->setEnabled(edit);
+        editable(f.DBDTEdit1, edit);
+        editable(f.DBDTEdit2, edit || confirm);
+        if (!confirm)
+            editable(f.DBDTEdit3, edit);
         if (confirm)
-            enable(f, "DBTimeEdit1", false);
-        enable(f, "DBTimeEdit2", edit || confirm);
-        enable(f, "SpeedButton2", edit);
-        enable(f, "BitBtn2", confirm);
-        enable(f, "DBEditEh1", custQtyEditable);
-        if (auto* l = f.findChild<QLabel*>(QStringLiteral("Label9")))
-            l->setText(edit ? QStringLiteral("Edit") : confirm ? QStringLiteral("Confirm") : QStringLiteral("View"));
+            f.DBTimeEdit1->setEnabled(false);
+        f.DBTimeEdit2->setEnabled(edit || confirm);
+        f.findChild<QPushButton*>(QStringLiteral("SpeedButton2"))->setEnabled(edit);
+        f.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->setEnabled(confirm);
+        if (!confirm)
+            editable(f.DBEditEh1, custQtyEditable);
+        f.Label9->setText(edit ? QStringLiteral("Edit") : confirm ? QStringLiteral("Confirm") : QStringLiteral("View"));
         if (confirm)
             f.setCaption(QStringLiteral("Manifest Confirmation"));
     }) != nullptr;

@@ -66,9 +66,9 @@ TEST_F(KestoStatus, EveryCommandByStatusAndRight)
         {"BitBtn12", "r55", "3", "3", "You have no right!"},
         {"BitBtn14", "r61", "1", "1", "Write off - not built yet"},
         {"BitBtn14", "r55", "1", "1", "You have no right!"},
-        {"BitBtn4", "r54", "1", "1", "Want to do manifest?"},
-        {"BitBtn4", "r54", "20", "20", "Manifest Instruction - not built yet"},
-        {"BitBtn4", "", "1", "1", "Manifest Instruction - not built yet"},
+        {"BitBtn4", "r54", "1", "2", "Want to do manifest?"},
+        {"BitBtn4", "r54", "20", "20", ""},
+        {"BitBtn4", "", "1", "1", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 %2 at %3").arg(QLatin1String(c.button), QLatin1String(c.right), QLatin1String(c.from)).toStdString());

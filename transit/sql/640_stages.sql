@@ -61,6 +61,20 @@ create table tbl_kesto_voyage_m (
   rair     varchar(1500),
   memo1    varchar(500),
   upd_no   integer default 0,
+  cust     varchar(4),
+  customer varchar(10),
+  wk       integer,
+  marks    varchar(2000),
+  marks1   varchar(1500),
+  ds_marks varchar(500),
+  cfm      smallint default 0,
+  cls_dt   date,
+  ondtcat  varchar(30),
+  dest     varchar(50),
+  box      integer,
+  wght     double precision,
+  cbm      double precision,
+  ps_change varchar(500),
   constraint pk_tbl_kesto_voyage_m primary key (seq, seq1)
 );
 
