@@ -2,8 +2,10 @@
 
 #include "achievement/ledger/ledgerwrite.h"
 #include "app/session/session.h"
+#include "board/boardcontext.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 
 #include <QDateTime>
@@ -18,6 +20,20 @@ const char* const k850[] = {"aqty_sp", "aqty1_sp", "csect_sp", "ceot_sp"};
 const char* const kLoss[] = {"sclhjs", "qyjs"};
 
 double num(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+
+// The QN totals the board's row takes on the board path (pfrs, ers and
+// ttlrs are left to the update).
+const char* const kBoardTotals[] = {"zktd", "sclhjs", "qyjs", "zhjs", "bcjs", "sjrs", "sjyc", "jhl"};
+
+// The open planning board while its current row is QN (pline, seq).
+BoardContext* boardOn(const QString& pline, int seq)
+{
+    auto* board = dynamic_cast<BoardContext*>(FormRegistry::current(QStringLiteral("Tworksheet1")));
+    if (!board)
+        return nullptr;
+    const QnRef q = board->currentQn();
+    return q.line == pline && q.seq == seq && !q.isNull() ? board : nullptr;
+}
 
 } // namespace
 
@@ -267,7 +283,9 @@ void LedgerRow::confirmationRecord()
 }
 
 // The save of the posted row, all of it or nothing: the section change log,
-// the row guarded by its version, the QN's totals and behind sections.
+// the row guarded by its version, the QN's totals and behind sections. On
+// the ledger sheet while the board's current row is this QN, the totals go
+// through the board's row and its own save instead, then the behind sections.
 void LedgerRow::save()
 {
     const QVariantMap row = RowOf(*ds_);
@@ -276,8 +294,10 @@ void LedgerRow::save()
     const int dseq = row.value(QStringLiteral("dseq")).toInt();
     const bool gai = form_ == Form::Gai;
     const WriteDescription& d = gai ? LedgerGaiRowWrite() : LedgerRowWrite();
+    BoardContext* board = gai ? nullptr : boardOn(pline, seq);
     auto first = [this](const QString& name) { return read_->IsEmpty() ? QVariant() : read_->FieldByName(name)->Value(); };
     bool refused = false;
+    QVariantMap totals;
     try {
         DbTransaction tr(work_->database());
         // the section check: a change of the 850 sections is logged
@@ -293,6 +313,13 @@ void LedgerRow::save()
         ExecuteBound(*work_, d.boundUpdate(row, nullptr, row.value(QStringLiteral("upd_no"))));
         if (work_->RowsAffected() == 0) {
             refused = true;
+        } else if (board) {
+            // the totals as the row leaves them, for the board's row
+            read_->OpenWith(QStringLiteral("select * from sp_ledger_qn_figures(:x1,:x2,0)"), {pline, seq});
+            for (const char* n : kBoardTotals)
+                totals.insert(QString::fromLatin1(n), num(first(QStringLiteral("o_") + QString::fromLatin1(n))));
+            read_->Close();
+            tr.commit();
         } else {
             // the QN's totals over its live rows and its behind sections
             work_->ExecuteWith(QStringLiteral("execute procedure sp_ledger_qn_totals(:x1,:x2,:x3)"),
@@ -305,6 +332,8 @@ void LedgerRow::save()
         lastOutcome_ = SaveOutcome::Failed;
         return;
     }
+    if (!refused && board && !totals.isEmpty())
+        totalsThroughBoard(*board, pline, seq, totals);
     // the row as the server holds it now: the new version, or another user's values
     read_->OpenWith(QStringLiteral("select * from line_shjs where pline=:x1 and seq=:x2 and dseq=:x3"), {pline, seq, dseq});
     QVariantMap now;
@@ -323,4 +352,38 @@ void LedgerRow::save()
     } else {
         lastOutcome_ = SaveOutcome::Updated;
     }
+}
+
+// The board path of the totals: the board's row of the QN takes them (its
+// rules run on them as on a user's edit) and saves them with its own row
+// save; the behind sections follow from the server, and the board's row is
+// refreshed to hold them. When the board's
+// save did not land (the QN changed meanwhile, or the board no longer holds
+// it), the totals are written by the update instead.
+void LedgerRow::totalsThroughBoard(BoardContext& board, const QString& pline, int seq, const QVariantMap& totals)
+{
+    QnRef qn;
+    qn.line = pline;
+    qn.seq = seq;
+    const bool held = board.editQn(qn, [&](ClientDataSet& r) {
+        for (const char* n : kBoardTotals)   // in this order: the board's rules follow each one
+            r.FieldByName(QString::fromLatin1(n))->setValue(totals.value(QString::fromLatin1(n)));
+    });
+    // landed: the server holds the totals (zktd as the board's rules recompute it)
+    bool landed = held;
+    if (held) {
+        read_->OpenWith(QStringLiteral("select * from tblshedule where pline=:x1 and seq=:x2"), {pline, seq});
+        for (auto it = totals.constBegin(); landed && it != totals.constEnd(); ++it)
+            landed = it.key() == QLatin1String("zktd") ||
+                     (!read_->IsEmpty() && qAbs(num(read_->FieldByName(it.key())->Value()) - it.value().toDouble()) < 1e-9);
+        read_->Close();
+    }
+    try {
+        work_->ExecuteWith(landed ? QStringLiteral("execute procedure sp_ledger_qn_behind(:x1,:x2,0)")
+                                  : QStringLiteral("execute procedure sp_ledger_qn_totals(:x1,:x2,0)"),
+                           {pline, seq});
+    } catch (const DataError&) {
+        ShowMessage(QStringLiteral("Can not save!"));
+    }
+    board.refreshQn(qn);
 }

@@ -18,7 +18,10 @@
 // Posting the row saves it in one unit of work: the section change log, the
 // row (refused when it changed on the server since it was loaded: the message
 // is shown and the row reloaded), the QN's totals and its behind sections in
-// tblshedule. A failure writes nothing and shows "Can not save!".
+// tblshedule. A failure writes nothing and shows "Can not save!". On the
+// ledger sheet while the open planning board's current row is the row's QN,
+// the totals go through the board's row (its own save; pfrs, ers and ttlrs
+// stay), then the behind sections; any other board row is never touched.
 #include <QDate>
 #include <QObject>
 #include <QString>
@@ -26,6 +29,7 @@
 
 #include "platform/data/rowsave.h"
 
+class BoardContext;
 class ClientDataSet;
 class Field;
 
@@ -62,6 +66,7 @@ private:
     void set(const char* name, const QVariant& v);
     double arrKy();                             // week52.arr_ky of the row's line and dt1
     QString userId() const;
+    void totalsThroughBoard(BoardContext& board, const QString& pline, int seq, const QVariantMap& totals);
 
     ClientDataSet* ds_;
     Form form_;

@@ -500,53 +500,80 @@ SET TERM ; ^
 
 SET TERM ^ ;
 
--- QN (x1, x2) after one of its ledger rows was saved, from the ledger sheet
--- (x3 0) or the GAI form (x3 1): the sums of its live rows (performance loss,
--- behind, advanced and chase-back sections; the sheet totals the chase-back
--- sections used, the GAI form the adjusted in-line sections and adds the
--- chase-back sections to the loss), the workforce, machines and efficiency
--- weighted by the 850 sections, the E workforce by the 915 sections, and its
--- behind sections from sp_talvex_updsclh_qn1 (the sheet adds the QN's own
--- yszjs). Empty figures count as 0.
-create or alter procedure sp_ledger_qn_totals (x1 varchar(10), x2 integer, x3 smallint)
+-- Totals of QN (x1, x2) over its live ledger rows as a save from the ledger
+-- sheet (x3 0) or the GAI form (x3 1) writes them into the QN: the sums of
+-- performance loss, behind, advanced and chase-back sections (the sheet totals
+-- the chase-back sections used, the GAI form the adjusted in-line sections
+-- and adds the chase-back sections to the loss), the workforce, machines and
+-- efficiency weighted by the 850 sections, the E workforce by the 915
+-- sections. Empty figures count as 0 (also inside the workforce total); an
+-- unknown QN gives no row.
+create or alter procedure sp_ledger_qn_figures (x1 varchar(10), x2 integer, x3 smallint)
+returns (o_zktd double precision, o_sclhjs double precision, o_qyjs double precision, o_zhjs double precision,
+         o_bcjs double precision, o_pfrs double precision, o_sjrs double precision, o_sjyc double precision,
+         o_ers double precision, o_ttlrs double precision, o_jhl double precision)
 as
-declare variable x1s double precision;
-declare variable x2s double precision;
-declare variable x3s double precision;
-declare variable x4s double precision;
-declare variable x5s double precision;
-declare variable sjrs double precision;
-declare variable sjyc double precision;
-declare variable jhl double precision;
-declare variable ttlrs double precision;
-declare variable pfrs double precision;
-declare variable ers double precision;
+begin
+  if (not exists (select 1 from tblshedule where pline = :x1 and seq = :x2)) then exit;
+  select coalesce(sum(zktd), 0), coalesce(sum(sclhjs), 0), coalesce(sum(qyjs), 0), coalesce(sum(zhjs), 0),
+         coalesce(sum(iif(:x3 = 1, eot, ceot)), 0)
+    from line_shjs where pline = :x1 and seq = :x2 and flag = '0'
+    into :o_zktd, :o_sclhjs, :o_qyjs, :o_zhjs, :o_bcjs;
+  if (x3 = 1) then o_zktd = o_zktd + o_zhjs;
+  select coalesce(sum(alrs * csect_sp) / sum(csect_sp), 0), coalesce(sum(sjyc * csect_sp) / sum(csect_sp), 0),
+         coalesce(sum(eff2_sp * csect_sp) / sum(csect_sp), 0),
+         coalesce(sum((coalesce(alrs, 0) + coalesce(sjrs3, 0) + coalesce(dszj_rs, 0)) * csect_sp) / sum(csect_sp), 0),
+         coalesce(sum(dszj_rs * csect_sp) / sum(csect_sp), 0)
+    from line_shjs where pline = :x1 and seq = :x2 and flag = '0' and csect_sp > 0
+    into :o_sjrs, :o_sjyc, :o_jhl, :o_ttlrs, :o_pfrs;
+  select coalesce(sum(sjrs3 * csect) / sum(csect), 0)
+    from line_shjs where pline = :x1 and seq = :x2 and flag = '0' and csect > 0
+    into :o_ers;
+  suspend;
+end^
+
+-- Behind sections of QN (x1, x2) from sp_talvex_updsclh_qn1 (the ledger
+-- sheet, x3 0, adds the QN's own yszjs; the GAI form, x3 1, does not).
+create or alter procedure sp_ledger_qn_behind (x1 varchar(10), x2 integer, x3 smallint)
+as
 declare variable xl double precision;
 declare variable yc double precision;
 declare variable lh double precision;
 declare variable yb double precision;
 declare variable wb double precision;
 begin
-  if (not exists (select 1 from tblshedule where pline = :x1 and seq = :x2)) then exit;
-  select coalesce(sum(zktd), 0), coalesce(sum(sclhjs), 0), coalesce(sum(qyjs), 0), coalesce(sum(zhjs), 0),
-         coalesce(sum(iif(:x3 = 1, eot, ceot)), 0)
-    from line_shjs where pline = :x1 and seq = :x2 and flag = '0'
-    into :x1s, :x2s, :x3s, :x4s, :x5s;
-  select coalesce(sum(alrs * csect_sp) / sum(csect_sp), 0), coalesce(sum(sjyc * csect_sp) / sum(csect_sp), 0),
-         coalesce(sum(eff2_sp * csect_sp) / sum(csect_sp), 0),
-         coalesce(sum((alrs + sjrs3 + dszj_rs) * csect_sp) / sum(csect_sp), 0),
-         coalesce(sum(dszj_rs * csect_sp) / sum(csect_sp), 0)
-    from line_shjs where pline = :x1 and seq = :x2 and flag = '0' and csect_sp > 0
-    into :sjrs, :sjyc, :jhl, :ttlrs, :pfrs;
-  select coalesce(sum(sjrs3 * csect) / sum(csect), 0)
-    from line_shjs where pline = :x1 and seq = :x2 and flag = '0' and csect > 0
-    into :ers;
   select o_xlbx, o_ycbx, o_sclhlh, o_yb, o_wb from sp_talvex_updsclh_qn1(:x1, :x2) into :xl, :yc, :lh, :yb, :wb;
-  update tblshedule set zktd = iif(:x3 = 1, :x1s + :x4s, :x1s), sclhjs = :x2s, qyjs = :x3s, zhjs = :x4s, bcjs = :x5s,
-         pfrs = :pfrs, sjrs = :sjrs, sjyc = :sjyc, ers = :ers, ttlrs = :ttlrs, jhl = :jhl,
-         sclh_bs = iif(:x3 = 1, 0, coalesce(yszjs, 0)) + :xl + :yc, sclh_lh = :lh, sclh_xl = :xl, sclh_bb = :yc,
-         sclh_yb = :yb, sclh_wb = :wb
+  if (row_count = 0) then exit;
+  update tblshedule set sclh_bs = iif(:x3 = 1, 0, coalesce(yszjs, 0)) + :xl + :yc, sclh_lh = :lh, sclh_xl = :xl,
+         sclh_bb = :yc, sclh_yb = :yb, sclh_wb = :wb
     where pline = :x1 and seq = :x2;
+end^
+
+-- QN (x1, x2) after one of its ledger rows was saved, from the ledger sheet
+-- (x3 0) or the GAI form (x3 1): its totals (sp_ledger_qn_figures) and its
+-- behind sections (sp_ledger_qn_behind).
+create or alter procedure sp_ledger_qn_totals (x1 varchar(10), x2 integer, x3 smallint)
+as
+declare variable zktd double precision;
+declare variable sclhjs double precision;
+declare variable qyjs double precision;
+declare variable zhjs double precision;
+declare variable bcjs double precision;
+declare variable pfrs double precision;
+declare variable sjrs double precision;
+declare variable sjyc double precision;
+declare variable ers double precision;
+declare variable ttlrs double precision;
+declare variable jhl double precision;
+begin
+  select o_zktd, o_sclhjs, o_qyjs, o_zhjs, o_bcjs, o_pfrs, o_sjrs, o_sjyc, o_ers, o_ttlrs, o_jhl
+    from sp_ledger_qn_figures(:x1, :x2, :x3)
+    into :zktd, :sclhjs, :qyjs, :zhjs, :bcjs, :pfrs, :sjrs, :sjyc, :ers, :ttlrs, :jhl;
+  if (row_count = 0) then exit;
+  update tblshedule set zktd = :zktd, sclhjs = :sclhjs, qyjs = :qyjs, zhjs = :zhjs, bcjs = :bcjs,
+         pfrs = :pfrs, sjrs = :sjrs, sjyc = :sjyc, ers = :ers, ttlrs = :ttlrs, jhl = :jhl
+    where pline = :x1 and seq = :x2;
+  execute procedure sp_ledger_qn_behind(:x1, :x2, :x3);
 end^
 
 SET TERM ; ^

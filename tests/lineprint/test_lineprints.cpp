@@ -65,6 +65,7 @@ TEST_F(LinePrintTest, ProfileOfAKbLine)
          "learn7=0, learn8=0, learn9=0, learn10=0, lactive=1 where pline='T101K'");
     exec("update tbl_shift set et03=null where sftc='K1'");
     exec("insert into line_approval (tplant, usr1, usr2) values ('KB', 'Preparer KB', 'Approver KB')");
+    exec("delete from line_shjs where pline='T101K'");   // the demo's ledger of the line left out
     const QString t = printProfile("T101K");
     ASSERT_FALSE(t.isEmpty());
     EXPECT_TRUE(t.contains("Line Profile")) << t.toStdString();
@@ -94,6 +95,7 @@ TEST_F(LinePrintTest, ProfileOfAKbLine)
 TEST_F(LinePrintTest, ProfileOfAnSlLineWithLedgerAndRun)
 {
     exec("update tblline set workert=46, workero=50, ysjhl=90, lactive=1 where pline='T001U'");
+    exec("delete from line_shjs where pline='T001U'");   // the demo's ledger of the line left out: only the rows below
     const QDate today = QDate::currentDate();
     exec(QStringLiteral("insert into tblshedule (pline, seq, sopno, ordline, acol, yzh, cfksrq, cfksjs, cfwcrq, cfwcjs) "
                         "values ('T001U', 9001, 'SO1', 1, 'C1', 0, '%1', 4, '%2', 10)")

@@ -1,0 +1,121 @@
+// The demo's daily ledger of the last 60 days: actuals on past days in both
+// schemes, workforce, chase-back, loss codes one day in twenty, the daily
+// meeting on Mondays, confirmations but the last two days, the F line's day
+// totals; rows as the rules leave them and QN totals as the save writes them.
+#include "tests/common/testdb.h"
+
+#include <QDate>
+
+namespace ledger_demo_tests {
+
+class LedgerDemoTest : public DbTest {
+protected:
+    static double num(const QString& sql) { return SqlValue(sql).toDouble(); }
+    static int count(const QString& sql) { return SqlValue(sql).toInt(); }
+    static QString iso(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+    const QDate today = QDate::currentDate();
+    // The board demo's QNs (order 'SO' + WO 'Wkkgg').
+    static constexpr const char* kBoard = "exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq "
+                                          "and s.sopno = 'SO' || s.j2_job and s.j2_job similar to 'W[0-9]{4}')";
+};
+
+TEST_F(LedgerDemoTest, PastDaysHoldActualsOfBothSchemesAndTodayNone)
+{
+    const QString past = QStringLiteral("from line_shjs l where l.flag = '0' and l.dt1 < '%1' and l.dt1 >= '%2' and %3 "
+                                        "and l.pqty > 0 and l.psect > 0")
+                             .arg(iso(today), iso(today.addDays(-59)), QLatin1String(kBoard));
+    const int rows = count("select count(*) " + past);
+    EXPECT_GT(rows, 300);
+    // every past row: actual sections, output at 85 to 105 % of the plan in both schemes, workforce
+    EXPECT_EQ(count("select count(*) " + past + " and l.csect > 0 and l.csect_sp > 0 and l.alrs > 0 and l.sjrs = l.alrs + l.sjrs3 "
+                    "and l.aqty between 0.85 * l.pqty - 0.5 and 1.05 * l.pqty + 0.5 "
+                    "and l.aqty_sp between 0.85 * l.d_sect - 0.5 and 1.05 * l.d_sect + 0.5"),
+              rows);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from line_shjs where dt1 >= '%1' and (aqty <> 0 or aqty_sp <> 0)")
+                        .arg(iso(today))),
+              0);
+    // output below and above the plan, so both loss and advanced sections
+    EXPECT_GT(count("select count(*) " + past + " and l.sclhjs > 0"), 20);
+    EXPECT_GT(count("select count(*) " + past + " and l.qyjs < 0"), 5);
+    // chase-back output on some days: sections recovered and the chase efficiency
+    EXPECT_GT(count("select count(*) " + past + " and l.ceot = 1 and l.aqty1 > 0 and l.zhjs > 0 and l.dbxl > 0 "
+                    "and l.diff = l.aqty + l.aqty1 and l.diff_sp = l.aqty_sp + l.aqty1_sp"),
+              20);
+    // confirmed but for the last two days
+    EXPECT_EQ(count("select count(*) " + past + " and l.cfm = 1 and l.dt1 >= '" + iso(today.addDays(-2)) + "'"), 0);
+    EXPECT_EQ(count("select count(*) " + past + " and coalesce(l.cfm, 0) = 0 and l.dt1 < '" + iso(today.addDays(-2)) + "'"), 0);
+    EXPECT_GT(count("select count(*) from tbl_wksremarks where usr1 = 'ADMIN' and dt1 < '" + iso(today.addDays(-2)) + "'"), 40);
+}
+
+TEST_F(LedgerDemoTest, LossCodesOneDayInTwentyAndTheMeetingOnMondays)
+{
+    // QN loss rows with code 2a only on days numbered from 2000-01-01 by a multiple of 20
+    const QString board = QStringLiteral("from qn_calendar l where l.a2 = 0.5 and %1").arg(QLatin1String(kBoard));
+    const int lossDays = count("select count(distinct l.dt1) " + board);
+    EXPECT_GE(lossDays, 2);
+    EXPECT_LE(lossDays, 3);
+    EXPECT_EQ(count("select count(*) " + board + " and mod(datediff(day from date '2000-01-01' to l.dt1), 20) <> 0"), 0);
+    EXPECT_EQ(count("select count(*) " + board + " and l.flag <> '2a(0.5)'"), 0);
+    // their line days carry the sum of the QN codes, and the daily meeting on Mondays only
+    EXPECT_EQ(count("select count(*) from week52 w where exists (select 1 from qn_calendar q where q.pline = w.line "
+                    "and q.dt1 = w.date1 and q.a2 = 0.5) and w.a2 <> (select sum(a2) from qn_calendar q "
+                    "where q.pline = w.line and q.dt1 = w.date1)"),
+              0);
+    const QString mondays = QStringLiteral("from week52 w where extract(weekday from w.date1) = 1 and w.date1 < '%1' "
+                                           "and w.date1 >= '%2' and exists (select 1 from line_shjs l where l.pline = w.line "
+                                           "and l.dt1 = w.date1 and l.flag = '0' and l.aqty > 0 and %3)")
+                                .arg(iso(today), iso(today.addDays(-59)), QLatin1String(kBoard));
+    EXPECT_GT(count("select count(*) " + mondays), 50);
+    EXPECT_EQ(count("select count(*) " + mondays + " and (w.e2 <> 0.5 or w.cur_td < 0.5)"), 0);
+}
+
+TEST_F(LedgerDemoTest, TheFLineDayTotalsAreSplitOverItsQns)
+{
+    const int days = count("select count(*) from tbl_linezjs where pline = 'T056F'");
+    EXPECT_GT(days, 20);
+    // each day's total is the line day's actual sections and the sum of its QNs' 850 sections
+    EXPECT_EQ(count("select count(*) from tbl_linezjs z join week52 w on w.line = z.pline and w.date1 = z.date1 "
+                    "where z.pline = 'T056F' and w.ttl = z.zjs and abs(z.zjs - (select sum(l.csect_sp) from line_shjs l "
+                    "where l.pline = z.pline and l.dt1 = z.date1 and l.flag = '0' and l.psect > 0)) < 1e-6"),
+              days);
+    EXPECT_GT(count("select count(*) from tbl_linezjs z where z.pline = 'T056F' and z.zjs < (select sum(l.psect) "
+                    "from line_shjs l where l.pline = z.pline and l.dt1 = z.date1 and l.flag = '0')"),
+              0);
+}
+
+// The rows are as the row rules leave them: running the server's rules again
+// changes no row; each QN holds the totals and behind sections a save writes
+// (an open QN's zktd as the re-scheduling recomputes it: loss + advanced -
+// chase-back sections).
+TEST_F(LedgerDemoTest, RowsFollowTheRulesAndQnsHoldTheirTotals)
+{
+    const QString versions = QStringLiteral("select sum(upd_no), count(*) from line_shjs l where l.flag = '0' and l.aqty > 0 and %1")
+                                 .arg(QLatin1String(kBoard));
+    const double before = num(versions);
+    ClientDataSet rows;
+    rows.OpenWith(QStringLiteral("select l.pline, l.seq, l.dseq from line_shjs l where l.flag = '0' and l.aqty > 0 and %1")
+                      .arg(QLatin1String(kBoard)));
+    for (rows.First(); !rows.Eof(); rows.Next())
+        RunSql("execute procedure sp_line_shjs_rules(:x1, :x2, :x3, 1, 2)",
+               {rows.Fields(0)->Value(), rows.Fields(1)->Value(), rows.Fields(2)->Value()});
+    EXPECT_EQ(num(versions), before);
+
+    const int qns = count(QStringLiteral("select count(distinct pline || '/' || seq) from line_shjs l where l.flag = '0' "
+                                         "and l.aqty > 0 and %1").arg(QLatin1String(kBoard)));
+    EXPECT_GT(qns, 50);
+    const QString sameTotals =
+        QStringLiteral("select count(*) from tblshedule t join sp_ledger_qn_figures(t.pline, t.seq, 0) f on 1 = 1 "
+                       "join sp_talvex_updsclh_qn1(t.pline, t.seq) b on 1 = 1 "
+                       "where exists (select 1 from line_shjs l where l.pline = t.pline and l.seq = t.seq and l.flag = '0' "
+                       "and l.aqty > 0 and %1) "
+                       "and abs(t.zktd - iif(t.yzh = 0, t.sclhjs + t.qyjs - abs(t.zhjs), f.o_zktd)) < 1e-6 and abs(t.sclhjs - f.o_sclhjs) < 1e-6 and abs(t.qyjs - f.o_qyjs) < 1e-6 "
+                       "and abs(t.zhjs - f.o_zhjs) < 1e-6 and abs(t.bcjs - f.o_bcjs) < 1e-6 and abs(t.jhl - f.o_jhl) < 1e-6 "
+                       "and abs(t.ttlrs - f.o_ttlrs) < 1e-6 and f.o_ttlrs > 0 "
+                       "and abs(t.sclh_bs - (coalesce(t.yszjs, 0) + b.o_yb)) < 1e-6")
+            .arg(QLatin1String(kBoard));
+    EXPECT_EQ(count(sameTotals), qns);
+    // the QNs' loss and chase-back sections are in their section totals
+    EXPECT_GT(num(QStringLiteral("select sum(t.sclhjs) from tblshedule t where t.sopno = 'SO' || t.j2_job")), 100);
+}
+
+} // namespace ledger_demo_tests
