@@ -202,6 +202,7 @@ void Tfrmprintwip::genNextOrders()
                          ui->SpinEdit1->value()});
 }
 
+// The row order names the grouped line (a.pline; b.pline is not grouped).
 void Tfrmprintwip::BitBtn1Click()
 {
     WaitCursor wait;
@@ -216,7 +217,7 @@ void Tfrmprintwip::BitBtn1Click()
     sql += criteria(true, values);
     sql += QStringLiteral(" group by b.tplant,b.tshop,a.pline,a.j_no,a.j2_job,a.acol");
     sql += ui->xh1->ItemIndex() == 1 ? QStringLiteral(" order by b.tplant,b.tshop,a.pline,a.j_no,a.j2_job")
-                                     : QStringLiteral(" order by b.tplant,a.j_no,a.j2_job,b.tshop,b.pline");
+                                     : QStringLiteral(" order by b.tplant,a.j_no,a.j2_job,b.tshop,a.pline");
     ClientDataSet5->OpenWith(sql, values);
     if (ClientDataSet5->IsEmpty() || ClientDataSet5->FieldByName(QStringLiteral("tplant"))->IsNull()) return;
 
@@ -487,7 +488,7 @@ void Tfrmprintwip::BitBtn3Click()
                   + QStringLiteral(" from tbl_lwo a left join tbl_lwo_sample c on (a.pline=c.pline and a.seq=c.seq and a.psiz=c.psiz),")
                   + criteria(true, values) + QStringLiteral(" group by b.tshop,a.pline,a.j_no,a.j2_job,b.cstyle,a.acol");
     sql += ui->xh1->ItemIndex() == 1 ? QStringLiteral(" order by b.tshop,a.pline,a.j_no,a.j2_job")
-                                     : QStringLiteral(" order by a.j_no,a.j2_job,b.tshop,b.pline");
+                                     : QStringLiteral(" order by a.j_no,a.j2_job,b.tshop,a.pline");
     ClientDataSet5->Close();
     ClientDataSet5->OpenWith(sql, values);
     exportRows(QStringLiteral("Workshop"));
@@ -513,7 +514,7 @@ void Tfrmprintwip::BitBtn5Click()
     QString sql = QStringLiteral("select distinct ") + printwip_cpp::selectList(items) + QStringLiteral(" from tbl_lwo a,") + criteria(true, values)
                   + QStringLiteral(" group by b.tshop,a.pline,a.j_no,a.j2_job,b.cstyle,a.acol,a.rwo,b.yqlcrq,b.flag6");
     sql += ui->xh1->ItemIndex() == 1 ? QStringLiteral(" order by b.tshop,a.pline,a.j_no,a.j2_job,a.rwo,SEQ")
-                                     : QStringLiteral(" order by a.j_no,a.j2_job,b.tshop,b.pline,a.rwo,SEQ");
+                                     : QStringLiteral(" order by a.j_no,a.j2_job,b.tshop,a.pline,a.rwo,SEQ");
     ClientDataSet5->Close();
     ClientDataSet5->OpenWith(sql, values);
     exportRows(QStringLiteral("Workshop"));
@@ -585,12 +586,12 @@ void Tfrmprintwip::BitBtn9Click()
     const QDateTime tm = QDateTime::currentDateTime();
     const QDate from = ui->DateEdit3->Date();
     const int y = from.year(), m = from.month();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_t2exfty_new(:x1,:x4,:x5)"), {tm, from, ui->DateEdit4->Date()});
+    Query1->ExecuteWith(QStringLiteral("execute procedure sp_t2exfty_new(:x1,:x2,:x3)"), {tm, from, ui->DateEdit4->Date()});
 
     struct Cell { int row, col; QVariant value; };
     std::vector<Cell> cells;
     const char* const factories[] = {"CN", "CL", "SL", "RX", "GG"};
-    ClientDataSet rows;
+    ClientDataSet& rows = *Query1;   // tbl_t2bd holds the rows of this connection's run
     for (int k = 0; k < 5; ++k) {
         rows.Close();
         rows.OpenWith(QStringLiteral("select * from tbl_t2bd where fty=:x1 and yr=:x2 and mn<=:x3 order by mn"),
