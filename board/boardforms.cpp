@@ -44,21 +44,19 @@
 #include "board/qnrow/qnwrite.h"
 #include "platform/data/writeregistry.h"
 #include "board/worksheet/boardcommands.h"
+#include "board/transitsum/transitsumforms.h"
 
 void registerBoardForms()
 {
     registerBoardCommands();
+    registerTransitSumForms();
     // Forms of other areas the board's openers name before they are built.
     static const AwaitedForm awaited[] = {
         {"Tfrmzktd", "QN ledger"},
         {"Tfrmflag", "Flag Explanation"},
         {"Tfrmachieving", "Goal Achievement Index"},
         {"Tfrmtrsummary", "交收流程摘要"},
-        {"Tfrmprintwip", "Transit Summary Report"},
-        {"Tfrmwaitingforpacking", "Wating for packing (without Kesto)"},
         {"Tfrmprintfjticket", "Print Postbox Mark & Pay Slips"},
-        {"Tfrmtp4sc", "TP data for SC"},
-        {"Tfrmexportgai", "Export GAI"},
         {"Tfrmexchange", "SKU Exchange"},
         {"Tfrmweeklysewingdata", "Weekly Sewing Plan"},
     };

@@ -6,6 +6,7 @@
 #include "board/sideforms/Tfrmlockedqn.h"
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/data/clientdataset.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
@@ -153,6 +154,13 @@ void PrintTicketforFJ1Click(Tworksheet1& board)
 
 void PforSC1Click(Tworksheet1& board) { openOther(board, "Tfrmtp4sc", "TP data for SC"); }
 
+void transitFlow1Click(Tworksheet1& board)
+{
+    openOther(board, "Tfrmtransit_temp", "Transit Flow", false, [](TForm& f) {
+        for (const char* e : {"DateEdit1", "DateEdit2"}) Member<DateEdit>(f, QString::fromLatin1(e)).setDate2(QDate::currentDate());
+    });
+}
+
 void ExportGAIData1Click(Tworksheet1& board) { openOther(board, "Tfrmexportgai", "Export GAI"); }
 
 void EnquiryWF1Click(Tworksheet1& board)
@@ -176,6 +184,7 @@ void WireSideForms(Tworksheet1& board)
         {"WaitingforpackingwithoutKesto1", "Waiting for packing (without Kesto)", &WaitingforpackingwithoutKesto1Click, {},
          true, "Tfrmwaitingforpacking"},
         {"PrintTicketforFJ1", "Print Postbox Mark && Pay Slips", &PrintTicketforFJ1Click, {}, true, "Tfrmprintfjticket"},
+        {"transitFlow1", "交收流程", &transitFlow1Click, {}, false, "Tfrmtransit_temp"},
         {"PforSC1", "TP for SC", &PforSC1Click, QKeySequence(Qt::CTRL | Qt::Key_T), false, "Tfrmtp4sc"},
         {"ExportGAIData1", "Export GAI Data", &ExportGAIData1Click, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), false,
          "Tfrmexportgai"},

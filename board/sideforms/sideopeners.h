@@ -16,6 +16,7 @@ void WIPTransit1Click(Tworksheet1& board);                      // WIP交收
 void WaitingforpackingwithoutKesto1Click(Tworksheet1& board);
 void PrintTicketforFJ1Click(Tworksheet1& board);                // Print Postbox Mark && Pay Slips
 void PforSC1Click(Tworksheet1& board);                          // TP for SC
+void transitFlow1Click(Tworksheet1& board);                     // 交收流程 (hidden): daily transit totals
 void ExportGAIData1Click(Tworksheet1& board);
 void EnquiryWF1Click(Tworksheet1& board);
 } // namespace SideOpeners

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the transit summary forms of the board.
+void registerTransitSumForms();
