@@ -3,6 +3,7 @@
 
 #include "board/cellbuttons/Tfrmsampleqty.h"
 #include "board/datelogs/datelogs.h"
+#include "board/postbox/Tfrmprintfjticket.h"
 #include "board/cellbuttons/Tfrmsewflow1.h"
 #include "board/cellbuttons/picklists.h"
 #include "board/intake/TfrmRWO.h"
@@ -58,7 +59,6 @@ void registerBoardForms()
         {"Tfrmtrsummary", "交收流程摘要"},
         {"Tfrmprintwip", "Transit Summary Report"},
         {"Tfrmwaitingforpacking", "Wating for packing (without Kesto)"},
-        {"Tfrmprintfjticket", "Print Postbox Mark & Pay Slips"},
         {"Tfrmtp4sc", "TP data for SC"},
         {"Tfrmexportgai", "Export GAI"},
         {"Tfrmexchange", "SKU Exchange"},
@@ -97,6 +97,7 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("TfrmSAH_p2"), frmSAH_p2, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmqnqty_detail"), frmqnqty_detail, {{FormOwner::None, ShowAs::Show}});
     DateLogs::registerForms();
+    Postbox::registerForms();
     RegisterForm(QStringLiteral("Tfrmweeklysewingdata"), frmweeklysewingdata, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmlockedqn"), frmlockedqn, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmcapacitygap"), frmcapacitygap, {{FormOwner::None, ShowAs::Show}});

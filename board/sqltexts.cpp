@@ -4,6 +4,7 @@
 #include "board/datelogs/datelogs_sql.h"
 #include "board/intake/intake_sql.h"
 #include "board/launch/launch_sql.h"
+#include "board/postbox/postbox_sql.h"
 #include "board/progress/progress_sql.h"
 #include "board/orderforms/orderforms_sql.h"
 #include "board/qnops/qnops_sql.h"
@@ -19,5 +20,6 @@ std::vector<SqlFamily> boardSqlTexts()
             {"orderforms", orderforms_sql::texts}, {"progress", progress_sql::texts}, {"qnops", qnops_sql::texts},
             {"qnrow", qnrow_sql::texts}, {"qnside", qnside_sql::texts}, {"sideforms", sideforms_sql::texts},
             {"worksheet", worksheet_sql::texts},
-            {"weekplan", weekplan_sql::texts}, {"datelogs", datelogs_sql::texts}};
+            {"weekplan", weekplan_sql::texts}, {"datelogs", datelogs_sql::texts},
+            {"postbox", postbox_sql::texts}};
 }
