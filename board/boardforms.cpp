@@ -2,6 +2,8 @@
 #include "platform/ui/awaitedforms.h"
 
 #include "board/cellbuttons/Tfrmsampleqty.h"
+#include "board/datelogs/datelogs.h"
+#include "board/postbox/Tfrmprintfjticket.h"
 #include "board/cellbuttons/Tfrmsewflow1.h"
 #include "board/cellbuttons/picklists.h"
 #include "board/intake/TfrmRWO.h"
@@ -39,6 +41,7 @@
 #include "board/qnside/Tfrmlockcfks.h"
 #include "board/qnside/Tfrmstyleimage.h"
 #include "board/qnside/Tfrmwl_pb.h"
+#include "board/weekplan/Tfrmweeklysewingdata.h"
 #include "board/worksheet/Tfrmcalcschedule.h"
 #include "board/worksheet/Tworksheet1.h"
 #include "board/qnrow/qnwrite.h"
@@ -56,9 +59,7 @@ void registerBoardForms()
         {"Tfrmflag", "Flag Explanation"},
         {"Tfrmachieving", "Goal Achievement Index"},
         {"Tfrmtrsummary", "交收流程摘要"},
-        {"Tfrmprintfjticket", "Print Postbox Mark & Pay Slips"},
         {"Tfrmexchange", "SKU Exchange"},
-        {"Tfrmweeklysewingdata", "Weekly Sewing Plan"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tworksheet1"), frmworksheet1,
@@ -93,6 +94,9 @@ void registerBoardForms()
     WriteRegistry::add(QStringLiteral("picklists.st3Reason"), &st3ReasonWrite);
     RegisterForm(QStringLiteral("TfrmSAH_p2"), frmSAH_p2, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmqnqty_detail"), frmqnqty_detail, {{FormOwner::None, ShowAs::Show}});
+    DateLogs::registerForms();
+    Postbox::registerForms();
+    RegisterForm(QStringLiteral("Tfrmweeklysewingdata"), frmweeklysewingdata, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmlockedqn"), frmlockedqn, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmcapacitygap"), frmcapacitygap, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmenquiry_wf"), frmenquiry_wf, {{FormOwner::None, ShowAs::Show}});

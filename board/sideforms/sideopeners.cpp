@@ -1,6 +1,7 @@
 #include "board/sideforms/sideopeners.h"
 
 #include "app/board/boardcommands.h"
+#include "board/postbox/Tfrmprintfjticket.h"
 #include "board/sideforms/Tfrmcapacitygap.h"
 #include "board/sideforms/Tfrmenquiry_wf.h"
 #include "board/sideforms/Tfrmlockedqn.h"
@@ -144,13 +145,9 @@ void WaitingforpackingwithoutKesto1Click(Tworksheet1& board)
     openOther(board, "Tfrmwaitingforpacking", "Wating for packing (without Kesto)", true);
 }
 
-void PrintTicketforFJ1Click(Tworksheet1& board)
-{
-    ClientDataSet* ds = board.tblshedule;
-    if (ds->Active() && !ds->IsEmpty() && ds->FieldByName(QStringLiteral("tplant"))->AsString() == QLatin1String("KB")) return;
-    openOther(board, "Tfrmprintfjticket", "Print Postbox Mark & Pay Slips", false,
-              [](TForm& f) { Member<QLabel>(f, QStringLiteral("Label9")).setText(QStringLiteral("QN")); });
-}
+void PrintTicketforFJ1Click(Tworksheet1& board) { Postbox::PrintTicketforFJ1Click(board); }
+
+void Printticketforbulksample1Click(Tworksheet1& board) { Postbox::Printticketforbulksample1Click(board); }
 
 void PforSC1Click(Tworksheet1& board) { openOther(board, "Tfrmtp4sc", "TP data for SC"); }
 
@@ -185,6 +182,8 @@ void WireSideForms(Tworksheet1& board)
          true, "Tfrmwaitingforpacking"},
         {"PrintTicketforFJ1", "Print Postbox Mark && Pay Slips", &PrintTicketforFJ1Click, {}, true, "Tfrmprintfjticket"},
         {"transitFlow1", "交收流程", &transitFlow1Click, {}, false, "Tfrmtransit_temp"},
+        {"Printticketforbulksample1", "Print Postbox Mark for bulk sample", &Printticketforbulksample1Click, {}, false,
+         "Tfrmprintfjticket"},
         {"PforSC1", "TP for SC", &PforSC1Click, QKeySequence(Qt::CTRL | Qt::Key_T), false, "Tfrmtp4sc"},
         {"ExportGAIData1", "Export GAI Data", &ExportGAIData1Click, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_X), false,
          "Tfrmexportgai"},

@@ -15,6 +15,7 @@ void BitBtn7Click(Tworksheet1& board);                          // Transit Summa
 void WIPTransit1Click(Tworksheet1& board);                      // WIP交收
 void WaitingforpackingwithoutKesto1Click(Tworksheet1& board);
 void PrintTicketforFJ1Click(Tworksheet1& board);                // Print Postbox Mark && Pay Slips
+void Printticketforbulksample1Click(Tworksheet1& board);        // Print Postbox Mark for bulk sample (hidden)
 void PforSC1Click(Tworksheet1& board);                          // TP for SC
 void transitFlow1Click(Tworksheet1& board);                     // 交收流程 (hidden): daily transit totals
 void ExportGAIData1Click(Tworksheet1& board);

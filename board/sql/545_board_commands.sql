@@ -66,6 +66,7 @@ begin
   tbl = 'TBLSHEDULE_SAMPLE'; suspend;
   tbl = 'TBLSHEDULE_STIME';  suspend;
   tbl = 'TBLMEM1';           suspend;
+  tbl = 'TBLMEM';            suspend;
   tbl = 'TBL_LWO';           suspend;
   tbl = 'TBL_LWO_DT';        suspend;
   tbl = 'TBL_LWO_SEW';       suspend;

@@ -6,6 +6,7 @@
 #include "app/rights/rights.h"
 #include "app/usagelog/usagelog.h"
 #include "board/cellbuttons/cellbuttons.h"
+#include "board/datelogs/datelogs.h"
 #include "board/launch/platformlaunch.h"
 #include "board/qnrow/QnRowRules.h"
 #include "board/qnrow/qnrow_sql.h"
@@ -262,6 +263,7 @@ Tworksheet1::Tworksheet1(QWidget* parent) : TForm(parent, FormStyle::MDIChild), 
     addItem("QN1", QStringLiteral("Error QN(s)"), &Tworksheet1::QN1Click, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_W),
             false);
     WireSideForms(*this);
+    DateLogs::wireBoard(*this);
     setItemsVisible({}, true);
     cxView1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(cxView1, &QWidget::customContextMenuRequested, this,

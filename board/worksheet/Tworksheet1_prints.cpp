@@ -6,6 +6,7 @@
 #include "board/prints/boardprints.h"
 #include "board/prints/orderprints.h"
 #include "board/prints/scheduleprints.h"
+#include "board/weekplan/Tfrmweeklysewingdata.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
@@ -33,7 +34,8 @@ void Tworksheet1::BitBtn3Click()
     const QString w1 = boardPlantWeek(d1, QStringLiteral("1")), w2 = boardPlantWeek(d2, QStringLiteral("2"));
     const bool oneWeek = w1 == w2 || (d1.isValid() && d2.isValid() && d1.year() != d2.year() && d1.daysTo(d2) <= 6);
     if (oneWeek) {
-        openByClassName(QStringLiteral("Tfrmweeklysewingdata"), QStringLiteral("Weekly Sewing Plan"));
+        const WorksheetCriteria c = criteria();
+        WeekPlan::open(w1, {c.factory, c.workshop, c.line, d1, d2});
         return;
     }
     BitBtn2Click();

@@ -4,6 +4,7 @@
 // specific-material picker on the QN it was opened for.
 #include "tests/worksheet/boardline_fixture.h"
 
+#include "board/postbox/Tfrmprintfjticket.h"
 #include "board/sideforms/Tfrmcapacitygap.h"
 #include "board/sideforms/Tfrmenquiry_wf.h"
 #include "board/sideforms/Tfrmlockedqn.h"
@@ -55,7 +56,6 @@ FormVar<StandIn<0>> achieving;
 FormVar<StandIn<1>> trsummary;
 FormVar<StandIn<2>> printwip;
 FormVar<StandIn<3>> waitingforpacking;
-FormVar<StandIn<4>> printfjticket;
 FormVar<StandIn<5>> tp4sc;
 FormVar<StandIn<6>> exportgai;
 
@@ -66,7 +66,6 @@ void registerStandIns()
     RegisterForm(QStringLiteral("Tfrmtrsummary"), trsummary, none);
     RegisterForm(QStringLiteral("Tfrmprintwip"), printwip, none);
     RegisterForm(QStringLiteral("Tfrmwaitingforpacking"), waitingforpacking, none);
-    RegisterForm(QStringLiteral("Tfrmprintfjticket"), printfjticket, none);
     RegisterForm(QStringLiteral("Tfrmtp4sc"), tp4sc, none);
     RegisterForm(QStringLiteral("Tfrmexportgai"), exportgai, none);
 }
@@ -310,7 +309,7 @@ TEST_F(SideFormsTest, FormsOfOtherFamiliesOpenWithTheBoardsSetUp)
         {"PforSC1", Qt::Key_T, Qt::ControlModifier, [] { return tp4sc.get(); }},
         {"ExportGAIData1", Qt::Key_X, Qt::ControlModifier | Qt::AltModifier, [] { return exportgai.get(); }},
         {"WaitingforpackingwithoutKesto1", Qt::Key_unknown, {}, [] { return waitingforpacking.get(); }},
-        {"PrintTicketforFJ1", Qt::Key_unknown, {}, [] { return printfjticket.get(); }},
+        {"PrintTicketforFJ1", Qt::Key_unknown, {}, [] { return frmprintfjticket.get(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -327,7 +326,7 @@ TEST_F(SideFormsTest, FormsOfOtherFamiliesOpenWithTheBoardsSetUp)
     EXPECT_EQ(trsummary->text("Edit2"), "W1");
     EXPECT_EQ(trsummary->text("Edit3"), "1/1");
     EXPECT_EQ(trsummary->text("Edit4"), "01");
-    EXPECT_EQ(printfjticket->text("Label9"), "QN");
+    EXPECT_EQ(frmprintfjticket->Label9->text(), "QN");
 
     // 915 GAI: the goal achievement form in its 915 variant, also when it was open as 850.
     QApplication::setActiveWindow(w);
@@ -347,13 +346,13 @@ TEST_F(SideFormsTest, FormsOfOtherFamiliesOpenWithTheBoardsSetUp)
     for (const auto& [col, name] : fields) EXPECT_EQ(achieving->grid->column(col).fieldName(), name) << col;
 
     // A KB QN prints no postbox marks.
-    printfjticket->Close();
+    frmprintfjticket->Close();
     flush();
     exec("update tblshedule set tplant = 'KB' where pline = 'T801Z' and seq = 902");
     loadAll("T801Z", 902);
     item("PrintTicketforFJ1")->trigger();
     flush();
-    EXPECT_FALSE(printfjticket);
+    EXPECT_FALSE(frmprintfjticket);   // a KB QN opens no window
 
     // The waiting-for-packing dialog goes with the board; the others stay.
     QPointer<TForm> packing = waitingforpacking.get(), wip = printwip.get();

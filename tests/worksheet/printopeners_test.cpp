@@ -6,6 +6,7 @@
 #include "board/prints/Tfrmprintschedule.h"
 #include "board/prints/boardprints.h"
 #include "board/prints/orderprints.h"
+#include "board/weekplan/Tfrmweeklysewingdata.h"
 #include "platform/report/report.h"
 #include "tests/common/pdftext.h"
 
@@ -113,7 +114,18 @@ TEST_F(BoardPrintCommands, OneWeekOpensTheWeeklyPlanAndAnEmptyBoardSaysSo)
     u.DateEdit2->setDate2(d.addDays(1));
     b()->SpeedButton1Click();
     b()->BitBtn3Click();
-    EXPECT_EQ(MessageService::last().text, "Weekly Sewing Plan - not built yet");
+    ASSERT_TRUE(frmweeklysewingdata);
+    const QString wk = scalar(QStringLiteral("select wkno from tplant_wk52 where tplant='SL' and opt_c=1 and date1='%1'")
+                                  .arg(d.toString("yyyy-MM-dd"))).toString();
+    EXPECT_EQ(frmweeklysewingdata->findChild<QLabel*>("Label1")->text(), QStringLiteral("週 ") + wk);
+    EXPECT_EQ(frmweeklysewingdata->windowTitle(), QStringLiteral("週 ") + wk + QStringLiteral(" 縫合生產之計劃和執控表"));
+    const WeekPlanBoard taken = frmweeklysewingdata->boardValues();
+    EXPECT_EQ(taken.plant, "ZZ");
+    EXPECT_EQ(taken.first, d);
+    EXPECT_EQ(taken.last, d.addDays(1));
+    frmweeklysewingdata->Close();
+    flush();
+    EXPECT_FALSE(frmweeklysewingdata);
 }
 
 TEST_F(BoardPrintCommands, OrderButtonsOpenTheLastOrdersForm)
