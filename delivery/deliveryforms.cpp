@@ -1,6 +1,10 @@
 #include "delivery/deliveryforms.h"
 #include "platform/ui/awaitedforms.h"
 
+#include "delivery/booking/Tfrmkestorpt11.h"
+#include "delivery/dashboard/Tfrmkestorpt5.h"
+#include "delivery/dashboard/Tfrmselkesto.h"
+#include "delivery/hub/Tfrmkestoprint.h"
 #include "delivery/kesto/Tfrmkesto.h"
 
 void registerDeliveryForms()
@@ -9,11 +13,34 @@ void registerDeliveryForms()
     static const AwaitedForm awaited[] = {
         {"Tfrmvoyage", "Manifest Instruction"},
         {"Tfrmkestowrite", "Write off"},
-        {"Tfrmselkesto", "Kesto Selection"},
+        {"Tfrmkestologcst", "Logistics Cost"},
+        {"Tfrmkesto_deadstock", "Dead Stock"},
+        {"Tfrmshpadvice", "Shipping Advice"},
+        {"Tfrmmissingrwo", "Missing RWOs"},
+        {"Tfrmcmpkestomnf", "Compare with Kesto and  Manifest"},
+        {"Tfrmibprint", "Inspection Booking"},
+        {"Tfrmkestoqty_enq", "Kesto Qty Enquiry by project"},
+        {"Tfrmkesto_osrwos", "Outstanding RWOs"},
+        {"Tfrmrwotrans", "Transit Flow 3 / Flow 4 by RWO"},
+        {"TfrmKESTO_T3AQLEXFTY", "Departmental Transit [T3 / AQL (pass) / Ex-fty]"},
         {"Tfrmkesto_notepad", "Kesto Notepad"},
         {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
-        {"Tfrmkestoprint", "Kesto Reports"},
+        {"Tfrmkestorpt10", "Kesto Plan & WIP Report by WO with SKU"},
+        {"Tfrmkestorpt8", "Kesto Plan & WIP Report by RWO with SKU"},
+        {"Tfrmkestorpt4_new", "Kesto Manifest - RWO (by Color)"},
+        {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
+        {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
+        {"Tfrmkestorpt7", "Dispatch Plan"},
+        {"Tfrmstirling_qcbooking", "QC Inspection Booking"},
+        {"Tfrmetam_ibooking", "QC Inspection Booking"},
+        {"Tfrmlard_ibooking", "QC Inspection Booking"},
+        {"Tfrmcmyr_ibooking", "QC Inspection Booking"},
+        {"Tfrmwarn_ibooking", "QC Inspection Booking"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmkesto"), frmkesto, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmkestoprint"), frmkestoprint, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmselkesto"), frmselkesto, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt5"), frmkestorpt5, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt11"), frmkestorpt11, {{FormOwner::None, ShowAs::None, {}, false}});
 }

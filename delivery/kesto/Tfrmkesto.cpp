@@ -4,7 +4,10 @@
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"
+#include "delivery/dashboard/Tfrmselkesto.h"
+#include "delivery/hub/Tfrmkestoprint.h"
 #include "delivery/kesto/kesto_sql.h"
+#include "delivery/kesto/kestotools.h"
 #include "delivery/voyage/voyageopen.h"
 #include "delivery/writeoff/writeoffopen.h"
 #include "platform/data/clientdataset.h"
@@ -113,6 +116,7 @@ Tfrmkesto::Tfrmkesto(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(n
     };
     Query3->AfterPost = [this](ClientDataSet&) { Query3AfterPost(); };
 
+    InstallKestoTools(*this);
     UsageLog::writeAuthority(QStringLiteral("Talvex - Kesto"));
 }
 
@@ -422,22 +426,27 @@ void Tfrmkesto::BitBtn16Click()
 
 void Tfrmkesto::SpeedButton5Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmselkesto"), QStringLiteral("Kesto Selection"));
+    OpenKestoSelection(Caption());
 }
 
 void Tfrmkesto::BitBtn7Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmkesto_notepad"), QStringLiteral("Kesto Notepad"));
+    if (noticeSeq() == 0 || !FormRegistry::built(QStringLiteral("Tfrmkesto_notepad"), QStringLiteral("Kesto Notepad")))
+        return;
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    FormRegistry::open(QStringLiteral("Tfrmkesto_notepad"), o);
 }
 
 void Tfrmkesto::BitBtn9Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmkestopast"), QStringLiteral("Kesto Past Performance Analysis Report"));
+    OpenKestoPast(false);
 }
 
 void Tfrmkesto::BitBtn6Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmkestoprint"), QStringLiteral("Kesto Reports"));
+    OpenKestoReports(*this);
 }
 
 // ---------------------------------------------------------------------------
