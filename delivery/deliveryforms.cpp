@@ -4,6 +4,7 @@
 #include "delivery/booking/Tfrmkestorpt11.h"
 #include "delivery/dashboard/Tfrmkestorpt5.h"
 #include "delivery/dashboard/Tfrmselkesto.h"
+#include "delivery/dispatch/Tfrmkestorpt7.h"
 #include "delivery/hub/Tfrmkestoprint.h"
 #include "delivery/kesto/Tfrmkesto.h"
 
@@ -30,7 +31,6 @@ void registerDeliveryForms()
         {"Tfrmkestorpt4_new", "Kesto Manifest - RWO (by Color)"},
         {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
-        {"Tfrmkestorpt7", "Dispatch Plan"},
         {"Tfrmstirling_qcbooking", "QC Inspection Booking"},
         {"Tfrmetam_ibooking", "QC Inspection Booking"},
         {"Tfrmlard_ibooking", "QC Inspection Booking"},
@@ -43,4 +43,5 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmselkesto"), frmselkesto, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt5"), frmkestorpt5, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt11"), frmkestorpt11, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt7"), frmkestorpt7, {{FormOwner::None, ShowAs::None, {}, false}});
 }
