@@ -54,7 +54,7 @@ inline constexpr SqlText texts[] = {
     {"transitRows", "select * from tbl_kesto_newtransitflow where tm=:x1 order by j_no,j2_job,cwo,acol,rwo,did", S, {},
      "tbl_kesto_newtransitflow"},
     // bookings, dispatch plan, exports
-    {"packTotals", "execute procedure sp_kesto_updpack_ttl(:x1)", S, {}, "sp_kesto_updpack_ttl"},
+    {"packTotals", "execute procedure sp_kesto_updpack_ttl(:x1)"},
     {"vendorRows",
      "select distinct seq,seq1,custpo,cstyle,dest,sum(sqty) as qty,sum(box) as box,sum(wght) as wght,sum(cbm) as cbm "
      "from tbl_kesto_pack where seq=:x1 group by seq,seq1,custpo,cstyle,dest order by seq,seq1"},

@@ -811,4 +811,15 @@ begin
       matching (j_no, yr, wk);
 end^
 
+-- Packing-line totals of a notice: the manifests' packing lines brought up to
+-- date, manifest by manifest. The packing lines' own procedure comes with the
+-- manifests; it is called by name so that this one installs before it.
+create or alter procedure sp_kesto_updpack_ttl (x1 integer)
+as
+declare variable s1 integer;
+begin
+  for select seq1 from tbl_kesto_voyage_m where seq = :x1 order by seq1 into :s1 do
+    execute statement ('execute procedure sp_kesto_updpack(?, ?)') (:x1, :s1);
+end^
+
 set term ; ^
