@@ -214,4 +214,23 @@ TEST_F(KestoHubProcsTest, RefreshesOfTheNoticeTools)
               QStringLiteral("-22/22"));
 }
 
+// The chart programs' data: the week's notices with their typed and shipped
+// quantities, and a project's ex-factory quantity by the ISO week of each round.
+TEST_F(KestoHubProcsTest, ShipmentChartData)
+{
+    ledger(QStringLiteral("TL02"), 1, {{"ted1", "2026-12-08"}});
+    ledger(QStringLiteral("TL01"), 2, {{"eq1", 7}, {"ted1", "2026-12-15"}, {"ekesto1", "K-A"}});
+    generate(1);
+    run("execute procedure sp_kesto_genshpchart(2026, 50)");
+    EXPECT_EQ(value("select kesto || '/' || sqty || '/' || eqty from tbl_kesto_shpchart where yr = 2026 and wk = 50")
+                  .toString(),
+              QStringLiteral("K-A/170/47"));
+    run("execute procedure sp_kesto_genextable('CUS1P1')");
+    EXPECT_EQ(num("select eqty from tbl_kesto_extable where j_no = 'CUS1P1' and yr = 2026 and wk = 50"), 40);
+    EXPECT_EQ(num("select eqty from tbl_kesto_extable where j_no = 'CUS1P1' and yr = 2026 and wk = 51"), 7);
+    // A re-run replaces the project's rows.
+    run("execute procedure sp_kesto_genextable('CUS1P1')");
+    EXPECT_EQ(num("select count(*) from tbl_kesto_extable where j_no = 'CUS1P1'"), 2);
+}
+
 } // namespace kestohubprocs_tests
