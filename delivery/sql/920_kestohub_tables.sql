@@ -177,3 +177,6 @@ create table tbl_kesto_extable (
   eqty    integer,
   constraint pk_tbl_kesto_extable primary key (j_no, yr, wk)
 );
+
+-- The dashboard and its stage marks find a slot's QN by its line and number.
+create index ix_tblshedule_cwono1 on tblshedule (cwono1);
