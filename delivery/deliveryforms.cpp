@@ -1,6 +1,11 @@
 #include "delivery/deliveryforms.h"
 #include "platform/ui/awaitedforms.h"
 
+#include "delivery/booking/Tfrmkestorpt11.h"
+#include "delivery/dashboard/Tfrmkestorpt5.h"
+#include "delivery/dashboard/Tfrmselkesto.h"
+#include "delivery/dispatch/Tfrmkestorpt7.h"
+#include "delivery/hub/Tfrmkestoprint.h"
 #include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/voyage/Tfrmvoyage.h"
 #include "delivery/bcn/Tfrmbcn.h"
@@ -12,9 +17,24 @@ void registerDeliveryForms()
     // Forms the notice form opens before they are built.
     static const AwaitedForm awaited[] = {
         {"Tfrmkestowrite", "Write off"},
-        {"Tfrmselkesto", "Kesto Selection"},
+        {"Tfrmkestologcst", "Logistics Cost"},
+        {"Tfrmkesto_deadstock", "Dead Stock"},
+        {"Tfrmshpadvice", "Shipping Advice"},
+        {"Tfrmibprint", "Inspection Booking"},
+        {"Tfrmkestoqty_enq", "Kesto Qty Enquiry by project"},
+        {"Tfrmrwotrans", "Transit Flow 3 / Flow 4 by RWO"},
+        {"TfrmKESTO_T3AQLEXFTY", "Departmental Transit [T3 / AQL (pass) / Ex-fty]"},
         {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
-        {"Tfrmkestoprint", "Kesto Reports"},
+        {"Tfrmkestorpt10", "Kesto Plan & WIP Report by WO with SKU"},
+        {"Tfrmkestorpt8", "Kesto Plan & WIP Report by RWO with SKU"},
+        {"Tfrmkestorpt4_new", "Kesto Manifest - RWO (by Color)"},
+        {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
+        {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
+        {"Tfrmstirling_qcbooking", "QC Inspection Booking"},
+        {"Tfrmetam_ibooking", "QC Inspection Booking"},
+        {"Tfrmlard_ibooking", "QC Inspection Booking"},
+        {"Tfrmcmyr_ibooking", "QC Inspection Booking"},
+        {"Tfrmwarn_ibooking", "QC Inspection Booking"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     static const AwaitedForm manifestAwaited[] = {
@@ -32,4 +52,9 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkesto_notepad"), frmkesto_notepad, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmbcn"), frmbcn, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmsplitpo"), frmsplitpo, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmkestoprint"), frmkestoprint, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmselkesto"), frmselkesto, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt5"), frmkestorpt5, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt11"), frmkestorpt11, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt7"), frmkestorpt7, {{FormOwner::None, ShowAs::None, {}, false}});
 }

@@ -1,12 +1,17 @@
 #include "delivery/sqltexts.h"
 
+#include "delivery/dashboard/dashboard_sql.h"
+#include "delivery/hub/hub_sql.h"
 #include "delivery/kesto/kesto_sql.h"
 #include "delivery/bcn/bcn_sql.h"
 #include "delivery/checklists/checklists_sql.h"
 #include "delivery/voyage/voyage_sql.h"
+#include "delivery/kesto/kestotools_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
-    return {{"kesto", kesto_sql::texts}, {"voyage", voyage_sql::texts}, {"checklists", checklists_sql::texts},
-            {"bcn", bcn_sql::texts}};
+    return {{"kesto", kesto_sql::texts},         {"voyage", voyage_sql::texts},
+            {"checklists", checklists_sql::texts}, {"bcn", bcn_sql::texts},
+            {"kestohub", hub_sql::texts},        {"kestodashboard", dashboard_sql::texts},
+            {"kestotools", kestotools_sql::texts}};
 }

@@ -6,7 +6,10 @@
 #include "app/usagelog/usagelog.h"
 #include "delivery/bcn/Tfrmbcn.h"
 #include "delivery/checklists/checklistforms.h"
+#include "delivery/dashboard/Tfrmselkesto.h"
+#include "delivery/hub/Tfrmkestoprint.h"
 #include "delivery/kesto/kesto_sql.h"
+#include "delivery/kesto/kestotools.h"
 #include "delivery/notepad/Tfrmkesto_notepad.h"
 #include "delivery/voyage/voyageopen.h"
 #include "delivery/writeoff/writeoffopen.h"
@@ -131,6 +134,7 @@ Tfrmkesto::Tfrmkesto(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(n
     };
     Query3->AfterPost = [this](ClientDataSet&) { Query3AfterPost(); };
 
+    InstallKestoTools(*this);
     UsageLog::writeAuthority(QStringLiteral("Talvex - Kesto"));
 }
 
@@ -449,7 +453,7 @@ void Tfrmkesto::BitBtn16Click()
 
 void Tfrmkesto::SpeedButton5Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmselkesto"), QStringLiteral("Kesto Selection"));
+    OpenKestoSelection(Caption());
 }
 
 void Tfrmkesto::BitBtn7Click() { OpenKestoNotepad(); }
@@ -470,12 +474,12 @@ void Tfrmkesto::CompareKestoMNF1Click()
 
 void Tfrmkesto::BitBtn9Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmkestopast"), QStringLiteral("Kesto Past Performance Analysis Report"));
+    OpenKestoPast(false);
 }
 
 void Tfrmkesto::BitBtn6Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmkestoprint"), QStringLiteral("Kesto Reports"));
+    OpenKestoReports(*this);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,0 +1,323 @@
+#include "delivery/dashboard/Tfrmselkesto.h"
+#include "ui_Tfrmselkesto.h"
+
+#include "app/rights/rights.h"
+#include "app/session/session.h"
+#include "delivery/dashboard/Tfrmkestorpt5.h"
+#include "delivery/dashboard/dashboard_sql.h"
+#include "delivery/kesto/Tfrmkesto.h"
+#include "platform/data/clientdataset.h"
+#include "platform/report/report.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QSignalBlocker>
+
+FormVar<Tfrmselkesto> frmselkesto;
+
+namespace {
+
+QString selNoticeCaption() { return frmkesto ? frmkesto->Caption() : QString(); }
+
+// The notice form's controls the selection reads and sets.
+template <class T>
+T* noticeCtl(const char* name)
+{
+    return frmkesto ? frmkesto->findChild<T*>(QLatin1String(name)) : nullptr;
+}
+
+QString plantOf(const QString& text) { return text == QLatin1String("QuorinSL") ? QStringLiteral("SL") : text; }
+
+// The title suffix of the summarized dashboard for the first weeks of 2008 and 2009.
+QString weekSuffix(int week, int year)
+{
+    if (week <= 1) {
+        if (year == 2008)
+            return QStringLiteral(" -  Week 1 of Yr 07-08 at 2008");
+        if (year == 2009)
+            return QStringLiteral(" -  Week 1 of Yr 08-09 at 2009");
+    } else if (week == 53) {
+        if (year == 2008)
+            return QStringLiteral(" -  Sim Week 53 [which is same as Week 1 of Yr 07-08 at 2007]");
+        if (year == 2009)
+            return QStringLiteral(" -  Sim Week 53 [which is same as Week 1 of Yr 08-09 at 2008]");
+    }
+    return QString();
+}
+
+void selNotBuilt(const char* caption) { ShowMessage(QLatin1String(caption) + QStringLiteral(" - not built yet")); }
+
+} // namespace
+
+Tfrmselkesto::Tfrmselkesto(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmselkesto)
+{
+    ui->setupUi(this);
+    Query1 = FormKit::dataSet(this, "Query1");
+    ROQuery1 = FormKit::dataSet(this, "ROQuery1");
+    Query2 = FormKit::dataSet(this, "Query2");
+    DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
+    ui->yEdit1->setMaximum(std::max(2050, QDate::currentDate().year() + 1));
+    DataGrid* g = ui->DBGridEh1;
+    g->setDataSource(DataSource1);
+    g->setReadOnly(true);
+    g->addColumn(QStringLiteral("tplant"), QStringLiteral("Factory"));
+    g->addColumn(QStringLiteral("kesto"), QStringLiteral("Kesto"));
+    g->addColumn(QStringLiteral("exfty"), QStringLiteral("Ex-fty Date"));
+    g->addColumn(QStringLiteral("wk"), QStringLiteral("Week"));
+    g->addColumn(QStringLiteral("stt"), QStringLiteral("Stage"));
+    g->OnDblClick = [this](DataGrid&) { guarded(this, [this] { BitBtn1Click(); }); };
+    FormKit::wire(this, {{"BitBtn1", &Tfrmselkesto::BitBtn1Click},
+                         {"BitBtn2", &Tfrmselkesto::BitBtn2Click},
+                         {"BitBtn3", &Tfrmselkesto::BitBtn3Click},
+                         {"BitBtn6", &Tfrmselkesto::BitBtn6Click},
+                         {"BitBtn7", &Tfrmselkesto::BitBtn7Click}});
+    FormKit::wireClose(this, "BitBtn5");
+    // The shipping advice and the manifest reports come with their own forms.
+    FormKit::connectClicked(FormKit::clickable(this, "BitBtn4"), this,
+                            [] { FormRegistry::built(QStringLiteral("Tfrmshpadvice"), QStringLiteral("Shipping Advice")); });
+    FormKit::connectClicked(FormKit::clickable(this, "BitBtn8"), this, [] { selNotBuilt("Kesto Detail by Manifest"); });
+    FormKit::connectClicked(FormKit::clickable(this, "BitBtn9"), this, [] { selNotBuilt("Kesto Detail by Manifest (Excel)"); });
+    FormKit::connectClicked(FormKit::clickable(this, "BitBtn10"), this, [] { selNotBuilt("Kesto DADUZ Report for 8 weeks"); });
+    auto reload = [this] {
+        if (!loading_)
+            guarded(this, [this] { ComboBox1Change(); });
+    };
+    connect(ui->ComboBox1, &QComboBox::editTextChanged, this, reload);
+    for (QSpinBox* s : {static_cast<QSpinBox*>(ui->yEdit1), static_cast<QSpinBox*>(ui->wEdit1),
+                        static_cast<QSpinBox*>(ui->wEdit2)})
+        connect(s, &QSpinBox::valueChanged, this, reload);
+}
+
+Tfrmselkesto::~Tfrmselkesto() { delete ui; }
+
+void OpenKestoSelection(const QString& caption)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    OpenForm(frmselkesto, o, [&caption](Tfrmselkesto& f) {
+        f.setCaption(QStringLiteral("Kesto Selection"));
+        if (caption.contains(QLatin1String("DADUZ")))
+            f.setCaption(f.Caption() + QStringLiteral(" - DADUZ"));
+        else if (caption.contains(QLatin1String("RERA")))
+            f.setCaption(f.Caption() + QStringLiteral(" - RERA"));
+        const bool logcst = HasRight(QStringLiteral("logcst"));
+        f.ui->BitBtn6->setVisible(logcst);
+        f.ui->BitBtn7->setVisible(logcst);
+    });
+}
+
+QString Tfrmselkesto::groupClause() const
+{
+    const QString c = selNoticeCaption();
+    if (c.contains(QLatin1String("DADUZ")))
+        return QStringLiteral(" and cust='CT'");
+    if (c.contains(QLatin1String("RERA")))
+        return QStringLiteral(" and ((cust='OC') or (cust='ON'))");
+    return QStringLiteral(" and cust<>'CT' and cust<>'OC' and cust<>'ON'");
+}
+
+void Tfrmselkesto::FormShow()
+{
+    loading_ = true;
+    QString plant = QStringLiteral("SL");
+    if (auto* box = noticeCtl<QComboBox>("ComboBox1"); box && !box->currentText().isEmpty())
+        plant = box->currentText();
+    ui->ComboBox1->setEditText(plant);
+    ui->yEdit1->setValue(QDate::currentDate().year());
+    auto* wk = noticeCtl<QSpinBox>("wEdit1");
+    const int week = wk ? wk->value() : QDate::currentDate().weekNumber();
+    ui->wEdit1->setValue(week);
+    ui->wEdit2->setValue(week);
+    const QString c = selNoticeCaption();
+    ui->BitBtn10->setVisible(c.contains(QLatin1String("DADUZ")) || c.contains(QLatin1String("RERA")));
+    loading_ = false;
+    // The first list: week from only, the plant as typed.
+    Query1->OpenWith(dashboard_sql::sql("week").arg(QStringLiteral("and tplant=:x3") + groupClause()),
+                     {week, ui->yEdit1->value(), plant});
+}
+
+void Tfrmselkesto::ComboBox1Change()
+{
+    const int from = ui->wEdit1->value(), to = ui->wEdit2->value(), year = ui->yEdit1->value();
+    QString sql = QStringLiteral("select * from tbl_kesto_m where wk>=:x1 and wk<=:x2");
+    QVariantList values{from, to};
+    if (from >= 1) {
+        sql += QStringLiteral(" and f_year(exfty)=:x3");
+        values << year;
+    } else {
+        sql += QStringLiteral(" and ((f_month(exfty)=12 and f_year(exfty)=:x3) or (f_month(exfty)=1 and f_year(exfty)=:x4))");
+        values << year - 1 << year;
+    }
+    sql += groupClause();
+    const QString plant = plantOf(ui->ComboBox1->currentText());
+    if (plant == QLatin1String("GX")) {
+        sql += QStringLiteral(" and tplant in ('GG','RX')");
+    } else if (!plant.isEmpty()) {
+        values << plant;
+        sql += QStringLiteral(" and tplant=:x%1").arg(values.size());
+    }
+    Query1->OpenWith(sql + QStringLiteral(" order by wk,cust,exfty,tplant"), values);
+}
+
+void Tfrmselkesto::BitBtn1Click()
+{
+    if (Query1->Active() && !Query1->IsEmpty() && !Query1->FieldByName(QStringLiteral("kesto"))->AsString().isEmpty()
+        && frmkesto) {
+        WaitCursor wait;
+        Tfrmkesto* k = frmkesto;
+        const int seq = Query1->FieldByName(QStringLiteral("seq"))->AsInteger();
+        const QString plant = Query1->FieldByName(QStringLiteral("tplant"))->AsString();
+        if (auto* edit = noticeCtl<QLineEdit>("Edit1")) {
+            const QSignalBlocker b(edit);
+            edit->setText(Query1->FieldByName(QStringLiteral("kesto"))->AsString());
+        }
+        if (auto* box = noticeCtl<QComboBox>("ComboBox1")) {
+            const QSignalBlocker b(box);
+            box->setEditText(plant);
+        }
+        ROQuery1->ExecuteWith(dashboard_sql::sql("updRwoSqty"), {seq});
+        k->Query1->OpenWith(dashboard_sql::sql("header"), {seq});
+        k->opentable(seq);
+        if (!k->Query4->Active() || k->Query4->IsEmpty()
+            || k->Query4->FieldByName(QStringLiteral("fty"))->AsString() == plant)
+            k->ComboBox1Change();
+    }
+    Close();
+}
+
+void Tfrmselkesto::dashboard(const QList<int>& seqs, bool summarized)
+{
+    WaitCursor wait;
+    const QDateTime tm = QDateTime::currentDateTime();
+    runKey_ = tm.toString(QStringLiteral("yyyyMMdd hhmmsszzz"));
+    const bool minus = ui->chk1->isChecked();
+    for (int seq : seqs) {
+        Query2->OpenWith(dashboard_sql::sql("hasManifest"), {seq});
+        const bool manifests = !Query2->IsEmpty();
+        const SqlText& fill = manifests ? (minus ? dashboard_sql::sql("fill1NewMinus") : dashboard_sql::sql("fill1New"))
+                                        : (minus ? dashboard_sql::sql("fillNewMinus") : dashboard_sql::sql("fillNew"));
+        ROQuery1->ExecuteWith(fill, {tm, seq, runKey_});
+        QApplication::processEvents();
+    }
+    if (!frmkestorpt5) {
+        OpenOptions o;
+        o.owner = FormOwner::None;
+        o.show = ShowAs::None;
+        OpenForm(frmkestorpt5, o);
+    }
+    Tfrmkestorpt5* r = frmkestorpt5;
+    r->runKey = runKey_;
+    auto label = [r](const char* n) { return r->ppReport1->Component<ReportLabel>(QLatin1String(n)); };
+    r->Query2->OpenWith(dashboard_sql::sql("runDates"), {runKey_});
+    for (const char* f : {"d1", "d2"}) {
+        const QDate d = r->Query2->FieldByName(QLatin1String(f))->AsDate();
+        label(qstrcmp(f, "d1") == 0 ? "exfty001" : "exfty002")->Caption =
+            d.isValid() ? d.toString(QStringLiteral("yyyy/MM/dd")) : QString();
+    }
+    const int week = ui->wEdit1->value(), year = ui->yEdit1->value();
+    if (summarized)
+        r->Query1->OpenWith(dashboard_sql::sql("runRows").arg(week <= 1 ? QStringLiteral("and f_month(exfty)=1 ") : QString()),
+                            {runKey_});
+    else
+        r->Query1->OpenWith(dashboard_sql::sql("noticeRows"), {runKey_});
+    if (r->Query1->IsEmpty() || r->Query1->FieldByName(QStringLiteral("tm"))->IsNull())
+        return;
+    const QString plant = ui->ComboBox1->currentText();
+    label("fty001")->Caption = plant;
+    label("week01")->Caption = QString::number(week);
+    const QString c = selNoticeCaption();
+    if (summarized) {
+        label("title001")->Caption = c.contains(QLatin1String("DADUZ")) ? QStringLiteral("Kesto Summarized Dashboard - CWO - DADUZ ")
+                                     : c.contains(QLatin1String("RERA")) ? QStringLiteral("Kesto Summarized Dashboard - CWO - RERA ")
+                                                                         : QStringLiteral("Kesto Summarized Dashboard - CWO  ");
+        label("title002")->Caption = weekSuffix(week, year);
+    } else {
+        label("title001")->Caption = QStringLiteral("Kesto Dashboard - CWO  ");
+        label("title002")->Caption = QStringLiteral(" -  ") + Query1->FieldByName(QStringLiteral("customer"))->AsString();
+    }
+    const bool cl = plant == QLatin1String("CL");
+    if (week > 1)
+        r->setSiteColumns(cl);
+    else
+        for (const char* n : {"ppLabel105", "ppLabel110"})
+            label(n)->Caption = cl ? QStringLiteral("CL") : QStringLiteral("SL");
+    r->setLegendShown(summarized);
+    r->ppReport1->Print();
+}
+
+void Tfrmselkesto::BitBtn2Click()
+{
+    const QString plant = ui->ComboBox1->currentText();
+    QString where = plant == QLatin1String("GX") ? QStringLiteral(" and tplant in ('GG','RX')") : QStringLiteral(" and tplant=:x3");
+    QVariantList values{ui->wEdit1->value(), ui->yEdit1->value()};
+    if (plant != QLatin1String("GX"))
+        values << plant;
+    Query2->OpenWith(dashboard_sql::sql("weekSeqs").arg(where + groupClause()), values);
+    QList<int> seqs;
+    for (Query2->First(); !Query2->Eof(); Query2->Next())
+        seqs << Query2->FieldByName(QStringLiteral("seq"))->AsInteger();
+    dashboard(seqs, true);
+}
+
+void Tfrmselkesto::BitBtn3Click()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    dashboard({Query1->FieldByName(QStringLiteral("seq"))->AsInteger()}, false);
+}
+
+void Tfrmselkesto::BitBtn6Click()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    if (!FormRegistry::built(QStringLiteral("Tfrmkestologcst"), QStringLiteral("Logistics Cost")))
+        return;
+    const int seq = Query1->FieldByName(QStringLiteral("seq"))->AsInteger();
+    const bool fj = Query1->FieldByName(QStringLiteral("tplant"))->AsString() == QLatin1String("FJ");
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    FormRegistry::open(QStringLiteral("Tfrmkestologcst"), o, [&](TForm& f) {
+        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1")))
+            q->OpenWith(dashboard_sql::sql("logisticsPack"), {seq});
+        if (auto* g = f.findChild<DataGrid*>(QStringLiteral("DBGridEh1")); g && g->columnCount() > 13)
+            g->column(13).setVisible(fj);
+    });
+}
+
+void Tfrmselkesto::BitBtn7Click()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    if (!FormRegistry::built(QStringLiteral("Tfrmkesto_deadstock"), QStringLiteral("Dead Stock")))
+        return;
+    const int seq = Query1->FieldByName(QStringLiteral("seq"))->AsInteger();
+    Query2->ExecuteWith(dashboard_sql::sql("deadStockAmt"), {seq});
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    FormRegistry::open(QStringLiteral("Tfrmkesto_deadstock"), o, [&](TForm& f) {
+        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1")))
+            q->OpenWith(dashboard_sql::sql("deadStockRows"), {seq});
+        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query2")))
+            q->OpenWith(dashboard_sql::sql("deadStockUser"), {CurrentSession().userId});
+        static const char* const rights[] = {"ds_pmc", "ds_qa", "ds_fgm", "ds_zide", "ds_hkgm", "ds_ceo"};
+        for (int i = 0; i < 6; ++i)
+            if (auto* b = f.findChild<QWidget*>(QStringLiteral("BitBtn%1").arg(i + 2)))
+                b->setEnabled(HasRight(QLatin1String(rights[i])));
+    });
+}
+
+void Tfrmselkesto::FormClose(CloseAction& action)
+{
+    action = CloseAction::Free;
+    if (Tfrmkestorpt5* r = frmkestorpt5)
+        r->deleteLater();
+    frmkestorpt5 = nullptr;
+}

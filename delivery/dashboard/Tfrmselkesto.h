@@ -1,0 +1,53 @@
+#pragma once
+// Kesto Selection: the notices of a plant for a year and weeks in the notice
+// form's customer group. OK loads the chosen notice into the notice form; the
+// two dashboard buttons fill a run of tbl_kesto_wksum and print the weekly
+// dashboard; "Logistics Cost" and "Dead Stock" open their forms on the notice.
+#include "platform/ui/forms.h"
+
+#include <QString>
+
+namespace Ui { class Tfrmselkesto; }
+class ClientDataSet;
+class DataSource;
+
+class Tfrmselkesto : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmselkesto(QWidget* parent = nullptr);
+    ~Tfrmselkesto() override;
+    Ui::Tfrmselkesto* ui;
+
+    ClientDataSet* Query1 = nullptr;
+    ClientDataSet* ROQuery1 = nullptr;
+    ClientDataSet* Query2 = nullptr;
+    DataSource* DataSource1 = nullptr;
+
+    void ComboBox1Change();
+    void BitBtn1Click();   // OK
+    void BitBtn2Click();   // Kesto Summarized  Dashboard
+    void BitBtn3Click();   // Kesto
+    void BitBtn6Click();   // Logistics Cost
+    void BitBtn7Click();   // Dead Stock
+
+    // The run key of the last dashboard.
+    QString lastRunKey() const { return runKey_; }
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+
+private:
+    // The notice form's customer group: " and cust..." clause.
+    QString groupClause() const;
+    // Fills the run for the notices and prints the dashboard.
+    void dashboard(const QList<int>& seqs, bool summarized);
+    bool loading_ = false;
+    QString runKey_;
+};
+
+extern FormVar<Tfrmselkesto> frmselkesto;
+
+// The notice form's lookup button: the selection in the notice form's mode,
+// its logistics-cost and dead-stock buttons shown by the user's right.
+void OpenKestoSelection(const QString& noticeCaption);

@@ -1,0 +1,45 @@
+#pragma once
+// SQL texts of the weekly dashboard and the notice selection.
+#include "platform/data/sqltext.h"
+
+namespace dashboard_sql {
+inline constexpr SqlText texts[] = {
+    {"status", "select status from tbl_kesto_m where seq=:x1"},
+    {"marks", "select * from sp_kesto_wkconfirm_new(:x1,:x2)"},
+    {"notActed", "select seq from tbl_kesto_wksum where tmc=:x1 and stt<>'Kesto acted'"},
+    {"counts",
+     "select count(distinct a.seq) as s0,count(distinct a.j_no) as s1,count(distinct a.j2_job) as s2,"
+     "count(distinct a.cstyle) as s3,count(distinct a.acol) as s4,count(distinct a.custpo) as s5,count(*) as s6 "
+     "from tbl_kesto_rwo a,tbl_kesto_m b,tbl_kesto_wksum c where a.seq=b.seq and a.seq=c.seq and c.tmc=:x1"},
+    {"qns",
+     "select distinct a.pline,a.seq from tblshedule a,tbl_kesto_rwo b,tbl_kesto_wksum c where b.seq=c.seq and "
+     "a.j2_job=b.j2_job and a.rwo=b.rwo and a.acol=b.acol and c.tmc=:x1"},
+    {"factoryNotes",
+     "select distinct a.kesto,a.marks from tbl_kesto_m a,tbl_kesto_wksum b where a.seq=b.seq and b.tmc=:x1 and "
+     "a.marks>'' order by a.kesto"},
+    {"officeNotes",
+     "select distinct a.kesto,a.marks1 from tbl_kesto_m a,tbl_kesto_wksum b where a.seq=b.seq and b.tmc=:x1 and "
+     "a.marks1>'' order by a.kesto"},
+    // the notice selection
+    {"week", "select * from tbl_kesto_m where wk=:x1 and f_year(exfty)=:x2 %1 order by kesto", SqlText::Db::Scheduling,
+     "and tplant='SL'"},
+    {"weekSeqs", "select distinct seq from tbl_kesto_m where wk=:x1 and f_year(exfty)=:x2 %1", SqlText::Db::Scheduling,
+     "and tplant='SL'"},
+    {"hasManifest", "select seq1 from tbl_kesto_voyage_m where seq=:x1"},
+    {"fillNew", "execute procedure sp_kesto_wksum_new(:x1,:x2,:x3)"},
+    {"fill1New", "execute procedure sp_kesto_wksum_1_new(:x1,:x2,:x3)"},
+    {"fillNewMinus", "execute procedure sp_kesto_wksum_new_minusshp(:x1,:x2,:x3)"},
+    {"fill1NewMinus", "execute procedure sp_kesto_wksum_1_new_minusshp(:x1,:x2,:x3)"},
+    {"runDates", "select min(exfty) as d1,max(exfty) as d2 from tbl_kesto_wksum where tmc=:x1"},
+    {"runRows", "select * from tbl_kesto_wksum where tmc=:x1 %1order by wk,cust,tplant,kesto,seq1,memo1,exfty",
+     SqlText::Db::Scheduling, "and f_month(exfty)=1 "},
+    {"noticeRows", "select * from tbl_kesto_wksum where tmc=:x1 order by wk,cust,tplant,seq1,memo1,exfty"},
+    {"updRwoSqty", "execute procedure sp_kesto_updrwosqty(:x1)"},
+    {"header", "select * from tbl_kesto_m where seq=:x1"},
+    {"logisticsPack", "select * from tbl_kesto_pack where seq=:x1"},
+    {"deadStockAmt", "update tbl_kesto_writeoff set amt=writeoff*upx where seq=:x1 and writeoff>0"},
+    {"deadStockUser", "select * from tbluser where usr=:x1"},
+    {"deadStockRows", "select * from tbl_kesto_writeoff where seq=:x1 and writeoff>0"},
+};
+consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
+} // namespace dashboard_sql

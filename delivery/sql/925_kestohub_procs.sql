@@ -1,0 +1,825 @@
+-- Server procedures of the notice reports and tools: the dashboard and
+-- dispatch-plan rows with their stage marks, the logistic information, the
+-- refreshes of the notice tools and the shipment charts' data.
+
+-- A notice tool refused: the message says why; nothing changed.
+create exception e_kesto_refused 'Refused';
+
+set term ^ ;
+
+-- The QN slots of a notice's size lines (x2 = 0) or of one manifest's (x2 =
+-- its number): one row per size line and slot that holds a QN, with the
+-- slot's share of the size line's notice quantity.
+create or alter procedure sp_kesto_slotrows (x1 integer, x2 integer)
+returns (j_no varchar(20), j2_job varchar(10), ordline integer, rwo varchar(10), acol varchar(4), did integer,
+         k integer, pline varchar(10), qn varchar(25), share integer)
+as
+begin
+  if (coalesce(x2, 0) = 0) then
+    for
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 1, h.q1line, h.qn1, coalesce(d.q1pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn1 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 2, h.q2line, h.qn2, coalesce(d.q2pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn2 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 3, h.q3line, h.qn3, coalesce(d.q3pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn3 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 4, h.q4line, h.qn4, coalesce(d.q4pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn4 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 5, h.q5line, h.qn5, coalesce(d.q5pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn5 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 6, h.q6line, h.qn6, coalesce(d.q6pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn6 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 7, h.q7line, h.qn7, coalesce(d.q7pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn7 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 8, h.q8line, h.qn8, coalesce(d.q8pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn8 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 9, h.q9line, h.qn9, coalesce(d.q9pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn9 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 10, h.q10line, h.qn10, coalesce(d.q10pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn10 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 11, h.q11line, h.qn11, coalesce(d.q11pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn11 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 12, h.q12line, h.qn12, coalesce(d.q12pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn12 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 13, h.q13line, h.qn13, coalesce(d.q13pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn13 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 14, h.q14line, h.qn14, coalesce(d.q14pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn14 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 15, h.q15line, h.qn15, coalesce(d.q15pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn15 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 16, h.q16line, h.qn16, coalesce(d.q16pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn16 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 17, h.q17line, h.qn17, coalesce(d.q17pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn17 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 18, h.q18line, h.qn18, coalesce(d.q18pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn18 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 19, h.q19line, h.qn19, coalesce(d.q19pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn19 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 20, h.q20line, h.qn20, coalesce(d.q20pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn20 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 21, h.q21line, h.qn21, coalesce(d.q21pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn21 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 22, h.q22line, h.qn22, coalesce(d.q22pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn22 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 23, h.q23line, h.qn23, coalesce(d.q23pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn23 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 24, h.q24line, h.qn24, coalesce(d.q24pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn24 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 25, h.q25line, h.qn25, coalesce(d.q25pqty, 0)
+        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+        where d.seq = :x1 and h.qn25 is not null
+      into :j_no, :j2_job, :ordline, :rwo, :acol, :did, :k, :pline, :qn, :share
+    do
+      suspend;
+  else
+    for
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 1, h.q1line, h.qn1, coalesce(d.q1pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn1 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 2, h.q2line, h.qn2, coalesce(d.q2pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn2 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 3, h.q3line, h.qn3, coalesce(d.q3pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn3 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 4, h.q4line, h.qn4, coalesce(d.q4pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn4 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 5, h.q5line, h.qn5, coalesce(d.q5pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn5 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 6, h.q6line, h.qn6, coalesce(d.q6pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn6 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 7, h.q7line, h.qn7, coalesce(d.q7pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn7 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 8, h.q8line, h.qn8, coalesce(d.q8pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn8 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 9, h.q9line, h.qn9, coalesce(d.q9pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn9 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 10, h.q10line, h.qn10, coalesce(d.q10pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn10 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 11, h.q11line, h.qn11, coalesce(d.q11pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn11 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 12, h.q12line, h.qn12, coalesce(d.q12pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn12 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 13, h.q13line, h.qn13, coalesce(d.q13pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn13 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 14, h.q14line, h.qn14, coalesce(d.q14pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn14 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 15, h.q15line, h.qn15, coalesce(d.q15pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn15 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 16, h.q16line, h.qn16, coalesce(d.q16pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn16 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 17, h.q17line, h.qn17, coalesce(d.q17pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn17 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 18, h.q18line, h.qn18, coalesce(d.q18pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn18 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 19, h.q19line, h.qn19, coalesce(d.q19pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn19 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 20, h.q20line, h.qn20, coalesce(d.q20pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn20 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 21, h.q21line, h.qn21, coalesce(d.q21pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn21 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 22, h.q22line, h.qn22, coalesce(d.q22pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn22 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 23, h.q23line, h.qn23, coalesce(d.q23pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn23 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 24, h.q24line, h.qn24, coalesce(d.q24pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn24 is not null
+      union all
+      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 25, h.q25line, h.qn25, coalesce(d.q25pqty, 0)
+        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+        where d.seq = :x1 and d.seq1 = :x2 and h.qn25 is not null
+      into :j_no, :j2_job, :ordline, :rwo, :acol, :did, :k, :pline, :qn, :share
+    do
+      suspend;
+end^
+
+-- The ex-factory rounds of one ledger size line that name a notice: the
+-- notice number, the manifest number and the quantity.
+create or alter procedure sp_kesto_lworounds (x1 varchar(10), x2 integer, x3 integer)
+returns (kesto varchar(20), bcn varchar(20), eq integer)
+as
+begin
+  for
+      select ekesto1, bcn1, coalesce(eq1, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto1 > ''
+      union all
+      select ekesto2, bcn2, coalesce(eq2, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto2 > ''
+      union all
+      select ekesto3, bcn3, coalesce(eq3, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto3 > ''
+      union all
+      select ekesto4, bcn4, coalesce(eq4, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto4 > ''
+      union all
+      select ekesto5, bcn5, coalesce(eq5, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto5 > ''
+      union all
+      select ekesto6, bcn6, coalesce(eq6, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto6 > ''
+      union all
+      select ekesto7, bcn7, coalesce(eq7, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto7 > ''
+      union all
+      select ekesto8, bcn8, coalesce(eq8, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto8 > ''
+      union all
+      select ekesto9, bcn9, coalesce(eq9, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto9 > ''
+      union all
+      select ekesto10, bcn10, coalesce(eq10, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto10 > ''
+      union all
+      select ekesto11, bcn11, coalesce(eq11, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto11 > ''
+      union all
+      select ekesto12, bcn12, coalesce(eq12, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto12 > ''
+      union all
+      select ekesto13, bcn13, coalesce(eq13, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto13 > ''
+      union all
+      select ekesto14, bcn14, coalesce(eq14, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto14 > ''
+      union all
+      select ekesto15, bcn15, coalesce(eq15, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto15 > ''
+    into :kesto, :bcn, :eq
+  do
+    suspend;
+end^
+
+-- One run row of the weekly dashboard for a notice (x4 = 0) or for each of its
+-- manifests (x4 = 1), under the stamp x1 and run key x3; x5 = 1 deducts what
+-- earlier notices shipped on the same CWOs. Stage figures are, over sizes and
+-- slots, the smaller of the slot QN's ledger quantity and the slot's share;
+-- sewn and T2 split by the QN's line: SC workshops (or plant SC), RX/GG, the
+-- rest the own plant. eqty counts the rounds that name the notice (and the
+-- manifest); shpqty the rounds that name an earlier notice of the plant.
+-- cap, psah, pval and eval have no source here and stay 0.
+create or alter procedure sp_kesto_wksum_fill (x1 timestamp, x2 integer, x3 varchar(20), x4 smallint, x5 smallint)
+as
+declare variable kesto varchar(20);
+declare variable wk integer;
+declare variable cust varchar(5);
+declare variable plant varchar(10);
+declare variable hexfty date;
+declare variable stt varchar(50);
+declare variable s1 integer;
+declare variable bcn varchar(20);
+declare variable shpm varchar(20);
+declare variable exfty date;
+declare variable extm time;
+declare variable ver varchar(10);
+declare variable memo1 varchar(100);
+declare variable qty integer;
+declare variable rqty integer;
+declare variable sqty integer;
+declare variable pk integer;
+declare variable t1 integer;
+declare variable sewq integer;
+declare variable sewsc integer;
+declare variable t2sl integer;
+declare variable t2gg integer;
+declare variable t2sc integer;
+declare variable t3 integer;
+declare variable aq integer;
+declare variable eqty integer;
+declare variable shp integer;
+declare variable sewall integer;
+declare variable ssah double precision;
+declare variable tsah double precision;
+declare variable jno varchar(20);
+declare variable job varchar(10);
+declare variable ordl integer;
+declare variable rwo varchar(10);
+declare variable acol varchar(4);
+declare variable did integer;
+declare variable k integer;
+declare variable pl varchar(10);
+declare variable qn varchar(25);
+declare variable share integer;
+declare variable qseq integer;
+declare variable shop varchar(10);
+declare variable qplant varchar(10);
+declare variable tmu double precision;
+declare variable ltq integer;
+declare variable lt1 integer;
+declare variable lts integer;
+declare variable lt2 integer;
+declare variable lt3 integer;
+declare variable laq integer;
+declare variable lte integer;
+declare variable own smallint;
+declare variable rk varchar(20);
+declare variable rb varchar(20);
+declare variable req integer;
+declare variable c1 integer;
+declare variable sp1 integer;
+declare variable wo1 integer;
+declare variable ls1 integer;
+declare variable h1 integer;
+declare variable sw integer;
+declare variable spa integer;
+declare variable woa integer;
+declare variable lsa integer;
+declare variable ha integer;
+declare variable bal2 integer;
+declare variable bs1 integer;
+declare variable diff integer;
+declare variable dp double precision;
+begin
+  delete from tbl_kesto_wksum where tm = :x1 and seq = :x2;
+  delete from tbl_kesto_wksum where tm < dateadd(-7 day to current_timestamp);
+  select kesto, wk, cust, tplant, exfty, stt from tbl_kesto_m where seq = :x2
+    into :kesto, :wk, :cust, :plant, :hexfty, :stt;
+  if (kesto is null) then
+    exit;
+  for select 0, null, null, :hexfty, null, null, null from rdb$database where coalesce(:x4, 0) = 0
+      union all
+      select seq1, voyn, shpm, exfty, extm, ver, memo1 from tbl_kesto_voyage_m where seq = :x2 and coalesce(:x4, 0) = 1
+      into :s1, :bcn, :shpm, :exfty, :extm, :ver, :memo1
+  do
+  begin
+    pk = 0; t1 = 0; sewq = 0; sewsc = 0; t2sl = 0; t2gg = 0; t2sc = 0; t3 = 0; aq = 0; eqty = 0; shp = 0;
+    sewall = 0; ssah = 0; tsah = 0;
+    if (s1 = 0) then
+    begin
+      select coalesce(sum(qty), 0), coalesce(sum(sqty), 0) from tbl_kesto_d where seq = :x2 into :qty, :sqty;
+      select coalesce(sum(qty), 0), count(*) from tbl_kesto_rwo where seq = :x2 into :rqty, :c1;
+    end
+    else
+    begin
+      select coalesce(sum(qty), 0), coalesce(sum(sqty), 0) from tbl_kesto_voyage_d where seq = :x2 and seq1 = :s1
+        into :qty, :sqty;
+      select coalesce(sum(r.qty), 0), count(*) from tbl_kesto_rwo r where r.seq = :x2
+        and exists (select 1 from tbl_kesto_voyage_d v where v.seq = r.seq and v.seq1 = :s1 and v.j2_job = r.j2_job
+                    and v.rwo = r.rwo and v.acol = r.acol)
+        into :rqty, :c1;
+    end
+    for select j_no, j2_job, ordline, rwo, acol, did, k, pline, qn, share from sp_kesto_slotrows(:x2, :s1)
+        into :jno, :job, :ordl, :rwo, :acol, :did, :k, :pl, :qn, :share
+    do
+    begin
+      qseq = null;
+      select first 1 seq, tshop, tplant, coalesce(tmu, 0) from tblshedule where pline = :pl and cwono1 = :qn
+        into :qseq, :shop, :qplant, :tmu;
+      if (qseq is not null) then
+      begin
+        ltq = 0; lt1 = 0; lts = 0; lt2 = 0; lt3 = 0; laq = 0; lte = 0;
+        select coalesce(tqty, 0), coalesce(ttqty, 0), coalesce(tsqty, 0), coalesce(tpqty, 0), coalesce(tfqty, 0),
+               coalesce(aq_qty, 0), coalesce(teqty, 0)
+          from tbl_lwo where pline = :pl and seq = :qseq and did = :did
+          into :ltq, :lt1, :lts, :lt2, :lt3, :laq, :lte;
+        pk = pk + minvalue(ltq, share);
+        t1 = t1 + minvalue(lt1, share);
+        t3 = t3 + minvalue(lt3, share);
+        aq = aq + minvalue(laq, share);
+        ssah = ssah + share * tmu;
+        tsah = tsah + minvalue(lte, share) * tmu;
+        if (upper(coalesce(shop, '')) = 'SC' or upper(coalesce(qplant, '')) = 'SC') then
+        begin
+          sewsc = sewsc + minvalue(lts, share);
+          t2sc = t2sc + minvalue(lt2, share);
+        end
+        else
+        begin
+          sewq = sewq + minvalue(lts, share);
+          if (upper(coalesce(qplant, '')) in ('GG', 'RX')) then
+            t2gg = t2gg + minvalue(lt2, share);
+          else
+            t2sl = t2sl + minvalue(lt2, share);
+        end
+        -- A size line on several manifests counts its earlier shipments once.
+        own = 1;
+        if (s1 > 0 and exists (select 1 from tbl_kesto_voyage_d v where v.seq = :x2 and v.seq1 < :s1
+                               and v.j_no = :jno and v.j2_job = :job and v.ordline = :ordl and v.rwo = :rwo
+                               and v.acol = :acol and v.did = :did)) then
+          own = 0;
+        if (own = 1) then
+          sewall = sewall + lts;
+        for select kesto, bcn, eq from sp_kesto_lworounds(:pl, :qseq, :did) into :rk, :rb, :req do
+        begin
+          if (rk = kesto) then
+          begin
+            if (s1 = 0 or rb = bcn) then
+              eqty = eqty + req;
+          end
+          else if (own = 1 and exists (select 1 from tbl_kesto_m e where e.kesto = :rk and e.tplant = :plant
+                                       and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :x2)))) then
+            shp = shp + req;
+        end
+      end
+    end
+    -- Write-off figures: this notice's rows of the unit's size lines, and
+    -- accumulated over this and the earlier notices on the same CWOs.
+    select coalesce(sum(w.spqty), 0), coalesce(sum(w.writeoff), 0), coalesce(sum(w.lstqty), 0),
+           coalesce(sum(w.hqty), 0), coalesce(sum(w.swing), 0)
+      from tbl_kesto_writeoff w
+      where w.seq = :x2
+        and (:s1 = 0 or exists (select 1 from tbl_kesto_voyage_d v where v.seq = w.seq and v.seq1 = :s1
+                                and v.j_no = w.j_no and v.j2_job = w.j2_job and v.rwo = w.rwo and v.acol = w.acol
+                                and v.did = w.did
+                                and not exists (select 1 from tbl_kesto_voyage_d v2 where v2.seq = v.seq
+                                                and v2.seq1 < v.seq1 and v2.j_no = v.j_no and v2.j2_job = v.j2_job
+                                                and v2.rwo = v.rwo and v2.acol = v.acol and v2.did = v.did)))
+      into :sp1, :wo1, :ls1, :h1, :sw;
+    select coalesce(sum(w.spqty), 0), coalesce(sum(w.writeoff), 0), coalesce(sum(w.lstqty), 0), coalesce(sum(w.hqty), 0)
+      from tbl_kesto_writeoff w join tbl_kesto_m e on e.seq = w.seq
+      where e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :x2))
+        and exists (select 1 from tbl_kesto_rwo r where r.seq = :x2 and r.j2_job = w.j2_job and r.rwo = w.rwo
+                    and r.acol = w.acol)
+      into :spa, :woa, :lsa, :ha;
+    if (s1 > 0 and exists (select 1 from tbl_kesto_voyage_m v where v.seq = :x2 and v.seq1 < :s1)) then
+    begin
+      spa = 0; woa = 0; lsa = 0; ha = 0;
+    end
+    spa = spa + sp1; woa = woa + wo1; lsa = lsa + ls1; ha = ha + h1;
+    if (coalesce(x5, 0) = 1) then
+    begin
+      qty = maxvalue(0, qty - shp);
+      rqty = maxvalue(0, rqty - shp);
+    end
+    diff = eqty - sqty;
+    dp = iif(sqty > 0, cast(diff as double precision) * 100 / sqty, 0);
+    bal2 = maxvalue(0, rqty - shp - eqty);
+    bs1 = minvalue(bal2, maxvalue(0, sewall - shp - eqty));
+    insert into tbl_kesto_wksum (tm, tmc, seq, kesto, seq1, bcn, wk, cust, tplant, exfty, extm, shpm, stt, ver, memo1,
+      qty, rqty, sqty, pkqty, t1qty, sewquorin, sewsc, sewqty, t2sl, t2gg, t2sc, t2qty, t3qty, aqqty, eqty, shpqty,
+      bal1, bal2, bw1, bs1, c1, diff, dp, spqty1, spqty, writeoff, writeoff1, lstqty1, lstqty, hqty1, hqty, swing,
+      cap, psah, ssah, tsah, pval, eval)
+    values (:x1, :x3, :x2, :kesto, :s1, :bcn, :wk, :cust, :plant, :exfty, :extm, :shpm, :stt, :ver, :memo1,
+      :qty, :rqty, :sqty, :pk, :t1, :sewq, :sewsc, :sewq + :sewsc, :t2sl, :t2gg, :t2sc, :t2sl + :t2gg + :t2sc, :t3,
+      :aq, :eqty, :shp, maxvalue(0, :qty - :shp - :eqty), :bal2, :bal2 - :bs1, :bs1, :c1, :diff, :dp, :sp1, :spa,
+      :wo1, :woa, :ls1, :lsa, :h1, :ha, :sw, 0, 0, :ssah, :tsah, 0, 0);
+  end
+end^
+
+create or alter procedure sp_kesto_wksum_new (x1 timestamp, x2 integer, x3 varchar(20))
+as
+begin
+  execute procedure sp_kesto_wksum_fill(:x1, :x2, :x3, 0, 0);
+end^
+
+create or alter procedure sp_kesto_wksum_1_new (x1 timestamp, x2 integer, x3 varchar(20))
+as
+begin
+  execute procedure sp_kesto_wksum_fill(:x1, :x2, :x3, 1, 0);
+end^
+
+create or alter procedure sp_kesto_wksum_new_minusshp (x1 timestamp, x2 integer, x3 varchar(20))
+as
+begin
+  execute procedure sp_kesto_wksum_fill(:x1, :x2, :x3, 0, 1);
+end^
+
+create or alter procedure sp_kesto_wksum_1_new_minusshp (x1 timestamp, x2 integer, x3 varchar(20))
+as
+begin
+  execute procedure sp_kesto_wksum_fill(:x1, :x2, :x3, 1, 1);
+end^
+
+-- The dispatch plan's, the hub's and the web transfer's run: one row per
+-- manifest of the notice (the notice itself when it has none), no run key.
+create or alter procedure sp_kesto_wksum_1 (x1 timestamp, x2 integer)
+as
+begin
+  if (exists (select 1 from tbl_kesto_voyage_m where seq = :x2)) then
+    execute procedure sp_kesto_wksum_fill(:x1, :x2, null, 1, 0);
+  else
+    execute procedure sp_kesto_wksum_fill(:x1, :x2, null, 0, 0);
+end^
+
+-- Stage marks of a notice (x2 = 0) or a manifest: "C" when every ledger size
+-- row of its slot QNs carries the stage's complete flag (picked cmp, T1 cmp1,
+-- T2 cmp2, T3 cmp3, AQL passed cmp_aq, ex-factory cmp4), else empty.
+create or alter procedure sp_kesto_wkconfirm_new (x1 integer, x2 integer)
+returns (pkf varchar(2), t1f varchar(2), t2f varchar(2), t3f varchar(2), aqf varchar(2), exf varchar(2))
+as
+declare variable n integer;
+declare variable a integer;
+declare variable b integer;
+declare variable c integer;
+declare variable d integer;
+declare variable e integer;
+declare variable f integer;
+declare variable n1 integer;
+declare variable a1 integer;
+declare variable b1 integer;
+declare variable c1 integer;
+declare variable d1 integer;
+declare variable e1 integer;
+declare variable f1 integer;
+declare variable pl varchar(10);
+declare variable qn varchar(25);
+begin
+  n = 0; a = 0; b = 0; c = 0; d = 0; e = 0; f = 0;
+  for select distinct pline, qn from sp_kesto_slotrows(:x1, coalesce(:x2, 0)) into :pl, :qn do
+    for select coalesce(sum(1), 0), coalesce(sum(iif(l.cmp = 1, 1, 0)), 0), coalesce(sum(iif(l.cmp1 = 1, 1, 0)), 0),
+               coalesce(sum(iif(l.cmp2 = 1, 1, 0)), 0), coalesce(sum(iif(l.cmp3 = 1, 1, 0)), 0),
+               coalesce(sum(iif(l.cmp_aq = 1, 1, 0)), 0), coalesce(sum(iif(l.cmp4 = 1, 1, 0)), 0)
+          from tblshedule s join tbl_lwo l on l.pline = s.pline and l.seq = s.seq
+          where s.pline = :pl and s.cwono1 = :qn
+          into :n1, :a1, :b1, :c1, :d1, :e1, :f1
+    do
+    begin
+      n = n + n1; a = a + a1; b = b + b1; c = c + c1; d = d + d1; e = e + e1; f = f + f1;
+    end
+  pkf = ''; t1f = ''; t2f = ''; t3f = ''; aqf = ''; exf = '';
+  if (n > 0 and a = n) then pkf = 'C';
+  if (n > 0 and b = n) then t1f = 'C';
+  if (n > 0 and c = n) then t2f = 'C';
+  if (n > 0 and d = n) then t3f = 'C';
+  if (n > 0 and e = n) then aqf = 'C';
+  if (n > 0 and f = n) then exf = 'C';
+  suspend;
+end^
+
+-- Logistic information of a notice under the stamp x2: one row per manifest,
+-- project and customer PO of its packing lines. Volumetric weight is CBM x
+-- 1,000,000 / 6,000; the per-carton and per-1,000 figures are 0 when their
+-- divisor is not above 0.
+create or alter procedure sp_kesto_genloginfo (x1 integer, x2 timestamp)
+as
+declare variable kesto varchar(20);
+declare variable s1 integer;
+declare variable bcn varchar(20);
+declare variable jno varchar(20);
+declare variable po varchar(40);
+declare variable cstyle varchar(35);
+declare variable t4 integer;
+declare variable box double precision;
+declare variable wght double precision;
+declare variable cbm double precision;
+declare variable shpm varchar(20);
+declare variable dest varchar(50);
+declare variable exfty date;
+declare variable etm time;
+declare variable pkm varchar(10);
+declare variable flag6 varchar(10);
+begin
+  delete from tbl_kesto_log_info where tm = :x2;
+  delete from tbl_kesto_log_info where tm < dateadd(-7 day to current_timestamp);
+  select kesto from tbl_kesto_m where seq = :x1 into :kesto;
+  if (kesto is null) then
+    exit;
+  for select p.seq1, max(v.voyn), p.j_no, coalesce(p.custpo, ''), max(p.cstyle), coalesce(sum(p.t4qty), 0),
+             coalesce(sum(p.box), 0), coalesce(sum(p.wght), 0), coalesce(sum(p.cbm), 0),
+             max(coalesce(v.shpm, p.shpm)), max(p.dest), max(coalesce(v.actdt, v.exfty)),
+             max(coalesce(v.acttm, v.extm)), max(p.pkm)
+        from tbl_kesto_pack p left join tbl_kesto_voyage_m v on v.seq = p.seq and v.seq1 = p.seq1
+        where p.seq = :x1
+        group by p.seq1, p.j_no, coalesce(p.custpo, '')
+        into :s1, :bcn, :jno, :po, :cstyle, :t4, :box, :wght, :cbm, :shpm, :dest, :exfty, :etm, :pkm
+  do
+  begin
+    flag6 = null;
+    select first 1 flag6 from tbl_sop where j_no = :jno and flag6 is not null into :flag6;
+    insert into tbl_kesto_log_info (tm, seq, kesto, bcn, j_no, custpo, flag6, cstyle, t4qty, box, wght, cbm, vwght,
+      shpm, dest, exfty, etm, xbox, xwght, xcbm, xvwght, seq1, flag60, pkm)
+    values (:x2, :x1, :kesto, coalesce(:bcn, cast(:s1 as varchar(20))), :jno, :po, :flag6, :cstyle, :t4, :box,
+      :wght, :cbm, :cbm * 1000000 / 6000, :shpm, :dest, :exfty, :etm,
+      iif(:box > 0, :t4 / :box, 0), iif(:t4 > 0, :wght * 1000 / :t4, 0), iif(:t4 > 0, :cbm * 1000 / :t4, 0),
+      iif(:t4 > 0, :cbm * 1000 / :t4 * 1000000 / 6000, 0), :s1, '', :pkm);
+  end
+end^
+
+-- Customer styles of a notice's lines from the waiting list: RWO lines,
+-- size lines and the manifests' lines of the same RWO colours.
+create or alter procedure sp_updkesto_cstyle (x1 integer)
+as
+declare variable jno varchar(20);
+declare variable job varchar(10);
+declare variable rwo varchar(10);
+declare variable acol varchar(4);
+declare variable cstyle varchar(35);
+begin
+  for select j_no, j2_job, rwo, acol from tbl_kesto_rwo where seq = :x1 into :jno, :job, :rwo, :acol do
+  begin
+    cstyle = null;
+    select max(cstyle) from tbl_sop where j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol into :cstyle;
+    if (cstyle is not null) then
+    begin
+      update tbl_kesto_rwo set cstyle = :cstyle where seq = :x1 and j_no = :jno and j2_job = :job and rwo = :rwo
+        and acol = :acol and cstyle is distinct from :cstyle;
+      update tbl_kesto_d set cstyle = :cstyle where seq = :x1 and j_no = :jno and j2_job = :job and rwo = :rwo
+        and acol = :acol and cstyle is distinct from :cstyle;
+      update tbl_kesto_voyage_rwo set cstyle = :cstyle where seq = :x1 and j_no = :jno and j2_job = :job
+        and rwo = :rwo and acol = :acol and cstyle is distinct from :cstyle;
+      update tbl_kesto_voyage_d set cstyle = :cstyle where seq = :x1 and j_no = :jno and j2_job = :job
+        and rwo = :rwo and acol = :acol and cstyle is distinct from :cstyle;
+    end
+  end
+end^
+
+-- Refreshes a notice's RWO lines from the waiting list (order line, style,
+-- customer colour name where none is typed) and their quantities.
+create or alter procedure sp_kesto_updrwo (x1 integer)
+as
+begin
+  update tbl_kesto_rwo r set
+    ordline = coalesce((select min(s.ordline) from tbl_sop s where s.j_no = r.j_no and s.j2_job = r.j2_job
+                        and s.rwo = r.rwo and s.acol = r.acol), r.ordline),
+    cname = coalesce(nullif(r.cname, ''), (select first 1 c.cname from tbl_erpcolorname c where c.j_no = r.j_no
+                                          and c.acol = r.acol), r.cname)
+    where r.seq = :x1;
+  execute procedure sp_updkesto_cstyle(:x1);
+  execute procedure sp_kesto_updrwosqty(:x1);
+end^
+
+-- Customer PO and colour name of the manifests' RWO lines from the notice's
+-- RWO lines where the manifest line has none.
+create or alter procedure sp_kesto_updcustpo
+as
+begin
+  update tbl_kesto_voyage_rwo v set
+    custpo = coalesce(nullif(v.custpo, ''), (select first 1 r.custpo from tbl_kesto_rwo r where r.seq = v.seq
+                                            and r.j2_job = v.j2_job and r.rwo = v.rwo and r.acol = v.acol), v.custpo),
+    cname = coalesce(nullif(v.cname, ''), (select first 1 r.cname from tbl_kesto_rwo r where r.seq = v.seq
+                                          and r.j2_job = v.j2_job and r.rwo = v.rwo and r.acol = v.acol), v.cname)
+    where coalesce(v.custpo, '') = '' or coalesce(v.cname, '') = '';
+end^
+
+-- Manifest RWO lines of a notice (-1: of every notice): qty the notice line's
+-- RWO quantity, sqty the sum of the manifest's size lines.
+create or alter procedure sp_kesto_voyage_updrwosqty (x1 integer)
+as
+begin
+  update tbl_kesto_voyage_rwo v set
+    qty = coalesce((select max(r.qty) from tbl_kesto_rwo r where r.seq = v.seq and r.j2_job = v.j2_job
+                    and r.rwo = v.rwo and r.acol = v.acol), v.qty),
+    sqty = coalesce((select sum(coalesce(d.sqty, 0)) from tbl_kesto_voyage_d d where d.seq = v.seq
+                     and d.seq1 = v.seq1 and d.j2_job = v.j2_job and d.rwo = v.rwo and d.acol = v.acol), 0)
+    where v.seq = :x1 or :x1 = -1;
+end^
+
+-- Manifest totals of a notice (-1: of every notice): each size line's
+-- difference from what the rounds shipped on it, the open quantity, then the
+-- RWO lines' quantities.
+create or alter procedure sp_kesto_voyage_recalc (x1 integer)
+as
+begin
+  update tbl_kesto_voyage_d set diff = coalesce(shpd, 0) - coalesce(sqty, 0),
+    osqty = maxvalue(0, coalesce(sqty, 0) - coalesce(shpd, 0))
+    where (seq = :x1 or :x1 = -1)
+      and (diff is distinct from coalesce(shpd, 0) - coalesce(sqty, 0)
+           or osqty is distinct from maxvalue(0, coalesce(sqty, 0) - coalesce(shpd, 0)));
+  execute procedure sp_kesto_voyage_updrwosqty(:x1);
+end^
+
+-- Renames notice x1 from x2 to x3: the header, its manifests, and the
+-- ex-factory rounds of the plant's QNs that named it. A number the plant
+-- already uses is refused and nothing changes.
+create or alter procedure sp_kesto_changekestonumber (x1 integer, x2 varchar(20), x3 varchar(20))
+as
+declare variable plant varchar(10);
+declare variable old varchar(20);
+begin
+  select tplant, kesto from tbl_kesto_m where seq = :x1 into :plant, :old;
+  if (old is null or trim(coalesce(x3, '')) = '') then
+    exit;
+  if (old is distinct from x2) then
+    exception e_kesto_refused 'Kesto ' || :x1 || ' is no longer ' || coalesce(:x2, '') || '.';
+  if (exists (select 1 from tbl_kesto_m where kesto = :x3 and tplant = :plant and seq <> :x1)) then
+    exception e_kesto_refused 'Kesto # ' || :x3 || ' already exists.';
+  update tbl_kesto_m set kesto = :x3 where seq = :x1;
+  update tbl_kesto_voyage_m set kesto = :x3 where seq = :x1;
+  update tbl_kesto_writeoff set swing_kesto = :x3 where swing_kesto = :x2 and tplant = :plant;
+  update tbl_kesto_writeoff set h_kesto = :x3 where h_kesto = :x2 and tplant = :plant;
+  update tbl_lwo l set ekesto1 = :x3 where l.ekesto1 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto2 = :x3 where l.ekesto2 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto3 = :x3 where l.ekesto3 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto4 = :x3 where l.ekesto4 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto5 = :x3 where l.ekesto5 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto6 = :x3 where l.ekesto6 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto7 = :x3 where l.ekesto7 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto8 = :x3 where l.ekesto8 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto9 = :x3 where l.ekesto9 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto10 = :x3 where l.ekesto10 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto11 = :x3 where l.ekesto11 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto12 = :x3 where l.ekesto12 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto13 = :x3 where l.ekesto13 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto14 = :x3 where l.ekesto14 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+  update tbl_lwo l set ekesto15 = :x3 where l.ekesto15 = :x2
+    and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq and s.tplant = :plant);
+end^
+
+-- Data of the weekly shipment chart: every notice of the year x1 and week x2
+-- with its notice and ex-factory quantities.
+create or alter procedure sp_kesto_genshpchart (x1 integer, x2 integer)
+as
+begin
+  delete from tbl_kesto_shpchart where yr = :x1 and wk = :x2;
+  insert into tbl_kesto_shpchart (yr, wk, seq, kesto, tplant, exfty, sqty, eqty)
+    select :x1, :x2, m.seq, m.kesto, m.tplant, m.exfty,
+           coalesce((select sum(coalesce(d.sqty, 0)) from tbl_kesto_d d where d.seq = m.seq), 0),
+           coalesce((select sum(coalesce(d.shpd, 0)) from tbl_kesto_d d where d.seq = m.seq), 0)
+      from tbl_kesto_m m
+      where m.wk = :x2 and f_year(m.exfty) = :x1;
+end^
+
+-- Data of the weekly ex-factory chart: a project's ex-factory quantity by the
+-- ISO week of each round date.
+create or alter procedure sp_kesto_genextable (x1 varchar(20))
+as
+declare variable d date;
+declare variable q integer;
+begin
+  delete from tbl_kesto_extable where j_no = :x1;
+  for
+      select l.ted1, coalesce(l.eq1, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted1 is not null and l.eq1 <> 0
+      union all
+      select l.ted2, coalesce(l.eq2, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted2 is not null and l.eq2 <> 0
+      union all
+      select l.ted3, coalesce(l.eq3, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted3 is not null and l.eq3 <> 0
+      union all
+      select l.ted4, coalesce(l.eq4, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted4 is not null and l.eq4 <> 0
+      union all
+      select l.ted5, coalesce(l.eq5, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted5 is not null and l.eq5 <> 0
+      union all
+      select l.ted6, coalesce(l.eq6, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted6 is not null and l.eq6 <> 0
+      union all
+      select l.ted7, coalesce(l.eq7, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted7 is not null and l.eq7 <> 0
+      union all
+      select l.ted8, coalesce(l.eq8, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted8 is not null and l.eq8 <> 0
+      union all
+      select l.ted9, coalesce(l.eq9, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted9 is not null and l.eq9 <> 0
+      union all
+      select l.ted10, coalesce(l.eq10, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted10 is not null and l.eq10 <> 0
+      union all
+      select l.ted11, coalesce(l.eq11, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted11 is not null and l.eq11 <> 0
+      union all
+      select l.ted12, coalesce(l.eq12, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted12 is not null and l.eq12 <> 0
+      union all
+      select l.ted13, coalesce(l.eq13, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted13 is not null and l.eq13 <> 0
+      union all
+      select l.ted14, coalesce(l.eq14, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted14 is not null and l.eq14 <> 0
+      union all
+      select l.ted15, coalesce(l.eq15, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
+        where s.j_no = :x1 and l.ted15 is not null and l.eq15 <> 0
+    into :d, :q
+  do
+    update or insert into tbl_kesto_extable (j_no, yr, wk, eqty)
+      values (:x1, extract(year from :d), f_weekofyear(:d),
+              coalesce((select eqty from tbl_kesto_extable where j_no = :x1 and yr = extract(year from :d)
+                        and wk = f_weekofyear(:d)), 0) + :q)
+      matching (j_no, yr, wk);
+end^
+
+-- Packing-line totals of a notice: the manifests' packing lines brought up to
+-- date, manifest by manifest. The packing lines' own procedure comes with the
+-- manifests; it is called by name so that this one installs before it.
+create or alter procedure sp_kesto_updpack_ttl (x1 integer)
+as
+declare variable s1 integer;
+begin
+  for select seq1 from tbl_kesto_voyage_m where seq = :x1 order by seq1 into :s1 do
+    execute statement ('execute procedure sp_kesto_updpack(?, ?)') (:x1, :s1);
+end^
+
+set term ; ^

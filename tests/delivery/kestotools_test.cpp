@@ -1,0 +1,131 @@
+// The notice form's tools reached by their shortcut keys: the commands on all
+// notices, the renaming and the actual dates need r58 and are refused without
+// it; an empty new number changes nothing; a taken one is refused; actual
+// dates never overwrite one already set; the side views of other families
+// say "not built yet" before any server call.
+#include "tests/delivery/kestoform.h"
+
+namespace kestotools_tests {
+using namespace kestotest;
+
+class KestoToolsTest : public KestoFormTest {
+protected:
+    void SetUp() override
+    {
+        KestoFormTest::SetUp();
+        threeQns();
+        run("update tbl_kesto_m set status = '1' where seq = 1");
+    }
+    void openNotice()
+    {
+        open();
+        enter(QStringLiteral("SL"), QStringLiteral("K-A"));
+    }
+    void keys(const QKeySequence& seq)
+    {
+        QApplication::setActiveWindow(f);
+        UiTestUtil::flushEvents();
+        const QKeyCombination c = seq[0];
+        QTest::keyClick(ctl<DataGrid>("DBGridEh2"), c.key(), c.keyboardModifiers());
+        UiTestUtil::flushEvents();
+    }
+};
+
+TEST_F(KestoToolsTest, CommandsOnEveryNoticeAndRenamingNeedR58)
+{
+    run("update tbl_kesto_rwo set sqty = 999 where seq = 2");
+    run("insert into tbl_kesto_voyage_m (seq, seq1, kesto, status, exfty, extm) values (1, 1, 'K-A', '6', '2026-12-10', "
+        "'10:30:00')");
+    struct Case { const char* keys; const char* right; QString check; QString before, after; };
+    const Case cases[] = {
+        {"Alt+S", "r58", "select sqty from tbl_kesto_rwo where seq = 2", "999", "0"},
+        {"Alt+F9", "r58", "select coalesce(cast(actdt as varchar(10)), '-') from tbl_kesto_voyage_m where seq = 1", "-",
+         "2026-12-10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        for (bool granted : {false, true}) {
+            SCOPED_TRACE(granted);
+            signOnWith(granted ? QStringList{QLatin1String(c.right)} : QStringList{});
+            openNotice();
+            MessageService::clear();
+            keys(QKeySequence(QLatin1String(c.keys)));
+            EXPECT_EQ(value(c.check).toString(), granted ? c.after : c.before);
+            EXPECT_EQ(MessageService::texts().contains(QStringLiteral("You have no right!")), !granted);
+            UiTestUtil::closeAllForms();
+        }
+    }
+    // Renaming: refused without the right, nothing on an empty answer, refused for a taken number.
+    signOnWith({});
+    openNotice();
+    MessageService::clear();
+    MessageService::pushText(QStringLiteral("K-NEW"));
+    keys(QKeySequence(QStringLiteral("Alt+U")));
+    EXPECT_EQ(MessageService::last().text, QStringLiteral("You have no right!"));
+    EXPECT_EQ(value("select kesto from tbl_kesto_m where seq = 1").toString(), QStringLiteral("K-A"));
+    UiTestUtil::closeAllForms();
+    signOnWith({QStringLiteral("r58")});
+    openNotice();
+    struct Rename { QString answer; QString kesto; bool error; };
+    for (const Rename& r : {Rename{QString(), "K-A", false}, Rename{"K-B", "K-A", true}, Rename{"K-NEW", "K-NEW", false}}) {
+        SCOPED_TRACE(r.answer.toStdString());
+        MessageService::clear();
+        MessageService::pushText(r.answer);
+        keys(QKeySequence(QStringLiteral("Alt+U")));
+        EXPECT_EQ(MessageService::records().first().caption, QStringLiteral("Change Kesto #"));
+        EXPECT_EQ(value("select kesto from tbl_kesto_m where seq = 1").toString(), r.kesto);
+        EXPECT_EQ(MessageService::last().kind == MessageRecord::Error, r.error);
+    }
+}
+
+TEST_F(KestoToolsTest, ActualDatesNeverOverwriteASetOne)
+{
+    signOnWith({QStringLiteral("r58")});
+    struct Row { int seq1; const char* status; const char* actdt; const char* acttm; const char* wantDt; const char* wantTm; };
+    const Row rows[] = {
+        {1, "6", nullptr, nullptr, "2026-12-10", "10:30:00"},
+        {2, "6", "2026-12-12", "08:00:00", "2026-12-12", "08:00:00"},
+        {3, "5", nullptr, nullptr, "-", "-"},
+    };
+    for (const Row& r : rows)
+        run("insert into tbl_kesto_voyage_m (seq, seq1, status, exfty, extm, actdt, acttm) values (1, :x1, :x2, "
+            "'2026-12-10', '10:30:00', :x3, :x4)",
+            {r.seq1, QLatin1String(r.status), r.actdt ? QVariant(QLatin1String(r.actdt)) : QVariant(),
+             r.acttm ? QVariant(QLatin1String(r.acttm)) : QVariant()});
+    openNotice();
+    keys(QKeySequence(QStringLiteral("Alt+F9")));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.seq1);
+        const QVariant dt = value("select actdt from tbl_kesto_voyage_m where seq = 1 and seq1 = :x1", {r.seq1});
+        const QVariant tm = value("select acttm from tbl_kesto_voyage_m where seq = 1 and seq1 = :x1", {r.seq1});
+        EXPECT_EQ(dt.isNull() ? QStringLiteral("-") : dt.toDate().toString(QStringLiteral("yyyy-MM-dd")), QLatin1String(r.wantDt));
+        EXPECT_EQ(tm.isNull() ? QStringLiteral("-") : tm.toTime().toString(QStringLiteral("hh:mm:ss")), QLatin1String(r.wantTm));
+    }
+}
+
+TEST_F(KestoToolsTest, SideViewsOfOtherFamiliesAreNotBuiltYetBeforeAnyCall)
+{
+    signOnWith({QStringLiteral("r58")});
+    openNotice();
+    struct Case { const char* keys; const char* message; };
+    for (const Case& c : {Case{"F6", "Missing RWOs - not built yet"},
+                          Case{"Alt+F6", "Compare with Kesto and  Manifest - not built yet"},
+                          Case{"Ctrl+Alt+B", "Inspection Booking - not built yet"},
+                          Case{"F11", "Kesto Qty Enquiry by project - not built yet"},
+                          Case{"Ctrl+Alt+O", "Outstanding RWOs - not built yet"},
+                          Case{"Ctrl+Alt+T", "Transfer Data to Web - not built yet"}}) {
+        SCOPED_TRACE(c.keys);
+        MessageService::clear();
+        keys(QKeySequence(QLatin1String(c.keys)));
+        ASSERT_EQ(MessageService::count(), 1);
+        EXPECT_EQ(MessageService::last().text, QLatin1String(c.message));
+    }
+    // The commands with no action say nothing.
+    for (const char* k : {"Ctrl+Alt+V", "Ctrl+Alt+S", "Ctrl+Shift+C"}) {
+        MessageService::clear();
+        keys(QKeySequence(QLatin1String(k)));
+        EXPECT_EQ(MessageService::count(), 0) << k;
+    }
+}
+
+} // namespace kestotools_tests
