@@ -118,44 +118,6 @@ create table tbl_rtrs1 (
 );
 create index ix_tbl_rtrs1_rwo on tbl_rtrs1 (tplant, j_no, j2_job, rwo);
 
--- RWO lines of a notice that the missing-RWO check reports.
-create table tbl_kesto_withoutrwo (
-  tm      timestamp not null,
-  seq     integer,
-  j_no    varchar(20),
-  j2_job  varchar(10),
-  rwo     varchar(10),
-  acol    varchar(3)
-);
-create index ix_tbl_kesto_withoutrwo_tm on tbl_kesto_withoutrwo (tm);
-
--- The same for the notice's manifests.
-create table tbl_kesto_voyage_withoutrwo (
-  tm      timestamp not null,
-  seq     integer,
-  seq1    integer,
-  j_no    varchar(20),
-  j2_job  varchar(10),
-  rwo     varchar(10),
-  acol    varchar(3)
-);
-create index ix_tbl_kesto_voyage_withoutrwo on tbl_kesto_voyage_withoutrwo (tm);
-
--- A notice against its manifests, one row per RWO colour.
-create table tbl_kesto_tmp_kestomnf (
-  tm      timestamp,
-  seq     integer,
-  j_no    varchar(20),
-  j2_job  varchar(10),
-  rwo     varchar(10),
-  acol    varchar(3),
-  kesto   integer,
-  mnf     integer,
-  kestoex integer,
-  mnfex   integer
-);
-create index ix_tbl_kesto_tmp_kestomnf_seq on tbl_kesto_tmp_kestomnf (seq);
-
 -- Data of the weekly shipment chart: the week's notices of every plant.
 create table tbl_kesto_shpchart (
   yr      integer not null,
