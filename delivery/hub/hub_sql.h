@@ -32,7 +32,7 @@ inline constexpr SqlText texts[] = {
      S, {}, "tbl_kesto_voyage_tmp"},
     {"updVoyage", "execute procedure sp_kesto_updvoyage(:x1)", S, {}, "sp_kesto_updvoyage"},
     {"rsummary2", "execute procedure sp_kesto_rsummary_2(:x1,:x2,:x3)", S, {}, "sp_kesto_rsummary_2"},
-    {"updPack", "execute procedure sp_kesto_updpack(:x1,:x2)", S, {}, "sp_kesto_updpack"},
+    {"updPack", "execute procedure sp_kesto_updpack(:x1,:x2)"},
     {"actedSums", "select * from tbl_kesto_d_tmp where seq=:x1 and tm=:x2 and seq1=:x3 order by seq1,j_no,j2_job,rwo,acol",
      S, {}, "tbl_kesto_d_tmp"},
     {"actedPack", "select * from tbl_kesto_pack where seq=:x1 and seq1=:x2 order by seq1,j_no,j2_job,rwo,acol"},

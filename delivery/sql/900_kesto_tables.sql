@@ -308,7 +308,6 @@ create table tbl_kesto_pack (
   sqty     integer,
   qty      integer,
   shpqty   integer,
-  t4qty    integer,
   box      double precision,
   wght     double precision,
   cbm      double precision,
