@@ -94,21 +94,6 @@ Tfrmkesto::Tfrmkesto(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(n
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(a);
     }
-    // Hidden check lists of the notice.
-    const std::pair<const char*, QKeySequence> checks[] = {
-        {"OutstandingRWOs1", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_O)},
-        {"CheckRWO1", QKeySequence(Qt::Key_F6)},
-        {"CompareKestoMNF1", QKeySequence(Qt::ALT | Qt::Key_F6)}};
-    for (const auto& [name, key] : checks) {
-        auto* a = new QAction(this);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(key);
-        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        addAction(a);
-    }
-    FormKit::wire(this, {{"OutstandingRWOs1", &Tfrmkesto::OutstandingRWOs1Click},
-                         {"CheckRWO1", &Tfrmkesto::CheckRWO1Click},
-                         {"CompareKestoMNF1", &Tfrmkesto::CompareKestoMNF1Click}});
 
     connect(ui->Edit1, &QLineEdit::returnPressed, this, [this] { guarded(this, [this] { Edit1KeyPress(); }); });
     connect(ui->Edit2, &QLineEdit::textChanged, this, [this] { guarded(this, [this] { Edit2Change(); }); });

@@ -67,35 +67,6 @@ void changeNumber(Tfrmkesto& k)
     toolExec(kestotools_sql::sql("rename"), {k.noticeSeq(), headerText(k, "kesto"), number.trimmed()});
 }
 
-void checkRwo(Tfrmkesto& k)
-{
-    if (!FormRegistry::built(QStringLiteral("Tfrmmissingrwo"), QStringLiteral("Missing RWOs")))
-        return;
-    WaitCursor wait;
-    const QDateTime tm = QDateTime::currentDateTime();
-    toolExec(kestotools_sql::sql("withoutRwo"), {tm, k.noticeSeq()});
-    toolExec(kestotools_sql::sql("voyageWithoutRwo"), {tm, k.noticeSeq(), -1});
-    sideView(QStringLiteral("Tfrmmissingrwo"), QStringLiteral("Missing RWOs"), [tm](TForm& f) {
-        if (auto* q = viewSet(f, "Query1"))
-            q->OpenWith(kestotools_sql::sql("withoutRwoRows"), {tm});
-        if (auto* q = viewSet(f, "Query2"))
-            q->OpenWith(kestotools_sql::sql("voyageWithoutRwoRows"), {tm});
-    });
-}
-
-void compare(Tfrmkesto& k)
-{
-    if (!FormRegistry::built(QStringLiteral("Tfrmcmpkestomnf"), QStringLiteral("Compare with Kesto and  Manifest")))
-        return;
-    WaitCursor wait;
-    toolExec(kestotools_sql::sql("compare"), {k.noticeSeq()});
-    const int seq = k.noticeSeq();
-    sideView(QStringLiteral("Tfrmcmpkestomnf"), QStringLiteral("Compare with Kesto and  Manifest"), [seq](TForm& f) {
-        if (auto* q = viewSet(f, "Query1"))
-            q->OpenWith(kestotools_sql::sql("compareRows"), {seq});
-    });
-}
-
 void inspectionBooking(Tfrmkesto& k)
 {
     if (!FormRegistry::built(QStringLiteral("Tfrmibprint"), QStringLiteral("Inspection Booking")))
@@ -246,7 +217,7 @@ void InstallKestoTools(Tfrmkesto& k)
          }},
         {"KESTOEnquiry1", "Kesto Enquiry", "F11",
          [] { sideView(QStringLiteral("Tfrmkestoqty_enq"), QStringLiteral("Kesto Qty Enquiry by project")); }},
-        {"CheckRWO1", "Check RWO", "F6", [f] { checkRwo(*f); }},
+        {"CheckRWO1", "Check RWO", "F6", [f] { f->CheckRWO1Click(); }},
         {"RemoveVoyage1", "Remove Voyage", "Ctrl+Alt+V", noAction},
         {"RefreshKESTO1", "Refresh Kesto", "Alt+F8",
          [f] {
@@ -256,13 +227,13 @@ void InstallKestoTools(Tfrmkesto& k)
         {"PrintRWO1", "Print RWO", "Ctrl+Alt+P", [f] { printRwo(*f); }},
         {"ransferDatatoWeb1", "Transfer Data to Web", "Ctrl+Alt+T",
          [] { ShowMessage(QStringLiteral("Transfer Data to Web - not built yet")); }},
-        {"CompareKESTOMNF1", "Compare Kesto_MNF", "Alt+F6", [f] { compare(*f); }},
+        {"CompareKESTOMNF1", "Compare Kesto_MNF", "Alt+F6", [f] { f->CompareKestoMNF1Click(); }},
         {"PrintInspectionBooking1", "Print Inspection Booking", "Ctrl+Alt+B", [f] { inspectionBooking(*f); }},
         {"KESTOpastbymonth1", "Kesto past by month", "Ctrl+Alt+H", [] { OpenKestoPast(true); }},
         {"RefreshActualDate1", "Refresh Actual Date", "Alt+F9", [] { actualDates(); }},
         {"CheckSampleQty1", "Check Sample Qty", "Ctrl+Alt+S", noAction},
         {"OutstandingRWOs1", "Outstanding RWOs", "Ctrl+Alt+O",
-         [] { sideView(QStringLiteral("Tfrmkesto_osrwos"), QStringLiteral("Outstanding RWOs")); }},
+         [f] { f->OutstandingRWOs1Click(); }},
         {"UpdateWeight1", "Update Weight", "Ctrl+Alt+W", [] { updateWeights(); }},
         {"ACCESSCUSTPOQTY1", "ACCESS_CUSTPOQTY", "Ctrl+Shift+C", noAction},
         {"DepartmentalTransitT3AQLpassExfty1", "Departmental Transit (T3/AQL pass/Ex-fty)", "",

@@ -13,12 +13,6 @@ inline constexpr SqlText texts[] = {
     {"custPo", "execute procedure sp_kesto_updcustpo"},
     {"actualDate", "update tbl_kesto_voyage_m set actdt=exfty where status='6' and actdt is null and exfty is not null"},
     {"actualTime", "update tbl_kesto_voyage_m set acttm=extm where status='6' and acttm is null and extm is not null"},
-    {"withoutRwo", "execute procedure sp_kesto_genwithoutrwo(:x1,:x2)"},
-    {"voyageWithoutRwo", "execute procedure sp_kesto_voyage_genwithoutrwo(:x1,:x2,:x3)"},
-    {"withoutRwoRows", "select * from tbl_kesto_withoutrwo where tm=:x1 order by j_no,j2_job,rwo"},
-    {"voyageWithoutRwoRows", "select * from tbl_kesto_voyage_withoutrwo where tm=:x1 order by seq1,j_no,j2_job,rwo"},
-    {"compare", "execute procedure sp_kesto_cmpkestomnf(:x1)"},
-    {"compareRows", "select * from tbl_kesto_tmp_kestomnf where seq=:x1"},
     {"bookingRows", "select * from tbl_kesto_pack where seq=:x1 order by seq,seq1,fqcdt,j_no,j2_job,acol"},
     {"rwoExport",
      "select distinct j_no as Project,j2_job as WO,rwo as RWO,cstyle as Cust_Style,acol as Clr_Code,qty as RWO_Qty,"

@@ -208,9 +208,9 @@ TEST_F(KestoHubProcsTest, RefreshesOfTheNoticeTools)
     run("update tbl_kesto_voyage_d set shpd = 50 where seq = 1 and psiz = 'S'");
     run("execute procedure sp_kesto_voyage_recalc(-1)");
     run("execute procedure sp_kesto_updcustpo");
-    EXPECT_EQ(value("select qty || '/' || sqty || '/' || custpo from tbl_kesto_voyage_rwo").toString(),
+    EXPECT_EQ(value("select qty || '/' || sqty || '/' || custpo from tbl_kesto_voyage_rwo where seq = 1").toString(),
               QStringLiteral("500/102/PO-7"));
-    EXPECT_EQ(value("select diff || '/' || osqty from tbl_kesto_voyage_d where psiz = 'S'").toString(),
+    EXPECT_EQ(value("select diff || '/' || osqty from tbl_kesto_voyage_d where seq = 1 and psiz = 'S'").toString(),
               QStringLiteral("-22/22"));
 }
 

@@ -122,7 +122,7 @@ TEST_F(KestoStatus, ManifestInstructionRefreshesTheNetWeights)
                   .arg(QuotedStr(otherStyle)));
     openNotice(QStringLiteral("20"), {});
     click("BitBtn4");
-    EXPECT_EQ(MessageService::texts().value(0), QStringLiteral("Manifest Instruction - not built yet"));
+    EXPECT_EQ(MessageService::texts(), QStringList());   // the manifest form opens to view, no question
     for (const char* table : {"tbl_kesto_d", "tbl_kesto_voyage_d"}) {
         SCOPED_TRACE(table);
         EXPECT_DOUBLE_EQ(value(QStringLiteral("select max(nnw) from %1 where seq = 1 and cstyle = :x1 and psiz = :x2").arg(QLatin1String(table)),

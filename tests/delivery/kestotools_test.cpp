@@ -108,11 +108,8 @@ TEST_F(KestoToolsTest, SideViewsOfOtherFamiliesAreNotBuiltYetBeforeAnyCall)
     signOnWith({QStringLiteral("r58")});
     openNotice();
     struct Case { const char* keys; const char* message; };
-    for (const Case& c : {Case{"F6", "Missing RWOs - not built yet"},
-                          Case{"Alt+F6", "Compare with Kesto and  Manifest - not built yet"},
-                          Case{"Ctrl+Alt+B", "Inspection Booking - not built yet"},
+    for (const Case& c : {Case{"Ctrl+Alt+B", "Inspection Booking - not built yet"},
                           Case{"F11", "Kesto Qty Enquiry by project - not built yet"},
-                          Case{"Ctrl+Alt+O", "Outstanding RWOs - not built yet"},
                           Case{"Ctrl+Alt+T", "Transfer Data to Web - not built yet"}}) {
         SCOPED_TRACE(c.keys);
         MessageService::clear();

@@ -237,20 +237,14 @@ TEST_F(GaiCommandsTest, ButtonsOfFormsNotBuiltSayFirstAndRunNothing)
     }
     load(f, "SL");
     ASSERT_EQ(shown(f).size(), 1);
-    const struct {
-        int col;
-        const char* text;
-    } cases[] = {{GaiGrid::ColLossSect, "QN ledger - not built yet"},
-                 {GaiGrid::ColOutput, "Production flow - Flow 2 - not built yet"},
-                 {GaiGrid::ColActWf, "Actual Workforce - not built yet"},
-                 {GaiGrid::ColActSect, "Loss Sections of the Line Day - not built yet"}};
-    for (const auto& c : cases) {
+    // The ledger forms these columns open are built: none says "not built yet".
+    for (int col : {GaiGrid::ColLossSect, GaiGrid::ColOutput, GaiGrid::ColActWf, GaiGrid::ColActSect}) {
         MessageService::clear();
-        f->DBGridEh1->pressEditButton(0, c.col);
-        ASSERT_FALSE(MessageService::records().isEmpty()) << c.col;
-        EXPECT_EQ(MessageService::last().text, QString::fromUtf8(c.text));
+        f->DBGridEh1->pressEditButton(0, col);
+        for (const auto& r : MessageService::records())
+            EXPECT_FALSE(r.text.contains(QStringLiteral("not built yet"))) << col << r.text.toStdString();
+        if (frmachieving) frmachieving->activateWindow();
     }
-    EXPECT_EQ(value("select count(*) from t_rebuilt").toInt(), 0);
     // the output column's double-click: the plant's remarks editor, not built
     MessageService::clear();
     f->DBGridEh1->setCurrentColumn(GaiGrid::ColOutput);

@@ -411,7 +411,7 @@ TEST_F(BoardCommandsTest, DeletingAQnNotStartedDeletesEveryRowKeyedByIt)
     // Tables whose seq numbers rows of their own (workers, pools, learning curves), not QNs.
     const QStringList notQnKeyed = {"TBLMWFOP", "TBLSWFID", "TBLSWFID_LOAN", "TBLSWFOP", "TBL_LINELEARN"};
     // Print snapshots: copies of QN rows as a run found them (stamped by dt, or one run per connection).
-    const QStringList snapshots = {"TEMPSHEDULE", "TEMPSHEDULE1", "TEMPSHEDULE_SQN"};
+    const QStringList snapshots = {"TEMPSHEDULE", "TEMPSHEDULE1", "TEMPSHEDULE_SQN", "TMP_T2BD_QN", "TMP_T2BD_RND"};
     QStringList missed;
     for (q.First(); !q.Eof(); q.Next())
         if (!notQnKeyed.contains(q.Fields(0)->AsString()) && !snapshots.contains(q.Fields(0)->AsString()))
