@@ -22,17 +22,8 @@
 
 namespace {
 
-const QString kToolsNoRight = QStringLiteral("You have no right!");
 const QString kExcelFilter = QStringLiteral("Excel file(*.xls)|*.xls|Any file(*.*)|*.*");
 
-// Commands that change every notice or rename one are for users with r58.
-bool toolRight()
-{
-    if (HasRight(QStringLiteral("r58")))
-        return true;
-    ShowMessage(kToolsNoRight);
-    return false;
-}
 
 void toolExec(const SqlText& t, const QVariantList& values = {})
 {
@@ -57,8 +48,6 @@ ClientDataSet* viewSet(TForm& f, const char* name) { return f.findChild<ClientDa
 
 void changeNumber(Tfrmkesto& k)
 {
-    if (!toolRight())
-        return;
     QString number;
     if (!InputQuery(QStringLiteral("Change Kesto #"), QStringLiteral("Please input new Kesto #"), number)
         || number.trimmed().isEmpty())
@@ -90,8 +79,6 @@ void inspectionBooking(Tfrmkesto& k)
 
 void actualDates()
 {
-    if (!toolRight())
-        return;
     WaitCursor wait;
     toolExec(kestotools_sql::sql("custPo"));
     toolExec(kestotools_sql::sql("actualDate"));
@@ -100,8 +87,6 @@ void actualDates()
 
 void updateWeights()
 {
-    if (!toolRight())
-        return;
     WaitCursor wait;
     AdoQuery w(nullptr, QStringLiteral("DataSet2"));
     w.SQL.setText(kestotools_sql::sql("weights"));
@@ -196,8 +181,6 @@ void InstallKestoTools(Tfrmkesto& k)
     const Item items[] = {
         {"UpdOSQTY1", "Upd OSQTY", "Alt+S",
          [] {
-             if (!toolRight())
-                 return;
              WaitCursor wait;
              toolExec(kestotools_sql::sql("rwoQtyAll"));
              toolExec(kestotools_sql::sql("voyageQtyAll"));
@@ -205,8 +188,6 @@ void InstallKestoTools(Tfrmkesto& k)
         {"ChangeKESTO1", "Change Kesto#", "Alt+U", [f] { changeNumber(*f); }},
         {"RecalculateVoyage1", "Re-calculate Voyage", "Alt+M",
          [] {
-             if (!toolRight())
-                 return;
              WaitCursor wait;
              toolExec(kestotools_sql::sql("recalcAll"));
          }},

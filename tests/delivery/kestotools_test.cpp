@@ -1,6 +1,6 @@
 // The notice form's tools reached by their shortcut keys: the commands on all
-// notices, the renaming and the actual dates need r58 and are refused without
-// it; an empty new number changes nothing; a taken one is refused; actual
+// notices, the renaming and the actual dates check no right; an empty new
+// number changes nothing; a taken one is refused; actual
 // dates never overwrite one already set; the side views of other families
 // say "not built yet" before any server call.
 #include "tests/delivery/kestoform.h"
@@ -31,40 +31,30 @@ protected:
     }
 };
 
-TEST_F(KestoToolsTest, CommandsOnEveryNoticeAndRenamingNeedR58)
+TEST_F(KestoToolsTest, CommandsOnEveryNoticeAndRenamingCheckNoRight)
 {
     run("update tbl_kesto_rwo set sqty = 999 where seq = 2");
     run("insert into tbl_kesto_voyage_m (seq, seq1, kesto, status, exfty, extm) values (1, 1, 'K-A', '6', '2026-12-10', "
         "'10:30:00')");
-    struct Case { const char* keys; const char* right; QString check; QString before, after; };
+    struct Case { const char* keys; QString check; QString before, after; };
     const Case cases[] = {
-        {"Alt+S", "r58", "select sqty from tbl_kesto_rwo where seq = 2", "999", "0"},
-        {"Alt+F9", "r58", "select coalesce(cast(actdt as varchar(10)), '-') from tbl_kesto_voyage_m where seq = 1", "-",
+        {"Alt+S", "select sqty from tbl_kesto_rwo where seq = 2", "999", "0"},
+        {"Alt+F9", "select coalesce(cast(actdt as varchar(10)), '-') from tbl_kesto_voyage_m where seq = 1", "-",
          "2026-12-10"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
-        for (bool granted : {false, true}) {
-            SCOPED_TRACE(granted);
-            signOnWith(granted ? QStringList{QLatin1String(c.right)} : QStringList{});
-            openNotice();
-            MessageService::clear();
-            keys(QKeySequence(QLatin1String(c.keys)));
-            EXPECT_EQ(value(c.check).toString(), granted ? c.after : c.before);
-            EXPECT_EQ(MessageService::texts().contains(QStringLiteral("You have no right!")), !granted);
-            UiTestUtil::closeAllForms();
-        }
+        EXPECT_EQ(value(c.check).toString(), c.before);
+        signOnWith({});
+        openNotice();
+        MessageService::clear();
+        keys(QKeySequence(QLatin1String(c.keys)));
+        EXPECT_EQ(value(c.check).toString(), c.after);
+        EXPECT_FALSE(MessageService::texts().contains(QStringLiteral("You have no right!")));
+        UiTestUtil::closeAllForms();
     }
-    // Renaming: refused without the right, nothing on an empty answer, refused for a taken number.
+    // Renaming by a user without rights: nothing on an empty answer, refused for a taken number.
     signOnWith({});
-    openNotice();
-    MessageService::clear();
-    MessageService::pushText(QStringLiteral("K-NEW"));
-    keys(QKeySequence(QStringLiteral("Alt+U")));
-    EXPECT_EQ(MessageService::last().text, QStringLiteral("You have no right!"));
-    EXPECT_EQ(value("select kesto from tbl_kesto_m where seq = 1").toString(), QStringLiteral("K-A"));
-    UiTestUtil::closeAllForms();
-    signOnWith({QStringLiteral("r58")});
     openNotice();
     struct Rename { QString answer; QString kesto; bool error; };
     for (const Rename& r : {Rename{QString(), "K-A", false}, Rename{"K-B", "K-A", true}, Rename{"K-NEW", "K-NEW", false}}) {
