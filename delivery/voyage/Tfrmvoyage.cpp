@@ -499,10 +499,6 @@ void Tfrmvoyage::RemoveBlankManifest1Click()
 {
     if (!editMode() || noticeSeq() == 0)
         return;
-    if (!HasRight(QStringLiteral("r54"))) {
-        ShowMessage(QStringLiteral("You have no right!"));
-        return;
-    }
     ClientDataSet q;
     q.OpenWith(voyage_sql::sql("anyLine"), {noticeSeq(), manifestNo()});
     if (!q.IsEmpty()) {
