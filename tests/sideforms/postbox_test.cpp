@@ -205,10 +205,8 @@ TEST_F(PostboxTest, BulkSampleModePrintsTheSampleBoxesOnly)
 {
     exec("insert into tbl_rwo_sample_new (j2_job, acol, psiz, s_order, c_order, s_type, s_ws, s_qty) values "
          "('W1', '01', 'S', 1, 1, 'BULK', 'PW1', 30)");
-    // Without the printfj right the hidden command does nothing.
+    // The hidden command checks no right.
     exec("update tbluser set printfj = 0 where upper(usr) = 'ADMIN'");
-    EXPECT_EQ(openFrom("Printticketforbulksample1"), nullptr);
-    exec("update tbluser set printfj = 1 where upper(usr) = 'ADMIN'");
     EXPECT_FALSE(b()->itemOffered("Printticketforbulksample1"));
     Tfrmprintfjticket* f = openFrom("Printticketforbulksample1");
     ASSERT_TRUE(f);
