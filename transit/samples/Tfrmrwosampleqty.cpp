@@ -4,6 +4,7 @@
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/fbwork.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -105,7 +106,8 @@ void Tfrmrwosampleqty::checkRun(const QString& sql, const QVariantList& values, 
         p.CreateParam(FieldType::String, QStringLiteral("x%1").arg(i + 1)).setValue(values[i]);
     v.Open();
     {
-        DbTransaction tr(Query2->database());
+        // One unit on kept statements: the insert is prepared once for all lines.
+        FbWork tr(Query2->database());
         Query2->KeepPrepared = true;
         for (v.First(); !v.Eof(); v.Next()) {
             auto text = [&v](const char* f) { return v.FieldByName(QString::fromLatin1(f))->AsString(); };

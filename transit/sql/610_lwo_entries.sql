@@ -138,6 +138,8 @@ create table tbl_lwo_sample (
   upd_no        integer default 0 not null,
   constraint pk_tbl_lwo_sample primary key (pline, seq, did)
 );
+-- The sample check sums the deductions of one WO, colour and RWO.
+create index idx_tbl_lwo_sample_rwo on tbl_lwo_sample (j2_job, acol, rwo);
 
 create table tbl_lwo_ip (
   pline         varchar(10) not null,
