@@ -80,6 +80,9 @@ TransitFlowGrid::TransitFlowGrid(int stages, QWidget* parent)
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
+    // The run and its header row are read again at every opening.
+    Query1->KeepPrepared = true;
+    Query2->KeepPrepared = true;
     // A grid the summary opens again on another run is titled for that run.
     Query1->AfterOpen = [this](ClientDataSet&) {
         if (isVisible())
