@@ -54,8 +54,6 @@ inline constexpr SqlText texts[] = {
     {"divide", "EXECUTE PROCEDURE SP_DIVIDEDSHJS(:X1,:X2,:x3)"},
     {"updRows001", "EXECUTE PROCEDURE SP_updlineshjs_001(:X1,:X2)"},
     {"updRowsLst", "EXECUTE PROCEDURE SP_updlineshjslst(:X1,:X2)"},
-    {"sheetRows", "select * from line_shjs where pline=:x1 and seq=:x2 AND FLAG='0'"},
-    {"lineCalendar", "execute procedure sp_genqncalendar_line(:x1,:x2)"},
     {"actionLogSwitch", "select flg_al from tbl_gaiactionlog_flag1 where tplant=:x1"},
     {"remarks915", "execute procedure sp_line_shjs_remarks_new(:x1,:x2,:x3)", SqlText::Db::Scheduling, {},
      "sp_line_shjs_remarks_new"},
