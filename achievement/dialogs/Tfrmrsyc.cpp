@@ -76,6 +76,14 @@ Tfrmrsyc::Tfrmrsyc(QWidget* parent) : TForm(parent, FormStyle::Normal)
 
 void Tfrmrsyc::bindTo(DataSource* openerSource) { DBGridEh1->setDataSource(openerSource); }
 
+Tfrmrsyc* OpenWorkforce(DataSource* openerSource)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    return OpenRegistered<Tfrmrsyc>(QStringLiteral("Tfrmrsyc"), o, [openerSource](Tfrmrsyc& f) { f.bindTo(openerSource); });
+}
+
 void Tfrmrsyc::BitBtn1Click()
 {
     DataSource* s = DBGridEh1->dataSource();

@@ -22,3 +22,7 @@ public:
 };
 
 extern FormVar<Tfrmrsyc> frmrsyc;
+
+// The opening from a ledger form (the sheet's days, the GAI form's lines):
+// the grid bound to the opener's data source. nullptr when not opened.
+Tfrmrsyc* OpenWorkforce(DataSource* openerSource);

@@ -5,7 +5,7 @@
 // day on the server, reads the rows and fills the footers; the driver load
 // (report hubs, hidden window) only reads rows. Rows recompute and save
 // through the ledger row model; the cell buttons and the commands open the
-// row's dialogs and the other forms by class name.
+// row's dialogs through their openers and the other forms by class name.
 #include "achievement/gai/gaiselection.h"
 #include "platform/ui/forms.h"
 

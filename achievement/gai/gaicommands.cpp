@@ -1,7 +1,13 @@
 // The goal achievement index form's row dialogs (cell buttons, double-click),
-// its commands and the flag sheets. Forms of other families are opened by
-// class name; one not built yet says so before anything runs on the server.
+// its commands and the flag sheets. The ledger forms open through their
+// openers; forms not built yet say so before anything runs on the server.
 #include "achievement/gai/Tfrmachieving.h"
+
+#include "achievement/dialogs/Tfrmesewn.h"
+#include "achievement/dialogs/Tfrmrsyc.h"
+#include "achievement/dialogs/lossopen.h"
+#include "achievement/gai/actionlogopen.h"
+#include "app/board/ledgersheetopen.h"
 
 #include "achievement/gai/checkcombo.h"
 #include "achievement/gai/gai_sql.h"
@@ -83,45 +89,27 @@ void Tfrmachieving::buttonQnQty()
 void Tfrmachieving::buttonActSect()
 {
     if (!is850() || !hasRow()) return;
-    if (!AwaitedForms::built(QStringLiteral("Tfrmttlcsh1"))) return;
-    const QString line = rowText("pline");
-    const QDate day = rowValue("dt1").toDate();
-    ROQuery1->ExecuteWith(gai_sql::sql("lineCalendar"), {line, day});
-    FormRegistry::open(QStringLiteral("Tfrmttlcsh1"), plain(), [&](TForm& f) {
-        f.setProperty("line", line);
-        f.setProperty("day", day);
-        f.setProperty("header", QVariant::fromValue(static_cast<QObject*>(DataSource1)));
-    });
+    OpenLineLossSections(lbl850->text(), rowText("pline"), rowValue("dt1").toDate());
 }
 
 // Column 35: the sewn quantities of the row's QN and day.
 void Tfrmachieving::buttonOutput()
 {
     if (!hasRow()) return;
-    if (!AwaitedForms::built(QStringLiteral("Tfrmesewn"))) return;
-    FormRegistry::open(QStringLiteral("Tfrmesewn"), plain(), [&](TForm& f) {
-        setLabel(f, QStringLiteral("Label8"), QStringLiteral("ACHIEVING"));
-        setLabel(f, QStringLiteral("lbl850"), lbl850->text());
-        bindTexts(f, 9, DataSource1);
-    });
+    OpenSewnQuantities(*this, QStringLiteral("ACHIEVING"));
 }
 
 // Column 39: the actual workforce dialog, editing this form's rows.
 void Tfrmachieving::buttonActWf()
 {
     if (!hasRow()) return;
-    if (!AwaitedForms::built(QStringLiteral("Tfrmrsyc"))) return;
-    FormRegistry::open(QStringLiteral("Tfrmrsyc"), plain(), [&](TForm& f) {
-        bindTexts(f, 8, DataSource1);
-        Member<DataGrid>(f, QStringLiteral("DBGridEh1")).setDataSource(DataSource1);
-    });
+    OpenWorkforce(DataSource1);
 }
 
 // Column 49: the QN ledger sheet, its rows rebuilt first with r12.
 void Tfrmachieving::buttonLossSect()
 {
     if (!hasRow()) return;
-    if (!AwaitedForms::built(QStringLiteral("Tfrmzktd"))) return;
     const QString line = rowText("pline");
     const int seq = rowValue("seq").toInt();
     Query2->OpenWith(gai_sql::sql("qnFlag3"), {line, seq});
@@ -135,20 +123,7 @@ void Tfrmachieving::buttonLossSect()
         }
         ROQuery1->ExecuteWith(gai_sql::sql("updRowsLst"), {line, seq});
     }
-    static const struct {
-        int col;
-        const char* f915;
-        const char* f850;
-    } columns[] = {{26, "AQTY", "AQTY_SP"}, {27, "AQTY1", "AQTY1_SP"}, {28, "DIFF", "DIFF_SP"}, {31, "DBXL", "DBXL_SP"},
-                   {34, "EFF2", "EFF2_SP"}, {5, "csect", "csect_SP"},  {30, "ceot", "ceot_SP"}};
-    const bool spe = is850();
-    FormRegistry::open(QStringLiteral("Tfrmzktd"), plain(), [&](TForm& f) {
-        setLabel(f, QStringLiteral("lbl850"), lbl850->text());
-        DataGrid& g = Member<DataGrid>(f, QStringLiteral("DBGridEh1"));
-        for (const auto& c : columns) g.column(c.col).setFieldName(QString::fromLatin1(spe ? c.f850 : c.f915));
-        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(gai_sql::sql("sheetRows"), {line, seq});
-        bindTexts(f, 8, DataSource1);
-    });
+    OpenQnLedgerSheet(lbl850->text(), line, seq, DataSource1);
 }
 
 void Tfrmachieving::weekOf(const QDate& d, const QString& plant, QDate& from, QDate& to)
@@ -180,41 +155,11 @@ void Tfrmachieving::DBGridEh1DblClick()
     const QString line = rowText("pline");
     const int seq = rowValue("seq").toInt();
     const QDate day = rowValue("dt1").toDate();
-    auto updateRemarks = [&] {
-        ROQuery1->ExecuteWith(spe ? gai_sql::sql("remarks850") : gai_sql::sql("remarks915"), {line, seq, day});
-    };
     if (sw == QLatin1String("1")) {
-        if (!AwaitedForms::built(QStringLiteral("TfrmGAI_Actionlog"))) return;
-        updateRemarks();
-        FormRegistry::open(QStringLiteral("TfrmGAI_Actionlog"), plain(), [&](TForm& f) {
-            GetCorrectDate(f);
-            setLabel(f, QStringLiteral("Label9"), QStringLiteral("850GAI"));
-            setLabel(f, QStringLiteral("Label10"), QString::number(seq));
-            setLabel(f, QStringLiteral("lblfty"), rowText("tplant"));
-            setLabel(f, QStringLiteral("lblws"), rowText("tshop"));
-            setLabel(f, QStringLiteral("lblline"), line);
-            setLabel(f, QStringLiteral("lblqn"),
-                     rowText("j2_job") + QLatin1Char('-') + rowText("cwo_n") + QLatin1Char('-') + rowText("fccs"));
-            Member<DateEdit>(f, QStringLiteral("DateEdit1")).setDate2(day);
-            auto& pages = Member<QTabWidget>(f, QStringLiteral("pgc1"));
-            pages.setCurrentWidget(&Member<QWidget>(f, QStringLiteral("ts1")));
-            Query2->OpenWith(gai_sql::sql("qnHeader"), {line, seq});
-            if (!Query2->IsEmpty()) {
-                auto put = [&](const char* label, const char* field, bool date) {
-                    Field* fld = Query2->FieldByName(QString::fromLatin1(field));
-                    if (fld->IsNull()) return;
-                    setLabel(f, QString::fromLatin1(label),
-                             date ? fld->AsDate().toString(QStringLiteral("MM/dd")) : fld->AsString());
-                };
-                put("lblcstyle", "cstyle", false);
-                put("lblclr", "acol", false);
-                put("lblqty", "scqty", false);
-                put("lblt3dt", "t3dd", true);
-            }
-            Query2->Close();
-            Member<ClientDataSet>(f, QStringLiteral("Query4"))
-                .OpenWith(gai_sql::sql("actionLogCauses"), {line, seq, Member<DateEdit>(f, QStringLiteral("DateEdit1")).Date()});
-        });
+        const GaiActionLogRow logRow{spe,          line,          seq, day, rowText("tplant"), rowText("tshop"),
+                                     rowText("j2_job") + QLatin1Char('-') + rowText("cwo_n") + QLatin1Char('-') +
+                                         rowText("fccs")};
+        OpenGaiActionLog(logRow, [this](TForm& f) { GetCorrectDate(f); });
     } else if (sw == QLatin1String("0")) {
         if (hasRemarks) {
             if (!AwaitedForms::built(QStringLiteral("Tfrmganote"))) return;
@@ -229,7 +174,7 @@ void Tfrmachieving::DBGridEh1DblClick()
         } else {
             if (!AwaitedForms::built(QStringLiteral("Tfrmgai_notepad_chn"))) return;
             FormRegistry::open(QStringLiteral("Tfrmgai_notepad_chn"), plain(), [&](TForm& f) {
-                updateRemarks();
+                ROQuery1->ExecuteWith(spe ? gai_sql::sql("remarks850") : gai_sql::sql("remarks915"), {line, seq, day});
                 setLabel(f, QStringLiteral("Label41"), QStringLiteral("ACHI"));
                 setLabel(f, QStringLiteral("lbl850"), lbl850->text());
             });

@@ -36,13 +36,7 @@ void Tfrmzktd::sectionsButton()
     OpenQnLossSections(*this);
 }
 
-void Tfrmzktd::workforceButton()
-{
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    OpenRegistered<Tfrmrsyc>(QStringLiteral("Tfrmrsyc"), o, [this](Tfrmrsyc& f) { f.bindTo(DataSource1); });
-}
+void Tfrmzktd::workforceButton() { OpenWorkforce(DataSource1); }
 
 void Tfrmzktd::sewnButton() { OpenSewnQuantities(*this, QStringLiteral("ZKTD")); }
 

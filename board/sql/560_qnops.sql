@@ -256,11 +256,42 @@ end^
 
 -- Moves every row keyed by QN (x1, x2) to the key (x3, x4): the tables of the
 -- QN key list, the run-stamped sewing days, the QN's notes and the exchange
--- log's source and target.
+-- log's source and target. On another line the QN slots of its colour's
+-- notices and manifests (line and QN number) follow it, unless another QN of
+-- the colour on the old line has the same number (the slot is then not its
+-- alone). Runs while the QN row still has the old key.
 create or alter procedure sp_qn_rekey (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer)
 as
 declare variable tbl varchar(31);
+declare variable jno varchar(22);
+declare variable job varchar(10);
+declare variable rwo varchar(10);
+declare variable acol varchar(4);
+declare variable qn varchar(25);
+declare variable k integer;
 begin
+  if (x3 is distinct from x1) then
+  begin
+    select s.j_no, s.j2_job, s.rwo, s.acol, s.cwono1 from tblshedule s where s.pline = :x1 and s.seq = :x2
+      into :jno, :job, :rwo, :acol, :qn;
+    if (row_count > 0 and qn is not null
+        and not exists (select 1 from tblshedule s where s.pline = :x1 and s.seq <> :x2 and s.j_no = :jno
+                          and s.j2_job = :job and s.rwo = :rwo and s.acol = :acol and s.cwono1 = :qn)) then
+      for select trim(r.rdb$relation_name) from rdb$relations r
+          where r.rdb$relation_name in ('TBL_KESTO_H', 'TBL_KESTO_VOYAGE_H')
+          into :tbl
+      do
+      begin
+        k = 1;
+        while (k <= 25) do
+        begin
+          execute statement ('update ' || :tbl || ' set q' || :k || 'line = ? where q' || :k || 'line = ? and qn'
+                             || :k || ' = ? and j_no = ? and j2_job = ? and rwo = ? and acol = ?')
+            (:x3, :x1, :qn, :jno, :job, :rwo, :acol);
+          k = k + 1;
+        end
+      end
+  end
   for select t.tbl from sp_qn_key_tables t
       where exists (select 1 from rdb$relations r where r.rdb$relation_name = t.tbl)
       into :tbl
@@ -761,7 +792,10 @@ end^
 -- then set on every size row of the target, so each row carries the QN's
 -- round dates). The stage totals move with them; what the source's rounds do
 -- not hold moves as total only. Refused when the target has no free round
--- left. Both size lines must exist.
+-- left. Both size lines must exist. Ex-factory rounds ('EX', 15 of them)
+-- carry their notice, manifest and time with the date: a target round is the
+-- same round when all four match, and a new one takes all four on every size
+-- row of the target.
 create or alter procedure sp_qn_moverounds (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
                                             st varchar(2), m integer)
 as
@@ -851,8 +885,71 @@ declare variable r integer;
 declare variable t integer;
 declare variable dt date;
 declare variable newdates smallint = 0;
+declare variable ke varchar(20);
+declare variable bc varchar(20);
+declare variable et time;
+declare variable ge integer;
+declare variable ged date;
+declare variable gke varchar(20);
+declare variable gbc varchar(20);
+declare variable j integer;
 begin
-  if (coalesce(m, 0) <= 0 or st not in ('PK', 'T1', 'T2', 'FQ')) then exit;
+  if (coalesce(m, 0) <= 0 or st not in ('PK', 'T1', 'T2', 'FQ', 'EX')) then exit;
+  if (st = 'EX') then
+  begin
+    if (not exists (select 1 from tbl_lwo where pline = :x1 and seq = :x2 and did = :did)
+        or not exists (select 1 from tbl_lwo where pline = :x3 and seq = :x4 and did = :did)) then exit;
+    r = m;
+    n = 15;
+    while (n >= 1 and r > 0) do
+    begin
+      execute statement ('select coalesce(eq' || :n || ', 0), ted' || :n || ', ekesto' || :n || ', bcn' || :n || ', etm'
+                         || :n || ' from tbl_lwo where pline = ? and seq = ? and did = ?') (:x1, :x2, :did)
+        into :t, :dt, :ke, :bc, :et;
+      if (t > 0) then
+      begin
+        if (t > r) then t = r;
+        if (dt <= date '1899-12-30') then dt = null;
+        -- the target's round of the same date, notice and manifest, else its first free one
+        k = null;
+        j = 1;
+        while (j <= 15 and k is null) do
+        begin
+          execute statement ('select coalesce(eq' || :j || ', 0), ted' || :j || ', ekesto' || :j || ', bcn' || :j
+                             || ' from tbl_lwo where pline = ? and seq = ? and did = ?') (:x3, :x4, :did)
+            into :ge, :ged, :gke, :gbc;
+          if (ged <= date '1899-12-30') then ged = null;
+          if (dt is not null and ged = dt and gke is not distinct from ke and gbc is not distinct from bc) then k = j;
+          j = j + 1;
+        end
+        j = 1;
+        while (j <= 15 and k is null) do
+        begin
+          execute statement ('select coalesce(eq' || :j || ', 0), ted' || :j || ', ekesto' || :j || ', bcn' || :j
+                             || ' from tbl_lwo where pline = ? and seq = ? and did = ?') (:x3, :x4, :did)
+            into :ge, :ged, :gke, :gbc;
+          if (ge = 0 and coalesce(ged, date '1899-12-30') <= date '1899-12-30' and gke is null and gbc is null) then
+          begin
+            k = j;
+            execute statement ('update tbl_lwo set ted' || :k || ' = ?, ekesto' || :k || ' = ?, bcn' || :k
+                               || ' = ?, etm' || :k || ' = ? where pline = ? and seq = ?') (:dt, :ke, :bc, :et, :x3, :x4);
+          end
+          j = j + 1;
+        end
+        if (k is null) then
+          exception e_qn_refused 'QN ' || :x3 || '/' || :x4 || ' has no free round left for ' || :st || '.';
+        execute statement ('update tbl_lwo set eq' || :n || ' = coalesce(eq' || :n || ', 0) - ? '
+                           || 'where pline = ? and seq = ? and did = ?') (:t, :x1, :x2, :did);
+        execute statement ('update tbl_lwo set eq' || :k || ' = coalesce(eq' || :k || ', 0) + ? '
+                           || 'where pline = ? and seq = ? and did = ?') (:t, :x3, :x4, :did);
+        r = r - t;
+      end
+      n = n - 1;
+    end
+    update tbl_lwo set teqty = coalesce(teqty, 0) - :m where pline = :x1 and seq = :x2 and did = :did;
+    update tbl_lwo set teqty = coalesce(teqty, 0) + :m where pline = :x3 and seq = :x4 and did = :did;
+    exit;
+  end
   select decode(:st, 'PK', tq1, 'T1', ttq1, 'T2', pq1, 'FQ', fq1),
          decode(:st, 'PK', tq2, 'T1', ttq2, 'T2', pq2, 'FQ', fq2),
          decode(:st, 'PK', tq3, 'T1', ttq3, 'T2', pq3, 'FQ', fq3),

@@ -5,7 +5,9 @@
 #include "tests/gai/gaifixture.h"
 #include "tests/customer/gridinput.h"
 
+#include "achievement/dialogs/Tfrmesewn.h"
 #include "achievement/gai/gaigrid.h"
+#include "achievement/sheet/Tfrmzktd.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -237,14 +239,34 @@ TEST_F(GaiCommandsTest, ButtonsOfFormsNotBuiltSayFirstAndRunNothing)
     }
     load(f, "SL");
     ASSERT_EQ(shown(f).size(), 1);
-    // The ledger forms these columns open are built: none says "not built yet".
-    for (int col : {GaiGrid::ColLossSect, GaiGrid::ColOutput, GaiGrid::ColActWf, GaiGrid::ColActSect}) {
+    // The ledger forms these columns open are built: each opens through its
+    // opener, set up on the row, with no message at all.
+    const struct {
+        int col;
+        const char* form;
+    } opened[] = {{GaiGrid::ColLossSect, "frmzktd"},
+                  {GaiGrid::ColOutput, "frmesewn"},
+                  {GaiGrid::ColActWf, "frmrsyc"},
+                  {GaiGrid::ColActSect, "frmttlcsh1"}};
+    for (const auto& c : opened) {
+        SCOPED_TRACE(c.form);
         MessageService::clear();
-        f->DBGridEh1->pressEditButton(0, col);
-        for (const auto& r : MessageService::records())
-            EXPECT_FALSE(r.text.contains(QStringLiteral("not built yet"))) << col << r.text.toStdString();
+        f->DBGridEh1->pressEditButton(0, c.col);
+        UiTestUtil::flushEvents();
+        for (const auto& r : MessageService::records()) ADD_FAILURE() << r.text.toStdString();
+        QWidget* w = nullptr;
+        for (QWidget* top : QApplication::allWidgets())
+            if (top->objectName() == QLatin1String(c.form) && top->isVisible()) w = top;
+        EXPECT_TRUE(w);
         if (frmachieving) frmachieving->activateWindow();
     }
+    // the ledger sheet on the row's QN in the 850 scheme
+    ASSERT_TRUE(frmzktd);
+    EXPECT_EQ(frmzktd->lbl850->text(), "SPE");
+    EXPECT_EQ(frmzktd->Query1->RecordCount(), 1);
+    ASSERT_TRUE(frmesewn);
+    EXPECT_EQ(frmesewn->ledgerDay().line, "TS1");
+    EXPECT_EQ(frmesewn->ledgerDay().dt1, kDay);
     // the output column's double-click: the plant's remarks editor, not built
     MessageService::clear();
     f->DBGridEh1->setCurrentColumn(GaiGrid::ColOutput);

@@ -7,6 +7,7 @@
 #include "achievement/achievementforms.h"
 #include "achievement/gai/Tfrmachieving.h"
 #include "achievement/gai/checkcombo.h"
+#include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 
 #include <QLineEdit>
@@ -81,6 +82,25 @@ TEST_F(GaiMenuTest, ADemoDayOfPlantSl)
     EXPECT_TRUE(f->Query1->Locate(QStringLiteral("tshop"), QStringLiteral("PPW")));
     const QString path = UiTestUtil::screenshot(w, QStringLiteral("gai_demo_day_850"));
     EXPECT_TRUE(QFile::exists(path));
+
+    // without r_ppw the same day shows no PPW row
+    ClientDataSet right;
+    right.ExecuteWith(QStringLiteral("update tbluser set r_ppw = '0' where usr = 'ADMIN'"));
+    f->Close();
+    flush();
+    w->action(QStringLiteral("TalvexGoachievement1"))->trigger();
+    flush();
+    ASSERT_TRUE(frmachieving);
+    f = frmachieving;
+    f->ComboBox1->lineEdit()->selectAll();
+    QTest::keyClicks(f->ComboBox1->lineEdit(), QStringLiteral("SL"));
+    f->DateEdit1->setDate2(QDate::currentDate().addDays(-1));
+    QTest::mouseClick(f->BitBtn9, Qt::LeftButton);
+    flush();
+    ASSERT_TRUE(f->Query1->Active());
+    EXPECT_GT(f->Query1->RecordCount(), 0);
+    EXPECT_EQ(f->Label12->text(), "0");
+    EXPECT_FALSE(f->Query1->Locate(QStringLiteral("tshop"), QStringLiteral("PPW")));
 }
 
 } // namespace gai_menu_tests

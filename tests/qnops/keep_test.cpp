@@ -335,6 +335,163 @@ TEST_F(QnKeepTest, TransferKeepsEveryColumn)
         EXPECT_EQ(after.value(col), before.value(col)) << col;
 }
 
+// Ex-factory rounds moved between QNs carry their QN-wide date, notice,
+// manifest and time: per size, per stage total and per (date, notice,
+// manifest) nothing is lost or counted twice, a target round of the same four
+// takes the pieces, a new one is written on every size row of the target.
+TEST_F(QnKeepTest, ExFactoryRoundsCarryTheirNoticesAndManifests)
+{
+    // QN 1: round 1 03-10 K1/1, round 2 03-12 K1/2, round 3 03-12 K2/1, per size;
+    // QN 2: round 1 03-12 K1/2 with 4 pieces of size 2.
+    const int eq[][4] = {{1, 30, 10, 5}, {2, 20, 10, 0}, {3, 5, 0, 0}};
+    for (auto [did, e1, e2, e3] : eq)
+        run("update tbl_lwo set eq1 = :x1, eq2 = :x2, eq3 = :x3, teqty = :x4 where pline = 'TQN1' and seq = 1 and did = :x5",
+            {e1, e2, e3, e1 + e2 + e3, did});
+    run("update tbl_lwo set ted1 = date '2027-03-10', ekesto1 = 'K1', bcn1 = '1', etm1 = time '08:00:00', "
+        "ted2 = date '2027-03-12', ekesto2 = 'K1', bcn2 = '2', etm2 = time '09:00:00', "
+        "ted3 = date '2027-03-12', ekesto3 = 'K2', bcn3 = '1', etm3 = time '10:00:00' where pline = 'TQN1' and seq = 1");
+    run("update tbl_lwo set ted1 = date '2027-03-12', ekesto1 = 'K1', bcn1 = '2', etm1 = time '09:00:00', "
+        "eq1 = iif(did = 2, 4, 0), teqty = iif(did = 2, 4, 0) where pline = 'TQN1' and seq = 2");
+
+    auto unpivot = [](const QString& cols) {
+        QStringList parts;
+        for (int n = 1; n <= 15; ++n)
+            parts << QString(cols).replace("#", QString::number(n));
+        return parts.join(" union all ");
+    };
+    // Σ ex-factory per (date, notice, manifest) over the colour's QNs, and per size.
+    auto byNotice = [&] {
+        ClientDataSet q;
+        q.OpenWith("select dt, k, b, sum(e) from (" +
+                   unpivot("select ted# as dt, ekesto# as k, bcn# as b, coalesce(eq#, 0) as e from tbl_lwo "
+                           "where j_no = 'CUS1P1' and acol = '01'") +
+                   ") group by 1, 2, 3 having sum(e) <> 0 order by 1, 2, 3");
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.Fields(0)->AsDate().toString("MM-dd") + " " + q.Fields(1)->AsString() + "/" +
+                       q.Fields(2)->AsString() + ":" + q.Fields(3)->AsString();
+        return out;
+    };
+    auto bySize = [] {
+        ClientDataSet q;
+        q.OpenWith("select did, sum(coalesce(teqty, 0)) from tbl_lwo where j_no = 'CUS1P1' and acol = '01' "
+                   "group by did order by did");
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) out << q.Fields(0)->AsString() + ":" + q.Fields(1)->AsString();
+        return out;
+    };
+    // Size rows whose total is not Σ of their rounds, and rounds whose date,
+    // notice, manifest or time differ between the size rows of one QN.
+    auto broken = [&] {
+        QStringList out;
+        QStringList sum;
+        for (int n = 1; n <= 15; ++n) sum << QString("coalesce(eq%1, 0)").arg(n);
+        const int bad = value("select count(*) from tbl_lwo where j_no = 'CUS1P1' and coalesce(teqty, 0) <> " +
+                              sum.join(" + ")).toInt();
+        if (bad) out << QString("%1 size rows total <> rounds").arg(bad);
+        const int split = value("select count(*) from (select pline, seq, n from (" +
+                                unpivot("select pline, seq, # as n, ted# as d, ekesto# as k, bcn# as b, etm# as t "
+                                        "from tbl_lwo where j_no = 'CUS1P1'") +
+                                ") group by 1, 2, 3 having count(distinct coalesce(d, date '1899-12-30') || '|' || "
+                                "coalesce(k, '') || '|' || coalesce(b, '') || '|' || coalesce(t, time '00:00:00')) > 1)")
+                              .toInt();
+        if (split) out << QString("%1 rounds not QN-wide").arg(split);
+        return out;
+    };
+    auto rounds = [](int seq) {
+        ClientDataSet q;
+        q.OpenWith("select ted1, ekesto1, bcn1, etm1, ted2, ekesto2, bcn2, etm2, ted3, ekesto3, bcn3, etm3 from tbl_lwo "
+                   "where pline = 'TQN1' and seq = :x1 and did = 1", {seq});
+        QStringList out;
+        for (int r = 0; r < 3; ++r)
+            if (!q.Fields(r * 4)->IsNull())
+                out << q.Fields(r * 4)->AsDate().toString("MM-dd") + " " + q.Fields(r * 4 + 1)->AsString() + "/" +
+                           q.Fields(r * 4 + 2)->AsString() + " " + q.Fields(r * 4 + 3)->AsString().left(5);
+        return out;
+    };
+
+    const QStringList notices0 = byNotice(), sizes0 = bySize();
+    EXPECT_EQ(notices0, QStringList({"03-10 K1/1:55", "03-12 K1/2:24", "03-12 K2/1:5"}));
+    EXPECT_EQ(sizes0, QStringList({"1:45", "2:34", "3:5"}));
+    struct Move {
+        const char* name;
+        int from, to, did, m;
+        const char* refusal;
+        QStringList fromEq1;   // size 1's eq1..eq3 on each QN after the move
+        QStringList toEq1;
+    };
+    const Move moves[] = {
+        // 5 of K2/1 to a new round 2 of QN 2, 7 of K1/2 into QN 2's round 1
+        {"latest rounds first, matched or new", 1, 2, 1, 12, nullptr, {"30", "3", "0"}, {"7", "5", ""}},
+        // back again: the matching rounds of QN 1 take them
+        {"back to the same rounds", 2, 1, 1, 12, nullptr, {"30", "10", "5"}, {"0", "0", ""}},
+        {"size 2 into the matched round", 1, 2, 2, 15, nullptr, {"30", "10", "5"}, {"0", "0", ""}},
+    };
+    for (const Move& mv : moves) {
+        SCOPED_TRACE(mv.name);
+        const QString why = attempt(QString("execute procedure sp_qn_moverounds('TQN1', %1, 'TQN1', %2, %3, 'EX', %4)")
+                                        .arg(mv.from).arg(mv.to).arg(mv.did).arg(mv.m));
+        EXPECT_EQ(why, mv.refusal ? QString(mv.refusal) : QString());
+        EXPECT_EQ(byNotice(), notices0);
+        EXPECT_EQ(bySize(), sizes0);
+        EXPECT_EQ(broken(), QStringList());
+        auto eqs = [](int seq) {
+            ClientDataSet q;
+            q.OpenWith("select eq1, eq2, eq3 from tbl_lwo where pline = 'TQN1' and seq = :x1 and did = 1", {seq});
+            return QStringList{q.Fields(0)->AsString(), q.Fields(1)->AsString(), q.Fields(2)->AsString()};
+        };
+        EXPECT_EQ(eqs(1), mv.fromEq1);
+        EXPECT_EQ(eqs(2), mv.toEq1);
+    }
+    // size 2: 10 of K1/2 joined QN 2's round 1, 5 of K1/1 opened its round 3
+    EXPECT_EQ(value("select teqty from tbl_lwo where pline = 'TQN1' and seq = 2 and did = 2").toInt(), 4 + 15);
+    EXPECT_EQ(rounds(2), QStringList({"03-12 K1/2 09:00", "03-12 K2/1 10:00", "03-10 K1/1 08:00"}));
+    EXPECT_EQ(rounds(1), QStringList({"03-10 K1/1 08:00", "03-12 K1/2 09:00", "03-12 K2/1 10:00"}));
+
+    // a target with no free round left: refused, nothing changes
+    QStringList fill;
+    for (int n = 4; n <= 15; ++n) fill << QString("ted%1 = date '2027-04-%2'").arg(n).arg(n, 2, 10, QChar('0'));
+    run("update tbl_lwo set ekesto3 = 'K3', " + fill.join(", ") + " where pline = 'TQN1' and seq = 2");
+    const QStringList before = byNotice();
+    EXPECT_EQ(attempt("execute procedure sp_qn_moverounds('TQN1', 1, 'TQN1', 2, 3, 'EX', 5)"),
+              "QN TQN1/2 has no free round left for EX.");
+    EXPECT_EQ(byNotice(), before);
+    EXPECT_EQ(value("select teqty from tbl_lwo where pline = 'TQN1' and seq = 1 and did = 3").toInt(), 5);
+}
+
+// The QN slots of the colour's notices and manifests (line and QN number)
+// follow a QN moved to another line, unless another QN of the colour on the
+// old line carries the same number.
+TEST_F(QnKeepTest, NoticeSlotsFollowAMovedQn)
+{
+    const struct {
+        const char* name;
+        const char* otherNumber;   // QN 2's number
+        const char* slot1Line;     // QN 1's slot after the move
+    } cases[] = {{"its own number", "W1 1/1b", "TQN2"}, {"a number shared on the old line", "W1 1/1", "TQN1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("delete from tbl_kesto_h");
+        exec("delete from tbl_kesto_voyage_h");
+        run("update tblshedule set cwono1 = 'W1 1/1' where pline = 'TQN1' and seq = 1");
+        run("update tblshedule set cwono1 = :x1 where pline = 'TQN1' and seq = 2", {c.otherNumber});
+        run("insert into tbl_kesto_h (seq, j_no, j2_job, rwo, acol, qn1, q1line, qn2, q2line) "
+            "values (1, 'CUS1P1', 'W1', '1/1', '01', 'W1 1/1', 'TQN1', :x1, 'TQN1')", {c.otherNumber});
+        // another colour's slot of the same line and number stays
+        run("insert into tbl_kesto_h (seq, j_no, j2_job, rwo, acol, qn1, q1line) "
+            "values (1, 'CUS1P1', 'W1', '1/1', '02', 'W1 1/1', 'TQN1')");
+        run("insert into tbl_kesto_voyage_h (seq, seq1, j_no, j2_job, rwo, acol, qn3, q3line) "
+            "values (1, 1, 'CUS1P1', 'W1', '1/1', '01', 'W1 1/1', 'TQN1')");
+        run("execute procedure sp_merovan_transferqn('TQN1', 1, 'TQN2', 0)");
+        EXPECT_EQ(value("select q1line || '|' || q2line from tbl_kesto_h where acol = '01'").toString(),
+                  QString(c.slot1Line) + "|TQN1");
+        EXPECT_EQ(value("select q1line from tbl_kesto_h where acol = '02'").toString(), "TQN1");
+        EXPECT_EQ(value("select q3line from tbl_kesto_voyage_h").toString(), c.slot1Line);
+        // back where it was for the next case
+        run("execute procedure sp_merovan_transferqn('TQN2', 1, 'TQN1', 1)");
+    }
+}
+
 // A moved or split QN without an adjusted ex-factory date gets none (not the
 // zero date); a zero date already there counts as empty when scheduling: the
 // due days then come from the ex-factory date.

@@ -2,7 +2,7 @@
 // server checks tables, columns, procedures and parameters at prepare.
 #include "tests/common/testdb.h"
 
-#include "achievement/sheet/sheettexts.h"
+#include "achievement/sqltexts.h"
 #include "app/sqltexts.h"
 #include "board/sqltexts.h"
 #include "ie/sqltexts.h"
@@ -25,10 +25,8 @@ namespace {
 std::vector<SqlFamily> allFamilies()
 {
     std::vector<SqlFamily> all;
-    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), ieSqlTexts()})
+    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), ieSqlTexts(), achievementSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
-    const auto sheet = ledgerSheetSqlTexts();
-    all.insert(all.end(), sheet.begin(), sheet.end());
     return all;
 }
 
