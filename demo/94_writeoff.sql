@@ -1,12 +1,11 @@
--- After shipment of the acted TM notice: a second size line split into
+-- After shipment of the acted TM notice: its last write-off row split into
 -- defects, lost pieces and pieces held for the SA notice of the same week
 -- (not yet carried), unit prices for the dead stock, the approvers of the six
 -- dead-stock levels, logistics costs on the packing lines and the customers'
 -- contacts of the web copy. Names and numbers are fictitious.
 
 update tbl_kesto_writeoff set writeoff = 5, lstqty = 2, hqty = 6, h_kesto = 'KSA-42', upx = 4.25, gmt_defect = 1
-  where seq = 41 and did = (select min(did) from tbl_kesto_writeoff w where w.seq = 41 and w.did >
-                            (select min(did) from tbl_kesto_writeoff x where x.seq = 41));
+  where seq = 41 order by j_no desc, j2_job desc, rwo desc, acol desc, did desc rows 1;
 update tbl_kesto_writeoff set upx = 3.5 where seq = 41 and upx is null;
 update tbl_kesto_writeoff set amt = writeoff * upx where seq = 41 and writeoff > 0;
 
