@@ -11,14 +11,15 @@
 #include "delivery/bcn/Tfrmbcn.h"
 #include "delivery/checklists/checklistforms.h"
 #include "delivery/notepad/Tfrmkesto_notepad.h"
+#include "delivery/deadstock/Tfrmkesto_deadstock.h"
+#include "delivery/logcost/Tfrmkestologcst.h"
+#include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
+#include "delivery/writeoff/Tfrmkestowrite.h"
 
 void registerDeliveryForms()
 {
     // Forms the notice form opens before they are built.
     static const AwaitedForm awaited[] = {
-        {"Tfrmkestowrite", "Write off"},
-        {"Tfrmkestologcst", "Logistics Cost"},
-        {"Tfrmkesto_deadstock", "Dead Stock"},
         {"Tfrmshpadvice", "Shipping Advice"},
         {"Tfrmibprint", "Inspection Booking"},
         {"Tfrmkestoqty_enq", "Kesto Qty Enquiry by project"},
@@ -57,4 +58,8 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestorpt5"), frmkestorpt5, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt11"), frmkestorpt11, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt7"), frmkestorpt7, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestowrite"), frmkestowrite, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkesto_defectnotepad"), frmkesto_defectnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
 }

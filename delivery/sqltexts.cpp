@@ -7,11 +7,17 @@
 #include "delivery/checklists/checklists_sql.h"
 #include "delivery/voyage/voyage_sql.h"
 #include "delivery/kesto/kestotools_sql.h"
+#include "delivery/writeoff/writeoff_sql.h"
+#include "delivery/deadstock/deadstock_sql.h"
+#include "delivery/webcopy/webcopy_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
     return {{"kesto", kesto_sql::texts},         {"voyage", voyage_sql::texts},
             {"checklists", checklists_sql::texts}, {"bcn", bcn_sql::texts},
             {"kestohub", hub_sql::texts},        {"kestodashboard", dashboard_sql::texts},
-            {"kestotools", kestotools_sql::texts}};
+            {"kestotools", kestotools_sql::texts},
+            {"writeoff", writeoff_sql::texts},
+            {"deadstock", deadstock_sql::texts},
+            {"webcopy", webcopy_sql::texts}};
 }

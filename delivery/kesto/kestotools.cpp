@@ -3,6 +3,7 @@
 #include "app/rights/rights.h"
 #include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/kesto/kestotools_sql.h"
+#include "delivery/webcopy/webcopy.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
@@ -207,7 +208,7 @@ void InstallKestoTools(Tfrmkesto& k)
          }},
         {"PrintRWO1", "Print RWO", "Ctrl+Alt+P", [f] { printRwo(*f); }},
         {"ransferDatatoWeb1", "Transfer Data to Web", "Ctrl+Alt+T",
-         [] { ShowMessage(QStringLiteral("Transfer Data to Web - not built yet")); }},
+         [f] { TransferDatatoWeb(*f); }},
         {"CompareKESTOMNF1", "Compare Kesto_MNF", "Alt+F6", [f] { f->CompareKestoMNF1Click(); }},
         {"PrintInspectionBooking1", "Print Inspection Booking", "Ctrl+Alt+B", [f] { inspectionBooking(*f); }},
         {"KESTOpastbymonth1", "Kesto past by month", "Ctrl+Alt+H", [] { OpenKestoPast(true); }},

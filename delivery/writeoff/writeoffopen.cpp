@@ -1,9 +1,7 @@
 #include "delivery/writeoff/writeoffopen.h"
 
-#include "platform/data/clientdataset.h"
+#include "delivery/writeoff/Tfrmkestowrite.h"
 #include "platform/ui/forms.h"
-
-#include <QLabel>
 
 bool OpenWriteOff(int seq, const QString& mode)
 {
@@ -11,10 +9,8 @@ bool OpenWriteOff(int seq, const QString& mode)
     if (!FormRegistry::built(form, QStringLiteral("Write off")))
         return false;
     FormRegistry::open(form, [mode, seq](TForm& f) {
-        if (auto* l = f.findChild<QLabel*>(QStringLiteral("Label1")))
-            l->setText(mode);
-        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1")))
-            q->OpenWith(QStringLiteral("select * from tbl_kesto_writeoff where seq=:x1"), {seq});
+        if (auto* w = qobject_cast<Tfrmkestowrite*>(&f))
+            w->start(seq, mode);
     });
     return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
-// How other forms open the write-off form of a notice: its label set to the
-// mode ("SAMPLE", ...) and its rows loaded. Until the write-off form is built
-// the opener says so and returns false.
+// How other forms open the write-off form of a notice: its mode ("SAMPLE",
+// "DELAY", "WRITEOFF") set and its rows loaded. False when it did not open.
 #include <QString>
 
 bool OpenWriteOff(int seq, const QString& mode);

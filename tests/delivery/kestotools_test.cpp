@@ -99,8 +99,7 @@ TEST_F(KestoToolsTest, SideViewsOfOtherFamiliesAreNotBuiltYetBeforeAnyCall)
     openNotice();
     struct Case { const char* keys; const char* message; };
     for (const Case& c : {Case{"Ctrl+Alt+B", "Inspection Booking - not built yet"},
-                          Case{"F11", "Kesto Qty Enquiry by project - not built yet"},
-                          Case{"Ctrl+Alt+T", "Transfer Data to Web - not built yet"}}) {
+                          Case{"F11", "Kesto Qty Enquiry by project - not built yet"}}) {
         SCOPED_TRACE(c.keys);
         MessageService::clear();
         keys(QKeySequence(QLatin1String(c.keys)));

@@ -1,0 +1,147 @@
+-- The web copy of the notices: each notice's weekly summary rows, manifest
+-- headers and packing lines as last published. Date-times that were empty
+-- hold 1899-12-30 00:00.
+
+create table tbl_kesto_wksum_1 (
+  tm        timestamp not null,
+  seq       integer not null,
+  kesto     varchar(20),
+  seq1      integer not null,
+  bcn       varchar(20),
+  qty       integer,
+  rqty      integer,
+  sqty      integer,
+  t1qty     integer,
+  t2qty     integer,
+  t3qty     integer,
+  aqqty     integer,
+  eqty      integer,
+  shpqty    integer,
+  bal1      integer,
+  bal2      integer,
+  diff      integer,
+  dp        double precision,
+  docstatus varchar(20),
+  stt       varchar(50),
+  wk        integer,
+  cust      varchar(4),
+  exfty     date,
+  tplant    varchar(10),
+  extm      timestamp,
+  shpm      varchar(20),
+  spqty     integer,
+  writeoff  integer,
+  ver       varchar(10),
+  spqty1    integer,
+  writeoff1 integer,
+  lstqty    integer,
+  lstqty1   integer,
+  swing     integer,
+  memo1     varchar(500),
+  pkqty     integer,
+  cap       integer,
+  pval      double precision,
+  eval      double precision,
+  hold      integer,
+  hold1     integer,
+  status    varchar(3) not null,
+  vendor    varchar(50),
+  contact   varchar(50),
+  telno     varchar(30),
+  faxno     varchar(30),
+  email     varchar(100),
+  constraint pk_tbl_kesto_wksum_1 primary key (tm, seq, seq1)
+);
+
+create table tbl_kesto_voyage_m (
+  seq     integer not null,
+  kesto   varchar(20),
+  exfty   date,
+  cust    varchar(4),
+  marks   varchar(2000),
+  cfm     smallint,
+  wk      integer,
+  tplant  varchar(10),
+  marks1  varchar(1500),
+  status  varchar(3),
+  actdt   timestamp,
+  acttm   timestamp,
+  stt     varchar(50),
+  seq1    integer not null,
+  voyn    varchar(20),
+  shpm    varchar(20),
+  extm    timestamp,
+  ver     varchar(10),
+  truck   varchar(20),
+  indt    timestamp,
+  intm    timestamp,
+  ondt    timestamp,
+  vess    varchar(30),
+  lport   varchar(50),
+  dest    varchar(50),
+  box     integer,
+  wght    double precision,
+  cbm     double precision,
+  memo1   varchar(500),
+  rair    varchar(1500),
+  constraint pk_web_kesto_voyage_m primary key (seq, seq1)
+);
+
+create table tbl_kesto_pack_1 (
+  seq      integer not null,
+  seq1     integer not null,
+  dseq     integer not null,
+  custpo   varchar(40),
+  cstyle   varchar(35),
+  cname    varchar(40),
+  sqty     integer,
+  box      double precision,
+  wght     double precision,
+  cbm      double precision,
+  exfty    date,
+  extm     timestamp,
+  truck    varchar(20),
+  indt     timestamp,
+  intm     timestamp,
+  ondt     timestamp,
+  shpm     varchar(20),
+  vess     varchar(30),
+  lport    varchar(50),
+  dest     varchar(50),
+  voyn     varchar(20),
+  j_no     varchar(20),
+  j2_job   varchar(10),
+  acol     varchar(4),
+  poqty    integer,
+  aqqty    integer,
+  t4qty    integer,
+  diff     integer,
+  dp       double precision,
+  rwo      varchar(10),
+  qty      integer,
+  shpqty   integer,
+  spqty    integer,
+  writeoff integer,
+  bal      integer,
+  memo1    varchar(100),
+  lqcdt    timestamp,
+  fqcdt    timestamp,
+  fqcdt1   timestamp,
+  qcrst    varchar(100),
+  cnquorin varchar(50),
+  rair     varchar(150),
+  constraint pk_tbl_kesto_pack_1 primary key (seq, seq1, dseq)
+);
+
+set term ^ ;
+
+-- The web side's finish of a notice's packing lines: the balance of each
+-- line is its order quantity less the notice and earlier shipped quantities.
+create or alter procedure sp_updpack (x1 integer)
+as
+begin
+  update tbl_kesto_pack_1 set bal = qty - sqty - shpqty
+    where seq = :x1 and bal is distinct from (qty - sqty - shpqty);
+end^
+
+set term ; ^

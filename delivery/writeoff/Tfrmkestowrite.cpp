@@ -1,0 +1,338 @@
+#include "delivery/writeoff/Tfrmkestowrite.h"
+
+#include "delivery/hub/siblings.h"
+#include "delivery/kesto/Tfrmkesto.h"
+#include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
+#include "delivery/writeoff/writeoff_sql.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/data/rowsave.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+#include "platform/xlsx/datasetexport.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FormVar<Tfrmkestowrite> frmkestowrite;
+
+namespace {
+
+struct WoCol {
+    const char* field;
+    const char* title;
+    bool key;      // read-only and shaded
+    bool shown;
+    bool sum;      // footer sum
+};
+
+const WoCol kWoCols[] = {
+    {"j_no", "Project", true, true, false},
+    {"j2_job", "WO #", true, true, false},
+    {"rwo", "CWO #", true, true, false},
+    {"acol", "Color Code", true, true, false},
+    {"psiz", "Size", true, true, false},
+    {"diff", "Diff (Kesto Vs Ex-fty)", true, true, true},
+    {"spqty", "Sample Qty", false, true, true},
+    {"tstsp", "Washing Sample Qty", false, false, true},
+    {"writeoff", "Defect", false, true, true},
+    {"lstqty", "Lost", false, true, true},
+    {"hqty", "Hold|Qty", false, true, true},
+    {"h_kesto", "Hold|Delay shpt to Kesto", false, true, false},
+    {"swing", "Delay Shipment|Qty", false, true, true},
+    {"swing_kesto", "Delay Shipment|Delay shpt to Kesto", false, true, false},
+    {"discrep", "Cutting more Sample|Qty", false, true, true},
+    {"dis_rem", "Cutting more Sample|Remarks", false, true, false},
+};
+
+// Columns 6 to 13 by mode: read-only ones; 14 and 15 stay editable.
+struct WoMode {
+    const char* code;
+    const char* caption;
+    const char* confirm;
+    bool sampleDate;
+    int readOnly[4];
+};
+const WoMode kWoModes[] = {
+    {"WRITEOFF", "Write off", "Confirm", false, {6, 7, 12, 13}},
+    {"DELAY", "Delay Shipment", "Confirm", false, {6, 7, 8, -1}},
+    {"SAMPLE", "Sample Qty", "Preview", true, {12, 13, -1, -1}},
+};
+// Acted notices: the quantity columns are closed whatever the mode.
+const int kActedLocked[] = {6, 7, 8, 9, 10, 12, 13};
+
+const QColor kWoKeyShade(251, 252, 205);
+
+// The row as written: the keys, then the columns the form edits.
+const WriteDescription& writeoffWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tbl_kesto_writeoff"));
+        w.key(QStringLiteral("seq"), WriteType::Integer)
+            .key(QStringLiteral("did"), WriteType::Integer)
+            .key(QStringLiteral("j_no"), WriteType::Text)
+            .key(QStringLiteral("j2_job"), WriteType::Text)
+            .key(QStringLiteral("rwo"), WriteType::Text)
+            .key(QStringLiteral("acol"), WriteType::Text);
+        w.integer(QStringLiteral("writeoff"))
+            .integer(QStringLiteral("swing"))
+            .text(QStringLiteral("swing_kesto"))
+            .integer(QStringLiteral("spqty"))
+            .integer(QStringLiteral("lstqty"))
+            .integer(QStringLiteral("tstsp"))
+            .integer(QStringLiteral("discrep"))
+            .text(QStringLiteral("dis_rem"))
+            .integer(QStringLiteral("hqty"))
+            .text(QStringLiteral("h_kesto"));
+        return w;
+    }();
+    return d;
+}
+
+bool askOkCancel(const QString& text)
+{
+    return MessageBox(text, QStringLiteral("Confirmation"), MB_OKCANCEL | MB_ICONQUESTION) == IDOK;
+}
+
+} // namespace
+
+Tfrmkestowrite::Tfrmkestowrite(QWidget* parent) : TForm(parent, FormStyle::Normal)
+{
+    setCaption(QStringLiteral("Kesto Write off / Delay Shipment"));
+    resize(1200, 600);
+    Query1 = FormKit::dataSet(this, "Query1");
+    DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+
+    auto* v = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    head->addWidget(new QLabel(QStringLiteral("Kesto "), this));
+    auto* kesto = new DBText(this);
+    kesto->setObjectName(QStringLiteral("DBText1"));
+    kesto->setDataField(QStringLiteral("KESTO"));
+    head->addWidget(kesto);
+    head->addWidget(new QLabel(QStringLiteral("Ex-fty Date"), this));
+    auto* exfty = new DBText(this);
+    exfty->setObjectName(QStringLiteral("DBText2"));
+    exfty->setDataField(QStringLiteral("EXFTY"));
+    head->addWidget(exfty);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setVisible(false);
+    head->addWidget(Label1);
+    head->addStretch();
+    v->addLayout(head);
+    if (frmkesto) {
+        kesto->setDataSource(frmkesto->DataSource1);
+        exfty->setDataSource(frmkesto->DataSource1);
+    }
+
+    DBGridEh1 = new DataGrid(this);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    DBGridEh1->setDataSource(DataSource1);
+    DBGridEh1->setExistingRowsOnly();
+    DBGridEh1->setShowFooter(true);
+    DBGridEh1->beginUpdate();
+    for (const WoCol& c : kWoCols) {
+        GridColumn& col = DBGridEh1->addColumn(QString::fromLatin1(c.field), QString::fromLatin1(c.title));
+        col.setVisible(c.shown);
+        if (c.key) {
+            col.setReadOnly(true);
+            col.setColor(kWoKeyShade);
+        }
+        if (c.sum)
+            col.setFooterType(FooterType::Sum);
+    }
+    GridColumn& sample = DBGridEh1->column(6);
+    sample.setEditButton(true);
+    sample.OnEditButtonClick = [this](GridColumn&, bool& handled) {
+        handled = true;
+        guarded(this, [this] { sampleTool(); });
+    };
+    DBGridEh1->endUpdate();
+    v->addWidget(DBGridEh1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    auto button = [this, bottom](const char* name, const char* caption) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        bottom->addWidget(b);
+        return b;
+    };
+    Label4 = new QLabel(QStringLiteral("Taking Sample Date "), this);
+    Label4->setObjectName(QStringLiteral("Label4"));
+    bottom->addWidget(Label4);
+    DateTimePicker1 = new DateEdit(this);
+    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
+    bottom->addWidget(DateTimePicker1);
+    bottom->addStretch();
+    button("BitBtn1", "Save");
+    button("BitBtn2", "Confirm");
+    button("BitBtn3", "Export");
+    button("BitBtn4", "Defect Notepad");
+    button("BitBtn5", "Close");
+    v->addLayout(bottom);
+    FormKit::wire(this, {{"BitBtn1", &Tfrmkestowrite::BitBtn1Click},
+                         {"BitBtn2", &Tfrmkestowrite::BitBtn2Click},
+                         {"BitBtn3", &Tfrmkestowrite::BitBtn3Click},
+                         {"BitBtn4", &Tfrmkestowrite::BitBtn4Click}});
+    FormKit::wireClose(this, "BitBtn5");
+    Label4->setVisible(false);
+    DateTimePicker1->setVisible(false);
+}
+
+QString Tfrmkestowrite::mode() const { return Label1->text(); }
+
+void Tfrmkestowrite::start(int seq, const QString& mode)
+{
+    seq_ = seq;
+    Label1->setText(mode);
+    const WoMode* m = nullptr;
+    for (const WoMode& w : kWoModes)
+        if (mode == QLatin1String(w.code))
+            m = &w;
+    if (m) {
+        setCaption(QString::fromLatin1(m->caption));
+        findChild<QPushButton*>(QStringLiteral("BitBtn2"))->setText(QString::fromLatin1(m->confirm));
+        Label4->setVisible(m->sampleDate);
+        DateTimePicker1->setVisible(m->sampleDate);
+        if (m->sampleDate)
+            DateTimePicker1->setDate2(QDate::currentDate());
+    }
+    Query1->OpenWith(writeoff_sql::sql("rows"), {seq});
+    applyLocks();
+}
+
+// The mode's locks of columns 6 to 13; an acted notice closes its quantity
+// columns on top of them.
+void Tfrmkestowrite::applyLocks()
+{
+    const WoMode* m = nullptr;
+    for (const WoMode& w : kWoModes)
+        if (mode() == QLatin1String(w.code))
+            m = &w;
+    for (int i = 6; i <= 15; ++i)
+        DBGridEh1->column(i).setReadOnly(false);
+    if (m)
+        for (int i : m->readOnly)
+            if (i >= 0)
+                DBGridEh1->column(i).setReadOnly(true);
+    bool ok = false;
+    if (noticeStatus().toInt(&ok) == 6 && ok)
+        for (int i : kActedLocked)
+            DBGridEh1->column(i).setReadOnly(true);
+}
+
+void Tfrmkestowrite::FormShow() { applyLocks(); }
+
+void Tfrmkestowrite::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+// The status of the notice the notice form holds (the stored one when that
+// form shows another notice or none).
+QString Tfrmkestowrite::noticeStatus() const
+{
+    if (frmkesto && frmkesto->noticeSeq() == seq_ && seq_ != 0)
+        return frmkesto->status();
+    return noticeText("status");
+}
+
+QString Tfrmkestowrite::noticeText(const char* field) const
+{
+    if (frmkesto && frmkesto->noticeSeq() == seq_ && seq_ != 0)
+        return frmkesto->Query1->FieldByName(QString::fromLatin1(field))->AsString();
+    ClientDataSet q;
+    q.OpenWith(writeoff_sql::sql("status"), {seq_});
+    return q.IsEmpty() ? QString() : q.FieldByName(QString::fromLatin1(field))->AsString();
+}
+
+void Tfrmkestowrite::BitBtn1Click() { FormKit::postRow(*Query1); }
+
+// Every value is bound; an emptied number is written as 0, an emptied text as ''.
+void Tfrmkestowrite::Query1AfterPost()
+{
+    RowSave save(writeoffWrite());
+    save.data = Query1;
+    save.save(RowOf(*Query1), SaveMode::UpdateOnly);
+}
+
+void Tfrmkestowrite::BitBtn2Click()
+{
+    if (seq_ == 0)
+        return;
+    WaitCursor wait;
+    const QString m = mode();
+    const QString st = noticeStatus();
+    const bool sample = m == QLatin1String("SAMPLE");
+    if (QString::compare(st, QStringLiteral("5")) > 0 && !sample) {
+        if (!askOkCancel(QStringLiteral("Confirm swing the hold SKU?")))
+            return;
+        ClientDataSet q;
+        DbTransaction tr(q.database());
+        q.ExecuteWith(writeoff_sql::sql("holdCarry"), {seq_});
+        q.ExecuteWith(writeoff_sql::sql("holdRefresh"), {seq_});
+        tr.commit();
+        return;
+    }
+    if (!sample) {
+        if (!askOkCancel(QStringLiteral("Confirm these write-off & swing SKU?")))
+            return;
+        ClientDataSet q;
+        DbTransaction tr(q.database());
+        q.ExecuteWith(writeoff_sql::sql("confirm"), {seq_});
+        if (m == QLatin1String("DELAY")) {
+            q.ExecuteWith(writeoff_sql::sql("delayCarry"), {seq_});
+            q.ExecuteWith(writeoff_sql::sql("delayRefresh"), {seq_});
+        }
+        tr.commit();
+        return;
+    }
+    if (DateTimePicker1->isEmpty() || DateTimePicker1->DateValue() <= 0) {
+        ShowMessage(QStringLiteral("No sample Quantity!"));
+        return;
+    }
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    auto row = [this](const char* f) { return Query1->FieldByName(QString::fromLatin1(f))->AsString(); };
+    kestoreports::startSibling("sample_report", "sample-taking report tool",
+                               {noticeText("tplant"), noticeText("kesto"), row("j_no"), row("j2_job"),
+                                DateTimePicker1->Date().toString(QStringLiteral("yyyy-MM-dd"))});
+}
+
+void Tfrmkestowrite::sampleTool()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    auto row = [this](const char* f) { return Query1->FieldByName(QString::fromLatin1(f))->AsString(); };
+    const bool acted = noticeStatus() == QLatin1String("6");
+    kestoreports::startSibling("sample_tool", "sample-taking tool",
+                               {noticeText("tplant"), row("seq"), noticeText("kesto"), row("j_no"), row("j2_job"),
+                                row("rwo"), row("acol"), row("psiz"), acted ? QStringLiteral("0") : QStringLiteral("1")});
+}
+
+// A cancelled file dialog writes nothing.
+void Tfrmkestowrite::BitBtn3Click()
+{
+    if (seq_ == 0)
+        return;
+    const QString file = SaveFileDialog(this, QStringLiteral("Save"), QStringLiteral("Excel file(*.xls)|*.xls|Any file(*.*)|*.*"),
+                                        QString(), QStringLiteral("xls"));
+    if (file.isEmpty())
+        return;
+    WaitCursor wait;
+    ClientDataSet q;
+    q.OpenWith(writeoff_sql::sql("export"), {seq_});
+    QString error;
+    if (!ExportDataSetToXlsx(&q, file, {}, &error))
+        ShowMessage(error);
+}
+
+void Tfrmkestowrite::BitBtn4Click()
+{
+    if (frmkesto)
+        OpenDefectNotepad(frmkesto->DataSource1, false);
+}
