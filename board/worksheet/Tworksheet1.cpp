@@ -744,8 +744,18 @@ void Tworksheet1::rescheduleQn(const QnRef& qn) {
         rules->Save();   // a refused write-back does not stop the re-scheduling
         const QString line = qn.line;
         const int seq = qn.seq;
-        ROQuery1->ExecuteWith(qnrow_sql::sql("calcSchedule"), {QString(), line});
-        ROQuery1->ExecuteWith(qnrow_sql::sql("calcLtc"), {QString(), line, QString()});
+        {
+            // Both procedures in one commit; a failing second keeps the first's work.
+            DbTransaction tr(ROQuery1->database());
+            ROQuery1->ExecuteWith(qnrow_sql::sql("calcSchedule"), {QString(), line});
+            try {
+                ROQuery1->ExecuteWith(qnrow_sql::sql("calcLtc"), {QString(), line, QString()});
+            } catch (...) {
+                tr.commit();
+                throw;
+            }
+            tr.commit();
+        }
         tblshedule->Close();
         tblshedule->OpenWith(worksheet_sql::sql("lineOpen"), {line});
         if (!tblshedule->Locate(QStringLiteral("seq"), seq)) tblshedule->First();
@@ -768,6 +778,7 @@ void Tworksheet1::UpdateLB4n51Click() {
     AdoConnection* maker = rules->MakerQuery().Connection();
     DbTransaction tr(maker->database());
     try {
+        int passed = 0;
         for (ClientDataSet3->First(); !ClientDataSet3->Eof(); ClientDataSet3->Next()) {
             auto dated = [this](const char* name) {
                 const Field* f = ClientDataSet3->FieldByName(QString::fromLatin1(name));
@@ -775,7 +786,7 @@ void Tworksheet1::UpdateLB4n51Click() {
             };
             if (!dated("cfksrq") || !dated("cfwcrq")) continue;
             rules->SendSchedule(RowOf(*ClientDataSet3), true);
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (++passed % 16 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     } catch (...) {
         tr.commit();
