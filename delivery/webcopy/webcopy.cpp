@@ -1,5 +1,6 @@
 #include "delivery/webcopy/webcopy.h"
 
+#include "app/rights/rights.h"
 #include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/webcopy/webcopy_sql.h"
 #include "platform/data/adoconnection.h"
@@ -229,6 +230,10 @@ void TransferNoticeToWeb(int seq, const QString& kesto)
 
 void TransferDatatoWeb(Tfrmkesto& k)
 {
+    if (!HasRight(QStringLiteral("r58"))) {
+        ShowMessage(QStringLiteral("You have no right!"));
+        return;
+    }
     if (k.noticeSeq() == 0)
         return;
     WaitCursor wait;

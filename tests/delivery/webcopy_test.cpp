@@ -1,7 +1,8 @@
 // The notice form's "Transfer Data to Web" (Ctrl+Alt+T) onto the web
 // database (the maker database by default): two runs leave one copy, a run
 // that fails midway keeps the previous copy, the packing balance, empty
-// date-times as 1899-12-30, the contact of the customer code, stage codes.
+// date-times as 1899-12-30, the contact of the customer code, stage codes;
+// only a user with r58 publishes.
 #include "tests/delivery/kestoform.h"
 
 #include <QSqlError>
@@ -31,6 +32,7 @@ protected:
         run("delete from tbl_kesto_contact");
         for (const char* t : {"tbl_kesto_wksum_1", "tbl_kesto_voyage_m", "tbl_kesto_pack_1"})
             execMaker(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+        signOnWith({QStringLiteral("r58")});
         open();
         enter(QStringLiteral("SL"), QStringLiteral("K-ATM"));
         MessageService::clear();
@@ -88,6 +90,19 @@ TEST_F(WebCopy, TwoRunsLeaveOneCopy)
                          "1|1899-12-30 00:00:00.0000||;2|1899-12-30 09:15:00.0000||\n"
                          "1|1|20|4.5|1899-12-30 00:00:00.0000|;2|1|null|2|1899-12-30 00:00:00.0000|"))
         << first.toStdString();
+}
+
+// Publishing outside the plant needs r58; without it nothing reaches the web.
+TEST_F(WebCopy, NeedsTheManifestRight)
+{
+    for (const bool right : {false, true}) {
+        SCOPED_TRACE(right ? "r58" : "no r58");
+        signOnWith(right ? QStringList{QStringLiteral("r58")} : QStringList{});
+        MessageService::clear();
+        transfer();
+        EXPECT_EQ(MessageService::texts(), right ? QStringList() : QStringList{QStringLiteral("You have no right!")});
+        EXPECT_EQ(scalarMaker("select count(*) from tbl_kesto_wksum_1 where seq = 1").toInt(), right ? 2 : 0);
+    }
 }
 
 TEST_F(WebCopy, NoContactRowGivesEmptyContact)
