@@ -5,11 +5,13 @@
 #include "board/boardcontext.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/fbwork.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 
 #include <QDateTime>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -299,17 +301,23 @@ void LedgerRow::save()
     bool refused = false;
     QVariantMap totals;
     try {
-        DbTransaction tr(work_->database());
+        // one unit of work; on the client library road its statements stay prepared from one save to the next
+        const QSqlDatabase db = work_->database();
+        std::optional<FbWork> unit;
+        std::optional<DbTransaction> driverTr;
+        if (FbRoadAvailable(db))
+            unit.emplace(db);
+        else
+            driverTr.emplace(db);
+        auto commit = [&] { unit ? unit->commit() : driverTr->commit(); };
         // the section check: a change of the 850 sections is logged
-        read_->OpenWith(QStringLiteral("select csect_sp from line_shjs where pline=:x1 and seq=:x2 and dt1=:x3"),
-                        {pline, seq, row.value(QStringLiteral("dt1"))});
-        const double stored = num(first(QStringLiteral("csect_sp")));
-        read_->Close();
-        if (stored != num(row.value(QStringLiteral("csect_sp"))))
-            work_->ExecuteWith(QStringLiteral("insert into tbl_lineaqty(pline,seq,aqty_usr,tm,reasons,dt1) "
-                                              "values(:x1,:x2,:x3,:x4,:x5,:x6)"),
-                               {pline, seq, userId(), QDateTime::currentDateTime(), QStringLiteral("Sects"),
-                                row.value(QStringLiteral("dt1"))});
+        work_->ExecuteWith(QStringLiteral("insert into tbl_lineaqty(pline,seq,aqty_usr,tm,reasons,dt1) "
+                                          "select cast(:x1 as varchar(10)),cast(:x2 as integer),cast(:x3 as varchar(20)),"
+                                          "cast(:x4 as timestamp),'Sects',cast(:x5 as date) from rdb$database "
+                                          "where coalesce((select first 1 csect_sp from line_shjs "
+                                          "where pline=:x1 and seq=:x2 and dt1=:x5),0)<>:x6"),
+                           {pline, seq, userId(), QDateTime::currentDateTime(), row.value(QStringLiteral("dt1")),
+                            num(row.value(QStringLiteral("csect_sp")))});
         ExecuteBound(*work_, d.boundUpdate(row, nullptr, row.value(QStringLiteral("upd_no"))));
         if (work_->RowsAffected() == 0) {
             refused = true;
@@ -319,12 +327,12 @@ void LedgerRow::save()
             for (const char* n : kBoardTotals)
                 totals.insert(QString::fromLatin1(n), num(first(QStringLiteral("o_") + QString::fromLatin1(n))));
             read_->Close();
-            tr.commit();
+            commit();
         } else {
             // the QN's totals over its live rows and its behind sections
             work_->ExecuteWith(QStringLiteral("execute procedure sp_ledger_qn_totals(:x1,:x2,:x3)"),
                                {pline, seq, gai ? 1 : 0});
-            tr.commit();
+            commit();
         }
     } catch (const DataError&) {
         read_->Close();
@@ -335,7 +343,9 @@ void LedgerRow::save()
     if (!refused && board && !totals.isEmpty())
         totalsThroughBoard(*board, pline, seq, totals);
     // the row as the server holds it now: the new version, or another user's values
-    read_->OpenWith(QStringLiteral("select * from line_shjs where pline=:x1 and seq=:x2 and dseq=:x3"), {pline, seq, dseq});
+    read_->OpenWith(refused ? QStringLiteral("select * from line_shjs where pline=:x1 and seq=:x2 and dseq=:x3")
+                            : QStringLiteral("select upd_no from line_shjs where pline=:x1 and seq=:x2 and dseq=:x3"),
+                    {pline, seq, dseq});
     QVariantMap now;
     if (!read_->IsEmpty()) {
         if (refused) {

@@ -50,3 +50,6 @@ create table line_shjs_tmpjs (
   qsect  double precision,
   constraint pk_line_shjs_tmpjs primary key (pline, seq, dt1)
 );
+
+-- The QNs whose span reaches a day (the day runs of the ledger).
+create index ix_tblshedule_cfwcrq on tblshedule (cfwcrq);

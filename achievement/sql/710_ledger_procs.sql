@@ -257,11 +257,13 @@ returns (pline varchar(10), seq integer)
 as
 begin
   if (d is null or d <= date '1899-12-30') then exit;
-  for select s.pline, s.seq from tblshedule s join tblline l on l.pline = s.pline
+  for select s.pline, s.seq
+      from (select pline, seq from tblshedule where coalesce(yzh, 0) = 0 and cfksrq <= :d and cfwcrq >= :d
+            union
+            select pline, seq from line_shjs where dt1 = :d and flag = '0') q
+      join tblshedule s on s.pline = q.pline and s.seq = q.seq
+      join tblline l on l.pline = s.pline
       where f_ledger_scope(l.tplant, l.tshop, l.pline, :x1, :x2, :x3) = 1
-        and ((coalesce(s.yzh, 0) = 0 and s.cfksrq <= :d and s.cfwcrq >= :d)
-             or exists (select 1 from line_shjs j where j.pline = s.pline and j.seq = s.seq and j.dt1 = :d
-                        and j.flag = '0'))
       order by s.pline, s.seq
       into :pline, :seq
   do

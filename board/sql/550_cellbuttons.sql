@@ -67,18 +67,6 @@ create table tbl_st3_reason (
   constraint pk_tbl_st3_reason primary key (seq)
 );
 
--- The sewing days of the QN being divided: plan day, planned sections and
--- the start and finish marks of the day.
-create global temporary table tmp_qn_ledger_days (
-  date1  date,
-  psect  double precision,
-  ksjs   double precision,
-  ksjs1  double precision,
-  lst    varchar(3),
-  lst1   varchar(3)
-) on commit delete rows;
-create index ix_tmp_qn_ledger_days on tmp_qn_ledger_days (date1);
-
 -- A QN's ledger row of a plan day.
 create index ix_line_shjs_qn_date1 on line_shjs (pline, seq, date1);
 
@@ -118,6 +106,7 @@ declare variable dlst varchar(3);
 declare variable dlst1 varchar(3);
 declare variable dseq integer;
 declare variable n integer;
+declare variable lastd date;
 begin
   select cfksrq, coalesce(cfksjs, 0), cfwcrq, coalesce(cfwcjs, 0), a_aksrq, flag3
     from tblshedule where pline = :x1 and seq = :x2
@@ -131,61 +120,59 @@ begin
   -- rows without a plan day take their ledger day
   update line_shjs set date1 = dt1 where pline = :x1 and seq = :x2 and date1 is null and dt1 is not null;
 
-  delete from tmp_qn_ledger_days;
-  for select date1, ps from sp_line_days(:x1, :ks, datediff(day from :ks to :ws)) where ps > 0 into :d, :ps
+  -- the span's days: their row (a live one first) brought up to date, or a new one
+  lastd = null;
+  for select date1, ps from sp_line_days(:x1, :ks, datediff(day from :ks to :ws)) into :d, :ps
   do
   begin
+    lastd = d;
     psect = ps;
     if (d = ws) then psect = wj;
     if (d = ks) then psect = psect - kj;
-    if (psect > 0) then
+    if (ps > 0 and psect > 0) then
     begin
       ksjs = iif(d = ks, kj, 0);
       ksjs1 = iif(d = ws, wj, ps);
       dlst = iif(d = ks, lst, null);
       dlst1 = iif(d = ws, lst1, null);
-      insert into tmp_qn_ledger_days (date1, psect, ksjs, ksjs1, lst, lst1)
-        values (:d, :psect, :ksjs, :ksjs1, :dlst, :dlst1);
+      dseq = null;
+      select first 1 dseq from line_shjs
+        where pline = :x1 and seq = :x2 and date1 = :d
+        order by flag, dseq
+        into :dseq;
+      if (dseq is null) then
+      begin
+        select coalesce(max(dseq), 0) + 1 from line_shjs where pline = :x1 and seq = :x2 into :n;
+        insert into line_shjs (pline, seq, dseq, flag, date1, dt1, psect, ksjs, ksjs1, lst, lst1)
+          values (:x1, :x2, :n, '0', :d, :d, :psect, :ksjs, :ksjs1, :dlst, :dlst1);
+      end
+      else
+        update line_shjs set flag = '0', date1 = :d,
+               dt1 = iif(f_ledger_actual(aqty, aqty_sp, diff) = 1 and dt1 is not null, dt1, :d),
+               psect = :psect, ksjs = :ksjs, ksjs1 = :ksjs1, lst = :dlst, lst1 = :dlst1
+          where pline = :x1 and seq = :x2 and dseq = :dseq
+            and (flag is distinct from '0' or date1 is distinct from :d
+                 or dt1 is distinct from iif(f_ledger_actual(aqty, aqty_sp, diff) = 1 and dt1 is not null, dt1, :d)
+                 or psect is distinct from :psect or ksjs is distinct from :ksjs or ksjs1 is distinct from :ksjs1
+                 or lst is distinct from :dlst or lst1 is distinct from :dlst1);
     end
   end
+  if (lastd is null) then lastd = dateadd(-1 day to ks);
 
-  -- rows whose day left the span: dropped without output, kept without plan with it
+  -- rows whose day left the span (a day the walk reached with plannable
+  -- sections left for the QN): dropped without output, kept without plan with it
   update line_shjs l set flag = '1'
     where l.pline = :x1 and l.seq = :x2 and l.flag = '0' and f_ledger_actual(l.aqty, l.aqty_sp, l.diff) = 0
-      and not exists (select 1 from tmp_qn_ledger_days t where t.date1 = l.date1);
+      and not exists (select 1 from v_week52_ps w where w.line = :x1 and w.date1 = l.date1
+                      and w.date1 between :ks and :lastd and w.ps > 0
+                      and iif(w.date1 = :ws, :wj, w.ps) - iif(w.date1 = :ks, :kj, 0) > 0);
   update line_shjs l set psect = 0, ksjs = 0, ksjs1 = 0, lst = null, lst1 = null
     where l.pline = :x1 and l.seq = :x2 and l.flag = '0' and f_ledger_actual(l.aqty, l.aqty_sp, l.diff) = 1
-      and not exists (select 1 from tmp_qn_ledger_days t where t.date1 = l.date1)
+      and not exists (select 1 from v_week52_ps w where w.line = :x1 and w.date1 = l.date1
+                      and w.date1 between :ks and :lastd and w.ps > 0
+                      and iif(w.date1 = :ws, :wj, w.ps) - iif(w.date1 = :ks, :kj, 0) > 0)
       and (l.psect is distinct from 0 or l.ksjs is distinct from 0 or l.ksjs1 is distinct from 0
            or l.lst is not null or l.lst1 is not null);
-
-  -- the span's days: their row (a live one first) brought up to date, or a new one
-  for select date1, psect, ksjs, ksjs1, lst, lst1 from tmp_qn_ledger_days order by date1
-      into :d, :psect, :ksjs, :ksjs1, :dlst, :dlst1
-  do
-  begin
-    dseq = null;
-    select first 1 dseq from line_shjs
-      where pline = :x1 and seq = :x2 and date1 = :d
-      order by flag, dseq
-      into :dseq;
-    if (dseq is null) then
-    begin
-      select coalesce(max(dseq), 0) + 1 from line_shjs where pline = :x1 and seq = :x2 into :n;
-      insert into line_shjs (pline, seq, dseq, flag, date1, dt1, psect, ksjs, ksjs1, lst, lst1)
-        values (:x1, :x2, :n, '0', :d, :d, :psect, :ksjs, :ksjs1, :dlst, :dlst1);
-    end
-    else
-      update line_shjs set flag = '0', date1 = :d,
-             dt1 = iif(f_ledger_actual(aqty, aqty_sp, diff) = 1 and dt1 is not null, dt1, :d),
-             psect = :psect, ksjs = :ksjs, ksjs1 = :ksjs1, lst = :dlst, lst1 = :dlst1
-        where pline = :x1 and seq = :x2 and dseq = :dseq
-          and (flag is distinct from '0' or date1 is distinct from :d
-               or dt1 is distinct from iif(f_ledger_actual(aqty, aqty_sp, diff) = 1 and dt1 is not null, dt1, :d)
-               or psect is distinct from :psect or ksjs is distinct from :ksjs or ksjs1 is distinct from :ksjs1
-               or lst is distinct from :dlst or lst1 is distinct from :dlst1);
-  end
-  delete from tmp_qn_ledger_days;
 
   -- live days numbered 1..n in day order, when they are not
   if (exists (select 1 from (select dseq, row_number() over (order by iif(flag = '0', 0, 1), dt1, dseq) as rn

@@ -133,6 +133,42 @@ TEST_F(LedgerTest, ARescheduledQnDropsTheDayItLeftUnlessItCarriesOutput)
     }
 }
 
+// A day inside the span whose line day lost its plannable sections (the
+// line made inactive that day) leaves the QN like a day outside the span.
+TEST_F(LedgerTest, ADayOfTheSpanWithoutSectionsDropsItsRowUnlessItCarriesOutput)
+{
+    struct Case {
+        const char* name;
+        const char* output;   // assignment on Thursday's row before the day is closed, or nullptr
+        const char* thursdayFlag;
+    } cases[] = {
+        {"no output", nullptr, "1"},
+        {"output", "aqty_sp = 200, diff_sp = 200", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("delete from line_shjs where pline = 'TQN2'");
+        run("delete from tblshedule where pline = 'TQN2'");
+        run("delete from tblline where pline = 'TQN2'");
+        run("delete from week52 where line = 'TQN2'");
+        makeQnE();
+        ledger();
+        const int before = value("select count(*) from line_shjs where pline = 'TQN2' and seq = 1 and flag = '0'").toInt();
+        if (c.output)
+            run(QString("update line_shjs set %1 where pline = 'TQN2' and seq = 1 and dt1 = :x1").arg(c.output), {mar(4)});
+        run("update week52 set lactive = 0 where line = 'TQN2' and date1 = :x1", {mar(4)});
+        ledger();
+        ClientDataSet q;
+        q.OpenWith("select flag, psect from line_shjs where pline = 'TQN2' and seq = 1 and dt1 = :x1", {mar(4)});
+        EXPECT_EQ(q.FieldByName("flag")->AsString(), c.thursdayFlag);
+        if (c.output) {   // kept without plan
+            EXPECT_NEAR(q.FieldByName("psect")->AsFloat(), 0, 1e-9);
+        }
+        EXPECT_EQ(value("select count(*) from line_shjs where pline = 'TQN2' and seq = 1 and flag = '0'").toInt(),
+                  c.output ? before : before - 1);
+    }
+}
+
 TEST_F(LedgerTest, RunningSumsAndGaiFollowTheDays)
 {
     makeQnE();
