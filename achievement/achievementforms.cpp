@@ -25,6 +25,9 @@ void registerAchievementForms()
         {"Tfrmgaisummary", "GAI Periodic Summary Analysis"},
         {"Tfrmqneff", "Line Eff% by QN"},
         {"TfrmGAI_Actionlog", "Action Log for GAI below index"},
+        {"Tfrmachieving_en", "Daily 850 GAI & WF Deployment Report"},
+        {"Tfrmnextday", "Ws Daily GAI - Adjusted Def"},
+        {"Tfrmfstyleimg", "WIP Styles Image & Color Plate Illustration"},
     };
     for (const AwaitedForm& a : gaiAwaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmachieving"), frmachieving, {{FormOwner::Application, ShowAs::Maximized}});

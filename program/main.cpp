@@ -17,6 +17,7 @@
 #include "ie/ieforms.h"
 #include "transit/transitforms.h"
 #include "achievement/achievementforms.h"
+#include "achievement/gai/demopictures.h"
 #include "delivery/deliveryforms.h"
 
 #include <QApplication>
@@ -131,6 +132,7 @@ int main(int argc, char** argv)
             OrderImport::importAllProjects();
             SchemaInstaller::firstStartStep(10);
             OrderImport::writeErpSample(SiteSettings::instance().dataDir() + QStringLiteral("/erp"));
+            MakeDemoStylePictures();
         }, &demoImported);
     }
     if (!demoFault.isEmpty())

@@ -52,6 +52,7 @@ Tfrmachieving::Tfrmachieving(QWidget* parent) : TForm(parent, FormStyle::MDIChil
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     Query6 = FormKit::dataSet(this, "Query6");
+    Query7 = FormKit::dataSet(this, "Query7");
     Query8 = FormKit::dataSet(this, "Query8");
     Query9 = FormKit::dataSet(this, "Query9");
     Query10 = FormKit::dataSet(this, "Query10");

@@ -17,6 +17,8 @@ class ClientDataSet;
 class DataGrid;
 class DataSource;
 class DateEdit;
+class GaiDailyReport;
+class StyleImageSheet;
 class LedgerRow;
 class QAction;
 class QLabel;
@@ -52,7 +54,8 @@ public:
     ClientDataSet* Query1;      // the day's ledger rows
     ClientDataSet* Query2;
     ClientDataSet* Query3;
-    ClientDataSet* Query6;
+    ClientDataSet* Query6;      // the next day's plan rows
+    ClientDataSet* Query7;      // the style-image rows
     ClientDataSet* Query8;
     ClientDataSet* Query9;
     ClientDataSet* Query10;
@@ -76,6 +79,8 @@ public:
     QAction* GAIPeriodicSummary1;
     QAction* ReviewWAveLineEff1;
     LedgerRow* rules;
+    GaiDailyReport* dailyReport = nullptr;   // made on the first Preview
+    StyleImageSheet* styleSheet = nullptr;   // the workshop style-image sheet (ppReport2)
 
     // The mode: marker, caption and the column bindings (the one routine every opener uses).
     Q_INVOKABLE void setMode(bool is850);
@@ -134,9 +139,16 @@ private:
     QString rowText(const char* field) const;
     void readRights();
     void setBusy(bool on);
+    // The form busy (its buttons disabled) while a run works.
+    struct BusyScope {
+        explicit BusyScope(Tfrmachieving* form) : f(form) { f->setBusy(true); }
+        ~BusyScope() { f->setBusy(false); }
+        Tfrmachieving* f;
+    };
     void flagSheet(int fseq, const QString& caption, bool print);
     void openFlagForm(int col);
     SqlCriteria plantCondition(int firstParam, bool withPpw) const;
+    void printFactoryStyles(const QDateTime& tm, const QString& plantText, const QString& date, const QString& range);
 
     QDateTime runStamp_;
     bool shown_ = false;

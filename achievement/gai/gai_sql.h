@@ -42,6 +42,51 @@ inline constexpr SqlText texts[] = {
                    "sum(rsxc*csect)/sum(csect) as xc1,sum(mwflbc*csect)/sum(csect) as xc2 from line_shjs a "
                    "where a.flag='0' and a.dt1=:x1 and (a.flag6 is not null) and a.tshop<>'SC1' and a.csect>0%1",
      SqlText::Db::Scheduling, " and tplant='SL'"},
+    // the daily report (x1 the as-at date; plant, workshop and line conditions appended, bound)
+    {"behindNotes", "select distinct tplant,tshop,line,fsx from week52 where date1=:x1 and fsx>''%1 "
+                    "order by tplant,tshop,line",
+     SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"notepadHeading", "select a32s1 from tbl_merovan_gainotepad"},
+    {"unconfirmed", "select count(*) as xcnt from line_shjs a where a.flag='0' and a.dt1=:x1 and (a.flag6 is not null) "
+                    "and tshop<>'SC1'%1",
+     SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"workforceTotals", "select pline,sum(mwfsc*csect_sp)/sum(csect_sp) as q1,sum(alrs*csect_sp)/sum(csect_sp) as q2 "
+                        "from line_shjs a where a.flag='0' and a.dt1=:x1 and (a.flag6 is not null) and tshop<>'SC1' "
+                        "and csect_sp>0%1 group by pline",
+     SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"dayRemarks", "select tshop,remarks,tplant from tbl_wksremarks where dt1=:x1 and spe='SPE'%1 order by tplant,tshop",
+     SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"actionLog", "select distinct tplant,tshop,pline,seq,qnseq,marks_sp from line_shjs where dt1=:x1 and mpsect_sp>0 "
+                  "and tshop<>'SC1'%1 order by tplant,tshop,pline,seq",
+     SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"phaseAtStart", "select lflag from tblshedule where pline=:x1 and seq=:x2"},
+    // style images and the next day's plan
+    {"styleCounts", "select count(distinct cstyle) as s1,count(distinct pline) as s3,count(distinct acol) as s4,"
+                    "count(distinct cust) as s5 from tbl_op_styleimg where tm=:x1"},
+    {"styleWip", "select sum(b.ttqty-b.tfqty) as s5 from tbl_op_styleimg a,tbl_lwo b where a.pline=b.pline and "
+                 "a.seq=b.seq and a.tm=:x1"},
+    {"genStyleImg", "execute procedure sp_genftystyleimg(:x1,:x2,:x3,:x4)"},
+    {"genStyleImgCust", "execute procedure sp_genftystyleimg_01(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"styleImgRows", "select * from tbl_op_styleimg where tm=:x1 order by cust,cstyle,acol,pline,seq"},
+    {"styleImgStyles", "select * from tbl_op_styleimg_2 where tm=:x1 order by cust,cstyle"},
+    {"nextUnconfirmedOpen", "select cfm from line_shjs where flag='0' and dt1<=:x1 and dt1=:x2 and (flag3 is null) "
+                            "and (aqty=0 and aqty1=0 and (csect>0 or csect is null)) and cfm=0%1",
+     SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"nextUnconfirmed", "select cfm from line_shjs where flag='0' and dt1<=:x1 and dt1=:x2 and (flag6 is not null) "
+                        "and cfm=0%1",
+     SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"zodaDay", "select min(dt1) as dt from line_shjs where dt1>:x1%1", SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"zodaQns", "select distinct a.pline,a.seq from tblshedule a,line_shjs b where a.pline=b.pline and a.seq=b.seq "
+                "and b.dt1=:x1%1",
+     SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"zodaStarts", "select distinct pline,seq from tblshedule where cfksrq<=:x1 and ((flag3='') or (flag3 is null)) "
+                   "and yzh=0%1",
+     SqlText::Db::Scheduling, " and tplant='SL'"},
+    {"zodaRow", "execute procedure sp_gen_line_zoda_1(:x1,:x2,:x3,:x4)"},
+    {"zodaDivide", "execute procedure sp_dividedshjs_01(:x1,:x2,:x3)"},
+    {"zodaStart", "execute procedure sp_gen_line_zoda_01(:x1,:x2,:x3,:x4)"},
+    {"zodaNext", "execute procedure sp_gen_linenext_1(:x1)"},
+    {"zodaRows", "select * from line_shjs_zoda where tm=:x1 order by pline,seq,dseq"},
     // the driver load (x1 today, x2 the as-at date)
     {"driverOpen", "select * from line_shjs where flag='0' and dt1<=:x1 and dt1=:x2 and (flag3 is null) and "
                    "(aqty=0 and aqty1=0 and (csect>0 or csect is null))%1",

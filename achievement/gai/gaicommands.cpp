@@ -12,15 +12,24 @@
 #include "achievement/gai/checkcombo.h"
 #include "achievement/gai/gai_sql.h"
 #include "achievement/gai/gaigrid.h"
+#include "achievement/gai/gaireport.h"
+#include "achievement/gai/gaiselection.h"
+#include "achievement/gai/styleimagesheet.h"
 #include "app/export/dbgrideh2excel.h"
 #include "app/gai/gaimode.h"
 #include "app/rights/rights.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/awaitedforms.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/formkit.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
+#include "transit/flows/runstamp.h"
 #include "transit/lwo/lwoopen.h"
+#include "platform/format/formatting.h"
+
+#include <QMetaObject>
+#include <functional>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -294,10 +303,155 @@ void Tfrmachieving::BitBtn6Click()
     });
 }
 
-void Tfrmachieving::BitBtn2Click() { ShowMessage(QStringLiteral("Preview - not built yet")); }
-void Tfrmachieving::BitBtn4Click() { ShowMessage(QStringLiteral("Ws Daily GAI - Adjusted Def - not built yet")); }
-void Tfrmachieving::BitBtn5Click() { ShowMessage(QStringLiteral("Daily Output - Style Image - not built yet")); }
-void Tfrmachieving::WIPStylesImage1Click() { BitBtn5Click(); }
+// Preview: the daily 850 GAI and workforce deployment report of the rows shown.
+void Tfrmachieving::BitBtn2Click()
+{
+    WaitCursor wait(CursorKind::SQLWait);
+    FormKit::postRow(*Query1);
+    if (!Query1->Active()) return;
+    if (!dailyReport) dailyReport = new GaiDailyReport(this);
+    dailyReport->print();
+}
+namespace {
+// The plant code of the selector ("KBT" is KB) and the plant and workshop
+// conditions on `prefix` columns, bound from :x<first>.
+SqlCriteria plantShops(const QString& plantText, const QString& shops, const QString& prefix, int first)
+{
+    SqlCriteria c(first);
+    QString plant = plantText.trimmed();
+    if (plant == QLatin1String("KBT")) plant = QStringLiteral("KB");
+    AddPlantCondition(c, plant, prefix + QStringLiteral("tplant"));
+    if (!shops.isEmpty())
+        c.addFixed(QStringLiteral("f_substr(") + prefix + QStringLiteral("tshop,") + c.bind(shops) + QStringLiteral(")>=0"));
+    return c;
+}
+QString plantCode(const QString& plantText)
+{
+    const QString p = plantText.trimmed();
+    return p == QLatin1String("KBT") ? QStringLiteral("KB") : p;
+}
+} // namespace
+
+// Ws Daily GAI - Adjusted Def: the next working day's plan of the workshops,
+// built on the server under one stamp and printed by "Tfrmnextday".
+void Tfrmachieving::BitBtn4Click()
+{
+    const QString shops = ComboBox2->text();
+    if (busy_ || shops.isEmpty() || DateEdit1->isEmpty()) return;
+    WaitCursor wait(CursorKind::SQLWait);
+    BusyScope busy(this);
+    const QDateTime tm = NewRunStamp();
+    const QDate day = DateEdit1->Date();
+    const QString plant = ComboBox1->Text();
+
+    SqlCriteria c = plantShops(plant, shops, QString(), 3);
+    QVariantList v{QDate::currentDate(), day};
+    v += c.values();
+    Query2->OpenWith((opt1->ItemIndex() == 0 ? gai_sql::sql("nextUnconfirmedOpen") : gai_sql::sql("nextUnconfirmed")).arg(c.text()), v);
+    const bool confirmed = Query2->IsEmpty();
+    Query2->Close();
+
+    c = plantShops(plant, shops, QString(), 2);
+    v = {day};
+    v += c.values();
+    Query2->OpenWith(gai_sql::sql("zodaDay").arg(c.text()), v);
+    QDate next = Query2->IsEmpty() ? QDate() : Query2->Fields(0)->AsDate();
+    Query2->Close();
+    if (!next.isValid()) next = day.addDays(1);
+
+    auto each = [&](const SqlText& select, const SqlCriteria& k, const std::function<void(const QString&, int)>& run) {
+        QVariantList values{next};
+        values += k.values();
+        Query2->OpenWith(select.arg(k.text()), values);
+        std::vector<std::pair<QString, int>> qns;
+        for (Query2->First(); !Query2->Eof(); Query2->Next())
+            qns.emplace_back(Query2->FieldByName(QStringLiteral("pline"))->AsString(), Query2->FieldByName(QStringLiteral("seq"))->AsInteger());
+        Query2->Close();
+        for (const auto& [line, seq] : qns) run(line, seq);
+    };
+    each(gai_sql::sql("zodaQns"), plantShops(plant, shops, QStringLiteral("b."), 2), [&](const QString& line, int seq) {
+        Query3->ExecuteWith(gai_sql::sql("zodaRow"), {line, seq, tm, day});
+    });
+    each(gai_sql::sql("zodaStarts"), plantShops(plant, shops, QString(), 2), [&](const QString& line, int seq) {
+        Query3->ExecuteWith(gai_sql::sql("zodaDivide"), {line, seq, tm});
+        Query3->ExecuteWith(gai_sql::sql("zodaStart"), {line, seq, tm, next});
+    });
+    Query3->ExecuteWith(gai_sql::sql("zodaNext"), {tm});
+    Query6->OpenWith(gai_sql::sql("zodaRows"), {tm});
+    if (Query6->IsEmpty()) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmnextday"))) return;
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    TForm* f = FormRegistry::open(QStringLiteral("Tfrmnextday"), o, [&](TForm& n) {
+        n.setProperty("fty001", plant);
+        n.setProperty("shop001", shops);
+        n.setProperty("date001", FormatDateTime(QStringLiteral("yyyy/MM/dd"), next));
+        n.setProperty("title001", (confirmed ? QStringLiteral("* Confirmed *") : QStringLiteral("* Confirmation - incomplete *"))
+                                      + (FormHost::testMode() ? QStringLiteral(" -Test") : QString()));
+        n.setProperty("runStamp", tm);
+    });
+    if (f) QMetaObject::invokeMethod(f, "printReport1");
+}
+
+// Daily Output - Style Image: the styles in work of the day, on the workshop
+// sheet when workshops are ticked, else on the factory sheet of "Tfrmfstyleimg".
+void Tfrmachieving::BitBtn5Click()
+{
+    const QString plant = ComboBox1->Text().trimmed();
+    const QString shops = ComboBox2->text();
+    if (busy_ || (plant.isEmpty() && shops.isEmpty()) || DateEdit1->isEmpty()) return;
+    WaitCursor wait(CursorKind::SQLWait);
+    BusyScope busy(this);
+    const QDateTime tm = NewRunStamp();
+    Query3->ExecuteWith(gai_sql::sql("genStyleImg"), {plantCode(plant), shops, DateEdit1->Date(), tm});
+    if (!shops.isEmpty()) {
+        Query7->OpenWith(gai_sql::sql("styleImgRows"), {tm});
+        if (Query7->IsEmpty()) return;
+        if (!styleSheet) styleSheet = new StyleImageSheet(Query7, this);
+        styleSheet->print(plant.isEmpty() ? Query7->FieldByName(QStringLiteral("tplant"))->AsString() : plant, shops,
+                          DateEdit1->text(), true);
+        return;
+    }
+    printFactoryStyles(tm, plant, DateEdit1->text(), QString());
+}
+
+// WIP - Styles Image Illustration: one customer's styles in work over the two dates.
+void Tfrmachieving::WIPStylesImage1Click()
+{
+    const QString plant = ComboBox1->Text().trimmed();
+    const QString shops = ComboBox2->text();
+    const QString cust = Edit2->text().trimmed();
+    if (busy_ || cust.isEmpty() || (plant.isEmpty() && shops.isEmpty())) return;
+    WaitCursor wait(CursorKind::SQLWait);
+    BusyScope busy(this);
+    const QDateTime tm = NewRunStamp();
+    Query3->ExecuteWith(gai_sql::sql("genStyleImgCust"),
+                        {plantCode(plant), shops, tm, cust.toUpper(), DateEdit1->Date(), DateEdit2->Date()});
+    printFactoryStyles(tm, plant + QStringLiteral("   Customer: ") + cust, QString(),
+                       QStringLiteral("Date Range From : ") + DateEdit1->text() + QStringLiteral("  To : ") + DateEdit2->text());
+}
+
+// The factory sheet of the run's style rows, through "Tfrmfstyleimg" (its
+// Query7 on the run, the header texts, then its printReport3).
+void Tfrmachieving::printFactoryStyles(const QDateTime& tm, const QString& plantText, const QString& date, const QString& range)
+{
+    ClientDataSet q;
+    q.OpenWith(gai_sql::sql("styleImgStyles"), {tm});
+    if (q.IsEmpty()) return;
+    if (!AwaitedForms::built(QStringLiteral("Tfrmfstyleimg"))) return;
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    TForm* f = FormRegistry::open(QStringLiteral("Tfrmfstyleimg"), o, [&](TForm& s) {
+        if (auto* rows = s.findChild<ClientDataSet*>(QStringLiteral("Query7"))) rows->OpenWith(gai_sql::sql("styleImgStyles"), {tm});
+        s.setProperty("runStamp", tm);
+        s.setProperty("tplant003", plantText);
+        if (range.isEmpty()) s.setProperty("date003", date);
+        else s.setProperty("dt001", range);
+    });
+    if (f) QMetaObject::invokeMethod(f, "printReport3");
+}
 
 // Export to Excel: the grid with its titles and footers, into the chosen file.
 void Tfrmachieving::ExporttoExcel1Click()

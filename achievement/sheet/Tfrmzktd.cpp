@@ -2,6 +2,7 @@
 
 #include "achievement/ledger/ledgerrow.h"
 #include "achievement/sheet/sheet_sql.h"
+#include "achievement/sheet/sheetprint.h"
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 
 FormVar<Tfrmzktd> frmzktd;
-std::function<void(Tfrmzktd&)> Tfrmzktd::printSheet;
 
 namespace {
 
@@ -322,11 +322,11 @@ void Tfrmzktd::BitBtn1Click()
 
 void Tfrmzktd::BitBtn2Click()
 {
-    if (printSheet) {
-        printSheet(*this);
-        return;
-    }
-    ShowMessage(QStringLiteral("QN ledger sheet print - not built yet"));
+    WaitCursor wait(CursorKind::SQLWait);
+    FormKit::postRow(*Query1);
+    if (!Query1->Active()) return;
+    if (!print) print = new LedgerSheetPrint(this);
+    print->print();
 }
 
 void Tfrmzktd::FormClose(CloseAction& action)

@@ -16,6 +16,7 @@ class DataSource;
 class DataGrid;
 class DBText;
 class LedgerRow;
+class LedgerSheetPrint;
 class QAction;
 class QLabel;
 class QMenu;
@@ -65,8 +66,8 @@ public:
     void FixQNGAIdd1Click();
     void ExporttoExcel1Click();
 
-    // The sheet's print, set by the prints; without it Preview says it is not built yet.
-    static std::function<void(Tfrmzktd&)> printSheet;
+    // The sheet's print (made on the first Preview).
+    LedgerSheetPrint* print = nullptr;
 
 protected:
     void FormShow() override;

@@ -1,0 +1,28 @@
+#pragma once
+// The workshop sheet of the styles in work (A4 portrait): per customer style,
+// kept together, its two pictures, one line per QN with its colour plate on
+// the style's first line and where the colour changes, the style's total, and
+// the run's counts with the WIP quantity (T1 - T2). Relative picture paths
+// resolve under the setting "paths/images"; a missing or unreadable picture
+// leaves its place empty.
+#include <QObject>
+#include <QString>
+
+class ClientDataSet;
+class Report;
+
+class StyleImageSheet : public QObject {
+    Q_OBJECT
+public:
+    StyleImageSheet(ClientDataSet* rows, QObject* parent);
+    Report* ppReport2;
+    // Prints the rows of the run `rows` holds (their tm) with the header texts.
+    void print(const QString& plant, const QString& shops, const QString& date, bool workshopShown);
+    static QString picturePath(const QString& stored);
+
+private:
+    void build();
+    ClientDataSet* rows_;
+    QString style_, colour_;
+    bool first_ = true;
+};
