@@ -3,6 +3,9 @@
 #include "transit/flows/FlowSheet.h"
 #include "transit/flows/Tfrmexchange.h"
 #include "transit/flows/Tfrmlwosum1.h"
+#include "transit/flows/Tfrmtrsummary.h"
+#include "transit/flows/Tfrmtrsummary2.h"
+#include "transit/flows/Tfrmtrsummary_1.h"
 #include "transit/setup/Tfrmaqlflow.h"
 #include "transit/setup/Tfrmglossary.h"
 #include "transit/flows/Tfrmskunote.h"
@@ -60,6 +63,9 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("Tfrmdailyt4_1"), frmdailyt4_1, holder);
     RegisterForm(QStringLiteral("Tfrmflow2report1"), frmflow2report1, holder);
     RegisterForm(QStringLiteral("Tfrmlwosum1"), frmlwosum1, holder);
+    RegisterForm(QStringLiteral("Tfrmtrsummary"), frmtrsummary, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtrsummary2"), frmtrsummary2, holder);
+    RegisterForm(QStringLiteral("Tfrmtrsummary_1"), frmtrsummary_1, holder);
     RegisterForm(QStringLiteral("Tfrmglossary"), frmglossary, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmaqlflow"), frmaqlflow, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmsewn"), frmsewn, {{FormOwner::None, ShowAs::Maximized, {}, false}});

@@ -98,6 +98,7 @@ protected:
         run("insert into tbl_hscode (hscode, hsname) values ('6212.90', 'Brassieres ERPTEST')");
         run("insert into tbl_erpcolorname (sopno, acol, cname, j_no) values ('OLD', 'OLD', 'old', 'DADU0001')");
         run("insert into tbl_erpcolorname (sopno, acol, cname, j_no) values ('OLD', 'OLD', 'old', 'DADU0009')");
+        run("delete from tbl_erppric");   // the demo's prices
         run("insert into tbl_erppric (j_no, ordline, uprc, sopno) values ('DADU0009', 1, 1, 'OLD')");
     }
     void TearDown() override

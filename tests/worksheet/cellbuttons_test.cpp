@@ -436,7 +436,7 @@ TEST_F(CellButtonsTest, SampleButtonsOpenTheBreakdownOfTheirKind)
     f.Query1->FieldByName("s_fty")->setValue(QStringLiteral("O'K"));
     f.Query1->FieldByName("s_spc")->setValue(QVariant());
     f.Query1->Post();
-    EXPECT_EQ(scalar("select s_fty || '/' || s_spc from tblshedule_sample where s_type = 'SHIP'").toString(), "O'K/N");
+    EXPECT_EQ(scalar("select s_fty || '/' || s_spc from tblshedule_sample where s_type = 'SHIP' and j2_job = 'W9'").toString(), "O'K/N");
 }
 
 TEST_F(CellButtonsTest, PickListsKeepTheirEntriesAndChooseIntoTheOpenedQn)

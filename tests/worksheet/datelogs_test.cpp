@@ -108,6 +108,7 @@ TEST_F(DateLogs, ReasonIsSavedThroughTheWindowOfTheCurrentQn)
 
 TEST_F(DateLogs, StartDateWindowRefusesRowsWithoutAKey)
 {
+    const int rows = scalar("select count(*) from tblmem1").toInt();   // the demo's log and the fixture's row
     trigger(w, "tbn15");
     Tfrmmem1* f = frmmem1;
     ASSERT_TRUE(f && f->isVisible());
@@ -130,7 +131,7 @@ TEST_F(DateLogs, StartDateWindowRefusesRowsWithoutAKey)
     EXPECT_THROW(ds->Post(), ClientDataSet::Abort);
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     flush();
-    EXPECT_EQ(scalar("select count(*) from tblmem1").toInt(), 1);
+    EXPECT_EQ(scalar("select count(*) from tblmem1").toInt(), rows);
     EXPECT_EQ(ds->RecordCount(), 1);
 }
 
