@@ -800,6 +800,11 @@ bool Tfrmkesto::writeStatus(const QString& loaded, const QString& to, bool acted
     return true;
 }
 
+void Tfrmkesto::reloadHeader()
+{
+    Query1->OpenWith(kesto_sql::sql("header"), {noticeSeq()});
+}
+
 void Tfrmkesto::afterStatusWrite()
 {
     const int seq = noticeSeq();
@@ -840,35 +845,12 @@ void Tfrmkesto::BitBtn4Click()
     if (noticeSeq() == 0)
         return;
     RefreshNetWeights();
-    const bool r54 = HasRight(QStringLiteral("r54")), r58 = HasRight(QStringLiteral("r58"));
-    const QString st = loadedStatus();
-    const int seq = noticeSeq();
-    if (r54 && QString::compare(st, QStringLiteral("2")) <= 0) {
-        if (!ask(QStringLiteral("Want to do manifest?")))
-            return;
-        if (!ManifestFormBuilt())
-            return;
-        ClientDataSet p;
-        p.ExecuteWith(kesto_sql::sql("newVoyage"), {seq});
-        Query1->OpenWith(kesto_sql::sql("header"), {seq});   // the notice is at stage 2 now
-        OpenManifest(seq, ManifestMode::Edit, r58);
-        return;
-    }
-    OpenManifest(seq, ManifestMode::View, r58);
+    manifest::openFor(ManifestOpening::Instruction);
 }
 
 void Tfrmkesto::BitBtn13Click()
 {
-    if (!HasRight(QStringLiteral("r58"))) {
-        ShowMessage(kNoRight);
-        return;
-    }
-    if (noticeSeq() == 0)
-        return;
-    const QString st = loadedStatus();
-    if (QString::compare(st, QStringLiteral("2")) >= 0 && QString::compare(st, QStringLiteral("20")) < 0 &&
-        ask(QStringLiteral("Want to confirm manifest?")) && writeStatus(st, QStringLiteral("20")))
-        OpenManifest(noticeSeq(), ManifestMode::Confirm, true);
+    manifest::openFor(ManifestOpening::Confirmation);
 }
 
 void Tfrmkesto::openWriteOff(const QString& mode)

@@ -76,6 +76,13 @@ public:
     // The notice's status as loaded, "" without a notice.
     QString status() const;
     int noticeSeq() const;
+    // The status as loaded, after posting the header's pending edits.
+    QString loadedStatus();
+    // Writes a new status when the notice still has `loaded`; refuses and
+    // reloads a notice changed meanwhile. True when written.
+    bool writeStatus(const QString& loaded, const QString& to, bool acted = false);
+    // Rereads the header after a server procedure changed it.
+    void reloadHeader();
     // The WO pages' project and WO, in page order.
     const QList<QPair<QString, QString>>& woPages() const { return woPages_; }
     DataGrid* woGrid(int page) const;
@@ -100,11 +107,6 @@ private:
     void openSizePage();
     void setupSummaryPage();
     bool editingAllowed(bool r52, bool r62) const;
-    // The status as loaded, after posting the header's pending edits.
-    QString loadedStatus();
-    // Writes a new status when the notice still has `loaded`; refuses and
-    // reloads a notice changed meanwhile. True when written.
-    bool writeStatus(const QString& loaded, const QString& to, bool acted = false);
     void afterStatusWrite();
     void openWriteOff(const QString& mode);
     int newSeq(bool kb, bool* full);

@@ -51,7 +51,6 @@ inline constexpr SqlText texts[] = {
                    "where seq=:x1 and status is not distinct from :x2"},
     {"releaseVoyagesTo2", "update tbl_kesto_voyage_m set status='2',stt='Kesto manifest instruction',actdt=null,"
                           "acttm=null where seq=:x1"},
-    {"newVoyage", "execute procedure sp_kesto_newvoyage(:x1,0)"},
     // net weights
     {"weightKeys", "select distinct j_no,cstyle,psiz from tbl_kesto_d where seq=:x1"},
     {"weight", "select max(weight) as weight from [quorin.mr]..stylesizeweight where styleno=:x1 and "

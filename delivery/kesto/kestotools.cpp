@@ -10,6 +10,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
+#include "platform/xlsx/datagridexport.h"
 #include "platform/xlsx/datasetexport.h"
 
 #include <QAction>
@@ -143,6 +144,14 @@ void transitView(Tfrmkesto& k)
     });
 }
 
+// Every row of the outstanding-RWO grid with its titles, as the grid shows them.
+void exportOutstanding(Tfrmkesto& k)
+{
+    auto* grid = k.findChild<DataGrid*>(QStringLiteral("DBGridEh1"));
+    if (grid && ExportDataGrid(&k, grid, QStringLiteral("Save"), kExcelFilter, QStringLiteral("xls")))
+        ShowMessage(QStringLiteral("succeeded!"));
+}
+
 bool noticeOpen(Tfrmkesto& k) { return k.Query1->Active() && !k.Query1->IsEmpty(); }
 
 } // namespace
@@ -235,6 +244,14 @@ void InstallKestoTools(Tfrmkesto& k)
         }
         f->addAction(a);
         QObject::connect(a, &QAction::triggered, f, [f, run = i.run] { guarded(f, run); });
+    }
+    // The outstanding-RWO grid's pop-up item.
+    if (auto* g = k.findChild<DataGrid*>(QStringLiteral("DBGridEh1"))) {
+        auto* a = new QAction(QStringLiteral("Export to Excel"), g);
+        a->setObjectName(QStringLiteral("ExporttoExcel1"));
+        g->setContextMenuPolicy(Qt::ActionsContextMenu);
+        g->addAction(a);
+        QObject::connect(a, &QAction::triggered, f, [f] { guarded(f, [f] { exportOutstanding(*f); }); });
     }
     // The RWO grid's double-click: on "PO Qty" the transit by RWO, elsewhere the size lines.
     if (auto* g = k.findChild<DataGrid*>(QStringLiteral("DBGridEh2")))

@@ -71,7 +71,7 @@ Tfrmkesto_notepad::Tfrmkesto_notepad(QWidget* parent) : TForm(parent, FormStyle:
 
     DBCtrlGrid1 = new DBCtrlGrid(this);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
-    DBCtrlGrid1->setPanelFactory([](QWidget* panel) {
+    DBCtrlGrid1->setPanelFactory([this](QWidget* panel) {
         auto* g = new QGridLayout(panel);
         g->addWidget(new QLabel(QStringLiteral("Date:"), panel), 0, 0);
         add<DBEdit>(panel, g, "DBEdit1", "DT", 0, 1);
@@ -88,6 +88,9 @@ Tfrmkesto_notepad::Tfrmkesto_notepad(QWidget* parent) : TForm(parent, FormStyle:
         team->setEditable(true);
         team->addItems({"Audit Failure", "Behind Schedule", "Shipment Postponed by Customer", "Hold shipment by Customer",
                         "Delay shipment by Quorin"});
+        // A category picked or typed by the user (not one shown from the row).
+        connect(team, &QComboBox::activated, this, [this](int) { DBComboBox2Change(); });
+        connect(team->lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { DBComboBox2Change(); });
         auto* sub = add<DBComboBox>(panel, g, "DBComboBox3", "CCADDR", 1, 5);
         sub->setEditable(true);
         sub->addItems({"Sample", "Materials", "Capacity - Cutting status", "Capacity - Molding status",
@@ -233,13 +236,26 @@ void Tfrmkesto_notepad::Query1AfterPost()
         ShowMessage(QStringLiteral("Can not save!"));
 }
 
+// Only "Delay shpt will be happened" takes a sub-category: any other category
+// disables its picker and empties it.
 void Tfrmkesto_notepad::DBComboBox2Change()
 {
-    const QString team = Query1->FieldByName(QStringLiteral("team"))->AsString();
-    const bool delay = team == QLatin1String("Delay shpt will be happened");
+    QWidget* p = DBCtrlGrid1->panel(DBCtrlGrid1->activePanel() < 0 ? 0 : DBCtrlGrid1->activePanel());
+    auto* team = p ? p->findChild<DBComboBox*>(QStringLiteral("DBComboBox2")) : nullptr;
+    if (!team || !Query1->Active())
+        return;
+    const QString typed = team->currentText();
+    const bool delay = typed == QLatin1String("Delay shpt will be happened");
+    if (auto* sub = p->findChild<DBComboBox*>(QStringLiteral("DBComboBox3")))
+        sub->setEnabled(delay);
     if (!delay && !Query1->FieldByName(QStringLiteral("ccaddr"))->AsString().isEmpty()) {
         if (Query1->State() == DataSetState::Browse)
             Query1->Edit();
+        // The typed category goes into the row first, so the row's change
+        // does not bring the old one back into the box.
+        Field* cat = Query1->FieldByName(QStringLiteral("team"));
+        if (cat->AsString() != typed)
+            cat->setValue(typed);
         Query1->FieldByName(QStringLiteral("ccaddr"))->setValue(QString());
     }
 }

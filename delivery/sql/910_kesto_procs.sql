@@ -1039,6 +1039,7 @@ end^
 
 -- The plant's RWO colours still to go on a notice (quantity less every
 -- notice's typed quantity), under the run stamp; x3 'CRTE': CRTE projects only.
+-- The customer PO is the first PO of the colour's sales orders.
 create or alter procedure sp_kesto_outstanding (x1 timestamp, x2 varchar(10), x3 varchar(10))
 as
 declare variable p varchar(10);
@@ -1048,7 +1049,12 @@ begin
   if (p = 'KBT') then p = 'KB';
   delete from tbl_kesto_outstanding where tm = :x1;
   insert into tbl_kesto_outstanding (tm, fty, j_no, j2_job, custpo, rwo, cstyle, acol, fwdt, exdt, ddt, qty, oqty)
-    select :x1, :x2, g.j_no, g.j2_job, null, g.rwo, g.cstyle, g.acol, g.fwdt, g.exdt, g.ddt, g.qty,
+    select :x1, :x2, g.j_no, g.j2_job,
+           (select min(p.pono) from tbl_erpsopo p
+              where p.j_no = g.j_no and trim(coalesce(p.pono, '')) <> ''
+                and exists (select 1 from tbl_sop o where o.sopno = p.sopno and o.j_no = g.j_no and o.j2_job = g.j2_job
+                              and o.rwo = g.rwo and o.acol = g.acol)),
+           g.rwo, g.cstyle, g.acol, g.fwdt, g.exdt, g.ddt, g.qty,
            g.qty - coalesce((select sum(coalesce(d.sqty, 0)) from tbl_kesto_d d
                              where d.j2_job = g.j2_job and d.rwo = g.rwo and d.acol = g.acol and d.j_no = g.j_no), 0)
       from (select s.j_no, s.j2_job, s.rwo, s.acol, max(s.cstyle) cstyle, min(s.fdt) fwdt,

@@ -464,11 +464,9 @@ void Tfrmvoyage::SpeedButton2Click()
     Label10->setText(QStringLiteral("EDIT"));
 }
 
-// The hidden commands that write work in Edit mode only.
 void Tfrmvoyage::RemoveRWO1Click()
 {
-    if (editMode())
-        SpeedButton2Click();
+    SpeedButton2Click();
 }
 
 void Tfrmvoyage::FirstPage1Click()
@@ -479,7 +477,7 @@ void Tfrmvoyage::FirstPage1Click()
 
 void Tfrmvoyage::Refresh1Click()
 {
-    if (!editMode() || !Query2->Active() || Query2->IsEmpty())
+    if (!Query2->Active() || Query2->IsEmpty())
         return;
     WaitCursor wait;
     ClientDataSet p;
@@ -489,7 +487,7 @@ void Tfrmvoyage::Refresh1Click()
 
 void Tfrmvoyage::SaveVersionHistory1Click()
 {
-    if (!editMode() || noticeSeq() == 0)
+    if (noticeSeq() == 0)
         return;
     ClientDataSet p;
     p.ExecuteWith(voyage_sql::sql("saveVersion"), {QDateTime::currentDateTime(), noticeSeq(), manifestNo()});
@@ -497,7 +495,7 @@ void Tfrmvoyage::SaveVersionHistory1Click()
 
 void Tfrmvoyage::RemoveBlankManifest1Click()
 {
-    if (!editMode() || noticeSeq() == 0)
+    if (noticeSeq() == 0)
         return;
     ClientDataSet q;
     q.OpenWith(voyage_sql::sql("anyLine"), {noticeSeq(), manifestNo()});

@@ -17,6 +17,7 @@ inline constexpr SqlText texts[] = {
                  "and acol=:x5"},
     {"saveSize", "update tbl_kesto_voyage_d set sqty=:x1 where seq=:x2 and j_no=:x3 and j2_job=:x4 and ordline=:x5 "
                  "and rwo=:x6 and acol=:x7 and did=:x8 and seq1=:x9"},
+    {"firstVoyage", "execute procedure sp_kesto_newvoyage(:x1,0)"},
     {"newVoyage", "execute procedure sp_kesto_newvoyage(:x1,:x2)"},
     {"addLine", "execute procedure sp_kesto_voyage_addrwo(:x1,:x2,:x3)"},
     {"removeLine", "execute procedure sp_kesto_voyage_delrwo(:x1,:x2,:x3)"},

@@ -1,8 +1,13 @@
 #include "delivery/voyage/voyageopen.h"
 
+#include "app/rights/rights.h"
+#include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/voyage/Tfrmvoyage.h"
+#include "delivery/voyage/voyage_sql.h"
+#include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/messages.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -10,6 +15,8 @@
 namespace {
 
 const char* const kManifestForm = "Tfrmvoyage";
+
+enum class ManifestMode { Edit, View, Confirm };
 
 void editable(DBEdit* e, bool on)
 {
@@ -22,8 +29,6 @@ void editable(DBDateEdit* e, bool on)
     e->ReadOnly = !on;
     e->setReadOnly(!on);
 }
-
-} // namespace
 
 bool ManifestFormBuilt()
 {
@@ -57,3 +62,41 @@ bool OpenManifest(int seq, ManifestMode mode, bool custQtyEditable)
             f.setCaption(QStringLiteral("Manifest Confirmation"));
     }) != nullptr;
 }
+
+} // namespace
+
+namespace manifest {
+
+bool openFor(ManifestOpening mode)
+{
+    Tfrmkesto* notice = frmkesto.get();
+    if (!notice)
+        return false;
+    if (mode == ManifestOpening::Confirmation && !HasRight(QStringLiteral("r58"))) {
+        ShowMessage(QStringLiteral("You have no right!"));
+        return false;
+    }
+    const int seq = notice->noticeSeq();
+    if (seq == 0)
+        return false;
+    if (mode == ManifestOpening::Confirmation) {
+        const QString st = notice->loadedStatus();
+        if (QString::compare(st, QStringLiteral("2")) >= 0 && QString::compare(st, QStringLiteral("20")) < 0 &&
+            Confirm(QStringLiteral("Want to confirm manifest?"), mbOKCancel) && notice->writeStatus(st, QStringLiteral("20")))
+            return OpenManifest(seq, ManifestMode::Confirm, true);
+        return false;
+    }
+    const bool r54 = HasRight(QStringLiteral("r54")), r58 = HasRight(QStringLiteral("r58"));
+    const QString st = notice->loadedStatus();
+    if (r54 && QString::compare(st, QStringLiteral("2")) <= 0) {
+        if (!Confirm(QStringLiteral("Want to do manifest?"), mbOKCancel) || !ManifestFormBuilt())
+            return false;
+        ClientDataSet p;
+        p.ExecuteWith(voyage_sql::sql("firstVoyage"), {seq});
+        notice->reloadHeader();   // the notice is at stage 2 now
+        return OpenManifest(seq, ManifestMode::Edit, r58);
+    }
+    return OpenManifest(seq, ManifestMode::View, r58);
+}
+
+} // namespace manifest

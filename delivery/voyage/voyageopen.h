@@ -1,13 +1,15 @@
 #pragma once
-// How other forms open the manifest form on manifest 1 of a notice: its
-// header, its RWO lines and the notice's RWO lines loaded, the controls set
-// for the mode. Until the manifest form is built the opener says so and
-// returns false.
-enum class ManifestMode { Edit, View, Confirm };
+// The one way into the manifest form: the notice form's "Manifest
+// Instruction" and "Manifest Confirmation" buttons both call openFor, which
+// checks the user's rights and the notice's status, asks its question, makes
+// manifest 1 for an instruction and opens manifest 1 of the notice open in the
+// notice form in the matching mode. Until the manifest form is built the
+// opener says so.
+enum class ManifestOpening { Instruction, Confirmation };
 
-// True when the manifest form can be opened; otherwise the user is told it is
-// not built yet.
-bool ManifestFormBuilt();
-// Opens manifest 1 of notice `seq`; the customer's not-shipped quantity is
-// editable only with `custQtyEditable`.
-bool OpenManifest(int seq, ManifestMode mode, bool custQtyEditable);
+namespace manifest {
+
+// True when the manifest form opened.
+bool openFor(ManifestOpening mode);
+
+} // namespace manifest

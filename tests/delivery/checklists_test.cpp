@@ -11,6 +11,8 @@
 #include "platform/ui/dbcontrols.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QRadioButton>
 
 #include "tests/common/xlsxreader.h"
@@ -214,6 +216,51 @@ TEST_F(Notepad, OnlyTheSenderOrAdminEditsAndDeletes)
         UiTestUtil::flushEvents();
         EXPECT_EQ(num("select count(*) from tbl_kesto_notepad"), c.may ? 0 : 1);
         EXPECT_EQ(value("select marks from tbl_kesto_m where seq = 1").toString(), QStringLiteral("keep"));
+        MessageService::clear();
+        UiTestUtil::closeAllForms();
+    }
+}
+
+// Only "Delay shpt will be happened" keeps a sub-category: picking or pasting
+// any other category disables the picker and empties the stored one.
+TEST_F(Notepad, CategoryChangeEmptiesTheSubCategoryButForDelay)
+{
+    struct Case {
+        const char* how;        // "down": the next list item by key; else pasted text
+        const char* category;   // stored afterwards
+        const char* sub;        // ccaddr stored afterwards
+        bool picker;            // sub-category picker enabled
+    };
+    const Case cases[] = {
+        {"down", "Shipment Postponed by Customer", "", false},
+        {"Audit Failure", "Audit Failure", "", false},
+        {"Delay shpt will be happened", "Delay shpt will be happened", "Sample", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        run("delete from tbl_kesto_notepad");
+        run("select count(*) from tbl_kesto_notepad");
+        note(3, QStringLiteral("OWNER"), QStringLiteral("late"));
+        run("update tbl_kesto_notepad set ccaddr = 'Sample' where seq1 = 3");
+        Tfrmkesto_notepad* p = openPad(QStringLiteral("OWNER"));
+        ASSERT_TRUE(p);
+        clickIn(p, "BitBtn8");
+        auto* team = panelCtl<DBComboBox>(p, "DBComboBox2");
+        auto* sub = panelCtl<DBComboBox>(p, "DBComboBox3");
+        ASSERT_TRUE(team && sub);
+        QTest::mouseClick(team->lineEdit(), Qt::LeftButton);
+        if (qstrcmp(c.how, "down") == 0) {
+            QTest::keyClick(team, Qt::Key_Down);
+        } else {
+            QApplication::clipboard()->setText(QString::fromLatin1(c.how));
+            team->lineEdit()->selectAll();
+            QTest::keyClick(team->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+        }
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(sub->isEnabled(), c.picker);
+        clickIn(p, "BitBtn9");
+        EXPECT_EQ(value("select team || '|' || coalesce(ccaddr, '') from tbl_kesto_notepad where seq1 = 3").toString(),
+                  QStringLiteral("%1|%2").arg(QLatin1String(c.category), QLatin1String(c.sub)));
         MessageService::clear();
         UiTestUtil::closeAllForms();
     }

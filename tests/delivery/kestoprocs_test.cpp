@@ -171,6 +171,33 @@ TEST_F(KestoProcsTest, OutstandingListsWhatNoNoticeTakesYet)
     EXPECT_EQ(num("select count(*) from tbl_kesto_outstanding where tm = :x1 and j_no = 'CUS1P1'", {tm}), 0);
 }
 
+// The customer PO of an outstanding colour: the first PO of its sales orders;
+// another project's or another order's PO does not count.
+TEST_F(KestoProcsTest, OutstandingCarriesTheFirstPoOfTheColoursOrders)
+{
+    run("insert into tbl_sop (sopno, ordline, j_no, j2_job, rwo, acol, qty, tplant) "
+        "values ('SO2', 1, 'CRTE01', 'W9', 'R9', '02', 80, 'SL')");
+    run("insert into tbl_sop (sopno, ordline, j_no, j2_job, rwo, acol, qty, tplant) "
+        "values ('SO4', 1, 'CUS3P1', 'W7', 'R7', '01', 60, 'SL')");
+    generate(1);
+    struct Po { const char* so; const char* jno; const char* po; };
+    const Po pos[] = {
+        {"SO1", "CUS1P1", "PO-B"}, {"SO1", "CUS1P1", "PO-A"}, {"SO1", "CUS1P1", ""},   // two POs and an empty one
+        {"SO2", "OTHER1", "PO-X"},                                                  // another project's order
+        {"SO9", "CRTE01", "PO-Y"},                                                  // an order not on the list
+    };
+    for (const Po& p : pos)
+        run("insert into tbl_erpsopo (sopno, ordline, j_no, pono) values (:x1, 1, :x2, :x3)",
+            {QLatin1String(p.so), QLatin1String(p.jno), QLatin1String(p.po)});
+    const QDateTime tm(QDate(2026, 12, 15), QTime(9, 30));
+    run("execute procedure sp_kesto_outstanding(:x1, 'SL', '')", {tm});
+    EXPECT_EQ(value("select list(j_no || '=' || coalesce(custpo, '-'), ' ') from "
+                    "(select * from tbl_kesto_outstanding where tm = :x1 order by j_no)",
+                    {tm})
+                  .toString(),
+              QStringLiteral("CRTE01=- CUS1P1=PO-A CUS3P1=-"));
+}
+
 TEST_F(KestoProcsTest, StatusTextFollowsTheStatusAndWaitsForConfirmedWriteOffs)
 {
     struct Case { const char* status; const char* status2; const char* stt; };

@@ -4,6 +4,10 @@
 // dates never overwrite one already set; the side views of other families
 // say "not built yet" before any server call.
 #include "tests/delivery/kestoform.h"
+#include "tests/common/xlsxreader.h"
+
+#include <QCoreApplication>
+#include <QFile>
 
 namespace kestotools_tests {
 using namespace kestotest;
@@ -91,6 +95,58 @@ TEST_F(KestoToolsTest, ActualDatesNeverOverwriteASetOne)
         EXPECT_EQ(dt.isNull() ? QStringLiteral("-") : dt.toDate().toString(QStringLiteral("yyyy-MM-dd")), QLatin1String(r.wantDt));
         EXPECT_EQ(tm.isNull() ? QStringLiteral("-") : tm.toTime().toString(QStringLiteral("hh:mm:ss")), QLatin1String(r.wantTm));
     }
+}
+
+// "Export to Excel" of the outstanding-RWO grid writes every row with the
+// grid's titles (an .xls name is written as .xlsx) and says "succeeded!";
+// a cancelled dialog writes nothing and says nothing.
+TEST_F(KestoToolsTest, OutstandingGridExportsEveryRowWithItsTitles)
+{
+    run("insert into tbl_sop (sopno, ordline, j_no, j2_job, rwo, acol, qty, tplant, cstyle, fdt, exfty, ddt) "
+        "values ('SO2', 1, 'CUS0P1', 'W9', 'R9', '02', 80, 'SL', 'O''NEIL', '2026-11-03', '2026-12-11', '2026-12-21')");
+    run("insert into tbl_erpsopo (sopno, ordline, j_no, pono) values ('SO2', 1, 'CUS0P1', 'PO-9')");
+    signOnWith({});
+    open();
+    ctl<QComboBox>("ComboBox1")->setEditText(QStringLiteral("SL"));
+    UiTestUtil::flushEvents();
+    ASSERT_EQ(f->Query4->RecordCount(), 2);
+    auto* grid = ctl<DataGrid>("DBGridEh1");
+    QAction* item = grid->findChild<QAction*>(QStringLiteral("ExporttoExcel1"));
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item->text(), QStringLiteral("Export to Excel"));
+    EXPECT_TRUE(grid->actions().contains(item));
+
+    const QString base = TestDb::workDir() + QStringLiteral("/outstanding-%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(base + QStringLiteral(".xlsx"));
+    MessageService::clear();
+    MessageService::pushText(QString());   // cancelled
+    item->trigger();
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(QFile::exists(base + QStringLiteral(".xlsx")));
+    EXPECT_FALSE(MessageService::texts().contains(QStringLiteral("succeeded!")));
+
+    MessageService::pushText(base + QStringLiteral(".xls"));
+    item->trigger();
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(MessageService::last().text, QStringLiteral("succeeded!"));
+    XlsxReadBack x;
+    QString err;
+    ASSERT_TRUE(x.load(base + QStringLiteral(".xlsx"), &err)) << err.toStdString();
+    QStringList head;
+    for (const char* c : {"A1", "B1", "C1", "D1", "E1", "F1", "G1", "H1", "I1", "J1", "K1"})
+        head << x.text(QString::fromLatin1(c));
+    EXPECT_EQ(head, (QStringList{"Project No", "Work Order", "Cust PO#", "CWO", "Cust Style", "Clr Code", "FW Start Date",
+                                 "Ex-fty Date", "Del. Date", "RWO QTY", "O/S QTY"}));
+    // The rows in the grid's order; the footer sums the quantities.
+    QStringList rows;
+    for (int r = 2; r <= 3; ++r)
+        rows << QStringList{x.text(QStringLiteral("A%1").arg(r)), x.text(QStringLiteral("C%1").arg(r)),
+                            x.text(QStringLiteral("E%1").arg(r)), x.text(QStringLiteral("J%1").arg(r)),
+                            x.text(QStringLiteral("K%1").arg(r))}
+                    .join(QLatin1Char('|'));
+    EXPECT_EQ(rows, (QStringList{"CUS0P1|PO-9|O'NEIL|80|80", "CUS1P1||ST-1|500|500"}));
+    EXPECT_EQ(x.text(QStringLiteral("J4")), QStringLiteral("580"));
+    EXPECT_EQ(x.text(QStringLiteral("K4")), QStringLiteral("580"));
 }
 
 TEST_F(KestoToolsTest, SideViewsOfOtherFamiliesAreNotBuiltYetBeforeAnyCall)

@@ -287,8 +287,59 @@ TEST_F(VoyageForm, ZodaMakesTheNextManifestOnlyInEditAtStageTwoAndPriorStepsBack
     vclick("BitBtn3");
     vclick("BitBtn3");
     EXPECT_EQ(v->manifestNo(), 2);
-    vkey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);   // hidden writes: Edit mode only
-    EXPECT_EQ(num("select count(*) from tbl_kesto_voyage_m where seq = 1"), 2);
+    // The hidden keys act in every mode: Remove Blank Manifest in View mode
+    // deletes the blank manifest 2 and closes the form.
+    vkey(Qt::Key_D, Qt::ControlModifier | Qt::AltModifier);
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(frmvoyage.get());
+    EXPECT_EQ(num("select count(*) from tbl_kesto_voyage_m where seq = 1"), 1);
+}
+
+// The hidden keys are not tied to the mode: "Save Version History" and
+// "Remove RWO" act in View, Edit and Confirm alike.
+TEST_F(VoyageForm, HiddenKeysActInEveryMode)
+{
+    for (const char* mode : {"View", "Edit", "Confirm"}) {
+        SCOPED_TRACE(mode);
+        run("delete from tbl_kesto_voyage_ver");
+        run("delete from tbl_kesto_voyage_d");
+        run("delete from tbl_kesto_voyage_h");
+        run("delete from tbl_kesto_voyage_rwo");
+        run("delete from tbl_kesto_voyage_m");
+        run("select count(*) from tbl_kesto_voyage_m");
+        run("update tbl_kesto_m set status = '1' where seq = 1");
+        run("execute procedure sp_kesto_newvoyage(1, 0)");
+        const QString m = QString::fromLatin1(mode);
+        if (m == QLatin1String("Edit")) {
+            instruction(QStringLiteral("2"));
+        } else if (m == QLatin1String("View")) {
+            instruction(QStringLiteral("3"), {});
+        } else {
+            openNotice(QStringLiteral("2"), {"r58"});
+            MessageService::setDefaultAnswer(mrOk);
+            click("BitBtn13");
+            v = frmvoyage.get();
+            if (v) {
+                QApplication::setActiveWindow(v);
+                UiTestUtil::flushEvents();
+            }
+        }
+        ASSERT_TRUE(v);
+        EXPECT_EQ(v->Label9->text(), m);
+        ASSERT_EQ(v->Query2->RecordCount(), 1);
+        vkey(Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(num("select count(*) from tbl_kesto_voyage_ver where seq = 1 and seq1 = 1 and ver = '0'"), 2);
+        clickRow(v->DBGridEh2, 0);
+        MessageService::clear();
+        MessageService::setDefaultAnswer(mrOk);
+        vkey(Qt::Key_R, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(MessageService::last().text, QStringLiteral("Remove RWO from manifest?"));
+        EXPECT_EQ(num("select count(*) from tbl_kesto_voyage_rwo where seq = 1 and seq1 = 1"), 0);
+        EXPECT_EQ(v->Query2->RecordCount(), 0);
+        UiTestUtil::closeAllForms();
+        MessageService::clear();
+        v = nullptr;
+    }
 }
 
 TEST_F(VoyageForm, ConfirmSavesAndMarksTheManifest)

@@ -123,4 +123,25 @@ TEST_F(MematchTest, PickerTakesCurrentAndFollowingQnsByHand)
     EXPECT_EQ(rows(*f->ClientDataSet1), (QStringList{"TMM1 J1 -> J5"}));
 }
 
+// On the demo data as it ships: the two lines with a QN in production show it
+// with the first three QNs that follow it.
+class MematchDemoTest : public IeTest {};
+
+TEST_F(MematchDemoTest, DemoLinesShowTheirRunningQnAndItsFollowers)
+{
+    Tfrmmematch* f = OpenMachinePreparation();
+    settle();
+    ASSERT_TRUE(f);
+    QStringList demo;
+    ClientDataSet& ds = *f->ClientDataSet1;
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        const QString line = ds.FieldByName("pline")->AsString();
+        if (line == QLatin1String("T031U") || line == QLatin1String("T131K"))
+            demo << line + " " + ds.FieldByName("j2_job")->AsString() + " -> " + ds.FieldByName("j2_job1")->AsString();
+    }
+    demo.sort();
+    EXPECT_EQ(demo, (QStringList{"T031U W77101 -> W77102", "T031U W77101 -> W77103", "T031U W77101 -> W77104",
+                                 "T131K W77201 -> W77202", "T131K W77201 -> W77203", "T131K W77201 -> W77204"}));
+}
+
 } // namespace

@@ -326,7 +326,7 @@ TEST_F(WaitingListTest, OlderConfirmStepWritesThePostedRow)
         EXPECT_EQ(r[0]["pline"].toString(), c.stored);
         EXPECT_EQ(r[0]["fdt"].toDate(), fdt);
         EXPECT_EQ(r[0]["exfty"].toDateTime(), exfty);
-        EXPECT_EQ(value("select count(*) from tbl_sop where fdt is not null").toInt(), 1);
+        EXPECT_EQ(value("select count(*) from tbl_sop where fdt is not null and sopno = 'SO1'").toInt(), 1);
     }
 }
 

@@ -30,10 +30,11 @@ TEST_F(LineInfoTest, OpensOnTheActiveLinesAndFilters)
         const char* line;
         int rows;
     } const cases[] = {
-        {"RadioButton2", "", "", "", 2},                 // inactive only (the closed line, the pool line)
-        {"RadioButton3", "", "", "", 14},                // every line
+        {"RadioButton2", "", "", "", 4},                 // inactive only (the closed line, the pool line, the two
+                                                         // lines of the machine-preparation demo)
+        {"RadioButton3", "", "", "", 16},                // every line
         {"RadioButton1", "KB", "", "", 4},
-        {"RadioButton3", "KB", "", "", 5},
+        {"RadioButton3", "KB", "", "", 6},
         {"RadioButton1", "SL", "3A", "", 4},
         {"RadioButton1", "SL", "3A", "T002U", 1},
         {"RadioButton1", "S", "", "", 0},                // compared exactly

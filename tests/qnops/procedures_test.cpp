@@ -275,7 +275,7 @@ TEST_F(QnOpsProcTest, ReturnWithoutWaitingLineChangesNothing)
         }
         EXPECT_EQ(refusal, c.refusal ? c.refusal : "");
         EXPECT_EQ(qn("TQN1", 2).value("scqty").toInt(), 100);
-        EXPECT_EQ(value("select rqty from tbl_sop").toInt(), 100);
+        EXPECT_EQ(value("select rqty from tbl_sop where sopno = 'SO1'").toInt(), 100);
     }
 }
 

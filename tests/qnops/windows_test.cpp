@@ -440,7 +440,7 @@ TEST_F(QnWindowsTest, BackToWaiting)
         click(x, "BitBtn1");
         const QVariantMap r = qn("TQN1", 2);
         EXPECT_EQ(r.isEmpty() ? -1 : r.value("scqty").toInt(), c.qnAfter);
-        EXPECT_EQ(scalar("select rqty from tbl_sop").toInt(), c.waitingAfter);
+        EXPECT_EQ(scalar("select rqty from tbl_sop where sopno = 'SO1'").toInt(), c.waitingAfter);
         if (c.message) {
             EXPECT_EQ(MessageService::last().text, c.message);
         } else {

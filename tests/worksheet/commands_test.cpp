@@ -296,7 +296,7 @@ TEST_F(BoardCommandsTest, MovingQnFourToTwoRenumbersItsRowsAndSchedulesTheLine)
     ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 4}));
     w->tbn11Click();
     ASSERT_EQ(formCtl<QLabel>(b(), "Label3")->text(), "4");
-    ASSERT_TRUE(b()->tblshedule->Locate("seq", 2));
+    ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 2}));
     b()->cxView1CellClick();
     EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
     EXPECT_EQ(formCtl<QLabel>(b(), "Label3")->text(), "");
@@ -314,7 +314,7 @@ TEST_F(BoardCommandsTest, MovingQnFourToTwoRenumbersItsRowsAndSchedulesTheLine)
 
     // Moving back down: 2 to 4.
     w->tbn11Click();
-    ASSERT_TRUE(b()->tblshedule->Locate("seq", 4));
+    ASSERT_TRUE(b()->tblshedule->Locate("pline;seq", QVariantList{"TQN1", 4}));
     b()->cxView1CellClick();
     EXPECT_EQ(bySeq("tblshedule", "scqty"), (QStringList{"1:480", "2:400", "3:100", "4:200"}));
     EXPECT_EQ(bySeq("line_shjs", "aqty"), (QStringList{"2:20", "2:21", "4:40", "4:41"}));
