@@ -78,7 +78,7 @@ inline constexpr SqlText texts[] = {
     {"zodaDay", "select min(dt1) as dt from line_shjs where dt1>:x1%1", SqlText::Db::Scheduling, " and tplant='SL'"},
     {"zodaQns", "select distinct a.pline,a.seq from tblshedule a,line_shjs b where a.pline=b.pline and a.seq=b.seq "
                 "and b.dt1=:x1%1",
-     SqlText::Db::Scheduling, " and tplant='SL'"},
+     SqlText::Db::Scheduling, " and b.tplant='SL'"},
     {"zodaStarts", "select distinct pline,seq from tblshedule where cfksrq<=:x1 and ((flag3='') or (flag3 is null)) "
                    "and yzh=0%1",
      SqlText::Db::Scheduling, " and tplant='SL'"},

@@ -121,7 +121,7 @@ protected:
     {
         QStringList out;
         for (const auto& [t, col] : qnKeyedTables()) {
-            const int n = value(QString("select count(*) from %1 k where not exists (select 1 from tblshedule s "
+            const int n = value(QString("select count(*) from %1 k where k.pline is not null and not exists (select 1 from tblshedule s "
                                         "where s.pline = k.pline and s.seq = k.%2)").arg(t, col)).toInt();
             if (n) out << QString("%1:%2").arg(t).arg(n);
         }

@@ -408,8 +408,10 @@ TEST_F(BoardCommandsTest, DeletingAQnNotStartedDeletesEveryRowKeyedByIt)
                "and trim(f.rdb$field_name) = 'TM') "
                "and trim(r.rdb$relation_name) <> 'TBLSHEDULE' "
                "and trim(r.rdb$relation_name) not in (select tbl from sp_qn_key_tables) order by 1");
-    // Tables whose seq numbers rows of their own (workers, pools, learning curves), not QNs.
-    const QStringList notQnKeyed = {"TBLMWFOP", "TBLSWFID", "TBLSWFID_LOAN", "TBLSWFOP", "TBL_LINELEARN"};
+    // Tables whose seq numbers rows of their own (workers, pools, learning curves), not QNs;
+    // a booking row's seq is its notice and its pline the lines as text.
+    const QStringList notQnKeyed = {"TBLMWFOP", "TBLSWFID", "TBLSWFID_LOAN", "TBLSWFOP", "TBL_LINELEARN",
+                                    "TBL_KESTO_IBTAMA"};
     // Print snapshots: copies of QN rows as a run found them (stamped by dt, or one run per connection).
     const QStringList snapshots = {"TEMPSHEDULE", "TEMPSHEDULE1", "TEMPSHEDULE_SQN", "TMP_T2BD_QN", "TMP_T2BD_RND"};
     QStringList missed;
