@@ -45,12 +45,19 @@ create or alter procedure sp_kesto_mnfrounds (x1 varchar(10), x2 varchar(25), x3
   x5 varchar(20))
 returns (e integer)
 as
+declare variable s integer;
+declare variable t integer;
 begin
   e = 0;
-  select coalesce(sum(iif(l.ekesto1 = :x4 and l.bcn1 = :x5, coalesce(l.eq1, 0), 0) + iif(l.ekesto2 = :x4 and l.bcn2 = :x5, coalesce(l.eq2, 0), 0) + iif(l.ekesto3 = :x4 and l.bcn3 = :x5, coalesce(l.eq3, 0), 0) + iif(l.ekesto4 = :x4 and l.bcn4 = :x5, coalesce(l.eq4, 0), 0) + iif(l.ekesto5 = :x4 and l.bcn5 = :x5, coalesce(l.eq5, 0), 0) + iif(l.ekesto6 = :x4 and l.bcn6 = :x5, coalesce(l.eq6, 0), 0) + iif(l.ekesto7 = :x4 and l.bcn7 = :x5, coalesce(l.eq7, 0), 0) + iif(l.ekesto8 = :x4 and l.bcn8 = :x5, coalesce(l.eq8, 0), 0) + iif(l.ekesto9 = :x4 and l.bcn9 = :x5, coalesce(l.eq9, 0), 0) + iif(l.ekesto10 = :x4 and l.bcn10 = :x5, coalesce(l.eq10, 0), 0) + iif(l.ekesto11 = :x4 and l.bcn11 = :x5, coalesce(l.eq11, 0), 0) + iif(l.ekesto12 = :x4 and l.bcn12 = :x5, coalesce(l.eq12, 0), 0) + iif(l.ekesto13 = :x4 and l.bcn13 = :x5, coalesce(l.eq13, 0), 0) + iif(l.ekesto14 = :x4 and l.bcn14 = :x5, coalesce(l.eq14, 0), 0) + iif(l.ekesto15 = :x4 and l.bcn15 = :x5, coalesce(l.eq15, 0), 0)), 0)
-    from tblshedule s join tbl_lwo l on l.pline = s.pline and l.seq = s.seq
-    where s.pline = :x1 and s.cwono1 = :x2 and l.psiz = :x3
-    into :e;
+  -- The QN by its number alone (its index), then its size row: led by the
+  -- line instead, every size row of the line was read for each call.
+  for select seq from tblshedule where cwono1 = :x2 and pline || '' = :x1 into :s do
+  begin
+    select coalesce(sum(iif(l.ekesto1 = :x4 and l.bcn1 = :x5, coalesce(l.eq1, 0), 0) + iif(l.ekesto2 = :x4 and l.bcn2 = :x5, coalesce(l.eq2, 0), 0) + iif(l.ekesto3 = :x4 and l.bcn3 = :x5, coalesce(l.eq3, 0), 0) + iif(l.ekesto4 = :x4 and l.bcn4 = :x5, coalesce(l.eq4, 0), 0) + iif(l.ekesto5 = :x4 and l.bcn5 = :x5, coalesce(l.eq5, 0), 0) + iif(l.ekesto6 = :x4 and l.bcn6 = :x5, coalesce(l.eq6, 0), 0) + iif(l.ekesto7 = :x4 and l.bcn7 = :x5, coalesce(l.eq7, 0), 0) + iif(l.ekesto8 = :x4 and l.bcn8 = :x5, coalesce(l.eq8, 0), 0) + iif(l.ekesto9 = :x4 and l.bcn9 = :x5, coalesce(l.eq9, 0), 0) + iif(l.ekesto10 = :x4 and l.bcn10 = :x5, coalesce(l.eq10, 0), 0) + iif(l.ekesto11 = :x4 and l.bcn11 = :x5, coalesce(l.eq11, 0), 0) + iif(l.ekesto12 = :x4 and l.bcn12 = :x5, coalesce(l.eq12, 0), 0) + iif(l.ekesto13 = :x4 and l.bcn13 = :x5, coalesce(l.eq13, 0), 0) + iif(l.ekesto14 = :x4 and l.bcn14 = :x5, coalesce(l.eq14, 0), 0) + iif(l.ekesto15 = :x4 and l.bcn15 = :x5, coalesce(l.eq15, 0), 0)), 0)
+      from tbl_lwo l where l.pline = :x1 and l.seq = :s and l.psiz = :x3
+      into :t;
+    e = e + t;
+  end
 end^
 
 -- A manifest line's own ex-factory figures: slot k's q<k>t4qty counts the
