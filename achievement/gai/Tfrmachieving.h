@@ -18,6 +18,7 @@ class DataGrid;
 class DataSource;
 class DateEdit;
 class GaiDailyReport;
+class Report;
 class StyleImageSheet;
 class LedgerRow;
 class QAction;
@@ -80,6 +81,8 @@ public:
     QAction* ReviewWAveLineEff1;
     LedgerRow* rules;
     GaiDailyReport* dailyReport = nullptr;   // made on the first Preview
+    // The daily report's main sheet: a batch sets it to a PDF file before Preview.
+    Report* ppReport1();
     StyleImageSheet* styleSheet = nullptr;   // the workshop style-image sheet (ppReport2)
 
     // The mode: marker, caption and the column bindings (the one routine every opener uses).

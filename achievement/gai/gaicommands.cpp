@@ -309,8 +309,14 @@ void Tfrmachieving::BitBtn2Click()
     WaitCursor wait(CursorKind::SQLWait);
     FormKit::postRow(*Query1);
     if (!Query1->Active()) return;
-    if (!dailyReport) dailyReport = new GaiDailyReport(this);
+    ppReport1();
     dailyReport->print();
+}
+
+Report* Tfrmachieving::ppReport1()
+{
+    if (!dailyReport) dailyReport = new GaiDailyReport(this);
+    return dailyReport->mainSheet;
 }
 namespace {
 // The plant code of the selector ("KBT" is KB) and the plant and workshop

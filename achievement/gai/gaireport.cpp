@@ -445,6 +445,12 @@ void GaiDailyReport::print()
     mainSheet->Component<ReportMemo>(QStringLiteral("ppMemo6"))->Lines = remarks_;
     mainSheet->Component<ReportMemo>(QStringLiteral("actionLog"))->Lines = actionLog_;
     supplementSheet->Component<ReportMemo>(QStringLiteral("behindNotes"))->Lines = behindNotes_;
+    if (mainSheet->DeviceType == ReportDevice::PdfFile) {
+        // a batch of day files: both sheets in the one file
+        if (!Report::PrintToPdf(mainSheet->PdfFileName, {mainSheet, supplementSheet}))
+            throw DataError(QStringLiteral("Cannot create file \"%1\"").arg(mainSheet->PdfFileName));
+        return;
+    }
     mainSheet->Print();
     supplementSheet->Print();
 }

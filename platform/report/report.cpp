@@ -535,20 +535,36 @@ QString Report::Caption() const
     return objectName();
 }
 
-bool Report::PrintToPdf(const QString& fileName)
+namespace {
+bool writablePdf(const QString& fileName)
 {
     if (fileName.isEmpty()) return false;
     const QFileInfo fi(fileName);
     if (!fi.absoluteDir().exists()) return false;
-    {
-        QFile probe(fileName);
-        if (!probe.open(QIODevice::WriteOnly)) return false;
-    }
+    QFile probe(fileName);
+    return probe.open(QIODevice::WriteOnly);
+}
+} // namespace
+
+bool Report::PrintToPdf(const QString& fileName)
+{
+    if (!writablePdf(fileName)) return false;
     QPdfWriter writer(fileName);
     writer.setResolution(600);
     writer.setCreator(QStringLiteral("Merovan"));
     writer.setTitle(Caption());
     RenderTo(&writer);
+    return true;
+}
+
+bool Report::PrintToPdf(const QString& fileName, const std::vector<Report*>& reports)
+{
+    if (reports.empty() || !writablePdf(fileName)) return false;
+    QPdfWriter writer(fileName);
+    writer.setResolution(600);
+    writer.setCreator(QStringLiteral("Merovan"));
+    writer.setTitle(reports.front()->Caption());
+    RenderAllTo(&writer, reports);
     return true;
 }
 

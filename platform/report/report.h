@@ -414,7 +414,11 @@ public:
 
     void Print();                              // to DeviceType
     bool PrintToPdf(const QString& fileName);  // no window; false when the file cannot be written
+    // Several reports one after the other in one PDF file, each on its own page
+    // layout and with its own page numbers; false when the file cannot be written.
+    static bool PrintToPdf(const QString& fileName, const std::vector<Report*>& reports);
     void RenderTo(QPagedPaintDevice* device);  // both passes, pages drawn on the device
+    static void RenderAllTo(QPagedPaintDevice* device, const std::vector<Report*>& reports);
     ReportPreviewForm* Preview() const { return preview_; }
 
     // State while printing.

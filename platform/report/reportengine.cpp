@@ -1315,6 +1315,21 @@ void Report::RenderTo(QPagedPaintDevice* device)
     drawer.end();
 }
 
+void Report::RenderAllTo(QPagedPaintDevice* device, const std::vector<Report*>& reports)
+{
+    using namespace report_engine_detail;
+    PageDrawer drawer{device, QDateTime(), {}, {}, true};
+    for (Report* r : reports) {
+        device->setPageLayout(r->pageLayout());   // from the report's first page on
+        r->aborted_ = false;
+        ReportEngine::generate(*r, [&](RPage& page) {
+            drawer.stamp = r->printStamp_;
+            drawer.draw(page, page.set < int(r->pageSetCounts_.size()) ? r->pageSetCounts_[page.set] : r->pageCount_);
+        });
+    }
+    drawer.end();
+}
+
 int Report::PageSetCount() const
 {
     return pageSet_ >= 0 && pageSet_ < int(pageSetCounts_.size()) ? pageSetCounts_[pageSet_] : 0;

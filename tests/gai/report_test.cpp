@@ -161,6 +161,30 @@ TEST_F(GaiReportTest, DrivenAfterAnotherDaysLoadTheLabelsAreThePrintedDays)
     EXPECT_EQ(f->dailyReport->labels().value("zl001"), "2");
 }
 
+// The PDF batch sets the main sheet to a day file before Preview: the one file
+// holds the main sheet's pages, then the supplement's, and nothing else prints.
+TEST_F(GaiReportTest, ABatchDayFileHoldsBothSheets)
+{
+    Tfrmachieving* f = open(true);
+    drive(f);
+    Report* r = f->ppReport1();
+    r->DeviceType = ReportDevice::PdfFile;
+    r->ShowPrintDialog = false;
+    r->ShowCancelDialog = false;
+    r->PdfFileName = pdfs.filePath(QStringLiteral("AL1_20260303.pdf"));
+    f->BitBtn2Click();
+    EXPECT_TRUE(Report::redirectedFiles().isEmpty());
+    pdftext::keepCopy(r->PdfFileName);
+    const QStringList pages = pdftext::pages(r->PdfFileName);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8("主表 / Main Sheet"))) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("98.44"));
+    EXPECT_TRUE(pages[1].contains(QString::fromUtf8("辅表 / Supplement Sheet"))) << pages[1].toStdString();
+    EXPECT_TRUE(pages[1].contains("Behind notes of the day"));
+    EXPECT_TRUE(pdftext::info(r->PdfFileName).contains("landscape") ||
+                pdftext::info(r->PdfFileName).contains("842 x 595"));
+}
+
 } // namespace gai_report_tests
 
 #include "report_test.moc"
