@@ -269,34 +269,71 @@ begin
   delete from line_shjs_zoda where tm < dateadd(-7 day to current_timestamp);
 end^
 
--- The first day of QN (x1, x2) on day x4 under stamp x3, as the ledger would
--- make it: sections of the day from its start section, output at the first
--- phase's efficiency. Nothing when the QN already has a row under the stamp,
--- or the day has no sections.
+-- The first day of QN (x1, x2) on day x4 under stamp x3, the row the ledger
+-- would make for it: sections of the day less the start section (on the last
+-- day its end section), start and end codes, the start phase's efficiency and
+-- the default plan and loss. Nothing when the QN already has a row under the
+-- stamp, or the day has no sections.
 create or alter procedure sp_gen_line_zoda_01 (x1 varchar(10), x2 integer, x3 timestamp, x4 date)
 as
 declare variable ps double precision;
-declare variable ks double precision;
+declare variable ks date;
+declare variable kj double precision;
+declare variable ws date;
+declare variable wj double precision;
+declare variable aks date;
+declare variable flag3 varchar(5);
 declare variable xjs double precision;
+declare variable tmu double precision;
+declare variable lstrs double precision;
+declare variable trs double precision;
+declare variable ysjhl double precision;
+declare variable lst varchar(3);
+declare variable psect double precision;
+declare variable phase double precision;
 declare variable eff double precision;
-declare variable s double precision;
-declare variable sdt date;
+declare variable s integer;
+declare variable lr1 double precision; declare variable le1 double precision;
+declare variable lr2 double precision; declare variable le2 double precision;
+declare variable lr3 double precision; declare variable le3 double precision;
+declare variable lr4 double precision; declare variable le4 double precision;
+declare variable lr5 double precision; declare variable le5 double precision;
+declare variable lr6 double precision; declare variable le6 double precision;
+declare variable lr7 double precision; declare variable le7 double precision;
+declare variable lr8 double precision; declare variable le8 double precision;
+declare variable lr9 double precision; declare variable le9 double precision;
+declare variable lr10 double precision; declare variable le10 double precision;
 begin
   if (x3 is null or x4 is null) then exit;
   if (exists (select 1 from line_shjs_zoda where tm = :x3 and pline = :x1 and seq = :x2)) then exit;
-  select cfksrq, coalesce(cfksjs, 0), coalesce(jxjs, xjs, 0), coalesce(ysjhl, 0) from tblshedule
-    where pline = :x1 and seq = :x2 into :sdt, :ks, :xjs, :eff;
+  select cfksrq, coalesce(cfksjs, 0), cfwcrq, coalesce(cfwcjs, 0), a_aksrq, flag3, jxjs, tmu, lstrs, trs, ysjhl
+    from tblshedule where pline = :x1 and seq = :x2
+    into :ks, :kj, :ws, :wj, :aks, :flag3, :xjs, :tmu, :lstrs, :trs, :ysjhl;
   if (row_count = 0) then exit;
-  select le1 from sp_qn_curve(:x1, :x2, 0) into :s;
-  if (s > 0) then eff = s;
   ps = 0;
   select coalesce(ps, 0) from v_week52_ps where line = :x1 and date1 = :x4 into :ps;
-  s = ps - iif(sdt = x4, ks, 0);
-  if (s <= 0) then exit;
+  psect = ps;
+  if (ws = x4) then psect = wj;
+  if (ks = x4) then psect = psect - kj;
+  if (ps <= 0 or psect <= 0) then exit;
+  -- the rate as the row rules compute it when the QN holds none
+  if (coalesce(xjs, 0) <= 0 and tmu > 0) then xjs = 0.5 * coalesce(lstrs, trs, 25) / tmu;
+  lst = '';
+  if (aks > date '1899-12-30') then lst = 's';
+  else if (exists (select 1 from tbl_schstatus where pline = :x1 and seq = :x2 and coalesce(sta1, '') <> '')) then lst = 'r';
+  select s, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10, le1, le2, le3, le4, le5, le6, le7, le8, le9, le10
+    from sp_qn_learning(:x1, :x2)
+    into :s, :lr1, :lr2, :lr3, :lr4, :lr5, :lr6, :lr7, :lr8, :lr9, :lr10, :le1, :le2, :le3, :le4, :le5, :le6, :le7, :le8, :le9, :le10;
+  phase = f_qn_phase_at(0, s, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10);
+  eff = case trunc(phase) when 1 then le1 when 2 then le2 when 3 then le3 when 4 then le4 when 5 then le5 when 6 then le6
+          when 7 then le7 when 8 then le8 when 9 then le9 when 10 then le10 end;
+  if (coalesce(eff, 0) <= 0) then eff = coalesce(ysjhl, 100);
   insert into line_shjs_zoda (tm, pline, seq, dseq, flag, tplant, tshop, j_no, j2_job, rwo, fccs, acol, cstyle, flag3,
-      flag6, scqty, dt1, date1, lst, ksjs, psect, eot, xjs, pqty, eff1, lstr, trs, cfm)
+      flag6, scqty, dt1, date1, lst, ksjs, lst1, ksjs1, psect, eot, shjs, xjs, pqty, eff1, lflag1, lstr, trs, cfm)
     select :x3, pline, seq, 1, '0', tplant, tshop, j_no, j2_job, rwo, fccs, acol, cstyle, flag3, flag6, scqty, :x4, :x4,
-      iif(a_aksrq is not null, 's', ''), iif(cfksrq = :x4, cfksjs, 0), :s, :s, :xjs, :s * :xjs * :eff / 100, :eff,
+      iif(:ks = :x4, :lst, null), iif(:ks = :x4, :kj, 0),
+      iif(:ws = :x4, iif(coalesce(:flag3, '') starting with 'x', 'x', 'z'), null), iif(:ws = :x4, :wj, :ps),
+      :psect, :psect, :psect * (100 - :eff) / 100, :xjs, :psect * coalesce(:xjs, 0) * :eff / 100, :eff, :phase,
       lstrs, trs, 0
     from tblshedule where pline = :x1 and seq = :x2;
 end^

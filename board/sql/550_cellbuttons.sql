@@ -122,7 +122,9 @@ begin
 
   -- the span's days: their row (a live one first) brought up to date, or a new one
   lastd = null;
-  for select date1, ps from sp_line_days(:x1, :ks, datediff(day from :ks to :ws)) into :d, :ps
+  -- (a span of one day walks two and keeps the first)
+  for select date1, ps from sp_line_days(:x1, :ks, maxvalue(datediff(day from :ks to :ws), 1)) where date1 <= :ws
+      into :d, :ps
   do
   begin
     lastd = d;
@@ -179,6 +181,59 @@ begin
                               from line_shjs where pline = :x1 and seq = :x2) r
               where r.dseq <> r.rn)) then
     execute procedure sp_merovan_fixqndseq(:x1, :x2);
+end^
+
+-- The learning curve of QN (x1, x2) with the ledger's defaults where the
+-- curve holds none, and the QN's start phase s (1..10).
+create or alter procedure sp_qn_learning (x1 varchar(10), x2 integer)
+returns (s integer, lr1 double precision, lr2 double precision, lr3 double precision, lr4 double precision,
+         lr5 double precision, lr6 double precision, lr7 double precision, lr8 double precision, lr9 double precision,
+         lr10 double precision, le1 double precision, le2 double precision, le3 double precision, le4 double precision,
+         le5 double precision, le6 double precision, le7 double precision, le8 double precision, le9 double precision,
+         le10 double precision)
+as
+declare variable lflag varchar(5);
+begin
+  select lflag from tblshedule where pline = :x1 and seq = :x2 into :lflag;
+  select lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10, le1, le2, le3, le4, le5, le6, le7, le8, le9, le10 from sp_qn_curve(:x1, :x2, 0) into :lr1, :lr2, :lr3, :lr4, :lr5, :lr6, :lr7, :lr8, :lr9, :lr10, :le1, :le2, :le3, :le4, :le5, :le6, :le7, :le8, :le9, :le10;
+  lr1 = coalesce(f_md_roundeven(lr1), 20); le1 = coalesce(le1, 60);
+  lr2 = coalesce(f_md_roundeven(lr2), 60); le2 = coalesce(le2, 80);
+  lr3 = coalesce(f_md_roundeven(lr3), 80); le3 = coalesce(le3, 90);
+  lr4 = coalesce(f_md_roundeven(lr4), 100); le4 = coalesce(le4, 100);
+  lr5 = coalesce(f_md_roundeven(lr5), 100); le5 = coalesce(le5, 100);
+  lr6 = coalesce(f_md_roundeven(lr6), 120); le6 = coalesce(le6, 100);
+  lr7 = coalesce(f_md_roundeven(lr7), 120); le7 = coalesce(le7, 100);
+  lr8 = coalesce(f_md_roundeven(lr8), 120); le8 = coalesce(le8, 100);
+  lr9 = coalesce(f_md_roundeven(lr9), 120); le9 = coalesce(le9, 100);
+  lr10 = coalesce(f_md_roundeven(lr10), 120); le10 = coalesce(le10, 100);
+  s = coalesce(f_qn_phase(lflag), 1);
+  if (s < 1) then s = 1;
+  if (s > 10) then s = 10;
+  suspend;
+end^
+
+-- The phase reached after `cum` planned sections, walking from start phase s
+-- over the curve's phase lengths: the integer part is the phase, the fraction
+-- the share of it used (at most 0.99).
+create or alter function f_qn_phase_at (cum double precision, s integer, lr1 double precision,
+    lr2 double precision, lr3 double precision, lr4 double precision, lr5 double precision, lr6 double precision,
+    lr7 double precision, lr8 double precision, lr9 double precision, lr10 double precision)
+returns double precision
+as
+declare variable k integer;
+declare variable r double precision;
+declare variable ck double precision;
+begin
+  k = s;
+  r = cum;
+  ck = case k when 1 then lr1 when 2 then lr2 when 3 then lr3 when 4 then lr4 when 5 then lr5 when 6 then lr6 when 7 then lr7 when 8 then lr8 when 9 then lr9 when 10 then lr10 end;
+  while (k < 10 and r >= ck) do
+  begin
+    r = r - ck;
+    k = k + 1;
+    ck = case k when 1 then lr1 when 2 then lr2 when 3 then lr3 when 4 then lr4 when 5 then lr5 when 6 then lr6 when 7 then lr7 when 8 then lr8 when 9 then lr9 when 10 then lr10 end;
+  end
+  return k + iif(ck > 0, minvalue(r / ck, 0.99), 0);
 end^
 
 -- Brings the live rows of QN (x1, x2) up to date from the QN: its identity
@@ -245,10 +300,6 @@ declare variable csectsp double precision;
 declare variable aqty double precision;
 declare variable diff double precision;
 declare variable diffsp double precision;
-declare variable r double precision;
-declare variable ck double precision;
-declare variable frac double precision;
-declare variable le double precision;
 declare variable k integer;
 declare variable s integer;
 declare variable qnseq1 varchar(5);
@@ -275,20 +326,9 @@ begin
   -- rates as the row rules compute them when the row holds none
   if (coalesce(q_xjs, 0) <= 0 and q_tmu > 0) then q_xjs = 0.5 * coalesce(q_lstrs, q_trs, 25) / q_tmu;
   if (coalesce(q_alxjs, 0) <= 0 and q_asah > 0) then q_alxjs = 0.5 * coalesce(q_awf, q_trs, 25) / q_asah;
-  select lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10, le1, le2, le3, le4, le5, le6, le7, le8, le9, le10 from sp_qn_curve(:x1, :x2, 0) into :lr1, :lr2, :lr3, :lr4, :lr5, :lr6, :lr7, :lr8, :lr9, :lr10, :le1, :le2, :le3, :le4, :le5, :le6, :le7, :le8, :le9, :le10;
-  lr1 = coalesce(f_md_roundeven(lr1), 20); le1 = coalesce(le1, 60);
-  lr2 = coalesce(f_md_roundeven(lr2), 60); le2 = coalesce(le2, 80);
-  lr3 = coalesce(f_md_roundeven(lr3), 80); le3 = coalesce(le3, 90);
-  lr4 = coalesce(f_md_roundeven(lr4), 100); le4 = coalesce(le4, 100);
-  lr5 = coalesce(f_md_roundeven(lr5), 100); le5 = coalesce(le5, 100);
-  lr6 = coalesce(f_md_roundeven(lr6), 120); le6 = coalesce(le6, 100);
-  lr7 = coalesce(f_md_roundeven(lr7), 120); le7 = coalesce(le7, 100);
-  lr8 = coalesce(f_md_roundeven(lr8), 120); le8 = coalesce(le8, 100);
-  lr9 = coalesce(f_md_roundeven(lr9), 120); le9 = coalesce(le9, 100);
-  lr10 = coalesce(f_md_roundeven(lr10), 120); le10 = coalesce(le10, 100);
-  s = coalesce(f_qn_phase(q_lflag), 1);
-  if (s < 1) then s = 1;
-  if (s > 10) then s = 10;
+  select s, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10, le1, le2, le3, le4, le5, le6, le7, le8, le9, le10
+    from sp_qn_learning(:x1, :x2)
+    into :s, :lr1, :lr2, :lr3, :lr4, :lr5, :lr6, :lr7, :lr8, :lr9, :lr10, :le1, :le2, :le3, :le4, :le5, :le6, :le7, :le8, :le9, :le10;
   select coalesce(sum(tqty), 0) from tbl_lwo where pline = :x1 and seq = :x2 into :pqty0;
   pqty0 = coalesce(q_scqty, 0) - pqty0;
   cum = 0;
@@ -301,17 +341,8 @@ begin
   do
   begin
     -- the phase reached by the day
-    k = s;
-    r = cum;
-    ck = case k when 1 then lr1 when 2 then lr2 when 3 then lr3 when 4 then lr4 when 5 then lr5 when 6 then lr6 when 7 then lr7 when 8 then lr8 when 9 then lr9 when 10 then lr10 end;
-    while (k < 10 and r >= ck) do
-    begin
-      r = r - ck;
-      k = k + 1;
-      ck = case k when 1 then lr1 when 2 then lr2 when 3 then lr3 when 4 then lr4 when 5 then lr5 when 6 then lr6 when 7 then lr7 when 8 then lr8 when 9 then lr9 when 10 then lr10 end;
-    end
-    frac = iif(ck > 0, minvalue(r / ck, 0.99), 0);
-    lflag1 = k + frac;
+    lflag1 = f_qn_phase_at(cum, s, lr1, lr2, lr3, lr4, lr5, lr6, lr7, lr8, lr9, lr10);
+    k = trunc(lflag1);
     eff1 = case k when 1 then le1 when 2 then le2 when 3 then le3 when 4 then le4 when 5 then le5 when 6 then le6 when 7 then le7 when 8 then le8 when 9 then le9 when 10 then le10 end;
     if (coalesce(eff1, 0) <= 0) then eff1 = coalesce(q_ysjhl, 100);
     pqty = psect * coalesce(q_xjs, 0) * eff1 / 100;

@@ -90,6 +90,22 @@ TEST_F(LedgerTest, QnEIsDividedIntoItsSewingDaysWithThePlanOfItsPhase)
     EXPECT_EQ(snapshot("line_shjs", "dseq"), before);
 }
 
+// A QN that starts and finishes on one day gets that day's row, with both marks.
+TEST_F(LedgerTest, AQnOfOneDayGetsItsDay)
+{
+    makeLine("TQN2", true);
+    addQn("TQN2", 1, 100, 100, mar(2), 5, true);
+    run("update tblshedule set cfwcrq = :x1, cfwcjs = 12 where pline = 'TQN2' and seq = 1", {mar(2)});
+    ledger();
+    const std::vector<Day> got = days();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].dt1, mar(2));
+    EXPECT_EQ(got[0].flag, "0");
+    EXPECT_NEAR(got[0].psect, 7, 1e-9);   // sections 5 to 12
+    EXPECT_EQ(value("select ksjs || '/' || ksjs1 || '/' || lst1 from line_shjs where pline = 'TQN2' and seq = 1")
+                  .toString(), "5.000000000000000/12.00000000000000/z");
+}
+
 TEST_F(LedgerTest, ARescheduledQnDropsTheDayItLeftUnlessItCarriesOutput)
 {
     struct Case {

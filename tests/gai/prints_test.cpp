@@ -142,6 +142,62 @@ TEST_F(GaiPrintsTest, NextDayPlanWithoutALaterLedgerDayStartsTheQnsOfTheNextDay)
     EXPECT_DOUBLE_EQ(f->Query6->FieldByName("psect")->AsFloat(), 15);   // 20 less the start section 5
 }
 
+// A QN that starts on the next day gets the row the ledger itself makes for
+// its first day: sections, codes, start phase and its efficiency, plan and loss.
+TEST_F(GaiPrintsTest, NextDayRowOfAQnNotStartedIsTheLedgersFirstDay)
+{
+    run("update tblline set learn1 = 20, learn2 = 60, learn3 = 80, learn4 = 100, leff1 = 60, leff2 = 80, leff3 = 90, "
+        "leff4 = 100 where pline = 'A2'");
+    run("execute procedure set_calendar('A2', :x1, :x2)", {kDay, kDay.addDays(10)});
+    run("update week52 set arr_ky = 20 where line = 'A2'");
+    const QDate d = kDay.addDays(1);
+    struct Case {
+        const char* name;
+        const char* lflag;
+        double startSection;
+        int days;
+        double endSection;
+        bool started, reactivated;
+    };
+    const Case cases[] = {
+        {"phase 1, start section 5", "", 5, 3, 10, false, false},
+        {"start phase 3", "3", 0, 3, 10, false, false},
+        {"one day, ends at section 15", "", 5, 0, 15, false, false},
+        {"actual start, phase 2", "!2", 2, 2, 20, true, false},
+        {"re-activated after a halt", "", 0, 2, 20, false, true},
+    };
+    int seq = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++seq;
+        qn("A2", seq, 500, "STY", "01");
+        run("update tblshedule set yzh = 0, cfksrq = :x1, cfksjs = :x2, cfwcrq = :x3, cfwcjs = :x4, jxjs = 10, "
+            "lflag = :x5, a_aksrq = :x6 where pline = 'A2' and seq = :x7",
+            {d, c.startSection, d.addDays(c.days), c.endSection, QString::fromLatin1(c.lflag),
+             c.started ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate)), seq});
+        if (c.reactivated) run("insert into tbl_schstatus (pline, seq, sta1) values ('A2', :x1, 'R')", {seq});
+        // the ledger's own rows, for comparison only
+        run("execute procedure SP_DIVIDEDSHJS('A2', :x1, current_timestamp)", {seq});
+        run("execute procedure SP_updlineshjs_001('A2', :x1)", {seq});
+        const QDateTime tm = QDateTime(kDay, QTime(8, 0)).addSecs(seq);
+        run("execute procedure sp_gen_line_zoda_01('A2', :x1, :x2, :x3)", {seq, tm, d});
+        ASSERT_EQ(value("select count(*) from line_shjs where pline = 'A2' and seq = :x1 and dt1 = :x2 and flag = '0'",
+                        {seq, d}).toInt(), 1);
+        for (const char* col : {"psect", "eot", "ksjs", "ksjs1", "lst", "lst1", "xjs", "eff1", "lflag1", "pqty", "shjs",
+                                "scqty", "dseq"}) {
+            const QString sql = QStringLiteral("select coalesce(cast(%1 as varchar(40)), '(null)') from %2 where pline = 'A2' "
+                                               "and seq = :x1 and dt1 = :x2 and %3")
+                                    .arg(QString::fromLatin1(col));
+            const QString ledger = value(sql.arg(QStringLiteral("line_shjs"), QStringLiteral("flag = '0'")), {seq, d}).toString();
+            EXPECT_EQ(value(sql.arg(QStringLiteral("line_shjs_zoda"), QStringLiteral("tm = :x3")), {seq, d, tm}).toString(),
+                      ledger)
+                << col;
+        }
+    }
+    // the plan rows left the ledger as it was
+    EXPECT_EQ(value("select count(*) from line_shjs where pline = 'A2' and pqty1 is not null").toInt(), 0);
+}
+
 TEST_F(GaiPrintsTest, WorkshopSheetPrintsPlatesTotalsCountsAndWip)
 {
     QTemporaryDir pics;
