@@ -47,6 +47,23 @@ TEST_F(LedgerDemoTest, PastDaysHoldActualsOfBothSchemesAndTodayNone)
     EXPECT_GT(count("select count(*) from tbl_wksremarks where usr1 = 'ADMIN' and dt1 < '" + iso(today.addDays(-2)) + "'"), 40);
 }
 
+// The QN sheet's notes of QNs in work: project and RWO notes, and on three of
+// them the reason their factory start differs (the sheet's own query).
+TEST_F(LedgerDemoTest, QnsInWorkHaveNotesAndStartDateReasons)
+{
+    const QString inWork = QStringLiteral("exists (select 1 from line_shjs l where l.pline = s.pline and l.seq = s.seq "
+                                          "and l.flag = '0')");
+    EXPECT_EQ(count("select count(distinct s.j_no || '/' || s.j2_job || '/' || s.rwo) from tblshedule s where " + inWork +
+                    " and exists (select 1 from tbl_rwofdt f where f.j_no = s.j_no and f.j2_job = s.j2_job "
+                    "and f.rwo = s.rwo and f.rson > '')"),
+              3);
+    EXPECT_GE(count("select count(*) from tblshedule s where " + inWork +
+                    " and exists (select 1 from tbl_notepad n where n.j_no = s.j_no and n.rwo is null)"),
+              3);
+    EXPECT_EQ(count("select count(*) from tbl_rwofdt where fdt is null and rson = 'Main fabric arrived late'"), 2);
+    EXPECT_EQ(count("select count(*) from tbl_rwofdt where fdt is null and rson = 'Line freed two days early'"), 1);
+}
+
 TEST_F(LedgerDemoTest, LossCodesOneDayInTwentyAndTheMeetingOnMondays)
 {
     // QN loss rows with code 2a only on days numbered from 2000-01-01 by a multiple of 20

@@ -24,7 +24,9 @@ TEST_F(QnSideDemoTest, ApproversConfirmationsAndKickOff)
 TEST_F(QnSideDemoTest, StartDateHistoryGivesTheBoardRowsTheirCurrentStart)
 {
     ClientDataSet colours;
-    colours.OpenWith("select j_no, j2_job, rwo, acol, max(fdt), count(*) from tbl_rwofdt group by 1, 2, 3, 4");
+    // (the colours in work carry reasons without dates, for the ledger prints)
+    colours.OpenWith("select j_no, j2_job, rwo, acol, max(fdt), count(*) from tbl_rwofdt where fdt is not null "
+                     "group by 1, 2, 3, 4");
     EXPECT_EQ(colours.RecordCount(), 2);
     for (colours.First(); !colours.Eof(); colours.Next()) {
         const QVariantList key{colours.Fields(0)->Value(), colours.Fields(1)->Value(), colours.Fields(2)->Value(),
