@@ -15,6 +15,7 @@
 #include "delivery/logcost/Tfrmkestologcst.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "delivery/writeoff/Tfrmkestowrite.h"
+#include "delivery/ibooking/Tfrmwarn_ibooking.h"
 
 void registerDeliveryForms()
 {
@@ -35,7 +36,6 @@ void registerDeliveryForms()
         {"Tfrmetam_ibooking", "QC Inspection Booking"},
         {"Tfrmlard_ibooking", "QC Inspection Booking"},
         {"Tfrmcmyr_ibooking", "QC Inspection Booking"},
-        {"Tfrmwarn_ibooking", "QC Inspection Booking"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     static const AwaitedForm manifestAwaited[] = {
@@ -62,4 +62,5 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_defectnotepad"), frmkesto_defectnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmwarn_ibooking"), frmwarn_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }
