@@ -16,6 +16,7 @@
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "delivery/writeoff/Tfrmkestowrite.h"
 #include "delivery/ibooking/Tfrmwarn_ibooking.h"
+#include "delivery/ibooking/Tfrmcmyr_ibooking.h"
 
 void registerDeliveryForms()
 {
@@ -35,7 +36,6 @@ void registerDeliveryForms()
         {"Tfrmstirling_qcbooking", "QC Inspection Booking"},
         {"Tfrmetam_ibooking", "QC Inspection Booking"},
         {"Tfrmlard_ibooking", "QC Inspection Booking"},
-        {"Tfrmcmyr_ibooking", "QC Inspection Booking"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     static const AwaitedForm manifestAwaited[] = {
@@ -63,4 +63,5 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_defectnotepad"), frmkesto_defectnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmwarn_ibooking"), frmwarn_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmcmyr_ibooking"), frmcmyr_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }
