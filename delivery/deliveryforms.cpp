@@ -17,6 +17,7 @@
 #include "delivery/writeoff/Tfrmkestowrite.h"
 #include "delivery/ibooking/Tfrmwarn_ibooking.h"
 #include "delivery/ibooking/Tfrmcmyr_ibooking.h"
+#include "delivery/ibooking/Tfrmlard_ibooking.h"
 
 void registerDeliveryForms()
 {
@@ -35,7 +36,6 @@ void registerDeliveryForms()
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
         {"Tfrmstirling_qcbooking", "QC Inspection Booking"},
         {"Tfrmetam_ibooking", "QC Inspection Booking"},
-        {"Tfrmlard_ibooking", "QC Inspection Booking"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     static const AwaitedForm manifestAwaited[] = {
@@ -64,4 +64,5 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkesto_defectnotepad"), frmkesto_defectnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmwarn_ibooking"), frmwarn_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmcmyr_ibooking"), frmcmyr_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmlard_ibooking"), frmlard_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }
