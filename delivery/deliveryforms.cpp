@@ -18,6 +18,7 @@
 #include "delivery/ibooking/Tfrmwarn_ibooking.h"
 #include "delivery/ibooking/Tfrmcmyr_ibooking.h"
 #include "delivery/ibooking/Tfrmlard_ibooking.h"
+#include "delivery/ibooking/Tfrmetam_ibooking.h"
 
 void registerDeliveryForms()
 {
@@ -35,7 +36,6 @@ void registerDeliveryForms()
         {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
         {"Tfrmstirling_qcbooking", "QC Inspection Booking"},
-        {"Tfrmetam_ibooking", "QC Inspection Booking"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     static const AwaitedForm manifestAwaited[] = {
@@ -65,4 +65,5 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmwarn_ibooking"), frmwarn_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmcmyr_ibooking"), frmcmyr_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmlard_ibooking"), frmlard_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmetam_ibooking"), frmetam_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }
