@@ -19,6 +19,7 @@
 #include "delivery/ibooking/Tfrmcmyr_ibooking.h"
 #include "delivery/ibooking/Tfrmlard_ibooking.h"
 #include "delivery/ibooking/Tfrmetam_ibooking.h"
+#include "delivery/ibooking/Tfrmstirling_qcbooking.h"
 
 void registerDeliveryForms()
 {
@@ -35,7 +36,6 @@ void registerDeliveryForms()
         {"Tfrmkestorpt4_new", "Kesto Manifest - RWO (by Color)"},
         {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
-        {"Tfrmstirling_qcbooking", "QC Inspection Booking"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     static const AwaitedForm manifestAwaited[] = {
@@ -66,4 +66,5 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmcmyr_ibooking"), frmcmyr_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmlard_ibooking"), frmlard_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmetam_ibooking"), frmetam_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmstirling_qcbooking"), frmstirling_qcbooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }
