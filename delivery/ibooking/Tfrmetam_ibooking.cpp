@@ -30,6 +30,12 @@ const WriteDescription& etamWrite()
     return d;
 }
 
+const BookingAdviceTexts& etamTexts()
+{
+    static const BookingAdviceTexts t{"Date 日期﹕ %1      Version﹕ %2", "yyyy-MM-dd", "Week﹕ %1      Kesto﹕ %2", {"H8", "K8", "H10", "K10"}};
+    return t;
+}
+
 } // namespace
 
 const BookingLayout& Tfrmetam_ibooking::layout()
@@ -93,30 +99,7 @@ const BookingLayout& Tfrmetam_ibooking::layout()
     return l;
 }
 
-Tfrmetam_ibooking::Tfrmetam_ibooking(QWidget* parent) : BookingForm(layout(), etamWrite(), parent)
+Tfrmetam_ibooking::Tfrmetam_ibooking(QWidget* parent)
+    : BookingAdviceForm(layout(), etamWrite(), etamTexts(), parent)
 {
-    box.add(this, headerRow, "Date ");
-    headerRow->addStretch();
-    body->insertWidget(1, makeGrid(QStringLiteral("DBGridEh1")), 1);
-}
-
-void Tfrmetam_ibooking::completeRow(QVariantMap& row) { bookingTodayWhenEmpty(row, "lstqc"); }
-
-QList<QPair<QString, QString>> Tfrmetam_ibooking::headerLabels() const
-{
-    return {{QStringLiteral("date001"), QString()}, {QStringLiteral("week001"), QString()}};
-}
-
-void Tfrmetam_ibooking::fillLabels()
-{
-    setLabel(QStringLiteral("date001"), QStringLiteral("Date 日期﹕ %1      Version﹕ %2")
-                                            .arg(box.dateText(QStringLiteral("yyyy-MM-dd")), box.versionText()));
-    setLabel(QStringLiteral("week001"), QStringLiteral("Week﹕ %1      Kesto﹕ %2")
-                                            .arg(Query1->FieldByName(QStringLiteral("wk"))->AsString(),
-                                                 Query1->FieldByName(QStringLiteral("kesto"))->AsString()));
-}
-
-QList<QPair<QString, QString>> Tfrmetam_ibooking::sheetHeaders()
-{
-    return box.adviceHeaders(*Query1, {"H8", "K8", "H10", "K10"});
 }

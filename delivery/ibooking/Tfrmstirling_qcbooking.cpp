@@ -32,6 +32,12 @@ const WriteDescription& tamaWrite()
     return d;
 }
 
+const BookingAdviceTexts& tamaTexts()
+{
+    static const BookingAdviceTexts t{"Date 日期 : %1      Version: %2", "yyyy/MM/dd", "Week :  %1      Kesto :  %2", {"L8", "Q8", "L10", "Q10"}};
+    return t;
+}
+
 } // namespace
 
 const BookingLayout& Tfrmstirling_qcbooking::layout()
@@ -121,30 +127,7 @@ const BookingLayout& Tfrmstirling_qcbooking::layout()
     return l;
 }
 
-Tfrmstirling_qcbooking::Tfrmstirling_qcbooking(QWidget* parent) : BookingForm(layout(), tamaWrite(), parent)
+Tfrmstirling_qcbooking::Tfrmstirling_qcbooking(QWidget* parent)
+    : BookingAdviceForm(layout(), tamaWrite(), tamaTexts(), parent)
 {
-    box.add(this, headerRow, "Date ");
-    headerRow->addStretch();
-    body->insertWidget(1, makeGrid(QStringLiteral("DBGridEh1")), 1);
-}
-
-void Tfrmstirling_qcbooking::completeRow(QVariantMap& row) { bookingTodayWhenEmpty(row, "lstqc"); }
-
-QList<QPair<QString, QString>> Tfrmstirling_qcbooking::headerLabels() const
-{
-    return {{QStringLiteral("date001"), QString()}, {QStringLiteral("week001"), QString()}};
-}
-
-void Tfrmstirling_qcbooking::fillLabels()
-{
-    setLabel(QStringLiteral("date001"), QStringLiteral("Date 日期 : %1      Version: %2")
-                                            .arg(box.dateText(QStringLiteral("yyyy/MM/dd")), box.versionText()));
-    setLabel(QStringLiteral("week001"), QStringLiteral("Week :  %1      Kesto :  %2")
-                                            .arg(Query1->FieldByName(QStringLiteral("wk"))->AsString(),
-                                                 Query1->FieldByName(QStringLiteral("kesto"))->AsString()));
-}
-
-QList<QPair<QString, QString>> Tfrmstirling_qcbooking::sheetHeaders()
-{
-    return box.adviceHeaders(*Query1, {"L8", "Q8", "L10", "Q10"});
 }

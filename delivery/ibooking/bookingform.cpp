@@ -449,3 +449,32 @@ QList<QPair<QString, QString>> BookingDateVersion::adviceHeaders(ClientDataSet& 
             {refs.value(2), QStringLiteral("Week: ") + field("wk")},
             {refs.value(3), QStringLiteral("Kesto No: ") + field("kesto")}};
 }
+
+// ---------------------------------------------------------------------------
+
+BookingAdviceForm::BookingAdviceForm(const BookingLayout& layout, const WriteDescription& write,
+                                     const BookingAdviceTexts& texts, QWidget* parent)
+    : BookingForm(layout, write, parent), texts_(texts)
+{
+    box.add(this, headerRow, "Date ");
+    headerRow->addStretch();
+    body->insertWidget(1, makeGrid(QStringLiteral("DBGridEh1")), 1);
+}
+
+void BookingAdviceForm::completeRow(QVariantMap& row) { bookingTodayWhenEmpty(row, "lstqc"); }
+
+QList<QPair<QString, QString>> BookingAdviceForm::headerLabels() const
+{
+    return {{QStringLiteral("date001"), QString()}, {QStringLiteral("week001"), QString()}};
+}
+
+void BookingAdviceForm::fillLabels()
+{
+    setLabel(QStringLiteral("date001"), QString::fromUtf8(texts_.dateLine)
+                                            .arg(box.dateText(QString::fromLatin1(texts_.dateFormat)), box.versionText()));
+    setLabel(QStringLiteral("week001"), QString::fromUtf8(texts_.weekLine)
+                                            .arg(Query1->FieldByName(QStringLiteral("wk"))->AsString(),
+                                                 Query1->FieldByName(QStringLiteral("kesto"))->AsString()));
+}
+
+QList<QPair<QString, QString>> BookingAdviceForm::sheetHeaders() { return box.adviceHeaders(*Query1, texts_.sheetCells); }

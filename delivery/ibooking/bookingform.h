@@ -159,3 +159,30 @@ struct BookingDateVersion {
     // references; week and notice from the current row.
     QList<QPair<QString, QString>> adviceHeaders(ClientDataSet& rows, const QStringList& refs) const;
 };
+
+// ZEZO's and RAZI's advice: a date and version box in the header, the date,
+// version, week and notice printed and written into the sheet, and an
+// emptied inspection date saved as today's.
+struct BookingAdviceTexts {
+    const char* dateLine;      // %1 the date, %2 the version
+    const char* dateFormat;
+    const char* weekLine;      // %1 the week, %2 the notice
+    QStringList sheetCells;    // the date, version, week and notice cells
+};
+
+class BookingAdviceForm : public BookingForm {
+    Q_OBJECT
+public:
+    BookingAdviceForm(const BookingLayout& layout, const WriteDescription& write, const BookingAdviceTexts& texts,
+                      QWidget* parent = nullptr);
+    BookingDateVersion box;
+
+protected:
+    void completeRow(QVariantMap& row) override;
+    void fillLabels() override;
+    QList<QPair<QString, QString>> headerLabels() const override;
+    QList<QPair<QString, QString>> sheetHeaders() override;
+
+private:
+    const BookingAdviceTexts& texts_;
+};
