@@ -15,6 +15,11 @@
 #include "delivery/logcost/Tfrmkestologcst.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "delivery/writeoff/Tfrmkestowrite.h"
+#include "delivery/ibooking/Tfrmwarn_ibooking.h"
+#include "delivery/ibooking/Tfrmcmyr_ibooking.h"
+#include "delivery/ibooking/Tfrmlard_ibooking.h"
+#include "delivery/ibooking/Tfrmetam_ibooking.h"
+#include "delivery/ibooking/Tfrmstirling_qcbooking.h"
 
 void registerDeliveryForms()
 {
@@ -31,11 +36,6 @@ void registerDeliveryForms()
         {"Tfrmkestorpt4_new", "Kesto Manifest - RWO (by Color)"},
         {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
-        {"Tfrmstirling_qcbooking", "QC Inspection Booking"},
-        {"Tfrmetam_ibooking", "QC Inspection Booking"},
-        {"Tfrmlard_ibooking", "QC Inspection Booking"},
-        {"Tfrmcmyr_ibooking", "QC Inspection Booking"},
-        {"Tfrmwarn_ibooking", "QC Inspection Booking"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     static const AwaitedForm manifestAwaited[] = {
@@ -62,4 +62,9 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_defectnotepad"), frmkesto_defectnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmwarn_ibooking"), frmwarn_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmcmyr_ibooking"), frmcmyr_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmlard_ibooking"), frmlard_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmetam_ibooking"), frmetam_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmstirling_qcbooking"), frmstirling_qcbooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }

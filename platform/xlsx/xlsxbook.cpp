@@ -8,7 +8,10 @@
 
 QString XlsxStyle::key() const
 {
-    return QStringLiteral("%1|%2|%3%4%5|%6|%7|%8|%9|%10|%11|%12")
+    const QString edges = QStringLiteral("%1,%2,%3,%4,%5")
+                              .arg(borderLeft).arg(borderRight).arg(borderTop).arg(borderBottom)
+                              .arg(borderColor.isValid() ? borderColor.name() : QString());
+    return QStringLiteral("%1|%2|%3%4%5|%6|%7|%8|%9|%10|%11|%12|")
         .arg(fontName)
         .arg(fontSize)
         .arg(bold).arg(italic).arg(underline)
@@ -18,7 +21,7 @@ QString XlsxStyle::key() const
         .arg(int(valign))
         .arg(wrap)
         .arg(border)
-        .arg(numFormat);
+        .arg(numFormat) + edges;
 }
 
 // ---- workbook ------------------------------------------------------------
@@ -71,7 +74,9 @@ void XlsxWorkbook::fail(const QString& message)
 
 static lxw_color_t xlsxColor(const QColor& c)
 {
-    return lxw_color_t((c.red() << 16) | (c.green() << 8) | c.blue());
+    // 0 reads as "automatic" to libxlsxwriter: black has its own value.
+    const lxw_color_t rgb = lxw_color_t((c.red() << 16) | (c.green() << 8) | c.blue());
+    return rgb == 0 ? lxw_color_t(LXW_COLOR_BLACK) : rgb;
 }
 
 lxw_format* XlsxWorkbook::format(const XlsxStyle& st)
@@ -115,6 +120,16 @@ lxw_format* XlsxWorkbook::format(const XlsxStyle& st)
         format_set_text_wrap(f);
     if (st.border)
         format_set_border(f, uint8_t(st.border));
+    if (st.borderLeft >= 0)
+        format_set_left(f, uint8_t(st.borderLeft));
+    if (st.borderRight >= 0)
+        format_set_right(f, uint8_t(st.borderRight));
+    if (st.borderTop >= 0)
+        format_set_top(f, uint8_t(st.borderTop));
+    if (st.borderBottom >= 0)
+        format_set_bottom(f, uint8_t(st.borderBottom));
+    if (st.borderColor.isValid())
+        format_set_border_color(f, xlsxColor(st.borderColor));
     if (!st.numFormat.isEmpty())
         format_set_num_format(f, st.numFormat.toUtf8().constData());
     formats_.emplace(k, f);

@@ -31,6 +31,10 @@ struct XlsxStyle {
     XlsxVAlign valign = XlsxVAlign::Default;
     bool wrap = false;
     int border = 0;               // 0 none, 1 thin, 2 medium, 5 thick (libxlsxwriter numbers)
+    // One edge apart from `border` (-1: as `border`), and the edges' colour
+    // (invalid: automatic).
+    int borderLeft = -1, borderRight = -1, borderTop = -1, borderBottom = -1;
+    QColor borderColor;
     QString numFormat;            // Excel number format, "@" for text
     QString key() const;
 };

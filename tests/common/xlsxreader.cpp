@@ -52,7 +52,10 @@ bool XlsxReadBack::load(const QString& path, QString* error)
                                   {9, "0%"}, {10, "0.00%"}, {14, "m/d/yyyy"}, {49, "@"}};
     QList<QPair<double, bool>> fonts;
     QList<bool> borders;
+    QStringList edgeTexts;
     {
+        QStringList edges;
+        QString edgeName, edgeStyle, edgeColor;
         QXmlStreamReader x(stylesXml);
         QString section;
         double sz = 11;
@@ -73,11 +76,17 @@ bool XlsxReadBack::load(const QString& path, QString* error)
                     sz = x.attributes().value("val").toDouble();
                 else if (n == "b" && section == "fonts")
                     b = true;
-                else if (n == "border" && section == "borders")
+                else if (n == "border" && section == "borders") {
                     edge = false;
-                else if ((n == "left" || n == "right" || n == "top" || n == "bottom") && section == "borders"
-                         && x.attributes().hasAttribute("style"))
-                    edge = true;
+                    edges.clear();
+                } else if ((n == "left" || n == "right" || n == "top" || n == "bottom") && section == "borders") {
+                    edgeName = n;
+                    edgeStyle = x.attributes().value("style").toString();
+                    edgeColor.clear();
+                    if (!edgeStyle.isEmpty())
+                        edge = true;
+                } else if (n == "color" && section == "borders" && !edgeName.isEmpty())
+                    edgeColor = x.attributes().value("rgb").toString();
                 else if (n == "xf" && section == "cellXfs") {
                     XlsxReadStyle s;
                     const int nf = x.attributes().value("numFmtId").toInt();
@@ -89,6 +98,7 @@ bool XlsxReadBack::load(const QString& path, QString* error)
                     }
                     const int bi = x.attributes().value("borderId").toInt();
                     s.border = bi < borders.size() && borders[bi];
+                    s.edges = bi < edgeTexts.size() ? edgeTexts[bi] : QString();
                     styles << s;
                 } else if (n == "alignment" && section == "cellXfs" && !styles.isEmpty()) {
                     styles.last().hAlign = x.attributes().value("horizontal").toString();
@@ -97,8 +107,15 @@ bool XlsxReadBack::load(const QString& path, QString* error)
             } else if (x.isEndElement()) {
                 if (n == "font" && section == "fonts")
                     fonts << qMakePair(sz, b);
-                else if (n == "border" && section == "borders")
+                else if (n == "border" && section == "borders") {
                     borders << edge;
+                    edgeTexts << edges.join(QLatin1Char(' '));
+                } else if ((n == "left" || n == "right" || n == "top" || n == "bottom") && section == "borders") {
+                    if (!edgeStyle.isEmpty())
+                        edges << QStringLiteral("%1:%2%3").arg(edgeName, edgeStyle,
+                                                               edgeColor.isEmpty() ? QString() : QLatin1Char('/') + edgeColor);
+                    edgeName.clear();
+                }
                 else if (n == section)
                     section.clear();
             }

@@ -18,6 +18,7 @@ struct XlsxReadStyle {
     double fontSize = 11;
     bool bold = false;
     bool border = false;    // any edge drawn
+    QString edges;          // drawn edges "left:thin/FF000000 right:medium/FF000000 ..." in file order
     QString hAlign, vAlign;
 };
 

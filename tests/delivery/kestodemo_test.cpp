@@ -68,3 +68,27 @@ TEST_F(KestoDemoTest, OutstandingRwosOfBothPlantsWithTheirPos)
 }
 
 } // namespace kestodemo_tests
+
+namespace kestodemo_tests {
+
+class KestoDemoBookings : public DbTest {};
+
+// A notice per booking customer code, its rows made and a few columns typed.
+TEST_F(KestoDemoBookings, ANoticePerCustomerCodeWithItsBookingRows)
+{
+    const struct { const char* kesto; const char* sql; int rows; } cases[] = {
+        {"KWN-51", "select count(*), count(season) from tbl_kesto_ibwarn where seq = 51", 1},
+        {"KCM-52", "select count(*), count(inloc) from tbl_kesto_ibcmyr where seq = 52", 1},
+        {"KLA-53", "select count(*), count(clinet) from tbl_kesto_iblard where seq = 53", 2},
+        {"KET-54", "select count(*), count(remark) from tbl_kesto_ibetam where seq = 54", 2},
+        {"KTM-55", "select count(*), count(pline) from tbl_kesto_ibtama where seq = 55", 2},
+    };
+    for (const auto& c : cases) {
+        ClientDataSet q;
+        q.OpenWith(QString::fromLatin1(c.sql));
+        EXPECT_EQ(q.Fields(0)->AsInteger(), 2) << c.kesto;
+        EXPECT_EQ(q.Fields(1)->AsInteger(), c.rows) << c.kesto;
+    }
+}
+
+} // namespace kestodemo_tests
