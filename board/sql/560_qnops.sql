@@ -303,6 +303,88 @@ begin
   update tbl_skuexchange_log set tpline = :x3, tseq = :x4 where tpline = :x1 and tseq = :x2;
 end^
 
+-- After ex-factory rounds went from QN (x1, x2) to QN (x3, x4) on another
+-- line: every notice and manifest of the colour that names the source (its
+-- line and number) in a slot, and whose rounds the target now holds, gets a
+-- slot naming the target's line (its first empty one) unless one does
+-- already, so that the notice's figures still find every piece (a target
+-- without a QN number takes the source's). The notice
+-- tables are read by name: they are installed after this procedure.
+create or alter procedure sp_qn_slotsfollow (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer)
+as
+declare variable jno varchar(22);
+declare variable job varchar(10);
+declare variable rwo varchar(10);
+declare variable acol varchar(4);
+declare variable qn varchar(25);
+declare variable tbl varchar(31);
+declare variable hseq integer;
+declare variable hseq1 integer;
+declare variable k integer;
+declare variable kfree integer;
+declare variable src smallint;
+declare variable tgt smallint;
+declare variable sq varchar(25);
+declare variable sl varchar(10);
+declare variable n integer;
+declare variable ke varchar(20);
+declare variable keyed varchar(200);
+declare variable tq varchar(25);
+begin
+  if (x3 is not distinct from x1) then exit;
+  select s.cwono1 from tblshedule s where s.pline = :x1 and s.seq = :x2 into :qn;
+  select s.j_no, s.j2_job, s.rwo, s.acol, coalesce(s.cwono1, :qn) from tblshedule s where s.pline = :x3 and s.seq = :x4
+    into :jno, :job, :rwo, :acol, :tq;
+  if (row_count = 0 or qn is null
+      or not exists (select 1 from rdb$relations r where r.rdb$relation_name = 'TBL_KESTO_M')) then exit;
+  n = 1;
+  while (n <= 15) do
+  begin
+    ke = null;
+    execute statement ('select max(ekesto' || :n || ') from tbl_lwo where pline = ? and seq = ? and coalesce(eq' || :n
+                       || ', 0) <> 0') (:x3, :x4)
+      into :ke;
+    if (ke is not null) then
+      for select trim(r.rdb$relation_name) from rdb$relations r
+          where r.rdb$relation_name in ('TBL_KESTO_H', 'TBL_KESTO_VOYAGE_H')
+          into :tbl
+      do
+      begin
+        keyed = ' where seq = ? and ' || iif(tbl = 'TBL_KESTO_H', '0', 'seq1') || ' = ? and j_no = ? and j2_job = ? '
+                || 'and rwo = ? and acol = ?';
+        for execute statement ('select h.seq, ' || iif(:tbl = 'TBL_KESTO_H', '0', 'h.seq1') || ' from ' || :tbl
+                               || ' h join tbl_kesto_m m on m.seq = h.seq where m.kesto = ? and h.j_no = ? '
+                               || 'and h.j2_job = ? and h.rwo = ? and h.acol = ?') (:ke, :jno, :job, :rwo, :acol)
+            into :hseq, :hseq1
+        do
+        begin
+          src = 0;
+          tgt = 0;
+          kfree = null;
+          k = 1;
+          while (k <= 25) do
+          begin
+            execute statement ('select qn' || :k || ', q' || :k || 'line from ' || :tbl || :keyed)
+              (:hseq, :hseq1, :jno, :job, :rwo, :acol)
+              into :sq, :sl;
+            if (sq = qn and sl = x1) then src = 1;
+            if (sq = tq and sl = x3) then tgt = 1;
+            if (sq is null and sl is null and kfree is null) then kfree = k;
+            k = k + 1;
+          end
+          if (src = 1 and tgt = 0 and kfree is not null) then
+          begin
+            -- a split's new QN takes the number its slot names
+            update tblshedule set cwono1 = :tq where pline = :x3 and seq = :x4 and cwono1 is null;
+            execute statement ('update ' || :tbl || ' set qn' || :kfree || ' = ?, q' || :kfree || 'line = ?' || :keyed)
+              (:tq, :x3, :hseq, :hseq1, :jno, :job, :rwo, :acol);
+          end
+        end
+      end
+    n = n + 1;
+  end
+end^
+
 -- The next split number in an RWO colour for a QN numbered f: kind 'S' (a
 -- part split off: an unmarked QN gives an empty number) or 'H' (an SQN at a
 -- halt: no "d" number yet gives stem + "d"). A "d" number of the stem
@@ -585,6 +667,7 @@ begin
   -- Without a breakdown the sizes still divide (in proportion), so that
   -- no piece of a size is lost or counted twice.
   execute procedure sp_splitqn(:x1, :x2, :x3, :x4, :x6);
+  execute procedure sp_qn_slotsfollow(:x1, :x2, :x3, :x4);
   execute procedure sp_calcflag4_1(:x1, :x2);
   execute procedure sp_calcflag4_1(:x3, :x4);
   execute procedure sp_updfccs_rwo_new(:jno, :job, :rwo, :acol);
@@ -630,6 +713,7 @@ begin
   execute procedure sp_qn_figures(:x1, :x2);
   execute procedure sp_qn_copyrow(:x1, :x2, :x3, :x4, :x5, 'H', :scode);
   execute procedure sp_splitqn_halt(:x1, :x2, :x3, :x4, :x6);
+  execute procedure sp_qn_slotsfollow(:x1, :x2, :x3, :x4);
   execute procedure sp_calcflag4_1(:x1, :x2);
   execute procedure sp_calcflag4_1(:x3, :x4);
   update tbl_schstatus set sta3 = :stcode, dt3 = :x8, sect3 = :x9 where pline = :x1 and seq = :x2;
@@ -785,17 +869,50 @@ begin
     from tbl_lwo l where l.pline = :x1 and l.seq = :x2;
 end^
 
--- Moves m pieces of a stage st ('PK' picked, 'T1', 'T2', 'FQ' cPacked) of size
--- line did from QN (x1, x2) to the same size line of QN (x3, x4) with their
--- rounds: taken from the source's latest round backwards, each given to the
+-- The columns of round n of a dated stage of tbl_lwo: quantity, date,
+-- notice, manifest and time (the last three only for ex-factory, else null
+-- texts), the stage total and its number of rounds. 'EX' ex-factory, 'IP'
+-- individually packed, 'IV' invoiced, 'AL' AQL.
+create or alter procedure sp_qn_roundcols (st varchar(2), n integer)
+returns (o_q varchar(31), o_d varchar(31), o_k varchar(40), o_b varchar(40), o_t varchar(40), o_total varchar(31),
+         o_rounds integer)
+as
+begin
+  o_k = 'cast(null as varchar(20))';
+  o_b = 'cast(null as varchar(20))';
+  o_t = 'cast(null as time)';
+  if (st = 'EX') then
+  begin
+    o_q = 'eq' || n; o_d = 'ted' || n; o_k = 'ekesto' || n; o_b = 'bcn' || n; o_t = 'etm' || n;
+    o_total = 'teqty'; o_rounds = 15;
+  end
+  else if (st = 'IP') then
+  begin
+    o_q = 'ip' || n; o_d = 'ipd' || n; o_total = 'tip'; o_rounds = 5;
+  end
+  else if (st = 'IV') then
+  begin
+    o_q = 'iq' || n; o_d = 'idt' || n; o_total = 'tiqty'; o_rounds = 15;
+  end
+  else if (st = 'AL') then
+  begin
+    o_q = case when n <= 3 then 'aq' || n when n <= 6 then 'aq0' || (n - 3) when n <= 9 then 'aq00' || (n - 6)
+               else 'aq' || n end;
+    o_d = 'adt' || n; o_total = 'taql'; o_rounds = 20;
+  end
+  suspend;
+end^
+
+-- Moves m pieces of a stage st ('PK' picked, 'T1', 'T2', 'FQ' cPacked, 'IP'
+-- packed, 'EX' ex-factory, 'IV' invoiced, 'AL' AQL) of size line did from
+-- QN (x1, x2) to the same size line of QN (x3, x4) with their rounds: taken from the source's latest round backwards, each given to the
 -- target's round of the same date, else to its first free round (whose date is
 -- then set on every size row of the target, so each row carries the QN's
 -- round dates). The stage totals move with them; what the source's rounds do
 -- not hold moves as total only. Refused when the target has no free round
--- left. Both size lines must exist. Ex-factory rounds ('EX', 15 of them)
--- carry their notice, manifest and time with the date: a target round is the
--- same round when all four match, and a new one takes all four on every size
--- row of the target.
+-- left. Both size lines must exist. Ex-factory rounds carry their notice,
+-- manifest and time with the date: a target round is the same round when all
+-- four match, and a new one takes all four on every size row of the target.
 create or alter procedure sp_qn_moverounds (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
                                             st varchar(2), m integer)
 as
@@ -893,61 +1010,79 @@ declare variable ged date;
 declare variable gke varchar(20);
 declare variable gbc varchar(20);
 declare variable j integer;
+declare variable nr integer;
+declare variable gq integer;
+declare variable tc varchar(31);
+declare variable qc varchar(31);
+declare variable dc varchar(31);
+declare variable kc varchar(40);
+declare variable bcc varchar(40);
+declare variable tmc varchar(40);
+declare variable qc2 varchar(31);
+declare variable dc2 varchar(31);
+declare variable kc2 varchar(40);
+declare variable bcc2 varchar(40);
+declare variable tmc2 varchar(40);
 begin
-  if (coalesce(m, 0) <= 0 or st not in ('PK', 'T1', 'T2', 'FQ', 'EX')) then exit;
-  if (st = 'EX') then
+  if (coalesce(m, 0) <= 0 or st not in ('PK', 'T1', 'T2', 'FQ', 'EX', 'IP', 'IV', 'AL')) then exit;
+  if (st in ('EX', 'IP', 'IV', 'AL')) then
   begin
     if (not exists (select 1 from tbl_lwo where pline = :x1 and seq = :x2 and did = :did)
         or not exists (select 1 from tbl_lwo where pline = :x3 and seq = :x4 and did = :did)) then exit;
+    select o_rounds, o_total from sp_qn_roundcols(:st, 1) into :nr, :tc;
+    n = nr;
     r = m;
-    n = 15;
     while (n >= 1 and r > 0) do
     begin
-      execute statement ('select coalesce(eq' || :n || ', 0), ted' || :n || ', ekesto' || :n || ', bcn' || :n || ', etm'
-                         || :n || ' from tbl_lwo where pline = ? and seq = ? and did = ?') (:x1, :x2, :did)
+      select o_q, o_d, o_k, o_b, o_t from sp_qn_roundcols(:st, :n) into :qc, :dc, :kc, :bcc, :tmc;
+      execute statement ('select coalesce(' || :qc || ', 0), ' || :dc || ', ' || :kc || ', ' || :bcc || ', ' || :tmc
+                         || ' from tbl_lwo where pline = ? and seq = ? and did = ?') (:x1, :x2, :did)
         into :t, :dt, :ke, :bc, :et;
       if (t > 0) then
       begin
         if (t > r) then t = r;
         if (dt <= date '1899-12-30') then dt = null;
-        -- the target's round of the same date, notice and manifest, else its first free one
+        -- the target's round of the same date (notice and manifest), else its
+        -- first round that no size line of the target uses
         k = null;
+        ge = null;
         j = 1;
-        while (j <= 15 and k is null) do
+        while (j <= nr and k is null) do
         begin
-          execute statement ('select coalesce(eq' || :j || ', 0), ted' || :j || ', ekesto' || :j || ', bcn' || :j
-                             || ' from tbl_lwo where pline = ? and seq = ? and did = ?') (:x3, :x4, :did)
-            into :ge, :ged, :gke, :gbc;
+          select o_q, o_d, o_k, o_b from sp_qn_roundcols(:st, :j) into :qc2, :dc2, :kc2, :bcc2;
+          execute statement ('select coalesce(sum(coalesce(' || :qc2 || ', 0)), 0), max(' || :dc2 || '), max('
+                             || :kc2 || '), max(' || :bcc2 || ') from tbl_lwo where pline = ? and seq = ?') (:x3, :x4)
+            into :gq, :ged, :gke, :gbc;
           if (ged <= date '1899-12-30') then ged = null;
           if (dt is not null and ged = dt and gke is not distinct from ke and gbc is not distinct from bc) then k = j;
+          else if (ge is null and gq = 0 and ged is null and gke is null and gbc is null) then ge = j;
           j = j + 1;
         end
-        j = 1;
-        while (j <= 15 and k is null) do
+        if (k is null and ge is not null) then
         begin
-          execute statement ('select coalesce(eq' || :j || ', 0), ted' || :j || ', ekesto' || :j || ', bcn' || :j
-                             || ' from tbl_lwo where pline = ? and seq = ? and did = ?') (:x3, :x4, :did)
-            into :ge, :ged, :gke, :gbc;
-          if (ge = 0 and coalesce(ged, date '1899-12-30') <= date '1899-12-30' and gke is null and gbc is null) then
-          begin
-            k = j;
-            execute statement ('update tbl_lwo set ted' || :k || ' = ?, ekesto' || :k || ' = ?, bcn' || :k
-                               || ' = ?, etm' || :k || ' = ? where pline = ? and seq = ?') (:dt, :ke, :bc, :et, :x3, :x4);
-          end
-          j = j + 1;
+          k = ge;
+          select o_d, o_k, o_b, o_t from sp_qn_roundcols(:st, :k) into :dc2, :kc2, :bcc2, :tmc2;
+          if (st = 'EX') then
+            execute statement ('update tbl_lwo set ' || :dc2 || ' = ?, ' || :kc2 || ' = ?, ' || :bcc2 || ' = ?, '
+                               || :tmc2 || ' = ? where pline = ? and seq = ?') (:dt, :ke, :bc, :et, :x3, :x4);
+          else
+            execute statement ('update tbl_lwo set ' || :dc2 || ' = ? where pline = ? and seq = ?') (:dt, :x3, :x4);
         end
         if (k is null) then
           exception e_qn_refused 'QN ' || :x3 || '/' || :x4 || ' has no free round left for ' || :st || '.';
-        execute statement ('update tbl_lwo set eq' || :n || ' = coalesce(eq' || :n || ', 0) - ? '
+        select o_q from sp_qn_roundcols(:st, :k) into :qc2;
+        execute statement ('update tbl_lwo set ' || :qc || ' = coalesce(' || :qc || ', 0) - ? '
                            || 'where pline = ? and seq = ? and did = ?') (:t, :x1, :x2, :did);
-        execute statement ('update tbl_lwo set eq' || :k || ' = coalesce(eq' || :k || ', 0) + ? '
+        execute statement ('update tbl_lwo set ' || :qc2 || ' = coalesce(' || :qc2 || ', 0) + ? '
                            || 'where pline = ? and seq = ? and did = ?') (:t, :x3, :x4, :did);
         r = r - t;
       end
       n = n - 1;
     end
-    update tbl_lwo set teqty = coalesce(teqty, 0) - :m where pline = :x1 and seq = :x2 and did = :did;
-    update tbl_lwo set teqty = coalesce(teqty, 0) + :m where pline = :x3 and seq = :x4 and did = :did;
+    execute statement ('update tbl_lwo set ' || :tc || ' = coalesce(' || :tc || ', 0) - ? '
+                       || 'where pline = ? and seq = ? and did = ?') (:m, :x1, :x2, :did);
+    execute statement ('update tbl_lwo set ' || :tc || ' = coalesce(' || :tc || ', 0) + ? '
+                       || 'where pline = ? and seq = ? and did = ?') (:m, :x3, :x4, :did);
     exit;
   end
   select decode(:st, 'PK', tq1, 'T1', ttq1, 'T2', pq1, 'FQ', fq1),
@@ -1170,18 +1305,58 @@ end^
 
 -- Size line did of QN (x1, x2) gives p of its QN quantity, t1 picked and t2
 -- T1 pieces, with their rounds, to the same size line of QN (x3, x4), made
--- from the source's when missing.
+-- from the source's when missing. The later stages follow: of each, what the
+-- source holds beyond the pieces it keeps and beyond its sewn pieces (these
+-- stay with the ledger days that sewed them) goes along with its rounds, at
+-- most the T1 pieces that went.
 create or alter procedure sp_qn_addsize (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
                                          p integer, t1 integer, t2 integer)
 as
+declare variable keep integer;
+declare variable s2 integer;
+declare variable sip integer;
+declare variable sfq integer;
+declare variable sex integer;
+declare variable siv integer;
+declare variable sal integer;
 begin
   if (not exists (select 1 from tbl_lwo l where l.pline = :x1 and l.seq = :x2 and l.did = :did)) then exit;
   if (not exists (select 1 from tbl_lwo l where l.pline = :x3 and l.seq = :x4 and l.did = :did)) then
-    -- A new size line carries the target's round dates, as its other rows do.
+    -- A new size line carries the target's round dates (and notices), as its other rows do.
     insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty, tqty, ttqty,
-                         tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20, ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20, pdt1, pdt2, pdt3, pdt4, pdt5, pdt6, pdt7, pdt8, pdt9, pdt10, pdt11, pdt12, pdt13, pdt14, pdt15, pdt16, pdt17, pdt18, pdt19, pdt20, fdt1, fdt2, fdt3, fdt4, fdt5, fdt6, fdt7, fdt8, fdt9, fdt10, fdt11, fdt12, fdt13, fdt14, fdt15, fdt16, fdt17, fdt18, fdt19, fdt20)
+                         tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13,
+                         tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20, ttd1, ttd2, ttd3, ttd4, ttd5, ttd6,
+                         ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18,
+                         ttd19, ttd20, pdt1, pdt2, pdt3, pdt4, pdt5, pdt6, pdt7, pdt8, pdt9, pdt10, pdt11,
+                         pdt12, pdt13, pdt14, pdt15, pdt16, pdt17, pdt18, pdt19, pdt20, fdt1, fdt2, fdt3, fdt4,
+                         fdt5, fdt6, fdt7, fdt8, fdt9, fdt10, fdt11, fdt12, fdt13, fdt14, fdt15, fdt16, fdt17,
+                         fdt18, fdt19, fdt20, ipd1, ipd2, ipd3, ipd4, ipd5, ted1, ted2, ted3, ted4, ted5, ted6,
+                         ted7, ted8, ted9, ted10, ted11, ted12, ted13, ted14, ted15, ekesto1, ekesto2, ekesto3,
+                         ekesto4, ekesto5, ekesto6, ekesto7, ekesto8, ekesto9, ekesto10, ekesto11, ekesto12,
+                         ekesto13, ekesto14, ekesto15, bcn1, bcn2, bcn3, bcn4, bcn5, bcn6, bcn7, bcn8, bcn9,
+                         bcn10, bcn11, bcn12, bcn13, bcn14, bcn15, etm1, etm2, etm3, etm4, etm5, etm6, etm7,
+                         etm8, etm9, etm10, etm11, etm12, etm13, etm14, etm15, idt1, idt2, idt3, idt4, idt5,
+                         idt6, idt7, idt8, idt9, idt10, idt11, idt12, idt13, idt14, idt15, adt1, adt2, adt3,
+                         adt4, adt5, adt6, adt7, adt8, adt9, adt10, adt11, adt12, adt13, adt14, adt15, adt16,
+                         adt17, adt18, adt19, adt20)
       select :x3, :x4, l.j_no, l.ordline, l.j2_job, l.rwo, l.acol, l.did, l.cup, l.siz, l.psiz, l.qty, 0, 0, 0,
-             o.tdt1, o.tdt2, o.tdt3, o.tdt4, o.tdt5, o.tdt6, o.tdt7, o.tdt8, o.tdt9, o.tdt10, o.tdt11, o.tdt12, o.tdt13, o.tdt14, o.tdt15, o.tdt16, o.tdt17, o.tdt18, o.tdt19, o.tdt20, o.ttd1, o.ttd2, o.ttd3, o.ttd4, o.ttd5, o.ttd6, o.ttd7, o.ttd8, o.ttd9, o.ttd10, o.ttd11, o.ttd12, o.ttd13, o.ttd14, o.ttd15, o.ttd16, o.ttd17, o.ttd18, o.ttd19, o.ttd20, o.pdt1, o.pdt2, o.pdt3, o.pdt4, o.pdt5, o.pdt6, o.pdt7, o.pdt8, o.pdt9, o.pdt10, o.pdt11, o.pdt12, o.pdt13, o.pdt14, o.pdt15, o.pdt16, o.pdt17, o.pdt18, o.pdt19, o.pdt20, o.fdt1, o.fdt2, o.fdt3, o.fdt4, o.fdt5, o.fdt6, o.fdt7, o.fdt8, o.fdt9, o.fdt10, o.fdt11, o.fdt12, o.fdt13, o.fdt14, o.fdt15, o.fdt16, o.fdt17, o.fdt18, o.fdt19, o.fdt20
+             o.tdt1, o.tdt2, o.tdt3, o.tdt4, o.tdt5, o.tdt6, o.tdt7, o.tdt8, o.tdt9, o.tdt10, o.tdt11, o.tdt12,
+             o.tdt13, o.tdt14, o.tdt15, o.tdt16, o.tdt17, o.tdt18, o.tdt19, o.tdt20, o.ttd1, o.ttd2, o.ttd3,
+             o.ttd4, o.ttd5, o.ttd6, o.ttd7, o.ttd8, o.ttd9, o.ttd10, o.ttd11, o.ttd12, o.ttd13, o.ttd14,
+             o.ttd15, o.ttd16, o.ttd17, o.ttd18, o.ttd19, o.ttd20, o.pdt1, o.pdt2, o.pdt3, o.pdt4, o.pdt5,
+             o.pdt6, o.pdt7, o.pdt8, o.pdt9, o.pdt10, o.pdt11, o.pdt12, o.pdt13, o.pdt14, o.pdt15, o.pdt16,
+             o.pdt17, o.pdt18, o.pdt19, o.pdt20, o.fdt1, o.fdt2, o.fdt3, o.fdt4, o.fdt5, o.fdt6, o.fdt7,
+             o.fdt8, o.fdt9, o.fdt10, o.fdt11, o.fdt12, o.fdt13, o.fdt14, o.fdt15, o.fdt16, o.fdt17, o.fdt18,
+             o.fdt19, o.fdt20, o.ipd1, o.ipd2, o.ipd3, o.ipd4, o.ipd5, o.ted1, o.ted2, o.ted3, o.ted4, o.ted5,
+             o.ted6, o.ted7, o.ted8, o.ted9, o.ted10, o.ted11, o.ted12, o.ted13, o.ted14, o.ted15, o.ekesto1,
+             o.ekesto2, o.ekesto3, o.ekesto4, o.ekesto5, o.ekesto6, o.ekesto7, o.ekesto8, o.ekesto9,
+             o.ekesto10, o.ekesto11, o.ekesto12, o.ekesto13, o.ekesto14, o.ekesto15, o.bcn1, o.bcn2, o.bcn3,
+             o.bcn4, o.bcn5, o.bcn6, o.bcn7, o.bcn8, o.bcn9, o.bcn10, o.bcn11, o.bcn12, o.bcn13, o.bcn14,
+             o.bcn15, o.etm1, o.etm2, o.etm3, o.etm4, o.etm5, o.etm6, o.etm7, o.etm8, o.etm9, o.etm10, o.etm11,
+             o.etm12, o.etm13, o.etm14, o.etm15, o.idt1, o.idt2, o.idt3, o.idt4, o.idt5, o.idt6, o.idt7,
+             o.idt8, o.idt9, o.idt10, o.idt11, o.idt12, o.idt13, o.idt14, o.idt15, o.adt1, o.adt2, o.adt3,
+             o.adt4, o.adt5, o.adt6, o.adt7, o.adt8, o.adt9, o.adt10, o.adt11, o.adt12, o.adt13, o.adt14,
+             o.adt15, o.adt16, o.adt17, o.adt18, o.adt19, o.adt20
       from tbl_lwo l
         left join (select first 1 * from tbl_lwo where pline = :x3 and seq = :x4) o on 1 = 1
       where l.pline = :x1 and l.seq = :x2 and l.did = :did;
@@ -1192,6 +1367,19 @@ begin
   end
   execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'PK', :t1);
   execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'T1', :t2);
+  if (coalesce(t2, 0) > 0) then
+  begin
+    select maxvalue(coalesce(pqty, 0), coalesce(tsqty, 0)), coalesce(tpqty, 0), coalesce(tip, 0), coalesce(tfqty, 0),
+           coalesce(teqty, 0), coalesce(tiqty, 0), coalesce(taql, 0)
+      from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
+      into :keep, :s2, :sip, :sfq, :sex, :siv, :sal;
+    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'T2', minvalue(:t2, maxvalue(0, :s2 - :keep)));
+    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IP', minvalue(:t2, maxvalue(0, :sip - :keep)));
+    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'FQ', minvalue(:t2, maxvalue(0, :sfq - :keep)));
+    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'EX', minvalue(:t2, maxvalue(0, :sex - :keep)));
+    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IV', minvalue(:t2, maxvalue(0, :siv - :keep)));
+    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'AL', minvalue(:t2, maxvalue(0, :sal - :keep)));
+  end
   if (not exists (select 1 from tbl_lwo_dt d where d.pline = :x3 and d.seq = :x4)) then
     insert into tbl_lwo_dt (pline, seq, cfmd) values (:x3, :x4, 0);
 end^

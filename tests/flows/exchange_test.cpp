@@ -100,7 +100,10 @@ TEST_F(ExchangeTest, MovesUpToTheNonSewnQuantityAndRefusesMore)
     // Both grids show the quantities as the server left them.
     f->Query5->First();
     EXPECT_EQ(f->Query5->FieldByName("pqty")->AsInteger(), 60);
-    EXPECT_EQ(child<QSpinBox>(f, "SpinEdit1")->value(), 90);   // this QN's first size line again
+    // this QN's first size line again: of its 90 picked pieces the 30 beyond
+    // the 60 it keeps went with the exchange
+    EXPECT_EQ(child<QSpinBox>(f, "SpinEdit1")->value(), 60);
+    EXPECT_EQ(value("select tqty from tbl_lwo where pline='TL01' and seq=1 and did=1").toInt(), 60);
     ASSERT_TRUE(f->Query1->Locate("did", 1));
     EXPECT_EQ(f->Query1->FieldByName("pqty")->AsInteger(), target + 40);
 

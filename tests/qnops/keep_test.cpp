@@ -3,6 +3,8 @@
 // quantity. A refused operation changes nothing and says why.
 #include "tests/qnops/qnops_fixture.h"
 
+#include <iostream>
+
 #include "board/qnops/qnops.h"
 #include "platform/data/sqlquote.h"
 
@@ -13,21 +15,46 @@ namespace {
 // Picked and T1 rounds of QN 1 on three dates: per size (picked d1, d2, d3; T1 d1, d2).
 constexpr int kRounds[][6] = {{1, 80, 70, 50, 60, 40}, {2, 40, 30, 30, 30, 30}, {3, 20, 20, 10, 10, 10}};
 
-// The stages whose rounds are checked: the name, the total, the round and date columns.
+// The stages whose rounds are checked: the name sp_flow_rounds knows, the
+// total, the round columns.
 struct Stage {
     const char* name;
     const char* total;
-    const char* q;
-    const char* d;
+    QStringList rounds;
 };
-constexpr Stage kStages[] = {{"PK", "tqty", "tq", "tdt"}, {"T1", "ttqty", "ttq", "ttd"}};
-
-QString roundSum(const char* col)
+QStringList numbered(const char* col, int n)
 {
     QStringList s;
-    for (int n = 1; n <= 20; ++n) s << QString("coalesce(%1%2, 0)").arg(col).arg(n);
+    for (int k = 1; k <= n; ++k) s << QString("%1%2").arg(col).arg(k);
+    return s;
+}
+const std::vector<Stage>& stages()
+{
+    static const std::vector<Stage> all = {
+        {"PK", "tqty", numbered("tq", 20)},
+        {"T1", "ttqty", numbered("ttq", 20)},
+        {"T2", "tpqty", numbered("pq", 20)},
+        {"IP", "tip", numbered("ip", 5)},
+        {"FQ", "tfqty", numbered("fq", 20)},
+        {"EX", "teqty", numbered("eq", 15)},
+        {"IV", "tiqty", numbered("iq", 15)},
+        {"AL", "taql", QStringList{"aq1", "aq2", "aq3", "aq01", "aq02", "aq03", "aq001", "aq002", "aq003"}
+                           + numbered("aq", 20).mid(9)},
+    };
+    return all;
+}
+
+QString roundSum(const QStringList& cols)
+{
+    QStringList s;
+    for (const QString& c : cols) s << QString("coalesce(%1, 0)").arg(c);
     return s.join(" + ");
 }
+
+// Later stages of QN 1 (T2, packed, T3, ex-factory with notices and
+// manifests, invoiced, AQL) on size 1 and 2, ahead of the sewn count as on a
+// line exempt from the caps: per size T2, IP, FQ, EX (round 1, round 2), IV, AL.
+constexpr int kLater[][10] = {{1, 30, 30, 20, 25, 30, 25, 30, 40, 20}, {2, 10, 0, 0, 10, 0, 5, 0, 0, 0}};
 
 } // namespace
 
@@ -73,7 +100,7 @@ protected:
     static QStringList roundsByDate()
     {
         QStringList out;
-        for (const Stage& st : kStages) {
+        for (const Stage& st : stages()) {
             std::map<QString, int> byDate;
             for (const QString& k : colourQns()) {
                 ClientDataSet q;
@@ -84,6 +111,63 @@ protected:
             }
             for (const auto& [d, n] : byDate)
                 if (n != 0) out << QString("%1 %2:%3").arg(st.name, d).arg(n);
+        }
+        return out;
+    }
+    // Ex-factory pieces per (date, notice, manifest) over the colour's QNs.
+    static QStringList exByNotice()
+    {
+        std::map<QString, int> by;
+        for (int n = 1; n <= 15; ++n) {
+            ClientDataSet q;
+            q.OpenWith(QString("select l.eq%1, s.ted, s.ke, s.bc from tbl_lwo l join (select pline, seq, max(ted%1) ted, "
+                               "max(ekesto%1) ke, max(bcn%1) bc from tbl_lwo group by pline, seq) s on s.pline = l.pline "
+                               "and s.seq = l.seq where l.j_no = 'CUS1P1' and l.acol = '01' and coalesce(l.eq%1, 0) <> 0")
+                           .arg(n));
+            for (q.First(); !q.Eof(); q.Next())
+                by[QString("%1 %2/%3").arg(q.Fields(1)->AsDate().toString(Qt::ISODate), q.Fields(2)->AsString(),
+                                           q.Fields(3)->AsString())] += q.Fields(0)->AsInteger();
+        }
+        QStringList out;
+        for (const auto& [k, v] : by) out << QString("%1:%2").arg(k).arg(v);
+        return out;
+    }
+    // Per stage Σ of its total over the colour's QNs ("T2 70").
+    static QStringList stageTotals()
+    {
+        QStringList out;
+        for (const Stage& st : stages())
+            out << QString("%1 %2").arg(st.name).arg(value(QString("select coalesce(sum(coalesce(%1, 0)), 0) from tbl_lwo "
+                                                                  "where j_no = 'CUS1P1' and acol = '01'").arg(st.total))
+                                                          .toInt());
+        return out;
+    }
+    // The later stages of QN 1 (kLater), dated on every size row as the ledger writes them.
+    static void addLaterStages()
+    {
+        for (auto [did, p1, p2, ip, f1, f2, e1, e2, iv, al] : kLater) {
+            run("update tbl_lwo set pq1 = :x1, pq2 = :x2, tpqty = :x3, ip1 = :x4, tip = :x4, fq1 = :x5, fq2 = :x6, "
+                "tfqty = :x7, eq1 = :x8, eq2 = :x9, teqty = :x10, iq1 = :x11, tiqty = :x11, aq1 = :x12, taql = :x12 "
+                "where pline = 'TQN1' and seq = 1 and did = :x13",
+                {p1, p2, p1 + p2, ip, f1, f2, f1 + f2, e1, e2, e1 + e2, iv, al, did});
+        }
+        run("update tbl_lwo set pdt1 = date '2027-03-02', pdt2 = date '2027-03-03', ipd1 = date '2027-03-03', "
+            "fdt1 = date '2027-03-02', fdt2 = date '2027-03-03', ted1 = date '2027-03-03', ekesto1 = 'N1', bcn1 = 'M1', "
+            "ted2 = date '2027-03-04', ekesto2 = 'N1', bcn2 = 'M2', idt1 = date '2027-03-04', adt1 = date '2027-03-03' "
+            "where pline = 'TQN1' and seq = 1");
+    }
+    // Each QN of the colour with its quantity and stage totals ("TQN1/1 q500 PK350 T1180 ...").
+    static QStringList perQn()
+    {
+        QStringList out;
+        for (const QString& k : colourQns()) {
+            const QVariantList key{k.section('/', 0, 0), k.section('/', 1).toInt()};
+            QString line = k + " q" + value("select scqty from tblshedule where pline = :x1 and seq = :x2", key).toString();
+            for (const Stage& st : stages())
+                line += QString(" %1%2").arg(st.name).arg(value(QString("select coalesce(sum(coalesce(%1, 0)), 0) from "
+                                                                        "tbl_lwo where pline = :x1 and seq = :x2")
+                                                                    .arg(st.total), key).toInt());
+            out << line;
         }
         return out;
     }
@@ -104,9 +188,9 @@ protected:
         QStringList out;
         for (const QString& k : colourQns()) {
             const QVariantList key{k.section('/', 0, 0), k.section('/', 1).toInt()};
-            for (const Stage& st : kStages) {
+            for (const Stage& st : stages()) {
                 const int bad = value(QString("select count(*) from tbl_lwo where pline = :x1 and seq = :x2 and "
-                                              "coalesce(%1, 0) <> %2").arg(st.total, roundSum(st.q)), key).toInt();
+                                              "coalesce(%1, 0) <> %2").arg(st.total, roundSum(st.rounds)), key).toInt();
                 if (bad) out << QString("%1 %2 total <> rounds on %3 sizes").arg(k, st.name).arg(bad);
             }
             const int lines = value("select count(*) from tbl_lwo where pline = :x1 and seq = :x2", key).toInt();
@@ -206,16 +290,34 @@ TEST_F(QnKeepTest, NothingLostTable)
                             "timestamp '2027-03-04 08:00:00', 'ADMIN')");
          },
          true, nullptr},
+        {"exchange beyond the kept picked pieces", [] {
+             return attempt("execute procedure sp_skuexchange_01('TQN1', 1, 'TQN1', 2, 1, 200, "
+                            "timestamp '2027-03-04 08:00:00', 'ADMIN')");
+         },
+         true, nullptr},
+        {"SQN split keeping 10 of size 1",
+         [st] {
+             run("execute procedure sp_genlwo_halt('TQN1', 1, :x1)", {st});
+             run("update tbl_lwo_halt set mqty1 = 10, mqty = pqty - 10 where did = 1");
+             run("update tbl_lwo_halt set mqty1 = pqty, mqty = 0 where did <> 1");
+             return attempt(QString("execute procedure sp_merovan_sqnqn('TQN1', 1, 'TQN2', 0, 240, %1, 0, "
+                                    "date '2027-03-03', 4)").arg(QuotedStr(st.toString("yyyy-MM-dd hh:mm:ss.zzz"))));
+         },
+         true, nullptr},
         {"move on the line", [] { return attempt("execute procedure calc_seq('TQN1', 1, 2)"); }, true, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        addLaterStages();
         const int total = colourTotal();
         const QStringList sizes = sizeQuantities();
         const QStringList rounds = roundsByDate();
+        const QStringList totals = stageTotals();
+        const QStringList notices = exByNotice();
         const QStringList before = snapshot();
+        const QStringList qnsBefore = perQn();
         ASSERT_TRUE(brokenQns().isEmpty()) << brokenQns().join("; ").toStdString();
         const QString refusal = c.act();
         if (c.refusal) {
@@ -229,8 +331,16 @@ TEST_F(QnKeepTest, NothingLostTable)
             EXPECT_EQ(sizeQuantities(), sizes);
         }
         EXPECT_EQ(roundsByDate(), rounds);
+        EXPECT_EQ(stageTotals(), totals);
+        EXPECT_EQ(exByNotice(), notices);
         EXPECT_EQ(brokenQns(), QStringList());
         EXPECT_EQ(orphans(), QStringList());
+        std::cout << "[sums] " << c.name << "\n  before: " << qnsBefore.join(" | ").toStdString()
+                  << "\n  after:  " << perQn().join(" | ").toStdString() << "\n  colour " << total << " -> "
+                  << colourTotal() << "; " << totals.join(", ").toStdString() << " -> "
+                  << stageTotals().join(", ").toStdString() << "\n  by date: " << rounds.join(", ").toStdString()
+                  << "\n  ex by notice: " << notices.join(", ").toStdString() << " -> "
+                  << exByNotice().join(", ").toStdString() << std::endl;
     }
 }
 
@@ -494,6 +604,65 @@ TEST_F(QnKeepTest, NoticeSlotsFollowAMovedQn)
 
 // A moved or split QN without an adjusted ex-factory date gets none (not the
 // zero date); a zero date already there counts as empty when scheduling: the
+// Ex-factory pieces that a split takes to another line stay found by their
+// notice and manifest: the notice's slots gain the new QN's line (its number
+// taken from the slot), the split's renumbering changes no slot, and Σ over
+// the slots of each (notice, manifest, size) is what it was.
+TEST_F(QnKeepTest, NoticeSlotsFindTheSplitPieces)
+{
+    addLaterStages();
+    exec("delete from tbl_kesto_h");
+    exec("delete from tbl_kesto_voyage_h");
+    run("update tblshedule set cwono1 = 'W1 1/1' where pline = 'TQN1'");
+    const int n1 = value("select coalesce(max(seq), 0) + 1 from tbl_kesto_m").toInt(), n2 = n1 + 1;
+    run("insert into tbl_kesto_m (seq, kesto, tplant) values (:x1, 'N1', 'SL')", {n1});
+    run("insert into tbl_kesto_m (seq, kesto, tplant) values (:x1, 'N2', 'SL')", {n2});
+    for (int seq : {n1, n2})
+        run("insert into tbl_kesto_h (seq, j_no, j2_job, rwo, acol, qn1, q1line) "
+            "values (:x1, 'CUS1P1', 'W1', '1/1', '01', 'W1 1/1', 'TQN1')", {seq});
+    run("insert into tbl_kesto_voyage_h (seq, seq1, j_no, j2_job, rwo, acol, qn1, q1line) "
+        "values (:x1, 1, 'CUS1P1', 'W1', '1/1', '01', 'W1 1/1', 'TQN1')", {n1});
+    // Σ over the notice's slots of the rounds naming it and manifest b, per
+    // size: each slot finds the QNs of its line and number, as the manifest does.
+    auto found = [n1](const char* b) {
+        QStringList out;
+        for (const char* siz : {"10", "20"}) {
+            int e = 0;
+            for (int k = 1; k <= 25; ++k) {
+                ClientDataSet h;
+                h.OpenWith(QString("select q%1line, qn%1 from tbl_kesto_h where seq = :x1 and acol = '01'").arg(k), {n1});
+                if (h.Fields(0)->IsNull()) continue;
+                e += value("select coalesce(sum(iif(l.ekesto1 = 'N1' and l.bcn1 = :x4, coalesce(l.eq1, 0), 0) + "
+                           "iif(l.ekesto2 = 'N1' and l.bcn2 = :x4, coalesce(l.eq2, 0), 0)), 0) from tbl_lwo l join "
+                           "tblshedule s on s.pline = l.pline and s.seq = l.seq where s.pline = :x1 and s.cwono1 = :x2 "
+                           "and l.psiz = :x3",
+                           {h.Fields(0)->AsString(), h.Fields(1)->AsString(), siz, b}).toInt();
+            }
+            out << QString("%1:%2").arg(siz).arg(e);
+        }
+        return out;
+    };
+    const QStringList m1 = found("M1"), m2 = found("M2");
+    EXPECT_EQ(m1, QStringList({"10:25", "20:5"}));
+    EXPECT_EQ(m2, QStringList({"10:30", "20:0"}));
+    const QString fccs = qn("TQN1", 1).value("fccs").toString();
+    const QDateTime st(QDate(2026, 12, 14), QTime(10, 11, 12, 345));
+    run("execute procedure sp_genlwo_halt('TQN1', 1, :x1)", {st});
+    run("update tbl_lwo_halt set mqty1 = 10, mqty = pqty - 10 where did = 1");
+    run("update tbl_lwo_halt set mqty1 = pqty, mqty = 0 where did <> 1");
+    run(QString("execute procedure sp_merovan_sqnqn('TQN1', 1, 'TQN2', 0, 240, %1, 0, date '2027-03-03', 4)")
+            .arg(QuotedStr(st.toString("yyyy-MM-dd hh:mm:ss.zzz"))));
+    EXPECT_NE(qn("TQN1", 1).value("fccs").toString(), fccs);   // renumbered
+    EXPECT_EQ(value("select teqty from tbl_lwo where pline = 'TQN2' and seq = 1 and did = 1").toInt(), 5);
+    EXPECT_EQ(qn("TQN2", 1).value("cwono1").toString(), "W1 1/1");
+    EXPECT_EQ(value("select q1line || '|' || q2line from tbl_kesto_h where seq = :x1", {n1}).toString(), "TQN1|TQN2");
+    EXPECT_EQ(value("select q1line || '|' || q2line from tbl_kesto_voyage_h where seq = :x1", {n1}).toString(),
+              "TQN1|TQN2");
+    EXPECT_TRUE(value("select q2line from tbl_kesto_h where seq = :x1", {n2}).isNull());   // its rounds did not move
+    EXPECT_EQ(found("M1"), m1);
+    EXPECT_EQ(found("M2"), m2);
+}
+
 // due days then come from the ex-factory date.
 TEST_F(QnKeepTest, ZeroDateCountsAsEmpty)
 {

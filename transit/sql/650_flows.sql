@@ -886,7 +886,8 @@ begin
 end^
 
 -- Moves x6 pieces of the source QN's size line x5 to the target QN's size line
--- of the same size: pqty less on the source, more on the target, each QN's
+-- of the same size: pqty less on the source, more on the target (with the
+-- stage pieces the source size does not keep, and their rounds), each QN's
 -- quantity the sum of its size lines (of its picked pieces once confirmed)
 -- with the section figures that follow it, one log row, all or nothing. Refused
 -- when the target has no such size or the quantity exceeds the source's
@@ -898,12 +899,14 @@ declare variable psiz varchar(10);
 declare variable pqty integer;
 declare variable tsqty integer;
 declare variable tdid integer;
+declare variable tqty integer;
+declare variable ttqty integer;
 declare variable n integer;
 begin
   if (coalesce(x6, 0) < 1) then
     exception e_flow_refused 'Exchange quantity must be at least 1';
-  select psiz, coalesce(pqty, 0), coalesce(tsqty, 0) from tbl_lwo
-    where pline = :x1 and seq = :x2 and did = :x5 into :psiz, :pqty, :tsqty;
+  select psiz, coalesce(pqty, 0), coalesce(tsqty, 0), coalesce(tqty, 0), coalesce(ttqty, 0) from tbl_lwo
+    where pline = :x1 and seq = :x2 and did = :x5 into :psiz, :pqty, :tsqty, :tqty, :ttqty;
   if (row_count = 0) then
     exception e_flow_refused 'No such size line on the source QN';
   select first 1 did from tbl_lwo where pline = :x3 and seq = :x4 and psiz is not distinct from :psiz
@@ -912,8 +915,19 @@ begin
     exception e_flow_refused 'The target QN has no size line ' || coalesce(:psiz, '');
   if (x6 > pqty - tsqty) then
     exception e_flow_refused 'Exchange quantity > non-sewn quantity!';
-  update tbl_lwo set pqty = coalesce(pqty, 0) - :x6 where pline = :x1 and seq = :x2 and did = :x5;
-  update tbl_lwo set pqty = coalesce(pqty, 0) + :x6 where pline = :x3 and seq = :x4 and did = :tdid;
+  -- The picked and T1 pieces beyond what the source size keeps go along with
+  -- their rounds, and the later stages after them (one mover for all).
+  if (tdid = x5) then
+  begin
+    execute procedure sp_qn_addsize(:x1, :x2, :x3, :x4, :x5, :x6, minvalue(:x6, maxvalue(0, :tqty - (:pqty - :x6))),
+                                    minvalue(:x6, maxvalue(0, :ttqty - (:pqty - :x6))));
+    execute procedure sp_qn_slotsfollow(:x1, :x2, :x3, :x4);
+  end
+  else
+  begin
+    update tbl_lwo set pqty = coalesce(pqty, 0) - :x6 where pline = :x1 and seq = :x2 and did = :x5;
+    update tbl_lwo set pqty = coalesce(pqty, 0) + :x6 where pline = :x3 and seq = :x4 and did = :tdid;
+  end
   -- A QN whose picked pieces are confirmed counts them (sum of tqty).
   update tblshedule set scqty = (select coalesce(sum(iif(d.cfmd = 1, l.tqty, l.pqty)), 0)
                                  from tbl_lwo l left join tbl_lwo_dt d on d.pline = l.pline and d.seq = l.seq
