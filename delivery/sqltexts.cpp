@@ -10,6 +10,10 @@
 #include "delivery/writeoff/writeoff_sql.h"
 #include "delivery/deadstock/deadstock_sql.h"
 #include "delivery/webcopy/webcopy_sql.h"
+#include "delivery/cartons/cartons_sql.h"
+#include "delivery/rwotrans/rwotrans_sql.h"
+#include "delivery/transitsheet/transitsheet_sql.h"
+#include "delivery/enquiry/enquiry_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
@@ -19,5 +23,9 @@ std::vector<SqlFamily> deliverySqlTexts()
             {"kestotools", kestotools_sql::texts},
             {"writeoff", writeoff_sql::texts},
             {"deadstock", deadstock_sql::texts},
-            {"webcopy", webcopy_sql::texts}};
+            {"webcopy", webcopy_sql::texts},
+            {"cartons", cartons_sql::texts},
+            {"rwotrans", rwotrans_sql::texts},
+            {"transitsheet", transitsheet_sql::texts},
+            {"enquiry", enquiry_sql::texts}};
 }
