@@ -20,16 +20,18 @@
 #include "delivery/ibooking/Tfrmlard_ibooking.h"
 #include "delivery/ibooking/Tfrmetam_ibooking.h"
 #include "delivery/ibooking/Tfrmstirling_qcbooking.h"
+#include "delivery/cartons/Tfrmcartonmeasurement.h"
+#include "delivery/ibooking13/Tfrmibooking.h"
+#include "delivery/ibooking13/Tfrmkestosupplement.h"
+#include "delivery/rwotrans/Tfrmrwotrans.h"
+#include "delivery/transitsheet/TfrmKESTO_T3AQLEXFTY.h"
+#include "delivery/enquiry/Tfrmkestoqty_enq.h"
 
 void registerDeliveryForms()
 {
     // Forms the notice form opens before they are built.
     static const AwaitedForm awaited[] = {
         {"Tfrmshpadvice", "Shipping Advice"},
-        {"Tfrmibprint", "Inspection Booking"},
-        {"Tfrmkestoqty_enq", "Kesto Qty Enquiry by project"},
-        {"Tfrmrwotrans", "Transit Flow 3 / Flow 4 by RWO"},
-        {"TfrmKESTO_T3AQLEXFTY", "Departmental Transit [T3 / AQL (pass) / Ex-fty]"},
         {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
         {"Tfrmkestorpt10", "Kesto Plan & WIP Report by WO with SKU"},
         {"Tfrmkestorpt8", "Kesto Plan & WIP Report by RWO with SKU"},
@@ -39,8 +41,6 @@ void registerDeliveryForms()
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     static const AwaitedForm manifestAwaited[] = {
-        {"Tfrmkestosupplement", "Kesto manifest - Vendor Booking"},
-        {"Tfrmibooking", "Inspection Booking"},
         {"Tfrmairrequestform", "Air Request Form"},
     };
     for (const AwaitedForm& a : manifestAwaited) AwaitedForms::add(a);
@@ -67,4 +67,14 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmlard_ibooking"), frmlard_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmetam_ibooking"), frmetam_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmstirling_qcbooking"), frmstirling_qcbooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmcartonmeasurement"), frmcartonmeasurement, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmcartonmeasurement1"), frmcartonmeasurement1, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestosupplement"), frmkestosupplement, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmrwotrans"), frmrwotrans, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmtrans_rwo"), frmtrans_rwo, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("TfrmKESTO_T3AQLEXFTY"), frmKESTO_T3AQLEXFTY, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestoqty_enq"), frmkestoqty_enq, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmenqnotepad"), frmenqnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmibooking"), frmibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmibprint"), frmibprint, {{FormOwner::None, ShowAs::None, {}, false}});
 }

@@ -11,6 +11,10 @@
 #include "delivery/deadstock/deadstock_sql.h"
 #include "delivery/webcopy/webcopy_sql.h"
 #include "delivery/ibooking/ibooking_sql.h"
+#include "delivery/cartons/cartons_sql.h"
+#include "delivery/rwotrans/rwotrans_sql.h"
+#include "delivery/transitsheet/transitsheet_sql.h"
+#include "delivery/enquiry/enquiry_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
@@ -21,5 +25,9 @@ std::vector<SqlFamily> deliverySqlTexts()
             {"writeoff", writeoff_sql::texts},
             {"deadstock", deadstock_sql::texts},
             {"webcopy", webcopy_sql::texts},
-            {"ibooking", ibooking_sql::texts}};
+            {"ibooking", ibooking_sql::texts},
+            {"cartons", cartons_sql::texts},
+            {"rwotrans", rwotrans_sql::texts},
+            {"transitsheet", transitsheet_sql::texts},
+            {"enquiry", enquiry_sql::texts}};
 }

@@ -12,7 +12,7 @@ inline constexpr SqlText texts[] = {
     // Set-up of opened forms.
     {"customerExfty", "select * from cust_exfty where act=1"},
     {"shifts", "select * from tbl_shift"},
-    {"cartonMeasurement", "select * from tbl_kesto_cbm", SqlText::Db::Scheduling, {}, "tbl_kesto_cbm"},
+    {"cartonMeasurement", "select * from tbl_kesto_cbm"},
     {"effMaster", "select * from tbl_eff_master where fty_seq<10"},
     {"effMasterMarks", "select * from tbl_eff_master_marks"},
     {"kestoDest", "select * from quorindb..tbl_kesto_dest", SqlText::Db::Maker, {}, "tbl_kesto_dest"},

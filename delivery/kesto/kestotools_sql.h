@@ -3,7 +3,6 @@
 #include "platform/data/sqltext.h"
 
 namespace kestotools_sql {
-constexpr auto S = SqlText::Db::Scheduling;
 inline constexpr SqlText texts[] = {
     {"rwoQtyAll", "execute procedure sp_kesto_updrwosqty(-1)"},
     {"voyageQtyAll", "execute procedure sp_kesto_voyage_updrwosqty(-1)"},
@@ -22,7 +21,7 @@ inline constexpr SqlText texts[] = {
      "[quorin.mr]..stylesizeweight where weight>0", SqlText::Db::Maker},
     {"weightNotice", "update tbl_kesto_d set nnw=:x1 where seq>=85928 and cstyle=:x2 and psiz=:x3"},
     {"weightManifest", "update tbl_kesto_voyage_d set nnw=:x1 where seq>=85928 and cstyle=:x2 and psiz=:x3"},
-    {"transit", "execute procedure sp_rtrs1(:x1,:x2,:x3,:x4)", S, {}, "sp_rtrs1"},
+    {"transit", "execute procedure sp_rtrs1(:x1,:x2,:x3,:x4)"},
     {"transitRows", "select * from tbl_rtrs1 where tplant=:x1 and j_no=:x2 and j2_job=:x3 and rwo=:x4"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }

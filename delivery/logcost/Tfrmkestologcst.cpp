@@ -1,5 +1,6 @@
 #include "delivery/logcost/Tfrmkestologcst.h"
 
+#include "delivery/ibooking13/Tfrmkestosupplement.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/ui/datagrid.h"
@@ -50,33 +51,6 @@ const LcCol kLcCols[] = {
 };
 
 const QColor kLcShade(251, 252, 205);
-
-// The written columns, each bound apart (the truck and the packing method
-// are two values); cartons keep their fractions.
-const WriteDescription& packCostWrite()
-{
-    static const WriteDescription d = [] {
-        WriteDescription w(QStringLiteral("tbl_kesto_pack"));
-        w.key(QStringLiteral("seq"), WriteType::Integer)
-            .key(QStringLiteral("seq1"), WriteType::Integer)
-            .key(QStringLiteral("dseq"), WriteType::Integer);
-        w.number(QStringLiteral("box"))
-            .number(QStringLiteral("wght"))
-            .number(QStringLiteral("cbm"))
-            .date(QStringLiteral("indt"))
-            .time(QStringLiteral("intm"))
-            .date(QStringLiteral("ondt"))
-            .text(QStringLiteral("truck"), QStringLiteral("Truck"))
-            .text(QStringLiteral("vess"))
-            .text(QStringLiteral("lport"))
-            .text(QStringLiteral("dest"))
-            .text(QStringLiteral("pkm"))
-            .number(QStringLiteral("fobcost"))
-            .number(QStringLiteral("fobcost1"));
-        return w;
-    }();
-    return d;
-}
 
 } // namespace
 
@@ -135,7 +109,7 @@ void Tfrmkestologcst::BitBtn1Click() { FormKit::postRow(*Query1); }
 // Empty numbers are written as 0, an empty truck as "Truck", other empty texts as ''.
 void Tfrmkestologcst::Query1AfterPost()
 {
-    RowSave save(packCostWrite());
+    RowSave save(PackBookingWrite());
     save.data = Query1;
     save.save(RowOf(*Query1), SaveMode::UpdateOnly);
 }

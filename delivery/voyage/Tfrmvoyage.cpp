@@ -1,5 +1,8 @@
 #include "delivery/voyage/Tfrmvoyage.h"
 
+#include "delivery/ibooking13/Tfrmibooking.h"
+#include "delivery/ibooking13/Tfrmkestosupplement.h"
+
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"
@@ -548,7 +551,14 @@ void Tfrmvoyage::BitBtn4Click()
     WaitCursor wait;
     ClientDataSet p;
     p.ExecuteWith(voyage_sql::sql("updPack"), {noticeSeq(), manifestNo()});
-    FormRegistry::built(QStringLiteral("Tfrmkestosupplement"), QStringLiteral("Kesto manifest - Vendor Booking"));
+    if (!FormRegistry::built(QStringLiteral("Tfrmkestosupplement"), QStringLiteral("Kesto manifest - Vendor Booking")))
+        return;
+    const QString plant = frmkesto && frmkesto->Query1->Active() && !frmkesto->Query1->IsEmpty()
+                              ? frmkesto->Query1->FieldByName(QStringLiteral("tplant"))->AsString()
+                              : QString();
+    const int seq = noticeSeq(), seq1 = manifestNo();
+    OpenRegistered<Tfrmkestosupplement>(QStringLiteral("Tfrmkestosupplement"),
+                                        [&](Tfrmkestosupplement& f) { f.load(seq, seq1, plant); });
 }
 
 void Tfrmvoyage::BitBtn7Click()
@@ -558,7 +568,10 @@ void Tfrmvoyage::BitBtn7Click()
     WaitCursor wait;
     ClientDataSet p;
     p.ExecuteWith(voyage_sql::sql("updPack"), {noticeSeq(), manifestNo()});
-    FormRegistry::built(QStringLiteral("Tfrmibooking"), QStringLiteral("Inspection Booking"));
+    if (!FormRegistry::built(QStringLiteral("Tfrmibooking"), QStringLiteral("Inspection Booking")))
+        return;
+    const int seq = noticeSeq(), seq1 = manifestNo();
+    OpenRegistered<Tfrmibooking>(QStringLiteral("Tfrmibooking"), [&](Tfrmibooking& f) { f.load(seq, seq1); });
 }
 
 void Tfrmvoyage::BitBtn5Click() { OpenKestoMarks(); }

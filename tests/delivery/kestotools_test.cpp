@@ -1,10 +1,12 @@
 // The notice form's tools reached by their shortcut keys: the commands on all
 // notices, the renaming and the actual dates check no right; an empty new
 // number changes nothing; a taken one is refused; actual
-// dates never overwrite one already set; the side views of other families
-// say "not built yet" before any server call.
+// dates never overwrite one already set; the inspection print of a notice
+// without packing lines and the enquiry open without a word.
 #include "tests/delivery/kestoform.h"
 #include "tests/common/xlsxreader.h"
+
+#include "platform/report/report.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -149,19 +151,22 @@ TEST_F(KestoToolsTest, OutstandingGridExportsEveryRowWithItsTitles)
     EXPECT_EQ(x.text(QStringLiteral("K4")), QStringLiteral("580"));
 }
 
-TEST_F(KestoToolsTest, SideViewsOfOtherFamiliesAreNotBuiltYetBeforeAnyCall)
+TEST_F(KestoToolsTest, InspectionPrintAndEnquiryOpenWithoutAWord)
 {
     signOnWith({QStringLiteral("r58")});
     openNotice();
-    struct Case { const char* keys; const char* message; };
-    for (const Case& c : {Case{"Ctrl+Alt+B", "Inspection Booking - not built yet"},
-                          Case{"F11", "Kesto Qty Enquiry by project - not built yet"}}) {
-        SCOPED_TRACE(c.keys);
-        MessageService::clear();
-        keys(QKeySequence(QLatin1String(c.keys)));
-        ASSERT_EQ(MessageService::count(), 1);
-        EXPECT_EQ(MessageService::last().text, QLatin1String(c.message));
-    }
+    // The inspection print of a notice without packing lines prints nothing
+    // and says nothing.
+    MessageService::clear();
+    Report::clearRedirectedFiles();
+    keys(QKeySequence(QStringLiteral("Ctrl+Alt+B")));
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_TRUE(Report::redirectedFiles().isEmpty());
+    // The enquiry is built: F11 opens it without a word.
+    MessageService::clear();
+    keys(QKeySequence(QStringLiteral("F11")));
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_TRUE(FormRegistry::current(QStringLiteral("Tfrmkestoqty_enq")));
     // The commands with no action say nothing.
     for (const char* k : {"Ctrl+Alt+V", "Ctrl+Alt+S", "Ctrl+Shift+C"}) {
         MessageService::clear();
