@@ -636,7 +636,7 @@ begin
                coalesce(sum(iif(l.cmp2 = 1, 1, 0)), 0), coalesce(sum(iif(l.cmp3 = 1, 1, 0)), 0),
                coalesce(sum(iif(l.cmp_aq = 1, 1, 0)), 0), coalesce(sum(iif(l.cmp4 = 1, 1, 0)), 0)
           from tblshedule s join tbl_lwo l on l.pline = s.pline and l.seq = s.seq
-          where s.pline = :pl and s.cwono1 = :qn
+          where s.pline || '' = :pl and s.cwono1 = :qn -- the QN by its number, then its ledger rows
           into :n1, :a1, :b1, :c1, :d1, :e1, :f1
     do
     begin
