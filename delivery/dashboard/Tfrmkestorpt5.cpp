@@ -128,7 +128,12 @@ void Tfrmkestorpt5::build()
     ReportBand* d = r->Detail();
     d->Height = 4;
     for (size_t i = 0; i < cols.size(); ++i)
-        cols.addText(d, i, QStringLiteral("d_") + QLatin1String(kCells[i].key), look);
+        detailCells_.push_back(qobject_cast<ReportLabel*>(cols.addText(d, i, QStringLiteral("d_") + QLatin1String(kCells[i].key), look)));
+    r->BeforePrint = [this] { loadLineLookups(); };
+    r->AfterPrint = [this] {
+        stages_.clear();
+        marks_.clear();
+    };
     d->BeforePrint = [this] { ppDetailBand1BeforePrint(); };
 
     // Week: totals and count line, then the legend, then the factory notepad.
@@ -220,15 +225,35 @@ void Tfrmkestorpt5::setLegendShown(bool on)
     ppReport1->Component<ReportBand>(QStringLiteral("ppGroupFooterBand7"))->Visible = on;
 }
 
+void Tfrmkestorpt5::loadLineLookups()
+{
+    stages_.clear();
+    marks_.clear();
+    ClientDataSet q;
+    q.OpenWith(dashboard_sql::sql("lineLookups"), {runKey});
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int seq = q.FieldByName(QStringLiteral("seq"))->AsInteger();
+        stages_.insert(seq, q.FieldByName(QStringLiteral("status"))->AsString());
+        QStringList m;
+        for (const char* k : kMarks)
+            m << q.FieldByName(QLatin1String(k))->AsString();
+        marks_.insert({seq, q.FieldByName(QStringLiteral("seq1"))->AsInteger()}, m);
+    }
+}
+
 void Tfrmkestorpt5::ppDetailBand1BeforePrint()
 {
-    Report* r = ppReport1;
-    auto cell = [r](const char* k) { return r->Component<ReportLabel>(QStringLiteral("d_") + QLatin1String(k)); };
+    auto cell = [this](const char* k) {
+        for (size_t i = 0; i < std::size(kCells); ++i)
+            if (qstrcmp(kCells[i].key, k) == 0)
+                return detailCells_[i];
+        return static_cast<ReportLabel*>(nullptr);
+    };
     auto f = [this](const char* n) { return Query1->FieldByName(QLatin1String(n)); };
     auto num = [&f](const char* n) { return f(n)->AsFloat(); };
-    for (const Cell& c : kCells) {
-        cell(c.key)->Caption.clear();
-        cell(c.key)->FontColor = Qt::black;
+    for (ReportLabel* c : detailCells_) {
+        c->Caption.clear();
+        c->FontColor = Qt::black;
     }
     for (const char* k : {"sqty", "rqty", "pkqty", "t1qty", "sewsc", "sewqty", "t2sl", "t2gg", "t2sc", "t2qty", "t3qty",
                           "aqqty", "eqty", "spqty1", "writeoff", "lstqty1", "hqty1", "swing", "shpqty", "bw1", "bs1",
@@ -256,12 +281,26 @@ void Tfrmkestorpt5::ppDetailBand1BeforePrint()
     if (f("stt")->AsString() == QLatin1String("Kesto acted"))
         cell("grade")->Caption = kestograde::grade(dp);
 
-    Query2->OpenWith(dashboard_sql::sql("status"), {f("seq")->AsInteger()});
-    cell("stage")->Caption = Query2->IsEmpty() ? QString() : stageCode(Query2->FieldByName(QStringLiteral("status"))->AsString());
-    Query2->OpenWith(dashboard_sql::sql("marks"), {f("seq")->AsInteger(), f("seq1")->AsInteger()});
-    if (!Query2->IsEmpty())
-        for (const char* m : kMarks)
-            cell(m)->Caption = Query2->FieldByName(QLatin1String(m))->AsString();
+    // Read once per print; a line the print's read did not cover (or a call
+    // outside a print) asks the database itself.
+    const int seq = f("seq")->AsInteger(), seq1 = f("seq1")->AsInteger();
+    const bool printing = ppReport1->Printing();
+    if (printing && stages_.contains(seq)) {
+        cell("stage")->Caption = stageCode(stages_.value(seq));
+    } else {
+        Query2->OpenWith(dashboard_sql::sql("status"), {seq});
+        cell("stage")->Caption = Query2->IsEmpty() ? QString() : stageCode(Query2->FieldByName(QStringLiteral("status"))->AsString());
+    }
+    const auto m = printing ? marks_.constFind({seq, seq1}) : marks_.constEnd();
+    if (m != marks_.constEnd()) {
+        for (size_t i = 0; i < std::size(kMarks); ++i)
+            cell(kMarks[i])->Caption = m->at(int(i));
+    } else {
+        Query2->OpenWith(dashboard_sql::sql("marks"), {seq, seq1});
+        if (!Query2->IsEmpty())
+            for (const char* k : kMarks)
+                cell(k)->Caption = Query2->FieldByName(QLatin1String(k))->AsString();
+    }
 }
 
 void Tfrmkestorpt5::ppGroupFooterBand6BeforePrint()

@@ -5,11 +5,18 @@
 // count line, legend and factory notepad; the head-office notepad at the end.
 #include "platform/ui/forms.h"
 
+#include <QHash>
+#include <QPair>
+#include <QStringList>
+
+#include <vector>
+
 class ClientDataSet;
 class DataPipeline;
 class DataSource;
 class Report;
 class ReportGroup;
+class ReportLabel;
 
 class Tfrmkestorpt5 : public TForm {
     Q_OBJECT
@@ -38,6 +45,11 @@ public:
 private:
     void build();
     QString notepad(bool factory);
+    // Each run line's stage code and stage marks, read once per print.
+    void loadLineLookups();
+    std::vector<ReportLabel*> detailCells_;   // the line's cells, in kCells order
+    QHash<int, QString> stages_;              // notice -> status
+    QHash<QPair<int, int>, QStringList> marks_;  // notice, manifest -> stage marks
 };
 
 extern FormVar<Tfrmkestorpt5> frmkestorpt5;

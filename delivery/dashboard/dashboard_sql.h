@@ -6,6 +6,10 @@ namespace dashboard_sql {
 inline constexpr SqlText texts[] = {
     {"status", "select status from tbl_kesto_m where seq=:x1"},
     {"marks", "select * from sp_kesto_wkconfirm_new(:x1,:x2)"},
+    {"lineLookups",
+     "select w.seq,w.seq1,m.status,c.pkf,c.t1f,c.t2f,c.t3f,c.aqf,c.exf from (select distinct seq,seq1 from "
+     "tbl_kesto_wksum where tmc=:x1) w left join tbl_kesto_m m on m.seq=w.seq left join "
+     "sp_kesto_wkconfirm_new(w.seq,w.seq1) c on 1=1"},
     {"notActed", "select seq from tbl_kesto_wksum where tmc=:x1 and stt<>'Kesto acted'"},
     {"counts",
      "select count(distinct a.seq) as s0,count(distinct a.j_no) as s1,count(distinct a.j2_job) as s2,"

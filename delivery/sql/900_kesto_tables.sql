@@ -253,6 +253,8 @@ create table tbl_kesto_voyage_d (
   nnw      numeric(12,4),
   constraint pk_tbl_kesto_voyage_d primary key (seq, seq1, j_no, j2_job, ordline, rwo, acol, did)
 );
+-- A notice size line on every manifest (what the other manifests carry).
+create index ix_tbl_kesto_voyage_d_size on tbl_kesto_voyage_d (seq, j_no, j2_job, ordline, rwo, acol, did);
 
 -- QN headings of a manifest's RWO line.
 create table tbl_kesto_voyage_h (

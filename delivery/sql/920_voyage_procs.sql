@@ -3,6 +3,28 @@
 -- ex-factory figures, versions, packing lines, customer-PO splits and the
 -- notice's check lists.
 
+-- Ex-factory rounds of a manifest's slot QNs: one row per line, slot and
+-- ledger size row, then summed per line and size (work rows of one call of
+-- sp_kesto_voyage_exfty).
+create global temporary table tmp_mnf_rounds (
+  j_no     varchar(20),
+  j2_job   varchar(10),
+  rwo      varchar(10),
+  acol     varchar(4),
+  psiz     varchar(10),
+  k        integer,
+  e        integer
+) on commit delete rows;
+create global temporary table tmp_mnf_exfty (
+  j_no     varchar(20),
+  j2_job   varchar(10),
+  rwo      varchar(10),
+  acol     varchar(4),
+  psiz     varchar(10),
+  t1 integer, t2 integer, t3 integer, t4 integer, t5 integer, t6 integer, t7 integer, t8 integer, t9 integer, t10 integer, t11 integer, t12 integer, t13 integer, t14 integer, t15 integer, t16 integer, t17 integer, t18 integer, t19 integer, t20 integer, t21 integer, t22 integer, t23 integer, t24 integer, t25 integer
+) on commit delete rows;
+create index ix_tmp_mnf_exfty on tmp_mnf_exfty (j_no, j2_job, rwo, acol, psiz);
+
 set term ^ ;
 
 -- Row version of a manifest header: raised when a column the header save
@@ -40,224 +62,117 @@ begin
     new.upd_no = coalesce(old.upd_no, 0);
 end^
 
--- Ex-factory rounds of one QN size row that name notice x4 and manifest x5.
-create or alter procedure sp_kesto_mnfrounds (x1 varchar(10), x2 varchar(25), x3 varchar(10), x4 varchar(20),
-  x5 varchar(20))
-returns (e integer)
-as
-declare variable s integer;
-declare variable t integer;
-begin
-  e = 0;
-  -- The QN by its number alone (its index), then its size row: led by the
-  -- line instead, every size row of the line was read for each call.
-  for select seq from tblshedule where cwono1 = :x2 and pline || '' = :x1 into :s do
-  begin
-    select coalesce(sum(iif(l.ekesto1 = :x4 and l.bcn1 = :x5, coalesce(l.eq1, 0), 0) + iif(l.ekesto2 = :x4 and l.bcn2 = :x5, coalesce(l.eq2, 0), 0) + iif(l.ekesto3 = :x4 and l.bcn3 = :x5, coalesce(l.eq3, 0), 0) + iif(l.ekesto4 = :x4 and l.bcn4 = :x5, coalesce(l.eq4, 0), 0) + iif(l.ekesto5 = :x4 and l.bcn5 = :x5, coalesce(l.eq5, 0), 0) + iif(l.ekesto6 = :x4 and l.bcn6 = :x5, coalesce(l.eq6, 0), 0) + iif(l.ekesto7 = :x4 and l.bcn7 = :x5, coalesce(l.eq7, 0), 0) + iif(l.ekesto8 = :x4 and l.bcn8 = :x5, coalesce(l.eq8, 0), 0) + iif(l.ekesto9 = :x4 and l.bcn9 = :x5, coalesce(l.eq9, 0), 0) + iif(l.ekesto10 = :x4 and l.bcn10 = :x5, coalesce(l.eq10, 0), 0) + iif(l.ekesto11 = :x4 and l.bcn11 = :x5, coalesce(l.eq11, 0), 0) + iif(l.ekesto12 = :x4 and l.bcn12 = :x5, coalesce(l.eq12, 0), 0) + iif(l.ekesto13 = :x4 and l.bcn13 = :x5, coalesce(l.eq13, 0), 0) + iif(l.ekesto14 = :x4 and l.bcn14 = :x5, coalesce(l.eq14, 0), 0) + iif(l.ekesto15 = :x4 and l.bcn15 = :x5, coalesce(l.eq15, 0), 0)), 0)
-      from tbl_lwo l where l.pline = :x1 and l.seq = :s and l.psiz = :x3
-      into :t;
-    e = e + t;
-  end
-end^
-
--- A manifest line's own ex-factory figures: slot k's q<k>t4qty counts the
--- rounds of its QN's size row that name the notice and this manifest; shpd is
--- their sum, diff = shpd - sqty, osqty what is still short.
-create or alter procedure sp_kesto_voyage_exfty (x1 integer, x2 integer, jno varchar(20), job varchar(10),
-  rwo varchar(10), acol varchar(4))
+-- A manifest's own ex-factory figures for its line x3 (null: every line):
+-- slot k's q<k>t4qty counts the rounds of its QN's size row (the slot's QN
+-- by line and number, its ledger rows of the size) that name the notice and
+-- this manifest, null for an empty slot; shpd is their sum, diff = shpd -
+-- sqty, osqty what is still short; then the lines' quantities and texts.
+-- The rounds are summed once per slot QN and size, then matched to the size
+-- lines (outer joins keep the slot -> QN -> ledger order of look-ups; the QN is
+-- found by its number alone).
+create or alter procedure sp_kesto_voyage_exfty (x1 integer, x2 integer, x3 integer)
 as
 declare variable kesto varchar(20);
 declare variable voyn varchar(20);
-declare variable did integer;
+declare variable jno varchar(20);
+declare variable job varchar(10);
+declare variable rwo varchar(10);
+declare variable acol varchar(4);
 declare variable ordl integer;
-declare variable psiz varchar(10);
-declare variable sq integer;
+declare variable did integer;
 declare variable shp integer;
-declare variable l1 varchar(10);
-declare variable n1 varchar(25);
+declare variable dj varchar(20);
+declare variable dj2 varchar(10);
+declare variable drwo varchar(10);
+declare variable dacol varchar(4);
 declare variable t1 integer;
-declare variable l2 varchar(10);
-declare variable n2 varchar(25);
 declare variable t2 integer;
-declare variable l3 varchar(10);
-declare variable n3 varchar(25);
 declare variable t3 integer;
-declare variable l4 varchar(10);
-declare variable n4 varchar(25);
 declare variable t4 integer;
-declare variable l5 varchar(10);
-declare variable n5 varchar(25);
 declare variable t5 integer;
-declare variable l6 varchar(10);
-declare variable n6 varchar(25);
 declare variable t6 integer;
-declare variable l7 varchar(10);
-declare variable n7 varchar(25);
 declare variable t7 integer;
-declare variable l8 varchar(10);
-declare variable n8 varchar(25);
 declare variable t8 integer;
-declare variable l9 varchar(10);
-declare variable n9 varchar(25);
 declare variable t9 integer;
-declare variable l10 varchar(10);
-declare variable n10 varchar(25);
 declare variable t10 integer;
-declare variable l11 varchar(10);
-declare variable n11 varchar(25);
 declare variable t11 integer;
-declare variable l12 varchar(10);
-declare variable n12 varchar(25);
 declare variable t12 integer;
-declare variable l13 varchar(10);
-declare variable n13 varchar(25);
 declare variable t13 integer;
-declare variable l14 varchar(10);
-declare variable n14 varchar(25);
 declare variable t14 integer;
-declare variable l15 varchar(10);
-declare variable n15 varchar(25);
 declare variable t15 integer;
-declare variable l16 varchar(10);
-declare variable n16 varchar(25);
 declare variable t16 integer;
-declare variable l17 varchar(10);
-declare variable n17 varchar(25);
 declare variable t17 integer;
-declare variable l18 varchar(10);
-declare variable n18 varchar(25);
 declare variable t18 integer;
-declare variable l19 varchar(10);
-declare variable n19 varchar(25);
 declare variable t19 integer;
-declare variable l20 varchar(10);
-declare variable n20 varchar(25);
 declare variable t20 integer;
-declare variable l21 varchar(10);
-declare variable n21 varchar(25);
 declare variable t21 integer;
-declare variable l22 varchar(10);
-declare variable n22 varchar(25);
 declare variable t22 integer;
-declare variable l23 varchar(10);
-declare variable n23 varchar(25);
 declare variable t23 integer;
-declare variable l24 varchar(10);
-declare variable n24 varchar(25);
 declare variable t24 integer;
-declare variable l25 varchar(10);
-declare variable n25 varchar(25);
 declare variable t25 integer;
 begin
   select kesto from tbl_kesto_m where seq = :x1 into :kesto;
   select coalesce(nullif(trim(voyn), ''), cast(seq1 as varchar(20))) from tbl_kesto_voyage_m
     where seq = :x1 and seq1 = :x2 into :voyn;
-  select q1line, qn1, q2line, qn2, q3line, qn3, q4line, qn4, q5line, qn5, q6line, qn6, q7line, qn7, q8line, qn8, q9line, qn9, q10line, qn10, q11line, qn11, q12line, qn12, q13line, qn13, q14line, qn14, q15line, qn15, q16line, qn16, q17line, qn17, q18line, qn18, q19line, qn19, q20line, qn20, q21line, qn21, q22line, qn22, q23line, qn23, q24line, qn24, q25line, qn25
-    from tbl_kesto_voyage_h where seq = :x1 and seq1 = :x2 and j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol
-    into :l1, :n1, :l2, :n2, :l3, :n3, :l4, :n4, :l5, :n5, :l6, :n6, :l7, :n7, :l8, :n8, :l9, :n9, :l10, :n10, :l11, :n11, :l12, :n12, :l13, :n13, :l14, :n14, :l15, :n15, :l16, :n16, :l17, :n17, :l18, :n18, :l19, :n19, :l20, :n20, :l21, :n21, :l22, :n22, :l23, :n23, :l24, :n24, :l25, :n25;
-  for select ordline, did, psiz, sqty from tbl_kesto_voyage_d where seq = :x1 and seq1 = :x2 and j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol
-      into :ordl, :did, :psiz, :sq
+  if (x3 is not null) then
+  begin
+    select j_no, j2_job, rwo, acol from tbl_kesto_rwo where seq = :x1 and dseq = :x3 into :jno, :job, :rwo, :acol;
+    if (row_count = 0) then
+      exit;
+  end
+  delete from tmp_mnf_rounds;
+  delete from tmp_mnf_exfty;
+  -- The rounds first into narrow rows: summing them straight from the join
+  -- sorted every ledger row's 45 round columns.
+  insert into tmp_mnf_rounds (j_no, j2_job, rwo, acol, k, psiz, e)
+    select h.j_no, h.j2_job, h.rwo, h.acol, n.k, l.psiz, iif(l.ekesto1 = :kesto and l.bcn1 = :voyn, coalesce(l.eq1, 0), 0) + iif(l.ekesto2 = :kesto and l.bcn2 = :voyn, coalesce(l.eq2, 0), 0) + iif(l.ekesto3 = :kesto and l.bcn3 = :voyn, coalesce(l.eq3, 0), 0) + iif(l.ekesto4 = :kesto and l.bcn4 = :voyn, coalesce(l.eq4, 0), 0) + iif(l.ekesto5 = :kesto and l.bcn5 = :voyn, coalesce(l.eq5, 0), 0) + iif(l.ekesto6 = :kesto and l.bcn6 = :voyn, coalesce(l.eq6, 0), 0) + iif(l.ekesto7 = :kesto and l.bcn7 = :voyn, coalesce(l.eq7, 0), 0) + iif(l.ekesto8 = :kesto and l.bcn8 = :voyn, coalesce(l.eq8, 0), 0) + iif(l.ekesto9 = :kesto and l.bcn9 = :voyn, coalesce(l.eq9, 0), 0) + iif(l.ekesto10 = :kesto and l.bcn10 = :voyn, coalesce(l.eq10, 0), 0) + iif(l.ekesto11 = :kesto and l.bcn11 = :voyn, coalesce(l.eq11, 0), 0) + iif(l.ekesto12 = :kesto and l.bcn12 = :voyn, coalesce(l.eq12, 0), 0) + iif(l.ekesto13 = :kesto and l.bcn13 = :voyn, coalesce(l.eq13, 0), 0) + iif(l.ekesto14 = :kesto and l.bcn14 = :voyn, coalesce(l.eq14, 0), 0) + iif(l.ekesto15 = :kesto and l.bcn15 = :voyn, coalesce(l.eq15, 0), 0) e
+      from tbl_kesto_voyage_h h
+      cross join (select 1 k from rdb$database union all select 2 from rdb$database union all select 3 from rdb$database union all select 4 from rdb$database union all select 5 from rdb$database union all select 6 from rdb$database union all select 7 from rdb$database union all select 8 from rdb$database union all select 9 from rdb$database union all select 10 from rdb$database union all select 11 from rdb$database union all select 12 from rdb$database union all select 13 from rdb$database union all select 14 from rdb$database union all select 15 from rdb$database union all select 16 from rdb$database union all select 17 from rdb$database union all select 18 from rdb$database union all select 19 from rdb$database union all select 20 from rdb$database union all select 21 from rdb$database union all select 22 from rdb$database union all select 23 from rdb$database union all select 24 from rdb$database union all select 25 from rdb$database) n
+      left join tblshedule s on s.cwono1 = decode(n.k, 1, h.qn1, 2, h.qn2, 3, h.qn3, 4, h.qn4, 5, h.qn5, 6, h.qn6, 7, h.qn7, 8, h.qn8, 9, h.qn9, 10, h.qn10, 11, h.qn11, 12, h.qn12, 13, h.qn13, 14, h.qn14, 15, h.qn15, 16, h.qn16, 17, h.qn17, 18, h.qn18, 19, h.qn19, 20, h.qn20, 21, h.qn21, 22, h.qn22, 23, h.qn23, 24, h.qn24, 25, h.qn25) and s.pline || '' = decode(n.k, 1, h.q1line, 2, h.q2line, 3, h.q3line, 4, h.q4line, 5, h.q5line, 6, h.q6line, 7, h.q7line, 8, h.q8line, 9, h.q9line, 10, h.q10line, 11, h.q11line, 12, h.q12line, 13, h.q13line, 14, h.q14line, 15, h.q15line, 16, h.q16line, 17, h.q17line, 18, h.q18line, 19, h.q19line, 20, h.q20line, 21, h.q21line, 22, h.q22line, 23, h.q23line, 24, h.q24line, 25, h.q25line)
+      left join tbl_lwo l on l.pline = s.pline and l.seq = s.seq
+      where h.seq = :x1 and h.seq1 = :x2 and decode(n.k, 1, h.q1line, 2, h.q2line, 3, h.q3line, 4, h.q4line, 5, h.q5line, 6, h.q6line, 7, h.q7line, 8, h.q8line, 9, h.q9line, 10, h.q10line, 11, h.q11line, 12, h.q12line, 13, h.q13line, 14, h.q14line, 15, h.q15line, 16, h.q16line, 17, h.q17line, 18, h.q18line, 19, h.q19line, 20, h.q20line, 21, h.q21line, 22, h.q22line, 23, h.q23line, 24, h.q24line, 25, h.q25line) is not null
+        and (:x3 is null or (h.j_no = :jno and h.j2_job = :job and h.rwo = :rwo and h.acol = :acol));
+  insert into tmp_mnf_exfty (j_no, j2_job, rwo, acol, psiz, t1, t2, t3, t4, t5, t6, t7, t8, t9, t10, t11, t12, t13, t14, t15, t16, t17, t18, t19, t20, t21, t22, t23, t24, t25)
+    select r.j_no, r.j2_job, r.rwo, r.acol, r.psiz, sum(iif(r.k = 1, r.e, null)), sum(iif(r.k = 2, r.e, null)), sum(iif(r.k = 3, r.e, null)), sum(iif(r.k = 4, r.e, null)), sum(iif(r.k = 5, r.e, null)), sum(iif(r.k = 6, r.e, null)), sum(iif(r.k = 7, r.e, null)), sum(iif(r.k = 8, r.e, null)), sum(iif(r.k = 9, r.e, null)), sum(iif(r.k = 10, r.e, null)), sum(iif(r.k = 11, r.e, null)), sum(iif(r.k = 12, r.e, null)), sum(iif(r.k = 13, r.e, null)), sum(iif(r.k = 14, r.e, null)), sum(iif(r.k = 15, r.e, null)), sum(iif(r.k = 16, r.e, null)), sum(iif(r.k = 17, r.e, null)), sum(iif(r.k = 18, r.e, null)), sum(iif(r.k = 19, r.e, null)), sum(iif(r.k = 20, r.e, null)), sum(iif(r.k = 21, r.e, null)), sum(iif(r.k = 22, r.e, null)), sum(iif(r.k = 23, r.e, null)), sum(iif(r.k = 24, r.e, null)), sum(iif(r.k = 25, r.e, null))
+      from tmp_mnf_rounds r
+      group by r.j_no, r.j2_job, r.rwo, r.acol, r.psiz;
+  for select d.j_no, d.j2_job, d.rwo, d.acol, d.ordline, d.did, iif(h.q1line is null, null, coalesce(w.t1, 0)), iif(h.q2line is null, null, coalesce(w.t2, 0)), iif(h.q3line is null, null, coalesce(w.t3, 0)), iif(h.q4line is null, null, coalesce(w.t4, 0)), iif(h.q5line is null, null, coalesce(w.t5, 0)), iif(h.q6line is null, null, coalesce(w.t6, 0)), iif(h.q7line is null, null, coalesce(w.t7, 0)), iif(h.q8line is null, null, coalesce(w.t8, 0)), iif(h.q9line is null, null, coalesce(w.t9, 0)), iif(h.q10line is null, null, coalesce(w.t10, 0)), iif(h.q11line is null, null, coalesce(w.t11, 0)), iif(h.q12line is null, null, coalesce(w.t12, 0)), iif(h.q13line is null, null, coalesce(w.t13, 0)), iif(h.q14line is null, null, coalesce(w.t14, 0)), iif(h.q15line is null, null, coalesce(w.t15, 0)), iif(h.q16line is null, null, coalesce(w.t16, 0)), iif(h.q17line is null, null, coalesce(w.t17, 0)), iif(h.q18line is null, null, coalesce(w.t18, 0)), iif(h.q19line is null, null, coalesce(w.t19, 0)), iif(h.q20line is null, null, coalesce(w.t20, 0)), iif(h.q21line is null, null, coalesce(w.t21, 0)), iif(h.q22line is null, null, coalesce(w.t22, 0)), iif(h.q23line is null, null, coalesce(w.t23, 0)), iif(h.q24line is null, null, coalesce(w.t24, 0)), iif(h.q25line is null, null, coalesce(w.t25, 0))
+        from tbl_kesto_voyage_d d
+        left join tbl_kesto_voyage_h h on h.seq = d.seq and h.seq1 = d.seq1 and h.j_no = d.j_no and h.j2_job = d.j2_job
+          and h.rwo = d.rwo and h.acol = d.acol
+        left join tmp_mnf_exfty w on w.j_no = d.j_no and w.j2_job = d.j2_job and w.rwo = d.rwo and w.acol = d.acol
+          and w.psiz = d.psiz
+        where d.seq = :x1 and d.seq1 = :x2
+          and (:x3 is null or (d.j_no = :jno and d.j2_job = :job and d.rwo = :rwo and d.acol = :acol))
+      into :dj, :dj2, :drwo, :dacol, :ordl, :did, :t1, :t2, :t3, :t4, :t5, :t6, :t7, :t8, :t9, :t10, :t11, :t12, :t13, :t14, :t15, :t16, :t17, :t18, :t19, :t20, :t21, :t22, :t23, :t24, :t25
   do
   begin
-    t1 = null;
-    if (l1 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l1, :n1, :psiz, :kesto, :voyn) returning_values :t1;
-    t2 = null;
-    if (l2 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l2, :n2, :psiz, :kesto, :voyn) returning_values :t2;
-    t3 = null;
-    if (l3 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l3, :n3, :psiz, :kesto, :voyn) returning_values :t3;
-    t4 = null;
-    if (l4 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l4, :n4, :psiz, :kesto, :voyn) returning_values :t4;
-    t5 = null;
-    if (l5 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l5, :n5, :psiz, :kesto, :voyn) returning_values :t5;
-    t6 = null;
-    if (l6 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l6, :n6, :psiz, :kesto, :voyn) returning_values :t6;
-    t7 = null;
-    if (l7 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l7, :n7, :psiz, :kesto, :voyn) returning_values :t7;
-    t8 = null;
-    if (l8 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l8, :n8, :psiz, :kesto, :voyn) returning_values :t8;
-    t9 = null;
-    if (l9 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l9, :n9, :psiz, :kesto, :voyn) returning_values :t9;
-    t10 = null;
-    if (l10 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l10, :n10, :psiz, :kesto, :voyn) returning_values :t10;
-    t11 = null;
-    if (l11 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l11, :n11, :psiz, :kesto, :voyn) returning_values :t11;
-    t12 = null;
-    if (l12 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l12, :n12, :psiz, :kesto, :voyn) returning_values :t12;
-    t13 = null;
-    if (l13 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l13, :n13, :psiz, :kesto, :voyn) returning_values :t13;
-    t14 = null;
-    if (l14 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l14, :n14, :psiz, :kesto, :voyn) returning_values :t14;
-    t15 = null;
-    if (l15 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l15, :n15, :psiz, :kesto, :voyn) returning_values :t15;
-    t16 = null;
-    if (l16 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l16, :n16, :psiz, :kesto, :voyn) returning_values :t16;
-    t17 = null;
-    if (l17 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l17, :n17, :psiz, :kesto, :voyn) returning_values :t17;
-    t18 = null;
-    if (l18 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l18, :n18, :psiz, :kesto, :voyn) returning_values :t18;
-    t19 = null;
-    if (l19 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l19, :n19, :psiz, :kesto, :voyn) returning_values :t19;
-    t20 = null;
-    if (l20 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l20, :n20, :psiz, :kesto, :voyn) returning_values :t20;
-    t21 = null;
-    if (l21 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l21, :n21, :psiz, :kesto, :voyn) returning_values :t21;
-    t22 = null;
-    if (l22 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l22, :n22, :psiz, :kesto, :voyn) returning_values :t22;
-    t23 = null;
-    if (l23 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l23, :n23, :psiz, :kesto, :voyn) returning_values :t23;
-    t24 = null;
-    if (l24 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l24, :n24, :psiz, :kesto, :voyn) returning_values :t24;
-    t25 = null;
-    if (l25 is not null) then
-      execute procedure sp_kesto_mnfrounds(:l25, :n25, :psiz, :kesto, :voyn) returning_values :t25;
     shp = coalesce(t1, 0) + coalesce(t2, 0) + coalesce(t3, 0) + coalesce(t4, 0) + coalesce(t5, 0) + coalesce(t6, 0) + coalesce(t7, 0) + coalesce(t8, 0) + coalesce(t9, 0) + coalesce(t10, 0) + coalesce(t11, 0) + coalesce(t12, 0) + coalesce(t13, 0) + coalesce(t14, 0) + coalesce(t15, 0) + coalesce(t16, 0) + coalesce(t17, 0) + coalesce(t18, 0) + coalesce(t19, 0) + coalesce(t20, 0) + coalesce(t21, 0) + coalesce(t22, 0) + coalesce(t23, 0) + coalesce(t24, 0) + coalesce(t25, 0);
     update tbl_kesto_voyage_d set q1t4qty = :t1, q2t4qty = :t2, q3t4qty = :t3, q4t4qty = :t4, q5t4qty = :t5, q6t4qty = :t6, q7t4qty = :t7, q8t4qty = :t8, q9t4qty = :t9, q10t4qty = :t10, q11t4qty = :t11, q12t4qty = :t12, q13t4qty = :t13, q14t4qty = :t14, q15t4qty = :t15, q16t4qty = :t16, q17t4qty = :t17, q18t4qty = :t18, q19t4qty = :t19, q20t4qty = :t20, q21t4qty = :t21, q22t4qty = :t22, q23t4qty = :t23, q24t4qty = :t24, q25t4qty = :t25, shpd = :shp, diff = :shp - coalesce(sqty, 0), osqty = maxvalue(0, coalesce(sqty, 0) - :shp)
-      where seq = :x1 and seq1 = :x2 and j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol and ordline = :ordl and did = :did
+      where seq = :x1 and seq1 = :x2 and j_no = :dj and j2_job = :dj2 and ordline = :ordl and rwo = :drwo and acol = :dacol and did = :did
         and (q1t4qty is distinct from :t1 or q2t4qty is distinct from :t2 or q3t4qty is distinct from :t3 or q4t4qty is distinct from :t4 or q5t4qty is distinct from :t5 or q6t4qty is distinct from :t6 or q7t4qty is distinct from :t7 or q8t4qty is distinct from :t8 or q9t4qty is distinct from :t9 or q10t4qty is distinct from :t10 or q11t4qty is distinct from :t11 or q12t4qty is distinct from :t12 or q13t4qty is distinct from :t13 or q14t4qty is distinct from :t14 or q15t4qty is distinct from :t15 or q16t4qty is distinct from :t16 or q17t4qty is distinct from :t17 or q18t4qty is distinct from :t18 or q19t4qty is distinct from :t19 or q20t4qty is distinct from :t20 or q21t4qty is distinct from :t21 or q22t4qty is distinct from :t22 or q23t4qty is distinct from :t23 or q24t4qty is distinct from :t24 or q25t4qty is distinct from :t25 or shpd is distinct from :shp or diff is distinct from :shp - coalesce(sqty, 0) or osqty is distinct from maxvalue(0, coalesce(sqty, 0) - :shp));
   end
+  merge into tbl_kesto_voyage_rwo v
+    using (select k.dseq, k.qty, k.cstyle, k.custpo, k.cname, k.ordline,
+                  (select coalesce(sum(coalesce(d.sqty, 0)), 0) from tbl_kesto_voyage_d d where d.seq = k.seq and d.seq1 = :x2
+                     and d.j_no = k.j_no and d.j2_job = k.j2_job and d.rwo = k.rwo and d.acol = k.acol) sq
+             from tbl_kesto_rwo k where k.seq = :x1 and (:x3 is null or k.dseq = :x3)) k
+    on v.seq = :x1 and v.seq1 = :x2 and v.dseq = k.dseq
+    when matched and (v.qty is distinct from k.qty or v.sqty is distinct from k.sq or v.cstyle is distinct from k.cstyle
+                      or v.custpo is distinct from k.custpo or v.cname is distinct from k.cname or v.ordline is distinct from k.ordline) then
+      update set v.qty = k.qty, v.sqty = k.sq, v.cstyle = k.cstyle, v.custpo = k.custpo, v.cname = k.cname, v.ordline = k.ordline;
 end^
 
 -- Brings a manifest's copy of notice line x2 up to date: heading row and size
 -- lines from the notice; a new size line takes the notice quantity less what
 -- the other manifests carry of the size (never below 0), a size line already
--- there keeps its quantity; then the manifest's ex-factory figures and the
--- line totals.
+-- there keeps its quantity. The figures follow in sp_kesto_voyage_exfty.
 create or alter procedure sp_kesto_voyage_copyline (x1 integer, x2 integer, x3 integer)
 as
 declare variable jno varchar(20);
 declare variable job varchar(10);
 declare variable rwo varchar(10);
 declare variable acol varchar(4);
-declare variable q integer;
-declare variable sq integer;
-declare variable ordl integer;
-declare variable cstyle varchar(35);
-declare variable custpo varchar(40);
-declare variable cname varchar(40);
 begin
   select j_no, j2_job, rwo, acol from tbl_kesto_rwo where seq = :x1 and dseq = :x2 into :jno, :job, :rwo, :acol;
   if (row_count = 0) then
@@ -283,24 +198,16 @@ begin
                 where o.seq = d.seq and o.seq1 <> :x3 and o.j_no = d.j_no and o.j2_job = d.j2_job
                   and o.ordline = d.ordline and o.rwo = d.rwo and o.acol = d.acol and o.did = d.did), 0)),
               0, d.psiz, d.qty, d.q1qty, d.q1pqty, d.q1pkqty, d.q1t1qty, d.q1t2qty, d.q1t3qty, d.q1aqqty, d.q1t4qty, d.q2qty, d.q2pqty, d.q2pkqty, d.q2t1qty, d.q2t2qty, d.q2t3qty, d.q2aqqty, d.q2t4qty, d.q3qty, d.q3pqty, d.q3pkqty, d.q3t1qty, d.q3t2qty, d.q3t3qty, d.q3aqqty, d.q3t4qty, d.q4qty, d.q4pqty, d.q4pkqty, d.q4t1qty, d.q4t2qty, d.q4t3qty, d.q4aqqty, d.q4t4qty, d.q5qty, d.q5pqty, d.q5pkqty, d.q5t1qty, d.q5t2qty, d.q5t3qty, d.q5aqqty, d.q5t4qty, d.q6qty, d.q6pqty, d.q6pkqty, d.q6t1qty, d.q6t2qty, d.q6t3qty, d.q6aqqty, d.q6t4qty, d.q7qty, d.q7pqty, d.q7pkqty, d.q7t1qty, d.q7t2qty, d.q7t3qty, d.q7aqqty, d.q7t4qty, d.q8qty, d.q8pqty, d.q8pkqty, d.q8t1qty, d.q8t2qty, d.q8t3qty, d.q8aqqty, d.q8t4qty, d.q9qty, d.q9pqty, d.q9pkqty, d.q9t1qty, d.q9t2qty, d.q9t3qty, d.q9aqqty, d.q9t4qty, d.q10qty, d.q10pqty, d.q10pkqty, d.q10t1qty, d.q10t2qty, d.q10t3qty, d.q10aqqty, d.q10t4qty, d.q11qty, d.q11pqty, d.q11pkqty, d.q11t1qty, d.q11t2qty, d.q11t3qty, d.q11aqqty, d.q11t4qty, d.q12qty, d.q12pqty, d.q12pkqty, d.q12t1qty, d.q12t2qty, d.q12t3qty, d.q12aqqty, d.q12t4qty, d.q13qty, d.q13pqty, d.q13pkqty, d.q13t1qty, d.q13t2qty, d.q13t3qty, d.q13aqqty, d.q13t4qty, d.q14qty, d.q14pqty, d.q14pkqty, d.q14t1qty, d.q14t2qty, d.q14t3qty, d.q14aqqty, d.q14t4qty, d.q15qty, d.q15pqty, d.q15pkqty, d.q15t1qty, d.q15t2qty, d.q15t3qty, d.q15aqqty, d.q15t4qty, d.q16qty, d.q16pqty, d.q16pkqty, d.q16t1qty, d.q16t2qty, d.q16t3qty, d.q16aqqty, d.q16t4qty, d.q17qty, d.q17pqty, d.q17pkqty, d.q17t1qty, d.q17t2qty, d.q17t3qty, d.q17aqqty, d.q17t4qty, d.q18qty, d.q18pqty, d.q18pkqty, d.q18t1qty, d.q18t2qty, d.q18t3qty, d.q18aqqty, d.q18t4qty, d.q19qty, d.q19pqty, d.q19pkqty, d.q19t1qty, d.q19t2qty, d.q19t3qty, d.q19aqqty, d.q19t4qty, d.q20qty, d.q20pqty, d.q20pkqty, d.q20t1qty, d.q20t2qty, d.q20t3qty, d.q20aqqty, d.q20t4qty, d.q21qty, d.q21pqty, d.q21pkqty, d.q21t1qty, d.q21t2qty, d.q21t3qty, d.q21aqqty, d.q21t4qty, d.q22qty, d.q22pqty, d.q22pkqty, d.q22t1qty, d.q22t2qty, d.q22t3qty, d.q22aqqty, d.q22t4qty, d.q23qty, d.q23pqty, d.q23pkqty, d.q23t1qty, d.q23t2qty, d.q23t3qty, d.q23aqqty, d.q23t4qty, d.q24qty, d.q24pqty, d.q24pkqty, d.q24t1qty, d.q24t2qty, d.q24t3qty, d.q24aqqty, d.q24t4qty, d.q25qty, d.q25pqty, d.q25pkqty, d.q25t1qty, d.q25t2qty, d.q25t3qty, d.q25aqqty, d.q25t4qty, d.cstyle, d.pric, d.nnw);
-  execute procedure sp_kesto_voyage_exfty(:x1, :x3, :jno, :job, :rwo, :acol);
-  select coalesce(sum(coalesce(sqty, 0)), 0) from tbl_kesto_voyage_d where seq = :x1 and seq1 = :x3 and j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol
-    into :sq;
-  select qty, cstyle, custpo, cname, ordline from tbl_kesto_rwo where seq = :x1 and dseq = :x2
-    into :q, :cstyle, :custpo, :cname, :ordl;
-  update tbl_kesto_voyage_rwo set qty = :q, sqty = :sq, cstyle = :cstyle, custpo = :custpo, cname = :cname,
-      ordline = :ordl
-    where seq = :x1 and seq1 = :x3 and dseq = :x2
-      and (qty is distinct from :q or sqty is distinct from :sq or cstyle is distinct from :cstyle
-           or custpo is distinct from :custpo or cname is distinct from :cname or ordline is distinct from :ordl);
 end^
 
--- Adds notice line x2 to manifest x3 with its size lines and heading; a line
--- already on the manifest, or a manifest or line that does not exist, is left
--- as it is.
-create or alter procedure sp_kesto_voyage_addrwo (x1 integer, x2 integer, x3 integer)
+-- Puts notice line x2 on manifest x3 with its size lines and heading, without
+-- the figures; added = 0 when the line is there already, or the manifest or
+-- line does not exist.
+create or alter procedure sp_kesto_voyage_putline (x1 integer, x2 integer, x3 integer)
+returns (added smallint)
 as
 begin
+  added = 0;
   if (not exists (select 1 from tbl_kesto_voyage_m where seq = :x1 and seq1 = :x3)
       or not exists (select 1 from tbl_kesto_rwo where seq = :x1 and dseq = :x2)
       or exists (select 1 from tbl_kesto_voyage_rwo where seq = :x1 and seq1 = :x3 and dseq = :x2)) then
@@ -311,6 +218,19 @@ begin
            coalesce(castl1, 0), adddt, addusr, addwk, fwdt, exdt, ddt
       from tbl_kesto_rwo where seq = :x1 and dseq = :x2;
   execute procedure sp_kesto_voyage_copyline(:x1, :x2, :x3);
+  added = 1;
+end^
+
+-- Adds notice line x2 to manifest x3 with its size lines, heading and
+-- figures; a line already on the manifest, or a manifest or line that does
+-- not exist, is left as it is.
+create or alter procedure sp_kesto_voyage_addrwo (x1 integer, x2 integer, x3 integer)
+as
+declare variable added smallint;
+begin
+  execute procedure sp_kesto_voyage_putline(:x1, :x2, :x3) returning_values :added;
+  if (added = 1) then
+    execute procedure sp_kesto_voyage_exfty(:x1, :x3, :x2);
 end^
 
 -- Refreshes manifest x3's copy of notice line x2 from the notice; the
@@ -319,7 +239,10 @@ create or alter procedure sp_kesto_voyage_referesh (x1 integer, x2 integer, x3 i
 as
 begin
   if (exists (select 1 from tbl_kesto_voyage_rwo where seq = :x1 and seq1 = :x3 and dseq = :x2)) then
+  begin
     execute procedure sp_kesto_voyage_copyline(:x1, :x2, :x3);
+    execute procedure sp_kesto_voyage_exfty(:x1, :x3, :x2);
+  end
 end^
 
 -- Takes line x3 off manifest x2 with its size lines, heading and packing lines.
@@ -349,6 +272,7 @@ as
 declare variable n integer;
 declare variable dseq integer;
 declare variable st varchar(3);
+declare variable added smallint;
 begin
   select coalesce(status, '0') from tbl_kesto_m where seq = :x1 into :st;
   if (row_count = 0) then
@@ -370,8 +294,12 @@ begin
            left(marks, 2000), marks1, ds_marks, 'Truck', 0, 0, 0, 0, 0
       from tbl_kesto_m where seq = :x1;
   if (n = 1) then
+  begin
+    -- Every line's rows first, then the figures of all lines at once.
     for select dseq from tbl_kesto_rwo where seq = :x1 order by dseq into :dseq do
-      execute procedure sp_kesto_voyage_addrwo(:x1, :dseq, 1);
+      execute procedure sp_kesto_voyage_putline(:x1, :dseq, 1) returning_values :added;
+    execute procedure sp_kesto_voyage_exfty(:x1, 1, null);
+  end
 end^
 
 -- Deletes manifest x2 of notice x1 when it has no line; the others keep their numbers.

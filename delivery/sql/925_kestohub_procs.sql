@@ -9,261 +9,359 @@ set term ^ ;
 
 -- The QN slots of a notice's size lines (x2 = 0) or of one manifest's (x2 =
 -- its number): one row per size line and slot that holds a QN, with the
--- slot's share of the size line's notice quantity.
+-- slot's share of the size line's notice quantity. Each size line and its
+-- heading are read once.
 create or alter procedure sp_kesto_slotrows (x1 integer, x2 integer)
 returns (j_no varchar(20), j2_job varchar(10), ordline integer, rwo varchar(10), acol varchar(4), did integer,
          k integer, pline varchar(10), qn varchar(25), share integer)
 as
+declare variable l1 varchar(10);
+declare variable n1 varchar(25);
+declare variable p1 integer;
+declare variable l2 varchar(10);
+declare variable n2 varchar(25);
+declare variable p2 integer;
+declare variable l3 varchar(10);
+declare variable n3 varchar(25);
+declare variable p3 integer;
+declare variable l4 varchar(10);
+declare variable n4 varchar(25);
+declare variable p4 integer;
+declare variable l5 varchar(10);
+declare variable n5 varchar(25);
+declare variable p5 integer;
+declare variable l6 varchar(10);
+declare variable n6 varchar(25);
+declare variable p6 integer;
+declare variable l7 varchar(10);
+declare variable n7 varchar(25);
+declare variable p7 integer;
+declare variable l8 varchar(10);
+declare variable n8 varchar(25);
+declare variable p8 integer;
+declare variable l9 varchar(10);
+declare variable n9 varchar(25);
+declare variable p9 integer;
+declare variable l10 varchar(10);
+declare variable n10 varchar(25);
+declare variable p10 integer;
+declare variable l11 varchar(10);
+declare variable n11 varchar(25);
+declare variable p11 integer;
+declare variable l12 varchar(10);
+declare variable n12 varchar(25);
+declare variable p12 integer;
+declare variable l13 varchar(10);
+declare variable n13 varchar(25);
+declare variable p13 integer;
+declare variable l14 varchar(10);
+declare variable n14 varchar(25);
+declare variable p14 integer;
+declare variable l15 varchar(10);
+declare variable n15 varchar(25);
+declare variable p15 integer;
+declare variable l16 varchar(10);
+declare variable n16 varchar(25);
+declare variable p16 integer;
+declare variable l17 varchar(10);
+declare variable n17 varchar(25);
+declare variable p17 integer;
+declare variable l18 varchar(10);
+declare variable n18 varchar(25);
+declare variable p18 integer;
+declare variable l19 varchar(10);
+declare variable n19 varchar(25);
+declare variable p19 integer;
+declare variable l20 varchar(10);
+declare variable n20 varchar(25);
+declare variable p20 integer;
+declare variable l21 varchar(10);
+declare variable n21 varchar(25);
+declare variable p21 integer;
+declare variable l22 varchar(10);
+declare variable n22 varchar(25);
+declare variable p22 integer;
+declare variable l23 varchar(10);
+declare variable n23 varchar(25);
+declare variable p23 integer;
+declare variable l24 varchar(10);
+declare variable n24 varchar(25);
+declare variable p24 integer;
+declare variable l25 varchar(10);
+declare variable n25 varchar(25);
+declare variable p25 integer;
 begin
-  if (coalesce(x2, 0) = 0) then
-    for
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 1, h.q1line, h.qn1, coalesce(d.q1pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn1 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 2, h.q2line, h.qn2, coalesce(d.q2pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn2 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 3, h.q3line, h.qn3, coalesce(d.q3pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn3 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 4, h.q4line, h.qn4, coalesce(d.q4pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn4 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 5, h.q5line, h.qn5, coalesce(d.q5pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn5 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 6, h.q6line, h.qn6, coalesce(d.q6pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn6 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 7, h.q7line, h.qn7, coalesce(d.q7pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn7 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 8, h.q8line, h.qn8, coalesce(d.q8pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn8 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 9, h.q9line, h.qn9, coalesce(d.q9pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn9 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 10, h.q10line, h.qn10, coalesce(d.q10pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn10 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 11, h.q11line, h.qn11, coalesce(d.q11pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn11 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 12, h.q12line, h.qn12, coalesce(d.q12pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn12 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 13, h.q13line, h.qn13, coalesce(d.q13pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn13 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 14, h.q14line, h.qn14, coalesce(d.q14pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn14 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 15, h.q15line, h.qn15, coalesce(d.q15pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn15 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 16, h.q16line, h.qn16, coalesce(d.q16pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn16 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 17, h.q17line, h.qn17, coalesce(d.q17pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn17 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 18, h.q18line, h.qn18, coalesce(d.q18pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn18 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 19, h.q19line, h.qn19, coalesce(d.q19pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn19 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 20, h.q20line, h.qn20, coalesce(d.q20pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn20 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 21, h.q21line, h.qn21, coalesce(d.q21pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn21 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 22, h.q22line, h.qn22, coalesce(d.q22pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn22 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 23, h.q23line, h.qn23, coalesce(d.q23pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn23 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 24, h.q24line, h.qn24, coalesce(d.q24pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn24 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 25, h.q25line, h.qn25, coalesce(d.q25pqty, 0)
-        from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
-        where d.seq = :x1 and h.qn25 is not null
-      into :j_no, :j2_job, :ordline, :rwo, :acol, :did, :k, :pline, :qn, :share
-    do
+  for
+    select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, h.q1line, h.qn1, coalesce(d.q1pqty, 0), h.q2line, h.qn2, coalesce(d.q2pqty, 0), h.q3line, h.qn3, coalesce(d.q3pqty, 0), h.q4line, h.qn4, coalesce(d.q4pqty, 0), h.q5line, h.qn5, coalesce(d.q5pqty, 0), h.q6line, h.qn6, coalesce(d.q6pqty, 0), h.q7line, h.qn7, coalesce(d.q7pqty, 0), h.q8line, h.qn8, coalesce(d.q8pqty, 0), h.q9line, h.qn9, coalesce(d.q9pqty, 0), h.q10line, h.qn10, coalesce(d.q10pqty, 0), h.q11line, h.qn11, coalesce(d.q11pqty, 0), h.q12line, h.qn12, coalesce(d.q12pqty, 0), h.q13line, h.qn13, coalesce(d.q13pqty, 0), h.q14line, h.qn14, coalesce(d.q14pqty, 0), h.q15line, h.qn15, coalesce(d.q15pqty, 0), h.q16line, h.qn16, coalesce(d.q16pqty, 0), h.q17line, h.qn17, coalesce(d.q17pqty, 0), h.q18line, h.qn18, coalesce(d.q18pqty, 0), h.q19line, h.qn19, coalesce(d.q19pqty, 0), h.q20line, h.qn20, coalesce(d.q20pqty, 0), h.q21line, h.qn21, coalesce(d.q21pqty, 0), h.q22line, h.qn22, coalesce(d.q22pqty, 0), h.q23line, h.qn23, coalesce(d.q23pqty, 0), h.q24line, h.qn24, coalesce(d.q24pqty, 0), h.q25line, h.qn25, coalesce(d.q25pqty, 0)
+      from tbl_kesto_d d join tbl_kesto_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol
+      where d.seq = :x1 and coalesce(:x2, 0) = 0
+    union all
+    select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, h.q1line, h.qn1, coalesce(d.q1pqty, 0), h.q2line, h.qn2, coalesce(d.q2pqty, 0), h.q3line, h.qn3, coalesce(d.q3pqty, 0), h.q4line, h.qn4, coalesce(d.q4pqty, 0), h.q5line, h.qn5, coalesce(d.q5pqty, 0), h.q6line, h.qn6, coalesce(d.q6pqty, 0), h.q7line, h.qn7, coalesce(d.q7pqty, 0), h.q8line, h.qn8, coalesce(d.q8pqty, 0), h.q9line, h.qn9, coalesce(d.q9pqty, 0), h.q10line, h.qn10, coalesce(d.q10pqty, 0), h.q11line, h.qn11, coalesce(d.q11pqty, 0), h.q12line, h.qn12, coalesce(d.q12pqty, 0), h.q13line, h.qn13, coalesce(d.q13pqty, 0), h.q14line, h.qn14, coalesce(d.q14pqty, 0), h.q15line, h.qn15, coalesce(d.q15pqty, 0), h.q16line, h.qn16, coalesce(d.q16pqty, 0), h.q17line, h.qn17, coalesce(d.q17pqty, 0), h.q18line, h.qn18, coalesce(d.q18pqty, 0), h.q19line, h.qn19, coalesce(d.q19pqty, 0), h.q20line, h.qn20, coalesce(d.q20pqty, 0), h.q21line, h.qn21, coalesce(d.q21pqty, 0), h.q22line, h.qn22, coalesce(d.q22pqty, 0), h.q23line, h.qn23, coalesce(d.q23pqty, 0), h.q24line, h.qn24, coalesce(d.q24pqty, 0), h.q25line, h.qn25, coalesce(d.q25pqty, 0)
+      from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
+      where d.seq = :x1 and d.seq1 = :x2 and coalesce(:x2, 0) <> 0
+    into :j_no, :j2_job, :ordline, :rwo, :acol, :did, :l1, :n1, :p1, :l2, :n2, :p2, :l3, :n3, :p3, :l4, :n4, :p4, :l5, :n5, :p5, :l6, :n6, :p6, :l7, :n7, :p7, :l8, :n8, :p8, :l9, :n9, :p9, :l10, :n10, :p10, :l11, :n11, :p11, :l12, :n12, :p12, :l13, :n13, :p13, :l14, :n14, :p14, :l15, :n15, :p15, :l16, :n16, :p16, :l17, :n17, :p17, :l18, :n18, :p18, :l19, :n19, :p19, :l20, :n20, :p20, :l21, :n21, :p21, :l22, :n22, :p22, :l23, :n23, :p23, :l24, :n24, :p24, :l25, :n25, :p25
+  do
+  begin
+    if (n1 is not null) then
+    begin
+      k = 1; pline = l1; qn = n1; share = p1;
       suspend;
-  else
-    for
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 1, h.q1line, h.qn1, coalesce(d.q1pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn1 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 2, h.q2line, h.qn2, coalesce(d.q2pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn2 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 3, h.q3line, h.qn3, coalesce(d.q3pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn3 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 4, h.q4line, h.qn4, coalesce(d.q4pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn4 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 5, h.q5line, h.qn5, coalesce(d.q5pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn5 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 6, h.q6line, h.qn6, coalesce(d.q6pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn6 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 7, h.q7line, h.qn7, coalesce(d.q7pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn7 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 8, h.q8line, h.qn8, coalesce(d.q8pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn8 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 9, h.q9line, h.qn9, coalesce(d.q9pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn9 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 10, h.q10line, h.qn10, coalesce(d.q10pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn10 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 11, h.q11line, h.qn11, coalesce(d.q11pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn11 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 12, h.q12line, h.qn12, coalesce(d.q12pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn12 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 13, h.q13line, h.qn13, coalesce(d.q13pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn13 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 14, h.q14line, h.qn14, coalesce(d.q14pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn14 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 15, h.q15line, h.qn15, coalesce(d.q15pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn15 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 16, h.q16line, h.qn16, coalesce(d.q16pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn16 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 17, h.q17line, h.qn17, coalesce(d.q17pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn17 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 18, h.q18line, h.qn18, coalesce(d.q18pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn18 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 19, h.q19line, h.qn19, coalesce(d.q19pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn19 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 20, h.q20line, h.qn20, coalesce(d.q20pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn20 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 21, h.q21line, h.qn21, coalesce(d.q21pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn21 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 22, h.q22line, h.qn22, coalesce(d.q22pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn22 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 23, h.q23line, h.qn23, coalesce(d.q23pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn23 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 24, h.q24line, h.qn24, coalesce(d.q24pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn24 is not null
-      union all
-      select d.j_no, d.j2_job, d.ordline, d.rwo, d.acol, d.did, 25, h.q25line, h.qn25, coalesce(d.q25pqty, 0)
-        from tbl_kesto_voyage_d d join tbl_kesto_voyage_h h on d.seq = h.seq and d.j_no = h.j_no and d.j2_job = h.j2_job and d.rwo = h.rwo and d.acol = h.acol and d.seq1 = h.seq1
-        where d.seq = :x1 and d.seq1 = :x2 and h.qn25 is not null
-      into :j_no, :j2_job, :ordline, :rwo, :acol, :did, :k, :pline, :qn, :share
-    do
+    end
+    if (n2 is not null) then
+    begin
+      k = 2; pline = l2; qn = n2; share = p2;
       suspend;
+    end
+    if (n3 is not null) then
+    begin
+      k = 3; pline = l3; qn = n3; share = p3;
+      suspend;
+    end
+    if (n4 is not null) then
+    begin
+      k = 4; pline = l4; qn = n4; share = p4;
+      suspend;
+    end
+    if (n5 is not null) then
+    begin
+      k = 5; pline = l5; qn = n5; share = p5;
+      suspend;
+    end
+    if (n6 is not null) then
+    begin
+      k = 6; pline = l6; qn = n6; share = p6;
+      suspend;
+    end
+    if (n7 is not null) then
+    begin
+      k = 7; pline = l7; qn = n7; share = p7;
+      suspend;
+    end
+    if (n8 is not null) then
+    begin
+      k = 8; pline = l8; qn = n8; share = p8;
+      suspend;
+    end
+    if (n9 is not null) then
+    begin
+      k = 9; pline = l9; qn = n9; share = p9;
+      suspend;
+    end
+    if (n10 is not null) then
+    begin
+      k = 10; pline = l10; qn = n10; share = p10;
+      suspend;
+    end
+    if (n11 is not null) then
+    begin
+      k = 11; pline = l11; qn = n11; share = p11;
+      suspend;
+    end
+    if (n12 is not null) then
+    begin
+      k = 12; pline = l12; qn = n12; share = p12;
+      suspend;
+    end
+    if (n13 is not null) then
+    begin
+      k = 13; pline = l13; qn = n13; share = p13;
+      suspend;
+    end
+    if (n14 is not null) then
+    begin
+      k = 14; pline = l14; qn = n14; share = p14;
+      suspend;
+    end
+    if (n15 is not null) then
+    begin
+      k = 15; pline = l15; qn = n15; share = p15;
+      suspend;
+    end
+    if (n16 is not null) then
+    begin
+      k = 16; pline = l16; qn = n16; share = p16;
+      suspend;
+    end
+    if (n17 is not null) then
+    begin
+      k = 17; pline = l17; qn = n17; share = p17;
+      suspend;
+    end
+    if (n18 is not null) then
+    begin
+      k = 18; pline = l18; qn = n18; share = p18;
+      suspend;
+    end
+    if (n19 is not null) then
+    begin
+      k = 19; pline = l19; qn = n19; share = p19;
+      suspend;
+    end
+    if (n20 is not null) then
+    begin
+      k = 20; pline = l20; qn = n20; share = p20;
+      suspend;
+    end
+    if (n21 is not null) then
+    begin
+      k = 21; pline = l21; qn = n21; share = p21;
+      suspend;
+    end
+    if (n22 is not null) then
+    begin
+      k = 22; pline = l22; qn = n22; share = p22;
+      suspend;
+    end
+    if (n23 is not null) then
+    begin
+      k = 23; pline = l23; qn = n23; share = p23;
+      suspend;
+    end
+    if (n24 is not null) then
+    begin
+      k = 24; pline = l24; qn = n24; share = p24;
+      suspend;
+    end
+    if (n25 is not null) then
+    begin
+      k = 25; pline = l25; qn = n25; share = p25;
+      suspend;
+    end
+  end
 end^
 
 -- The ex-factory rounds of one ledger size line that name a notice: the
--- notice number, the manifest number and the quantity.
+-- notice number, the manifest number and the quantity, in round order (the
+-- row read once).
 create or alter procedure sp_kesto_lworounds (x1 varchar(10), x2 integer, x3 integer)
 returns (kesto varchar(20), bcn varchar(20), eq integer)
 as
+declare variable k1 varchar(20);
+declare variable b1 varchar(20);
+declare variable e1 integer;
+declare variable k2 varchar(20);
+declare variable b2 varchar(20);
+declare variable e2 integer;
+declare variable k3 varchar(20);
+declare variable b3 varchar(20);
+declare variable e3 integer;
+declare variable k4 varchar(20);
+declare variable b4 varchar(20);
+declare variable e4 integer;
+declare variable k5 varchar(20);
+declare variable b5 varchar(20);
+declare variable e5 integer;
+declare variable k6 varchar(20);
+declare variable b6 varchar(20);
+declare variable e6 integer;
+declare variable k7 varchar(20);
+declare variable b7 varchar(20);
+declare variable e7 integer;
+declare variable k8 varchar(20);
+declare variable b8 varchar(20);
+declare variable e8 integer;
+declare variable k9 varchar(20);
+declare variable b9 varchar(20);
+declare variable e9 integer;
+declare variable k10 varchar(20);
+declare variable b10 varchar(20);
+declare variable e10 integer;
+declare variable k11 varchar(20);
+declare variable b11 varchar(20);
+declare variable e11 integer;
+declare variable k12 varchar(20);
+declare variable b12 varchar(20);
+declare variable e12 integer;
+declare variable k13 varchar(20);
+declare variable b13 varchar(20);
+declare variable e13 integer;
+declare variable k14 varchar(20);
+declare variable b14 varchar(20);
+declare variable e14 integer;
+declare variable k15 varchar(20);
+declare variable b15 varchar(20);
+declare variable e15 integer;
 begin
-  for
-      select ekesto1, bcn1, coalesce(eq1, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto1 > ''
-      union all
-      select ekesto2, bcn2, coalesce(eq2, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto2 > ''
-      union all
-      select ekesto3, bcn3, coalesce(eq3, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto3 > ''
-      union all
-      select ekesto4, bcn4, coalesce(eq4, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto4 > ''
-      union all
-      select ekesto5, bcn5, coalesce(eq5, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto5 > ''
-      union all
-      select ekesto6, bcn6, coalesce(eq6, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto6 > ''
-      union all
-      select ekesto7, bcn7, coalesce(eq7, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto7 > ''
-      union all
-      select ekesto8, bcn8, coalesce(eq8, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto8 > ''
-      union all
-      select ekesto9, bcn9, coalesce(eq9, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto9 > ''
-      union all
-      select ekesto10, bcn10, coalesce(eq10, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto10 > ''
-      union all
-      select ekesto11, bcn11, coalesce(eq11, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto11 > ''
-      union all
-      select ekesto12, bcn12, coalesce(eq12, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto12 > ''
-      union all
-      select ekesto13, bcn13, coalesce(eq13, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto13 > ''
-      union all
-      select ekesto14, bcn14, coalesce(eq14, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto14 > ''
-      union all
-      select ekesto15, bcn15, coalesce(eq15, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3 and ekesto15 > ''
-    into :kesto, :bcn, :eq
-  do
+  select ekesto1, bcn1, eq1, ekesto2, bcn2, eq2, ekesto3, bcn3, eq3, ekesto4, bcn4, eq4, ekesto5, bcn5, eq5, ekesto6, bcn6, eq6, ekesto7, bcn7, eq7, ekesto8, bcn8, eq8, ekesto9, bcn9, eq9, ekesto10, bcn10, eq10, ekesto11, bcn11, eq11, ekesto12, bcn12, eq12, ekesto13, bcn13, eq13, ekesto14, bcn14, eq14, ekesto15, bcn15, eq15
+    from tbl_lwo where pline = :x1 and seq = :x2 and did = :x3
+    into :k1, :b1, :e1, :k2, :b2, :e2, :k3, :b3, :e3, :k4, :b4, :e4, :k5, :b5, :e5, :k6, :b6, :e6, :k7, :b7, :e7, :k8, :b8, :e8, :k9, :b9, :e9, :k10, :b10, :e10, :k11, :b11, :e11, :k12, :b12, :e12, :k13, :b13, :e13, :k14, :b14, :e14, :k15, :b15, :e15;
+  if (row_count = 0) then
+    exit;
+  if (k1 > '') then
+  begin
+    kesto = k1; bcn = b1; eq = coalesce(e1, 0);
     suspend;
+  end
+  if (k2 > '') then
+  begin
+    kesto = k2; bcn = b2; eq = coalesce(e2, 0);
+    suspend;
+  end
+  if (k3 > '') then
+  begin
+    kesto = k3; bcn = b3; eq = coalesce(e3, 0);
+    suspend;
+  end
+  if (k4 > '') then
+  begin
+    kesto = k4; bcn = b4; eq = coalesce(e4, 0);
+    suspend;
+  end
+  if (k5 > '') then
+  begin
+    kesto = k5; bcn = b5; eq = coalesce(e5, 0);
+    suspend;
+  end
+  if (k6 > '') then
+  begin
+    kesto = k6; bcn = b6; eq = coalesce(e6, 0);
+    suspend;
+  end
+  if (k7 > '') then
+  begin
+    kesto = k7; bcn = b7; eq = coalesce(e7, 0);
+    suspend;
+  end
+  if (k8 > '') then
+  begin
+    kesto = k8; bcn = b8; eq = coalesce(e8, 0);
+    suspend;
+  end
+  if (k9 > '') then
+  begin
+    kesto = k9; bcn = b9; eq = coalesce(e9, 0);
+    suspend;
+  end
+  if (k10 > '') then
+  begin
+    kesto = k10; bcn = b10; eq = coalesce(e10, 0);
+    suspend;
+  end
+  if (k11 > '') then
+  begin
+    kesto = k11; bcn = b11; eq = coalesce(e11, 0);
+    suspend;
+  end
+  if (k12 > '') then
+  begin
+    kesto = k12; bcn = b12; eq = coalesce(e12, 0);
+    suspend;
+  end
+  if (k13 > '') then
+  begin
+    kesto = k13; bcn = b13; eq = coalesce(e13, 0);
+    suspend;
+  end
+  if (k14 > '') then
+  begin
+    kesto = k14; bcn = b14; eq = coalesce(e14, 0);
+    suspend;
+  end
+  if (k15 > '') then
+  begin
+    kesto = k15; bcn = b15; eq = coalesce(e15, 0);
+    suspend;
+  end
 end^
 
 -- One run row of the weekly dashboard for a notice (x4 = 0) or for each of its
@@ -379,7 +477,9 @@ begin
     do
     begin
       qseq = null;
-      select first 1 seq, tshop, tplant, coalesce(tmu, 0) from tblshedule where pline = :pl and cwono1 = :qn
+      -- The QN by its number (its index); led by the line, every QN of the
+      -- line was read for each slot.
+      select first 1 seq, tshop, tplant, coalesce(tmu, 0) from tblshedule where pline || '' = :pl and cwono1 = :qn
         into :qseq, :shop, :qplant, :tmu;
       if (qseq is not null) then
       begin
@@ -536,7 +636,7 @@ begin
                coalesce(sum(iif(l.cmp2 = 1, 1, 0)), 0), coalesce(sum(iif(l.cmp3 = 1, 1, 0)), 0),
                coalesce(sum(iif(l.cmp_aq = 1, 1, 0)), 0), coalesce(sum(iif(l.cmp4 = 1, 1, 0)), 0)
           from tblshedule s join tbl_lwo l on l.pline = s.pline and l.seq = s.seq
-          where s.pline = :pl and s.cwono1 = :qn
+          where s.pline || '' = :pl and s.cwono1 = :qn -- the QN by its number, then its ledger rows
           into :n1, :a1, :b1, :c1, :d1, :e1, :f1
     do
     begin

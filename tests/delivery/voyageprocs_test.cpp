@@ -125,6 +125,47 @@ TEST_F(VoyageProcsTest, SplitAcrossTwoManifestsCountsTheRoundsThatNameEach)
     EXPECT_EQ(snapshot(), before);
 }
 
+// A new manifest's slot figures: each slot counts its own QN's rounds of the
+// size that name notice and manifest; a slot whose QN number finds no QN
+// counts 0, an empty slot stays empty.
+TEST_F(VoyageProcsTest, NewManifestSlotFiguresByKindOfSlot)
+{
+    auto slotOf = [&](const char* line) {
+        for (int k = 1; k <= 25; ++k)
+            if (value(QStringLiteral("select q%1line from tbl_kesto_h where seq = 1").arg(k)).toString() ==
+                QLatin1String(line))
+                return k;
+        return 0;
+    };
+    const int k101 = slotOf("TL01"), k102 = slotOf("TL02"), k103 = slotOf("TL03");
+    ASSERT_TRUE(k101 && k102 && k103);
+    run(QStringLiteral("update tbl_kesto_h set qn%1 = 'QN-999' where seq = 1").arg(k103));
+    round(QStringLiteral("TL02"), 1, 1, 30, QStringLiteral("2026-12-08"), QStringLiteral("K-A"), QStringLiteral("1"));
+    round(QStringLiteral("TL02"), 1, 2, 7, QStringLiteral("2026-12-09"), QStringLiteral("K-A"), QStringLiteral("2"));
+    round(QStringLiteral("TL02"), 2, 1, 4, QStringLiteral("2026-12-08"), QStringLiteral("K-A"), QStringLiteral("1"));
+    round(QStringLiteral("TL01"), 1, 1, 9, QStringLiteral("2026-12-08"), QStringLiteral("K-A"), QStringLiteral("1"));
+    round(QStringLiteral("TL03"), 1, 1, 11, QStringLiteral("2026-12-08"), QStringLiteral("K-A"), QStringLiteral("1"));
+    newVoyage(1, 0);
+    struct Row { const char* psiz; int q102, q101, q103, shpd, diff, osqty; };
+    const Row rows[] = {
+        {"S", 30, 9, 0, 39, -61, 61},
+        {"M", 4, 0, 0, 4, -36, 36},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.psiz);
+        EXPECT_EQ(mnfCol(1, r.psiz, QStringLiteral("q%1t4qty").arg(k102)).toInt(), r.q102);
+        EXPECT_EQ(mnfCol(1, r.psiz, QStringLiteral("q%1t4qty").arg(k101)).toInt(), r.q101);
+        const QVariant none = mnfCol(1, r.psiz, QStringLiteral("q%1t4qty").arg(k103));
+        EXPECT_FALSE(none.isNull());
+        EXPECT_EQ(none.toInt(), r.q103);
+        EXPECT_TRUE(mnfCol(1, r.psiz, "q4t4qty").isNull());
+        EXPECT_EQ(mnfCol(1, r.psiz, "shpd").toInt(), r.shpd);
+        EXPECT_EQ(mnfCol(1, r.psiz, "diff").toInt(), r.diff);
+        EXPECT_EQ(mnfCol(1, r.psiz, "osqty").toInt(), r.osqty);
+    }
+    EXPECT_EQ(num("select sqty from tbl_kesto_voyage_rwo where seq = 1 and seq1 = 1 and dseq = 1"), 140);
+}
+
 TEST_F(VoyageProcsTest, RefreshKeepsTheManifestQuantityAndTakesTheNoticeSlots)
 {
     newVoyage(1, 0);
