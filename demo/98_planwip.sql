@@ -63,7 +63,7 @@ begin
     insert into tbl_kesto_rwo (seq, dseq, j_no, j2_job, rwo, acol, cstyle, custpo, adddt, addusr)
       values (:nseq, :d, 'PWP1', :job, :rwo, '01', iif(:d < 4, 'ST-PW1', 'ST-PW2'), 'PO-PW' || :d, current_date, 'ADMIN');
     execute procedure sp_kesto_generate(:nseq, :d);
-    update tbl_kesto_d set sqty = qty - 10 * (2 - mod(did, 2)) where seq = :nseq and rwo = :rwo;
+    update tbl_kesto_d set sqty = qty where seq = :nseq and rwo = :rwo;
     execute procedure sp_kesto_generate(:nseq, :d);
   end
   execute procedure sp_kesto_updrwosqty(:nseq);
