@@ -13,6 +13,8 @@
 #include "delivery/notepad/Tfrmkesto_notepad.h"
 #include "delivery/deadstock/Tfrmkesto_deadstock.h"
 #include "delivery/logcost/Tfrmkestologcst.h"
+#include "delivery/reports/Tfrmkestorpt10.h"
+#include "delivery/reports/Tfrmkestorpt8.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "delivery/writeoff/Tfrmkestowrite.h"
 #include "delivery/ibooking/Tfrmwarn_ibooking.h"
@@ -33,8 +35,6 @@ void registerDeliveryForms()
     static const AwaitedForm awaited[] = {
         {"Tfrmshpadvice", "Shipping Advice"},
         {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
-        {"Tfrmkestorpt10", "Kesto Plan & WIP Report by WO with SKU"},
-        {"Tfrmkestorpt8", "Kesto Plan & WIP Report by RWO with SKU"},
         {"Tfrmkestorpt4_new", "Kesto Manifest - RWO (by Color)"},
         {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
@@ -58,6 +58,8 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestorpt5"), frmkestorpt5, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt11"), frmkestorpt11, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt7"), frmkestorpt7, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt8"), frmkestorpt8, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt10"), frmkestorpt10, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestowrite"), frmkestowrite, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});

@@ -15,6 +15,7 @@
 #include "delivery/rwotrans/rwotrans_sql.h"
 #include "delivery/transitsheet/transitsheet_sql.h"
 #include "delivery/enquiry/enquiry_sql.h"
+#include "delivery/reports/reports_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
@@ -29,5 +30,6 @@ std::vector<SqlFamily> deliverySqlTexts()
             {"cartons", cartons_sql::texts},
             {"rwotrans", rwotrans_sql::texts},
             {"transitsheet", transitsheet_sql::texts},
-            {"enquiry", enquiry_sql::texts}};
+            {"enquiry", enquiry_sql::texts},
+            {"kestoreports", reports_sql::texts}};
 }

@@ -155,6 +155,8 @@ create table tbl_kesto_r_tmp (
   psiz     varchar(10),
   qty      integer,
   sqty     integer,
+  diff     integer,
+  cstyle   varchar(35),
   r1qty integer, r1pqty integer, r1t1qty integer, r1t2qty integer, r1t3qty integer, r1aqqty integer, r1t4qty integer,
   r2qty integer, r2pqty integer, r2t1qty integer, r2t2qty integer, r2t3qty integer, r2aqqty integer, r2t4qty integer,
   r3qty integer, r3pqty integer, r3t1qty integer, r3t2qty integer, r3t3qty integer, r3aqqty integer, r3t4qty integer,
