@@ -1,6 +1,7 @@
 #include "delivery/deliveryforms.h"
 #include "platform/ui/awaitedforms.h"
 
+#include "delivery/airfreight/Tfrmairrequestform.h"
 #include "delivery/booking/Tfrmkestorpt11.h"
 #include "delivery/dashboard/Tfrmkestorpt5.h"
 #include "delivery/dashboard/Tfrmselkesto.h"
@@ -41,7 +42,6 @@ void registerDeliveryForms()
     static const AwaitedForm manifestAwaited[] = {
         {"Tfrmkestosupplement", "Kesto manifest - Vendor Booking"},
         {"Tfrmibooking", "Inspection Booking"},
-        {"Tfrmairrequestform", "Air Request Form"},
     };
     for (const AwaitedForm& a : manifestAwaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmkesto"), frmkesto, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
@@ -61,5 +61,6 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestowrite"), frmkestowrite, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    registerAirfreightForms();
     RegisterForm(QStringLiteral("Tfrmkesto_defectnotepad"), frmkesto_defectnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
 }
