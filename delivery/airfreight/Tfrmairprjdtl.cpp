@@ -127,9 +127,11 @@ void Tfrmairprjdtl::Query1AfterPost()
 {
     auto f = [this](const char* n) { return Query1->FieldByName(QString::fromLatin1(n)); };
     auto num = [&f](const char* n) { return f(n)->IsNull() ? 0.0 : f(n)->AsFloat(); };
+    // An empty supplier is stored as an empty text.
+    const QString vndr = f("VNDR")->IsNull() ? QStringLiteral("") : f("VNDR")->AsString();
     ClientDataSet p;
     p.ExecuteWith(airfreight_sql::sql("saveDetail"),
-                  {num("OCHARGE"), num("BCHARGE"), num("RCHARGE"), num("VWGHT1"), f("VNDR")->AsString(),
+                  {num("OCHARGE"), num("BCHARGE"), num("RCHARGE"), num("VWGHT1"), vndr,
                    f("SEQ")->AsInteger(), f("SEQ1")->AsInteger(), f("CSTYLE")->AsString(), f("J_NO")->AsString(),
                    f("J2_JOB")->AsString(), f("ACOL")->AsString()});
     if (p.RowsAffected() <= 0)
@@ -182,7 +184,7 @@ Tfrmairreason::Tfrmairreason(QWidget* parent) : TForm(parent, FormStyle::Normal)
     h->addLabel(QStringLiteral("lpage"), QStringLiteral("Page "), 240, 8, 10);
     auto* page = h->add<ReportSystemVariable>(QStringLiteral("pno"), 250, 8, 30, 4);
     page->VarType = ReportSystemVariable::PageNoDesc;
-    page->DisplayFormat = QStringLiteral("n of m");
+    page->DisplayFormat = QStringLiteral("%1 of %2");
     h->add<ReportShape>(QStringLiteral("headbox"), 0, 15, 284, 6);
     h->addLabel(QStringLiteral("h1"), QStringLiteral("Code "), 1, 16, 20);
     h->addLabel(QStringLiteral("h2"), QStringLiteral("Reason Explanation (Eng) "), 25, 16, 120);

@@ -93,7 +93,7 @@ void Tfrmairrequestform::buildLayout()
         date->Font = printFont(8);
         auto* page = h->add<ReportSystemVariable>(QStringLiteral("page") + t.s, 170, 10, 27, 4);
         page->VarType = ReportSystemVariable::PageNoDesc;
-        page->DisplayFormat = QStringLiteral("Page n of m");
+        page->DisplayFormat = QStringLiteral("Page %1 of %2");
         page->Font = printFont(8);
         label(h, QStringLiteral("lkesto") + t.s, QStringLiteral("Kesto#  "), 0, 15, 14);
         field(h, QStringLiteral("kesto") + t.s, "KESTO", 14, 15, 30);
