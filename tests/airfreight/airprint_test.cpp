@@ -12,6 +12,7 @@
 #include "platform/ui/datagrid.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -56,7 +57,9 @@ protected:
         QPainter p(&img);
         p.drawLine(10, 50, 190, 10);
         p.end();
-        img.save(QDir(sigDir.path()).filePath(QString::fromLatin1(file)));
+        const QString path = QDir(sigDir.path()).filePath(QString::fromLatin1(file));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        img.save(path);
     }
     // "Report", then "Preview" of the report selection: the text of the PDF written.
     QString printRequest()
@@ -89,10 +92,10 @@ TEST_F(AirPrint, RequestPrintsItsLayoutByDetailLines)
     pack(1, "P1", 300, 10, 100, 0);
     storeRequest(QStringLiteral("3.1.2"));
     run("update tbl_kesto_shmchgreason set actfrtrate = 25.5, ulist = '1-TUSER;2-ANN;3-A_VERY_LONG_USER_ID;', "
-        "oa_signed = 'OAMGR', debit_airfrtcost = 12000, debit_charge = 50, debit_vndr = 'SUPPLIER ONE', "
+        "oa_signed = 'OAMGR', fty_signed = 'TUSER', debit_airfrtcost = 12000, debit_charge = 50, debit_vndr = 'SUPPLIER ONE', "
         "debit_no = 'DN-1', reasonmemo = 'Late fabric'");
     picture("OAMGR", "oamgr.png");
-    picture("TUSER", "../escape.png");
+    picture("TUSER", "sub/tuser.png");   // a path, not a file name: not drawn
     openRequest();
     ASSERT_TRUE(r);
     // With the project line: layout 1, its charges after the user's other charge and sea deduction.
@@ -120,7 +123,7 @@ TEST_F(AirPrint, RequestPrintsItsLayoutByDetailLines)
     };
     for (const Case& c : withLines)
         EXPECT_EQ(one.contains(QString::fromUtf8(c.text)), c.present) << c.text;
-    EXPECT_EQ(images(lastPdf), 1);   // only the HK OA signed; the others stay empty
+    EXPECT_EQ(images(lastPdf), 1);   // the HK OA's picture; the Fty GM's name is a path, the HK GM has not signed
     // The rerun kept the adjustments.
     EXPECT_EQ(num("select count(*) from tbl_kesto_airdtl where ocharge = 300 and bcharge = 200"), 1);
 

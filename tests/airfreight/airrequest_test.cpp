@@ -144,4 +144,30 @@ TEST_F(AirRequest, OtherTakesTheRestOfTheShares)
     EXPECT_EQ(stored("per_buyer").toDouble(), 50.0);
 }
 
+TEST_F(AirRequest, PlantSplitDialogSavesTheRequest)
+{
+    storeRequest(QStringLiteral("4.0"));
+    openRequest();
+    ASSERT_TRUE(r);
+    press("SpeedButton2");
+    Tfrmairrequest1* d = frmairrequest1.get();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Caption(), QStringLiteral("Freight Cost Difference on Factory"));
+    QApplication::setActiveWindow(d);
+    for (DBEdit* e : d->findChildren<DBEdit*>()) {
+        const bool gg = e->DataField().startsWith(QLatin1String("FJ"));
+        EXPECT_EQ(e->isVisible(), !gg) << e->DataField().toStdString();
+        if (e->DataField() == QLatin1String("SL01")) {
+            QTest::mouseClick(e, Qt::LeftButton);
+            QTest::keyClicks(e, QStringLiteral("60"));
+            QTest::keyClick(e, Qt::Key_Tab);
+        }
+    }
+    QTest::mouseClick(formCtl<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
+    UiTestUtil::flushEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(stored("sl01").toDouble(), 60.0);
+    EXPECT_FALSE(frmairrequest1.isOpen());
+}
+
 } // namespace airrequest_tests
