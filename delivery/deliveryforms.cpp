@@ -1,6 +1,7 @@
 #include "delivery/deliveryforms.h"
 #include "platform/ui/awaitedforms.h"
 
+#include "delivery/airfreight/Tfrmairrequestform.h"
 #include "delivery/booking/Tfrmkestorpt11.h"
 #include "delivery/dashboard/Tfrmkestorpt5.h"
 #include "delivery/dashboard/Tfrmselkesto.h"
@@ -40,10 +41,6 @@ void registerDeliveryForms()
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
-    static const AwaitedForm manifestAwaited[] = {
-        {"Tfrmairrequestform", "Air Request Form"},
-    };
-    for (const AwaitedForm& a : manifestAwaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmkesto"), frmkesto, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmvoyage"), frmvoyage, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmkesto_osrwos"), frmkesto_osrwos, {{FormOwner::None, ShowAs::Show}});
@@ -63,6 +60,7 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestowrite"), frmkestowrite, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    registerAirfreightForms();
     RegisterForm(QStringLiteral("Tfrmkesto_defectnotepad"), frmkesto_defectnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmwarn_ibooking"), frmwarn_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmcmyr_ibooking"), frmcmyr_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});

@@ -16,6 +16,7 @@
 #include "delivery/transitsheet/transitsheet_sql.h"
 #include "delivery/enquiry/enquiry_sql.h"
 #include "delivery/reports/reports_sql.h"
+#include "delivery/airfreight/airfreight_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
@@ -31,5 +32,6 @@ std::vector<SqlFamily> deliverySqlTexts()
             {"rwotrans", rwotrans_sql::texts},
             {"transitsheet", transitsheet_sql::texts},
             {"enquiry", enquiry_sql::texts},
-            {"kestoreports", reports_sql::texts}};
+            {"kestoreports", reports_sql::texts},
+            {"airfreight", airfreight_sql::texts}};
 }

@@ -18,6 +18,7 @@
 #include "transit/transitforms.h"
 #include "achievement/achievementforms.h"
 #include "achievement/gai/demopictures.h"
+#include "delivery/airfreight/signatures.h"
 #include "delivery/deliveryforms.h"
 
 #include <QApplication>
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
             SchemaInstaller::firstStartStep(10);
             OrderImport::writeErpSample(SiteSettings::instance().dataDir() + QStringLiteral("/erp"));
             MakeDemoStylePictures();
+            MakeDemoSignaturePictures();
         }, &demoImported);
     }
     if (!demoFault.isEmpty())

@@ -578,7 +578,8 @@ void Tfrmvoyage::BitBtn5Click() { OpenKestoMarks(); }
 
 void Tfrmvoyage::BitBtn8Click()
 {
-    FormRegistry::built(QStringLiteral("Tfrmairrequestform"), QStringLiteral("Air Request Form"));
+    if (FormRegistry::built(QStringLiteral("Tfrmairrequestform"), QStringLiteral("Air Request Form")))
+        FormRegistry::open(QStringLiteral("Tfrmairrequestform"));
 }
 
 // The project of the current line enters the group's completed projects,

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QLocale>
 #include <cmath>
+#include <QStringList>
+#include <initializer_list>
 
 namespace fmtnum_detail {
 
@@ -600,4 +602,84 @@ QString convertnumeric(qint64 n)
         return first + QStringLiteral(" THOUSAND ") + convertnumeric(s.right(3).toLongLong());
     }
     }
+}
+
+QString placeword(int n, int place)
+{
+    static const char* const ones[] = {"O",       "ONE",     "TWO",       "THREE",    "FOUR",
+                                       "FIVE",    "SIX",     "SEVEN",     "EIGHT",    "NINE",
+                                       "TEN",     "ELEVEN",  "TWELVE",    "THIRTEEN", "FOURTEEN",
+                                       "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN"};
+    static const char* const tens[] = {"TWENTY", "THIRTY", "FORTY", "FIFTY", "SIXTY", "SEVENTY", "EIGHTY", "NINETY"};
+    switch (place) {
+    case 0:
+        return n >= 0 && n <= 19 ? QString::fromLatin1(ones[n]) : QString();
+    case 1:
+        return n >= 2 && n <= 9 ? QString::fromLatin1(tens[n - 2]) : QString();
+    case 2:
+        return n >= 1 && n <= 9 ? QString::fromLatin1(ones[n]) + QStringLiteral(" HUNDRED") : QString();
+    case 3:
+        return n >= 1 && n <= 9 ? QString::fromLatin1(ones[n]) + QStringLiteral(" THOUSAND") : QString();
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+// Words joined by one blank; empty parts add nothing.
+QString joinWords(std::initializer_list<QString> parts)
+{
+    QStringList out;
+    for (const QString& p : parts)
+        if (!p.isEmpty())
+            out << p;
+    return out.join(QLatin1Char(' '));
+}
+
+QString twoDigits(int t) { return joinWords({placeword(t / 10, 1), t % 10 ? placeword(t % 10, 0) : QString()}); }
+
+// 0..99 after a larger place: nothing for 0.
+QString lastTwo(int t) { return t == 0 ? QString() : t < 20 ? placeword(t, 0) : twoDigits(t); }
+
+QString threeDigits(int h) { return joinWords({placeword(h / 100, 2), lastTwo(h % 100)}); }
+
+QString belowThousand(int n) { return n < 20 ? placeword(n, 0) : n < 100 ? twoDigits(n) : threeDigits(n); }
+
+} // namespace
+
+QString placewordNumber(qint64 n)
+{
+    if (n < 0)
+        return QStringLiteral("MINUS ") + placewordNumber(-n);
+    if (n < 1000)
+        return belowThousand(int(n));
+    if (n < 10000) {
+        const int v = int(n);
+        return joinWords({placeword(v / 1000, 3), placeword(v / 100 % 10, 2), lastTwo(v % 100)});
+    }
+    if (n < 1000000) {
+        const int h = int(n % 1000);
+        return joinWords({belowThousand(int(n / 1000)), QStringLiteral("THOUSAND"), h < 100 ? lastTwo(h) : threeDigits(h)});
+    }
+    const qint64 rest = n % 1000000;
+    return joinWords({placewordNumber(n / 1000000), QStringLiteral("MILLION"), rest ? placewordNumber(rest) : QString()});
+}
+
+QString placewordAmount(double amount, const QString& currency)
+{
+    QString text = FormatFloat(QStringLiteral("0.00"), amount);
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    if (negative)
+        text.remove(0, 1);
+    const int dot = int(text.indexOf(QLatin1Char('.')));
+    const qint64 whole = text.left(dot).toLongLong();
+    const int cents = text.mid(dot + 1, 2).toInt();
+    QString words = placewordNumber(whole);
+    if (negative)
+        words = QStringLiteral("MINUS ") + words;
+    QString out = QStringLiteral("SAY TOTAL VALUE ") + currency + QLatin1Char(' ') + words;
+    if (cents)
+        out += QStringLiteral(" POINT ") + (cents < 20 ? placeword(cents, 0) : twoDigits(cents)) + QStringLiteral(" CENT");
+    return out + QStringLiteral("*** ");
 }

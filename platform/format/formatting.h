@@ -56,3 +56,14 @@ int DayOfWeekSun(const QDate& d);              // 1 = Sunday .. 7 = Saturday
 QString convertnumeric(qint64 n);
 // One word: place 1 = 1..19, place 2 = tens 2..9, place 3 = hundreds 1..9; else "".
 QString convert1(int d, int place);
+
+// The debit notes' own words (not convertnumeric's): the word of a number at a
+// place, in English capitals. Place 0: 0..19 ("O" for 0); place 1: tens digit
+// 2..9; place 2: hundreds digit 1..9; place 3: thousands digit 1..9; else "".
+QString placeword(int n, int place);
+// A whole number in placeword's words: no "AND", no hyphen, "O" for 0;
+// millions and negatives are spelled by the same rules ("MILLION", "MINUS").
+QString placewordNumber(qint64 n);
+// "SAY TOTAL VALUE " + currency + " " + the whole part, " POINT " + the cents
+// with " CENT" when there are cents, then "*** "; the amount rounded to cents.
+QString placewordAmount(double amount, const QString& currency);
