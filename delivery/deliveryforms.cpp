@@ -7,6 +7,7 @@
 #include "delivery/dispatch/Tfrmkestorpt7.h"
 #include "delivery/hub/Tfrmkestoprint.h"
 #include "delivery/kesto/Tfrmkesto.h"
+#include "delivery/manifestreport/Tfrmkestorpt4_new.h"
 #include "delivery/voyage/Tfrmvoyage.h"
 #include "delivery/bcn/Tfrmbcn.h"
 #include "delivery/checklists/checklistforms.h"
@@ -28,7 +29,6 @@ void registerDeliveryForms()
         {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
         {"Tfrmkestorpt10", "Kesto Plan & WIP Report by WO with SKU"},
         {"Tfrmkestorpt8", "Kesto Plan & WIP Report by RWO with SKU"},
-        {"Tfrmkestorpt4_new", "Kesto Manifest - RWO (by Color)"},
         {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
         {"Tfrmstirling_qcbooking", "QC Inspection Booking"},
@@ -58,6 +58,7 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestorpt5"), frmkestorpt5, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt11"), frmkestorpt11, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt7"), frmkestorpt7, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt4_new"), frmkestorpt4_new, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestowrite"), frmkestowrite, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});

@@ -10,6 +10,7 @@
 #include "delivery/writeoff/writeoff_sql.h"
 #include "delivery/deadstock/deadstock_sql.h"
 #include "delivery/webcopy/webcopy_sql.h"
+#include "delivery/manifestreport/manifestreport_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
@@ -19,5 +20,6 @@ std::vector<SqlFamily> deliverySqlTexts()
             {"kestotools", kestotools_sql::texts},
             {"writeoff", writeoff_sql::texts},
             {"deadstock", deadstock_sql::texts},
-            {"webcopy", webcopy_sql::texts}};
+            {"webcopy", webcopy_sql::texts},
+            {"manifestreport", manifestreport_sql::texts}};
 }

@@ -19,6 +19,7 @@
 #include "achievement/achievementforms.h"
 #include "achievement/gai/demopictures.h"
 #include "delivery/deliveryforms.h"
+#include "shipping/shippingforms.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -104,6 +105,7 @@ int main(int argc, char** argv)
     registerTransitForms();
     registerAchievementForms();
     registerDeliveryForms();
+    registerShippingForms();
     registerIeForms();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
