@@ -53,7 +53,8 @@ set term ^ ;
 -- SL). They and the notice's sample, defect and lost of the colour stand on
 -- the colour's first packing line only, so a colour split by customer PO is
 -- counted once. x4 = 1 lowers qty and bal by what earlier notices of the
--- plant shipped of the colour.
+-- plant shipped of the colour. The packing lines are written first; one pass
+-- over the manifest's slots then adds each slot to its colour's row.
 create or alter procedure sp_kesto_voyagetmp_fill (x1 timestamp, x2 integer, x3 integer, x4 smallint)
 as
 declare variable plant varchar(10);
@@ -63,36 +64,7 @@ declare variable voyn varchar(20);
 declare variable shpm varchar(20);
 declare variable exfty date;
 declare variable extm time;
-declare variable dseq integer;
-declare variable jno varchar(20);
-declare variable job varchar(10);
-declare variable rwo varchar(10);
-declare variable acol varchar(4);
-declare variable cstyle varchar(35);
-declare variable custpo varchar(40);
-declare variable qty integer;
-declare variable sqty integer;
-declare variable t4qty integer;
-declare variable shpqty integer;
-declare variable bal integer;
-declare variable fqcdt date;
-declare variable pt2dt date;
-declare variable bdc varchar(20);
-declare variable firstline smallint;
-declare variable pk integer;
-declare variable t1 integer;
-declare variable ssl integer;
-declare variable sgg integer;
-declare variable ssc integer;
-declare variable t2sl integer;
-declare variable t2gg integer;
-declare variable t2sc integer;
-declare variable t3 integer;
-declare variable aq integer;
-declare variable shp integer;
-declare variable sp integer;
-declare variable wo integer;
-declare variable ls integer;
+declare variable d integer;
 declare variable ordl integer;
 declare variable did integer;
 declare variable k integer;
@@ -111,6 +83,10 @@ declare variable lts integer;
 declare variable lt2 integer;
 declare variable lt3 integer;
 declare variable laq integer;
+declare variable sl smallint;
+declare variable gg smallint;
+declare variable sc smallint;
+declare variable shp integer;
 declare variable rk varchar(20);
 declare variable rb varchar(20);
 declare variable req integer;
@@ -120,78 +96,67 @@ begin
     exit;
   select voyn, shpm, exfty, extm from tbl_kesto_voyage_m where seq = :x2 and seq1 = :x3
     into :voyn, :shpm, :exfty, :extm;
-  for select p.dseq, p.j_no, p.j2_job, p.rwo, p.acol, p.cstyle, p.custpo, coalesce(p.qty, 0), coalesce(p.sqty, 0),
-             coalesce(p.t4qty, 0), coalesce(p.shpqty, 0), coalesce(p.bal, 0), p.fqcdt, p.pt2dt,
-             iif(exists (select 1 from tbl_kesto_pack q where q.seq = p.seq and q.seq1 = p.seq1 and q.dseq < p.dseq
-                         and q.j_no = p.j_no and q.j2_job = p.j2_job and q.rwo = p.rwo and q.acol = p.acol), 0, 1)
-        from tbl_kesto_pack p where p.seq = :x2 and p.seq1 = :x3
-        into :dseq, :jno, :job, :rwo, :acol, :cstyle, :custpo, :qty, :sqty, :t4qty, :shpqty, :bal, :fqcdt, :pt2dt,
-             :firstline
+  insert into tbl_kesto_voyage_tmp (tm, seq, seq1, dseq, tplant, kesto, voyn, j_no, j2_job, cstyle, rwo, acol, shpm,
+    qty, sqty, pqty, t1qty, sqtysl, sqtygg, sqtysc, tsqty, t2qtysl, t2qtygg, t2qtysc, tt2qty, t3qty, aqqty, t4qty,
+    custpo, bdc, shpqty, spqty, lstqty, writeoff, bal, diff, exfty, extm, fqcdt, pt2dt)
+  select :x1, p.seq, p.seq1, p.dseq, :plant, :kesto, :voyn, p.j_no, p.j2_job, p.cstyle, p.rwo, p.acol, :shpm,
+         coalesce(p.qty, 0), coalesce(p.sqty, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, coalesce(p.t4qty, 0),
+         p.custpo,
+         (select first 1 r.bcn from tbl_kesto_voyage_rwo r where r.seq = p.seq and r.seq1 = p.seq1 and r.j_no = p.j_no
+            and r.j2_job = p.j2_job and r.rwo = p.rwo and r.acol = p.acol),
+         coalesce(p.shpqty, 0), 0, 0, 0, coalesce(p.bal, 0), coalesce(p.t4qty, 0) - coalesce(p.sqty, 0), :exfty, :extm,
+         p.fqcdt, p.pt2dt
+    from tbl_kesto_pack p where p.seq = :x2 and p.seq1 = :x3;
+  -- The notice's short shipment of each colour on its first packing line.
+  update tbl_kesto_voyage_tmp t set
+      spqty = (select coalesce(sum(w.spqty), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
+               and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol),
+      writeoff = (select coalesce(sum(w.writeoff), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
+                  and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol),
+      lstqty = (select coalesce(sum(w.lstqty), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
+                and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol)
+    where t.tm = :x1 and t.seq = :x2 and t.seq1 = :x3
+      and not exists (select 1 from tbl_kesto_voyage_tmp u where u.tm = t.tm and u.seq = t.seq and u.seq1 = t.seq1
+                      and u.dseq < t.dseq and u.j_no = t.j_no and u.j2_job = t.j2_job and u.rwo = t.rwo
+                      and u.acol = t.acol)
+      and exists (select 1 from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no and w.j2_job = t.j2_job
+                  and w.rwo = t.rwo and w.acol = t.acol);
+  for select j_no, j2_job, ordline, rwo, acol, did, k, pline, qn, share from sp_kesto_slotrows(:x2, :x3)
+      into :sj, :sjob, :ordl, :srwo, :sacol, :did, :k, :pl, :qn, :share
   do
   begin
-    pk = 0; t1 = 0; ssl = 0; sgg = 0; ssc = 0; t2sl = 0; t2gg = 0; t2sc = 0; t3 = 0; aq = 0; shp = 0;
-    sp = 0; wo = 0; ls = 0; bdc = null;
-    select first 1 bcn from tbl_kesto_voyage_rwo where seq = :x2 and seq1 = :x3 and j_no = :jno and j2_job = :job
-      and rwo = :rwo and acol = :acol into :bdc;
-    if (firstline = 1) then
+    d = null;
+    select min(dseq) from tbl_kesto_pack where seq = :x2 and seq1 = :x3 and j_no = :sj and j2_job = :sjob
+      and rwo = :srwo and acol = :sacol into :d;
+    qseq = null;
+    if (d is not null) then
+      select first 1 seq, tplant from tblshedule where pline = :pl and cwono1 = :qn into :qseq, :qplant;
+    if (qseq is not null) then
     begin
-      for select j_no, j2_job, ordline, rwo, acol, did, k, pline, qn, share from sp_kesto_slotrows(:x2, :x3)
-          into :sj, :sjob, :ordl, :srwo, :sacol, :did, :k, :pl, :qn, :share
-      do
-      begin
-        if (sj = jno and sjob = job and srwo = rwo and sacol = acol) then
-        begin
-          qseq = null;
-          select first 1 seq, tplant from tblshedule where pline = :pl and cwono1 = :qn into :qseq, :qplant;
-          if (qseq is not null) then
-          begin
-            ltq = 0; lt1 = 0; lts = 0; lt2 = 0; lt3 = 0; laq = 0;
-            select coalesce(tqty, 0), coalesce(ttqty, 0), coalesce(tsqty, 0), coalesce(tpqty, 0), coalesce(tfqty, 0),
-                   coalesce(aq_qty, 0)
-              from tbl_lwo where pline = :pl and seq = :qseq and did = :did
-              into :ltq, :lt1, :lts, :lt2, :lt3, :laq;
-            pk = pk + minvalue(ltq, share);
-            t1 = t1 + minvalue(lt1, share);
-            t3 = t3 + minvalue(lt3, share);
-            aq = aq + minvalue(laq, share);
-            if (upper(coalesce(qplant, '')) = 'SC') then
-            begin
-              ssc = ssc + minvalue(lts, share);
-              t2sc = t2sc + minvalue(lt2, share);
-            end
-            else if (upper(coalesce(qplant, '')) = 'GG') then
-            begin
-              sgg = sgg + minvalue(lts, share);
-              t2gg = t2gg + minvalue(lt2, share);
-            end
-            else
-            begin
-              ssl = ssl + minvalue(lts, share);
-              t2sl = t2sl + minvalue(lt2, share);
-            end
-            if (coalesce(x4, 0) = 1) then
-              for select kesto, bcn, eq from sp_kesto_lworounds(:pl, :qseq, :did) into :rk, :rb, :req do
-                if (rk <> kesto and exists (select 1 from tbl_kesto_m e where e.kesto = :rk and e.tplant = :plant
-                                            and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :x2)))) then
-                  shp = shp + req;
-          end
-        end
-      end
-      select coalesce(sum(spqty), 0), coalesce(sum(writeoff), 0), coalesce(sum(lstqty), 0) from tbl_kesto_writeoff
-        where seq = :x2 and j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol
-        into :sp, :wo, :ls;
+      ltq = 0; lt1 = 0; lts = 0; lt2 = 0; lt3 = 0; laq = 0;
+      select coalesce(tqty, 0), coalesce(ttqty, 0), coalesce(tsqty, 0), coalesce(tpqty, 0), coalesce(tfqty, 0),
+             coalesce(aq_qty, 0)
+        from tbl_lwo where pline = :pl and seq = :qseq and did = :did
+        into :ltq, :lt1, :lts, :lt2, :lt3, :laq;
+      sc = iif(upper(coalesce(qplant, '')) = 'SC', 1, 0);
+      gg = iif(upper(coalesce(qplant, '')) = 'GG', 1, 0);
+      sl = 1 - sc - gg;
+      shp = 0;
+      if (coalesce(x4, 0) = 1) then
+        for select kesto, bcn, eq from sp_kesto_lworounds(:pl, :qseq, :did) into :rk, :rb, :req do
+          if (rk <> kesto and exists (select 1 from tbl_kesto_m e where e.kesto = :rk and e.tplant = :plant
+                                      and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :x2)))) then
+            shp = shp + req;
+      update tbl_kesto_voyage_tmp set
+          pqty = pqty + minvalue(:ltq, :share), t1qty = t1qty + minvalue(:lt1, :share),
+          sqtysl = sqtysl + :sl * minvalue(:lts, :share), sqtygg = sqtygg + :gg * minvalue(:lts, :share),
+          sqtysc = sqtysc + :sc * minvalue(:lts, :share), tsqty = tsqty + minvalue(:lts, :share),
+          t2qtysl = t2qtysl + :sl * minvalue(:lt2, :share), t2qtygg = t2qtygg + :gg * minvalue(:lt2, :share),
+          t2qtysc = t2qtysc + :sc * minvalue(:lt2, :share), tt2qty = tt2qty + minvalue(:lt2, :share),
+          t3qty = t3qty + minvalue(:lt3, :share), aqqty = aqqty + minvalue(:laq, :share),
+          qty = maxvalue(0, qty - :shp), bal = maxvalue(0, bal - :shp)
+        where tm = :x1 and seq = :x2 and seq1 = :x3 and dseq = :d;
     end
-    if (coalesce(x4, 0) = 1) then
-    begin
-      qty = maxvalue(0, qty - shp);
-      bal = maxvalue(0, bal - shp);
-    end
-    insert into tbl_kesto_voyage_tmp (tm, seq, seq1, dseq, tplant, kesto, voyn, j_no, j2_job, cstyle, rwo, acol, shpm,
-      qty, sqty, pqty, t1qty, sqtysl, sqtygg, sqtysc, tsqty, t2qtysl, t2qtygg, t2qtysc, tt2qty, t3qty, aqqty, t4qty,
-      custpo, bdc, shpqty, spqty, lstqty, writeoff, bal, diff, exfty, extm, fqcdt, pt2dt)
-    values (:x1, :x2, :x3, :dseq, :plant, :kesto, :voyn, :jno, :job, :cstyle, :rwo, :acol, :shpm,
-      :qty, :sqty, :pk, :t1, :ssl, :sgg, :ssc, :ssl + :sgg + :ssc, :t2sl, :t2gg, :t2sc, :t2sl + :t2gg + :t2sc, :t3, :aq,
-      :t4qty, :custpo, :bdc, :shpqty, :sp, :ls, :wo, :bal, :t4qty - :sqty, :exfty, :extm, :fqcdt, :pt2dt);
   end
 end^
 
