@@ -8,6 +8,7 @@
 #include "delivery/dispatch/Tfrmkestorpt7.h"
 #include "delivery/hub/Tfrmkestoprint.h"
 #include "delivery/kesto/Tfrmkesto.h"
+#include "delivery/manifestreport/Tfrmkestorpt4_new.h"
 #include "delivery/voyage/Tfrmvoyage.h"
 #include "delivery/bcn/Tfrmbcn.h"
 #include "delivery/checklists/checklistforms.h"
@@ -36,7 +37,6 @@ void registerDeliveryForms()
     static const AwaitedForm awaited[] = {
         {"Tfrmshpadvice", "Shipping Advice"},
         {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
-        {"Tfrmkestorpt4_new", "Kesto Manifest - RWO (by Color)"},
         {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
     };
@@ -57,6 +57,7 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestorpt7"), frmkestorpt7, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt8"), frmkestorpt8, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt10"), frmkestorpt10, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestorpt4_new"), frmkestorpt4_new, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestowrite"), frmkestowrite, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});

@@ -17,6 +17,7 @@
 #include "delivery/enquiry/enquiry_sql.h"
 #include "delivery/reports/reports_sql.h"
 #include "delivery/airfreight/airfreight_sql.h"
+#include "delivery/manifestreport/manifestreport_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
@@ -33,5 +34,6 @@ std::vector<SqlFamily> deliverySqlTexts()
             {"transitsheet", transitsheet_sql::texts},
             {"enquiry", enquiry_sql::texts},
             {"kestoreports", reports_sql::texts},
-            {"airfreight", airfreight_sql::texts}};
+            {"airfreight", airfreight_sql::texts},
+            {"manifestreport", manifestreport_sql::texts}};
 }

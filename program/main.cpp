@@ -20,6 +20,7 @@
 #include "achievement/gai/demopictures.h"
 #include "delivery/airfreight/signatures.h"
 #include "delivery/deliveryforms.h"
+#include "shipping/shippingforms.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -105,6 +106,7 @@ int main(int argc, char** argv)
     registerTransitForms();
     registerAchievementForms();
     registerDeliveryForms();
+    registerShippingForms();
     registerIeForms();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,8 @@
 #include "delivery/dashboard/Tfrmkestorpt5.h"
 #include "delivery/dashboard/dashboard_sql.h"
 #include "delivery/kesto/Tfrmkesto.h"
+#include "delivery/manifestreport/manifestcolour.h"
+#include "platform/xlsx/xlsxbook.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -77,11 +80,20 @@ Tfrmselkesto::Tfrmselkesto(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmselk
                          {"BitBtn6", &Tfrmselkesto::BitBtn6Click},
                          {"BitBtn7", &Tfrmselkesto::BitBtn7Click}});
     FormKit::wireClose(this, "BitBtn5");
-    // The shipping advice and the manifest reports come with their own forms.
-    FormKit::connectClicked(FormKit::clickable(this, "BitBtn4"), this,
-                            [] { FormRegistry::built(QStringLiteral("Tfrmshpadvice"), QStringLiteral("Shipping Advice")); });
-    FormKit::connectClicked(FormKit::clickable(this, "BitBtn8"), this, [] { selNotBuilt("Kesto Detail by Manifest"); });
-    FormKit::connectClicked(FormKit::clickable(this, "BitBtn9"), this, [] { selNotBuilt("Kesto Detail by Manifest (Excel)"); });
+    FormKit::wire(this, {{"BitBtn4", &Tfrmselkesto::BitBtn4Click}});
+    // The manifest reports come with their own forms.
+    FormKit::wire(this, {{"BitBtn9", &Tfrmselkesto::BitBtn9Click}, {"BitBtn8", &Tfrmselkesto::BitBtn8Click}});
+    Query5 = FormKit::dataSet(this, "Query5");
+    Query9 = FormKit::dataSet(this, "Query9");
+    ppReport1 = new Report(this, QStringLiteral("ppReport1"));
+    const ManifestColourLayout layout = BuildManifestColourLayout(ppReport1, Query5, true);
+    for (const char* n : {"ppLabel6", "ver001", "ppLabel25", "cls001", "ppLabel40", "ppMemo1", "ppLabel41", "ppMemo2"})
+        ppReport1->Component<ReportComponent>(QLatin1String(n))->Visible = false;
+    for (const char* n : {"ppLabel2", "ppLabel3"})
+        ppReport1->Component<ReportComponent>(QLatin1String(n))->Visible = true;
+    layout.manifest->Header()->BeforePrint = [this] { ManifestTransitMode(ppReport1, Query5, Query9); };
+    ppReport1->Detail()->BeforePrint = [this] { ManifestRowFigures(ppReport1, Query5); };
+    layout.manifest->Footer()->BeforePrint = [this] { ManifestTotals(ppReport1); };
     FormKit::connectClicked(FormKit::clickable(this, "BitBtn10"), this, [] { selNotBuilt("Kesto DADUZ Report for 8 weeks"); });
     auto reload = [this] {
         if (!loading_)
@@ -272,6 +284,21 @@ void Tfrmselkesto::BitBtn3Click()
     dashboard({Query1->FieldByName(QStringLiteral("seq"))->AsInteger()}, false);
 }
 
+// The manifest selection of the shipping area, in its new mode.
+void Tfrmselkesto::BitBtn4Click()
+{
+    if (!FormRegistry::built(QStringLiteral("Tfrmshpadvice"), QStringLiteral("Shipping Advice")))
+        return;
+    const QString plant = plantOf(ui->ComboBox1->currentText());
+    const int year = ui->yEdit1->value(), week = ui->wEdit1->value();
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    FormRegistry::open(QStringLiteral("Tfrmshpadvice"), o, [&](TForm& f) {
+        QMetaObject::invokeMethod(&f, "startFromHub", Q_ARG(QString, plant), Q_ARG(int, year), Q_ARG(int, week));
+    });
+}
+
 void Tfrmselkesto::BitBtn6Click()
 {
     if (!Query1->Active() || Query1->IsEmpty())
@@ -312,6 +339,141 @@ void Tfrmselkesto::BitBtn7Click()
             if (auto* b = f.findChild<QWidget*>(QStringLiteral("BitBtn%1").arg(i + 2)))
                 b->setEnabled(HasRight(QLatin1String(rights[i])));
     });
+}
+
+QDateTime Tfrmselkesto::fillDetail()
+{
+    const QDateTime tm = QDateTime::currentDateTime();
+    ROQuery1->ExecuteWith(ui->chk1->isChecked() ? dashboard_sql::sql("detailFillMinus") : dashboard_sql::sql("detailFill"),
+                          {tm, plantOf(ui->ComboBox1->currentText()), ui->yEdit1->value(), ui->wEdit1->value()});
+    return tm;
+}
+
+// The manifest detail of the plant and week, restricted by the group's project prefix.
+void Tfrmselkesto::BitBtn9Click()
+{
+    WaitCursor wait;
+    const QDateTime tm = fillDetail();
+    const QString c = selNoticeCaption();
+    const bool daduz = c.contains(QLatin1String("DADUZ"));
+    Query5->OpenWith(dashboard_sql::sql("detailRows")
+                         .arg(daduz ? QStringLiteral("and j_no like 'CRTE%' ") : QStringLiteral("and j_no not like 'CRTE%' ")),
+                     {tm});
+    if (Query5->IsEmpty() || Query5->FieldByName(QStringLiteral("tm"))->IsNull())
+        return;
+    auto label = [this](const char* n) { return ppReport1->Component<ReportLabel>(QLatin1String(n)); };
+    label("title001")->Caption = daduz ? QStringLiteral("Kesto Manifest - RWO (by Color) - DADUZ ")
+                                       : QStringLiteral("Kesto Manifest - RWO (by Color) ");
+    label("fty001")->Caption = plantOf(ui->ComboBox1->currentText());
+    label("week01")->Caption = QString::number(ui->wEdit1->value());
+    Query9->OpenWith(dashboard_sql::sql("detailDates"), {tm});
+    for (const char* f : {"x1", "x2"}) {
+        const QDate d = Query9->FieldByName(QLatin1String(f))->AsDate();
+        label(qstrcmp(f, "x1") == 0 ? "exfty001" : "exfty002")->Caption =
+            d.isValid() ? d.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+    }
+    ppReport1->Print();
+}
+
+// The manifest detail workbook: the plant in B3, one row per detail row from
+// row 8, columns A to AJ, under the name the save dialog gives.
+void Tfrmselkesto::BitBtn8Click()
+{
+    WaitCursor wait;
+    const QDateTime tm = fillDetail();
+    const QString c = selNoticeCaption();
+    const QString prefix = c.contains(QLatin1String("DADUZ")) ? QStringLiteral("and j_no like 'CRTE%' ")
+                           : c.contains(QLatin1String("RERA")) ? QStringLiteral("and j_no like 'RERA%' ")
+                                                               : QStringLiteral("and j_no not like 'CRTE%' and j_no not like 'RERA%' ");
+    Query5->OpenWith(dashboard_sql::sql("detailSheetRows").arg(prefix), {tm});
+    if (Query5->IsEmpty() || Query5->FieldByName(QStringLiteral("tm"))->IsNull())
+        return;
+    QString path = SaveFileDialog(this, QStringLiteral("Save"), QStringLiteral("Excel File (*.xls)|*.xls"), QString(),
+                                  QStringLiteral("xls"));
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).fileName().toUpper().contains(QLatin1String("XLS")))
+        path += QStringLiteral(".xls");
+    if (path.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
+        path += QLatin1Char('x');
+    XlsxWorkbook book(path);
+    XlsxSheet* sh = book.addSheet(QStringLiteral("Sheet1"));
+    XlsxStyle base;
+    base.fontName = QStringLiteral("Arial");
+    base.fontSize = 7;
+    XlsxStyle text = base;
+    text.numFormat = QStringLiteral("@");
+    XlsxStyle head = base;
+    head.bold = true;
+    head.wrap = true;
+    XlsxStyle title = head;
+    title.fontSize = 11;
+    sh->writeString(0, 0, QStringLiteral("Kesto Manifest Detail"), title);
+    sh->writeString(2, 0, QStringLiteral("Factory"), head);
+    static const char* const captions[] = {
+        "Kesto", "Manifest", "Transit Mode", "Ex-fty Date/Time", "Project #", "WO #", "RWO", "Cust Style", "Style Color Code",
+        "WO Qty (by color)", "Kesto Ttl Qty", "RWO Qty", "Picked Qty", "T1 Qty", "Sewn SL+GG", "Sewn SC", "RWO Flow Ttl",
+        "T2 SL", "T2 GG", "T2 SC", "T2 Ttl", "T3 Qty", "Pass Qty", "Ex-fty Qty", "Cust PO#", "BDC #", "Shipped Qty",
+        "Smpl", "Defect", "Lost", "Short Ttl", "Outstanding Shpt", "Kesto GA vs Ex-fty Qty", "(%)", "Final QC Date",
+        "Planned T2 Date"};
+    for (int i = 0; i < 36; ++i)
+        sh->writeString(6, i, QLatin1String(captions[i]), head);
+    auto f = [this](const char* n) { return Query5->FieldByName(QLatin1String(n)); };
+    auto number = [&](int row, int col, const char* n) {
+        if (!f(n)->IsNull())
+            sh->writeNumber(row, col, f(n)->AsFloat(), base);
+    };
+    auto date = [&](int row, int col, const char* n) {
+        const QDate d = f(n)->AsDate();
+        if (d.isValid())
+            sh->writeString(row, col, d.toString(QStringLiteral("yyyy-MM-dd")), base);
+    };
+    auto str = [&](int row, int col, const char* n, const XlsxStyle& st) {
+        if (!f(n)->IsNull())
+            sh->writeString(row, col, f(n)->AsString(), st);
+    };
+    int row = 7;
+    for (Query5->First(); !Query5->Eof(); Query5->Next(), ++row) {
+        if (row == 7)
+            sh->writeString(2, 1, f("tplant")->AsString(), base);
+        str(row, 0, "kesto", base);
+        str(row, 1, "voyn", text);
+        str(row, 2, "shpm", base);
+        const QDate ex = f("exfty")->AsDate();
+        if (ex.isValid())
+            sh->writeString(row, 3, ex.toString(QStringLiteral("yyyy-MM-dd"))
+                                        + (f("extm")->IsNull() ? QString()
+                                                               : QStringLiteral("/") + f("extm")->AsDateTime().time().toString(QStringLiteral("hh:mm"))),
+                            base);
+        str(row, 4, "j_no", base);
+        str(row, 5, "j2_job", base);
+        str(row, 6, "rwo", text);
+        str(row, 7, "cstyle", text);
+        str(row, 8, "acol", base);
+        number(row, 9, "qty");
+        number(row, 10, "sqty");
+        number(row, 11, "qty");
+        int col = 12;
+        for (const char* n : {"pqty", "t1qty", "sqtysl", "sqtysc", "tsqty", "t2qtysl", "t2qtygg", "t2qtysc", "tt2qty",
+                              "t3qty", "aqqty", "t4qty"})
+            number(row, col++, n);
+        str(row, 24, "custpo", text);
+        str(row, 25, "bdc", text);
+        number(row, 26, "shpqty");
+        number(row, 27, "spqty");
+        number(row, 28, "writeoff");
+        number(row, 29, "lstqty");
+        sh->writeNumber(row, 30, f("spqty")->AsFloat() + f("writeoff")->AsFloat() + f("lstqty")->AsFloat(), base);
+        number(row, 31, "bal");
+        number(row, 32, "diff");
+        const double sq = f("sqty")->AsFloat();
+        sh->writeString(row, 33, QString::number(sq > 0 ? f("diff")->AsFloat() * 100 / sq : 0.0, 'f', 2), base);
+        date(row, 34, "fqcdt");
+        date(row, 35, "pt2dt");
+        QApplication::processEvents();
+    }
+    if (!book.Close())
+        throw DataError(book.errorString());
 }
 
 void Tfrmselkesto::FormClose(CloseAction& action)

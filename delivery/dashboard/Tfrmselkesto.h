@@ -5,11 +5,13 @@
 // dashboard; "Logistics Cost" and "Dead Stock" open their forms on the notice.
 #include "platform/ui/forms.h"
 
+#include <QDateTime>
 #include <QString>
 
 namespace Ui { class Tfrmselkesto; }
 class ClientDataSet;
 class DataSource;
+class Report;
 
 class Tfrmselkesto : public TForm {
     Q_OBJECT
@@ -27,8 +29,15 @@ public:
     void BitBtn1Click();   // OK
     void BitBtn2Click();   // Kesto Summarized  Dashboard
     void BitBtn3Click();   // Kesto
+    void BitBtn4Click();   // Shipping Advice
     void BitBtn6Click();   // Logistics Cost
     void BitBtn7Click();   // Dead Stock
+    void BitBtn9Click();   // Kesto Detail by Manifest
+    void BitBtn8Click();   // Kesto Detail by Manifest (Excel)
+
+    ClientDataSet* Query5 = nullptr;   // the manifest detail rows
+    ClientDataSet* Query9 = nullptr;   // look-ups of the detail's bands
+    Report* ppReport1 = nullptr;       // the manifest detail
 
     // The run key of the last dashboard.
     QString lastRunKey() const { return runKey_; }
@@ -42,6 +51,8 @@ private:
     QString groupClause() const;
     // Fills the run for the notices and prints the dashboard.
     void dashboard(const QList<int>& seqs, bool summarized);
+    // The work rows of the hub's plant, year and week under a new stamp.
+    QDateTime fillDetail();
     bool loading_ = false;
     QString runKey_;
 };

@@ -44,6 +44,28 @@ inline constexpr SqlText texts[] = {
     {"deadStockAmt", "update tbl_kesto_writeoff set amt=writeoff*upx where seq=:x1 and writeoff>0"},
     {"deadStockUser", "select * from tbluser where usr=:x1"},
     {"deadStockRows", "select * from tbl_kesto_writeoff where seq=:x1 and writeoff>0"},
+    // manifest detail
+    {"detailFill", "execute procedure sp_kesto_updvoyagetmp(:x1,:x2,:x3,:x4)"},
+    {"detailFillMinus", "execute procedure sp_kesto_updvoyagetmp_minusshp(:x1,:x2,:x3,:x4)"},
+    {"detailRows",
+     "select distinct tm,seq,seq1,tplant,kesto,voyn,j_no,j2_job,cstyle,rwo,acol,sum(qty) as qty,sum(sqty) as sqty,"
+     "sum(pqty) as pqty,sum(t1qty) as t1qty,sum(sqtysl+sqtygg) as sqtysl,sum(sqtysc) as sqtysc,sum(tsqty) as tsqty,"
+     "sum(t2qtysl) as t2qtysl,sum(t2qtygg) as t2qtygg,sum(t2qtysc) as t2qtysc,sum(tt2qty) as tt2qty,sum(t3qty) as t3qty,"
+     "sum(aqqty) as aqqty,sum(t4qty) as t4qty,custpo,bdc,sum(shpqty) as shpqty,sum(spqty) as spqty,sum(lstqty) as lstqty,"
+     "sum(writeoff) as writeoff,sum(bal) as bal,sum(diff) as diff,exfty,extm from tbl_kesto_voyage_tmp where tm=:x1 %1"
+     "group by tm,seq,seq1,tplant,kesto,voyn,j_no,j2_job,cstyle,rwo,acol,custpo,bdc,exfty,extm "
+     "order by seq,seq1,j_no,j2_job,rwo",
+     SqlText::Db::Scheduling, "and j_no like 'CRTE%' "},
+    {"detailSheetRows",
+     "select distinct tm,seq,seq1,tplant,kesto,voyn,j_no,j2_job,cstyle,rwo,acol,shpm,sum(qty) as qty,sum(sqty) as sqty,"
+     "sum(pqty) as pqty,sum(t1qty) as t1qty,sum(sqtysl+sqtygg) as sqtysl,sum(sqtysc) as sqtysc,sum(tsqty) as tsqty,"
+     "sum(t2qtysl) as t2qtysl,sum(t2qtygg) as t2qtygg,sum(t2qtysc) as t2qtysc,sum(tt2qty) as tt2qty,sum(t3qty) as t3qty,"
+     "sum(aqqty) as aqqty,sum(t4qty) as t4qty,custpo,bdc,sum(shpqty) as shpqty,sum(spqty) as spqty,sum(lstqty) as lstqty,"
+     "sum(writeoff) as writeoff,sum(bal) as bal,sum(diff) as diff,exfty,extm,fqcdt,pt2dt from tbl_kesto_voyage_tmp "
+     "where tm=:x1 %1group by tm,seq,seq1,tplant,kesto,voyn,j_no,j2_job,cstyle,rwo,acol,shpm,custpo,bdc,exfty,extm,"
+     "fqcdt,pt2dt order by seq,seq1,j_no,j2_job,rwo",
+     SqlText::Db::Scheduling, "and j_no not like 'CRTE%' and j_no not like 'RERA%' "},
+    {"detailDates", "select min(exfty) as x1,max(exfty) as x2 from tbl_kesto_voyage_tmp where tm=:x1"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace dashboard_sql

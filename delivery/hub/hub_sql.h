@@ -18,7 +18,7 @@ inline constexpr SqlText texts[] = {
     {"rwoSums", "select * from tbl_kesto_d_tmp where seq=:x1 and tm=:x2 order by j_no,j2_job,rwo,acol"},
     {"rwoRows", "select * from tbl_kesto_d where seq=:x1 order by j_no,ordline,j2_job,rwo,acol,did"},
     // manifest reports
-    {"voyageTmp", "execute procedure sp_kesto_updvoyagetmp_sing(:x1,:x2,:x3)", S, {}, "sp_kesto_updvoyagetmp_sing"},
+    {"voyageTmp", "execute procedure sp_kesto_updvoyagetmp_sing(:x1,:x2,:x3)"},
     {"voyageTmpRows",
      "select tm,seq,seq1,tplant,kesto,voyn,j_no,j2_job,cstyle,rwo,acol,custpo,bdc,exfty,extm,sum(qty) as qty,"
      "sum(sqty) as sqty,sum(pqty) as pqty,sum(t1qty) as t1qty,sum(sqtysl+sqtygg) as sqtysl,sum(sqtysc) as sqtysc,"
@@ -26,8 +26,7 @@ inline constexpr SqlText texts[] = {
      "sum(tt2qty) as tt2qty,sum(t3qty) as t3qty,sum(aqqty) as aqqty,sum(t4qty) as t4qty,sum(shpqty) as shpqty,"
      "sum(spqty) as spqty,sum(lstqty) as lstqty,sum(writeoff) as writeoff,sum(bal) as bal,sum(diff) as diff "
      "from tbl_kesto_voyage_tmp where tm=:x1 group by tm,seq,seq1,tplant,kesto,voyn,j_no,j2_job,cstyle,rwo,acol,"
-     "custpo,bdc,exfty,extm order by seq,seq1,j_no,j2_job,rwo",
-     S, {}, "tbl_kesto_voyage_tmp"},
+     "custpo,bdc,exfty,extm order by seq,seq1,j_no,j2_job,rwo"},
     {"updVoyage", "execute procedure sp_kesto_updvoyage(:x1)", S, {}, "sp_kesto_updvoyage"},
     {"rsummary2", "execute procedure sp_kesto_rsummary_2(:x1,:x2,:x3)", S, {}, "sp_kesto_rsummary_2"},
     {"updPack", "execute procedure sp_kesto_updpack(:x1,:x2)"},

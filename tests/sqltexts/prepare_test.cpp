@@ -8,6 +8,7 @@
 #include "ie/sqltexts.h"
 #include "transit/sqltexts.h"
 #include "delivery/sqltexts.h"
+#include "shipping/sqltexts.h"
 #include "masterdata/sqltexts.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/data_sql.h"
@@ -25,7 +26,7 @@ namespace {
 std::vector<SqlFamily> allFamilies()
 {
     std::vector<SqlFamily> all;
-    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), ieSqlTexts(), achievementSqlTexts()})
+    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), shippingSqlTexts(), ieSqlTexts(), achievementSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -1,0 +1,425 @@
+#include "shipping/advice/Tfrmshpadvice1.h"
+
+#include "app/rights/rights.h"
+#include "platform/data/adoconnection.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/connection.h"
+#include "platform/data/sitesettings.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+#include "shipping/advice/Tfrmshpadvice.h"
+#include "shipping/advice/Tfrmshpadvice2.h"
+#include "shipping/advice/shpadvice_sql.h"
+
+#include <QApplication>
+#include <QDoubleValidator>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+FormVar<Tfrmshpadvice1> frmshpadvice1;
+
+namespace {
+
+struct AdviceCol {
+    const char* field;
+    const char* title;
+    bool readOnly;
+    bool shown;
+    const char* format;
+};
+const AdviceCol kAdviceCols[] = {
+    {"shpno", "Shipping Advice #", true, true, nullptr},
+    {"sseq", "Item #", true, true, nullptr},
+    {"inv", "Quorin-Invoice", false, true, nullptr},
+    {"kesto", "Kesto #", true, true, nullptr},
+    {"voyn", "Manifest #", true, true, nullptr},
+    {"sopno", "SO #", true, true, nullptr},
+    {"cust", "Cust Code", true, true, nullptr},
+    {"j_no", "Project #", true, true, nullptr},
+    {"j2_job", "WO #", true, true, nullptr},
+    {"cstyle", "Cust Style", true, true, nullptr},
+    {"acol", "Clr Code", true, true, nullptr},
+    {"cat", "Category", true, false, nullptr},
+    {"sqty", "Kesto Qty", true, true, nullptr},
+    {"sqty_wt", "N.N.W. (KG)", true, true, "0.00"},
+    {"t4qty", "Actual Shipped Qty", false, true, nullptr},
+    {"bg_qty", "Export_Custom|Qty", false, true, nullptr},
+    {"bg_wt", "Export_Custom|N.N.W. (KG)", false, true, "0.00"},
+    {"bg_gw", "Export_Custom|G.W. (KG)", false, true, "0.00"},
+    {"bg_c", "Actual Carton", false, true, "#0"},
+    {"exfty", "Ex-fty Date", true, true, nullptr},
+    {"ondt", "Transit Date", true, true, nullptr},
+    {"curn40", "Currency", false, true, nullptr},
+    {"uprc55", "Unit Price", false, true, "0.000"},
+    {"exrate", "Ex. Rate", false, true, "#0.000"},
+    {"tprc", "Total Value (HKD)", true, true, "0.00"},
+    {"box", "# of Carton", false, true, "#0"},
+    {"shpm", "Ship Mode", true, true, nullptr},
+    {"c1", "Measurement|Length", true, false, nullptr},
+    {"c2", "Measurement|Width", true, false, nullptr},
+    {"c3", "Measurement|Height", true, false, nullptr},
+    {"cbm", "Volume (CBM)", true, true, nullptr},
+    {"tplant", "tplant", true, false, nullptr},
+};
+const char* const kCustomsCols[] = {"bg_qty", "bg_wt", "bg_gw", "bg_c"};
+
+QVariant numberOr0(ClientDataSet* q, const char* f)
+{
+    Field* x = q->FieldByName(QLatin1String(f));
+    return x->IsNull() ? QVariant(0.0) : QVariant(x->AsFloat());
+}
+QVariant wholeOr0(ClientDataSet* q, const char* f)
+{
+    Field* x = q->FieldByName(QLatin1String(f));
+    return x->IsNull() ? QVariant(0) : QVariant(x->AsInteger());
+}
+QVariant textOrEmpty(ClientDataSet* q, const char* f)
+{
+    return QVariant(q->FieldByName(QLatin1String(f))->AsString());
+}
+
+QPushButton* addButton(QWidget* form, QBoxLayout* row, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, form);
+    b->setObjectName(QLatin1String(name));
+    row->addWidget(b);
+    return b;
+}
+
+} // namespace
+
+Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent)
+{
+    setCaption(QStringLiteral("Shipping Advice"));
+    resize(1300, 700);
+    Query1 = FormKit::dataSet(this, "Query1");
+    DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
+    Query1->setIndexFieldNames(QStringLiteral("tplant;shpno;sseq"));
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+    Query1->AfterOpen = [this](ClientDataSet& q) {
+        for (const char* f : {"uprc55", "exrate", "t4qty"})
+            q.FieldByName(QLatin1String(f))->OnChange = [this](Field&) { queryuprcchange(); };
+    };
+    auto* v = new QVBoxLayout(this);
+    auto* head = new QHBoxLayout;
+    Label2 = new QLabel(this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setVisible(false);
+    head->addWidget(new QLabel(QStringLiteral("Shipping Advice # "), this));
+    Edit1 = new QLineEdit(this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setReadOnly(true);
+    head->addWidget(Edit1);
+    auto* search = new QToolButton(this);
+    search->setObjectName(QStringLiteral("SpeedButton1"));
+    search->setText(QStringLiteral("..."));
+    head->addWidget(search);
+    head->addWidget(new QLabel(QStringLiteral("Customs Declaration # "), this));
+    Edit2 = new QLineEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    head->addWidget(Edit2);
+    head->addWidget(new QLabel(QStringLiteral("Vehicle Number  "), this));
+    Edit3 = new QLineEdit(this);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    head->addWidget(Edit3);
+    head->addWidget(new QLabel(QStringLiteral("Ex. Rate (manually update)  "), this));
+    cEdit1 = new QLineEdit(this);
+    cEdit1->setObjectName(QStringLiteral("cEdit1"));
+    auto* rate = new QDoubleValidator(0, 1e9, 5, cEdit1);
+    rate->setNotation(QDoubleValidator::StandardNotation);
+    rate->setLocale(QLocale::c());
+    cEdit1->setValidator(rate);
+    head->addWidget(cEdit1);
+    head->addWidget(Label2);
+    v->addLayout(head);
+    auto* memoRow = new QHBoxLayout;
+    memoRow->addWidget(new QLabel(QStringLiteral("Notepad: - "), this));
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setMaximumHeight(60);
+    memoRow->addWidget(Memo1, 1);
+    v->addLayout(memoRow);
+
+    DBGridEh1 = new DataGrid(this);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    DBGridEh1->setDataSource(DataSource1);
+    DBGridEh1->setExistingRowsOnly();
+    DBGridEh1->setMultiSelect(true);
+    DBGridEh1->setShowFooter(true);
+    DBGridEh1->beginUpdate();
+    for (const AdviceCol& c : kAdviceCols) {
+        GridColumn& col = DBGridEh1->addColumn(QString::fromLatin1(c.field), QString::fromLatin1(c.title));
+        col.setReadOnly(c.readOnly);
+        col.setVisible(c.shown);
+        if (c.format)
+            col.setDisplayFormat(QString::fromLatin1(c.format));
+    }
+    for (const char* f : {"bg_c", "box"}) {
+        DBGridEh1->column(QLatin1String(f)).setFooterType(FooterType::Sum);
+        DBGridEh1->column(QLatin1String(f)).setFooterFormat(QStringLiteral("#0"));
+    }
+    DBGridEh1->endUpdate();
+    marks_.attach(DBGridEh1);
+    v->addWidget(DBGridEh1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    addButton(this, bottom, "BitBtn2", QStringLiteral("AddNew"));
+    addButton(this, bottom, "BitBtn3", QStringLiteral("Delete"));
+    addButton(this, bottom, "BitBtn1", QStringLiteral("Save"));
+    addButton(this, bottom, "BitBtn9", QStringLiteral("Confirm"));
+    addButton(this, bottom, "BitBtn7", QStringLiteral("Signature"));
+    addButton(this, bottom, "BitBtn6", QStringLiteral("Notification"));
+    bottom->addStretch();
+    addButton(this, bottom, "BitBtn4", QStringLiteral("Close"));
+    v->addLayout(bottom);
+    FormKit::wire(this, {{"BitBtn1", &Tfrmshpadvice1::BitBtn1Click},
+                         {"BitBtn9", &Tfrmshpadvice1::BitBtn9Click},
+                         {"BitBtn7", &Tfrmshpadvice1::BitBtn7Click},
+                         {"BitBtn6", &Tfrmshpadvice1::BitBtn6Click},
+                         {"BitBtn2", &Tfrmshpadvice1::BitBtn2Click},
+                         {"BitBtn3", &Tfrmshpadvice1::BitBtn3Click},
+                         {"SpeedButton1", &Tfrmshpadvice1::SpeedButton1Click}});
+    FormKit::wireClose(this, "BitBtn4");
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { guarded(this, [this] { Edit1Change(); }); });
+}
+
+void Tfrmshpadvice1::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void Tfrmshpadvice1::FormShow()
+{
+    if (Query1->Active() && !Query1->IsEmpty() && !Query1->FieldByName(QStringLiteral("exrate"))->IsNull())
+        cEdit1->setText(QString::number(Query1->FieldByName(QStringLiteral("exrate"))->AsFloat(), 'f', 3));
+}
+
+QString Tfrmshpadvice1::plant() const
+{
+    return Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(QStringLiteral("tplant"))->AsString()
+                                                  : Label2->text();
+}
+
+QString Tfrmshpadvice1::number() const
+{
+    return Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(QStringLiteral("shpno"))->AsString()
+                                                  : Edit1->text();
+}
+
+void Tfrmshpadvice1::load(const QString& plant, const QString& number)
+{
+    Label2->setText(plant);
+    if (Edit1->text() == number)
+        Edit1Change();
+    else
+        Edit1->setText(number);   // loads
+}
+
+void Tfrmshpadvice1::Edit1Change()
+{
+    const QString p = Label2->text(), n = Edit1->text();
+    Query1->OpenWith(shpadvice_sql::sql("lines"), {p, n});
+    marks_.clear();
+    ClientDataSet h;
+    h.OpenWith(shpadvice_sql::sql("header"), {p, n});
+    Memo1->clear();
+    if (!h.IsEmpty() && !h.FieldByName(QStringLiteral("notepad"))->AsString().isEmpty())
+        Memo1->setPlainText(h.FieldByName(QStringLiteral("notepad"))->AsString());
+}
+
+void Tfrmshpadvice1::setCustomsEditable(bool on)
+{
+    for (const char* f : kCustomsCols)
+        DBGridEh1->column(QLatin1String(f)).setReadOnly(!on);
+}
+
+void Tfrmshpadvice1::queryuprcchange()
+{
+    if (computing_)
+        return;
+    computing_ = true;
+    const double v = Query1->FieldByName(QStringLiteral("uprc55"))->AsFloat()
+                     * Query1->FieldByName(QStringLiteral("exrate"))->AsFloat()
+                     * Query1->FieldByName(QStringLiteral("t4qty"))->AsFloat();
+    Query1->FieldByName(QStringLiteral("tprc"))->setAsFloat(v);
+    computing_ = false;
+}
+
+// Prices and rates are written as typed (not cut to two decimals).
+void Tfrmshpadvice1::Query1AfterPost()
+{
+    ClientDataSet w;
+    try {
+        w.ExecuteWith(shpadvice_sql::sql("writeLine"),
+                      {wholeOr0(Query1, "bg_qty"), numberOr0(Query1, "bg_wt"), numberOr0(Query1, "bg_gw"),
+                       numberOr0(Query1, "bg_c"), wholeOr0(Query1, "t4qty"), numberOr0(Query1, "box"),
+                       textOrEmpty(Query1, "curn40"), numberOr0(Query1, "uprc55"), numberOr0(Query1, "exrate"),
+                       numberOr0(Query1, "tprc"), textOrEmpty(Query1, "inv"), plant(), number(),
+                       Query1->FieldByName(QStringLiteral("sseq"))->AsInteger()});
+    } catch (const DataError&) {
+        ShowMessage(QStringLiteral("Can not save!"));
+    }
+}
+
+void Tfrmshpadvice1::BitBtn1Click()
+{
+    ClientDataSet w;
+    try {
+        w.ExecuteWith(shpadvice_sql::sql("saveHeader"),
+                      {Memo1->toPlainText(), Edit2->text(), Edit3->text(), plant(), number()});
+    } catch (const DataError&) {
+        ShowMessage(QStringLiteral("Can not save!"));
+    }
+    FormKit::postRow(*Query1);
+}
+
+// The rate as typed, in full, onto every line of the advice.
+void Tfrmshpadvice1::BitBtn9Click()
+{
+    bool ok = false;
+    const double rate = QLocale::c().toDouble(cEdit1->text().trimmed(), &ok);
+    if (!ok || rate <= 0)
+        return;
+    if (MessageDlgCaption(QStringLiteral("Confirmation"), QStringLiteral("Change the Ex.rate by this value?"),
+                          MsgDlgType::Confirmation, mbOKCancel)
+        != mrOk)
+        return;
+    ClientDataSet w;
+    try {
+        w.ExecuteWith(shpadvice_sql::sql("confirmRate"), {rate, rate, plant(), number()});
+        ShowMessage(QStringLiteral("Updated!"));
+    } catch (const DataError&) {
+        ShowMessage(QStringLiteral("Can not save!"));
+    }
+}
+
+void Tfrmshpadvice1::BitBtn7Click()
+{
+    ClientDataSet w;
+    try {
+        w.ExecuteWith(shpadvice_sql::sql("sign"), {CurrentUserId(), plant(), number()});
+    } catch (const DataError&) {
+        ShowMessage(QStringLiteral("Can not save!"));
+    }
+}
+
+// The mail program of merovan.ini with the advice number and its week.
+void Tfrmshpadvice1::BitBtn6Click()
+{
+    ClientDataSet q;
+    q.OpenWith(shpadvice_sql::sql("notifyWeek"), {plant(), number()});
+    if (q.IsEmpty())
+        return;
+    QStringList cmd = QProcess::splitCommand(SiteSettings::instance().text(QStringLiteral("programs/shpadvice_notify")));
+    if (cmd.isEmpty()) {
+        ShowMessage(QStringLiteral("The notification program is not set up (programs/shpadvice_notify in merovan.ini)."));
+        return;
+    }
+    const QString program = cmd.takeFirst();
+    cmd << q.FieldByName(QStringLiteral("shpno"))->AsString() << q.FieldByName(QStringLiteral("wk"))->AsString();
+    if (!QProcess::startDetached(program, cmd))
+        ShowMessage(QStringLiteral("The notification program could not be started: ") + program);
+}
+
+void Tfrmshpadvice1::SpeedButton1Click()
+{
+    ClientDataSet q;
+    q.OpenWith(shpadvice_sql::sql("headerWeek"), {plant(), number()});
+    if (q.IsEmpty())
+        return;
+    OpenAdviceEnquiry(q.FieldByName(QStringLiteral("tplant"))->AsString(), q.FieldByName(QStringLiteral("yr"))->AsInteger(),
+                      q.FieldByName(QStringLiteral("wk"))->AsInteger(), std::nullopt);
+}
+
+void Tfrmshpadvice1::BitBtn2Click()
+{
+    ClientDataSet q;
+    q.OpenWith(shpadvice_sql::sql("headerWeek"), {plant(), number()});
+    if (q.IsEmpty())
+        return;
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    OpenForm(frmshpadvice, o, [&q](Tfrmshpadvice& f) {
+        f.setAddMode(true);
+        f.setFilters(q.FieldByName(QStringLiteral("tplant"))->AsString(), q.FieldByName(QStringLiteral("yr"))->AsInteger(),
+                     q.FieldByName(QStringLiteral("wk"))->AsInteger());
+    });
+}
+
+// Without marks the current line goes (after the question) and the later
+// items close the gap; marked lines go without a question and the rest are
+// numbered again. Either is one transaction.
+void Tfrmshpadvice1::BitBtn3Click()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    const QString p = plant(), n = number();
+    const QList<int> rows = marks_.rows();
+    if (rows.isEmpty()) {
+        if (MessageDlgCaption(QStringLiteral("Confirmation"), QStringLiteral("Delete this record?"),
+                              MsgDlgType::Confirmation, mbOKCancel)
+            == mrOk) {
+            const int item = Query1->FieldByName(QStringLiteral("sseq"))->AsInteger();
+            DbTransaction tr(Databases::scheduling());
+            ClientDataSet w;
+            w.ExecuteWith(shpadvice_sql::sql("deleteLine"), {p, n, item});
+            w.ExecuteWith(shpadvice_sql::sql("closeGap"), {p, n, item});
+            tr.commit();
+        }
+    } else {
+        QList<int> items;
+        for (int r : rows) {
+            Query1->setRecNo(r + 1);
+            items << Query1->FieldByName(QStringLiteral("sseq"))->AsInteger();
+        }
+        DbTransaction tr(Databases::scheduling());
+        ClientDataSet w;
+        for (int item : items)
+            w.ExecuteWith(shpadvice_sql::sql("deleteLine"), {p, n, item});
+        w.ExecuteWith(shpadvice_sql::sql("renumber"), {p, n});
+        tr.commit();
+    }
+    Query1->OpenWith(shpadvice_sql::sql("lines"), {p, n});
+    marks_.clear();
+}
+
+// The first contract row of each work order; its price is written in full.
+void Tfrmshpadvice1::updcontractno(const QString& plant, const QString& number)
+{
+    WaitCursor wait;
+    ClientDataSet jobs;
+    jobs.OpenWith(shpadvice_sql::sql("lineJobs"), {plant, number});
+    AdoQuery c;
+    ClientDataSet w;
+    for (jobs.First(); !jobs.Eof(); jobs.Next()) {
+        const QString job = jobs.FieldByName(QStringLiteral("j2_job"))->AsString();
+        c.OpenWith(shpadvice_sql::sql("contractOf"), {job});
+        if (!c.IsEmpty() && !c.FieldByName(QStringLiteral("hscontractno"))->AsString().isEmpty()) {
+            const QString contract = c.FieldByName(QStringLiteral("hscontractno"))->AsString();
+            const QString item = c.FieldByName(QStringLiteral("seqno"))->AsString();
+            const double price = c.FieldByName(QStringLiteral("unitpx"))->AsFloat();
+            for (const SqlText* t : {&shpadvice_sql::sql("contractKg"), &shpadvice_sql::sql("contractPcShipped"),
+                                     &shpadvice_sql::sql("contractPcNotice")}) {
+                try {
+                    w.ExecuteWith(*t, {contract, item, price, price, plant, number, job});
+                } catch (const DataError&) {
+                    ShowMessage(QStringLiteral("Can not save!"));
+                }
+            }
+        }
+        QApplication::processEvents();
+    }
+}
+
+Tfrmshpadvice1* OpenShippingAdvice(const QString& plant, const QString& number)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    return OpenForm(frmshpadvice1, o, [&](Tfrmshpadvice1& f) { f.load(plant, number); });
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Shipping Advice: one advice's header (notepad, customs declaration and
+// vehicle numbers, exchange rate) and its lines, one per shipped packing line.
+// The shipped and customs figures, currency, price, rate and invoice of a line
+// are typed in the grid and written when the line is posted.
+#include "platform/ui/forms.h"
+#include "shipping/advice/markorder.h"
+
+class ClientDataSet;
+class DataGrid;
+class DataSource;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+class Tfrmshpadvice1 : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmshpadvice1(QWidget* parent = nullptr);
+
+    ClientDataSet* Query1 = nullptr;
+    DataSource* DataSource1 = nullptr;
+    QLabel* Label2 = nullptr;      // plant (hidden)
+    QLineEdit* Edit1 = nullptr;    // advice number; a change loads the advice
+    QPlainTextEdit* Memo1 = nullptr;
+    QLineEdit* Edit2 = nullptr;    // Customs Declaration #
+    QLineEdit* Edit3 = nullptr;    // Vehicle Number
+    QLineEdit* cEdit1 = nullptr;   // Ex. Rate (manually update)
+    DataGrid* DBGridEh1 = nullptr;
+
+    void Edit1Change();
+    void BitBtn1Click();       // Save
+    void BitBtn9Click();       // Confirm
+    void BitBtn7Click();       // Signature
+    void BitBtn6Click();       // Notification
+    void SpeedButton1Click();  // the enquiry of the advice's week
+    void BitBtn2Click();       // AddNew
+    void BitBtn3Click();       // Delete
+    // The four export-customs columns editable or read-only.
+    void setCustomsEditable(bool on);
+    // The customs contract, item and price of each work order onto its lines.
+    void updcontractno(const QString& plant, const QString& number);
+    // Loads plant and number (the callers' Label2 / Edit1).
+    void load(const QString& plant, const QString& number);
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+
+private:
+    void queryuprcchange();
+    void Query1AfterPost();
+    QString plant() const;
+    QString number() const;
+    bool computing_ = false;
+    MarkOrder marks_;
+};
+
+extern FormVar<Tfrmshpadvice1> frmshpadvice1;
+
+// Opens (or reuses) the advice form on plant and number and shows it.
+Tfrmshpadvice1* OpenShippingAdvice(const QString& plant, const QString& number);

@@ -1,0 +1,32 @@
+#pragma once
+// SQL texts of the customs side: the maker's copies of the advices, the
+// customs-declaration exports, the FOB percentages and the shipment-date export.
+#include "platform/data/sqltext.h"
+
+namespace customs_sql {
+constexpr auto M = SqlText::Db::Maker;
+inline constexpr SqlText texts[] = {
+    {"adviceHeader", "select * from tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2"},
+    {"adviceLines", "select * from tbl_kesto_shpadvice2 where tplant=:x1 and shpno=:x2"},
+    {"dropCopyLines", "delete from quorindb..tbl_kesto_shpadvice2 where tplant=:x1 and shpno=:x2", M},
+    {"dropCopyHeader", "delete from quorindb..tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2", M},
+    {"copyInsert", "insert into %1(%2) values(%3)", M, "tbl_kesto_shpadvice1|tplant,shpno|:x1,:x2"},
+    // the customs-declaration export
+    {"export", "exec quorindb..sp_preshpadvice_export :x1,:x2,:x3", M},
+    {"exportCmb", "exec quorindb..sp_preshpadvice_export_cmb :x1,:x2,:x3", M},
+    {"exportPerct", "exec quorindb..sp_preshpadvice_export_perct :x1,:x2,:x3", M},
+    {"exportCmbPerct", "exec quorindb..sp_preshpadvice_export_cmb_perct :x1,:x2,:x3", M},
+    {"percentInForce", "select perct from quorindb..tbl_export_percent where eff_dt is null", M},
+    {"sampleNumbers", "select distinct shpno from quorindb..tbl_smpl_declare where shpno is not null", M},
+    {"effectivePercents", "select cust,pcent from quorindb..tbl_export_percent_new where efft=1", M},
+    {"applyPercent",
+     "update tbl_kesto_shpadvice2 set bg_pcert=:x1 where tplant=:x2 and shpno=:x3 and j_no starting with :x4"},
+    // FOB percentages and the shipment-date export
+    {"percents", "select * from quorindb..tbl_export_percent_new", M},
+    {"shipmentDates",
+     "select distinct exfty,shpno,car_text,declaration_no,tplant from tbl_kesto_shpadvice1 where exfty>=:x1 and "
+     "exfty<=:x2%1",
+     SqlText::Db::Scheduling, " and tplant=:x3"},
+};
+consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
+} // namespace customs_sql

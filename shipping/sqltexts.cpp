@@ -1,0 +1,9 @@
+#include "shipping/sqltexts.h"
+
+#include "shipping/advice/shpadvice_sql.h"
+#include "shipping/customs/customs_sql.h"
+
+std::vector<SqlFamily> shippingSqlTexts()
+{
+    return {{"shpadvice", shpadvice_sql::texts}, {"customs", customs_sql::texts}};
+}

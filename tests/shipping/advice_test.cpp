@@ -1,0 +1,329 @@
+// Shipping advices: numbering per plant, year and week; the lines a manifest
+// gives (shipped packing lines only, once); deleting and renumbering items;
+// typed prices and rates kept in full; contract values by unit; the
+// enquiry's rename and delete.
+#include "tests/shipping/shipfixture.h"
+
+#include "delivery/dashboard/Tfrmselkesto.h"
+#include "platform/data/adoconnection.h"
+#include "platform/ui/dbcontrols.h"
+#include "shipping/advice/Tfrmshpadvice.h"
+#include "shipping/advice/Tfrmshpadvice1.h"
+#include "shipping/advice/Tfrmshpadvice2.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace advice_tests {
+using namespace shiptest;
+
+class Advice : public ShipTest {
+protected:
+    // The manifest selection of the hub on plant, year and week.
+    Tfrmshpadvice* selection(const QString& plant, int year, int week)
+    {
+        OpenManifestSelection(plant, year, week);
+        UiTestUtil::flushEvents();
+        return frmshpadvice.get();
+    }
+    // Marks the listed rows, "New Shipping Advice", Submit with today.
+    QString newAdvice(const QString& plant, int year, int week, const QList<int>& rows)
+    {
+        Tfrmshpadvice* s = selection(plant, year, week);
+        for (int r : rows)
+            mark(s->DBGridEh1, r);
+        click(s, "BitBtn1");
+        EXPECT_TRUE(frmshpexfty);
+        click(frmshpexfty, "BitBtn1");
+        return frmshpadvice1 ? frmshpadvice1->Edit1->text() : QString();
+    }
+    // Five shipped lines on manifest 1 of notice 1 (week 5 of 2024).
+    void fiveLines()
+    {
+        manifest(1, 1, "SL", 5, "2024-02-01",
+                 {{"R1", 100, 100, 10, 50}, {"R2", 100, 90, 9, 45}, {"R3", 60, 60, 6, 30}, {"R4", 40, 40, 4, 20},
+                  {"R5", 80, 80, 8, 40}});
+    }
+};
+
+TEST(AdviceNumber, SuffixTwoDigitsOfSeqPlusOneAfterTheFirst)
+{
+    struct Case { const char* plant; int year, week, seq; const char* number; };
+    for (const Case& c : {Case{"SL", 2024, 5, 1, "SL-2024-05-01"}, Case{"SL", 2024, 5, 2, "SL-2024-05-03"},
+                          Case{"SL", 2024, 5, 3, "SL-2024-05-04"}, Case{"RX", 2024, 32, 1, "RX-2024-32-01"},
+                          Case{"CL", 2025, 100, 9, "CL-2025-00-10"}, Case{"SL", 2024, 1, 99, "SL-2024-01-00"}})
+        EXPECT_EQ(ShippingAdviceNumber(QLatin1String(c.plant), c.year, c.week, c.seq), QLatin1String(c.number)) << c.number;
+}
+
+TEST_F(Advice, NumbersOfAWeekThroughTheForms)
+{
+    manifest(1, 1, "SL", 5, "2024-02-01", {{"R1", 100, 100, 10, 50}});
+    manifest(2, 1, "SL", 5, "2024-02-02", {{"R1", 50, 50, 5, 25}});
+    manifest(3, 1, "SL", 5, "2024-02-03", {{"R1", 20, 20, 2, 10}});
+    manifest(4, 1, "RX", 5, "2024-02-03", {{"R1", 20, 20, 2, 10}});
+    struct Step { QString plant; int row; const char* number; int seq; };
+    const Step steps[] = {{"SL", 0, "SL-2024-05-01", 1}, {"SL", 1, "SL-2024-05-03", 2},
+                          {"SL", 2, "SL-2024-05-04", 3}, {"RX", 0, "RX-2024-05-01", 1}};
+    for (const Step& s : steps) {
+        EXPECT_EQ(newAdvice(s.plant, 2024, 5, {s.row}), QLatin1String(s.number));
+        EXPECT_EQ(num("select seq from tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2", {s.plant, QLatin1String(s.number)}),
+                  s.seq);
+        EXPECT_EQ(value("select trcat from tbl_kesto_shpadvice1 where shpno=:x1", {QLatin1String(s.number)}).toString(),
+                  "On board date");
+        UiTestUtil::closeAllForms();
+    }
+    // Without a marked manifest nothing is made.
+    EXPECT_EQ(newAdvice("SL", 2024, 5, {}), QString());
+    EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice1"), 4);
+}
+
+TEST_F(Advice, ASequenceTakenMeanwhileIsRefused)
+{
+    manifest(1, 1, "SL", 5, "2024-02-01", {{"R1", 100, 100, 10, 50}});
+    Tfrmshpadvice* s = selection("SL", 2024, 5);
+    mark(s->DBGridEh1, 0);
+    // The number this advice would take is already on the plant (another user's advice).
+    run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'SL-2024-05-01', 2023, 5, 1)");
+    EXPECT_EQ(s->newshipadvice(QStringLiteral("On board date"), QDate(2024, 2, 1), QDate::currentDate()), QString());
+    EXPECT_TRUE(MessageService::last().text.contains("already taken")) << MessageService::last().text.toStdString();
+    EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2"), 0);
+}
+
+TEST_F(Advice, WeekOneListsDecemberAndJanuary)
+{
+    manifest(1, 1, "SL", 1, "2023-12-29", {{"R1", 10, 10, 1, 5}});
+    manifest(2, 1, "SL", 1, "2024-01-04", {{"R1", 10, 10, 1, 5}});
+    manifest(3, 1, "SL", 1, "2024-12-30", {{"R1", 10, 10, 1, 5}});
+    manifest(4, 1, "SL", 2, "2024-01-10", {{"R1", 10, 10, 1, 5}});
+    manifest(5, 1, "GG", 1, "2024-01-03", {{"R1", 10, 10, 1, 5}});
+    struct Case { QString plant; int year, week; QList<int> seqs; };
+    for (const Case& c : {Case{"SL", 2024, 1, {1, 2}}, Case{"SL", 2025, 1, {3}}, Case{"SL", 2024, 2, {4}},
+                          Case{"", 2024, 1, {1, 2, 5}}}) {
+        Tfrmshpadvice* s = selection(c.plant, c.year, c.week);
+        QList<int> seqs;
+        for (s->Query1->First(); !s->Query1->Eof(); s->Query1->Next())
+            seqs << s->Query1->FieldByName("seq")->AsInteger();
+        std::sort(seqs.begin(), seqs.end());
+        EXPECT_EQ(seqs, c.seqs) << c.plant.toStdString() << c.year << "/" << c.week;
+        UiTestUtil::closeAllForms();
+    }
+}
+
+TEST_F(Advice, LinesOfShippedPackingLinesOnceWithTheirFigures)
+{
+    manifest(1, 1, "SL", 5, "2024-02-01", {{"R1", 100, 100, 10, 50}, {"R2", 60, 0, 0, 0}, {"R3", 40, 30, 3.5, 15}});
+    manifest(1, 2, "SL", 5, "2024-02-01", {{"R1", 20, 20, 2, 8}});
+    run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
+    auto gen = [this](int seq1) { run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, :x1)", {seq1}); };
+    // Before / after: shipped pieces, cartons and weights of the packing lines against the advice.
+    struct Sums { int pieces; double cartons; double gross; int lines; };
+    auto adviceSums = [this] {
+        return Sums{num("select coalesce(sum(t4qty),0) from tbl_kesto_shpadvice2"),
+                    value("select coalesce(sum(bg_c),0) from tbl_kesto_shpadvice2").toDouble(),
+                    value("select coalesce(sum(bg_gw),0) from tbl_kesto_shpadvice2").toDouble(),
+                    num("select count(*) from tbl_kesto_shpadvice2")};
+    };
+    struct Step { int seq1; Sums expected; };
+    for (const Step& s : {Step{1, {130, 13.5, 65, 2}}, Step{1, {130, 13.5, 65, 2}}, Step{2, {150, 15.5, 73, 3}}}) {
+        gen(s.seq1);
+        const Sums a = adviceSums();
+        EXPECT_EQ(a.pieces, s.expected.pieces);
+        EXPECT_DOUBLE_EQ(a.cartons, s.expected.cartons);
+        EXPECT_DOUBLE_EQ(a.gross, s.expected.gross);
+        EXPECT_EQ(a.lines, s.expected.lines);
+        // Σ customs quantity = Σ shipped quantity of the shipped packing lines of the manifests on the advice.
+        EXPECT_EQ(num("select coalesce(sum(bg_qty),0) from tbl_kesto_shpadvice2"),
+                  num("select coalesce(sum(p.t4qty),0) from tbl_kesto_pack p where p.seq=1 and p.t4qty>0 and p.seq1 in "
+                      "(select seq1 from tbl_kesto_shpadvice2)"));
+    }
+    EXPECT_EQ(items("SL", "A1"), "1:1/1 2:1/3 3:2/1");
+    // Line R3: 40 pieces at 0.25 kg, 30 shipped; USD 10 at 7.8.
+    ClientDataSet q;
+    q.OpenWith("select * from tbl_kesto_shpadvice2 where sseq=2");
+    EXPECT_DOUBLE_EQ(q.FieldByName("sqty_wt")->AsFloat(), 10.0);
+    EXPECT_DOUBLE_EQ(q.FieldByName("bg_wt")->AsFloat(), 7.5);
+    EXPECT_DOUBLE_EQ(q.FieldByName("tprc")->AsFloat(), 10.0 * 7.8 * 30);
+    EXPECT_DOUBLE_EQ(q.FieldByName("exrate")->AsFloat(), 0.0);
+    EXPECT_EQ(q.FieldByName("sopno")->AsString(), "SO100");
+    EXPECT_EQ(q.FieldByName("curn40")->AsString(), "USD");
+    EXPECT_EQ(q.FieldByName("flag6")->AsString(), "P01");
+    EXPECT_EQ(q.FieldByName("cat")->AsString(), "TOPS");
+    EXPECT_EQ(q.FieldByName("hsname")->AsString(), "T-SHIRT");
+    EXPECT_EQ(q.FieldByName("wunit")->AsString(), "PC");
+    EXPECT_EQ(q.FieldByName("exfty")->AsDate(), QDate(2024, 2, 1));
+    EXPECT_EQ(q.FieldByName("kesto")->AsString(), "K1");
+    // The refresh takes new server figures and keeps what was typed.
+    run("update tbl_kesto_shpadvice2 set t4qty=25, bg_qty=24, uprc55=11.5 where sseq=2");
+    run("update tbl_kesto_pack set sqty=44, cbm=0.75 where seq=1 and seq1=1 and dseq=3");
+    run("execute procedure sp_kesto_updshpadvice('SL', 'A1')");
+    q.OpenWith("select * from tbl_kesto_shpadvice2 where sseq=2");
+    EXPECT_EQ(q.FieldByName("sqty")->AsInteger(), 44);
+    EXPECT_DOUBLE_EQ(q.FieldByName("cbm")->AsFloat(), 0.75);
+    EXPECT_EQ(q.FieldByName("t4qty")->AsInteger(), 25);
+    EXPECT_EQ(q.FieldByName("bg_qty")->AsInteger(), 24);
+    EXPECT_DOUBLE_EQ(q.FieldByName("uprc55")->AsFloat(), 11.5);
+}
+
+TEST_F(Advice, DeletingItemsClosesTheGaps)
+{
+    fiveLines();
+    struct Case { const char* what; QList<int> marked; int current; int answer; const char* after; };
+    const Case cases[] = {
+        {"item 3, Cancel", {}, 2, mrCancel, "1:1/1 2:1/2 3:1/3 4:1/4 5:1/5"},
+        {"item 3, OK", {}, 2, mrOk, "1:1/1 2:1/2 3:1/4 4:1/5"},
+        {"marked 2 and 4", {1, 3}, 0, mrOk, "1:1/1 2:1/3 3:1/5"},
+    };
+    for (const Case& c : cases) {
+        run("delete from tbl_kesto_shpadvice2");
+        run("delete from tbl_kesto_shpadvice1");
+        run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
+        run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, 1)");
+        Tfrmshpadvice1* a = OpenShippingAdvice("SL", "A1");
+        UiTestUtil::flushEvents();
+        ASSERT_EQ(a->Query1->RecordCount(), 5);
+        if (c.marked.isEmpty()) {
+            QApplication::setActiveWindow(a);
+            a->DBGridEh1->setFocus();
+            a->DBGridEh1->setCurrentIndex(a->DBGridEh1->model()->index(0, 3));
+            for (int i = 0; i < c.current; ++i)
+                QTest::keyClick(a->DBGridEh1, Qt::Key_Down);
+            UiTestUtil::flushEvents();
+        } else {
+            for (int r : c.marked)
+                mark(a->DBGridEh1, r);
+        }
+        MessageService::clear();
+        MessageService::pushAnswer(c.answer);
+        click(a, "BitBtn3");
+        EXPECT_EQ(items("SL", "A1"), QLatin1String(c.after)) << c.what;
+        EXPECT_EQ(a->Query1->RecordCount(), QString::fromLatin1(c.after).count(QLatin1Char(':'))) << c.what;
+        // Σ shipped on the advice = Σ shipped of the packing lines still on it.
+        EXPECT_EQ(num("select sum(a.t4qty) from tbl_kesto_shpadvice2 a"),
+                  num("select sum(p.t4qty) from tbl_kesto_pack p where exists (select 1 from tbl_kesto_shpadvice2 a "
+                      "where a.seq=p.seq and a.seq1=p.seq1 and a.dseq=p.dseq)"))
+            << c.what;
+        UiTestUtil::closeAllForms();
+    }
+}
+
+TEST_F(Advice, TypedPricesAndRatesAreKeptInFull)
+{
+    fiveLines();
+    run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
+    run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, 1)");
+    Tfrmshpadvice1* a = OpenShippingAdvice("SL", "A1");
+    UiTestUtil::flushEvents();
+    type(a, a->DBGridEh1, 0, "uprc55", "1.2345");
+    type(a, a->DBGridEh1, 0, "exrate", "7.7568");
+    click(a, "BitBtn1");   // Save posts the line
+    EXPECT_DOUBLE_EQ(value("select uprc55 from tbl_kesto_shpadvice2 where sseq=1").toDouble(), 1.2345);
+    EXPECT_DOUBLE_EQ(value("select exrate from tbl_kesto_shpadvice2 where sseq=1").toDouble(), 7.7568);
+    EXPECT_NEAR(value("select tprc from tbl_kesto_shpadvice2 where sseq=1").toDouble(), 1.2345 * 7.7568 * 100, 1e-9);
+    // "Confirm" writes the typed rate onto every line and recomputes the totals.
+    QApplication::setActiveWindow(a);
+    a->cEdit1->clear();
+    QTest::keyClicks(a->cEdit1, "7.7568");
+    MessageService::clear();
+    MessageService::pushAnswer(mrOk);
+    click(a, "BitBtn9");
+    EXPECT_EQ(MessageService::last().text, "Updated!");
+    EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where exrate=7.7568"), 5);
+    EXPECT_NEAR(value("select tprc from tbl_kesto_shpadvice2 where sseq=2").toDouble(), 90 * 10.0 * 7.7568, 1e-9);
+    // A notepad with a quote is saved as typed.
+    QTest::keyClicks(a->Memo1, "Don't stack");
+    QTest::keyClicks(a->Edit2, "D'1");
+    click(a, "BitBtn1");
+    EXPECT_EQ(value("select notepad from tbl_kesto_shpadvice1").toString(), "Don't stack");
+    EXPECT_EQ(value("select declaration_no from tbl_kesto_shpadvice1").toString(), "D'1");
+    click(a, "BitBtn7");
+    EXPECT_EQ(value("select signed from tbl_kesto_shpadvice1").toString(), "ADMIN");
+    // Notification without a program set up says so.
+    MessageService::clear();
+    click(a, "BitBtn6");
+    EXPECT_TRUE(MessageService::last().text.contains("programs/shpadvice_notify"));
+}
+
+TEST_F(Advice, ContractValuesByUnit)
+{
+    manifest(1, 1, "SL", 5, "2024-02-01", {{"R1", 100, 100, 10, 50}, {"R2", 60, 40, 4, 20}, {"R3", 30, 10, 1, 5}});
+    run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
+    run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, 1)");
+    // Line 2 by kilogram; line 3 with its shipped quantity cleared (uses the notice quantity).
+    run("update tbl_kesto_shpadvice2 set wunit='KG' where sseq=2");
+    run("update tbl_kesto_shpadvice2 set t4qty=0 where sseq=3");
+    execMaker("delete from hscontractdetail");
+    execMaker("delete from hscontractheader");
+    execMaker("insert into hscontractheader (hscontractid, hscontractno) values (7, 'C-77')");
+    execMaker("insert into hscontractdetail (hscontractid, seqno, workno, unitpx) values (7, '3', 'W1', 2.3456)");
+    execMaker("insert into hscontractdetail (hscontractid, seqno, workno, unitpx) values (7, '4', 'W1', 9)");
+    OpenShippingAdvice("SL", "A1")->updcontractno("SL", "A1");
+    struct Case { int sseq; double ttlpx; };
+    for (const Case& c : {Case{1, 100 * 2.3456}, Case{2, 20 * 2.3456}, Case{3, 30 * 2.3456}}) {
+        EXPECT_NEAR(value("select ttlpx from tbl_kesto_shpadvice2 where sseq=:x1", {c.sseq}).toDouble(), c.ttlpx, 1e-9)
+            << c.sseq;
+        EXPECT_EQ(value("select contractno||'/'||con_seq from tbl_kesto_shpadvice2 where sseq=:x1", {c.sseq}).toString(),
+                  "C-77/3");
+    }
+}
+
+TEST_F(Advice, EnquiryRenamesDeletesAndWritesDates)
+{
+    fiveLines();
+    for (const char* n : {"SL-2024-05-01", "SL-2024-05-03"}) {
+        run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq, trcat) values ('SL', :x1, 2024, 5, :x2, '')",
+            {QLatin1String(n), QString::fromLatin1(n).endsWith("01") ? 1 : 2});
+        run("execute procedure sp_kesto_genshpadvice('SL', :x1, 1, 1)", {QLatin1String(n)});
+    }
+    Tfrmshpadvice2* e = OpenAdviceEnquiry("SL", 2024, 5, true);
+    UiTestUtil::flushEvents();
+    ASSERT_EQ(e->Query1->RecordCount(), 2);
+    // A number the plant uses is refused; nothing moves.
+    ASSERT_TRUE(e->Query1->Locate("shpno", "SL-2024-05-01"));
+    MessageService::pushText(QStringLiteral("SL-2024-05-03"));
+    click(e, "BitBtn2");
+    EXPECT_EQ(MessageService::last().text, "Shipping Advice # SL-2024-05-03 is already used.");
+    EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where shpno='SL-2024-05-01'"), 5);
+    // A free number moves header and lines; the empty category is written back as "On board date".
+    MessageService::pushText(QStringLiteral("SL-2024-05-09"));
+    click(e, "BitBtn2");
+    EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where shpno='SL-2024-05-09'"), 5);
+    EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where shpno='SL-2024-05-01'"), 0);
+    EXPECT_EQ(value("select trcat from tbl_kesto_shpadvice1 where shpno='SL-2024-05-09'").toString(), "On board date");
+    // Delete takes header and lines.
+    ASSERT_TRUE(e->Query1->Locate("shpno", "SL-2024-05-03"));
+    MessageService::pushAnswer(mrOk);
+    click(e, "BitBtn3");
+    EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice1 where shpno='SL-2024-05-03'"), 0);
+    EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where shpno='SL-2024-05-03'"), 0);
+    EXPECT_EQ(e->Query1->RecordCount(), 1);
+    // OK opens the advice refreshed, with its header fields.
+    run("update tbl_kesto_shpadvice1 set car_text='VH-1', declaration_no='DEC9', notepad='n1'");
+    e->ComboBox1Change();
+    click(e, "BitBtn1");
+    ASSERT_TRUE(frmshpadvice1);
+    EXPECT_EQ(frmshpadvice1->Edit1->text(), "SL-2024-05-09");
+    EXPECT_EQ(frmshpadvice1->Edit3->text(), "VH-1");
+    EXPECT_EQ(frmshpadvice1->Query1->RecordCount(), 5);
+    EXPECT_FALSE(frmshpadvice2);
+}
+
+TEST_F(Advice, HubOpensTheManifestSelectionOfItsWeek)
+{
+    manifest(1, 1, "SL", 5, "2024-02-01", {{"R1", 100, 100, 10, 50}});
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    Tfrmselkesto* s = OpenForm(frmselkesto, o);
+    formCtl<QComboBox>(s, "ComboBox1")->setEditText("SL");
+    formCtl<QSpinBox>(s, "yEdit1")->setValue(2024);
+    formCtl<QSpinBox>(s, "wEdit2")->setValue(5);
+    formCtl<QSpinBox>(s, "wEdit1")->setValue(5);
+    click(s, "BitBtn4");
+    ASSERT_TRUE(frmshpadvice);
+    EXPECT_EQ(frmshpadvice->Query1->RecordCount(), 1);
+    EXPECT_TRUE(frmshpadvice->BitBtn1->isVisible());
+    EXPECT_FALSE(frmshpadvice->BitBtn4->isVisible());
+}
+
+} // namespace advice_tests
