@@ -1,5 +1,7 @@
 #include "delivery/deliveryforms.h"
 #include "platform/ui/awaitedforms.h"
+#include "app/board/boardcommands.h"
+#include "delivery/kesto/kestoopen.h"
 
 #include "delivery/booking/Tfrmkestorpt11.h"
 #include "delivery/dashboard/Tfrmkestorpt5.h"
@@ -62,4 +64,8 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_defectnotepad"), frmkesto_defectnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
+    // The main window's items whose form this area sets up.
+    BoardCommands::add(QStringLiteral("tbn09"), [] { OpenDeliveryNotices(NoticeEntry::General); });
+    BoardCommands::add(QStringLiteral("tbn091"), [] { OpenDeliveryNotices(NoticeEntry::Daduz); });
+    BoardCommands::add(QStringLiteral("tbn092"), [] { OpenDeliveryNotices(NoticeEntry::Rera); });
 }
