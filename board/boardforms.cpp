@@ -18,6 +18,10 @@
 #include "board/orderforms/orderforms.h"
 #include "board/intake/Tfrmworder.h"
 #include "board/progress/Tfrmfullyreleased.h"
+#include "board/progress/progressopen.h"
+#include "board/worksheet/worksheetopen.h"
+#include "app/board/boardcommands.h"
+#include "app/rights/rights.h"
 #include "board/progress/Tfrmprdprogress.h"
 #include "board/prints/Tfrmprintschedule.h"
 #include "board/prints/orderprints.h"
@@ -142,4 +146,9 @@ void registerBoardForms()
                        {"sby", "cfddt", "knote", "j_no", "j2_job", "rwo", "acol", "updt", "fdt"});
     RegisterForm(QStringLiteral("Tfrmcolimg"), frmcolimg, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmstyleimage"), frmstyleimage, {{FormOwner::None, ShowAs::Show}});
+    // The main window's items whose forms this area sets up.
+    BoardCommands::add(QStringLiteral("Assembly1"), [] { OpenPlanningBoard(BoardEntry::Assembly850); });
+    BoardCommands::add(QStringLiteral("N7"), [] { OpenPlanningBoard(BoardEntry::Specific915); });
+    BoardCommands::add(QStringLiteral("N15"), [] { OpenPlanningBoard(BoardEntry::ShippedRecords); });
+    BoardCommands::add(QStringLiteral("fullyreleased1"), [] { OpenFullyReleased(HasRight(QStringLiteral("r3"))); });
 }

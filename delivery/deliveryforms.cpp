@@ -1,5 +1,7 @@
 #include "delivery/deliveryforms.h"
 #include "platform/ui/awaitedforms.h"
+#include "app/board/boardcommands.h"
+#include "delivery/kesto/kestoopen.h"
 
 #include "delivery/airfreight/Tfrmairrequestform.h"
 #include "delivery/booking/Tfrmkestorpt11.h"
@@ -78,4 +80,8 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmenqnotepad"), frmenqnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmibooking"), frmibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmibprint"), frmibprint, {{FormOwner::None, ShowAs::None, {}, false}});
+    // The main window's items whose form this area sets up.
+    BoardCommands::add(QStringLiteral("tbn09"), [] { OpenDeliveryNotices(NoticeEntry::General); });
+    BoardCommands::add(QStringLiteral("tbn091"), [] { OpenDeliveryNotices(NoticeEntry::Daduz); });
+    BoardCommands::add(QStringLiteral("tbn092"), [] { OpenDeliveryNotices(NoticeEntry::Rera); });
 }

@@ -1,4 +1,6 @@
 #include "ie/ieforms.h"
+#include "app/board/boardcommands.h"
+#include "ie/ieopen.h"
 
 #include "ie/capacity/Tfrmmachcapacity.h"
 #include "ie/gsdtmu/Tfrmgsdtmu.h"
@@ -28,4 +30,6 @@ void registerIeForms()
     RegisterForm(QStringLiteral("Tfrmmematch"), frmmematch, {{FormOwner::Application, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmgsdtmu"), frmgsdtmu, {{FormOwner::Application, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmartno"), frmartno, {{FormOwner::None, ShowAs::Show, {}, false}});
+    // The main window's item whose form this area sets up.
+    BoardCommands::add(QStringLiteral("tbn19"), [] { OpenGsdTmu(); });
 }

@@ -2,7 +2,9 @@
 #include "platform/ui/awaitedforms.h"
 
 #include "masterdata/calendar/Tfrm_ftycal_desc.h"
+#include "app/board/boardcommands.h"
 #include "masterdata/calendar/Tfrmeffsetup.h"
+#include "masterdata/calendar/calendaropen.h"
 #include "masterdata/calendar/Tfrmftycalendar.h"
 #include "masterdata/calendar/Tfrmftycalendar_rmk.h"
 #include "masterdata/calendar/Tfrmnewcap_calendar.h"
@@ -15,10 +17,12 @@
 #include "masterdata/customer/Tfrmcustct.h"
 #include "masterdata/customer/Tfrmcustprint.h"
 #include "masterdata/customer/Tfrmcustomer.h"
+#include "masterdata/customer/customeropen.h"
 #include "masterdata/customer/Tfrmcustprint002.h"
 #include "masterdata/customer/Tfrmprojeff_cust.h"
 #include "masterdata/customer/Tfrmshv_cust.h"
 #include "masterdata/deployboard/TfrmdWFDeployBoard.h"
+#include "masterdata/deployboard/deployboardopen.h"
 #include "masterdata/ewsgai/TfrmEWsGAI.h"
 #include "masterdata/ewsgai/TfrmEWs_eff.h"
 #include "masterdata/customer/sah/Tfrmcuststyleshv.h"
@@ -220,4 +224,11 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("TfrmdWFDeployBoard"), frmdWFDeployBoard, {{app, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmloan"), frmloan, plain);
     WriteRegistry::add(QStringLiteral("ewsgai.e915Eff"), &e915EffWrite, {}, {}, true);
+    // The main window's items whose forms this area sets up.
+    BoardCommands::add(QStringLiteral("tbn20"), [] { OpenCustomerProfile(); });
+    BoardCommands::add(QStringLiteral("Shift1"), [] { OpenShifts(); });
+    BoardCommands::add(QStringLiteral("N27"), [] { OpenWorkshopCalendar(false); });
+    BoardCommands::add(QStringLiteral("N99"), [] { OpenWorkshopCalendar(true); });
+    BoardCommands::add(QStringLiteral("N25"), [] { OpenEfficiencySetup(); });
+    BoardCommands::add(QStringLiteral("dWFDeployBoard1"), [] { OpenDeployBoard(); });
 }

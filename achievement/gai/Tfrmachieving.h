@@ -148,7 +148,6 @@ private:
         ~BusyScope() { f->setBusy(false); }
         Tfrmachieving* f;
     };
-    void flagSheet(int fseq, const QString& caption, bool print);
     void openFlagForm(int col);
     SqlCriteria plantCondition(int firstParam, bool withPpw) const;
     void printFactoryStyles(const QDateTime& tm, const QString& plantText, const QString& date, const QString& range);

@@ -116,8 +116,6 @@ inline constexpr SqlText texts[] = {
     {"newWksRemarks", "insert into tbl_wksremarks(dt1,tplant,tshop,spe) values(:x1,:x2,:x3,:x4)"},
     {"wksNotepad", "select * from tbl_wksremarks where dt1=:x1 and tshop=:x2 and spe=:x3"},
     {"regenerateGai", "execute procedure sp_merovan_regenerategai_new(:x1,:x2,:x3,:x4)"},
-    {"flagMarks", "select * from flag_marks where fseq=:x1", SqlText::Db::Scheduling, {}, "flag_marks"},
-    {"flagMemo", "select * from flag_memo where fseq=:x1", SqlText::Db::Scheduling, {}, "flag_memo"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace gai_sql

@@ -8,12 +8,14 @@
 #include "achievement/dialogs/lossopen.h"
 #include "achievement/gai/actionlogopen.h"
 #include "app/board/ledgersheetopen.h"
+#include "app/flag/flagopen.h"
 
 #include "achievement/gai/checkcombo.h"
 #include "achievement/gai/gai_sql.h"
 #include "achievement/gai/gaigrid.h"
 #include "achievement/gai/gaireport.h"
 #include "achievement/gai/gaiselection.h"
+#include "achievement/gai/reviewopen.h"
 #include "achievement/gai/styleimagesheet.h"
 #include "app/export/dbgrideh2excel.h"
 #include "app/gai/gaimode.h"
@@ -25,6 +27,7 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 #include "transit/flows/runstamp.h"
+#include "transit/flows/flowsopen.h"
 #include "transit/lwo/lwoopen.h"
 #include "platform/format/formatting.h"
 
@@ -49,13 +52,6 @@ OpenOptions plain(ShowAs show = ShowAs::Show)
     return o;
 }
 
-void setLabel(TForm& f, const QString& name, const QString& text) { Member<QLabel>(f, name).setText(text); }
-
-void bindTexts(TForm& f, int count, DataSource* source)
-{
-    for (int i = 1; i <= count; ++i) Member<DBText>(f, QStringLiteral("DBText%1").arg(i)).setDataSource(source);
-}
-
 // A selector of a form of another family, whatever its kind.
 void setSelector(TForm& f, const QString& name, const QVariant& v)
 {
@@ -67,8 +63,6 @@ void setSelector(TForm& f, const QString& name, const QVariant& v)
     else if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(v.toString());
     else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(v.toString());
 }
-
-bool testMode() { return QCoreApplication::applicationFilePath().contains(QLatin1String("test")); }
 
 struct FlagSheet {
     int fseq;
@@ -170,24 +164,8 @@ void Tfrmachieving::DBGridEh1DblClick()
                                          rowText("fccs")};
         OpenGaiActionLog(logRow, [this](TForm& f) { GetCorrectDate(f); });
     } else if (sw == QLatin1String("0")) {
-        if (hasRemarks) {
-            if (!AwaitedForms::built(QStringLiteral("Tfrmganote"))) return;
-            FormRegistry::open(QStringLiteral("Tfrmganote"), plain(), [&](TForm& f) {
-                bindTexts(f, 5, DataSource1);
-                auto& memo = Member<DBMemo>(f, QStringLiteral("DBMemo1"));
-                memo.setDataSource(DataSource1);
-                memo.setDataField(spe ? QStringLiteral("MARKS_SP") : QStringLiteral("MARKS"));
-                setLabel(f, QStringLiteral("Label6"), QStringLiteral("ACHI"));
-                setLabel(f, QStringLiteral("lbl850"), lbl850->text());
-            });
-        } else {
-            if (!AwaitedForms::built(QStringLiteral("Tfrmgai_notepad_chn"))) return;
-            FormRegistry::open(QStringLiteral("Tfrmgai_notepad_chn"), plain(), [&](TForm& f) {
-                ROQuery1->ExecuteWith(spe ? gai_sql::sql("remarks850") : gai_sql::sql("remarks915"), {line, seq, day});
-                setLabel(f, QStringLiteral("Label41"), QStringLiteral("ACHI"));
-                setLabel(f, QStringLiteral("lbl850"), lbl850->text());
-            });
-        }
+        if (hasRemarks) OpenGaiRemarks(QStringLiteral("ACHI"), lbl850->text(), DataSource1);
+        else OpenGaiRemarksEntry(QStringLiteral("ACHI"), lbl850->text(), line, seq, day);
     }
 }
 
@@ -211,46 +189,23 @@ void Tfrmachieving::titleClick(int col)
 
 void Tfrmachieving::openFlagForm(int col)
 {
-    if (!AwaitedForms::built(QStringLiteral("Tfrmflag"))) return;
     const bool six = col == GaiGrid::ColFlag6;
-    const int fseq = six ? 6 : 11;
-    const bool canEdit = HasRight(six ? QStringLiteral("r27") : QStringLiteral("r34"), *Query2);
-    QString caption = six ? QStringLiteral("標幟 - Product Category/產品種類") : QStringLiteral("標幟 - Impact Code/衝擊顯示");
-    if (testMode()) caption += QStringLiteral(" - Test");
-    FormRegistry::open(QStringLiteral("Tfrmflag"), plain(), [&](TForm& f) {
-        setLabel(f, QStringLiteral("Label1"), QString::number(fseq));
-        f.setCaption(caption);
-        f.setProperty("flagNumber", fseq);
-        f.setProperty("canEdit", canEdit);
-        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(gai_sql::sql("flagMarks"), {fseq});
-    });
-}
-
-void Tfrmachieving::flagSheet(int fseq, const QString& caption, bool)
-{
-    TForm* f = FormRegistry::open(QStringLiteral("Tfrmflag"), plain(ShowAs::None), [&](TForm& form) {
-        setLabel(form, QStringLiteral("Label1"), QString::number(fseq));
-        form.setCaption(testMode() ? caption + QStringLiteral(" - Test") : caption);
-        form.setProperty("flagNumber", fseq);
-        Member<ClientDataSet>(form, QStringLiteral("Query1")).OpenWith(gai_sql::sql("flagMarks"), {fseq});
-        Member<ClientDataSet>(form, QStringLiteral("Query4")).OpenWith(gai_sql::sql("flagMemo"), {fseq});
-    });
-    if (f) Member<QPushButton>(*f, QStringLiteral("BitBtn3")).click();
+    OpenFlagExplanation(six ? 6 : 11,
+                        six ? QStringLiteral("標幟 - Product Category/產品種類") : QStringLiteral("標幟 - Impact Code/衝擊顯示"),
+                        six ? QStringLiteral("r27") : QStringLiteral("r34"));
 }
 
 void Tfrmachieving::temp_flag()
 {
-    if (!AwaitedForms::built(QStringLiteral("Tfrmflag"))) return;
-    for (const FlagSheet& s : kFlagSheets) flagSheet(s.fseq, QString::fromUtf8(s.caption), true);
-    if (TForm* f = FormRegistry::current(QStringLiteral("Tfrmflag"))) f->Close();
+    std::vector<std::pair<int, QString>> sheets;
+    for (const FlagSheet& s : kFlagSheets) sheets.emplace_back(s.fseq, QString::fromUtf8(s.caption));
+    PrintFlagSheets(sheets);
 }
 
 void Tfrmachieving::temp_flag1()
 {
-    if (!AwaitedForms::built(QStringLiteral("Tfrmflag"))) return;
     const FlagSheet& s = kFlagSheets[6];
-    flagSheet(s.fseq, QString::fromUtf8(s.caption), true);
-    if (TForm* f = FormRegistry::current(QStringLiteral("Tfrmflag"))) f->Close();
+    PrintFlagSheets({{s.fseq, QString::fromUtf8(s.caption)}});
 }
 
 // Save: the current QN's behind sections into the schedule.
@@ -274,12 +229,7 @@ void Tfrmachieving::BitBtn1Click()
 void Tfrmachieving::BitBtn3Click()
 {
     if (!hasRow() || rowText("pline").isEmpty()) return;
-    if (!AwaitedForms::built(QStringLiteral("Tfrmtrsummary"))) return;
-    const QString values[] = {rowText("j_no"), rowText("j2_job"), rowText("rwo")};
-    FormRegistry::open(QStringLiteral("Tfrmtrsummary"), plain(), [&](TForm& f) {
-        const char* const edits[] = {"Edit1", "Edit2", "Edit3"};
-        for (int i = 0; i < 3; ++i) Member<QLineEdit>(f, QString::fromLatin1(edits[i])).setText(values[i]);
-    });
+    OpenTransitSummary({rowText("j_no"), rowText("j2_job"), rowText("rwo"), std::nullopt});
 }
 
 // Remarks of the one ticked workshop's day, in this form's scheme.
@@ -385,19 +335,10 @@ void Tfrmachieving::BitBtn4Click()
     Query3->ExecuteWith(gai_sql::sql("zodaNext"), {tm});
     Query6->OpenWith(gai_sql::sql("zodaRows"), {tm});
     if (Query6->IsEmpty()) return;
-    if (!AwaitedForms::built(QStringLiteral("Tfrmnextday"))) return;
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::None;
-    TForm* f = FormRegistry::open(QStringLiteral("Tfrmnextday"), o, [&](TForm& n) {
-        n.setProperty("fty001", plant);
-        n.setProperty("shop001", shops);
-        n.setProperty("date001", FormatDateTime(QStringLiteral("yyyy/MM/dd"), next));
-        n.setProperty("title001", (confirmed ? QStringLiteral("* Confirmed *") : QStringLiteral("* Confirmation - incomplete *"))
-                                      + (FormHost::testMode() ? QStringLiteral(" -Test") : QString()));
-        n.setProperty("runStamp", tm);
-    });
-    if (f) QMetaObject::invokeMethod(f, "printReport1");
+    PrintNextDayPlan({plant, shops, FormatDateTime(QStringLiteral("yyyy/MM/dd"), next),
+                      (confirmed ? QStringLiteral("* Confirmed *") : QStringLiteral("* Confirmation - incomplete *"))
+                          + (FormHost::testMode() ? QStringLiteral(" -Test") : QString()),
+                      tm});
 }
 
 // Daily Output - Style Image: the styles in work of the day, on the workshop
@@ -445,18 +386,7 @@ void Tfrmachieving::printFactoryStyles(const QDateTime& tm, const QString& plant
     ClientDataSet q;
     q.OpenWith(gai_sql::sql("styleImgStyles"), {tm});
     if (q.IsEmpty()) return;
-    if (!AwaitedForms::built(QStringLiteral("Tfrmfstyleimg"))) return;
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::None;
-    TForm* f = FormRegistry::open(QStringLiteral("Tfrmfstyleimg"), o, [&](TForm& s) {
-        if (auto* rows = s.findChild<ClientDataSet*>(QStringLiteral("Query7"))) rows->OpenWith(gai_sql::sql("styleImgStyles"), {tm});
-        s.setProperty("runStamp", tm);
-        s.setProperty("tplant003", plantText);
-        if (range.isEmpty()) s.setProperty("date003", date);
-        else s.setProperty("dt001", range);
-    });
-    if (f) QMetaObject::invokeMethod(f, "printReport3");
+    PrintFactoryStyleSheet({tm, plantText, date, range});
 }
 
 // Export to Excel: the grid with its titles and footers, into the chosen file.

@@ -5,17 +5,16 @@
 #include "achievement/gai/gai_sql.h"
 #include "achievement/gai/gaigrid.h"
 #include "achievement/gai/gaiselection.h"
+#include "achievement/gai/reviewopen.h"
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/report/bandcolumns.h"
 #include "platform/report/report.h"
-#include "platform/ui/awaitedforms.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 
 #include <QLabel>
-#include <QMetaObject>
 
 namespace {
 
@@ -427,16 +426,7 @@ void GaiDailyReport::print()
     if (rec > 0) rows.setRecNo(rec);
     if (!f_->is850()) return;
     if (english) {
-        if (!AwaitedForms::built(QStringLiteral("Tfrmachieving_en"))) return;
-        OpenOptions o;
-        o.owner = FormOwner::None;
-        o.show = ShowAs::None;
-        TForm* en = FormRegistry::open(QStringLiteral("Tfrmachieving_en"), o, [this](TForm& e) {
-            for (auto it = labels_.constBegin(); it != labels_.constEnd(); ++it) e.setProperty(it.key().toLatin1().constData(), it.value());
-        });
-        if (!en) return;
-        QMetaObject::invokeMethod(en, "printReport4");
-        QMetaObject::invokeMethod(en, "printReport5");
+        PrintEnglishDailyReport(labels_);
         return;
     }
     for (Report* r : {mainSheet, supplementSheet})

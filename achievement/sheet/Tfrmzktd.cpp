@@ -3,6 +3,7 @@
 #include "achievement/ledger/ledgerrow.h"
 #include "achievement/sheet/sheet_sql.h"
 #include "achievement/sheet/sheetprint.h"
+#include "app/flag/flagopen.h"
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"
@@ -286,13 +287,7 @@ void Tfrmzktd::titleClick(int col)
         const QString caption =
             flag4 ? QStringLiteral("標幟 - Arranged phase of line eff as at date(opt perf)/安排當日段拉效率(制作中表現)")
                   : QStringLiteral("標幟 - QN/SQN Dynamic Process at workshop / 數頁/游數頁動力流程-車間");
-        if (!FormRegistry::built(QStringLiteral("Tfrmflag"), QStringLiteral("Flag Explanation"))) return;
-        const bool canEdit = HasRight(flag4 ? QStringLiteral("r31") : QStringLiteral("r32"), *Query3);
-        FormRegistry::open(QStringLiteral("Tfrmflag"), [&](TForm& f) {
-            f.setCaption(FormHost::testMode() ? caption + QStringLiteral(" - Test") : caption);
-            f.setProperty("flagNumber", flag4 ? 4 : 3);
-            f.setProperty("canEdit", canEdit);
-        });
+        OpenFlagExplanation(flag4 ? 4 : 3, caption, flag4 ? QStringLiteral("r31") : QStringLiteral("r32"));
         return;
     }
     // freeze up to the clicked column, or unfreeze

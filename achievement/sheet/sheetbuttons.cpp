@@ -6,8 +6,8 @@
 #include "achievement/dialogs/Tfrmesewn.h"
 #include "achievement/dialogs/Tfrmrsyc.h"
 #include "achievement/dialogs/lossopen.h"
+#include "achievement/gai/reviewopen.h"
 #include "platform/data/clientdataset.h"
-#include "platform/ui/awaitedforms.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"
 
@@ -45,20 +45,6 @@ void Tfrmzktd::remarks()
     if (!Query1->Active() || Query1->IsEmpty()) return;
     const bool al = spe();
     const bool has = !Query1->FieldByName(al ? QStringLiteral("marks_sp") : QStringLiteral("marks"))->AsString().isEmpty();
-    if (has) {
-        if (!AwaitedForms::built(QStringLiteral("Tfrmganote"))) return;
-        FormRegistry::open(QStringLiteral("Tfrmganote"), [&](TForm& f) {
-            if (auto* l = FindControl<QLabel>(&f, QStringLiteral("Label6"))) l->setText(QStringLiteral("ZKTD"));
-            if (auto* l = FindControl<QLabel>(&f, QStringLiteral("lbl850"))) l->setText(lbl850->text());
-        });
-        return;
-    }
-    if (!AwaitedForms::built(QStringLiteral("Tfrmgai_notepad_chn"))) return;
-    Query2->ExecuteWith(al ? QStringLiteral("execute procedure sp_line_shjs_remarks_new_sp(:x1,:x2,:x3)")
-                           : QStringLiteral("execute procedure sp_line_shjs_remarks_new(:x1,:x2,:x3)"),
-                        {line(), seq(), Query1->FieldByName(QStringLiteral("dt1"))->AsDate()});
-    FormRegistry::open(QStringLiteral("Tfrmgai_notepad_chn"), [&](TForm& f) {
-        if (auto* l = FindControl<QLabel>(&f, QStringLiteral("Label41"))) l->setText(QStringLiteral("ZKTD"));
-        if (auto* l = FindControl<QLabel>(&f, QStringLiteral("lbl850"))) l->setText(lbl850->text());
-    });
+    if (has) OpenGaiRemarks(QStringLiteral("ZKTD"), lbl850->text(), DataSource1);
+    else OpenGaiRemarksEntry(QStringLiteral("ZKTD"), lbl850->text(), line(), seq(), Query1->FieldByName(QStringLiteral("dt1"))->AsDate());
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's planning-board buttons (tbn7 ...) run commands that the
 // board area registers, so the main window needs neither the board's header
-// nor its member names.
+// nor its member names. So do the main-window items whose form an area sets
+// up: the area registers its typed opener under the item's name.
 #include <QString>
 #include <functional>
 

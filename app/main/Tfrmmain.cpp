@@ -187,17 +187,6 @@ void setPage(TForm& f, const QString& name, int page)
     Member<QTabWidget>(f, name).setCurrentIndex(page);
 }
 
-void setShown(TForm& f, const QString& name, bool shown)
-{
-    QObject& o = Member<QObject>(f, name);
-    if (auto* w = qobject_cast<QWidget*>(&o))
-        w->setVisible(shown);
-    else if (auto* a = qobject_cast<QAction*>(&o))
-        a->setVisible(shown);
-    else
-        formsdetail::missingMember(&f, name, "QWidget or QAction");
-}
-
 void setEnabledByName(TForm& f, const QString& name, bool enabled)
 {
     Member<QWidget>(f, name).setEnabled(enabled);
@@ -234,13 +223,6 @@ void setDate(TForm& f, const QString& name, const QDate& d)
 DataGrid& grid(TForm& f, const QString& name)
 {
     return Member<DataGrid>(f, name);
-}
-
-void setGridColumnsShown(TForm& f, const QString& gridName, int from, int to, bool shown)
-{
-    DataGrid& g = grid(f, gridName);
-    for (int i = from; i <= to && i < g.columnCount(); ++i)
-        g.column(i).setVisible(shown);
 }
 
 // An icon of the bundled theme in its two sizes.
@@ -944,52 +926,36 @@ const FormOwner NoOwner = FormOwner::None;
 
 void Tfrmmain::tbn20Click()
 {
-    open(QStringLiteral("Tfrmcustomer"), fm::opts(fm::App, ShowAs::Maximized, true, QRect(), true), [](TForm& f) {
-        fm::reopen(f, QStringLiteral("Query2"), frmmain_sql::sql("customerExfty"));
-        fm::setPage(f, QStringLiteral("PageControl1"), 0);
-    });
+    areaItem("tbn20");
 }
 
 
 void Tfrmmain::Shift1Click()
 {
-    open(QStringLiteral("Tfrmshift"), fm::opts(fm::App, ShowAs::Maximized, true), [](TForm& f) {
-        fm::reopen(f, QStringLiteral("Query1"), frmmain_sql::sql("shifts"));
-    });
+    areaItem("Shift1");
 }
 
 
 void Tfrmmain::N27Click()
 {
-    open(QStringLiteral("Tfrmwscalendar"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
-        f.setCaption(QStringLiteral("Workshop Calendar"));
-        fm::setGridColumnsShown(f, QStringLiteral("DBGridEh1"), 14, 17, false);
-    });
+    areaItem("N27");
 }
 
 void Tfrmmain::N99Click()
 {
-    open(QStringLiteral("Tfrmwscalendar"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
-        f.setCaption(QStringLiteral("Workshop Calendar - End phase (915) Ws"));
-        fm::setGridColumnsShown(f, QStringLiteral("DBGridEh1"), 14, 17, true);
-    });
+    areaItem("N99");
 }
 
 
 void Tfrmmain::dWFDeployBoard1Click()
 {
-    open(QStringLiteral("TfrmdWFDeployBoard"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
-        Member<DateEdit>(f, QStringLiteral("DateEdit1")).setDate2(QDate::currentDate());
-    });
+    areaItem("dWFDeployBoard1");
 }
 
 
 void Tfrmmain::tbn19Click()
 {
-    open(QStringLiteral("Tfrmgsdtmu"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
-        fm::setPage(f, QStringLiteral("PageControl1"), 2);
-        Member<QWidget>(f, QStringLiteral("ComboBox1")).setFocus();
-    });
+    areaItem("tbn19");
 }
 
 
@@ -1051,10 +1017,7 @@ void Tfrmmain::Cart1Click()
 
 void Tfrmmain::N25Click()
 {
-    open(QStringLiteral("Tfrmeffsetup"), fm::opts(fm::App, ShowAs::Maximized, false, QRect(), true), [](TForm& f) {
-        fm::reopen(f, QStringLiteral("tbleffmaster"), frmmain_sql::sql("effMaster"));
-        fm::reopen(f, QStringLiteral("query1"), frmmain_sql::sql("effMasterMarks"));
-    });
+    areaItem("N25");
 }
 
 void Tfrmmain::N28Click()
@@ -1078,22 +1041,14 @@ void Tfrmmain::N28Click()
 
 void Tfrmmain::Assembly1Click()
 {
-    open(QStringLiteral("Tworksheet1"), fm::opts(fm::App, ShowAs::Maximized, true), [](TForm& f) {
-        fm::setShown(f, QStringLiteral("speedbutton1"), true);
-        if (!f.Caption().contains(QLatin1String(" - AL Ws")))
-            f.setCaption(f.Caption() + QStringLiteral(" - AL Ws"));
-        fm::setText(f, QStringLiteral("lbl850"), QStringLiteral("SPE"));
-    });
+    areaItem("Assembly1");
 }
 
 void Tfrmmain::AssemblySpecific1Click() { N7Click(); }
 
 void Tfrmmain::N7Click()
 {
-    open(QStringLiteral("Tworksheet1"), fm::opts(fm::App, ShowAs::Maximized, true), [](TForm& f) {
-        fm::setShown(f, QStringLiteral("speedbutton1"), true);
-        fm::setText(f, QStringLiteral("lbl850"), QString());
-    });
+    areaItem("N7");
 }
 
 void Tfrmmain::openAchieving(bool is850)
@@ -1107,16 +1062,7 @@ void Tfrmmain::TalvexGoachievement1Click() { openAchieving(true); }
 
 void Tfrmmain::fullyreleased1Click()
 {
-    if (!FormRegistry::has(QStringLiteral("Tfrmfullyreleased")))
-        return;
-    guarded(this, [&] {
-        const bool right = HasRight(QStringLiteral("r3"), *ClientDataSet1);
-        FormRegistry::open(QStringLiteral("Tfrmfullyreleased"), fm::opts(fm::App, ShowAs::Maximized), [right](TForm& f) {
-            for (DataGrid* g : f.findChildren<DataGrid*>())
-                if (GridColumn* c = g->findColumn(QStringLiteral("fullyreleased")))
-                    c->setReadOnly(!right);
-        });
-    });
+    areaItem("fullyreleased1");
 }
 
 
@@ -1127,32 +1073,9 @@ void Tfrmmain::CapacityPlanningNew1Click()
     });
 }
 
-// Delivery-notice variants: 0 general, 1 DADUZ, 2 RERA.
-void Tfrmmain::openKesto(int variant)
-{
-    const QString cls = QStringLiteral("Tfrmkesto");
-    if (!FormRegistry::has(cls))
-        return;
-    if (TForm* cur = FormRegistry::current(cls)) {
-        const QString cap = cur->Caption();
-        const bool other = variant == 0 ? (cap.contains(QLatin1String("DADUZ")) || cap.contains(QLatin1String("RERA")))
-                         : variant == 1 ? !cap.contains(QLatin1String("DADUZ"))
-                                        : !cap.contains(QLatin1String("RERA"));
-        if (other)
-            cur->Close();
-    }
-    static const char* const captions[] = {"Merovan - Kesto 出貨通知單", "Merovan - Kesto for DADUZ", "Merovan - Kesto for RERA"};
-    open(cls, fm::opts(fm::App, ShowAs::Maximized, true), [variant](TForm& f) {
-        f.setCaption(QString::fromUtf8(captions[variant]));
-        DataGrid& g = fm::grid(f, QStringLiteral("DBGridEh2"));
-        if (g.columnCount() > 11)
-            g.column(11).setVisible(variant == 0);
-    });
-}
-
-void Tfrmmain::tbn09Click() { openKesto(0); }
-void Tfrmmain::tbn091Click() { openKesto(1); }
-void Tfrmmain::tbn092Click() { openKesto(2); }
+void Tfrmmain::tbn09Click() { areaItem("tbn09"); }
+void Tfrmmain::tbn091Click() { areaItem("tbn091"); }
+void Tfrmmain::tbn092Click() { areaItem("tbn092"); }
 
 void Tfrmmain::MouldforSLOA1Click()
 {
@@ -1200,11 +1123,7 @@ void Tfrmmain::N15Click()
 {
     if (!contextCommandAllowed())
         return;
-    open(QStringLiteral("Tworksheet1"), fm::opts(fm::App, ShowAs::Maximized, true), [](TForm& f) {
-        fm::setShown(f, QStringLiteral("speedbutton1"), false);
-        fm::setShown(f, QStringLiteral("SpeedButton4"), true);
-        f.setCaption(QStringLiteral("Shipped Records"));
-    });
+    areaItem("N15");
 }
 
 void Tfrmmain::ENGCHNVERSION1Click()
@@ -1246,6 +1165,12 @@ void Tfrmmain::AssemblySpecific2Click()
 
 // ---------------------------------------------------------------------------
 // Planning-board buttons: commands of the board area.
+// Items whose form its area sets up: the area's registered opener.
+void Tfrmmain::areaItem(const char* item)
+{
+    guarded(this, [item] { BoardCommands::run(QString::fromLatin1(item)); });
+}
+
 void Tfrmmain::boardCommand(const char* action)
 {
     if (!signedOn_)

@@ -189,7 +189,7 @@ private:
     TForm* open(const QString& cls, const OpenOptions& o, const std::function<void(TForm&)>& setUp = {});
     TForm* open(const QString& cls, const std::function<void(TForm&)>& setUp = {});
     std::function<void()> handlerOf(const QString& itemName);
-    void openKesto(int variant);
+    void areaItem(const char* item);
     static QString exePathForConfig();
     void loadPlatformPath();
 

@@ -10,11 +10,7 @@ inline constexpr SqlText texts[] = {
     {"weekNo", "select wkno from tplant_wk52 where tplant='SL' and opt_c=1 and date1=:x1"},
     {"baseCode", "select * from [quorin.talvex.wp].dbo.basecode", SqlText::Db::Maker, {}, "basecode"},
     // Set-up of opened forms.
-    {"customerExfty", "select * from cust_exfty where act=1"},
-    {"shifts", "select * from tbl_shift"},
     {"cartonMeasurement", "select * from tbl_kesto_cbm"},
-    {"effMaster", "select * from tbl_eff_master where fty_seq<10"},
-    {"effMasterMarks", "select * from tbl_eff_master_marks"},
     {"kestoDest", "select * from quorindb..tbl_kesto_dest", SqlText::Db::Maker, {}, "tbl_kesto_dest"},
     {"replication", "select * from tbl_replication"},
 };

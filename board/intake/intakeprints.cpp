@@ -1,5 +1,6 @@
 #include "board/intake/intakeprints.h"
 
+#include "app/flag/flagopen.h"
 #include "board/intake/intake_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/bandcolumns.h"
@@ -344,14 +345,6 @@ void previewCreateQn(QWidget* owner, ClientDataSet& list, const QString& project
     createQnReport(owner, list, project, plant, ppws)->Print();
 }
 
-void openFlagExplanation(const QString& caption)
-{
-    if (!FormRegistry::built(QStringLiteral("Tfrmflag"), QStringLiteral("Flag Explanation"))) return;
-    FormRegistry::open(QStringLiteral("Tfrmflag"), [&](TForm& f) {
-        f.setCaption(caption);
-        f.setProperty("flagNumber", 1);
-        f.setProperty("canEdit", false);
-    });
-}
+void openFlagExplanation(const QString& caption) { OpenFlagExplanation(1, caption, QString()); }
 
 } // namespace IntakePrints

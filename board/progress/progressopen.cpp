@@ -8,7 +8,10 @@ TForm* OpenProductionProgress() { return OpenRegistered<Tfrmprdprogress>(QString
 
 TForm* OpenFullyReleased(bool canEdit)
 {
-    return OpenRegistered<Tfrmfullyreleased>(QStringLiteral("Tfrmfullyreleased"), [canEdit](Tfrmfullyreleased& f) {
+    // the main window's entry: no test mark
+    return OpenRegistered<Tfrmfullyreleased>(QStringLiteral("Tfrmfullyreleased"),
+                                             OpenOptions{FormOwner::Application, ShowAs::Maximized},
+                                             [canEdit](Tfrmfullyreleased& f) {
         for (DataGrid* g : f.findChildren<DataGrid*>())
             if (GridColumn* c = g->findColumn(QStringLiteral("fullyreleased"))) c->setReadOnly(!canEdit);
     });

@@ -10,6 +10,7 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
+#include "transit/flows/flowsopen.h"
 
 #include <QAction>
 #include <QEvent>
@@ -131,11 +132,7 @@ void BitBtn7Click(Tworksheet1& board)
     ClientDataSet* ds = board.tblshedule;
     if (!ds->Active() || ds->IsEmpty() || ds->FieldByName(QStringLiteral("pline"))->IsNull()) return;
     auto text = [ds](const char* f) { return ds->FieldByName(QString::fromLatin1(f))->AsString(); };
-    const QString values[] = {text("j_no"), text("j2_job"), text("rwo"), text("acol")};
-    openOther(board, "Tfrmtrsummary", "交收流程摘要", false, [&](TForm& f) {
-        const char* const edits[] = {"Edit1", "Edit2", "Edit3", "Edit4"};
-        for (int i = 0; i < 4; ++i) Member<QLineEdit>(f, QString::fromLatin1(edits[i])).setText(values[i]);
-    });
+    OpenTransitSummary({text("j_no"), text("j2_job"), text("rwo"), text("acol")});
 }
 
 void WIPTransit1Click(Tworksheet1& board) { openOther(board, "Tfrmprintwip", "Transit Summary Report"); }

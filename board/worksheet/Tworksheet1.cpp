@@ -3,6 +3,7 @@
 #include "ui_Tworksheet1.h"
 
 #include "app/board/boardcommands.h"
+#include "app/flag/flagopen.h"
 #include "app/rights/rights.h"
 #include "app/usagelog/usagelog.h"
 #include "board/cellbuttons/cellbuttons.h"
@@ -470,14 +471,8 @@ void Tworksheet1::openByClassName(const QString& className, const QString& capti
 }
 
 void Tworksheet1::openFlag(int flagNumber, const QString& title, const QString& right) {
-    if (!FormRegistry::built(QStringLiteral("Tfrmflag"), QStringLiteral("Flag Explanation"))) return;
     try {
-        const bool canEdit = HasRight(right, *ClientDataSet1);
-        FormRegistry::open(QStringLiteral("Tfrmflag"), [&](TForm& f) {
-            f.setCaption(title);
-            f.setProperty("flagNumber", flagNumber);
-            f.setProperty("canEdit", canEdit);
-        });
+        OpenFlagExplanation(flagNumber, title, right);
     } catch (...) {
         // The flag explanation stops silently on any error.
     }

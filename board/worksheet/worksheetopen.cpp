@@ -2,10 +2,34 @@
 
 #include "board/worksheet/Tworksheet1.h"
 #include "platform/ui/bandedview.h"
+#include "ui_Tworksheet1.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+
+TForm* OpenPlanningBoard(BoardEntry entry)
+{
+    return OpenRegistered<Tworksheet1>(QStringLiteral("Tworksheet1"), [entry](Tworksheet1& b) {
+        Ui::Tworksheet1& u = *b.ui;
+        switch (entry) {
+        case BoardEntry::Assembly850:
+            u.speedbutton1->setVisible(true);
+            if (!b.Caption().contains(QLatin1String(" - AL Ws"))) b.setCaption(b.Caption() + QStringLiteral(" - AL Ws"));
+            u.lbl850->setText(QStringLiteral("SPE"));
+            break;
+        case BoardEntry::Specific915:
+            u.speedbutton1->setVisible(true);
+            u.lbl850->setText(QString());
+            break;
+        case BoardEntry::ShippedRecords:
+            u.speedbutton1->setVisible(false);
+            u.SpeedButton4->setVisible(true);
+            b.setCaption(QStringLiteral("Shipped Records"));
+            break;
+        }
+    });
+}
 
 TForm* OpenPlanningBoardForLineLeader()
 {

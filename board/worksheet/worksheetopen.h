@@ -5,6 +5,13 @@
 
 class TForm;
 
+// The main window's entries of the board: "850 (AL)" shows "Confirm", marks
+// the caption " - AL Ws" once and sets the 850 marker; "915" shows "Confirm"
+// and clears the marker; "Shipped Records" hides "Confirm", shows
+// "Completed" and takes that caption.
+enum class BoardEntry { Assembly850, Specific915, ShippedRecords };
+TForm* OpenPlanningBoard(BoardEntry entry);
+
 // "Planning && Scheduling" of the line-leader module: the board (owner the
 // application) with "Confirm" and without "Completed", the default column of
 // "(1) Mat Standby to Sewing Start" hidden, captioned

@@ -5,9 +5,11 @@
 #include "app/session/session.h"
 #include "delivery/dashboard/Tfrmkestorpt5.h"
 #include "delivery/dashboard/dashboard_sql.h"
+#include "delivery/deadstock/Tfrmkesto_deadstock.h"
 #include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/manifestreport/manifestcolour.h"
 #include "platform/xlsx/xlsxbook.h"
+#include "delivery/logcost/Tfrmkestologcst.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
@@ -303,42 +305,15 @@ void Tfrmselkesto::BitBtn6Click()
 {
     if (!Query1->Active() || Query1->IsEmpty())
         return;
-    if (!FormRegistry::built(QStringLiteral("Tfrmkestologcst"), QStringLiteral("Logistics Cost")))
-        return;
-    const int seq = Query1->FieldByName(QStringLiteral("seq"))->AsInteger();
-    const bool fj = Query1->FieldByName(QStringLiteral("tplant"))->AsString() == QLatin1String("FJ");
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    FormRegistry::open(QStringLiteral("Tfrmkestologcst"), o, [&](TForm& f) {
-        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1")))
-            q->OpenWith(dashboard_sql::sql("logisticsPack"), {seq});
-        if (auto* g = f.findChild<DataGrid*>(QStringLiteral("DBGridEh1")); g && g->columnCount() > 13)
-            g->column(13).setVisible(fj);
-    });
+    OpenLogisticsCost(Query1->FieldByName(QStringLiteral("seq"))->AsInteger(),
+                      Query1->FieldByName(QStringLiteral("tplant"))->AsString() == QLatin1String("FJ"));
 }
 
 void Tfrmselkesto::BitBtn7Click()
 {
     if (!Query1->Active() || Query1->IsEmpty())
         return;
-    if (!FormRegistry::built(QStringLiteral("Tfrmkesto_deadstock"), QStringLiteral("Dead Stock")))
-        return;
-    const int seq = Query1->FieldByName(QStringLiteral("seq"))->AsInteger();
-    Query2->ExecuteWith(dashboard_sql::sql("deadStockAmt"), {seq});
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    FormRegistry::open(QStringLiteral("Tfrmkesto_deadstock"), o, [&](TForm& f) {
-        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query1")))
-            q->OpenWith(dashboard_sql::sql("deadStockRows"), {seq});
-        if (auto* q = f.findChild<ClientDataSet*>(QStringLiteral("Query2")))
-            q->OpenWith(dashboard_sql::sql("deadStockUser"), {CurrentSession().userId});
-        static const char* const rights[] = {"ds_pmc", "ds_qa", "ds_fgm", "ds_zide", "ds_hkgm", "ds_ceo"};
-        for (int i = 0; i < 6; ++i)
-            if (auto* b = f.findChild<QWidget*>(QStringLiteral("BitBtn%1").arg(i + 2)))
-                b->setEnabled(HasRight(QLatin1String(rights[i])));
-    });
+    OpenDeadStock(Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
 }
 
 QDateTime Tfrmselkesto::fillDetail()

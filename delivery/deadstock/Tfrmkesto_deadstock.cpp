@@ -1,7 +1,9 @@
 #include "delivery/deadstock/Tfrmkesto_deadstock.h"
 
+#include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "delivery/dashboard/Tfrmselkesto.h"
+#include "delivery/dashboard/dashboard_sql.h"
 #include "delivery/deadstock/deadstock_sql.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "platform/data/clientdataset.h"
@@ -197,4 +199,22 @@ void Tfrmkesto_deadstock::BitBtn8Click()
 {
     if (frmselkesto)
         OpenDefectNotepad(frmselkesto->DataSource1, true);
+}
+
+Tfrmkesto_deadstock* OpenDeadStock(int seq)
+{
+    const QString id = QStringLiteral("Tfrmkesto_deadstock");
+    if (!FormRegistry::built(id, QStringLiteral("Dead Stock"))) return nullptr;
+    ClientDataSet amounts;
+    amounts.ExecuteWith(dashboard_sql::sql("deadStockAmt"), {seq});
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    return OpenRegistered<Tfrmkesto_deadstock>(id, o, [&](Tfrmkesto_deadstock& f) {
+        f.Query1->OpenWith(dashboard_sql::sql("deadStockRows"), {seq});
+        f.Query2->OpenWith(dashboard_sql::sql("deadStockUser"), {CurrentSession().userId});
+        static const char* const rights[] = {"ds_pmc", "ds_qa", "ds_fgm", "ds_zide", "ds_hkgm", "ds_ceo"};
+        for (int i = 0; i < 6; ++i)
+            if (auto* b = f.findChild<QWidget*>(QStringLiteral("BitBtn%1").arg(i + 2))) b->setEnabled(HasRight(QLatin1String(rights[i])));
+    });
 }

@@ -30,3 +30,8 @@ private:
 };
 
 extern FormVar<Tfrmkesto_deadstock> frmkesto_deadstock;
+
+// The written-off rows of notice `seq` (their amounts brought up to date
+// first), shown with each approval button enabled by its right.
+// nullptr when not built or not opened.
+Tfrmkesto_deadstock* OpenDeadStock(int seq);

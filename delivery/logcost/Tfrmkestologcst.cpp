@@ -1,6 +1,7 @@
 #include "delivery/logcost/Tfrmkestologcst.h"
 
 #include "delivery/ibooking13/Tfrmkestosupplement.h"
+#include "delivery/dashboard/dashboard_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/ui/datagrid.h"
@@ -112,4 +113,17 @@ void Tfrmkestologcst::Query1AfterPost()
     RowSave save(PackBookingWrite());
     save.data = Query1;
     save.save(RowOf(*Query1), SaveMode::UpdateOnly);
+}
+
+Tfrmkestologcst* OpenLogisticsCost(int seq, bool inlandTransport)
+{
+    const QString id = QStringLiteral("Tfrmkestologcst");
+    if (!FormRegistry::built(id, QStringLiteral("Logistics Cost"))) return nullptr;
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    return OpenRegistered<Tfrmkestologcst>(id, o, [&](Tfrmkestologcst& f) {
+        f.Query1->OpenWith(dashboard_sql::sql("logisticsPack"), {seq});
+        if (f.DBGridEh1->columnCount() > 13) f.DBGridEh1->column(13).setVisible(inlandTransport);
+    });
 }

@@ -27,3 +27,7 @@ private:
 };
 
 extern FormVar<Tfrmkestologcst> frmkestologcst;
+
+// The packing lines of notice `seq`, shown; the "Inland Transport" column only
+// for `inlandTransport` (plant FJ). nullptr when not built or not opened.
+Tfrmkestologcst* OpenLogisticsCost(int seq, bool inlandTransport);

@@ -1,4 +1,5 @@
 #include "ie/gsdtmu/Tfrmgsdtmu.h"
+#include "ie/ieopen.h"
 #include "ui_Tfrmgsdtmu.h"
 #include "ui_Tfrmartno.h"
 
@@ -331,5 +332,13 @@ void Tfrmgsdtmu::SpeedButton1Click()
             if (frmgsdtmu)
                 Edit1->setText(style);
         };
+    });
+}
+
+Tfrmgsdtmu* OpenGsdTmu()
+{
+    return OpenRegistered<Tfrmgsdtmu>(QStringLiteral("Tfrmgsdtmu"), [](Tfrmgsdtmu& f) {
+        f.ui->PageControl1->setCurrentIndex(2);
+        f.ComboBox1->setFocus();
     });
 }

@@ -5,6 +5,10 @@
 
 namespace calendar_sql {
 inline constexpr SqlText texts[] = {
+    // the main window's openings
+    {"shifts", "select * from tbl_shift"},
+    {"effMaster", "select * from tbl_eff_master where fty_seq<10"},
+    {"effMasterMarks", "select * from tbl_eff_master_marks"},
     // Tfrmftycalendar
     {"optionNames", "select * from tplant_wk52_des where tplant=:x1 order by optc"},
     {"factoryDays", "select * from tplant_wk52 where opt_c=:x1%1", SqlText::Db::Scheduling, " and tplant=:x2 and date1>=:x3"},

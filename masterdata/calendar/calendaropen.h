@@ -4,5 +4,10 @@ class TForm;
 
 // The factory calendar.
 TForm* OpenFactoryCalendar();
-// The workshop calendar (its caption and columns as the main window sets them).
-TForm* OpenWorkshopCalendar();
+// The workshop calendar: "Workshop Calendar", or with `endPhase` the end-phase
+// (915) workshops' one with their four extra columns.
+TForm* OpenWorkshopCalendar(bool endPhase);
+// The shifts, loaded.
+TForm* OpenShifts();
+// The efficiency set-up: the master (plants below 10) and its remarks, loaded.
+TForm* OpenEfficiencySetup();

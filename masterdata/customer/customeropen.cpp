@@ -1,5 +1,16 @@
 #include "masterdata/customer/customeropen.h"
 
 #include "masterdata/customer/Tfrmcustomer.h"
+#include "masterdata/customer/customer_sql.h"
+#include "platform/data/clientdataset.h"
+#include "ui_Tfrmcustomer.h"
 
-TForm* OpenCustomerProfile() { return OpenRegistered<Tfrmcustomer>(QStringLiteral("Tfrmcustomer")); }
+TForm* OpenCustomerProfile()
+{
+    return OpenRegistered<Tfrmcustomer>(QStringLiteral("Tfrmcustomer"),
+                                        OpenOptions{FormOwner::Application, ShowAs::Maximized, {}, true, true},
+                                        [](Tfrmcustomer& f) {
+                                            f.Query2->OpenWith(customer_sql::sql("exftyActive"));
+                                            f.ui->PageControl1->setCurrentIndex(0);
+                                        });
+}

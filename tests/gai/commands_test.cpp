@@ -277,6 +277,78 @@ TEST_F(GaiCommandsTest, ButtonsOfFormsNotBuiltSayFirstAndRunNothing)
     EXPECT_EQ(MessageService::last().text, "Action Log for GAI below index - not built yet");
 }
 
+// A stand-in of the remarks view and the remarks entry: the members their
+// opener sets.
+class RemarksStandIn : public TForm {
+public:
+    explicit RemarksStandIn(QWidget* parent = nullptr) : TForm(parent)
+    {
+        for (const char* n : {"Label6", "Label41", "lbl850"}) {
+            auto* l = new QLabel(this);
+            l->setObjectName(QString::fromLatin1(n));
+        }
+        for (int i = 1; i <= 5; ++i) (new DBText(this))->setObjectName(QStringLiteral("DBText%1").arg(i));
+        (new DBMemo(this))->setObjectName(QStringLiteral("DBMemo1"));
+    }
+    QString label(const char* name) const { return findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    DBMemo* memo() const { return findChild<DBMemo*>(QStringLiteral("DBMemo1")); }
+};
+FormVar<RemarksStandIn> remarksView;
+FormVar<RemarksStandIn> remarksEntry;
+
+TEST_F(GaiCommandsTest, TheOutputDoubleClickOpensTheRemarksOfTheScheme)
+{
+    line(QStringLiteral("TS1"), QStringLiteral("SL"), QStringLiteral("3A"));
+    exec("create table t_remarks (proc varchar(10), pline varchar(10), seq integer, dt1 date)");
+    for (const char* proc : {"sp_line_shjs_remarks_new", "sp_line_shjs_remarks_new_sp"})
+        exec(QStringLiteral("create or alter procedure %1 (x1 varchar(10), x2 integer, x3 date) as begin "
+                            "insert into t_remarks values ('%2', :x1, :x2, :x3); end")
+                 .arg(QString::fromLatin1(proc), QString::fromLatin1(proc).endsWith(QLatin1String("_sp")) ? "850" : "915"));
+    RegisterForm(QStringLiteral("Tfrmganote"), remarksView, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmgai_notepad_chn"), remarksEntry, {{FormOwner::None, ShowAs::Show}});
+    const struct {
+        bool is850;
+        const char* marks;      // the scheme's remarks of the row
+        bool view;              // the view (else the entry) opens
+        const char* memoField;
+        const char* procedure;  // the remark rows made for the entry
+    } cases[] = {
+        {true, "Material late", true, "MARKS_SP", ""},
+        {false, "Material late", true, "MARKS", ""},
+        {true, "", false, "", "850"},
+        {false, "", false, "", "915"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.is850 ? "850 " : "915 ") + c.marks);
+        run("delete from line_shjs");
+        run("delete from t_remarks");
+        value("select count(*) from line_shjs");
+        row(QStringLiteral("TS1"), 1, {{"csect_sp", 8}, {"csect", 8}, {c.is850 ? "marks_sp" : "marks", QString::fromUtf8(c.marks)}});
+        Tfrmachieving* f = open(c.is850);
+        load(f, "SL", {"3A"});
+        ASSERT_EQ(shown(f).size(), 1);
+        MessageService::clear();
+        f->DBGridEh1->setCurrentColumn(GaiGrid::ColOutput);
+        f->DBGridEh1DblClick();
+        EXPECT_TRUE(MessageService::records().isEmpty());
+        RemarksStandIn* opened = c.view ? remarksView.get() : remarksEntry.get();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(opened->label(c.view ? "Label6" : "Label41"), "ACHI");
+        EXPECT_EQ(opened->label("lbl850"), c.is850 ? "SPE" : "");
+        if (c.view) {
+            EXPECT_EQ(opened->memo()->DataField(), QString::fromLatin1(c.memoField));
+            EXPECT_EQ(opened->memo()->dataSource(), f->DataSource1);
+            EXPECT_EQ(opened->findChild<DBText*>(QStringLiteral("DBText5"))->dataSource(), f->DataSource1);
+            EXPECT_EQ(value("select count(*) from t_remarks").toInt(), 0);
+        } else {
+            EXPECT_EQ(value("select proc || '|' || pline || '|' || seq || '|' || dt1 from t_remarks").toString(),
+                      QStringLiteral("%1|TS1|1|%2").arg(QString::fromLatin1(c.procedure), kDay.toString(Qt::ISODate)));
+        }
+        opened->Close();
+        UiTestUtil::flushEvents();
+    }
+}
+
 TEST_F(GaiCommandsTest, SaveWritesTheQnsBehindSections)
 {
     makeLine(QStringLiteral("TL1"), false, kDay.addDays(-1));

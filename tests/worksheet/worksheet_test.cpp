@@ -110,6 +110,40 @@ TEST_F(WorksheetTest, BoxesUntickOneAnotherAndEnterLoads)
     EXPECT_EQ(keys(), QStringList{"T802Z/906"});
 }
 
+// The main window's three entries of the board, one after another on the
+// one open board, as the board area's opener sets them up.
+TEST_F(WorksheetTest, MainWindowEntriesSetTheBoardsMode)
+{
+    ASSERT_NE(openBoard(), nullptr);
+    BoardControls u = ctl();
+    const struct {
+        const char* entry;
+        void (Tfrmmain::*click)();
+        const char* lbl850;
+        int alMarks;            // " - AL Ws" in the caption
+        bool confirm, completed;
+        const char* captionStart;
+    } cases[] = {
+        {"850 (AL) again", &Tfrmmain::Assembly1Click, "SPE", 1, true, false, "Planning"},
+        {"915", &Tfrmmain::AssemblySpecific1Click, "", 1, true, false, "Planning"},
+        {"Shipped Records", &Tfrmmain::N15Click, "", 0, false, true, "Shipped Records"},
+        {"850 (AL) after the shipped records", &Tfrmmain::Assembly1Click, "SPE", 1, true, true, "Shipped Records"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        w->setFocus();
+        (w->*c.click)();
+        flush();
+        ASSERT_EQ(b(), frmworksheet1.get());
+        EXPECT_EQ(u.lbl850->text(), QString::fromLatin1(c.lbl850));
+        EXPECT_EQ(b()->Caption().count(QStringLiteral(" - AL Ws")), c.alMarks) << b()->Caption().toStdString();
+        EXPECT_TRUE(b()->Caption().startsWith(QString::fromLatin1(c.captionStart))) << b()->Caption().toStdString();
+        EXPECT_EQ(!u.speedbutton1->isHidden(), c.confirm);
+        EXPECT_EQ(!u.SpeedButton4->isHidden(), c.completed);
+        EXPECT_TRUE(b()->isMaximized());
+    }
+}
+
 TEST_F(WorksheetTest, WaitingForPackingLeavesOutQnsOnNotices)
 {
     ASSERT_NE(openBoard(), nullptr);

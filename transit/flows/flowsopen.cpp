@@ -4,6 +4,8 @@
 #include "transit/flows/Tfrmexchange.h"
 #include "transit/flows/flows_sql.h"
 
+#include <QLineEdit>
+
 TForm* OpenSkuExchange(const QnRef& qn, const QVariantMap& row)
 {
     if (!FormRegistry::built(QStringLiteral("Tfrmexchange"), QStringLiteral("SKU Exchange"))) return nullptr;
@@ -15,5 +17,22 @@ TForm* OpenSkuExchange(const QnRef& qn, const QVariantMap& row)
     return OpenRegistered<Tfrmexchange>(QStringLiteral("Tfrmexchange"), o, [&](Tfrmexchange& f) {
         f.Query1->OpenWith(flows_sql::sql("exchangeOthers"), siblings);
         f.Query5->OpenWith(flows_sql::sql("exchangeOwn"), {qn.line, qn.seq});
+    });
+}
+
+TForm* OpenTransitSummary(const TransitSummaryKeys& keys)
+{
+    const QString id = QStringLiteral("Tfrmtrsummary");
+    if (!FormRegistry::built(id, QStringLiteral("交收流程摘要"))) return nullptr;
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    // by member names: the board's tests stand in for the form
+    return FormRegistry::open(id, o, [&](TForm& f) {
+        auto put = [&f](const char* name, const QString& text) { Member<QLineEdit>(f, QString::fromLatin1(name)).setText(text); };
+        put("Edit1", keys.project);
+        put("Edit2", keys.wo);
+        put("Edit3", keys.rwo);
+        if (keys.colour) put("Edit4", *keys.colour);
     });
 }

@@ -3,10 +3,23 @@
 // forms not built yet (they say "not built yet" until they register).
 #include "app/board/qnref.h"
 
+#include <QString>
 #include <QVariantMap>
+
+#include <optional>
 
 class TForm;
 
 // SKU Exchange of the QN with the sibling QNs of its RWO colour (r51 by the
 // form's registration). `row` holds the QN's j_no, j2_job, acol and rwo.
 TForm* OpenSkuExchange(const QnRef& qn, const QVariantMap& row);
+
+// The transit flow summary ("交收流程摘要") of a project, WO and RWO, and of a
+// colour when one is given (else the colour box keeps its text), shown.
+struct TransitSummaryKeys {
+    QString project;
+    QString wo;
+    QString rwo;
+    std::optional<QString> colour;
+};
+TForm* OpenTransitSummary(const TransitSummaryKeys& keys);

@@ -1,0 +1,90 @@
+#include "achievement/gai/reviewopen.h"
+
+#include "achievement/gai/gai_sql.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/awaitedforms.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/forms.h"
+
+#include <QLabel>
+#include <QMetaObject>
+
+namespace {
+OpenOptions withoutOwner(ShowAs show)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = show;
+    return o;
+}
+
+void setLabel(TForm& f, const QString& name, const QString& text) { Member<QLabel>(f, name).setText(text); }
+
+bool spe(const QString& mode) { return mode == QLatin1String("SPE"); }
+
+// Opens a report-only form hidden, sets it up and calls its print routines.
+bool printThrough(const QString& id, const std::function<void(TForm&)>& setUp, std::initializer_list<const char*> prints)
+{
+    if (!AwaitedForms::built(id)) return false;
+    TForm* f = FormRegistry::open(id, withoutOwner(ShowAs::None), setUp);
+    if (!f) return false;
+    for (const char* p : prints) QMetaObject::invokeMethod(f, p);
+    return true;
+}
+} // namespace
+
+TForm* OpenGaiRemarks(const QString& caller, const QString& mode, DataSource* source)
+{
+    const QString id = QStringLiteral("Tfrmganote");
+    if (!AwaitedForms::built(id)) return nullptr;
+    return FormRegistry::open(id, withoutOwner(ShowAs::Show), [&](TForm& f) {
+        for (int i = 1; i <= 5; ++i) Member<DBText>(f, QStringLiteral("DBText%1").arg(i)).setDataSource(source);
+        auto& memo = Member<DBMemo>(f, QStringLiteral("DBMemo1"));
+        memo.setDataSource(source);
+        memo.setDataField(spe(mode) ? QStringLiteral("MARKS_SP") : QStringLiteral("MARKS"));
+        setLabel(f, QStringLiteral("Label6"), caller);
+        setLabel(f, QStringLiteral("lbl850"), mode);
+    });
+}
+
+TForm* OpenGaiRemarksEntry(const QString& caller, const QString& mode, const QString& line, int seq, const QDate& day)
+{
+    const QString id = QStringLiteral("Tfrmgai_notepad_chn");
+    if (!AwaitedForms::built(id)) return nullptr;
+    return FormRegistry::open(id, withoutOwner(ShowAs::Show), [&](TForm& f) {
+        ClientDataSet q;
+        q.ExecuteWith(spe(mode) ? gai_sql::sql("remarks850") : gai_sql::sql("remarks915"), {line, seq, day});
+        setLabel(f, QStringLiteral("Label41"), caller);
+        setLabel(f, QStringLiteral("lbl850"), mode);
+    });
+}
+
+bool PrintNextDayPlan(const NextDayPlan& plan)
+{
+    return printThrough(QStringLiteral("Tfrmnextday"), [&](TForm& n) {
+        n.setProperty("fty001", plan.plant);
+        n.setProperty("shop001", plan.shops);
+        n.setProperty("date001", plan.day);
+        n.setProperty("title001", plan.title);
+        n.setProperty("runStamp", plan.runStamp);
+    }, {"printReport1"});
+}
+
+bool PrintFactoryStyleSheet(const FactoryStyleSheet& sheet)
+{
+    return printThrough(QStringLiteral("Tfrmfstyleimg"), [&](TForm& s) {
+        if (auto* rows = s.findChild<ClientDataSet*>(QStringLiteral("Query7")))
+            rows->OpenWith(gai_sql::sql("styleImgStyles"), {sheet.runStamp});
+        s.setProperty("runStamp", sheet.runStamp);
+        s.setProperty("tplant003", sheet.plant);
+        if (sheet.range.isEmpty()) s.setProperty("date003", sheet.date);
+        else s.setProperty("dt001", sheet.range);
+    }, {"printReport3"});
+}
+
+bool PrintEnglishDailyReport(const QHash<QString, QString>& labels)
+{
+    return printThrough(QStringLiteral("Tfrmachieving_en"), [&](TForm& e) {
+        for (auto it = labels.constBegin(); it != labels.constEnd(); ++it) e.setProperty(it.key().toLatin1().constData(), it.value());
+    }, {"printReport4", "printReport5"});
+}

@@ -1,0 +1,55 @@
+#include "app/flag/flagopen.h"
+
+#include "app/flag/flag_sql.h"
+#include "app/rights/rights.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/awaitedforms.h"
+#include "platform/ui/forms.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+const QString kFlagForm = QStringLiteral("Tfrmflag");
+
+// Label1, the caption and the list: what every opener sets first.
+void prepare(TForm& f, int fseq, const QString& caption)
+{
+    Member<QLabel>(f, QStringLiteral("Label1")).setText(QString::number(fseq));
+    f.setCaption(FormHost::testMode() ? caption + QStringLiteral(" - Test") : caption);
+    f.setProperty("flagNumber", fseq);
+    Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(flag_sql::sql("marks"), {fseq});
+}
+
+OpenOptions withoutOwner(ShowAs show)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = show;
+    return o;
+}
+} // namespace
+
+TForm* OpenFlagExplanation(int fseq, const QString& caption, const QString& editRight)
+{
+    if (!AwaitedForms::built(kFlagForm)) return nullptr;
+    const bool canEdit = !editRight.isEmpty() && HasRight(editRight);
+    return FormRegistry::open(kFlagForm, withoutOwner(ShowAs::Show), [&](TForm& f) {
+        prepare(f, fseq, caption);
+        f.setProperty("canEdit", canEdit);
+    });
+}
+
+bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets)
+{
+    if (!AwaitedForms::built(kFlagForm)) return false;
+    for (const auto& [fseq, caption] : sheets) {
+        TForm* f = FormRegistry::open(kFlagForm, withoutOwner(ShowAs::None), [&](TForm& form) {
+            prepare(form, fseq, caption);
+            Member<ClientDataSet>(form, QStringLiteral("Query4")).OpenWith(flag_sql::sql("memo"), {fseq});
+        });
+        if (f) Member<QPushButton>(*f, QStringLiteral("BitBtn3")).click();
+    }
+    if (TForm* f = FormRegistry::current(kFlagForm)) f->Close();
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The one opening of the flag explanation (Tfrmflag, by class name), shared by
+// the planning board, the RWO forms, the GAI form and the QN ledger sheet:
+// the flag number in Label1, the caption (marked in test mode), the flag's
+// list in Query1; shown with editing by a right, or printed without showing.
+// Until the form registers, each opener says it is not built yet.
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+class TForm;
+
+// Shows flag `fseq`, editable when the user holds `editRight` (empty: read-only).
+// nullptr when not built or not opened.
+TForm* OpenFlagExplanation(int fseq, const QString& caption, const QString& editRight);
+
+// Prints one sheet per (flag, caption) through the form's Preview, in order,
+// never showing it, then releases the form. False when not built.
+bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets);
