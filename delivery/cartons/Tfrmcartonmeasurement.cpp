@@ -78,7 +78,7 @@ const WriteDescription& lineWrite()
     return d;
 }
 
-QPushButton* button(QWidget* form, QHBoxLayout* row, const char* name, const char* caption)
+QPushButton* cartonButton(QWidget* form, QHBoxLayout* row, const char* name, const char* caption)
 {
     auto* b = new QPushButton(QString::fromLatin1(caption), form);
     b->setObjectName(QString::fromLatin1(name));
@@ -137,12 +137,12 @@ Tfrmcartonmeasurement::Tfrmcartonmeasurement(QWidget* parent) : TForm(parent, Fo
 
     auto* row = new QHBoxLayout;
     row->addStretch();
-    button(this, row, "BitBtn1", "AddNew");
-    button(this, row, "BitBtn2", "Choose")->setVisible(false);
-    button(this, row, "BitBtn3", "Delete");
-    button(this, row, "BitBtn4", "Save");
-    button(this, row, "BitBtn5", "Preview");
-    button(this, row, "BitBtn6", "Close");
+    cartonButton(this, row, "BitBtn1", "AddNew");
+    cartonButton(this, row, "BitBtn2", "Choose")->setVisible(false);
+    cartonButton(this, row, "BitBtn3", "Delete");
+    cartonButton(this, row, "BitBtn4", "Save");
+    cartonButton(this, row, "BitBtn5", "Preview");
+    cartonButton(this, row, "BitBtn6", "Close");
     v->addLayout(row);
     FormKit::wire(this, {{"BitBtn1", &Tfrmcartonmeasurement::BitBtn1Click},
                          {"BitBtn2", &Tfrmcartonmeasurement::BitBtn2Click},
@@ -325,10 +325,10 @@ Tfrmcartonmeasurement1::Tfrmcartonmeasurement1(QWidget* parent) : TForm(parent, 
     v->addWidget(DBGridEh1, 1);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    button(this, row, "BitBtn1", "AddNew");
-    button(this, row, "BitBtn2", "Delete");
-    button(this, row, "BitBtn3", "Save");
-    button(this, row, "BitBtn4", "Close");
+    cartonButton(this, row, "BitBtn1", "AddNew");
+    cartonButton(this, row, "BitBtn2", "Delete");
+    cartonButton(this, row, "BitBtn3", "Save");
+    cartonButton(this, row, "BitBtn4", "Close");
     v->addLayout(row);
     FormKit::wire(this, {{"BitBtn1", &Tfrmcartonmeasurement1::BitBtn1Click},
                          {"BitBtn2", &Tfrmcartonmeasurement1::BitBtn2Click},

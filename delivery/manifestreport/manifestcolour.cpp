@@ -21,7 +21,7 @@ struct McCol {
     const char* text;
     const char* total;
 };
-const McCol kCols[] = {
+const McCol kColourCols[] = {
     {"j_no", "Project # ", "", 16, false, nullptr, nullptr, nullptr},
     {"j2_job", "WO # ", "", 10, false, nullptr, nullptr, nullptr},
     {"rwo", "RWO ", "", 10, false, nullptr, nullptr, nullptr},
@@ -74,7 +74,7 @@ ManifestColourLayout BuildManifestColourLayout(Report* r, ClientDataSet* rows, b
     r->Orientation = QPageLayout::Landscape;
     r->setMargins(6.35);
     std::vector<const McCol*> cols;
-    for (const McCol& c : kCols)
+    for (const McCol& c : kColourCols)
         if (withBdc || qstrcmp(c.field, "bdc") != 0)
             cols.push_back(&c);
     std::vector<BandColumn> spec;
