@@ -473,16 +473,16 @@ void Tfrmairrequestform::SpeedButton1Click()
 {
     if (!requestExists())
         return;
-    FormRegistry::open(QStringLiteral("Tfrmairreason"));
+    OpenRegistered<Tfrmairreason>(QStringLiteral("Tfrmairreason"));
 }
 
-void Tfrmairrequestform::SpeedButton2Click() { FormRegistry::open(QStringLiteral("Tfrmairrequest1")); }
+void Tfrmairrequestform::SpeedButton2Click() { OpenRegistered<Tfrmairrequest1>(QStringLiteral("Tfrmairrequest1")); }
 
 void Tfrmairrequestform::BitBtn3Click()
 {
     if (!requestExists())
         return;
-    FormRegistry::open(QStringLiteral("Tfrmdebitnote"));
+    OpenRegistered<Tfrmdebitnote>(QStringLiteral("Tfrmdebitnote"));
 }
 
 void Tfrmairrequestform::BitBtn4Click()
@@ -502,7 +502,7 @@ void Tfrmairrequestform::BitBtn5Click()
     BitBtn2Click();
     if (requestExists())
         generateDetail();
-    FormRegistry::open(QStringLiteral("Tfrmairreport"));
+    OpenRegistered<Tfrmairreport>(QStringLiteral("Tfrmairreport"));
 }
 
 // Each approval button stays enabled while its stored signature is empty.

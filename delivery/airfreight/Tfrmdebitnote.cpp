@@ -314,12 +314,12 @@ void Tfrmdebitnote::BitBtn4Click()
         r->Query1->FieldByName(QStringLiteral("DEBIT_NO1"))->AsString().isEmpty())
         return;
     if (!frmairrpt1)
-        FormRegistry::open(QStringLiteral("Tfrmairrpt1"));
+        OpenRegistered<Tfrmairrpt1>(QStringLiteral("Tfrmairrpt1"));
     if (frmairrpt1)
         frmairrpt1->ppReport1->Print();
 }
 
-void Tfrmdebitnote::SpeedButton1Click() { FormRegistry::open(QStringLiteral("Tfrmsupsel")); }
+void Tfrmdebitnote::SpeedButton1Click() { OpenRegistered<Tfrmsupsel>(QStringLiteral("Tfrmsupsel")); }
 
 void Tfrmdebitnote::FormClose(CloseAction& action)
 {
