@@ -19,6 +19,7 @@
 #include "delivery/logcost/Tfrmkestologcst.h"
 #include "delivery/reports/Tfrmkestorpt10.h"
 #include "delivery/reports/Tfrmkestorpt8.h"
+#include "delivery/reports/Tfrmkesto_transitflowdetails.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "delivery/writeoff/Tfrmkestowrite.h"
 #include "delivery/ibooking/Tfrmwarn_ibooking.h"
@@ -40,7 +41,6 @@ void registerDeliveryForms()
         {"Tfrmshpadvice", "Shipping Advice"},
         {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
         {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
-        {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmkesto"), frmkesto, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
@@ -60,6 +60,8 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestorpt8"), frmkestorpt8, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt10"), frmkestorpt10, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt4_new"), frmkestorpt4_new, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkesto_transitflowdetails"), frmkesto_transitflowdetails,
+                 {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestowrite"), frmkestowrite, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});

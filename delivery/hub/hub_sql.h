@@ -34,7 +34,7 @@ inline constexpr SqlText texts[] = {
     {"actedPack", "select * from tbl_kesto_pack where seq=:x1 and seq1=:x2 order by seq1,j_no,j2_job,rwo,acol"},
     {"actedRows",
      "select * from tbl_kesto_voyage_d where seq=:x1 and seq1=:x2 order by seq1,j_no,ordline,j2_job,rwo,acol,did"},
-    {"transitFlow", "execute procedure SP_KESTO_TRANSITFLOWDETAILS(:x1,:x2,:x3)", S, {}, "SP_KESTO_TRANSITFLOWDETAILS"},
+    {"transitFlow", "execute procedure SP_KESTO_TRANSITFLOWDETAILS(:x1,:x2,:x3)"},
     {"transitSums",
      "select tm,seq,seq1,j_no,j2_job,rwo,custpo,cstyle,acol,cname,cwo,cls,dest,box,wght,cbm,v_wght,sum(qty) as qty,"
      "sum(sqty) as sqty,sum(sqty_diff) as sqty_diff,sum(pk_p) as pk_p,sum(pk_p_d1) as pk_p_d1,sum(t1_p) as t1_p,"
@@ -43,12 +43,9 @@ inline constexpr SqlText texts[] = {
      "sum(cs_defect) as cs_defect,sum(t4d2) as t4d2,sum(cs_lst) as cs_lst,sum(bqty) as bqty,sum(phold) as phold,"
      "sum(chold) as chold,sum(cswing) as cswing,sum(ntoshp) as ntoshp,sum(aq_p) as aq_p,sum(aq_p_d1) as aq_p_d1 "
      "from tbl_kesto_newtransitflow where tm=:x1 group by tm,seq,seq1,j_no,j2_job,rwo,custpo,cstyle,acol,cname,cwo,"
-     "cls,dest,box,wght,cbm,v_wght order by j_no,j2_job,cwo,acol,rwo",
-     S, {}, "tbl_kesto_newtransitflow"},
-    {"transitQns", "select * from tbl_kesto_newtransitflow_qn where tm=:x1 order by j2_job,acol,tqn", S, {},
-     "tbl_kesto_newtransitflow_qn"},
-    {"transitRows", "select * from tbl_kesto_newtransitflow where tm=:x1 order by j_no,j2_job,cwo,acol,rwo,did", S, {},
-     "tbl_kesto_newtransitflow"},
+     "cls,dest,box,wght,cbm,v_wght order by j_no,j2_job,cwo,acol,rwo"},
+    {"transitQns", "select * from tbl_kesto_newtransitflow_qn where tm=:x1 order by j2_job,acol,tqn"},
+    {"transitRows", "select * from tbl_kesto_newtransitflow where tm=:x1 order by j_no,j2_job,cwo,acol,rwo,did"},
     // bookings, dispatch plan, exports
     {"packTotals", "execute procedure sp_kesto_updpack_ttl(:x1)"},
     {"vendorRows",

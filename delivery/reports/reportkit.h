@@ -8,7 +8,9 @@
 #include <QVariant>
 
 class ClientDataSet;
+class QObject;
 class Report;
+class ReportPipeline;
 class ReportBand;
 class ReportComponent;
 class ReportDBCalc;
@@ -22,6 +24,9 @@ inline constexpr double kDiffRight = 253.3;   // right edge of the difference co
 inline constexpr double kPctLeft = 256.4;     // left edge of the percentage column
 
 QFont arial(int pt, bool bold = false);
+// The A4 landscape two-pass report "ppReport1" of a report form over the
+// pipeline: margins 6.35 mm, previewed maximised at 100 %.
+Report* landscapeReport(QObject* owner, ReportPipeline* pipeline);
 ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double left, double top, double w,
                    int pt = 6, bool bold = false);
 ReportLabel* rightLabel(ReportBand* b, const QString& name, double right, double top, double w = 9);

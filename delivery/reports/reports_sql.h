@@ -22,6 +22,18 @@ inline constexpr SqlText texts[] = {
      "select cstyle from tbl_kesto_r_tmp_sum where seq=:x1 and tm=:x2 and ((j_no<:x3) or (j_no=:x3 and j2_job<:x4) or "
      "(j_no=:x3 and j2_job=:x4 and acol<:x5)) and cstyle=:x6"},
     {"woRwos", "select * from tbl_kesto_r_tmp1 where seq=:x1 and tm=:x2 and j_no=:x3 and j2_job=:x4"},
+    // manifest transit-flow details
+    {"transitManifest", "select * from tbl_kesto_voyage_m where seq=:x1 and seq1=:x2"},
+    {"transitBooking", "select truck,indt,intm,ondt,vess,lport,rair,dest from tbl_kesto_voyage_m where seq=:x1 and seq1=:x2"},
+    {"transitActed", "select actdt,acttm from tbl_kesto_voyage_m where seq=:x1 and seq1=:x2"},
+    {"transitCounts",
+     "select count(distinct j_no) as f1,count(distinct j2_job) as f2,count(distinct j2_job||cwo||rwo) as f3,"
+     "count(distinct custpo) as f5,count(distinct cstyle) as f6,count(distinct acol) as f7,count(distinct cname) as f8 "
+     "from tbl_kesto_newtransitflow where tm=:x1"},
+    {"transitQnCount", "select count(distinct tqn) as f4 from tbl_kesto_newtransitflow_qn where tm=:x1"},
+    {"transitLineCounts",
+     "select count(distinct pline) as f01,count(distinct acol) as f02,count(distinct tqn) as f03,"
+     "count(distinct cstyle) as f04 from tbl_kesto_newtransitflow_qn where tm=:x1"},
     // the 21 slot-column totals: q<column - 1><item>
     {"noticeTotals",
      "select sum(coalesce(q1qty,0)+coalesce(q4qty,0)+coalesce(q7qty,0)+coalesce(q10qty,0)+coalesce(q13qty,"

@@ -122,15 +122,16 @@ QColor stageColor(const QVariant& earlier, const QVariant& later)
 
 QColor differenceColor(double diff) { return kestograde::signColor(diff); }
 
-QString percentText(double diff, double qty)
+QString percent(double diff, double qty)
 {
     if (!(qty > 0))
-        return QStringLiteral("(0.0%)");
+        return QStringLiteral("0.0%");
     const double v = diff * 100 / qty;
     const double r = std::floor(std::fabs(v) * 10 + 0.5 + 1e-9) / 10;
-    const QString t = QString::number(r, 'f', 1);
-    return QStringLiteral("(") + (v < 0 && r > 0 ? QStringLiteral("-") : QString()) + t + QStringLiteral("%)");
+    return (v < 0 && r > 0 ? QStringLiteral("-") : QString()) + QString::number(r, 'f', 1) + QStringLiteral("%");
 }
+
+QString percentText(double diff, double qty) { return QStringLiteral("(") + percent(diff, qty) + QStringLiteral(")"); }
 
 QString plain(const QVariant& v)
 {

@@ -90,7 +90,9 @@ void addColumnTotals(ReportBand* band, const Shape& s, const Names& n, const Geo
 QColor stageColor(const QVariant& earlier, const QVariant& later);
 // Red below 0, black at 0, green above.
 QColor differenceColor(double diff);
-// "(" diff x 100 / qty as "0.0%" ")"; "(0.0%)" when qty is not above 0.
+// diff x 100 / qty as "0.0%"; "0.0%" when qty is not above 0.
+QString percent(double diff, double qty);
+// The same in brackets: "(-5.0%)".
 QString percentText(double diff, double qty);
 // Whole number as plain text; empty for a null.
 QString plain(const QVariant& v);
