@@ -196,7 +196,7 @@ TEST_F(Advice, CartonMeasurementsOfTheFirstCartonLine)
     EXPECT_EQ(measures(3), "-x-x-");
     run("update tbl_kesto_pack_dtl set c1=62.5 where seq0=7");
     run("insert into tbl_kesto_pack_dtl (seq0, seq, seq1, dseq, cbm, c1, c2, c3, xs, tbox, tcbm1) values "
-        "(9, 1, 1, 3, 'A', 50, 40, 30, 1, 4, 0.24)");
+        "(20, 1, 1, 3, 'A', 50, 40, 30, 1, 4, 0.24)");
     run("execute procedure sp_kesto_updshpadvice('SL', 'A1')");
     EXPECT_EQ(measures(1), "62.5x40x35");
     EXPECT_EQ(measures(3), "50x40x30");
