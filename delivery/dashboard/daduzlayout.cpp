@@ -54,7 +54,7 @@ void daduzHeading(ReportBand* b, ReportPipeline* p, const QString& tag, bool fir
         daduzLabel(b, tag + QStringLiteral("dt") + n, QString(), x + w, 0, 5 * w, 4, 7);
         for (int c = 0; c < 6; ++c) {
             ReportLabel* t = daduzLabel(b, tag + QStringLiteral("t") + n + QLatin1Char('_') + QString::number(c + 1),
-                                        titles[c].join(QLatin1Char('\n')), x + c * w, kDaduzTitleTop, w - 0.5, 11, 6,
+                                        titles[c].join(QLatin1Char('\n')), x + c * w, kDaduzTitleTop, w - 1.2, 11, 6,
                                         true);
             t->WordWrap = true;
             t->Alignment = TextAlign::Right;
