@@ -5,6 +5,7 @@
 #include "app/session/session.h"
 #include "delivery/dashboard/Tfrmkestorpt5.h"
 #include "delivery/dashboard/dashboard_sql.h"
+#include "delivery/dashboard/daduzlayout.h"
 #include "delivery/deadstock/Tfrmkesto_deadstock.h"
 #include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/manifestreport/manifestcolour.h"
@@ -55,8 +56,6 @@ QString weekSuffix(int week, int year)
     return QString();
 }
 
-void selNotBuilt(const char* caption) { ShowMessage(QLatin1String(caption) + QStringLiteral(" - not built yet")); }
-
 } // namespace
 
 Tfrmselkesto::Tfrmselkesto(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmselkesto)
@@ -96,7 +95,16 @@ Tfrmselkesto::Tfrmselkesto(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmselk
     layout.manifest->Header()->BeforePrint = [this] { ManifestTransitMode(ppReport1, Query5, Query9); };
     ppReport1->Detail()->BeforePrint = [this] { ManifestRowFigures(ppReport1, Query5); };
     layout.manifest->Footer()->BeforePrint = [this] { ManifestTotals(ppReport1); };
-    FormKit::connectClicked(FormKit::clickable(this, "BitBtn10"), this, [] { selNotBuilt("Kesto DADUZ Report for 8 weeks"); });
+    Query3 = FormKit::dataSet(this, "Query3");
+    Query7 = FormKit::dataSet(this, "Query7");
+    Query8 = FormKit::dataSet(this, "Query8");
+    ppReport2 = new Report(this, QStringLiteral("ppReport2"));
+    BuildDaduzLayout(ppReport2, Query3, Query7, Query8);
+    ppReport2->OnPreviewFormCreate = [](ReportPreviewForm& p) {
+        p.setZoomPercent(100);
+        p.showMaximized();
+    };
+    FormKit::wire(this, {{"BitBtn10", &Tfrmselkesto::BitBtn10Click}});
     auto reload = [this] {
         if (!loading_)
             guarded(this, [this] { ComboBox1Change(); });
@@ -449,6 +457,20 @@ void Tfrmselkesto::BitBtn8Click()
     }
     if (!book.Close())
         throw DataError(book.errorString());
+}
+
+// The DADUZ report of the eight weeks before this one, whatever the filters.
+void Tfrmselkesto::BitBtn10Click()
+{
+    WaitCursor wait;
+    const QDateTime tm = QDateTime::currentDateTime();
+    ROQuery1->ExecuteWith(dashboard_sql::sql("daduzFill"), {tm, QDate::currentDate()});
+    Query3->OpenWith(dashboard_sql::sql("daduzRows"), {tm});
+    Query7->OpenWith(dashboard_sql::sql("daduzRows1"), {tm});
+    Query8->OpenWith(dashboard_sql::sql("daduzOpen"), {tm});
+    if (Query3->IsEmpty())
+        return;
+    ppReport2->Print();
 }
 
 void Tfrmselkesto::FormClose(CloseAction& action)

@@ -34,10 +34,15 @@ public:
     void BitBtn7Click();   // Dead Stock
     void BitBtn9Click();   // Kesto Detail by Manifest
     void BitBtn8Click();   // Kesto Detail by Manifest (Excel)
+    void BitBtn10Click();  // Kesto DADUZ Report for 8 weeks
 
     ClientDataSet* Query5 = nullptr;   // the manifest detail rows
     ClientDataSet* Query9 = nullptr;   // look-ups of the detail's bands
     Report* ppReport1 = nullptr;       // the manifest detail
+    ClientDataSet* Query3 = nullptr;   // DADUZ weeks 1 to 4
+    ClientDataSet* Query7 = nullptr;   // DADUZ weeks 5 to 8
+    ClientDataSet* Query8 = nullptr;   // DADUZ open RWOs
+    Report* ppReport2 = nullptr;       // the DADUZ report
 
     // The run key of the last dashboard.
     QString lastRunKey() const { return runKey_; }

@@ -65,6 +65,11 @@ inline constexpr SqlText texts[] = {
      "where tm=:x1 %1group by tm,seq,seq1,tplant,kesto,voyn,j_no,j2_job,cstyle,rwo,acol,shpm,custpo,bdc,exfty,extm,"
      "fqcdt,pt2dt order by seq,seq1,j_no,j2_job,rwo",
      SqlText::Db::Scheduling, "and j_no not like 'CRTE%' and j_no not like 'RERA%' "},
+    // DADUZ over eight weeks
+    {"daduzFill", "execute procedure sp_kesto_cartereport(:x1,:x2)"},
+    {"daduzRows", "select * from tbl_kesto_ctrpt where tm=:x1 order by seq,seq1"},
+    {"daduzRows1", "select * from tbl_kesto_ctrpt1 where tm=:x1 order by seq,seq1"},
+    {"daduzOpen", "select * from tbl_kesto_ctrpt3 where tm=:x1 order by seq"},
     {"detailDates", "select min(exfty) as x1,max(exfty) as x2 from tbl_kesto_voyage_tmp where tm=:x1"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }

@@ -109,7 +109,8 @@ returns (dseq integer, kesto varchar(20), voyn varchar(20), sopno varchar(20), c
          flag6 varchar(10), hsname varchar(100), sqty integer, sqty_wt double precision, t4qty integer,
          bg_wt double precision, exfty date, ondt date, curn40 varchar(10), uprc55 double precision,
          uprc double precision, curt40 double precision, box double precision, shpm varchar(20),
-         cbm double precision, wght double precision)
+         cbm double precision, wght double precision, c1 double precision, c2 double precision,
+         c3 double precision)
 as
 declare rwo varchar(10);
 declare ordline integer;
@@ -148,6 +149,12 @@ begin
     flag6 = null; cat = null; hsname = null;
     select first 1 flag6, cat from tbl_erpstylecat where artno = :artno into :flag6, :cat;
     select first 1 hsname from tbl_erphscode where artno = :artno into :hsname;
+    -- The measurements of the line's first carton line (as typed on it).
+    c1 = null; c2 = null; c3 = null;
+    select first 1 c1, c2, c3 from tbl_kesto_pack_dtl
+      where seq = :x3 and seq1 = :x4 and dseq = :dseq
+      order by seq0
+      into :c1, :c2, :c3;
     suspend;
   end
 end^
@@ -164,23 +171,24 @@ declare sqty integer; declare sqty_wt double precision; declare t4qty integer; d
 declare exfty date; declare ondt date; declare curn40 varchar(10); declare uprc55 double precision;
 declare uprc double precision; declare curt40 double precision; declare box double precision;
 declare shpm varchar(20); declare cbm double precision; declare wght double precision;
+declare c1 double precision; declare c2 double precision; declare c3 double precision;
 begin
   if (exists (select 1 from tbl_kesto_shpadvice2 where tplant = :x1 and shpno = :x2 and seq = :x3 and seq1 = :x4)) then
     exit;
   select coalesce(max(sseq), 0) from tbl_kesto_shpadvice2 where tplant = :x1 and shpno = :x2 into :n;
   for select * from sp_kesto_shpadvice_src(:x3, :x4)
     into :dseq, :kesto, :voyn, :sopno, :cust, :j_no, :j2_job, :cstyle, :cat, :acol, :flag6, :hsname, :sqty,
-         :sqty_wt, :t4qty, :bg_wt, :exfty, :ondt, :curn40, :uprc55, :uprc, :curt40, :box, :shpm, :cbm, :wght
+         :sqty_wt, :t4qty, :bg_wt, :exfty, :ondt, :curn40, :uprc55, :uprc, :curt40, :box, :shpm, :cbm, :wght, :c1, :c2, :c3
   do
   begin
     n = n + 1;
     insert into tbl_kesto_shpadvice2 (tplant, shpno, sseq, seq, seq1, dseq, kesto, voyn, sopno, cust, j_no, j2_job,
         cstyle, cstyle_1, cat, acol, flag6, hsname, sqty, sqty_wt, t4qty, bg_qty, bg_wt, bg_gw, bg_c, exfty, ondt,
-        curn40, uprc55, uprc, exrate, curt40, tprc, box, shpm, cbm, wght, wunit)
+        curn40, uprc55, uprc, exrate, curt40, tprc, box, shpm, cbm, c1, c2, c3, wght, wunit)
       values (:x1, :x2, :n, :x3, :x4, :dseq, :kesto, :voyn, :sopno, :cust, :j_no, :j2_job,
         :cstyle, :cstyle, :cat, :acol, :flag6, :hsname, :sqty, :sqty_wt, :t4qty, :t4qty, :bg_wt, :wght, :box, :exfty,
         :ondt, :curn40, :uprc55, :uprc, 0, :curt40, coalesce(:uprc55, 0) * coalesce(:curt40, 0) * coalesce(:t4qty, 0),
-        :box, :shpm, :cbm, :wght, 'PC');
+        :box, :shpm, :cbm, :c1, :c2, :c3, :wght, 'PC');
   end
 end^
 
@@ -197,18 +205,19 @@ declare sqty integer; declare sqty_wt double precision; declare t4qty integer; d
 declare exfty date; declare ondt date; declare curn40 varchar(10); declare uprc55 double precision;
 declare uprc double precision; declare curt40 double precision; declare box double precision;
 declare shpm varchar(20); declare cbm double precision; declare wght double precision;
+declare c1 double precision; declare c2 double precision; declare c3 double precision;
 begin
   for select distinct seq, seq1 from tbl_kesto_shpadvice2 where tplant = :x1 and shpno = :x2 and seq is not null
     into :seq, :seq1
   do
     for select * from sp_kesto_shpadvice_src(:seq, :seq1)
       into :dseq, :kesto, :voyn, :sopno, :cust, :j_no, :j2_job, :cstyle, :cat, :acol, :flag6, :hsname, :sqty,
-           :sqty_wt, :t4qty, :bg_wt, :exfty, :ondt, :curn40, :uprc55, :uprc, :curt40, :box, :shpm, :cbm, :wght
+           :sqty_wt, :t4qty, :bg_wt, :exfty, :ondt, :curn40, :uprc55, :uprc, :curt40, :box, :shpm, :cbm, :wght, :c1, :c2, :c3
     do
       update tbl_kesto_shpadvice2 set kesto = :kesto, voyn = :voyn, sopno = :sopno, cust = :cust, j_no = :j_no,
           j2_job = :j2_job, cstyle = :cstyle, cstyle_1 = :cstyle, cat = :cat, acol = :acol, flag6 = :flag6,
           hsname = :hsname, sqty = :sqty, sqty_wt = :sqty_wt, exfty = :exfty, ondt = :ondt, uprc = :uprc,
-          curt40 = :curt40, shpm = :shpm, cbm = :cbm, wght = :wght, wunit = coalesce(wunit, 'PC')
+          curt40 = :curt40, shpm = :shpm, cbm = :cbm, c1 = :c1, c2 = :c2, c3 = :c3, wght = :wght, wunit = coalesce(wunit, 'PC')
         where tplant = :x1 and shpno = :x2 and seq = :seq and seq1 = :seq1 and dseq = :dseq;
 end^
 

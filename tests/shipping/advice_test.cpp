@@ -165,6 +165,43 @@ TEST_F(Advice, LinesOfShippedPackingLinesOnceWithTheirFigures)
     EXPECT_DOUBLE_EQ(q.FieldByName("uprc55")->AsFloat(), 11.5);
 }
 
+// The carton measurements of a line are those of its packing line's first
+// carton line; a packing line without carton lines leaves them empty, and the
+// refresh takes a changed carton line.
+TEST_F(Advice, CartonMeasurementsOfTheFirstCartonLine)
+{
+    run("delete from tbl_kesto_pack_dtl");
+    run("delete from tbl_kesto_cbm");
+    manifest(1, 1, "SL", 5, "2024-02-01", {{"R1", 100, 100, 10, 50}, {"R2", 60, 60, 6, 30}, {"R3", 40, 40, 4, 20}});
+    // R1: a tail carton typed after the standard one; R2: the customer's type A in inches; R3: none.
+    run("insert into tbl_kesto_pack_dtl (seq0, seq, seq1, dseq, cbm, c1, c2, c3, xs, tbox, tcbm1) values "
+        "(7, 1, 1, 1, 'A', 60, 40, 35, 1, 9, 0.756)");
+    run("insert into tbl_kesto_pack_dtl (seq0, seq, seq1, dseq, cbm, c1, c2, c3, xs, tbox, tcbm1) values "
+        "(8, 1, 1, 1, 'B', 40, 30, 25, 1, 1, 0.03)");
+    run("update tbl_kesto_m set cust='ZZ' where seq=1");
+    run("insert into tbl_kesto_cbm (seq, cust, cbm, cm1, cm2, cm3, ic1, ic2, ic3) values (1, 'ZZ', 'A', 0, 0, 0, 24, 16, 14)");
+    run("execute procedure sp_kesto_updpackdtl(1, 1, 2)");
+    run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
+    run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, 1)");
+    auto measures = [this](int item) {
+        ClientDataSet q;
+        q.OpenWith("select c1, c2, c3 from tbl_kesto_shpadvice2 where tplant='SL' and shpno='A1' and sseq=:x1", {item});
+        QStringList out;
+        for (int i = 0; i < 3; ++i)
+            out << (q.Fields(i)->IsNull() ? QStringLiteral("-") : QString::number(q.Fields(i)->AsFloat()));
+        return out.join(QLatin1Char('x'));
+    };
+    EXPECT_EQ(measures(1), "60x40x35");
+    EXPECT_EQ(measures(2), "24x16x14");
+    EXPECT_EQ(measures(3), "-x-x-");
+    run("update tbl_kesto_pack_dtl set c1=62.5 where seq0=7");
+    run("insert into tbl_kesto_pack_dtl (seq0, seq, seq1, dseq, cbm, c1, c2, c3, xs, tbox, tcbm1) values "
+        "(20, 1, 1, 3, 'A', 50, 40, 30, 1, 4, 0.24)");
+    run("execute procedure sp_kesto_updshpadvice('SL', 'A1')");
+    EXPECT_EQ(measures(1), "62.5x40x35");
+    EXPECT_EQ(measures(3), "50x40x30");
+}
+
 TEST_F(Advice, DeletingItemsClosesTheGaps)
 {
     fiveLines();
