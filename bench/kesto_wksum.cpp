@@ -1,11 +1,12 @@
-// The weekly dashboard of 200 notices: the fill (sp_kesto_wksum_new for each
-// notice, slots, stages, rounds) against a bare read of their size lines; the
+// The weekly dashboard of 200 notices: the fill as Kesto Selection runs it
+// (sp_kesto_wksum_new for each notice, slots, stages, rounds) against a bare read of their size lines; the
 // print of the dashboard to PDF against its band look-ups (stage code and
 // stage marks per line), timed inside the same print.
 #include "bench/alternating.h"
 
 #include "app/session/session.h"
 #include "delivery/dashboard/Tfrmkestorpt5.h"
+#include "delivery/dashboard/Tfrmselkesto.h"
 #include "delivery/deliveryforms.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -67,7 +68,6 @@ QString g_key;
 
 void BM_FillAgainstBareSizeLines(benchmark::State& state)
 {
-    ClientDataSet run;
     int rows = 0;
     auto bare = [&] {
         QSqlQuery q(Databases::scheduling());
@@ -82,8 +82,10 @@ void BM_FillAgainstBareSizeLines(benchmark::State& state)
     auto ours = [&] {
         const QDateTime tm = QDateTime::currentDateTime();
         g_key = tm.toString(QStringLiteral("yyyyMMdd hhmmsszzz"));
+        QList<int> seqs;
         for (int n = 1; n <= kNotices; ++n)
-            run.ExecuteWith(QStringLiteral("execute procedure sp_kesto_wksum_new(:x1,:x2,:x3)"), {tm, 800000 + n, g_key});
+            seqs << 800000 + n;
+        Tfrmselkesto::fillRun(seqs, false, tm, g_key);
     };
     RunAlternating(state, "dashboard fill of 200 notices / bare read of their size lines", bare, ours);
     state.counters["size_lines"] = rows;

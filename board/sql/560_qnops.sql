@@ -330,6 +330,21 @@ declare variable n integer;
 declare variable ke varchar(20);
 declare variable keyed varchar(200);
 declare variable tq varchar(25);
+declare variable e1 varchar(20);
+declare variable e2 varchar(20);
+declare variable e3 varchar(20);
+declare variable e4 varchar(20);
+declare variable e5 varchar(20);
+declare variable e6 varchar(20);
+declare variable e7 varchar(20);
+declare variable e8 varchar(20);
+declare variable e9 varchar(20);
+declare variable e10 varchar(20);
+declare variable e11 varchar(20);
+declare variable e12 varchar(20);
+declare variable e13 varchar(20);
+declare variable e14 varchar(20);
+declare variable e15 varchar(20);
 begin
   if (x3 is not distinct from x1) then exit;
   select s.cwono1 from tblshedule s where s.pline = :x1 and s.seq = :x2 into :qn;
@@ -337,13 +352,14 @@ begin
     into :jno, :job, :rwo, :acol, :tq;
   if (row_count = 0 or qn is null
       or not exists (select 1 from rdb$relations r where r.rdb$relation_name = 'TBL_KESTO_M')) then exit;
+  -- the notices of the target's ex-factory rounds, all rounds in one read
+  select max(iif(coalesce(eq1, 0) <> 0, ekesto1, null)), max(iif(coalesce(eq2, 0) <> 0, ekesto2, null)), max(iif(coalesce(eq3, 0) <> 0, ekesto3, null)), max(iif(coalesce(eq4, 0) <> 0, ekesto4, null)), max(iif(coalesce(eq5, 0) <> 0, ekesto5, null)), max(iif(coalesce(eq6, 0) <> 0, ekesto6, null)), max(iif(coalesce(eq7, 0) <> 0, ekesto7, null)), max(iif(coalesce(eq8, 0) <> 0, ekesto8, null)), max(iif(coalesce(eq9, 0) <> 0, ekesto9, null)), max(iif(coalesce(eq10, 0) <> 0, ekesto10, null)), max(iif(coalesce(eq11, 0) <> 0, ekesto11, null)), max(iif(coalesce(eq12, 0) <> 0, ekesto12, null)), max(iif(coalesce(eq13, 0) <> 0, ekesto13, null)), max(iif(coalesce(eq14, 0) <> 0, ekesto14, null)), max(iif(coalesce(eq15, 0) <> 0, ekesto15, null))
+    from tbl_lwo where pline = :x3 and seq = :x4
+    into :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15;
   n = 1;
   while (n <= 15) do
   begin
-    ke = null;
-    execute statement ('select max(ekesto' || :n || ') from tbl_lwo where pline = ? and seq = ? and coalesce(eq' || :n
-                       || ', 0) <> 0') (:x3, :x4)
-      into :ke;
+    ke = decode(n, 1, e1, 2, e2, 3, e3, 4, e4, 5, e5, 6, e6, 7, e7, 8, e8, 9, e9, 10, e10, 11, e11, 12, e12, 13, e13, 14, e14, 15, e15);
     if (ke is not null) then
       for select trim(r.rdb$relation_name) from rdb$relations r
           where r.rdb$relation_name in ('TBL_KESTO_H', 'TBL_KESTO_VOYAGE_H')
@@ -903,6 +919,338 @@ begin
   suspend;
 end^
 
+-- The rounds of a dated stage st ('PK', 'T1', 'T2', 'FQ') of one size line
+-- when m of its pieces go to the same size line of QN (x3, x4): q and d are
+-- the source's round quantities and dates, g and e the target's. Taken from
+-- the source's latest round backwards, each given to the target's round of
+-- the same date, else to its first free round, which takes the date
+-- (o_newdates 1). Refused when the target has no free round left. Reads and
+-- writes nothing: the callers read both rows once and write each once.
+create or alter procedure sp_qn_takerounds (x3 varchar(10), x4 integer, st varchar(2), m integer,
+  q1 integer, q2 integer, q3 integer, q4 integer, q5 integer, q6 integer, q7 integer, q8 integer, q9 integer, q10 integer, q11 integer, q12 integer, q13 integer, q14 integer, q15 integer, q16 integer, q17 integer, q18 integer, q19 integer, q20 integer,
+  d1 date, d2 date, d3 date, d4 date, d5 date, d6 date, d7 date, d8 date, d9 date, d10 date, d11 date, d12 date, d13 date, d14 date, d15 date, d16 date, d17 date, d18 date, d19 date, d20 date,
+  g1 integer, g2 integer, g3 integer, g4 integer, g5 integer, g6 integer, g7 integer, g8 integer, g9 integer, g10 integer, g11 integer, g12 integer, g13 integer, g14 integer, g15 integer, g16 integer, g17 integer, g18 integer, g19 integer, g20 integer,
+  e1 date, e2 date, e3 date, e4 date, e5 date, e6 date, e7 date, e8 date, e9 date, e10 date, e11 date, e12 date, e13 date, e14 date, e15 date, e16 date, e17 date, e18 date, e19 date, e20 date)
+returns (o_q1 integer, o_q2 integer, o_q3 integer, o_q4 integer, o_q5 integer, o_q6 integer, o_q7 integer, o_q8 integer, o_q9 integer, o_q10 integer, o_q11 integer, o_q12 integer, o_q13 integer, o_q14 integer, o_q15 integer, o_q16 integer, o_q17 integer, o_q18 integer, o_q19 integer, o_q20 integer,
+         o_g1 integer, o_g2 integer, o_g3 integer, o_g4 integer, o_g5 integer, o_g6 integer, o_g7 integer, o_g8 integer, o_g9 integer, o_g10 integer, o_g11 integer, o_g12 integer, o_g13 integer, o_g14 integer, o_g15 integer, o_g16 integer, o_g17 integer, o_g18 integer, o_g19 integer, o_g20 integer,
+         o_e1 date, o_e2 date, o_e3 date, o_e4 date, o_e5 date, o_e6 date, o_e7 date, o_e8 date, o_e9 date, o_e10 date, o_e11 date, o_e12 date, o_e13 date, o_e14 date, o_e15 date, o_e16 date, o_e17 date, o_e18 date, o_e19 date, o_e20 date, o_newdates smallint)
+as
+declare variable n integer;
+declare variable k integer;
+declare variable r integer;
+declare variable t integer;
+declare variable dt date;
+declare variable newdates smallint = 0;
+begin
+  r = m;
+  n = 20;
+  while (n >= 1 and r > 0) do
+  begin
+    t = coalesce(decode(n, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
+    if (t > 0) then
+    begin
+      if (t > r) then t = r;
+      dt = decode(n, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
+      if (dt <= date '1899-12-30') then dt = null;
+      if (n <= 10) then
+      begin
+        if (n <= 5) then
+        begin
+          if (n <= 3) then
+          begin
+            if (n <= 2) then
+            begin
+              if (n = 1) then q1 = q1 - t;
+              else q2 = q2 - t;
+            end
+            else
+            begin
+              q3 = q3 - t;
+            end
+          end
+          else
+          begin
+            if (n = 4) then q4 = q4 - t;
+            else q5 = q5 - t;
+          end
+        end
+        else
+        begin
+          if (n <= 8) then
+          begin
+            if (n <= 7) then
+            begin
+              if (n = 6) then q6 = q6 - t;
+              else q7 = q7 - t;
+            end
+            else
+            begin
+              q8 = q8 - t;
+            end
+          end
+          else
+          begin
+            if (n = 9) then q9 = q9 - t;
+            else q10 = q10 - t;
+          end
+        end
+      end
+      else
+      begin
+        if (n <= 15) then
+        begin
+          if (n <= 13) then
+          begin
+            if (n <= 12) then
+            begin
+              if (n = 11) then q11 = q11 - t;
+              else q12 = q12 - t;
+            end
+            else
+            begin
+              q13 = q13 - t;
+            end
+          end
+          else
+          begin
+            if (n = 14) then q14 = q14 - t;
+            else q15 = q15 - t;
+          end
+        end
+        else
+        begin
+          if (n <= 18) then
+          begin
+            if (n <= 17) then
+            begin
+              if (n = 16) then q16 = q16 - t;
+              else q17 = q17 - t;
+            end
+            else
+            begin
+              q18 = q18 - t;
+            end
+          end
+          else
+          begin
+            if (n = 19) then q19 = q19 - t;
+            else q20 = q20 - t;
+          end
+        end
+      end
+      k = null;
+      if (dt is not null) then
+        k = case dt when e1 then 1 when e2 then 2 when e3 then 3 when e4 then 4 when e5 then 5 when e6 then 6 when e7 then 7 when e8 then 8 when e9 then 9 when e10 then 10 when e11 then 11 when e12 then 12 when e13 then 13 when e14 then 14 when e15 then 15 when e16 then 16 when e17 then 17 when e18 then 18 when e19 then 19 when e20 then 20 end;
+      if (k is null) then
+      begin
+        k = case 1 when iif(coalesce(e1, date '1899-12-30') <= date '1899-12-30' and coalesce(g1, 0) = 0, 1, 0) then 1 when iif(coalesce(e2, date '1899-12-30') <= date '1899-12-30' and coalesce(g2, 0) = 0, 1, 0) then 2 when iif(coalesce(e3, date '1899-12-30') <= date '1899-12-30' and coalesce(g3, 0) = 0, 1, 0) then 3 when iif(coalesce(e4, date '1899-12-30') <= date '1899-12-30' and coalesce(g4, 0) = 0, 1, 0) then 4 when iif(coalesce(e5, date '1899-12-30') <= date '1899-12-30' and coalesce(g5, 0) = 0, 1, 0) then 5 when iif(coalesce(e6, date '1899-12-30') <= date '1899-12-30' and coalesce(g6, 0) = 0, 1, 0) then 6 when iif(coalesce(e7, date '1899-12-30') <= date '1899-12-30' and coalesce(g7, 0) = 0, 1, 0) then 7 when iif(coalesce(e8, date '1899-12-30') <= date '1899-12-30' and coalesce(g8, 0) = 0, 1, 0) then 8 when iif(coalesce(e9, date '1899-12-30') <= date '1899-12-30' and coalesce(g9, 0) = 0, 1, 0) then 9 when iif(coalesce(e10, date '1899-12-30') <= date '1899-12-30' and coalesce(g10, 0) = 0, 1, 0) then 10 when iif(coalesce(e11, date '1899-12-30') <= date '1899-12-30' and coalesce(g11, 0) = 0, 1, 0) then 11 when iif(coalesce(e12, date '1899-12-30') <= date '1899-12-30' and coalesce(g12, 0) = 0, 1, 0) then 12 when iif(coalesce(e13, date '1899-12-30') <= date '1899-12-30' and coalesce(g13, 0) = 0, 1, 0) then 13 when iif(coalesce(e14, date '1899-12-30') <= date '1899-12-30' and coalesce(g14, 0) = 0, 1, 0) then 14 when iif(coalesce(e15, date '1899-12-30') <= date '1899-12-30' and coalesce(g15, 0) = 0, 1, 0) then 15 when iif(coalesce(e16, date '1899-12-30') <= date '1899-12-30' and coalesce(g16, 0) = 0, 1, 0) then 16 when iif(coalesce(e17, date '1899-12-30') <= date '1899-12-30' and coalesce(g17, 0) = 0, 1, 0) then 17 when iif(coalesce(e18, date '1899-12-30') <= date '1899-12-30' and coalesce(g18, 0) = 0, 1, 0) then 18 when iif(coalesce(e19, date '1899-12-30') <= date '1899-12-30' and coalesce(g19, 0) = 0, 1, 0) then 19 when iif(coalesce(e20, date '1899-12-30') <= date '1899-12-30' and coalesce(g20, 0) = 0, 1, 0) then 20 end;
+        if (k is null) then
+          exception e_qn_refused 'QN ' || :x3 || '/' || :x4 || ' has no free round left for ' || :st || '.';
+        if (dt is not null) then
+        begin
+          newdates = 1;
+        if (k <= 10) then
+        begin
+          if (k <= 5) then
+          begin
+            if (k <= 3) then
+            begin
+              if (k <= 2) then
+              begin
+                if (k = 1) then e1 = dt;
+                else e2 = dt;
+              end
+              else
+              begin
+                e3 = dt;
+              end
+            end
+            else
+            begin
+              if (k = 4) then e4 = dt;
+              else e5 = dt;
+            end
+          end
+          else
+          begin
+            if (k <= 8) then
+            begin
+              if (k <= 7) then
+              begin
+                if (k = 6) then e6 = dt;
+                else e7 = dt;
+              end
+              else
+              begin
+                e8 = dt;
+              end
+            end
+            else
+            begin
+              if (k = 9) then e9 = dt;
+              else e10 = dt;
+            end
+          end
+        end
+        else
+        begin
+          if (k <= 15) then
+          begin
+            if (k <= 13) then
+            begin
+              if (k <= 12) then
+              begin
+                if (k = 11) then e11 = dt;
+                else e12 = dt;
+              end
+              else
+              begin
+                e13 = dt;
+              end
+            end
+            else
+            begin
+              if (k = 14) then e14 = dt;
+              else e15 = dt;
+            end
+          end
+          else
+          begin
+            if (k <= 18) then
+            begin
+              if (k <= 17) then
+              begin
+                if (k = 16) then e16 = dt;
+                else e17 = dt;
+              end
+              else
+              begin
+                e18 = dt;
+              end
+            end
+            else
+            begin
+              if (k = 19) then e19 = dt;
+              else e20 = dt;
+            end
+          end
+        end
+        end
+      end
+      if (k <= 10) then
+      begin
+        if (k <= 5) then
+        begin
+          if (k <= 3) then
+          begin
+            if (k <= 2) then
+            begin
+              if (k = 1) then g1 = coalesce(g1, 0) + t;
+              else g2 = coalesce(g2, 0) + t;
+            end
+            else
+            begin
+              g3 = coalesce(g3, 0) + t;
+            end
+          end
+          else
+          begin
+            if (k = 4) then g4 = coalesce(g4, 0) + t;
+            else g5 = coalesce(g5, 0) + t;
+          end
+        end
+        else
+        begin
+          if (k <= 8) then
+          begin
+            if (k <= 7) then
+            begin
+              if (k = 6) then g6 = coalesce(g6, 0) + t;
+              else g7 = coalesce(g7, 0) + t;
+            end
+            else
+            begin
+              g8 = coalesce(g8, 0) + t;
+            end
+          end
+          else
+          begin
+            if (k = 9) then g9 = coalesce(g9, 0) + t;
+            else g10 = coalesce(g10, 0) + t;
+          end
+        end
+      end
+      else
+      begin
+        if (k <= 15) then
+        begin
+          if (k <= 13) then
+          begin
+            if (k <= 12) then
+            begin
+              if (k = 11) then g11 = coalesce(g11, 0) + t;
+              else g12 = coalesce(g12, 0) + t;
+            end
+            else
+            begin
+              g13 = coalesce(g13, 0) + t;
+            end
+          end
+          else
+          begin
+            if (k = 14) then g14 = coalesce(g14, 0) + t;
+            else g15 = coalesce(g15, 0) + t;
+          end
+        end
+        else
+        begin
+          if (k <= 18) then
+          begin
+            if (k <= 17) then
+            begin
+              if (k = 16) then g16 = coalesce(g16, 0) + t;
+              else g17 = coalesce(g17, 0) + t;
+            end
+            else
+            begin
+              g18 = coalesce(g18, 0) + t;
+            end
+          end
+          else
+          begin
+            if (k = 19) then g19 = coalesce(g19, 0) + t;
+            else g20 = coalesce(g20, 0) + t;
+          end
+        end
+      end
+      r = r - t;
+    end
+    n = n - 1;
+  end
+  o_q1 = q1; o_g1 = g1; o_e1 = e1;
+  o_q2 = q2; o_g2 = g2; o_e2 = e2;
+  o_q3 = q3; o_g3 = g3; o_e3 = e3;
+  o_q4 = q4; o_g4 = g4; o_e4 = e4;
+  o_q5 = q5; o_g5 = g5; o_e5 = e5;
+  o_q6 = q6; o_g6 = g6; o_e6 = e6;
+  o_q7 = q7; o_g7 = g7; o_e7 = e7;
+  o_q8 = q8; o_g8 = g8; o_e8 = e8;
+  o_q9 = q9; o_g9 = g9; o_e9 = e9;
+  o_q10 = q10; o_g10 = g10; o_e10 = e10;
+  o_q11 = q11; o_g11 = g11; o_e11 = e11;
+  o_q12 = q12; o_g12 = g12; o_e12 = e12;
+  o_q13 = q13; o_g13 = g13; o_e13 = e13;
+  o_q14 = q14; o_g14 = g14; o_e14 = e14;
+  o_q15 = q15; o_g15 = g15; o_e15 = e15;
+  o_q16 = q16; o_g16 = g16; o_e16 = e16;
+  o_q17 = q17; o_g17 = g17; o_e17 = e17;
+  o_q18 = q18; o_g18 = g18; o_e18 = e18;
+  o_q19 = q19; o_g19 = g19; o_e19 = e19;
+  o_q20 = q20; o_g20 = g20; o_e20 = e20;
+  o_newdates = newdates;
+  suspend;
+end^
+
 -- Moves m pieces of a stage st ('PK' picked, 'T1', 'T2', 'FQ' cPacked, 'IP'
 -- packed, 'EX' ex-factory, 'IV' invoiced, 'AL' AQL) of size line did from
 -- QN (x1, x2) to the same size line of QN (x3, x4) with their rounds: taken from the source's latest round backwards, each given to the
@@ -1173,93 +1521,14 @@ begin
     into :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20,
          :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20;
   if (row_count = 0) then exit;
-  r = m;
-  n = 20;
-  while (n >= 1 and r > 0) do
-  begin
-    t = coalesce(decode(n, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
-    if (t > 0) then
-    begin
-      if (t > r) then t = r;
-      dt = decode(n, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
-      if (dt <= date '1899-12-30') then dt = null;
-      if (n = 1) then q1 = q1 - t;
-      else if (n = 2) then q2 = q2 - t;
-      else if (n = 3) then q3 = q3 - t;
-      else if (n = 4) then q4 = q4 - t;
-      else if (n = 5) then q5 = q5 - t;
-      else if (n = 6) then q6 = q6 - t;
-      else if (n = 7) then q7 = q7 - t;
-      else if (n = 8) then q8 = q8 - t;
-      else if (n = 9) then q9 = q9 - t;
-      else if (n = 10) then q10 = q10 - t;
-      else if (n = 11) then q11 = q11 - t;
-      else if (n = 12) then q12 = q12 - t;
-      else if (n = 13) then q13 = q13 - t;
-      else if (n = 14) then q14 = q14 - t;
-      else if (n = 15) then q15 = q15 - t;
-      else if (n = 16) then q16 = q16 - t;
-      else if (n = 17) then q17 = q17 - t;
-      else if (n = 18) then q18 = q18 - t;
-      else if (n = 19) then q19 = q19 - t;
-      else if (n = 20) then q20 = q20 - t;
-      k = null;
-      if (dt is not null) then
-        k = case dt when e1 then 1 when e2 then 2 when e3 then 3 when e4 then 4 when e5 then 5 when e6 then 6 when e7 then 7 when e8 then 8 when e9 then 9 when e10 then 10 when e11 then 11 when e12 then 12 when e13 then 13 when e14 then 14 when e15 then 15 when e16 then 16 when e17 then 17 when e18 then 18 when e19 then 19 when e20 then 20 end;
-      if (k is null) then
-      begin
-        k = case 1 when iif(coalesce(e1, date '1899-12-30') <= date '1899-12-30' and coalesce(g1, 0) = 0, 1, 0) then 1 when iif(coalesce(e2, date '1899-12-30') <= date '1899-12-30' and coalesce(g2, 0) = 0, 1, 0) then 2 when iif(coalesce(e3, date '1899-12-30') <= date '1899-12-30' and coalesce(g3, 0) = 0, 1, 0) then 3 when iif(coalesce(e4, date '1899-12-30') <= date '1899-12-30' and coalesce(g4, 0) = 0, 1, 0) then 4 when iif(coalesce(e5, date '1899-12-30') <= date '1899-12-30' and coalesce(g5, 0) = 0, 1, 0) then 5 when iif(coalesce(e6, date '1899-12-30') <= date '1899-12-30' and coalesce(g6, 0) = 0, 1, 0) then 6 when iif(coalesce(e7, date '1899-12-30') <= date '1899-12-30' and coalesce(g7, 0) = 0, 1, 0) then 7 when iif(coalesce(e8, date '1899-12-30') <= date '1899-12-30' and coalesce(g8, 0) = 0, 1, 0) then 8 when iif(coalesce(e9, date '1899-12-30') <= date '1899-12-30' and coalesce(g9, 0) = 0, 1, 0) then 9 when iif(coalesce(e10, date '1899-12-30') <= date '1899-12-30' and coalesce(g10, 0) = 0, 1, 0) then 10 when iif(coalesce(e11, date '1899-12-30') <= date '1899-12-30' and coalesce(g11, 0) = 0, 1, 0) then 11 when iif(coalesce(e12, date '1899-12-30') <= date '1899-12-30' and coalesce(g12, 0) = 0, 1, 0) then 12 when iif(coalesce(e13, date '1899-12-30') <= date '1899-12-30' and coalesce(g13, 0) = 0, 1, 0) then 13 when iif(coalesce(e14, date '1899-12-30') <= date '1899-12-30' and coalesce(g14, 0) = 0, 1, 0) then 14 when iif(coalesce(e15, date '1899-12-30') <= date '1899-12-30' and coalesce(g15, 0) = 0, 1, 0) then 15 when iif(coalesce(e16, date '1899-12-30') <= date '1899-12-30' and coalesce(g16, 0) = 0, 1, 0) then 16 when iif(coalesce(e17, date '1899-12-30') <= date '1899-12-30' and coalesce(g17, 0) = 0, 1, 0) then 17 when iif(coalesce(e18, date '1899-12-30') <= date '1899-12-30' and coalesce(g18, 0) = 0, 1, 0) then 18 when iif(coalesce(e19, date '1899-12-30') <= date '1899-12-30' and coalesce(g19, 0) = 0, 1, 0) then 19 when iif(coalesce(e20, date '1899-12-30') <= date '1899-12-30' and coalesce(g20, 0) = 0, 1, 0) then 20 end;
-        if (k is null) then
-          exception e_qn_refused 'QN ' || :x3 || '/' || :x4 || ' has no free round left for ' || :st || '.';
-        if (dt is not null) then
-        begin
-          newdates = 1;
-        if (k = 1) then e1 = dt;
-        else if (k = 2) then e2 = dt;
-        else if (k = 3) then e3 = dt;
-        else if (k = 4) then e4 = dt;
-        else if (k = 5) then e5 = dt;
-        else if (k = 6) then e6 = dt;
-        else if (k = 7) then e7 = dt;
-        else if (k = 8) then e8 = dt;
-        else if (k = 9) then e9 = dt;
-        else if (k = 10) then e10 = dt;
-        else if (k = 11) then e11 = dt;
-        else if (k = 12) then e12 = dt;
-        else if (k = 13) then e13 = dt;
-        else if (k = 14) then e14 = dt;
-        else if (k = 15) then e15 = dt;
-        else if (k = 16) then e16 = dt;
-        else if (k = 17) then e17 = dt;
-        else if (k = 18) then e18 = dt;
-        else if (k = 19) then e19 = dt;
-        else if (k = 20) then e20 = dt;
-        end
-      end
-      if (k = 1) then g1 = coalesce(g1, 0) + t;
-      else if (k = 2) then g2 = coalesce(g2, 0) + t;
-      else if (k = 3) then g3 = coalesce(g3, 0) + t;
-      else if (k = 4) then g4 = coalesce(g4, 0) + t;
-      else if (k = 5) then g5 = coalesce(g5, 0) + t;
-      else if (k = 6) then g6 = coalesce(g6, 0) + t;
-      else if (k = 7) then g7 = coalesce(g7, 0) + t;
-      else if (k = 8) then g8 = coalesce(g8, 0) + t;
-      else if (k = 9) then g9 = coalesce(g9, 0) + t;
-      else if (k = 10) then g10 = coalesce(g10, 0) + t;
-      else if (k = 11) then g11 = coalesce(g11, 0) + t;
-      else if (k = 12) then g12 = coalesce(g12, 0) + t;
-      else if (k = 13) then g13 = coalesce(g13, 0) + t;
-      else if (k = 14) then g14 = coalesce(g14, 0) + t;
-      else if (k = 15) then g15 = coalesce(g15, 0) + t;
-      else if (k = 16) then g16 = coalesce(g16, 0) + t;
-      else if (k = 17) then g17 = coalesce(g17, 0) + t;
-      else if (k = 18) then g18 = coalesce(g18, 0) + t;
-      else if (k = 19) then g19 = coalesce(g19, 0) + t;
-      else if (k = 20) then g20 = coalesce(g20, 0) + t;
-      r = r - t;
-    end
-    n = n - 1;
-  end
+  select o_q1, o_q2, o_q3, o_q4, o_q5, o_q6, o_q7, o_q8, o_q9, o_q10, o_q11, o_q12, o_q13, o_q14, o_q15, o_q16, o_q17, o_q18, o_q19, o_q20, o_g1, o_g2, o_g3, o_g4, o_g5, o_g6, o_g7, o_g8, o_g9, o_g10, o_g11, o_g12, o_g13, o_g14, o_g15, o_g16, o_g17, o_g18, o_g19, o_g20, o_e1, o_e2, o_e3, o_e4, o_e5, o_e6, o_e7, o_e8, o_e9, o_e10, o_e11, o_e12, o_e13, o_e14, o_e15, o_e16, o_e17, o_e18, o_e19, o_e20, o_newdates
+    from sp_qn_takerounds(:x3, :x4, :st, :m, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20,
+                          :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20,
+                          :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20,
+                          :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20)
+    into :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20,
+         :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20,
+         :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20, :newdates;
   if (st = 'PK') then
   begin
     update tbl_lwo set tq1 = :q1, tq2 = :q2, tq3 = :q3, tq4 = :q4, tq5 = :q5, tq6 = :q6, tq7 = :q7, tq8 = :q8, tq9 = :q9, tq10 = :q10, tq11 = :q11, tq12 = :q12, tq13 = :q13, tq14 = :q14, tq15 = :q15, tq16 = :q16, tq17 = :q17, tq18 = :q18, tq19 = :q19, tq20 = :q20, tqty = coalesce(tqty, 0) - :m
@@ -1319,66 +1588,305 @@ declare variable sfq integer;
 declare variable sex integer;
 declare variable siv integer;
 declare variable sal integer;
+declare variable a1 integer;
+declare variable a2 integer;
+declare variable a3 integer;
+declare variable a4 integer;
+declare variable a5 integer;
+declare variable a6 integer;
+declare variable a7 integer;
+declare variable a8 integer;
+declare variable a9 integer;
+declare variable a10 integer;
+declare variable a11 integer;
+declare variable a12 integer;
+declare variable a13 integer;
+declare variable a14 integer;
+declare variable a15 integer;
+declare variable a16 integer;
+declare variable a17 integer;
+declare variable a18 integer;
+declare variable a19 integer;
+declare variable a20 integer;
+declare variable ad1 date;
+declare variable ad2 date;
+declare variable ad3 date;
+declare variable ad4 date;
+declare variable ad5 date;
+declare variable ad6 date;
+declare variable ad7 date;
+declare variable ad8 date;
+declare variable ad9 date;
+declare variable ad10 date;
+declare variable ad11 date;
+declare variable ad12 date;
+declare variable ad13 date;
+declare variable ad14 date;
+declare variable ad15 date;
+declare variable ad16 date;
+declare variable ad17 date;
+declare variable ad18 date;
+declare variable ad19 date;
+declare variable ad20 date;
+declare variable b1 integer;
+declare variable b2 integer;
+declare variable b3 integer;
+declare variable b4 integer;
+declare variable b5 integer;
+declare variable b6 integer;
+declare variable b7 integer;
+declare variable b8 integer;
+declare variable b9 integer;
+declare variable b10 integer;
+declare variable b11 integer;
+declare variable b12 integer;
+declare variable b13 integer;
+declare variable b14 integer;
+declare variable b15 integer;
+declare variable b16 integer;
+declare variable b17 integer;
+declare variable b18 integer;
+declare variable b19 integer;
+declare variable b20 integer;
+declare variable bd1 date;
+declare variable bd2 date;
+declare variable bd3 date;
+declare variable bd4 date;
+declare variable bd5 date;
+declare variable bd6 date;
+declare variable bd7 date;
+declare variable bd8 date;
+declare variable bd9 date;
+declare variable bd10 date;
+declare variable bd11 date;
+declare variable bd12 date;
+declare variable bd13 date;
+declare variable bd14 date;
+declare variable bd15 date;
+declare variable bd16 date;
+declare variable bd17 date;
+declare variable bd18 date;
+declare variable bd19 date;
+declare variable bd20 date;
+declare variable ga1 integer;
+declare variable ga2 integer;
+declare variable ga3 integer;
+declare variable ga4 integer;
+declare variable ga5 integer;
+declare variable ga6 integer;
+declare variable ga7 integer;
+declare variable ga8 integer;
+declare variable ga9 integer;
+declare variable ga10 integer;
+declare variable ga11 integer;
+declare variable ga12 integer;
+declare variable ga13 integer;
+declare variable ga14 integer;
+declare variable ga15 integer;
+declare variable ga16 integer;
+declare variable ga17 integer;
+declare variable ga18 integer;
+declare variable ga19 integer;
+declare variable ga20 integer;
+declare variable gad1 date;
+declare variable gad2 date;
+declare variable gad3 date;
+declare variable gad4 date;
+declare variable gad5 date;
+declare variable gad6 date;
+declare variable gad7 date;
+declare variable gad8 date;
+declare variable gad9 date;
+declare variable gad10 date;
+declare variable gad11 date;
+declare variable gad12 date;
+declare variable gad13 date;
+declare variable gad14 date;
+declare variable gad15 date;
+declare variable gad16 date;
+declare variable gad17 date;
+declare variable gad18 date;
+declare variable gad19 date;
+declare variable gad20 date;
+declare variable gb1 integer;
+declare variable gb2 integer;
+declare variable gb3 integer;
+declare variable gb4 integer;
+declare variable gb5 integer;
+declare variable gb6 integer;
+declare variable gb7 integer;
+declare variable gb8 integer;
+declare variable gb9 integer;
+declare variable gb10 integer;
+declare variable gb11 integer;
+declare variable gb12 integer;
+declare variable gb13 integer;
+declare variable gb14 integer;
+declare variable gb15 integer;
+declare variable gb16 integer;
+declare variable gb17 integer;
+declare variable gb18 integer;
+declare variable gb19 integer;
+declare variable gb20 integer;
+declare variable gbd1 date;
+declare variable gbd2 date;
+declare variable gbd3 date;
+declare variable gbd4 date;
+declare variable gbd5 date;
+declare variable gbd6 date;
+declare variable gbd7 date;
+declare variable gbd8 date;
+declare variable gbd9 date;
+declare variable gbd10 date;
+declare variable gbd11 date;
+declare variable gbd12 date;
+declare variable gbd13 date;
+declare variable gbd14 date;
+declare variable gbd15 date;
+declare variable gbd16 date;
+declare variable gbd17 date;
+declare variable gbd18 date;
+declare variable gbd19 date;
+declare variable gbd20 date;
+declare variable spq integer;
+declare variable sts integer;
+declare variable newline smallint = 0;
+declare variable pkdates smallint = 0;
+declare variable t1dates smallint = 0;
 begin
-  if (not exists (select 1 from tbl_lwo l where l.pline = :x1 and l.seq = :x2 and l.did = :did)) then exit;
+  -- The source size line: its picked and T1 rounds, and the figures that
+  -- decide what of the later stages goes along. Each line is read once and
+  -- written once.
+  select tq1, tq2, tq3, tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20,
+         tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
+         ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17, ttq18, ttq19, ttq20,
+         ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20,
+         pqty, tsqty, tpqty, tip, tfqty, teqty, tiqty, taql
+    from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
+    into :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20,
+         :ad1, :ad2, :ad3, :ad4, :ad5, :ad6, :ad7, :ad8, :ad9, :ad10, :ad11, :ad12, :ad13, :ad14, :ad15, :ad16, :ad17, :ad18, :ad19, :ad20,
+         :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20,
+         :bd1, :bd2, :bd3, :bd4, :bd5, :bd6, :bd7, :bd8, :bd9, :bd10, :bd11, :bd12, :bd13, :bd14, :bd15, :bd16, :bd17, :bd18, :bd19, :bd20,
+         :spq, :sts, :s2, :sip, :sfq, :sex, :siv, :sal;
+  if (row_count = 0) then exit;
   if (not exists (select 1 from tbl_lwo l where l.pline = :x3 and l.seq = :x4 and l.did = :did)) then
+  begin
     -- A new size line carries the target's round dates (and notices), as its other rows do.
-    insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty, tqty, ttqty,
-                         tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13,
-                         tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20, ttd1, ttd2, ttd3, ttd4, ttd5, ttd6,
-                         ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18,
-                         ttd19, ttd20, pdt1, pdt2, pdt3, pdt4, pdt5, pdt6, pdt7, pdt8, pdt9, pdt10, pdt11,
-                         pdt12, pdt13, pdt14, pdt15, pdt16, pdt17, pdt18, pdt19, pdt20, fdt1, fdt2, fdt3, fdt4,
-                         fdt5, fdt6, fdt7, fdt8, fdt9, fdt10, fdt11, fdt12, fdt13, fdt14, fdt15, fdt16, fdt17,
-                         fdt18, fdt19, fdt20, ipd1, ipd2, ipd3, ipd4, ipd5, ted1, ted2, ted3, ted4, ted5, ted6,
-                         ted7, ted8, ted9, ted10, ted11, ted12, ted13, ted14, ted15, ekesto1, ekesto2, ekesto3,
-                         ekesto4, ekesto5, ekesto6, ekesto7, ekesto8, ekesto9, ekesto10, ekesto11, ekesto12,
-                         ekesto13, ekesto14, ekesto15, bcn1, bcn2, bcn3, bcn4, bcn5, bcn6, bcn7, bcn8, bcn9,
-                         bcn10, bcn11, bcn12, bcn13, bcn14, bcn15, etm1, etm2, etm3, etm4, etm5, etm6, etm7,
-                         etm8, etm9, etm10, etm11, etm12, etm13, etm14, etm15, idt1, idt2, idt3, idt4, idt5,
-                         idt6, idt7, idt8, idt9, idt10, idt11, idt12, idt13, idt14, idt15, adt1, adt2, adt3,
-                         adt4, adt5, adt6, adt7, adt8, adt9, adt10, adt11, adt12, adt13, adt14, adt15, adt16,
-                         adt17, adt18, adt19, adt20)
-      select :x3, :x4, l.j_no, l.ordline, l.j2_job, l.rwo, l.acol, l.did, l.cup, l.siz, l.psiz, l.qty, 0, 0, 0,
-             o.tdt1, o.tdt2, o.tdt3, o.tdt4, o.tdt5, o.tdt6, o.tdt7, o.tdt8, o.tdt9, o.tdt10, o.tdt11, o.tdt12,
-             o.tdt13, o.tdt14, o.tdt15, o.tdt16, o.tdt17, o.tdt18, o.tdt19, o.tdt20, o.ttd1, o.ttd2, o.ttd3,
-             o.ttd4, o.ttd5, o.ttd6, o.ttd7, o.ttd8, o.ttd9, o.ttd10, o.ttd11, o.ttd12, o.ttd13, o.ttd14,
-             o.ttd15, o.ttd16, o.ttd17, o.ttd18, o.ttd19, o.ttd20, o.pdt1, o.pdt2, o.pdt3, o.pdt4, o.pdt5,
-             o.pdt6, o.pdt7, o.pdt8, o.pdt9, o.pdt10, o.pdt11, o.pdt12, o.pdt13, o.pdt14, o.pdt15, o.pdt16,
-             o.pdt17, o.pdt18, o.pdt19, o.pdt20, o.fdt1, o.fdt2, o.fdt3, o.fdt4, o.fdt5, o.fdt6, o.fdt7,
-             o.fdt8, o.fdt9, o.fdt10, o.fdt11, o.fdt12, o.fdt13, o.fdt14, o.fdt15, o.fdt16, o.fdt17, o.fdt18,
-             o.fdt19, o.fdt20, o.ipd1, o.ipd2, o.ipd3, o.ipd4, o.ipd5, o.ted1, o.ted2, o.ted3, o.ted4, o.ted5,
-             o.ted6, o.ted7, o.ted8, o.ted9, o.ted10, o.ted11, o.ted12, o.ted13, o.ted14, o.ted15, o.ekesto1,
-             o.ekesto2, o.ekesto3, o.ekesto4, o.ekesto5, o.ekesto6, o.ekesto7, o.ekesto8, o.ekesto9,
-             o.ekesto10, o.ekesto11, o.ekesto12, o.ekesto13, o.ekesto14, o.ekesto15, o.bcn1, o.bcn2, o.bcn3,
-             o.bcn4, o.bcn5, o.bcn6, o.bcn7, o.bcn8, o.bcn9, o.bcn10, o.bcn11, o.bcn12, o.bcn13, o.bcn14,
-             o.bcn15, o.etm1, o.etm2, o.etm3, o.etm4, o.etm5, o.etm6, o.etm7, o.etm8, o.etm9, o.etm10, o.etm11,
-             o.etm12, o.etm13, o.etm14, o.etm15, o.idt1, o.idt2, o.idt3, o.idt4, o.idt5, o.idt6, o.idt7,
-             o.idt8, o.idt9, o.idt10, o.idt11, o.idt12, o.idt13, o.idt14, o.idt15, o.adt1, o.adt2, o.adt3,
-             o.adt4, o.adt5, o.adt6, o.adt7, o.adt8, o.adt9, o.adt10, o.adt11, o.adt12, o.adt13, o.adt14,
-             o.adt15, o.adt16, o.adt17, o.adt18, o.adt19, o.adt20
+    newline = 1;
+    select first 1 tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
+           ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20
+      from tbl_lwo where pline = :x3 and seq = :x4
+      into :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20,
+           :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20;
+  end
+  else if (coalesce(t1, 0) > 0 or coalesce(t2, 0) > 0) then
+    select tq1, tq2, tq3, tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20,
+           tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
+           ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17, ttq18, ttq19, ttq20,
+           ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20
+      from tbl_lwo where pline = :x3 and seq = :x4 and did = :did
+      into :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20,
+           :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20,
+           :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20,
+           :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20;
+  if (coalesce(t1, 0) > 0) then
+    select o_q1, o_q2, o_q3, o_q4, o_q5, o_q6, o_q7, o_q8, o_q9, o_q10, o_q11, o_q12, o_q13, o_q14, o_q15, o_q16, o_q17, o_q18, o_q19, o_q20, o_g1, o_g2, o_g3, o_g4, o_g5, o_g6, o_g7, o_g8, o_g9, o_g10, o_g11, o_g12, o_g13, o_g14, o_g15, o_g16, o_g17, o_g18, o_g19, o_g20, o_e1, o_e2, o_e3, o_e4, o_e5, o_e6, o_e7, o_e8, o_e9, o_e10, o_e11, o_e12, o_e13, o_e14, o_e15, o_e16, o_e17, o_e18, o_e19, o_e20, o_newdates
+      from sp_qn_takerounds(:x3, :x4, 'PK', :t1, :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20,
+                            :ad1, :ad2, :ad3, :ad4, :ad5, :ad6, :ad7, :ad8, :ad9, :ad10, :ad11, :ad12, :ad13, :ad14, :ad15, :ad16, :ad17, :ad18, :ad19, :ad20,
+                            :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20,
+                            :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20)
+      into :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20,
+           :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20,
+           :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20, :pkdates;
+  if (coalesce(t2, 0) > 0) then
+    select o_q1, o_q2, o_q3, o_q4, o_q5, o_q6, o_q7, o_q8, o_q9, o_q10, o_q11, o_q12, o_q13, o_q14, o_q15, o_q16, o_q17, o_q18, o_q19, o_q20, o_g1, o_g2, o_g3, o_g4, o_g5, o_g6, o_g7, o_g8, o_g9, o_g10, o_g11, o_g12, o_g13, o_g14, o_g15, o_g16, o_g17, o_g18, o_g19, o_g20, o_e1, o_e2, o_e3, o_e4, o_e5, o_e6, o_e7, o_e8, o_e9, o_e10, o_e11, o_e12, o_e13, o_e14, o_e15, o_e16, o_e17, o_e18, o_e19, o_e20, o_newdates
+      from sp_qn_takerounds(:x3, :x4, 'T1', :t2, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20,
+                            :bd1, :bd2, :bd3, :bd4, :bd5, :bd6, :bd7, :bd8, :bd9, :bd10, :bd11, :bd12, :bd13, :bd14, :bd15, :bd16, :bd17, :bd18, :bd19, :bd20,
+                            :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20,
+                            :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20)
+      into :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20,
+           :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20,
+           :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20, :t1dates;
+  if (coalesce(t1, 0) > 0 or coalesce(t2, 0) > 0) then
+    update tbl_lwo set pqty = iif(coalesce(:p, 0) <> 0, coalesce(pqty, 0) - :p, pqty),
+                       tq1 = :a1, tq2 = :a2, tq3 = :a3, tq4 = :a4, tq5 = :a5, tq6 = :a6, tq7 = :a7, tq8 = :a8, tq9 = :a9, tq10 = :a10, tq11 = :a11, tq12 = :a12, tq13 = :a13, tq14 = :a14, tq15 = :a15, tq16 = :a16, tq17 = :a17, tq18 = :a18, tq19 = :a19, tq20 = :a20,
+                       tqty = iif(coalesce(:t1, 0) > 0, coalesce(tqty, 0) - :t1, tqty),
+                       ttq1 = :b1, ttq2 = :b2, ttq3 = :b3, ttq4 = :b4, ttq5 = :b5, ttq6 = :b6, ttq7 = :b7, ttq8 = :b8, ttq9 = :b9, ttq10 = :b10, ttq11 = :b11, ttq12 = :b12, ttq13 = :b13, ttq14 = :b14, ttq15 = :b15, ttq16 = :b16, ttq17 = :b17, ttq18 = :b18, ttq19 = :b19, ttq20 = :b20,
+                       ttqty = iif(coalesce(:t2, 0) > 0, coalesce(ttqty, 0) - :t2, ttqty)
+      where pline = :x1 and seq = :x2 and did = :did;
+  else if (coalesce(p, 0) <> 0) then
+    update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) - :p where l.pline = :x1 and l.seq = :x2 and l.did = :did;
+  if (newline = 1) then
+    insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty, tqty, ttqty, tq1, tq2, tq3,
+                         tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20, tdt1, tdt2,
+                         tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18,
+                         tdt19, tdt20, ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15,
+                         ttq16, ttq17, ttq18, ttq19, ttq20, ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12,
+                         ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20, pdt1, pdt2, pdt3, pdt4, pdt5, pdt6, pdt7, pdt8, pdt9,
+                         pdt10, pdt11, pdt12, pdt13, pdt14, pdt15, pdt16, pdt17, pdt18, pdt19, pdt20, fdt1, fdt2, fdt3, fdt4, fdt5,
+                         fdt6, fdt7, fdt8, fdt9, fdt10, fdt11, fdt12, fdt13, fdt14, fdt15, fdt16, fdt17, fdt18, fdt19, fdt20, ipd1,
+                         ipd2, ipd3, ipd4, ipd5, ted1, ted2, ted3, ted4, ted5, ted6, ted7, ted8, ted9, ted10, ted11, ted12, ted13,
+                         ted14, ted15, ekesto1, ekesto2, ekesto3, ekesto4, ekesto5, ekesto6, ekesto7, ekesto8, ekesto9, ekesto10,
+                         ekesto11, ekesto12, ekesto13, ekesto14, ekesto15, bcn1, bcn2, bcn3, bcn4, bcn5, bcn6, bcn7, bcn8, bcn9,
+                         bcn10, bcn11, bcn12, bcn13, bcn14, bcn15, etm1, etm2, etm3, etm4, etm5, etm6, etm7, etm8, etm9, etm10, etm11,
+                         etm12, etm13, etm14, etm15, idt1, idt2, idt3, idt4, idt5, idt6, idt7, idt8, idt9, idt10, idt11, idt12, idt13,
+                         idt14, idt15, adt1, adt2, adt3, adt4, adt5, adt6, adt7, adt8, adt9, adt10, adt11, adt12, adt13, adt14, adt15,
+                         adt16, adt17, adt18, adt19, adt20)
+      select :x3, :x4, l.j_no, l.ordline, l.j2_job, l.rwo, l.acol, l.did, l.cup, l.siz, l.psiz, l.qty, coalesce(:p, 0),
+             iif(coalesce(:t1, 0) > 0, :t1, 0), iif(coalesce(:t2, 0) > 0, :t2, 0), :ga1, :ga2, :ga3, :ga4, :ga5, :ga6,
+             :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20, :gad1, :gad2,
+             :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16,
+             :gad17, :gad18, :gad19, :gad20, :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12,
+             :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20, :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7,
+             :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20, o.pdt1,
+             o.pdt2, o.pdt3, o.pdt4, o.pdt5, o.pdt6, o.pdt7, o.pdt8, o.pdt9, o.pdt10, o.pdt11, o.pdt12, o.pdt13, o.pdt14,
+             o.pdt15, o.pdt16, o.pdt17, o.pdt18, o.pdt19, o.pdt20, o.fdt1, o.fdt2, o.fdt3, o.fdt4, o.fdt5, o.fdt6, o.fdt7,
+             o.fdt8, o.fdt9, o.fdt10, o.fdt11, o.fdt12, o.fdt13, o.fdt14, o.fdt15, o.fdt16, o.fdt17, o.fdt18, o.fdt19,
+             o.fdt20, o.ipd1, o.ipd2, o.ipd3, o.ipd4, o.ipd5, o.ted1, o.ted2, o.ted3, o.ted4, o.ted5, o.ted6, o.ted7,
+             o.ted8, o.ted9, o.ted10, o.ted11, o.ted12, o.ted13, o.ted14, o.ted15, o.ekesto1, o.ekesto2, o.ekesto3,
+             o.ekesto4, o.ekesto5, o.ekesto6, o.ekesto7, o.ekesto8, o.ekesto9, o.ekesto10, o.ekesto11, o.ekesto12,
+             o.ekesto13, o.ekesto14, o.ekesto15, o.bcn1, o.bcn2, o.bcn3, o.bcn4, o.bcn5, o.bcn6, o.bcn7, o.bcn8, o.bcn9,
+             o.bcn10, o.bcn11, o.bcn12, o.bcn13, o.bcn14, o.bcn15, o.etm1, o.etm2, o.etm3, o.etm4, o.etm5, o.etm6, o.etm7,
+             o.etm8, o.etm9, o.etm10, o.etm11, o.etm12, o.etm13, o.etm14, o.etm15, o.idt1, o.idt2, o.idt3, o.idt4, o.idt5,
+             o.idt6, o.idt7, o.idt8, o.idt9, o.idt10, o.idt11, o.idt12, o.idt13, o.idt14, o.idt15, o.adt1, o.adt2, o.adt3,
+             o.adt4, o.adt5, o.adt6, o.adt7, o.adt8, o.adt9, o.adt10, o.adt11, o.adt12, o.adt13, o.adt14, o.adt15,
+             o.adt16, o.adt17, o.adt18, o.adt19, o.adt20
       from tbl_lwo l
         left join (select first 1 * from tbl_lwo where pline = :x3 and seq = :x4) o on 1 = 1
       where l.pline = :x1 and l.seq = :x2 and l.did = :did;
-  if (coalesce(p, 0) <> 0) then
-  begin
+  else if (coalesce(t1, 0) > 0 or coalesce(t2, 0) > 0) then
+    update tbl_lwo set pqty = iif(coalesce(:p, 0) <> 0, coalesce(pqty, 0) + :p, pqty),
+                       tq1 = :ga1, tq2 = :ga2, tq3 = :ga3, tq4 = :ga4, tq5 = :ga5, tq6 = :ga6, tq7 = :ga7, tq8 = :ga8, tq9 = :ga9, tq10 = :ga10, tq11 = :ga11, tq12 = :ga12, tq13 = :ga13, tq14 = :ga14, tq15 = :ga15, tq16 = :ga16, tq17 = :ga17, tq18 = :ga18, tq19 = :ga19, tq20 = :ga20,
+                       tqty = iif(coalesce(:t1, 0) > 0, coalesce(tqty, 0) + :t1, tqty),
+                       tdt1 = :gad1, tdt2 = :gad2, tdt3 = :gad3, tdt4 = :gad4, tdt5 = :gad5, tdt6 = :gad6, tdt7 = :gad7, tdt8 = :gad8, tdt9 = :gad9, tdt10 = :gad10, tdt11 = :gad11, tdt12 = :gad12, tdt13 = :gad13, tdt14 = :gad14, tdt15 = :gad15, tdt16 = :gad16, tdt17 = :gad17, tdt18 = :gad18, tdt19 = :gad19, tdt20 = :gad20,
+                       ttq1 = :gb1, ttq2 = :gb2, ttq3 = :gb3, ttq4 = :gb4, ttq5 = :gb5, ttq6 = :gb6, ttq7 = :gb7, ttq8 = :gb8, ttq9 = :gb9, ttq10 = :gb10, ttq11 = :gb11, ttq12 = :gb12, ttq13 = :gb13, ttq14 = :gb14, ttq15 = :gb15, ttq16 = :gb16, ttq17 = :gb17, ttq18 = :gb18, ttq19 = :gb19, ttq20 = :gb20,
+                       ttqty = iif(coalesce(:t2, 0) > 0, coalesce(ttqty, 0) + :t2, ttqty),
+                       ttd1 = :gbd1, ttd2 = :gbd2, ttd3 = :gbd3, ttd4 = :gbd4, ttd5 = :gbd5, ttd6 = :gbd6, ttd7 = :gbd7, ttd8 = :gbd8, ttd9 = :gbd9, ttd10 = :gbd10, ttd11 = :gbd11, ttd12 = :gbd12, ttd13 = :gbd13, ttd14 = :gbd14, ttd15 = :gbd15, ttd16 = :gbd16, ttd17 = :gbd17, ttd18 = :gbd18, ttd19 = :gbd19, ttd20 = :gbd20
+      where pline = :x3 and seq = :x4 and did = :did;
+  else if (coalesce(p, 0) <> 0) then
     update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) + :p where l.pline = :x3 and l.seq = :x4 and l.did = :did;
-    update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) - :p where l.pline = :x1 and l.seq = :x2 and l.did = :did;
-  end
-  execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'PK', :t1);
-  execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'T1', :t2);
+  -- a round that took a new date carries it on every size line of the target
+  if (pkdates = 1) then
+    update tbl_lwo set tdt1 = coalesce(:gad1, tdt1), tdt2 = coalesce(:gad2, tdt2), tdt3 = coalesce(:gad3, tdt3), tdt4 = coalesce(:gad4, tdt4), tdt5 = coalesce(:gad5, tdt5), tdt6 = coalesce(:gad6, tdt6), tdt7 = coalesce(:gad7, tdt7), tdt8 = coalesce(:gad8, tdt8), tdt9 = coalesce(:gad9, tdt9), tdt10 = coalesce(:gad10, tdt10), tdt11 = coalesce(:gad11, tdt11), tdt12 = coalesce(:gad12, tdt12), tdt13 = coalesce(:gad13, tdt13), tdt14 = coalesce(:gad14, tdt14), tdt15 = coalesce(:gad15, tdt15), tdt16 = coalesce(:gad16, tdt16), tdt17 = coalesce(:gad17, tdt17), tdt18 = coalesce(:gad18, tdt18), tdt19 = coalesce(:gad19, tdt19), tdt20 = coalesce(:gad20, tdt20)
+      where pline = :x3 and seq = :x4 and did <> :did;
+  if (t1dates = 1) then
+    update tbl_lwo set ttd1 = coalesce(:gbd1, ttd1), ttd2 = coalesce(:gbd2, ttd2), ttd3 = coalesce(:gbd3, ttd3), ttd4 = coalesce(:gbd4, ttd4), ttd5 = coalesce(:gbd5, ttd5), ttd6 = coalesce(:gbd6, ttd6), ttd7 = coalesce(:gbd7, ttd7), ttd8 = coalesce(:gbd8, ttd8), ttd9 = coalesce(:gbd9, ttd9), ttd10 = coalesce(:gbd10, ttd10), ttd11 = coalesce(:gbd11, ttd11), ttd12 = coalesce(:gbd12, ttd12), ttd13 = coalesce(:gbd13, ttd13), ttd14 = coalesce(:gbd14, ttd14), ttd15 = coalesce(:gbd15, ttd15), ttd16 = coalesce(:gbd16, ttd16), ttd17 = coalesce(:gbd17, ttd17), ttd18 = coalesce(:gbd18, ttd18), ttd19 = coalesce(:gbd19, ttd19), ttd20 = coalesce(:gbd20, ttd20)
+      where pline = :x3 and seq = :x4 and did <> :did;
   if (coalesce(t2, 0) > 0) then
   begin
-    select maxvalue(coalesce(pqty, 0), coalesce(tsqty, 0)), coalesce(tpqty, 0), coalesce(tip, 0), coalesce(tfqty, 0),
-           coalesce(teqty, 0), coalesce(tiqty, 0), coalesce(taql, 0)
-      from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
-      into :keep, :s2, :sip, :sfq, :sex, :siv, :sal;
-    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'T2', minvalue(:t2, maxvalue(0, :s2 - :keep)));
-    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IP', minvalue(:t2, maxvalue(0, :sip - :keep)));
-    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'FQ', minvalue(:t2, maxvalue(0, :sfq - :keep)));
-    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'EX', minvalue(:t2, maxvalue(0, :sex - :keep)));
-    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IV', minvalue(:t2, maxvalue(0, :siv - :keep)));
-    execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'AL', minvalue(:t2, maxvalue(0, :sal - :keep)));
+    keep = maxvalue(coalesce(iif(coalesce(p, 0) <> 0, coalesce(spq, 0) - p, spq), 0), coalesce(sts, 0));
+    s2 = minvalue(t2, maxvalue(0, coalesce(s2, 0) - keep));
+    sip = minvalue(t2, maxvalue(0, coalesce(sip, 0) - keep));
+    sfq = minvalue(t2, maxvalue(0, coalesce(sfq, 0) - keep));
+    sex = minvalue(t2, maxvalue(0, coalesce(sex, 0) - keep));
+    siv = minvalue(t2, maxvalue(0, coalesce(siv, 0) - keep));
+    sal = minvalue(t2, maxvalue(0, coalesce(sal, 0) - keep));
+    if (s2 > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'T2', :s2);
+    if (sip > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IP', :sip);
+    if (sfq > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'FQ', :sfq);
+    if (sex > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'EX', :sex);
+    if (siv > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IV', :siv);
+    if (sal > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'AL', :sal);
   end
   if (not exists (select 1 from tbl_lwo_dt d where d.pline = :x3 and d.seq = :x4)) then
     insert into tbl_lwo_dt (pline, seq, cfmd) values (:x3, :x4, 0);

@@ -12,6 +12,7 @@
 #include "platform/xlsx/xlsxbook.h"
 #include "delivery/logcost/Tfrmkestologcst.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/fbwork.h"
 #include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
@@ -213,20 +214,29 @@ void Tfrmselkesto::BitBtn1Click()
     Close();
 }
 
+void Tfrmselkesto::fillRun(const QList<int>& seqs, bool minusShipped, const QDateTime& tm, const QString& runKey)
+{
+    ClientDataSet manifests, fill;
+    manifests.KeepPrepared = true;
+    fill.KeepPrepared = true;
+    FbWork unit(fill.database());
+    for (int seq : seqs) {
+        manifests.OpenWith(dashboard_sql::sql("hasManifest"), {seq});
+        const bool perManifest = !manifests.IsEmpty();
+        const SqlText& text = perManifest
+                                  ? (minusShipped ? dashboard_sql::sql("fill1NewMinus") : dashboard_sql::sql("fill1New"))
+                                  : (minusShipped ? dashboard_sql::sql("fillNewMinus") : dashboard_sql::sql("fillNew"));
+        fill.ExecuteWith(text, {tm, seq, runKey});
+    }
+    unit.commit();
+}
+
 void Tfrmselkesto::dashboard(const QList<int>& seqs, bool summarized)
 {
     WaitCursor wait;
     const QDateTime tm = QDateTime::currentDateTime();
     runKey_ = tm.toString(QStringLiteral("yyyyMMdd hhmmsszzz"));
-    const bool minus = ui->chk1->isChecked();
-    for (int seq : seqs) {
-        Query2->OpenWith(dashboard_sql::sql("hasManifest"), {seq});
-        const bool manifests = !Query2->IsEmpty();
-        const SqlText& fill = manifests ? (minus ? dashboard_sql::sql("fill1NewMinus") : dashboard_sql::sql("fill1New"))
-                                        : (minus ? dashboard_sql::sql("fillNewMinus") : dashboard_sql::sql("fillNew"));
-        ROQuery1->ExecuteWith(fill, {tm, seq, runKey_});
-        QApplication::processEvents();
-    }
+    fillRun(seqs, ui->chk1->isChecked(), tm, runKey_);
     if (!frmkestorpt5) {
         OpenOptions o;
         o.owner = FormOwner::None;

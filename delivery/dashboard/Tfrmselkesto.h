@@ -47,6 +47,11 @@ public:
     // The run key of the last dashboard.
     QString lastRunKey() const { return runKey_; }
 
+    // Fills the dashboard run of stamp tm and key runKey for the notices, all
+    // in one unit of work: a row per manifest of a notice that has them, else
+    // one for the notice; minusShipped deducts earlier notices' shipments.
+    static void fillRun(const QList<int>& seqs, bool minusShipped, const QDateTime& tm, const QString& runKey);
+
 protected:
     void FormShow() override;
     void FormClose(CloseAction& action) override;

@@ -42,30 +42,47 @@ set term ^ ;
 
 -- One row per colour and size of the RWO: its quantity and, summed over the
 -- RWO's QNs of the plant, the ledger rows of that size at every stage; a
--- flag is 1 when every QN's row is complete at that stage.
+-- flag is 1 when every QN's row is complete at that stage. The ledger rows
+-- are read in one grouped pass and their sums written on the size rows.
 create or alter procedure sp_rtrs1 (x1 varchar(10), x2 varchar(20), x3 varchar(10), x4 varchar(10))
 as
+declare variable acol varchar(10);
+declare variable psiz varchar(10);
+declare variable tqty integer;
+declare variable ttqty integer;
+declare variable tsqty integer;
+declare variable tpqty integer;
+declare variable tfqty integer;
+declare variable taql integer;
+declare variable teqty integer;
+declare variable tiqty integer;
+declare variable cmpf smallint;
+declare variable cmpaql smallint;
+declare variable cmpe smallint;
+declare variable cmpi smallint;
 begin
   delete from tbl_rtrs1 where tplant = :x1 and j_no = :x2 and j2_job = :x3 and rwo = :x4;
   insert into tbl_rtrs1 (tplant, j_no, j2_job, rwo, acol, did, cup, siz, psiz, qty, tqty, ttqty, tsqty, tpqty,
                          tfqty, taql, teqty, tiqty, cmpf, cmpaql, cmpe, cmpi)
   select :x1, z.j_no, z.j2_job, z.rwo, z.acol, z.did, z.cup, z.siz,
          trim(coalesce(z.siz, '')) || trim(coalesce(z.cup, '')), coalesce(z.qty, 0),
-         coalesce(sum(l.tqty), 0), coalesce(sum(l.ttqty), 0), coalesce(sum(l.tsqty), 0), coalesce(sum(l.tpqty), 0),
-         coalesce(sum(l.tfqty), 0), coalesce(sum(l.aq_qty), 0), coalesce(sum(l.teqty), 0), coalesce(sum(l.tiqty), 0),
-         case when count(l.did) > 0 and min(coalesce(l.cmp3, 0)) = 1 then 1 else 0 end,
-         case when count(l.did) > 0 and min(coalesce(l.cmp_aq, 0)) = 1 then 1 else 0 end,
-         case when count(l.did) > 0 and min(coalesce(l.cmp4, 0)) = 1 then 1 else 0 end,
-         case when count(l.did) > 0 and min(coalesce(l.cmpi, 0)) = 1 then 1 else 0 end
+         0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
     from tbl_rwo_size z
-    left join (select w.acol, w.psiz, w.did, w.tqty, w.ttqty, w.tsqty, w.tpqty, w.tfqty, w.aq_qty, w.teqty, w.tiqty,
-                      w.cmp3, w.cmp_aq, w.cmp4, w.cmpi
-                 from tbl_lwo w
-                 join tblshedule s on s.pline = w.pline and s.seq = w.seq
-                where s.tplant = :x1 and w.j_no = :x2 and w.j2_job = :x3 and w.rwo = :x4) l
-      on l.acol = z.acol and l.psiz = trim(coalesce(z.siz, '')) || trim(coalesce(z.cup, ''))
-   where z.j_no = :x2 and z.j2_job = :x3 and z.rwo = :x4
-   group by z.j_no, z.j2_job, z.rwo, z.acol, z.did, z.cup, z.siz, z.qty;
+   where z.j_no = :x2 and z.j2_job = :x3 and z.rwo = :x4;
+  for select w.acol, w.psiz, coalesce(sum(w.tqty), 0), coalesce(sum(w.ttqty), 0), coalesce(sum(w.tsqty), 0),
+             coalesce(sum(w.tpqty), 0), coalesce(sum(w.tfqty), 0), coalesce(sum(w.aq_qty), 0),
+             coalesce(sum(w.teqty), 0), coalesce(sum(w.tiqty), 0),
+             iif(min(coalesce(w.cmp3, 0)) = 1, 1, 0), iif(min(coalesce(w.cmp_aq, 0)) = 1, 1, 0),
+             iif(min(coalesce(w.cmp4, 0)) = 1, 1, 0), iif(min(coalesce(w.cmpi, 0)) = 1, 1, 0)
+        from tbl_lwo w
+        join tblshedule s on s.pline = w.pline and s.seq = w.seq
+       where s.tplant = :x1 and w.j_no = :x2 and w.j2_job = :x3 and w.rwo = :x4
+       group by w.acol, w.psiz
+        into :acol, :psiz, :tqty, :ttqty, :tsqty, :tpqty, :tfqty, :taql, :teqty, :tiqty, :cmpf, :cmpaql, :cmpe, :cmpi
+  do
+    update tbl_rtrs1 set tqty = :tqty, ttqty = :ttqty, tsqty = :tsqty, tpqty = :tpqty, tfqty = :tfqty, taql = :taql,
+                         teqty = :teqty, tiqty = :tiqty, cmpf = :cmpf, cmpaql = :cmpaql, cmpe = :cmpe, cmpi = :cmpi
+     where tplant = :x1 and j_no = :x2 and j2_job = :x3 and rwo = :x4 and acol = :acol and psiz = :psiz;
 end^
 
 -- The rows of one transit type for every size of the RWO: new rows are made,
