@@ -82,6 +82,34 @@ const AdvCol kAdvCols[] = {
     {"Volume ", " (CBM) ", "", "cbm", 12, "#,0.00;-#,0.00", false},
 };
 
+// A sub-report's columns: titles (levels split at "|") in the title band from
+// 5 mm down, fields in the detail band; the memo field grows with its text.
+struct SCol { const char* title; const char* field; double w; const char* fmt; };
+template <size_t N>
+void advSubColumns(ReportBand* titles, ReportBand* detail, const QString& prefix, const SCol (&cols)[N],
+                   const char* memoField)
+{
+    detail->Height = 4.5;
+    double x = 0;
+    for (const SCol& c : cols) {
+        const QStringList t = QString::fromUtf8(c.title).split(QLatin1Char('|'));
+        for (int k = 0; k < t.size(); ++k)
+            titles->addLabel(prefix + QStringLiteral("t_%1_%2").arg(QLatin1String(c.field)).arg(k), t[k], x, 5 + k * 4, c.w, 4)
+                ->Font = advArial(7, true);
+        if (QByteArray(c.field) == memoField) {
+            auto* m = detail->add<ReportDBMemo>(prefix + QLatin1String(c.field), x, 0.5, c.w - 0.5, 4);
+            m->DataField = QString::fromLatin1(c.field);
+            m->Stretch = true;
+            m->Font = advArial(7);
+        } else {
+            detail->addDBText(prefix + QLatin1String(c.field), QString::fromLatin1(c.field), x, 0.5, c.w - 0.5, 4,
+                              c.fmt ? QString::fromUtf8(c.fmt) : QString())
+                ->Font = advArial(7);
+        }
+        x += c.w;
+    }
+}
+
 } // namespace
 
 void Tfrmshpadvice1::buildAdvicePrint()
@@ -372,7 +400,6 @@ void Tfrmshpadvice1::buildPreShippingPrint()
     ReportBand* st = sr->Title();
     st->Height = 14;
     st->addLabel(QStringLiteral("ys_title"), QStringLiteral("Summary:- "), 0, 0, 40, 4)->Font = advArial(8, true);
-    struct SCol { const char* title; const char* field; double w; const char* fmt; };
     const SCol ys[] = {{"Contract No. ", "contractno", 24, nullptr}, {"Name of Product ", "hsname", 30, nullptr},
                        {"Contract item# ", "con_seq", 14, nullptr},  {"Actual Qty ", "SQTY", 14, "#0"},
                        {"Actual NNW ", "wght", 14, "0.0"},          {"# of  |pkgs ", "BOX", 12, "#0"},
@@ -380,26 +407,7 @@ void Tfrmshpadvice1::buildPreShippingPrint()
                        {"報價單價 ", "UNITPX", 16, "#0.00;-#0.00"},  {"貨價 ", "TTLPX", 18, "#0.00;-#0.00"},
                        {"申報要素 (No. of elements)", "bg_ys", 52, nullptr}, {"合同凈重 |(每件)", "ht_wt", 16, "0.0000"},
                        {"合同 |總凈重 ", "ht_twt", 16, "0.0"},        {"% ", "ht_diff", 12, "0.00"}};
-    ReportBand* sd = sr->Detail();
-    sd->Height = 4.5;
-    x = 0;
-    for (const SCol& c : ys) {
-        const QStringList t = QString::fromUtf8(c.title).split(QLatin1Char('|'));
-        for (int k = 0; k < t.size(); ++k)
-            st->addLabel(QStringLiteral("ys_t_%1_%2").arg(QLatin1String(c.field)).arg(k), t[k], x, 5 + k * 4, c.w, 4)->Font =
-                advArial(7, true);
-        if (QByteArray(c.field) == "bg_ys") {
-            auto* m = sd->add<ReportDBMemo>(QStringLiteral("ys_bg_ys"), x, 0.5, c.w - 0.5, 4);
-            m->DataField = QStringLiteral("bg_ys");
-            m->Stretch = true;
-            m->Font = advArial(7);
-        } else {
-            sd->addDBText(QStringLiteral("ys_") + QLatin1String(c.field), QString::fromLatin1(c.field), x, 0.5, c.w - 0.5, 4,
-                          c.fmt ? QString::fromLatin1(c.fmt) : QString())
-                ->Font = advArial(7);
-        }
-        x += c.w;
-    }
+    advSubColumns(st, sr->Detail(), QStringLiteral("ys_"), ys, "bg_ys");
     ReportGroup* sg = sr->addGroup(QStringLiteral("ppGroup3"), QStringLiteral("contractno"));
     sg->Header()->Height = 0;
     ReportBand* sgf = sg->Footer();
@@ -450,26 +458,7 @@ void Tfrmshpadvice1::buildPreShippingPrint()
                         {"Kesto Qty ", "sqty", 14, "#,0"},      {"NN Wt. ", "wght", 18, "#0.0;-#0.0 'kgs '"},
                         {"申報要素 (No. of elements)", "remarks", 70, nullptr}, {"Style No. ", "styleno", 24, nullptr},
                         {"Name of Product ", "hsname", 40, nullptr}};
-    ReportBand* pdb = pr->Detail();
-    pdb->Height = 4.5;
-    x = 0;
-    for (const SCol& c : sup) {
-        const QStringList t = QString::fromUtf8(c.title).split(QLatin1Char('|'));
-        for (int k = 0; k < t.size(); ++k)
-            pt->addLabel(QStringLiteral("sp_t_%1_%2").arg(QLatin1String(c.field)).arg(k), t[k], x, 5 + k * 4, c.w, 4)->Font =
-                advArial(7, true);
-        if (QByteArray(c.field) == "remarks") {
-            auto* m = pdb->add<ReportDBMemo>(QStringLiteral("sp_remarks"), x, 0.5, c.w - 0.5, 4);
-            m->DataField = QStringLiteral("remarks");
-            m->Stretch = true;
-            m->Font = advArial(7);
-        } else {
-            pdb->addDBText(QStringLiteral("sp_") + QLatin1String(c.field), QString::fromLatin1(c.field), x, 0.5, c.w - 0.5, 4,
-                           c.fmt ? QString::fromUtf8(c.fmt) : QString())
-                ->Font = advArial(7);
-        }
-        x += c.w;
-    }
+    advSubColumns(pt, pr->Detail(), QStringLiteral("sp_"), sup, "remarks");
     ReportBand* ps = pr->Summary();
     ps->Height = 14;
     ps->addLabel(QStringLiteral("sign1"), QStringLiteral("船務同事查核:      "), 0, 4, 60, 4)->Font = advArial(8);

@@ -62,15 +62,15 @@ inline constexpr SqlText texts[] = {
      "select distinct a.tplant,a.inv,min(b.xh) as xh,b.spmarks,b.styledes,b.custpo,b.cstyle,b.tstyle,b.cat,b.cert,"
      "b.curr,b.hscode,sum(b.vol1) as vol1,sum(b.gwght) as gwght,sum(b.nwght) as nwght" INVOICE_FROM
      "a.tplant,a.inv,b.spmarks,b.styledes,b.custpo,b.cstyle,b.tstyle,b.cat,b.cert,b.curr,b.hscode order by 3"},
-    {"woList", "select distinct j2_job from tbl_kesto_inv1 where tplant=:x1 and inv=:x2 and cstyle=:x3"},
-    {"projectList", "select distinct j_no from tbl_kesto_inv1 where tplant=:x1 and inv=:x2 and cstyle=:x3"},
-    {"articleList", "select distinct artno from tbl_kesto_inv1 where tplant=:x1 and inv=:x2 and cstyle=:x3"},
+    {"woList", "select distinct j2_job from tbl_kesto_inv1 where tplant=:x1 and inv=:x2 and coalesce(cstyle,'')=:x3"},
+    {"projectList", "select distinct j_no from tbl_kesto_inv1 where tplant=:x1 and inv=:x2 and coalesce(cstyle,'')=:x3"},
+    {"articleList", "select distinct artno from tbl_kesto_inv1 where tplant=:x1 and inv=:x2 and coalesce(cstyle,'')=:x3"},
     {"priceRows",
      "select distinct j2_job,qty,curr,upric,amt,qty1,unit1,upric1,remarks from tbl_kesto_inv1 where tplant=:x1 "
-     "and inv=:x2 and cstyle=:x3"},
+     "and inv=:x2 and coalesce(cstyle,'')=:x3"},
     {"priceRowsOfMarks",
      "select distinct j2_job,qty,curr,upric,amt,qty1,unit1,upric1,remarks from tbl_kesto_inv1 where tplant=:x1 "
-     "and inv=:x2 and cstyle=:x3 and spmarks=:x4"},
+     "and inv=:x2 and coalesce(cstyle,'')=:x3 and coalesce(spmarks,'')=:x4"},
     {"totals",
      "select sum(b.box) as x1,sum(b.amt) as x2,sum(b.qty) as x3,sum(b.qty1) as x4 from tbl_kesto_inv a,"
      "tbl_kesto_inv1 b where a.inv=b.inv and a.tplant=b.tplant and a.inv=:x1 and a.tplant=:x2"},

@@ -55,7 +55,10 @@ protected:
     QString lastPdf()
     {
         const QStringList files = Report::redirectedFiles();
-        return files.isEmpty() ? QString() : pdftext::raw(files.last());
+        if (files.isEmpty())
+            return QString();
+        pdftext::keepCopy(files.last());
+        return pdftext::raw(files.last());
     }
     // The printed line of an item: the text after "SL-A-ITEM" up to the line's end.
     static QString lineOf(const QString& pdf, const QString& kesto, int item)

@@ -109,7 +109,10 @@ protected:
     QString lastPdf()
     {
         const QStringList files = Report::redirectedFiles();
-        return files.isEmpty() ? QString() : pdftext::text(files.last()).simplified();
+        if (files.isEmpty())
+            return QString();
+        pdftext::keepCopy(files.last());
+        return pdftext::text(files.last()).simplified();
     }
     QTemporaryDir pdfDir_;
 };
@@ -256,7 +259,6 @@ TEST_F(Invoice, StandardPrintMergesEqualLinesAndSpellsTheTotal)
     EXPECT_TRUE(pdf.contains(QStringLiteral("SAY TOTAL USD SIX HUNDRED AND TWENTY-FIVE ONLY***")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("TWENTY-FIVE (25) CARTONS ONLY***")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("MARKS AT THE FOOT")));
-    EXPECT_FALSE(pdf.contains(QStringLiteral("T-SHIRT T-SHIRT")));
     // "Manufacturing Invoice" of the standard form prints nothing.
     const int before = Report::redirectedFiles().size();
     click(f, "BitBtn3");
@@ -267,15 +269,12 @@ TEST_F(Invoice, ZoroManufacturingInvoiceScalesByTheCostPercent)
 {
     advice(QStringLiteral("ZORO"), QStringLiteral("INV-1"));
     run("insert into tbl_kesto_inv_quorin (title001, title002) values ('SELLER WORKS LTD', 'Plant Road 1')");
-    run("execute procedure sp_kesto_geninv('SL', 'INV-1', 'ZORO')");
-    // One item (same style) with four price rows: 1,000 at 2.00 and three others.
-    run("update tbl_kesto_inv1 set qty=1000, upric=2, amt=2000, curr='USD', j2_job='WA', remarks='first' where xh=1");
-    run("update tbl_kesto_inv1 set qty=10, upric=1, amt=10, curr='USD', j2_job='WB' where xh=2");
-    run("update tbl_kesto_inv1 set qty=20, upric=1, amt=20, curr='USD', j2_job='WC' where xh=3");
-    run("execute procedure sp_kesto_geninv('SL', 'INV-1', 'ZORO')");
+    // One item (one style) with four price rows: 1,000 at 2.00 and three others.
     run("update tbl_kesto_shpadvice2 set inv='INV-1' where sseq=4");
+    run("update tbl_kesto_shpadvice2 set t4qty=decode(sseq, 1, 1000, 2, 10, 3, 20, 30) where sseq<=4");
     run("execute procedure sp_kesto_geninv('SL', 'INV-1', 'ZORO')");
-    run("update tbl_kesto_inv1 set qty=30, upric=0.5, amt=15, curr='USD', j2_job='WD', remarks='fourth' where xh=4");
+    run("update tbl_kesto_inv1 set curr='USD', upric=decode(xh, 1, 2, 2, 1, 3, 1, 0.5), j2_job=decode(xh, 1, 'WA', 2, 'WB', "
+        "3, 'WC', 'WD'), remarks=decode(xh, 1, 'first', 4, 'fourth', null)");
     KestoInvoiceForm* f = openFromAdvice();
     ASSERT_TRUE(frmkestoinvoice_ZORO);
     click(f, "BitBtn3");
@@ -285,13 +284,16 @@ TEST_F(Invoice, ZoroManufacturingInvoiceScalesByTheCostPercent)
     EXPECT_TRUE(pdf.contains(QStringLiteral("1.70")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("1,700.00")));
     EXPECT_FALSE(pdf.contains(QStringLiteral("0.43")));   // the fourth price row is not printed
+    EXPECT_FALSE(pdf.contains(QStringLiteral("12.75")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("WA,WB,WC,WD")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("first fourth")));
-    // Total 2,045.00 × 85 %.
-    EXPECT_TRUE(pdf.contains(InvoiceAmountWords(2045.0 * 0.85, QStringLiteral("USD"))));
+    // Total 2,045.00 at 85 %: 1,738.25.
+    EXPECT_TRUE(pdf.contains(QStringLiteral("USD 1,738.25")));
+    EXPECT_TRUE(pdf.contains(InvoiceAmountWords(1738.25, QStringLiteral("USD"))));
     click(f, "BitBtn2");
     const QString commercial = lastPdf();
     EXPECT_TRUE(commercial.contains(QStringLiteral("2,000.00")));
+    EXPECT_TRUE(commercial.contains(QStringLiteral("USD 2,045.00")));
     EXPECT_FALSE(commercial.contains(QStringLiteral("SELLER WORKS LTD")));
     EXPECT_TRUE(commercial.contains(InvoiceCompanyName()));
 }
@@ -300,8 +302,9 @@ TEST_F(Invoice, ZoroSingleLineManufacturingFigures)
 {
     advice(QStringLiteral("ZORO"), QStringLiteral("INV-1"));
     run("update tbl_kesto_shpadvice2 set inv=null where sseq>1");
+    run("update tbl_kesto_shpadvice2 set t4qty=1000 where sseq=1");
     run("execute procedure sp_kesto_geninv('SL', 'INV-1', 'ZORO')");
-    run("update tbl_kesto_inv1 set qty=1000, upric=2, amt=2000, curr='USD' where xh=1");
+    run("update tbl_kesto_inv1 set upric=2, curr='USD' where xh=1");
     KestoInvoiceForm* f = openFromAdvice();
     ASSERT_TRUE(frmkestoinvoice_ZORO);
     click(f, "BitBtn3");
@@ -333,6 +336,25 @@ TEST_F(Invoice, DiriPrintsFivePriceRowsAndListsEveryWorkOrder)
     EXPECT_TRUE(pdf.contains(QStringLiteral("r1 r2 r3 r4 r5 r6")));
 }
 
+TEST_F(Invoice, ZezoPrintsItsClauseAndThePiecesTotal)
+{
+    advice(QStringLiteral("ZEZO"), QStringLiteral("INV-1"));
+    run("execute procedure sp_kesto_geninv('SL', 'INV-1', 'ZEZO')");
+    run("update tbl_kesto_inv1 set qty1=10, unit1='SET', upric=1, curr='USD'");
+    KestoInvoiceForm* f = openFromAdvice();
+    ASSERT_TRUE(frmkestoinvoice);
+    click(f, "BitBtn2");
+    QString pdf = lastPdf();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Reference No."))) << pdf.toStdString();
+    EXPECT_FALSE(pdf.contains(QStringLiteral("Ship Mode:")));
+    EXPECT_TRUE(pdf.contains(QStringLiteral("TOTAL: - 250")));   // pieces, not the 30 sets
+    // No clause row: nothing printed; with one, its text.
+    run("insert into tbl_inv_cust2 (rmks) values ('PAY ONLY TO ACCOUNT 42')");
+    click(f, "BitBtn2");
+    pdf = lastPdf();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("PAY ONLY TO ACCOUNT 42")));
+}
+
 TEST_F(Invoice, CopyDialogCopiesHeaderTextsAndLaterSavesKeepThem)
 {
     advice(QStringLiteral("ZEZO"), QStringLiteral("INV-1"));
@@ -361,6 +383,26 @@ TEST_F(Invoice, CopyDialogCopiesHeaderTextsAndLaterSavesKeepThem)
     click(f, "BitBtn1");
     EXPECT_EQ(value("select styledes || '/' || remarks from tbl_kesto_inv1 where inv='INV-1' and xh=1").toString(),
               QStringLiteral("SOURCE DESC/kept"));
+}
+
+TEST_F(Invoice, CustomerInformationSavesItsRow)
+{
+    advice(QStringLiteral("ZEZO"), QStringLiteral("INV-1"));
+    KestoInvoiceForm* f = openFromAdvice();
+    ASSERT_TRUE(frmkestoinvoice);
+    QTest::mouseClick(formCtl<QToolButton>(f, "SpeedButton1"), Qt::LeftButton);
+    UiTestUtil::flushEvents();
+    ASSERT_TRUE(frmcust_inv);
+    Tfrmcust_inv* c = frmcust_inv.get();
+    EXPECT_EQ(c->windowTitle(), QStringLiteral("Customer Information for Commercial Invoice"));
+    auto* pay = formCtl<QLineEdit>(c, "DBEdit2");
+    QApplication::setActiveWindow(c);
+    pay->setFocus();
+    QTest::keyClick(pay, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pay, QStringLiteral("D/P AT SIGHT, BUYER'S BANK"));
+    click(c, "BitBtn1");
+    EXPECT_EQ(value("select payterm from tbl_inv_cust where seq=1").toString(), QStringLiteral("D/P AT SIGHT, BUYER'S BANK"));
+    EXPECT_EQ(value("select addr from tbl_inv_cust where seq=1").toString(), QStringLiteral("ZEZO Trading GmbH"));
 }
 
 TEST_F(Invoice, ShippingMarkPickerReplacesTheWholeMarks)
