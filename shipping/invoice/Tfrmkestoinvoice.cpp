@@ -129,7 +129,8 @@ const InvCol kInvColsZoro[] = {
 QVariant invTextOf(ClientDataSet* q, const char* f)
 {
     Field* x = q->FindField(QLatin1String(f));
-    return QVariant(x && !x->IsNull() ? x->AsString() : QString());
+    const QString v = x && !x->IsNull() ? x->AsString() : QString();
+    return QVariant(v.isNull() ? QStringLiteral("") : v);   // empty texts are stored as ''.
 }
 QVariant invNumberOf(ClientDataSet* q, const char* f)
 {

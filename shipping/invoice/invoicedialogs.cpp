@@ -42,7 +42,8 @@ OpenOptions invDlgCentred()
 QString invDlgText(ClientDataSet* q, const char* f)
 {
     Field* x = q->FindField(QLatin1String(f));
-    return x && !x->IsNull() ? x->AsString() : QString();
+    const QString v = x && !x->IsNull() ? x->AsString() : QString();
+    return v.isNull() ? QStringLiteral("") : v;
 }
 
 } // namespace

@@ -23,10 +23,12 @@ QFont invArial(double pt, bool bold = false)
     return f;
 }
 
+// An empty value is the empty text (not null), so that it can be bound as a key.
 QString invText(ClientDataSet* q, const char* f)
 {
     Field* x = q ? q->FindField(QLatin1String(f)) : nullptr;
-    return x && !x->IsNull() ? x->AsString() : QString();
+    const QString v = x && !x->IsNull() ? x->AsString() : QString();
+    return v.isNull() ? QStringLiteral("") : v;
 }
 double invNumber(ClientDataSet* q, const char* f)
 {
@@ -412,7 +414,6 @@ Report* BuildInvoiceReport(QObject* owner, InvoiceLayout layout, ClientDataSet* 
         clause = s->add<ReportMemo>(QStringLiteral("clause001"), 0, 32, 197, 8);
         clause->Font = invArial(8);
         clause->Stretch = true;
-        clause->ShiftRelativeTo = marksMemo;
     }
     s->BeforePrint = [r, totals, setup, zoro, zezo, state, marksMemo, clause] {
         auto L = [r](const char* n) { return r->Component<ReportLabel>(QString::fromLatin1(n)); };
@@ -443,6 +444,9 @@ Report* BuildInvoiceReport(QObject* owner, InvoiceLayout layout, ClientDataSet* 
         marksMemo->Lines = mk.isEmpty() ? QStringList() : mk.split(QLatin1Char('\n'));
         marksMemo->Visible = setup->footer;
         if (clause) {
+            // Under the invoice marks when they print, else in their place.
+            clause->ShiftRelativeTo = setup->footer ? marksMemo : nullptr;
+            clause->Top = setup->footer ? 32 : 22;
             // Only the text of tbl_inv_cust2; nothing when it holds no row.
             ClientDataSet c;
             c.OpenWith(invoice_sql::sql("zezoClause"));

@@ -81,6 +81,7 @@ TEST_F(AdvicePrint, RateRuleHiddenPricesAndTheSignature)
     run("update tbluser set uimg='admin.png' where usr='ADMIN'");
     run("update tbl_kesto_shpadvice1 set signed='ADMIN' where shpno='SL-A'");
     Tfrmshpadvice1* a = open();
+    a->Edit3->setText(QStringLiteral("HK-1234"));   // as the enquiry fills it
     click(a, "BitBtn4");
     const QString pdf = lastPdf();
     ASSERT_FALSE(pdf.isEmpty());
@@ -106,6 +107,7 @@ TEST_F(AdvicePrint, RateRuleHiddenPricesAndTheSignature)
 
 TEST_F(AdvicePrint, WithoutColoursTheLinesOfAKeyMergeAndExportsReadBack)
 {
+    run("update tbl_kesto_shpadvice2 set cstyle='ST2' where sseq=3");
     Tfrmshpadvice1* a = open();
     a->CheckBox1->setChecked(false);
     click(a, "BitBtn4");
@@ -255,8 +257,10 @@ TEST_F(SampleDeclaration, LinesPickedOnceAndComputed)
     UiTestUtil::flushEvents();
     type(f, f->DBGridEh1, row, QStringLiteral("sqty"), QStringLiteral("7"));
     click(f, "BitBtn2");
-    q.OpenWith(QStringLiteral("select sbqty, ttlpx from quorindb..tbl_smpl_declare where shpno='DOC-1' and con_seq='2'"));
-    EXPECT_DOUBLE_EQ(q.FieldByName("sbqty")->AsFloat(), 12.5);
+    q.OpenWith(QStringLiteral("select sbqty, ttlpx, wght, hsunit from quorindb..tbl_smpl_declare where shpno='DOC-1' and "
+                              "con_seq='2'"));
+    EXPECT_DOUBLE_EQ(q.FieldByName("sbqty")->AsFloat(), 12.5)
+        << q.FieldByName("wght")->AsString().toStdString() << " " << q.FieldByName("hsunit")->AsString().toStdString();
     EXPECT_DOUBLE_EQ(q.FieldByName("ttlpx")->AsFloat(), 50);
     // Another document may take the same line.
     f->Edit1->setText(QStringLiteral("DOC-2"));

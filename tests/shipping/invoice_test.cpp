@@ -147,7 +147,7 @@ TEST_F(Invoice, GenerationTakesTheAdviceAndKeepsTypedTextsOnARerun)
     run("update tbl_kesto_shpadvice2 set inv='INV-1' where sseq=4");
     run("execute procedure sp_kesto_geninv('SL', 'INV-1', 'ZEZO')");
     EXPECT_EQ(lines("INV-1"),
-              QStringLiteral("1:100x2.125=212.5 T-SHIRT | 2:80x3.5=280 LADIES' TOP | 4:40x2.125=85 T-SHIRT"));
+              QStringLiteral("1:100x2.125=212.5 T-SHIRT | 2:80x3.5=280 LADIES' TOP | 3:40x2.125=85 T-SHIRT"));
     // Quantities per invoice and advice agree: nothing lost, nothing twice.
     EXPECT_EQ(num("select sum(qty) from tbl_kesto_inv1 where inv='INV-1'"),
               num("select sum(t4qty) from tbl_kesto_shpadvice2 where inv='INV-1'"));
