@@ -132,17 +132,19 @@ TEST_F(AdvicePrint, WithoutColoursTheLinesOfAKeyMergeAndExportsReadBack)
     const QString lines = dir.path() + QStringLiteral("/lines.xlsx");
     MessageService::pushText(lines);
     click(a, "BitBtn5");
-    ASSERT_TRUE(x.load(lines));
-    EXPECT_EQ(x.maxRow(), 4);
-    EXPECT_EQ(x.text("L1"), QStringLiteral("Clr Code"));
+    XlsxReadBack l;
+    ASSERT_TRUE(l.load(lines));
+    EXPECT_EQ(l.maxRow(), 4);
+    EXPECT_EQ(l.text("L1"), QStringLiteral("Clr Code"));
     // "This Month" with no actual ex-fty date: no row.
     run("update tbl_kesto_shpadvice1 set exfty=null where shpno='SL-A'");
     a->CheckBox3->setChecked(true);
     const QString month = dir.path() + QStringLiteral("/month.xlsx");
     MessageService::pushText(month);
     click(a, "BitBtn5");
-    ASSERT_TRUE(x.load(month));
-    EXPECT_EQ(x.maxRow(), 1);
+    XlsxReadBack m;
+    ASSERT_TRUE(m.load(month));
+    EXPECT_EQ(m.maxRow(), 1);
 }
 
 TEST_F(AdvicePrint, PreShippingSummaryFromTheMakersCopy)
@@ -198,7 +200,14 @@ protected:
         execMaker("insert into tbl_smpl_contract (contractno, con_seq, contractseqno, hsname, remarks, c_name, unit, "
                   "hsunit, curr, unitpx) values ('SC-1', '2', NULL, 'FABRIC', 'WOVEN', NULL, 'KG', '千克', 'USD', 4)");
     }
-    Tfrmchoose_contract* pick(Tfrmsmpl_export* f, int row)
+    // The contract line of that number made current in the pick.
+    static void currentLine(Tfrmchoose_contract* c, const char* conSeq)
+    {
+        for (c->ADOQuery1->First(); !c->ADOQuery1->Eof(); c->ADOQuery1->Next())
+            if (c->ADOQuery1->FieldByName(QStringLiteral("con_seq"))->AsString() == QLatin1String(conSeq))
+                return;
+    }
+    Tfrmchoose_contract* pick(Tfrmsmpl_export* f, const char* conSeq)
     {
         click(f, "BitBtn1");
         Tfrmchoose_contract* c = frmchoose_contract;
@@ -206,7 +215,7 @@ protected:
             return nullptr;
         c->ComboBox1->setCurrentText(QStringLiteral("SC-1"));
         UiTestUtil::flushEvents();
-        c->ADOQuery1->setRecNo(row + 1);
+        currentLine(c, conSeq);
         click(c, "BitBtn1");
         return c;
     }
@@ -223,7 +232,7 @@ TEST_F(SampleDeclaration, LinesPickedOnceAndComputed)
     UiTestUtil::flushEvents();
     ASSERT_TRUE(f->AdoDataSet1->Active());
     EXPECT_TRUE(f->AdoDataSet1->IsEmpty());
-    ASSERT_TRUE(pick(f, 0));
+    ASSERT_TRUE(pick(f, "1"));
     EXPECT_EQ(f->AdoDataSet1->RecordCount(), 1);
     // The same line again: refused.
     click(frmchoose_contract, "BitBtn1");
@@ -238,22 +247,29 @@ TEST_F(SampleDeclaration, LinesPickedOnceAndComputed)
     EXPECT_DOUBLE_EQ(q.FieldByName("ttlpx")->AsFloat(), 180);
     EXPECT_EQ(q.FieldByName("shr")->AsString(), QStringLiteral("QuorinG HK"));
     // 千克: net weight 12.5 → declared 12.5, total 50; a quantity only recomputes the total.
-    frmchoose_contract->ADOQuery1->setRecNo(2);
+    currentLine(frmchoose_contract, "2");
     click(frmchoose_contract, "BitBtn1");
     ASSERT_EQ(f->AdoDataSet1->RecordCount(), 2);
     int row = 0;
     for (f->AdoDataSet1->First(); !f->AdoDataSet1->Eof(); f->AdoDataSet1->Next(), ++row)
         if (f->AdoDataSet1->FieldByName(QStringLiteral("con_seq"))->AsString() == QLatin1String("2"))
             break;
+    // The editable net weight (the second wght column), typed as a user does.
     int wcol = 0;
     while (!(f->DBGridEh1->column(wcol).fieldName() == QLatin1String("wght") && !f->DBGridEh1->column(wcol).readOnly()))
         ++wcol;
+    QApplication::setActiveWindow(f);
+    f->DBGridEh1->setFocus();
     f->DBGridEh1->setCurrentIndex(f->DBGridEh1->model()->index(row, wcol));
-    QTest::keyClick(f->DBGridEh1, Qt::Key_F2);
-    QWidget* ed = QApplication::focusWidget();
-    QTest::keyClick(ed, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(ed, QStringLiteral("12.5"));
-    QTest::keyClick(ed, Qt::Key_Return);
+    auto target = [f] {
+        QWidget* x = QApplication::focusWidget();
+        return x && f->DBGridEh1->isAncestorOf(x) ? x : static_cast<QWidget*>(f->DBGridEh1);
+    };
+    QTest::keyClick(target(), Qt::Key_F2);
+    QTest::keyClick(target(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(target(), Qt::Key_Delete);
+    QTest::keyClicks(target(), QStringLiteral("12.5"));
+    QTest::keyClick(target(), Qt::Key_Return);
     UiTestUtil::flushEvents();
     type(f, f->DBGridEh1, row, QStringLiteral("sqty"), QStringLiteral("7"));
     click(f, "BitBtn2");
@@ -265,6 +281,7 @@ TEST_F(SampleDeclaration, LinesPickedOnceAndComputed)
     // Another document may take the same line.
     f->Edit1->setText(QStringLiteral("DOC-2"));
     f->loadDeclaration();
+    currentLine(frmchoose_contract, "1");
     click(frmchoose_contract, "BitBtn1");
     EXPECT_EQ(f->AdoDataSet1->RecordCount(), 1);
     // The export proposes the document's summary file.
