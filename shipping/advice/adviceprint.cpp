@@ -82,6 +82,20 @@ const AdvCol kAdvCols[] = {
     {"Volume ", " (CBM) ", "", "cbm", 12, "#,0.00;-#,0.00", false},
 };
 
+// The header of both prints: actual ex-fty date, vehicle number, advice number and plant.
+void advFillHeader(Report* r, const QString& p, const QString& n)
+{
+    ClientDataSet h;
+    h.OpenWith(shpadvice_sql::sql("printHeader"), {p, n});
+    auto L = [r](const char* name) { return r->Component<ReportLabel>(QString::fromLatin1(name)); };
+    L("exfty001")->Caption = advHeaderDate(h, "exfty");
+    L("car001")->Caption = h.IsEmpty() || h.FieldByName(QStringLiteral("car_text"))->IsNull()
+                               ? QString()
+                               : h.FieldByName(QStringLiteral("car_text"))->AsString();
+    L("shpno001")->Caption = n;
+    L("fty001")->Caption = p;
+}
+
 // A sub-report's columns: titles (levels split at "|") in the title band from
 // 5 mm down, fields in the detail band; the memo field grows with its text.
 struct SCol { const char* title; const char* field; double w; const char* fmt; };
@@ -254,15 +268,8 @@ void Tfrmshpadvice1::BitBtn4Click()
             return;
         pipe->setDataSet(Query2);
     }
-    ClientDataSet h;
-    h.OpenWith(shpadvice_sql::sql("printHeader"), {p, n});
+    advFillHeader(ppReport1, p, n);
     auto L = [this](const char* name) { return ppReport1->Component<ReportLabel>(QString::fromLatin1(name)); };
-    L("exfty001")->Caption = advHeaderDate(h, "exfty");
-    L("car001")->Caption = h.IsEmpty() || h.FieldByName(QStringLiteral("car_text"))->IsNull()
-                               ? QString()
-                               : h.FieldByName(QStringLiteral("car_text"))->AsString();
-    L("shpno001")->Caption = n;
-    L("fty001")->Caption = p;
     const bool clr = CheckBox1->isChecked();
     for (const char* t : {"c9t0", "c9t1"})
         L(t)->Visible = clr;
@@ -486,15 +493,7 @@ void Tfrmshpadvice1::BitBtn10Click()
     ReplaceMakerAdviceCopies({{p, n}});
     ADOQuery1->OpenWith(shpadvice_sql::sql("preYs"), {p, n});
     ADOQuery2->OpenWith(shpadvice_sql::sql("preYsSum"), {p, n});
-    ClientDataSet h;
-    h.OpenWith(shpadvice_sql::sql("printHeader"), {p, n});
-    auto L = [this](const char* name) { return ppReport2->Component<ReportLabel>(QString::fromLatin1(name)); };
-    L("exfty001")->Caption = advHeaderDate(h, "exfty");
-    L("car001")->Caption = h.IsEmpty() || h.FieldByName(QStringLiteral("car_text"))->IsNull()
-                               ? QString()
-                               : h.FieldByName(QStringLiteral("car_text"))->AsString();
-    L("shpno001")->Caption = n;
-    L("fty001")->Caption = p;
+    advFillHeader(ppReport2, p, n);
     ADOQuery3->OpenWith(shpadvice_sql::sql("preLines"), {p, n});
     if (Query1->IsEmpty())
         return;
