@@ -5,14 +5,13 @@
 #include "shipping/advice/Tfrmshpadvice1.h"
 #include "shipping/advice/Tfrmshpadvice2.h"
 #include "shipping/customs/customsforms.h"
+#include "shipping/customs/sampleexport.h"
 #include "shipping/exitpass/TfrmExfty.h"
+#include "shipping/invoice/Tfrmkestoinvoice.h"
+#include "shipping/invoice/invoicedialogs.h"
 
 void registerShippingForms()
 {
-    static const AwaitedForm awaited[] = {
-        {"Tfrmsmpl_export", "樣板出口報關單"},
-    };
-    for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     const FormAttributes shown{{FormOwner::None, ShowAs::Show, {}, false}};
     RegisterForm(QStringLiteral("Tfrmshpadvice"), frmshpadvice, shown);
     RegisterForm(QStringLiteral("Tfrmshpexfty"), frmshpexfty, shown);
@@ -22,4 +21,13 @@ void registerShippingForms()
     RegisterForm(QStringLiteral("Tfrmexfty_enquery"), frmexfty_enquery, shown);
     RegisterForm(QStringLiteral("TfrmShp_Export"), frmShp_Export, shown);
     RegisterForm(QStringLiteral("Tfrmexport_percent"), frmexport_percent, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmchoose_contract"), frmchoose_contract, shown);
+    RegisterForm(QStringLiteral("Tfrmcpyinv"), frmcpyinv, shown);
+    RegisterForm(QStringLiteral("Tfrmcust_inv"), frmcust_inv, shown);
+    RegisterForm(QStringLiteral("Tfrmetam_shipmarks"), frmetam_shipmarks, shown);
+    RegisterForm(QStringLiteral("Tfrmkestoinv_description"), frmkestoinv_description, shown);
+    RegisterForm(QStringLiteral("Tfrmkestoinvoice"), frmkestoinvoice, shown);
+    RegisterForm(QStringLiteral("Tfrmkestoinvoice_ZORO"), frmkestoinvoice_ZORO, shown);
+    RegisterForm(QStringLiteral("Tfrmsmpl_export"), frmsmpl_export, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmsmpl_export_enquery"), frmsmpl_export_enquery, shown);
 }

@@ -11,8 +11,10 @@
 #include "shipping/advice/Tfrmshpadvice.h"
 #include "shipping/advice/Tfrmshpadvice2.h"
 #include "shipping/advice/shpadvice_sql.h"
+#include "shipping/invoice/Tfrmkestoinvoice.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -161,6 +163,12 @@ Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent)
         if (c.format)
             col.setDisplayFormat(QString::fromLatin1(c.format));
     }
+    GridColumn& invCol = DBGridEh1->column(QStringLiteral("inv"));
+    invCol.setEditButton(true);
+    invCol.OnEditButtonClick = [this](GridColumn&, bool& handled) {
+        handled = true;
+        guarded(this, [this] { DBGridEh1Columns2EditButtonClick(); });
+    };
     for (const char* f : {"bg_c", "box"}) {
         DBGridEh1->column(QLatin1String(f)).setFooterType(FooterType::Sum);
         DBGridEh1->column(QLatin1String(f)).setFooterFormat(QStringLiteral("#0"));
@@ -176,8 +184,21 @@ Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent)
     addButton(this, bottom, "BitBtn9", QStringLiteral("Confirm"));
     addButton(this, bottom, "BitBtn7", QStringLiteral("Signature"));
     addButton(this, bottom, "BitBtn6", QStringLiteral("Notification"));
+    addButton(this, bottom, "BitBtn4", QStringLiteral("Preview"));
+    addButton(this, bottom, "BitBtn10", QStringLiteral("Pre-shipping Advice"));
+    addButton(this, bottom, "BitBtn5", QStringLiteral("Export"));
+    addButton(this, bottom, "BitBtn11", QStringLiteral("Export declare elements"));
+    CheckBox1 = new QCheckBox(QStringLiteral("Show Clr Code"), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setChecked(true);
+    CheckBox2 = new QCheckBox(QStringLiteral("Hide Price && Value"), this);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    CheckBox3 = new QCheckBox(QStringLiteral("This Month"), this);
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
+        bottom->addWidget(c);
     bottom->addStretch();
-    addButton(this, bottom, "BitBtn4", QStringLiteral("Close"));
+    addButton(this, bottom, "BitBtn8", QStringLiteral("Close"));
     v->addLayout(bottom);
     FormKit::wire(this, {{"BitBtn1", &Tfrmshpadvice1::BitBtn1Click},
                          {"BitBtn9", &Tfrmshpadvice1::BitBtn9Click},
@@ -185,8 +206,19 @@ Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent)
                          {"BitBtn6", &Tfrmshpadvice1::BitBtn6Click},
                          {"BitBtn2", &Tfrmshpadvice1::BitBtn2Click},
                          {"BitBtn3", &Tfrmshpadvice1::BitBtn3Click},
-                         {"SpeedButton1", &Tfrmshpadvice1::SpeedButton1Click}});
-    FormKit::wireClose(this, "BitBtn4");
+                         {"SpeedButton1", &Tfrmshpadvice1::SpeedButton1Click},
+                         {"BitBtn4", &Tfrmshpadvice1::BitBtn4Click},
+                         {"BitBtn10", &Tfrmshpadvice1::BitBtn10Click},
+                         {"BitBtn5", &Tfrmshpadvice1::BitBtn5Click},
+                         {"BitBtn11", &Tfrmshpadvice1::BitBtn11Click}});
+    FormKit::wireClose(this, "BitBtn8");
+    Query2 = FormKit::dataSet(this, "Query2");
+    Query3 = FormKit::dataSet(this, "Query3");
+    ADOQuery1 = new AdoQuery(this, QStringLiteral("ADOQuery1"));
+    ADOQuery2 = new AdoQuery(this, QStringLiteral("ADOQuery2"));
+    ADOQuery3 = new AdoQuery(this, QStringLiteral("ADOQuery3"));
+    buildAdvicePrint();
+    buildPreShippingPrint();
     connect(Edit1, &QLineEdit::textChanged, this, [this] { guarded(this, [this] { Edit1Change(); }); });
 }
 
@@ -414,6 +446,16 @@ void Tfrmshpadvice1::updcontractno(const QString& plant, const QString& number)
         }
         QApplication::processEvents();
     }
+}
+
+// The invoice of the current line, generated and opened in the customer's form.
+void Tfrmshpadvice1::DBGridEh1Columns2EditButtonClick()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    FormKit::postRow(*Query1);
+    OpenAdviceLineInvoice(plant(), Query1->FieldByName(QStringLiteral("inv"))->AsString(),
+                          Query1->FieldByName(QStringLiteral("kesto"))->AsString());
 }
 
 Tfrmshpadvice1* OpenShippingAdvice(const QString& plant, const QString& number)

@@ -6,8 +6,13 @@
 #include "platform/ui/forms.h"
 #include "shipping/advice/markorder.h"
 
+#include <QHash>
+
+class AdoQuery;
 class ClientDataSet;
 class DataGrid;
+class QCheckBox;
+class Report;
 class DataSource;
 class QLabel;
 class QLineEdit;
@@ -29,6 +34,18 @@ public:
     QLineEdit* Edit3 = nullptr;    // Vehicle Number
     QLineEdit* cEdit1 = nullptr;   // Ex. Rate (manually update)
     DataGrid* DBGridEh1 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;   // Show Clr Code
+    QCheckBox* CheckBox2 = nullptr;   // Hide Price && Value
+    QCheckBox* CheckBox3 = nullptr;   // This Month
+    ClientDataSet* Query2 = nullptr;  // the merged rows of the print
+    ClientDataSet* Query3 = nullptr;  // export rows
+    AdoQuery* ADOQuery1 = nullptr;    // pre-shipping summary per contract item
+    AdoQuery* ADOQuery2 = nullptr;    // its sums per contract
+    AdoQuery* ADOQuery3 = nullptr;    // supplement / declaration elements
+    Report* ppReport1 = nullptr;      // the advice print
+    Report* ppReport2 = nullptr;      // the pre-shipping advice
+    // Benchmarks: the exchange rate read from the printed row instead of the advice's lines.
+    bool rateFromRow = false;
 
     void Edit1Change();
     void BitBtn1Click();       // Save
@@ -38,6 +55,11 @@ public:
     void SpeedButton1Click();  // the enquiry of the advice's week
     void BitBtn2Click();       // AddNew
     void BitBtn3Click();       // Delete
+    void DBGridEh1Columns2EditButtonClick();   // the line's invoice
+    void BitBtn4Click();       // Preview
+    void BitBtn10Click();      // Pre-shipping Advice
+    void BitBtn5Click();       // Export
+    void BitBtn11Click();      // Export declare elements
     // The four export-customs columns editable or read-only.
     void setCustomsEditable(bool on);
     // The customs contract, item and price of each work order onto its lines.
@@ -50,11 +72,15 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
+    void buildAdvicePrint();
+    void buildPreShippingPrint();
     void queryuprcchange();
     void Query1AfterPost();
     QString plant() const;
     QString number() const;
     bool computing_ = false;
+    QHash<int, QString> rates_;        // printed rate text per item number
+    QString signer_;
     MarkOrder marks_;
 };
 

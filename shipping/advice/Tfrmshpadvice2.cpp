@@ -10,6 +10,7 @@
 #include "platform/ui/messages.h"
 #include "shipping/advice/Tfrmshpadvice1.h"
 #include "shipping/advice/shpadvice_sql.h"
+#include "shipping/customs/sampleexport.h"
 #include "shipping/customs/customs_sql.h"
 #include "shipping/customs/customsforms.h"
 #include "shipping/customs/makercopy.h"
@@ -169,7 +170,8 @@ Tfrmshpadvice2::Tfrmshpadvice2(QWidget* parent) : TForm(parent)
     FormKit::wireClose(this, "BitBtn5");
     // The sample declaration comes with its own form.
     FormKit::connectClicked(FormKit::clickable(this, "BitBtn8"), this, [] {
-        FormRegistry::built(QStringLiteral("Tfrmsmpl_export"), QStringLiteral("樣板出口報關單"));
+        if (FormRegistry::built(QStringLiteral("Tfrmsmpl_export"), QStringLiteral("樣板出口報關單")))
+            OpenSampleDeclaration();
     });
     auto reload = [this] {
         if (!loading_)

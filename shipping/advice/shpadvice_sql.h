@@ -31,6 +31,32 @@ inline constexpr SqlText texts[] = {
     {"closeGap", "update tbl_kesto_shpadvice2 set sseq=sseq-1 where tplant=:x1 and shpno=:x2 and sseq>=:x3"},
     {"renumber", "execute procedure sp_kesto_updshpadvice2_sseq(:x1,:x2)"},
     {"notifyWeek", "select distinct shpno,wk from tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2"},
+    // prints and exports
+    {"mergeColours", "execute procedure sp_kesto_shpadvice2_clr(:x1,:x2)"},
+    {"mergedLines", "select * from tbl_kesto_shpadvice2_tmp where tplant=:x1 and shpno=:x2 order by tplant,shpno,sseq"},
+    {"printHeader", "select exfty,car_text from tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2"},
+    {"lineRates", "select sseq,curt40,exrate from tbl_kesto_shpadvice2 where tplant=:x1 and shpno=:x2"},
+    {"signer", "select signed from tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2"},
+    {"exportLines",
+     "select distinct a.tplant as \"Factory\",a.shpno as \"Shipping Advice #\",a.sseq as \"Item #\",a.inv as "
+     "\"Invoice #\",a.kesto as \"Kesto #\",a.voyn as \"Manifest #\",a.sopno as \"SO #\",a.cust as \"Cust Code\","
+     "a.j_no as \"Project #\",a.j2_job as \"WO #\",a.cstyle as \"Cust Style\",a.acol as \"Clr Code\",a.cat as "
+     "\"Cat #\",a.flag6 as \"Prod Code\",a.sqty as \"Kesto Qty\",a.t4qty as \"Actual Shipped Qty\",a.exfty as "
+     "\"Kesto plan Ex-fty date\",b.exfty as \"Actual Ex-fty date\",a.ondt as \"Actual Transit date\",a.curn40 as "
+     "\"Currency\",a.uprc55 as \"Unit Price\",a.uprc as \"Unit Price (HKD)\",a.tprc as \"Total Value (HKD)\","
+     "a.box as \"# of Carton\",a.shpm as \"Ship Mode\",a.cbm as \"Volume (CBM)\" from tbl_kesto_shpadvice2 a,"
+     "tbl_kesto_shpadvice1 b where a.tplant=b.tplant and a.shpno=b.shpno and a.tplant=:x1 %1order by 1,2,3",
+     S, "and a.shpno=:x2 "},
+    {"exportMerged",
+     "select distinct tplant as \"Factory\",shpno as \"Shipping Advice #\",sseq as \"Item #\",inv as \"Invoice #\","
+     "kesto as \"Kesto #\",voyn as \"Manifest #\",sopno as \"SO #\",cust as \"Cust Code\",j_no as \"Project #\","
+     "j2_job as \"WO #\",cstyle as \"Cust Style\",cat as \"Category\",sqty as \"Kesto Qty\",t4qty as "
+     "\"Actual Shipped Qty\",exfty as \"Kesto plan Ex-fty date\",curn40 as \"Currency\",uprc as \"Unit Price\","
+     "tprc as \"Total Value (HKD)\",box as \"# of Carton\",shpm as \"Ship Mode\",cbm as \"Volume (CBM)\" from "
+     "tbl_kesto_shpadvice2_clr where tplant=:x1 and shpno=:x2 order by 1,2,3"},
+    {"preYs", "exec quorindb..sp_preshpadvice_ys :x1,:x2", SqlText::Db::Maker},
+    {"preYsSum", "exec quorindb..sp_preshpadvice_ys_sum :x1,:x2", SqlText::Db::Maker},
+    {"preLines", "exec quorindb..sp_preshpadvice :x1,:x2", SqlText::Db::Maker},
     // contract data
     {"lineJobs", "select distinct j2_job from tbl_kesto_shpadvice2 where tplant=:x1 and shpno=:x2"},
     {"contractOf",

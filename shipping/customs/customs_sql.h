@@ -21,6 +21,17 @@ inline constexpr SqlText texts[] = {
     {"effectivePercents", "select cust,pcent from quorindb..tbl_export_percent_new where efft=1", M},
     {"applyPercent",
      "update tbl_kesto_shpadvice2 set bg_pcert=:x1 where tplant=:x2 and shpno=:x3 and j_no starting with :x4"},
+    // sample export declarations
+    {"declaration", "select * from quorindb..tbl_smpl_declare where shpno=:x1", M},
+    {"exportSample", "exec quorindb..sp_preshpadvice_export_sample :x1", M},
+    {"sampleContracts", "select distinct contractno from quorindb..tbl_smpl_contract", M},
+    {"sampleContractLines", "select * from quorindb..tbl_smpl_contract where contractno=:x1", M},
+    {"pickedLine", "select con_seq from quorindb..tbl_smpl_declare where shpno=:x1 and contractno=:x2 and con_seq=:x3", M},
+    {"addDeclarationLine",
+     "insert into quorindb..tbl_smpl_declare(shpno,contractno,exfty,con_seq,customseqno,hsname,remarks,c_name,hsunit,"
+     "unit,curr,shr,box,wght,mz,unitpx) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,'PCS','HKD','QuorinG HK',0,0,0,:x10)",
+     M},
+    {"declarations", "select distinct shpno,exfty from quorindb..tbl_smpl_declare", M},
     // FOB percentages and the shipment-date export
     {"percents", "select * from quorindb..tbl_export_percent_new", M},
     {"shipmentDates",

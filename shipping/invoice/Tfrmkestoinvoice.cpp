@@ -1,0 +1,592 @@
+#include "shipping/invoice/Tfrmkestoinvoice.h"
+
+#include "platform/data/clientdataset.h"
+#include "platform/data/dberror.h"
+#include "platform/data/sitesettings.h"
+#include "platform/format/formatting.h"
+#include "platform/report/report.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/messages.h"
+#include "shipping/advice/Tfrmshpadvice1.h"
+#include "shipping/invoice/invoice_sql.h"
+#include "shipping/invoice/invoicedialogs.h"
+#include "shipping/invoice/invoicelayouts.h"
+
+#include <QCheckBox>
+#include <QDoubleValidator>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+FormVar<Tfrmkestoinvoice> frmkestoinvoice;
+FormVar<Tfrmkestoinvoice_ZORO> frmkestoinvoice_ZORO;
+
+QString InvoiceCartonWords(qint64 cartons)
+{
+    return convertnumeric(cartons) + QStringLiteral(" (") + QString::number(cartons) + QStringLiteral(") CARTONS ONLY***");
+}
+
+QString InvoiceAmountWords(double total, const QString& currency)
+{
+    const QString s = FormatFloat(QStringLiteral("#0.00"), total);
+    const qint64 dollars = s.left(s.size() - 3).toLongLong();
+    const qint64 cents = s.right(2).toLongLong();
+    QString out = QStringLiteral("SAY TOTAL ") + currency + QLatin1Char(' ') + convertnumeric(dollars);
+    if (cents < 1)
+        return out + QStringLiteral(" ONLY***");
+    return out + QStringLiteral(" AND CENTS ") + convertnumeric(cents) + QStringLiteral(" ONLY***");
+}
+
+QString InvoiceCompanyName()
+{
+    return SiteSettings::instance().text(QStringLiteral("invoice/company_name"), QStringLiteral("QUORIN GARMENTS LIMITED"));
+}
+
+QString InvoiceCompanyAddress()
+{
+    return SiteSettings::instance().text(QStringLiteral("invoice/company_address"),
+                                         QStringLiteral("8/F Quorin Centre, 18 Kwai Fung Crescent, Kwai Chung, N.T., "
+                                                        "Hong Kong"));
+}
+
+namespace {
+
+const QColor kInvShade(251, 252, 205);
+
+struct InvCol {
+    const char* field;
+    const char* title;
+    bool readOnly;
+    bool shaded;
+    bool shown;
+    const char* format;
+};
+
+// Standard form.
+const InvCol kInvColsStd[] = {
+    {"xh", "ITEM", true, true, true, nullptr},
+    {"spmarks", "SHIPPING MARKS", false, false, true, nullptr},
+    {"styledes", "DESCRIPTION", false, false, true, nullptr},
+    {"j_no", "PROJECT #", true, true, true, nullptr},
+    {"j2_job", "WO #", true, true, true, nullptr},
+    {"artno", "QUORIN STYLE", true, true, true, nullptr},
+    {"cstyle", "ITEM #", true, false, true, nullptr},
+    {"tstyle", "THEME / STYLE", false, false, true, nullptr},
+    {"custpo", "Order No. (PO #)", false, true, true, nullptr},
+    {"bdc", "Reference No.", false, false, true, nullptr},
+    {"hscode", "HS CODE", false, false, true, nullptr},
+    {"cat", "CATEGORY", true, false, false, nullptr},
+    {"cert", "CERTIFICATE OF ORIGIN", false, false, true, nullptr},
+    {"qty", "QUANTITY", false, false, true, nullptr},
+    {"box", "Carton", false, false, true, nullptr},
+    {"upric", "UNIT PRICE", false, true, true, "0.000"},
+    {"curr", "CURRENCY", true, true, true, nullptr},
+    {"amt", "AMOUNT", true, true, true, "#,0.00"},
+    {"qty1", "SET|QUANTITY", false, false, true, nullptr},
+    {"unit1", "SET|UNIT", false, false, true, nullptr},
+    {"upric1", "SET|UNIT PRICE", false, false, true, "0.000"},
+    {"ass_qty", "ASST|Qty", false, false, true, nullptr},
+    {"ass_upx", "ASST|Unit Price", false, false, true, "0.000"},
+    {"remarks", "Remark (if necessary)", false, false, true, nullptr},
+};
+
+// ZORO form.
+const InvCol kInvColsZoro[] = {
+    {"xh", "ITEM", true, true, true, nullptr},
+    {"spmarks", "SHIPPING MARKS", false, false, true, nullptr},
+    {"styledes", "DESCRIPTION", false, false, true, nullptr},
+    {"j_no", "PROJECT #", true, true, true, nullptr},
+    {"j2_job", "WO #", true, true, true, nullptr},
+    {"artno", "QUORIN STYLE", true, true, true, nullptr},
+    {"cstyle", "ITEM #", false, false, true, nullptr},
+    {"custpo", "ORDER NO.", true, true, true, nullptr},
+    {"tstyle", "SEASON #", false, false, true, nullptr},
+    {"bdc", "SEASON #", false, false, false, nullptr},
+    {"hscode", "HS CODE", false, false, true, nullptr},
+    {"cat", "CATEGORY", true, true, true, nullptr},
+    {"cert", "CERTIFICATE OF ORIGIN", false, false, true, nullptr},
+    {"qty", "QUANTITY", false, false, true, nullptr},
+    {"box", "Carton", false, false, true, nullptr},
+    {"upric", "UNIT PRICE", true, true, true, "0.00"},
+    {"curr", "CURRENCY", true, true, true, nullptr},
+    {"amt", "AMOUNT", true, true, true, "0.00"},
+    {"qty1", "SET|QUANTITY", false, false, true, nullptr},
+    {"unit1", "SET|UNIT", false, false, true, nullptr},
+    {"upric1", "SET|UNIT PRICE", false, false, true, "0.00"},
+    {"vol1", "Vol. of The Goods", false, false, true, "0.00"},
+    {"gwght", "Total Gross Weight", false, false, true, "0.00"},
+    {"nwght", "Total Net Weight", false, false, true, "0.00"},
+    {"remarks", "Remark (if necessary)", false, false, true, nullptr},
+};
+
+QVariant invTextOf(ClientDataSet* q, const char* f)
+{
+    Field* x = q->FindField(QLatin1String(f));
+    const QString v = x && !x->IsNull() ? x->AsString() : QString();
+    return QVariant(v.isNull() ? QStringLiteral("") : v);   // empty texts are stored as ''.
+}
+QVariant invNumberOf(ClientDataSet* q, const char* f)
+{
+    Field* x = q->FindField(QLatin1String(f));
+    return x && !x->IsNull() ? QVariant(x->AsFloat()) : QVariant(0.0);
+}
+QVariant invWholeOf(ClientDataSet* q, const char* f)
+{
+    Field* x = q->FindField(QLatin1String(f));
+    return x && !x->IsNull() ? QVariant(qint64(Round(x->AsFloat()))) : QVariant(qint64(0));
+}
+QVariant invDateOrToday(ClientDataSet* q, const char* f)
+{
+    Field* x = q->FindField(QLatin1String(f));
+    const QDate d = x && !x->IsNull() ? x->AsDate() : QDate();
+    return QVariant(IsEmptyDate(d) ? QDate::currentDate() : d);
+}
+
+} // namespace
+
+KestoInvoiceForm::KestoInvoiceForm(QWidget* parent, bool zoro) : TForm(parent), zoro_(zoro)
+{
+    setCaption(QStringLiteral("Commercial Invoice (Standard Format)"));
+    resize(1250, 720);
+    Query1 = FormKit::dataSet(this, "Query1");
+    Query2 = FormKit::dataSet(this, "Query2");
+    Query3 = FormKit::dataSet(this, "Query3");
+    Query4 = FormKit::dataSet(this, "Query4");
+    Query5 = FormKit::dataSet(this, "Query5");
+    DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
+    DataSource2 = FormKit::dataSource(this, "DataSource2", Query2);
+    Query2->setIndexFieldNames(QStringLiteral("inv;tplant;xh"));
+    Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
+    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+    Query2->AfterPost = [this](ClientDataSet&) { Query2AfterPost(); };
+    Query2->AfterOpen = [this](ClientDataSet& q) {
+        q.FieldByName(QStringLiteral("qty"))->OnChange = [this](Field&) { QueryQtyChange(); };
+        if (!zoro_)
+            q.FieldByName(QStringLiteral("upric"))->OnChange = [this](Field&) { QueryQtyChange(); };
+    };
+
+    auto* v = new QVBoxLayout(this);
+    auto* g = new QGridLayout;
+    auto edit = [this, g](const char* name, const char* field, const QString& caption, int row, int col) {
+        g->addWidget(new QLabel(caption, this), row, col);
+        auto* e = new DBEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setDataSource(DataSource1);
+        e->setDataField(QLatin1String(field));
+        g->addWidget(e, row, col + 1);
+        return e;
+    };
+    auto date = [this, g](const char* name, const char* field, const QString& caption, int row, int col) {
+        g->addWidget(new QLabel(caption, this), row, col);
+        auto* e = new DBDateEdit(this);
+        e->setObjectName(QLatin1String(name));
+        e->setDataSource(DataSource1);
+        e->setDataField(QLatin1String(field));
+        g->addWidget(e, row, col + 1);
+        return e;
+    };
+    DBEdit* cust = edit("DBEdit1", "cust", QStringLiteral("Cust "), 0, 0);
+    cust->setReadOnly(true);
+    auto* info = new QToolButton(this);
+    info->setObjectName(QStringLiteral("SpeedButton1"));
+    info->setText(QStringLiteral("..."));
+    g->addWidget(info, 0, 2);
+    auto* addr = new DBMemo(this);
+    addr->setObjectName(QStringLiteral("DBMemo1"));
+    addr->setDataSource(DataSource1);
+    addr->setDataField(QStringLiteral("addr"));
+    g->addWidget(addr, 1, 0, 3, 3);
+    auto* memo1 = new DBMemo(this);
+    memo1->setObjectName(QStringLiteral("DBMemo2"));
+    memo1->setDataSource(DataSource1);
+    memo1->setDataField(QStringLiteral("memo1"));
+    g->addWidget(memo1, 4, 0, 2, 3);
+    DBEdit2 = edit("DBEdit2", "inv", QStringLiteral("Invoice # "), 0, 3);
+    DBEdit2->setReadOnly(true);
+    DBEdit2->setToolTip(zoro ? QStringLiteral("Double click to amend invoice #")
+                             : QStringLiteral("Double Click to amend invoice #"));
+    DBEdit2->installEventFilter(this);
+    date("DBDateEdit1", "invdt", QStringLiteral("Invoice Date  "), 1, 3);
+    date("DBDateEdit2", "departdt", QStringLiteral("Departure Date  "), 2, 3);
+    edit("DBEdit3", "payterm", QStringLiteral("Payment Term "), 3, 3);
+    edit("DBEdit4", "incoterm", QStringLiteral("Incoterm  "), 4, 3);
+    edit("DBEdit5", "country", QStringLiteral("Country of Origin "), 5, 3);
+    edit("DBEdit6", "shpm", QStringLiteral("Ship Mode  "), 0, 5);
+    edit("DBEdit7", "vessel", QStringLiteral("Name of Vessel "), 1, 5);
+    edit("DBEdit8", "lport", QStringLiteral("Port of Loading "), 2, 5);
+    edit("DBEdit9", "dport", QStringLiteral("Port of Discharge  "), 3, 5);
+    auto* copy = new QPushButton(QStringLiteral("Copy from"), this);
+    copy->setObjectName(QStringLiteral("BitBtn5"));
+    g->addWidget(copy, 4, 6);
+    v->addLayout(g);
+
+    DBGridEh1 = new DataGrid(this);
+    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    DBGridEh1->setDataSource(DataSource2);
+    DBGridEh1->setExistingRowsOnly();
+    DBGridEh1->beginUpdate();
+    auto addCols = [this](const auto& cols) {
+        for (const InvCol& c : cols) {
+            GridColumn& col = DBGridEh1->addColumn(QString::fromLatin1(c.field), QString::fromLatin1(c.title));
+            col.setReadOnly(c.readOnly);
+            col.setVisible(c.shown);
+            if (c.shaded)
+                col.setColor(kInvShade);
+            if (c.format)
+                col.setDisplayFormat(QString::fromLatin1(c.format));
+        }
+    };
+    if (zoro)
+        addCols(kInvColsZoro);
+    else
+        addCols(kInvColsStd);
+    struct TextCol { const char* field; const char* upper; const char* caption; };
+    const TextCol texts[] = {{"spmarks", "SPMARKS", "Shipping Marks"},
+                             {"styledes", "STYLEDES", "Style Description"},
+                             {"remarks", "REMARKS", "Remark (if neccessary)"}};
+    for (const TextCol& t : texts) {
+        GridColumn& col = DBGridEh1->column(QLatin1String(t.field));
+        col.setEditButton(true);
+        const QString f = QString::fromLatin1(t.upper), caption = QString::fromLatin1(t.caption);
+        const bool picker = !zoro && QByteArray(t.field) == "spmarks";
+        col.OnEditButtonClick = [this, f, caption, picker](GridColumn&, bool& handled) {
+            handled = true;
+            guarded(this, [&] { openTextDialog(f, caption, picker); });
+        };
+    }
+    DBGridEh1->endUpdate();
+    v->addWidget(DBGridEh1, 1);
+
+    auto* bottom = new QHBoxLayout;
+    if (zoro) {
+        bottom->addWidget(new QLabel(QStringLiteral("Manufacture cost % "), this));
+        auto* mp = new DBEdit(this);
+        mp->setObjectName(QStringLiteral("DBEdit10"));
+        mp->setDataSource(DataSource1);
+        mp->setDataField(QStringLiteral("mp"));
+        mp->setMaximumWidth(90);
+        mpEdit = mp;
+        bottom->addWidget(mp);
+    }
+    auto button = [this, bottom](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        bottom->addWidget(b);
+    };
+    button("BitBtn1", QStringLiteral("Save"));
+    button("BitBtn2", QStringLiteral("Preview"));
+    button("BitBtn3", QStringLiteral("Manufacturing Invoice"));
+    pgfooter = new QCheckBox(QStringLiteral("Show Page Footer "), this);
+    pgfooter->setObjectName(QStringLiteral("pgfooter"));
+    bottom->addWidget(pgfooter);
+    bottom->addStretch();
+    button("BitBtn4", QStringLiteral("Close"));
+    v->addLayout(bottom);
+    FormKit::wire(this, {{"BitBtn1", &KestoInvoiceForm::BitBtn1Click},
+                         {"BitBtn2", &KestoInvoiceForm::BitBtn2Click},
+                         {"BitBtn3", &KestoInvoiceForm::BitBtn3Click},
+                         {"BitBtn5", &KestoInvoiceForm::BitBtn5Click},
+                         {"SpeedButton1", &KestoInvoiceForm::SpeedButton1Click}});
+    FormKit::wireClose(this, "BitBtn4");
+}
+
+Tfrmkestoinvoice::Tfrmkestoinvoice(QWidget* parent) : KestoInvoiceForm(parent, false) {}
+Tfrmkestoinvoice_ZORO::Tfrmkestoinvoice_ZORO(QWidget* parent) : KestoInvoiceForm(parent, true) {}
+
+bool KestoInvoiceForm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == DBEdit2 && e->type() == QEvent::MouseButtonDblClick) {
+        guarded(this, [this] { DBEdit2DblClick(); });
+        return true;
+    }
+    return TForm::eventFilter(o, e);
+}
+
+void KestoInvoiceForm::FormClose(CloseAction& action)
+{
+    action = CloseAction::Free;
+    if (!zoro_) {
+        // The layouts are made anew by the next preview.
+        for (FormVarBase* var : std::initializer_list<FormVarBase*>{&frmkestoinvoice_doru, &frmkestoinvoice_diri,
+                                                                     &frmkestoinvoice_zezo}) {
+            if (QWidget* w = var->widget())
+                w->deleteLater();
+            var->clear();
+        }
+    }
+}
+
+QString KestoInvoiceForm::plant() const
+{
+    return Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(QStringLiteral("tplant"))->AsString() : QString();
+}
+
+QString KestoInvoiceForm::inv() const
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return QString();
+    Field* f = Query1->FieldByName(QStringLiteral("inv"));
+    return f->IsNull() ? QString() : f->AsString();
+}
+
+void KestoInvoiceForm::load(const QString& plant, const QString& inv)
+{
+    Query1->OpenWith(invoice_sql::sql("header"), {inv, plant});
+}
+
+void KestoInvoiceForm::Query1AfterOpen()
+{
+    if (!inv().isEmpty())
+        reloadLines();
+    else
+        Query2->Close();
+}
+
+void KestoInvoiceForm::reloadLines()
+{
+    Query2->OpenWith(invoice_sql::sql("lines"), {inv(), plant()});
+}
+
+void KestoInvoiceForm::reloadAll()
+{
+    load(plant(), inv());
+}
+
+void KestoInvoiceForm::QueryQtyChange()
+{
+    if (computing_)
+        return;
+    computing_ = true;
+    Field* qty = Query2->FieldByName(QStringLiteral("qty"));
+    Field* upric = Query2->FieldByName(QStringLiteral("upric"));
+    Field* amt = Query2->FieldByName(QStringLiteral("amt"));
+    if (zoro_ && upric->IsNull())
+        amt->Clear();
+    else
+        amt->setAsFloat((qty->IsNull() ? 0.0 : qty->AsFloat()) * (upric->IsNull() ? 0.0 : upric->AsFloat()));
+    computing_ = false;
+}
+
+// Every text is bound, so any apostrophe saves; empty dates are stored as
+// today and an empty manufacture cost % as 85.
+void KestoInvoiceForm::Query1AfterPost()
+{
+    QVariantList v{invTextOf(Query1, "addr"),    invTextOf(Query1, "memo1"),   invDateOrToday(Query1, "invdt"),
+                   invTextOf(Query1, "payterm"), invTextOf(Query1, "incoterm"), invTextOf(Query1, "country"),
+                   invTextOf(Query1, "shpm"),    invTextOf(Query1, "vessel"),  invDateOrToday(Query1, "departdt"),
+                   invTextOf(Query1, "lport"),   invTextOf(Query1, "dport")};
+    if (zoro_) {
+        Field* mp = Query1->FieldByName(QStringLiteral("mp"));
+        v << (mp->IsNull() ? QVariant(85.0) : QVariant(mp->AsFloat()));
+    }
+    v << inv() << plant();
+    ClientDataSet w;
+    try {
+        w.ExecuteWith(zoro_ ? invoice_sql::sql("writeHeaderMp") : invoice_sql::sql("writeHeader"), v);
+    } catch (const DataError&) {
+        ShowMessage(QStringLiteral("Can not save!"));
+    }
+}
+
+void KestoInvoiceForm::Query2AfterPost()
+{
+    ClientDataSet* q = Query2;
+    const QVariant xh = q->FieldByName(QStringLiteral("xh"))->AsInteger();
+    QVariantList v;
+    if (zoro_)
+        v = {invTextOf(q, "spmarks"), invTextOf(q, "styledes"), invTextOf(q, "tstyle"), invTextOf(q, "cert"),
+             invWholeOf(q, "qty"),    invWholeOf(q, "box"),     invNumberOf(q, "amt"),  invWholeOf(q, "qty1"),
+             invTextOf(q, "unit1"),   invNumberOf(q, "upric1"), invNumberOf(q, "vol1"), invNumberOf(q, "gwght"),
+             invNumberOf(q, "nwght"), invTextOf(q, "hscode"),   invTextOf(q, "custpo"), invTextOf(q, "remarks"),
+             inv(),                   plant(),                  xh};
+    else
+        v = {invTextOf(q, "spmarks"), invTextOf(q, "styledes"), invTextOf(q, "tstyle"),  invTextOf(q, "cert"),
+             invWholeOf(q, "qty"),    invNumberOf(q, "upric"),  invWholeOf(q, "box"),    invNumberOf(q, "amt"),
+             invWholeOf(q, "qty1"),   invTextOf(q, "unit1"),    invNumberOf(q, "upric1"), invWholeOf(q, "ass_qty"),
+             invNumberOf(q, "ass_upx"), invTextOf(q, "hscode"), invTextOf(q, "custpo"),  invTextOf(q, "bdc"),
+             invTextOf(q, "remarks"), inv(),                    plant(),                 xh};
+    ClientDataSet w;
+    try {
+        w.ExecuteWith(zoro_ ? invoice_sql::sql("writeLineZoro") : invoice_sql::sql("writeLine"), v);
+    } catch (const DataError&) {
+        ShowMessage(QStringLiteral("Can not save!"));
+    }
+}
+
+void KestoInvoiceForm::BitBtn1Click()
+{
+    if (Query2->Active())
+        FormKit::postRow(*Query2);
+    if (Query1->Active())
+        FormKit::postRow(*Query1);
+}
+
+// Renames the invoice on the server; a number the plant already uses changes
+// nothing. The lines are read again under the new number, so that their
+// later writes reach it.
+void KestoInvoiceForm::DBEdit2DblClick()
+{
+    if (inv().isEmpty())
+        return;
+    QString answer;
+    if (!InputQuery(QStringLiteral("Amend Invoice #"), QStringLiteral("Please input a new invoice #:"), answer))
+        return;
+    answer = answer.trimmed().toUpper();
+    if (answer.isEmpty())
+        return;
+    ClientDataSet used;
+    used.OpenWith(invoice_sql::sql("numberUsed"), {plant(), answer});
+    if (used.Fields(0)->AsInteger() > 0 || answer == inv()) {
+        ShowMessage(QStringLiteral("Invoice # ") + answer + QStringLiteral(" is already used!"));
+        return;
+    }
+    if (Query2->Active())
+        FormKit::postRow(*Query2);
+    const QString old = inv();
+    Query3->ExecuteWith(invoice_sql::sql("updinvno"),
+                        {plant(), invTextOf(Query1, "shpno"), old, answer});
+    if (Query1->State() == DataSetState::Browse)
+        Query1->Edit();
+    Query1->FieldByName(QStringLiteral("inv"))->setAsString(answer);
+    if (frmshpadvice1 && frmshpadvice1->Query1->Active() && !frmshpadvice1->Query1->IsEmpty()
+        && frmshpadvice1->Query1->FieldByName(QStringLiteral("inv"))->AsString() == old) {
+        ClientDataSet* a = frmshpadvice1->Query1;
+        if (a->State() == DataSetState::Browse)
+            a->Edit();
+        a->FieldByName(QStringLiteral("inv"))->setAsString(answer);
+    }
+    reloadLines();
+    ShowMessage(QStringLiteral("Amended successfully!"));
+}
+
+void KestoInvoiceForm::SpeedButton1Click()
+{
+    OpenCustomerInvoiceInfo(invTextOf(Query1, "cust").toString(), plant());
+}
+
+void KestoInvoiceForm::BitBtn5Click()
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    OpenCopyInvoice(this, invTextOf(Query1, "cust").toString(), plant());
+}
+
+void KestoInvoiceForm::openTextDialog(const QString& field, const QString& caption, bool picker)
+{
+    if (!Query2->Active() || Query2->IsEmpty())
+        return;
+    OpenInvoiceTextDialog(this, field, caption, picker);
+}
+
+void KestoInvoiceForm::BitBtn2Click()
+{
+    print(false);
+}
+
+// The standard form's "Manufacturing Invoice" does nothing.
+void KestoInvoiceForm::BitBtn3Click()
+{
+    if (zoro_)
+        print(true);
+}
+
+void KestoInvoiceForm::print(bool manufacturing)
+{
+    BitBtn1Click();
+    if (inv().isEmpty())
+        return;
+    manufacturing_ = manufacturing;
+    InvoicePrintSetup s;
+    s.plant = plant();
+    s.inv = inv();
+    s.footer = pgfooter->isChecked();
+    s.invoice = this;
+    s.manufacturing = manufacturing;
+    if (zoro_) {
+        Field* mp = Query1->FieldByName(QStringLiteral("mp"));
+        s.factor = manufacturing ? (mp->IsNull() ? 85.0 : mp->AsFloat()) / 100.0 : 1.0;
+        ownSetup_ = s;
+        if (!OpenInvoiceItems(*Query5, InvoiceLayout::Zoro, ownSetup_))
+            return;
+        delete ppReport1;
+        ppReport1 = BuildInvoiceReport(this, InvoiceLayout::Zoro, Query5, Query3, Query4, &ownSetup_);
+        ppReport1->Print();
+        return;
+    }
+    const QString cust = invTextOf(Query1, "cust").toString();
+    const InvoiceLayout layout = InvoiceLayoutOf(cust);
+    if (layout == InvoiceLayout::Zezo && Query2->Active() && !Query2->IsEmpty())
+        s.assortment = invNumberOf(Query2, "ass_qty").toDouble() > 0;
+    InvoiceLayoutForm* form = nullptr;
+    switch (layout) {
+    case InvoiceLayout::Doru:
+        if (!frmkestoinvoice_doru)
+            frmkestoinvoice_doru = new Tfrmkestoinvoice_doru();
+        form = frmkestoinvoice_doru;
+        break;
+    case InvoiceLayout::Diri:
+        if (!frmkestoinvoice_diri)
+            frmkestoinvoice_diri = new Tfrmkestoinvoice_diri();
+        form = frmkestoinvoice_diri;
+        break;
+    case InvoiceLayout::Zezo:
+        if (!frmkestoinvoice_zezo)
+            frmkestoinvoice_zezo = new Tfrmkestoinvoice_zezo();
+        form = frmkestoinvoice_zezo;
+        break;
+    default:
+        break;
+    }
+    if (form) {
+        form->printInvoice(s);
+        return;
+    }
+    // The form's own report (QVCP and every other customer).
+    ownSetup_ = s;
+    if (!OpenInvoiceItems(*Query5, layout, ownSetup_))
+        return;
+    delete ppReport1;
+    ppReport1 = BuildInvoiceReport(this, layout, Query5, Query3, Query4, &ownSetup_);
+    ppReport1->Print();
+}
+
+void OpenAdviceLineInvoice(const QString& plant, const QString& inv, const QString& kesto)
+{
+    if (inv.isEmpty())
+        return;
+    ClientDataSet q;
+    q.OpenWith(invoice_sql::sql("customerOfNotice"), {plant, kesto});
+    const QString cust = q.IsEmpty() || q.Fields(0)->IsNull() ? QString() : q.Fields(0)->AsString();
+    q.ExecuteWith(invoice_sql::sql("geninv"), {plant, inv, cust});
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    static const QStringList zoroCusts{QStringLiteral("ZORO"), QStringLiteral("TAIL"), QStringLiteral("DAXO"),
+                                       QStringLiteral("ELLO")};
+    static const QStringList stdCusts{QStringLiteral("ZEZO"), QStringLiteral("DIRI"), QStringLiteral("DORU"),
+                                      QStringLiteral("QVCP"), QStringLiteral("ZIRI")};
+    if (zoroCusts.contains(cust)) {
+        OpenForm(frmkestoinvoice_ZORO, o, [&](Tfrmkestoinvoice_ZORO& f) { f.load(plant, inv); });
+        return;
+    }
+    if (!stdCusts.contains(cust))
+        return;
+    OpenForm(frmkestoinvoice, o, [&](Tfrmkestoinvoice& f) {
+        f.load(plant, inv);
+        GridColumn& item = f.DBGridEh1->column(QStringLiteral("cstyle"));
+        item.setTitle(cust == QLatin1String("DORU")   ? QStringLiteral("Article No.")
+                      : cust == QLatin1String("QVCP") ? QStringLiteral("Style No.")
+                      : cust == QLatin1String("ZIRI") ? QStringLiteral("ITEM #")
+                                                      : QStringLiteral("ITEM No."));
+        const bool zezo = cust == QLatin1String("ZEZO");
+        f.DBGridEh1->column(QStringLiteral("tstyle")).setVisible(zezo);
+        f.DBGridEh1->column(QStringLiteral("bdc")).setVisible(zezo);
+    });
+}
