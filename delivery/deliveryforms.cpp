@@ -17,6 +17,7 @@
 #include "delivery/notepad/Tfrmkesto_notepad.h"
 #include "delivery/deadstock/Tfrmkesto_deadstock.h"
 #include "delivery/logcost/Tfrmkestologcst.h"
+#include "delivery/reports/Tfrmkestoactd1.h"
 #include "delivery/reports/Tfrmkestorpt10.h"
 #include "delivery/reports/Tfrmkestorpt8.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
@@ -39,7 +40,6 @@ void registerDeliveryForms()
     static const AwaitedForm awaited[] = {
         {"Tfrmshpadvice", "Shipping Advice"},
         {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
-        {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
         {"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
@@ -59,6 +59,7 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestorpt7"), frmkestorpt7, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt8"), frmkestorpt8, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt10"), frmkestorpt10, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestoactd1"), frmkestoactd1, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt4_new"), frmkestorpt4_new, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestowrite"), frmkestowrite, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
