@@ -100,8 +100,9 @@ void noticeLabels(TForm& f, const NoticeRow& n)
 // " - " and the manifest's remark.
 QString manifestSuffix(int seq, int seq1)
 {
+    // The statement names its parameters x2 and x3.
     ClientDataSet q;
-    q.OpenWith(hub_sql::sql("manifestMemo"), {seq, seq1});
+    q.OpenWith(hub_sql::sql("manifestMemo"), {QVariant(), seq, seq1});
     return QStringLiteral(" - ") + (q.IsEmpty() ? QString() : hubFieldText(&q, "memo1"));
 }
 

@@ -181,8 +181,8 @@ void Tfrmkestoactd1::buildMatrix(ReportBand* holder)
     woTitles.title = [](int c, int line, int code) { return QStringLiteral("s%1%2%3%4").arg(c).arg(line).arg(0).arg(code); };
     slotmatrix::addTitles(wh, {2, 1}, woTitles, g, items, 3.6);
     for (int c = 1; c <= 2; ++c) {
-        wh->OwnerReport()->findChild<ReportLabel*>(QStringLiteral("s%1107").arg(c))->Caption = QStringLiteral("AQL Qty ");
-        wh->OwnerReport()->findChild<ReportLabel*>(QStringLiteral("s%1108").arg(c))->Caption = QStringLiteral("Ex-fty Qty ");
+        wh->OwnerReport()->findChild<ReportLabel*>(QStringLiteral("s") + QString::number(c) + QStringLiteral("107"))->Caption = QStringLiteral("AQL Qty ");
+        wh->OwnerReport()->findChild<ReportLabel*>(QStringLiteral("s") + QString::number(c) + QStringLiteral("108"))->Caption = QStringLiteral("Ex-fty Qty ");
     }
     wh->BeforePrint = [this] { ppGroupHeaderBand11BeforePrint(); };
 
