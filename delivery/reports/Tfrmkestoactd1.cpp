@@ -92,15 +92,7 @@ void Tfrmkestoactd1::build()
     ppDBPipeline3->setDataSource(DataSource3);
     ppDBPipeline1 = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
     ppDBPipeline1->setDataSource(DataSource1);
-    Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    r->setPipeline(ppDBPipeline2);
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
+    Report* r = ppReport1 = landscapeReport(this, ppDBPipeline2);
 
     // page header
     ReportBand* h = r->Header();
@@ -586,22 +578,28 @@ void Tfrmkestoactd1::ppDetailBand2BeforePrint()
     r->Component<ReportLabel>(QStringLiteral("dtl002"))->Caption = QString::number(actdQty(w.value(QStringLiteral("d2"))));
 }
 
+QString Tfrmkestoactd1::packingCounts(int seq, int seq1, QVariantMap& s)
+{
+    s = firstRow(actd_sql::sql("packCounts"), {seq, seq1});
+    slotmatrix::Counts counts;
+    counts.projects = s.value(QStringLiteral("s3"));
+    counts.styles = s.value(QStringLiteral("s1"));
+    counts.colours = s.value(QStringLiteral("s2"));
+    counts.pos = s.value(QStringLiteral("s5"));
+    counts.wos = s.value(QStringLiteral("s4"));
+    counts.rwos = s.value(QStringLiteral("s11"));
+    counts.qns = firstRow(actd_sql::sql("rwoQns"), {seq, seq1}).value(QStringLiteral("s7"));
+    return slotmatrix::manifestCountsLine(counts, true);
+}
+
 void Tfrmkestoactd1::ppGroupFooterBand19BeforePrint()
 {
     Report* r = SubReport2;
     const int seq = Query5->FieldByName(QStringLiteral("seq"))->AsInteger();
     const int seq1 = Query5->FieldByName(QStringLiteral("seq1"))->AsInteger();
-    const QVariantMap s = firstRow(actd_sql::sql("packCounts"), {seq, seq1});
+    QVariantMap s;
+    r->Component<ReportLabel>(QStringLiteral("sum001"))->Caption = packingCounts(seq, seq1, s);
     auto v = [&s](const char* f) { return s.value(QLatin1String(f)); };
-    slotmatrix::Counts counts;
-    counts.projects = v("s3");
-    counts.styles = v("s1");
-    counts.colours = v("s2");
-    counts.pos = v("s5");
-    counts.wos = v("s4");
-    counts.rwos = v("s11");
-    counts.qns = firstRow(actd_sql::sql("rwoQns"), {seq, seq1}).value(QStringLiteral("s7"));
-    r->Component<ReportLabel>(QStringLiteral("sum001"))->Caption = slotmatrix::manifestCountsLine(counts, true);
 
     auto* pct = r->Component<ReportLabel>(QStringLiteral("vdp002"));
     pct->Caption = slotmatrix::percentText(v("s9").toDouble(), v("s10").toDouble());

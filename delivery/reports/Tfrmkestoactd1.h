@@ -89,6 +89,9 @@ private:
     void buildMatrix(ReportBand* holder);
     Heading heading();
     int visibleSlots() const;
+    // The counts line of the manifest's packing lines and QNs (RWO= counts
+    // packing lines); row gets the packing lines' counts and sums.
+    QString packingCounts(int seq, int seq1, QVariantMap& row);
 };
 
 extern FormVar<Tfrmkestoactd1> frmkestoactd1;

@@ -85,15 +85,7 @@ void Tfrmkestorpt10::build()
     ppDBPipeline2->setDataSource(DataSource2);
     ppDBPipeline1 = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
     ppDBPipeline1->setDataSource(DataSource1);
-    Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    r->setPipeline(ppDBPipeline2);
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
+    Report* r = ppReport1 = landscapeReport(this, ppDBPipeline2);
     noticePageHeader(r, QStringLiteral("Kesto Plan & WIP Report by WO with SKU "), QStringLiteral("- with SKU"),
                      QStringLiteral("From   "), QStringLiteral("To   "));
     const slotmatrix::Geometry g = mainGeometry();

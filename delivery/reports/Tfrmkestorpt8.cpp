@@ -107,15 +107,7 @@ void Tfrmkestorpt8::build()
     ppDBPipeline2->setDataSource(DataSource2);
     ppDBPipeline1 = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
     ppDBPipeline1->setDataSource(DataSource1);
-    Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    r->setPipeline(ppDBPipeline2);
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
+    Report* r = ppReport1 = landscapeReport(this, ppDBPipeline2);
     const slotmatrix::Geometry g = matrixGeometry();
     const auto& items = slotmatrix::planItems();
 

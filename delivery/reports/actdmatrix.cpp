@@ -117,6 +117,27 @@ constexpr double kActdDiffRight = 246, kActdPctLeft = 248, kActdW = 7.3;
 QVariant actdValue(ClientDataSet* q, const QString& f) { return q->FieldByName(f)->Value(); }
 qint64 actdNumber(const QVariant& v) { return v.isValid() && !v.isNull() ? qint64(v.toDouble()) : 0; }
 
+// A total line of the QN matrix: RWO and Kesto sums, the odd- and even-slot
+// blocks <prefix><col>00<item>, the ex-fty total, the difference sum and its
+// percentage.
+struct ActdTotalNames {
+    const char *line, *caption, *text, *qty, *sqty, *prefix, *exfty, *diff, *pct;
+};
+void actdTotalLine(ReportBand* b, const ActdTotalNames& n, ReportGroup* reset)
+{
+    b->add<ReportLine>(QLatin1String(n.line), 0, 0.3, 270, 0.3);
+    label(b, QLatin1String(n.caption), QLatin1String(n.text), 0, 1, 30, 6, true);
+    sum(b, QLatin1String(n.qty), QStringLiteral("qty"), 61.9, 1, reset, kActdW);
+    sum(b, QLatin1String(n.sqty), QStringLiteral("sqty"), 70.2, 1, reset, kActdW);
+    slotmatrix::Names cells;
+    const QString prefix = QLatin1String(n.prefix);
+    cells.cell = [prefix](int, int c, int code) { return prefix + QStringLiteral("%1%2%3").arg(c).arg(actdNum2(0)).arg(code); };
+    slotmatrix::addCells(b, {2, 1}, cells, actdGeometry(), slotmatrix::actedItems(), 1);
+    rightLabel(b, QLatin1String(n.exfty), kActdRowCellRight[3], 1, kActdW);
+    sum(b, QLatin1String(n.diff), QStringLiteral("diff"), kActdDiffRight, 1, reset, 9);
+    label(b, QLatin1String(n.pct), QString(), kActdPctLeft, 1, 14);
+}
+
 } // namespace
 
 int Tfrmkestoactd1::chooseSlots(const std::function<bool(int)>& hasQn)
@@ -188,16 +209,7 @@ void Tfrmkestoactd1::buildMatrix(ReportBand* holder)
 
     ReportBand* wf = g11->Footer();
     wf->Height = 5;
-    wf->add<ReportLine>(QStringLiteral("ppLine6"), 0, 0.3, 270, 0.3);
-    label(wf, QStringLiteral("ppLabel95"), QStringLiteral("Sub total: "), 0, 1, 20, 6, true);
-    sum(wf, QStringLiteral("ppDBCalc8"), QStringLiteral("qty"), 61.9, 1, g11, kActdW);
-    sum(wf, QStringLiteral("tq001"), QStringLiteral("sqty"), 70.2, 1, g11, kActdW);
-    slotmatrix::Names woTotals;
-    woTotals.cell = [](int, int c, int code) { return QStringLiteral("t%1%2%3").arg(c).arg(actdNum2(0)).arg(code); };
-    slotmatrix::addCells(wf, {2, 1}, woTotals, g, items, 1);
-    rightLabel(wf, QStringLiteral("t0004"), kActdRowCellRight[3], 1, kActdW);
-    sum(wf, QStringLiteral("td001"), QStringLiteral("diff"), kActdDiffRight, 1, g11, 9);
-    label(wf, QStringLiteral("tp001"), QString(), kActdPctLeft, 1, 14);
+    actdTotalLine(wf, {"ppLine6", "ppLabel95", "Sub total: ", "ppDBCalc8", "tq001", "t", "t0004", "td001", "tp001"}, g11);
     wf->BeforePrint = [this] { ppGroupFooterBand11BeforePrint(); };
 
     // the nine colour layouts
@@ -256,16 +268,7 @@ void Tfrmkestoactd1::buildMatrix(ReportBand* holder)
     ReportBand* s = r->Summary();
     r->setBandName(BandKind::Summary, QStringLiteral("ppSummaryBand3"));
     s->Height = 9;
-    s->add<ReportLine>(QStringLiteral("ppLine7"), 0, 0.3, 270, 0.3);
-    label(s, QStringLiteral("ppLabel96"), QStringLiteral("Grand total: "), 0, 1, 30, 6, true);
-    sum(s, QStringLiteral("ppDBCalc4"), QStringLiteral("qty"), 61.9, 1, nullptr, kActdW);
-    sum(s, QStringLiteral("tbq001"), QStringLiteral("sqty"), 70.2, 1, nullptr, kActdW);
-    slotmatrix::Names grand;
-    grand.cell = [](int, int c, int code) { return QStringLiteral("tb%1%2%3").arg(c).arg(actdNum2(0)).arg(code); };
-    slotmatrix::addCells(s, {2, 1}, grand, g, items, 1);
-    rightLabel(s, QStringLiteral("tb0004"), kActdRowCellRight[3], 1, kActdW);
-    sum(s, QStringLiteral("tbd001"), QStringLiteral("diff"), kActdDiffRight, 1, nullptr, 9);
-    label(s, QStringLiteral("tbp001"), QString(), kActdPctLeft, 1, 14);
+    actdTotalLine(s, {"ppLine7", "ppLabel96", "Grand total: ", "ppDBCalc4", "tbq001", "tb", "tb0004", "tbd001", "tbp001"}, nullptr);
     label(s, QStringLiteral("sum002"), QString(), 0, 5, 250, 7, true);
     s->BeforePrint = [this] { ppSummaryBand3BeforePrint(); };
 }
@@ -541,14 +544,6 @@ void Tfrmkestoactd1::ppSummaryBand3BeforePrint()
     paintDifference(d, p, d->Value(), true);
     p->Caption = slotmatrix::percentText(d->Value(), r->Component<ReportDBCalc>(QStringLiteral("tbq001"))->Value());
 
-    const QVariantMap s = firstRow(actd_sql::sql("packCounts"), {seq, seq1});
-    slotmatrix::Counts counts;
-    counts.projects = s.value(QStringLiteral("s3"));
-    counts.styles = s.value(QStringLiteral("s1"));
-    counts.colours = s.value(QStringLiteral("s2"));
-    counts.pos = s.value(QStringLiteral("s5"));
-    counts.wos = s.value(QStringLiteral("s4"));
-    counts.rwos = s.value(QStringLiteral("s11"));
-    counts.qns = firstRow(actd_sql::sql("rwoQns"), {seq, seq1}).value(QStringLiteral("s7"));
-    r->Component<ReportLabel>(QStringLiteral("sum002"))->Caption = slotmatrix::manifestCountsLine(counts, true);
+    QVariantMap counts;
+    r->Component<ReportLabel>(QStringLiteral("sum002"))->Caption = packingCounts(seq, seq1, counts);
 }

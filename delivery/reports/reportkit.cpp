@@ -8,6 +8,20 @@ namespace reportkit {
 
 QFont arial(int pt, bool bold) { return QFont(QStringLiteral("Arial"), pt, bold ? QFont::Bold : QFont::Normal); }
 
+Report* landscapeReport(QObject* owner, ReportPipeline* pipeline)
+{
+    auto* r = new Report(owner, QStringLiteral("ppReport1"));
+    r->setPipeline(pipeline);
+    r->Orientation = QPageLayout::Landscape;
+    r->setMargins(6.35);
+    r->Passes = PassSetting::TwoPass;
+    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
+        p.showMaximized();
+        p.setZoomPercent(100);
+    };
+    return r;
+}
+
 ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double left, double top, double w, int pt,
                    bool bold)
 {

@@ -15,6 +15,8 @@ class ReportDBCalc;
 class ReportDBText;
 class ReportGroup;
 class ReportLabel;
+class ReportPipeline;
+class QObject;
 
 namespace reportkit {
 
@@ -22,6 +24,9 @@ inline constexpr double kDiffRight = 253.3;   // right edge of the difference co
 inline constexpr double kPctLeft = 256.4;     // left edge of the percentage column
 
 QFont arial(int pt, bool bold = false);
+// ppReport1 of a notice report: A4 landscape, 6.35 mm margins, two passes,
+// previewed maximised at 100 %.
+Report* landscapeReport(QObject* owner, ReportPipeline* pipeline);
 ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double left, double top, double w,
                    int pt = 6, bool bold = false);
 ReportLabel* rightLabel(ReportBand* b, const QString& name, double right, double top, double w = 9);
