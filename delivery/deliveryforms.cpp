@@ -17,6 +17,7 @@
 #include "delivery/notepad/Tfrmkesto_notepad.h"
 #include "delivery/deadstock/Tfrmkesto_deadstock.h"
 #include "delivery/logcost/Tfrmkestologcst.h"
+#include "delivery/reports/Tfrmkestoactd1.h"
 #include "delivery/reports/Tfrmkestorpt10.h"
 #include "delivery/reports/Tfrmkestorpt8.h"
 #include "delivery/reports/Tfrmkesto_transitflowdetails.h"
@@ -59,6 +60,7 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestorpt7"), frmkestorpt7, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt8"), frmkestorpt8, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt10"), frmkestorpt10, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestoactd1"), frmkestoactd1, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestorpt4_new"), frmkestorpt4_new, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_transitflowdetails"), frmkesto_transitflowdetails,
                  {{FormOwner::None, ShowAs::None, {}, false}});

@@ -15,6 +15,7 @@
 #include "delivery/rwotrans/rwotrans_sql.h"
 #include "delivery/transitsheet/transitsheet_sql.h"
 #include "delivery/enquiry/enquiry_sql.h"
+#include "delivery/reports/actd_sql.h"
 #include "delivery/reports/reports_sql.h"
 #include "delivery/airfreight/airfreight_sql.h"
 #include "delivery/manifestreport/manifestreport_sql.h"
@@ -34,6 +35,7 @@ std::vector<SqlFamily> deliverySqlTexts()
             {"transitsheet", transitsheet_sql::texts},
             {"enquiry", enquiry_sql::texts},
             {"kestoreports", reports_sql::texts},
+            {"actedperf", actd_sql::texts},
             {"airfreight", airfreight_sql::texts},
             {"manifestreport", manifestreport_sql::texts}};
 }

@@ -27,8 +27,8 @@ inline constexpr SqlText texts[] = {
      "sum(spqty) as spqty,sum(lstqty) as lstqty,sum(writeoff) as writeoff,sum(bal) as bal,sum(diff) as diff "
      "from tbl_kesto_voyage_tmp where tm=:x1 group by tm,seq,seq1,tplant,kesto,voyn,j_no,j2_job,cstyle,rwo,acol,"
      "custpo,bdc,exfty,extm order by seq,seq1,j_no,j2_job,rwo"},
-    {"updVoyage", "execute procedure sp_kesto_updvoyage(:x1)", S, {}, "sp_kesto_updvoyage"},
-    {"rsummary2", "execute procedure sp_kesto_rsummary_2(:x1,:x2,:x3)", S, {}, "sp_kesto_rsummary_2"},
+    {"updVoyage", "execute procedure sp_kesto_updvoyage(:x1)"},
+    {"rsummary2", "execute procedure sp_kesto_rsummary_2(:x1,:x2,:x3)"},
     {"updPack", "execute procedure sp_kesto_updpack(:x1,:x2)"},
     {"actedSums", "select * from tbl_kesto_d_tmp where seq=:x1 and tm=:x2 and seq1=:x3 order by seq1,j_no,j2_job,rwo,acol"},
     {"actedPack", "select * from tbl_kesto_pack where seq=:x1 and seq1=:x2 order by seq1,j_no,j2_job,rwo,acol"},

@@ -100,8 +100,9 @@ void noticeLabels(TForm& f, const NoticeRow& n)
 // " - " and the manifest's remark.
 QString manifestSuffix(int seq, int seq1)
 {
+    // The statement names its parameters x2 and x3.
     ClientDataSet q;
-    q.OpenWith(hub_sql::sql("manifestMemo"), {seq, seq1});
+    q.OpenWith(hub_sql::sql("manifestMemo"), {QVariant(), seq, seq1});
     return QStringLiteral(" - ") + (q.IsEmpty() ? QString() : hubFieldText(&q, "memo1"));
 }
 
@@ -226,12 +227,11 @@ void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& 
     setLabel(f, "cpo001", QStringLiteral("(By PO)"));
     setLabel(f, "title002", suffix);
     setShown(f, "ppSummaryBand1", rwoDependent);
-    if (acted) {
+    // A reused form keeps the title of its last print: the acted title is set too.
+    setLabel(f, "title001", acted ? QStringLiteral("Kesto Manifest acted performance by RWO ") : title);
+    if (acted)
         setLabel(f, "acted001", QStringLiteral("Acted On: ") + n.actdt.toString(QStringLiteral("yy-MM-dd"))
                                     + QStringLiteral(" / ") + n.acttm.toString(QStringLiteral("hh:mm")));
-    } else {
-        setLabel(f, "title001", title);
-    }
     for (const char* c : {"acted001", "grade002", "ppGroupFooterBand18"})
         setShown(f, c, acted);
     print(f);

@@ -17,6 +17,8 @@ class ReportDBCalc;
 class ReportDBText;
 class ReportGroup;
 class ReportLabel;
+class ReportPipeline;
+class QObject;
 
 namespace reportkit {
 

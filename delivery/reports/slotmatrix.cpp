@@ -15,6 +15,14 @@ const std::vector<Item>& planItems()
     return items;
 }
 
+const std::vector<Item>& actedItems()
+{
+    static const std::vector<Item> items = {{2, "pqty", "Kesto "}, {1, "qty", "QN "},  {5, "pkqty", "Picked "},
+                                            {3, "t1qty", "T1 "},   {4, "t2qty", "T2 "}, {6, "t3qty", "T3 "},
+                                            {7, "aqqty", "Curr* "}, {8, "t4qty", "Curr* "}};
+    return items;
+}
+
 int chooseRows(const std::function<bool(int)>& hasQn, int perRow, int maxRows)
 {
     for (int r = maxRows - 1; r >= 1; --r)
@@ -148,6 +156,21 @@ QString countsLine(const Counts& c)
         t = QStringLiteral("Ttl:    Project=") + plain(c.projects) + QStringLiteral("    Cust Style=") + plain(c.styles)
             + QStringLiteral("    Clr=") + plain(c.colours) + QStringLiteral("    WO=") + plain(c.wos)
             + QStringLiteral("    Cust PO=") + plain(c.pos) + QStringLiteral("    RWO=") + plain(c.rwos);
+    if (has(c.qns))
+        t = t.isEmpty() ? QStringLiteral("QN=") + plain(c.qns) : t + QStringLiteral("    QN=") + plain(c.qns);
+    return t;
+}
+
+QString manifestCountsLine(const Counts& c, bool always)
+{
+    auto has = [](const QVariant& v) { return v.isValid() && !v.isNull(); };
+    auto n = [&](const QVariant& v) { return has(v) ? plain(v) : QStringLiteral("0"); };
+    QString t;
+    if (always || has(c.projects))
+        t = QStringLiteral("Ttl:    Project=") + n(c.projects) + QStringLiteral("    Cust Style=") + n(c.styles)
+            + QStringLiteral("    Style Clr Code=") + n(c.colours) + QStringLiteral("    Cust Clr Name=") + n(c.colours)
+            + QStringLiteral("    Cust PO=") + n(c.pos) + QStringLiteral("    WO=") + n(c.wos) + QStringLiteral("    RWO=")
+            + n(c.rwos);
     if (has(c.qns))
         t = t.isEmpty() ? QStringLiteral("QN=") + plain(c.qns) : t + QStringLiteral("    QN=") + plain(c.qns);
     return t;

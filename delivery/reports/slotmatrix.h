@@ -27,6 +27,9 @@ struct Item {
 };
 // QN, Kesto, T1, T2, T3, AQL, Ex-fty (codes 1, 2, 3, 4, 6, 7, 8).
 const std::vector<Item>& planItems();
+// The acted-performance slot in print order: Kesto, QN, picked, T1, T2, T3,
+// AQL, Ex-fty (codes 2, 1, 5, 3, 4, 6, 7, 8).
+const std::vector<Item>& actedItems();
 
 struct Shape {
     int perRow = 3;
@@ -103,5 +106,9 @@ struct Counts {
     QVariant projects, wos, styles, colours, pos, rwos, qns;
 };
 QString countsLine(const Counts& c);
+// The counts line of a manifest: "Ttl:    Project=" ... "    RWO=" with the
+// colour count under both colour entries, then "    QN="; unless always, an
+// invalid projects count leaves the first part out.
+QString manifestCountsLine(const Counts& c, bool always);
 
 } // namespace slotmatrix

@@ -291,6 +291,7 @@ create table tbl_kesto_voyage_h (
   qn23 varchar(25), q23line varchar(10),
   qn24 varchar(25), q24line varchar(10),
   qn25 varchar(25), q25line varchar(10),
+  cwo      varchar(10),
   constraint pk_tbl_kesto_voyage_h primary key (seq, seq1, j_no, j2_job, rwo, acol)
 );
 

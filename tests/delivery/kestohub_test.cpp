@@ -166,9 +166,8 @@ TEST_F(KestoHubTest, ReportOfAFormNotBuiltStopsBeforeAnyProcedure)
     run("update tbl_sop set cstyle = 'ST-2'");
     MessageService::clear();
     formCtl<QCheckBox>(hub, "xh03")->setChecked(false);
-    formCtl<QCheckBox>(hub, "xh13")->setChecked(true);
-    hubClick("BitBtn1");
-    EXPECT_EQ(MessageService::last().text, QStringLiteral("Kesto Manifest acted performance by RWO - not built yet"));
+    hubClick("BitBtn10");
+    EXPECT_EQ(MessageService::last().text, QStringLiteral("Kesto Manifest Transit Flow Details - not built yet"));
     // sp_updkesto_cstyle would have taken the waiting list's new style.
     EXPECT_EQ(value("select cstyle from tbl_kesto_rwo where seq = 1").toString(), QStringLiteral("ST-1"));
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
