@@ -41,7 +41,6 @@ void registerDeliveryForms()
     static const AwaitedForm awaited[] = {
         {"Tfrmshpadvice", "Shipping Advice"},
         {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
-        {"Tfrmkestoactd1", "Kesto Manifest acted performance by RWO"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmkesto"), frmkesto, {{FormOwner::Application, ShowAs::Maximized, {}, true}});

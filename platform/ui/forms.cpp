@@ -516,6 +516,8 @@ void FormRegistry::add(const QString& id, Opener open, Current current, const Fo
 
 bool FormRegistry::has(const QString& id) { return registryMap().contains(id); }
 
+void FormRegistry::remove(const QString& id) { registryMap().remove(id); }
+
 namespace {
 QMap<QString, QString>& awaitedMap() {
     static QMap<QString, QString> m;

@@ -9,6 +9,7 @@
 
 #include "delivery/hub/Tfrmkestoprint.h"
 #include "platform/report/report.h"
+#include "platform/ui/awaitedforms.h"
 
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -161,6 +162,8 @@ TEST_F(KestoHubTest, ManifestBoxListsTheNoticesManifests)
 // A report form not registered: the user is told before any server call.
 TEST_F(KestoHubTest, ReportOfAFormNotBuiltStopsBeforeAnyProcedure)
 {
+    FormRegistry::remove(QStringLiteral("Tfrmkesto_transitflowdetails"));
+    AwaitedForms::add({"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"});
     run("insert into tbl_kesto_voyage_m (seq, seq1, voyn) values (1, 1, 'M1')");
     preview(QStringLiteral("K-TM1"), QStringLiteral("2"));
     run("update tbl_sop set cstyle = 'ST-2'");
@@ -171,6 +174,7 @@ TEST_F(KestoHubTest, ReportOfAFormNotBuiltStopsBeforeAnyProcedure)
     // sp_updkesto_cstyle would have taken the waiting list's new style.
     EXPECT_EQ(value("select cstyle from tbl_kesto_rwo where seq = 1").toString(), QStringLiteral("ST-1"));
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
+    registerDeliveryForms();
 }
 
 // Plan and WIP: by WO, "Continue?" (captioned as it always was), by RWO; all
