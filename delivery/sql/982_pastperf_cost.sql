@@ -4,25 +4,30 @@
 
 set term ^ ;
 
--- Brand, category and product code of a project's style.
+-- Brand, category and product code (B, K or U) of a project's style: the
+-- style of its waiting-list line (else of its QNs) in the style categories.
 create or alter procedure sp_kesto_past_stylecat (x1 varchar(20), x2 varchar(35))
-returns (brand varchar(20), cat varchar(10), prod varchar(10))
+returns (brand varchar(20), cat varchar(10), prod varchar(1))
 as
 declare variable art varchar(20);
 declare variable sopflag varchar(5);
+declare variable code varchar(10);
 begin
   art = null;
   sopflag = null;
   select first 1 artno, flag6 from tbl_sop where j_no = :x1 and cstyle = :x2 into :art, :sopflag;
   if (art is null) then
     select first 1 artno, flag6 from tbl_sop where j_no = :x1 into :art, :sopflag;
+  if (art is null) then
+    select first 1 artno from tblshedule where j_no = :x1 and artno is not null into :art;
   brand = null;
   cat = null;
-  prod = null;
+  code = null;
   if (art is not null) then
-    select first 1 brand, cat, flag6 from tbl_erpstylecat where artno = :art into :brand, :cat, :prod;
+    select first 1 brand, cat, flag6 from tbl_erpstylecat where artno = :art into :brand, :cat, :code;
   cat = coalesce(cat, sopflag, '');
-  prod = coalesce(prod, sopflag, '');
+  -- the product code is the letter B, K or U
+  prod = substring(coalesce(code, sopflag, '') from 1 for 1);
   brand = coalesce(brand, '');
   suspend;
 end^
