@@ -63,20 +63,20 @@ QString exftyGrade(double p)
     return QStringLiteral("U");
 }
 
-QString weightedLetter(const QList<QPair<QString, int>>& counts)
+QString weightedLetter(const QList<GradeCount>& counts)
 {
     double n = 0, marks = 0;
     bool lifted = false;
-    for (const auto& [g, cnt] : counts) {
-        n += cnt;
-        if (g.isNull()) {
-            // a notice without a stored grade counts but adds nothing
-        } else if (g.isEmpty()) {
+    for (const GradeCount& c : counts) {
+        n += c.count;
+        if (!c.stored)
+            continue;
+        if (c.grade.isEmpty()) {
             if (!lifted)
                 marks += 1000;
             lifted = true;
         } else {
-            marks += double(cnt) * gradeMark(g);
+            marks += double(c.count) * gradeMark(c.grade);
         }
     }
     if (n <= 0)

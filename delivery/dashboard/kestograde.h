@@ -4,7 +4,6 @@
 // a boundary takes the better grade.
 #include <QColor>
 #include <QList>
-#include <QPair>
 #include <QString>
 
 namespace kestograde {
@@ -24,11 +23,18 @@ QString averageLetter(double average);
 // The grade of an ex-factory percentage by its lower bounds only: A from 99 %,
 // B 98, C 97, D 96, F 95, else U (110 % is A).
 QString exftyGrade(double percent);
-// Weighted letter of graded notices (grade, count): the average of the marks
-// over the count; an empty grade adds 1000 to the marks once, so the average
-// reaches 100 and there is no letter (""); a null grade (QString()) counts
-// and adds nothing; no letter without notices.
-QString weightedLetter(const QList<QPair<QString, int>>& counts);
+// Notices of one stored grade: the letter ("" for an empty grade) and how
+// many; `stored` false for notices without a grade (null).
+struct GradeCount {
+    QString grade;
+    int count = 0;
+    bool stored = true;
+};
+// Weighted letter of graded notices: the average of the marks over the count;
+// an empty grade adds 1000 to the marks once, so the average reaches 100 and
+// there is no letter (""); a null grade counts and adds nothing; no letter
+// without notices.
+QString weightedLetter(const QList<GradeCount>& counts);
 // Red when short (below 0), black when even, green when over.
 QColor signColor(double v);
 // A quantity against its reference: red when the reference is greater, black

@@ -59,11 +59,10 @@ QString Tfrmkestopast::weightedGrade(const QString& cust)
         Query3->OpenWith(QLatin1String(pastperf_sql::kPlantGradeCounts), {tm});
     else
         Query3->OpenWith(QLatin1String(pastperf_sql::kGradeCounts), {tm, cust});
-    QList<QPair<QString, int>> counts;
+    QList<kestograde::GradeCount> counts;
     for (Query3->First(); !Query3->Eof(); Query3->Next()) {
         Field* g = Query3->FieldByName(QStringLiteral("grd"));
-        counts.append({g->IsNull() ? QString() : QStringLiteral("") + g->AsString().trimmed(),
-                       Query3->FieldByName(QStringLiteral("cnt"))->AsInteger()});
+        counts.append({g->AsString().trimmed(), Query3->FieldByName(QStringLiteral("cnt"))->AsInteger(), !g->IsNull()});
         QApplication::processEvents();
     }
     return kestograde::weightedLetter(counts);

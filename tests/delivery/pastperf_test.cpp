@@ -66,16 +66,15 @@ TEST_F(PastGradeTest, ClientHelperAndDatabaseFunctionShareTheLadder)
 
 TEST(PastGradeLetters, WeightedAndAverageLetters)
 {
-    using L = QList<QPair<QString, int>>;
-    const QString empty = QStringLiteral("");
+    using L = QList<kestograde::GradeCount>;
     struct Case {
         L counts;
         const char* letter;
     } cases[] = {
-        {L{{"A", 2}, {"U", 1}}, "D"},                         // (4 + 4 - 4) / 3 = 1.33
-        {L{{"A", 1}, {"B", 1}}, "A"},                         // 3.5
-        {L{{"A", 4}, {empty, 1}}, ""},                        // an empty grade lifts the marks by 1000
-        {L{{"A", 2}, {QString(), 2}}, "C"},                   // a null grade counts, adds nothing: 8 / 4
+        {L{{"A", 2}, {"U", 1}}, "D"},                     // (4 + 4 - 4) / 3 = 1.33
+        {L{{"A", 1}, {"B", 1}}, "A"},                     // 3.5
+        {L{{"A", 4}, {"", 1}}, ""},                       // an empty grade lifts the marks by 1000
+        {L{{"A", 2}, {"", 2, false}}, "C"},               // a null grade counts, adds nothing: 8 / 4
         {L{}, ""},
     };
     for (const Case& c : cases)
