@@ -265,6 +265,30 @@ TEST_F(PastRunTest, BudgetSlotOfEveryYear)
     }
 }
 
+// The demo as it ships: twenty acted SL and GG notices over ten weeks, their
+// ex-factory from the rounds naming them, two air requests.
+class PastDemoTest : public UiDbTest {};
+
+TEST_F(PastDemoTest, ActedNoticesGradedAndTwoAirRequests)
+{
+    const QDateTime tm = QDateTime::currentDateTime();
+    const QDate from = QDate::currentDate().addDays(-80), to = QDate::currentDate();
+    RunSql("execute procedure sp_kesto_past_m('SL+GG', :x1, :x2, :x3, :x4, :x5)",
+           {from.year(), from.month(), to.year(), to.month(), tm});
+    EXPECT_EQ(SqlValue("select count(*) from tbl_kesto_past where tm = :x1 and kesto starting with 'PP-'", {tm}).toInt(), 20);
+    EXPECT_EQ(SqlValue("select count(distinct cust) from tbl_kesto_past where tm = :x1 and kesto starting with 'PP-'", {tm}).toInt(), 4);
+    EXPECT_EQ(SqlValue("select count(*) from tbl_kesto_past where tm = :x1 and kesto starting with 'PP-' and t4qty > 0 "
+                       "and grd in ('A', 'B', 'C', 'D', 'F', 'U')",
+                       {tm})
+                  .toInt(),
+              20);
+    EXPECT_GT(SqlValue("select sum(hqty) from tbl_kesto_past where tm = :x1", {tm}).toInt(), 0);
+    EXPECT_GT(SqlValue("select sum(post_c) from tbl_kesto_past where tm = :x1", {tm}).toInt(), 0);
+    RunSql("execute procedure sp_kesto_genairsummary_1_m(:x1, 'SL+GG', :x2, :x3, :x4, :x5, '')",
+           {tm, from.year(), from.month(), to.year(), to.month()});
+    EXPECT_EQ(SqlValue("select count(distinct afrno) from tbl_kesto_airsummary where tm = :x1", {tm}).toInt(), 2);
+}
+
 // ---- the hub and its reports -----------------------------------------------------
 
 class PastReportTest : public PastRunTest {
