@@ -1,6 +1,8 @@
 #pragma once
 // SQL texts of the past-performance forms. The customer filters of the old
 // texts are bound parameters here.
+#include "platform/data/sqltext.h"
+
 namespace pastperf_sql {
 
 inline constexpr const char* kRight = "select r56 from tbluser where usr=:x1";
@@ -46,5 +48,28 @@ inline constexpr const char* kRegionAverage =
 inline constexpr const char* kRegionPlants =
     "select distinct tplant,sum(fobcost)/nullif(sum(t4qty),0) as x1 from tbl_kesto_logisticcost_tmp2 where tm=:x1 and "
     "cust=:x2 and flag60=:x3 and %1 and tplant %2 group by tplant";
+
+// The complete statements, for the test that prepares every text.
+inline constexpr SqlText texts[] = {
+    {"right", kRight},
+    {"custsSop", kCustsSop},
+    {"custsKesto", kCustsKesto},
+    {"gradeCounts", kGradeCounts},
+    {"plantGradeCounts", kPlantGradeCounts},
+    {"diffRows", kDiffRows},
+    {"diffTitles", kDiffTitles},
+    {"custRounds", kCustRounds},
+    {"allRounds", kAllRounds},
+    {"eqty", kEqty},
+    {"eqtyN", kEqtyN},
+    {"details", kDetails},
+    {"costRows", kCostRows},
+    {"costCustRows", kCostCustRows},
+    {"budget", kBudget},
+    {"regionDefault", kRegionDefault},
+    {"regionChanged", kRegionChanged},
+    {"regionAverage", kRegionAverage, SqlText::Db::Scheduling, "shpm=dshpm"},
+    {"regionPlants", kRegionPlants, SqlText::Db::Scheduling, "shpm<>dshpm|not in ('SL')"},
+};
 
 } // namespace pastperf_sql
