@@ -18,6 +18,12 @@
 #include "delivery/deadstock/Tfrmkesto_deadstock.h"
 #include "delivery/logcost/Tfrmkestologcst.h"
 #include "delivery/reports/Tfrmkestoactd1.h"
+#include "delivery/pastperf/Tfrmairsummary.h"
+#include "delivery/pastperf/Tfrmexportshpadv.h"
+#include "delivery/pastperf/Tfrmkestopast.h"
+#include "delivery/pastperf/Tfrmkestopast1.h"
+#include "delivery/pastperf/Tfrmkestopast2.h"
+#include "delivery/pastperf/Tfrmloginfo.h"
 #include "delivery/reports/Tfrmkestorpt10.h"
 #include "delivery/reports/Tfrmkestorpt8.h"
 #include "delivery/reports/Tfrmkesto_transitflowdetails.h"
@@ -40,7 +46,6 @@ void registerDeliveryForms()
     // Forms the notice form opens before they are built.
     static const AwaitedForm awaited[] = {
         {"Tfrmshpadvice", "Shipping Advice"},
-        {"Tfrmkestopast", "Kesto Past Performance Analysis Report"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmkesto"), frmkesto, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
@@ -66,6 +71,12 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmkestowrite"), frmkestowrite, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkesto_deadstock"), frmkesto_deadstock, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmkestologcst"), frmkestologcst, {{FormOwner::None, ShowAs::Maximized, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestopast"), frmkestopast, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestopast1"), frmkestopast1, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmkestopast2"), frmkestopast2, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmairsummary"), frmairsummary, {{FormOwner::None, ShowAs::None, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmexportshpadv"), frmexportshpadv, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmloginfo"), frmloginfo, {{FormOwner::None, ShowAs::Show, {}, false}});
     registerAirfreightForms();
     RegisterForm(QStringLiteral("Tfrmkesto_defectnotepad"), frmkesto_defectnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmwarn_ibooking"), frmwarn_ibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});

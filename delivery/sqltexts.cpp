@@ -19,6 +19,7 @@
 #include "delivery/reports/reports_sql.h"
 #include "delivery/airfreight/airfreight_sql.h"
 #include "delivery/manifestreport/manifestreport_sql.h"
+#include "delivery/pastperf/pastperf_sql.h"
 
 std::vector<SqlFamily> deliverySqlTexts()
 {
@@ -37,5 +38,6 @@ std::vector<SqlFamily> deliverySqlTexts()
             {"kestoreports", reports_sql::texts},
             {"actedperf", actd_sql::texts},
             {"airfreight", airfreight_sql::texts},
-            {"manifestreport", manifestreport_sql::texts}};
+            {"manifestreport", manifestreport_sql::texts},
+            {"pastperf", pastperf_sql::texts}};
 }
