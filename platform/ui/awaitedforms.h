@@ -21,4 +21,7 @@ void setStrict(bool strict);
 // The awaited form's opener: true when it is registered; otherwise tells the
 // user it is not built yet.
 bool built(const QString& id);
+// Takes a registered form off the registry and awaits it again, as in a
+// program built without it.
+void takeBack(const AwaitedForm& form);
 } // namespace AwaitedForms

@@ -516,8 +516,6 @@ void FormRegistry::add(const QString& id, Opener open, Current current, const Fo
 
 bool FormRegistry::has(const QString& id) { return registryMap().contains(id); }
 
-void FormRegistry::remove(const QString& id) { registryMap().remove(id); }
-
 namespace {
 QMap<QString, QString>& awaitedMap() {
     static QMap<QString, QString> m;
@@ -551,6 +549,10 @@ void setStrict(bool strict) { strictRegistry() = strict; }
 bool built(const QString& id) {
     checkKnown(id);
     return FormRegistry::built(id, awaitedMap().value(id, id));
+}
+void takeBack(const AwaitedForm& form) {
+    registryMap().remove(QString::fromUtf8(form.id));
+    add(form);
 }
 }  // namespace AwaitedForms
 

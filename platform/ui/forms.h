@@ -274,8 +274,6 @@ public:
 
     static void add(const QString& id, Opener open, Current current, const FormAttributes& attributes = {});
     static bool has(const QString& id);
-    // Takes a form off the registry (a program built without it).
-    static void remove(const QString& id);
     // False when a form of another family is not registered yet; the user is
     // then told "<caption> - not built yet".
     static bool built(const QString& id, const QString& caption);

@@ -162,8 +162,7 @@ TEST_F(KestoHubTest, ManifestBoxListsTheNoticesManifests)
 // A report form not registered: the user is told before any server call.
 TEST_F(KestoHubTest, ReportOfAFormNotBuiltStopsBeforeAnyProcedure)
 {
-    FormRegistry::remove(QStringLiteral("Tfrmkesto_transitflowdetails"));
-    AwaitedForms::add({"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"});
+    AwaitedForms::takeBack({"Tfrmkesto_transitflowdetails", "Kesto Manifest Transit Flow Details"});
     run("insert into tbl_kesto_voyage_m (seq, seq1, voyn) values (1, 1, 'M1')");
     preview(QStringLiteral("K-TM1"), QStringLiteral("2"));
     run("update tbl_sop set cstyle = 'ST-2'");
