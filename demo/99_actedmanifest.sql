@@ -2,8 +2,8 @@
 -- manifest 1. Its RWO colours are made by 1, 3, 5 and 17 QNs (the 2-, 4-, 6-
 -- and 18-slot layouts of the report); the earlier notice "DN-AP0" already
 -- shipped part of RWO AR03; the write-off rows hold and swing some pieces; the
--- RWO AR01 line is packed for two customer POs. The QNs sit on one inactive
--- line with the figures of T001U, so the board's active lines stay as they are.
+-- RWO AR01 line is packed for two customer POs. The QNs sit on the plan-and-WIP
+-- demo's inactive line, so the board's lines stay as they are.
 
 SET TERM ^ ;
 execute block
@@ -28,11 +28,9 @@ begin
   insert into tbl_kesto_m (seq, kesto, exfty, wk, tplant, status, cust, actdt, acttm, marks, marks1)
     values (:nseq, 'DN-AP', current_date, extract(week from current_date), 'SL', '6', 'APP1', current_date, '16:30:00',
             'Factory: AR17 short on size M, held for the next shipment.', 'Head office: swing the AR05 balance.');
-  pl = 'TAP1U';
-  q = 0;
-  insert into tblline (pline,tplant,tshop,line_seq,ttype,ttype1,ldesc,ldesc1,ldate,lactive,thead,lxdate,shpmgr,teff,ysjhl,lefft,learn1,learn2,learn3,learn4,learn5,learn6,learn7,learn8,learn9,learn10,leff1,leff2,leff3,leff4,leff5,leff6,leff7,leff8,leff9,leff10,laeff,sftc,shf,wf1,wf2,wf5,workert,wf3,wf4,wf6,workero,gy,wf7,wf8,wf9,wf10,wf11,wf12,wf13,wf14,wf15,wf16,wf26,wf17,wf18,wf19,wf20,wf21,wf27,lbact,lbdt,rfids,rfidd,rfidp,grd,o1,b1,r1,adpt,stb,pcust1,c1r,c1p,pcust2,c2r,c2p,pcust3,c3r,c3p,pcust4,c4r,c4p,pcust5,c5r,c5p,fale,need_mp,ltype,workeri,secto,sectt,sectox,sectt1,fyl,sbsj,WF_CODE,sim_line)
-    select :pl,tplant,tshop,'99',ttype,ttype1,'ACTD',ldesc1,ldate,0,thead,lxdate,shpmgr,teff,ysjhl,lefft,learn1,learn2,learn3,learn4,learn5,learn6,learn7,learn8,learn9,learn10,leff1,leff2,leff3,leff4,leff5,leff6,leff7,leff8,leff9,leff10,laeff,sftc,shf,wf1,wf2,wf5,workert,wf3,wf4,wf6,workero,gy,wf7,wf8,wf9,wf10,wf11,wf12,wf13,wf14,wf15,wf16,wf26,wf17,wf18,wf19,wf20,wf21,wf27,lbact,lbdt,rfids,rfidd,rfidp,grd,o1,b1,r1,adpt,stb,pcust1,c1r,c1p,pcust2,c2r,c2p,pcust3,c3r,c3p,pcust4,c4r,c4p,pcust5,c5r,c5p,fale,need_mp,ltype,workeri,secto,sectt,sectox,sectt1,fyl,sbsj,WF_CODE,sim_line
-      from tblline where pline = 'T001U';
+  -- The QNs go on the plan-and-WIP demo's inactive line after its own.
+  pl = 'TPW1U';
+  select coalesce(max(seq), 0) from tblshedule where pline = :pl into :q;
   d = 0;
   for select n, rwo, job from (
         select 1 n, 'AR01' rwo, 'W-AP1' job, 1 o from rdb$database union all

@@ -168,7 +168,7 @@ TEST_F(ErpImportTest, AnEmptyPriceChangesNothing)
 TEST_F(ErpImportTest, DemoSampleErp)
 {
     const QStringList categories = list("select artno, flag6, cat, brand from tbl_erpstylecat order by artno");
-    ASSERT_EQ(categories.size(), 9);
+    ASSERT_EQ(categories.size(), 12);   // with the past-performance demo's three products
     OrderImport::writeErpSample(odbcDir);
     OrderImport::importErp(QString(), QDate(2027, 3, 1));
     EXPECT_EQ(list("select j_no, sopno, acol, cname from tbl_erpcolorname order by j_no, acol"),
