@@ -147,7 +147,7 @@ TEST_F(WorksheetTest, MainWindowEntriesSetTheBoardsMode)
 TEST_F(WorksheetTest, WaitingForPackingLeavesOutQnsOnNotices)
 {
     ASSERT_NE(openBoard(), nullptr);
-    exec("insert into tbl_kesto_rwo (seq, dseq, j_no, j2_job, rwo, acol) values (77, 1, 'CUSD-004', 'W7', '1/1', '07')");
+    exec("insert into tbl_kesto_rwo (seq, dseq, j_no, j2_job, rwo, acol) values (9077, 1, 'CUSD-004', 'W7', '1/1', '07')");
     BoardControls u = ctl();
     setFty("ZZ");
     auto* from = b()->findChild<DateEdit*>("DateEdit3");
