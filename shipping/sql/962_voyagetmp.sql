@@ -1,7 +1,10 @@
 -- Manifest detail by RWO colour under a run stamp: one row per packing line
--- of a manifest with the stage quantities of its colour's slot QNs.
+-- of a manifest with the stage quantities of its colour's slot QNs. The rows
+-- are the filling connection's own work data (its readers run on the same
+-- connection), so they are kept per connection and never written to the
+-- database file.
 
-create table tbl_kesto_voyage_tmp (
+create global temporary table tbl_kesto_voyage_tmp (
   tm       timestamp not null,
   seq      integer not null,
   seq1     integer not null,
@@ -43,27 +46,47 @@ create table tbl_kesto_voyage_tmp (
   fqcdt    date,
   pt2dt    date,
   constraint pk_tbl_kesto_voyage_tmp primary key (tm, seq, seq1, dseq)
-);
+) on commit preserve rows;
 
 set term ^ ;
 
--- The rows of manifest (x2, x3) under stamp x1. A colour's stage figures are,
--- over its size lines and slots, the smaller of the slot QN's ledger quantity
--- and the slot's share; sewn and T2 go by the QN's plant (SC, GG, any other
--- SL). They and the notice's sample, defect and lost of the colour stand on
--- the colour's first packing line only, so a colour split by customer PO is
--- counted once. x4 = 1 lowers qty and bal by what earlier notices of the
--- plant shipped of the colour. The packing lines are written first; one pass
--- over the manifest's slots then adds each slot to its colour's row.
-create or alter procedure sp_kesto_voyagetmp_fill (x1 timestamp, x2 integer, x3 integer, x4 smallint)
+-- The manifests of a run: one manifest (x1, x2) or, x1 null, every manifest
+-- of the notices of plant x3 ("GX": GG and RX; empty: all), year x4 and week
+-- x5; notices without a number are left out.
+create or alter procedure sp_kesto_voyagetmp_list (x1 integer, x2 integer, x3 varchar(10), x4 integer, x5 integer)
+returns (seq integer, seq1 integer, tplant varchar(10), kesto varchar(20), voyn varchar(20), shpm varchar(20),
+         exfty date, extm time)
+as
+begin
+  if (x1 is not null) then
+    for select v.seq, v.seq1, m.tplant, m.kesto, v.voyn, v.shpm, v.exfty, v.extm
+        from tbl_kesto_voyage_m v join tbl_kesto_m m on m.seq = v.seq
+        where v.seq = :x1 and v.seq1 = :x2 and m.kesto is not null
+        into :seq, :seq1, :tplant, :kesto, :voyn, :shpm, :exfty, :extm
+    do
+      suspend;
+  else
+    for select v.seq, v.seq1, m.tplant, m.kesto, v.voyn, v.shpm, v.exfty, v.extm
+        from tbl_kesto_voyage_m v join tbl_kesto_m m on m.seq = v.seq
+        where m.wk = :x5 and extract(year from m.exfty) = :x4 and m.kesto is not null
+          and (coalesce(:x3, '') = '' or m.tplant = :x3 or (:x3 = 'GX' and m.tplant in ('GG', 'RX')))
+        order by v.seq, v.seq1
+        into :seq, :seq1, :tplant, :kesto, :voyn, :shpm, :exfty, :extm
+    do
+      suspend;
+end^
+
+-- The slots of manifest (x2, x3) added to its rows under stamp x1. A colour's
+-- stage figures are, over its size lines and slots, the smaller of the slot
+-- QN's ledger quantity and the slot's share; sewn and T2 go by the QN's plant
+-- (SC, GG, any other SL). They stand on the colour's first packing line
+-- only, so a colour split by customer PO is counted once. x4 = 1 lowers qty
+-- and bal by what earlier notices of the plant shipped of the colour.
+create or alter procedure sp_kesto_voyagetmp_slots (x1 timestamp, x2 integer, x3 integer, x4 smallint)
 as
 declare variable plant varchar(10);
 declare variable kesto varchar(20);
 declare variable hexfty date;
-declare variable voyn varchar(20);
-declare variable shpm varchar(20);
-declare variable exfty date;
-declare variable extm time;
 declare variable d integer;
 declare variable ordl integer;
 declare variable did integer;
@@ -92,35 +115,6 @@ declare variable rb varchar(20);
 declare variable req integer;
 begin
   select kesto, tplant, exfty from tbl_kesto_m where seq = :x2 into :kesto, :plant, :hexfty;
-  if (kesto is null or not exists (select 1 from tbl_kesto_voyage_m where seq = :x2 and seq1 = :x3)) then
-    exit;
-  select voyn, shpm, exfty, extm from tbl_kesto_voyage_m where seq = :x2 and seq1 = :x3
-    into :voyn, :shpm, :exfty, :extm;
-  insert into tbl_kesto_voyage_tmp (tm, seq, seq1, dseq, tplant, kesto, voyn, j_no, j2_job, cstyle, rwo, acol, shpm,
-    qty, sqty, pqty, t1qty, sqtysl, sqtygg, sqtysc, tsqty, t2qtysl, t2qtygg, t2qtysc, tt2qty, t3qty, aqqty, t4qty,
-    custpo, bdc, shpqty, spqty, lstqty, writeoff, bal, diff, exfty, extm, fqcdt, pt2dt)
-  select :x1, p.seq, p.seq1, p.dseq, :plant, :kesto, :voyn, p.j_no, p.j2_job, p.cstyle, p.rwo, p.acol, :shpm,
-         coalesce(p.qty, 0), coalesce(p.sqty, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, coalesce(p.t4qty, 0),
-         p.custpo,
-         (select first 1 r.bcn from tbl_kesto_voyage_rwo r where r.seq = p.seq and r.seq1 = p.seq1 and r.j_no = p.j_no
-            and r.j2_job = p.j2_job and r.rwo = p.rwo and r.acol = p.acol),
-         coalesce(p.shpqty, 0), 0, 0, 0, coalesce(p.bal, 0), coalesce(p.t4qty, 0) - coalesce(p.sqty, 0), :exfty, :extm,
-         p.fqcdt, p.pt2dt
-    from tbl_kesto_pack p where p.seq = :x2 and p.seq1 = :x3;
-  -- The notice's short shipment of each colour on its first packing line.
-  update tbl_kesto_voyage_tmp t set
-      spqty = (select coalesce(sum(w.spqty), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
-               and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol),
-      writeoff = (select coalesce(sum(w.writeoff), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
-                  and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol),
-      lstqty = (select coalesce(sum(w.lstqty), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
-                and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol)
-    where t.tm = :x1 and t.seq = :x2 and t.seq1 = :x3
-      and not exists (select 1 from tbl_kesto_voyage_tmp u where u.tm = t.tm and u.seq = t.seq and u.seq1 = t.seq1
-                      and u.dseq < t.dseq and u.j_no = t.j_no and u.j2_job = t.j2_job and u.rwo = t.rwo
-                      and u.acol = t.acol)
-      and exists (select 1 from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no and w.j2_job = t.j2_job
-                  and w.rwo = t.rwo and w.acol = t.acol);
   for select j_no, j2_job, ordline, rwo, acol, did, k, pline, qn, share from sp_kesto_slotrows(:x2, :x3)
       into :sj, :sjob, :ordl, :srwo, :sacol, :did, :k, :pl, :qn, :share
   do
@@ -160,43 +154,69 @@ begin
   end
 end^
 
--- One manifest (the report hub's manifest report).
-create or alter procedure sp_kesto_updvoyagetmp_sing (x1 timestamp, x2 integer, x3 integer)
-as
-begin
-  delete from tbl_kesto_voyage_tmp where tm = :x1;
-  delete from tbl_kesto_voyage_tmp where tm < dateadd(-7 day to current_timestamp);
-  execute procedure sp_kesto_voyagetmp_fill(:x1, :x2, :x3, 0);
-end^
-
--- Every manifest of the notices of a plant ("GX": GG and RX; empty: all),
--- year and week (x5 = 1: earlier shipments deducted).
-create or alter procedure sp_kesto_voyagetmp_week (x1 timestamp, x2 varchar(10), x3 integer, x4 integer, x5 smallint)
+-- The rows of a run under stamp x1 (the stamp's earlier rows and week-old
+-- runs go first): one per packing line of the manifests sp_kesto_voyagetmp_list
+-- gives for (x2 .. x6), written in one statement; the notice's short shipment
+-- of each colour on the colour's first packing line; then each manifest's
+-- slots (x7 = 1: earlier shipments deducted).
+create or alter procedure sp_kesto_voyagetmp_run (x1 timestamp, x2 integer, x3 integer, x4 varchar(10), x5 integer,
+                                                  x6 integer, x7 smallint)
 as
 declare variable s integer;
 declare variable s1 integer;
 begin
   delete from tbl_kesto_voyage_tmp where tm = :x1;
   delete from tbl_kesto_voyage_tmp where tm < dateadd(-7 day to current_timestamp);
-  for select v.seq, v.seq1 from tbl_kesto_voyage_m v join tbl_kesto_m m on m.seq = v.seq
-      where m.wk = :x4 and extract(year from m.exfty) = :x3
-        and (coalesce(:x2, '') = '' or m.tplant = :x2 or (:x2 = 'GX' and m.tplant in ('GG', 'RX')))
-      order by v.seq, v.seq1
-      into :s, :s1
-  do
-    execute procedure sp_kesto_voyagetmp_fill(:x1, :s, :s1, :x5);
+  insert into tbl_kesto_voyage_tmp (tm, seq, seq1, dseq, tplant, kesto, voyn, j_no, j2_job, cstyle, rwo, acol, shpm,
+    qty, sqty, pqty, t1qty, sqtysl, sqtygg, sqtysc, tsqty, t2qtysl, t2qtygg, t2qtysc, tt2qty, t3qty, aqqty, t4qty,
+    custpo, bdc, shpqty, spqty, lstqty, writeoff, bal, diff, exfty, extm, fqcdt, pt2dt)
+  select :x1, p.seq, p.seq1, p.dseq, v.tplant, v.kesto, v.voyn, p.j_no, p.j2_job, p.cstyle, p.rwo, p.acol, v.shpm,
+         coalesce(p.qty, 0), coalesce(p.sqty, 0), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, coalesce(p.t4qty, 0),
+         p.custpo,
+         (select first 1 r.bcn from tbl_kesto_voyage_rwo r where r.seq = p.seq and r.seq1 = p.seq1 and r.j_no = p.j_no
+            and r.j2_job = p.j2_job and r.rwo = p.rwo and r.acol = p.acol),
+         coalesce(p.shpqty, 0), 0, 0, 0, coalesce(p.bal, 0), coalesce(p.t4qty, 0) - coalesce(p.sqty, 0), v.exfty, v.extm,
+         p.fqcdt, p.pt2dt
+    from sp_kesto_voyagetmp_list(:x2, :x3, :x4, :x5, :x6) v
+    join tbl_kesto_pack p on p.seq = v.seq and p.seq1 = v.seq1;
+  -- The notice's short shipment of each colour on its first packing line.
+  update tbl_kesto_voyage_tmp t set
+      spqty = (select coalesce(sum(w.spqty), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
+               and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol),
+      writeoff = (select coalesce(sum(w.writeoff), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
+                  and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol),
+      lstqty = (select coalesce(sum(w.lstqty), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
+                and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol)
+    where t.tm = :x1
+      and exists (select 1 from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no and w.j2_job = t.j2_job
+                  and w.rwo = t.rwo and w.acol = t.acol)
+      and not exists (select 1 from tbl_kesto_voyage_tmp u where u.tm = t.tm and u.seq = t.seq and u.seq1 = t.seq1
+                      and u.dseq < t.dseq and u.j_no = t.j_no and u.j2_job = t.j2_job and u.rwo = t.rwo
+                      and u.acol = t.acol);
+  -- Slots stand on the manifests' heading rows.
+  for select v.seq, v.seq1 from sp_kesto_voyagetmp_list(:x2, :x3, :x4, :x5, :x6) v
+      where exists (select 1 from tbl_kesto_voyage_h h where h.seq = v.seq and h.seq1 = v.seq1)
+      into :s, :s1 do
+    execute procedure sp_kesto_voyagetmp_slots(:x1, :s, :s1, :x7);
+end^
+
+-- One manifest (the report hub's manifest report).
+create or alter procedure sp_kesto_updvoyagetmp_sing (x1 timestamp, x2 integer, x3 integer)
+as
+begin
+  execute procedure sp_kesto_voyagetmp_run(:x1, :x2, :x3, null, null, null, 0);
 end^
 
 create or alter procedure sp_kesto_updvoyagetmp (x1 timestamp, x2 varchar(10), x3 integer, x4 integer)
 as
 begin
-  execute procedure sp_kesto_voyagetmp_week(:x1, :x2, :x3, :x4, 0);
+  execute procedure sp_kesto_voyagetmp_run(:x1, null, null, :x2, :x3, :x4, 0);
 end^
 
 create or alter procedure sp_kesto_updvoyagetmp_minusshp (x1 timestamp, x2 varchar(10), x3 integer, x4 integer)
 as
 begin
-  execute procedure sp_kesto_voyagetmp_week(:x1, :x2, :x3, :x4, 1);
+  execute procedure sp_kesto_voyagetmp_run(:x1, null, null, :x2, :x3, :x4, 1);
 end^
 
 set term ; ^
