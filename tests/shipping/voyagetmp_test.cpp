@@ -10,6 +10,8 @@
 #include "platform/report/report.h"
 
 #include <QCheckBox>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QComboBox>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -80,6 +82,35 @@ TEST_F(VoyageTmp, RowsPerPackingLineByPlantAndWeek)
     run("execute procedure sp_kesto_updvoyagetmp_sing(:x1, 1, 2)", {tm});
     run("execute procedure sp_kesto_updvoyagetmp_sing(:x1, 1, 2)", {tm});
     EXPECT_EQ(rows(tm), "1/2/1 SL 40 0 0-0-0");
+}
+
+// The work rows belong to the connection that filled them: a second user's
+// run under the same stamp neither sees nor replaces the first user's rows.
+TEST_F(VoyageTmp, RowsStayWithTheConnectionThatFilledThem)
+{
+    const QDateTime tm(QDate(2024, 2, 10), QTime(9, 0));
+    run("execute procedure sp_kesto_updvoyagetmp(:x1, 'SL', 2024, 5)", {tm});
+    const QString mine = rows(tm);
+    const QString name = QStringLiteral("voyagetmp_other");
+    {
+        QSqlDatabase other = Databases::openExtra(dbs_->schedulingConfig(), name);
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("select count(*) from tbl_kesto_voyage_tmp")) << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 0);
+        ASSERT_TRUE(q.prepare("execute procedure sp_kesto_updvoyagetmp(?, 'GX', 2024, 5)"));
+        q.addBindValue(tm);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec("select count(*), sum(t4qty) from tbl_kesto_voyage_tmp"));
+        ASSERT_TRUE(q.next());
+        EXPECT_EQ(q.value(0).toInt(), 2);
+        EXPECT_EQ(q.value(1).toInt(), 48);
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    EXPECT_EQ(rows(tm), mine);
+    EXPECT_EQ(mine, QStringLiteral("1/1/1 SL 90 -10 4-4-3 | 1/1/2 SL 50 0 0-0-0 | 1/1/3 SL 85 5 0-0-0 | 1/2/1 SL 40 0 0-0-0"));
 }
 
 class HubDetail : public VoyageTmp {
