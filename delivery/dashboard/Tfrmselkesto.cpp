@@ -216,17 +216,19 @@ void Tfrmselkesto::BitBtn1Click()
 
 void Tfrmselkesto::fillRun(const QList<int>& seqs, bool minusShipped, const QDateTime& tm, const QString& runKey)
 {
-    ClientDataSet manifests, fill;
-    manifests.KeepPrepared = true;
+    // The run's notices go to the server as lists of numbers, a few hundred
+    // a call, all in one unit of work: a notice with manifests gets a row per
+    // manifest, one without a row of its own.
+    constexpr int kNoticesPerCall = 500;
+    ClientDataSet fill;
     fill.KeepPrepared = true;
     FbWork unit(fill.database());
-    for (int seq : seqs) {
-        manifests.OpenWith(dashboard_sql::sql("hasManifest"), {seq});
-        const bool perManifest = !manifests.IsEmpty();
-        const SqlText& text = perManifest
-                                  ? (minusShipped ? dashboard_sql::sql("fill1NewMinus") : dashboard_sql::sql("fill1New"))
-                                  : (minusShipped ? dashboard_sql::sql("fillNewMinus") : dashboard_sql::sql("fillNew"));
-        fill.ExecuteWith(text, {tm, seq, runKey});
+    for (qsizetype from = 0; from < seqs.size(); from += kNoticesPerCall) {
+        QStringList numbers;
+        for (qsizetype i = from; i < qMin(from + kNoticesPerCall, seqs.size()); ++i)
+            numbers << QString::number(seqs[i]);
+        fill.ExecuteWith(dashboard_sql::sql("fillRun"),
+                         {tm, numbers.join(QLatin1Char(',')), runKey, minusShipped ? 1 : 0});
     }
     unit.commit();
 }

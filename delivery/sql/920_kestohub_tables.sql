@@ -62,6 +62,36 @@ create table tbl_kesto_wksum (
 create index ix_tbl_kesto_wksum_tmc on tbl_kesto_wksum (tmc);
 create index ix_tbl_kesto_wksum_seq on tbl_kesto_wksum (seq, tm);
 
+-- A dashboard run while it is filled (one transaction): its notices and
+-- their units (the notice, or each of its manifests).
+create global temporary table tmp_kesto_wksum_seq (
+  seq integer not null,
+  constraint pk_tmp_kesto_wksum_seq primary key (seq)
+) on commit delete rows;
+
+create global temporary table tmp_kesto_wksum_unit (
+  seq    integer not null,
+  s1     integer not null,
+  kesto  varchar(20),
+  wk     integer,
+  cust   varchar(5),
+  tplant varchar(10),
+  hexfty date,
+  stt    varchar(50),
+  bcn    varchar(20),
+  shpm   varchar(20),
+  exfty  date,
+  extm   time,
+  ver    varchar(10),
+  memo1  varchar(100),
+  qty    integer,
+  sqty   integer,
+  rqty   integer,
+  c1     integer,
+  early  smallint,
+  constraint pk_tmp_kesto_wksum_unit primary key (seq, s1)
+) on commit delete rows;
+
 -- Logistic information of a notice: one row per manifest, project and PO.
 create table tbl_kesto_log_info (
   tm      timestamp not null,
@@ -142,3 +172,6 @@ create table tbl_kesto_extable (
 
 -- The dashboard and its stage marks find a slot's QN by its line and number.
 create index ix_tblshedule_cwono1 on tblshedule (cwono1);
+
+-- The dashboard sums the write-off of earlier notices by RWO colour.
+create index ix_tbl_kesto_writeoff_rwo on tbl_kesto_writeoff (j2_job, rwo, acol);

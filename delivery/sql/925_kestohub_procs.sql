@@ -364,23 +364,31 @@ begin
   end
 end^
 
--- One run row of the weekly dashboard for a notice (x4 = 0) or for each of its
--- manifests (x4 = 1), under the stamp x1 and run key x3; x5 = 1 deducts what
--- earlier notices shipped on the same CWOs. Stage figures are, over sizes and
--- slots, the smaller of the slot QN's ledger quantity and the slot's share;
--- sewn and T2 split by the QN's line: SC workshops (or plant SC), RX/GG, the
--- rest the own plant. eqty counts the rounds that name the notice (and the
--- manifest); shpqty the rounds that name an earlier notice of the plant.
--- cap, psah, pval and eval have no source here and stay 0.
-create or alter procedure sp_kesto_wksum_fill (x1 timestamp, x2 integer, x3 varchar(20), x4 smallint, x5 smallint)
+-- The weekly dashboard rows of a run under the stamp x1 and run key x3 for
+-- the notices listed in x2 (numbers apart by commas): one row per notice
+-- (x4 = 0), per manifest (x4 = 1), or per manifest when the notice has any
+-- and else for the notice (x4 null); x5 = 1 deducts what earlier notices
+-- shipped on the same CWOs. Stage figures are, over sizes and slots, the
+-- smaller of the slot QN's ledger quantity and the slot's share; sewn and T2
+-- split by the QN's line: SC workshops (or plant SC), RX/GG, the rest the own
+-- plant. eqty counts the rounds that name the notice (and the manifest);
+-- shpqty the rounds that name an earlier notice of the plant. cap, psah,
+-- pval and eval have no source here and stay 0. The run's notices and units
+-- are gathered by set statements; each unit's slots are then summed by one
+-- statement and its row written.
+create or alter procedure sp_kesto_wksum_run (x1 timestamp, x2 varchar(8000), x3 varchar(20), x4 smallint, x5 smallint)
 as
+declare variable p integer;
+declare variable q integer;
+declare variable x2len integer;
+declare variable s integer;
+declare variable s1 integer;
 declare variable kesto varchar(20);
 declare variable wk integer;
 declare variable cust varchar(5);
 declare variable plant varchar(10);
 declare variable hexfty date;
 declare variable stt varchar(50);
-declare variable s1 integer;
 declare variable bcn varchar(20);
 declare variable shpm varchar(20);
 declare variable exfty date;
@@ -390,6 +398,8 @@ declare variable memo1 varchar(100);
 declare variable qty integer;
 declare variable rqty integer;
 declare variable sqty integer;
+declare variable c1 integer;
+declare variable early smallint;
 declare variable pk integer;
 declare variable t1 integer;
 declare variable sewq integer;
@@ -404,32 +414,6 @@ declare variable shp integer;
 declare variable sewall integer;
 declare variable ssah double precision;
 declare variable tsah double precision;
-declare variable jno varchar(20);
-declare variable job varchar(10);
-declare variable ordl integer;
-declare variable rwo varchar(10);
-declare variable acol varchar(4);
-declare variable did integer;
-declare variable k integer;
-declare variable pl varchar(10);
-declare variable qn varchar(25);
-declare variable share integer;
-declare variable qseq integer;
-declare variable shop varchar(10);
-declare variable qplant varchar(10);
-declare variable tmu double precision;
-declare variable ltq integer;
-declare variable lt1 integer;
-declare variable lts integer;
-declare variable lt2 integer;
-declare variable lt3 integer;
-declare variable laq integer;
-declare variable lte integer;
-declare variable own smallint;
-declare variable rk varchar(20);
-declare variable rb varchar(20);
-declare variable req integer;
-declare variable c1 integer;
 declare variable sp1 integer;
 declare variable wo1 integer;
 declare variable ls1 integer;
@@ -444,96 +428,120 @@ declare variable bs1 integer;
 declare variable diff integer;
 declare variable dp double precision;
 begin
-  delete from tbl_kesto_wksum where tm = :x1 and seq = :x2;
+  delete from tmp_kesto_wksum_unit;
+  delete from tmp_kesto_wksum_seq;
+  x2len = char_length(coalesce(x2, ''));
+  p = 1;
+  while (p <= x2len) do
+  begin
+    q = position(',', x2, p);
+    if (q = 0) then
+      q = x2len + 1;
+    if (q > p) then
+    begin
+      s = cast(trim(substring(x2 from p for q - p)) as integer);
+      update or insert into tmp_kesto_wksum_seq (seq) values (:s) matching (seq);
+    end
+    p = q + 1;
+  end
+  delete from tbl_kesto_wksum w where w.tm = :x1 and exists (select 1 from tmp_kesto_wksum_seq t where t.seq = w.seq);
   delete from tbl_kesto_wksum where tm < dateadd(-7 day to current_timestamp);
-  select kesto, wk, cust, tplant, exfty, stt from tbl_kesto_m where seq = :x2
-    into :kesto, :wk, :cust, :plant, :hexfty, :stt;
-  if (kesto is null) then
-    exit;
-  for select 0, null, null, :hexfty, null, null, null from rdb$database where coalesce(:x4, 0) = 0
-      union all
-      select seq1, voyn, shpm, exfty, extm, ver, memo1 from tbl_kesto_voyage_m where seq = :x2 and coalesce(:x4, 0) = 1
-      into :s1, :bcn, :shpm, :exfty, :extm, :ver, :memo1
+  -- The units with their notice and RWO totals.
+  insert into tmp_kesto_wksum_unit (seq, s1, kesto, wk, cust, tplant, hexfty, stt, exfty, early, qty, sqty, rqty, c1)
+    select m.seq, 0, m.kesto, m.wk, m.cust, m.tplant, m.exfty, m.stt, m.exfty, 0,
+           (select coalesce(sum(d.qty), 0) from tbl_kesto_d d where d.seq = m.seq),
+           (select coalesce(sum(d.sqty), 0) from tbl_kesto_d d where d.seq = m.seq),
+           (select coalesce(sum(r.qty), 0) from tbl_kesto_rwo r where r.seq = m.seq),
+           (select count(*) from tbl_kesto_rwo r where r.seq = m.seq)
+      from tmp_kesto_wksum_seq t join tbl_kesto_m m on m.seq = t.seq
+      where m.kesto is not null
+        and (:x4 = 0 or (:x4 is null and not exists (select 1 from tbl_kesto_voyage_m v where v.seq = m.seq)));
+  insert into tmp_kesto_wksum_unit (seq, s1, kesto, wk, cust, tplant, hexfty, stt, bcn, shpm, exfty, extm, ver, memo1,
+                                    early, qty, sqty, rqty, c1)
+    select m.seq, v.seq1, m.kesto, m.wk, m.cust, m.tplant, m.exfty, m.stt, v.voyn, v.shpm, v.exfty, v.extm, v.ver,
+           v.memo1,
+           iif(exists (select 1 from tbl_kesto_voyage_m e where e.seq = v.seq and e.seq1 < v.seq1), 1, 0),
+           (select coalesce(sum(d.qty), 0) from tbl_kesto_voyage_d d where d.seq = v.seq and d.seq1 = v.seq1),
+           (select coalesce(sum(d.sqty), 0) from tbl_kesto_voyage_d d where d.seq = v.seq and d.seq1 = v.seq1),
+           (select coalesce(sum(r.qty), 0) from tbl_kesto_rwo r where r.seq = v.seq
+              and exists (select 1 from tbl_kesto_voyage_d d where d.seq = r.seq and d.seq1 = v.seq1
+                          and d.j2_job = r.j2_job and d.rwo = r.rwo and d.acol = r.acol)),
+           (select count(*) from tbl_kesto_rwo r where r.seq = v.seq
+              and exists (select 1 from tbl_kesto_voyage_d d where d.seq = r.seq and d.seq1 = v.seq1
+                          and d.j2_job = r.j2_job and d.rwo = r.rwo and d.acol = r.acol))
+      from tmp_kesto_wksum_seq t join tbl_kesto_m m on m.seq = t.seq join tbl_kesto_voyage_m v on v.seq = m.seq
+      where m.kesto is not null and (:x4 = 1 or :x4 is null);
+  for select seq, s1, kesto, wk, cust, tplant, hexfty, stt, bcn, shpm, exfty, extm, ver, memo1, qty, sqty, rqty, c1,
+             early
+      from tmp_kesto_wksum_unit
+      into :s, :s1, :kesto, :wk, :cust, :plant, :hexfty, :stt, :bcn, :shpm, :exfty, :extm, :ver, :memo1, :qty, :sqty,
+           :rqty, :c1, :early
   do
   begin
-    pk = 0; t1 = 0; sewq = 0; sewsc = 0; t2sl = 0; t2gg = 0; t2sc = 0; t3 = 0; aq = 0; eqty = 0; shp = 0;
-    sewall = 0; ssah = 0; tsah = 0;
-    if (s1 = 0) then
-    begin
-      select coalesce(sum(qty), 0), coalesce(sum(sqty), 0) from tbl_kesto_d where seq = :x2 into :qty, :sqty;
-      select coalesce(sum(qty), 0), count(*) from tbl_kesto_rwo where seq = :x2 into :rqty, :c1;
-    end
-    else
-    begin
-      select coalesce(sum(qty), 0), coalesce(sum(sqty), 0) from tbl_kesto_voyage_d where seq = :x2 and seq1 = :s1
-        into :qty, :sqty;
-      select coalesce(sum(r.qty), 0), count(*) from tbl_kesto_rwo r where r.seq = :x2
-        and exists (select 1 from tbl_kesto_voyage_d v where v.seq = r.seq and v.seq1 = :s1 and v.j2_job = r.j2_job
-                    and v.rwo = r.rwo and v.acol = r.acol)
-        into :rqty, :c1;
-    end
-    for select j_no, j2_job, ordline, rwo, acol, did, k, pline, qn, share from sp_kesto_slotrows(:x2, :s1)
-        into :jno, :job, :ordl, :rwo, :acol, :did, :k, :pl, :qn, :share
-    do
-    begin
-      qseq = null;
-      -- The QN by its number (its index); led by the line, every QN of the
-      -- line was read for each slot.
-      select first 1 seq, tshop, tplant, coalesce(tmu, 0) from tblshedule where pline || '' = :pl and cwono1 = :qn
-        into :qseq, :shop, :qplant, :tmu;
-      if (qseq is not null) then
-      begin
-        ltq = 0; lt1 = 0; lts = 0; lt2 = 0; lt3 = 0; laq = 0; lte = 0;
-        select coalesce(tqty, 0), coalesce(ttqty, 0), coalesce(tsqty, 0), coalesce(tpqty, 0), coalesce(tfqty, 0),
-               coalesce(aq_qty, 0), coalesce(teqty, 0)
-          from tbl_lwo where pline = :pl and seq = :qseq and did = :did
-          into :ltq, :lt1, :lts, :lt2, :lt3, :laq, :lte;
-        pk = pk + minvalue(ltq, share);
-        t1 = t1 + minvalue(lt1, share);
-        t3 = t3 + minvalue(lt3, share);
-        aq = aq + minvalue(laq, share);
-        ssah = ssah + share * tmu;
-        tsah = tsah + minvalue(lte, share) * tmu;
-        if (upper(coalesce(shop, '')) = 'SC' or upper(coalesce(qplant, '')) = 'SC') then
-        begin
-          sewsc = sewsc + minvalue(lts, share);
-          t2sc = t2sc + minvalue(lt2, share);
-        end
-        else
-        begin
-          sewq = sewq + minvalue(lts, share);
-          if (upper(coalesce(qplant, '')) in ('GG', 'RX')) then
-            t2gg = t2gg + minvalue(lt2, share);
-          else
-            t2sl = t2sl + minvalue(lt2, share);
-        end
-        -- A size line on several manifests counts its earlier shipments once.
-        own = 1;
-        if (s1 > 0 and exists (select 1 from tbl_kesto_voyage_d v where v.seq = :x2 and v.seq1 < :s1
-                               and v.j_no = :jno and v.j2_job = :job and v.ordline = :ordl and v.rwo = :rwo
-                               and v.acol = :acol and v.did = :did)) then
-          own = 0;
-        if (own = 1) then
-          sewall = sewall + lts;
-        for select kesto, bcn, eq from sp_kesto_lworounds(:pl, :qseq, :did) into :rk, :rb, :req do
-        begin
-          if (rk = kesto) then
-          begin
-            if (s1 = 0 or rb = bcn) then
-              eqty = eqty + req;
-          end
-          else if (own = 1 and exists (select 1 from tbl_kesto_m e where e.kesto = :rk and e.tplant = :plant
-                                       and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :x2)))) then
-            shp = shp + req;
-        end
-      end
-    end
+    -- The unit's slots whose QN is found (by its number) with the QN's
+    -- ledger size line (0 when it has none) and its rounds, summed in slot
+    -- order. A size line also on an earlier manifest of the notice counts
+    -- its earlier shipments there only (own 0).
+    select coalesce(sum(minvalue(x.ltq, x.share)), 0), coalesce(sum(minvalue(x.lt1, x.share)), 0),
+           coalesce(sum(minvalue(x.lt3, x.share)), 0), coalesce(sum(minvalue(x.laq, x.share)), 0),
+           coalesce(sum(iif(x.sc = 0, minvalue(x.lts, x.share), 0)), 0),
+           coalesce(sum(iif(x.sc = 1, minvalue(x.lts, x.share), 0)), 0),
+           coalesce(sum(iif(x.sc = 0 and x.gg = 0, minvalue(x.lt2, x.share), 0)), 0),
+           coalesce(sum(iif(x.sc = 0 and x.gg = 1, minvalue(x.lt2, x.share), 0)), 0),
+           coalesce(sum(iif(x.sc = 1, minvalue(x.lt2, x.share), 0)), 0),
+           coalesce(sum(x.share * x.tmu), 0), coalesce(sum(minvalue(x.lte, x.share) * x.tmu), 0),
+           coalesce(sum(iif(x.own = 1, x.lts, 0)), 0), coalesce(sum(x.eown), 0), coalesce(sum(iif(x.own = 1, x.eoth, 0)), 0)
+      from (select r.share, coalesce(q.tmu, 0) tmu,
+                   iif(upper(coalesce(q.tshop, '')) = 'SC' or upper(coalesce(q.tplant, '')) = 'SC', 1, 0) sc,
+                   iif(upper(coalesce(q.tplant, '')) in ('GG', 'RX'), 1, 0) gg,
+                   iif(:s1 > 0, iif(exists (select 1 from tbl_kesto_voyage_d v where v.seq = :s and v.seq1 < :s1
+                                                and v.j_no = r.j_no and v.j2_job = r.j2_job and v.ordline = r.ordline
+                                                and v.rwo = r.rwo and v.acol = r.acol and v.did = r.did), 0, 1), 1) own,
+                   coalesce(l.tqty, 0) ltq, coalesce(l.ttqty, 0) lt1, coalesce(l.tsqty, 0) lts,
+                   coalesce(l.tpqty, 0) lt2, coalesce(l.tfqty, 0) lt3, coalesce(l.aq_qty, 0) laq,
+                   coalesce(l.teqty, 0) lte,
+                   iif(l.ekesto1 > '' and l.ekesto1 = :kesto and (:s1 = 0 or l.bcn1 = :bcn), coalesce(l.eq1, 0), 0)
+                   + iif(l.ekesto2 > '' and l.ekesto2 = :kesto and (:s1 = 0 or l.bcn2 = :bcn), coalesce(l.eq2, 0), 0)
+                   + iif(l.ekesto3 > '' and l.ekesto3 = :kesto and (:s1 = 0 or l.bcn3 = :bcn), coalesce(l.eq3, 0), 0)
+                   + iif(l.ekesto4 > '' and l.ekesto4 = :kesto and (:s1 = 0 or l.bcn4 = :bcn), coalesce(l.eq4, 0), 0)
+                   + iif(l.ekesto5 > '' and l.ekesto5 = :kesto and (:s1 = 0 or l.bcn5 = :bcn), coalesce(l.eq5, 0), 0)
+                   + iif(l.ekesto6 > '' and l.ekesto6 = :kesto and (:s1 = 0 or l.bcn6 = :bcn), coalesce(l.eq6, 0), 0)
+                   + iif(l.ekesto7 > '' and l.ekesto7 = :kesto and (:s1 = 0 or l.bcn7 = :bcn), coalesce(l.eq7, 0), 0)
+                   + iif(l.ekesto8 > '' and l.ekesto8 = :kesto and (:s1 = 0 or l.bcn8 = :bcn), coalesce(l.eq8, 0), 0)
+                   + iif(l.ekesto9 > '' and l.ekesto9 = :kesto and (:s1 = 0 or l.bcn9 = :bcn), coalesce(l.eq9, 0), 0)
+                   + iif(l.ekesto10 > '' and l.ekesto10 = :kesto and (:s1 = 0 or l.bcn10 = :bcn), coalesce(l.eq10, 0), 0)
+                   + iif(l.ekesto11 > '' and l.ekesto11 = :kesto and (:s1 = 0 or l.bcn11 = :bcn), coalesce(l.eq11, 0), 0)
+                   + iif(l.ekesto12 > '' and l.ekesto12 = :kesto and (:s1 = 0 or l.bcn12 = :bcn), coalesce(l.eq12, 0), 0)
+                   + iif(l.ekesto13 > '' and l.ekesto13 = :kesto and (:s1 = 0 or l.bcn13 = :bcn), coalesce(l.eq13, 0), 0)
+                   + iif(l.ekesto14 > '' and l.ekesto14 = :kesto and (:s1 = 0 or l.bcn14 = :bcn), coalesce(l.eq14, 0), 0)
+                   + iif(l.ekesto15 > '' and l.ekesto15 = :kesto and (:s1 = 0 or l.bcn15 = :bcn), coalesce(l.eq15, 0), 0) eown,
+                   iif(l.ekesto1 > '' and l.ekesto1 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto1 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq1, 0), 0), 0)
+                   + iif(l.ekesto2 > '' and l.ekesto2 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto2 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq2, 0), 0), 0)
+                   + iif(l.ekesto3 > '' and l.ekesto3 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto3 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq3, 0), 0), 0)
+                   + iif(l.ekesto4 > '' and l.ekesto4 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto4 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq4, 0), 0), 0)
+                   + iif(l.ekesto5 > '' and l.ekesto5 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto5 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq5, 0), 0), 0)
+                   + iif(l.ekesto6 > '' and l.ekesto6 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto6 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq6, 0), 0), 0)
+                   + iif(l.ekesto7 > '' and l.ekesto7 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto7 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq7, 0), 0), 0)
+                   + iif(l.ekesto8 > '' and l.ekesto8 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto8 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq8, 0), 0), 0)
+                   + iif(l.ekesto9 > '' and l.ekesto9 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto9 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq9, 0), 0), 0)
+                   + iif(l.ekesto10 > '' and l.ekesto10 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto10 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq10, 0), 0), 0)
+                   + iif(l.ekesto11 > '' and l.ekesto11 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto11 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq11, 0), 0), 0)
+                   + iif(l.ekesto12 > '' and l.ekesto12 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto12 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq12, 0), 0), 0)
+                   + iif(l.ekesto13 > '' and l.ekesto13 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto13 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq13, 0), 0), 0)
+                   + iif(l.ekesto14 > '' and l.ekesto14 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto14 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq14, 0), 0), 0)
+                   + iif(l.ekesto15 > '' and l.ekesto15 <> :kesto, iif(exists (select 1 from tbl_kesto_m e where e.kesto = l.ekesto15 and e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))), coalesce(l.eq15, 0), 0), 0) eoth
+              from sp_kesto_slotrows(:s, :s1) r
+              join tblshedule q on q.cwono1 = r.qn and q.pline || '' = r.pline
+                and not exists (select 1 from tblshedule f where f.cwono1 = q.cwono1 and f.pline || '' = q.pline
+                                and f.seq < q.seq)
+              left join tbl_lwo l on l.pline = r.pline and l.seq = q.seq and l.did = r.did) x
+      into :pk, :t1, :t3, :aq, :sewq, :sewsc, :t2sl, :t2gg, :t2sc, :ssah, :tsah, :sewall, :eqty, :shp;
     -- Write-off figures: this notice's rows of the unit's size lines, and
     -- accumulated over this and the earlier notices on the same CWOs.
     select coalesce(sum(w.spqty), 0), coalesce(sum(w.writeoff), 0), coalesce(sum(w.lstqty), 0),
            coalesce(sum(w.hqty), 0), coalesce(sum(w.swing), 0)
       from tbl_kesto_writeoff w
-      where w.seq = :x2
+      where w.seq = :s
         and (:s1 = 0 or exists (select 1 from tbl_kesto_voyage_d v where v.seq = w.seq and v.seq1 = :s1
                                 and v.j_no = w.j_no and v.j2_job = w.j2_job and v.rwo = w.rwo and v.acol = w.acol
                                 and v.did = w.did
@@ -541,16 +549,15 @@ begin
                                                 and v2.seq1 < v.seq1 and v2.j_no = v.j_no and v2.j2_job = v.j2_job
                                                 and v2.rwo = v.rwo and v2.acol = v.acol and v2.did = v.did)))
       into :sp1, :wo1, :ls1, :h1, :sw;
-    select coalesce(sum(w.spqty), 0), coalesce(sum(w.writeoff), 0), coalesce(sum(w.lstqty), 0), coalesce(sum(w.hqty), 0)
-      from tbl_kesto_writeoff w join tbl_kesto_m e on e.seq = w.seq
-      where e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :x2))
-        and exists (select 1 from tbl_kesto_rwo r where r.seq = :x2 and r.j2_job = w.j2_job and r.rwo = w.rwo
-                    and r.acol = w.acol)
-      into :spa, :woa, :lsa, :ha;
-    if (s1 > 0 and exists (select 1 from tbl_kesto_voyage_m v where v.seq = :x2 and v.seq1 < :s1)) then
-    begin
-      spa = 0; woa = 0; lsa = 0; ha = 0;
-    end
+    spa = 0; woa = 0; lsa = 0; ha = 0;
+    if (early = 0) then
+      select coalesce(sum(w.spqty), 0), coalesce(sum(w.writeoff), 0), coalesce(sum(w.lstqty), 0),
+             coalesce(sum(w.hqty), 0)
+        from (select distinct j2_job, rwo, acol from tbl_kesto_rwo where seq = :s) r
+        join tbl_kesto_writeoff w on w.j2_job = r.j2_job and w.rwo = r.rwo and w.acol = r.acol
+        join tbl_kesto_m e on e.seq = w.seq
+        where e.tplant = :plant and (e.exfty < :hexfty or (e.exfty = :hexfty and e.seq < :s))
+        into :spa, :woa, :lsa, :ha;
     spa = spa + sp1; woa = woa + wo1; lsa = lsa + ls1; ha = ha + h1;
     if (coalesce(x5, 0) = 1) then
     begin
@@ -565,11 +572,18 @@ begin
       qty, rqty, sqty, pkqty, t1qty, sewquorin, sewsc, sewqty, t2sl, t2gg, t2sc, t2qty, t3qty, aqqty, eqty, shpqty,
       bal1, bal2, bw1, bs1, c1, diff, dp, spqty1, spqty, writeoff, writeoff1, lstqty1, lstqty, hqty1, hqty, swing,
       cap, psah, ssah, tsah, pval, eval)
-    values (:x1, :x3, :x2, :kesto, :s1, :bcn, :wk, :cust, :plant, :exfty, :extm, :shpm, :stt, :ver, :memo1,
+    values (:x1, :x3, :s, :kesto, :s1, :bcn, :wk, :cust, :plant, :exfty, :extm, :shpm, :stt, :ver, :memo1,
       :qty, :rqty, :sqty, :pk, :t1, :sewq, :sewsc, :sewq + :sewsc, :t2sl, :t2gg, :t2sc, :t2sl + :t2gg + :t2sc, :t3,
       :aq, :eqty, :shp, maxvalue(0, :qty - :shp - :eqty), :bal2, :bal2 - :bs1, :bs1, :c1, :diff, :dp, :sp1, :spa,
       :wo1, :woa, :ls1, :lsa, :h1, :ha, :sw, 0, 0, :ssah, :tsah, 0, 0);
   end
+end^
+
+-- One notice's run rows (x4 = 0: the notice; 1: each of its manifests).
+create or alter procedure sp_kesto_wksum_fill (x1 timestamp, x2 integer, x3 varchar(20), x4 smallint, x5 smallint)
+as
+begin
+  execute procedure sp_kesto_wksum_run(:x1, :x2, :x3, coalesce(:x4, 0), :x5);
 end^
 
 create or alter procedure sp_kesto_wksum_new (x1 timestamp, x2 integer, x3 varchar(20))

@@ -5,6 +5,8 @@
 // notice and the refreshes of the notice tools.
 #include "tests/delivery/kestofixture.h"
 
+#include "delivery/dashboard/Tfrmselkesto.h"
+
 #include <QDateTime>
 
 namespace kestohubprocs_tests {
@@ -127,6 +129,66 @@ TEST_F(KestoHubProcsTest, ManifestRowsSplitExFactoryByManifestNumber)
     EXPECT_EQ(value("select bcn || '/' || shpm from tbl_kesto_wksum where tm = :x1 and seq1 = 2", {tm}).toString(),
               QStringLiteral("M2/SWING"));
     EXPECT_TRUE(value("select tmc from tbl_kesto_wksum where tm = :x1 and seq1 = 1", {tm}).isNull());
+}
+
+// A dashboard run of several notices, sent to the server in lists of a few
+// hundred numbers: each notice's rows are the ones it gets alone (a row per
+// manifest, or one for the notice), a notice listed twice still once, and the
+// run's quantities add up to the size lines' and the rounds'.
+TEST_F(KestoHubProcsTest, RunOfManyNoticesGivesEachNoticeItsOwnRows)
+{
+    manifest(1, QStringLiteral("M1"), 60);
+    manifest(2, QStringLiteral("M2"), 40);
+    generate(2);
+    QList<int> seqs{1, 2};
+    for (int n = 0; n < 600; ++n)
+        seqs << 900000 + n;   // numbers of no notice, so the list spans two calls
+    seqs << 3 << 1;
+    const QDateTime tm = QDateTime::currentDateTime();
+    Tfrmselkesto::fillRun(seqs, false, tm, QStringLiteral("RUN1"));
+    EXPECT_EQ(value("select list(seq || '/' || seq1, ' ') from (select seq, seq1 from tbl_kesto_wksum where tm = :x1 "
+                    "and tmc = 'RUN1' order by seq, seq1)",
+                    {tm})
+                  .toString(),
+              QStringLiteral("1/1 1/2 2/0 3/0"));
+    // Each notice alone, under other stamps: every column the same.
+    const QDateTime one = tm.addSecs(-60), two = tm.addSecs(-120), three = tm.addSecs(-180);
+    run("execute procedure sp_kesto_wksum_1(:x1, 1)", {one});
+    run("execute procedure sp_kesto_wksum_1(:x1, 2)", {two});
+    run("execute procedure sp_kesto_wksum_1(:x1, 3)", {three});
+    QStringList cols;
+    for (const char* c : {"kesto", "bcn", "wk", "cust", "tplant", "exfty", "extm", "shpm", "stt", "ver", "memo1", "qty",
+                          "rqty", "sqty", "pkqty", "t1qty", "sewquorin", "sewsc", "sewqty", "t2sl", "t2gg", "t2sc", "t2qty",
+                          "t3qty", "aqqty", "eqty", "shpqty", "bal1", "bal2", "bw1", "bs1", "c1", "diff", "dp", "spqty1",
+                          "spqty", "writeoff", "writeoff1", "lstqty1", "lstqty", "hqty1", "hqty", "swing", "cap", "psah",
+                          "ssah", "tsah", "pval", "eval"})
+        cols << QStringLiteral("a.%1 is distinct from b.%1").arg(QLatin1String(c));
+    EXPECT_EQ(num(QStringLiteral("select count(*) from tbl_kesto_wksum a join tbl_kesto_wksum b on b.seq = a.seq and "
+                                 "b.seq1 = a.seq1 and b.tm in (:x2, :x3, :x4) where a.tm = :x1 and not (%1)")
+                      .arg(cols.join(QStringLiteral(" or "))),
+                  {tm, one, two, three}),
+              4);
+    // Before / after: the manifests' rows hold the notice quantity of every size line of the manifests once, the
+    // notice without manifests its own size lines, and the ex-factory rounds that name the notice once.
+    struct Sum { const char* what; const char* run; const char* source; };
+    const Sum sums[] = {
+        {"notice 1 sqty", "select sum(sqty) from tbl_kesto_wksum where tm = :x1 and seq = 1",
+         "select sum(sqty) from tbl_kesto_voyage_d where seq = 1"},
+        {"notice 2 qty", "select sum(qty) from tbl_kesto_wksum where tm = :x1 and seq = 2",
+         "select sum(qty) from tbl_kesto_d where seq = 2"},
+        {"notice 2 sqty", "select sum(sqty) from tbl_kesto_wksum where tm = :x1 and seq = 2",
+         "select coalesce(sum(sqty), 0) from tbl_kesto_d where seq = 2"},
+        {"notice 1 eqty", "select sum(eqty) from tbl_kesto_wksum where tm = :x1 and seq = 1",
+         "select sum(iif(ekesto1 = 'K-A' and bcn1 in ('M1', 'M2'), eq1, 0)) from tbl_lwo"},
+    };
+    for (const Sum& c : sums) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(num(QLatin1String(c.run), {tm}), num(QLatin1String(c.source)));
+    }
+    EXPECT_EQ(num("select sum(eqty) from tbl_kesto_wksum where tm = :x1 and seq = 1", {tm}), 40);
+    // The same run again replaces its rows.
+    Tfrmselkesto::fillRun(seqs, false, tm, QStringLiteral("RUN1"));
+    EXPECT_EQ(num("select count(*) from tbl_kesto_wksum where tm = :x1", {tm}), 4);
 }
 
 TEST_F(KestoHubProcsTest, StageMarksNeedEveryLedgerRowComplete)
