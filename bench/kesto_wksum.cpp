@@ -1,5 +1,5 @@
 // The weekly dashboard of 200 notices: the fill as Kesto Selection runs it
-// (sp_kesto_wksum_new for each notice, slots, stages, rounds) against a bare read of their size lines; the
+// (the run's notices in one server call: slots, stages, rounds) against a bare read of their size lines; the
 // print of the dashboard to PDF against its band look-ups (stage code and
 // stage marks per line), timed inside the same print.
 #include "bench/alternating.h"
