@@ -48,7 +48,9 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("Tfrmtransitflow2"), frmtransitflow2, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmtransitflow1"), frmtransitflow1, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmlwo_ip"), frmlwo_ip, {{FormOwner::None, ShowAs::Show, {}, false}});
-    WriteRegistry::add(QStringLiteral("notes.entryRow"), &LwoIpWrite, {QStringLiteral("*")}, LwoIpNotSaved());
+    // The entry rows are made by the server; the form updates their entries.
+    WriteRegistry::add(QStringLiteral("notes.entryRow"), &LwoIpWrite, LwoIpNotSaved() + LwoIpWrite().updateColumns(),
+                       LwoIpNotSaved());
     RegisterForm(QStringLiteral("Tfrmqn_sample"), frmqn_sample, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmrwosampleqty"), frmrwosampleqty, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmsample_kesto"), frmsample_kesto, {{FormOwner::None, ShowAs::Maximized, {}, false}});
