@@ -69,7 +69,8 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tworksheet1"), frmworksheet1,
                  {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("TfrmRWO"), frmRWO, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
-    // The board writes back its own clauses; the rest of a QN row is others'.
+    // The board writes back its own clauses; the rest of a QN row is others'. "*": the QN row
+    // is the table every area extends, which a list here would have to follow.
     WriteRegistry::add(QStringLiteral("board.qnRow"), &TblsheduleWrite, {QStringLiteral("*")}, {QStringLiteral("*")});
     WriteRegistry::add(QStringLiteral("board.stageMarks"), &SchStatusWrite);
     // The order lines come from the ERP import; the selection writes its marks.
