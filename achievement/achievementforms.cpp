@@ -13,9 +13,10 @@
 void registerAchievementForms()
 {
     // The ledger row save writes rows the day procedures make; it never inserts.
-    WriteRegistry::add(QStringLiteral("ledger.row"), &LedgerRowWrite, {QStringLiteral("*")}, LedgerRowNotSaved());
-    WriteRegistry::add(QStringLiteral("ledger.gaiRow"), &LedgerGaiRowWrite, {QStringLiteral("*")},
-                       LedgerRowNotSaved());
+    WriteRegistry::add(QStringLiteral("ledger.row"), &LedgerRowWrite,
+                       LedgerRowNotSaved() + LedgerRowWrite().updateColumns(), LedgerRowNotSaved());
+    WriteRegistry::add(QStringLiteral("ledger.gaiRow"), &LedgerGaiRowWrite,
+                       LedgerRowNotSaved() + LedgerGaiRowWrite().updateColumns(), LedgerRowNotSaved());
 
     // Forms the goal achievement index form opens before they are built.
     static const AwaitedForm gaiAwaited[] = {

@@ -28,7 +28,8 @@ void registerAppForms()
     const FormOwner app = FormOwner::Application, none = FormOwner::None;
     RegisterForm(QStringLiteral("Tfrmmm"), frmmm, {{app, ShowAs::Normal, QRect(0, 0, 273, 260), true}});
     RegisterForm(QStringLiteral("Tfrmqxgl"), frmqxgl, {{app, ShowAs::Normal, QRect(0, 0, 449, 372), true}});
-    // The rights r1..r14 of a user; the other columns of tbluser are not the form's own.
+    // The rights r1..r14 of a user; the other columns of tbluser are not the form's own. They
+    // stay "*": every area adds its rights as columns, which a list here would have to follow.
     WriteRegistry::add(QStringLiteral("admin.userRights"), &userRightsSave, {QStringLiteral("*")}, {QStringLiteral("*")});
     RegisterForm(QStringLiteral("Tfrmlogging"), frmlogging, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmhelp"), frmhelp, {{none, ShowAs::Show}});

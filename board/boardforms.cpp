@@ -69,11 +69,16 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tworksheet1"), frmworksheet1,
                  {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("TfrmRWO"), frmRWO, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
-    // The board writes back its own clauses; the rest of a QN row is others'.
+    // The board writes back its own clauses; the rest of a QN row is others'. "*": the QN row
+    // is the table every area extends, which a list here would have to follow.
     WriteRegistry::add(QStringLiteral("board.qnRow"), &TblsheduleWrite, {QStringLiteral("*")}, {QStringLiteral("*")});
     WriteRegistry::add(QStringLiteral("board.stageMarks"), &SchStatusWrite);
-    WriteRegistry::add(QStringLiteral("intake.sopSelection"), &sopSelectionWrite, {QStringLiteral("*")},
-                       {QStringLiteral("*")}, false, {{QStringLiteral("sopno"), QStringLiteral("S1")}});
+    // The order lines come from the ERP import; the selection writes its marks.
+    const QStringList sopOthers{"sopno", "customer", "cwo", "rid", "cwono1", "flag6", "cstyle", "artno", "qty", "iqty",
+                                "rqty", "crdt", "appdt", "fdt01", "ddt", "amenddate", "tplant", "flag1", "stat"};
+    WriteRegistry::add(QStringLiteral("intake.sopSelection"), &sopSelectionWrite,
+                       sopOthers + QStringList{"fdt", "exfty", "pline", "sel"}, sopOthers, false,
+                       {{QStringLiteral("sopno"), QStringLiteral("S1")}});
     RegisterForm(QStringLiteral("Tfrmworder"), frmworder, {{FormOwner::MainWindow, ShowAs::Show, {}, true}});
     RegisterForm(QStringLiteral("Tfrmcalcschedule"), frmcalcschedule, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmprintschedule"), frmprintschedule, {{FormOwner::None, ShowAs::Show}});
@@ -86,12 +91,18 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmqnhalt"), frmqnhalt, {{FormOwner::None, ShowAs::Show}});
     WriteRegistry::add(QStringLiteral("qnops.haltNote"), &qnops::haltNoteWrite);
     // Breakdown rows are made by the server (sp_genlwo_tmp / _halt); the windows write their quantities.
-    WriteRegistry::add(QStringLiteral("qnops.splitBreakdown"), &qnops::splitBreakdownWrite, {QStringLiteral("*")},
-                       {QStringLiteral("*")});
-    WriteRegistry::add(QStringLiteral("qnops.haltBreakdown"), &qnops::haltBreakdownWrite, {QStringLiteral("*")},
-                       {QStringLiteral("*")});
+    const QStringList splitOthers{"rwo", "psiz", "qty", "pqty", "tqty", "cmp", "ttqty", "tpqty", "tq3"};
+    WriteRegistry::add(QStringLiteral("qnops.splitBreakdown"), &qnops::splitBreakdownWrite, splitOthers, splitOthers);
+    const QStringList haltOthers{"rwo", "psiz", "qty",  "pqty", "tqty", "ttqty", "tsqty", "tpqty", "tip",
+                                 "tfqty", "taql", "cmp", "cmp1", "cmps", "cmp2", "cmpip", "cmp3", "cmpaql"};
+    WriteRegistry::add(QStringLiteral("qnops.haltBreakdown"), &qnops::haltBreakdownWrite, haltOthers, haltOthers);
     RegisterForm(QStringLiteral("Tfrmsewflow1"), frmsewflow1, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmsampleqty"), frmsampleqty, {{FormOwner::None, ShowAs::Show}});
+    // The sample rows come from sp_merovan_gensample; the breakdown writes four columns.
+    WriteRegistry::add(QStringLiteral("cellbuttons.sampleRow"), &sampleRowWrite,
+                       {"s_qty", "s_ddt", "s_addt", "s_adt", "s_swo", "j2_job", "acol", "s_fty", "s_spc", "s_adjdt",
+                        "s_fun", "s_add", "desc_en", "dept"},
+                       {"s_qty", "s_ddt", "s_swo", "j2_job", "acol", "s_adjdt", "s_fun", "s_add", "desc_en", "dept"});
     RegisterForm(QStringLiteral("TfrmItems_Stdby"), frmItems_Stdby, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("TfrmsT3_Reason"), frmsT3_Reason, {{FormOwner::None, ShowAs::Show}});
     WriteRegistry::add(QStringLiteral("picklists.itemsStandby"), &itemsStandbyWrite);
@@ -108,13 +119,18 @@ void registerBoardForms()
     RegisterForm(QStringLiteral("Tfrmprdprogress"), frmprdprogress, {{FormOwner::Application, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmfullyreleased"), frmfullyreleased,
                  {{FormOwner::Application, ShowAs::Maximized, {}, true}});
-    WriteRegistry::add(QStringLiteral("orderforms.jobRef"), &jobRefWrite, {QStringLiteral("*")},
-                       {"flag1", "dtso", "dtso1", "qty", "artno", "j2_job", "ddt", "customer"});
-    WriteRegistry::add(QStringLiteral("orderforms.period"), &periodWrite, {QStringLiteral("*")},
-                       {"sdt1", "sdt2", "sdt3", "sdt4", "sdt5", "sdt6", "sdt7", "sdt8", "sdt9"});
-    WriteRegistry::add(QStringLiteral("orderforms.matmatch"), &matmatchWrite, {QStringLiteral("*")},
-                       {QStringLiteral("*")}, false, {{QStringLiteral("j_no"), QStringLiteral("J1")}});
-    WriteRegistry::add(QStringLiteral("orderforms.wl1Match"), &wl1MatchWrite, {QStringLiteral("*")}, {"t_item"});
+    const QStringList jobRefOthers{"flag1", "dtso", "dtso1", "qty", "artno", "j2_job", "ddt", "customer"};
+    WriteRegistry::add(QStringLiteral("orderforms.jobRef"), &jobRefWrite, jobRefOthers + QStringList{"mb", "jobref"},
+                       jobRefOthers);
+    const QStringList periodOthers{"sdt1", "sdt2", "sdt3", "sdt4", "sdt5", "sdt6", "sdt7", "sdt8", "sdt9"};
+    WriteRegistry::add(QStringLiteral("orderforms.period"), &periodWrite, periodOthers + QStringList{"sdt", "edt"},
+                       periodOthers);
+    // The material rows come from the order import; the form writes their dates and figures.
+    const QStringList matmatchOthers{"j_no", "artno", "customer", "ddt", "flag1"};
+    WriteRegistry::add(QStringLiteral("orderforms.matmatch"), &matmatchWrite, matmatchOthers + matmatchWrite().updateColumns(),
+                       matmatchOthers, false, {{QStringLiteral("j_no"), QStringLiteral("J1")}});
+    WriteRegistry::add(QStringLiteral("orderforms.wl1Match"), &wl1MatchWrite, {"t_item", "t_date", "t_date1", "t_marks"},
+                       {"t_item"});
     WriteRegistry::add(QStringLiteral("orderforms.event"), &eventWrite);
     WriteRegistry::add(QStringLiteral("orderforms.pbItem"), &pbItemWrite, {}, {"t_cust"});
     WriteRegistry::add(QStringLiteral("orderforms.psItem"), &psItemWrite, {}, {"t_cust"});

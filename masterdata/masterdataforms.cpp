@@ -100,8 +100,10 @@ void registerMasterdataForms()
         lineNotWritten << QStringLiteral("wf%1").arg(i);
     WriteRegistry::add(QStringLiteral("lineinfo.line"), &lineinfo::lineWrite, lineNotWritten + QStringList{"line_seq"},
                        lineNotWritten, true);
-    WriteRegistry::add(QStringLiteral("lineinfo.gsdWorkforce"), &lineinfo::gsdWorkforceWrite, {QStringLiteral("*")},
-                       {"fty", "prod"}, true);
+    // The GSD rows are made by the server; page 2 updates their counts.
+    WriteRegistry::add(QStringLiteral("lineinfo.gsdWorkforce"), &lineinfo::gsdWorkforceWrite,
+                       QStringList{"fty", "prod"} + lineinfo::gsdWorkforceWrite().updateColumns(), {"fty", "prod"}, true);
+    WriteRegistry::add(QStringLiteral("lineinfo.mapping"), &lineinfo::lineMappingWrite);
 
     // Learning curves and PLC start phases
     RegisterForm(QStringLiteral("Tfrmftylearn"), frmftylearn, {{app, ShowAs::Maximized}});
@@ -208,8 +210,9 @@ void registerMasterdataForms()
     RegisterForm(QStringLiteral("Tfrmshift"), frmshift, {{app, ShowAs::Maximized, {}, true}});
     RegisterForm(QStringLiteral("Tfrmwscalendar"), frmwscalendar, {{app, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmeffsetup"), frmeffsetup, {{app, ShowAs::Maximized, {}, false, true}});
-    WriteRegistry::add(QStringLiteral("calendar.factoryDay"), &factoryDayWrite, {QStringLiteral("*")},
-                       {QStringLiteral("*")}, true, {{QStringLiteral("wkno"), 1}});
+    const QStringList factoryDayOthers{"wkno", "ttl", "rmk", "m1", "wkyr", "yrwk"};
+    WriteRegistry::add(QStringLiteral("calendar.factoryDay"), &factoryDayWrite, factoryDayOthers, factoryDayOthers, true,
+                       {{QStringLiteral("wkno"), 1}});
     WriteRegistry::add(QStringLiteral("calendar.optionName"), &optionNameWrite, {}, {}, true);
     WriteRegistry::add(QStringLiteral("calendar.shift"), &shiftWrite, {}, {}, true);
     WriteRegistry::add(QStringLiteral("calendar.workshopDay"), &workshopDayWrite, {"tplant", "wkno"}, {"tplant", "wkno"}, true);

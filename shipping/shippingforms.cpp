@@ -1,5 +1,6 @@
 #include "shipping/shippingforms.h"
 
+#include "delivery/dashboard/manifestselectionopen.h"
 #include "platform/ui/awaitedforms.h"
 #include "shipping/advice/Tfrmshpadvice.h"
 #include "shipping/advice/Tfrmshpadvice1.h"
@@ -14,6 +15,7 @@ void registerShippingForms()
 {
     const FormAttributes shown{{FormOwner::None, ShowAs::Show, {}, false}};
     RegisterForm(QStringLiteral("Tfrmshpadvice"), frmshpadvice, shown);
+    SetHubManifestSelectionOpener(&OpenManifestSelection);
     RegisterForm(QStringLiteral("Tfrmshpexfty"), frmshpexfty, shown);
     RegisterForm(QStringLiteral("Tfrmshpadvice1"), frmshpadvice1, shown);
     RegisterForm(QStringLiteral("Tfrmshpadvice2"), frmshpadvice2, shown);

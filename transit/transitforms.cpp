@@ -33,7 +33,8 @@
 void registerTransitForms()
 {
     RegisterForm(QStringLiteral("Tfrmlwo"), frmlwo, {{FormOwner::None, ShowAs::Show, {}, true}});
-    WriteRegistry::add(QStringLiteral("lwo.sizeRow"), &LwoWrite, {QStringLiteral("*")}, LwoNotSaved());
+    // The size lines are made by the server; the ledger updates them.
+    WriteRegistry::add(QStringLiteral("lwo.sizeRow"), &LwoWrite, LwoNotSaved() + LwoWrite().updateColumns(), LwoNotSaved());
     RegisterForm(QStringLiteral("Tfrmnote_lwo"), frmnote_lwo, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmexchange"), frmexchange, {{FormOwner::None, ShowAs::Show, {}, false}, "r51"});
     WriteRegistry::add(QStringLiteral("flows.exchangeNote"), &exchangeNoteWrite, {"marks"}, {"tm", "usr"});
@@ -48,12 +49,15 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("Tfrmtransitflow2"), frmtransitflow2, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmtransitflow1"), frmtransitflow1, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmlwo_ip"), frmlwo_ip, {{FormOwner::None, ShowAs::Show, {}, false}});
-    WriteRegistry::add(QStringLiteral("notes.entryRow"), &LwoIpWrite, {QStringLiteral("*")}, LwoIpNotSaved());
+    // The entry rows are made by the server; the form updates their entries.
+    WriteRegistry::add(QStringLiteral("notes.entryRow"), &LwoIpWrite, LwoIpNotSaved() + LwoIpWrite().updateColumns(),
+                       LwoIpNotSaved());
     RegisterForm(QStringLiteral("Tfrmqn_sample"), frmqn_sample, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmrwosampleqty"), frmrwosampleqty, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmsample_kesto"), frmsample_kesto, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmqn_sample_reason"), frmqn_sample_reason, {{FormOwner::None, ShowAs::Show, {}, false}});
-    WriteRegistry::add(QStringLiteral("samples.sizeLine"), &LwoSampleWrite, {QStringLiteral("*")}, LwoSampleNotSaved(), false,
+    WriteRegistry::add(QStringLiteral("samples.sizeLine"), &LwoSampleWrite,
+                       LwoSampleNotSaved() + LwoSampleWrite().updateColumns(), LwoSampleNotSaved(), false,
                        {{QStringLiteral("ordline"), 1}});
     const FormAttributes holder{{FormOwner::None, ShowAs::None, {}, false}};
     RegisterForm(QStringLiteral("TfrmdailyT2"), frmdailyT2, holder);

@@ -44,26 +44,6 @@
 
 namespace {
 
-OpenOptions plain(ShowAs show = ShowAs::Show)
-{
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = show;
-    return o;
-}
-
-// A selector of a form of another family, whatever its kind.
-void setSelector(TForm& f, const QString& name, const QVariant& v)
-{
-    QObject* o = f.findChild<QObject*>(name);
-    if (!o) formsdetail::missingMember(&f, name, "QWidget");
-    if (auto* d = qobject_cast<DateEdit*>(o)) d->setDate2(v.toDate());
-    else if (auto* c = qobject_cast<UpperComboBox*>(o)) c->setText(v.toString());
-    else if (auto* c2 = qobject_cast<QComboBox*>(o)) c2->setCurrentText(v.toString());
-    else if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(v.toString());
-    else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(v.toString());
-}
-
 struct FlagSheet {
     int fseq;
     const char* caption;
@@ -237,19 +217,17 @@ void Tfrmachieving::BitBtn6Click()
 {
     const QString shop = ComboBox2->text();
     if (!Query1->Active() || shop.isEmpty() || shop.contains(QLatin1Char(';'))) return;
-    if (!AwaitedForms::built(QStringLiteral("Tfrmwnote"))) return;
     const QDate day = DateEdit1->Date();
     const QString spe = lbl850->text().isEmpty() ? QStringLiteral("") : lbl850->text();
-    Query3->OpenWith(gai_sql::sql("wksRemarks"), {day, shop, spe});
-    const bool exists = !Query3->IsEmpty();
-    Query3->Close();
-    if (!exists) {
-        const QString plant = Query1->IsEmpty() ? QString() : rowText("tplant");
-        const QString rowShop = Query1->IsEmpty() ? shop : rowText("tshop");
-        Query2->ExecuteWith(gai_sql::sql("newWksRemarks"), {day, plant, rowShop, spe});
-    }
-    FormRegistry::open(QStringLiteral("Tfrmwnote"), plain(), [&](TForm& f) {
-        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(gai_sql::sql("wksNotepad"), {day, shop, spe});
+    OpenOperationsNotepad(day, shop, spe, [&] {
+        Query3->OpenWith(gai_sql::sql("wksRemarks"), {day, shop, spe});
+        const bool exists = !Query3->IsEmpty();
+        Query3->Close();
+        if (!exists) {
+            const QString plant = Query1->IsEmpty() ? QString() : rowText("tplant");
+            const QString rowShop = Query1->IsEmpty() ? shop : rowText("tshop");
+            Query2->ExecuteWith(gai_sql::sql("newWksRemarks"), {day, plant, rowShop, spe});
+        }
     });
 }
 
@@ -424,28 +402,16 @@ void Tfrmachieving::RefreshGAI1Click()
 
 void Tfrmachieving::PDFFILES1Click()
 {
-    if (!AwaitedForms::built(QStringLiteral("Tfrmpdfgai"))) return;
-    FormRegistry::open(QStringLiteral("Tfrmpdfgai"), plain(), [](TForm& f) {
-        setSelector(f, QStringLiteral("ComboBox1"), QStringLiteral("SL"));
-        setSelector(f, QStringLiteral("DateEdit1"), QDate::currentDate());
-        setSelector(f, QStringLiteral("DateEdit2"), QDate::currentDate());
-    });
+    OpenGaiPdfFiles();
 }
 
 void Tfrmachieving::GAIPeriodicSummary1Click()
 {
-    if (!AwaitedForms::built(QStringLiteral("Tfrmgaisummary"))) return;
-    FormRegistry::open(QStringLiteral("Tfrmgaisummary"), plain());
+    OpenGaiPeriodicSummary();
 }
 
 void Tfrmachieving::ReviewWAveLineEff1Click()
 {
     if (!hasRow()) return;
-    if (!AwaitedForms::built(QStringLiteral("Tfrmqneff"))) return;
-    const QString line = rowText("pline");
-    const int seq = rowValue("seq").toInt();
-    FormRegistry::open(QStringLiteral("Tfrmqneff"), plain(), [&](TForm& f) {
-        f.setProperty("line", line);
-        f.setProperty("seq", seq);
-    });
+    OpenLineEffByQn(rowText("pline"), rowValue("seq").toInt());
 }

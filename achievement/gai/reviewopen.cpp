@@ -6,7 +6,9 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/forms.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 
 namespace {
@@ -21,6 +23,18 @@ OpenOptions withoutOwner(ShowAs show)
 void setLabel(TForm& f, const QString& name, const QString& text) { Member<QLabel>(f, name).setText(text); }
 
 bool spe(const QString& mode) { return mode == QLatin1String("SPE"); }
+
+// A selector of a form of another family, whatever its kind.
+void setReviewSelector(TForm& f, const QString& name, const QVariant& v)
+{
+    QObject* o = f.findChild<QObject*>(name);
+    if (!o) formsdetail::missingMember(&f, name, "QWidget");
+    if (auto* d = qobject_cast<DateEdit*>(o)) d->setDate2(v.toDate());
+    else if (auto* c = qobject_cast<UpperComboBox*>(o)) c->setText(v.toString());
+    else if (auto* c2 = qobject_cast<QComboBox*>(o)) c2->setCurrentText(v.toString());
+    else if (auto* e = qobject_cast<QLineEdit*>(o)) e->setText(v.toString());
+    else if (auto* l = qobject_cast<QLabel*>(o)) l->setText(v.toString());
+}
 
 // Opens a report-only form hidden, sets it up and calls its print routines.
 bool printThrough(const QString& id, const std::function<void(TForm&)>& setUp, std::initializer_list<const char*> prints)
@@ -87,4 +101,43 @@ bool PrintEnglishDailyReport(const QHash<QString, QString>& labels)
     return printThrough(QStringLiteral("Tfrmachieving_en"), [&](TForm& e) {
         for (auto it = labels.constBegin(); it != labels.constEnd(); ++it) e.setProperty(it.key().toLatin1().constData(), it.value());
     }, {"printReport4", "printReport5"});
+}
+
+TForm* OpenOperationsNotepad(const QDate& day, const QString& shop, const QString& spe,
+                             const std::function<void()>& prepare)
+{
+    const QString id = QStringLiteral("Tfrmwnote");
+    if (!AwaitedForms::built(id)) return nullptr;
+    if (prepare) prepare();
+    return FormRegistry::open(id, withoutOwner(ShowAs::Show), [&](TForm& f) {
+        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(gai_sql::sql("wksNotepad"), {day, shop, spe});
+    });
+}
+
+TForm* OpenGaiPdfFiles()
+{
+    const QString id = QStringLiteral("Tfrmpdfgai");
+    if (!AwaitedForms::built(id)) return nullptr;
+    return FormRegistry::open(id, withoutOwner(ShowAs::Show), [](TForm& f) {
+        setReviewSelector(f, QStringLiteral("ComboBox1"), QStringLiteral("SL"));
+        setReviewSelector(f, QStringLiteral("DateEdit1"), QDate::currentDate());
+        setReviewSelector(f, QStringLiteral("DateEdit2"), QDate::currentDate());
+    });
+}
+
+TForm* OpenGaiPeriodicSummary()
+{
+    const QString id = QStringLiteral("Tfrmgaisummary");
+    if (!AwaitedForms::built(id)) return nullptr;
+    return FormRegistry::open(id, withoutOwner(ShowAs::Show));
+}
+
+TForm* OpenLineEffByQn(const QString& line, int seq)
+{
+    const QString id = QStringLiteral("Tfrmqneff");
+    if (!AwaitedForms::built(id)) return nullptr;
+    return FormRegistry::open(id, withoutOwner(ShowAs::Show), [&](TForm& f) {
+        f.setProperty("line", line);
+        f.setProperty("seq", seq);
+    });
 }

@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QString>
 
+#include <functional>
+
 class DataSource;
 class TForm;
 
@@ -42,3 +44,15 @@ bool PrintFactoryStyleSheet(const FactoryStyleSheet& sheet);
 // The English daily report (Tfrmachieving_en): its labels set, then its main
 // and supplement sheets printed.
 bool PrintEnglishDailyReport(const QHash<QString, QString>& labels);
+
+// The operations' notepad (Tfrmwnote) of a workshop's day in a scheme (spe
+// "SPE" or empty): `prepare` runs once the form is known to be built (it makes
+// the day's remark row), then the notepad opens on the day's remarks.
+TForm* OpenOperationsNotepad(const QDate& day, const QString& shop, const QString& spe,
+                             const std::function<void()>& prepare = {});
+// The GAI PDF files (Tfrmpdfgai), plant SL, today to today.
+TForm* OpenGaiPdfFiles();
+// The GAI periodic summary analysis (Tfrmgaisummary).
+TForm* OpenGaiPeriodicSummary();
+// Line efficiency by QN (Tfrmqneff) of a QN.
+TForm* OpenLineEffByQn(const QString& line, int seq);

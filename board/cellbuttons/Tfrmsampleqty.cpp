@@ -2,6 +2,8 @@
 
 #include "board/cellbuttons/cellbuttons_sql.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/writedescription.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -37,8 +39,27 @@ const struct {
     {"dept", "Keep on Where?|Dept", false},
     {"s_addt", "Keep on Where?|Date", true},
 };
-QVariant dateOrNull(const Field* f) { return f->IsNull() ? QVariant(QMetaType(QMetaType::QDate)) : QVariant(f->AsDateTime().date()); }
 } // namespace sampleqty_cpp
+
+const WriteDescription& sampleRowWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tblshedule_sample"));
+        w.key(QStringLiteral("pline"), WriteType::Text)
+            .key(QStringLiteral("seq"), WriteType::Integer)
+            .key(QStringLiteral("s_type"), WriteType::Text)
+            .key(QStringLiteral("s_ws"), WriteType::Text)
+            .key(QStringLiteral("psiz"), WriteType::Text)
+            .key(QStringLiteral("c_order"), WriteType::Integer)
+            .key(QStringLiteral("s_order"), WriteType::Integer);
+        w.text(QStringLiteral("s_fty")).updateOnly();
+        w.text(QStringLiteral("s_spc"), QStringLiteral("N")).updateOnly();
+        w.date(QStringLiteral("s_addt")).updateOnly();
+        w.date(QStringLiteral("s_adt")).updateOnly();
+        return w;
+    }();
+    return d;
+}
 
 Tfrmsampleqty::Tfrmsampleqty(QWidget* parent) : TForm(parent, FormStyle::StayOnTop)
 {
@@ -97,19 +118,17 @@ void Tfrmsampleqty::load(const QString& line, int seq, const QString& mode)
 
 void Tfrmsampleqty::BitBtn1Click() { FormKit::postRow(*Query1); }
 
-// The four columns of the posted row; a cleared sample-order need is "N".
+// The four columns of the posted row, on the row of the QN the window shows.
 void Tfrmsampleqty::writeRow()
 {
-    auto s = [this](const char* f) { return Query1->FieldByName(QString::fromLatin1(f))->AsString(); };
-    auto n = [this](const char* f) { return Query1->FieldByName(QString::fromLatin1(f))->AsInteger(); };
-    const QString spc = Query1->FieldByName(QStringLiteral("s_spc"))->IsNull() || s("s_spc").isEmpty() ? QStringLiteral("N")
-                                                                                                      : s("s_spc");
+    QVariantMap row = RowOf(*Query1);
+    row.insert(QStringLiteral("pline"), line_);
+    row.insert(QStringLiteral("seq"), seq_);
     ClientDataSet q;
-    q.ExecuteWith(cellbuttons_sql::sql("sampleWrite"),
-                  {s("s_fty"), spc, sampleqty_cpp::dateOrNull(Query1->FieldByName(QStringLiteral("s_addt"))),
-                   sampleqty_cpp::dateOrNull(Query1->FieldByName(QStringLiteral("s_adt"))), line_, seq_, s("s_type"), s("s_ws"),
-                   s("psiz"), n("c_order"), n("s_order")});
-    if (q.RowsAffected() == 0) ShowMessage(QStringLiteral("Can not save!"));
+    RowSave save(sampleRowWrite());
+    save.exec = &q;
+    if (save.save(row, SaveMode::UpdateOnly) == SaveOutcome::Updated && q.RowsAffected() == 0)
+        ShowMessage(QStringLiteral("Can not save!"));
 }
 
 void OpenSampleBreakdown(const QString& line, int seq, const QString& mode, DataSource* header)

@@ -6,6 +6,7 @@
 
 class ClientDataSet;
 class DataGrid;
+class WriteDescription;
 class DataSource;
 class QLabel;
 
@@ -35,6 +36,11 @@ private:
 };
 
 extern FormVar<Tfrmsampleqty> frmsampleqty;
+
+// tblshedule_sample as the breakdown writes it: the rows are made by the
+// server; the window updates where a sample is made, whether it needs a sample
+// order ("N" when cleared) and its despatch and approval dates.
+const WriteDescription& sampleRowWrite();
 
 // The board's LBL_DIFF and EYC buttons after the rows are generated; the
 // header shows the QN of the board's current row in `header`.

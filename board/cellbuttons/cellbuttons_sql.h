@@ -55,9 +55,6 @@ inline constexpr SqlText texts[] = {
     {"samplesPP", "select * from tblshedule_sample where pline=:x1 and seq=:x2 and s_swo like 'PP%'"},
     {"samplesSEW",
      "select * from tblshedule_sample where pline=:x1 and seq=:x2 and ((s_swo like 'PW%') or (s_swo like 'DW%'))"},
-    {"sampleWrite",
-     "update tblshedule_sample set s_fty=:x1,s_spc=:x2,s_addt=:x3,s_adt=:x4 where pline=:x5 and seq=:x6 and s_type=:x7 "
-     "and s_ws=:x8 and psiz=:x9 and c_order=:x10 and s_order=:x11"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace cellbuttons_sql

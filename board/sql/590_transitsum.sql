@@ -128,310 +128,168 @@ create table tbl_lwo_sc_tmp (
 );
 create index ix_lwo_sc_tmp_tm on tbl_lwo_sc_tmp (tm);
 
+-- The numbered round pairs of the size lines as rows: one row per size line,
+-- transit point and round number n with the round's date and quantity
+-- (picked tdt/tq, T1 ttd/ttq, T2 pdt/pq 1..20, ex-factory ted/eq 1..15).
+create or alter view v_lwo_rounds (pline, seq, j_no, j2_job, acol, rwo, did, point, n, dt, qty) as
+select pline, seq, j_no, j2_job, acol, rwo, did, cast('PICKED' as varchar(10)), cast(1 as smallint), tdt1, tq1
+  from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 2, tdt2, tq2 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 3, tdt3, tq3 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 4, tdt4, tq4 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 5, tdt5, tq5 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 6, tdt6, tq6 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 7, tdt7, tq7 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 8, tdt8, tq8 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 9, tdt9, tq9 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 10, tdt10, tq10 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 11, tdt11, tq11 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 12, tdt12, tq12 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 13, tdt13, tq13 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 14, tdt14, tq14 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 15, tdt15, tq15 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 16, tdt16, tq16 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 17, tdt17, tq17 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 18, tdt18, tq18 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 19, tdt19, tq19 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'PICKED', 20, tdt20, tq20 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 1, ttd1, ttq1 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 2, ttd2, ttq2 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 3, ttd3, ttq3 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 4, ttd4, ttq4 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 5, ttd5, ttq5 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 6, ttd6, ttq6 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 7, ttd7, ttq7 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 8, ttd8, ttq8 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 9, ttd9, ttq9 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 10, ttd10, ttq10 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 11, ttd11, ttq11 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 12, ttd12, ttq12 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 13, ttd13, ttq13 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 14, ttd14, ttq14 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 15, ttd15, ttq15 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 16, ttd16, ttq16 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 17, ttd17, ttq17 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 18, ttd18, ttq18 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 19, ttd19, ttq19 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T1', 20, ttd20, ttq20 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 1, pdt1, pq1 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 2, pdt2, pq2 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 3, pdt3, pq3 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 4, pdt4, pq4 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 5, pdt5, pq5 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 6, pdt6, pq6 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 7, pdt7, pq7 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 8, pdt8, pq8 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 9, pdt9, pq9 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 10, pdt10, pq10 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 11, pdt11, pq11 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 12, pdt12, pq12 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 13, pdt13, pq13 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 14, pdt14, pq14 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 15, pdt15, pq15 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 16, pdt16, pq16 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 17, pdt17, pq17 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 18, pdt18, pq18 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 19, pdt19, pq19 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'T2', 20, pdt20, pq20 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 1, ted1, eq1 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 2, ted2, eq2 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 3, ted3, eq3 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 4, ted4, eq4 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 5, ted5, eq5 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 6, ted6, eq6 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 7, ted7, eq7 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 8, ted8, eq8 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 9, ted9, eq9 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 10, ted10, eq10 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 11, ted11, eq11 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 12, ted12, eq12 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 13, ted13, eq13 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 14, ted14, eq14 from tbl_lwo
+union all
+select pline, seq, j_no, j2_job, acol, rwo, did, 'EX-FTY', 15, ted15, eq15 from tbl_lwo;
+
 -- The transit rounds by QN, RWO colour, transit point and day. A round counts
 -- on its QN-wide date (the latest date of the round over the size lines);
 -- sewn is the daily ledger's output of its live rows, 915 and 850 apart.
 create or alter view v_transit_day (pline, seq, j_no, j2_job, acol, rwo, point, dt, qty) as
 select pline, seq, j_no, j2_job, acol, rwo, point, dt, sum(qty) from (
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt1) as dt,
-         sum(coalesce(tq1, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt2) as dt,
-         sum(coalesce(tq2, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt3) as dt,
-         sum(coalesce(tq3, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt4) as dt,
-         sum(coalesce(tq4, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt5) as dt,
-         sum(coalesce(tq5, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt6) as dt,
-         sum(coalesce(tq6, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt7) as dt,
-         sum(coalesce(tq7, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt8) as dt,
-         sum(coalesce(tq8, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt9) as dt,
-         sum(coalesce(tq9, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt10) as dt,
-         sum(coalesce(tq10, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt11) as dt,
-         sum(coalesce(tq11, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt12) as dt,
-         sum(coalesce(tq12, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt13) as dt,
-         sum(coalesce(tq13, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt14) as dt,
-         sum(coalesce(tq14, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt15) as dt,
-         sum(coalesce(tq15, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt16) as dt,
-         sum(coalesce(tq16, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt17) as dt,
-         sum(coalesce(tq17, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt18) as dt,
-         sum(coalesce(tq18, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt19) as dt,
-         sum(coalesce(tq19, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('PICKED' as varchar(10)) as point, max(tdt20) as dt,
-         sum(coalesce(tq20, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd1) as dt,
-         sum(coalesce(ttq1, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd2) as dt,
-         sum(coalesce(ttq2, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd3) as dt,
-         sum(coalesce(ttq3, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd4) as dt,
-         sum(coalesce(ttq4, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd5) as dt,
-         sum(coalesce(ttq5, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd6) as dt,
-         sum(coalesce(ttq6, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd7) as dt,
-         sum(coalesce(ttq7, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd8) as dt,
-         sum(coalesce(ttq8, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd9) as dt,
-         sum(coalesce(ttq9, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd10) as dt,
-         sum(coalesce(ttq10, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd11) as dt,
-         sum(coalesce(ttq11, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd12) as dt,
-         sum(coalesce(ttq12, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd13) as dt,
-         sum(coalesce(ttq13, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd14) as dt,
-         sum(coalesce(ttq14, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd15) as dt,
-         sum(coalesce(ttq15, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd16) as dt,
-         sum(coalesce(ttq16, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd17) as dt,
-         sum(coalesce(ttq17, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd18) as dt,
-         sum(coalesce(ttq18, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd19) as dt,
-         sum(coalesce(ttq19, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T1' as varchar(10)) as point, max(ttd20) as dt,
-         sum(coalesce(ttq20, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt1) as dt,
-         sum(coalesce(pq1, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt2) as dt,
-         sum(coalesce(pq2, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt3) as dt,
-         sum(coalesce(pq3, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt4) as dt,
-         sum(coalesce(pq4, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt5) as dt,
-         sum(coalesce(pq5, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt6) as dt,
-         sum(coalesce(pq6, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt7) as dt,
-         sum(coalesce(pq7, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt8) as dt,
-         sum(coalesce(pq8, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt9) as dt,
-         sum(coalesce(pq9, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt10) as dt,
-         sum(coalesce(pq10, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt11) as dt,
-         sum(coalesce(pq11, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt12) as dt,
-         sum(coalesce(pq12, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt13) as dt,
-         sum(coalesce(pq13, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt14) as dt,
-         sum(coalesce(pq14, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt15) as dt,
-         sum(coalesce(pq15, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt16) as dt,
-         sum(coalesce(pq16, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt17) as dt,
-         sum(coalesce(pq17, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt18) as dt,
-         sum(coalesce(pq18, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt19) as dt,
-         sum(coalesce(pq19, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('T2' as varchar(10)) as point, max(pdt20) as dt,
-         sum(coalesce(pq20, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted1) as dt,
-         sum(coalesce(eq1, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted2) as dt,
-         sum(coalesce(eq2, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted3) as dt,
-         sum(coalesce(eq3, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted4) as dt,
-         sum(coalesce(eq4, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted5) as dt,
-         sum(coalesce(eq5, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted6) as dt,
-         sum(coalesce(eq6, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted7) as dt,
-         sum(coalesce(eq7, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted8) as dt,
-         sum(coalesce(eq8, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted9) as dt,
-         sum(coalesce(eq9, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted10) as dt,
-         sum(coalesce(eq10, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted11) as dt,
-         sum(coalesce(eq11, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted12) as dt,
-         sum(coalesce(eq12, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted13) as dt,
-         sum(coalesce(eq13, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted14) as dt,
-         sum(coalesce(eq14, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
-  union all
-  select pline, seq, j_no, j2_job, acol, rwo, cast('EX-FTY' as varchar(10)) as point, max(ted15) as dt,
-         sum(coalesce(eq15, 0)) as qty
-    from tbl_lwo group by pline, seq, j_no, j2_job, acol, rwo
+  select pline, seq, j_no, j2_job, acol, rwo, point, max(dt) as dt, sum(coalesce(qty, 0)) as qty
+    from v_lwo_rounds group by pline, seq, j_no, j2_job, acol, rwo, point, n
   union all
   select pline, seq, j_no, j2_job, acol, rwo, cast('SEWN(915)' as varchar(10)), dt1, cast(diff as integer)
     from line_shjs where flag = '0' and diff >= 1

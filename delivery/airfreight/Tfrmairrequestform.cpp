@@ -697,6 +697,13 @@ void Tfrmairrequest1::BitBtn1Click()
 
 void Tfrmairrequest1::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
+Tfrmairrequestform* OpenAirRequestForm()
+{
+    if (!FormRegistry::built(QStringLiteral("Tfrmairrequestform"), QStringLiteral("Air Request Form")))
+        return nullptr;
+    return OpenRegistered<Tfrmairrequestform>(QStringLiteral("Tfrmairrequestform"));
+}
+
 void registerAirfreightForms()
 {
     RegisterForm(QStringLiteral("Tfrmairrequestform"), frmairrequestform, {{FormOwner::None, ShowAs::Show}});

@@ -83,6 +83,10 @@ private:
 
 extern FormVar<Tfrmairrequestform> frmairrequestform;
 
+// Opens the air request form with its registered attributes; nullptr when it
+// is not registered (told "not built yet") or its right is refused.
+Tfrmairrequestform* OpenAirRequestForm();
+
 // Freight Cost Difference on Factory: the confirmed and actual factory share
 // split over the plants, on the request form's row.
 class Tfrmairrequest1 : public TForm {

@@ -6,6 +6,7 @@
 #include "delivery/dashboard/Tfrmkestorpt5.h"
 #include "delivery/dashboard/dashboard_sql.h"
 #include "delivery/dashboard/daduzlayout.h"
+#include "delivery/dashboard/manifestselectionopen.h"
 #include "delivery/deadstock/Tfrmkesto_deadstock.h"
 #include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/manifestreport/manifestcolour.h"
@@ -309,16 +310,7 @@ void Tfrmselkesto::BitBtn3Click()
 // The manifest selection of the shipping area, in its new mode.
 void Tfrmselkesto::BitBtn4Click()
 {
-    if (!FormRegistry::built(QStringLiteral("Tfrmshpadvice"), QStringLiteral("Shipping Advice")))
-        return;
-    const QString plant = plantOf(ui->ComboBox1->currentText());
-    const int year = ui->yEdit1->value(), week = ui->wEdit1->value();
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    FormRegistry::open(QStringLiteral("Tfrmshpadvice"), o, [&](TForm& f) {
-        QMetaObject::invokeMethod(&f, "startFromHub", Q_ARG(QString, plant), Q_ARG(int, year), Q_ARG(int, week));
-    });
+    OpenHubManifestSelection(plantOf(ui->ComboBox1->currentText()), ui->yEdit1->value(), ui->wEdit1->value());
 }
 
 void Tfrmselkesto::BitBtn6Click()

@@ -1,6 +1,7 @@
 #include "delivery/kesto/kestotools.h"
 
 #include "app/rights/rights.h"
+#include "delivery/ibooking13/Tfrmibooking.h"
 #include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/kesto/kestotools_sql.h"
 #include "delivery/webcopy/webcopy.h"
@@ -65,18 +66,16 @@ void inspectionBooking(Tfrmkesto& k)
     OpenOptions o;
     o.owner = FormOwner::None;
     o.show = ShowAs::None;
-    TForm* f = FormRegistry::open(QStringLiteral("Tfrmibprint"), o);
-    ClientDataSet* q = f ? viewSet(*f, "Query1") : nullptr;
-    if (!q)
+    Tfrmibprint* f = OpenRegistered<Tfrmibprint>(QStringLiteral("Tfrmibprint"), o);
+    if (!f)
         return;
-    q->OpenWith(kestotools_sql::sql("bookingRows"), {k.noticeSeq()});
-    if (q->IsEmpty())
+    f->Query1->OpenWith(kestotools_sql::sql("bookingRows"), {k.noticeSeq()});
+    if (f->Query1->IsEmpty())
         return;
     for (const auto& [label, text] : {std::pair{"fty001", headerText(k, "tplant")}, std::pair{"kesto001", headerText(k, "kesto")}})
         if (auto* l = f->findChild<ReportLabel*>(QLatin1String(label)))
             l->Caption = text;
-    if (auto* r = f->findChild<Report*>(QStringLiteral("ppReport1")))
-        r->Print();
+    f->ppReport1->Print();
 }
 
 void actualDates()

@@ -872,50 +872,8 @@ declare variable q integer;
 begin
   delete from tbl_kesto_extable where j_no = :x1;
   for
-      select l.ted1, coalesce(l.eq1, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted1 is not null and l.eq1 <> 0
-      union all
-      select l.ted2, coalesce(l.eq2, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted2 is not null and l.eq2 <> 0
-      union all
-      select l.ted3, coalesce(l.eq3, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted3 is not null and l.eq3 <> 0
-      union all
-      select l.ted4, coalesce(l.eq4, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted4 is not null and l.eq4 <> 0
-      union all
-      select l.ted5, coalesce(l.eq5, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted5 is not null and l.eq5 <> 0
-      union all
-      select l.ted6, coalesce(l.eq6, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted6 is not null and l.eq6 <> 0
-      union all
-      select l.ted7, coalesce(l.eq7, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted7 is not null and l.eq7 <> 0
-      union all
-      select l.ted8, coalesce(l.eq8, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted8 is not null and l.eq8 <> 0
-      union all
-      select l.ted9, coalesce(l.eq9, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted9 is not null and l.eq9 <> 0
-      union all
-      select l.ted10, coalesce(l.eq10, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted10 is not null and l.eq10 <> 0
-      union all
-      select l.ted11, coalesce(l.eq11, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted11 is not null and l.eq11 <> 0
-      union all
-      select l.ted12, coalesce(l.eq12, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted12 is not null and l.eq12 <> 0
-      union all
-      select l.ted13, coalesce(l.eq13, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted13 is not null and l.eq13 <> 0
-      union all
-      select l.ted14, coalesce(l.eq14, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted14 is not null and l.eq14 <> 0
-      union all
-      select l.ted15, coalesce(l.eq15, 0) from tbl_lwo l join tblshedule s on s.pline = l.pline and s.seq = l.seq
-        where s.j_no = :x1 and l.ted15 is not null and l.eq15 <> 0
+      select r.dt, coalesce(r.qty, 0) from v_lwo_rounds r join tblshedule s on s.pline = r.pline and s.seq = r.seq
+        where s.j_no = :x1 and r.point = 'EX-FTY' and r.dt is not null and r.qty <> 0
     into :d, :q
   do
     update or insert into tbl_kesto_extable (j_no, yr, wk, eqty)

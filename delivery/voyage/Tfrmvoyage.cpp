@@ -1,4 +1,5 @@
 #include "delivery/voyage/Tfrmvoyage.h"
+#include "delivery/airfreight/Tfrmairrequestform.h"
 
 #include "delivery/ibooking13/Tfrmibooking.h"
 #include "delivery/ibooking13/Tfrmkestosupplement.h"
@@ -578,8 +579,7 @@ void Tfrmvoyage::BitBtn5Click() { OpenKestoMarks(); }
 
 void Tfrmvoyage::BitBtn8Click()
 {
-    if (FormRegistry::built(QStringLiteral("Tfrmairrequestform"), QStringLiteral("Air Request Form")))
-        FormRegistry::open(QStringLiteral("Tfrmairrequestform"));
+    OpenAirRequestForm();
 }
 
 // The project of the current line enters the group's completed projects,

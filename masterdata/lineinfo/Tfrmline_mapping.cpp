@@ -9,6 +9,9 @@
 #include "platform/data/dberror.h"
 #include "platform/ui/messages.h"
 #include "masterdata/lineinfo/lineinfo_sql.h"
+#include "masterdata/lineinfo/linerules.h"
+#include "platform/data/rowsave.h"
+#include "platform/data/writedescription.h"
 #include "platform/ui/formkit.h"
 
 #include <QScreen>
@@ -82,18 +85,14 @@ void Tfrmline_mapping::Query1NewRecord(ClientDataSet& ds)
     ds.FieldByName(QStringLiteral("pline"))->setValue(frmlineinfo->tblline->FieldByName(QStringLiteral("pline"))->Value());
 }
 
+// A posted row is written as a new mapping (an edited one keeps the old).
 void Tfrmline_mapping::Query1AfterPost(ClientDataSet& ds)
 {
-    Query2->Close();
-    Query2->params().Clear();
-    Query2->CommandText = lineinfo_sql::sql("insertMapping");
-    Query2->params().CreateParam(FieldType::String, QStringLiteral("x1")).setAsString(ds.FieldByName(QStringLiteral("tplant"))->AsString());
-    Query2->params().CreateParam(FieldType::String, QStringLiteral("x2")).setAsString(ds.FieldByName(QStringLiteral("pline"))->AsString());
-    Query2->params().CreateParam(FieldType::String, QStringLiteral("x3")).setAsString(ds.FieldByName(QStringLiteral("m_pline"))->AsString());
+    const QVariantMap row = RowOf(ds);
     describedSave(QStringLiteral("tblline_mapping"),
                   ds.FieldByName(QStringLiteral("pline"))->AsString() + QStringLiteral(" / ")
                       + ds.FieldByName(QStringLiteral("m_pline"))->AsString(),
-                  [this] { Query2->Execute(); });
+                  [this, &row] { ExecuteBound(*Query2, lineinfo::lineMappingWrite().insert(row)); });
 }
 
 void Tfrmline_mapping::BitBtn3Click()
@@ -108,8 +107,7 @@ void Tfrmline_mapping::BitBtn2Click()
         return;
     if (!FormKit::confirmDelete(*Query1, FormKit::Ask::YesNo))
         return;
-    auto v = [this](const char* f) { return Query1->FieldByName(QLatin1String(f))->AsString(); };
-    Query2->ExecuteWith(lineinfo_sql::sql("deleteMapping"), {v("tplant"), v("pline"), v("m_pline")});
+    ExecuteBound(*Query2, lineinfo::lineMappingWrite().guardedDelete(RowOf(*Query1)));
     Query1->Delete();
 }
 

@@ -27,8 +27,6 @@ inline constexpr SqlText texts[] = {
      "update tblline_log set pst=:x1,pst1=:x2,pen=:x3,pen1=:x4,ast=:x5,ast1=:x6,aen=:x7,aen1=:x8 where pline=:x9"},
     // Tfrmline_mapping
     {"mappings", "select * from tblline_mapping where tplant=:x1 and pline=:x2"},
-    {"insertMapping", "insert into tblline_mapping(tplant,pline,m_pline) values(:x1,:x2,:x3)"},
-    {"deleteMapping", "delete from tblline_mapping where tplant=:x1 and pline=:x2 and m_pline=:x3"},
     // Tfrmscxdy
     {"scxdyDescs", "select distinct ldesc from tblline where (ldesc is not null) and (ldesc>:ldesc)"},
     {"scxdyShops", "select distinct tshop from tblline where (tshop is not null) and (tshop>:tshop)"},

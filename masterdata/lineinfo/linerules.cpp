@@ -197,6 +197,18 @@ const WriteDescription& gsdWorkforceWrite()
     return d;
 }
 
+const WriteDescription& lineMappingWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tblline_mapping"));
+        w.key(QStringLiteral("tplant"), WriteType::Text)
+            .key(QStringLiteral("pline"), WriteType::Text)
+            .key(QStringLiteral("m_pline"), WriteType::Text);
+        return w;
+    }();
+    return d;
+}
+
 QString gsdWorkforceUpdateText(const QVariantMap& row)
 {
     return gsdWorkforceWrite().updateText(row);

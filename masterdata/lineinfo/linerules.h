@@ -38,6 +38,9 @@ const WriteDescription& lineWrite();
 QString lineUpdateText(const QVariantMap& row);
 BoundStatement lineInsertStatement(const QVariantMap& row);
 
+// tblline_mapping: the assembly line a preparing line serves, all key.
+const WriteDescription& lineMappingWrite();
+
 // Direct workforce by GSD: totals of one tbl_line_wf row from its 16 counts
 // p01..p04, f01..f04, a01..a04, e01..e04 (nulls count 0).
 struct GsdWorkforceTotals {

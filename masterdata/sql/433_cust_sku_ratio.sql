@@ -33,7 +33,7 @@ create global temporary table cust_sku02 (
 ) on commit preserve rows;
 
 -- The cells of a run: quantity of one size (position n of its block) and cup;
--- u the ratio in hundredths of a per cent, r the remainder of its division.
+-- u the ratio in hundredths of a per cent.
 create global temporary table cust_sku_cell (
   ptyp   varchar(20),
   lst2   varchar(10),
@@ -46,8 +46,7 @@ create global temporary table cust_sku_cell (
   rnk    double precision,
   pfit   varchar(5),
   q      integer,
-  u      integer,
-  r      bigint
+  u      integer
 ) on commit preserve rows;
 
 SET TERM ^ ;
@@ -97,9 +96,7 @@ declare variable seq integer;
 declare variable siz varchar(10);
 declare variable pfit varchar(5);
 declare variable p integer;
-declare variable tot integer;
-declare variable q integer;
-declare variable short integer;
+declare variable grp integer;
 declare variable n integer;
 declare variable rk double precision;
 begin
@@ -153,25 +150,19 @@ begin
   update cust_sku02 a set fits = 1 + (select count(distinct b.pfit) from cust_sku02 b where b.ptyp = a.ptyp
     and b.lst2 = a.lst2 and b.flag6 = a.flag6 and b.seq = a.seq and b.blk = a.blk and b.pfit < a.pfit);
   -- Ratios in hundredths of a per cent; the remainders go to the largest
-  -- fractions so that each line adds to 100.00.
-  for select ptyp, lst2, flag6, seq, blk, pfit, q21 from cust_sku02 where q21 > 0
-      into :ptyp, :lst2, :flag6, :seq, :p, :pfit, :tot
+  -- fractions (ties by position) so that each line adds to 100.00.
+  for select ptyp, lst2, flag6, seq, blk, pfit from cust_sku02 where q21 > 0
+      into :ptyp, :lst2, :flag6, :seq, :p, :pfit
   do
   begin
-    update cust_sku_cell set u = cast(q as bigint) * 10000 / :tot, r = mod(cast(q as bigint) * 10000, :tot)
+    grp = gen_id(gen_lr_share, 1);
+    insert into tmp_lr_share (grp, k, w)
+      select :grp, n, q from cust_sku_cell
       where ptyp = :ptyp and lst2 = :lst2 and flag6 = :flag6 and seq = :seq and blk = :p and pfit = :pfit;
-    select 10000 - sum(u) from cust_sku_cell
-      where ptyp = :ptyp and lst2 = :lst2 and flag6 = :flag6 and seq = :seq and blk = :p and pfit = :pfit
-      into :short;
-    if (short > 0) then
-      for select first (:short) n from cust_sku_cell
-          where ptyp = :ptyp and lst2 = :lst2 and flag6 = :flag6 and seq = :seq and blk = :p and pfit = :pfit
-          order by r desc, n
-          into :n
-      do
-        update cust_sku_cell set u = u + 1
-          where ptyp = :ptyp and lst2 = :lst2 and flag6 = :flag6 and seq = :seq and blk = :p and pfit = :pfit
-            and n = :n;
+    execute procedure sp_lr_share(:grp, 10000);
+    update cust_sku_cell c set u = (select t.share from tmp_lr_share t where t.grp = :grp and t.k = c.n)
+      where ptyp = :ptyp and lst2 = :lst2 and flag6 = :flag6 and seq = :seq and blk = :p and pfit = :pfit;
+    delete from tmp_lr_share where grp = :grp;
   end
   merge into cust_sku02 a
     using (select ptyp, lst2, flag6, seq, blk, pfit,

@@ -180,6 +180,9 @@ void RowSave::reload(ClientDataSet& q, const QVariantMap& row)
 SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVariant& loadedVersion)
 {
     const bool versioned = !d_.versionColumn().isEmpty();
+    // A table of keys alone: the row found holds every value already.
+    if (!versioned && d_.updateColumns().isEmpty())
+        return SaveOutcome::Updated;
     if (service && !versioned && !d_.needsBoundUpdate(row)) {
         if (service->UpdateTalvex(d_.updateText(row)) == 0) {
             if (IsUpdateConflict(service->lastError())) {

@@ -4,7 +4,10 @@
 // made and stepped through, the hidden commands and the RWO export.
 #include "tests/delivery/voyagefixture.h"
 
+#include "delivery/airfreight/Tfrmairrequestform.h"
 #include "delivery/voyage/Tfrmvoyage.h"
+#include "delivery/deliveryforms.h"
+#include "platform/ui/awaitedforms.h"
 #include "platform/ui/dbcontrols.h"
 #include "tests/common/xlsxreader.h"
 
@@ -383,4 +386,21 @@ TEST_F(VoyageForm, ExportRwoWritesEveryManifestsLines)
     EXPECT_EQ(x.text(QStringLiteral("D2")), QStringLiteral("R1"));
 }
 
+
+// "Air Request Form" opens the air-freight family's request form; in a program
+// built without it the user is told so.
+TEST_F(VoyageForm, AirRequestButtonOpensTheRequestFormOrSaysNotBuilt)
+{
+    ASSERT_TRUE(instruction());
+    vclick("BitBtn8");
+    EXPECT_TRUE(frmairrequestform);
+    UiTestUtil::closeAllForms();
+    AwaitedForms::takeBack({"Tfrmairrequestform", "Air Request Form"});
+    ASSERT_TRUE(instruction());
+    MessageService::clear();
+    vclick("BitBtn8");
+    EXPECT_FALSE(frmairrequestform);
+    EXPECT_EQ(MessageService::last().text, QStringLiteral("Air Request Form - not built yet"));
+    registerDeliveryForms();
+}
 } // namespace voyageform_tests

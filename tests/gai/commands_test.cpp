@@ -139,6 +139,33 @@ TEST_F(GaiCommandsTest, RemarksOfTheWorkshopDayOncePerScheme)
     EXPECT_EQ(value("select count(*) from tbl_wksremarks where dt1 = :x1", {kDay}).toInt(), 2);
 }
 
+// The commands of forms not built yet say so, once, and open nothing.
+TEST_F(GaiCommandsTest, CommandsOfFormsNotBuiltSaySo)
+{
+    line(QStringLiteral("TS1"), QStringLiteral("SL"), QStringLiteral("3A"));
+    row(QStringLiteral("TS1"), 1, {{"csect_sp", 8}, {"csect", 8}});
+    Tfrmachieving* f = open(true);
+    load(f, "SL", {"3A"});
+    const struct {
+        QAction* Tfrmachieving::*action;
+        const char* text;
+    } cases[] = {
+        {&Tfrmachieving::PDFFILES1, "PDF Files (GAI) - not built yet"},
+        {&Tfrmachieving::GAIPeriodicSummary1, "GAI Periodic Summary Analysis - not built yet"},
+        {&Tfrmachieving::ReviewWAveLineEff1, "Line Eff% by QN - not built yet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int forms = int(QApplication::topLevelWidgets().size());
+        MessageService::clear();
+        (f->*c.action)->trigger();
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(MessageService::count(), 1);
+        EXPECT_EQ(MessageService::last().text, QString::fromUtf8(c.text));
+        EXPECT_EQ(int(QApplication::topLevelWidgets().size()), forms);
+    }
+}
+
 TEST_F(GaiCommandsTest, RefreshGai)
 {
     line(QStringLiteral("TS1"), QStringLiteral("SL"), QStringLiteral("3A"));

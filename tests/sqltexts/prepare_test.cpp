@@ -97,7 +97,10 @@ TEST_F(SqlTexts, PrepareAll)
 
 // A report, not a gate: the server procedures no test has called, read from
 // the journal every test program keeps (MEROVAN_PROC_JOURNAL); a procedure
-// counts as called when a called one calls it. Run after the full suite.
+// counts as called when a called one calls it (in its body or through a text
+// it runs by execute statement). What it measures: the procedures named by
+// the statements the client sent, and what they call; a procedure that only a
+// trigger calls counts as never called. Run after the full suite.
 TEST_F(SqlTexts, ReportsProceduresNoTestCalls)
 {
     QSqlQuery q(sched());
@@ -110,6 +113,11 @@ TEST_F(SqlTexts, ReportsProceduresNoTestCalls)
                        "where rdb$dependent_type = 5 and rdb$depended_on_type = 5"));
     while (q.next())
         callees[q.value(0).toString().toLower()] << q.value(1).toString().toLower();
+    // Calls the catalogue does not record: texts run by execute statement.
+    ASSERT_TRUE(q.exec("select trim(rdb$procedure_name), rdb$procedure_source from rdb$procedures "
+                       "where coalesce(rdb$system_flag, 0) = 0"));
+    while (q.next())
+        callees[q.value(0).toString().toLower()] << ProcedureCallsIn(q.value(1).toString());
 
     QStringList todo;
     QFile journal(qEnvironmentVariable("MEROVAN_PROC_JOURNAL"));

@@ -115,6 +115,11 @@ TEST_F(WriteRegistryTest, EveryRegisteredDescriptionSurvivesInsertThenUpdate)
         int k = 0;
         for (const QString& name : keys)
             keyRow.insert(name.toLower(), keyValue(sched(), d, *d.find(name), entry, ++k));
+        // The columns left to others are columns of the table: a stale name fails.
+        for (const QStringList* names : {&e.notInserted, &e.notUpdated})
+            for (const QString& n : *names)
+                EXPECT_TRUE(n == QLatin1String("*") || Catalog::columnExists(db, table.toUpper(), n.toUpper()))
+                    << table.toStdString() << "." << n.toStdString() << " is left to others but is no column";
         try {
             ExpectColumnRoundTrip(d, sched(), keyRow, e.notInserted, e.notUpdated,
                                   e.updateAsText ? QuorinService.get() : nullptr, e.seed);

@@ -15,6 +15,7 @@
 #include "transit/lwo/Tfrmnote_lwo.h"
 #include "transit/lwo/lwo_sql.h"
 #include "transit/lwo/lwowrite.h"
+#include "transit/samples/Tfrmqn_sample.h"
 #include "transit/stages/stagesopen.h"
 
 #include <QAction>
@@ -534,8 +535,8 @@ void Tfrmlwo::SampleQty1Click()
     OpenOptions o;
     o.owner = FormOwner::None;
     o.show = ShowAs::Maximized;
-    FormRegistry::open(QStringLiteral("Tfrmqn_sample"), o, [&](TForm& f) {
-        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(lwo_sql::sql("samples"), {l, s});
+    OpenRegistered<Tfrmqn_sample>(QStringLiteral("Tfrmqn_sample"), o, [&](Tfrmqn_sample& f) {
+        f.Query1->OpenWith(lwo_sql::sql("samples"), {l, s});
         for (int i = 1; i <= 8; ++i) {
             const QString name = QStringLiteral("DBText%1").arg(i);
             DBText& mine = Member<DBText>(*this, name);
