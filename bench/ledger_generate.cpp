@@ -22,8 +22,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-#include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -84,67 +82,6 @@ int RecordWrites()
     return BenchCount(QStringLiteral(
         "select r.mon$record_updates + r.mon$record_inserts + r.mon$record_deletes from mon$attachments a "
         "join mon$record_stats r on r.mon$stat_id = a.mon$stat_id where a.mon$attachment_id = current_connection"));
-}
-
-double LoadAverage()
-{
-    double l = 0;
-    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(f, "%lf", &l) != 1)
-            l = 0;
-        std::fclose(f);
-    }
-    return l;
-}
-
-// Two sides in alternating order from round to round, each after its own
-// untimed set-up; ratios ours / bare in wall and CPU time, min and median.
-void RunAlternatingAfterSetup(benchmark::State& state, const char* what, const std::function<void()>& bareSetup,
-                              const std::function<void()>& bare, const std::function<void()>& oursSetup,
-                              const std::function<void()>& ours)
-{
-    std::vector<double> wall, cpu, bareMs, oursMs, bareCpu, oursCpu;
-    const double load0 = LoadAverage();
-    for (auto _ : state) {
-        BenchTimes b, o;
-        auto runBare = [&] {
-            if (bareSetup)
-                bareSetup();
-            b = BenchTimed(bare);
-        };
-        auto runOurs = [&] {
-            if (oursSetup)
-                oursSetup();
-            o = BenchTimed(ours);
-        };
-        if (wall.size() % 2 == 0) {
-            runBare();
-            runOurs();
-        } else {
-            runOurs();
-            runBare();
-        }
-        bareMs.push_back(b.wall);
-        oursMs.push_back(o.wall);
-        bareCpu.push_back(b.cpu);
-        oursCpu.push_back(o.cpu);
-        wall.push_back(o.wall / b.wall);
-        cpu.push_back(o.cpu / b.cpu);
-    }
-    if (wall.empty())
-        return;
-    const double wallMin = *std::min_element(wall.begin(), wall.end());
-    const double cpuMin = *std::min_element(cpu.begin(), cpu.end());
-    state.counters["ratio_min"] = wallMin;
-    state.counters["ratio_median"] = BenchMedian(wall);
-    state.counters["cpu_ratio_min"] = cpuMin;
-    state.counters["cpu_ratio_median"] = BenchMedian(cpu);
-    std::printf("%s, ours/bare over %zu alternating rounds (load average %.2f -> %.2f):\n"
-                "  wall time: min %.2f, median %.2f (median bare %.0f ms, ours %.0f ms)\n"
-                "  CPU time:  min %.2f, median %.2f (median bare %.0f ms, ours %.0f ms)\n",
-                what, wall.size(), load0, LoadAverage(), wallMin, BenchMedian(wall), BenchMedian(bareMs),
-                BenchMedian(oursMs), cpuMin, BenchMedian(cpu), BenchMedian(bareCpu), BenchMedian(oursCpu));
-    std::fflush(stdout);
 }
 
 void BM_DayPairMonthVsBareRewrite(benchmark::State& state)

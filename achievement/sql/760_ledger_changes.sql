@@ -64,6 +64,17 @@ begin
       where not exists (select 1 from tbl_ledger_qnchg c where c.pline = q.pline and c.seq = q.seq and c.kind = 0);
 end^
 
+-- Records every QN of line x1 (when given) and of plant x2 (when given):
+-- their learning curve changed.
+create or alter procedure sp_ledger_curve_changed (x1 varchar(10), x2 varchar(10))
+as
+begin
+  insert into tbl_ledger_qnchg (pline, seq, kind)
+    select s.pline, s.seq, 0 from tblshedule s
+      where (s.pline = :x1 or s.tplant = :x2)
+        and not exists (select 1 from tbl_ledger_qnchg c where c.pline = s.pline and c.seq = s.seq and c.kind = 0);
+end^
+
 -- 1 when QN (x1, x2) must be rebuilt: never built by the day pair, an input
 -- changed since, or a plant learning curve of its plant took effect since.
 create or alter function f_ledger_qn_stale (x1 varchar(10), x2 integer)
@@ -215,40 +226,33 @@ begin
       or new.leff5 is distinct from old.leff5 or new.leff6 is distinct from old.leff6
       or new.leff7 is distinct from old.leff7 or new.leff8 is distinct from old.leff8
       or new.leff9 is distinct from old.leff9 or new.leff10 is distinct from old.leff10) then
-    insert into tbl_ledger_qnchg (pline, seq, kind)
-      select s.pline, s.seq, 0 from tblshedule s
-        where s.pline in (old.pline, new.pline)
-          and not exists (select 1 from tbl_ledger_qnchg c where c.pline = s.pline and c.seq = s.seq and c.kind = 0);
+  begin
+    execute procedure sp_ledger_curve_changed(old.pline, null);
+    if (new.pline is distinct from old.pline) then
+      execute procedure sp_ledger_curve_changed(new.pline, null);
+  end
 end^
 
 -- A line's curves by customer and product.
 create or alter trigger tbl_linelearn_ledger_chg for tbl_linelearn
 active after insert or update or delete position 10
 as
-declare variable l1 varchar(10);
-declare variable l2 varchar(10);
 begin
-  l1 = iif(deleting, old.pline, new.pline);
-  l2 = iif(updating, old.pline, l1);
-  insert into tbl_ledger_qnchg (pline, seq, kind)
-    select s.pline, s.seq, 0 from tblshedule s
-      where s.pline in (:l1, :l2)
-        and not exists (select 1 from tbl_ledger_qnchg c where c.pline = s.pline and c.seq = s.seq and c.kind = 0);
+  if (inserting or updating) then
+    execute procedure sp_ledger_curve_changed(new.pline, null);
+  if (deleting or (updating and new.pline is distinct from old.pline)) then
+    execute procedure sp_ledger_curve_changed(old.pline, null);
 end^
 
 -- A plant's curves by product.
 create or alter trigger tblplant_learn_ledger_chg for tblplant_learn
 active after insert or update or delete position 10
 as
-declare variable p1 varchar(10);
-declare variable p2 varchar(10);
 begin
-  p1 = iif(deleting, old.tplant, new.tplant);
-  p2 = iif(updating, old.tplant, p1);
-  insert into tbl_ledger_qnchg (pline, seq, kind)
-    select s.pline, s.seq, 0 from tblshedule s
-      where s.tplant in (:p1, :p2)
-        and not exists (select 1 from tbl_ledger_qnchg c where c.pline = s.pline and c.seq = s.seq and c.kind = 0);
+  if (inserting or updating) then
+    execute procedure sp_ledger_curve_changed(null, new.tplant);
+  if (deleting or (updating and new.tplant is distinct from old.tplant)) then
+    execute procedure sp_ledger_curve_changed(null, old.tplant);
 end^
 
 SET TERM ; ^
