@@ -136,7 +136,11 @@ begin
   if (inserting) then
     execute procedure sp_ledger_qn_changed(new.pline, new.seq);
   else if (deleting) then
-    execute procedure sp_ledger_qn_changed(old.pline, old.seq);
+  begin
+    -- a QN made again under the key is recorded when it is inserted
+    delete from tbl_ledger_qnchg where pline = old.pline and seq = old.seq;
+    delete from tbl_ledger_qnbuilt where pline = old.pline and seq = old.seq;
+  end
   else if (new.pline is distinct from old.pline or new.seq is distinct from old.seq
       or new.cfksrq is distinct from old.cfksrq or new.cfksjs is distinct from old.cfksjs
       or new.cfwcrq is distinct from old.cfwcrq or new.cfwcjs is distinct from old.cfwcjs
