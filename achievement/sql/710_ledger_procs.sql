@@ -292,7 +292,7 @@ end^
 -- First of the day pair: divides each QN of the run into its days and brings
 -- its rows up to date from the QN. A QN whose inputs did not change since its
 -- last build (f_ledger_qn_stale) already holds what a rebuild would write and
--- is skipped.
+-- is skipped; a rebuilt QN's running sums are left to the second.
 create or alter procedure sp_updlineshjs_lst_pline (d date, x1 varchar(10), x2 varchar(200), x3 varchar(10))
 as
 declare variable pline varchar(10);
@@ -309,16 +309,9 @@ begin
       ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', :pline || '/' || :seq);
       execute procedure SP_DIVIDEDSHJS(:pline, :seq, :now);
       execute procedure SP_updlineshjs_001(:pline, :seq);
-      -- the running sums read only the QN's own rows: when the second will
-      -- list the QN, they are brought up to date here, in the same writes
-      if (exists (select 1 from tblshedule where pline = :pline and seq = :seq and coalesce(yzh, 0) = 0
-                  and cfksrq <= :d and cfwcrq >= :d)
-          or exists (select 1 from line_shjs where pline = :pline and seq = :seq and dt1 = :d and flag = '0')) then
-      begin
-        execute procedure SP_updlineshjslst(:pline, :seq);
-        delete from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 2;
-      end
-      else if (not exists (select 1 from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 2)) then
+      -- its running sums are brought up to date by the second (in the same
+      -- transaction as the rebuild, the second write of each row costs more)
+      if (not exists (select 1 from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 2)) then
         insert into tbl_ledger_qnchg (pline, seq, kind) values (:pline, :seq, 2);
       ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
       if (not exists (select 1 from tbl_ledger_qnbuilt where pline = :pline and seq = :seq and bdate = current_date)) then
