@@ -61,18 +61,43 @@ inline BenchTimes BenchTimed(const std::function<void()>& f)
     return r;
 }
 
-inline void RunAlternating(benchmark::State& state, const char* what, const std::function<void()>& bare,
-                           const std::function<void()>& ours)
+// The machine's load average over the last minute (0 when unknown).
+inline double BenchLoadAverage()
+{
+    double l = 0;
+    if (FILE* f = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(f, "%lf", &l) != 1)
+            l = 0;
+        std::fclose(f);
+    }
+    return l;
+}
+
+// As RunAlternating, each side after its own untimed set-up (null: none).
+inline void RunAlternatingAfterSetup(benchmark::State& state, const char* what, const std::function<void()>& bareSetup,
+                                     const std::function<void()>& bare, const std::function<void()>& oursSetup,
+                                     const std::function<void()>& ours)
 {
     std::vector<double> wallRatios, cpuRatios, bareMs, oursMs, bareCpu, oursCpu;
+    const double load0 = BenchLoadAverage();
     for (auto _ : state) {
         BenchTimes b, o;
+        auto runBare = [&] {
+            if (bareSetup)
+                bareSetup();
+            b = BenchTimed(bare);
+        };
+        auto runOurs = [&] {
+            if (oursSetup)
+                oursSetup();
+            o = BenchTimed(ours);
+        };
         if (wallRatios.size() % 2 == 0) {
-            b = BenchTimed(bare);
-            o = BenchTimed(ours);
+            runBare();
+            runOurs();
         } else {
-            o = BenchTimed(ours);
-            b = BenchTimed(bare);
+            runOurs();
+            runBare();
         }
         bareMs.push_back(b.wall);
         oursMs.push_back(o.wall);
@@ -92,12 +117,19 @@ inline void RunAlternating(benchmark::State& state, const char* what, const std:
     state.counters["ratio_median"] = BenchMedian(wallRatios);
     state.counters["cpu_ratio_min"] = cpuMin;
     state.counters["cpu_ratio_median"] = BenchMedian(cpuRatios);
-    std::printf("%s, ours/bare over %zu alternating rounds:\n"
+    std::printf("%s, ours/bare over %zu alternating rounds (load average %.2f -> %.2f):\n"
                 "  wall time: min %.2f, median %.2f (median bare %.0f ms, ours %.0f ms)\n"
                 "  CPU time:  min %.2f, median %.2f (median bare %.0f ms, ours %.0f ms)\n",
-                what, wallRatios.size(), wallMin, BenchMedian(wallRatios), BenchMedian(bareMs), BenchMedian(oursMs),
-                cpuMin, BenchMedian(cpuRatios), BenchMedian(bareCpu), BenchMedian(oursCpu));
+                what, wallRatios.size(), load0, BenchLoadAverage(), wallMin, BenchMedian(wallRatios),
+                BenchMedian(bareMs), BenchMedian(oursMs), cpuMin, BenchMedian(cpuRatios), BenchMedian(bareCpu),
+                BenchMedian(oursCpu));
     std::fflush(stdout);
+}
+
+inline void RunAlternating(benchmark::State& state, const char* what, const std::function<void()>& bare,
+                           const std::function<void()>& ours)
+{
+    RunAlternatingAfterSetup(state, what, nullptr, bare, nullptr, ours);
 }
 
 // main() of a benchmark program on a fresh copy of the test databases: the

@@ -3,7 +3,8 @@
 //    next 30 days of plant SL, the rows' generated columns cleared before each
 //    round, against a bare execute block that rewrites those columns of the
 //    same rows (target: ours / bare <= 3);
-//  - a second run of the pair right after the first (target: <= 0.3 x the first);
+//  - a second run of the pair right after a run against a first run after the
+//    clearing (target: <= 0.3);
 //  - a ledger row save (rules attached, the row, the QN totals and behind
 //    sections in one unit of work) against a bare bound update of the same
 //    row's saved columns (target: <= 3).
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+
 
 namespace {
 
@@ -74,45 +76,31 @@ void prepare()
     std::printf("rows of the month: %d\n", BenchCount(QStringLiteral("select count(*) from line_shjs where flag = '0' and ") + scope()));
 }
 
-void report(benchmark::State& state, const char* what, const std::vector<double>& ratios, const std::vector<double>& a,
-            const std::vector<double>& b)
+// Records this connection has updated, inserted and deleted so far.
+int RecordWrites()
 {
-    if (ratios.empty())
-        return;
-    state.counters["ratio_min"] = *std::min_element(ratios.begin(), ratios.end());
-    state.counters["ratio_median"] = BenchMedian(ratios);
-    std::printf("%s over %zu rounds: min %.2f, median %.2f (median %.0f ms / %.0f ms)\n", what, ratios.size(),
-                *std::min_element(ratios.begin(), ratios.end()), BenchMedian(ratios), BenchMedian(a), BenchMedian(b));
-    std::fflush(stdout);
+    return BenchCount(QStringLiteral(
+        "select r.mon$record_updates + r.mon$record_inserts + r.mon$record_deletes from mon$attachments a "
+        "join mon$record_stats r on r.mon$stat_id = a.mon$stat_id where a.mon$attachment_id = current_connection"));
 }
 
 void BM_DayPairMonthVsBareRewrite(benchmark::State& state)
 {
-    std::vector<double> ratios, ours, bare;
-    for (auto _ : state) {
-        clearGenerated();
-        const BenchTimes o = BenchTimed(dayPair);
-        const BenchTimes b = BenchTimed(bareRewrite);
-        ours.push_back(o.wall);
-        bare.push_back(b.wall);
-        ratios.push_back(o.wall / b.wall);
-    }
-    report(state, "Day pair over a month of SL / bare rewrite of the generated columns", ratios, ours, bare);
+    // ours: the pair after the generated columns were cleared (a first run)
+    RunAlternatingAfterSetup(state, "Day pair over a month of SL / bare rewrite of the generated columns", nullptr,
+                             bareRewrite, clearGenerated, dayPair);
 }
 
 void BM_DayPairRerunVsFirst(benchmark::State& state)
 {
-    std::vector<double> ratios, second, first;
-    for (auto _ : state) {
-        clearGenerated();
-        const BenchTimes f = BenchTimed(dayPair);
-        const BenchTimes s = BenchTimed(dayPair);
-        first.push_back(f.wall);
-        second.push_back(s.wall);
-        ratios.push_back(s.wall / f.wall);
-    }
-    state.counters["rows_rewritten_by_rerun"] = 0;
-    report(state, "Day pair re-run / first run", ratios, second, first);
+    // bare: a first run after the clearing; ours: a run right after a run
+    RunAlternatingAfterSetup(state, "Day pair re-run / first run", clearGenerated, dayPair, nullptr, dayPair);
+    // the records one more re-run updates, inserts and deletes (the engine's own count)
+    const int u0 = RecordWrites();
+    dayPair();
+    const int written = RecordWrites() - u0;
+    state.counters["records_written_by_rerun"] = written;
+    std::printf("records written by a re-run: %d\n", written);
 }
 
 void BM_RowSaveVsBareUpdate(benchmark::State& state)

@@ -250,44 +250,83 @@ begin
   return 1;
 end^
 
--- The QNs of a day run (d, plant x1, workshop list x2, line x3): open QNs
--- whose span covers d, and QNs with a live ledger row on d.
-create or alter procedure sp_ledger_day_qns (d date, x1 varchar(10), x2 varchar(200), x3 varchar(10))
-returns (pline varchar(10), seq integer)
+-- The lines in the scope of a day run (plant x1, workshop list x2, line x3),
+-- in line order.
+create or alter procedure sp_ledger_scope_lines (x1 varchar(10), x2 varchar(200), x3 varchar(10))
+returns (pline varchar(10))
 as
 begin
-  if (d is null or d <= date '1899-12-30') then exit;
-  for select s.pline, s.seq
-      from (select pline, seq from tblshedule where coalesce(yzh, 0) = 0 and cfksrq <= :d and cfwcrq >= :d
-            union
-            select pline, seq from line_shjs where dt1 = :d and flag = '0') q
-      join tblshedule s on s.pline = q.pline and s.seq = q.seq
-      join tblline l on l.pline = s.pline
+  for select l.pline from tblline l
       where f_ledger_scope(l.tplant, l.tshop, l.pline, :x1, :x2, :x3) = 1
-      order by s.pline, s.seq
-      into :pline, :seq
+      order by l.pline
+      into :pline
   do
     suspend;
 end^
 
+-- The QNs of a day run (d, plant x1, workshop list x2, line x3): open QNs
+-- whose span covers d, and QNs with a live ledger row on d; line by line.
+create or alter procedure sp_ledger_day_qns (d date, x1 varchar(10), x2 varchar(200), x3 varchar(10))
+returns (pline varchar(10), seq integer)
+as
+declare variable line varchar(10);
+begin
+  if (d is null or d <= date '1899-12-30') then exit;
+  for select pline from sp_ledger_scope_lines(:x1, :x2, :x3) into :line
+  do
+    for select q.seq
+        from (select s.seq from tblshedule s
+                where s.pline = :line and coalesce(s.yzh, 0) = 0 and s.cfksrq <= :d and s.cfwcrq >= :d
+              union
+              select j.seq from line_shjs j where j.pline = :line and j.dt1 = :d and j.flag = '0') q
+        where exists (select 1 from tblshedule s where s.pline = :line and s.seq = q.seq)
+        order by q.seq
+        into :seq
+    do
+    begin
+      pline = line;
+      suspend;
+    end
+end^
+
 -- First of the day pair: divides each QN of the run into its days and brings
--- its rows up to date from the QN.
+-- its rows up to date from the QN. A QN whose inputs did not change since its
+-- last build (f_ledger_qn_stale) already holds what a rebuild would write and
+-- is skipped; a rebuilt QN's running sums are left to the second.
 create or alter procedure sp_updlineshjs_lst_pline (d date, x1 varchar(10), x2 varchar(200), x3 varchar(10))
 as
 declare variable pline varchar(10);
 declare variable seq integer;
 declare variable now timestamp;
+declare variable ctx integer;
 begin
   now = current_timestamp;
   for select pline, seq from sp_ledger_day_qns(:d, :x1, :x2, :x3) into :pline, :seq
   do
-  begin
-    execute procedure SP_DIVIDEDSHJS(:pline, :seq, :now);
-    execute procedure SP_updlineshjs_001(:pline, :seq);
-  end
+    if (f_ledger_qn_stale(:pline, :seq) = 1) then
+    begin
+      delete from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 0;
+      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', :pline || '/' || :seq);
+      execute procedure SP_DIVIDEDSHJS(:pline, :seq, :now);
+      execute procedure SP_updlineshjs_001(:pline, :seq);
+      -- its running sums are brought up to date by the second (in the same
+      -- transaction as the rebuild, the second write of each row costs more)
+      if (not exists (select 1 from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 2)) then
+        insert into tbl_ledger_qnchg (pline, seq, kind) values (:pline, :seq, 2);
+      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
+      if (not exists (select 1 from tbl_ledger_qnbuilt where pline = :pline and seq = :seq and bdate = current_date)) then
+        update or insert into tbl_ledger_qnbuilt (pline, seq, bdate) values (:pline, :seq, current_date)
+          matching (pline, seq);
+      when any do
+      begin
+        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
+        exception;
+      end
+    end
 end^
 
--- Second of the day pair: the accumulations of each QN of the run, then per
+-- Second of the day pair: the accumulations of each QN of the run (those
+-- rebuilt, changed or never built since they were last summed), then per
 -- line day on d the QNs' order (QNSEQ1), their shares of the line day (gsl1,
 -- GSL1_SP) and the actual sections' share (sjshl). tm is the run stamp.
 create or alter procedure sp_tbl_lineshjs_pline (tm timestamp, x1 varchar(10), x2 varchar(200), d date, x3 varchar(10))
@@ -305,17 +344,30 @@ declare variable lastseq integer;
 declare variable qnseq1 varchar(5);
 declare variable gsl1 double precision;
 declare variable sjshl double precision;
+declare variable ctx integer;
 begin
+  -- running sums of the QNs rebuilt or changed since they were last summed
   for select pline, seq from sp_ledger_day_qns(:d, :x1, :x2, :x3) into :pline, :seq
   do
-    execute procedure SP_updlineshjslst(:pline, :seq);
+    if (exists (select 1 from tbl_ledger_qnchg where pline = :pline and seq = :seq)
+        or not exists (select 1 from tbl_ledger_qnbuilt where pline = :pline and seq = :seq)) then
+    begin
+      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', :pline || '/' || :seq);
+      execute procedure SP_updlineshjslst(:pline, :seq);
+      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
+      delete from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 2;
+      when any do
+      begin
+        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
+        exception;
+      end
+    end
   lastline = null;
   lastseq = null;
   n = 0;
-  for select j.pline, j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0)
-      from line_shjs j join tblline l on l.pline = j.pline
-      where j.dt1 = :d and j.flag = '0' and f_ledger_scope(l.tplant, l.tshop, l.pline, :x1, :x2, :x3) = 1
-      order by j.pline, j.seq, j.dseq
+  for select l.pline, j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0)
+      from sp_ledger_scope_lines(:x1, :x2, :x3) l join line_shjs j on j.pline = l.pline and j.dt1 = :d and j.flag = '0'
+      order by l.pline, j.seq, j.dseq
       into :line, :seq, :dseq, :psect, :csect
   do
   begin
