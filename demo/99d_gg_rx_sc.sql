@@ -1,10 +1,10 @@
 -- Lines and QNs of the plants GG, RX and SC. GG (T601U) and RX (T701B) have
 -- eleven QNs each over the last three months and the next days: finished ones
 -- with every stage entered (simply packed, ex-factory in two rounds),
--- running ones part of the way and one not started; sewn ledger days for
--- every QN that started and ERP prices for their order lines. SC gets two
--- lines in workshop SC (TT801, TT802) and two in workshop 8A (T811B, T812U);
--- their week is in 99e_weekplan_sc.sql. All new lines stay inactive, so the
+-- running ones part of the way and one not started; sewn ledger days (with
+-- their loss rows) for every QN that started and ERP prices for their order
+-- lines. SC gets two lines in workshop SC (TT801, TT802) and two in
+-- workshop 8A (T811B, T812U); their week is in 99e_weekplan_sc.sql. All new lines stay inactive, so the
 -- board's active SL and KB lines stay as they are; their projects (GXRA...,
 -- SCWK...) belong to no other demo file.
 
@@ -144,6 +144,12 @@ begin
           end
           d = dateadd(1 day to d);
         end
+        -- a loss row per ledger day (no losses)
+        insert into qn_calendar (pline, seq, dt1, j_no, j2_job, cwo, rwo, fccs, QNSEQ1, a2, b2, c2, d2, g2, h2,
+            e2, f2, cur_kh3, zsect, cur_cl, lsect, cur_td, ttl, flag, asect, rsect, esect, emarks)
+          select l.pline, l.seq, l.dt1, l.j_no, l.j2_job, 'C01', l.rwo, l.fccs, l.QNSEQ1, 0, 0, 0, 0, 0, 0,
+                 0, 0, 0, 0, 0, 0, 0, l.psect, '', 0, 0, 0, ''
+            from line_shjs l where l.pline = :line and l.seq = :s;
       end
       execute procedure sp_calcflag4_1(:line, :s);
     end

@@ -1,10 +1,12 @@
 -- The SC plant's week (Sunday to Saturday of today): twenty QNs on its four
 -- lines, two in workshop SC (TT801, TT802) and two in workshop 8A. On each
 -- line one QN started the week before, three start and finish inside the week
--- and one runs into the next. With their ledger days (output up to
--- yesterday, the plan after), transit rounds (all but the last QN of each line
+-- and one runs into the next; a sixth QN, two weeks on, sews the rest of the
+-- third one's colour. With their ledger days (output up to yesterday, the plan
+-- after) and loss rows, transit rounds (all but the last QNs of each line
 -- picked, the oldest through T2), IE rows of their four styles (CT and BD
--- figures), RWO colours, bulk samples, a week note and both date-change logs.
+-- figures), RWO colours (nothing left to put on a QN), bulk samples, a week
+-- note and both date-change logs.
 
 insert into ppc_zygx (cstyle, cls, cls1, lstrs, a_mc, tmu, tbu, sp, sp_wf, a_sah, ct, ct_wf, a_wf, bd, bd_wf, bd_mc,
                       ct_mc, sp_mc)
@@ -27,6 +29,8 @@ declare variable line varchar(10);
 declare variable shop varchar(10);
 declare variable L integer = 0;
 declare variable k integer;
+declare variable kc integer;
+declare variable later integer = 300;
 declare variable s integer;
 declare variable st date;
 declare variable fe date;
@@ -55,35 +59,39 @@ begin
     L = L + 1;
     select coalesce(max(seq), 0) from tblshedule where pline = :line into :s;
     k = 0;
-    while (k < 5) do
+    while (k < 6) do
     begin
       k = k + 1;
       s = s + 1;
-      st = dateadd(decode(k, 1, -5, 2, 1, 3, 3, 4, 4, 6) day to sun);
-      fe = dateadd(decode(k, 1, 1, 2, 2, 3, 3, 4, 5, 10) day to sun);
-      sty = decode(mod(L + k, 4), 0, 'SCWK-B-101', 1, 'SCWK-K-202', 2, 'SCWK-U-303', 'SCWK-B-404');
+      st = dateadd(decode(k, 1, -5, 2, 1, 3, 3, 4, 4, 5, 6, 14) day to sun);
+      fe = dateadd(decode(k, 1, 1, 2, 2, 3, 3, 4, 5, 5, 10, 15) day to sun);
+      kc = iif(k = 6, 3, k);   -- the sixth QN is of the third one's colour
+      sty = decode(mod(L + kc, 4), 0, 'SCWK-B-101', 1, 'SCWK-K-202', 2, 'SCWK-U-303', 'SCWK-B-404');
       select first 1 cls, a_sah, a_wf, sp, lstrs from ppc_zygx where cstyle = :sty into :cls, :sah, :wf, :esah, :qty;
       pt = substring(sty from 6 for 1);
       sah = decode(pt, 'B', 0.26, 'K', 0.095, 0.115) * iif(:sty = 'SCWK-B-404', 1.08, 1);
       xjs = round(0.5 * 28 / (sah * 0.9));
-      qty = 400 + 100 * mod(L + k, 4);
-      jno = 'SCWK26' || lpad(cast(L as varchar(2)), 2, '0') || lpad(cast(k as varchar(2)), 2, '0');
-      job = 'WSC' || L || lpad(cast(k as varchar(2)), 2, '0');
-      insert into tbl_rwo_size (j_no, sopno, ordline, j2_job, rwo, acol, did, cup, siz, qty)
-        values (:jno, 'SO' || :job, 1, :job, '1/1', '01', 1, 'B', '34', :qty / 2);
-      insert into tbl_rwo_size (j_no, sopno, ordline, j2_job, rwo, acol, did, cup, siz, qty)
-        values (:jno, 'SO' || :job, 1, :job, '1/1', '01', 2, 'C', '36', :qty - :qty / 2);
-      -- the third QN's colour has 100 more on order than on its QN
-      insert into tbl_sop (sopno, ordline, j_no, customer, j2_job, cwo, rwo, cwono1, flag6, cstyle, artno, acol, qty,
-                           rqty, tplant, exfty)
-        values ('SO' || :job, 1, :jno, 'SCWK', :job, 'C01', '1/1', :job || '-001', :pt || '1', :sty, :sty || '-01', '01',
-                :qty + iif(:k = 3, 100, 0), iif(:k = 3, 100, 0), 'SC', dateadd(9 day to :fe));
+      qty = iif(k = 6, later, 400 + 100 * mod(L + k, 4));
+      jno = 'SCWK26' || lpad(cast(L as varchar(2)), 2, '0') || lpad(cast(kc as varchar(2)), 2, '0');
+      job = 'WSC' || L || lpad(cast(kc as varchar(2)), 2, '0');
+      if (k < 6) then
+      begin
+        insert into tbl_rwo_size (j_no, sopno, ordline, j2_job, rwo, acol, did, cup, siz, qty)
+          values (:jno, 'SO' || :job, 1, :job, '1/1', '01', 1, 'B', '34', (:qty + iif(:k = 3, :later, 0)) / 2);
+        insert into tbl_rwo_size (j_no, sopno, ordline, j2_job, rwo, acol, did, cup, siz, qty)
+          values (:jno, 'SO' || :job, 1, :job, '1/1', '01', 2, 'C', '36',
+                  :qty + iif(:k = 3, :later, 0) - (:qty + iif(:k = 3, :later, 0)) / 2);
+        insert into tbl_sop (sopno, ordline, j_no, customer, j2_job, cwo, rwo, cwono1, flag6, cstyle, artno, acol, qty,
+                             rqty, tplant, exfty)
+          values ('SO' || :job, 1, :jno, 'SCWK', :job, 'C01', '1/1', :job || '-001', :pt || '1', :sty, :sty || '-01',
+                  '01', :qty + iif(:k = 3, :later, 0), 0, 'SC', dateadd(9 day to :fe));
+      end
       insert into tblshedule (pline, seq, tplant, tshop, sopno, ordline, j_no, j2_job, cwo, rwo, cwono1, fccs, acol,
           artno, cstyle, flag6, qty, scqty, flag1, lflag, yzh, tmu, asah, awf, esah, ewf, xjs, jxjs, fyl, tbu, xs,
           pflag1, trs, lstrs, ysjhl, iecls, quoriniszjs, ezb, pzb, cfksrq, cfwcrq, a_ksrq1, pf_ksrq, pf_wcrq, e_ksrq,
           e_wcrq1, dt3, tzlcrq, yqlcrq, plan_date, cplan)
-        values (:line, :s, 'SC', :shop, 'SO' || :job, 1, :jno, :job, 'C01', '1/1', :job || '-001', '1/1', '01',
-          :sty || '-01', :sty, :pt || '1', :qty, :qty, '2', '!1', 0, :sah, :sah * 0.7, 22, :esah, 5, :xjs, :xjs, 1,
+        values (:line, :s, 'SC', :shop, 'SO' || :job, 1, :jno, :job, 'C01', '1/1', :job || '-00' || iif(:k = 6, 2, 1),
+          decode(:k, 3, '1/2', 6, '2/2', '1/1'), '01', :sty || '-01', :sty, :pt || '1', :qty, :qty, '2', '!1', 0, :sah, :sah * 0.7, 22, :esah, 5, :xjs, :xjs, 1,
           90, 1, '1', 20, 28, 85, :cls, round(:qty * :sah * 2 / 28, 1), 'E' || substring(:line from 2 for 4), :line,
           :st, :fe, :st, dateadd(-3 day to :st), dateadd(-1 day to :st), dateadd(1 day to :fe), dateadd(2 day to :fe),
           dateadd(4 day to :fe), dateadd(5 day to :fe), dateadd(9 day to :fe), dateadd(-12 day to :st),
@@ -103,7 +111,7 @@ begin
         update tbl_lwo_dt set cfmd = 1 where pline = :line and seq = :s;
         update tblshedule set flag3 = '2s', a_aksrq = cfksrq where pline = :line and seq = :s;
       end
-      else if (k < 5) then
+      else if (k < 5 and st <= dateadd(7 day to current_date)) then
         -- picked ahead of the start
         update tbl_lwo set tq1 = pqty, tqty = pqty, aqty = 0, cmp = 1, tdt1 = minvalue(dateadd(-2 day to :st), current_date)
           where pline = :line and seq = :s;
@@ -127,12 +135,18 @@ begin
           insert into line_shjs (pline, seq, dseq, flag, tplant, tshop, j_no, j2_job, rwo, acol, cstyle, fccs, scqty,
               flag6, iecls, date1, dt1, psect, csect, csect_sp, xjs, eff1, tmu, pqty, prj1, aqty, diff, aqty_sp, diff_sp,
               lstr, awf)
-            values (:line, :s, :dseq, '0', 'SC', :shop, :jno, :job, '1/1', '01', :sty, '1/1', :qty, :pt || '1', :cls,
+            values (:line, :s, :dseq, '0', 'SC', :shop, :jno, :job, '1/1', '01', :sty, decode(:k, 3, '1/2', 6, '2/2', '1/1'), :qty, :pt || '1', :cls,
               :d, :d, 24, iif(:d < current_date, 24, 0), iif(:d < current_date, 24, 0), :xjs, 85, :sah, :p, :p,
               :out, :out, :out, :out, 28, 22);
         end
         d = dateadd(1 day to d);
       end
+      -- a loss row per ledger day (no losses)
+      insert into qn_calendar (pline, seq, dt1, j_no, j2_job, cwo, rwo, fccs, QNSEQ1, a2, b2, c2, d2, g2, h2,
+          e2, f2, cur_kh3, zsect, cur_cl, lsect, cur_td, ttl, flag, asect, rsect, esect, emarks)
+        select l.pline, l.seq, l.dt1, l.j_no, l.j2_job, 'C01', l.rwo, l.fccs, l.QNSEQ1, 0, 0, 0, 0, 0, 0,
+               0, 0, 0, 0, 0, 0, 0, l.psect, '', 0, 0, 0, ''
+          from line_shjs l where l.pline = :line and l.seq = :s;
       execute procedure sp_calcflag4_1(:line, :s);
     end
   end

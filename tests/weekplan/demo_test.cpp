@@ -112,14 +112,15 @@ TEST_F(WeekPlanDemoTest, TheScWeekHasTwentyQnsWithCtAndBdFigures)
                   c.qns / 5);
         EXPECT_GT(SqlValue("select sum(defqty) from tbl_sewingcontrolsheet where tm = :x1 and fty = 'SC'", {tm}).toInt(), 0);
     }
-    // The TT lines' colours with more on order than on their QNs.
+    // The TT lines' colours sewn partly two weeks on: 300 pieces on each line.
     ClientDataSet rest;
-    rest.OpenWith("select wc, rn, sum(scqty) from sp_sewingplanningcontrolsheet4_tt('SC', :x1, :x2) group by wc, rn",
-                  {first, last});
+    rest.OpenWith("select wc, rn, sum(scqty), sum(qty) from sp_sewingplanningcontrolsheet4_tt('SC', :x1, :x2) "
+                  "group by wc, rn", {first, last});
     ASSERT_EQ(rest.RecordCount(), 1);
     EXPECT_EQ(rest.Fields(0)->AsString(), "SC");
-    EXPECT_EQ(rest.Fields(1)->AsString(), "not on QN");
-    EXPECT_EQ(rest.Fields(2)->AsInteger(), 200);
+    EXPECT_EQ(rest.Fields(1)->AsString(), "other weeks");
+    EXPECT_EQ(rest.Fields(2)->AsInteger(), 600);
+    EXPECT_EQ(rest.Fields(3)->AsInteger(), 1500);   // the colours' RWO quantities: 400 + 300 and 500 + 300
 }
 
 } // namespace
