@@ -34,7 +34,7 @@ TEST_F(LineInfoTest, DemoLinesAgreeWithTheRules)
         }
     }
     plants.sort();
-    EXPECT_EQ(plants, QStringList({"KB", "SL"}));
+    EXPECT_EQ(plants, QStringList({"GG", "KB", "RX", "SC", "SL"}));   // GG, RX and SC have inactive lines only
     // line days follow the plant's factory calendar where it has the day
     for (const char* line : {"T001U", "T101K"})
         EXPECT_EQ(db(QString("select count(*) from week52 w join tplant_wk52 f on f.tplant=w.tplant and f.opt_c=1 and f.date1=w.date1 "

@@ -30,10 +30,10 @@ TEST_F(LineInfoTest, OpensOnTheActiveLinesAndFilters)
         const char* line;
         int rows;
     } const cases[] = {
-        {"RadioButton2", "", "", "", 5},                 // inactive only (the closed line, the pool line, the two
+        {"RadioButton2", "", "", "", 11},                // inactive only (the closed line, the pool line, the two
                                                          // lines of the machine-preparation demo, the plan and WIP
-                                                         // demo's line)
-        {"RadioButton3", "", "", "", 17},                // every line
+                                                         // demo's line, the GG, RX and four SC lines)
+        {"RadioButton3", "", "", "", 23},                // every line
         {"RadioButton1", "KB", "", "", 4},
         {"RadioButton3", "KB", "", "", 6},
         {"RadioButton1", "SL", "3A", "", 4},

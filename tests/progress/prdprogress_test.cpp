@@ -241,6 +241,9 @@ TEST_F(PrdProgressTest, DecemberDetail)
 TEST_F(PrdProgressTest, OpenedFromTheToolButton)
 {
     const QDate today = QDate::currentDate();
+    // the GX plants hold only this test's QN (the demo's GG and RX QNs set aside)
+    run("delete from tbl_lwo where pline in (select pline from tblline where tplant in ('GG', 'RX'))");
+    run("delete from tblshedule where tplant in ('GG', 'RX')");
     run("insert into tblline (pline, tplant, tshop, lactive) values ('TRX9', 'RX', 'RX9', 1)");
     addQn({.line = "TRX9", .plant = "RX", .ws = "RX9", .jno = "ZCUC0001", .qty = 40, .tmu = 0.5,
            .dt3 = QDate(today.year(), today.month(), 1), .ex = QDate(today.year(), today.month(), 1).addMonths(1),
