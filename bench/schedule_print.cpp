@@ -70,7 +70,7 @@ void BM_PreviewVsMemoryRender(benchmark::State& state)
     {
         ScheduleRun r(q, exec);
         r.snapshot();
-        rows.OpenWith(QStringLiteral("select * from tempshedule where dt=:x1 order by hc"), {r.stamp()});
+        rows.OpenWith(r.rowsStatement(), {r.stamp()});
         if (rows.RecordCount() != kQns) qFatal("expected %d rows, got %d", kQns, rows.RecordCount());
         QStringList fields;
         for (int i = 0; i < rows.FieldCount(); ++i) fields << rows.Fields(i)->FieldName().toLower();
@@ -93,7 +93,7 @@ void BM_PreviewVsMemoryRender(benchmark::State& state)
             ScheduleRun r(q, exec);
             r.snapshot();
             const ScheduleCounts counts = r.counts();
-            rows.OpenWith(QStringLiteral("select * from tempshedule where dt=:x1 order by hc"), {r.stamp()});
+            rows.OpenWith(r.rowsStatement(), {r.stamp()});
             r.fill(ours, ScheduleRun::Schedule, counts, rows, arranged);
             if (!ours.ppReport1->PrintToPdf(pdf)) qFatal("no PDF");
         });

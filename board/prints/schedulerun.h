@@ -66,6 +66,8 @@ public:
     QVariantList values() const { return values_; }
     QString title(Layout layout) const;
     ScheduleCounts counts();
+    // The run's rows in print order (bound :x1 = stamp()).
+    QString rowsStatement() const;
     // Labels, dashboard title, line colour, sub-report and the summary's
     // efficiencies of the layout for this run.
     void fill(WideLayoutForm& layout, Layout kind, const ScheduleCounts& counts, ClientDataSet& rows,
