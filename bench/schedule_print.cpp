@@ -105,7 +105,7 @@ void BM_SnapshotVsInsertSelect(benchmark::State& state)
     ClientDataSet exec;
     QDateTime stamp = QDateTime::currentDateTime().addDays(-1);
     RunAlternating(
-        state, "snapshot with SP_GEN_TEMPSHEDULE and sp_gentemp_hc / bare insert-select of the rows",
+        state, "snapshot (numbered as copied) with SP_GEN_TEMPSHEDULE / bare insert-select of the rows",
         [&] {
             stamp = stamp.addMSecs(1);
             exec.ExecuteWith(QStringLiteral("insert into tempshedule select a.*,:x1 from tblshedule a "
