@@ -70,7 +70,7 @@ void BM_PreviewVsMemoryRender(benchmark::State& state)
     {
         ScheduleRun r(q, exec);
         r.snapshot();
-        rows.OpenWith(QStringLiteral("select * from tempshedule where dt=:x1 order by hc"), {r.stamp()});
+        rows.OpenWith(r.rowsStatement(), {r.stamp()});
         if (rows.RecordCount() != kQns) qFatal("expected %d rows, got %d", kQns, rows.RecordCount());
         QStringList fields;
         for (int i = 0; i < rows.FieldCount(); ++i) fields << rows.Fields(i)->FieldName().toLower();
@@ -93,7 +93,7 @@ void BM_PreviewVsMemoryRender(benchmark::State& state)
             ScheduleRun r(q, exec);
             r.snapshot();
             const ScheduleCounts counts = r.counts();
-            rows.OpenWith(QStringLiteral("select * from tempshedule where dt=:x1 order by hc"), {r.stamp()});
+            rows.OpenWith(r.rowsStatement(), {r.stamp()});
             r.fill(ours, ScheduleRun::Schedule, counts, rows, arranged);
             if (!ours.ppReport1->PrintToPdf(pdf)) qFatal("no PDF");
         });
@@ -105,7 +105,7 @@ void BM_SnapshotVsInsertSelect(benchmark::State& state)
     ClientDataSet exec;
     QDateTime stamp = QDateTime::currentDateTime().addDays(-1);
     RunAlternating(
-        state, "snapshot with SP_GEN_TEMPSHEDULE and sp_gentemp_hc / bare insert-select of the rows",
+        state, "snapshot (numbered as copied) with SP_GEN_TEMPSHEDULE / bare insert-select of the rows",
         [&] {
             stamp = stamp.addMSecs(1);
             exec.ExecuteWith(QStringLiteral("insert into tempshedule select a.*,:x1 from tblshedule a "

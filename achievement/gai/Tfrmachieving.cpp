@@ -57,6 +57,10 @@ Tfrmachieving::Tfrmachieving(QWidget* parent) : TForm(parent, FormStyle::MDIChil
     Query9 = FormKit::dataSet(this, "Query9");
     Query10 = FormKit::dataSet(this, "Query10");
     ROQuery1 = FormKit::dataSet(this, "ROQuery1");
+    // Footers, workshop remarks and phases are read again at every day and print.
+    Query3->KeepPrepared = true;
+    Query6->KeepPrepared = true;
+    Query10->KeepPrepared = true;
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     DataSource5 = FormKit::dataSource(this, "DataSource5", Query8);
     DataSource6 = FormKit::dataSource(this, "DataSource6", Query9);

@@ -175,8 +175,7 @@ void Tfrmprintschedule::print(Run run)
     const ScheduleCounts counts = r.counts();
     // A run's rows are unique by stamp, line and sequence (and no distinct
     // list may hold the table's 290 columns).
-    ClientDataSet1->OpenWith(QStringLiteral("select * from %1 where dt=:x1 order by hc").arg(runTable),
-                             {runStamp});
+    ClientDataSet1->OpenWith(r.rowsStatement(), {runStamp});
     if (ClientDataSet1->IsEmpty() || ClientDataSet1->FieldByName(QStringLiteral("pline"))->IsNull()) return;
 
     WideLayoutForm* layout = nullptr;

@@ -83,13 +83,17 @@ QString ScheduleRun::optionCode() const
 void ScheduleRun::snapshot()
 {
     stamp_ = SchedulePrint::newStamp();
-    const QStringList cols = SchedulePrint::qnColumns().split(QLatin1Char(','));
+    QStringList cols = SchedulePrint::qnColumns().split(QLatin1Char(','));
+    // The QN run gets its print order as it is copied (see numberedCopy()).
+    if (!split()) cols.removeAll(QStringLiteral("hc"));
     QStringList source;
     for (const QString& c : cols) source << QStringLiteral("a.") + c;
     statement_ = split() ? QStringLiteral("insert into tempshedule_sqn (%1,dt,sqn_n,sqn_t) select %2,:x1,0,'' "
                                           "from tblshedule a where 0=0")
-                         : QStringLiteral("insert into tempshedule (%1,dt) select %2,:x1 from tblshedule a where 0=0");
-    statement_ = statement_.arg(cols.join(QLatin1Char(',')), source.join(QLatin1Char(',')));
+                         : QStringLiteral("insert into tempshedule (%1,dt,hc) select %2,:x1,o.n from (select q.k,"
+                                          "row_number() over (order by %3) as n from (select a.rdb$db_key as k,"
+                                          "%4 as d,%5 as e,a.yqlcrq,a.j_no,a.cstyle,a.pline,a.seq "
+                                          "from tblshedule a where 0=0");
 
     const bool preview = q_.mode == ScheduleRequest::Preview, pdf = q_.mode == ScheduleRequest::Pdf;
     SqlCriteria c(2);
@@ -151,15 +155,42 @@ void ScheduleRun::snapshot()
         if (q_.board.startTo.isValid()) c.add(QStringLiteral("cfksrq<="), q_.board.startTo);
         if (!q_.board.projectProcess.isEmpty()) c.add(QStringLiteral("flag1="), q_.board.projectProcess);
     }
-    statement_ += c.text();
+    const QDate d1 = q_.from.isValid() ? q_.from : ZeroDateValue();
+    if (split()) {
+        statement_ = statement_.arg(cols.join(QLatin1Char(',')), source.join(QLatin1Char(','))) + c.text();
+    } else {
+        // Rows outside the period stay out and the rest are numbered 1..n in
+        // sp_gentemp_hc's order in the same statement: no second pass rewrites
+        // the copied rows. The dates come from f_sched_date as in the procedures.
+        const QString cond = c.text();
+        const QString option = optionCode();
+        auto optionAt = [&option](int i) { return i < option.size() ? option.at(i) : QChar(); };
+        const QChar second = optionAt(0);
+        const int first = optionAt(1) >= QLatin1Char('1') && optionAt(1) <= QLatin1Char('6') ? optionAt(1).digitValue() : 0;
+        auto schedDate = [&](int type) {
+            return QStringLiteral("f_sched_date(%1,a.cplan,a.plan_date,a.cfksrq,a.tzlcrq,a.yqlcrq,a.pd8)").arg(type);
+        };
+        QString order = QStringLiteral("q.d nulls last");
+        if (first == 4) order += QStringLiteral(",q.yqlcrq nulls last");
+        if (first == 6) order += QStringLiteral(",q.j_no nulls last");
+        if (second == QLatin1Char('0')) order += QStringLiteral(",q.cstyle nulls last");
+        if (second == QLatin1Char('1')) order += QStringLiteral(",q.pline nulls last");
+        order += QStringLiteral(",q.pline,q.seq");
+        const QString period = first + 1 == q_.dateType ? QStringLiteral("q.d") : QStringLiteral("q.e");
+        const QString out = QStringLiteral(") q where f_sched_out(%1,%2,%3,%4)=0) o join tblshedule a on a.rdb$db_key=o.k")
+                                .arg(c.bind(q_.dateType), c.bind(d1), c.bind(periodEnd(q_.to)), period);
+        statement_ = statement_.arg(cols.join(QLatin1Char(',')), source.join(QLatin1Char(',')), order,
+                                    schedDate(first + 1),
+                                    period == QLatin1String("q.e") ? schedDate(q_.dateType) : QStringLiteral("null")) +
+                     cond + out;
+    }
     values_ = QVariantList{stamp_} + c.values();
     exec_.ExecuteWith(statement_, values_);
 
-    const QDate d1 = q_.from.isValid() ? q_.from : ZeroDateValue();
     exec_.ExecuteWith(split() ? QStringLiteral("EXECUTE PROCEDURE SP_GEN_TEMPSHEDULE_SQN(:x1,:x2,:x3,:x4)")
                               : QStringLiteral("EXECUTE PROCEDURE SP_GEN_TEMPSHEDULE(:x1,:x2,:x3,:x4)"),
                       {stamp_, q_.dateType, d1, periodEnd(q_.to)});
-    exec_.ExecuteWith(QStringLiteral("execute procedure sp_gentemp_hc(:x1,:x2)"), {stamp_, optionCode()});
+    if (split()) exec_.ExecuteWith(QStringLiteral("execute procedure sp_gentemp_hc(:x1,:x2)"), {stamp_, optionCode()});
 }
 
 QString ScheduleRun::xc1Operator() const
@@ -205,11 +236,19 @@ QString ScheduleRun::title(Layout layout) const
     return flow + QLatin1Char('(') + order + sep + crit.join(slash) + QLatin1Char(')');
 }
 
+QString ScheduleRun::rowsStatement() const
+{
+    // Walked along the (dt, hc) index: sorting the wide rows costs more.
+    const QString t = table();
+    return QStringLiteral("select * from %1 where dt=:x1 plan (%1 order ix_%1_dt_hc index (ix_%1_dt_hc)) order by dt,hc")
+        .arg(t);
+}
+
 ScheduleCounts ScheduleRun::counts()
 {
     ClientDataSet ds;
     ds.OpenWith(QStringLiteral("select count(distinct cstyle) as cnt1,count(distinct pline) as cnt2,"
-                               "count(distinct substr(j_no,1,4)) as cnt3,count(distinct j_no) as cnt4,"
+                               "count(distinct substring(j_no from 1 for 4)) as cnt3,count(distinct j_no) as cnt4,"
                                "sum(tmu*scqty)/nullif(sum(scqty),0) as avgtmu from %1 where dt=:x1")
                     .arg(table()),
                 {stamp_});

@@ -1,7 +1,8 @@
 #pragma once
 // One run of the sewing-schedule print: the selection copied into the work
-// table under a run stamp with its criteria bound, narrowed and ordered by
-// the server procedures, counted, and laid out on a wide-line layout.
+// table under a run stamp with its criteria bound, narrowed to the period and
+// numbered in print order as it is copied (the split-QN run by the server
+// procedures), counted, and laid out on a wide-line layout.
 #include "board/prints/Tfrmprintschedule.h"
 
 #include <QDate>
@@ -66,6 +67,8 @@ public:
     QVariantList values() const { return values_; }
     QString title(Layout layout) const;
     ScheduleCounts counts();
+    // The run's rows in print order (bound :x1 = stamp()).
+    QString rowsStatement() const;
     // Labels, dashboard title, line colour, sub-report and the summary's
     // efficiencies of the layout for this run.
     void fill(WideLayoutForm& layout, Layout kind, const ScheduleCounts& counts, ClientDataSet& rows,

@@ -303,6 +303,8 @@ create table tempshedule (
   dt           timestamp not null,
   constraint pk_tempshedule primary key (dt, pline, seq)
 );
+-- A run's rows read in print order without sorting the wide rows.
+create index ix_tempshedule_dt_hc on tempshedule (dt, hc);
 
 -- The split-QN run's copy; the last two columns are the run's own (0, '').
 create table tempshedule_sqn (
@@ -600,6 +602,7 @@ create table tempshedule_sqn (
   sqn_t        varchar(10),
   constraint pk_tempshedule_sqn primary key (dt, pline, seq)
 );
+create index ix_tempshedule_sqn_dt_hc on tempshedule_sqn (dt, hc);
 
 -- The board's dashboard snapshot under the stamp tm; plc '0' when copied.
 create table tblshedule_plc (
@@ -1263,7 +1266,8 @@ end^
 
 -- Print order hc 1..n of run dt. opt: second level ("0" style, "1" line,
 -- "2" none) then first level ("1".."5" date type, nulls last; "6" project).
--- "27": the split-QN run by work order, CWO, RWO and QN suffix.
+-- "27": the split-QN run by work order, CWO, RWO and QN suffix. Rows that
+-- already hold their number are not written again.
 create or alter procedure sp_gentemp_hc (dt timestamp, opt varchar(2))
 as
 declare k char(8) character set octets;
@@ -1278,7 +1282,7 @@ begin
         order by j2_job, cwo, rwo, fccs, pline, seq into :k do
     begin
       n = n + 1;
-      update tempshedule_sqn set hc = :n where rdb$db_key = :k;
+      update tempshedule_sqn set hc = :n where rdb$db_key = :k and hc is distinct from :n;
     end
     exit;
   end
@@ -1292,7 +1296,7 @@ begin
                pline, seq into :k do
   begin
     n = n + 1;
-    update tempshedule set hc = :n where rdb$db_key = :k;
+    update tempshedule set hc = :n where rdb$db_key = :k and hc is distinct from :n;
   end
 end^
 

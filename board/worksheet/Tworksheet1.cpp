@@ -1,4 +1,6 @@
 #include "board/worksheet/Tworksheet1.h"
+
+#include <optional>
 #include "board/prints/boardprints.h"
 #include "ui_Tworksheet1.h"
 
@@ -10,6 +12,7 @@
 #include "board/datelogs/datelogs.h"
 #include "board/launch/platformlaunch.h"
 #include "board/qnrow/QnRowRules.h"
+#include "platform/data/fbwork.h"
 #include "board/qnrow/qnrow_sql.h"
 #include "board/sideforms/sideopeners.h"
 #include "board/worksheet/worksheet_sql.h"
@@ -770,8 +773,17 @@ void Tworksheet1::UpdateLB4n51Click() {
     if (const QString line = comboText(ui->Edit2); !line.isEmpty()) c.add(QStringLiteral("pline="), line);
     ClientDataSet3->OpenWith(worksheet_sql::sql("openOfCriteria").arg(c.text()), c.values());
     // One commit on the work-process database for the pass; a failure keeps the QNs passed before it.
+    // On Firebird the pass is one unit of work, its call kept prepared from QN to QN.
     AdoConnection* maker = rules->MakerQuery().Connection();
-    DbTransaction tr(maker->database());
+    const QSqlDatabase makerDb = maker->database();
+    std::optional<FbWork> work;
+    std::optional<DbTransaction> driverWork;
+    if (FbRoadAvailable(makerDb)) work.emplace(makerDb);
+    else driverWork.emplace(makerDb);
+    auto commitPass = [&] {
+        if (work) work->commit();
+        else driverWork->commit();
+    };
     try {
         int passed = 0;
         for (ClientDataSet3->First(); !ClientDataSet3->Eof(); ClientDataSet3->Next()) {
@@ -784,10 +796,10 @@ void Tworksheet1::UpdateLB4n51Click() {
             if (++passed % 16 == 0) QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         }
     } catch (...) {
-        tr.commit();
+        commitPass();
         throw;
     }
-    tr.commit();
+    commitPass();
     ClientDataSet3->Close();
 }
 

@@ -2,7 +2,9 @@
 -- indexes the prints' band queries use.
 
 -- One row per run stamp, line, day and QN (secto 0: the day without QNs).
-create table week52_tmp_1 (
+-- The connection's own rows: never written to the database file, gone when
+-- the connection closes.
+create global temporary table week52_tmp_1 (
   tm      timestamp not null,
   line    varchar(10) not null,
   date1   date not null,
@@ -40,7 +42,7 @@ create table week52_tmp_1 (
   dcu     double precision,
   emarks  varchar(200),
   constraint pk_week52_tmp_1 primary key (tm, line, date1, secto)
-);
+) on commit preserve rows;
 
 -- The QN weights of one split (a work table of the procedure's own).
 create global temporary table week52_tmp_qn (
@@ -60,8 +62,7 @@ SET TERM ^ ;
 
 -- The selected line days copied under the run stamp x0, one row per day
 -- (secto 0): dates empty or 0 leave that bound open; empty texts select all;
--- plant "KBT" reads "KB". Earlier rows of the stamp and rows older than
--- seven days go first.
+-- plant "KBT" reads "KB". Earlier rows of the stamp go first.
 create or alter procedure sp_gen_dailyqn_1 (
   x0 timestamp, x1 date, x2 date, x3 varchar(10), x4 varchar(10), x5 varchar(10))
 as
@@ -70,7 +71,6 @@ declare variable d2 date;
 begin
   if (x0 is null) then exit;
   delete from week52_tmp_1 where tm = :x0;
-  delete from week52_tmp_1 where tm < dateadd(-7 day to current_timestamp);
   d1 = case when x1 is null or x1 <= date '1899-12-30' then date '0001-01-01' else x1 end;
   d2 = case when x2 is null or x2 <= date '1899-12-30' then date '9999-12-31' else x2 end;
   x3 = upper(trim(coalesce(x3, '')));

@@ -2,6 +2,7 @@
 
 #include "platform/data/sitesettings.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 #include <functional>
@@ -160,7 +161,8 @@ bool hasTopLevelFrom(const QString& s)
 
 } // namespace tsql_detail
 
-QString tsqlToFirebird(const QString& tsql)
+namespace {
+QString tsqlTranslateText(const QString& tsql)
 {
     using namespace tsql_detail;
     QStringList lits;
@@ -270,6 +272,21 @@ QString tsqlToFirebird(const QString& tsql)
     }
     return unmask(s, lits);
 }
+} // namespace
+
+// The same texts come again and again (a statement run once per row): each
+// thread keeps its last translations.
+QString tsqlToFirebird(const QString& tsql)
+{
+    thread_local QHash<QString, QString> translated;
+    if (const auto it = translated.constFind(tsql); it != translated.constEnd())
+        return it.value();
+    if (translated.size() >= 512)
+        translated.clear();
+    const QString s = tsqlTranslateText(tsql);
+    translated.insert(tsql, s);
+    return s;
+}
 
 QString linkedServerTable(const QString& table)
 {
@@ -278,3 +295,4 @@ QString linkedServerTable(const QString& table)
     const QString db = st.text(QStringLiteral("ado/linked_database"), QStringLiteral("zavaruviz_test"));
     return QLatin1Char('[') + server + QStringLiteral("].") + db + QStringLiteral(".dbo.") + table;
 }
+

@@ -7,6 +7,7 @@
 #include "masterdata/linecalendar/prints/lcprint_sql.h"
 #include "platform/format/formatting.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 namespace {
@@ -105,12 +106,24 @@ TEST_F(CurrentPrintsTest, QnSplitOfAHandWorkedDay)
         EXPECT_DOUBLE_EQ(again[i].ttl, rows[i].ttl);
         EXPECT_DOUBLE_EQ(again[i].lsect, rows[i].lsect);
     }
-    // Rows of a run older than seven days go with the next run.
-    const QDateTime old = QDateTime::currentDateTime().addDays(-8);
-    run("execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)", {old, d, d, "ZZ", "", ""});
-    EXPECT_EQ(scalar("select count(*) from week52_tmp_1 where tm<dateadd(-7 day to current_timestamp)").toInt(), 2);
-    runSplit();
-    EXPECT_EQ(scalar("select count(*) from week52_tmp_1 where tm<dateadd(-7 day to current_timestamp)").toInt(), 0);
+    // The run's rows are the connection's own: kept over the commits above,
+    // never seen by another connection, gone with their connection.
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(sched(), QStringLiteral("lcprint-other"));
+        ASSERT_TRUE(other.open()) << other.lastError().text().toStdString();
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec("select count(*) from week52_tmp_1") && q.next()) << q.lastError().text().toStdString();
+        EXPECT_EQ(q.value(0).toInt(), 0);
+        q.prepare("execute procedure sp_gen_dailyqn_1(?,?,?,?,?,?)");
+        for (const QVariant& v : QVariantList{tm.addDays(1), d, d, "ZZ", "Z1", ""}) q.addBindValue(v);
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        ASSERT_TRUE(q.exec("select count(*) from week52_tmp_1") && q.next());
+        EXPECT_GT(q.value(0).toInt(), 0);
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("lcprint-other"));
+    EXPECT_EQ(split(tm).size(), 3);
+    EXPECT_EQ(scalar("select count(*) from week52_tmp_1 where tm<>'2031-03-01 09:30:15.250'").toInt(), 0);
 }
 
 TEST_F(CurrentPrintsTest, DetailPrintSplitsQnsAsTheProcedure)

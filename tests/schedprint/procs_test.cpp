@@ -1,6 +1,9 @@
 // The work tables and server procedures of the schedule, dashboard and order prints.
 #include "tests/schedprint/schedfixture.h"
 
+#include "board/prints/schedulerun.h"
+#include "platform/data/clientdataset.h"
+
 using namespace schedtest;
 
 class SchedProcs : public DbTest {};
@@ -117,6 +120,64 @@ TEST_F(SchedProcs, PrintOrderByLevels)
     RunSql("execute procedure sp_gentemp_hc(:x1,'27')", {s2});
     EXPECT_EQ(strings("select seq from tempshedule_sqn where dt=:x1 order by hc", {s2}),
               QStringList({"5", "4", "3", "2", "1"}));
+}
+
+// A Preview run numbers its rows as it copies them: the same rows and the same
+// numbers as a full copy narrowed by sp_gen_tempshedule and numbered by
+// sp_gentemp_hc, for every date type, second level and kind of period; the
+// procedure run on the Preview's rows afterwards has nothing to change.
+TEST_F(SchedProcs, PreviewRunNumbersAsTheProcedures)
+{
+    const QDate zero(1899, 12, 30);
+    auto at = [](int d, int h) { return QDateTime(QDate(2027, 3, d), QTime(h, 0)); };
+    // Ties on every level, missing and zero dates, two hours on one ex-factory day.
+    const QVariantMap rows[] = {
+        {{"pline", "TS2"}, {"cfksrq", QDate(2027, 3, 3)}, {"cstyle", "B"}, {"j_no", "ZZTQ0002"}, {"yqlcrq", at(10, 9)}},
+        {{"pline", "TS1"}, {"cfksrq", QDate(2027, 3, 3)}, {"cstyle", "A"}, {"j_no", "ZZTQ0003"}, {"yqlcrq", at(10, 8)},
+         {"cplan", QDate(2027, 3, 20)}},
+        {{"pline", "TS1"}, {"cstyle", "A"}, {"j_no", "ZZTQ0001"}, {"plan_date", QDate(2027, 2, 27)}, {"cplan", zero}},
+        {{"pline", "TS1"}, {"cfksrq", QDate(2027, 3, 1)}, {"cstyle", "C"}, {"j_no", "ZZTQ0002"}, {"tzlcrq", QDate(2027, 3, 9)},
+         {"pd8", QDate(2027, 3, 12)}},
+        {{"pline", "TS2"}, {"cfksrq", QDate(2027, 3, 31)}, {"cstyle", "A"}, {"j_no", "ZZTQ0001"}, {"tzlcrq", zero},
+         {"yqlcrq", at(31, 18)}, {"plan_date", QDate(2027, 3, 1)}},
+        {{"pline", "TS3"}, {"cfksrq", QDate(2027, 4, 2)}, {"cstyle", "B"}, {"j_no", "ZZTQ0003"}, {"tzlcrq", QDate(2027, 3, 2)},
+         {"yqlcrq", at(1, 10)}, {"pd8", QDate(2027, 3, 1)}},
+        {{"pline", "TS3"}, {"cfksrq", QDate(2027, 3, 3)}, {"cstyle", "A"}, {"j_no", "ZZTQ0002"}, {"yqlcrq", at(10, 8)}},
+    };
+    int seq = 0;
+    for (const QVariantMap& r : rows) qn(r.value("pline").toString(), ++seq, r);
+    struct Period { QDate from, to; };
+    const Period periods[] = {{QDate(2027, 3, 1), QDate(2027, 3, 31)}, {QDate(), QDate(2027, 3, 10)},
+                              {QDate(2027, 3, 3), QDate()}, {QDate(), QDate()}};
+    ClientDataSet exec;
+    int i = 0;
+    for (int type = 2; type <= 7; ++type)
+        for (int second = -1; second <= 1; ++second)
+            for (const Period& p : periods) {
+                ScheduleRequest q;
+                q.dateType = type;
+                q.secondLevel = second;
+                q.from = p.from;
+                q.to = p.to;
+                q.fields = QStringList(12, QString());
+                q.fields[6] = "ZZTQ";
+                ScheduleRun run(q, exec);
+                run.snapshot();
+                const QDateTime old = run.stamp().addSecs(-3600 - ++i);
+                RunSql("insert into tempshedule select a.*,:x1 from tblshedule a where j_no starting with 'ZZTQ'", {old});
+                RunSql("execute procedure sp_gen_tempshedule(:x1,:x2,:x3,:x4)",
+                       {old, type, p.from.isValid() ? p.from : zero, ScheduleRun::periodEnd(p.to)});
+                RunSql("execute procedure sp_gentemp_hc(:x1,:x2)", {old, run.optionCode()});
+                const QString listed = "select hc||':'||pline||'/'||seq from tempshedule where dt=:x1 order by hc";
+                const QStringList preview = strings(listed, {run.stamp()});
+                const std::string trace = "type " + std::to_string(type) + ", option " + run.optionCode().toStdString() +
+                                          ", period " + p.from.toString("MMdd").toStdString() + "-" +
+                                          p.to.toString("MMdd").toStdString();
+                EXPECT_EQ(preview, strings(listed, {old})) << trace;
+                EXPECT_FALSE(preview.isEmpty()) << trace;
+                RunSql("execute procedure sp_gentemp_hc(:x1,:x2)", {run.stamp(), run.optionCode()});
+                EXPECT_EQ(strings(listed, {run.stamp()}), preview) << trace;
+            }
 }
 
 TEST_F(SchedProcs, PoolQnsByPlantWeekOfTheRwoExFactoryDate)

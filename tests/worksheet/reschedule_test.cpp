@@ -98,4 +98,33 @@ TEST_F(RescheduleTest, TheSchedulingDialogsStartReachesTheServerBeforeTheLineIsC
     EXPECT_EQ(qn("TQN1", 3).value("cfksrq").toDate(), day(6));
 }
 
+// A QN the work-process database refuses stops the pass with its message;
+// the QNs passed before it stay there and the next re-scheduling passes again.
+TEST_F(RescheduleTest, ARefusedQnStopsThePassAndKeepsTheQnsPassedBeforeIt)
+{
+    execMaker("create exception ex_talvex_refused 'refused by the work process'");
+    execMaker("create trigger talvex_qn_refuse for talvex_qn before insert as begin "
+              "if (new.pline = 'TQN1' and new.seq = 3) then exception ex_talvex_refused; end");
+    execMaker("delete from talvex_qn");
+    ASSERT_NE(openBoard(), nullptr);
+    loadBoth("TQN1", 1);
+    MessageService::clear();
+    formCtl<QPushButton>(b(), "BitBtn1")->click();
+    flush();
+    ASSERT_GE(MessageService::count(), 1);
+    EXPECT_TRUE(MessageService::last().text.contains("refused by the work process")) << MessageService::last().text.toStdString();
+    const int kept = scalarMaker("select count(*) from talvex_qn").toInt();
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(scalarMaker("select count(*) from talvex_qn where pline = 'TQN1' and seq = 3").toInt(), 0);
+
+    // Refused no more: the next run passes every QN, the earlier ones as they were.
+    execMaker("drop trigger talvex_qn_refuse");
+    MessageService::clear();
+    formCtl<QPushButton>(b(), "BitBtn1")->click();
+    flush();
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+    EXPECT_EQ(scalarMaker("select count(*) from talvex_qn where pline = 'TQN1'").toInt(), 4);
+    EXPECT_GT(scalarMaker("select count(*) from talvex_qn").toInt(), kept);
+}
+
 }  // namespace reschedule_tests
