@@ -28,11 +28,13 @@ create table tbl_ledger_qnbuilt (
 
 SET TERM ^ ;
 
--- Records that an input of QN (x1, x2) changed.
+-- Records that an input of QN (x1, x2) changed; a key no QN holds (a QN
+-- moved or deleted) is not recorded.
 create or alter procedure sp_ledger_qn_changed (x1 varchar(10), x2 integer)
 as
 begin
   if (x1 is not null and x2 is not null
+      and exists (select 1 from tblshedule s where s.pline = :x1 and s.seq = :x2)
       and not exists (select 1 from tbl_ledger_qnchg where pline = :x1 and seq = :x2 and kind = 0)) then
     insert into tbl_ledger_qnchg (pline, seq, kind) values (:x1, :x2, 0);
 end^
@@ -46,6 +48,7 @@ begin
   insert into tbl_ledger_qnchg (pline, seq, kind)
     select distinct l.pline, l.seq, 0 from line_shjs l
       where l.pline = :x1 and l.dt1 = :x2 and l.flag = '0' and l.seq > coalesce(:x3, -2147483647)
+        and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq)
         and not exists (select 1 from tbl_ledger_qnchg c where c.pline = l.pline and c.seq = l.seq and c.kind = 0);
 end^
 
@@ -60,7 +63,8 @@ begin
       from (select s.pline, s.seq from tblshedule s
               where s.pline = :x1 and s.cfksrq <= :x2 and dateadd(1 day to s.cfwcrq) >= :x2
             union
-            select l.pline, l.seq from line_shjs l where l.pline = :x1 and l.dt1 = :x2 and l.flag = '0') q
+            select l.pline, l.seq from line_shjs l where l.pline = :x1 and l.dt1 = :x2 and l.flag = '0'
+              and exists (select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq)) q
       where not exists (select 1 from tbl_ledger_qnchg c where c.pline = q.pline and c.seq = q.seq and c.kind = 0);
 end^
 
@@ -141,8 +145,15 @@ begin
     delete from tbl_ledger_qnchg where pline = old.pline and seq = old.seq;
     delete from tbl_ledger_qnbuilt where pline = old.pline and seq = old.seq;
   end
-  else if (new.pline is distinct from old.pline or new.seq is distinct from old.seq
-      or new.cfksrq is distinct from old.cfksrq or new.cfksjs is distinct from old.cfksjs
+  else if (new.pline is distinct from old.pline or new.seq is distinct from old.seq) then
+  begin
+    -- a moved QN is rebuilt under its new key; its old key keeps no record
+    delete from tbl_ledger_qnchg where pline = old.pline and seq = old.seq;
+    delete from tbl_ledger_qnbuilt where pline = old.pline and seq = old.seq;
+    delete from tbl_ledger_qnbuilt where pline = new.pline and seq = new.seq;
+    execute procedure sp_ledger_qn_changed(new.pline, new.seq);
+  end
+  else if (new.cfksrq is distinct from old.cfksrq or new.cfksjs is distinct from old.cfksjs
       or new.cfwcrq is distinct from old.cfwcrq or new.cfwcjs is distinct from old.cfwcjs
       or new.a_aksrq is distinct from old.a_aksrq or new.flag3 is distinct from old.flag3
       or new.tplant is distinct from old.tplant or new.tshop is distinct from old.tshop

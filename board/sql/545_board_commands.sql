@@ -85,8 +85,6 @@ begin
   tbl = 'TBL_LINEAQTY';      suspend;
   tbl = 'LINE_SHJS_TMPJS';   suspend;
   tbl = 'TBL_LWO_SEW_LOG';   suspend;
-  tbl = 'TBL_LEDGER_QNCHG';  suspend;
-  tbl = 'TBL_LEDGER_QNBUILT'; suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take

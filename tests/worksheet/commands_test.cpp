@@ -414,9 +414,12 @@ TEST_F(BoardCommandsTest, DeletingAQnNotStartedDeletesEveryRowKeyedByIt)
                                     "TBL_KESTO_IBTAMA"};
     // Print snapshots: copies of QN rows as a run found them (stamped by dt, or one run per connection).
     const QStringList snapshots = {"TEMPSHEDULE", "TEMPSHEDULE1", "TEMPSHEDULE_SQN", "TMP_T2BD_QN", "TMP_T2BD_RND"};
+    // The ledger's change records, which the QN row's own trigger clears when the QN moves or goes.
+    const QStringList changeRecords = {"TBL_LEDGER_QNBUILT", "TBL_LEDGER_QNCHG"};
     QStringList missed;
     for (q.First(); !q.Eof(); q.Next())
-        if (!notQnKeyed.contains(q.Fields(0)->AsString()) && !snapshots.contains(q.Fields(0)->AsString()))
+        if (!notQnKeyed.contains(q.Fields(0)->AsString()) && !snapshots.contains(q.Fields(0)->AsString()) &&
+            !changeRecords.contains(q.Fields(0)->AsString()))
             missed << q.Fields(0)->AsString();
     EXPECT_EQ(missed, QStringList()) << "tables keyed by a QN that moving and deleting a QN leave behind";
 
