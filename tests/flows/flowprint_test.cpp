@@ -3,6 +3,7 @@
 #include "tests/flows/flowsfixture.h"
 
 #include "platform/report/report.h"
+#include "transit/flows/Tfrmlwosum1.h"
 #include "transit/lwo/Tfrmlwo.h"
 
 #include <QPushButton>
@@ -237,10 +238,13 @@ TEST_F(SummaryPrintTest, RaziProjectsPrintTheSecondLayout)
     run("update tblshedule set j_no = 'XRAZIP' where pline='TL01' and seq=1");
     Tfrmlwo* f = ledger();
     const QString text = summary(f);
-    ASSERT_TRUE(standInSum);
-    EXPECT_EQ(standInSum->Query1->RecordCount(), 3);
+    ASSERT_TRUE(frmlwosum1);
+    EXPECT_FALSE(frmlwosum1->isVisible());
+    EXPECT_EQ(frmlwosum1->Query1->RecordCount(), 3);
     EXPECT_TRUE(text.contains("XRAZIP"));
-    EXPECT_FALSE(text.contains("Qty Note Transit Summary"));
+    // The second layout's first column is the RWO quantity, not the CWO one.
+    EXPECT_TRUE(text.contains("RWO")) << text.toStdString();
+    EXPECT_FALSE(text.contains("CWO")) << text.toStdString();
 }
 
 TEST_F(SummaryPrintTest, TheHubPrintsWithNoWindowShown)

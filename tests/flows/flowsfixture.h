@@ -1,13 +1,15 @@
 #pragma once
 // The QN summary's test QN (TL01/1, sizes S 300 / M 500 / L 200 of 333 pieces)
 // with hand-entered rounds, and stand-ins for the flow views and the report
-// holders of another family, registered under their class names.
+// holders of another family, registered under their class names (the transit
+// summary of "RAZI" projects is the real form).
 #include "tests/common/pdftext.h"
 #include "tests/transit/lwofixture.h"
 
 #include "platform/report/report.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
+#include "transit/flows/Tfrmlwosum1.h"
 #include "transit/flows/flowpreview.h"
 
 #include <QDate>
@@ -46,30 +48,6 @@ public:
     Report* ppReport2;
 };
 
-// The second layout of the transit summary.
-class StandInSummary : public TForm {
-public:
-    explicit StandInSummary(QWidget* parent = nullptr) : TForm(parent)
-    {
-        Query1 = FormKit::dataSet(this, "Query1");
-        Query4 = FormKit::dataSet(this, "Query4");
-        auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
-        pipe->setDataSet(Query1);
-        ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-        ppReport1->setPipeline(pipe);
-        double x = 0;
-        for (const char* n : {"fty001", "line001", "jno001", "cstyle001", "job001", "rwo001", "fccs001", "acol001",
-                              "scqty001", "fdt001", "cfksrq001", "tzlcrq001", "yqlcrq001", "xc3001", "yszq1"}) {
-            ppReport1->Header()->addLabel(QString::fromLatin1(n), QString(), x, 0, 18);
-            x += 18;
-        }
-        ppReport1->Detail()->addDBText(QStringLiteral("db_psiz"), QStringLiteral("psiz"), 0, 0, 20);
-    }
-    ClientDataSet* Query1;
-    ClientDataSet* Query4;
-    Report* ppReport1;
-};
-
 inline FormVar<StandInView<1>> standInView;
 inline FormVar<StandInView<2>> standInView2;
 inline FormVar<StandInSheet<2>> standInT2;
@@ -78,7 +56,6 @@ inline FormVar<StandInSheet<3>> standInT3;
 inline FormVar<StandInSheet<4>> standInT4;
 inline FormVar<StandInSheet<41>> standInT4_1;
 inline FormVar<StandInSheet<22>> standInF2;
-inline FormVar<StandInSummary> standInSum;
 
 class FlowsTest : public lwotest::LwoTest {
 protected:
@@ -100,7 +77,7 @@ protected:
             if (f)
                 f->Close();
         for (TForm* f : std::initializer_list<TForm*>{standInT2.get(), standInT2_1.get(), standInT3.get(), standInT4.get(),
-                                                     standInT4_1.get(), standInF2.get(), standInSum.get()})
+                                                     standInT4_1.get(), standInF2.get(), frmlwosum1.get()})
             delete f;
         LwoTest::TearDown();
     }
@@ -116,7 +93,6 @@ protected:
         RegisterForm(QStringLiteral("TfrmdailyT4"), standInT4, holder);
         RegisterForm(QStringLiteral("Tfrmdailyt4_1"), standInT4_1, holder);
         RegisterForm(QStringLiteral("Tfrmflow2report1"), standInF2, holder);
-        RegisterForm(QStringLiteral("Tfrmlwosum1"), standInSum, holder);
     }
     // Writes columns of a size line (values bound).
     void setRow(int did, const QVariantMap& values, const QString& line = QStringLiteral("TL01"), int seq = 1)

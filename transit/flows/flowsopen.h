@@ -9,6 +9,8 @@
 #include <optional>
 
 class TForm;
+class Tfrmlwosum1;
+struct QnIdentity;
 
 // SKU Exchange of the QN with the sibling QNs of its RWO colour (r51 by the
 // form's registration). `row` holds the QN's j_no, j2_job, acol and rwo.
@@ -23,3 +25,8 @@ struct TransitSummaryKeys {
     std::optional<QString> colour;
 };
 TForm* OpenTransitSummary(const TransitSummaryKeys& keys);
+
+// The transit summary of a "RAZI" project's QN: its size lines loaded and the
+// header and key-date labels set from `id`, not shown; the caller prints
+// ppReport1. nullptr when not built.
+Tfrmlwosum1* OpenRaziTransitSummary(const QString& line, int seq, const QnIdentity& id);

@@ -11,6 +11,8 @@
 #include "platform/ui/messages.h"
 #include "transit/flows/FlowSheet.h"
 #include "transit/flows/flowpreview.h"
+#include "transit/flows/flowsopen.h"
+#include "transit/flows/Tfrmlwosum1.h"
 #include "transit/flows/flows_sql.h"
 #include "transit/stages/stages_sql.h"
 #include "transit/flows/qnidentity.h"
@@ -566,23 +568,6 @@ void Tfrmlwo::BitBtn3Click()
         ppReport1->Print();
         return;
     }
-    if (!FormRegistry::built(QStringLiteral("Tfrmlwosum1"), QStringLiteral("Qty Note Transit Summary")))
-        return;
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::None;
-    TForm* sum = FormRegistry::open(QStringLiteral("Tfrmlwosum1"), o, [&](TForm& f) {
-        ClientDataSet& rows = Member<ClientDataSet>(f, QStringLiteral("Query1"));
-        rows.Close();
-        rows.OpenWith(flows_sql::sql("ledger"), {l, s});
-        const std::pair<const char*, QString> labels[] = {
-            {"fty001", id.plant},     {"line001", id.line},     {"jno001", id.project},  {"cstyle001", id.style},
-            {"job001", id.job},       {"rwo001", id.rwo},       {"fccs001", id.fccs},    {"acol001", id.colour},
-            {"scqty001", id.quantity}, {"fdt001", id.cplan},    {"cfksrq001", id.cfksrq}, {"tzlcrq001", id.tzlcrq},
-            {"yqlcrq001", id.yqlcrq}, {"xc3001", id.xc3},       {"yszq1", id.yszq}};
-        for (const auto& [name, text] : labels)
-            Member<ReportLabel>(f, QString::fromLatin1(name)).Caption = text;
-    });
-    if (sum)
-        Member<Report>(*sum, QStringLiteral("ppReport1")).Print();
+    if (Tfrmlwosum1* sum = OpenRaziTransitSummary(l, s, id))
+        sum->ppReport1->Print();
 }
