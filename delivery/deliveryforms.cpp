@@ -1,6 +1,7 @@
 #include "delivery/deliveryforms.h"
 #include "platform/ui/awaitedforms.h"
 #include "app/board/boardcommands.h"
+#include "app/main/deliveryitemsopen.h"
 #include "delivery/kesto/kestoopen.h"
 
 #include "delivery/airfreight/Tfrmairrequestform.h"
@@ -43,8 +44,9 @@
 
 void registerDeliveryForms()
 {
-    // Forms the notice form opens before they are built.
+    // Forms opened before they are built (by the notice form, the main window).
     static const AwaitedForm awaited[] = {
+        {"Tfrmkesto_dest", "目的地國家"},
         {"Tfrmshpadvice", "Shipping Advice"},
     };
     for (const AwaitedForm& a : awaited) AwaitedForms::add(a);
@@ -98,4 +100,6 @@ void registerDeliveryForms()
     BoardCommands::add(QStringLiteral("tbn09"), [] { OpenDeliveryNotices(NoticeEntry::General); });
     BoardCommands::add(QStringLiteral("tbn091"), [] { OpenDeliveryNotices(NoticeEntry::Daduz); });
     BoardCommands::add(QStringLiteral("tbn092"), [] { OpenDeliveryNotices(NoticeEntry::Rera); });
+    SetCartonMeasurementOpener([](bool canEdit) -> TForm* { return OpenCartonTypes(canEdit, ShowAs::Show); });
+    SetDestinationCountriesOpener(&OpenDestinationCountryList);
 }

@@ -19,6 +19,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/pendingedits.h"
+#include "app/main/deliveryitemsopen.h"
 #include "app/main/frmmain_sql.h"
 #include "app/usagelog/usagelog_sql.h"
 #include "platform/ui/radiogroup.h"
@@ -1004,15 +1005,7 @@ void Tfrmmain::Cart1Click()
 {
     if (!FormRegistry::has(QStringLiteral("Tfrmcartonmeasurement")))
         return;
-    guarded(this, [&] {
-        const bool right = hasR58();
-        FormRegistry::open(QStringLiteral("Tfrmcartonmeasurement"), fm::opts(fm::NoOwner, ShowAs::Show), [right](TForm& f) {
-            fm::reopen(f, QStringLiteral("Query1"), frmmain_sql::sql("cartonMeasurement"));
-            fm::grid(f, QStringLiteral("DBGridEh1")).setReadOnly(!right);
-            for (const char* b : {"BitBtn1", "BitBtn3", "BitBtn4"})
-                fm::setEnabledByName(f, QString::fromLatin1(b), right);
-        });
-    });
+    guarded(this, [&] { OpenCartonMeasurement(hasR58()); });
 }
 
 void Tfrmmain::N25Click()
@@ -1022,20 +1015,7 @@ void Tfrmmain::N25Click()
 
 void Tfrmmain::N28Click()
 {
-    if (!FormRegistry::has(QStringLiteral("Tfrmkesto_dest")))
-        return;
-    guarded(this, [&] {
-        const bool right = hasR58();
-        FormRegistry::open(QStringLiteral("Tfrmkesto_dest"), fm::opts(fm::App, ShowAs::Maximized), [right](TForm& f) {
-            auto& ds = Member<AdoQuery>(f, QStringLiteral("ADODataSet1"));
-            ds.Close();
-            ds.SQL.setText(frmmain_sql::sql("kestoDest"));
-            ds.Open();
-            fm::grid(f, QStringLiteral("DBGridEh1")).setReadOnly(!right);
-            for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3"})
-                fm::setEnabledByName(f, QString::fromLatin1(b), right);
-        });
-    });
+    guarded(this, [&] { OpenDestinationCountries(hasR58()); });
 }
 
 

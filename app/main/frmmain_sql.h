@@ -10,8 +10,6 @@ inline constexpr SqlText texts[] = {
     {"weekNo", "select wkno from tplant_wk52 where tplant='SL' and opt_c=1 and date1=:x1"},
     {"baseCode", "select * from [quorin.talvex.wp].dbo.basecode", SqlText::Db::Maker, {}, "basecode"},
     // Set-up of opened forms.
-    {"cartonMeasurement", "select * from tbl_kesto_cbm"},
-    {"kestoDest", "select * from quorindb..tbl_kesto_dest", SqlText::Db::Maker, {}, "tbl_kesto_dest"},
     {"replication", "select * from tbl_replication"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }

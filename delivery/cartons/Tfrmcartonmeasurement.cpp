@@ -99,6 +99,18 @@ using namespace cartonforms;
 
 // ---- the carton master ------------------------------------------------------------
 
+Tfrmcartonmeasurement* OpenCartonTypes(bool canEdit, ShowAs show)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = show;
+    return OpenRegistered<Tfrmcartonmeasurement>(QStringLiteral("Tfrmcartonmeasurement"), o,
+                                                 [canEdit](Tfrmcartonmeasurement& m) {
+                                                     m.reload();
+                                                     m.allowEditing(canEdit);
+                                                 });
+}
+
 Tfrmcartonmeasurement::Tfrmcartonmeasurement(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setCaption(QStringLiteral("Carton Measurement for Kesto"));
@@ -372,11 +384,7 @@ void Tfrmcartonmeasurement1::querytboxchange()
 // Only the master's editing needs the right; choosing a type does not.
 void Tfrmcartonmeasurement1::DBGridEh1Columns0EditButtonClick()
 {
-    const bool right = HasRight(QStringLiteral("r58"));
-    OpenRegistered<Tfrmcartonmeasurement>(QStringLiteral("Tfrmcartonmeasurement"), [right](Tfrmcartonmeasurement& m) {
-        m.reload();
-        m.allowEditing(right);
-    });
+    OpenCartonTypes(HasRight(QStringLiteral("r58")), ShowAs::Maximized);
 }
 
 void Tfrmcartonmeasurement1::BitBtn1Click() { FormKit::appendRow(*DBGridEh1, *Query1); }

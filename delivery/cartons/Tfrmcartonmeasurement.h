@@ -71,6 +71,10 @@ private:
 extern FormVar<Tfrmcartonmeasurement> frmcartonmeasurement;
 extern FormVar<Tfrmcartonmeasurement1> frmcartonmeasurement1;
 
+// The carton master with no owner: its types reloaded, editing as canEdit
+// allows, shown as `show`. nullptr when not opened.
+Tfrmcartonmeasurement* OpenCartonTypes(bool canEdit, ShowAs show);
+
 // The CBM of one carton type: the centimetre and the inch volumes added, in m³.
 double CartonTypeCbm(double cm1, double cm2, double cm3, double ic1, double ic2, double ic3);
 // The CBM of a carton line: each measurement times its unit factor, times the cartons, in m³.

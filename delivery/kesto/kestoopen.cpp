@@ -1,6 +1,9 @@
 #include "delivery/kesto/kestoopen.h"
 
 #include "delivery/kesto/Tfrmkesto.h"
+#include "delivery/kesto/kesto_sql.h"
+#include "platform/data/adoconnection.h"
+#include "platform/ui/awaitedforms.h"
 #include "platform/ui/datagrid.h"
 #include "ui_Tfrmkesto.h"
 
@@ -19,5 +22,23 @@ TForm* OpenDeliveryNotices(NoticeEntry entry)
                                                    : QStringLiteral("Merovan - Kesto for RERA"));
         DataGrid* g = f.ui->DBGridEh2;
         if (g->columnCount() > 11) g->column(11).setVisible(entry == NoticeEntry::General);
+    });
+}
+
+TForm* OpenDestinationCountryList(bool canEdit)
+{
+    const QString id = QStringLiteral("Tfrmkesto_dest");
+    if (!AwaitedForms::built(id)) return nullptr;
+    OpenOptions o;
+    o.owner = FormOwner::Application;
+    o.show = ShowAs::Maximized;
+    return FormRegistry::open(id, o, [canEdit](TForm& f) {
+        auto& ds = Member<AdoQuery>(f, QStringLiteral("ADODataSet1"));
+        ds.Close();
+        ds.SQL.setText(kesto_sql::sql("destinations"));
+        ds.Open();
+        Member<DataGrid>(f, QStringLiteral("DBGridEh1")).setReadOnly(!canEdit);
+        for (const char* b : {"BitBtn1", "BitBtn2", "BitBtn3"})
+            Member<QWidget>(f, QString::fromLatin1(b)).setEnabled(canEdit);
     });
 }
