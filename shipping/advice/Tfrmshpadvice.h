@@ -46,7 +46,7 @@ public:
     void setAddMode(bool add);
     // "Shipping Advice" of the selection hub: new mode on its plant, year and
     // week, the new advice allowed by the user's right.
-    Q_INVOKABLE void startFromHub(const QString& plant, int year, int week);
+    void startFromHub(const QString& plant, int year, int week);
     // Plant, year and week, each reloading the list.
     void setFilters(const QString& plant, int year, int week);
 
