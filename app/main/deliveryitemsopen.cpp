@@ -2,35 +2,34 @@
 
 #include "platform/ui/awaitedforms.h"
 
+#include <QHash>
+
 namespace {
-DeliveryListOpener& cartonMeasurementBody()
+const char* const kCartonMeasurementForm = "Tfrmcartonmeasurement";
+const char* const kDestinationCountriesForm = "Tfrmkesto_dest";
+
+// The bodies the delivery area gives, by form id.
+DeliveryListOpener& deliveryListBody(const char* id)
 {
-    static DeliveryListOpener body;
-    return body;
+    static QHash<QString, DeliveryListOpener> bodies;
+    return bodies[QString::fromLatin1(id)];
 }
-DeliveryListOpener& destinationCountriesBody()
+
+TForm* openDeliveryListBy(const char* id, bool canEdit)
 {
-    static DeliveryListOpener body;
-    return body;
-}
-TForm* openDeliveryListBy(const DeliveryListOpener& body, const char* id, bool canEdit)
-{
-    if (!AwaitedForms::built(QString::fromLatin1(id)) || !body)
+    if (!AwaitedForms::built(QString::fromLatin1(id)) || !deliveryListBody(id))
         return nullptr;
-    return body(canEdit);
+    return deliveryListBody(id)(canEdit);
 }
 } // namespace
 
-TForm* OpenCartonMeasurement(bool canEdit)
+TForm* OpenCartonMeasurement(bool canEdit) { return openDeliveryListBy(kCartonMeasurementForm, canEdit); }
+
+TForm* OpenDestinationCountries(bool canEdit) { return openDeliveryListBy(kDestinationCountriesForm, canEdit); }
+
+void SetCartonMeasurementOpener(DeliveryListOpener open) { deliveryListBody(kCartonMeasurementForm) = std::move(open); }
+
+void SetDestinationCountriesOpener(DeliveryListOpener open)
 {
-    return openDeliveryListBy(cartonMeasurementBody(), "Tfrmcartonmeasurement", canEdit);
+    deliveryListBody(kDestinationCountriesForm) = std::move(open);
 }
-
-TForm* OpenDestinationCountries(bool canEdit)
-{
-    return openDeliveryListBy(destinationCountriesBody(), "Tfrmkesto_dest", canEdit);
-}
-
-void SetCartonMeasurementOpener(DeliveryListOpener open) { cartonMeasurementBody() = std::move(open); }
-
-void SetDestinationCountriesOpener(DeliveryListOpener open) { destinationCountriesBody() = std::move(open); }
