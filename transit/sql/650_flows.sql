@@ -224,6 +224,7 @@ SET TERM ^ ;
 -- picked, T1, T2, IP pack type, FQ cPacked/T3, EX ex-factory, IV invoiced, AL
 -- AQL of the ledger, AP AQL passed entries, SW sewing days (the live days of
 -- the QN's line ledger, in date order, up to 30).
+-- Picked, T1, T2 and ex-factory come from the round view v_lwo_rounds.
 create or alter procedure sp_flow_dates (x1 varchar(10), x2 integer, x3 varchar(2))
 returns (rnd integer, dt date)
 as
@@ -260,8 +261,32 @@ declare variable d30 date;
 declare variable n integer;
 declare variable cols varchar(1000);
 declare variable src varchar(200);
+declare variable pnt varchar(10);
 begin
   n = 0;
+  pnt = decode(x3, 'PK', 'PICKED', 'T1', 'T1', 'T2', 'T2', 'EX', 'EX-FTY');
+  if (pnt is not null) then
+  begin
+    for select v.n, max(v.dt) from v_lwo_rounds v where v.pline = :x1 and v.seq = :x2 and v.point = :pnt
+        group by v.n order by v.n into :rnd, :dt
+    do
+    begin
+      n = rnd;
+      suspend;
+    end
+    -- A QN without size lines: every round, undated.
+    if (n = 0) then
+    begin
+      dt = null;
+      rnd = 1;
+      while (rnd <= decode(x3, 'EX', 15, 20)) do
+      begin
+        suspend;
+        rnd = rnd + 1;
+      end
+    end
+    exit;
+  end
   if (x3 = 'SW') then
   begin
     for select dt1 from line_shjs where pline = :x1 and seq = :x2 and flag = '0' and dt1 is not null
@@ -304,23 +329,8 @@ begin
   end
   else
   begin
-    n = decode(x3, 'PK', 20, 'T1', 20, 'T2', 20, 'IP', 5, 'FQ', 20, 'EX', 15, 'IV', 15, 'AL', 20, 'AP', 20, 0);
-    if (x3 = 'PK') then
-    begin
-      cols = 'max(tdt1), max(tdt2), max(tdt3), max(tdt4), max(tdt5), max(tdt6), max(tdt7), max(tdt8), max(tdt9), max(tdt10), max(tdt11), max(tdt12), max(tdt13), max(tdt14), max(tdt15), max(tdt16), max(tdt17), max(tdt18), max(tdt19), max(tdt20), null, null, null, null, null, null, null, null, null, null';
-      src = 'tbl_lwo where pline = ? and seq = ?';
-    end
-    else if (x3 = 'T1') then
-    begin
-      cols = 'max(ttd1), max(ttd2), max(ttd3), max(ttd4), max(ttd5), max(ttd6), max(ttd7), max(ttd8), max(ttd9), max(ttd10), max(ttd11), max(ttd12), max(ttd13), max(ttd14), max(ttd15), max(ttd16), max(ttd17), max(ttd18), max(ttd19), max(ttd20), null, null, null, null, null, null, null, null, null, null';
-      src = 'tbl_lwo where pline = ? and seq = ?';
-    end
-    else if (x3 = 'T2') then
-    begin
-      cols = 'max(pdt1), max(pdt2), max(pdt3), max(pdt4), max(pdt5), max(pdt6), max(pdt7), max(pdt8), max(pdt9), max(pdt10), max(pdt11), max(pdt12), max(pdt13), max(pdt14), max(pdt15), max(pdt16), max(pdt17), max(pdt18), max(pdt19), max(pdt20), null, null, null, null, null, null, null, null, null, null';
-      src = 'tbl_lwo where pline = ? and seq = ?';
-    end
-    else if (x3 = 'IP') then
+    n = decode(x3, 'IP', 5, 'FQ', 20, 'IV', 15, 'AL', 20, 'AP', 20, 0);
+    if (x3 = 'IP') then
     begin
       cols = 'max(ipd1), max(ipd2), max(ipd3), max(ipd4), max(ipd5), null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null, null';
       src = 'tbl_lwo where pline = ? and seq = ?';
@@ -328,11 +338,6 @@ begin
     else if (x3 = 'FQ') then
     begin
       cols = 'max(fdt1), max(fdt2), max(fdt3), max(fdt4), max(fdt5), max(fdt6), max(fdt7), max(fdt8), max(fdt9), max(fdt10), max(fdt11), max(fdt12), max(fdt13), max(fdt14), max(fdt15), max(fdt16), max(fdt17), max(fdt18), max(fdt19), max(fdt20), null, null, null, null, null, null, null, null, null, null';
-      src = 'tbl_lwo where pline = ? and seq = ?';
-    end
-    else if (x3 = 'EX') then
-    begin
-      cols = 'max(ted1), max(ted2), max(ted3), max(ted4), max(ted5), max(ted6), max(ted7), max(ted8), max(ted9), max(ted10), max(ted11), max(ted12), max(ted13), max(ted14), max(ted15), null, null, null, null, null, null, null, null, null, null, null, null, null, null, null';
       src = 'tbl_lwo where pline = ? and seq = ?';
     end
     else if (x3 = 'IV') then
