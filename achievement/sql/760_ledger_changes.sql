@@ -7,8 +7,7 @@
 -- The writes of a QN's own build (the transaction's context LEDGER_QN holds
 -- 'line/seq' while it runs) do not record that QN.
 
--- kind 0: an input changed, the QN is rebuilt; kind 2: rebuilt, its running
--- sums are still to be brought up to date. Rows are only inserted and
+-- kind 0: an input changed, the QN is rebuilt. Rows are only inserted and
 -- deleted, so that writers never wait on one another.
 create table tbl_ledger_qnchg (
   pline  varchar(10) not null,
