@@ -278,8 +278,26 @@ begin
     suspend;
 end^
 
--- The QNs of a day run (d, plant x1, workshop list x2, line x3): open QNs
--- whose span covers d, and QNs with a live ledger row on d; line by line.
+-- The QNs of line x1 on day d: open QNs whose span covers d, and QNs with a
+-- live ledger row on d; in QN order.
+create or alter procedure sp_ledger_line_day_qns (x1 varchar(10), d date)
+returns (seq integer)
+as
+begin
+  for select q.seq
+      from (select s.seq from tblshedule s
+              where s.pline = :x1 and s.cfwcrq >= :d and s.cfksrq <= :d and coalesce(s.yzh, 0) = 0
+              plan (s index (ix_tblshedule_line_fin, ix_tblshedule_line_start))
+            union
+            select j.seq from line_shjs j where j.pline = :x1 and j.dt1 = :d and j.flag = '0'
+              and exists (select 1 from tblshedule s where s.pline = j.pline and s.seq = j.seq)) q
+      order by q.seq
+      into :seq
+  do
+    suspend;
+end^
+
+-- The QNs of a day run (d, plant x1, workshop list x2, line x3), line by line.
 create or alter procedure sp_ledger_day_qns (d date, x1 varchar(10), x2 varchar(200), x3 varchar(10))
 returns (pline varchar(10), seq integer)
 as
@@ -288,15 +306,7 @@ begin
   if (d is null or d <= date '1899-12-30') then exit;
   for select pline from sp_ledger_scope_lines(:x1, :x2, :x3) into :line
   do
-    for select q.seq
-        from (select s.seq from tblshedule s
-                where s.pline = :line and s.cfwcrq >= :d and s.cfksrq <= :d and coalesce(s.yzh, 0) = 0
-                plan (s index (ix_tblshedule_line_fin, ix_tblshedule_line_start))
-              union
-              select j.seq from line_shjs j where j.pline = :line and j.dt1 = :d and j.flag = '0'
-                and exists (select 1 from tblshedule s where s.pline = j.pline and s.seq = j.seq)) q
-        order by q.seq
-        into :seq
+    for select seq from sp_ledger_line_day_qns(:line, :d) into :seq
     do
     begin
       pline = line;
@@ -314,15 +324,21 @@ declare variable pline varchar(10);
 declare variable seq integer;
 declare variable now timestamp;
 declare variable ctx integer;
+declare variable divide smallint;
 begin
   now = current_timestamp;
   for select pline, seq from sp_ledger_day_qns(:d, :x1, :x2, :x3) into :pline, :seq
   do
     if (f_ledger_qn_stale(:pline, :seq) = 1) then
     begin
+      -- built today and since changed only in its rows' other columns: its
+      -- division would write nothing
+      divide = iif(exists (select 1 from tbl_ledger_qnbuilt where pline = :pline and seq = :seq and bdate = current_date)
+                   and not exists (select 1 from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 0), 0, 1);
       delete from tbl_ledger_qnchg where pline = :pline and seq = :seq;
       ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', :pline || '/' || :seq);
-      execute procedure SP_DIVIDEDSHJS(:pline, :seq, :now);
+      if (divide = 1) then
+        execute procedure SP_DIVIDEDSHJS(:pline, :seq, :now);
       execute procedure SP_updlineshjs_001(:pline, :seq, 1);
       ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
       if (not exists (select 1 from tbl_ledger_qnbuilt where pline = :pline and seq = :seq and bdate = current_date)) then
@@ -343,7 +359,6 @@ end^
 -- (sjshl). tm is the run stamp.
 create or alter procedure sp_tbl_lineshjs_pline (tm timestamp, x1 varchar(10), x2 varchar(200), d date, x3 varchar(10))
 as
-declare variable pline varchar(10);
 declare variable seq integer;
 declare variable line varchar(10);
 declare variable dseq integer;
@@ -351,7 +366,6 @@ declare variable psect double precision;
 declare variable csect double precision;
 declare variable ps double precision;
 declare variable n integer;
-declare variable lastline varchar(10);
 declare variable lastseq integer;
 declare variable qnseq1 varchar(5);
 declare variable gsl1 double precision;
@@ -362,50 +376,54 @@ declare variable o_gsl1sp double precision;
 declare variable o_sjshl double precision;
 declare variable ctx integer;
 begin
-  -- running sums of the QNs changed since their build or never built
-  for select pline, seq from sp_ledger_day_qns(:d, :x1, :x2, :x3) into :pline, :seq
-  do
-    if (exists (select 1 from tbl_ledger_qnchg where pline = :pline and seq = :seq)
-        or not exists (select 1 from tbl_ledger_qnbuilt where pline = :pline and seq = :seq)) then
-    begin
-      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', :pline || '/' || :seq);
-      execute procedure SP_updlineshjslst(:pline, :seq);
-      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
-      when any do
-      begin
-        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
-        exception;
-      end
-    end
-  lastline = null;
-  lastseq = null;
-  n = 0;
-  for select l.pline, j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0), j.QNSEQ1, j.gsl1, j.GSL1_SP, j.sjshl
-      from sp_ledger_scope_lines(:x1, :x2, :x3) l join line_shjs j on j.pline = l.pline and j.dt1 = :d and j.flag = '0'
-      order by l.pline, j.seq, j.dseq
-      into :line, :seq, :dseq, :psect, :csect, :o_qnseq1, :o_gsl1, :o_gsl1sp, :o_sjshl
+  -- line by line: the running sums of the line's QNs of the day changed
+  -- since their build or never built, then the line day (the two touch
+  -- different columns, so one line's turn does not bear on another's)
+  for select pline from sp_ledger_scope_lines(:x1, :x2, :x3) into :line
   do
   begin
-    if (line is distinct from lastline) then
+    if (d is not null and d > date '1899-12-30') then
+      for select q.seq from sp_ledger_line_day_qns(:line, :d) q
+          where exists (select 1 from tbl_ledger_qnchg c where c.pline = :line and c.seq = q.seq)
+             or not exists (select 1 from tbl_ledger_qnbuilt b where b.pline = :line and b.seq = q.seq)
+          into :seq
+      do
+      begin
+        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', :line || '/' || :seq);
+        execute procedure SP_updlineshjslst(:line, :seq);
+        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
+        when any do
+        begin
+          ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
+          exception;
+        end
+      end
+    n = 0;
+    lastseq = null;
+    ps = null;
+    for select j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0), j.QNSEQ1, j.gsl1, j.GSL1_SP, j.sjshl
+        from line_shjs j where j.pline = :line and j.dt1 = :d and j.flag = '0'
+        order by j.seq, j.dseq
+        into :seq, :dseq, :psect, :csect, :o_qnseq1, :o_gsl1, :o_gsl1sp, :o_sjshl
+    do
     begin
-      n = 0;
-      lastseq = null;
-      ps = 0;
-      select ps from v_week52_ps where line = :line and date1 = :d into :ps;
-      ps = coalesce(ps, 0);
+      if (ps is null) then
+      begin
+        select ps from v_week52_ps where line = :line and date1 = :d into :ps;
+        ps = coalesce(ps, 0);
+      end
+      if (seq is distinct from lastseq) then n = n + 1;
+      lastseq = seq;
+      qnseq1 = cast(n as varchar(5));
+      gsl1 = iif(ps > 0, psect * 100 / ps, 0);
+      sjshl = iif(ps > 0, csect * 100 / ps, 0);
+      if (o_qnseq1 is distinct from qnseq1 or o_gsl1 is distinct from gsl1 or o_gsl1sp is distinct from gsl1
+          or o_sjshl is distinct from sjshl) then
+        update line_shjs set QNSEQ1 = :qnseq1, gsl1 = :gsl1, GSL1_SP = :gsl1, sjshl = :sjshl
+          where pline = :line and seq = :seq and dseq = :dseq
+            and (QNSEQ1 is distinct from :qnseq1 or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1
+                 or sjshl is distinct from :sjshl);
     end
-    if (seq is distinct from lastseq) then n = n + 1;
-    lastline = line;
-    lastseq = seq;
-    qnseq1 = cast(n as varchar(5));
-    gsl1 = iif(ps > 0, psect * 100 / ps, 0);
-    sjshl = iif(ps > 0, csect * 100 / ps, 0);
-    if (o_qnseq1 is distinct from qnseq1 or o_gsl1 is distinct from gsl1 or o_gsl1sp is distinct from gsl1
-        or o_sjshl is distinct from sjshl) then
-      update line_shjs set QNSEQ1 = :qnseq1, gsl1 = :gsl1, GSL1_SP = :gsl1, sjshl = :sjshl
-        where pline = :line and seq = :seq and dseq = :dseq
-          and (QNSEQ1 is distinct from :qnseq1 or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1
-               or sjshl is distinct from :sjshl);
   end
 end^
 
