@@ -5,6 +5,7 @@
 //    same rows (target: ours / bare <= 3);
 //  - a second run of the pair right after a run against a first run after the
 //    clearing (target: <= 0.3);
+//  - both again with the pair in one statement a day (sp_merovan_regenerategai_new);
 //  - a ledger row save (rules attached, the row, the QN totals and behind
 //    sections in one unit of work) against a bare bound update of the same
 //    row's saved columns (target: <= 3).
@@ -41,6 +42,14 @@ void dayPair()
         BenchRun(QStringLiteral("execute procedure sp_tbl_lineshjs_pline(current_timestamp, 'SL', '', '%1', '')")
                      .arg(d.toString(Qt::ISODate)));
     }
+}
+
+// The same days through sp_merovan_regenerategai_new (the GAI form's
+// regeneration): the pair in one statement a day.
+void dayPairOneCall()
+{
+    for (QDate d = QDate::currentDate(); d <= QDate::currentDate().addDays(29); d = d.addDays(1))
+        BenchRun(QStringLiteral("execute procedure sp_merovan_regenerategai_new('SL', '', '', '%1')").arg(d.toString(Qt::ISODate)));
 }
 
 // Clears the generated columns the pair writes, so that its next run writes them all.
@@ -103,6 +112,18 @@ void BM_DayPairRerunVsFirst(benchmark::State& state)
     std::printf("records written by a re-run: %d\n", written);
 }
 
+void BM_DayPairOneCallMonthVsBareRewrite(benchmark::State& state)
+{
+    RunAlternatingAfterSetup(state, "Day pair in one call a day over a month of SL / bare rewrite of the generated columns",
+                             nullptr, bareRewrite, clearGenerated, dayPairOneCall);
+}
+
+void BM_DayPairOneCallRerunVsFirst(benchmark::State& state)
+{
+    RunAlternatingAfterSetup(state, "Day pair in one call a day, re-run / first run", clearGenerated, dayPairOneCall, nullptr,
+                             dayPairOneCall);
+}
+
 void BM_RowSaveVsBareUpdate(benchmark::State& state)
 {
     // two days of one QN: ours saves the first, the bare update writes the second
@@ -144,6 +165,8 @@ void BM_RowSaveVsBareUpdate(benchmark::State& state)
 
 BENCHMARK(BM_DayPairMonthVsBareRewrite)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
 BENCHMARK(BM_DayPairRerunVsFirst)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
+BENCHMARK(BM_DayPairOneCallMonthVsBareRewrite)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
+BENCHMARK(BM_DayPairOneCallRerunVsFirst)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
 BENCHMARK(BM_RowSaveVsBareUpdate)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
 
 } // namespace

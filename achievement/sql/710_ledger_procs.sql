@@ -1,6 +1,11 @@
 -- Daily line ledger procedures: the QN's behind sections, the row rules on a
 -- stored row, the day-level regeneration and the loss-section procedures.
 
+-- The QNs of a line whose span covers a day (the day run's QNs): those
+-- finishing on or after it and starting by it, met in the two indexes.
+create index ix_tblshedule_line_fin on tblshedule (pline, cfwcrq);
+create index ix_tblshedule_line_start on tblshedule (pline, cfksrq);
+
 SET TERM ^ ;
 
 -- Behind sections of QN (x1, x2) over its live rows, 850 scheme: loss
@@ -251,21 +256,48 @@ begin
 end^
 
 -- The lines in the scope of a day run (plant x1, workshop list x2, line x3),
--- in line order.
+-- in line order: f_ledger_scope with the texts worked out once (a single
+-- plant is first matched as it stands).
 create or alter procedure sp_ledger_scope_lines (x1 varchar(10), x2 varchar(200), x3 varchar(10))
 returns (pline varchar(10))
 as
+declare variable pl varchar(40);
+declare variable ws varchar(200);
+declare variable ln varchar(10);
 begin
+  pl = f_plantlist(x1);
+  ws = trim(coalesce(x2, ''));
+  ln = upper(trim(coalesce(x3, '')));
   for select l.pline from tblline l
-      where f_ledger_scope(l.tplant, l.tshop, l.pline, :x1, :x2, :x3) = 1
+      where (:pl = '' or ((position(';' in :pl) > 0 or l.tplant = :pl) and f_substr(l.tplant, :pl) >= 0))
+        and (:ws = '' or f_substr(l.tshop, :ws) >= 0)
+        and (:ln = '' or l.pline = :ln)
       order by l.pline
       into :pline
   do
     suspend;
 end^
 
--- The QNs of a day run (d, plant x1, workshop list x2, line x3): open QNs
--- whose span covers d, and QNs with a live ledger row on d; line by line.
+-- The QNs of line x1 on day d: open QNs whose span covers d, and QNs with a
+-- live ledger row on d; in QN order.
+create or alter procedure sp_ledger_line_day_qns (x1 varchar(10), d date)
+returns (seq integer)
+as
+begin
+  for select q.seq
+      from (select s.seq from tblshedule s
+              where s.pline = :x1 and s.cfwcrq >= :d and s.cfksrq <= :d and coalesce(s.yzh, 0) = 0
+              plan (s index (ix_tblshedule_line_fin, ix_tblshedule_line_start))
+            union
+            select j.seq from line_shjs j where j.pline = :x1 and j.dt1 = :d and j.flag = '0'
+              and exists (select 1 from tblshedule s where s.pline = j.pline and s.seq = j.seq)) q
+      order by q.seq
+      into :seq
+  do
+    suspend;
+end^
+
+-- The QNs of a day run (d, plant x1, workshop list x2, line x3), line by line.
 create or alter procedure sp_ledger_day_qns (d date, x1 varchar(10), x2 varchar(200), x3 varchar(10))
 returns (pline varchar(10), seq integer)
 as
@@ -274,14 +306,7 @@ begin
   if (d is null or d <= date '1899-12-30') then exit;
   for select pline from sp_ledger_scope_lines(:x1, :x2, :x3) into :line
   do
-    for select q.seq
-        from (select s.seq from tblshedule s
-                where s.pline = :line and coalesce(s.yzh, 0) = 0 and s.cfksrq <= :d and s.cfwcrq >= :d
-              union
-              select j.seq from line_shjs j where j.pline = :line and j.dt1 = :d and j.flag = '0') q
-        where exists (select 1 from tblshedule s where s.pline = :line and s.seq = q.seq)
-        order by q.seq
-        into :seq
+    for select seq from sp_ledger_line_day_qns(:line, :d) into :seq
     do
     begin
       pline = line;
@@ -292,27 +317,29 @@ end^
 -- First of the day pair: divides each QN of the run into its days and brings
 -- its rows up to date from the QN. A QN whose inputs did not change since its
 -- last build (f_ledger_qn_stale) already holds what a rebuild would write and
--- is skipped; a rebuilt QN's running sums are left to the second.
+-- is skipped; a rebuilt QN's rows get their running sums in the same write.
 create or alter procedure sp_updlineshjs_lst_pline (d date, x1 varchar(10), x2 varchar(200), x3 varchar(10))
 as
 declare variable pline varchar(10);
 declare variable seq integer;
 declare variable now timestamp;
 declare variable ctx integer;
+declare variable divide smallint;
 begin
   now = current_timestamp;
   for select pline, seq from sp_ledger_day_qns(:d, :x1, :x2, :x3) into :pline, :seq
   do
     if (f_ledger_qn_stale(:pline, :seq) = 1) then
     begin
-      delete from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 0;
+      -- built today and since changed only in its rows' other columns: its
+      -- division would write nothing
+      divide = iif(exists (select 1 from tbl_ledger_qnbuilt where pline = :pline and seq = :seq and bdate = current_date)
+                   and not exists (select 1 from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 0), 0, 1);
+      delete from tbl_ledger_qnchg where pline = :pline and seq = :seq;
       ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', :pline || '/' || :seq);
-      execute procedure SP_DIVIDEDSHJS(:pline, :seq, :now);
-      execute procedure SP_updlineshjs_001(:pline, :seq);
-      -- its running sums are brought up to date by the second (in the same
-      -- transaction as the rebuild, the second write of each row costs more)
-      if (not exists (select 1 from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 2)) then
-        insert into tbl_ledger_qnchg (pline, seq, kind) values (:pline, :seq, 2);
+      if (divide = 1) then
+        execute procedure SP_DIVIDEDSHJS(:pline, :seq, :now);
+      execute procedure SP_updlineshjs_001(:pline, :seq, 1);
       ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
       if (not exists (select 1 from tbl_ledger_qnbuilt where pline = :pline and seq = :seq and bdate = current_date)) then
         update or insert into tbl_ledger_qnbuilt (pline, seq, bdate) values (:pline, :seq, current_date)
@@ -325,13 +352,13 @@ begin
     end
 end^
 
--- Second of the day pair: the accumulations of each QN of the run (those
--- rebuilt, changed or never built since they were last summed), then per
--- line day on d the QNs' order (QNSEQ1), their shares of the line day (gsl1,
--- GSL1_SP) and the actual sections' share (sjshl). tm is the run stamp.
+-- Second of the day pair: the accumulations of each QN of the run that
+-- changed since its last build or was never built (a QN the first rebuilt
+-- has them already), then per line day on d the QNs' order (QNSEQ1), their
+-- shares of the line day (gsl1, GSL1_SP) and the actual sections' share
+-- (sjshl). tm is the run stamp.
 create or alter procedure sp_tbl_lineshjs_pline (tm timestamp, x1 varchar(10), x2 varchar(200), d date, x3 varchar(10))
 as
-declare variable pline varchar(10);
 declare variable seq integer;
 declare variable line varchar(10);
 declare variable dseq integer;
@@ -339,56 +366,64 @@ declare variable psect double precision;
 declare variable csect double precision;
 declare variable ps double precision;
 declare variable n integer;
-declare variable lastline varchar(10);
 declare variable lastseq integer;
 declare variable qnseq1 varchar(5);
 declare variable gsl1 double precision;
 declare variable sjshl double precision;
+declare variable o_qnseq1 varchar(5);
+declare variable o_gsl1 double precision;
+declare variable o_gsl1sp double precision;
+declare variable o_sjshl double precision;
 declare variable ctx integer;
 begin
-  -- running sums of the QNs rebuilt or changed since they were last summed
-  for select pline, seq from sp_ledger_day_qns(:d, :x1, :x2, :x3) into :pline, :seq
-  do
-    if (exists (select 1 from tbl_ledger_qnchg where pline = :pline and seq = :seq)
-        or not exists (select 1 from tbl_ledger_qnbuilt where pline = :pline and seq = :seq)) then
-    begin
-      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', :pline || '/' || :seq);
-      execute procedure SP_updlineshjslst(:pline, :seq);
-      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
-      delete from tbl_ledger_qnchg where pline = :pline and seq = :seq and kind = 2;
-      when any do
-      begin
-        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
-        exception;
-      end
-    end
-  lastline = null;
-  lastseq = null;
-  n = 0;
-  for select l.pline, j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0)
-      from sp_ledger_scope_lines(:x1, :x2, :x3) l join line_shjs j on j.pline = l.pline and j.dt1 = :d and j.flag = '0'
-      order by l.pline, j.seq, j.dseq
-      into :line, :seq, :dseq, :psect, :csect
+  -- line by line: the running sums of the line's QNs of the day changed
+  -- since their build or never built, then the line day (the two touch
+  -- different columns, so one line's turn does not bear on another's)
+  for select pline from sp_ledger_scope_lines(:x1, :x2, :x3) into :line
   do
   begin
-    if (line is distinct from lastline) then
+    if (d is not null and d > date '1899-12-30') then
+      for select q.seq from sp_ledger_line_day_qns(:line, :d) q
+          where exists (select 1 from tbl_ledger_qnchg c where c.pline = :line and c.seq = q.seq)
+             or not exists (select 1 from tbl_ledger_qnbuilt b where b.pline = :line and b.seq = q.seq)
+          into :seq
+      do
+      begin
+        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', :line || '/' || :seq);
+        execute procedure SP_updlineshjslst(:line, :seq);
+        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
+        when any do
+        begin
+          ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_QN', null);
+          exception;
+        end
+      end
+    n = 0;
+    lastseq = null;
+    ps = null;
+    for select j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0), j.QNSEQ1, j.gsl1, j.GSL1_SP, j.sjshl
+        from line_shjs j where j.pline = :line and j.dt1 = :d and j.flag = '0'
+        order by j.seq, j.dseq
+        into :seq, :dseq, :psect, :csect, :o_qnseq1, :o_gsl1, :o_gsl1sp, :o_sjshl
+    do
     begin
-      n = 0;
-      lastseq = null;
-      ps = 0;
-      select ps from v_week52_ps where line = :line and date1 = :d into :ps;
-      ps = coalesce(ps, 0);
+      if (ps is null) then
+      begin
+        select ps from v_week52_ps where line = :line and date1 = :d into :ps;
+        ps = coalesce(ps, 0);
+      end
+      if (seq is distinct from lastseq) then n = n + 1;
+      lastseq = seq;
+      qnseq1 = cast(n as varchar(5));
+      gsl1 = iif(ps > 0, psect * 100 / ps, 0);
+      sjshl = iif(ps > 0, csect * 100 / ps, 0);
+      if (o_qnseq1 is distinct from qnseq1 or o_gsl1 is distinct from gsl1 or o_gsl1sp is distinct from gsl1
+          or o_sjshl is distinct from sjshl) then
+        update line_shjs set QNSEQ1 = :qnseq1, gsl1 = :gsl1, GSL1_SP = :gsl1, sjshl = :sjshl
+          where pline = :line and seq = :seq and dseq = :dseq
+            and (QNSEQ1 is distinct from :qnseq1 or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1
+                 or sjshl is distinct from :sjshl);
     end
-    if (seq is distinct from lastseq) then n = n + 1;
-    lastline = line;
-    lastseq = seq;
-    qnseq1 = cast(n as varchar(5));
-    gsl1 = iif(ps > 0, psect * 100 / ps, 0);
-    sjshl = iif(ps > 0, csect * 100 / ps, 0);
-    update line_shjs set QNSEQ1 = :qnseq1, gsl1 = :gsl1, GSL1_SP = :gsl1, sjshl = :sjshl
-      where pline = :line and seq = :seq and dseq = :dseq
-        and (QNSEQ1 is distinct from :qnseq1 or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1
-             or sjshl is distinct from :sjshl);
   end
 end^
 

@@ -7,9 +7,10 @@
 -- The writes of a QN's own build (the transaction's context LEDGER_QN holds
 -- 'line/seq' while it runs) do not record that QN.
 
--- kind 0: an input changed, the QN is rebuilt; kind 2: rebuilt, its running
--- sums are still to be brought up to date. Rows are only inserted and
--- deleted, so that writers never wait on one another.
+-- kind 0: an input of the QN's division into days changed, the QN is
+-- divided and its rows rebuilt; kind 1: only other columns of its rows
+-- changed, its rows are rebuilt. Rows are only inserted and deleted, so that
+-- writers never wait on one another.
 create table tbl_ledger_qnchg (
   pline  varchar(10) not null,
   seq    integer not null,
@@ -28,15 +29,15 @@ create table tbl_ledger_qnbuilt (
 
 SET TERM ^ ;
 
--- Records that an input of QN (x1, x2) changed; a key no QN holds (a QN
--- moved or deleted) is not recorded.
-create or alter procedure sp_ledger_qn_changed (x1 varchar(10), x2 integer)
+-- Records that an input of QN (x1, x2) changed, of kind x3; a key no QN
+-- holds (a QN moved or deleted) is not recorded.
+create or alter procedure sp_ledger_qn_changed (x1 varchar(10), x2 integer, x3 smallint = 0)
 as
 begin
   if (x1 is not null and x2 is not null
       and exists (select 1 from tblshedule s where s.pline = :x1 and s.seq = :x2)
-      and not exists (select 1 from tbl_ledger_qnchg where pline = :x1 and seq = :x2 and kind = 0)) then
-    insert into tbl_ledger_qnchg (pline, seq, kind) values (:x1, :x2, 0);
+      and not exists (select 1 from tbl_ledger_qnchg where pline = :x1 and seq = :x2 and kind = :x3)) then
+    insert into tbl_ledger_qnchg (pline, seq, kind) values (:x1, :x2, :x3);
 end^
 
 -- Records the QNs with a live row on line day (x1, x2) after QN x3 of the
@@ -88,7 +89,7 @@ declare variable bd date;
 begin
   select bdate from tbl_ledger_qnbuilt where pline = :x1 and seq = :x2 into :bd;
   if (bd is null) then return 1;
-  if (exists (select 1 from tbl_ledger_qnchg where pline = :x1 and seq = :x2 and kind = 0)) then return 1;
+  if (exists (select 1 from tbl_ledger_qnchg where pline = :x1 and seq = :x2)) then return 1;
   if (bd <> current_date) then
   begin
     if (bd > current_date) then return 1;
@@ -98,7 +99,8 @@ begin
   return 0;
 end^
 
--- The QN's rows: any write but its own build's records the QN; a row that
+-- The QN's rows: any write but its own build's records the QN (kind 1 when
+-- the write leaves the columns its division reads as they were); a row that
 -- joins or leaves a line day (or moves) records the QNs after it there.
 create or alter trigger line_shjs_ledger_chg for line_shjs
 active after insert or update or delete position 10
@@ -108,7 +110,14 @@ begin
   ctx = rdb$get_context('USER_TRANSACTION', 'LEDGER_QN');
   if (inserting or updating) then
     if (ctx is distinct from new.pline || '/' || new.seq) then
-      execute procedure sp_ledger_qn_changed(new.pline, new.seq);
+      execute procedure sp_ledger_qn_changed(new.pline, new.seq,
+        iif(updating and new.pline = old.pline and new.seq = old.seq and new.dseq = old.dseq
+            and new.flag is not distinct from old.flag and new.date1 is not distinct from old.date1
+            and new.dt1 is not distinct from old.dt1 and new.psect is not distinct from old.psect
+            and new.ksjs is not distinct from old.ksjs and new.ksjs1 is not distinct from old.ksjs1
+            and new.lst is not distinct from old.lst and new.lst1 is not distinct from old.lst1
+            and new.aqty is not distinct from old.aqty and new.aqty_sp is not distinct from old.aqty_sp
+            and new.diff is not distinct from old.diff, 1, 0));
   if (deleting or (updating and (old.pline is distinct from new.pline or old.seq is distinct from new.seq))) then
     if (ctx is distinct from old.pline || '/' || old.seq) then
       execute procedure sp_ledger_qn_changed(old.pline, old.seq);

@@ -242,8 +242,12 @@ end^
 -- sections of the earlier days, with the share used) and its efficiency
 -- (eff1), the default plan (pqty 915, D_SECT 850), the adjusted plan (eot,
 -- prj1; on actual sections prj1 follows them), the default loss, the work in
--- progress and the shares of the line day. Only changed rows are written.
-create or alter procedure SP_updlineshjs_001 (x1 varchar(10), x2 integer)
+-- progress and the shares of the line day. With x3 1 the same write also
+-- brings the running sums of SP_updlineshjslst up to date, so that a row is
+-- written once; where both its plan and its chase efficiency (dbxl) change,
+-- dbxl is written apart, so that the row's version moves as with the two
+-- procedures in turn. Only changed rows are written.
+create or alter procedure SP_updlineshjs_001 (x1 varchar(10), x2 integer, x3 smallint = 0)
 as
 declare variable q_tplant varchar(10);
 declare variable q_tshop varchar(10);
@@ -315,14 +319,38 @@ declare variable lr7 double precision; declare variable le7 double precision;
 declare variable lr8 double precision; declare variable le8 double precision;
 declare variable lr9 double precision; declare variable le9 double precision;
 declare variable lr10 double precision; declare variable le10 double precision;
+declare variable q_yszjs double precision;
+declare variable xlbx double precision;
+declare variable ycbx double precision;
+declare variable xlbxsp double precision;
+declare variable ycbxsp double precision;
+declare variable aqty1 double precision;
+declare variable aqtysp double precision;
+declare variable ceot double precision;
+declare variable lx double precision = 0;
+declare variable ly double precision = 0;
+declare variable lxs double precision = 0;
+declare variable lys double precision = 0;
+declare variable dbl double precision;
+declare variable dblsp double precision;
+declare variable dbxl double precision;
+declare variable mwfbnc double precision;
+declare variable o_qnf varchar(5);
+declare variable o_mantbl integer;
+declare variable o_pqty double precision;
+declare variable o_eff1 double precision;
+declare variable o_dbxl double precision;
+declare variable apart smallint;
 begin
   select tplant, tshop, j_no, j2_job, rwo, acol, cstyle, fccs, cwo, cwo_n, flag6, flag3, qnf, iecls, scqty,
-         jxjs, alxjs, exjs, pfxjs, tmu, asah, esah, pfsah, lstrs, awf, ewf, trs, gzw, mantbl, tbu, lflag, ysjhl
+         jxjs, alxjs, exjs, pfxjs, tmu, asah, esah, pfsah, lstrs, awf, ewf, trs, gzw, mantbl, tbu, lflag, ysjhl,
+         coalesce(yszjs, 0)
     from tblshedule where pline = :x1 and seq = :x2
     into :q_tplant, :q_tshop, :q_j_no, :q_j2_job, :q_rwo, :q_acol, :q_cstyle, :q_fccs, :q_cwo, :q_cwo_n, :q_flag6,
          :q_flag3, :q_qnf, :q_iecls, :q_scqty, :q_xjs, :q_alxjs, :q_exjs, :q_pfxjs, :q_tmu, :q_asah, :q_esah, :q_pfsah,
-         :q_lstrs, :q_awf, :q_ewf, :q_trs, :q_gzw, :q_mantbl, :q_tbu, :q_lflag, :q_ysjhl;
+         :q_lstrs, :q_awf, :q_ewf, :q_trs, :q_gzw, :q_mantbl, :q_tbu, :q_lflag, :q_ysjhl, :q_yszjs;
   if (row_count = 0) then exit;
+  x3 = coalesce(x3, 0);
   -- rates as the row rules compute them when the row holds none
   if (coalesce(q_xjs, 0) <= 0 and q_tmu > 0) then q_xjs = 0.5 * coalesce(q_lstrs, q_trs, 25) / q_tmu;
   if (coalesce(q_alxjs, 0) <= 0 and q_asah > 0) then q_alxjs = 0.5 * coalesce(q_awf, q_trs, 25) / q_asah;
@@ -334,10 +362,13 @@ begin
   cum = 0;
   cumdiff = 0;
   cumdiffsp = 0;
-  for select dseq, dt1, coalesce(psect, 0), coalesce(csect, 0), coalesce(csect_sp, 0), aqty, coalesce(diff, 0),
-             coalesce(diff_sp, 0)
+  for select dseq, dt1, coalesce(psect, 0), coalesce(csect, 0), coalesce(csect_sp, 0), coalesce(diff, 0),
+             coalesce(diff_sp, 0), coalesce(xlbx, 0), coalesce(ycbx, 0), coalesce(xlbx_sp, 0), coalesce(ycbx_sp, 0),
+             coalesce(aqty, 0), coalesce(aqty1, 0), coalesce(aqty_sp, 0), coalesce(ceot, 0),
+             qnf, mantbl, pqty, eff1, dbxl
         from line_shjs where pline = :x1 and seq = :x2 and flag = '0' order by dt1, dseq
-        into :dseq, :d, :psect, :csect, :csectsp, :aqty, :diff, :diffsp
+        into :dseq, :d, :psect, :csect, :csectsp, :diff, :diffsp, :xlbx, :ycbx, :xlbxsp, :ycbxsp,
+             :aqty, :aqty1, :aqtysp, :ceot, :o_qnf, :o_mantbl, :o_pqty, :o_eff1, :o_dbxl
   do
   begin
     -- the phase reached by the day
@@ -362,6 +393,14 @@ begin
     select count(distinct l.seq) + 1 from line_shjs l
       where l.pline = :x1 and l.dt1 = :d and l.flag = '0' and l.seq < :x2
       into :qnseq1;
+    -- the running sums as SP_updlineshjslst makes them from the row as written
+    dbl = iif(prj1 > 0, aqty * 100 / prj1, 0);
+    dblsp = iif(prj1sp > 0, aqtysp * 100 / prj1sp, 0);
+    dbxl = iif(ceot > 0 and coalesce(q_xjs, 0) > 0, aqty1 * 100 / (ceot * coalesce(q_xjs, 0)), 0);
+    mwfbnc = iif(q_yszjs > 0, (lx + xlbx + ly + ycbx) * 100 / q_yszjs, 0);
+    apart = iif(x3 = 1 and o_dbxl is distinct from dbxl
+                and (o_qnf is distinct from q_qnf or o_mantbl is distinct from q_mantbl
+                     or o_pqty is distinct from pqty or o_eff1 is distinct from eff1), 1, 0);
     update line_shjs set
         tplant = :q_tplant,
         tshop = :q_tshop,
@@ -414,7 +453,17 @@ begin
         gsl1 = :gsl1,
         GSL1_SP = :gsl1,
         sjshl = :sjshl,
-        QNSEQ1 = :qnseq1
+        QNSEQ1 = :qnseq1,
+        XLBX_LJ1 = iif(:x3 = 1, :lx, XLBX_LJ1), XLBX_LJ = iif(:x3 = 1, :lx + :xlbx, XLBX_LJ),
+        YCBX_LJ1 = iif(:x3 = 1, :ly, YCBX_LJ1), YCBX_LJ = iif(:x3 = 1, :ly + :ycbx, YCBX_LJ),
+        ZYCBX = iif(:x3 = 1, :xlbx + :ycbx, ZYCBX), ZYCBX_LJ1 = iif(:x3 = 1, :lx + :ly, ZYCBX_LJ1),
+        ZYCBX_LJ = iif(:x3 = 1, :lx + :ly + :xlbx + :ycbx, ZYCBX_LJ),
+        XLBX_LJ1_SP = iif(:x3 = 1, :lxs, XLBX_LJ1_SP), XLBX_LJ_SP = iif(:x3 = 1, :lxs + :xlbxsp, XLBX_LJ_SP),
+        YCBX_LJ1_SP = iif(:x3 = 1, :lys, YCBX_LJ1_SP), YCBX_LJ_SP = iif(:x3 = 1, :lys + :ycbxsp, YCBX_LJ_SP),
+        ZYCBX_SP = iif(:x3 = 1, :xlbxsp + :ycbxsp, ZYCBX_SP), ZYCBX_LJ1_SP = iif(:x3 = 1, :lxs + :lys, ZYCBX_LJ1_SP),
+        ZYCBX_LJ_SP = iif(:x3 = 1, :lxs + :lys + :xlbxsp + :ycbxsp, ZYCBX_LJ_SP),
+        MWFBNC = iif(:x3 = 1, :mwfbnc, MWFBNC), dbl = iif(:x3 = 1, :dbl, dbl), dbl_sp = iif(:x3 = 1, :dblsp, dbl_sp),
+        dbxl = iif(:x3 = 1 and :apart = 0, :dbxl, dbxl)
       where pline = :x1 and seq = :x2 and dseq = :dseq
         and (tplant is distinct from :q_tplant or tshop is distinct from :q_tshop or j_no is distinct from :q_j_no
           or j2_job is distinct from :q_j2_job or rwo is distinct from :q_rwo or acol is distinct from :q_acol
@@ -433,7 +482,23 @@ begin
           or shjs is distinct from :shjs or prj2 is distinct from :prj2 or mwfsc is distinct from :q_awf
           or pqty0 is distinct from :pqty0 or mpsect is distinct from :mpsect or mpsect_sp is distinct from :mpsectsp
           or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1 or sjshl is distinct from :sjshl
-          or QNSEQ1 is distinct from :qnseq1);
+          or QNSEQ1 is distinct from :qnseq1
+          or (:x3 = 1
+              and (XLBX_LJ1 is distinct from :lx or XLBX_LJ is distinct from :lx + :xlbx or YCBX_LJ1 is distinct from :ly
+                or YCBX_LJ is distinct from :ly + :ycbx or ZYCBX is distinct from :xlbx + :ycbx
+                or ZYCBX_LJ1 is distinct from :lx + :ly or ZYCBX_LJ is distinct from :lx + :ly + :xlbx + :ycbx
+                or XLBX_LJ1_SP is distinct from :lxs or XLBX_LJ_SP is distinct from :lxs + :xlbxsp
+                or YCBX_LJ1_SP is distinct from :lys or YCBX_LJ_SP is distinct from :lys + :ycbxsp
+                or ZYCBX_SP is distinct from :xlbxsp + :ycbxsp or ZYCBX_LJ1_SP is distinct from :lxs + :lys
+                or ZYCBX_LJ_SP is distinct from :lxs + :lys + :xlbxsp + :ycbxsp
+                or MWFBNC is distinct from :mwfbnc or dbl is distinct from :dbl or dbl_sp is distinct from :dblsp
+                or dbxl is distinct from :dbxl)));
+    if (apart = 1) then
+      update line_shjs set dbxl = :dbxl where pline = :x1 and seq = :x2 and dseq = :dseq;
+    lx = lx + xlbx;
+    ly = ly + ycbx;
+    lxs = lxs + xlbxsp;
+    lys = lys + ycbxsp;
     cum = cum + psect;
     if (diff >= 1) then cumdiff = cumdiff + diff;
     cumdiffsp = cumdiffsp + diffsp;
