@@ -117,6 +117,9 @@ TEST_F(CurrentPrintsTest, QnSplitOfAHandWorkedDay)
         q.prepare("execute procedure sp_gen_dailyqn_1(?,?,?,?,?,?)");
         for (const QVariant& v : QVariantList{tm.addDays(1), d, d, "ZZ", "Z1", ""}) q.addBindValue(v);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        q.prepare("execute procedure sp_gen_dailyqn(?)");
+        q.addBindValue(tm.addDays(1));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         ASSERT_TRUE(q.exec("select count(*) from week52_tmp_1") && q.next());
         EXPECT_GT(q.value(0).toInt(), 0);
         other.close();
