@@ -76,7 +76,7 @@ begin
 end^
 
 -- The active line days of the selection that sp_gen_dailyqn_1 left for the
--- stamp x1, written under it in one pass: a day with live ledger rows gives
+-- stamp x1, written under it day by day: a day with live ledger rows gives
 -- one row per QN (secto = the QN's seq); the QN's share is its csect_sp (its
 -- psect when that is 0) over the day's sum; section figures are the day's
 -- times the share, the QN's losses come from its qn_calendar row. A day
@@ -92,6 +92,43 @@ declare variable x3 varchar(10);
 declare variable x4 varchar(10);
 declare variable x5 varchar(10);
 declare variable n integer;
+declare variable line varchar(10);
+declare variable date1 date;
+declare variable shft varchar(1);
+declare variable tplant varchar(5);
+declare variable tshop varchar(10);
+declare variable wkno integer;
+declare variable wday varchar(3);
+declare variable ottl double precision;
+declare variable workero double precision;
+declare variable csect double precision;
+declare variable sectt double precision;
+declare variable sectt1 double precision;
+declare variable sectc double precision;
+declare variable osect double precision;
+declare variable ttl double precision;
+declare variable workerc double precision;
+declare variable flag varchar(100);
+declare variable lsect double precision;
+declare variable zsect double precision;
+declare variable asect double precision;
+declare variable rsect double precision;
+declare variable esect double precision;
+declare variable a2 double precision;
+declare variable b2 double precision;
+declare variable c2 double precision;
+declare variable dd2 double precision;
+declare variable e2 double precision;
+declare variable f2 double precision;
+declare variable g2 double precision;
+declare variable h2 double precision;
+declare variable emarks varchar(200);
+declare variable ocu double precision;
+declare variable workert double precision;
+declare variable dcu double precision;
+declare variable seq integer;
+declare variable w double precision;
+declare variable tw double precision;
 begin
   if (x1 is null or cast(rdb$get_context('USER_SESSION', 'DAILYQN_TM') as timestamp) is distinct from x1) then exit;
   d1 = rdb$get_context('USER_SESSION', 'DAILYQN_D1');
@@ -101,40 +138,45 @@ begin
   x5 = rdb$get_context('USER_SESSION', 'DAILYQN_LINE');
   n = rdb$set_context('USER_SESSION', 'DAILYQN_TM', null);
   delete from week52_tmp_1 where tm = :x1;
-  -- d: per day and QN its weight wt, the day's sum tw and its first QN fseq
-  -- (a day without ledger rows: one row, seq null); the day's figures are
-  -- read again by its key (cheaper than carrying them through the sorts).
-  insert into week52_tmp_1 (tm, line, date1, secto, shft, tplant, tshop, wkno, wday, ottl, workero, csect,
-      sectt, sectt1, sectc, osect, ttl, workerc, flag, lsect, zsect, asect, rsect, esect,
-      a2, b2, c2, d2, e2, f2, g2, h2, ocu, workert, dcu, emarks)
-    select :x1, w.line, w.date1, iif(d.tw > 0, d.seq, 0), w.shft, w.tplant, w.tshop, w.wkno, w.wday,
-      iif(d.tw > 0, w.ottl * d.wt / d.tw, w.ottl), iif(d.tw > 0, w.workero * d.wt / d.tw, w.workero),
-      iif(d.tw > 0, w.csect * d.wt / d.tw, w.csect), iif(d.tw > 0, w.sectt * d.wt / d.tw, w.sectt),
-      iif(d.tw > 0, w.sectt1 * d.wt / d.tw, w.sectt1), iif(d.tw > 0, w.sectc * d.wt / d.tw, w.sectc),
-      iif(d.tw > 0, w.osect * d.wt / d.tw, w.osect), iif(d.tw > 0, w.ttl * d.wt / d.tw, w.ttl),
-      iif(d.tw > 0, w.workerc * d.wt / d.tw, w.workerc),
-      iif(d.tw > 0, c.flag, w.flag), iif(d.tw > 0, coalesce(c.lsect, 0), w.lsect),
-      iif(d.tw > 0, w.zsect * d.wt / d.tw, w.zsect), iif(d.tw > 0, w.asect * d.wt / d.tw, w.asect),
-      iif(d.tw > 0, w.rsect * d.wt / d.tw, w.rsect), iif(d.tw > 0, w.esect * d.wt / d.tw, w.esect),
-      iif(d.tw > 0, c.a2, w.a2), iif(d.tw > 0, c.b2, w.b2), iif(d.tw > 0, c.c2, w.c2), iif(d.tw > 0, c.d2, w.d2),
-      iif(d.tw > 0, c.e2, w.e2), iif(d.tw > 0, c.f2, w.f2), iif(d.tw > 0, c.g2, w.g2), iif(d.tw > 0, c.h2, w.h2),
-      case when w.ottl > 0 then coalesce(w.ttl, 0) * 100.0 / w.ottl else 0 end,
-      case when w.workero > 0 then coalesce(w.ttl, 0) * 100.0 / w.workero else 0 end,
-      case when w.csect > 0 then coalesce(w.ttl, 0) * 100.0 / w.csect else 0 end,
-      w.emarks
-    from (select g.line, g.date1, g.seq, g.wt, sum(g.wt) over (partition by g.line, g.date1) tw,
-                 min(g.seq) over (partition by g.line, g.date1) fseq
-          from (select w.line, w.date1, s.seq,
-                       case when sum(coalesce(s.csect_sp, 0)) > 0 then sum(coalesce(s.csect_sp, 0))
-                            else sum(coalesce(s.psect, 0)) end wt
-                from week52 w
-                left join line_shjs s on s.pline = w.line and s.dt1 = w.date1 and s.flag = '0'
-                where w.date1 >= :d1 and w.date1 <= :d2 and w.tshop > '' and w.lactive = 1
-                  and (:x3 = '' or w.tplant = :x3) and (:x4 = '' or w.tshop = :x4) and (:x5 = '' or w.line = :x5)
-                group by w.line, w.date1, s.seq) g) d
-    join week52 w on w.line = d.line and w.date1 = d.date1
-    left join qn_calendar c on c.pline = d.line and c.seq = d.seq and c.dt1 = d.date1
-    where d.tw > 0 or d.seq is not distinct from d.fseq;
+  -- one pass over the days; a day's QN weights in one look-up of its ledger
+  -- rows (a set-based split with its sorts and a second read of the day cost more)
+  for select line, date1, shft, tplant, tshop, wkno, wday, ottl, workero, csect, sectt, sectt1, sectc, osect, ttl,
+        workerc, flag, lsect, zsect, asect, rsect, esect, a2, b2, c2, d2, e2, f2, g2, h2, emarks
+      from week52
+      where date1 >= :d1 and date1 <= :d2 and tshop > '' and lactive = 1
+        and (:x3 = '' or tplant = :x3) and (:x4 = '' or tshop = :x4) and (:x5 = '' or line = :x5)
+      into line, date1, shft, tplant, tshop, wkno, wday, ottl, workero, csect, sectt, sectt1, sectc, osect, ttl,
+        workerc, flag, lsect, zsect, asect, rsect, esect, a2, b2, c2, dd2, e2, f2, g2, h2, emarks
+  do begin
+    ocu = case when ottl > 0 then coalesce(ttl, 0) * 100.0 / ottl else 0 end;
+    workert = case when workero > 0 then coalesce(ttl, 0) * 100.0 / workero else 0 end;
+    dcu = case when csect > 0 then coalesce(ttl, 0) * 100.0 / csect else 0 end;
+    tw = null;
+    for select q.seq, q.w, sum(q.w) over ()
+        from (select seq, case when sum(coalesce(csect_sp, 0)) > 0 then sum(coalesce(csect_sp, 0))
+                               else sum(coalesce(psect, 0)) end w
+              from line_shjs where pline = :line and dt1 = :date1 and flag = '0' group by seq) q
+        into seq, w, tw
+    do
+      if (tw > 0) then
+        insert into week52_tmp_1 (tm, line, date1, secto, shft, tplant, tshop, wkno, wday, ottl, workero, csect,
+            sectt, sectt1, sectc, osect, ttl, workerc, flag, lsect, zsect, asect, rsect, esect,
+            a2, b2, c2, d2, e2, f2, g2, h2, ocu, workert, dcu, emarks)
+          select :x1, :line, :date1, :seq, :shft, :tplant, :tshop, :wkno, :wday,
+            :ottl * :w / :tw, :workero * :w / :tw, :csect * :w / :tw, :sectt * :w / :tw, :sectt1 * :w / :tw,
+            :sectc * :w / :tw, :osect * :w / :tw, :ttl * :w / :tw, :workerc * :w / :tw, c.flag, coalesce(c.lsect, 0),
+            :zsect * :w / :tw, :asect * :w / :tw, :rsect * :w / :tw, :esect * :w / :tw,
+            c.a2, c.b2, c.c2, c.d2, c.e2, c.f2, c.g2, c.h2, :ocu, :workert, :dcu, :emarks
+          from rdb$database
+          left join qn_calendar c on c.pline = :line and c.seq = :seq and c.dt1 = :date1;
+    if (coalesce(tw, 0) <= 0) then
+      insert into week52_tmp_1 (tm, line, date1, secto, shft, tplant, tshop, wkno, wday, ottl, workero, csect,
+          sectt, sectt1, sectc, osect, ttl, workerc, flag, lsect, zsect, asect, rsect, esect,
+          a2, b2, c2, d2, e2, f2, g2, h2, ocu, workert, dcu, emarks)
+        values (:x1, :line, :date1, 0, :shft, :tplant, :tshop, :wkno, :wday, :ottl, :workero, :csect,
+          :sectt, :sectt1, :sectc, :osect, :ttl, :workerc, :flag, :lsect, :zsect, :asect, :rsect, :esect,
+          :a2, :b2, :c2, :dd2, :e2, :f2, :g2, :h2, :ocu, :workert, :dcu, :emarks);
+  end
 end^
 
 SET TERM ; ^
