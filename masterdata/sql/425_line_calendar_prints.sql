@@ -52,14 +52,15 @@ SET TERM ^ ;
 
 -- The selection of a run: the stamp x0's earlier rows go, and the period
 -- (dates empty or 0 leave that bound open), plant ("KBT" reads "KB"),
--- workshop and line (empty: all) wait in the connection's context for
--- sp_gen_dailyqn under that stamp.
+-- workshop and line (empty: all) wait under the stamp in the connection's
+-- context for sp_gen_dailyqn.
 create or alter procedure sp_gen_dailyqn_1 (
   x0 timestamp, x1 date, x2 date, x3 varchar(10), x4 varchar(10), x5 varchar(10))
 as
 declare variable d1 date;
 declare variable d2 date;
 declare variable n integer;
+declare variable k varchar(40);
 begin
   if (x0 is null) then exit;
   delete from week52_tmp_1 where tm = :x0;
@@ -67,16 +68,16 @@ begin
   d2 = case when x2 is null or x2 <= date '1899-12-30' then date '9999-12-31' else x2 end;
   x3 = upper(trim(coalesce(x3, '')));
   if (x3 = 'KBT') then x3 = 'KB';
-  n = rdb$set_context('USER_SESSION', 'DAILYQN_TM', x0);
-  n = rdb$set_context('USER_SESSION', 'DAILYQN_D1', d1);
-  n = rdb$set_context('USER_SESSION', 'DAILYQN_D2', d2);
-  n = rdb$set_context('USER_SESSION', 'DAILYQN_PLANT', x3);
-  n = rdb$set_context('USER_SESSION', 'DAILYQN_SHOP', upper(trim(coalesce(x4, ''))));
-  n = rdb$set_context('USER_SESSION', 'DAILYQN_LINE', upper(trim(coalesce(x5, ''))));
+  k = 'DAILYQN ' || x0;
+  n = rdb$set_context('USER_SESSION', k || ' D1', d1);
+  n = rdb$set_context('USER_SESSION', k || ' D2', d2);
+  n = rdb$set_context('USER_SESSION', k || ' PLANT', x3);
+  n = rdb$set_context('USER_SESSION', k || ' SHOP', upper(trim(coalesce(x4, ''))));
+  n = rdb$set_context('USER_SESSION', k || ' LINE', upper(trim(coalesce(x5, ''))));
 end^
 
--- The active line days of the selection that sp_gen_dailyqn_1 left for the
--- stamp x1, written under it day by day: a day with live ledger rows gives
+-- The active line days of the selection that sp_gen_dailyqn_1 left under
+-- the stamp x1, written under it day by day: a day with live ledger rows gives
 -- one row per QN (secto = the QN's seq); the QN's share is its csect_sp (its
 -- psect when that is 0) over the day's sum; section figures are the day's
 -- times the share, the QN's losses come from its qn_calendar row. A day
@@ -92,6 +93,7 @@ declare variable x3 varchar(10);
 declare variable x4 varchar(10);
 declare variable x5 varchar(10);
 declare variable n integer;
+declare variable k varchar(40);
 declare variable line varchar(10);
 declare variable date1 date;
 declare variable shft varchar(1);
@@ -130,13 +132,19 @@ declare variable seq integer;
 declare variable w double precision;
 declare variable tw double precision;
 begin
-  if (x1 is null or cast(rdb$get_context('USER_SESSION', 'DAILYQN_TM') as timestamp) is distinct from x1) then exit;
-  d1 = rdb$get_context('USER_SESSION', 'DAILYQN_D1');
-  d2 = rdb$get_context('USER_SESSION', 'DAILYQN_D2');
-  x3 = rdb$get_context('USER_SESSION', 'DAILYQN_PLANT');
-  x4 = rdb$get_context('USER_SESSION', 'DAILYQN_SHOP');
-  x5 = rdb$get_context('USER_SESSION', 'DAILYQN_LINE');
-  n = rdb$set_context('USER_SESSION', 'DAILYQN_TM', null);
+  if (x1 is null) then exit;
+  k = 'DAILYQN ' || x1;
+  d1 = rdb$get_context('USER_SESSION', k || ' D1');
+  if (d1 is null) then exit;
+  d2 = rdb$get_context('USER_SESSION', k || ' D2');
+  x3 = rdb$get_context('USER_SESSION', k || ' PLANT');
+  x4 = rdb$get_context('USER_SESSION', k || ' SHOP');
+  x5 = rdb$get_context('USER_SESSION', k || ' LINE');
+  n = rdb$set_context('USER_SESSION', k || ' D1', null);
+  n = rdb$set_context('USER_SESSION', k || ' D2', null);
+  n = rdb$set_context('USER_SESSION', k || ' PLANT', null);
+  n = rdb$set_context('USER_SESSION', k || ' SHOP', null);
+  n = rdb$set_context('USER_SESSION', k || ' LINE', null);
   delete from week52_tmp_1 where tm = :x1;
   -- one pass over the days; a day's QN weights in one look-up of its ledger
   -- rows (a set-based split with its sorts and a second read of the day cost more)

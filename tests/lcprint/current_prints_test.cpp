@@ -129,6 +129,31 @@ TEST_F(CurrentPrintsTest, QnSplitOfAHandWorkedDay)
     EXPECT_EQ(scalar("select count(*) from week52_tmp_1 where tm<>'2031-03-01 09:30:15.250'").toInt(), 0);
 }
 
+// Each run stamp keeps its own selection until its split: two runs prepared
+// before either is split still get their own rows, and a stamp never
+// prepared gets none.
+TEST_F(CurrentPrintsTest, QnSplitsOfRunsPreparedTogether)
+{
+    const QDate d = mon.addDays(2);
+    handWorkedDay(d);
+    makeDays("ZL01", d, d, 22, 20);
+    const QDateTime a(QDate(2031, 3, 2), QTime(8, 0)), b = a.addSecs(60), never = a.addSecs(120);
+    run("execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)", {a, d, d, "ZZ", "Z1", ""});
+    run("execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)", {b, d, d, "zz", "", "zl02"});
+    run("execute procedure sp_gen_dailyqn(:x1)", {b});
+    run("execute procedure sp_gen_dailyqn(:x1)", {a});
+    run("execute procedure sp_gen_dailyqn(:x1)", {never});
+    const QList<Split> ra = split(a), rb = split(b);
+    ASSERT_EQ(ra.size(), 3);   // ZL01's day, ZL02's two QNs
+    EXPECT_EQ(ra[0].secto, 0);
+    ASSERT_EQ(rb.size(), 2);   // ZL02 only
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rb[i].secto, ra[i + 1].secto);
+        EXPECT_DOUBLE_EQ(rb[i].ttl, ra[i + 1].ttl);
+    }
+    EXPECT_TRUE(split(never).isEmpty());
+}
+
 TEST_F(CurrentPrintsTest, DetailPrintSplitsQnsAsTheProcedure)
 {
     const QDate d = mon.addDays(2);
