@@ -94,10 +94,14 @@ private:
     calprint::BandQueries* bands_ = nullptr;
     calprint::LineFigures lineFigures_;   // the footers' figures of each printed line
     QStringList specialNotes_, boundNotes_;   // the notepads of the by-line detail
-    // The QN rows of the printed days as the print run's split wrote them:
-    // per line and Julian day, secto and then the QN line's cells.
-    QHash<std::pair<QString, qint64>, QList<QVariantList>> qnRows_;
-    void loadQnRows(const QDateTime& stamp);
+    // The QN rows of the last run's split (runStamp): how many each printed day has
+    // (per line and Julian day), and the rows of the line printing (per
+    // Julian day: secto and then the QN line's cells).
+    QHash<std::pair<QString, qint64>, int> qnCounts_;
+    QString qnLine_;
+    QHash<qint64, QList<QVariantList>> qnRows_;
+    void loadQnCounts();
+    void loadQnRows(const QString& line);
     Field* dayLine_ = nullptr;                           // line and date1 of the detail's rows
     Field* dayDate_ = nullptr;
     struct QnCell {

@@ -184,6 +184,7 @@ void Tfrmcurrcal::buildPrints()
         return;
     ppBDEPipeline1 = rowPipeline(this, ClientDataSet3, DataSource2);
     ClientDataSet4 = new ClientDataSet(this, QStringLiteral("ClientDataSet4"));
+    ClientDataSet4->KeepPrepared = true;   // run once per printed line
     bands_ = new BandQueries(ClientDataSet1);
 
     // By line, detail: groups per line and day; under each day its QNs.
@@ -294,9 +295,11 @@ void Tfrmcurrcal::pre_byline_dtl()
     fillShifts(ppReport2, ClientDataSet1, week52->FieldByName(QStringLiteral("tplant"))->AsString());
     const SqlCriteria c = printed_.criteria(3);
     ClientDataSet3->OpenWith(lcprint_sql::sql("curDayRows").arg(c.text()), QVariantList{printed_.from, printed_.to} + c.values());
-    // The QNs of the days: the server splits the run's days, the day
-    // footers print its rows.
-    loadQnRows(splitByQn(printed_));
+    // The QNs of the days: the server splits the run's days; the first pass
+    // needs only how many each day has, the second reads a line's rows as
+    // its first day prints (while the pages before it are being drawn).
+    splitByQn(printed_);
+    loadQnCounts();
     // The line footers' figures and the two notepads: from the printed rows
     // (the period and filters of their queries).
     lineFigures_.sum(ClientDataSet3);
@@ -313,11 +316,25 @@ void Tfrmcurrcal::pre_byline_dtl()
     ppReport2->Print();
 }
 
-void Tfrmcurrcal::loadQnRows(const QDateTime& stamp)
+void Tfrmcurrcal::loadQnCounts()
+{
+    qnCounts_.clear();
+    qnRows_.clear();
+    qnLine_.clear();
+    ClientDataSet4->OpenWith(lcprint_sql::sql("runQnCounts"), {runStamp});
+    Field* line = ClientDataSet4->FieldByName(QStringLiteral("line"));
+    Field* date = ClientDataSet4->FieldByName(QStringLiteral("date1"));
+    Field* count = ClientDataSet4->FieldByName(QStringLiteral("qns"));
+    for (ClientDataSet4->First(); !ClientDataSet4->Eof(); ClientDataSet4->Next())
+        qnCounts_.insert({line->AsString(), date->AsDate().toJulianDay()}, count->AsInteger());
+    ClientDataSet4->Close();
+}
+
+void Tfrmcurrcal::loadQnRows(const QString& line)
 {
     qnRows_.clear();
-    ClientDataSet4->OpenWith(lcprint_sql::sql("runQnRows"), {stamp});
-    Field* line = ClientDataSet4->FieldByName(QStringLiteral("line"));
+    qnLine_ = line;
+    ClientDataSet4->OpenWith(lcprint_sql::sql("runQnRows"), {runStamp, line});
     Field* date = ClientDataSet4->FieldByName(QStringLiteral("date1"));
     std::vector<Field*> cells{ClientDataSet4->FieldByName(QStringLiteral("secto"))};
     for (const QnCell& cell : qnCells())
@@ -327,7 +344,7 @@ void Tfrmcurrcal::loadQnRows(const QDateTime& stamp)
         row.reserve(qsizetype(cells.size()));
         for (Field* f : cells)
             row << (f ? f->Value() : QVariant());
-        qnRows_[{line->AsString(), date->AsDate().toJulianDay()}] << row;
+        qnRows_[date->AsDate().toJulianDay()] << row;
     }
     ClientDataSet4->Close();
 }
@@ -356,7 +373,16 @@ void Tfrmcurrcal::ppGroupFooterBand3BeforePrint()
 {
     ppBDEPipeline2->clearRows();
     qnDay_.clear();
-    qnDay_ = qnRows_.value({dayLine_->AsString(), dayDate_->AsDate().toJulianDay()});
+    const QString line = dayLine_->AsString();
+    const qint64 day = dayDate_->AsDate().toJulianDay();
+    if (!ppReport2->SecondPass()) {   // the lines' count only
+        for (int i = qnCounts_.value({line, day}); i > 0; --i)
+            ppBDEPipeline2->addRow({});
+        return;
+    }
+    if (line != qnLine_)
+        loadQnRows(line);
+    qnDay_ = qnRows_.value(day);
     for (const QVariantList& row : std::as_const(qnDay_))
         ppBDEPipeline2->addRow(row);
 }

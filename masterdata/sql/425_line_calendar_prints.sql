@@ -44,30 +44,23 @@ create global temporary table week52_tmp_1 (
   constraint pk_week52_tmp_1 primary key (tm, line, date1, secto)
 ) on commit preserve rows;
 
--- The QN weights of one split (a work table of the procedure's own).
-create global temporary table week52_tmp_qn (
-  line  varchar(10) not null,
-  date1 date not null,
-  seq   integer not null,
-  w     double precision,
-  tw    double precision
-) on commit preserve rows;
-
 create index idx_week52_tmp_1_tm on week52_tmp_1 (tm);
-create index idx_week52_tmp_qn_day on week52_tmp_qn (line, date1);
 create index idx_week52_shop_date on week52 (tshop, date1);
 create index idx_line_shjs_line_day on line_shjs (pline, dt1);
 
 SET TERM ^ ;
 
--- The selected line days copied under the run stamp x0, one row per day
--- (secto 0): dates empty or 0 leave that bound open; empty texts select all;
--- plant "KBT" reads "KB". Earlier rows of the stamp go first.
+-- The selection of a run: the stamp x0's earlier rows go, and the period
+-- (dates empty or 0 leave that bound open), plant ("KBT" reads "KB"),
+-- workshop and line (empty: all) wait under the stamp in the connection's
+-- context for sp_gen_dailyqn.
 create or alter procedure sp_gen_dailyqn_1 (
   x0 timestamp, x1 date, x2 date, x3 varchar(10), x4 varchar(10), x5 varchar(10))
 as
 declare variable d1 date;
 declare variable d2 date;
+declare variable n integer;
+declare variable k varchar(40);
 begin
   if (x0 is null) then exit;
   delete from week52_tmp_1 where tm = :x0;
@@ -75,68 +68,123 @@ begin
   d2 = case when x2 is null or x2 <= date '1899-12-30' then date '9999-12-31' else x2 end;
   x3 = upper(trim(coalesce(x3, '')));
   if (x3 = 'KBT') then x3 = 'KB';
-  x4 = upper(trim(coalesce(x4, '')));
-  x5 = upper(trim(coalesce(x5, '')));
-  insert into week52_tmp_1 (tm, line, date1, secto, shft, tplant, tshop, wkno, wday, ottl, workero, csect,
-      sectt, sectt1, sectc, osect, ttl, workerc, flag, lsect, zsect, asect, rsect, esect,
-      a2, b2, c2, d2, e2, f2, g2, h2, ocu, workert, dcu, emarks)
-    select :x0, line, date1, 0, shft, tplant, tshop, wkno, wday, ottl, workero, csect,
-      sectt, sectt1, sectc, osect, ttl, workerc, flag, lsect, zsect, asect, rsect, esect,
-      a2, b2, c2, d2, e2, f2, g2, h2,
-      case when ottl > 0 then coalesce(ttl, 0) * 100.0 / ottl else 0 end,
-      case when workero > 0 then coalesce(ttl, 0) * 100.0 / workero else 0 end,
-      case when csect > 0 then coalesce(ttl, 0) * 100.0 / csect else 0 end,
-      emarks
-    from week52
-    where date1 >= :d1 and date1 <= :d2 and tshop > '' and lactive = 1
-      and (:x3 = '' or tplant = :x3) and (:x4 = '' or tshop = :x4) and (:x5 = '' or line = :x5);
+  k = 'DAILYQN ' || x0;
+  n = rdb$set_context('USER_SESSION', k || ' D1', d1);
+  n = rdb$set_context('USER_SESSION', k || ' D2', d2);
+  n = rdb$set_context('USER_SESSION', k || ' PLANT', x3);
+  n = rdb$set_context('USER_SESSION', k || ' SHOP', upper(trim(coalesce(x4, ''))));
+  n = rdb$set_context('USER_SESSION', k || ' LINE', upper(trim(coalesce(x5, ''))));
 end^
 
--- Each day of the run with live ledger rows becomes one row per QN (secto =
--- the QN's seq): the QN's share is its csect_sp (its psect when that is 0)
--- over the day's sum; section figures are the day's times the share, the
--- QN's losses come from its qn_calendar row, and the CU figures are net
--- against optimum, bottom line and default (0 without a divisor). Days
--- without QNs keep their one row. A second run changes nothing.
+-- The active line days of the selection that sp_gen_dailyqn_1 left under
+-- the stamp x1, written under it day by day: a day with live ledger rows gives
+-- one row per QN (secto = the QN's seq); the QN's share is its csect_sp (its
+-- psect when that is 0) over the day's sum; section figures are the day's
+-- times the share, the QN's losses come from its qn_calendar row. A day
+-- without QNs (or whose shares sum to 0) keeps one row (secto 0) with its own
+-- figures. The CU figures are the day's net against optimum, bottom line and
+-- default (0 without a divisor). The selection is used once: a second run
+-- changes nothing.
 create or alter procedure sp_gen_dailyqn (x1 timestamp)
 as
+declare variable d1 date;
+declare variable d2 date;
+declare variable x3 varchar(10);
+declare variable x4 varchar(10);
+declare variable x5 varchar(10);
+declare variable n integer;
+declare variable k varchar(40);
+declare variable line varchar(10);
+declare variable date1 date;
+declare variable shft varchar(1);
+declare variable tplant varchar(5);
+declare variable tshop varchar(10);
+declare variable wkno integer;
+declare variable wday varchar(3);
+declare variable ottl double precision;
+declare variable workero double precision;
+declare variable csect double precision;
+declare variable sectt double precision;
+declare variable sectt1 double precision;
+declare variable sectc double precision;
+declare variable osect double precision;
+declare variable ttl double precision;
+declare variable workerc double precision;
+declare variable flag varchar(100);
+declare variable lsect double precision;
+declare variable zsect double precision;
+declare variable asect double precision;
+declare variable rsect double precision;
+declare variable esect double precision;
+declare variable a2 double precision;
+declare variable b2 double precision;
+declare variable c2 double precision;
+declare variable dd2 double precision;
+declare variable e2 double precision;
+declare variable f2 double precision;
+declare variable g2 double precision;
+declare variable h2 double precision;
+declare variable emarks varchar(200);
+declare variable ocu double precision;
+declare variable workert double precision;
+declare variable dcu double precision;
+declare variable seq integer;
+declare variable w double precision;
+declare variable tw double precision;
 begin
   if (x1 is null) then exit;
-  delete from week52_tmp_qn;
-  -- the run's days first, their ledger rows by the day index
-  insert into week52_tmp_qn (line, date1, seq, w)
-    select t.line, t.date1, s.seq,
-           case when sum(coalesce(s.csect_sp, 0)) > 0 then sum(coalesce(s.csect_sp, 0))
-                else sum(coalesce(s.psect, 0)) end
-    from week52_tmp_1 t
-    join line_shjs s on s.pline = t.line and s.dt1 = t.date1 and s.flag = '0'
-    where t.tm = :x1 and t.secto = 0
-    group by t.line, t.date1, s.seq
-    plan sort (join (t index (pk_week52_tmp_1), s index (idx_line_shjs_line_day)));
-  -- the day's total weight (a window sum over the day costs more)
-  update week52_tmp_qn q set tw = (select sum(x.w) from week52_tmp_qn x where x.line = q.line and x.date1 = q.date1);
-  delete from week52_tmp_qn where coalesce(tw, 0) <= 0;
-  insert into week52_tmp_1 (tm, line, date1, secto, shft, tplant, tshop, wkno, wday, ottl, workero, csect,
-      sectt, sectt1, sectc, osect, ttl, workerc, flag, lsect, zsect, asect, rsect, esect,
-      a2, b2, c2, d2, e2, f2, g2, h2, ocu, workert, dcu, emarks)
-    select t.tm, t.line, t.date1, q.seq, t.shft, t.tplant, t.tshop, t.wkno, t.wday,
-      t.ottl * q.w / q.tw, t.workero * q.w / q.tw, t.csect * q.w / q.tw,
-      t.sectt * q.w / q.tw, t.sectt1 * q.w / q.tw, t.sectc * q.w / q.tw, t.osect * q.w / q.tw,
-      t.ttl * q.w / q.tw, t.workerc * q.w / q.tw, c.flag, coalesce(c.lsect, 0),
-      t.zsect * q.w / q.tw, t.asect * q.w / q.tw, t.rsect * q.w / q.tw, t.esect * q.w / q.tw,
-      c.a2, c.b2, c.c2, c.d2, c.e2, c.f2, c.g2, c.h2,
-      case when t.ottl > 0 then coalesce(t.ttl, 0) * 100.0 / t.ottl else 0 end,
-      case when t.workero > 0 then coalesce(t.ttl, 0) * 100.0 / t.workero else 0 end,
-      case when t.csect > 0 then coalesce(t.ttl, 0) * 100.0 / t.csect else 0 end,
-      t.emarks
-    from week52_tmp_1 t
-    join week52_tmp_qn q on q.line = t.line and q.date1 = t.date1
-    left join qn_calendar c on c.pline = t.line and c.seq = q.seq and c.dt1 = t.date1
-    where t.tm = :x1 and t.secto = 0;
-  delete from week52_tmp_1 t
-    where t.tm = :x1 and t.secto = 0
-      and exists (select 1 from week52_tmp_qn q where q.line = t.line and q.date1 = t.date1);
-  delete from week52_tmp_qn;
+  k = 'DAILYQN ' || x1;
+  d1 = rdb$get_context('USER_SESSION', k || ' D1');
+  if (d1 is null) then exit;
+  d2 = rdb$get_context('USER_SESSION', k || ' D2');
+  x3 = rdb$get_context('USER_SESSION', k || ' PLANT');
+  x4 = rdb$get_context('USER_SESSION', k || ' SHOP');
+  x5 = rdb$get_context('USER_SESSION', k || ' LINE');
+  n = rdb$set_context('USER_SESSION', k || ' D1', null);
+  n = rdb$set_context('USER_SESSION', k || ' D2', null);
+  n = rdb$set_context('USER_SESSION', k || ' PLANT', null);
+  n = rdb$set_context('USER_SESSION', k || ' SHOP', null);
+  n = rdb$set_context('USER_SESSION', k || ' LINE', null);
+  delete from week52_tmp_1 where tm = :x1;
+  -- one pass over the days; a day's QN weights in one look-up of its ledger
+  -- rows (a set-based split with its sorts and a second read of the day cost more)
+  for select line, date1, shft, tplant, tshop, wkno, wday, ottl, workero, csect, sectt, sectt1, sectc, osect, ttl,
+        workerc, flag, lsect, zsect, asect, rsect, esect, a2, b2, c2, d2, e2, f2, g2, h2, emarks
+      from week52
+      where date1 >= :d1 and date1 <= :d2 and tshop > '' and lactive = 1
+        and (:x3 = '' or tplant = :x3) and (:x4 = '' or tshop = :x4) and (:x5 = '' or line = :x5)
+      into line, date1, shft, tplant, tshop, wkno, wday, ottl, workero, csect, sectt, sectt1, sectc, osect, ttl,
+        workerc, flag, lsect, zsect, asect, rsect, esect, a2, b2, c2, dd2, e2, f2, g2, h2, emarks
+  do begin
+    ocu = case when ottl > 0 then coalesce(ttl, 0) * 100.0 / ottl else 0 end;
+    workert = case when workero > 0 then coalesce(ttl, 0) * 100.0 / workero else 0 end;
+    dcu = case when csect > 0 then coalesce(ttl, 0) * 100.0 / csect else 0 end;
+    tw = null;
+    for select q.seq, q.w, sum(q.w) over ()
+        from (select seq, case when sum(coalesce(csect_sp, 0)) > 0 then sum(coalesce(csect_sp, 0))
+                               else sum(coalesce(psect, 0)) end w
+              from line_shjs where pline = :line and dt1 = :date1 and flag = '0' group by seq) q
+        into seq, w, tw
+    do
+      if (tw > 0) then
+        insert into week52_tmp_1 (tm, line, date1, secto, shft, tplant, tshop, wkno, wday, ottl, workero, csect,
+            sectt, sectt1, sectc, osect, ttl, workerc, flag, lsect, zsect, asect, rsect, esect,
+            a2, b2, c2, d2, e2, f2, g2, h2, ocu, workert, dcu, emarks)
+          select :x1, :line, :date1, :seq, :shft, :tplant, :tshop, :wkno, :wday,
+            :ottl * :w / :tw, :workero * :w / :tw, :csect * :w / :tw, :sectt * :w / :tw, :sectt1 * :w / :tw,
+            :sectc * :w / :tw, :osect * :w / :tw, :ttl * :w / :tw, :workerc * :w / :tw, c.flag, coalesce(c.lsect, 0),
+            :zsect * :w / :tw, :asect * :w / :tw, :rsect * :w / :tw, :esect * :w / :tw,
+            c.a2, c.b2, c.c2, c.d2, c.e2, c.f2, c.g2, c.h2, :ocu, :workert, :dcu, :emarks
+          from rdb$database
+          left join qn_calendar c on c.pline = :line and c.seq = :seq and c.dt1 = :date1;
+    if (coalesce(tw, 0) <= 0) then
+      insert into week52_tmp_1 (tm, line, date1, secto, shft, tplant, tshop, wkno, wday, ottl, workero, csect,
+          sectt, sectt1, sectc, osect, ttl, workerc, flag, lsect, zsect, asect, rsect, esect,
+          a2, b2, c2, d2, e2, f2, g2, h2, ocu, workert, dcu, emarks)
+        values (:x1, :line, :date1, 0, :shft, :tplant, :tshop, :wkno, :wday, :ottl, :workero, :csect,
+          :sectt, :sectt1, :sectc, :osect, :ttl, :workerc, :flag, :lsect, :zsect, :asect, :rsect, :esect,
+          :a2, :b2, :c2, :dd2, :e2, :f2, :g2, :h2, :ocu, :workert, :dcu, :emarks);
+  end
 end^
 
 SET TERM ; ^

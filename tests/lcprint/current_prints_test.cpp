@@ -117,6 +117,9 @@ TEST_F(CurrentPrintsTest, QnSplitOfAHandWorkedDay)
         q.prepare("execute procedure sp_gen_dailyqn_1(?,?,?,?,?,?)");
         for (const QVariant& v : QVariantList{tm.addDays(1), d, d, "ZZ", "Z1", ""}) q.addBindValue(v);
         ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
+        q.prepare("execute procedure sp_gen_dailyqn(?)");
+        q.addBindValue(tm.addDays(1));
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
         ASSERT_TRUE(q.exec("select count(*) from week52_tmp_1") && q.next());
         EXPECT_GT(q.value(0).toInt(), 0);
         other.close();
@@ -124,6 +127,31 @@ TEST_F(CurrentPrintsTest, QnSplitOfAHandWorkedDay)
     QSqlDatabase::removeDatabase(QStringLiteral("lcprint-other"));
     EXPECT_EQ(split(tm).size(), 3);
     EXPECT_EQ(scalar("select count(*) from week52_tmp_1 where tm<>'2031-03-01 09:30:15.250'").toInt(), 0);
+}
+
+// Each run stamp keeps its own selection until its split: two runs prepared
+// before either is split still get their own rows, and a stamp never
+// prepared gets none.
+TEST_F(CurrentPrintsTest, QnSplitsOfRunsPreparedTogether)
+{
+    const QDate d = mon.addDays(2);
+    handWorkedDay(d);
+    makeDays("ZL01", d, d, 22, 20);
+    const QDateTime a(QDate(2031, 3, 2), QTime(8, 0)), b = a.addSecs(60), never = a.addSecs(120);
+    run("execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)", {a, d, d, "ZZ", "Z1", ""});
+    run("execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)", {b, d, d, "zz", "", "zl02"});
+    run("execute procedure sp_gen_dailyqn(:x1)", {b});
+    run("execute procedure sp_gen_dailyqn(:x1)", {a});
+    run("execute procedure sp_gen_dailyqn(:x1)", {never});
+    const QList<Split> ra = split(a), rb = split(b);
+    ASSERT_EQ(ra.size(), 3);   // ZL01's day, ZL02's two QNs
+    EXPECT_EQ(ra[0].secto, 0);
+    ASSERT_EQ(rb.size(), 2);   // ZL02 only
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rb[i].secto, ra[i + 1].secto);
+        EXPECT_DOUBLE_EQ(rb[i].ttl, ra[i + 1].ttl);
+    }
+    EXPECT_TRUE(split(never).isEmpty());
 }
 
 TEST_F(CurrentPrintsTest, DetailPrintSplitsQnsAsTheProcedure)

@@ -63,9 +63,12 @@ inline constexpr SqlText texts[] = {
     {"splitPrepare", "execute procedure sp_gen_dailyqn_1(:x1,:x2,:x3,:x4,:x5,:x6)"},
     {"splitByQn", "execute procedure sp_gen_dailyqn(:x1)"},
     {"runRows", "select * from week52_tmp_1 where tm=:x1 order by line,date1,secto"},
+    // The QN rows of a run: how many each day has, and those of one line
+    {"runQnCounts",
+     "select line,date1,count(*) as qns from week52_tmp_1 where tm=:x1 and secto<>0 group by line,date1"},
     {"runQnRows",
-     "select line,date1,secto,ottl,workero,csect,sectt,sectt1,sectc,osect,ttl,workerc,flag,lsect,zsect,asect,rsect,esect,"
-     "dcu from week52_tmp_1 where tm=:x1 and secto<>0 order by line,date1,secto"},
+     "select date1,secto,ottl,workero,csect,sectt,sectt1,sectc,osect,ttl,workerc,flag,lsect,zsect,asect,rsect,esect,"
+     "dcu from week52_tmp_1 where tm=:x1 and line=:x2 and secto<>0 order by date1,secto"},
     {"runFigures",
      "select sum(ttl*100.0)/nullif(sum(ottl),0) as ocu,sum(ttl*100.0)/nullif(sum(csect),0) as dcu,"
      "sum(ttl*100.0)/nullif(sum(workero),0) as bcu from week52_tmp_1 where tm=:x1%1",
