@@ -293,7 +293,9 @@ TEST_F(Advice, ContractValuesByUnit)
     execMaker("delete from hscontractheader");
     execMaker("insert into hscontractheader (hscontractid, hscontractno) values (7, 'C-77')");
     execMaker("insert into hscontractdetail (hscontractid, seqno, workno, unitpx) values (7, '3', 'W1', 2.3456)");
-    execMaker("insert into hscontractdetail (hscontractid, seqno, workno, unitpx) values (7, '4', 'W1', 9)");
+    // Another work order's item of the same contract is not taken (the look-up has no order, so one item per
+    // work order keeps the case deterministic).
+    execMaker("insert into hscontractdetail (hscontractid, seqno, workno, unitpx) values (7, '4', 'W9', 9)");
     OpenShippingAdvice("SL", "A1")->updcontractno("SL", "A1");
     struct Case { int sseq; double ttlpx; };
     for (const Case& c : {Case{1, 100 * 2.3456}, Case{2, 20 * 2.3456}, Case{3, 30 * 2.3456}}) {
