@@ -158,13 +158,16 @@ begin
       if (new.flag = '0') then
         execute procedure sp_ledger_lineday_changed(new.pline, new.dt1, new.seq);
     end
-    -- what the line day's pass reads and writes
+    -- what the line day's pass reads and writes; the QN's own build writes
+    -- its rows' order and shares as the pass makes them, so a build's write
+    -- of only these leaves nothing for the pass
     if (old.flag is distinct from new.flag or old.dt1 is distinct from new.dt1
         or old.pline is distinct from new.pline or old.seq is distinct from new.seq
         or old.dseq is distinct from new.dseq or old.psect is distinct from new.psect
-        or old.csect is distinct from new.csect or old.QNSEQ1 is distinct from new.QNSEQ1
-        or old.gsl1 is distinct from new.gsl1 or old.GSL1_SP is distinct from new.GSL1_SP
-        or old.sjshl is distinct from new.sjshl) then
+        or old.csect is distinct from new.csect
+        or ((old.QNSEQ1 is distinct from new.QNSEQ1 or old.gsl1 is distinct from new.gsl1
+             or old.GSL1_SP is distinct from new.GSL1_SP or old.sjshl is distinct from new.sjshl)
+            and ctx is distinct from new.pline || '/' || new.seq)) then
     begin
       if (old.flag = '0') then
         execute procedure sp_ledger_daypass_changed(old.pline, old.dt1);
