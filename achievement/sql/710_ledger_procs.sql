@@ -414,42 +414,42 @@ begin
     if (not exists (select 1 from tbl_ledger_daypass where pline = :line and dt1 = :d)
         or exists (select 1 from tbl_ledger_daychg where pline = :line and dt1 = :d)) then
     begin
-    delete from tbl_ledger_daychg where pline = :line and dt1 = :d;
-    ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_DAY', :line || '/' || :d);
-    n = 0;
-    lastseq = null;
-    ps = null;
-    for select j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0), j.QNSEQ1, j.gsl1, j.GSL1_SP, j.sjshl
-        from line_shjs j where j.pline = :line and j.dt1 = :d and j.flag = '0'
-        order by j.seq, j.dseq
-        into :seq, :dseq, :psect, :csect, :o_qnseq1, :o_gsl1, :o_gsl1sp, :o_sjshl
-    do
-    begin
-      if (ps is null) then
+      delete from tbl_ledger_daychg where pline = :line and dt1 = :d;
+      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_DAY', :line || '/' || :d);
+      n = 0;
+      lastseq = null;
+      ps = null;
+      for select j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0), j.QNSEQ1, j.gsl1, j.GSL1_SP, j.sjshl
+          from line_shjs j where j.pline = :line and j.dt1 = :d and j.flag = '0'
+          order by j.seq, j.dseq
+          into :seq, :dseq, :psect, :csect, :o_qnseq1, :o_gsl1, :o_gsl1sp, :o_sjshl
+      do
       begin
-        select ps from v_week52_ps where line = :line and date1 = :d into :ps;
-        ps = coalesce(ps, 0);
+        if (ps is null) then
+        begin
+          select ps from v_week52_ps where line = :line and date1 = :d into :ps;
+          ps = coalesce(ps, 0);
+        end
+        if (seq is distinct from lastseq) then n = n + 1;
+        lastseq = seq;
+        qnseq1 = cast(n as varchar(5));
+        gsl1 = iif(ps > 0, psect * 100 / ps, 0);
+        sjshl = iif(ps > 0, csect * 100 / ps, 0);
+        if (o_qnseq1 is distinct from qnseq1 or o_gsl1 is distinct from gsl1 or o_gsl1sp is distinct from gsl1
+            or o_sjshl is distinct from sjshl) then
+          update line_shjs set QNSEQ1 = :qnseq1, gsl1 = :gsl1, GSL1_SP = :gsl1, sjshl = :sjshl
+            where pline = :line and seq = :seq and dseq = :dseq
+              and (QNSEQ1 is distinct from :qnseq1 or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1
+                   or sjshl is distinct from :sjshl);
       end
-      if (seq is distinct from lastseq) then n = n + 1;
-      lastseq = seq;
-      qnseq1 = cast(n as varchar(5));
-      gsl1 = iif(ps > 0, psect * 100 / ps, 0);
-      sjshl = iif(ps > 0, csect * 100 / ps, 0);
-      if (o_qnseq1 is distinct from qnseq1 or o_gsl1 is distinct from gsl1 or o_gsl1sp is distinct from gsl1
-          or o_sjshl is distinct from sjshl) then
-        update line_shjs set QNSEQ1 = :qnseq1, gsl1 = :gsl1, GSL1_SP = :gsl1, sjshl = :sjshl
-          where pline = :line and seq = :seq and dseq = :dseq
-            and (QNSEQ1 is distinct from :qnseq1 or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1
-                 or sjshl is distinct from :sjshl);
-    end
-    ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_DAY', null);
-    if (d is not null and not exists (select 1 from tbl_ledger_daypass where pline = :line and dt1 = :d)) then
-      insert into tbl_ledger_daypass (pline, dt1) values (:line, :d);
-    when any do
-    begin
       ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_DAY', null);
-      exception;
-    end
+      if (d is not null and not exists (select 1 from tbl_ledger_daypass where pline = :line and dt1 = :d)) then
+        insert into tbl_ledger_daypass (pline, dt1) values (:line, :d);
+      when any do
+      begin
+        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_DAY', null);
+        exception;
+      end
     end
   end
 end^
