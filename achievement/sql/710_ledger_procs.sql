@@ -316,8 +316,10 @@ end^
 
 -- First of the day pair: divides each QN of the run into its days and brings
 -- its rows up to date from the QN. A QN whose inputs did not change since its
--- last build (f_ledger_qn_stale) already holds what a rebuild would write and
--- is skipped; a rebuilt QN's rows get their running sums in the same write.
+-- last build already holds what a rebuild would write and is skipped; it is
+-- rebuilt when never built by the pair, when an input was recorded since
+-- (tbl_ledger_qnchg), or when a learning curve of its plant took effect after
+-- its build day. A rebuilt QN's rows get their running sums in the same write.
 create or alter procedure sp_updlineshjs_lst_pline (d date, x1 varchar(10), x2 varchar(200), x3 varchar(10))
 as
 declare variable pline varchar(10);
@@ -327,9 +329,18 @@ declare variable ctx integer;
 declare variable divide smallint;
 begin
   now = current_timestamp;
-  for select pline, seq from sp_ledger_day_qns(:d, :x1, :x2, :x3) into :pline, :seq
+  if (d is null or d <= date '1899-12-30') then exit;
+  for select pline from sp_ledger_scope_lines(:x1, :x2, :x3) into :pline
   do
-    if (f_ledger_qn_stale(:pline, :seq) = 1) then
+    for select q.seq from sp_ledger_line_day_qns(:pline, :d) q
+        left join tbl_ledger_qnbuilt b on b.pline = :pline and b.seq = q.seq
+        where b.bdate is null or b.bdate > current_date
+           or exists (select 1 from tbl_ledger_qnchg c where c.pline = :pline and c.seq = q.seq)
+           or (b.bdate < current_date
+               and exists (select 1 from tblshedule s join tblplant_learn p on p.tplant = s.tplant
+                           where s.pline = :pline and s.seq = q.seq and p.edt > b.bdate and p.edt <= current_date))
+        into :seq
+    do
     begin
       -- built today and since changed only in its rows' other columns: its
       -- division would write nothing
@@ -398,31 +409,47 @@ begin
           exception;
         end
       end
-    n = 0;
-    lastseq = null;
-    ps = null;
-    for select j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0), j.QNSEQ1, j.gsl1, j.GSL1_SP, j.sjshl
-        from line_shjs j where j.pline = :line and j.dt1 = :d and j.flag = '0'
-        order by j.seq, j.dseq
-        into :seq, :dseq, :psect, :csect, :o_qnseq1, :o_gsl1, :o_gsl1sp, :o_sjshl
-    do
+    -- the line day's pass, when it never ran there or a live row or the
+    -- day's plannable sections changed since (tbl_ledger_daychg)
+    if (not exists (select 1 from tbl_ledger_daypass where pline = :line and dt1 = :d)
+        or exists (select 1 from tbl_ledger_daychg where pline = :line and dt1 = :d)) then
     begin
-      if (ps is null) then
+      delete from tbl_ledger_daychg where pline = :line and dt1 = :d;
+      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_DAY', :line || '/' || :d);
+      n = 0;
+      lastseq = null;
+      ps = null;
+      for select j.seq, j.dseq, coalesce(j.psect, 0), coalesce(j.csect, 0), j.QNSEQ1, j.gsl1, j.GSL1_SP, j.sjshl
+          from line_shjs j where j.pline = :line and j.dt1 = :d and j.flag = '0'
+          order by j.seq, j.dseq
+          into :seq, :dseq, :psect, :csect, :o_qnseq1, :o_gsl1, :o_gsl1sp, :o_sjshl
+      do
       begin
-        select ps from v_week52_ps where line = :line and date1 = :d into :ps;
-        ps = coalesce(ps, 0);
+        if (ps is null) then
+        begin
+          select ps from v_week52_ps where line = :line and date1 = :d into :ps;
+          ps = coalesce(ps, 0);
+        end
+        if (seq is distinct from lastseq) then n = n + 1;
+        lastseq = seq;
+        qnseq1 = cast(n as varchar(5));
+        gsl1 = iif(ps > 0, psect * 100 / ps, 0);
+        sjshl = iif(ps > 0, csect * 100 / ps, 0);
+        if (o_qnseq1 is distinct from qnseq1 or o_gsl1 is distinct from gsl1 or o_gsl1sp is distinct from gsl1
+            or o_sjshl is distinct from sjshl) then
+          update line_shjs set QNSEQ1 = :qnseq1, gsl1 = :gsl1, GSL1_SP = :gsl1, sjshl = :sjshl
+            where pline = :line and seq = :seq and dseq = :dseq
+              and (QNSEQ1 is distinct from :qnseq1 or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1
+                   or sjshl is distinct from :sjshl);
       end
-      if (seq is distinct from lastseq) then n = n + 1;
-      lastseq = seq;
-      qnseq1 = cast(n as varchar(5));
-      gsl1 = iif(ps > 0, psect * 100 / ps, 0);
-      sjshl = iif(ps > 0, csect * 100 / ps, 0);
-      if (o_qnseq1 is distinct from qnseq1 or o_gsl1 is distinct from gsl1 or o_gsl1sp is distinct from gsl1
-          or o_sjshl is distinct from sjshl) then
-        update line_shjs set QNSEQ1 = :qnseq1, gsl1 = :gsl1, GSL1_SP = :gsl1, sjshl = :sjshl
-          where pline = :line and seq = :seq and dseq = :dseq
-            and (QNSEQ1 is distinct from :qnseq1 or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1
-                 or sjshl is distinct from :sjshl);
+      ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_DAY', null);
+      if (d is not null and not exists (select 1 from tbl_ledger_daypass where pline = :line and dt1 = :d)) then
+        insert into tbl_ledger_daypass (pline, dt1) values (:line, :d);
+      when any do
+      begin
+        ctx = rdb$set_context('USER_TRANSACTION', 'LEDGER_DAY', null);
+        exception;
+      end
     end
   end
 end^

@@ -27,7 +27,36 @@ create table tbl_ledger_qnbuilt (
   constraint pk_tbl_ledger_qnbuilt primary key (pline, seq)
 );
 
+-- Line days whose pass (the QNs' order and shares of the day) may no longer
+-- hold: a live row joined, left or changed its sections, order or shares, or
+-- the day's plannable sections changed. Written like tbl_ledger_qnchg (only
+-- inserted by the triggers), cleared by the pass; the pass's own writes (the
+-- transaction's context LEDGER_DAY holds 'line/date' while it runs) record
+-- nothing.
+create table tbl_ledger_daychg (
+  pline  varchar(10) not null,
+  dt1    date not null
+);
+create index ix_tbl_ledger_daychg_day on tbl_ledger_daychg (pline, dt1);
+
+-- The line days the pass has run on at least once.
+create table tbl_ledger_daypass (
+  pline  varchar(10) not null,
+  dt1    date not null,
+  constraint pk_tbl_ledger_daypass primary key (pline, dt1)
+);
+
 SET TERM ^ ;
+
+-- Records that the pass of line day (x1, x2) must run again.
+create or alter procedure sp_ledger_daypass_changed (x1 varchar(10), x2 date)
+as
+begin
+  if (x1 is null or x2 is null) then exit;
+  if (rdb$get_context('USER_TRANSACTION', 'LEDGER_DAY') is not distinct from x1 || '/' || x2) then exit;
+  if (not exists (select 1 from tbl_ledger_daychg where pline = :x1 and dt1 = :x2)) then
+    insert into tbl_ledger_daychg (pline, dt1) values (:x1, :x2);
+end^
 
 -- Records that an input of QN (x1, x2) changed, of kind x3; a key no QN
 -- holds (a QN moved or deleted) is not recorded.
@@ -59,6 +88,7 @@ create or alter procedure sp_ledger_day_changed (x1 varchar(10), x2 date)
 as
 begin
   if (x1 is null or x2 is null) then exit;
+  execute procedure sp_ledger_daypass_changed(:x1, :x2);
   insert into tbl_ledger_qnchg (pline, seq, kind)
     select q.pline, q.seq, 0
       from (select s.pline, s.seq from tblshedule s
@@ -78,25 +108,6 @@ begin
     select s.pline, s.seq, 0 from tblshedule s
       where (s.pline = :x1 or s.tplant = :x2)
         and not exists (select 1 from tbl_ledger_qnchg c where c.pline = s.pline and c.seq = s.seq and c.kind = 0);
-end^
-
--- 1 when QN (x1, x2) must be rebuilt: never built by the day pair, an input
--- changed since, or a plant learning curve of its plant took effect since.
-create or alter function f_ledger_qn_stale (x1 varchar(10), x2 integer)
-returns smallint
-as
-declare variable bd date;
-begin
-  select bdate from tbl_ledger_qnbuilt where pline = :x1 and seq = :x2 into :bd;
-  if (bd is null) then return 1;
-  if (exists (select 1 from tbl_ledger_qnchg where pline = :x1 and seq = :x2)) then return 1;
-  if (bd <> current_date) then
-  begin
-    if (bd > current_date) then return 1;
-    if (exists (select 1 from tblshedule s join tblplant_learn p on p.tplant = s.tplant
-                where s.pline = :x1 and s.seq = :x2 and p.edt > :bd and p.edt <= current_date)) then return 1;
-  end
-  return 0;
 end^
 
 -- The QN's rows: any write but its own build's records the QN (kind 1 when
@@ -124,20 +135,45 @@ begin
   if (inserting) then
   begin
     if (new.flag = '0') then
+    begin
       execute procedure sp_ledger_lineday_changed(new.pline, new.dt1, new.seq);
+      execute procedure sp_ledger_daypass_changed(new.pline, new.dt1);
+    end
   end
   else if (deleting) then
   begin
     if (old.flag = '0') then
+    begin
       execute procedure sp_ledger_lineday_changed(old.pline, old.dt1, old.seq);
+      execute procedure sp_ledger_daypass_changed(old.pline, old.dt1);
+    end
   end
-  else if (old.flag is distinct from new.flag or old.dt1 is distinct from new.dt1
-           or old.pline is distinct from new.pline or old.seq is distinct from new.seq) then
+  else
   begin
-    if (old.flag = '0') then
-      execute procedure sp_ledger_lineday_changed(old.pline, old.dt1, old.seq);
-    if (new.flag = '0') then
-      execute procedure sp_ledger_lineday_changed(new.pline, new.dt1, new.seq);
+    if (old.flag is distinct from new.flag or old.dt1 is distinct from new.dt1
+        or old.pline is distinct from new.pline or old.seq is distinct from new.seq) then
+    begin
+      if (old.flag = '0') then
+        execute procedure sp_ledger_lineday_changed(old.pline, old.dt1, old.seq);
+      if (new.flag = '0') then
+        execute procedure sp_ledger_lineday_changed(new.pline, new.dt1, new.seq);
+    end
+    -- what the line day's pass reads and writes; the QN's own build writes
+    -- its rows' order and shares as the pass makes them, so a build's write
+    -- of only these leaves nothing for the pass
+    if (old.flag is distinct from new.flag or old.dt1 is distinct from new.dt1
+        or old.pline is distinct from new.pline or old.seq is distinct from new.seq
+        or old.dseq is distinct from new.dseq or old.psect is distinct from new.psect
+        or old.csect is distinct from new.csect
+        or ((old.QNSEQ1 is distinct from new.QNSEQ1 or old.gsl1 is distinct from new.gsl1
+             or old.GSL1_SP is distinct from new.GSL1_SP or old.sjshl is distinct from new.sjshl)
+            and ctx is distinct from new.pline || '/' || new.seq)) then
+    begin
+      if (old.flag = '0') then
+        execute procedure sp_ledger_daypass_changed(old.pline, old.dt1);
+      if (new.flag = '0') then
+        execute procedure sp_ledger_daypass_changed(new.pline, new.dt1);
+    end
   end
 end^
 

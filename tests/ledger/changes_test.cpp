@@ -1,7 +1,9 @@
 // The day pair rebuilds a QN only when one of its inputs changed since its
-// last build. After each change of an input (the QN row, its halt status,
-// the line's plannable sections, its own rows, another QN's row on its line
-// day, the learning curves, its size lines) a run over the week leaves every
+// last build, and passes over a line day (the QNs' order and shares) only
+// when a live row or the plannable sections of the day changed since its last
+// pass. After each change of an input (the QN row, its halt status, the
+// line's plannable sections, its own rows, another QN's row on its line day,
+// the learning curves, its size lines) a run over the week leaves every
 // ledger row as a run that rebuilds every QN on every day leaves it.
 #include "tests/ledger/ledgerfixture.h"
 
@@ -32,9 +34,11 @@ protected:
             {ks, kj, ws, wj, seq});
     }
     // The day pair over the test week on the line; `everyQn` rebuilds every QN on every
-    // day, as if none had been built before.
+    // day, as if none had been built before, and passes over every line day.
     static void week(bool everyQn = false)
     {
+        if (everyQn)
+            run("delete from tbl_ledger_daypass");
         for (QDate d = mar(1); d <= mar(7); d = d.addDays(1)) {
             if (everyQn)
                 run("delete from tbl_ledger_qnbuilt");
@@ -66,6 +70,7 @@ TEST_F(LedgerChangesTest, EachChangedInputGivesWhatAFullRebuildGives)
         const char* what;
         const char* sql;
         QVariantList values;
+        bool putBack = false;   // the change is the pass's own output: the run restores the rows
     };
     const Change changes[] = {
         {"QN finish moved", "update tblshedule set cfwcrq = :x1, cfwcjs = 15 where pline = 'TL1' and seq = 2", {mar(4)}},
@@ -80,6 +85,12 @@ TEST_F(LedgerChangesTest, EachChangedInputGivesWhatAFullRebuildGives)
          "insert into line_shjs (pline, seq, dseq, flag, dt1, date1, psect, aqty, diff) "
          "values ('TL1', 1, 9, '0', :x1, :x1, 0, 50, 50)",
          {mar(5)}},
+        // a live row whose QN is gone: only the line day's pass gives it its order and shares
+        {"a row of no QN joins a day",
+         "insert into line_shjs (pline, seq, dseq, flag, dt1, date1, psect, csect) values ('TL1', 99, 1, '0', :x1, :x1, 4, 3)",
+         {mar(2)}},
+        {"that row's shares overwritten",
+         "update line_shjs set gsl1 = 1, GSL1_SP = 1, sjshl = 1, QNSEQ1 = '9' where pline = 'TL1' and seq = 99", {}, true},
         {"generated columns cleared", "update line_shjs set pqty = null, QNSEQ1 = null, dbl = null where pline = 'TL1' and seq = 3", {}},
         {"the plant's curve", "insert into tblplant_learn (seq, tplant, ptyp, lr1, le1, edt) values (9001, 'SL', 'B', 40, 75, "
                               "dateadd(-1 day to current_date))", {}},
@@ -97,7 +108,10 @@ TEST_F(LedgerChangesTest, EachChangedInputGivesWhatAFullRebuildGives)
         run(QString::fromLatin1(c.sql), c.values);
         week();
         const QStringList after = rows();
-        EXPECT_TRUE(after != before) << "the change reached no ledger row";
+        if (c.putBack)
+            EXPECT_EQ(after, before);
+        else
+            EXPECT_TRUE(after != before) << "the change reached no ledger row";
         week(true);
         EXPECT_EQ(rows(), after);
     }
