@@ -99,7 +99,7 @@ using namespace cartonforms;
 
 // ---- the carton master ------------------------------------------------------------
 
-Tfrmcartonmeasurement* OpenCartonTypes(bool canEdit, ShowAs show)
+Tfrmcartonmeasurement* OpenCartonTypes(std::optional<bool> canEdit, ShowAs show)
 {
     OpenOptions o;
     o.owner = FormOwner::None;
@@ -107,7 +107,8 @@ Tfrmcartonmeasurement* OpenCartonTypes(bool canEdit, ShowAs show)
     return OpenRegistered<Tfrmcartonmeasurement>(QStringLiteral("Tfrmcartonmeasurement"), o,
                                                  [canEdit](Tfrmcartonmeasurement& m) {
                                                      m.reload();
-                                                     m.allowEditing(canEdit);
+                                                     if (canEdit)
+                                                         m.allowEditing(*canEdit);
                                                  });
 }
 
@@ -381,10 +382,10 @@ void Tfrmcartonmeasurement1::querytboxchange()
                                  xs->IsNull() ? 1.0 : xs->AsFloat(), num(*Query1, "tbox")));
 }
 
-// Only the master's editing needs the right; choosing a type does not.
+// Opened for choosing: no right is read here; the master keeps the editing it has.
 void Tfrmcartonmeasurement1::DBGridEh1Columns0EditButtonClick()
 {
-    OpenCartonTypes(HasRight(QStringLiteral("r58")), ShowAs::Maximized);
+    OpenCartonTypes(std::nullopt, ShowAs::Maximized);
 }
 
 void Tfrmcartonmeasurement1::BitBtn1Click() { FormKit::appendRow(*DBGridEh1, *Query1); }

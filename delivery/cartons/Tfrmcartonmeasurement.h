@@ -3,6 +3,8 @@
 // packing line of a manifest, whose totals flow back into the packing line.
 #include "platform/ui/forms.h"
 
+#include <optional>
+
 class ClientDataSet;
 class DataGrid;
 class DataPipeline;
@@ -72,8 +74,9 @@ extern FormVar<Tfrmcartonmeasurement> frmcartonmeasurement;
 extern FormVar<Tfrmcartonmeasurement1> frmcartonmeasurement1;
 
 // The carton master with no owner: its types reloaded, editing as canEdit
-// allows, shown as `show`. nullptr when not opened.
-Tfrmcartonmeasurement* OpenCartonTypes(bool canEdit, ShowAs show);
+// allows (as it stands when not given), shown as `show`. nullptr when not
+// opened.
+Tfrmcartonmeasurement* OpenCartonTypes(std::optional<bool> canEdit, ShowAs show);
 
 // The CBM of one carton type: the centimetre and the inch volumes added, in m³.
 double CartonTypeCbm(double cm1, double cm2, double cm3, double ic1, double ic2, double ic3);

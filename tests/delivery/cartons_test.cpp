@@ -1,6 +1,6 @@
 // The carton master (CBM per type, rows saved with quotes kept, editing by
-// right from both openers), the carton lines of a packing line prepared on the
-// server and edited in their form with the totals posted through the vendor
+// right from the main window, no right read by the Type button), the carton
+// lines of a packing line prepared on the server and edited in their form with the totals posted through the vendor
 // booking's row, and the vendor booking itself (save, "Select all pkgs", print).
 #include "tests/delivery/voyagefixture.h"
 
@@ -298,15 +298,22 @@ TEST_F(Cartons, LinesPostTheirTotalsToThePackingLine)
     EXPECT_DOUBLE_EQ(b->Query1->FieldByName(QStringLiteral("box"))->AsFloat(), 0);
 }
 
-// Editing the master needs r58 from both openers; choosing a type does not.
-TEST_F(Cartons, MasterEditingByRight)
+// The Type button opens the master for choosing and reads no right: a master
+// it creates is as designed, with or without r58; a master the main window
+// opened read-only stays read-only.
+TEST_F(Cartons, TypeButtonReadsNoRight)
 {
     type(1, QStringLiteral("CUS1"), QStringLiteral("A"), {50, 40, 30}, {0, 0, 0});
     struct Case {
         QStringList rights;
+        bool openedReadOnlyBefore;
         bool editable;
     };
-    for (const Case& k : {Case{{"r54"}, false}, Case{{"r54", "r58"}, true}}) {
+    for (const Case& k : {Case{{"r54"}, false, true}, Case{{"r54", "r58"}, false, true}, Case{{"r54", "r58"}, true, false}}) {
+        SCOPED_TRACE(k.rights.join(',').toStdString() + (k.openedReadOnlyBefore ? ", opened read-only before" : ""));
+        if (k.openedReadOnlyBefore) {
+            ASSERT_TRUE(OpenCartonTypes(false, ShowAs::Show));
+        }
         ASSERT_TRUE(booking(k.rights));
         Tfrmcartonmeasurement1* c = cartons();
         ASSERT_TRUE(c);
