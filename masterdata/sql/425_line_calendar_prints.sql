@@ -44,7 +44,6 @@ create global temporary table week52_tmp_1 (
   constraint pk_week52_tmp_1 primary key (tm, line, date1, secto)
 ) on commit preserve rows;
 
-create index idx_week52_tmp_1_tm on week52_tmp_1 (tm);
 create index idx_week52_shop_date on week52 (tshop, date1);
 create index idx_line_shjs_line_day on line_shjs (pline, dt1);
 
@@ -147,11 +146,13 @@ begin
   n = rdb$set_context('USER_SESSION', k || ' LINE', null);
   delete from week52_tmp_1 where tm = :x1;
   -- one pass over the days; a day's QN weights in one look-up of its ledger
-  -- rows (a set-based split with its sorts and a second read of the day cost more)
+  -- rows (a set-based split with its sorts and a second read of the day cost more).
+  -- "|| ''" keeps "any workshop" off the workshop index, whose range would
+  -- cover nearly every line day of the table.
   for select line, date1, shft, tplant, tshop, wkno, wday, ottl, workero, csect, sectt, sectt1, sectc, osect, ttl,
         workerc, flag, lsect, zsect, asect, rsect, esect, a2, b2, c2, d2, e2, f2, g2, h2, emarks
       from week52
-      where date1 >= :d1 and date1 <= :d2 and tshop > '' and lactive = 1
+      where date1 >= :d1 and date1 <= :d2 and tshop || '' > '' and lactive = 1
         and (:x3 = '' or tplant = :x3) and (:x4 = '' or tshop = :x4) and (:x5 = '' or line = :x5)
       into line, date1, shft, tplant, tshop, wkno, wday, ottl, workero, csect, sectt, sectt1, sectc, osect, ttl,
         workerc, flag, lsect, zsect, asect, rsect, esect, a2, b2, c2, dd2, e2, f2, g2, h2, emarks

@@ -121,12 +121,20 @@ QList<Step> parse(const QStringList& statements, const QString& script)
     static const QRegularExpression drop(
         QStringLiteral("^alter\\s+table\\s+(\"[^\"]+\"|\\w+)\\s+drop\\s+(?:column\\s+)?(\"[^\"]+\"|\\w+)$"),
         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dropIndex(QStringLiteral("^drop\\s+index\\s+(\"[^\"]+\"|\\w+)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
     QList<Step> out;
     for (const QString& raw : statements) {
         const QString text = raw.simplified();
         Step s;
         s.text = text;
         QRegularExpressionMatch m;
+        if ((m = dropIndex.match(text)).hasMatch()) {
+            s.kind = Step::DropIndex;
+            s.column = smIdent(m.captured(1));
+            out << s;
+            continue;
+        }
         if ((m = rename.match(text)).hasMatch()) {
             s.kind = Step::Rename;
             s.to = smIdent(m.captured(3));
@@ -138,7 +146,7 @@ QList<Step> parse(const QStringList& statements, const QString& script)
         } else if ((m = drop.match(text)).hasMatch()) {
             s.kind = Step::Drop;
         } else {
-            throw DataError(QStringLiteral("%1: not a migration (rename, type change or drop of a column):\n%2")
+            throw DataError(QStringLiteral("%1: not a migration (rename, type change or drop of a column, key or index):\n%2")
                                 .arg(script, text));
         }
         s.table = smIdent(m.captured(1));
@@ -164,10 +172,13 @@ int run(QSqlDatabase& db, const QString& script, const QList<Step>& steps, bool 
             continue;
         const QString what = script + QStringLiteral(": ") + s.text;
         bool done = false;
-        if (s.kind == Step::DropConstraint) {
-            if (!fresh && Catalog::tableExists(db, s.table) &&
-                Catalog::exists(db, data_sql::sql("constraintExists"), {s.column})) {
-                smExec(db, QStringLiteral("alter table %1 drop constraint %2").arg(smQuote(s.table), smQuote(s.column)),
+        if (s.kind == Step::DropConstraint || s.kind == Step::DropIndex) {
+            const bool key = s.kind == Step::DropConstraint;
+            if (!fresh && (!key || Catalog::tableExists(db, s.table)) &&
+                Catalog::exists(db, key ? data_sql::sql("constraintExists") : data_sql::sql("indexExists"), {s.column})) {
+                smExec(db,
+                       key ? QStringLiteral("alter table %1 drop constraint %2").arg(smQuote(s.table), smQuote(s.column))
+                           : QStringLiteral("drop index %1").arg(smQuote(s.column)),
                        what);
                 done = true;
                 ++ran;
@@ -193,6 +204,7 @@ int run(QSqlDatabase& db, const QString& script, const QList<Step>& steps, bool 
                 smDropKeepingData(db, s, what);
                 break;
             case Step::DropConstraint:
+            case Step::DropIndex:
                 break;
             }
             done = true;

@@ -7,6 +7,7 @@
 //   alter table t drop c;                                -- drop, keeping the data
 //   alter table t drop constraint k;                     -- drop a key, so the table's
 //                                                           definition can declare a new one
+//   drop index i;                                        -- an index the scripts no longer declare
 //
 // Each runs once per database and is recorded in MEROVAN_MIGRATION. A rename
 // runs only while the old column exists and the new one does not; a type the
@@ -21,14 +22,14 @@
 namespace SchemaMigration {
 
 struct Step {
-    enum Kind { Rename, Retype, Drop, DropConstraint };
+    enum Kind { Rename, Retype, Drop, DropConstraint, DropIndex };
     Kind kind = Rename;
-    QString table, column, to;   // to: new name or new type; column: the constraint of DropConstraint
+    QString table, column, to;   // to: new name or new type; column: the constraint of DropConstraint, the index of DropIndex
     QString text;                // the statement as written
 };
 
 // Parses the statements of a migration list; throws DataError on a statement
-// that is none of the three forms.
+// that is none of the forms above.
 QList<Step> parse(const QStringList& statements, const QString& script);
 
 // Runs the steps not yet recorded (recording them all unrun when `fresh`).

@@ -321,6 +321,47 @@ TEST_F(SchemaInstallTest, AMigrationDropsAKeySoTheDefinitionCanDeclareANewOne)
     EXPECT_TRUE(log.filter("migration run").isEmpty());
 }
 
+// An index the scripts no longer declare goes once; a database made
+// without it only records the step.
+TEST_F(SchemaInstallTest, AMigrationDropsAnIndexTheScriptsNoLongerDeclare)
+{
+    writeFile(root + "/a/010_tables.sql",
+              "create global temporary table t_r (tm timestamp not null, n integer not null,\n"
+              "  constraint pk_t_r primary key (tm, n)) on commit preserve rows;\n"
+              "create index idx_t_r_tm on t_r (tm);\n");
+    ASSERT_NO_THROW(SchemaInstaller::install(db, root));
+    const char* indexed = "select count(*) from rdb$indices where rdb$index_name = 'IDX_T_R_TM'";
+    ASSERT_EQ(one(db, indexed).toInt(), 1);
+
+    writeFile(root + "/a/010_tables.sql",
+              "create global temporary table t_r (tm timestamp not null, n integer not null,\n"
+              "  constraint pk_t_r primary key (tm, n)) on commit preserve rows;\n");
+    writeFile(root + "/a/migrations.sql", "drop index idx_t_r_tm;\n");
+    QStringList log;
+    ASSERT_NO_THROW(EXPECT_TRUE(SchemaInstaller::install(db, root, &log)));
+    EXPECT_EQ(log.filter("migration run").size(), 1) << log.join("\n").toStdString();
+    EXPECT_EQ(one(db, indexed).toInt(), 0);
+    EXPECT_EQ(one(db, "select ran from merovan_migration where stmt = 'drop index idx_t_r_tm'").toInt(), 1);
+    log.clear();
+    ASSERT_NO_THROW(SchemaInstaller::install(db, root, &log));
+    EXPECT_TRUE(log.filter("migration run").isEmpty());
+
+    QTemporaryDir other(TestDb::workDir() + "/schema-XXXXXX");
+    DbConfig c2;
+    c2.database = other.path() + "/fresh.fdb";
+    QString err;
+    ASSERT_TRUE(fbCreateDatabase(c2, &err)) << err.toStdString();
+    {
+        QSqlDatabase db2 = Databases::openExtra(c2, "schema_fresh_index");
+        log.clear();
+        ASSERT_NO_THROW(SchemaInstaller::install(db2, root, &log));
+        EXPECT_TRUE(log.filter("migration run").isEmpty());
+        EXPECT_EQ(one(db2, "select ran from merovan_migration where stmt = 'drop index idx_t_r_tm'").toInt(), 0);
+        db2.close();
+    }
+    QSqlDatabase::removeDatabase("schema_fresh_index");
+}
+
 TEST_F(SchemaInstallTest, ChangedDataStatementsOfAnAppliedScriptAreNamedInAWarning)
 {
     writeFile(root + "/a/010_kinds.sql", "create table t_k (k integer not null primary key, txt varchar(10));\n"
