@@ -11,13 +11,13 @@ inline constexpr SqlText texts[] = {
     {"dayRows", "select * from week52 where date1>=:x1 and date1<=:x2 and tshop>''%1 order by line,date1",
      SqlText::Db::Scheduling, " and line=:x3"},
     // The day rows of the current calendar's detail: the fields it prints.
-    // "||''" keeps "any workshop" off the workshop index and the order off the
-    // key, each of which would walk nearly every line day of the table; the
-    // period's rows are sorted instead.
+    // "||''" keeps "any workshop" off the workshop index, whose range would
+    // cover nearly every line day of the table (the order walks the key: a
+    // sort of these wide rows costs more).
     {"curDayRows",
      "select line,shft,date1,wday,wkno,ottl,workero,csect,sectt,sectt1,sectc,osect,ttl,workerc,flag,lsect,zsect,"
      "asect,rsect,esect,dcu,tplant,tshop,emarks,lmemo from week52 where date1>=:x1 and date1<=:x2 and tshop||''>''%1 "
-     "order by line||'',date1",
+     "order by line,date1",
      SqlText::Db::Scheduling, " and line=:x3"},
     {"lineRows",
      "select tplant,tshop,line,sum(ottl) as ottl,sum(csect) as csect,sum(sectt) as sectt,sum(sectt1) as sectt1,"
