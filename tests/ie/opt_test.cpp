@@ -32,14 +32,10 @@ protected:
         registerIeForms();
         Report::setRedirectFolder(pdfDir.path());
         Report::clearRedirectedFiles();
-        execMaker(QStringLiteral("delete from ie_zygx1"));
-        execMaker(QStringLiteral("delete from ie_zygx"));
-        execMaker(QStringLiteral("delete from ie_lb"));
-        // The versions below are read in storage order: collect the deleted
-        // rows now, so the inserts land in order and not where the engine's
-        // background collector happens to have freed room.
-        maker().exec(QStringLiteral("select count(*) from ie_zygx"));
-        maker().exec(QStringLiteral("select count(*) from ie_zygx1"));
+        // The versions below are read in storage order: they go in before the
+        // demo rows go out, so no room freed by a deletion (the engine's
+        // background collector frees it when it gets to it) can put version 12
+        // ahead of version 11.
         // Version 11: classified; version 12: a second, unclassified version of the same style.
         version(11, "OPT-STY", "sl", "INCH", "GSD", 0.8512);
         version(12, "OPT-STY", "KB", "", "", 0.5);
@@ -57,6 +53,8 @@ protected:
         execMaker(QStringLiteral("insert into ie_lb (seq, vtype, opt, bsah, zrs, wsta, lb) values (12, '2a', 'GSD', 0.01234, 30, 32, 85.5)"));
         execMaker(QString::fromUtf16(u"insert into ie_lb (seq, vtype, opt, bsah, zrs, wsta, lb) values (12, '2a', '\u839E\uF43E', 0.0111, 28, 30, 88.25)"));
         execMaker(QStringLiteral("insert into ie_lb (seq, vtype, opt, bsah, zrs, wsta, lb) values (12, '2a', 'OTHER', 9, 9, 9, 9)"));
+        for (const char* table : {"ie_zygx1", "ie_zygx", "ie_lb"})
+            execMaker(QStringLiteral("delete from %1 where seq not in (11, 12, 21)").arg(QLatin1String(table)));
         ASSERT_NE(openBoard(), nullptr);
     }
     void TearDown() override
