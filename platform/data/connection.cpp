@@ -517,6 +517,43 @@ bool fbCreateDatabase(const DbConfig& cfg, QString* error)
     return true;
 }
 
+namespace {
+void addDpb(QByteArray& dpb, char tag, const QByteArray& v)
+{
+    dpb.append(tag);
+    dpb.append(char(qMin(v.size(), qsizetype(255))));
+    dpb.append(v.left(255));
+}
+
+// The attach parameters of a raw client-library attach: user and password.
+QByteArray userDpb(const DbConfig& cfg)
+{
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    addDpb(dpb, isc_dpb_user_name, (cfg.user.isEmpty() ? QStringLiteral("SYSDBA") : cfg.user).toUtf8());
+    if (!cfg.password.isEmpty())
+        addDpb(dpb, isc_dpb_password, cfg.password.toUtf8());
+    return dpb;
+}
+} // namespace
+
+bool fbSetForcedWrites(const DbConfig& cfg, bool on, QString* error)
+{
+    using namespace merovan_conn_detail;
+    QByteArray dpb = userDpb(cfg);
+    addDpb(dpb, isc_dpb_force_write, QByteArray(1, on ? 1 : 0));
+    const QByteArray path = cfg.connectString().toUtf8();
+    ISC_STATUS_ARRAY st;
+    isc_db_handle dbh = 0;
+    if (isc_attach_database(st, 0, path.constData(), &dbh, short(dpb.size()), dpb.constData())) {
+        if (error)
+            *error = statusText(st);
+        return false;
+    }
+    isc_detach_database(st, &dbh);
+    return true;
+}
+
 void fbLoadEngine()
 {
     // An attach to a file that does not exist loads the engine and nothing else.
@@ -555,16 +592,7 @@ QString fbDatabaseFault(const DbConfig& cfg)
 {
     using namespace merovan_conn_detail;
     const QString name = cfg.embedded() ? QFileInfo(cfg.database).fileName() : cfg.database;
-    QByteArray dpb;
-    dpb.append(char(isc_dpb_version1));
-    auto add = [&](char tag, const QByteArray& v) {
-        dpb.append(tag);
-        dpb.append(char(qMin(v.size(), qsizetype(255))));
-        dpb.append(v.left(255));
-    };
-    add(isc_dpb_user_name, (cfg.user.isEmpty() ? QStringLiteral("SYSDBA") : cfg.user).toUtf8());
-    if (!cfg.password.isEmpty())
-        add(isc_dpb_password, cfg.password.toUtf8());
+    QByteArray dpb = userDpb(cfg);
     const QByteArray path = cfg.connectString().toUtf8();
     ISC_STATUS_ARRAY st;
     isc_db_handle dbh = 0;

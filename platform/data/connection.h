@@ -171,3 +171,7 @@ QString fbLockFolder();
 QString fbLockFolderFault();
 // Creates a new database file or server database (SYSDBA, page size 16384, UTF8).
 bool fbCreateDatabase(const DbConfig& cfg, QString* error = nullptr);
+// Turns the database's forced (synchronous) writes on or off. Off while a new
+// database is filled, when nothing is lost that the next start does not make
+// again; on for every database that is handed over.
+bool fbSetForcedWrites(const DbConfig& cfg, bool on, QString* error = nullptr);

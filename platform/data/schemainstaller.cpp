@@ -827,7 +827,7 @@ void SchemaInstaller::firstStartStep(int step)
 }
 
 QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo,
-                                              bool markDemoImport)
+                                              bool markDemoImport, bool forcedWrites)
 {
     struct Part {
         DbConfig cfg;
@@ -862,6 +862,10 @@ QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const 
                 throw DataError(QStringLiteral("%1 cannot be created in %2: %3")
                                     .arg(name, QDir::toNativeSeparators(QFileInfo(part).absolutePath()), err));
             }
+            // Filled without a disk flush per statement: a start that dies
+            // on the way leaves only the .part, which the next start makes again.
+            if (!fbSetForcedWrites(cfg, false, &err))
+                throw DataError(QStringLiteral("%1 cannot be made: %2").arg(name, err));
             fresh = true;
             stepDone(p.step + 1);
         }
@@ -906,6 +910,11 @@ QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const 
             throw;
         }
         if (fresh) {
+            QString err;
+            if (forcedWrites && !fbSetForcedWrites(cfg, true, &err)) {
+                QFile::remove(cfg.database);
+                throw DataError(QStringLiteral("%1 could not be made: %2").arg(name, err));
+            }
             stepDone(p.step + 4);
             renames.append({cfg.database, p.cfg.database});
         }

@@ -50,8 +50,10 @@ public:
     // name the file ("merovan.fdb is not a Firebird database").
     // `markDemoImport`: a new demo scheduling database also carries the mark of
     // the demo import that the program's start completes (demoImportPending).
+    // `forcedWrites` false leaves new databases without forced writes (throwaway
+    // copies such as the test template); they are filled without them either way.
     static QStringList createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo,
-                                        bool markDemoImport = false);
+                                        bool markDemoImport = false, bool forcedWrites = true);
     // First start of the program: embedded databases created beside the data
     // folder with schema and demo data; existing ones brought up to date.
     // Returns the databases that an earlier start left incomplete and that were made again.

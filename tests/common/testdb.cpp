@@ -73,7 +73,8 @@ QString templateDir()
         DbConfig s, m;
         s.database = dir + QStringLiteral("/merovan.fdb");
         m.database = dir + QStringLiteral("/maker.fdb");
-        SchemaInstaller::createAndInstall(s, m, true);
+        // Test copies need no disk flush per commit.
+        SchemaInstaller::createAndInstall(s, m, true, false, false);
         QFile r(dir + QStringLiteral("/ready"));
         r.open(QIODevice::WriteOnly);
     }
