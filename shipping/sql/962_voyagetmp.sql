@@ -156,14 +156,22 @@ end^
 
 -- The rows of a run under stamp x1 (the stamp's earlier rows and week-old
 -- runs go first): one per packing line of the manifests sp_kesto_voyagetmp_list
--- gives for (x2 .. x6), written in one statement; the notice's short shipment
--- of each colour on the colour's first packing line; then each manifest's
--- slots (x7 = 1: earlier shipments deducted).
+-- gives for (x2 .. x6), written in one statement; then, manifest by
+-- manifest, the notice's short shipment of each colour on the colour's first
+-- packing line and the slots (x7 = 1: earlier shipments deducted).
 create or alter procedure sp_kesto_voyagetmp_run (x1 timestamp, x2 integer, x3 integer, x4 varchar(10), x5 integer,
                                                   x6 integer, x7 smallint)
 as
 declare variable s integer;
 declare variable s1 integer;
+declare variable d integer;
+declare variable j varchar(20);
+declare variable jj varchar(10);
+declare variable r varchar(10);
+declare variable a varchar(4);
+declare variable sp integer;
+declare variable wo integer;
+declare variable ls integer;
 begin
   delete from tbl_kesto_voyage_tmp where tm = :x1;
   delete from tbl_kesto_voyage_tmp where tm < dateadd(-7 day to current_timestamp);
@@ -179,25 +187,27 @@ begin
          p.fqcdt, p.pt2dt
     from sp_kesto_voyagetmp_list(:x2, :x3, :x4, :x5, :x6) v
     join tbl_kesto_pack p on p.seq = v.seq and p.seq1 = v.seq1;
-  -- The notice's short shipment of each colour on its first packing line.
-  update tbl_kesto_voyage_tmp t set
-      spqty = (select coalesce(sum(w.spqty), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
-               and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol),
-      writeoff = (select coalesce(sum(w.writeoff), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
-                  and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol),
-      lstqty = (select coalesce(sum(w.lstqty), 0) from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no
-                and w.j2_job = t.j2_job and w.rwo = t.rwo and w.acol = t.acol)
-    where t.tm = :x1
-      and exists (select 1 from tbl_kesto_writeoff w where w.seq = t.seq and w.j_no = t.j_no and w.j2_job = t.j2_job
-                  and w.rwo = t.rwo and w.acol = t.acol)
-      and not exists (select 1 from tbl_kesto_voyage_tmp u where u.tm = t.tm and u.seq = t.seq and u.seq1 = t.seq1
-                      and u.dseq < t.dseq and u.j_no = t.j_no and u.j2_job = t.j2_job and u.rwo = t.rwo
-                      and u.acol = t.acol);
-  -- Slots stand on the manifests' heading rows.
-  for select v.seq, v.seq1 from sp_kesto_voyagetmp_list(:x2, :x3, :x4, :x5, :x6) v
-      where exists (select 1 from tbl_kesto_voyage_h h where h.seq = v.seq and h.seq1 = v.seq1)
-      into :s, :s1 do
-    execute procedure sp_kesto_voyagetmp_slots(:x1, :s, :s1, :x7);
+  for select v.seq, v.seq1 from sp_kesto_voyagetmp_list(:x2, :x3, :x4, :x5, :x6) v into :s, :s1 do
+  begin
+    -- Driven by the notice's write-off rows: a notice without any costs one look-up.
+    for select w.j_no, w.j2_job, w.rwo, w.acol, coalesce(sum(w.spqty), 0), coalesce(sum(w.writeoff), 0),
+               coalesce(sum(w.lstqty), 0)
+        from tbl_kesto_writeoff w where w.seq = :s
+        group by w.j_no, w.j2_job, w.rwo, w.acol
+        into :j, :jj, :r, :a, :sp, :wo, :ls
+    do
+    begin
+      d = null;
+      select min(dseq) from tbl_kesto_pack where seq = :s and seq1 = :s1 and j_no = :j and j2_job = :jj and rwo = :r
+        and acol = :a into :d;
+      if (d is not null) then
+        update tbl_kesto_voyage_tmp set spqty = :sp, writeoff = :wo, lstqty = :ls
+          where tm = :x1 and seq = :s and seq1 = :s1 and dseq = :d;
+    end
+    -- Slots stand on the manifests' heading rows.
+    if (exists (select 1 from tbl_kesto_voyage_h h where h.seq = :s and h.seq1 = :s1)) then
+      execute procedure sp_kesto_voyagetmp_slots(:x1, :s, :s1, :x7);
+  end
 end^
 
 -- One manifest (the report hub's manifest report).

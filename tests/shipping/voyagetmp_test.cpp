@@ -82,6 +82,14 @@ TEST_F(VoyageTmp, RowsPerPackingLineByPlantAndWeek)
     run("execute procedure sp_kesto_updvoyagetmp_sing(:x1, 1, 2)", {tm});
     run("execute procedure sp_kesto_updvoyagetmp_sing(:x1, 1, 2)", {tm});
     EXPECT_EQ(rows(tm), "1/2/1 SL 40 0 0-0-0");
+    // A colour's short shipment stands once on its first line of each manifest (R2's is its second line, the
+    // PO split after it gets none); a colour no manifest of the run carries lands nowhere.
+    for (const char* w : {"'R2', 1, 'S', 2, 1, 0", "'R2', 2, 'M', 0, 2, 1", "'R3', 1, 'S', 1, 0, 0", "'R9', 1, 'S', 5, 5, 5"})
+        run(QStringLiteral("insert into tbl_kesto_writeoff (seq, j_no, j2_job, ordline, acol, rwo, did, psiz, spqty, "
+                           "writeoff, lstqty) values (1, 'CUS1P1', 'W1', 1, '01', %1)")
+                .arg(QLatin1String(w)));
+    run("execute procedure sp_kesto_updvoyagetmp(:x1, 'SL', 2024, 5)", {tm});
+    EXPECT_EQ(rows(tm), "1/1/1 SL 90 -10 4-4-3 | 1/1/2 SL 50 0 2-3-1 | 1/1/3 SL 85 5 0-0-0 | 1/2/1 SL 40 0 1-0-0");
 }
 
 // The work rows belong to the connection that filled them: a second user's
