@@ -140,6 +140,25 @@ TEST_F(StartupTest, FirstStartCreatesBothEmbeddedDatabases)
     EXPECT_EQ(y.toInt(), 2031);
     StartupConfig::prepareDatabases("embedded");   // a second start finds them up to date
     Databases::closeAll();
+    // Filled without forced writes, handed over with them; the test template keeps them off.
+    const auto forcedWrites = [](const QString& file) {
+        DbConfig cfg;
+        cfg.database = file;
+        int on = -1;
+        {
+            QSqlDatabase db = Databases::openExtra(cfg, QStringLiteral("forced_writes_check"));
+            QSqlQuery q(db);
+            if (q.exec(QStringLiteral("select mon$forced_writes from mon$database")) && q.next())
+                on = q.value(0).toInt();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("forced_writes_check"));
+        return on;
+    };
+    EXPECT_EQ(forcedWrites(tmp.path() + "/data/merovan.fdb"), 1);
+    EXPECT_EQ(forcedWrites(tmp.path() + "/data/maker.fdb"), 1);
+    TestDatabases copy;   // of the template, which other test programs may hold open
+    EXPECT_EQ(forcedWrites(copy.schedulingPath()), 0);
 }
 
 TEST_F(StartupTest, StartupFilesAreFoundInTheDataFolderToo)
