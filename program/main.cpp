@@ -119,10 +119,16 @@ int main(int argc, char** argv)
         if (first.firstStart)
             note = showFirstStartSplash();
         WaitCursor wait;
+        if (note)
+            SchemaInstaller::setProgress([&note](int step, int steps, const QString& what) {
+                showFirstStartStep(note.get(), step, steps, what);
+            });
         try {
             remade = SchemaInstaller::ensureDatabases();
+            SchemaInstaller::setProgress(nullptr);
         } catch (const DataError& e) {
             // Nothing can be done without the databases: one message, then the end.
+            SchemaInstaller::setProgress(nullptr);
             note.reset();
             delete w;
             startupMessage(e.text, true);

@@ -70,3 +70,10 @@ std::unique_ptr<QSplashScreen> showFirstStartSplash()
     QApplication::processEvents();
     return splash;
 }
+
+void showFirstStartStep(QSplashScreen* note, int step, int steps, const QString& what)
+{
+    note->showMessage(QStringLiteral("Step %1 of %2: %3").arg(step).arg(steps).arg(what),
+                      Qt::AlignBottom | Qt::AlignLeft, QColor(30, 60, 40));
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}

@@ -403,11 +403,72 @@ void DbTransaction::commit()
     }
 }
 
+namespace {
+// Prepares and runs one statement in transaction `tr`; a select is fetched
+// through, so that selectable procedures run to the end.
+bool executeIn(ISC_STATUS* st, isc_db_handle* dbh, isc_tr_handle* tr, const QString& sql, QString* error)
+{
+    isc_stmt_handle stmt = 0;
+    if (isc_dsql_allocate_statement(st, dbh, &stmt))
+        return false;
+    FbSqlda out(4);
+    NoteProcedureCalls(sql);
+    const QByteArray text = NameMap::apply(sql).toUtf8();
+    ISC_STATUS_ARRAY st2;
+    if (text.trimmed().isEmpty()) {
+        isc_dsql_free_statement(st2, &stmt, DSQL_drop);
+        if (error)
+            *error = QStringLiteral("empty statement");
+        return false;
+    }
+    auto failStmt = [&] {
+        isc_dsql_free_statement(st2, &stmt, DSQL_drop);
+        return false;
+    };
+    if (isc_dsql_prepare(st, tr, &stmt, 0, text.constData(), 3, out.da))
+        return failStmt();
+    if (out.da->sqld > out.da->sqln) {
+        out.alloc(out.da->sqld);
+        if (isc_dsql_describe(st, &stmt, 1, out.da))
+            return failStmt();
+    }
+    out.bind();
+    char item = isc_info_sql_stmt_type;
+    char info[32] = {0};
+    int stype = 0;
+    if (!isc_dsql_sql_info(st, &stmt, 1, &item, sizeof info, info) && info[0] == isc_info_sql_stmt_type) {
+        const short len = short(isc_vax_integer(info + 1, 2));
+        stype = int(isc_vax_integer(info + 3, len));
+    }
+    ISC_STATUS rc;
+    if (stype == isc_info_sql_stmt_exec_procedure && out.da->sqld > 0)
+        rc = isc_dsql_execute2(st, tr, &stmt, 1, nullptr, out.da);
+    else
+        rc = isc_dsql_execute(st, tr, &stmt, 1, nullptr);
+    if (rc)
+        return failStmt();
+    if (stype == isc_info_sql_stmt_select || stype == isc_info_sql_stmt_select_for_upd) {
+        while (isc_dsql_fetch(st, &stmt, 1, out.da) == 0) {
+        }
+    }
+    isc_dsql_free_statement(st2, &stmt, DSQL_drop);
+    return true;
+}
+} // namespace
+
 bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString* error, bool* lost)
+{
+    return fbExecuteInOneTransaction(db, {sql}, error, nullptr, lost);
+}
+
+bool fbExecuteInOneTransaction(const QSqlDatabase& db, const QStringList& statements, QString* error, int* failedAt,
+                               bool* lost)
 {
     using namespace merovan_conn_detail;
     if (lost)
         *lost = false;
+    if (failedAt)
+        *failedAt = -1;
     isc_db_handle dbh = 0;
     if (!nativeHandle(db, &dbh)) {
         if (error)
@@ -430,66 +491,28 @@ bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString
         note(st);
         return false;
     }
-    auto fail = [&](const ISC_STATUS* s) {
-        note(s);
-        ISC_STATUS_ARRAY st2;
-        if (tr)
-            isc_rollback_transaction(st2, &tr);
-        return false;
-    };
-    isc_stmt_handle stmt = 0;
-    if (isc_dsql_allocate_statement(st, &dbh, &stmt))
-        return fail(st);
-    FbSqlda out(4);
-    NoteProcedureCalls(sql);
-    const QByteArray text = NameMap::apply(sql).toUtf8();
-    if (text.trimmed().isEmpty()) {
-        ISC_STATUS_ARRAY st2;
-        isc_dsql_free_statement(st2, &stmt, DSQL_drop);
-        if (error)
-            *error = QStringLiteral("empty statement");
-        isc_rollback_transaction(st2, &tr);
-        return false;
-    }
-    auto failStmt = [&](const ISC_STATUS* s) {
-        note(s);
-        ISC_STATUS_ARRAY st2;
-        isc_dsql_free_statement(st2, &stmt, DSQL_drop);
-        if (tr)
-            isc_rollback_transaction(st2, &tr);
-        return false;
-    };
-    if (isc_dsql_prepare(st, &tr, &stmt, 0, text.constData(), 3, out.da))
-        return failStmt(st);
-    if (out.da->sqld > out.da->sqln) {
-        out.alloc(out.da->sqld);
-        if (isc_dsql_describe(st, &stmt, 1, out.da))
-            return failStmt(st);
-    }
-    out.bind();
-    char item = isc_info_sql_stmt_type;
-    char info[32] = {0};
-    int stype = 0;
-    if (!isc_dsql_sql_info(st, &stmt, 1, &item, sizeof info, info) && info[0] == isc_info_sql_stmt_type) {
-        const short len = short(isc_vax_integer(info + 1, 2));
-        stype = int(isc_vax_integer(info + 3, len));
-    }
-    ISC_STATUS rc;
-    if (stype == isc_info_sql_stmt_exec_procedure && out.da->sqld > 0)
-        rc = isc_dsql_execute2(st, &tr, &stmt, 1, nullptr, out.da);
-    else
-        rc = isc_dsql_execute(st, &tr, &stmt, 1, nullptr);
-    if (rc)
-        return failStmt(st);
-    if (stype == isc_info_sql_stmt_select || stype == isc_info_sql_stmt_select_for_upd) {
-        // Fetch through so that selectable procedures run to the end.
-        while (isc_dsql_fetch(st, &stmt, 1, out.da) == 0) {
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        QString own;
+        if (!executeIn(st, &dbh, &tr, statements[i], &own)) {
+            if (own.isEmpty())
+                note(st);
+            else if (error)
+                *error = own;
+            if (failedAt)
+                *failedAt = int(i);
+            ISC_STATUS_ARRAY st2;
+            if (tr)
+                isc_rollback_transaction(st2, &tr);
+            return false;
         }
     }
-    ISC_STATUS_ARRAY st2;
-    isc_dsql_free_statement(st2, &stmt, DSQL_drop);
-    if (isc_commit_transaction(st, &tr))
-        return fail(st);
+    if (isc_commit_transaction(st, &tr)) {
+        note(st);
+        ISC_STATUS_ARRAY st2;
+        if (tr)
+            isc_rollback_transaction(st2, &tr);
+        return false;
+    }
     return true;
 }
 

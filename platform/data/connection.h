@@ -158,6 +158,10 @@ private:
 // a lost link to the database from a refused statement.
 bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString* error = nullptr,
                              bool* lost = nullptr);
+// The statements in turn in one such transaction, committed when all ran;
+// `failedAt` names the one refused (the transaction is then rolled back).
+bool fbExecuteInOneTransaction(const QSqlDatabase& db, const QStringList& statements, QString* error = nullptr,
+                               int* failedAt = nullptr, bool* lost = nullptr);
 // Loads the Firebird engine, which sets its own SIGTERM and SIGINT handlers
 // on first use (a program that sets its handlers afterwards keeps them).
 void fbLoadEngine();

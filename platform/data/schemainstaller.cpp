@@ -202,18 +202,36 @@ bool constraintExists(QSqlDatabase& db, const QString& c)
            exists(db, data_sql::sql("indexExists"), {c});
 }
 
+// Receives each unit of statements committed (SchemaInstaller::setStatementRecorder).
+std::function<void(const QStringList&)> recorder;
+// Told when a stage of the installation is done (createAndInstall's progress).
+std::function<void(const QString&)> stageDone;
+// SchemaInstaller::setProgress; the stages install() reports of a new database.
+std::function<void(int, int, const QString&)> progress;
+constexpr int kInstallStages = 7;
+
+void stage(const QString& what)
+{
+    if (stageDone)
+        stageDone(what);
+}
+
 // Each statement runs in its own transaction through the client library, so
 // that an error raised at commit (DDL) rolls back instead of lingering.
+bool tryRun(QSqlDatabase& db, const QString& sql, QString* err)
+{
+    if (!fbExecuteOwnTransaction(db, sql, err))
+        return false;
+    if (recorder)
+        recorder({sql});
+    return true;
+}
+
 void run(QSqlDatabase& db, const QString& sql, const QString& script)
 {
     QString err;
-    if (!fbExecuteOwnTransaction(db, sql, &err))
+    if (!tryRun(db, sql, &err))
         throw DataError(QStringLiteral("%1: %2\n--- statement:\n%3").arg(script, err, sql.left(600)));
-}
-
-bool tryRun(QSqlDatabase& db, const QString& sql, QString* err)
-{
-    return fbExecuteOwnTransaction(db, sql, err);
 }
 
 // "create global temporary table …".
@@ -630,6 +648,8 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
         }
     }
 
+    stage(QStringLiteral("tables"));
+
     // 2. constraints and indexes.
     for (const auto& [script, text] : deferred) {
         QString err;
@@ -661,6 +681,8 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
         }
     }
 
+    stage(QStringLiteral("constraints and indexes"));
+
     // 3. functions and procedures declared.
     for (const Stmt& s : all)
         if (s.kind == Kind::Function)
@@ -668,6 +690,8 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
     for (const Stmt& s : all)
         if (s.kind == Kind::Procedure)
             run(db, stubBody(s.text), s.script);
+
+    stage(QStringLiteral("procedures declared"));
 
     // 4. views, in as many rounds as their dependencies need.
     {
@@ -688,21 +712,29 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
         }
     }
 
+    stage(QStringLiteral("views"));
+
     // 5. full bodies.
     for (Kind k : {Kind::Function, Kind::Procedure})
         for (const Stmt& s : all)
             if (s.kind == k)
                 run(db, asCreateOrAlter(s), s.script);
 
+    stage(QStringLiteral("procedures"));
+
     // 6. triggers.
     for (const Stmt& s : all)
         if (s.kind == Kind::Trigger)
             run(db, asCreateOrAlter(s), s.script);
 
+    stage(QStringLiteral("triggers"));
+
     // 7. other statements of scripts applied for the first time.
     for (const Stmt& s : all)
         if (s.kind == Kind::Other && !applied.contains(s.script))
             run(db, s.text, s.script);
+
+    stage(QStringLiteral("data statements"));
 
     // Record the applied scripts.
     for (auto it = hashes.constBegin(); it != hashes.constEnd(); ++it) {
@@ -722,12 +754,19 @@ void SchemaInstaller::loadData(QSqlDatabase db, const QString& root, const std::
 {
     int n = 0;
     for (const Script& sc : scripts(root, false)) {
-        for (const QString& t : splitStatements(sc.text)) {
-            const Stmt s = classify(t);
-            if (s.kind == Kind::Skip)
-                continue;
-            run(db, t, root + QLatin1Char('/') + sc.name);
-        }
+        // A data script is one transaction: in whole or not at all.
+        QStringList statements;
+        for (const QString& t : splitStatements(sc.text))
+            if (classify(t).kind != Kind::Skip)
+                statements << t;
+        QString err;
+        int failed = -1;
+        if (!fbExecuteInOneTransaction(db, statements, &err, &failed))
+            throw DataError(QStringLiteral("%1/%2: %3\n--- statement:\n%4")
+                                .arg(root, sc.name, err, statements.value(failed).left(600)));
+        if (recorder)
+            recorder(statements);
+        stage(QStringLiteral("demo data ") + sc.name);
         if (afterScript)
             afterScript(n++);
     }
@@ -826,6 +865,16 @@ void SchemaInstaller::firstStartStep(int step)
     stepDone(step);
 }
 
+void SchemaInstaller::setProgress(std::function<void(int, int, const QString&)> f)
+{
+    progress = std::move(f);
+}
+
+void SchemaInstaller::setStatementRecorder(std::function<void(const QStringList&)> f)
+{
+    recorder = std::move(f);
+}
+
 QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const DbConfig& maker, bool loadDemo,
                                               bool markDemoImport, bool forcedWrites)
 {
@@ -838,6 +887,11 @@ QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const 
                           {maker, QStringLiteral(":/maker"), QStringLiteral(":/demo/maker"), QStringLiteral("merovan_install_m"), 4}};
     QStringList remade;
     QList<std::pair<QString, QString>> renames;
+    // Progress over the new databases: the installation's stages, then each demo script.
+    int steps = 0, done = 0;
+    for (const Part& p : parts)
+        if (p.cfg.embedded() && !QFileInfo::exists(p.cfg.database))
+            steps += kInstallStages + (loadDemo ? int(scripts(p.demo, false).size()) : 0);
     for (const Part& p : parts) {
         DbConfig cfg = p.cfg;
         const QString name = QFileInfo(p.cfg.database).fileName();
@@ -879,6 +933,10 @@ QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const 
                     throw DataError(fault.isEmpty() ? e.text : fault);
                 }
                 try {
+                    if (fresh && progress)
+                        stageDone = [&](const QString& what) {
+                            progress(++done, steps, QStringLiteral("%1, %2").arg(name, what));
+                        };
                     install(db, p.root);
                     if (fresh) {
                         stepDone(p.step + 2);
@@ -891,6 +949,7 @@ QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const 
                     // The start completes the demo import that this mark names.
                     if (fresh && loadDemo && markDemoImport && p.step == 0)
                         writeMark(db, kDemoImportMark);
+                    stageDone = nullptr;
                     // Databases made before the mark existed get it once they are up to date.
                     if (!hasCompleteMark(db))
                         writeMark(db, kCompleteMark);
@@ -903,6 +962,7 @@ QStringList SchemaInstaller::createAndInstall(const DbConfig& scheduling, const 
             }
             QSqlDatabase::removeDatabase(p.conn);
         } catch (...) {
+            stageDone = nullptr;
             QSqlDatabase::removeDatabase(p.conn);
             // A half-made new database goes, so that the next start begins again.
             if (fresh)

@@ -64,6 +64,12 @@ public:
     // finishDemoImport removes the mark).
     static bool demoImportPending(QSqlDatabase db);
     static void finishDemoImport(QSqlDatabase db);
+    // Told, while new databases are made, of each step done: step n of steps,
+    // and what it was ("merovan.fdb, views"). Null: nobody is told.
+    static void setProgress(std::function<void(int step, int steps, const QString& what)> progress);
+    // Receives every unit of statements the installer commits, in order (a
+    // data script is one unit): the same work for another client to replay.
+    static void setStatementRecorder(std::function<void(const QStringList& statements)> recorder);
     // The test hook of an interrupted first start (MEROVAN_FIRST_START_STOP).
     static void firstStartStep(int step);
 

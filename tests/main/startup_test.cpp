@@ -129,7 +129,25 @@ TEST_F(StartupTest, DefaultsWithoutSettings)
 TEST_F(StartupTest, FirstStartCreatesBothEmbeddedDatabases)
 {
     SiteSettings::instance().setDataDir(tmp.path() + "/data");
+    // Every step of making them is told once, in order, out of one number of steps.
+    QList<int> steps;
+    QStringList said;
+    int total = 0;
+    SchemaInstaller::setProgress([&](int step, int of, const QString& what) {
+        steps << step;
+        said << what;
+        total = of;
+    });
     StartupConfig::prepareDatabases("embedded");
+    SchemaInstaller::setProgress(nullptr);
+    ASSERT_GT(total, 14);
+    QList<int> expected;
+    for (int i = 1; i <= total; ++i)
+        expected << i;
+    EXPECT_EQ(steps, expected);
+    EXPECT_EQ(said.first(), "merovan.fdb, tables");
+    EXPECT_TRUE(said.contains("merovan.fdb, demo data 00_base.sql"));
+    EXPECT_TRUE(said.last().startsWith("maker.fdb, ")) << said.last().toStdString();
     EXPECT_TRUE(QFile::exists(tmp.path() + "/data/merovan.fdb"));
     EXPECT_TRUE(QFile::exists(tmp.path() + "/data/maker.fdb"));
     const QVariant y = [] {

@@ -72,5 +72,9 @@ TEST_F(MainWindowTest, FirstStartNoteIsPaintedAtOnce)
         for (int x = 0; x < shown.width(); x += 2)
             colours.insert(shown.pixel(x, y));
     EXPECT_GT(colours.size(), 50);
+    // Each step of the first start is written on the note and painted at once.
+    showFirstStartStep(note.get(), 3, 40, QStringLiteral("merovan.fdb, views"));
+    EXPECT_EQ(note->message(), QStringLiteral("Step 3 of 40: merovan.fdb, views"));
+    EXPECT_NE(note->grab().toImage(), picture);
     SaveScreenshot(note.get(), QStringLiteral("main/first_start_note.png"), TestDb::workDir());
 }
