@@ -105,9 +105,9 @@ TEST_F(FactoryYearTest, WeeklySubtotalsSumEveryDayOfTheWeekWithinTheYear)
     };
     for (const auto& c : cases)
         EXPECT_EQ(cell("ttl", "ZZ", c.date).toInt(), c.ttl) << c.date;
-    EXPECT_EQ(scalar("select count(*) from tplant_wk52 t where tplant in ('SL','KB') and ttl <> "
-                     "(select sum(secto) from tplant_wk52 s where s.tplant=t.tplant and s.opt_c=t.opt_c and s.wkno=t.wkno "
-                     "and f_year(s.date1)=f_year(t.date1))")
+    // Every day of the demo plants against the sum of its week within its year.
+    EXPECT_EQ(scalar("select count(*) from (select ttl, sum(secto) over (partition by tplant, opt_c, wkno, "
+                     "f_year(date1)) s from tplant_wk52 where tplant in ('SL','KB')) where ttl <> s")
                   .toInt(),
               0);
 }
