@@ -1,6 +1,8 @@
 #include "app/appforms.h"
 
 #include "app/admin/Tfrmhelp.h"
+#include "app/analysis/analysisopen.h"
+#include "app/capacity/capacityopen.h"
 #include "app/admin/Tfrmlogging.h"
 #include "app/admin/Tfrmmm.h"
 #include "app/admin/Tfrmqxgl.h"
@@ -9,6 +11,7 @@
 #include "app/mail/TfrmDaduz_Mail.h"
 #include "app/mail/Tfrmkesto_mail.h"
 #include "app/main/Tfrmdb_rep.h"
+#include "platform/ui/awaitedforms.h"
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "platform/data/writeregistry.h"
@@ -24,6 +27,11 @@ void registerAppForms()
         ShowMessage(QStringLiteral("You have no right!"));
         return false;
     });
+
+    // Forms of other areas the main window's openers name before they are built.
+    for (const AwaitedForm& a : kCapacityHubs) AwaitedForms::add(a);
+    for (const AwaitedForm& a : kAnalysisForms) AwaitedForms::add(a);
+    AwaitedForms::add({"Tfrmachieving", "Goal Achievement Index"});
 
     const FormOwner app = FormOwner::Application, none = FormOwner::None;
     RegisterForm(QStringLiteral("Tfrmmm"), frmmm, {{app, ShowAs::Normal, QRect(0, 0, 273, 260), true}});

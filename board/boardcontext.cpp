@@ -4,7 +4,18 @@
 #include "board/qnrow/qnwrite.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
+#include "platform/ui/datagrid.h"
 #include "platform/ui/forms.h"
+
+TForm* OpenForBoard(const QString& id, const QString& caption, const BoardHandOver& h)
+{
+    if (!FormRegistry::built(id, caption)) return nullptr;
+    return FormRegistry::open(id, [&h](TForm& f) {
+        BindToBoard(f, h.board, h.qn);
+        if (!h.filter.isEmpty())
+            if (auto* g = f.findChild<DataGrid*>()) g->setFilterText(h.filter);
+    });
+}
 
 void BoardBound::bindQn(BoardContext& board, const QnRef& qn)
 {

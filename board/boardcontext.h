@@ -78,3 +78,16 @@ private:
 
 // Binds a form the board opens to the board and a QN, when it is a BoardBound.
 void BindToBoard(QObject& form, BoardContext& board, const QnRef& qn);
+
+// What the board hands a form it opens for its current QN: itself, the QN and
+// the filter of its grid, which the form's grid takes over.
+struct BoardHandOver {
+    BoardContext& board;
+    QnRef qn;
+    QString filter;
+};
+
+// The typed openers' way to a form of the board's families: opens the
+// registered form `id` bound to the board and its QN, its grid filtered as the
+// board's; until the form registers it says "<caption> - not built yet".
+TForm* OpenForBoard(const QString& id, const QString& caption, const BoardHandOver& h);

@@ -29,6 +29,8 @@
 #include "transit/stages/Tfrmtransit4.h"
 #include "transit/stages/Tfrmtransit4_1.h"
 #include "platform/data/writeregistry.h"
+#include "app/board/boardcommands.h"
+#include "transit/setup/setupopen.h"
 
 void registerTransitForms()
 {
@@ -72,5 +74,7 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("Tfrmtrsummary_1"), frmtrsummary_1, holder);
     RegisterForm(QStringLiteral("Tfrmglossary"), frmglossary, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmaqlflow"), frmaqlflow, {{FormOwner::None, ShowAs::Show, {}, false}});
+    // The main window's items whose form this area sets up.
+    BoardCommands::add(QStringLiteral("AQLFlowSetting1"), [] { OpenAqlFlowSetup(); });
     RegisterForm(QStringLiteral("Tfrmsewn"), frmsewn, {{FormOwner::None, ShowAs::Maximized, {}, false}});
 }

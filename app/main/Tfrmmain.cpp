@@ -1,5 +1,4 @@
 #include "app/main/Tfrmmain.h"
-#include "app/gai/gaimode.h"
 #include "ui_Tfrmmain.h"
 
 #include "app/board/boardcommands.h"
@@ -19,7 +18,13 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/pendingedits.h"
+#include "app/admin/adminopen.h"
+#include "app/analysis/analysisopen.h"
+#include "app/capacity/capacityopen.h"
+#include "app/gai/gaiopen.h"
 #include "app/main/deliveryitemsopen.h"
+#include "app/main/replicationopen.h"
+#include "platform/ui/awaitedforms.h"
 #include "app/main/frmmain_sql.h"
 #include "app/usagelog/usagelog_sql.h"
 #include "platform/ui/radiogroup.h"
@@ -42,6 +47,8 @@
 #include <QTextStream>
 #include <QToolBar>
 #include <QVBoxLayout>
+
+#include <stdexcept>
 
 QPointer<Tfrmmain> frmmain;
 
@@ -129,6 +136,7 @@ const ItemSlot kItemSlots[] = {
     {"n23", &Tfrmmain::tbn19Click}, {"tbn19", &Tfrmmain::tbn19Click},
     {"N18", &Tfrmmain::N18Click},
     {"N19", &Tfrmmain::N19Click}, {"N20", &Tfrmmain::N20Click},
+    {"AQLFlowSetting1", &Tfrmmain::AQLFlowSetting1Click}, {"ToolbarButton975", &Tfrmmain::AQLFlowSetting1Click},
     {"Cart1", &Tfrmmain::Cart1Click}, {"tbncart1", &Tfrmmain::Cart1Click},
     {"N25", &Tfrmmain::N25Click}, {"tbn4", &Tfrmmain::N25Click},
     {"N28", &Tfrmmain::N28Click},
@@ -136,14 +144,20 @@ const ItemSlot kItemSlots[] = {
     {"AssemblySpecific1", &Tfrmmain::AssemblySpecific1Click},
     {"TalvexGoachievement1", &Tfrmmain::Assembly2Click}, {"tbn06", &Tfrmmain::Assembly2Click},
     {"fullyreleased2", &Tfrmmain::fullyreleased1Click}, {"fullyreleased1", &Tfrmmain::fullyreleased1Click},
+    {"CapacityPlanning1", &Tfrmmain::CapacityPlanning1Click},
     {"CapacityPlanningNew1", &Tfrmmain::CapacityPlanningNew1Click},
     {"tbn07", &Tfrmmain::CapacityPlanningNew1Click},
     {"TalvexQuorinDispatchNote1", &Tfrmmain::tbn09Click}, {"tbn09", &Tfrmmain::tbn09Click},
     {"TalvexKestoDADUZ1", &Tfrmmain::tbn091Click}, {"tbn091", &Tfrmmain::tbn091Click},
     {"TalvexKestoRERA1", &Tfrmmain::tbn092Click}, {"tbn092", &Tfrmmain::tbn092Click},
+    {"AnalysisReports1", &Tfrmmain::AnalysisReports1Click}, {"tbn08", &Tfrmmain::AnalysisReports1Click},
+    {"ModuleforMaintenance1", &Tfrmmain::ModuleforMaintenance1Click},
     {"MouldforSLOA1", &Tfrmmain::MouldforSLOA1Click},
     {"DataReplicationEnquiry1", &Tfrmmain::DataReplicationEnquiry1Click},
+    {"PackingPlan1", &Tfrmmain::PackingPlan1Click},
     {"OperationforPackingPlan1", &Tfrmmain::OperationforPackingPlan1Click},
+    {"ModuleforPMC1", &Tfrmmain::ModuleforPMC1Click},
+    {"ModuleforLineLeader1", &Tfrmmain::ModuleforLineLeader1Click}, {"Lineleader1", &Tfrmmain::ModuleforLineLeader1Click},
     {"N14", &Tfrmmain::N14Click},
     {"N13", &Tfrmmain::tbn12Click}, {"tbn12", &Tfrmmain::tbn12Click},
     {"N15", &Tfrmmain::N15Click},
@@ -170,61 +184,6 @@ const char* const kRestrictedItems[] = {
     "tbncart1", "tbn21", "tbn05", "tbn06", "tbn08", "tbn09", "ToolbarButton973"};
 const char* const kRestrictedMenus[] = {"N1", "N10", "N7"};
 const char* const kSignOnMenus[] = {"N1", "N6", "N10"};
-
-// Set-up of opened forms by the old names of their members. A name the form
-// lacks is a fault of the program: Member throws, and the handler's error box
-// (and the every-form menu test) shows it.
-void reopen(TForm& f, const QString& name, const QString& sql)
-{
-    auto& ds = Member<ClientDataSet>(f, name);
-    ds.Close();
-    ds.params().Clear();
-    ds.CommandText = sql;
-    ds.Open();
-}
-
-void setPage(TForm& f, const QString& name, int page)
-{
-    Member<QTabWidget>(f, name).setCurrentIndex(page);
-}
-
-void setEnabledByName(TForm& f, const QString& name, bool enabled)
-{
-    Member<QWidget>(f, name).setEnabled(enabled);
-}
-
-void setText(TForm& f, const QString& name, const QString& text)
-{
-    QObject& o = Member<QObject>(f, name);
-    if (auto* cb = qobject_cast<QComboBox*>(&o)) {
-        if (cb->isEditable())
-            cb->setEditText(text);
-        else
-            cb->setCurrentText(text);
-    } else if (auto* le = qobject_cast<QLineEdit*>(&o)) {
-        le->setText(text);
-    } else if (auto* lb = qobject_cast<QLabel*>(&o)) {
-        lb->setText(text);
-    } else {
-        formsdetail::missingMember(&f, name, "text control");
-    }
-}
-
-void setDate(TForm& f, const QString& name, const QDate& d)
-{
-    QObject& o = Member<QObject>(f, name);
-    if (auto* de = qobject_cast<DateEdit*>(&o))
-        de->setDate2(d);
-    else if (auto* qe = qobject_cast<QDateEdit*>(&o))
-        qe->setDate(d);
-    else
-        formsdetail::missingMember(&f, name, "date edit");
-}
-
-DataGrid& grid(TForm& f, const QString& name)
-{
-    return Member<DataGrid>(f, name);
-}
 
 // An icon of the bundled theme in its two sizes.
 QIcon themeIcon(const QString& name)
@@ -458,9 +417,11 @@ void Tfrmmain::buildActions()
     for (const char* d : fm::kDesignDisabled)
         enabledState_.insert(QString::fromLatin1(d), false);
 
-    // Forms not built in this program: their items stay disabled.
+    // Forms this program neither builds nor awaits: their items stay disabled.
+    // An awaited form's item says it is not built yet.
     for (const fm::ItemForm& f : fm::kItemForms) {
-        if (!FormRegistry::has(QString::fromLatin1(f.form))) {
+        const QString form = QString::fromLatin1(f.form);
+        if (!FormRegistry::has(form) && !AwaitedForms::awaits(form)) {
             const QString item = QString::fromLatin1(f.item);
             unavailable_.insert(item);
             enabledState_.insert(item, false);
@@ -890,21 +851,13 @@ int Tfrmmain::weekno(const QDateTime& dt)
 
 // ---------------------------------------------------------------------------
 // Form opening
-TForm* Tfrmmain::open(const QString& cls, const OpenOptions& o, const std::function<void(TForm&)>& setUp)
+TForm* Tfrmmain::open(const QString& cls)
 {
-    if (!FormRegistry::has(cls))
-        return nullptr;
     TForm* result = nullptr;
-    guarded(this, [&] { result = FormRegistry::open(cls, o, setUp); });
-    return result;
-}
-
-TForm* Tfrmmain::open(const QString& cls, const std::function<void(TForm&)>& setUp)
-{
-    if (!FormRegistry::has(cls))
-        return nullptr;
-    TForm* result = nullptr;
-    guarded(this, [&] { result = FormRegistry::open(cls, setUp); });
+    guarded(this, [&] {
+        if (AwaitedForms::built(cls))
+            result = FormRegistry::open(cls);
+    });
     return result;
 }
 
@@ -963,10 +916,9 @@ void Tfrmmain::tbn19Click()
 namespace frmmain_impl {
 void openSmallItemList(Tfrmmain* w, const QString& cls)
 {
-    Q_UNUSED(w);
-    if (!FormRegistry::has(cls))
-        return;
     guarded(w, [&] {
+        if (!AwaitedForms::built(cls))
+            return;
         TForm* f = FormRegistry::open(cls, opts(App, ShowAs::Front, false, QRect(), true));
         if (f)
             f->setBounds(0, 0, 417, 348);
@@ -998,13 +950,11 @@ bool Tfrmmain::hasR58()
 
 void Tfrmmain::AQLFlowSetting1Click()
 {
-    open(QStringLiteral("Tfrmaqlflow"), fm::opts(fm::NoOwner, ShowAs::Show));
+    areaItem("AQLFlowSetting1");
 }
 
 void Tfrmmain::Cart1Click()
 {
-    if (!FormRegistry::has(QStringLiteral("Tfrmcartonmeasurement")))
-        return;
     guarded(this, [&] { OpenCartonMeasurement(hasR58()); });
 }
 
@@ -1033,8 +983,7 @@ void Tfrmmain::N7Click()
 
 void Tfrmmain::openAchieving(bool is850)
 {
-    open(QStringLiteral("Tfrmachieving"), fm::opts(fm::App, ShowAs::Maximized),
-         [is850](TForm& f) { GaiMode::apply(f, is850); });
+    guarded(this, [is850] { OpenGoalAchievement(is850); });
 }
 
 void Tfrmmain::Assembly2Click() { openAchieving(true); }
@@ -1046,43 +995,28 @@ void Tfrmmain::fullyreleased1Click()
 }
 
 
+void Tfrmmain::CapacityPlanning1Click()
+{
+    guarded(this, [] { OpenClassicCapacityPlanning(); });
+}
+
 void Tfrmmain::CapacityPlanningNew1Click()
 {
-    open(QStringLiteral("Tfrmnewcap"), fm::opts(fm::NoOwner, ShowAs::Show, true), [](TForm& f) {
-        f.setCaption(QStringLiteral("Capacity Planning - Application"));
-    });
+    guarded(this, [] { OpenCapacityPlanningHub(); });
 }
 
 void Tfrmmain::tbn09Click() { areaItem("tbn09"); }
 void Tfrmmain::tbn091Click() { areaItem("tbn091"); }
 void Tfrmmain::tbn092Click() { areaItem("tbn092"); }
 
-void Tfrmmain::MouldforSLOA1Click()
-{
-    open(QStringLiteral("Tfrmoamodule"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
-        fm::setText(f, QStringLiteral("ComboBox1"), QStringLiteral("SL"));
-        fm::setText(f, QStringLiteral("ComboBox2"), QStringLiteral("C"));
-        fm::setText(f, QStringLiteral("ComboBox3"), QStringLiteral("RAZI"));
-        fm::setDate(f, QStringLiteral("DateEdit1"), QDate::currentDate().addDays(-2));
-        fm::setDate(f, QStringLiteral("DateEdit2"), QDate::currentDate().addDays(-2));
-    });
-}
-
-void Tfrmmain::DataReplicationEnquiry1Click()
-{
-    open(QStringLiteral("Tfrmdb_rep"), [](TForm& f) {
-        fm::reopen(f, QStringLiteral("Query1"), frmmain_sql::sql("replication"));
-        fm::setDate(f, QStringLiteral("DateEdit1"), QDate::currentDate());
-    });
-}
-
-
-void Tfrmmain::OperationforPackingPlan1Click()
-{
-    open(QStringLiteral("Tfrmpackopt"), fm::opts(fm::App, ShowAs::Maximized), [](TForm& f) {
-        fm::setPage(f, QStringLiteral("PageControl1"), 0);
-    });
-}
+void Tfrmmain::AnalysisReports1Click() { guarded(this, [] { OpenAnalysisReports(); }); }
+void Tfrmmain::ModuleforMaintenance1Click() { guarded(this, [] { OpenMaintenanceModule(); }); }
+void Tfrmmain::MouldforSLOA1Click() { guarded(this, [] { OpenMmModule(); }); }
+void Tfrmmain::DataReplicationEnquiry1Click() { guarded(this, [] { OpenDataReplicationEnquiry(); }); }
+void Tfrmmain::PackingPlan1Click() { guarded(this, [] { OpenPackingPlan(); }); }
+void Tfrmmain::OperationforPackingPlan1Click() { guarded(this, [] { OpenPackingOperations(); }); }
+void Tfrmmain::ModuleforPMC1Click() { guarded(this, [] { OpenPmcModule(); }); }
+void Tfrmmain::ModuleforLineLeader1Click() { guarded(this, [] { OpenLineLeaderModule(); }); }
 
 
 // ---------------------------------------------------------------------------
@@ -1110,9 +1044,7 @@ void Tfrmmain::ENGCHNVERSION1Click()
 {
     if (!contextCommandAllowed())
         return;
-    open(QStringLiteral("Tfrmver_engchn"), [](TForm& f) {
-        fm::setText(f, QStringLiteral("ComboBox1"), QStringLiteral("GAI"));
-    });
+    guarded(this, [] { OpenEngChnVersion(QStringLiteral("GAI")); });
 }
 
 void Tfrmmain::CreateNewUser1Click()
@@ -1126,14 +1058,14 @@ void Tfrmmain::ViewLogging1Click()
 {
     if (!contextCommandAllowed())
         return;
-    open(QStringLiteral("Tfrmlogging"));
+    guarded(this, [] { OpenUsageLogging(); });
 }
 
 void Tfrmmain::ReportforDanvira1Click()
 {
     if (!contextCommandAllowed())
         return;
-    open(QStringLiteral("TfrmDanviraData"), fm::opts(fm::NoOwner, ShowAs::Show));
+    guarded(this, [] { OpenDanviraData(); });
 }
 
 void Tfrmmain::AssemblySpecific2Click()
@@ -1148,7 +1080,15 @@ void Tfrmmain::AssemblySpecific2Click()
 // Items whose form its area sets up: the area's registered opener.
 void Tfrmmain::areaItem(const char* item)
 {
-    guarded(this, [item] { BoardCommands::run(QString::fromLatin1(item)); });
+    guarded(this, [item] {
+        const QString name = QString::fromLatin1(item);
+        if (BoardCommands::run(name))
+            return;
+        // No opener: the form is not built in this program.
+        const QString cls = formClassOf(name);
+        if (cls.isEmpty() || AwaitedForms::built(cls))
+            throw std::logic_error(QStringLiteral("no opener for the item %1").arg(name).toStdString());
+    });
 }
 
 void Tfrmmain::boardCommand(const char* action)

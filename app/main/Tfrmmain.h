@@ -138,14 +138,20 @@ public slots:
     void Assembly2Click();
     void TalvexGoachievement1Click();
     void fullyreleased1Click();
+    void CapacityPlanning1Click();
     void CapacityPlanningNew1Click();
     void tbn09Click();
     void tbn091Click();
     void tbn092Click();
     // Operation's Reports Modules
+    void AnalysisReports1Click();
+    void ModuleforMaintenance1Click();
     void MouldforSLOA1Click();
     void DataReplicationEnquiry1Click();
+    void PackingPlan1Click();
     void OperationforPackingPlan1Click();
+    void ModuleforPMC1Click();
+    void ModuleforLineLeader1Click();
     // System Admin
     // Context menu
     void N15Click();
@@ -184,10 +190,9 @@ private:
     bool contextCommandAllowed() const;
     bool hasR58();
     void recordSignOn();
-    // Opens a registered form with the given options, or with its registered
-    // attributes; errors show the standard error box.
-    TForm* open(const QString& cls, const OpenOptions& o, const std::function<void(TForm&)>& setUp = {});
-    TForm* open(const QString& cls, const std::function<void(TForm&)>& setUp = {});
+    // Opens a form of the item table with its registered attributes; an
+    // awaited form says it is not built yet; errors show the standard error box.
+    TForm* open(const QString& cls);
     std::function<void()> handlerOf(const QString& itemName);
     void areaItem(const char* item);
     static QString exePathForConfig();

@@ -1,5 +1,6 @@
 #include "board/qnside/qnsideopen.h"
 
+#include "board/boardcontext.h"
 #include "board/cellbuttons/cellbuttons_sql.h"
 #include "board/qnside/Tfrmcolimg.h"
 #include "board/qnside/Tfrmcurrstart.h"
@@ -54,4 +55,20 @@ TForm* OpenQnImage(bool style, const QString& key)
                                        : QStringLiteral("Color Image (CI_S001)")))
         return nullptr;
     return FormRegistry::open(id, plainShown(), [&](TForm& f) { Member<QLabel>(f, QStringLiteral("Label1")).setText(key); });
+}
+
+TForm* OpenKickOffView(const BoardHandOver& h)
+{
+    return OpenForBoard(QStringLiteral("Tfrmwl_pb"),
+                        QStringLiteral("Items standby, sample approval & Prdn kick off command"), h);
+}
+
+TForm* OpenQnPii(const BoardHandOver& h)
+{
+    return OpenForBoard(QStringLiteral("TfrmQNPII"), QStringLiteral("QN PII Control"), h);
+}
+
+TForm* OpenApprovalProcessing(const BoardHandOver& h)
+{
+    return OpenForBoard(QStringLiteral("Tfrmapprovalprocessing"), QStringLiteral("QN/QN二部審批流程"), h);
 }

@@ -12,11 +12,14 @@
 #include "board/datelogs/datelogs.h"
 #include "board/launch/platformlaunch.h"
 #include "board/qnrow/QnRowRules.h"
+#include "board/qnside/qnsideopen.h"
+#include "board/sideviews/sideviewsopen.h"
 #include "platform/data/fbwork.h"
 #include "board/qnrow/qnrow_sql.h"
 #include "board/sideforms/sideopeners.h"
 #include "board/worksheet/worksheet_sql.h"
 #include "board/worksheet/worksheetbands.h"
+#include "transit/samples/samplesopen.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -445,13 +448,13 @@ void Tworksheet1::buildGrid() {
             openFlag(f.number, QString::fromUtf8(f.title), QString::fromLatin1(f.right));
         };
     v.band(QString::fromUtf8(kKickOffBand)).OnHeaderClick = [this](BandedView&, GridBand&) {
-        openByClassName(QStringLiteral("Tfrmwl_pb"), QStringLiteral("Items standby, sample approval & Prdn kick off command"));
+        OpenKickOffView(handOver());
     };
     v.band(QString::fromUtf8(kQnQtyBand)).OnHeaderClick = [this](BandedView&, GridBand&) {
-        openByClassName(QStringLiteral("Tfrmqnqty_detail"), QStringLiteral("QN Qty with Flow 1 & 2"));
+        OpenQnQtyDetail(handOver());
     };
     v.band(QString::fromUtf8(kSectHrBand)).OnHeaderClick = [this](BandedView&, GridBand&) {
-        openByClassName(QStringLiteral("TfrmSAH_p2"), QStringLiteral("How to calculate Ttl sect hr of diff Ws"));
+        OpenSectionHoursView(handOver());
     };
     v.OnFilterChanged = [this](DataGrid&) { calc_somettl(); };
     v.OnCellClick = [this](DataGrid&) { guarded(this, [&] { cxView1CellClick(); }); };
@@ -461,17 +464,7 @@ void Tworksheet1::buildGrid() {
     WireLaunchButtons(*this);
 }
 
-// Forms of other families open by class name; until one is built its header says so.
-void Tworksheet1::openByClassName(const QString& className, const QString& caption) {
-    if (!FormRegistry::built(className, caption)) return;
-    const QString filter = cxView1->filterText();
-    const QnRef qn = currentQn();
-    FormRegistry::open(className, [this, filter, qn](TForm& f) {
-        BindToBoard(f, *this, qn);
-        if (!filter.isEmpty())
-            if (auto* g = f.findChild<DataGrid*>()) g->setFilterText(filter);
-    });
-}
+BoardHandOver Tworksheet1::handOver() { return {*this, currentQn(), cxView1->filterText()}; }
 
 void Tworksheet1::openFlag(int flagNumber, const QString& title, const QString& right) {
     try {
@@ -808,11 +801,11 @@ void Tworksheet1::SpeedButton2Click() {
         ShowMessage(QStringLiteral("You have no right!"));
         return;
     }
-    openByClassName(QStringLiteral("TfrmQNPII"), QStringLiteral("QN PII Control"));
+    OpenQnPii(handOver());
 }
 
 void Tworksheet1::SpeedButton3Click() {
-    openByClassName(QStringLiteral("Tfrmapprovalprocessing"), QStringLiteral("QN/QN二部審批流程"));
+    OpenApprovalProcessing(handOver());
 }
 
 // Enter in a criteria control: the QN suffixes of the project renumbered, then the load.
@@ -890,7 +883,7 @@ void Tworksheet1::showhidecls11Click() {
 }
 
 void Tworksheet1::SampleChecking1Click() {
-    openByClassName(QStringLiteral("Tfrmrwosampleqty"), QStringLiteral("Sample Checking"));
+    OpenSampleChecking(cxView1->filterText());
 }
 
 void Tworksheet1::tblsheduleAfterOpen() {

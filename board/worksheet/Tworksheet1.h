@@ -159,7 +159,8 @@ private:
     void loadBoard(const QString& sql, const QVariantList& values, const QString& index);
     void fillList(class QComboBox* box, const QString& sql, const QVariantList& values = {});
     void openFlag(int flagNumber, const QString& title, const QString& right);
-    void openByClassName(const QString& className, const QString& caption);
+    // What a form opened for the current QN is handed.
+    BoardHandOver handOver();
     QAction* addItem(const char* name, const QString& text, void (Tworksheet1::*handler)(), const QKeySequence& key = {},
                      bool shown = true);
     void setItemsVisible(std::initializer_list<const char*> names, bool visible);

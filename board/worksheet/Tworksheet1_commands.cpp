@@ -8,6 +8,7 @@
 #include "app/session/session.h"
 #include "board/qnrow/QnRowRules.h"
 #include "board/worksheet/worksheet_sql.h"
+#include "ie/ieboardopen.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -352,11 +353,11 @@ void Tworksheet1::ClassbySize1Click() {
         ShowMessage(QStringLiteral("There is no records for this style!"));
         return;
     }
-    openByClassName(QStringLiteral("Tfrmieclass"), QStringLiteral("IE Group and Class by Color/Size"));
+    OpenSizeClasses(handOver());
 }
 
 void Tworksheet1::DBGridEh1Columns20EditButtonClick() {
-    openByClassName(QStringLiteral("Tfrmscgxdy"), QStringLiteral("OPT Specification Engineering"));
+    OpenOptSpecification(handOver());
 }
 
 void Tworksheet1::cxView1TMUPropertiesButtonClick() {

@@ -544,11 +544,17 @@ QStringList list() {
     return out;
 }
 
+bool awaits(const QString& id) { return awaitedMap().contains(id); }
+
 void setStrict(bool strict) { strictRegistry() = strict; }
 
 bool built(const QString& id) {
     checkKnown(id);
     return FormRegistry::built(id, awaitedMap().value(id, id));
+}
+TForm* open(const QString& id, const OpenOptions& o, const std::function<void(TForm&)>& setUp) {
+    if (!built(id)) return nullptr;
+    return FormRegistry::open(id, o, setUp);
 }
 void takeBack(const AwaitedForm& form) {
     registryMap().remove(QString::fromUtf8(form.id));

@@ -77,10 +77,11 @@ TEST_F(KestoMenu, DestinationCountriesAreAwaitedAndOpenNothing)
     openWindow();
     signOn(QStringLiteral("admin"), QStringLiteral("admin"));
     EXPECT_TRUE(AwaitedForms::list().contains(QString::fromUtf8("Tfrmkesto_dest: 目的地國家")));
-    EXPECT_FALSE(w->action(QStringLiteral("N28"))->isEnabled());
+    // The item of an awaited form stays enabled and says the form is not built yet.
+    ASSERT_TRUE(w->action(QStringLiteral("N28"))->isEnabled());
     const int forms = int(FormHost::openForms().size());
     MessageService::clear();
-    w->N28Click();
+    w->action(QStringLiteral("N28"))->trigger();
     EXPECT_EQ(MessageService::count(), 1);
     EXPECT_EQ(MessageService::last().text, QString::fromUtf8("目的地國家 - not built yet"));
     EXPECT_EQ(FormRegistry::current(QStringLiteral("Tfrmkesto_dest")), nullptr);

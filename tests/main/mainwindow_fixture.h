@@ -2,7 +2,13 @@
 // A main window on a fresh copy of the demo databases, with the start-up
 // files beside a temporary "executable folder".
 #include "tests/common/mainwindowtest.h"
+#include "achievement/achievementforms.h"
+#include "board/boardforms.h"
+#include "delivery/deliveryforms.h"
+#include "ie/ieforms.h"
 #include "masterdata/masterdataforms.h"
+#include "shipping/shippingforms.h"
+#include "transit/transitforms.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -16,6 +22,12 @@ protected:
         MainWindowDbTest::SetUp();
         // Every area's forms, as main() registers them.
         registerMasterdataForms();
+        registerBoardForms();
+        registerTransitForms();
+        registerAchievementForms();
+        registerDeliveryForms();
+        registerShippingForms();
+        registerIeForms();
         // An empty usage log: the first sign-on is session 1.
         exec(QStringLiteral("delete from tbl_logging"));
         execMaker(QStringLiteral("delete from sysuseinfo"));

@@ -1,5 +1,6 @@
 #include "tests/main/mainwindow_fixture.h"
 
+#include "platform/ui/awaitedforms.h"
 #include "platform/ui/screenshot.h"
 
 #include <QMdiSubWindow>
@@ -54,10 +55,11 @@ TEST_F(MainWindowTest, MenuToolBarAndContextMenuAsDesigned)
     EXPECT_EQ(act("ReportforDanvira1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+Z")));
     EXPECT_EQ(act("N915GAI2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+F9")));
     EXPECT_TRUE(act("ViewLogging1")->shortcut().isEmpty());
-    // Items whose form is not in this program are disabled.
+    // Items whose form this program neither builds nor awaits are disabled;
+    // an awaited form's item stays enabled and says it is not built yet.
     for (const QString& name : w->actionNames()) {
         const QString cls = Tfrmmain::formClassOf(name);
-        if (!cls.isEmpty() && !FormRegistry::has(cls)) {
+        if (!cls.isEmpty() && !FormRegistry::has(cls) && !AwaitedForms::awaits(cls)) {
             EXPECT_FALSE(w->action(name)->isEnabled()) << name.toStdString();
         }
     }

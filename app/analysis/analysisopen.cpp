@@ -1,0 +1,81 @@
+#include "app/analysis/analysisopen.h"
+
+#include "platform/ui/dbcontrols.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QTabWidget>
+
+namespace {
+OpenOptions options(FormOwner owner, ShowAs show)
+{
+    OpenOptions o;
+    o.owner = owner;
+    o.show = show;
+    return o;
+}
+
+// Set-up by the old names of the forms' members.
+void setComboText(TForm& f, const char* name, const QString& text)
+{
+    auto& cb = Member<QComboBox>(f, QString::fromLatin1(name));
+    if (cb.isEditable())
+        cb.setEditText(text);
+    else
+        cb.setCurrentText(text);
+}
+
+void setDate(TForm& f, const char* name, const QDate& d)
+{
+    Member<DateEdit>(f, QString::fromLatin1(name)).setDate2(d);
+}
+} // namespace
+
+TForm* OpenAnalysisReports()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmanalysis"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenMaintenanceModule()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmmaintenance"), options(FormOwner::Application, ShowAs::Normal));
+}
+
+TForm* OpenMmModule()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmoamodule"), options(FormOwner::Application, ShowAs::Maximized),
+                              [](TForm& f) {
+                                  setComboText(f, "ComboBox1", QStringLiteral("SL"));
+                                  setComboText(f, "ComboBox2", QStringLiteral("C"));
+                                  setComboText(f, "ComboBox3", QStringLiteral("RAZI"));
+                                  const QDate twoDaysAgo = QDate::currentDate().addDays(-2);
+                                  setDate(f, "DateEdit1", twoDaysAgo);
+                                  setDate(f, "DateEdit2", twoDaysAgo);
+                              });
+}
+
+TForm* OpenPackingPlan()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmpackplan"), options(FormOwner::Application, ShowAs::Maximized));
+}
+
+TForm* OpenPackingOperations()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmpackopt"), options(FormOwner::Application, ShowAs::Maximized),
+                              [](TForm& f) { Member<QTabWidget>(f, QStringLiteral("PageControl1")).setCurrentIndex(0); });
+}
+
+TForm* OpenPmcModule()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmpmcmodule"), options(FormOwner::Application, ShowAs::Maximized));
+}
+
+TForm* OpenLineLeaderModule()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmlineleader"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenDanviraData()
+{
+    return AwaitedForms::open(QStringLiteral("TfrmDanviraData"), options(FormOwner::None, ShowAs::Show));
+}

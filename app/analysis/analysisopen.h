@@ -1,0 +1,37 @@
+#pragma once
+// How other code opens the analysis reports hub and the department modules:
+// typed openers by the form registry; until a form registers its opener says
+// "<caption> - not built yet".
+#include "platform/ui/awaitedforms.h"
+
+class TForm;
+
+// The forms, for the registration that awaits them.
+inline constexpr AwaitedForm kAnalysisForms[] = {
+    {"Tfrmanalysis", "Analysis Reports"},
+    {"Tfrmmaintenance", "Module for Maintenance"},
+    {"Tfrmoamodule", "Module for MM"},
+    {"Tfrmpackplan", "Packing Plan"},
+    {"Tfrmpackopt", "Operation for Packing"},
+    {"Tfrmpmcmodule", "PMC Reports Module"},
+    {"Tfrmlineleader", "Module for Line leader"},
+    {"TfrmDanviraData", "Talvex data for Danvira"},
+};
+
+// The analysis reports hub, shown.
+TForm* OpenAnalysisReports();
+// The maintenance module, front, normal state.
+TForm* OpenMaintenanceModule();
+// The MM module: plant "SL", team "C", customer "RAZI", both dates today - 2
+// days; front, maximised.
+TForm* OpenMmModule();
+// The packing plan, front, maximised.
+TForm* OpenPackingPlan();
+// The packing operations on the page of the basic operations, front, maximised.
+TForm* OpenPackingOperations();
+// The PMC reports module, front, maximised.
+TForm* OpenPmcModule();
+// The line-leader module, shown.
+TForm* OpenLineLeaderModule();
+// The output data for Danvira, shown.
+TForm* OpenDanviraData();
