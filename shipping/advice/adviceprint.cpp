@@ -18,6 +18,7 @@
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <utility>
 
 namespace {
 
@@ -81,6 +82,18 @@ const AdvCol kAdvCols[] = {
     {"Ship Mode ", "", "", "shpm", 12, nullptr, false},
     {"Volume ", " (CBM) ", "", "cbm", 12, "#,0.00;-#,0.00", false},
 };
+
+// Left edge and width of a field's column in the advice print.
+std::pair<double, double> advColumnSpan(const char* field)
+{
+    double at = 0;
+    for (const AdvCol& c : kAdvCols) {
+        if (c.field && QByteArray(c.field) == field)
+            return {at, c.width};
+        at += c.width;
+    }
+    return {0, 0};
+}
 
 // The header of both prints: actual ex-fty date, vehicle number, advice number and plant.
 void advFillHeader(Report* r, const QString& p, const QString& n)
@@ -209,26 +222,26 @@ void Tfrmshpadvice1::buildAdvicePrint()
         b->Height = 6;
         b->add<ReportLine>(prefix + QStringLiteral("line"), 0, 0, r->contentWidth(), 0.3);
         b->addLabel(prefix + QStringLiteral("cap"), caption, 110, 1, 30, 4)->Font = advArial(7, true);
-        double at = 0;
-        int k = 0;
-        for (const AdvCol& c : kAdvCols) {
+        for (const AdvCol& c : kAdvCols)
             for (const char* s : sums)
                 if (c.field && QByteArray(c.field) == s) {
-                    auto* calc = b->add<ReportDBCalc>(prefix + QString::fromLatin1(s), at, 1, c.width - 0.5, 4);
+                    const auto [at, width] = advColumnSpan(s);
+                    auto* calc = b->add<ReportDBCalc>(prefix + QString::fromLatin1(s), at, 1, width - 0.5, 4);
                     calc->DataField = QString::fromLatin1(s);
                     calc->DisplayFormat = QString::fromLatin1(c.format);
                     calc->ResetGroup = reset;
                     calc->Font = advArial(7, true);
                     calc->Alignment = TextAlign::Right;
                 }
-            at += c.width;
-            ++k;
-        }
     };
     totals(g2->Footer(), QStringLiteral("g2"), g2, QStringLiteral("Sub-total: "));
-    g2->Footer()->addDBText(QStringLiteral("g2shpm"), QStringLiteral("shpm"), 150, 1, 20, 4)->Font = advArial(7);
-    g2->Footer()->addDBText(QStringLiteral("g2ondt"), QStringLiteral("ondt"), 172, 1, 20, 4, QStringLiteral("yyyy/MM/dd"))
-        ->Font = advArial(7);
+    // The manifest's ship mode and transit date under their columns.
+    for (const char* f : {"shpm", "ondt"}) {
+        const auto [at, width] = advColumnSpan(f);
+        g2->Footer()->addDBText(QStringLiteral("g2") + QLatin1String(f), QLatin1String(f), at, 1, width - 0.5, 4,
+                                QByteArray(f) == "ondt" ? QStringLiteral("yyyy/MM/dd") : QString())
+            ->Font = advArial(7);
+    }
     ReportBand* s = r->Summary();
     totals(s, QStringLiteral("s"), nullptr, QStringLiteral("Grand total: "));
     s->Height = 40;

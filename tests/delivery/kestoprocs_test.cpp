@@ -220,17 +220,39 @@ TEST_F(KestoProcsTest, StatusTextFollowsTheStatusAndWaitsForConfirmedWriteOffs)
         EXPECT_EQ(value("select status from tbl_kesto_m where seq = 1").toString(), QString::fromLatin1(c.status2));
         EXPECT_EQ(value("select stt from tbl_kesto_m where seq = 1").toString(), QString::fromLatin1(c.stt));
     }
-    // "3" moves to "4" once every write-off row of the notice is confirmed.
-    run("update tbl_kesto_m set status = '3' where seq = 1");
+    // "3" moves to "4" once every write-off row of the notice is confirmed: a
+    // row confirmed 0 or not at all (null) holds it, and so does a notice
+    // without write-off rows; notice 2's rows of the same sizes do not count.
+    generate(2);
     run("execute procedure sp_kesto_updspqty(1)");
-    run("update tbl_kesto_writeoff set cfm = 1 where seq = 1 and psiz = 'S'");
+    run("execute procedure sp_kesto_updspqty(2)");
+    ASSERT_EQ(num("select count(*) from tbl_kesto_writeoff where seq = 1"), 2);
+    ASSERT_EQ(num("select count(*) from tbl_kesto_writeoff where seq = 2"), 2);
+    constexpr int kNull = -1;
+    struct WriteOffs { const char* name; int s, m, other; const char* status; };
+    const WriteOffs writeOffs[] = {
+        {"one size confirmed", 1, 0, 1, "3"},
+        {"a null confirmation", 1, kNull, 1, "3"},
+        {"both sizes confirmed", 1, 1, 1, "4"},
+        {"both confirmed, notice 2's not", 1, 1, kNull, "4"},
+        {"notice 2's confirmed, these null", kNull, kNull, 1, "3"},
+    };
+    for (const WriteOffs& c : writeOffs) {
+        SCOPED_TRACE(c.name);
+        run("update tbl_kesto_m set status = '3' where seq = 1");
+        run("update tbl_kesto_writeoff set cfm = nullif(:x1, -1) where seq = 1 and psiz = 'S'", {c.s});
+        run("update tbl_kesto_writeoff set cfm = nullif(:x1, -1) where seq = 1 and psiz = 'M'", {c.m});
+        run("update tbl_kesto_writeoff set cfm = nullif(:x1, -1) where seq = 2", {c.other});
+        run("execute procedure sp_kesto_updstatus_1(1)");
+        EXPECT_EQ(value("select status from tbl_kesto_m where seq = 1").toString(), QLatin1String(c.status));
+        EXPECT_EQ(value("select stt from tbl_kesto_m where seq = 1").toString(),
+                  QLatin1String(*c.status == '4' ? "Kesto waiting for delay shpt balance sku"
+                                                 : "Kesto waiting for write off inactive sku"));
+    }
+    run("update tbl_kesto_m set status = '3' where seq = 1");
+    run("delete from tbl_kesto_writeoff where seq = 1");
     run("execute procedure sp_kesto_updstatus_1(1)");
     EXPECT_EQ(value("select status from tbl_kesto_m where seq = 1").toString(), QStringLiteral("3"));
-    run("update tbl_kesto_writeoff set cfm = 1 where seq = 1");
-    run("execute procedure sp_kesto_updstatus_1(1)");
-    EXPECT_EQ(value("select status from tbl_kesto_m where seq = 1").toString(), QStringLiteral("4"));
-    EXPECT_EQ(value("select stt from tbl_kesto_m where seq = 1").toString(),
-              QStringLiteral("Kesto waiting for delay shpt balance sku"));
 }
 
 TEST_F(KestoProcsTest, WriteOffRowsPerSizeLineKeepTypedValues)

@@ -5,6 +5,8 @@
 
 #include "achievement/losses/losssections.h"
 
+#include <vector>
+
 namespace ledger_losses_tests {
 using namespace ledgertest;
 
@@ -80,16 +82,62 @@ TEST_F(LossesTest, ReasonTextsAndCapacityLossRates)
 TEST_F(LossesTest, AnFLineDayTotalIsSplitOverItsQnsByPlan)
 {
     run("update line_shjs set alxjs = 20, eff1 = 80, aqty_sp = 300 where pline = 'TL1'");
-    ASSERT_TRUE(LossSections::saveLineTotal(kL, kDay, 21, "tester"));
-    ASSERT_TRUE(LossSections::saveLineTotal(kL, kDay, 21, "tester"));
-    EXPECT_EQ(value("select count(*) from tbl_linezjs where pline = 'TL1'").toInt(), 1);
-    EXPECT_NEAR(value("select ttl from week52 where line = 'TL1' and date1 = :x1", {kDay}).toDouble(), 21, 1e-9);
-    EXPECT_NEAR(value("select csect_sp from line_shjs where pline = 'TL1' and seq = 1").toDouble(), 15.75, 1e-9);
-    EXPECT_NEAR(value("select csect_sp from line_shjs where pline = 'TL1' and seq = 2").toDouble(), 5.25, 1e-9);
-    // the rows follow the 850 rule: 300 x 100 / (5.25 x 20)
-    EXPECT_NEAR(value("select eff2_sp from line_shjs where pline = 'TL1' and seq = 2").toDouble(), 30000 / 105.0, 1e-9);
-    EXPECT_NEAR(value("select sum(csect_sp) from line_shjs where pline = 'TL1' and dt1 = :x1", {kDay}).toDouble(), 21,
-                1e-9);
+    // One more row beside QN 1 (15 planned) and QN 2 (5 planned): only live
+    // rows of the day share the total, and only by their planned sections.
+    struct Extra {
+        int seq, dseq;
+        const char* flag;
+        QDate dt1;
+        double psect;
+        double csectSp;   // what the row holds before
+        double want;      // what it holds after
+    };
+    struct Case {
+        const char* name;
+        std::vector<Extra> extra;
+    };
+    const Case cases[] = {
+        {"the two QNs alone", {}},
+        {"a removed row with planned sections on the day", {{3, 1, "1", kDay, 20, 7, 7}}},
+        {"a removed row of a QN also live on the day", {{1, 9, "1", kDay, 20, 7, 7}}},
+        {"a live row of another day", {{1, 2, "0", mar(4), 20, 7, 7}}},
+        {"a live row without planned sections", {{3, 1, "0", kDay, 0, 7, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("delete from line_shjs where pline = 'TL1' and not (seq in (1, 2) and dseq = 1)");
+        run("update line_shjs set csect_sp = null, eff2_sp = null where pline = 'TL1'");
+        for (const Extra& e : c.extra)
+            run("insert into line_shjs (pline, seq, dseq, flag, tplant, tshop, dt1, date1, psect, csect_sp, alxjs, eff1, "
+                "aqty_sp) values ('TL1', :x1, :x2, :x3, 'SL', '3A', :x4, :x4, :x5, :x6, 20, 80, 300)",
+                {e.seq, e.dseq, QString::fromLatin1(e.flag), e.dt1, e.psect, e.csectSp});
+        ASSERT_TRUE(LossSections::saveLineTotal(kL, kDay, 21, "tester"));
+        ASSERT_TRUE(LossSections::saveLineTotal(kL, kDay, 21, "tester"));
+        EXPECT_EQ(value("select count(*) from tbl_linezjs where pline = 'TL1'").toInt(), 1);
+        EXPECT_NEAR(value("select ttl from week52 where line = 'TL1' and date1 = :x1", {kDay}).toDouble(), 21, 1e-9);
+        EXPECT_NEAR(value("select csect_sp from line_shjs where pline = 'TL1' and seq = 1 and dseq = 1").toDouble(), 15.75,
+                    1e-9);
+        EXPECT_NEAR(value("select csect_sp from line_shjs where pline = 'TL1' and seq = 2 and dseq = 1").toDouble(), 5.25,
+                    1e-9);
+        // the rows follow the 850 rule: 300 x 100 / (5.25 x 20)
+        EXPECT_NEAR(value("select eff2_sp from line_shjs where pline = 'TL1' and seq = 2").toDouble(), 30000 / 105.0,
+                    1e-9);
+        // the live rows of the day hold the whole total, the others what they held
+        EXPECT_NEAR(value("select sum(csect_sp) from line_shjs where pline = 'TL1' and dt1 = :x1 and flag = '0'", {kDay})
+                        .toDouble(),
+                    21, 1e-9);
+        for (const Extra& e : c.extra) {
+            EXPECT_NEAR(value("select csect_sp from line_shjs where pline = 'TL1' and seq = :x1 and dseq = :x2",
+                              {e.seq, e.dseq})
+                            .toDouble(),
+                        e.want, 1e-9);
+            if (e.want == e.csectSp) {
+                EXPECT_TRUE(value("select eff2_sp from line_shjs where pline = 'TL1' and seq = :x1 and dseq = :x2",
+                                  {e.seq, e.dseq})
+                                .isNull());
+            }
+        }
+    }
 }
 
 TEST_F(LossesTest, TheDayIsSplitByTheQnsSpansOrElseByPlan)

@@ -228,6 +228,44 @@ TEST_F(SheetPrintTest, ProceduresOfTheSheetFollowTheirCases)
     EXPECT_NEAR(value("select aqty1 from tbl_zoda_gai where tm = :x1", {t}).toDouble(), 410 + 1.5 * 20 * 78 / 100, 1e-9);
     EXPECT_DOUBLE_EQ(value("select ct2 from tbl_zoda_gai where tm = :x1", {t}).toDouble(), 1.5);
 
+    // Behind base of QN 2 as at a day: its latest live row up to the day (the
+    // highest dseq of that day), the 850 accumulation when set, else the 915
+    // one, never below 0; a removed row and the other QN's rows do not count.
+    addQn(kLine, 2, 1000, 80);
+    struct BaseRow {
+        int dseq;
+        QDate dt1;
+        QVariant lj, ljSp;   // zycbx_lj, zycbx_lj_sp; invalid: empty
+        bool removed;
+    };
+    const BaseRow baseRows[] = {
+        {1, mar(1), 4.0, 2.5, false},              // both: the 850 one
+        {2, mar(2), 3.0, QVariant(), false},       // the 915 one alone
+        {9, mar(3), 9.0, 9.0, true},               // removed
+        {3, mar(4), 5.0, -2.0, false},             // both: the 850 one, below 0
+        {4, mar(5), QVariant(), QVariant(), false},
+        {5, mar(8), 1.0, 6.0, false},
+        {6, mar(8), 2.0, 3.0, false},              // the later row of the day
+    };
+    for (const BaseRow& b : baseRows) {
+        QVariantMap cols;
+        if (b.lj.isValid()) cols.insert("zycbx_lj", b.lj);
+        if (b.ljSp.isValid()) cols.insert("zycbx_lj_sp", b.ljSp);
+        addRow(2, b.dseq, b.dt1, cols);
+        if (b.removed) run("update line_shjs set flag = '1' where pline = 'TL1' and seq = 2 and dseq = :x1", {b.dseq});
+    }
+    struct Base {
+        QDate d;
+        double b;
+    };
+    for (const Base& c : {Base{QDate(2027, 2, 28), 0}, Base{mar(1), 2.5}, Base{mar(2), 3}, Base{mar(3), 3},
+                          Base{mar(4), 0}, Base{mar(5), 0}, Base{mar(7), 0}, Base{mar(8), 3}}) {
+        ClientDataSet q;
+        q.OpenWith("select o_b from sp_gai_behind_base('TL1', 2, :x1)", {c.d});
+        ASSERT_EQ(q.RecordCount(), 1) << c.d.toString(Qt::ISODate).toStdString();
+        EXPECT_DOUBLE_EQ(q.Fields(0)->AsFloat(), c.b) << c.d.toString(Qt::ISODate).toStdString();
+    }
+
     // Tracking numbers within each flow under one stamp; empty codes and dates record nothing.
     const QDateTime s = QDateTime::currentDateTime();
     struct Ev {

@@ -451,15 +451,18 @@ TEST_F(QnKeepTest, TransferKeepsEveryColumn)
 // takes the pieces, a new one is written on every size row of the target.
 TEST_F(QnKeepTest, ExFactoryRoundsCarryTheirNoticesAndManifests)
 {
-    // QN 1: round 1 03-10 K1/1, round 2 03-12 K1/2, round 3 03-12 K2/1, per size;
-    // QN 2: round 1 03-12 K1/2 with 4 pieces of size 2.
+    // QN 1: round 1 03-10 K1/1, round 2 03-12 K1/2, round 3 03-12 K2/1, round 4
+    // 03-12 K1/3 (the date and notice of round 2, another manifest) with 6
+    // pieces of size 3; QN 2: round 1 03-12 K1/2 with 4 pieces of size 2.
     const int eq[][4] = {{1, 30, 10, 5}, {2, 20, 10, 0}, {3, 5, 0, 0}};
     for (auto [did, e1, e2, e3] : eq)
         run("update tbl_lwo set eq1 = :x1, eq2 = :x2, eq3 = :x3, teqty = :x4 where pline = 'TQN1' and seq = 1 and did = :x5",
             {e1, e2, e3, e1 + e2 + e3, did});
     run("update tbl_lwo set ted1 = date '2027-03-10', ekesto1 = 'K1', bcn1 = '1', etm1 = time '08:00:00', "
         "ted2 = date '2027-03-12', ekesto2 = 'K1', bcn2 = '2', etm2 = time '09:00:00', "
-        "ted3 = date '2027-03-12', ekesto3 = 'K2', bcn3 = '1', etm3 = time '10:00:00' where pline = 'TQN1' and seq = 1");
+        "ted3 = date '2027-03-12', ekesto3 = 'K2', bcn3 = '1', etm3 = time '10:00:00', "
+        "ted4 = date '2027-03-12', ekesto4 = 'K1', bcn4 = '3', etm4 = time '11:00:00', eq4 = iif(did = 3, 6, 0), "
+        "teqty = teqty + iif(did = 3, 6, 0) where pline = 'TQN1' and seq = 1");
     run("update tbl_lwo set ted1 = date '2027-03-12', ekesto1 = 'K1', bcn1 = '2', etm1 = time '09:00:00', "
         "eq1 = iif(did = 2, 4, 0), teqty = iif(did = 2, 4, 0) where pline = 'TQN1' and seq = 2");
 
@@ -510,10 +513,10 @@ TEST_F(QnKeepTest, ExFactoryRoundsCarryTheirNoticesAndManifests)
     };
     auto rounds = [](int seq) {
         ClientDataSet q;
-        q.OpenWith("select ted1, ekesto1, bcn1, etm1, ted2, ekesto2, bcn2, etm2, ted3, ekesto3, bcn3, etm3 from tbl_lwo "
-                   "where pline = 'TQN1' and seq = :x1 and did = 1", {seq});
+        q.OpenWith("select ted1, ekesto1, bcn1, etm1, ted2, ekesto2, bcn2, etm2, ted3, ekesto3, bcn3, etm3, "
+                   "ted4, ekesto4, bcn4, etm4 from tbl_lwo where pline = 'TQN1' and seq = :x1 and did = 1", {seq});
         QStringList out;
-        for (int r = 0; r < 3; ++r)
+        for (int r = 0; r < 4; ++r)
             if (!q.Fields(r * 4)->IsNull())
                 out << q.Fields(r * 4)->AsDate().toString("MM-dd") + " " + q.Fields(r * 4 + 1)->AsString() + "/" +
                            q.Fields(r * 4 + 2)->AsString() + " " + q.Fields(r * 4 + 3)->AsString().left(5);
@@ -521,8 +524,8 @@ TEST_F(QnKeepTest, ExFactoryRoundsCarryTheirNoticesAndManifests)
     };
 
     const QStringList notices0 = byNotice(), sizes0 = bySize();
-    EXPECT_EQ(notices0, QStringList({"03-10 K1/1:55", "03-12 K1/2:24", "03-12 K2/1:5"}));
-    EXPECT_EQ(sizes0, QStringList({"1:45", "2:34", "3:5"}));
+    EXPECT_EQ(notices0, QStringList({"03-10 K1/1:55", "03-12 K1/2:24", "03-12 K1/3:6", "03-12 K2/1:5"}));
+    EXPECT_EQ(sizes0, QStringList({"1:45", "2:34", "3:11"}));
     struct Move {
         const char* name;
         int from, to, did, m;
@@ -536,6 +539,8 @@ TEST_F(QnKeepTest, ExFactoryRoundsCarryTheirNoticesAndManifests)
         // back again: the matching rounds of QN 1 take them
         {"back to the same rounds", 2, 1, 1, 12, nullptr, {"30", "10", "5"}, {"0", "0", ""}},
         {"size 2 into the matched round", 1, 2, 2, 15, nullptr, {"30", "10", "5"}, {"0", "0", ""}},
+        // 6 of K1/3: QN 2's round of that date and notice is manifest 2, so a new round 4
+        {"one date and notice, another manifest", 1, 2, 3, 6, nullptr, {"30", "10", "5"}, {"0", "0", ""}},
     };
     for (const Move& mv : moves) {
         SCOPED_TRACE(mv.name);
@@ -555,8 +560,11 @@ TEST_F(QnKeepTest, ExFactoryRoundsCarryTheirNoticesAndManifests)
     }
     // size 2: 10 of K1/2 joined QN 2's round 1, 5 of K1/1 opened its round 3
     EXPECT_EQ(value("select teqty from tbl_lwo where pline = 'TQN1' and seq = 2 and did = 2").toInt(), 4 + 15);
-    EXPECT_EQ(rounds(2), QStringList({"03-12 K1/2 09:00", "03-12 K2/1 10:00", "03-10 K1/1 08:00"}));
-    EXPECT_EQ(rounds(1), QStringList({"03-10 K1/1 08:00", "03-12 K1/2 09:00", "03-12 K2/1 10:00"}));
+    EXPECT_EQ(rounds(2), QStringList({"03-12 K1/2 09:00", "03-12 K2/1 10:00", "03-10 K1/1 08:00", "03-12 K1/3 11:00"}));
+    EXPECT_EQ(rounds(1), QStringList({"03-10 K1/1 08:00", "03-12 K1/2 09:00", "03-12 K2/1 10:00", "03-12 K1/3 11:00"}));
+    // size 3: the 6 of K1/3 are in QN 2's new round, none in its K1/2 round
+    EXPECT_EQ(value("select coalesce(eq1, 0) || '/' || coalesce(eq4, 0) || '/' || teqty from tbl_lwo "
+                    "where pline = 'TQN1' and seq = 2 and did = 3").toString(), "0/6/6");
 
     // a target with no free round left: refused, nothing changes
     QStringList fill;

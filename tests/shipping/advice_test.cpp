@@ -281,6 +281,73 @@ TEST_F(Advice, TypedPricesAndRatesAreKeptInFull)
     EXPECT_TRUE(MessageService::last().text.contains("programs/shpadvice_notify"));
 }
 
+// A line typed in the advice form and saved reads back from the table column
+// by column: each typed value in its own column, the value computed from
+// them, every other column and every other line as they were.
+TEST_F(Advice, ASavedLineReadsBackColumnByColumn)
+{
+    fiveLines();
+    run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
+    run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, 1)");
+    run("update tbluser set r_pack_kesto = 1 where usr = 'ADMIN'");   // the customs columns are typed
+    Tfrmshpadvice2* e = OpenAdviceEnquiry("SL", 2024, 5, true);
+    UiTestUtil::flushEvents();
+    ASSERT_TRUE(e->Query1->Locate("shpno", "A1"));
+    click(e, "BitBtn1");
+    Tfrmshpadvice1* a = frmshpadvice1;
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->Query1->RecordCount(), 5);
+    auto rows = [this] {
+        ClientDataSet q;
+        q.OpenWith("select * from tbl_kesto_shpadvice2 where tplant = 'SL' and shpno = 'A1' order by sseq");
+        std::vector<QVariantMap> out;
+        for (q.First(); !q.Eof(); q.Next()) {
+            QVariantMap r;
+            for (int i = 0; i < q.FieldCount(); ++i)
+                r.insert(q.Fields(i)->FieldName().toLower(), q.Fields(i)->Value());
+            out.push_back(r);
+        }
+        return out;
+    };
+    const std::vector<QVariantMap> before = rows();
+    ASSERT_EQ(before.size(), 5u);
+    // Item 2, every column the form writes, each with a value no other column takes.
+    struct Typed { const char* field; const char* text; QVariant stored; };
+    const Typed typed[] = {
+        {"inv", "INV-7", QStringLiteral("INV-7")},
+        {"t4qty", "88", 88},
+        {"bg_qty", "87", 87},
+        {"bg_wt", "41.25", 41.25},
+        {"bg_gw", "46.5", 46.5},
+        {"bg_c", "7", 7.0},
+        {"curn40", "EUR", QStringLiteral("EUR")},
+        {"uprc55", "1.2345", 1.2345},
+        {"exrate", "8.125", 8.125},
+        {"box", "9", 9.0},
+    };
+    for (const Typed& t : typed)
+        type(a, a->DBGridEh1, 1, QLatin1String(t.field), QLatin1String(t.text));
+    click(a, "BitBtn1");
+    EXPECT_TRUE(MessageService::texts().isEmpty()) << MessageService::last().text.toStdString();
+
+    const std::vector<QVariantMap> after = rows();
+    ASSERT_EQ(after.size(), 5u);
+    QVariantMap want = before[1];
+    for (const Typed& t : typed)
+        want.insert(QLatin1String(t.field), t.stored);
+    for (auto it = want.cbegin(); it != want.cend(); ++it) {
+        const QVariant got = after[1].value(it.key());
+        if (it.key() == QLatin1String("tprc"))
+            EXPECT_NEAR(got.toDouble(), 1.2345 * 8.125 * 88, 1e-9);
+        else if (it.value().typeId() == QMetaType::Double)
+            EXPECT_DOUBLE_EQ(got.toDouble(), it.value().toDouble()) << it.key().toStdString();
+        else
+            EXPECT_EQ(got, it.value()) << it.key().toStdString();
+    }
+    for (size_t i : {0u, 2u, 3u, 4u})
+        EXPECT_EQ(after[i], before[i]) << "item " << i + 1;
+}
+
 TEST_F(Advice, ContractValuesByUnit)
 {
     manifest(1, 1, "SL", 5, "2024-02-01", {{"R1", 100, 100, 10, 50}, {"R2", 60, 40, 4, 20}, {"R3", 30, 10, 1, 5}});

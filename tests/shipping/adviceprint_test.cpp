@@ -105,6 +105,48 @@ TEST_F(AdvicePrint, RateRuleHiddenPricesAndTheSignature)
     EXPECT_TRUE(pic->Picture.isNull());
 }
 
+// The footers of the advice print: a sub-total per manifest (notice 1 has
+// two, notice 2 one, numbered 1 like notice 1's first) and the grand total,
+// each the sums of the notice and shipped quantities, the value, the cartons
+// and the volume of its lines.
+TEST_F(AdvicePrint, SubTotalsPerManifestAndTheGrandTotal)
+{
+    manifest(1, 2, "SL", 5, "2024-02-01", {{"R4", 40, 40, 4, 20}});
+    manifest(2, 1, "SL", 5, "2024-02-01", {{"R1", 30, 25, 3, 12}, {"R2", 20, 20, 2, 8}});
+    run("execute procedure sp_kesto_genshpadvice('SL', 'SL-A', 1, 2)");
+    run("execute procedure sp_kesto_genshpadvice('SL', 'SL-A', 2, 1)");
+    ASSERT_EQ(items("SL", "SL-A"), "1:1/1 2:1/2 3:1/3 4:2/1 5:1/1 6:1/2");
+    run("update tbl_kesto_shpadvice2 set tprc = t4qty * 78, cbm = box / 10.0 where shpno = 'SL-A'");
+    // Before: the lines' own sums, per manifest and over the advice.
+    auto sums = [this](int seq, int seq1) {
+        ClientDataSet q;
+        q.OpenWith("select sum(sqty), sum(t4qty), sum(tprc), sum(box), sum(cbm) from tbl_kesto_shpadvice2 "
+                   "where shpno = 'SL-A' and (seq = :x1 or :x1 = 0) and (seq1 = :x2 or :x2 = 0)", {seq, seq1});
+        return QStringList{q.Fields(0)->AsString(), q.Fields(1)->AsString(), q.Fields(2)->AsString(),
+                           q.Fields(3)->AsString(), q.Fields(4)->AsString()}.join(' ');
+    };
+    EXPECT_EQ(sums(1, 1), "260 250 19500 25 2.5");
+    EXPECT_EQ(sums(1, 2), "40 40 3120 4 0.4");
+    EXPECT_EQ(sums(2, 1), "50 45 3510 5 0.5");
+    EXPECT_EQ(sums(0, 0), "350 335 26130 34 3.4");
+
+    Tfrmshpadvice1* a = open();
+    click(a, "BitBtn4");
+    const QString pdf = lastPdf();
+    ASSERT_FALSE(pdf.isEmpty());
+    QStringList footers;
+    for (const QString& l : pdftext::simpleLines(pdf))
+        if (l.contains(QStringLiteral("total:")))
+            footers << l;
+    EXPECT_EQ(footers, QStringList({
+                           "Sub-total: 260 250 2024/02/01 19,500.00 25 BOAT 2.50",
+                           "Sub-total: 40 40 2024/02/01 3,120.00 4 BOAT 0.40",
+                           "Sub-total: 50 45 2024/02/01 3,510.00 5 BOAT 0.50",
+                           "Grand total: 350 335 26,130.00 34 3.40",
+                       }))
+        << pdf.toStdString();
+}
+
 TEST_F(AdvicePrint, WithoutColoursTheLinesOfAKeyMergeAndExportsReadBack)
 {
     run("update tbl_kesto_shpadvice2 set cstyle='ST2' where sseq=3");
