@@ -2,8 +2,6 @@
 
 #include "delivery/airfreight/Tfrmairrequestform.h"
 #include "delivery/airfreight/airfreight_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
-#include "delivery/voyage/Tfrmvoyage.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
@@ -41,18 +39,16 @@ Tfrmairprjdtl::Tfrmairprjdtl(QWidget* parent) : TForm(parent, FormStyle::Normal)
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     auto* v = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    auto text = [&](const char* caption, const char* name, const char* field, DataSource* src) {
+    auto text = [&](const char* caption, const char* name, const char* field, NoticePart part) {
         head->addWidget(new QLabel(QString::fromLatin1(caption), this));
-        auto* t = new DBText(this);
+        auto* t = ShowsNotice(new DBText(this), part);
         t->setObjectName(QString::fromLatin1(name));
         t->setStyleSheet(QStringLiteral("color: blue"));
         t->setDataField(QString::fromLatin1(field));
-        if (src)
-            t->setDataSource(src);
         head->addWidget(t);
     };
-    text("Kesto", "DBText1", "KESTO", frmkesto ? frmkesto->DataSource1 : nullptr);
-    text("Manifest ", "DBText2", "VOYN", frmvoyage ? frmvoyage->DataSource1 : nullptr);
+    text("Kesto", "DBText1", "KESTO", NoticePart::Header);
+    text("Manifest ", "DBText2", "VOYN", NoticePart::Manifest);
     head->addStretch();
     v->addLayout(head);
     DBGridEh1 = new DataGrid(this);

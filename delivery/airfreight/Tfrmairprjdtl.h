@@ -2,13 +2,14 @@
 // Project Detail: the costed project lines of the request (made by
 // sp_kesto_genairdtl); the user adjusts the chargeable weight, the other and
 // sea charges and the supplier, and each line's total follows.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
 class DataGrid;
 class DataSource;
 
-class Tfrmairprjdtl : public TForm {
+class Tfrmairprjdtl : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmairprjdtl(QWidget* parent = nullptr);

@@ -2,7 +2,6 @@
 
 #include "delivery/airfreight/Tfrmairrequestform.h"
 #include "delivery/airfreight/airfreight_sql.h"
-#include "delivery/voyage/Tfrmvoyage.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "platform/ui/formkit.h"
@@ -135,9 +134,7 @@ void Tfrmairreport::afcReport()
     const QString trail = f->Query4->IsEmpty() ? QString() : f->Query4->FieldByName(QStringLiteral("ULIST"))->AsString();
     if (f->Query4->IsEmpty())
         return;
-    const QString voyn = frmvoyage && frmvoyage->Query1->Active() && !frmvoyage->Query1->IsEmpty()
-                             ? frmvoyage->Query1->FieldByName(QStringLiteral("voyn"))->AsString()
-                             : QString();
+    const QString voyn = f->manifestString(QStringLiteral("voyn"));
     if (n < 1) {
         f->ppReport2->Component<ReportLabel>(QStringLiteral("voyn002"))->Caption = voyn;
         memo2->Lines = ApprovalLines(trail);

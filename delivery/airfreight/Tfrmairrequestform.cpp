@@ -8,8 +8,6 @@
 #include "delivery/airfreight/Tfrmdebitnote.h"
 #include "delivery/airfreight/Tfrmairreport.h"
 #include "delivery/airfreight/airfreight_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
-#include "delivery/voyage/Tfrmvoyage.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sitesettings.h"
 #include "platform/format/formatting.h"
@@ -116,12 +114,10 @@ Tfrmairrequestform::Tfrmairrequestform(QWidget* parent) : TForm(parent, FormStyl
 
     auto* head = new QHBoxLayout;
     auto voyageText = [&](const char* name, const char* field) {
-        auto* t = new DBText(this);
+        auto* t = ShowsNotice(new DBText(this), NoticePart::Manifest);
         t->setObjectName(QString::fromLatin1(name));
         t->setDataField(QString::fromLatin1(field));
         t->setStyleSheet(QStringLiteral("color: blue"));
-        if (frmvoyage)
-            t->setDataSource(frmvoyage->DataSource1);
         head->addWidget(t);
     };
     head->addWidget(new QLabel(QStringLiteral("Kesto"), this));
@@ -279,8 +275,9 @@ QString Tfrmairrequestform::userId() const { return CurrentSession().userId; }
 
 void Tfrmairrequestform::FormShow()
 {
-    const int seq = frmvoyage ? frmvoyage->noticeSeq() : 0;
-    const int seq1 = frmvoyage ? frmvoyage->manifestNo() : 0;
+    const ManifestRef m = manifest() ? manifest()->currentManifest() : ManifestRef{};
+    const int seq = m.seq;
+    const int seq1 = m.seq1;
     Query1->Close();
     Query1->OpenWith(airfreight_sql::sql("request"), {seq, seq1});
     DataSource1DataChange();
@@ -372,7 +369,7 @@ void Tfrmairrequestform::BitBtn1Click()
 {
     const QString caption = BitBtn1->text();
     if (caption == QLatin1String("Application")) {
-        if (!frmvoyage || frmvoyage->noticeSeq() == 0 || !Query1->Active())
+        if (!manifest() || manifest()->currentManifest().isNull() || !Query1->Active())
             return;
         Query1->Append();
         DataSource1DataChange();
@@ -411,8 +408,7 @@ void Tfrmairrequestform::Query1NewRecord()
     Query2->OpenWith(airfreight_sql::sql("requestCount"));
     int n = (Query2->IsEmpty() || Query2->Fields(0)->IsNull() ? 0 : Query2->Fields(0)->AsInteger()) + 1;
     QString kesto;
-    if (frmkesto && frmkesto->Query1->Active() && !frmkesto->Query1->IsEmpty())
-        kesto = frmkesto->Query1->FieldByName(QStringLiteral("kesto"))->AsString();
+    kesto = noticeString(QStringLiteral("kesto"));
     auto number = [&kesto](int k) { return kesto.left(2) + (QStringLiteral("000") + QString::number(k)).right(4); };
     for (int tries = 0; tries < 10000; ++tries, ++n) {
         Query2->OpenWith(airfreight_sql::sql("afrnoTaken"), {number(n)});
@@ -421,10 +417,11 @@ void Tfrmairrequestform::Query1NewRecord()
     }
     auto set = [this](const char* f, const QVariant& v) { Query1->FieldByName(QString::fromLatin1(f))->setValue(v); };
     set("KESTO", kesto);
-    if (frmvoyage && frmvoyage->Query1->Active() && !frmvoyage->Query1->IsEmpty()) {
-        set("MANIFEST", frmvoyage->Query1->FieldByName(QStringLiteral("voyn"))->AsString());
-        set("SEQ", frmvoyage->noticeSeq());
-        set("SEQ1", frmvoyage->manifestNo());
+    if (const Field* voyn = manifestField(QStringLiteral("voyn"))) {
+        const ManifestRef m = manifest()->currentManifest();
+        set("MANIFEST", voyn->AsString());
+        set("SEQ", m.seq);
+        set("SEQ1", m.seq1);
     }
     set("STAGECODE", QStringLiteral("1.0"));
     for (const char* f : {"ISREQUESTED", "ISCONFIRMED", "ISACTUALED"})
@@ -492,7 +489,8 @@ void Tfrmairrequestform::BitBtn4Click()
     WaitCursor wait;
     generateDetail();
     const int seq = requestSeq(), seq1 = requestSeq1();
-    OpenRegistered<Tfrmairprjdtl>(QStringLiteral("Tfrmairprjdtl"), std::nullopt, [seq, seq1](Tfrmairprjdtl& f) {
+    OpenRegistered<Tfrmairprjdtl>(QStringLiteral("Tfrmairprjdtl"), std::nullopt, [this, seq, seq1](Tfrmairprjdtl& f) {
+        f.bindAs(*this);
         f.Query1->OpenWith(airfreight_sql::sql("detail"), {seq, seq1});
     });
 }
@@ -575,7 +573,7 @@ void Tfrmairrequestform::BitBtn9Click()
 {
     QString division = QStringLiteral("0");
     ClientDataSet q;
-    q.OpenWith(airfreight_sql::sql("division"), {frmkesto ? frmkesto->noticeSeq() : 0});
+    q.OpenWith(airfreight_sql::sql("division"), {boundNoticeSeq()});
     if (!q.IsEmpty() && !q.Fields(0)->IsNull())
         division = q.Fields(0)->AsString();
     q.OpenWith(airfreight_sql::sql("plant"), {requestSeq()});
@@ -589,9 +587,7 @@ void Tfrmairrequestform::prepareMail(int stage, const QString& plant, const QStr
         "HKOAM approval completed, request for factory GM approval of Air-freight Request Form -  Kesto#  ",
         "Factory GM approval completed, request for HKGM approval of Air-freight Request Form -  Kesto#  ",
         "Completed notice on the Air-freight Request Form -  Kesto#  "};
-    QString noticePlant;
-    if (frmkesto && frmkesto->Query1->Active() && !frmkesto->Query1->IsEmpty())
-        noticePlant = frmkesto->Query1->FieldByName(QStringLiteral("tplant"))->AsString();
+    const QString noticePlant = noticeString(QStringLiteral("tplant"));
     ClientDataSet route;
     switch (stage) {
     case 0: {
@@ -631,10 +627,7 @@ void Tfrmairrequestform::prepareMail(int stage, const QString& plant, const QStr
                QLatin1Char('%');
     };
     const QString cost = FormatFloat(QStringLiteral("0.00"), Query1->FieldByName(QStringLiteral("ESTTTLFRTCOST"))->AsFloat());
-    const QString voyn =
-        frmvoyage && frmvoyage->Query1->Active() && !frmvoyage->Query1->IsEmpty()
-            ? frmvoyage->Query1->FieldByName(QStringLiteral("voyn"))->AsString()
-            : QString();
+    const QString voyn = manifestString(QStringLiteral("voyn"));
     const QString subject = QString::fromLatin1(subjects[stage]) + plant + QLatin1Char(':') +
                             Query1->FieldByName(QStringLiteral("KESTO"))->AsString() + QStringLiteral(" - ") + voyn;
     const QStringList lines = {QStringLiteral("Reason Code : ") + Query1->FieldByName(QStringLiteral("RCODE"))->AsString(),
@@ -697,11 +690,12 @@ void Tfrmairrequest1::BitBtn1Click()
 
 void Tfrmairrequest1::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-Tfrmairrequestform* OpenAirRequestForm()
+Tfrmairrequestform* OpenAirRequestForm(ManifestContext& manifest)
 {
     if (!FormRegistry::built(QStringLiteral("Tfrmairrequestform"), QStringLiteral("Air Request Form")))
         return nullptr;
-    return OpenRegistered<Tfrmairrequestform>(QStringLiteral("Tfrmairrequestform"));
+    return OpenRegistered<Tfrmairrequestform>(QStringLiteral("Tfrmairrequestform"),
+                                              [&](Tfrmairrequestform& f) { f.bindManifest(manifest); });
 }
 
 void registerAirfreightForms()

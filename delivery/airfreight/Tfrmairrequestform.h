@@ -5,6 +5,8 @@
 // approvals sign it in order and each mails the next person; it opens the
 // reason picker, the per-plant split, the project detail, the debit notes
 // and the report selection, and carries the two printed layouts.
+#include "app/delivery/noticecontext.h"
+#include "delivery/airfreight/airfreightopen.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -19,7 +21,7 @@ class QToolButton;
 class QWidget;
 class Report;
 
-class Tfrmairrequestform : public TForm {
+class Tfrmairrequestform : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmairrequestform(QWidget* parent = nullptr);
@@ -82,10 +84,6 @@ private:
 };
 
 extern FormVar<Tfrmairrequestform> frmairrequestform;
-
-// Opens the air request form with its registered attributes; nullptr when it
-// is not registered (told "not built yet") or its right is refused.
-Tfrmairrequestform* OpenAirRequestForm();
 
 // Freight Cost Difference on Factory: the confirmed and actual factory share
 // split over the plants, on the request form's row.

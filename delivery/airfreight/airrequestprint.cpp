@@ -6,8 +6,6 @@
 
 #include "delivery/airfreight/airfreight_sql.h"
 #include "delivery/airfreight/signatures.h"
-#include "delivery/kesto/Tfrmkesto.h"
-#include "delivery/voyage/Tfrmvoyage.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
@@ -149,18 +147,14 @@ void Tfrmairrequestform::buildLayout()
             auto L = [r, t](const char* base) { return r->Component<ReportLabel>(t.n(base)); };
             for (const char* b : {"pdt", "ptm", "adt", "atm"})
                 L(b)->Caption.clear();
-            QString plant;
-            if (frmkesto && frmkesto->Query1->Active() && !frmkesto->Query1->IsEmpty())
-                plant = frmkesto->Query1->FieldByName(QStringLiteral("tplant"))->AsString();
-            L("fty")->Caption = QStringLiteral("Factory :  ") + plant;
-            if (frmvoyage && frmvoyage->Query1->Active() && !frmvoyage->Query1->IsEmpty()) {
-                ClientDataSet* m = frmvoyage->Query1;
-                auto date = [m](const char* f) {
-                    Field* x = m->FieldByName(QString::fromLatin1(f));
+            L("fty")->Caption = QStringLiteral("Factory :  ") + noticeString(QStringLiteral("tplant"));
+            if (manifestField(QStringLiteral("voyn"))) {
+                auto date = [this](const char* f) {
+                    Field* x = manifestField(QString::fromLatin1(f));
                     return x->IsNull() ? QString() : FormatDateTime(QStringLiteral("yy-MM-dd"), x->AsDate());
                 };
-                auto time = [m](const char* f) {
-                    Field* x = m->FieldByName(QString::fromLatin1(f));
+                auto time = [this](const char* f) {
+                    Field* x = manifestField(QString::fromLatin1(f));
                     return x->IsNull() ? QString() : FormatTime(QStringLiteral("hh:nn"), x->Value().toTime());
                 };
                 L("pdt")->Caption = date("exfty");

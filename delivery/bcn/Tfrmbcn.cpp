@@ -1,7 +1,7 @@
 #include "delivery/bcn/Tfrmbcn.h"
 
 #include "delivery/bcn/bcn_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
+#include "delivery/bcn/bcnopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -25,18 +25,18 @@ namespace bcnform {
 void header(QWidget* form, QGridLayout* g, std::initializer_list<std::pair<const char*, const char*>> lineFields)
 {
     int c = 0;
-    auto text = [&](const char* label, const char* field, DataSource* src) {
+    auto text = [&](const char* label, const char* field, bool line) {
         g->addWidget(new QLabel(QString::fromLatin1(label), form), 0, c++);
         auto* t = new DBText(form);
         t->setObjectName(QStringLiteral("DBText%1").arg(c));
-        t->setDataSource(src);
+        ShowsNotice(t, line ? NoticePart::Line : NoticePart::Header);
         t->setDataField(QString::fromLatin1(field));
         g->addWidget(t, 0, c++);
     };
-    text("Kesto ", "KESTO", frmkesto ? frmkesto->DataSource1 : nullptr);
-    text("Ex-fty Date ", "EXFTY", frmkesto ? frmkesto->DataSource1 : nullptr);
+    text("Kesto ", "KESTO", false);
+    text("Ex-fty Date ", "EXFTY", false);
     for (auto [l, f] : lineFields)
-        text(l, f, frmkesto ? frmkesto->DataSource2 : nullptr);
+        text(l, f, true);
 }
 
 QHBoxLayout* buttons(QWidget* form)
@@ -63,8 +63,6 @@ Tfrmbcn::Tfrmbcn(QWidget* parent) : TForm(parent, FormStyle::Normal)
     v->addLayout(g);
     DBGridEh1 = new DataGrid(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    if (frmkesto)
-        DBGridEh1->setDataSource(frmkesto->DataSource2);
     const QColor shade(236, 239, 203);
     struct Col { const char* f; const char* t; bool ro; };
     for (const Col& c : {Col{"J_NO", "Project", true}, Col{"J2_JOB", "WO # ", true}, Col{"RWO", "RWO #", true},
@@ -88,23 +86,31 @@ Tfrmbcn::Tfrmbcn(QWidget* parent) : TForm(parent, FormStyle::Normal)
 
 void Tfrmbcn::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
+void Tfrmbcn::contextBound()
+{
+    DBGridEh1->setDataSource(notice() ? notice()->linesSource() : nullptr);
+}
+
 void Tfrmbcn::BitBtn1Click()
 {
-    if (frmkesto)
-        FormKit::postRow(*frmkesto->Query2);
+    if (NoticeContext* n = notice())
+        n->postLine();
 }
 
 void Tfrmbcn::openSplit()
 {
-    if (!frmkesto || !frmkesto->Query2->Active() || frmkesto->Query2->IsEmpty())
+    NoticeContext* n = notice();
+    if (!n || !n->lineField(QStringLiteral("seq")))
         return;
-    FormKit::postRow(*frmkesto->Query2);
-    const int seq = frmkesto->Query2->FieldByName(QStringLiteral("seq"))->AsInteger();
-    const int dseq = frmkesto->Query2->FieldByName(QStringLiteral("dseq"))->AsInteger();
+    n->postLine();
+    const int seq = n->lineField(QStringLiteral("seq"))->AsInteger();
+    const int dseq = n->lineField(QStringLiteral("dseq"))->AsInteger();
     ClientDataSet p;
     p.ExecuteWith(bcn_sql::sql("split"), {seq, dseq});
-    OpenRegistered<Tfrmsplitpo>(QStringLiteral("Tfrmsplitpo"), std::nullopt,
-                                [&](Tfrmsplitpo& f) { f.load(seq, dseq); });
+    OpenRegistered<Tfrmsplitpo>(QStringLiteral("Tfrmsplitpo"), std::nullopt, [&](Tfrmsplitpo& f) {
+        f.bindAs(*this);
+        f.load(seq, dseq);
+    });
 }
 
 Tfrmsplitpo::Tfrmsplitpo(QWidget* parent) : TForm(parent, FormStyle::Normal)
@@ -153,7 +159,7 @@ void Tfrmsplitpo::Query1AfterPost()
         ShowMessage(QStringLiteral("Can not save!"));
 }
 
-void OpenCustomerReferences()
+void OpenCustomerReferences(NoticeContext& notice)
 {
-    OpenRegistered<Tfrmbcn>(QStringLiteral("Tfrmbcn"), std::nullopt);
+    OpenRegistered<Tfrmbcn>(QStringLiteral("Tfrmbcn"), std::nullopt, [&](Tfrmbcn& f) { f.bindNotice(notice); });
 }

@@ -2,6 +2,7 @@
 // A notice line's customer references (BDC number, cast label, customer PO,
 // customer colour code) edited in the notice form's RWO lines, and the split
 // of the current line by customer PO and size.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -9,7 +10,7 @@ class DataGrid;
 class DataSource;
 class DBText;
 
-class Tfrmbcn : public TForm {
+class Tfrmbcn : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmbcn(QWidget* parent = nullptr);
@@ -18,9 +19,10 @@ public:
     void openSplit();      // the customer-PO column's button
 protected:
     void FormClose(CloseAction& action) override;
+    void contextBound() override;
 };
 
-class Tfrmsplitpo : public TForm {
+class Tfrmsplitpo : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmsplitpo(QWidget* parent = nullptr);
@@ -37,6 +39,3 @@ private:
 
 extern FormVar<Tfrmbcn> frmbcn;
 extern FormVar<Tfrmsplitpo> frmsplitpo;
-
-// The notice form's CWO and colour-code buttons.
-void OpenCustomerReferences();

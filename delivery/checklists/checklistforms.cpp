@@ -1,7 +1,6 @@
 #include "delivery/checklists/checklistforms.h"
 
 #include "delivery/checklists/checklists_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -224,8 +223,14 @@ void Tfrmkestomarks::bind(DataSource* notice)
 // The notice form's Save; its header save writes both texts.
 void Tfrmkestomarks::BitBtn1Click()
 {
-    if (frmkesto)
-        frmkesto->BitBtn1Click();
+    if (NoticeContext* n = notice())
+        n->saveNotice();
+}
+
+void Tfrmkestomarks::contextBound()
+{
+    if (NoticeContext* n = notice())
+        bind(n->noticeSource());
 }
 
 void Tfrmkestomarks::FormClose(CloseAction& action) { action = CloseAction::Hide; }
@@ -257,10 +262,8 @@ void OpenKestoManifestCompare(int seq)
                                     [&](Tfrmcmpkestomnf& f) { f.load(seq); });
 }
 
-void OpenKestoMarks()
+void OpenKestoMarks(ManifestContext& manifest)
 {
-    OpenRegistered<Tfrmkestomarks>(QStringLiteral("Tfrmkestomarks"), std::nullopt, [](Tfrmkestomarks& f) {
-        if (frmkesto)
-            f.bind(frmkesto->DataSource1);
-    });
+    OpenRegistered<Tfrmkestomarks>(QStringLiteral("Tfrmkestomarks"), std::nullopt,
+                                   [&](Tfrmkestomarks& f) { f.bindManifest(manifest); });
 }

@@ -2,6 +2,8 @@
 // The notice's check lists: order-book RWOs on no notice for a week, the
 // notice's and its manifests' lines missing from the order book, notice
 // against manifests per line; and the notice's two notepad texts.
+#include "app/delivery/noticecontext.h"
+#include "delivery/checklists/checklistsopen.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -57,7 +59,7 @@ protected:
     void FormClose(CloseAction& action) override;
 };
 
-class Tfrmkestomarks : public TForm {
+class Tfrmkestomarks : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkestomarks(QWidget* parent = nullptr);
@@ -69,6 +71,7 @@ public:
     void BitBtn1Click();   // Save
 protected:
     void FormClose(CloseAction& action) override;
+    void contextBound() override;
 };
 
 extern FormVar<Tfrmkesto_osrwos> frmkesto_osrwos;
@@ -76,8 +79,3 @@ extern FormVar<Tfrmmissingrwo> frmmissingrwo;
 extern FormVar<Tfrmcmpkestomnf> frmcmpkestomnf;
 extern FormVar<Tfrmkestomarks> frmkestomarks;
 
-// The notice form's hidden commands: each prepares its rows and opens its form.
-void OpenOutstandingRwos();
-void OpenMissingRwos(int seq);
-void OpenKestoManifestCompare(int seq);
-void OpenKestoMarks();

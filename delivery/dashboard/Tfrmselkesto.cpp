@@ -8,7 +8,6 @@
 #include "delivery/dashboard/daduzlayout.h"
 #include "delivery/dashboard/manifestselectionopen.h"
 #include "delivery/deadstock/Tfrmkesto_deadstock.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/manifestreport/manifestcolour.h"
 #include "platform/xlsx/xlsxbook.h"
 #include "delivery/logcost/Tfrmkestologcst.h"
@@ -22,22 +21,11 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QSpinBox>
-#include <QSignalBlocker>
 
 FormVar<Tfrmselkesto> frmselkesto;
 
 namespace {
-
-QString selNoticeCaption() { return frmkesto ? frmkesto->Caption() : QString(); }
-
-// The notice form's controls the selection reads and sets.
-template <class T>
-T* noticeCtl(const char* name)
-{
-    return frmkesto ? frmkesto->findChild<T*>(QLatin1String(name)) : nullptr;
-}
 
 QString plantOf(const QString& text) { return text == QLatin1String("QuorinSL") ? QStringLiteral("SL") : text; }
 
@@ -119,12 +107,14 @@ Tfrmselkesto::Tfrmselkesto(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmselk
 
 Tfrmselkesto::~Tfrmselkesto() { delete ui; }
 
-void OpenKestoSelection(const QString& caption)
+void OpenKestoSelection(NoticeContext& notice)
 {
     OpenOptions o;
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;
-    OpenForm(frmselkesto, o, [&caption](Tfrmselkesto& f) {
+    OpenForm(frmselkesto, o, [&notice](Tfrmselkesto& f) {
+        f.bindNotice(notice);
+        const QString caption = notice.entryCaption();
         f.setCaption(QStringLiteral("Kesto Selection"));
         if (caption.contains(QLatin1String("DADUZ")))
             f.setCaption(f.Caption() + QStringLiteral(" - DADUZ"));
@@ -136,9 +126,11 @@ void OpenKestoSelection(const QString& caption)
     });
 }
 
+QString Tfrmselkesto::noticeCaption() const { return notice() ? notice()->entryCaption() : QString(); }
+
 QString Tfrmselkesto::groupClause() const
 {
-    const QString c = selNoticeCaption();
+    const QString c = noticeCaption();
     if (c.contains(QLatin1String("DADUZ")))
         return QStringLiteral(" and cust='CT'");
     if (c.contains(QLatin1String("RERA")))
@@ -150,15 +142,14 @@ void Tfrmselkesto::FormShow()
 {
     loading_ = true;
     QString plant = QStringLiteral("SL");
-    if (auto* box = noticeCtl<QComboBox>("ComboBox1"); box && !box->currentText().isEmpty())
-        plant = box->currentText();
+    if (notice() && !notice()->plantChoice().isEmpty())
+        plant = notice()->plantChoice();
     ui->ComboBox1->setEditText(plant);
     ui->yEdit1->setValue(QDate::currentDate().year());
-    auto* wk = noticeCtl<QSpinBox>("wEdit1");
-    const int week = wk ? wk->value() : QDate::currentDate().weekNumber();
+    const int week = notice() ? notice()->weekChoice() : QDate::currentDate().weekNumber();
     ui->wEdit1->setValue(week);
     ui->wEdit2->setValue(week);
-    const QString c = selNoticeCaption();
+    const QString c = noticeCaption();
     ui->BitBtn10->setVisible(c.contains(QLatin1String("DADUZ")) || c.contains(QLatin1String("RERA")));
     loading_ = false;
     // The first list: week from only, the plant as typed.
@@ -192,25 +183,12 @@ void Tfrmselkesto::ComboBox1Change()
 void Tfrmselkesto::BitBtn1Click()
 {
     if (Query1->Active() && !Query1->IsEmpty() && !Query1->FieldByName(QStringLiteral("kesto"))->AsString().isEmpty()
-        && frmkesto) {
+        && notice()) {
         WaitCursor wait;
-        Tfrmkesto* k = frmkesto;
         const int seq = Query1->FieldByName(QStringLiteral("seq"))->AsInteger();
-        const QString plant = Query1->FieldByName(QStringLiteral("tplant"))->AsString();
-        if (auto* edit = noticeCtl<QLineEdit>("Edit1")) {
-            const QSignalBlocker b(edit);
-            edit->setText(Query1->FieldByName(QStringLiteral("kesto"))->AsString());
-        }
-        if (auto* box = noticeCtl<QComboBox>("ComboBox1")) {
-            const QSignalBlocker b(box);
-            box->setEditText(plant);
-        }
         ROQuery1->ExecuteWith(dashboard_sql::sql("updRwoSqty"), {seq});
-        k->Query1->OpenWith(dashboard_sql::sql("header"), {seq});
-        k->opentable(seq);
-        if (!k->Query4->Active() || k->Query4->IsEmpty()
-            || k->Query4->FieldByName(QStringLiteral("fty"))->AsString() == plant)
-            k->ComboBox1Change();
+        notice()->showNotice(seq, Query1->FieldByName(QStringLiteral("kesto"))->AsString(),
+                             Query1->FieldByName(QStringLiteral("tplant"))->AsString());
     }
     Close();
 }
@@ -266,7 +244,7 @@ void Tfrmselkesto::dashboard(const QList<int>& seqs, bool summarized)
     const QString plant = ui->ComboBox1->currentText();
     label("fty001")->Caption = plant;
     label("week01")->Caption = QString::number(week);
-    const QString c = selNoticeCaption();
+    const QString c = noticeCaption();
     if (summarized) {
         label("title001")->Caption = c.contains(QLatin1String("DADUZ")) ? QStringLiteral("Kesto Summarized Dashboard - CWO - DADUZ ")
                                      : c.contains(QLatin1String("RERA")) ? QStringLiteral("Kesto Summarized Dashboard - CWO - RERA ")
@@ -341,7 +319,7 @@ void Tfrmselkesto::BitBtn9Click()
 {
     WaitCursor wait;
     const QDateTime tm = fillDetail();
-    const QString c = selNoticeCaption();
+    const QString c = noticeCaption();
     const bool daduz = c.contains(QLatin1String("DADUZ"));
     Query5->OpenWith(dashboard_sql::sql("detailRows")
                          .arg(daduz ? QStringLiteral("and j_no like 'CRTE%' ") : QStringLiteral("and j_no not like 'CRTE%' ")),
@@ -368,7 +346,7 @@ void Tfrmselkesto::BitBtn8Click()
 {
     WaitCursor wait;
     const QDateTime tm = fillDetail();
-    const QString c = selNoticeCaption();
+    const QString c = noticeCaption();
     const QString prefix = c.contains(QLatin1String("DADUZ")) ? QStringLiteral("and j_no like 'CRTE%' ")
                            : c.contains(QLatin1String("RERA")) ? QStringLiteral("and j_no like 'RERA%' ")
                                                                : QStringLiteral("and j_no not like 'CRTE%' and j_no not like 'RERA%' ");

@@ -3,6 +3,8 @@
 // form's customer group. OK loads the chosen notice into the notice form; the
 // two dashboard buttons fill a run of tbl_kesto_wksum and print the weekly
 // dashboard; "Logistics Cost" and "Dead Stock" open their forms on the notice.
+#include "app/delivery/noticecontext.h"
+#include "delivery/dashboard/kestoselectionopen.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -13,7 +15,7 @@ class ClientDataSet;
 class DataSource;
 class Report;
 
-class Tfrmselkesto : public TForm {
+class Tfrmselkesto : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmselkesto(QWidget* parent = nullptr);
@@ -57,6 +59,8 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
+    // The caption of the notice form's entry ("" without one).
+    QString noticeCaption() const;
     // The notice form's customer group: " and cust..." clause.
     QString groupClause() const;
     // Fills the run for the notices and prints the dashboard.
@@ -68,7 +72,3 @@ private:
 };
 
 extern FormVar<Tfrmselkesto> frmselkesto;
-
-// The notice form's lookup button: the selection in the notice form's mode,
-// its logistics-cost and dead-stock buttons shown by the user's right.
-void OpenKestoSelection(const QString& noticeCaption);

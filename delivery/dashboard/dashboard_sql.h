@@ -35,7 +35,6 @@ inline constexpr SqlText texts[] = {
      SqlText::Db::Scheduling, "and f_month(exfty)=1 "},
     {"noticeRows", "select * from tbl_kesto_wksum where tmc=:x1 order by wk,cust,tplant,seq1,memo1,exfty"},
     {"updRwoSqty", "execute procedure sp_kesto_updrwosqty(:x1)"},
-    {"header", "select * from tbl_kesto_m where seq=:x1"},
     {"logisticsPack", "select * from tbl_kesto_pack where seq=:x1"},
     {"deadStockAmt", "update tbl_kesto_writeoff set amt=writeoff*upx where seq=:x1 and writeoff>0"},
     {"deadStockUser", "select * from tbluser where usr=:x1"},

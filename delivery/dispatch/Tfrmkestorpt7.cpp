@@ -2,7 +2,6 @@
 
 #include "delivery/dashboard/kestograde.h"
 #include "delivery/hub/Tfrmkestoprint.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sitesettings.h"
 #include "platform/report/report.h"
@@ -248,8 +247,8 @@ void Tfrmkestorpt7::ppGroupHeaderBand4BeforePrint()
     const QString kesto = r->Component<ReportLabel>(QStringLiteral("kesto001"))->Caption;
     r->Component<ReportLabel>(QStringLiteral("kesto002"))->Caption = QStringLiteral("Kesto  ") + kesto;
     QDate exfty;
-    if (frmkesto && frmkesto->Query1->Active() && !frmkesto->Query1->IsEmpty())
-        exfty = frmkesto->Query1->FieldByName(QStringLiteral("exfty"))->AsDate();
+    if (const Field* f = noticeField(QStringLiteral("exfty")))
+        exfty = f->AsDate();
     const QString submission = stage == 2 && exfty.isValid() ? exfty.addDays(-3).toString(QStringLiteral("yyyy-MM-dd")) : QString();
     r->Component<ReportLabel>(QStringLiteral("subdt001"))->Caption = QStringLiteral("Submission Date: ") + submission;
     // The vendor contact block: the second contact set for "TM" notices.

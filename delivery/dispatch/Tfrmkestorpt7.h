@@ -3,6 +3,7 @@
 // summary of its manifests with grades, then for each grouping text a page
 // "Dispatch Plan" (preliminary or final) with each manifest's shipping data,
 // booking information and PO lines, closed by the manifest's totals.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -12,7 +13,7 @@ class DataPipeline;
 class DataSource;
 class Report;
 
-class Tfrmkestorpt7 : public TForm {
+class Tfrmkestorpt7 : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkestorpt7(QWidget* parent = nullptr);

@@ -4,7 +4,6 @@
 #include "delivery/hub/hub_sql.h"
 #include "delivery/hub/reportforms.h"
 #include "delivery/hub/siblings.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "platform/ui/formkit.h"
@@ -85,11 +84,8 @@ void Tfrmkestoprint::FormClose(CloseAction& action)
     forgetReportForms();
 }
 
-void OpenKestoReports(Tfrmkesto& notice)
+void OpenKestoReports(NoticeContext& notice)
 {
-    if (!notice.Query1->Active())
-        return;
-    notice.Query1->CheckBrowseMode();
     OpenOptions o;
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;
@@ -99,10 +95,11 @@ void OpenKestoReports(Tfrmkesto& notice)
         frmkestoprint->fillManifests();
 }
 
-void Tfrmkestoprint::setUpFor(Tfrmkesto& notice)
+void Tfrmkestoprint::setUpFor(NoticeContext& notice)
 {
-    const QString status = notice.Query1->FieldByName(QStringLiteral("status"))->AsString();
-    const QString kesto = notice.Query1->FieldByName(QStringLiteral("kesto"))->AsString();
+    bindNotice(notice);
+    const QString status = noticeString(QStringLiteral("status"));
+    const QString kesto = noticeString(QStringLiteral("kesto"));
     QCheckBox* wo[] = {ui->xh01, ui->xh02, ui->xh03, ui->xh08, ui->xh04, ui->xh05, ui->xh06, ui->xh07};
     QCheckBox* rwo[] = {ui->xh11, ui->xh12, ui->xh13, ui->xh18, ui->xh14, ui->xh15, ui->xh16, ui->xh17};
     for (int i = 0; i < 8; ++i)
@@ -138,9 +135,10 @@ void Tfrmkestoprint::FormShow() { fillManifests(); }
 void Tfrmkestoprint::fillManifests()
 {
     ui->ComboBox1->clear();
-    if (!frmkesto || !frmkesto->Query1->Active())
+    NoticeContext* n = notice();
+    if (!n || !n->noticeLoaded())
         return;
-    Query2->OpenWith(hub_sql::sql("manifests"), {frmkesto->noticeSeq()});
+    Query2->OpenWith(hub_sql::sql("manifests"), {n->currentNotice().seq});
     for (Query2->First(); !Query2->Eof(); Query2->Next()) {
         ui->ComboBox1->addItem(Query2->FieldByName(QStringLiteral("seq1"))->AsString());
         QApplication::processEvents();
@@ -155,7 +153,7 @@ void Tfrmkestoprint::fillManifests()
 
 void Tfrmkestoprint::BitBtn1Click()
 {
-    const NoticeRow n = currentNotice();
+    const NoticeRow n = currentNotice(notice());
     auto on = [](const QCheckBox* c) { return c->isChecked(); };
     std::vector<Step> steps;
     const QString mnf = ui->ComboBox1->currentText();
@@ -257,7 +255,7 @@ void Tfrmkestoprint::BitBtn10Click()
 {
     if (ui->xh01->isChecked() || ui->xh02->isChecked() || ui->xh11->isChecked() || ui->xh12->isChecked())
         return;
-    const NoticeRow n = currentNotice();
+    const NoticeRow n = currentNotice(notice());
     if (!reportFormBuilt(QString::fromLatin1(kTransitFlow)))
         return;
     const int seq1 = manifestNumber(ui->ComboBox1->currentText());
@@ -271,7 +269,7 @@ void Tfrmkestoprint::BitBtn2Click()
 {
     if (!ui->chk3->isEnabled())
         return;
-    const NoticeRow n = currentNotice();
+    const NoticeRow n = currentNotice(notice());
     WaitCursor wait;
     ROQuery1->ExecuteWith(hub_sql::sql("packTotals"), {n.seq});
     if (ui->BitBtn2->text() != QLatin1String("Dispatch Plan")) {
@@ -285,7 +283,7 @@ void Tfrmkestoprint::BitBtn2Click()
 
 void Tfrmkestoprint::BitBtn4Click()
 {
-    const NoticeRow n = currentNotice();
+    const NoticeRow n = currentNotice(notice());
     ROQuery1->ExecuteWith(hub_sql::sql("packTotals"), {n.seq});
     if (ui->BitBtn2->text() == QLatin1String("Dispatch Plan")) {
         stamp_ = QDateTime::currentDateTime();
@@ -299,7 +297,7 @@ void Tfrmkestoprint::BitBtn4Click()
 
 void Tfrmkestoprint::BitBtn7Click()
 {
-    const NoticeRow n = currentNotice();
+    const NoticeRow n = currentNotice(notice());
     {
         WaitCursor wait;
         ROQuery1->ExecuteWith(hub_sql::sql("shpChart"), {n.exfty.year(), n.wk});
@@ -309,7 +307,7 @@ void Tfrmkestoprint::BitBtn7Click()
 
 void Tfrmkestoprint::BitBtn8Click()
 {
-    const NoticeRow n = currentNotice();
+    const NoticeRow n = currentNotice(notice());
     {
         WaitCursor wait;
         Query2->OpenWith(hub_sql::sql("projects"), {n.seq});
@@ -326,7 +324,7 @@ void Tfrmkestoprint::BitBtn8Click()
 
 void Tfrmkestoprint::BitBtn6Click()
 {
-    const NoticeRow n = currentNotice();
+    const NoticeRow n = currentNotice(notice());
     printInspectionBooking(n);
 }
 
@@ -335,7 +333,7 @@ void Tfrmkestoprint::BitBtn6Click()
 
 void Tfrmkestoprint::BitBtn9Click()
 {
-    const NoticeRow n = currentNotice();
+    const NoticeRow n = currentNotice(notice());
     WaitCursor wait;
     stamp_ = QDateTime::currentDateTime();
     Query1->ExecuteWith(hub_sql::sql("logInfo"), {n.seq, stamp_});

@@ -3,6 +3,8 @@
 // the work tables of each report under one run stamp, sets the datasets and
 // labels of the report forms (its own and other families' by class name) and
 // prints them; the logistic information is its own report (ppReport1).
+#include "app/delivery/noticecontext.h"
+#include "delivery/hub/hubopen.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -13,9 +15,8 @@ class ClientDataSet;
 class DataPipeline;
 class DataSource;
 class Report;
-class Tfrmkesto;
 
-class Tfrmkestoprint : public TForm {
+class Tfrmkestoprint : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkestoprint(QWidget* parent = nullptr);
@@ -33,7 +34,7 @@ public:
 
     // The opening for the notice the notice form shows: stage boxes by its
     // status, buttons by the customer code in its number.
-    void setUpFor(Tfrmkesto& notice);
+    void setUpFor(NoticeContext& notice);
 
     void BitBtn1Click();    // Preview
     void BitBtn2Click();    // Turnkey Vendor Booking / Dispatch Plan
@@ -60,6 +61,3 @@ private:
 };
 
 extern FormVar<Tfrmkestoprint> frmkestoprint;
-
-// The notice form's "Preview": opens the hub set up for the notice it shows.
-void OpenKestoReports(Tfrmkesto& notice);

@@ -1,7 +1,7 @@
 #include "delivery/hub/reportforms.h"
 
 #include "delivery/hub/hub_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
+#include "app/delivery/noticecontext.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sitesettings.h"
 #include "platform/report/report.h"
@@ -42,7 +42,7 @@ QList<QPointer<TForm>>& opened()
 }
 
 // The report-only form of that class: made without an owner on first use, never shown.
-TForm& reportForm(const QString& id)
+TForm& reportForm(const QString& id, const NoticeRow& n)
 {
     OpenOptions o;
     o.owner = FormOwner::None;
@@ -52,6 +52,8 @@ TForm& reportForm(const QString& id)
         throw ClientDataSet::Abort{};
     if (!opened().contains(f))
         opened().append(f);
+    if (n.context)
+        BindToNotice(*f, *n.context);
     return *f;
 }
 
@@ -114,22 +116,22 @@ void exec(const SqlText& t, const QVariantList& values)
 
 } // namespace
 
-NoticeRow currentNotice()
+NoticeRow currentNotice(NoticeContext* notice)
 {
-    if (!frmkesto || !frmkesto->Query1->Active() || frmkesto->Query1->IsEmpty())
+    if (!notice || !notice->noticeField(QStringLiteral("seq")))
         throw ClientDataSet::Abort{};
-    ClientDataSet* q = frmkesto->Query1;
+    auto f = [notice](const char* name) { return notice->noticeField(QString::fromLatin1(name)); };
     NoticeRow n;
-    n.seq = q->FieldByName(QStringLiteral("seq"))->AsInteger();
-    n.kesto = hubFieldText(q, "kesto");
-    n.plant = hubFieldText(q, "tplant");
-    n.status = hubFieldText(q, "status");
-    n.exfty = q->FieldByName(QStringLiteral("exfty"))->AsDate();
-    n.actdt = q->FieldByName(QStringLiteral("actdt"))->AsDate();
-    n.acttm = q->FieldByName(QStringLiteral("acttm"))->AsDateTime().time();
-    n.wk = q->FieldByName(QStringLiteral("wk"))->AsInteger();
-    if (auto* box = frmkesto->findChild<QComboBox*>(QStringLiteral("ComboBox1")))
-        n.plantBox = box->currentText();
+    n.seq = f("seq")->AsInteger();
+    n.kesto = f("kesto")->AsString();
+    n.plant = f("tplant")->AsString();
+    n.status = f("status")->AsString();
+    n.exfty = f("exfty")->AsDate();
+    n.actdt = f("actdt")->AsDate();
+    n.acttm = f("acttm")->AsDateTime().time();
+    n.wk = f("wk")->AsInteger();
+    n.plantBox = notice->plantChoice();
+    n.context = notice;
     return n;
 }
 
@@ -149,7 +151,7 @@ void printPlanByWo(const NoticeRow& n, const QDateTime& tm, bool apply)
 {
     exec(hub_sql::sql("summaryTmp"), {tm, n.seq});
     exec(hub_sql::sql("wsummary"), {tm, n.seq});
-    TForm& f = reportForm(QString::fromLatin1(kPlanByWo));
+    TForm& f = reportForm(QString::fromLatin1(kPlanByWo), n);
     dataSet(f, "Query4")->OpenWith(hub_sql::sql("woSums"), {n.seq, tm});
     // Its parameters are x0 (the stamp) and x1 (the notice).
     ClientDataSet* q1 = dataSet(f, "Query1");
@@ -172,7 +174,7 @@ void printPlanByRwo(const NoticeRow& n, const QDateTime& tm, bool apply)
 {
     exec(hub_sql::sql("generateTmp"), {n.seq});
     exec(hub_sql::sql("rsummary"), {tm, n.seq});
-    TForm& f = reportForm(QString::fromLatin1(kPlanByRwo));
+    TForm& f = reportForm(QString::fromLatin1(kPlanByRwo), n);
     dataSet(f, "Query4")->OpenWith(hub_sql::sql("rwoSums"), {n.seq, tm});
     ClientDataSet* q1 = dataSet(f, "Query1");
     q1->OpenWith(hub_sql::sql("rwoRows"), {n.seq});
@@ -189,7 +191,7 @@ void printManifestByWo(const NoticeRow& n, const QDateTime& tm, const QString& m
     const int seq1 = manifestNumber(manifest);
     const QString suffix = manifestSuffix(n.seq, seq1);
     exec(hub_sql::sql("voyageTmp"), {tm, n.seq, seq1});
-    TForm& f = reportForm(QString::fromLatin1(kManifestByWo));
+    TForm& f = reportForm(QString::fromLatin1(kManifestByWo), n);
     ClientDataSet* q5 = dataSet(f, "Query5");
     q5->OpenWith(hub_sql::sql("voyageTmpRows"), {tm});
     if (noRows(q5))
@@ -214,7 +216,7 @@ void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& 
     exec(hub_sql::sql("updVoyage"), {n.seq});
     exec(hub_sql::sql("rsummary2"), {tm, n.seq, seq1});
     exec(hub_sql::sql("updPack"), {n.seq, seq1});
-    TForm& f = reportForm(QString::fromLatin1(kManifestByRwo));
+    TForm& f = reportForm(QString::fromLatin1(kManifestByRwo), n);
     dataSet(f, "Query4")->OpenWith(hub_sql::sql("actedSums"), {n.seq, tm, seq1});
     dataSet(f, "Query5")->OpenWith(hub_sql::sql("actedPack"), {n.seq, seq1});
     ClientDataSet* q1 = dataSet(f, "Query1");
@@ -240,7 +242,7 @@ void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& 
 void printTransitFlow(const NoticeRow& n, const QDateTime& tm, int seq1)
 {
     exec(hub_sql::sql("transitFlow"), {n.seq, seq1, tm});
-    TForm& f = reportForm(QString::fromLatin1(kTransitFlow));
+    TForm& f = reportForm(QString::fromLatin1(kTransitFlow), n);
     dataSet(f, "Query4")->OpenWith(hub_sql::sql("transitSums"), {tm});
     dataSet(f, "Query5")->OpenWith(hub_sql::sql("transitQns"), {tm});
     ClientDataSet* q1 = dataSet(f, "Query1");
@@ -253,7 +255,7 @@ void printVendorBooking(const NoticeRow& n)
 {
     if (!reportFormBuilt(QString::fromLatin1(kVendorBooking)))
         return;
-    TForm& f = reportForm(QString::fromLatin1(kVendorBooking));
+    TForm& f = reportForm(QString::fromLatin1(kVendorBooking), n);
     ClientDataSet* q5 = dataSet(f, "Query5");
     q5->OpenWith(hub_sql::sql("vendorRows"), {n.seq});
     if (q5->IsEmpty())
@@ -281,7 +283,7 @@ void printDispatchPlan(const NoticeRow& n, const QDateTime& tm)
         const QDate v = d.FieldByName(QLatin1String(f))->AsDate();
         return v.isValid() ? v.toString(QStringLiteral("yyyy-MM-dd")) : QString();
     };
-    TForm& f = reportForm(QString::fromLatin1(kDispatchPlan));
+    TForm& f = reportForm(QString::fromLatin1(kDispatchPlan), n);
     dataSet(f, "Query1")->OpenWith(hub_sql::sql("dispatchRows"), {n.seq, tm});
     dataSet(f, "Query5")->OpenWith(hub_sql::sql("dispatchLines"), {n.seq});
     setLabel(f, "kesto001", n.kesto);
@@ -300,7 +302,7 @@ void printPreliminaryDispatchPlan(const NoticeRow& n)
     if (!reportFormBuilt(QString::fromLatin1(kDispatchPlan)))
         return;
     exec(hub_sql::sql("packTotals"), {n.seq});
-    TForm& f = reportForm(QString::fromLatin1(kDispatchPlan));
+    TForm& f = reportForm(QString::fromLatin1(kDispatchPlan), n);
     dataSet(f, "Query5")->OpenWith(hub_sql::sql("packLines"), {n.seq});
     setLabel(f, "kesto001", n.kesto);
     setLabel(f, "exfty001", n.exfty.isValid() ? n.exfty.toString(QStringLiteral("yyyy-MM-dd")) : QString());
@@ -340,6 +342,8 @@ void printInspectionBooking(const NoticeRow& n)
         o.owner = FormOwner::None;
         o.show = ShowAs::Show;
         FormRegistry::open(id, o, [&](TForm& f) {
+            if (n.context)
+                BindToNotice(f, *n.context);
             if (id == QLatin1String("Tfrmlard_ibooking"))
                 if (auto* pages = f.findChild<QTabWidget*>(QStringLiteral("PageControl1")))
                     pages->setCurrentIndex(0);

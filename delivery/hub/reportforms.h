@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTime>
 
+class NoticeContext;
+
 namespace kestoreports {
 
 inline constexpr const char* kPlanByWo = "Tfrmkestorpt10";
@@ -25,9 +27,11 @@ struct NoticeRow {
     QDate exfty, actdt;
     QTime acttm;
     int wk = 0;
+    // The notice form it was read from; the report forms are handed it.
+    NoticeContext* context = nullptr;
 };
 // Ends the action silently when no notice is open.
-NoticeRow currentNotice();
+NoticeRow currentNotice(NoticeContext* notice);
 
 // True when the form is registered; otherwise the user is told it is not built yet.
 bool reportFormBuilt(const QString& id);

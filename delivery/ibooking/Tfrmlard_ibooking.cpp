@@ -1,7 +1,6 @@
 #include "delivery/ibooking/Tfrmlard_ibooking.h"
 
 #include "delivery/ibooking/ibooking_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
@@ -131,7 +130,7 @@ Tfrmlard_ibooking::Tfrmlard_ibooking(QWidget* parent) : BookingForm(layout(), la
 void Tfrmlard_ibooking::PageControl1Change()
 {
     FormKit::postRow(*Query1);
-    const int seq = frmkesto ? frmkesto->noticeSeq() : noticeSeq();
+    const int seq = NoticeBound::notice() ? boundNoticeSeq() : noticeSeq();
     const bool air = PageControl1->currentIndex() == 0;
     Query1->OpenWith(air ? ibooking_sql::sql("lardAir") : ibooking_sql::sql("lardBoat"), {seq});
     schk1->setChecked(air);

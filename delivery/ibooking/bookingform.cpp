@@ -1,7 +1,6 @@
 #include "delivery/ibooking/bookingform.h"
 
 #include "delivery/ibooking/ibooking_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/data/sitesettings.h"
@@ -60,7 +59,6 @@ BookingForm::BookingForm(const BookingLayout& layout, const WriteDescription& wr
 
     body = new QVBoxLayout(this);
     headerRow = new QHBoxLayout;
-    DataSource* header = frmkesto ? frmkesto->DataSource1 : nullptr;
     const struct { const char* caption; const char* name; const char* field; } texts[] = {
         {"Factory", "DBText1", "tplant"}, {"Kesto", "DBText2", "kesto"},
         {"Ex-fty", "DBText3", "exfty"},   {"Week", "DBText4", "wk"},
@@ -70,7 +68,7 @@ BookingForm::BookingForm(const BookingLayout& layout, const WriteDescription& wr
         auto* d = new DBText(this);
         d->setObjectName(QString::fromLatin1(t.name));
         d->setDataField(QString::fromLatin1(t.field));
-        d->setDataSource(header);
+        ShowsNotice(d);
         d->setMinimumWidth(80);
         headerRow->addWidget(d);
     }

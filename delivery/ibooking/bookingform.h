@@ -3,6 +3,7 @@
 // header, the grid on the notice's booking rows, the bound save of a posted
 // row, the printed booking form and the customer's sheet built in code.
 // Each customer's form gives its layout and adds its own header controls.
+#include "app/delivery/noticecontext.h"
 #include "platform/data/sqltext.h"
 #include "platform/data/writedescription.h"
 #include "platform/ui/forms.h"
@@ -82,7 +83,7 @@ struct BookingLayout {
     const char* totalCaption;   // before the total of qty below the rows ("" none)
 };
 
-class BookingForm : public TForm {
+class BookingForm : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     BookingForm(const BookingLayout& layout, const WriteDescription& write, QWidget* parent = nullptr);

@@ -1,8 +1,6 @@
 #include "delivery/ibooking13/Tfrmibooking.h"
 
 #include "delivery/cartons/cartons_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
-#include "delivery/voyage/Tfrmvoyage.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/report/bandcolumns.h"
@@ -56,15 +54,13 @@ Tfrmibooking::Tfrmibooking(QWidget* parent) : TForm(parent, FormStyle::Normal)
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
     auto* v = new QVBoxLayout(this);
     auto* head = new QHBoxLayout;
-    const std::tuple<const char*, const char*, const char*, DataSource*> texts[] = {
-        {"Kesto", "DBText1", "KESTO", frmkesto ? frmkesto->DataSource1 : nullptr},
-        {"Manifest ", "DBText2", "VOYN", frmvoyage ? frmvoyage->DataSource1 : nullptr}};
-    for (auto [label, name, field, src] : texts) {
+    const std::tuple<const char*, const char*, const char*, NoticePart> texts[] = {
+        {"Kesto", "DBText1", "KESTO", NoticePart::Header}, {"Manifest ", "DBText2", "VOYN", NoticePart::Manifest}};
+    for (auto [label, name, field, part] : texts) {
         head->addWidget(new QLabel(QString::fromLatin1(label), this));
-        auto* t = new DBText(this);
+        auto* t = ShowsNotice(new DBText(this), part);
         t->setObjectName(QString::fromLatin1(name));
         t->setDataField(QString::fromLatin1(field));
-        t->setDataSource(src);
         head->addWidget(t);
     }
     head->addStretch();

@@ -1,6 +1,7 @@
 #pragma once
 // Inspection booking of a manifest (QC dates and results per packing line)
 // and its print for all manifests of a notice.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -9,7 +10,7 @@ class DataPipeline;
 class DataSource;
 class Report;
 
-class Tfrmibooking : public TForm {
+class Tfrmibooking : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmibooking(QWidget* parent = nullptr);

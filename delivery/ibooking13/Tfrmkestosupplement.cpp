@@ -2,8 +2,6 @@
 
 #include "delivery/cartons/Tfrmcartonmeasurement.h"
 #include "delivery/cartons/cartons_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
-#include "delivery/voyage/Tfrmvoyage.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/report/bandcolumns.h"
@@ -83,27 +81,22 @@ const SupCol kCols[] = {
     {"DEST", "Destination", true, false, false, nullptr},
 };
 
-DataSource* manifestSource() { return frmvoyage ? frmvoyage->DataSource1 : nullptr; }
-
 template <class W>
 W* bound(QWidget* form, QGridLayout* g, const char* label, const char* name, const char* field, int r, int c,
-         DataSource* src)
+         NoticePart part = NoticePart::Manifest)
 {
     g->addWidget(new QLabel(QString::fromLatin1(label), form), r, c);
-    auto* w = new W(form);
+    auto* w = ShowsNotice(new W(form), part);
     w->setObjectName(QString::fromLatin1(name));
-    w->setDataSource(src);
     w->setDataField(QString::fromLatin1(field));
     g->addWidget(w, r, c + 1);
     return w;
 }
 
-QString headerText(const char* field, const QString& format = QString())
+QString headerText(const NoticeBound& form, const char* field, const QString& format = QString())
 {
-    if (!frmvoyage || !frmvoyage->Query1->Active() || frmvoyage->Query1->IsEmpty())
-        return QString();
-    Field* f = frmvoyage->Query1->FieldByName(QString::fromLatin1(field));
-    if (f->IsNull())
+    Field* f = form.manifestField(QString::fromLatin1(field));
+    if (!f || f->IsNull())
         return QString();
     if (format.isEmpty())
         return f->AsString();
@@ -131,22 +124,21 @@ Tfrmkestosupplement::Tfrmkestosupplement(QWidget* parent) : TForm(parent, FormSt
 
     auto* v = new QVBoxLayout(this);
     auto* g = new QGridLayout;
-    DataSource* m = manifestSource();
-    bound<DBText>(this, g, "Kesto", "DBText1", "KESTO", 0, 0, frmkesto ? frmkesto->DataSource1 : nullptr);
-    bound<DBText>(this, g, "Manifest ", "DBText2", "VOYN", 0, 2, m);
-    auto* truck = bound<DBComboBox>(this, g, "Truck or Container", "DBComboBox1", "TRUCK", 0, 4, m);
+    bound<DBText>(this, g, "Kesto", "DBText1", "KESTO", 0, 0, NoticePart::Header);
+    bound<DBText>(this, g, "Manifest ", "DBText2", "VOYN", 0, 2);
+    auto* truck = bound<DBComboBox>(this, g, "Truck or Container", "DBComboBox1", "TRUCK", 0, 4);
     truck->setEditable(true);
     truck->addItems({"Truck", "Container"});
-    bound<DBDateEdit>(this, g, "Forward Closing Date ", "DBDTEdit1", "INDT", 1, 0, m);
-    bound<DBEdit>(this, g, "Time ", "DBTimeEdit1", "INTM", 1, 2, m);
-    bound<DBDateEdit>(this, g, "Transit Date ", "DBDateTimeEditEh1", "ONDT", 1, 4, m);
-    auto* cat = bound<DBComboBox>(this, g, "Category ", "DBComboBox2", "ONDTCAT", 1, 6, m);
+    bound<DBDateEdit>(this, g, "Forward Closing Date ", "DBDTEdit1", "INDT", 1, 0);
+    bound<DBEdit>(this, g, "Time ", "DBTimeEdit1", "INTM", 1, 2);
+    bound<DBDateEdit>(this, g, "Transit Date ", "DBDateTimeEditEh1", "ONDT", 1, 4);
+    auto* cat = bound<DBComboBox>(this, g, "Category ", "DBComboBox2", "ONDTCAT", 1, 6);
     cat->setEditable(true);
     cat->addItems({"On board date", "Cargo receiving date", "Departure date"});
-    bound<DBEdit>(this, g, "Vessel / Airflight ", "DBEdit1", "VESS", 2, 0, m);
-    bound<DBEdit>(this, g, "Port of Loading ", "DBEdit2", "LPORT", 2, 2, m);
-    bound<DBEdit>(this, g, "Destination ", "DBEdit3", "DEST", 2, 4, m);
-    bound<DBMemo>(this, g, "Notepad ", "DBMemo1", "RAIR", 3, 0, m)->setMaximumHeight(44);
+    bound<DBEdit>(this, g, "Vessel / Airflight ", "DBEdit1", "VESS", 2, 0);
+    bound<DBEdit>(this, g, "Port of Loading ", "DBEdit2", "LPORT", 2, 2);
+    bound<DBEdit>(this, g, "Destination ", "DBEdit3", "DEST", 2, 4);
+    bound<DBMemo>(this, g, "Notepad ", "DBMemo1", "RAIR", 3, 0)->setMaximumHeight(44);
     v->addLayout(g);
 
     DBGridEh1 = new DataGrid(this);
@@ -225,8 +217,8 @@ void Tfrmkestosupplement::Query1AfterPost()
 void Tfrmkestosupplement::BitBtn1Click()
 {
     FormKit::postRow(*Query1);
-    if (frmvoyage)
-        FormKit::postRow(*frmvoyage->Query1);
+    if (ManifestContext* m = manifest())
+        m->postManifest();
 }
 
 void Tfrmkestosupplement::cartonsClick()
@@ -373,19 +365,19 @@ void Tfrmkestosupplement::BitBtn2Click()
     for (const char* n : {"truck001", "idate001", "itime001", "odate001", "vessel001", "port001", "dest001", "note001"})
         set(n, QString());
     QString cust;
-    if (frmkesto && frmkesto->Query1->Active() && !frmkesto->Query1->IsEmpty()) {
-        set("kesto001", frmkesto->Query1->FieldByName(QStringLiteral("kesto"))->AsString());
-        cust = frmkesto->Query1->FieldByName(QStringLiteral("cust"))->AsString();
+    if (const Field* k = noticeField(QStringLiteral("kesto"))) {
+        set("kesto001", k->AsString());
+        cust = noticeField(QStringLiteral("cust"))->AsString();
     }
-    set("manifest001", headerText("voyn"));
-    set("truck001", headerText("truck"));
-    set("idate001", headerText("indt", QStringLiteral("yyyy/MM/dd")));
-    set("itime001", headerText("intm", QStringLiteral("hh:mm")));
-    set("odate001", headerText("ondt", QStringLiteral("yyyy/MM/dd")));
-    set("vessel001", headerText("vess"));
-    set("port001", headerText("lport"));
-    set("dest001", headerText("dest"));
-    set("note001", headerText("rair"));
+    set("manifest001", headerText(*this, "voyn"));
+    set("truck001", headerText(*this, "truck"));
+    set("idate001", headerText(*this, "indt", QStringLiteral("yyyy/MM/dd")));
+    set("itime001", headerText(*this, "intm", QStringLiteral("hh:mm")));
+    set("odate001", headerText(*this, "ondt", QStringLiteral("yyyy/MM/dd")));
+    set("vessel001", headerText(*this, "vess"));
+    set("port001", headerText(*this, "lport"));
+    set("dest001", headerText(*this, "dest"));
+    set("note001", headerText(*this, "rair"));
     ClientDataSet q;
     q.OpenWith(cartons_sql::sql("unit"), {cust});
     const bool cm = !q.IsEmpty() && !q.Fields(0)->IsNull() && q.Fields(0)->AsFloat() > 0;

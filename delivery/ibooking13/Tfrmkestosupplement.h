@@ -2,6 +2,7 @@
 // Vendor booking of a manifest: per packing line the cartons, weight, CBM,
 // packing method and logistics costs, and the manifest's transport data;
 // printed with the carton lines of each packing line.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -11,7 +12,7 @@ class DataSource;
 class Report;
 class ReportLabel;
 
-class Tfrmkestosupplement : public TForm {
+class Tfrmkestosupplement : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkestosupplement(QWidget* parent = nullptr);

@@ -4,13 +4,13 @@
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"
-#include "delivery/bcn/Tfrmbcn.h"
-#include "delivery/checklists/checklistforms.h"
-#include "delivery/dashboard/Tfrmselkesto.h"
-#include "delivery/hub/Tfrmkestoprint.h"
+#include "delivery/bcn/bcnopen.h"
+#include "delivery/checklists/checklistsopen.h"
+#include "delivery/dashboard/kestoselectionopen.h"
+#include "delivery/hub/hubopen.h"
 #include "delivery/kesto/kesto_sql.h"
 #include "delivery/kesto/kestotools.h"
-#include "delivery/notepad/Tfrmkesto_notepad.h"
+#include "delivery/notepad/notepadopen.h"
 #include "delivery/voyage/voyageopen.h"
 #include "delivery/writeoff/writeoffopen.h"
 #include "platform/data/clientdataset.h"
@@ -168,7 +168,7 @@ void Tfrmkesto::layoutGrids()
         col.setEditButton(true);
         col.OnEditButtonClick = [this](GridColumn&, bool& handled) {
             handled = true;
-            guarded(this, [] { OpenCustomerReferences(); });
+            guarded(this, [this] { OpenCustomerReferences(*this); });
         };
     }
 
@@ -438,10 +438,10 @@ void Tfrmkesto::BitBtn16Click()
 
 void Tfrmkesto::SpeedButton5Click()
 {
-    OpenKestoSelection(Caption());
+    OpenKestoSelection(*this);
 }
 
-void Tfrmkesto::BitBtn7Click() { OpenKestoNotepad(); }
+void Tfrmkesto::BitBtn7Click() { OpenKestoNotepad(*this); }
 
 void Tfrmkesto::OutstandingRWOs1Click() { OpenOutstandingRwos(); }
 
@@ -464,6 +464,9 @@ void Tfrmkesto::BitBtn9Click()
 
 void Tfrmkesto::BitBtn6Click()
 {
+    if (!Query1->Active())
+        return;
+    Query1->CheckBrowseMode();
     OpenKestoReports(*this);
 }
 
@@ -845,19 +848,19 @@ void Tfrmkesto::BitBtn4Click()
     if (noticeSeq() == 0)
         return;
     RefreshNetWeights();
-    manifest::openFor(ManifestOpening::Instruction);
+    manifest::openFor(ManifestOpening::Instruction, *this);
 }
 
 void Tfrmkesto::BitBtn13Click()
 {
-    manifest::openFor(ManifestOpening::Confirmation);
+    manifest::openFor(ManifestOpening::Confirmation, *this);
 }
 
 void Tfrmkesto::openWriteOff(const QString& mode)
 {
     ClientDataSet p;
     p.ExecuteWith(kesto_sql::sql("writeOffRows"), {noticeSeq()});
-    OpenWriteOff(noticeSeq(), mode);
+    OpenWriteOff(*this, mode);
 }
 
 void Tfrmkesto::BitBtn14Click()

@@ -3,6 +3,7 @@
 // outstanding RWOs onto the notice, page 1 sums its WOs, page 2 holds the
 // current RWO line's size lines with up to 25 QN blocks; the bottom bar saves
 // the header and moves the notice through its statuses.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -16,14 +17,14 @@ class DataGrid;
 class DataSource;
 class Field;
 
-class Tfrmkesto : public TForm {
+class Tfrmkesto : public TForm, public NoticeContext {
     Q_OBJECT
 public:
     explicit Tfrmkesto(QWidget* parent = nullptr);
     ~Tfrmkesto() override;
     Ui::Tfrmkesto* ui;
 
-    // What the other forms read or drive while the notice form is open.
+    // Its datasets; the forms it opens reach them only through NoticeContext.
     ClientDataSet* Query1 = nullptr;   // header (tbl_kesto_m)
     ClientDataSet* Query2 = nullptr;   // RWO lines (tbl_kesto_rwo)
     ClientDataSet* Query3 = nullptr;   // size lines of the current RWO line (tbl_kesto_d)
@@ -77,7 +78,7 @@ public:
     QString status() const;
     int noticeSeq() const;
     // The status as loaded, after posting the header's pending edits.
-    QString loadedStatus();
+    QString loadedStatus() override;
     // Writes a new status when the notice still has `loaded`; refuses and
     // reloads a notice changed meanwhile. True when written.
     bool writeStatus(const QString& loaded, const QString& to, bool acted = false);
@@ -86,6 +87,24 @@ public:
     // The WO pages' project and WO, in page order.
     const QList<QPair<QString, QString>>& woPages() const { return woPages_; }
     DataGrid* woGrid(int page) const;
+
+    // What the forms it opens read and drive (NoticeContext).
+    TForm* noticeForm() override { return this; }
+    NoticeRef currentNotice() const override { return {noticeSeq()}; }
+    bool noticeLoaded() const override;
+    Field* noticeField(const QString& name) const override;
+    Field* lineField(const QString& name) const override;
+    DataSource* noticeSource() override { return DataSource1; }
+    DataSource* linesSource() override { return DataSource2; }
+    void postNotice() override;
+    void postLine() override;
+    void saveNotice() override { BitBtn1Click(); }
+    bool writeNoticeStatus(const QString& loaded, const QString& to) override { return writeStatus(loaded, to); }
+    void reloadNotice() override { reloadHeader(); }
+    QString entryCaption() const override { return Caption(); }
+    QString plantChoice() const override;
+    int weekChoice() const override;
+    void showNotice(int seq, const QString& kesto, const QString& plant) override;
 
 protected:
     void FormShow() override;

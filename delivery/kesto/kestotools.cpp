@@ -137,7 +137,8 @@ void transitView(Tfrmkesto& k)
         WaitCursor wait;
         toolExec(kestotools_sql::sql("transit"), key);
     }
-    sideView(id, QStringLiteral("Transit Flow 3 / Flow 4 by RWO"), [&key](TForm& f) {
+    sideView(id, QStringLiteral("Transit Flow 3 / Flow 4 by RWO"), [&key, &k](TForm& f) {
+        BindToNotice(f, k);
         if (auto* q = viewSet(f, "Query1"))
             q->OpenWith(kestotools_sql::sql("transitRows"), key);
     });
@@ -231,7 +232,8 @@ void InstallKestoTools(Tfrmkesto& k)
              if (!noticeOpen(*f) || !f->Query2->Active() || f->Query2->IsEmpty()
                  || f->Query2->FieldByName(QStringLiteral("j2_job"))->AsString().isEmpty())
                  return;
-             sideView(QStringLiteral("TfrmKESTO_T3AQLEXFTY"), QStringLiteral("Departmental Transit [T3 / AQL (pass) / Ex-fty]"));
+             sideView(QStringLiteral("TfrmKESTO_T3AQLEXFTY"), QStringLiteral("Departmental Transit [T3 / AQL (pass) / Ex-fty]"),
+                      [f](TForm& t) { BindToNotice(t, *f); });
          }},
     };
     for (const Item& i : items) {

@@ -3,7 +3,6 @@
 #include "app/mail/Tfrmkesto_mail.h"
 #include "app/session/session.h"
 #include "delivery/checklists/checklists_sql.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/ui/ctrlgrid.h"
@@ -53,21 +52,19 @@ Tfrmkesto_notepad::Tfrmkesto_notepad(QWidget* parent) : TForm(parent, FormStyle:
     auto* kesto = new DBText(this);
     kesto->setObjectName(QStringLiteral("DBText1"));
     kesto->setDataField(QStringLiteral("KESTO"));
+    ShowsNotice(kesto);
     head->addWidget(kesto);
     head->addWidget(new QLabel(QStringLiteral("Ex-fty Date"), this));
     auto* exfty = new DBText(this);
     exfty->setObjectName(QStringLiteral("DBText2"));
     exfty->setDataField(QStringLiteral("EXFTY"));
+    ShowsNotice(exfty);
     head->addWidget(exfty);
     Label3 = new QLabel(this);
     Label3->setObjectName(QStringLiteral("Label3"));
     head->addWidget(Label3);
     head->addStretch();
     v->addLayout(head);
-    if (frmkesto) {
-        kesto->setDataSource(frmkesto->DataSource1);
-        exfty->setDataSource(frmkesto->DataSource1);
-    }
 
     DBCtrlGrid1 = new DBCtrlGrid(this);
     DBCtrlGrid1->setObjectName(QStringLiteral("DBCtrlGrid1"));
@@ -126,14 +123,9 @@ Tfrmkesto_notepad::Tfrmkesto_notepad(QWidget* parent) : TForm(parent, FormStyle:
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
 }
 
-int Tfrmkesto_notepad::noticeSeq() const { return frmkesto ? frmkesto->noticeSeq() : 0; }
+int Tfrmkesto_notepad::noticeSeq() const { return boundNoticeSeq(); }
 
-QString Tfrmkesto_notepad::noticeNumber() const
-{
-    if (!frmkesto || !frmkesto->Query1->Active() || frmkesto->Query1->IsEmpty())
-        return QString();
-    return frmkesto->Query1->FieldByName(QStringLiteral("kesto"))->AsString();
-}
+QString Tfrmkesto_notepad::noticeNumber() const { return noticeString(QStringLiteral("kesto")); }
 
 // Editors of every panel follow the one state.
 void Tfrmkesto_notepad::setEditing(bool on)
@@ -295,9 +287,10 @@ void Tfrmkesto_notepad::BitBtn6Click()
     });
 }
 
-void OpenKestoNotepad()
+void OpenKestoNotepad(NoticeContext& notice)
 {
-    if (!frmkesto || !frmkesto->Query1->Active())
+    if (!notice.noticeLoaded())
         return;
-    OpenRegistered<Tfrmkesto_notepad>(QStringLiteral("Tfrmkesto_notepad"), std::nullopt);
+    OpenRegistered<Tfrmkesto_notepad>(QStringLiteral("Tfrmkesto_notepad"), std::nullopt,
+                                      [&](Tfrmkesto_notepad& f) { f.bindNotice(notice); });
 }

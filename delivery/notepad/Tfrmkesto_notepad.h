@@ -1,6 +1,8 @@
 #pragma once
 // Kesto Notepad: dated notes on the open notice, one panel per note, newest
 // first; the sender (or ADMIN) edits and deletes a note; a note can be mailed.
+#include "app/delivery/noticecontext.h"
+#include "delivery/notepad/notepadopen.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -8,7 +10,7 @@ class DataSource;
 class DBCtrlGrid;
 class QLabel;
 
-class Tfrmkesto_notepad : public TForm {
+class Tfrmkesto_notepad : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkesto_notepad(QWidget* parent = nullptr);
@@ -38,6 +40,3 @@ private:
 };
 
 extern FormVar<Tfrmkesto_notepad> frmkesto_notepad;
-
-// The notice form's "Notepad": opens the notepad when a notice is open.
-void OpenKestoNotepad();

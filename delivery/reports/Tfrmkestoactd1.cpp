@@ -1,7 +1,6 @@
 #include "delivery/reports/Tfrmkestoactd1.h"
 
 #include "delivery/dashboard/kestograde.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/reports/actd_sql.h"
 #include "delivery/reports/noticefooter.h"
 #include "delivery/reports/reports_sql.h"
@@ -404,8 +403,8 @@ void Tfrmkestoactd1::ppGroupFooterBand14BeforePrint()
     counts.colours = c.value(QStringLiteral("s4"));
     counts.pos = c.value(QStringLiteral("s5"));
     counts.rwos = c.value(QStringLiteral("s6"));
-    if (actdHas(counts.colours) && frmkesto && frmkesto->Query1->Active() && !frmkesto->Query1->IsEmpty()
-        && frmkesto->Query1->FieldByName(QStringLiteral("kesto"))->AsString().contains(QLatin1String("GP")))
+    const Field* kestoNo = noticeField(QStringLiteral("kesto"));
+    if (actdHas(counts.colours) && kestoNo && kestoNo->AsString().contains(QLatin1String("GP")))
         counts.colours = counts.colours.toLongLong() + 1;
     counts.qns = firstRow(actd_sql::sql("rwoQns"), {seq, seq1}).value(QStringLiteral("s7"));
     r->Component<ReportLabel>(QStringLiteral("ttl001"))->Caption = slotmatrix::manifestCountsLine(counts, false);
@@ -422,7 +421,7 @@ void Tfrmkestoactd1::ppGroupFooterBand14BeforePrint()
 void Tfrmkestoactd1::ppGroupFooterBand1BeforePrint()
 {
     noticefooter::fillNotepads(ppReport1->Component<ReportMemo>(QStringLiteral("ppMemo1")),
-                               ppReport1->Component<ReportMemo>(QStringLiteral("ppMemo2")));
+                               ppReport1->Component<ReportMemo>(QStringLiteral("ppMemo2")), notice());
 }
 
 // ---- section A ------------------------------------------------------------------------

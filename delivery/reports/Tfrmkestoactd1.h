@@ -5,6 +5,7 @@
 // size line with its stage sums, the manifest totals, counts and grade, and
 // C on a new page the size lines RWO by RWO with every QN slot in one of nine
 // layouts (2 to 18 slots, two a row).
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 #include <QList>
@@ -19,7 +20,7 @@ class Report;
 class ReportBand;
 struct SqlText;
 
-class Tfrmkestoactd1 : public TForm {
+class Tfrmkestoactd1 : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkestoactd1(QWidget* parent = nullptr);

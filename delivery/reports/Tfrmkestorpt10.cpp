@@ -310,7 +310,7 @@ void Tfrmkestorpt10::ppGroupFooterBand4BeforePrint()
     paintDifference(calc(QStringLiteral("sbd01")), p, diff, true);
     p->Caption = slotmatrix::percentText(diff, sqty);
     noticefooter::fillNotepads(r->Component<ReportMemo>(QStringLiteral("ppMemo1")),
-                               r->Component<ReportMemo>(QStringLiteral("ppMemo2")));
+                               r->Component<ReportMemo>(QStringLiteral("ppMemo2")), notice());
     noticefooter::fillCounts(r->Component<ReportLabel>(QStringLiteral("ttl001")), Query2,
                              Query4->FieldByName(QStringLiteral("seq"))->AsInteger());
 }

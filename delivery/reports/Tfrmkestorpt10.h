@@ -4,6 +4,7 @@
 // quantities and the colour's shipping information, the notice totals,
 // counts and notepads; then, on a new page, the same size by size with up to
 // three RWOs side by side, WO subtotals and a grand total.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -11,7 +12,7 @@ class DataPipeline;
 class DataSource;
 class Report;
 
-class Tfrmkestorpt10 : public TForm {
+class Tfrmkestorpt10 : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkestorpt10(QWidget* parent = nullptr);

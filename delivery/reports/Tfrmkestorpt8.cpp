@@ -325,7 +325,7 @@ void Tfrmkestorpt8::ppGroupFooterBand1BeforePrint()
     p->Caption = slotmatrix::percentText(diff, r->Component<ReportDBCalc>(QStringLiteral("sbq01"))->Value());
 
     noticefooter::fillNotepads(r->Component<ReportMemo>(QStringLiteral("ppMemo1")),
-                               r->Component<ReportMemo>(QStringLiteral("ppMemo2")));
+                               r->Component<ReportMemo>(QStringLiteral("ppMemo2")), notice());
     noticefooter::fillCounts(r->Component<ReportLabel>(QStringLiteral("ttl001")), Query2, seq.toInt());
 }
 

@@ -4,6 +4,7 @@
 // by slot column, the notice totals, counts and notepads; then, on a new
 // page, the size lines RWO by RWO with every QN slot in one of six layouts
 // (3 to 18 slots, three a row) chosen from the RWO's first colour.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 #include <QVariant>
@@ -14,7 +15,7 @@ class DataSource;
 class Report;
 class ReportBand;
 
-class Tfrmkestorpt8 : public TForm {
+class Tfrmkestorpt8 : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkestorpt8(QWidget* parent = nullptr);

@@ -1,6 +1,6 @@
 #include "delivery/reports/noticefooter.h"
 
-#include "delivery/kesto/Tfrmkesto.h"
+#include "app/delivery/noticecontext.h"
 #include "delivery/reports/reports_sql.h"
 #include "delivery/reports/slotmatrix.h"
 #include "platform/data/clientdataset.h"
@@ -27,14 +27,14 @@ void fillCounts(ReportLabel* label, ClientDataSet* scratch, int seq)
     label->Caption = slotmatrix::countsLine(c);
 }
 
-void fillNotepads(ReportMemo* factory, ReportMemo* office)
+void fillNotepads(ReportMemo* factory, ReportMemo* office, NoticeContext* notice)
 {
     factory->Lines.clear();
     office->Lines.clear();
-    if (!frmkesto || !frmkesto->Query1 || !frmkesto->Query1->Active() || frmkesto->Query1->IsEmpty())
+    if (!notice || !notice->noticeField(QStringLiteral("marks")))
         return;
     for (auto [memo, f] : {std::pair{factory, "marks"}, std::pair{office, "marks1"}}) {
-        const QVariant v = frmkesto->Query1->FieldByName(QLatin1String(f))->Value();
+        const QVariant v = notice->noticeField(QLatin1String(f))->Value();
         if (v.isValid() && !v.isNull())
             memo->Lines = v.toString().split(QLatin1Char('\n'));
     }

@@ -1,6 +1,5 @@
 #include "delivery/rwotrans/Tfrmrwotrans.h"
 
-#include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/rwotrans/rwotrans_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
@@ -67,8 +66,7 @@ void header(QWidget* form, QHBoxLayout* row)
         t->setObjectName(QStringLiteral("DBText%1").arg(++n));
         t->setStyleSheet(QStringLiteral("color: blue"));
         t->setDataField(QString::fromLatin1(field));
-        if (frmkesto)
-            t->setDataSource(frmkesto->DataSource2);
+        ShowsNotice(t, NoticePart::Line);
         row->addWidget(t);
     }
     row->addStretch();
@@ -174,6 +172,7 @@ void Tfrmrwotrans::openEntries(int view)
     auto f = [this](const char* n) { return Query1->FieldByName(QString::fromLatin1(n))->AsString(); };
     const QString plant = f("tplant"), jno = f("j_no"), job = f("j2_job"), rwo = f("rwo");
     OpenRegistered<Tfrmtrans_rwo>(QStringLiteral("Tfrmtrans_rwo"), [&](Tfrmtrans_rwo& d) {
+        d.bindAs(*this);
         d.setCaption(QString::fromLatin1(w.caption));
         d.ltype->setText(QString::fromLatin1(w.type));
         d.opentransrwo(plant, jno, job, rwo, QString::fromLatin1(w.type));

@@ -1,6 +1,7 @@
 #pragma once
 // Transit of one RWO by size through every stage, and the dialog of its
 // dated entries of T3 (cPacked), ex-factory and invoiced quantities.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -13,7 +14,7 @@ class QPushButton;
 class QTimeEdit;
 class UpperComboBox;
 
-class Tfrmrwotrans : public TForm {
+class Tfrmrwotrans : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmrwotrans(QWidget* parent = nullptr);
@@ -34,7 +35,7 @@ private:
     void openEntries(int view);
 };
 
-class Tfrmtrans_rwo : public TForm {
+class Tfrmtrans_rwo : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmtrans_rwo(QWidget* parent = nullptr);

@@ -1,6 +1,5 @@
 #include "delivery/transitsheet/TfrmKESTO_T3AQLEXFTY.h"
 
-#include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/transitsheet/transitsheet_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/bandcolumns.h"
@@ -56,8 +55,7 @@ TfrmKESTO_T3AQLEXFTY::TfrmKESTO_T3AQLEXFTY(QWidget* parent) : TForm(parent, Form
         auto* t = new DBText(this);
         t->setObjectName(QStringLiteral("DBText%1").arg(c + 1));
         t->setDataField(QString::fromLatin1(h.field));
-        if (frmkesto)
-            t->setDataSource(h.notice ? frmkesto->DataSource1 : frmkesto->DataSource2);
+        ShowsNotice(t, h.notice ? NoticePart::Header : NoticePart::Line);
         g->addWidget(t, c / 3, (c % 3) * 2 + 1);
         ++c;
     }
@@ -109,12 +107,13 @@ void TfrmKESTO_T3AQLEXFTY::reread() { Query2->OpenWith(transitsheet_sql::sql("li
 
 void TfrmKESTO_T3AQLEXFTY::BitBtn1Click()
 {
-    if (!frmkesto || !frmkesto->Query2->Active() || frmkesto->Query2->IsEmpty())
+    NoticeContext* n = notice();
+    if (!n || !n->lineField(QStringLiteral("seq")))
         return;
     WaitCursor wait;
     runStamp = QDateTime::currentDateTime();
-    const int seq = frmkesto->Query2->FieldByName(QStringLiteral("seq"))->AsInteger();
-    const int dseq = frmkesto->Query2->FieldByName(QStringLiteral("dseq"))->AsInteger();
+    const int seq = n->lineField(QStringLiteral("seq"))->AsInteger();
+    const int dseq = n->lineField(QStringLiteral("dseq"))->AsInteger();
     ClientDataSet p;
     p.ExecuteWith(transitsheet_sql::sql("layout"), {seq, dseq, int(Edit1->Value()), runStamp});
     reread();

@@ -2,6 +2,7 @@
 // The departmental transit sheet of a notice RWO line: its export cartons per
 // size laid out on the server, merged by the user, printed for the T3, AQL or
 // ex-factory department with the QNs behind the shipment.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -13,7 +14,7 @@ class DataSource;
 class NumberEdit;
 class Report;
 
-class TfrmKESTO_T3AQLEXFTY : public TForm {
+class TfrmKESTO_T3AQLEXFTY : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit TfrmKESTO_T3AQLEXFTY(QWidget* parent = nullptr);

@@ -1,14 +1,12 @@
 #include "delivery/voyage/Tfrmvoyage.h"
-#include "delivery/airfreight/Tfrmairrequestform.h"
+#include "delivery/airfreight/airfreightopen.h"
 
-#include "delivery/ibooking13/Tfrmibooking.h"
-#include "delivery/ibooking13/Tfrmkestosupplement.h"
+#include "delivery/ibooking13/ibooking13open.h"
 
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"
-#include "delivery/checklists/checklistforms.h"
-#include "delivery/kesto/Tfrmkesto.h"
+#include "delivery/checklists/checklistsopen.h"
 #include "delivery/voyage/voyage_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
@@ -326,19 +324,16 @@ int Tfrmvoyage::manifestNo() const
 
 bool Tfrmvoyage::editMode() const { return Label9->text() == QLatin1String("Edit"); }
 
-QString Tfrmvoyage::noticeStatus() const
+QString Tfrmvoyage::noticeStatus() const { return noticeString(QStringLiteral("status")); }
+
+QString Tfrmvoyage::noticePlant() const { return noticeString(QStringLiteral("tplant")); }
+
+Field* Tfrmvoyage::manifestField(const QString& name) const
 {
-    if (!frmkesto)
-        return QString();
-    return frmkesto->status();
+    return Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(name) : nullptr;
 }
 
-QString Tfrmvoyage::noticePlant() const
-{
-    if (!frmkesto || !frmkesto->Query1->Active() || frmkesto->Query1->IsEmpty())
-        return QString();
-    return frmkesto->Query1->FieldByName(QStringLiteral("tplant"))->AsString();
-}
+void Tfrmvoyage::postManifest() { FormKit::postRow(*Query1); }
 
 void Tfrmvoyage::openManifest(int seq, int seq1, bool withNoticeLines)
 {
@@ -346,9 +341,9 @@ void Tfrmvoyage::openManifest(int seq, int seq1, bool withNoticeLines)
     Query2->OpenWith(voyage_sql::sql("lines"), {seq, seq1});
     if (withNoticeLines)
         Query4->OpenWith(voyage_sql::sql("noticeLines"), {seq});
-    if (frmkesto) {
-        DBText1->setDataSource(frmkesto->DataSource1);
-        DBText2->setDataSource(frmkesto->DataSource1);
+    if (NoticeContext* n = notice()) {
+        DBText1->setDataSource(n->noticeSource());
+        DBText2->setDataSource(n->noticeSource());
     }
 }
 
@@ -552,14 +547,7 @@ void Tfrmvoyage::BitBtn4Click()
     WaitCursor wait;
     ClientDataSet p;
     p.ExecuteWith(voyage_sql::sql("updPack"), {noticeSeq(), manifestNo()});
-    if (!FormRegistry::built(QStringLiteral("Tfrmkestosupplement"), QStringLiteral("Kesto manifest - Vendor Booking")))
-        return;
-    const QString plant = frmkesto && frmkesto->Query1->Active() && !frmkesto->Query1->IsEmpty()
-                              ? frmkesto->Query1->FieldByName(QStringLiteral("tplant"))->AsString()
-                              : QString();
-    const int seq = noticeSeq(), seq1 = manifestNo();
-    OpenRegistered<Tfrmkestosupplement>(QStringLiteral("Tfrmkestosupplement"),
-                                        [&](Tfrmkestosupplement& f) { f.load(seq, seq1, plant); });
+    OpenVendorBooking(*this, noticePlant());
 }
 
 void Tfrmvoyage::BitBtn7Click()
@@ -569,17 +557,14 @@ void Tfrmvoyage::BitBtn7Click()
     WaitCursor wait;
     ClientDataSet p;
     p.ExecuteWith(voyage_sql::sql("updPack"), {noticeSeq(), manifestNo()});
-    if (!FormRegistry::built(QStringLiteral("Tfrmibooking"), QStringLiteral("Inspection Booking")))
-        return;
-    const int seq = noticeSeq(), seq1 = manifestNo();
-    OpenRegistered<Tfrmibooking>(QStringLiteral("Tfrmibooking"), [&](Tfrmibooking& f) { f.load(seq, seq1); });
+    OpenInspectionBooking(*this);
 }
 
-void Tfrmvoyage::BitBtn5Click() { OpenKestoMarks(); }
+void Tfrmvoyage::BitBtn5Click() { OpenKestoMarks(*this); }
 
 void Tfrmvoyage::BitBtn8Click()
 {
-    OpenAirRequestForm();
+    OpenAirRequestForm(*this);
 }
 
 // The project of the current line enters the group's completed projects,

@@ -4,6 +4,7 @@
 // RWO lines beside the manifest's (">" and "<" move them), the size lines of
 // one manifest line with up to 25 QN groups, versions, confirmation, the
 // bookings' packing lines and the blank-manifest removal.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ class QLabel;
 class QPushButton;
 class QTabWidget;
 
-class Tfrmvoyage : public TForm {
+class Tfrmvoyage : public TForm, public ManifestContext, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmvoyage(QWidget* parent = nullptr);
@@ -56,7 +57,8 @@ public:
     DataGrid* DBGridEh2 = nullptr;
     DataGrid* DBGridEh3 = nullptr;
 
-    // Reads the notice form's current notice (seq, status, plant).
+    // Manifest seq1 of notice seq; the notice's status and plant come from the
+    // notice context the form was handed.
     void openManifest(int seq, int seq1, bool withNoticeLines = true);
     int noticeSeq() const;
     int manifestNo() const;
@@ -82,6 +84,14 @@ public:
     void PageControl1Change();
 
     void savever();
+
+    // What the forms it opens read and drive (ManifestContext).
+    TForm* manifestForm() override { return this; }
+    ManifestRef currentManifest() const override { return {noticeSeq(), manifestNo()}; }
+    Field* manifestField(const QString& name) const override;
+    DataSource* manifestSource() override { return DataSource1; }
+    void postManifest() override;
+    NoticeContext* noticeContext() const override { return notice(); }
 
 protected:
     void FormShow() override;

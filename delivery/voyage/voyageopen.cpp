@@ -1,7 +1,6 @@
 #include "delivery/voyage/voyageopen.h"
 
 #include "app/rights/rights.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/voyage/Tfrmvoyage.h"
 #include "delivery/voyage/voyage_sql.h"
 #include "platform/data/clientdataset.h"
@@ -37,11 +36,12 @@ bool ManifestFormBuilt()
 
 // The controls by mode; a control a mode leaves alone keeps the state of the
 // previous opening.
-bool OpenManifest(int seq, ManifestMode mode, bool custQtyEditable)
+bool OpenManifest(NoticeContext& notice, int seq, ManifestMode mode, bool custQtyEditable)
 {
     if (!ManifestFormBuilt())
         return false;
     return OpenRegistered<Tfrmvoyage>(QString::fromLatin1(kManifestForm), std::nullopt, [&](Tfrmvoyage& f) {
+        f.bindNotice(notice);
         f.openManifest(seq, 1);
         const bool edit = mode == ManifestMode::Edit, confirm = mode == ManifestMode::Confirm;
         f.DBText1->setEnabled(edit || confirm);
@@ -67,36 +67,33 @@ bool OpenManifest(int seq, ManifestMode mode, bool custQtyEditable)
 
 namespace manifest {
 
-bool openFor(ManifestOpening mode)
+bool openFor(ManifestOpening mode, NoticeContext& notice)
 {
-    Tfrmkesto* notice = frmkesto.get();
-    if (!notice)
-        return false;
     if (mode == ManifestOpening::Confirmation && !HasRight(QStringLiteral("r58"))) {
         ShowMessage(QStringLiteral("You have no right!"));
         return false;
     }
-    const int seq = notice->noticeSeq();
+    const int seq = notice.currentNotice().seq;
     if (seq == 0)
         return false;
     if (mode == ManifestOpening::Confirmation) {
-        const QString st = notice->loadedStatus();
+        const QString st = notice.loadedStatus();
         if (QString::compare(st, QStringLiteral("2")) >= 0 && QString::compare(st, QStringLiteral("20")) < 0 &&
-            Confirm(QStringLiteral("Want to confirm manifest?"), mbOKCancel) && notice->writeStatus(st, QStringLiteral("20")))
-            return OpenManifest(seq, ManifestMode::Confirm, true);
+            Confirm(QStringLiteral("Want to confirm manifest?"), mbOKCancel) && notice.writeNoticeStatus(st, QStringLiteral("20")))
+            return OpenManifest(notice, seq, ManifestMode::Confirm, true);
         return false;
     }
     const bool r54 = HasRight(QStringLiteral("r54")), r58 = HasRight(QStringLiteral("r58"));
-    const QString st = notice->loadedStatus();
+    const QString st = notice.loadedStatus();
     if (r54 && QString::compare(st, QStringLiteral("2")) <= 0) {
         if (!Confirm(QStringLiteral("Want to do manifest?"), mbOKCancel) || !ManifestFormBuilt())
             return false;
         ClientDataSet p;
         p.ExecuteWith(voyage_sql::sql("firstVoyage"), {seq});
-        notice->reloadHeader();   // the notice is at stage 2 now
-        return OpenManifest(seq, ManifestMode::Edit, r58);
+        notice.reloadNotice();   // the notice is at stage 2 now
+        return OpenManifest(notice, seq, ManifestMode::Edit, r58);
     }
-    return OpenManifest(seq, ManifestMode::View, r58);
+    return OpenManifest(notice, seq, ManifestMode::View, r58);
 }
 
 } // namespace manifest

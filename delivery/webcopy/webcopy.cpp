@@ -1,7 +1,6 @@
 #include "delivery/webcopy/webcopy.h"
 
 #include "app/rights/rights.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/webcopy/webcopy_sql.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
@@ -228,14 +227,15 @@ void TransferNoticeToWeb(int seq, const QString& kesto)
     tr.commit();
 }
 
-void TransferDatatoWeb(Tfrmkesto& k)
+void TransferDatatoWeb(NoticeContext& notice)
 {
     if (!HasRight(QStringLiteral("r58"))) {
         ShowMessage(QStringLiteral("You have no right!"));
         return;
     }
-    if (k.noticeSeq() == 0)
+    const int seq = notice.currentNotice().seq;
+    if (seq == 0)
         return;
     WaitCursor wait;
-    TransferNoticeToWeb(k.noticeSeq(), k.Query1->FieldByName(QStringLiteral("kesto"))->AsString());
+    TransferNoticeToWeb(seq, notice.noticeField(QStringLiteral("kesto"))->AsString());
 }

@@ -4,13 +4,13 @@
 // web database in one transaction there, so a failure keeps the last copy.
 // The web database is the maker database unless merovan.ini names another
 // through kesto/web_connection (an ODBC connection string).
-#include <QString>
+#include "app/delivery/noticecontext.h"
 
-class Tfrmkesto;
+#include <QString>
 
 // Publishes notice `seq` (number `kesto`); throws DataError, nothing of this
 // run stays on the web database then.
 void TransferNoticeToWeb(int seq, const QString& kesto);
 
 // The notice form's "Transfer Data to Web" on its current notice.
-void TransferDatatoWeb(Tfrmkesto& k);
+void TransferDatatoWeb(NoticeContext& notice);

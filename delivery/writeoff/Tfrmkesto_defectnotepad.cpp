@@ -1,6 +1,5 @@
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 
-#include "delivery/kesto/Tfrmkesto.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -64,9 +63,10 @@ void Tfrmkesto_defectnotepad::attach(DataSource* source, bool readOnly)
 // The notice form's after-post writes the header, the remarks with it.
 void Tfrmkesto_defectnotepad::BitBtn1Click()
 {
-    if (Label1->text() != QLatin1String("KESTO") || !frmkesto)
+    NoticeContext* n = notice();
+    if (Label1->text() != QLatin1String("KESTO") || !n)
         return;
-    FormKit::postRow(*frmkesto->Query1);
+    n->postNotice();
 }
 
 void Tfrmkesto_defectnotepad::FormClose(CloseAction& action) { action = CloseAction::Free; }
@@ -77,4 +77,15 @@ void OpenDefectNotepad(DataSource* source, bool readOnly)
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;
     OpenForm(frmkesto_defectnotepad, o, [&](Tfrmkesto_defectnotepad& f) { f.attach(source, readOnly); });
+}
+
+void OpenDefectNotepad(NoticeContext& notice)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    OpenForm(frmkesto_defectnotepad, o, [&](Tfrmkesto_defectnotepad& f) {
+        f.bindNotice(notice);
+        f.attach(notice.noticeSource(), false);
+    });
 }

@@ -1,7 +1,6 @@
 #include "delivery/writeoff/Tfrmkestowrite.h"
 
 #include "delivery/hub/siblings.h"
-#include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "delivery/writeoff/writeoff_sql.h"
 #include "platform/data/clientdataset.h"
@@ -115,11 +114,13 @@ Tfrmkestowrite::Tfrmkestowrite(QWidget* parent) : TForm(parent, FormStyle::Norma
     auto* kesto = new DBText(this);
     kesto->setObjectName(QStringLiteral("DBText1"));
     kesto->setDataField(QStringLiteral("KESTO"));
+    ShowsNotice(kesto);
     head->addWidget(kesto);
     head->addWidget(new QLabel(QStringLiteral("Ex-fty Date"), this));
     auto* exfty = new DBText(this);
     exfty->setObjectName(QStringLiteral("DBText2"));
     exfty->setDataField(QStringLiteral("EXFTY"));
+    ShowsNotice(exfty);
     head->addWidget(exfty);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -127,10 +128,6 @@ Tfrmkestowrite::Tfrmkestowrite(QWidget* parent) : TForm(parent, FormStyle::Norma
     head->addWidget(Label1);
     head->addStretch();
     v->addLayout(head);
-    if (frmkesto) {
-        kesto->setDataSource(frmkesto->DataSource1);
-        exfty->setDataSource(frmkesto->DataSource1);
-    }
 
     DBGridEh1 = new DataGrid(this);
     DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
@@ -232,19 +229,14 @@ void Tfrmkestowrite::FormShow() { applyLocks(); }
 
 void Tfrmkestowrite::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-// The status of the notice the notice form holds (the stored one when that
-// form shows another notice or none).
-QString Tfrmkestowrite::noticeStatus() const
-{
-    if (frmkesto && frmkesto->noticeSeq() == seq_ && seq_ != 0)
-        return frmkesto->status();
-    return noticeText("status");
-}
+// The status of the notice as the notice form holds it (the stored one when
+// that form shows another notice or none).
+QString Tfrmkestowrite::noticeStatus() const { return noticeText("status"); }
 
 QString Tfrmkestowrite::noticeText(const char* field) const
 {
-    if (frmkesto && frmkesto->noticeSeq() == seq_ && seq_ != 0)
-        return frmkesto->Query1->FieldByName(QString::fromLatin1(field))->AsString();
+    if (boundNoticeSeq() == seq_ && seq_ != 0)
+        return noticeField(QString::fromLatin1(field))->AsString();
     ClientDataSet q;
     q.OpenWith(writeoff_sql::sql("status"), {seq_});
     return q.IsEmpty() ? QString() : q.FieldByName(QString::fromLatin1(field))->AsString();
@@ -333,6 +325,6 @@ void Tfrmkestowrite::BitBtn3Click()
 
 void Tfrmkestowrite::BitBtn4Click()
 {
-    if (frmkesto)
-        OpenDefectNotepad(frmkesto->DataSource1, false);
+    if (NoticeContext* n = notice())
+        OpenDefectNotepad(*n);
 }

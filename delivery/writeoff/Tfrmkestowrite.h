@@ -2,6 +2,7 @@
 // Kesto Write off / Delay Shipment: the per-size balance of a shipped notice,
 // split into samples, defects, lost, held and delayed pieces, in one of three
 // modes ("WRITEOFF", "DELAY", "SAMPLE") chosen by the notice form's buttons.
+#include "app/delivery/noticecontext.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -13,7 +14,7 @@ class DateEdit;
 class QLabel;
 class QPushButton;
 
-class Tfrmkestowrite : public TForm {
+class Tfrmkestowrite : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkestowrite(QWidget* parent = nullptr);

@@ -3,14 +3,17 @@
 #include "delivery/writeoff/Tfrmkestowrite.h"
 #include "platform/ui/forms.h"
 
-bool OpenWriteOff(int seq, const QString& mode)
+bool OpenWriteOff(NoticeContext& notice, const QString& mode)
 {
     const QString form = QStringLiteral("Tfrmkestowrite");
     if (!FormRegistry::built(form, QStringLiteral("Write off")))
         return false;
-    FormRegistry::open(form, [mode, seq](TForm& f) {
-        if (auto* w = qobject_cast<Tfrmkestowrite*>(&f))
+    const int seq = notice.currentNotice().seq;
+    FormRegistry::open(form, [&notice, mode, seq](TForm& f) {
+        if (auto* w = qobject_cast<Tfrmkestowrite*>(&f)) {
+            w->bindNotice(notice);
             w->start(seq, mode);
+        }
     });
     return true;
 }

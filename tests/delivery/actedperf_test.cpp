@@ -206,6 +206,7 @@ protected:
         n.actdt = QDate(2026, 12, 11);
         n.acttm = QTime(14, 5);
         n.wk = 50;
+        n.context = frmkesto.get();   // the notice form, when open
         stamp = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
         kestoreports::printManifestByRwo(n, stamp, QStringLiteral("1"), acted, title, true);
     }
@@ -439,7 +440,7 @@ TEST_F(ActedHubTest, ActedPerformanceThenAStageReportFromOneHub)
 
     // The acted performance on the form the hub keeps: its own title, stamp and grade again.
     Report::clearRedirectedFiles();
-    kestoreports::printManifestByRwo(kestoreports::currentNotice(), QDateTime::currentDateTime(), QStringLiteral("1"), true,
+    kestoreports::printManifestByRwo(kestoreports::currentNotice(frmkesto.get()), QDateTime::currentDateTime(), QStringLiteral("1"), true,
                                      QString(), true);
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
     const QString again = pdfText().simplified();

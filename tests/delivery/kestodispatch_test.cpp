@@ -81,7 +81,7 @@ TEST_F(KestoDispatchTest, ApportionsDelayAndOthersAndColoursTheOutstandingShipme
         auto c = [r](const char* n) { return r->ppReport1->Component<ReportLabel>(QStringLiteral("d_") + QLatin1String(n)); };
         lines.append({c("acol")->Caption, c("os")->Caption, c("delay")->Caption, c("others")->Caption, c("os")->FontColor});
     };
-    kestoreports::printDispatchPlan(kestoreports::currentNotice(), tm);
+    kestoreports::printDispatchPlan(kestoreports::currentNotice(frmkesto.get()), tm);
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
 
     struct Want { const char* acol; const char* os; QColor color; const char* delay; const char* others; };

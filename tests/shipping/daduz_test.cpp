@@ -88,7 +88,7 @@ protected:
     {
         OpenDeliveryNotices(NoticeEntry::Daduz);
         UiTestUtil::flushEvents();
-        OpenKestoSelection(frmkesto ? frmkesto->Caption() : QString());
+        OpenKestoSelection(*frmkesto);
         UiTestUtil::flushEvents();
         return frmselkesto.get();
     }
