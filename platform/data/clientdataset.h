@@ -6,6 +6,7 @@
 #include "platform/data/rowstore.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QDateTime>
 #include <QObject>
@@ -317,6 +318,7 @@ private:
     Params params_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Field>> calcFieldDefs_;
+    mutable QHash<QString, int> fieldIndexOf_;    // FindField's finds in fields_, by the name asked
     RowStore rows_;                               // raw rows, fetch order
     std::vector<int> view_;                       // visible rows -> raw index
     std::vector<QVariant> editBuffer_;
