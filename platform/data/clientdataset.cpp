@@ -2057,6 +2057,31 @@ QVariant ClientDataSet::valueAt(int row, int col) const
     return rows_.value(view_[row], col);
 }
 
+double ClientDataSet::sumAt(int col, int* count) const
+{
+    double sum = 0;
+    int n = 0;
+    if (col >= 0 && col < int(fields_.size()) && col < rows_.columnCount()) {
+        const bool editing = state_ == DataSetState::Edit || state_ == DataSetState::Insert;
+        for (int r = 0; r < int(view_.size()); ++r) {
+            double x = 0;
+            if (editing && r == cur_) {
+                const QVariant& v = editBuffer_[col];
+                if (!v.isValid() || v.isNull())
+                    continue;
+                x = v.toDouble();
+            } else if (!rows_.number(view_[r], col, &x)) {
+                continue;
+            }
+            sum += x;
+            ++n;
+        }
+    }
+    if (count)
+        *count = n;
+    return sum;
+}
+
 QString ClientDataSet::displayTextAt(int row, int col) const
 {
     if (row < 0 || row >= int(view_.size()) || col < 0 || col >= int(fields_.size()))

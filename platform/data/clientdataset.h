@@ -284,6 +284,8 @@ public:
 
     // Raw access for grids and reports (visible row r, field index c).
     QVariant valueAt(int row, int col) const;
+    // Sum of a field's values (as toDouble) over the visible rows; *count: the non-null ones.
+    double sumAt(int col, int* count = nullptr) const;
     bool setValueAt(int row, int col, const QVariant& v);  // moves to row, Edit, set
     int currentRow() const { return cur_; }  // 0-based visible row, -1 when none
 

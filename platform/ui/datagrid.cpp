@@ -1713,14 +1713,8 @@ QString DataGrid::computeFooter(int c) const {
     case FooterType::Sum:
     case FooterType::Avg: {
         if (fi < 0) return QString();
-        double sum = 0;
         int cnt = 0;
-        for (int r = 0; r < n; ++r) {
-            const QVariant v = ds_->valueAt(r, fi);
-            if (!v.isValid() || v.isNull()) continue;
-            sum += v.toDouble();
-            ++cnt;
-        }
+        const double sum = ds_->sumAt(fi, &cnt);
         const double val = col.footerType_ == FooterType::Sum ? sum : (cnt ? sum / cnt : 0.0);
         return fmt.isEmpty() ? FloatToStr(val) : FormatFloat(fmt, val);
     }
