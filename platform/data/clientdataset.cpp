@@ -899,6 +899,7 @@ void ClientDataSet::Open()
     // Fields: reuse objects by name so settings made on them survive a re-open.
     std::vector<std::unique_ptr<Field>> old;
     old.swap(fields_);
+    fieldIndexOf_.clear();
     fields_.reserve(cols.size() + calcFieldDefs_.size());
     for (int i = 0; i < cols.size(); ++i) {
         std::unique_ptr<Field> f;
@@ -970,6 +971,7 @@ void ClientDataSet::Close()
             retired_.push_back(std::move(f));
     }
     fields_.clear();
+    fieldIndexOf_.clear();
     rows_.clear();
     view_.clear();
     editBuffer_.clear();
@@ -1137,9 +1139,16 @@ void ClientDataSet::MoveBy(int n)
 
 Field* ClientDataSet::FindField(const QString& name) const
 {
-    for (const auto& f : fields_)
-        if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
+    // Per-row code asks for the same names again and again: the last find is tried first.
+    const auto known = fieldIndexOf_.constFind(name);
+    if (known != fieldIndexOf_.cend() && *known < int(fields_.size())
+        && fields_[size_t(*known)]->name_.compare(name, Qt::CaseInsensitive) == 0)
+        return fields_[size_t(*known)].get();
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (fields_[i]->name_.compare(name, Qt::CaseInsensitive) == 0) {
+            fieldIndexOf_.insert(name, int(i));
+            return fields_[i].get();
+        }
     if (!Active())
         for (const auto& f : calcFieldDefs_)
             if (f->name_.compare(name, Qt::CaseInsensitive) == 0)
@@ -2046,6 +2055,31 @@ QVariant ClientDataSet::valueAt(int row, int col) const
     if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert))
         return editBuffer_[col];
     return rows_.value(view_[row], col);
+}
+
+double ClientDataSet::sumAt(int col, int* count) const
+{
+    double sum = 0;
+    int n = 0;
+    if (col >= 0 && col < int(fields_.size()) && col < rows_.columnCount()) {
+        const bool editing = state_ == DataSetState::Edit || state_ == DataSetState::Insert;
+        for (int r = 0; r < int(view_.size()); ++r) {
+            double x = 0;
+            if (editing && r == cur_) {
+                const QVariant& v = editBuffer_[col];
+                if (!v.isValid() || v.isNull())
+                    continue;
+                x = v.toDouble();
+            } else if (!rows_.number(view_[r], col, &x)) {
+                continue;
+            }
+            sum += x;
+            ++n;
+        }
+    }
+    if (count)
+        *count = n;
+    return sum;
 }
 
 QString ClientDataSet::displayTextAt(int row, int col) const

@@ -6,6 +6,7 @@
 #include "platform/data/rowstore.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QSqlDatabase>
 #include <QDateTime>
 #include <QObject>
@@ -283,6 +284,8 @@ public:
 
     // Raw access for grids and reports (visible row r, field index c).
     QVariant valueAt(int row, int col) const;
+    // Sum of a field's values (as toDouble) over the visible rows; *count: the non-null ones.
+    double sumAt(int col, int* count = nullptr) const;
     bool setValueAt(int row, int col, const QVariant& v);  // moves to row, Edit, set
     int currentRow() const { return cur_; }  // 0-based visible row, -1 when none
 
@@ -317,6 +320,7 @@ private:
     Params params_;
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<std::unique_ptr<Field>> calcFieldDefs_;
+    mutable QHash<QString, int> fieldIndexOf_;    // FindField's finds in fields_, by the name asked
     RowStore rows_;                               // raw rows, fetch order
     std::vector<int> view_;                       // visible rows -> raw index
     std::vector<QVariant> editBuffer_;

@@ -344,11 +344,19 @@ struct RowStore::Data {
         return QVariant();
     }
 
+    // A typed column's value as stored: none, a null of its type, or set. The
+    // types kept in typed columns are no pointers, so the null flag tells.
+    static State stateOf(const QVariant& v)
+    {
+        const QVariant::Private& p = v.data_ptr();
+        return !p.type().isValid() ? Invalid : (p.is_null ? TypedNull : Set);
+    }
+
     // Writes v (of the column's type, or invalid) into a typed cell of rec.
     void write(char* rec, size_t c, const QVariant& v, bool fresh)
     {
         const Column& col = cols[c];
-        const State st = !v.isValid() ? Invalid : (v.isNull() ? TypedNull : Set);
+        const State st = stateOf(v);
         const bool on = st == Set;
         char* s = slot(rec, c);
         switch (col.kind) {
@@ -416,7 +424,10 @@ struct RowStore::Data {
     bool fits(size_t c, const QVariant& v) const
     {
         const Column& col = cols[c];
-        return col.kind == Kind::Variant || !v.isValid() || v.metaType() == col.meta;
+        if (col.kind == Kind::Variant)
+            return true;
+        const QMetaType t = v.data_ptr().type();
+        return !t.isValid() || t == col.meta;
     }
 
     // Copies every record and text still in use into new memory; with a new
@@ -505,6 +516,33 @@ bool RowStore::isNull(int row, int col) const
         return !v.isValid() || v.isNull();
     }
     return d_->state(d_->recs[size_t(row)], size_t(col)) != Data::Set;
+}
+
+bool RowStore::number(int row, int col, double* out) const
+{
+    const Data::Column& c = d_->cols[size_t(col)];
+    const char* rec = d_->recs[size_t(row)];
+    if (c.kind != Data::Kind::Variant && d_->state(rec, size_t(col)) != Data::Set)
+        return false;
+    const char* s = d_->slot(rec, size_t(col));
+    switch (c.kind) {
+    case Data::Kind::Int:
+        *out = Data::get<qint32>(s);
+        return true;
+    case Data::Kind::LongLong:
+        *out = double(Data::get<qint64>(s));
+        return true;
+    case Data::Kind::Double:
+        *out = Data::get<double>(s);
+        return true;
+    default: {
+        const QVariant v = value(row, col);
+        if (!v.isValid() || v.isNull())
+            return false;
+        *out = v.toDouble();
+        return true;
+    }
+    }
 }
 
 void RowStore::setValue(int row, int col, const QVariant& v)

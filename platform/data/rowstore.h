@@ -27,6 +27,8 @@ public:
 
     QVariant value(int row, int col) const;
     bool isNull(int row, int col) const;   // invalid or null
+    // A cell as value(row, col).toDouble(); false for an invalid or null cell.
+    bool number(int row, int col, double* out) const;
     void setValue(int row, int col, const QVariant& v);
     // Order of two rows by one column for the typed cases: null first,
     // numbers by value, dates, times, texts case-sensitively. False when the

@@ -1588,16 +1588,49 @@ QString DataGrid::elidedCellText(int row, int col) const {
     return QFontMetrics(cp.fontSet ? cp.font : font()).horizontalAdvance(cp.text) > avail ? cp.text : QString();
 }
 
+std::vector<int> DataGrid::widthSampleRows() const {
+    const int rows = ds_ && ds_->Active() ? ds_->RecordCount() : 0;
+    std::vector<int> out;
+    if (rows <= kWidthSampleRows) {
+        out.resize(size_t(rows));
+        for (int r = 0; r < rows; ++r) out[size_t(r)] = r;
+        return out;
+    }
+    // The first screens whole, then rows spread evenly to the last.
+    constexpr int head = kWidthSampleRows / 4;
+    out.reserve(kWidthSampleRows);
+    for (int r = 0; r < head; ++r) out.push_back(r);
+    const int spread = kWidthSampleRows - head;
+    for (int i = 1; i <= spread; ++i) out.push_back(head - 1 + int(qint64(rows - head) * i / spread));
+    return out;
+}
+
 void DataGrid::widenToContents(int col, int maxWidth) {
     if (col < 0 || col >= columnCount()) return;
     if (!autoColumns_) rebind();   // also while the dataset is still opening
     GridColumn& c = *columns_[col];
-    int need = 0;
-    const int rows = ds_ && ds_->Active() ? ds_->RecordCount() : 0;
-    for (int r = 0; r < rows; ++r) {
+    const QFontMetrics fm(font());
+    QHash<QString, int> widths;   // codes repeat: each text is shaped once
+    int need = 0, longest = 0;
+    for (const int r : widthSampleRows()) {
         const CellParams cp = cellParams(r, col);
         if (cp.text.isEmpty()) continue;
-        need = std::max(need, QFontMetrics(cp.fontSet ? cp.font : font()).horizontalAdvance(cp.text));
+        longest = std::max(longest, int(cp.text.size()));
+        if (cp.fontSet) {
+            need = std::max(need, QFontMetrics(cp.font).horizontalAdvance(cp.text));
+            continue;
+        }
+        auto w = widths.constFind(cp.text);
+        if (w == widths.cend()) w = widths.insert(cp.text, fm.horizontalAdvance(cp.text));
+        need = std::max(need, *w);
+    }
+    // Numbers and dates: any value as long as the longest seen fits, whatever its digits.
+    const Field* f = c.field();
+    const FieldType t = f ? f->DataType() : FieldType::Unknown;
+    if (gridIsNumericType(t) || t == FieldType::Date || t == FieldType::Time || t == FieldType::DateTime) {
+        int digit = 0;
+        for (char d = '0'; d <= '9'; ++d) digit = std::max(digit, fm.horizontalAdvance(QChar::fromLatin1(d)));
+        need = std::max(need, digit * longest);
     }
     need += 6 + (c.editButton_ ? kGridEditButtonWidth : 0);
     need = std::min(need, maxWidth);
@@ -1680,14 +1713,8 @@ QString DataGrid::computeFooter(int c) const {
     case FooterType::Sum:
     case FooterType::Avg: {
         if (fi < 0) return QString();
-        double sum = 0;
         int cnt = 0;
-        for (int r = 0; r < n; ++r) {
-            const QVariant v = ds_->valueAt(r, fi);
-            if (!v.isValid() || v.isNull()) continue;
-            sum += v.toDouble();
-            ++cnt;
-        }
+        const double sum = ds_->sumAt(fi, &cnt);
         const double val = col.footerType_ == FooterType::Sum ? sum : (cnt ? sum / cnt : 0.0);
         return fmt.isEmpty() ? FloatToStr(val) : FormatFloat(fmt, val);
     }

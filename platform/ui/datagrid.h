@@ -344,8 +344,14 @@ public:
     QRect editButtonRect(const QRect& cell) const;
     // A column's name in messages: its own title (the last level) in one line, else its field.
     QString columnCaption(int col) const;
-    // Widens a column (never narrows it) to its widest shown text, up to maxWidth.
+    // Widens a column (never narrows it) to its widest shown text, up to maxWidth,
+    // measured on the rows of widthSampleRows(); a number or date column also
+    // takes its longest text in the font's widest digit.
     void widenToContents(int col, int maxWidth = 200);
+    // The rows a width is measured on: all of a short set, else the first
+    // kWidthSampleRows / 4 and the rest spread evenly to the last row.
+    static constexpr int kWidthSampleRows = 512;
+    std::vector<int> widthSampleRows() const;
     // Presses a cell's button as a click on it does (the current row and column move first).
     void pressEditButton(int row, int col);
     QTableView* frozenView() const { return frozenView_; }

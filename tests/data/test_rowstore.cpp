@@ -65,6 +65,13 @@ TEST(RowStoreTest, CellsReadBackAsWritten)
         expectSameCell(s.value(1, 0), c.value, c.what);
         expectSameCell(s.value(0, 0), QVariant(), c.what);
         EXPECT_EQ(s.isNull(1, 0), !c.value.isValid() || c.value.isNull()) << c.what;
+        // As a number (footer sums): the value's toDouble, nothing for a null cell.
+        double x = -1;
+        EXPECT_EQ(s.number(1, 0, &x), !s.isNull(1, 0)) << c.what;
+        if (!s.isNull(1, 0)) {
+            EXPECT_EQ(x, c.value.toDouble()) << c.what;
+        }
+        EXPECT_FALSE(s.number(0, 0, &x)) << c.what;
         // Written over a typed cell, and kept through inserts and erases around it.
         s.setValue(2, 0, c.value);
         s.insertRow(0);

@@ -4,8 +4,11 @@
 
 #include "platform/ui/bandedview.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -174,6 +177,77 @@ TEST_F(BandedViewTest, FilterConditionsCarryValuesNotText) {
     view->setFilterText("tshop = '3B'");
     EXPECT_TRUE(view->filterConditions().isEmpty());
     EXPECT_TRUE(view->filterIsText());
+}
+
+// Key columns widen on a bounded sample of a long set: a text column to its
+// widest text there, a number or date column to its longest text in the
+// font's widest digit; no cell of the set is cut. The frozen columns and the
+// footers stay as they were.
+TEST_F(BandedViewTest, WidenToContentsMeasuresASampleAndKeepsFrozenColumnsAndFooters) {
+    const int n = DataGrid::kWidthSampleRows * 4;
+    exec(QString("execute block as declare i integer = 4; begin while (i <= %1) do begin "
+                 "insert into tuiband values (:i, 'T' || :i, '3A', 7, '2026-01-05', null, 'x'); i = i + 1; end end")
+             .arg(n));
+    exec("update tuiband set pline = 'WMWMWMWMWM', qty = 12345678 where seq = 2");
+    ds->OpenWith("select * from tuiband order by seq");
+    standardBands();
+    view->setBandFixed("B", true);
+    view->column("qty").setFooterType(FooterType::Sum);
+    view->column("seq").setFooterType(FooterType::Count);
+    host.show();
+    UiTestUtil::flushEvents();
+    ASSERT_EQ(ds->RecordCount(), n);
+
+    const std::vector<int> sample = view->widthSampleRows();
+    ASSERT_EQ(int(sample.size()), DataGrid::kWidthSampleRows);
+    EXPECT_EQ(sample.front(), 0);
+    EXPECT_EQ(sample.back(), n - 1);
+    EXPECT_TRUE(std::is_sorted(sample.begin(), sample.end()));
+
+    const QStringList order = fields();
+    const int frozenWidth = view->frozenWidth();
+    const QString sum = view->column("qty").footerText(), count = view->column("seq").footerText();
+    ASSERT_EQ(sum, QString::number(12345678 + 30 + 20 + 7 * (n - 3)));
+    ASSERT_EQ(count, QString::number(n));
+
+    const QFontMetrics fm(view->font());
+    int digit = 0;
+    for (char d = '0'; d <= '9'; ++d) digit = std::max(digit, fm.horizontalAdvance(QChar::fromLatin1(d)));
+    struct Case { const char* field; int before; int least; bool exact; } cases[] = {
+        {"pline", 70, fm.horizontalAdvance("WMWMWMWMWM") + 6, true},
+        {"qty", 50, 8 * digit + 6, false},
+        {"sdate", 60, int(view->cellText(0, view->column("sdate").index()).size()) * digit + 6, false},
+    };
+    int widened = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        const int col = view->column(c.field).index();
+        ASSERT_EQ(view->column(col).width(), c.before);
+        ASSERT_GT(c.least, c.before);
+        view->widenToContents(col, 400);
+        UiTestUtil::flushEvents();
+        if (c.exact) EXPECT_EQ(view->column(col).width(), c.least);
+        else EXPECT_GE(view->column(col).width(), c.least);
+        EXPECT_EQ(view->horizontalHeader()->sectionSize(col), view->column(col).width());
+        for (int r = 0; r < n; ++r)
+            if (!view->elidedCellText(r, col).isEmpty()) {
+                ADD_FAILURE() << "row " << r << " cut: " << view->cellText(r, col).toStdString();
+                break;
+            }
+        if (col < view->frozenCols()) widened += view->column(col).width() - c.before;
+    }
+
+    // The frozen part keeps its columns and takes the wider code; the footers keep their figures.
+    EXPECT_EQ(fields(), order);
+    EXPECT_EQ(view->frozenCols(), 2);
+    EXPECT_EQ(view->frozenWidth(), frozenWidth + widened);
+    ASSERT_TRUE(view->frozenView());
+    EXPECT_EQ(view->frozenView()->horizontalHeader()->sectionSize(view->column("pline").index()),
+              view->column("pline").width());
+    EXPECT_EQ(view->column("qty").footerText(), sum);
+    EXPECT_EQ(view->column("seq").footerText(), count);
+    const int qty = view->column("qty").index();
+    EXPECT_EQ(view->footerCellRect(qty).width(), view->column(qty).width());
 }
 
 // A grid shown as its own window and then deleted closes that window after its
