@@ -442,6 +442,7 @@ bool fbExecuteOwnTransaction(const QSqlDatabase& db, const QString& sql, QString
         return fail(st);
     FbSqlda out(4);
     NoteProcedureCalls(sql);
+    NoteStatementText(sql);
     const QByteArray text = NameMap::apply(sql).toUtf8();
     if (text.trimmed().isEmpty()) {
         ISC_STATUS_ARRAY st2;

@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSet>
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -34,6 +35,32 @@ std::vector<SqlFamily> allFamilies()
 QString str(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// Whether a statement of the journal (sorted) runs the text: one begins with
+// it, its %n filled with anything.
+bool ranIn(const SqlText& t, const QStringList& runs)
+{
+    static const QRegularExpression filler(QStringLiteral("%\\d+"));
+    const QString text = t.str();
+    const qsizetype first = text.indexOf(filler);
+    const QString head = first < 0 ? text : text.left(first);
+    auto it = std::lower_bound(runs.begin(), runs.end(), head);
+    if (first < 0)
+        return it != runs.end() && it->startsWith(head);
+    QString pattern = QStringLiteral("\\A");
+    qsizetype at = 0;
+    for (auto m = filler.globalMatch(text); m.hasNext();) {
+        const auto hit = m.next();
+        pattern += QRegularExpression::escape(text.mid(at, hit.capturedStart() - at)) + QStringLiteral("[\\s\\S]*?");
+        at = hit.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(text.mid(at));
+    const QRegularExpression whole(pattern);
+    for (; it != runs.end() && it->startsWith(head); ++it)
+        if (whole.match(*it).hasMatch())
+            return true;
+    return false;
 }
 } // namespace
 
@@ -147,4 +174,30 @@ TEST_F(SqlTexts, ReportsProceduresNoTestCalls)
         std::cout << "    " << p.toStdString() << std::endl;
     RecordProperty("procedures", int(all.size()));
     RecordProperty("never_called", int(never.size()));
+}
+
+// A report, not a gate: the named texts no test has run, read from the
+// statement journal every test program keeps (MEROVAN_SQL_JOURNAL). A text
+// counts as run when a statement began with it, its %n filled with anything.
+// Run after the full suite (ctest runs it last).
+TEST_F(SqlTexts, ReportsTextsNoTestRuns)
+{
+    const QString path = qEnvironmentVariable("MEROVAN_SQL_JOURNAL");
+    QStringList runs = ReadStatementJournal(path);
+    runs.sort();
+    runs.removeDuplicates();
+    int all = 0;
+    QStringList never;
+    for (const SqlFamily& fam : allFamilies())
+        for (const SqlText& t : fam.texts) {
+            ++all;
+            if (!ranIn(t, runs))
+                never << str(fam.name) + QLatin1Char('.') + str(t.name);
+        }
+    std::cout << "[ SqlTexts ] " << all << " named texts; " << never.size() << " never run by a test (journal: "
+              << path.toStdString() << ", " << runs.size() << " statements)" << std::endl;
+    for (const QString& n : never)
+        std::cout << "    " << n.toStdString() << std::endl;
+    RecordProperty("named_texts", all);
+    RecordProperty("never_run", int(never.size()));
 }
