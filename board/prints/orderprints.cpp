@@ -1,4 +1,5 @@
 #include "board/prints/orderprints.h"
+#include "board/prints/prints_sql.h"
 #include "ui_Tfrmlastorders.h"
 
 #include "platform/data/clientdataset.h"
@@ -21,16 +22,16 @@ const QString kOrderRows = QStringLiteral("select a.*,substr(a.j_no,1,4) as cust
 void OrderPrints::prepare(Kind kind, const WorksheetCriteria& c, int n)
 {
     ClientDataSet ds;
-    ds.ExecuteWith(QStringLiteral("execute procedure sp_updweekday"));
+    ds.ExecuteWith(prints_sql::sql("updWeekday"));
     const QDate today = QDate::currentDate();
     if (kind == Kind::Styles)
-        ds.ExecuteWith(QStringLiteral("execute procedure sp_genzzz(:x1,:x2,:x3,:x4)"),
+        ds.ExecuteWith(prints_sql::sql("genzzz"),
                        {c.line, c.factory, today, c.workshop});
     else
-        ds.ExecuteWith(kind == Kind::Last ? QStringLiteral("execute procedure sp_genzzz1(:x1,:x2,:x3,:x4,:x5)")
-                                          : QStringLiteral("execute procedure sp_genzzz2(:x1,:x2,:x3,:x4,:x5)"),
+        ds.ExecuteWith(kind == Kind::Last ? prints_sql::sql("genzzz1")
+                                          : prints_sql::sql("genzzz2"),
                        {c.line, c.factory, today, c.workshop, n});
-    ds.ExecuteWith(QStringLiteral("execute procedure sp_updhc(:x1)"), {QStringLiteral("1")});
+    ds.ExecuteWith(prints_sql::sql("updHc"), {QStringLiteral("1")});
 }
 
 void OrderPrints::openRows(ClientDataSet& rows) { rows.OpenWith(kOrderRows); }

@@ -1,4 +1,5 @@
 #include "board/prints/schedulerun.h"
+#include "board/prints/prints_sql.h"
 
 #include "board/prints/widelayout.h"
 #include "platform/data/clientdataset.h"
@@ -187,10 +188,10 @@ void ScheduleRun::snapshot()
     values_ = QVariantList{stamp_} + c.values();
     exec_.ExecuteWith(statement_, values_);
 
-    exec_.ExecuteWith(split() ? QStringLiteral("EXECUTE PROCEDURE SP_GEN_TEMPSHEDULE_SQN(:x1,:x2,:x3,:x4)")
-                              : QStringLiteral("EXECUTE PROCEDURE SP_GEN_TEMPSHEDULE(:x1,:x2,:x3,:x4)"),
+    exec_.ExecuteWith(split() ? prints_sql::sql("genTempScheduleSqn")
+                              : prints_sql::sql("genTempSchedule"),
                       {stamp_, q_.dateType, d1, periodEnd(q_.to)});
-    if (split()) exec_.ExecuteWith(QStringLiteral("execute procedure sp_gentemp_hc(:x1,:x2)"), {stamp_, optionCode()});
+    if (split()) exec_.ExecuteWith(prints_sql::sql("genTempHc"), {stamp_, optionCode()});
 }
 
 QString ScheduleRun::xc1Operator() const

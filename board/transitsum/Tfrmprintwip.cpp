@@ -1,4 +1,6 @@
 #include "board/transitsum/Tfrmprintwip.h"
+#include "board/transitsum/transitsum_sql.h"
+#include "board/prints/prints_sql.h"
 #include "ui_Tfrmprintwip.h"
 
 #include "app/rights/rights.h"
@@ -125,7 +127,7 @@ void Tfrmprintwip::FormShow()
     WaitCursor wait;
     guarded(this, [&] {
         for (DateEdit* e : {ui->DateEdit1, ui->DateEdit2, ui->DateEdit3, ui->DateEdit4}) e->clear();
-        Query1->ExecuteWith(QStringLiteral("execute procedure sp_tbllwo_updsew"));
+        Query1->ExecuteWith(transitsum_sql::sql("lwoUpdSew"));
         ui->BitBtn8->setEnabled(HasRight(QStringLiteral("r_clwip")));
         ui->BitBtn6->setVisible(HasRight(QStringLiteral("r_t2t3_wip")));
     });
@@ -197,7 +199,7 @@ QString Tfrmprintwip::criteria(bool dateClause, QVariantList& values) const
 void Tfrmprintwip::genNextOrders()
 {
     if (!ui->chk2->isChecked()) return;
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_genzzz2(:x1,:x2,:x3,:x4,:x5)"),
+    Query1->ExecuteWith(prints_sql::sql("genzzz2"),
                         {QString(), ui->ComboBox1->currentText(), QDate::currentDate(), ui->ComboBox2->currentText(),
                          ui->SpinEdit1->value()});
 }
@@ -207,7 +209,7 @@ void Tfrmprintwip::BitBtn1Click()
 {
     WaitCursor wait;
     genNextOrders();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_updlwo_sew"));
+    Query1->ExecuteWith(transitsum_sql::sql("updLwoSew"));
     ClientDataSet5->Close();
     QVariantList values;
     QString sql = QStringLiteral(
@@ -410,10 +412,10 @@ void Tfrmprintwip::buildT2T3()
     r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
 }
 
-void Tfrmprintwip::runT2T3(const QString& proc)
+void Tfrmprintwip::runT2T3(const SqlText& proc)
 {
     const QDateTime tm = QDateTime::currentDateTime();
-    Query1->ExecuteWith(QStringLiteral("execute procedure %1(:x1,:x2,:x3,:x4,:x5)").arg(proc),
+    Query1->ExecuteWith(proc,
                         {tm, ui->ComboBox1->currentText(), ui->Edit1->text(), ui->DateEdit3->Date(), ui->DateEdit4->Date()});
     ClientDataSet5->Close();
     ClientDataSet5->OpenWith(QStringLiteral("select * from tbl_t3at3_qtyamount_1 where tm=:x1 order by cust"), {tm});
@@ -425,7 +427,7 @@ void Tfrmprintwip::runT2T3(const QString& proc)
             + QStringLiteral(" to ") + ui->DateEdit4->Date().toString(QStringLiteral("yyyy-MM-dd"));
         ppReport1->Print();
     }
-    if (proc != QLatin1String("sp_t2t3_CL")) return;
+    if (&proc != &transitsum_sql::sql("t2t3Cl")) return;
     Query2->Close();
     Query2->OpenWith(QStringLiteral("select distinct j_no,j2_job,sum(t2) as t2,sum(t3) as t3,sum(exfty) as exfty,cstyle,artno "
                                     "from tbl_t2t3exfty_qtyamount where tm=:x1 and dt1=:x2 and dt2=:x3 "
@@ -441,13 +443,13 @@ void Tfrmprintwip::runT2T3(const QString& proc)
 void Tfrmprintwip::BitBtn6Click()
 {
     WaitCursor wait;
-    runT2T3(QStringLiteral("sp_t2t3"));
+    runT2T3(transitsum_sql::sql("t2t3"));
 }
 
 void Tfrmprintwip::BitBtn8Click()
 {
     WaitCursor wait;
-    runT2T3(QStringLiteral("sp_t2t3_CL"));
+    runT2T3(transitsum_sql::sql("t2t3Cl"));
 }
 
 void Tfrmprintwip::exportRows(const QString& keyField)
@@ -461,8 +463,8 @@ void Tfrmprintwip::BitBtn3Click()
     WaitCursor wait;
     genNextOrders();
     if (printwip_cpp::filled(ui->DateEdit3))
-        Query1->ExecuteWith(QStringLiteral("execute procedure sp_tbllwo_period(:x1)"), {ui->DateEdit3->Date()});
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_updlwo_sew"));
+        Query1->ExecuteWith(transitsum_sql::sql("lwoPeriod"), {ui->DateEdit3->Date()});
+    Query1->ExecuteWith(transitsum_sql::sql("updLwoSew"));
     const QString fty = ui->ComboBox1->currentText(), ws = ui->ComboBox2->currentText();
     const bool simplePack = fty == QLatin1String("GG") || fty == QLatin1String("RX") || ws == QLatin1String("1H")
                             || ws == QLatin1String("2H") || ws == QLatin1String("2R") || ws == QLatin1String("3R");
@@ -498,7 +500,7 @@ void Tfrmprintwip::BitBtn5Click()
 {
     WaitCursor wait;
     genNextOrders();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_updlwo_sew"));
+    Query1->ExecuteWith(transitsum_sql::sql("updLwoSew"));
     const bool next = mode() == Mode::WipNext, dates = mode() == Mode::Dates;
     const std::vector<printwip_cpp::Item> items = {
         {"b.tshop", "Workshop"}, {"a.pline", "Line"}, {"substr(a.j_no,1,4)", "Cust"}, {"a.j_no", "Project"},
@@ -543,7 +545,7 @@ void Tfrmprintwip::ExportExcelWIPforCutSewnQty1Click()
 {
     WaitCursor wait;
     const QDateTime tm = QDateTime::currentDateTime();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_wipcutsewnqty(:x1,:x2)"), {tm, ui->ComboBox1->currentText()});
+    Query1->ExecuteWith(transitsum_sql::sql("wipCutSewn"), {tm, ui->ComboBox1->currentText()});
     const std::vector<printwip_cpp::Item> items = {
         {"fty", "Factory", true}, {"line", "Line #", true}, {"projectno", "Project No.", true}, {"wo", "WO #", true},
         {"acol", "Clr Code", true}, {"wip_cut", "WIP_Cut Qty", true}, {"wip_sewn", "WIP_Sewn Qty", true},
@@ -559,7 +561,7 @@ void Tfrmprintwip::ExporttoExcelT3Qty1Click()
 {
     WaitCursor wait;
     const QDateTime tm = QDateTime::currentDateTime();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_t2t3(:x1,:x2,:x3,:x4,:x5)"),
+    Query1->ExecuteWith(transitsum_sql::sql("t2t3"),
                         {tm, ui->ComboBox1->currentText(), ui->Edit1->text(), ui->DateEdit3->Date(), ui->DateEdit4->Date()});
     const std::vector<printwip_cpp::Item> items = {{"cust", "Customer", true}, {"j_no", "Project No.", true}, {"j2_job", "WO No.", true},
                                      {"cstyle", "Cust Style", true}, {"Qty", "T3 Qty", true}};
@@ -586,7 +588,7 @@ void Tfrmprintwip::BitBtn9Click()
     const QDateTime tm = QDateTime::currentDateTime();
     const QDate from = ui->DateEdit3->Date();
     const int y = from.year(), m = from.month();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_t2exfty_new(:x1,:x2,:x3)"), {tm, from, ui->DateEdit4->Date()});
+    Query1->ExecuteWith(transitsum_sql::sql("t2Exfty"), {tm, from, ui->DateEdit4->Date()});
 
     struct Cell { int row, col; QVariant value; };
     std::vector<Cell> cells;

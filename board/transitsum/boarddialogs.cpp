@@ -1,4 +1,5 @@
 #include "board/transitsum/boarddialogs.h"
+#include "board/transitsum/transitsum_sql.h"
 #include "ui_Tfrmexportgai.h"
 #include "ui_Tfrmtp4sc.h"
 #include "ui_Tfrmwaitingforpacking.h"
@@ -46,7 +47,7 @@ void Tfrmexportgai::BitBtn1Click()
 {
     WaitCursor wait;
     const QString fty = ui->ComboBox1->currentText(), ws = ui->ComboBox2->currentText(), line = ui->Edit1->text();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_upd_prj1(:x1,:x2,:x3,:x4,:x5)"),
+    Query1->ExecuteWith(transitsum_sql::sql("updPrj1"),
                         {fty, ws, line, ui->DateEdit1->Date(), ui->DateEdit2->Date()});
     struct Item { const char* e915; const char* e850; const char* alias; };
     static const Item items[] = {
@@ -134,7 +135,7 @@ void Tfrmtp4sc::BitBtn1Click()
     WaitCursor wait;
     const QDateTime tm = QDateTime::currentDateTime();
     Query1->Close();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_sc_lwotp(:x1,:x2,:x3,:x4)"),
+    Query1->ExecuteWith(transitsum_sql::sql("scLwotp"),
                         {tm, ui->Edit1->text(), ui->DateEdit1->Date(), ui->DateEdit2->Date()});
     Query1->OpenWith(QStringLiteral(
                          "select distinct pline as \"Line #\",j_no as \"Project #\",j2_job as \"WO #\",flag6 as \"Prod Code\","
