@@ -1,4 +1,5 @@
 #include "delivery/pastperf/Tfrmloginfo.h"
+#include "delivery/pastperf/pastperf_sql.h"
 
 #include "delivery/pastperf/Tfrmkestopast.h"
 #include "platform/data/clientdataset.h"
@@ -139,7 +140,7 @@ void Tfrmloginfo::BitBtn1Click()
     QVariantList a = hubArgs(false);
     const QString cust = hub->ComboBox2->currentText().trimmed();
     a << tm << cust;
-    Query2->ExecuteWith(QStringLiteral("execute procedure sp_kesto_genloginfo_all(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"), a);
+    Query2->ExecuteWith(pastperf_sql::sql("logInfoAll"), a);
     const QString pkm = packing();
     if (pkm == QLatin1String("ALL"))
         Query5->OpenWith(QStringLiteral("select * from tbl_kesto_log_info where tm=:x1 order by kesto,seq1,j_no,custpo"), {tm});

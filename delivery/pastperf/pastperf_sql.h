@@ -70,6 +70,23 @@ inline constexpr SqlText texts[] = {
     {"regionChanged", kRegionChanged},
     {"regionAverage", kRegionAverage, SqlText::Db::Scheduling, "shpm=dshpm"},
     {"regionPlants", kRegionPlants, SqlText::Db::Scheduling, "shpm<>dshpm|not in ('SL')"},
+    {"past", "execute procedure sp_kesto_past(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"pastCn", "execute procedure sp_kesto_past_cn(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"pastN", "execute procedure sp_kesto_past_n(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"pastNCn", "execute procedure sp_kesto_past_n_cn(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"pastM", "execute procedure sp_kesto_past_m(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"past2", "execute procedure sp_kesto_past_2(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"past2M", "execute procedure sp_kesto_past_2_m(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"pastGrd", "execute procedure sp_kesto_past_grd(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"pastGrdN", "execute procedure sp_kesto_past_grd_n(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"pastGrdM", "execute procedure sp_kesto_past_grd_m(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    {"airSummary", "execute procedure sp_kesto_genairsummary_1(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"},
+    {"airSummaryM", "execute procedure sp_kesto_genairsummary_1_m(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"},
+    {"logisticCostRegion", "execute procedure sp_kesto_genlogistic_cost_region(:x1,:x2,:x3,:x4,:x5)"},
+    {"logisticCostRegion1", "execute procedure sp_kesto_genlogistic_cost_region1(:x1,:x2,:x3,:x4,:x5)"},
+    {"logisticCostAll", "execute procedure sp_kesto_genlogistic_cost_all_new(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"},
+    {"logInfoAll", "execute procedure sp_kesto_genloginfo_all(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"},
 };
+consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 
 } // namespace pastperf_sql
