@@ -68,16 +68,14 @@ void Tfrmexportgai::BitBtn1Click()
         values << v;
         return QStringLiteral(":x%1").arg(values.size());
     };
-    QString sql = QStringLiteral("select distinct ") + list.join(QLatin1Char(','))
-                  + QStringLiteral(" from line_shjs a,tblshedule b where a.diff>0.1 and a.flag='0' and a.pline=b.pline and a.seq=b.seq");
-    if (!fty.isEmpty()) sql += QStringLiteral(" and a.tplant=") + param(fty);
-    if (!ws.isEmpty()) sql += QStringLiteral(" and a.tshop=") + param(ws);
-    if (!line.isEmpty()) sql += QStringLiteral(" and a.pline=") + param(line);
-    if (ui->DateEdit1->DateValue() > 0) sql += QStringLiteral(" and a.dt1>=") + param(ui->DateEdit1->Date());
-    if (ui->DateEdit2->DateValue() > 0) sql += QStringLiteral(" and a.dt1<=") + param(ui->DateEdit2->Date());
-    sql += QStringLiteral(" order by a.tshop,a.pline,a.seq");
+    QString cond;
+    if (!fty.isEmpty()) cond += QStringLiteral(" and a.tplant=") + param(fty);
+    if (!ws.isEmpty()) cond += QStringLiteral(" and a.tshop=") + param(ws);
+    if (!line.isEmpty()) cond += QStringLiteral(" and a.pline=") + param(line);
+    if (ui->DateEdit1->DateValue() > 0) cond += QStringLiteral(" and a.dt1>=") + param(ui->DateEdit1->Date());
+    if (ui->DateEdit2->DateValue() > 0) cond += QStringLiteral(" and a.dt1<=") + param(ui->DateEdit2->Date());
     Query1->Close();
-    Query1->OpenWith(sql, values);
+    Query1->OpenWith(transitsum_sql::sql("behindQns").arg(list.join(QLatin1Char(',')), cond), values);
     QString written;
     if (TransitExport::exportDataSet(this, *Query1, QStringLiteral("Sequence"),
                                      QStringLiteral("Excel file(*.xls)|*.xls|Any file(*.*)|*.*"), &written))
@@ -137,11 +135,7 @@ void Tfrmtp4sc::BitBtn1Click()
     Query1->Close();
     Query1->ExecuteWith(transitsum_sql::sql("scLwotp"),
                         {tm, ui->Edit1->text(), ui->DateEdit1->Date(), ui->DateEdit2->Date()});
-    Query1->OpenWith(QStringLiteral(
-                         "select distinct pline as \"Line #\",j_no as \"Project #\",j2_job as \"WO #\",flag6 as \"Prod Code\","
-                         "cstyle as \"Cust Style\",acol as \"Color Code\",rwo as \"RWO #\",fccs as \"QN #\",scqty as \"QN Qty\","
-                         "sum(tpqty) as \"TP Qty\",tmu as SAH,sum(tsah) as \"TP SAH\" from tbl_lwo_sc_tmp where tm=:x1 "
-                         "group by pline,j_no,j2_job,flag6,cstyle,acol,rwo,fccs,scqty,tmu order by pline,j_no,j2_job"),
+    Query1->OpenWith(transitsum_sql::sql("scLwotpRows"),
                      {tm});
     QString written;
     if (TransitExport::exportDataSet(this, *Query1, QStringLiteral("SAH"), QStringLiteral("Excel Files(*.xls)|*.xls"), &written))
