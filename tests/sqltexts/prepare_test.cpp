@@ -4,6 +4,7 @@
 
 #include "achievement/sqltexts.h"
 #include "app/sqltexts.h"
+#include "board/intake/orderimport.h"
 #include "board/sqltexts.h"
 #include "ie/sqltexts.h"
 #include "transit/sqltexts.h"
@@ -15,9 +16,12 @@
 #include "platform/data/namemap.h"
 #include "platform/data/proctrace.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
 #include <algorithm>
@@ -73,6 +77,19 @@ TEST_F(SqlTexts, PrepareAll)
     QStringList failures;
     QSet<QString> families;
     static const QRegularExpression pastedValue(QStringLiteral("'%\\d+'"));
+    // The ERP link's texts are prepared on the demo's sample libraries (SQLite, as in the ERP tests).
+    const QString erpDir = TestDb::workDir() + QStringLiteral("/erp-prepare-%1").arg(QCoreApplication::applicationPid());
+    OrderImport::writeErpSample(erpDir);
+    const QString erpName = QStringLiteral("sqltexts_erp");
+    QSqlDatabase erp = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), erpName);
+    erp.setDatabaseName(erpDir + QStringLiteral("/erp.sqlite"));
+    ASSERT_TRUE(erp.open()) << erp.lastError().text().toStdString();
+    for (const char* lib : {"ault2f1", "ault4f1"}) {
+        QSqlQuery attach(erp);
+        attach.prepare(QStringLiteral("attach database ? as %1").arg(QLatin1String(lib)));
+        attach.addBindValue(erpDir + QStringLiteral("/%1.sqlite").arg(QLatin1String(lib)));
+        ASSERT_TRUE(attach.exec()) << attach.lastError().text().toStdString();
+    }
     for (const SqlFamily& fam : allFamilies()) {
         EXPECT_FALSE(families.contains(str(fam.name))) << "family listed twice: " << fam.name;
         families.insert(str(fam.name));
@@ -90,12 +107,18 @@ TEST_F(SqlTexts, PrepareAll)
             ClientDataSet& ds = t.db == SqlText::Db::Maker ? static_cast<ClientDataSet&>(viaAdo) : plain;
             ds.CommandText = t.sampleText();
             QString error;
-            try {
-                if (t.db == SqlText::Db::Maker)
-                    ado.Open();
-                ds.Prepare();
-            } catch (const DataError& e) {
-                error = e.text.isEmpty() ? QStringLiteral("error") : e.text;
+            if (t.db == SqlText::Db::Erp) {
+                QSqlQuery q(erp);
+                if (!q.prepare(ds.CommandText))
+                    error = q.lastError().text();
+            } else {
+                try {
+                    if (t.db == SqlText::Db::Maker)
+                        ado.Open();
+                    ds.Prepare();
+                } catch (const DataError& e) {
+                    error = e.text.isEmpty() ? QStringLiteral("error") : e.text;
+                }
             }
             if (!t.awaits.empty()) {
                 if (error.isEmpty())
@@ -116,6 +139,10 @@ TEST_F(SqlTexts, PrepareAll)
     std::cout << "[ SqlTexts ] prepared " << prepared << " statements of " << families.size() << " families ("
               << calls << " call server procedures); " << waiting << " wait for objects of forms not built yet"
               << std::endl;
+    erp.close();
+    erp = QSqlDatabase();
+    QSqlDatabase::removeDatabase(erpName);
+    QDir(erpDir).removeRecursively();
     RecordProperty("procedure_calls", calls);
     RecordProperty("prepared", prepared);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
