@@ -1,6 +1,7 @@
 #include "board/intake/orderimport.h"
 
 #include "board/intake/intake_sql.h"
+#include "platform/data/proctrace.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -26,6 +27,8 @@ class Batch {
 public:
     Batch(const QSqlDatabase& db, const QString& sql) : q_(db)
     {
+        NoteProcedureCalls(sql);
+        NoteStatementText(sql);
         if (!q_.prepare(sql))
             throw DataError(q_.lastError().text());
     }

@@ -682,6 +682,7 @@ QDateTime TQuorinService_Proxy::GetServerTime()
         RemoteConnection* c = channel_ ? channel_ : defaultRemoteConnection();
         QSqlDatabase db = c ? c->database(QStringLiteral("dspschedule")) : Databases::scheduling();
         QSqlQuery q(db);
+        NoteStatementText(data_sql::sql("serverTime"));
         if (q.exec(data_sql::sql("serverTime")) && q.next())
             return q.value(0).toDateTime();
     } catch (const std::exception&) {
