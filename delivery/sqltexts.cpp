@@ -18,6 +18,8 @@
 #include "delivery/reports/actd_sql.h"
 #include "delivery/reports/reports_sql.h"
 #include "delivery/airfreight/airfreight_sql.h"
+#include "delivery/booking/booking_sql.h"
+#include "delivery/dispatch/dispatch_sql.h"
 #include "delivery/manifestreport/manifestreport_sql.h"
 #include "delivery/pastperf/pastperf_sql.h"
 
@@ -31,6 +33,7 @@ std::vector<SqlFamily> deliverySqlTexts()
             {"deadstock", deadstock_sql::texts},
             {"webcopy", webcopy_sql::texts},
             {"ibooking", ibooking_sql::texts},
+            {"booking", booking_sql::texts}, {"dispatch", dispatch_sql::texts},
             {"cartons", cartons_sql::texts},
             {"rwotrans", rwotrans_sql::texts},
             {"transitsheet", transitsheet_sql::texts},

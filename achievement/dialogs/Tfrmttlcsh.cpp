@@ -107,12 +107,12 @@ QWidget* LossSectionsForm::lineCodes(bool withTotal)
 void LossSectionsForm::openLineDay()
 {
     week52->Close();
-    week52->OpenWith(QStringLiteral("select * from week52 where line=:x1 and date1=:x2"), {line_, day_});
+    week52->OpenWith(dialogs_sql::sql("ttlcshDay"), {line_, day_});
 }
 
 void LossSectionsForm::readFigures()
 {
-    Query2->OpenWith(QStringLiteral("select def_tg,arr_ky,ttl from week52 where line=:x1 and date1=:x2"), {line_, day_});
+    Query2->OpenWith(dialogs_sql::sql("ttlcshTargets"), {line_, day_});
     figures[0]->setText(oneDecimal(*Query2, "def_tg"));
     figures[1]->setText(oneDecimal(*Query2, "arr_ky"));
     figures[2]->setText(oneDecimal(*Query2, "ttl"));
@@ -249,7 +249,7 @@ void Tfrmttlcsh::BitBtn1Click()
     if (TForm* s = sheet_.data()) {
         ClientDataSet& led = Member<ClientDataSet>(*s, QStringLiteral("Query1"));
         led.Close();
-        led.OpenWith(QStringLiteral("select * from line_shjs where pline=:x1 and seq=:x2 AND FLAG='0'"), {line_, seq_});
+        led.OpenWith(dialogs_sql::sql("ttlcshLedger"), {line_, seq_});
         led.Locate(QStringLiteral("dt1"), day_);
     }
 }

@@ -35,6 +35,9 @@ inline constexpr SqlText texts[] = {
     {"splitTotal", "select ttl from week52 where line=:x1 and date1=:x2"},
     {"splitSave", "update line_shjs_tmpjs set fsect=:x1,tsect=:x2,qsect=:x3 where pline=:x4 and seq=:x5 and dt1=:x6"},
     {"splitCompute", "execute procedure sp_merovan_lineshjs_qnf1(:x1,:x2,:x3)"},
+    {"ttlcshLedger", "select * from line_shjs where pline=:x1 and seq=:x2 AND FLAG='0'"},
+    {"ttlcshTargets", "select def_tg,arr_ky,ttl from week52 where line=:x1 and date1=:x2"},
+    {"ttlcshDay", "select * from week52 where line=:x1 and date1=:x2"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace dialogs_sql

@@ -1,4 +1,5 @@
 #include "achievement/gai/demopictures.h"
+#include "achievement/gai/gai_sql.h"
 
 #include "achievement/gai/styleimagesheet.h"
 #include "platform/data/clientdataset.h"
@@ -53,13 +54,13 @@ int MakeDemoStylePictures()
 {
     int n = 0;
     ClientDataSet q;
-    q.OpenWith(QStringLiteral("select cstyle, chartp, chart1p from tbl_stylechart where chartp starting with 'gai_demo_'"));
+    q.OpenWith(gai_sql::sql("demoStyleCharts"));
     for (q.First(); !q.Eof(); q.Next()) {
         const QString style = q.Fields(0)->AsString();
         n += writeDemoPicture(q.Fields(1)->AsString(), demoStylePicture(style, false));
         if (q.Fields(2)->AsString().startsWith(kDemoPrefix)) n += writeDemoPicture(q.Fields(2)->AsString(), demoStylePicture(style, true));
     }
-    q.OpenWith(QStringLiteral("select acol, chartp from tbl_colchart where chartp starting with 'gai_demo_'"));
+    q.OpenWith(gai_sql::sql("demoColourCharts"));
     for (q.First(); !q.Eof(); q.Next()) n += writeDemoPicture(q.Fields(1)->AsString(), demoColourPlate(q.Fields(0)->AsString()));
     return n;
 }

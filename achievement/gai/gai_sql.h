@@ -116,6 +116,8 @@ inline constexpr SqlText texts[] = {
     {"newWksRemarks", "insert into tbl_wksremarks(dt1,tplant,tshop,spe) values(:x1,:x2,:x3,:x4)"},
     {"wksNotepad", "select * from tbl_wksremarks where dt1=:x1 and tshop=:x2 and spe=:x3"},
     {"regenerateGai", "execute procedure sp_merovan_regenerategai_new(:x1,:x2,:x3,:x4)"},
+    {"demoColourCharts", "select acol, chartp from tbl_colchart where chartp starting with 'gai_demo_'"},
+    {"demoStyleCharts", "select cstyle, chartp, chart1p from tbl_stylechart where chartp starting with 'gai_demo_'"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace gai_sql

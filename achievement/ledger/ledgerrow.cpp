@@ -1,4 +1,5 @@
 #include "achievement/ledger/ledgerrow.h"
+#include "achievement/ledger/ledger_sql.h"
 
 #include "achievement/ledger/ledgerwrite.h"
 #include "app/session/session.h"
@@ -107,7 +108,7 @@ double LedgerRow::arrKy()
     const QDate d = ds_->FieldByName(QStringLiteral("dt1"))->AsDate();
     if (!d.isValid())
         return 0;
-    read_->OpenWith(QStringLiteral("select arr_ky as ttl from week52 where line=:x1 and date1=:x2"),
+    read_->OpenWith(ledger_sql::sql("dayTarget"),
                     {ds_->FieldByName(QStringLiteral("pline"))->AsString(), d});
     const double t = read_->IsEmpty() ? 0.0 : read_->FieldByName(QStringLiteral("ttl"))->AsFloat();
     read_->Close();
@@ -180,7 +181,7 @@ void LedgerRow::output850Rule()
 {
     const QString pline = ds_->FieldByName(QStringLiteral("pline"))->AsString();
     const int seq = ds_->FieldByName(QStringLiteral("seq"))->AsInteger();
-    read_->OpenWith(QStringLiteral("select cfksjs,cfwcrq,cfwcjs,scqty from tblshedule where pline=:x1 and seq=:x2"),
+    read_->OpenWith(ledger_sql::sql("qnProgress"),
                     {pline, seq});
     double cfksjs = 0, cfwcjs = 0, scqty = 0;
     QDate cfwcrq;
@@ -191,7 +192,7 @@ void LedgerRow::output850Rule()
         cfwcrq = read_->FieldByName(QStringLiteral("cfwcrq"))->AsDate();
     }
     read_->Close();
-    read_->OpenWith(QStringLiteral("select sum(tsqty) as q2 from tbl_lwo_sew_sp where pline=:x1 and seq=:x2"),
+    read_->OpenWith(ledger_sql::sql("qnSewnSp"),
                     {pline, seq});
     const double q2 = read_->IsEmpty() ? 0.0 : read_->FieldByName(QStringLiteral("q2"))->AsFloat();
     read_->Close();
@@ -265,18 +266,17 @@ void LedgerRow::confirmationRecord()
         return;
     if (workshops.isEmpty() || workshops.contains(QLatin1Char(';')))
         return;
-    read_->OpenWith(QStringLiteral("select * from tbl_wksremarks where dt1=:x1 and tshop=:x2"), {asAtDate, workshops});
+    read_->OpenWith(ledger_sql::sql("workshopRemarks"), {asAtDate, workshops});
     const bool none = read_->IsEmpty();
     const bool noUser = !none && read_->FieldByName(QStringLiteral("usr1"))->AsString().isEmpty();
     read_->Close();
     const QString tshop = ds_->FieldByName(QStringLiteral("tshop"))->AsString();
     if (none) {
-        work_->ExecuteWith(QStringLiteral("insert into tbl_wksremarks(dt1,tplant,tshop,usr1) values(:x1,:x2,:x3,:x4)"),
+        work_->ExecuteWith(ledger_sql::sql("addWorkshopRemarks"),
                            {asAtDate, ds_->FieldByName(QStringLiteral("tplant"))->AsString(), tshop, userId()});
     } else if (noUser) {
         try {
-            work_->ExecuteWith(QStringLiteral("update tbl_wksremarks set usr1=:x1 where dt1=:x2 and tshop=:x3 "
-                                              "and coalesce(usr1,'')=''"),
+            work_->ExecuteWith(ledger_sql::sql("signWorkshopRemarks"),
                                {userId(), asAtDate, tshop});
         } catch (const DataError&) {
             ShowMessage(QStringLiteral("Can not save!"));
@@ -311,11 +311,7 @@ void LedgerRow::save()
             driverTr.emplace(db);
         auto commit = [&] { unit ? unit->commit() : driverTr->commit(); };
         // the section check: a change of the 850 sections is logged
-        work_->ExecuteWith(QStringLiteral("insert into tbl_lineaqty(pline,seq,aqty_usr,tm,reasons,dt1) "
-                                          "select cast(:x1 as varchar(10)),cast(:x2 as integer),cast(:x3 as varchar(20)),"
-                                          "cast(:x4 as timestamp),'Sects',cast(:x5 as date) from rdb$database "
-                                          "where coalesce((select first 1 csect_sp from line_shjs "
-                                          "where pline=:x1 and seq=:x2 and dt1=:x5),0)<>:x6"),
+        work_->ExecuteWith(ledger_sql::sql("noteSectChange"),
                            {pline, seq, userId(), QDateTime::currentDateTime(), row.value(QStringLiteral("dt1")),
                             num(row.value(QStringLiteral("csect_sp")))});
         ExecuteBound(*work_, d.boundUpdate(row, nullptr, row.value(QStringLiteral("upd_no"))));
@@ -323,14 +319,14 @@ void LedgerRow::save()
             refused = true;
         } else if (board) {
             // the totals as the row leaves them, for the board's row
-            read_->OpenWith(QStringLiteral("select * from sp_ledger_qn_figures(:x1,:x2,0)"), {pline, seq});
+            read_->OpenWith(ledger_sql::sql("qnFigures"), {pline, seq});
             for (const char* n : kBoardTotals)
                 totals.insert(QString::fromLatin1(n), num(first(QStringLiteral("o_") + QString::fromLatin1(n))));
             read_->Close();
             commit();
         } else {
             // the QN's totals over its live rows and its behind sections
-            work_->ExecuteWith(QStringLiteral("execute procedure sp_ledger_qn_totals(:x1,:x2,:x3)"),
+            work_->ExecuteWith(ledger_sql::sql("qnTotals"),
                                {pline, seq, gai ? 1 : 0});
             commit();
         }
@@ -343,8 +339,8 @@ void LedgerRow::save()
     if (!refused && board && !totals.isEmpty())
         totalsThroughBoard(*board, pline, seq, totals);
     // the row as the server holds it now: the new version, or another user's values
-    read_->OpenWith(refused ? QStringLiteral("select * from line_shjs where pline=:x1 and seq=:x2 and dseq=:x3")
-                            : QStringLiteral("select upd_no from line_shjs where pline=:x1 and seq=:x2 and dseq=:x3"),
+    read_->OpenWith(refused ? ledger_sql::sql("entryRow")
+                            : ledger_sql::sql("entryUpdate"),
                     {pline, seq, dseq});
     QVariantMap now;
     if (!read_->IsEmpty()) {
@@ -382,15 +378,15 @@ void LedgerRow::totalsThroughBoard(BoardContext& board, const QString& pline, in
     // landed: the server holds the totals (zktd as the board's rules recompute it)
     bool landed = held;
     if (held) {
-        read_->OpenWith(QStringLiteral("select * from tblshedule where pline=:x1 and seq=:x2"), {pline, seq});
+        read_->OpenWith(ledger_sql::sql("qnRow"), {pline, seq});
         for (auto it = totals.constBegin(); landed && it != totals.constEnd(); ++it)
             landed = it.key() == QLatin1String("zktd") ||
                      (!read_->IsEmpty() && qAbs(num(read_->FieldByName(it.key())->Value()) - it.value().toDouble()) < 1e-9);
         read_->Close();
     }
     try {
-        work_->ExecuteWith(landed ? QStringLiteral("execute procedure sp_ledger_qn_behind(:x1,:x2,0)")
-                                  : QStringLiteral("execute procedure sp_ledger_qn_totals(:x1,:x2,0)"),
+        work_->ExecuteWith(landed ? ledger_sql::sql("qnBehind")
+                                  : ledger_sql::sql("qnTotalsBoard"),
                            {pline, seq});
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));

@@ -1,4 +1,5 @@
 #include "achievement/losses/losssections.h"
+#include "achievement/losses/losses_sql.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -28,7 +29,7 @@ void put(ClientDataSet& ds, const char* name, const QVariant& v)
 double portions(const QString& pline, const QDate& d)
 {
     ClientDataSet q;
-    q.OpenWith(QStringLiteral("select sectt,sectt1,sectc,osect from week52 where line=:x1 and date1=:x2"), {pline, d});
+    q.OpenWith(losses_sql::sql("daySections"), {pline, d});
     if (q.IsEmpty())
         return 0;
     return num(q, "sectt") + num(q, "sectt1") + num(q, "sectc") + num(q, "osect");
@@ -86,7 +87,7 @@ void recalcLineDay(ClientDataSet& w, const QString& pline, const QDate& dt1)
 {
     const double n = num(w, "sectt") + num(w, "sectt1") + num(w, "sectc") + num(w, "osect");
     ClientDataSet q;
-    q.OpenWith(QStringLiteral("select a2,b2,c2,d2,g2,h2 from week52 where line=:x1 and date1=:x2"), {pline, dt1});
+    q.OpenWith(losses_sql::sql("dayLosses"), {pline, dt1});
     const double stored = num(q, "a2") + num(q, "b2") + num(q, "c2") + num(q, "d2") + num(q, "g2") + num(q, "h2");
     q.Close();
     auto v = [&w](const char* c) { return w.FieldByName(QString::fromLatin1(c))->Value(); };
@@ -162,7 +163,7 @@ bool saveQnRow(ClientDataSet& r)
     const QVariantMap row = RowOf(r);
     return runSaved([&row](ClientDataSet& q) {
         ExecuteBound(q, qnCalendarWrite().boundUpdate(row));
-        q.ExecuteWith(QStringLiteral("execute procedure sp_qnupdateweek52_new(:x1,:x2)"),
+        q.ExecuteWith(losses_sql::sql("updateWeek52"),
                       {row.value(QStringLiteral("pline")), row.value(QStringLiteral("dt1"))});
     });
 }
@@ -181,9 +182,9 @@ bool saveLineTotal(const QString& pline, const QDate& date1, double zjs, const Q
                              {QStringLiteral("usr"), user},
                              {QStringLiteral("tm"), QDateTime::currentDateTime()}};
     return runSaved([&](ClientDataSet& q) {
-        q.ExecuteWith(QStringLiteral("delete from tbl_linezjs where pline=:x1 and date1=:x2"), {pline, date1});
+        q.ExecuteWith(losses_sql::sql("deleteLineDay"), {pline, date1});
         ExecuteBound(q, lineTotalWrite().insert(row));
-        q.ExecuteWith(QStringLiteral("execute procedure sp_updline_csect(:x1,:x2)"), {pline, date1});
+        q.ExecuteWith(losses_sql::sql("updateLineSects"), {pline, date1});
     });
 }
 

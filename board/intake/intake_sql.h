@@ -228,6 +228,23 @@ inline constexpr SqlText texts[] = {
     {"suffixesPpws",
      "select distinct j_no,j2_job,count(distinct cwo) as c5 from tbl_sop_ppws where rqty>0%1 group by j_no,j2_job",
      SqlText::Db::Scheduling, " and j_no like :x1 and tplant=:x2"},
+    // The ERP link's statements (its lines joined by line feeds, as the link runs them).
+    {"erpColours",
+     "select a.tref40,a.tlin40,b.cuso40 from ault2f1.inp40 a,ault4f1.oep40 b \n"
+     "where a.cono40=b.cono40 and a.tref40=b.ordn40 and a.cono40='P1' and a.ttyp40='O' "
+     "and a.usgc40='E' and a.tlno40>=3 and b.dtlc40=0",
+     SqlText::Db::Erp},
+    {"erpStyleCats",
+     "select distinct tref40,tlin40,tarc35,sdiv35 from ault2f1.inp40,ault2f1.inp35 where "
+     "cono40=cono35 and tref40=pnum35 and cono40='P1' and usgc40='D'",
+     SqlText::Db::Erp},
+    {"erpPrices",
+     "select distinct cuso40,ordl55,curn40,curt40,uprc55,uprc55*curt40 as uprc,ordn40,catn55 "
+     "from ault4f1.oep40,ault4f1.oep55 \n"
+     "where cono40=cono55 and ordn40=ordn55 and dtlc40=dtlc55 and cono40='P1' and dtlc40=0 "
+     "and dtco40>=1150101 and substring(cuso40,1,2)<>'NO'",
+     SqlText::Db::Erp},
+    {"erpHsCodes", "select distinct tref40,tlin40 from ault2f1.inp40 where cono40='P1' and usgc40='H'", SqlText::Db::Erp},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace intake_sql

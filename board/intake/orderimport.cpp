@@ -1,6 +1,7 @@
 #include "board/intake/orderimport.h"
 
 #include "board/intake/intake_sql.h"
+#include "platform/data/proctrace.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
@@ -26,6 +27,8 @@ class Batch {
 public:
     Batch(const QSqlDatabase& db, const QString& sql) : q_(db)
     {
+        NoteProcedureCalls(sql);
+        NoteStatementText(sql);
         if (!q_.prepare(sql))
             throw DataError(q_.lastError().text());
     }
@@ -343,9 +346,7 @@ void importErp(const QString& project, const QDate& today, const std::function<v
 
     // Colour names.
     execute(db, one ? sql("delColorProject") : sql("delColorAll"), one ? QVariantList{project} : QVariantList{});
-    erp.SQL = {QStringLiteral("select a.tref40,a.tlin40,b.cuso40 from ault2f1.inp40 a,ault4f1.oep40 b "),
-               QStringLiteral("where a.cono40=b.cono40 and a.tref40=b.ordn40 and a.cono40='P1' and a.ttyp40='O' "
-                              "and a.usgc40='E' and a.tlno40>=3 and b.dtlc40=0")};
+    erp.SQL = {sql("erpColours")};
     if (one)
         erp.SQL << QStringLiteral(" and b.cuso40=:x1");
     erp.params().Clear();
@@ -369,8 +370,7 @@ void importErp(const QString& project, const QDate& today, const std::function<v
     execute(db, sql("delStyleCat"));
     erp.Close();
     erp.params().Clear();
-    erp.SQL = {QStringLiteral("select distinct tref40,tlin40,tarc35,sdiv35 from ault2f1.inp40,ault2f1.inp35 where "
-                              "cono40=cono35 and tref40=pnum35 and cono40='P1' and usgc40='D'")};
+    erp.SQL = {sql("erpStyleCats")};
     erp.Open();
     {
         Batch ins(db, sql("insStyleCat"));
@@ -384,10 +384,7 @@ void importErp(const QString& project, const QDate& today, const std::function<v
     // Unit prices.
     execute(db, one ? sql("delPriceProject") : sql("delPriceAll"), one ? QVariantList{project} : QVariantList{});
     erp.Close();
-    erp.SQL = {QStringLiteral("select distinct cuso40,ordl55,curn40,curt40,uprc55,uprc55*curt40 as uprc,ordn40,catn55 "
-                              "from ault4f1.oep40,ault4f1.oep55 "),
-               QStringLiteral("where cono40=cono55 and ordn40=ordn55 and dtlc40=dtlc55 and cono40='P1' and dtlc40=0 "
-                              "and dtco40>=1150101 and substring(cuso40,1,2)<>'NO'")};
+    erp.SQL = {sql("erpPrices")};
     if (one) {
         erp.SQL << QStringLiteral(" and cuso40=:x1");
         erp.params().CreateParam(FieldType::String, QStringLiteral("x1")).setValue(project);
@@ -408,7 +405,7 @@ void importErp(const QString& project, const QDate& today, const std::function<v
     execute(db, sql("delHs"));
     erp.Close();
     erp.params().Clear();
-    erp.SQL = {QStringLiteral("select distinct tref40,tlin40 from ault2f1.inp40 where cono40='P1' and usgc40='H'")};
+    erp.SQL = {sql("erpHsCodes")};
     erp.Open();
     {
         Batch ins(db, sql("insHs"));

@@ -1,4 +1,5 @@
 #include "board/prints/Tfrmprintschedule.h"
+#include "board/prints/prints_sql.h"
 #include "ui_Tfrmprintschedule.h"
 
 #include "board/prints/schedulerun.h"
@@ -197,7 +198,7 @@ void Tfrmprintschedule::print(Run run)
         kind = ScheduleRun::Schedule;
     }
     if (q.flags.toArrange && kind == ScheduleRun::Schedule)
-        ClientDataSet5->OpenWith(QStringLiteral("select * from sp_simws order by fty,cust,fdt"));
+        ClientDataSet5->OpenWith(prints_sql::sql("simws"));
     r.fill(*layout, kind, counts, *ClientDataSet1, *ClientDataSet5);
     if (run == Run::Pdf) pdfFile = ScheduleRun::writePdf(*layout, kind == ScheduleRun::Performance);
     else layout->ppReport1->Print();

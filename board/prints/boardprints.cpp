@@ -1,4 +1,5 @@
 #include "board/prints/boardprints.h"
+#include "board/prints/prints_sql.h"
 
 #include "board/prints/Tfrmprintschedule.h"
 #include "platform/data/clientdataset.h"
@@ -64,7 +65,7 @@ BoardPrints::PlanRun BoardPrints::printPlan(Dashboard d, const WorksheetCriteria
     PlanRun run;
     run.stamp = SchedulePrint::newStamp();
     ClientDataSet exec;
-    exec.ExecuteWith(QStringLiteral("delete from tblshedule_plc where tm<:x1"), {run.stamp.addSecs(-12 * 3600)});
+    exec.ExecuteWith(prints_sql::sql("dropOldPlc"), {run.stamp.addSecs(-12 * 3600)});
     const QString cols = SchedulePrint::qnColumns();
     QStringList source;
     for (const QString& col : cols.split(QLatin1Char(','))) source << QStringLiteral("a.") + col;
@@ -90,15 +91,11 @@ BoardPrints::PlanRun BoardPrints::printPlan(Dashboard d, const WorksheetCriteria
     w.fixed(QStringLiteral("pline not in (select pline from tblschedule_hide where hide=1)"));
     if (d != Dashboard::Transfer && d != Dashboard::SkuExchange)
         w.fixed(QStringLiteral("pline not in ('T056F','T057F')"));
-    exec.ExecuteWith(QStringLiteral("insert into tblshedule_plc (%1,plc,tm) select %2,'0',:x1 from tblshedule a where 0=0")
-                             .arg(cols, source.join(QLatin1Char(','))) +
-                         w.text(),
+    exec.ExecuteWith(prints_sql::sql("fillPlc").arg(cols, source.join(QLatin1Char(',')), w.text()),
                      QVariantList{run.stamp} + w.values());
     if (d == Dashboard::Rearrange || d == Dashboard::Transfer || d == Dashboard::SkuExchange)
-        exec.ExecuteWith(QStringLiteral("update tblshedule_plc set plc='!' where tm=:x1 and lflag like '%!%'"), {run.stamp});
-    rows.OpenWith(QStringLiteral("select * from tblshedule_plc where tm=:x1") +
-                      (d == Dashboard::SkuExchange ? QStringLiteral(" order by tplant,tshop,pline,seq")
-                                                   : QStringLiteral(" order by plc,tplant,tshop,pline,seq")),
+        exec.ExecuteWith(prints_sql::sql("markPlc"), {run.stamp});
+    rows.OpenWith(d == Dashboard::SkuExchange ? prints_sql::sql("plcRowsByLine") : prints_sql::sql("plcRows"),
                   {run.stamp});
     run.rows = rows.RecordCount();
     if (run.rows == 0) return run;
@@ -129,10 +126,9 @@ BoardPrints::PlanRun BoardPrints::printPlan(Dashboard d, const WorksheetCriteria
             return ds.Fields(0)->IsNull() ? QStringLiteral("0.0") : FormatFloat(QStringLiteral("0.0"), ds.Fields(0)->AsFloat());
         };
         f->setLabel(QStringLiteral("pjys01"),
-                    eff(QStringLiteral("select sum(ysjhl*zjs)/nullif(sum(zjs),0) from tblshedule_plc where tm=:x1 and zjs>0")));
+                    eff(prints_sql::sql("plcEffDefault")));
         f->setLabel(QStringLiteral("pjjhl"),
-                    eff(QStringLiteral("select sum(jhl*zjs)/nullif(sum(zjs),0) from tblshedule_plc where tm=:x1 and "
-                                       "zjs>0 and jhl>0")));
+                    eff(prints_sql::sql("plcEffCurrent")));
     };
     f->ppReport1->Print();
     return run;

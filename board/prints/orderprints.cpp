@@ -1,4 +1,5 @@
 #include "board/prints/orderprints.h"
+#include "board/prints/prints_sql.h"
 #include "ui_Tfrmlastorders.h"
 
 #include "platform/data/clientdataset.h"
@@ -14,26 +15,22 @@ FormVar<WideLayoutForm> frmprint3;
 FormVar<WideLayoutForm> frmprint4;
 FormVar<Tfrmlastorders> frmlastorders;
 
-namespace {
-const QString kOrderRows = QStringLiteral("select a.*,substr(a.j_no,1,4) as cust from tempshedule1 a where yzh=0 order by hc");
-}
-
 void OrderPrints::prepare(Kind kind, const WorksheetCriteria& c, int n)
 {
     ClientDataSet ds;
-    ds.ExecuteWith(QStringLiteral("execute procedure sp_updweekday"));
+    ds.ExecuteWith(prints_sql::sql("updWeekday"));
     const QDate today = QDate::currentDate();
     if (kind == Kind::Styles)
-        ds.ExecuteWith(QStringLiteral("execute procedure sp_genzzz(:x1,:x2,:x3,:x4)"),
+        ds.ExecuteWith(prints_sql::sql("genzzz"),
                        {c.line, c.factory, today, c.workshop});
     else
-        ds.ExecuteWith(kind == Kind::Last ? QStringLiteral("execute procedure sp_genzzz1(:x1,:x2,:x3,:x4,:x5)")
-                                          : QStringLiteral("execute procedure sp_genzzz2(:x1,:x2,:x3,:x4,:x5)"),
+        ds.ExecuteWith(kind == Kind::Last ? prints_sql::sql("genzzz1")
+                                          : prints_sql::sql("genzzz2"),
                        {c.line, c.factory, today, c.workshop, n});
-    ds.ExecuteWith(QStringLiteral("execute procedure sp_updhc(:x1)"), {QStringLiteral("1")});
+    ds.ExecuteWith(prints_sql::sql("updHc"), {QStringLiteral("1")});
 }
 
-void OrderPrints::openRows(ClientDataSet& rows) { rows.OpenWith(kOrderRows); }
+void OrderPrints::openRows(ClientDataSet& rows) { rows.OpenWith(prints_sql::sql("orderRows")); }
 
 void OrderPrints::print(Kind kind, const WorksheetCriteria& c, int n, ClientDataSet& rows)
 {
@@ -42,9 +39,7 @@ void OrderPrints::print(Kind kind, const WorksheetCriteria& c, int n, ClientData
     openRows(rows);
     const QString plant = c.factory.isEmpty() ? QString() : QStringLiteral(" / ") + c.factory;
     ClientDataSet cnt;
-    cnt.OpenWith(QStringLiteral("select count(distinct cstyle) as cnt1,count(distinct pline) as cnt2,"
-                                "count(distinct substr(j_no,1,4)) as cnt3,count(distinct j_no) as cnt4 "
-                                "from tempshedule1 where yzh=0"));
+    cnt.OpenWith(prints_sql::sql("orderCounts"));
     auto text = [&](const char* f, const QString& prefix) {
         Field* x = cnt.FieldByName(QString::fromLatin1(f));
         return x->IsNull() ? QString() : prefix + x->AsString();
@@ -83,9 +78,9 @@ void OrderPrints::print(Kind kind, const WorksheetCriteria& c, int n, ClientData
             ds.OpenWith(sql);
             return ds.Fields(0)->IsNull() ? QStringLiteral("0.0") : FormatFloat(QStringLiteral("0.0"), ds.Fields(0)->AsFloat());
         };
-        f->setLabel(QStringLiteral("pjys01"), eff(QStringLiteral("select sum(ysjhl*zjs)/nullif(sum(zjs),0) as jhl0 from tempshedule1")));
+        f->setLabel(QStringLiteral("pjys01"), eff(prints_sql::sql("orderEffDefault")));
         f->setLabel(QStringLiteral("pjjhl"),
-                    eff(QStringLiteral("select sum(jhl*zjs)/nullif(sum(zjs),0) as jhl1 from tempshedule1 where jhl>0")));
+                    eff(prints_sql::sql("orderEffCurrent")));
     };
     f->ppReport1->Print();
 }
@@ -193,7 +188,7 @@ void Tfrmlastorders::BitBtn2Click()
     };
     QStringList names;
     for (const auto& c : columns) names << QString::fromLatin1(c.first);
-    tblshedule->OpenWith(QStringLiteral("select %1 from tempshedule1 where yzh=0 order by hc").arg(names.join(QLatin1Char(','))));
+    tblshedule->OpenWith(prints_sql::sql("orderExport").arg(names.join(QLatin1Char(','))));
     for (const auto& c : columns) tblshedule->FieldByName(QString::fromLatin1(c.first))->DisplayLabel = QString::fromUtf8(c.second);
     const QString file = SaveFileDialog(this, QString(), QStringLiteral("*.xls|*.xls"), QString(), QStringLiteral("xls"));
     if (file.isEmpty()) return;

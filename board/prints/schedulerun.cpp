@@ -1,4 +1,5 @@
 #include "board/prints/schedulerun.h"
+#include "board/prints/prints_sql.h"
 
 #include "board/prints/widelayout.h"
 #include "platform/data/clientdataset.h"
@@ -48,8 +49,7 @@ QString SchedulePrint::qnColumns()
     static QString cols;
     if (cols.isEmpty()) {
         ClientDataSet ds;
-        ds.OpenWith(QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields "
-                                   "where rdb$relation_name='TBLSHEDULE' order by rdb$field_position"));
+        ds.OpenWith(prints_sql::sql("qnColumns"));
         QStringList names;
         for (ds.First(); !ds.Eof(); ds.Next()) names << ds.Fields(0)->AsString().toLower();
         cols = names.join(QLatin1Char(','));
@@ -88,13 +88,6 @@ void ScheduleRun::snapshot()
     if (!split()) cols.removeAll(QStringLiteral("hc"));
     QStringList source;
     for (const QString& c : cols) source << QStringLiteral("a.") + c;
-    statement_ = split() ? QStringLiteral("insert into tempshedule_sqn (%1,dt,sqn_n,sqn_t) select %2,:x1,0,'' "
-                                          "from tblshedule a where 0=0")
-                         : QStringLiteral("insert into tempshedule (%1,dt,hc) select %2,:x1,o.n from (select q.k,"
-                                          "row_number() over (order by %3) as n from (select a.rdb$db_key as k,"
-                                          "%4 as d,%5 as e,a.yqlcrq,a.j_no,a.cstyle,a.pline,a.seq "
-                                          "from tblshedule a where 0=0");
-
     const bool preview = q_.mode == ScheduleRequest::Preview, pdf = q_.mode == ScheduleRequest::Pdf;
     SqlCriteria c(2);
     const QStringList& f = q_.fields;
@@ -157,7 +150,7 @@ void ScheduleRun::snapshot()
     }
     const QDate d1 = q_.from.isValid() ? q_.from : ZeroDateValue();
     if (split()) {
-        statement_ = statement_.arg(cols.join(QLatin1Char(',')), source.join(QLatin1Char(','))) + c.text();
+        statement_ = prints_sql::sql("snapshotSplit").arg(cols.join(QLatin1Char(',')), source.join(QLatin1Char(',')), c.text());
     } else {
         // Rows outside the period stay out and the rest are numbered 1..n in
         // sp_gentemp_hc's order in the same statement: no second pass rewrites
@@ -177,20 +170,18 @@ void ScheduleRun::snapshot()
         if (second == QLatin1Char('1')) order += QStringLiteral(",q.pline nulls last");
         order += QStringLiteral(",q.pline,q.seq");
         const QString period = first + 1 == q_.dateType ? QStringLiteral("q.d") : QStringLiteral("q.e");
-        const QString out = QStringLiteral(") q where f_sched_out(%1,%2,%3,%4)=0) o join tblshedule a on a.rdb$db_key=o.k")
-                                .arg(c.bind(q_.dateType), c.bind(d1), c.bind(periodEnd(q_.to)), period);
-        statement_ = statement_.arg(cols.join(QLatin1Char(',')), source.join(QLatin1Char(',')), order,
-                                    schedDate(first + 1),
-                                    period == QLatin1String("q.e") ? schedDate(q_.dateType) : QStringLiteral("null")) +
-                     cond + out;
+        const QString type = c.bind(q_.dateType), from = c.bind(d1), to = c.bind(periodEnd(q_.to));
+        statement_ = prints_sql::sql("snapshot").arg(
+            cols.join(QLatin1Char(',')), source.join(QLatin1Char(',')), order, schedDate(first + 1),
+            period == QLatin1String("q.e") ? schedDate(q_.dateType) : QStringLiteral("null"), cond, type, from, to, period);
     }
     values_ = QVariantList{stamp_} + c.values();
     exec_.ExecuteWith(statement_, values_);
 
-    exec_.ExecuteWith(split() ? QStringLiteral("EXECUTE PROCEDURE SP_GEN_TEMPSHEDULE_SQN(:x1,:x2,:x3,:x4)")
-                              : QStringLiteral("EXECUTE PROCEDURE SP_GEN_TEMPSHEDULE(:x1,:x2,:x3,:x4)"),
+    exec_.ExecuteWith(split() ? prints_sql::sql("genTempScheduleSqn")
+                              : prints_sql::sql("genTempSchedule"),
                       {stamp_, q_.dateType, d1, periodEnd(q_.to)});
-    if (split()) exec_.ExecuteWith(QStringLiteral("execute procedure sp_gentemp_hc(:x1,:x2)"), {stamp_, optionCode()});
+    if (split()) exec_.ExecuteWith(prints_sql::sql("genTempHc"), {stamp_, optionCode()});
 }
 
 QString ScheduleRun::xc1Operator() const
@@ -240,17 +231,13 @@ QString ScheduleRun::rowsStatement() const
 {
     // Walked along the (dt, hc) index: sorting the wide rows costs more.
     const QString t = table();
-    return QStringLiteral("select * from %1 where dt=:x1 plan (%1 order ix_%1_dt_hc index (ix_%1_dt_hc)) order by dt,hc")
-        .arg(t);
+    return prints_sql::sql("snapshotRows").arg(t);
 }
 
 ScheduleCounts ScheduleRun::counts()
 {
     ClientDataSet ds;
-    ds.OpenWith(QStringLiteral("select count(distinct cstyle) as cnt1,count(distinct pline) as cnt2,"
-                               "count(distinct substring(j_no from 1 for 4)) as cnt3,count(distinct j_no) as cnt4,"
-                               "sum(tmu*scqty)/nullif(sum(scqty),0) as avgtmu from %1 where dt=:x1")
-                    .arg(table()),
+    ds.OpenWith(prints_sql::sql("snapshotCounts").arg(table()),
                 {stamp_});
     auto n = [&](const char* f) { return ds.FieldByName(QString::fromLatin1(f))->AsString(); };
     auto isNull = [&](const char* f) { return ds.FieldByName(QString::fromLatin1(f))->IsNull(); };
@@ -338,14 +325,10 @@ void ScheduleRun::fill(WideLayoutForm& layout, Layout kind, const ScheduleCounts
         };
         if (shipped && (!project.isEmpty() || (!season.isEmpty() && !customer.isEmpty()))) {
             if (!project.isEmpty())
-                ds.OpenWith(QStringLiteral("select sum(eff1*csect)/nullif(sum(csect),0) as s1,"
-                                           "sum(eff2*csect)/nullif(sum(csect),0) as s2 from line_shjs "
-                                           "where flag='0' and j_no=:x1 and csect>0"),
+                ds.OpenWith(prints_sql::sql("projectEff"),
                             {project});
             else
-                ds.OpenWith(QStringLiteral("select sum(eff1*csect)/nullif(sum(csect),0) as s1,"
-                                           "sum(eff2*csect)/nullif(sum(csect),0) as s2 from v_ga_eff_new "
-                                           "where cust=:x1 and jhrs=:x2 and yzh=1 and csect>0"),
+                ds.OpenWith(prints_sql::sql("seasonEff"),
                             {customer, season});
             const QString two = QStringLiteral("0.00");
             form->setLabel(QStringLiteral("pjys01"),
@@ -355,12 +338,10 @@ void ScheduleRun::fill(WideLayoutForm& layout, Layout kind, const ScheduleCounts
         }
         const QString zjs = kind == Schedule ? QStringLiteral(" and zjs>0") : QString();
         form->setLabel(QStringLiteral("pjys01"),
-                       srFormatOr(run(QStringLiteral("select sum(ysjhl*zjs)/nullif(sum(zjs),0) as jhl0 from %1 "
-                                                   "where dt=:x1%2").arg(table, zjs), {stamp}),
+                       srFormatOr(run(prints_sql::sql("snapshotEffDefault").arg(table, zjs), {stamp}),
                                 one, one));
         form->setLabel(QStringLiteral("pjjhl"),
-                       srFormatOr(run(QStringLiteral("select sum(jhl*zjs)/nullif(sum(zjs),0) as jhl1 from %1 "
-                                                   "where dt=:x1 and jhl>0%2").arg(table, zjs), {stamp}),
+                       srFormatOr(run(prints_sql::sql("snapshotEffCurrent").arg(table, zjs), {stamp}),
                                 one, one));
     };
 }

@@ -1,4 +1,5 @@
 #include "board/transitsum/TfrmWIP1.h"
+#include "board/transitsum/transitsum_sql.h"
 #include "ui_TfrmWIP1.h"
 
 #include "platform/data/clientdataset.h"
@@ -55,7 +56,7 @@ void TfrmWIP1::setUp(const QDate& day, const QString& point)
 void TfrmWIP1::reload(const QString& order)
 {
     Query1->Close();
-    lastSql_ = QStringLiteral("select * from sp_gettransit(:x1,:x2,:x3) where qty>0") + order;
+    lastSql_ = transitsum_sql::sql("transit").str() + order;
     Query1->OpenWith(lastSql_, {ui->DateEdit1->Date(), ui->DateEdit2->Date(), ui->ComboBox1->currentText()});
 }
 

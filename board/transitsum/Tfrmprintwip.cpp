@@ -1,4 +1,6 @@
 #include "board/transitsum/Tfrmprintwip.h"
+#include "board/transitsum/transitsum_sql.h"
+#include "board/prints/prints_sql.h"
 #include "ui_Tfrmprintwip.h"
 
 #include "app/rights/rights.h"
@@ -125,7 +127,7 @@ void Tfrmprintwip::FormShow()
     WaitCursor wait;
     guarded(this, [&] {
         for (DateEdit* e : {ui->DateEdit1, ui->DateEdit2, ui->DateEdit3, ui->DateEdit4}) e->clear();
-        Query1->ExecuteWith(QStringLiteral("execute procedure sp_tbllwo_updsew"));
+        Query1->ExecuteWith(transitsum_sql::sql("lwoUpdSew"));
         ui->BitBtn8->setEnabled(HasRight(QStringLiteral("r_clwip")));
         ui->BitBtn6->setVisible(HasRight(QStringLiteral("r_t2t3_wip")));
     });
@@ -197,7 +199,7 @@ QString Tfrmprintwip::criteria(bool dateClause, QVariantList& values) const
 void Tfrmprintwip::genNextOrders()
 {
     if (!ui->chk2->isChecked()) return;
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_genzzz2(:x1,:x2,:x3,:x4,:x5)"),
+    Query1->ExecuteWith(prints_sql::sql("genzzz2"),
                         {QString(), ui->ComboBox1->currentText(), QDate::currentDate(), ui->ComboBox2->currentText(),
                          ui->SpinEdit1->value()});
 }
@@ -207,18 +209,15 @@ void Tfrmprintwip::BitBtn1Click()
 {
     WaitCursor wait;
     genNextOrders();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_updlwo_sew"));
+    Query1->ExecuteWith(transitsum_sql::sql("updLwoSew"));
     ClientDataSet5->Close();
     QVariantList values;
-    QString sql = QStringLiteral(
-        "select distinct b.tplant,b.tshop,a.pline,substr(a.j_no,1,4) as cust,a.j_no,a.j2_job,a.acol,sum(a.pqty) as pqty,"
-        "sum(a.tqty) as tqty,sum(a.ttqty) as ttqty,sum(a.tsqty) as tsqty,sum(a.tpqty) as tpqty,sum(a.tfqty) as tfqty,"
-        "sum(a.teqty) as teqty,sum(a.tiqty) as tiqty,sum(a.taql) as taql from tbl_lwo a,");
-    sql += criteria(true, values);
-    sql += QStringLiteral(" group by b.tplant,b.tshop,a.pline,a.j_no,a.j2_job,a.acol");
-    sql += ui->xh1->ItemIndex() == 1 ? QStringLiteral(" order by b.tplant,b.tshop,a.pline,a.j_no,a.j2_job")
-                                     : QStringLiteral(" order by b.tplant,a.j_no,a.j2_job,b.tshop,a.pline");
-    ClientDataSet5->OpenWith(sql, values);
+    const QString cond = criteria(true, values);
+    ClientDataSet5->OpenWith(
+        transitsum_sql::sql("lwoByPlant")
+            .arg(cond, ui->xh1->ItemIndex() == 1 ? QStringLiteral(" order by b.tplant,b.tshop,a.pline,a.j_no,a.j2_job")
+                                                 : QStringLiteral(" order by b.tplant,a.j_no,a.j2_job,b.tshop,a.pline")),
+        values);
     if (ClientDataSet5->IsEmpty() || ClientDataSet5->FieldByName(QStringLiteral("tplant"))->IsNull()) return;
 
     auto label = [this](const char* n) { return ppReport2->Component<ReportLabel>(QString::fromLatin1(n)); };
@@ -410,13 +409,13 @@ void Tfrmprintwip::buildT2T3()
     r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
 }
 
-void Tfrmprintwip::runT2T3(const QString& proc)
+void Tfrmprintwip::runT2T3(const SqlText& proc)
 {
     const QDateTime tm = QDateTime::currentDateTime();
-    Query1->ExecuteWith(QStringLiteral("execute procedure %1(:x1,:x2,:x3,:x4,:x5)").arg(proc),
+    Query1->ExecuteWith(proc,
                         {tm, ui->ComboBox1->currentText(), ui->Edit1->text(), ui->DateEdit3->Date(), ui->DateEdit4->Date()});
     ClientDataSet5->Close();
-    ClientDataSet5->OpenWith(QStringLiteral("select * from tbl_t3at3_qtyamount_1 where tm=:x1 order by cust"), {tm});
+    ClientDataSet5->OpenWith(transitsum_sql::sql("t3at3Rows"), {tm});
     if (!ClientDataSet5->IsEmpty() && !ClientDataSet5->FieldByName(QStringLiteral("tm"))->IsNull()) {
         ppReport1->Component<ReportLabel>(QStringLiteral("fty0001"))->Caption =
             QStringLiteral("Factory: ") + ui->ComboBox1->currentText();
@@ -425,11 +424,9 @@ void Tfrmprintwip::runT2T3(const QString& proc)
             + QStringLiteral(" to ") + ui->DateEdit4->Date().toString(QStringLiteral("yyyy-MM-dd"));
         ppReport1->Print();
     }
-    if (proc != QLatin1String("sp_t2t3_CL")) return;
+    if (&proc != &transitsum_sql::sql("t2t3Cl")) return;
     Query2->Close();
-    Query2->OpenWith(QStringLiteral("select distinct j_no,j2_job,sum(t2) as t2,sum(t3) as t3,sum(exfty) as exfty,cstyle,artno "
-                                    "from tbl_t2t3exfty_qtyamount where tm=:x1 and dt1=:x2 and dt2=:x3 "
-                                    "group by j_no,j2_job,cstyle,artno"),
+    Query2->OpenWith(transitsum_sql::sql("t2t3ExftyRows"),
                      {tm, ui->DateEdit3->Date(), ui->DateEdit4->Date()});
     if (Query2->IsEmpty() || Query2->FieldByName(QStringLiteral("j_no"))->IsNull()) return;
     const QString file = SaveFileDialog(this, QString(), printwip_cpp::kXlsFilter, QString(), QStringLiteral("xls"));
@@ -441,13 +438,13 @@ void Tfrmprintwip::runT2T3(const QString& proc)
 void Tfrmprintwip::BitBtn6Click()
 {
     WaitCursor wait;
-    runT2T3(QStringLiteral("sp_t2t3"));
+    runT2T3(transitsum_sql::sql("t2t3"));
 }
 
 void Tfrmprintwip::BitBtn8Click()
 {
     WaitCursor wait;
-    runT2T3(QStringLiteral("sp_t2t3_CL"));
+    runT2T3(transitsum_sql::sql("t2t3Cl"));
 }
 
 void Tfrmprintwip::exportRows(const QString& keyField)
@@ -461,8 +458,8 @@ void Tfrmprintwip::BitBtn3Click()
     WaitCursor wait;
     genNextOrders();
     if (printwip_cpp::filled(ui->DateEdit3))
-        Query1->ExecuteWith(QStringLiteral("execute procedure sp_tbllwo_period(:x1)"), {ui->DateEdit3->Date()});
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_updlwo_sew"));
+        Query1->ExecuteWith(transitsum_sql::sql("lwoPeriod"), {ui->DateEdit3->Date()});
+    Query1->ExecuteWith(transitsum_sql::sql("updLwoSew"));
     const QString fty = ui->ComboBox1->currentText(), ws = ui->ComboBox2->currentText();
     const bool simplePack = fty == QLatin1String("GG") || fty == QLatin1String("RX") || ws == QLatin1String("1H")
                             || ws == QLatin1String("2H") || ws == QLatin1String("2R") || ws == QLatin1String("3R");
@@ -484,11 +481,11 @@ void Tfrmprintwip::BitBtn3Click()
                                {"sum(c.s_sp)", "Sample of Sewn", true}, {"sum(c.aq_sp)", "Sample of AQL", true},
                                {"sum(c.t2_sp)", "Sample of T2", true}, {"sum(c.t3_sp)", "Sample of T3", true}});
     QVariantList values;
-    QString sql = QStringLiteral("select distinct ") + printwip_cpp::selectList(items)
-                  + QStringLiteral(" from tbl_lwo a left join tbl_lwo_sample c on (a.pline=c.pline and a.seq=c.seq and a.psiz=c.psiz),")
-                  + criteria(true, values) + QStringLiteral(" group by b.tshop,a.pline,a.j_no,a.j2_job,b.cstyle,a.acol");
-    sql += ui->xh1->ItemIndex() == 1 ? QStringLiteral(" order by b.tshop,a.pline,a.j_no,a.j2_job")
-                                     : QStringLiteral(" order by a.j_no,a.j2_job,b.tshop,a.pline");
+    const QString cond = criteria(true, values);
+    const QString sql = transitsum_sql::sql("lwoWithSamples")
+                            .arg(printwip_cpp::selectList(items), cond,
+                                 ui->xh1->ItemIndex() == 1 ? QStringLiteral(" order by b.tshop,a.pline,a.j_no,a.j2_job")
+                                                           : QStringLiteral(" order by a.j_no,a.j2_job,b.tshop,a.pline"));
     ClientDataSet5->Close();
     ClientDataSet5->OpenWith(sql, values);
     exportRows(QStringLiteral("Workshop"));
@@ -498,7 +495,7 @@ void Tfrmprintwip::BitBtn5Click()
 {
     WaitCursor wait;
     genNextOrders();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_updlwo_sew"));
+    Query1->ExecuteWith(transitsum_sql::sql("updLwoSew"));
     const bool next = mode() == Mode::WipNext, dates = mode() == Mode::Dates;
     const std::vector<printwip_cpp::Item> items = {
         {"b.tshop", "Workshop"}, {"a.pline", "Line"}, {"substr(a.j_no,1,4)", "Cust"}, {"a.j_no", "Project"},
@@ -511,10 +508,11 @@ void Tfrmprintwip::BitBtn5Click()
         {"sum(tqty)-sum(ttqty)", "WIP Picked", true}, {"sum(ttqty)-sum(tsqty)", "WIP T1", true},
         {"sum(tsqty)-sum(pqty)", "Sewn(915) 2 diff", true}, {"min(a.seq)", "SEQ"}};
     QVariantList values;
-    QString sql = QStringLiteral("select distinct ") + printwip_cpp::selectList(items) + QStringLiteral(" from tbl_lwo a,") + criteria(true, values)
-                  + QStringLiteral(" group by b.tshop,a.pline,a.j_no,a.j2_job,b.cstyle,a.acol,a.rwo,b.yqlcrq,b.flag6");
-    sql += ui->xh1->ItemIndex() == 1 ? QStringLiteral(" order by b.tshop,a.pline,a.j_no,a.j2_job,a.rwo,SEQ")
-                                     : QStringLiteral(" order by a.j_no,a.j2_job,b.tshop,a.pline,a.rwo,SEQ");
+    const QString cond = criteria(true, values);
+    const QString sql = transitsum_sql::sql("lwoByRwo")
+                            .arg(printwip_cpp::selectList(items), cond,
+                                 ui->xh1->ItemIndex() == 1 ? QStringLiteral(" order by b.tshop,a.pline,a.j_no,a.j2_job,a.rwo,SEQ")
+                                                           : QStringLiteral(" order by a.j_no,a.j2_job,b.tshop,a.pline,a.rwo,SEQ"));
     ClientDataSet5->Close();
     ClientDataSet5->OpenWith(sql, values);
     exportRows(QStringLiteral("Workshop"));
@@ -533,8 +531,7 @@ void Tfrmprintwip::BitBtn7Click()
         {"short1pric", "Sales lost (vs QN)", true}, {"short2pric", "Sales lost (vs picked)", true},
         {"finished", "Completed (Y/N)", true}};
     ClientDataSet5->Close();
-    ClientDataSet5->OpenWith(QStringLiteral("select ") + printwip_cpp::selectList(items)
-                                 + QStringLiteral(" from sp_wip_shortqty(:x1,:x2) order by cust,proj,cstyle,wo,color"),
+    ClientDataSet5->OpenWith(transitsum_sql::sql("shortQty").arg(printwip_cpp::selectList(items)),
                              {ui->DateEdit1->Date(), ui->DateEdit2->Date()});
     exportRows(QStringLiteral("customer"));
 }
@@ -543,14 +540,13 @@ void Tfrmprintwip::ExportExcelWIPforCutSewnQty1Click()
 {
     WaitCursor wait;
     const QDateTime tm = QDateTime::currentDateTime();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_wipcutsewnqty(:x1,:x2)"), {tm, ui->ComboBox1->currentText()});
+    Query1->ExecuteWith(transitsum_sql::sql("wipCutSewn"), {tm, ui->ComboBox1->currentText()});
     const std::vector<printwip_cpp::Item> items = {
         {"fty", "Factory", true}, {"line", "Line #", true}, {"projectno", "Project No.", true}, {"wo", "WO #", true},
         {"acol", "Clr Code", true}, {"wip_cut", "WIP_Cut Qty", true}, {"wip_sewn", "WIP_Sewn Qty", true},
         {"wip_t2", "WIP_T2 Qty", true}, {"wip_t3", "WIP_T3 Qty", true}};
     ClientDataSet5->Close();
-    ClientDataSet5->OpenWith(QStringLiteral("select ") + printwip_cpp::selectList(items)
-                                 + QStringLiteral(" from wip_cutsewqty where tm=:x1 order by line,projectno,wo,acol"),
+    ClientDataSet5->OpenWith(transitsum_sql::sql("cutSewnRows").arg(printwip_cpp::selectList(items)),
                              {tm});
     exportRows(QStringLiteral("factory"));
 }
@@ -559,13 +555,12 @@ void Tfrmprintwip::ExporttoExcelT3Qty1Click()
 {
     WaitCursor wait;
     const QDateTime tm = QDateTime::currentDateTime();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_t2t3(:x1,:x2,:x3,:x4,:x5)"),
+    Query1->ExecuteWith(transitsum_sql::sql("t2t3"),
                         {tm, ui->ComboBox1->currentText(), ui->Edit1->text(), ui->DateEdit3->Date(), ui->DateEdit4->Date()});
     const std::vector<printwip_cpp::Item> items = {{"cust", "Customer", true}, {"j_no", "Project No.", true}, {"j2_job", "WO No.", true},
                                      {"cstyle", "Cust Style", true}, {"Qty", "T3 Qty", true}};
     ClientDataSet5->Close();
-    ClientDataSet5->OpenWith(QStringLiteral("select ") + printwip_cpp::selectList(items)
-                                 + QStringLiteral(" from tbl_t3at3_qtyamount where tm=:x1 and ftype='T3' order by cust,j_no,j2_job"),
+    ClientDataSet5->OpenWith(transitsum_sql::sql("t3Rows").arg(printwip_cpp::selectList(items)),
                              {tm});
     exportRows(QStringLiteral("customer"));
 }
@@ -586,7 +581,7 @@ void Tfrmprintwip::BitBtn9Click()
     const QDateTime tm = QDateTime::currentDateTime();
     const QDate from = ui->DateEdit3->Date();
     const int y = from.year(), m = from.month();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_t2exfty_new(:x1,:x2,:x3)"), {tm, from, ui->DateEdit4->Date()});
+    Query1->ExecuteWith(transitsum_sql::sql("t2Exfty"), {tm, from, ui->DateEdit4->Date()});
 
     struct Cell { int row, col; QVariant value; };
     std::vector<Cell> cells;
@@ -594,7 +589,7 @@ void Tfrmprintwip::BitBtn9Click()
     ClientDataSet& rows = *Query1;   // tbl_t2bd holds the rows of this connection's run
     for (int k = 0; k < 5; ++k) {
         rows.Close();
-        rows.OpenWith(QStringLiteral("select * from tbl_t2bd where fty=:x1 and yr=:x2 and mn<=:x3 order by mn"),
+        rows.OpenWith(transitsum_sql::sql("t2Budget"),
                       {QString::fromLatin1(factories[k]), y, m});
         int i = 0;
         for (rows.First(); !rows.Eof(); rows.Next(), ++i) {

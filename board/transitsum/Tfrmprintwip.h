@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 class ClientDataSet;
+struct SqlText;
 class DataSource;
 class DataPipeline;
 class Report;
@@ -58,7 +59,7 @@ private:
     QString criteria(bool dateClause, QVariantList& values) const;
     void buildSummary();
     void buildT2T3();
-    void runT2T3(const QString& proc);
+    void runT2T3(const SqlText& proc);
     void genNextOrders();
     // The common export step: stops without rows, asks for the file, writes it.
     void exportRows(const QString& keyField);

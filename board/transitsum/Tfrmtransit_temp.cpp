@@ -1,4 +1,5 @@
 #include "board/transitsum/Tfrmtransit_temp.h"
+#include "board/transitsum/transitsum_sql.h"
 #include "ui_Tfrmtransit_temp.h"
 
 #include "platform/data/clientdataset.h"
@@ -67,13 +68,11 @@ void Tfrmtransit_temp::BitBtn1Click()
         values << v;
         return QStringLiteral(":x%1").arg(values.size());
     };
-    QString sql = QStringLiteral(
-        "select distinct dt,sum(pi) as pi,sum(t1) as t1,sum(sewn) as sewn,sum(t2) as t2 from tbl_transit_temp where 0=0");
-    if (!ui->Edit1->text().isEmpty()) sql += QStringLiteral(" and j_no=") + param(ui->Edit1->text());
-    if (ui->DateEdit1->DateValue() > 0) sql += QStringLiteral(" and dt>=") + param(ui->DateEdit1->Date());
-    if (ui->DateEdit2->DateValue() > 0) sql += QStringLiteral(" and dt<=") + param(ui->DateEdit2->Date());
-    sql += QStringLiteral(" group by dt");
-    Query1->OpenWith(sql, values);
+    QString cond;
+    if (!ui->Edit1->text().isEmpty()) cond += QStringLiteral(" and j_no=") + param(ui->Edit1->text());
+    if (ui->DateEdit1->DateValue() > 0) cond += QStringLiteral(" and dt>=") + param(ui->DateEdit1->Date());
+    if (ui->DateEdit2->DateValue() > 0) cond += QStringLiteral(" and dt<=") + param(ui->DateEdit2->Date());
+    Query1->OpenWith(transitsum_sql::sql("transitDays").arg(cond), values);
     if (Query1->IsEmpty() || Query1->FieldByName(QStringLiteral("dt"))->IsNull()) return;
     ppReport1->Print();
 }

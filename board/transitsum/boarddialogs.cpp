@@ -1,4 +1,5 @@
 #include "board/transitsum/boarddialogs.h"
+#include "board/transitsum/transitsum_sql.h"
 #include "ui_Tfrmexportgai.h"
 #include "ui_Tfrmtp4sc.h"
 #include "ui_Tfrmwaitingforpacking.h"
@@ -46,7 +47,7 @@ void Tfrmexportgai::BitBtn1Click()
 {
     WaitCursor wait;
     const QString fty = ui->ComboBox1->currentText(), ws = ui->ComboBox2->currentText(), line = ui->Edit1->text();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_upd_prj1(:x1,:x2,:x3,:x4,:x5)"),
+    Query1->ExecuteWith(transitsum_sql::sql("updPrj1"),
                         {fty, ws, line, ui->DateEdit1->Date(), ui->DateEdit2->Date()});
     struct Item { const char* e915; const char* e850; const char* alias; };
     static const Item items[] = {
@@ -67,16 +68,14 @@ void Tfrmexportgai::BitBtn1Click()
         values << v;
         return QStringLiteral(":x%1").arg(values.size());
     };
-    QString sql = QStringLiteral("select distinct ") + list.join(QLatin1Char(','))
-                  + QStringLiteral(" from line_shjs a,tblshedule b where a.diff>0.1 and a.flag='0' and a.pline=b.pline and a.seq=b.seq");
-    if (!fty.isEmpty()) sql += QStringLiteral(" and a.tplant=") + param(fty);
-    if (!ws.isEmpty()) sql += QStringLiteral(" and a.tshop=") + param(ws);
-    if (!line.isEmpty()) sql += QStringLiteral(" and a.pline=") + param(line);
-    if (ui->DateEdit1->DateValue() > 0) sql += QStringLiteral(" and a.dt1>=") + param(ui->DateEdit1->Date());
-    if (ui->DateEdit2->DateValue() > 0) sql += QStringLiteral(" and a.dt1<=") + param(ui->DateEdit2->Date());
-    sql += QStringLiteral(" order by a.tshop,a.pline,a.seq");
+    QString cond;
+    if (!fty.isEmpty()) cond += QStringLiteral(" and a.tplant=") + param(fty);
+    if (!ws.isEmpty()) cond += QStringLiteral(" and a.tshop=") + param(ws);
+    if (!line.isEmpty()) cond += QStringLiteral(" and a.pline=") + param(line);
+    if (ui->DateEdit1->DateValue() > 0) cond += QStringLiteral(" and a.dt1>=") + param(ui->DateEdit1->Date());
+    if (ui->DateEdit2->DateValue() > 0) cond += QStringLiteral(" and a.dt1<=") + param(ui->DateEdit2->Date());
     Query1->Close();
-    Query1->OpenWith(sql, values);
+    Query1->OpenWith(transitsum_sql::sql("behindQns").arg(list.join(QLatin1Char(',')), cond), values);
     QString written;
     if (TransitExport::exportDataSet(this, *Query1, QStringLiteral("Sequence"),
                                      QStringLiteral("Excel file(*.xls)|*.xls|Any file(*.*)|*.*"), &written))
@@ -134,13 +133,9 @@ void Tfrmtp4sc::BitBtn1Click()
     WaitCursor wait;
     const QDateTime tm = QDateTime::currentDateTime();
     Query1->Close();
-    Query1->ExecuteWith(QStringLiteral("execute procedure sp_sc_lwotp(:x1,:x2,:x3,:x4)"),
+    Query1->ExecuteWith(transitsum_sql::sql("scLwotp"),
                         {tm, ui->Edit1->text(), ui->DateEdit1->Date(), ui->DateEdit2->Date()});
-    Query1->OpenWith(QStringLiteral(
-                         "select distinct pline as \"Line #\",j_no as \"Project #\",j2_job as \"WO #\",flag6 as \"Prod Code\","
-                         "cstyle as \"Cust Style\",acol as \"Color Code\",rwo as \"RWO #\",fccs as \"QN #\",scqty as \"QN Qty\","
-                         "sum(tpqty) as \"TP Qty\",tmu as SAH,sum(tsah) as \"TP SAH\" from tbl_lwo_sc_tmp where tm=:x1 "
-                         "group by pline,j_no,j2_job,flag6,cstyle,acol,rwo,fccs,scqty,tmu order by pline,j_no,j2_job"),
+    Query1->OpenWith(transitsum_sql::sql("scLwotpRows"),
                      {tm});
     QString written;
     if (TransitExport::exportDataSet(this, *Query1, QStringLiteral("SAH"), QStringLiteral("Excel Files(*.xls)|*.xls"), &written))

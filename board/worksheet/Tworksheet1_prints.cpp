@@ -1,6 +1,7 @@
 // The board's print commands: Preview (weekly plan, dashboards or the
 // sewing-schedule print), last and next orders, next styles.
 #include "board/worksheet/Tworksheet1.h"
+#include "board/worksheet/worksheet_sql.h"
 #include "ui_Tworksheet1.h"
 
 #include "board/prints/boardprints.h"
@@ -17,7 +18,7 @@ QString boardPlantWeek(const QDate& d, const QString& missing)
 {
     if (!d.isValid() || d <= QDate(1899, 12, 30)) return missing;
     ClientDataSet ds;
-    ds.OpenWith(QStringLiteral("select wkno from tplant_wk52 where tplant='SL' and opt_c=1 and date1=:x1"), {d});
+    ds.OpenWith(worksheet_sql::sql("slWeekNo"), {d});
     return ds.IsEmpty() ? missing : ds.Fields(0)->AsString();
 }
 } // namespace

@@ -85,6 +85,7 @@ inline constexpr SqlText texts[] = {
     {"impactCodes", "select distinct dbzs from tblshedule where yzh=0 and dbzs>''"},
     {"deleteQn", "execute procedure sp_dltqn(:x1,:x2)"},
     {"lbProcesses", "select distinct flag2 from tblshedule where flag2>'' and yzh=0"},
+    {"slWeekNo", "select wkno from tplant_wk52 where tplant='SL' and opt_c=1 and date1=:x1"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace worksheet_sql

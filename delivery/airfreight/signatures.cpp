@@ -45,7 +45,7 @@ QString SignatureFile(const QString& user)
 int MakeDemoSignaturePictures()
 {
     ClientDataSet q;
-    q.OpenWith(QStringLiteral("select usr, uimg from tbluser where uimg starting with 'sign_demo_'"));
+    q.OpenWith(airfreight_sql::sql("demoSignatures"));
     QDir().mkpath(SignatureFolder());
     int written = 0;
     for (q.First(); !q.Eof(); q.Next()) {

@@ -1,4 +1,5 @@
 #include "delivery/booking/Tfrmkestorpt11.h"
+#include "delivery/booking/booking_sql.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/sitesettings.h"
@@ -11,12 +12,6 @@
 FormVar<Tfrmkestorpt11> frmkestorpt11;
 
 namespace {
-
-const char* const kManifest = "select distinct shpm,indt,lport from tbl_kesto_voyage_m where seq=:x1 and seq1=:x2";
-const char* const kNumber = "select distinct voyn,tplant from tbl_kesto_voyage_m where seq=:x1 and seq1=:x2";
-const char* const kLinesSql =
-    "select distinct custpo,cstyle,sum(sqty) as q1,sum(box) as q2,sum(wght) as q3,sum(cbm) as q4,dest from "
-    "tbl_kesto_pack where seq=:x1 and seq1=:x2 group by custpo,cstyle,dest order by custpo";
 
 // The shipper's texts of a plant (settings of the site; fictitious defaults).
 struct PlantTexts {
@@ -192,7 +187,7 @@ void Tfrmkestorpt11::ppGroupHeaderBand1BeforePrint()
     const int chunk = pos >= 0 && pos < int(page_.size()) ? page_[size_t(pos)] : 0;
 
     // Mode boxes, cargo-ready date, port of loading.
-    Query2->OpenWith(QLatin1String(kManifest), {seq, seq1});
+    Query2->OpenWith(booking_sql::sql("manifest"), {seq, seq1});
     const QString mode = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("shpm"))->AsString().toUpper();
     const bool ocean = mode.contains(QLatin1String("BOAT"));
     const bool cc = !ocean && mode.contains(QLatin1String("CC"));
@@ -205,7 +200,7 @@ void Tfrmkestorpt11::ppGroupHeaderBand1BeforePrint()
     label(QStringLiteral("lport001"))->Caption = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("lport"))->AsString();
 
     // Manifest number and plant.
-    Query2->OpenWith(QLatin1String(kNumber), {seq, seq1});
+    Query2->OpenWith(booking_sql::sql("voyageNumber"), {seq, seq1});
     const QString voyn = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("voyn"))->AsString();
     const QString plant = Query2->IsEmpty() ? QString() : Query2->FieldByName(QStringLiteral("tplant"))->AsString();
     label(QStringLiteral("mnf001"))->Caption = QStringLiteral("Manifest #  ") + voyn;
@@ -221,7 +216,7 @@ void Tfrmkestorpt11::ppGroupHeaderBand1BeforePrint()
         for (int k = 1; k <= 9; ++k)
             label(QStringLiteral("c%1_%2").arg(row).arg(k))->Caption.clear();
     ClientDataSet lines;
-    lines.OpenWith(QLatin1String(kLinesSql), {seq, seq1});
+    lines.OpenWith(booking_sql::sql("lines"), {seq, seq1});
     int n = 0, row = 0;
     for (lines.First(); !lines.Eof() && row < kLines; lines.Next(), ++n) {
         if (n < chunk * kLines)

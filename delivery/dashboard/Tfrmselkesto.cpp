@@ -160,13 +160,13 @@ void Tfrmselkesto::FormShow()
 void Tfrmselkesto::ComboBox1Change()
 {
     const int from = ui->wEdit1->value(), to = ui->wEdit2->value(), year = ui->yEdit1->value();
-    QString sql = QStringLiteral("select * from tbl_kesto_m where wk>=:x1 and wk<=:x2");
+    QString sql;
     QVariantList values{from, to};
     if (from >= 1) {
-        sql += QStringLiteral(" and f_year(exfty)=:x3");
+        sql = QStringLiteral(" and f_year(exfty)=:x3");
         values << year;
     } else {
-        sql += QStringLiteral(" and ((f_month(exfty)=12 and f_year(exfty)=:x3) or (f_month(exfty)=1 and f_year(exfty)=:x4))");
+        sql = QStringLiteral(" and ((f_month(exfty)=12 and f_year(exfty)=:x3) or (f_month(exfty)=1 and f_year(exfty)=:x4))");
         values << year - 1 << year;
     }
     sql += groupClause();
@@ -177,7 +177,7 @@ void Tfrmselkesto::ComboBox1Change()
         values << plant;
         sql += QStringLiteral(" and tplant=:x%1").arg(values.size());
     }
-    Query1->OpenWith(sql + QStringLiteral(" order by wk,cust,exfty,tplant"), values);
+    Query1->OpenWith(dashboard_sql::sql("weeks").arg(sql), values);
 }
 
 void Tfrmselkesto::BitBtn1Click()

@@ -66,6 +66,9 @@ inline constexpr SqlText texts[] = {
     {"daduzRows1", "select * from tbl_kesto_ctrpt1 where tm=:x1 order by seq,seq1"},
     {"daduzOpen", "select * from tbl_kesto_ctrpt3 where tm=:x1 order by seq"},
     {"detailDates", "select min(exfty) as x1,max(exfty) as x2 from tbl_kesto_voyage_tmp where tm=:x1"},
+    // The year, group and plant conditions.
+    {"weeks", "select * from tbl_kesto_m where wk>=:x1 and wk<=:x2%1 order by wk,cust,exfty,tplant", SqlText::Db::Scheduling,
+     " and f_year(exfty)=:x3"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace dashboard_sql

@@ -1,4 +1,5 @@
 #include "delivery/dispatch/Tfrmkestorpt7.h"
+#include "delivery/dispatch/dispatch_sql.h"
 
 #include "delivery/dashboard/kestograde.h"
 #include "delivery/hub/Tfrmkestoprint.h"
@@ -14,18 +15,6 @@ FormVar<Tfrmkestorpt7> frmkestorpt7;
 
 namespace {
 
-const char* const kManifestRow = "select * from tbl_kesto_voyage_m where seq=:x1 and seq1=:x2";
-const char* const kBooking =
-    "select count(distinct cstyle) as s1,count(distinct cname) as s2,count(distinct j_no) as s3,count(distinct j2_job) "
-    "as s4,count(distinct custpo) as s5,sum(box) as s6,sum(wght) as s7,sum(cbm) as s8,sum(diff) as s9,sum(sqty) as s10 "
-    "from tbl_kesto_pack where seq=:x1 and seq1=:x2";
-const char* const kCounts =
-    "select count(distinct cstyle) as s1,count(distinct cname) as s2,count(distinct j_no) as s3,count(distinct j2_job) "
-    "as s4,count(distinct custpo) as s5 from tbl_kesto_pack where seq=:x1 and seq1=:x2";
-const char* const kPoShipped = "select distinct j_no,j2_job,poqty,shpqty from tbl_kesto_pack where seq=:x1 and seq1=:x2";
-const char* const kSummaryRow =
-    "select swing,qty,spqty+writeoff+lstqty as s1 from tbl_kesto_wksum where seq=:x1 and seq1=:x2 and tm=:x3";
-const char* const kNotActed = "select seq from tbl_kesto_wksum where tm=:x1 and stt<>'Kesto acted'";
 
 QString roundHalfAway(double v) { return QString::number(qint64(v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5))); }
 QString ddate(const QDate& d, const char* f) { return d.isValid() ? d.toString(QLatin1String(f)) : QString(); }
@@ -221,7 +210,7 @@ void Tfrmkestorpt7::ppTitleBandBeforePrint()
         Query1->setRecNo(keep);
     // Grand total: the grade of the sums, blanked when any notice of the run is not acted.
     QString grade = kestograde::gradeOfSums(sums[10], sums[1]);
-    Query2->OpenWith(QLatin1String(kNotActed), {stamp()});
+    Query2->OpenWith(dispatch_sql::sql("notActed"), {stamp()});
     if (!Query2->IsEmpty())
         grade.clear();
     const QString others = roundHalfAway(sums[4] + sums[5] + sums[8]);
@@ -271,7 +260,7 @@ void Tfrmkestorpt7::ppGroupHeaderBand5BeforePrint()
     auto set = [r](const char* n, const QString& t) { r->Component<ReportLabel>(QLatin1String(n))->Caption = t; };
     const int seq = Query5->FieldByName(QStringLiteral("seq"))->AsInteger();
     const int seq1 = Query5->FieldByName(QStringLiteral("seq1"))->AsInteger();
-    Query2->OpenWith(QLatin1String(kManifestRow), {seq, seq1});
+    Query2->OpenWith(dispatch_sql::sql("manifestRow"), {seq, seq1});
     auto txt = [this](const char* f) { return Query2->IsEmpty() ? QString() : Query2->FieldByName(QLatin1String(f))->AsString(); };
     auto date = [this](const char* f) { return Query2->IsEmpty() ? QDate() : Query2->FieldByName(QLatin1String(f))->AsDate(); };
     auto time = [this](const char* f) {
@@ -293,7 +282,7 @@ void Tfrmkestorpt7::ppGroupHeaderBand5BeforePrint()
     set("m_ondt", ddate(date("ondt"), "yy-MM-dd"));
     set("m_vess", txt("vess"));
     set("m_lport", txt("lport"));
-    Query2->OpenWith(QLatin1String(kBooking), {seq, seq1});
+    Query2->OpenWith(dispatch_sql::sql("booking"), {seq, seq1});
     auto num = [this](const char* f) { return Query2->FieldByName(QLatin1String(f))->AsFloat(); };
     set("b_box", roundHalfAway(num("s6")));
     set("b_wght", QString::number(num("s7"), 'f', 2));
@@ -331,7 +320,7 @@ void Tfrmkestorpt7::ppDetailBand1BeforePrint()
     const QDateTime tm = stamp();
     if (!tm.isValid())
         return;
-    Query2->OpenWith(QLatin1String(kSummaryRow), {f("seq")->AsInteger(), f("seq1")->AsInteger(), tm});
+    Query2->OpenWith(dispatch_sql::sql("summaryRow"), {f("seq")->AsInteger(), f("seq1")->AsInteger(), tm});
     if (Query2->IsEmpty())
         return;
     const double qty = Query2->FieldByName(QStringLiteral("qty"))->AsFloat();
@@ -349,19 +338,19 @@ void Tfrmkestorpt7::ppGroupFooterBand1BeforePrint()
     auto set = [r](const char* n, const QString& t) { r->Component<ReportLabel>(QStringLiteral("f_") + QLatin1String(n))->Caption = t; };
     const int seq = Query5->FieldByName(QStringLiteral("seq"))->AsInteger();
     const int seq1 = Query5->FieldByName(QStringLiteral("seq1"))->AsInteger();
-    Query2->OpenWith(QLatin1String(kCounts), {seq, seq1});
+    Query2->OpenWith(dispatch_sql::sql("counts"), {seq, seq1});
     auto s = [this](const char* n) { return Query2->FieldByName(QLatin1String(n))->AsString(); };
     set("count", QStringLiteral("Ttl:    Project=") + s("s3") + QStringLiteral("    Cust Style=") + s("s1")
                      + QStringLiteral("    Style Clr Code=") + s("s2") + QStringLiteral("    Cust Clr Name=") + s("s2")
                      + QStringLiteral("    Cust PO=") + s("s5") + QStringLiteral("    WO=") + s("s4"));
     double po = 0, shp = 0;
-    Query2->OpenWith(QLatin1String(kPoShipped), {seq, seq1});
+    Query2->OpenWith(dispatch_sql::sql("poShipped"), {seq, seq1});
     for (Query2->First(); !Query2->Eof(); Query2->Next()) {
         po += Query2->FieldByName(QStringLiteral("poqty"))->AsFloat();
         shp += Query2->FieldByName(QStringLiteral("shpqty"))->AsFloat();
     }
     double sq = 0;
-    Query2->OpenWith(QStringLiteral("select sum(sqty) from tbl_kesto_pack where seq=:x1 and seq1=:x2"), {seq, seq1});
+    Query2->OpenWith(dispatch_sql::sql("shippedQty"), {seq, seq1});
     if (!Query2->IsEmpty())
         sq = Query2->Fields(0)->AsFloat();
     set("poqty", roundHalfAway(po));
@@ -375,7 +364,7 @@ void Tfrmkestorpt7::ppGroupFooterBand1BeforePrint()
     QString delay = QStringLiteral("0"), others = QStringLiteral("0");
     const QDateTime tm = stamp();
     if (tm.isValid()) {
-        Query2->OpenWith(QLatin1String(kSummaryRow), {seq, seq1, tm});
+        Query2->OpenWith(dispatch_sql::sql("summaryRow"), {seq, seq1, tm});
         if (!Query2->IsEmpty()) {
             delay = roundHalfAway(Query2->FieldByName(QStringLiteral("swing"))->AsFloat());
             others = roundHalfAway(Query2->FieldByName(QStringLiteral("s1"))->AsFloat());

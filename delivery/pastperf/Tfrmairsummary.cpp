@@ -1,4 +1,5 @@
 #include "delivery/pastperf/Tfrmairsummary.h"
+#include "delivery/pastperf/pastperf_sql.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
@@ -13,9 +14,6 @@ FormVar<Tfrmairsummary> frmairsummary;
 namespace {
 
 const QString kAirMoney = QStringLiteral("#,0.00;-#,0.00");
-const char* const kAirClaims =
-    "select distinct seq,seq1,factory_actcost,supplier_actcost,buyer_actcost,sl02,fj02,kb02 from tbl_kesto_airsummary "
-    "where tm=:x1";
 
 enum AirCol { AKesto, AAr, AManifest, AProject, AStyle, ASoDate, ADepart, ADelay, AQty, AAir, ASea, ANet, AOther, ATotal,
               AReason, ADebit };
@@ -62,18 +60,11 @@ void Tfrmairsummary::open(const QDateTime& tm, const QString& cust)
     QVariantList args{tm};
     if (!cust.isEmpty())
         args << cust;
-    const QString base = QStringLiteral("from tbl_kesto_airsummary where tm=:x1 ") + filter;
-    Query2->OpenWith(QStringLiteral("select distinct tm,mth,cust,sum(ttlcost) as ttlcost,sum(bcost) as bcost ") + base
-                         + QStringLiteral("group by tm,mth,cust order by mth,cust"),
-                     args);
-    Query3->OpenWith(QStringLiteral("select distinct tm,cust,sum(ttlcost) as ttlcost,sum(bcost) as bcost ") + base
-                         + QStringLiteral("group by tm,cust order by cust"),
-                     args);
-    Query4->OpenWith(QStringLiteral("select distinct tm,rcode,sum(ttlcost) as ttlcost,sum(bcost) as bcost ") + base
-                         + QStringLiteral("group by tm,rcode order by rcode"),
-                     args);
-    Query5->OpenWith(QStringLiteral("select distinct rcode,rdesc ") + base + QStringLiteral("order by rcode"), args);
-    Query1->OpenWith(QStringLiteral("select * ") + base + QStringLiteral("order by cust,kesto,seq,afrno,seq1,cstyle,j_no"), args);
+    Query2->OpenWith(pastperf_sql::sql("airByMonth").arg(filter), args);
+    Query3->OpenWith(pastperf_sql::sql("airByCust").arg(filter), args);
+    Query4->OpenWith(pastperf_sql::sql("airByReason").arg(filter), args);
+    Query5->OpenWith(pastperf_sql::sql("airReasons").arg(filter), args);
+    Query1->OpenWith(pastperf_sql::sql("airRows").arg(filter), args);
 }
 
 void Tfrmairsummary::setHeader(const QString& factory, const QString& period, bool group)
@@ -91,7 +82,7 @@ void Tfrmairsummary::setHeader(const QString& factory, const QString& period, bo
 void Tfrmairsummary::claimBack(Report& r, const QString& scope, const QVariantList& args, double net,
                                const char* const cells[5], const char* lossLabel)
 {
-    query6->OpenWith(QLatin1String(kAirClaims) + scope, args);
+    query6->OpenWith(pastperf_sql::sql("airClaims").str() + scope, args);
     double f = 0, s = 0, b = 0, sl = 0, fj = 0, kb = 0;
     for (query6->First(); !query6->Eof(); query6->Next()) {
         auto v = [this](const char* n) { return query6->FieldByName(QLatin1String(n))->AsFloat(); };
@@ -189,18 +180,17 @@ void Tfrmairsummary::build()
         const double other = Query1->FieldByName(QStringLiteral("ocost"))->AsFloat();
         cell(ANet)->Caption = airMoney(ttl - sea);
         cell(ATotal)->Caption = airMoney(ttl - sea + other);
-        query6->OpenWith(QStringLiteral("select ondt from tbl_kesto_pack where seq=:x1 and seq1=:x2"),
+        query6->OpenWith(pastperf_sql::sql("departure"),
                          {Query1->FieldByName(QStringLiteral("seq"))->AsInteger(),
                           Query1->FieldByName(QStringLiteral("seq1"))->AsInteger()});
         const QDate depart = query6->IsEmpty() ? QDate() : query6->FieldByName(QStringLiteral("ondt"))->AsDateTime().date();
         const QVariantList key{Query1->FieldByName(QStringLiteral("j_no"))->AsString(),
                                Query1->FieldByName(QStringLiteral("cstyle"))->AsString()};
-        query6->OpenWith(QStringLiteral("select min(a.ddt) as ondt from tbl_erpsop a,tbl_erpcstyle b where a.sopno=b.sopno "
-                                        "and a.ordline=b.ordline and a.j_no=:x1 and b.cstyle=:x2"),
+        query6->OpenWith(pastperf_sql::sql("soDateOfColour"),
                          key);
         QDate so = query6->FieldByName(QStringLiteral("ondt"))->AsDateTime().date();
         if (!so.isValid()) {
-            query7->OpenWith(QStringLiteral("select min(ddt) as ondt from tbl_erpsop where j_no=:x1 and artno=:x2"), key);
+            query7->OpenWith(pastperf_sql::sql("soDateOfStyle"), key);
             so = query7->FieldByName(QStringLiteral("ondt"))->AsDateTime().date();
         }
         cell(ADepart)->Caption = IsEmptyDate(depart) ? QString() : FormatDateTime(QStringLiteral("yy-MM-dd"), depart);
@@ -247,8 +237,7 @@ void Tfrmairsummary::build()
         const double net = calc("mf_ttlcost") - calc("mf_bcost");
         r->Component<ReportLabel>(QStringLiteral("mf_net"))->Caption = airMoney(net);
         r->Component<ReportLabel>(QStringLiteral("mf_total"))->Caption = airMoney(net + calc("mf_ocost"));
-        query6->OpenWith(QStringLiteral("select factory_actcost,supplier_actcost,buyer_actcost,sl02,kb02,fj02 from "
-                                        "tbl_kesto_airsummary where tm=:x1 and seq=:x2 and seq1=:x3"),
+        query6->OpenWith(pastperf_sql::sql("airClaimOfManifest"),
                          {Query1->FieldByName(QStringLiteral("tm"))->AsDateTime(),
                           Query1->FieldByName(QStringLiteral("seq"))->AsInteger(),
                           Query1->FieldByName(QStringLiteral("seq1"))->AsInteger()});

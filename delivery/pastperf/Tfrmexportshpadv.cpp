@@ -1,4 +1,5 @@
 #include "delivery/pastperf/Tfrmexportshpadv.h"
+#include "delivery/pastperf/pastperf_sql.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
@@ -14,18 +15,6 @@
 #include <QVBoxLayout>
 
 FormVar<Tfrmexportshpadv> frmexportshpadv;
-
-namespace {
-
-// The factory is bound, not pasted into the statement.
-const char* const kExportAdviceSql =
-    "select distinct a.kesto as \"Kesto Ref #\",b.exfty as \"Ex-fty Date\",a.inv as \"Quorin Invoice Nr.\",a.sopno as "
-    "\"SO #\",a.j_no as \"Project #\",a.j2_job as \"WO #\",c.artno as \"Quorin Style\",a.acol as \"Clr Code\",a.t4qty as "
-    "\"Shipped Qty\",a.hsname as \"Name of Product\",a.curn40 as \"Currency\",a.uprc55 as \"Unit Price\",a.tprc as "
-    "\"Total Value (HKD)\" from tbl_kesto_shpadvice2 a,tbl_kesto_shpadvice1 b,tblshedule c where a.tplant=b.tplant and "
-    "a.shpno=b.shpno and a.j2_job=c.j2_job and a.acol=c.acol and a.tplant=:x3 and b.exfty>=:x1 and b.exfty<=:x2";
-
-} // namespace
 
 Tfrmexportshpadv::Tfrmexportshpadv(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
@@ -78,7 +67,7 @@ void Tfrmexportshpadv::FormClose(CloseAction& action) { action = CloseAction::Fr
 void Tfrmexportshpadv::BitBtn1Click()
 {
     WaitCursor wait;
-    Query1->OpenWith(QLatin1String(kExportAdviceSql), {DateEdit1->Date(), DateEdit2->Date(), ComboBox1->currentText()});
+    Query1->OpenWith(pastperf_sql::sql("exportAdvice"), {DateEdit1->Date(), DateEdit2->Date(), ComboBox1->currentText()});
     if (Query1->IsEmpty())
         return;
     const QString file = SaveFileDialog(this, QStringLiteral("Save"), QStringLiteral("Excel file(*.xls)|*.xls|Any file(*.*)|*.*"),

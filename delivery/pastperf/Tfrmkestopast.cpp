@@ -183,12 +183,9 @@ QString Tfrmkestopast::periodText(const QString& lead, const QString& to) const
            + QString::number(SpinEdit3->value()) + QLatin1Char('-') + QString::number(SpinEdit4->value());
 }
 
-void Tfrmkestopast::runProc(const QString& name, const QVariantList& args)
+void Tfrmkestopast::runProc(const SqlText& call, const QVariantList& args)
 {
-    QStringList marks;
-    for (int i = 1; i <= args.size(); ++i)
-        marks << QStringLiteral(":x%1").arg(i);
-    Query3->ExecuteWith(QStringLiteral("execute procedure %1(%2)").arg(name, marks.join(QLatin1Char(','))), args);
+    Query3->ExecuteWith(call, args);
 }
 
 void Tfrmkestopast::BitBtn1Click()
@@ -206,9 +203,9 @@ void Tfrmkestopast::pastreport1()
     pasttm = QDateTime::currentDateTime();
     const bool cust = lblcust->text() == QLatin1String("CUST");
     const bool cn = plant() == QLatin1String("CN");
-    QString proc = byMonth() ? QStringLiteral("sp_kesto_past_m")
-                   : cust    ? (cn ? QStringLiteral("sp_kesto_past_n_cn") : QStringLiteral("sp_kesto_past_n"))
-                             : (cn ? QStringLiteral("sp_kesto_past_cn") : QStringLiteral("sp_kesto_past"));
+    const SqlText& proc = byMonth() ? pastperf_sql::sql("pastM")
+                   : cust    ? (cn ? pastperf_sql::sql("pastNCn") : pastperf_sql::sql("pastN"))
+                             : (cn ? pastperf_sql::sql("pastCn") : pastperf_sql::sql("past"));
     runProc(proc, {plant(), SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value(), SpinEdit4->value(), pasttm});
     const QString sums = QLatin1String(pastperf_sql::kCustSums) + QLatin1String(pastperf_sql::kCustSumsTail);
     const QString c = customer();
@@ -246,7 +243,7 @@ void Tfrmkestopast::pastreport2()
 {
     WaitCursor wait;
     pasttm = QDateTime::currentDateTime();
-    runProc(byMonth() ? QStringLiteral("sp_kesto_past_2_m") : QStringLiteral("sp_kesto_past_2"),
+    runProc(byMonth() ? pastperf_sql::sql("past2M") : pastperf_sql::sql("past2"),
             {plant(), SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value(), SpinEdit4->value(), pasttm});
     Query1->OpenWith(QLatin1String(pastperf_sql::kDiffRows), {pasttm});
     if (Query1->IsEmpty())
@@ -264,9 +261,9 @@ void Tfrmkestopast::pastreport3()
     WaitCursor wait;
     pasttm = QDateTime::currentDateTime();
     const bool cust = lblcust->text() == QLatin1String("CUST");
-    const QString proc = byMonth() ? QStringLiteral("sp_kesto_past_grd_m")
-                         : cust    ? QStringLiteral("sp_kesto_past_grd_n")
-                                   : QStringLiteral("sp_kesto_past_grd");
+    const SqlText& proc = byMonth() ? pastperf_sql::sql("pastGrdM")
+                         : cust    ? pastperf_sql::sql("pastGrdN")
+                                   : pastperf_sql::sql("pastGrd");
     runProc(proc, {plant(), SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value(), SpinEdit4->value(), pasttm});
     const QString c = customer();
     if (!kestopastKeyword(c))
@@ -313,7 +310,7 @@ void Tfrmkestopast::BitBtn3Click()
 {
     WaitCursor wait;
     pasttm = QDateTime::currentDateTime();
-    runProc(byMonth() ? QStringLiteral("sp_kesto_genairsummary_1_m") : QStringLiteral("sp_kesto_genairsummary_1"),
+    runProc(byMonth() ? pastperf_sql::sql("airSummaryM") : pastperf_sql::sql("airSummary"),
             {pasttm, plant(), SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value(), SpinEdit4->value(),
              ComboBox3->currentText().trimmed()});
     Tfrmairsummary* f = OpenRegistered<Tfrmairsummary>(QStringLiteral("Tfrmairsummary"), kestopastHidden());
@@ -347,14 +344,14 @@ void Tfrmkestopast::BitBtn9Click()
     WaitCursor wait;
     pasttm = QDateTime::currentDateTime();
     if (groups.contains(p)) {
-        runProc(p == QLatin1String("GG+RX") ? QStringLiteral("sp_kesto_genlogistic_cost_region1")
-                                            : QStringLiteral("sp_kesto_genlogistic_cost_region"),
+        runProc(p == QLatin1String("GG+RX") ? pastperf_sql::sql("logisticCostRegion1")
+                                            : pastperf_sql::sql("logisticCostRegion"),
                 {pasttm, SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value(), SpinEdit4->value()});
         printcomparisonreport(QStringLiteral("0"));
         printcomparisonreport(QStringLiteral("1"));
         return;
     }
-    Query2->ExecuteWith(QStringLiteral("execute procedure sp_kesto_genlogistic_cost_all_new(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"),
+    Query2->ExecuteWith(pastperf_sql::sql("logisticCostAll"),
                         {p, SpinEdit1->value(), SpinEdit2->value(), SpinEdit3->value(), SpinEdit4->value(),
                          QStringLiteral("ALL"), pasttm});
     Query1->OpenWith(QLatin1String(pastperf_sql::kCostRows), {pasttm});

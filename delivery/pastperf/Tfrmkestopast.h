@@ -8,6 +8,7 @@
 #include <QDateTime>
 
 class ClientDataSet;
+struct SqlText;
 class DataPipeline;
 class DataSource;
 class QComboBox;
@@ -83,7 +84,7 @@ private:
     void buildWriteoffReport();
     void buildCostReport();
     void buildRegionReport();
-    void runProc(const QString& name, const QVariantList& args);
+    void runProc(const SqlText& call, const QVariantList& args);
     QString weightedGrade(const QString& cust);   // the weighted letter of a customer ("" = the plant)
     // Running figures of the gain-or-loss report.
     qint64 costQty_ = 0;

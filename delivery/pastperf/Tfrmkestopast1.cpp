@@ -176,7 +176,7 @@ void Tfrmkestopast1::build()
         QString cell = ratio;
         const QString basis = byCustBasis();
         if (basis == QLatin1String("Kesto Qty") || basis == QLatin1String("Both")) {
-            Query3->OpenWith(QStringLiteral("select distinct grd,count(*) as cnt from tbl_kesto_past where tm=:x1 and cust=:x2 group by grd"),
+            Query3->OpenWith(pastperf_sql::sql("custGrades"),
                              {Query1->FieldByName(QStringLiteral("tm"))->AsDateTime(),
                               Query1->FieldByName(QStringLiteral("cust"))->AsString()});
             double n = 0, m = 0;
@@ -282,7 +282,7 @@ void Tfrmkestopast1::ppGroupFooterBand3BeforePrint()
     const QString basis = byCustBasis();
     QString cell = ratio;
     if (basis == QLatin1String("Kesto Qty") || basis == QLatin1String("Both")) {
-        Query3->OpenWith(QStringLiteral("select distinct grd,count(*) as cnt from tbl_kesto_past where tm=:x1 and cust=:x2 group by grd"),
+        Query3->OpenWith(pastperf_sql::sql("custGrades"),
                          {Query1->FieldByName(QStringLiteral("tm"))->AsDateTime(),
                           Query1->FieldByName(QStringLiteral("cust"))->AsString()});
         double n = 0, m = 0;
@@ -319,18 +319,17 @@ void Tfrmkestopast1::ppGroupFooterBand3BeforePrint()
     Tfrmkestopast* hub = frmkestopast.get();
     if (hub) {
         QVariantList a1{hub->SpinEdit1->value(), hub->SpinEdit2->value(), plantCode};
-        Query3->OpenWith(QStringLiteral("select min(exfty) as d1 from tbl_kesto_m where f_year(exfty)=:x1 and wk>=:x2 and tplant=:x3") + f,
+        Query3->OpenWith(pastperf_sql::sql("firstExfty").str() + f,
                          a1 + fargs);
         const QVariant e1 = Query3->FieldByName(QStringLiteral("d1"))->Value();
         QVariantList a2{hub->SpinEdit3->value(), hub->SpinEdit4->value(), plantCode};
-        Query3->OpenWith(QStringLiteral("select max(exfty) as d1 from tbl_kesto_m where f_year(exfty)=:x1 and wk<=:x2 and tplant=:x3") + f,
+        Query3->OpenWith(pastperf_sql::sql("lastExfty").str() + f,
                          a2 + fargs);
         const QVariant e2 = Query3->FieldByName(QStringLiteral("d1"))->Value();
         if (!e1.isNull() && !e2.isNull()) {
             QString fb = f;
             fb.replace(QStringLiteral("(kesto)"), QStringLiteral("(b.kesto)"));
-            Query3->OpenWith(QStringLiteral("select sum(a.hqty) as r1 from tbl_kesto_writeoff a,tbl_kesto_m b where a.seq=b.seq "
-                                            "and b.tplant=:x3 and b.exfty>=:x1 and b.exfty<=:x2 and a.h_ysw=1")
+            Query3->OpenWith(pastperf_sql::sql("releasedWriteoff").str()
                                  + fb,
                              QVariantList{e1.toDate(), e2.toDate(), plantCode} + fargs);
             if (!Query3->FieldByName(QStringLiteral("r1"))->IsNull()) {

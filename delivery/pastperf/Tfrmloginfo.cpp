@@ -1,4 +1,5 @@
 #include "delivery/pastperf/Tfrmloginfo.h"
+#include "delivery/pastperf/pastperf_sql.h"
 
 #include "delivery/pastperf/Tfrmkestopast.h"
 #include "platform/data/clientdataset.h"
@@ -24,7 +25,6 @@ FormVar<Tfrmloginfo> frmloginfo;
 namespace {
 
 const QString kLogInfoMoney = QStringLiteral("#,0.00;-#,0.00");
-const char* const kLogCostProc = "sp_kesto_genlogistic_cost(:x1,:x2,:x3,:x4,:x5,:x6,:x7)";
 
 QString logInfoFixed(Currency c) { return FormatFloat(QStringLiteral("#0.00"), c.toDouble()); }
 
@@ -110,7 +110,7 @@ Tfrmloginfo::Tfrmloginfo(QWidget* parent) : TForm(parent, FormStyle::Normal)
     buildCostReport();
 }
 
-void Tfrmloginfo::FormShow() { Query1->OpenWith(QStringLiteral("select * from tbl_kesto_logisticcost")); }
+void Tfrmloginfo::FormShow() { Query1->OpenWith(pastperf_sql::sql("logisticCost")); }
 
 void Tfrmloginfo::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
@@ -139,12 +139,12 @@ void Tfrmloginfo::BitBtn1Click()
     QVariantList a = hubArgs(false);
     const QString cust = hub->ComboBox2->currentText().trimmed();
     a << tm << cust;
-    Query2->ExecuteWith(QStringLiteral("execute procedure sp_kesto_genloginfo_all(:x1,:x2,:x3,:x4,:x5,:x6,:x7)"), a);
+    Query2->ExecuteWith(pastperf_sql::sql("logInfoAll"), a);
     const QString pkm = packing();
     if (pkm == QLatin1String("ALL"))
-        Query5->OpenWith(QStringLiteral("select * from tbl_kesto_log_info where tm=:x1 order by kesto,seq1,j_no,custpo"), {tm});
+        Query5->OpenWith(pastperf_sql::sql("logInfoRows"), {tm});
     else
-        Query5->OpenWith(QStringLiteral("select * from tbl_kesto_log_info where tm=:x1 and pkm=:x2 order by kesto,seq1,j_no,custpo"),
+        Query5->OpenWith(pastperf_sql::sql("logInfoRowsOfPacking"),
                          {tm, pkm});
     if (Query5->IsEmpty())
         return;
@@ -174,7 +174,7 @@ void Tfrmloginfo::BitBtn2Click()
     if (!hub)
         return;
     WaitCursor wait;
-    Query5->OpenWith(QStringLiteral("select * from ") + QLatin1String(kLogCostProc), hubArgs(true));
+    Query5->OpenWith(pastperf_sql::sql("logCostRows"), hubArgs(true));
     QString code;
     if (!Query5->IsEmpty() && !Query5->FieldByName(QStringLiteral("cust1"))->IsNull()) {
         const QString c1 = Query5->FieldByName(QStringLiteral("cust1"))->AsString().trimmed();
@@ -347,13 +347,7 @@ void Tfrmloginfo::buildInfoReport()
         if (!m.isEmpty())
             a << pkm;
         const bool noBrand = chk2->isChecked();
-        Query6->OpenWith(
-            noBrand ? QStringLiteral("select distinct flag6,sum(t4qty) as t4qty,sum(box) as box,sum(wght) as wght,sum(cbm) as cbm,pkm "
-                                     "from tbl_kesto_log_info_sum where tm=:x10") + m + QStringLiteral(" group by flag6,pkm order by flag6,pkm desc")
-                    : QStringLiteral("select distinct sdiv35,flag6,sum(t4qty) as t4qty,sum(box) as box,sum(wght) as wght,sum(cbm) as cbm,"
-                                     "pkm from tbl_kesto_log_info_sum where tm=:x10") + m
-                          + QStringLiteral(" group by sdiv35,flag6,pkm order by sdiv35,flag6,pkm desc"),
-            a);
+        Query6->OpenWith((noBrand ? pastperf_sql::sql("logSumByCategory") : pastperf_sql::sql("logSumByBrandCategory")).arg(m), a);
     };
     // The two summaries: by category (Query6) and by product code (Query7).
     auto summary = [&](ReportBand* holder, ClientDataSet* ds, const QString& name, const char* sdiv, const char* field,
@@ -401,13 +395,7 @@ void Tfrmloginfo::buildInfoReport()
         if (!m.isEmpty())
             a << pkm;
         const bool noBrand = chk2->isChecked();
-        Query7->OpenWith(
-            noBrand ? QStringLiteral("select distinct flag60,sum(t4qty) as t4qty,sum(box) as box,sum(wght) as wght,sum(cbm) as cbm,pkm "
-                                     "from tbl_kesto_log_info_sum where tm=:x10") + m + QStringLiteral(" group by flag60,pkm order by flag60,pkm desc")
-                    : QStringLiteral("select distinct sdiv35,flag60,sum(t4qty) as t4qty,sum(box) as box,sum(wght) as wght,sum(cbm) as cbm,"
-                                     "pkm from tbl_kesto_log_info_sum where tm=:x10") + m
-                          + QStringLiteral(" group by sdiv35,flag60,pkm order by sdiv35,flag60,pkm desc"),
-            a);
+        Query7->OpenWith((noBrand ? pastperf_sql::sql("logSumByProduct") : pastperf_sql::sql("logSumByBrandProduct")).arg(m), a);
     };
     Report* s2 = summary(s1s, Query7, QStringLiteral("ppDBPipeline3"), "sdiv002", "flag60", QStringLiteral("b00"), "subject002");
     // The packing-method legend.
@@ -550,17 +538,8 @@ void Tfrmloginfo::buildCostReport()
         calc->DisplayFormat = c == CB ? QStringLiteral("#,0") : c == CT ? QStringLiteral("#,0.00;-#,0.00") : QStringLiteral("#,0;-#,0");
     }
 
-    const QString grouped =
-        QStringLiteral("select distinct %1 as flag6,shpm,pkm,curr,sum(acost*box)/nullif(sum(box),0) as acost,sum(bcost*box)/nullif(sum(box),0) as bcost,"
-                       "sum(ocost*box)/nullif(sum(box),0) as ocost,sum(t4qty) as t4qty,sum(box) as box,sum(wght) as wght,sum(cbm) as cbm,"
-                       "sum(acost1*t4qty)/nullif(sum(t4qty),0) as acost1,sum(bcost1*t4qty)/nullif(sum(t4qty),0) as bcost1,"
-                       "sum(ocost1*t4qty)/nullif(sum(t4qty),0) as ocost1 from ")
-        + QLatin1String(kLogCostProc) + QStringLiteral(" group by %1,shpm,pkm,curr");
-    const QString base =
-        QStringLiteral("select sum(acost*box)/nullif(sum(box),0) as acost,sum(bcost*box)/nullif(sum(box),0) as bcost,sum(ocost*box)/nullif(sum(box),0) as ocost,"
-                       "sum(t4qty) as t4qty,sum(box) as box,sum(acost1*t4qty)/nullif(sum(t4qty),0) as acost1,"
-                       "sum(bcost1*t4qty)/nullif(sum(t4qty),0) as bcost1,sum(ocost1*t4qty)/nullif(sum(t4qty),0) as ocost1 from ")
-        + QLatin1String(kLogCostProc);
+    const QString grouped = pastperf_sql::sql("logCostGrouped");
+    const QString base = pastperf_sql::sql("logCostTotals");
     ReportBand* s = r->Summary();
     s->Height = 6;
     s->BeforePrint = [this, grouped] { Query6->OpenWith(grouped.arg(QStringLiteral("flag6")), hubArgs(true)); };
@@ -698,9 +677,7 @@ void Tfrmloginfo::buildCostReport()
         if (!hub)
             return;
         const QString cust1 = Query5->IsEmpty() ? QString() : Query5->FieldByName(QStringLiteral("cust1"))->AsString();
-        Query2->OpenWith(QStringLiteral("select prod,defshpm,budge,b0,budge+b0 as tbudget,budge1,b1,budge1+b1 as tbudget1,budge2,b2,"
-                                        "budge2+b2 as tbudget2,budge3,b3,budge3+b3 as tbudget3 from cust_logistic_budget where "
-                                        "tplant=:x1 and substr(cust,1,4)=:x2 order by prod"),
+        Query2->OpenWith(pastperf_sql::sql("logisticBudget"),
                          {hub->ComboBox1->currentText().trimmed(), cust1});
         // One slot per year: (year - 2012) mod 4 for every year.
         const int slot = (((hub->SpinEdit1->value() - 2012) % 4) + 4) % 4;
@@ -716,15 +693,9 @@ void Tfrmloginfo::buildCostReport()
                                                            : QString();
             if (p.isEmpty())
                 continue;
-            Query4->OpenWith(QStringLiteral("select sum(acost*box)/nullif(sum(box),0) as acost,sum(bcost*box)/nullif(sum(box),0) as bcost,sum(t4qty) as t4qty,"
-                                            "sum(box) as box,sum(acost1*t4qty)/nullif(sum(t4qty),0) as acost1,sum(bcost1*t4qty)/nullif(sum(t4qty),0) as bcost1,"
-                                            "sum(ocost1*t4qty)/nullif(sum(t4qty),0) as ocost1,sum(acost2*t4qty)/nullif(sum(t4qty),0) as acost2,"
-                                            "sum(bcost2*t4qty)/nullif(sum(t4qty),0) as bcost2,sum(tcost)/nullif(sum(t4qty),0) as tcost from ")
-                                 + QLatin1String(kLogCostProc) + QStringLiteral(" where flag60=:x8")
-                                 + (air ? QStringLiteral(" and acost>0") : QStringLiteral(" and bcost>0")),
+            Query4->OpenWith(air ? pastperf_sql::sql("logCostOfProductAir") : pastperf_sql::sql("logCostOfProductSea"),
                              a + QVariantList{prod});
-            Query8->OpenWith(QStringLiteral("select sum(tcost)/nullif(sum(t4qty),0) as tcost from ") + QLatin1String(kLogCostProc)
-                                 + QStringLiteral(" where flag60=:x8"),
+            Query8->OpenWith(pastperf_sql::sql("logCostPerPiece"),
                              a + QVariantList{prod});
             lab(p + QStringLiteral("001"))->Caption = prod + QLatin1Char(' ');
             lab(p + QStringLiteral("002"))->Caption = mode;

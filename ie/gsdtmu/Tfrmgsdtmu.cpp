@@ -71,9 +71,9 @@ void Tfrmartno::BitBtn1Click()
 Tfrmgsdtmu::Tfrmgsdtmu(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmgsdtmu)
 {
     ui->setupUi(this);
-    Query1 = FormKit::dataSet(this, "Query1", QStringLiteral("select * from ie_cactmuf"));
+    Query1 = FormKit::dataSet(this, "Query1", gsdtmu_sql::sql("styleRatios"));
     Query2 = FormKit::dataSet(this, "Query2");
-    Query3 = FormKit::dataSet(this, "Query3", QStringLiteral("select * from ie_cactmu2"));
+    Query3 = FormKit::dataSet(this, "Query3", gsdtmu_sql::sql("sizeRatios"));
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     DataSource2 = FormKit::dataSource(this, "DataSource2", Query3);
     Query1->LogChanges = Query3->LogChanges = true;
@@ -175,8 +175,8 @@ Tfrmgsdtmu::Tfrmgsdtmu(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui
     Query1->AfterOpen = [this](ClientDataSet& q) {
         titleColumns(DBGridEh1, &q, gsdtmu_sql::sql("presentSizeRow"), {ComboBox1->currentText(), ComboBox2->currentText()});
     };
-    Query3->AfterPost = [this](ClientDataSet& q) { saveRatios(&q, "ie_cactmu2", "lst2"); };
-    Query1->AfterPost = [this](ClientDataSet& q) { saveRatios(&q, "ie_cactmuf", "artno"); };
+    Query3->AfterPost = [this](ClientDataSet& q) { saveRatios(&q, gsdtmu_sql::sql("saveSizeRatios"), "lst2"); };
+    Query1->AfterPost = [this](ClientDataSet& q) { saveRatios(&q, gsdtmu_sql::sql("saveStyleRatios"), "artno"); };
     connect(save1, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn1Click(); }); });
     connect(save2, &QPushButton::clicked, this, [this] { guarded(this, [&] { BitBtn2Click(); }); });
     connect(sb, &QPushButton::clicked, this, [this] { guarded(this, [&] { SpeedButton1Click(); }); });
@@ -279,7 +279,7 @@ void Tfrmgsdtmu::titleColumns(DataGrid* g, ClientDataSet* q, const QString& sql,
     Query2->Close();
 }
 
-void Tfrmgsdtmu::saveRatios(ClientDataSet* q, const char* table, const char* keyColumn)
+void Tfrmgsdtmu::saveRatios(ClientDataSet* q, const SqlText& update, const char* keyColumn)
 {
     int failed = 0;
     try {
@@ -290,13 +290,9 @@ void Tfrmgsdtmu::saveRatios(ClientDataSet* q, const char* table, const char* key
     q->MergeChangeLog();
     if (failed == 0)
         return;
-    QStringList sets;
-    for (int k = 1; k <= 30; ++k)
-        sets << QStringLiteral("t%1=:t%1").arg(k);
     Query2->Close();
     Query2->params().Clear();
-    Query2->CommandText = QStringLiteral("update %1 set %2 where cust=:cust and ptyp=:ptyp and %3=:artno and seq=:seq")
-                              .arg(QLatin1String(table), sets.join(QLatin1Char(',')), QLatin1String(keyColumn));
+    Query2->CommandText = update;
     for (int k = 1; k <= 30; ++k)
         Query2->params().CreateParam(FieldType::Float, QStringLiteral("t%1").arg(k))
             .setAsFloat(q->FieldByName(QStringLiteral("t%1").arg(k))->AsFloat());

@@ -3,6 +3,8 @@
 // customer, product type and brand, and the present ratios of a style.
 #include "platform/ui/forms.h"
 
+struct SqlText;
+
 class ClientDataSet;
 class DataSource;
 class DataGrid;
@@ -52,7 +54,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 private:
     void titleColumns(DataGrid* g, ClientDataSet* q, const QString& sql, const QVariantList& args);
-    void saveRatios(ClientDataSet* q, const char* table, const char* keyColumn);
+    void saveRatios(ClientDataSet* q, const SqlText& update, const char* keyColumn);
 };
 
 extern FormVar<Tfrmgsdtmu> frmgsdtmu;

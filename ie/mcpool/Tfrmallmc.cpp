@@ -33,7 +33,7 @@ Tfrmallmc::Tfrmallmc(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new
     Query1 = FormKit::dataSet(this, "Query1", mcpool_sql::sql("pool"));
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
-    Query4 = FormKit::dataSet(this, "Query4", QStringLiteral("select * from tbl_mc_ratio_d"));
+    Query4 = FormKit::dataSet(this, "Query4", mcpool_sql::sql("ratioLines"));
     Query5 = FormKit::dataSet(this, "Query5");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     DataSource2 = FormKit::dataSource(this, "DataSource2", Query4);

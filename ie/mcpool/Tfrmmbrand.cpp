@@ -17,7 +17,7 @@ FormVar<Tfrmmbrand> frmmbrand;
 Tfrmmbrand::Tfrmmbrand(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmmbrand)
 {
     ui->setupUi(this);
-    Query1 = FormKit::dataSet(this, "Query1", QStringLiteral("select * from tbl_mcbrand"));
+    Query1 = FormKit::dataSet(this, "Query1", mcpool_sql::sql("allBrands"));
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);

@@ -15,7 +15,7 @@ FormVar<Tfrmmtype> frmmtype;
 Tfrmmtype::Tfrmmtype(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmmtype)
 {
     ui->setupUi(this);
-    Query1 = FormKit::dataSet(this, "Query1", QStringLiteral("select * from tbl_mctype"));
+    Query1 = FormKit::dataSet(this, "Query1", mcpool_sql::sql("allTypes"));
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);

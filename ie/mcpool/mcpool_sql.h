@@ -50,6 +50,9 @@ inline constexpr SqlText texts[] = {
     {"ratioRows", "select * from tbl_mc_ratio_d where tm=:x1 order by tshop"},
     {"ratioHead", "select * from tbl_mc_ratio_h where tm=:x1"},
     {"ratioTotal", "select sum(mt) as q1,sum(wf) as q2 from tbl_mc_ratio_d where tm=:x1"},
+    {"allBrands", "select * from tbl_mcbrand"},
+    {"allTypes", "select * from tbl_mctype"},
+    {"ratioLines", "select * from tbl_mc_ratio_d"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace mcpool_sql

@@ -1,6 +1,7 @@
 #include "platform/data/adoconnection.h"
 #include "platform/data/connection.h"
 #include "platform/data/namemap.h"
+#include "platform/data/proctrace.h"
 #include "platform/data/sitesettings.h"
 #include "platform/data/tsqlrewrite.h"
 
@@ -238,6 +239,7 @@ QString AdoConnection::selectableCall(const QString& sql) const
 
 int AdoConnection::Execute(const QString& sql)
 {
+    NoteStatementText(sql);
     QSqlDatabase db = database();
     QSqlQuery q(db);
     if (!q.exec(translate(sql)))
@@ -247,6 +249,7 @@ int AdoConnection::Execute(const QString& sql)
 
 int AdoConnection::ExecuteOwnTransaction(const QString& sql, QString* error)
 {
+    NoteStatementText(sql);
     try {
         QSqlDatabase db = database();
         if (own_)

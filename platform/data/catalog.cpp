@@ -2,6 +2,7 @@
 
 #include "platform/data/connection.h"
 #include "platform/data/data_sql.h"
+#include "platform/data/proctrace.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -10,6 +11,7 @@ namespace {
 template <class F>
 auto withQuery(QSqlDatabase& db, const QString& sql, const QVariantList& args, F read)
 {
+    NoteStatementText(sql);
     QSqlQuery q(db);
     q.prepare(sql);
     for (const QVariant& a : args)

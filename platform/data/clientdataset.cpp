@@ -809,6 +809,7 @@ void ClientDataSet::Open()
     boundNames_.clear();
     const QString sql = toPositional(sqlText(), &boundNames_);
     NoteProcedureCalls(sql);
+    NoteStatementText(CommandText);
 
     RowStore rows;
     QList<QPair<QString, QPair<FieldType, int>>> cols;
@@ -993,6 +994,7 @@ void ClientDataSet::Execute()
     inheritParamTypes();
     const QString sql = toPositional(sqlText(), &boundNames_);
     NoteProcedureCalls(sql);
+    NoteStatementText(CommandText);
     // Output values of "execute procedure" and "returning" come back as one row.
     auto takeOutputs = [this](const QSqlRecord& rec, const std::function<QVariant(int)>& value) {
         for (int i = 0; i < rec.count(); ++i)

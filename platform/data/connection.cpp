@@ -413,6 +413,7 @@ bool executeIn(ISC_STATUS* st, isc_db_handle* dbh, isc_tr_handle* tr, const QStr
         return false;
     FbSqlda out(4);
     NoteProcedureCalls(sql);
+    NoteStatementText(sql);
     const QByteArray text = NameMap::apply(sql).toUtf8();
     ISC_STATUS_ARRAY st2;
     if (text.trimmed().isEmpty()) {
@@ -704,6 +705,7 @@ QDateTime TQuorinService_Proxy::GetServerTime()
         RemoteConnection* c = channel_ ? channel_ : defaultRemoteConnection();
         QSqlDatabase db = c ? c->database(QStringLiteral("dspschedule")) : Databases::scheduling();
         QSqlQuery q(db);
+        NoteStatementText(data_sql::sql("serverTime"));
         if (q.exec(data_sql::sql("serverTime")) && q.next())
             return q.value(0).toDateTime();
     } catch (const std::exception&) {

@@ -6,6 +6,7 @@
 #include "platform/data/sitesettings.h"
 #include "platform/data/sqlquote.h"
 #include "platform/data/data_sql.h"
+#include "platform/data/proctrace.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -252,6 +253,7 @@ void releaseDependents(QSqlDatabase& db, const Stmt& t, const std::vector<Stmt>&
     {
         QSqlQuery q(db);
         q.prepare(data_sql::sql("dependents"));
+        NoteStatementText(q.lastQuery());
         q.addBindValue(t.name);
         if (!q.exec())
             throw DataError(QStringLiteral("%1: %2").arg(t.script, q.lastError().text()));
@@ -500,6 +502,7 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
     {
         QSqlQuery q(db);
         q.exec(data_sql::sql("appliedScripts"));
+        NoteStatementText(q.lastQuery());
         while (q.next()) {
             applied.insert(q.value(0).toString(), q.value(1).toString());
             appliedData.insert(q.value(0).toString(), q.value(2).toString());
@@ -740,6 +743,7 @@ bool SchemaInstaller::install(QSqlDatabase db, const QString& root, QStringList*
     for (auto it = hashes.constBegin(); it != hashes.constEnd(); ++it) {
         QSqlQuery q(db);
         q.prepare(data_sql::sql("scriptApplied"));
+        NoteStatementText(q.lastQuery());
         q.addBindValue(it.key());
         q.addBindValue(it.value());
         q.addBindValue(dataHashes.value(it.key()));

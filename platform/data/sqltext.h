@@ -20,6 +20,7 @@ struct SqlText {
     enum class Db {
         Scheduling,   // the main connection's database
         Maker,        // T-SQL of the ADO link (the maker database)
+        Erp,          // the ERP link (read only; its libraries ault2f1 and ault4f1)
     };
     std::string_view name;
     std::string_view text;

@@ -13,6 +13,9 @@ int main(int argc, char** argv)
     // The procedures the tests call, for the prepare-all test's report.
     if (qEnvironmentVariableIsEmpty("MEROVAN_PROC_JOURNAL"))
         qputenv("MEROVAN_PROC_JOURNAL", MEROVAN_TEST_WORKDIR "/procedures-called.txt");
+    // The statements they run, for its report of the named texts no test runs.
+    if (qEnvironmentVariableIsEmpty("MEROVAN_SQL_JOURNAL"))
+        qputenv("MEROVAN_SQL_JOURNAL", MEROVAN_TEST_WORKDIR "/statements-run.txt");
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     CaptionStyle::install();

@@ -14,6 +14,7 @@
 #include "delivery/pastperf/Tfrmkestopast.h"
 #include "delivery/pastperf/Tfrmkestopast2.h"
 #include "delivery/pastperf/Tfrmloginfo.h"
+#include "delivery/pastperf/pastperf_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/currency.h"
 #include "platform/format/formatting.h"
@@ -141,10 +142,10 @@ protected:
             "values (1, 1, 'K-A', 'M1', 'SL', 'AIR PP', '2026-12-10', 5)");
         tm = QDateTime::currentDateTime();
     }
-    void pastRun(const char* proc, const QString& plant, int y1, int p1, int y2, int p2)
+    // Runs the form's call of that procedure.
+    void pastRun(const SqlText& call, const QString& plant, int y1, int p1, int y2, int p2)
     {
-        run(QStringLiteral("execute procedure %1(:x1, :x2, :x3, :x4, :x5, :x6)").arg(QLatin1String(proc)),
-            {plant, y1, p1, y2, p2, tm});
+        run(call, {plant, y1, p1, y2, p2, tm});
     }
     QVariant past(const QString& kesto, const char* col)
     {
@@ -157,7 +158,7 @@ protected:
 
 TEST_F(PastRunTest, OneRowPerActedNoticeWithItsFigures)
 {
-    pastRun("sp_kesto_past", QStringLiteral("SL"), 2026, 49, 2026, 50);
+    pastRun(pastperf_sql::sql("past"), QStringLiteral("SL"), 2026, 49, 2026, 50);
     EXPECT_EQ(count("tbl_kesto_past"), 2);
     struct Want {
         const char* col;
@@ -173,39 +174,42 @@ TEST_F(PastRunTest, OneRowPerActedNoticeWithItsFigures)
         EXPECT_EQ(past(QStringLiteral("K-B"), w.col).toString().trimmed(), w.b.toString());
     }
     // A re-run under the same stamp replaces the rows.
-    pastRun("sp_kesto_past", QStringLiteral("SL"), 2026, 50, 2026, 50);
+    pastRun(pastperf_sql::sql("past"), QStringLiteral("SL"), 2026, 50, 2026, 50);
     EXPECT_EQ(count("tbl_kesto_past"), 1);
 }
 
 TEST_F(PastRunTest, ScopeOfPlantsPeriodsAndVariants)
 {
+    const SqlText& weeks = pastperf_sql::sql("past");
+    const SqlText& cn = pastperf_sql::sql("pastCn");
+    const SqlText& month = pastperf_sql::sql("pastM");
     struct Case {
-        const char* proc;
+        const SqlText& call;
         const char* plant;
         int y1, p1, y2, p2;
         int rows;
     } cases[] = {
-        {"sp_kesto_past", "SL+KB", 2026, 1, 2026, 53, 3}, {"sp_kesto_past", "KB", 2026, 50, 2026, 50, 1},
-        {"sp_kesto_past", "", 2026, 1, 2026, 53, 3},      {"sp_kesto_past_cn", "CN", 2026, 1, 2026, 53, 2},
-        {"sp_kesto_past", "SL", 2027, 1, 2027, 53, 0},    {"sp_kesto_past_m", "SL", 2026, 11, 2026, 11, 0},
-        {"sp_kesto_past_m", "SL", 2026, 12, 2026, 12, 2},
+        {weeks, "SL+KB", 2026, 1, 2026, 53, 3}, {weeks, "KB", 2026, 50, 2026, 50, 1},
+        {weeks, "", 2026, 1, 2026, 53, 3},      {cn, "CN", 2026, 1, 2026, 53, 2},
+        {weeks, "SL", 2027, 1, 2027, 53, 0},    {month, "SL", 2026, 11, 2026, 11, 0},
+        {month, "SL", 2026, 12, 2026, 12, 2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.proc + std::string(" ") + c.plant);
-        pastRun(c.proc, QLatin1String(c.plant), c.y1, c.p1, c.y2, c.p2);
+        SCOPED_TRACE(c.call.str().toStdString() + " " + c.plant);
+        pastRun(c.call, QLatin1String(c.plant), c.y1, c.p1, c.y2, c.p2);
         EXPECT_EQ(count("tbl_kesto_past"), c.rows);
     }
     // The month variant numbers its rows by month.
     EXPECT_EQ(past(QStringLiteral("K-B"), "wk").toInt(), 12);
     // A notice not acted is left out.
     run("update tbl_kesto_m set status = '5' where seq = 2");
-    pastRun("sp_kesto_past", QStringLiteral("SL"), 2026, 1, 2026, 53);
+    pastRun(pastperf_sql::sql("past"), QStringLiteral("SL"), 2026, 1, 2026, 53);
     EXPECT_EQ(count("tbl_kesto_past"), 1);
 }
 
 TEST_F(PastRunTest, PostponedQuantityLowersTheNoticeQuantity)
 {
-    pastRun("sp_kesto_past_n", QStringLiteral("SL"), 2026, 49, 2026, 50);
+    pastRun(pastperf_sql::sql("pastN"), QStringLiteral("SL"), 2026, 49, 2026, 50);
     EXPECT_EQ(past(QStringLiteral("K-A"), "sqty").toInt(), 165);
     EXPECT_EQ(past(QStringLiteral("K-A"), "diff").toInt(), 0);
     EXPECT_EQ(past(QStringLiteral("K-A"), "grd").toString(), QStringLiteral("A"));
@@ -222,7 +226,7 @@ TEST_F(PastRunTest, PostponedQuantityLowersTheNoticeQuantity)
 
 TEST_F(PastRunTest, GradesDifferencesAndDetails)
 {
-    pastRun("sp_kesto_past_grd", QStringLiteral("SL"), 2026, 49, 2026, 50);
+    pastRun(pastperf_sql::sql("pastGrd"), QStringLiteral("SL"), 2026, 49, 2026, 50);
     EXPECT_EQ(value("select oround || '/' || omark || '/' || oscore from tbl_kesto_custgrd where tm = :x1 and ocust = 'TM' "
                     "and ogrd = 'C'",
                     {tm})
@@ -230,7 +234,7 @@ TEST_F(PastRunTest, GradesDifferencesAndDetails)
               QStringLiteral("1/2/2"));
     EXPECT_EQ(value("select oscore from tbl_kesto_custgrd where tm = :x1 and ocust = 'ZZ' and ogrd = 'U'", {tm}).toInt(), -4);
 
-    pastRun("sp_kesto_past_2", QStringLiteral("SL"), 2026, 49, 2026, 50);
+    pastRun(pastperf_sql::sql("past2"), QStringLiteral("SL"), 2026, 49, 2026, 50);
     EXPECT_EQ(value("select c01 || '/' || c02 || '/' || coalesce(c03, '-') from tbl_kesto_diff01 where tm = :x1", {tm}).toString(),
               QStringLiteral("TM/ZZ/-"));
     EXPECT_EQ(value("select coalesce(d0101, 0) || '/' || d0201 || '/' || d0202 from tbl_kesto_diff02 where tm = :x1 and wk = 49",

@@ -4,6 +4,7 @@
 
 #include "achievement/sqltexts.h"
 #include "app/sqltexts.h"
+#include "board/intake/orderimport.h"
 #include "board/sqltexts.h"
 #include "ie/sqltexts.h"
 #include "transit/sqltexts.h"
@@ -15,11 +16,15 @@
 #include "platform/data/namemap.h"
 #include "platform/data/proctrace.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
+#include <algorithm>
 #include <iostream>
 
 namespace {
@@ -35,6 +40,32 @@ QString str(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
+
+// Whether a statement of the journal (sorted) runs the text: one begins with
+// it, its %n filled with anything.
+bool ranIn(const SqlText& t, const QStringList& runs)
+{
+    static const QRegularExpression filler(QStringLiteral("%\\d+"));
+    const QString text = t.str();
+    const qsizetype first = text.indexOf(filler);
+    const QString head = first < 0 ? text : text.left(first);
+    auto it = std::lower_bound(runs.begin(), runs.end(), head);
+    if (first < 0)
+        return it != runs.end() && it->startsWith(head);
+    QString pattern = QStringLiteral("\\A");
+    qsizetype at = 0;
+    for (auto m = filler.globalMatch(text); m.hasNext();) {
+        const auto hit = m.next();
+        pattern += QRegularExpression::escape(text.mid(at, hit.capturedStart() - at)) + QStringLiteral("[\\s\\S]*?");
+        at = hit.capturedEnd();
+    }
+    pattern += QRegularExpression::escape(text.mid(at));
+    const QRegularExpression whole(pattern);
+    for (; it != runs.end() && it->startsWith(head); ++it)
+        if (whole.match(*it).hasMatch())
+            return true;
+    return false;
+}
 } // namespace
 
 class SqlTexts : public DbTest {};
@@ -46,6 +77,19 @@ TEST_F(SqlTexts, PrepareAll)
     QStringList failures;
     QSet<QString> families;
     static const QRegularExpression pastedValue(QStringLiteral("'%\\d+'"));
+    // The ERP link's texts are prepared on the demo's sample libraries (SQLite, as in the ERP tests).
+    const QString erpDir = TestDb::workDir() + QStringLiteral("/erp-prepare-%1").arg(QCoreApplication::applicationPid());
+    OrderImport::writeErpSample(erpDir);
+    const QString erpName = QStringLiteral("sqltexts_erp");
+    QSqlDatabase erp = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), erpName);
+    erp.setDatabaseName(erpDir + QStringLiteral("/erp.sqlite"));
+    ASSERT_TRUE(erp.open()) << erp.lastError().text().toStdString();
+    for (const char* lib : {"ault2f1", "ault4f1"}) {
+        QSqlQuery attach(erp);
+        attach.prepare(QStringLiteral("attach database ? as %1").arg(QLatin1String(lib)));
+        attach.addBindValue(erpDir + QStringLiteral("/%1.sqlite").arg(QLatin1String(lib)));
+        ASSERT_TRUE(attach.exec()) << attach.lastError().text().toStdString();
+    }
     for (const SqlFamily& fam : allFamilies()) {
         EXPECT_FALSE(families.contains(str(fam.name))) << "family listed twice: " << fam.name;
         families.insert(str(fam.name));
@@ -63,12 +107,18 @@ TEST_F(SqlTexts, PrepareAll)
             ClientDataSet& ds = t.db == SqlText::Db::Maker ? static_cast<ClientDataSet&>(viaAdo) : plain;
             ds.CommandText = t.sampleText();
             QString error;
-            try {
-                if (t.db == SqlText::Db::Maker)
-                    ado.Open();
-                ds.Prepare();
-            } catch (const DataError& e) {
-                error = e.text.isEmpty() ? QStringLiteral("error") : e.text;
+            if (t.db == SqlText::Db::Erp) {
+                QSqlQuery q(erp);
+                if (!q.prepare(ds.CommandText))
+                    error = q.lastError().text();
+            } else {
+                try {
+                    if (t.db == SqlText::Db::Maker)
+                        ado.Open();
+                    ds.Prepare();
+                } catch (const DataError& e) {
+                    error = e.text.isEmpty() ? QStringLiteral("error") : e.text;
+                }
             }
             if (!t.awaits.empty()) {
                 if (error.isEmpty())
@@ -89,6 +139,10 @@ TEST_F(SqlTexts, PrepareAll)
     std::cout << "[ SqlTexts ] prepared " << prepared << " statements of " << families.size() << " families ("
               << calls << " call server procedures); " << waiting << " wait for objects of forms not built yet"
               << std::endl;
+    erp.close();
+    erp = QSqlDatabase();
+    QSqlDatabase::removeDatabase(erpName);
+    QDir(erpDir).removeRecursively();
     RecordProperty("procedure_calls", calls);
     RecordProperty("prepared", prepared);
     EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
@@ -147,4 +201,30 @@ TEST_F(SqlTexts, ReportsProceduresNoTestCalls)
         std::cout << "    " << p.toStdString() << std::endl;
     RecordProperty("procedures", int(all.size()));
     RecordProperty("never_called", int(never.size()));
+}
+
+// A report, not a gate: the named texts no test has run, read from the
+// statement journal every test program keeps (MEROVAN_SQL_JOURNAL). A text
+// counts as run when a statement began with it, its %n filled with anything.
+// Run after the full suite (ctest runs it last).
+TEST_F(SqlTexts, ReportsTextsNoTestRuns)
+{
+    const QString path = qEnvironmentVariable("MEROVAN_SQL_JOURNAL");
+    QStringList runs = ReadStatementJournal(path);
+    runs.sort();
+    runs.removeDuplicates();
+    int all = 0;
+    QStringList never;
+    for (const SqlFamily& fam : allFamilies())
+        for (const SqlText& t : fam.texts) {
+            ++all;
+            if (!ranIn(t, runs))
+                never << str(fam.name) + QLatin1Char('.') + str(t.name);
+        }
+    std::cout << "[ SqlTexts ] " << all << " named texts; " << never.size() << " never run by a test (journal: "
+              << path.toStdString() << ", " << runs.size() << " statements)" << std::endl;
+    for (const QString& n : never)
+        std::cout << "    " << n.toStdString() << std::endl;
+    RecordProperty("named_texts", all);
+    RecordProperty("never_run", int(never.size()));
 }
