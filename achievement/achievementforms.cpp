@@ -7,16 +7,17 @@
 #include "achievement/gai/Tfrmachieving.h"
 #include "achievement/ledger/ledgerwrite.h"
 #include "achievement/sheet/Tfrmzktd.h"
+#include "achievement/tablewrites.h"
 #include "platform/data/writeregistry.h"
 #include "platform/ui/awaitedforms.h"
 
 void registerAchievementForms()
 {
     // The ledger row save writes rows the day procedures make; it never inserts.
-    WriteRegistry::add(QStringLiteral("ledger.row"), &LedgerRowWrite,
-                       LedgerRowNotSaved() + LedgerRowWrite().updateColumns(), LedgerRowNotSaved());
-    WriteRegistry::add(QStringLiteral("ledger.gaiRow"), &LedgerGaiRowWrite,
+    // One description of line_shjs (LedgerGaiRowWrite); the ledger form writes its part.
+    WriteRegistry::add(QStringLiteral("ledger.row"), &LedgerGaiRowWrite,
                        LedgerRowNotSaved() + LedgerGaiRowWrite().updateColumns(), LedgerRowNotSaved());
+    registerAchievementTableWrites();
 
     // Forms the goal achievement index form opens before they are built.
     static const AwaitedForm gaiAwaited[] = {

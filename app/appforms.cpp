@@ -14,6 +14,7 @@
 #include "platform/ui/awaitedforms.h"
 #include "app/rights/rights.h"
 #include "app/session/session.h"
+#include "app/tablewrites.h"
 #include "platform/data/writeregistry.h"
 #include "platform/ui/messages.h"
 
@@ -39,6 +40,7 @@ void registerAppForms()
     // The rights r1..r14 of a user; the other columns of tbluser are not the form's own. They
     // stay "*": every area adds its rights as columns, which a list here would have to follow.
     WriteRegistry::add(QStringLiteral("admin.userRights"), &userRightsSave, {QStringLiteral("*")}, {QStringLiteral("*")});
+    registerAppTableWrites();
     RegisterForm(QStringLiteral("Tfrmlogging"), frmlogging, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmhelp"), frmhelp, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmver_engchn"), frmver_engchn, {{app, ShowAs::Maximized}});

@@ -52,6 +52,7 @@
 #include "platform/data/writeregistry.h"
 #include "board/worksheet/boardcommands.h"
 #include "board/transitsum/transitsumforms.h"
+#include "board/tablewrites.h"
 
 void registerBoardForms()
 {
@@ -73,6 +74,7 @@ void registerBoardForms()
     // is the table every area extends, which a list here would have to follow.
     WriteRegistry::add(QStringLiteral("board.qnRow"), &TblsheduleWrite, {QStringLiteral("*")}, {QStringLiteral("*")});
     WriteRegistry::add(QStringLiteral("board.stageMarks"), &SchStatusWrite);
+    registerBoardTableWrites();
     // The order lines come from the ERP import; the selection writes its marks.
     const QStringList sopOthers{"sopno", "customer", "cwo", "rid", "cwono1", "flag6", "cstyle", "artno", "qty", "iqty",
                                 "rqty", "crdt", "appdt", "fdt01", "ddt", "amenddate", "tplant", "flag1", "stat"};

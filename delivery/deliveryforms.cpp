@@ -41,6 +41,47 @@
 #include "delivery/rwotrans/Tfrmrwotrans.h"
 #include "delivery/transitsheet/TfrmKESTO_T3AQLEXFTY.h"
 #include "delivery/enquiry/Tfrmkestoqty_enq.h"
+#include "delivery/kesto/kestowrites.h"
+#include "delivery/tablewrites.h"
+#include "platform/data/writedescription.h"
+#include "platform/data/writeregistry.h"
+
+namespace {
+// The tables the area's forms write, one description each.
+void registerDeliveryWrites()
+{
+    using WriteRegistry::addUpdating;
+    // Packing lines are made by the manifest procedures (sp_kesto_updpack_line)
+    // and figured by the notice's; the bookings and the logistics cost write
+    // their columns.
+    const QStringList packOthers{"memo1", "voyn", "j_no", "j2_job", "rwo", "cstyle", "acol", "custpo", "cname", "poqty",
+                                 "sqty", "qty", "shpqty", "vwght", "diff", "bal", "dp", "exfty", "extm", "shpm", "aqqty",
+                                 "t4qty", "spqty", "writeoff", "rair", "airrate", "rcode", "bcharge", "rcharge", "ocharge",
+                                 "vwght1"};
+    addUpdating(QStringLiteral("kesto.packLine"), &KestoPackWrite, packOthers);
+    // Write-off rows are made by sp_kesto_updspqty (an order line each); the
+    // approvals, confirmation and figures are the procedures'.
+    const QStringList writeoffOthers{"ordline", "psiz", "diff", "tplant", "cfm", "ysw", "h_ysw", "pmccfm",
+                                     "qacfm", "fgmcfm", "hkoacfm", "hkgmcfm", "ceocfm", "upx", "amt"};
+    addUpdating(QStringLiteral("kesto.writeoffRow"), &KestoWriteoffWrite, writeoffOthers, {{QStringLiteral("ordline"), 1}});
+    // Booking rows are copied from the notice by the booking procedures
+    // (sp_kesto_ib*); the forms write what the user types.
+    WriteRegistry::add(QStringLiteral("ibooking.warn"), &WarnBookingWrite);
+    addUpdating(QStringLiteral("ibooking.cmyr"), &CmyrBookingWrite, {"j_no", "custpo", "cstyle", "qty", "kesto", "wk"});
+    addUpdating(QStringLiteral("ibooking.lard"), &LardBookingWrite,
+                {"j_no", "dno", "cstyle", "custpo", "qty", "kesto", "wk", "j2_job", "shpm"});
+    addUpdating(QStringLiteral("ibooking.etam"), &EtamBookingWrite, {"cname", "sqty", "kesto", "wk"});
+    addUpdating(QStringLiteral("ibooking.tama"), &TamaBookingWrite,
+                {"cstyle", "cname", "pqty", "wqty", "sqty", "spqty", "oqty", "bqty", "to1", "cc1", "cc2", "frm1", "kesto",
+                 "wk"});
+    WriteRegistry::add(QStringLiteral("cartons.type"), &cartonforms::typeWrite);
+    WriteRegistry::add(QStringLiteral("cartons.line"), &cartonforms::lineWrite);
+    // The manifest header is made by the notice; its customer, plant, week,
+    // status and marks are the notice's and the dashboards'.
+    addUpdating(QStringLiteral("voyage.header"), &voyageform::headerWrite,
+                {"kesto", "tplant", "customer", "cust", "wk", "stt", "status", "cfm", "marks", "marks1", "ds_marks", "ver"});
+}
+} // namespace
 
 void registerDeliveryForms()
 {
@@ -96,6 +137,8 @@ void registerDeliveryForms()
     RegisterForm(QStringLiteral("Tfrmenqnotepad"), frmenqnotepad, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmibooking"), frmibooking, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmibprint"), frmibprint, {{FormOwner::None, ShowAs::None, {}, false}});
+    registerDeliveryWrites();
+    registerDeliveryTableWrites();
     // The main window's items whose form this area sets up.
     BoardCommands::add(QStringLiteral("tbn09"), [] { OpenDeliveryNotices(NoticeEntry::General); });
     BoardCommands::add(QStringLiteral("tbn091"), [] { OpenDeliveryNotices(NoticeEntry::Daduz); });

@@ -12,7 +12,9 @@
 #include "ie/mcpool/Tfrmmcinfo.h"
 #include "ie/mcpool/Tfrmmcloc.h"
 #include "ie/mcpool/Tfrmmtype.h"
+#include "ie/mcpool/mcpoolwrite.h"
 #include "ie/opt/Tfrmscgxdy.h"
+#include "platform/data/writeregistry.h"
 
 void registerIeForms()
 {
@@ -30,6 +32,15 @@ void registerIeForms()
     RegisterForm(QStringLiteral("Tfrmmematch"), frmmematch, {{FormOwner::Application, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmgsdtmu"), frmgsdtmu, {{FormOwner::Application, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmartno"), frmartno, {{FormOwner::None, ShowAs::Show, {}, false}});
+    // The machine pool and its masters.
+    // No form writes a machine's workshop (tshop) or "wai" column; a brand's
+    // plant is written when it is made, a type's plant by no form.
+    WriteRegistry::add(QStringLiteral("mcpool.machine"), &mcpool::machineWrite, {"tshop", "wai"}, {"tshop", "wai"});
+    WriteRegistry::add(QStringLiteral("mcpool.brand"), &mcpool::brandWrite, {}, {"tplant"});
+    WriteRegistry::add(QStringLiteral("mcpool.type"), &mcpool::typeWrite, {"tplant"}, {"tplant"});
+    WriteRegistry::declareWorkTable(QStringLiteral("mematch"),
+                                    QStringLiteral("the machine-preparation notice being drawn up: a global temporary "
+                                                   "table, each connection's own rows"));
     // The main window's item whose form this area sets up.
     BoardCommands::add(QStringLiteral("tbn19"), [] { OpenGsdTmu(); });
 }

@@ -75,6 +75,7 @@
 #include "masterdata/pools/poolwrites.h"
 #include "masterdata/profiles/profilewrites.h"
 #include "masterdata/simfactory/simwrites.h"
+#include "masterdata/tablewrites.h"
 #include "platform/data/writeregistry.h"
 
 void registerMasterdataForms()
@@ -104,6 +105,7 @@ void registerMasterdataForms()
     WriteRegistry::add(QStringLiteral("lineinfo.gsdWorkforce"), &lineinfo::gsdWorkforceWrite,
                        QStringList{"fty", "prod"} + lineinfo::gsdWorkforceWrite().updateColumns(), {"fty", "prod"}, true);
     WriteRegistry::add(QStringLiteral("lineinfo.mapping"), &lineinfo::lineMappingWrite);
+    registerMasterdataTableWrites();
 
     // Learning curves and PLC start phases
     RegisterForm(QStringLiteral("Tfrmftylearn"), frmftylearn, {{app, ShowAs::Maximized}});
@@ -191,8 +193,7 @@ void registerMasterdataForms()
     registerLineCalendarServer();
     // A line day is made by the calendar procedures; each form writes its own inputs.
     const QStringList others = {QStringLiteral("*")};
-    WriteRegistry::add(QStringLiteral("linecalendar.defaultDay"), &defaultDayWrite, others, others, true);
-    WriteRegistry::add(QStringLiteral("linecalendar.currentDay"), &currentDayWrite, others, others, true);
+    WriteRegistry::add(QStringLiteral("linecalendar.day"), &lineDayWrite, others, others, true);
 
     // Simulated factory
     RegisterForm(QStringLiteral("Tfrmsimfactory"), frmsimfactory, {{none, ShowAs::Maximized}});

@@ -1,9 +1,8 @@
 // merovan: creates the main window, brings the embedded databases into being
 // on the first start, and runs the message loop.
-#include "app/appforms.h"
 #include "app/main/Tfrmmain.h"
 #include "app/main/splash.h"
-#include "masterdata/masterdataforms.h"
+#include "program/areas.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/dbexit.h"
@@ -12,15 +11,9 @@
 #include "platform/ui/application.h"
 #include "platform/ui/messages.h"
 #include "app/startup/startupconfig.h"
-#include "board/boardforms.h"
 #include "board/intake/orderimport.h"
-#include "ie/ieforms.h"
-#include "transit/transitforms.h"
-#include "achievement/achievementforms.h"
 #include "achievement/gai/demopictures.h"
 #include "delivery/airfreight/signatures.h"
-#include "delivery/deliveryforms.h"
-#include "shipping/shippingforms.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -100,14 +93,7 @@ int main(int argc, char** argv)
         startupMessage(first.fault, true);
         return 1;
     }
-    registerAppForms();
-    registerMasterdataForms();
-    registerBoardForms();
-    registerTransitForms();
-    registerAchievementForms();
-    registerDeliveryForms();
-    registerShippingForms();
-    registerIeForms();
+    RegisterAllAreas();
     auto* w = new Tfrmmain;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QStringList remade;

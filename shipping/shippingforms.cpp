@@ -5,11 +5,14 @@
 #include "shipping/advice/Tfrmshpadvice.h"
 #include "shipping/advice/Tfrmshpadvice1.h"
 #include "shipping/advice/Tfrmshpadvice2.h"
+#include "shipping/advice/advicewrites.h"
 #include "shipping/customs/customsforms.h"
 #include "shipping/customs/sampleexport.h"
 #include "shipping/exitpass/TfrmExfty.h"
 #include "shipping/invoice/Tfrmkestoinvoice.h"
 #include "shipping/invoice/invoicedialogs.h"
+#include "shipping/invoice/invoicewrites.h"
+#include "platform/data/writeregistry.h"
 
 void registerShippingForms()
 {
@@ -32,4 +35,31 @@ void registerShippingForms()
     RegisterForm(QStringLiteral("Tfrmkestoinvoice_ZORO"), frmkestoinvoice_ZORO, shown);
     RegisterForm(QStringLiteral("Tfrmsmpl_export"), frmsmpl_export, {{FormOwner::None, ShowAs::Maximized, {}, false}});
     RegisterForm(QStringLiteral("Tfrmsmpl_export_enquery"), frmsmpl_export_enquery, shown);
+    // The tables the area's forms write, one description each. Advice lines
+    // are made by sp_kesto_genshpadvice, invoices by sp_kesto_geninv and
+    // sp_kesto_cpyinv; the forms update what the user types.
+    using WriteRegistry::addUpdating;
+    WriteRegistry::add(QStringLiteral("shpadvice.header"), &AdviceHeaderWrite);
+    // The source figures are the procedure's; the contract, customs and
+    // merged-colour columns are set over the whole advice (shpadvice_sql,
+    // customs_sql, sp_kesto_updshpadvice_ttlpx_new).
+    const QStringList lineOthers{"seq", "seq1", "dseq", "kesto", "voyn", "sopno", "cust", "j_no", "j2_job", "cstyle",
+                                 "cstyle_1", "cat", "acol", "flag6", "hsname", "sqty", "sqty_wt", "exfty", "ondt", "uprc",
+                                 "curt40", "shpm", "cbm", "c1", "c2", "c3", "wght", "contractno", "con_seq", "unitpx",
+                                 "ttlpx", "wunit", "bg_pcert", "bg_upx", "bg_ttlpx", "bg_ys", "bg_qty1", "bg_wt1", "bg_gw1"};
+    addUpdating(QStringLiteral("shpadvice.line"), &AdviceLineWrite, lineOthers);
+    WriteRegistry::add(QStringLiteral("exitpass.pass"), &ExitPassRowWrite);
+    addUpdating(QStringLiteral("invoice.header"), &InvoiceHeaderWrite, {"cust", "shpno", "invmarks"});
+    addUpdating(QStringLiteral("invoice.line"), &InvoiceLineWrite,
+                {"j_no", "j2_job", "artno", "cstyle", "cat", "curr", "shpno", "kesto", "voyn", "src_seq", "src_seq1",
+                 "src_dseq"});
+    addUpdating(QStringLiteral("invoice.customer"), &InvoiceCustomerWrite, {"cust", "tplant"});
+    // The maker's tables the customs forms write through the ADO link.
+    WriteRegistry::declareMakerTable(QStringLiteral("tbl_kesto_shpadvice1"),
+                                     QStringLiteral("the maker's copy of an advice (its lines go to tbl_kesto_shpadvice2 "
+                                                    "by the same copy text), dropped and copied again from the "
+                                                    "scheduling rows before each customs procedure"));
+    WriteRegistry::declareMakerTable(QStringLiteral("tbl_smpl_declare"),
+                                     QStringLiteral("the maker's sample export declaration: a contract line picked "
+                                                    "onto a declaration (no key; the maker's table)"));
 }

@@ -28,6 +28,7 @@
 #include "transit/stages/Tfrmtransit3.h"
 #include "transit/stages/Tfrmtransit4.h"
 #include "transit/stages/Tfrmtransit4_1.h"
+#include "transit/tablewrites.h"
 #include "platform/data/writeregistry.h"
 #include "app/board/boardcommands.h"
 #include "transit/setup/setupopen.h"
@@ -37,6 +38,7 @@ void registerTransitForms()
     RegisterForm(QStringLiteral("Tfrmlwo"), frmlwo, {{FormOwner::None, ShowAs::Show, {}, true}});
     // The size lines are made by the server; the ledger updates them.
     WriteRegistry::add(QStringLiteral("lwo.sizeRow"), &LwoWrite, LwoNotSaved() + LwoWrite().updateColumns(), LwoNotSaved());
+    registerTransitTableWrites();
     RegisterForm(QStringLiteral("Tfrmnote_lwo"), frmnote_lwo, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmexchange"), frmexchange, {{FormOwner::None, ShowAs::Show, {}, false}, "r51"});
     WriteRegistry::add(QStringLiteral("flows.exchangeNote"), &exchangeNoteWrite, {"marks"}, {"tm", "usr"});

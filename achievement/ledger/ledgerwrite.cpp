@@ -26,15 +26,13 @@ const Saved kSaved[] = {
     {"ceot_sp", 0, false},  {"mantbl", 0, false},   {"act_postbox", 0, false}, {"sjrs3", 0, false},
 };
 
-WriteDescription build(bool gai)
+WriteDescription build()
 {
     WriteDescription d(QStringLiteral("line_shjs"));
     d.key(QStringLiteral("pline"), WriteType::Text)
         .key(QStringLiteral("seq"), WriteType::Integer)
         .key(QStringLiteral("dseq"), WriteType::Integer);
     for (const Saved& s : kSaved) {
-        if (s.gai && !gai)
-            continue;
         const QString n = QString::fromLatin1(s.name);
         switch (s.kind) {
         case 0:
@@ -56,15 +54,23 @@ WriteDescription build(bool gai)
 
 } // namespace
 
-const WriteDescription& LedgerRowWrite()
+// One description of line_shjs: the GAI form writes every column, the
+// ledger form all but the GAI form's own.
+const WriteDescription& LedgerGaiRowWrite()
 {
-    static const WriteDescription d = build(false);
+    static const WriteDescription d = build();
     return d;
 }
 
-const WriteDescription& LedgerGaiRowWrite()
+const WriteDescription& LedgerRowWrite()
 {
-    static const WriteDescription d = build(true);
+    static const WriteDescription d = [] {
+        QStringList ledger;
+        for (const Saved& s : kSaved)
+            if (!s.gai)
+                ledger << QString::fromLatin1(s.name);
+        return LedgerGaiRowWrite().only(ledger);
+    }();
     return d;
 }
 

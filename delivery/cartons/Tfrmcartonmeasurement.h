@@ -82,3 +82,9 @@ Tfrmcartonmeasurement* OpenCartonTypes(std::optional<bool> canEdit, ShowAs show)
 double CartonTypeCbm(double cm1, double cm2, double cm3, double ic1, double ic2, double ic3);
 // The CBM of a carton line: each measurement times its unit factor, times the cartons, in m³.
 double CartonLineCbm(double c1, double c2, double c3, double xs, double tbox);
+
+class WriteDescription;
+namespace cartonforms {
+const WriteDescription& typeWrite();   // tbl_kesto_cbm: the carton master's rows
+const WriteDescription& lineWrite();   // tbl_kesto_pack_dtl: the carton lines of a packing line
+} // namespace cartonforms

@@ -5,6 +5,7 @@
 #include "delivery/dashboard/Tfrmselkesto.h"
 #include "delivery/dashboard/dashboard_sql.h"
 #include "delivery/deadstock/deadstock_sql.h"
+#include "delivery/kesto/kestowrites.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
@@ -65,23 +66,6 @@ const DsLevel kDsLevels[] = {
 };
 
 const QColor kDsShade(251, 252, 205);
-
-const WriteDescription& gmtDefectWrite()
-{
-    static const WriteDescription d = [] {
-        WriteDescription w(QStringLiteral("tbl_kesto_writeoff"));
-        w.key(QStringLiteral("seq"), WriteType::Integer)
-            .key(QStringLiteral("j_no"), WriteType::Text)
-            .key(QStringLiteral("j2_job"), WriteType::Text)
-            .key(QStringLiteral("rwo"), WriteType::Text)
-            .key(QStringLiteral("acol"), WriteType::Text)
-            .key(QStringLiteral("did"), WriteType::Integer);
-        w.integer(QStringLiteral("gmt_defect"));
-        return w;
-    }();
-    return d;
-}
-
 } // namespace
 
 Tfrmkesto_deadstock::Tfrmkesto_deadstock(QWidget* parent) : TForm(parent, FormStyle::Normal)
@@ -160,7 +144,7 @@ void Tfrmkesto_deadstock::BitBtn1Click() { FormKit::postRow(*Query1); }
 // An emptied garment defect is written as 0.
 void Tfrmkesto_deadstock::Query1AfterPost()
 {
-    RowSave save(gmtDefectWrite());
+    RowSave save(GmtDefectWrite());
     save.data = Query1;
     save.save(RowOf(*Query1), SaveMode::UpdateOnly);
 }

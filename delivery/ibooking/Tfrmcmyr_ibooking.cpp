@@ -18,7 +18,9 @@ using C = BookingCell;
 
 const char* const kFlags[] = {"gm", "app", "ft", "iin", "ffi", "rfi"};
 
-const WriteDescription& cmyrWrite()
+} // namespace
+
+const WriteDescription& CmyrBookingWrite()
 {
     static const WriteDescription d = [] {
         WriteDescription w(QStringLiteral("tbl_kesto_ibcmyr"));
@@ -35,6 +37,8 @@ const WriteDescription& cmyrWrite()
     }();
     return d;
 }
+
+namespace {
 
 QString box(bool on, const char* caption)
 {
@@ -117,7 +121,7 @@ const BookingLayout& Tfrmcmyr_ibooking::layout()
     return l;
 }
 
-Tfrmcmyr_ibooking::Tfrmcmyr_ibooking(QWidget* parent) : BookingForm(layout(), cmyrWrite(), parent)
+Tfrmcmyr_ibooking::Tfrmcmyr_ibooking(QWidget* parent) : BookingForm(layout(), CmyrBookingWrite(), parent)
 {
     const char* captions[] = {"General Merchandise", "Apparel", "Footwear", "Inline Inspection",
                               "First Final Inspection", "Re-final Inspection"};

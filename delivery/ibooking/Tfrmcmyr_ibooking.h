@@ -22,3 +22,6 @@ protected:
 };
 
 extern FormVar<Tfrmcmyr_ibooking> frmcmyr_ibooking;
+
+// The write description of tbl_kesto_ibcmyr: a CMYR inspection requisition row (registered by the area).
+const WriteDescription& CmyrBookingWrite();

@@ -13,8 +13,10 @@ namespace {
 using G = BookingGrid;
 using C = BookingCell;
 
+} // namespace
+
 // The ex-factory and inspection stamps keep their time of day.
-const WriteDescription& etamWrite()
+const WriteDescription& EtamBookingWrite()
 {
     static const WriteDescription d = [] {
         WriteDescription w(QStringLiteral("tbl_kesto_ibetam"));
@@ -29,6 +31,8 @@ const WriteDescription& etamWrite()
     }();
     return d;
 }
+
+namespace {
 
 const BookingAdviceTexts& etamTexts()
 {
@@ -100,6 +104,6 @@ const BookingLayout& Tfrmetam_ibooking::layout()
 }
 
 Tfrmetam_ibooking::Tfrmetam_ibooking(QWidget* parent)
-    : BookingAdviceForm(layout(), etamWrite(), etamTexts(), parent)
+    : BookingAdviceForm(layout(), EtamBookingWrite(), etamTexts(), parent)
 {
 }

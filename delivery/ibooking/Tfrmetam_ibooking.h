@@ -10,3 +10,6 @@ public:
 };
 
 extern FormVar<Tfrmetam_ibooking> frmetam_ibooking;
+
+// The write description of tbl_kesto_ibetam: a ZEZO inspection advice row (registered by the area).
+const WriteDescription& EtamBookingWrite();

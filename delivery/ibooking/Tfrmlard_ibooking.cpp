@@ -21,7 +21,9 @@ namespace {
 using G = BookingGrid;
 using C = BookingCell;
 
-const WriteDescription& lardWrite()
+} // namespace
+
+const WriteDescription& LardBookingWrite()
 {
     static const WriteDescription d = [] {
         WriteDescription w(QStringLiteral("tbl_kesto_iblard"));
@@ -32,8 +34,6 @@ const WriteDescription& lardWrite()
     }();
     return d;
 }
-
-} // namespace
 
 const BookingLayout& Tfrmlard_ibooking::layout()
 {
@@ -101,7 +101,7 @@ const BookingLayout& Tfrmlard_ibooking::layout()
     return l;
 }
 
-Tfrmlard_ibooking::Tfrmlard_ibooking(QWidget* parent) : BookingForm(layout(), lardWrite(), parent)
+Tfrmlard_ibooking::Tfrmlard_ibooking(QWidget* parent) : BookingForm(layout(), LardBookingWrite(), parent)
 {
     box.add(this, headerRow, "Date ");
     const struct { QCheckBox** box; const char* name; const char* caption; } checks[] = {

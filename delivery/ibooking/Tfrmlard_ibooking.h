@@ -28,3 +28,6 @@ protected:
 };
 
 extern FormVar<Tfrmlard_ibooking> frmlard_ibooking;
+
+// The write description of tbl_kesto_iblard: a ZORO inspection booking row (registered by the area).
+const WriteDescription& LardBookingWrite();

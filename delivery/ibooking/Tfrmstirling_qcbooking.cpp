@@ -13,9 +13,11 @@ namespace {
 using G = BookingGrid;
 using C = BookingCell;
 
+} // namespace
+
 // The shaded quantities and the colour name are never written; the
 // ex-factory and inspection stamps keep their time of day.
-const WriteDescription& tamaWrite()
+const WriteDescription& TamaBookingWrite()
 {
     static const WriteDescription d = [] {
         WriteDescription w(QStringLiteral("tbl_kesto_ibtama"));
@@ -31,6 +33,8 @@ const WriteDescription& tamaWrite()
     }();
     return d;
 }
+
+namespace {
 
 const BookingAdviceTexts& tamaTexts()
 {
@@ -128,6 +132,6 @@ const BookingLayout& Tfrmstirling_qcbooking::layout()
 }
 
 Tfrmstirling_qcbooking::Tfrmstirling_qcbooking(QWidget* parent)
-    : BookingAdviceForm(layout(), tamaWrite(), tamaTexts(), parent)
+    : BookingAdviceForm(layout(), TamaBookingWrite(), tamaTexts(), parent)
 {
 }

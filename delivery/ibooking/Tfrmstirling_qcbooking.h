@@ -10,3 +10,6 @@ public:
 };
 
 extern FormVar<Tfrmstirling_qcbooking> frmstirling_qcbooking;
+
+// The write description of tbl_kesto_ibtama: a Stirling inspection advice row (registered by the area).
+const WriteDescription& TamaBookingWrite();

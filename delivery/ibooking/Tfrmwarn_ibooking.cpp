@@ -22,8 +22,10 @@ const char* const kWarnDates[] = {"acdt", "bardt", "fardt", "cstdt", "cendt", "r
                                   "wstdt", "wendt", "rpt2dt", "pstdt", "pendt", "rpt3dt", "indt", "in1dt", "findt",
                                   "topdt"};
 
+} // namespace
+
 // The whole row is written back, the order columns unchanged.
-const WriteDescription& warnWrite()
+const WriteDescription& WarnBookingWrite()
 {
     static const WriteDescription d = [] {
         WriteDescription w(QStringLiteral("tbl_kesto_ibwarn"));
@@ -38,8 +40,6 @@ const WriteDescription& warnWrite()
     }();
     return d;
 }
-
-} // namespace
 
 const BookingLayout& Tfrmwarn_ibooking::layout()
 {
@@ -152,7 +152,7 @@ const BookingLayout& Tfrmwarn_ibooking::layout()
     return l;
 }
 
-Tfrmwarn_ibooking::Tfrmwarn_ibooking(QWidget* parent) : BookingForm(layout(), warnWrite(), parent)
+Tfrmwarn_ibooking::Tfrmwarn_ibooking(QWidget* parent) : BookingForm(layout(), WarnBookingWrite(), parent)
 {
     headerRow->addWidget(new QLabel(QStringLiteral("Submission Date: "), this));
     DateEdit1 = new DateEdit(this);

@@ -15,3 +15,6 @@ protected:
 };
 
 extern FormVar<Tfrmwarn_ibooking> frmwarn_ibooking;
+
+// The write description of tbl_kesto_ibwarn: a WARN production summary row (registered by the area).
+const WriteDescription& WarnBookingWrite();

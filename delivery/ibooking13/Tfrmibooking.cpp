@@ -1,6 +1,7 @@
 #include "delivery/ibooking13/Tfrmibooking.h"
 
 #include "delivery/cartons/cartons_sql.h"
+#include "delivery/kesto/kestowrites.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/report/bandcolumns.h"
@@ -17,33 +18,6 @@
 
 FormVar<Tfrmibooking> frmibooking;
 FormVar<Tfrmibprint> frmibprint;
-
-namespace ibookingform {
-
-// The inspection columns of a packing line: empty dates as null, empty texts as ''.
-const WriteDescription& inspectionWrite()
-{
-    static const WriteDescription d = [] {
-        WriteDescription w(QStringLiteral("tbl_kesto_pack"));
-        w.key(QStringLiteral("seq"), WriteType::Integer)
-            .key(QStringLiteral("seq1"), WriteType::Integer)
-            .key(QStringLiteral("dseq"), WriteType::Integer);
-        w.date(QStringLiteral("lqcdt"))
-            .date(QStringLiteral("fqcdt"))
-            .date(QStringLiteral("fqcdt1"))
-            .text(QStringLiteral("qcrst"))
-            .text(QStringLiteral("cnquorin"))
-            .date(QStringLiteral("dt01"))
-            .date(QStringLiteral("dt02"))
-            .date(QStringLiteral("pt2dt"));
-        return w;
-    }();
-    return d;
-}
-
-} // namespace ibookingform
-
-using namespace ibookingform;
 
 Tfrmibooking::Tfrmibooking(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
@@ -117,7 +91,7 @@ void Tfrmibooking::BitBtn1Click() { FormKit::postRow(*Query1); }
 
 void Tfrmibooking::Query1AfterPost()
 {
-    RowSave save(inspectionWrite());
+    RowSave save(PackInspectionWrite());
     save.data = Query1;
     save.save(RowOf(*Query1), SaveMode::UpdateOnly);
 }

@@ -2,6 +2,7 @@
 
 #include "delivery/cartons/Tfrmcartonmeasurement.h"
 #include "delivery/cartons/cartons_sql.h"
+#include "delivery/kesto/kestowrites.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/report/bandcolumns.h"
@@ -20,30 +21,6 @@
 
 FormVar<Tfrmkestosupplement> frmkestosupplement;
 
-const WriteDescription& PackBookingWrite()
-{
-    static const WriteDescription d = [] {
-        WriteDescription w(QStringLiteral("tbl_kesto_pack"));
-        w.key(QStringLiteral("seq"), WriteType::Integer)
-            .key(QStringLiteral("seq1"), WriteType::Integer)
-            .key(QStringLiteral("dseq"), WriteType::Integer);
-        w.number(QStringLiteral("box"))
-            .number(QStringLiteral("wght"))
-            .number(QStringLiteral("cbm"))
-            .date(QStringLiteral("indt"))
-            .time(QStringLiteral("intm"))
-            .date(QStringLiteral("ondt"))
-            .text(QStringLiteral("truck"), QStringLiteral("Truck"))
-            .text(QStringLiteral("vess"))
-            .text(QStringLiteral("lport"))
-            .text(QStringLiteral("dest"))
-            .text(QStringLiteral("pkm"))
-            .number(QStringLiteral("fobcost"))
-            .number(QStringLiteral("fobcost1"));
-        return w;
-    }();
-    return d;
-}
 
 namespace supplementform {
 

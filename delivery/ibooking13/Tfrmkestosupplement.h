@@ -44,7 +44,3 @@ private:
 };
 
 extern FormVar<Tfrmkestosupplement> frmkestosupplement;
-
-// The packing line as the vendor booking and the logistics-cost form write it.
-class WriteDescription;
-const WriteDescription& PackBookingWrite();

@@ -115,3 +115,9 @@ private:
 };
 
 extern FormVar<Tfrmvoyage> frmvoyage;
+
+class WriteDescription;
+namespace voyageform {
+// tbl_kesto_voyage_m: the manifest header the form saves, under its row version.
+const WriteDescription& headerWrite();
+} // namespace voyageform

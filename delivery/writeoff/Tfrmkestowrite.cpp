@@ -1,6 +1,7 @@
 #include "delivery/writeoff/Tfrmkestowrite.h"
 
 #include "delivery/hub/siblings.h"
+#include "delivery/kesto/kestowrites.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "delivery/writeoff/writeoff_sql.h"
 #include "platform/data/clientdataset.h"
@@ -67,31 +68,6 @@ const int kActedLocked[] = {6, 7, 8, 9, 10, 12, 13};
 
 const QColor kWoKeyShade(251, 252, 205);
 
-// The row as written: the keys, then the columns the form edits.
-const WriteDescription& writeoffWrite()
-{
-    static const WriteDescription d = [] {
-        WriteDescription w(QStringLiteral("tbl_kesto_writeoff"));
-        w.key(QStringLiteral("seq"), WriteType::Integer)
-            .key(QStringLiteral("did"), WriteType::Integer)
-            .key(QStringLiteral("j_no"), WriteType::Text)
-            .key(QStringLiteral("j2_job"), WriteType::Text)
-            .key(QStringLiteral("rwo"), WriteType::Text)
-            .key(QStringLiteral("acol"), WriteType::Text);
-        w.integer(QStringLiteral("writeoff"))
-            .integer(QStringLiteral("swing"))
-            .text(QStringLiteral("swing_kesto"))
-            .integer(QStringLiteral("spqty"))
-            .integer(QStringLiteral("lstqty"))
-            .integer(QStringLiteral("tstsp"))
-            .integer(QStringLiteral("discrep"))
-            .text(QStringLiteral("dis_rem"))
-            .integer(QStringLiteral("hqty"))
-            .text(QStringLiteral("h_kesto"));
-        return w;
-    }();
-    return d;
-}
 
 bool askOkCancel(const QString& text)
 {
@@ -247,7 +223,7 @@ void Tfrmkestowrite::BitBtn1Click() { FormKit::postRow(*Query1); }
 // Every value is bound; an emptied number is written as 0, an emptied text as ''.
 void Tfrmkestowrite::Query1AfterPost()
 {
-    RowSave save(writeoffWrite());
+    RowSave save(WriteoffQtyWrite());
     save.data = Query1;
     save.save(RowOf(*Query1), SaveMode::UpdateOnly);
 }

@@ -38,24 +38,14 @@ void headColumns(WriteDescription& w)
 
 } // namespace
 
-const WriteDescription& defaultDayWrite()
+// Every column of a line day the calendars write: the head, the default
+// calendars' differences, the current calendar's figures.
+const WriteDescription& lineDayWrite()
 {
     static const WriteDescription d = [] {
         WriteDescription w(QStringLiteral("week52"));
         headColumns(w);
-        for (const char* c : {"ocu", "dcu", "diff1", "diff2"})
-            w.number(QLatin1String(c));
-        return w;
-    }();
-    return d;
-}
-
-const WriteDescription& currentDayWrite()
-{
-    static const WriteDescription d = [] {
-        WriteDescription w(QStringLiteral("week52"));
-        headColumns(w);
-        for (const char* c : {"ocu", "dcu", "def_sb", "def_tg", "def_kh", "def_lk", "def_ky", "def_kh1", "def_kh2",
+        for (const char* c : {"ocu", "dcu", "diff1", "diff2", "def_sb", "def_tg", "def_kh", "def_lk", "def_ky", "def_kh1", "def_kh2",
                               "def_kh3", "def_cl", "arr_tg", "arr_kh", "arr_lk", "arr_ky", "arr_cst", "arr_cu", "arr_td",
                               "cur_kh"})
             w.number(QLatin1String(c));
@@ -67,6 +57,35 @@ const WriteDescription& currentDayWrite()
         w.number(QStringLiteral("arr_2h")).number(QStringLiteral("def_td"));
         return w;
     }();
+    return d;
+}
+
+namespace {
+// The columns of the line day but the ones `leftOut`, in declaration order.
+QStringList lineDayColumnsBut(const QStringList& leftOut)
+{
+    QStringList out;
+    for (const WriteColumn& c : lineDayWrite().all())
+        if (!c.key && !leftOut.contains(c.name))
+            out << c.name;
+    return out;
+}
+} // namespace
+
+const WriteDescription& defaultDayWrite()
+{
+    static const WriteDescription d = [] {
+        // the head and the differences: every column after diff2 is the current calendar's
+        const QStringList all = lineDayColumnsBut({});
+        return lineDayWrite().only(all.mid(0, all.indexOf(QStringLiteral("diff2")) + 1));
+    }();
+    return d;
+}
+
+const WriteDescription& currentDayWrite()
+{
+    static const WriteDescription d =
+        lineDayWrite().only(lineDayColumnsBut({QStringLiteral("diff1"), QStringLiteral("diff2")}));
     return d;
 }
 

@@ -105,6 +105,9 @@ protected:
 };
 
 // The update texts of a posted line day: the default calendars' and the current calendar's.
+// week52, one description (lineDayWrite); the default calendars write its head
+// and differences, the current calendar its head and figures.
+const WriteDescription& lineDayWrite();
 const WriteDescription& defaultDayWrite();
 const WriteDescription& currentDayWrite();
 // The row a day is written from: the optimum falls back to the default total.

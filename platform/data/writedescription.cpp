@@ -242,6 +242,12 @@ WriteDescription& WriteDescription::insertToday()
     last().insertToday = true;
     return *this;
 }
+WriteDescription& WriteDescription::todayForNull()
+{
+    last().insertToday = true;
+    last().updateToday = true;
+    return *this;
+}
 WriteDescription& WriteDescription::insertOnly()
 {
     last().update = false;
@@ -350,7 +356,10 @@ QVariant WriteDescription::insertValue(const WriteColumn& c, const QVariantMap& 
 
 QVariant WriteDescription::updateValue(const WriteColumn& c, const QVariantMap& row) const
 {
-    return written(c, row.value(c.name.toLower()), c.updateNull);
+    const QVariant v = written(c, row.value(c.name.toLower()), c.updateNull);
+    if (c.updateToday && !v.isValid())
+        return QDate::currentDate();
+    return v;
 }
 
 QString WriteDescription::literal(WriteType t, const QVariant& v)

@@ -42,6 +42,7 @@ struct WriteColumn {
     QString updateParam;        // parameter of the bound update (default: the name; a key's k_<name>)
     QString insertLiteral;      // set: the insert text holds this literal instead of a parameter
     bool insertToday = false;   // a null is inserted as today's date
+    bool updateToday = false;   // a null is updated as today's date
     bool insertRounded = false; // the insert writes the value rounded to a whole number
     bool nullRefused = false;   // a null fails the save with a conversion error
     QString updateAfter;        // in the update text it follows this column
@@ -89,6 +90,7 @@ public:
     WriteDescription& updateParam(const QString& p);   // bound-update parameter name (a key's: in the condition)
     WriteDescription& insertLiteral(const QString& sqlLiteral);   // the insert writes this literal
     WriteDescription& insertToday();                   // a null date is inserted as today
+    WriteDescription& todayForNull();                  // a null date is inserted and updated as today
     WriteDescription& insertRounded();                 // the insert writes a whole number
     WriteDescription& nullRefused();                   // a null fails the save (conversion error)
     WriteDescription& insertOnly();

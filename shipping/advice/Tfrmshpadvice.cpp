@@ -2,12 +2,14 @@
 
 #include "app/rights/rights.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "shipping/advice/Tfrmshpadvice1.h"
 #include "shipping/advice/Tfrmshpadvice2.h"
+#include "shipping/advice/advicewrites.h"
 #include "shipping/advice/shpadvice_sql.h"
 
 #include <QApplication>
@@ -192,8 +194,15 @@ QString Tfrmshpadvice::newshipadvice(const QString& category, const QDate& exfty
     const int seq = q.FieldByName(QStringLiteral("q"))->AsInteger() + 1;
     const QString number = ShippingAdviceNumber(plant, year, week, seq);
     try {
-        q.ExecuteWith(shpadvice_sql::sql("newHeader"),
-                      {plant, number, year, week, seq, QDate::currentDate(), exfty, transit, category});
+        ExecuteBound(q, AdviceNewHeaderWrite().insert({{QStringLiteral("tplant"), plant},
+                                                       {QStringLiteral("shpno"), number},
+                                                       {QStringLiteral("yr"), year},
+                                                       {QStringLiteral("wk"), week},
+                                                       {QStringLiteral("seq"), seq},
+                                                       {QStringLiteral("dt"), QDate::currentDate()},
+                                                       {QStringLiteral("exfty"), exfty},
+                                                       {QStringLiteral("trdt"), transit},
+                                                       {QStringLiteral("trcat"), category}}));
     } catch (const DataError&) {
         // Another user took this sequence or number a moment ago.
         ShowMessage(QStringLiteral("Shipping Advice # %1 is already taken; no advice was created.").arg(number));

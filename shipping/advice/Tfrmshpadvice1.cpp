@@ -4,12 +4,14 @@
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "shipping/advice/Tfrmshpadvice.h"
 #include "shipping/advice/Tfrmshpadvice2.h"
+#include "shipping/advice/advicewrites.h"
 #include "shipping/advice/shpadvice_sql.h"
 #include "shipping/invoice/Tfrmkestoinvoice.h"
 
@@ -71,21 +73,6 @@ const AdviceCol kAdviceCols[] = {
     {"tplant", "tplant", true, false, nullptr},
 };
 const char* const kCustomsCols[] = {"bg_qty", "bg_wt", "bg_gw", "bg_c"};
-
-QVariant numberOr0(ClientDataSet* q, const char* f)
-{
-    Field* x = q->FieldByName(QLatin1String(f));
-    return x->IsNull() ? QVariant(0.0) : QVariant(x->AsFloat());
-}
-QVariant wholeOr0(ClientDataSet* q, const char* f)
-{
-    Field* x = q->FieldByName(QLatin1String(f));
-    return x->IsNull() ? QVariant(0) : QVariant(x->AsInteger());
-}
-QVariant textOrEmpty(ClientDataSet* q, const char* f)
-{
-    return QVariant(q->FieldByName(QLatin1String(f))->AsString());
-}
 
 QPushButton* addButton(QWidget* form, QBoxLayout* row, const char* name, const QString& caption)
 {
@@ -281,17 +268,15 @@ void Tfrmshpadvice1::queryuprcchange()
     computing_ = false;
 }
 
-// Prices and rates are written as typed (not cut to two decimals).
+// The line's figures by the line description: empty numbers as 0, empty
+// texts as ''; prices and rates as typed (not cut to two decimals).
 void Tfrmshpadvice1::Query1AfterPost()
 {
-    ClientDataSet w;
+    QVariantMap row = RowOf(*Query1);
+    row.insert(QStringLiteral("tplant"), plant());
+    row.insert(QStringLiteral("shpno"), number());
     try {
-        w.ExecuteWith(shpadvice_sql::sql("writeLine"),
-                      {wholeOr0(Query1, "bg_qty"), numberOr0(Query1, "bg_wt"), numberOr0(Query1, "bg_gw"),
-                       numberOr0(Query1, "bg_c"), wholeOr0(Query1, "t4qty"), numberOr0(Query1, "box"),
-                       textOrEmpty(Query1, "curn40"), numberOr0(Query1, "uprc55"), numberOr0(Query1, "exrate"),
-                       numberOr0(Query1, "tprc"), textOrEmpty(Query1, "inv"), plant(), number(),
-                       Query1->FieldByName(QStringLiteral("sseq"))->AsInteger()});
+        RowSave(AdviceLineWrite()).save(row, SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
@@ -299,10 +284,14 @@ void Tfrmshpadvice1::Query1AfterPost()
 
 void Tfrmshpadvice1::BitBtn1Click()
 {
-    ClientDataSet w;
     try {
-        w.ExecuteWith(shpadvice_sql::sql("saveHeader"),
-                      {Memo1->toPlainText(), Edit2->text(), Edit3->text(), plant(), number()});
+        RowSave(AdviceNotesWrite())
+            .save({{QStringLiteral("tplant"), plant()},
+                   {QStringLiteral("shpno"), number()},
+                   {QStringLiteral("notepad"), Memo1->toPlainText()},
+                   {QStringLiteral("declaration_no"), Edit2->text()},
+                   {QStringLiteral("car_text"), Edit3->text()}},
+                  SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
@@ -331,9 +320,12 @@ void Tfrmshpadvice1::BitBtn9Click()
 
 void Tfrmshpadvice1::BitBtn7Click()
 {
-    ClientDataSet w;
     try {
-        w.ExecuteWith(shpadvice_sql::sql("sign"), {CurrentUserId(), plant(), number()});
+        RowSave(AdviceSignWrite())
+            .save({{QStringLiteral("tplant"), plant()},
+                   {QStringLiteral("shpno"), number()},
+                   {QStringLiteral("signed"), CurrentUserId()}},
+                  SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }

@@ -4,12 +4,14 @@
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/rowsave.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "shipping/advice/Tfrmshpadvice1.h"
 #include "shipping/advice/shpadvice_sql.h"
+#include "shipping/advice/advicewrites.h"
 #include "shipping/customs/sampleexport.h"
 #include "shipping/customs/customs_sql.h"
 #include "shipping/customs/customsforms.h"
@@ -38,12 +40,6 @@ QPushButton* enquiryButton(QWidget* form, QBoxLayout* row, const char* name, con
     b->setObjectName(QLatin1String(name));
     row->addWidget(b);
     return b;
-}
-
-QVariant dateOrNull(ClientDataSet* q, const char* f)
-{
-    const QDate d = q->FieldByName(QLatin1String(f))->AsDate();
-    return d.isValid() ? QVariant(d) : QVariant(QMetaType(QMetaType::QDate));
 }
 
 } // namespace
@@ -371,16 +367,11 @@ void Tfrmshpadvice2::BitBtn2Click()
     Query1->Post();
 }
 
+// The dates and the transit category (empty: "On board date") of the row.
 void Tfrmshpadvice2::Query1AfterPost()
 {
-    const QString cat = Query1->FieldByName(QStringLiteral("trcat"))->AsString();
-    ClientDataSet w;
     try {
-        w.ExecuteWith(shpadvice_sql::sql("writeHeader"),
-                      {dateOrNull(Query1, "exfty"), dateOrNull(Query1, "trdt"),
-                       cat.isEmpty() ? QStringLiteral("On board date") : cat,
-                       Query1->FieldByName(QStringLiteral("tplant"))->AsString(),
-                       Query1->FieldByName(QStringLiteral("shpno"))->AsString()});
+        RowSave(AdviceDatesWrite()).save(RowOf(*Query1), SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }

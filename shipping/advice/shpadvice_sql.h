@@ -11,22 +11,13 @@ inline constexpr SqlText texts[] = {
      "select distinct seq,seq1,tplant,kesto,voyn,exfty,wk,stt,cust from tbl_kesto_voyage_m where wk=:x1%1 order by %2",
      S, " and tplant=:x2 and f_year(exfty)=:x3|wk,cust,exfty,tplant,seq1"},
     {"maxSeq", "select max(seq) as q from tbl_kesto_shpadvice1 where tplant=:x1 and yr=:x2 and wk=:x3"},
-    {"newHeader",
-     "insert into tbl_kesto_shpadvice1(tplant,shpno,yr,wk,seq,dt,exfty,trdt,trcat) "
-     "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9)"},
     {"genLines", "execute procedure sp_kesto_genshpadvice(:x1,:x2,:x3,:x4)"},
     // the advice
     {"lines", "select * from tbl_kesto_shpadvice2 where tplant=:x1 and shpno=:x2"},
     {"header", "select * from tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2"},
     {"headerWeek", "select tplant,yr,wk from tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2"},
-    {"writeLine",
-     "update tbl_kesto_shpadvice2 set bg_qty=:x1,bg_wt=:x2,bg_gw=:x3,bg_c=:x4,t4qty=:x5,box=:x6,curn40=:x7,"
-     "uprc55=:x8,exrate=:x9,tprc=:x10,inv=:x11 where tplant=:x12 and shpno=:x13 and sseq=:x14"},
-    {"saveHeader",
-     "update tbl_kesto_shpadvice1 set notepad=:x1,declaration_no=:x2,car_text=:x3 where tplant=:x4 and shpno=:x5"},
     {"confirmRate",
      "update tbl_kesto_shpadvice2 set exrate=:x1,tprc=t4qty*uprc55*:x2 where tplant=:x3 and shpno=:x4"},
-    {"sign", "update tbl_kesto_shpadvice1 set signed=:x1 where tplant=:x2 and shpno=:x3"},
     {"deleteLine", "delete from tbl_kesto_shpadvice2 where tplant=:x1 and shpno=:x2 and sseq=:x3"},
     {"closeGap", "update tbl_kesto_shpadvice2 set sseq=sseq-1 where tplant=:x1 and shpno=:x2 and sseq>=:x3"},
     {"renumber", "execute procedure sp_kesto_updshpadvice2_sseq(:x1,:x2)"},
@@ -76,7 +67,6 @@ inline constexpr SqlText texts[] = {
     {"advices", "select * from tbl_kesto_shpadvice1 where yr=:x1 and wk=:x2%1", S, " and tplant=:x3"},
     {"refresh", "execute procedure sp_kesto_updshpadvice(:x1,:x2)"},
     {"customsFigures", "execute procedure sp_kesto_updshpadvice_ttlpx_new(:x1,:x2)"},
-    {"writeHeader", "update tbl_kesto_shpadvice1 set exfty=:x1,trdt=:x2,trcat=:x3 where tplant=:x4 and shpno=:x5"},
     {"numberUsed", "select count(*) from tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2"},
     {"renameHeader", "update tbl_kesto_shpadvice1 set shpno=:x1 where tplant=:x2 and shpno=:x3"},
     {"renameLines", "update tbl_kesto_shpadvice2 set shpno=:x1 where tplant=:x2 and shpno=:x3"},
@@ -85,10 +75,6 @@ inline constexpr SqlText texts[] = {
     // exit passes
     {"passOf", "select * from tbl_kesto_exit where ex_shpno=:x1"},
     {"lastPass", "select max(ex_no) as s3 from tbl_kesto_exit"},
-    {"newPass", "insert into tbl_kesto_exit(ex_no,ex_dt,ex_shpno) values(:x1,:x2,:x3)"},
-    {"writePass",
-     "update tbl_kesto_exit set ex_dt=:x1,ex_truck=:x2,ex_box=:x3,ex_box1=:x4,ex_count=:x5,ex_sign=:x6,ex_mz=:x7,"
-     "ex_nw=:x8,ex_sign_d=:x9,ex_sign_d_dt=coalesce(:x10,ex_sign_d_dt),ex_secu=:x11 where ex_no=:x12"},
     {"passes", "select * from tbl_kesto_exit"},
     {"r58", "select r58 from tbluser where usr=:x1"},
 };

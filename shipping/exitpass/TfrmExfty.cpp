@@ -1,6 +1,7 @@
 #include "shipping/exitpass/TfrmExfty.h"
 
 #include "platform/data/clientdataset.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/sitesettings.h"
 #include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
@@ -8,6 +9,7 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/datagridexport.h"
+#include "shipping/advice/advicewrites.h"
 #include "shipping/advice/shpadvice_sql.h"
 
 #include <QCheckBox>
@@ -173,11 +175,22 @@ void TfrmExfty::BitBtn1Click()
     const QString number = edt1->text();
     if (number.isEmpty())
         return;
-    ClientDataSet w;
     try {
-        w.ExecuteWith(shpadvice_sql::sql("writePass"),
-                      {dateOrNull(_edt2), edt2->text(), edt3->text(), edt4->text(), edt5->text(), edt6->text(),
-                       Edt8->text(), Edt9->text(), Edt10->text(), dateOrNull(DtEdit1), edt7->text(), number});
+        // Without a signing date the stored one stays.
+        RowSave(ExitPassWrite(!DtEdit1->isEmpty()))
+            .save({{QStringLiteral("ex_no"), number},
+                   {QStringLiteral("ex_dt"), dateOrNull(_edt2)},
+                   {QStringLiteral("ex_truck"), edt2->text()},
+                   {QStringLiteral("ex_box"), edt3->text()},
+                   {QStringLiteral("ex_box1"), edt4->text()},
+                   {QStringLiteral("ex_count"), edt5->text()},
+                   {QStringLiteral("ex_sign"), edt6->text()},
+                   {QStringLiteral("ex_secu"), edt7->text()},
+                   {QStringLiteral("ex_mz"), Edt8->text()},
+                   {QStringLiteral("ex_nw"), Edt9->text()},
+                   {QStringLiteral("ex_sign_d"), Edt10->text()},
+                   {QStringLiteral("ex_sign_d_dt"), dateOrNull(DtEdit1)}},
+                  SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
@@ -223,7 +236,9 @@ TfrmExfty* IssueExitPass(const QString& key)
             m.OpenWith(shpadvice_sql::sql("lastPass"));
             const QString number = NextExitPassNumber(m.FieldByName(QStringLiteral("s3"))->AsString());
             try {
-                m.ExecuteWith(shpadvice_sql::sql("newPass"), {number, QDate::currentDate(), key});
+                ExecuteBound(m, ExitPassNewWrite().insert({{QStringLiteral("ex_no"), number},
+                                                           {QStringLiteral("ex_dt"), QDate::currentDate()},
+                                                           {QStringLiteral("ex_shpno"), key}}));
             } catch (const DataError&) {
                 ShowMessage(QStringLiteral("Exit pass %1 was just taken by another user; please try again.").arg(number));
                 return;

@@ -2,6 +2,7 @@
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/dberror.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/sitesettings.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
@@ -13,6 +14,7 @@
 #include "shipping/invoice/invoice_sql.h"
 #include "shipping/invoice/invoicedialogs.h"
 #include "shipping/invoice/invoicelayouts.h"
+#include "shipping/invoice/invoicewrites.h"
 
 #include <QCheckBox>
 #include <QDoubleValidator>
@@ -136,17 +138,6 @@ QVariant invNumberOf(ClientDataSet* q, const char* f)
 {
     Field* x = q->FindField(QLatin1String(f));
     return x && !x->IsNull() ? QVariant(x->AsFloat()) : QVariant(0.0);
-}
-QVariant invWholeOf(ClientDataSet* q, const char* f)
-{
-    Field* x = q->FindField(QLatin1String(f));
-    return x && !x->IsNull() ? QVariant(qint64(Round(x->AsFloat()))) : QVariant(qint64(0));
-}
-QVariant invDateOrToday(ClientDataSet* q, const char* f)
-{
-    Field* x = q->FindField(QLatin1String(f));
-    const QDate d = x && !x->IsNull() ? x->AsDate() : QDate();
-    return QVariant(IsEmptyDate(d) ? QDate::currentDate() : d);
 }
 
 } // namespace
@@ -374,47 +365,30 @@ void KestoInvoiceForm::QueryQtyChange()
     computing_ = false;
 }
 
-// Every text is bound, so any apostrophe saves; empty dates are stored as
-// today and an empty manufacture cost % as 85.
+// The header by the invoice description, every value bound (any apostrophe
+// saves): empty dates as today, an empty manufacture cost % (ZORO) as 85.
 void KestoInvoiceForm::Query1AfterPost()
 {
-    QVariantList v{invTextOf(Query1, "addr"),    invTextOf(Query1, "memo1"),   invDateOrToday(Query1, "invdt"),
-                   invTextOf(Query1, "payterm"), invTextOf(Query1, "incoterm"), invTextOf(Query1, "country"),
-                   invTextOf(Query1, "shpm"),    invTextOf(Query1, "vessel"),  invDateOrToday(Query1, "departdt"),
-                   invTextOf(Query1, "lport"),   invTextOf(Query1, "dport")};
-    if (zoro_) {
-        Field* mp = Query1->FieldByName(QStringLiteral("mp"));
-        v << (mp->IsNull() ? QVariant(85.0) : QVariant(mp->AsFloat()));
-    }
-    v << inv() << plant();
-    ClientDataSet w;
+    QVariantMap row = RowOf(*Query1);
+    row.insert(QStringLiteral("inv"), inv());
+    row.insert(QStringLiteral("tplant"), plant());
     try {
-        w.ExecuteWith(zoro_ ? invoice_sql::sql("writeHeaderMp") : invoice_sql::sql("writeHeader"), v);
+        RowSave(InvoiceHeaderPart(zoro_)).save(row, SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
 }
 
+// The line by the invoice description (the layout's columns): texts empty as
+// '', numbers as 0, quantities whole.
 void KestoInvoiceForm::Query2AfterPost()
 {
-    ClientDataSet* q = Query2;
-    const QVariant xh = q->FieldByName(QStringLiteral("xh"))->AsInteger();
-    QVariantList v;
-    if (zoro_)
-        v = {invTextOf(q, "spmarks"), invTextOf(q, "styledes"), invTextOf(q, "tstyle"), invTextOf(q, "cert"),
-             invWholeOf(q, "qty"),    invWholeOf(q, "box"),     invNumberOf(q, "amt"),  invWholeOf(q, "qty1"),
-             invTextOf(q, "unit1"),   invNumberOf(q, "upric1"), invNumberOf(q, "vol1"), invNumberOf(q, "gwght"),
-             invNumberOf(q, "nwght"), invTextOf(q, "hscode"),   invTextOf(q, "custpo"), invTextOf(q, "remarks"),
-             inv(),                   plant(),                  xh};
-    else
-        v = {invTextOf(q, "spmarks"), invTextOf(q, "styledes"), invTextOf(q, "tstyle"),  invTextOf(q, "cert"),
-             invWholeOf(q, "qty"),    invNumberOf(q, "upric"),  invWholeOf(q, "box"),    invNumberOf(q, "amt"),
-             invWholeOf(q, "qty1"),   invTextOf(q, "unit1"),    invNumberOf(q, "upric1"), invWholeOf(q, "ass_qty"),
-             invNumberOf(q, "ass_upx"), invTextOf(q, "hscode"), invTextOf(q, "custpo"),  invTextOf(q, "bdc"),
-             invTextOf(q, "remarks"), inv(),                    plant(),                 xh};
-    ClientDataSet w;
+    QVariantMap row = RowOf(*Query2);
+    row.insert(QStringLiteral("inv"), inv());
+    row.insert(QStringLiteral("tplant"), plant());
+    row.insert(QStringLiteral("xh"), Query2->FieldByName(QStringLiteral("xh"))->AsInteger());
     try {
-        w.ExecuteWith(zoro_ ? invoice_sql::sql("writeLineZoro") : invoice_sql::sql("writeLine"), v);
+        RowSave(InvoiceLinePart(zoro_)).save(row, SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }

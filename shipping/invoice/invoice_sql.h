@@ -18,20 +18,6 @@ inline constexpr SqlText texts[] = {
     // the invoice
     {"header", "select * from tbl_kesto_inv where inv=:x1 and tplant=:x2"},
     {"lines", "select * from tbl_kesto_inv1 where inv=:x1 and tplant=:x2"},
-    {"writeHeader",
-     "update tbl_kesto_inv set addr=:x1,memo1=:x2,invdt=:x3,payterm=:x4,incoterm=:x5,country=:x6,shpm=:x7,"
-     "vessel=:x8,departdt=:x9,lport=:x10,dport=:x11 where inv=:x12 and tplant=:x13"},
-    {"writeHeaderMp",
-     "update tbl_kesto_inv set addr=:x1,memo1=:x2,invdt=:x3,payterm=:x4,incoterm=:x5,country=:x6,shpm=:x7,"
-     "vessel=:x8,departdt=:x9,lport=:x10,dport=:x11,mp=:x12 where inv=:x13 and tplant=:x14"},
-    {"writeLine",
-     "update tbl_kesto_inv1 set spmarks=:x1,styledes=:x2,tstyle=:x3,cert=:x4,qty=:x5,upric=:x6,box=:x7,amt=:x8,"
-     "qty1=:x9,unit1=:x10,upric1=:x11,ass_qty=:x12,ass_upx=:x13,hscode=:x14,custpo=:x15,bdc=:x16,remarks=:x17 "
-     "where inv=:x18 and tplant=:x19 and xh=:x20"},
-    {"writeLineZoro",
-     "update tbl_kesto_inv1 set spmarks=:x1,styledes=:x2,tstyle=:x3,cert=:x4,qty=:x5,box=:x6,amt=:x7,qty1=:x8,"
-     "unit1=:x9,upric1=:x10,vol1=:x11,gwght=:x12,nwght=:x13,hscode=:x14,custpo=:x15,remarks=:x16 "
-     "where inv=:x17 and tplant=:x18 and xh=:x19"},
     {"numberUsed", "select count(*) from tbl_kesto_inv where tplant=:x1 and inv=:x2"},
     {"updinvno", "execute procedure sp_kesto_updinvno(:x1,:x2,:x3,:x4)"},
     // prints
@@ -79,9 +65,6 @@ inline constexpr SqlText texts[] = {
     {"zezoClause", "select rmks from tbl_inv_cust2"},
     // side dialogs
     {"custInfo", "select * from tbl_inv_cust where cust=:x1 and tplant=:x2"},
-    {"writeCustInfo",
-     "update tbl_inv_cust set addr=:x1,memo1=:x2,payterm=:x3,incoterm=:x4,country=:x5,spmarks=:x6,lport=:x7,"
-     "dport=:x8 where seq=:x9"},
     {"invoicesOf", "select * from tbl_kesto_inv where cust=:x1 and tplant=:x2"},
     {"cpyinv", "execute procedure sp_kesto_cpyinv(:x1,:x2,:x3)"},
     {"shipMarks", "select * from tbl_inv_cust1 where tplant=:x1"},

@@ -2,12 +2,14 @@
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/dberror.h"
+#include "platform/data/rowsave.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "shipping/invoice/Tfrmkestoinvoice.h"
 #include "shipping/invoice/invoice_sql.h"
+#include "shipping/invoice/invoicewrites.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -104,13 +106,8 @@ void Tfrmcust_inv::BitBtn1Click()
 
 void Tfrmcust_inv::Query1AfterPost()
 {
-    ClientDataSet w;
     try {
-        w.ExecuteWith(invoice_sql::sql("writeCustInfo"),
-                      {invDlgText(Query1, "addr"), invDlgText(Query1, "memo1"), invDlgText(Query1, "payterm"),
-                       invDlgText(Query1, "incoterm"), invDlgText(Query1, "country"), invDlgText(Query1, "spmarks"),
-                       invDlgText(Query1, "lport"), invDlgText(Query1, "dport"),
-                       Query1->FieldByName(QStringLiteral("seq"))->AsInteger()});
+        RowSave(InvoiceCustomerWrite()).save(RowOf(*Query1), SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }

@@ -15,11 +15,15 @@
 #include "platform/data/data_sql.h"
 #include "platform/data/namemap.h"
 #include "platform/data/proctrace.h"
+#include "platform/data/writedescription.h"
+#include "platform/data/writeregistry.h"
+#include "program/areas.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -70,8 +74,76 @@ bool ranIn(const SqlText& t, const QStringList& runs)
 
 class SqlTexts : public DbTest {};
 
+// The tables declared without a description (work and staging tables, maker
+// tables), each with its reason: a declaration names a table that some named
+// text writes and that has no registered description. The registrations are
+// the program's (every area's).
+TEST_F(SqlTexts, DeclaredTablesAreWrittenAndNotDescribed)
+{
+    RegisterAllAreas();
+    QSet<QString> written;
+    int writes = 0;
+    for (const SqlFamily& fam : allFamilies())
+        for (const SqlText& t : fam.texts) {
+            const QStringList targets = WriteTargets(t.sampleText());
+            writes += targets.isEmpty() ? 0 : 1;
+            for (const QString& table : targets)
+                written.insert(table);
+        }
+    QSet<QString> described;
+    for (const WriteEntry& e : WriteRegistry::entries())
+        described.insert(e.write().table().trimmed().toLower());
+    QStringList failures;
+    std::cout << "[ SqlTexts ] " << writes << " named texts write " << written.size() << " tables; "
+              << WriteRegistry::declaredTables().size() << " declared without a description:" << std::endl;
+    for (const DeclaredTable& d : WriteRegistry::declaredTables()) {
+        const bool maker = d.db == SqlText::Db::Maker;
+        std::cout << "    " << (maker ? "maker        " : "work/staging ") << d.table.toStdString() << " (" << d.area.toStdString()
+                  << "): " << d.why.toStdString() << std::endl;
+        if (!maker && described.contains(d.table))
+            failures << d.table + QStringLiteral(" is declared a work table and has a registered description");
+        if (!written.contains(d.table))
+            failures << d.table + QStringLiteral(" is declared, but no named text writes it");
+        if (d.why.trimmed().isEmpty() || d.area.isEmpty())
+            failures << d.table + QStringLiteral(": a declaration says why, inside an area's registration");
+    }
+    RecordProperty("write_texts", writes);
+    RecordProperty("declared_tables", int(WriteRegistry::declaredTables().size()));
+    EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
+}
+
+// The check itself: the targets a text names, and a table no one declared.
+TEST(WriteTargets, FindsEveryKindOfWrite)
+{
+    EXPECT_EQ(WriteTargets(QStringLiteral("insert into tbl_a(x) values(:x1)")), QStringList{"tbl_a"});
+    EXPECT_EQ(WriteTargets(QStringLiteral("UPDATE Tbl_B set x=1 where y=2")), QStringList{"tbl_b"});
+    EXPECT_EQ(WriteTargets(QStringLiteral("update or insert into tbl_c(x) values(1) matching(x)")), QStringList{"tbl_c"});
+    EXPECT_EQ(WriteTargets(QStringLiteral("merge into tbl_d d using tbl_e e on d.x=e.x when matched then update set y=1")),
+              QStringList{"tbl_d"});
+    EXPECT_EQ(WriteTargets(QStringLiteral("insert into quorindb..tbl_f(x) values(1)")), QStringList{"tbl_f"});
+    EXPECT_EQ(WriteTargets(QStringLiteral("update [Sys.Authority].dbo.[SysUseInfo] set x=1")), QStringList{"sysuseinfo"});
+    EXPECT_EQ(WriteTargets(QStringLiteral("execute block as begin update tbl_g set x=1; insert into tbl_h select * from "
+                                          "tbl_g; end")),
+              (QStringList{"tbl_g", "tbl_h"}));
+    EXPECT_TRUE(WriteTargets(QStringLiteral("select * from tbl_a for update with lock")).isEmpty());
+    EXPECT_TRUE(WriteTargets(QStringLiteral("execute procedure sp_update_x(:x1) -- update tbl_a set")).isEmpty());
+    EXPECT_TRUE(WriteTargets(QStringLiteral("delete from tbl_a where x=1")).isEmpty());
+    EXPECT_EQ(UncoveredWriteTargets(QStringLiteral("update tbl_no_such_table_declared set x=1"), SqlText::Db::Scheduling),
+              QStringList{"tbl_no_such_table_declared"});
+    WriteRegistry::declareWorkTable(QStringLiteral("tbl_test_scratch"), QStringLiteral("this test's"));
+    EXPECT_TRUE(UncoveredWriteTargets(QStringLiteral("insert into tbl_test_scratch(x) values(1)"), SqlText::Db::Scheduling)
+                    .isEmpty());
+    // A work table of the scheduling database is no table of the maker's.
+    EXPECT_EQ(UncoveredWriteTargets(QStringLiteral("insert into tbl_test_scratch(x) values(1)"), SqlText::Db::Maker),
+              QStringList{"tbl_test_scratch"});
+}
+
 TEST_F(SqlTexts, PrepareAll)
 {
+    // Every area's registrations, as the program makes them: a text that
+    // writes a table without a registered write description, or one not
+    // declared a work table (a maker table) of its area, fails here.
+    RegisterAllAreas();
     AdoConnection ado;
     int prepared = 0, waiting = 0, calls = 0;
     QStringList failures;
@@ -129,7 +201,14 @@ TEST_F(SqlTexts, PrepareAll)
                     ++waiting;
             } else if (!error.isEmpty()) {
                 failures << id + QStringLiteral(": ") + error;
-            } else {
+            }
+            for (const QString& table : UncoveredWriteTargets(t.sampleText(), t.db))
+                failures << id + QStringLiteral(": writes ") + table
+                                + (t.db == SqlText::Db::Maker
+                                       ? QStringLiteral(", a maker table no area declares (WriteRegistry::declareMakerTable)")
+                                       : QStringLiteral(", which has no registered write description and is not "
+                                                        "declared a work table (WriteRegistry::declareWorkTable)"));
+            if (error.isEmpty() && t.awaits.empty()) {
                 ++prepared;
                 if (!ProcedureCallsIn(ds.CommandText).isEmpty())
                     ++calls;

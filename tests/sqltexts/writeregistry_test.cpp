@@ -5,18 +5,15 @@
 #include "tests/common/roundtrip.h"
 #include "tests/common/testdb.h"
 
-#include "achievement/achievementforms.h"
-#include "app/appforms.h"
-#include "board/boardforms.h"
-#include "masterdata/masterdataforms.h"
 #include "platform/data/catalog.h"
 #include "platform/data/writedescription.h"
 #include "platform/data/writeregistry.h"
-#include "transit/transitforms.h"
+#include "program/areas.h"
 
 #include <QDateTime>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QMap>
 #include <QSet>
 #include <iostream>
 
@@ -27,11 +24,7 @@ protected:
     void SetUp() override
     {
         DbTest::SetUp();
-        registerAppForms();
-        registerMasterdataForms();
-        registerBoardForms();
-        registerTransitForms();
-        registerAchievementForms();
+        RegisterAllAreas();   // the program's list: every area's registration
     }
 };
 
@@ -100,10 +93,12 @@ TEST_F(WriteRegistryTest, EveryRegisteredDescriptionSurvivesInsertThenUpdate)
             ADD_FAILURE() << table.toStdString() << ": no such table, or no keys";
             continue;
         }
-        // The description's keys find one row: they hold a key of the catalogue.
+        // The description's keys find one row: they hold a key of the catalogue
+        // (a log's keys find the row it adds; a log table may have none).
         const QStringList keys = d.keys();
-        bool unique = false;
-        for (const QStringList& ck : catalogueKeys(sched(), table)) {
+        const std::vector<QStringList> catalogue = catalogueKeys(sched(), table);
+        bool unique = e.log && catalogue.empty();
+        for (const QStringList& ck : catalogue) {
             bool held = true;
             for (const QString& k : ck)
                 held = held && keys.contains(k, Qt::CaseInsensitive);
@@ -111,6 +106,7 @@ TEST_F(WriteRegistryTest, EveryRegisteredDescriptionSurvivesInsertThenUpdate)
         }
         EXPECT_TRUE(unique) << table.toStdString() << ": the keys " << keys.join(',').toStdString()
                             << " hold no primary or unique key of the table";
+        EXPECT_TRUE(!e.log || d.updateColumns().isEmpty()) << table.toStdString() << ": a log updates no column";
         QVariantMap keyRow;
         int k = 0;
         for (const QString& name : keys)
@@ -129,6 +125,26 @@ TEST_F(WriteRegistryTest, EveryRegisteredDescriptionSurvivesInsertThenUpdate)
     }
     std::cout << "[ WriteRegistry ] " << all.size() << " descriptions of " << tables.size()
               << " tables round-tripped" << std::endl;
+    // Per area, in the program's order: every area's registration is covered.
+    for (const AreaRegistration& a : AreaRegistrations()) {
+        QStringList names;
+        for (const WriteEntry& e : all)
+            if (e.area == QLatin1String(a.area))
+                names << e.name;
+        std::cout << "    " << a.area << ": " << names.size() << " (" << names.join(QStringLiteral(", ")).toStdString()
+                  << ")" << std::endl;
+    }
+    for (const WriteEntry& e : all)
+        EXPECT_FALSE(e.area.isEmpty()) << e.name.toStdString() << " was registered outside an area's registration";
+    // One description per table: a table with more than one entry is written
+    // by forms whose texts shape one description differently (shaped()).
+    QMap<QString, QStringList> byTable;
+    for (const WriteEntry& e : all)
+        byTable[e.write().table().trimmed().toLower()] << e.name;
+    for (auto it = byTable.constBegin(); it != byTable.constEnd(); ++it)
+        if (it.value().size() > 1)
+            std::cout << "    shapes of " << it.key().toStdString() << ": "
+                      << it.value().join(QStringLiteral(", ")).toStdString() << std::endl;
     RecordProperty("descriptions", int(all.size()));
     RecordProperty("tables", int(tables.size()));
 }
