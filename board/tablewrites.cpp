@@ -131,6 +131,9 @@ void registerBoardTableWrites()
         {"tbl_exfty", "the order log's ex-factory dates of one import, deleted whole before each"},
         {"tbl_rwo_sample_new", "the sample lines of the last \"Access Sample Qty\", deleted whole before each"},
         {"tbl_rwo_qty", "the RWO quantities of the last \"Access Sample Qty\", deleted whole before each"},
+        {"tempshedule", "the QNs of one sewing-schedule print, copied under its run stamp and read by the print"},
+        {"tempshedule_sqn", "the QNs of one split sewing-schedule print, copied under its run stamp and read by the print"},
+        {"tblshedule_plc", "the board's dashboard snapshot under its stamp, marked and read by the plan prints"},
     };
     for (const Staging& t : staging)
         WriteRegistry::declareWorkTable(QString::fromLatin1(t.table), QString::fromLatin1(t.why));

@@ -38,6 +38,8 @@ void registerIeForms()
     WriteRegistry::add(QStringLiteral("mcpool.machine"), &mcpool::machineWrite, {"tshop", "wai"}, {"tshop", "wai"});
     WriteRegistry::add(QStringLiteral("mcpool.brand"), &mcpool::brandWrite, {}, {"tplant"});
     WriteRegistry::add(QStringLiteral("mcpool.type"), &mcpool::typeWrite, {"tplant"}, {"tplant"});
+    WriteRegistry::addUpdating(QStringLiteral("gsdtmu.styleRatios"), &mcpool::styleRatioWrite, {"cup"});
+    WriteRegistry::addUpdating(QStringLiteral("gsdtmu.sizeRatios"), &mcpool::sizeRatioWrite, {"cup"});
     WriteRegistry::declareWorkTable(QStringLiteral("mematch"),
                                     QStringLiteral("the machine-preparation notice being drawn up: a global temporary "
                                                    "table, each connection's own rows"));

@@ -47,6 +47,32 @@ const WriteDescription& brandWrite()
     return d;
 }
 
+namespace {
+WriteDescription ratioWrite(const char* table, const char* list)
+{
+    WriteDescription w{QLatin1String(table)};
+    w.key(QStringLiteral("cust"), WriteType::Text)
+        .key(QStringLiteral("ptyp"), WriteType::Text)
+        .key(QLatin1String(list), WriteType::Text)
+        .key(QStringLiteral("seq"), WriteType::Integer);
+    for (int i = 1; i <= 30; ++i)
+        w.number(QStringLiteral("t%1").arg(i), QVariant());
+    return w;
+}
+}
+
+const WriteDescription& styleRatioWrite()
+{
+    static const WriteDescription d = ratioWrite("ie_cactmuf", "artno");
+    return d;
+}
+
+const WriteDescription& sizeRatioWrite()
+{
+    static const WriteDescription d = ratioWrite("ie_cactmu2", "lst2");
+    return d;
+}
+
 const WriteDescription& typeWrite()
 {
     static const WriteDescription d = [] {

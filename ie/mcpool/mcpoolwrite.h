@@ -11,6 +11,10 @@ namespace mcpool {
 const WriteDescription& machineWrite();   // tbl_mcpool
 const WriteDescription& brandWrite();     // tbl_mcbrand
 const WriteDescription& typeWrite();      // tbl_mctype
+// The GSD TMU ratios t1..t30 of a style (ie_cactmuf) and of a size list
+// (ie_cactmu2), kept by the GSD TMU form; the rows come with the ratio sheets.
+const WriteDescription& styleRatioWrite();
+const WriteDescription& sizeRatioWrite();
 
 // The two-step save of the posted current row of `data`: the change log is
 // applied first; only when that fails is the row written by the statements of
