@@ -2,32 +2,23 @@
 // A main window on a fresh copy of the demo databases, with the start-up
 // files beside a temporary "executable folder".
 #include "tests/common/mainwindowtest.h"
-#include "achievement/achievementforms.h"
-#include "board/boardforms.h"
-#include "delivery/deliveryforms.h"
-#include "ie/ieforms.h"
-#include "masterdata/masterdataforms.h"
-#include "shipping/shippingforms.h"
-#include "transit/transitforms.h"
+#include "program/areas.h"
 
 #include <QAction>
 #include <QMdiArea>
 #include <QMenu>
 #include <QToolBar>
+#include <string_view>
 
 class MainWindowTest : public MainWindowDbTest {
 protected:
     void SetUp() override
     {
         MainWindowDbTest::SetUp();
-        // Every area's forms, as main() registers them.
-        registerMasterdataForms();
-        registerBoardForms();
-        registerTransitForms();
-        registerAchievementForms();
-        registerDeliveryForms();
-        registerShippingForms();
-        registerIeForms();
+        // Every other area's forms, as main() registers them (the fixture has the application's).
+        for (const AreaRegistration& a : AreaRegistrations())
+            if (std::string_view(a.area) != "app")
+                a.registerForms();
         // An empty usage log: the first sign-on is session 1.
         exec(QStringLiteral("delete from tbl_logging"));
         execMaker(QStringLiteral("delete from sysuseinfo"));
