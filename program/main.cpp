@@ -18,7 +18,7 @@
 #include "transit/transitforms.h"
 #include "achievement/achievementforms.h"
 #include "achievement/gai/demopictures.h"
-#include "delivery/airfreight/signatures.h"
+#include "platform/report/signatures.h"
 #include "delivery/deliveryforms.h"
 #include "shipping/shippingforms.h"
 

@@ -10,7 +10,7 @@
 #include "transit/flows/Tfrmtrsummary.h"
 #include "transit/flows/Tfrmtrsummary2.h"
 #include "transit/flows/Tfrmtrsummary_1.h"
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 #include "transit/transitforms.h"
 
 #include <QLineEdit>

@@ -7,7 +7,7 @@
 #include "platform/ui/messages.h"
 #include "transit/flows/Tfrmtrsummary2.h"
 #include "transit/flows/Tfrmtrsummary_1.h"
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 #include "transit/flows/trsummary_sql.h"
 
 #include <QDateTime>
