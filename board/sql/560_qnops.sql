@@ -875,13 +875,109 @@ begin
   suspend;
 end^
 
+-- The rounds of a dated stage st ('PK' picked, 'T1', 'T2', 'FQ' cPacked) of
+-- size line did of QN (x1, x2): quantities and dates of rounds 1 to 20. No
+-- row when the size line does not exist.
+create or alter procedure sp_qn_getrounds (x1 varchar(10), x2 integer, did integer, st varchar(2))
+returns (q1 integer, q2 integer, q3 integer, q4 integer, q5 integer, q6 integer, q7 integer, q8 integer, q9 integer, q10 integer, q11 integer, q12 integer, q13 integer, q14 integer, q15 integer, q16 integer, q17 integer, q18 integer, q19 integer, q20 integer,
+         d1 date, d2 date, d3 date, d4 date, d5 date, d6 date, d7 date, d8 date, d9 date, d10 date, d11 date, d12 date, d13 date, d14 date, d15 date, d16 date, d17 date, d18 date, d19 date, d20 date)
+as
+begin
+  for select
+         decode(:st, 'PK', tq1, 'T1', ttq1, 'T2', pq1, 'FQ', fq1),
+         decode(:st, 'PK', tq2, 'T1', ttq2, 'T2', pq2, 'FQ', fq2),
+         decode(:st, 'PK', tq3, 'T1', ttq3, 'T2', pq3, 'FQ', fq3),
+         decode(:st, 'PK', tq4, 'T1', ttq4, 'T2', pq4, 'FQ', fq4),
+         decode(:st, 'PK', tq5, 'T1', ttq5, 'T2', pq5, 'FQ', fq5),
+         decode(:st, 'PK', tq6, 'T1', ttq6, 'T2', pq6, 'FQ', fq6),
+         decode(:st, 'PK', tq7, 'T1', ttq7, 'T2', pq7, 'FQ', fq7),
+         decode(:st, 'PK', tq8, 'T1', ttq8, 'T2', pq8, 'FQ', fq8),
+         decode(:st, 'PK', tq9, 'T1', ttq9, 'T2', pq9, 'FQ', fq9),
+         decode(:st, 'PK', tq10, 'T1', ttq10, 'T2', pq10, 'FQ', fq10),
+         decode(:st, 'PK', tq11, 'T1', ttq11, 'T2', pq11, 'FQ', fq11),
+         decode(:st, 'PK', tq12, 'T1', ttq12, 'T2', pq12, 'FQ', fq12),
+         decode(:st, 'PK', tq13, 'T1', ttq13, 'T2', pq13, 'FQ', fq13),
+         decode(:st, 'PK', tq14, 'T1', ttq14, 'T2', pq14, 'FQ', fq14),
+         decode(:st, 'PK', tq15, 'T1', ttq15, 'T2', pq15, 'FQ', fq15),
+         decode(:st, 'PK', tq16, 'T1', ttq16, 'T2', pq16, 'FQ', fq16),
+         decode(:st, 'PK', tq17, 'T1', ttq17, 'T2', pq17, 'FQ', fq17),
+         decode(:st, 'PK', tq18, 'T1', ttq18, 'T2', pq18, 'FQ', fq18),
+         decode(:st, 'PK', tq19, 'T1', ttq19, 'T2', pq19, 'FQ', fq19),
+         decode(:st, 'PK', tq20, 'T1', ttq20, 'T2', pq20, 'FQ', fq20),
+         decode(:st, 'PK', tdt1, 'T1', ttd1, 'T2', pdt1, 'FQ', fdt1),
+         decode(:st, 'PK', tdt2, 'T1', ttd2, 'T2', pdt2, 'FQ', fdt2),
+         decode(:st, 'PK', tdt3, 'T1', ttd3, 'T2', pdt3, 'FQ', fdt3),
+         decode(:st, 'PK', tdt4, 'T1', ttd4, 'T2', pdt4, 'FQ', fdt4),
+         decode(:st, 'PK', tdt5, 'T1', ttd5, 'T2', pdt5, 'FQ', fdt5),
+         decode(:st, 'PK', tdt6, 'T1', ttd6, 'T2', pdt6, 'FQ', fdt6),
+         decode(:st, 'PK', tdt7, 'T1', ttd7, 'T2', pdt7, 'FQ', fdt7),
+         decode(:st, 'PK', tdt8, 'T1', ttd8, 'T2', pdt8, 'FQ', fdt8),
+         decode(:st, 'PK', tdt9, 'T1', ttd9, 'T2', pdt9, 'FQ', fdt9),
+         decode(:st, 'PK', tdt10, 'T1', ttd10, 'T2', pdt10, 'FQ', fdt10),
+         decode(:st, 'PK', tdt11, 'T1', ttd11, 'T2', pdt11, 'FQ', fdt11),
+         decode(:st, 'PK', tdt12, 'T1', ttd12, 'T2', pdt12, 'FQ', fdt12),
+         decode(:st, 'PK', tdt13, 'T1', ttd13, 'T2', pdt13, 'FQ', fdt13),
+         decode(:st, 'PK', tdt14, 'T1', ttd14, 'T2', pdt14, 'FQ', fdt14),
+         decode(:st, 'PK', tdt15, 'T1', ttd15, 'T2', pdt15, 'FQ', fdt15),
+         decode(:st, 'PK', tdt16, 'T1', ttd16, 'T2', pdt16, 'FQ', fdt16),
+         decode(:st, 'PK', tdt17, 'T1', ttd17, 'T2', pdt17, 'FQ', fdt17),
+         decode(:st, 'PK', tdt18, 'T1', ttd18, 'T2', pdt18, 'FQ', fdt18),
+         decode(:st, 'PK', tdt19, 'T1', ttd19, 'T2', pdt19, 'FQ', fdt19),
+         decode(:st, 'PK', tdt20, 'T1', ttd20, 'T2', pdt20, 'FQ', fdt20)
+    from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
+    into :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20,
+         :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20
+  do
+    suspend;
+end^
+
+-- Writes the round quantities of a dated stage st of size line did of QN
+-- (x1, x2) and adds m to the stage total.
+create or alter procedure sp_qn_putrounds (x1 varchar(10), x2 integer, did integer, st varchar(2), m integer,
+  q1 integer, q2 integer, q3 integer, q4 integer, q5 integer, q6 integer, q7 integer, q8 integer, q9 integer, q10 integer, q11 integer, q12 integer, q13 integer, q14 integer, q15 integer, q16 integer, q17 integer, q18 integer, q19 integer, q20 integer)
+as
+begin
+  if (st = 'PK') then
+    update tbl_lwo set tq1 = :q1, tq2 = :q2, tq3 = :q3, tq4 = :q4, tq5 = :q5, tq6 = :q6, tq7 = :q7, tq8 = :q8, tq9 = :q9, tq10 = :q10, tq11 = :q11, tq12 = :q12, tq13 = :q13, tq14 = :q14, tq15 = :q15, tq16 = :q16, tq17 = :q17, tq18 = :q18, tq19 = :q19, tq20 = :q20, tqty = coalesce(tqty, 0) + :m
+      where pline = :x1 and seq = :x2 and did = :did;
+  else if (st = 'T1') then
+    update tbl_lwo set ttq1 = :q1, ttq2 = :q2, ttq3 = :q3, ttq4 = :q4, ttq5 = :q5, ttq6 = :q6, ttq7 = :q7, ttq8 = :q8, ttq9 = :q9, ttq10 = :q10, ttq11 = :q11, ttq12 = :q12, ttq13 = :q13, ttq14 = :q14, ttq15 = :q15, ttq16 = :q16, ttq17 = :q17, ttq18 = :q18, ttq19 = :q19, ttq20 = :q20, ttqty = coalesce(ttqty, 0) + :m
+      where pline = :x1 and seq = :x2 and did = :did;
+  else if (st = 'T2') then
+    update tbl_lwo set pq1 = :q1, pq2 = :q2, pq3 = :q3, pq4 = :q4, pq5 = :q5, pq6 = :q6, pq7 = :q7, pq8 = :q8, pq9 = :q9, pq10 = :q10, pq11 = :q11, pq12 = :q12, pq13 = :q13, pq14 = :q14, pq15 = :q15, pq16 = :q16, pq17 = :q17, pq18 = :q18, pq19 = :q19, pq20 = :q20, tpqty = coalesce(tpqty, 0) + :m
+      where pline = :x1 and seq = :x2 and did = :did;
+  else if (st = 'FQ') then
+    update tbl_lwo set fq1 = :q1, fq2 = :q2, fq3 = :q3, fq4 = :q4, fq5 = :q5, fq6 = :q6, fq7 = :q7, fq8 = :q8, fq9 = :q9, fq10 = :q10, fq11 = :q11, fq12 = :q12, fq13 = :q13, fq14 = :q14, fq15 = :q15, fq16 = :q16, fq17 = :q17, fq18 = :q18, fq19 = :q19, fq20 = :q20, tfqty = coalesce(tfqty, 0) + :m
+      where pline = :x1 and seq = :x2 and did = :did;
+end^
+
+-- Sets the round dates of a dated stage st that are given (not null) on every
+-- size line of QN (x1, x2), so each size line carries the QN's round dates.
+create or alter procedure sp_qn_putdates (x1 varchar(10), x2 integer, st varchar(2),
+  d1 date, d2 date, d3 date, d4 date, d5 date, d6 date, d7 date, d8 date, d9 date, d10 date, d11 date, d12 date, d13 date, d14 date, d15 date, d16 date, d17 date, d18 date, d19 date, d20 date)
+as
+begin
+  if (st = 'PK') then
+    update tbl_lwo set tdt1 = coalesce(:d1, tdt1), tdt2 = coalesce(:d2, tdt2), tdt3 = coalesce(:d3, tdt3), tdt4 = coalesce(:d4, tdt4), tdt5 = coalesce(:d5, tdt5), tdt6 = coalesce(:d6, tdt6), tdt7 = coalesce(:d7, tdt7), tdt8 = coalesce(:d8, tdt8), tdt9 = coalesce(:d9, tdt9), tdt10 = coalesce(:d10, tdt10), tdt11 = coalesce(:d11, tdt11), tdt12 = coalesce(:d12, tdt12), tdt13 = coalesce(:d13, tdt13), tdt14 = coalesce(:d14, tdt14), tdt15 = coalesce(:d15, tdt15), tdt16 = coalesce(:d16, tdt16), tdt17 = coalesce(:d17, tdt17), tdt18 = coalesce(:d18, tdt18), tdt19 = coalesce(:d19, tdt19), tdt20 = coalesce(:d20, tdt20)
+      where pline = :x1 and seq = :x2;
+  else if (st = 'T1') then
+    update tbl_lwo set ttd1 = coalesce(:d1, ttd1), ttd2 = coalesce(:d2, ttd2), ttd3 = coalesce(:d3, ttd3), ttd4 = coalesce(:d4, ttd4), ttd5 = coalesce(:d5, ttd5), ttd6 = coalesce(:d6, ttd6), ttd7 = coalesce(:d7, ttd7), ttd8 = coalesce(:d8, ttd8), ttd9 = coalesce(:d9, ttd9), ttd10 = coalesce(:d10, ttd10), ttd11 = coalesce(:d11, ttd11), ttd12 = coalesce(:d12, ttd12), ttd13 = coalesce(:d13, ttd13), ttd14 = coalesce(:d14, ttd14), ttd15 = coalesce(:d15, ttd15), ttd16 = coalesce(:d16, ttd16), ttd17 = coalesce(:d17, ttd17), ttd18 = coalesce(:d18, ttd18), ttd19 = coalesce(:d19, ttd19), ttd20 = coalesce(:d20, ttd20)
+      where pline = :x1 and seq = :x2;
+  else if (st = 'T2') then
+    update tbl_lwo set pdt1 = coalesce(:d1, pdt1), pdt2 = coalesce(:d2, pdt2), pdt3 = coalesce(:d3, pdt3), pdt4 = coalesce(:d4, pdt4), pdt5 = coalesce(:d5, pdt5), pdt6 = coalesce(:d6, pdt6), pdt7 = coalesce(:d7, pdt7), pdt8 = coalesce(:d8, pdt8), pdt9 = coalesce(:d9, pdt9), pdt10 = coalesce(:d10, pdt10), pdt11 = coalesce(:d11, pdt11), pdt12 = coalesce(:d12, pdt12), pdt13 = coalesce(:d13, pdt13), pdt14 = coalesce(:d14, pdt14), pdt15 = coalesce(:d15, pdt15), pdt16 = coalesce(:d16, pdt16), pdt17 = coalesce(:d17, pdt17), pdt18 = coalesce(:d18, pdt18), pdt19 = coalesce(:d19, pdt19), pdt20 = coalesce(:d20, pdt20)
+      where pline = :x1 and seq = :x2;
+  else if (st = 'FQ') then
+    update tbl_lwo set fdt1 = coalesce(:d1, fdt1), fdt2 = coalesce(:d2, fdt2), fdt3 = coalesce(:d3, fdt3), fdt4 = coalesce(:d4, fdt4), fdt5 = coalesce(:d5, fdt5), fdt6 = coalesce(:d6, fdt6), fdt7 = coalesce(:d7, fdt7), fdt8 = coalesce(:d8, fdt8), fdt9 = coalesce(:d9, fdt9), fdt10 = coalesce(:d10, fdt10), fdt11 = coalesce(:d11, fdt11), fdt12 = coalesce(:d12, fdt12), fdt13 = coalesce(:d13, fdt13), fdt14 = coalesce(:d14, fdt14), fdt15 = coalesce(:d15, fdt15), fdt16 = coalesce(:d16, fdt16), fdt17 = coalesce(:d17, fdt17), fdt18 = coalesce(:d18, fdt18), fdt19 = coalesce(:d19, fdt19), fdt20 = coalesce(:d20, fdt20)
+      where pline = :x1 and seq = :x2;
+end^
+
 -- The rounds of a dated stage st ('PK', 'T1', 'T2', 'FQ') of one size line
 -- when m of its pieces go to the same size line of QN (x3, x4): q and d are
 -- the source's round quantities and dates, g and e the target's. Taken from
 -- the source's latest round backwards, each given to the target's round of
 -- the same date, else to its first free round, which takes the date
 -- (o_newdates 1). Refused when the target has no free round left. Reads and
--- writes nothing: the callers read both rows once and write each once.
+-- writes nothing: sp_qn_moverounds reads both size lines and writes each once.
 create or alter procedure sp_qn_takerounds (x3 varchar(10), x4 integer, st varchar(2), m integer,
   q1 integer, q2 integer, q3 integer, q4 integer, q5 integer, q6 integer, q7 integer, q8 integer, q9 integer, q10 integer, q11 integer, q12 integer, q13 integer, q14 integer, q15 integer, q16 integer, q17 integer, q18 integer, q19 integer, q20 integer,
   d1 date, d2 date, d3 date, d4 date, d5 date, d6 date, d7 date, d8 date, d9 date, d10 date, d11 date, d12 date, d13 date, d14 date, d15 date, d16 date, d17 date, d18 date, d19 date, d20 date,
@@ -1389,91 +1485,15 @@ begin
                        || 'where pline = ? and seq = ? and did = ?') (:m, :x3, :x4, :did);
     exit;
   end
-  select decode(:st, 'PK', tq1, 'T1', ttq1, 'T2', pq1, 'FQ', fq1),
-         decode(:st, 'PK', tq2, 'T1', ttq2, 'T2', pq2, 'FQ', fq2),
-         decode(:st, 'PK', tq3, 'T1', ttq3, 'T2', pq3, 'FQ', fq3),
-         decode(:st, 'PK', tq4, 'T1', ttq4, 'T2', pq4, 'FQ', fq4),
-         decode(:st, 'PK', tq5, 'T1', ttq5, 'T2', pq5, 'FQ', fq5),
-         decode(:st, 'PK', tq6, 'T1', ttq6, 'T2', pq6, 'FQ', fq6),
-         decode(:st, 'PK', tq7, 'T1', ttq7, 'T2', pq7, 'FQ', fq7),
-         decode(:st, 'PK', tq8, 'T1', ttq8, 'T2', pq8, 'FQ', fq8),
-         decode(:st, 'PK', tq9, 'T1', ttq9, 'T2', pq9, 'FQ', fq9),
-         decode(:st, 'PK', tq10, 'T1', ttq10, 'T2', pq10, 'FQ', fq10),
-         decode(:st, 'PK', tq11, 'T1', ttq11, 'T2', pq11, 'FQ', fq11),
-         decode(:st, 'PK', tq12, 'T1', ttq12, 'T2', pq12, 'FQ', fq12),
-         decode(:st, 'PK', tq13, 'T1', ttq13, 'T2', pq13, 'FQ', fq13),
-         decode(:st, 'PK', tq14, 'T1', ttq14, 'T2', pq14, 'FQ', fq14),
-         decode(:st, 'PK', tq15, 'T1', ttq15, 'T2', pq15, 'FQ', fq15),
-         decode(:st, 'PK', tq16, 'T1', ttq16, 'T2', pq16, 'FQ', fq16),
-         decode(:st, 'PK', tq17, 'T1', ttq17, 'T2', pq17, 'FQ', fq17),
-         decode(:st, 'PK', tq18, 'T1', ttq18, 'T2', pq18, 'FQ', fq18),
-         decode(:st, 'PK', tq19, 'T1', ttq19, 'T2', pq19, 'FQ', fq19),
-         decode(:st, 'PK', tq20, 'T1', ttq20, 'T2', pq20, 'FQ', fq20),
-         decode(:st, 'PK', tdt1, 'T1', ttd1, 'T2', pdt1, 'FQ', fdt1),
-         decode(:st, 'PK', tdt2, 'T1', ttd2, 'T2', pdt2, 'FQ', fdt2),
-         decode(:st, 'PK', tdt3, 'T1', ttd3, 'T2', pdt3, 'FQ', fdt3),
-         decode(:st, 'PK', tdt4, 'T1', ttd4, 'T2', pdt4, 'FQ', fdt4),
-         decode(:st, 'PK', tdt5, 'T1', ttd5, 'T2', pdt5, 'FQ', fdt5),
-         decode(:st, 'PK', tdt6, 'T1', ttd6, 'T2', pdt6, 'FQ', fdt6),
-         decode(:st, 'PK', tdt7, 'T1', ttd7, 'T2', pdt7, 'FQ', fdt7),
-         decode(:st, 'PK', tdt8, 'T1', ttd8, 'T2', pdt8, 'FQ', fdt8),
-         decode(:st, 'PK', tdt9, 'T1', ttd9, 'T2', pdt9, 'FQ', fdt9),
-         decode(:st, 'PK', tdt10, 'T1', ttd10, 'T2', pdt10, 'FQ', fdt10),
-         decode(:st, 'PK', tdt11, 'T1', ttd11, 'T2', pdt11, 'FQ', fdt11),
-         decode(:st, 'PK', tdt12, 'T1', ttd12, 'T2', pdt12, 'FQ', fdt12),
-         decode(:st, 'PK', tdt13, 'T1', ttd13, 'T2', pdt13, 'FQ', fdt13),
-         decode(:st, 'PK', tdt14, 'T1', ttd14, 'T2', pdt14, 'FQ', fdt14),
-         decode(:st, 'PK', tdt15, 'T1', ttd15, 'T2', pdt15, 'FQ', fdt15),
-         decode(:st, 'PK', tdt16, 'T1', ttd16, 'T2', pdt16, 'FQ', fdt16),
-         decode(:st, 'PK', tdt17, 'T1', ttd17, 'T2', pdt17, 'FQ', fdt17),
-         decode(:st, 'PK', tdt18, 'T1', ttd18, 'T2', pdt18, 'FQ', fdt18),
-         decode(:st, 'PK', tdt19, 'T1', ttd19, 'T2', pdt19, 'FQ', fdt19),
-         decode(:st, 'PK', tdt20, 'T1', ttd20, 'T2', pdt20, 'FQ', fdt20)
-    from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
+  select q1, q2, q3, q4, q5, q6, q7, q8, q9, q10, q11, q12, q13, q14, q15, q16, q17, q18, q19, q20,
+         d1, d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12, d13, d14, d15, d16, d17, d18, d19, d20
+    from sp_qn_getrounds(:x1, :x2, :did, :st)
     into :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20,
          :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20;
   if (row_count = 0) then exit;
-  select decode(:st, 'PK', tq1, 'T1', ttq1, 'T2', pq1, 'FQ', fq1),
-         decode(:st, 'PK', tq2, 'T1', ttq2, 'T2', pq2, 'FQ', fq2),
-         decode(:st, 'PK', tq3, 'T1', ttq3, 'T2', pq3, 'FQ', fq3),
-         decode(:st, 'PK', tq4, 'T1', ttq4, 'T2', pq4, 'FQ', fq4),
-         decode(:st, 'PK', tq5, 'T1', ttq5, 'T2', pq5, 'FQ', fq5),
-         decode(:st, 'PK', tq6, 'T1', ttq6, 'T2', pq6, 'FQ', fq6),
-         decode(:st, 'PK', tq7, 'T1', ttq7, 'T2', pq7, 'FQ', fq7),
-         decode(:st, 'PK', tq8, 'T1', ttq8, 'T2', pq8, 'FQ', fq8),
-         decode(:st, 'PK', tq9, 'T1', ttq9, 'T2', pq9, 'FQ', fq9),
-         decode(:st, 'PK', tq10, 'T1', ttq10, 'T2', pq10, 'FQ', fq10),
-         decode(:st, 'PK', tq11, 'T1', ttq11, 'T2', pq11, 'FQ', fq11),
-         decode(:st, 'PK', tq12, 'T1', ttq12, 'T2', pq12, 'FQ', fq12),
-         decode(:st, 'PK', tq13, 'T1', ttq13, 'T2', pq13, 'FQ', fq13),
-         decode(:st, 'PK', tq14, 'T1', ttq14, 'T2', pq14, 'FQ', fq14),
-         decode(:st, 'PK', tq15, 'T1', ttq15, 'T2', pq15, 'FQ', fq15),
-         decode(:st, 'PK', tq16, 'T1', ttq16, 'T2', pq16, 'FQ', fq16),
-         decode(:st, 'PK', tq17, 'T1', ttq17, 'T2', pq17, 'FQ', fq17),
-         decode(:st, 'PK', tq18, 'T1', ttq18, 'T2', pq18, 'FQ', fq18),
-         decode(:st, 'PK', tq19, 'T1', ttq19, 'T2', pq19, 'FQ', fq19),
-         decode(:st, 'PK', tq20, 'T1', ttq20, 'T2', pq20, 'FQ', fq20),
-         decode(:st, 'PK', tdt1, 'T1', ttd1, 'T2', pdt1, 'FQ', fdt1),
-         decode(:st, 'PK', tdt2, 'T1', ttd2, 'T2', pdt2, 'FQ', fdt2),
-         decode(:st, 'PK', tdt3, 'T1', ttd3, 'T2', pdt3, 'FQ', fdt3),
-         decode(:st, 'PK', tdt4, 'T1', ttd4, 'T2', pdt4, 'FQ', fdt4),
-         decode(:st, 'PK', tdt5, 'T1', ttd5, 'T2', pdt5, 'FQ', fdt5),
-         decode(:st, 'PK', tdt6, 'T1', ttd6, 'T2', pdt6, 'FQ', fdt6),
-         decode(:st, 'PK', tdt7, 'T1', ttd7, 'T2', pdt7, 'FQ', fdt7),
-         decode(:st, 'PK', tdt8, 'T1', ttd8, 'T2', pdt8, 'FQ', fdt8),
-         decode(:st, 'PK', tdt9, 'T1', ttd9, 'T2', pdt9, 'FQ', fdt9),
-         decode(:st, 'PK', tdt10, 'T1', ttd10, 'T2', pdt10, 'FQ', fdt10),
-         decode(:st, 'PK', tdt11, 'T1', ttd11, 'T2', pdt11, 'FQ', fdt11),
-         decode(:st, 'PK', tdt12, 'T1', ttd12, 'T2', pdt12, 'FQ', fdt12),
-         decode(:st, 'PK', tdt13, 'T1', ttd13, 'T2', pdt13, 'FQ', fdt13),
-         decode(:st, 'PK', tdt14, 'T1', ttd14, 'T2', pdt14, 'FQ', fdt14),
-         decode(:st, 'PK', tdt15, 'T1', ttd15, 'T2', pdt15, 'FQ', fdt15),
-         decode(:st, 'PK', tdt16, 'T1', ttd16, 'T2', pdt16, 'FQ', fdt16),
-         decode(:st, 'PK', tdt17, 'T1', ttd17, 'T2', pdt17, 'FQ', fdt17),
-         decode(:st, 'PK', tdt18, 'T1', ttd18, 'T2', pdt18, 'FQ', fdt18),
-         decode(:st, 'PK', tdt19, 'T1', ttd19, 'T2', pdt19, 'FQ', fdt19),
-         decode(:st, 'PK', tdt20, 'T1', ttd20, 'T2', pdt20, 'FQ', fdt20)
-    from tbl_lwo where pline = :x3 and seq = :x4 and did = :did
+  select q1, q2, q3, q4, q5, q6, q7, q8, q9, q10, q11, q12, q13, q14, q15, q16, q17, q18, q19, q20,
+         d1, d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12, d13, d14, d15, d16, d17, d18, d19, d20
+    from sp_qn_getrounds(:x3, :x4, :did, :st)
     into :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20,
          :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20;
   if (row_count = 0) then exit;
@@ -1485,46 +1505,10 @@ begin
     into :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20,
          :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20,
          :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20, :newdates;
-  if (st = 'PK') then
-  begin
-    update tbl_lwo set tq1 = :q1, tq2 = :q2, tq3 = :q3, tq4 = :q4, tq5 = :q5, tq6 = :q6, tq7 = :q7, tq8 = :q8, tq9 = :q9, tq10 = :q10, tq11 = :q11, tq12 = :q12, tq13 = :q13, tq14 = :q14, tq15 = :q15, tq16 = :q16, tq17 = :q17, tq18 = :q18, tq19 = :q19, tq20 = :q20, tqty = coalesce(tqty, 0) - :m
-      where pline = :x1 and seq = :x2 and did = :did;
-    update tbl_lwo set tq1 = :g1, tq2 = :g2, tq3 = :g3, tq4 = :g4, tq5 = :g5, tq6 = :g6, tq7 = :g7, tq8 = :g8, tq9 = :g9, tq10 = :g10, tq11 = :g11, tq12 = :g12, tq13 = :g13, tq14 = :g14, tq15 = :g15, tq16 = :g16, tq17 = :g17, tq18 = :g18, tq19 = :g19, tq20 = :g20, tqty = coalesce(tqty, 0) + :m
-      where pline = :x3 and seq = :x4 and did = :did;
-    if (newdates = 1) then
-      update tbl_lwo set tdt1 = coalesce(:e1, tdt1), tdt2 = coalesce(:e2, tdt2), tdt3 = coalesce(:e3, tdt3), tdt4 = coalesce(:e4, tdt4), tdt5 = coalesce(:e5, tdt5), tdt6 = coalesce(:e6, tdt6), tdt7 = coalesce(:e7, tdt7), tdt8 = coalesce(:e8, tdt8), tdt9 = coalesce(:e9, tdt9), tdt10 = coalesce(:e10, tdt10), tdt11 = coalesce(:e11, tdt11), tdt12 = coalesce(:e12, tdt12), tdt13 = coalesce(:e13, tdt13), tdt14 = coalesce(:e14, tdt14), tdt15 = coalesce(:e15, tdt15), tdt16 = coalesce(:e16, tdt16), tdt17 = coalesce(:e17, tdt17), tdt18 = coalesce(:e18, tdt18), tdt19 = coalesce(:e19, tdt19), tdt20 = coalesce(:e20, tdt20)
-        where pline = :x3 and seq = :x4;
-  end
-  else if (st = 'T1') then
-  begin
-    update tbl_lwo set ttq1 = :q1, ttq2 = :q2, ttq3 = :q3, ttq4 = :q4, ttq5 = :q5, ttq6 = :q6, ttq7 = :q7, ttq8 = :q8, ttq9 = :q9, ttq10 = :q10, ttq11 = :q11, ttq12 = :q12, ttq13 = :q13, ttq14 = :q14, ttq15 = :q15, ttq16 = :q16, ttq17 = :q17, ttq18 = :q18, ttq19 = :q19, ttq20 = :q20, ttqty = coalesce(ttqty, 0) - :m
-      where pline = :x1 and seq = :x2 and did = :did;
-    update tbl_lwo set ttq1 = :g1, ttq2 = :g2, ttq3 = :g3, ttq4 = :g4, ttq5 = :g5, ttq6 = :g6, ttq7 = :g7, ttq8 = :g8, ttq9 = :g9, ttq10 = :g10, ttq11 = :g11, ttq12 = :g12, ttq13 = :g13, ttq14 = :g14, ttq15 = :g15, ttq16 = :g16, ttq17 = :g17, ttq18 = :g18, ttq19 = :g19, ttq20 = :g20, ttqty = coalesce(ttqty, 0) + :m
-      where pline = :x3 and seq = :x4 and did = :did;
-    if (newdates = 1) then
-      update tbl_lwo set ttd1 = coalesce(:e1, ttd1), ttd2 = coalesce(:e2, ttd2), ttd3 = coalesce(:e3, ttd3), ttd4 = coalesce(:e4, ttd4), ttd5 = coalesce(:e5, ttd5), ttd6 = coalesce(:e6, ttd6), ttd7 = coalesce(:e7, ttd7), ttd8 = coalesce(:e8, ttd8), ttd9 = coalesce(:e9, ttd9), ttd10 = coalesce(:e10, ttd10), ttd11 = coalesce(:e11, ttd11), ttd12 = coalesce(:e12, ttd12), ttd13 = coalesce(:e13, ttd13), ttd14 = coalesce(:e14, ttd14), ttd15 = coalesce(:e15, ttd15), ttd16 = coalesce(:e16, ttd16), ttd17 = coalesce(:e17, ttd17), ttd18 = coalesce(:e18, ttd18), ttd19 = coalesce(:e19, ttd19), ttd20 = coalesce(:e20, ttd20)
-        where pline = :x3 and seq = :x4;
-  end
-  else if (st = 'T2') then
-  begin
-    update tbl_lwo set pq1 = :q1, pq2 = :q2, pq3 = :q3, pq4 = :q4, pq5 = :q5, pq6 = :q6, pq7 = :q7, pq8 = :q8, pq9 = :q9, pq10 = :q10, pq11 = :q11, pq12 = :q12, pq13 = :q13, pq14 = :q14, pq15 = :q15, pq16 = :q16, pq17 = :q17, pq18 = :q18, pq19 = :q19, pq20 = :q20, tpqty = coalesce(tpqty, 0) - :m
-      where pline = :x1 and seq = :x2 and did = :did;
-    update tbl_lwo set pq1 = :g1, pq2 = :g2, pq3 = :g3, pq4 = :g4, pq5 = :g5, pq6 = :g6, pq7 = :g7, pq8 = :g8, pq9 = :g9, pq10 = :g10, pq11 = :g11, pq12 = :g12, pq13 = :g13, pq14 = :g14, pq15 = :g15, pq16 = :g16, pq17 = :g17, pq18 = :g18, pq19 = :g19, pq20 = :g20, tpqty = coalesce(tpqty, 0) + :m
-      where pline = :x3 and seq = :x4 and did = :did;
-    if (newdates = 1) then
-      update tbl_lwo set pdt1 = coalesce(:e1, pdt1), pdt2 = coalesce(:e2, pdt2), pdt3 = coalesce(:e3, pdt3), pdt4 = coalesce(:e4, pdt4), pdt5 = coalesce(:e5, pdt5), pdt6 = coalesce(:e6, pdt6), pdt7 = coalesce(:e7, pdt7), pdt8 = coalesce(:e8, pdt8), pdt9 = coalesce(:e9, pdt9), pdt10 = coalesce(:e10, pdt10), pdt11 = coalesce(:e11, pdt11), pdt12 = coalesce(:e12, pdt12), pdt13 = coalesce(:e13, pdt13), pdt14 = coalesce(:e14, pdt14), pdt15 = coalesce(:e15, pdt15), pdt16 = coalesce(:e16, pdt16), pdt17 = coalesce(:e17, pdt17), pdt18 = coalesce(:e18, pdt18), pdt19 = coalesce(:e19, pdt19), pdt20 = coalesce(:e20, pdt20)
-        where pline = :x3 and seq = :x4;
-  end
-  else if (st = 'FQ') then
-  begin
-    update tbl_lwo set fq1 = :q1, fq2 = :q2, fq3 = :q3, fq4 = :q4, fq5 = :q5, fq6 = :q6, fq7 = :q7, fq8 = :q8, fq9 = :q9, fq10 = :q10, fq11 = :q11, fq12 = :q12, fq13 = :q13, fq14 = :q14, fq15 = :q15, fq16 = :q16, fq17 = :q17, fq18 = :q18, fq19 = :q19, fq20 = :q20, tfqty = coalesce(tfqty, 0) - :m
-      where pline = :x1 and seq = :x2 and did = :did;
-    update tbl_lwo set fq1 = :g1, fq2 = :g2, fq3 = :g3, fq4 = :g4, fq5 = :g5, fq6 = :g6, fq7 = :g7, fq8 = :g8, fq9 = :g9, fq10 = :g10, fq11 = :g11, fq12 = :g12, fq13 = :g13, fq14 = :g14, fq15 = :g15, fq16 = :g16, fq17 = :g17, fq18 = :g18, fq19 = :g19, fq20 = :g20, tfqty = coalesce(tfqty, 0) + :m
-      where pline = :x3 and seq = :x4 and did = :did;
-    if (newdates = 1) then
-      update tbl_lwo set fdt1 = coalesce(:e1, fdt1), fdt2 = coalesce(:e2, fdt2), fdt3 = coalesce(:e3, fdt3), fdt4 = coalesce(:e4, fdt4), fdt5 = coalesce(:e5, fdt5), fdt6 = coalesce(:e6, fdt6), fdt7 = coalesce(:e7, fdt7), fdt8 = coalesce(:e8, fdt8), fdt9 = coalesce(:e9, fdt9), fdt10 = coalesce(:e10, fdt10), fdt11 = coalesce(:e11, fdt11), fdt12 = coalesce(:e12, fdt12), fdt13 = coalesce(:e13, fdt13), fdt14 = coalesce(:e14, fdt14), fdt15 = coalesce(:e15, fdt15), fdt16 = coalesce(:e16, fdt16), fdt17 = coalesce(:e17, fdt17), fdt18 = coalesce(:e18, fdt18), fdt19 = coalesce(:e19, fdt19), fdt20 = coalesce(:e20, fdt20)
-        where pline = :x3 and seq = :x4;
-  end
+  execute procedure sp_qn_putrounds(:x1, :x2, :did, :st, -:m, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20);
+  execute procedure sp_qn_putrounds(:x3, :x4, :did, :st, :m, :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20);
+  if (newdates = 1) then
+    execute procedure sp_qn_putdates(:x3, :x4, :st, :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20);
 end^
 
 
@@ -1544,290 +1528,56 @@ declare variable sfq integer;
 declare variable sex integer;
 declare variable siv integer;
 declare variable sal integer;
-declare variable a1 integer;
-declare variable a2 integer;
-declare variable a3 integer;
-declare variable a4 integer;
-declare variable a5 integer;
-declare variable a6 integer;
-declare variable a7 integer;
-declare variable a8 integer;
-declare variable a9 integer;
-declare variable a10 integer;
-declare variable a11 integer;
-declare variable a12 integer;
-declare variable a13 integer;
-declare variable a14 integer;
-declare variable a15 integer;
-declare variable a16 integer;
-declare variable a17 integer;
-declare variable a18 integer;
-declare variable a19 integer;
-declare variable a20 integer;
-declare variable ad1 date;
-declare variable ad2 date;
-declare variable ad3 date;
-declare variable ad4 date;
-declare variable ad5 date;
-declare variable ad6 date;
-declare variable ad7 date;
-declare variable ad8 date;
-declare variable ad9 date;
-declare variable ad10 date;
-declare variable ad11 date;
-declare variable ad12 date;
-declare variable ad13 date;
-declare variable ad14 date;
-declare variable ad15 date;
-declare variable ad16 date;
-declare variable ad17 date;
-declare variable ad18 date;
-declare variable ad19 date;
-declare variable ad20 date;
-declare variable b1 integer;
-declare variable b2 integer;
-declare variable b3 integer;
-declare variable b4 integer;
-declare variable b5 integer;
-declare variable b6 integer;
-declare variable b7 integer;
-declare variable b8 integer;
-declare variable b9 integer;
-declare variable b10 integer;
-declare variable b11 integer;
-declare variable b12 integer;
-declare variable b13 integer;
-declare variable b14 integer;
-declare variable b15 integer;
-declare variable b16 integer;
-declare variable b17 integer;
-declare variable b18 integer;
-declare variable b19 integer;
-declare variable b20 integer;
-declare variable bd1 date;
-declare variable bd2 date;
-declare variable bd3 date;
-declare variable bd4 date;
-declare variable bd5 date;
-declare variable bd6 date;
-declare variable bd7 date;
-declare variable bd8 date;
-declare variable bd9 date;
-declare variable bd10 date;
-declare variable bd11 date;
-declare variable bd12 date;
-declare variable bd13 date;
-declare variable bd14 date;
-declare variable bd15 date;
-declare variable bd16 date;
-declare variable bd17 date;
-declare variable bd18 date;
-declare variable bd19 date;
-declare variable bd20 date;
-declare variable ga1 integer;
-declare variable ga2 integer;
-declare variable ga3 integer;
-declare variable ga4 integer;
-declare variable ga5 integer;
-declare variable ga6 integer;
-declare variable ga7 integer;
-declare variable ga8 integer;
-declare variable ga9 integer;
-declare variable ga10 integer;
-declare variable ga11 integer;
-declare variable ga12 integer;
-declare variable ga13 integer;
-declare variable ga14 integer;
-declare variable ga15 integer;
-declare variable ga16 integer;
-declare variable ga17 integer;
-declare variable ga18 integer;
-declare variable ga19 integer;
-declare variable ga20 integer;
-declare variable gad1 date;
-declare variable gad2 date;
-declare variable gad3 date;
-declare variable gad4 date;
-declare variable gad5 date;
-declare variable gad6 date;
-declare variable gad7 date;
-declare variable gad8 date;
-declare variable gad9 date;
-declare variable gad10 date;
-declare variable gad11 date;
-declare variable gad12 date;
-declare variable gad13 date;
-declare variable gad14 date;
-declare variable gad15 date;
-declare variable gad16 date;
-declare variable gad17 date;
-declare variable gad18 date;
-declare variable gad19 date;
-declare variable gad20 date;
-declare variable gb1 integer;
-declare variable gb2 integer;
-declare variable gb3 integer;
-declare variable gb4 integer;
-declare variable gb5 integer;
-declare variable gb6 integer;
-declare variable gb7 integer;
-declare variable gb8 integer;
-declare variable gb9 integer;
-declare variable gb10 integer;
-declare variable gb11 integer;
-declare variable gb12 integer;
-declare variable gb13 integer;
-declare variable gb14 integer;
-declare variable gb15 integer;
-declare variable gb16 integer;
-declare variable gb17 integer;
-declare variable gb18 integer;
-declare variable gb19 integer;
-declare variable gb20 integer;
-declare variable gbd1 date;
-declare variable gbd2 date;
-declare variable gbd3 date;
-declare variable gbd4 date;
-declare variable gbd5 date;
-declare variable gbd6 date;
-declare variable gbd7 date;
-declare variable gbd8 date;
-declare variable gbd9 date;
-declare variable gbd10 date;
-declare variable gbd11 date;
-declare variable gbd12 date;
-declare variable gbd13 date;
-declare variable gbd14 date;
-declare variable gbd15 date;
-declare variable gbd16 date;
-declare variable gbd17 date;
-declare variable gbd18 date;
-declare variable gbd19 date;
-declare variable gbd20 date;
 declare variable spq integer;
 declare variable sts integer;
-declare variable newline smallint = 0;
-declare variable pkdates smallint = 0;
-declare variable t1dates smallint = 0;
 begin
-  -- The source size line: its picked and T1 rounds, and the figures that
-  -- decide what of the later stages goes along. Each line is read once and
-  -- written once.
-  select tq1, tq2, tq3, tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20,
-         tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
-         ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17, ttq18, ttq19, ttq20,
-         ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20,
-         pqty, tsqty, tpqty, tip, tfqty, teqty, tiqty, taql
+  -- The source size line's figures that decide what of the later stages goes along.
+  select pqty, tsqty, tpqty, tip, tfqty, teqty, tiqty, taql
     from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
-    into :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20,
-         :ad1, :ad2, :ad3, :ad4, :ad5, :ad6, :ad7, :ad8, :ad9, :ad10, :ad11, :ad12, :ad13, :ad14, :ad15, :ad16, :ad17, :ad18, :ad19, :ad20,
-         :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20,
-         :bd1, :bd2, :bd3, :bd4, :bd5, :bd6, :bd7, :bd8, :bd9, :bd10, :bd11, :bd12, :bd13, :bd14, :bd15, :bd16, :bd17, :bd18, :bd19, :bd20,
-         :spq, :sts, :s2, :sip, :sfq, :sex, :siv, :sal;
+    into :spq, :sts, :s2, :sip, :sfq, :sex, :siv, :sal;
   if (row_count = 0) then exit;
   if (not exists (select 1 from tbl_lwo l where l.pline = :x3 and l.seq = :x4 and l.did = :did)) then
-  begin
     -- A new size line carries the target's round dates (and notices), as its other rows do.
-    newline = 1;
-    select first 1 tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
-           ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20
-      from tbl_lwo where pline = :x3 and seq = :x4
-      into :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20,
-           :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20;
-  end
-  else if (coalesce(t1, 0) > 0 or coalesce(t2, 0) > 0) then
-    select tq1, tq2, tq3, tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20,
-           tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
-           ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17, ttq18, ttq19, ttq20,
-           ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20
-      from tbl_lwo where pline = :x3 and seq = :x4 and did = :did
-      into :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20,
-           :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20,
-           :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20,
-           :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20;
-  if (coalesce(t1, 0) > 0) then
-    select o_q1, o_q2, o_q3, o_q4, o_q5, o_q6, o_q7, o_q8, o_q9, o_q10, o_q11, o_q12, o_q13, o_q14, o_q15, o_q16, o_q17, o_q18, o_q19, o_q20, o_g1, o_g2, o_g3, o_g4, o_g5, o_g6, o_g7, o_g8, o_g9, o_g10, o_g11, o_g12, o_g13, o_g14, o_g15, o_g16, o_g17, o_g18, o_g19, o_g20, o_e1, o_e2, o_e3, o_e4, o_e5, o_e6, o_e7, o_e8, o_e9, o_e10, o_e11, o_e12, o_e13, o_e14, o_e15, o_e16, o_e17, o_e18, o_e19, o_e20, o_newdates
-      from sp_qn_takerounds(:x3, :x4, 'PK', :t1, :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20,
-                            :ad1, :ad2, :ad3, :ad4, :ad5, :ad6, :ad7, :ad8, :ad9, :ad10, :ad11, :ad12, :ad13, :ad14, :ad15, :ad16, :ad17, :ad18, :ad19, :ad20,
-                            :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20,
-                            :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20)
-      into :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20,
-           :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20,
-           :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20, :pkdates;
-  if (coalesce(t2, 0) > 0) then
-    select o_q1, o_q2, o_q3, o_q4, o_q5, o_q6, o_q7, o_q8, o_q9, o_q10, o_q11, o_q12, o_q13, o_q14, o_q15, o_q16, o_q17, o_q18, o_q19, o_q20, o_g1, o_g2, o_g3, o_g4, o_g5, o_g6, o_g7, o_g8, o_g9, o_g10, o_g11, o_g12, o_g13, o_g14, o_g15, o_g16, o_g17, o_g18, o_g19, o_g20, o_e1, o_e2, o_e3, o_e4, o_e5, o_e6, o_e7, o_e8, o_e9, o_e10, o_e11, o_e12, o_e13, o_e14, o_e15, o_e16, o_e17, o_e18, o_e19, o_e20, o_newdates
-      from sp_qn_takerounds(:x3, :x4, 'T1', :t2, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20,
-                            :bd1, :bd2, :bd3, :bd4, :bd5, :bd6, :bd7, :bd8, :bd9, :bd10, :bd11, :bd12, :bd13, :bd14, :bd15, :bd16, :bd17, :bd18, :bd19, :bd20,
-                            :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20,
-                            :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20)
-      into :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20,
-           :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20,
-           :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20, :t1dates;
-  if (coalesce(t1, 0) > 0 or coalesce(t2, 0) > 0) then
-    update tbl_lwo set pqty = iif(coalesce(:p, 0) <> 0, coalesce(pqty, 0) - :p, pqty),
-                       tq1 = :a1, tq2 = :a2, tq3 = :a3, tq4 = :a4, tq5 = :a5, tq6 = :a6, tq7 = :a7, tq8 = :a8, tq9 = :a9, tq10 = :a10, tq11 = :a11, tq12 = :a12, tq13 = :a13, tq14 = :a14, tq15 = :a15, tq16 = :a16, tq17 = :a17, tq18 = :a18, tq19 = :a19, tq20 = :a20,
-                       tqty = iif(coalesce(:t1, 0) > 0, coalesce(tqty, 0) - :t1, tqty),
-                       ttq1 = :b1, ttq2 = :b2, ttq3 = :b3, ttq4 = :b4, ttq5 = :b5, ttq6 = :b6, ttq7 = :b7, ttq8 = :b8, ttq9 = :b9, ttq10 = :b10, ttq11 = :b11, ttq12 = :b12, ttq13 = :b13, ttq14 = :b14, ttq15 = :b15, ttq16 = :b16, ttq17 = :b17, ttq18 = :b18, ttq19 = :b19, ttq20 = :b20,
-                       ttqty = iif(coalesce(:t2, 0) > 0, coalesce(ttqty, 0) - :t2, ttqty)
-      where pline = :x1 and seq = :x2 and did = :did;
-  else if (coalesce(p, 0) <> 0) then
-    update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) - :p where l.pline = :x1 and l.seq = :x2 and l.did = :did;
-  if (newline = 1) then
-    insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty, tqty, ttqty, tq1, tq2, tq3,
-                         tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20, tdt1, tdt2,
-                         tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18,
-                         tdt19, tdt20, ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15,
-                         ttq16, ttq17, ttq18, ttq19, ttq20, ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12,
-                         ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20, pdt1, pdt2, pdt3, pdt4, pdt5, pdt6, pdt7, pdt8, pdt9,
-                         pdt10, pdt11, pdt12, pdt13, pdt14, pdt15, pdt16, pdt17, pdt18, pdt19, pdt20, fdt1, fdt2, fdt3, fdt4, fdt5,
-                         fdt6, fdt7, fdt8, fdt9, fdt10, fdt11, fdt12, fdt13, fdt14, fdt15, fdt16, fdt17, fdt18, fdt19, fdt20, ipd1,
-                         ipd2, ipd3, ipd4, ipd5, ted1, ted2, ted3, ted4, ted5, ted6, ted7, ted8, ted9, ted10, ted11, ted12, ted13,
-                         ted14, ted15, ekesto1, ekesto2, ekesto3, ekesto4, ekesto5, ekesto6, ekesto7, ekesto8, ekesto9, ekesto10,
-                         ekesto11, ekesto12, ekesto13, ekesto14, ekesto15, bcn1, bcn2, bcn3, bcn4, bcn5, bcn6, bcn7, bcn8, bcn9,
-                         bcn10, bcn11, bcn12, bcn13, bcn14, bcn15, etm1, etm2, etm3, etm4, etm5, etm6, etm7, etm8, etm9, etm10, etm11,
-                         etm12, etm13, etm14, etm15, idt1, idt2, idt3, idt4, idt5, idt6, idt7, idt8, idt9, idt10, idt11, idt12, idt13,
-                         idt14, idt15, adt1, adt2, adt3, adt4, adt5, adt6, adt7, adt8, adt9, adt10, adt11, adt12, adt13, adt14, adt15,
-                         adt16, adt17, adt18, adt19, adt20)
-      select :x3, :x4, l.j_no, l.ordline, l.j2_job, l.rwo, l.acol, l.did, l.cup, l.siz, l.psiz, l.qty, coalesce(:p, 0),
-             iif(coalesce(:t1, 0) > 0, :t1, 0), iif(coalesce(:t2, 0) > 0, :t2, 0), :ga1, :ga2, :ga3, :ga4, :ga5, :ga6,
-             :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20, :gad1, :gad2,
-             :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16,
-             :gad17, :gad18, :gad19, :gad20, :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12,
-             :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20, :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7,
-             :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20, o.pdt1,
-             o.pdt2, o.pdt3, o.pdt4, o.pdt5, o.pdt6, o.pdt7, o.pdt8, o.pdt9, o.pdt10, o.pdt11, o.pdt12, o.pdt13, o.pdt14,
-             o.pdt15, o.pdt16, o.pdt17, o.pdt18, o.pdt19, o.pdt20, o.fdt1, o.fdt2, o.fdt3, o.fdt4, o.fdt5, o.fdt6, o.fdt7,
-             o.fdt8, o.fdt9, o.fdt10, o.fdt11, o.fdt12, o.fdt13, o.fdt14, o.fdt15, o.fdt16, o.fdt17, o.fdt18, o.fdt19,
-             o.fdt20, o.ipd1, o.ipd2, o.ipd3, o.ipd4, o.ipd5, o.ted1, o.ted2, o.ted3, o.ted4, o.ted5, o.ted6, o.ted7,
-             o.ted8, o.ted9, o.ted10, o.ted11, o.ted12, o.ted13, o.ted14, o.ted15, o.ekesto1, o.ekesto2, o.ekesto3,
-             o.ekesto4, o.ekesto5, o.ekesto6, o.ekesto7, o.ekesto8, o.ekesto9, o.ekesto10, o.ekesto11, o.ekesto12,
-             o.ekesto13, o.ekesto14, o.ekesto15, o.bcn1, o.bcn2, o.bcn3, o.bcn4, o.bcn5, o.bcn6, o.bcn7, o.bcn8, o.bcn9,
-             o.bcn10, o.bcn11, o.bcn12, o.bcn13, o.bcn14, o.bcn15, o.etm1, o.etm2, o.etm3, o.etm4, o.etm5, o.etm6, o.etm7,
-             o.etm8, o.etm9, o.etm10, o.etm11, o.etm12, o.etm13, o.etm14, o.etm15, o.idt1, o.idt2, o.idt3, o.idt4, o.idt5,
-             o.idt6, o.idt7, o.idt8, o.idt9, o.idt10, o.idt11, o.idt12, o.idt13, o.idt14, o.idt15, o.adt1, o.adt2, o.adt3,
-             o.adt4, o.adt5, o.adt6, o.adt7, o.adt8, o.adt9, o.adt10, o.adt11, o.adt12, o.adt13, o.adt14, o.adt15,
-             o.adt16, o.adt17, o.adt18, o.adt19, o.adt20
+    insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty, tqty, ttqty,
+                         tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15,
+                         tdt16, tdt17, tdt18, tdt19, tdt20, ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10,
+                         ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20, pdt1, pdt2, pdt3, pdt4,
+                         pdt5, pdt6, pdt7, pdt8, pdt9, pdt10, pdt11, pdt12, pdt13, pdt14, pdt15, pdt16, pdt17, pdt18,
+                         pdt19, pdt20, fdt1, fdt2, fdt3, fdt4, fdt5, fdt6, fdt7, fdt8, fdt9, fdt10, fdt11, fdt12, fdt13,
+                         fdt14, fdt15, fdt16, fdt17, fdt18, fdt19, fdt20, ipd1, ipd2, ipd3, ipd4, ipd5, ted1, ted2, ted3,
+                         ted4, ted5, ted6, ted7, ted8, ted9, ted10, ted11, ted12, ted13, ted14, ted15, ekesto1, ekesto2,
+                         ekesto3, ekesto4, ekesto5, ekesto6, ekesto7, ekesto8, ekesto9, ekesto10, ekesto11, ekesto12,
+                         ekesto13, ekesto14, ekesto15, bcn1, bcn2, bcn3, bcn4, bcn5, bcn6, bcn7, bcn8, bcn9, bcn10, bcn11,
+                         bcn12, bcn13, bcn14, bcn15, etm1, etm2, etm3, etm4, etm5, etm6, etm7, etm8, etm9, etm10, etm11,
+                         etm12, etm13, etm14, etm15, idt1, idt2, idt3, idt4, idt5, idt6, idt7, idt8, idt9, idt10, idt11,
+                         idt12, idt13, idt14, idt15, adt1, adt2, adt3, adt4, adt5, adt6, adt7, adt8, adt9, adt10, adt11,
+                         adt12, adt13, adt14, adt15, adt16, adt17, adt18, adt19, adt20)
+      select :x3, :x4, l.j_no, l.ordline, l.j2_job, l.rwo, l.acol, l.did, l.cup, l.siz, l.psiz, l.qty, coalesce(:p, 0), 0, 0,
+             o.tdt1, o.tdt2, o.tdt3, o.tdt4, o.tdt5, o.tdt6, o.tdt7, o.tdt8, o.tdt9, o.tdt10, o.tdt11, o.tdt12, o.tdt13,
+             o.tdt14, o.tdt15, o.tdt16, o.tdt17, o.tdt18, o.tdt19, o.tdt20, o.ttd1, o.ttd2, o.ttd3, o.ttd4, o.ttd5,
+             o.ttd6, o.ttd7, o.ttd8, o.ttd9, o.ttd10, o.ttd11, o.ttd12, o.ttd13, o.ttd14, o.ttd15, o.ttd16, o.ttd17,
+             o.ttd18, o.ttd19, o.ttd20, o.pdt1, o.pdt2, o.pdt3, o.pdt4, o.pdt5, o.pdt6, o.pdt7, o.pdt8, o.pdt9,
+             o.pdt10, o.pdt11, o.pdt12, o.pdt13, o.pdt14, o.pdt15, o.pdt16, o.pdt17, o.pdt18, o.pdt19, o.pdt20, o.fdt1,
+             o.fdt2, o.fdt3, o.fdt4, o.fdt5, o.fdt6, o.fdt7, o.fdt8, o.fdt9, o.fdt10, o.fdt11, o.fdt12, o.fdt13, o.fdt14,
+             o.fdt15, o.fdt16, o.fdt17, o.fdt18, o.fdt19, o.fdt20, o.ipd1, o.ipd2, o.ipd3, o.ipd4, o.ipd5, o.ted1,
+             o.ted2, o.ted3, o.ted4, o.ted5, o.ted6, o.ted7, o.ted8, o.ted9, o.ted10, o.ted11, o.ted12, o.ted13, o.ted14,
+             o.ted15, o.ekesto1, o.ekesto2, o.ekesto3, o.ekesto4, o.ekesto5, o.ekesto6, o.ekesto7, o.ekesto8,
+             o.ekesto9, o.ekesto10, o.ekesto11, o.ekesto12, o.ekesto13, o.ekesto14, o.ekesto15, o.bcn1, o.bcn2, o.bcn3,
+             o.bcn4, o.bcn5, o.bcn6, o.bcn7, o.bcn8, o.bcn9, o.bcn10, o.bcn11, o.bcn12, o.bcn13, o.bcn14, o.bcn15,
+             o.etm1, o.etm2, o.etm3, o.etm4, o.etm5, o.etm6, o.etm7, o.etm8, o.etm9, o.etm10, o.etm11, o.etm12, o.etm13,
+             o.etm14, o.etm15, o.idt1, o.idt2, o.idt3, o.idt4, o.idt5, o.idt6, o.idt7, o.idt8, o.idt9, o.idt10, o.idt11,
+             o.idt12, o.idt13, o.idt14, o.idt15, o.adt1, o.adt2, o.adt3, o.adt4, o.adt5, o.adt6, o.adt7, o.adt8, o.adt9,
+             o.adt10, o.adt11, o.adt12, o.adt13, o.adt14, o.adt15, o.adt16, o.adt17, o.adt18, o.adt19, o.adt20
       from tbl_lwo l
         left join (select first 1 * from tbl_lwo where pline = :x3 and seq = :x4) o on 1 = 1
       where l.pline = :x1 and l.seq = :x2 and l.did = :did;
-  else if (coalesce(t1, 0) > 0 or coalesce(t2, 0) > 0) then
-    update tbl_lwo set pqty = iif(coalesce(:p, 0) <> 0, coalesce(pqty, 0) + :p, pqty),
-                       tq1 = :ga1, tq2 = :ga2, tq3 = :ga3, tq4 = :ga4, tq5 = :ga5, tq6 = :ga6, tq7 = :ga7, tq8 = :ga8, tq9 = :ga9, tq10 = :ga10, tq11 = :ga11, tq12 = :ga12, tq13 = :ga13, tq14 = :ga14, tq15 = :ga15, tq16 = :ga16, tq17 = :ga17, tq18 = :ga18, tq19 = :ga19, tq20 = :ga20,
-                       tqty = iif(coalesce(:t1, 0) > 0, coalesce(tqty, 0) + :t1, tqty),
-                       tdt1 = :gad1, tdt2 = :gad2, tdt3 = :gad3, tdt4 = :gad4, tdt5 = :gad5, tdt6 = :gad6, tdt7 = :gad7, tdt8 = :gad8, tdt9 = :gad9, tdt10 = :gad10, tdt11 = :gad11, tdt12 = :gad12, tdt13 = :gad13, tdt14 = :gad14, tdt15 = :gad15, tdt16 = :gad16, tdt17 = :gad17, tdt18 = :gad18, tdt19 = :gad19, tdt20 = :gad20,
-                       ttq1 = :gb1, ttq2 = :gb2, ttq3 = :gb3, ttq4 = :gb4, ttq5 = :gb5, ttq6 = :gb6, ttq7 = :gb7, ttq8 = :gb8, ttq9 = :gb9, ttq10 = :gb10, ttq11 = :gb11, ttq12 = :gb12, ttq13 = :gb13, ttq14 = :gb14, ttq15 = :gb15, ttq16 = :gb16, ttq17 = :gb17, ttq18 = :gb18, ttq19 = :gb19, ttq20 = :gb20,
-                       ttqty = iif(coalesce(:t2, 0) > 0, coalesce(ttqty, 0) + :t2, ttqty),
-                       ttd1 = :gbd1, ttd2 = :gbd2, ttd3 = :gbd3, ttd4 = :gbd4, ttd5 = :gbd5, ttd6 = :gbd6, ttd7 = :gbd7, ttd8 = :gbd8, ttd9 = :gbd9, ttd10 = :gbd10, ttd11 = :gbd11, ttd12 = :gbd12, ttd13 = :gbd13, ttd14 = :gbd14, ttd15 = :gbd15, ttd16 = :gbd16, ttd17 = :gbd17, ttd18 = :gbd18, ttd19 = :gbd19, ttd20 = :gbd20
-      where pline = :x3 and seq = :x4 and did = :did;
   else if (coalesce(p, 0) <> 0) then
     update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) + :p where l.pline = :x3 and l.seq = :x4 and l.did = :did;
-  -- a round that took a new date carries it on every size line of the target
-  if (pkdates = 1) then
-    update tbl_lwo set tdt1 = coalesce(:gad1, tdt1), tdt2 = coalesce(:gad2, tdt2), tdt3 = coalesce(:gad3, tdt3), tdt4 = coalesce(:gad4, tdt4), tdt5 = coalesce(:gad5, tdt5), tdt6 = coalesce(:gad6, tdt6), tdt7 = coalesce(:gad7, tdt7), tdt8 = coalesce(:gad8, tdt8), tdt9 = coalesce(:gad9, tdt9), tdt10 = coalesce(:gad10, tdt10), tdt11 = coalesce(:gad11, tdt11), tdt12 = coalesce(:gad12, tdt12), tdt13 = coalesce(:gad13, tdt13), tdt14 = coalesce(:gad14, tdt14), tdt15 = coalesce(:gad15, tdt15), tdt16 = coalesce(:gad16, tdt16), tdt17 = coalesce(:gad17, tdt17), tdt18 = coalesce(:gad18, tdt18), tdt19 = coalesce(:gad19, tdt19), tdt20 = coalesce(:gad20, tdt20)
-      where pline = :x3 and seq = :x4 and did <> :did;
-  if (t1dates = 1) then
-    update tbl_lwo set ttd1 = coalesce(:gbd1, ttd1), ttd2 = coalesce(:gbd2, ttd2), ttd3 = coalesce(:gbd3, ttd3), ttd4 = coalesce(:gbd4, ttd4), ttd5 = coalesce(:gbd5, ttd5), ttd6 = coalesce(:gbd6, ttd6), ttd7 = coalesce(:gbd7, ttd7), ttd8 = coalesce(:gbd8, ttd8), ttd9 = coalesce(:gbd9, ttd9), ttd10 = coalesce(:gbd10, ttd10), ttd11 = coalesce(:gbd11, ttd11), ttd12 = coalesce(:gbd12, ttd12), ttd13 = coalesce(:gbd13, ttd13), ttd14 = coalesce(:gbd14, ttd14), ttd15 = coalesce(:gbd15, ttd15), ttd16 = coalesce(:gbd16, ttd16), ttd17 = coalesce(:gbd17, ttd17), ttd18 = coalesce(:gbd18, ttd18), ttd19 = coalesce(:gbd19, ttd19), ttd20 = coalesce(:gbd20, ttd20)
-      where pline = :x3 and seq = :x4 and did <> :did;
+  if (coalesce(p, 0) <> 0) then
+    update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) - :p where l.pline = :x1 and l.seq = :x2 and l.did = :did;
+  -- The picked and T1 pieces with their rounds.
+  if (coalesce(t1, 0) > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'PK', :t1);
+  if (coalesce(t2, 0) > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'T1', :t2);
   if (coalesce(t2, 0) > 0) then
   begin
     keep = maxvalue(coalesce(iif(coalesce(p, 0) <> 0, coalesce(spq, 0) - p, spq), 0), coalesce(sts, 0));
