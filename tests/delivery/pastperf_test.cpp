@@ -353,6 +353,18 @@ protected:
         o->xh3->setItemIndex(o->xh3->Items().indexOf(basis));
         click(o, "BitBtn1");
     }
+    // 7 pieces with 1.23456 CBM in one carton shipped by air from SL for TM,
+    // with the rates of the plant and customer and the budget of product B.
+    void logisticsPeriod()
+    {
+        run("insert into tbl_kesto_pack (seq, seq1, dseq, voyn, j_no, j2_job, custpo, cstyle, t4qty, box, wght, cbm, pkm, "
+            "shpm) values (1, 1, 1, 'M1', 'CUS1P1', 'W1', 'PO1', 'ST-1', 7, 1, 2.5, 1.23456, 'SSF1', 'AIR PP')");
+        run("insert into tbl_kesto_logisticcost (tplant, cust, curr, lcost, acost, bcost, yr) values ('SL', 'TM', 'HKD', 1, 9, 4, 2026)");
+        run("delete from cust_logistic_budget");
+        run("insert into cust_logistic_budget (tplant, cust, prod, defshpm, budge, budge1, budge2, budge3, b0, b1, b2, b3) "
+            "values ('SL', 'CUS1', 'B', 'AIR PP', 1.0, 1.1, 1.2, 2.0, 0.01, 0.02, 0.03, 0.5)");
+        run("update tbl_sop set flag6 = 'B' where j_no = 'CUS1P1'");
+    }
     QString pdf(int back = 0)
     {
         const QStringList files = Report::redirectedFiles();
@@ -554,13 +566,7 @@ TEST_F(PastReportTest, ShippingAdviceExportReadBack)
 // the cost against budget with the rates of the plant and customer.
 TEST_F(PastReportTest, LogisticsInfoAndCostAgainstBudget)
 {
-    run("insert into tbl_kesto_pack (seq, seq1, dseq, voyn, j_no, j2_job, custpo, cstyle, t4qty, box, wght, cbm, pkm, "
-        "shpm) values (1, 1, 1, 'M1', 'CUS1P1', 'W1', 'PO1', 'ST-1', 7, 1, 2.5, 1.23456, 'SSF1', 'AIR PP')");
-    run("insert into tbl_kesto_logisticcost (tplant, cust, curr, lcost, acost, bcost, yr) values ('SL', 'TM', 'HKD', 1, 9, 4, 2026)");
-    run("delete from cust_logistic_budget");
-    run("insert into cust_logistic_budget (tplant, cust, prod, defshpm, budge, budge1, budge2, budge3, b0, b1, b2, b3) "
-        "values ('SL', 'CUS1', 'B', 'AIR PP', 1.0, 1.1, 1.2, 2.0, 0.01, 0.02, 0.03, 0.5)");
-    run("update tbl_sop set flag6 = 'B' where j_no = 'CUS1P1'");
+    logisticsPeriod();
     Tfrmkestopast* f = hub(QStringLiteral("SL"), QStringLiteral("TM"), 2026, 49, 2026, 50);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->BitBtn9->isVisible());
@@ -588,13 +594,7 @@ TEST_F(PastReportTest, LogisticsInfoAndCostAgainstBudget)
 // plant's totals.
 TEST_F(PastReportTest, PlantLogisticsCostAgainstBudgetForAllCustomers)
 {
-    run("insert into tbl_kesto_pack (seq, seq1, dseq, voyn, j_no, j2_job, custpo, cstyle, t4qty, box, wght, cbm, pkm, "
-        "shpm) values (1, 1, 1, 'M1', 'CUS1P1', 'W1', 'PO1', 'ST-1', 7, 1, 2.5, 1.23456, 'SSF1', 'AIR PP')");
-    run("insert into tbl_kesto_logisticcost (tplant, cust, curr, lcost, acost, bcost, yr) values ('SL', 'TM', 'HKD', 1, 9, 4, 2026)");
-    run("delete from cust_logistic_budget");
-    run("insert into cust_logistic_budget (tplant, cust, prod, defshpm, budge, budge1, budge2, budge3, b0, b1, b2, b3) "
-        "values ('SL', 'CUS1', 'B', 'AIR PP', 1.0, 1.1, 1.2, 2.0, 0.01, 0.02, 0.03, 0.5)");
-    run("update tbl_sop set flag6 = 'B' where j_no = 'CUS1P1'");
+    logisticsPeriod();
     Tfrmkestopast* f = hub(QStringLiteral("SL"), QStringLiteral("ALL CUSTS"), 2026, 49, 2026, 50);
     ASSERT_NE(f, nullptr);
     Report::clearRedirectedFiles();
