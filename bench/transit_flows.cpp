@@ -12,7 +12,7 @@
 #include "platform/report/report.h"
 #include "transit/flows/FlowSheet.h"
 #include "transit/flows/Tfrmlwosum1.h"
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 #include "transit/lwo/Tfrmlwo.h"
 #include "transit/lwo/lwoopen.h"
 #include "transit/transitforms.h"

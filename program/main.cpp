@@ -13,7 +13,7 @@
 #include "app/startup/startupconfig.h"
 #include "board/intake/orderimport.h"
 #include "achievement/gai/demopictures.h"
-#include "delivery/airfreight/signatures.h"
+#include "platform/report/signatures.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -4,8 +4,6 @@
 #include "transit/flows/Tfrmexchange.h"
 #include "transit/flows/Tfrmlwosum1.h"
 #include "transit/flows/Tfrmtrsummary.h"
-#include "transit/flows/Tfrmtrsummary2.h"
-#include "transit/flows/Tfrmtrsummary_1.h"
 #include "transit/setup/Tfrmaqlflow.h"
 #include "transit/setup/Tfrmglossary.h"
 #include "transit/flows/Tfrmskunote.h"

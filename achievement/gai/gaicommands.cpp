@@ -26,7 +26,7 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 #include "transit/flows/flowsopen.h"
 #include "transit/lwo/lwoopen.h"
 #include "platform/format/formatting.h"

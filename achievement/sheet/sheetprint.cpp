@@ -7,7 +7,7 @@
 #include "platform/format/formatting.h"
 #include "platform/report/bandcolumns.h"
 #include "platform/report/report.h"
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 
 #include <QDate>
 #include <QLabel>

@@ -843,8 +843,9 @@ end^
 
 -- The columns of round n of a dated stage of tbl_lwo: quantity, date,
 -- notice, manifest and time (the last three only for ex-factory, else null
--- texts), the stage total and its number of rounds. 'EX' ex-factory, 'IP'
--- individually packed, 'IV' invoiced, 'AL' AQL.
+-- texts), the stage total and its number of rounds. 'PK' picked, 'T1', 'T2',
+-- 'FQ' cPacked, 'EX' ex-factory, 'IP' individually packed, 'IV' invoiced,
+-- 'AL' AQL.
 create or alter procedure sp_qn_roundcols (st varchar(2), n integer)
 returns (o_q varchar(31), o_d varchar(31), o_k varchar(40), o_b varchar(40), o_t varchar(40), o_total varchar(31),
          o_rounds integer)
@@ -853,7 +854,14 @@ begin
   o_k = 'cast(null as varchar(20))';
   o_b = 'cast(null as varchar(20))';
   o_t = 'cast(null as time)';
-  if (st = 'EX') then
+  if (st in ('PK', 'T1', 'T2', 'FQ')) then
+  begin
+    o_q = decode(st, 'PK', 'tq', 'T1', 'ttq', 'T2', 'pq', 'fq') || n;
+    o_d = decode(st, 'PK', 'tdt', 'T1', 'ttd', 'T2', 'pdt', 'fdt') || n;
+    o_total = decode(st, 'PK', 'tqty', 'T1', 'ttqty', 'T2', 'tpqty', 'tfqty');
+    o_rounds = 20;
+  end
+  else if (st = 'EX') then
   begin
     o_q = 'eq' || n; o_d = 'ted' || n; o_k = 'ekesto' || n; o_b = 'bcn' || n; o_t = 'etm' || n;
     o_total = 'teqty'; o_rounds = 15;
@@ -875,351 +883,180 @@ begin
   suspend;
 end^
 
--- The rounds of a dated stage st ('PK', 'T1', 'T2', 'FQ') of one size line
--- when m of its pieces go to the same size line of QN (x3, x4): q and d are
--- the source's round quantities and dates, g and e the target's. Taken from
--- the source's latest round backwards, each given to the target's round of
--- the same date, else to its first free round, which takes the date
--- (o_newdates 1). Refused when the target has no free round left. Reads and
--- writes nothing: the callers read both rows once and write each once.
-create or alter procedure sp_qn_takerounds (x3 varchar(10), x4 integer, st varchar(2), m integer,
-  q1 integer, q2 integer, q3 integer, q4 integer, q5 integer, q6 integer, q7 integer, q8 integer, q9 integer, q10 integer, q11 integer, q12 integer, q13 integer, q14 integer, q15 integer, q16 integer, q17 integer, q18 integer, q19 integer, q20 integer,
-  d1 date, d2 date, d3 date, d4 date, d5 date, d6 date, d7 date, d8 date, d9 date, d10 date, d11 date, d12 date, d13 date, d14 date, d15 date, d16 date, d17 date, d18 date, d19 date, d20 date,
-  g1 integer, g2 integer, g3 integer, g4 integer, g5 integer, g6 integer, g7 integer, g8 integer, g9 integer, g10 integer, g11 integer, g12 integer, g13 integer, g14 integer, g15 integer, g16 integer, g17 integer, g18 integer, g19 integer, g20 integer,
-  e1 date, e2 date, e3 date, e4 date, e5 date, e6 date, e7 date, e8 date, e9 date, e10 date, e11 date, e12 date, e13 date, e14 date, e15 date, e16 date, e17 date, e18 date, e19 date, e20 date)
-returns (o_q1 integer, o_q2 integer, o_q3 integer, o_q4 integer, o_q5 integer, o_q6 integer, o_q7 integer, o_q8 integer, o_q9 integer, o_q10 integer, o_q11 integer, o_q12 integer, o_q13 integer, o_q14 integer, o_q15 integer, o_q16 integer, o_q17 integer, o_q18 integer, o_q19 integer, o_q20 integer,
-         o_g1 integer, o_g2 integer, o_g3 integer, o_g4 integer, o_g5 integer, o_g6 integer, o_g7 integer, o_g8 integer, o_g9 integer, o_g10 integer, o_g11 integer, o_g12 integer, o_g13 integer, o_g14 integer, o_g15 integer, o_g16 integer, o_g17 integer, o_g18 integer, o_g19 integer, o_g20 integer,
-         o_e1 date, o_e2 date, o_e3 date, o_e4 date, o_e5 date, o_e6 date, o_e7 date, o_e8 date, o_e9 date, o_e10 date, o_e11 date, o_e12 date, o_e13 date, o_e14 date, o_e15 date, o_e16 date, o_e17 date, o_e18 date, o_e19 date, o_e20 date, o_newdates smallint)
+-- Size line did of QN (x1, x2) gives p of its QN quantity and m1, m2 pieces
+-- of a pair of dated stages with their rounds to the same size line of QN
+-- (x3, x4): st 'PK' picked and T1, 'T2' T2 and cPacked. The pieces of a stage
+-- are taken from the source's latest round backwards, each given to the
+-- target's round of the same date, else to its first free round, which takes
+-- the date and sets it on every size line of the target (so each line carries
+-- the QN's round dates); refused when the target has no free round left. The
+-- stage totals move with the pieces; what the source's rounds do not hold
+-- moves as total only. A missing target line is made from the source's with
+-- the round dates (and notices) of the target's other lines. Both size lines
+-- are read once and written once.
+create or alter procedure sp_qn_moveline (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
+                                          p integer, st varchar(2), m1 integer, m2 integer)
 as
-declare variable n integer;
-declare variable k integer;
-declare variable r integer;
-declare variable t integer;
-declare variable dt date;
-declare variable newdates smallint = 0;
-begin
-  r = m;
-  n = 20;
-  while (n >= 1 and r > 0) do
-  begin
-    t = coalesce(decode(n, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
-    if (t > 0) then
-    begin
-      if (t > r) then t = r;
-      dt = decode(n, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
-      if (dt <= date '1899-12-30') then dt = null;
-      if (n <= 10) then
-      begin
-        if (n <= 5) then
-        begin
-          if (n <= 3) then
-          begin
-            if (n <= 2) then
-            begin
-              if (n = 1) then q1 = q1 - t;
-              else q2 = q2 - t;
-            end
-            else
-            begin
-              q3 = q3 - t;
-            end
-          end
-          else
-          begin
-            if (n = 4) then q4 = q4 - t;
-            else q5 = q5 - t;
-          end
-        end
-        else
-        begin
-          if (n <= 8) then
-          begin
-            if (n <= 7) then
-            begin
-              if (n = 6) then q6 = q6 - t;
-              else q7 = q7 - t;
-            end
-            else
-            begin
-              q8 = q8 - t;
-            end
-          end
-          else
-          begin
-            if (n = 9) then q9 = q9 - t;
-            else q10 = q10 - t;
-          end
-        end
-      end
-      else
-      begin
-        if (n <= 15) then
-        begin
-          if (n <= 13) then
-          begin
-            if (n <= 12) then
-            begin
-              if (n = 11) then q11 = q11 - t;
-              else q12 = q12 - t;
-            end
-            else
-            begin
-              q13 = q13 - t;
-            end
-          end
-          else
-          begin
-            if (n = 14) then q14 = q14 - t;
-            else q15 = q15 - t;
-          end
-        end
-        else
-        begin
-          if (n <= 18) then
-          begin
-            if (n <= 17) then
-            begin
-              if (n = 16) then q16 = q16 - t;
-              else q17 = q17 - t;
-            end
-            else
-            begin
-              q18 = q18 - t;
-            end
-          end
-          else
-          begin
-            if (n = 19) then q19 = q19 - t;
-            else q20 = q20 - t;
-          end
-        end
-      end
-      k = null;
-      if (dt is not null) then
-        k = case dt when e1 then 1 when e2 then 2 when e3 then 3 when e4 then 4 when e5 then 5 when e6 then 6 when e7 then 7 when e8 then 8 when e9 then 9 when e10 then 10 when e11 then 11 when e12 then 12 when e13 then 13 when e14 then 14 when e15 then 15 when e16 then 16 when e17 then 17 when e18 then 18 when e19 then 19 when e20 then 20 end;
-      if (k is null) then
-      begin
-        k = case 1 when iif(coalesce(e1, date '1899-12-30') <= date '1899-12-30' and coalesce(g1, 0) = 0, 1, 0) then 1 when iif(coalesce(e2, date '1899-12-30') <= date '1899-12-30' and coalesce(g2, 0) = 0, 1, 0) then 2 when iif(coalesce(e3, date '1899-12-30') <= date '1899-12-30' and coalesce(g3, 0) = 0, 1, 0) then 3 when iif(coalesce(e4, date '1899-12-30') <= date '1899-12-30' and coalesce(g4, 0) = 0, 1, 0) then 4 when iif(coalesce(e5, date '1899-12-30') <= date '1899-12-30' and coalesce(g5, 0) = 0, 1, 0) then 5 when iif(coalesce(e6, date '1899-12-30') <= date '1899-12-30' and coalesce(g6, 0) = 0, 1, 0) then 6 when iif(coalesce(e7, date '1899-12-30') <= date '1899-12-30' and coalesce(g7, 0) = 0, 1, 0) then 7 when iif(coalesce(e8, date '1899-12-30') <= date '1899-12-30' and coalesce(g8, 0) = 0, 1, 0) then 8 when iif(coalesce(e9, date '1899-12-30') <= date '1899-12-30' and coalesce(g9, 0) = 0, 1, 0) then 9 when iif(coalesce(e10, date '1899-12-30') <= date '1899-12-30' and coalesce(g10, 0) = 0, 1, 0) then 10 when iif(coalesce(e11, date '1899-12-30') <= date '1899-12-30' and coalesce(g11, 0) = 0, 1, 0) then 11 when iif(coalesce(e12, date '1899-12-30') <= date '1899-12-30' and coalesce(g12, 0) = 0, 1, 0) then 12 when iif(coalesce(e13, date '1899-12-30') <= date '1899-12-30' and coalesce(g13, 0) = 0, 1, 0) then 13 when iif(coalesce(e14, date '1899-12-30') <= date '1899-12-30' and coalesce(g14, 0) = 0, 1, 0) then 14 when iif(coalesce(e15, date '1899-12-30') <= date '1899-12-30' and coalesce(g15, 0) = 0, 1, 0) then 15 when iif(coalesce(e16, date '1899-12-30') <= date '1899-12-30' and coalesce(g16, 0) = 0, 1, 0) then 16 when iif(coalesce(e17, date '1899-12-30') <= date '1899-12-30' and coalesce(g17, 0) = 0, 1, 0) then 17 when iif(coalesce(e18, date '1899-12-30') <= date '1899-12-30' and coalesce(g18, 0) = 0, 1, 0) then 18 when iif(coalesce(e19, date '1899-12-30') <= date '1899-12-30' and coalesce(g19, 0) = 0, 1, 0) then 19 when iif(coalesce(e20, date '1899-12-30') <= date '1899-12-30' and coalesce(g20, 0) = 0, 1, 0) then 20 end;
-        if (k is null) then
-          exception e_qn_refused 'QN ' || :x3 || '/' || :x4 || ' has no free round left for ' || :st || '.';
-        if (dt is not null) then
-        begin
-          newdates = 1;
-        if (k <= 10) then
-        begin
-          if (k <= 5) then
-          begin
-            if (k <= 3) then
-            begin
-              if (k <= 2) then
-              begin
-                if (k = 1) then e1 = dt;
-                else e2 = dt;
-              end
-              else
-              begin
-                e3 = dt;
-              end
-            end
-            else
-            begin
-              if (k = 4) then e4 = dt;
-              else e5 = dt;
-            end
-          end
-          else
-          begin
-            if (k <= 8) then
-            begin
-              if (k <= 7) then
-              begin
-                if (k = 6) then e6 = dt;
-                else e7 = dt;
-              end
-              else
-              begin
-                e8 = dt;
-              end
-            end
-            else
-            begin
-              if (k = 9) then e9 = dt;
-              else e10 = dt;
-            end
-          end
-        end
-        else
-        begin
-          if (k <= 15) then
-          begin
-            if (k <= 13) then
-            begin
-              if (k <= 12) then
-              begin
-                if (k = 11) then e11 = dt;
-                else e12 = dt;
-              end
-              else
-              begin
-                e13 = dt;
-              end
-            end
-            else
-            begin
-              if (k = 14) then e14 = dt;
-              else e15 = dt;
-            end
-          end
-          else
-          begin
-            if (k <= 18) then
-            begin
-              if (k <= 17) then
-              begin
-                if (k = 16) then e16 = dt;
-                else e17 = dt;
-              end
-              else
-              begin
-                e18 = dt;
-              end
-            end
-            else
-            begin
-              if (k = 19) then e19 = dt;
-              else e20 = dt;
-            end
-          end
-        end
-        end
-      end
-      if (k <= 10) then
-      begin
-        if (k <= 5) then
-        begin
-          if (k <= 3) then
-          begin
-            if (k <= 2) then
-            begin
-              if (k = 1) then g1 = coalesce(g1, 0) + t;
-              else g2 = coalesce(g2, 0) + t;
-            end
-            else
-            begin
-              g3 = coalesce(g3, 0) + t;
-            end
-          end
-          else
-          begin
-            if (k = 4) then g4 = coalesce(g4, 0) + t;
-            else g5 = coalesce(g5, 0) + t;
-          end
-        end
-        else
-        begin
-          if (k <= 8) then
-          begin
-            if (k <= 7) then
-            begin
-              if (k = 6) then g6 = coalesce(g6, 0) + t;
-              else g7 = coalesce(g7, 0) + t;
-            end
-            else
-            begin
-              g8 = coalesce(g8, 0) + t;
-            end
-          end
-          else
-          begin
-            if (k = 9) then g9 = coalesce(g9, 0) + t;
-            else g10 = coalesce(g10, 0) + t;
-          end
-        end
-      end
-      else
-      begin
-        if (k <= 15) then
-        begin
-          if (k <= 13) then
-          begin
-            if (k <= 12) then
-            begin
-              if (k = 11) then g11 = coalesce(g11, 0) + t;
-              else g12 = coalesce(g12, 0) + t;
-            end
-            else
-            begin
-              g13 = coalesce(g13, 0) + t;
-            end
-          end
-          else
-          begin
-            if (k = 14) then g14 = coalesce(g14, 0) + t;
-            else g15 = coalesce(g15, 0) + t;
-          end
-        end
-        else
-        begin
-          if (k <= 18) then
-          begin
-            if (k <= 17) then
-            begin
-              if (k = 16) then g16 = coalesce(g16, 0) + t;
-              else g17 = coalesce(g17, 0) + t;
-            end
-            else
-            begin
-              g18 = coalesce(g18, 0) + t;
-            end
-          end
-          else
-          begin
-            if (k = 19) then g19 = coalesce(g19, 0) + t;
-            else g20 = coalesce(g20, 0) + t;
-          end
-        end
-      end
-      r = r - t;
-    end
-    n = n - 1;
-  end
-  o_q1 = q1; o_g1 = g1; o_e1 = e1;
-  o_q2 = q2; o_g2 = g2; o_e2 = e2;
-  o_q3 = q3; o_g3 = g3; o_e3 = e3;
-  o_q4 = q4; o_g4 = g4; o_e4 = e4;
-  o_q5 = q5; o_g5 = g5; o_e5 = e5;
-  o_q6 = q6; o_g6 = g6; o_e6 = e6;
-  o_q7 = q7; o_g7 = g7; o_e7 = e7;
-  o_q8 = q8; o_g8 = g8; o_e8 = e8;
-  o_q9 = q9; o_g9 = g9; o_e9 = e9;
-  o_q10 = q10; o_g10 = g10; o_e10 = e10;
-  o_q11 = q11; o_g11 = g11; o_e11 = e11;
-  o_q12 = q12; o_g12 = g12; o_e12 = e12;
-  o_q13 = q13; o_g13 = g13; o_e13 = e13;
-  o_q14 = q14; o_g14 = g14; o_e14 = e14;
-  o_q15 = q15; o_g15 = g15; o_e15 = e15;
-  o_q16 = q16; o_g16 = g16; o_e16 = e16;
-  o_q17 = q17; o_g17 = g17; o_e17 = e17;
-  o_q18 = q18; o_g18 = g18; o_e18 = e18;
-  o_q19 = q19; o_g19 = g19; o_e19 = e19;
-  o_q20 = q20; o_g20 = g20; o_e20 = e20;
-  o_newdates = newdates;
-  suspend;
-end^
-
--- Moves m pieces of a stage st ('PK' picked, 'T1', 'T2', 'FQ' cPacked, 'IP'
--- packed, 'EX' ex-factory, 'IV' invoiced, 'AL' AQL) of size line did from
--- QN (x1, x2) to the same size line of QN (x3, x4) with their rounds: taken from the source's latest round backwards, each given to the
--- target's round of the same date, else to its first free round (whose date is
--- then set on every size row of the target, so each row carries the QN's
--- round dates). The stage totals move with them; what the source's rounds do
--- not hold moves as total only. Refused when the target has no free round
--- left. Both size lines must exist. Ex-factory rounds carry their notice,
--- manifest and time with the date: a target round is the same round when all
--- four match, and a new one takes all four on every size row of the target.
-create or alter procedure sp_qn_moverounds (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
-                                            st varchar(2), m integer)
-as
+declare variable a1 integer;
+declare variable a2 integer;
+declare variable a3 integer;
+declare variable a4 integer;
+declare variable a5 integer;
+declare variable a6 integer;
+declare variable a7 integer;
+declare variable a8 integer;
+declare variable a9 integer;
+declare variable a10 integer;
+declare variable a11 integer;
+declare variable a12 integer;
+declare variable a13 integer;
+declare variable a14 integer;
+declare variable a15 integer;
+declare variable a16 integer;
+declare variable a17 integer;
+declare variable a18 integer;
+declare variable a19 integer;
+declare variable a20 integer;
+declare variable ad1 date;
+declare variable ad2 date;
+declare variable ad3 date;
+declare variable ad4 date;
+declare variable ad5 date;
+declare variable ad6 date;
+declare variable ad7 date;
+declare variable ad8 date;
+declare variable ad9 date;
+declare variable ad10 date;
+declare variable ad11 date;
+declare variable ad12 date;
+declare variable ad13 date;
+declare variable ad14 date;
+declare variable ad15 date;
+declare variable ad16 date;
+declare variable ad17 date;
+declare variable ad18 date;
+declare variable ad19 date;
+declare variable ad20 date;
+declare variable ga1 integer;
+declare variable ga2 integer;
+declare variable ga3 integer;
+declare variable ga4 integer;
+declare variable ga5 integer;
+declare variable ga6 integer;
+declare variable ga7 integer;
+declare variable ga8 integer;
+declare variable ga9 integer;
+declare variable ga10 integer;
+declare variable ga11 integer;
+declare variable ga12 integer;
+declare variable ga13 integer;
+declare variable ga14 integer;
+declare variable ga15 integer;
+declare variable ga16 integer;
+declare variable ga17 integer;
+declare variable ga18 integer;
+declare variable ga19 integer;
+declare variable ga20 integer;
+declare variable gad1 date;
+declare variable gad2 date;
+declare variable gad3 date;
+declare variable gad4 date;
+declare variable gad5 date;
+declare variable gad6 date;
+declare variable gad7 date;
+declare variable gad8 date;
+declare variable gad9 date;
+declare variable gad10 date;
+declare variable gad11 date;
+declare variable gad12 date;
+declare variable gad13 date;
+declare variable gad14 date;
+declare variable gad15 date;
+declare variable gad16 date;
+declare variable gad17 date;
+declare variable gad18 date;
+declare variable gad19 date;
+declare variable gad20 date;
+declare variable b1 integer;
+declare variable b2 integer;
+declare variable b3 integer;
+declare variable b4 integer;
+declare variable b5 integer;
+declare variable b6 integer;
+declare variable b7 integer;
+declare variable b8 integer;
+declare variable b9 integer;
+declare variable b10 integer;
+declare variable b11 integer;
+declare variable b12 integer;
+declare variable b13 integer;
+declare variable b14 integer;
+declare variable b15 integer;
+declare variable b16 integer;
+declare variable b17 integer;
+declare variable b18 integer;
+declare variable b19 integer;
+declare variable b20 integer;
+declare variable bd1 date;
+declare variable bd2 date;
+declare variable bd3 date;
+declare variable bd4 date;
+declare variable bd5 date;
+declare variable bd6 date;
+declare variable bd7 date;
+declare variable bd8 date;
+declare variable bd9 date;
+declare variable bd10 date;
+declare variable bd11 date;
+declare variable bd12 date;
+declare variable bd13 date;
+declare variable bd14 date;
+declare variable bd15 date;
+declare variable bd16 date;
+declare variable bd17 date;
+declare variable bd18 date;
+declare variable bd19 date;
+declare variable bd20 date;
+declare variable gb1 integer;
+declare variable gb2 integer;
+declare variable gb3 integer;
+declare variable gb4 integer;
+declare variable gb5 integer;
+declare variable gb6 integer;
+declare variable gb7 integer;
+declare variable gb8 integer;
+declare variable gb9 integer;
+declare variable gb10 integer;
+declare variable gb11 integer;
+declare variable gb12 integer;
+declare variable gb13 integer;
+declare variable gb14 integer;
+declare variable gb15 integer;
+declare variable gb16 integer;
+declare variable gb17 integer;
+declare variable gb18 integer;
+declare variable gb19 integer;
+declare variable gb20 integer;
+declare variable gbd1 date;
+declare variable gbd2 date;
+declare variable gbd3 date;
+declare variable gbd4 date;
+declare variable gbd5 date;
+declare variable gbd6 date;
+declare variable gbd7 date;
+declare variable gbd8 date;
+declare variable gbd9 date;
+declare variable gbd10 date;
+declare variable gbd11 date;
+declare variable gbd12 date;
+declare variable gbd13 date;
+declare variable gbd14 date;
+declare variable gbd15 date;
+declare variable gbd16 date;
+declare variable gbd17 date;
+declare variable gbd18 date;
+declare variable gbd19 date;
+declare variable gbd20 date;
 declare variable q1 integer;
 declare variable q2 integer;
 declare variable q3 integer;
@@ -1305,7 +1142,603 @@ declare variable k integer;
 declare variable r integer;
 declare variable t integer;
 declare variable dt date;
-declare variable newdates smallint = 0;
+declare variable newdates smallint;
+declare variable pair varchar(2);
+declare variable slot smallint;
+declare variable m integer;
+declare variable tdid integer;
+declare variable own smallint = 1;
+declare variable pass smallint;
+declare variable wx varchar(10);
+declare variable wy integer;
+declare variable wd integer;
+declare variable lp integer;
+declare variable lt1 integer;
+declare variable lt2 integer;
+declare variable gp integer;
+declare variable gt1 integer;
+declare variable gt2 integer;
+declare variable nd1 smallint = 0;
+declare variable nd2 smallint = 0;
+declare variable sets varchar(8000);
+declare variable dc varchar(31);
+begin
+  pair = st;
+  m1 = maxvalue(coalesce(m1, 0), 0);
+  m2 = maxvalue(coalesce(m2, 0), 0);
+  -- The target's size line, else another of its lines for the round dates.
+  tdid = did;
+  if (not exists (select 1 from tbl_lwo where pline = :x3 and seq = :x4 and did = :did)) then
+  begin
+    if (pair <> 'PK') then
+      execute procedure sp_qn_moveline(:x1, :x2, :x3, :x4, :did, 0, 'PK', 0, 0);
+    else
+    begin
+      own = 0;
+      tdid = null;
+      select first 1 did from tbl_lwo where pline = :x3 and seq = :x4 into :tdid;
+    end
+  end
+  -- The target's rounds (its pieces only when it is the same size line), then
+  -- the source's.
+  wx = x3;
+  wy = x4;
+  wd = tdid;
+  pass = 1;
+  while (pass <= 2) do
+  begin
+    if (pair = 'PK') then
+      select
+             pqty, tqty, ttqty, tq1, tq2, tq3, tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16,
+             tq17, tq18, tq19, tq20, tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13,
+             tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20, ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9,
+             ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17, ttq18, ttq19, ttq20, ttd1, ttd2, ttd3, ttd4,
+             ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19,
+             ttd20
+        from tbl_lwo where pline = :wx and seq = :wy and did = :wd
+        into
+             :lp, :lt1, :lt2, :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16,
+             :a17, :a18, :a19, :a20, :ad1, :ad2, :ad3, :ad4, :ad5, :ad6, :ad7, :ad8, :ad9, :ad10, :ad11, :ad12, :ad13,
+             :ad14, :ad15, :ad16, :ad17, :ad18, :ad19, :ad20, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11,
+             :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20, :bd1, :bd2, :bd3, :bd4, :bd5, :bd6, :bd7, :bd8,
+             :bd9, :bd10, :bd11, :bd12, :bd13, :bd14, :bd15, :bd16, :bd17, :bd18, :bd19, :bd20;
+    else
+      select
+             pqty, tpqty, tfqty, pq1, pq2, pq3, pq4, pq5, pq6, pq7, pq8, pq9, pq10, pq11, pq12, pq13, pq14, pq15,
+             pq16, pq17, pq18, pq19, pq20, pdt1, pdt2, pdt3, pdt4, pdt5, pdt6, pdt7, pdt8, pdt9, pdt10, pdt11, pdt12,
+             pdt13, pdt14, pdt15, pdt16, pdt17, pdt18, pdt19, pdt20, fq1, fq2, fq3, fq4, fq5, fq6, fq7, fq8, fq9,
+             fq10, fq11, fq12, fq13, fq14, fq15, fq16, fq17, fq18, fq19, fq20, fdt1, fdt2, fdt3, fdt4, fdt5, fdt6,
+             fdt7, fdt8, fdt9, fdt10, fdt11, fdt12, fdt13, fdt14, fdt15, fdt16, fdt17, fdt18, fdt19, fdt20
+        from tbl_lwo where pline = :wx and seq = :wy and did = :wd
+        into
+             :lp, :lt1, :lt2, :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16,
+             :a17, :a18, :a19, :a20, :ad1, :ad2, :ad3, :ad4, :ad5, :ad6, :ad7, :ad8, :ad9, :ad10, :ad11, :ad12, :ad13,
+             :ad14, :ad15, :ad16, :ad17, :ad18, :ad19, :ad20, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11,
+             :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20, :bd1, :bd2, :bd3, :bd4, :bd5, :bd6, :bd7, :bd8,
+             :bd9, :bd10, :bd11, :bd12, :bd13, :bd14, :bd15, :bd16, :bd17, :bd18, :bd19, :bd20;
+    if (pass = 2 and row_count = 0) then exit;
+    if (pass = 1) then
+    begin
+      gp = lp; gt1 = lt1; gt2 = lt2; ga1 = iif(own = 1, a1, null); ga2 = iif(own = 1, a2, null);
+      ga3 = iif(own = 1, a3, null); ga4 = iif(own = 1, a4, null); ga5 = iif(own = 1, a5, null);
+      ga6 = iif(own = 1, a6, null); ga7 = iif(own = 1, a7, null); ga8 = iif(own = 1, a8, null);
+      ga9 = iif(own = 1, a9, null); ga10 = iif(own = 1, a10, null); ga11 = iif(own = 1, a11, null);
+      ga12 = iif(own = 1, a12, null); ga13 = iif(own = 1, a13, null); ga14 = iif(own = 1, a14, null);
+      ga15 = iif(own = 1, a15, null); ga16 = iif(own = 1, a16, null); ga17 = iif(own = 1, a17, null);
+      ga18 = iif(own = 1, a18, null); ga19 = iif(own = 1, a19, null); ga20 = iif(own = 1, a20, null);
+      gb1 = iif(own = 1, b1, null); gb2 = iif(own = 1, b2, null); gb3 = iif(own = 1, b3, null);
+      gb4 = iif(own = 1, b4, null); gb5 = iif(own = 1, b5, null); gb6 = iif(own = 1, b6, null);
+      gb7 = iif(own = 1, b7, null); gb8 = iif(own = 1, b8, null); gb9 = iif(own = 1, b9, null);
+      gb10 = iif(own = 1, b10, null); gb11 = iif(own = 1, b11, null); gb12 = iif(own = 1, b12, null);
+      gb13 = iif(own = 1, b13, null); gb14 = iif(own = 1, b14, null); gb15 = iif(own = 1, b15, null);
+      gb16 = iif(own = 1, b16, null); gb17 = iif(own = 1, b17, null); gb18 = iif(own = 1, b18, null);
+      gb19 = iif(own = 1, b19, null); gb20 = iif(own = 1, b20, null); gad1 = ad1; gad2 = ad2; gad3 = ad3; gad4 = ad4;
+      gad5 = ad5; gad6 = ad6; gad7 = ad7; gad8 = ad8; gad9 = ad9; gad10 = ad10; gad11 = ad11; gad12 = ad12;
+      gad13 = ad13; gad14 = ad14; gad15 = ad15; gad16 = ad16; gad17 = ad17; gad18 = ad18; gad19 = ad19; gad20 = ad20;
+      gbd1 = bd1; gbd2 = bd2; gbd3 = bd3; gbd4 = bd4; gbd5 = bd5; gbd6 = bd6; gbd7 = bd7; gbd8 = bd8; gbd9 = bd9;
+      gbd10 = bd10; gbd11 = bd11; gbd12 = bd12; gbd13 = bd13; gbd14 = bd14; gbd15 = bd15; gbd16 = bd16; gbd17 = bd17;
+      gbd18 = bd18; gbd19 = bd19; gbd20 = bd20;
+      wx = x1;
+      wy = x2;
+      wd = did;
+    end
+    pass = pass + 1;
+  end
+  -- Each stage's pieces through its rounds: q, d the source's quantities and
+  -- dates, g, e the target's.
+  slot = 1;
+  while (slot <= 2) do
+  begin
+    st = decode(slot, 1, pair, decode(pair, 'PK', 'T1', 'FQ'));
+    m = decode(slot, 1, m1, m2);
+    if (m > 0) then
+    begin
+      if (slot = 1) then
+      begin
+        q1 = a1; q2 = a2; q3 = a3; q4 = a4; q5 = a5; q6 = a6; q7 = a7; q8 = a8; q9 = a9; q10 = a10; q11 = a11;
+        q12 = a12; q13 = a13; q14 = a14; q15 = a15; q16 = a16; q17 = a17; q18 = a18; q19 = a19; q20 = a20; d1 = ad1;
+        d2 = ad2; d3 = ad3; d4 = ad4; d5 = ad5; d6 = ad6; d7 = ad7; d8 = ad8; d9 = ad9; d10 = ad10; d11 = ad11;
+        d12 = ad12; d13 = ad13; d14 = ad14; d15 = ad15; d16 = ad16; d17 = ad17; d18 = ad18; d19 = ad19; d20 = ad20;
+        g1 = ga1; g2 = ga2; g3 = ga3; g4 = ga4; g5 = ga5; g6 = ga6; g7 = ga7; g8 = ga8; g9 = ga9; g10 = ga10;
+        g11 = ga11; g12 = ga12; g13 = ga13; g14 = ga14; g15 = ga15; g16 = ga16; g17 = ga17; g18 = ga18; g19 = ga19;
+        g20 = ga20; e1 = gad1; e2 = gad2; e3 = gad3; e4 = gad4; e5 = gad5; e6 = gad6; e7 = gad7; e8 = gad8; e9 = gad9;
+        e10 = gad10; e11 = gad11; e12 = gad12; e13 = gad13; e14 = gad14; e15 = gad15; e16 = gad16; e17 = gad17;
+        e18 = gad18; e19 = gad19; e20 = gad20;
+      end
+      else
+      begin
+        q1 = b1; q2 = b2; q3 = b3; q4 = b4; q5 = b5; q6 = b6; q7 = b7; q8 = b8; q9 = b9; q10 = b10; q11 = b11;
+        q12 = b12; q13 = b13; q14 = b14; q15 = b15; q16 = b16; q17 = b17; q18 = b18; q19 = b19; q20 = b20; d1 = bd1;
+        d2 = bd2; d3 = bd3; d4 = bd4; d5 = bd5; d6 = bd6; d7 = bd7; d8 = bd8; d9 = bd9; d10 = bd10; d11 = bd11;
+        d12 = bd12; d13 = bd13; d14 = bd14; d15 = bd15; d16 = bd16; d17 = bd17; d18 = bd18; d19 = bd19; d20 = bd20;
+        g1 = gb1; g2 = gb2; g3 = gb3; g4 = gb4; g5 = gb5; g6 = gb6; g7 = gb7; g8 = gb8; g9 = gb9; g10 = gb10;
+        g11 = gb11; g12 = gb12; g13 = gb13; g14 = gb14; g15 = gb15; g16 = gb16; g17 = gb17; g18 = gb18; g19 = gb19;
+        g20 = gb20; e1 = gbd1; e2 = gbd2; e3 = gbd3; e4 = gbd4; e5 = gbd5; e6 = gbd6; e7 = gbd7; e8 = gbd8; e9 = gbd9;
+        e10 = gbd10; e11 = gbd11; e12 = gbd12; e13 = gbd13; e14 = gbd14; e15 = gbd15; e16 = gbd16; e17 = gbd17;
+        e18 = gbd18; e19 = gbd19; e20 = gbd20;
+      end
+      newdates = 0;
+      r = m;
+      n = 20;
+      while (n >= 1 and r > 0) do
+      begin
+        t = coalesce(decode(n, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, 6, q6, 7, q7, 8, q8, 9, q9, 10, q10, 11, q11, 12, q12, 13, q13, 14, q14, 15, q15, 16, q16, 17, q17, 18, q18, 19, q19, 20, q20), 0);
+        if (t > 0) then
+        begin
+          if (t > r) then t = r;
+          dt = decode(n, 1, d1, 2, d2, 3, d3, 4, d4, 5, d5, 6, d6, 7, d7, 8, d8, 9, d9, 10, d10, 11, d11, 12, d12, 13, d13, 14, d14, 15, d15, 16, d16, 17, d17, 18, d18, 19, d19, 20, d20);
+          if (dt <= date '1899-12-30') then dt = null;
+          if (n <= 10) then
+          begin
+            if (n <= 5) then
+            begin
+              if (n <= 3) then
+              begin
+                if (n <= 2) then
+                begin
+                  if (n = 1) then q1 = q1 - t;
+                  else q2 = q2 - t;
+                end
+                else
+                begin
+                  q3 = q3 - t;
+                end
+              end
+              else
+              begin
+                if (n = 4) then q4 = q4 - t;
+                else q5 = q5 - t;
+              end
+            end
+            else
+            begin
+              if (n <= 8) then
+              begin
+                if (n <= 7) then
+                begin
+                  if (n = 6) then q6 = q6 - t;
+                  else q7 = q7 - t;
+                end
+                else
+                begin
+                  q8 = q8 - t;
+                end
+              end
+              else
+              begin
+                if (n = 9) then q9 = q9 - t;
+                else q10 = q10 - t;
+              end
+            end
+          end
+          else
+          begin
+            if (n <= 15) then
+            begin
+              if (n <= 13) then
+              begin
+                if (n <= 12) then
+                begin
+                  if (n = 11) then q11 = q11 - t;
+                  else q12 = q12 - t;
+                end
+                else
+                begin
+                  q13 = q13 - t;
+                end
+              end
+              else
+              begin
+                if (n = 14) then q14 = q14 - t;
+                else q15 = q15 - t;
+              end
+            end
+            else
+            begin
+              if (n <= 18) then
+              begin
+                if (n <= 17) then
+                begin
+                  if (n = 16) then q16 = q16 - t;
+                  else q17 = q17 - t;
+                end
+                else
+                begin
+                  q18 = q18 - t;
+                end
+              end
+              else
+              begin
+                if (n = 19) then q19 = q19 - t;
+                else q20 = q20 - t;
+              end
+            end
+          end
+          k = null;
+          if (dt is not null) then
+            k = case dt when e1 then 1 when e2 then 2 when e3 then 3 when e4 then 4 when e5 then 5 when e6 then 6 when e7 then 7 when e8 then 8 when e9 then 9 when e10 then 10 when e11 then 11 when e12 then 12 when e13 then 13 when e14 then 14 when e15 then 15 when e16 then 16 when e17 then 17 when e18 then 18 when e19 then 19 when e20 then 20 end;
+          if (k is null) then
+          begin
+            k = case 1 when iif(coalesce(e1, date '1899-12-30') <= date '1899-12-30' and coalesce(g1, 0) = 0, 1, 0) then 1 when iif(coalesce(e2, date '1899-12-30') <= date '1899-12-30' and coalesce(g2, 0) = 0, 1, 0) then 2 when iif(coalesce(e3, date '1899-12-30') <= date '1899-12-30' and coalesce(g3, 0) = 0, 1, 0) then 3 when iif(coalesce(e4, date '1899-12-30') <= date '1899-12-30' and coalesce(g4, 0) = 0, 1, 0) then 4 when iif(coalesce(e5, date '1899-12-30') <= date '1899-12-30' and coalesce(g5, 0) = 0, 1, 0) then 5 when iif(coalesce(e6, date '1899-12-30') <= date '1899-12-30' and coalesce(g6, 0) = 0, 1, 0) then 6 when iif(coalesce(e7, date '1899-12-30') <= date '1899-12-30' and coalesce(g7, 0) = 0, 1, 0) then 7 when iif(coalesce(e8, date '1899-12-30') <= date '1899-12-30' and coalesce(g8, 0) = 0, 1, 0) then 8 when iif(coalesce(e9, date '1899-12-30') <= date '1899-12-30' and coalesce(g9, 0) = 0, 1, 0) then 9 when iif(coalesce(e10, date '1899-12-30') <= date '1899-12-30' and coalesce(g10, 0) = 0, 1, 0) then 10 when iif(coalesce(e11, date '1899-12-30') <= date '1899-12-30' and coalesce(g11, 0) = 0, 1, 0) then 11 when iif(coalesce(e12, date '1899-12-30') <= date '1899-12-30' and coalesce(g12, 0) = 0, 1, 0) then 12 when iif(coalesce(e13, date '1899-12-30') <= date '1899-12-30' and coalesce(g13, 0) = 0, 1, 0) then 13 when iif(coalesce(e14, date '1899-12-30') <= date '1899-12-30' and coalesce(g14, 0) = 0, 1, 0) then 14 when iif(coalesce(e15, date '1899-12-30') <= date '1899-12-30' and coalesce(g15, 0) = 0, 1, 0) then 15 when iif(coalesce(e16, date '1899-12-30') <= date '1899-12-30' and coalesce(g16, 0) = 0, 1, 0) then 16 when iif(coalesce(e17, date '1899-12-30') <= date '1899-12-30' and coalesce(g17, 0) = 0, 1, 0) then 17 when iif(coalesce(e18, date '1899-12-30') <= date '1899-12-30' and coalesce(g18, 0) = 0, 1, 0) then 18 when iif(coalesce(e19, date '1899-12-30') <= date '1899-12-30' and coalesce(g19, 0) = 0, 1, 0) then 19 when iif(coalesce(e20, date '1899-12-30') <= date '1899-12-30' and coalesce(g20, 0) = 0, 1, 0) then 20 end;
+            if (k is null) then
+              exception e_qn_refused 'QN ' || :x3 || '/' || :x4 || ' has no free round left for ' || :st || '.';
+            if (dt is not null) then
+            begin
+              newdates = 1;
+            if (k <= 10) then
+            begin
+              if (k <= 5) then
+              begin
+                if (k <= 3) then
+                begin
+                  if (k <= 2) then
+                  begin
+                    if (k = 1) then e1 = dt;
+                    else e2 = dt;
+                  end
+                  else
+                  begin
+                    e3 = dt;
+                  end
+                end
+                else
+                begin
+                  if (k = 4) then e4 = dt;
+                  else e5 = dt;
+                end
+              end
+              else
+              begin
+                if (k <= 8) then
+                begin
+                  if (k <= 7) then
+                  begin
+                    if (k = 6) then e6 = dt;
+                    else e7 = dt;
+                  end
+                  else
+                  begin
+                    e8 = dt;
+                  end
+                end
+                else
+                begin
+                  if (k = 9) then e9 = dt;
+                  else e10 = dt;
+                end
+              end
+            end
+            else
+            begin
+              if (k <= 15) then
+              begin
+                if (k <= 13) then
+                begin
+                  if (k <= 12) then
+                  begin
+                    if (k = 11) then e11 = dt;
+                    else e12 = dt;
+                  end
+                  else
+                  begin
+                    e13 = dt;
+                  end
+                end
+                else
+                begin
+                  if (k = 14) then e14 = dt;
+                  else e15 = dt;
+                end
+              end
+              else
+              begin
+                if (k <= 18) then
+                begin
+                  if (k <= 17) then
+                  begin
+                    if (k = 16) then e16 = dt;
+                    else e17 = dt;
+                  end
+                  else
+                  begin
+                    e18 = dt;
+                  end
+                end
+                else
+                begin
+                  if (k = 19) then e19 = dt;
+                  else e20 = dt;
+                end
+              end
+            end
+            end
+          end
+          if (k <= 10) then
+          begin
+            if (k <= 5) then
+            begin
+              if (k <= 3) then
+              begin
+                if (k <= 2) then
+                begin
+                  if (k = 1) then g1 = coalesce(g1, 0) + t;
+                  else g2 = coalesce(g2, 0) + t;
+                end
+                else
+                begin
+                  g3 = coalesce(g3, 0) + t;
+                end
+              end
+              else
+              begin
+                if (k = 4) then g4 = coalesce(g4, 0) + t;
+                else g5 = coalesce(g5, 0) + t;
+              end
+            end
+            else
+            begin
+              if (k <= 8) then
+              begin
+                if (k <= 7) then
+                begin
+                  if (k = 6) then g6 = coalesce(g6, 0) + t;
+                  else g7 = coalesce(g7, 0) + t;
+                end
+                else
+                begin
+                  g8 = coalesce(g8, 0) + t;
+                end
+              end
+              else
+              begin
+                if (k = 9) then g9 = coalesce(g9, 0) + t;
+                else g10 = coalesce(g10, 0) + t;
+              end
+            end
+          end
+          else
+          begin
+            if (k <= 15) then
+            begin
+              if (k <= 13) then
+              begin
+                if (k <= 12) then
+                begin
+                  if (k = 11) then g11 = coalesce(g11, 0) + t;
+                  else g12 = coalesce(g12, 0) + t;
+                end
+                else
+                begin
+                  g13 = coalesce(g13, 0) + t;
+                end
+              end
+              else
+              begin
+                if (k = 14) then g14 = coalesce(g14, 0) + t;
+                else g15 = coalesce(g15, 0) + t;
+              end
+            end
+            else
+            begin
+              if (k <= 18) then
+              begin
+                if (k <= 17) then
+                begin
+                  if (k = 16) then g16 = coalesce(g16, 0) + t;
+                  else g17 = coalesce(g17, 0) + t;
+                end
+                else
+                begin
+                  g18 = coalesce(g18, 0) + t;
+                end
+              end
+              else
+              begin
+                if (k = 19) then g19 = coalesce(g19, 0) + t;
+                else g20 = coalesce(g20, 0) + t;
+              end
+            end
+          end
+          r = r - t;
+        end
+        n = n - 1;
+      end
+      if (slot = 1) then
+      begin
+        a1 = q1; a2 = q2; a3 = q3; a4 = q4; a5 = q5; a6 = q6; a7 = q7; a8 = q8; a9 = q9; a10 = q10; a11 = q11;
+        a12 = q12; a13 = q13; a14 = q14; a15 = q15; a16 = q16; a17 = q17; a18 = q18; a19 = q19; a20 = q20; ga1 = g1;
+        ga2 = g2; ga3 = g3; ga4 = g4; ga5 = g5; ga6 = g6; ga7 = g7; ga8 = g8; ga9 = g9; ga10 = g10; ga11 = g11;
+        ga12 = g12; ga13 = g13; ga14 = g14; ga15 = g15; ga16 = g16; ga17 = g17; ga18 = g18; ga19 = g19; ga20 = g20;
+        gad1 = e1; gad2 = e2; gad3 = e3; gad4 = e4; gad5 = e5; gad6 = e6; gad7 = e7; gad8 = e8; gad9 = e9;
+        gad10 = e10; gad11 = e11; gad12 = e12; gad13 = e13; gad14 = e14; gad15 = e15; gad16 = e16; gad17 = e17;
+        gad18 = e18; gad19 = e19; gad20 = e20; nd1 = newdates;
+      end
+      else
+      begin
+        b1 = q1; b2 = q2; b3 = q3; b4 = q4; b5 = q5; b6 = q6; b7 = q7; b8 = q8; b9 = q9; b10 = q10; b11 = q11;
+        b12 = q12; b13 = q13; b14 = q14; b15 = q15; b16 = q16; b17 = q17; b18 = q18; b19 = q19; b20 = q20; gb1 = g1;
+        gb2 = g2; gb3 = g3; gb4 = g4; gb5 = g5; gb6 = g6; gb7 = g7; gb8 = g8; gb9 = g9; gb10 = g10; gb11 = g11;
+        gb12 = g12; gb13 = g13; gb14 = g14; gb15 = g15; gb16 = g16; gb17 = g17; gb18 = g18; gb19 = g19; gb20 = g20;
+        gbd1 = e1; gbd2 = e2; gbd3 = e3; gbd4 = e4; gbd5 = e5; gbd6 = e6; gbd7 = e7; gbd8 = e8; gbd9 = e9;
+        gbd10 = e10; gbd11 = e11; gbd12 = e12; gbd13 = e13; gbd14 = e14; gbd15 = e15; gbd16 = e16; gbd17 = e17;
+        gbd18 = e18; gbd19 = e19; gbd20 = e20; nd2 = newdates;
+      end
+    end
+    slot = slot + 1;
+  end
+  -- The lines' totals after the move.
+  lp = iif(coalesce(p, 0) <> 0, coalesce(lp, 0) - p, lp);
+  gp = iif(coalesce(p, 0) <> 0, coalesce(gp, 0) + p, gp);
+  lt1 = iif(m1 > 0, coalesce(lt1, 0) - m1, lt1);
+  gt1 = iif(m1 > 0, coalesce(gt1, 0) + m1, gt1);
+  lt2 = iif(m2 > 0, coalesce(lt2, 0) - m2, lt2);
+  gt2 = iif(m2 > 0, coalesce(gt2, 0) + m2, gt2);
+  if (own = 0) then
+    insert into tbl_lwo (
+      pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty, tqty, ttqty, tq1, tq2, tq3, tq4,
+      tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20, tdt1, tdt2, tdt3,
+      tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
+      ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17,
+      ttq18, ttq19, ttq20, ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14,
+      ttd15, ttd16, ttd17, ttd18, ttd19, ttd20, pdt1, pdt2, pdt3, pdt4, pdt5, pdt6, pdt7, pdt8, pdt9, pdt10, pdt11,
+      pdt12, pdt13, pdt14, pdt15, pdt16, pdt17, pdt18, pdt19, pdt20, fdt1, fdt2, fdt3, fdt4, fdt5, fdt6, fdt7, fdt8,
+      fdt9, fdt10, fdt11, fdt12, fdt13, fdt14, fdt15, fdt16, fdt17, fdt18, fdt19, fdt20, ipd1, ipd2, ipd3, ipd4, ipd5,
+      ted1, ted2, ted3, ted4, ted5, ted6, ted7, ted8, ted9, ted10, ted11, ted12, ted13, ted14, ted15, ekesto1,
+      ekesto2, ekesto3, ekesto4, ekesto5, ekesto6, ekesto7, ekesto8, ekesto9, ekesto10, ekesto11, ekesto12, ekesto13,
+      ekesto14, ekesto15, bcn1, bcn2, bcn3, bcn4, bcn5, bcn6, bcn7, bcn8, bcn9, bcn10, bcn11, bcn12, bcn13, bcn14,
+      bcn15, etm1, etm2, etm3, etm4, etm5, etm6, etm7, etm8, etm9, etm10, etm11, etm12, etm13, etm14, etm15, idt1,
+      idt2, idt3, idt4, idt5, idt6, idt7, idt8, idt9, idt10, idt11, idt12, idt13, idt14, idt15, adt1, adt2, adt3,
+      adt4, adt5, adt6, adt7, adt8, adt9, adt10, adt11, adt12, adt13, adt14, adt15, adt16, adt17, adt18, adt19, adt20)
+      select
+        :x3, :x4, l.j_no, l.ordline, l.j2_job, l.rwo, l.acol, l.did, l.cup, l.siz, l.psiz, l.qty, coalesce(:p, 0),
+        :m1, :m2, :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15,
+        :ga16, :ga17, :ga18, :ga19, :ga20, coalesce(:gad1, o.tdt1), coalesce(:gad2, o.tdt2), coalesce(:gad3, o.tdt3),
+        coalesce(:gad4, o.tdt4), coalesce(:gad5, o.tdt5), coalesce(:gad6, o.tdt6), coalesce(:gad7, o.tdt7),
+        coalesce(:gad8, o.tdt8), coalesce(:gad9, o.tdt9), coalesce(:gad10, o.tdt10), coalesce(:gad11, o.tdt11),
+        coalesce(:gad12, o.tdt12), coalesce(:gad13, o.tdt13), coalesce(:gad14, o.tdt14), coalesce(:gad15, o.tdt15),
+        coalesce(:gad16, o.tdt16), coalesce(:gad17, o.tdt17), coalesce(:gad18, o.tdt18), coalesce(:gad19, o.tdt19),
+        coalesce(:gad20, o.tdt20), :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13,
+        :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20, coalesce(:gbd1, o.ttd1), coalesce(:gbd2, o.ttd2),
+        coalesce(:gbd3, o.ttd3), coalesce(:gbd4, o.ttd4), coalesce(:gbd5, o.ttd5), coalesce(:gbd6, o.ttd6),
+        coalesce(:gbd7, o.ttd7), coalesce(:gbd8, o.ttd8), coalesce(:gbd9, o.ttd9), coalesce(:gbd10, o.ttd10),
+        coalesce(:gbd11, o.ttd11), coalesce(:gbd12, o.ttd12), coalesce(:gbd13, o.ttd13), coalesce(:gbd14, o.ttd14),
+        coalesce(:gbd15, o.ttd15), coalesce(:gbd16, o.ttd16), coalesce(:gbd17, o.ttd17), coalesce(:gbd18, o.ttd18),
+        coalesce(:gbd19, o.ttd19), coalesce(:gbd20, o.ttd20), o.pdt1, o.pdt2, o.pdt3, o.pdt4, o.pdt5, o.pdt6, o.pdt7,
+        o.pdt8, o.pdt9, o.pdt10, o.pdt11, o.pdt12, o.pdt13, o.pdt14, o.pdt15, o.pdt16, o.pdt17, o.pdt18, o.pdt19,
+        o.pdt20, o.fdt1, o.fdt2, o.fdt3, o.fdt4, o.fdt5, o.fdt6, o.fdt7, o.fdt8, o.fdt9, o.fdt10, o.fdt11, o.fdt12,
+        o.fdt13, o.fdt14, o.fdt15, o.fdt16, o.fdt17, o.fdt18, o.fdt19, o.fdt20, o.ipd1, o.ipd2, o.ipd3, o.ipd4,
+        o.ipd5, o.ted1, o.ted2, o.ted3, o.ted4, o.ted5, o.ted6, o.ted7, o.ted8, o.ted9, o.ted10, o.ted11, o.ted12,
+        o.ted13, o.ted14, o.ted15, o.ekesto1, o.ekesto2, o.ekesto3, o.ekesto4, o.ekesto5, o.ekesto6, o.ekesto7,
+        o.ekesto8, o.ekesto9, o.ekesto10, o.ekesto11, o.ekesto12, o.ekesto13, o.ekesto14, o.ekesto15, o.bcn1, o.bcn2,
+        o.bcn3, o.bcn4, o.bcn5, o.bcn6, o.bcn7, o.bcn8, o.bcn9, o.bcn10, o.bcn11, o.bcn12, o.bcn13, o.bcn14, o.bcn15,
+        o.etm1, o.etm2, o.etm3, o.etm4, o.etm5, o.etm6, o.etm7, o.etm8, o.etm9, o.etm10, o.etm11, o.etm12, o.etm13,
+        o.etm14, o.etm15, o.idt1, o.idt2, o.idt3, o.idt4, o.idt5, o.idt6, o.idt7, o.idt8, o.idt9, o.idt10, o.idt11,
+        o.idt12, o.idt13, o.idt14, o.idt15, o.adt1, o.adt2, o.adt3, o.adt4, o.adt5, o.adt6, o.adt7, o.adt8, o.adt9,
+        o.adt10, o.adt11, o.adt12, o.adt13, o.adt14, o.adt15, o.adt16, o.adt17, o.adt18, o.adt19, o.adt20
+      from tbl_lwo l
+        left join (select first 1 * from tbl_lwo where pline = :x3 and seq = :x4) o on 1 = 1
+      where l.pline = :x1 and l.seq = :x2 and l.did = :did;
+  if (coalesce(p, 0) = 0 and m1 = 0 and m2 = 0) then exit;
+  -- A round that took a new date sets it on the target's other lines.
+  if ((nd1 = 1 or nd2 = 1) and exists (select 1 from tbl_lwo where pline = :x3 and seq = :x4 and did <> :did)) then
+  begin
+    sets = '';
+    slot = 1;
+    while (slot <= 2) do
+    begin
+      st = decode(slot, 1, pair, decode(pair, 'PK', 'T1', 'FQ'));
+      if (decode(slot, 1, nd1, nd2) = 1) then
+      begin
+        n = 1;
+        while (n <= 20) do
+        begin
+          dt = decode(slot, 1, decode(n, 1, gad1, 2, gad2, 3, gad3, 4, gad4, 5, gad5, 6, gad6, 7, gad7, 8, gad8, 9, gad9, 10, gad10, 11, gad11, 12, gad12, 13, gad13, 14, gad14, 15, gad15, 16, gad16, 17, gad17, 18, gad18, 19, gad19, 20, gad20), decode(n, 1, gbd1, 2, gbd2, 3, gbd3, 4, gbd4, 5, gbd5, 6, gbd6, 7, gbd7, 8, gbd8, 9, gbd9, 10, gbd10, 11, gbd11, 12, gbd12, 13, gbd13, 14, gbd14, 15, gbd15, 16, gbd16, 17, gbd17, 18, gbd18, 19, gbd19, 20, gbd20));
+          if (dt is not null) then
+          begin
+            select o_d from sp_qn_roundcols(:st, :n) into :dc;
+            sets = sets || iif(sets = '', '', ', ') || dc || ' = date ''' || dt || '''';
+          end
+          n = n + 1;
+        end
+      end
+      slot = slot + 1;
+    end
+    execute statement ('update tbl_lwo set ' || :sets || ' where pline = ? and seq = ? and did <> ?') (:x3, :x4, :did);
+  end
+  -- The target's size line unless just made, then the source's: each once.
+  pass = own;
+  while (pass >= 0) do
+  begin
+    wx = x3;
+    wy = x4;
+    if (pass = 0) then
+    begin
+      gp = lp; gt1 = lt1; gt2 = lt2; ga1 = a1; ga2 = a2; ga3 = a3; ga4 = a4; ga5 = a5; ga6 = a6; ga7 = a7; ga8 = a8;
+      ga9 = a9; ga10 = a10; ga11 = a11; ga12 = a12; ga13 = a13; ga14 = a14; ga15 = a15; ga16 = a16; ga17 = a17;
+      ga18 = a18; ga19 = a19; ga20 = a20; gad1 = ad1; gad2 = ad2; gad3 = ad3; gad4 = ad4; gad5 = ad5; gad6 = ad6;
+      gad7 = ad7; gad8 = ad8; gad9 = ad9; gad10 = ad10; gad11 = ad11; gad12 = ad12; gad13 = ad13; gad14 = ad14;
+      gad15 = ad15; gad16 = ad16; gad17 = ad17; gad18 = ad18; gad19 = ad19; gad20 = ad20; gb1 = b1; gb2 = b2;
+      gb3 = b3; gb4 = b4; gb5 = b5; gb6 = b6; gb7 = b7; gb8 = b8; gb9 = b9; gb10 = b10; gb11 = b11; gb12 = b12;
+      gb13 = b13; gb14 = b14; gb15 = b15; gb16 = b16; gb17 = b17; gb18 = b18; gb19 = b19; gb20 = b20; gbd1 = bd1;
+      gbd2 = bd2; gbd3 = bd3; gbd4 = bd4; gbd5 = bd5; gbd6 = bd6; gbd7 = bd7; gbd8 = bd8; gbd9 = bd9; gbd10 = bd10;
+      gbd11 = bd11; gbd12 = bd12; gbd13 = bd13; gbd14 = bd14; gbd15 = bd15; gbd16 = bd16; gbd17 = bd17; gbd18 = bd18;
+      gbd19 = bd19; gbd20 = bd20;
+      wx = x1;
+      wy = x2;
+    end
+    if (pair = 'PK') then
+      update tbl_lwo set
+          pqty = :gp, tqty = :gt1, tq1 = :ga1, tq2 = :ga2, tq3 = :ga3, tq4 = :ga4, tq5 = :ga5, tq6 = :ga6, tq7 = :ga7,
+          tq8 = :ga8, tq9 = :ga9, tq10 = :ga10, tq11 = :ga11, tq12 = :ga12, tq13 = :ga13, tq14 = :ga14, tq15 = :ga15,
+          tq16 = :ga16, tq17 = :ga17, tq18 = :ga18, tq19 = :ga19, tq20 = :ga20, tdt1 = :gad1, tdt2 = :gad2,
+          tdt3 = :gad3, tdt4 = :gad4, tdt5 = :gad5, tdt6 = :gad6, tdt7 = :gad7, tdt8 = :gad8, tdt9 = :gad9,
+          tdt10 = :gad10, tdt11 = :gad11, tdt12 = :gad12, tdt13 = :gad13, tdt14 = :gad14, tdt15 = :gad15,
+          tdt16 = :gad16, tdt17 = :gad17, tdt18 = :gad18, tdt19 = :gad19, tdt20 = :gad20, ttqty = :gt2, ttq1 = :gb1,
+          ttq2 = :gb2, ttq3 = :gb3, ttq4 = :gb4, ttq5 = :gb5, ttq6 = :gb6, ttq7 = :gb7, ttq8 = :gb8, ttq9 = :gb9,
+          ttq10 = :gb10, ttq11 = :gb11, ttq12 = :gb12, ttq13 = :gb13, ttq14 = :gb14, ttq15 = :gb15, ttq16 = :gb16,
+          ttq17 = :gb17, ttq18 = :gb18, ttq19 = :gb19, ttq20 = :gb20, ttd1 = :gbd1, ttd2 = :gbd2, ttd3 = :gbd3,
+          ttd4 = :gbd4, ttd5 = :gbd5, ttd6 = :gbd6, ttd7 = :gbd7, ttd8 = :gbd8, ttd9 = :gbd9, ttd10 = :gbd10,
+          ttd11 = :gbd11, ttd12 = :gbd12, ttd13 = :gbd13, ttd14 = :gbd14, ttd15 = :gbd15, ttd16 = :gbd16,
+          ttd17 = :gbd17, ttd18 = :gbd18, ttd19 = :gbd19, ttd20 = :gbd20
+        where pline = :wx and seq = :wy and did = :did;
+    else
+      update tbl_lwo set
+          pqty = :gp, tpqty = :gt1, pq1 = :ga1, pq2 = :ga2, pq3 = :ga3, pq4 = :ga4, pq5 = :ga5, pq6 = :ga6,
+          pq7 = :ga7, pq8 = :ga8, pq9 = :ga9, pq10 = :ga10, pq11 = :ga11, pq12 = :ga12, pq13 = :ga13, pq14 = :ga14,
+          pq15 = :ga15, pq16 = :ga16, pq17 = :ga17, pq18 = :ga18, pq19 = :ga19, pq20 = :ga20, pdt1 = :gad1,
+          pdt2 = :gad2, pdt3 = :gad3, pdt4 = :gad4, pdt5 = :gad5, pdt6 = :gad6, pdt7 = :gad7, pdt8 = :gad8,
+          pdt9 = :gad9, pdt10 = :gad10, pdt11 = :gad11, pdt12 = :gad12, pdt13 = :gad13, pdt14 = :gad14,
+          pdt15 = :gad15, pdt16 = :gad16, pdt17 = :gad17, pdt18 = :gad18, pdt19 = :gad19, pdt20 = :gad20,
+          tfqty = :gt2, fq1 = :gb1, fq2 = :gb2, fq3 = :gb3, fq4 = :gb4, fq5 = :gb5, fq6 = :gb6, fq7 = :gb7,
+          fq8 = :gb8, fq9 = :gb9, fq10 = :gb10, fq11 = :gb11, fq12 = :gb12, fq13 = :gb13, fq14 = :gb14, fq15 = :gb15,
+          fq16 = :gb16, fq17 = :gb17, fq18 = :gb18, fq19 = :gb19, fq20 = :gb20, fdt1 = :gbd1, fdt2 = :gbd2,
+          fdt3 = :gbd3, fdt4 = :gbd4, fdt5 = :gbd5, fdt6 = :gbd6, fdt7 = :gbd7, fdt8 = :gbd8, fdt9 = :gbd9,
+          fdt10 = :gbd10, fdt11 = :gbd11, fdt12 = :gbd12, fdt13 = :gbd13, fdt14 = :gbd14, fdt15 = :gbd15,
+          fdt16 = :gbd16, fdt17 = :gbd17, fdt18 = :gbd18, fdt19 = :gbd19, fdt20 = :gbd20
+        where pline = :wx and seq = :wy and did = :did;
+    pass = pass - 1;
+  end
+end^
+
+-- Moves m pieces of a stage st ('PK' picked, 'T1', 'T2', 'FQ' cPacked, 'IP'
+-- packed, 'EX' ex-factory, 'IV' invoiced, 'AL' AQL) of size line did from QN
+-- (x1, x2) to the same size line of QN (x3, x4) with their rounds, as
+-- sp_qn_moveline moves the dated stages: taken from the source's latest round
+-- backwards, each given to the target's round of the same date, else to its
+-- first free round (whose date is then set on every size row of the target).
+-- The stage totals move with them; what the source's rounds do not hold moves
+-- as total only. Refused when the target has no free round left. Both size
+-- lines must exist. Ex-factory rounds carry their notice, manifest and time
+-- with the date: a target round is the same round when all four match, and a
+-- new one takes all four on every size row of the target.
+create or alter procedure sp_qn_moverounds (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
+                                            st varchar(2), m integer)
+as
+declare variable n integer;
+declare variable k integer;
+declare variable r integer;
+declare variable t integer;
+declare variable dt date;
 declare variable ke varchar(20);
 declare variable bc varchar(20);
 declare variable et time;
@@ -1389,142 +1822,9 @@ begin
                        || 'where pline = ? and seq = ? and did = ?') (:m, :x3, :x4, :did);
     exit;
   end
-  select decode(:st, 'PK', tq1, 'T1', ttq1, 'T2', pq1, 'FQ', fq1),
-         decode(:st, 'PK', tq2, 'T1', ttq2, 'T2', pq2, 'FQ', fq2),
-         decode(:st, 'PK', tq3, 'T1', ttq3, 'T2', pq3, 'FQ', fq3),
-         decode(:st, 'PK', tq4, 'T1', ttq4, 'T2', pq4, 'FQ', fq4),
-         decode(:st, 'PK', tq5, 'T1', ttq5, 'T2', pq5, 'FQ', fq5),
-         decode(:st, 'PK', tq6, 'T1', ttq6, 'T2', pq6, 'FQ', fq6),
-         decode(:st, 'PK', tq7, 'T1', ttq7, 'T2', pq7, 'FQ', fq7),
-         decode(:st, 'PK', tq8, 'T1', ttq8, 'T2', pq8, 'FQ', fq8),
-         decode(:st, 'PK', tq9, 'T1', ttq9, 'T2', pq9, 'FQ', fq9),
-         decode(:st, 'PK', tq10, 'T1', ttq10, 'T2', pq10, 'FQ', fq10),
-         decode(:st, 'PK', tq11, 'T1', ttq11, 'T2', pq11, 'FQ', fq11),
-         decode(:st, 'PK', tq12, 'T1', ttq12, 'T2', pq12, 'FQ', fq12),
-         decode(:st, 'PK', tq13, 'T1', ttq13, 'T2', pq13, 'FQ', fq13),
-         decode(:st, 'PK', tq14, 'T1', ttq14, 'T2', pq14, 'FQ', fq14),
-         decode(:st, 'PK', tq15, 'T1', ttq15, 'T2', pq15, 'FQ', fq15),
-         decode(:st, 'PK', tq16, 'T1', ttq16, 'T2', pq16, 'FQ', fq16),
-         decode(:st, 'PK', tq17, 'T1', ttq17, 'T2', pq17, 'FQ', fq17),
-         decode(:st, 'PK', tq18, 'T1', ttq18, 'T2', pq18, 'FQ', fq18),
-         decode(:st, 'PK', tq19, 'T1', ttq19, 'T2', pq19, 'FQ', fq19),
-         decode(:st, 'PK', tq20, 'T1', ttq20, 'T2', pq20, 'FQ', fq20),
-         decode(:st, 'PK', tdt1, 'T1', ttd1, 'T2', pdt1, 'FQ', fdt1),
-         decode(:st, 'PK', tdt2, 'T1', ttd2, 'T2', pdt2, 'FQ', fdt2),
-         decode(:st, 'PK', tdt3, 'T1', ttd3, 'T2', pdt3, 'FQ', fdt3),
-         decode(:st, 'PK', tdt4, 'T1', ttd4, 'T2', pdt4, 'FQ', fdt4),
-         decode(:st, 'PK', tdt5, 'T1', ttd5, 'T2', pdt5, 'FQ', fdt5),
-         decode(:st, 'PK', tdt6, 'T1', ttd6, 'T2', pdt6, 'FQ', fdt6),
-         decode(:st, 'PK', tdt7, 'T1', ttd7, 'T2', pdt7, 'FQ', fdt7),
-         decode(:st, 'PK', tdt8, 'T1', ttd8, 'T2', pdt8, 'FQ', fdt8),
-         decode(:st, 'PK', tdt9, 'T1', ttd9, 'T2', pdt9, 'FQ', fdt9),
-         decode(:st, 'PK', tdt10, 'T1', ttd10, 'T2', pdt10, 'FQ', fdt10),
-         decode(:st, 'PK', tdt11, 'T1', ttd11, 'T2', pdt11, 'FQ', fdt11),
-         decode(:st, 'PK', tdt12, 'T1', ttd12, 'T2', pdt12, 'FQ', fdt12),
-         decode(:st, 'PK', tdt13, 'T1', ttd13, 'T2', pdt13, 'FQ', fdt13),
-         decode(:st, 'PK', tdt14, 'T1', ttd14, 'T2', pdt14, 'FQ', fdt14),
-         decode(:st, 'PK', tdt15, 'T1', ttd15, 'T2', pdt15, 'FQ', fdt15),
-         decode(:st, 'PK', tdt16, 'T1', ttd16, 'T2', pdt16, 'FQ', fdt16),
-         decode(:st, 'PK', tdt17, 'T1', ttd17, 'T2', pdt17, 'FQ', fdt17),
-         decode(:st, 'PK', tdt18, 'T1', ttd18, 'T2', pdt18, 'FQ', fdt18),
-         decode(:st, 'PK', tdt19, 'T1', ttd19, 'T2', pdt19, 'FQ', fdt19),
-         decode(:st, 'PK', tdt20, 'T1', ttd20, 'T2', pdt20, 'FQ', fdt20)
-    from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
-    into :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20,
-         :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20;
-  if (row_count = 0) then exit;
-  select decode(:st, 'PK', tq1, 'T1', ttq1, 'T2', pq1, 'FQ', fq1),
-         decode(:st, 'PK', tq2, 'T1', ttq2, 'T2', pq2, 'FQ', fq2),
-         decode(:st, 'PK', tq3, 'T1', ttq3, 'T2', pq3, 'FQ', fq3),
-         decode(:st, 'PK', tq4, 'T1', ttq4, 'T2', pq4, 'FQ', fq4),
-         decode(:st, 'PK', tq5, 'T1', ttq5, 'T2', pq5, 'FQ', fq5),
-         decode(:st, 'PK', tq6, 'T1', ttq6, 'T2', pq6, 'FQ', fq6),
-         decode(:st, 'PK', tq7, 'T1', ttq7, 'T2', pq7, 'FQ', fq7),
-         decode(:st, 'PK', tq8, 'T1', ttq8, 'T2', pq8, 'FQ', fq8),
-         decode(:st, 'PK', tq9, 'T1', ttq9, 'T2', pq9, 'FQ', fq9),
-         decode(:st, 'PK', tq10, 'T1', ttq10, 'T2', pq10, 'FQ', fq10),
-         decode(:st, 'PK', tq11, 'T1', ttq11, 'T2', pq11, 'FQ', fq11),
-         decode(:st, 'PK', tq12, 'T1', ttq12, 'T2', pq12, 'FQ', fq12),
-         decode(:st, 'PK', tq13, 'T1', ttq13, 'T2', pq13, 'FQ', fq13),
-         decode(:st, 'PK', tq14, 'T1', ttq14, 'T2', pq14, 'FQ', fq14),
-         decode(:st, 'PK', tq15, 'T1', ttq15, 'T2', pq15, 'FQ', fq15),
-         decode(:st, 'PK', tq16, 'T1', ttq16, 'T2', pq16, 'FQ', fq16),
-         decode(:st, 'PK', tq17, 'T1', ttq17, 'T2', pq17, 'FQ', fq17),
-         decode(:st, 'PK', tq18, 'T1', ttq18, 'T2', pq18, 'FQ', fq18),
-         decode(:st, 'PK', tq19, 'T1', ttq19, 'T2', pq19, 'FQ', fq19),
-         decode(:st, 'PK', tq20, 'T1', ttq20, 'T2', pq20, 'FQ', fq20),
-         decode(:st, 'PK', tdt1, 'T1', ttd1, 'T2', pdt1, 'FQ', fdt1),
-         decode(:st, 'PK', tdt2, 'T1', ttd2, 'T2', pdt2, 'FQ', fdt2),
-         decode(:st, 'PK', tdt3, 'T1', ttd3, 'T2', pdt3, 'FQ', fdt3),
-         decode(:st, 'PK', tdt4, 'T1', ttd4, 'T2', pdt4, 'FQ', fdt4),
-         decode(:st, 'PK', tdt5, 'T1', ttd5, 'T2', pdt5, 'FQ', fdt5),
-         decode(:st, 'PK', tdt6, 'T1', ttd6, 'T2', pdt6, 'FQ', fdt6),
-         decode(:st, 'PK', tdt7, 'T1', ttd7, 'T2', pdt7, 'FQ', fdt7),
-         decode(:st, 'PK', tdt8, 'T1', ttd8, 'T2', pdt8, 'FQ', fdt8),
-         decode(:st, 'PK', tdt9, 'T1', ttd9, 'T2', pdt9, 'FQ', fdt9),
-         decode(:st, 'PK', tdt10, 'T1', ttd10, 'T2', pdt10, 'FQ', fdt10),
-         decode(:st, 'PK', tdt11, 'T1', ttd11, 'T2', pdt11, 'FQ', fdt11),
-         decode(:st, 'PK', tdt12, 'T1', ttd12, 'T2', pdt12, 'FQ', fdt12),
-         decode(:st, 'PK', tdt13, 'T1', ttd13, 'T2', pdt13, 'FQ', fdt13),
-         decode(:st, 'PK', tdt14, 'T1', ttd14, 'T2', pdt14, 'FQ', fdt14),
-         decode(:st, 'PK', tdt15, 'T1', ttd15, 'T2', pdt15, 'FQ', fdt15),
-         decode(:st, 'PK', tdt16, 'T1', ttd16, 'T2', pdt16, 'FQ', fdt16),
-         decode(:st, 'PK', tdt17, 'T1', ttd17, 'T2', pdt17, 'FQ', fdt17),
-         decode(:st, 'PK', tdt18, 'T1', ttd18, 'T2', pdt18, 'FQ', fdt18),
-         decode(:st, 'PK', tdt19, 'T1', ttd19, 'T2', pdt19, 'FQ', fdt19),
-         decode(:st, 'PK', tdt20, 'T1', ttd20, 'T2', pdt20, 'FQ', fdt20)
-    from tbl_lwo where pline = :x3 and seq = :x4 and did = :did
-    into :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20,
-         :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20;
-  if (row_count = 0) then exit;
-  select o_q1, o_q2, o_q3, o_q4, o_q5, o_q6, o_q7, o_q8, o_q9, o_q10, o_q11, o_q12, o_q13, o_q14, o_q15, o_q16, o_q17, o_q18, o_q19, o_q20, o_g1, o_g2, o_g3, o_g4, o_g5, o_g6, o_g7, o_g8, o_g9, o_g10, o_g11, o_g12, o_g13, o_g14, o_g15, o_g16, o_g17, o_g18, o_g19, o_g20, o_e1, o_e2, o_e3, o_e4, o_e5, o_e6, o_e7, o_e8, o_e9, o_e10, o_e11, o_e12, o_e13, o_e14, o_e15, o_e16, o_e17, o_e18, o_e19, o_e20, o_newdates
-    from sp_qn_takerounds(:x3, :x4, :st, :m, :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20,
-                          :d1, :d2, :d3, :d4, :d5, :d6, :d7, :d8, :d9, :d10, :d11, :d12, :d13, :d14, :d15, :d16, :d17, :d18, :d19, :d20,
-                          :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20,
-                          :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20)
-    into :q1, :q2, :q3, :q4, :q5, :q6, :q7, :q8, :q9, :q10, :q11, :q12, :q13, :q14, :q15, :q16, :q17, :q18, :q19, :q20,
-         :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12, :g13, :g14, :g15, :g16, :g17, :g18, :g19, :g20,
-         :e1, :e2, :e3, :e4, :e5, :e6, :e7, :e8, :e9, :e10, :e11, :e12, :e13, :e14, :e15, :e16, :e17, :e18, :e19, :e20, :newdates;
-  if (st = 'PK') then
-  begin
-    update tbl_lwo set tq1 = :q1, tq2 = :q2, tq3 = :q3, tq4 = :q4, tq5 = :q5, tq6 = :q6, tq7 = :q7, tq8 = :q8, tq9 = :q9, tq10 = :q10, tq11 = :q11, tq12 = :q12, tq13 = :q13, tq14 = :q14, tq15 = :q15, tq16 = :q16, tq17 = :q17, tq18 = :q18, tq19 = :q19, tq20 = :q20, tqty = coalesce(tqty, 0) - :m
-      where pline = :x1 and seq = :x2 and did = :did;
-    update tbl_lwo set tq1 = :g1, tq2 = :g2, tq3 = :g3, tq4 = :g4, tq5 = :g5, tq6 = :g6, tq7 = :g7, tq8 = :g8, tq9 = :g9, tq10 = :g10, tq11 = :g11, tq12 = :g12, tq13 = :g13, tq14 = :g14, tq15 = :g15, tq16 = :g16, tq17 = :g17, tq18 = :g18, tq19 = :g19, tq20 = :g20, tqty = coalesce(tqty, 0) + :m
-      where pline = :x3 and seq = :x4 and did = :did;
-    if (newdates = 1) then
-      update tbl_lwo set tdt1 = coalesce(:e1, tdt1), tdt2 = coalesce(:e2, tdt2), tdt3 = coalesce(:e3, tdt3), tdt4 = coalesce(:e4, tdt4), tdt5 = coalesce(:e5, tdt5), tdt6 = coalesce(:e6, tdt6), tdt7 = coalesce(:e7, tdt7), tdt8 = coalesce(:e8, tdt8), tdt9 = coalesce(:e9, tdt9), tdt10 = coalesce(:e10, tdt10), tdt11 = coalesce(:e11, tdt11), tdt12 = coalesce(:e12, tdt12), tdt13 = coalesce(:e13, tdt13), tdt14 = coalesce(:e14, tdt14), tdt15 = coalesce(:e15, tdt15), tdt16 = coalesce(:e16, tdt16), tdt17 = coalesce(:e17, tdt17), tdt18 = coalesce(:e18, tdt18), tdt19 = coalesce(:e19, tdt19), tdt20 = coalesce(:e20, tdt20)
-        where pline = :x3 and seq = :x4;
-  end
-  else if (st = 'T1') then
-  begin
-    update tbl_lwo set ttq1 = :q1, ttq2 = :q2, ttq3 = :q3, ttq4 = :q4, ttq5 = :q5, ttq6 = :q6, ttq7 = :q7, ttq8 = :q8, ttq9 = :q9, ttq10 = :q10, ttq11 = :q11, ttq12 = :q12, ttq13 = :q13, ttq14 = :q14, ttq15 = :q15, ttq16 = :q16, ttq17 = :q17, ttq18 = :q18, ttq19 = :q19, ttq20 = :q20, ttqty = coalesce(ttqty, 0) - :m
-      where pline = :x1 and seq = :x2 and did = :did;
-    update tbl_lwo set ttq1 = :g1, ttq2 = :g2, ttq3 = :g3, ttq4 = :g4, ttq5 = :g5, ttq6 = :g6, ttq7 = :g7, ttq8 = :g8, ttq9 = :g9, ttq10 = :g10, ttq11 = :g11, ttq12 = :g12, ttq13 = :g13, ttq14 = :g14, ttq15 = :g15, ttq16 = :g16, ttq17 = :g17, ttq18 = :g18, ttq19 = :g19, ttq20 = :g20, ttqty = coalesce(ttqty, 0) + :m
-      where pline = :x3 and seq = :x4 and did = :did;
-    if (newdates = 1) then
-      update tbl_lwo set ttd1 = coalesce(:e1, ttd1), ttd2 = coalesce(:e2, ttd2), ttd3 = coalesce(:e3, ttd3), ttd4 = coalesce(:e4, ttd4), ttd5 = coalesce(:e5, ttd5), ttd6 = coalesce(:e6, ttd6), ttd7 = coalesce(:e7, ttd7), ttd8 = coalesce(:e8, ttd8), ttd9 = coalesce(:e9, ttd9), ttd10 = coalesce(:e10, ttd10), ttd11 = coalesce(:e11, ttd11), ttd12 = coalesce(:e12, ttd12), ttd13 = coalesce(:e13, ttd13), ttd14 = coalesce(:e14, ttd14), ttd15 = coalesce(:e15, ttd15), ttd16 = coalesce(:e16, ttd16), ttd17 = coalesce(:e17, ttd17), ttd18 = coalesce(:e18, ttd18), ttd19 = coalesce(:e19, ttd19), ttd20 = coalesce(:e20, ttd20)
-        where pline = :x3 and seq = :x4;
-  end
-  else if (st = 'T2') then
-  begin
-    update tbl_lwo set pq1 = :q1, pq2 = :q2, pq3 = :q3, pq4 = :q4, pq5 = :q5, pq6 = :q6, pq7 = :q7, pq8 = :q8, pq9 = :q9, pq10 = :q10, pq11 = :q11, pq12 = :q12, pq13 = :q13, pq14 = :q14, pq15 = :q15, pq16 = :q16, pq17 = :q17, pq18 = :q18, pq19 = :q19, pq20 = :q20, tpqty = coalesce(tpqty, 0) - :m
-      where pline = :x1 and seq = :x2 and did = :did;
-    update tbl_lwo set pq1 = :g1, pq2 = :g2, pq3 = :g3, pq4 = :g4, pq5 = :g5, pq6 = :g6, pq7 = :g7, pq8 = :g8, pq9 = :g9, pq10 = :g10, pq11 = :g11, pq12 = :g12, pq13 = :g13, pq14 = :g14, pq15 = :g15, pq16 = :g16, pq17 = :g17, pq18 = :g18, pq19 = :g19, pq20 = :g20, tpqty = coalesce(tpqty, 0) + :m
-      where pline = :x3 and seq = :x4 and did = :did;
-    if (newdates = 1) then
-      update tbl_lwo set pdt1 = coalesce(:e1, pdt1), pdt2 = coalesce(:e2, pdt2), pdt3 = coalesce(:e3, pdt3), pdt4 = coalesce(:e4, pdt4), pdt5 = coalesce(:e5, pdt5), pdt6 = coalesce(:e6, pdt6), pdt7 = coalesce(:e7, pdt7), pdt8 = coalesce(:e8, pdt8), pdt9 = coalesce(:e9, pdt9), pdt10 = coalesce(:e10, pdt10), pdt11 = coalesce(:e11, pdt11), pdt12 = coalesce(:e12, pdt12), pdt13 = coalesce(:e13, pdt13), pdt14 = coalesce(:e14, pdt14), pdt15 = coalesce(:e15, pdt15), pdt16 = coalesce(:e16, pdt16), pdt17 = coalesce(:e17, pdt17), pdt18 = coalesce(:e18, pdt18), pdt19 = coalesce(:e19, pdt19), pdt20 = coalesce(:e20, pdt20)
-        where pline = :x3 and seq = :x4;
-  end
-  else if (st = 'FQ') then
-  begin
-    update tbl_lwo set fq1 = :q1, fq2 = :q2, fq3 = :q3, fq4 = :q4, fq5 = :q5, fq6 = :q6, fq7 = :q7, fq8 = :q8, fq9 = :q9, fq10 = :q10, fq11 = :q11, fq12 = :q12, fq13 = :q13, fq14 = :q14, fq15 = :q15, fq16 = :q16, fq17 = :q17, fq18 = :q18, fq19 = :q19, fq20 = :q20, tfqty = coalesce(tfqty, 0) - :m
-      where pline = :x1 and seq = :x2 and did = :did;
-    update tbl_lwo set fq1 = :g1, fq2 = :g2, fq3 = :g3, fq4 = :g4, fq5 = :g5, fq6 = :g6, fq7 = :g7, fq8 = :g8, fq9 = :g9, fq10 = :g10, fq11 = :g11, fq12 = :g12, fq13 = :g13, fq14 = :g14, fq15 = :g15, fq16 = :g16, fq17 = :g17, fq18 = :g18, fq19 = :g19, fq20 = :g20, tfqty = coalesce(tfqty, 0) + :m
-      where pline = :x3 and seq = :x4 and did = :did;
-    if (newdates = 1) then
-      update tbl_lwo set fdt1 = coalesce(:e1, fdt1), fdt2 = coalesce(:e2, fdt2), fdt3 = coalesce(:e3, fdt3), fdt4 = coalesce(:e4, fdt4), fdt5 = coalesce(:e5, fdt5), fdt6 = coalesce(:e6, fdt6), fdt7 = coalesce(:e7, fdt7), fdt8 = coalesce(:e8, fdt8), fdt9 = coalesce(:e9, fdt9), fdt10 = coalesce(:e10, fdt10), fdt11 = coalesce(:e11, fdt11), fdt12 = coalesce(:e12, fdt12), fdt13 = coalesce(:e13, fdt13), fdt14 = coalesce(:e14, fdt14), fdt15 = coalesce(:e15, fdt15), fdt16 = coalesce(:e16, fdt16), fdt17 = coalesce(:e17, fdt17), fdt18 = coalesce(:e18, fdt18), fdt19 = coalesce(:e19, fdt19), fdt20 = coalesce(:e20, fdt20)
-        where pline = :x3 and seq = :x4;
-  end
+  if (not exists (select 1 from tbl_lwo where pline = :x3 and seq = :x4 and did = :did)) then exit;
+  execute procedure sp_qn_moveline(:x1, :x2, :x3, :x4, :did, 0, iif(:st in ('PK', 'T1'), 'PK', 'T2'),
+                                   iif(:st in ('PK', 'T2'), :m, 0), iif(:st in ('T1', 'FQ'), :m, 0));
 end^
 
 
@@ -1544,290 +1844,16 @@ declare variable sfq integer;
 declare variable sex integer;
 declare variable siv integer;
 declare variable sal integer;
-declare variable a1 integer;
-declare variable a2 integer;
-declare variable a3 integer;
-declare variable a4 integer;
-declare variable a5 integer;
-declare variable a6 integer;
-declare variable a7 integer;
-declare variable a8 integer;
-declare variable a9 integer;
-declare variable a10 integer;
-declare variable a11 integer;
-declare variable a12 integer;
-declare variable a13 integer;
-declare variable a14 integer;
-declare variable a15 integer;
-declare variable a16 integer;
-declare variable a17 integer;
-declare variable a18 integer;
-declare variable a19 integer;
-declare variable a20 integer;
-declare variable ad1 date;
-declare variable ad2 date;
-declare variable ad3 date;
-declare variable ad4 date;
-declare variable ad5 date;
-declare variable ad6 date;
-declare variable ad7 date;
-declare variable ad8 date;
-declare variable ad9 date;
-declare variable ad10 date;
-declare variable ad11 date;
-declare variable ad12 date;
-declare variable ad13 date;
-declare variable ad14 date;
-declare variable ad15 date;
-declare variable ad16 date;
-declare variable ad17 date;
-declare variable ad18 date;
-declare variable ad19 date;
-declare variable ad20 date;
-declare variable b1 integer;
-declare variable b2 integer;
-declare variable b3 integer;
-declare variable b4 integer;
-declare variable b5 integer;
-declare variable b6 integer;
-declare variable b7 integer;
-declare variable b8 integer;
-declare variable b9 integer;
-declare variable b10 integer;
-declare variable b11 integer;
-declare variable b12 integer;
-declare variable b13 integer;
-declare variable b14 integer;
-declare variable b15 integer;
-declare variable b16 integer;
-declare variable b17 integer;
-declare variable b18 integer;
-declare variable b19 integer;
-declare variable b20 integer;
-declare variable bd1 date;
-declare variable bd2 date;
-declare variable bd3 date;
-declare variable bd4 date;
-declare variable bd5 date;
-declare variable bd6 date;
-declare variable bd7 date;
-declare variable bd8 date;
-declare variable bd9 date;
-declare variable bd10 date;
-declare variable bd11 date;
-declare variable bd12 date;
-declare variable bd13 date;
-declare variable bd14 date;
-declare variable bd15 date;
-declare variable bd16 date;
-declare variable bd17 date;
-declare variable bd18 date;
-declare variable bd19 date;
-declare variable bd20 date;
-declare variable ga1 integer;
-declare variable ga2 integer;
-declare variable ga3 integer;
-declare variable ga4 integer;
-declare variable ga5 integer;
-declare variable ga6 integer;
-declare variable ga7 integer;
-declare variable ga8 integer;
-declare variable ga9 integer;
-declare variable ga10 integer;
-declare variable ga11 integer;
-declare variable ga12 integer;
-declare variable ga13 integer;
-declare variable ga14 integer;
-declare variable ga15 integer;
-declare variable ga16 integer;
-declare variable ga17 integer;
-declare variable ga18 integer;
-declare variable ga19 integer;
-declare variable ga20 integer;
-declare variable gad1 date;
-declare variable gad2 date;
-declare variable gad3 date;
-declare variable gad4 date;
-declare variable gad5 date;
-declare variable gad6 date;
-declare variable gad7 date;
-declare variable gad8 date;
-declare variable gad9 date;
-declare variable gad10 date;
-declare variable gad11 date;
-declare variable gad12 date;
-declare variable gad13 date;
-declare variable gad14 date;
-declare variable gad15 date;
-declare variable gad16 date;
-declare variable gad17 date;
-declare variable gad18 date;
-declare variable gad19 date;
-declare variable gad20 date;
-declare variable gb1 integer;
-declare variable gb2 integer;
-declare variable gb3 integer;
-declare variable gb4 integer;
-declare variable gb5 integer;
-declare variable gb6 integer;
-declare variable gb7 integer;
-declare variable gb8 integer;
-declare variable gb9 integer;
-declare variable gb10 integer;
-declare variable gb11 integer;
-declare variable gb12 integer;
-declare variable gb13 integer;
-declare variable gb14 integer;
-declare variable gb15 integer;
-declare variable gb16 integer;
-declare variable gb17 integer;
-declare variable gb18 integer;
-declare variable gb19 integer;
-declare variable gb20 integer;
-declare variable gbd1 date;
-declare variable gbd2 date;
-declare variable gbd3 date;
-declare variable gbd4 date;
-declare variable gbd5 date;
-declare variable gbd6 date;
-declare variable gbd7 date;
-declare variable gbd8 date;
-declare variable gbd9 date;
-declare variable gbd10 date;
-declare variable gbd11 date;
-declare variable gbd12 date;
-declare variable gbd13 date;
-declare variable gbd14 date;
-declare variable gbd15 date;
-declare variable gbd16 date;
-declare variable gbd17 date;
-declare variable gbd18 date;
-declare variable gbd19 date;
-declare variable gbd20 date;
 declare variable spq integer;
 declare variable sts integer;
-declare variable newline smallint = 0;
-declare variable pkdates smallint = 0;
-declare variable t1dates smallint = 0;
 begin
-  -- The source size line: its picked and T1 rounds, and the figures that
-  -- decide what of the later stages goes along. Each line is read once and
-  -- written once.
-  select tq1, tq2, tq3, tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20,
-         tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
-         ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17, ttq18, ttq19, ttq20,
-         ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20,
-         pqty, tsqty, tpqty, tip, tfqty, teqty, tiqty, taql
+  -- The source size line's figures that decide what of the later stages goes along.
+  select pqty, tsqty, tpqty, tip, tfqty, teqty, tiqty, taql
     from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
-    into :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20,
-         :ad1, :ad2, :ad3, :ad4, :ad5, :ad6, :ad7, :ad8, :ad9, :ad10, :ad11, :ad12, :ad13, :ad14, :ad15, :ad16, :ad17, :ad18, :ad19, :ad20,
-         :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20,
-         :bd1, :bd2, :bd3, :bd4, :bd5, :bd6, :bd7, :bd8, :bd9, :bd10, :bd11, :bd12, :bd13, :bd14, :bd15, :bd16, :bd17, :bd18, :bd19, :bd20,
-         :spq, :sts, :s2, :sip, :sfq, :sex, :siv, :sal;
+    into :spq, :sts, :s2, :sip, :sfq, :sex, :siv, :sal;
   if (row_count = 0) then exit;
-  if (not exists (select 1 from tbl_lwo l where l.pline = :x3 and l.seq = :x4 and l.did = :did)) then
-  begin
-    -- A new size line carries the target's round dates (and notices), as its other rows do.
-    newline = 1;
-    select first 1 tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
-           ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20
-      from tbl_lwo where pline = :x3 and seq = :x4
-      into :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20,
-           :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20;
-  end
-  else if (coalesce(t1, 0) > 0 or coalesce(t2, 0) > 0) then
-    select tq1, tq2, tq3, tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20,
-           tdt1, tdt2, tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18, tdt19, tdt20,
-           ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15, ttq16, ttq17, ttq18, ttq19, ttq20,
-           ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12, ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20
-      from tbl_lwo where pline = :x3 and seq = :x4 and did = :did
-      into :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20,
-           :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20,
-           :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20,
-           :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20;
-  if (coalesce(t1, 0) > 0) then
-    select o_q1, o_q2, o_q3, o_q4, o_q5, o_q6, o_q7, o_q8, o_q9, o_q10, o_q11, o_q12, o_q13, o_q14, o_q15, o_q16, o_q17, o_q18, o_q19, o_q20, o_g1, o_g2, o_g3, o_g4, o_g5, o_g6, o_g7, o_g8, o_g9, o_g10, o_g11, o_g12, o_g13, o_g14, o_g15, o_g16, o_g17, o_g18, o_g19, o_g20, o_e1, o_e2, o_e3, o_e4, o_e5, o_e6, o_e7, o_e8, o_e9, o_e10, o_e11, o_e12, o_e13, o_e14, o_e15, o_e16, o_e17, o_e18, o_e19, o_e20, o_newdates
-      from sp_qn_takerounds(:x3, :x4, 'PK', :t1, :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20,
-                            :ad1, :ad2, :ad3, :ad4, :ad5, :ad6, :ad7, :ad8, :ad9, :ad10, :ad11, :ad12, :ad13, :ad14, :ad15, :ad16, :ad17, :ad18, :ad19, :ad20,
-                            :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20,
-                            :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20)
-      into :a1, :a2, :a3, :a4, :a5, :a6, :a7, :a8, :a9, :a10, :a11, :a12, :a13, :a14, :a15, :a16, :a17, :a18, :a19, :a20,
-           :ga1, :ga2, :ga3, :ga4, :ga5, :ga6, :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20,
-           :gad1, :gad2, :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16, :gad17, :gad18, :gad19, :gad20, :pkdates;
-  if (coalesce(t2, 0) > 0) then
-    select o_q1, o_q2, o_q3, o_q4, o_q5, o_q6, o_q7, o_q8, o_q9, o_q10, o_q11, o_q12, o_q13, o_q14, o_q15, o_q16, o_q17, o_q18, o_q19, o_q20, o_g1, o_g2, o_g3, o_g4, o_g5, o_g6, o_g7, o_g8, o_g9, o_g10, o_g11, o_g12, o_g13, o_g14, o_g15, o_g16, o_g17, o_g18, o_g19, o_g20, o_e1, o_e2, o_e3, o_e4, o_e5, o_e6, o_e7, o_e8, o_e9, o_e10, o_e11, o_e12, o_e13, o_e14, o_e15, o_e16, o_e17, o_e18, o_e19, o_e20, o_newdates
-      from sp_qn_takerounds(:x3, :x4, 'T1', :t2, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20,
-                            :bd1, :bd2, :bd3, :bd4, :bd5, :bd6, :bd7, :bd8, :bd9, :bd10, :bd11, :bd12, :bd13, :bd14, :bd15, :bd16, :bd17, :bd18, :bd19, :bd20,
-                            :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20,
-                            :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20)
-      into :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12, :b13, :b14, :b15, :b16, :b17, :b18, :b19, :b20,
-           :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12, :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20,
-           :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7, :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20, :t1dates;
-  if (coalesce(t1, 0) > 0 or coalesce(t2, 0) > 0) then
-    update tbl_lwo set pqty = iif(coalesce(:p, 0) <> 0, coalesce(pqty, 0) - :p, pqty),
-                       tq1 = :a1, tq2 = :a2, tq3 = :a3, tq4 = :a4, tq5 = :a5, tq6 = :a6, tq7 = :a7, tq8 = :a8, tq9 = :a9, tq10 = :a10, tq11 = :a11, tq12 = :a12, tq13 = :a13, tq14 = :a14, tq15 = :a15, tq16 = :a16, tq17 = :a17, tq18 = :a18, tq19 = :a19, tq20 = :a20,
-                       tqty = iif(coalesce(:t1, 0) > 0, coalesce(tqty, 0) - :t1, tqty),
-                       ttq1 = :b1, ttq2 = :b2, ttq3 = :b3, ttq4 = :b4, ttq5 = :b5, ttq6 = :b6, ttq7 = :b7, ttq8 = :b8, ttq9 = :b9, ttq10 = :b10, ttq11 = :b11, ttq12 = :b12, ttq13 = :b13, ttq14 = :b14, ttq15 = :b15, ttq16 = :b16, ttq17 = :b17, ttq18 = :b18, ttq19 = :b19, ttq20 = :b20,
-                       ttqty = iif(coalesce(:t2, 0) > 0, coalesce(ttqty, 0) - :t2, ttqty)
-      where pline = :x1 and seq = :x2 and did = :did;
-  else if (coalesce(p, 0) <> 0) then
-    update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) - :p where l.pline = :x1 and l.seq = :x2 and l.did = :did;
-  if (newline = 1) then
-    insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz, qty, pqty, tqty, ttqty, tq1, tq2, tq3,
-                         tq4, tq5, tq6, tq7, tq8, tq9, tq10, tq11, tq12, tq13, tq14, tq15, tq16, tq17, tq18, tq19, tq20, tdt1, tdt2,
-                         tdt3, tdt4, tdt5, tdt6, tdt7, tdt8, tdt9, tdt10, tdt11, tdt12, tdt13, tdt14, tdt15, tdt16, tdt17, tdt18,
-                         tdt19, tdt20, ttq1, ttq2, ttq3, ttq4, ttq5, ttq6, ttq7, ttq8, ttq9, ttq10, ttq11, ttq12, ttq13, ttq14, ttq15,
-                         ttq16, ttq17, ttq18, ttq19, ttq20, ttd1, ttd2, ttd3, ttd4, ttd5, ttd6, ttd7, ttd8, ttd9, ttd10, ttd11, ttd12,
-                         ttd13, ttd14, ttd15, ttd16, ttd17, ttd18, ttd19, ttd20, pdt1, pdt2, pdt3, pdt4, pdt5, pdt6, pdt7, pdt8, pdt9,
-                         pdt10, pdt11, pdt12, pdt13, pdt14, pdt15, pdt16, pdt17, pdt18, pdt19, pdt20, fdt1, fdt2, fdt3, fdt4, fdt5,
-                         fdt6, fdt7, fdt8, fdt9, fdt10, fdt11, fdt12, fdt13, fdt14, fdt15, fdt16, fdt17, fdt18, fdt19, fdt20, ipd1,
-                         ipd2, ipd3, ipd4, ipd5, ted1, ted2, ted3, ted4, ted5, ted6, ted7, ted8, ted9, ted10, ted11, ted12, ted13,
-                         ted14, ted15, ekesto1, ekesto2, ekesto3, ekesto4, ekesto5, ekesto6, ekesto7, ekesto8, ekesto9, ekesto10,
-                         ekesto11, ekesto12, ekesto13, ekesto14, ekesto15, bcn1, bcn2, bcn3, bcn4, bcn5, bcn6, bcn7, bcn8, bcn9,
-                         bcn10, bcn11, bcn12, bcn13, bcn14, bcn15, etm1, etm2, etm3, etm4, etm5, etm6, etm7, etm8, etm9, etm10, etm11,
-                         etm12, etm13, etm14, etm15, idt1, idt2, idt3, idt4, idt5, idt6, idt7, idt8, idt9, idt10, idt11, idt12, idt13,
-                         idt14, idt15, adt1, adt2, adt3, adt4, adt5, adt6, adt7, adt8, adt9, adt10, adt11, adt12, adt13, adt14, adt15,
-                         adt16, adt17, adt18, adt19, adt20)
-      select :x3, :x4, l.j_no, l.ordline, l.j2_job, l.rwo, l.acol, l.did, l.cup, l.siz, l.psiz, l.qty, coalesce(:p, 0),
-             iif(coalesce(:t1, 0) > 0, :t1, 0), iif(coalesce(:t2, 0) > 0, :t2, 0), :ga1, :ga2, :ga3, :ga4, :ga5, :ga6,
-             :ga7, :ga8, :ga9, :ga10, :ga11, :ga12, :ga13, :ga14, :ga15, :ga16, :ga17, :ga18, :ga19, :ga20, :gad1, :gad2,
-             :gad3, :gad4, :gad5, :gad6, :gad7, :gad8, :gad9, :gad10, :gad11, :gad12, :gad13, :gad14, :gad15, :gad16,
-             :gad17, :gad18, :gad19, :gad20, :gb1, :gb2, :gb3, :gb4, :gb5, :gb6, :gb7, :gb8, :gb9, :gb10, :gb11, :gb12,
-             :gb13, :gb14, :gb15, :gb16, :gb17, :gb18, :gb19, :gb20, :gbd1, :gbd2, :gbd3, :gbd4, :gbd5, :gbd6, :gbd7,
-             :gbd8, :gbd9, :gbd10, :gbd11, :gbd12, :gbd13, :gbd14, :gbd15, :gbd16, :gbd17, :gbd18, :gbd19, :gbd20, o.pdt1,
-             o.pdt2, o.pdt3, o.pdt4, o.pdt5, o.pdt6, o.pdt7, o.pdt8, o.pdt9, o.pdt10, o.pdt11, o.pdt12, o.pdt13, o.pdt14,
-             o.pdt15, o.pdt16, o.pdt17, o.pdt18, o.pdt19, o.pdt20, o.fdt1, o.fdt2, o.fdt3, o.fdt4, o.fdt5, o.fdt6, o.fdt7,
-             o.fdt8, o.fdt9, o.fdt10, o.fdt11, o.fdt12, o.fdt13, o.fdt14, o.fdt15, o.fdt16, o.fdt17, o.fdt18, o.fdt19,
-             o.fdt20, o.ipd1, o.ipd2, o.ipd3, o.ipd4, o.ipd5, o.ted1, o.ted2, o.ted3, o.ted4, o.ted5, o.ted6, o.ted7,
-             o.ted8, o.ted9, o.ted10, o.ted11, o.ted12, o.ted13, o.ted14, o.ted15, o.ekesto1, o.ekesto2, o.ekesto3,
-             o.ekesto4, o.ekesto5, o.ekesto6, o.ekesto7, o.ekesto8, o.ekesto9, o.ekesto10, o.ekesto11, o.ekesto12,
-             o.ekesto13, o.ekesto14, o.ekesto15, o.bcn1, o.bcn2, o.bcn3, o.bcn4, o.bcn5, o.bcn6, o.bcn7, o.bcn8, o.bcn9,
-             o.bcn10, o.bcn11, o.bcn12, o.bcn13, o.bcn14, o.bcn15, o.etm1, o.etm2, o.etm3, o.etm4, o.etm5, o.etm6, o.etm7,
-             o.etm8, o.etm9, o.etm10, o.etm11, o.etm12, o.etm13, o.etm14, o.etm15, o.idt1, o.idt2, o.idt3, o.idt4, o.idt5,
-             o.idt6, o.idt7, o.idt8, o.idt9, o.idt10, o.idt11, o.idt12, o.idt13, o.idt14, o.idt15, o.adt1, o.adt2, o.adt3,
-             o.adt4, o.adt5, o.adt6, o.adt7, o.adt8, o.adt9, o.adt10, o.adt11, o.adt12, o.adt13, o.adt14, o.adt15,
-             o.adt16, o.adt17, o.adt18, o.adt19, o.adt20
-      from tbl_lwo l
-        left join (select first 1 * from tbl_lwo where pline = :x3 and seq = :x4) o on 1 = 1
-      where l.pline = :x1 and l.seq = :x2 and l.did = :did;
-  else if (coalesce(t1, 0) > 0 or coalesce(t2, 0) > 0) then
-    update tbl_lwo set pqty = iif(coalesce(:p, 0) <> 0, coalesce(pqty, 0) + :p, pqty),
-                       tq1 = :ga1, tq2 = :ga2, tq3 = :ga3, tq4 = :ga4, tq5 = :ga5, tq6 = :ga6, tq7 = :ga7, tq8 = :ga8, tq9 = :ga9, tq10 = :ga10, tq11 = :ga11, tq12 = :ga12, tq13 = :ga13, tq14 = :ga14, tq15 = :ga15, tq16 = :ga16, tq17 = :ga17, tq18 = :ga18, tq19 = :ga19, tq20 = :ga20,
-                       tqty = iif(coalesce(:t1, 0) > 0, coalesce(tqty, 0) + :t1, tqty),
-                       tdt1 = :gad1, tdt2 = :gad2, tdt3 = :gad3, tdt4 = :gad4, tdt5 = :gad5, tdt6 = :gad6, tdt7 = :gad7, tdt8 = :gad8, tdt9 = :gad9, tdt10 = :gad10, tdt11 = :gad11, tdt12 = :gad12, tdt13 = :gad13, tdt14 = :gad14, tdt15 = :gad15, tdt16 = :gad16, tdt17 = :gad17, tdt18 = :gad18, tdt19 = :gad19, tdt20 = :gad20,
-                       ttq1 = :gb1, ttq2 = :gb2, ttq3 = :gb3, ttq4 = :gb4, ttq5 = :gb5, ttq6 = :gb6, ttq7 = :gb7, ttq8 = :gb8, ttq9 = :gb9, ttq10 = :gb10, ttq11 = :gb11, ttq12 = :gb12, ttq13 = :gb13, ttq14 = :gb14, ttq15 = :gb15, ttq16 = :gb16, ttq17 = :gb17, ttq18 = :gb18, ttq19 = :gb19, ttq20 = :gb20,
-                       ttqty = iif(coalesce(:t2, 0) > 0, coalesce(ttqty, 0) + :t2, ttqty),
-                       ttd1 = :gbd1, ttd2 = :gbd2, ttd3 = :gbd3, ttd4 = :gbd4, ttd5 = :gbd5, ttd6 = :gbd6, ttd7 = :gbd7, ttd8 = :gbd8, ttd9 = :gbd9, ttd10 = :gbd10, ttd11 = :gbd11, ttd12 = :gbd12, ttd13 = :gbd13, ttd14 = :gbd14, ttd15 = :gbd15, ttd16 = :gbd16, ttd17 = :gbd17, ttd18 = :gbd18, ttd19 = :gbd19, ttd20 = :gbd20
-      where pline = :x3 and seq = :x4 and did = :did;
-  else if (coalesce(p, 0) <> 0) then
-    update tbl_lwo l set l.pqty = coalesce(l.pqty, 0) + :p where l.pline = :x3 and l.seq = :x4 and l.did = :did;
-  -- a round that took a new date carries it on every size line of the target
-  if (pkdates = 1) then
-    update tbl_lwo set tdt1 = coalesce(:gad1, tdt1), tdt2 = coalesce(:gad2, tdt2), tdt3 = coalesce(:gad3, tdt3), tdt4 = coalesce(:gad4, tdt4), tdt5 = coalesce(:gad5, tdt5), tdt6 = coalesce(:gad6, tdt6), tdt7 = coalesce(:gad7, tdt7), tdt8 = coalesce(:gad8, tdt8), tdt9 = coalesce(:gad9, tdt9), tdt10 = coalesce(:gad10, tdt10), tdt11 = coalesce(:gad11, tdt11), tdt12 = coalesce(:gad12, tdt12), tdt13 = coalesce(:gad13, tdt13), tdt14 = coalesce(:gad14, tdt14), tdt15 = coalesce(:gad15, tdt15), tdt16 = coalesce(:gad16, tdt16), tdt17 = coalesce(:gad17, tdt17), tdt18 = coalesce(:gad18, tdt18), tdt19 = coalesce(:gad19, tdt19), tdt20 = coalesce(:gad20, tdt20)
-      where pline = :x3 and seq = :x4 and did <> :did;
-  if (t1dates = 1) then
-    update tbl_lwo set ttd1 = coalesce(:gbd1, ttd1), ttd2 = coalesce(:gbd2, ttd2), ttd3 = coalesce(:gbd3, ttd3), ttd4 = coalesce(:gbd4, ttd4), ttd5 = coalesce(:gbd5, ttd5), ttd6 = coalesce(:gbd6, ttd6), ttd7 = coalesce(:gbd7, ttd7), ttd8 = coalesce(:gbd8, ttd8), ttd9 = coalesce(:gbd9, ttd9), ttd10 = coalesce(:gbd10, ttd10), ttd11 = coalesce(:gbd11, ttd11), ttd12 = coalesce(:gbd12, ttd12), ttd13 = coalesce(:gbd13, ttd13), ttd14 = coalesce(:gbd14, ttd14), ttd15 = coalesce(:gbd15, ttd15), ttd16 = coalesce(:gbd16, ttd16), ttd17 = coalesce(:gbd17, ttd17), ttd18 = coalesce(:gbd18, ttd18), ttd19 = coalesce(:gbd19, ttd19), ttd20 = coalesce(:gbd20, ttd20)
-      where pline = :x3 and seq = :x4 and did <> :did;
+  -- The QN quantity and the picked and T1 pieces with their rounds.
+  execute procedure sp_qn_moveline(:x1, :x2, :x3, :x4, :did, :p, 'PK', :t1, :t2);
   if (coalesce(t2, 0) > 0) then
   begin
     keep = maxvalue(coalesce(iif(coalesce(p, 0) <> 0, coalesce(spq, 0) - p, spq), 0), coalesce(sts, 0));
@@ -1837,9 +1863,8 @@ begin
     sex = minvalue(t2, maxvalue(0, coalesce(sex, 0) - keep));
     siv = minvalue(t2, maxvalue(0, coalesce(siv, 0) - keep));
     sal = minvalue(t2, maxvalue(0, coalesce(sal, 0) - keep));
-    if (s2 > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'T2', :s2);
+    if (s2 > 0 or sfq > 0) then execute procedure sp_qn_moveline(:x1, :x2, :x3, :x4, :did, 0, 'T2', :s2, :sfq);
     if (sip > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IP', :sip);
-    if (sfq > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'FQ', :sfq);
     if (sex > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'EX', :sex);
     if (siv > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IV', :siv);
     if (sal > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'AL', :sal);

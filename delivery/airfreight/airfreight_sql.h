@@ -35,7 +35,6 @@ inline constexpr SqlText texts[] = {
                     "and a.seq=:x1 and a.seq1=:x2 order by a.seq,a.seq1,a.cstyle,a.j_no"},
     {"closing", "select distinct indt,intm from tbl_kesto_pack where seq=:x1 and seq1=:x2"},
     {"reasonChinese", "select rdesc from tbl_kesto_shmchg_reason where rcode=:x1"},
-    {"userPicture", "select uimg from tbluser where usr=:x1"},
     // reasons
     {"reasons", "select * from tbl_kesto_shmchg_reason"},
     {"maxReason", "select max(reasontype) as q1 from tbl_kesto_shmchg_reason"},

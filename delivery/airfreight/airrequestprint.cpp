@@ -5,7 +5,7 @@
 #include "delivery/airfreight/Tfrmairrequestform.h"
 
 #include "delivery/airfreight/airfreight_sql.h"
-#include "delivery/airfreight/signatures.h"
+#include "platform/report/signatures.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"

@@ -3,6 +3,7 @@
 // weighted figures (ratios of the sums).
 #include "delivery/hub/Tfrmkestoprint.h"
 
+#include "delivery/pastperf/logcolumns.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/report/bandcolumns.h"
@@ -38,25 +39,8 @@ void Tfrmkestoprint::buildLogInfoReport()
     r->Orientation = QPageLayout::Landscape;
     r->setMargins(6.35);
 
-    const BandColumns cols({{"J_NO", 18, "", false},
-                            {"CUSTPO", 20, "", false},
-                            {"FLAG6", 12, "", false},
-                            {"CSTYLE", 22, "", false},
-                            {"T4QTY", 13, "#,0", true},
-                            {"", 8, "", false},
-                            {"BOX", 12, "#,0.##", true},
-                            {"WGHT", 16, kLogMoney, true},
-                            {"CBM", 13, kLogMoney, true},
-                            {"XBOX", 13, kLogMoney, true},
-                            {"", 14, "", true},
-                            {"XWGHT", 14, kLogMoney, true},
-                            {"XCBM", 13, kLogMoney, true},
-                            {"SHPM", 14, "", false},
-                            {"DEST", 22, "", false},
-                            {"KESTO", 18, "", false},
-                            {"BCN", 16, "", false},
-                            {"EXFTY", 18, "yyyy-MM-dd"}},
-                           r->contentWidth());
+    const logcolumns::Layout layout(logcolumns::Print::HubInfo, r->contentWidth());
+    const BandColumns& cols = layout.columns();
     ColumnLook head;
     head.pointSize = 7;
     head.bold = true;
@@ -84,20 +68,13 @@ void Tfrmkestoprint::buildLogInfoReport()
     pg->VarType = ReportSystemVariable::PageNo;
     auto* frame = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 14, r->contentWidth(), 15);
     frame->BrushColor = QColor(235, 235, 235);
-    const char* upper[] = {"Project # ", "Cust PO# ", "Prod ", "Cust Style ", "Shipped ", "Qty ", "Total ", "", "",
-                           "EA per  ", "(Per 1,000 EA)  ", "", "", "Ship mode  ", "Destination  ", "Kesto #   ",
-                           "Manifest #  ", "Actual   "};
-    const char* lower[] = {"", "", "Category ", "", "Qty ", "Unit ", "Carton ", "Weight (kgs) ", "CBMs ", "Carton ",
-                           "Vol. Wt. (kgs) ", "Weight (kgs) ", "CBMs ", "", "", "", "(if avaliable)  ", "ex-fty date  "};
-    for (size_t i = 0; i < cols.size(); ++i) {
-        cols.addLabel(h, i, QStringLiteral("hu%1").arg(i), QLatin1String(upper[i]), 16, head);
-        cols.addLabel(h, i, QStringLiteral("hl%1").arg(i), QLatin1String(lower[i]), 22, head);
-    }
+    const char* const names[] = {"hu%1", "hl%1"};
+    const double tops[] = {16, 22};
+    layout.addHeadings(h, names, tops, head);
 
     ReportBand* d = r->Detail();
     d->Height = 4.5;
-    for (size_t i = 0; i < cols.size(); ++i)
-        cols.addText(d, i, QStringLiteral("d%1").arg(i), body);
+    layout.addTexts(d, "d%1", body);
     r->Component<ReportLabel>(QStringLiteral("d5"))->Caption = QStringLiteral("EA  ");
     ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("BCN"));
     g->Header()->Height = 0;

@@ -2,6 +2,7 @@
 #include "delivery/pastperf/pastperf_sql.h"
 
 #include "delivery/pastperf/Tfrmkestopast.h"
+#include "delivery/pastperf/logcolumns.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/currency.h"
 #include "platform/format/formatting.h"
@@ -211,26 +212,8 @@ void Tfrmloginfo::buildInfoReport()
     r->setPipeline(pipe);
     r->Orientation = QPageLayout::Landscape;
     r->setMargins(6.35);
-    const BandColumns cols({{"j_no", 18, "", false},
-                            {"custpo", 18, "", false},
-                            {"flag6", 11, "", false},
-                            {"cstyle", 20, "", false},
-                            {"t4qty", 13, "#0", true},
-                            {"", 8, "", false},
-                            {"box", 11, "#0.##", true},
-                            {"wght", 15, kLogInfoMoney, true},
-                            {"cbm", 13, kLogInfoMoney, true},
-                            {"xbox", 13, kLogInfoMoney, true},
-                            {"", 14, "", true},
-                            {"xwght", 14, kLogInfoMoney, true},
-                            {"xcbm", 13, kLogInfoMoney, true},
-                            {"pkm", 12, "", false},
-                            {"shpm", 13, "", false},
-                            {"dest", 18, "", false},
-                            {"kesto", 17, "", false},
-                            {"bcn", 15, "", false},
-                            {"exfty", 16, "yyyy-MM-dd", false}},
-                           r->contentWidth());
+    const logcolumns::Layout layout(logcolumns::Print::PastInfo, r->contentWidth());
+    const BandColumns& cols = layout.columns();
     enum { IQty = 4, IBox = 6, IWght = 7, ICbm = 8, IXBox = 9, IVol = 10, IXWght = 11, IXCbm = 12, IPkm = 13 };
     ColumnLook head;
     head.pointSize = 7;
@@ -254,20 +237,12 @@ void Tfrmloginfo::buildInfoReport()
     pd->VarType = ReportSystemVariable::PrintDateTime;
     h->addLabel(QStringLiteral("ppLabel5"), QStringLiteral("Page "), 235, 8, 10, 4);
     h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 245, 8, 30, 4)->VarType = ReportSystemVariable::PageNoDesc;
-    const char* up[] = {"Project # ", "Cust PO# ", "Prod ", "Cust Style ", "Shipped ", "Qty ", "Total ", "Total ", "Total ",
-                        "EA per  ", "(Per 1,000 EA)  ", "", "", "Packing  ", "Ship mode  ", "Destination  ", "Kesto #   ",
-                        "Manifest #  ", "Actual   "};
-    const char* low[] = {"", "", "Category ", "", "Qty ", "Unit ", "Carton ", "Weight (kgs) ", "CBMs ", "Carton ",
-                         "Vol. Wt. (kgs) ", "Weight (kgs) ", "CBMs ", "method  ", "", "", "", "(if avaliable)  ",
-                         "ex-fty date  "};
-    for (size_t i = 0; i < cols.size(); ++i) {
-        cols.addLabel(h, i, QStringLiteral("ih%1").arg(i), QLatin1String(up[i]), 16, head);
-        cols.addLabel(h, i, QStringLiteral("il%1").arg(i), QLatin1String(low[i]), 22, head);
-    }
+    const char* const names[] = {"ih%1", "il%1"};
+    const double tops[] = {16, 22};
+    layout.addHeadings(h, names, tops, head);
     ReportBand* d = r->Detail();
     d->Height = 4;
-    for (size_t i = 0; i < cols.size(); ++i)
-        cols.addText(d, i, QStringLiteral("id%1").arg(i), body);
+    layout.addTexts(d, "id%1", body);
     r->Component<ReportLabel>(QStringLiteral("id5"))->Caption = QStringLiteral("EA  ");
     r->Component<ReportLabel>(QStringLiteral("id%1").arg(IVol))->setObjectName(QStringLiteral("v001"));
     ReportGroup* gk = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("kesto"));
@@ -447,26 +422,8 @@ void Tfrmloginfo::buildCostReport()
     r->setPipeline(pipe);
     r->Orientation = QPageLayout::Landscape;
     r->setMargins(6.35);
-    const BandColumns cols({{"kesto", 17, "", false},
-                            {"j_no", 17, "", false},
-                            {"flag6", 10, "", false},
-                            {"cstyle", 19, "", false},
-                            {"t4qty", 13, "#,0;-#,0", true},
-                            {"", 7, "", false},
-                            {"box", 10, "#,0", true},
-                            {"wght", 14, "#,0.00;-#,0.00", true},
-                            {"cbm", 12, "#,0.00;-#,0.00", true},
-                            {"", 11, "", true},
-                            {"shpm", 13, "", false},
-                            {"pkm", 11, "", false},
-                            {"acost", 14, "#,0.00;-#,0.00", true},
-                            {"bcost", 14, "#,0.00;-#,0.00", true},
-                            {"ocost", 14, "#,0.00;-#,0.00", true},
-                            {"", 12, "", true},
-                            {"", 12, "", true},
-                            {"", 12, "", true},
-                            {"tcost", 16, "#,0.00;-#,0.00", true}},
-                           r->contentWidth());
+    const logcolumns::Layout layout(logcolumns::Print::NoticeCost, r->contentWidth());
+    const BandColumns& cols = layout.columns();
     enum { CQ = 4, CB = 6, CW = 7, CC = 8, CEa = 9, CA = 12, CAp = 15, CT = 18 };
     ColumnLook head;
     head.pointSize = 6.5;
@@ -497,19 +454,12 @@ void Tfrmloginfo::buildCostReport()
     ReportBand* ch = gc->Header();
     ch->Height = 12;
     ch->add<ReportShape>(QStringLiteral("ppShapeHead"), 0, 0, r->contentWidth(), 11.5)->BrushColor = QColor(184, 228, 169);
-    const char* up[] = {"Kesto # ", "Project # ", "Prod ", "Cust Style ", "Shipped ", "Qty ", "Carton ", "Total ", "CBMs ",
-                        "EA per  ", "Transit  ", "Packing ", "   Air  ", "Ocean  ", "Extra Inland ", "   Air  ", "Ocean  ",
-                        "Extra Inland ", "Actual "};
-    const char* low[] = {"", "", "Cat. ", "", "Qty ", "Unit ", "", "Weight (kgs) ", "", "Carton ", "Mode ", "Method ",
-                         "/ Carton ", "/ Carton ", "/ Carton ", "/ Piece ", "/ Piece ", "/ Piece ", "Logistics Cost "};
-    for (size_t i = 0; i < cols.size(); ++i) {
-        cols.addLabel(ch, i, QStringLiteral("kh%1").arg(i), QLatin1String(up[i]), 3, head);
-        cols.addLabel(ch, i, QStringLiteral("kl%1").arg(i), QLatin1String(low[i]), 7, head);
-    }
+    const char* const names[] = {"kh%1", "kl%1"};
+    const double tops[] = {3, 7};
+    layout.addHeadings(ch, names, tops, head);
     ReportBand* d = r->Detail();
     d->Height = 4;
-    for (size_t i = 0; i < cols.size(); ++i)
-        cols.addText(d, i, QStringLiteral("kd%1").arg(i), body);
+    layout.addTexts(d, "kd%1", body);
     r->Component<ReportLabel>(QStringLiteral("kd5"))->Caption = QStringLiteral("EA");
     r->Component<ReportDBText>(QStringLiteral("kd0"))->SuppressRepeatedValues = true;
     auto cx = [r](int i) { return r->Component<ReportLabel>(QStringLiteral("kd%1").arg(i)); };

@@ -2,6 +2,7 @@
 // budget of the default transit mode, and the regional comparison of a plant
 // group's cost per piece, printed for the default and for changed modes.
 #include "delivery/pastperf/Tfrmkestopast.h"
+#include "delivery/pastperf/logcolumns.h"
 
 #include "delivery/pastperf/pastperf_sql.h"
 #include "platform/data/clientdataset.h"
@@ -29,26 +30,8 @@ void Tfrmkestopast::buildCostReport()
     r->setPipeline(ppDBPipeline1);
     r->Orientation = QPageLayout::Landscape;
     r->setMargins(6.35);
-    const BandColumns cols({{"cust", 12, "", false},
-                            {"flag6", 9, "", false},
-                            {"t4qty", 15, "#,0;-#,0", true},
-                            {"", 7, "", false},
-                            {"box", 11, "#,0", true},
-                            {"wght", 16, "#,0.00;-#,0.00", true},
-                            {"cbm", 13, "#,0.00;-#,0.00", true},
-                            {"", 12, "", true},
-                            {"acost", 14, "#,0.00;-#,0.00", true},
-                            {"bcost", 14, "#,0.00;-#,0.00", true},
-                            {"ocost", 14, "#,0.00;-#,0.00", true},
-                            {"", 12, "", true},
-                            {"", 12, "", true},
-                            {"", 12, "", true},
-                            {"tcost", 18, "#,0.00;-#,0.00", true},
-                            {"", 10, "", false},
-                            {"", 14, "", false},
-                            {"", 14, "", true},
-                            {"", 14, "", true}},
-                           r->contentWidth());
+    const logcolumns::Layout layout(logcolumns::Print::PlantCost, r->contentWidth());
+    const BandColumns& cols = layout.columns();
     ColumnLook look;
     look.pointSize = 6.5;
     ColumnLook bold = look;
@@ -71,21 +54,11 @@ void Tfrmkestopast::buildCostReport()
     pd->VarType = ReportSystemVariable::PrintDate;
     h->addLabel(QStringLiteral("ppLabel5"), QStringLiteral("Page "), 240, 8, 10, 4);
     h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 250, 8, 20, 4)->VarType = ReportSystemVariable::PageNo;
-    const char* l1[] = {"Kesto ", "Prod ", "Shipped ", "", "Carton ", "Total ", "CBMs ", "EA per  ", "   Air ", "Ocean ",
-                        "Extra Inland ", "   Air ", "Ocean ", "Extra Inland ", "Actual ", "Incoterm ", "Default ",
-                        "Budgeted ", "Diff "};
-    const char* l2[] = {"Code ", "Code ", "Qty ", "", "", "Weight ", "", "Carton ", "/ Carton ", "/ Carton ", "/ Carton ",
-                        "/ Piece ", "/ Piece ", "/ Piece ", "Logistics Cost ", "", "Transit", "Logistic Cost",
-                        "(Budgeted "};
-    const char* l3[] = {"", "", "", "", "", "(kgs) ", "", "", "", "", "", "", "", "", "Sub-total ", "", "Mode", "on Def",
-                        "vs actual) "};
     h->addLabel(QStringLiteral("ppLabelAc1"), QStringLiteral("Actual Logistics Cost "), cols.left(CAir), 13, 40, 4);
     h->addLabel(QStringLiteral("ppLabelAc2"), QStringLiteral("Actual Logistics Cost "), cols.left(CAirP), 13, 36, 4);
-    for (size_t i = 0; i < cols.size(); ++i) {
-        cols.addLabel(h, i, QStringLiteral("ch1_%1").arg(i), QLatin1String(l1[i]), 17, bold);
-        cols.addLabel(h, i, QStringLiteral("ch2_%1").arg(i), QLatin1String(l2[i]), 21, bold);
-        cols.addLabel(h, i, QStringLiteral("ch3_%1").arg(i), QLatin1String(l3[i]), 25, bold);
-    }
+    const char* const names[] = {"ch1_%1", "ch2_%1", "ch3_%1"};
+    const double tops[] = {17, 21, 25};
+    layout.addHeadings(h, names, tops, bold);
     h->addLabel(QStringLiteral("ch4_17"), QStringLiteral("Transit Mode"), cols.left(CBudget), 28.5, cols.width(CBudget), 3.5)
         ->Font.setPointSizeF(6.5);
 
@@ -94,8 +67,7 @@ void Tfrmkestopast::buildCostReport()
     auto* shade = d->add<ReportShape>(QStringLiteral("ppShape1"), 0, 0, r->contentWidth(), 4.2);
     shade->Pen = false;
     shade->BrushColor = Qt::white;
-    for (size_t i = 0; i < cols.size(); ++i)
-        cols.addText(d, i, QStringLiteral("cd%1").arg(i), look);
+    layout.addTexts(d, "cd%1", look);
     r->Component<ReportLabel>(QStringLiteral("cd%1").arg(CUnit))->Caption = QStringLiteral("EA");
     r->Component<ReportLabel>(QStringLiteral("cd%1").arg(CTerm))->Caption = QStringLiteral("FOB ");
     d->BeforePrint = [this, r, shade] {

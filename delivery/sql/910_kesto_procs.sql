@@ -316,6 +316,14 @@ declare variable a25t2 integer;
 declare variable a25t3 integer;
 declare variable a25aq integer;
 declare variable a25t4 integer;
+declare variable done smallint;
+-- The size lines of the slot QNs, did by did.
+declare c_lines cursor for (
+  select l.did, l.psiz, l.qty, l.pline, l.seq, l.pqty, l.tqty, l.ttqty, l.tpqty, l.tfqty, l.aq_qty, l.teqty,
+      iif(l.ekesto1 = :kesto, coalesce(l.eq1, 0), 0) + iif(l.ekesto2 = :kesto, coalesce(l.eq2, 0), 0) + iif(l.ekesto3 = :kesto, coalesce(l.eq3, 0), 0) + iif(l.ekesto4 = :kesto, coalesce(l.eq4, 0), 0) + iif(l.ekesto5 = :kesto, coalesce(l.eq5, 0), 0) + iif(l.ekesto6 = :kesto, coalesce(l.eq6, 0), 0) + iif(l.ekesto7 = :kesto, coalesce(l.eq7, 0), 0) + iif(l.ekesto8 = :kesto, coalesce(l.eq8, 0), 0) + iif(l.ekesto9 = :kesto, coalesce(l.eq9, 0), 0) + iif(l.ekesto10 = :kesto, coalesce(l.eq10, 0), 0) + iif(l.ekesto11 = :kesto, coalesce(l.eq11, 0), 0) + iif(l.ekesto12 = :kesto, coalesce(l.eq12, 0), 0) + iif(l.ekesto13 = :kesto, coalesce(l.eq13, 0), 0) + iif(l.ekesto14 = :kesto, coalesce(l.eq14, 0), 0) + iif(l.ekesto15 = :kesto, coalesce(l.eq15, 0), 0) as shipped
+    from tbl_lwo l
+    where (l.pline = :l1 and l.seq = :s1) or (l.pline = :l2 and l.seq = :s2) or (l.pline = :l3 and l.seq = :s3) or (l.pline = :l4 and l.seq = :s4) or (l.pline = :l5 and l.seq = :s5) or (l.pline = :l6 and l.seq = :s6) or (l.pline = :l7 and l.seq = :s7) or (l.pline = :l8 and l.seq = :s8) or (l.pline = :l9 and l.seq = :s9) or (l.pline = :l10 and l.seq = :s10) or (l.pline = :l11 and l.seq = :s11) or (l.pline = :l12 and l.seq = :s12) or (l.pline = :l13 and l.seq = :s13) or (l.pline = :l14 and l.seq = :s14) or (l.pline = :l15 and l.seq = :s15) or (l.pline = :l16 and l.seq = :s16) or (l.pline = :l17 and l.seq = :s17) or (l.pline = :l18 and l.seq = :s18) or (l.pline = :l19 and l.seq = :s19) or (l.pline = :l20 and l.seq = :s20) or (l.pline = :l21 and l.seq = :s21) or (l.pline = :l22 and l.seq = :s22) or (l.pline = :l23 and l.seq = :s23) or (l.pline = :l24 and l.seq = :s24) or (l.pline = :l25 and l.seq = :s25)
+    order by l.did);
 begin
   select j_no, j2_job, rwo, acol, ordline, cstyle from tbl_kesto_rwo where seq = :x1 and dseq = :x2
     into :jno, :job, :rwo, :acol, :ordl, :cstyle;
@@ -387,15 +395,13 @@ begin
 
   cur = null;
   shp = 0;
-  for select l.did, l.psiz, l.qty, l.pline, l.seq, l.pqty, l.tqty, l.ttqty, l.tpqty, l.tfqty, l.aq_qty, l.teqty,
-        iif(l.ekesto1 = :kesto, coalesce(l.eq1, 0), 0) + iif(l.ekesto2 = :kesto, coalesce(l.eq2, 0), 0) + iif(l.ekesto3 = :kesto, coalesce(l.eq3, 0), 0) + iif(l.ekesto4 = :kesto, coalesce(l.eq4, 0), 0) + iif(l.ekesto5 = :kesto, coalesce(l.eq5, 0), 0) + iif(l.ekesto6 = :kesto, coalesce(l.eq6, 0), 0) + iif(l.ekesto7 = :kesto, coalesce(l.eq7, 0), 0) + iif(l.ekesto8 = :kesto, coalesce(l.eq8, 0), 0) + iif(l.ekesto9 = :kesto, coalesce(l.eq9, 0), 0) + iif(l.ekesto10 = :kesto, coalesce(l.eq10, 0), 0) + iif(l.ekesto11 = :kesto, coalesce(l.eq11, 0), 0) + iif(l.ekesto12 = :kesto, coalesce(l.eq12, 0), 0) + iif(l.ekesto13 = :kesto, coalesce(l.eq13, 0), 0) + iif(l.ekesto14 = :kesto, coalesce(l.eq14, 0), 0) + iif(l.ekesto15 = :kesto, coalesce(l.eq15, 0), 0)
-      from tbl_lwo l
-      where (l.pline = :l1 and l.seq = :s1) or (l.pline = :l2 and l.seq = :s2) or (l.pline = :l3 and l.seq = :s3) or (l.pline = :l4 and l.seq = :s4) or (l.pline = :l5 and l.seq = :s5) or (l.pline = :l6 and l.seq = :s6) or (l.pline = :l7 and l.seq = :s7) or (l.pline = :l8 and l.seq = :s8) or (l.pline = :l9 and l.seq = :s9) or (l.pline = :l10 and l.seq = :s10) or (l.pline = :l11 and l.seq = :s11) or (l.pline = :l12 and l.seq = :s12) or (l.pline = :l13 and l.seq = :s13) or (l.pline = :l14 and l.seq = :s14) or (l.pline = :l15 and l.seq = :s15) or (l.pline = :l16 and l.seq = :s16) or (l.pline = :l17 and l.seq = :s17) or (l.pline = :l18 and l.seq = :s18) or (l.pline = :l19 and l.seq = :s19) or (l.pline = :l20 and l.seq = :s20) or (l.pline = :l21 and l.seq = :s21) or (l.pline = :l22 and l.seq = :s22) or (l.pline = :l23 and l.seq = :s23) or (l.pline = :l24 and l.seq = :s24) or (l.pline = :l25 and l.seq = :s25)
-      order by l.did
-      into :did, :psiz, :q, :pl, :qseq, :vq, :vpk, :vt1, :vt2, :vt3, :vaq, :vt4, :vshp
-  do
+  open c_lines;
+  while (1 = 1) do
   begin
-    if (cur is not null and did <> cur) then
+    fetch c_lines into :did, :psiz, :q, :pl, :qseq, :vq, :vpk, :vt1, :vt2, :vt3, :vaq, :vt4, :vshp;
+    done = iif(row_count = 0, 1, 0);
+    -- A new did, or the end of the lines, writes the size line of the did before.
+    if (cur is not null and (done = 1 or did <> cur)) then
     begin
       sq = null;
       select sqty from tbl_kesto_d where seq = :x1 and j_no = :jno and j2_job = :job and ordline = :ordl
@@ -681,6 +687,8 @@ begin
       a25q = null; a25p = null; a25pk = null; a25t1 = null; a25t2 = null; a25t3 = null; a25aq = null; a25t4 = null;
       shp = 0;
     end
+    if (done = 1) then
+      leave;
     if (cur is null or did <> cur) then
     begin
       cur = did;
@@ -715,266 +723,7 @@ begin
     else if (pl = l24 and qseq = s24) then begin a24q = vq; a24pk = vpk; a24t1 = vt1; a24t2 = vt2; a24t3 = vt3; a24aq = vaq; a24t4 = vt4; end
     else if (pl = l25 and qseq = s25) then begin a25q = vq; a25pk = vpk; a25t1 = vt1; a25t2 = vt2; a25t3 = vt3; a25aq = vaq; a25t4 = vt4; end
   end
-  if (cur is not null) then
-  begin
-    sq = null;
-    select sqty from tbl_kesto_d where seq = :x1 and j_no = :jno and j2_job = :job and ordline = :ordl
-      and rwo = :rwo and acol = :acol and did = :cur into :sq;
-    rem = coalesce(sq, 0);
-    if (l1 is not null) then
-    begin
-      a1p = 0;
-      if (rem > 0 and coalesce(a1q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l1, :n1) returning_values :o;
-        a1p = minvalue(rem, maxvalue(0, a1q - o));
-        rem = rem - a1p;
-      end
-    end
-    if (l2 is not null) then
-    begin
-      a2p = 0;
-      if (rem > 0 and coalesce(a2q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l2, :n2) returning_values :o;
-        a2p = minvalue(rem, maxvalue(0, a2q - o));
-        rem = rem - a2p;
-      end
-    end
-    if (l3 is not null) then
-    begin
-      a3p = 0;
-      if (rem > 0 and coalesce(a3q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l3, :n3) returning_values :o;
-        a3p = minvalue(rem, maxvalue(0, a3q - o));
-        rem = rem - a3p;
-      end
-    end
-    if (l4 is not null) then
-    begin
-      a4p = 0;
-      if (rem > 0 and coalesce(a4q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l4, :n4) returning_values :o;
-        a4p = minvalue(rem, maxvalue(0, a4q - o));
-        rem = rem - a4p;
-      end
-    end
-    if (l5 is not null) then
-    begin
-      a5p = 0;
-      if (rem > 0 and coalesce(a5q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l5, :n5) returning_values :o;
-        a5p = minvalue(rem, maxvalue(0, a5q - o));
-        rem = rem - a5p;
-      end
-    end
-    if (l6 is not null) then
-    begin
-      a6p = 0;
-      if (rem > 0 and coalesce(a6q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l6, :n6) returning_values :o;
-        a6p = minvalue(rem, maxvalue(0, a6q - o));
-        rem = rem - a6p;
-      end
-    end
-    if (l7 is not null) then
-    begin
-      a7p = 0;
-      if (rem > 0 and coalesce(a7q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l7, :n7) returning_values :o;
-        a7p = minvalue(rem, maxvalue(0, a7q - o));
-        rem = rem - a7p;
-      end
-    end
-    if (l8 is not null) then
-    begin
-      a8p = 0;
-      if (rem > 0 and coalesce(a8q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l8, :n8) returning_values :o;
-        a8p = minvalue(rem, maxvalue(0, a8q - o));
-        rem = rem - a8p;
-      end
-    end
-    if (l9 is not null) then
-    begin
-      a9p = 0;
-      if (rem > 0 and coalesce(a9q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l9, :n9) returning_values :o;
-        a9p = minvalue(rem, maxvalue(0, a9q - o));
-        rem = rem - a9p;
-      end
-    end
-    if (l10 is not null) then
-    begin
-      a10p = 0;
-      if (rem > 0 and coalesce(a10q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l10, :n10) returning_values :o;
-        a10p = minvalue(rem, maxvalue(0, a10q - o));
-        rem = rem - a10p;
-      end
-    end
-    if (l11 is not null) then
-    begin
-      a11p = 0;
-      if (rem > 0 and coalesce(a11q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l11, :n11) returning_values :o;
-        a11p = minvalue(rem, maxvalue(0, a11q - o));
-        rem = rem - a11p;
-      end
-    end
-    if (l12 is not null) then
-    begin
-      a12p = 0;
-      if (rem > 0 and coalesce(a12q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l12, :n12) returning_values :o;
-        a12p = minvalue(rem, maxvalue(0, a12q - o));
-        rem = rem - a12p;
-      end
-    end
-    if (l13 is not null) then
-    begin
-      a13p = 0;
-      if (rem > 0 and coalesce(a13q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l13, :n13) returning_values :o;
-        a13p = minvalue(rem, maxvalue(0, a13q - o));
-        rem = rem - a13p;
-      end
-    end
-    if (l14 is not null) then
-    begin
-      a14p = 0;
-      if (rem > 0 and coalesce(a14q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l14, :n14) returning_values :o;
-        a14p = minvalue(rem, maxvalue(0, a14q - o));
-        rem = rem - a14p;
-      end
-    end
-    if (l15 is not null) then
-    begin
-      a15p = 0;
-      if (rem > 0 and coalesce(a15q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l15, :n15) returning_values :o;
-        a15p = minvalue(rem, maxvalue(0, a15q - o));
-        rem = rem - a15p;
-      end
-    end
-    if (l16 is not null) then
-    begin
-      a16p = 0;
-      if (rem > 0 and coalesce(a16q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l16, :n16) returning_values :o;
-        a16p = minvalue(rem, maxvalue(0, a16q - o));
-        rem = rem - a16p;
-      end
-    end
-    if (l17 is not null) then
-    begin
-      a17p = 0;
-      if (rem > 0 and coalesce(a17q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l17, :n17) returning_values :o;
-        a17p = minvalue(rem, maxvalue(0, a17q - o));
-        rem = rem - a17p;
-      end
-    end
-    if (l18 is not null) then
-    begin
-      a18p = 0;
-      if (rem > 0 and coalesce(a18q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l18, :n18) returning_values :o;
-        a18p = minvalue(rem, maxvalue(0, a18q - o));
-        rem = rem - a18p;
-      end
-    end
-    if (l19 is not null) then
-    begin
-      a19p = 0;
-      if (rem > 0 and coalesce(a19q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l19, :n19) returning_values :o;
-        a19p = minvalue(rem, maxvalue(0, a19q - o));
-        rem = rem - a19p;
-      end
-    end
-    if (l20 is not null) then
-    begin
-      a20p = 0;
-      if (rem > 0 and coalesce(a20q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l20, :n20) returning_values :o;
-        a20p = minvalue(rem, maxvalue(0, a20q - o));
-        rem = rem - a20p;
-      end
-    end
-    if (l21 is not null) then
-    begin
-      a21p = 0;
-      if (rem > 0 and coalesce(a21q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l21, :n21) returning_values :o;
-        a21p = minvalue(rem, maxvalue(0, a21q - o));
-        rem = rem - a21p;
-      end
-    end
-    if (l22 is not null) then
-    begin
-      a22p = 0;
-      if (rem > 0 and coalesce(a22q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l22, :n22) returning_values :o;
-        a22p = minvalue(rem, maxvalue(0, a22q - o));
-        rem = rem - a22p;
-      end
-    end
-    if (l23 is not null) then
-    begin
-      a23p = 0;
-      if (rem > 0 and coalesce(a23q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l23, :n23) returning_values :o;
-        a23p = minvalue(rem, maxvalue(0, a23q - o));
-        rem = rem - a23p;
-      end
-    end
-    if (l24 is not null) then
-    begin
-      a24p = 0;
-      if (rem > 0 and coalesce(a24q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l24, :n24) returning_values :o;
-        a24p = minvalue(rem, maxvalue(0, a24q - o));
-        rem = rem - a24p;
-      end
-    end
-    if (l25 is not null) then
-    begin
-      a25p = 0;
-      if (rem > 0 and coalesce(a25q, 0) > 0) then
-      begin
-        execute procedure sp_kesto_othershare(:x1, :jno, :job, :rwo, :acol, :cur, :l25, :n25) returning_values :o;
-        a25p = minvalue(rem, maxvalue(0, a25q - o));
-        rem = rem - a25p;
-      end
-    end
-    update or insert into tbl_kesto_d (seq, j_no, j2_job, ordline, rwo, acol, did, psiz, qty, cstyle, shpd, diff, q1qty, q1pqty, q1pkqty, q1t1qty, q1t2qty, q1t3qty, q1aqqty, q1t4qty, q2qty, q2pqty, q2pkqty, q2t1qty, q2t2qty, q2t3qty, q2aqqty, q2t4qty, q3qty, q3pqty, q3pkqty, q3t1qty, q3t2qty, q3t3qty, q3aqqty, q3t4qty, q4qty, q4pqty, q4pkqty, q4t1qty, q4t2qty, q4t3qty, q4aqqty, q4t4qty, q5qty, q5pqty, q5pkqty, q5t1qty, q5t2qty, q5t3qty, q5aqqty, q5t4qty, q6qty, q6pqty, q6pkqty, q6t1qty, q6t2qty, q6t3qty, q6aqqty, q6t4qty, q7qty, q7pqty, q7pkqty, q7t1qty, q7t2qty, q7t3qty, q7aqqty, q7t4qty, q8qty, q8pqty, q8pkqty, q8t1qty, q8t2qty, q8t3qty, q8aqqty, q8t4qty, q9qty, q9pqty, q9pkqty, q9t1qty, q9t2qty, q9t3qty, q9aqqty, q9t4qty, q10qty, q10pqty, q10pkqty, q10t1qty, q10t2qty, q10t3qty, q10aqqty, q10t4qty, q11qty, q11pqty, q11pkqty, q11t1qty, q11t2qty, q11t3qty, q11aqqty, q11t4qty, q12qty, q12pqty, q12pkqty, q12t1qty, q12t2qty, q12t3qty, q12aqqty, q12t4qty, q13qty, q13pqty, q13pkqty, q13t1qty, q13t2qty, q13t3qty, q13aqqty, q13t4qty, q14qty, q14pqty, q14pkqty, q14t1qty, q14t2qty, q14t3qty, q14aqqty, q14t4qty, q15qty, q15pqty, q15pkqty, q15t1qty, q15t2qty, q15t3qty, q15aqqty, q15t4qty, q16qty, q16pqty, q16pkqty, q16t1qty, q16t2qty, q16t3qty, q16aqqty, q16t4qty, q17qty, q17pqty, q17pkqty, q17t1qty, q17t2qty, q17t3qty, q17aqqty, q17t4qty, q18qty, q18pqty, q18pkqty, q18t1qty, q18t2qty, q18t3qty, q18aqqty, q18t4qty, q19qty, q19pqty, q19pkqty, q19t1qty, q19t2qty, q19t3qty, q19aqqty, q19t4qty, q20qty, q20pqty, q20pkqty, q20t1qty, q20t2qty, q20t3qty, q20aqqty, q20t4qty, q21qty, q21pqty, q21pkqty, q21t1qty, q21t2qty, q21t3qty, q21aqqty, q21t4qty, q22qty, q22pqty, q22pkqty, q22t1qty, q22t2qty, q22t3qty, q22aqqty, q22t4qty, q23qty, q23pqty, q23pkqty, q23t1qty, q23t2qty, q23t3qty, q23aqqty, q23t4qty, q24qty, q24pqty, q24pkqty, q24t1qty, q24t2qty, q24t3qty, q24aqqty, q24t4qty, q25qty, q25pqty, q25pkqty, q25t1qty, q25t2qty, q25t3qty, q25aqqty, q25t4qty)
-      values (:x1, :jno, :job, :ordl, :rwo, :acol, :cur, :cpsiz, :cq, :cstyle, :shp, :shp - coalesce(:sq, 0), :a1q, :a1p, :a1pk, :a1t1, :a1t2, :a1t3, :a1aq, :a1t4, :a2q, :a2p, :a2pk, :a2t1, :a2t2, :a2t3, :a2aq, :a2t4, :a3q, :a3p, :a3pk, :a3t1, :a3t2, :a3t3, :a3aq, :a3t4, :a4q, :a4p, :a4pk, :a4t1, :a4t2, :a4t3, :a4aq, :a4t4, :a5q, :a5p, :a5pk, :a5t1, :a5t2, :a5t3, :a5aq, :a5t4, :a6q, :a6p, :a6pk, :a6t1, :a6t2, :a6t3, :a6aq, :a6t4, :a7q, :a7p, :a7pk, :a7t1, :a7t2, :a7t3, :a7aq, :a7t4, :a8q, :a8p, :a8pk, :a8t1, :a8t2, :a8t3, :a8aq, :a8t4, :a9q, :a9p, :a9pk, :a9t1, :a9t2, :a9t3, :a9aq, :a9t4, :a10q, :a10p, :a10pk, :a10t1, :a10t2, :a10t3, :a10aq, :a10t4, :a11q, :a11p, :a11pk, :a11t1, :a11t2, :a11t3, :a11aq, :a11t4, :a12q, :a12p, :a12pk, :a12t1, :a12t2, :a12t3, :a12aq, :a12t4, :a13q, :a13p, :a13pk, :a13t1, :a13t2, :a13t3, :a13aq, :a13t4, :a14q, :a14p, :a14pk, :a14t1, :a14t2, :a14t3, :a14aq, :a14t4, :a15q, :a15p, :a15pk, :a15t1, :a15t2, :a15t3, :a15aq, :a15t4, :a16q, :a16p, :a16pk, :a16t1, :a16t2, :a16t3, :a16aq, :a16t4, :a17q, :a17p, :a17pk, :a17t1, :a17t2, :a17t3, :a17aq, :a17t4, :a18q, :a18p, :a18pk, :a18t1, :a18t2, :a18t3, :a18aq, :a18t4, :a19q, :a19p, :a19pk, :a19t1, :a19t2, :a19t3, :a19aq, :a19t4, :a20q, :a20p, :a20pk, :a20t1, :a20t2, :a20t3, :a20aq, :a20t4, :a21q, :a21p, :a21pk, :a21t1, :a21t2, :a21t3, :a21aq, :a21t4, :a22q, :a22p, :a22pk, :a22t1, :a22t2, :a22t3, :a22aq, :a22t4, :a23q, :a23p, :a23pk, :a23t1, :a23t2, :a23t3, :a23aq, :a23t4, :a24q, :a24p, :a24pk, :a24t1, :a24t2, :a24t3, :a24aq, :a24t4, :a25q, :a25p, :a25pk, :a25t1, :a25t2, :a25t3, :a25aq, :a25t4)
-      matching (seq, j_no, j2_job, ordline, rwo, acol, did);
-  end
+  close c_lines;
 end^
 
 -- What the other notices give one QN (line x7, number x8) of a size line.

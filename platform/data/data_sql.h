@@ -1,6 +1,6 @@
 #pragma once
-// SQL texts of the data layer itself: the service's server time and the
-// schema installer's catalogue look-ups.
+// SQL texts of the platform layers: the service's server time, the schema
+// installer's catalogue look-ups, run stamps and users' signature pictures.
 #include <vector>
 
 #include "platform/data/sqltext.h"
@@ -26,6 +26,9 @@ inline constexpr SqlText texts[] = {
     {"appliedScripts", "select script, hash, data_hash from merovan_schema"},
     {"scriptApplied", "update or insert into merovan_schema (script, hash, applied, data_hash) "
                       "values (?, ?, current_timestamp, ?) matching (script)"},
+    {"newRunStamp", "select o_tm from sp_new_runstamp"},
+    {"userPicture", "select uimg from tbluser where usr=:x1"},
+    {"demoSignatures", "select usr, uimg from tbluser where uimg starting with 'sign_demo_'"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace data_sql

@@ -3,7 +3,7 @@
 // the export of the lines and the export of the declaration elements.
 #include "shipping/advice/Tfrmshpadvice1.h"
 
-#include "delivery/airfreight/signatures.h"
+#include "platform/report/signatures.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"

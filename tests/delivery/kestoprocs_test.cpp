@@ -89,6 +89,36 @@ TEST_F(KestoProcsTest, TypedQuantityIsSharedInSlotOrderLessOtherNoticesShares)
     EXPECT_EQ(value(all).toString(), before);
 }
 
+TEST_F(KestoProcsTest, SizeLinesAddUpToTheSlotLedgerRowsNoneLostNoneTwice)
+{
+    // Size M only on the last slot's QN: the last did is a group of one row.
+    run("delete from tbl_lwo where pline in ('TL01', 'TL02') and did = 2");
+    ledger(QStringLiteral("TL02"), 1, {{"eq1", 15}, {"ekesto1", "K-A"}});
+    ledger(QStringLiteral("TL03"), 2, {{"eq1", 40}, {"ekesto1", "K-A"}});
+    generate(1);
+    typed(1, "S", 120);
+    typed(1, "M", 30);
+    generate(1);
+    // Slot k's sums over the notice's size lines against its QN's ledger rows.
+    struct Sum { const char* what; QString lines; QString ledger; };
+    const Sum sums[] = {
+        {"slot 1", "sum(q1qty)", "select sum(pqty) from tbl_lwo where pline = 'TL02'"},
+        {"slot 2", "sum(q2qty)", "select sum(pqty) from tbl_lwo where pline = 'TL01'"},
+        {"slot 3", "sum(q3qty)", "select sum(pqty) from tbl_lwo where pline = 'TL03'"},
+        {"shares", "sum(coalesce(q1pqty, 0) + coalesce(q2pqty, 0) + coalesce(q3pqty, 0))",
+         "select sum(sqty) from tbl_kesto_d where seq = 1"},
+        {"shipped", "sum(shpd)", "select sum(eq1) from tbl_lwo where pline starting with 'TL0' and ekesto1 = 'K-A'"},
+        {"lines", "count(*)", "select count(distinct did) from tbl_lwo where pline starting with 'TL0'"},
+    };
+    for (const Sum& s : sums) {
+        SCOPED_TRACE(s.what);
+        EXPECT_EQ(num(QStringLiteral("select %1 from tbl_kesto_d where seq = 1").arg(s.lines)), num(s.ledger));
+    }
+    EXPECT_EQ(num("select sum(sqty) from tbl_kesto_d where seq = 1"), 150);
+    EXPECT_EQ(sizeCol(1, "M", "q3pqty").toInt(), 30);
+    EXPECT_EQ(sizeCol(1, "M", "shpd").toInt(), 40);
+}
+
 TEST_F(KestoProcsTest, ShippedCountsOnlyTheRoundsThatNameTheNotice)
 {
     // Rounds on two slot QNs: 40 and 15 name K-A, 20 names K-B, 5 names nothing.

@@ -357,6 +357,18 @@ protected:
         o->xh3->setItemIndex(o->xh3->Items().indexOf(basis));
         click(o, "BitBtn1");
     }
+    // 7 pieces with 1.23456 CBM in one carton shipped by air from SL for TM,
+    // with the rates of the plant and customer and the budget of product B.
+    void logisticsPeriod()
+    {
+        run("insert into tbl_kesto_pack (seq, seq1, dseq, voyn, j_no, j2_job, custpo, cstyle, t4qty, box, wght, cbm, pkm, "
+            "shpm) values (1, 1, 1, 'M1', 'CUS1P1', 'W1', 'PO1', 'ST-1', 7, 1, 2.5, 1.23456, 'SSF1', 'AIR PP')");
+        run("insert into tbl_kesto_logisticcost (tplant, cust, curr, lcost, acost, bcost, yr) values ('SL', 'TM', 'HKD', 1, 9, 4, 2026)");
+        run("delete from cust_logistic_budget");
+        run("insert into cust_logistic_budget (tplant, cust, prod, defshpm, budge, budge1, budge2, budge3, b0, b1, b2, b3) "
+            "values ('SL', 'CUS1', 'B', 'AIR PP', 1.0, 1.1, 1.2, 2.0, 0.01, 0.02, 0.03, 0.5)");
+        run("update tbl_sop set flag6 = 'B' where j_no = 'CUS1P1'");
+    }
     QString pdf(int back = 0)
     {
         const QStringList files = Report::redirectedFiles();
@@ -558,13 +570,7 @@ TEST_F(PastReportTest, ShippingAdviceExportReadBack)
 // the cost against budget with the rates of the plant and customer.
 TEST_F(PastReportTest, LogisticsInfoAndCostAgainstBudget)
 {
-    run("insert into tbl_kesto_pack (seq, seq1, dseq, voyn, j_no, j2_job, custpo, cstyle, t4qty, box, wght, cbm, pkm, "
-        "shpm) values (1, 1, 1, 'M1', 'CUS1P1', 'W1', 'PO1', 'ST-1', 7, 1, 2.5, 1.23456, 'SSF1', 'AIR PP')");
-    run("insert into tbl_kesto_logisticcost (tplant, cust, curr, lcost, acost, bcost, yr) values ('SL', 'TM', 'HKD', 1, 9, 4, 2026)");
-    run("delete from cust_logistic_budget");
-    run("insert into cust_logistic_budget (tplant, cust, prod, defshpm, budge, budge1, budge2, budge3, b0, b1, b2, b3) "
-        "values ('SL', 'CUS1', 'B', 'AIR PP', 1.0, 1.1, 1.2, 2.0, 0.01, 0.02, 0.03, 0.5)");
-    run("update tbl_sop set flag6 = 'B' where j_no = 'CUS1P1'");
+    logisticsPeriod();
     Tfrmkestopast* f = hub(QStringLiteral("SL"), QStringLiteral("TM"), 2026, 49, 2026, 50);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->BitBtn9->isVisible());
@@ -585,6 +591,34 @@ TEST_F(PastReportTest, LogisticsInfoAndCostAgainstBudget)
     EXPECT_TRUE(t.contains(QStringLiteral("10.00")));
     EXPECT_TRUE(t.contains(QStringLiteral("1.43")));
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("B\\s+FOB\\s+AIR PP\\s+HKD 1.20\\s+HKD 0.03\\s+HKD -0.20\\s+HKD -0.20"))));
+}
+
+// The plant's logistics cost against the budget of the default transit mode,
+// for all customers: its three heading lines over the columns, the row and the
+// plant's totals.
+TEST_F(PastReportTest, PlantLogisticsCostAgainstBudgetForAllCustomers)
+{
+    logisticsPeriod();
+    Tfrmkestopast* f = hub(QStringLiteral("SL"), QStringLiteral("ALL CUSTS"), 2026, 49, 2026, 50);
+    ASSERT_NE(f, nullptr);
+    Report::clearRedirectedFiles();
+    click(f, "BitBtn9");
+    ASSERT_FALSE(Report::redirectedFiles().isEmpty());
+    const QString t = pdf();
+    const char* const lines[] = {
+        "Kesto\\s+Prod\\s+Shipped\\s+Carton\\s+Total\\s+CBMs\\s+EA per\\s+Air\\s+Ocean\\s+Extra Inland\\s+Air\\s+Ocean\\s+"
+        "Extra Inland\\s+Actual\\s+Incoterm\\s+Default\\s+Budgeted\\s+Diff",
+        "Code\\s+Code\\s+Qty\\s+Weight\\s+Carton\\s+/ Carton\\s+/ Carton\\s+/ Carton\\s+/ Piece\\s+/ Piece\\s+/ Piece\\s+"
+        "Logistics Cost\\s+Transit\\s+Logistic Cost\\s+\\(Budgeted",
+        "\\(kgs\\)\\s+Sub-total\\s+Mode\\s+on Def\\s+vs actual\\)",
+        // the row: 10.00 per carton by air on one carton of 7 pieces, 1.43 per piece; budget 1.23
+        "TM\\s+B\\s+7\\s*EA\\s+1\\s+2.50\\s+1.23\\s+7.00\\s+10.00\\s+0.00\\s+0.00\\s+1.43\\s+0.00\\s+0.00\\s+"
+        "10.00\\s*FOB\\s+AIR PP\\s+1.23\\s+-0.20",
+        // the plant's totals: pieces, cartons, weight, volume, cost; budget and diff
+        "\\n\\s*7\\s+1\\s+3\\s+1\\s+10.00\\s+1.23\\s+-0.20",
+    };
+    for (const char* l : lines)
+        EXPECT_TRUE(t.contains(QRegularExpression(QString::fromLatin1(l)))) << l << "\n" << t.toStdString();
 }
 
 } // namespace pastperf_tests

@@ -2,7 +2,7 @@
 // totals and differences of a hand-built QN; the entry-date slots; clearing.
 #include "tests/flows/flowsfixture.h"
 
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 
 using namespace flowstest;
 

@@ -8,9 +8,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/radiogroup.h"
 #include "transit/flows/Tfrmtrsummary.h"
-#include "transit/flows/Tfrmtrsummary2.h"
-#include "transit/flows/Tfrmtrsummary_1.h"
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 #include "transit/transitforms.h"
 
 #include <QLineEdit>

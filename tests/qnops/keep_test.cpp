@@ -295,6 +295,14 @@ TEST_F(QnKeepTest, NothingLostTable)
                             "timestamp '2027-03-04 08:00:00', 'ADMIN')");
          },
          true, nullptr},
+        {"exchange twice: the second finds the rounds of the first on the target", [] {
+             const QString first = attempt("execute procedure sp_skuexchange_01('TQN1', 1, 'TQN1', 2, 1, 100, "
+                                           "timestamp '2027-03-04 08:00:00', 'ADMIN')");
+             if (!first.isEmpty()) return first;
+             return attempt("execute procedure sp_skuexchange_01('TQN1', 1, 'TQN1', 2, 1, 100, "
+                            "timestamp '2027-03-04 09:00:00', 'ADMIN')");
+         },
+         true, nullptr},
         {"SQN split keeping 10 of size 1",
          [st] {
              run("execute procedure sp_genlwo_halt('TQN1', 1, :x1)", {st});

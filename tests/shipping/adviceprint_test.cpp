@@ -6,7 +6,7 @@
 #include "tests/common/pdftext.h"
 #include "tests/common/xlsxreader.h"
 
-#include "delivery/airfreight/signatures.h"
+#include "platform/report/signatures.h"
 #include "platform/data/sitesettings.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"

@@ -3,7 +3,7 @@
 // share one caption, past the thirtieth they show no quantities.
 #include "tests/stages/stagefixture.h"
 
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 #include "transit/stages/Tfrmsewn.h"
 
 #include <QDateTimeEdit>

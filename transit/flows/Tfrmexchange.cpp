@@ -11,7 +11,7 @@
 #include "platform/ui/messages.h"
 #include "transit/flows/Tfrmskunote.h"
 #include "transit/flows/flows_sql.h"
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 
 FormVar<Tfrmexchange> frmexchange;
 

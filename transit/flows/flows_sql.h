@@ -19,7 +19,6 @@ inline constexpr SqlText texts[] = {
     {"note", "select * from tbl_exchangenotepad where seq=:x1"},
     {"noteSave", "update tbl_exchangenotepad set marks=:x1 where seq=:x2"},
     // flow runs
-    {"newRunStamp", "select o_tm from sp_new_runstamp"},
     {"calcTrans", "execute procedure sp_calc_trans(:x1,:x2,:x3,:x4)"},
     {"calcTransAql", "execute procedure sp_calc_trans_aql(:x1,:x2,:x3,:x4)"},
     {"calcTransAqlT4", "execute procedure sp_calc_trans_aql_t4(:x1,:x2,:x3,:x4)"},

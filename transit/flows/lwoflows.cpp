@@ -16,7 +16,7 @@
 #include "transit/flows/flows_sql.h"
 #include "transit/stages/stages_sql.h"
 #include "transit/flows/qnidentity.h"
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 #include "transit/flows/sheetkit.h"
 #include "transit/lwo/flowstate.h"
 

@@ -3,7 +3,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "transit/flows/flows_sql.h"
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 #include "transit/stages/stages_sql.h"
 
 namespace sheetkit {

@@ -1,6 +1,6 @@
 #include "transit/stages/stagelaunchers.h"
 
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 
 #include "app/rights/rights.h"
 #include "platform/data/clientdataset.h"

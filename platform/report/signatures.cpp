@@ -1,7 +1,7 @@
-#include "delivery/airfreight/signatures.h"
+#include "platform/report/signatures.h"
 
-#include "delivery/airfreight/airfreight_sql.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/data_sql.h"
 #include "platform/data/sitesettings.h"
 
 #include <QCoreApplication>
@@ -32,7 +32,7 @@ QString SignatureFile(const QString& user)
     if (user.isEmpty())
         return QString();
     ClientDataSet q;
-    q.OpenWith(airfreight_sql::sql("userPicture"), {user});
+    q.OpenWith(data_sql::sql("userPicture"), {user});
     if (q.IsEmpty() || q.Fields(0)->IsNull())
         return QString();
     const QString name = q.Fields(0)->AsString().trimmed();
@@ -45,7 +45,7 @@ QString SignatureFile(const QString& user)
 int MakeDemoSignaturePictures()
 {
     ClientDataSet q;
-    q.OpenWith(airfreight_sql::sql("demoSignatures"));
+    q.OpenWith(data_sql::sql("demoSignatures"));
     QDir().mkpath(SignatureFolder());
     int written = 0;
     for (q.First(); !q.Eof(); q.Next()) {

@@ -1,11 +1,11 @@
-#include "transit/flows/runstamp.h"
+#include "platform/data/runstamp.h"
 
 #include "platform/data/clientdataset.h"
-#include "transit/flows/flows_sql.h"
+#include "platform/data/data_sql.h"
 
 QDateTime NewRunStamp()
 {
     ClientDataSet q;
-    q.OpenWith(flows_sql::sql("newRunStamp"));
+    q.OpenWith(data_sql::sql("newRunStamp"));
     return q.Fields(0)->AsDateTime();
 }
