@@ -54,7 +54,6 @@ inline constexpr SqlText texts[] = {
     {"debitSums", "select sum(t4qty) as q1,sum(box) as q2 from tbl_kesto_pack where seq=:x1 and seq1=:x2 and cstyle>'' "
                   "and box>0"},
     {"debitSums1", "select sum(t4qty) as q1,sum(box) as q2 from tbl_kesto_pack where seq=:x1 and seq1=:x2 and cstyle>''"},
-    {"demoSignatures", "select usr, uimg from tbluser where uimg starting with 'sign_demo_'"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace airfreight_sql
