@@ -23,6 +23,7 @@
 #include "app/capacity/capacityopen.h"
 #include "app/gai/gaiopen.h"
 #include "app/main/deliveryitemsopen.h"
+#include "app/main/itemlistsopen.h"
 #include "app/main/replicationopen.h"
 #include "platform/ui/awaitedforms.h"
 #include "app/main/frmmain_sql.h"
@@ -912,23 +913,9 @@ void Tfrmmain::tbn19Click()
     areaItem("tbn19");
 }
 
-
-namespace frmmain_impl {
-void openSmallItemList(Tfrmmain* w, const QString& cls)
-{
-    guarded(w, [&] {
-        if (!AwaitedForms::built(cls))
-            return;
-        TForm* f = FormRegistry::open(cls, opts(App, ShowAs::Front, false, QRect(), true));
-        if (f)
-            f->setBounds(0, 0, 417, 348);
-    });
-}
-} // namespace frmmain_impl
-
-void Tfrmmain::N18Click() { fm::openSmallItemList(this, QStringLiteral("Tfrmwl1item")); }
-void Tfrmmain::N19Click() { fm::openSmallItemList(this, QStringLiteral("Tfrmpsitem")); }
-void Tfrmmain::N20Click() { fm::openSmallItemList(this, QStringLiteral("Tfrmpbitem")); }
+void Tfrmmain::N18Click() { guarded(this, [] { OpenWl1ItemList(); }); }
+void Tfrmmain::N19Click() { guarded(this, [] { OpenPsItemList(); }); }
+void Tfrmmain::N20Click() { guarded(this, [] { OpenPbItemList(); }); }
 
 // r58 by the signed-on user and the sign-on password; the password is
 // compared as its digest (passwrd is never kept).
