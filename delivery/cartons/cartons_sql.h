@@ -5,6 +5,7 @@
 
 namespace cartons_sql {
 inline constexpr SqlText texts[] = {
+    {"bookingRows", "select * from tbl_kesto_pack where seq=:x1 order by seq,seq1,fqcdt,j_no,j2_job,acol"},
     {"types", "select * from tbl_kesto_cbm"},
     {"maxType", "select max(seq) as q from tbl_kesto_cbm"},
     {"deleteType", "delete from tbl_kesto_cbm where seq=:x1"},

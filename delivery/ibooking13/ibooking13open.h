@@ -8,3 +8,8 @@
 
 void OpenVendorBooking(ManifestContext& manifest, const QString& plant);
 void OpenInspectionBooking(ManifestContext& manifest);
+
+// The notice form's "Print Inspection Booking": the packing lines of `notice`
+// printed on the inspection booking with its plant and number; nothing when
+// it has none. Until the print form is built the opener says so.
+void PrintInspectionBooking(NoticeRef notice, const QString& plant, const QString& kesto);

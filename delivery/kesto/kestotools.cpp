@@ -1,7 +1,7 @@
 #include "delivery/kesto/kestotools.h"
 
 #include "app/rights/rights.h"
-#include "delivery/ibooking13/Tfrmibooking.h"
+#include "delivery/ibooking13/ibooking13open.h"
 #include "delivery/kesto/Tfrmkesto.h"
 #include "delivery/kesto/kestotools_sql.h"
 #include "delivery/webcopy/webcopy.h"
@@ -61,21 +61,7 @@ void changeNumber(Tfrmkesto& k)
 
 void inspectionBooking(Tfrmkesto& k)
 {
-    if (!FormRegistry::built(QStringLiteral("Tfrmibprint"), QStringLiteral("Inspection Booking")))
-        return;
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::None;
-    Tfrmibprint* f = OpenRegistered<Tfrmibprint>(QStringLiteral("Tfrmibprint"), o);
-    if (!f)
-        return;
-    f->Query1->OpenWith(kestotools_sql::sql("bookingRows"), {k.noticeSeq()});
-    if (f->Query1->IsEmpty())
-        return;
-    for (const auto& [label, text] : {std::pair{"fty001", headerText(k, "tplant")}, std::pair{"kesto001", headerText(k, "kesto")}})
-        if (auto* l = f->findChild<ReportLabel*>(QLatin1String(label)))
-            l->Caption = text;
-    f->ppReport1->Print();
+    PrintInspectionBooking(NoticeRef{k.noticeSeq()}, headerText(k, "tplant"), headerText(k, "kesto"));
 }
 
 void actualDates()

@@ -12,7 +12,6 @@ inline constexpr SqlText texts[] = {
     {"custPo", "execute procedure sp_kesto_updcustpo"},
     {"actualDate", "update tbl_kesto_voyage_m set actdt=exfty where status='6' and actdt is null and exfty is not null"},
     {"actualTime", "update tbl_kesto_voyage_m set acttm=extm where status='6' and acttm is null and extm is not null"},
-    {"bookingRows", "select * from tbl_kesto_pack where seq=:x1 order by seq,seq1,fqcdt,j_no,j2_job,acol"},
     {"rwoExport",
      "select distinct j_no as Project,j2_job as WO,rwo as RWO,cstyle as Cust_Style,acol as Clr_Code,qty as RWO_Qty,"
      "sqty as KESTO_Qty from tbl_kesto_rwo where seq=:x1"},
