@@ -1,6 +1,7 @@
 // Every named SQL text of every area, prepared against a fresh database: the
 // server checks tables, columns, procedures and parameters at prepare.
 #include "tests/common/testdb.h"
+#include "tests/sqltexts/notrun.h"
 
 #include "achievement/sqltexts.h"
 #include "app/sqltexts.h"
@@ -45,12 +46,12 @@ QString str(std::string_view s)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// Whether a statement of the journal (sorted) runs the text: one begins with
-// it, its %n filled with anything.
+// Whether a statement of the journal (sorted, lower case) runs the text: one
+// begins with it, its %n filled with anything.
 bool ranIn(const SqlText& t, const QStringList& runs)
 {
     static const QRegularExpression filler(QStringLiteral("%\\d+"));
-    const QString text = t.str();
+    const QString text = t.str().toLower();
     const qsizetype first = text.indexOf(filler);
     const QString head = first < 0 ? text : text.left(first);
     auto it = std::lower_bound(runs.begin(), runs.end(), head);
@@ -285,25 +286,55 @@ TEST_F(SqlTexts, ReportsProceduresNoTestCalls)
 // A report, not a gate: the named texts no test has run, read from the
 // statement journal every test program keeps (MEROVAN_SQL_JOURNAL). A text
 // counts as run when a statement began with it, its %n filled with anything.
+// Each is printed with its reason from notrun.h; those without one apart,
+// and a reason whose text now runs or no longer exists as stale.
 // Run after the full suite (ctest runs it last).
 TEST_F(SqlTexts, ReportsTextsNoTestRuns)
 {
     const QString path = qEnvironmentVariable("MEROVAN_SQL_JOURNAL");
     QStringList runs = ReadStatementJournal(path);
+    for (QString& r : runs)
+        r = r.toLower();   // a save may send its text lower-cased
     runs.sort();
     runs.removeDuplicates();
+    QMap<QString, QString> why;
+    for (const NotRunText& n : kNotRunTexts)
+        why.insert(QString::fromLatin1(n.text), QString::fromUtf8(n.why));
     int all = 0;
-    QStringList never;
+    QStringList explained, unexplained, stale;
+    QSet<QString> named;
     for (const SqlFamily& fam : allFamilies())
         for (const SqlText& t : fam.texts) {
             ++all;
-            if (!ranIn(t, runs))
-                never << str(fam.name) + QLatin1Char('.') + str(t.name);
+            const QString name = str(fam.name) + QLatin1Char('.') + str(t.name);
+            named.insert(name);
+            const bool ran = ranIn(t, runs);
+            if (!ran)
+                (why.contains(name) ? explained : unexplained) << name;
+            else if (why.contains(name))
+                stale << name + QStringLiteral(" (now run by a test)");
         }
-    std::cout << "[ SqlTexts ] " << all << " named texts; " << never.size() << " never run by a test (journal: "
-              << path.toStdString() << ", " << runs.size() << " statements)" << std::endl;
-    for (const QString& n : never)
+    for (auto it = why.cbegin(); it != why.cend(); ++it)
+        if (!named.contains(it.key()))
+            stale << it.key() + QStringLiteral(" (no such text)");
+    explained.sort();
+    unexplained.sort();
+    stale.sort();
+    std::cout << "[ SqlTexts ] " << all << " named texts; " << explained.size() + unexplained.size()
+              << " never run by a test (journal: " << path.toStdString() << ", " << runs.size() << " statements)"
+              << std::endl;
+    std::cout << "[ SqlTexts ] " << explained.size() << " never run, with the reason:" << std::endl;
+    for (const QString& n : explained)
+        std::cout << "    " << n.toStdString() << " - " << why.value(n).toStdString() << std::endl;
+    std::cout << "[ SqlTexts ] " << unexplained.size() << " never run, NOT EXPLAINED (add a test or a reason in "
+              << "tests/sqltexts/notrun.h):" << std::endl;
+    for (const QString& n : unexplained)
+        std::cout << "    " << n.toStdString() << std::endl;
+    std::cout << "[ SqlTexts ] " << stale.size() << " stale reasons in tests/sqltexts/notrun.h:" << std::endl;
+    for (const QString& n : stale)
         std::cout << "    " << n.toStdString() << std::endl;
     RecordProperty("named_texts", all);
-    RecordProperty("never_run", int(never.size()));
+    RecordProperty("never_run", int(explained.size() + unexplained.size()));
+    RecordProperty("never_run_unexplained", int(unexplained.size()));
+    RecordProperty("stale_reasons", int(stale.size()));
 }
