@@ -183,6 +183,11 @@ TEST_F(PastRunTest, ScopeOfPlantsPeriodsAndVariants)
     const SqlText& weeks = pastperf_sql::sql("past");
     const SqlText& cn = pastperf_sql::sql("pastCn");
     const SqlText& month = pastperf_sql::sql("pastM");
+    // The customer-by-customer, discrepancy and grading runs share the scope.
+    const SqlText& custCn = pastperf_sql::sql("pastNCn");
+    const SqlText& diffsMonth = pastperf_sql::sql("past2M");
+    const SqlText& gradesCust = pastperf_sql::sql("pastGrdN");
+    const SqlText& gradesMonth = pastperf_sql::sql("pastGrdM");
     struct Case {
         const SqlText& call;
         const char* plant;
@@ -192,7 +197,9 @@ TEST_F(PastRunTest, ScopeOfPlantsPeriodsAndVariants)
         {weeks, "SL+KB", 2026, 1, 2026, 53, 3}, {weeks, "KB", 2026, 50, 2026, 50, 1},
         {weeks, "", 2026, 1, 2026, 53, 3},      {cn, "CN", 2026, 1, 2026, 53, 2},
         {weeks, "SL", 2027, 1, 2027, 53, 0},    {month, "SL", 2026, 11, 2026, 11, 0},
-        {month, "SL", 2026, 12, 2026, 12, 2},
+        {month, "SL", 2026, 12, 2026, 12, 2},   {custCn, "CN", 2026, 1, 2026, 53, 2},
+        {diffsMonth, "SL", 2026, 11, 2026, 11, 0}, {diffsMonth, "SL", 2026, 12, 2026, 12, 2},
+        {gradesCust, "KB", 2026, 50, 2026, 50, 1}, {gradesMonth, "SL", 2026, 12, 2026, 12, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call.str().toStdString() + " " + c.plant);

@@ -226,6 +226,16 @@ TEST_F(LineCalFormsTest, FromWithoutToOrLineListsFromThatDayOn)
     EXPECT_GE(f->week52->RecordCount(), 3 * 5);
     f->week52->First();
     EXPECT_EQ(f->week52->FieldByName("date1")->AsDate(), mon.addDays(5));
+    // To without From: every day up to it.
+    formCtl<DateEdit>(f, "DateEdit1")->setDate2(QDate());
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mon.addDays(2));
+    click(f, "SpeedButton1");
+    EXPECT_EQ(f->week52->RecordCount(),
+              db(QStringLiteral("select count(*) from week52 where tplant='ZZ' and lactive=1 and tshop>'' and date1<='%1'")
+                     .arg(iso(mon.addDays(2)))).toInt());
+    EXPECT_GE(f->week52->RecordCount(), 3 * 3);
+    f->week52->Last();
+    EXPECT_LE(f->week52->FieldByName("date1")->AsDate(), mon.addDays(2));
 }
 
 TEST_F(LineCalFormsTest, GridRefusesAppendedRows)
@@ -255,6 +265,16 @@ TEST_F(LineCalFormsTest, HiddenOkWorksFromTheControlsAlone)
     f->SpeedButton2Click();
     EXPECT_EQ(f->week52->RecordCount(), 3);   // no days are made
     EXPECT_EQ(days("ZL02", mon, mon.addDays(6)).size(), 0);
+    // An open end: up to the To date, from the From date, or every day.
+    dates(f, QDate(), mon.addDays(1));
+    f->SpeedButton2Click();
+    EXPECT_EQ(f->week52->RecordCount(), 2);
+    dates(f, mon.addDays(1), QDate());
+    f->SpeedButton2Click();
+    EXPECT_EQ(f->week52->RecordCount(), 2);
+    dates(f, QDate(), QDate());
+    f->SpeedButton2Click();
+    EXPECT_EQ(f->week52->RecordCount(), 3);
     OpenForm(frmcurrcal, o);
     filter(frmcurrcal, "ZZ", "", "ZL01");
     dates(frmcurrcal, mon, mon.addDays(1));
