@@ -84,7 +84,9 @@ TEST_F(NoticeContextTest, ReadsTheNoticeFormItWasHanded)
     Tfrmkesto_notepad* p = front(frmkesto_notepad.get());
     ASSERT_TRUE(p);
     EXPECT_EQ(shown(p, "DBText1"), QStringLiteral("K-N7"));
-    EXPECT_EQ(frmkesto->currentNotice().seq, 1);
+    // The context it was handed is that form's, on its notice.
+    ASSERT_NE(p->notice(), nullptr);
+    EXPECT_EQ(p->notice()->currentNotice().seq, 7);
     EXPECT_EQ(newNote(p, QStringLiteral("other")), 7);
     // Once that form is gone the notepad holds no notice context.
     EXPECT_EQ(p->notice(), other.get());

@@ -97,10 +97,12 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
 
         // The board buttons act on the board's current QN: the board opened
         // from its menu item, loaded on the QN's line, the QN made current.
+        Tworksheet1* board = nullptr;
         if (kBoardButtons.contains(e.name)) {
             w->action(QStringLiteral("Assembly1"))->trigger();
             flush();
-            Tworksheet1* board = frmworksheet1.get();
+            // The board the menu item opened, as the registry holds it.
+            board = qobject_cast<Tworksheet1*>(FormRegistry::current(QStringLiteral("Tworksheet1")));
             ASSERT_NE(board, nullptr);
             board->findChild<QComboBox*>(QStringLiteral("Edit6"))->setEditText(qnPlant);
             board->findChild<QComboBox*>(QStringLiteral("Edit2"))->setEditText(qnLine);
@@ -136,7 +138,7 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
                 what = QStringLiteral("asks: ") + MessageService::texts().join(QStringLiteral(" | "));
             else if (e.name == QLatin1String("tbn11"))
                 what = QStringLiteral("QN %1 chosen for moving")
-                           .arg(frmworksheet1->findChild<QLabel*>(QStringLiteral("Label3"))->text());
+                           .arg(board->findChild<QLabel*>(QStringLiteral("Label3"))->text());
             else if (f && (f->frame()->isVisible() || f->isVisible()))
                 what = QStringLiteral("opens ") + cls;
             else if (MessageService::count() == 1 && MessageService::last().text.endsWith(QStringLiteral(" - not built yet")))
