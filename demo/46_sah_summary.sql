@@ -5,8 +5,25 @@ update line_shjs l set
   flag6 = (select q.flag6 from tblshedule q where q.pline = l.pline and q.seq = l.seq),
   pqty = round(l.diff_sp * 100 / (84 + mod(l.dseq * 7, 18))),
   aqty = l.diff_sp - mod(l.dseq * 13, 30),
-  diff = l.diff_sp
+  aqty1 = mod(l.dseq * 13, 30),
+  aqty1_sp = 0
 where l.pline in ('T001U', 'T101K') and l.seq between 801 and 813 and l.flag = '0';
+
+-- The days' totals as the row rules make them (diff = aqty + aqty1).
+SET TERM ^ ;
+execute block
+as
+declare variable line varchar(10);
+declare variable seq integer;
+declare variable dseq integer;
+begin
+  for select pline, seq, dseq from line_shjs
+      where pline in ('T001U', 'T101K') and seq between 801 and 813 and flag = '0'
+      into :line, :seq, :dseq
+  do
+    execute procedure sp_line_shjs_rules(:line, :seq, :dseq, 1, 2);
+end^
+SET TERM ; ^
 
 -- A reference-size customer (TAIL1) for the label size ratio print: bras with
 -- number sizes and cups, briefs with letter sizes, undies with dual sizes, on

@@ -271,7 +271,12 @@ QString plantCode(const QString& plantText)
 void Tfrmachieving::BitBtn4Click()
 {
     const QString shops = ComboBox2->text();
-    if (busy_ || shops.isEmpty() || DateEdit1->isEmpty()) return;
+    if (busy_ || DateEdit1->isEmpty()) return;
+    if (shops.isEmpty()) {
+        ShowMessage(QStringLiteral("Choose a workshop."));
+        return;
+    }
+    if (!NextDayPlanBuilt()) return;
     WaitCursor wait(CursorKind::SQLWait);
     BusyScope busy(this);
     const QDateTime tm = NewRunStamp();
@@ -326,6 +331,7 @@ void Tfrmachieving::BitBtn5Click()
     const QString plant = ComboBox1->Text().trimmed();
     const QString shops = ComboBox2->text();
     if (busy_ || (plant.isEmpty() && shops.isEmpty()) || DateEdit1->isEmpty()) return;
+    if (shops.isEmpty() && !FactoryStyleSheetBuilt()) return;
     WaitCursor wait(CursorKind::SQLWait);
     BusyScope busy(this);
     const QDateTime tm = NewRunStamp();
@@ -348,6 +354,7 @@ void Tfrmachieving::WIPStylesImage1Click()
     const QString shops = ComboBox2->text();
     const QString cust = Edit2->text().trimmed();
     if (busy_ || cust.isEmpty() || (plant.isEmpty() && shops.isEmpty())) return;
+    if (!FactoryStyleSheetBuilt()) return;
     WaitCursor wait(CursorKind::SQLWait);
     BusyScope busy(this);
     const QDateTime tm = NewRunStamp();

@@ -421,6 +421,7 @@ void GaiDailyReport::print()
 {
     ClientDataSet& rows = *f_->Query1;
     const bool english = CurrentSession().interfaceLanguage == QLatin1String("English");
+    if (english && f_->is850() && !EnglishDailyReportBuilt()) return;
     const int rec = rows.RecNo();
     collect(english);
     if (rec > 0) rows.setRecNo(rec);

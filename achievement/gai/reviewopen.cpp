@@ -73,9 +73,17 @@ TForm* OpenGaiRemarksEntry(const QString& caller, const QString& mode, const QSt
     });
 }
 
+const QString kNextDay = QStringLiteral("Tfrmnextday");
+const QString kFactoryStyles = QStringLiteral("Tfrmfstyleimg");
+const QString kEnglishReport = QStringLiteral("Tfrmachieving_en");
+
+bool NextDayPlanBuilt() { return AwaitedForms::built(kNextDay); }
+bool FactoryStyleSheetBuilt() { return AwaitedForms::built(kFactoryStyles); }
+bool EnglishDailyReportBuilt() { return AwaitedForms::built(kEnglishReport); }
+
 bool PrintNextDayPlan(const NextDayPlan& plan)
 {
-    return printThrough(QStringLiteral("Tfrmnextday"), [&](TForm& n) {
+    return printThrough(kNextDay, [&](TForm& n) {
         n.setProperty("fty001", plan.plant);
         n.setProperty("shop001", plan.shops);
         n.setProperty("date001", plan.day);
@@ -86,7 +94,7 @@ bool PrintNextDayPlan(const NextDayPlan& plan)
 
 bool PrintFactoryStyleSheet(const FactoryStyleSheet& sheet)
 {
-    return printThrough(QStringLiteral("Tfrmfstyleimg"), [&](TForm& s) {
+    return printThrough(kFactoryStyles, [&](TForm& s) {
         if (auto* rows = s.findChild<ClientDataSet*>(QStringLiteral("Query7")))
             rows->OpenWith(gai_sql::sql("styleImgStyles"), {sheet.runStamp});
         s.setProperty("runStamp", sheet.runStamp);
@@ -98,7 +106,7 @@ bool PrintFactoryStyleSheet(const FactoryStyleSheet& sheet)
 
 bool PrintEnglishDailyReport(const QHash<QString, QString>& labels)
 {
-    return printThrough(QStringLiteral("Tfrmachieving_en"), [&](TForm& e) {
+    return printThrough(kEnglishReport, [&](TForm& e) {
         for (auto it = labels.constBegin(); it != labels.constEnd(); ++it) e.setProperty(it.key().toLatin1().constData(), it.value());
     }, {"printReport4", "printReport5"});
 }

@@ -30,6 +30,9 @@ struct NextDayPlan {
     QDateTime runStamp;
 };
 bool PrintNextDayPlan(const NextDayPlan& plan);
+// Whether Tfrmnextday is built; says it is not built yet otherwise. Asked
+// before the plan's server work.
+bool NextDayPlanBuilt();
 
 // The factory style sheet of a run, printed by Tfrmfstyleimg: `date` for one
 // day, else `range` ("Date Range From : ...").
@@ -40,10 +43,14 @@ struct FactoryStyleSheet {
     QString range;
 };
 bool PrintFactoryStyleSheet(const FactoryStyleSheet& sheet);
+// Whether Tfrmfstyleimg is built; says it is not built yet otherwise.
+bool FactoryStyleSheetBuilt();
 
 // The English daily report (Tfrmachieving_en): its labels set, then its main
 // and supplement sheets printed.
 bool PrintEnglishDailyReport(const QHash<QString, QString>& labels);
+// Whether Tfrmachieving_en is built; says it is not built yet otherwise.
+bool EnglishDailyReportBuilt();
 
 // The operations' notepad (Tfrmwnote) of a workshop's day in a scheme (spe
 // "SPE" or empty): `prepare` runs once the form is known to be built (it makes

@@ -5,6 +5,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/rowsave.h"
 #include "platform/data/writedescription.h"
+#include "platform/format/formatting.h"
 #include "platform/ui/messages.h"
 
 #include <QDateTime>
@@ -59,7 +60,8 @@ QString reasonText(const std::vector<std::pair<QString, QVariant>>& codes)
             continue;
         if (!out.isEmpty())
             out += QLatin1Char(',');
-        out += c.first + QLatin1Char('(') + QString::number(c.second.toDouble(), 'f', 1) + QLatin1Char(')');
+        // as the cell shows the value ("0.0")
+        out += c.first + QLatin1Char('(') + FormatFloat(QStringLiteral("0.0"), c.second.toDouble()) + QLatin1Char(')');
     }
     return out;
 }

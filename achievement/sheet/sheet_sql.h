@@ -68,7 +68,7 @@ inline constexpr SqlText texts[] = {
      "sum(lstr*csect_sp)/sum(csect_sp) as s7,sum(trs*csect_sp)/sum(csect_sp) as s8,"
      "sum((sjrs-lstr)*csect_sp)/sum(csect_sp) as s9,sum((sjyc-trs)*csect_sp)/sum(csect_sp) as s10,"
      "sum(shjs) as s11,sum(d_sect_sp) as s12,sum(pqty) as s13,sum(eff2_sp*csect_sp)/sum(csect_sp) as s16 "
-     "from line_shjs where pline=:x1 and seq=:x2 and flag='0' and csect>0"},
+     "from line_shjs where pline=:x1 and seq=:x2 and flag='0' and csect_sp>0"},
     {"notesProject", "select distinct dt,rm from tbl_notepad where j_no=:x1 and rwo is null order by dt"},
     {"notesRwo",
      "select distinct dt,rm from tbl_notepad where j_no=:x1 and j2_job=:x2 and rwo=:x3 and pline is null order by dt"},
@@ -87,17 +87,25 @@ inline constexpr SqlText texts[] = {
      "select sum(pqty) as q1,sum(aqty) as q2 from line_shjs where pline=:x1 and seq=:x2 and flag='0' "
      "and (csect>0 or aqty>0 or aqty1>0)"},
     {"asAt", "select min(dt1) as m1,max(dt1) as m2 from line_shjs where csect>0 and pline=:x1 and seq=:x2 and flag='0'"},
+    {"asAt850",
+     "select min(dt1) as m1,max(dt1) as m2 from line_shjs where csect_sp>0 and pline=:x1 and seq=:x2 and flag='0'"},
     {"lastDefault", "select max(date1) as m3 from line_shjs where pline=:x1 and seq=:x2 and flag='0'"},
     {"lastDefaultEnd", "select ksjs1 from line_shjs where pline=:x1 and seq=:x2 and flag='0' and date1=:x3"},
     // live rows only
     {"pastGross",
      "select sum(psect) as s1,sum(csect) as s2 from line_shjs where pline=:x1 and seq=:x2 and csect>=0 and psect>0 "
      "and flag='0'"},
+    {"pastGross850",
+     "select sum(psect) as s1,sum(csect_sp) as s2 from line_shjs where pline=:x1 and seq=:x2 and csect_sp>=0 "
+     "and psect>0 and flag='0'"},
     {"nextGa", "execute procedure sp_gennextga(:x1,:x2,:x3)"},
     {"zodaGai", "select * from tbl_zoda_gai where pline=:x1 and seq=:x2 and tm=:x3"},
     {"outputDiffs",
      "select sum(pqty) as s1,sum(aqty) as s2,sum(diff) as s3 from line_shjs where pline=:x1 and seq=:x2 "
      "and (pqty>0 or aqty>0 or aqty1>0) and flag='0' and csect is not null"},
+    {"outputDiffs850",
+     "select sum(pqty) as s1,sum(aqty_sp) as s2,sum(diff_sp) as s3 from line_shjs where pline=:x1 and seq=:x2 "
+     "and (pqty>0 or aqty_sp>0 or aqty1_sp>0) and flag='0' and csect_sp is not null"},
     // QN tracking
     {"flag4", "select flag4 from tblshedule where pline=:x1 and seq=:x2"},
     {"calcDates", "execute procedure sp_lwo_calc_dt_01(:x1,:x2,:x3,:x4)"},

@@ -123,6 +123,7 @@ void Tfrmzktd::FixQNGAIdd1Click()
 
 void Tfrmzktd::ExporttoExcel1Click()
 {
-    if (ExportDataGrid(this, DBGridEh1, QString(), QStringLiteral("*.xls|*.xls"), QStringLiteral("xls")))
+    // the workbook is written as .xlsx: the dialog asks for that file
+    if (ExportDataGrid(this, DBGridEh1, QString(), QStringLiteral("*.xlsx|*.xlsx"), QStringLiteral("xlsx")))
         ShowMessage(QStringLiteral("OK"));
 }

@@ -429,7 +429,7 @@ void LedgerSheetPrint::collect()
         }
     }
     texts_[QStringLiteral("endTime")] = end;
-    q.OpenWith(sql("asAt"), qn);
+    q.OpenWith(spe_ ? sql("asAt850") : sql("asAt"), qn);
     const QDate m2 = q.IsEmpty() ? QDate() : q.FieldByName(QStringLiteral("m2"))->AsDate();
     q.Close();
     const QString asAt = m2.isValid() ? QStringLiteral("As at ") + FormatDateTime(QStringLiteral("yyyy/MM/dd"), m2) : QString();
@@ -447,7 +447,7 @@ void LedgerSheetPrint::collect()
     endDays_ = zm3 < zend ? -1 : zm3 > zend ? 1 : (k < endTm ? -1 : k > endTm ? 1 : 0);
 
     // Gross sections of the live days.
-    q.OpenWith(sql("pastGross"), qn);
+    q.OpenWith(spe_ ? sql("pastGross850") : sql("pastGross"), qn);
     const QVariant s1 = v("s1"), s2 = v("s2");
     q.Close();
     texts_[QStringLiteral("pastGross")] = s1.isNull() ? QStringLiteral("0.0")
@@ -468,7 +468,7 @@ void LedgerSheetPrint::collect()
     q.Close();
 
     // Output differences of the sub-total line.
-    q.OpenWith(sql("outputDiffs"), qn);
+    q.OpenWith(spe_ ? sql("outputDiffs850") : sql("outputDiffs"), qn);
     if (!v("s1").isNull()) {
         const qint64 a = Round(v("s1").toDouble());
         texts_[QStringLiteral("sub_diff1")] = FormatFloat(QStringLiteral("#0"), double(a - Round(v("s2").toDouble())));

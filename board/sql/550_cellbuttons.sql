@@ -341,6 +341,8 @@ declare variable o_pqty double precision;
 declare variable o_eff1 double precision;
 declare variable o_dbxl double precision;
 declare variable apart smallint;
+declare variable p double precision;
+declare variable eff2 double precision;
 begin
   select tplant, tshop, j_no, j2_job, rwo, acol, cstyle, fccs, cwo, cwo_n, flag6, flag3, qnf, iecls, scqty,
          jxjs, alxjs, exjs, pfxjs, tmu, asah, esah, pfsah, lstrs, awf, ewf, trs, gzw, mantbl, tbu, lflag, ysjhl,
@@ -365,10 +367,10 @@ begin
   for select dseq, dt1, coalesce(psect, 0), coalesce(csect, 0), coalesce(csect_sp, 0), coalesce(diff, 0),
              coalesce(diff_sp, 0), coalesce(xlbx, 0), coalesce(ycbx, 0), coalesce(xlbx_sp, 0), coalesce(ycbx_sp, 0),
              coalesce(aqty, 0), coalesce(aqty1, 0), coalesce(aqty_sp, 0), coalesce(ceot, 0),
-             qnf, mantbl, pqty, eff1, dbxl
+             qnf, mantbl, pqty, eff1, dbxl, eff2
         from line_shjs where pline = :x1 and seq = :x2 and flag = '0' order by dt1, dseq
         into :dseq, :d, :psect, :csect, :csectsp, :diff, :diffsp, :xlbx, :ycbx, :xlbxsp, :ycbxsp,
-             :aqty, :aqty1, :aqtysp, :ceot, :o_qnf, :o_mantbl, :o_pqty, :o_eff1, :o_dbxl
+             :aqty, :aqty1, :aqtysp, :ceot, :o_qnf, :o_mantbl, :o_pqty, :o_eff1, :o_dbxl, :eff2
   do
   begin
     -- the phase reached by the day
@@ -378,8 +380,12 @@ begin
     if (coalesce(eff1, 0) <= 0) then eff1 = coalesce(q_ysjhl, 100);
     pqty = psect * coalesce(q_xjs, 0) * eff1 / 100;
     dsect = psect * coalesce(q_alxjs, 0) * eff1 / 100;
-    if (csect > 0) then prj1 = csect * coalesce(nullif(q_exjs, 0), q_xjs, 0) * eff1 / 100;
+    -- on actual sections prj1 and eff2 take the same pieces per section (exjs,
+    -- else xjs), so that dbl = aqty x 100 / prj1 = eff2 x 100 / eff1
+    p = coalesce(nullif(q_exjs, 0), q_xjs, 0);
+    if (csect > 0) then prj1 = csect * p * eff1 / 100;
     else prj1 = pqty;
+    if (csect > 0 and p > 0) then eff2 = aqty * 100 / (csect * p);
     if (csectsp > 0) then prj1sp = csectsp * coalesce(q_alxjs, 0) * eff1 / 100;
     else prj1sp = dsect;
     shjs = psect * (100 - eff1) / 100;
@@ -444,6 +450,7 @@ begin
         eot_sp = :psect,
         prj1 = :prj1,
         prj1_sp = :prj1sp,
+        eff2 = :eff2,
         shjs = :shjs,
         prj2 = :prj2,
         mwfsc = :q_awf,
@@ -479,7 +486,7 @@ begin
           or peff is distinct from :eff1 or prj4 is distinct from :eff1 or pqty is distinct from :pqty
           or D_SECT_SP is distinct from :psect or D_SECT is distinct from :dsect or eot is distinct from :psect
           or eot_sp is distinct from :psect or prj1 is distinct from :prj1 or prj1_sp is distinct from :prj1sp
-          or shjs is distinct from :shjs or prj2 is distinct from :prj2 or mwfsc is distinct from :q_awf
+          or eff2 is distinct from :eff2 or shjs is distinct from :shjs or prj2 is distinct from :prj2 or mwfsc is distinct from :q_awf
           or pqty0 is distinct from :pqty0 or mpsect is distinct from :mpsect or mpsect_sp is distinct from :mpsectsp
           or gsl1 is distinct from :gsl1 or GSL1_SP is distinct from :gsl1 or sjshl is distinct from :sjshl
           or QNSEQ1 is distinct from :qnseq1

@@ -326,6 +326,7 @@ as
 declare variable plants varchar(40);
 declare variable acol varchar(4);
 declare variable rqty integer;
+declare variable ws varchar(10);
 begin
   if (d1 is null or d2 is null) then exit;
   plants = f_plantlist(x1);
@@ -334,7 +335,7 @@ begin
           and ((:mode = 'SC' and s.pline in (select l.pline from tblline l where l.tshop = 'SC'))
                or (:mode <> 'SC' and s.pline not starting with 'TT'))
         group by s.j2_job, s.rwo, s.acol
-        into :j2_job, :rwo, :acol, :wc, :j_no
+        into :j2_job, :rwo, :acol, :ws, :j_no
   do
   begin
     select coalesce(sum(o.qty), 0), coalesce(sum(o.rqty), 0) from tbl_sop o
@@ -352,7 +353,8 @@ begin
     end
     if (rqty > 0) then
     begin
-      cwo = null; fccs = null; qn = :j2_job || '-' || :rwo; scqty = rqty; rn = 'not on QN';
+      -- the colour's own workshop, not that of its last QN of other weeks
+      wc = ws; cwo = null; fccs = null; qn = :j2_job || '-' || :rwo; scqty = rqty; rn = 'not on QN';
       suspend;
     end
   end

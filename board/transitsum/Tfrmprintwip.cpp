@@ -183,9 +183,11 @@ QString Tfrmprintwip::criteria(bool dateClause, QVariantList& values) const
     if (!project.isEmpty()) s += QStringLiteral(" and a.j_no starting with ") + param(project);
     if (!style.isEmpty()) s += QStringLiteral(" and b.cstyle=") + param(style);
     if (dateClause && mode() == Mode::Dates) {
+        // The dates carry an hour: compare their day, so the "To" day is included.
         auto range = [&](const char* col, DateEdit* from, DateEdit* to) {
-            s += QStringLiteral(" and b.%1>=").arg(QLatin1String(col)) + param(from->Date());
-            if (printwip_cpp::filled(to)) s += QStringLiteral(" and b.%1<=").arg(QLatin1String(col)) + param(to->Date());
+            s += QStringLiteral(" and cast(b.%1 as date)>=").arg(QLatin1String(col)) + param(from->Date());
+            if (printwip_cpp::filled(to))
+                s += QStringLiteral(" and cast(b.%1 as date)<=").arg(QLatin1String(col)) + param(to->Date());
         };
         if (printwip_cpp::filled(ui->DateEdit1)) range("yqlcrq", ui->DateEdit1, ui->DateEdit2);
         else if (printwip_cpp::filled(ui->DateEdit3)) range("cfksrq", ui->DateEdit3, ui->DateEdit4);

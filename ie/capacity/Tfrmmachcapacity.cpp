@@ -91,21 +91,22 @@ QMap<QString, double> Tfrmmachcapacity::requiredHours(
     const QList<std::tuple<QString, QString, double, double>>& styleSums, const QHash<QString, qint64>& openQty,
     const QStringList& types)
 {
-    // Σ sj and Σ scjs per type and five-character style key.
-    QMap<QString, QMap<QString, std::pair<double, double>>> byKey;
+    // Σ sj and Σ scjs per type and style: one ratio per style. Styles that
+    // share their first five characters each count the same QNs.
+    QMap<QString, QMap<QString, std::pair<double, double>>> byStyle;
     for (const auto& [type, kh, sj, scjs] : styleSums) {
-        auto& s = byKey[type][kh.left(5)];
+        auto& s = byStyle[type][kh];
         s.first += sj;
         s.second += scjs;
     }
     QMap<QString, double> out;
     for (const QString& t : types) {
         double total = 0;
-        const auto keys = byKey.value(t);
-        for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        const auto styles = byStyle.value(t);
+        for (auto it = styles.cbegin(); it != styles.cend(); ++it) {
             if (it.value().second == 0)
                 continue;   // no scjs: the style adds nothing
-            total += it.value().first / it.value().second * double(openQty.value(it.key(), 0));
+            total += it.value().first / it.value().second * double(openQty.value(it.key().left(5), 0));
         }
         out[t] = total;
     }

@@ -35,9 +35,10 @@ public:
     DataSource* DataSource1;
     TFrmmachCapacity_chart* chart = nullptr;
 
-    // Required hours per type: Σ over the five-character style keys using the
-    // type of (Σ sj ÷ Σ scjs of their operations on it) × the open quantity of
-    // the QNs of that key in the window (a zero Σ scjs adds 0).
+    // Required hours per type: Σ over the styles using the type of (Σ sj ÷
+    // Σ scjs of the style's operations on it) × the open quantity of the QNs
+    // whose style begins with the style's first five characters, in the
+    // window (a zero Σ scjs adds 0).
     static QMap<QString, double> requiredHours(const QList<std::tuple<QString, QString, double, double>>& styleSums,
                                                const QHash<QString, qint64>& openQty, const QStringList& types);
 public slots:

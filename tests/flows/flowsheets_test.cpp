@@ -266,11 +266,63 @@ TEST_F(FlowSheetTest, Flow3NamesThePackKindAndPrintsCartonCellsTwice)
     EXPECT_EQ(lineWith(text, "QN Flow 3"), "QN Flow 3/ (gPack - > cPacked - > Transit 3) - WIP") << text.toStdString();
     EXPECT_EQ(lineWith(text, "(p) (C)"), "(p) (C) Qty gPack cPacked T3 gPack cPacked T3 gPack cPacked T3");
     EXPECT_EQ(lineWith(text, "Size"), "Size QN Qty T2 26/04/01 26/04/02 gPack cPacked T3 T2 gPack cPacked");
-    // Inner pack from qNN, carton from ttqNN twice; totals tq, ttqty twice.
-    EXPECT_EQ(lineWith(text, "S 100"), "S 100 100 90 30 20 20 40 30 30 70 50 50 20 0 20 ✓");
-    EXPECT_EQ(lineWith(text, "SEQ"), "SEQ 0 1 1 0 2 2 Total Flow Diff");
+    // Pack type from tqNN, carton from ttqNN twice; totals tqty, ttqty twice;
+    // differences diff (T2 - pack), diff1 (pack - cPacked), diff2; ticks cmp, cmp1 twice.
+    EXPECT_EQ(lineWith(text, "S 100"), "S 100 100 90 50 20 20 40 30 30 90 50 50 0 20 20 ✓");
+    // Pack round (ct "k/k-1": first k) over the pack cell, carton round over both carton cells.
+    EXPECT_EQ(lineWith(text, "SEQ"), "SEQ 1 0 0 2 1 1 Total Flow Diff");
     EXPECT_TRUE(lineWith(text, "Total 100").endsWith("J K"));
     EXPECT_TRUE(text.contains("carton 3 open"));
+}
+
+// A real flow-3 run: pack rounds on 04-01 and 04-03, carton rounds on 04-02
+// and 04-03; the sheet prints every stage in its own column and the totals
+// row sums each field once.
+TEST_F(FlowSheetTest, Flow3PrintsARealRunWithItsTotalsAndDifferences)
+{
+    setFlag4("EHK");
+    const QDate d1(2026, 4, 1), d2(2026, 4, 2), d3(2026, 4, 3);
+    // Round dates are QN-wide: every size line carries them.
+    for (int did = 1; did <= 3; ++did)
+        setRow(did, {{"ipd1", d1}, {"ipd2", d3}, {"fdt1", d2}, {"fdt2", d3}});
+    setRow(1, {{"tpqty", 120}, {"ip1", 70}, {"ip2", 50}, {"tip", 120}, {"cmpip", 1}, {"fq1", 60}, {"fq2", 40}, {"tfqty", 100}});
+    setRow(2, {{"tpqty", 90}, {"ip1", 80}, {"tip", 80}, {"fq1", 20}, {"tfqty", 20}});
+    setRow(3, {{"tpqty", 0}});   // nothing packed: zeros, counted in no total
+    const QDateTime tm = NewRunStamp();
+    run("execute procedure sp_calc_trans('TL01', 1, '3', :x1)", {tm});
+    // The run as laid out: pack in tq/tqty, cPacked in ttq/ttqty, diff T2 - pack, diff1 pack - cPacked, diff2 0.
+    EXPECT_EQ(value("select list(psiz || ':' || tq01 || '/' || ttq02 || '/' || tq03 || '/' || ttq03 || '/' || tqty || '/' "
+                    "|| ttqty || '/' || diff || '/' || diff1 || '/' || diff2, ' ') from (select * from tbl_trans_qty "
+                    "where tm = :x1 and typ = '3' order by did)", {tm}).toString(),
+              "S:70/60/50/40/120/100/0/20/0 M:80/20/0/0/80/20/10/60/0 L:0/0/0/0/0/0/0/0/0");
+    PrintFlowSheet("TfrmdailyT3", "QN Flow 3", "TL01", 1, tm, 3);
+    const QString text = printedText();
+    EXPECT_EQ(lineWith(text, "QN Flow 3"), "QN Flow 3/ (iPack - > cPacked - > Transit 3) - WIP");
+    EXPECT_EQ(lineWith(text, "Size"), "Size QN Qty T2 26/04/01 26/04/02 26/04/03 iPack cPacked T3 T2 iPack cPacked");
+    // Rounds: pack 1 on 04-01, carton 1 on 04-02, pack 2 and carton 2 on 04-03.
+    EXPECT_EQ(lineWith(text, "SEQ"), "SEQ 1 0 0 0 1 1 2 2 2 Total Flow Diff");
+    // Size, (p), (C), T2; per date pack, cPacked, T3; totals pack, cPacked, T3; diffs T2-pack, pack-cPacked, cPacked-T3.
+    struct Row {
+        const char* start;
+        const char* line;
+    } const rows[] = {
+        {"S ", "S 100 120 70 0 0 0 60 60 50 40 40 120 100 100 0 20 0 ✓"},
+        {"M ", "M 166 90 80 0 0 0 20 20 0 0 0 80 20 20 10 60 0"},
+        {"L ", "L 67 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0"},
+        // Each field once: cPacked and T3 totals 120 each, never 240; no picked quantity confirmed: (C) empty.
+        {"Total 333", "Total 333 210 150 0 0 0 80 80 50 40 40 200 120 120 10 80 0 J K"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.start);
+        QString got;
+        for (const QString& l : pdftext::simpleLines(text))
+            if (l.startsWith(QString::fromLatin1(r.start)))
+                got = l;
+        EXPECT_EQ(got, QString::fromUtf8(r.line));
+    }
+    // Carton packing began 04-02; no size line is complete, so no finish.
+    EXPECT_EQ(lineWith(text, "Packed Date"),
+              "Flow Period : Packed Date : - Start 26/04/02 Finish Transit 3 Date : - Start 26/04/02 Finish");
 }
 
 TEST_F(FlowSheetTest, Flow4TenDatesKeepNineAndTenExFactoryOnly)

@@ -325,4 +325,20 @@ TEST_F(TrSummaryTest, TypedKeysAreBound)
     }
 }
 
+// Keys longer than their columns stop at the column's length in the editors,
+// so the engine never sees them.
+TEST_F(TrSummaryTest, OverLongKeysStopAtTheColumnLength)
+{
+    Tfrmtrsummary* f = open("TSUM-P1-AND-FAR-TOO-LONG", "W1234567890123", "R1234567890", "01234");
+    EXPECT_EQ(formCtl<QLineEdit>(f, "Edit1")->text(), "TSUM-P1-AND-FAR-TOO-LO");
+    EXPECT_EQ(formCtl<QLineEdit>(f, "Edit2")->text(), "W123456789");
+    EXPECT_EQ(formCtl<QLineEdit>(f, "Edit3")->text(), "R123456789");
+    EXPECT_EQ(formCtl<QLineEdit>(f, "Edit4")->text(), "0123");
+    MessageService::clear();
+    for (int layout : {0, 2}) preview(f, layout);
+    for (const QString& t : MessageService::texts())
+        EXPECT_FALSE(t.contains("truncation", Qt::CaseInsensitive) || t.contains("overflow", Qt::CaseInsensitive))
+            << t.toStdString();
+}
+
 } // namespace

@@ -9,6 +9,8 @@
 #include "achievement/gai/gaigrid.h"
 #include "achievement/sheet/Tfrmzktd.h"
 
+#include "platform/ui/awaitedforms.h"
+
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -164,6 +166,46 @@ TEST_F(GaiCommandsTest, CommandsOfFormsNotBuiltSaySo)
         EXPECT_EQ(MessageService::last().text, QString::fromUtf8(c.text));
         EXPECT_EQ(int(QApplication::topLevelWidgets().size()), forms);
     }
+}
+
+// Commands whose report form is not built yet say so before any server work
+// and leave no work rows; the plan without a workshop asks for one.
+TEST_F(GaiCommandsTest, ReportsOfFormsNotBuiltSayBeforeAnyServerWork)
+{
+    for (const AwaitedForm& a : {AwaitedForm{"Tfrmnextday", "Ws Daily GAI - Adjusted Def"},
+                                 AwaitedForm{"Tfrmfstyleimg", "WIP Styles Image & Color Plate Illustration"},
+                                 AwaitedForm{"Tfrmachieving_en", "Daily 850 GAI & WF Deployment Report"}})
+        AwaitedForms::takeBack(a);
+    line(QStringLiteral("TS1"), QStringLiteral("SL"), QStringLiteral("3A"));
+    row(QStringLiteral("TS1"), 1, {{"csect_sp", 8}, {"csect", 8}, {"flag3", "2s"}});
+    row(QStringLiteral("TS1"), 2, {{"csect_sp", 8}, {"csect", 8}, {"flag3", "2s"}}, kDay.addDays(1));
+    Tfrmachieving* f = open(true);
+    const struct {
+        const char* name;
+        QStringList shops;
+        QPushButton* Tfrmachieving::*button;
+        bool english;
+        const char* text;
+    } cases[] = {
+        {"plan of the workshop", {"3A"}, &Tfrmachieving::BitBtn4, false, "Ws Daily GAI - Adjusted Def - not built yet"},
+        {"plan without a workshop", {}, &Tfrmachieving::BitBtn4, false, "Choose a workshop."},
+        {"factory style sheet", {}, &Tfrmachieving::BitBtn5, false, "WIP Styles Image & Color Plate Illustration - not built yet"},
+        {"English report", {"3A"}, &Tfrmachieving::BitBtn2, true, "Daily 850 GAI & WF Deployment Report - not built yet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(f, "SL", c.shops);
+        CurrentSession().interfaceLanguage = c.english ? QStringLiteral("English") : QString();
+        MessageService::clear();
+        QTest::mouseClick(f->*c.button, Qt::LeftButton);
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(MessageService::count(), 1);
+        EXPECT_EQ(MessageService::last().text, QString::fromUtf8(c.text));
+        EXPECT_EQ(value("select count(*) from line_shjs_zoda").toInt(), 0);
+        EXPECT_EQ(value("select count(*) from tbl_op_styleimg").toInt(), 0);
+        EXPECT_EQ(value("select count(*) from tbl_op_styleimg_2").toInt(), 0);
+    }
+    CurrentSession().interfaceLanguage.clear();
 }
 
 TEST_F(GaiCommandsTest, RefreshGai)

@@ -104,6 +104,19 @@ TEST_F(LedgerDemoTest, TheFLineDayTotalsAreSplitOverItsQns)
 // changes no row; each QN holds the totals and behind sections a save writes
 // (an open QN's zktd as the re-scheduling recomputes it: loss + advanced -
 // chase-back sections).
+// The standard-hours demo's ledger days (sequences 801 and up) carry output in
+// both schemes with the totals the row rules make.
+TEST_F(LedgerDemoTest, StandardHoursDemoDaysFollowTheRowRules)
+{
+    const QString days = QStringLiteral("from line_shjs l join tblshedule t on t.pline = l.pline and t.seq = l.seq "
+                                        "where l.flag = '0' and l.seq between 801 and 813 and t.sopno = 'SO' || t.seq");
+    const int rows = count("select count(*) " + days);
+    EXPECT_GT(rows, 30);
+    EXPECT_EQ(count("select count(*) " + days + " and l.aqty > 0 and l.diff = l.aqty + l.aqty1 "
+                    "and l.aqty_sp > 0 and l.diff_sp = l.aqty_sp + l.aqty1_sp"),
+              rows);
+}
+
 TEST_F(LedgerDemoTest, RowsFollowTheRulesAndQnsHoldTheirTotals)
 {
     const QString versions = QStringLiteral("select sum(upd_no), count(*) from line_shjs l where l.flag = '0' and l.aqty > 0 and %1")

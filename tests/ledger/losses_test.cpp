@@ -70,6 +70,8 @@ TEST_F(LossesTest, ReasonTextsAndCapacityLossRates)
 {
     EXPECT_EQ(LossSections::reasonText({{"2a", 0.04}, {"2b", -1.0}, {"2c", QVariant()}, {"2d", 0.0}}), "2a(0.0)");
     EXPECT_EQ(LossSections::reasonText({}), "");
+    // each figure as its cell shows it ("0.0"): 0.15 and 0.25 round up, never to even
+    EXPECT_EQ(LossSections::reasonText({{"2a", 0.15}, {"2b", 0.25}, {"3.1a", 1.05}}), "2a(0.2),2b(0.3),3.1a(1.1)");
     struct Rate {
         QVariant defTg, ttl;
         const char* text;

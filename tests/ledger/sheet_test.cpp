@@ -188,8 +188,8 @@ TEST_F(SheetTest, ExportWritesTheGridToTheChosenWorkbook)
 {
     twoDays();
     Tfrmzktd* f = open("SPE");
-    const QString path = QDir(TestDb::workDir()).filePath("sheet_export.xls");
-    QFile::remove(QString(path).replace(".xls", ".xlsx"));
+    const QString path = QDir(TestDb::workDir()).filePath("sheet_export.xlsx");
+    QFile::remove(path);
     MessageService::pushText(path);
     QApplication::setActiveWindow(f);
     f->DBGridEh1->setFocus();
@@ -197,7 +197,9 @@ TEST_F(SheetTest, ExportWritesTheGridToTheChosenWorkbook)
     EXPECT_EQ(MessageService::last().text, "OK");
     XlsxReadBack book;
     QString error;
-    ASSERT_TRUE(book.load(QString(path).replace(".xls", ".xlsx"), &error)) << error.toStdString();
+    // exactly the chosen file, nothing beside it
+    ASSERT_TRUE(book.load(path, &error)) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(QDir(TestDb::workDir()).filePath("sheet_export.xlsx.xlsx")));
     QStringList texts;
     for (const XlsxReadCell& c : book.cells) texts << c.text;
     EXPECT_TRUE(texts.contains("Output (Index)")) << texts.join("|").toStdString();

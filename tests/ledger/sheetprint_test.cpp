@@ -87,6 +87,46 @@ TEST_F(SheetPrintTest, PrintsTheDaysTheLiveGrossSectionsAndTheProjectedEnd)
     EXPECT_FALSE(text.contains("27/03/04"));   // the cancelled day is not on the sheet
 }
 
+// A QN typed only in 850 sections, printed in 850 mode: the W/Ave line, both
+// "As at" texts, the past gross sections and the sub-total differences read
+// the 850 columns (the 915 ones are empty and would print 0.00).
+TEST_F(SheetPrintTest, EightFiftySheetReadsTheEightFiftyColumns)
+{
+    addQn(kLine, 1, 1000, 80);
+    run("update tblshedule set jxjs = 20, j2_job = 'W1', rwo = 'R1', fccs = 'F1', qrxc = 0, flag5 = '', "
+        "cfksrq = null, cfwcrq = null where pline = 'TL1' and seq = 1");
+    // 850 only: csect_sp 16 and 4, outputs 270 and 80 (diff_sp 280 with 10 chased on day 2); plan 300 a day.
+    addRow(1, 1, mar(1), {{"psect", 20}, {"csect_sp", 16}, {"pqty", 300}, {"aqty_sp", 270}, {"diff_sp", 270},
+                          {"eff1", 75}, {"eff2_sp", 84.375}, {"sjrs", 22}, {"lstr", 20}, {"sjyc", 21}, {"trs", 20}});
+    addRow(1, 2, mar(2), {{"psect", 20}, {"csect_sp", 4}, {"pqty", 300}, {"aqty_sp", 80}, {"aqty1_sp", 10},
+                          {"diff_sp", 90}, {"eff1", 85}, {"eff2_sp", 100}, {"sjrs", 27}, {"lstr", 25}, {"sjyc", 26},
+                          {"trs", 25}});
+    // A day with 915 sections only counts in no 850 figure.
+    addRow(1, 3, mar(3), {{"psect", 20}, {"csect", 12}, {"pqty", 300}, {"aqty", 250}, {"diff", 250}, {"eff1", 99}});
+    Tfrmzktd* f = open("SPE");
+    ASSERT_TRUE(f);
+    const QString text = squeeze(preview(f));
+    ASSERT_FALSE(text.isEmpty());
+    // gross: the 40 default sections of the two days with 850 sections less their 16 + 4 net
+    EXPECT_TRUE(text.contains("Past Gross Sect Hr Diff: 20.0 (40.0-20.0)")) << text.toStdString();
+    // the last day with 850 sections, twice
+    EXPECT_EQ(text.count("As at 2027/03/02"), 2);
+    // W/Ave weighted by csect_sp: eff1 (75x16 + 85x4) / 20 = 77.00, eff2_sp (84.375x16 + 100x4) / 20 = 87.50,
+    // WF diff (2x16 + 2x4) / 20 = 2.00
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QString wave;
+    for (const QString& l : lines)
+        if (l.trimmed().startsWith(QLatin1String("W/Ave"))) wave = l;
+    EXPECT_TRUE(wave.contains(" 77.00 ")) << wave.toStdString();
+    EXPECT_TRUE(wave.contains(" 87.50")) << wave.toStdString();
+    EXPECT_TRUE(wave.contains(" 2.00 ")) << wave.toStdString();
+    // sub-total differences: plan 600 of the 850 days less 350 output, less 360 with the chase-back
+    QString sub;
+    for (const QString& l : lines)
+        if (l.contains(QLatin1String(" 250 ")) && l.contains(QLatin1String(" 240 "))) sub = l;
+    EXPECT_FALSE(sub.isEmpty()) << text.toStdString();
+}
+
 TEST_F(SheetPrintTest, PrintsTheNextDaysGoalAndTheTrackingRecord)
 {
     // QN 1: sewn on days 6 to 10, picked on days 1, 3 and T1 on 2, 5 (complete), T2 on 9 to 11

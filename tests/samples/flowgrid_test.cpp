@@ -123,7 +123,7 @@ TEST_F(FlowGridTest, TitlesFollowTheFlow)
     const Case cases[] = {
         {false, "Flow 1", nullptr, {"Total|Picked", "Total|T1", "Flow Diff|LWO Qty Picked", "Flow Diff| PI     T1  "}},
         {false, "Flow 2", "T1 Qty", {"Total|Sewn", "Total|T2", "Flow Diff|T1   Sewn", "Flow Diff|Sewn   T2"}},
-        {false, "Flow 3", "T2 Qty", {"Total|cPacked", "Total|T3", "Flow Diff|T2 iPack", "Flow Diff|cPacked T3"}},
+        {false, "Flow 3", "T2 Qty", {"Total|iPack", "Total|cPacked/T3", "Flow Diff|T2 iPack", "Flow Diff|iPack cPacked"}},
         {false, "Flow 4", "T3 Qty", {"Total|Ex-fty", "Total|Invd", "Flow Diff|T3 Ex-fty", "Flow Diff|Ex-fty Invd"}},
         {true, "Flow 2", "T1 Qty",
          {"Total|Sewn", "Total|AQL", "Total|T2", "Flow Diff|T1   Sewn", "Flow Diff|Sewn   AQL", "Flow Diff|AQL   T2"}},
@@ -165,9 +165,10 @@ TEST_F(FlowGridTest, ReopenedGridRetitles)
     EXPECT_EQ(grid(g)->column("TQTY").title(), "Total|Picked");
     EXPECT_EQ(grid(g)->column("TQ01").title(), "26/03/01|1/1|PI");
     ASSERT_EQ(openGrid(frmtransitflow, "Flow 3", "1"), g);
-    EXPECT_EQ(grid(g)->column("TQTY").title(), "Total|cPacked");
-    EXPECT_EQ(grid(g)->column("TQ01").title(), "26/03/01|1/1|cPacked");
-    EXPECT_EQ(grid(g)->column("TTQ02").title(), "26/03/02|2/1|T3");
+    // Flow 3 names the pack stage and cPacked (= T3) as its sheet does.
+    EXPECT_EQ(grid(g)->column("TQTY").title(), "Total|iPack");
+    EXPECT_EQ(grid(g)->column("TQ01").title(), "26/03/01|1/1|iPack");
+    EXPECT_EQ(grid(g)->column("TTQ02").title(), "26/03/02|2/1|cPacked/T3");
     EXPECT_TRUE(grid(g)->column("PQTY").visible());
 }
 

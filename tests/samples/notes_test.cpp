@@ -3,6 +3,7 @@
 // entries and the close guard.
 #include "tests/samples/samplefixture.h"
 
+#include "platform/data/rowsave.h"
 #include "platform/ui/dbcontrols.h"
 #include "transit/notes/Tfrmlwo_ip.h"
 #include "transit/stages/stagelaunchers.h"
@@ -81,6 +82,44 @@ TEST_F(NotesTest, EntryThreeOfASizeLineWritesItsTotalIntoTheLedger)
     EXPECT_EQ(value("select b_qty from tbl_lwo where pline = 'TL01' and seq = 1 and did = 2").toInt(), 5);
     EXPECT_EQ(value("select cmpb from tbl_lwo where pline = 'TL01' and seq = 1 and did = 2").toInt(), 0);
     EXPECT_TRUE(value("select b_qty from tbl_lwo where pline = 'TL01' and seq = 1 and did = 1").isNull());
+}
+
+// Two users save the same size line of a note: the second is refused with a
+// message and reloaded, and neither the note nor the ledger total takes its
+// value; the first user's next save passes.
+TEST_F(NotesTest, SecondUserSavingTheSameNoteLineIsRefused)
+{
+    Tfrmlwo_ip* first = openNotes();
+    ASSERT_TRUE(first);
+    std::unique_ptr<Tfrmlwo_ip> second(new Tfrmlwo_ip(nullptr));
+    second->Query1->OpenWith("select * from tbl_lwo_ip where pline=:x1 and seq=:x2 and styp=:x3", {"TL01", 1, "BN"});
+    lwotest::Notices notices;
+
+    first->Query1->Locate("did", 2);
+    gridinput::typeInto(grid(first), "aq1", "5");
+    click(first, "BitBtn3");
+    EXPECT_TRUE(notices.texts.isEmpty());
+
+    second->Query1->Locate(QStringLiteral("did"), 2);
+    second->Query1->Edit();
+    second->Query1->FieldByName("aq1")->setValue(7);
+    second->Query1->Post();
+    EXPECT_EQ(notices.texts.value(0), ChangedMeanwhileText());
+    EXPECT_EQ(stored("aq1", "BN"), (QStringList{"", "5", ""}));
+    EXPECT_EQ(stored("taqty", "BN"), (QStringList{"0", "5", "0"}));
+    EXPECT_EQ(value("select b_qty from tbl_lwo where pline = 'TL01' and seq = 1 and did = 2").toInt(), 5);
+    EXPECT_EQ(second->Query1->FieldByName("aq1")->AsInteger(), 5);   // reloaded
+    EXPECT_EQ(second->Query1->FieldByName("taqty")->AsInteger(), 5);
+
+    // the first user's next save of the line passes on the version it wrote
+    notices.texts.clear();
+    QApplication::setActiveWindow(first);
+    first->Query1->Locate("did", 2);
+    gridinput::typeInto(grid(first), "aq1", "6");
+    click(first, "BitBtn3");
+    EXPECT_TRUE(notices.texts.isEmpty());
+    EXPECT_EQ(stored("aq1", "BN"), (QStringList{"", "6", ""}));
+    EXPECT_EQ(value("select b_qty from tbl_lwo where pline = 'TL01' and seq = 1 and did = 2").toInt(), 6);
 }
 
 // GX sP: a total above the sewn quantity is refused and stays in edit, marked

@@ -117,6 +117,9 @@ TEST_F(TransitFormsTest, TransitSummaryModesAndCriteriaAsPrinted)
         {"WIP of SL", true, "", {}, {}, {}, {}, "Total 150 150 145 0 130 115 90 70 70 5 15 15 -20 25 0 20", " - WIP"},
         {"ex-fty April", false, "", d27(4, 1), d27(4, 30), {}, {}, "Total 180 180 175 0 165 150 130 110 110 5 10 15 -15 20 0 20",
          "Ex-fty Date from"},
+        // The ex-factory date carries an hour (04-10 08:00): the "To" day counts whole.
+        {"ex-fty up to the due day", false, "", d27(4, 1), d27(4, 10), {}, {},
+         "Total 100 100 95 0 85 70 50 30 30 5 10 15 -15 20 0 20", "Ex-fty Date from"},
         {"production from March, no To", false, "", {}, {}, d27(3, 1), {},
          "Total 230 230 225 0 210 195 170 150 150 5 15 15 -20 25 0 20", "Production Date from"},
         {"project prefix BBBB", false, "BBBB", {}, {}, {}, {}, "Total 80 80 80 0 80 80 80 80 80 0 0 0 0 0 0 0", ""},

@@ -132,6 +132,15 @@ TEST_F(WeekPlanProcedures, RwoTotalAndTheRowsExplainingTheDifference)
                    .join('|');
     EXPECT_EQ(got, (QStringList{"3A|WOA-RA|500|100|not on QN", "3A|WOA-01-RA-A2|500|100|other weeks",
                                 "3B|WOC-RC|250|50|not on QN"}));
+    // A QN of other weeks in another workshop: the "not on QN" row keeps the colour's own workshop.
+    RunSql("update tblshedule set tshop = '3B' where j2_job = 'WOA' and cwo = '01' and fccs = 'A2'");
+    q.Close();
+    q.OpenWith("select wc, qn, rn from sp_sewingplanningcontrolsheet4('TS', :x1, :x2) where j2_job = 'WOA' order by rn",
+               {kFirst, kLast});
+    got.clear();
+    for (q.First(); !q.Eof(); q.Next())
+        got << q.Fields(0)->AsString() + '|' + q.Fields(1)->AsString() + '|' + q.Fields(2)->AsString();
+    EXPECT_EQ(got, (QStringList{"3A|WOA-RA|not on QN", "3B|WOA-01-RA-A2|other weeks"}));
     // RWO total - week QNs = the explained rest: 850 - 600 = 250.
     EXPECT_EQ(SqlValue("select sum(scqty) from sp_sewingplanningcontrolsheet4('TS', :x1, :x2)", {kFirst, kLast}).toInt(),
               850 - 600);

@@ -248,11 +248,7 @@ void Sheet::prepare()
     const int nSubs = int(l_.subs.size());
 
     if (l_.packRoute) {
-        Query3->OpenWith(flows_sql::sql("packKind"), {line, seq});
-        const QString kind = Query3->IsEmpty() ? QString() : Query3->FieldByName(QStringLiteral("iga_p"))->AsString();
-        const QString pack = kind == QLatin1String("g")   ? kPackNames[1]
-                             : kind == QLatin1String("a") ? kPackNames[2]
-                                                          : kPackNames[0];
+        const QString pack = FlowPackName(line, seq);
         r.Component<ReportLabel>(QStringLiteral("title002"))->Caption =
             QStringLiteral("(%1 - > cPacked - > Transit 3)").arg(pack);
         for (ReportLabel* lb : packLabels_)
@@ -314,20 +310,22 @@ void Sheet::prepare()
             s.second = true;
         }
     };
-    for (Query7->First(); !Query7->Eof(); Query7->Next()) {
-        for (const char* n : {"qty", "tqn", "pqty"})
-            add(Query7->FieldByName(QString::fromLatin1(n)));
-        for (const Column& c : l_.totals)
-            if (*c.field)
-                add(Query7->FieldByName(QString::fromLatin1(c.field)));
-        for (const Column& c : l_.diffs)
-            add(Query7->FieldByName(QString::fromLatin1(c.field)));
-        for (int k = 1; k <= l_.positions; ++k)
-            if (dated_[size_t(k)])
-                for (const Sub& s : l_.subs)
-                    if (s.field)
-                        add(Query7->FieldByName(QString::fromLatin1(s.field) + two(runDate(k))));
-    }
+    // Each field once per row, however often the sheet prints it.
+    QStringList summed = {QStringLiteral("qty"), QStringLiteral("tqn"), QStringLiteral("pqty")};
+    for (const Column& c : l_.totals)
+        if (*c.field)
+            summed << QString::fromLatin1(c.field);
+    for (const Column& c : l_.diffs)
+        summed << QString::fromLatin1(c.field);
+    for (int k = 1; k <= l_.positions; ++k)
+        if (dated_[size_t(k)])
+            for (const Sub& s : l_.subs)
+                if (s.field)
+                    summed << QString::fromLatin1(s.field) + two(runDate(k));
+    summed.removeDuplicates();
+    for (Query7->First(); !Query7->Eof(); Query7->Next())
+        for (const QString& n : summed)
+            add(Query7->FieldByName(n));
     Query7->First();
     auto sumText = [&sums](const QString& f) {
         const auto it = sums.find(f.toLower());
@@ -431,14 +429,16 @@ const Layout kT2_1{"QN Flow 2/ (Sewn - > Transit 2)",
                    "Color Code", "2", 2, "T1", 13, 0, kT2_1Subs, kCaptionOver2, nullptr, kFlow2Totals, kFlow2Diffs,
                    kTwoTicks, 0, {"f02", "h02"}, kFlow2Periods, kT2_1Notes, false, false};
 
-constexpr Sub kT3Subs[] = {{"iPack", "q", "i%2", "si%2", "i%3"},
+// The flow-3 run: pack type in tqNN/tqty/cmp, cPacked (= T3) in ttqNN/ttqty/cmp1;
+// diff is T2 - pack, diff1 pack - cPacked, diff2 (cPacked - T3) 0.
+constexpr Sub kT3Subs[] = {{"iPack", "tq", "i%2", "si%2", "i%3"},
                            {"cPacked", "ttq", "p%2", "sp%2", "x%3"},
                            {"T3", "ttq", "t%2", "st%2", "y%3"}};
-constexpr RoundCell kT3Rounds[] = {{"seq%2", Round::Zero, 0, 1}, {"seq%201", Round::First, 1, 1},
-                                   {"seq%202", Round::First, 2, 1}};
-constexpr Column kT3Totals[] = {{"iPack", "", "tq"}, {"cPacked", "", "ttqty"}, {"T3", "", "ttqty"}};
-constexpr Column kT3Diffs[] = {{"T2", "iPack", "diff2"}, {"iPack", "cPacked", "diff"}, {"cPacked", "T3", "diff1"}};
-constexpr Column kT3Ticks[] = {{"", "", "cmp2"}, {"", "", "cmp1"}, {"", "", "cmp1"}};
+constexpr RoundCell kT3Rounds[] = {{"seq%2", Round::First, 0, 1}, {"seq%201", Round::Last, 1, 1},
+                                   {"seq%202", Round::Last, 2, 1}};
+constexpr Column kT3Totals[] = {{"iPack", "", "tqty"}, {"cPacked", "", "ttqty"}, {"T3", "", "ttqty"}};
+constexpr Column kT3Diffs[] = {{"T2", "iPack", "diff"}, {"iPack", "cPacked", "diff1"}, {"cPacked", "T3", "diff2"}};
+constexpr Column kT3Ticks[] = {{"", "", "cmp"}, {"", "", "cmp1"}, {"", "", "cmp1"}};
 constexpr Period kT3Periods[] = {{"Packed Date : - ", "packed01", "packed02", Stage::Packed},
                                  {"Transit 3 Date : - ", "transit301", "transit302", Stage::Packed}};
 constexpr Note kT3Notes[] = {{"", "pmemo", false}};
@@ -494,6 +494,15 @@ TfrmdailyT3::TfrmdailyT3(QWidget* parent) : Sheet(flowsheet::kT3, parent) {}
 TfrmdailyT4::TfrmdailyT4(QWidget* parent) : Sheet(flowsheet::kT4, parent) {}
 Tfrmdailyt4_1::Tfrmdailyt4_1(QWidget* parent) : Sheet(flowsheet::kT4_1, parent) {}
 Tfrmflow2report1::Tfrmflow2report1(QWidget* parent) : Sheet(flowsheet::kF2, parent) {}
+
+QString FlowPackName(const QString& line, int seq)
+{
+    ClientDataSet q;
+    q.OpenWith(flows_sql::sql("packKind"), {line, seq});
+    const QString kind = q.IsEmpty() ? QString() : q.FieldByName(QStringLiteral("iga_p"))->AsString();
+    using flowsheet::kPackNames;
+    return kind == QLatin1String("g") ? kPackNames[1] : kind == QLatin1String("a") ? kPackNames[2] : kPackNames[0];
+}
 
 void PrintFlowSheet(const QString& id, const QString& caption, const QString& line, int seq, const QDateTime& tm,
                     int flow, int firstDate)

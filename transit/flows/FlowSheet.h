@@ -143,3 +143,7 @@ extern FormVar<Tfrmflow2report1> frmflow2report1;
 // `flow`, sets the state word and prints. firstDate: see Sheet::firstDate.
 void PrintFlowSheet(const QString& id, const QString& caption, const QString& line, int seq, const QDateTime& tm,
                     int flow, int firstDate = 1);
+
+// The QN's inner-pack stage name by its packing route (`iga_p` of its first
+// size line that has one): "iPack", "gPack" or "aPack".
+QString FlowPackName(const QString& line, int seq);

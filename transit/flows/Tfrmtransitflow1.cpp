@@ -7,6 +7,7 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
+#include "transit/flows/FlowSheet.h"
 #include "transit/flows/TransitFlowGrid.h"
 #include "ui_TransitFlowGrid.h"
 #include "transit/flows/flowbreakdown.h"
@@ -30,7 +31,7 @@ struct bdBreakdownFlow {
 const bdBreakdownFlow kBdFlows[] = {
     {"Picked", "T1", nullptr, "QN Transit Flow 1/ (Picked - > Transit 1 )  - Breakdown"},
     {"Sewn", "T2", "T1 Qty", "QN Transit Flow 2/ (Sewn - > Transit 2 )  - Breakdown"},
-    {"Packed", "T3", "T2 Qty", "QN Transit Flow 3/ (Packed - > Transit 3 )  - Breakdown"},
+    {"iPack", "cPacked/T3", "T2 Qty", "QN Transit Flow 3/ (Packed - > Transit 3 )  - Breakdown"},
     {"Ex-fty", "Invd", "T3 Qty", "QN Transit Flow 4/ (Ex-fty - > Invoiced )  - Breakdown"},
 };
 
@@ -99,7 +100,12 @@ QStringList Tfrmtransitflow1::stageNames() const
     const int f = flow();
     if (f == 0)
         return {};
-    return {QString::fromLatin1(kBdFlows[f - 1].first), QString::fromLatin1(kBdFlows[f - 1].second)};
+    QString first = QString::fromLatin1(kBdFlows[f - 1].first);
+    // Flow 3 names its first stage by the QN's packing route, as its grid and sheet do.
+    if (f == 3 && Query1->Active() && !Query1->IsEmpty())
+        first = FlowPackName(Query1->FieldByName(QStringLiteral("pline"))->AsString(),
+                             Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
+    return {first, QString::fromLatin1(kBdFlows[f - 1].second)};
 }
 
 void Tfrmtransitflow1::buildGrid()

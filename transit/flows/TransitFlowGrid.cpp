@@ -7,6 +7,7 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
+#include "transit/flows/FlowSheet.h"
 #include "transit/flows/flowbreakdown.h"
 #include "transit/flows/flowpreview.h"
 #include "transit/flows/flows_sql.h"
@@ -34,7 +35,8 @@ const fgFlowTitles* fgTitlesOf(int stages, int flow)
     static const fgFlowTitles fgTwo[] = {
         {{"PI", "T1"}, nullptr, {"Total|Picked", "Total|T1"}, {"Flow Diff|LWO Qty Picked", "Flow Diff| PI     T1  "}},
         {{"Sewn", "T2"}, "T1 Qty", {"Total|Sewn", "Total|T2"}, {"Flow Diff|T1   Sewn", "Flow Diff|Sewn   T2"}},
-        {{"cPacked", "T3"}, "T2 Qty", {"Total|cPacked", "Total|T3"}, {"Flow Diff|T2 iPack", "Flow Diff|cPacked T3"}},
+        // The pack stage and cPacked (= T3), as the flow-3 sheet names them; "iPack" stands for the QN's pack name.
+        {{"iPack", "cPacked/T3"}, "T2 Qty", {"Total|iPack", "Total|cPacked/T3"}, {"Flow Diff|T2 iPack", "Flow Diff|iPack cPacked"}},
         {{"Ex-fty", "Invd"}, "T3 Qty", {"Total|Ex-fty", "Total|Invd"}, {"Flow Diff|T3 Ex-fty", "Flow Diff|Ex-fty Invd"}},
     };
     static const fgFlowTitles three[] = {
@@ -142,7 +144,18 @@ int TransitFlowGrid::flow() const
 QStringList TransitFlowGrid::stageNames() const
 {
     const fgFlowTitles* t = fgTitlesOf(stages_, flow());
-    return t ? t->names : QStringList();
+    return t ? packNamed(t->names) : QStringList();
+}
+
+// Flow 3 names its first stage by the QN's packing route.
+QStringList TransitFlowGrid::packNamed(QStringList titles) const
+{
+    if (stages_ != 2 || flow() != 3 || !Query1->Active() || Query1->IsEmpty())
+        return titles;
+    const QString pack = FlowPackName(Query1->FieldByName(QStringLiteral("pline"))->AsString(),
+                                      Query1->FieldByName(QStringLiteral("seq"))->AsInteger());
+    titles.replaceInStrings(QStringLiteral("iPack"), pack);
+    return titles;
 }
 
 void TransitFlowGrid::FormShow()
@@ -179,10 +192,11 @@ void TransitFlowGrid::retitle()
             p.setTitle(QString::fromLatin1(t->pqty));
         const QStringList totals = stages_ == 2 ? QStringList{"TQTY", "TTQTY"} : QStringList{"TQTY", "TQ", "TTQTY"};
         const QStringList diffs = stages_ == 2 ? QStringList{"DIFF", "DIFF1"} : QStringList{"DIFF", "DIFF2", "DIFF1"};
+        const QStringList totalTitles = packNamed(t->totals), diffTitles = packNamed(t->diffs);
         for (int i = 0; i < totals.size(); ++i)
-            g->column(totals[i]).setTitle(t->totals[i]);
+            g->column(totals[i]).setTitle(totalTitles[i]);
         for (int i = 0; i < diffs.size(); ++i)
-            g->column(diffs[i]).setTitle(t->diffs[i]);
+            g->column(diffs[i]).setTitle(diffTitles[i]);
     }
     // The run's header row, found through the first row of the run.
     bool header = false;
@@ -196,7 +210,7 @@ void TransitFlowGrid::retitle()
                           Query1->FieldByName(QStringLiteral("typ"))->AsString()});
         header = !Query2->IsEmpty();
     }
-    const QStringList names = t ? t->names : QStringList();
+    const QStringList names = stageNames();
     for (int k = 1; k <= kFgPositions; ++k) {
         Field* dt = header ? Query2->FieldByName(QStringLiteral("dt") + fgTwo(k)) : nullptr;
         const bool shown = dt && !dt->IsNull();

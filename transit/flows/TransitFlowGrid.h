@@ -34,6 +34,7 @@ public:
     int flow() const;
     // The stage names of the flow, first to last.
     QStringList stageNames() const;
+    QStringList packNamed(QStringList titles) const;
 
     void retitle();                                  // titles and date columns of the run
     void DBGridEh1TitleClick(GridColumn& column);    // breakdown of a date

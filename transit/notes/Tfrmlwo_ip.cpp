@@ -4,6 +4,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/dberror.h"
+#include "platform/data/fbwork.h"
 #include "platform/data/rowsave.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
@@ -159,14 +160,20 @@ void Tfrmlwo_ip::Query1BeforePost()
     }
 }
 
-// The note row and the ledger's total and flag of the type, together.
+// The note row, under the version it was loaded with, and the ledger's total
+// and flag of the type, together: a row another user saved meanwhile is
+// refused and reloaded, and the ledger is left as that user wrote it.
 void Tfrmlwo_ip::Query1AfterPost()
 {
     const QVariantMap row = RowOf(*Query1);
     const SqlText* ledger = ipLedgerText(row.value(QStringLiteral("styp")).toString());
     try {
-        DbTransaction tr(Query2->database());
-        ExecuteBound(*Query2, LwoIpWrite().boundUpdate(row));
+        FbWork tr(Query2->database());
+        RowSave save(LwoIpWrite());
+        save.data = Query1;
+        save.exec = Query2;
+        if (save.save(row, SaveMode::UpdateOnly, row.value(QStringLiteral("upd_no"))) != SaveOutcome::Updated)
+            return;
         if (ledger)
             Query2->ExecuteWith(*ledger, {row.value(QStringLiteral("cmpi")).toInt() != 0 ? 1 : 0,
                                           row.value(QStringLiteral("taqty")).toInt(),

@@ -12,6 +12,7 @@ WriteDescription iwIpBuild()
     for (int i = 1; i <= 20; ++i)
         d.integer(QStringLiteral("aq%1").arg(i), 0).updateOnly();
     d.integer(QStringLiteral("taqty"), 0).updateOnly();
+    d.version(QStringLiteral("upd_no"));
     return d;
 }
 } // namespace
@@ -24,8 +25,10 @@ const WriteDescription& LwoIpWrite()
 
 QStringList LwoIpNotSaved()
 {
-    QStringList c = {QStringLiteral("psiz"), QStringLiteral("pqty"), QStringLiteral("tqty"), QStringLiteral("ttqty")};
+    QStringList c = {QStringLiteral("psiz"), QStringLiteral("pqty"), QStringLiteral("tqty"), QStringLiteral("ttqty"),
+                     QStringLiteral("upd_no")};
     for (int i = 1; i <= 20; ++i)
         c << QStringLiteral("adt%1").arg(i);
     return c;
 }
+

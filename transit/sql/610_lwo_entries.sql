@@ -192,6 +192,7 @@ create table tbl_lwo_ip (
   adt20         date,
   taqty         integer,
   cmpi          smallint default 0,
+  upd_no        integer default 0 not null,
   constraint pk_tbl_lwo_ip primary key (pline, seq, did, styp)
 );
 
@@ -538,6 +539,40 @@ create table tbl_lwo_sew_sp (
 );
 
 set term ^ ;
+
+-- Row version of the stage quantity notes: raised whenever an entry, the
+-- total or the complete flag changes, so that a size line saved from an
+-- editor that loaded it before is refused. The QN-wide entry dates leave it
+-- alone.
+create or alter trigger tbl_lwo_ip_upd_no for tbl_lwo_ip
+active before update position 0
+as
+begin
+  if (new.aq1 is distinct from old.aq1 or
+      new.aq2 is distinct from old.aq2 or
+      new.aq3 is distinct from old.aq3 or
+      new.aq4 is distinct from old.aq4 or
+      new.aq5 is distinct from old.aq5 or
+      new.aq6 is distinct from old.aq6 or
+      new.aq7 is distinct from old.aq7 or
+      new.aq8 is distinct from old.aq8 or
+      new.aq9 is distinct from old.aq9 or
+      new.aq10 is distinct from old.aq10 or
+      new.aq11 is distinct from old.aq11 or
+      new.aq12 is distinct from old.aq12 or
+      new.aq13 is distinct from old.aq13 or
+      new.aq14 is distinct from old.aq14 or
+      new.aq15 is distinct from old.aq15 or
+      new.aq16 is distinct from old.aq16 or
+      new.aq17 is distinct from old.aq17 or
+      new.aq18 is distinct from old.aq18 or
+      new.aq19 is distinct from old.aq19 or
+      new.aq20 is distinct from old.aq20 or
+      new.taqty is distinct from old.taqty or new.cmpi is distinct from old.cmpi) then
+    new.upd_no = coalesce(old.upd_no, 0) + 1;
+  else
+    new.upd_no = coalesce(old.upd_no, 0);
+end^
 
 -- Row version: raised whenever a column the deduction form's row save writes
 -- changes, so that a save of a size line loaded before the change is refused.
