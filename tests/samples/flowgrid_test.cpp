@@ -268,4 +268,37 @@ TEST_F(FlowGridTest, BreakdownOfADateAndItsPrint)
         EXPECT_TRUE(text.contains(figure)) << figure;
 }
 
+// The ledger's "Flow 3" on a gPack QN: the grid and its breakdown name the
+// pack stage and cPacked (= T3) as the flow-3 sheet does, over the run's
+// figures (pack in TQ, cPacked in TTQ).
+TEST_F(FlowGridTest, FlowThreeGridAndBreakdownNameThePackStage)
+{
+    run("update tbl_lwo set iga_p = 'g', ip1 = 70, ipd1 = '2026-03-05', tip = 70, fq1 = 60, fdt1 = '2026-03-05', "
+        "tfqty = 60, tpqty = 80 where pline = 'TL01' and seq = 2 and did = 1");
+    run("update tbl_lwo set ip1 = 0, ipd1 = '2026-03-05', fq1 = 20, fdt1 = '2026-03-05', tfqty = 20 "
+        "where pline = 'TL01' and seq = 2 and did = 2");
+    Tfrmlwo* f = open("TL01", 2);
+    ASSERT_TRUE(f);
+    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn6"), Qt::LeftButton);
+    Tfrmtransitflow* g = frmtransitflow.get();
+    ASSERT_TRUE(g);
+    DataGrid* d = grid(g);
+    EXPECT_EQ(d->column("TQ01").title(), "26/03/05|1/1|gPack");
+    EXPECT_EQ(d->column("TTQ01").title(), "26/03/05|1/1|cPacked/T3");
+    QStringList titles;
+    for (const char* c : {"TQTY", "TTQTY", "DIFF", "DIFF1"}) titles << d->column(c).title();
+    EXPECT_EQ(titles, (QStringList{"Total|gPack", "Total|cPacked/T3", "Flow Diff|T2 gPack", "Flow Diff|gPack cPacked"}));
+    EXPECT_EQ(d->footerText(d->column("TQ01").index()), "70");
+    EXPECT_EQ(d->footerText(d->column("TTQ01").index()), "80");
+    d->OnTitleClick(*d, d->column("TQ01"));
+    Tfrmtransitflow1* b = frmtransitflow1.get();
+    ASSERT_TRUE(b);
+    b->show();
+    DataGrid* bd = grid(b);
+    EXPECT_EQ(bd->column("TQ01").title(), "gPack|26/03/05");
+    EXPECT_EQ(bd->column("TTQ01").title(), "cPacked/T3|26/03/05");
+    EXPECT_EQ(bd->column("TQTY").title(), "Total|gPack");
+    EXPECT_EQ(bd->column("TTQTY").title(), "Total|cPacked/T3");
+}
+
 } // namespace flowgrid_tests
