@@ -62,6 +62,18 @@ protected:
                                {"TL01", 1, kStamp, typ});
         });
     }
+    // Sets columns of sizes 34B and 36B of QN TL01/2 (each a SET list), opens
+    // the ledger on it and clicks a flow button; the two-stage grid it opened.
+    Tfrmtransitflow* flowOfTheLedger(const char* sets34, const char* sets36, const char* button)
+    {
+        run(QStringLiteral("update tbl_lwo set %1 where pline = 'TL01' and seq = 2 and did = 1").arg(QLatin1String(sets34)));
+        run(QStringLiteral("update tbl_lwo set %1 where pline = 'TL01' and seq = 2 and did = 2").arg(QLatin1String(sets36)));
+        Tfrmlwo* f = open("TL01", 2);
+        if (!f)
+            return nullptr;
+        QTest::mouseClick(formCtl<QPushButton>(f, button), Qt::LeftButton);
+        return frmtransitflow.get();
+    }
     static QStringList shownTitles(TransitFlowGrid* g, const QString& prefix)
     {
         QStringList out;
@@ -216,14 +228,8 @@ TEST_F(FlowGridTest, FlowFourTitlesStandOverTheirFigures)
 // T1 50 on 34B, picked 0 and T1 40 on 36B; the print reads the same.
 TEST_F(FlowGridTest, BreakdownOfADateAndItsPrint)
 {
-    run("update tbl_lwo set tq1 = 30, tdt1 = '2026-03-05', ttq1 = 50, ttd1 = '2026-03-05' "
-        "where pline = 'TL01' and seq = 2 and did = 1");
-    run("update tbl_lwo set tq1 = 0, tdt1 = '2026-03-05', ttq1 = 40, ttd1 = '2026-03-05' "
-        "where pline = 'TL01' and seq = 2 and did = 2");
-    Tfrmlwo* f = open("TL01", 2);
-    ASSERT_TRUE(f);
-    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn4"), Qt::LeftButton);
-    Tfrmtransitflow* g = frmtransitflow.get();
+    Tfrmtransitflow* g = flowOfTheLedger("tq1 = 30, tdt1 = '2026-03-05', ttq1 = 50, ttd1 = '2026-03-05'",
+                                         "tq1 = 0, tdt1 = '2026-03-05', ttq1 = 40, ttd1 = '2026-03-05'", "BitBtn4");
     ASSERT_TRUE(g);
     DataGrid* d = grid(g);
     // A title that is no date, and a non-date column, do nothing.
@@ -273,14 +279,9 @@ TEST_F(FlowGridTest, BreakdownOfADateAndItsPrint)
 // figures (pack in TQ, cPacked in TTQ).
 TEST_F(FlowGridTest, FlowThreeGridAndBreakdownNameThePackStage)
 {
-    run("update tbl_lwo set iga_p = 'g', ip1 = 70, ipd1 = '2026-03-05', tip = 70, fq1 = 60, fdt1 = '2026-03-05', "
-        "tfqty = 60, tpqty = 80 where pline = 'TL01' and seq = 2 and did = 1");
-    run("update tbl_lwo set ip1 = 0, ipd1 = '2026-03-05', fq1 = 20, fdt1 = '2026-03-05', tfqty = 20 "
-        "where pline = 'TL01' and seq = 2 and did = 2");
-    Tfrmlwo* f = open("TL01", 2);
-    ASSERT_TRUE(f);
-    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn6"), Qt::LeftButton);
-    Tfrmtransitflow* g = frmtransitflow.get();
+    Tfrmtransitflow* g = flowOfTheLedger(
+        "iga_p = 'g', ip1 = 70, ipd1 = '2026-03-05', tip = 70, fq1 = 60, fdt1 = '2026-03-05', tfqty = 60, tpqty = 80",
+        "ip1 = 0, ipd1 = '2026-03-05', fq1 = 20, fdt1 = '2026-03-05', tfqty = 20", "BitBtn6");
     ASSERT_TRUE(g);
     DataGrid* d = grid(g);
     EXPECT_EQ(d->column("TQ01").title(), "26/03/05|1/1|gPack");
