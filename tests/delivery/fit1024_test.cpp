@@ -9,8 +9,6 @@
 #include "tests/common/formfit.h"
 
 #include <QApplication>
-#include <QToolBar>
-#include <QToolButton>
 
 namespace fit1024_tests {
 using namespace voyagetest;
@@ -64,10 +62,7 @@ TEST_F(NoticeInMainWindow, NoticeFormFitsTheMainWindowAt1024x768)
     openWindow();
     w->resize(formfit::kScreen);
     signOn(QStringLiteral("admin"), QStringLiteral("admin"));
-    auto* b = qobject_cast<QToolButton*>(w->tbar1->widgetForAction(w->action(QStringLiteral("tbn09"))));
-    ASSERT_TRUE(b);
-    QTest::mouseClick(b, Qt::LeftButton);
-    flush();
+    clickTool("tbn09");
     ASSERT_TRUE(frmkesto);
     EXPECT_TRUE(frmkesto->isMaximized());
     formfit::expectFits(frmkesto.get(), QStringLiteral("Tfrmkesto_mainwindow"));
