@@ -15,6 +15,7 @@
 #include "delivery/writeoff/writeoffopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/ui/commandstrip.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -76,6 +77,7 @@ Tfrmkesto::Tfrmkesto(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(n
     DataSource5 = FormKit::dataSource(this, "DataSource5", Query5);
     ui->DBDateEdit1->setDataSource(DataSource1);
     layoutGrids();
+    FormKit::fitSmallScreens(ui->hlBottom);
 
     FormKit::wire(this, {{"BitBtn1", &Tfrmkesto::BitBtn1Click},    {"BitBtn2", &Tfrmkesto::BitBtn2Click},
                          {"BitBtn5", &Tfrmkesto::BitBtn5Click},    {"BitBtn16", &Tfrmkesto::BitBtn16Click},

@@ -1,4 +1,5 @@
 #include "delivery/voyage/Tfrmvoyage.h"
+#include "ui_Tfrmvoyage.h"
 #include "delivery/airfreight/airfreightopen.h"
 
 #include "delivery/ibooking13/ibooking13open.h"
@@ -12,6 +13,7 @@
 #include "platform/data/rowsave.h"
 #include "platform/data/tsqlrewrite.h"
 #include "platform/data/writedescription.h"
+#include "platform/ui/commandstrip.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -81,9 +83,8 @@ const WriteDescription& headerWrite()
 
 using namespace voyageform;
 
-Tfrmvoyage::Tfrmvoyage(QWidget* parent) : TForm(parent, FormStyle::Normal)
+Tfrmvoyage::Tfrmvoyage(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmvoyage)
 {
-    setObjectName(QStringLiteral("frmvoyage"));
     setCaption(QStringLiteral("Manifest Instruction"));
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
@@ -94,17 +95,36 @@ Tfrmvoyage::Tfrmvoyage(QWidget* parent) : TForm(parent, FormStyle::Normal)
     DataSource3 = FormKit::dataSource(this, "DataSource3", Query3);
     DataSource4 = FormKit::dataSource(this, "DataSource4", Query4);
 
-    auto* root = new QVBoxLayout(this);
-    auto* top = new QWidget(this);
-    top->setObjectName(QStringLiteral("Panel1"));
-    buildHeader(top);
-    root->addWidget(top);
-    buildPages();
-    root->addWidget(PageControl1, 1);
-    auto* bottom = new QWidget(this);
-    bottom->setObjectName(QStringLiteral("Panel2"));
-    buildButtons(bottom);
-    root->addWidget(bottom);
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("frmvoyage"));
+    DBText1 = ui->DBText1;
+    DBText2 = ui->DBText2;
+    DBEdit1 = ui->DBEdit1;
+    DBComboBox1 = ui->DBComboBox1;
+    DBDTEdit1 = ui->DBDTEdit1;
+    DBTimeEdit1 = ui->DBTimeEdit1;
+    DBEdit3 = ui->DBEdit3;
+    DBDTEdit2 = ui->DBDTEdit2;
+    DBTimeEdit2 = ui->DBTimeEdit2;
+    DBMemo1 = ui->DBMemo1;
+    DBDTEdit3 = ui->DBDTEdit3;
+    DBEditEh1 = ui->DBEditEh1;
+    DBDTEdit5 = ui->DBDTEdit5;
+    Label9 = ui->Label9;
+    Label10 = ui->Label10;
+    PageControl1 = ui->PageControl1;
+    DBGridEh1 = ui->DBGridEh1;
+    DBGridEh2 = ui->DBGridEh2;
+    DBGridEh3 = ui->DBGridEh3;
+    for (DBEdit* e : {DBEdit1, DBTimeEdit1, DBEdit3, DBTimeEdit2, DBEditEh1})
+        e->setDataSource(DataSource1);
+    for (DBDateEdit* e : {DBDTEdit1, DBDTEdit2, DBDTEdit3, DBDTEdit5})
+        e->setDataSource(DataSource1);
+    DBComboBox1->setDataSource(DataSource1);
+    DBMemo1->setDataSource(DataSource1);
+    setupPages();
+    wireCommands();
+    FormKit::fitSmallScreens(ui->hlButtons);
 
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
     Query2->AfterOpen = [this](ClientDataSet&) { showpage(); };
@@ -114,74 +134,10 @@ Tfrmvoyage::Tfrmvoyage(QWidget* parent) : TForm(parent, FormStyle::Normal)
     UsageLog::writeAuthority(QStringLiteral("Talvex - Kesto Manifest"));
 }
 
-Tfrmvoyage::~Tfrmvoyage() = default;
+Tfrmvoyage::~Tfrmvoyage() { delete ui; }
 
-void Tfrmvoyage::buildHeader(QWidget* panel)
+void Tfrmvoyage::setupPages()
 {
-    auto* g = new QGridLayout(panel);
-    auto label = [&](const char* text, int r, int c) {
-        auto* l = new QLabel(QString::fromLatin1(text), panel);
-        g->addWidget(l, r, c);
-        return l;
-    };
-    auto bind = [&](auto* w, const char* name, const char* field, int r, int c, DataSource* src) {
-        w->setObjectName(QString::fromLatin1(name));
-        w->setDataSource(src);
-        w->setDataField(QString::fromLatin1(field));
-        g->addWidget(w, r, c);
-        return w;
-    };
-    label("Kesto ", 0, 0);
-    DBText1 = bind(new DBText(panel), "DBText1", "KESTO", 0, 1, nullptr);
-    label("Ex-fty Date", 0, 2);
-    DBText2 = bind(new DBText(panel), "DBText2", "EXFTY", 0, 3, nullptr);
-    label("Manifest ", 0, 4);
-    DBEdit1 = bind(new DBEdit(panel), "DBEdit1", "VOYN", 0, 5, DataSource1);
-    label("Ship Mode", 0, 6);
-    DBComboBox1 = bind(new DBComboBox(panel), "DBComboBox1", "SHPM", 0, 7, DataSource1);
-    DBComboBox1->setEditable(true);
-    DBComboBox1->addItems({"BOAT", "AIR CC", "AIR PP", "S/A CC", "S/A PP", "TRUCK", "COURIER", "LAND T", "LAND C",
-                           "LAND F"});
-    label("Ex-fty Date ", 1, 0);
-    DBDTEdit1 = bind(new DBDateEdit(panel), "DBDTEdit1", "EXFTY", 1, 1, DataSource1);
-    label("Time  ", 1, 2);
-    DBTimeEdit1 = bind(new DBEdit(panel), "DBTimeEdit1", "EXTM", 1, 3, DataSource1);
-    label("Customer ", 1, 4);
-    DBEdit3 = bind(new DBEdit(panel), "DBEdit3", "MEMO1", 1, 5, DataSource1);
-    label("Actual Ex-fty Date ", 2, 0);
-    DBDTEdit2 = bind(new DBDateEdit(panel), "DBDTEdit2", "ACTDT", 2, 1, DataSource1);
-    label("Actual Ex-fty Time  ", 2, 2);
-    DBTimeEdit2 = bind(new DBEdit(panel), "DBTimeEdit2", "ACTTM", 2, 3, DataSource1);
-    label("Ex-fty Date (GG Factory) ", 2, 4);
-    DBDTEdit3 = bind(new DBDateEdit(panel), "DBDTEdit3", "GG_EXFTY", 2, 5, DataSource1);
-    label("Not shipped Qty caused by customer  ", 2, 6);
-    DBEditEh1 = bind(new DBEdit(panel), "DBEditEh1", "CUST_QTY", 2, 7, DataSource1);
-    label("Packing Instruction/Ship mode: ", 3, 0);
-    DBMemo1 = bind(new DBMemo(panel), "DBMemo1", "PS_CHANGE", 3, 1, DataSource1);
-    DBMemo1->setMaximumHeight(48);
-    g->addWidget(DBMemo1, 3, 1, 1, 7);
-    label("Closing Date ", 4, 0)->setVisible(false);
-    DBDTEdit5 = bind(new DBDateEdit(panel), "DBDTEdit5", "CLS_DT", 4, 1, DataSource1);
-    DBDTEdit5->setVisible(false);
-    Label9 = label("View", 4, 2);
-    Label9->setObjectName(QStringLiteral("Label9"));
-    Label9->setVisible(false);
-    Label10 = label("VIEW", 4, 3);
-    Label10->setObjectName(QStringLiteral("Label10"));
-    Label10->setVisible(false);
-}
-
-void Tfrmvoyage::buildPages()
-{
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName(QStringLiteral("PageControl1"));
-    auto* p1 = new QWidget(PageControl1);
-    p1->setObjectName(QStringLiteral("TabSheet1"));
-    auto* h = new QHBoxLayout(p1);
-    DBGridEh1 = new DataGrid(p1);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    DBGridEh2 = new DataGrid(p1);
-    DBGridEh2->setObjectName(QStringLiteral("DBGridEh2"));
     const std::pair<const char*, const char*> cols[] = {
         {"J_NO", "Project No"}, {"J2_JOB", "Work Order"}, {"RWO", "CWO"}, {"CSTYLE", "Cust Style"}, {"ACOL", "Clr Code"}};
     for (DataGrid* g : {DBGridEh1, DBGridEh2}) {
@@ -194,29 +150,6 @@ void Tfrmvoyage::buildPages()
     DBGridEh2->addColumn(QStringLiteral("SQTY"), QStringLiteral("Kesto Ttl Qty")).setFooterType(FooterType::Sum);
     DBGridEh2->setShowFooter(true);
     DBGridEh2->OnDblClick = [this](DataGrid&) { guarded(this, [this] { DBGridEh2DblClick(); }); };
-    auto* mid = new QVBoxLayout;
-    auto* b1 = new QPushButton(QStringLiteral(">"), p1);
-    b1->setObjectName(QStringLiteral("SpeedButton1"));
-    b1->setToolTip(QStringLiteral("Select One"));
-    auto* b2 = new QPushButton(QStringLiteral("<"), p1);
-    b2->setObjectName(QStringLiteral("SpeedButton2"));
-    b2->setToolTip(QStringLiteral("Remove One"));
-    mid->addStretch();
-    mid->addWidget(b1);
-    mid->addWidget(b2);
-    mid->addStretch();
-    h->addWidget(DBGridEh1, 1);
-    h->addLayout(mid);
-    h->addWidget(DBGridEh2, 1);
-    PageControl1->addTab(p1, QStringLiteral("CWOs"));
-
-    auto* p2 = new QWidget(PageControl1);
-    p2->setObjectName(QStringLiteral("TabSheet2"));
-    auto* v = new QVBoxLayout(p2);
-    DBGridEh3 = new DataGrid(p2);
-    DBGridEh3->setObjectName(QStringLiteral("DBGridEh3"));
-    v->addWidget(DBGridEh3);
-    PageControl1->addTab(p2, QString());
     layoutSizeGrid();
     connect(PageControl1, &QTabWidget::currentChanged, this, [this] { guarded(this, [this] { PageControl1Change(); }); });
 }
@@ -251,31 +184,11 @@ void Tfrmvoyage::layoutSizeGrid()
         g->column(QString::fromLatin1(c)).setReadOnly(true);
 }
 
-void Tfrmvoyage::buildButtons(QWidget* panel)
+void Tfrmvoyage::wireCommands()
 {
-    auto* h = new QHBoxLayout(panel);
-    const std::pair<const char*, const char*> buttons[] = {
-        {"BitBtn1", "Prior Manifest"}, {"BitBtn3", "Zoda Manifest"},     {"BitBtn6", "Save"},
-        {"BitBtn4", "Vendor Booking"}, {"BitBtn2", "Confirm"},           {"BitBtn5", "Notepad"},
-        {"BitBtn7", "Inspection Booking"}, {"BitBtn8", "Air Request Form"}, {"BitBtn9", "Complete (last shipment)"},
-        {"BitBtn10", "Close"}};
-    for (auto [n, t] : buttons) {
-        auto* b = new QPushButton(QString::fromLatin1(t), panel);
-        b->setObjectName(QString::fromLatin1(n));
-        h->addWidget(b);
-    }
     // Hidden pop-up items that act through their shortcut keys.
-    const std::pair<const char*, QKeySequence> items[] = {
-        {"FirstPage1", QKeySequence(Qt::Key_F12)},
-        {"Refresh1", QKeySequence(Qt::Key_F8)},
-        {"RemoveRWO1", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_R)},
-        {"SaveVersionHistory1", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_H)},
-        {"ExportRWO1", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P)},
-        {"RemoveBlankManifest1", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_D)}};
-    for (const auto& [n, k] : items) {
-        auto* a = new QAction(this);
-        a->setObjectName(QString::fromLatin1(n));
-        a->setShortcut(k);
+    for (QAction* a : {ui->FirstPage1, ui->Refresh1, ui->RemoveRWO1, ui->SaveVersionHistory1, ui->ExportRWO1,
+                       ui->RemoveBlankManifest1}) {
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }

@@ -9,6 +9,7 @@
 
 #include <QString>
 
+namespace Ui { class Tfrmvoyage; }
 class ClientDataSet;
 class DataGrid;
 class DataSource;
@@ -27,6 +28,7 @@ class Tfrmvoyage : public TForm, public ManifestContext, public NoticeBound {
 public:
     explicit Tfrmvoyage(QWidget* parent = nullptr);
     ~Tfrmvoyage() override;
+    Ui::Tfrmvoyage* ui;
 
     ClientDataSet* Query1 = nullptr;   // current manifest header (tbl_kesto_voyage_m)
     ClientDataSet* Query2 = nullptr;   // its RWO lines (tbl_kesto_voyage_rwo)
@@ -98,9 +100,8 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
-    void buildHeader(QWidget* panel);
-    void buildPages();
-    void buildButtons(QWidget* panel);
+    void setupPages();
+    void wireCommands();
     void layoutSizeGrid();
     void loadSizePage();
     void Query1AfterPost();

@@ -1,4 +1,5 @@
 #include "delivery/writeoff/Tfrmkestowrite.h"
+#include "ui_Tfrmkestowrite.h"
 
 #include "delivery/hub/siblings.h"
 #include "delivery/kesto/kestowrites.h"
@@ -7,6 +8,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/rowsave.h"
+#include "platform/ui/commandstrip.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -76,37 +78,21 @@ bool askOkCancel(const QString& text)
 
 } // namespace
 
-Tfrmkestowrite::Tfrmkestowrite(QWidget* parent) : TForm(parent, FormStyle::Normal)
+Tfrmkestowrite::Tfrmkestowrite(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmkestowrite)
 {
     setCaption(QStringLiteral("Kesto Write off / Delay Shipment"));
-    resize(1200, 600);
     Query1 = FormKit::dataSet(this, "Query1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
 
-    auto* v = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    head->addWidget(new QLabel(QStringLiteral("Kesto "), this));
-    auto* kesto = new DBText(this);
-    kesto->setObjectName(QStringLiteral("DBText1"));
-    kesto->setDataField(QStringLiteral("KESTO"));
-    ShowsNotice(kesto);
-    head->addWidget(kesto);
-    head->addWidget(new QLabel(QStringLiteral("Ex-fty Date"), this));
-    auto* exfty = new DBText(this);
-    exfty->setObjectName(QStringLiteral("DBText2"));
-    exfty->setDataField(QStringLiteral("EXFTY"));
-    ShowsNotice(exfty);
-    head->addWidget(exfty);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setVisible(false);
-    head->addWidget(Label1);
-    head->addStretch();
-    v->addLayout(head);
-
-    DBGridEh1 = new DataGrid(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
+    ui->setupUi(this);
+    ShowsNotice(ui->DBText1);
+    ShowsNotice(ui->DBText2);
+    Label1 = ui->Label1;
+    Label4 = ui->Label4;
+    DateTimePicker1 = ui->DateTimePicker1;
+    DBGridEh1 = ui->DBGridEh1;
+    FormKit::fitSmallScreens(ui->hlButtons);
     DBGridEh1->setDataSource(DataSource1);
     DBGridEh1->setExistingRowsOnly();
     DBGridEh1->setShowFooter(true);
@@ -128,36 +114,14 @@ Tfrmkestowrite::Tfrmkestowrite(QWidget* parent) : TForm(parent, FormStyle::Norma
         guarded(this, [this] { sampleTool(); });
     };
     DBGridEh1->endUpdate();
-    v->addWidget(DBGridEh1, 1);
-
-    auto* bottom = new QHBoxLayout;
-    auto button = [this, bottom](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromLatin1(caption), this);
-        b->setObjectName(QString::fromLatin1(name));
-        bottom->addWidget(b);
-        return b;
-    };
-    Label4 = new QLabel(QStringLiteral("Taking Sample Date "), this);
-    Label4->setObjectName(QStringLiteral("Label4"));
-    bottom->addWidget(Label4);
-    DateTimePicker1 = new DateEdit(this);
-    DateTimePicker1->setObjectName(QStringLiteral("DateTimePicker1"));
-    bottom->addWidget(DateTimePicker1);
-    bottom->addStretch();
-    button("BitBtn1", "Save");
-    button("BitBtn2", "Confirm");
-    button("BitBtn3", "Export");
-    button("BitBtn4", "Defect Notepad");
-    button("BitBtn5", "Close");
-    v->addLayout(bottom);
     FormKit::wire(this, {{"BitBtn1", &Tfrmkestowrite::BitBtn1Click},
                          {"BitBtn2", &Tfrmkestowrite::BitBtn2Click},
                          {"BitBtn3", &Tfrmkestowrite::BitBtn3Click},
                          {"BitBtn4", &Tfrmkestowrite::BitBtn4Click}});
     FormKit::wireClose(this, "BitBtn5");
-    Label4->setVisible(false);
-    DateTimePicker1->setVisible(false);
 }
+
+Tfrmkestowrite::~Tfrmkestowrite() { delete ui; }
 
 QString Tfrmkestowrite::mode() const { return Label1->text(); }
 

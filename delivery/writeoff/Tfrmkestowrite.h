@@ -7,6 +7,7 @@
 
 #include <QString>
 
+namespace Ui { class Tfrmkestowrite; }
 class ClientDataSet;
 class DataGrid;
 class DataSource;
@@ -18,6 +19,8 @@ class Tfrmkestowrite : public TForm, public NoticeBound {
     Q_OBJECT
 public:
     explicit Tfrmkestowrite(QWidget* parent = nullptr);
+    ~Tfrmkestowrite() override;
+    Ui::Tfrmkestowrite* ui;
 
     ClientDataSet* Query1 = nullptr;   // the notice's write-off rows
     DataSource* DataSource1 = nullptr;

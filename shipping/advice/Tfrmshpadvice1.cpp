@@ -1,4 +1,5 @@
 #include "shipping/advice/Tfrmshpadvice1.h"
+#include "ui_Tfrmshpadvice1.h"
 
 #include "app/rights/rights.h"
 #include "platform/data/adoconnection.h"
@@ -6,6 +7,7 @@
 #include "platform/data/connection.h"
 #include "platform/data/rowsave.h"
 #include "platform/data/sitesettings.h"
+#include "platform/ui/commandstrip.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -74,20 +76,11 @@ const AdviceCol kAdviceCols[] = {
 };
 const char* const kCustomsCols[] = {"bg_qty", "bg_wt", "bg_gw", "bg_c"};
 
-QPushButton* addButton(QWidget* form, QBoxLayout* row, const char* name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, form);
-    b->setObjectName(QLatin1String(name));
-    row->addWidget(b);
-    return b;
-}
-
 } // namespace
 
-Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent)
+Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmshpadvice1)
 {
     setCaption(QStringLiteral("Shipping Advice"));
-    resize(1300, 700);
     Query1 = FormKit::dataSet(this, "Query1");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->setIndexFieldNames(QStringLiteral("tplant;shpno;sseq"));
@@ -96,48 +89,23 @@ Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent)
         for (const char* f : {"uprc55", "exrate", "t4qty"})
             q.FieldByName(QLatin1String(f))->OnChange = [this](Field&) { queryuprcchange(); };
     };
-    auto* v = new QVBoxLayout(this);
-    auto* head = new QHBoxLayout;
-    Label2 = new QLabel(this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setVisible(false);
-    head->addWidget(new QLabel(QStringLiteral("Shipping Advice # "), this));
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setReadOnly(true);
-    head->addWidget(Edit1);
-    auto* search = new QToolButton(this);
-    search->setObjectName(QStringLiteral("SpeedButton1"));
-    search->setText(QStringLiteral("..."));
-    head->addWidget(search);
-    head->addWidget(new QLabel(QStringLiteral("Customs Declaration # "), this));
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    head->addWidget(Edit2);
-    head->addWidget(new QLabel(QStringLiteral("Vehicle Number  "), this));
-    Edit3 = new QLineEdit(this);
-    Edit3->setObjectName(QStringLiteral("Edit3"));
-    head->addWidget(Edit3);
-    head->addWidget(new QLabel(QStringLiteral("Ex. Rate (manually update)  "), this));
-    cEdit1 = new QLineEdit(this);
-    cEdit1->setObjectName(QStringLiteral("cEdit1"));
+    ui->setupUi(this);
+    Label2 = ui->Label2;
+    Edit1 = ui->Edit1;
+    Edit2 = ui->Edit2;
+    Edit3 = ui->Edit3;
+    cEdit1 = ui->cEdit1;
+    Memo1 = ui->Memo1;
+    DBGridEh1 = ui->DBGridEh1;
+    CheckBox1 = ui->CheckBox1;
+    CheckBox2 = ui->CheckBox2;
+    CheckBox3 = ui->CheckBox3;
     auto* rate = new QDoubleValidator(0, 1e9, 5, cEdit1);
     rate->setNotation(QDoubleValidator::StandardNotation);
     rate->setLocale(QLocale::c());
     cEdit1->setValidator(rate);
-    head->addWidget(cEdit1);
-    head->addWidget(Label2);
-    v->addLayout(head);
-    auto* memoRow = new QHBoxLayout;
-    memoRow->addWidget(new QLabel(QStringLiteral("Notepad: - "), this));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setMaximumHeight(60);
-    memoRow->addWidget(Memo1, 1);
-    v->addLayout(memoRow);
+    FormKit::fitSmallScreens(ui->hlButtons, ui->Panel1);
 
-    DBGridEh1 = new DataGrid(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh1->setDataSource(DataSource1);
     DBGridEh1->setExistingRowsOnly();
     DBGridEh1->setMultiSelect(true);
@@ -162,31 +130,6 @@ Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent)
     }
     DBGridEh1->endUpdate();
     marks_.attach(DBGridEh1);
-    v->addWidget(DBGridEh1, 1);
-
-    auto* bottom = new QHBoxLayout;
-    addButton(this, bottom, "BitBtn2", QStringLiteral("AddNew"));
-    addButton(this, bottom, "BitBtn3", QStringLiteral("Delete"));
-    addButton(this, bottom, "BitBtn1", QStringLiteral("Save"));
-    addButton(this, bottom, "BitBtn9", QStringLiteral("Confirm"));
-    addButton(this, bottom, "BitBtn7", QStringLiteral("Signature"));
-    addButton(this, bottom, "BitBtn6", QStringLiteral("Notification"));
-    addButton(this, bottom, "BitBtn4", QStringLiteral("Preview"));
-    addButton(this, bottom, "BitBtn10", QStringLiteral("Pre-shipping Advice"));
-    addButton(this, bottom, "BitBtn5", QStringLiteral("Export"));
-    addButton(this, bottom, "BitBtn11", QStringLiteral("Export declare elements"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Show Clr Code"), this);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setChecked(true);
-    CheckBox2 = new QCheckBox(QStringLiteral("Hide Price && Value"), this);
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    CheckBox3 = new QCheckBox(QStringLiteral("This Month"), this);
-    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
-    for (QCheckBox* c : {CheckBox1, CheckBox2, CheckBox3})
-        bottom->addWidget(c);
-    bottom->addStretch();
-    addButton(this, bottom, "BitBtn8", QStringLiteral("Close"));
-    v->addLayout(bottom);
     FormKit::wire(this, {{"BitBtn1", &Tfrmshpadvice1::BitBtn1Click},
                          {"BitBtn9", &Tfrmshpadvice1::BitBtn9Click},
                          {"BitBtn7", &Tfrmshpadvice1::BitBtn7Click},
@@ -208,6 +151,8 @@ Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent)
     buildPreShippingPrint();
     connect(Edit1, &QLineEdit::textChanged, this, [this] { guarded(this, [this] { Edit1Change(); }); });
 }
+
+Tfrmshpadvice1::~Tfrmshpadvice1() { delete ui; }
 
 void Tfrmshpadvice1::FormClose(CloseAction& action) { action = CloseAction::Free; }
 

@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+namespace Ui { class Tfrmshpadvice1; }
 class AdoQuery;
 class ClientDataSet;
 class DataGrid;
@@ -24,6 +25,8 @@ class Tfrmshpadvice1 : public TForm {
     Q_OBJECT
 public:
     explicit Tfrmshpadvice1(QWidget* parent = nullptr);
+    ~Tfrmshpadvice1() override;
+    Ui::Tfrmshpadvice1* ui;
 
     ClientDataSet* Query1 = nullptr;
     DataSource* DataSource1 = nullptr;

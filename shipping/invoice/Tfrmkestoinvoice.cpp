@@ -1,4 +1,5 @@
 #include "shipping/invoice/Tfrmkestoinvoice.h"
+#include "ui_Tfrmkestoinvoice.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/dberror.h"
@@ -6,6 +7,7 @@
 #include "platform/data/sitesettings.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
+#include "platform/ui/commandstrip.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -142,10 +144,9 @@ QVariant invNumberOf(ClientDataSet* q, const char* f)
 
 } // namespace
 
-KestoInvoiceForm::KestoInvoiceForm(QWidget* parent, bool zoro) : TForm(parent), zoro_(zoro)
+KestoInvoiceForm::KestoInvoiceForm(QWidget* parent, bool zoro) : TForm(parent), ui(new Ui::Tfrmkestoinvoice), zoro_(zoro)
 {
     setCaption(QStringLiteral("Commercial Invoice (Standard Format)"));
-    resize(1250, 720);
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
@@ -163,63 +164,30 @@ KestoInvoiceForm::KestoInvoiceForm(QWidget* parent, bool zoro) : TForm(parent), 
             q.FieldByName(QStringLiteral("upric"))->OnChange = [this](Field&) { QueryQtyChange(); };
     };
 
-    auto* v = new QVBoxLayout(this);
-    auto* g = new QGridLayout;
-    auto edit = [this, g](const char* name, const char* field, const QString& caption, int row, int col) {
-        g->addWidget(new QLabel(caption, this), row, col);
-        auto* e = new DBEdit(this);
-        e->setObjectName(QLatin1String(name));
+    ui->setupUi(this);
+    for (DBEdit* e : {ui->DBEdit1, ui->DBEdit2, ui->DBEdit3, ui->DBEdit4, ui->DBEdit5, ui->DBEdit6, ui->DBEdit7,
+                      ui->DBEdit8, ui->DBEdit9, ui->DBEdit10})
         e->setDataSource(DataSource1);
-        e->setDataField(QLatin1String(field));
-        g->addWidget(e, row, col + 1);
-        return e;
-    };
-    auto date = [this, g](const char* name, const char* field, const QString& caption, int row, int col) {
-        g->addWidget(new QLabel(caption, this), row, col);
-        auto* e = new DBDateEdit(this);
-        e->setObjectName(QLatin1String(name));
+    for (DBDateEdit* e : {ui->DBDateEdit1, ui->DBDateEdit2})
         e->setDataSource(DataSource1);
-        e->setDataField(QLatin1String(field));
-        g->addWidget(e, row, col + 1);
-        return e;
-    };
-    DBEdit* cust = edit("DBEdit1", "cust", QStringLiteral("Cust "), 0, 0);
-    cust->setReadOnly(true);
-    auto* info = new QToolButton(this);
-    info->setObjectName(QStringLiteral("SpeedButton1"));
-    info->setText(QStringLiteral("..."));
-    g->addWidget(info, 0, 2);
-    auto* addr = new DBMemo(this);
-    addr->setObjectName(QStringLiteral("DBMemo1"));
-    addr->setDataSource(DataSource1);
-    addr->setDataField(QStringLiteral("addr"));
-    g->addWidget(addr, 1, 0, 3, 3);
-    auto* memo1 = new DBMemo(this);
-    memo1->setObjectName(QStringLiteral("DBMemo2"));
-    memo1->setDataSource(DataSource1);
-    memo1->setDataField(QStringLiteral("memo1"));
-    g->addWidget(memo1, 4, 0, 2, 3);
-    DBEdit2 = edit("DBEdit2", "inv", QStringLiteral("Invoice # "), 0, 3);
-    DBEdit2->setReadOnly(true);
+    ui->DBMemo1->setDataSource(DataSource1);
+    ui->DBMemo2->setDataSource(DataSource1);
+    DBEdit2 = ui->DBEdit2;
     DBEdit2->setToolTip(zoro ? QStringLiteral("Double click to amend invoice #")
                              : QStringLiteral("Double Click to amend invoice #"));
     DBEdit2->installEventFilter(this);
-    date("DBDateEdit1", "invdt", QStringLiteral("Invoice Date  "), 1, 3);
-    date("DBDateEdit2", "departdt", QStringLiteral("Departure Date  "), 2, 3);
-    edit("DBEdit3", "payterm", QStringLiteral("Payment Term "), 3, 3);
-    edit("DBEdit4", "incoterm", QStringLiteral("Incoterm  "), 4, 3);
-    edit("DBEdit5", "country", QStringLiteral("Country of Origin "), 5, 3);
-    edit("DBEdit6", "shpm", QStringLiteral("Ship Mode  "), 0, 5);
-    edit("DBEdit7", "vessel", QStringLiteral("Name of Vessel "), 1, 5);
-    edit("DBEdit8", "lport", QStringLiteral("Port of Loading "), 2, 5);
-    edit("DBEdit9", "dport", QStringLiteral("Port of Discharge  "), 3, 5);
-    auto* copy = new QPushButton(QStringLiteral("Copy from"), this);
-    copy->setObjectName(QStringLiteral("BitBtn5"));
-    g->addWidget(copy, 4, 6);
-    v->addLayout(g);
+    // The manufacture cost is the ZORO form's alone.
+    if (zoro) {
+        mpEdit = ui->DBEdit10;
+    } else {
+        delete ui->Label12;
+        delete ui->DBEdit10;
+        delete ui->hlMp;
+    }
+    pgfooter = ui->pgfooter;
+    DBGridEh1 = ui->DBGridEh1;
+    FormKit::fitSmallScreens(ui->hlButtons);
 
-    DBGridEh1 = new DataGrid(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
     DBGridEh1->setDataSource(DataSource2);
     DBGridEh1->setExistingRowsOnly();
     DBGridEh1->beginUpdate();
@@ -253,33 +221,6 @@ KestoInvoiceForm::KestoInvoiceForm(QWidget* parent, bool zoro) : TForm(parent), 
         };
     }
     DBGridEh1->endUpdate();
-    v->addWidget(DBGridEh1, 1);
-
-    auto* bottom = new QHBoxLayout;
-    if (zoro) {
-        bottom->addWidget(new QLabel(QStringLiteral("Manufacture cost % "), this));
-        auto* mp = new DBEdit(this);
-        mp->setObjectName(QStringLiteral("DBEdit10"));
-        mp->setDataSource(DataSource1);
-        mp->setDataField(QStringLiteral("mp"));
-        mp->setMaximumWidth(90);
-        mpEdit = mp;
-        bottom->addWidget(mp);
-    }
-    auto button = [this, bottom](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QLatin1String(name));
-        bottom->addWidget(b);
-    };
-    button("BitBtn1", QStringLiteral("Save"));
-    button("BitBtn2", QStringLiteral("Preview"));
-    button("BitBtn3", QStringLiteral("Manufacturing Invoice"));
-    pgfooter = new QCheckBox(QStringLiteral("Show Page Footer "), this);
-    pgfooter->setObjectName(QStringLiteral("pgfooter"));
-    bottom->addWidget(pgfooter);
-    bottom->addStretch();
-    button("BitBtn4", QStringLiteral("Close"));
-    v->addLayout(bottom);
     FormKit::wire(this, {{"BitBtn1", &KestoInvoiceForm::BitBtn1Click},
                          {"BitBtn2", &KestoInvoiceForm::BitBtn2Click},
                          {"BitBtn3", &KestoInvoiceForm::BitBtn3Click},
@@ -287,6 +228,8 @@ KestoInvoiceForm::KestoInvoiceForm(QWidget* parent, bool zoro) : TForm(parent), 
                          {"SpeedButton1", &KestoInvoiceForm::SpeedButton1Click}});
     FormKit::wireClose(this, "BitBtn4");
 }
+
+KestoInvoiceForm::~KestoInvoiceForm() { delete ui; }
 
 Tfrmkestoinvoice::Tfrmkestoinvoice(QWidget* parent) : KestoInvoiceForm(parent, false) {}
 Tfrmkestoinvoice_ZORO::Tfrmkestoinvoice_ZORO(QWidget* parent) : KestoInvoiceForm(parent, true) {}

@@ -8,6 +8,7 @@
 
 #include <QString>
 
+namespace Ui { class Tfrmkestoinvoice; }
 class ClientDataSet;
 class DataGrid;
 class DataSource;
@@ -30,6 +31,8 @@ class KestoInvoiceForm : public TForm {
     Q_OBJECT
 public:
     KestoInvoiceForm(QWidget* parent, bool zoro);
+    ~KestoInvoiceForm() override;
+    Ui::Tfrmkestoinvoice* ui;
 
     ClientDataSet* Query1 = nullptr;   // header
     ClientDataSet* Query2 = nullptr;   // lines

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
 
 class MainWindowDbTest : public DbTest {
 protected:
@@ -77,6 +79,15 @@ protected:
                     tl->close();
             delete w.data();
         }
+        flush();
+    }
+
+    // Clicks the main tool bar's button of that action, as a user does.
+    void clickTool(const char* action)
+    {
+        auto* b = qobject_cast<QToolButton*>(w->tbar1->widgetForAction(w->action(QString::fromLatin1(action))));
+        ASSERT_TRUE(b) << action;
+        QTest::mouseClick(b, Qt::LeftButton);
         flush();
     }
 

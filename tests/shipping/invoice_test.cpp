@@ -4,6 +4,7 @@
 // invoice, DIRI) read back from their PDF files.
 #include "tests/shipping/shipfixture.h"
 
+#include "tests/common/formfit.h"
 #include "tests/common/pdftext.h"
 
 #include "platform/format/formatting.h"
@@ -116,6 +117,32 @@ protected:
     }
     QTemporaryDir pdfDir_;
 };
+
+// On a 1024x768 screen the advice and both invoice forms open within it, every
+// command button in view (the button rows wrap), with a screenshot of each.
+TEST_F(Invoice, AdviceAndBothInvoiceFormsFitA1024x768Screen)
+{
+    MdiFrame frame;
+    frame.window()->resize(formfit::kScreen);
+    advice(QStringLiteral("ZEZO"), QStringLiteral("INV-1"));
+    struct Case { const char* cust; const char* form; };
+    for (const Case& c : {Case{"ZEZO", "Tfrmkestoinvoice"}, Case{"ZORO", "Tfrmkestoinvoice_ZORO"}}) {
+        SCOPED_TRACE(c.cust);
+        run("delete from tbl_kesto_inv1");
+        run("delete from tbl_kesto_inv");
+        run("update tbl_kesto_m set customer=:x1 where seq=1", {QString::fromLatin1(c.cust)});
+        KestoInvoiceForm* f = openFromAdvice();
+        ASSERT_TRUE(f);
+        EXPECT_EQ(f->metaObject()->className(), QByteArray(c.form));
+        EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("DBEdit10")) != nullptr, f->zoro());
+        formfit::expectFits(f, QString::fromLatin1(c.form));
+        f->Close();
+        UiTestUtil::flushEvents();
+        if (QByteArray(c.cust) == "ZEZO")
+            formfit::expectFits(frmshpadvice1.get(), QStringLiteral("Tfrmshpadvice1"));
+        UiTestUtil::closeAllForms();
+    }
+}
 
 TEST_F(Invoice, GenerationTakesTheAdviceAndKeepsTypedTextsOnARerun)
 {
