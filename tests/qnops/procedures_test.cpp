@@ -72,13 +72,25 @@ TEST_F(QnOpsProcTest, NothingIsLost)
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        addDescribingRows();
         const int total = colourTotal();
         const QStringList sizes = sizeTotals();
+        const QStringList described = describingTotals(c.sizesKept);
         const auto before = keyedCounts("TQN1", 1);
         c.act(*this);
         EXPECT_EQ(colourTotal(), total);
         if (c.sizesKept) {
             EXPECT_EQ(sizeTotals(), sizes);
+        }
+        // The rows describing the pieces went with them: per table, size and
+        // stage the colour's sums stand, and again after the cutting data is
+        // retrieved on each QN; their copies of the size lines agree.
+        EXPECT_EQ(describingTotals(c.sizesKept), described);
+        EXPECT_EQ(staleCopies(), QStringList());
+        retrieveAll();
+        EXPECT_EQ(describingTotals(c.sizesKept), described) << "after retrieving the cutting data";
+        if (c.sizesKept) {
+            EXPECT_EQ(sizeTotals(), sizes) << "after retrieving the cutting data";
         }
         const QVariantMap q1 = qn("TQN1", 1);
         EXPECT_EQ(q1.isEmpty() ? -1 : q1.value("scqty").toInt(), c.qn1After);
@@ -91,6 +103,64 @@ TEST_F(QnOpsProcTest, NothingIsLost)
             for (const auto& [t, n] : before) EXPECT_EQ(after.at(t), n) << t.toStdString();
         }
     }
+}
+
+// A colour with 900 picked pieces (round 1 from the cutting data, a second
+// round of 30 on size 1) splits 300 off with a size breakdown: the cutting
+// data of the picked pieces that went goes with them, the new QN's cutting
+// round is its round 1, and retrieving the cutting data on either QN leaves
+// the colour's 900 picked pieces.
+TEST_F(QnOpsProcTest, SplitThenRetrieveKeepsThePickedTotal)
+{
+    run("update tblshedule set scqty = 900, qty = 900 where pline = 'TQN1' and seq = 1");
+    const int sizes[][4] = {{1, 450, 420, 350}, {2, 300, 300, 100}, {3, 150, 150, 50}};  // did, QN, cut, T1
+    for (auto [did, p, cut, t1] : sizes) {
+        run("update tbl_lwo set pqty = :x1, tq1 = 0, tqty = 0, ttq1 = :x2, ttqty = :x2, ttd1 = date '2027-03-06', "
+            "tsqty = 0 where pline = 'TQN1' and seq = 1 and did = :x3", {p, t1, did});
+        run("insert into tbl_cutplan (pline, seq, psiz, qty, dt) select pline, seq, psiz, :x1, date '2027-03-05' "
+            "from tbl_lwo where pline = 'TQN1' and seq = 1 and did = :x2", {cut, did});
+    }
+    auto picked = [](const QString& line, int seq) {
+        return value("select coalesce(sum(tqty), 0) from tbl_lwo where pline = :x1 and seq = :x2", {line, seq}).toInt();
+    };
+    auto colourPicked = [] {
+        return value("select coalesce(sum(tqty), 0) from tbl_lwo where j_no = 'CUS1P1' and acol = '01'").toInt();
+    };
+    EXPECT_EQ(value("select o_msg from sp_rtvcutzmzl('TQN1', 1)").toString(), "");
+    run("update tbl_lwo set tq2 = 30, tqty = tqty + 30 where pline = 'TQN1' and seq = 1 and did = 1");
+    run("update tbl_lwo set tdt2 = date '2027-03-07' where pline = 'TQN1' and seq = 1");
+    ASSERT_EQ(colourPicked(), 900);
+
+    run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {stamp});
+    const int transfer[][2] = {{1, 150}, {2, 100}, {3, 50}};
+    for (auto [did, m] : transfer)  // the breakdown window's rule: picked and T1 above what stays go
+        run("update tbl_lwo_tmp set mqty = :x1, tmqty = pqty - :x1, tq1 = maxvalue(0, tqty - (pqty - :x1)), "
+            "tq2 = maxvalue(0, ttqty - (pqty - :x1)) where dt = :x2 and did = :x3", {m, stamp, did});
+    run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 300, :x1)", {stamp});
+    EXPECT_EQ(colourPicked(), 900);
+    EXPECT_EQ(picked("TQN1", 1), 600);
+    EXPECT_EQ(picked("TQN2", 1), 300);
+
+    // Size 1 gave its second round (30) and 120 of round 1; the cutting data
+    // of those 120 and of sizes 2 and 3 (100, 50) went along.
+    ClientDataSet q;
+    q.OpenWith("select pline || '/' || seq || ' ' || psiz || ': ' || qty from tbl_cutplan where pline starting with 'TQN' "
+               "order by pline, seq, psiz");
+    QStringList cut;
+    for (q.First(); !q.Eof(); q.Next()) cut << q.Fields(0)->AsString();
+    EXPECT_EQ(cut, QStringList({"TQN1/1 10: 300", "TQN1/1 20: 200", "TQN1/1 30: 100", "TQN2/1 10: 120",
+                                "TQN2/1 20: 100", "TQN2/1 30: 50"}));
+    EXPECT_EQ(value("select tq1 || '/' || tdt1 || ' ' || tq2 || '/' || tdt2 from tbl_lwo "
+                    "where pline = 'TQN2' and seq = 1 and did = 1").toString(),
+              "120/2027-03-05 30/2027-03-07");
+
+    for (const char* line : {"TQN1", "TQN2"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(value("select o_msg from sp_rtvcutzmzl(:x1, 1)", {line}).toString(), "");
+        EXPECT_EQ(colourPicked(), 900);
+    }
+    EXPECT_EQ(picked("TQN1", 1), 600);
+    EXPECT_EQ(picked("TQN2", 1), 300);
 }
 
 // A second user holding a lock on one of the QN's ledger rows makes the move
