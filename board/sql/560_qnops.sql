@@ -1857,6 +1857,11 @@ begin
         insert into tbl_cutplan (pline, seq, psiz, qty, dt) values (:x3, :x4, :psiz, :c, :cd);
     end
   end
+  if (not exists (select 1 from tbl_lwo_sew where pline = :x1 and seq = :x2 and did = :did)
+      and not exists (select 1 from tbl_lwo_sew_sp where pline = :x1 and seq = :x2 and did = :did)
+      and not exists (select 1 from tbl_lwo_ip where pline = :x1 and seq = :x2 and did = :did)
+      and not exists (select 1 from tbl_lwo_sample where pline = :x1 and seq = :x2 and did = :did)) then
+    exit;
   if (exists (select 1 from tbl_lwo_sew where pline = :x1 and seq = :x2 and did = :did)
       and not exists (select 1 from tbl_lwo_sew where pline = :x3 and seq = :x4 and did = :did)) then
     insert into tbl_lwo_sew (pline, seq, j_no, j2_job, rwo, acol, did, psiz, qty, tsqty, cmps)
