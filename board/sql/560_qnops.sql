@@ -1835,7 +1835,8 @@ end^
 -- cutting data fills) go to the target's, the rest stays; the sewn rows, the
 -- entry rows of every type and the deduction row are made on the target when
 -- the source has them and both take their size line's quantities. The sewn
--- days, entries and deductions themselves stay.
+-- days and entries themselves stay; the deductions follow the pieces
+-- (sp_qn_movesamples).
 create or alter procedure sp_qn_movekeyed (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
                                            psiz varchar(10), c integer)
 as
@@ -1984,6 +1985,155 @@ begin
   end
 end^
 
+-- Up to m deducted pieces of size line did go from QN (x1, x2) to QN
+-- (x3, x4), taken from the deduction columns cols in their order ("a,b:n"),
+-- of each at most what the source holds in it; o_r is what is left of m. A
+-- sample total written "col:n" takes its entries col1 .. coln along, the
+-- latest first, each to the target's entry of the same number.
+create or alter procedure sp_qn_movededuct (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
+                                            cols varchar(80), m integer)
+returns (o_r integer)
+as
+declare variable rest varchar(80);
+declare variable col varchar(12);
+declare variable i integer;
+declare variable n integer;
+declare variable v integer;
+declare variable t integer;
+declare variable e integer;
+begin
+  o_r = coalesce(m, 0);
+  rest = cols;
+  while (rest <> '' and o_r > 0) do
+  begin
+    i = position(',' in rest);
+    col = iif(i = 0, rest, substring(rest from 1 for i - 1));
+    rest = iif(i = 0, '', substring(rest from i + 1));
+    n = 0;
+    i = position(':' in col);
+    if (i > 0) then
+    begin
+      n = cast(substring(col from i + 1) as integer);
+      col = substring(col from 1 for i - 1);
+    end
+    execute statement ('select coalesce(' || :col || ', 0) from tbl_lwo_sample where pline = ? and seq = ? and did = ?')
+      (:x1, :x2, :did) into :v;
+    if (v > 0) then
+    begin
+      t = minvalue(v, o_r);
+      o_r = o_r - t;
+      execute statement ('update tbl_lwo_sample set ' || :col || ' = coalesce(' || :col || ', 0) - ? '
+                         || 'where pline = ? and seq = ? and did = ?') (:t, :x1, :x2, :did);
+      execute statement ('update tbl_lwo_sample set ' || :col || ' = coalesce(' || :col || ', 0) + ? '
+                         || 'where pline = ? and seq = ? and did = ?') (:t, :x3, :x4, :did);
+      while (n >= 1 and t > 0) do
+      begin
+        execute statement ('select coalesce(' || :col || :n || ', 0) from tbl_lwo_sample '
+                           || 'where pline = ? and seq = ? and did = ?') (:x1, :x2, :did) into :e;
+        if (e > 0) then
+        begin
+          e = minvalue(e, t);
+          execute statement ('update tbl_lwo_sample set ' || :col || :n || ' = coalesce(' || :col || :n || ', 0) - ? '
+                             || 'where pline = ? and seq = ? and did = ?') (:e, :x1, :x2, :did);
+          execute statement ('update tbl_lwo_sample set ' || :col || :n || ' = coalesce(' || :col || :n || ', 0) + ? '
+                             || 'where pline = ? and seq = ? and did = ?') (:e, :x3, :x4, :did);
+          t = t - e;
+        end
+        n = n - 1;
+      end
+    end
+  end
+end^
+
+-- The deductions of size line did of QN (x1, x2) beyond the pieces it keeps
+-- go to the same size line of QN (x3, x4), per stage they are taken from:
+-- the T1 deductions beyond its picked pieces, the sewn defects and losses
+-- beyond its T1 pieces, the samples at sewing, the washing samples, the i/c
+-- pack and the AQL deductions beyond its sewn pieces, the T3 deductions
+-- beyond its T2 pieces. Of a stage the lost pieces go first, then the
+-- defects, then the samples (the later stage's before the earlier's).
+create or alter procedure sp_qn_movesamples (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer)
+as
+declare variable m1 integer;
+declare variable m2 integer;
+declare variable m3 integer;
+declare variable m4 integer;
+declare variable m5 integer;
+begin
+  select coalesce(s.t1_sp, 0) + coalesce(s.t1_wr, 0) + coalesce(s.t1_ls, 0) - coalesce(l.tqty, 0),
+         coalesce(s.s_wr, 0) + coalesce(s.s_ls, 0) - coalesce(l.ttqty, 0),
+         coalesce(s.s_sp, 0) + coalesce(s.tst_sp, 0) + coalesce(s.t2_sp, 0) + coalesce(s.t2_wr, 0)
+           + coalesce(s.t2_ls, 0) - coalesce(l.tsqty, 0),
+         coalesce(s.aq_sp, 0) + coalesce(s.atst_sp, 0) + coalesce(s.aq_wr, 0) + coalesce(s.aq_ls, 0)
+           - coalesce(l.tsqty, 0),
+         coalesce(s.t3_sp, 0) + coalesce(s.t3_wr, 0) + coalesce(s.t3_ls, 0) - coalesce(l.tpqty, 0)
+    from tbl_lwo_sample s join tbl_lwo l on l.pline = s.pline and l.seq = s.seq and l.did = s.did
+    where s.pline = :x1 and s.seq = :x2 and s.did = :did
+    into :m1, :m2, :m3, :m4, :m5;
+  if (row_count = 0 or (m1 <= 0 and m2 <= 0 and m3 <= 0 and m4 <= 0 and m5 <= 0)
+      or not exists (select 1 from tbl_lwo_sample where pline = :x3 and seq = :x4 and did = :did)) then
+    exit;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 't3_ls,t3_wr,t3_sp:5', :m5) returning_values :m5;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 'aq_ls,aq_wr,atst_sp:5,aq_sp:5', :m4)
+    returning_values :m4;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 't2_ls,t2_wr,t2_sp:5,tst_sp:5,s_sp:5', :m3)
+    returning_values :m3;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 's_ls,s_wr', :m2) returning_values :m2;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 't1_ls,t1_wr,t1_sp:3', :m1) returning_values :m1;
+end^
+
+-- After a split of QN (x1, x2) into QN (x3, x4): each sample entry the
+-- target now holds samples of carries the source's notice (and date where
+-- the stage has dates) on all its size lines, unless it has its own.
+create or alter procedure sp_qn_samplenotices (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer)
+as
+declare variable pf varchar(4);
+declare variable n integer;
+declare variable dated smallint;
+declare variable k integer;
+declare variable q integer;
+declare variable ks varchar(20);
+declare variable kd date;
+begin
+  if (not exists (select 1 from tbl_lwo_sample where pline = :x3 and seq = :x4)) then exit;
+  for select cast('t1' as varchar(4)), 3, 0 from rdb$database
+      union all select cast('s' as varchar(4)), 5, 1 from rdb$database
+      union all select cast('tst' as varchar(4)), 5, 1 from rdb$database
+      union all select cast('aq' as varchar(4)), 5, 1 from rdb$database
+      union all select cast('atst' as varchar(4)), 5, 0 from rdb$database
+      union all select cast('t2' as varchar(4)), 5, 1 from rdb$database
+      union all select cast('t3' as varchar(4)), 5, 0 from rdb$database
+      into :pf, :n, :dated
+  do
+  begin
+    k = 1;
+    while (k <= n) do
+    begin
+      execute statement ('select coalesce(sum(iif(coalesce(' || :pf || '_sp' || :k || ', 0) > 0, 1, 0)), 0) '
+                         || 'from tbl_lwo_sample where pline = ? and seq = ?') (:x3, :x4) into :q;
+      if (q > 0) then
+      begin
+        if (dated = 1) then
+        begin
+          execute statement ('select max(' || :pf || '_kesto' || :k || '), max(' || :pf || '_dt' || :k || ') '
+                             || 'from tbl_lwo_sample where pline = ? and seq = ?') (:x1, :x2) into :ks, :kd;
+          execute statement ('update tbl_lwo_sample set ' || :pf || '_kesto' || :k || ' = coalesce(' || :pf
+                             || '_kesto' || :k || ', ?), ' || :pf || '_dt' || :k || ' = coalesce(' || :pf || '_dt'
+                             || :k || ', ?) where pline = ? and seq = ?') (:ks, :kd, :x3, :x4);
+        end
+        else
+        begin
+          execute statement ('select max(' || :pf || '_kesto' || :k || ') from tbl_lwo_sample '
+                             || 'where pline = ? and seq = ?') (:x1, :x2) into :ks;
+          execute statement ('update tbl_lwo_sample set ' || :pf || '_kesto' || :k || ' = coalesce(' || :pf
+                             || '_kesto' || :k || ', ?) where pline = ? and seq = ?') (:ks, :x3, :x4);
+        end
+      end
+      k = k + 1;
+    end
+  end
+end^
+
 -- After a split of QN (x1, x2) into QN (x3, x4) whose cutting data took cut
 -- pieces: the target's picked round that carries the source's round 1 date
 -- (the cutting round) becomes its round 1, so that its cutting data fills
@@ -2020,7 +2170,8 @@ end^
 -- stay with the ledger days that sewed them) goes along with its rounds, at
 -- most the T1 pieces that went; the served, B workshop and AQL passed pieces
 -- with their entries. The rows describing the size line follow
--- (sp_qn_movekeyed).
+-- (sp_qn_movekeyed), and the deductions beyond what the source keeps
+-- (sp_qn_movesamples).
 create or alter procedure sp_qn_addsize (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
                                          p integer, t1 integer, t2 integer)
 as
@@ -2085,6 +2236,7 @@ begin
       execute procedure sp_qn_movenotes(:x1, :x2, :x3, :x4, :did, 'AQ', :sa);
     end
   end
+  execute procedure sp_qn_movesamples(:x1, :x2, :x3, :x4, :did);
   if (not exists (select 1 from tbl_lwo_dt d where d.pline = :x3 and d.seq = :x4)) then
     insert into tbl_lwo_dt (pline, seq, cfmd) values (:x3, :x4, 0);
 end^
@@ -2135,6 +2287,7 @@ begin
       execute procedure sp_qn_addsize(:x1, :x2, :x3, :x4, :did, :p, :t1, :t2);
     delete from tbl_lwo_tmp where dt = :x5 and pline = :x1 and seq = :x2;
     execute procedure sp_qn_cutround(:x1, :x2, :x3, :x4);
+    execute procedure sp_qn_samplenotices(:x1, :x2, :x3, :x4);
     exit;
   end
   select coalesce(s.scqty, 0) from tblshedule s where s.pline = :x3 and s.seq = :x4 into :n;
@@ -2197,6 +2350,7 @@ begin
   delete from tmp_lr_share where grp = :grp;
   delete from tbl_lwo_halt where dt = :x5 and pline = :x1 and seq = :x2;
   execute procedure sp_qn_cutround(:x1, :x2, :x3, :x4);
+  execute procedure sp_qn_samplenotices(:x1, :x2, :x3, :x4);
 end^
 
 -- The AL start stamp of a QN: who changed its process (x4) and when (x3),

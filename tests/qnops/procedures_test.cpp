@@ -23,6 +23,16 @@ protected:
     using QnOpsRows::run;
     using QnOpsRows::value;
     const QDateTime stamp{QDate(2026, 12, 14), QTime(10, 11, 12, 345)};
+
+    // Splits 60 pieces of size 2 off QN 1 with 70 of its 100 picked and 30 of
+    // its 60 T1 pieces: QN 1 keeps 30 picked, T1 and sewn pieces of size 2.
+    static void splitTakingDeductedPieces(const QDateTime& st)
+    {
+        run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {st});
+        run("update tbl_lwo_tmp set mqty = 0, tq1 = 0, tq2 = 0 where dt = :x1", {st});
+        run("update tbl_lwo_tmp set mqty = 60, tq1 = 70, tq2 = 30 where dt = :x1 and did = 2", {st});
+        run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 60, :x1)", {st});
+    }
 };
 
 // Each operation keeps the colour's pieces and the sizes' stage totals;
@@ -51,6 +61,9 @@ TEST_F(QnOpsProcTest, NothingIsLost)
              run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, :x1)", {st});
          },
          true, nullptr, 300},
+        {"split taking deducted pieces",
+         [st](QnOpsProcTest&) { splitTakingDeductedPieces(st); },
+         true, nullptr, 440},
         {"split without breakdown",
          [](QnOpsProcTest&) { run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, null)"); }, true,
          nullptr, 300},
@@ -77,6 +90,7 @@ TEST_F(QnOpsProcTest, NothingIsLost)
         const QStringList sizes = sizeTotals();
         const QStringList described = describingTotals(c.sizesKept);
         const auto before = keyedCounts("TQN1", 1);
+        ASSERT_EQ(overDeducted(), QStringList());
         c.act(*this);
         EXPECT_EQ(colourTotal(), total);
         if (c.sizesKept) {
@@ -87,8 +101,10 @@ TEST_F(QnOpsProcTest, NothingIsLost)
         // retrieved on each QN; their copies of the size lines agree.
         EXPECT_EQ(describingTotals(c.sizesKept), described);
         EXPECT_EQ(staleCopies(), QStringList());
+        EXPECT_EQ(overDeducted(), QStringList());
         retrieveAll();
         EXPECT_EQ(describingTotals(c.sizesKept), described) << "after retrieving the cutting data";
+        EXPECT_EQ(overDeducted(), QStringList()) << "after retrieving the cutting data";
         if (c.sizesKept) {
             EXPECT_EQ(sizeTotals(), sizes) << "after retrieving the cutting data";
         }
@@ -161,6 +177,42 @@ TEST_F(QnOpsProcTest, SplitThenRetrieveKeepsThePickedTotal)
     }
     EXPECT_EQ(picked("TQN1", 1), 600);
     EXPECT_EQ(picked("TQN2", 1), 300);
+}
+
+// The deductions of a size follow its pieces: per stage QN 1 keeps them up to
+// the pieces it keeps at the stage they are taken from, the rest goes to the
+// new QN's row, lost before defects before samples, the latest sample entry
+// first, and the new QN carries the notices of the entries it took samples of.
+TEST_F(QnOpsProcTest, SplitMovesTheDeductionsBeyondTheKeptPieces)
+{
+    addDescribingRows();
+    splitTakingDeductedPieces(stamp);
+    const QString newSeq = value("select max(seq) from tblshedule where pline = 'TQN2'").toString();
+    auto row = [](const QString& line, const QString& seq) {
+        ClientDataSet q;
+        q.OpenWith("select did || ': ' || coalesce(t1_ls, 0) || '/' || coalesce(t1_wr, 0) || '/' || coalesce(t1_sp, 0) "
+                   "|| ' (' || coalesce(t1_sp1, 0) || '+' || coalesce(t1_sp2, 0) || '+' || coalesce(t1_sp3, 0) || ') ' "
+                   "|| coalesce(s_ls, 0) || '/' || coalesce(s_wr, 0) || ' ' || coalesce(s_sp, 0) || '/' "
+                   "|| coalesce(tst_sp, 0) || '/' || coalesce(aq_wr, 0) || ' ' || coalesce(t1_kesto1, '-') || ',' "
+                   "|| coalesce(t1_kesto2, '-') || ',' || coalesce(t1_kesto3, '-') || ',' || coalesce(tst_kesto1, '-') "
+                   "from tbl_lwo_sample where pline = :x1 and seq = :x2 order by did", {line, seq.toInt()});
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) out << q.Fields(0)->AsString();
+        return out;
+    };
+    // Size 2 of QN 1 keeps 30 picked pieces: of its 43 T1 deductions the lost
+    // piece, the 2 defects and 10 samples (entry 3's 5 and 5 of entry 2) go.
+    // Its sewn and later deductions stay with the sewn pieces.
+    EXPECT_EQ(row("TQN1", "1"), QStringList({"1: 1/1/0 (0+0+0) 0/1 2/0/1 K1,K2,K3,K4",
+                                             "2: 0/0/30 (10+20+0) 4/2 2/3/1 K1,K2,K3,K4",
+                                             "3: 1/3/0 (0+0+0) 0/3 2/0/1 K1,K2,K3,K4"}));
+    EXPECT_EQ(row("TQN2", newSeq), QStringList({"1: 0/0/0 (0+0+0) 0/0 0/0/0 -,K2,K3,-",
+                                                "2: 1/2/10 (0+5+5) 0/0 0/0/0 -,K2,K3,-",
+                                                "3: 0/0/0 (0+0+0) 0/0 0/0/0 -,K2,K3,-"}));
+    EXPECT_EQ(value("select pqty || '/' || tqty from tbl_lwo_sample where pline = 'TQN2' and seq = :x1 and did = 2",
+                    {newSeq.toInt()}).toString(),
+              "60/70");
+    EXPECT_EQ(overDeducted(), QStringList());
 }
 
 // A second user holding a lock on one of the QN's ledger rows makes the move
