@@ -802,6 +802,7 @@ begin
         where l.pline = :x1 and l.seq = :x2
           and exists (select 1 from tmp_lr_share t where t.grp = :grp and t.k = l.did and t.share <> 0);
       delete from tmp_lr_share where grp = :grp;
+      execute procedure sp_qn_copysize(:x1, :x2, null);
     end
     update tblshedule set scqty = scqty - :x3 where pline = :x1 and seq = :x2;
     execute procedure sp_qn_figures(:x1, :x2);
@@ -1828,12 +1829,349 @@ begin
 end^
 
 
+-- The rows that describe size line did (size psiz) of QN (x1, x2) follow
+-- its p QN, t1 picked and t2 T1 pieces that went to QN (x3, x4): of its
+-- cutting data the c cut pieces (those of the picked round 1, which the
+-- cutting data fills) go to the target's, the rest stays; the sewn rows, the
+-- entry rows of every type and the deduction row are made on the target when
+-- the source has them and both take their size line's quantities. The sewn
+-- days and entries themselves stay; the deductions follow the pieces
+-- (sp_qn_movesamples).
+create or alter procedure sp_qn_movekeyed (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
+                                           psiz varchar(10), c integer)
+as
+declare variable cq integer;
+declare variable cd date;
+declare variable ty varchar(2);
+begin
+  if (coalesce(c, 0) > 0) then
+  begin
+    select coalesce(qty, 0), dt from tbl_cutplan where pline = :x1 and seq = :x2 and psiz = :psiz into :cq, :cd;
+    c = minvalue(c, coalesce(cq, 0));
+    if (c > 0) then
+    begin
+      update tbl_cutplan set qty = :cq - :c where pline = :x1 and seq = :x2 and psiz = :psiz;
+      if (exists (select 1 from tbl_cutplan where pline = :x3 and seq = :x4 and psiz = :psiz)) then
+        update tbl_cutplan set qty = coalesce(qty, 0) + :c, dt = maxvalue(coalesce(dt, :cd), coalesce(:cd, dt))
+          where pline = :x3 and seq = :x4 and psiz = :psiz;
+      else
+        insert into tbl_cutplan (pline, seq, psiz, qty, dt) values (:x3, :x4, :psiz, :c, :cd);
+    end
+  end
+  if (not exists (select 1 from tbl_lwo_sew where pline = :x1 and seq = :x2 and did = :did)
+      and not exists (select 1 from tbl_lwo_sew_sp where pline = :x1 and seq = :x2 and did = :did)
+      and not exists (select 1 from tbl_lwo_ip where pline = :x1 and seq = :x2 and did = :did)
+      and not exists (select 1 from tbl_lwo_sample where pline = :x1 and seq = :x2 and did = :did)) then
+    exit;
+  if (exists (select 1 from tbl_lwo_sew where pline = :x1 and seq = :x2 and did = :did)
+      and not exists (select 1 from tbl_lwo_sew where pline = :x3 and seq = :x4 and did = :did)) then
+    insert into tbl_lwo_sew (pline, seq, j_no, j2_job, rwo, acol, did, psiz, qty, tsqty, cmps)
+      select pline, seq, j_no, j2_job, rwo, acol, did, psiz, qty, 0, 0 from tbl_lwo
+      where pline = :x3 and seq = :x4 and did = :did;
+  if (exists (select 1 from tbl_lwo_sew_sp where pline = :x1 and seq = :x2 and did = :did)
+      and not exists (select 1 from tbl_lwo_sew_sp where pline = :x3 and seq = :x4 and did = :did)) then
+    insert into tbl_lwo_sew_sp (pline, seq, j_no, j2_job, rwo, acol, did, psiz, qty, tsqty, cmps)
+      select pline, seq, j_no, j2_job, rwo, acol, did, psiz, qty, 0, 0 from tbl_lwo
+      where pline = :x3 and seq = :x4 and did = :did;
+  for select styp from tbl_lwo_ip where pline = :x1 and seq = :x2 and did = :did into :ty do
+    if (not exists (select 1 from tbl_lwo_ip where pline = :x3 and seq = :x4 and did = :did and styp = :ty)) then
+      insert into tbl_lwo_ip (pline, seq, did, styp, psiz, taqty, cmpi)
+        select pline, seq, did, :ty, psiz, 0, 0 from tbl_lwo where pline = :x3 and seq = :x4 and did = :did;
+  if (exists (select 1 from tbl_lwo_sample where pline = :x1 and seq = :x2 and did = :did)
+      and not exists (select 1 from tbl_lwo_sample where pline = :x3 and seq = :x4 and did = :did)) then
+    insert into tbl_lwo_sample (pline, seq, j_no, ordline, j2_job, rwo, acol, did, cup, siz, psiz,
+                                t1_sp, s_sp, tst_sp, aq_sp, atst_sp, t2_sp, t3_sp,
+                                t1_wr, s_wr, aq_wr, t2_wr, t3_wr, t1_ls, s_ls, aq_ls, t2_ls, t3_ls, ppsp)
+      select pline, seq, coalesce(j_no, ''), coalesce(ordline, 0), coalesce(j2_job, ''), coalesce(rwo, ''),
+             coalesce(acol, ''), did, cup, siz, psiz, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
+      from tbl_lwo where pline = :x3 and seq = :x4 and did = :did;
+  execute procedure sp_qn_copysize(:x1, :x2, :did);
+  execute procedure sp_qn_copysize(:x3, :x4, :did);
+end^
+
+-- The size line quantities that the sewn, entry and deduction rows of QN
+-- (x1, x2) copy from its ledger: of size line did, or of all with did null.
+create or alter procedure sp_qn_copysize (x1 varchar(10), x2 integer, did integer)
+as
+begin
+  update tbl_lwo_sew s set
+      pqty = (select l.pqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
+      tqty = (select l.tqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
+      ttqty = (select l.ttqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did)
+    where s.pline = :x1 and s.seq = :x2 and (:did is null or s.did = :did)
+      and exists (select 1 from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did);
+  update tbl_lwo_sew_sp s set
+      pqty = (select l.pqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
+      tqty = (select l.tqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
+      ttqty = (select l.ttqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did)
+    where s.pline = :x1 and s.seq = :x2 and (:did is null or s.did = :did)
+      and exists (select 1 from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did);
+  update tbl_lwo_ip s set
+      pqty = (select l.pqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
+      tqty = (select l.tqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
+      ttqty = (select l.ttqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did)
+    where s.pline = :x1 and s.seq = :x2 and (:did is null or s.did = :did)
+      and exists (select 1 from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did);
+  update tbl_lwo_sample s set
+      pqty = (select l.pqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
+      tqty = (select l.tqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did)
+    where s.pline = :x1 and s.seq = :x2 and (:did is null or s.did = :did)
+      and exists (select 1 from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did);
+end^
+
+-- m pieces of the entries of type ty (tbl_lwo_ip) of size line did go from
+-- QN (x1, x2) to QN (x3, x4), as the rounds go: from the source's latest
+-- entry backwards, each to the target's entry of the same date, else to its
+-- first free entry, whose date is then set on every row of the type; the
+-- entry totals follow. Refused when the target has no free entry left.
+create or alter procedure sp_qn_movenotes (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
+                                           ty varchar(2), m integer)
+as
+declare variable n integer;
+declare variable j integer;
+declare variable k integer;
+declare variable ge integer;
+declare variable t integer;
+declare variable r integer;
+declare variable gq integer;
+declare variable dt date;
+declare variable ged date;
+begin
+  if (coalesce(m, 0) <= 0
+      or not exists (select 1 from tbl_lwo_ip where pline = :x1 and seq = :x2 and did = :did and styp = :ty)
+      or not exists (select 1 from tbl_lwo_ip where pline = :x3 and seq = :x4 and did = :did and styp = :ty)) then
+    exit;
+  r = m;
+  n = 20;
+  while (n >= 1 and r > 0) do
+  begin
+    execute statement ('select coalesce(aq' || :n || ', 0), adt' || :n
+                       || ' from tbl_lwo_ip where pline = ? and seq = ? and did = ? and styp = ?') (:x1, :x2, :did, :ty)
+      into :t, :dt;
+    if (t > 0) then
+    begin
+      if (t > r) then t = r;
+      if (dt <= date '1899-12-30') then dt = null;
+      k = null;
+      ge = null;
+      j = 1;
+      while (j <= 20 and k is null) do
+      begin
+        execute statement ('select coalesce(sum(coalesce(aq' || :j || ', 0)), 0), max(adt' || :j
+                           || ') from tbl_lwo_ip where pline = ? and seq = ? and styp = ?') (:x3, :x4, :ty)
+          into :gq, :ged;
+        if (ged <= date '1899-12-30') then ged = null;
+        if (dt is not null and ged = dt) then k = j;
+        else if (ge is null and gq = 0 and ged is null) then ge = j;
+        j = j + 1;
+      end
+      if (k is null) then
+      begin
+        k = ge;
+        if (k is null) then
+          exception e_qn_refused 'QN ' || :x3 || '/' || :x4 || ' has no free entry left for ' || :ty || '.';
+        execute statement ('update tbl_lwo_ip set adt' || :k || ' = ? where pline = ? and seq = ? and styp = ?')
+          (:dt, :x3, :x4, :ty);
+      end
+      execute statement ('update tbl_lwo_ip set aq' || :n || ' = coalesce(aq' || :n || ', 0) - ?, '
+                         || 'taqty = coalesce(taqty, 0) - ? where pline = ? and seq = ? and did = ? and styp = ?')
+        (:t, :t, :x1, :x2, :did, :ty);
+      execute statement ('update tbl_lwo_ip set aq' || :k || ' = coalesce(aq' || :k || ', 0) + ?, '
+                         || 'taqty = coalesce(taqty, 0) + ? where pline = ? and seq = ? and did = ? and styp = ?')
+        (:t, :t, :x3, :x4, :did, :ty);
+      r = r - t;
+    end
+    n = n - 1;
+  end
+end^
+
+-- Up to m deducted pieces of size line did go from QN (x1, x2) to QN
+-- (x3, x4), taken from the deduction columns cols in their order ("a,b:n"),
+-- of each at most what the source holds in it; o_r is what is left of m. A
+-- sample total written "col:n" takes its entries col1 .. coln along, the
+-- latest first, each to the target's entry of the same number.
+create or alter procedure sp_qn_movededuct (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
+                                            cols varchar(80), m integer)
+returns (o_r integer)
+as
+declare variable rest varchar(80);
+declare variable col varchar(12);
+declare variable i integer;
+declare variable n integer;
+declare variable v integer;
+declare variable t integer;
+declare variable e integer;
+begin
+  o_r = coalesce(m, 0);
+  rest = cols;
+  while (rest <> '' and o_r > 0) do
+  begin
+    i = position(',' in rest);
+    col = iif(i = 0, rest, substring(rest from 1 for i - 1));
+    rest = iif(i = 0, '', substring(rest from i + 1));
+    n = 0;
+    i = position(':' in col);
+    if (i > 0) then
+    begin
+      n = cast(substring(col from i + 1) as integer);
+      col = substring(col from 1 for i - 1);
+    end
+    execute statement ('select coalesce(' || :col || ', 0) from tbl_lwo_sample where pline = ? and seq = ? and did = ?')
+      (:x1, :x2, :did) into :v;
+    if (v > 0) then
+    begin
+      t = minvalue(v, o_r);
+      o_r = o_r - t;
+      execute statement ('update tbl_lwo_sample set ' || :col || ' = coalesce(' || :col || ', 0) - ? '
+                         || 'where pline = ? and seq = ? and did = ?') (:t, :x1, :x2, :did);
+      execute statement ('update tbl_lwo_sample set ' || :col || ' = coalesce(' || :col || ', 0) + ? '
+                         || 'where pline = ? and seq = ? and did = ?') (:t, :x3, :x4, :did);
+      while (n >= 1 and t > 0) do
+      begin
+        execute statement ('select coalesce(' || :col || :n || ', 0) from tbl_lwo_sample '
+                           || 'where pline = ? and seq = ? and did = ?') (:x1, :x2, :did) into :e;
+        if (e > 0) then
+        begin
+          e = minvalue(e, t);
+          execute statement ('update tbl_lwo_sample set ' || :col || :n || ' = coalesce(' || :col || :n || ', 0) - ? '
+                             || 'where pline = ? and seq = ? and did = ?') (:e, :x1, :x2, :did);
+          execute statement ('update tbl_lwo_sample set ' || :col || :n || ' = coalesce(' || :col || :n || ', 0) + ? '
+                             || 'where pline = ? and seq = ? and did = ?') (:e, :x3, :x4, :did);
+          t = t - e;
+        end
+        n = n - 1;
+      end
+    end
+  end
+end^
+
+-- The deductions of size line did of QN (x1, x2) beyond the pieces it keeps
+-- go to the same size line of QN (x3, x4), per stage they are taken from:
+-- the T1 deductions beyond its picked pieces, the sewn defects and losses
+-- beyond its T1 pieces, the samples at sewing, the washing samples, the i/c
+-- pack and the AQL deductions beyond its sewn pieces, the T3 deductions
+-- beyond its T2 pieces. Of a stage the lost pieces go first, then the
+-- defects, then the samples (the later stage's before the earlier's).
+create or alter procedure sp_qn_movesamples (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer)
+as
+declare variable m1 integer;
+declare variable m2 integer;
+declare variable m3 integer;
+declare variable m4 integer;
+declare variable m5 integer;
+begin
+  select coalesce(s.t1_sp, 0) + coalesce(s.t1_wr, 0) + coalesce(s.t1_ls, 0) - coalesce(l.tqty, 0),
+         coalesce(s.s_wr, 0) + coalesce(s.s_ls, 0) - coalesce(l.ttqty, 0),
+         coalesce(s.s_sp, 0) + coalesce(s.tst_sp, 0) + coalesce(s.t2_sp, 0) + coalesce(s.t2_wr, 0)
+           + coalesce(s.t2_ls, 0) - coalesce(l.tsqty, 0),
+         coalesce(s.aq_sp, 0) + coalesce(s.atst_sp, 0) + coalesce(s.aq_wr, 0) + coalesce(s.aq_ls, 0)
+           - coalesce(l.tsqty, 0),
+         coalesce(s.t3_sp, 0) + coalesce(s.t3_wr, 0) + coalesce(s.t3_ls, 0) - coalesce(l.tpqty, 0)
+    from tbl_lwo_sample s join tbl_lwo l on l.pline = s.pline and l.seq = s.seq and l.did = s.did
+    where s.pline = :x1 and s.seq = :x2 and s.did = :did
+    into :m1, :m2, :m3, :m4, :m5;
+  if (row_count = 0 or (m1 <= 0 and m2 <= 0 and m3 <= 0 and m4 <= 0 and m5 <= 0)
+      or not exists (select 1 from tbl_lwo_sample where pline = :x3 and seq = :x4 and did = :did)) then
+    exit;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 't3_ls,t3_wr,t3_sp:5', :m5) returning_values :m5;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 'aq_ls,aq_wr,atst_sp:5,aq_sp:5', :m4)
+    returning_values :m4;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 't2_ls,t2_wr,t2_sp:5,tst_sp:5,s_sp:5', :m3)
+    returning_values :m3;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 's_ls,s_wr', :m2) returning_values :m2;
+  execute procedure sp_qn_movededuct(:x1, :x2, :x3, :x4, :did, 't1_ls,t1_wr,t1_sp:3', :m1) returning_values :m1;
+end^
+
+-- After a split of QN (x1, x2) into QN (x3, x4): each sample entry the
+-- target now holds samples of carries the source's notice (and date where
+-- the stage has dates) on all its size lines, unless it has its own.
+create or alter procedure sp_qn_samplenotices (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer)
+as
+declare variable pf varchar(4);
+declare variable n integer;
+declare variable dated smallint;
+declare variable k integer;
+declare variable q integer;
+declare variable ks varchar(20);
+declare variable kd date;
+begin
+  if (not exists (select 1 from tbl_lwo_sample where pline = :x3 and seq = :x4)) then exit;
+  for select cast('t1' as varchar(4)), 3, 0 from rdb$database
+      union all select cast('s' as varchar(4)), 5, 1 from rdb$database
+      union all select cast('tst' as varchar(4)), 5, 1 from rdb$database
+      union all select cast('aq' as varchar(4)), 5, 1 from rdb$database
+      union all select cast('atst' as varchar(4)), 5, 0 from rdb$database
+      union all select cast('t2' as varchar(4)), 5, 1 from rdb$database
+      union all select cast('t3' as varchar(4)), 5, 0 from rdb$database
+      into :pf, :n, :dated
+  do
+  begin
+    k = 1;
+    while (k <= n) do
+    begin
+      execute statement ('select coalesce(sum(iif(coalesce(' || :pf || '_sp' || :k || ', 0) > 0, 1, 0)), 0) '
+                         || 'from tbl_lwo_sample where pline = ? and seq = ?') (:x3, :x4) into :q;
+      if (q > 0) then
+      begin
+        if (dated = 1) then
+        begin
+          execute statement ('select max(' || :pf || '_kesto' || :k || '), max(' || :pf || '_dt' || :k || ') '
+                             || 'from tbl_lwo_sample where pline = ? and seq = ?') (:x1, :x2) into :ks, :kd;
+          execute statement ('update tbl_lwo_sample set ' || :pf || '_kesto' || :k || ' = coalesce(' || :pf
+                             || '_kesto' || :k || ', ?), ' || :pf || '_dt' || :k || ' = coalesce(' || :pf || '_dt'
+                             || :k || ', ?) where pline = ? and seq = ?') (:ks, :kd, :x3, :x4);
+        end
+        else
+        begin
+          execute statement ('select max(' || :pf || '_kesto' || :k || ') from tbl_lwo_sample '
+                             || 'where pline = ? and seq = ?') (:x1, :x2) into :ks;
+          execute statement ('update tbl_lwo_sample set ' || :pf || '_kesto' || :k || ' = coalesce(' || :pf
+                             || '_kesto' || :k || ', ?) where pline = ? and seq = ?') (:ks, :x3, :x4);
+        end
+      end
+      k = k + 1;
+    end
+  end
+end^
+
+-- After a split of QN (x1, x2) into QN (x3, x4) whose cutting data took cut
+-- pieces: the target's picked round that carries the source's round 1 date
+-- (the cutting round) becomes its round 1, so that its cutting data fills
+-- the round that holds them.
+create or alter procedure sp_qn_cutround (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer)
+as
+declare variable d date;
+declare variable dc date;
+declare variable j integer;
+declare variable k integer;
+begin
+  if (not exists (select 1 from tbl_cutplan where pline = :x3 and seq = :x4)) then exit;
+  select max(tdt1) from tbl_lwo where pline = :x1 and seq = :x2 into :d;
+  if (d is null or d <= date '1899-12-30') then exit;
+  select max(tdt1) from tbl_lwo where pline = :x3 and seq = :x4 into :dc;
+  if (dc = d) then exit;
+  k = null;
+  j = 2;
+  while (j <= 20 and k is null) do
+  begin
+    execute statement ('select max(tdt' || :j || ') from tbl_lwo where pline = ? and seq = ?') (:x3, :x4) into :dc;
+    if (dc = d) then k = j;
+    j = j + 1;
+  end
+  if (k is not null) then
+    execute statement ('update tbl_lwo set tq1 = tq' || :k || ', tq' || :k || ' = tq1, tdt1 = tdt' || :k || ', tdt'
+                       || :k || ' = tdt1 where pline = ? and seq = ?') (:x3, :x4);
+end^
+
 -- Size line did of QN (x1, x2) gives p of its QN quantity, t1 picked and t2
 -- T1 pieces, with their rounds, to the same size line of QN (x3, x4), made
 -- from the source's when missing. The later stages follow: of each, what the
 -- source holds beyond the pieces it keeps and beyond its sewn pieces (these
 -- stay with the ledger days that sewed them) goes along with its rounds, at
--- most the T1 pieces that went.
+-- most the T1 pieces that went; the served, B workshop and AQL passed pieces
+-- with their entries. The rows describing the size line follow
+-- (sp_qn_movekeyed), and the deductions beyond what the source keeps
+-- (sp_qn_movesamples).
 create or alter procedure sp_qn_addsize (x1 varchar(10), x2 integer, x3 varchar(10), x4 integer, did integer,
                                          p integer, t1 integer, t2 integer)
 as
@@ -1846,14 +2184,24 @@ declare variable siv integer;
 declare variable sal integer;
 declare variable spq integer;
 declare variable sts integer;
+declare variable sb integer;
+declare variable sf integer;
+declare variable sa integer;
+declare variable psiz varchar(10);
+declare variable r1 integer;
+declare variable c integer = 0;
 begin
   -- The source size line's figures that decide what of the later stages goes along.
-  select pqty, tsqty, tpqty, tip, tfqty, teqty, tiqty, taql
+  select pqty, tsqty, tpqty, tip, tfqty, teqty, tiqty, taql, b_qty, t1b, aq_qty, psiz, coalesce(tq1, 0)
     from tbl_lwo where pline = :x1 and seq = :x2 and did = :did
-    into :spq, :sts, :s2, :sip, :sfq, :sex, :siv, :sal;
+    into :spq, :sts, :s2, :sip, :sfq, :sex, :siv, :sal, :sb, :sf, :sa, :psiz, :r1;
   if (row_count = 0) then exit;
   -- The QN quantity and the picked and T1 pieces with their rounds.
   execute procedure sp_qn_moveline(:x1, :x2, :x3, :x4, :did, :p, 'PK', :t1, :t2);
+  -- The cut pieces that went: those taken from the picked round 1.
+  if (coalesce(t1, 0) > 0 and exists (select 1 from tbl_cutplan where pline = :x1 and seq = :x2 and psiz = :psiz)) then
+    select :r1 - coalesce(tq1, 0) from tbl_lwo where pline = :x1 and seq = :x2 and did = :did into :c;
+  execute procedure sp_qn_movekeyed(:x1, :x2, :x3, :x4, :did, :psiz, :c);
   if (coalesce(t2, 0) > 0) then
   begin
     keep = maxvalue(coalesce(iif(coalesce(p, 0) <> 0, coalesce(spq, 0) - p, spq), 0), coalesce(sts, 0));
@@ -1863,12 +2211,32 @@ begin
     sex = minvalue(t2, maxvalue(0, coalesce(sex, 0) - keep));
     siv = minvalue(t2, maxvalue(0, coalesce(siv, 0) - keep));
     sal = minvalue(t2, maxvalue(0, coalesce(sal, 0) - keep));
+    sb = minvalue(t2, maxvalue(0, coalesce(sb, 0) - keep));
+    sf = minvalue(t2, maxvalue(0, coalesce(sf, 0) - keep));
+    sa = minvalue(t2, maxvalue(0, coalesce(sa, 0) - keep));
     if (s2 > 0 or sfq > 0) then execute procedure sp_qn_moveline(:x1, :x2, :x3, :x4, :did, 0, 'T2', :s2, :sfq);
-    if (sip > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IP', :sip);
+    if (sip > 0) then
+    begin
+      execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IP', :sip);
+      execute procedure sp_qn_movenotes(:x1, :x2, :x3, :x4, :did, 'SP', :sip);
+    end
     if (sex > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'EX', :sex);
     if (siv > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'IV', :siv);
     if (sal > 0) then execute procedure sp_qn_moverounds(:x1, :x2, :x3, :x4, :did, 'AL', :sal);
+    if (sb > 0 or sf > 0 or sa > 0) then
+    begin
+      update tbl_lwo set b_qty = coalesce(b_qty, 0) - :sb, t1b = coalesce(t1b, 0) - :sf,
+                         aq_qty = coalesce(aq_qty, 0) - :sa
+        where pline = :x1 and seq = :x2 and did = :did;
+      update tbl_lwo set b_qty = coalesce(b_qty, 0) + :sb, t1b = coalesce(t1b, 0) + :sf,
+                         aq_qty = coalesce(aq_qty, 0) + :sa
+        where pline = :x3 and seq = :x4 and did = :did;
+      execute procedure sp_qn_movenotes(:x1, :x2, :x3, :x4, :did, 'BN', :sb);
+      execute procedure sp_qn_movenotes(:x1, :x2, :x3, :x4, :did, 'PF', :sf);
+      execute procedure sp_qn_movenotes(:x1, :x2, :x3, :x4, :did, 'AQ', :sa);
+    end
   end
+  execute procedure sp_qn_movesamples(:x1, :x2, :x3, :x4, :did);
   if (not exists (select 1 from tbl_lwo_dt d where d.pline = :x3 and d.seq = :x4)) then
     insert into tbl_lwo_dt (pline, seq, cfmd) values (:x3, :x4, 0);
 end^
@@ -1918,6 +2286,8 @@ begin
     do
       execute procedure sp_qn_addsize(:x1, :x2, :x3, :x4, :did, :p, :t1, :t2);
     delete from tbl_lwo_tmp where dt = :x5 and pline = :x1 and seq = :x2;
+    execute procedure sp_qn_cutround(:x1, :x2, :x3, :x4);
+    execute procedure sp_qn_samplenotices(:x1, :x2, :x3, :x4);
     exit;
   end
   select coalesce(s.scqty, 0) from tblshedule s where s.pline = :x3 and s.seq = :x4 into :n;
@@ -1979,6 +2349,8 @@ begin
   end
   delete from tmp_lr_share where grp = :grp;
   delete from tbl_lwo_halt where dt = :x5 and pline = :x1 and seq = :x2;
+  execute procedure sp_qn_cutround(:x1, :x2, :x3, :x4);
+  execute procedure sp_qn_samplenotices(:x1, :x2, :x3, :x4);
 end^
 
 -- The AL start stamp of a QN: who changed its process (x4) and when (x3),

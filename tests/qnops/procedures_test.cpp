@@ -23,6 +23,16 @@ protected:
     using QnOpsRows::run;
     using QnOpsRows::value;
     const QDateTime stamp{QDate(2026, 12, 14), QTime(10, 11, 12, 345)};
+
+    // Splits 60 pieces of size 2 off QN 1 with 70 of its 100 picked and 30 of
+    // its 60 T1 pieces: QN 1 keeps 30 picked, T1 and sewn pieces of size 2.
+    static void splitTakingDeductedPieces(const QDateTime& st)
+    {
+        run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {st});
+        run("update tbl_lwo_tmp set mqty = 0, tq1 = 0, tq2 = 0 where dt = :x1", {st});
+        run("update tbl_lwo_tmp set mqty = 60, tq1 = 70, tq2 = 30 where dt = :x1 and did = 2", {st});
+        run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 60, :x1)", {st});
+    }
 };
 
 // Each operation keeps the colour's pieces and the sizes' stage totals;
@@ -51,6 +61,9 @@ TEST_F(QnOpsProcTest, NothingIsLost)
              run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, :x1)", {st});
          },
          true, nullptr, 300},
+        {"split taking deducted pieces",
+         [st](QnOpsProcTest&) { splitTakingDeductedPieces(st); },
+         true, nullptr, 440},
         {"split without breakdown",
          [](QnOpsProcTest&) { run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 200, null)"); }, true,
          nullptr, 300},
@@ -72,13 +85,28 @@ TEST_F(QnOpsProcTest, NothingIsLost)
         SCOPED_TRACE(c.name);
         TearDown();
         SetUp();
+        addDescribingRows();
         const int total = colourTotal();
         const QStringList sizes = sizeTotals();
+        const QStringList described = describingTotals(c.sizesKept);
         const auto before = keyedCounts("TQN1", 1);
+        ASSERT_EQ(overDeducted(), QStringList());
         c.act(*this);
         EXPECT_EQ(colourTotal(), total);
         if (c.sizesKept) {
             EXPECT_EQ(sizeTotals(), sizes);
+        }
+        // The rows describing the pieces went with them: per table, size and
+        // stage the colour's sums stand, and again after the cutting data is
+        // retrieved on each QN; their copies of the size lines agree.
+        EXPECT_EQ(describingTotals(c.sizesKept), described);
+        EXPECT_EQ(staleCopies(), QStringList());
+        EXPECT_EQ(overDeducted(), QStringList());
+        retrieveAll();
+        EXPECT_EQ(describingTotals(c.sizesKept), described) << "after retrieving the cutting data";
+        EXPECT_EQ(overDeducted(), QStringList()) << "after retrieving the cutting data";
+        if (c.sizesKept) {
+            EXPECT_EQ(sizeTotals(), sizes) << "after retrieving the cutting data";
         }
         const QVariantMap q1 = qn("TQN1", 1);
         EXPECT_EQ(q1.isEmpty() ? -1 : q1.value("scqty").toInt(), c.qn1After);
@@ -91,6 +119,100 @@ TEST_F(QnOpsProcTest, NothingIsLost)
             for (const auto& [t, n] : before) EXPECT_EQ(after.at(t), n) << t.toStdString();
         }
     }
+}
+
+// A colour with 900 picked pieces (round 1 from the cutting data, a second
+// round of 30 on size 1) splits 300 off with a size breakdown: the cutting
+// data of the picked pieces that went goes with them, the new QN's cutting
+// round is its round 1, and retrieving the cutting data on either QN leaves
+// the colour's 900 picked pieces.
+TEST_F(QnOpsProcTest, SplitThenRetrieveKeepsThePickedTotal)
+{
+    run("update tblshedule set scqty = 900, qty = 900 where pline = 'TQN1' and seq = 1");
+    const int sizes[][4] = {{1, 450, 420, 350}, {2, 300, 300, 100}, {3, 150, 150, 50}};  // did, QN, cut, T1
+    for (auto [did, p, cut, t1] : sizes) {
+        run("update tbl_lwo set pqty = :x1, tq1 = 0, tqty = 0, ttq1 = :x2, ttqty = :x2, ttd1 = date '2027-03-06', "
+            "tsqty = 0 where pline = 'TQN1' and seq = 1 and did = :x3", {p, t1, did});
+        run("insert into tbl_cutplan (pline, seq, psiz, qty, dt) select pline, seq, psiz, :x1, date '2027-03-05' "
+            "from tbl_lwo where pline = 'TQN1' and seq = 1 and did = :x2", {cut, did});
+    }
+    auto picked = [](const QString& line, int seq) {
+        return value("select coalesce(sum(tqty), 0) from tbl_lwo where pline = :x1 and seq = :x2", {line, seq}).toInt();
+    };
+    auto colourPicked = [] {
+        return value("select coalesce(sum(tqty), 0) from tbl_lwo where j_no = 'CUS1P1' and acol = '01'").toInt();
+    };
+    EXPECT_EQ(value("select o_msg from sp_rtvcutzmzl('TQN1', 1)").toString(), "");
+    run("update tbl_lwo set tq2 = 30, tqty = tqty + 30 where pline = 'TQN1' and seq = 1 and did = 1");
+    run("update tbl_lwo set tdt2 = date '2027-03-07' where pline = 'TQN1' and seq = 1");
+    ASSERT_EQ(colourPicked(), 900);
+
+    run("execute procedure sp_genlwo_tmp('TQN1', 1, :x1)", {stamp});
+    const int transfer[][2] = {{1, 150}, {2, 100}, {3, 50}};
+    for (auto [did, m] : transfer)  // the breakdown window's rule: picked and T1 above what stays go
+        run("update tbl_lwo_tmp set mqty = :x1, tmqty = pqty - :x1, tq1 = maxvalue(0, tqty - (pqty - :x1)), "
+            "tq2 = maxvalue(0, ttqty - (pqty - :x1)) where dt = :x2 and did = :x3", {m, stamp, did});
+    run("execute procedure sp_merovan_partqn('TQN1', 1, 'TQN2', 0, 300, :x1)", {stamp});
+    EXPECT_EQ(colourPicked(), 900);
+    EXPECT_EQ(picked("TQN1", 1), 600);
+    EXPECT_EQ(picked("TQN2", 1), 300);
+
+    // Size 1 gave its second round (30) and 120 of round 1; the cutting data
+    // of those 120 and of sizes 2 and 3 (100, 50) went along.
+    ClientDataSet q;
+    q.OpenWith("select pline || '/' || seq || ' ' || psiz || ': ' || qty from tbl_cutplan where pline starting with 'TQN' "
+               "order by pline, seq, psiz");
+    QStringList cut;
+    for (q.First(); !q.Eof(); q.Next()) cut << q.Fields(0)->AsString();
+    EXPECT_EQ(cut, QStringList({"TQN1/1 10: 300", "TQN1/1 20: 200", "TQN1/1 30: 100", "TQN2/1 10: 120",
+                                "TQN2/1 20: 100", "TQN2/1 30: 50"}));
+    EXPECT_EQ(value("select tq1 || '/' || tdt1 || ' ' || tq2 || '/' || tdt2 from tbl_lwo "
+                    "where pline = 'TQN2' and seq = 1 and did = 1").toString(),
+              "120/2027-03-05 30/2027-03-07");
+
+    for (const char* line : {"TQN1", "TQN2"}) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(value("select o_msg from sp_rtvcutzmzl(:x1, 1)", {line}).toString(), "");
+        EXPECT_EQ(colourPicked(), 900);
+    }
+    EXPECT_EQ(picked("TQN1", 1), 600);
+    EXPECT_EQ(picked("TQN2", 1), 300);
+}
+
+// The deductions of a size follow its pieces: per stage QN 1 keeps them up to
+// the pieces it keeps at the stage they are taken from, the rest goes to the
+// new QN's row, lost before defects before samples, the latest sample entry
+// first, and the new QN carries the notices of the entries it took samples of.
+TEST_F(QnOpsProcTest, SplitMovesTheDeductionsBeyondTheKeptPieces)
+{
+    addDescribingRows();
+    splitTakingDeductedPieces(stamp);
+    const QString newSeq = value("select max(seq) from tblshedule where pline = 'TQN2'").toString();
+    auto row = [](const QString& line, const QString& seq) {
+        ClientDataSet q;
+        q.OpenWith("select did || ': ' || coalesce(t1_ls, 0) || '/' || coalesce(t1_wr, 0) || '/' || coalesce(t1_sp, 0) "
+                   "|| ' (' || coalesce(t1_sp1, 0) || '+' || coalesce(t1_sp2, 0) || '+' || coalesce(t1_sp3, 0) || ') ' "
+                   "|| coalesce(s_ls, 0) || '/' || coalesce(s_wr, 0) || ' ' || coalesce(s_sp, 0) || '/' "
+                   "|| coalesce(tst_sp, 0) || '/' || coalesce(aq_wr, 0) || ' ' || coalesce(t1_kesto1, '-') || ',' "
+                   "|| coalesce(t1_kesto2, '-') || ',' || coalesce(t1_kesto3, '-') || ',' || coalesce(tst_kesto1, '-') "
+                   "from tbl_lwo_sample where pline = :x1 and seq = :x2 order by did", {line, seq.toInt()});
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next()) out << q.Fields(0)->AsString();
+        return out;
+    };
+    // Size 2 of QN 1 keeps 30 picked pieces: of its 43 T1 deductions the lost
+    // piece, the 2 defects and 10 samples (entry 3's 5 and 5 of entry 2) go.
+    // Its sewn and later deductions stay with the sewn pieces.
+    EXPECT_EQ(row("TQN1", "1"), QStringList({"1: 1/1/0 (0+0+0) 0/1 2/0/1 K1,K2,K3,K4",
+                                             "2: 0/0/30 (10+20+0) 4/2 2/3/1 K1,K2,K3,K4",
+                                             "3: 1/3/0 (0+0+0) 0/3 2/0/1 K1,K2,K3,K4"}));
+    EXPECT_EQ(row("TQN2", newSeq), QStringList({"1: 0/0/0 (0+0+0) 0/0 0/0/0 -,K2,K3,-",
+                                                "2: 1/2/10 (0+5+5) 0/0 0/0/0 -,K2,K3,-",
+                                                "3: 0/0/0 (0+0+0) 0/0 0/0/0 -,K2,K3,-"}));
+    EXPECT_EQ(value("select pqty || '/' || tqty from tbl_lwo_sample where pline = 'TQN2' and seq = :x1 and did = 2",
+                    {newSeq.toInt()}).toString(),
+              "60/70");
+    EXPECT_EQ(overDeducted(), QStringList());
 }
 
 // A second user holding a lock on one of the QN's ledger rows makes the move
