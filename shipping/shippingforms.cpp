@@ -43,7 +43,7 @@ void registerShippingForms()
     // The source figures are the procedure's; the contract, customs and
     // merged-colour columns are set over the whole advice (shpadvice_sql,
     // customs_sql, sp_kesto_updshpadvice_ttlpx_new).
-    const QStringList lineOthers{"seq", "seq1", "dseq", "kesto", "voyn", "sopno", "cust", "j_no", "j2_job", "cstyle",
+    const QStringList lineOthers{"kesto", "voyn", "sopno", "cust", "j_no", "j2_job", "cstyle",
                                  "cstyle_1", "cat", "acol", "flag6", "hsname", "sqty", "sqty_wt", "exfty", "ondt", "uprc",
                                  "curt40", "shpm", "cbm", "c1", "c2", "c3", "wght", "contractno", "con_seq", "unitpx",
                                  "ttlpx", "wunit", "bg_pcert", "bg_upx", "bg_ttlpx", "bg_ys", "bg_qty1", "bg_wt1", "bg_gw1"};

@@ -93,6 +93,9 @@ QString stageDescription(const QString& code)
     return d.value(code);
 }
 
+// A null text bound as a parameter is SQL null; the routes compare with ''.
+QString emptyForNull(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
 } // namespace airrequest
 
 using namespace airrequest;
@@ -285,6 +288,24 @@ void Tfrmairrequestform::FormShow()
 
 void Tfrmairrequestform::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
+// The stored request again; a row being edited keeps its edits and takes the
+// stored signatures.
+void Tfrmairrequestform::reloadRequest()
+{
+    const int seq = requestSeq(), seq1 = requestSeq1();
+    if (Query1->State() == DataSetState::Browse) {
+        Query1->Close();
+        Query1->OpenWith(airfreight_sql::sql("request"), {seq, seq1});
+        DataSource1DataChange();
+    } else {
+        Query3->OpenWith(airfreight_sql::sql("signatures"), {seq, seq1});
+        if (!Query3->IsEmpty())
+            for (const char* f : {"OA_SIGNED", "FTY_SIGNED", "HK_SIGNED"})
+                Query1->FieldByName(QString::fromLatin1(f))->setValue(Query3->FieldByName(QString::fromLatin1(f))->Value());
+    }
+    refreshApprovals();
+}
+
 int Tfrmairrequestform::requestSeq() const
 {
     return Query1->Active() && Query1->currentRow() >= 0 ? Query1->FieldByName(QStringLiteral("SEQ"))->AsInteger() : 0;
@@ -318,12 +339,25 @@ void Tfrmairrequestform::Query1AfterOpen()
 }
 
 // Other = 100 less the four shares, an empty share counting 0; no bound.
+// A typed share is first rounded to the two decimals its column stores, so
+// the five stored shares add up to 100.
 void Tfrmairrequestform::otherShare(const char* const* shares, const char* other)
 {
+    if (sharing_)
+        return;
+    sharing_ = true;
     double rest = 100;
-    for (const char* const* s = shares; *s; ++s)
-        rest -= Query1->FieldByName(QString::fromLatin1(*s))->AsFloat();
-    Query1->FieldByName(QString::fromLatin1(other))->setValue(rest);
+    for (const char* const* s = shares; *s; ++s) {
+        Field* f = Query1->FieldByName(QString::fromLatin1(*s));
+        if (f->IsNull())
+            continue;
+        const double v = RoundHalfAway(f->AsFloat(), 2);
+        if (v != f->AsFloat())
+            f->setValue(v);
+        rest -= v;
+    }
+    Query1->FieldByName(QString::fromLatin1(other))->setValue(RoundHalfAway(rest, 2));
+    sharing_ = false;
 }
 
 void Tfrmairrequestform::DataSource1DataChange()
@@ -540,6 +574,10 @@ void Tfrmairrequestform::approve(Approver who)
             division = Query2->Fields(1)->AsString();
         }
     }
+    // No division row, or a null plant or division, is an empty text: the
+    // routes of an empty division match it.
+    plant = emptyForNull(plant);
+    division = emptyForNull(division);
     // The order reads the stored signatures, so an approval given in another window counts.
     if (who != Approver::HkOa) {
         Query3->OpenWith(airfreight_sql::sql("signatures"), {seq, seq1});
@@ -554,9 +592,18 @@ void Tfrmairrequestform::approve(Approver who)
     const SqlText& write = who == Approver::HkOa    ? airfreight_sql::sql("signOa")
                            : who == Approver::FtyGm ? airfreight_sql::sql("signFty")
                                                     : airfreight_sql::sql("signHk");
+    // The signature is written only while the column is empty: a second
+    // approver at the same time learns who signed, and no mail goes twice.
     w.ExecuteWith(write, {userId(), seq, seq1});
     if (w.RowsAffected() <= 0) {
-        ShowMessage(QStringLiteral("Can not save!"));
+        Query3->OpenWith(airfreight_sql::sql("signatures"), {seq, seq1});
+        const QString signer = Query3->IsEmpty() ? QString() : Query3->FieldByName(QString::fromLatin1(columns[k]))->AsString();
+        if (signer.isEmpty()) {
+            ShowMessage(QStringLiteral("Can not save!"));
+            return;
+        }
+        ShowMessage(QStringLiteral("Already approved by ") + signer + QLatin1Char('!'));
+        reloadRequest();
         return;
     }
     // The row on screen shows the signature too.
@@ -577,7 +624,7 @@ void Tfrmairrequestform::BitBtn9Click()
     if (!q.IsEmpty() && !q.Fields(0)->IsNull())
         division = q.Fields(0)->AsString();
     q.OpenWith(airfreight_sql::sql("plant"), {requestSeq()});
-    prepareMail(0, q.IsEmpty() ? QString() : q.Fields(0)->AsString(), division);
+    prepareMail(0, emptyForNull(q.IsEmpty() ? QString() : q.Fields(0)->AsString()), division);
 }
 
 void Tfrmairrequestform::prepareMail(int stage, const QString& plant, const QString& division)
@@ -587,7 +634,7 @@ void Tfrmairrequestform::prepareMail(int stage, const QString& plant, const QStr
         "HKOAM approval completed, request for factory GM approval of Air-freight Request Form -  Kesto#  ",
         "Factory GM approval completed, request for HKGM approval of Air-freight Request Form -  Kesto#  ",
         "Completed notice on the Air-freight Request Form -  Kesto#  "};
-    const QString noticePlant = noticeString(QStringLiteral("tplant"));
+    const QString noticePlant = emptyForNull(noticeString(QStringLiteral("tplant")));
     ClientDataSet route;
     switch (stage) {
     case 0: {

@@ -77,6 +77,8 @@ private:
     enum class Approver { HkOa, FtyGm, HkGm };
     void approve(Approver who);
     void refreshApprovals();
+    void reloadRequest();
+    bool sharing_ = false;
     // The mail of a stage (0 = the request, 1..3 = after an approval).
     void prepareMail(int stage, const QString& plant, const QString& division);
     void buildLayout();

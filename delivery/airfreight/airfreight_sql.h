@@ -14,9 +14,9 @@ inline constexpr SqlText texts[] = {
     {"plant", "select tplant from tbl_kesto_m where seq=:x1"},
     {"plantDivision", "select distinct a.tplant,b.grp from tbl_kesto_m a,cust_exfty b where a.customer=b.pgrp and a.seq=:x1"},
     {"signatures", "select oa_signed,fty_signed,hk_signed from tbl_kesto_shmchgreason where seq=:x1 and seq1=:x2"},
-    {"signOa", "update tbl_kesto_shmchgreason set oa_signed=:x1 where seq=:x2 and seq1=:x3"},
-    {"signFty", "update tbl_kesto_shmchgreason set fty_signed=:x1 where seq=:x2 and seq1=:x3"},
-    {"signHk", "update tbl_kesto_shmchgreason set hk_signed=:x1 where seq=:x2 and seq1=:x3"},
+    {"signOa", "update tbl_kesto_shmchgreason set oa_signed=:x1 where seq=:x2 and seq1=:x3 and coalesce(oa_signed,'')=''"},
+    {"signFty", "update tbl_kesto_shmchgreason set fty_signed=:x1 where seq=:x2 and seq1=:x3 and coalesce(fty_signed,'')=''"},
+    {"signHk", "update tbl_kesto_shmchgreason set hk_signed=:x1 where seq=:x2 and seq1=:x3 and coalesce(hk_signed,'')=''"},
     // mails
     {"division", "select distinct a.grp from cust_exfty a,tbl_kesto_m b where a.pgrp=b.customer and b.seq=:x1"},
     {"routeRequest", "select toaddress,ccaddress from tbl_airrequest_email where fty=:x1 and stg=1 and usr=:x2 "},

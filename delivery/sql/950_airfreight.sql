@@ -137,14 +137,26 @@ create table tbl_erpvndr (
   addr varchar(1000)
 );
 
+-- The keys of the project lines one run of sp_kesto_genairdtl makes, so
+-- that the lines no longer shipped are found by key.
+create global temporary table tmp_kesto_airdtl_keys (
+  cstyle varchar(35) not null,
+  j_no   varchar(20) not null,
+  j2_job varchar(10) not null,
+  acol   varchar(5) not null,
+  constraint pk_tmp_kesto_airdtl_keys primary key (cstyle, j_no, j2_job, acol)
+) on commit preserve rows;
+
 set term ^ ;
 
 -- The project lines of a manifest's request: one per project, WO, style and
 -- colour of the packing lines with shipped pieces or cartons. A new line
 -- charges the greater of volume and real weight and belongs to the plant;
--- a rerun refreshes the shipped figures and keeps the user's chargeable
--- weight, charges and supplier, drops lines no longer shipped, and costs
--- every line at the rate handed in.
+-- a rerun refreshes the shipped figures and keeps the user's charges and
+-- supplier, and the chargeable weight where the user changed it (it differs
+-- from the greater of the old volume and real weight); elsewhere the
+-- chargeable weight follows the new weights. It drops lines no longer
+-- shipped and costs every line at the rate handed in.
 create or alter procedure sp_kesto_genairdtl (x1 integer, x2 integer, x3 double precision)
 as
 declare variable rate double precision;
@@ -176,13 +188,7 @@ begin
   select first 1 tplant from tbl_kesto_m where seq = :x1 into :plant;
   select first 1 rcode from tbl_kesto_shmchgreason where seq = :x1 and seq1 = :x2 into :rcode;
 
-  delete from tbl_kesto_airdtl a
-   where a.seq = :x1 and a.seq1 = :x2
-     and not exists (select 1 from tbl_kesto_pack p
-                      where p.seq = a.seq and p.seq1 = a.seq1 and coalesce(p.j_no, '') = a.j_no
-                        and coalesce(p.j2_job, '') = a.j2_job and coalesce(p.cstyle, '') = a.cstyle
-                        and coalesce(p.acol, '') = a.acol
-                        and (coalesce(p.t4qty, 0) > 0 or coalesce(p.box, 0) > 0));
+  delete from tmp_kesto_airdtl_keys;
 
   for select coalesce(p.j_no, ''), coalesce(p.j2_job, ''), coalesce(p.cstyle, ''), coalesce(p.acol, ''),
              sum(coalesce(p.t4qty, 0)), sum(coalesce(p.box, 0)), sum(coalesce(p.wght, 0)), sum(coalesce(p.cbm, 0)),
@@ -200,10 +206,13 @@ begin
      where p.seq = :x1 and p.seq1 = :x2 and p.dseq = :first_dseq
       into :custpo, :cname, :exfty, :extm, :shpm, :vess, :lport, :dest, :ondt;
     vw = cbm * 167;
+    insert into tmp_kesto_airdtl_keys (cstyle, j_no, j2_job, acol) values (:cstyle, :j_no, :j2_job, :acol);
     if (exists (select 1 from tbl_kesto_airdtl where seq = :x1 and seq1 = :x2 and cstyle = :cstyle and j_no = :j_no
                   and j2_job = :j2_job and acol = :acol)) then
       update tbl_kesto_airdtl
-         set custpo = :custpo, cname = :cname, t4qty = :t4qty, box = :box, wght = :wght, cbm = :cbm, vwght = :vw,
+         set vwght1 = case when vwght1 is null or vwght1 = maxvalue(coalesce(vwght, 0), coalesce(wght, 0))
+                           then maxvalue(:vw, :wght) else vwght1 end,
+             custpo = :custpo, cname = :cname, t4qty = :t4qty, box = :box, wght = :wght, cbm = :cbm, vwght = :vw,
              exfty = :exfty, extm = :extm, shpm = :shpm, vess = :vess, lport = :lport, dest = :dest, ondt = :ondt
        where seq = :x1 and seq1 = :x2 and cstyle = :cstyle and j_no = :j_no and j2_job = :j2_job and acol = :acol;
     else
@@ -212,6 +221,12 @@ begin
       values (:x1, :x2, :cstyle, :j_no, :j2_job, :acol, :custpo, :cname, :t4qty, :box, :wght, :cbm,
               :vw, maxvalue(:vw, :wght), 0, 0, :plant, :exfty, :extm, :shpm, :vess, :lport, :dest, :ondt);
   end
+
+  delete from tbl_kesto_airdtl a
+   where a.seq = :x1 and a.seq1 = :x2
+     and not exists (select 1 from tmp_kesto_airdtl_keys k
+                      where k.cstyle = a.cstyle and k.j_no = a.j_no and k.j2_job = a.j2_job and k.acol = a.acol);
+  delete from tmp_kesto_airdtl_keys;
 
   update tbl_kesto_airdtl
      set airrate = :rate,

@@ -222,6 +222,10 @@ SaveOutcome RowSave::update(ClientDataSet& q, const QVariantMap& row, const QVar
         reload(q, row);
         return SaveOutcome::Changed;
     }
+    if (!versioned && !noRowText.isEmpty() && q.RowsAffected() == 0) {
+        DataNotice(noRowText, true);
+        return SaveOutcome::Failed;
+    }
     if (returning) {
         data->RefreshCurrentValues({{d_.versionColumn().toLower(), version}});
     } else if (versioned && data) {

@@ -38,6 +38,7 @@ public:
     QString lookupText;                  // a look-up text of the form's own (default: the description's)
     QString clashName;                   // the table as the key-clash message names it (default: the table)
     QString changedText;                 // the refusal of a row changed meanwhile (default: ChangedMeanwhileText())
+    QString noRowText;                   // set: an unversioned update that finds no row shows it and fails
     // Completes the current record's row before it is written: values the
     // screen gives (the description stays the same for every save).
     std::function<void(QVariantMap& row)> complete;

@@ -583,7 +583,15 @@ QString convert1(int d, int place)
 
 QString convertnumeric(qint64 n)
 {
-    if (n <= 0 || n > 999999) return {};
+    // Millions and billions by the rule of thousands: the head's words, the
+    // scale word, then the rest (nothing for a zero rest).
+    if (n > 999999) {
+        const qint64 scale = n >= 1000000000 ? 1000000000 : 1000000;
+        if (n / scale > 999) return {};
+        return convertnumeric(n / scale) + (scale == 1000000 ? QStringLiteral(" MILLION ") : QStringLiteral(" BILLION ")) +
+               convertnumeric(n % scale);
+    }
+    if (n <= 0) return {};
     const QString s = QString::number(n);
     auto digit = [&s](int i) { return s[i].digitValue(); };
     switch (s.size()) {

@@ -51,8 +51,9 @@ int calcweekno(const QDate& d);                // Sunday-based, week holding 1 J
 int IsoWeekNo(const QDate& d, int* isoYear = nullptr);   // ISO 8601
 int DayOfWeekSun(const QDate& d);              // 1 = Sunday .. 7 = Saturday
 
-// Amount in English capitals, 0 to 999,999 (0, negatives and larger: "").
-// 45 -> "FORTY-FIVE", 105 -> "ONE HUNDRED AND FIVE", 1000 -> "ONE THOUSAND ".
+// Amount in English capitals, 0 to 999,999,999,999 (0, negatives and larger: "").
+// 45 -> "FORTY-FIVE", 105 -> "ONE HUNDRED AND FIVE", 1000 -> "ONE THOUSAND ",
+// 12,000,345 -> "TWELVE MILLION THREE HUNDRED AND FORTY-FIVE".
 QString convertnumeric(qint64 n);
 // One word: place 1 = 1..19, place 2 = tens 2..9, place 3 = hundreds 1..9; else "".
 QString convert1(int d, int place);

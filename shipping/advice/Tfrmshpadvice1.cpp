@@ -214,14 +214,24 @@ void Tfrmshpadvice1::queryuprcchange()
 }
 
 // The line's figures by the line description: empty numbers as 0, empty
-// texts as ''; prices and rates as typed (not cut to two decimals).
+// texts as ''; prices and rates as typed (not cut to two decimals). A line
+// deleted or renumbered by another user meanwhile is refused and the advice
+// is loaded again.
 void Tfrmshpadvice1::Query1AfterPost()
 {
     QVariantMap row = RowOf(*Query1);
     row.insert(QStringLiteral("tplant"), plant());
     row.insert(QStringLiteral("shpno"), number());
+    RowSave save(AdviceLineWrite());
+    save.noRowText = QStringLiteral("Item # %1 was deleted or renumbered by another user meanwhile; your change was "
+                                    "not saved. The lines are shown again.")
+                         .arg(row.value(QStringLiteral("sseq")).toInt());
     try {
-        RowSave(AdviceLineWrite()).save(row, SaveMode::UpdateOnly);
+        if (save.save(row, SaveMode::UpdateOnly) == SaveOutcome::Failed) {
+            const QString p = plant(), n = number();
+            QMetaObject::invokeMethod(
+                this, [this, p, n] { Query1->OpenWith(shpadvice_sql::sql("lines"), {p, n}); }, Qt::QueuedConnection);
+        }
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
@@ -230,8 +240,9 @@ void Tfrmshpadvice1::Query1AfterPost()
 void Tfrmshpadvice1::BitBtn1Click()
 {
     try {
-        RowSave(AdviceNotesWrite())
-            .save({{QStringLiteral("tplant"), plant()},
+        RowSave save(AdviceNotesWrite());
+        save.noRowText = QStringLiteral("Can not save!");
+        save.save({{QStringLiteral("tplant"), plant()},
                    {QStringLiteral("shpno"), number()},
                    {QStringLiteral("notepad"), Memo1->toPlainText()},
                    {QStringLiteral("declaration_no"), Edit2->text()},
@@ -266,8 +277,9 @@ void Tfrmshpadvice1::BitBtn9Click()
 void Tfrmshpadvice1::BitBtn7Click()
 {
     try {
-        RowSave(AdviceSignWrite())
-            .save({{QStringLiteral("tplant"), plant()},
+        RowSave save(AdviceSignWrite());
+        save.noRowText = QStringLiteral("Can not save!");
+        save.save({{QStringLiteral("tplant"), plant()},
                    {QStringLiteral("shpno"), number()},
                    {QStringLiteral("signed"), CurrentUserId()}},
                   SaveMode::UpdateOnly);

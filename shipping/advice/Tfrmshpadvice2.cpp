@@ -371,7 +371,9 @@ void Tfrmshpadvice2::BitBtn2Click()
 void Tfrmshpadvice2::Query1AfterPost()
 {
     try {
-        RowSave(AdviceDatesWrite()).save(RowOf(*Query1), SaveMode::UpdateOnly);
+        RowSave save(AdviceDatesWrite());
+        save.noRowText = QStringLiteral("Can not save!");
+        save.save(RowOf(*Query1), SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }

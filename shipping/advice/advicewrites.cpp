@@ -49,14 +49,19 @@ const WriteDescription& AdviceDatesWrite()
 }
 
 // Empty quantities and prices as 0, empty texts as ''; prices and rates as
-// typed (not cut to two decimals).
+// typed (not cut to two decimals). A line is found by its item number and
+// its source (notice, manifest, packing line), so a line another user
+// deleted or renumbered meanwhile is not found and nothing else is written.
 const WriteDescription& AdviceLineWrite()
 {
     static const WriteDescription d = [] {
         WriteDescription w(QStringLiteral("tbl_kesto_shpadvice2"));
         w.key(QStringLiteral("tplant"), WriteType::Text)
             .key(QStringLiteral("shpno"), WriteType::Text)
-            .key(QStringLiteral("sseq"), WriteType::Integer);
+            .key(QStringLiteral("sseq"), WriteType::Integer)
+            .key(QStringLiteral("seq"), WriteType::Integer)
+            .key(QStringLiteral("seq1"), WriteType::Integer)
+            .key(QStringLiteral("dseq"), WriteType::Integer);
         w.integer(QStringLiteral("bg_qty"))
             .number(QStringLiteral("bg_wt"))
             .number(QStringLiteral("bg_gw"))

@@ -13,8 +13,8 @@ const WriteDescription& AdviceNotesWrite();
 const WriteDescription& AdviceSignWrite();
 const WriteDescription& AdviceDatesWrite();
 
-// tbl_kesto_shpadvice2, an advice line (tplant, shpno, sseq): the figures the
-// advice form edits. The lines are made by sp_kesto_genshpadvice; the
+// tbl_kesto_shpadvice2, an advice line (tplant, shpno, sseq, found together
+// with its source seq, seq1, dseq): the figures the advice form edits. The lines are made by sp_kesto_genshpadvice; the
 // contract, customs and rate columns are set by statements over the whole
 // advice (shpadvice_sql, customs_sql).
 const WriteDescription& AdviceLineWrite();

@@ -3,6 +3,7 @@
 
 #include "platform/data/clientdataset.h"
 #include "platform/data/dberror.h"
+#include "platform/data/fbwork.h"
 #include "platform/data/rowsave.h"
 #include "platform/data/sitesettings.h"
 #include "platform/format/formatting.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <optional>
 
 FormVar<Tfrmkestoinvoice> frmkestoinvoice;
 FormVar<Tfrmkestoinvoice_ZORO> frmkestoinvoice_ZORO;
@@ -316,7 +319,9 @@ void KestoInvoiceForm::Query1AfterPost()
     row.insert(QStringLiteral("inv"), inv());
     row.insert(QStringLiteral("tplant"), plant());
     try {
-        RowSave(InvoiceHeaderPart(zoro_)).save(row, SaveMode::UpdateOnly);
+        RowSave save(InvoiceHeaderPart(zoro_));
+        save.noRowText = QStringLiteral("Can not save!");
+        save.save(row, SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
@@ -331,7 +336,9 @@ void KestoInvoiceForm::Query2AfterPost()
     row.insert(QStringLiteral("tplant"), plant());
     row.insert(QStringLiteral("xh"), Query2->FieldByName(QStringLiteral("xh"))->AsInteger());
     try {
-        RowSave(InvoiceLinePart(zoro_)).save(row, SaveMode::UpdateOnly);
+        RowSave save(InvoiceLinePart(zoro_));
+        save.noRowText = QStringLiteral("Can not save!");
+        save.save(row, SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
@@ -345,9 +352,10 @@ void KestoInvoiceForm::BitBtn1Click()
         FormKit::postRow(*Query1);
 }
 
-// Renames the invoice on the server; a number the plant already uses changes
-// nothing. The lines are read again under the new number, so that their
-// later writes reach it.
+// Renames the invoice on the server by sp_kesto_updinvno: a number used on an
+// invoice, its lines or advice lines, or taken by another user meanwhile (the
+// key violation), changes nothing here or on the advice. The lines are read
+// again under the new number, so that their later writes reach it.
 void KestoInvoiceForm::DBEdit2DblClick()
 {
     if (inv().isEmpty())
@@ -358,17 +366,13 @@ void KestoInvoiceForm::DBEdit2DblClick()
     answer = answer.trimmed().toUpper();
     if (answer.isEmpty())
         return;
-    ClientDataSet used;
-    used.OpenWith(invoice_sql::sql("numberUsed"), {plant(), answer});
-    if (used.Fields(0)->AsInteger() > 0 || answer == inv()) {
-        ShowMessage(QStringLiteral("Invoice # ") + answer + QStringLiteral(" is already used!"));
-        return;
-    }
     if (Query2->Active())
         FormKit::postRow(*Query2);
     const QString old = inv();
-    Query3->ExecuteWith(invoice_sql::sql("updinvno"),
-                        {plant(), invTextOf(Query1, "shpno"), old, answer});
+    if (!renameInvoice(old, answer)) {
+        ShowMessage(QStringLiteral("Invoice # ") + answer + QStringLiteral(" is already used!"));
+        return;
+    }
     if (Query1->State() == DataSetState::Browse)
         Query1->Edit();
     Query1->FieldByName(QStringLiteral("inv"))->setAsString(answer);
@@ -381,6 +385,34 @@ void KestoInvoiceForm::DBEdit2DblClick()
     }
     reloadLines();
     ShowMessage(QStringLiteral("Amended successfully!"));
+}
+
+// One unit that does not wait on rows others hold: true when the procedure
+// renamed the invoice; a key taken meanwhile or held by another user is false.
+bool KestoInvoiceForm::renameInvoice(const QString& old, const QString& fresh)
+{
+    Query3->Close();
+    Query3->params().Clear();
+    const QVariantList in = {plant(), invTextOf(Query1, "shpno"), old, fresh};
+    for (int i = 0; i < in.size(); ++i)
+        Query3->params().CreateParam(FieldType::String, QStringLiteral("x%1").arg(i + 1)).setValue(in[i]);
+    Query3->params().CreateParam(FieldType::SmallInt, QStringLiteral("done"), ParamType::Output);
+    Query3->CommandText = invoice_sql::sql("updinvno");
+    try {
+        std::optional<FbWork> unit;
+        if (FbRoadAvailable(Query3->database()))
+            unit.emplace(Query3->database(), FbWork::Locks::NoWait);
+        Query3->Execute();
+        if (Query3->ParamByName(QStringLiteral("done")).Value().toInt() != 1)
+            return false;
+        if (unit)
+            unit->commit();
+    } catch (const DataError& e) {
+        if (IsKeyClash(e.text) || IsUpdateConflict(e.text))
+            return false;
+        throw;
+    }
+    return true;
 }
 
 void KestoInvoiceForm::SpeedButton1Click()

@@ -75,6 +75,7 @@ protected:
 private:
     void Query1AfterOpen();
     void Query1AfterPost();
+    bool renameInvoice(const QString& old, const QString& fresh);
     void Query2AfterPost();
     void QueryQtyChange();
     void print(bool manufacturing);

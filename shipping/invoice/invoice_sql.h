@@ -18,7 +18,6 @@ inline constexpr SqlText texts[] = {
     // the invoice
     {"header", "select * from tbl_kesto_inv where inv=:x1 and tplant=:x2"},
     {"lines", "select * from tbl_kesto_inv1 where inv=:x1 and tplant=:x2"},
-    {"numberUsed", "select count(*) from tbl_kesto_inv where tplant=:x1 and inv=:x2"},
     {"updinvno", "execute procedure sp_kesto_updinvno(:x1,:x2,:x3,:x4)"},
     // prints
     {"printStd",

@@ -107,7 +107,9 @@ void Tfrmcust_inv::BitBtn1Click()
 void Tfrmcust_inv::Query1AfterPost()
 {
     try {
-        RowSave(InvoiceCustomerWrite()).save(RowOf(*Query1), SaveMode::UpdateOnly);
+        RowSave save(InvoiceCustomerWrite());
+        save.noRowText = QStringLiteral("Can not save!");
+        save.save(RowOf(*Query1), SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }

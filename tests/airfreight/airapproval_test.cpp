@@ -190,6 +190,103 @@ TEST_F(AirApproval, RequestMailRoutedByTheDivisionWithTheRequestedShares)
     EXPECT_EQ(MessageService::texts(), QStringList{QStringLiteral("No mail route for this request!")});
 }
 
+// Must show: two approvers at once. The other approver signs through a
+// connection of its own after this form was opened: this approval writes
+// nothing, names the signer, mails nobody and shows the stored signature.
+TEST_F(AirApproval, SecondApproverAtTheSameTimeOverwritesNothingAndMailsNobody)
+{
+    storeRequest(QStringLiteral("2.0"));
+    openRequest();
+    ASSERT_TRUE(r);
+    approvalRights(true, true, true);
+    ASSERT_TRUE(r->BitBtn6->isEnabled());
+    signElsewhere("oa_signed", "OAMGR");
+    MessageService::clear();
+    press("BitBtn6");
+    EXPECT_EQ(MessageService::texts(), QStringList{QStringLiteral("Already approved by OAMGR!")});
+    EXPECT_EQ(stored("oa_signed").toString(), QStringLiteral("OAMGR"));
+    EXPECT_FALSE(frmDaduz_Mail.isOpen());
+    EXPECT_TRUE(rx->mails().empty());
+    EXPECT_FALSE(r->BitBtn6->isEnabled());
+    EXPECT_EQ(r->Query1->FieldByName(QStringLiteral("OA_SIGNED"))->AsString(), QStringLiteral("OAMGR"));
+    // The same for the factory GM, while this form has an unsaved edit: the
+    // edit stays, the stored signature comes onto the row, a save keeps it.
+    type("MAWB", QStringLiteral("160-5555"));
+    signElsewhere("fty_signed", "FTYGM");
+    MessageService::clear();
+    press("BitBtn7");
+    EXPECT_EQ(MessageService::texts(), QStringList{QStringLiteral("Already approved by FTYGM!")});
+    EXPECT_FALSE(frmDaduz_Mail.isOpen());
+    EXPECT_FALSE(r->BitBtn7->isEnabled());
+    press("BitBtn2");
+    EXPECT_EQ(stored("mawb").toString(), QStringLiteral("160-5555"));
+    EXPECT_EQ(stored("fty_signed").toString(), QStringLiteral("FTYGM"));
+    // The HK GM signs first and mails once; pressed again (button state of
+    // another window), nothing is written and no second mail goes.
+    press("BitBtn8");
+    ASSERT_TRUE(frmDaduz_Mail.isOpen());
+    EXPECT_TRUE(sendMail());
+    EXPECT_EQ(stored("hk_signed").toString(), QStringLiteral("TUSER"));
+    r->BitBtn8->setEnabled(true);
+    MessageService::clear();
+    press("BitBtn8");
+    EXPECT_EQ(MessageService::texts(), QStringList{QStringLiteral("Already approved by TUSER!")});
+    EXPECT_FALSE(frmDaduz_Mail.isOpen());
+    EXPECT_EQ(rx->mails().size(), 1u);
+}
+
+// A customer without a division row, or with a null division, is routed by
+// the routes of the empty division (plant and division are empty texts).
+TEST_F(AirApproval, ApprovalMailsOfACustomerWithoutDivision)
+{
+    route("SL", 2, "TUSER", "", "hk.gm.nodiv@merovan.test", "fty.gm@merovan.test");
+    route("SL", 3, "TUSER", "", "shipping.nodiv@merovan.test", "hk.gm@merovan.test");
+    storeRequest(QStringLiteral("2.0"));
+    struct Case {
+        const char* name;
+        const char* division;   // "-" = no row in cust_exfty, "0" = a null division
+        const char* button;
+        const char* to;
+        const char* subject;
+    };
+    const Case cases[] = {
+        {"no division row, Fty GM", "-", "BitBtn7", "hk.gm.nodiv@merovan.test",
+         "Factory GM approval completed, request for HKGM approval of Air-freight Request Form -  Kesto#  :SL26001 - 1"},
+        {"no division row, HK GM", "-", "BitBtn8", "shipping.nodiv@merovan.test",
+         "Completed notice on the Air-freight Request Form -  Kesto#  :SL26001 - 1"},
+        {"null division, Fty GM", "0", "BitBtn7", "hk.gm.nodiv@merovan.test",
+         "Factory GM approval completed, request for HKGM approval of Air-freight Request Form -  Kesto#  SL:SL26001 - 1"},
+        {"null division, HK GM", "0", "BitBtn8", "shipping.nodiv@merovan.test",
+         "Completed notice on the Air-freight Request Form -  Kesto#  SL:SL26001 - 1"},
+        {"division B, HK GM", "B", "BitBtn8", "shipping@merovan.test",
+         "Completed notice on the Air-freight Request Form -  Kesto#  SL:SL26001 - 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        run("delete from cust_exfty where pgrp = 'CUSONE'");
+        if (*c.division != '-')
+            run("insert into cust_exfty (seq, cust, lst2, tplant, pmth, pgrp, grp) values (9001, 'CUS1', 'C101', 'SL', "
+                "'SOLID', 'CUSONE', :x1)",
+                {*c.division == '0' ? QVariant() : QVariant(QString::fromLatin1(c.division))});
+        const bool hk = QLatin1String(c.button) == QLatin1String("BitBtn8");
+        run("update tbl_kesto_shmchgreason set oa_signed = 'OAMGR', fty_signed = :x1, hk_signed = null",
+            {hk ? QVariant(QStringLiteral("FTYGM")) : QVariant()});
+        if (r)
+            reopen();
+        else
+            openRequest();
+        ASSERT_TRUE(r);
+        approvalRights(true, true, true);
+        MessageService::clear();
+        press(c.button);
+        ASSERT_TRUE(frmDaduz_Mail.isOpen()) << MessageService::texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(frmDaduz_Mail->Edit3->text(), QString::fromLatin1(c.to));
+        EXPECT_EQ(frmDaduz_Mail->Edit5->text(), QString::fromLatin1(c.subject));
+        delete frmDaduz_Mail.get();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(AirApproval, NoMailWhenTheSignatureWasNotWritten)
 {
     // No stored request: nothing to sign, so no mail either.

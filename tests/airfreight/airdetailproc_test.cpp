@@ -2,6 +2,8 @@
 // manifest's shipped packing lines; a rerun keeps the user's adjustments.
 #include "tests/delivery/kestofixture.h"
 
+#include <QMap>
+
 #include <cstdio>
 #include <iostream>
 
@@ -115,17 +117,18 @@ TEST_F(AirDetailProc, RerunKeepsTheAdjustmentsAndDropsLinesNoLongerShipped)
     pack(2, 2, "P3", "W3", "ST-3", "03", "PO-4", 150, 6, 50, 1);
     gen(2, 25.5);
     EXPECT_NEAR(line(2, "P1", "rcharge").toDouble(), 2550, 0.005);
-    // The user's adjustments: other charge 300, sea freight 200, supplier.
-    run("update tbl_kesto_airdtl set ocharge = 300, bcharge = 200, vndr = 'SUP1' where seq = 1 and seq1 = 2 and "
-        "j_no = 'P1'");
+    // The user's adjustments: chargeable weight 110, other charge 300, sea
+    // freight 200, supplier.
+    run("update tbl_kesto_airdtl set vwght1 = 110, ocharge = 300, bcharge = 200, vndr = 'SUP1' where seq = 1 and "
+        "seq1 = 2 and j_no = 'P1'");
     struct Step { const char* what; const char* sql; double rcharge; int lines; };
     const Step steps[] = {
-        {"other 300, sea 200", "", 2650, 2},
-        {"sea cleared", "update tbl_kesto_airdtl set bcharge = null where seq = 1 and seq1 = 2 and j_no = 'P1'", 2850, 2},
+        {"other 300, sea 200", "", 2905, 2},
+        {"sea cleared", "update tbl_kesto_airdtl set bcharge = null where seq = 1 and seq1 = 2 and j_no = 'P1'", 3105, 2},
         {"P3 no longer shipped", "update tbl_kesto_pack set t4qty = 0, box = 0 where seq = 1 and seq1 = 2 and dseq = 2",
-         2850, 1},
+         3105, 1},
         {"more pieces shipped", "update tbl_kesto_pack set t4qty = 320, wght = 120 where seq = 1 and seq1 = 2 and dseq = 1",
-         2850, 1},
+         3105, 1},
     };
     std::printf("%-22s %10s %6s %8s\n", "step", "rcharge", "lines", "t4qty");
     for (const Step& s : steps) {
@@ -137,7 +140,7 @@ TEST_F(AirDetailProc, RerunKeepsTheAdjustmentsAndDropsLinesNoLongerShipped)
         std::printf("%-22s %10.2f %6d %8d\n", s.what, rc, n, line(2, "P1", "t4qty").toInt());
         EXPECT_NEAR(rc, s.rcharge, 0.005) << s.what;
         EXPECT_EQ(n, s.lines) << s.what;
-        EXPECT_EQ(line(2, "P1", "vwght1").toDouble(), 100.0) << s.what;   // kept
+        EXPECT_EQ(line(2, "P1", "vwght1").toDouble(), 110.0) << s.what;   // kept
         EXPECT_EQ(line(2, "P1", "vndr").toString(), QStringLiteral("SUP1")) << s.what;
         EXPECT_EQ(line(2, "P1", "ocharge").toDouble(), 300.0) << s.what;
     }
@@ -146,6 +149,53 @@ TEST_F(AirDetailProc, RerunKeepsTheAdjustmentsAndDropsLinesNoLongerShipped)
     // A manifest that does not exist leaves nothing.
     run("execute procedure sp_kesto_genairdtl(1, 9, 25.5)");
     EXPECT_EQ(num("select count(*) from tbl_kesto_airdtl where seq1 = 9"), 0);
+}
+
+// Must show: the rerun weight table. The chargeable weight follows the new
+// weights unless the user changed it; the air charge follows it.
+TEST_F(AirDetailProc, RerunChargeableWeightFollowsTheWeightsUnlessTheUserChangedIt)
+{
+    // P1 generated before its packing weight and volume were entered; P2 and
+    // P3 with weights; P4 (two packing lines) adjusted by the user.
+    pack(2, 1, "P1", "W1", "ST-1", "01", "PO-1", 300, 10, 0, 0);
+    pack(2, 2, "P2", "W2", "ST-2", "02", "PO-2", 100, 4, 80, 0.3);
+    pack(2, 3, "P3", "W3", "ST-3", "03", "PO-3", 100, 4, 40, 0.6);
+    pack(2, 4, "P4", "W4", "ST-4", "04", "PO-4", 100, 4, 50, 0.1);
+    pack(2, 5, "P4", "W4", "ST-4", "04", "PO-5", 100, 4, 10, 0.1);
+    gen(2, 20);
+    run("update tbl_kesto_airdtl set vwght1 = 75 where seq = 1 and seq1 = 2 and j_no = 'P4'");
+    // The packing weights change afterwards.
+    run("update tbl_kesto_pack set wght = 120, cbm = 0.5 where seq = 1 and seq1 = 2 and dseq = 1");
+    run("update tbl_kesto_pack set wght = 30 where seq = 1 and seq1 = 2 and dseq = 2");
+    run("update tbl_kesto_pack set cbm = 1.2 where seq = 1 and seq1 = 2 and dseq = 3");
+    run("update tbl_kesto_pack set wght = 300 where seq = 1 and seq1 = 2 and dseq = 5");
+    struct Case { const char* prj; double before; double vwght; double wght; double vwght1; double rcharge; };
+    const Case cases[] = {
+        {"P1", 0, 83.5, 120, 120, 2400},             // was 0 for good
+        {"P2", 80, 50.1, 30, 50.1, 1002},            // the volume weight is now the greater
+        {"P3", 100.2, 200.4, 40, 200.4, 4008},       // volume grew
+        {"P4", 75, 33.4, 350, 75, 1500},             // the user's 75 stays
+    };
+    ClientDataSet b;
+    b.OpenWith("select j_no, vwght1 from tbl_kesto_airdtl where seq = 1 and seq1 = 2 order by j_no");
+    QMap<QString, double> before;
+    for (b.First(); !b.Eof(); b.Next())
+        before[b.Fields(0)->AsString()] = b.Fields(1)->AsFloat();
+    gen(2, 20);
+    gen(2, 20);   // twice: the second run changes nothing
+    std::printf("%-4s %10s %10s %10s %10s %10s\n", "prj", "vwght1 old", "vwght", "wght", "vwght1", "rcharge");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.prj);
+        EXPECT_NEAR(before.value(QString::fromLatin1(c.prj)), c.before, 0.005);
+        const double vw = line(2, c.prj, "vwght").toDouble(), w = line(2, c.prj, "wght").toDouble();
+        const double v1 = line(2, c.prj, "vwght1").toDouble(), rc = line(2, c.prj, "rcharge").toDouble();
+        std::printf("%-4s %10.2f %10.2f %10.2f %10.2f %10.2f\n", c.prj, before.value(QString::fromLatin1(c.prj)), vw,
+                    w, v1, rc);
+        EXPECT_NEAR(vw, c.vwght, 0.005);
+        EXPECT_NEAR(w, c.wght, 0.005);
+        EXPECT_NEAR(v1, c.vwght1, 0.005);
+        EXPECT_NEAR(rc, c.rcharge, 0.005);
+    }
 }
 
 } // namespace airdetail_tests

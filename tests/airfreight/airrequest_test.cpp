@@ -142,6 +142,23 @@ TEST_F(AirRequest, OtherTakesTheRestOfTheShares)
     EXPECT_EQ(stored("per_other").toDouble(), -20.0);
     EXPECT_EQ(stored("per_other_conf").toDouble(), 87.5);
     EXPECT_EQ(stored("per_buyer").toDouble(), 50.0);
+    // A typed share is rounded to two decimals before Other takes the rest.
+    const Case rounded[] = {
+        {"PER_HEADOFFICE_CONF", "12.345", "PER_OTHER_CONF", "75.15"},
+        {"PER_FACTORY_CONF", "0.004", "PER_OTHER_CONF", "75.15"},
+    };
+    for (const Case& c : rounded) {
+        type(c.field, QString::fromLatin1(c.typed));
+        EXPECT_EQ(shown(c.other), QString::fromLatin1(c.otherValue)) << c.field << "=" << c.typed;
+    }
+    press("BitBtn2");
+    EXPECT_EQ(shown("PER_HEADOFFICE_CONF"), QStringLiteral("12.35"));
+    // The stored confirmed shares add up to 100 exactly.
+    EXPECT_NEAR(stored("per_headoffice_conf + per_factory_conf + per_buyer_conf + per_supplier_conf + "
+                       "per_other_conf").toDouble(),
+                100.0, 1e-9);
+    EXPECT_EQ(stored("per_headoffice_conf").toDouble(), 12.35);
+    EXPECT_EQ(stored("per_other_conf").toDouble(), 75.15);
 }
 
 TEST_F(AirRequest, PlantSplitDialogSavesTheRequest)

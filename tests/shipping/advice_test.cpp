@@ -6,6 +6,7 @@
 
 #include "delivery/dashboard/Tfrmselkesto.h"
 #include "platform/data/adoconnection.h"
+#include "platform/data/connection.h"
 #include "platform/ui/dbcontrols.h"
 #include "shipping/advice/Tfrmshpadvice.h"
 #include "shipping/advice/Tfrmshpadvice1.h"
@@ -14,6 +15,10 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <cstdio>
 
 namespace advice_tests {
 using namespace shiptest;
@@ -240,6 +245,89 @@ TEST_F(Advice, DeletingItemsClosesTheGaps)
                   num("select sum(p.t4qty) from tbl_kesto_pack p where exists (select 1 from tbl_kesto_shpadvice2 a "
                       "where a.seq=p.seq and a.seq1=p.seq1 and a.dseq=p.dseq)"))
             << c.what;
+        UiTestUtil::closeAllForms();
+    }
+}
+
+// Must show: two clerks on one advice. The other clerk changes the lines
+// through a connection of its own after this form loaded them; this clerk's
+// save of item 4 is written to its own packing line or refused, never to
+// another line.
+TEST_F(Advice, ALineDeletedOrRenumberedMeanwhileIsRefused)
+{
+    fiveLines();
+    struct Case {
+        const char* what;
+        QStringList elsewhere;   // the other clerk's statements
+        const char* message;     // "" = saved
+        const char* after;       // items afterwards
+        int t4qty;               // Σ shipped on the advice afterwards
+        int t4qtyOf5;            // shipped on packing line 5's advice line
+    };
+    const Case cases[] = {
+        {"nobody else", {}, "", "1:1/1 2:1/2 3:1/3 4:1/4 5:1/5", 100 + 90 + 60 + 33 + 80, 80},
+        {"item 3 deleted, gap closed",
+         {"delete from tbl_kesto_shpadvice2 where tplant='SL' and shpno='A1' and sseq=3",
+          "update tbl_kesto_shpadvice2 set sseq=sseq-1 where tplant='SL' and shpno='A1' and sseq>=3"},
+         "Item # 4 was deleted or renumbered by another user meanwhile; your change was not saved. The lines are "
+         "shown again.",
+         "1:1/1 2:1/2 3:1/4 4:1/5", 100 + 90 + 40 + 80, 80},
+        {"item 4 deleted", {"delete from tbl_kesto_shpadvice2 where tplant='SL' and shpno='A1' and sseq=4"},
+         "Item # 4 was deleted or renumbered by another user meanwhile; your change was not saved. The lines are "
+         "shown again.",
+         "1:1/1 2:1/2 3:1/3 5:1/5", 100 + 90 + 60 + 80, 80},
+        {"items 1 and 2 deleted, renumbered",
+         {"delete from tbl_kesto_shpadvice2 where tplant='SL' and shpno='A1' and sseq in (1, 2)",
+          "execute procedure sp_kesto_updshpadvice2_sseq('SL', 'A1')"},
+         "Item # 4 was deleted or renumbered by another user meanwhile; your change was not saved. The lines are "
+         "shown again.",
+         "1:1/3 2:1/4 3:1/5", 60 + 40 + 80, 80},
+    };
+    std::printf("%-36s %-32s %6s %6s\n", "case", "items after", "sum", "line5");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run("delete from tbl_kesto_shpadvice2");
+        run("delete from tbl_kesto_shpadvice1");
+        run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
+        run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, 1)");
+        Tfrmshpadvice1* a = OpenShippingAdvice("SL", "A1");
+        UiTestUtil::flushEvents();
+        ASSERT_EQ(a->Query1->RecordCount(), 5);
+        {
+            QSqlDatabase other = QSqlDatabase::cloneDatabase(Databases::scheduling(), QStringLiteral("adv_other"));
+            ASSERT_TRUE(other.open());
+            ASSERT_TRUE(other.transaction());
+            QSqlQuery q(other);
+            for (const QString& sql : c.elsewhere)
+                ASSERT_TRUE(q.exec(sql)) << sql.toStdString();
+            ASSERT_TRUE(other.commit());
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("adv_other"));
+        // Item 4 (packing line 4, 40 shipped): quantity, price, rate and invoice.
+        type(a, a->DBGridEh1, 3, "t4qty", "33");
+        type(a, a->DBGridEh1, 3, "uprc55", "2.5");
+        type(a, a->DBGridEh1, 3, "inv", "INV-4");
+        MessageService::clear();
+        click(a, "BitBtn1");
+        UiTestUtil::flushEvents();
+        const QString after = items("SL", "A1");
+        const int sum = num("select sum(t4qty) from tbl_kesto_shpadvice2");
+        const int of5 = num("select t4qty from tbl_kesto_shpadvice2 where dseq=5");
+        std::printf("%-36s %-32s %6d %6d\n", c.what, after.toStdString().c_str(), sum, of5);
+        EXPECT_EQ(after, QLatin1String(c.after));
+        EXPECT_EQ(sum, c.t4qty);
+        EXPECT_EQ(of5, c.t4qtyOf5);
+        EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where inv='INV-4' and dseq<>4"), 0);
+        EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where uprc55=2.5 and dseq<>4"), 0);
+        if (*c.message) {
+            EXPECT_TRUE(MessageService::texts().contains(QString::fromLatin1(c.message)))
+                << MessageService::texts().join(QLatin1Char('|')).toStdString();
+            // Reloaded: the lines the server holds.
+            EXPECT_EQ(a->Query1->RecordCount(), QString::fromLatin1(c.after).count(QLatin1Char(':')));
+        } else {
+            EXPECT_EQ(value("select inv from tbl_kesto_shpadvice2 where dseq=4").toString(), QStringLiteral("INV-4"));
+        }
         UiTestUtil::closeAllForms();
     }
 }

@@ -7,6 +7,7 @@
 #include "tests/common/formfit.h"
 #include "tests/common/pdftext.h"
 
+#include "platform/data/connection.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
 #include "platform/ui/dbcontrols.h"
@@ -19,6 +20,9 @@
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QSqlQuery>
+#include <QSqlDatabase>
+#include <cstdio>
 
 namespace invoice_tests {
 using namespace shiptest;
@@ -30,7 +34,7 @@ TEST(InvoiceWords, NumbersCartonsAndAmounts)
                        N{100, "ONE HUNDRED"}, N{105, "ONE HUNDRED AND FIVE"},
                        N{1234, "ONE THOUSAND TWO HUNDRED AND THIRTY-FOUR"}, N{20500, "TWENTY THOUSAND FIVE HUNDRED"},
                        N{999999, "NINE HUNDRED AND NINETY-NINE THOUSAND NINE HUNDRED AND NINETY-NINE"},
-                       N{1000, "ONE THOUSAND "}, N{12000, "TWELVE THOUSAND "}, N{1000000, ""}, N{-5, ""}})
+                       N{1000, "ONE THOUSAND "}, N{12000, "TWELVE THOUSAND "}, N{1000000, "ONE MILLION "}, N{-5, ""}})
         EXPECT_EQ(convertnumeric(c.n), QLatin1String(c.words)) << c.n;
     struct C { qint64 n; const char* line; };
     for (const C& c : {C{25, "TWENTY-FIVE (25) CARTONS ONLY***"}, C{0, " (0) CARTONS ONLY***"},
@@ -43,6 +47,29 @@ TEST(InvoiceWords, NumbersCartonsAndAmounts)
                        A{300.00, "SAY TOTAL USD THREE HUNDRED ONLY***"},
                        A{1700.00, "SAY TOTAL USD ONE THOUSAND SEVEN HUNDRED ONLY***"}})
         EXPECT_EQ(InvoiceAmountWords(c.t, QStringLiteral("USD")), QLatin1String(c.line)) << c.t;
+}
+
+// Must show: totals of a million and more are spelled with MILLION / BILLION.
+TEST(InvoiceWords, MillionsAndBillions)
+{
+    struct A { double t; const char* line; };
+    const A cases[] = {
+        {999999.99, "SAY TOTAL USD NINE HUNDRED AND NINETY-NINE THOUSAND NINE HUNDRED AND NINETY-NINE AND CENTS "
+                    "NINETY-NINE ONLY***"},
+        {1000000.00, "SAY TOTAL USD ONE MILLION  ONLY***"},
+        {1000000.01, "SAY TOTAL USD ONE MILLION  AND CENTS ONE ONLY***"},
+        {12000345.05, "SAY TOTAL USD TWELVE MILLION THREE HUNDRED AND FORTY-FIVE AND CENTS FIVE ONLY***"},
+        {1234567.89, "SAY TOTAL USD ONE MILLION TWO HUNDRED AND THIRTY-FOUR THOUSAND FIVE HUNDRED AND SIXTY-SEVEN "
+                     "AND CENTS EIGHTY-NINE ONLY***"},
+        {2500000000.10, "SAY TOTAL USD TWO BILLION FIVE HUNDRED MILLION  AND CENTS TEN ONLY***"},
+    };
+    std::printf("%-16s %s\n", "total", "words line");
+    for (const A& c : cases) {
+        const QString line = InvoiceAmountWords(c.t, QStringLiteral("USD"));
+        EXPECT_EQ(line, QLatin1String(c.line)) << c.t;
+        std::printf("%-16.2f %s\n", c.t, line.toStdString().c_str());
+    }
+    EXPECT_EQ(InvoiceCartonWords(1200000), QStringLiteral("ONE MILLION TWO HUNDRED THOUSAND  (1200000) CARTONS ONLY***"));
 }
 
 class Invoice : public ShipTest {
@@ -245,6 +272,86 @@ TEST_F(Invoice, AdviceButtonOpensTheCustomersFormAndSavesEveryText)
     UiTestUtil::flushEvents();
     EXPECT_EQ(MessageService::last().text, QStringLiteral("Invoice # INV-8 is already used!"));
     EXPECT_EQ(num("select count(*) from tbl_kesto_inv1 where inv='INV-7'"), 3);
+}
+
+// Must show: the amend table. A number used on invoice lines, on advice
+// lines or taken by another user meanwhile (held by its open transaction:
+// the key violation) changes nothing, on the server or on screen; a free one
+// renames. A header save that finds no row says so.
+TEST_F(Invoice, AmendTakesTheProceduresResult)
+{
+    advice(QStringLiteral("ZEZO"), QStringLiteral("INV-1"));
+    run("update tbl_kesto_shpadvice2 set inv='INV-5' where sseq=5");
+    run("insert into tbl_kesto_inv1 (inv, tplant, xh, qty) values ('INV-8', 'SL', 1, 5)");
+    KestoInvoiceForm* f = openFromAdvice();
+    ASSERT_TRUE(f);
+    ClientDataSet* a = frmshpadvice1->Query1;
+    // Another user's invoice, inserted and not yet committed.
+    QSqlDatabase other = QSqlDatabase::cloneDatabase(Databases::scheduling(), QStringLiteral("inv_other"));
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(other.transaction());
+    {
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("insert into tbl_kesto_inv (inv, tplant) values ('INV-6', 'SL')")));
+    }
+    struct Case { const char* what; const char* typed; const char* message; const char* shown; int lines; };
+    const Case cases[] = {
+        {"used on inv1", "INV-8", "Invoice # INV-8 is already used!", "INV-1", 3},
+        {"used on advice lines", "inv-5", "Invoice # INV-5 is already used!", "INV-1", 3},
+        {"taken meanwhile", "INV-6", "Invoice # INV-6 is already used!", "INV-1", 3},
+        {"the same number", "INV-1", "Invoice # INV-1 is already used!", "INV-1", 3},
+        {"free", "INV-7", "Amended successfully!", "INV-7", 3},
+    };
+    std::printf("%-22s %-7s %-36s %-7s %5s %5s %-7s\n", "case", "typed", "message", "shown", "lines", "inv1",
+                "advice");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageService::clear();
+        MessageService::pushText(QString::fromLatin1(c.typed));
+        QTest::mouseDClick(f->DBEdit2, Qt::LeftButton);
+        UiTestUtil::flushEvents();
+        const QString msg = MessageService::texts().isEmpty() ? QString() : MessageService::texts().last();
+        const QString advInv = a->FieldByName(QStringLiteral("inv"))->AsString();
+        const int stored = num(QStringLiteral("select count(*) from tbl_kesto_inv1 where tplant='SL' and inv=:x1"),
+                               {QString::fromLatin1(c.shown)});
+        std::printf("%-22s %-7s %-36s %-7s %5d %5d %-7s\n", c.what, c.typed, msg.toStdString().c_str(),
+                    f->DBEdit2->text().toStdString().c_str(), f->Query2->RecordCount(), stored,
+                    advInv.toStdString().c_str());
+        EXPECT_EQ(MessageService::texts(),
+                  (QStringList{QStringLiteral("Please input a new invoice #:"), QString::fromLatin1(c.message)}));
+        EXPECT_EQ(f->DBEdit2->text(), QString::fromLatin1(c.shown));
+        EXPECT_EQ(f->Query2->RecordCount(), c.lines);
+        EXPECT_EQ(stored, c.lines);
+        EXPECT_EQ(advInv, QString::fromLatin1(c.shown));
+        if (QLatin1String(c.shown) == QLatin1String("INV-1")) {
+            EXPECT_EQ(f->Query1->State(), DataSetState::Browse);
+            EXPECT_EQ(a->State(), DataSetState::Browse);
+            EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where inv='INV-1'"), 3);
+        }
+    }
+    other.rollback();
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("inv_other"));
+    EXPECT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where inv='INV-5'"), 1);
+    EXPECT_EQ(num("select count(*) from tbl_kesto_inv1 where inv='INV-8'"), 1);
+    // The header saved under the new number; then removed by another user:
+    // the next save reports the failure instead of writing nothing silently.
+    auto* pay = formCtl<QLineEdit>(f, "DBEdit3");
+    pay->setFocus();
+    QTest::keyClick(pay, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pay, QStringLiteral("T/T 30 DAYS"));
+    MessageService::clear();
+    click(f, "BitBtn1");
+    EXPECT_EQ(value("select payterm from tbl_kesto_inv where inv='INV-7'").toString(), QStringLiteral("T/T 30 DAYS"));
+    EXPECT_TRUE(MessageService::texts().filter(QStringLiteral("Can not save!")).isEmpty());
+    run("delete from tbl_kesto_inv where inv='INV-7'");
+    pay->setFocus();
+    QTest::keyClick(pay, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(pay, QStringLiteral("T/T 90 DAYS"));
+    MessageService::clear();
+    click(f, "BitBtn1");
+    EXPECT_EQ(MessageService::texts().filter(QStringLiteral("Can not save!")).size(), 1);
 }
 
 TEST_F(Invoice, HeaderSaveStoresEmptyDatesAsTodayAndTextsWithApostrophes)
