@@ -739,13 +739,20 @@ begin
     into :o;
 end^
 
--- The size's typed quantity on the plant's other notices.
+-- The size's typed quantity on the plant's other notices. Held or delayed
+-- pieces carried on to another notice count there only: a notice's quantity
+-- counts less what was carried out of it (its stored quantity stays).
 create or alter procedure sp_kesto_ttlshpqty (x1 varchar(10), x2 integer, x3 varchar(10), x4 varchar(10),
   x5 varchar(4), x6 varchar(10))
 returns (ttl_shp integer)
 as
 begin
-  select coalesce(sum(coalesce(d.sqty, 0)), 0)
+  select coalesce(sum(coalesce(d.sqty, 0)
+                      - coalesce((select sum(iif(coalesce(w.h_ysw, 0) = 1, coalesce(w.hqty, 0), 0)
+                                             + iif(coalesce(w.ysw, 0) = 1, coalesce(w.swing, 0), 0))
+                                    from tbl_kesto_writeoff w
+                                    where w.seq = d.seq and w.j_no = d.j_no and w.j2_job = d.j2_job
+                                      and w.rwo = d.rwo and w.acol = d.acol and w.did = d.did), 0)), 0)
     from tbl_kesto_d d join tbl_kesto_m m on m.seq = d.seq
     where m.tplant = :x1 and d.seq <> :x2 and d.j2_job = :x3 and d.rwo = :x4 and d.acol = :x5 and d.psiz = :x6
     into :ttl_shp;
@@ -845,6 +852,14 @@ begin
         end;
   update tbl_kesto_m set status = :st, stt = :stt
     where seq = :x1 and (status is distinct from :st or stt is distinct from :stt);
+  -- A notice made on screen takes its customer code from its number's last
+  -- two characters and its customer from its first RWO line's project.
+  update tbl_kesto_m m set m.cust = f_right(trim(m.kesto), 2)
+    where m.seq = :x1 and coalesce(m.cust, '') = '' and char_length(trim(coalesce(m.kesto, ''))) >= 2;
+  update tbl_kesto_m m set m.customer = (select first 1 left(r.j_no, 4) from tbl_kesto_rwo r where r.seq = m.seq
+                                         order by r.dseq)
+    where m.seq = :x1 and coalesce(m.customer, '') = ''
+      and exists (select 1 from tbl_kesto_rwo r where r.seq = m.seq);
 end^
 
 -- Removes an RWO line (x2 = 0: every line) of a notice with its size lines,
