@@ -275,6 +275,33 @@ TEST_F(KestoUnit, CarriedPiecesCountOnce)
     EXPECT_EQ(sizeCol(2, QStringLiteral("S"), QStringLiteral("sqty")).toInt(), 40);
 }
 
+// The outstanding list counts carried pieces once too: carrying K-A's 20
+// held pieces to K-B leaves the colour's outstanding quantity as it was.
+TEST_F(KestoUnit, OutstandingCountsCarriedPiecesOnce)
+{
+    typed(1, QStringLiteral("S"), 280);
+    generate(2);
+    run("update tbl_kesto_m set status = '6' where seq = 1");
+    run("execute procedure sp_kesto_updspqty(1)");
+    run("update tbl_kesto_writeoff set hqty = 20, h_kesto = 'K-B' where seq = 1 and psiz = 'S'");
+    const QDateTime tm(QDate(2026, 12, 1), QTime(8, 0));
+    auto outstanding = [&](int run_) {
+        const QDateTime at = tm.addSecs(run_);
+        run("execute procedure sp_kesto_outstanding(:x1, 'SL', '')", {at});
+        return num("select coalesce(sum(oqty), 0) from tbl_kesto_outstanding where tm = :x1 and rwo = 'R1'", {at});
+    };
+    auto typedSum = [&]() { return num("select coalesce(sum(sqty), 0) from tbl_kesto_d where rwo = 'R1'"); };
+    const int sumBefore = typedSum(), before = outstanding(1);
+    run("execute procedure sp_kesto_carrywriteoff(1, 'H')");
+    const int sumAfter = typedSum(), after = outstanding(2);
+    std::cout << "         typed on notices | outstanding\n"
+              << "before   " << sumBefore << "                 | " << before << "\n"
+              << "after    " << sumAfter << "                 | " << after << "\n";
+    EXPECT_EQ(sumAfter - sumBefore, 20);   // K-B holds the carried pieces, K-A keeps its history
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(before, 500 - sumBefore);
+}
+
 // The summary page shows the WOs of the notice loaded last.
 TEST_F(KestoUnit, SummaryPageFollowsTheLoadedNotice)
 {
