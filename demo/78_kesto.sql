@@ -22,7 +22,7 @@ declare variable d integer;
 begin
   n = 0;
   for select st, plant from (
-        select '0' st, 'SL' plant, 1 o from rdb$database union all
+        select cast('0' as varchar(3)) st, 'SL' plant, 1 o from rdb$database union all
         select '1', 'SL', 2 from rdb$database union all
         select '2', 'SL', 3 from rdb$database union all
         select '20', 'SL', 4 from rdb$database union all
@@ -50,7 +50,9 @@ begin
         if (exists (select 1 from tbl_kesto_m where kesto = :kesto and tplant = :plant)) then
           kesto = kesto || '-' || n;
         insert into tbl_kesto_m (seq, kesto, exfty, wk, tplant, status, cust)
-          values (:nseq, :kesto, dateadd(:n day to current_date), extract(week from dateadd(:n day to current_date)),
+          values (:nseq, :kesto, dateadd(:n day to current_date),
+                  (select wkno from tplant_wk52 where tplant = 'SL' and opt_c = 1
+                     and date1 = dateadd(:n day to current_date)),
                   :plant, :st, left(:jno, 4));
       end
       if (not exists (select 1 from tbl_kesto_rwo where seq = :nseq and j_no = :jno and j2_job = :job and rwo = :rwo

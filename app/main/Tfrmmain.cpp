@@ -27,6 +27,7 @@
 #include "app/main/replicationopen.h"
 #include "platform/ui/awaitedforms.h"
 #include "app/main/frmmain_sql.h"
+#include "app/main/plantweek.h"
 #include "app/usagelog/usagelog_sql.h"
 #include "platform/ui/radiogroup.h"
 
@@ -834,15 +835,7 @@ void Tfrmmain::tbn12Click()
 // Plant week number
 int Tfrmmain::weekno(const QDate& d)
 {
-    ClientDataSet1->Close();
-    ClientDataSet1->params().Clear();
-    ClientDataSet1->params().CreateParam(FieldType::Date, QStringLiteral("x1"));
-    ClientDataSet1->CommandText = frmmain_sql::sql("weekNo");
-    ClientDataSet1->params()[0].setAsDate(d);
-    ClientDataSet1->Open();
-    if (ClientDataSet1->IsEmpty())
-        throw ConversionError(QStringLiteral("'' is not a valid integer value"));
-    return ClientDataSet1->FieldByName(QStringLiteral("wkno"))->AsIntegerStrict();
+    return PlantWeekNo(d, ClientDataSet1);
 }
 
 int Tfrmmain::weekno(const QDateTime& dt)

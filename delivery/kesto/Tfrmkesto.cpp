@@ -2,6 +2,7 @@
 #include "ui_Tfrmkesto.h"
 
 #include "app/rights/rights.h"
+#include "app/main/plantweek.h"
 #include "app/session/session.h"
 #include "app/usagelog/usagelog.h"
 #include "delivery/bcn/bcnopen.h"
@@ -15,6 +16,8 @@
 #include "delivery/writeoff/writeoffopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/fbwork.h"
+#include "platform/data/rowsave.h"
 #include "platform/ui/commandstrip.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
@@ -24,6 +27,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QTabBar>
+
+#include <optional>
 
 FormVar<Tfrmkesto> frmkesto;
 
@@ -59,6 +64,8 @@ QVariant dateOrNull(const Field* f)
 }
 
 QVariant textOrEmpty(const Field* f) { return f->AsString(); }
+
+const QString kChanged = QStringLiteral("This Kesto has been changed by another user; it is reloaded.");
 
 } // namespace
 
@@ -116,8 +123,20 @@ Tfrmkesto::Tfrmkesto(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(n
     Query2->BeforeOpen = [this](ClientDataSet&) { Query2BeforeOpen(); };
     Query2->AfterOpen = [this](ClientDataSet&) { showpage(); };
     Query2->AfterPost = [this](ClientDataSet&) { Query2AfterPost(); };
+    Query3->BeforeEdit = [this](ClientDataSet& ds) { sqtyBefore_ = ds.FieldByName(QStringLiteral("sqty"))->Value(); };
     Query3->AfterOpen = [this](ClientDataSet& ds) {
-        ds.FieldByName(QStringLiteral("sqty"))->OnChange = [this](Field& f) { QuerySQTYChange(f); };
+        Field* sqty = ds.FieldByName(QStringLiteral("sqty"));
+        sqty->OnChange = [this](Field& f) { QuerySQTYChange(f); };
+        // A typed quantity is a whole number of pieces: "12.7" is refused whole.
+        sqty->OnSetText = [this](Field& f, const QString& text) {
+            bool whole = false;
+            const QString t = text.trimmed();
+            t.toInt(&whole);
+            if (t.isEmpty() || whole)
+                f.setValue(t.isEmpty() ? QVariant() : QVariant(t.toInt()));
+            else
+                refuseSqty(f);
+        };
     };
     Query3->AfterPost = [this](ClientDataSet&) { Query3AfterPost(); };
 
@@ -264,9 +283,11 @@ void Tfrmkesto::FormShow()
     settingHeader_ = true;
     ui->Edit1->clear();
     ui->ComboBox1->setEditText(QString());
-    ui->wEdit1->setValue(QDate::currentDate().weekNumber());
     settingHeader_ = false;
     closeAll();
+    settingHeader_ = true;
+    ui->wEdit1->setValue(PlantWeekNo(QDate::currentDate()));
+    settingHeader_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -311,7 +332,7 @@ void Tfrmkesto::Edit1KeyPress()
             return;
         }
         try {
-            q.ExecuteWith(kesto_sql::sql("newNotice"), {seq, number, plant, QStringLiteral("0")});
+            q.ExecuteWith(kesto_sql::sql("newNotice"), {seq, number, plant, QStringLiteral("0"), ui->wEdit1->value()});
             opentable(seq);
             return;
         } catch (const DataError&) {
@@ -326,6 +347,9 @@ void Tfrmkesto::opentable(int seq)
     WaitCursor wait;
     Query1->OpenWith(kesto_sql::sql("header"), {seq});
     Query2->OpenWith(kesto_sql::sql("lines"), {seq});
+    // The summary page in view shows the WOs of the notice just loaded.
+    if (ui->PageControl1->currentIndex() == 1)
+        setupSummaryPage();
 }
 
 void Tfrmkesto::ComboBox1Change()
@@ -371,23 +395,69 @@ void Tfrmkesto::BitBtn1Click()
         Query3->Post();
 }
 
-// The header's own columns and both notepads, bound.
+// The header's own columns and both notepads, bound, with the plant week of
+// the ex-factory date (the manifests take it too) and the status settled by
+// the server: one unit of work.
 void Tfrmkesto::Query1AfterPost()
 {
     auto f = [this](const char* n) { return Query1->FieldByName(QString::fromLatin1(n)); };
     const QVariant tm = f("acttm")->Value();
     const QTime t = tm.typeId() == QMetaType::QDateTime ? tm.toDateTime().time() : tm.toTime();
     const QVariant acttm = t.isValid() ? QVariant(t) : QVariant(QMetaType(QMetaType::QTime));
-    ClientDataSet q;
-    try {
-        q.ExecuteWith(kesto_sql::sql("saveHeader"),
-                      {dateOrNull(f("exfty")), textOrEmpty(f("tplant")), textOrEmpty(f("ds_marks")),
-                       dateOrNull(f("actdt")), acttm, textOrEmpty(f("marks")), textOrEmpty(f("marks1")),
-                       f("seq")->AsInteger()});
-    } catch (const DataError&) {
-        ShowMessage(QStringLiteral("Can not save!"));
+    QVariant wk = f("wk")->IsNull() ? QVariant(QMetaType(QMetaType::Int)) : QVariant(f("wk")->AsInteger());
+    const QDate exfty = f("exfty")->AsDate();
+    if (exfty.isValid()) {
+        try {
+            wk = PlantWeekNo(exfty);
+        } catch (const ConversionError&) {
+            // a date beyond the plant calendar keeps the stored week
+        }
     }
-    q.ExecuteWith(kesto_sql::sql("updStatus"), {f("seq")->AsInteger()});
+    const int seq = f("seq")->AsInteger();
+    bool refused = false;
+    noticeUnit([&](ClientDataSet& q) {
+        try {
+            q.ExecuteWith(kesto_sql::sql("saveHeader"),
+                          {dateOrNull(f("exfty")), textOrEmpty(f("tplant")),
+                           textOrEmpty(f("ds_marks")), dateOrNull(f("actdt")), acttm, textOrEmpty(f("marks")),
+                           textOrEmpty(f("marks1")), seq, wk});
+            q.ExecuteWith(kesto_sql::sql("voyagesWeek"), {wk, seq});
+        } catch (const DataError& e) {
+            if (IsUpdateConflict(e.text))
+                throw;
+            refused = true;
+            return false;
+        }
+        q.ExecuteWith(kesto_sql::sql("updStatus"), {seq});
+        return true;
+    }, false);
+    if (refused)
+        ShowMessage(QStringLiteral("Can not save!"));
+    else if (Query1->Active() && !Query1->IsEmpty() && f("seq")->AsInteger() == seq)
+        Query1->RefreshCurrentValues({{QStringLiteral("wk"), wk}});
+}
+
+bool Tfrmkesto::noticeUnit(const std::function<bool(ClientDataSet&)>& writes, bool staleWhenFalse)
+{
+    ClientDataSet q;
+    const QSqlDatabase db = q.database();
+    bool written = false;
+    try {
+        std::optional<FbWork> unit;
+        if (FbRoadAvailable(db))
+            unit.emplace(db, FbWork::Locks::NoWait);
+        written = writes(q);
+        if (written && unit)
+            unit->commit();
+        if (written || !staleWhenFalse)
+            return written;
+    } catch (const DataError& e) {
+        if (!IsUpdateConflict(e.text))
+            throw;
+    }
+    ShowMessage(kChanged);
+    reloadHeader();
+    return false;
 }
 
 void Tfrmkesto::Query1AfterClose()
@@ -666,6 +736,10 @@ void Tfrmkesto::QuerySQTYChange(Field& f)
 {
     if (checkingSqty_ || f.IsNull())
         return;
+    if (f.AsInteger() < 0) {
+        refuseSqty(f);
+        return;
+    }
     auto v = [this](const char* n) { return Query3->FieldByName(QString::fromLatin1(n)); };
     ClientDataSet q;
     q.OpenWith(kesto_sql::sql("otherNotices"),
@@ -679,6 +753,15 @@ void Tfrmkesto::QuerySQTYChange(Field& f)
         f.setValue(qty - ttl);
         checkingSqty_ = false;
     }
+}
+
+// A size quantity below 0 or not whole: refused, the size keeps its quantity.
+void Tfrmkesto::refuseSqty(Field& f)
+{
+    ShowMessage(QStringLiteral("Kesto Qty must be a whole number not less than 0!"));
+    checkingSqty_ = true;
+    f.setValue(sqtyBefore_);
+    checkingSqty_ = false;
 }
 
 void Tfrmkesto::Query3AfterPost()
@@ -790,32 +873,24 @@ QString Tfrmkesto::loadedStatus()
 bool Tfrmkesto::writeStatus(const QString& loaded, const QString& to, bool acted)
 {
     const int seq = noticeSeq();
-    ClientDataSet q;
-    if (acted)
-        q.ExecuteWith(kesto_sql::sql("writeActed"),
-                      {to, QDate::currentDate(), QTime::currentTime(), seq, loaded});
-    else
-        q.ExecuteWith(kesto_sql::sql("writeStatus"), {to, seq, loaded});
-    if (q.RowsAffected() == 0) {
-        ShowMessage(QStringLiteral("This Kesto has been changed by another user; it is reloaded."));
-        Query1->OpenWith(kesto_sql::sql("header"), {seq});
-        return false;
-    }
-    afterStatusWrite();
-    return true;
+    const bool written = noticeUnit([&](ClientDataSet& q) {
+        if (acted)
+            q.ExecuteWith(kesto_sql::sql("writeActed"), {to, QDate::currentDate(), QTime::currentTime(), seq, loaded});
+        else
+            q.ExecuteWith(kesto_sql::sql("writeStatus"), {to, seq, loaded});
+        if (q.RowsAffected() == 0)
+            return false;
+        q.ExecuteWith(kesto_sql::sql("updStatus"), {seq});
+        return true;
+    });
+    if (written)
+        reloadHeader();
+    return written;
 }
 
 void Tfrmkesto::reloadHeader()
 {
     Query1->OpenWith(kesto_sql::sql("header"), {noticeSeq()});
-}
-
-void Tfrmkesto::afterStatusWrite()
-{
-    const int seq = noticeSeq();
-    ClientDataSet q;
-    q.ExecuteWith(kesto_sql::sql("updStatus"), {seq});
-    Query1->OpenWith(kesto_sql::sql("header"), {seq});
 }
 
 void Tfrmkesto::BitBtn3Click()
@@ -928,23 +1003,27 @@ void Tfrmkesto::Releaseto01Click()
     if (!HasRight(QStringLiteral("r58")) || noticeSeq() == 0)
         return;
     const QString st = loadedStatus();
-    ClientDataSet q;
-    q.ExecuteWith(kesto_sql::sql("releaseTo0"), {noticeSeq(), st});
-    if (q.RowsAffected() == 0)
-        ShowMessage(QStringLiteral("Can not save!"));
-    Query1->OpenWith(kesto_sql::sql("header"), {noticeSeq()});
+    const int seq = noticeSeq();
+    if (noticeUnit([&](ClientDataSet& q) {
+            q.ExecuteWith(kesto_sql::sql("releaseTo0"), {seq, st});
+            return q.RowsAffected() > 0;
+        }))
+        reloadHeader();
 }
 
+// The manifests follow only a notice that was released.
 void Tfrmkesto::Releaseto21Click()
 {
     if (!HasRight(QStringLiteral("r58")) || noticeSeq() == 0)
         return;
     const QString st = loadedStatus();
     const int seq = noticeSeq();
-    ClientDataSet q;
-    q.ExecuteWith(kesto_sql::sql("releaseTo2"), {seq, st});
-    if (q.RowsAffected() == 0)
-        ShowMessage(QStringLiteral("Can not save!"));
-    q.ExecuteWith(kesto_sql::sql("releaseVoyagesTo2"), {seq});
-    Query1->OpenWith(kesto_sql::sql("header"), {seq});
+    if (noticeUnit([&](ClientDataSet& q) {
+            q.ExecuteWith(kesto_sql::sql("releaseTo2"), {seq, st});
+            if (q.RowsAffected() == 0)
+                return false;
+            q.ExecuteWith(kesto_sql::sql("releaseVoyagesTo2"), {seq});
+            return true;
+        }))
+        reloadHeader();
 }

@@ -10,6 +10,9 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QVariant>
+
+#include <functional>
 
 namespace Ui { class Tfrmkesto; }
 class ClientDataSet;
@@ -120,19 +123,25 @@ private:
     void Query2AfterPost();
     void Query3AfterPost();
     void QuerySQTYChange(Field& f);
+    void refuseSqty(Field& f);
     void closeAll();
     void reloadLines();
     void removeLine(bool checkRights);
     void openSizePage();
     void setupSummaryPage();
     bool editingAllowed(bool r52, bool r62) const;
-    void afterStatusWrite();
+    // Runs a command's writes as one unit of work that does not wait on
+    // another user's lock. A lock or update conflict, or writes that return
+    // false when staleWhenFalse, leave nothing written and reload the notice
+    // as changed by another user. True when committed.
+    bool noticeUnit(const std::function<bool(ClientDataSet&)>& writes, bool staleWhenFalse = true);
     void openWriteOff(const QString& mode);
     int newSeq(bool kb, bool* full);
 
     QDateTime woStamp_;
     QList<QPair<QString, QString>> woPages_;
     bool checkingSqty_ = false;
+    QVariant sqtyBefore_;   // the size's quantity before the edit
     bool settingHeader_ = false;
 };
 

@@ -9,10 +9,11 @@ inline constexpr SqlText texts[] = {
     {"findNotice", "select seq from tbl_kesto_m where kesto=:x1 and tplant=:x2"},
     {"maxSeqKb", "select max(seq) as q1 from tbl_kesto_m where seq>=160000"},
     {"maxSeqOther", "select max(seq) as q1 from tbl_kesto_m where seq<160000"},
-    {"newNotice", "insert into tbl_kesto_m(seq,kesto,tplant,status) values(:x1,:x2,:x3,:x4)"},
+    {"newNotice", "insert into tbl_kesto_m(seq,kesto,tplant,status,wk) values(:x1,:x2,:x3,:x4,:x5)"},
     {"header", "select * from tbl_kesto_m where seq=:x1"},
     {"saveHeader", "update tbl_kesto_m set exfty=:x1,tplant=:x2,ds_marks=:x3,actdt=:x4,acttm=:x5,"
-                   "marks=:x6,marks1=:x7 where seq=:x8"},
+                   "marks=:x6,marks1=:x7,wk=:x9 where seq=:x8"},
+    {"voyagesWeek", "update tbl_kesto_voyage_m set wk=:x1 where seq=:x2 and wk is distinct from :x1"},
     {"updStatus", "execute procedure sp_kesto_updstatus_1(:x1)"},
     {"version", "select max(ver) as ver1 from tbl_kesto_voyage_m where seq=:x1"},
     {"outstanding", "execute procedure sp_kesto_outstanding(:x1,:x2,:x3)"},

@@ -365,7 +365,8 @@ void Tfrmtrans_rwo::showEntry(int n)
     TimeEdit1->setTime(tm->IsNull() ? QTime(0, 0) : tm->Value().toTime());
 }
 
-// The entries of a row may not pass its bound: a refused quantity is put back.
+// The entries of a row may not pass its bound, nor be below 0: a refused
+// quantity is put back.
 void Tfrmtrans_rwo::QueryChange(Field& f)
 {
     if (reverting_)
@@ -375,8 +376,10 @@ void Tfrmtrans_rwo::QueryChange(Field& f)
         sum += number(Query1->FieldByName(QStringLiteral("q%1").arg(i)));
     const int bound = number(Query1->FieldByName(QStringLiteral("teqty")));
     Field* total = Query1->FieldByName(QStringLiteral("tfqty"));
-    if (bound < sum) {
-        ShowMessage(overBound(Query1->FieldByName(QStringLiteral("ttype"))->AsString()));
+    const bool negative = number(&f) < 0;
+    if (negative || bound < sum) {
+        ShowMessage(negative ? QStringLiteral("%1 can not be less than 0!").arg(DBGridEh1->column(8).title())
+                             : overBound(Query1->FieldByName(QStringLiteral("ttype"))->AsString()));
         // The total still holds the sum before this change.
         const int before = number(total) - (sum - number(&f));
         reverting_ = true;

@@ -739,13 +739,30 @@ begin
     into :o;
 end^
 
--- The size's typed quantity on the plant's other notices.
+-- Pieces carried out of a notice's size line to another notice (held and
+-- delayed pieces once carried). Held or delayed pieces carried on count on
+-- the target only: a notice's quantity counts less this (its stored
+-- quantity stays).
+create or alter function f_kesto_carriedout (seq integer, jno varchar(20), job varchar(10), rwo varchar(10),
+  acol varchar(4), did integer)
+returns integer
+as
+begin
+  return coalesce((select sum(iif(coalesce(w.h_ysw, 0) = 1, coalesce(w.hqty, 0), 0)
+                              + iif(coalesce(w.ysw, 0) = 1, coalesce(w.swing, 0), 0))
+                     from tbl_kesto_writeoff w
+                     where w.seq = :seq and w.j_no = :jno and w.j2_job = :job and w.rwo = :rwo and w.acol = :acol
+                       and w.did = :did), 0);
+end^
+
+-- The size's typed quantity on the plant's other notices, carried pieces
+-- counted once (f_kesto_carriedout).
 create or alter procedure sp_kesto_ttlshpqty (x1 varchar(10), x2 integer, x3 varchar(10), x4 varchar(10),
   x5 varchar(4), x6 varchar(10))
 returns (ttl_shp integer)
 as
 begin
-  select coalesce(sum(coalesce(d.sqty, 0)), 0)
+  select coalesce(sum(coalesce(d.sqty, 0) - f_kesto_carriedout(d.seq, d.j_no, d.j2_job, d.rwo, d.acol, d.did)), 0)
     from tbl_kesto_d d join tbl_kesto_m m on m.seq = d.seq
     where m.tplant = :x1 and d.seq <> :x2 and d.j2_job = :x3 and d.rwo = :x4 and d.acol = :x5 and d.psiz = :x6
     into :ttl_shp;
@@ -787,7 +804,8 @@ begin
 end^
 
 -- The plant's RWO colours still to go on a notice (quantity less every
--- notice's typed quantity), under the run stamp; x3 'CRTE': CRTE projects only.
+-- notice's typed quantity, carried pieces counted once), under the run stamp;
+-- x3 'CRTE': CRTE projects only.
 -- The customer PO is the first PO of the colour's sales orders.
 create or alter procedure sp_kesto_outstanding (x1 timestamp, x2 varchar(10), x3 varchar(10))
 as
@@ -804,7 +822,8 @@ begin
                 and exists (select 1 from tbl_sop o where o.sopno = p.sopno and o.j_no = g.j_no and o.j2_job = g.j2_job
                               and o.rwo = g.rwo and o.acol = g.acol)),
            g.rwo, g.cstyle, g.acol, g.fwdt, g.exdt, g.ddt, g.qty,
-           g.qty - coalesce((select sum(coalesce(d.sqty, 0)) from tbl_kesto_d d
+           g.qty - coalesce((select sum(coalesce(d.sqty, 0) - f_kesto_carriedout(d.seq, d.j_no, d.j2_job, d.rwo, d.acol, d.did))
+                             from tbl_kesto_d d
                              where d.j2_job = g.j2_job and d.rwo = g.rwo and d.acol = g.acol and d.j_no = g.j_no), 0)
       from (select s.j_no, s.j2_job, s.rwo, s.acol, max(s.cstyle) cstyle, min(s.fdt) fwdt,
                    min(cast(s.exfty as date)) exdt, min(s.ddt) ddt, sum(coalesce(s.qty, 0)) qty
@@ -815,7 +834,8 @@ begin
                      or (:p = 'GD' and s.tplant = 'SL'))
                 and (coalesce(:x3, '') <> 'CRTE' or s.j_no like 'CRTE%')
               group by s.j_no, s.j2_job, s.rwo, s.acol) g
-      where g.qty - coalesce((select sum(coalesce(d.sqty, 0)) from tbl_kesto_d d
+      where g.qty - coalesce((select sum(coalesce(d.sqty, 0) - f_kesto_carriedout(d.seq, d.j_no, d.j2_job, d.rwo, d.acol, d.did))
+                             from tbl_kesto_d d
                               where d.j2_job = g.j2_job and d.rwo = g.rwo and d.acol = g.acol and d.j_no = g.j_no), 0) > 0;
 end^
 
@@ -845,6 +865,14 @@ begin
         end;
   update tbl_kesto_m set status = :st, stt = :stt
     where seq = :x1 and (status is distinct from :st or stt is distinct from :stt);
+  -- A notice made on screen takes its customer code from its number's last
+  -- two characters and its customer from its first RWO line's project.
+  update tbl_kesto_m m set m.cust = f_right(trim(m.kesto), 2)
+    where m.seq = :x1 and coalesce(m.cust, '') = '' and char_length(trim(coalesce(m.kesto, ''))) >= 2;
+  update tbl_kesto_m m set m.customer = (select first 1 left(r.j_no, 4) from tbl_kesto_rwo r where r.seq = m.seq
+                                         order by r.dseq)
+    where m.seq = :x1 and coalesce(m.customer, '') = ''
+      and exists (select 1 from tbl_kesto_rwo r where r.seq = m.seq);
 end^
 
 -- Removes an RWO line (x2 = 0: every line) of a notice with its size lines,

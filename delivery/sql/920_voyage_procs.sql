@@ -425,12 +425,37 @@ begin
            or bal is distinct from :bal or diff is distinct from :diff or dp is distinct from :dp);
 end^
 
+-- A PO's share of manifest x2's size lines of notice line x3, per split row:
+-- the size's manifest sqty and shipped pieces times the row's part of the
+-- notice's split of that size (sqty, ex-factory qty), rounded down; a size
+-- the split leaves at 0 shares nothing.
+create or alter procedure sp_kesto_packshare (x1 integer, x2 integer, x3 integer, jno varchar(20),
+  job varchar(10), rwo varchar(10), acol varchar(4))
+returns (custpo varchar(40), sq integer, t4 integer)
+as
+begin
+  for select c.custpo,
+             iif(t.s > 0, cast(coalesce(v.sqty, 0) as bigint) * coalesce(c.sqty, 0) / t.s, 0),
+             iif(t.q > 0, cast(coalesce(v.shpd, 0) as bigint) * coalesce(c.qty, 0) / t.q, 0)
+        from tbl_kesto_custpoqty c
+        join (select acol, did, sum(coalesce(sqty, 0)) s, sum(coalesce(qty, 0)) q from tbl_kesto_custpoqty
+               where seq = :x1 and dseq = :x3 group by acol, did) t on t.acol = c.acol and t.did = c.did
+        join tbl_kesto_voyage_d v on v.seq = c.seq and v.seq1 = :x2 and v.j_no = :jno and v.j2_job = :job
+             and v.rwo = :rwo and v.acol = c.acol and v.did = c.did
+        where c.seq = :x1 and c.dseq = :x3
+        into :custpo, :sq, :t4
+  do
+    suspend;
+end^
+
 -- The packing lines of manifest x2: one per manifest line and customer PO
 -- (the PO split of the notice line, else the line's PO). Quantities come from
--- the size lines (a split gives each PO its split quantities, the first PO the
--- rest), shpqty is what earlier notices shipped, spqty and writeoff the
--- notice's write-off rows. A line whose pair is gone is dropped unless
--- something was typed on it.
+-- the manifest's size lines; with a split, each size's sqty and shipped
+-- pieces are shared over the POs as the notice's split shares that size
+-- (sqty by the split's sqty, t4qty by its ex-factory qty, rounded down), the
+-- first PO taking the rest. shpqty is what earlier notices shipped, spqty and
+-- writeoff the notice's write-off rows. A line whose pair is gone is dropped
+-- unless something was typed on it.
 create or alter procedure sp_kesto_updpack (x1 integer, x2 integer)
 as
 declare variable dseq integer;
@@ -452,6 +477,9 @@ declare variable sp integer;
 declare variable wo integer;
 declare variable psq integer;
 declare variable pt4 integer;
+declare variable osq integer;
+declare variable ot4 integer;
+declare variable firstpo varchar(40);
 declare variable first smallint;
 begin
   if (not exists (select 1 from tbl_kesto_voyage_m where seq = :x1 and seq1 = :x2)) then
@@ -471,19 +499,30 @@ begin
       into :sp, :wo;
     if (exists (select 1 from tbl_kesto_custpoqty where seq = :x1 and dseq = :dseq)) then
     begin
+      select first 1 custpo from tbl_kesto_custpoqty where seq = :x1 and dseq = :dseq order by pseq into :firstpo;
+      -- What the other POs take of this manifest's sizes; the first PO the rest.
+      select coalesce(sum(s.sq), 0), coalesce(sum(s.t4), 0)
+        from sp_kesto_packshare(:x1, :x2, :dseq, :jno, :job, :rwo, :acol) s
+        where s.custpo is distinct from :firstpo
+        into :osq, :ot4;
       first = 1;
-      for select custpo, coalesce(sum(coalesce(sqty, 0)), 0), coalesce(sum(coalesce(qty, 0)), 0)
-          from tbl_kesto_custpoqty where seq = :x1 and dseq = :dseq
+      for select custpo from tbl_kesto_custpoqty where seq = :x1 and dseq = :dseq
           group by custpo order by min(pseq)
-          into :po, :psq, :pt4
+          into :po
       do
       begin
         if (first = 1) then
           execute procedure sp_kesto_updpack_line(:x1, :x2, :jno, :job, :rwo, :acol, :cstyle, :po, :cname, :q, :poq,
-            :psq, :aq, :pt4, :shp, :sp, :wo);
+            :sq - :osq, :aq, :t4 - :ot4, :shp, :sp, :wo);
         else
+        begin
+          select coalesce(sum(s.sq), 0), coalesce(sum(s.t4), 0)
+            from sp_kesto_packshare(:x1, :x2, :dseq, :jno, :job, :rwo, :acol) s
+            where s.custpo is not distinct from :po
+            into :psq, :pt4;
           execute procedure sp_kesto_updpack_line(:x1, :x2, :jno, :job, :rwo, :acol, :cstyle, :po, :cname, 0, 0,
             :psq, 0, :pt4, 0, 0, 0);
+        end
         first = 0;
       end
     end

@@ -135,10 +135,11 @@ end^
 
 -- Entry n of each size of the type, spread over the RWO's QNs of the plant
 -- in seq order: each QN takes up to its room (its previous stage less this
--- stage apart from round n) into its round n, which it replaces; what finds
--- no room goes to the last QN, so the entry is never lost. The entry's
--- header is the round's date (T3, invoiced) or date, notice, manifest and
--- time (ex-factory). Totals and flow letters follow for every QN touched.
+-- stage apart from round n) into its round n, which it replaces. An entry
+-- below 0, or one larger than the QNs' rooms together, is refused and nothing
+-- is written. The entry's header is the round's date (T3, invoiced) or date,
+-- notice, manifest and time (ex-factory). Totals and flow letters follow for
+-- every QN touched.
 create or alter procedure sp_rtrs_split (x1 varchar(10), x2 varchar(20), x3 varchar(10), x4 varchar(10),
                                          x5 varchar(10), x6 integer)
 as
@@ -162,9 +163,6 @@ declare variable qcol varchar(10);
 declare variable prevcol varchar(10);
 declare variable totcol varchar(10);
 declare variable dcol varchar(10);
-declare variable lastpline varchar(10);
-declare variable lastseq integer;
-declare variable lastdid integer;
 begin
   if (x5 not in ('1', '2', '3') or x6 is null or x6 < 1 or x6 > 10) then
     exit;
@@ -186,6 +184,28 @@ begin
     into :dt, :ekesto, :bcn, :tm;
   if (dt <= date '1899-12-30') then
     dt = null;
+  -- Every size is checked before anything is written.
+  for execute statement ('select acol, psiz, coalesce(q' || :x6 || ', 0) from tbl_rtrs2 where tplant = ? and j_no = ?'
+                         || ' and j2_job = ? and rwo = ? and ttype = ? order by acol, did')
+        (:x1, :x2, :x3, :x4, :x5)
+        into :acol, :psiz, :q
+  do
+  begin
+    if (q < 0) then
+      exception e_kesto_refused 'Size ' || coalesce(:psiz, '') || ': ' || :q
+                                || ' is below 0; nothing was written to the QNs.';
+    execute statement ('select coalesce(sum(maxvalue(0, coalesce(w.' || :prevcol || ', 0) - (coalesce(w.' || :totcol
+                       || ', 0) - coalesce(w.' || :qcol || :x6 || ', 0)))), 0) from tbl_lwo w join tblshedule s on '
+                       || 's.pline = w.pline and s.seq = w.seq where s.tplant = ? and w.j_no = ? and '
+                       || 'w.j2_job = ? and w.rwo = ? and w.acol = ? and w.psiz = ?')
+      (:x1, :x2, :x3, :x4, :acol, :psiz)
+      into :room;
+    if (q > room) then
+      exception e_kesto_refused case :x5 when '1' then 'T3 Qty > T2 Qty!' when '2' then 'Ex-fty Qty > T3 Qty!'
+                                else 'Invoiced Qty > Ex-fty Qty!' end
+                                || ' Size ' || coalesce(:psiz, '') || ': ' || :q || ' finds room for ' || :room
+                                || ' on its QNs; nothing was written to the QNs.';
+  end
   for execute statement ('select acol, psiz, coalesce(q' || :x6 || ', 0) from tbl_rtrs2 where tplant = ? and j_no = ?'
                          || ' and j2_job = ? and rwo = ? and ttype = ? order by acol, did')
         (:x1, :x2, :x3, :x4, :x5)
@@ -193,7 +213,6 @@ begin
   do
   begin
     rest = q;
-    lastpline = null;
     for execute statement ('select w.pline, w.seq, w.did, coalesce(w.' || :prevcol || ', 0), coalesce(w.' || :totcol
                            || ', 0), coalesce(w.' || :qcol || :x6 || ', 0) from tbl_lwo w join tblshedule s on '
                            || 's.pline = w.pline and s.seq = w.seq where s.tplant = ? and w.j_no = ? and '
@@ -209,14 +228,7 @@ begin
       rest = rest - share;
       execute statement ('update tbl_lwo set ' || :qcol || :x6 || ' = ? where pline = ? and seq = ? and did = ?')
         (:share, :pline, :seq, :did);
-      lastpline = pline;
-      lastseq = seq;
-      lastdid = did;
     end
-    if (rest > 0 and lastpline is not null) then
-      execute statement ('update tbl_lwo set ' || :qcol || :x6 || ' = coalesce(' || :qcol || :x6 || ', 0) + ? '
-                         || 'where pline = ? and seq = ? and did = ?')
-        (:rest, :lastpline, :lastseq, :lastdid);
   end
   -- The round's header is QN-wide: every size row of each QN of the RWO.
   for select distinct w.pline, w.seq from tbl_lwo w join tblshedule s on s.pline = w.pline and s.seq = w.seq

@@ -131,20 +131,24 @@ begin
 end^
 
 -- Line c joins line t of the run: its sizes ("S/M") and quantities, and it
--- is hidden. Nothing when c is t or either is missing.
+-- is hidden; their cartons become mixed cartons. Nothing when c is t, either
+-- is missing, or their carton counts differ (the cartons would be lost).
 create or alter procedure sp_kesto_t3aqlexfty_cb0 (x1 timestamp, x2 integer, x3 integer)
 as
 declare variable psiz varchar(100);
 declare variable qty integer;
 declare variable cq integer;
+declare variable ctn integer;
+declare variable tctn integer;
 begin
   if (x2 = x3) then
     exit;
-  if (not exists (select 1 from tbl_kesto_t3aqlexfty where tm = :x1 and c_seq = :x3 and disp = 1)) then
-    exit;
-  select psiz, coalesce(qty, 0), coalesce(c_qty, 0) from tbl_kesto_t3aqlexfty
-    where tm = :x1 and c_seq = :x2 and disp = 1 into :psiz, :qty, :cq;
+  select coalesce(c_ctn, 0) from tbl_kesto_t3aqlexfty where tm = :x1 and c_seq = :x3 and disp = 1 into :tctn;
   if (row_count = 0) then
+    exit;
+  select psiz, coalesce(qty, 0), coalesce(c_qty, 0), coalesce(c_ctn, 0) from tbl_kesto_t3aqlexfty
+    where tm = :x1 and c_seq = :x2 and disp = 1 into :psiz, :qty, :cq, :ctn;
+  if (row_count = 0 or ctn <> tctn) then
     exit;
   update tbl_kesto_t3aqlexfty
      set psiz = case when position('/' || :psiz || '/' in '/' || psiz || '/') > 0 then psiz

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSet>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -120,16 +121,23 @@ void TfrmKESTO_T3AQLEXFTY::BitBtn1Click()
 }
 
 // The selected lines join the one with the smallest number (the eighth
-// column), which is then renumbered with the others.
+// column), which is then renumbered with the others. Only lines of as many
+// cartons each merge (into mixed cartons); else nothing is merged.
 void TfrmKESTO_T3AQLEXFTY::BitBtn2Click()
 {
     const QList<int> rows = DBGridEh1->selectedRows();
     if (rows.size() < 2 || !Query2->Active())
         return;
     QList<int> lines;
+    QSet<int> cartons;
     for (int r : rows) {
         Query2->setRecNo(r + 1);
         lines << Query2->FieldByName(QStringLiteral("c_seq"))->AsInteger();
+        cartons << Query2->FieldByName(QStringLiteral("c_ctn"))->AsInteger();
+    }
+    if (cartons.size() > 1) {
+        ShowMessage(QStringLiteral("Only lines with the same number of cartons can be merged!"));
+        return;
     }
     const int target = std::min(999, *std::min_element(lines.begin(), lines.end()));
     ClientDataSet p;

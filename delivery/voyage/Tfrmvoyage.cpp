@@ -586,6 +586,10 @@ void Tfrmvoyage::loadSizePage()
 void Tfrmvoyage::Query3AfterPost()
 {
     auto f = [this](const char* n) { return Query3->FieldByName(QString::fromLatin1(n)); };
+    if (f("sqty")->AsInteger() < 0) {
+        ShowMessage(QStringLiteral("Kesto Qty must be a whole number not less than 0!"));
+        return;
+    }
     ClientDataSet p;
     p.ExecuteWith(voyage_sql::sql("saveSize"),
                   {f("sqty")->IsNull() ? 0 : f("sqty")->AsInteger(), f("seq")->AsInteger(), f("j_no")->AsString(),

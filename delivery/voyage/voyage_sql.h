@@ -15,7 +15,8 @@ inline constexpr SqlText texts[] = {
               "and acol=:x6 order by did"},
     {"headings", "select * from tbl_kesto_voyage_h where seq=:x1 and seq1=:x6 and j_no=:x2 and j2_job=:x3 and rwo=:x4 "
                  "and acol=:x5"},
-    {"saveSize", "update tbl_kesto_voyage_d set sqty=:x1 where seq=:x2 and j_no=:x3 and j2_job=:x4 and ordline=:x5 "
+    {"saveSize", "update tbl_kesto_voyage_d set sqty=:x1,diff=coalesce(shpd,0)-:x1,"
+                 "osqty=maxvalue(0,:x1-coalesce(shpd,0)) where seq=:x2 and j_no=:x3 and j2_job=:x4 and ordline=:x5 "
                  "and rwo=:x6 and acol=:x7 and did=:x8 and seq1=:x9"},
     {"firstVoyage", "execute procedure sp_kesto_newvoyage(:x1,0)"},
     {"newVoyage", "execute procedure sp_kesto_newvoyage(:x1,:x2)"},

@@ -220,6 +220,8 @@ void Tfrmkestowrite::BitBtn2Click()
             q.ExecuteWith(writeoff_sql::sql("delayCarry"), {seq_});
             q.ExecuteWith(writeoff_sql::sql("delayRefresh"), {seq_});
         }
+        // the notice leaves stage 3 with its confirmed rows
+        q.ExecuteWith(writeoff_sql::sql("noticeStatus"), {seq_});
         tr.commit();
         return;
     }

@@ -7,6 +7,7 @@ inline constexpr SqlText texts[] = {
     {"rows", "select * from tbl_kesto_writeoff where seq=:x1 order by j_no,j2_job,rwo,acol,did"},
     {"status", "select status,tplant,kesto from tbl_kesto_m where seq=:x1"},
     {"confirm", "update tbl_kesto_writeoff set cfm=1 where seq=:x1"},
+    {"noticeStatus", "execute procedure sp_kesto_updstatus_1(:x1)"},
     {"holdCarry", "execute procedure sp_kesto_swinghold_01(:x1)"},
     {"holdRefresh", "execute procedure sp_kesto_swinghold_ref(:x1)"},
     {"delayCarry", "execute procedure sp_kesto_swingbalance_01(:x1)"},

@@ -143,7 +143,7 @@ protected:
         QStringLiteral("update tbl_kesto_rwo set qty = 40, sqty = 40 where seq = 1 and dseq = 3"),
     };
     QTemporaryDir pdfDir;
-    QTemporaryDir dir{QStringLiteral(MEROVAN_TEST_WORKDIR) + QStringLiteral("/booking-XXXXXX")};
+    QTemporaryDir dir{TestDb::workDir() + QStringLiteral("/booking-XXXXXX")};
 };
 
 } // namespace kestotest

@@ -5,6 +5,7 @@
 #include "tests/delivery/kestoform.h"
 
 #include "delivery/rwotrans/Tfrmrwotrans.h"
+#include "platform/data/rowsave.h"
 #include "platform/ui/dbcontrols.h"
 
 #include <QApplication>
@@ -217,6 +218,94 @@ TEST_F(RwoTrans, EntrySplitOverTheQns)
     EXPECT_TRUE(d->DateEdit1->isEmpty());
     EXPECT_EQ(d->TimeEdit1->time(), QTime(0, 0));
     EXPECT_EQ(d->Edit1->currentText(), QString());
+}
+
+// Must show: the before/after table of an entry against the ledger's room.
+// TL01 has 30 pieces of S in T3 from a round the dialog does not hold (the
+// ledger sheet's round 12), so S round 1 finds room for 30 + 40 = 70 though
+// the dialog's bound (the T2 sum) is 100. An entry the QNs cannot hold, or
+// one below 0, is refused and the ledger stays; one that fits is spread.
+// After every case no QN holds more in T3 than in T2.
+TEST_F(RwoTrans, EntryIsBoundByTheLedgersRoomOfEachQn)
+{
+    ledger(QStringLiteral("TL01"), 1, {{"tfqty", 30}, {"fq12", 30}});
+    Tfrmrwotrans* v = view();
+    ASSERT_TRUE(v);
+    Tfrmtrans_rwo* d = entries(v, 8);
+    ASSERT_TRUE(d);
+    const int s = rowOf(d, "S");
+    ASSERT_GE(s, 0);
+    auto sums = [&]() {
+        QStringList out;
+        ClientDataSet q;
+        q.OpenWith("select l.psiz, sum(coalesce(l.tpqty, 0)), sum(coalesce(l.tfqty, 0)), sum(coalesce(l.fq1, 0)), "
+                   "sum(coalesce(l.fq2, 0)) from tbl_lwo l where l.rwo = 'R1' group by l.psiz order by 1");
+        for (q.First(); !q.Eof(); q.Next())
+            out << QStringLiteral("%1 T2 %2 T3 %3 round1 %4 round2 %5")
+                       .arg(q.Fields(0)->AsString())
+                       .arg(q.Fields(1)->AsInteger())
+                       .arg(q.Fields(2)->AsInteger())
+                       .arg(q.Fields(3)->AsInteger())
+                       .arg(q.Fields(4)->AsInteger());
+        return out.join(QStringLiteral("; "));
+    };
+    auto overCap = [&]() { return num("select count(*) from tbl_lwo where rwo = 'R1' and coalesce(tfqty, 0) > coalesce(tpqty, 0)"); };
+    struct Case {
+        const char* name;
+        const char* typed;
+        bool saved;          // Save reaches the ledger
+        const char* message; // start of the message shown, empty for none
+        const char* after;   // sums per size and stage after Save
+    };
+    const Case cases[] = {
+        {"exceeds the room", "80", false, "T3 Qty > T2 Qty! Size S: 80 finds room for 70",
+         "M T2 15 T3 15 round1 0 round2 15; S T2 100 T3 30 round1 0 round2 0"},
+        {"negative", "-5", false, "T3 Qty can not be less than 0!",
+         "M T2 15 T3 15 round1 0 round2 15; S T2 100 T3 30 round1 0 round2 0"},
+        {"fits", "70", true, "", "M T2 15 T3 15 round1 0 round2 15; S T2 100 T3 100 round1 70 round2 0"},
+    };
+    std::printf("  case              before -> after (sums per size and stage)\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = sums();
+        MessageService::clear();
+        ASSERT_TRUE(setCell(d->DBGridEh1, s, 8, QString::fromLatin1(c.typed)));
+        press(d, "BitBtn3");
+        const QString after = sums();
+        std::printf("  %-16s  %s\n  %-16s  -> %s\n", c.name, before.toLatin1().constData(), "",
+                    after.toLatin1().constData());
+        EXPECT_EQ(after, QString::fromLatin1(c.after));
+        const QString shown = MessageService::texts().join(QStringLiteral(" | "));
+        if (*c.message)
+            EXPECT_TRUE(shown.contains(QString::fromLatin1(c.message))) << shown.toStdString();
+        else
+            EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
+        EXPECT_EQ(d->Label5->text(), c.saved ? QStringLiteral("Save") : QStringLiteral("Edit"));
+        EXPECT_EQ(overCap(), 0);
+    }
+    // The spread: TL01 takes its room of 30, TL02 its 40; TL03 has no S row.
+    EXPECT_EQ(lwo("TL01", "S", "fq1"), 30);
+    EXPECT_EQ(lwo("TL01", "S", "tfqty"), 60);
+    EXPECT_EQ(lwo("TL02", "S", "fq1"), 40);
+    EXPECT_EQ(lwo("TL02", "S", "tfqty"), 40);
+    // The procedure itself refuses a stored entry below 0, or one beyond the
+    // room, for every type, and writes nothing.
+    const QString held = sums();
+    struct Direct { const char* type; const char* col; int q; const char* message; };
+    for (const Direct& k : {Direct{"1", "q2", -5, "is below 0"}, Direct{"1", "q2", 1, "T3 Qty > T2 Qty!"},
+                            Direct{"2", "q1", 101, "Ex-fty Qty > T3 Qty!"}}) {
+        SCOPED_TRACE(k.message);
+        run("execute procedure sp_rtrs2('SL', 'CUS1P1', 'W1', 'R1', :x1)", {QString::fromLatin1(k.type)});
+        run(QStringLiteral("update tbl_rtrs2 set %1 = :x1 where ttype = :x2 and psiz = 'S'").arg(QLatin1String(k.col)),
+            {k.q, QString::fromLatin1(k.type)});
+        QString error;
+        EXPECT_FALSE(ExecuteOwnUnit(QStringLiteral("execute procedure sp_rtrs_split('SL', 'CUS1P1', 'W1', 'R1', :x1, :x2)"),
+                                    {QString::fromLatin1(k.type), QString::fromLatin1(k.col).mid(1).toInt()}, &error));
+        EXPECT_TRUE(error.contains(QString::fromLatin1(k.message))) << error.toStdString();
+        EXPECT_EQ(sums(), held);
+        run(QStringLiteral("update tbl_rtrs2 set %1 = 0 where ttype = :x1").arg(QLatin1String(k.col)),
+            {QString::fromLatin1(k.type)});
+    }
 }
 
 // Saving entry 4 untyped writes its header (an empty date as no date) and

@@ -133,4 +133,60 @@ TEST_F(TransitSheet, LayoutMergeAndPrint)
     EXPECT_TRUE(text.contains(QStringLiteral("S/M")));
 }
 
+// Must show: carton and piece sums before/after a merge. Lines merge into
+// mixed cartons only when each has as many cartons: 3 + 1 cartons are
+// refused with a message and nothing changes; three single cartons become one
+// mixed carton. Pieces never change.
+TEST_F(TransitSheet, MergeOnlyLinesOfEqualCartonCount)
+{
+    TfrmKESTO_T3AQLEXFTY* s = sheet();
+    ASSERT_TRUE(s);
+    press(s, "BitBtn1");   // 30 per carton: 1 S 3x30, 2 S 1x5, 3 M 1x30, 4 M 1x10
+    auto sums = [&](const char* col) {
+        return num(QStringLiteral("select coalesce(sum(%1), 0) from tbl_kesto_t3aqlexfty where tm = "
+                                  "(select max(tm) from tbl_kesto_t3aqlexfty) and disp = 1")
+                       .arg(QLatin1String(col)));
+    };
+    DataGrid* g = s->DBGridEh1;
+    struct Case {
+        const char* name;
+        QList<int> rows;   // grid rows ctrl-clicked
+        bool refused;
+        int cartons, pieces;
+        QStringList after;
+    };
+    const Case cases[] = {
+        {"3 + 1 cartons", {0, 1}, true, 6, 135,
+         {"1 S 3x30 (1-3)", "2 S 1x5 (4)", "3 M 1x30 (5)", "4 M 1x10 (6)"}},
+        {"1 + 1 + 1 cartons", {1, 2, 3}, false, 4, 135, {"1 S 3x30 (1-3)", "2 S/M 1x45 (4)"}},
+    };
+    std::printf("  case               cartons before -> after   pieces before -> after\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int cartons = sums("c_ctn"), pieces = sums("c_ctn * c_qty");
+        // A plain click on the first row, ctrl-clicks on the others.
+        for (int r : c.rows) {
+            const QRect rect = g->visualRect(g->model()->index(r, 1));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, r == c.rows.first() ? Qt::NoModifier : Qt::ControlModifier,
+                              rect.center());
+        }
+        UiTestUtil::flushEvents();
+        ASSERT_EQ(g->selectedRows().size(), c.rows.size());
+        MessageService::clear();
+        press(s, "BitBtn2");
+        std::printf("  %-18s %d -> %d                 %d -> %d\n", c.name, cartons, sums("c_ctn"), pieces,
+                    sums("c_ctn * c_qty"));
+        EXPECT_EQ(MessageService::count() > 0 &&
+                      MessageService::last().text == QLatin1String("Only lines with the same number of cartons can be merged!"),
+                  c.refused);
+        EXPECT_EQ(lines(s), c.after);
+        EXPECT_EQ(sums("c_ctn"), c.cartons);
+        EXPECT_EQ(sums("c_ctn * c_qty"), c.pieces);
+    }
+    // The server keeps the rule too: lines 1 (3 cartons) and 2 (1 carton) stay apart.
+    run("execute procedure sp_kesto_t3aqlexfty_cb0((select max(tm) from tbl_kesto_t3aqlexfty), 2, 1)");
+    EXPECT_EQ(sums("c_ctn"), 4);
+    EXPECT_EQ(sums("c_ctn * c_qty"), 135);
+}
+
 } // namespace transitsheet_tests

@@ -404,3 +404,33 @@ TEST_F(VoyageForm, AirRequestButtonOpensTheRequestFormOrSaysNotBuilt)
     registerDeliveryForms();
 }
 } // namespace voyageform_tests
+
+namespace voyageform_tests {
+// A typed manifest size quantity brings its difference to the shipped pieces
+// and the short quantity along at once; a quantity below 0 is refused.
+TEST_F(VoyageForm, SizeEditWritesTheDifferenceAndRefusesNegatives)
+{
+    ASSERT_TRUE(instruction());
+    QTest::mouseDClick(v->DBGridEh2->viewport(), Qt::LeftButton, {},
+                       v->DBGridEh2->visualRect(v->DBGridEh2->model()->index(0, 0)).center());
+    UiTestUtil::flushEvents();
+    ASSERT_TRUE(v->Query3->Active());
+    run("update tbl_kesto_voyage_d set shpd = 30, sqty = 0, diff = 30, osqty = 0 where seq = 1 and seq1 = 1");
+    v->Query3->Refresh();
+    struct Case { const char* typed; int sqty, diff, osqty; bool refused; };
+    const Case cases[] = {{"50", 50, -20, 20, false}, {"10", 10, 20, 0, false}, {"-5", 10, 20, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MessageService::clear();
+        v->Query3->First();
+        const int did = v->Query3->FieldByName(QStringLiteral("did"))->AsInteger();
+        v->Query3->Edit();
+        v->Query3->FieldByName(QStringLiteral("sqty"))->setText(QString::fromLatin1(c.typed));
+        v->Query3->Post();
+        const QString row = value("select sqty || '/' || diff || '/' || osqty from tbl_kesto_voyage_d where seq = 1 "
+                                  "and seq1 = 1 and did = :x1", {did}).toString();
+        EXPECT_EQ(row, QStringLiteral("%1/%2/%3").arg(c.sqty).arg(c.diff).arg(c.osqty));
+        EXPECT_EQ(MessageService::count(), c.refused ? 1 : 0);
+    }
+}
+} // namespace voyageform_tests

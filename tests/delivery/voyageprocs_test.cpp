@@ -300,6 +300,74 @@ TEST_F(VoyageProcsTest, PoSplitGivesEachPoItsPackingLine)
               QStringLiteral("PO-A=110 PO-B=30"));
 }
 
+// Must show: a line split over two POs and shipped on two manifests. Each
+// manifest's packing lines share that manifest's own sizes as the notice's
+// split shares each size (rounded down, the rest to the first PO), so per
+// manifest the POs add up to its size lines and over the manifests to the
+// notice: nothing counted twice.
+TEST_F(VoyageProcsTest, PoSplitOnTwoManifestsSharesEachManifestsOwnSizes)
+{
+    run("insert into tbl_erpsopo (sopno, ordline, j_no, pono) values ('SO1', 1, 'CUS1P1', 'PO-A')");
+    run("insert into tbl_erpsopo (sopno, ordline, j_no, pono) values ('SO1', 1, 'CUS1P1', 'PO-B')");
+    run("execute procedure sp_kesto_splitcustpo(1, 1)");
+    // The notice's split: S 67/33 (ex-factory 40/15), M 25/15 (ex-factory 0/0).
+    struct Split { const char* po; const char* psiz; int sqty, qty; };
+    for (const Split& r : {Split{"PO-A", "S", 67, 40}, Split{"PO-B", "S", 33, 15}, Split{"PO-A", "M", 25, 0},
+                           Split{"PO-B", "M", 15, 0}})
+        run("update tbl_kesto_custpoqty set sqty = :x1, qty = :x2 where seq = 1 and dseq = 1 and custpo = :x3 "
+            "and psize = :x4",
+            {r.sqty, r.qty, QString::fromLatin1(r.po), QString::fromLatin1(r.psiz)});
+    newVoyage(1, 0);
+    run("update tbl_kesto_voyage_d set sqty = 60 where seq = 1 and seq1 = 1 and psiz = 'S'");
+    round(QStringLiteral("TL02"), 1, 1, 30, QStringLiteral("2026-12-08"), QStringLiteral("K-A"), QStringLiteral("1"));
+    round(QStringLiteral("TL02"), 1, 2, 25, QStringLiteral("2026-12-09"), QStringLiteral("K-A"), QStringLiteral("2"));
+    newVoyage(1, 1);
+    run("execute procedure sp_kesto_voyage_addrwo(1, 1, 2)");
+    run("execute procedure sp_kesto_voyage_referesh(1, 1, 1)");
+    run("execute procedure sp_kesto_updpack(1, 1)");
+    run("execute procedure sp_kesto_updpack(1, 2)");
+    auto pack = [&](int seq1, const char* po, const char* col) {
+        return num(QStringLiteral("select %1 from tbl_kesto_pack where seq = 1 and seq1 = :x1 and custpo = :x2").arg(
+                       QLatin1String(col)),
+                   {seq1, QString::fromLatin1(po)});
+    };
+    auto sizes = [&](int seq1, const char* col) {
+        return num(QStringLiteral("select sum(%1) from tbl_kesto_voyage_d where seq = 1 and seq1 = :x1").arg(
+                       QLatin1String(col)),
+                   {seq1});
+    };
+    std::cout << "  manifest  PO    sqty  t4qty   | size lines: sqty  shpd\n";
+    for (int m : {1, 2})
+        for (const char* po : {"PO-A", "PO-B"})
+            std::cout << "  " << m << "         " << po << "  " << pack(m, po, "sqty") << "    " << pack(m, po, "t4qty")
+                      << "      |             " << sizes(m, "sqty") << "   " << sizes(m, "shpd") << "\n";
+    std::cout << "  both      PO-A  " << pack(1, "PO-A", "sqty") + pack(2, "PO-A", "sqty") << "    PO-B "
+              << pack(1, "PO-B", "sqty") + pack(2, "PO-B", "sqty") << "  notice sqty "
+              << num("select sum(sqty) from tbl_kesto_d where seq = 1") << "\n";
+    // Manifest 1: S 60 (PO-B 60*33/100 = 19), M 40 (PO-B 15); shipped S 30 (PO-B 30*15/55 = 8).
+    // Manifest 2: S 40 (PO-B 13), M 0; shipped S 25 (PO-B 6).
+    struct Row { int seq1; const char* po; int sqty, t4qty; };
+    for (const Row& r : {Row{1, "PO-A", 66, 22}, Row{1, "PO-B", 34, 8}, Row{2, "PO-A", 27, 19}, Row{2, "PO-B", 13, 6}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(r.seq1).arg(QLatin1String(r.po)).toStdString());
+        EXPECT_EQ(pack(r.seq1, r.po, "sqty"), r.sqty);
+        EXPECT_EQ(pack(r.seq1, r.po, "t4qty"), r.t4qty);
+    }
+    for (int m : {1, 2}) {
+        SCOPED_TRACE(m);
+        EXPECT_EQ(pack(m, "PO-A", "sqty") + pack(m, "PO-B", "sqty"), sizes(m, "sqty"));
+        EXPECT_EQ(pack(m, "PO-A", "t4qty") + pack(m, "PO-B", "t4qty"), sizes(m, "shpd"));
+        // Order, AQL, earlier-shipped and write-off figures go on the first PO only.
+        EXPECT_EQ(pack(m, "PO-B", "qty"), 0);
+    }
+    EXPECT_EQ(num("select sum(sqty) from tbl_kesto_pack where seq = 1"), num("select sum(sqty) from tbl_kesto_d where seq = 1"));
+    EXPECT_EQ(num("select sum(t4qty) from tbl_kesto_pack where seq = 1"), 55);
+    // A re-run changes nothing.
+    const QString before = snapshot();
+    run("execute procedure sp_kesto_updpack(1, 1)");
+    run("execute procedure sp_kesto_updpack(1, 2)");
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(VoyageProcsTest, CheckListsReportLinesMissingFromTheOrderBookAndCompareNoticeAndManifests)
 {
     newVoyage(1, 0);

@@ -274,7 +274,7 @@ TEST_F(WriteOff, DelayIsCarriedOnce)
 // the notice is acted.
 TEST_F(WriteOff, SampleToolReceivesItsArguments)
 {
-    QTemporaryDir dir(QStringLiteral(MEROVAN_TEST_WORKDIR) + QStringLiteral("/sampletool-XXXXXX"));
+    QTemporaryDir dir(TestDb::workDir() + QStringLiteral("/sampletool-XXXXXX"));
     ASSERT_TRUE(dir.isValid());
     const QString script = dir.filePath(QStringLiteral("tool.sh"));
     const QString out = dir.filePath(QStringLiteral("args.txt"));
@@ -311,7 +311,7 @@ TEST_F(WriteOff, SampleToolReceivesItsArguments)
 
 TEST_F(WriteOff, ExportAfterACancelledDialogWritesNothing)
 {
-    QTemporaryDir dir(QStringLiteral(MEROVAN_TEST_WORKDIR) + QStringLiteral("/woexport-XXXXXX"));
+    QTemporaryDir dir(TestDb::workDir() + QStringLiteral("/woexport-XXXXXX"));
     holdAndDelay(QStringLiteral("K-B"), QString());
     ASSERT_TRUE(openWith("BitBtn8", QStringLiteral("5")));
     MessageService::pushText(std::nullopt);
