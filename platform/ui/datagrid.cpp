@@ -1637,8 +1637,19 @@ QString DataGrid::columnCaption(int col) const {
     if (col < 0 || col >= columnCount()) return QString();
     const QStringList levels = columns_[col]->titleLevels();
     QString t = levels.isEmpty() ? QString() : levels.last().simplified();
-    if (t.isEmpty()) t = columns_[col]->fieldName_;
-    return t;
+    if (t.isEmpty()) return columns_[col]->fieldName_;
+    // A last title another shown column shares ("Actual") is named with the titles above it.
+    bool shared = false;
+    for (int c = 0; c < columnCount() && !shared; ++c) {
+        if (c == col || !columns_[c]->visible_) continue;
+        const QStringList other = columns_[c]->titleLevels();
+        shared = !other.isEmpty() && other.last().simplified() == t;
+    }
+    if (!shared) return t;
+    QStringList parts;
+    for (const QString& l : levels)
+        if (!l.simplified().isEmpty() && !parts.contains(l.simplified())) parts << l.simplified();
+    return parts.join(QLatin1Char(' '));
 }
 
 int DataGrid::frozenWidth() const {

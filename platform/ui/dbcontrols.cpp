@@ -372,6 +372,42 @@ void ClearTypingRefusal() { dbcLastRefusal().clear(); }
 
 // ---------------------------------------------------------------- plain helpers
 
+namespace {
+// Keeps typing and pasting in a plain text edit within its "maxChars".
+class DbcTextLimit : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* edit = qobject_cast<QPlainTextEdit*>(o);
+        if (!edit || e->type() != QEvent::KeyPress || edit->isReadOnly()) return false;
+        const int limit = edit->property("maxChars").toInt();
+        if (limit <= 0) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        QString adding = k->matches(QKeySequence::Paste) ? QApplication::clipboard()->text() : k->text();
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) adding = QStringLiteral("\n");
+        else if (!k->matches(QKeySequence::Paste) && (adding.isEmpty() || !adding.at(0).isPrint())) return false;
+        const int now = int(edit->toPlainText().size()) - int(edit->textCursor().selectedText().size());
+        if (now + adding.size() <= limit) return false;
+        RefuseTyping(edit, QStringLiteral("%1 holds at most %2 characters.").arg(ControlCaption(edit)).arg(limit));
+        return true;
+    }
+};
+}  // namespace
+
+void LimitToField(QWidget* editor, const Field* f) {
+    if (!editor) return;
+    const int limit = f && f->DataType() == FieldType::String && f->Size() > 0 ? f->Size() : 0;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setMaxLength(limit > 0 ? limit : 32767);
+        return;
+    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(editor)) {
+        if (text->property("maxChars").toInt() == limit) return;
+        if (!text->property("maxChars").isValid()) text->installEventFilter(new DbcTextLimit(text));
+        text->setProperty("maxChars", limit);
+    }
+}
+
 UpperEdit::UpperEdit(QWidget* parent) : QLineEdit(parent) {}
 
 void UpperEdit::keyPressEvent(QKeyEvent* e) {
@@ -590,6 +626,22 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
         } else {
             dayDigits_ = e->text().at(0);
         }
+    } else if (currentSection() == QDateTimeEdit::MonthSection && shown.isValid()) {
+        // A month typed over a day it does not have (31 then "02") is refused, not cut to its last day.
+        const QString typed = dayDigits_ + e->text().at(0);
+        const bool whole = typed.size() == 2 || typed.toInt() > 1;
+        const QDate first(shown.year(), typed.toInt() >= 1 && typed.toInt() <= 12 ? typed.toInt() : 1, 1);
+        if (whole && typed.toInt() >= 1 && typed.toInt() <= 12 && shown.day() > first.daysInMonth()) {
+            const QString why = dbcNamed(this, QStringLiteral("%1-%2-%3 is not a date.")
+                                                   .arg(shown.year(), 4, 10, QLatin1Char('0'))
+                                                   .arg(typed.toInt(), 2, 10, QLatin1Char('0'))
+                                                   .arg(shown.day(), 2, 10, QLatin1Char('0')));
+            restoreTyped();
+            dbcLastRefusal() = why;
+            ShowError(why, this);
+            return;
+        }
+        dayDigits_ = whole ? QString() : typed;
     } else {
         dayDigits_.clear();
     }
@@ -866,6 +918,7 @@ void DBMemo::focusOutEvent(QFocusEvent* e) {
 }
 
 void DBMemo::load() {
+    LimitToField(this, link_.field());
     const QString t = dbcFieldText(link_.field());
     if (t != toPlainText()) {
         loading_ = true;

@@ -52,6 +52,12 @@ void RefuseTyping(QWidget* control, const QString& why);
 QString LastTypingRefusal();
 void ClearTypingRefusal();
 
+// A text editor (line edit or plain text edit) bound by hand to a text column
+// takes no more characters than the column holds: more typed or pasted is
+// refused whole with a tip naming the editor ("Notepad holds at most 1000
+// characters."). No limit for other fields or a null field.
+void LimitToField(QWidget* editor, const Field* f);
+
 // The binding between one control and one field.
 class FieldLink : public QObject {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "platform/data/rowsave.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "shipping/advice/Tfrmshpadvice.h"
@@ -111,11 +112,13 @@ Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent)
     search->setText(QStringLiteral("..."));
     head->addWidget(search);
     head->addWidget(new QLabel(QStringLiteral("Customs Declaration # "), this));
-    Edit2 = new QLineEdit(this);
+    Edit2 = new UpperEdit(this);   // a text over the column is refused whole, never cut
+    static_cast<UpperEdit*>(Edit2)->setCharCase(CharCase::Normal);
     Edit2->setObjectName(QStringLiteral("Edit2"));
     head->addWidget(Edit2);
     head->addWidget(new QLabel(QStringLiteral("Vehicle Number  "), this));
-    Edit3 = new QLineEdit(this);
+    Edit3 = new UpperEdit(this);
+    static_cast<UpperEdit*>(Edit3)->setCharCase(CharCase::Normal);
     Edit3->setObjectName(QStringLiteral("Edit3"));
     head->addWidget(Edit3);
     head->addWidget(new QLabel(QStringLiteral("Ex. Rate (manually update)  "), this));
@@ -245,6 +248,12 @@ void Tfrmshpadvice1::Edit1Change()
     marks_.clear();
     ClientDataSet h;
     h.OpenWith(shpadvice_sql::sql("header"), {p, n});
+    // The header's texts take no more than their columns hold.
+    if (h.Active()) {
+        LimitToField(Memo1, h.FindField(QStringLiteral("notepad")));
+        LimitToField(Edit2, h.FindField(QStringLiteral("declaration_no")));
+        LimitToField(Edit3, h.FindField(QStringLiteral("car_text")));
+    }
     Memo1->clear();
     if (!h.IsEmpty() && !h.FieldByName(QStringLiteral("notepad"))->AsString().isEmpty())
         Memo1->setPlainText(h.FieldByName(QStringLiteral("notepad"))->AsString());

@@ -207,6 +207,26 @@ TEST_F(BadInputTest, ADateTypedOverIsReplacedAndATimeTypedOverIsKept)
     UiTestUtil::flushEvents();
     EXPECT_EQ(stored("sdate"), "2026-01-25");
 
+    // The 31st, then February typed over January: refused, not cut to the 28th.
+    click(box, QPoint(8, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "31");
+    QTest::keyClick(box, Qt::Key_Tab);
+    click(save);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(stored("sdate"), "2026-01-31");
+    MessageService::clear();
+    click(box, QPoint(monthX, box->height() / 2));
+    QTest::keyClicks(box, "02");
+    ASSERT_EQ(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().text, "Ship date: 2026-02-31 is not a date.");
+    EXPECT_EQ(box->date(), QDate(2026, 1, 31));
+    QTest::keyClick(box, Qt::Key_Tab);
+    click(save);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(stored("sdate"), "2026-01-31");
+    MessageService::clear();
+
     // A good time typed into the grid's time editor over 08:30.
     const int col = grid->column("stime").index();
     click(grid->viewport(), grid->visualRect(grid->model()->index(0, col)).center());
