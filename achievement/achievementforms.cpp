@@ -8,11 +8,15 @@
 #include "achievement/ledger/ledgerwrite.h"
 #include "achievement/sheet/Tfrmzktd.h"
 #include "achievement/tablewrites.h"
+#include "platform/data/columnranges.h"
 #include "platform/data/writeregistry.h"
 #include "platform/ui/awaitedforms.h"
 
 void registerAchievementForms()
 {
+    // What the ledger editors take: sections and output not below 0, nor past a day's sense.
+    ColumnRanges::declare(QStringLiteral("line_shjs"),
+                          {{"csect", 0, 9999}, {"csect_sp", 0, 9999}, {"aqty", 0, 999999}, {"aqty_sp", 0, 999999}});
     // The ledger row save writes rows the day procedures make; it never inserts.
     // One description of line_shjs (LedgerGaiRowWrite); the ledger form writes its part.
     WriteRegistry::add(QStringLiteral("ledger.row"), &LedgerGaiRowWrite,

@@ -1,4 +1,5 @@
 #include "delivery/deliveryforms.h"
+#include "platform/data/columnranges.h"
 #include "platform/ui/awaitedforms.h"
 #include "app/board/boardcommands.h"
 #include "app/main/deliveryitemsopen.h"
@@ -85,6 +86,16 @@ void registerDeliveryWrites()
 
 void registerDeliveryForms()
 {
+    // What the air-freight request's editors take: shares in per cent, costs,
+    // rates and weights not below 0 nor past sense.
+    ColumnRanges::declare(QStringLiteral("tbl_kesto_shmchgreason"),
+                          {{"per_headoffice", 0, 100}, {"per_factory", 0, 100}, {"per_buyer", 0, 100},
+                           {"per_supplier", 0, 100}, {"per_headoffice_conf", 0, 100}, {"per_factory_conf", 0, 100},
+                           {"per_buyer_conf", 0, 100}, {"per_supplier_conf", 0, 100}, {"headoffice_actcost", 0, 99999999},
+                           {"factory_actcost", 0, 99999999}, {"buyer_actcost", 0, 99999999},
+                           {"supplier_actcost", 0, 99999999}, {"other_actcost", 0, 99999999},
+                           {"estttlfrtcost", 0, 99999999}, {"actttlfrtcost", 0, 99999999}, {"estfrtrate", 0, 999999},
+                           {"actfrtrate", 0, 999999}, {"actvolweight", 0, 9999999}, {"cbm", 0, 999999}});
     // Forms opened before they are built (by the notice form, the main window).
     static const AwaitedForm awaited[] = {
         {"Tfrmkesto_dest", "目的地國家"},

@@ -12,10 +12,23 @@
 #include "shipping/invoice/Tfrmkestoinvoice.h"
 #include "shipping/invoice/invoicedialogs.h"
 #include "shipping/invoice/invoicewrites.h"
+#include "platform/data/columnranges.h"
 #include "platform/data/writeregistry.h"
 
 void registerShippingForms()
 {
+    // What the advice and invoice line editors take: no negative or absurd quantities,
+    // cartons, weights or prices.
+    ColumnRanges::declare(QStringLiteral("tbl_kesto_shpadvice2"),
+                          {{"sqty", 0, 9999999}, {"t4qty", 0, 9999999}, {"bg_qty", 0, 9999999}, {"box", 0, 999999},
+                           {"sqty_wt", 0, 9999999}, {"wght", 0, 9999999}, {"bg_wt", 0, 9999999}, {"bg_gw", 0, 9999999},
+                           {"bg_c", 0, 999999}, {"cbm", 0, 999999}, {"uprc55", 0, 999999}, {"exrate", 0, 99999},
+                           {"uprc", 0, 999999}, {"unitpx", 0, 999999}, {"bg_upx", 0, 999999},
+                           {"tprc", 0, 999999999}, {"ttlpx", 0, 999999999}, {"bg_ttlpx", 0, 999999999}});
+    ColumnRanges::declare(QStringLiteral("tbl_kesto_inv1"),
+                          {{"qty", 0, 9999999}, {"qty1", 0, 9999999}, {"ass_qty", 0, 9999999}, {"box", 0, 999999},
+                           {"upric", 0, 999999}, {"upric1", 0, 999999}, {"ass_upx", 0, 999999}, {"amt", 0, 999999999},
+                           {"vol1", 0, 999999}, {"gwght", 0, 9999999}, {"nwght", 0, 9999999}});
     const FormAttributes shown{{FormOwner::None, ShowAs::Show, {}, false}};
     RegisterForm(QStringLiteral("Tfrmshpadvice"), frmshpadvice, shown);
     SetHubManifestSelectionOpener(&OpenManifestSelection);

@@ -328,7 +328,10 @@ void Tfrmairrequestform::Query1AfterOpen()
         if (Field* x = Query1->FindField(QString::fromLatin1(f)))
             x->DisplayFormat = QStringLiteral("0.0000");
     Query1->FieldByName(QStringLiteral("REASONTYPE"))->Required = true;
-    Query1->FieldByName(QStringLiteral("REASONTYPE"))->DisplayLabel = QStringLiteral("REASONTYPE");
+    // The reason is chosen through the "Reason:" box: a missing one is asked for by its caption.
+    for (const DBEdit* e : findChildren<DBEdit*>())
+        if (e->DataField() == QLatin1String("RCODE"))
+            Query1->FieldByName(QStringLiteral("REASONTYPE"))->ControlLabel = ControlCaption(e);
     for (const char* const* s = kShares; *s; ++s)
         Query1->FieldByName(QString::fromLatin1(*s))->OnChange = [this](Field&) { otherShare(kShares, "PER_OTHER"); };
     for (const char* const* s = kSharesConf; *s; ++s)

@@ -208,7 +208,7 @@ Tfrmtrans_rwo::Tfrmtrans_rwo(QWidget* parent) : TForm(parent, FormStyle::Normal)
     DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
     g->addWidget(DateEdit1, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Time"), this), 0, 2);
-    TimeEdit1 = new QTimeEdit(this);
+    TimeEdit1 = new TimeEdit(this);   // a time typed wrong is refused by name, never cleared
     TimeEdit1->setObjectName(QStringLiteral("TimeEdit1"));
     TimeEdit1->setDisplayFormat(QStringLiteral("HH:mm"));
     g->addWidget(TimeEdit1, 0, 3);

@@ -1,4 +1,5 @@
 #include "platform/data/clientdataset.h"
+#include "platform/data/columnranges.h"
 #include "platform/data/proctrace.h"
 #include "platform/data/cdsfilter.h"
 #include "platform/data/connection.h"
@@ -813,6 +814,7 @@ void ClientDataSet::Open()
 
     RowStore rows;
     QList<QPair<QString, QPair<FieldType, int>>> cols;
+    QStringList origins;   // the table of each column, where the row set names one
     {
         const bool road = onFbRoad(db, KeepPrepared);
         FbResult kept;
@@ -861,6 +863,7 @@ void ClientDataSet::Open()
                 name = f.name() + QStringLiteral("_%1").arg(k);
             }
             cols.append({name, {t, size}});
+            origins.append(f.tableName().trimmed().toLower());
         }
         std::vector<bool> isBlob(n), isChar(n);
         for (int i = 0; i < n; ++i) {
@@ -918,6 +921,13 @@ void ClientDataSet::Open()
         f->type_ = t;
         f->size_ = cols[i].second.second;
         f->name_ = cols[i].first;
+        f->Origin = origins.value(i);
+        // A declared range of the column; one set by code on the field stays.
+        if (IsNumericType(t) && !f->HasRange())
+            if (const auto r = ColumnRanges::find(f->Origin, f->name_)) {
+                f->MinValue = r->first;
+                f->MaxValue = r->second;
+            }
         fields_.push_back(std::move(f));
     }
     for (auto& o : old)
@@ -1392,7 +1402,7 @@ void ClientDataSet::Post()
         BeforePost(*this);   // may throw Abort: the record stays in edit
     for (const auto& f : fields_)
         if (f->Required && !f->Calculated && (!editBuffer_[f->index_].isValid() || editBuffer_[f->index_].isNull()))
-            throw DataError(describeMissingValue(f->name_, f->DisplayLabel));
+            throw DataError(describeMissingValue(f->name_, f->ControlLabel.isEmpty() ? f->DisplayLabel : f->ControlLabel));
     const bool inserting = state_ == DataSetState::Insert;
     const int raw = inserting ? insertRaw_ : rawAt(cur_);
     if (ApplyOnPost) {

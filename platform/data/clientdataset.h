@@ -127,6 +127,17 @@ public:
     bool Calculated = false;             // computed by OnCalcFields, client only
     bool Lookup = false;                 // skipped by saverecord
     bool UpperCase = false;              // SetText upper-cases typed text
+    // Range of a number field, as the old platform's MinValue/MaxValue (both 0:
+    // none). Taken at open from the column's declaration (columnranges.h); the
+    // editors refuse typed values outside it.
+    double MinValue = 0;
+    double MaxValue = 0;
+    bool HasRange() const { return MinValue != 0 || MaxValue != 0; }
+    // The table the column comes from (lower case; empty for expressions).
+    QString Origin;
+    // The caption of the control bound to it (its label): messages about the
+    // field's value name it so ("Enter the Reason.").
+    QString ControlLabel;
 
     std::function<void(Field&)> OnChange;
     std::function<void(Field&, QString& text, bool displayText)> OnGetText;

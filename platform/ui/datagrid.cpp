@@ -374,8 +374,7 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         break;
     }
     case ColumnEditor::Time: {
-        auto* t = new QTimeEdit(parent);
-        t->setDisplayFormat(QStringLiteral("HH:mm"));
+        auto* t = new TimeEdit(parent);
         ed = t;
         break;
     }
@@ -536,13 +535,10 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
         }
         const bool memo = qobject_cast<QPlainTextEdit*>(editor) != nullptr;
         if ((k == Qt::Key_Return || k == Qt::Key_Enter) && !(memo && ke->modifiers() & Qt::ControlModifier)) {
-            const QModelIndex cur = grid_->currentIndex();
             emit commitData(editor);
             emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+            // Enter in an editor commits it; it never also presses the cell's button.
             if (grid_->enterAsTab()) grid_->moveToNextCell();
-            // An editor that is always shown sits on the cell: Enter presses its button.
-            else if (grid_->alwaysShowEditor_ && cur.isValid() && grid_->editButtonShown(cur.row(), cur.column()))
-                grid_->pressEditButton(cur.row(), cur.column());
             return true;
         }
         if (k == Qt::Key_Up || k == Qt::Key_Down) {
@@ -578,7 +574,7 @@ QString DataGridDelegate::refusal(QWidget* editor, const QModelIndex& idx) const
     if (!le->isModified()) return QString();
     Field* f = grid_->column(idx.column()).field();
     if (!f) return QString();
-    return NumberRefusal(grid_->columnCaption(idx.column()), f->DataType(), le->text());
+    return NumberRefusal(grid_->columnCaption(idx.column()), f, le->text());
 }
 
 // ---------------------------------------------------------------- header
@@ -1641,8 +1637,19 @@ QString DataGrid::columnCaption(int col) const {
     if (col < 0 || col >= columnCount()) return QString();
     const QStringList levels = columns_[col]->titleLevels();
     QString t = levels.isEmpty() ? QString() : levels.last().simplified();
-    if (t.isEmpty()) t = columns_[col]->fieldName_;
-    return t;
+    if (t.isEmpty()) return columns_[col]->fieldName_;
+    // A last title another shown column shares ("Actual") is named with the titles above it.
+    bool shared = false;
+    for (int c = 0; c < columnCount() && !shared; ++c) {
+        if (c == col || !columns_[c]->visible_) continue;
+        const QStringList other = columns_[c]->titleLevels();
+        shared = !other.isEmpty() && other.last().simplified() == t;
+    }
+    if (!shared) return t;
+    QStringList parts;
+    for (const QString& l : levels)
+        if (!l.simplified().isEmpty() && !parts.contains(l.simplified())) parts << l.simplified();
+    return parts.join(QLatin1Char(' '));
 }
 
 int DataGrid::frozenWidth() const {

@@ -22,6 +22,8 @@
 #include <QLineEdit>
 
 namespace {
+QString dbcLabelCaption(const QWidget* control);
+
 QString dbcFieldText(Field* f) {
     if (!f || f->IsNull()) return QString();
     return f->AsString();
@@ -162,6 +164,25 @@ void FieldLink::setModified(bool m) {
 
 void FieldLink::reload() {
     setModified(false);
+    // Messages about the field's value (a missing one) name it by this control's caption.
+    if (Field* f = field(); f && f != captioned_) {
+        captioned_ = f;
+        if (f->ControlLabel.isEmpty()) f->ControlLabel = dbcLabelCaption(control_);
+    }
+    // An input bound to an open dataset without a row takes nothing: it is disabled
+    // until the row exists, so no typing is thrown away.
+    if (!qobject_cast<QLabel*>(control_)) {
+        ClientDataSet* ds = src_ ? src_->DataSet() : nullptr;
+        const bool noRow = ds && ds->Active() && ds->State() == DataSetState::Browse && ds->IsEmpty() && !field_.isEmpty();
+        const bool mine = control_->property("merovanNoRow").toBool();
+        if (noRow && !mine && control_->isEnabled()) {
+            control_->setProperty("merovanNoRow", true);
+            control_->setEnabled(false);
+        } else if (!noRow && mine) {
+            control_->setProperty("merovanNoRow", false);
+            control_->setEnabled(true);
+        }
+    }
     if (load_) load_();
 }
 
@@ -282,19 +303,24 @@ QString& dbcLastRefusal() {
     static QString text;
     return text;
 }
+
+// The caption a control shows by: given to it, or its label's; empty without.
+QString dbcLabelCaption(const QWidget* control) {
+    if (!control) return QString();
+    // Editors made by code (a grid's in-place editor) carry their caption.
+    const QString given = control->property("caption").toString();
+    if (!given.isEmpty()) return dbcCleanCaption(given);
+    if (const QWidget* win = control->window())
+        for (const QLabel* l : win->findChildren<QLabel*>())
+            if (l->buddy() == control && !dbcCleanCaption(l->text()).isEmpty()) return dbcCleanCaption(l->text());
+    if (const QLabel* l = dbcLabelBefore(control))
+        if (!dbcCleanCaption(l->text()).isEmpty()) return dbcCleanCaption(l->text());
+    return QString();
+}
 }  // namespace
 
 QString ControlCaption(const QWidget* control, const Field* f) {
-    if (control) {
-        // Editors made by code (a grid's in-place editor) carry their caption.
-        const QString given = control->property("caption").toString();
-        if (!given.isEmpty()) return dbcCleanCaption(given);
-        if (const QWidget* win = control->window())
-            for (const QLabel* l : win->findChildren<QLabel*>())
-                if (l->buddy() == control && !dbcCleanCaption(l->text()).isEmpty()) return dbcCleanCaption(l->text());
-        if (const QLabel* l = dbcLabelBefore(control))
-            if (!dbcCleanCaption(l->text()).isEmpty()) return dbcCleanCaption(l->text());
-    }
+    if (const QString c = dbcLabelCaption(control); !c.isEmpty()) return c;
     if (f) return f->DisplayLabel.isEmpty() ? f->FieldName() : dbcCleanCaption(f->DisplayLabel);
     return control ? control->objectName() : QString();
 }
@@ -319,6 +345,22 @@ QString NumberRefusal(const QString& caption, FieldType type, const QString& tex
     return QString();
 }
 
+QString NumberRefusal(const QString& caption, const Field* f, const QString& text) {
+    if (!f) return QString();
+    const QString why = NumberRefusal(caption, f->DataType(), text);
+    if (!why.isEmpty() || !f->HasRange()) return why;
+    QString plain = text.trimmed();
+    plain.remove(QLatin1Char(','));
+    if (plain.isEmpty()) return QString();
+    const double v = QLocale::c().toDouble(plain);
+    if (v >= f->MinValue && v <= f->MaxValue) return QString();
+    const FieldType t = f->DataType();
+    const bool integer = t == FieldType::Integer || t == FieldType::SmallInt || t == FieldType::LargeInt;
+    return QStringLiteral("%1 must be %2 from %3 to %4.")
+        .arg(caption, integer ? QStringLiteral("a whole number") : QStringLiteral("a number"), FloatToStr(f->MinValue),
+             FloatToStr(f->MaxValue));
+}
+
 void RefuseTyping(QWidget* control, const QString& why) {
     dbcLastRefusal() = why;
     QApplication::beep();
@@ -329,6 +371,42 @@ QString LastTypingRefusal() { return dbcLastRefusal(); }
 void ClearTypingRefusal() { dbcLastRefusal().clear(); }
 
 // ---------------------------------------------------------------- plain helpers
+
+namespace {
+// Keeps typing and pasting in a plain text edit within its "maxChars".
+class DbcTextLimit : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* edit = qobject_cast<QPlainTextEdit*>(o);
+        if (!edit || e->type() != QEvent::KeyPress || edit->isReadOnly()) return false;
+        const int limit = edit->property("maxChars").toInt();
+        if (limit <= 0) return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        QString adding = k->matches(QKeySequence::Paste) ? QApplication::clipboard()->text() : k->text();
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) adding = QStringLiteral("\n");
+        else if (!k->matches(QKeySequence::Paste) && (adding.isEmpty() || !adding.at(0).isPrint())) return false;
+        const int now = int(edit->toPlainText().size()) - int(edit->textCursor().selectedText().size());
+        if (now + adding.size() <= limit) return false;
+        RefuseTyping(edit, QStringLiteral("%1 holds at most %2 characters.").arg(ControlCaption(edit)).arg(limit));
+        return true;
+    }
+};
+}  // namespace
+
+void LimitToField(QWidget* editor, const Field* f) {
+    if (!editor) return;
+    const int limit = f && f->DataType() == FieldType::String && f->Size() > 0 ? f->Size() : 0;
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setMaxLength(limit > 0 ? limit : 32767);
+        return;
+    }
+    if (auto* text = qobject_cast<QPlainTextEdit*>(editor)) {
+        if (text->property("maxChars").toInt() == limit) return;
+        if (!text->property("maxChars").isValid()) text->installEventFilter(new DbcTextLimit(text));
+        text->setProperty("maxChars", limit);
+    }
+}
 
 UpperEdit::UpperEdit(QWidget* parent) : QLineEdit(parent) {}
 
@@ -415,6 +493,10 @@ DateEdit::DateEdit(QWidget* parent) : QDateEdit(parent) {
         }
         last_ = d;
     });
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+        typing_ = false;
+        before_ = date();
+    });
 }
 
 QDate DateEdit::Date() const {
@@ -427,6 +509,8 @@ void DateEdit::setDate2(const QDate& d) {
     const QDate v = (!d.isValid() || IsEmptyDate(d)) ? minimumDate() : d;
     QDateEdit::setDate(v);
     last_ = date();
+    before_ = last_;
+    typing_ = false;
     restoring_ = false;
 }
 
@@ -443,49 +527,138 @@ void DateEdit::setMinDate(const QDate& d) {
     minDate_ = d;
 }
 
+namespace {
+bool dbcIsModifierKey(int k) {
+    return k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr;
+}
+
+// "Start: 2026-02-31 is not a date." (no prefix for a box without a caption).
+QString dbcNamed(const QWidget* box, const QString& what) {
+    const QString caption = ControlCaption(box);
+    return caption.isEmpty() ? what : QStringLiteral("%1: %2").arg(caption, what);
+}
+}  // namespace
+
+void DateEdit::focusInEvent(QFocusEvent* e) {
+    QDateEdit::focusInEvent(e);
+    if (!typing_) before_ = date();
+    sectionTyped_ = -1;
+    dayDigits_.clear();
+}
+
+void DateEdit::restoreTyped() {
+    // The box shows its value from before the typing again (the shown text too,
+    // where typing reaches the value only at its end).
+    const QDate back = before_.isValid() ? before_ : minimumDate();
+    {
+        const QSignalBlocker quiet(this);
+        restoring_ = true;
+        QDateEdit::setDate(back == maximumDate() ? back.addDays(-1) : back.addDays(1));
+        restoring_ = false;
+    }
+    restoring_ = true;
+    QDateEdit::setDate(back);
+    restoring_ = false;
+    last_ = date();
+    typing_ = false;
+    sectionTyped_ = -1;
+    dayDigits_.clear();
+    if (!isEmpty()) setSelectedSection(QDateTimeEdit::DaySection);
+}
+
 void DateEdit::keyPressEvent(QKeyEvent* e) {
     if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && currentSection() == QDateTimeEdit::NoSection) {
         clear();
         return;
     }
-    // A day the month does not have (31 in February) is refused, not cut to its first digit.
     const bool digit = !e->text().isEmpty() && e->text().at(0).isDigit();
-    // The date as shown (typing reaches date() only at the end when tracking is off).
+    if (!digit) {
+        if (!dbcIsModifierKey(e->key())) {
+            sectionTyped_ = -1;
+            dayDigits_.clear();
+            if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) typing_ = false;
+        }
+        QDateEdit::keyPressEvent(e);
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) before_ = date();
+        showTodayIfEmpty();
+        return;
+    }
+    if (isReadOnly()) {
+        QDateEdit::keyPressEvent(e);
+        return;
+    }
+    if (!typing_) {
+        before_ = date();
+        typing_ = true;
+    }
+    // Typing into the empty box starts from today, the first section selected.
+    if (isEmpty()) {
+        {
+            const QSignalBlocker quiet(this);   // nothing is chosen until the typing ends
+            QDateEdit::setDate(QDate::currentDate());
+        }
+        setSelectedSection(sectionAt(0));
+        sectionTyped_ = 0;
+        dayDigits_.clear();
+    } else if (currentSectionIndex() != sectionTyped_) {
+        // The first digit typed into a section replaces it, wherever the cursor stood.
+        setSelectedSection(currentSection());
+        sectionTyped_ = currentSectionIndex();
+        dayDigits_.clear();
+    }
+    // A day the month does not have (31 in February) is refused, not cut to its first digit.
     QDate shown = QDate::fromString(text(), displayFormat());
-    if (!shown.isValid() && !isEmpty()) shown = date();
-    if (digit && currentSection() == QDateTimeEdit::DaySection && shown.isValid()) {
+    if (!shown.isValid()) shown = date();
+    if (currentSection() == QDateTimeEdit::DaySection && shown.isValid()) {
         if (dayDigits_.size() == 1) {
             const QString typed = dayDigits_ + e->text().at(0);
-            const QDate d = shown;
-            if (typed.toInt() < 1 || typed.toInt() > d.daysInMonth()) {
-                dayDigits_.clear();
-                RefuseTyping(this, QStringLiteral("%1-%2-%3 is not a date.")
-                                       .arg(d.year(), 4, 10, QLatin1Char('0'))
-                                       .arg(d.month(), 2, 10, QLatin1Char('0'))
-                                       .arg(typed));
+            if (typed.toInt() < 1 || typed.toInt() > shown.daysInMonth()) {
+                const QString why = dbcNamed(this, QStringLiteral("%1-%2-%3 is not a date.")
+                                                       .arg(shown.year(), 4, 10, QLatin1Char('0'))
+                                                       .arg(shown.month(), 2, 10, QLatin1Char('0'))
+                                                       .arg(typed));
+                restoreTyped();
+                dbcLastRefusal() = why;
+                ShowError(why, this);
                 return;
             }
             dayDigits_.clear();
         } else {
             dayDigits_ = e->text().at(0);
         }
+    } else if (currentSection() == QDateTimeEdit::MonthSection && shown.isValid()) {
+        // A month typed over a day it does not have (31 then "02") is refused, not cut to its last day.
+        const QString typed = dayDigits_ + e->text().at(0);
+        const bool whole = typed.size() == 2 || typed.toInt() > 1;
+        const QDate first(shown.year(), typed.toInt() >= 1 && typed.toInt() <= 12 ? typed.toInt() : 1, 1);
+        if (whole && typed.toInt() >= 1 && typed.toInt() <= 12 && shown.day() > first.daysInMonth()) {
+            const QString why = dbcNamed(this, QStringLiteral("%1-%2-%3 is not a date.")
+                                                   .arg(shown.year(), 4, 10, QLatin1Char('0'))
+                                                   .arg(typed.toInt(), 2, 10, QLatin1Char('0'))
+                                                   .arg(shown.day(), 2, 10, QLatin1Char('0')));
+            restoreTyped();
+            dbcLastRefusal() = why;
+            ShowError(why, this);
+            return;
+        }
+        dayDigits_ = whole ? QString() : typed;
     } else {
         dayDigits_.clear();
     }
-    // Typing into the empty box starts from today, the first section selected.
-    if (isEmpty() && !isReadOnly() && !e->text().isEmpty() && e->text().at(0).isDigit()) {
-        {
-            const QSignalBlocker quiet(this);   // nothing is chosen until the typing ends
-            QDateEdit::setDate(QDate::currentDate());
-        }
-        setSelectedSection(sectionAt(0));
-    }
+    const int sectionBefore = currentSectionIndex();
     QDateEdit::keyPressEvent(e);
+    // A section filled moves on: the next digit starts the next section.
+    if (currentSectionIndex() != sectionBefore) {
+        sectionTyped_ = currentSectionIndex();
+        dayDigits_.clear();
+    }
     showTodayIfEmpty();
 }
 
 void DateEdit::mousePressEvent(QMouseEvent* e) {
     QDateEdit::mousePressEvent(e);
+    sectionTyped_ = -1;
+    dayDigits_.clear();
     showTodayIfEmpty();
 }
 
@@ -505,7 +678,7 @@ QValidator::State DateEdit::validate(QString& input, int& pos) const {
             if (QStringLiteral("yMd").contains(fmt.at(i))) digits = input.at(i).isDigit();
             else digits = input.at(i) == fmt.at(i);
         if (digits && !QDate::fromString(input, fmt).isValid()) {
-            RefuseTyping(const_cast<DateEdit*>(this), QStringLiteral("%1 is not a date.").arg(input));
+            RefuseTyping(const_cast<DateEdit*>(this), dbcNamed(this, QStringLiteral("%1 is not a date.").arg(input)));
             return QValidator::Invalid;
         }
     }
@@ -513,6 +686,75 @@ QValidator::State DateEdit::validate(QString& input, int& pos) const {
 }
 
 
+
+TimeEdit::TimeEdit(QWidget* parent) : QTimeEdit(parent) {
+    setDisplayFormat(QStringLiteral("HH:mm"));
+    connect(this, &QAbstractSpinBox::editingFinished, this, [this] {
+        typing_ = false;
+        before_ = time();
+    });
+}
+
+void TimeEdit::focusInEvent(QFocusEvent* e) {
+    QTimeEdit::focusInEvent(e);
+    if (!typing_) before_ = time();
+    sectionTyped_ = -1;
+    digits_.clear();
+}
+
+void TimeEdit::mousePressEvent(QMouseEvent* e) {
+    QTimeEdit::mousePressEvent(e);
+    sectionTyped_ = -1;
+    digits_.clear();
+}
+
+void TimeEdit::keyPressEvent(QKeyEvent* e) {
+    const bool digit = !e->text().isEmpty() && e->text().at(0).isDigit();
+    if (!digit || isReadOnly()) {
+        if (!dbcIsModifierKey(e->key())) {
+            sectionTyped_ = -1;
+            digits_.clear();
+        }
+        QTimeEdit::keyPressEvent(e);
+        return;
+    }
+    if (!typing_) {
+        before_ = time();
+        typing_ = true;
+    }
+    if (currentSectionIndex() != sectionTyped_) {
+        setSelectedSection(currentSection());
+        sectionTyped_ = currentSectionIndex();
+        digits_.clear();
+    }
+    digits_ += e->text().at(0);
+    const QDateTimeEdit::Section sec = currentSection();
+    const int limit = sec == QDateTimeEdit::HourSection ? 23 : sec == QDateTimeEdit::MinuteSection || sec == QDateTimeEdit::SecondSection ? 59 : -1;
+    if (limit >= 0 && digits_.size() == 2 && digits_.toInt() > limit) {
+        const QString what = sec == QDateTimeEdit::HourSection ? QStringLiteral("an hour (00 to 23)") : QStringLiteral("a minute (00 to 59)");
+        const QString why = dbcNamed(this, QStringLiteral("%1 is not %2.").arg(digits_, what));
+        // The time from before the typing shows again; nothing is cleared.
+        const QTime back = before_.isValid() ? before_ : QTime(0, 0);
+        {
+            const QSignalBlocker quiet(this);
+            setTime(back.addSecs(back.hour() == 23 ? -60 : 60));
+        }
+        setTime(back);
+        typing_ = false;
+        sectionTyped_ = -1;
+        digits_.clear();
+        setSelectedSection(sec);
+        dbcLastRefusal() = why;
+        ShowError(why, this);
+        return;
+    }
+    const int sectionBefore = currentSectionIndex();
+    QTimeEdit::keyPressEvent(e);
+    if (currentSectionIndex() != sectionBefore || digits_.size() >= 2) {
+        sectionTyped_ = currentSectionIndex();
+        digits_.clear();
+    }
+}
 
 NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -597,7 +839,7 @@ DBEdit::DBEdit(QWidget* parent) : UpperEdit(parent), link_(this, [this] { load()
     case_ = CharCase::Normal;
     link_.UpdateData = [this] {
         if (Field* f = link_.field(); f && IsNumericType(f->DataType())) {
-            const QString why = NumberRefusal(ControlCaption(this, f), f->DataType(), text());
+            const QString why = NumberRefusal(ControlCaption(this, f), f, text());
             if (!why.isEmpty()) throw ConversionError(why);
         }
         link_.storeText(text());
@@ -676,6 +918,7 @@ void DBMemo::focusOutEvent(QFocusEvent* e) {
 }
 
 void DBMemo::load() {
+    LimitToField(this, link_.field());
     const QString t = dbcFieldText(link_.field());
     if (t != toPlainText()) {
         loading_ = true;

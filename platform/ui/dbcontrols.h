@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QTimeEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -42,11 +43,20 @@ QString ControlCaption(const QWidget* control, const Field* f = nullptr);
 // number.", "Qty must be a whole number from -32768 to 32767."); empty when it fits
 // (an empty text fits: it clears the value).
 QString NumberRefusal(const QString& caption, FieldType type, const QString& text);
+// The same for a field: its type, then its declared range (Field::MinValue and
+// MaxValue: "Sections must be a number from 0 to 9999.").
+QString NumberRefusal(const QString& caption, const Field* f, const QString& text);
 // A keystroke kept out by a length, range or date limit: a beep and a tip at the
 // control saying why. LastTypingRefusal() gives the last such text.
 void RefuseTyping(QWidget* control, const QString& why);
 QString LastTypingRefusal();
 void ClearTypingRefusal();
+
+// A text editor (line edit or plain text edit) bound by hand to a text column
+// takes no more characters than the column holds: more typed or pasted is
+// refused whole with a tip naming the editor ("Notepad holds at most 1000
+// characters."). No limit for other fields or a null field.
+void LimitToField(QWidget* editor, const Field* f);
 
 // The binding between one control and one field.
 class FieldLink : public QObject {
@@ -83,6 +93,7 @@ private:
     QString field_;
     bool writing_ = false;
     bool modified_ = false;
+    const Field* captioned_ = nullptr;   // the field given the control's caption last
     QMetaObject::Connection c1_, c2_, c3_, c4_;
 };
 
@@ -146,19 +157,45 @@ public:
     // Veto a picked date (e.g. not a Sunday): return false to restore the old one.
     std::function<bool(const QDate&)> OnValidate;
 protected:
-    // An empty box takes typing (it starts from today's date, year first).
+    // An empty box takes typing (it starts from today's date, year first); the
+    // first digit typed into a section replaces it; a day the month lacks
+    // (31 in February) is refused with a message naming the box, which shows
+    // its value from before the typing again.
     void keyPressEvent(QKeyEvent* e) override;
     // A whole date that does not exist (2026-02-31) is refused with a tip.
     QValidator::State validate(QString& input, int& pos) const override;
     // The popup of an empty box opens at today's month.
     void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 private:
     void showTodayIfEmpty();
+    void restoreTyped();
 private:
     QDate last_;
     QDate minDate_;
+    QDate before_;        // the value before the present typing
     bool restoring_ = false;
+    bool typing_ = false;
     QString dayDigits_;   // the first digit typed into the day section
+    int sectionTyped_ = -1;   // the section the last digit went into
+};
+
+// Time edit ("HH:mm") whose first digit typed into a section replaces it and
+// which refuses an hour past 23 or a minute past 59 with a message naming the
+// box, showing its time from before the typing again (never cleared).
+class TimeEdit : public QTimeEdit {
+    Q_OBJECT
+public:
+    explicit TimeEdit(QWidget* parent = nullptr);
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+private:
+    QTime before_;
+    bool typing_ = false;
+    QString digits_;          // digits typed into the present section
+    int sectionTyped_ = -1;
 };
 
 class SpinEdit : public QSpinBox {

@@ -1,4 +1,5 @@
 #include "platform/ui/forms.h"
+#include "platform/ui/pendingedits.h"
 #include "platform/ui/awaitedforms.h"
 #include "platform/ui/messages.h"
 
@@ -200,6 +201,9 @@ void TForm::closeEvent(QCloseEvent* e) {
     // At sign-off the pending edits have been settled already: every form closes.
     const bool signingOff = hostState().signingOff;
     if (!signingOff) FormCloseQuery(canClose);
+    // Closing a shown form with unsaved input asks Save / Discard / Cancel, as sign-off does.
+    if (canClose && !signingOff && !inModal_ && isVisible() && HasPendingEdits(this))
+        canClose = SettlePendingEdits({this});
     if (!canClose) {
         if (auto* sw = subWindow()) sw->setProperty("merovanClosing", false);
         e->ignore();

@@ -432,12 +432,8 @@ QString fileDialog(MessageRecord::Kind kind, QWidget* parent, const QString& tit
     } else {
         QString start = dir;
         if (!fileName.isEmpty()) start = dir.isEmpty() ? fileName : dir + '/' + fileName;
-        if (kind == MessageRecord::OpenFile)
-            path = QFileDialog::getOpenFileName(parent, title, start, qtFileFilter(filter));
-        else if (kind == MessageRecord::SaveFile)
-            path = QFileDialog::getSaveFileName(parent, title, start, qtFileFilter(filter));
-        else
-            path = QFileDialog::getExistingDirectory(parent, title, start);
+        std::unique_ptr<QFileDialog> dlg(NewFileDialog(parent, kind, title, start, filter));
+        if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty()) path = dlg->selectedFiles().constFirst();
     }
     if (kind == MessageRecord::SaveFile) path = withDefaultExt(path, ext);
     rec.answer = path.isEmpty() ? mrCancel : mrOk;
@@ -446,6 +442,33 @@ QString fileDialog(MessageRecord::Kind kind, QWidget* parent, const QString& tit
     return path;
 }
 }  // namespace
+
+QFileDialog* NewFileDialog(QWidget* parent, int kind, const QString& title, const QString& start, const QString& filter) {
+    auto* d = new QFileDialog(parent, withoutMnemonics(title), start,
+                              kind == MessageRecord::OpenFile || kind == MessageRecord::SaveFile ? qtFileFilter(filter) : QString());
+    // The widget dialog, whose labels are set here (a native one keeps its own).
+    d->setOption(QFileDialog::DontUseNativeDialog, true);
+    if (kind == MessageRecord::SaveFile) {
+        d->setAcceptMode(QFileDialog::AcceptSave);
+        d->setFileMode(QFileDialog::AnyFile);
+    } else if (kind == MessageRecord::OpenFile) {
+        d->setAcceptMode(QFileDialog::AcceptOpen);
+        d->setFileMode(QFileDialog::ExistingFile);
+    } else {
+        d->setFileMode(QFileDialog::Directory);
+        d->setOption(QFileDialog::ShowDirsOnly, true);
+    }
+    d->setLabelText(QFileDialog::LookIn, QStringLiteral("Look in:"));
+    d->setLabelText(QFileDialog::FileName, kind == MessageRecord::OpenFile || kind == MessageRecord::SaveFile
+                                               ? QStringLiteral("File name:")
+                                               : QStringLiteral("Folder:"));
+    d->setLabelText(QFileDialog::FileType, QStringLiteral("Files of type:"));
+    d->setLabelText(QFileDialog::Accept, kind == MessageRecord::SaveFile ? QStringLiteral("Save")
+                                         : kind == MessageRecord::OpenFile ? QStringLiteral("Open")
+                                                                           : QStringLiteral("Choose"));
+    d->setLabelText(QFileDialog::Reject, QStringLiteral("Cancel"));
+    return d;
+}
 
 QString OpenFileDialog(QWidget* parent, const QString& title, const QString& filter,
                        const QString& initialDir, const QString& defaultExt) {

@@ -144,6 +144,10 @@ QString SaveFileDialog(QWidget* parent, const QString& title, const QString& fil
                        const QString& initialDir = QString(), const QString& defaultExt = QString(),
                        const QString& fileName = QString());
 QString SelectDirectoryDialog(QWidget* parent, const QString& title, const QString& initialDir = QString());
+// The file dialog shown on screen (open, save or folder), its labels without "&"
+// marks (captions draw an "&" as it stands). The caller runs exec().
+class QFileDialog;
+QFileDialog* NewFileDialog(QWidget* parent, int kind, const QString& title, const QString& start, const QString& filter);
 // "Excel (*.xls)|*.xls|All|*.*" -> "Excel (*.xls);;All (*.*)"
 QString qtFileFilter(const QString& oldFilter);
 

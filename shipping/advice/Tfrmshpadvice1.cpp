@@ -9,6 +9,7 @@
 #include "platform/data/sitesettings.h"
 #include "platform/ui/commandstrip.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "shipping/advice/Tfrmshpadvice.h"
@@ -100,6 +101,9 @@ Tfrmshpadvice1::Tfrmshpadvice1(QWidget* parent) : TForm(parent), ui(new Ui::Tfrm
     CheckBox1 = ui->CheckBox1;
     CheckBox2 = ui->CheckBox2;
     CheckBox3 = ui->CheckBox3;
+    // A text over the column is refused whole, never cut.
+    static_cast<UpperEdit*>(Edit2)->setCharCase(CharCase::Normal);
+    static_cast<UpperEdit*>(Edit3)->setCharCase(CharCase::Normal);
     auto* rate = new QDoubleValidator(0, 1e9, 5, cEdit1);
     rate->setNotation(QDoubleValidator::StandardNotation);
     rate->setLocale(QLocale::c());
@@ -190,6 +194,12 @@ void Tfrmshpadvice1::Edit1Change()
     marks_.clear();
     ClientDataSet h;
     h.OpenWith(shpadvice_sql::sql("header"), {p, n});
+    // The header's texts take no more than their columns hold.
+    if (h.Active()) {
+        LimitToField(Memo1, h.FindField(QStringLiteral("notepad")));
+        LimitToField(Edit2, h.FindField(QStringLiteral("declaration_no")));
+        LimitToField(Edit3, h.FindField(QStringLiteral("car_text")));
+    }
     Memo1->clear();
     if (!h.IsEmpty() && !h.FieldByName(QStringLiteral("notepad"))->AsString().isEmpty())
         Memo1->setPlainText(h.FieldByName(QStringLiteral("notepad"))->AsString());

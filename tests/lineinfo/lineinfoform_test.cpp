@@ -288,13 +288,16 @@ TEST_F(LineInfoTest, PageChangesShowTheSettingAndReloadTheGsdWorkforce)
     EXPECT_FALSE(ctl<DataGrid>(f, "cxGrid1")->allowAppend());
     EXPECT_FALSE(ctl<DataGrid>(f, "cxGrid1")->allowDelete());
 
-    // an edit left unposted on page 2 is not saved by closing the form
+    // an edit left unposted on page 2: closing the form asks, and Discard saves nothing
     ASSERT_TRUE(f->tblline_wf->Locate("seq", 2));
     const double before = db("select a01 from tbl_line_wf where seq=2").toDouble();
     f->tblline_wf->Edit();
     f->tblline_wf->FieldByName("a01")->setAsFloat(before + 7);
+    MessageService::clear();
+    MessageService::pushAnswer(mrNo);
     f->Close();
     settle();
+    EXPECT_TRUE(MessageService::count() >= 1 && MessageService::texts().constFirst().startsWith("Save the changes in"));
     EXPECT_FALSE(frmlineinfo);
     EXPECT_EQ(db("select a01 from tbl_line_wf where seq=2").toDouble(), before);
 }

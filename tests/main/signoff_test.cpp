@@ -190,7 +190,7 @@ TEST_F(SignOffTest, AnUnpostableRowIsDiscardedAfterTheQuestion)
 
     EXPECT_FALSE(w->signedOn());
     EXPECT_EQ(MessageService::texts(),
-              QStringList({"Save the changes in \"Line Profile (PLC & Eff%)\"?", "Enter the line code."}));
+              QStringList({"Save the changes in \"Line Profile (PLC & Eff%)\"?", "Enter the Line."}));   // the box's caption
     EXPECT_EQ(scalar("select count(*) from tblline").toInt(), lines);
     expectNothingLeft();
 }

@@ -127,7 +127,8 @@ TEST_F(GridEntryTest, ButtonsInFrozenAndScrollingColumnsPressForTheirRow)
     QWidget* ed = grid->viewport()->findChild<QWidget*>("InplaceEditor");
     EXPECT_TRUE(!ed || !ed->isVisible()) << "Enter pressed the button instead of opening an editor";
 
-    // A grid whose editor is always shown: Enter in it on a button cell presses the button.
+    // A grid whose editor is always shown: Enter in it on a button cell commits what was
+    // typed and never also presses the button.
     grid->setAlwaysShowEditor(true);
     grid->setCurrentIndex(index(0, 5));
     grid->setCurrentIndex(index(0, 6));
@@ -136,9 +137,14 @@ TEST_F(GridEntryTest, ButtonsInFrozenAndScrollingColumnsPressForTheirRow)
     for (QWidget* e : grid->viewport()->findChildren<QWidget*>("InplaceEditor"))
         if (e->isVisible()) always = e;
     ASSERT_NE(always, nullptr);
-    QTest::keyClick(always, Qt::Key_Return);
-    EXPECT_EQ(pressed.last(), "qty/1");
-    EXPECT_EQ(pressed.size(), 5);
+    auto* typed = qobject_cast<QLineEdit*>(always);
+    ASSERT_NE(typed, nullptr);
+    typed->selectAll();
+    QTest::keyClicks(typed, "4321");
+    QTest::keyClick(typed, Qt::Key_Return);
+    EXPECT_EQ(pressed.size(), 4) << "Enter in the editor pressed the cell's button";
+    EXPECT_EQ(ds->FieldByName("qty")->AsInteger(), 4321) << "Enter commits the editor";
+    ds->Cancel();
 }
 
 TEST_F(GridEntryTest, FootersKeepTheirFiguresWholeAndStayUnderTheirColumns)
@@ -272,7 +278,7 @@ TEST_F(GridEntryTest, BadInputIsRefusedByNameAndKeepsTheFocus)
     QApplication::setActiveWindow(&host);
 
     enum class Where { Cell, Edit, DateBox };
-    enum class How { Box, Tip, Post };
+    enum class How { Box, Tip, Post, DateBox };
     struct Case {
         const char* name;
         Where where;
@@ -291,11 +297,11 @@ TEST_F(GridEntryTest, BadInputIsRefusedByNameAndKeepsTheFocus)
         {"40000 in a smallint cell", Where::Cell, "small", "40000", How::Box,
          "Sections must be a whole number from -32768 to 32767.", 2},
         {"too long in a text cell", Where::Cell, "code", "ABCDEFG", How::Tip, "Code holds at most 6 characters.", "ABCDEF"},
-        {"31/02 in a date cell", Where::Cell, "sdate", "20260231", How::Tip, "2026-02-31 is not a date.", QVariant()},
+        {"31/02 in a date cell", Where::Cell, "sdate", "20260231", How::DateBox, "Start: 2026-02-31 is not a date.", QVariant()},
         {"letters in an integer edit", Where::Edit, "qty", "x1", How::Box, "Qty must be a number.", 8000},
         {"overflow in an integer edit", Where::Edit, "qty", "99999999999", How::Box, "Qty must be a whole number " + range32, 8000},
         {"too long in a text edit", Where::Edit, "code", "ABCDEFG", How::Tip, "Code holds at most 6 characters.", "ABCDEF"},
-        {"31/02 in a date box", Where::DateBox, "sdate", "20260231", How::Tip, "2026-02-31 is not a date.", QVariant()},
+        {"31/02 in a date box", Where::DateBox, "sdate", "20260231", How::DateBox, "2026-02-31 is not a date.", QVariant()},
         {"empty required code", Where::Edit, "code", "", How::Post, "", QVariant()},
     };
     for (const Case& c : cases) {
@@ -360,6 +366,13 @@ TEST_F(GridEntryTest, BadInputIsRefusedByNameAndKeepsTheFocus)
             EXPECT_EQ(LastTypingRefusal(), c.message);
             EXPECT_EQ(MessageService::count(), 0);
             break;
+        case How::DateBox: {
+            // Refused by a box naming the box's caption; the box shows its value from before (empty).
+            ASSERT_EQ(MessageService::count(), 1);
+            EXPECT_EQ(MessageService::last().text, c.message);
+            EXPECT_TRUE(qobject_cast<DateEdit*>(typedInto)->isEmpty());
+            break;
+        }
         case How::Post: {
             EXPECT_FALSE(guarded(&host, [&] { ds->Post(); }));
             EXPECT_FALSE(MessageService::last().text.isEmpty()) << "the post is refused with a message";

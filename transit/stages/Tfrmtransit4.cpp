@@ -36,7 +36,7 @@ StageSpec Tfrmtransit4::stage()
 Tfrmtransit4::Tfrmtransit4(QWidget* parent) : StageDialog(stage(), parent)
 {
     Query1 = FormKit::dataSet(this, "Query1");
-    TimeEdit1 = new QTimeEdit(this);
+    TimeEdit1 = new TimeEdit(this);   // a time typed wrong is refused by name, never cleared
     TimeEdit1->setObjectName(QStringLiteral("TimeEdit1"));
     TimeEdit1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     auto box = [this](const char* name) {

@@ -1,0 +1,310 @@
+// Typed input on a form at 1024x768, driven with clicks and keys at the
+// widgets: bad input per editor kind (date, time, integer, decimal, text too
+// long) is refused by the field's caption and the stored value, read back
+// from the database after Save, stays what it was; a date typed over is
+// replaced; inputs wait for their row; closing with unsaved input asks;
+// file dialogs carry no "&" marks.
+#include "tests/common/uitest.h"
+
+#include "platform/data/columnranges.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/formkit.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/pendingedits.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <iostream>
+
+namespace badinput_tests {
+
+class BadInputTest : public UiDbTest {
+protected:
+    void SetUp() override
+    {
+        UiDbTest::SetUp();
+        exec("create table tbadin (seq integer not null primary key, qty integer, csect double precision, "
+             "amt numeric(15,2), code varchar(6), sdate date, stime time)");
+        exec("insert into tbadin values (1, 10, 5.5, 1.25, 'AB', '2026-02-03', '08:30:00')");
+        ColumnRanges::declare(QStringLiteral("tbadin"), {{"csect", 0, 9999}, {"amt", 0, 99999999}});
+        form = new TForm(nullptr, FormStyle::Normal);
+        form->setCaption("Bad Input");
+        ds = new ClientDataSet(form, "Query1");
+        ds->LogChanges = true;
+        src = new DataSource(form, "DataSource1");
+        src->setDataSet(ds);
+        auto* lay = new QGridLayout(form);
+        auto bound = [&](int row, const char* caption, const char* field, QWidget* w) {
+            lay->addWidget(new QLabel(QString::fromUtf8(caption), form), row, 0);
+            lay->addWidget(w, row, 1);
+            if (auto* e = qobject_cast<DBEdit*>(w)) {
+                e->setDataSource(src);
+                e->setDataField(field);
+            } else if (auto* d = qobject_cast<DBDateEdit*>(w)) {
+                d->setDataSource(src);
+                d->setDataField(field);
+            }
+            w->setObjectName(QString::fromLatin1(field));
+        };
+        bound(0, "Quantity:", "qty", new DBEdit(form));
+        bound(1, "Sections:", "csect", new DBEdit(form));
+        bound(2, "Cost:", "amt", new DBEdit(form));
+        bound(3, "Code:", "code", new DBEdit(form));
+        bound(4, "Ship date:", "sdate", new DBDateEdit(form));
+        grid = new DataGrid(form);
+        grid->setObjectName("DBGridEh1");
+        grid->setDataSource(src);
+        grid->addColumn("qty", "Qty", 80);
+        grid->addColumn("csect", "Sect", 80);
+        grid->addColumn("code", "Code", 80);
+        grid->addColumn("stime", "Time", 80);
+        lay->addWidget(grid, 5, 0, 1, 2);
+        save = new QPushButton("Save", form);
+        save->setObjectName("BitBtn1");
+        lay->addWidget(save, 6, 1);
+        QObject::connect(save, &QPushButton::clicked, form, [this] {
+            guarded(form, [&] {
+                FormKit::postRow(*ds);
+                if (ds->ChangeCount() > 0 && ds->ApplyUpdates(0) > 0) throw DataError("Can not save!");
+            });
+        });
+        ds->OpenWith("select * from tbadin order by seq");
+        form->resize(1024, 768);
+        form->show();
+        QApplication::setActiveWindow(form);
+        UiTestUtil::flushEvents();
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        UiDbTest::TearDown();
+    }
+    template <class T>
+    T* at(const char* name) { return form->findChild<T*>(QString::fromLatin1(name)); }
+    // A click lands on the widget under the point (a date box's text field, say).
+    void click(QWidget* w, QPoint p = {})
+    {
+        if (p.isNull()) p = w->rect().center();
+        if (QWidget* child = w->childAt(p)) {
+            p = child->mapFrom(w, p);
+            w = child;
+        }
+        QTest::mouseClick(w, Qt::LeftButton, {}, p);
+    }
+    QString stored(const char* field)
+    {
+        const QVariant v = scalar(QStringLiteral("select %1 from tbadin where seq = 1").arg(QString::fromLatin1(field)));
+        if (v.typeId() == QMetaType::QTime) return v.toTime().toString("HH:mm");
+        if (v.typeId() == QMetaType::QDate) return v.toDate().toString("yyyy-MM-dd");
+        return v.toString();
+    }
+    QPointer<TForm> form;
+    ClientDataSet* ds = nullptr;
+    DataSource* src = nullptr;
+    DataGrid* grid = nullptr;
+    QPushButton* save = nullptr;
+};
+
+TEST_F(BadInputTest, BadInputPerEditorKindIsRefusedByCaptionAndNothingIsStored)
+{
+    enum class Where { Edit, DateBox, Cell };
+    struct Case {
+        const char* kind;
+        Where where;
+        const char* field;
+        const char* typed;
+        QString message;     // the box, or the tip where a key is kept out
+        QString stored;      // read back after Save
+    };
+    const Case cases[] = {
+        {"date", Where::DateBox, "sdate", "31", "Ship date: 2026-02-31 is not a date.", "2026-02-03"},
+        {"time", Where::Cell, "stime", "2599", "Time: 25 is not an hour (00 to 23).", "08:30"},
+        {"integer", Where::Edit, "qty", "99999999999", "Quantity must be a whole number from -2147483648 to 2147483647.",
+         "10"},
+        {"integer (grid)", Where::Cell, "qty", "99999999999", "Qty must be a whole number from -2147483648 to 2147483647.",
+         "10"},
+        {"decimal", Where::Edit, "csect", "99999999999", "Sections must be a number from 0 to 9999.", "5.5"},
+        {"decimal below 0", Where::Edit, "csect", "-5", "Sections must be a number from 0 to 9999.", "5.5"},
+        {"decimal (grid)", Where::Cell, "csect", "-5", "Sect must be a number from 0 to 9999.", "5.5"},
+        {"decimal, cost", Where::Edit, "amt", "99999999999", "Cost must be a number from 0 to 99999999.", "1.25"},
+        {"text too long", Where::Edit, "code", "ABCDEFG", "Code holds at most 6 characters.", "AB"},
+        {"text too long (grid)", Where::Cell, "code", "ABCDEFG", "Code holds at most 6 characters.", "AB"},
+    };
+    std::cout << "| editor | typed | message | stored |\n|---|---|---|---|\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        MessageService::clear();
+        ClearTypingRefusal();
+        QWidget* typedInto = nullptr;
+        if (c.where == Where::Cell) {
+            const int col = grid->column(QString::fromLatin1(c.field)).index();
+            click(grid->viewport(), grid->visualRect(grid->model()->index(0, col)).center());
+            QTest::keyClick(grid, Qt::Key_F2);
+            typedInto = QApplication::focusWidget();
+            ASSERT_NE(typedInto, nullptr);
+            ASSERT_EQ(typedInto->objectName(), "InplaceEditor");
+            if (auto* le = qobject_cast<QLineEdit*>(typedInto)) le->selectAll();
+        } else if (c.where == Where::DateBox) {
+            typedInto = at<QWidget>(c.field);
+            click(typedInto, QPoint(8, typedInto->height() / 2));
+            QTest::keyClick(typedInto, Qt::Key_End);   // the cursor at the end of the day
+        } else {
+            typedInto = at<QWidget>(c.field);
+            click(typedInto);
+            QTest::keyClick(typedInto, Qt::Key_A, Qt::ControlModifier);
+        }
+        QTest::keyClicks(QApplication::focusWidget(), c.typed);
+        if (c.where != Where::DateBox && QApplication::focusWidget())
+            QTest::keyClick(QApplication::focusWidget(), c.where == Where::Cell ? Qt::Key_Return : Qt::Key_Tab);
+        UiTestUtil::flushEvents();
+        const QString message = MessageService::count() > 0 ? MessageService::last().text : LastTypingRefusal();
+        EXPECT_EQ(message, c.message);
+        if (c.where == Where::DateBox) {
+            EXPECT_EQ(qobject_cast<DateEdit*>(typedInto)->date(), QDate(2026, 2, 3)) << "the box shows its value again";
+        }
+        // What was typed and refused is dropped; what was kept out never came in.
+        if (QApplication::focusWidget()) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        UiTestUtil::flushEvents();
+        DiscardPendingEdits(form);
+        click(save);
+        UiTestUtil::flushEvents();
+        const QString now = stored(c.field);
+        EXPECT_EQ(now, c.stored);
+        std::cout << "| " << c.kind << " | " << c.typed << " | " << message.toStdString() << " | " << now.toStdString()
+                  << " |\n";
+    }
+}
+
+TEST_F(BadInputTest, ADateTypedOverIsReplacedAndATimeTypedOverIsKept)
+{
+    // The day typed over the shown 03 replaces it (today the box kept 03).
+    auto* box = at<DBDateEdit>("sdate");
+    click(box, QPoint(8, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "25");
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(MessageService::count(), 0);
+    click(save);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(stored("sdate"), "2026-02-25");
+    EXPECT_EQ(LastStatusMessage(), "Saved.");
+
+    // The month typed over: a click on the month, two digits.
+    auto* text = box->findChild<QLineEdit*>();
+    ASSERT_NE(text, nullptr);
+    const int monthX = text->x() + text->fontMetrics().horizontalAdvance("2026-0") + 4;
+    click(box, QPoint(monthX, box->height() / 2));
+    ASSERT_EQ(box->currentSection(), QDateTimeEdit::MonthSection);
+    QTest::keyClicks(box, "01");
+    QTest::keyClick(box, Qt::Key_Tab);
+    click(save);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(stored("sdate"), "2026-01-25");
+
+    // The 31st, then February typed over January: refused, not cut to the 28th.
+    click(box, QPoint(8, box->height() / 2));
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, "31");
+    QTest::keyClick(box, Qt::Key_Tab);
+    click(save);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(stored("sdate"), "2026-01-31");
+    MessageService::clear();
+    click(box, QPoint(monthX, box->height() / 2));
+    QTest::keyClicks(box, "02");
+    ASSERT_EQ(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().text, "Ship date: 2026-02-31 is not a date.");
+    EXPECT_EQ(box->date(), QDate(2026, 1, 31));
+    QTest::keyClick(box, Qt::Key_Tab);
+    click(save);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(stored("sdate"), "2026-01-31");
+    MessageService::clear();
+
+    // A good time typed into the grid's time editor over 08:30.
+    const int col = grid->column("stime").index();
+    click(grid->viewport(), grid->visualRect(grid->model()->index(0, col)).center());
+    QTest::keyClick(grid, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), "1745");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(MessageService::count(), 0);
+    click(save);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(stored("stime"), "17:45");
+}
+
+TEST_F(BadInputTest, InputsWaitForTheirRowAndClosingWithUnsavedInputAsks)
+{
+    // No row yet: the inputs are disabled (typing would be thrown away), labels stay.
+    ds->Close();
+    ds->OpenWith("select * from tbadin where seq = 0");
+    UiTestUtil::flushEvents();
+    for (const char* f : {"qty", "csect", "code", "sdate"}) EXPECT_FALSE(at<QWidget>(f)->isEnabled()) << f;
+    ds->Append();
+    ds->FieldByName("seq")->setValue(2);
+    UiTestUtil::flushEvents();
+    for (const char* f : {"qty", "csect", "code", "sdate"}) EXPECT_TRUE(at<QWidget>(f)->isEnabled()) << f;
+    ds->Cancel();
+    ds->Close();
+    ds->OpenWith("select * from tbadin order by seq");
+    UiTestUtil::flushEvents();
+    EXPECT_TRUE(at<QWidget>("qty")->isEnabled());
+
+    // Typed and not saved: closing asks Save / Discard / Cancel.
+    auto* code = at<DBEdit>("code");
+    click(code);
+    QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(code, "XY");
+    MessageService::clear();
+    MessageService::pushAnswer(mrCancel);
+    form->Close();
+    UiTestUtil::flushEvents();
+    ASSERT_TRUE(form) << "Cancel keeps the form open";
+    ASSERT_EQ(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().text, "Save the changes in \"Bad Input\"?");
+    EXPECT_EQ(code->text(), "XY") << "the typing stays";
+    MessageService::pushAnswer(mrYes);
+    form->Close();
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(form) << "Save closes it";
+    EXPECT_EQ(stored("code"), "XY");
+}
+
+TEST_F(BadInputTest, AMissingValueIsAskedForByTheControlsCaption)
+{
+    ds->FieldByName("code")->Required = true;
+    auto* code = at<DBEdit>("code");
+    click(code);
+    QTest::keyClick(code, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(code, Qt::Key_Delete);
+    MessageService::clear();
+    click(save);
+    UiTestUtil::flushEvents();
+    ASSERT_GE(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().text, "Enter the Code.");
+    EXPECT_EQ(stored("code"), "AB");
+}
+
+TEST_F(BadInputTest, FileDialogsShowNoAmpersands)
+{
+    for (int kind : {int(MessageRecord::OpenFile), int(MessageRecord::SaveFile), int(MessageRecord::Directory)}) {
+        std::unique_ptr<QFileDialog> d(NewFileDialog(form, kind, "&Export", QString(), "Excel (*.xlsx)|*.xlsx"));
+        EXPECT_EQ(d->windowTitle(), "Export");
+        for (auto l : {QFileDialog::LookIn, QFileDialog::FileName, QFileDialog::FileType, QFileDialog::Accept,
+                       QFileDialog::Reject})
+            EXPECT_FALSE(d->labelText(l).contains('&')) << d->labelText(l).toStdString();
+        for (const QLabel* l : d->findChildren<QLabel*>()) EXPECT_FALSE(l->text().contains('&')) << l->text().toStdString();
+        for (const QAbstractButton* b : d->findChildren<QAbstractButton*>())
+            if (b->isVisible()) {
+                EXPECT_FALSE(b->text().contains('&')) << b->text().toStdString();
+            }
+    }
+}
+
+}  // namespace badinput_tests
