@@ -90,12 +90,15 @@ bool noRows(ClientDataSet* q, const char* stampField = "tm")
     return q->IsEmpty() || (stampField && q->FieldByName(QLatin1String(stampField))->IsNull());
 }
 
+// A notice without a week prints no week (never "Week 0").
+QString weekText(int wk) { return wk > 0 ? QString::number(wk) : QString(); }
+
 void noticeLabels(TForm& f, const NoticeRow& n)
 {
     const QString d = n.exfty.isValid() ? n.exfty.toString(QStringLiteral("yyyy-MM-dd")) : QString();
     setLabel(f, "exfty001", d);
     setLabel(f, "exfty002", d);
-    setLabel(f, "week01", QString::number(n.wk));
+    setLabel(f, "week01", weekText(n.wk));
     setLabel(f, "fty001", n.plant);
 }
 
@@ -221,10 +224,14 @@ void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& 
     dataSet(f, "Query5")->OpenWith(hub_sql::sql("actedPack"), {n.seq, seq1});
     ClientDataSet* q1 = dataSet(f, "Query1");
     q1->OpenWith(hub_sql::sql("actedRows"), {n.seq, seq1});
-    if (q1->IsEmpty())
+    if (q1->IsEmpty()) {
+        // The acted print follows a "Continue?": say why nothing comes.
+        if (acted)
+            ShowMessage(QStringLiteral("Manifest %1 of notice %2 has no rows to print.").arg(manifest.trimmed(), n.kesto));
         return;
+    }
     setLabel(f, "kesto001", n.kesto + QStringLiteral("-") + manifest.trimmed());
-    setLabel(f, "week01", QString::number(n.wk));
+    setLabel(f, "week01", weekText(n.wk));
     setLabel(f, "fty001", n.plant);
     setLabel(f, "cpo001", QStringLiteral("(By PO)"));
     setLabel(f, "title002", suffix);
@@ -290,7 +297,7 @@ void printDispatchPlan(const NoticeRow& n, const QDateTime& tm)
     setLabel(f, "kesto002", QStringLiteral("Kesto  ") + n.kesto);
     setLabel(f, "exfty001", date("d1"));
     setLabel(f, "exfty002", date("d2"));
-    setLabel(f, "week01", QString::number(n.wk));
+    setLabel(f, "week01", weekText(n.wk));
     setLabel(f, "fty001", n.plant);
     setLabel(f, "cpo001", QStringLiteral("(By PO)"));
     setLabel(f, "xxx001", contactSuffix(n.kesto));
@@ -306,7 +313,7 @@ void printPreliminaryDispatchPlan(const NoticeRow& n)
     dataSet(f, "Query5")->OpenWith(hub_sql::sql("packLines"), {n.seq});
     setLabel(f, "kesto001", n.kesto);
     setLabel(f, "exfty001", n.exfty.isValid() ? n.exfty.toString(QStringLiteral("yyyy-MM-dd")) : QString());
-    setLabel(f, "week01", QString::number(n.wk));
+    setLabel(f, "week01", weekText(n.wk));
     setLabel(f, "fty001", n.plant);
     setLabel(f, "cpo001", QStringLiteral("(By PO)"));
     print(f);

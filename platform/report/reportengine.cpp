@@ -22,6 +22,7 @@
 #include <thread>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace report_engine_detail {
 
@@ -490,6 +491,65 @@ private:
         printBand(summary, false);
     }
 
+    // A title never overprints its neighbour: outside the detail band, a text
+    // wider than its box that would run into another text of the band wraps
+    // within its own width; the band grows, and what lies below it moves down.
+    struct Growth { ReportComponent* c; double height; };
+    static QString plainText(const ReportComponent* c, bool* wraps)
+    {
+        if (auto* l = qobject_cast<const ReportLabel*>(c)) { *wraps = l->WordWrap; return l->Caption; }
+        if (auto* t = qobject_cast<const ReportDBText*>(c)) { *wraps = t->WordWrap; return t->Text(); }
+        *wraps = true;
+        return {};
+    }
+    static bool isText(const ReportComponent* c)
+    {
+        return qobject_cast<const ReportLabel*>(c) || qobject_cast<const ReportDBText*>(c) || qobject_cast<const ReportMemo*>(c) ||
+               qobject_cast<const ReportSystemVariable*>(c) || qobject_cast<const ReportDBCalc*>(c);
+    }
+    // c lies under g and shares some of its width.
+    static bool below(const ReportComponent& c, const ReportComponent& g)
+    {
+        return c.Top >= g.Top + g.Height - 1e-6 && c.Left < g.Left + g.Width - 1e-6 && c.Left + c.Width > g.Left + 1e-6;
+    }
+    template <class Dropped>
+    std::vector<Growth> wrapCrowdedTexts(ReportBand* b, const Dropped& dropped)
+    {
+        std::vector<Growth> out;
+        wrapped_.clear();
+        if (b->Kind() == BandKind::Detail) return out;
+        const auto& comps = b->Components();
+        for (ReportComponent* c : comps) {
+            if (dropped(c)) continue;
+            bool wraps = true;
+            const QString text = plainText(c, &wraps);
+            if (wraps || text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+            const double need = QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(text) / kMeasureDpi * 25.4;
+            if (need <= c->Width + 1e-6) continue;
+            // Where the text would run: right of the box, left of it, or both halves.
+            double from = c->Left + c->Width, to = c->Left + need;
+            if (c->Alignment == TextAlign::Right) { from = c->Left + c->Width - need; to = c->Left; }
+            else if (c->Alignment == TextAlign::Center) { from = c->Left + (c->Width - need) / 2; to = from + need; }
+            bool crowded = false;
+            for (ReportComponent* o : comps) {
+                if (o == c || dropped(o) || !isText(o)) continue;
+                if (o->Top >= c->Top + c->Height - 1e-6 || c->Top >= o->Top + o->Height - 1e-6) continue;
+                bool ow = true;
+                if (plainText(o, &ow).isEmpty() && (qobject_cast<ReportLabel*>(o) || qobject_cast<ReportDBText*>(o))) continue;
+                const double ol = o->Left, orr = o->Left + o->Width;
+                const bool inRun = c->Alignment == TextAlign::Center ? (orr > from + 1e-6 && ol < to - 1e-6)
+                                                                    : (orr > std::min(from, to) + 1e-6 && ol < std::max(from, to) - 1e-6);
+                const bool outsideBox = orr <= c->Left + 1e-6 || ol >= c->Left + c->Width - 1e-6;
+                if (inRun && outsideBox) { crowded = true; break; }
+            }
+            if (!crowded) continue;
+            wrapped_.insert(c);
+            out.push_back({c, std::max(c->Height, textHeightMm(c->Font, text, c->Width, true))});
+        }
+        return out;
+    }
+    std::unordered_set<const ReportComponent*> wrapped_;   // texts of the band being printed that wrap
+
     // Height of a component as laid out (stretching ones grow with their text).
     double componentHeight(ReportComponent* c) const
     {
@@ -521,6 +581,7 @@ private:
                 if (!c->Visible) return true;
             return false;
         };
+        const std::vector<Growth> grown = wrapCrowdedTexts(b, dropped);
         for (ReportComponent* c : b->Components()) {
             if (dropped(c)) continue;
             if (auto* s = qobject_cast<ReportSubReport*>(c)) { subs.push_back(s); continue; }
@@ -529,7 +590,11 @@ private:
                 for (const Placed& pl : placed)
                     if (pl.c == rel) top += pl.h - rel->Height;
             }
-            const double ch = componentHeight(c);
+            double ch = componentHeight(c);
+            for (const Growth& g : grown) {
+                if (g.c == c) ch = std::max(ch, g.height);
+                else if (below(*c, *g.c)) top += g.height - g.c->Height;
+            }
             placed.push_back({c, top, ch});
             h = std::max(h, top + ch);
         }
@@ -760,7 +825,7 @@ private:
             add(std::move(f));
         }
         if (auto* l = qobject_cast<ReportLabel*>(c)) {
-            textItem(c, r, l->Caption, l->WordWrap);
+            textItem(c, r, l->Caption, l->WordWrap || wrapped_.count(c));
         } else if (auto* t = qobject_cast<ReportDBText*>(c)) {
             const QString text = t->Text();
             if (t->SuppressRepeatedValues) {
@@ -769,7 +834,7 @@ private:
                 t->hasLast_ = true;
                 if (same) return;
             }
-            textItem(c, r, text, t->WordWrap);
+            textItem(c, r, text, t->WordWrap || wrapped_.count(c));
         } else if (auto* m = qobject_cast<ReportMemo*>(c)) {
             textItem(c, r, m->Text(), m->WordWrap);
         } else if (auto* cb = qobject_cast<ReportCheckBox*>(c)) {

@@ -63,9 +63,11 @@ protected:
         kestoreports::printManifestByWo(n, QDateTime::currentDateTime(), QStringLiteral("1"),
                                         QStringLiteral("Kesto Manifest Instruction - RWO (by Color)"));
         const QStringList files = Report::redirectedFiles();
+        lastFile = files.isEmpty() ? QString() : files.last();
         return files.isEmpty() ? QString() : pdftext::text(files.last());
     }
     QTemporaryDir pdfDir;
+    QString lastFile;
 };
 
 TEST(ManifestPercent, DiffOverNoticeQuantity)
@@ -90,6 +92,8 @@ TEST_F(ManifestReport, RowsTotalsCountsAndClosingDate)
     EXPECT_TRUE(text.contains("Style Clr Code=2") && text.contains("Cust Clr Name=2")) << text.toStdString();
     EXPECT_TRUE(text.contains("RWO=2") && text.contains("QN=0"));
     EXPECT_TRUE(text.contains("fty note"));
+    // The titles and the totals of the print stand apart (word boxes of the PDF).
+    EXPECT_EQ(pdftext::overprints(lastFile), QStringList());
 }
 
 TEST_F(ManifestReport, PlantClAndGpNotices)

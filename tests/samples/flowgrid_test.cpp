@@ -2,6 +2,7 @@
 // titles by flow, the flow-4 run with AQL read under its titles, and the
 // breakdown of one date with its print.
 #include "tests/common/pdftext.h"
+#include "tests/common/screenfit.h"
 #include "tests/samples/samplefixture.h"
 
 #include "platform/report/report.h"
@@ -81,6 +82,14 @@ protected:
         return QStringLiteral("<no column>");
     }
     static QDate mar(int d) { return QDate(2026, 3, d); }
+    // Flow 1 of QN TL01/2 opened by the summary's button, clicked as a user does.
+    Tfrmtransitflow* flowOneFromSummary()
+    {
+        Tfrmlwo* f = open("TL01", 2);
+        if (!f) return nullptr;
+        QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn4"), Qt::LeftButton);
+        return frmtransitflow.get();
+    }
 };
 
 TEST_F(FlowGridTest, DatePositionsFollowTheHeaderRow)
@@ -211,6 +220,28 @@ TEST_F(FlowGridTest, FlowFourTitlesStandOverTheirFigures)
     EXPECT_EQ(shownTitles(g, "TQ0").size(), 2);
 }
 
+// The flow grid opened from the QN summary's button fits a 1024x768 screen:
+// Preview and Close in view, the long header row scrolls in its strip, the
+// totals whole; Close clicked where it is drawn.
+TEST_F(FlowGridTest, OpensWithin1024x768WithItsButtonsInView)
+{
+    run("update tbl_lwo set tq1 = 30000, tdt1 = '2026-03-05', ttq1 = 50000, ttd1 = '2026-03-05' "
+        "where pline = 'TL01' and seq = 2 and did = 1");
+    Tfrmtransitflow* g = flowOneFromSummary();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(ScreenFit::openSizeProblem(g), "");
+    g->resize(ScreenFit::kSmallScreen);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(ScreenFit::buttonsOutOfView(g, {"BitBtn1", "BitBtn2"}), QStringList());
+    DataGrid* d = grid(g);
+    for (const char* c : {"QTY", "TQ01", "TTQ01", "TQTY"})
+        EXPECT_EQ(d->footerOverflowText(d->column(c).index()), "") << c << " " << d->footerText(d->column(c).index()).toStdString();
+    UiTestUtil::screenshot(g, QStringLiteral("Tfrmtransitflow_1024x768"));
+    QTest::mouseClick(g->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(frmtransitflow);
+}
+
 // Clicking a date's title breaks that date down: flow 1 with picked 30 and
 // T1 50 on 34B, picked 0 and T1 40 on 36B; the print reads the same.
 TEST_F(FlowGridTest, BreakdownOfADateAndItsPrint)
@@ -219,10 +250,7 @@ TEST_F(FlowGridTest, BreakdownOfADateAndItsPrint)
         "where pline = 'TL01' and seq = 2 and did = 1");
     run("update tbl_lwo set tq1 = 0, tdt1 = '2026-03-05', ttq1 = 40, ttd1 = '2026-03-05' "
         "where pline = 'TL01' and seq = 2 and did = 2");
-    Tfrmlwo* f = open("TL01", 2);
-    ASSERT_TRUE(f);
-    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn4"), Qt::LeftButton);
-    Tfrmtransitflow* g = frmtransitflow.get();
+    Tfrmtransitflow* g = flowOneFromSummary();
     ASSERT_TRUE(g);
     DataGrid* d = grid(g);
     // A title that is no date, and a non-date column, do nothing.
