@@ -211,7 +211,7 @@ void printManifestByWo(const NoticeRow& n, const QDateTime& tm, const QString& m
     print(f);
 }
 
-void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& manifest, bool acted,
+bool printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& manifest, bool acted,
                         const QString& title, bool rwoDependent)
 {
     const int seq1 = manifestNumber(manifest);
@@ -224,12 +224,8 @@ void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& 
     dataSet(f, "Query5")->OpenWith(hub_sql::sql("actedPack"), {n.seq, seq1});
     ClientDataSet* q1 = dataSet(f, "Query1");
     q1->OpenWith(hub_sql::sql("actedRows"), {n.seq, seq1});
-    if (q1->IsEmpty()) {
-        // The acted print follows a "Continue?": say why nothing comes.
-        if (acted)
-            ShowMessage(QStringLiteral("Manifest %1 of notice %2 has no rows to print.").arg(manifest.trimmed(), n.kesto));
-        return;
-    }
+    if (q1->IsEmpty())
+        return false;
     setLabel(f, "kesto001", n.kesto + QStringLiteral("-") + manifest.trimmed());
     setLabel(f, "week01", weekText(n.wk));
     setLabel(f, "fty001", n.plant);
@@ -244,6 +240,7 @@ void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& 
     for (const char* c : {"acted001", "grade002", "ppGroupFooterBand18"})
         setShown(f, c, acted);
     print(f);
+    return true;
 }
 
 void printTransitFlow(const NoticeRow& n, const QDateTime& tm, int seq1)

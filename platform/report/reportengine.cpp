@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QThread>
 #include <QPainter>
 #include <QTextDocument>
@@ -22,7 +23,6 @@
 #include <thread>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace report_engine_detail {
 
@@ -65,11 +65,11 @@ QPaintDevice* measureDevice()
 
 constexpr double kMeasureDpi = 600.0;
 
-double textHeightMm(const QFont& font, const QString& text, double widthMm, bool wrap)
+double textHeightMm(const QFont& font, const QString& text, double widthMm, bool wrap, bool anywhere = false)
 {
     QFontMetricsF fm(font, measureDevice());
     const double wpx = widthMm / 25.4 * kMeasureDpi;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? (anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap) : 0);
     const QRectF br = fm.boundingRect(QRectF(0, 0, wrap ? wpx : 1e7, 1e7), flags, text.isEmpty() ? QStringLiteral(" ") : text);
     return br.height() / kMeasureDpi * 25.4;
 }
@@ -492,7 +492,8 @@ private:
     }
 
     // A title never overprints its neighbour: outside the detail band, a text
-    // wider than its box that would run into another text of the band wraps
+    // wider than its box that would run into another text of the band takes a
+    // smaller font (down to 70 %) when that fits it on one line, else wraps
     // within its own width; the band grows, and what lies below it moves down.
     struct Growth { ReportComponent* c; double height; };
     static QString plainText(const ReportComponent* c, bool* wraps)
@@ -524,7 +525,11 @@ private:
             bool wraps = true;
             const QString text = plainText(c, &wraps);
             if (wraps || text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
-            const double need = QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(text) / kMeasureDpi * 25.4;
+            // Blanks at the end a text runs towards print nothing.
+            QString shown = text;
+            if (c->Alignment != TextAlign::Right) while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+            if (c->Alignment != TextAlign::Left) while (shown.startsWith(QLatin1Char(' '))) shown.remove(0, 1);
+            const double need = QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4;
             if (need <= c->Width + 1e-6) continue;
             // Where the text would run: right of the box, left of it, or both halves.
             double from = c->Left + c->Width, to = c->Left + need;
@@ -543,12 +548,41 @@ private:
                 if (inRun && outsideBox) { crowded = true; break; }
             }
             if (!crowded) continue;
-            wrapped_.insert(c);
-            out.push_back({c, std::max(c->Height, textHeightMm(c->Font, text, c->Width, true))});
+            auto scaled = [&c](double scale) {
+                QFont f = c->Font;
+                if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * scale);
+                else f.setPixelSize(std::max(1, int(f.pixelSize() * scale)));
+                return f;
+            };
+            // A little too wide: one line in a smaller font (down to 70 %), the layout kept.
+            if (need * kMinTextScale <= c->Width) {
+                QFont f = scaled(std::max(kMinTextScale, c->Width / need));
+                for (double step = 0.98; QFontMetricsF(f, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4 > c->Width &&
+                                         step > kMinTextScale;
+                     step -= 0.02)
+                    f = scaled(std::max(kMinTextScale, c->Width / need * step));
+                wrapped_[c] = Wrap{f, false, false};
+                continue;
+            }
+            // Else it wraps; a word wider than the box takes a smaller font (down to 70 %), then breaks anywhere.
+            Wrap wrap{c->Font, true, false};
+            double widest = 0;
+            static const QRegularExpression space(QStringLiteral("\\s+"));
+            for (const QString& word : text.split(space, Qt::SkipEmptyParts))
+                widest = std::max(widest, QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(word) / kMeasureDpi * 25.4);
+            if (widest > c->Width) {
+                const double scale = std::max(kMinTextScale, c->Width / widest);
+                wrap.font = scaled(scale);
+                wrap.anywhere = widest * scale > c->Width + 1e-6;
+            }
+            wrapped_[c] = wrap;
+            out.push_back({c, std::max(c->Height, textHeightMm(wrap.font, text, c->Width, true, wrap.anywhere))});
         }
         return out;
     }
-    std::unordered_set<const ReportComponent*> wrapped_;   // texts of the band being printed that wrap
+    struct Wrap { QFont font; bool lines; bool anywhere; };   // font, wrapped into lines, broken anywhere
+    static constexpr double kMinTextScale = 0.7;
+    std::unordered_map<const ReportComponent*, Wrap> wrapped_;   // texts of the band being printed that wrap
 
     // Height of a component as laid out (stretching ones grow with their text).
     double componentHeight(ReportComponent* c) const
@@ -787,7 +821,19 @@ private:
         it.font = fontOf(c);
         it.color = c->FontColor;
         it.flags = alignFlags(c->Alignment) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : Qt::TextDontClip);
+        if (auto w = wrapped_.find(c); w != wrapped_.end()) {   // a crowded title: wrapped in its box
+            it.font = keptFont(w->second.font);
+            const Wrap& wr = w->second;
+            it.flags = alignFlags(c->Alignment) | Qt::AlignTop |
+                       (!wr.lines ? Qt::TextDontClip : wr.anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+        }
         add(std::move(it));
+    }
+    QFont keptFont(const QFont& f)
+    {
+        auto same = std::find(fonts_.begin(), fonts_.end(), f);
+        if (same == fonts_.end()) same = fonts_.insert(fonts_.end(), f);
+        return *same;
     }
 
     // The font of a component as the page keeps it: equal fonts of different
@@ -825,7 +871,7 @@ private:
             add(std::move(f));
         }
         if (auto* l = qobject_cast<ReportLabel*>(c)) {
-            textItem(c, r, l->Caption, l->WordWrap || wrapped_.count(c));
+            textItem(c, r, l->Caption, l->WordWrap);
         } else if (auto* t = qobject_cast<ReportDBText*>(c)) {
             const QString text = t->Text();
             if (t->SuppressRepeatedValues) {
@@ -834,7 +880,7 @@ private:
                 t->hasLast_ = true;
                 if (same) return;
             }
-            textItem(c, r, text, t->WordWrap || wrapped_.count(c));
+            textItem(c, r, text, t->WordWrap);
         } else if (auto* m = qobject_cast<ReportMemo*>(c)) {
             textItem(c, r, m->Text(), m->WordWrap);
         } else if (auto* cb = qobject_cast<ReportCheckBox*>(c)) {

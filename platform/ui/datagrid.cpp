@@ -2289,7 +2289,12 @@ bool DataGrid::viewportEvent(QEvent* e) {
 
 void DataGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
-    if (e->size().height() != e->oldSize().height()) header_->sectionWidthChanged();   // the title share
+    // The title rows' share of a new height; a pending column change lays them out anyway.
+    if (e->size().height() != e->oldSize().height() && updateDepth_ == 0 && !pendingLayout_) {
+        header_->invalidateLayout();
+        header_->setFixedHeight(header_->sizeHint().height());
+        updateFrozenGeometry();
+    }
     layoutFooter();
     updateFrozenGeometry();
 }

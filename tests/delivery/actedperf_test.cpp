@@ -463,4 +463,23 @@ TEST_F(ActedHubTest, ManifestWithoutSizeLinesPrintsNothing)
     EXPECT_TRUE(MessageService::last().text.isEmpty());
 }
 
+// After the by-WO print and "Continue?" answered OK, the acted performance of
+// a manifest without size lines says why it prints nothing.
+TEST_F(ActedHubTest, ActedPrintAfterContinueSaysWhyItPrintsNothing)
+{
+    run("delete from tbl_kesto_voyage_d");
+    run("delete from tbl_kesto_voyage_rwo");
+    Tfrmkestoprint* h = hub();
+    ASSERT_TRUE(h);
+    tick(h, "xh07", true);
+    tick(h, "xh17", true);
+    MessageService::clear();
+    MessageService::pushAnswer(mrOk);
+    preview(h);
+    ASSERT_GE(MessageService::count(), 2);
+    EXPECT_EQ(MessageService::records()[0].text, QStringLiteral("Continue?"));
+    EXPECT_EQ(MessageService::last().text, QStringLiteral("Manifest 1 of notice %1 has no rows to print.")
+                                               .arg(kestoreports::currentNotice(frmkesto.get()).kesto));
+}
+
 } // namespace actedperf_tests

@@ -391,9 +391,10 @@ TEST_F(ReportOutputTest, CaptionNamesThePdf)
     }
 }
 
-// A title wider than its box wraps inside it where it would run into the next
-// text of its band; the band grows and what lies below moves down. A title
-// with free room at its right prints on one line, as laid out.
+// A title wider than its box, where it would run into the next text of its
+// band, takes a smaller font when a little too wide, else wraps inside its box;
+// the band grows and what lies below moves down. A title with free room at its
+// right prints on one line, as laid out.
 TEST_F(ReportOutputTest, TitlesWiderThanTheirBoxesWrapInsteadOfOverprinting)
 {
     Report r(nullptr, "ppReport1");
@@ -423,8 +424,10 @@ TEST_F(ReportOutputTest, TitlesWiderThanTheirBoxesWrapInsteadOfOverprinting)
     EXPECT_GT(at("(by").yMin, at("Kesto").yMax - 0.5);
     EXPECT_EQ(at("Week").page, 0);
     EXPECT_GT(at("Factory").yMin, at("(by").yMax - 0.5) << "the label under the title moved down";
-    // The right-aligned total runs left into "12 AIR PP": it wraps in its 12 mm.
-    EXPECT_GT(at("Total").yMin, at("Grand").yMax - 0.5);
+    // The right-aligned total, a little too wide for its 12 mm, would run left
+    // into "12 AIR PP": one line in a smaller font, inside its box.
+    EXPECT_NEAR(at("Total").yMin, at("Grand").yMin, 0.5);
+    EXPECT_GE(at("Grand").xMin, (88 + r.MarginLeft) * mm - 0.5);
     // Free room at its right: one line, as before.
     EXPECT_NEAR(at("lone").yMin, at("caption").yMin, 0.5);
 }
