@@ -124,6 +124,9 @@ void build(DataGrid& g)
     g.column(0).setFooterType(FooterType::StaticText);
     g.column(0).setFooterValue(0, QStringLiteral("Ttl:"));
     g.column(0).setFooterValue(1, QStringLiteral("W/Ave:"));
+    // Ws, Line and the QN (WO# and its suffix) stay at the left; the keys show whole.
+    for (const char* f : {"PLINE", "J_NO", "J2_JOB", "CWO_N", "CSTYLE"}) g.column(QString::fromLatin1(f)).key = true;
+    g.setFrozenCols(g.column(QStringLiteral("CWO_N")).index() + 1);
     g.endUpdate();
     g.OnGetCellParams = [](DataGrid&, GridColumn& col, const GridRow& row, CellParams& p) {
         const QString f = col.fieldName().toUpper();

@@ -1,4 +1,5 @@
 #include "achievement/sheet/Tfrmzktd.h"
+#include "ui_Tfrmzktd.h"
 
 #include "achievement/ledger/ledgerrow.h"
 #include "achievement/sheet/sheet_sql.h"
@@ -14,12 +15,9 @@
 #include "platform/ui/messages.h"
 
 #include <QAction>
-#include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 FormVar<Tfrmzktd> frmzktd;
 
@@ -98,56 +96,21 @@ Tfrmzktd::Tfrmzktd(QWidget* parent) : TForm(parent, FormStyle::Normal)
     Query1->AddIndex(QStringLiteral("idx1"), QStringLiteral("dt1"));
     Query1->setIndexName(QStringLiteral("idx1"));
 
-    auto* top = new QVBoxLayout(this);
-    auto* head = new QGridLayout;
-    top->addLayout(head);
-    lbl850 = new QLabel(this);
-    lbl850->setObjectName(QStringLiteral("lbl850"));
-    lbl850->setVisible(false);
+    ui = new Ui::Tfrmzktd;
+    ui->setupUi(this);
+    lbl850 = ui->lbl850;
     DBTexts[0] = nullptr;
-    for (int i = 1; i <= 8; ++i) {
-        DBTexts[i] = new ::DBText(this);
-        DBTexts[i]->setObjectName(QStringLiteral("DBText%1").arg(i));
-    }
+    DBText* texts[] = {ui->DBText1, ui->DBText2, ui->DBText3, ui->DBText4, ui->DBText5, ui->DBText6, ui->DBText7, ui->DBText8};
     // "Cust Style:" FLAG6 CSTYLE; "QN#:" J2_JOB " - " RWO; "Line:" Pline; "Project:" J_no; "QN Qty:" Scqty " - " FCCS
-    const struct {
-        const char* label;
-        int a, b;
-        const char* fa;
-        const char* fb;
-    } rows[] = {{"Cust Style:", 1, 2, "FLAG6", "CSTYLE"},
-                {"QN#:", 3, 4, "J2_JOB", "RWO"},
-                {"Line:", 5, 0, "Pline", nullptr},
-                {"Project:", 6, 0, "J_no", nullptr},
-                {"QN Qty:", 7, 8, "Scqty", "FCCS"}};
-    int r = 0;
-    for (const auto& row : rows) {
-        head->addWidget(new QLabel(QString::fromUtf8(row.label), this), r, 0);
-        DBTexts[row.a]->setDataField(QString::fromLatin1(row.fa));
-        head->addWidget(DBTexts[row.a], r, 1);
-        if (row.b) {
-            head->addWidget(new QLabel(QStringLiteral(" - "), this), r, 2);
-            DBTexts[row.b]->setDataField(QString::fromLatin1(row.fb));
-            head->addWidget(DBTexts[row.b], r, 3);
-        }
-        ++r;
+    const char* const fields[] = {"FLAG6", "CSTYLE", "J2_JOB", "RWO", "Pline", "J_no", "Scqty", "FCCS"};
+    for (int i = 1; i <= 8; ++i) {
+        DBTexts[i] = texts[i - 1];
+        DBTexts[i]->setDataField(QString::fromLatin1(fields[i - 1]));
     }
-    head->addWidget(lbl850, 0, 4);
-    head->setColumnStretch(5, 1);
-
-    DBGridEh1 = new DataGrid(this);
-    DBGridEh1->setObjectName(QStringLiteral("DBGridEh1"));
-    top->addWidget(DBGridEh1, 1);
-    auto* buttons = new QHBoxLayout;
-    top->addLayout(buttons);
-    buttons->addStretch(1);
-    BitBtn1 = new QPushButton(QStringLiteral("Save"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn2 = new QPushButton(QStringLiteral("Preview"), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(QStringLiteral("Exit"), this);
-    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
-    for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3}) buttons->addWidget(b);
+    DBGridEh1 = ui->DBGridEh1;
+    BitBtn1 = ui->BitBtn1;
+    BitBtn2 = ui->BitBtn2;
+    BitBtn3 = ui->BitBtn3;
 
     buildGrid();
     // The rules and the save of a ledger row, on the sheet's rows.
@@ -171,8 +134,9 @@ Tfrmzktd::Tfrmzktd(QWidget* parent) : TForm(parent, FormStyle::Normal)
 
     FormKit::wire(this, {{"BitBtn1", &Tfrmzktd::BitBtn1Click}, {"BitBtn2", &Tfrmzktd::BitBtn2Click}});
     FormKit::wireClose(this, "BitBtn3");
-    resize(1100, 600);
 }
+
+Tfrmzktd::~Tfrmzktd() { delete ui; }
 
 void Tfrmzktd::buildGrid()
 {
@@ -191,6 +155,7 @@ void Tfrmzktd::buildGrid()
         if (c.flags & Button) col.setEditButton(true);
         col.setFooterType(FooterType::None);
     }
+    g->column(1).key = true;   // the sewing date shows whole
     g->column(1).setFooterValue(0, QStringLiteral("W/Ave:"));
     g->column(1).setFooterValue(1, QStringLiteral("Total:"));
     const std::pair<int, const char*> fixed[] = {{17, "*  Not"}, {20, "apply"}, {21, "to"}, {22, "KB"}};

@@ -21,11 +21,14 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+namespace Ui { class Tfrmzktd; }
 
 class Tfrmzktd : public TForm {
     Q_OBJECT
 public:
     explicit Tfrmzktd(QWidget* parent = nullptr);
+    ~Tfrmzktd() override;
+    Ui::Tfrmzktd* ui;          // the layout (Tfrmzktd.ui)
 
     ClientDataSet* Query1;     // the QN's live ledger rows, in dt1 order
     ClientDataSet* Query2;     // the keys' statements

@@ -130,7 +130,7 @@ std::vector<double> listBands(Report* r, ReportPipeline* p, const QString& title
     d->Font.setPointSizeF(7);
     label(h, QStringLiteral("lblPage"), QStringLiteral("Page"), 200, 5, 18);
     auto* pg = h->add<ReportSystemVariable>(QStringLiteral("varPage"), 220, 5, 25, 4);
-    pg->VarType = ReportSystemVariable::PageNoDesc;
+    pg->VarType = ReportSystemVariable::PageSetDesc;   // "n of m" after the "Page" label
     pg->Font.setPointSizeF(7);
     const BandColumns bc = headedColumns(h, cols, 12, "h1_", "h2_");
     ReportBand* det = r->Detail();

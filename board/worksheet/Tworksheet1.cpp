@@ -57,6 +57,9 @@ const char* const kKickOffBand = "C|C1|Prdn kick-off Command\n[PRESS]\nlist in";
 const char* const kQnQtyBand = "A|QN Qty|All Sewing Ws|Ttl\n[PRESS]\nlist in (b)";
 const char* const kSectHrBand = "D|D3|Def. Ttl Sect hr|on PLC (w/ave)|C1 Ttl sect hr\n[PRESS]\nlist in";
 const char* const kSuffixBand = "D|D1|12 Class|Suffix";
+// The columns frozen at the left: line, QN (its number, shown on demand, and
+// its suffix codes), style.
+const char* const kIdentityColumns[] = {"B|Where are they?|AL#", "A|QN#", "A|Suffix", "A|Style|Cust Sty# 客款號"};
 const char* const kClassBand = "D|D1|12 Class";
 const char* const kFinishedBand = "C|C3|Ex-fty";
 
@@ -334,8 +337,10 @@ void Tworksheet1::buildGrid() {
     for (const char* b : {"D|I", "A|Color iDpd", "C|C3|T3 Window"}) v.addBand(QString::fromUtf8(b));
     for (const WorksheetCaption& c : WorksheetCaptions()) v.setBandCaption(QString::fromUtf8(c.name), QString::fromUtf8(c.caption));
     for (const char* b : WorksheetHiddenBands()) v.setBandVisible(QString::fromUtf8(b), false);
-    v.setBandFixed(QStringLiteral("A"), true);
-    v.setBandFixed(QStringLiteral("B"), true);
+    // Only the identity columns stay at the left (line, QN, style); the other
+    // fixed segments scroll with the rest, so the scrolling bands keep room.
+    for (const char* b : kIdentityColumns) v.setBandFixed(QString::fromUtf8(b), true);
+    v.setMaxTitleShare(0.2);   // the rows keep the room on a small screen
     const std::vector<WorksheetColumn>& cols = WorksheetColumns();
     for (int i = 0; i < v.columnCount(); ++i) {
         GridColumn& gc = v.column(i);
@@ -346,10 +351,13 @@ void Tworksheet1::buildGrid() {
         const char* marks = it != cols.end() ? it->marks : "";
         gc.setReadOnly(!strchr(marks, 'e'));
         gc.setEditButton(strchr(marks, 'b') != nullptr);
-        // The fixed segments stay narrow so that the scrolling ones keep room.
+        // Segments A and B stay narrow so that the later ones keep room.
         const bool fixedSeg = node && (node->name().startsWith(QLatin1String("A|")) || node->name().startsWith(QLatin1String("B|")));
         gc.setWidth(std::clamp(gc.width(), 32, fixedSeg ? 46 : 70));
     }
+    // The line and the order keys show whole at any font (widened at each load).
+    for (const char* f : {"pline", "j_no", "j2_job", "cwo_n", "cwono1", "fccs", "acol", "cstyle", "tshop"})
+        if (GridColumn* c = v.findColumn(QString::fromLatin1(f))) c->key = true;
     // Header and content styles.
     for (const char* b : {"A|Flag 1", "A|Flag 2", "A|Flag 3", "C|C1|FWS dd|Flag 4", "D|D2|Plan|Flag 5", "C|C3|Ex-fty dd|Flag 5",
                           "C|C2|AL Workshop|Cde", "C|C2|F Workshop|Cde", "C|C2|E Workshop|Cde", "C|C2|B Workshop|Predict fm Sch.|Cde",
@@ -894,11 +902,6 @@ void Tworksheet1::tblsheduleAfterOpen() {
     for (const Mask& m : kMasks)
         for (const char* f : m.fields)
             if (Field* fld = tblshedule->FindField(QString::fromLatin1(f))) fld->DisplayFormat = QString::fromLatin1(m.format);
-    // The line and the order keys show whole at any font.
-    cxView1->beginUpdate();
-    for (const char* f : {"pline", "j_no", "j2_job", "cwono1", "fccs", "acol", "cstyle", "tshop"})
-        if (GridColumn* c = cxView1->findColumn(QString::fromLatin1(f))) cxView1->widenToContents(c->index(), 120);
-    cxView1->endUpdate();
     calc_somettl();
 }
 

@@ -60,7 +60,7 @@ Tfrmselkesto::Tfrmselkesto(QWidget* parent) : TForm(parent), ui(new Ui::Tfrmselk
     g->setDataSource(DataSource1);
     g->setReadOnly(true);
     g->addColumn(QStringLiteral("tplant"), QStringLiteral("Factory"));
-    g->addColumn(QStringLiteral("kesto"), QStringLiteral("Kesto"));
+    g->addColumn(QStringLiteral("kesto"), QStringLiteral("Kesto")).key = true;
     g->addColumn(QStringLiteral("exfty"), QStringLiteral("Ex-fty Date"));
     g->addColumn(QStringLiteral("wk"), QStringLiteral("Week"));
     g->addColumn(QStringLiteral("stt"), QStringLiteral("Stage"));

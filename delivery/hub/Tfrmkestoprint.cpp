@@ -163,9 +163,11 @@ void Tfrmkestoprint::BitBtn1Click()
                              return true;
                          }});
     };
-    auto r2 = [&](bool acted, const QString& title) {
-        steps.push_back({QString::fromLatin1(kManifestByRwo), true, [this, n, mnf, acted, title] {
-                             printManifestByRwo(n, stamp_, mnf, acted, title, ui->chk2->isChecked());
+    auto r2 = [&](bool acted, const QString& title, bool afterQuestion = false) {
+        steps.push_back({QString::fromLatin1(kManifestByRwo), true, [this, n, mnf, acted, title, afterQuestion] {
+                             // Asked "Continue?" and answered: it prints or says why not.
+                             if (!printManifestByRwo(n, stamp_, mnf, acted, title, ui->chk2->isChecked()) && afterQuestion)
+                                 ShowMessage(QStringLiteral("Manifest %1 of notice %2 has no rows to print.").arg(mnf.trimmed(), n.kesto));
                              return true;
                          }});
     };
@@ -182,7 +184,7 @@ void Tfrmkestoprint::BitBtn1Click()
         if (on(ui->xh07) && on(ui->xh17))
             question(QStringLiteral("Confirmation"));
         if (on(ui->xh17))
-            r2(true, QString());
+            r2(true, QString(), on(ui->xh07));
     } else {
         const std::pair<QCheckBox*, const char*> woTitles[] = {
             {ui->xh03, "Kesto Manifest Instruction - RWO (by Color)"},

@@ -90,12 +90,15 @@ bool noRows(ClientDataSet* q, const char* stampField = "tm")
     return q->IsEmpty() || (stampField && q->FieldByName(QLatin1String(stampField))->IsNull());
 }
 
+// A notice without a week prints no week (never "Week 0").
+QString weekText(int wk) { return wk > 0 ? QString::number(wk) : QString(); }
+
 void noticeLabels(TForm& f, const NoticeRow& n)
 {
     const QString d = n.exfty.isValid() ? n.exfty.toString(QStringLiteral("yyyy-MM-dd")) : QString();
     setLabel(f, "exfty001", d);
     setLabel(f, "exfty002", d);
-    setLabel(f, "week01", QString::number(n.wk));
+    setLabel(f, "week01", weekText(n.wk));
     setLabel(f, "fty001", n.plant);
 }
 
@@ -208,7 +211,7 @@ void printManifestByWo(const NoticeRow& n, const QDateTime& tm, const QString& m
     print(f);
 }
 
-void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& manifest, bool acted,
+bool printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& manifest, bool acted,
                         const QString& title, bool rwoDependent)
 {
     const int seq1 = manifestNumber(manifest);
@@ -222,9 +225,9 @@ void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& 
     ClientDataSet* q1 = dataSet(f, "Query1");
     q1->OpenWith(hub_sql::sql("actedRows"), {n.seq, seq1});
     if (q1->IsEmpty())
-        return;
+        return false;
     setLabel(f, "kesto001", n.kesto + QStringLiteral("-") + manifest.trimmed());
-    setLabel(f, "week01", QString::number(n.wk));
+    setLabel(f, "week01", weekText(n.wk));
     setLabel(f, "fty001", n.plant);
     setLabel(f, "cpo001", QStringLiteral("(By PO)"));
     setLabel(f, "title002", suffix);
@@ -237,6 +240,7 @@ void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& 
     for (const char* c : {"acted001", "grade002", "ppGroupFooterBand18"})
         setShown(f, c, acted);
     print(f);
+    return true;
 }
 
 void printTransitFlow(const NoticeRow& n, const QDateTime& tm, int seq1)
@@ -290,7 +294,7 @@ void printDispatchPlan(const NoticeRow& n, const QDateTime& tm)
     setLabel(f, "kesto002", QStringLiteral("Kesto  ") + n.kesto);
     setLabel(f, "exfty001", date("d1"));
     setLabel(f, "exfty002", date("d2"));
-    setLabel(f, "week01", QString::number(n.wk));
+    setLabel(f, "week01", weekText(n.wk));
     setLabel(f, "fty001", n.plant);
     setLabel(f, "cpo001", QStringLiteral("(By PO)"));
     setLabel(f, "xxx001", contactSuffix(n.kesto));
@@ -306,7 +310,7 @@ void printPreliminaryDispatchPlan(const NoticeRow& n)
     dataSet(f, "Query5")->OpenWith(hub_sql::sql("packLines"), {n.seq});
     setLabel(f, "kesto001", n.kesto);
     setLabel(f, "exfty001", n.exfty.isValid() ? n.exfty.toString(QStringLiteral("yyyy-MM-dd")) : QString());
-    setLabel(f, "week01", QString::number(n.wk));
+    setLabel(f, "week01", weekText(n.wk));
     setLabel(f, "fty001", n.plant);
     setLabel(f, "cpo001", QStringLiteral("(By PO)"));
     print(f);

@@ -42,7 +42,8 @@ int manifestNumber(const QString& text);
 void printPlanByWo(const NoticeRow& n, const QDateTime& tm, bool apply);
 void printPlanByRwo(const NoticeRow& n, const QDateTime& tm, bool apply);
 void printManifestByWo(const NoticeRow& n, const QDateTime& tm, const QString& manifest, const QString& title);
-void printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& manifest, bool acted,
+// False when the manifest has no rows: nothing is printed.
+bool printManifestByRwo(const NoticeRow& n, const QDateTime& tm, const QString& manifest, bool acted,
                         const QString& title, bool rwoDependent);
 void printTransitFlow(const NoticeRow& n, const QDateTime& tm, int seq1);
 void printVendorBooking(const NoticeRow& n);

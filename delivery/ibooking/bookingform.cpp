@@ -105,6 +105,7 @@ DataGrid* BookingForm::makeGrid(const QString& name)
         if (c.grid == BookingGrid::Hidden)
             continue;
         GridColumn& col = g->addColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
+        col.key = !qstricmp(c.field, "j_no") || !qstricmp(c.field, "j2_job");   // project and WO show whole
         if (c.grid == BookingGrid::ReadOnly)
             col.setReadOnly(true);
         if (c.grid != BookingGrid::Edit)

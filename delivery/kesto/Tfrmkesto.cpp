@@ -245,7 +245,8 @@ void Tfrmkesto::layoutWoGrid(DataGrid& g)
     GridColumn& p = g.addColumn(QStringLiteral("j_no"), QStringLiteral("Project No"));
     p.setFooterType(FooterType::StaticText);
     p.setFooterValue(QStringLiteral("Total : "));
-    g.addColumn(QStringLiteral("j2_job"), QStringLiteral("WO #"));
+    p.key = true;
+    g.addColumn(QStringLiteral("j2_job"), QStringLiteral("WO #")).key = true;
     g.addColumn(QStringLiteral("acol"), QStringLiteral("Clr Code"));
     g.addColumn(QStringLiteral("psiz"), QStringLiteral("Size"));
     g.addColumn(QStringLiteral("qty"), QStringLiteral("WO Qty")).setFooterType(FooterType::Sum);

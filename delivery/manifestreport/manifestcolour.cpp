@@ -113,7 +113,7 @@ ManifestColourLayout BuildManifestColourLayout(Report* r, ClientDataSet* rows, b
     pd->DisplayFormat = QStringLiteral("yyyy/MM/dd hh:nn:ss");
     h->addLabel(QStringLiteral("ppLabel8"), QStringLiteral("Page "), 240, 8, 8, 4);
     h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 248, 8, 30, 4)->VarType =
-        ReportSystemVariable::PageNoDesc;
+        ReportSystemVariable::PageSetDesc;   // "n of m" after the "Page" label
 
     out.notice = r->addGroup(QStringLiteral("ppGroup4"), QStringLiteral("seq"));
     out.manifest = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("seq1"));

@@ -147,7 +147,7 @@ void Tfrmairsummary::build()
     h->addLabel(QStringLiteral("ppLabel3"), QStringLiteral("Printed On"), 190, 10, 18, 4);
     h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 208, 10, 25, 4)->VarType = ReportSystemVariable::PrintDate;
     h->addLabel(QStringLiteral("ppLabel4"), QStringLiteral("Page"), 240, 10, 10, 4);
-    h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 250, 10, 25, 4)->VarType = ReportSystemVariable::PageNoDesc;
+    h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 250, 10, 25, 4)->VarType = ReportSystemVariable::PageSetDesc;   // "n of m" after the "Page" label
     const char* up[] = {"Kesto #", "AR #", "Manifest #", "Project #", "Cust Style", "SO Delivery", "Departure", "Days of",
                         "Shipped", "Air Freight Cost", "Sea Freight", "Air Freight Cost", "Other Handling",
                         "Total Air Freight", "Reason", "Debit Note #"};

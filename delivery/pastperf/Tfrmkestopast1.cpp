@@ -97,7 +97,7 @@ void Tfrmkestopast1::build()
     h->addLabel(QStringLiteral("ppLabel2"), QStringLiteral("Printed On"), 112, 10, 18, 4);
     h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 130, 10, 25, 4)->VarType = ReportSystemVariable::PrintDate;
     h->addLabel(QStringLiteral("ppLabel3"), QStringLiteral("Page"), 160, 10, 10, 4);
-    h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 170, 10, 25, 4)->VarType = ReportSystemVariable::PageNoDesc;
+    h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 170, 10, 25, 4)->VarType = ReportSystemVariable::PageSetDesc;   // "n of m" after the "Page" label
     auto* frame = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 16, r->contentWidth(), 11);
     frame->BrushColor = QColor(235, 235, 235);
     const char* up[] = {"Week", "Kesto #", "Grade", "Kesto Ttl Qty", "Ex-fty Qty", "(Sample Qty", "Defect Qty", "Lost Qty",

@@ -236,7 +236,7 @@ void Tfrmloginfo::buildInfoReport()
     auto* pd = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 188, 8, 40, 4);
     pd->VarType = ReportSystemVariable::PrintDateTime;
     h->addLabel(QStringLiteral("ppLabel5"), QStringLiteral("Page "), 235, 8, 10, 4);
-    h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 245, 8, 30, 4)->VarType = ReportSystemVariable::PageNoDesc;
+    h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 245, 8, 30, 4)->VarType = ReportSystemVariable::PageSetDesc;   // "n of m" after the "Page" label
     const char* const names[] = {"ih%1", "il%1"};
     const double tops[] = {16, 22};
     layout.addHeadings(h, names, tops, head);
@@ -448,7 +448,7 @@ void Tfrmloginfo::buildCostReport()
     h->addLabel(QStringLiteral("ppLabel4"), QStringLiteral("Printed On "), 170, 10, 18, 4);
     h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 188, 10, 40, 4)->VarType = ReportSystemVariable::PrintDateTime;
     h->addLabel(QStringLiteral("ppLabel5"), QStringLiteral("Page "), 235, 10, 10, 4);
-    h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 245, 10, 30, 4)->VarType = ReportSystemVariable::PageNoDesc;
+    h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 245, 10, 30, 4)->VarType = ReportSystemVariable::PageSetDesc;   // "n of m" after the "Page" label
     ReportGroup* gc = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("cust"));
     gc->ReprintOnSubsequentPage = true;
     ReportBand* ch = gc->Header();

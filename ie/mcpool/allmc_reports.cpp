@@ -27,7 +27,7 @@ void header(Report* r, const QString& title, double width)
     h->addLabel(QStringLiteral("ppPageLabel"), QStringLiteral("Page"), width - 60, 14, 18, 4);
     auto* pg = h->add<ReportSystemVariable>(QStringLiteral("ppPageNo"), width - 40, 14, 40, 4);
     pg->VarType = ReportSystemVariable::PageNoDesc;
-    pg->DisplayFormat = QStringLiteral("Page %1 of %2");
+    pg->DisplayFormat = QStringLiteral("%1 of %2");   // after the "Page" label
 }
 }
 

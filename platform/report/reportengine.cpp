@@ -9,6 +9,7 @@
 #include <QPagedPaintDevice>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QThread>
 #include <QPainter>
 #include <QTextDocument>
@@ -64,11 +65,11 @@ QPaintDevice* measureDevice()
 
 constexpr double kMeasureDpi = 600.0;
 
-double textHeightMm(const QFont& font, const QString& text, double widthMm, bool wrap)
+double textHeightMm(const QFont& font, const QString& text, double widthMm, bool wrap, bool anywhere = false)
 {
     QFontMetricsF fm(font, measureDevice());
     const double wpx = widthMm / 25.4 * kMeasureDpi;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | (wrap ? (anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap) : 0);
     const QRectF br = fm.boundingRect(QRectF(0, 0, wrap ? wpx : 1e7, 1e7), flags, text.isEmpty() ? QStringLiteral(" ") : text);
     return br.height() / kMeasureDpi * 25.4;
 }
@@ -490,6 +491,99 @@ private:
         printBand(summary, false);
     }
 
+    // A title never overprints its neighbour: outside the detail band, a text
+    // wider than its box that would run into another text of the band takes a
+    // smaller font (down to 70 %) when that fits it on one line, else wraps
+    // within its own width; the band grows, and what lies below it moves down.
+    struct Growth { ReportComponent* c; double height; };
+    static QString plainText(const ReportComponent* c, bool* wraps)
+    {
+        if (auto* l = qobject_cast<const ReportLabel*>(c)) { *wraps = l->WordWrap; return l->Caption; }
+        if (auto* t = qobject_cast<const ReportDBText*>(c)) { *wraps = t->WordWrap; return t->Text(); }
+        *wraps = true;
+        return {};
+    }
+    static bool isText(const ReportComponent* c)
+    {
+        return qobject_cast<const ReportLabel*>(c) || qobject_cast<const ReportDBText*>(c) || qobject_cast<const ReportMemo*>(c) ||
+               qobject_cast<const ReportSystemVariable*>(c) || qobject_cast<const ReportDBCalc*>(c);
+    }
+    // c lies under g and shares some of its width.
+    static bool below(const ReportComponent& c, const ReportComponent& g)
+    {
+        return c.Top >= g.Top + g.Height - 1e-6 && c.Left < g.Left + g.Width - 1e-6 && c.Left + c.Width > g.Left + 1e-6;
+    }
+    template <class Dropped>
+    std::vector<Growth> wrapCrowdedTexts(ReportBand* b, const Dropped& dropped)
+    {
+        std::vector<Growth> out;
+        wrapped_.clear();
+        if (b->Kind() == BandKind::Detail) return out;
+        const auto& comps = b->Components();
+        for (ReportComponent* c : comps) {
+            if (dropped(c)) continue;
+            bool wraps = true;
+            const QString text = plainText(c, &wraps);
+            if (wraps || text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
+            // Blanks at the end a text runs towards print nothing.
+            QString shown = text;
+            if (c->Alignment != TextAlign::Right) while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+            if (c->Alignment != TextAlign::Left) while (shown.startsWith(QLatin1Char(' '))) shown.remove(0, 1);
+            const double need = QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4;
+            if (need <= c->Width + 1e-6) continue;
+            // Where the text would run: right of the box, left of it, or both halves.
+            double from = c->Left + c->Width, to = c->Left + need;
+            if (c->Alignment == TextAlign::Right) { from = c->Left + c->Width - need; to = c->Left; }
+            else if (c->Alignment == TextAlign::Center) { from = c->Left + (c->Width - need) / 2; to = from + need; }
+            bool crowded = false;
+            for (ReportComponent* o : comps) {
+                if (o == c || dropped(o) || !isText(o)) continue;
+                if (o->Top >= c->Top + c->Height - 1e-6 || c->Top >= o->Top + o->Height - 1e-6) continue;
+                bool ow = true;
+                if (plainText(o, &ow).isEmpty() && (qobject_cast<ReportLabel*>(o) || qobject_cast<ReportDBText*>(o))) continue;
+                const double ol = o->Left, orr = o->Left + o->Width;
+                const bool inRun = c->Alignment == TextAlign::Center ? (orr > from + 1e-6 && ol < to - 1e-6)
+                                                                    : (orr > std::min(from, to) + 1e-6 && ol < std::max(from, to) - 1e-6);
+                const bool outsideBox = orr <= c->Left + 1e-6 || ol >= c->Left + c->Width - 1e-6;
+                if (inRun && outsideBox) { crowded = true; break; }
+            }
+            if (!crowded) continue;
+            auto scaled = [&c](double scale) {
+                QFont f = c->Font;
+                if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * scale);
+                else f.setPixelSize(std::max(1, int(f.pixelSize() * scale)));
+                return f;
+            };
+            // A little too wide: one line in a smaller font (down to 70 %), the layout kept.
+            if (need * kMinTextScale <= c->Width) {
+                QFont f = scaled(std::max(kMinTextScale, c->Width / need));
+                for (double step = 0.98; QFontMetricsF(f, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4 > c->Width &&
+                                         step > kMinTextScale;
+                     step -= 0.02)
+                    f = scaled(std::max(kMinTextScale, c->Width / need * step));
+                wrapped_[c] = Wrap{f, false, false};
+                continue;
+            }
+            // Else it wraps; a word wider than the box takes a smaller font (down to 70 %), then breaks anywhere.
+            Wrap wrap{c->Font, true, false};
+            double widest = 0;
+            static const QRegularExpression space(QStringLiteral("\\s+"));
+            for (const QString& word : text.split(space, Qt::SkipEmptyParts))
+                widest = std::max(widest, QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(word) / kMeasureDpi * 25.4);
+            if (widest > c->Width) {
+                const double scale = std::max(kMinTextScale, c->Width / widest);
+                wrap.font = scaled(scale);
+                wrap.anywhere = widest * scale > c->Width + 1e-6;
+            }
+            wrapped_[c] = wrap;
+            out.push_back({c, std::max(c->Height, textHeightMm(wrap.font, text, c->Width, true, wrap.anywhere))});
+        }
+        return out;
+    }
+    struct Wrap { QFont font; bool lines; bool anywhere; };   // font, wrapped into lines, broken anywhere
+    static constexpr double kMinTextScale = 0.7;
+    std::unordered_map<const ReportComponent*, Wrap> wrapped_;   // texts of the band being printed that wrap
+
     // Height of a component as laid out (stretching ones grow with their text).
     double componentHeight(ReportComponent* c) const
     {
@@ -521,6 +615,7 @@ private:
                 if (!c->Visible) return true;
             return false;
         };
+        const std::vector<Growth> grown = wrapCrowdedTexts(b, dropped);
         for (ReportComponent* c : b->Components()) {
             if (dropped(c)) continue;
             if (auto* s = qobject_cast<ReportSubReport*>(c)) { subs.push_back(s); continue; }
@@ -529,7 +624,11 @@ private:
                 for (const Placed& pl : placed)
                     if (pl.c == rel) top += pl.h - rel->Height;
             }
-            const double ch = componentHeight(c);
+            double ch = componentHeight(c);
+            for (const Growth& g : grown) {
+                if (g.c == c) ch = std::max(ch, g.height);
+                else if (below(*c, *g.c)) top += g.height - g.c->Height;
+            }
             placed.push_back({c, top, ch});
             h = std::max(h, top + ch);
         }
@@ -722,7 +821,19 @@ private:
         it.font = fontOf(c);
         it.color = c->FontColor;
         it.flags = alignFlags(c->Alignment) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : Qt::TextDontClip);
+        if (auto w = wrapped_.find(c); w != wrapped_.end()) {   // a crowded title: wrapped in its box
+            it.font = keptFont(w->second.font);
+            const Wrap& wr = w->second;
+            it.flags = alignFlags(c->Alignment) | Qt::AlignTop |
+                       (!wr.lines ? Qt::TextDontClip : wr.anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+        }
         add(std::move(it));
+    }
+    QFont keptFont(const QFont& f)
+    {
+        auto same = std::find(fonts_.begin(), fonts_.end(), f);
+        if (same == fonts_.end()) same = fonts_.insert(fonts_.end(), f);
+        return *same;
     }
 
     // The font of a component as the page keeps it: equal fonts of different

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 
+#include <algorithm>
+
 int GridBand::depth() const {
     int d = 0;
     for (GridBand* p = parent_; p; p = p->parent_) ++d;
@@ -133,22 +135,31 @@ void BandedView::collect(GridBand* b, std::vector<GridColumn*>& out) const {
     for (GridBand* c : b->children_) collect(c, out);
 }
 
-int BandedView::fixedColumnCount() const {
+// The columns of the fixed nodes, in the order the nodes were fixed, each once.
+std::vector<GridColumn*> BandedView::fixedColumns() const {
     std::vector<GridColumn*> cols;
-    for (GridBand* t : tops_)
-        if (t->fixed_) collect(t, cols);
-    return int(cols.size());
+    for (GridBand* b : fixedOrder_) {
+        std::vector<GridColumn*> own;
+        collect(b, own);
+        for (GridColumn* c : own)
+            if (std::find(cols.begin(), cols.end(), c) == cols.end()) cols.push_back(c);
+    }
+    return cols;
 }
 
-// Grid columns in band order (fixed top bands first; columns made outside the
-// bands stay at the end), their visibility and the frozen part.
+int BandedView::fixedColumnCount() const { return int(fixedColumns().size()); }
+
+// Grid columns in band order (the fixed nodes' columns first; columns made
+// outside the bands stay at the end), their visibility and the frozen part.
 void BandedView::arrange() {
-    std::vector<GridColumn*> order;
+    std::vector<GridColumn*> order = fixedColumns();
+    const size_t fixedCount = order.size();
     order.reserve(size_t(columnCount()));
-    for (GridBand* t : tops_)
-        if (t->fixed_) collect(t, order);
-    for (GridBand* t : tops_)
-        if (!t->fixed_) collect(t, order);
+    std::vector<GridColumn*> rest;
+    for (GridBand* t : tops_) collect(t, rest);
+    for (GridColumn* c : rest)
+        if (std::find(order.begin(), order.begin() + std::ptrdiff_t(fixedCount), c) == order.begin() + std::ptrdiff_t(fixedCount))
+            order.push_back(c);
     for (int i = 0; i < columnCount(); ++i)
         if (!byColumn_.contains(&column(i))) order.push_back(&column(i));
     beginUpdate();
@@ -176,9 +187,10 @@ void BandedView::setBandVisible(const QString& name, bool visible) {
 
 void BandedView::setBandFixed(const QString& name, bool fixed) {
     GridBand& b = band(name);
-    if (b.parent_) throw DataError(QStringLiteral("Only a top band can be fixed ('%1')").arg(name));
     if (b.fixed_ == fixed) return;
     b.fixed_ = fixed;
+    if (fixed) fixedOrder_.push_back(&b);
+    else fixedOrder_.erase(std::find(fixedOrder_.begin(), fixedOrder_.end(), &b));
     arrange();
 }
 

@@ -12,8 +12,9 @@
 //   view->band("A Seg.|Style").OnHeaderClick = [](BandedView&, GridBand&) { ... };
 //
 // Columns are ordered by the band tree (each band's bands and columns in the
-// order they were first named), fixed top bands first; the grid's frozen
-// columns are those of the fixed bands. A column is shown when it and all its
+// order they were first named), the columns of fixed nodes first (in the order
+// they were fixed); the grid's frozen columns are those of the fixed nodes. Any
+// node may be fixed: a top band, a band within, or one column's node. A column is shown when it and all its
 // bands are visible. Header clicks on a band or on a column's own title go to
 // the node's OnHeaderClick, then to the view's OnBandHeaderClick.
 // Promote a QTableView in Designer to "BandedView" (platform/ui/bandedview.h).
@@ -86,10 +87,10 @@ public:
     void setBandVisible(const QString& name, bool visible);
     bool bandVisible(const QString& name) const { return band(name).visible(); }
     bool bandShown(const QString& name) const { return band(name).shown(); }
-    void setBandFixed(const QString& name, bool fixed);   // top bands only
+    void setBandFixed(const QString& name, bool fixed);   // any band or column node
     void setBandCaption(const QString& name, const QString& caption);
     void setBandHeaderColor(const QString& name, const QColor& color);
-    int fixedColumnCount() const;                          // columns of the fixed top bands
+    int fixedColumnCount() const;                          // columns of the fixed nodes
 
     // Runs the header click of a node by name (what a click on it does).
     void clickBand(const QString& name);
@@ -98,6 +99,7 @@ public:
 private:
     GridBand& node(const QStringList& parts, int count);
     void arrange();
+    std::vector<GridColumn*> fixedColumns() const;
     void applyVisibility();
     void nodeClicked(GridBand& b);
     void collect(GridBand* b, std::vector<GridColumn*>& out) const;
@@ -105,6 +107,7 @@ private:
     void retitle(GridBand& b);
     std::vector<std::unique_ptr<GridBand>> nodes_;
     std::vector<GridBand*> tops_;
+    std::vector<GridBand*> fixedOrder_;
     QHash<QString, GridBand*> byName_;
     QHash<const GridColumn*, GridBand*> byColumn_;
     int building_ = 0;

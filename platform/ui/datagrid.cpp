@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QToolTip>
@@ -681,7 +682,19 @@ void DataGridHeader::layoutHeights() const {
         need[hc.level] = std::max(need[hc.level], (h + span - 1) / span);
     }
     levelHeights_.assign(levels_, 0);
-    for (int l = 0; l < levels_; ++l) levelHeights_[l] = need[l] + 4;
+    int total = 0;
+    for (int l = 0; l < levels_; ++l) total += levelHeights_[l] = need[l] + 4;
+    // Small screens: the title rows give way to the data rows, each level
+    // shrunk alike but kept one line of the smallest title font high.
+    shrunk_ = 1;
+    const int cap = int(grid_->height() * grid_->maxTitleShare());
+    if (grid_->height() > 0 && total > cap) {
+        const int floor = QFontMetrics(scaledFont(kMinTitleScale)).height() + 2;
+        const qreal ratio = qreal(cap) / total;
+        for (int l = 0; l < levels_; ++l) levelHeights_[l] = std::max(floor, int(levelHeights_[l] * ratio));
+        shrunk_ = std::max(kMinTitleScale, ratio);
+        for (TitleFit& f : cellFits_) f.scale = std::min(f.scale, shrunk_);
+    }
 }
 
 int DataGridHeader::cellTextFlags(int index) const {
@@ -744,7 +757,7 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
         p.setPen(pal.color(QPalette::ButtonText));
         QRect tr = r.adjusted(2, 1, -2, -1);
         if (m != SortMarker::None) tr.setRight(tr.right() - 10);
-        if (fit.scale < 1) {
+        if (fit.scale < 1 || shrunk_ < 1) {
             p.save();
             p.setFont(scaledFont(fit.scale));
             p.setClipRect(tr, Qt::IntersectClip);
@@ -1188,6 +1201,7 @@ void DataGrid::setDataSource(DataSource* s) {
                 if (!marks_.isEmpty() && ds_ && ds_->RecordCount() != model_->rowCount()) marks_.clear();
                 model_->refreshRows();
                 footersDirty_ = true;
+                fitKeyColumns();
                 footer_->update();
                 fitRowHeights();
                 syncFromDataSet();
@@ -1215,6 +1229,7 @@ void DataGrid::setDataSource(DataSource* s) {
     model_->hardReset();
     applyLayout();
     footersDirty_ = true;
+    if (ds_ && ds_->Active()) fitKeyColumns();   // bound to rows already loaded
     syncFromDataSet();
 }
 
@@ -1417,6 +1432,11 @@ void DataGrid::setShowFooter(bool b) {
 void DataGrid::setRowHeight(int h) {
     verticalHeader()->setDefaultSectionSize(h);
     if (frozenView_) frozenView_->verticalHeader()->setDefaultSectionSize(h);
+}
+
+void DataGrid::setMaxTitleShare(qreal share) {
+    maxTitleShare_ = std::clamp(share, 0.05, 1.0);
+    header_->sectionWidthChanged();
 }
 
 void DataGrid::setShowRowNumbers(bool b) { verticalHeader()->setVisible(b); }
@@ -1757,7 +1777,37 @@ void DataGrid::setFooterRowCount(int n) {
 
 void DataGrid::refreshFooters() {
     footersDirty_ = true;
+    fitKeyColumns(false);
     footer_->update();
+}
+
+namespace {
+// A footer text that is a figure ("1,234.50", "-3", "87.5%", "12/-3"), not a caption.
+bool gridLooksLikeFigure(const QString& text) {
+    static const QRegularExpression figure(QStringLiteral("^[-+]?[0-9][0-9,.]*%?(/-?[0-9][0-9,.]*)?[a-z]?$"));
+    return figure.match(text.trimmed()).hasMatch();
+}
+}  // namespace
+
+void DataGrid::fitKeyColumns(bool values) {
+    beginUpdate();
+    const int rows = showFooter_ ? std::max(1, footerRows_) : 0;
+    for (int col = 0; col < columnCount(); ++col) {
+        GridColumn& c = *columns_[size_t(col)];
+        if (!c.visible_) continue;
+        if (c.key && values) widenToContents(col, kKeyColumnMaxWidth);
+        const bool totals = c.footerType_ == FooterType::Sum || c.footerType_ == FooterType::Count ||
+                            c.footerType_ == FooterType::Avg || c.key;
+        int need = 0;
+        for (int r = 0; r < rows; ++r) {
+            const CellParams cp = footer_->cellParams(col, r);
+            if (cp.text.isEmpty() || !(totals || gridLooksLikeFigure(cp.text))) continue;
+            need = std::max(need, QFontMetrics(cp.font).horizontalAdvance(cp.text) + 8);
+        }
+        need = std::min(need, kKeyColumnMaxWidth);
+        if (need > c.width_) c.setWidth(need);
+    }
+    endUpdate();
 }
 
 // Column filter ------------------------------------------------------------
@@ -2246,6 +2296,12 @@ bool DataGrid::viewportEvent(QEvent* e) {
 
 void DataGrid::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
+    // The title rows' share of a new height; a pending column change lays them out anyway.
+    if (e->size().height() != e->oldSize().height() && updateDepth_ == 0 && !pendingLayout_) {
+        header_->invalidateLayout();
+        header_->setFixedHeight(header_->sizeHint().height());
+        updateFrozenGeometry();
+    }
     layoutFooter();
     updateFrozenGeometry();
 }
@@ -2340,6 +2396,10 @@ void DataGrid::setupFrozen() {
 
 void DataGrid::updateFrozenGeometry() {
     if (!frozenView_) return;
+    if (QHeaderView* fh = frozenView_->horizontalHeader(); fh->height() != header_->height()) {
+        static_cast<DataGridHeader*>(fh)->invalidateLayout();
+        fh->setFixedHeight(header_->height());
+    }
     const int w = frozenWidth();
     const QRect vg = viewport()->geometry();
     frozenView_->setGeometry(vg.left(), frameWidth(), w + 1, vg.bottom() - frameWidth() + 1);

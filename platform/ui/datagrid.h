@@ -125,6 +125,9 @@ public:
     bool mergeEqualCells = false;
     // Merged only where these fields of the two rows are equal as well.
     QStringList mergeAlso;
+    // A key column (a date, number or code the reader must see whole): at each
+    // load it widens to its widest value and its footer, never narrowing.
+    bool key = false;
 
     // Editors
     ColumnEditor editor() const { return editor_; }
@@ -362,6 +365,15 @@ public:
     QString footerOverflowText(int col, int row = 0) const;
     // The cell's whole text when it is cut short on screen; empty when it fits.
     QString elidedCellText(int row, int col) const;
+    // Key columns widened to their values, and columns with a figure in the
+    // footer (a sum, count or average, a number set by code, a key's footer)
+    // to that figure; done at each load and footer refresh, never narrowing.
+    void fitKeyColumns(bool values = true);
+    static constexpr int kKeyColumnMaxWidth = 400;
+    // The share of the grid's height the title rows may take; above it the
+    // rows shrink (a smaller font, the text cut) so that data rows keep room.
+    void setMaxTitleShare(qreal share);
+    qreal maxTitleShare() const { return maxTitleShare_; }
 
 signals:
     void titleClicked(int col);
@@ -432,6 +444,7 @@ private:
     QString filterText_;
     void applyFilter();
     int frozen_ = 0;
+    qreal maxTitleShare_ = 0.35;
     int syncing_ = 0;
     QList<int> marks_;                 // multi-select marks (sorted)
     mutable bool footersDirty_ = true;
@@ -497,6 +510,7 @@ private:
     mutable int levels_ = 1;
     mutable std::vector<QStringList> parts_;     // per grid column
     mutable std::vector<int> levelHeights_;
+    mutable qreal shrunk_ = 1;                    // title rows squeezed to the grid's share
     mutable QList<HeaderCell> cells_;
     int pressSection_ = -1;
     QPoint pressPos_;

@@ -5,8 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace pdftext {
 
@@ -64,6 +68,49 @@ inline void keepCopy(const QString& pdf)
     if (!keep.isEmpty())
         QFile::copy(pdf, keep + QLatin1Char('/') + QFileInfo(pdf).fileName() + QStringLiteral("_")
                              + QString::number(QDateTime::currentMSecsSinceEpoch()) + QStringLiteral(".pdf"));
+}
+
+// One word as pdftotext -bbox places it (points, from the page's top left).
+struct Word {
+    int page = 0;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    QString text;
+};
+
+inline QList<Word> words(const QString& pdf)
+{
+    QList<Word> out;
+    const QString xml = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression re(QStringLiteral(
+        "<page [^>]*>|<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    int page = -1;
+    for (auto it = re.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(0).startsWith(QLatin1String("<page"))) { ++page; continue; }
+        out.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                       m.captured(4).toDouble(), m.captured(5)});
+    }
+    return out;
+}
+
+// Pairs of words printed over each other ("a @x,y / b @x,y"): they share more
+// than half a point across and a third of the lower one's height.
+inline QStringList overprints(const QString& pdf)
+{
+    const QList<Word> w = words(pdf);
+    QStringList out;
+    for (int i = 0; i < w.size(); ++i)
+        for (int j = i + 1; j < w.size(); ++j) {
+            const Word& a = w[i];
+            const Word& b = w[j];
+            if (a.page != b.page) continue;
+            const double dx = std::min(a.xMax, b.xMax) - std::max(a.xMin, b.xMin);
+            const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            const double h = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+            if (dx > 0.5 && dy > h / 3)
+                out << QStringLiteral("%1 @%2,%3 / %4 @%5,%6").arg(a.text).arg(a.xMin).arg(a.yMin).arg(b.text).arg(b.xMin).arg(b.yMin);
+        }
+    return out;
 }
 
 } // namespace pdftext

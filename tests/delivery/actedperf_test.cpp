@@ -448,19 +448,32 @@ TEST_F(ActedHubTest, ActedPerformanceThenAStageReportFromOneHub)
     EXPECT_TRUE(again.contains(QLatin1String("Grade: F")));
 }
 
-// No size lines on the manifest: nothing prints, nothing is said.
+// No size lines on the manifest: the acted performance alone prints nothing
+// and says nothing; after the by-WO print and "Continue?" answered OK it says
+// why it prints nothing.
 TEST_F(ActedHubTest, ManifestWithoutSizeLinesPrintsNothing)
 {
     run("delete from tbl_kesto_voyage_d");
     run("delete from tbl_kesto_voyage_rwo");
     Tfrmkestoprint* h = hub();
     ASSERT_TRUE(h);
-    tick(h, "xh07", false);
-    tick(h, "xh17", true);
-    MessageService::clear();
-    preview(h);
-    EXPECT_TRUE(Report::redirectedFiles().isEmpty());
-    EXPECT_TRUE(MessageService::last().text.isEmpty());
+    const QString why = QStringLiteral("Manifest 1 of notice %1 has no rows to print.")
+                            .arg(kestoreports::currentNotice(frmkesto.get()).kesto);
+    struct Case { bool byWo; QStringList said; };
+    const Case cases[] = {{false, {}}, {true, {QStringLiteral("Continue?"), why}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.byWo);
+        tick(h, "xh07", c.byWo);
+        tick(h, "xh17", true);
+        MessageService::clear();
+        Report::clearRedirectedFiles();
+        if (c.byWo) MessageService::pushAnswer(mrOk);
+        preview(h);
+        EXPECT_TRUE(Report::redirectedFiles().isEmpty());
+        QStringList said;
+        for (const MessageRecord& m : MessageService::records()) said << m.text;
+        EXPECT_EQ(said, c.said);
+    }
 }
 
 } // namespace actedperf_tests

@@ -50,22 +50,24 @@ protected:
                    {l.dseq, QLatin1String(l.rwo), QLatin1String(l.acol), l.sqty, l.t4qty});
         }
     }
-    QString print(const QString& kesto, const QString& plantBox)
+    QString print(const QString& kesto, const QString& plantBox, int week = 50)
     {
         kestoreports::NoticeRow n;
         n.seq = 1;
         n.kesto = kesto;
         n.plant = QStringLiteral("SL");
         n.exfty = QDate(2026, 12, 10);
-        n.wk = 50;
+        n.wk = week;
         n.plantBox = plantBox;
         Report::clearRedirectedFiles();
         kestoreports::printManifestByWo(n, QDateTime::currentDateTime(), QStringLiteral("1"),
                                         QStringLiteral("Kesto Manifest Instruction - RWO (by Color)"));
         const QStringList files = Report::redirectedFiles();
+        lastFile = files.isEmpty() ? QString() : files.last();
         return files.isEmpty() ? QString() : pdftext::text(files.last());
     }
     QTemporaryDir pdfDir;
+    QString lastFile;
 };
 
 TEST(ManifestPercent, DiffOverNoticeQuantity)
@@ -90,6 +92,15 @@ TEST_F(ManifestReport, RowsTotalsCountsAndClosingDate)
     EXPECT_TRUE(text.contains("Style Clr Code=2") && text.contains("Cust Clr Name=2")) << text.toStdString();
     EXPECT_TRUE(text.contains("RWO=2") && text.contains("QN=0"));
     EXPECT_TRUE(text.contains("fty note"));
+    // The titles and the totals of the print stand apart (word boxes of the PDF).
+    EXPECT_EQ(pdftext::overprints(lastFile), QStringList());
+    EXPECT_TRUE(text.contains("Page 1 of 1")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Page Page"));
+    EXPECT_TRUE(text.contains("Week 50"));
+    // A notice without a week prints the label alone, never "Week 0".
+    const QString noWeek = print(QStringLiteral("K-TM1"), QStringLiteral("SL"), 0);
+    EXPECT_TRUE(noWeek.contains("Week")) << noWeek.toStdString();
+    EXPECT_FALSE(noWeek.contains("Week 0"));
 }
 
 TEST_F(ManifestReport, PlantClAndGpNotices)

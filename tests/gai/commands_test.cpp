@@ -282,6 +282,10 @@ TEST_F(GaiCommandsTest, TitleClicksFreezeOrOpenTheFlags)
         QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                           QPoint(h->sectionViewportPosition(col) + 10, h->height() - 4));
     };
+    // Ws, Line and the QN (WO# and suffix, columns 0 to 5) are frozen at the start.
+    EXPECT_EQ(g->frozenCols(), 6);
+    clickTitle(8);
+    EXPECT_EQ(g->frozenCols(), 0);
     clickTitle(5);
     EXPECT_EQ(g->frozenCols(), 5);   // columns 0 to 5 but the hidden 4
     clickTitle(8);

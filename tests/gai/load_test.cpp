@@ -4,6 +4,7 @@
 // then 915 keeping no 850 binding.
 #include "tests/gai/gaifixture.h"
 #include "tests/common/xlsxreader.h"
+#include "tests/common/screenfit.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -69,6 +70,31 @@ TEST_F(GaiLoadTest, FootersAndColoursOfTheFixtureDayInBothSchemes)
     EXPECT_EQ(footer(f, 38, 1), "");
     EXPECT_EQ(footer(f, 36, 1), "98.44");
     for (int r = 0; r < 3; ++r) EXPECT_NE(ink(f, r, 36), red) << "GAI% row " << r;
+}
+
+// In a 1024x768 main window the form keeps Ws, Line and the QN (WO# and
+// suffix) frozen at the left, its buttons in view, and the keys whole.
+TEST_F(GaiLoadTest, At1024x768WsLineAndQnStayFrozenAndTheButtonsInView)
+{
+    fixtureDay();
+    run("update line_shjs set j2_job = 'WO26-00123' where pline = 'TA1' and seq = 2");
+    frame->window()->resize(ScreenFit::kSmallScreen);
+    Tfrmachieving* f = open(true);
+    load(f, "SL");
+    ASSERT_EQ(shown(f).size(), 3);
+    UiTestUtil::flushEvents();
+    DataGrid* g = f->DBGridEh1;
+    QStringList frozen;
+    for (int c = 0; c < g->frozenCols(); ++c)
+        if (g->column(c).visible()) frozen << g->column(c).fieldName();
+    EXPECT_EQ(frozen, (QStringList{"TSHOP", "PLINE", "J_NO", "J2_JOB", "CWO_N"}));
+    EXPECT_GE(g->viewport()->width() - g->frozenWidth(), g->viewport()->width() * 4 / 10);
+    for (const char* k : {"PLINE", "J_NO", "J2_JOB", "CWO_N", "CSTYLE"})
+        for (int r = 0; r < 3; ++r) EXPECT_EQ(g->elidedCellText(r, g->column(k).index()), "") << k << " row " << r;
+    EXPECT_EQ(ScreenFit::buttonsOutOfView(frame->window(), {"BitBtn9", "BitBtn1", "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5",
+                                                            "BitBtn6", "BitBtn7"}),
+              QStringList());
+    UiTestUtil::screenshot(frame->window(), "Tfrmachieving_1024x768");
 }
 
 TEST_F(GaiLoadTest, ExportToTheChosenWorkbook)

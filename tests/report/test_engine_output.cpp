@@ -391,4 +391,45 @@ TEST_F(ReportOutputTest, CaptionNamesThePdf)
     }
 }
 
+// A title wider than its box, where it would run into the next text of its
+// band, takes a smaller font when a little too wide, else wraps inside its box;
+// the band grows and what lies below moves down. A title with free room at its
+// right prints on one line, as laid out.
+TEST_F(ReportOutputTest, TitlesWiderThanTheirBoxesWrapInsteadOfOverprinting)
+{
+    Report r(nullptr, "ppReport1");
+    ReportBand* t = r.Title();
+    t->Height = 10;
+    t->addLabel("title001", "Kesto Manifest acted performance - RWO (by Color)", 0, 0, 40, 4);
+    t->addLabel("ppLabel5", "Week", 42, 0, 10, 4);
+    t->addLabel("week01", "12", 52, 0, 10, 4);
+    t->addLabel("ppLabel6", "Factory SL", 0, 5, 30, 4);   // under the title: moves down with it
+    auto* right = t->addLabel("ttl", "Grand Total", 100, 0, 12, 4);
+    right->Alignment = TextAlign::Right;
+    t->addLabel("sum", "12 AIR PP", 80, 0, 19, 4);
+    t->addLabel("lone", "A lone caption wider than its box", 0, 12, 20, 4);
+    t->Height = 17;
+    ASSERT_TRUE(r.PrintToPdf(pdf("titles.pdf")));
+    pdfread::keepCopy(pdf("titles.pdf"));
+    EXPECT_EQ(pdfread::overprints(pdf("titles.pdf")), QStringList());
+    const QList<pdfread::Word> w = pdfread::words(pdf("titles.pdf"));
+    auto at = [&w](const QString& text) {
+        for (const pdfread::Word& x : w)
+            if (x.text == text) return x;
+        return pdfread::Word{-1, 0, 0, 0, 0, text};
+    };
+    const double mm = 72 / 25.4;
+    // The title keeps to its 40 mm and breaks into lines; "Week" stays where it was.
+    EXPECT_LT(at("(by").xMax, (40 + r.MarginLeft) * mm + 1);
+    EXPECT_GT(at("(by").yMin, at("Kesto").yMax - 0.5);
+    EXPECT_EQ(at("Week").page, 0);
+    EXPECT_GT(at("Factory").yMin, at("(by").yMax - 0.5) << "the label under the title moved down";
+    // The right-aligned total, a little too wide for its 12 mm, would run left
+    // into "12 AIR PP": one line in a smaller font, inside its box.
+    EXPECT_NEAR(at("Total").yMin, at("Grand").yMin, 0.5);
+    EXPECT_GE(at("Grand").xMin, (88 + r.MarginLeft) * mm - 0.5);
+    // Free room at its right: one line, as before.
+    EXPECT_NEAR(at("lone").yMin, at("caption").yMin, 0.5);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 // titles by flow, the flow-4 run with AQL read under its titles, and the
 // breakdown of one date with its print.
 #include "tests/common/pdftext.h"
+#include "tests/common/screenfit.h"
 #include "tests/samples/samplefixture.h"
 
 #include "platform/report/report.h"
@@ -222,6 +223,27 @@ TEST_F(FlowGridTest, FlowFourTitlesStandOverTheirFigures)
         EXPECT_EQ(under(g, 1, c.title), c.b36) << c.title;
     }
     EXPECT_EQ(shownTitles(g, "TQ0").size(), 2);
+}
+
+// The flow grid opened from the QN summary's button fits a 1024x768 screen:
+// Preview and Close in view, the long header row scrolls in its strip, the
+// totals whole; Close clicked where it is drawn.
+TEST_F(FlowGridTest, OpensWithin1024x768WithItsButtonsInView)
+{
+    Tfrmtransitflow* g = flowOfTheLedger("tq1 = 30000, tdt1 = '2026-03-05', ttq1 = 50000, ttd1 = '2026-03-05'",
+                                         "tq1 = tq1", "BitBtn4");
+    ASSERT_TRUE(g);
+    EXPECT_EQ(ScreenFit::openSizeProblem(g), "");
+    g->resize(ScreenFit::kSmallScreen);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(ScreenFit::buttonsOutOfView(g, {"BitBtn1", "BitBtn2"}), QStringList());
+    DataGrid* d = grid(g);
+    for (const char* c : {"QTY", "TQ01", "TTQ01", "TQTY"})
+        EXPECT_EQ(d->footerOverflowText(d->column(c).index()), "") << c << " " << d->footerText(d->column(c).index()).toStdString();
+    UiTestUtil::screenshot(g, QStringLiteral("Tfrmtransitflow_1024x768"));
+    QTest::mouseClick(g->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(frmtransitflow);
 }
 
 // Clicking a date's title breaks that date down: flow 1 with picked 30 and

@@ -92,6 +92,7 @@ TEST_F(AdvicePrint, RateRuleHiddenPricesAndTheSignature)
     EXPECT_TRUE(pdf.contains(QStringLiteral("2024/02/02")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Sealed")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Unit Price")));
+    EXPECT_EQ(pdftext::overprints(Report::redirectedFiles().last()), QStringList()) << "titles wrap, never overprint";
     auto* pic = a->ppReport1->Component<ReportImage>(QStringLiteral("signature001"));
     EXPECT_FALSE(pic->Picture.isNull());
     // Hidden prices; then unsigned: no picture.

@@ -102,7 +102,20 @@ TEST_F(BandedViewTest, HiddenBandsHideTheirColumnsAndFixedBandsStayLeft) {
         view->setBandVisible(c.band, c.visible);
         EXPECT_EQ(fields(), c.fields);
     }
-    EXPECT_THROW(view->setBandFixed("C|C2", true), DataError);
+    // Nodes within bands fix too, in the order they are fixed: only their
+    // columns join the frozen part, the rest of their bands scrolls.
+    view->setBandFixed("B", false);
+    view->setBandFixed("B|Where are they?|AL#", true);
+    view->setBandFixed("C|C2|Finish", true);
+    view->setBandFixed("A|Seq", true);
+    EXPECT_EQ(fields(), (QStringList{"pline", "fdate", "seq", "qty", "sdate", "code", "tshop"}));
+    EXPECT_EQ(view->frozenCols(), 3);
+    EXPECT_EQ(view->column(0).title(), "B|Where are they?|AL#");
+    view->setBandFixed("C|C2|Finish", false);
+    view->setBandFixed("A|Seq", false);
+    view->setBandFixed("B|Where are they?|AL#", false);
+    view->setBandFixed("B", true);
+    EXPECT_EQ(view->frozenCols(), 2);
 
     // A caption set at run time keeps the band's name.
     view->setBandCaption("B", "B Seg.");

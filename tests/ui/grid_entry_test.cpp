@@ -159,6 +159,12 @@ TEST_F(GridEntryTest, FootersKeepTheirFiguresWholeAndStayUnderTheirColumns)
     QApplication::processEvents();
     const int qtyCol = grid->column("qty").index();
     EXPECT_EQ(grid->footerText(qtyCol), "17216");
+    // A refresh widens a totals column to its figure ...
+    EXPECT_GT(grid->column("qty").width(), 34);
+    EXPECT_EQ(grid->footerOverflowText(qtyCol), "");
+    // ... and one narrowed afterwards (a dragged title edge) cuts it, the tip whole.
+    grid->column("qty").setWidth(34);
+    QApplication::processEvents();
     EXPECT_EQ(grid->footerOverflowText(qtyCol), "17216") << "cut: the tip holds it whole";
     EXPECT_EQ(grid->footerOverflowText(0), "") << "3 fits";
 
@@ -180,6 +186,45 @@ TEST_F(GridEntryTest, FootersKeepTheirFiguresWholeAndStayUnderTheirColumns)
     EXPECT_TRUE(QFileInfo::exists(shot));
     const QString elided = QFontMetrics(grid->footer()->font()).elidedText("17216", Qt::ElideRight, 30);
     EXPECT_TRUE(elided.endsWith(QChar(0x2026))) << elided.toStdString();
+}
+
+// Key columns show whole: at each load a key column widens to its widest
+// value (never narrowing), a totals column to its footer figure; other
+// columns keep their widths. A caption footer is no figure and stays cut.
+TEST_F(GridEntryTest, KeyColumnsAndTotalsWidenToTheirValuesAtEachLoad)
+{
+    grid->beginUpdate();
+    grid->addColumn("code", "Code", 20).key = true;
+    grid->addColumn("sdate", "Date", 20).key = true;
+    grid->addColumn("note", "Remark", 30);
+    grid->addColumn("qty", "Qty", 20).setFooterType(FooterType::Sum);
+    grid->addColumn("amt", "Amount", 20).setFooterValue("Total amount");
+    grid->addColumn("small", "Small", 20).setFooterValue("12345.50");
+    grid->endUpdate();
+    grid->setShowFooter(true);
+    grid->setDataSource(src);
+    host.show();
+    QApplication::processEvents();
+    const int code = grid->column("code").index(), date = grid->column("sdate").index(), note = grid->column("note").index();
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(grid->elidedCellText(r, code), "") << r;
+        EXPECT_EQ(grid->elidedCellText(r, date), "") << r;
+    }
+    EXPECT_EQ(grid->column("note").width(), 30) << "no key: keeps its width";
+    EXPECT_NE(grid->elidedCellText(1, note), "");
+    for (const char* f : {"qty", "small"}) EXPECT_EQ(grid->footerOverflowText(grid->column(f).index()), "") << f;
+    EXPECT_NE(grid->footerOverflowText(grid->column("amt").index()), "") << "a caption is no figure";
+    // A longer code on the next load widens again; a shorter one never narrows.
+    const int before = grid->column("code").width();
+    exec("update tuientry set code = 'WWWWWW' where seq = 2");
+    ds->OpenWith("select * from tuientry order by seq");
+    QApplication::processEvents();
+    EXPECT_GT(grid->column("code").width(), before);
+    EXPECT_EQ(grid->elidedCellText(1, code), "");
+    const int wide = grid->column("code").width();
+    ds->OpenWith("select * from tuientry where seq = 1");
+    QApplication::processEvents();
+    EXPECT_EQ(grid->column("code").width(), wide);
 }
 
 TEST_F(GridEntryTest, AnEmptyGridShowsNoStaleFigures)

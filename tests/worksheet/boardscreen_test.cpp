@@ -1,5 +1,5 @@
 // The board as a user reaches it on a demo row: each cell button shown at the
-// start (ERP WO# sits in a hidden band) clicked where it is drawn, in the frozen segments and in the scrolling ones, opens what it
+// start (ERP WO# sits in a hidden band) clicked where it is drawn, in the frozen identity columns and in the scrolling ones, opens what it
 // names for that row; the board at 1024x768 keeps its buttons, line codes and
 // footers readable.
 #include "tests/worksheet/worksheet_fixture.h"
@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTableView>
+#include <iostream>
 
 namespace boardscreen_tests {
 
@@ -52,6 +53,16 @@ protected:
                 return f;
         return nullptr;
     }
+    // The board of plant SL loaded in a 1024x768 main window.
+    void loadSlOnSmallScreen()
+    {
+        ASSERT_NE(openBoard(), nullptr);
+        w->resize(1024, 768);
+        flush();
+        setFty("SL");
+        b()->SpeedButton1Click();
+        flush();
+    }
     QString rowText(const char* field) const { return b()->tblshedule->FieldByName(QString::fromLatin1(field))->AsString(); }
 };
 
@@ -69,7 +80,7 @@ TEST_F(BoardScreenTest, EachCellButtonOpensWhatItNamesForTheClickedRow)
         std::function<void()> check;
     };
     const Case cases[] = {
-        {"scqty", true, [&] {
+        {"scqty", false, [&] {
              ASSERT_TRUE(frmlwo) << "the QN summary";
              ClientDataSet* q = frmlwo->Query1;
              ASSERT_TRUE(q->Active());
@@ -79,11 +90,11 @@ TEST_F(BoardScreenTest, EachCellButtonOpensWhatItNamesForTheClickedRow)
                  EXPECT_EQ(q->FieldByName("seq")->AsInteger(), 37);
              }
          }},
-        {"eyc", true, [&] {
+        {"eyc", false, [&] {
              ASSERT_TRUE(frmsampleqty);
              EXPECT_EQ(frmsampleqty->Label6->text(), "SEW");
          }},
-        {"lbl_diff", true, [&] {
+        {"lbl_diff", false, [&] {
              ASSERT_TRUE(frmsampleqty);
              EXPECT_EQ(frmsampleqty->Label6->text(), "PP");
          }},
@@ -92,7 +103,7 @@ TEST_F(BoardScreenTest, EachCellButtonOpensWhatItNamesForTheClickedRow)
         {"cstyle", true, [&] {
              EXPECT_EQ(scalar("select count(*) from tbl_stylechart where cstyle = '" + rowText("cstyle") + "'").toInt(), 1);
          }},
-        {"acol", true, [&] {
+        {"acol", false, [&] {
              EXPECT_EQ(scalar("select count(*) from tbl_colchart where acol = '" + rowText("acol") + "'").toInt(), 1);
          }},
         {"b_flag31", false, [&] {
@@ -130,12 +141,7 @@ TEST_F(BoardScreenTest, EachCellButtonOpensWhatItNamesForTheClickedRow)
 // column, and after a sideways scroll the frozen footers stay under their titles.
 TEST_F(BoardScreenTest, BoardAt1024x768KeepsButtonsCodesAndFootersInView)
 {
-    ASSERT_NE(openBoard(), nullptr);
-    w->resize(1024, 768);
-    flush();
-    setFty("SL");
-    b()->SpeedButton1Click();
-    flush();
+    ASSERT_NO_FATAL_FAILURE(loadSlOnSmallScreen());
     QWidget* area = b()->window();
     for (const char* name : {"speedbutton1", "BitBtn11"}) {
         auto* button = b()->findChild<QPushButton*>(QString::fromLatin1(name));
@@ -149,7 +155,7 @@ TEST_F(BoardScreenTest, BoardAt1024x768KeepsButtonsCodesAndFootersInView)
     for (int r = 0; r < v.model()->rowCount(); ++r)
         EXPECT_EQ(v.elidedCellText(r, al), "") << "line code cut: " << v.cellText(r, al).toStdString();
     // The key columns shown at the start (ERP WO# and QN# wait in hidden bands).
-    for (const char* f : {"j_no", "j2_job", "cwono1", "fccs", "acol"}) {
+    for (const char* f : {"j_no", "j2_job", "cwo_n", "cwono1", "fccs", "acol", "cstyle"}) {
         const int c = v.column(QString::fromLatin1(f)).index();
         if (v.horizontalHeader()->isSectionHidden(c)) continue;
         for (int r = 0; r < v.model()->rowCount(); ++r)
@@ -157,15 +163,49 @@ TEST_F(BoardScreenTest, BoardAt1024x768KeepsButtonsCodesAndFootersInView)
     }
     UiTestUtil::screenshot(w, "board_1024x768");
     // Sideways to the end: the frozen footers keep their places.
-    const int qtyCol = v.column("scqty").index();
-    const QRect before = v.footerCellRect(qtyCol);
+    const int lineCol = v.column("pline").index();   // a frozen column with a footer
+    const QRect before = v.footerCellRect(lineCol);
     v.horizontalScrollBar()->setValue(v.horizontalScrollBar()->maximum());
     flush();
     ASSERT_GT(v.horizontalScrollBar()->value(), 0);
-    EXPECT_EQ(v.footerCellRect(qtyCol), before);
+    EXPECT_EQ(v.footerCellRect(lineCol), before);
     const QHeaderView* fh = v.frozenView()->horizontalHeader();
-    EXPECT_EQ(v.footer()->mapTo(&v, before.topLeft()).x(), fh->mapTo(&v, QPoint(fh->sectionViewportPosition(qtyCol), 0)).x());
+    EXPECT_EQ(v.footer()->mapTo(&v, before.topLeft()).x(), fh->mapTo(&v, QPoint(fh->sectionViewportPosition(lineCol), 0)).x());
     UiTestUtil::screenshot(w, "board_1024x768_scrolled");
+}
+
+// At 1024x768 the board keeps its rows and the scrolling bands in view: only
+// the line, the QN (suffix codes; its number when shown) and the style are frozen, at least 12 rows and 40 % of the
+// grid's width show, the title rows shrink (and grow back on a large screen),
+// and the totals in the footer show whole.
+TEST_F(BoardScreenTest, BoardAt1024x768ShowsTwelveRowsAndRoomForTheScrollingBands)
+{
+    ASSERT_NO_FATAL_FAILURE(loadSlOnSmallScreen());
+    BandedView& v = *view();
+    QStringList frozen;
+    for (int c = 0; c < v.frozenCols(); ++c)
+        if (v.column(c).visible()) frozen << v.column(c).fieldName();
+    EXPECT_EQ(frozen, (QStringList{"pline", "cwo_n", "fccs", "cstyle"}));
+    const int grid = v.viewport()->width();
+    std::cout << "board at 1024x768: grid " << grid << " px, frozen " << v.frozenWidth() << " px ("
+              << 100 * (grid - v.frozenWidth()) / grid << " % scrolls), title " << v.horizontalHeader()->height()
+              << " of " << v.height() << " px, " << v.viewport()->height() / v.rowHeight(0) << " rows\n";
+    EXPECT_GE(grid - v.frozenWidth(), grid * 4 / 10);
+    EXPECT_GE(v.viewport()->height() / v.rowHeight(0), 12);
+    ASSERT_GE(v.model()->rowCount(), 12);
+    const QRect twelfth = v.visualRect(v.model()->index(11, v.column("pline").index()));
+    EXPECT_TRUE(v.viewport()->rect().contains(twelfth)) << "row 12 at " << twelfth.y();
+    for (int c = 0; c < v.columnCount(); ++c)
+        if (v.column(c).visible() && (v.column(c).footerType() == FooterType::Sum || v.column(c).footerType() == FooterType::Count)) {
+            EXPECT_EQ(v.footerOverflowText(c), "") << v.column(c).fieldName().toStdString();
+        }
+    UiTestUtil::screenshot(w, "Tworksheet1_1024x768");
+    // On a large screen the title rows take their full height again.
+    const int smallTitle = v.horizontalHeader()->height();
+    w->resize(1600, 1200);
+    flush();
+    EXPECT_GT(v.horizontalHeader()->height(), smallTitle);
+    EXPECT_EQ(v.frozenView()->horizontalHeader()->height(), v.horizontalHeader()->height());
 }
 
 }  // namespace boardscreen_tests

@@ -77,6 +77,8 @@ TransitFlowGrid::TransitFlowGrid(int stages, QWidget* parent)
     : TForm(parent, FormStyle::Normal), ui(new Ui::TransitFlowGrid), stages_(stages)
 {
     ui->setupUi(this);
+    // Long header values scroll sideways in their strip; the form stays on a small screen.
+    FormKit::scrollRowBefore(ui->Panel1, ui->Panel1->count() - 1);
     setCaption(stages == 2 ? QStringLiteral("Flow 1") : QStringLiteral("Transit Flow 2"));
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
