@@ -81,7 +81,7 @@ Tfrmshpadvice::Tfrmshpadvice(QWidget* parent) : TForm(parent)
     DBGridEh1->setReadOnly(true);
     DBGridEh1->setMultiSelect(true);
     DBGridEh1->addColumn(QStringLiteral("tplant"), QStringLiteral("Factory"));
-    DBGridEh1->addColumn(QStringLiteral("kesto"), QStringLiteral("Kesto"));
+    DBGridEh1->addColumn(QStringLiteral("kesto"), QStringLiteral("Kesto")).key = true;
     DBGridEh1->addColumn(QStringLiteral("voyn"), QStringLiteral("Manifest #"));
     DBGridEh1->addColumn(QStringLiteral("exfty"), QStringLiteral("Ex-fty Date"));
     DBGridEh1->addColumn(QStringLiteral("wk"), QStringLiteral("Week"));

@@ -520,4 +520,39 @@ TEST_F(Advice, HubOpensTheManifestSelectionOfItsWeek)
     EXPECT_FALSE(frmshpadvice->BitBtn4->isVisible());
 }
 
+// Notice numbers as long as the column holds show whole in the hub's list and
+// in the manifest list it opens: the key columns widen to them at the load.
+TEST_F(Advice, LongNoticeNumbersShowWholeInTheHubAndTheManifestList)
+{
+    manifest(1, 1, "SL", 5, "2024-02-01", {{"R1", 100, 100, 10, 50}});
+    manifest(2, 1, "SL", 5, "2024-02-02", {{"R1", 50, 50, 5, 25}});
+    const QString numbers[] = {QStringLiteral("SL-2024-W05-MMWWQ-01"), QStringLiteral("SL-2024-W05-WWWWW-2")};
+    for (int seq = 1; seq <= 2; ++seq) {
+        run("update tbl_kesto_m set kesto = :x1 where seq = :x2", {numbers[seq - 1], seq});
+        run("update tbl_kesto_voyage_m set kesto = :x1 where seq = :x2", {numbers[seq - 1], seq});
+    }
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    Tfrmselkesto* s = OpenForm(frmselkesto, o);
+    formCtl<QComboBox>(s, "ComboBox1")->setEditText("SL");
+    formCtl<QSpinBox>(s, "yEdit1")->setValue(2024);
+    formCtl<QSpinBox>(s, "wEdit2")->setValue(5);
+    formCtl<QSpinBox>(s, "wEdit1")->setValue(5);
+    UiTestUtil::flushEvents();
+    click(s, "BitBtn4");
+    ASSERT_TRUE(frmshpadvice);
+    for (DataGrid* g : {formCtl<DataGrid>(s, "DBGridEh1"), frmshpadvice->DBGridEh1}) {
+        ASSERT_EQ(g->model()->rowCount(), 2) << g->window()->objectName().toStdString();
+        const int kesto = g->column(QStringLiteral("kesto")).index();
+        QStringList shown;
+        for (int r = 0; r < 2; ++r) {
+            shown << g->cellText(r, kesto);
+            EXPECT_EQ(g->elidedCellText(r, kesto), "") << g->window()->objectName().toStdString() << " row " << r;
+        }
+        shown.sort();
+        EXPECT_EQ(shown, QStringList({numbers[0], numbers[1]}));
+    }
+}
+
 } // namespace advice_tests
