@@ -327,9 +327,12 @@ void Tfrmkestosupplement::buildReport()
         c->DisplayFormat = QString::fromLatin1(fmt);
         c->Alignment = TextAlign::Right;
     }
-    sm->addDBText(QStringLiteral("ppDBTextExfty"), QStringLiteral("EXFTY"), 230, 1, 18, 4, QStringLiteral("yyyy/MM/dd"));
-    sm->addDBText(QStringLiteral("ppDBTextExtm"), QStringLiteral("EXTM"), 249, 1, 10, 4, QStringLiteral("h:nn"));
-    sm->addDBText(QStringLiteral("ppDBTextShpm"), QStringLiteral("SHPM"), 260, 1, 20, 4);
+    // Ex-factory date, time and ship mode of the last line under the measurement columns, clear of the sums.
+    for (auto [i, name, fld, fmt] : {std::tuple{size_t(9), "ppDBTextExfty", "EXFTY", "yyyy/MM/dd"},
+                                     {size_t(10), "ppDBTextExtm", "EXTM", "h:nn"}, {size_t(11), "ppDBTextShpm", "SHPM", ""}})
+        sm->addDBText(QString::fromLatin1(name), QString::fromLatin1(fld), cols.left(i), 1, cols.width(i), 4,
+                      QString::fromLatin1(fmt))
+            ->Alignment = TextAlign::Center;
 }
 
 void Tfrmkestosupplement::BitBtn2Click()

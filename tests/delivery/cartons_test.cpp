@@ -371,4 +371,37 @@ TEST_F(Cartons, BookingSelectAllPkgsAndPrint)
     }
 }
 
+// The booking print's grand total: the sums of the packing lines' quantity,
+// cartons, weight and CBM under their columns, the ex-factory date, time and
+// ship mode of the last line under the measurement columns between them; an
+// air manifest's "12 AIR PP" and a late hour print over no figure.
+TEST_F(Cartons, BookingGrandTotalUnderItsColumns)
+{
+    round(QStringLiteral("TL02"), 1, 1, 30, QStringLiteral("2026-12-05"), QStringLiteral("K-A"), QStringLiteral("1"));
+    // The manifest goes by air late in the evening; its packing lines take both.
+    ASSERT_TRUE(booking({"r54", "r58"},
+                        QStringLiteral("execute block as begin "
+                                       "update tbl_kesto_voyage_m set extm = '23:45', shpm = '12 AIR PP' where seq = 1; "
+                                       "update tbl_kesto_pack set box = 1234, wght = 4567.25, cbm = 1234.56 where seq = 1; "
+                                       "end")));
+    const int lines = num("select count(*) from tbl_kesto_pack where seq = 1 and seq1 = 1");
+    ASSERT_GE(lines, 1);
+    const int qty = num("select sum(sqty) from tbl_kesto_pack where seq = 1 and seq1 = 1");
+    Report::clearRedirectedFiles();
+    press(b, "BitBtn2");
+    ASSERT_FALSE(Report::redirectedFiles().isEmpty());
+    const QString file = Report::redirectedFiles().last();
+    pdftext::keepCopy(file);
+    EXPECT_EQ(pdftext::overprints(file), QStringList());
+    QString total;
+    for (const QString& l : pdftext::simpleLines(pdftext::text(file)))
+        if (l.startsWith(QStringLiteral("Grand Total:")))
+            total = l;
+    const QString w = QString::number(4567.25 * lines, 'f', 2), c = QString::number(1234.56 * lines, 'f', 2);
+    EXPECT_EQ(total, QStringLiteral("Grand Total: %1 %2 %3 2026/12/10 23:45 12 AIR PP %4")
+                         .arg(QLocale(QLocale::English).toString(qty))
+                         .arg(QLocale(QLocale::English).toString(1234 * lines))
+                         .arg(w, c));
+}
+
 } // namespace cartons_tests

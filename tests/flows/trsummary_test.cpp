@@ -305,6 +305,29 @@ TEST_F(TrSummaryTest, ProjectLayoutListsItsWosAndTotalsTheColour)
     EXPECT_FALSE(lineWith(l, "W1 ST-9").isEmpty());
 }
 
+// Every layout, the English ones with the long Flow 2 titles ("Assembly Opt
+// Ws") included: no text printed over another, the totals as summed.
+TEST_F(TrSummaryTest, NoLayoutPrintsATextOverAnother)
+{
+    Tfrmtrsummary* f = open("TSUM-P1", "W1", "", "");
+    for (int layout = 0; layout < 5; ++layout) {
+        const QStringList files = preview(f, layout);
+        ASSERT_FALSE(files.isEmpty()) << layout;
+        for (const QString& pdf : files) {
+            pdftext::keepCopy(pdf);
+            EXPECT_EQ(pdftext::overprints(pdf), QStringList()) << "layout " << layout;
+        }
+        if (layout == 0) {
+            EXPECT_EQ(bare(lineWith(lines(files[0]), "總計")), "總計 150 151 145 145 145 145 144 144 143 142 142 141 141 141 141 0");
+        }
+        if (layout == 3) {
+            const QStringList l = lines(files[0]);
+            EXPECT_FALSE(lineWith(l, "Flow 2").isEmpty());
+            EXPECT_TRUE(lineWith(l, "Total WO Qty:").contains("150"));
+        }
+    }
+}
+
 // Typed keys are values: a quote neither breaks a query nor widens it.
 TEST_F(TrSummaryTest, TypedKeysAreBound)
 {

@@ -148,6 +148,45 @@ TEST_F(AdvicePrint, SubTotalsPerManifestAndTheGrandTotal)
         << pdf.toStdString();
 }
 
+// A manifest that goes by air: its ship mode "12 AIR PP" is wider than the
+// 12 mm of its column. On its lines, in its sub-total and under the titles it
+// keeps to its column and prints over nothing; the totals stay as they were.
+TEST_F(AdvicePrint, AnAirShipModeKeepsToItsColumn)
+{
+    manifest(1, 2, "SL", 5, "2024-02-01", {{"R4", 40, 40, 4, 20}, {"R5", 1200, 1180, 118, 590}});
+    run("update tbl_kesto_pack set shpm = '12 AIR PP', cbm = 1234.5 where seq = 1 and seq1 = 2");
+    run("execute procedure sp_kesto_genshpadvice('SL', 'SL-A', 1, 2)");
+    ASSERT_EQ(num("select count(*) from tbl_kesto_shpadvice2 where shpno = 'SL-A' and shpm = '12 AIR PP'"), 2);
+    run("update tbl_kesto_shpadvice2 set tprc = t4qty * 78 where shpno = 'SL-A'");
+    Tfrmshpadvice1* a = open();
+    click(a, "BitBtn4");
+    const QString file = Report::redirectedFiles().isEmpty() ? QString() : Report::redirectedFiles().last();
+    const QString pdf = lastPdf();
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_EQ(pdftext::overprints(file), QStringList());
+    QStringList footers;
+    for (const QString& l : pdftext::simpleLines(pdf))
+        if (l.contains(QStringLiteral("total:")))
+            footers << l;
+    EXPECT_EQ(footers, QStringList({
+                           "Sub-total: 260 250 2024/02/01 19,500.00 25 BOAT 1.50",
+                           "Sub-total: 1,240 1,220 2024/02/01 95,160.00 122 12 AIR PP 2,469.00",
+                           "Grand total: 1,500 1,470 114,660.00 147 2,470.50",
+                       }))
+        << pdf.toStdString();
+    // Each "12 AIR PP" within the ship-mode column, never past the volume's left edge.
+    const auto [at, width] = std::pair<double, double>(260, 12);   // the column, from the left margin
+    const double mm = 72 / 25.4;
+    const QList<pdftext::Word> words = pdftext::words(file);
+    int air = 0;
+    for (const pdftext::Word& w : words) {
+        if (w.text != QLatin1String("AIR") && w.text != QLatin1String("PP")) continue;
+        ++air;
+        EXPECT_LE(w.xMax, (a->ppReport1->MarginLeft + at + width) * mm + 0.5) << w.text.toStdString() << " @" << w.xMin;
+    }
+    EXPECT_EQ(air, 6) << "two lines and the sub-total";
+}
+
 TEST_F(AdvicePrint, WithoutColoursTheLinesOfAKeyMergeAndExportsReadBack)
 {
     run("update tbl_kesto_shpadvice2 set cstyle='ST2' where sseq=3");
