@@ -96,6 +96,7 @@ public:
     void ComboBox1Change();     // load the day
     void BitBtn8Click();        // the driver load
     void BitBtn1Click();        // Save
+    bool saveBehind();
     void BitBtn3Click();        // Transit Summary
     void BitBtn6Click();        // Remarks
     void BitBtn2Click();        // Preview (the daily report)

@@ -192,7 +192,13 @@ void Tfrmachieving::temp_flag1()
 void Tfrmachieving::BitBtn1Click()
 {
     if (!hasRow()) return;
-    if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert) Query1->Post();
+    FormKit::reportSave([this] { return saveBehind(); });
+}
+
+// The edited row, then the current QN's behind sections.
+bool Tfrmachieving::saveBehind()
+{
+    FormKit::post(*Query1);
     const QString line = rowText("pline");
     const int seq = rowValue("seq").toInt();
     Query2->OpenWith(gai_sql::sql("behind"), {line, seq});
@@ -204,6 +210,7 @@ void Tfrmachieving::BitBtn1Click()
     Query2->Close();
     Query2->ExecuteWith(gai_sql::sql("saveBehind"), {bs, lh, line, seq});
     if (Query2->RowsAffected() == 0) ShowMessage(QStringLiteral("Can not save!"));
+    return true;
 }
 
 void Tfrmachieving::BitBtn3Click()

@@ -261,9 +261,14 @@ void Tfrmzktd::titleClick(int col)
 
 void Tfrmzktd::BitBtn1Click()
 {
-    WaitCursor wait;
-    FormKit::postRow(*Query1);
-    if (!Query1->Active() || Query1->IsEmpty()) return;
+    FormKit::reportSave([this] { return saveSheet(); });
+}
+
+// The edited row, then the QN's behind sections; false when there is no row.
+bool Tfrmzktd::saveSheet()
+{
+    FormKit::post(*Query1);
+    if (!Query1->Active() || Query1->IsEmpty()) return false;
     const QString l = line();
     const int s = seq();
     Query3->OpenWith(sheet_sql::sql("behind"), {l, s});
@@ -278,6 +283,7 @@ void Tfrmzktd::BitBtn1Click()
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
     }
+    return true;
 }
 
 void Tfrmzktd::BitBtn2Click()

@@ -62,6 +62,7 @@ public:
     void reload();
 
     void BitBtn1Click();   // Save
+    bool saveSheet();
     void BitBtn2Click();   // Preview
     void N1Click();
     void Cancel1Click();

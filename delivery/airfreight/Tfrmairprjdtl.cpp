@@ -116,7 +116,7 @@ void Tfrmairprjdtl::Query1OCHARGEChange()
 void Tfrmairprjdtl::BitBtn1Click()
 {
     if (Query1->State() == DataSetState::Edit)
-        Query1->Post();
+        FormKit::postRow(*Query1);
 }
 
 void Tfrmairprjdtl::Query1AfterPost()

@@ -342,8 +342,8 @@ void Tfrmairrequestform::Query1AfterOpen()
 }
 
 // Other = 100 less the four shares, an empty share counting 0; no bound.
-// A typed share is first rounded to the two decimals its column stores, so
-// the five stored shares add up to 100.
+// Each share counts at the two decimals its column stores (its editor refuses
+// more), so the five stored shares add up to 100.
 void Tfrmairrequestform::otherShare(const char* const* shares, const char* other)
 {
     if (sharing_)

@@ -390,10 +390,11 @@ void Tfrmkesto::DataSource1DataChange()
 
 void Tfrmkesto::BitBtn1Click()
 {
-    if (Query1->Active() && (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert))
-        Query1->Post();
-    if (Query3->Active() && Query3->State() == DataSetState::Edit)
-        Query3->Post();
+    FormKit::reportSave([this] {
+        const bool header = FormKit::post(*Query1);
+        const bool sizes = Query3->State() == DataSetState::Edit && FormKit::post(*Query3);
+        return header || sizes;
+    });
 }
 
 // The header's own columns and both notepads, bound, with the plant week of
@@ -422,6 +423,10 @@ void Tfrmkesto::Query1AfterPost()
                           {dateOrNull(f("exfty")), textOrEmpty(f("tplant")),
                            textOrEmpty(f("ds_marks")), dateOrNull(f("actdt")), acttm, textOrEmpty(f("marks")),
                            textOrEmpty(f("marks1")), seq, wk});
+            if (q.RowsAffected() <= 0) {
+                refused = true;
+                return false;
+            }
             q.ExecuteWith(kesto_sql::sql("voyagesWeek"), {wk, seq});
         } catch (const DataError& e) {
             if (IsUpdateConflict(e.text))

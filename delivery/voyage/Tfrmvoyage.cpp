@@ -310,9 +310,11 @@ void Tfrmvoyage::savever()
 
 void Tfrmvoyage::BitBtn6Click()
 {
-    postHeader();
-    if (Query3->Active() && Query3->State() == DataSetState::Edit)
-        Query3->Post();
+    FormKit::reportSave([this] {
+        const bool header = FormKit::post(*Query1);
+        const bool sizes = Query3->State() == DataSetState::Edit && FormKit::post(*Query3);
+        return header || sizes;
+    });
 }
 
 void Tfrmvoyage::BitBtn3Click()

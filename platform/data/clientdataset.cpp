@@ -815,6 +815,7 @@ void ClientDataSet::Open()
     RowStore rows;
     QList<QPair<QString, QPair<FieldType, int>>> cols;
     QStringList origins;   // the table of each column, where the row set names one
+    QList<int> scales;     // decimals of each scaled number column
     {
         const bool road = onFbRoad(db, KeepPrepared);
         FbResult kept;
@@ -864,6 +865,7 @@ void ClientDataSet::Open()
             }
             cols.append({name, {t, size}});
             origins.append(f.tableName().trimmed().toLower());
+            scales.append(t == FieldType::Float && f.precision() > 0 ? f.precision() : 0);
         }
         std::vector<bool> isBlob(n), isChar(n);
         for (int i = 0; i < n; ++i) {
@@ -922,6 +924,7 @@ void ClientDataSet::Open()
         f->size_ = cols[i].second.second;
         f->name_ = cols[i].first;
         f->Origin = origins.value(i);
+        f->Scale = scales.value(i);
         // A declared range of the column; one set by code on the field stays.
         if (IsNumericType(t) && !f->HasRange())
             if (const auto r = ColumnRanges::find(f->Origin, f->name_)) {

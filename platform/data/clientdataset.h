@@ -133,6 +133,9 @@ public:
     double MinValue = 0;
     double MaxValue = 0;
     bool HasRange() const { return MinValue != 0 || MaxValue != 0; }
+    // Decimals a scaled number column stores (numeric(15,2): 2); 0 for other
+    // columns. The editors refuse a value typed with more, never round it.
+    int Scale = 0;
     // The table the column comes from (lower case; empty for expressions).
     QString Origin;
     // The caption of the control bound to it (its label): messages about the

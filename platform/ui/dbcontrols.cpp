@@ -154,6 +154,7 @@ void DropPendingControlEdits(QWidget* form) {
 
 void FieldLink::setModified(bool m) {
     modified_ = m;
+    told_ = false;
     QList<QPointer<FieldLink>>& links = dbcPendingLinks();
     if (m) {
         if (!links.contains(this)) links.append(this);
@@ -241,6 +242,7 @@ bool FieldLink::commit() {
     writing_ = false;
     if (!ok) {
         setModified(true);      // the typed text stays for the user to mend
+        told_ = true;           // and the save that follows does not say it again
         return false;
     }
     reload();
@@ -255,6 +257,12 @@ void FieldLink::updateRecord() {
         UpdateData();
     } catch (...) {
         writing_ = false;
+        // Just refused with its message on leaving the control (the click on
+        // Save): the post stops without a second one; a later save says it.
+        if (told_) {
+            told_ = false;
+            throw ClientDataSet::Abort();
+        }
         throw;
     }
     writing_ = false;
@@ -348,10 +356,19 @@ QString NumberRefusal(const QString& caption, FieldType type, const QString& tex
 QString NumberRefusal(const QString& caption, const Field* f, const QString& text) {
     if (!f) return QString();
     const QString why = NumberRefusal(caption, f->DataType(), text);
-    if (!why.isEmpty() || !f->HasRange()) return why;
+    if (!why.isEmpty()) return why;
     QString plain = text.trimmed();
     plain.remove(QLatin1Char(','));
     if (plain.isEmpty()) return QString();
+    // More decimals than the column stores would be rounded away on saving.
+    if (f->Scale > 0) {
+        const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+        QString decimals = dot < 0 ? QString() : plain.mid(dot + 1);
+        while (decimals.endsWith(QLatin1Char('0'))) decimals.chop(1);
+        if (decimals.size() > f->Scale)
+            return QStringLiteral("%1 must be a number with at most %2 decimals.").arg(caption).arg(f->Scale);
+    }
+    if (!f->HasRange()) return QString();
     const double v = QLocale::c().toDouble(plain);
     if (v >= f->MinValue && v <= f->MaxValue) return QString();
     const FieldType t = f->DataType();

@@ -43,8 +43,9 @@ QString ControlCaption(const QWidget* control, const Field* f = nullptr);
 // number.", "Qty must be a whole number from -32768 to 32767."); empty when it fits
 // (an empty text fits: it clears the value).
 QString NumberRefusal(const QString& caption, FieldType type, const QString& text);
-// The same for a field: its type, then its declared range (Field::MinValue and
-// MaxValue: "Sections must be a number from 0 to 9999.").
+// The same for a field: its type, its scale ("Cost must be a number with at
+// most 2 decimals."), then its declared range (Field::MinValue and MaxValue:
+// "Sections must be a number from 0 to 9999.").
 QString NumberRefusal(const QString& caption, const Field* f, const QString& text);
 // A keystroke kept out by a length, range or date limit: a beep and a tip at the
 // control saying why. LastTypingRefusal() gives the last such text.
@@ -93,6 +94,7 @@ private:
     QString field_;
     bool writing_ = false;
     bool modified_ = false;
+    bool told_ = false;                  // the pending text was refused with a message
     const Field* captioned_ = nullptr;   // the field given the control's caption last
     QMetaObject::Connection c1_, c2_, c3_, c4_;
 };

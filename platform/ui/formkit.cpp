@@ -59,14 +59,24 @@ void appendRow(DataGrid& grid, ClientDataSet& ds, int column)
     ds.Append();
 }
 
+bool post(ClientDataSet& ds)
+{
+    if (!ds.Active() || (ds.State() != DataSetState::Edit && ds.State() != DataSetState::Insert))
+        return false;
+    ds.Post();
+    return ds.State() == DataSetState::Browse;
+}
+
 void postRow(ClientDataSet& ds)
 {
     if (ds.State() != DataSetState::Edit && ds.State() != DataSetState::Insert)
         return;
-    WithFeedback([&] {
-        ds.Post();
-        return ds.State() == DataSetState::Browse ? QStringLiteral("Saved.") : QString();
-    });
+    reportSave([&] { return post(ds); });
+}
+
+void reportSave(const std::function<bool()>& body)
+{
+    WithFeedback([&] { return body() ? QStringLiteral("Saved.") : QString(); });
 }
 
 bool confirmDelete(ClientDataSet& ds, Ask ask, const QString& text)

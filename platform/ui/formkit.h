@@ -45,8 +45,15 @@ DataSource* dataSource(QObject* owner, const char* name, ClientDataSet* ds);
 
 // Append: the grid takes the focus on a column (the first by default) and a row is appended.
 void appendRow(DataGrid& grid, ClientDataSet& ds, int column = 0);
-// Posts the row being edited or inserted; nothing otherwise.
+// Posts the row being edited or inserted, saying nothing; true when a row was
+// posted (false when there was none or the post was refused).
+bool post(ClientDataSet& ds);
+// Posts the row being edited or inserted through reportSave; nothing otherwise.
 void postRow(ClientDataSet& ds);
+// A Save button's work: body writes and returns true when it wrote. "Saved."
+// then shows, unless body said something itself: its refusal or "Can not
+// save!" (a 0-row write) says why not, a note of its own is not doubled.
+void reportSave(const std::function<bool()>& body);
 
 // How a form asks before deleting (each form keeps the box it always had).
 enum class Ask {

@@ -249,19 +249,23 @@ void Tfrmshpadvice1::Query1AfterPost()
 
 void Tfrmshpadvice1::BitBtn1Click()
 {
-    try {
-        RowSave save(AdviceNotesWrite());
-        save.noRowText = QStringLiteral("Can not save!");
-        save.save({{QStringLiteral("tplant"), plant()},
-                   {QStringLiteral("shpno"), number()},
-                   {QStringLiteral("notepad"), Memo1->toPlainText()},
-                   {QStringLiteral("declaration_no"), Edit2->text()},
-                   {QStringLiteral("car_text"), Edit3->text()}},
-                  SaveMode::UpdateOnly);
-    } catch (const DataError&) {
-        ShowMessage(QStringLiteral("Can not save!"));
-    }
-    FormKit::postRow(*Query1);
+    // The notes are always written; a refusal of either write says why not.
+    FormKit::reportSave([this] {
+        try {
+            RowSave save(AdviceNotesWrite());
+            save.noRowText = QStringLiteral("Can not save!");
+            save.save({{QStringLiteral("tplant"), plant()},
+                       {QStringLiteral("shpno"), number()},
+                       {QStringLiteral("notepad"), Memo1->toPlainText()},
+                       {QStringLiteral("declaration_no"), Edit2->text()},
+                       {QStringLiteral("car_text"), Edit3->text()}},
+                      SaveMode::UpdateOnly);
+        } catch (const DataError&) {
+            ShowMessage(QStringLiteral("Can not save!"));
+        }
+        FormKit::post(*Query1);
+        return true;
+    });
 }
 
 // The rate as typed, in full, onto every line of the advice.

@@ -346,10 +346,11 @@ void KestoInvoiceForm::Query2AfterPost()
 
 void KestoInvoiceForm::BitBtn1Click()
 {
-    if (Query2->Active())
-        FormKit::postRow(*Query2);
-    if (Query1->Active())
-        FormKit::postRow(*Query1);
+    FormKit::reportSave([this] {
+        const bool line = FormKit::post(*Query2);
+        const bool header = FormKit::post(*Query1);
+        return line || header;
+    });
 }
 
 // Renames the invoice on the server by sp_kesto_updinvno: a number used on an

@@ -142,14 +142,24 @@ TEST_F(AirRequest, OtherTakesTheRestOfTheShares)
     EXPECT_EQ(stored("per_other").toDouble(), -20.0);
     EXPECT_EQ(stored("per_other_conf").toDouble(), 87.5);
     EXPECT_EQ(stored("per_buyer").toDouble(), 50.0);
-    // A typed share is rounded to two decimals before Other takes the rest.
-    const Case rounded[] = {
-        {"PER_HEADOFFICE_CONF", "12.345", "PER_OTHER_CONF", "75.15"},
-        {"PER_FACTORY_CONF", "0.004", "PER_OTHER_CONF", "75.15"},
+    // A share typed with more decimals than its column stores is refused by
+    // its caption and never rounded; two decimals are taken, Other the rest.
+    struct Typed { const char* field; const char* typed; const char* message; const char* shown; const char* other; };
+    const Typed typed[] = {
+        {"PER_HEADOFFICE_CONF", "12.345", "Head Office must be a number with at most 2 decimals.", "0", "87.50"},
+        {"PER_FACTORY_CONF", "0.004", "Factory must be a number with at most 2 decimals.", "0", "87.50"},
+        {"PER_HEADOFFICE_CONF", "12.35", "", "12.35", "75.15"},
+        {"PER_FACTORY_CONF", "0.000", "", "0.00", "75.15"},
     };
-    for (const Case& c : rounded) {
+    for (const Typed& c : typed) {
+        SCOPED_TRACE(c.typed);
+        MessageService::clear();
         type(c.field, QString::fromLatin1(c.typed));
-        EXPECT_EQ(shown(c.other), QString::fromLatin1(c.otherValue)) << c.field << "=" << c.typed;
+        EXPECT_EQ(MessageService::texts().join("|"), QString::fromLatin1(c.message));
+        QTest::keyClick(edit(c.field), Qt::Key_Escape);   // Esc drops what was refused
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(shown(c.field), QString::fromLatin1(c.shown));
+        EXPECT_EQ(shown("PER_OTHER_CONF"), QString::fromLatin1(c.other));
     }
     press("BitBtn2");
     EXPECT_EQ(shown("PER_HEADOFFICE_CONF"), QStringLiteral("12.35"));
@@ -159,6 +169,38 @@ TEST_F(AirRequest, OtherTakesTheRestOfTheShares)
                 100.0, 1e-9);
     EXPECT_EQ(stored("per_headoffice_conf").toDouble(), 12.35);
     EXPECT_EQ(stored("per_other_conf").toDouble(), 75.15);
+}
+
+// A share that is not a number, typed and saved with a click on Save: its
+// message shows once per save (not on leaving the box and again on posting),
+// nothing is stored, and the next save says it again.
+TEST_F(AirRequest, NotANumberShowsOncePerSave)
+{
+    storeRequest(QStringLiteral("4.0"));
+    openRequest();
+    ASSERT_TRUE(r);
+    DBEdit* e = edit("PER_FACTORY");
+    ASSERT_TRUE(e);
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, "abc");
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        MessageService::clear();
+        press("BitBtn2");
+        EXPECT_EQ(MessageService::texts(), QStringList{"Factory must be a number."});
+        EXPECT_EQ(stored("per_factory").toDouble(), 25.0);
+    }
+    // Mended: saved, and said so.
+    QTest::mouseClick(e, Qt::LeftButton);
+    QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(e, "20");
+    MessageService::clear();
+    ClearStatusMessage();
+    press("BitBtn2");
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_EQ(LastStatusMessage(), "Saved.");
+    EXPECT_EQ(stored("per_factory").toDouble(), 20.0);
 }
 
 TEST_F(AirRequest, PlantSplitDialogSavesTheRequest)

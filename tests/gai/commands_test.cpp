@@ -434,6 +434,7 @@ TEST_F(GaiCommandsTest, SaveWritesTheQnsBehindSections)
     load(f, "SL", {}, "TL1");
     ASSERT_EQ(shown(f).size(), 1);
     run("update tblshedule set sclh_bs = null, sclh_lh = null where pline = 'TL1' and seq = 1");
+    ClearStatusMessage();
     QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
     const QVariantMap q = qn(QStringLiteral("TL1"), 1);
     ClientDataSet b;
@@ -441,6 +442,14 @@ TEST_F(GaiCommandsTest, SaveWritesTheQnsBehindSections)
     EXPECT_NEAR(q.value("sclh_bs").toDouble(), b.FieldByName("o_sclhbs")->AsFloat(), 1e-9);
     EXPECT_NEAR(q.value("sclh_lh").toDouble(), b.FieldByName("o_sclhlh")->AsFloat(), 1e-9);
     EXPECT_FALSE(q.value("sclh_bs").isNull());
+    EXPECT_EQ(LastStatusMessage(), "Saved.");
+    // The QN gone meanwhile: the write reaches no row, and Save says so.
+    run("delete from tblshedule where pline = 'TL1' and seq = 1");
+    MessageService::clear();
+    ClearStatusMessage();
+    QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+    EXPECT_EQ(MessageService::texts(), QStringList{"Can not save!"});
+    EXPECT_EQ(LastStatusMessage(), QString());
 }
 
 } // namespace gai_commands_tests

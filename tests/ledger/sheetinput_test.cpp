@@ -50,13 +50,23 @@ TEST_F(SheetInputTest, SectionsAndOutputOutOfRangeAreRefusedByTheColumnsTitle)
                   << c.message << " | " << stored().toStdString() << " |\n";
     }
     EXPECT_NEAR(qn(QString::fromLatin1(kLine), 1).value("sclh_bs").toDouble(), behindBefore, 1e-9);
-    // In range the value is taken.
+    // In range the value is taken, and Save says so.
     MessageService::clear();
+    ClearStatusMessage();
     type(f, f->DBGridEh1, 0, 26, "256");
     click(f->BitBtn1);
     UiTestUtil::flushEvents();
     EXPECT_EQ(MessageService::count(), 0) << MessageService::texts().join("|").toStdString();
     EXPECT_EQ(stored(), "16/256");
+    EXPECT_EQ(LastStatusMessage(), "Saved.");
+    // The QN gone meanwhile: its behind sections reach no row, and Save says so.
+    run(QStringLiteral("delete from tblshedule where pline = '%1' and seq = 1").arg(QLatin1String(kLine)));
+    MessageService::clear();
+    ClearStatusMessage();
+    click(f->BitBtn1);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(MessageService::texts(), QStringList{"Can not save!"});
+    EXPECT_EQ(LastStatusMessage(), QString());
 }
 
 }  // namespace sheetinput_tests

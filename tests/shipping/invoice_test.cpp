@@ -23,6 +23,7 @@
 #include <QSqlQuery>
 #include <QSqlDatabase>
 #include <cstdio>
+#include <functional>
 
 namespace invoice_tests {
 using namespace shiptest;
@@ -563,6 +564,61 @@ TEST_F(Invoice, ShippingMarkPickerReplacesTheWholeMarks)
     click(d, "BitBtn1");
     EXPECT_EQ(value("select spmarks from tbl_kesto_inv1 where inv='INV-1' and xh=1").toString(),
               QStringLiteral("ZEZO\nC/NO. 1-UP"));
+}
+
+// Every Save of the advice and the invoice forms says "Saved." or why not: a
+// click on Save, the message shown (a box, else the status bar) and the
+// stored row read back. A write that reaches no row is a failure.
+TEST_F(Invoice, EverySaveSaysSavedOrWhyNot)
+{
+    advice(QStringLiteral("ZEZO"), QStringLiteral("INV-1"));
+    KestoInvoiceForm* f = openFromAdvice();
+    ASSERT_TRUE(f);
+    Tfrmshpadvice1* a = frmshpadvice1.get();
+    ASSERT_TRUE(a);
+    struct Case {
+        const char* form;
+        const char* what;
+        TForm* window;
+        std::function<void()> change;
+        QString message;
+        const char* storedSql;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"advice", "notes", a, [&] { QTest::keyClicks(a->Memo1, "Keep dry"); }, "Saved.",
+         "select notepad from tbl_kesto_shpadvice1 where shpno = 'SL-A'", "Keep dry"},
+        {"advice", "line", a, [&] { type(a, a->DBGridEh1, 0, "uprc55", "1.5"); }, "Saved.",
+         "select uprc55 from tbl_kesto_shpadvice2 where sseq = 1", "1.5"},
+        {"invoice", "line", f, [&] { type(f, f->DBGridEh1, 0, "styledes", "LADIES' TOP"); }, "Saved.",
+         "select styledes from tbl_kesto_inv1 where inv = 'INV-1' and xh = 1", "LADIES' TOP"},
+        {"invoice", "line deleted meanwhile", f,
+         [&] {
+             type(f, f->DBGridEh1, 1, "styledes", "GONE");
+             run("delete from tbl_kesto_inv1 where inv = 'INV-1' and xh = 2");
+         },
+         "Can not save!", "select count(*) from tbl_kesto_inv1 where inv = 'INV-1' and xh = 2", "0"},
+        {"advice", "advice deleted meanwhile", a,
+         [&] {
+             QTest::keyClicks(a->Memo1, " again");
+             run("delete from tbl_kesto_shpadvice1 where shpno = 'SL-A'");
+         },
+         "Can not save!", "select count(*) from tbl_kesto_shpadvice1 where shpno = 'SL-A'", "0"},
+    };
+    std::printf("| form | save | message | stored |\n|---|---|---|---|\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + ": " + c.what);
+        c.change();
+        MessageService::clear();
+        ClearStatusMessage();
+        click(c.window, "BitBtn1");
+        const QString message = MessageService::count() > 0 ? MessageService::texts().join(" / ") : LastStatusMessage();
+        EXPECT_EQ(message, c.message);
+        const QString stored = value(QString::fromLatin1(c.storedSql)).toString();
+        EXPECT_EQ(stored, c.stored);
+        std::printf("| %s | %s | %s | %s |\n", c.form, c.what, message.toStdString().c_str(),
+                    stored.toStdString().c_str());
+    }
 }
 
 } // namespace invoice_tests

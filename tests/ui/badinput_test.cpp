@@ -64,6 +64,7 @@ protected:
         grid->addColumn("csect", "Sect", 80);
         grid->addColumn("code", "Code", 80);
         grid->addColumn("stime", "Time", 80);
+        grid->addColumn("amt", "Amt", 80);
         lay->addWidget(grid, 5, 0, 1, 2);
         save = new QPushButton("Save", form);
         save->setObjectName("BitBtn1");
@@ -133,6 +134,10 @@ TEST_F(BadInputTest, BadInputPerEditorKindIsRefusedByCaptionAndNothingIsStored)
         {"decimal below 0", Where::Edit, "csect", "-5", "Sections must be a number from 0 to 9999.", "5.5"},
         {"decimal (grid)", Where::Cell, "csect", "-5", "Sect must be a number from 0 to 9999.", "5.5"},
         {"decimal, cost", Where::Edit, "amt", "99999999999", "Cost must be a number from 0 to 99999999.", "1.25"},
+        // More decimals than the column stores: refused, never rounded.
+        {"decimal beyond scale", Where::Edit, "amt", "12.345", "Cost must be a number with at most 2 decimals.", "1.25"},
+        {"decimal beyond scale (grid)", Where::Cell, "amt", "0.001", "Amt must be a number with at most 2 decimals.",
+         "1.25"},
         {"text too long", Where::Edit, "code", "ABCDEFG", "Code holds at most 6 characters.", "AB"},
         {"text too long (grid)", Where::Cell, "code", "ABCDEFG", "Code holds at most 6 characters.", "AB"},
     };

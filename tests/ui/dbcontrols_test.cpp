@@ -161,7 +161,11 @@ TEST_F(DbControls, NumericEditWritesOnExitEnterOrPost) {
             EXPECT_EQ(MessageService::last().text, ds->FieldByName("hrs")->FieldName() + " must be a number.");
             EXPECT_EQ(e.text(), c.typed);
             EXPECT_TRUE(e.Modified());
-            // Posting raises the same error and keeps the record in edit.
+            // The post that follows (the save of the click that left the edit)
+            // stops without saying it twice; a later one raises it again. The
+            // record stays in edit.
+            EXPECT_THROW(ds->Post(), ClientDataSet::Abort);
+            EXPECT_EQ(ds->State(), DataSetState::Edit);
             EXPECT_THROW(ds->Post(), ConversionError);
             EXPECT_EQ(ds->State(), DataSetState::Edit);
             ds->Cancel();
