@@ -44,6 +44,18 @@ protected:
                 {rights.contains(QLatin1String(r)) ? 1 : 0});
         CurrentSession().userId = QStringLiteral("TUSER");
     }
+    // Notice K-A of plant SL at this status, opened by a user holding these
+    // rights; its act stamps cleared too where asked.
+    void openNotice(const QString& status, const QStringList& rights, bool clearActStamps = false)
+    {
+        run(clearActStamps ? "update tbl_kesto_m set status = :x1, actdt = null, acttm = null where seq = 1"
+                           : "update tbl_kesto_m set status = :x1 where seq = 1",
+            {status});
+        signOnWith(rights);
+        open();
+        enter(QStringLiteral("SL"), QStringLiteral("K-A"));
+        MessageService::clear();
+    }
     Tfrmkesto* open()
     {
         FormRegistry::open(QStringLiteral("Tfrmkesto"));

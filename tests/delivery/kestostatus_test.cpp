@@ -17,14 +17,7 @@ protected:
         threeQns();
         run("execute procedure sp_kesto_generate(1, 1)");
     }
-    void openNotice(const QString& status, const QStringList& rights)
-    {
-        run("update tbl_kesto_m set status = :x1, actdt = null, acttm = null where seq = 1", {status});
-        signOnWith(rights);
-        open();
-        enter(QStringLiteral("SL"), QStringLiteral("K-A"));
-        MessageService::clear();
-    }
+    void openNotice(const QString& status, const QStringList& rights) { KestoFormTest::openNotice(status, rights, true); }
 };
 
 TEST_F(KestoStatus, EveryCommandByStatusAndRight)

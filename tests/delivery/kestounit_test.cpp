@@ -25,14 +25,6 @@ protected:
         threeQns();
         generate(1);
     }
-    void openNotice(const QString& status, const QStringList& rights)
-    {
-        run("update tbl_kesto_m set status = :x1 where seq = 1", {status});
-        signOnWith(rights);
-        open();
-        enter(QStringLiteral("SL"), QStringLiteral("K-A"));
-        MessageService::clear();
-    }
     int plantWeek(const QDate& d)
     {
         return num("select wkno from tplant_wk52 where tplant = 'SL' and opt_c = 1 and date1 = :x1", {d});

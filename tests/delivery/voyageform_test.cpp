@@ -21,14 +21,6 @@ using namespace voyagetest;
 
 class VoyageForm : public VoyageFormBase {
 protected:
-    void openNotice(const QString& status, const QStringList& rights)
-    {
-        run("update tbl_kesto_m set status = :x1 where seq = 1", {status});
-        signOnWith(rights);
-        open();
-        enter(QStringLiteral("SL"), QStringLiteral("K-A"));
-        MessageService::clear();
-    }
     // Manifest Instruction with OK to the question, as a user with r54 (and r58).
     Tfrmvoyage* instruction(const QString& status = QStringLiteral("1"), const QStringList& rights = {"r54", "r58"})
     {

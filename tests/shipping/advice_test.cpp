@@ -505,14 +505,7 @@ TEST_F(Advice, EnquiryRenamesDeletesAndWritesDates)
 TEST_F(Advice, HubOpensTheManifestSelectionOfItsWeek)
 {
     manifest(1, 1, "SL", 5, "2024-02-01", {{"R1", 100, 100, 10, 50}});
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    Tfrmselkesto* s = OpenForm(frmselkesto, o);
-    formCtl<QComboBox>(s, "ComboBox1")->setEditText("SL");
-    formCtl<QSpinBox>(s, "yEdit1")->setValue(2024);
-    formCtl<QSpinBox>(s, "wEdit2")->setValue(5);
-    formCtl<QSpinBox>(s, "wEdit1")->setValue(5);
+    Tfrmselkesto* s = hub("SL");
     click(s, "BitBtn4");
     ASSERT_TRUE(frmshpadvice);
     EXPECT_EQ(frmshpadvice->Query1->RecordCount(), 1);
@@ -531,15 +524,7 @@ TEST_F(Advice, LongNoticeNumbersShowWholeInTheHubAndTheManifestList)
         run("update tbl_kesto_m set kesto = :x1 where seq = :x2", {numbers[seq - 1], seq});
         run("update tbl_kesto_voyage_m set kesto = :x1 where seq = :x2", {numbers[seq - 1], seq});
     }
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    Tfrmselkesto* s = OpenForm(frmselkesto, o);
-    formCtl<QComboBox>(s, "ComboBox1")->setEditText("SL");
-    formCtl<QSpinBox>(s, "yEdit1")->setValue(2024);
-    formCtl<QSpinBox>(s, "wEdit2")->setValue(5);
-    formCtl<QSpinBox>(s, "wEdit1")->setValue(5);
-    UiTestUtil::flushEvents();
+    Tfrmselkesto* s = hub("SL");
     click(s, "BitBtn4");
     ASSERT_TRUE(frmshpadvice);
     for (DataGrid* g : {formCtl<DataGrid>(s, "DBGridEh1"), frmshpadvice->DBGridEh1}) {

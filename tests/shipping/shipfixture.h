@@ -6,13 +6,16 @@
 #include "tests/common/uitest.h"
 
 #include "app/session/session.h"
+#include "delivery/dashboard/Tfrmselkesto.h"
 #include "delivery/deliveryforms.h"
 #include "platform/data/adoconnection.h"
 #include "platform/ui/datagrid.h"
 #include "shipping/shippingforms.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 namespace shiptest {
@@ -54,6 +57,20 @@ protected:
         UiDbTest::TearDown();
     }
     std::unique_ptr<AdoConnection> ado_;
+    // The selection hub shown on its own, on this plant and one week.
+    Tfrmselkesto* hub(const QString& plant, int year = 2024, int week = 5)
+    {
+        OpenOptions o;
+        o.owner = FormOwner::None;
+        o.show = ShowAs::Show;
+        Tfrmselkesto* s = OpenForm(frmselkesto, o);
+        formCtl<QComboBox>(s, "ComboBox1")->setEditText(plant);
+        formCtl<QSpinBox>(s, "yEdit1")->setValue(year);
+        formCtl<QSpinBox>(s, "wEdit2")->setValue(week);
+        formCtl<QSpinBox>(s, "wEdit1")->setValue(week);
+        UiTestUtil::flushEvents();
+        return s;
+    }
     void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
     QVariant value(const QString& sql, const QVariantList& values = {}) { return SqlValue(sql, values); }
     int num(const QString& sql, const QVariantList& values = {}) { return value(sql, values).toInt(); }

@@ -134,19 +134,6 @@ protected:
         Report::setRedirectFolder(QString());
         VoyageTmp::TearDown();
     }
-    Tfrmselkesto* hub(const QString& plant)
-    {
-        OpenOptions o;
-        o.owner = FormOwner::None;
-        o.show = ShowAs::Show;
-        Tfrmselkesto* s = OpenForm(frmselkesto, o);
-        formCtl<QComboBox>(s, "ComboBox1")->setEditText(plant);
-        formCtl<QSpinBox>(s, "yEdit1")->setValue(2024);
-        formCtl<QSpinBox>(s, "wEdit2")->setValue(5);
-        formCtl<QSpinBox>(s, "wEdit1")->setValue(5);
-        UiTestUtil::flushEvents();
-        return s;
-    }
     QTemporaryDir pdfDir;
 };
 
