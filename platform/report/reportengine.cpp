@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <limits>
 #include <mutex>
 #include <thread>
 #include <optional>
@@ -495,6 +496,9 @@ private:
     // wider than its box that would run into another text of the band takes a
     // smaller font (down to 70 %) when that fits it on one line, else wraps
     // within its own width; the band grows, and what lies below it moves down.
+    // First, a title whose box reaches into the detail column where another
+    // text of its line begins, and whose words would reach that text, ends
+    // where that column starts.
     struct Growth { ReportComponent* c; double height; };
     static QString plainText(const ReportComponent* c, bool* wraps)
     {
@@ -508,43 +512,131 @@ private:
         return qobject_cast<const ReportLabel*>(c) || qobject_cast<const ReportDBText*>(c) || qobject_cast<const ReportMemo*>(c) ||
                qobject_cast<const ReportSystemVariable*>(c) || qobject_cast<const ReportDBCalc*>(c);
     }
-    // c lies under g and shares some of its width.
-    static bool below(const ReportComponent& c, const ReportComponent& g)
+    // Where the detail band's columns start: the left edges of its texts. A
+    // tick box or picture belongs to the column of the text before it, so a
+    // column reaches from its figure to the next column's figure.
+    static std::vector<double> detailColumnStarts(const Report& r)
     {
-        return c.Top >= g.Top + g.Height - 1e-6 && c.Left < g.Left + g.Width - 1e-6 && c.Left + c.Width > g.Left + 1e-6;
+        std::vector<double> starts;
+        if (ReportBand* d = r.band(BandKind::Detail))
+            for (const ReportComponent* c : d->Components())
+                if (c->Visible && isText(c)) starts.push_back(c->Left);
+        std::sort(starts.begin(), starts.end());
+        return starts;
+    }
+    // The height of a text's first line within its box (texts print from the top).
+    static double lineHeight(const ReportComponent* c)
+    {
+        return std::min(c->Height, QFontMetricsF(c->Font, measureDevice()).height() / kMeasureDpi * 25.4);
+    }
+    // A one-line text as it prints: blanks at the end it runs towards print
+    // nothing; need is its width in mm.
+    static QString shownText(const ReportComponent* c, const QString& text, double* need)
+    {
+        QString shown = text;
+        if (c->Alignment != TextAlign::Right) while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
+        if (c->Alignment != TextAlign::Left) while (shown.startsWith(QLatin1Char(' '))) shown.remove(0, 1);
+        *need = QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4;
+        return shown;
+    }
+    // From where to where a text prints in its own box (a wrapping one or
+    // another kind of text: the box).
+    static std::pair<double, double> inkOf(const ReportComponent* c)
+    {
+        bool wraps = true;
+        const QString text = plainText(c, &wraps);
+        if (wraps || text.contains(QLatin1Char('\n'))) return {c->Left, c->Left + c->Width};
+        double need = 0;
+        shownText(c, text, &need);
+        if (c->Alignment == TextAlign::Right) return {c->Left + c->Width - need, c->Left + c->Width};
+        if (c->Alignment == TextAlign::Center) return {c->Left + (c->Width - need) / 2, c->Left + (c->Width + need) / 2};
+        return {c->Left, c->Left + need};
+    }
+    // Where the detail column under most of c's box ends: the next column's
+    // start (none after the last; the first reaches to the left edge).
+    static double columnEnd(const std::vector<double>& starts, const ReportComponent* c)
+    {
+        constexpr double none = std::numeric_limits<double>::infinity();
+        double most = -none, end = none;
+        for (size_t k = 0; k < starts.size(); ++k) {
+            const double from = k == 0 ? -none : starts[k], to = k + 1 < starts.size() ? starts[k + 1] : none;
+            const double share = std::min(c->Left + c->Width, to) - std::max(c->Left, from);
+            if (share > most + 1e-6) { most = share; end = to; }
+        }
+        return end;
+    }
+    // A text whose box runs past its column into a later one, where another
+    // text of its line begins, ends with the columns before that one when its
+    // text would reach the other's; one that prints clear of it is left as laid out.
+    template <class Dropped>
+    void narrowToColumns(ReportBand* b, const Dropped& dropped)
+    {
+        const std::vector<double> starts = detailColumnStarts(*b->OwnerReport());
+        if (starts.empty()) return;
+        const auto& comps = b->Components();
+        for (ReportComponent* c : comps) {
+            bool wraps = true;
+            if (dropped(c) || plainText(c, &wraps).isEmpty() || wraps) continue;
+            const double end = columnEnd(starts, c);
+            if (end >= c->Left + c->Width - 1e-6) continue;   // fits its column
+            double cut = c->Left + c->Width;
+            for (ReportComponent* o : comps) {
+                if (o == c || dropped(o) || !isText(o)) continue;
+                const double shared = std::min(c->Top + lineHeight(c), o->Top + lineHeight(o)) - std::max(c->Top, o->Top);
+                if (shared <= std::min(lineHeight(c), lineHeight(o)) / 3) continue;   // not on one line
+                if (o->Left < end - 1e-6 || o->Left >= c->Left + c->Width - 1e-6) continue;
+                bool ow = true;
+                if (plainText(o, &ow).isEmpty() && (qobject_cast<ReportLabel*>(o) || qobject_cast<ReportDBText*>(o))) continue;
+                const auto [from, to] = inkOf(c);
+                const auto [oFrom, oTo] = inkOf(o);
+                if (to <= oFrom + 1e-6 || from >= oTo - 1e-6) continue;   // the two texts print clear of each other
+                cut = std::min(cut, *std::prev(std::upper_bound(starts.begin(), starts.end(), o->Left + 1e-6)));
+            }
+            if (cut < c->Left + c->Width - 1e-6) fit_.width[c] = cut - c->Left;
+        }
+    }
+    // The width a component prints in: its own, or its columns' for a narrowed title.
+    double boxWidth(const ReportComponent* c) const
+    {
+        const auto w = fit_.width.find(c);
+        return w == fit_.width.end() ? c->Width : w->second;
+    }
+    // c lies under g and shares some of its width.
+    bool below(const ReportComponent& c, const ReportComponent& g) const
+    {
+        return c.Top >= g.Top + g.Height - 1e-6 && c.Left < g.Left + boxWidth(&g) - 1e-6 && c.Left + boxWidth(&c) > g.Left + 1e-6;
     }
     template <class Dropped>
     std::vector<Growth> wrapCrowdedTexts(ReportBand* b, const Dropped& dropped)
     {
         std::vector<Growth> out;
-        wrapped_.clear();
+        fit_ = {};
         if (b->Kind() == BandKind::Detail) return out;
+        narrowToColumns(b, dropped);
         const auto& comps = b->Components();
         for (ReportComponent* c : comps) {
             if (dropped(c)) continue;
             bool wraps = true;
             const QString text = plainText(c, &wraps);
             if (wraps || text.isEmpty() || text.contains(QLatin1Char('\n'))) continue;
-            // Blanks at the end a text runs towards print nothing.
-            QString shown = text;
-            if (c->Alignment != TextAlign::Right) while (shown.endsWith(QLatin1Char(' '))) shown.chop(1);
-            if (c->Alignment != TextAlign::Left) while (shown.startsWith(QLatin1Char(' '))) shown.remove(0, 1);
-            const double need = QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4;
-            if (need <= c->Width + 1e-6) continue;
+            const double width = boxWidth(c);
+            double need = 0;
+            const QString shown = shownText(c, text, &need);
+            if (need <= width + 1e-6) continue;
             // Where the text would run: right of the box, left of it, or both halves.
-            double from = c->Left + c->Width, to = c->Left + need;
-            if (c->Alignment == TextAlign::Right) { from = c->Left + c->Width - need; to = c->Left; }
-            else if (c->Alignment == TextAlign::Center) { from = c->Left + (c->Width - need) / 2; to = from + need; }
+            double from = c->Left + width, to = c->Left + need;
+            if (c->Alignment == TextAlign::Right) { from = c->Left + width - need; to = c->Left; }
+            else if (c->Alignment == TextAlign::Center) { from = c->Left + (width - need) / 2; to = from + need; }
             bool crowded = false;
             for (ReportComponent* o : comps) {
                 if (o == c || dropped(o) || !isText(o)) continue;
                 if (o->Top >= c->Top + c->Height - 1e-6 || c->Top >= o->Top + o->Height - 1e-6) continue;
                 bool ow = true;
                 if (plainText(o, &ow).isEmpty() && (qobject_cast<ReportLabel*>(o) || qobject_cast<ReportDBText*>(o))) continue;
-                const double ol = o->Left, orr = o->Left + o->Width;
+                const double ol = o->Left, orr = o->Left + boxWidth(o);
                 const bool inRun = c->Alignment == TextAlign::Center ? (orr > from + 1e-6 && ol < to - 1e-6)
                                                                     : (orr > std::min(from, to) + 1e-6 && ol < std::max(from, to) - 1e-6);
-                const bool outsideBox = orr <= c->Left + 1e-6 || ol >= c->Left + c->Width - 1e-6;
+                const bool outsideBox = orr <= c->Left + 1e-6 || ol >= c->Left + width - 1e-6;
                 if (inRun && outsideBox) { crowded = true; break; }
             }
             if (!crowded) continue;
@@ -555,13 +647,13 @@ private:
                 return f;
             };
             // A little too wide: one line in a smaller font (down to 70 %), the layout kept.
-            if (need * kMinTextScale <= c->Width) {
-                QFont f = scaled(std::max(kMinTextScale, c->Width / need));
-                for (double step = 0.98; QFontMetricsF(f, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4 > c->Width &&
+            if (need * kMinTextScale <= width) {
+                QFont f = scaled(std::max(kMinTextScale, width / need));
+                for (double step = 0.98; QFontMetricsF(f, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4 > width &&
                                          step > kMinTextScale;
                      step -= 0.02)
-                    f = scaled(std::max(kMinTextScale, c->Width / need * step));
-                wrapped_[c] = Wrap{f, false, false};
+                    f = scaled(std::max(kMinTextScale, width / need * step));
+                fit_.wrapped[c] = Wrap{f, false, false};
                 continue;
             }
             // Else it wraps; a word wider than the box takes a smaller font (down to 70 %), then breaks anywhere.
@@ -570,19 +662,25 @@ private:
             static const QRegularExpression space(QStringLiteral("\\s+"));
             for (const QString& word : text.split(space, Qt::SkipEmptyParts))
                 widest = std::max(widest, QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(word) / kMeasureDpi * 25.4);
-            if (widest > c->Width) {
-                const double scale = std::max(kMinTextScale, c->Width / widest);
+            if (widest > width) {
+                const double scale = std::max(kMinTextScale, width / widest);
                 wrap.font = scaled(scale);
-                wrap.anywhere = widest * scale > c->Width + 1e-6;
+                wrap.anywhere = widest * scale > width + 1e-6;
             }
-            wrapped_[c] = wrap;
-            out.push_back({c, std::max(c->Height, textHeightMm(wrap.font, text, c->Width, true, wrap.anywhere))});
+            fit_.wrapped[c] = wrap;
+            out.push_back({c, std::max(c->Height, textHeightMm(wrap.font, text, width, true, wrap.anywhere))});
         }
         return out;
     }
     struct Wrap { QFont font; bool lines; bool anywhere; };   // font, wrapped into lines, broken anywhere
     static constexpr double kMinTextScale = 0.7;
-    std::unordered_map<const ReportComponent*, Wrap> wrapped_;   // texts of the band being printed that wrap
+    // Titles of the band being printed that wrap or keep to their columns; a
+    // band printed inside it (a page header on a new page) keeps its own.
+    struct Fit {
+        std::unordered_map<const ReportComponent*, Wrap> wrapped;
+        std::unordered_map<const ReportComponent*, double> width;
+    };
+    Fit fit_;
 
     // Height of a component as laid out (stretching ones grow with their text).
     double componentHeight(ReportComponent* c) const
@@ -600,6 +698,11 @@ private:
         if (!b) return;
         if (b->BeforePrint) b->BeforePrint();
         if (!b->Visible) return;
+        struct KeepFit {   // the band this one prints inside gets its titles back
+            Fit& fit;
+            Fit outer;
+            ~KeepFit() { fit = std::move(outer); }
+        } keepFit{fit_, std::move(fit_)};
         if (pendingBreak_ && !inPageBands_) {
             pendingBreak_ = false;
             breakPage(false);
@@ -710,7 +813,7 @@ private:
     void placePiece(const Piece& p, double x0, double top)
     {
         if (!p.cut) { place(p.c, x0, top, p.h); return; }
-        const QRectF r(x0 + p.c->Left, top, p.c->Width, p.h);
+        const QRectF r(x0 + p.c->Left, top, boxWidth(p.c), p.h);
         if (!p.c->Transparent) {
             RItem f;
             f.kind = RItem::Fill;
@@ -821,7 +924,7 @@ private:
         it.font = fontOf(c);
         it.color = c->FontColor;
         it.flags = alignFlags(c->Alignment) | Qt::AlignTop | (wrap ? Qt::TextWordWrap : Qt::TextDontClip);
-        if (auto w = wrapped_.find(c); w != wrapped_.end()) {   // a crowded title: wrapped in its box
+        if (auto w = fit_.wrapped.find(c); w != fit_.wrapped.end()) {   // a crowded title: wrapped in its box
             it.font = keptFont(w->second.font);
             const Wrap& wr = w->second;
             it.flags = alignFlags(c->Alignment) | Qt::AlignTop |
@@ -862,7 +965,7 @@ private:
             }
             return;
         }
-        const QRectF r(x0 + c->Left, top, c->Width, h);
+        const QRectF r(x0 + c->Left, top, boxWidth(c), h);
         if (!c->Transparent) {
             RItem f;
             f.kind = RItem::Fill;

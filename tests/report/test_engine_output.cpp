@@ -26,6 +26,22 @@ protected:
         Report::setPrintDialogHandler(nullptr);
         Report::setCancelDialogHandler(nullptr);
     }
+    // Prints r to `name`, expects no word printed over another and returns
+    // the words as placed.
+    QList<pdfread::Word> wordsWithoutOverprints(Report& r, const QString& name) const
+    {
+        EXPECT_TRUE(r.PrintToPdf(pdf(name)));
+        pdfread::keepCopy(pdf(name));
+        EXPECT_EQ(pdfread::overprints(pdf(name)), QStringList());
+        return pdfread::words(pdf(name));
+    }
+    // The first word of that text, or one on page -1.
+    static pdfread::Word wordAt(const QList<pdfread::Word>& w, const QString& text)
+    {
+        for (const pdfread::Word& x : w)
+            if (x.text == text) return x;
+        return pdfread::Word{-1, 0, 0, 0, 0, text};
+    }
     static bool anyVisibleWindow()
     {
         const auto ws = QApplication::topLevelWidgets();
@@ -409,15 +425,8 @@ TEST_F(ReportOutputTest, TitlesWiderThanTheirBoxesWrapInsteadOfOverprinting)
     t->addLabel("sum", "12 AIR PP", 80, 0, 19, 4);
     t->addLabel("lone", "A lone caption wider than its box", 0, 12, 20, 4);
     t->Height = 17;
-    ASSERT_TRUE(r.PrintToPdf(pdf("titles.pdf")));
-    pdfread::keepCopy(pdf("titles.pdf"));
-    EXPECT_EQ(pdfread::overprints(pdf("titles.pdf")), QStringList());
-    const QList<pdfread::Word> w = pdfread::words(pdf("titles.pdf"));
-    auto at = [&w](const QString& text) {
-        for (const pdfread::Word& x : w)
-            if (x.text == text) return x;
-        return pdfread::Word{-1, 0, 0, 0, 0, text};
-    };
+    const QList<pdfread::Word> w = wordsWithoutOverprints(r, "titles.pdf");
+    auto at = [&w](const QString& text) { return wordAt(w, text); };
     const double mm = 72 / 25.4;
     // The title keeps to its 40 mm and breaks into lines; "Week" stays where it was.
     EXPECT_LT(at("(by").xMax, (40 + r.MarginLeft) * mm + 1);
@@ -430,6 +439,58 @@ TEST_F(ReportOutputTest, TitlesWiderThanTheirBoxesWrapInsteadOfOverprinting)
     EXPECT_GE(at("Grand").xMin, (88 + r.MarginLeft) * mm - 0.5);
     // Free room at its right: one line, as before.
     EXPECT_NEAR(at("lone").yMin, at("caption").yMin, 0.5);
+}
+
+// A title whose box reaches into the next detail column, where the next title
+// begins, keeps to its own column: it wraps there instead of running under
+// its neighbour. A column reaches from its figure to the next figure, tick box
+// included, so a title as wide as figure and box stays on one line; a title
+// over two whole columns and one with nothing after it keep their boxes.
+TEST_F(ReportOutputTest, TitlesKeepToTheirDetailColumns)
+{
+    Report r(nullptr, "ppReport1");
+    auto* p = new MemoryPipeline(&r);
+    p->setFields({"a", "b", "c", "d"});
+    p->addRow({1200, 340, 56, 78});
+    p->addRow({800, 60, 4, 2});
+    r.setPipeline(p);
+    // Columns start at 0, 30, 50, 70 and 90: figure a has a tick box at its right.
+    ReportBand* d = r.Detail();
+    d->Height = 5;
+    d->addDBText("d_a", "a", 0, 0, 26, 4)->Alignment = TextAlign::Right;
+    d->add<ReportCheckBox>("ck_a", 27, 0.5, 2.6, 2.6);
+    d->addDBText("d_b", "b", 30, 0, 20, 4)->Alignment = TextAlign::Right;
+    d->addDBText("d_c", "c", 50, 0, 20, 4)->Alignment = TextAlign::Right;
+    d->addDBText("d_d", "d", 70, 0, 20, 4)->Alignment = TextAlign::Right;
+    d->addDBText("d_e", "d", 90, 0, 20, 4)->Alignment = TextAlign::Right;
+    ReportBand* h = r.Header();
+    h->Height = 12;
+    h->addLabel("wide", "Front Opt Workshop Served Quantity", 0, 0, 45, 4);   // its column is 30 wide
+    h->addLabel("next", "Sewn", 30, 0, 20, 4);
+    h->addLabel("span", "Packed and shipped", 50, 0, 40, 4)->Alignment = TextAlign::Center;   // two whole columns
+    h->addLabel("last", "Invoiced to date", 90, 0, 30, 4);   // nothing after it
+    h->addLabel("ticked", "Figure with its box", 0, 8, 30, 4)->Alignment = TextAlign::Center;
+    h->addLabel("after", "Next", 30, 8, 20, 4);
+    const QList<pdfread::Word> w = wordsWithoutOverprints(r, "columns.pdf");
+    auto at = [&w](const QString& text) { return wordAt(w, text); };
+    const double mm = 72 / 25.4;
+    const double x0 = r.MarginLeft * mm;
+    // The wide title breaks into lines within its 30 mm; "Sewn" stays where it was.
+    for (const char* word : {"Front", "Opt", "Workshop", "Served", "Quantity"}) {
+        EXPECT_GE(at(word).page, 0) << word;
+        EXPECT_LT(at(word).xMax, x0 + 30 * mm + 0.5) << word;
+    }
+    EXPECT_GT(at("Quantity").yMin, at("Front").yMax - 0.5);
+    EXPECT_NEAR(at("Sewn").yMin, at("Front").yMin, 0.5);
+    EXPECT_GE(at("Sewn").xMin, x0 + 30 * mm - 0.5);
+    // Over two columns, centred across both; past the last column, one line as laid out.
+    EXPECT_NEAR(at("Packed").yMin, at("shipped").yMin, 0.5);
+    EXPECT_NEAR((at("Packed").xMin + at("shipped").xMax) / 2, x0 + 70 * mm, 1.5);
+    EXPECT_NEAR(at("Invoiced").yMin, at("date").yMin, 0.5);
+    // As wide as figure and tick box: one line, centred over both.
+    EXPECT_NEAR(at("Figure").yMin, at("box").yMin, 0.5);
+    EXPECT_NEAR((at("Figure").xMin + at("box").xMax) / 2, x0 + 15 * mm, 1.5);
+    EXPECT_GT(at("Figure").yMin, at("Quantity").yMax - 0.5) << "the second line moved down under the wrapped title";
 }
 
 } // namespace
