@@ -43,6 +43,17 @@ protected:
         click(frmshpexfty, "BitBtn1");
         return frmshpadvice1 ? frmshpadvice1->Edit1->text() : QString();
     }
+    // Advice A1 made again from manifest 1 of notice 1, and shown.
+    Tfrmshpadvice1* freshAdviceA1()
+    {
+        run("delete from tbl_kesto_shpadvice2");
+        run("delete from tbl_kesto_shpadvice1");
+        run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
+        run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, 1)");
+        Tfrmshpadvice1* a = OpenShippingAdvice("SL", "A1");
+        UiTestUtil::flushEvents();
+        return a;
+    }
     // Five shipped lines on manifest 1 of notice 1 (week 5 of 2024).
     void fiveLines()
     {
@@ -217,12 +228,7 @@ TEST_F(Advice, DeletingItemsClosesTheGaps)
         {"marked 2 and 4", {1, 3}, 0, mrOk, "1:1/1 2:1/3 3:1/5"},
     };
     for (const Case& c : cases) {
-        run("delete from tbl_kesto_shpadvice2");
-        run("delete from tbl_kesto_shpadvice1");
-        run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
-        run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, 1)");
-        Tfrmshpadvice1* a = OpenShippingAdvice("SL", "A1");
-        UiTestUtil::flushEvents();
+        Tfrmshpadvice1* a = freshAdviceA1();
         ASSERT_EQ(a->Query1->RecordCount(), 5);
         if (c.marked.isEmpty()) {
             QApplication::setActiveWindow(a);
@@ -286,12 +292,7 @@ TEST_F(Advice, ALineDeletedOrRenumberedMeanwhileIsRefused)
     std::printf("%-36s %-32s %6s %6s\n", "case", "items after", "sum", "line5");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        run("delete from tbl_kesto_shpadvice2");
-        run("delete from tbl_kesto_shpadvice1");
-        run("insert into tbl_kesto_shpadvice1 (tplant, shpno, yr, wk, seq) values ('SL', 'A1', 2024, 5, 1)");
-        run("execute procedure sp_kesto_genshpadvice('SL', 'A1', 1, 1)");
-        Tfrmshpadvice1* a = OpenShippingAdvice("SL", "A1");
-        UiTestUtil::flushEvents();
+        Tfrmshpadvice1* a = freshAdviceA1();
         ASSERT_EQ(a->Query1->RecordCount(), 5);
         {
             QSqlDatabase other = QSqlDatabase::cloneDatabase(Databases::scheduling(), QStringLiteral("adv_other"));
