@@ -3,6 +3,7 @@
 #include "achievement/achievementforms.h"
 #include "app/appforms.h"
 #include "board/boardforms.h"
+#include "capacity/capacityforms.h"
 #include "delivery/deliveryforms.h"
 #include "ie/ieforms.h"
 #include "masterdata/masterdataforms.h"
@@ -21,6 +22,7 @@ std::span<const AreaRegistration> AreaRegistrations()
         {"delivery", &registerDeliveryForms},
         {"shipping", &registerShippingForms},
         {"ie", &registerIeForms},
+        {"capacity", &registerCapacityForms},
     };
     return all;
 }

@@ -1,0 +1,7 @@
+#include "capacity/capacityforms.h"
+
+// Each family of the area registers its forms, openers and write descriptions
+// in its own function; this one runs them in order.
+void registerCapacityForms()
+{
+}

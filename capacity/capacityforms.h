@@ -1,0 +1,3 @@
+#pragma once
+// Registers the capacity-planning area's forms.
+void registerCapacityForms();

@@ -1,0 +1,18 @@
+-- Tables the capacity-planning hub reads first.
+
+-- The busy flag of the CWO synchronisation: a row while one runs.
+create table tbl_cap_syn (
+  tm  timestamp,
+  usr varchar(20)
+);
+
+-- Reference periods of past performance per plant: counted backward from
+-- stdt over m1 months (dt1 the first day); sel = 1 on the period in use.
+create table tbl_cap_date (
+  tplant varchar(10) not null,
+  stdt   date not null,
+  m1     integer not null,
+  dt1    date,
+  sel    smallint default 0,
+  constraint pk_tbl_cap_date primary key (tplant, stdt, m1)
+);
