@@ -1893,30 +1893,20 @@ end^
 -- (x1, x2) copy from its ledger: of size line did, or of all with did null.
 create or alter procedure sp_qn_copysize (x1 varchar(10), x2 integer, did integer)
 as
+declare variable d integer;
+declare variable p integer;
+declare variable t integer;
+declare variable tt integer;
 begin
-  update tbl_lwo_sew s set
-      pqty = (select l.pqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
-      tqty = (select l.tqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
-      ttqty = (select l.ttqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did)
-    where s.pline = :x1 and s.seq = :x2 and (:did is null or s.did = :did)
-      and exists (select 1 from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did);
-  update tbl_lwo_sew_sp s set
-      pqty = (select l.pqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
-      tqty = (select l.tqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
-      ttqty = (select l.ttqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did)
-    where s.pline = :x1 and s.seq = :x2 and (:did is null or s.did = :did)
-      and exists (select 1 from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did);
-  update tbl_lwo_ip s set
-      pqty = (select l.pqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
-      tqty = (select l.tqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
-      ttqty = (select l.ttqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did)
-    where s.pline = :x1 and s.seq = :x2 and (:did is null or s.did = :did)
-      and exists (select 1 from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did);
-  update tbl_lwo_sample s set
-      pqty = (select l.pqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did),
-      tqty = (select l.tqty from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did)
-    where s.pline = :x1 and s.seq = :x2 and (:did is null or s.did = :did)
-      and exists (select 1 from tbl_lwo l where l.pline = s.pline and l.seq = s.seq and l.did = s.did);
+  for select did, pqty, tqty, ttqty from tbl_lwo
+      where pline = :x1 and seq = :x2 and (:did is null or did = :did)
+      into :d, :p, :t, :tt do
+  begin
+    update tbl_lwo_sew set pqty = :p, tqty = :t, ttqty = :tt where pline = :x1 and seq = :x2 and did = :d;
+    update tbl_lwo_sew_sp set pqty = :p, tqty = :t, ttqty = :tt where pline = :x1 and seq = :x2 and did = :d;
+    update tbl_lwo_ip set pqty = :p, tqty = :t, ttqty = :tt where pline = :x1 and seq = :x2 and did = :d;
+    update tbl_lwo_sample set pqty = :p, tqty = :t where pline = :x1 and seq = :x2 and did = :d;
+  end
 end^
 
 -- m pieces of the entries of type ty (tbl_lwo_ip) of size line did go from

@@ -43,10 +43,10 @@ TEST_F(SaveFeedback, EverySaveSaysSavedOrWhyNot)
     storeRequest(QStringLiteral("2.0"));
     ASSERT_TRUE(openRequest());
     press("BitBtn4");   // the project lines
-    Tfrmairprjdtl* d = frmairprjdtl.get();
+    Tfrmairprjdtl* d = openedForm<Tfrmairprjdtl>("Tfrmairprjdtl");
     ASSERT_TRUE(d);
-    Tfrmkesto* k = frmkesto.get();
-    Tfrmvoyage* v = frmvoyage.get();
+    Tfrmkesto* k = openedForm<Tfrmkesto>("Tfrmkesto");
+    Tfrmvoyage* v = openedForm<Tfrmvoyage>("Tfrmvoyage");
     ASSERT_TRUE(k && v);
 
     struct Case {

@@ -39,6 +39,14 @@ T* formCtl(QWidget* form, const char* name)
     return c;
 }
 
+// The open form of this class as the form registry holds it (the form the
+// user sees), or null; tests reach forms a command opened through it.
+template <class T>
+T* openedForm(const char* id)
+{
+    return dynamic_cast<T*>(FormRegistry::current(QString::fromLatin1(id)));
+}
+
 // Clears the message service and turns recording and form test mode on for its
 // lifetime; closes the forms left open at the end.
 class UiTestScope {

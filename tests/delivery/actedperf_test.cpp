@@ -440,7 +440,7 @@ TEST_F(ActedHubTest, ActedPerformanceThenAStageReportFromOneHub)
 
     // The acted performance on the form the hub keeps: its own title, stamp and grade again.
     Report::clearRedirectedFiles();
-    kestoreports::printManifestByRwo(kestoreports::currentNotice(frmkesto.get()), QDateTime::currentDateTime(), QStringLiteral("1"), true,
+    kestoreports::printManifestByRwo(kestoreports::currentNotice(openedForm<Tfrmkesto>("Tfrmkesto")), QDateTime::currentDateTime(), QStringLiteral("1"), true,
                                      QString(), true);
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
     const QString again = pdfText().simplified();
@@ -458,7 +458,7 @@ TEST_F(ActedHubTest, ManifestWithoutSizeLinesPrintsNothing)
     Tfrmkestoprint* h = hub();
     ASSERT_TRUE(h);
     const QString why = QStringLiteral("Manifest 1 of notice %1 has no rows to print.")
-                            .arg(kestoreports::currentNotice(frmkesto.get()).kesto);
+                            .arg(kestoreports::currentNotice(openedForm<Tfrmkesto>("Tfrmkesto")).kesto);
     struct Case { bool byWo; QStringList said; };
     const Case cases[] = {{false, {}}, {true, {QStringLiteral("Continue?"), why}}};
     for (const Case& c : cases) {

@@ -32,24 +32,27 @@ TEST_F(NoticeFormsFit, NoticeManifestAndWriteOffKeepTheirButtonsInView)
 
     MessageService::setDefaultAnswer(mrOk);
     click("BitBtn4");   // Manifest Instruction
-    ASSERT_TRUE(frmvoyage);
-    QApplication::setActiveWindow(frmvoyage.get());
+    Tfrmvoyage* voyage = openedForm<Tfrmvoyage>("Tfrmvoyage");
+    ASSERT_TRUE(voyage);
+    EXPECT_EQ(voyage->noticeContext(), f);   // handed the notice it was opened on
+    QApplication::setActiveWindow(voyage);
     UiTestUtil::flushEvents();
-    formfit::expectFits(frmvoyage.get(), QStringLiteral("Tfrmvoyage"));
-    frmvoyage->Close();
+    formfit::expectFits(voyage, QStringLiteral("Tfrmvoyage"));
+    voyage->Close();
     UiTestUtil::flushEvents();
 
     MessageService::setDefaultAnswer(mrCancel);
     click("BitBtn8");   // Write-off
-    ASSERT_TRUE(frmkestowrite);
+    Tfrmkestowrite* writeOff = openedForm<Tfrmkestowrite>("Tfrmkestowrite");
+    ASSERT_TRUE(writeOff);
     UiTestUtil::flushEvents();
-    formfit::expectFits(frmkestowrite.get(), QStringLiteral("Tfrmkestowrite"));
-    frmkestowrite->Close();
+    formfit::expectFits(writeOff, QStringLiteral("Tfrmkestowrite"));
+    writeOff->Close();
     UiTestUtil::flushEvents();
 
     QTest::mouseClick(exit, Qt::LeftButton);
     UiTestUtil::flushEvents();
-    EXPECT_FALSE(frmkesto);
+    EXPECT_FALSE(openedForm<Tfrmkesto>("Tfrmkesto"));
 }
 
 // In the main window itself (menus, tool bars and status bar above and below
@@ -63,9 +66,10 @@ TEST_F(NoticeInMainWindow, NoticeFormFitsTheMainWindowAt1024x768)
     w->resize(formfit::kScreen);
     signOn(QStringLiteral("admin"), QStringLiteral("admin"));
     clickTool("tbn09");
-    ASSERT_TRUE(frmkesto);
-    EXPECT_TRUE(frmkesto->isMaximized());
-    formfit::expectFits(frmkesto.get(), QStringLiteral("Tfrmkesto_mainwindow"));
+    Tfrmkesto* notice = openedForm<Tfrmkesto>("Tfrmkesto");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(notice->isMaximized());
+    formfit::expectFits(notice, QStringLiteral("Tfrmkesto_mainwindow"));
 }
 
 } // namespace fit1024_tests

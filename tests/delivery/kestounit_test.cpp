@@ -86,7 +86,7 @@ TEST_F(KestoUnit, NoticeMadeByClicksReachesTheHubAndTheAdvice)
     open();
     enter(QStringLiteral("SL"), QStringLiteral("K-NEW"));
     click("SpeedButton5");
-    Tfrmselkesto* hub = frmselkesto.get();
+    Tfrmselkesto* hub = openedForm<Tfrmselkesto>("Tfrmselkesto");
     ASSERT_TRUE(hub);
     ASSERT_TRUE(hub->Query1->Locate(QStringLiteral("kesto"), QStringLiteral("K-NEW")));
     std::cout << "hub, week " << plantWeek(exfty) << ": K-NEW seq " << seq << "\n";
@@ -158,7 +158,7 @@ TEST_F(KestoUnit, WriteOffConfirmMovesTheNoticeOn)
     MessageService::setDefaultAnswer(mrOk);
     click("BitBtn11");   // Delay Shpt: 20 -> 3, the write-off form opens in the mode DELAY
     ASSERT_EQ(statusOf(1), QStringLiteral("3"));
-    Tfrmkestowrite* w = frmkestowrite.get();
+    Tfrmkestowrite* w = openedForm<Tfrmkestowrite>("Tfrmkestowrite");
     ASSERT_TRUE(w);
     QPushButton* confirm = formCtl<QPushButton>(w, "BitBtn2");
     ASSERT_EQ(confirm->text(), QStringLiteral("Confirm"));

@@ -528,7 +528,7 @@ TEST_F(Advice, LongNoticeNumbersShowWholeInTheHubAndTheManifestList)
     Tfrmselkesto* s = hub("SL");
     click(s, "BitBtn4");
     ASSERT_TRUE(frmshpadvice);
-    for (DataGrid* g : {formCtl<DataGrid>(s, "DBGridEh1"), frmshpadvice->DBGridEh1}) {
+    for (DataGrid* g : {formCtl<DataGrid>(s, "DBGridEh1"), openedForm<Tfrmshpadvice>("Tfrmshpadvice")->DBGridEh1}) {
         ASSERT_EQ(g->model()->rowCount(), 2) << g->window()->objectName().toStdString();
         const int kesto = g->column(QStringLiteral("kesto")).index();
         QStringList shown;

@@ -167,7 +167,7 @@ TEST_F(Invoice, AdviceAndBothInvoiceFormsFitA1024x768Screen)
         f->Close();
         UiTestUtil::flushEvents();
         if (QByteArray(c.cust) == "ZEZO")
-            formfit::expectFits(frmshpadvice1.get(), QStringLiteral("Tfrmshpadvice1"));
+            formfit::expectFits(openedForm<Tfrmshpadvice1>("Tfrmshpadvice1"), QStringLiteral("Tfrmshpadvice1"));
         UiTestUtil::closeAllForms();
     }
 }
@@ -286,7 +286,7 @@ TEST_F(Invoice, AmendTakesTheProceduresResult)
     run("insert into tbl_kesto_inv1 (inv, tplant, xh, qty) values ('INV-8', 'SL', 1, 5)");
     KestoInvoiceForm* f = openFromAdvice();
     ASSERT_TRUE(f);
-    ClientDataSet* a = frmshpadvice1->Query1;
+    ClientDataSet* a = openedForm<Tfrmshpadvice1>("Tfrmshpadvice1")->Query1;
     // Another user's invoice, inserted and not yet committed.
     QSqlDatabase other = QSqlDatabase::cloneDatabase(Databases::scheduling(), QStringLiteral("inv_other"));
     ASSERT_TRUE(other.open());
@@ -574,7 +574,7 @@ TEST_F(Invoice, EverySaveSaysSavedOrWhyNot)
     advice(QStringLiteral("ZEZO"), QStringLiteral("INV-1"));
     KestoInvoiceForm* f = openFromAdvice();
     ASSERT_TRUE(f);
-    Tfrmshpadvice1* a = frmshpadvice1.get();
+    Tfrmshpadvice1* a = openedForm<Tfrmshpadvice1>("Tfrmshpadvice1");
     ASSERT_TRUE(a);
     struct Case {
         const char* form;
