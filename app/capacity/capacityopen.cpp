@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QSpinBox>
 
-namespace {
+namespace capacityopen {
 OpenOptions shownMarked()
 {
     OpenOptions o;
@@ -73,7 +73,9 @@ void slThisYear(TForm& f)
     setCombo(f, "ComboBox1", QStringLiteral("SL"));
     setSpin(f, "SpinEdit1", thisYear());
 }
-} // namespace
+} // namespace capacityopen
+
+using namespace capacityopen;
 
 TForm* OpenCapacityPlanningHub()
 {
