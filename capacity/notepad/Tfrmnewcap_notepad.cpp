@@ -351,19 +351,21 @@ void Tfrmnewcap_notepad::BitBtn8Click()
 // Every saved edit counts; the creation does not.
 void Tfrmnewcap_notepad::Query1BeforePost()
 {
+    newNote_ = Query1->State() == DataSetState::Insert;
     if (Query1->State() == DataSetState::Edit) {
         Field* amd = Query1->FieldByName(QStringLiteral("amd"));
         amd->setValue(amd->AsInteger() + 1);
     }
 }
 
-// The note is written as typed: inserted when new, else updated bound.
+// The note is written as typed: inserted when new (a number taken meanwhile
+// is refused, never written over), else updated bound.
 void Tfrmnewcap_notepad::Query1AfterPost()
 {
     RowSave save(CapNotepadWrite());
     save.data = Query1;
     save.noRowText = QStringLiteral("Can not save!");
-    save.saveCurrent(SaveMode::LookupThenWrite);
+    save.saveCurrent(newNote_ ? SaveMode::InsertNew : SaveMode::UpdateOnly);
 }
 
 void Tfrmnewcap_notepad::BitBtn3Click() { FormKit::post(*Query1); }

@@ -50,6 +50,7 @@ private:
     void Query1AfterPost();
     void buildReport();
     Report* ppReport1 = nullptr;
+    bool newNote_ = false;   // the note being posted was new
 };
 
 extern FormVar<Tfrmnewcap_notepad> frmnewcap_notepad;

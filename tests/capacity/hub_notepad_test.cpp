@@ -9,6 +9,8 @@
 #include "platform/ui/radiogroup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -123,6 +125,51 @@ TEST_F(NotepadTest, SearchByTwoStylesSortedBySender)
     EXPECT_TRUE(ctl<QPushButton>(f, "BitBtn6")->isVisible());
 }
 
+// A division and a customer: the customer list is the division's active
+// project groups, and the search keeps the notes of both.
+TEST_F(NotepadTest, DivisionAndCustomerFilter)
+{
+    const QString division = value("select first 1 grp from cust_exfty where act = 1 and pgrp > '' and grp in "
+                                   "('A', 'B', 'C', 'E') order by grp").toString();
+    ASSERT_FALSE(division.isEmpty());
+    QStringList expected;
+    ClientDataSet q;
+    q.OpenWith("select distinct pgrp as cust from cust_exfty where act=1 and grp=:x1", {division});
+    for (q.First(); !q.Eof(); q.Next())
+        expected << q.FieldByName("cust")->AsString();
+    const QString cust = expected.first();
+    note(1, QDate(2024, 1, 1), "BEN", "division and customer", {}, division);
+    note(2, QDate(2024, 1, 2), "BEN", "division, other customer", {}, division);
+    note(3, QDate(2024, 1, 3), "BEN", "customer, other division", {}, "Help");
+    run("update tbl_cap_notepad set customer = :x1 where seq in (1, 3)", {cust});
+    run("update tbl_cap_notepad set customer = 'ZZZZ' where seq = 2");
+    Tfrmnewcap_notepad* f = openNotepad();
+    ASSERT_TRUE(f);
+    click(f, "BitBtn1");
+    auto* div = ctl<QComboBox>(f, "ComboBox1");
+    EXPECT_FALSE(div->isEnabled());
+    tick(ctl<QRadioButton>(f, "xh2"));
+    EXPECT_TRUE(div->isEnabled());
+    div->setCurrentText(division);
+    tick(ctl<QCheckBox>(f, "chk2"));
+    auto* custBox = ctl<QComboBox>(f, "ComboBox2");
+    QTest::mouseClick(custBox, Qt::LeftButton);
+    flush();
+    QStringList items;
+    for (int i = 0; i < custBox->count(); ++i)
+        items << custBox->itemText(i);
+    EXPECT_EQ(items, expected);
+    custBox->setCurrentText(cust);
+    click(f, "BitBtn5");
+    EXPECT_EQ(listed(f), (QList<int>{1}));
+    // Another classification clears the division.
+    tick(ctl<QRadioButton>(f, "xh3"));
+    EXPECT_FALSE(div->isEnabled());
+    EXPECT_EQ(div->currentIndex(), -1);
+    click(f, "BitBtn5");
+    EXPECT_EQ(listed(f), (QList<int>{3}));
+}
+
 // Creating gives amendment 0; each saved edit adds one; the text is stored as typed.
 TEST_F(NotepadTest, SavesCountEditsAndKeepTheTextAsTyped)
 {
@@ -165,6 +212,23 @@ TEST_F(NotepadTest, SavesCountEditsAndKeepTheTextAsTyped)
     EXPECT_EQ(value("select to1" + where).toString(), "a1@x.examplea2@x.example");
     EXPECT_EQ(value("select count(*) from tbl_cap_notepad").toInt(), 1);
     std::cout << "[ stored note ] " << value("select notepad" + where).toString().toStdString() << std::endl;
+}
+
+// A note number taken by someone else while the note was typed: refused,
+// the other note kept as it was.
+TEST_F(NotepadTest, NumberTakenMeanwhileIsRefusedNotWrittenOver)
+{
+    Tfrmnewcap_notepad* f = openNotepad();
+    ASSERT_TRUE(f);
+    click(f, "BitBtn2");
+    ASSERT_EQ(f->Query1->FieldByName("seq")->AsInteger(), 1);
+    type(editor<DBMemo>(f, "DBMemo1"), "mine");
+    note(1, QDate(2024, 1, 1), "BEN", "theirs", {}, "Help", "their text");
+    MessageService::clear();
+    click(f, "BitBtn3");
+    EXPECT_TRUE(MessageService::last().text.contains("has just been taken by another user")) << MessageService::last().text.toStdString();
+    EXPECT_EQ(value("select count(*) from tbl_cap_notepad").toInt(), 1);
+    EXPECT_EQ(value("select notepad from tbl_cap_notepad where seq = 1").toString(), "their text");
 }
 
 // Delete asks; Preview prints one block per note; the mail program gets six

@@ -423,3 +423,30 @@ TEST_F(HubTest, ReviewGuardAndMasterLockRight)
 }
 
 } // namespace caphubtest
+
+namespace caphubtest {
+
+// The master-data buttons: the customer profile on every row and its first
+// page, the line profile and the calendar chooser, each a normal window.
+TEST_F(HubTest, MasterDataButtonsOpenTheirForms)
+{
+    TForm* hub = OpenCapacityPlanningHub();
+    ASSERT_TRUE(hub);
+    click(hub, "BitBtn19");
+    TForm* cust = FormRegistry::current("Tfrmcustomer");
+    ASSERT_TRUE(cust && cust->isVisible());
+    EXPECT_EQ(cust->formStyle(), FormStyle::Normal);
+    EXPECT_EQ(ctl<QTabWidget>(cust, "PageControl1")->currentIndex(), 0);
+    EXPECT_EQ(cust->findChild<ClientDataSet*>("Query2")->RecordCount(), value("select count(*) from cust_exfty").toInt());
+    EXPECT_TRUE(cust->Caption().endsWith(" - Test"));
+    click(hub, "BitBtn17");
+    TForm* lines = FormRegistry::current("Tfrmlineinfo");
+    ASSERT_TRUE(lines && lines->isVisible());
+    EXPECT_EQ(lines->formStyle(), FormStyle::Normal);
+    EXPECT_TRUE(lines->isMaximized());
+    click(hub, "BitBtn18");
+    TForm* calendar = FormRegistry::current("Tfrmnewcap_calendar");
+    ASSERT_TRUE(calendar && calendar->isVisible());
+}
+
+} // namespace caphubtest
