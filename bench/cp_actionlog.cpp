@@ -82,10 +82,11 @@ void BM_ActionLogOpen(benchmark::State& state)
                 qFatal("%s", qPrintable(q.lastError().text()));
             bareItems = 0;
             int first = 0;
+            const int itemColumns = q.record().count();
             while (q.next()) {
                 if (bareItems++ == 0)
                     first = q.value(0).toInt();
-                for (int c = 0; c < q.record().count(); ++c)
+                for (int c = 0; c < itemColumns; ++c)
                     q.value(c);
             }
             QSqlQuery t(Databases::maker());
@@ -95,9 +96,10 @@ void BM_ActionLogOpen(benchmark::State& state)
             if (!t.exec())
                 qFatal("%s", qPrintable(t.lastError().text()));
             bareThread = 0;
+            const int threadColumns = t.record().count();
             while (t.next()) {
                 ++bareThread;
-                for (int c = 0; c < t.record().count(); ++c)
+                for (int c = 0; c < threadColumns; ++c)
                     t.value(c);
             }
         },
