@@ -276,7 +276,11 @@ TEST_F(ActionLogTest, ReasonCodesEditedWithTheRightPickedByAnyone)
         right("r_cpaction", r);
         TfrmDaduz_Requestaction* f = openLog();
         ASSERT_TRUE(f);
-        OpenActionReasons(*f->ADODataSet2);
+        // The ellipsis of the item's reason code.
+        DataGrid* items = ctl<DataGrid>(f, "DBGridEh2");
+        const QModelIndex cell = items->model()->index(0, items->column("act_item").index());
+        items->setCurrentIndex(cell);
+        QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, items->editButtonRect(items->visualRect(cell)).center());
         flush();
         ASSERT_TRUE(frmcap_actionreason);
         Tfrmcap_actionreason* rs = frmcap_actionreason.get();
