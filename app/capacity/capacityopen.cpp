@@ -1,6 +1,14 @@
 #include "app/capacity/capacityopen.h"
 
-namespace {
+#include "platform/ui/datagrid.h"
+#include "platform/ui/dbcontrols.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace capacityopen {
 OpenOptions shownMarked()
 {
     OpenOptions o;
@@ -9,7 +17,65 @@ OpenOptions shownMarked()
     o.testMark = true;
     return o;
 }
-} // namespace
+
+// Created without owner when needed, set up, shown as it is.
+OpenOptions plainShow(ShowAs show = ShowAs::Show)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = show;
+    return o;
+}
+
+TForm* openPlain(const char* id, ShowAs show = ShowAs::Show)
+{
+    return AwaitedForms::open(QString::fromLatin1(id), plainShow(show));
+}
+
+TForm* openSet(const char* id, const std::function<void(TForm&)>& setUp)
+{
+    return AwaitedForms::open(QString::fromLatin1(id), plainShow(), setUp);
+}
+
+// Set-up by the old names of the targets' controls.
+void setCombo(TForm& f, const char* name, const QString& text)
+{
+    auto& cb = Member<QComboBox>(f, QString::fromLatin1(name));
+    if (cb.isEditable())
+        cb.setEditText(text);
+    else
+        cb.setCurrentText(text);
+}
+
+void setSpin(TForm& f, const char* name, int value)
+{
+    Member<QSpinBox>(f, QString::fromLatin1(name)).setValue(value);
+}
+
+QAbstractButton& button(TForm& f, const char* name)
+{
+    return Member<QAbstractButton>(f, QString::fromLatin1(name));
+}
+
+void setShown(TForm& f, const char* name, bool shown) { button(f, name).setVisible(shown); }
+void setEnabled(TForm& f, const char* name, bool enabled) { button(f, name).setEnabled(enabled); }
+
+void setLabel(TForm& f, const char* name, const QString& text)
+{
+    Member<QLabel>(f, QString::fromLatin1(name)).setText(text);
+}
+
+int thisYear() { return QDate::currentDate().year(); }
+int thisMonth() { return QDate::currentDate().month(); }
+
+void slThisYear(TForm& f)
+{
+    setCombo(f, "ComboBox1", QStringLiteral("SL"));
+    setSpin(f, "SpinEdit1", thisYear());
+}
+} // namespace capacityopen
+
+using namespace capacityopen;
 
 TForm* OpenCapacityPlanningHub()
 {
@@ -21,3 +87,183 @@ TForm* OpenClassicCapacityPlanning()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmcap"), shownMarked());
 }
+
+TForm* OpenCapacityActionLog() { return openPlain("TfrmDaduz_Requestaction", ShowAs::Maximized); }
+TForm* OpenCapacityNotepad() { return openPlain("Tfrmnewcap_notepad", ShowAs::Maximized); }
+
+TForm* OpenCapacitySales() { return openPlain("Tfrmnewcap_sales"); }
+
+TForm* OpenCustomerAheadDays()
+{
+    return openSet("Tfrmnewcap_custt3day", [](TForm& f) { setCombo(f, "ComboBox1", QStringLiteral("CHINA")); });
+}
+
+TForm* OpenFactoryPlanned() { return openSet("Tfrmftydefault", slThisYear); }
+TForm* OpenFactoryGsd() { return openSet("Tfrmftygsd", slThisYear); }
+TForm* OpenSoSplit() { return openPlain("Tfrmsosplit"); }
+TForm* OpenSoT3() { return openPlain("Tfrmsot3"); }
+
+TForm* OpenHeadCount(HeadCountMode mode)
+{
+    if (mode == HeadCountMode::Plain)
+        return openPlain("Tfrmnewcap_wf");
+    return openSet("Tfrmnewcap_wf", [mode](TForm& f) {
+        switch (mode) {
+        case HeadCountMode::AssemblyLine: {
+            f.setCaption(QStringLiteral("HDL - Control and Maintain"));
+            setLabel(f, "Label4", QStringLiteral("LINE"));
+            auto& grid = Member<DataGrid>(f, QStringLiteral("DBGridEh1"));
+            for (const char* col : {"W1", "P1", "P3WF", "P3"})
+                grid.column(QString::fromLatin1(col)).setVisible(true);
+            grid.column(QStringLiteral("ONLINEWF")).setReadOnly(true);
+            grid.column(QStringLiteral("W1")).setTitle(QStringLiteral("On-line WF (Captured from Talvex)|LB3"));
+            grid.column(QStringLiteral("ONLINEWF")).setTitle(QStringLiteral("On-line WF (Captured from Talvex)|LB6"));
+            grid.column(QStringLiteral("P1")).setTitle(QStringLiteral("% Diff|LB6 vs LB3"));
+            grid.column(QStringLiteral("P2")).setTitle(QStringLiteral("% Diff|On-duty vs LB6"));
+            setEnabled(f, "BitBtn2", true);
+            break;
+        }
+        case HeadCountMode::BhdlLine:
+            f.setCaption(QStringLiteral("BHDL of Assembly Line WF - Control and Maintain"));
+            setLabel(f, "Label4", QStringLiteral("LINE"));
+            setEnabled(f, "BitBtn2", true);
+            break;
+        case HeadCountMode::BhdlCoreTech:
+            f.setCaption(QStringLiteral("BHDL of Core-tech WF - Control and Maintain"));
+            setLabel(f, "Label4", QStringLiteral("CORE-TECH"));
+            setEnabled(f, "BitBtn2", false);
+            break;
+        case HeadCountMode::Plain:
+            break;
+        }
+    });
+}
+
+TForm* OpenPastPerformanceCapture(const std::optional<PastPeriod>& period, bool okAllowed)
+{
+    TForm* f = openSet("Tfrmnewcap_ref1", [&period](TForm& f) {
+        setCombo(f, "ComboBox1", QStringLiteral("SL"));
+        if (!period)
+            return;
+        Member<DateEdit>(f, QStringLiteral("DateEdit1")).setDate2(period->start);
+        static const std::pair<int, const char*> buttons[] = {{12, "xh1"}, {9, "xh2"}, {6, "xh3"}, {3, "xh4"}, {1, "xh5"}};
+        for (const auto& [months, name] : buttons)
+            if (period->months == months)
+                button(f, name).setChecked(true);
+    });
+    // The OK button follows the right once the form is shown.
+    if (f)
+        setEnabled(*f, "BitBtn1", okAllowed);
+    return f;
+}
+
+TForm* OpenFactorySetup() { return openSet("Tfrmnewcap_simfty", slThisYear); }
+
+TForm* OpenResourcesSetup()
+{
+    return openSet("Tfrmnewcap_simfty1", [](TForm& f) {
+        setCombo(f, "ComboBox1", QStringLiteral("SL"));
+        setSpin(f, "SpinEdit2", thisYear());
+        setSpin(f, "SpinEdit1", thisMonth());
+    });
+}
+
+QString FirstChoiceCaption(FirstChoiceMode mode)
+{
+    switch (mode) {
+    case FirstChoiceMode::SetupAdjustment: return QStringLiteral("Setup adjustment");
+    case FirstChoiceMode::ChooseConfirm: return QStringLiteral("Choose Confirm");
+    case FirstChoiceMode::SetupConfirmation: return QStringLiteral("Setup confirmation");
+    case FirstChoiceMode::MasterLock: return QStringLiteral("Master Lock");
+    }
+    return {};
+}
+
+TForm* OpenFirstChoice(FirstChoiceMode mode)
+{
+    return openSet("Tfrmnewcap_1stchoice", [mode](TForm& f) {
+        setCombo(f, "ComboBox3", QStringLiteral("SL"));
+        setSpin(f, "SpinEdit2", thisYear());
+        setSpin(f, "SpinEdit1", thisMonth());
+        f.setCaption(FirstChoiceCaption(mode));
+        const bool adjust = mode == FirstChoiceMode::SetupAdjustment;
+        for (const char* b : {"BitBtn3", "BitBtn6", "BitBtn7", "BitBtn8"})
+            setShown(f, b, adjust);
+        for (const char* b : {"BitBtn1", "BitBtn4", "BitBtn5"})
+            setShown(f, b, !adjust);
+        const bool calendar = adjust || mode == FirstChoiceMode::ChooseConfirm;
+        Member<QLabel>(f, QStringLiteral("Label4")).setVisible(calendar);
+        Member<QComboBox>(f, QStringLiteral("ComboBox1")).setVisible(calendar);
+        Member<DataGrid>(f, QStringLiteral("cxView1")).setReadOnly(!adjust);
+        switch (mode) {
+        case FirstChoiceMode::SetupAdjustment:
+            break;
+        case FirstChoiceMode::ChooseConfirm:
+            button(f, "BitBtn4").setText(QStringLiteral("Confirm Chosen and Save"));
+            button(f, "BitBtn1").setText(QStringLiteral("Un-chosen"));
+            break;
+        case FirstChoiceMode::SetupConfirmation:
+            button(f, "BitBtn4").setText(QStringLiteral("Confirmed and Save"));
+            button(f, "BitBtn1").setText(QStringLiteral("Release"));
+            break;
+        case FirstChoiceMode::MasterLock:
+            button(f, "BitBtn4").setText(QStringLiteral("Master Locked and Save"));
+            button(f, "BitBtn1").setText(QStringLiteral("Un-locked"));
+            break;
+        }
+    });
+}
+
+TForm* OpenCapacityBudget() { return openPlain("Tfrmnewcap_budget"); }
+
+TForm* OpenFactorySimulation(SimulationMode mode)
+{
+    return openSet("Tfrmnewcap_ftysimulation", [mode](TForm& f) {
+        const bool confirm = mode == SimulationMode::BalConfirmation;
+        f.setCaption(confirm ? QStringLiteral("Factory Capacity - BAL Confirmation")
+                             : QStringLiteral("Capacity Planning - Review Balancing"));
+        setEnabled(f, "BitBtn1", false);
+        setShown(f, "BitBtn3", false);
+        setShown(f, "BitBtn4", confirm);
+        setShown(f, "BitBtn5", false);
+        setShown(f, "BitBtn6", confirm);
+        if (!confirm)
+            setEnabled(f, "BitBtn5", false);
+        slThisYear(f);
+    });
+}
+
+TForm* OpenCapacityElements() { return openPlain("Tfrmnewcap_ftyelements"); }
+TForm* OpenCapacityReports() { return openPlain("Tfrmnewcap_reports"); }
+TForm* OpenCapacityComparison() { return openPlain("Tfrmnewcap_com"); }
+
+TForm* OpenCapacitySimpleVersion()
+{
+    return openSet("Tfrmnewcap_simpleversion", [](TForm& f) {
+        setSpin(f, "sEdit1", thisYear());
+        setSpin(f, "sEdit3", thisYear());
+        setSpin(f, "sEdit2", thisMonth());
+        setSpin(f, "sEdit4", thisMonth());
+    });
+}
+
+TForm* OpenCapacityNewFormats()
+{
+    return openSet("Tfrmnewcap_newformats", [](TForm& f) {
+        setSpin(f, "SpinEdit1", thisYear());
+        const std::pair<const char*, int> range[] = {{"SpinEdit2", 1}, {"SpinEdit3", 12}, {"SpinEdit4", 1}, {"SpinEdit5", 53}};
+        for (const auto& [name, v] : range) {
+            setSpin(f, name, v);
+            Member<QSpinBox>(f, QString::fromLatin1(name)).setEnabled(false);
+        }
+        setSpin(f, "SpinEdit6", thisYear());
+        setSpin(f, "SpinEdit8", thisYear());
+        setSpin(f, "SpinEdit7", 1);
+        setSpin(f, "SpinEdit9", 12);
+        setLabel(f, "Label8", QStringLiteral("1"));
+    });
+}
+
+TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq"); }
+TForm* OpenWoWithoutSah() { return openPlain("Tfrmcap_wowithoutsah"); }
+TForm* OpenSahEnquiry() { return openPlain("TfrmCAP_SAHEnquery", ShowAs::Maximized); }

@@ -1,7 +1,12 @@
 #pragma once
-// How other code opens the capacity-planning hubs: typed openers by the form
-// registry; until a hub registers its opener says "<caption> - not built yet".
+// How other code opens the capacity-planning forms: typed openers by the form
+// registry; until a form registers its opener says "<caption> - not built yet".
+// Openers set the target's controls by their object names; years and months
+// are the client's date when the opener runs.
 #include "platform/ui/awaitedforms.h"
+
+#include <QDate>
+#include <optional>
 
 class TForm;
 
@@ -11,7 +16,98 @@ inline constexpr AwaitedForm kCapacityHubs[] = {
     {"Tfrmcap", "Capacity Planning and Utilization"},
 };
 
+// The forms the capacity-planning hub and its launchers open, each built by
+// its own family (registered under these ids).
+inline constexpr AwaitedForm kCapacityForms[] = {
+    {"Tfrmnewcap_sales", "Sales Projection & Orders Fill up (based on del. dd)"},
+    {"Tfrmnewcap_custt3day", "CP Standard Ahead Days - Customer dependent"},
+    {"Tfrmftydefault", "Capacity Planning - Factory Planned"},
+    {"Tfrmftygsd", "Capacity Planning - GSD (100% efficiency)"},
+    {"Tfrmsosplit", "Capacity Planning - SO Split (based on RWO)"},
+    {"Tfrmsot3", "Capacity Planning - Ex-fty date and T3 date"},
+    {"Tfrmnewcap_wf", "HDL - Control and Maintain"},
+    {"Tfrmnewcap_ref1", "Capture Factory Past Performance Data for FC Setup"},
+    {"Tfrmnewcap_simfty", "Factory Capacity - Setup on 4 Key Elements"},
+    {"Tfrmnewcap_simfty1", "Resources Setup (@month)"},
+    {"Tfrmnewcap_1stchoice", "1st Choice Setup"},
+    {"Tfrmnewcap_budget", "Capacity Planning - Budget"},
+    {"Tfrmnewcap_ftysimulation", "Factory Capacity - Simulation"},
+    {"Tfrmnewcap_ftyelements", "Elements for Factory Capacity Planning"},
+    {"Tfrmnewcap_reports", "CP - Reports preview & print"},
+    {"Tfrmnewcap_com", "Capacity Planning - Comparison Reports"},
+    {"Tfrmnewcap_simpleversion", "Capacity Planning - Simple Version"},
+    {"Tfrmnewcap_newformats", "Capacity Planning - Comparison between Planning SAH and Actual SAH"},
+    {"Tfrmcustenq", "Order Enquiry / SO Issue"},
+    {"Tfrmcap_wowithoutsah", "WO list without SAH"},
+    {"TfrmCAP_SAHEnquery", "Cust Styles with SAH & Qty"},
+    {"TfrmDaduz_Requestaction", "CP - Action logs"},
+    {"Tfrmnewcap_notepad", "Capacity Planning - Action log"},
+};
+
 // The capacity-planning hub, captioned "Capacity Planning - Application", shown.
 TForm* OpenCapacityPlanningHub();
 // The launcher of the classic capacity-planning module, shown.
 TForm* OpenClassicCapacityPlanning();
+
+// The action log of capacity planning, nothing set.
+TForm* OpenCapacityActionLog();
+// The capacity-planning notepad, nothing set.
+TForm* OpenCapacityNotepad();
+
+// The sales sub-hub, nothing set.
+TForm* OpenCapacitySales();
+// The customer-dependent ahead days, factory "CHINA".
+TForm* OpenCustomerAheadDays();
+// Factory loading (planned / GSD view): factory "SL", the current year.
+TForm* OpenFactoryPlanned();
+TForm* OpenFactoryGsd();
+// The sales-order split by RWO and the ex-factory / T3 dates, nothing set.
+TForm* OpenSoSplit();
+TForm* OpenSoT3();
+
+// The head-count control form and the modes its openers give it.
+enum class HeadCountMode {
+    Plain,          // nothing set
+    AssemblyLine,   // "HDL - Control and Maintain" with its LB3 / LB6 columns
+    BhdlLine,       // "BHDL of Assembly Line WF - Control and Maintain", LINE, Detail on
+    BhdlCoreTech,   // "BHDL of Core-tech WF - Control and Maintain", CORE-TECH, Detail off
+};
+TForm* OpenHeadCount(HeadCountMode mode);
+
+// The selected reference period of past performance (tbl_cap_date).
+struct PastPeriod {
+    QDate start;   // stdt
+    int months;    // m1
+};
+// Past-performance capture: factory "SL", the period's date and months
+// button when given, then its OK enabled exactly when okAllowed.
+TForm* OpenPastPerformanceCapture(const std::optional<PastPeriod>& period, bool okAllowed);
+
+// Setup on 4 key elements: "SL", the current year.
+TForm* OpenFactorySetup();
+// Resources setup: "SL", the current year and month.
+TForm* OpenResourcesSetup();
+
+// The four modes of the 1st choice setup (caption = the mode's name).
+enum class FirstChoiceMode { SetupAdjustment, ChooseConfirm, SetupConfirmation, MasterLock };
+QString FirstChoiceCaption(FirstChoiceMode mode);
+TForm* OpenFirstChoice(FirstChoiceMode mode);
+
+TForm* OpenCapacityBudget();
+
+// The factory simulation in the hub's confirmation mode or the launcher's review mode.
+enum class SimulationMode { BalConfirmation, ReviewBalancing };
+TForm* OpenFactorySimulation(SimulationMode mode);
+
+TForm* OpenCapacityElements();
+TForm* OpenCapacityReports();
+TForm* OpenCapacityComparison();
+// Simple version: from / to year the current year, from / to month the current month.
+TForm* OpenCapacitySimpleVersion();
+// Planning against actual SAH: the year, months 1-12, weeks 1-53 (spins
+// disabled), the two further years, months 1 and 12, mode label "1".
+TForm* OpenCapacityNewFormats();
+TForm* OpenOrderEnquiry();
+TForm* OpenWoWithoutSah();
+// Styles with SAH and quantity, maximised.
+TForm* OpenSahEnquiry();

@@ -9,6 +9,7 @@ inline constexpr SqlText texts[] = {
     {"exftyList", "select * from cust_exfty where %1%2", SqlText::Db::Scheduling,
      "act=1| and cust=:x1 and tplant=:x2 and grp=:x3 and pgrp=:x4 and fcust=:x5"},
     {"exftyActive", "select * from cust_exfty where act=1"},
+    {"exftyAll", "select * from cust_exfty"},
     {"exftyMaxSeq", "select max(seq) as seq1 from cust_exfty"},
     {"exftyRow", "select * from cust_exfty where seq=:x1"},
     {"customerCopy", "execute procedure sp_customercopy(:x1,:x2)"},

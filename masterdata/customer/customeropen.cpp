@@ -14,3 +14,15 @@ TForm* OpenCustomerProfile()
                                             f.ui->PageControl1->setCurrentIndex(0);
                                         });
 }
+
+TForm* OpenCustomerProfileAllRows()
+{
+    return OpenRegistered<Tfrmcustomer>(QStringLiteral("Tfrmcustomer"),
+                                        OpenOptions{FormOwner::None, ShowAs::Maximized, {}, true, false},
+                                        [](Tfrmcustomer& f) {
+                                            f.setFormStyle(FormStyle::Normal);
+                                            f.Query1->OpenWith(customer_sql::sql("sizeRatios"));
+                                            f.Query2->OpenWith(customer_sql::sql("exftyAll"));
+                                            f.ui->PageControl1->setCurrentIndex(0);
+                                        });
+}

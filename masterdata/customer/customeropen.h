@@ -5,3 +5,7 @@ class TForm;
 // The customer profile, on the active cycle times and its first page (the
 // main window's entry).
 TForm* OpenCustomerProfile();
+
+// The customer profile as the capacity-planning hubs open it: a normal
+// window on every size ratio and every cycle time, its first page.
+TForm* OpenCustomerProfileAllRows();
