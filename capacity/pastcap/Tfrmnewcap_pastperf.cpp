@@ -10,11 +10,11 @@
 
 FormVar<Tfrmnewcap_pastperf> frmnewcap_pastperf;
 
-using pastcap::TimeClass;
-
+namespace pastcap {
 namespace {
 const char* const kSuffix[5] = {"12", "09", "06", "03", "01"};
 } // namespace
+} // namespace pastcap
 
 Tfrmnewcap_pastperf::Tfrmnewcap_pastperf(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmnewcap_pastperf)
 {
@@ -35,10 +35,10 @@ QString Tfrmnewcap_pastperf::periodCaption(int period)
     return captions[period];
 }
 
-QLabel* Tfrmnewcap_pastperf::figureLabel(TimeClass c, int period) const
+QLabel* Tfrmnewcap_pastperf::figureLabel(pastcap::TimeClass c, int period) const
 {
-    const QString prefix = c == TimeClass::NoT ? QStringLiteral("lbln") : c == TimeClass::CsT ? QStringLiteral("lblc") : QStringLiteral("lblcn");
-    return findChild<QLabel*>(prefix + QLatin1String(kSuffix[period]));
+    const QString prefix = c == pastcap::TimeClass::NoT ? QStringLiteral("lbln") : c == pastcap::TimeClass::CsT ? QStringLiteral("lblc") : QStringLiteral("lblcn");
+    return findChild<QLabel*>(prefix + QLatin1String(pastcap::kSuffix[period]));
 }
 
 QLabel* Tfrmnewcap_pastperf::workforceLabel(int column, int period) const
@@ -51,7 +51,7 @@ void Tfrmnewcap_pastperf::start(const QString& plant, const QDate& s)
     ui->Edit1->setText(plant);
     ui->DateEdit1->setDate2(s);
     for (int i = 0; i < 5; ++i) {
-        for (TimeClass c : {TimeClass::NoT, TimeClass::CsT, TimeClass::All})
+        for (pastcap::TimeClass c : {pastcap::TimeClass::NoT, pastcap::TimeClass::CsT, pastcap::TimeClass::All})
             figureLabel(c, i)->clear();
         for (int col = 0; col < 3; ++col)
             workforceLabel(col, i)->clear();
@@ -73,7 +73,7 @@ void Tfrmnewcap_pastperf::BitBtn1Click()
     ui->lblwf3->ensurePolished();
     const QColor figureColour = ui->lbln12->palette().color(QPalette::WindowText);
     const QString prefixes[3] = {QStringLiteral("lbln"), QStringLiteral("lblc"), QStringLiteral("lblcn")};
-    const TimeClass classes[3] = {TimeClass::NoT, TimeClass::CsT, TimeClass::All};
+    const pastcap::TimeClass classes[3] = {pastcap::TimeClass::NoT, pastcap::TimeClass::CsT, pastcap::TimeClass::All};
     for (int c = 0; c < 3; ++c)
         for (int i = 0; i < 5; ++i) {
             auto* l = ppReport1->Component<ReportLabel>(prefixes[c] + QStringLiteral("00") + QString::number(i + 1));

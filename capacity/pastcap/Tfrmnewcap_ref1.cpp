@@ -1,5 +1,6 @@
 #include "capacity/pastcap/Tfrmnewcap_ref1.h"
 #include "ui_Tfrmnewcap_ref1.h"
+#include "ui_Tfrmnewcap_pastperf.h"
 
 #include "capacity/pastcap/Tfrmnewcap_pastperf.h"
 #include "capacity/pastcap/pastcap_sql.h"
@@ -15,11 +16,11 @@
 
 #include <QLineEdit>
 #include <array>
+#include <vector>
 
 FormVar<Tfrmnewcap_ref1> frmnewcap_ref1;
 
-using namespace pastcap;
-
+namespace pastcap {
 namespace {
 
 // The back dates of the five periods from s (12, 9, 6, 3 and 1 months).
@@ -27,7 +28,7 @@ std::array<QDate, 5> periodStarts(const QDate& s)
 {
     std::array<QDate, 5> b;
     for (int i = 0; i < 5; ++i)
-        b[size_t(i)] = PeriodStart(s, kMonths[i]);
+        b[size_t(i)] = pastcap::PeriodStart(s, pastcap::kMonths[i]);
     return b;
 }
 
@@ -40,13 +41,14 @@ QString printedFactory(const QString& text)
 const QString kPlants[3] = {QStringLiteral("SL"), QStringLiteral("GG"), QStringLiteral("RX")};
 
 } // namespace
+} // namespace pastcap
 
 Tfrmnewcap_ref1::Tfrmnewcap_ref1(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmnewcap_ref1)
 {
     ui->setupUi(this);
     Query2 = FormKit::dataSet(this, "Query2");
-    ppReport1 = BuildPeriodLinesReport(this);
-    ppReport3 = BuildComparisonReport(this);
+    ppReport1 = pastcap::BuildPeriodLinesReport(this);
+    ppReport3 = pastcap::BuildComparisonReport(this);
     ui->ComboBox1->setCurrentText(QStringLiteral("SL"));
     // A typed date counts when it is whole; every date that is not a Sunday is refused.
     ui->DateEdit1->setKeyboardTracking(false);
@@ -68,7 +70,7 @@ Tfrmnewcap_ref1::~Tfrmnewcap_ref1() { delete ui; }
 
 void Tfrmnewcap_ref1::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-QString Tfrmnewcap_ref1::plantCode() const { return PlantCode(ui->ComboBox1->currentText()); }
+QString Tfrmnewcap_ref1::plantCode() const { return pastcap::PlantCode(ui->ComboBox1->currentText()); }
 
 QRadioButton* Tfrmnewcap_ref1::periodButton(int i) const
 {
@@ -107,7 +109,7 @@ void Tfrmnewcap_ref1::ComboBox1Change()
     if (!Query2->IsEmpty()) {
         const int m1 = Query2->FieldByName(QStringLiteral("m1"))->AsInteger();
         for (int i = 0; i < 5; ++i)
-            if (!Query2->FieldByName(QStringLiteral("m1"))->IsNull() && kMonths[i] == m1)
+            if (!Query2->FieldByName(QStringLiteral("m1"))->IsNull() && pastcap::kMonths[i] == m1)
                 periodButton(i)->setChecked(true);
         const QDate stdt = Query2->FieldByName(QStringLiteral("stdt"))->AsDate();
         if (stdt.isValid()) {
@@ -129,16 +131,16 @@ void Tfrmnewcap_ref1::DateEdit1Change()
     const QDate s = ui->DateEdit1->Date();
     if (s.dayOfWeek() != Qt::Sunday)
         return;
-    const auto starts = periodStarts(s);
+    const auto starts = pastcap::periodStarts(s);
     for (int i = 0; i < 5; ++i)
-        rangeLabel(i)->setText(RangeText(starts[size_t(i)], s));
+        rangeLabel(i)->setText(pastcap::RangeText(starts[size_t(i)], s));
     const QString plant = plantCode();
-    const QDate first = FirstDate(*Query2, plant).toDate();
+    const QDate first = pastcap::FirstDate(*Query2, plant).toDate();
     for (int i = 0; i < 5; ++i) {
         lineLabel(i)->clear();
-        if (kMonths[i] >= 9 && (!first.isValid() || starts[size_t(i)] < first))
+        if (pastcap::kMonths[i] >= 9 && (!first.isValid() || starts[size_t(i)] < first))
             continue;
-        lineLabel(i)->setText(ReadProducts(*Query2, TimeClass::All, plant, s, starts[size_t(i)]).entries);
+        lineLabel(i)->setText(pastcap::ReadProducts(*Query2, pastcap::TimeClass::All, plant, s, starts[size_t(i)]).entries);
     }
 }
 
@@ -157,8 +159,8 @@ void Tfrmnewcap_ref1::BitBtn1Click()
     QVariantMap row;
     row.insert(QStringLiteral("tplant"), plant);
     row.insert(QStringLiteral("stdt"), s);
-    row.insert(QStringLiteral("m1"), kMonths[i]);
-    row.insert(QStringLiteral("dt1"), PeriodStart(s, kMonths[i]));
+    row.insert(QStringLiteral("m1"), pastcap::kMonths[i]);
+    row.insert(QStringLiteral("dt1"), pastcap::PeriodStart(s, pastcap::kMonths[i]));
     row.insert(QStringLiteral("sel"), 1);
     {
         FbWork unit(Query2->database());
@@ -177,7 +179,7 @@ void Tfrmnewcap_ref1::BitBtn3Click()
 {
     if (ui->Label14->text().isEmpty())
         return;
-    ppReport1->Component<ReportLabel>(QStringLiteral("fty001"))->Caption = printedFactory(ui->ComboBox1->currentText());
+    ppReport1->Component<ReportLabel>(QStringLiteral("fty001"))->Caption = pastcap::printedFactory(ui->ComboBox1->currentText());
     ppReport1->Component<ReportLabel>(QStringLiteral("backdt001"))->Caption =
         ui->DateEdit1->Date().toString(QStringLiteral("yyyy-MM-dd"));
     for (int i = 0; i < 5; ++i) {
@@ -201,7 +203,7 @@ void Tfrmnewcap_ref1::BitBtn2Click()
     if (ui->DateEdit1->isEmpty() || ui->DateEdit1->Date().dayOfWeek() != Qt::Sunday)
         return;
     const QDate s = ui->DateEdit1->Date();
-    const auto starts = periodStarts(s);
+    const auto starts = pastcap::periodStarts(s);
     if (!frmnewcap_pastperf) {
         OpenOptions o;
         o.owner = FormOwner::None;
@@ -210,45 +212,45 @@ void Tfrmnewcap_ref1::BitBtn2Click()
     }
     Tfrmnewcap_pastperf* f = frmnewcap_pastperf.get();
     f->start(plant, s);
-    const QDate first = FirstDate(*Query2, plant).toDate();
-    const auto covered = [&](int i) { return kMonths[i] < 9 || (first.isValid() && starts[size_t(i)] >= first); };
-    const auto figures = [&](TimeClass c) {
+    const QDate first = pastcap::FirstDate(*Query2, plant).toDate();
+    const auto covered = [&](int i) { return pastcap::kMonths[i] < 9 || (first.isValid() && starts[size_t(i)] >= first); };
+    const auto figures = [&](pastcap::TimeClass c) {
         for (int i = 0; i < 5; ++i) {
             if (!covered(i))
                 continue;
-            const ProductFigures pf = ReadProducts(*Query2, c, plant, s, starts[size_t(i)]);
+            const pastcap::ProductFigures pf = pastcap::ReadProducts(*Query2, c, plant, s, starts[size_t(i)]);
             QString text = pf.entries;
-            const QString weighted = WeightedText(pf);
+            const QString weighted = pastcap::WeightedText(pf);
             if (!text.isEmpty() && !weighted.isEmpty())
                 text += QStringLiteral(" / ") + weighted;
             f->figureLabel(c, i)->setText(text);
         }
     };
-    figures(TimeClass::NoT);
-    figures(TimeClass::CsT);
+    figures(pastcap::TimeClass::NoT);
+    figures(pastcap::TimeClass::CsT);
     for (int i = 0; i < 5; ++i) {
         if (!covered(i))
             continue;
-        const QString cst = CstTimeText(ReadCst(*Query2, plant, starts[size_t(i)], s), kMonths[i]);
+        const QString cst = pastcap::CstTimeText(pastcap::ReadCst(*Query2, plant, starts[size_t(i)], s), pastcap::kMonths[i]);
         if (!cst.isEmpty())
-            f->figureLabel(TimeClass::CsT, i)->setText(f->figureLabel(TimeClass::CsT, i)->text() + QStringLiteral("   ") + cst);
+            f->figureLabel(pastcap::TimeClass::CsT, i)->setText(f->figureLabel(pastcap::TimeClass::CsT, i)->text() + QStringLiteral("   ") + cst);
     }
-    figures(TimeClass::All);
+    figures(pastcap::TimeClass::All);
     const QString suffix = QStringLiteral(" ppl/line ");
     for (int i = 0; i < 5; ++i) {
         if (!covered(i))
             continue;
-        const Workforce w = ReadWorkforce(*Query2, plant, s, starts[size_t(i)]);
-        f->workforceLabel(0, i)->setText(WorkforceText(w.lb3, suffix));
-        f->workforceLabel(1, i)->setText(WorkforceText(w.lb6, suffix));
-        f->workforceLabel(2, i)->setText(WorkforceDiffText(w));
+        const pastcap::Workforce w = pastcap::ReadWorkforce(*Query2, plant, s, starts[size_t(i)]);
+        f->workforceLabel(0, i)->setText(pastcap::WorkforceText(w.lb3, suffix));
+        f->workforceLabel(1, i)->setText(pastcap::WorkforceText(w.lb6, suffix));
+        f->workforceLabel(2, i)->setText(pastcap::WorkforceDiffText(w));
     }
     const int checked = checkedPeriod();
     if (checked >= 0) {
-        const Workforce w = ReadWorkforce(*Query2, plant, s, starts[size_t(checked)]);
-        f->ui->lblwf3->setText(WorkforceText(w.lb3, suffix));
-        f->ui->lblwf6->setText(WorkforceText(w.lb6, suffix));
-        f->ui->Label24->setText(WorkforceDiffText(w));
+        const pastcap::Workforce w = pastcap::ReadWorkforce(*Query2, plant, s, starts[size_t(checked)]);
+        f->ui->lblwf3->setText(pastcap::WorkforceText(w.lb3, suffix));
+        f->ui->lblwf6->setText(pastcap::WorkforceText(w.lb6, suffix));
+        f->ui->Label24->setText(pastcap::WorkforceDiffText(w));
         f->ui->Label25->setText(Tfrmnewcap_pastperf::periodCaption(checked));
     }
     f->Show();
@@ -263,17 +265,17 @@ void Tfrmnewcap_ref1::BitBtn4Click()
     if (ui->DateEdit1->isEmpty())
         return;
     const QDate s = ui->DateEdit1->Date();
-    const auto starts = periodStarts(s);
+    const auto starts = pastcap::periodStarts(s);
     const auto back = [&](int months) {
         for (int i = 0; i < 5; ++i)
-            if (kMonths[i] == months)
+            if (pastcap::kMonths[i] == months)
                 return starts[size_t(i)];
         return QDate();
     };
     Report* r = ppReport3;
     const auto setText = [r](const QString& name, const QString& text) { r->Component<ReportLabel>(name)->Caption = text; };
     const QString classes[3] = {QStringLiteral("lbln"), QStringLiteral("lblc"), QStringLiteral("lblcn")};
-    const TimeClass kinds[3] = {TimeClass::NoT, TimeClass::CsT, TimeClass::All};
+    const pastcap::TimeClass kinds[3] = {pastcap::TimeClass::NoT, pastcap::TimeClass::CsT, pastcap::TimeClass::All};
     const auto name = [](const QString& prefix, int base, int n, int digits) {
         return prefix + QStringLiteral("%1").arg(base + n, digits, 10, QLatin1Char('0'));
     };
@@ -303,21 +305,21 @@ void Tfrmnewcap_ref1::BitBtn4Click()
                     if (p == 2 && !rxShown(bk))
                         continue;
                     const int n = int(w) * 3 + p + 1;
-                    const ProductFigures pf = ReadProducts(*Query2, kinds[c], kPlants[p], s, bk);
+                    const pastcap::ProductFigures pf = pastcap::ReadProducts(*Query2, kinds[c], pastcap::kPlants[p], s, bk);
                     setText(name(classes[c], 0, n, digits), pf.entries);
-                    setText(name(classes[c], avg, n, digits), WeightedText(pf));
+                    setText(name(classes[c], avg, n, digits), pastcap::WeightedText(pf));
                     if (c == 1)
-                        setText(name(classes[c], cst, n, digits), CstTimeText(ReadCst(*Query2, kPlants[p], bk, s), months));
+                        setText(name(classes[c], cst, n, digits), pastcap::CstTimeText(pastcap::ReadCst(*Query2, pastcap::kPlants[p], bk, s), months));
                 }
             }
         const int wfMonths = digits == 3 ? 6 : 12;
         for (int p = 0; p < 3; ++p) {
             if (p == 2 && !rxShown(back(wfMonths)))
                 continue;
-            const Workforce w = ReadWorkforce(*Query2, kPlants[p], s, back(wfMonths));
-            setText(name(wf[0], 0, p + 1, 3), WorkforceText(w.lb3, QStringLiteral(" ppl / Line ")));
-            setText(name(wf[1], 0, p + 1, 3), WorkforceText(w.lb6, QStringLiteral(" ppl / Line ")));
-            setText(name(wf[2], 0, p + 1, 3), WorkforceDiffText(w));
+            const pastcap::Workforce w = pastcap::ReadWorkforce(*Query2, pastcap::kPlants[p], s, back(wfMonths));
+            setText(name(wf[0], 0, p + 1, 3), pastcap::WorkforceText(w.lb3, QStringLiteral(" ppl / Line ")));
+            setText(name(wf[1], 0, p + 1, 3), pastcap::WorkforceText(w.lb6, QStringLiteral(" ppl / Line ")));
+            setText(name(wf[2], 0, p + 1, 3), pastcap::WorkforceDiffText(w));
         }
     };
     // Section A: the rows of 1, 3 and 6 months; section B those of 9 and 12,
@@ -325,7 +327,7 @@ void Tfrmnewcap_ref1::BitBtn4Click()
     section({1, 3, 6}, 3, QDate(), false);
     setText(QStringLiteral("lblmn001"), QStringLiteral("6 months "));
     setText(QStringLiteral("backdt003"), s.toString(QStringLiteral("yyyy-MM-dd")));
-    const QDate rxFirst = FirstDate(*Query2, QStringLiteral("RX")).toDate();
+    const QDate rxFirst = pastcap::FirstDate(*Query2, QStringLiteral("RX")).toDate();
     section({9, 12}, 4, rxFirst, true);
     setText(QStringLiteral("lblmn0001"), QStringLiteral("12 months "));
     ppReport3->Print();

@@ -25,6 +25,17 @@ void openNamed(ClientDataSet& q, const QString& sql, std::initializer_list<std::
     q.Open();
 }
 
+// The two sums x1 and x2 of a one-row text (null: none).
+std::pair<QVariant, QVariant> twoSums(ClientDataSet& q, const QString& sql, const QVariantList& values)
+{
+    q.OpenWith(sql, values);
+    const auto sum = [&q](const char* name) {
+        const Field* f = q.FieldByName(QString::fromLatin1(name));
+        return f->IsNull() ? QVariant() : QVariant(f->AsFloat());
+    };
+    return {sum("x1"), sum("x2")};
+}
+
 QString figuresText(TimeClass c)
 {
     switch (c) {
@@ -96,13 +107,8 @@ QString WeightedText(const ProductFigures& f)
 
 CstSums ReadCst(ClientDataSet& q, const QString& plant, const QDate& bk, const QDate& s)
 {
-    q.OpenWith(pastcap_sql::sql("cstSums"), {plant, bk, s});
-    CstSums r;
-    if (!q.FieldByName(QStringLiteral("x1"))->IsNull())
-        r.cst = q.FieldByName(QStringLiteral("x1"))->AsFloat();
-    if (!q.FieldByName(QStringLiteral("x2"))->IsNull())
-        r.sah = q.FieldByName(QStringLiteral("x2"))->AsFloat();
-    return r;
+    const auto [cst, sah] = twoSums(q, pastcap_sql::sql("cstSums"), {plant, bk, s});
+    return {cst, sah};
 }
 
 QString CstTimeText(const CstSums& sums, int months)
@@ -119,13 +125,8 @@ QString CstTimeText(const CstSums& sums, int months)
 
 Workforce ReadWorkforce(ClientDataSet& q, const QString& plant, const QDate& s, const QDate& bk)
 {
-    q.OpenWith(pastcap_sql::sql("workforce"), {plant, s, bk});
-    Workforce w;
-    if (!q.FieldByName(QStringLiteral("x1"))->IsNull())
-        w.lb3 = q.FieldByName(QStringLiteral("x1"))->AsFloat();
-    if (!q.FieldByName(QStringLiteral("x2"))->IsNull())
-        w.lb6 = q.FieldByName(QStringLiteral("x2"))->AsFloat();
-    return w;
+    const auto [lb3, lb6] = twoSums(q, pastcap_sql::sql("workforce"), {plant, s, bk});
+    return {lb3, lb6};
 }
 
 QString WorkforceText(const QVariant& value, const QString& suffix)

@@ -32,6 +32,9 @@ struct LedgerRow {
 };
 
 class PastCapTest : public ReportFormTest {
+public:
+    static void addRow(const LedgerRow& r, int seq);
+
 protected:
     void SetUp() override
     {
@@ -56,24 +59,12 @@ protected:
         ReportFormTest::TearDown();
     }
 
-    static void addRow(const LedgerRow& r, int seq)
-    {
-        RunSql(QStringLiteral("insert into line_shjs (pline, seq, dseq, flag, tplant, j_no, flag6, dt1, csect, ceot, lstr, xjs, "
-                              "eff2, dbxl, diff_sp, diff, tmu, alrs, aqty1_sp) "
-                              "values (:x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12, :x13, :x14, :x15, :x16, "
-                              ":x17, :x18, :x19)"),
-               {QString::fromLatin1(r.pline), seq, r.dseq, r.flag ? QVariant(QString::fromLatin1(r.flag)) : QVariant(QMetaType(QMetaType::QString)),
-                QString::fromLatin1(r.plant), QStringLiteral("ZPCU-01"), QString::fromLatin1(r.flag6),
-                QDate::fromString(QString::fromLatin1(r.dt1), Qt::ISODate), r.csect, r.ceot, r.lstr, r.xjs, r.eff2, r.dbxl,
-                r.diffSp, r.diff < 0 ? r.diffSp : r.diff, r.tmu, r.alrs, r.aqty1Sp});
-    }
-
     // The capture form as the hubs open it: plant SL, OK enabled by the right.
     Tfrmnewcap_ref1* openCapture()
     {
         auto* f = static_cast<Tfrmnewcap_ref1*>(FormRegistry::open(QStringLiteral("Tfrmnewcap_ref1")));
         EXPECT_NE(f, nullptr);
-        f->ui->BitBtn1->setEnabled(true);
+        formCtl<QPushButton>(f, "BitBtn1")->setEnabled(true);
         f->show();
         settle();
         return f;
@@ -81,7 +72,7 @@ protected:
     // The factory typed into the box, as a user does.
     static void typeFactory(Tfrmnewcap_ref1* f, const QString& text)
     {
-        QLineEdit* e = f->ui->ComboBox1->lineEdit();
+        QLineEdit* e = formCtl<QComboBox>(f, "ComboBox1")->lineEdit();
         e->selectAll();
         QTest::keyClick(e, Qt::Key_Delete);
         QTest::keyClicks(e, text);
@@ -89,7 +80,7 @@ protected:
     }
     static void setDate(Tfrmnewcap_ref1* f, const QDate& d)
     {
-        f->ui->DateEdit1->setDate2(d);
+        formCtl<DateEdit>(f, "DateEdit1")->setDate2(d);
         settle();
     }
     static void press(QWidget* w)
@@ -100,3 +91,15 @@ protected:
     }
     static QVariant value(const QString& sql, const QVariantList& values = {}) { return SqlValue(sql, values); }
 };
+
+inline void PastCapTest::addRow(const LedgerRow& r, int seq)
+{
+    RunSql(QStringLiteral("insert into line_shjs (pline, seq, dseq, flag, tplant, j_no, flag6, dt1, csect, ceot, lstr, xjs, "
+                          "eff2, dbxl, diff_sp, diff, tmu, alrs, aqty1_sp) "
+                          "values (:x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12, :x13, :x14, :x15, :x16, "
+                          ":x17, :x18, :x19)"),
+           {QString::fromLatin1(r.pline), seq, r.dseq, r.flag ? QVariant(QString::fromLatin1(r.flag)) : QVariant(QMetaType(QMetaType::QString)),
+            QString::fromLatin1(r.plant), QStringLiteral("ZPCU-01"), QString::fromLatin1(r.flag6),
+            QDate::fromString(QString::fromLatin1(r.dt1), Qt::ISODate), r.csect, r.ceot, r.lstr, r.xjs, r.eff2, r.dbxl,
+            r.diffSp, r.diff < 0 ? r.diffSp : r.diff, r.tmu, r.alrs, r.aqty1Sp});
+}

@@ -13,11 +13,11 @@ QStringList texts(const QList<QLabel*>& labels)
 }
 QList<QLabel*> lineLabels(Tfrmnewcap_ref1* f)
 {
-    return {f->ui->Label5, f->ui->Label6, f->ui->Label7, f->ui->Label8, f->ui->Label15};
+    return {formCtl<QLabel>(f, "Label5"), formCtl<QLabel>(f, "Label6"), formCtl<QLabel>(f, "Label7"), formCtl<QLabel>(f, "Label8"), formCtl<QLabel>(f, "Label15")};
 }
 QList<QLabel*> rangeLabels(Tfrmnewcap_ref1* f)
 {
-    return {f->ui->Label1, f->ui->Label2, f->ui->Label3, f->ui->Label4, f->ui->Label14};
+    return {formCtl<QLabel>(f, "Label1"), formCtl<QLabel>(f, "Label2"), formCtl<QLabel>(f, "Label3"), formCtl<QLabel>(f, "Label4"), formCtl<QLabel>(f, "Label14")};
 }
 } // namespace
 
@@ -27,24 +27,25 @@ QList<QLabel*> rangeLabels(Tfrmnewcap_ref1* f)
 TEST_F(PastCapTest, PeriodLinesOfASunday)
 {
     Tfrmnewcap_ref1* f = openCapture();
-    EXPECT_EQ(f->ui->ComboBox1->currentText(), "SL");
+    EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox1")->currentText(), "SL");
     EXPECT_EQ(texts(rangeLabels(f)), QStringList(5, QString()));
     typeFactory(f, QStringLiteral("ZP"));
     setDate(f, QDate(2024, 6, 30));
     EXPECT_EQ(texts(rangeLabels(f)), (QStringList{"(23/06/30 to 24/06/30)", "(23/09/30 to 24/06/30)", "(23/12/30 to 24/06/30)",
                                                    "(24/03/30 to 24/06/30)", "(24/05/30 to 24/06/30)"}));
-    EXPECT_EQ(texts(lineLabels(f)), QStringList(5, QString()));
-    setDate(f, QDate(2024, 3, 3));
     const QString line = QStringLiteral("B (SAH: 0.5400  Eff%*: 84.00)");
+    EXPECT_EQ(texts(lineLabels(f)), (QStringList{"", "", line, "", ""}));
+    setDate(f, QDate(2024, 3, 3));
     EXPECT_EQ(texts(lineLabels(f)), (QStringList{"", "", line, line, line}));
-    // Monday: refused, the labels stay
-    setDate(f, QDate(2024, 3, 4));
-    EXPECT_EQ(f->ui->DateEdit1->Date(), QDate(2024, 3, 3));
-    EXPECT_EQ(f->ui->Label14->text(), "(24/02/03 to 24/03/03)");
+    // Monday picked: refused, the labels stay
+    formCtl<DateEdit>(f, "DateEdit1")->setDate(QDate(2024, 3, 4));
+    settle();
+    EXPECT_EQ(formCtl<DateEdit>(f, "DateEdit1")->Date(), QDate(2024, 3, 3));
+    EXPECT_EQ(formCtl<QLabel>(f, "Label14")->text(), "(24/02/03 to 24/03/03)");
     // a start that needs the month's last day (9 months back from 31 March)
     setDate(f, QDate(2024, 3, 31));
-    EXPECT_EQ(f->ui->Label2->text(), "(23/06/30 to 24/03/31)");
-    EXPECT_EQ(f->ui->Label15->text(), line);
+    EXPECT_EQ(formCtl<QLabel>(f, "Label2")->text(), "(23/06/30 to 24/03/31)");
+    EXPECT_EQ(formCtl<QLabel>(f, "Label15")->text(), line);
     // a plant without rows: empty lines, no box
     typeFactory(f, QStringLiteral("ZZ"));
     EXPECT_EQ(texts(lineLabels(f)), QStringList(5, QString()));
@@ -64,11 +65,12 @@ TEST_F(PastCapTest, OkStoresTheSelectedPeriod)
     for (int run = 0; run < 2; ++run) {
         Tfrmnewcap_ref1* f = openCapture();
         typeFactory(f, QStringLiteral("ZP"));
-        if (run == 0)
-            EXPECT_TRUE(f->ui->xh1->isChecked());   // the selected period comes back
+        if (run == 0) {
+            EXPECT_TRUE(formCtl<QRadioButton>(f, "xh1")->isChecked());   // the selected period comes back
+        }
         setDate(f, QDate(2024, 3, 31));
-        press(f->ui->xh2);
-        press(f->ui->BitBtn1);
+        press(formCtl<QRadioButton>(f, "xh2"));
+        press(formCtl<QPushButton>(f, "BitBtn1"));
         EXPECT_FALSE(frmnewcap_ref1.isOpen());
         EXPECT_EQ(selected(QStringLiteral("ZP")), "2024-03-31/9/2023-06-30") << run;
         EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from tbl_cap_date where tplant='ZP'")).toInt(), 2);
@@ -76,8 +78,8 @@ TEST_F(PastCapTest, OkStoresTheSelectedPeriod)
     Tfrmnewcap_ref1* f = openCapture();
     typeFactory(f, QStringLiteral("KBT"));
     setDate(f, QDate(2024, 3, 3));
-    press(f->ui->xh5);
-    press(f->ui->BitBtn1);
+    press(formCtl<QRadioButton>(f, "xh5"));
+    press(formCtl<QPushButton>(f, "BitBtn1"));
     EXPECT_EQ(selected(QStringLiteral("KB")), "2024-03-03/1/2024-02-03");
     EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from tbl_cap_date where tplant='KBT'")).toInt(), 0);
 
@@ -85,7 +87,7 @@ TEST_F(PastCapTest, OkStoresTheSelectedPeriod)
     f = openCapture();
     typeFactory(f, QStringLiteral("ZQ"));
     setDate(f, QDate(2024, 3, 3));
-    press(f->ui->BitBtn1);
+    press(formCtl<QPushButton>(f, "BitBtn1"));
     EXPECT_FALSE(frmnewcap_ref1.isOpen());
     EXPECT_EQ(SqlValue(QStringLiteral("select count(*) from tbl_cap_date")), before);
 }
@@ -97,32 +99,32 @@ TEST_F(PastCapTest, PastPerfFillsTheSummary)
     Tfrmnewcap_ref1* f = openCapture();
     typeFactory(f, QStringLiteral("ZP"));
     setDate(f, QDate(2024, 3, 3));
-    press(f->ui->xh4);
+    press(formCtl<QRadioButton>(f, "xh4"));
     for (int run = 0; run < 2; ++run) {
-        press(f->ui->BitBtn2);
+        press(formCtl<QPushButton>(f, "BitBtn2"));
         ASSERT_TRUE(frmnewcap_pastperf.isOpen());
         Tfrmnewcap_pastperf* p = frmnewcap_pastperf.get();
         EXPECT_TRUE(p->isVisible());
-        EXPECT_EQ(p->ui->Edit1->text(), "ZP");
-        EXPECT_EQ(p->ui->lbln12->text(), "");
-        EXPECT_EQ(p->ui->lblc09->text(), "");
-        EXPECT_EQ(p->ui->lbln01->text(), "B (SAH: 0.5444  Eff%*: 84.44) / W/A (SAH: 0.5444  Eff%*: 84.44)");
-        EXPECT_EQ(p->ui->lblcn06->text(), "B (SAH: 0.5400  Eff%*: 84.00) / W/A (SAH: 0.5400  Eff%*: 84.00)");
-        EXPECT_EQ(p->ui->lblc01->text(),
+        EXPECT_EQ(formCtl<QLineEdit>(p, "Edit1")->text(), "ZP");
+        EXPECT_EQ(formCtl<QLabel>(p, "lbln12")->text(), "");
+        EXPECT_EQ(formCtl<QLabel>(p, "lblc09")->text(), "");
+        EXPECT_EQ(formCtl<QLabel>(p, "lbln01")->text(), "B (SAH: 0.5444  Eff%*: 84.44) / W/A (SAH: 0.5444  Eff%*: 84.44)");
+        EXPECT_EQ(formCtl<QLabel>(p, "lblcn06")->text(), "B (SAH: 0.5400  Eff%*: 84.00) / W/A (SAH: 0.5400  Eff%*: 84.00)");
+        EXPECT_EQ(formCtl<QLabel>(p, "lblc01")->text(),
                   "B (SAH: 0.5000  Eff%*: 90.00) / W/A (SAH: 0.5000  Eff%*: 90.00)   CsT's Time: 1.00 (10.00%)");
-        EXPECT_TRUE(p->ui->lblc03->text().endsWith(QStringLiteral("   CsT's Time: 0.33 (10.00%)"))) << p->ui->lblc03->text().toStdString();
-        EXPECT_EQ(p->ui->Label30->text(), "25.74 ppl/line ");
-        EXPECT_EQ(p->ui->Label35->text(), "27.47 ppl/line ");
-        EXPECT_EQ(p->ui->Label40->text(), "6.69%");
-        EXPECT_EQ(p->ui->Label26->text(), "");
-        EXPECT_EQ(p->ui->Label25->text(), "3 months: ");
-        EXPECT_EQ(p->ui->lblwf3->text(), "25.74 ppl/line ");
-        EXPECT_EQ(p->ui->Label24->text(), "6.69%");
+        EXPECT_TRUE(formCtl<QLabel>(p, "lblc03")->text().endsWith(QStringLiteral("   CsT's Time: 0.33 (10.00%)"))) << formCtl<QLabel>(p, "lblc03")->text().toStdString();
+        EXPECT_EQ(formCtl<QLabel>(p, "Label30")->text(), "25.74 ppl/line ");
+        EXPECT_EQ(formCtl<QLabel>(p, "Label35")->text(), "27.47 ppl/line ");
+        EXPECT_EQ(formCtl<QLabel>(p, "Label40")->text(), "6.69%");
+        EXPECT_EQ(formCtl<QLabel>(p, "Label26")->text(), "");
+        EXPECT_EQ(formCtl<QLabel>(p, "Label25")->text(), "3 months: ");
+        EXPECT_EQ(formCtl<QLabel>(p, "lblwf3")->text(), "25.74 ppl/line ");
+        EXPECT_EQ(formCtl<QLabel>(p, "Label24")->text(), "6.69%");
     }
     // KBT reads as KB
     typeFactory(f, QStringLiteral("KBT"));
     setDate(f, QDate(2024, 3, 10));
-    press(f->ui->BitBtn2);
-    EXPECT_EQ(frmnewcap_pastperf->ui->Edit1->text(), "KB");
-    EXPECT_EQ(frmnewcap_pastperf->ui->lbln01->text(), "");
+    press(formCtl<QPushButton>(f, "BitBtn2"));
+    EXPECT_EQ(formCtl<QLineEdit>(frmnewcap_pastperf.get(), "Edit1")->text(), "KB");
+    EXPECT_EQ(formCtl<QLabel>(frmnewcap_pastperf.get(), "lbln01")->text(), "");
 }

@@ -20,7 +20,7 @@ QStringList linesWith(const QString& text, const QString& needle)
 {
     QStringList found;
     for (const QString& l : text.split(QLatin1Char('\n')))
-        if (l.contains(needle))
+        if (l.simplified().contains(needle))
             found << l.simplified();
     return found;
 }
@@ -33,18 +33,18 @@ TEST_F(PastCapTest, PeriodLinesPrint)
     addChinaRows();
     Tfrmnewcap_ref1* f = openCapture();
     typeFactory(f, QStringLiteral("GG"));
-    press(f->ui->BitBtn3);
+    press(formCtl<QPushButton>(f, "BitBtn3"));
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
     setDate(f, QDate(2024, 1, 14));
-    press(f->ui->xh3);
-    press(f->ui->BitBtn3);
+    press(formCtl<QRadioButton>(f, "xh3"));
+    press(formCtl<QPushButton>(f, "BitBtn3"));
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
     const QString pdf = lastPdfText();
     EXPECT_TRUE(pdf.contains(QStringLiteral("Capture Factory Past Performance Data for FC Setup"))) << pdf.toStdString();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("(NoT + CsT)")));
-    EXPECT_EQ(linesWith(pdf, QStringLiteral("Factory:")), QStringList{"Factory: GG (RX) Calculation Backward Start on: 2024-01-14"});
+    EXPECT_EQ(linesWith(pdf, QStringLiteral("Factory:")),
+              QStringList{"Factory: GG (RX) Calculation Backward Start on: 2024-01-14 (NoT + CsT)"});
     EXPECT_EQ(linesWith(pdf, QStringLiteral("Months")).size() + linesWith(pdf, QStringLiteral("1 Month")).size(), 5);
-    EXPECT_TRUE(pdf.contains(QStringLiteral("6 Months (23/07/14 to 24/01/14)"))) << pdf.toStdString();
+    EXPECT_EQ(linesWith(pdf, QStringLiteral("6 Months (23/07/14 to 24/01/14)")).size(), 1) << pdf.toStdString();
     EXPECT_EQ(linesWith(pdf, QStringLiteral("B (SAH: 0.5000 Eff%*: 70.00)")).size(), 3) << pdf.toStdString();
 }
 
@@ -56,18 +56,18 @@ TEST_F(PastCapTest, SummaryPrint)
     Tfrmnewcap_ref1* f = openCapture();
     typeFactory(f, QStringLiteral("GG"));
     setDate(f, QDate(2024, 1, 14));
-    press(f->ui->xh3);
-    press(f->ui->BitBtn2);
+    press(formCtl<QRadioButton>(f, "xh3"));
+    press(formCtl<QPushButton>(f, "BitBtn2"));
     Tfrmnewcap_pastperf* p = frmnewcap_pastperf.get();
     ASSERT_NE(p, nullptr);
-    press(p->ui->BitBtn1);
+    press(formCtl<QPushButton>(p, "BitBtn1"));
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
     const QString pdf = lastPdfText();
     EXPECT_TRUE(pdf.contains(QStringLiteral("Capture Factory Past Performance Data for FC Setup & WF Shortage"))) << pdf.toStdString();
     EXPECT_EQ(linesWith(pdf, QStringLiteral("Factory:")), QStringList{"Factory: GG (RX) Calculation Backward Start on: 2024-01-14"});
     for (const char* head : {"1) NoT: -", "2) CsT: -", "3) NoT + CsT: -", "WF Shortage in Assembly Line: -"})
         EXPECT_EQ(linesWith(pdf, QString::fromLatin1(head)).size(), 1) << head;
-    EXPECT_EQ(linesWith(pdf, QStringLiteral("1 month: B (SAH: 0.5000 Eff%*: 70.00) / W/A (SAH: 0.5000 Eff%*: 70.00)")).size(), 1)
+    EXPECT_EQ(linesWith(pdf, QStringLiteral("1 month: B (SAH: 0.5000 Eff%*: 70.00) / W/A (SAH: 0.5000 Eff%*: 70.00)")).size(), 2)   // NoT and NoT + CsT
         << pdf.toStdString();
     EXPECT_EQ(linesWith(pdf, QStringLiteral("CsT's Time: 1.00 (20.00%)")).size(), 1);   // 1 CsT hour over 5 SAH hours
     EXPECT_EQ(linesWith(pdf, QStringLiteral("22.00 ppl/line")).size(), 4);               // 6, 3, 1 months and the checked one
@@ -76,8 +76,8 @@ TEST_F(PastCapTest, SummaryPrint)
     EXPECT_FALSE(pdf.contains(QStringLiteral("(E)")));
 
     // a period without a 1-month line prints nothing
-    p->ui->lbln01->clear();
-    press(p->ui->BitBtn1);
+    formCtl<QLabel>(p, "lbln01")->clear();
+    press(formCtl<QPushButton>(p, "BitBtn1"));
     EXPECT_EQ(Report::redirectedFiles().size(), 1);
 }
 
@@ -90,7 +90,7 @@ TEST_F(PastCapTest, ComparisonAmongChinaFactories)
     addChinaRows();
     Tfrmnewcap_ref1* f = openCapture();
     setDate(f, QDate(2024, 1, 14));
-    press(f->ui->BitBtn4);
+    press(formCtl<QPushButton>(f, "BitBtn4"));
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
     QString pdf = pdftext::raw(Report::redirectedFiles().last());
     pdftext::keepCopy(Report::redirectedFiles().last());
@@ -115,7 +115,7 @@ TEST_F(PastCapTest, ComparisonAmongChinaFactories)
     // a back date equal to RX's first day fills its 9-month rows
     PastCapTest::addRow({"T913", 3, "0", "RX", "K1", "2023-04-14", 10, 2, 20, 20, 50, 55, 100, 0.5, 24, 10}, 9013);
     RunSql(QStringLiteral("delete from line_shjs where tplant='GG'"));
-    press(f->ui->BitBtn4);
+    press(formCtl<QPushButton>(f, "BitBtn4"));
     ASSERT_EQ(Report::redirectedFiles().size(), 2);
     pdf = pdftext::raw(Report::redirectedFiles().last());
     const QStringList again = linesWith(pdf, QStringLiteral("(SAH:"));
