@@ -42,8 +42,9 @@ set term ^ ;
 -- ledger rows with output, dated from bk to s, weighted by the sections of a
 -- time class: 0 NoT + CsT (csect + ceot), 1 NoT (csect), 2 CsT (ceot; its
 -- efficiency the chase-back one, dbxl, where there is one). Rows without
--- time in the class do not count. tsah and teff: the same over all product
--- codes, on every row. "KBT" is KB; an empty plant is every plant.
+-- time in the class or without a product code do not count. tsah and teff:
+-- the same over all product codes, on every row. "KBT" is KB; an empty plant
+-- is every plant.
 create or alter procedure sp_cap_saheff_kind (fty varchar(10), s date, bk date, kind integer)
 returns (flag6 varchar(5), sah double precision, eff double precision, tsah double precision, teff double precision)
 as
@@ -70,7 +71,7 @@ begin
                              iif(:kind = 2, coalesce(l.ceot, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0))) as w
                   from line_shjs l
                   where l.dt1 >= :bk and l.dt1 <= :s and l.flag = '0' and l.pline starting with 'T'
-                    and (l.diff_sp >= 1 or l.diff >= 1) and (:p = '' or l.tplant = :p)) q) r
+                    and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > '' and (:p = '' or l.tplant = :p)) q) r
       where r.w > 0
       group by r.f
       order by r.f

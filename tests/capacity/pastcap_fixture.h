@@ -3,7 +3,8 @@
 // own, in 2023 and 2024 where the demo ledger has none. Plant ZP holds the two
 // rows of the reference case (A on 03-01, B on 03-02) and, beside them, rows
 // that must not count: a removed row, one without a flag, one of a line that
-// is no assembly line, one without output and one of plant ZQ.
+// is no assembly line, one without output, one of plant ZQ and one without
+// a product code (output only in the 915 scheme).
 #include "tests/common/reportformtest.h"
 
 #include "capacity/pastcap/Tfrmnewcap_pastperf.h"
@@ -50,6 +51,7 @@ protected:
                  LedgerRow{"M901", 1, "0", "ZP", "B1", "2024-03-02", 50, 50, 90, 10, 10, 10, 500, 2, 99, 99},
                  LedgerRow{"T901", 5, "0", "ZP", "K1", "2024-03-02", 50, 50, 90, 10, 10, 10, 0, 2, 99, 99, 0},
                  LedgerRow{"T901", 6, "0", "ZQ", "B1", "2024-03-02", 50, 50, 90, 10, 10, 10, 500, 2, 99, 99},
+                 LedgerRow{"T901", 7, "0", "ZP", "", "2024-03-02", 50, 50, 90, 10, 10, 10, 0, 2, 99, 99, 5},
              })
             addRow(r, 9001);
     }
