@@ -39,12 +39,17 @@ void rule(ReportBand* b, const QString& name, double left, double top, double wi
     l->LinePosition = ReportLine::TopEdge;
 }
 
-void previewAt100(Report* r)
+// A4 portrait, 6.35 mm margins, two passes; the preview maximised at 100 %.
+Report* newReport(QObject* parent, const QString& name)
 {
+    auto* r = new Report(parent, name);
+    r->setMargins(6.35);
+    r->Passes = PassSetting::TwoPass;
     r->OnPreviewFormCreate = [](ReportPreviewForm& f) {
         f.setZoomPercent(100);
         f.showMaximized();
     };
+    return r;
 }
 
 void head(ReportBand* h, const QString& title)
@@ -63,9 +68,7 @@ const QStringList kPeriodCaptions{QStringLiteral("12 months: "), QStringLiteral(
 
 Report* BuildPeriodLinesReport(QObject* parent)
 {
-    auto* r = new Report(parent, QStringLiteral("ppReport1"));
-    r->setMargins(6.35);
-    previewAt100(r);
+    Report* r = newReport(parent, QStringLiteral("ppReport1"));
     ReportBand* h = r->Header();
     head(h, QStringLiteral("Capture Factory Past Performance Data for FC Setup"));
     label(h, QStringLiteral("lblnotcst"), QStringLiteral("(NoT + CsT)  "), kWidth - 30, 11, 30, 9)->Alignment = TextAlign::Right;
@@ -89,9 +92,7 @@ Report* BuildPeriodLinesReport(QObject* parent)
 
 Report* BuildSummaryReport(QObject* parent)
 {
-    auto* r = new Report(parent, QStringLiteral("ppReport1"));
-    r->setMargins(6.35);
-    previewAt100(r);
+    Report* r = newReport(parent, QStringLiteral("ppReport1"));
     ReportBand* h = r->Header();
     head(h, QStringLiteral("Capture Factory Past Performance Data for FC Setup & WF Shortage"));
     double top = 20;
@@ -220,10 +221,7 @@ double buildSection(ReportBand* band, const SectionSpec& spec, const QString& pe
 
 Report* BuildComparisonReport(QObject* parent)
 {
-    auto* r = new Report(parent, QStringLiteral("ppReport3"));
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    previewAt100(r);
+    Report* r = newReport(parent, QStringLiteral("ppReport3"));
     ReportBand* h = r->Header();
     label(h, QStringLiteral("title003"),
           QStringLiteral("Factory Past Performance Data capture of SAH, Line's Time Eff%* & WF shortage comparison among China Factories"),
