@@ -1,4 +1,5 @@
 #include "capacity/capacityforms.h"
+#include "capacity/pastcap/pastcapforms.h"
 
 #include "capacity/hub/hubforms.h"
 
@@ -7,4 +8,5 @@
 void registerCapacityForms()
 {
     registerCapacityHubForms();
+    registerPastCapForms();
 }
