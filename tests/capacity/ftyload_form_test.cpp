@@ -1,8 +1,7 @@
 // Factory loading and its GSD view driven as a user does.
 #include "tests/capacity/ftyload_fixture.h"
 
-#include "ui_Tfrmftydefault.h"
-#include "ui_Tfrmftydefault_ref.h"
+#include <QComboBox>
 
 #include <QPushButton>
 
@@ -58,7 +57,7 @@ TEST_F(FtyLoadForm, CapacityFollowsTheRowsParameters)
     } cases[] = {
         {"Part case", "K", 97, 80, 489, 0, 489, 0},
         {"null plst and peff", "K", QVariant(), QVariant(), 630, 0, 630, 0},
-        {"product B", "B", 97, 80, 489, 489, 630, 0},   // K keeps its earlier figure
+        {"product B", "B", 97, 80, 489, 489, 0, 0},   // K zeroed by the re-read (SAH 0 on this line), B set
     };
     q->First();
     for (const Case& c : cases) {
@@ -175,11 +174,11 @@ TEST_F(FtyLoadForm, ReferencePeriodByHandAndConfirm)
     settle();
     Tfrmftydefault_ref* d = frmftydefault_ref;
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->ui->DBText1->text(), "T901X");
-    d->ui->ComboBox1->setCurrentText("REVA");
-    d->ui->ComboBox2->setCurrentText("K");
-    d->ui->DateEdit1->setDate2(QDate(QDate::currentDate().year(), 6, 1));
-    d->ui->DateEdit2->setDate2(QDate(QDate::currentDate().year(), 6, 30));
+    EXPECT_EQ(formCtl<QLabel>(d, "DBText1")->text(), "T901X");
+    formCtl<QComboBox>(d, "ComboBox1")->setCurrentText("REVA");
+    formCtl<QComboBox>(d, "ComboBox2")->setCurrentText("K");
+    formCtl<DateEdit>(d, "DateEdit1")->setDate2(QDate(QDate::currentDate().year(), 6, 1));
+    formCtl<DateEdit>(d, "DateEdit2")->setDate2(QDate(QDate::currentDate().year(), 6, 30));
     click(d, "BitBtn1");
     EXPECT_FALSE(frmftydefault_ref);
     EXPECT_NEAR(SqlValue("select refsah1 from tbl_cap_fty where seq=:x1", {seq}).toDouble(), 0.6471, 0.00005);

@@ -48,7 +48,7 @@ TEST_F(FtyLoadPrint, WorkshopWithCustomerAndWorkshopSummaries)
     EXPECT_TRUE(t.contains(QRegularExpression("Total: 300 0\\.5000 100 0\\.3000 0 0\\.0000 400 200 82\\.50 97\\.00")))
         << t.toStdString();
     EXPECT_TRUE(t.contains(QRegularExpression("9Z 300 100 0 400 200 82\\.50 97\\.00")));
-    EXPECT_FALSE(t.contains("ZODA"));
+    EXPECT_EQ(t.count("ZODA"), 1);   // its line in the list, in no summary
 }
 
 TEST_F(FtyLoadPrint, NoCapacityPrintsZeroTextsAndALineLeavesTheSummariesOut)

@@ -4,9 +4,9 @@
 #include "capacity/ftyload/Tfrmsosplit.h"
 #include "capacity/ftyload/Tfrmsot3.h"
 #include "platform/ui/groupedgrid.h"
-#include "ui_Tfrmsoselection.h"
-#include "ui_Tfrmsosplit.h"
-#include "ui_Tfrmsot3.h"
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
 
 #include <QLineEdit>
 
@@ -47,10 +47,10 @@ TEST_F(FtyLoadSplit, SelectionListsLinesByBoundFilters)
     } cases[] = {{"", "REVA14", "", 2}, {"REVA1", "", "", 3}, {"", "", "SO9003", 1}, {"O'NE1", "O'NEIL", "", 1}, {"", "REVA1402", "", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.cust) + "/" + c.project + "/" + c.so);
-        sel->ui->ComboBox1->setCurrentText(QString::fromLatin1(c.cust));
-        sel->ui->Edit1->clear();
-        QTest::keyClicks(sel->ui->Edit1, QString::fromLatin1(c.project));
-        sel->ui->Edit2->setText(QString::fromLatin1(c.so));
+        formCtl<QComboBox>(sel, "ComboBox1")->setCurrentText(QString::fromLatin1(c.cust));
+        formCtl<QLineEdit>(sel, "Edit1")->clear();
+        QTest::keyClicks(formCtl<QLineEdit>(sel, "Edit1"), QString::fromLatin1(c.project));
+        formCtl<QLineEdit>(sel, "Edit2")->setText(QString::fromLatin1(c.so));
         settle();
         EXPECT_EQ(sel->Query1->RecordCount(), c.rows);
     }
@@ -67,14 +67,14 @@ TEST_F(FtyLoadSplit, PartsAddedSavedAndDeleted)
     EXPECT_EQ(SqlValue("select count(*) from tbl_erpsop_rwo").toInt(), 0);
     click(s, "SpeedButton1");
     Tfrmsoselection* sel = frmsoselection;
-    QTest::keyClicks(sel->ui->Edit1, "REVA14");
+    QTest::keyClicks(formCtl<QLineEdit>(sel, "Edit1"), "REVA14");
     settle();
     ASSERT_EQ(sel->Query1->RecordCount(), 1);
     click(sel, "BitBtn1");
     EXPECT_FALSE(frmsoselection);
-    EXPECT_EQ(s->ui->so001->text(), "SO9001");
-    EXPECT_EQ(s->ui->dt001->text(), "2012-03-05");
-    EXPECT_EQ(s->ui->qt001->text(), "1200");
+    EXPECT_EQ(formCtl<QLabel>(s, "so001")->text(), "SO9001");
+    EXPECT_EQ(formCtl<QLabel>(s, "dt001")->text(), "2012-03-05");
+    EXPECT_EQ(formCtl<QLabel>(s, "qt001")->text(), "1200");
 
     // The first part ever: seq 1, the header's values and date.
     click(s, "BitBtn1");
@@ -127,12 +127,12 @@ TEST_F(FtyLoadSplit, SoDatesWeeksAndFilter)
     settle();
     ASSERT_EQ(f->Query1->RecordCount(), 3);
     EXPECT_TRUE(f->Query1->FieldByName("exfty")->IsNull());
-    GroupedGrid* g = f->ui->cxView1;
+    GroupedGrid* g = formCtl<GroupedGrid>(f, "cxView1");
     EXPECT_EQ(g->shownRowCount(), 2);   // two factories, collapsed
-    f->ui->Expandall1->trigger();
+    f->findChild<QAction*>("Expandall1")->trigger();
     settle();
     EXPECT_EQ(g->shownRowCount(), 5);
-    f->ui->Collapseall1->trigger();
+    f->findChild<QAction*>("Collapseall1")->trigger();
     settle();
     EXPECT_EQ(g->shownRowCount(), 2);
 
@@ -158,7 +158,7 @@ TEST_F(FtyLoadSplit, SoDatesWeeksAndFilter)
     q->Post();
     EXPECT_EQ(SqlValue("select coalesce(exfty,'-')||'/'||exwk from tbl_erpsop_t3 where sopno='SO9001'").toString(), "-/53");
     // A date edited in the grouped view's cell.
-    f->ui->Expandall1->trigger();
+    f->findChild<QAction*>("Expandall1")->trigger();
     settle();
     for (int p = 0; p < g->shownRowCount(); ++p)
         if (g->recordAt(p) >= 0 && q->valueAt(g->recordAt(p), q->FieldByName("sopno")->Index()).toString() == "SO9003") {
@@ -168,10 +168,10 @@ TEST_F(FtyLoadSplit, SoDatesWeeksAndFilter)
     q->Post();
     EXPECT_EQ(SqlValue("select t3||'/'||t3wk from tbl_erpsop_t3 where sopno='SO9003'").toString(), "2010-01-11/2");
 
-    QTest::keyClicks(f->ui->Edit1, "REVA");
+    QTest::keyClicks(formCtl<QLineEdit>(f, "Edit1"), "REVA");
     settle();
     EXPECT_EQ(q->RecordCount(), 2);
-    f->ui->Edit1->clear();
+    formCtl<QLineEdit>(f, "Edit1")->clear();
     settle();
     EXPECT_EQ(q->RecordCount(), 3);
 }
