@@ -5,6 +5,7 @@
 #include "capacity/ftyload/ftyloadview.h"
 
 class Field;
+struct SqlText;
 class Report;
 class QPushButton;
 namespace Ui {
@@ -44,6 +45,8 @@ public slots:
 private:
     void Query1AfterOpen();
     void buildReport();
+    void openBand(ClientDataSet* q, const SqlText& text, const QVariantList& extra = {}, bool lineToo = false);
+    void effCu(const char* effLabel, const char* cuLabel);
 };
 
 class Tfrmftydefault_ref : public TForm {

@@ -59,6 +59,27 @@ void shares(ClientDataSet& q, ReportLabel* b, ReportLabel* k, ReportLabel* u)
 QString Tfrmftydefault::printWorkshop() const { return nodeLevel() == 1 ? nodeText() : QString(); }
 QString Tfrmftydefault::printLine() const { return nodeLevel() == 2 ? nodeText() : QString(); }
 
+// A print query over the factory, year and week range, then the extra
+// values, then the workshop (or, where asked, the line) selected in the tree.
+void Tfrmftydefault::openBand(ClientDataSet* q, const SqlText& text, const QVariantList& extra, bool lineToo)
+{
+    SqlCriteria c(5 + int(extra.size()));
+    if (!printWorkshop().isEmpty())
+        c.add(QStringLiteral("tshop="), printWorkshop());
+    else if (lineToo && !printLine().isEmpty())
+        c.add(QStringLiteral("pline="), printLine());
+    q->OpenWith(text.arg(c.text()), QVariantList{factory(), year(), weekFrom(), weekTo()} + extra + c.values());
+}
+
+// The capacity-weighted Eff% and CU% of the selection into two labels.
+void Tfrmftydefault::effCu(const char* effLabel, const char* cuLabel)
+{
+    openBand(Query6, ftyload_sql::sql("printEffCu"));
+    ppReport1->Component<ReportLabel>(QLatin1String(effLabel))->Caption = figure(Query6->FieldByName(QStringLiteral("eff1"))->Value(), kPct);
+    ppReport1->Component<ReportLabel>(QLatin1String(cuLabel))->Caption = figure(Query6->FieldByName(QStringLiteral("cu1"))->Value(), kPct);
+    Query6->Close();
+}
+
 void Tfrmftydefault::buildReport()
 {
     ppReport1 = new Report(this, QStringLiteral("ppReport1"));
@@ -72,11 +93,11 @@ void Tfrmftydefault::buildReport()
     bold.bold = true;
 
     const BandColumns cols({{"TPLANT", 10, "", false},
-                            {"TSHOP", 10, "", false},
+                            {"TSHOP", 12, "", false},
                             {"PLINE", 11, "", false},
                             {"CUST", 11, "", false},
                             {"FLAG6", 7, "", false},
-                            {"ADPT", 12, "#,0.00", true},
+                            {"ADPT", 15, "#,0.00", true},
                             {"REFDT1", 13, "yy/MM/dd", false},
                             {"REFDT2", 13, "yy/MM/dd", false},
                             {"REFWF", 11, "#,0.0", true},
@@ -147,13 +168,7 @@ void Tfrmftydefault::buildReport()
                         {size_t(17), "sah0001"}, {size_t(18), "cu0001"}, {size_t(19), "eff0001"}})
         label(s, QLatin1String(n), QString(), cols.left(i), 6, cols.width(i), TextAlign::Right);
     s->BeforePrint = [this] {
-        SqlCriteria c(5);
-        if (!printWorkshop().isEmpty())
-            c.add(QStringLiteral("tshop="), printWorkshop());
-        else if (!printLine().isEmpty())
-            c.add(QStringLiteral("pline="), printLine());
-        Query6->OpenWith(ftyload_sql::sql("printAverages").arg(c.text()),
-                         QVariantList{factory(), year(), weekFrom(), weekTo()} + c.values());
+        openBand(Query6, ftyload_sql::sql("printAverages"), {}, true);
         auto set = [this](const char* lbl, const char* fld, const QString& fmt) {
             ppReport1->Component<ReportLabel>(QLatin1String(lbl))->Caption =
                 figure(Query6->FieldByName(QLatin1String(fld))->Value(), fmt);
@@ -197,11 +212,7 @@ void Tfrmftydefault::buildReport()
         cc.addLabel(t1, i, QStringLiteral("ppCustHead%1").arg(i), QLatin1String(custHeads[i]), 5, bold,
                     i ? TextAlign::Right : TextAlign::Left);
     t1->BeforePrint = [this] {
-        SqlCriteria c(5);
-        if (!printWorkshop().isEmpty())
-            c.add(QStringLiteral("tshop="), printWorkshop());
-        Query6->OpenWith(ftyload_sql::sql("printCustomerCount").arg(c.text()),
-                         QVariantList{factory(), year(), weekFrom(), weekTo()} + c.values());
+        openBand(Query6, ftyload_sql::sql("printCustomerCount"));
         ppReport1->Component<ReportLabel>(QStringLiteral("cust003"))->Caption =
             Query6->IsEmpty() || Query6->Fields(0)->IsNull() ? QStringLiteral("0") : Query6->Fields(0)->AsString();
         Query6->Close();
@@ -213,14 +224,10 @@ void Tfrmftydefault::buildReport()
         cc.addText(c1.Detail(), i, n, look, custPipe);
     }
     auto sahOf = [this](const QString& flag, const QString& cust) {
-        SqlCriteria c(cust.isEmpty() ? 6 : 7);
-        if (!printWorkshop().isEmpty())
-            c.add(QStringLiteral("tshop="), printWorkshop());
-        QVariantList v{factory(), year(), weekFrom(), weekTo(), flag};
-        if (!cust.isEmpty())
-            v << cust;
-        Query6->OpenWith((cust.isEmpty() ? ftyload_sql::sql("printSah") : ftyload_sql::sql("printCustomerSah")).arg(c.text()),
-                         v + c.values());
+        if (cust.isEmpty())
+            openBand(Query6, ftyload_sql::sql("printSah"), {flag});
+        else
+            openBand(Query6, ftyload_sql::sql("printCustomerSah"), {flag, cust});
         const QString t = figure(Query6->FieldByName(QStringLiteral("sah1"))->Value(), kSah);
         Query6->Close();
         return t;
@@ -242,14 +249,7 @@ void Tfrmftydefault::buildReport()
     for (auto [i, n] : {std::pair{size_t(1), "b001"}, {size_t(3), "k001"}, {size_t(5), "u001"}})
         label(s1, QLatin1String(n), QString(), cc.left(i), 6, cc.width(i), TextAlign::Right);
     s1->BeforePrint = [this, sahOf] {
-        SqlCriteria c(5);
-        if (!printWorkshop().isEmpty())
-            c.add(QStringLiteral("tshop="), printWorkshop());
-        Query6->OpenWith(ftyload_sql::sql("printEffCu").arg(c.text()),
-                         QVariantList{factory(), year(), weekFrom(), weekTo()} + c.values());
-        ppReport1->Component<ReportLabel>(QStringLiteral("eff001"))->Caption = figure(Query6->FieldByName(QStringLiteral("eff1"))->Value(), kPct);
-        ppReport1->Component<ReportLabel>(QStringLiteral("cu001"))->Caption = figure(Query6->FieldByName(QStringLiteral("cu1"))->Value(), kPct);
-        Query6->Close();
+        effCu("eff001", "cu001");
         ppReport1->Component<ReportLabel>(QStringLiteral("sah001"))->Caption = sahOf(QStringLiteral("B"), QString());
         ppReport1->Component<ReportLabel>(QStringLiteral("sah002"))->Caption = sahOf(QStringLiteral("K"), QString());
         ppReport1->Component<ReportLabel>(QStringLiteral("sah003"))->Caption = sahOf(QStringLiteral("U"), QString());
@@ -281,11 +281,7 @@ void Tfrmftydefault::buildReport()
         wc.addLabel(t2, i, QStringLiteral("ppWsHead%1").arg(i), QLatin1String(wsHeads[i]), 5, bold,
                     i ? TextAlign::Right : TextAlign::Left);
     t2->BeforePrint = [this] {
-        SqlCriteria c(5);
-        if (!printWorkshop().isEmpty())
-            c.add(QStringLiteral("tshop="), printWorkshop());
-        Query6->OpenWith(ftyload_sql::sql("printWorkshopCount").arg(c.text()),
-                         QVariantList{factory(), year(), weekFrom(), weekTo()} + c.values());
+        openBand(Query6, ftyload_sql::sql("printWorkshopCount"));
         ppReport1->Component<ReportLabel>(QStringLiteral("wks001"))->Caption =
             Query6->IsEmpty() || Query6->Fields(0)->IsNull() ? QStringLiteral("0") : Query6->Fields(0)->AsString();
         Query6->Close();
@@ -303,14 +299,7 @@ void Tfrmftydefault::buildReport()
     for (auto [i, n] : {std::pair{size_t(1), "b002"}, {size_t(2), "k002"}, {size_t(3), "u002"}})
         label(s2, QLatin1String(n), QString(), wc.left(i), 6, wc.width(i), TextAlign::Right);
     s2->BeforePrint = [this] {
-        SqlCriteria c(5);
-        if (!printWorkshop().isEmpty())
-            c.add(QStringLiteral("tshop="), printWorkshop());
-        Query6->OpenWith(ftyload_sql::sql("printEffCu").arg(c.text()),
-                         QVariantList{factory(), year(), weekFrom(), weekTo()} + c.values());
-        ppReport1->Component<ReportLabel>(QStringLiteral("eff002"))->Caption = figure(Query6->FieldByName(QStringLiteral("eff1"))->Value(), kPct);
-        ppReport1->Component<ReportLabel>(QStringLiteral("cu002"))->Caption = figure(Query6->FieldByName(QStringLiteral("cu1"))->Value(), kPct);
-        Query6->Close();
+        effCu("eff002", "cu002");
         shares(*Query5, ppReport1->Component<ReportLabel>(QStringLiteral("b002")),
                ppReport1->Component<ReportLabel>(QStringLiteral("k002")), ppReport1->Component<ReportLabel>(QStringLiteral("u002")));
     };
@@ -330,12 +319,8 @@ void Tfrmftydefault::BitBtn3Click()
     if (!printLine().isEmpty()) {
         sub->Visible = false;
     } else {
-        SqlCriteria c(5);
-        if (!printWorkshop().isEmpty())
-            c.add(QStringLiteral("tshop="), printWorkshop());
-        const QVariantList v = QVariantList{factory(), year(), weekFrom(), weekTo()} + c.values();
-        query4->OpenWith(ftyload_sql::sql("printCustomers").arg(c.text()), v);
-        Query5->OpenWith(ftyload_sql::sql("printWorkshops").arg(c.text()), v);
+        openBand(query4, ftyload_sql::sql("printCustomers"));
+        openBand(Query5, ftyload_sql::sql("printWorkshops"));
         sub->Visible = true;
     }
     ppReport1->Print();

@@ -83,26 +83,20 @@ protected:
     }
     double num(const QString& sql, const QVariantList& v = {}) { return SqlValue(sql, v).toDouble(); }
 
-    Tfrmftydefault* openLoading()
+    // A loading view opened as the hub opens it: factory SL, this year.
+    template <class F>
+    F* openView(const char* id)
     {
-        auto* f = qobject_cast<Tfrmftydefault*>(FormRegistry::open(QStringLiteral("Tfrmftydefault"), [](TForm& t) {
-            auto& l = static_cast<Tfrmftydefault&>(t);
-            l.ComboBox1->setCurrentText(QStringLiteral("SL"));
-            l.SpinEdit1->setValue(QDate::currentDate().year());
+        auto* f = qobject_cast<F*>(FormRegistry::open(QLatin1String(id), [](TForm& t) {
+            auto& v = static_cast<FtyLoadingView&>(t);
+            v.ComboBox1->setCurrentText(QStringLiteral("SL"));
+            v.SpinEdit1->setValue(QDate::currentDate().year());
         }));
         settle();
         return f;
     }
-    Tfrmftygsd* openGsd()
-    {
-        auto* f = qobject_cast<Tfrmftygsd*>(FormRegistry::open(QStringLiteral("Tfrmftygsd"), [](TForm& t) {
-            auto& l = static_cast<Tfrmftygsd&>(t);
-            l.ComboBox1->setCurrentText(QStringLiteral("SL"));
-            l.SpinEdit1->setValue(QDate::currentDate().year());
-        }));
-        settle();
-        return f;
-    }
+    Tfrmftydefault* openLoading() { return openView<Tfrmftydefault>("Tfrmftydefault"); }
+    Tfrmftygsd* openGsd() { return openView<Tfrmftygsd>("Tfrmftygsd"); }
     // Clicks a node of the tree by its text.
     static void clickNode(FtyLoadingView* f, const QString& text)
     {
