@@ -20,7 +20,7 @@ void prepare()
         "insert into tblline (pline, tplant, tshop, lactive, workert) values (:l, 'SL', 'BFW', 1, 28); "
         "d = date '%2-01-01'; while (d <= date '%2-12-31') do begin "
         "insert into week52 (line, date1, tplant, tshop, lactive, sectt, sectt1, sectc) values (:l, :d, 'SL', 'BFW', 1, "
-        "iif(extract(weekday from d) between 1 and 5, 20, 0), 0, 0); d = d + 1; end "
+        "iif(extract(weekday from :d) between 1 and 5, 20, 0), 0, 0); d = d + 1; end "
         "insert into line_shjs (pline, seq, dseq, flag, dt1, j_no, flag6, csect, ceot, lstr, xjs, eff2, alrs, diff_sp, "
         "csect_sp, psect) values (:l, 1, 1, '0', dateadd(-180 day to current_date), 'REVA1234', 'K1', 10, 2, 20, 20, 80, 20, "
         "160, 10, 12); end end")

@@ -90,6 +90,6 @@ void registerFtyLoadingForms()
     // Rows made by sp_gen_ftydef and by the server side of the SO dates.
     WriteRegistry::addUpdating(QStringLiteral("ftyload.loading"), &ftyload::loadingWrite,
                                {"tplant", "tshop", "pline", "yr", "wk", "m1", "m2", "pcap0", "bqty0", "kqty0", "uqty0"},
-                               {{"pline", "T001U"}, {"yr", 2026}, {"wk", 1}});
+                               {{"pline", "RTRIP"}, {"yr", 1999}, {"wk", 1}});
     WriteRegistry::addUpdating(QStringLiteral("ftyload.soDates"), &ftyload::soDatesWrite, {"tplant", "j_no", "ddt"});
 }
