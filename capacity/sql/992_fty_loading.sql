@@ -189,6 +189,7 @@ begin
   refsah1 = iif(coalesce(sdiff, 0) > 0, sact / sdiff, 0);
   select sum(coalesce(ttl, 0)), sum(coalesce(def_tg, 0)) from week52
     where line = :x_line and date1 between :d1 and :d2
+    plan (week52 index (pk_week52))
     into :sttl, :stg;
   reflst = iif(coalesce(stg, 0) > 0, 100 - sttl * 100 / stg, 0);
   suspend;
@@ -228,6 +229,14 @@ declare variable ref_to date;
 declare variable cap integer;
 declare variable cap0 integer;
 declare variable k integer;
+declare variable d date;
+declare variable has_qn smallint;
+declare variable has_ledger smallint;
+declare variable cd_date date;
+declare variable cd_ps double precision;
+declare cd cursor for (select date1, ps from v_week52_ps where line = :x_line
+  and date1 between cast(:x_yr || '-01-01' as date) and cast(:x_yr || '-12-31' as date)
+  plan (v_week52_ps w index (pk_week52)) order by date1);
 begin
   if (x_yr is null or x_yr <= 0 or coalesce(x_line, '') = '') then exit;
   select first 1 tplant, tshop, workert from tblline where pline = :x_line into :l_plant, :l_shop, :l_wf;
@@ -240,13 +249,21 @@ begin
   ref_from = cast(extract(year from current_date) || '-01-01' as date) - 183;
   select first 1 cust, flag6 from tbl_cap_fty where pline = :x_line and yr < :x_yr
     order by yr desc, wk desc into :pcust, :pflag6;
+  -- The line's QNs and live ledger rows of the year, looked at week by week only when there are any.
+  d = cast(x_yr || '-01-01' as date);
+  has_qn = iif(exists (select 1 from tblshedule where pline = :x_line and cfksrq <= :d + 365 and cfwcrq + 0 >= :d), 1, 0);
+  has_ledger = iif(exists (select 1 from line_shjs where pline = :x_line and flag = '0' and dt1 + 0 between :d and :d + 365), 1, 0);
+  open cd;
+  fetch cd into :cd_date, :cd_ps;
+  if (row_count = 0) then cd_date = null;
   for select wk, dt1, dt2 from sp_ftydef_weeks(:x_yr) into :wk, :d1, :d2 do
   begin
     styles = 0;
     wos = 0;
-    select count(distinct cstyle), count(distinct j2_job) from tblshedule
-      where pline = :x_line and cfksrq <= :d2 and cfwcrq >= :d1
-      into :styles, :wos;
+    if (has_qn = 1) then
+      select count(distinct cstyle), count(distinct j2_job) from tblshedule
+        where pline = :x_line and cfksrq <= :d2 and cfwcrq + 0 >= :d1
+        into :styles, :wos;
     k = null;
     cust = null;
     flag6 = null;
@@ -260,18 +277,27 @@ begin
           or styles is distinct from :styles or wos is distinct from :wos);
     else
     begin
+      -- The week's plannable sections (those in its first month apart), from
+      -- the line's days of the year read once in date order.
       sect = 0;
       sect1 = 0;
-      select coalesce(sum(ps), 0),
-             coalesce(sum(iif(extract(month from date1) = extract(month from :d1), ps, 0)), 0)
-        from v_week52_ps where line = :x_line and date1 between :d1 and :d2
-        into :sect, :sect1;
+      while (cd_date is not null and cd_date <= d2) do
+      begin
+        if (cd_date >= d1) then
+        begin
+          sect = sect + coalesce(cd_ps, 0);
+          if (extract(month from cd_date) = extract(month from d1)) then sect1 = sect1 + coalesce(cd_ps, 0);
+        end
+        fetch cd into :cd_date, :cd_ps;
+        if (row_count = 0) then cd_date = null;
+      end
       mr1 = iif(sect > 0, sect1 / sect, 0);
       -- The QN with the most planned sections in the week.
-      select first 1 substr(max(j_no), 1, 4), f_left(max(flag6), 1) from line_shjs
-        where pline = :x_line and flag = '0' and dt1 between :d1 and :d2
-        group by seq order by sum(coalesce(psect, 0)) desc, seq
-        into :cust, :flag6;
+      if (has_ledger = 1) then
+        select first 1 substr(max(j_no), 1, 4), f_left(max(flag6), 1) from line_shjs
+          where pline = :x_line and flag = '0' and dt1 between :d1 and :d2
+          group by seq order by sum(coalesce(psect, 0)) desc, seq
+          into :cust, :flag6;
       if (cust is null and flag6 is null) then
       begin
         cust = pcust;
@@ -279,13 +305,14 @@ begin
       end
       cust = coalesce(cust, '');
       flag6 = coalesce(flag6, '');
-      adpt = null;
-      select first 1 adpt from tbl_linelearn where pline = :x_line and cust = :cust and ptyp = :flag6
-        into :adpt;
-      adpt = coalesce(adpt, 100);
+      -- Adaptability and reference once per customer and product.
       if (rkey is distinct from cust || '|' || flag6) then
       begin
         rkey = cust || '|' || flag6;
+        adpt = null;
+        select first 1 adpt from tbl_linelearn where pline = :x_line and cust = :cust and ptyp = :flag6
+          into :adpt;
+        adpt = coalesce(adpt, 100);
         select refdt1, refdt2, refwf, refsah, refsah1, reflst, refeff
           from sp_line_capacity_new(:x_line, :cust, :flag6, :ref_from, :ref_to)
           into :rd1, :rd2, :rwf, :rsah, :rsah1, :rlst, :reff;
@@ -305,6 +332,7 @@ begin
     pcust = cust;
     pflag6 = flag6;
   end
+  close cd;
 end^
 
 -- Marks the rows of this and later years whose sections or adaptability no
