@@ -175,6 +175,7 @@ begin
       and coalesce(csect, 0) + coalesce(ceot, 0) > 0
       and (:x_cust = '' or substr(j_no, 1, 4) = :x_cust)
       and (:x_flag6 = '' or f_left(flag6, 1) = :x_flag6)
+    plan (line_shjs index (idx_line_shjs_line_day))
     into :refdt1, :refdt2, :s, :ssah, :seff, :swf, :sact, :sdiff;
   if (coalesce(s, 0) <= 0) then
   begin
@@ -252,7 +253,8 @@ begin
   -- The line's QNs and live ledger rows of the year, looked at week by week only when there are any.
   d = cast(x_yr || '-01-01' as date);
   has_qn = iif(exists (select 1 from tblshedule where pline = :x_line and cfksrq <= :d + 365 and cfwcrq + 0 >= :d), 1, 0);
-  has_ledger = iif(exists (select 1 from line_shjs where pline = :x_line and flag = '0' and dt1 + 0 between :d and :d + 365), 1, 0);
+  has_ledger = iif(exists (select 1 from line_shjs where pline = :x_line and flag = '0' and dt1 between :d and :d + 365
+                           plan (line_shjs index (idx_line_shjs_line_day))), 1, 0);
   open cd;
   fetch cd into :cd_date, :cd_ps;
   if (row_count = 0) then cd_date = null;
