@@ -1,12 +1,14 @@
 #include "capacity/capacityforms.h"
-#include "capacity/pastcap/pastcapforms.h"
 
+#include "capacity/ftyload/ftyload.h"
 #include "capacity/hub/hubforms.h"
+#include "capacity/pastcap/pastcapforms.h"
 
 // Each family of the area registers its forms, openers and write descriptions
 // in its own function; this one runs them in order.
 void registerCapacityForms()
 {
     registerCapacityHubForms();
+    registerFtyLoadingForms();
     registerPastCapForms();
 }

@@ -1,11 +1,12 @@
 #include "capacity/sqltexts.h"
 
+#include "capacity/ftyload/ftyload_sql.h"
 #include "capacity/hub/hubforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
 
 std::vector<SqlFamily> capacitySqlTexts()
 {
-    std::vector<SqlFamily> all;
+    std::vector<SqlFamily> all{{"ftyload", ftyload_sql::texts}};
     for (const auto& list : {capacityHubSqlTexts(), pastcapSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;

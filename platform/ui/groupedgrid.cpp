@@ -24,6 +24,7 @@ public:
     };
     struct Col {
         QString field, title;
+        bool editable = false;
     };
 
     explicit GroupedGridModel(QObject* parent) : QAbstractItemModel(parent) { nodes_.push_back(Node()); }
@@ -112,7 +113,24 @@ public:
         return int(node(parent).children.size());
     }
     int columnCount(const QModelIndex& = {}) const override { return std::max(1, int(cols.size())); }
+    Qt::ItemFlags flags(const QModelIndex& idx) const override {
+        Qt::ItemFlags f = QAbstractItemModel::flags(idx);
+        if (editableAt(idx)) f |= Qt::ItemIsEditable;
+        return f;
+    }
+    // A record's cell of an editable column: the value into the dataset's row.
+    bool setData(const QModelIndex& idx, const QVariant& v, int role) override {
+        if (role != Qt::EditRole || !editableAt(idx)) return false;
+        Field* f = ds_->FindField(cols[size_t(idx.column())].field);
+        bool done = false;
+        guarded(nullptr, [&] { done = ds_->setValueAt(node(idx).record, f->Index(), v); });
+        return done;
+    }
     QVariant data(const QModelIndex& idx, int role) const override {
+        if (role == Qt::EditRole && editableAt(idx)) {
+            Field* f = ds_->FindField(cols[size_t(idx.column())].field);
+            return ds_->valueAt(node(idx).record, f->Index());
+        }
         if (!idx.isValid() || role != Qt::DisplayRole || !ds_ || !ds_->Active()) return QVariant();
         const Node& nd = node(idx);
         if (nd.record < 0) {
@@ -132,6 +150,10 @@ public:
         for (const Col& c : cols)
             if (c.field.compare(groups[level], Qt::CaseInsensitive) == 0 && !c.title.isEmpty()) return c.title;
         return groups[level];
+    }
+    bool editableAt(const QModelIndex& idx) const {
+        if (!idx.isValid() || !ds_ || !ds_->Active() || idx.column() >= int(cols.size())) return false;
+        return cols[size_t(idx.column())].editable && node(idx).record >= 0 && ds_->FindField(cols[size_t(idx.column())].field);
     }
     void refreshData() {
         if (rowCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -178,6 +200,16 @@ void GroupedGrid::addColumn(const QString& fieldName, const QString& title, int 
 void GroupedGrid::clearColumns() {
     model_->cols.clear();
     regroup();
+}
+
+void GroupedGrid::setColumnEditable(const QString& fieldName, bool editable) {
+    bool any = false;
+    for (auto& c : model_->cols) {
+        if (c.field.compare(fieldName, Qt::CaseInsensitive) == 0) c.editable = editable;
+        any = any || c.editable;
+    }
+    setEditTriggers(any ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                        : QAbstractItemView::NoEditTriggers);
 }
 
 int GroupedGrid::columnCount2() const { return int(model_->cols.size()); }

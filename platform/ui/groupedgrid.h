@@ -9,7 +9,8 @@
 //   ui->cxGrid1->FullExpand();
 //
 // Groups are ordered by their value, records keep the dataset's order inside a
-// group. Clicking a record moves the dataset to it. Regrouped when the dataset
+// group. Clicking a record moves the dataset to it. Columns are read-only unless
+// made editable. Regrouped when the dataset
 // is opened, filtered or reordered (expansion starts collapsed again).
 
 #include <QPointer>
@@ -29,6 +30,9 @@ public:
     ClientDataSet* dataSet() const;
     void addColumn(const QString& fieldName, const QString& title = QString(), int width = -1);
     void clearColumns();
+    // Cells of this column's records are edited in place (the value goes into
+    // the dataset's row, which posts when another record is chosen).
+    void setColumnEditable(const QString& fieldName, bool editable = true);
     int columnCount2() const;
     void setGroupFields(const QStringList& fields);   // up to three; empty = no groups
     QStringList groupFields() const;

@@ -125,4 +125,8 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"ledger.signWorkshopRemarks", "confirmation when the day's workshop remarks exist unsigned; the tests start with none"},
     {"ledgerDialogs.sewCaptions", "Chinese captions of the sewn dialog, for sessions with Chinese reports; no test turns them on"},
     {"sheet.lwoTotals", "LWO totals of a confirmed QN on the ledger sheet print; no test prints a confirmed one"},
+
+    // capacity
+    {"ftyload.saveLoading", "factory-loading row written by its key only when the provider's apply reports an error; the tests' applies succeed"},
+    {"ftyload.saveSoDates", "SO dates written by their key only when the provider's apply reports an error; the tests' applies succeed"},
 };
