@@ -19,7 +19,7 @@ FormVar<Tfrmnewcap_sales> frmnewcap_sales;
 namespace {
 const QString kBusy = QStringLiteral("CWO data synchronization is not finished, pls wait!");
 
-QString clock()
+QString clockText()
 {
     return FormatDateTime(QStringLiteral("hhnnsszzz"), QDateTime::currentDateTime());
 }
@@ -73,7 +73,7 @@ void Tfrmnewcap_sales::BitBtn10Click()
                               MsgDlgType::Confirmation, mbOKCancel)
             != mrOk)
             return;
-        ui->Label1->setText(clock());
+        ui->Label1->setText(clockText());
         const QDateTime tm = QDateTime::currentDateTime();
         const QString usr = CurrentUserId();
         // One step that sets the flag only while none stands: the loser of two
@@ -87,7 +87,7 @@ void Tfrmnewcap_sales::BitBtn10Click()
                       [] { QCoreApplication::processEvents(); });
         if (!self)
             return;
-        ui->Label2->setText(clock());
+        ui->Label2->setText(clockText());
         ShowMessage(QStringLiteral("Finished!"));
     });
 }

@@ -280,7 +280,7 @@ begin
     update tbl_cap_wkno_new set dt2 = :d, flag = iif(:wd = 'H', 'H', flag)
       where yr = :x1 and m1 = :m and wkno = :wk;
     if (row_count = 0) then
-      insert into tbl_cap_wkno_new (yr, m1, wkno, flag, dt1, dt2) values (:x1, :m, :wk, iif(:wd = 'H', 'H', ''), :d, :d);
+      insert into tbl_cap_wkno_new (yr, m1, wkno, flag, dt1, dt2) values (:x1, :m, :wk, trim(iif(:wd = 'H', 'H', '')), :d, :d);
     d = d + 1;
   end
   insert into tbl_cap_wkno (yr, m1, wkno, flag, dt1, dt2)

@@ -27,13 +27,13 @@ protected:
     Tfrmnewcap_custt3day* openForm()
     {
         auto* f = static_cast<Tfrmnewcap_custt3day*>(
-            FormRegistry::open(QStringLiteral("Tfrmnewcap_custt3day"), {}));
+            FormRegistry::open(QStringLiteral("Tfrmnewcap_custt3day")));
         UiTestUtil::flushEvents();
         return f;
     }
     void typeFactory(Tfrmnewcap_custt3day* f, const QString& text)
     {
-        QLineEdit* e = f->ui->ComboBox1->lineEdit();
+        QLineEdit* e = formCtl<UpperComboBox>(f, "ComboBox1")->lineEdit();
         e->selectAll();
         QTest::keyClicks(e, text);
         UiTestUtil::flushEvents();
@@ -71,7 +71,7 @@ TEST_F(CustT3Day, FactoryTextGivesThePlant)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         typeFactory(f, QString::fromLatin1(c.typed));
-        EXPECT_EQ(f->ui->ComboBox1->Text(), QString::fromLatin1(c.typed).toUpper());
+        EXPECT_EQ(formCtl<UpperComboBox>(f, "ComboBox1")->Text(), QString::fromLatin1(c.typed).toUpper());
         EXPECT_EQ(shown(f), c.rows);
         EXPECT_EQ(label(f), QLatin1String(c.mark));
     }
@@ -80,7 +80,7 @@ TEST_F(CustT3Day, FactoryTextGivesThePlant)
 TEST_F(CustT3Day, DaysAreSavedBoundAndAnEmptiedCellAsZero)
 {
     Tfrmnewcap_custt3day* f = openForm();
-    DataGrid* g = f->ui->DBGridEh1;
+    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
     struct Case {
         const char* cust;
         QVariant days;
@@ -92,7 +92,7 @@ TEST_F(CustT3Day, DaysAreSavedBoundAndAnEmptiedCellAsZero)
         ASSERT_TRUE(f->Query1->Locate("cust", c.cust));
         g->setFocus();
         f->DBGridEh1Enter();
-        EXPECT_FALSE(g->column(QStringLiteral("days")).isReadOnly());
+        EXPECT_FALSE(g->column(QStringLiteral("days")).readOnly());
         f->Query1->Edit();
         if (c.days.isValid())
             f->Query1->FieldByName("days")->setAsInteger(c.days.toInt());
@@ -124,10 +124,10 @@ TEST_F(CustT3Day, LockAndUnLockAPlant)
     EXPECT_EQ(label(f), "Locked");
     // The rows keep the flag they were loaded with: still editable until reloaded.
     f->DBGridEh1Enter();
-    EXPECT_FALSE(f->ui->DBGridEh1->column(QStringLiteral("days")).isReadOnly());
+    EXPECT_FALSE(formCtl<DataGrid>(f, "DBGridEh1")->column(QStringLiteral("days")).readOnly());
     typeFactory(f, QStringLiteral("CHINA"));
     f->DBGridEh1Enter();
-    EXPECT_TRUE(f->ui->DBGridEh1->column(QStringLiteral("days")).isReadOnly());
+    EXPECT_TRUE(formCtl<DataGrid>(f, "DBGridEh1")->column(QStringLiteral("days")).readOnly());
 
     MessageService::pushAnswer(mrOk);
     click(f, "BitBtn3");

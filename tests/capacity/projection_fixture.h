@@ -6,8 +6,12 @@
 
 #include "app/session/session.h"
 #include "capacity/projection/projectionforms.h"
+#include "platform/data/adoconnection.h"
 
 #include <QDate>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <memory>
 #include <QPushButton>
 #include <QTest>
 
@@ -61,9 +65,19 @@ protected:
     void SetUp() override
     {
         UiDbTest::SetUp();
+        // The ADO link to the maker database that frmmain's ADOQuery1 uses.
+        ado_ = std::make_unique<AdoConnection>(nullptr, QStringLiteral("ADOConnection1"));
+        AdoConnection::setDefaultConnection(ado_.get());
         registerProjectionForms();
         execMaker("delete from view_woc_rwo");
         run("delete from tbl_cap_erprwo");
+    }
+
+    void TearDown() override
+    {
+        UiDbTest::TearDown();
+        AdoConnection::setDefaultConnection(nullptr);
+        ado_.reset();
     }
 
     void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
@@ -113,9 +127,9 @@ protected:
     // An active customer project code of a plant.
     void customer(const QString& plant, const QString& cust, const QString& grp = QStringLiteral("A"))
     {
-        run("insert into cust_exfty (seq, grp, cust, act, pgrp, lst2, tplant) "
-            "values ((select coalesce(max(seq), 0) + 1 from cust_exfty), :x1, :x2, 1, :x2, :x3, :x4)",
-            {grp, cust, cust + QStringLiteral("01"), plant});
+        run("insert into cust_exfty (seq, grp, cust, act, pgrp, lst2, tplant, pmth) "
+            "values ((select coalesce(max(seq), 0) + 1 from cust_exfty), :x1, :x2, 1, :x3, :x4, :x5, 'SEA')",
+            {grp, cust, cust, cust + QStringLiteral("01"), plant});
     }
 
     // SL option 1 of 2027 holds only May 1, a holiday: the other days take the Sunday week.
@@ -128,12 +142,30 @@ protected:
         run("execute procedure sp_cap_gen_wkno(2027)");
     }
 
+    // Every row of a query, its cells joined by '|' (null: empty).
+    QStringList rows(const QString& sql)
+    {
+        QStringList out;
+        QSqlQuery q(sched());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << (q.isNull(i) ? QString() : q.value(i).toString());
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
     void click(QWidget* form, const char* name)
     {
         QPushButton* b = formCtl<QPushButton>(form, name);
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         UiTestUtil::flushEvents();
     }
+
+private:
+    std::unique_ptr<AdoConnection> ado_;
 };
 
 } // namespace projectiontest

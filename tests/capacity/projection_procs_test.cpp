@@ -3,8 +3,6 @@
 // server as the synchronisation and the monthly setting run them.
 #include "tests/capacity/projection_fixture.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace projection_procs_tests {
 using namespace projectiontest;
@@ -17,20 +15,6 @@ protected:
         run("execute procedure sp_cap_reupdorders");
         run("execute procedure sp_cap_reupdorders1");
     }
-    // Every row of a table in key order, as text: the state a re-run must leave alone.
-    QStringList dump(const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(sched());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << q.value(i).toString();
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
 };
 
 TEST_F(ProjectionProcs, WeekSlotsOf2027SplitPlantWeeksByMonth)
@@ -40,7 +24,7 @@ TEST_F(ProjectionProcs, WeekSlotsOf2027SplitPlantWeeksByMonth)
     EXPECT_EQ(value("select count(*) from tbl_cap_wkno where yr = 2027").toInt(), 63);
     struct Case {
         int month;
-        int slots;
+        int slotCount;
         int firstWeek;
         QString first;      // dt1-dt2 of slot 1, flag
         QString last;       // of the last slot
@@ -52,26 +36,26 @@ TEST_F(ProjectionProcs, WeekSlotsOf2027SplitPlantWeeksByMonth)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.month);
-        const QStringList slots = dump(QStringLiteral("select wkno, dt1, dt2, flag from tbl_cap_wkno_new "
+        const QStringList weeks = rows(QStringLiteral("select wkno, dt1, dt2, flag from tbl_cap_wkno_new "
                                                       "where yr = 2027 and m1 = %1 and wkno > 0 order by wkno")
                                            .arg(c.month));
-        ASSERT_EQ(slots.size(), c.slots);
+        ASSERT_EQ(weeks.size(), c.slotCount);
         auto text = [](const QString& row) {
             const QStringList p = row.split(QLatin1Char('|'));
             return p[1] + QLatin1Char(' ') + p[2] + QLatin1Char(' ') + p[3];
         };
-        EXPECT_EQ(slots.first().section(QLatin1Char('|'), 0, 0).toInt(), c.firstWeek);
-        EXPECT_EQ(text(slots.first()), c.first);
-        EXPECT_EQ(text(slots.last()), c.last);
+        EXPECT_EQ(weeks.first().section(QLatin1Char('|'), 0, 0).toInt(), c.firstWeek);
+        EXPECT_EQ(text(weeks.first()), c.first);
+        EXPECT_EQ(text(weeks.last()), c.last);
     }
     // March's weeks 10 to 14; May 2 starts week 19 (Sunday) with no holiday.
-    EXPECT_EQ(dump("select wkno from tbl_cap_wkno_new where yr = 2027 and m1 = 3 order by wkno"),
+    EXPECT_EQ(rows("select wkno from tbl_cap_wkno_new where yr = 2027 and m1 = 3 order by wkno"),
               QStringList({"10", "11", "12", "13", "14"}));
     EXPECT_EQ(value("select flag from tbl_cap_wkno_new where yr = 2027 and m1 = 5 and wkno = 19").toString(), "");
     // A re-run leaves the same rows.
-    const QStringList before = dump("select * from tbl_cap_wkno_new where yr = 2027 order by m1, wkno");
+    const QStringList before = rows("select * from tbl_cap_wkno_new where yr = 2027 order by m1, wkno");
     run("execute procedure sp_cap_gen_wkno(2027)");
-    EXPECT_EQ(dump("select * from tbl_cap_wkno_new where yr = 2027 order by m1, wkno"), before);
+    EXPECT_EQ(rows("select * from tbl_cap_wkno_new where yr = 2027 order by m1, wkno"), before);
 }
 
 TEST_F(ProjectionProcs, StandardAheadDateWindowAndWeeksOfEveryRow)
@@ -106,7 +90,7 @@ TEST_F(ProjectionProcs, StandardAheadDateWindowAndWeeksOfEveryRow)
     run("execute procedure sp_cap_upderprwo");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jno);
-        const QStringList row = dump(QStringLiteral(
+        const QStringList row = rows(QStringLiteral(
             "select bt3dt, diff, dtyr, dtmn, t3yr, t3mn, at3yr, at3mn, bt3yr, bt3mn, dtwk || ' ' || t3wk || ' ' || "
             "at3wk || ' ' || bt3wk, dtwks || ' ' || t3wks || ' ' || at3wks || ' ' || bt3wks "
             "from tbl_cap_erprwo where j_no = '%1'").arg(QLatin1String(c.jno)));
@@ -127,12 +111,12 @@ TEST_F(ProjectionProcs, StandardAheadDateWindowAndWeeksOfEveryRow)
 TEST_F(ProjectionProcs, MissingStandardAheadRowsForEveryActiveProjectCode)
 {
     customer("SL", "ZQAB", "C");
-    run("insert into cust_exfty (seq, grp, cust, act, pgrp, lst2, tplant) "
-        "values ((select max(seq) + 1 from cust_exfty), 'C', 'ZQOF', 0, 'ZQOF', 'ZQOF01', 'SL')");
+    run("insert into cust_exfty (seq, grp, cust, act, pgrp, lst2, tplant, pmth) "
+        "values ((select max(seq) + 1 from cust_exfty), 'C', 'ZQOF', 0, 'ZQOF', 'ZQOF01', 'SL', 'SEA')");
     run("insert into tbl_cap_custt3day (tplant, grp, cust, days, lck) values ('SL', 'C', 'ZQAB', 14, 1)");
     run("execute procedure sp_cap_upderprwo");
     // The existing row keeps its days and lock; an inactive code gets none.
-    EXPECT_EQ(dump("select grp, days, lck from tbl_cap_custt3day where tplant = 'SL' and cust = 'ZQAB'"),
+    EXPECT_EQ(rows("select grp, days, lck from tbl_cap_custt3day where tplant = 'SL' and cust = 'ZQAB'"),
               QStringList({"C|14|1"}));
     EXPECT_EQ(value("select count(*) from tbl_cap_custt3day where cust = 'ZQOF'").toInt(), 0);
     const int made = value("select count(*) from tbl_cap_custt3day").toInt();
@@ -155,15 +139,15 @@ TEST_F(ProjectionProcs, SahFromTheLatestQnThenTidyingOfPlantsCodesAndDuplicates)
         "values ('KBT', 'ZQAB0001', :x1, 'u1', 50, '2027-03-20', null, 'W8', 'GRN', '1/1', 1, 1)",
         {qnStyle});
     // Duplicates of W9/BLK 1/1 line 1: the confirmed one stays; line 2 is another key.
-    copyRow("SL", "ZQAB0002", "B1", 10, QDate(2027, 3, 20), {}, {}, 0.4, "W9", "BLK", "1/1", 1, 0);
-    copyRow("SL", "ZQAB0002", "B1", 20, QDate(2027, 3, 20), {}, {}, 0.4, "W9", "BLK", "1/1", 1, 1);
-    copyRow("SL", "ZQAB0002", "B1", 30, QDate(2027, 3, 20), {}, {}, 0.4, "W9", "BLK", "1/1", 2, 0);
-    copyRow("SL", "ZQAB0002", "B1", 40, QDate(2027, 3, 20), {}, {}, 0.4, "W9", "BLK", "1/1", 2, 0);
+    copyRow("SL", "ZQAB0002", "B1", 10, QDate(2027, 3, 20), QDate(2027, 3, 5), QDate(2027, 3, 5), 0.4, "W9", "BLK", "1/1", 1, 0);
+    copyRow("SL", "ZQAB0002", "B1", 20, QDate(2027, 3, 20), QDate(2027, 3, 5), QDate(2027, 3, 5), 0.4, "W9", "BLK", "1/1", 1, 1);
+    copyRow("SL", "ZQAB0002", "B1", 30, QDate(2027, 3, 20), QDate(2027, 3, 5), QDate(2027, 3, 5), 0.4, "W9", "BLK", "1/1", 2, 0);
+    copyRow("SL", "ZQAB0002", "B1", 40, QDate(2027, 3, 20), QDate(2027, 3, 5), QDate(2027, 3, 5), 0.4, "W9", "BLK", "1/1", 2, 0);
     complete();
-    EXPECT_EQ(dump("select j2_job, acol, tplant, flag6, sah from tbl_cap_erprwo where j_no = 'ZQAB0001' "
+    EXPECT_EQ(rows("select j2_job, acol, tplant, flag6, sah from tbl_cap_erprwo where j_no = 'ZQAB0001' "
                    "order by j2_job, acol"),
               QStringList({"W7|BLU|SL|B1|0.5", "W7|RED|SL|K1|0.35", "W8|GRN|KB|U1|0.35"}));
-    EXPECT_EQ(dump("select ordline, qty from tbl_cap_erprwo where j_no = 'ZQAB0002' order by ordline, qty"),
+    EXPECT_EQ(rows("select ordline, qty from tbl_cap_erprwo where j_no = 'ZQAB0002' order by ordline, qty"),
               QStringList({"1|20", "2|30"}));
 }
 
@@ -184,19 +168,19 @@ TEST_F(ProjectionProcs, MonthRowsOfThePlantFromTheCopyAndAReRunChangesNothing)
     copyRow("SL", "ZQAC0001", "B1", 90, QDate(2027, 3, 10), QDate(2027, 3, 1), QDate(2027, 3, 1), 0.2, "W4", "BLK");
     complete();
     run("execute procedure sp_cap_gen_nostyle_wk('SL', 2027, 3)");
-    EXPECT_EQ(dump("select flag6, grp, sel, mttl, bal, w1 + w2 + w3 + w4 + w5 + w6, sah0, sah, eff0, cu1, cu2 "
+    EXPECT_EQ(rows("select flag6, grp, sel, mttl, bal, w1 + w2 + w3 + w4 + w5 + w6, sah0, sah, eff0, cu1, cu2 "
                    "from tbl_cap_oa_proj where tplant = 'SL' and yr = 2027 and m1 = 3 and cust = 'ZQAB' order by flag6"),
               QStringList({"B|B|1|600|600|0|0.4|0|0|0|97", "K|B|1|300|300|0|0.35|0|0|0|97",
                            "U|B|1|0|0|0|0|0|0|0|97"}));
     // Week dates of the five March slots.
-    EXPECT_EQ(dump("select trdt1, ddt1, trdt5, ddt5, ddt6 from tbl_cap_oa_proj where tplant = 'SL' and yr = 2027 "
+    EXPECT_EQ(rows("select trdt1, ddt1, trdt5, ddt5, ddt6 from tbl_cap_oa_proj where tplant = 'SL' and yr = 2027 "
                    "and m1 = 3 and cust = 'ZQAB' and flag6 = 'B'"),
               QStringList({"2027-03-01|2027-03-06|2027-03-28|2027-03-31|"}));
-    EXPECT_EQ(dump("select flag6, m1, m12, s1 from tbl_cap_oa_proj_all where tplant = 'SL' and yr = 2027 order by flag6"),
+    EXPECT_EQ(rows("select flag6, m1, m12, s1 from tbl_cap_oa_proj_all where tplant = 'SL' and yr = 2027 order by flag6"),
               QStringList({"B|0|0|0", "K|0|0|0", "U|0|0|0"}));
-    EXPECT_EQ(dump("select grp, lck01, lck03, lck12 from tbl_cap_oa_lock where tplant = 'SL' and yr = 2027 and cust = 'ZQAB'"),
+    EXPECT_EQ(rows("select grp, lck01, lck03, lck12 from tbl_cap_oa_lock where tplant = 'SL' and yr = 2027 and cust = 'ZQAB'"),
               QStringList({"B|0|0|0"}));
-    EXPECT_EQ(dump("select seq1, sel, sdesc1 from tbl_cap_custstatus where tplant = 'SL' and cust = 'ZQAB'"),
+    EXPECT_EQ(rows("select seq1, sel, sdesc1 from tbl_cap_custstatus where tplant = 'SL' and cust = 'ZQAB'"),
               QStringList({"0|1|All CWO"}));
 
     // A re-run, even after the copy changed, leaves every row as it was.
@@ -206,11 +190,11 @@ TEST_F(ProjectionProcs, MonthRowsOfThePlantFromTheCopyAndAReRunChangesNothing)
                               "select * from tbl_cap_custstatus order by tplant, cust, seq1"};
     QList<QStringList> before;
     for (const QString& t : tables)
-        before << dump(t);
+        before << rows(t);
     run("update tbl_cap_erprwo set qty = qty * 2");
     run("execute procedure sp_cap_gen_nostyle_wk('SL', 2027, 3)");
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(dump(tables[i]), before[i]) << tables[i].toStdString();
+        EXPECT_EQ(rows(tables[i]), before[i]) << tables[i].toStdString();
 }
 
 TEST_F(ProjectionProcs, PastPerformanceOfTheSelectedReferencePeriod)
@@ -220,9 +204,9 @@ TEST_F(ProjectionProcs, PastPerformanceOfTheSelectedReferencePeriod)
     copyRow("SL", "ZQAB0001", "B1", 600, QDate(2027, 3, 20), QDate(2027, 3, 10), QDate(2027, 3, 10), 0.4);
     complete();
     // A reference period without ledger rows: SAH falls back to the copy's, eff and CU 0.
-    run("insert into tbl_cap_date (tplant, stdt, m1, dt1, sel) values ('SL', '2026-12-27', 3, '2026-09-27', 1)");
+    run("insert into tbl_cap_date (tplant, stdt, m1, dt1, sel) values ('SL', '2001-12-30', 3, '2001-09-30', 1)");
     run("execute procedure sp_cap_gen_nostyle_wk('SL', 2027, 3)");
-    EXPECT_EQ(dump("select sah0, sah, eff0, eff, cu1 from tbl_cap_oa_proj where cust = 'ZQAB' and flag6 = 'B' and m1 = 3"),
+    EXPECT_EQ(rows("select sah0, sah, eff0, eff, cu1 from tbl_cap_oa_proj where cust = 'ZQAB' and flag6 = 'B' and m1 = 3"),
               QStringList({"0.4|0.4|0|0|0"}));
     // A bad month or an empty plant makes nothing.
     run("execute procedure sp_cap_gen_nostyle_wk('SL', 2027, 13)");
@@ -245,7 +229,7 @@ TEST_F(ProjectionProcs, SalesOrderLinesGetTheirEarliestDatesOnceTheirTableExists
     copyRow("SL", "ZQAB0001", "B1", 100, QDate(2027, 3, 20), QDate(2027, 3, 2), QDate(2027, 3, 2), 0.4, "W1", "BLK", "2/2");
     run("update tbl_cap_erprwo set exdt = iif(rwo = '1/2', date '2027-03-05', date '2027-03-01')");
     run("execute procedure sp_cap_upderprwo");
-    EXPECT_EQ(dump("select sopno, ordline, exfty, exwk, t3, t3wk from tbl_erpsop_t3 order by ordline"),
+    EXPECT_EQ(rows("select sopno, ordline, exfty, exwk, t3, t3wk from tbl_erpsop_t3 order by ordline"),
               QStringList({"SOZQ1|1|2027-03-01|9|2027-02-25|8", "SOZQ1|2|2027-01-01|||"}));
 }
 

@@ -8,6 +8,7 @@
 #include "platform/data/adoconnection.h"
 
 #include <QLabel>
+#include <functional>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -39,21 +40,8 @@ protected:
         l.lineworkstartdate = today.addDays(days - 30);
         return l;
     }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(sched());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << q.value(i).toString();
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
     // Quantities of the copy per plant and confirmation: the table a run moves.
-    QStringList copySums() { return rows("select tplant, rwo_cfm, sum(qty), count(*) from tbl_cap_erprwo group by 1, 2"); }
+    QStringList copySums() { return rows("select tplant, rwo_cfm, sum(qty), count(*) from tbl_cap_erprwo group by 1, 2 order by 1, 2"); }
     QStringList wholeCopy() { return rows("select * from tbl_cap_erprwo order by j_no, j2_job, acol, rwo, ordline, qty"); }
     QStringList flags() { return rows("select usr from tbl_cap_syn"); }
 };
@@ -212,7 +200,7 @@ TEST_F(CwoSyncTest, AFailedRunLeavesCopyAndFlagAsBefore)
     MessageService::pushAnswer(mrOk);
     click(f, "BitBtn10");
     EXPECT_EQ(MessageService::last().text, "Finished!");
-    EXPECT_EQ(rows("select rwo_cfm, sum(qty) from tbl_cap_erprwo where ddt >= current_date group by 1"),
+    EXPECT_EQ(rows("select rwo_cfm, sum(qty) from tbl_cap_erprwo where ddt >= current_date group by 1 order by 1"),
               QStringList({"0|100", "1|300"}));
 }
 
