@@ -296,6 +296,8 @@ end^
 create or alter procedure sp_cap_upderprwo
 as
 declare variable y integer;
+declare variable y0 integer;
+declare variable y1 integer;
 declare variable ddt date;
 declare variable t3dt date;
 declare variable at3dt date;
@@ -303,6 +305,13 @@ declare variable bt3dt date;
 declare variable days integer;
 declare variable plant varchar(10);
 declare variable jno varchar(20);
+declare variable lastplant varchar(10);
+declare variable lastcust varchar(10);
+declare variable sunday smallint;
+declare variable dw integer;
+declare variable tw integer;
+declare variable aw integer;
+declare variable bw integer;
 begin
   insert into tbl_cap_custt3day (tplant, grp, cust, days, lck)
     select c.tplant, max(c.grp), c.pgrp, 0, 0 from cust_exfty c
@@ -312,32 +321,63 @@ begin
 
   -- Capacity weeks of every year the copy's dates reach (the standard-ahead
   -- date can fall in the year before its delivery).
-  for select distinct y from (
-        select extract(year from ddt) as y from tbl_cap_erprwo where ddt is not null
-        union select extract(year from ddt) - 1 from tbl_cap_erprwo where ddt is not null
-        union select extract(year from t3dt) from tbl_cap_erprwo where t3dt is not null
-        union select extract(year from at3dt) from tbl_cap_erprwo where at3dt is not null)
-      into :y do
+  select extract(year from minvalue(min(ddt), coalesce(min(t3dt), min(ddt)), coalesce(min(at3dt), min(ddt)))) - 1,
+         extract(year from maxvalue(max(ddt), coalesce(max(t3dt), max(ddt)), coalesce(max(at3dt), max(ddt))))
+    from tbl_cap_erprwo where ddt is not null
+    into :y, :y1;
+  if (y is null) then
+    select extract(year from min(t3dt)), extract(year from max(t3dt)) from tbl_cap_erprwo into :y, :y1;
+  y0 = y;
+  while (y <= y1) do
+  begin
     if (not exists (select 1 from tbl_cap_wkno_new where yr = :y)) then
       execute procedure sp_cap_gen_wkno(:y);
+    y = y + 1;
+  end
+  -- Where every capacity week of those years is the Sunday week of its days,
+  -- the week of a day is counted; otherwise it is looked up.
+  sunday = 1;
+  if (exists (select 1 from tbl_cap_wkno_new w
+              where w.yr between coalesce(:y0, 0) and coalesce(:y1, 9999) and w.wkno > 0
+                and (f_calcweekno(w.dt1) <> w.wkno or f_calcweekno(w.dt2) <> w.wkno))) then
+    sunday = 0;
 
   for select ddt, t3dt, at3dt, iif(tplant = 'KBT', 'KB', tplant) as plant, j_no from tbl_cap_erprwo
       into :ddt, :t3dt, :at3dt, :plant, :jno as cursor c do
   begin
-    days = null;
-    select days from tbl_cap_custt3day where tplant = :plant and cust = left(:jno, 4) into :days;
+    if (plant is distinct from lastplant or left(jno, 4) is distinct from lastcust) then
+    begin
+      days = null;
+      select days from tbl_cap_custt3day where tplant = :plant and cust = left(:jno, 4) into :days;
+      lastplant = plant;
+      lastcust = left(jno, 4);
+    end
     bt3dt = dateadd(-coalesce(days, 0) day to ddt);
+    if (sunday = 1) then
+    begin
+      dw = (extract(yearday from ddt) + extract(weekday from dateadd(-extract(yearday from ddt) day to ddt)) + 7) / 7;
+      tw = (extract(yearday from t3dt) + extract(weekday from dateadd(-extract(yearday from t3dt) day to t3dt)) + 7) / 7;
+      aw = (extract(yearday from at3dt) + extract(weekday from dateadd(-extract(yearday from at3dt) day to at3dt)) + 7) / 7;
+      bw = (extract(yearday from bt3dt) + extract(weekday from dateadd(-extract(yearday from bt3dt) day to bt3dt)) + 7) / 7;
+    end
+    else
+    begin
+      dw = f_cap_wkno(ddt);
+      tw = f_cap_wkno(t3dt);
+      aw = f_cap_wkno(at3dt);
+      bw = f_cap_wkno(bt3dt);
+    end
     update tbl_cap_erprwo set
       bt3dt = :bt3dt,
       diff = datediff(day from :bt3dt to :t3dt),
       dtyr = extract(year from :ddt), dtmn = extract(month from :ddt),
-      dtwk = extract(week from :ddt), dtwks = f_cap_wkno(:ddt),
+      dtwk = extract(week from :ddt), dtwks = :dw,
       t3yr = extract(year from :t3dt), t3mn = extract(month from :t3dt),
-      t3wk = extract(week from :t3dt), t3wks = f_cap_wkno(:t3dt),
+      t3wk = extract(week from :t3dt), t3wks = :tw,
       at3yr = extract(year from :at3dt), at3mn = extract(month from :at3dt),
-      at3wk = extract(week from :at3dt), at3wks = f_cap_wkno(:at3dt),
+      at3wk = extract(week from :at3dt), at3wks = :aw,
       bt3yr = extract(year from :bt3dt), bt3mn = extract(month from :bt3dt),
-      bt3wk = extract(week from :bt3dt), bt3wks = f_cap_wkno(:bt3dt)
+      bt3wk = extract(week from :bt3dt), bt3wks = :bw
       where current of c;
   end
 

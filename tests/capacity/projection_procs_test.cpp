@@ -102,6 +102,12 @@ TEST_F(ProjectionProcs, StandardAheadDateWindowAndWeeksOfEveryRow)
         EXPECT_EQ(p[10], c.isoWeeks);
         EXPECT_EQ(p[11], c.capWeeks);
     }
+    // A calendar whose week is not the Sunday week: the week table's number counts.
+    run("insert into tplant_wk52 (tplant, opt_c, date1, wkno, wday, m1, wkyr) "
+        "values ('SL', 1, '2027-03-20', 40, 'WD', 3, 2027)");
+    run("execute procedure sp_cap_gen_wkno(2027)");
+    run("execute procedure sp_cap_upderprwo");
+    EXPECT_EQ(rows("select dtwks, t3wks from tbl_cap_erprwo where j_no = 'ZQAA0001'"), QStringList({"40|9"}));
     // Changed days count at the next run: every row is recomputed.
     run("update tbl_cap_custt3day set days = 0 where tplant = 'SL' and cust = 'ZQAB'");
     run("execute procedure sp_cap_upderprwo");
