@@ -11,33 +11,34 @@
 namespace {
 using projection_sql::sql;
 
+// Rows are only added: every column is written by the insert alone.
 const WriteDescription& copyBase()
 {
     static const WriteDescription d = [] {
         WriteDescription w(QStringLiteral("tbl_cap_erprwo"));
-        w.text(QStringLiteral("tplant"), QVariant());
-        w.text(QStringLiteral("customer"), QVariant());
-        w.text(QStringLiteral("j_no"), QVariant());
-        w.text(QStringLiteral("cstyle"), QVariant());
-        w.text(QStringLiteral("flag6"), QStringLiteral("B1"));
-        w.integer(QStringLiteral("qty"), QVariant());
-        w.date(QStringLiteral("ddt"));
-        w.date(QStringLiteral("exdt"));
-        w.date(QStringLiteral("t3dt"));
-        w.date(QStringLiteral("at3dt"));
-        w.number(QStringLiteral("sah"), 0.0);
-        w.key(QStringLiteral("j2_job"), WriteType::Text, QString());
-        w.key(QStringLiteral("acol"), WriteType::Text, QString());
-        w.text(QStringLiteral("woc"), QString());
-        w.key(QStringLiteral("rwo"), WriteType::Text, QString());
-        w.date(QStringLiteral("fwdt")).insertToday();
-        w.text(QStringLiteral("shpm"), QString());
-        w.integer(QStringLiteral("dfw"), 0);
-        w.integer(QStringLiteral("dlw"), 0);
-        w.date(QStringLiteral("lwdt")).insertToday();
-        w.key(QStringLiteral("ordline"), WriteType::Integer, QVariant());
-        w.flag(QStringLiteral("rwo_cfm"), 0);
-        w.text(QStringLiteral("artno"), QVariant());
+        w.text(QStringLiteral("tplant"), QVariant()).insertOnly();
+        w.text(QStringLiteral("customer"), QVariant()).insertOnly();
+        w.text(QStringLiteral("j_no"), QVariant()).insertOnly();
+        w.text(QStringLiteral("cstyle"), QVariant()).insertOnly();
+        w.text(QStringLiteral("flag6"), QStringLiteral("B1")).insertOnly();
+        w.integer(QStringLiteral("qty"), QVariant()).insertOnly();
+        w.date(QStringLiteral("ddt")).insertOnly();
+        w.date(QStringLiteral("exdt")).insertOnly();
+        w.date(QStringLiteral("t3dt")).insertOnly();
+        w.date(QStringLiteral("at3dt")).insertOnly();
+        w.number(QStringLiteral("sah"), 0.0).insertOnly();
+        w.key(QStringLiteral("j2_job"), WriteType::Text, QString()).insertOnly();
+        w.key(QStringLiteral("acol"), WriteType::Text, QString()).insertOnly();
+        w.text(QStringLiteral("woc"), QString()).insertOnly();
+        w.key(QStringLiteral("rwo"), WriteType::Text, QString()).insertOnly();
+        w.date(QStringLiteral("fwdt")).insertToday().insertOnly();
+        w.text(QStringLiteral("shpm"), QString()).insertOnly();
+        w.integer(QStringLiteral("dfw"), 0).insertOnly();
+        w.integer(QStringLiteral("dlw"), 0).insertOnly();
+        w.date(QStringLiteral("lwdt")).insertToday().insertOnly();
+        w.key(QStringLiteral("ordline"), WriteType::Integer, QVariant()).insertOnly();
+        w.flag(QStringLiteral("rwo_cfm"), 0).insertOnly();
+        w.text(QStringLiteral("artno"), QVariant()).insertOnly();
         return w;
     }();
     return d;
