@@ -3,6 +3,7 @@
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/hub/hubforms.h"
 #include "capacity/pastcap/pastcapforms.h"
+#include "capacity/projection/projectionforms.h"
 
 // Each family of the area registers its forms, openers and write descriptions
 // in its own function; this one runs them in order.
@@ -11,4 +12,5 @@ void registerCapacityForms()
     registerCapacityHubForms();
     registerFtyLoadingForms();
     registerPastCapForms();
+    registerProjectionForms();
 }

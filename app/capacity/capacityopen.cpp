@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QSpinBox>
 
@@ -267,3 +268,52 @@ TForm* OpenCapacityNewFormats()
 TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq"); }
 TForm* OpenWoWithoutSah() { return openPlain("Tfrmcap_wowithoutsah"); }
 TForm* OpenSahEnquiry() { return openPlain("TfrmCAP_SAHEnquery", ShowAs::Maximized); }
+
+namespace {
+OpenOptions salesOptions(ShowAs show)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = show;
+    return o;
+}
+
+// Plant "SL" and the current year in the form's ComboBox1 and SpinEdit1.
+void plantAndYear(TForm& f)
+{
+    auto& cb = Member<QComboBox>(f, QStringLiteral("ComboBox1"));
+    if (cb.isEditable())
+        cb.setEditText(QStringLiteral("SL"));
+    else
+        cb.setCurrentText(QStringLiteral("SL"));
+    Member<SpinEdit>(f, QStringLiteral("SpinEdit1")).setValue2(QDate::currentDate().year());
+}
+
+TForm* openWithPlantAndYear(const char* id)
+{
+    return AwaitedForms::open(QString::fromLatin1(id), salesOptions(ShowAs::Show), plantAndYear);
+}
+} // namespace
+
+TForm* OpenSalesProjectionSetting()
+{
+    OpenOptions o = salesOptions(ShowAs::Show);
+    o.waitCursor = true;
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_nostyle"), o);
+}
+
+TForm* OpenStyleProjection() { return openWithPlantAndYear("Tfrmnewcap_style"); }
+TForm* OpenSalesBalancing() { return openWithPlantAndYear("Tfrmnewcap_salesbal"); }
+TForm* OpenConfirmedBooking() { return openWithPlantAndYear("Tfrmnewcap_cbooking"); }
+TForm* OpenInternalBooking() { return openWithPlantAndYear("Tfrmnewcap_ibooking"); }
+TForm* OpenDefaultSalesProjection() { return openWithPlantAndYear("Tfrmoaprojection"); }
+
+TForm* OpenSalesBudget()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_salesbudget"), salesOptions(ShowAs::Maximized));
+}
+
+TForm* OpenSalesBudgetRevision()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_salesinterim"), salesOptions(ShowAs::Maximized));
+}

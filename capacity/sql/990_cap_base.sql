@@ -1,9 +1,12 @@
 -- Tables the capacity-planning hub reads first.
 
 -- The busy flag of the CWO synchronisation: a row while one runs.
+-- slot is the same for every row: a second flag cannot stand beside a first.
 create table tbl_cap_syn (
-  tm  timestamp,
-  usr varchar(20)
+  tm   timestamp,
+  usr  varchar(20),
+  slot smallint default 1 not null,
+  constraint uq_tbl_cap_syn_slot unique (slot)
 );
 
 -- Reference periods of past performance per plant: counted backward from

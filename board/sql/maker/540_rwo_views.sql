@@ -32,7 +32,18 @@ create table view_woc_rwo (
   sizeorder              integer,
   custcup                varchar(10),
   custsize               varchar(10),
-  deliverydate           date
+  deliverydate           date,
+  -- read by the CWO synchronisation of capacity planning; null where the maker has no source
+  assignfactory          varchar(5),
+  category               varchar(10),
+  lclexftydate           timestamp,
+  t3date                 date,
+  ajustt3date            date,
+  sah                    double precision,
+  fwwindow               integer,
+  lwwindow               integer,
+  lineworkstartdate      date,
+  oaconfirm              timestamp
 );
 create index ix_view_woc_rwo_prj on view_woc_rwo (projectno);
 
