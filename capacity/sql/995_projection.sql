@@ -382,18 +382,15 @@ begin
   end
 
   -- Missing ex-factory/T3 rows of the sales-order lines: the earliest dates of
-  -- the CWO rows of the line's project and SO line. The table comes with
-  -- factory loading; until it exists there is nothing to complete.
-  if (exists (select 1 from rdb$relations where rdb$relation_name = 'TBL_ERPSOP_T3')) then
-    execute statement
-      'insert into tbl_erpsop_t3 (tplant, sopno, ordline, j_no, ddt, exfty, exwk, t3, t3wk) '
-      || 'select s.tplant, s.sopno, s.ordline, s.j_no, s.ddt, x.exfty, extract(week from x.exfty), '
-      || 'x.t3, extract(week from x.t3) '
-      || 'from (select sopno, ordline, max(tplant) as tplant, max(j_no) as j_no, max(ddt) as ddt '
-      || '      from tbl_erpsop group by sopno, ordline) s '
-      || 'left join (select j_no, ordline, min(exdt) as exfty, min(t3dt) as t3 from tbl_cap_erprwo '
-      || '           group by j_no, ordline) x on x.j_no = s.j_no and x.ordline = s.ordline '
-      || 'where not exists (select 1 from tbl_erpsop_t3 t where t.sopno = s.sopno and t.ordline = s.ordline)';
+  -- the CWO rows of the line's project and SO line.
+  insert into tbl_erpsop_t3 (tplant, sopno, ordline, j_no, ddt, exfty, exwk, t3, t3wk)
+    select s.tplant, s.sopno, s.ordline, s.j_no, s.ddt, x.exfty, extract(week from x.exfty),
+           x.t3, extract(week from x.t3)
+    from (select sopno, ordline, max(tplant) as tplant, max(j_no) as j_no, max(ddt) as ddt
+          from tbl_erpsop group by sopno, ordline) s
+    left join (select j_no, ordline, min(exdt) as exfty, min(t3dt) as t3 from tbl_cap_erprwo
+               group by j_no, ordline) x on x.j_no = s.j_no and x.ordline = s.ordline
+    where not exists (select 1 from tbl_erpsop_t3 t where t.sopno = s.sopno and t.ordline = s.ordline);
 end^
 
 -- SAH of the CWO rows without one: the SAH of the latest QN of the same work

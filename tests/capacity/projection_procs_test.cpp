@@ -220,13 +220,10 @@ TEST_F(ProjectionProcs, PastPerformanceOfTheSelectedReferencePeriod)
     EXPECT_EQ(value("select count(*) from tbl_cap_oa_proj where m1 <> 3").toInt(), 0);
 }
 
-TEST_F(ProjectionProcs, SalesOrderLinesGetTheirEarliestDatesOnceTheirTableExists)
+TEST_F(ProjectionProcs, SalesOrderLinesGetTheirEarliestDates)
 {
-    // The table comes with factory loading; the procedure fills it when it is there.
-    if (!value("select count(*) from rdb$relations where rdb$relation_name = 'TBL_ERPSOP_T3'").toInt())
-        run("create table tbl_erpsop_t3 (tplant varchar(10), sopno varchar(20) not null, ordline integer not null, "
-            "j_no varchar(20), ddt date, exfty date, exwk integer, t3 date, t3wk integer, "
-            "constraint pk_tbl_erpsop_t3 primary key (sopno, ordline))");
+    // Missing lines are made with the earliest dates of their CWO rows; a line
+    // that has its row keeps it.
     run("delete from tbl_erpsop");
     run("insert into tbl_erpsop (sopno, ordline, j_no, tplant, ddt) values ('SOZQ1', 1, 'ZQAB0001', 'SL', '2027-03-20')");
     run("insert into tbl_erpsop (sopno, ordline, j_no, tplant, ddt) values ('SOZQ1', 2, 'ZQAB0001', 'SL', '2027-03-20')");
