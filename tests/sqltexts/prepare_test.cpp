@@ -7,6 +7,7 @@
 #include "app/sqltexts.h"
 #include "board/intake/orderimport.h"
 #include "board/sqltexts.h"
+#include "capacity/sqltexts.h"
 #include "ie/sqltexts.h"
 #include "transit/sqltexts.h"
 #include "delivery/sqltexts.h"
@@ -36,7 +37,7 @@ namespace {
 std::vector<SqlFamily> allFamilies()
 {
     std::vector<SqlFamily> all;
-    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), shippingSqlTexts(), ieSqlTexts(), achievementSqlTexts()})
+    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), shippingSqlTexts(), ieSqlTexts(), achievementSqlTexts(), capacitySqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

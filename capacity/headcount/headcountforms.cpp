@@ -1,0 +1,24 @@
+#include "capacity/headcount/Tfrmnewcap_dhlnotepad.h"
+#include "capacity/headcount/Tfrmnewcap_hdlrules.h"
+#include "capacity/headcount/Tfrmnewcap_wf.h"
+#include "capacity/headcount/Tfrmnewcap_wf_detail.h"
+#include "capacity/headcount/Tfrmnewcap_wf_notepad.h"
+#include "capacity/headcount/Tfrmnewcap_wf_specific.h"
+#include "capacity/headcount/headcountwrites.h"
+#include "platform/data/writeregistry.h"
+
+void registerHeadcountForms()
+{
+    const OpenOptions plain{FormOwner::None, ShowAs::Show, {}, false};
+    RegisterForm(QStringLiteral("Tfrmnewcap_wf"), frmnewcap_wf, {{FormOwner::None, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmnewcap_wf_detail"), frmnewcap_wf_detail, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_hdlrules"), frmnewcap_hdlrules, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_dhlnotepad"), frmnewcap_dhlnotepad, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_wf_notepad"), frmnewcap_wf_notepad, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_wf_specific"), frmnewcap_wf_specific, {plain});
+
+    WriteRegistry::add(QStringLiteral("headcount.record"), &headcountRecordWrite);
+    WriteRegistry::addUpdating(QStringLiteral("headcount.line"), &headcountLineWrite, {});
+    WriteRegistry::add(QStringLiteral("headcount.rule"), &headcountRuleWrite);
+    WriteRegistry::addUpdating(QStringLiteral("headcount.workshopNote"), &headcountNoteWrite, {});
+}
