@@ -201,7 +201,8 @@ void Tfrmnewcap_wf::Query1AfterPost()
     save.exec = Query3;
     const QString m = mode();
     save.complete = [m](QVariantMap& row) { row.insert(S("typ"), m); };
-    save.save(RowOf(*Query1), SaveMode::LookupThenWrite);
+    save.data = Query1;
+    save.saveCurrent(SaveMode::LookupThenWrite);
     if (frmnewcap_wf_detail)
         frmnewcap_wf_detail->showTotal();
 }

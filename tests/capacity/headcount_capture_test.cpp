@@ -34,9 +34,9 @@ TEST_F(HeadcountCapture, LinesAndRecordsInBothModes)
     EXPECT_EQ(f->Query1->RecordCount(), 1);
     EXPECT_NEAR(f->Query1->FieldByName("w1")->AsFloat(), 32.40, 1e-9);
     EXPECT_NEAR(f->Query1->FieldByName("onlinewf")->AsFloat(), 31.60, 1e-9);
-    for (const QString typ : {QStringLiteral("LINE"), QString()}) {
-        EXPECT_NEAR(recordValue("w1", "QA", kDay, typ), 32.40, 1e-9) << typ;
-        EXPECT_NEAR(recordValue("onlinewf", "QA", kDay, typ), 31.60, 1e-9) << typ;
+    for (const QString& typ : {QStringLiteral("LINE"), QString()}) {
+        EXPECT_NEAR(recordValue("w1", "QA", kDay, typ), 32.40, 1e-9) << typ.toStdString();
+        EXPECT_NEAR(recordValue("onlinewf", "QA", kDay, typ), 31.60, 1e-9) << typ.toStdString();
     }
     // another factory's record, the record count: untouched
     EXPECT_EQ(recordValue("w1", "QB", kDay, "LINE"), 7);

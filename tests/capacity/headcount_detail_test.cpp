@@ -54,9 +54,9 @@ TEST_F(HeadcountDetail, SaveTotalsTheLinesIntoTheRecord)
             EXPECT_EQ(d->Query1->RecordCount(), 1);
         }
         click(d->ui->BitBtn1);
-        EXPECT_EQ(recordValue("ondutywf", plant, kDay, "LINE"), c.wantOnDuty) << plant;
-        EXPECT_EQ(recordValue("d11", plant, kDay, "LINE"), c.wantD11) << plant;
-        EXPECT_EQ(d->ui->Label14->text(), QStringLiteral(" = %1").arg(c.wantD11 + 5)) << plant;
+        EXPECT_EQ(recordValue("ondutywf", plant, kDay, "LINE"), c.wantOnDuty) << plant.toStdString();
+        EXPECT_EQ(recordValue("d11", plant, kDay, "LINE"), c.wantD11) << plant.toStdString();
+        EXPECT_EQ(d->ui->Label14->text(), QStringLiteral(" = %1").arg(c.wantD11 + 5)) << plant.toStdString();
         UiTestUtil::closeAllForms();
         UiTestUtil::flushEvents();
     }
