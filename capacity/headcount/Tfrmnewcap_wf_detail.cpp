@@ -25,8 +25,8 @@
 FormVar<Tfrmnewcap_wf_detail> frmnewcap_wf_detail;
 
 namespace {
-QString S(const char* s) { return QString::fromLatin1(s); }
-const QString kCounts = S("#,0;-#,0");
+QString L1(const char* s) { return QString::fromLatin1(s); }
+const QString kLineCounts = L1("#,0;-#,0");
 const QColor kShade(220, 241, 226);
 constexpr int kFooterRows = 8;
 // The lower grid's line-balance columns and their figure of the averages.
@@ -39,7 +39,7 @@ const Avg kAverages[] = {{"lstr", "x1"},    {"lstr1", "x5"},   {"lb4wf", "x9"}, 
 // The note slot (0-6) of a workshop, -1 for none.
 int noteSlot(const QString& ws)
 {
-    if (ws == S("NS"))
+    if (ws == L1("NS"))
         return 0;
     return headcountFooterRow(ws);
 }
@@ -47,8 +47,8 @@ int noteSlot(const QString& ws)
 
 int headcountFooterRow(const QString& ws)
 {
-    static const QStringList rows[] = {{S("3A"), S("1H")}, {S("3B"), S("RX")}, {S("3D")}, {S("4A")},
-                                       {S("4B")},          {S("4C")},          {S("4D")}};
+    static const QStringList rows[] = {{L1("3A"), L1("1H")}, {L1("3B"), L1("RX")}, {L1("3D")}, {L1("4A")},
+                                       {L1("4B")},          {L1("4C")},          {L1("4D")}};
     for (int i = 0; i < 7; ++i)
         if (rows[i].contains(ws))
             return i;
@@ -57,14 +57,14 @@ int headcountFooterRow(const QString& ws)
 
 QStringList headcountWorkshops(const QString& tplant)
 {
-    if (tplant == S("SL"))
-        return {S("3A"), S("3B"), S("3D"), S("4A"), S("4B"), S("4C"), S("4D")};
-    if (tplant == S("GG"))
-        return {S("1H"), S("RX")};
-    if (tplant == S("RX"))
-        return {S("RX1"), S("RX2"), S("RX3")};
-    if (tplant == S("CS"))
-        return {S("NS")};
+    if (tplant == L1("SL"))
+        return {L1("3A"), L1("3B"), L1("3D"), L1("4A"), L1("4B"), L1("4C"), L1("4D")};
+    if (tplant == L1("GG"))
+        return {L1("1H"), L1("RX")};
+    if (tplant == L1("RX"))
+        return {L1("RX1"), L1("RX2"), L1("RX3")};
+    if (tplant == L1("CS"))
+        return {L1("NS")};
     return {};
 }
 
@@ -74,7 +74,7 @@ QStringList headcountSlotCaptions(const QString& tplant)
     if (c.isEmpty())
         return c;
     while (c.size() < 7)
-        c << S("--");
+        c << L1("--");
     return c;
 }
 
@@ -89,8 +89,8 @@ Tfrmnewcap_wf_detail::Tfrmnewcap_wf_detail(QWidget* parent)
     Query4 = FormKit::dataSet(this, "Query4");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     DataSource2 = FormKit::dataSource(this, "DataSource2", Query4);
-    Query1->AddIndex(S("idx1"), S("tplant;dt;ws;seq1;tshop"));
-    Query1->setIndexName(S("idx1"));
+    Query1->AddIndex(L1("idx1"), L1("tplant;dt;ws;seq1;tshop"));
+    Query1->setIndexName(L1("idx1"));
     buildGrids();
 
     Query1->AfterScroll = [this](ClientDataSet&) { Query1AfterScroll(); };
@@ -117,7 +117,7 @@ void Tfrmnewcap_wf_detail::buildGrids()
     DataGrid* g = ui->DBGridEh1;
     g->setDataSource(DataSource1);
     auto col = [&](const char* f, const char* title, int w, bool shaded = false) -> GridColumn& {
-        GridColumn& c = g->addColumn(S(f), S(title), w);
+        GridColumn& c = g->addColumn(L1(f), L1(title), w);
         c.setReadOnly(true);
         if (shaded)
             c.setColor(kShade);
@@ -126,29 +126,29 @@ void Tfrmnewcap_wf_detail::buildGrids()
     g->beginUpdate();
     col("ws", "Division", 110);
     col("tshop", "Line #", 60);
-    col("h1", "On-line WF|LB3|Assembly", 60).setDisplayFormat(kCounts);
-    col("h2", "On-line WF|LB3|Specific", 60).setDisplayFormat(kCounts);
-    col("w1", "On-line WF|LB3|TTL", 60, true).setDisplayFormat(kCounts);
-    col("h3", "On-line WF|LB5|Assembly", 60).setDisplayFormat(kCounts);
-    col("h4", "On-line WF|LB5|Specific", 60).setDisplayFormat(kCounts);
-    col("onlinewf", "On-line WF|LB5|TTL", 60, true).setDisplayFormat(kCounts);
+    col("h1", "On-line WF|LB3|Assembly", 60).setDisplayFormat(kLineCounts);
+    col("h2", "On-line WF|LB3|Specific", 60).setDisplayFormat(kLineCounts);
+    col("w1", "On-line WF|LB3|TTL", 60, true).setDisplayFormat(kLineCounts);
+    col("h3", "On-line WF|LB5|Assembly", 60).setDisplayFormat(kLineCounts);
+    col("h4", "On-line WF|LB5|Specific", 60).setDisplayFormat(kLineCounts);
+    col("onlinewf", "On-line WF|LB5|TTL", 60, true).setDisplayFormat(kLineCounts);
     col("d1", "On-duty WF|Stationed", 60, true).setVisible(false);
     col("d2", "On-duty WF|Mobile", 60, true).setVisible(false);
     col("d3", "On-duty WF|Floater", 60, true).setVisible(false);
     col("d4", "On-duty WF|Specific", 60, true).setVisible(false);
     GridColumn& onDuty = col("ondutywf", "On-duty WF|Assembly", 70);
-    onDuty.setDisplayFormat(kCounts);
+    onDuty.setDisplayFormat(kLineCounts);
     onDuty.setReadOnly(false);
     GridColumn& inhand = col("inhand", "On-hand WF|TTL", 60, true);
-    inhand.setDisplayFormat(kCounts);
+    inhand.setDisplayFormat(kLineCounts);
     inhand.setReadOnly(false);
     inhand.setVisible(false);
     col("remarks", "Notepad", 240);
     g->endUpdate();
     g->setExistingRowsOnly();
     g->setFooterRowCount(kFooterRows);
-    g->column(S("ws")).setFooterType(FooterType::StaticText);
-    g->column(S("ws")).setFooterValue(kFooterRows - 1, S("Grand Ttl: -"));
+    g->column(L1("ws")).setFooterType(FooterType::StaticText);
+    g->column(L1("ws")).setFooterValue(kFooterRows - 1, L1("Grand Ttl: -"));
     g->OnGetFooterRowParams = [this](DataGrid& grid, GridColumn& c, int row, CellParams& p) {
         if (row != yellowRow_ || row < 0)
             return;
@@ -159,10 +159,10 @@ void Tfrmnewcap_wf_detail::buildGrids()
                 before = true;
                 break;
             }
-            if (grid.column(i).fieldName() == S("onlinewf"))
+            if (grid.column(i).fieldName() == L1("onlinewf"))
                 break;
         }
-        if (before || c.fieldName() == S("ondutywf") || c.fieldName() == S("remarks"))
+        if (before || c.fieldName() == L1("ondutywf") || c.fieldName() == L1("remarks"))
             p.background = QColor(Qt::yellow);
     };
 
@@ -170,15 +170,15 @@ void Tfrmnewcap_wf_detail::buildGrids()
     q->setDataSource(DataSource2);
     q->setReadOnly(true);
     auto qc = [&](const char* f, const char* title, int w, const QString& fmt = QString()) -> GridColumn& {
-        GridColumn& c = q->addColumn(S(f), S(title), w);
+        GridColumn& c = q->addColumn(L1(f), L1(title), w);
         if (!fmt.isEmpty())
             c.setDisplayFormat(fmt);
         return c;
     };
-    const QString one = S("0.0"), two = S("0.00");
+    const QString one = L1("0.0"), two = L1("0.00");
     q->beginUpdate();
     qc("pline", "Line #", 60).setFooterType(FooterType::StaticText);
-    q->column(S("pline")).setFooterValue(S("W/A: - "));
+    q->column(L1("pline")).setFooterValue(L1("W/A: - "));
     qc("qn", "QN #", 130);
     qc("acol", "Clr Code", 50);
     qc("lstr", "LB3 WF|Assembly", 55, one);
@@ -202,9 +202,9 @@ void Tfrmnewcap_wf_detail::buildGrids()
     sect.setFooterFormat(two);
     q->endUpdate();
     for (const Avg& a : kAverages)
-        q->column(S(a.field)).setFooterType(FooterType::StaticText);
-    q->column(S("eff1")).setFooterType(FooterType::StaticText);
-    q->column(S("eff2")).setFooterType(FooterType::StaticText);
+        q->column(L1(a.field)).setFooterType(FooterType::StaticText);
+    q->column(L1("eff1")).setFooterType(FooterType::StaticText);
+    q->column(L1("eff2")).setFooterType(FooterType::StaticText);
 }
 
 DataSource* Tfrmnewcap_wf_detail::recordSource() const { return owner_ ? owner_->DataSource1 : nullptr; }
@@ -216,7 +216,7 @@ void Tfrmnewcap_wf_detail::setUpFor(Tfrmnewcap_wf* owner, const QString& tplant,
     for (DBEdit* e : findChildren<DBEdit*>())
         e->setDataSource(owner->DataSource1);
     Query1->OpenWith(headcount_sql::sql("detailLines"), {tplant, dt, typ});
-    setCaption(owner->windowTitle() + S("(Detail)"));
+    setCaption(owner->windowTitle() + L1("(Detail)"));
     const QStringList shops = headcountWorkshops(tplant);
     if (!shops.isEmpty()) {
         const QSignalBlocker block(ui->ComboBox1);
@@ -224,7 +224,7 @@ void Tfrmnewcap_wf_detail::setUpFor(Tfrmnewcap_wf* owner, const QString& tplant,
         ui->ComboBox1->addItems(shops);
         const QStringList caps = headcountSlotCaptions(tplant);
         for (int i = 0; i < 7; ++i)
-            ui->DBGridEh1->column(S("ws")).setFooterValue(i, S("Sub-ttl (") + caps[i] + S("): - "));
+            ui->DBGridEh1->column(L1("ws")).setFooterValue(i, L1("Sub-ttl (") + caps[i] + L1("): - "));
     }
     // on opening: the first workshop, its lines, the record's total
     if (ui->ComboBox1->count() > 0) {
@@ -242,8 +242,8 @@ void Tfrmnewcap_wf_detail::showTotal()
         return;
     double t = 0;
     for (const char* f : {"d11", "d12", "d13", "d14", "d16", "dc01"})
-        t += r->FieldByName(S(f))->AsFloat();
-    ui->Label14->setText(S(" = ") + FormatFloat(S("#,0"), t));
+        t += r->FieldByName(L1(f))->AsFloat();
+    ui->Label14->setText(L1(" = ") + FormatFloat(L1("#,0"), t));
 }
 
 void Tfrmnewcap_wf_detail::ComboBox1Change()
@@ -253,8 +253,8 @@ void Tfrmnewcap_wf_detail::ComboBox1Change()
         return;
     SqlCriteria c(3);
     if (!ui->ComboBox1->Text().isEmpty())
-        c.add(S("ws="), ui->ComboBox1->Text());
-    QVariantList values{r->FieldByName(S("tplant"))->AsString(), r->FieldByName(S("dt"))->AsDateTime().date()};
+        c.add(L1("ws="), ui->ComboBox1->Text());
+    QVariantList values{r->FieldByName(L1("tplant"))->AsString(), r->FieldByName(L1("dt"))->AsDateTime().date()};
     values += c.values();
     Query1->OpenWith(headcount_sql::sql("workshopLines").arg(c.text()), values);
 }
@@ -264,9 +264,9 @@ void Tfrmnewcap_wf_detail::Query1AfterScroll()
     if (Query1->State() != DataSetState::Browse)
         return;
     summary();
-    const QString line = Query1->IsEmpty() ? QString() : Query1->FieldByName(S("tshop"))->AsString();
+    const QString line = Query1->IsEmpty() ? QString() : Query1->FieldByName(L1("tshop"))->AsString();
     if (line.startsWith(QLatin1Char('T')))
-        Query4->OpenWith(headcount_sql::sql("lineQns"), {line, Query1->FieldByName(S("dt"))->AsDateTime().date()});
+        Query4->OpenWith(headcount_sql::sql("lineQns"), {line, Query1->FieldByName(L1("dt"))->AsDateTime().date()});
     else
         Query4->Close();
 }
@@ -277,19 +277,19 @@ void Tfrmnewcap_wf_detail::summary()
     if (!r || !r->Active() || r->IsEmpty())
         return;
     DataGrid* g = ui->DBGridEh1;
-    const QString tplant = r->FieldByName(S("tplant"))->AsString();
-    const QDate dt = r->FieldByName(S("dt"))->AsDateTime().date();
+    const QString tplant = r->FieldByName(L1("tplant"))->AsString();
+    const QDate dt = r->FieldByName(L1("dt"))->AsDateTime().date();
     QString notes[7];
     double totals[12] = {};
     // the figures of the sub-total rows are cleared (a workshop without lines shows none)
     static const char* shown[] = {"w1", "onlinewf", "ondutywf", "h1", "h2", "h3", "h4", "inhand", "remarks"};
     for (int row = 0; row < kFooterRows; ++row)
         for (const char* f : shown)
-            g->column(S(f)).setFooterValue(row, QString());
+            g->column(L1(f)).setFooterValue(row, QString());
     Query3->OpenWith(headcount_sql::sql("workshopNotes"), {tplant, dt});
     for (Query3->First(); !Query3->Eof(); Query3->Next()) {
-        const QString text = Query3->FieldByName(S("remarks"))->AsString();
-        const int slot = noteSlot(Query3->FieldByName(S("ws"))->AsString());
+        const QString text = Query3->FieldByName(L1("remarks"))->AsString();
+        const int slot = noteSlot(Query3->FieldByName(L1("ws"))->AsString());
         if (!text.isEmpty() && slot >= 0)
             notes[slot] = text;
         QCoreApplication::processEvents();
@@ -300,14 +300,14 @@ void Tfrmnewcap_wf_detail::summary()
     for (Query3->First(); !Query3->Eof(); Query3->Next()) {
         double x[12];
         for (int i = 0; i < 12; ++i) {
-            x[i] = Query3->FieldByName(S("x%1").arg(i + 1))->AsFloat();
+            x[i] = Query3->FieldByName(L1("x%1").arg(i + 1))->AsFloat();
             totals[i] += x[i];
         }
-        const QString ws = Query3->FieldByName(S("ws"))->AsString();
+        const QString ws = Query3->FieldByName(L1("ws"))->AsString();
         const int row = headcountFooterRow(ws);
         if (row < 0)
             continue;
-        auto put = [&](const char* f, double v) { g->column(S(f)).setFooterValue(row, FormatFloat(S("#,0"), v)); };
+        auto put = [&](const char* f, double v) { g->column(L1(f)).setFooterValue(row, FormatFloat(L1("#,0"), v)); };
         put("w1", x[0]);
         put("onlinewf", x[1]);
         put("ondutywf", x[6]);
@@ -316,12 +316,12 @@ void Tfrmnewcap_wf_detail::summary()
         put("h3", x[9]);
         put("h4", x[10]);
         put("inhand", x[11]);
-        g->column(S("remarks")).setFooterValue(row, notes[noteSlot(ws)]);
+        g->column(L1("remarks")).setFooterValue(row, notes[noteSlot(ws)]);
         if (!chosen.isEmpty() && headcountFooterRow(chosen) == row)
             yellowRow_ = row;
     }
     const int last = kFooterRows - 1;
-    auto total = [&](const char* f, double v) { g->column(S(f)).setFooterValue(last, FormatFloat(S("#,0"), v)); };
+    auto total = [&](const char* f, double v) { g->column(L1(f)).setFooterValue(last, FormatFloat(L1("#,0"), v)); };
     total("w1", totals[0]);
     total("onlinewf", totals[1]);
     total("ondutywf", totals[6]);
@@ -330,9 +330,9 @@ void Tfrmnewcap_wf_detail::summary()
     total("h3", totals[9]);
     total("h4", totals[10]);
     total("inhand", totals[11]);
-    const QString remarks = r->FieldByName(S("remarks"))->AsString();
+    const QString remarks = r->FieldByName(L1("remarks"))->AsString();
     if (!remarks.isEmpty())
-        g->column(S("remarks")).setFooterValue(last, remarks);
+        g->column(L1("remarks")).setFooterValue(last, remarks);
     g->refreshFooters();
 }
 
@@ -340,9 +340,9 @@ void Tfrmnewcap_wf_detail::zeroAverages()
 {
     DataGrid* q = ui->DBGridEh2;
     for (const Avg& a : kAverages)
-        q->column(S(a.field)).setFooterValue(S("0.0"));
-    q->column(S("eff1")).setFooterValue(S("0.00"));
-    q->column(S("eff2")).setFooterValue(S("0.00"));
+        q->column(L1(a.field)).setFooterValue(L1("0.0"));
+    q->column(L1("eff1")).setFooterValue(L1("0.00"));
+    q->column(L1("eff2")).setFooterValue(L1("0.00"));
     q->refreshFooters();
 }
 
@@ -354,19 +354,19 @@ void Tfrmnewcap_wf_detail::DataSource2StateChange()
     }
     if (Query4->State() != DataSetState::Browse || Query1->IsEmpty())
         return;
-    const QString line = Query1->FieldByName(S("tshop"))->AsString();
+    const QString line = Query1->FieldByName(L1("tshop"))->AsString();
     if (line.isEmpty())
         return;
-    Query3->OpenWith(headcount_sql::sql("lineAverages"), {line, Query1->FieldByName(S("dt"))->AsDateTime().date()});
-    if (Query3->FieldByName(S("x1"))->IsNull()) {
+    Query3->OpenWith(headcount_sql::sql("lineAverages"), {line, Query1->FieldByName(L1("dt"))->AsDateTime().date()});
+    if (Query3->FieldByName(L1("x1"))->IsNull()) {
         zeroAverages();
         return;
     }
     DataGrid* q = ui->DBGridEh2;
     for (const Avg& a : kAverages)
-        q->column(S(a.field)).setFooterValue(FormatFloat(S("#0.0"), Query3->FieldByName(S(a.x))->AsFloat()));
-    q->column(S("eff1")).setFooterValue(FormatFloat(S("#0.00"), Query3->FieldByName(S("x3"))->AsFloat()));
-    q->column(S("eff2")).setFooterValue(FormatFloat(S("#0.00"), Query3->FieldByName(S("x4"))->AsFloat()));
+        q->column(L1(a.field)).setFooterValue(FormatFloat(L1("#0.0"), Query3->FieldByName(L1(a.x))->AsFloat()));
+    q->column(L1("eff1")).setFooterValue(FormatFloat(L1("#0.00"), Query3->FieldByName(L1("x3"))->AsFloat()));
+    q->column(L1("eff2")).setFooterValue(FormatFloat(L1("#0.00"), Query3->FieldByName(L1("x4"))->AsFloat()));
     q->refreshFooters();
 }
 
@@ -388,20 +388,20 @@ void Tfrmnewcap_wf_detail::BitBtn1Click()
         Query1->Post();
     double s = 0;
     for (const char* f : {"d12", "d13", "d14"})
-        if (!r->FieldByName(S(f))->IsNull())
-            s += r->FieldByName(S(f))->AsFloat();
+        if (!r->FieldByName(L1(f))->IsNull())
+            s += r->FieldByName(L1(f))->AsFloat();
     // the lines of the record itself, whichever workshop the grid shows
     Query2->OpenWith(headcount_sql::sql("lineTotals"),
-                     {r->FieldByName(S("tplant"))->AsString(), r->FieldByName(S("dt"))->AsDateTime().date(),
-                      r->FieldByName(S("typ"))->AsString()});
+                     {r->FieldByName(L1("tplant"))->AsString(), r->FieldByName(L1("dt"))->AsDateTime().date(),
+                      r->FieldByName(L1("typ"))->AsString()});
     double lines = 0;
-    if (!Query2->FieldByName(S("d"))->IsNull()) {
-        lines = Query2->FieldByName(S("d"))->AsFloat();
+    if (!Query2->FieldByName(L1("d"))->IsNull()) {
+        lines = Query2->FieldByName(L1("d"))->AsFloat();
         s += lines;
     }
     r->Edit();
-    r->FieldByName(S("ondutywf"))->setAsFloat(s);
-    r->FieldByName(S("d11"))->setAsFloat(lines);
+    r->FieldByName(L1("ondutywf"))->setAsFloat(s);
+    r->FieldByName(L1("d11"))->setAsFloat(lines);
     r->Post();
 }
 
@@ -410,7 +410,7 @@ void Tfrmnewcap_wf_detail::BitBtn2Click()
     if (!Query1->Active())
         return;
     OpenForm(frmnewcap_dhlnotepad, {FormOwner::None, ShowAs::Show, {}, false},
-             [this](Tfrmnewcap_dhlnotepad& f) { f.bindTo(DataSource1, S("tshop"), S("Line ")); });
+             [this](Tfrmnewcap_dhlnotepad& f) { f.bindTo(DataSource1, L1("tshop"), L1("Line ")); });
 }
 
 void Tfrmnewcap_wf_detail::BitBtn3Click()
@@ -419,8 +419,8 @@ void Tfrmnewcap_wf_detail::BitBtn3Click()
     if (!r || !r->Active() || r->IsEmpty())
         return;
     WaitCursor wait;
-    const QString tplant = r->FieldByName(S("tplant"))->AsString();
-    const QDate dt = r->FieldByName(S("dt"))->AsDateTime().date();
+    const QString tplant = r->FieldByName(L1("tplant"))->AsString();
+    const QDate dt = r->FieldByName(L1("dt"))->AsDateTime().date();
     Query3->ExecuteWith(headcount_sql::sql("makeWorkshopNotes"), {tplant, dt});
     OpenForm(frmnewcap_wf_notepad, {FormOwner::None, ShowAs::Show, {}, false}, [&](Tfrmnewcap_wf_notepad& f) {
         f.bindTo(recordSource());
@@ -433,7 +433,7 @@ void Tfrmnewcap_wf_detail::SpeedButton1Click()
     ClientDataSet* r = record();
     if (!r || !r->Active())
         return;
-    const QStringList caps = headcountSlotCaptions(r->FieldByName(S("tplant"))->AsString());
+    const QStringList caps = headcountSlotCaptions(r->FieldByName(L1("tplant"))->AsString());
     OpenForm(frmnewcap_wf_specific, {FormOwner::None, ShowAs::Show, {}, false},
              [&](Tfrmnewcap_wf_specific& f) { f.setUp(recordSource(), caps); });
 }
@@ -445,5 +445,5 @@ void Tfrmnewcap_wf_detail::BitBtn6Click()
     ClientDataSet* r = record();
     if (!r || !r->Active() || r->IsEmpty())
         return;
-    OpenHeadcountEndOptEff(r->FieldByName(S("tplant"))->AsString(), r->FieldByName(S("dt"))->AsDateTime().date());
+    OpenHeadcountEndOptEff(r->FieldByName(L1("tplant"))->AsString(), r->FieldByName(L1("dt"))->AsDateTime().date());
 }

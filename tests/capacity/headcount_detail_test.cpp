@@ -5,8 +5,6 @@
 
 #include "capacity/headcount/Tfrmnewcap_hdlrules.h"
 #include "capacity/headcount/Tfrmnewcap_wf_notepad.h"
-#include "ui_Tfrmnewcap_hdlrules.h"
-#include "ui_Tfrmnewcap_wf_notepad.h"
 #include "platform/ui/messages.h"
 
 using namespace hctest;
@@ -16,14 +14,14 @@ class HeadcountDetail : public HeadcountTest {
 protected:
     Tfrmnewcap_wf_detail* detail(Tfrmnewcap_wf* f)
     {
-        click(f->ui->BitBtn2);
+        click(btn(f, "BitBtn2"));
         Tfrmnewcap_wf_detail* d = frmnewcap_wf_detail;
         EXPECT_TRUE(d);
         return d;
     }
     static void chooseWorkshop(Tfrmnewcap_wf_detail* d, const QString& ws)
     {
-        d->ui->ComboBox1->setCurrentText(ws);
+        formCtl<UpperComboBox>(d, "ComboBox1")->setCurrentText(ws);
     }
 };
 } // namespace
@@ -42,21 +40,21 @@ TEST_F(HeadcountDetail, SaveTotalsTheLinesIntoTheRecord)
             chooseWorkshop(d, QString());
             ASSERT_EQ(d->Query1->RecordCount(), 2);
             ASSERT_TRUE(d->Query1->Locate("tshop", QStringLiteral("T901A")));
-            typeCell(d->ui->DBGridEh1, d->Query1, "ondutywf", "12");
+            typeCell(grid(d, "DBGridEh1"), d->Query1, "ondutywf", "12");
             d->Query1->Post();
             ASSERT_TRUE(d->Query1->Locate("tshop", QStringLiteral("T902A")));
-            typeCell(d->ui->DBGridEh1, d->Query1, "ondutywf", "9");
-            typeCell(d->ui->DBGridEh1, d->Query1, "remarks", "a'b");
+            typeCell(grid(d, "DBGridEh1"), d->Query1, "ondutywf", "9");
+            typeCell(grid(d, "DBGridEh1"), d->Query1, "remarks", "a'b");
             d->Query1->Post();
             EXPECT_EQ(value("select remarks from tbl_cap_wf1 where tshop='T902A'").toString(), "a'b");
             // the workshop filter shows one workshop; the save still totals every line
             chooseWorkshop(d, QStringLiteral("9A"));
             EXPECT_EQ(d->Query1->RecordCount(), 1);
         }
-        click(d->ui->BitBtn1);
+        click(btn(d, "BitBtn1"));
         EXPECT_EQ(recordValue("ondutywf", plant, kDay, "LINE"), c.wantOnDuty) << plant.toStdString();
         EXPECT_EQ(recordValue("d11", plant, kDay, "LINE"), c.wantD11) << plant.toStdString();
-        EXPECT_EQ(d->ui->Label14->text(), QStringLiteral(" = %1").arg(c.wantD11 + 5)) << plant.toStdString();
+        EXPECT_EQ(formCtl<QLabel>(d, "Label14")->text(), QStringLiteral(" = %1").arg(c.wantD11 + 5)) << plant.toStdString();
         UiTestUtil::closeAllForms();
         UiTestUtil::flushEvents();
     }
@@ -82,7 +80,7 @@ TEST_F(HeadcountDetail, WeightedAveragesOfTheLineQns)
     EXPECT_EQ(d->Query4->RecordCount(), 3);
     ASSERT_TRUE(d->Query4->Locate("lstr", 20.0));
     EXPECT_NEAR(d->Query4->FieldByName("lb4wf2")->AsFloat(), 13.5, 1e-9);
-    DataGrid* q = d->ui->DBGridEh2;
+    DataGrid* q = grid(d, "DBGridEh2");
     auto footer = [&](const char* f) {
         for (int i = 0; i < q->columnCount(); ++i)
             if (q->column(i).fieldName() == QString::fromLatin1(f)) return q->footerText(i, 0);
@@ -108,11 +106,11 @@ TEST_F(HeadcountDetail, SubTotalsOfAnSlRecord)
     Tfrmnewcap_wf* f = open("SL", day, day);
     Tfrmnewcap_wf_detail* d = detail(f);
     ASSERT_TRUE(d);
-    DataGrid* g = d->ui->DBGridEh1;
+    DataGrid* g = grid(d, "DBGridEh1");
     EXPECT_EQ(g->footerText(0, 0), "Sub-ttl (3A): - ");
     EXPECT_EQ(g->footerText(0, 6), "Sub-ttl (4D): - ");
     EXPECT_EQ(g->footerText(0, 7), "Grand Ttl: -");
-    EXPECT_EQ(d->ui->ComboBox1->currentText(), "3A");
+    EXPECT_EQ(formCtl<UpperComboBox>(d, "ComboBox1")->currentText(), "3A");
     ASSERT_GT(d->Query1->RecordCount(), 0);
     // on-duty WF typed on the first 3A line shows in its sub-total and the grand total
     d->Query1->First();
@@ -140,13 +138,13 @@ TEST_F(HeadcountDetail, WorkshopNotesKeepTextAndRerun)
     Tfrmnewcap_wf* f = open("QA", kDay, kDay);
     Tfrmnewcap_wf_detail* d = detail(f);
     ASSERT_TRUE(d);
-    click(d->ui->BitBtn3);
+    click(btn(d, "BitBtn3"));
     Tfrmnewcap_wf_notepad* n = frmnewcap_wf_notepad;
     ASSERT_TRUE(n);
     ASSERT_EQ(n->Query1->RecordCount(), 2);
     ASSERT_TRUE(n->Query1->Locate("ws", QStringLiteral("9B")));
-    typeCell(n->ui->DBGridEh1, n->Query1, "remarks", "a'b");
-    click(n->ui->BitBtn1);
+    typeCell(grid(n, "DBGridEh1"), n->Query1, "remarks", "a'b");
+    click(btn(n, "BitBtn1"));
     EXPECT_EQ(value("select remarks from tbl_cap_wf_notepad where tplant='QA' and ws='9B'").toString(), "a'b");
     run("execute procedure SP_CAP_GENWFNOTEPAD('QA', :x1)", {kDay});
     EXPECT_EQ(value("select count(*) from tbl_cap_wf_notepad where tplant='QA'").toInt(), 2);
@@ -157,13 +155,13 @@ TEST_F(HeadcountDetail, RulesKeys)
 {
     run("delete from tbl_cap_wf_rules");
     Tfrmnewcap_wf* f = open("QA", kDay, kDay);
-    click(f->ui->BitBtn7);
+    click(btn(f, "BitBtn7"));
     Tfrmnewcap_hdlrules* r = frmnewcap_hdlrules;
     ASSERT_TRUE(r);
     auto add = [&](const QString& text) {
-        click(r->ui->BitBtn1);
-        typeCell(r->ui->cxGrid1, r->Query1, "rules", text);
-        click(r->ui->BitBtn3);
+        click(btn(r, "BitBtn1"));
+        typeCell(grid(r, "cxGrid1"), r->Query1, "rules", text);
+        click(btn(r, "BitBtn3"));
     };
     add("first rule");
     EXPECT_EQ(value("select seq || '/' || xh from tbl_cap_wf_rules").toString(), "1/1");
@@ -171,14 +169,14 @@ TEST_F(HeadcountDetail, RulesKeys)
     add("third");
     ASSERT_TRUE(r->Query1->Locate("seq", 2));
     MessageService::pushAnswer(mrOk);
-    click(r->ui->BitBtn2);
+    click(btn(r, "BitBtn2"));
     add("fourth");
     EXPECT_EQ(value("select xh from tbl_cap_wf_rules where seq=4").toInt(), 3);
     EXPECT_EQ(value("select count(*) from tbl_cap_wf_rules").toInt(), 3);
     EXPECT_EQ(value("select count(*) from tbl_cap_wf_rules where seq=2").toInt(), 0);
     // an update of a rule stores its text as typed
     ASSERT_TRUE(r->Query1->Locate("seq", 3));
-    typeCell(r->ui->cxGrid1, r->Query1, "rules", "a'b");
-    click(r->ui->BitBtn3);
+    typeCell(grid(r, "cxGrid1"), r->Query1, "rules", "a'b");
+    click(btn(r, "BitBtn3"));
     EXPECT_EQ(value("select rules from tbl_cap_wf_rules where seq=3").toString(), "a'b");
 }

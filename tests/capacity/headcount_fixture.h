@@ -13,10 +13,9 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 
-#include "ui_Tfrmnewcap_wf.h"
-#include "ui_Tfrmnewcap_wf_detail.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QDate>
 #include <QPushButton>
 #include <QTest>
@@ -120,13 +119,15 @@ protected:
                            [](TForm& f) { static_cast<Tfrmnewcap_wf&>(f).applyLineMode(QStringLiteral("HDL - Control and Maintain")); });
         Tfrmnewcap_wf* f = frmnewcap_wf;
         QApplication::setActiveWindow(f->window());
-        f->ui->ComboBox1->setText(plant);
-        f->ui->DateEdit1->setDate2(from);
-        f->ui->DateEdit2->setDate2(to);
-        click(f->ui->BitBtn11);
+        formCtl<UpperComboBox>(f, "ComboBox1")->setText(plant);
+        formCtl<DateEdit>(f, "DateEdit1")->setDate2(from);
+        formCtl<DateEdit>(f, "DateEdit2")->setDate2(to);
+        click(btn(f, "BitBtn11"));
         return f;
     }
     static void click(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }
+    static QPushButton* btn(QWidget* form, const char* name) { return formCtl<QPushButton>(form, name); }
+    static DataGrid* grid(QWidget* form, const char* name) { return formCtl<DataGrid>(form, name); }
     // Moves the records to the row of a day.
     static void toDay(Tfrmnewcap_wf* f, const QDate& day)
     {

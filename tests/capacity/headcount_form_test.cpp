@@ -26,9 +26,9 @@ TEST_F(HeadcountForm, DifferencesFollowOnDutyAndOnHand)
     Tfrmnewcap_wf* f = open("QA", kDay.addDays(-1), kDay);
     ASSERT_EQ(f->Query1->RecordCount(), 2);
     toDay(f, kDay);
-    typeCell(f->ui->DBGridEh1, f->Query1, "ondutywf", "33");
-    typeCell(f->ui->DBGridEh1, f->Query1, "inhandwf", "35");
-    click(f->ui->BitBtn3);
+    typeCell(grid(f, "DBGridEh1"), f->Query1, "ondutywf", "33");
+    typeCell(grid(f, "DBGridEh1"), f->Query1, "inhandwf", "35");
+    click(btn(f, "BitBtn3"));
     EXPECT_NEAR(recordValue("p1", "QA", kDay, "LINE"), -2.47, 0.005);
     EXPECT_NEAR(recordValue("p2", "QA", kDay, "LINE"), 4.43, 0.005);
     EXPECT_NEAR(recordValue("p3wf", "QA", kDay, "LINE"), 2.6, 1e-9);
@@ -37,9 +37,9 @@ TEST_F(HeadcountForm, DifferencesFollowOnDutyAndOnHand)
     // the captured LB3 is never written by the form
     EXPECT_NEAR(recordValue("w1", "QA", kDay, "LINE"), 32.4, 1e-9);
     toDay(f, kDay.addDays(-1));
-    typeCell(f->ui->DBGridEh1, f->Query1, "ondutywf", "20");
-    typeCell(f->ui->DBGridEh1, f->Query1, "inhandwf", "25");
-    click(f->ui->BitBtn3);
+    typeCell(grid(f, "DBGridEh1"), f->Query1, "ondutywf", "20");
+    typeCell(grid(f, "DBGridEh1"), f->Query1, "inhandwf", "25");
+    click(btn(f, "BitBtn3"));
     for (const auto& [col, kept] : {std::pair{"p1", 5}, std::pair{"p2", 4}, std::pair{"p3wf", 6}, std::pair{"p3", 7}})
         EXPECT_EQ(recordValue(col, "QA", kDay.addDays(-1), "LINE"), kept) << col;
 }
@@ -69,18 +69,18 @@ TEST_F(HeadcountForm, NewRecordSavesUnderItsModeOnlyAndTextAsTyped)
     record("QA", kDay, "", {{"ondutywf", 99}, {"remarks", "other mode"}});
     Tfrmnewcap_wf* f = open("QA", kDay, kDay);
     EXPECT_EQ(f->Query1->RecordCount(), 0);
-    click(f->ui->BitBtn1);
+    click(btn(f, "BitBtn1"));
     ASSERT_EQ(f->Query1->State(), DataSetState::Insert);
-    typeCell(f->ui->DBGridEh1, f->Query1, "d01", "4");
-    typeCell(f->ui->DBGridEh1, f->Query1, "remarks", "a'b");
-    click(f->ui->BitBtn3);
+    typeCell(grid(f, "DBGridEh1"), f->Query1, "d01", "4");
+    typeCell(grid(f, "DBGridEh1"), f->Query1, "remarks", "a'b");
+    click(btn(f, "BitBtn3"));
     EXPECT_EQ(value("select remarks from tbl_cap_wf where tplant='QA' and dt=:x1 and typ='LINE'", {kDay}).toString(), "a'b");
     EXPECT_EQ(recordValue("d01", "QA", kDay, "LINE"), 4);
     EXPECT_EQ(recordValue("cfm", "QA", kDay, "LINE"), 0);
     // a second save updates the same record; the other mode's record stays
-    typeCell(f->ui->DBGridEh1, f->Query1, "remarks", "it's 'quoted'; --");
-    typeCell(f->ui->DBGridEh1, f->Query1, "bwf", "12.5");
-    click(f->ui->BitBtn3);
+    typeCell(grid(f, "DBGridEh1"), f->Query1, "remarks", "it's 'quoted'; --");
+    typeCell(grid(f, "DBGridEh1"), f->Query1, "bwf", "12.5");
+    click(btn(f, "BitBtn3"));
     EXPECT_EQ(value("select count(*) from tbl_cap_wf where tplant='QA'").toInt(), 2);
     EXPECT_EQ(value("select remarks from tbl_cap_wf where tplant='QA' and typ='LINE'").toString(), "it's 'quoted'; --");
     EXPECT_EQ(recordValue("bwf", "QA", kDay, "LINE"), 12.5);
@@ -107,7 +107,7 @@ TEST_F(HeadcountForm, ConfirmByRight)
         ASSERT_EQ(f->Query1->RecordCount(), 1);
         MessageService::clear();
         MessageService::pushAnswer(c.answer);
-        click(f->ui->BitBtn6);
+        click(btn(f, "BitBtn6"));
         EXPECT_EQ(recordValue("cfm", "QA", day, "LINE"), c.wantCfm) << c.user;
         EXPECT_EQ(recordValue("cfm1", "QA", day, "LINE"), c.wantCfm1) << c.user;
         if (*c.message)
@@ -127,12 +127,12 @@ TEST_F(HeadcountForm, ReportPrintsOnDutyOfHrAndNothingForAnEmptyPeriod)
     QTemporaryDir pdfs(TestDb::runFolderPattern(QStringLiteral("hdlreport")));
     Report::setRedirectFolder(pdfs.path());
     Report::clearRedirectedFiles();
-    click(f->ui->BitBtn9);
+    click(btn(f, "BitBtn9"));
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
     EXPECT_EQ(MessageService::count(), 0);
-    f->ui->DateEdit1->setDate2(kDay);
-    f->ui->DateEdit2->setDate2(kDay);
-    click(f->ui->BitBtn9);
+    formCtl<DateEdit>(f, "DateEdit1")->setDate2(kDay);
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(kDay);
+    click(btn(f, "BitBtn9"));
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
     const QString text = pdftext::text(Report::redirectedFiles().first());
     Report::setRedirectFolder(QString());
