@@ -4,7 +4,7 @@
 
 using namespace hctest;
 
-namespace {
+namespace hctest {
 class HeadcountCapture : public HeadcountTest {
 protected:
     void SetUp() override
@@ -13,7 +13,7 @@ protected:
         captureLines();
     }
 };
-} // namespace
+} // namespace hctest
 
 TEST_F(HeadcountCapture, LinesAndRecordsInBothModes)
 {

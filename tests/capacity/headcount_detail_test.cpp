@@ -9,7 +9,7 @@
 
 using namespace hctest;
 
-namespace {
+namespace hctest {
 class HeadcountDetail : public HeadcountTest {
 protected:
     Tfrmnewcap_wf_detail* detail(Tfrmnewcap_wf* f)
@@ -24,7 +24,7 @@ protected:
         formCtl<UpperComboBox>(d, "ComboBox1")->setCurrentText(ws);
     }
 };
-} // namespace
+} // namespace hctest
 
 TEST_F(HeadcountDetail, SaveTotalsTheLinesIntoTheRecord)
 {

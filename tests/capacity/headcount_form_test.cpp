@@ -13,9 +13,9 @@
 
 using namespace hctest;
 
-namespace {
+namespace hctest {
 class HeadcountForm : public HeadcountTest {};
-} // namespace
+} // namespace hctest
 
 TEST_F(HeadcountForm, DifferencesFollowOnDutyAndOnHand)
 {
