@@ -11,8 +11,6 @@ inline constexpr SqlText texts[] = {
      " and tplant=:x4"},
     {"recordsPrint", "select * from tbl_cap_wf where dt>=:x1 and dt<=:x2 and typ=:x3%1 order by tplant,dt",
      SqlText::Db::Scheduling, " and tplant=:x4"},
-    {"recordLookup", "select dt from tbl_cap_wf where tplant=:x1 and dt=:x2 and typ=:x3"},
-    {"rights", "select rwf,rwf1 from tbluser where usr=:x1"},
     {"makeDetail", "execute procedure sp_cap_createwfdetail (:x1,:x2,:x3)"},
     {"detailLines", "select * from tbl_cap_wf1 where tplant=:x1 and dt=:x2 and typ=:x3"},
     {"rules", "select * from tbl_cap_wf_rules"},

@@ -17,8 +17,9 @@ void registerHeadcountForms()
     RegisterForm(QStringLiteral("Tfrmnewcap_wf_notepad"), frmnewcap_wf_notepad, {plain});
     RegisterForm(QStringLiteral("Tfrmnewcap_wf_specific"), frmnewcap_wf_specific, {plain});
 
-    WriteRegistry::add(QStringLiteral("headcount.record"), &headcountRecordWrite);
-    WriteRegistry::addUpdating(QStringLiteral("headcount.line"), &headcountLineWrite, {});
+    // w1 is captured by the server; a save never changes it
+    WriteRegistry::add(QStringLiteral("headcount.record"), &headcountRecordWrite, {}, {QStringLiteral("w1")});
+    WriteRegistry::addUpdating(QStringLiteral("headcount.line"), &headcountLineWrite, {QStringLiteral("*")});
     WriteRegistry::add(QStringLiteral("headcount.rule"), &headcountRuleWrite);
-    WriteRegistry::addUpdating(QStringLiteral("headcount.workshopNote"), &headcountNoteWrite, {});
+    WriteRegistry::addUpdating(QStringLiteral("headcount.workshopNote"), &headcountNoteWrite, {QStringLiteral("*")});
 }
