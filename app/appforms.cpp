@@ -32,6 +32,7 @@ void registerAppForms()
     // Forms of other areas the main window's openers name before they are built.
     for (const AwaitedForm& a : kCapacityHubs) AwaitedForms::add(a);
     for (const AwaitedForm& a : kCapacityForms) AwaitedForms::add(a);
+    for (const AwaitedForm& a : kHeadcountSatellites) AwaitedForms::add(a);
     for (const AwaitedForm& a : kAnalysisForms) AwaitedForms::add(a);
     AwaitedForms::add({"Tfrmachieving", "Goal Achievement Index"});
 

@@ -1,6 +1,7 @@
 #include "app/sqltexts.h"
 
 #include "app/admin/admin_sql.h"
+#include "app/capacity/capacityopen_sql.h"
 #include "app/flag/flag_sql.h"
 #include "app/mail/mail_sql.h"
 #include "app/main/frmmain_sql.h"
@@ -9,6 +10,7 @@
 std::vector<SqlFamily> appSqlTexts()
 {
     return {{"admin", admin_sql::texts},
+            {"capacityopen", capacityopen_sql::texts},
             {"flag", flag_sql::texts},
             {"frmmain", frmmain_sql::texts},
             {"mail", mail_sql::texts},

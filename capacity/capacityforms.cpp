@@ -1,6 +1,7 @@
 #include "capacity/capacityforms.h"
 
 #include "capacity/ftyload/ftyload.h"
+#include "capacity/headcount/headcountwrites.h"
 #include "capacity/hub/hubforms.h"
 #include "capacity/pastcap/pastcapforms.h"
 #include "capacity/projection/projectionforms.h"
@@ -13,4 +14,5 @@ void registerCapacityForms()
     registerFtyLoadingForms();
     registerPastCapForms();
     registerProjectionForms();
+    registerHeadcountForms();
 }

@@ -1,13 +1,14 @@
 #include "capacity/sqltexts.h"
 
 #include "capacity/ftyload/ftyload_sql.h"
+#include "capacity/headcount/headcount_sql.h"
 #include "capacity/hub/hubforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
 #include "capacity/projection/projectionforms.h"
 
 std::vector<SqlFamily> capacitySqlTexts()
 {
-    std::vector<SqlFamily> all{{"ftyload", ftyload_sql::texts}};
+    std::vector<SqlFamily> all{{"ftyload", ftyload_sql::texts}, {"headcount", headcount_sql::texts}};
     for (const auto& list : {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;

@@ -1,5 +1,8 @@
 #include "app/capacity/capacityopen.h"
 
+#include "app/capacity/capacityopen_sql.h"
+#include "platform/data/clientdataset.h"
+#include "platform/format/formatting.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 
@@ -8,6 +11,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QSpinBox>
+#include <QTabWidget>
 
 namespace capacityopen {
 OpenOptions shownMarked()
@@ -316,4 +320,28 @@ TForm* OpenSalesBudget()
 TForm* OpenSalesBudgetRevision()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmnewcap_salesinterim"), salesOptions(ShowAs::Maximized));
+}
+
+TForm* OpenHeadcountPlusOnDutyWf(const QString& tplant, const QDate& dt, const QString& mode, double plusOnDuty)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_extractwf"), shownMarked(), [&](TForm& f) {
+        Member<QLabel>(f, QStringLiteral("wf001")).setText(FormatFloat(QStringLiteral("#0"), plusOnDuty));
+        Member<ClientDataSet>(f, QStringLiteral("Query1"))
+            .OpenWith(capacityopen_sql::sql("plusOnDutyRows"), {tplant, dt, mode});
+    });
+}
+
+TForm* OpenHeadcountRecruitResign()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_recruit"), shownMarked(), [](TForm& f) {
+        if (auto* pages = f.findChild<QTabWidget*>(QStringLiteral("PageControl1")))
+            pages->setCurrentIndex(0);
+    });
+}
+
+TForm* OpenHeadcountEndOptEff(const QString& tplant, const QDate& dt)
+{
+    Q_UNUSED(tplant);
+    Q_UNUSED(dt);
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_spwf"), shownMarked());
 }

@@ -6,6 +6,7 @@
 #include "platform/ui/awaitedforms.h"
 
 #include <QDate>
+#include <QString>
 #include <optional>
 
 class TForm;
@@ -140,3 +141,18 @@ TForm* OpenDefaultSalesProjection();
 TForm* OpenSalesBudget();
 // The budget revision, maximised.
 TForm* OpenSalesBudgetRevision();
+// The satellites of the head-count control, built by their own family.
+inline constexpr AwaitedForm kHeadcountSatellites[] = {
+    {"Tfrmnewcap_extractwf", "How to monitor plus on-duty WF"},
+    {"Tfrmnewcap_recruit", "Recruit / Resign"},
+    {"Tfrmnewcap_spwf", "Eff% for Ending Opt Ws"},
+};
+
+// "How to monitor plus on-duty WF" of one head-count record: its label wf001
+// shows the plus on-duty WF, its Query1 the record's rows; shown.
+TForm* OpenHeadcountPlusOnDutyWf(const QString& tplant, const QDate& dt, const QString& mode, double plusOnDuty);
+// "Recruit / Resign" on its first page, shown.
+TForm* OpenHeadcountRecruitResign();
+// "Eff% for Ending Opt Ws" of a head-count record's factory and day, shown
+// (its rows are the form's own).
+TForm* OpenHeadcountEndOptEff(const QString& tplant, const QDate& dt);

@@ -927,6 +927,12 @@ CellParams DataGridFooter::cellParams(int c, int row) const {
         } catch (const std::exception&) {
         }
     }
+    if (grid_->OnGetFooterRowParams) {
+        try {
+            grid_->OnGetFooterRowParams(*grid_, col, row, cp);
+        } catch (const std::exception&) {
+        }
+    }
     return cp;
 }
 

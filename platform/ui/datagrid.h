@@ -319,6 +319,8 @@ public:
     // current record is not moved while painting).
     std::function<void(DataGrid&, GridColumn&, const GridRow&, CellParams&)> OnGetCellParams;
     std::function<void(DataGrid&, GridColumn&, CellParams&)> OnGetFooterParams;
+    // The same for one footer row (row 0: the first), after OnGetFooterParams.
+    std::function<void(DataGrid&, GridColumn&, int row, CellParams&)> OnGetFooterRowParams;
     std::function<void(DataGrid&, GridColumn&)> OnTitleClick;
     std::function<void(DataGrid&, const HeaderCell&)> OnBandClick;  // a group title above columns
     std::function<QColor(const DataGrid&, const HeaderCell&)> OnGetBandColor;  // a group title's background

@@ -1,0 +1,25 @@
+#include "capacity/headcount/Tfrmnewcap_dhlnotepad.h"
+#include "capacity/headcount/Tfrmnewcap_hdlrules.h"
+#include "capacity/headcount/Tfrmnewcap_wf.h"
+#include "capacity/headcount/Tfrmnewcap_wf_detail.h"
+#include "capacity/headcount/Tfrmnewcap_wf_notepad.h"
+#include "capacity/headcount/Tfrmnewcap_wf_specific.h"
+#include "capacity/headcount/headcountwrites.h"
+#include "platform/data/writeregistry.h"
+
+void registerHeadcountForms()
+{
+    const OpenOptions plain{FormOwner::None, ShowAs::Show, {}, false};
+    RegisterForm(QStringLiteral("Tfrmnewcap_wf"), frmnewcap_wf, {{FormOwner::None, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmnewcap_wf_detail"), frmnewcap_wf_detail, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_hdlrules"), frmnewcap_hdlrules, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_dhlnotepad"), frmnewcap_dhlnotepad, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_wf_notepad"), frmnewcap_wf_notepad, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_wf_specific"), frmnewcap_wf_specific, {plain});
+
+    // w1 is captured by the server; a save never changes it
+    WriteRegistry::add(QStringLiteral("headcount.record"), &headcountRecordWrite, {}, {QStringLiteral("w1")});
+    WriteRegistry::addUpdating(QStringLiteral("headcount.line"), &headcountLineWrite, {QStringLiteral("*")});
+    WriteRegistry::add(QStringLiteral("headcount.rule"), &headcountRuleWrite);
+    WriteRegistry::addUpdating(QStringLiteral("headcount.workshopNote"), &headcountNoteWrite, {QStringLiteral("*")});
+}
