@@ -105,21 +105,6 @@ void Tfrmnewcap_wf::buildGrid()
 
 QString Tfrmnewcap_wf::mode() const { return ui->Label4->text(); }
 
-void Tfrmnewcap_wf::applyLineMode(const QString& caption)
-{
-    setCaption(caption);
-    ui->Label4->setText(S("LINE"));
-    DataGrid* g = ui->DBGridEh1;
-    for (const char* f : {"w1", "p1", "p3wf", "p3"})
-        g->column(S(f)).setVisible(true);
-    g->column(S("onlinewf")).setReadOnly(true);
-    g->column(S("w1")).setTitle(S("On-line WF (Captured from Talvex)|LB3"));
-    g->column(S("onlinewf")).setTitle(S("On-line WF (Captured from Talvex)|LB6"));
-    g->column(S("p1")).setTitle(S("% Diff|LB6 vs LB3"));
-    g->column(S("p2")).setTitle(S("% Diff|On-duty vs LB6"));
-    ui->BitBtn2->setEnabled(true);
-}
-
 QDate Tfrmnewcap_wf::fromDate() const
 {
     return ui->DateEdit1->isEmpty() ? QDate(2011, 1, 1) : ui->DateEdit1->Date();

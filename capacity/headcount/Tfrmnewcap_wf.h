@@ -30,9 +30,6 @@ public:
 
     // The mode every read and write filters or fills (Label4).
     QString mode() const;
-    // The set-up of the default-setup launcher: caption, mode "LINE", the
-    // captured columns shown, "Detail" enabled.
-    void applyLineMode(const QString& caption);
     // The period as loaded: an empty From is 2011-01-01, an empty To the
     // last day of next year.
     QDate fromDate() const;

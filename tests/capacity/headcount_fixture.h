@@ -1,4 +1,5 @@
 #pragma once
+#include "app/capacity/capacityopen.h"
 // The head-count control on a fresh database: a test factory "QA" with its
 // own AL lines and ledger days, users with the WFPC and HR rights, and the
 // form opened as the default-setup launcher opens it.
@@ -115,8 +116,7 @@ protected:
     // The form as the default-setup launcher opens it ("LINE" mode).
     Tfrmnewcap_wf* open(const QString& plant, const QDate& from, const QDate& to)
     {
-        FormRegistry::open(QStringLiteral("Tfrmnewcap_wf"),
-                           [](TForm& f) { static_cast<Tfrmnewcap_wf&>(f).applyLineMode(QStringLiteral("HDL - Control and Maintain")); });
+        OpenHeadCount(HeadCountMode::AssemblyLine);
         Tfrmnewcap_wf* f = frmnewcap_wf;
         QApplication::setActiveWindow(f->window());
         formCtl<UpperComboBox>(f, "ComboBox1")->setText(plant);
