@@ -1,8 +1,8 @@
 #pragma once
-#include "app/capacity/capacityopen.h"
 // The head-count control on a fresh database: a test factory "QA" with its
 // own AL lines and ledger days, users with the WFPC and HR rights, and the
 // form opened as the default-setup launcher opens it.
+#include "app/capacity/capacityopen.h"
 #include "tests/common/uitest.h"
 
 #include "app/session/session.h"
