@@ -53,8 +53,8 @@ protected:
     }
     static void qn(const QString& pline, int seq, int trs)
     {
-        RunSql(QStringLiteral("insert into tblshedule (pline, seq, sopno, ordline, tplant, tshop, trs) "
-                              "values (:x1, :x2, 'SOZZ', 1, 'ZZ', 'ZW1', :x3)"),
+        RunSql(QStringLiteral("insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, tshop, trs) "
+                              "values (:x1, :x2, 'SOZZ', 1, '01', 'ZZ', 'ZW1', :x3)"),
                {pline, seq, trs});
     }
     // A ledger day: live, product code B, plant ZZ, unless `v` says otherwise.
