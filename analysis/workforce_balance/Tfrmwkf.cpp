@@ -13,6 +13,7 @@
 
 #include <QPushButton>
 #include <QRadioButton>
+#include <iterator>
 
 FormVar<Tfrmwkf> frmwkf;
 

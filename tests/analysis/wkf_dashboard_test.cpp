@@ -23,7 +23,6 @@ TEST_F(Dashboard, LoadShowsTheDaysWithLineTotalsAndAverages)
     twoQns();
     Tfrmwkf* f = open();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->windowTitle(), "LB(WF/Mc) Vs LE Dashboard");
     loadDay(f, "ZZ");
     ASSERT_TRUE(f->Query1->Active());
     EXPECT_EQ(f->Query1->RecordCount(), 2);

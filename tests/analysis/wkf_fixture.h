@@ -44,6 +44,7 @@ protected:
         ReportFormTest::TearDown();
     }
 
+public:
     using Values = std::map<std::string, QVariant>;
 
     static void line(const QString& pline, const QString& plant, int lbact, const QVariant& lbdt)
