@@ -144,9 +144,15 @@ Tfrmwkf::Tfrmwkf(QWidget* parent) : TForm(parent, FormStyle::Normal)
     buildGrid();
 
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
-    Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
+    // a posted row's footers follow its save
+    Query1->BeforePost = [this](ClientDataSet&) { posting_ = true; };
+    Query1->AfterPost = [this](ClientDataSet&) {
+        posting_ = false;
+        Query1AfterPost();
+        refreshFooters();
+    };
     DataSource1->OnStateChange = [this](DataSource&) {
-        if (Query1->State() == DataSetState::Browse)
+        if (Query1->State() == DataSetState::Browse && !posting_)
             guarded(this, [this] { refreshFooters(); });
     };
     connect(ui->xh1, &QRadioButton::clicked, this, [this] { xh1Click(); });

@@ -60,6 +60,7 @@ private:
     void Query1AfterPost();
     bool periodToDays(QDate& from, QDate& to);
     QString filterOf(int firstParam, QVariantList& values) const;
+    bool posting_ = false;
 };
 
 extern FormVar<Tfrmwkf> frmwkf;

@@ -64,6 +64,8 @@ TEST_F(Dashboard, TypingAnInputRecalculatesTheRowAndSaveWritesIt)
     EXPECT_EQ(stored("W02", 1, 1, "lbwf1").toDouble(), 5.0);
     EXPECT_EQ(stored("W02", 1, 1, "bnused").toDouble(), 1.5);
     EXPECT_GT(stored("W02", 1, 1, "upd_no").toInt(), before);
+    EXPECT_EQ(footer(f, "MWFLB", 1), "2.00");   // the footers follow the save
+    EXPECT_EQ(footer(f, "MWFLB", 0), "2.00");
     // a second edit of the same row passes: the dataset holds the new version
     rowOf(f, "W02", 1);
     type(f, r, "MWFS", "1");
