@@ -13,7 +13,7 @@ declare variable b varchar(10);
 begin
   d = dateadd(-1 day to current_date);
   update tblline set lbact = 1, lbdt = dateadd(-30 day to current_date)
-    where tplant in ('SL', 'KB') and line_seq similar to '[0-9]+' and mod(cast(line_seq as integer), 2) = 1;
+    where tplant in ('SL', 'KB') and case when line_seq similar to '[0-9]+' then mod(cast(line_seq as integer), 2) end = 1;
   for select tplant from tblline where tplant in ('SL', 'KB') group by tplant into :p do
   begin
     select min(pline), max(pline) from tblline where tplant = :p and lactive = 1 and tshop > '' into :a, :b;
