@@ -85,6 +85,7 @@ void BM_LoadWithFootersVsBareWalk(benchmark::State& state)
     };
     auto walk = [](const QString& sql, const QVariantList& values) {
         QSqlQuery q(Databases::scheduling());
+        q.setForwardOnly(true);
         q.prepare(sql);
         for (const QVariant& v : values) q.addBindValue(v);
         if (!q.exec())

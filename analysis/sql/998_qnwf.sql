@@ -141,6 +141,14 @@ declare variable l_lb smallint;
 declare variable l_hold double precision;
 declare variable l_tsect double precision;
 declare variable isold smallint;
+declare variable day_line varchar(10);
+declare variable day_dt1 date;
+declare variable l_mwflb double precision;
+declare variable l_mwfs double precision;
+declare variable l_mwfa double precision;
+declare variable l_mwfac double precision;
+declare variable l_mwfbn double precision;
+declare variable l_gsdmbn double precision;
 declare variable e_cstyle varchar(35);
 declare variable e_acol varchar(4);
 declare variable gsdbn double precision;
@@ -199,33 +207,38 @@ begin
              coalesce(l.gsdmbn, 0), coalesce(s.trs, 0),
              iif(n.lbact = 1 and (n.lbdt is null or n.lbdt <= l.dt1), 1, 0),
              coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0),
-             coalesce(w.sectt, 0) + coalesce(w.sectt1, 0) + coalesce(w.sectc, 0)
+             coalesce(w.sectt, 0) + coalesce(w.sectt1, 0) + coalesce(w.sectc, 0),
+             iif(q.pline is null, 0, 1), coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
+             coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
+             coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
+             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0)
       from line_shjs l
       left join tblshedule s on s.pline = l.pline and s.seq = l.seq
       left join tblline n on n.pline = l.pline
       left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
       left join week52 w on w.line = l.pline and w.date1 = l.dt1
+      left join tbl_qnwf q on q.pline = l.pline and q.seq = l.seq and q.dseq = l.dseq
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
+      order by l.pline, l.dt1
       into :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :l_cstyle, :l_rwo, :l_fccs, :l_acol,
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :l_csectsp, :l_ceot,
            :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
-           :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn,
-           :gsdmbn, :l_trs, :l_lb, :l_hold, :l_tsect
+           :l_mwflb, :l_mwfs, :l_mwfa, :l_mwfac, :l_mwfbn, :l_gsdmbn, :l_trs, :l_lb, :l_hold, :l_tsect,
+           :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
+           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc
   do
   begin
-    -- what users entered on an existing row
-    isold = 0;
-    select 1, coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0), coalesce(q.mwflb, 0), coalesce(q.mwfs, 0),
-           coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0), coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0),
-           q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0), coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0)
-    from tbl_qnwf q where q.pline = :l_pline and q.seq = :l_seq and q.dseq = :l_dseq
-    into :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
-         :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc;
-    if (isold is null or isold = 0) then
+    -- a new row takes the ledger's mobile workforce and bottleneck machines, 0 for the other entries
+    if (isold = 0) then
     begin
-      isold = 0;
+      mwflb = l_mwflb;
+      mwfs = l_mwfs;
+      mwfa = l_mwfa;
+      mwfac = l_mwfac;
+      mwfbn = l_mwfbn;
+      gsdmbn = l_gsdmbn;
       gsdbn = 0;
       bwfa = 0;
       bwfac = 0;
@@ -239,9 +252,18 @@ begin
     asect = msect - l_hold;
     if (asect < 0) then asect = 0;
     csect = l_ceot;
-    select coalesce(sum(coalesce(x.psect, 0)), 0) from line_shjs x
-    where x.pline = :l_pline and x.dt1 = :l_dt1 and x.flag = '0' and x.flag6 is not null
-    into :p1;
+    if (day_line is distinct from l_pline or day_dt1 is distinct from l_dt1) then
+    begin
+      day_line = l_pline;
+      day_dt1 = l_dt1;
+      select coalesce(sum(coalesce(x.psect, 0)), 0) from line_shjs x
+      where x.pline = :l_pline and x.dt1 = :l_dt1 and x.flag = '0' and x.flag6 is not null
+      into :p1;
+      select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
+      where (o.toline = :l_pline or o.pline = :l_pline)
+        and ((o.dt2 is null and o.dt1 = :l_dt1) or (o.dt2 is not null and o.dt1 <= :l_dt1 and :l_dt1 <= o.dt2))
+      into :lendb;
+    end
 
     -- workforce
     gsdtrs = l_lstr;
@@ -250,10 +272,6 @@ begin
     bwfn = bwf + bwfs;
     bwfttl = bwfn - bwfa;
     if (bwfttl < 0) then bwfttl = 0;
-    select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
-    where (o.toline = :l_pline or o.pline = :l_pline)
-      and ((o.dt2 is null and o.dt1 = :l_dt1) or (o.dt2 is not null and o.dt1 <= :l_dt1 and :l_dt1 <= o.dt2))
-    into :lendb;
     mwft = round(mwflb + mwfs + mwfa);
     t = gsdtrs + gsdbn;
     mwfttl = mwflb + mwfs + mwfa + mwfac;
