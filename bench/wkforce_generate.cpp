@@ -94,6 +94,9 @@ void BM_LoadWithFootersVsBareWalk(benchmark::State& state)
             for (int i = 0; i < q.record().count(); ++i) (void)q.value(i);
     };
     auto bare = [&] {
+        // one read transaction, as the dataset's reads
+        QSqlDatabase db = Databases::scheduling();
+        db.transaction();
         const QString f3 = QStringLiteral(" and tplant=?");
         const QVariantList range{kFrom, kTo, QStringLiteral("SL")};
         auto text = [&](const SqlText& t) { return t.arg(f3).replace(QRegularExpression(QStringLiteral(":x[0-9]+")), QStringLiteral("?")); };
@@ -104,6 +107,7 @@ void BM_LoadWithFootersVsBareWalk(benchmark::State& state)
         walk(text(wkf_sql::sql("averages")), range);
         walk(text(wkf_sql::sql("mobileTotals")), range);
         walk(text(wkf_sql::sql("cstAverage")), range);
+        db.commit();
     };
     RunAlternating(state, "Dashboard load with footers / bare walk of the rows and the six footer statements", bare, ours);
 }
