@@ -90,8 +90,9 @@ void BM_LoadWithFootersVsBareWalk(benchmark::State& state)
         for (const QVariant& v : values) q.addBindValue(v);
         if (!q.exec())
             qFatal("%s", qPrintable(sql));
+        const int n = q.record().count();
         while (q.next())
-            for (int i = 0; i < q.record().count(); ++i) (void)q.value(i);
+            for (int i = 0; i < n; ++i) (void)q.value(i);
     };
     auto bare = [&] {
         // one read transaction, as the dataset's reads
