@@ -211,8 +211,7 @@ begin
              iif(q.pline is null, 0, 1), coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
              coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
              coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
-             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0),
-             sum(coalesce(l.psect, 0)) over (partition by l.pline, l.dt1)
+             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0)
       from line_shjs l
       left join tblshedule s on s.pline = l.pline and s.seq = l.seq
       left join tblline n on n.pline = l.pline
@@ -228,7 +227,7 @@ begin
            :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
            :l_mwflb, :l_mwfs, :l_mwfa, :l_mwfac, :l_mwfbn, :l_gsdmbn, :l_trs, :l_lb, :l_hold, :l_tsect,
            :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
-           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :p1
+           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc
   do
   begin
     -- a new row takes the ledger's mobile workforce and bottleneck machines, 0 for the other entries
@@ -257,6 +256,9 @@ begin
     begin
       day_line = l_pline;
       day_dt1 = l_dt1;
+      select coalesce(sum(coalesce(x.psect, 0)), 0) from line_shjs x
+      where x.pline = :l_pline and x.dt1 = :l_dt1 and x.flag = '0' and x.flag6 is not null
+      into :p1;
       select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
       where (o.toline = :l_pline or o.pline = :l_pline)
         and ((o.dt2 is null and o.dt1 = :l_dt1) or (o.dt2 is not null and o.dt1 <= :l_dt1 and :l_dt1 <= o.dt2))
