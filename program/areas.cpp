@@ -1,6 +1,7 @@
 #include "program/areas.h"
 
 #include "achievement/achievementforms.h"
+#include "analysis/analysisforms.h"
 #include "app/appforms.h"
 #include "board/boardforms.h"
 #include "capacity/capacityforms.h"
@@ -23,6 +24,7 @@ std::span<const AreaRegistration> AreaRegistrations()
         {"shipping", &registerShippingForms},
         {"ie", &registerIeForms},
         {"capacity", &registerCapacityForms},
+        {"analysis", &registerAnalysisForms},
     };
     return all;
 }

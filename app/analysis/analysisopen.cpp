@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 namespace {
@@ -78,4 +80,21 @@ TForm* OpenLineLeaderModule()
 TForm* OpenDanviraData()
 {
     return AwaitedForms::open(QStringLiteral("TfrmDanviraData"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenWkfDashboard()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmwkf"), options(FormOwner::None, ShowAs::Maximized));
+}
+
+TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& day)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmwkf"), options(FormOwner::None, ShowAs::None), [&](TForm& f) {
+        setComboText(f, "ComboBox1", plant);
+        setComboText(f, "ComboBox2", shop);
+        Member<QRadioButton>(f, QStringLiteral("xh1")).click();
+        setDate(f, "DateEdit1", day);
+        setDate(f, "DateEdit2", day);
+        Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
+    });
 }

@@ -4,6 +4,8 @@
 // "<caption> - not built yet".
 #include "platform/ui/awaitedforms.h"
 
+class QDate;
+class QString;
 class TForm;
 
 // The forms, for the registration that awaits them.
@@ -16,6 +18,7 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmpmcmodule", "PMC Reports Module"},
     {"Tfrmlineleader", "Module for Line leader"},
     {"TfrmDanviraData", "Talvex data for Danvira"},
+    {"Tfrmwkf", "LB(WF/Mc) Vs LE Dashboard"},
 };
 
 // The analysis reports hub, shown.
@@ -35,3 +38,8 @@ TForm* OpenPmcModule();
 TForm* OpenLineLeaderModule();
 // The output data for Danvira, shown.
 TForm* OpenDanviraData();
+// The LB(WF/Mc) Vs LE dashboard, maximised (the analysis reports hub).
+TForm* OpenWkfDashboard();
+// The dashboard driven hidden (the daily operation report): plant, workshop
+// (empty for all), By Date from `day` to `day`, loaded by its "OK".
+TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& day);

@@ -4,6 +4,7 @@
 #include "tests/sqltexts/notrun.h"
 
 #include "achievement/sqltexts.h"
+#include "analysis/sqltexts.h"
 #include "app/sqltexts.h"
 #include "board/intake/orderimport.h"
 #include "board/sqltexts.h"
@@ -37,7 +38,7 @@ namespace {
 std::vector<SqlFamily> allFamilies()
 {
     std::vector<SqlFamily> all;
-    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), shippingSqlTexts(), ieSqlTexts(), achievementSqlTexts(), capacitySqlTexts()})
+    for (const auto& list : {platformSqlTexts(), appSqlTexts(), masterdataSqlTexts(), boardSqlTexts(), transitSqlTexts(), deliverySqlTexts(), shippingSqlTexts(), ieSqlTexts(), achievementSqlTexts(), capacitySqlTexts(), analysisSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -1,0 +1,10 @@
+#include "analysis/analysisforms.h"
+
+#include "analysis/workforce_balance/wkfforms.h"
+
+// Each family of the area registers its forms, openers and write descriptions
+// in its own function; this one runs them in order.
+void registerAnalysisForms()
+{
+    registerWorkforceBalanceForms();
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the analysis area's forms.
+void registerAnalysisForms();

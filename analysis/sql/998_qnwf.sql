@@ -1,0 +1,361 @@
+-- Workforce and machine balance: one row per live ledger day (QN day) of a
+-- line, filled by sp_gen_wkforce and edited on the dashboard.
+-- Copied texts are as wide as in line_shjs.
+create table tbl_qnwf (
+  pline    varchar(10) not null,
+  seq      integer not null,
+  dseq     integer not null,
+  dt1      date,
+  tplant   varchar(10),
+  tshop    varchar(10),
+  lb       smallint default 0,
+  j_no     varchar(22),
+  flag6    varchar(5),
+  cstyle   varchar(35),
+  qno      varchar(30),
+  fccs     varchar(10),
+  acol     varchar(4),
+  sect     double precision,
+  msect    double precision,
+  asect    double precision,
+  csect    double precision,
+  tsect    double precision,
+  BNUSED   double precision,
+  gsdtrs   double precision,
+  gsdbn    double precision,
+  gsdttl   double precision,
+  cwfttl   double precision,
+  cwfdiff  double precision,
+  cwfttlc  double precision,
+  cwfdiffc double precision,
+  wfdiff   double precision,
+  bwf      double precision,
+  bwfs     double precision,
+  bwfn     double precision,
+  bwfa     double precision,
+  bwfttl   double precision,
+  bwfac    double precision,
+  bwfa1    double precision,
+  lendb    double precision,
+  mwflb    double precision,
+  mwfs     double precision,
+  mwfa     double precision,
+  mwfac    double precision,
+  mwfbn    double precision,
+  mwfttl   double precision,
+  mwft     integer,
+  mwfttlc  double precision,
+  gsdm     double precision,
+  gsdmttl  double precision,
+  gsdmdiff double precision,
+  gsdmbn   double precision,
+  eff1     double precision,
+  eff2     double precision,
+  dbxl     double precision,
+  ulb      double precision,
+  ulbac    double precision,
+  lbwf1    double precision,
+  lbwf2    double precision,
+  p1       double precision,
+  ksjs     double precision,
+  ksjs1    double precision,
+  lst1     varchar(3),
+  lflag    varchar(5),
+  upd_no   integer default 0 not null,
+  constraint pk_tbl_qnwf primary key (pline, seq, dseq)
+);
+
+create index idx_tbl_qnwf_dt1 on tbl_qnwf (dt1);
+
+set term ^ ;
+
+-- Row version: raised whenever a figure of the row changes, by a save or by a
+-- new generation, so that a save of a row loaded before is refused.
+create or alter trigger tbl_qnwf_upd_no for tbl_qnwf
+active before update position 0
+as
+begin
+  if (new.dt1 is distinct from old.dt1 or new.tplant is distinct from old.tplant or new.tshop is distinct from old.tshop
+      or new.lb is distinct from old.lb or new.j_no is distinct from old.j_no or new.flag6 is distinct from old.flag6
+      or new.cstyle is distinct from old.cstyle or new.qno is distinct from old.qno or new.fccs is distinct from old.fccs
+      or new.acol is distinct from old.acol or new.sect is distinct from old.sect or new.msect is distinct from old.msect
+      or new.asect is distinct from old.asect or new.csect is distinct from old.csect or new.tsect is distinct from old.tsect
+      or new.BNUSED is distinct from old.BNUSED or new.gsdtrs is distinct from old.gsdtrs or new.gsdbn is distinct from old.gsdbn
+      or new.gsdttl is distinct from old.gsdttl or new.cwfttl is distinct from old.cwfttl or new.cwfdiff is distinct from old.cwfdiff
+      or new.cwfttlc is distinct from old.cwfttlc or new.cwfdiffc is distinct from old.cwfdiffc or new.wfdiff is distinct from old.wfdiff
+      or new.bwf is distinct from old.bwf or new.bwfs is distinct from old.bwfs or new.bwfn is distinct from old.bwfn
+      or new.bwfa is distinct from old.bwfa or new.bwfttl is distinct from old.bwfttl or new.bwfac is distinct from old.bwfac
+      or new.bwfa1 is distinct from old.bwfa1 or new.lendb is distinct from old.lendb or new.mwflb is distinct from old.mwflb
+      or new.mwfs is distinct from old.mwfs or new.mwfa is distinct from old.mwfa or new.mwfac is distinct from old.mwfac
+      or new.mwfbn is distinct from old.mwfbn or new.mwfttl is distinct from old.mwfttl or new.mwft is distinct from old.mwft
+      or new.mwfttlc is distinct from old.mwfttlc or new.gsdm is distinct from old.gsdm or new.gsdmttl is distinct from old.gsdmttl
+      or new.gsdmdiff is distinct from old.gsdmdiff or new.gsdmbn is distinct from old.gsdmbn or new.eff1 is distinct from old.eff1
+      or new.eff2 is distinct from old.eff2 or new.dbxl is distinct from old.dbxl or new.ulb is distinct from old.ulb
+      or new.ulbac is distinct from old.ulbac or new.lbwf1 is distinct from old.lbwf1 or new.lbwf2 is distinct from old.lbwf2
+      or new.p1 is distinct from old.p1 or new.ksjs is distinct from old.ksjs or new.ksjs1 is distinct from old.ksjs1
+      or new.lst1 is distinct from old.lst1 or new.lflag is distinct from old.lflag) then
+    new.upd_no = coalesce(old.upd_no, 0) + 1;
+  else
+    new.upd_no = coalesce(old.upd_no, 0);
+end^
+
+-- The line balance of every live ledger day (flag '0', product code set) of
+-- plant x1 ("KBT" is KB, groups expanded, empty all) and workshop x2 (empty
+-- all) from x3 to x4. Rows whose ledger day is gone are deleted; an existing
+-- row keeps what users entered (gsdbn, bwfa, bwfac, mwf*, BNUSED, gsdmbn,
+-- cstyle, acol, the CsT figures bwfa1, cwfttlc, cwfdiffc, mwfttlc) and every
+-- other figure is made again from the ledger, the QN, the line, the line
+-- calendar, the QN's losses and the loans; only rows whose figures change are
+-- written. T = gsdtrs + gsdbn; with T <= 0 ulb, ulbac, lbwf1 and lbwf2 are 0.
+create or alter procedure sp_gen_wkforce (x1 varchar(10), x2 varchar(10), x3 date, x4 date)
+as
+declare variable pl varchar(40);
+declare variable ws varchar(10);
+declare variable l_pline varchar(10);
+declare variable l_seq integer;
+declare variable l_dseq integer;
+declare variable l_dt1 date;
+declare variable l_tplant varchar(10);
+declare variable l_tshop varchar(10);
+declare variable l_jno varchar(22);
+declare variable l_flag6 varchar(5);
+declare variable l_cstyle varchar(35);
+declare variable l_rwo varchar(10);
+declare variable l_fccs varchar(10);
+declare variable l_acol varchar(4);
+declare variable l_lflag varchar(5);
+declare variable l_lst1 varchar(3);
+declare variable l_ksjs double precision;
+declare variable l_ksjs1 double precision;
+declare variable l_psect double precision;
+declare variable l_csectsp double precision;
+declare variable l_ceot double precision;
+declare variable l_lstr double precision;
+declare variable l_awf double precision;
+declare variable l_alrs double precision;
+declare variable l_eff1 double precision;
+declare variable l_eff2 double precision;
+declare variable l_dbxl double precision;
+declare variable l_trs double precision;
+declare variable l_lb smallint;
+declare variable l_hold double precision;
+declare variable l_tsect double precision;
+declare variable isold smallint;
+declare variable day_line varchar(10);
+declare variable day_dt1 date;
+declare variable l_mwflb double precision;
+declare variable l_mwfs double precision;
+declare variable l_mwfa double precision;
+declare variable l_mwfac double precision;
+declare variable l_mwfbn double precision;
+declare variable l_gsdmbn double precision;
+declare variable e_cstyle varchar(35);
+declare variable e_acol varchar(4);
+declare variable gsdbn double precision;
+declare variable bwfa double precision;
+declare variable bwfac double precision;
+declare variable mwflb double precision;
+declare variable mwfs double precision;
+declare variable mwfa double precision;
+declare variable mwfac double precision;
+declare variable mwfbn double precision;
+declare variable bnused double precision;
+declare variable gsdmbn double precision;
+declare variable bwfa1 double precision;
+declare variable cwfttlc double precision;
+declare variable cwfdiffc double precision;
+declare variable mwfttlc double precision;
+declare variable msect double precision;
+declare variable asect double precision;
+declare variable csect double precision;
+declare variable p1 double precision;
+declare variable gsdtrs double precision;
+declare variable bwf double precision;
+declare variable bwfs double precision;
+declare variable bwfn double precision;
+declare variable bwfttl double precision;
+declare variable lendb double precision;
+declare variable mwft integer;
+declare variable t double precision;
+declare variable mwfttl double precision;
+declare variable cwfttl double precision;
+declare variable cwfdiff double precision;
+declare variable ulb double precision;
+declare variable ulbac double precision;
+declare variable lbwf1 double precision;
+declare variable lbwf2 double precision;
+declare variable gsdm double precision;
+declare variable gsdmttl double precision;
+begin
+  if (x3 is null or x4 is null) then exit;
+  pl = f_plantlist(x1);
+  ws = trim(coalesce(x2, ''));
+
+  -- rows of the scope whose ledger day is no longer a live day of the range
+  delete from tbl_qnwf q
+  where q.dt1 >= :x3 and q.dt1 <= :x4
+    and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+    and (:ws = '' or q.tshop = :ws)
+    and not exists (select 1 from line_shjs l
+                    where l.pline = q.pline and l.seq = q.seq and l.dseq = q.dseq and l.flag = '0'
+                      and l.flag6 is not null and l.dt1 >= :x3 and l.dt1 <= :x4);
+
+  for select l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
+             l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
+             coalesce(l.lstr, 0), coalesce(l.awf, 0), l.alrs, l.eff1, l.eff2_sp, l.dbxl,
+             coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
+             coalesce(l.gsdmbn, 0), coalesce(s.trs, 0),
+             iif(n.lbact = 1 and (n.lbdt is null or n.lbdt <= l.dt1), 1, 0),
+             coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0),
+             coalesce(w.sectt, 0) + coalesce(w.sectt1, 0) + coalesce(w.sectc, 0),
+             iif(q.pline is null, 0, 1), coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
+             coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
+             coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
+             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0)
+      from line_shjs l
+      left join tblshedule s on s.pline = l.pline and s.seq = l.seq
+      left join tblline n on n.pline = l.pline
+      left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
+      left join week52 w on w.line = l.pline and w.date1 = l.dt1
+      left join tbl_qnwf q on q.pline = l.pline and q.seq = l.seq and q.dseq = l.dseq
+      where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
+        and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+        and (:ws = '' or l.tshop = :ws)
+      order by l.pline, l.dt1
+      into :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :l_cstyle, :l_rwo, :l_fccs, :l_acol,
+           :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :l_csectsp, :l_ceot,
+           :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
+           :l_mwflb, :l_mwfs, :l_mwfa, :l_mwfac, :l_mwfbn, :l_gsdmbn, :l_trs, :l_lb, :l_hold, :l_tsect,
+           :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
+           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc
+  do
+  begin
+    -- a new row takes the ledger's mobile workforce and bottleneck machines, 0 for the other entries
+    if (isold = 0) then
+    begin
+      mwflb = l_mwflb;
+      mwfs = l_mwfs;
+      mwfa = l_mwfa;
+      mwfac = l_mwfac;
+      mwfbn = l_mwfbn;
+      gsdmbn = l_gsdmbn;
+      gsdbn = 0;
+      bwfa = 0;
+      bwfac = 0;
+      bnused = 0;
+      e_cstyle = l_cstyle;
+      e_acol = l_acol;
+    end
+
+    -- hours
+    msect = l_csectsp;
+    asect = msect - l_hold;
+    if (asect < 0) then asect = 0;
+    csect = l_ceot;
+    if (day_line is distinct from l_pline or day_dt1 is distinct from l_dt1) then
+    begin
+      day_line = l_pline;
+      day_dt1 = l_dt1;
+      select coalesce(sum(coalesce(x.psect, 0)), 0) from line_shjs x
+      where x.pline = :l_pline and x.dt1 = :l_dt1 and x.flag = '0' and x.flag6 is not null
+      into :p1;
+      select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
+      where (o.toline = :l_pline or o.pline = :l_pline)
+        and ((o.dt2 is null and o.dt1 = :l_dt1) or (o.dt2 is not null and o.dt1 <= :l_dt1 and :l_dt1 <= o.dt2))
+      into :lendb;
+    end
+
+    -- workforce
+    gsdtrs = l_lstr;
+    bwf = l_awf;
+    bwfs = iif(l_alrs is null, 0, l_alrs - l_awf);
+    bwfn = bwf + bwfs;
+    bwfttl = bwfn - bwfa;
+    if (bwfttl < 0) then bwfttl = 0;
+    mwft = round(mwflb + mwfs + mwfa);
+    t = gsdtrs + gsdbn;
+    mwfttl = mwflb + mwfs + mwfa + mwfac;
+    cwfttl = bwfttl + mwflb + mwfs + mwfa + mwfbn;
+    cwfdiff = bwfttl - t;
+    if (t > 0) then
+    begin
+      ulb = (1 - (t - bwfttl) / t) * l_eff1;
+      ulbac = iif(csect > 0, (1 - (t - (bwf + bwfs + bwfac + mwflb + mwfs + mwfac + mwfbn)) / t) * l_eff1, 0);
+      lbwf1 = (bwf + bwfs + bwfa + mwflb + mwfs + mwfa + mwfbn - t) / t * 100;
+      lbwf2 = (gsdbn - mwfbn) / t * 100;
+    end
+    else
+    begin
+      ulb = 0;
+      ulbac = 0;
+      lbwf1 = 0;
+      lbwf2 = 0;
+    end
+
+    -- CsT figures of a new row
+    if (isold = 0) then
+    begin
+      if (csect > 0) then
+      begin
+        bwfa1 = bwfn - bwfac;
+        if (bwfa1 < 0) then bwfa1 = 0;
+        mwfttlc = mwflb + mwfs + mwfac;
+        cwfttlc = bwfa1 + mwfttlc;
+        cwfdiffc = cwfttlc - t;
+      end
+      else
+      begin
+        bwfa1 = 0;
+        mwfttlc = 0;
+        cwfttlc = 0;
+        cwfdiffc = 0;
+      end
+    end
+
+    -- machines
+    gsdm = l_trs;
+    if (gsdtrs > 0) then
+      gsdmttl = round(gsdm * minvalue(1, cwfttl / gsdtrs)) + gsdmbn;
+    else
+      gsdmttl = gsdm + gsdmbn;
+
+    if (isold = 0) then
+      insert into tbl_qnwf (pline, seq, dseq, dt1, tplant, tshop, lb, j_no, flag6, cstyle, qno, fccs, acol,
+                            sect, msect, asect, csect, tsect, BNUSED, gsdtrs, gsdbn, gsdttl, cwfttl, cwfdiff, cwfttlc,
+                            cwfdiffc, wfdiff, bwf, bwfs, bwfn, bwfa, bwfttl, bwfac, bwfa1, lendb, mwflb, mwfs, mwfa,
+                            mwfac, mwfbn, mwfttl, mwft, mwfttlc, gsdm, gsdmttl, gsdmdiff, gsdmbn, eff1, eff2, dbxl,
+                            ulb, ulbac, lbwf1, lbwf2, p1, ksjs, ksjs1, lst1, lflag)
+      values (:l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_lb, :l_jno, :l_flag6, :e_cstyle, :l_rwo,
+              :l_fccs, :e_acol, :l_psect, :msect, :asect, :csect, :l_tsect, :bnused, :gsdtrs, :gsdbn, :t, :cwfttl,
+              :cwfdiff, :cwfttlc, :cwfdiffc, :cwfdiff, :bwf, :bwfs, :bwfn, :bwfa, :bwfttl, :bwfac, :bwfa1, :lendb,
+              :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :mwfttl, :mwft, :mwfttlc, :gsdm, :gsdmttl, :gsdmttl - :gsdm,
+              :gsdmbn, :l_eff1, :l_eff2, :l_dbxl, :ulb, :ulbac, :lbwf1, :lbwf2, :p1, :l_ksjs, :l_ksjs1, :l_lst1,
+              :l_lflag);
+    else
+      update tbl_qnwf set dt1 = :l_dt1, tplant = :l_tplant, tshop = :l_tshop, lb = :l_lb, j_no = :l_jno,
+                          flag6 = :l_flag6, qno = :l_rwo, fccs = :l_fccs, sect = :l_psect, msect = :msect,
+                          asect = :asect, csect = :csect, tsect = :l_tsect, gsdtrs = :gsdtrs, gsdttl = :t,
+                          cwfttl = :cwfttl, cwfdiff = :cwfdiff, wfdiff = :cwfdiff, bwf = :bwf, bwfs = :bwfs,
+                          bwfn = :bwfn, bwfttl = :bwfttl, lendb = :lendb, mwfttl = :mwfttl, mwft = :mwft,
+                          gsdm = :gsdm, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :gsdm, eff1 = :l_eff1,
+                          eff2 = :l_eff2, dbxl = :l_dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
+                          p1 = :p1, ksjs = :l_ksjs, ksjs1 = :l_ksjs1, lst1 = :l_lst1, lflag = :l_lflag
+      where pline = :l_pline and seq = :l_seq and dseq = :l_dseq
+        and (dt1 is distinct from :l_dt1 or tplant is distinct from :l_tplant or tshop is distinct from :l_tshop
+             or lb is distinct from :l_lb or j_no is distinct from :l_jno or flag6 is distinct from :l_flag6
+             or qno is distinct from :l_rwo or fccs is distinct from :l_fccs or sect is distinct from :l_psect
+             or msect is distinct from :msect or asect is distinct from :asect or csect is distinct from :csect
+             or tsect is distinct from :l_tsect or gsdtrs is distinct from :gsdtrs or gsdttl is distinct from :t
+             or cwfttl is distinct from :cwfttl or cwfdiff is distinct from :cwfdiff or wfdiff is distinct from :cwfdiff
+             or bwf is distinct from :bwf or bwfs is distinct from :bwfs or bwfn is distinct from :bwfn
+             or bwfttl is distinct from :bwfttl or lendb is distinct from :lendb or mwfttl is distinct from :mwfttl
+             or mwft is distinct from :mwft or gsdm is distinct from :gsdm or gsdmttl is distinct from :gsdmttl
+             or gsdmdiff is distinct from :gsdmttl - :gsdm or eff1 is distinct from :l_eff1
+             or eff2 is distinct from :l_eff2 or dbxl is distinct from :l_dbxl or ulb is distinct from :ulb
+             or ulbac is distinct from :ulbac or lbwf1 is distinct from :lbwf1 or lbwf2 is distinct from :lbwf2
+             or p1 is distinct from :p1 or ksjs is distinct from :l_ksjs or ksjs1 is distinct from :l_ksjs1
+             or lst1 is distinct from :l_lst1 or lflag is distinct from :l_lflag);
+  end
+end^
+
+set term ; ^

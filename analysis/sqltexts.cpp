@@ -1,0 +1,8 @@
+#include "analysis/sqltexts.h"
+
+#include "analysis/workforce_balance/wkf_sql.h"
+
+std::vector<SqlFamily> analysisSqlTexts()
+{
+    return {{"wkf", wkf_sql::texts}};
+}

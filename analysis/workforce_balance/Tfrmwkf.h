@@ -1,0 +1,66 @@
+#pragma once
+// The LB(WF/Mc) Vs LE dashboard: a plant, a workshop and a period of days,
+// every QN day's line balance from tbl_qnwf (made again by sp_gen_wkforce at
+// each load), TTL and W/Ave footers, the workforce and machine entries
+// recomputed as they are typed and saved row by row under the row version.
+// The selection of the last load (`loaded`) is what the footers and the
+// report forms read, never the selection controls of the moment.
+#include "platform/ui/forms.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+class ClientDataSet;
+class DataSource;
+class Field;
+namespace Ui { class Tfrmwkf; }
+
+// The selection of one load.
+struct WkfSelection {
+    QString plant;       // ComboBox1, empty = all
+    QString shop;        // ComboBox2, empty = all
+    int mode = 0;        // 0 By Date, 1 By Week, 2 By Month
+    int edits[8] = {};   // Edit1 .. Edit8
+    QDate from, to;      // the range of days
+    QDate day;           // DateEdit1: the day of the line totals and the day reports
+};
+
+class Tfrmwkf : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmwkf(QWidget* parent = nullptr);
+    ~Tfrmwkf() override;
+    Ui::Tfrmwkf* ui;
+
+    ClientDataSet* Query1;     // the grid's rows
+    ClientDataSet* Query2;     // scratch
+    ClientDataSet* Query3;     // scratch
+    DataSource* DataSource1;
+    WkfSelection loaded;       // the selection of the last load (valid from and to once loaded)
+
+    void BitBtn1Click();       // OK: load
+    void BitBtn4Click();       // Save
+    void xh1Click();
+    void xh2Click();
+    void xh3Click();
+    // Recalculates the current row after one of its eight inputs changed.
+    void queryfieldchange(Field& sender);
+    // The footers of the loaded selection.
+    void refreshFooters();
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+
+private:
+    void buildGrid();
+    void modeChanged();
+    void Query1AfterOpen();
+    void Query1AfterPost();
+    bool periodToDays(QDate& from, QDate& to);
+    QString filterOf(int firstParam, QVariantList& values) const;
+    bool posting_ = false;
+};
+
+extern FormVar<Tfrmwkf> frmwkf;

@@ -1,0 +1,101 @@
+// sp_gen_wkforce: the line balance of every live ledger day of the scope.
+#include "tests/analysis/wkf_fixture.h"
+
+namespace wkftest {
+namespace {
+
+using Gen = WkfTest;
+
+struct Expect {
+    int seq;
+    const char* col;
+    double value;
+};
+
+void check(const std::vector<Expect>& cases)
+{
+    for (const Expect& e : cases)
+        EXPECT_NEAR(WkfTest::stored(QStringLiteral("W01"), e.seq, 1, QString::fromLatin1(e.col)).toDouble(), e.value, 1e-9)
+            << "QN " << e.seq << " " << e.col;
+}
+
+TEST_F(Gen, TwoQnsOfOneLineDay)
+{
+    twoQns();
+    generate();
+    EXPECT_EQ(SqlValue("select count(*) from tbl_qnwf where tplant in ('ZZ', 'YY')").toInt(), 2);
+    EXPECT_EQ(SqlValue("select list(pline || '/' || seq || '/' || dseq, ' ') from (select * from tbl_qnwf where tplant = 'ZZ' order by seq)").toString(),
+              "W01/1/1 W01/2/1");
+    check({
+        {1, "sect", 12}, {1, "msect", 12}, {1, "asect", 10.5}, {1, "csect", 0}, {1, "tsect", 20}, {1, "p1", 20},
+        {1, "gsdtrs", 20}, {1, "gsdttl", 20}, {1, "bwf", 18}, {1, "bwfs", -1}, {1, "bwfn", 17}, {1, "bwfttl", 17},
+        {1, "cwfttl", 19}, {1, "cwfdiff", -3}, {1, "wfdiff", -3}, {1, "ulb", 68}, {1, "ulbac", 0}, {1, "lbwf1", -5},
+        {1, "lbwf2", 0}, {1, "mwft", 2}, {1, "mwfttl", 2}, {1, "gsdm", 20}, {1, "gsdmttl", 19}, {1, "gsdmdiff", -1},
+        {1, "lendb", 1}, {1, "lb", 1}, {1, "eff1", 80}, {1, "eff2", 75}, {1, "cwfttlc", 0}, {1, "bwfa1", 0},
+        {2, "sect", 8}, {2, "asect", 0}, {2, "csect", 2}, {2, "tsect", 20}, {2, "p1", 20}, {2, "cwfttl", 12},
+        {2, "ulb", 90}, {2, "ulbac", 108}, {2, "lbwf1", 20}, {2, "lbwf2", -10}, {2, "bwfa1", 10}, {2, "mwfttlc", 1},
+        {2, "cwfttlc", 11}, {2, "cwfdiffc", 1}, {2, "gsdmttl", 11}, {2, "gsdmdiff", 1}, {2, "dbxl", 80},
+    });
+    EXPECT_EQ(stored("W01", 1, 1, "qno").toString(), "R1");
+    EXPECT_EQ(stored("W01", 1, 1, "lflag").toString(), "P3");
+    EXPECT_EQ(stored("W01", 1, 1, "cstyle").toString(), "ST1");
+}
+
+TEST_F(Gen, LineBalancingFromItsDay)
+{
+    twoQns();
+    day("W02", 1, 1, kDay, {{"psect", 10}, {"lstr", 10}});
+    generate();
+    EXPECT_EQ(stored("W01", 1, 1, "lb").toInt(), 1);   // active since 30 days
+    EXPECT_EQ(stored("W02", 1, 1, "lb").toInt(), 0);   // active only from tomorrow
+    EXPECT_EQ(stored("W02", 1, 1, "lendb").toInt(), -1);
+    EXPECT_EQ(stored("W02", 1, 1, "tsect").toDouble(), 0.0);   // no calendar day
+}
+
+TEST_F(Gen, ReRunKeepsEntriesAndWritesOnlyChangedRows)
+{
+    twoQns();
+    generate();
+    RunSql("update tbl_qnwf set bwfa = 1, cstyle = 'MINE' where pline = 'W01' and seq = 1 and dseq = 1");
+    const int v1 = stored("W01", 1, 1, "upd_no").toInt();
+    const int v2 = stored("W01", 2, 1, "upd_no").toInt();
+    generate();
+    check({{1, "bwfa", 1}, {1, "bwfttl", 16}, {1, "cwfttl", 18}, {1, "cwfdiff", -4}, {1, "ulb", 64}, {1, "lbwf1", 0},
+           {1, "gsdmttl", 18}, {1, "gsdmdiff", -2}});
+    EXPECT_EQ(stored("W01", 1, 1, "cstyle").toString(), "MINE");
+    EXPECT_GT(stored("W01", 1, 1, "upd_no").toInt(), v1);
+    EXPECT_EQ(stored("W01", 2, 1, "upd_no").toInt(), v2);   // nothing of QN 2 changed
+    const int again = stored("W01", 1, 1, "upd_no").toInt();
+    generate();
+    EXPECT_EQ(stored("W01", 1, 1, "upd_no").toInt(), again);
+}
+
+TEST_F(Gen, GoneDayIsDeletedOtherScopesStay)
+{
+    twoQns();
+    generate();
+    generate("YY");
+    EXPECT_EQ(SqlValue("select count(*) from tbl_qnwf where tplant = 'YY'").toInt(), 1);
+    RunSql("update line_shjs set flag = '1' where pline = 'W01' and seq = 2 and dseq = 1");
+    RunSql("update line_shjs set flag = '1' where pline = 'W09'");
+    generate();
+    EXPECT_FALSE(stored("W01", 2, 1, "seq").isValid());
+    EXPECT_TRUE(stored("W01", 1, 1, "seq").isValid());
+    EXPECT_EQ(stored("W01", 1, 1, "p1").toDouble(), 12.0);
+    EXPECT_EQ(SqlValue("select count(*) from tbl_qnwf where tplant = 'YY'").toInt(), 1);   // not in the scope
+}
+
+TEST_F(Gen, WithoutDefaultWorkforceTheRatiosAreZero)
+{
+    line("W01", "ZZ", 0, QVariant());
+    qn("W01", 1, 8);
+    day("W01", 1, 1, kDay, {{"psect", 8}, {"csect_sp", 8}, {"ceot", 1}, {"awf", 5}, {"alrs", 5}, {"mwfa", 3}, {"eff1", 80}});
+    generate("ZZ", "ZW1");
+    check({{1, "cwfttl", 8}, {1, "ulb", 0}, {1, "ulbac", 0}, {1, "lbwf1", 0}, {1, "lbwf2", 0}, {1, "gsdmttl", 8},
+           {1, "cwfdiffc", 5}});
+    generate("ZZ", "OTHER");   // another workshop: nothing of ZW1 is touched
+    EXPECT_TRUE(stored("W01", 1, 1, "seq").isValid());
+}
+
+} // namespace
+} // namespace wkftest
