@@ -82,12 +82,15 @@ create table tbl_erpsop_t3 (
 create index ix_tbl_erpsop_t3_jno on tbl_erpsop_t3 (j_no);
 
 -- The plant weeks of a year as sp_ftydef_weeks gives them, kept for the
--- transaction so that loading many lines builds them once.
+-- transaction so that loading many lines builds them once; nwk = the year's
+-- weeks, sunk = the offset of the Sunday weeks when the weeks are just those.
 create global temporary table tmp_ftydef_weeks (
   yr   integer not null,
   wk   integer not null,
   dt1  date,
   dt2  date,
+  nwk  integer,
+  sunk integer,
   constraint pk_tmp_ftydef_weeks primary key (yr, wk)
 ) on commit delete rows;
 
@@ -246,7 +249,6 @@ declare variable has_ledger smallint;
 declare variable has_rows smallint;
 declare variable n_wk integer;
 declare variable wk_k integer;
-declare variable wk_ok smallint;
 begin
   if (x_yr is null or x_yr <= 0 or coalesce(x_line, '') = '') then exit;
   select first 1 tplant, tshop, workert from tblline where pline = :x_line into :l_plant, :l_shop, :l_wf;
@@ -258,10 +260,21 @@ begin
   ref_to = current_date;
   ref_from = cast(extract(year from current_date) || '-01-01' as date) - 183;
   -- The year's weeks, built once per transaction for all the lines loaded in it.
-  if (not exists (select 1 from tmp_ftydef_weeks where yr = :x_yr)) then
-    insert into tmp_ftydef_weeks (yr, wk, dt1, dt2) select :x_yr, wk, dt1, dt2 from sp_ftydef_weeks(:x_yr);
-  -- The line's QNs and live ledger rows of the year, looked at week by week only when there are any.
+  -- Plant weeks that are whole Sunday weeks (week 1 holding 1 January) let
+  -- the line's days be summed by week in one pass.
   d = cast(x_yr || '-01-01' as date);
+  select first 1 nwk, sunk from tmp_ftydef_weeks where yr = :x_yr into :n_wk, :wk_k;
+  if (row_count = 0) then
+  begin
+    insert into tmp_ftydef_weeks (yr, wk, dt1, dt2) select :x_yr, wk, dt1, dt2 from sp_ftydef_weeks(:x_yr);
+    wk_k = 7 + extract(weekday from d);
+    select count(*), iif(count(*) > 0 and sum(dt2 - dt1 + 1) = cast(:x_yr || '-12-31' as date) - :d + 1
+                         and min(iif((extract(yearday from dt1) + :wk_k) / 7 = wk
+                                     and (extract(yearday from dt2) + :wk_k) / 7 = wk, 1, 0)) = 1, :wk_k, null)
+      from tmp_ftydef_weeks where yr = :x_yr into :n_wk, :wk_k;
+    update tmp_ftydef_weeks set nwk = :n_wk, sunk = :wk_k where yr = :x_yr;
+  end
+  -- The line's QNs and live ledger rows of the year, looked at week by week only when there are any.
   has_qn = iif(exists (select 1 from tblshedule where pline = :x_line and cfksrq <= :d + 365 and cfwcrq + 0 >= :d), 1, 0);
   has_ledger = iif(exists (select 1 from line_shjs where pline = :x_line and flag = '0' and dt1 between :d and :d + 365
                            plan (line_shjs index (idx_line_shjs_line_day))), 1, 0);
@@ -289,14 +302,7 @@ begin
   end
   select first 1 cust, flag6 from tbl_cap_fty where pline = :x_line and yr < :x_yr
     order by yr desc, wk desc into :pcust, :pflag6;
-  -- Plant weeks that are whole Sunday weeks (week 1 holding 1 January) let
-  -- the line's days be summed by week in one pass.
-  d = cast(x_yr || '-01-01' as date);
-  wk_k = 7 + extract(weekday from d);
-  select count(*), iif(count(*) > 0 and sum(dt2 - dt1 + 1) = cast(:x_yr || '-12-31' as date) - :d + 1
-                       and min(iif((extract(yearday from dt1) + :wk_k) / 7 = wk and (extract(yearday from dt2) + :wk_k) / 7 = wk, 1, 0)) = 1, 1, 0)
-    from tmp_ftydef_weeks where yr = :x_yr into :n_wk, :wk_ok;
-  if (has_rows = 0 and has_ledger = 0 and wk_ok = 1) then
+  if (has_rows = 0 and has_ledger = 0 and wk_k is not null) then
   begin
     -- No rows yet and no ledger rows in the year: every week takes the
     -- previous year's customer and product, so one reference serves all.
@@ -344,12 +350,6 @@ begin
   end
   for select wk, dt1, dt2 from tmp_ftydef_weeks where yr = :x_yr order by wk into :wk, :d1, :d2 do
   begin
-    styles = 0;
-    wos = 0;
-    if (has_qn = 1) then
-      select count(distinct cstyle), count(distinct j2_job) from tblshedule
-        where pline = :x_line and cfksrq <= :d2 and cfwcrq + 0 >= :d1
-        into :styles, :wos;
     k = null;
     cust = null;
     flag6 = null;
@@ -358,6 +358,12 @@ begin
         into :k, :cust, :flag6;
     if (k is null) then
     begin
+      styles = 0;
+      wos = 0;
+      if (has_qn = 1) then
+        select count(distinct cstyle), count(distinct j2_job) from tblshedule
+          where pline = :x_line and cfksrq <= :d2 and cfwcrq + 0 >= :d1
+          into :styles, :wos;
       -- The week's plannable sections (those in its first month apart).
       select coalesce(sum(ps), 0), coalesce(sum(iif(extract(month from date1) = extract(month from :d1), ps, 0)), 0)
         from v_week52_ps where line = :x_line and date1 between :d1 and :d2
