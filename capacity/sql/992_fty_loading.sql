@@ -81,6 +81,19 @@ create table tbl_erpsop_t3 (
 );
 create index ix_tbl_erpsop_t3_jno on tbl_erpsop_t3 (j_no);
 
+-- The plant weeks of a year as sp_ftydef_weeks gives them, kept for the
+-- transaction so that loading many lines builds them once; nwk = the year's
+-- weeks, sunk = the offset of the Sunday weeks when the weeks are just those.
+create global temporary table tmp_ftydef_weeks (
+  yr   integer not null,
+  wk   integer not null,
+  dt1  date,
+  dt2  date,
+  nwk  integer,
+  sunk integer,
+  constraint pk_tmp_ftydef_weeks primary key (yr, wk)
+) on commit delete rows;
+
 -- The single row of the confirmation dates.
 insert into tbl_cap_loggdt (ftydt, oadt) values (null, null);
 
@@ -233,11 +246,9 @@ declare variable k integer;
 declare variable d date;
 declare variable has_qn smallint;
 declare variable has_ledger smallint;
-declare variable cd_date date;
-declare variable cd_ps double precision;
-declare cd cursor for (select date1, ps from v_week52_ps where line = :x_line
-  and date1 between cast(:x_yr || '-01-01' as date) and cast(:x_yr || '-12-31' as date)
-  plan (v_week52_ps w index (pk_week52)) order by date1);
+declare variable has_rows smallint;
+declare variable n_wk integer;
+declare variable wk_k integer;
 begin
   if (x_yr is null or x_yr <= 0 or coalesce(x_line, '') = '') then exit;
   select first 1 tplant, tshop, workert from tblline where pline = :x_line into :l_plant, :l_shop, :l_wf;
@@ -248,51 +259,116 @@ begin
   l_wf = iif(coalesce(l_wf, 0) <= 0, 25, l_wf);
   ref_to = current_date;
   ref_from = cast(extract(year from current_date) || '-01-01' as date) - 183;
-  select first 1 cust, flag6 from tbl_cap_fty where pline = :x_line and yr < :x_yr
-    order by yr desc, wk desc into :pcust, :pflag6;
-  -- The line's QNs and live ledger rows of the year, looked at week by week only when there are any.
+  -- The year's weeks, built once per transaction for all the lines loaded in it.
+  -- Plant weeks that are whole Sunday weeks (week 1 holding 1 January) let
+  -- the line's days be summed by week in one pass.
   d = cast(x_yr || '-01-01' as date);
+  select first 1 nwk, sunk from tmp_ftydef_weeks where yr = :x_yr into :n_wk, :wk_k;
+  if (row_count = 0) then
+  begin
+    insert into tmp_ftydef_weeks (yr, wk, dt1, dt2) select :x_yr, wk, dt1, dt2 from sp_ftydef_weeks(:x_yr);
+    wk_k = 7 + extract(weekday from d);
+    select count(*), iif(count(*) > 0 and sum(dt2 - dt1 + 1) = cast(:x_yr || '-12-31' as date) - :d + 1
+                         and min(iif((extract(yearday from dt1) + :wk_k) / 7 = wk
+                                     and (extract(yearday from dt2) + :wk_k) / 7 = wk, 1, 0)) = 1, :wk_k, null)
+      from tmp_ftydef_weeks where yr = :x_yr into :n_wk, :wk_k;
+    update tmp_ftydef_weeks set nwk = :n_wk, sunk = :wk_k where yr = :x_yr;
+  end
+  -- The line's QNs and live ledger rows of the year, looked at week by week only when there are any.
   has_qn = iif(exists (select 1 from tblshedule where pline = :x_line and cfksrq <= :d + 365 and cfwcrq + 0 >= :d), 1, 0);
   has_ledger = iif(exists (select 1 from line_shjs where pline = :x_line and flag = '0' and dt1 between :d and :d + 365
                            plan (line_shjs index (idx_line_shjs_line_day))), 1, 0);
-  open cd;
-  fetch cd into :cd_date, :cd_ps;
-  if (row_count = 0) then cd_date = null;
-  for select wk, dt1, dt2 from sp_ftydef_weeks(:x_yr) into :wk, :d1, :d2 do
+  has_rows = iif(exists (select 1 from tbl_cap_fty where pline = :x_line and yr = :x_yr), 1, 0);
+  if (has_rows = 1) then
   begin
-    styles = 0;
-    wos = 0;
-    if (has_qn = 1) then
-      select count(distinct cstyle), count(distinct j2_job) from tblshedule
-        where pline = :x_line and cfksrq <= :d2 and cfwcrq + 0 >= :d1
-        into :styles, :wos;
+    -- Existing rows: only their plant, workshop, months and order counts.
+    merge into tbl_cap_fty f
+      using (select wk, dt1, dt2 from tmp_ftydef_weeks where yr = :x_yr) w
+      on f.pline = :x_line and f.yr = :x_yr and f.wk = w.wk
+      when matched and (f.tplant is distinct from :l_plant or f.tshop is distinct from :l_shop
+          or f.m1 is distinct from extract(month from w.dt1) or f.m2 is distinct from extract(month from w.dt2)
+          or f.styles is distinct from iif(:has_qn = 1, (select count(distinct cstyle) from tblshedule
+                where pline = :x_line and cfksrq <= w.dt2 and cfwcrq + 0 >= w.dt1), 0)
+          or f.wos is distinct from iif(:has_qn = 1, (select count(distinct j2_job) from tblshedule
+                where pline = :x_line and cfksrq <= w.dt2 and cfwcrq + 0 >= w.dt1), 0)) then
+        update set tplant = :l_plant, tshop = :l_shop, m1 = extract(month from w.dt1), m2 = extract(month from w.dt2),
+          styles = iif(:has_qn = 1, (select count(distinct cstyle) from tblshedule
+                where pline = :x_line and cfksrq <= w.dt2 and cfwcrq + 0 >= w.dt1), 0),
+          wos = iif(:has_qn = 1, (select count(distinct j2_job) from tblshedule
+                where pline = :x_line and cfksrq <= w.dt2 and cfwcrq + 0 >= w.dt1), 0);
+    if (not exists (select 1 from tmp_ftydef_weeks w where w.yr = :x_yr
+                      and not exists (select 1 from tbl_cap_fty f where f.pline = :x_line and f.yr = :x_yr and f.wk = w.wk))) then
+      exit;
+  end
+  select first 1 cust, flag6 from tbl_cap_fty where pline = :x_line and yr < :x_yr
+    order by yr desc, wk desc into :pcust, :pflag6;
+  if (has_rows = 0 and has_ledger = 0 and wk_k is not null) then
+  begin
+    -- No rows yet and no ledger rows in the year: every week takes the
+    -- previous year's customer and product, so one reference serves all.
+    cust = coalesce(pcust, '');
+    flag6 = coalesce(pflag6, '');
+    adpt = null;
+    select first 1 adpt from tbl_linelearn where pline = :x_line and cust = :cust and ptyp = :flag6 into :adpt;
+    adpt = coalesce(adpt, 100);
+    select refdt1, refdt2, refwf, refsah, refsah1, reflst, refeff
+      from sp_line_capacity_new(:x_line, :cust, :flag6, :ref_from, :ref_to)
+      into :rd1, :rd2, :rwf, :rsah, :rsah1, :rlst, :reff;
+    insert into tbl_cap_fty (seq, tplant, tshop, pline, cust, flag6, yr, wk, adpt, refdt1, refdt2, refwf, refsah,
+        refsah1, reflst, refeff, sect, wf, psah, plst, peff, pcap, bqty, kqty, uqty, chgd, mr1, mr2, styles, wos,
+        m1, m2, pcap0, bqty0, kqty0, uqty0)
+      select next value for gen_tbl_cap_fty, :l_plant, :l_shop, :x_line, :cust, :flag6, :x_yr, s.wk, :adpt,
+          :rd1, :rd2, coalesce(:rwf, 0), coalesce(:rsah, 0), coalesce(:rsah1, 0), coalesce(:rlst, 0),
+          coalesce(:reff, 0), s.sect, :l_wf, coalesce(:rsah, 0), 97, coalesce(:reff, 0), s.cap,
+          iif(:flag6 = 'B', s.cap, 0), iif(:flag6 = 'K', s.cap, 0), iif(:flag6 = 'U', s.cap, 0), 0,
+          s.mr1, 1 - s.mr1, s.styles, s.wos, s.m1, s.m2,
+          s.cap0, iif(:flag6 = 'B', s.cap0, 0), iif(:flag6 = 'K', s.cap0, 0), iif(:flag6 = 'U', s.cap0, 0)
+        from (select t.wk, t.sect, t.m1, t.m2, t.styles, t.wos,
+                     iif(t.sect > 0, t.sect1 / t.sect, 0) mr1,
+                     cast(iif(coalesce(:rsah, 0) > 0, f_md_roundeven(t.sect * :l_wf * :adpt * 97 * coalesce(:reff, 0) / 2000000 / :rsah), 0) as integer) cap,
+                     cast(iif(coalesce(:rsah, 0) > 0, f_md_roundeven(t.sect * :l_wf * :adpt * 97 * 100 / 2000000 / :rsah), 0) as integer) cap0
+                from (select w.wk, extract(month from w.dt1) m1, extract(month from w.dt2) m2, p.sect,
+                             -- a week spans two months at most: those of its first day by their parity
+                             iif(mod(extract(month from w.dt1), 2) = 1, p.sodd, p.sect - p.sodd) sect1,
+                             iif(:has_qn = 1, (select count(distinct cstyle) from tblshedule
+                                 where pline = :x_line and cfksrq <= w.dt2 and cfwcrq + 0 >= w.dt1), 0) styles,
+                             iif(:has_qn = 1, (select count(distinct j2_job) from tblshedule
+                                 where pline = :x_line and cfksrq <= w.dt2 and cfwcrq + 0 >= w.dt1), 0) wos
+                        from (select g.wk, cast(coalesce(sum(g.s), 0) as double precision) sect,
+                                     cast(coalesce(sum(iif(g.par = 1, g.s, 0)), 0) as double precision) sodd
+                                from (select (extract(yearday from date1) + :wk_k) / 7 wk, mod(extract(month from date1), 2) par,
+                                             sum(ps) s
+                                        from v_week52_ps where line = :x_line and date1 between :d and cast(:x_yr || '-12-31' as date)
+                                        group by 1, 2
+                                        plan (v_week52_ps w index (pk_week52))) g
+                                group by g.wk) p
+                        join tmp_ftydef_weeks w on w.yr = :x_yr and w.wk = p.wk) t
+                order by t.wk) s;
+    -- Weeks without any day of the line take the loop below.
+    if (row_count >= n_wk) then exit;
+    has_rows = 1;
+  end
+  for select wk, dt1, dt2 from tmp_ftydef_weeks where yr = :x_yr order by wk into :wk, :d1, :d2 do
+  begin
     k = null;
     cust = null;
     flag6 = null;
-    select seq, cust, flag6 from tbl_cap_fty where pline = :x_line and yr = :x_yr and wk = :wk
-      into :k, :cust, :flag6;
-    if (k is not null) then
-      update tbl_cap_fty set tplant = :l_plant, tshop = :l_shop, m1 = extract(month from :d1),
-          m2 = extract(month from :d2), styles = :styles, wos = :wos
-        where seq = :k and (tplant is distinct from :l_plant or tshop is distinct from :l_shop
-          or m1 is distinct from extract(month from :d1) or m2 is distinct from extract(month from :d2)
-          or styles is distinct from :styles or wos is distinct from :wos);
-    else
+    if (has_rows = 1) then
+      select seq, cust, flag6 from tbl_cap_fty where pline = :x_line and yr = :x_yr and wk = :wk
+        into :k, :cust, :flag6;
+    if (k is null) then
     begin
-      -- The week's plannable sections (those in its first month apart), from
-      -- the line's days of the year read once in date order.
-      sect = 0;
-      sect1 = 0;
-      while (cd_date is not null and cd_date <= d2) do
-      begin
-        if (cd_date >= d1) then
-        begin
-          sect = sect + coalesce(cd_ps, 0);
-          if (extract(month from cd_date) = extract(month from d1)) then sect1 = sect1 + coalesce(cd_ps, 0);
-        end
-        fetch cd into :cd_date, :cd_ps;
-        if (row_count = 0) then cd_date = null;
-      end
+      styles = 0;
+      wos = 0;
+      if (has_qn = 1) then
+        select count(distinct cstyle), count(distinct j2_job) from tblshedule
+          where pline = :x_line and cfksrq <= :d2 and cfwcrq + 0 >= :d1
+          into :styles, :wos;
+      -- The week's plannable sections (those in its first month apart).
+      select coalesce(sum(ps), 0), coalesce(sum(iif(extract(month from date1) = extract(month from :d1), ps, 0)), 0)
+        from v_week52_ps where line = :x_line and date1 between :d1 and :d2
+        plan (v_week52_ps w index (pk_week52))
+        into :sect, :sect1;
       mr1 = iif(sect > 0, sect1 / sect, 0);
       -- The QN with the most planned sections in the week.
       if (has_ledger = 1) then
@@ -334,7 +410,6 @@ begin
     pcust = cust;
     pflag6 = flag6;
   end
-  close cd;
 end^
 
 -- Marks the rows of this and later years whose sections or adaptability no
