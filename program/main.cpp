@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "app/startup/startupconfig.h"
 #include "board/intake/orderimport.h"
+#include "capacity/projection/cwosync.h"
 #include "achievement/gai/demopictures.h"
 #include "platform/report/signatures.h"
 
@@ -122,9 +123,11 @@ int main(int argc, char** argv)
             return 1;
         }
         // A new demo database: its RWO lines are imported, so the waiting list
-        // shows them, and the sample ERP is written beside it.
+        // shows them, and copied for the sales projection; the sample ERP is
+        // written beside it.
         demoFault = StartupConfig::completeDemoImport([] {
             OrderImport::importAllProjects();
+            CwoSync::loadDemo(QDate::currentDate());
             SchemaInstaller::firstStartStep(10);
             OrderImport::writeErpSample(SiteSettings::instance().dataDir() + QStringLiteral("/erp"));
             MakeDemoStylePictures();

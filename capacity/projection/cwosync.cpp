@@ -270,4 +270,16 @@ bool run(const QString& usr, const QDate& today)
     return true;
 }
 
+void loadDemo(const QDate& today)
+{
+    ClientDataSet q(nullptr, QStringLiteral("Query1"));
+    q.ExecuteWith(sql("clearFlags"));
+    if (!run(QStringLiteral("ADMIN"), today))
+        throw DataError(QStringLiteral("another CWO synchronisation is running"));
+    for (int i = 0; i < 3; ++i) {
+        const QDate m = today.addMonths(i);
+        q.ExecuteWith(sql("generate"), {QStringLiteral("SL"), m.year(), m.month()});
+    }
+}
+
 } // namespace CwoSync

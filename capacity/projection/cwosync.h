@@ -39,4 +39,8 @@ int copy(AdoQuery& src, ClientDataSet& ins, const QDateTime& tm, const QString& 
 // The whole run without questions (first start of the demo): false when a
 // flag stands.
 bool run(const QString& usr, const QDate& today);
+// The demo of a new database: the copy made and SL's projection generated for
+// this and the next two months. Runs again whole after a start killed midway
+// (a flag that start left is removed first).
+void loadDemo(const QDate& today);
 } // namespace CwoSync

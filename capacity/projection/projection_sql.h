@@ -41,6 +41,7 @@ inline constexpr SqlText texts[] = {
     {"upderprwo", "execute procedure sp_cap_upderprwo"},
     {"reupdorders", "execute procedure sp_cap_reupdorders"},
     {"reupdorders1", "execute procedure sp_cap_reupdorders1"},
+    {"generate", "execute procedure sp_cap_gen_nostyle_wk(:x1,:x2,:x3)"},
     // Tfrmnewcap_custt3day
     {"t3dayRows", "select * from tbl_cap_custt3day where tplant=:x1"},
     {"t3dayLock", "update tbl_cap_custt3day set lck=:x1 where tplant=:x2"},

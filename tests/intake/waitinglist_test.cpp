@@ -336,7 +336,8 @@ TEST_F(WaitingListTest, OlderConfirmStepWritesThePostedRow)
 TEST_F(WaitingListTest, DemoProjectsImportedAtFirstStartAreListed)
 {
     EXPECT_EQ(OrderImport::importAllProjects(),
-              QStringList({"view_woc_rwo:RAZI0101", "view_woc_rwoii:CRTE0103", "view_woc_rwo_ppws:DADU0102"}));
+              QStringList({"view_woc_rwo:CRTE0106", "view_woc_rwo:DADU0105", "view_woc_rwo:RAZI0101",
+                           "view_woc_rwo:RAZI0104", "view_woc_rwoii:CRTE0103", "view_woc_rwo_ppws:DADU0102"}));
     struct Want { const char* table; const char* j_no; const char* wo; const char* acol; const char* rwo; int qty;
                   const char* tplant; const char* exfty; const char* appdt; };
     const Want want[] = {
@@ -360,8 +361,13 @@ TEST_F(WaitingListTest, DemoProjectsImportedAtFirstStartAreListed)
     }
     TfrmRWO* f = open();
     QStringList demo;
-    for (const QString& l : listed(f))
-        if (l.startsWith("RAZI") || l.startsWith("CRTE"))
+    QMap<QString, int> projection;   // the sales projection's demo lines, one RWO each
+    for (const QString& l : listed(f)) {
+        if (l.startsWith("RAZI0104") || l.startsWith("CRTE0106") || l.startsWith("DADU0105"))
+            ++projection[l];
+        else if (l.startsWith("RAZI") || l.startsWith("CRTE"))
             demo << l;
+    }
     EXPECT_EQ(demo, QStringList({"CRTE0103 1/1", "RAZI0101 1/1", "RAZI0101 1/2", "RAZI0101 2/2"}));
+    EXPECT_EQ(projection, (QMap<QString, int>{{"CRTE0106 1/1", 13}, {"DADU0105 1/1", 13}, {"RAZI0104 1/1", 14}}));
 }

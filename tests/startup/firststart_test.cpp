@@ -3,6 +3,7 @@
 #include "tests/startup/program.h"
 
 #include "board/intake/orderimport.h"
+#include "capacity/projection/cwosync.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"
@@ -48,8 +49,8 @@ QMap<QString, int> rowCounts(const QString& path, bool* complete)
 }
 
 // Both databases in the folder hold what a whole first start makes: the
-// template's data with the demo projects imported into the waiting list; the
-// sample ERP is beside them.
+// template's data with the demo projects imported into the waiting list and
+// copied for the sales projection; the sample ERP is beside them.
 void expectWhole(const QString& dir)
 {
     // A copy of the template: other test programs may have the template open.
@@ -59,7 +60,9 @@ void expectWhole(const QString& dir)
         AdoConnection ado(nullptr, QStringLiteral("ADOConnection1"));
         AdoConnection::setDefaultConnection(&ado);
         EXPECT_EQ(OrderImport::importAllProjects(),
-                  QStringList({"view_woc_rwo:RAZI0101", "view_woc_rwoii:CRTE0103", "view_woc_rwo_ppws:DADU0102"}));
+                  QStringList({"view_woc_rwo:CRTE0106", "view_woc_rwo:DADU0105", "view_woc_rwo:RAZI0101",
+                               "view_woc_rwo:RAZI0104", "view_woc_rwoii:CRTE0103", "view_woc_rwo_ppws:DADU0102"}));
+        CwoSync::loadDemo(QDate::currentDate());
         AdoConnection::setDefaultConnection(nullptr);
     }
     Databases::closeAll();

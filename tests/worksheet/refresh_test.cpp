@@ -234,6 +234,7 @@ TEST_F(BoardRefreshTest, SampleQuantitiesFromTheOrderSide)
         {"M", "SW1", 10, "2027-01-05"}, {"L", "SW2", 7, nullptr}, {"M", "PP1", 5, "2027-01-02"},
     };
     execMaker("delete from wosampleqty");   // the demo's sample rows left aside
+    execMaker("delete from view_woc_rwo");   // and the demo's RWO lines
     for (const Sample& x : samples)
         execMaker(QString("insert into wosampleqty (j2_job, acol, psiz, s_order, c_order, s_type, s_ws, s_qty, s_ddt, j_no) "
                           "values ('WZ1', '01', '%1', 1, null, 'S', '%2', %3, %4, 'CUS1P1')")
