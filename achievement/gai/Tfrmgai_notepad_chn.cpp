@@ -281,7 +281,7 @@ void Tfrmgai_notepad_chn::load()
     edtCuLoss->setText(QString::number(cu, 'f', 2) + QLatin1Char('%'));
     loadChecklist();
     classRule();
-    Query2->OpenWith(remarks_sql::sql("causes"), {day_.line, day_.seq, day_.dt1, al ? QStringLiteral("SPE") : QString()});
+    Query2->OpenWith(remarks_sql::sql("causes"), {day_.line, day_.seq, day_.dt1, al ? QStringLiteral("SPE") : QStringLiteral("")});
     Query2->FieldByName(QStringLiteral("rs"))->OnChange = [this](Field& f) { rsChanged(f); };
     Query2->FieldByName(QStringLiteral("js"))->OnChange = [this](Field& f) { jsChanged(f); };
     Query2->First();
@@ -378,7 +378,7 @@ QString Tfrmgai_notepad_chn::remarksText()
     }
     QList<RemarkCause> causes;
     read_->OpenWith(remarks_sql::sql("tickedCauses"),
-                    {day_.line, day_.seq, day_.dt1, spe() ? QStringLiteral("SPE") : QString()});
+                    {day_.line, day_.seq, day_.dt1, spe() ? QStringLiteral("SPE") : QStringLiteral("")});
     for (read_->First(); !read_->Eof(); read_->Next()) {
         auto s = [this](const char* f) { return read_->FieldByName(QString::fromLatin1(f))->AsString(); };
         auto n = [this](const char* f) { return read_->FieldByName(QString::fromLatin1(f))->AsFloat(); };

@@ -4,6 +4,7 @@
 #include "achievement/gai/remarkstext.h"
 #include "achievement/gai/reviewopen.h"
 #include "app/language/silang.h"
+#include "app/session/session.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -43,7 +44,7 @@ Tfrmganote::Tfrmganote(QWidget* parent) : TForm(parent, FormStyle::Normal)
         {QStringLiteral("BitBtn3"), QStringLiteral("text"), set("Exit", "退出")},
     });
     siLang1->followMainWindow();
-    if (siLang1->languageIndex() == 0) {
+    if (CurrentSession().interfaceLanguage == QLatin1String("English")) {
         QFont f(QStringLiteral("Tahoma"));
         setFont(f);
         for (DBText* t : {ui->DBText1, ui->DBText2, ui->DBText3, ui->DBText4, ui->DBText5}) t->setFont(f);

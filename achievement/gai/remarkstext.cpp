@@ -7,7 +7,7 @@
 
 namespace {
 
-const ChecklistColumn kColumns[] = {
+const ChecklistColumn kChecklistColumns[] = {
     {"a01", ChecklistColumn::Flag, "C1) 指針過高(+20.01%以外)"},
     {"a02", ChecklistColumn::Flag, "C2) 指針過低(-10.01%以外)"},
     {"a03", ChecklistColumn::Flag, "轉色"},
@@ -73,13 +73,13 @@ const ClassBox kClassBoxes[] = {
     {"chka01", "a01"}, {"chka02", "a02"}, {"chkb01", "b01"}, {"chkb02", "b02"}, {"chkb03", "b03"}, {"chkb04", "b04"},
 };
 
-WriteDescription checklist(const QString& table)
+WriteDescription checklistWrite(const QString& table)
 {
     WriteDescription d(table);
     d.key(QStringLiteral("pline"), WriteType::Text)
         .key(QStringLiteral("seq"), WriteType::Integer)
         .key(QStringLiteral("dt1"), WriteType::Date);
-    for (const ChecklistColumn& c : kColumns) {
+    for (const ChecklistColumn& c : kChecklistColumns) {
         const QString n = QString::fromLatin1(c.name);
         switch (c.kind) {
         case ChecklistColumn::Flag: d.flag(n, 0); break;
@@ -92,7 +92,7 @@ WriteDescription checklist(const QString& table)
 }
 
 // Delphi's picture rounding: halves away from zero.
-QString fixed(double v, int places)
+QString pictureFixed(double v, int places)
 {
     const double f = std::pow(10.0, places);
     return QString::number(std::round(v * f) / f, 'f', places);
@@ -100,7 +100,7 @@ QString fixed(double v, int places)
 
 } // namespace
 
-std::span<const ChecklistColumn> ChecklistColumns() { return kColumns; }
+std::span<const ChecklistColumn> ChecklistColumns() { return kChecklistColumns; }
 std::span<const ClassBox> ClassBoxes() { return kClassBoxes; }
 
 QString ChecklistTable(bool spe)
@@ -110,8 +110,8 @@ QString ChecklistTable(bool spe)
 
 const WriteDescription& ChecklistWrite(bool spe)
 {
-    static const WriteDescription sp = checklist(ChecklistTable(true));
-    static const WriteDescription plain = checklist(ChecklistTable(false));
+    static const WriteDescription sp = checklistWrite(ChecklistTable(true));
+    static const WriteDescription plain = checklistWrite(ChecklistTable(false));
     return spe ? sp : plain;
 }
 
@@ -144,8 +144,8 @@ QString BuildRemarksText(const QStringList& classCaptions, const QList<RemarkCau
         const bool other = c.yySeq >= 60;
         if (!other) s += c.flZb + c.yyZb + QLatin1Char(' ') + c.yyDesc + QStringLiteral("  ") + c.yyDescE;
         else if (!c.oth.isEmpty()) s += c.flZb + c.yyZb + QLatin1Char(' ') + c.oth;
-        if (c.rs > 0) s += QStringLiteral(", ") + fixed(c.rs, 0) + QStringLiteral("人(比率") + fixed(c.rsbl, 2) + QStringLiteral("%)");
-        if (c.js > 0) s += QLatin1Char(' ') + fixed(c.js, 1) + QStringLiteral("節(比率") + fixed(c.jsbl, 2) + QStringLiteral("%)");
+        if (c.rs > 0) s += QStringLiteral(", ") + pictureFixed(c.rs, 0) + QStringLiteral("人(比率") + pictureFixed(c.rsbl, 2) + QStringLiteral("%)");
+        if (c.js > 0) s += QLatin1Char(' ') + pictureFixed(c.js, 1) + QStringLiteral("節(比率") + pictureFixed(c.jsbl, 2) + QStringLiteral("%)");
         if (!other && !c.oth.isEmpty()) s += QStringLiteral("; 補充: ") + c.oth;
     }
     if (!note.isEmpty()) s += QStringLiteral(" ~") + note;
