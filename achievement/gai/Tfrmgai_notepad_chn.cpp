@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDynamicPropertyChangeEvent>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QLocale>
@@ -207,6 +208,16 @@ ClientDataSet* Tfrmgai_notepad_chn::caller() const
 }
 
 void Tfrmgai_notepad_chn::FormShow() { guarded(this, [this] { load(); }); }
+
+// An opening that finds the form shown marks its day as opened: it loads that day.
+bool Tfrmgai_notepad_chn::event(QEvent* e)
+{
+    const bool r = TForm::event(e);
+    if (e->type() == QEvent::DynamicPropertyChange && isVisible() && !saving_ &&
+        static_cast<QDynamicPropertyChangeEvent*>(e)->propertyName() == "dayOpened")
+        guarded(this, [this] { load(); });
+    return r;
+}
 
 void Tfrmgai_notepad_chn::FormClose(CloseAction& action) { action = CloseAction::Free; }
 

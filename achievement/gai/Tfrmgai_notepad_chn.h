@@ -73,6 +73,7 @@ public:
 
 protected:
     void FormShow() override;
+    bool event(QEvent* e) override;
     void FormClose(CloseAction& action) override;
 
 private:

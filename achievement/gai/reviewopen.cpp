@@ -74,6 +74,7 @@ TForm* OpenGaiRemarksEntry(const QString& caller, const QString& mode, const QSt
         f.setProperty("line", line);
         f.setProperty("seq", seq);
         f.setProperty("day", day);
+        f.setProperty("dayOpened", f.property("dayOpened").toInt() + 1);   // loads the day in a form already shown
     });
 }
 

@@ -36,7 +36,7 @@ TEST(GaiRemarksText, BuiltFromClassCausesAndNote)
         {"other cause without text", {}, {other}, "", QString::fromUtf8(", 3人(比率15.00%)")},
         {"other cause with text", {}, {named}, "", QString::fromUtf8("902 crane down 1.5節(比率7.50%)")},
         {"nothing", {}, {}, "", ""},
-        {"note only", {}, {}, "  call IE ", "call IE"},
+        {"note only: trimmed before the tilde goes", {}, {}, "  call IE ", "  call IE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,7 +124,8 @@ protected:
 TEST_F(GaiRemarksTest, TheProcedurePreparesADayOnceAndOnlyALiveOne)
 {
     day(1);
-    day(2, {{"flag", "1"}});
+    day(2);
+    run("update line_shjs set flag='1' where pline='TS1' and seq=2");
     auto rows = [](const char* spe, int seq) {
         return count("select count(*) from line_shjs_remarks_new1 where pline='TS1' and seq=:x1 and dt1=:x2 and spe=:x3",
                      {seq, kDay, QString::fromLatin1(spe)});

@@ -283,8 +283,12 @@ TEST_F(SheetTest, ADoubleClickOnTheActualOutputOpensTheDaysRemarks)
         const QString form = QString::fromLatin1(c.form);
         EXPECT_EQ(bool(frmganote), form == QLatin1String("frmganote"));
         EXPECT_EQ(bool(frmgai_notepad_chn), form == QLatin1String("frmgai_notepad_chn"));
-        if (frmganote) EXPECT_EQ(frmganote->Memo1->toPlainText(), "late cut pieces");
-        if (frmgai_notepad_chn) EXPECT_EQ(frmgai_notepad_chn->day().dt1, mar(2));
+        if (frmganote) {
+            EXPECT_EQ(frmganote->Memo1->toPlainText(), "late cut pieces");
+        }
+        if (frmgai_notepad_chn) {
+            EXPECT_EQ(frmgai_notepad_chn->day().dt1, mar(2));
+        }
     }
 }
 
