@@ -5,6 +5,9 @@
 #include "achievement/dialogs/Tfrmrsyc.h"
 #include "achievement/dialogs/Tfrmttlcsh.h"
 #include "achievement/gai/Tfrmachieving.h"
+#include "achievement/gai/Tfrmgai_notepad_chn.h"
+#include "achievement/gai/Tfrmganote.h"
+#include "achievement/gai/remarkstext.h"
 #include "achievement/ledger/ledgerwrite.h"
 #include "achievement/sheet/Tfrmzktd.h"
 #include "achievement/tablewrites.h"
@@ -55,4 +58,12 @@ void registerLedgerSheetForms()
     RegisterForm(QStringLiteral("Tfrmttlcsh"), frmttlcsh, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmttlcsh1"), frmttlcsh1, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmqn_calcsects"), frmqn_calcsects, {{FormOwner::None, ShowAs::Show, {}, false}});
+    // The remarks of a QN-day: the checklist and cause rows are made by the scheme's procedure.
+    WriteRegistry::addUpdating(QStringLiteral("gai.checklist850"), +[]() -> const WriteDescription& { return ChecklistWrite(true); }, {});
+    WriteRegistry::addUpdating(QStringLiteral("gai.checklist915"), +[]() -> const WriteDescription& { return ChecklistWrite(false); }, {});
+    WriteRegistry::addUpdating(QStringLiteral("gai.causeRow"), &CauseRowWrite,
+                               {"fl_seq", "fl_zb", "fl", "fl_e", "yy_seq", "yy_zb", "yy_desc", "yy_desc_e", "target_cmpdt",
+                                "act_cmpdt"});
+    RegisterForm(QStringLiteral("Tfrmgai_notepad_chn"), frmgai_notepad_chn, {{FormOwner::None, ShowAs::Show, {}, false}});
+    RegisterForm(QStringLiteral("Tfrmganote"), frmganote, {{FormOwner::None, ShowAs::Show, {}, false}});
 }

@@ -100,15 +100,12 @@ inline constexpr SqlText texts[] = {
     {"updRows001", "EXECUTE PROCEDURE SP_updlineshjs_001(:X1,:X2)"},
     {"updRowsLst", "EXECUTE PROCEDURE SP_updlineshjslst(:X1,:X2)"},
     {"actionLogSwitch", "select flg_al from tbl_gaiactionlog_flag1 where tplant=:x1"},
-    {"remarks915", "execute procedure sp_line_shjs_remarks_new(:x1,:x2,:x3)", SqlText::Db::Scheduling, {},
-     "sp_line_shjs_remarks_new"},
-    {"remarks850", "execute procedure sp_line_shjs_remarks_new_sp(:x1,:x2,:x3)", SqlText::Db::Scheduling, {},
-     "sp_line_shjs_remarks_new_sp"},
+    {"remarks915", "execute procedure sp_line_shjs_remarks_new(:x1,:x2,:x3)"},
+    {"remarks850", "execute procedure sp_line_shjs_remarks_new_sp(:x1,:x2,:x3)"},
     {"qnHeader", "select cstyle,acol,scqty,case when at3 is not null then at3 else dt3 end as t3dd from tblshedule "
                  "where pline=:x1 and seq=:x2"},
     {"actionLogCauses", "select * from line_shjs_remarks_new1 where pline=:x1 and seq=:x2 and dt1=:x3 and chk=1 and "
-                        "spe='SPE'",
-     SqlText::Db::Scheduling, {}, "line_shjs_remarks_new1"},
+                        "spe='SPE'"},
     // commands
     {"behind", "select * from sp_talvex_updsclh_qn(:x1,:x2)"},
     {"saveBehind", "update tblshedule set sclh_bs=:x1,sclh_lh=:x2 where pline=:x3 and seq=:x4"},

@@ -23,6 +23,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/awaitedforms.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/radiogroup.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"

@@ -70,6 +70,11 @@ TForm* OpenGaiRemarksEntry(const QString& caller, const QString& mode, const QSt
         q.ExecuteWith(spe(mode) ? gai_sql::sql("remarks850") : gai_sql::sql("remarks915"), {line, seq, day});
         setLabel(f, QStringLiteral("Label41"), caller);
         setLabel(f, QStringLiteral("lbl850"), mode);
+        // the day the form loads and writes, also when it was open on another
+        f.setProperty("line", line);
+        f.setProperty("seq", seq);
+        f.setProperty("day", day);
+        f.setProperty("dayOpened", f.property("dayOpened").toInt() + 1);   // loads the day in a form already shown
     });
 }
 

@@ -2,6 +2,7 @@
 // grid saved with its QN's totals, the week rule of the action log, workshop
 // remarks per scheme, Refresh GAI, the flag sheets, title clicks, cell
 // buttons of forms not built yet, and Save.
+#include "achievement/gai/Tfrmgai_notepad_chn.h"
 #include "tests/gai/gaifixture.h"
 #include "tests/customer/gridinput.h"
 
@@ -340,11 +341,14 @@ TEST_F(GaiCommandsTest, ButtonsOfFormsNotBuiltSayFirstAndRunNothing)
     ASSERT_TRUE(frmesewn);
     EXPECT_EQ(frmesewn->ledgerDay().line, "TS1");
     EXPECT_EQ(frmesewn->ledgerDay().dt1, kDay);
-    // the output column's double-click: the plant's remarks editor, not built
+    // the output column's double-click: the plant's remarks editor on the row's day
     MessageService::clear();
     f->DBGridEh1->setCurrentColumn(GaiGrid::ColOutput);
     f->DBGridEh1DblClick();
-    EXPECT_EQ(MessageService::last().text, "850 GAI Remarks - not built yet");
+    EXPECT_TRUE(MessageService::records().isEmpty());
+    ASSERT_TRUE(frmgai_notepad_chn);
+    EXPECT_EQ(frmgai_notepad_chn->day().line, "TS1");
+    EXPECT_EQ(frmgai_notepad_chn->day().dt1, kDay);
     run("update tbl_gaiactionlog_flag1 set flg_al = '1' where tplant = 'SL'");
     f->DBGridEh1DblClick();
     EXPECT_EQ(MessageService::last().text, "Action Log for GAI below index - not built yet");

@@ -2,6 +2,8 @@
 // correction typed into the grid saved through the row model with the
 // before/after sums of the QN's days, the Save button's behind sections,
 // title clicks, and the maintenance keys with and without r12.
+#include "achievement/gai/Tfrmgai_notepad_chn.h"
+#include "achievement/gai/Tfrmganote.h"
 #include "tests/ledger/sheetfixture.h"
 
 #include "tests/common/xlsxreader.h"
@@ -266,17 +268,27 @@ TEST_F(SheetTest, ADoubleClickOnTheActualOutputOpensTheDaysRemarks)
     DataGrid* g = f->DBGridEh1;
     struct Case {
         int row, col;
-        const char* text;   // the last box
+        const char* form;   // the form that opens (none: nothing)
     };
-    for (const Case& c : {Case{0, 26, "GAI Remarks - not built yet"}, Case{1, 26, "850 GAI Remarks - not built yet"},
-                          Case{0, 25, ""}}) {
+    for (const Case& c : {Case{0, 26, "frmganote"}, Case{1, 26, "frmgai_notepad_chn"}, Case{0, 25, ""}}) {
         SCOPED_TRACE(c.col);
         MessageService::clear();
+        if (frmganote) frmganote->Close();
+        if (frmgai_notepad_chn) frmgai_notepad_chn->Close();
         const QModelIndex idx = g->model()->index(c.row, c.col);
         g->setCurrentIndex(idx);
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(idx).center());
         UiTestUtil::flushEvents();
-        EXPECT_EQ(MessageService::last().text, c.text);
+        EXPECT_TRUE(MessageService::records().isEmpty());
+        const QString form = QString::fromLatin1(c.form);
+        EXPECT_EQ(bool(frmganote), form == QLatin1String("frmganote"));
+        EXPECT_EQ(bool(frmgai_notepad_chn), form == QLatin1String("frmgai_notepad_chn"));
+        if (frmganote) {
+            EXPECT_EQ(frmganote->Memo1->toPlainText(), "late cut pieces");
+        }
+        if (frmgai_notepad_chn) {
+            EXPECT_EQ(frmgai_notepad_chn->day().dt1, mar(2));
+        }
     }
 }
 
