@@ -85,6 +85,10 @@ begin
   tbl = 'TBL_LINEAQTY';      suspend;
   tbl = 'LINE_SHJS_TMPJS';   suspend;
   tbl = 'TBL_LWO_SEW_LOG';   suspend;
+  tbl = 'LINE_SHJS_REMARKS1'; suspend;
+  tbl = 'LINE_SHJS_REMARKS1_SP'; suspend;
+  tbl = 'LINE_SHJS_REMARKS_NEW1'; suspend;
+  tbl = 'TBL_QNWF';          suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take

@@ -71,6 +71,8 @@ protected:
         registerProjectionForms();
         execMaker("delete from view_woc_rwo");
         run("delete from tbl_cap_erprwo");
+        // No reference period unless a test selects one.
+        run("delete from tbl_cap_date");
     }
 
     void TearDown() override

@@ -225,6 +225,7 @@ TEST_F(ProjectionProcs, SalesOrderLinesGetTheirEarliestDates)
     // Missing lines are made with the earliest dates of their CWO rows; a line
     // that has its row keeps it.
     run("delete from tbl_erpsop");
+    run("delete from tbl_erpsop_t3");
     run("insert into tbl_erpsop (sopno, ordline, j_no, tplant, ddt) values ('SOZQ1', 1, 'ZQAB0001', 'SL', '2027-03-20')");
     run("insert into tbl_erpsop (sopno, ordline, j_no, tplant, ddt) values ('SOZQ1', 2, 'ZQAB0001', 'SL', '2027-03-20')");
     run("insert into tbl_erpsop_t3 (tplant, sopno, ordline, j_no, exfty) values ('SL', 'SOZQ1', 2, 'ZQAB0001', '2027-01-01')");
