@@ -1,4 +1,5 @@
 // SO split by RWO and the ex-factory / T3 dates of SO lines.
+#include "app/capacity/capacityopen.h"
 #include "tests/capacity/ftyload_fixture.h"
 
 #include "capacity/ftyload/Tfrmsosplit.h"
@@ -34,7 +35,7 @@ TEST_F(FtyLoadSplit, SelectionListsLinesByBoundFilters)
     soLine("SO9003", 1, "REVA1501", "REVA1", "BLK", "W9003", 700, QDate(2012, 4, 5));
     soLine("SO9004", 1, "REVA1402", "REVA1", "RED", "W9004", 300, QDate(2009, 5, 31));   // before June 2009
     soLine("SO9005", 1, "O'NEIL14", "O'NE1", "RED", "W9005", 300, QDate(2012, 5, 31));
-    auto* s = qobject_cast<Tfrmsosplit*>(FormRegistry::open(QStringLiteral("Tfrmsosplit")));
+    auto* s = qobject_cast<Tfrmsosplit*>(OpenSoSplit());
     ASSERT_TRUE(s);
     click(s, "SpeedButton1");
     Tfrmsoselection* sel = frmsoselection;
@@ -62,7 +63,7 @@ TEST_F(FtyLoadSplit, PartsAddedSavedAndDeleted)
 {
     soLine("SO9001", 1, "REVA1401", "REVA1", "BLK", "W9001", 1200, QDate(2012, 3, 5));
     RunSql("delete from tbl_erpsop_rwo");   // the demo's parts
-    auto* s = qobject_cast<Tfrmsosplit*>(FormRegistry::open(QStringLiteral("Tfrmsosplit")));
+    auto* s = qobject_cast<Tfrmsosplit*>(OpenSoSplit());
     click(s, "BitBtn1");   // no line chosen: nothing
     EXPECT_EQ(SqlValue("select count(*) from tbl_erpsop_rwo").toInt(), 0);
     click(s, "SpeedButton1");
@@ -122,7 +123,7 @@ TEST_F(FtyLoadSplit, SoDatesWeeksAndFilter)
     for (auto [so, jno, plant] : {std::tuple{"SO9001", "REVA1401", "SL"}, {"SO9002", "REVA1499", "KB"}, {"SO9003", "DIRI1501", "SL"}})
         RunSql("insert into tbl_erpsop_t3 (tplant, sopno, ordline, j_no, ddt) values (:x1, :x2, 1, :x3, '2010-02-01')",
                {QString::fromLatin1(plant), QString::fromLatin1(so), QString::fromLatin1(jno)});
-    auto* f = qobject_cast<Tfrmsot3*>(FormRegistry::open(QStringLiteral("Tfrmsot3")));
+    auto* f = qobject_cast<Tfrmsot3*>(OpenSoT3());
     ASSERT_TRUE(f);
     settle();
     ASSERT_EQ(f->Query1->RecordCount(), 3);

@@ -1,5 +1,6 @@
 // The customers' standard ahead days: the factory text to plant, the locked
 // mark, editing the days in the grid and locking a plant's rows.
+#include "app/capacity/capacityopen.h"
 #include "tests/capacity/projection_fixture.h"
 
 #include "capacity/projection/Tfrmnewcap_custt3day.h"
@@ -26,8 +27,7 @@ protected:
     }
     Tfrmnewcap_custt3day* openForm()
     {
-        auto* f = static_cast<Tfrmnewcap_custt3day*>(
-            FormRegistry::open(QStringLiteral("Tfrmnewcap_custt3day")));
+        auto* f = static_cast<Tfrmnewcap_custt3day*>(OpenCustomerAheadDays());
         UiTestUtil::flushEvents();
         return f;
     }

@@ -1,6 +1,7 @@
 // The sales sub-hub: its buttons, and the CWO synchronisation run from it as
 // a planner runs it (right, busy flag, confirmation, copy, server completion),
 // with its failures rolled back whole and two clients starting together.
+#include "app/capacity/capacityopen.h"
 #include "tests/capacity/projection_fixture.h"
 
 #include "capacity/projection/Tfrmnewcap_sales.h"
@@ -22,7 +23,7 @@ protected:
 
     Tfrmnewcap_sales* openHub()
     {
-        auto* f = static_cast<Tfrmnewcap_sales*>(FormRegistry::open(QStringLiteral("Tfrmnewcap_sales")));
+        auto* f = static_cast<Tfrmnewcap_sales*>(OpenCapacitySales());
         UiTestUtil::flushEvents();
         return f;
     }
