@@ -454,9 +454,8 @@ void Tfrmgai_notepad_chn::save()
         Query3->Post();
         spoken = ledger_->lastOutcome() != SaveOutcome::Updated;
         if (!spoken) {
-            work_->ExecuteWith(QStringLiteral("update line_shjs set %1=%2 where pline=%3 and seq=%4 and dt1=%5")
-                                   .arg(al ? QStringLiteral("marks_sp") : QStringLiteral("marks"), QuotedStr(text),
-                                        QuotedStr(day_.line), QString::number(day_.seq), SqlDate(day_.dt1)));
+            work_->ExecuteWith(al ? remarks_sql::sql("dayMarks850") : remarks_sql::sql("dayMarks915"),
+                               {text, day_.line, day_.seq, day_.dt1});
             unit ? unit->commit() : driverTr->commit();
             written = true;
         }

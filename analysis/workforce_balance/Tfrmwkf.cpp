@@ -114,7 +114,7 @@ Tfrmwkf::Tfrmwkf(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
     setObjectName(QStringLiteral("frmwkf"));
     setCaption(QStringLiteral("LB(WF/Mc) Vs LE Dashboard"));
-    Query1 = FormKit::dataSet(this, "Query1", QStringLiteral("select * from tbl_qnwf"));
+    Query1 = FormKit::dataSet(this, "Query1", wkf_sql::sql("base"));
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);

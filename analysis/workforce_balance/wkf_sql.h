@@ -5,6 +5,7 @@
 
 namespace wkf_sql {
 inline constexpr SqlText texts[] = {
+    {"base", "select * from tbl_qnwf"},
     {"workshops", "select distinct tshop from tblline where tshop is not null"},
     {"weekFrom", "select min(date1) as dt1 from week52 where tplant>'' and tshop>'' and line>'' and f_year(date1)=:x1 and wkno=:x2"},
     {"weekTo", "select max(date1) as dt2 from week52 where tplant>'' and tshop>'' and line>'' and f_year(date1)=:x1 and wkno=:x2"},
