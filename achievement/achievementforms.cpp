@@ -4,7 +4,14 @@
 #include "achievement/dialogs/Tfrmqn_calcsects.h"
 #include "achievement/dialogs/Tfrmrsyc.h"
 #include "achievement/dialogs/Tfrmttlcsh.h"
+#include "achievement/gai/TfrmEWSGAI_Detail.h"
+#include "achievement/gai/TfrmGAI_AL_detail.h"
+#include "achievement/gai/TfrmGAI_Actionlog.h"
+#include "achievement/gai/TfrmGAI_Reasons.h"
+#include "achievement/gai/Tfrm_915GAI_notepad.h"
 #include "achievement/gai/Tfrmachieving.h"
+#include "achievement/gai/Tfrmews_notepad.h"
+#include "achievement/gai/weeklywrites.h"
 #include "achievement/gai/Tfrmgai_notepad_chn.h"
 #include "achievement/gai/Tfrmganote.h"
 #include "achievement/gai/remarkstext.h"
@@ -41,6 +48,18 @@ void registerAchievementForms()
     for (const AwaitedForm& a : gaiAwaited) AwaitedForms::add(a);
     RegisterForm(QStringLiteral("Tfrmachieving"), frmachieving, {{FormOwner::Application, ShowAs::Maximized}});
     registerLedgerSheetForms();
+    registerWeeklyGaiForms();
+}
+
+void registerWeeklyGaiForms()
+{
+    registerWeeklyGaiWrites();
+    RegisterForm(QStringLiteral("TfrmEWSGAI_Detail"), frmEWSGAI_Detail, {{FormOwner::None, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrm_915GAI_notepad"), frm_915GAI_notepad, {{FormOwner::None, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("Tfrmews_notepad"), frmews_notepad, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("TfrmGAI_Actionlog"), frmGAI_Actionlog, {{FormOwner::None, ShowAs::Maximized}});
+    RegisterForm(QStringLiteral("TfrmGAI_AL_detail"), frmGAI_AL_detail, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("TfrmGAI_Reasons"), frmGAI_Reasons, {{FormOwner::None, ShowAs::Show}});
 }
 
 void registerLedgerSheetForms()

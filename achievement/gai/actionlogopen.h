@@ -22,3 +22,16 @@ struct GaiActionLogRow {
 // week sets the form's week boxes (the caller's as-at date and plant).
 // nullptr when not built or not opened.
 TForm* OpenGaiActionLog(const GaiActionLogRow& row, const std::function<void(TForm&)>& week);
+
+// The week of a QN in the 915 scheme (the weekly end-phase grid's row); its
+// cause rows are made by the caller.
+struct GaiActionLogWeek {
+    QString line;
+    int seq = 0;
+    QDate first, last;
+    QString plant;
+    QString workshop;
+    QString qn;          // cwono1
+};
+// The action log in its 915 mode on the week's ticked causes, page "915 GAI".
+TForm* OpenGaiActionLogWeek(const GaiActionLogWeek& week);

@@ -177,7 +177,8 @@ SET TERM ^ ;
 -- one), default or adjusted quantity = the adjusted goal (prj1, else pqty) as
 -- it stands, actual = the output (diff) when at least 1, adjusted sections =
 -- eot, deployment = the workshop day's dwf_p (100 without one). The week's
--- differences count the days up to yesterday.
+-- differences count the days up to yesterday. rk_f: '*' when the QN has a
+-- ticked cause of the week x4 to x5.
 create or alter procedure sp_merovan_915proj_fty_new (
   x1 varchar(10), x2 varchar(10), x3 varchar(10), x4 date, x5 date, x6 timestamp)
 as
@@ -299,7 +300,9 @@ begin
       scqty = (select s.scqty from tblshedule s where s.pline = w.pline and s.seq = w.seq),
       t3dt = (select coalesce(s.at3, s.dt3) from tblshedule s where s.pline = w.pline and s.seq = w.seq),
       ex_dt = (select coalesce(s.yqlcrq1, cast(s.yqlcrq as date)) from tblshedule s where s.pline = w.pline and s.seq = w.seq),
-      d1_ds = (select sum(coalesce(k.secto, 0)) from week52 k where k.tshop = w.ws and k.lactive = 1 and k.date1 = :x4 and (:x1 = '' or k.tplant = :x1))
+      d1_ds = (select sum(coalesce(k.secto, 0)) from week52 k where k.tshop = w.ws and k.lactive = 1 and k.date1 = :x4 and (:x1 = '' or k.tplant = :x1)),
+      rk_f = iif(exists (select 1 from tbl_e915_remarks1 r where r.pline = w.pline and r.seq = w.seq and r.sdt1 = :x4
+                                                         and r.sdt2 = :x5 and r.chk = 1), '*', '')
     where tm = :x6;
   update tbl_e915_wkprj2 set
       d1_as = (select sum(coalesce(k.arr_ky, coalesce(k.sectt, 0) + coalesce(k.sectt1, 0) + coalesce(k.sectc, 0))) from week52 k where k.tshop = tbl_e915_wkprj2.ws and k.lactive = 1 and k.date1 = :x4 + 0 and (:x1 = '' or k.tplant = :x1)),

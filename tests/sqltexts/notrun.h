@@ -23,7 +23,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"calendar.effMaxVer", "new efficiency row on an empty grid (no version under the cursor); no test adds to an empty grid"},
     {"cellbuttons.rsnDelete", "Delete of the sT3 reasons pick list, after its confirmation; no test deletes a reason"},
     {"cellbuttons.stgDelete", "Delete of the items-standby stages pick list, after its confirmation; no test deletes a stage"},
-    {"ewsgai.detail", "opener of TfrmEWSGAI_Detail, a form not built yet: the opener returns before the query"},
     {"ewsgai.effRow", "no code uses this text"},
     {"plc.deleteEffCombination", "Delete on the efficiency grid of the curve combinations form; no test deletes there"},
     {"plc.deleteLineCurve", "Delete of a line's learning curve (after OK/Cancel); no test deletes a curve"},
