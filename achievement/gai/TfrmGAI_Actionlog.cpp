@@ -96,6 +96,7 @@ TfrmGAI_Actionlog::TfrmGAI_Actionlog(QWidget* parent) : TForm(parent, FormStyle:
     Query4->AfterPost = [this](ClientDataSet&) { WriteBack(*Query2, CauseRowWriteDated(), *Query4); };
     Query1->AfterPost = [this](ClientDataSet&) { WriteBack(*Query2, E915ReasonWrite(), *Query1); };
     Query5->OnNewRecord = [this](ClientDataSet&) { Query5NewRecord(); };
+    Query5->BeforePost = [this](ClientDataSet& q) { newEntry_ = q.State() == DataSetState::Insert; };
     Query5->AfterPost = [this](ClientDataSet&) { Query5AfterPost(); };
     DataSource1->OnDataChange = [this](DataSource&, Field* f) {
         if (!f) openFollowUps(*Query4, QStringLiteral("850"));
@@ -296,24 +297,28 @@ void TfrmGAI_Actionlog::BitBtn4Click()
     if (Query1->State() == DataSetState::Edit) Query1->Post();
 }
 
-// A saved entry changes only its text; a new one is inserted (its number guarded by the table).
+// A saved entry changes only its text. A new one is inserted: its number is
+// guarded by the table, so a number another user took meanwhile is refused
+// rather than taken for that user's entry.
 void TfrmGAI_Actionlog::Query5AfterPost()
 {
     const QVariantMap row = RowOf(*Query5);
+    if (newEntry_) {
+        newEntry_ = false;
+        RowSave save(FollowUpWrite());
+        save.data = Query5;
+        save.save(row, SaveMode::InsertNew);
+        return;
+    }
     Query2->OpenWith(weekly_sql::sql("followUpFound"), {row.value(QStringLiteral("dseq"))});
     const bool found = !Query2->IsEmpty();
     Query2->Close();
-    if (found) {
-        try {
-            Query2->ExecuteWith(FollowUpWrite().updateText(row));
-        } catch (const DataError&) {
-            ShowMessage(kLogCantSave);
-        }
-        return;
+    if (!found) return;
+    try {
+        Query2->ExecuteWith(FollowUpWrite().updateText(row));
+    } catch (const DataError&) {
+        ShowMessage(kLogCantSave);
     }
-    RowSave save(FollowUpWrite());
-    save.data = Query5;
-    save.save(row, SaveMode::InsertNew);
 }
 
 void TfrmGAI_Actionlog::BitBtn3Click()

@@ -70,6 +70,7 @@ private:
 
     Ui::TfrmGAI_Actionlog* ui;
     bool applying_ = false;
+    bool newEntry_ = false;   // the posted entry was appended
 };
 
 extern FormVar<TfrmGAI_Actionlog> frmGAI_Actionlog;

@@ -302,7 +302,8 @@ begin
       ex_dt = (select coalesce(s.yqlcrq1, cast(s.yqlcrq as date)) from tblshedule s where s.pline = w.pline and s.seq = w.seq),
       d1_ds = (select sum(coalesce(k.secto, 0)) from week52 k where k.tshop = w.ws and k.lactive = 1 and k.date1 = :x4 and (:x1 = '' or k.tplant = :x1)),
       rk_f = iif(exists (select 1 from tbl_e915_remarks1 r where r.pline = w.pline and r.seq = w.seq and r.sdt1 = :x4
-                                                         and r.sdt2 = :x5 and r.chk = 1), '*', '')
+                                                         and r.sdt2 = :x5 and r.chk = 1),
+                 cast('*' as varchar(1)), cast('' as varchar(1)))
     where tm = :x6;
   update tbl_e915_wkprj2 set
       d1_as = (select sum(coalesce(k.arr_ky, coalesce(k.sectt, 0) + coalesce(k.sectt1, 0) + coalesce(k.sectc, 0))) from week52 k where k.tshop = tbl_e915_wkprj2.ws and k.lactive = 1 and k.date1 = :x4 + 0 and (:x1 = '' or k.tplant = :x1)),
