@@ -2,6 +2,7 @@
 // grid saved with its QN's totals, the week rule of the action log, workshop
 // remarks per scheme, Refresh GAI, the flag sheets, title clicks, cell
 // buttons of forms not built yet, and Save.
+#include "achievement/gai/TfrmGAI_Actionlog.h"
 #include "achievement/gai/Tfrmgai_notepad_chn.h"
 #include "tests/gai/gaifixture.h"
 #include "tests/customer/gridinput.h"
@@ -350,8 +351,15 @@ TEST_F(GaiCommandsTest, ButtonsOfFormsNotBuiltSayFirstAndRunNothing)
     EXPECT_EQ(frmgai_notepad_chn->day().line, "TS1");
     EXPECT_EQ(frmgai_notepad_chn->day().dt1, kDay);
     run("update tbl_gaiactionlog_flag1 set flg_al = '1' where tplant = 'SL'");
+    MessageService::clear();
     f->DBGridEh1DblClick();
-    EXPECT_EQ(MessageService::last().text, "Action Log for GAI below index - not built yet");
+    EXPECT_TRUE(MessageService::records().isEmpty());
+    // the action log, now built, on the row's day in the 850 scheme
+    ASSERT_TRUE(frmGAI_Actionlog);
+    EXPECT_EQ(frmGAI_Actionlog->Label9->text(), "850GAI");
+    EXPECT_EQ(frmGAI_Actionlog->lblline->text(), "TS1");
+    EXPECT_EQ(frmGAI_Actionlog->DateEdit1->Date(), kDay);
+    EXPECT_EQ(frmGAI_Actionlog->pgc1->currentWidget(), frmGAI_Actionlog->ts1);
 }
 
 // A stand-in of the remarks view and the remarks entry: the members their

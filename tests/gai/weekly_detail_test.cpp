@@ -3,6 +3,10 @@
 #include "tests/gai/weekly_fixture.h"
 
 #include "platform/data/clientdataset.h"
+#include "tests/common/xlsxreader.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -274,6 +278,30 @@ TEST_F(WeeklyTest, RemarksFormStampsTicksAndNamesTheSender)
     };
     // rseq 14 is done, 10 and 11 unticked again
     EXPECT_EQ(frmews_notepad->Memo1->toPlainText().split('\n'), expected);
+}
+
+// Export: every row with the grid's titles, as an .xlsx workbook.
+TEST_F(WeeklyTest, ExportWritesTheGridToAWorkbook)
+{
+    qn("T1", 1);
+    qn("T1", 2);
+    detailRow("T1", 1, 40, {20, 20, 20}, {30, 15, 5});
+    detailRow("T1", 2, 100, {20, 20, 20}, {30, 15, 5});
+    TfrmEWSGAI_Detail* f = openDetail();
+    ASSERT_TRUE(f);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("week.xlsx"));
+    MessageService::pushText(path);
+    QTest::mouseClick(f->BitBtn2, Qt::LeftButton);
+    ASSERT_TRUE(QFile::exists(path));
+    XlsxReadBack x;
+    ASSERT_TRUE(x.load(path));
+    QStringList texts;
+    for (const auto& c : x.cells) texts << c.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("QT1-1")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("QT1-2")));
+    EXPECT_TRUE(texts.contains(QString::fromUtf8("Weekly GAI of End Phase workshop / 後段工場每週產量達標指針")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Data download dd: 03/09 08:30")));
 }
 
 } // namespace
