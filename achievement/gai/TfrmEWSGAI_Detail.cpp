@@ -3,6 +3,7 @@
 
 #include "achievement/gai/TfrmGAI_Actionlog.h"
 #include "achievement/gai/actionlogopen.h"
+#include "achievement/gai/gai_sql.h"
 #include "achievement/gai/Tfrm_915GAI_notepad.h"
 #include "achievement/gai/Tfrmews_notepad.h"
 #include "achievement/gai/weekly_sql.h"
@@ -289,7 +290,7 @@ void TfrmEWSGAI_Detail::cxView1CellDblClick()
     const int col = cxView1->currentColumn();
     if (col < 0) return;
     const QString f = cxView1->column(col).fieldName().toLower();
-    read_->OpenWith(weekly_sql::sql("alSwitch"), {row("fty")});
+    read_->OpenWith(gai_sql::sql("actionLogSwitch"), {row("fty")});
     const QString sw = read_->IsEmpty() || read_->FieldByName(QStringLiteral("flg_al"))->IsNull()
                            ? QStringLiteral("0")
                            : read_->FieldByName(QStringLiteral("flg_al"))->AsString();

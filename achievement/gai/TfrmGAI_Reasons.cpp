@@ -2,6 +2,7 @@
 #include "ui_TfrmGAI_Reasons.h"
 
 #include "achievement/gai/TfrmGAI_Actionlog.h"
+#include "achievement/gai/gai_sql.h"
 #include "achievement/gai/weekly_sql.h"
 #include "achievement/gai/weeklywrites.h"
 #include "platform/data/clientdataset.h"
@@ -89,7 +90,7 @@ void TfrmGAI_Reasons::BitBtn1Click()
     TfrmGAI_Actionlog* log = frmGAI_Actionlog;
     if (log && Label1->text() == QLatin1String("850GAI")) {
         const QDate day = log->DateEdit1->Date();
-        log->Query4->OpenWith(weekly_sql::sql("dayTicked"), {log->lblline->text(), log->qnSeq(), day});
+        log->Query4->OpenWith(gai_sql::sql("actionLogCauses"), {log->lblline->text(), log->qnSeq(), day});
         const QVariantMap row{{QStringLiteral("pline"), log->lblline->text()}, {QStringLiteral("seq"), log->qnSeq()},
                               {QStringLiteral("dt1"), day},
                               {QStringLiteral("b01"), chkb01->isChecked() ? 1 : 0}, {QStringLiteral("b02"), chkb02->isChecked() ? 1 : 0},

@@ -10,10 +10,7 @@ inline constexpr SqlText texts[] = {
                    "max(d6_dt) as d6,max(d7_dt) as d7,max(d1_ds) as d1_d,max(d1_as) as d1_a,max(d2_as) as d2_a,"
                    "max(d3_as) as d3_a,max(d4_as) as d4_a,max(d5_as) as d5_a,max(d6_as) as d6_a,max(d7_as) as d7_a "
                    "from tbl_e915_wkprj2 where tm=:x1 and ws=:x2"},
-    {"alSwitch", "select flg_al from tbl_gaiactionlog_flag1 where tplant=:x1"},
     {"weekRemarks", "execute procedure sp_merovan_e915gai_notepad(:x1,:x2,:x3,:x4)"},
-    {"qnHeader", "select cstyle,acol,scqty,case when at3 is not null then at3 else dt3 end as t3dd from tblshedule "
-                 "where pline=:x1 and seq=:x2"},
     // Tfrm_915GAI_notepad, Tfrmews_notepad, the cause list
     {"weekCauses", "select * from tbl_e915_remarks1 where pline=:x1 and seq=:x2 and sdt1=:x3 and sdt2=:x4"},
     {"weekTicked", "select * from tbl_e915_remarks1 where pline=:x1 and seq=:x2 and sdt1=:x3 and sdt2=:x4 and chk=1"},
@@ -22,8 +19,6 @@ inline constexpr SqlText texts[] = {
                    "pline=:x1 and seq=:x2 and sdt1=:x3 and sdt2=:x4 and chk=1 and cmp1=0 order by fl_zb,yy_zb"},
     // TfrmGAI_Actionlog
     {"dayCauses", "select * from line_shjs_remarks_new1 where pline=:x1 and seq=:x2 and dt1=:x3 and spe='SPE'"},
-    {"dayTicked", "select * from line_shjs_remarks_new1 where pline=:x1 and seq=:x2 and dt1=:x3 and chk=1 and "
-                  "spe='SPE'"},
     {"qnTicked850", "select * from line_shjs_remarks_new1 where pline=:x1 and seq=:x2 and chk=1 and spe='SPE'"},
     {"qnTicked915", "select * from tbl_e915_remarks1 where pline=:x1 and seq=:x2 and chk=1"},
     {"followUps", "select * from tbl_gaiactionlog_detail where pline=:x1 and seq=:x2 and dt1=:x3 and rseq=:x4 and "

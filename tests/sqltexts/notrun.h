@@ -120,10 +120,9 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"mcpool.typeMaxSeq", "new row of the machine types form; no test adds a type through the form"},
 
     // achievement
-    {"gai.actionLogCauses", "GAI action log opener's causes page; no test opens the action log"},
     {"gai.genStyleImgCust", "WIP styles image of one customer; no test runs it"},
     {"gai.nextUnconfirmedOpen", "next unconfirmed day with the 'open' option; the tests take the other option"},
-    {"gai.qnHeader", "GAI action log opener's QN header; no test opens the action log"},
+    {"gaiWeekly.qnTicked915", "the action log's page \"915 GAI\" chosen while its cause list is closed: the page shows only in the 915 mode, whose opener opens the list first"},
     {"ledger.signWorkshopRemarks", "confirmation when the day's workshop remarks exist unsigned; the tests start with none"},
     {"ledgerDialogs.sewCaptions", "Chinese captions of the sewn dialog, for sessions with Chinese reports; no test turns them on"},
     {"sheet.lwoTotals", "LWO totals of a confirmed QN on the ledger sheet print; no test prints a confirmed one"},
