@@ -3,6 +3,7 @@
 #include "tests/gai/weekly_fixture.h"
 #include "tests/mail/smtpreceiver.h"
 
+#include "achievement/gai/TfrmGAI_AL_detail.h"
 #include "achievement/gai/TfrmGAI_Reasons.h"
 #include "achievement/gai/actionlogopen.h"
 #include "app/appforms.h"
@@ -336,6 +337,31 @@ TEST_F(ActionLogTest, CauseListWritesTheClassOfTheListedDay)
     QTest::mouseClick(r->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(value("select dt1 from tbl_e915_remarks1 where pline='T098' and rseq=11").toDate(), QDate(2026, 3, 4));
     EXPECT_EQ(w->Query1->RecordCount(), 2);
+}
+
+// "View details": the entry's text in the memo form; its Save saves the entry and closes.
+TEST_F(ActionLogTest, ViewDetailsEditsTheEntrysText)
+{
+    run("insert into tbl_gaiactionlog_detail (pline, seq, dt1, typ, rseq, dseq, a_seq, usr, remarks, ddtm) "
+        "values ('T098', 1, :x1, '850', 8, 1, 1, 'LEE', 'short', :x2)", {kDay, QDateTime(kDay, QTime(8, 0))});
+    TfrmGAI_Actionlog* f = open850();
+    ASSERT_TRUE(f);
+    chooseCause(f->DBGridEh1, f->Query4, 8);
+    ASSERT_EQ(f->Query5->RecordCount(), 1);
+    f->DBGridEh3->pressEditButton(0, colOf(f->DBGridEh3, "dseq"));
+    UiTestUtil::flushEvents();
+    ASSERT_TRUE(frmGAI_AL_detail);
+    QPlainTextEdit* memo = frmGAI_AL_detail->findChild<QPlainTextEdit*>("DBMemo1");
+    ASSERT_TRUE(memo);
+    EXPECT_EQ(memo->toPlainText(), "short");
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(memo, QStringLiteral(", then longer"));
+    QTest::mouseClick(frmGAI_AL_detail->findChild<QPushButton*>("BitBtn1"), Qt::LeftButton);
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(frmGAI_AL_detail.isOpen());
+    EXPECT_EQ(value("select remarks from tbl_gaiactionlog_detail where dseq=1").toString(), "short, then longer");
+    EXPECT_EQ(value("select usr from tbl_gaiactionlog_detail where dseq=1").toString(), "LEE");
 }
 
 } // namespace
