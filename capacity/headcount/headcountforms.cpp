@@ -1,5 +1,9 @@
 #include "capacity/headcount/Tfrmnewcap_dhlnotepad.h"
+#include "capacity/headcount/Tfrmnewcap_extractwf.h"
 #include "capacity/headcount/Tfrmnewcap_hdlrules.h"
+#include "capacity/headcount/Tfrmnewcap_recruit.h"
+#include "capacity/headcount/Tfrmnewcap_spwf.h"
+#include "capacity/headcount/Tfrmnewcap_spwf_detail.h"
 #include "capacity/headcount/Tfrmnewcap_wf.h"
 #include "capacity/headcount/Tfrmnewcap_wf_detail.h"
 #include "capacity/headcount/Tfrmnewcap_wf_notepad.h"
@@ -16,6 +20,12 @@ void registerHeadcountForms()
     RegisterForm(QStringLiteral("Tfrmnewcap_dhlnotepad"), frmnewcap_dhlnotepad, {plain});
     RegisterForm(QStringLiteral("Tfrmnewcap_wf_notepad"), frmnewcap_wf_notepad, {plain});
     RegisterForm(QStringLiteral("Tfrmnewcap_wf_specific"), frmnewcap_wf_specific, {plain});
+    // the satellites the typed openers reach
+    RegisterForm(QStringLiteral("Tfrmnewcap_recruit"), frmnewcap_recruit, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_extractwf"), frmnewcap_extractwf, {plain});
+    RegisterForm(QStringLiteral("Tfrmnewcap_spwf"), frmnewcap_spwf, {{FormOwner::None, ShowAs::Maximized, {}, true}});
+    RegisterForm(QStringLiteral("Tfrmnewcap_spwf_detail"), frmnewcap_spwf_detail,
+                 {{FormOwner::None, ShowAs::Maximized, {}, true}});
 
     // w1 is captured by the server; a save never changes it
     WriteRegistry::add(QStringLiteral("headcount.record"), &headcountRecordWrite, {}, {QStringLiteral("w1")});
