@@ -9,6 +9,7 @@
 #include "capacity/headcount/Tfrmnewcap_wf_notepad.h"
 #include "capacity/headcount/Tfrmnewcap_wf_specific.h"
 #include "capacity/headcount/headcountwrites.h"
+#include "capacity/headcount/satellitewrites.h"
 #include "platform/data/writeregistry.h"
 
 void registerHeadcountForms()
@@ -32,4 +33,12 @@ void registerHeadcountForms()
     WriteRegistry::addUpdating(QStringLiteral("headcount.line"), &headcountLineWrite, {QStringLiteral("*")});
     WriteRegistry::add(QStringLiteral("headcount.rule"), &headcountRuleWrite);
     WriteRegistry::addUpdating(QStringLiteral("headcount.workshopNote"), &headcountNoteWrite, {QStringLiteral("*")});
+    WriteRegistry::add(QStringLiteral("headcount.recruit"), &recruitWrite);
+    // typ1, the record's mode, is written once with the row
+    WriteRegistry::add(QStringLiteral("headcount.plusOnDuty"), &plusOnDutyWrite, {}, {QStringLiteral("typ1")});
+    WriteRegistry::declareWorkTable(QStringLiteral("tbl_cap_spwf01"),
+                                    QStringLiteral("the day's RFID records of SL, deleted and read again by each import"));
+    // the totals are made by SP_CAP_SPWF; the form enters the section hours
+    WriteRegistry::addUpdating(QStringLiteral("headcount.endOptTotal"), &spwfTotalWrite, {QStringLiteral("*")},
+                               {{QStringLiteral("grp"), QStringLiteral("T1")}});
 }
