@@ -71,7 +71,7 @@ create table tbl_cap_spwf1 (
   eff    double precision,
   constraint pk_tbl_cap_spwf1 primary key (wfid, dt, j2_job, rwo, acol, fccs)
 );
-create index ix_tbl_cap_spwf1_day on tbl_cap_spwf1 (tplant, dt);
+create index ix_tbl_cap_spwf1_day on tbl_cap_spwf1 (dt, tplant);
 
 SET TERM ^ ;
 
@@ -81,42 +81,28 @@ SET TERM ^ ;
 -- whose key left the import goes unless its section hours were entered.
 create or alter procedure SP_CAP_SPWF (x1 date)
 as
-declare variable w varchar(30);
-declare variable j varchar(50);
-declare variable r varchar(50);
-declare variable a varchar(50);
-declare variable f varchar(50);
-declare variable tp varchar(10);
-declare variable g varchar(30);
-declare variable n varchar(30);
-declare variable s varchar(35);
-declare variable jn varchar(20);
-declare variable q integer;
-declare variable t double precision;
 begin
   if (x1 is null) then exit;
-  delete from tbl_cap_spwf1 o
-    where o.dt = :x1 and coalesce(o.sect, 0) <= 0
-      and not exists (select 1 from tbl_cap_spwf01 i
-                        where i.dt = :x1 and coalesce(i.wfid, '') = o.wfid and coalesce(i.j2_job, '') = o.j2_job
-                          and coalesce(i.rwo, '') = o.rwo and coalesce(i.acol, '') = o.acol
-                          and coalesce(i.fccs, '') = o.fccs);
-  for select coalesce(wfid, ''), coalesce(j2_job, ''), coalesce(rwo, ''), coalesce(acol, ''), coalesce(fccs, ''),
-             min(tplant), min(coalesce(grp, '')), min(wfname), min(style), min(j_no),
-             sum(coalesce(qty, 0)), sum(coalesce(tsah, 0))
-        from tbl_cap_spwf01
-        where dt = :x1
-        group by 1, 2, 3, 4, 5
-        into :w, :j, :r, :a, :f, :tp, :g, :n, :s, :jn, :q, :t
-  do begin
-    update tbl_cap_spwf1
-      set tplant = :tp, grp = :g, wfname = :n, style = :s, j_no = :jn, qty = :q, tsah = :t,
-          eff = iif(coalesce(sect, 0) > 0, :t * 200 / sect, eff)
-      where wfid = :w and dt = :x1 and j2_job = :j and rwo = :r and acol = :a and fccs = :f;
-    if (row_count = 0) then
-      insert into tbl_cap_spwf1 (tplant, grp, wfid, wfname, dt, j_no, j2_job, style, rwo, acol, fccs, qty, tsah, sect, eff)
-        values (:tp, :g, :w, :n, :x1, :jn, :j, :s, :r, :a, :f, :q, :t, 0, 0);
-  end
+  -- totals without entered hours are made again from the import (a key
+  -- that left it is gone then); entered ones are kept and refreshed
+  delete from tbl_cap_spwf1 where dt = :x1 and coalesce(sect, 0) <= 0;
+  merge into tbl_cap_spwf1 o
+    using (select coalesce(wfid, '') as wfid, coalesce(j2_job, '') as j2_job, coalesce(rwo, '') as rwo,
+                  coalesce(acol, '') as acol, coalesce(fccs, '') as fccs, min(tplant) as tplant,
+                  min(coalesce(grp, '')) as grp, min(wfname) as wfname, min(style) as style, min(j_no) as j_no,
+                  sum(coalesce(qty, 0)) as qty, sum(coalesce(tsah, 0)) as tsah
+             from tbl_cap_spwf01
+             where dt = :x1
+             group by 1, 2, 3, 4, 5) i
+    on o.dt = :x1 and o.wfid = i.wfid and o.j2_job = i.j2_job and o.rwo = i.rwo and o.acol = i.acol
+       and o.fccs = i.fccs
+    when matched then
+      update set tplant = i.tplant, grp = i.grp, wfname = i.wfname, style = i.style, j_no = i.j_no, qty = i.qty,
+                 tsah = i.tsah, eff = iif(coalesce(o.sect, 0) > 0, i.tsah * 200 / o.sect, o.eff)
+    when not matched then
+      insert (tplant, grp, wfid, wfname, dt, j_no, j2_job, style, rwo, acol, fccs, qty, tsah, sect, eff)
+        values (i.tplant, i.grp, i.wfid, i.wfname, :x1, i.j_no, i.j2_job, i.style, i.rwo, i.acol, i.fccs, i.qty,
+                i.tsah, 0, 0);
 end^
 
 SET TERM ; ^

@@ -181,6 +181,20 @@ TEST_F(SatelliteTest, TotalsPerWorkerAndOrder)
               rows("select sum(coalesce(qty, 0)) from tbl_cap_spwf01 where dt=:x1", {kDay}));
     EXPECT_NEAR(value("select sum(tsah) from tbl_cap_spwf1 where dt=:x1", {kDay}).toDouble(),
                 value("select sum(coalesce(tsah, 0)) from tbl_cap_spwf01 where dt=:x1", {kDay}).toDouble(), 1e-9);
+    // a second run without two keys: the one with entered hours stays (eff kept), the other goes;
+    // a key with entered hours that is still imported gets its eff again
+    run("update tbl_cap_spwf1 set sect = 4, eff = 12.5 where dt = :x1 and fccs = '1/2'", {kDay});
+    run("update tbl_cap_spwf1 set sect = 8, eff = 1 where dt = :x1 and fccs = '1/1' and acol = 'C1'", {kDay});
+    run("delete from tbl_cap_spwf01 where dt = :x1 and (fccs = '1/2' or acol = 'C2')", {kDay});
+    run("execute procedure SP_CAP_SPWF(:x1)", {kDay});
+    EXPECT_EQ(rows("select count(*) from tbl_cap_spwf1 where dt=:x1", {kDay}), 2);
+    EXPECT_EQ(value("select eff from tbl_cap_spwf1 where dt=:x1 and fccs='1/2'", {kDay}).toDouble(), 12.5);
+    EXPECT_EQ(rows("select count(*) from tbl_cap_spwf1 where dt=:x1 and acol='C2'", {kDay}), 0);
+    EXPECT_NEAR(value("select eff from tbl_cap_spwf1 where dt=:x1 and fccs='1/1' and acol='C1'", {kDay}).toDouble(), 50,
+                1e-9);
+    run("update tbl_cap_spwf1 set sect = 0, eff = 0 where dt = :x1 and fccs = '1/2'", {kDay});
+    run("execute procedure SP_CAP_SPWF(:x1)", {kDay});
+    EXPECT_EQ(rows("select count(*) from tbl_cap_spwf1 where dt=:x1", {kDay}), 1);
 }
 
 // Operator performance % as entered in the form and as the procedure keeps it.
