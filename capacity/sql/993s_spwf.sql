@@ -48,8 +48,8 @@ create table tbl_cap_spwf01 (
   tmu     double precision,
   tsah    double precision
 );
-create index ix_tbl_cap_spwf01_day on tbl_cap_spwf01 (tplant, dt);
-create index ix_tbl_cap_spwf01_dt on tbl_cap_spwf01 (dt, wfid);
+-- the import's day of a factory, the procedure's and the detail form's day
+create index ix_tbl_cap_spwf01_day on tbl_cap_spwf01 (dt, tplant);
 
 -- The day's totals per worker, WO, RWO, colour and QN; sect is entered,
 -- eff = tsah x 200 / sect.
