@@ -2,13 +2,15 @@
 
 #include "capacity/ftyload/ftyload_sql.h"
 #include "capacity/headcount/headcount_sql.h"
+#include "capacity/headcount/satellites_sql.h"
 #include "capacity/hub/hubforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
 #include "capacity/projection/projectionforms.h"
 
 std::vector<SqlFamily> capacitySqlTexts()
 {
-    std::vector<SqlFamily> all{{"ftyload", ftyload_sql::texts}, {"headcount", headcount_sql::texts}};
+    std::vector<SqlFamily> all{{"ftyload", ftyload_sql::texts}, {"headcount", headcount_sql::texts},
+                                {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list : {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;

@@ -341,7 +341,9 @@ TForm* OpenHeadcountRecruitResign()
 
 TForm* OpenHeadcountEndOptEff(const QString& tplant, const QDate& dt)
 {
-    Q_UNUSED(tplant);
-    Q_UNUSED(dt);
-    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_spwf"), shownMarked());
+    OpenOptions o = shownMarked();
+    o.show = ShowAs::Maximized;
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_spwf"), o, [&](TForm& f) {
+        Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(capacityopen_sql::sql("endOptRows"), {tplant, dt});
+    });
 }

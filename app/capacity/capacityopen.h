@@ -153,6 +153,6 @@ inline constexpr AwaitedForm kHeadcountSatellites[] = {
 TForm* OpenHeadcountPlusOnDutyWf(const QString& tplant, const QDate& dt, const QString& mode, double plusOnDuty);
 // "Recruit / Resign" on its first page, shown.
 TForm* OpenHeadcountRecruitResign();
-// "Eff% for Ending Opt Ws" of a head-count record's factory and day, shown
-// (its rows are the form's own).
+// "Eff% for Ending Opt Ws" of a head-count record's factory and day: its
+// Query1 the day's totals of the factory; maximised.
 TForm* OpenHeadcountEndOptEff(const QString& tplant, const QDate& dt);

@@ -5,8 +5,9 @@
 namespace capacityopen_sql {
 inline constexpr SqlText texts[] = {
     // the plus on-duty WF of a head-count record
-    {"plusOnDutyRows", "select * from tbl_cap_wf_detail where tplant=:x1 and dt=:x2 and typ1=:x3", SqlText::Db::Scheduling,
-     {}, "tbl_cap_wf_detail"},
+    {"plusOnDutyRows", "select * from tbl_cap_wf_detail where tplant=:x1 and dt=:x2 and typ1=:x3"},
+    // the ending-operation efficiency of a head-count record's factory and day
+    {"endOptRows", "select * from tbl_cap_spwf1 where tplant=:x1 and dt=:x2"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace capacityopen_sql

@@ -2,12 +2,15 @@
 #include "ui_Tfrmnewcap_wf_detail.h"
 
 #include "app/capacity/capacityopen.h"
+#include "app/main/Tfrmmain.h"
 #include "capacity/headcount/Tfrmnewcap_dhlnotepad.h"
 #include "capacity/headcount/Tfrmnewcap_wf.h"
 #include "capacity/headcount/Tfrmnewcap_wf_notepad.h"
 #include "capacity/headcount/Tfrmnewcap_wf_specific.h"
 #include "capacity/headcount/headcount_sql.h"
 #include "capacity/headcount/headcountwrites.h"
+#include "capacity/headcount/spwfimport.h"
+#include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/format/formatting.h"
@@ -438,12 +441,26 @@ void Tfrmnewcap_wf_detail::SpeedButton1Click()
              [&](Tfrmnewcap_wf_specific& f) { f.setUp(recordSource(), caps); });
 }
 
-// "Eff% for End Opt Ws": the ending-operation efficiency of the record's day
-// (its import is that form family's).
+// "Eff% for End Opt Ws": the day's RFID records of SL imported and totalled
+// (a past day already totalled is kept), then the efficiency form of the
+// record's factory and day. A failing import changes nothing and opens nothing.
 void Tfrmnewcap_wf_detail::BitBtn6Click()
 {
     ClientDataSet* r = record();
     if (!r || !r->Active() || r->IsEmpty())
         return;
-    OpenHeadcountEndOptEff(r->FieldByName(L1("tplant"))->AsString(), r->FieldByName(L1("dt"))->AsDateTime().date());
+    WaitCursor wait;
+    const QDate dt = r->FieldByName(L1("dt"))->AsDateTime().date();
+    if (SpwfImport::needed(*Query3, dt, QDate::currentDate()))
+        SpwfImport::run(adoQuery1(), *Query3, dt, [] { QCoreApplication::processEvents(); });
+    OpenHeadcountEndOptEff(r->FieldByName(L1("tplant"))->AsString(), dt);
+}
+
+AdoQuery& Tfrmnewcap_wf_detail::adoQuery1()
+{
+    if (frmmain && frmmain->ADOQuery1)
+        return *frmmain->ADOQuery1;
+    if (!ownAdo_)
+        ownAdo_ = std::make_unique<AdoQuery>(nullptr, L1("ADOQuery1"));
+    return *ownAdo_;
 }

@@ -6,7 +6,9 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
 
+class AdoQuery;
 class ClientDataSet;
 class DataSource;
 class Tfrmnewcap_wf;
@@ -55,6 +57,8 @@ protected:
 private:
     void buildGrids();
     void zeroAverages();
+    AdoQuery& adoQuery1();   // the main window's shared ADO query
+    std::unique_ptr<AdoQuery> ownAdo_;
     int yellowRow_ = -1;   // footer row of the chosen workshop
     Tfrmnewcap_wf* owner_ = nullptr;
 };
