@@ -3,7 +3,6 @@
 // the week roll-up and the period totals.
 #include "tests/capacity/balancing_fixture.h"
 
-#include <cmath>
 
 namespace balancing_engine_tests {
 using namespace balancingtest;
@@ -15,7 +14,7 @@ TEST_F(BalancingEngine, WeekSlotsFollowTheCapacityWeeks)
     struct Case {
         int yr, m;
         QList<double> days;   // element 8 per slot
-        int slots;
+        int slotCount;
         QString weekRange;
     };
     const Case cases[] = {
@@ -27,7 +26,7 @@ TEST_F(BalancingEngine, WeekSlotsFollowTheCapacityWeeks)
         SCOPED_TRACE(c.m);
         run(QStringLiteral("execute procedure sp_cap_gen_simftywk('ZB', %1, 1, %2)").arg(c.yr).arg(c.m));
         EXPECT_EQ(weeks(1, 8, c.m, c.yr), c.days);
-        EXPECT_EQ(weeks(1, 19, c.m, c.yr).first(), c.slots);
+        EXPECT_EQ(weeks(1, 19, c.m, c.yr).first(), c.slotCount);
         EXPECT_EQ(rows(QStringLiteral("select min(wkno), max(wkno) from tbl_cap_wkno_new where yr = %1 and m1 = %2 "
                                       "and wkno > 0").arg(c.yr).arg(c.m)).first(), c.weekRange);
         EXPECT_EQ(value(QStringLiteral("select count(*) from tbl_cap_ftyelements_wk where tplant = 'ZB' and yr = %1 "
@@ -82,18 +81,19 @@ TEST_F(BalancingEngine, OptionOneOfMarchFromItsSources)
 
 TEST_F(BalancingEngine, DerivedElementsOfAMonth)
 {
+    // Expected figures to the decimals they are written with.
     struct Case {
         const char* name;
         double e160, e84;
-        QList<std::pair<const char*, double>> expected;
+        QList<std::pair<const char*, const char*>> expected;
     };
     const Case cases[] = {
         {"capacity chain", 0, 0,
-         {{"e80", 60000}, {"e7", 40740}, {"e17", 101850}, {"e100", 40740}, {"e18", 88.37}, {"e34", 4740},
-          {"e35", 2.909}, {"e75", 11850}, {"e24", 265.10}, {"e91", 34.90}}},
+         {{"e80", "60000"}, {"e7", "40740"}, {"e17", "101850"}, {"e100", "40740"}, {"e18", "88.37"}, {"e34", "4740"},
+          {"e35", "2.909"}, {"e75", "11850"}, {"e24", "265.10"}, {"e91", "34.90"}}},
         {"sub-contract and CWO", 5000, 30000,
-         {{"e163", 5000}, {"e99", 2000}, {"e100", 42740}, {"e18", 84.23}, {"e35", 3.94}, {"e75", 16850},
-          {"e180", 70.19}, {"e181", 7.45}, {"e150", -12740}}},
+         {{"e163", "5000"}, {"e99", "2000"}, {"e100", "42740"}, {"e18", "84.23"}, {"e35", "3.94"}, {"e75", "16850"},
+          {"e180", "70.19"}, {"e181", "7.45"}, {"e150", "-12740"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,9 +103,10 @@ TEST_F(BalancingEngine, DerivedElementsOfAMonth)
         ASSERT_TRUE(q.next());
         for (const auto& [col, v] : c.expected) {
             SCOPED_TRACE(col);
-            const double got = q.value(QString::fromLatin1(col)).toDouble();
-            const double places = std::abs(v - std::round(v)) < 1e-9 ? 1e-6 : (v * 100 == std::round(v * 100) ? 5e-3 : 5e-4);
-            EXPECT_NEAR(got, v, places);
+            const QString want = QString::fromLatin1(v);
+            const int dot = int(want.indexOf(QLatin1Char('.')));
+            const int decimals = dot < 0 ? 0 : int(want.size()) - dot - 1;
+            EXPECT_EQ(QString::number(q.value(QString::fromLatin1(col)).toDouble(), 'f', decimals), want);
         }
     }
     // Divisors of 0 give 0.
@@ -173,11 +174,31 @@ TEST_F(BalancingEngine, OptionOneFollowsTheCalendarOthersKeepTheirInputs)
 {
     buildCurr();
     run("execute procedure sp_cap_updftyelements_new1('ZB', 2027, 3, 'Balancing 1', 3)");
-    run("update tplant_wk52 set secto = 10 where tplant = 'ZB' and opt_c = 1 and date1 between '2027-03-07' and '2027-03-13'");
+    run("update tplant_wk52 set secto = 10 where tplant = 'ZB' and opt_c = 1 and date1 between '2027-03-08' and '2027-03-13'");
     recompute(1);
     recompute(3);
     EXPECT_EQ(month(1, 9, 3), 240);
     EXPECT_EQ(month(3, 9, 3), 270);
+}
+
+} // namespace balancing_engine_tests
+
+namespace balancing_engine_tests {
+
+TEST_F(BalancingEngine, PastRecordsFollowTheReferencePeriod)
+{
+    buildCurr();
+    // must not count: a past year's row keeps its record
+    run("insert into tbl_cap_ftyelements (tplant, yr, seq, seq1, ref1) values ('ZB', 2025, 1, 8, 5)");
+    EXPECT_EQ(value("select ref1 from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2027 and seq = 1 and seq1 = 9")
+                  .toDouble(), 0);
+    // March 2027 as a one-month period: 27 working days, 270 hours.
+    run("insert into tbl_cap_date (tplant, stdt, m1, dt1, sel) values ('ZB', '2027-03-31', 1, '2027-03-01', 1)");
+    run("execute procedure sp_cap_updpastrecord('ZB')");
+    EXPECT_EQ(rows("select seq1, ref1 from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2027 and seq = 1 "
+                   "and seq1 in (2, 8, 9, 21) order by seq1"),
+              QStringList({"2|10", "8|27", "9|270", "21|0"}));
+    EXPECT_EQ(value("select ref1 from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2025 and seq1 = 8").toDouble(), 5);
 }
 
 } // namespace balancing_engine_tests

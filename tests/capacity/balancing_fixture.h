@@ -10,6 +10,8 @@
 // removed), so March 2027 has weeks 10 to 14.
 #include "tests/common/testdb.h"
 
+#include "platform/data/namemap.h"
+
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
@@ -61,7 +63,8 @@ protected:
                 .arg(plant).arg(qty).arg(sah).arg(QLatin1String(t3), QLatin1String(at3), QLatin1String(bt3)));
     }
 
-    void run(const QString& sql) { exec(sql); }
+    // Long procedure names as the data layer maps them.
+    void run(const QString& sql) { exec(NameMap::apply(sql)); }
     QVariant value(const QString& sql) { return scalar(sql); }
     QStringList rows(const QString& sql)
     {

@@ -151,6 +151,7 @@ TEST_F(BalancingStates, BudgetFreezesTheLockedMonth)
     EXPECT_EQ(month(999, 22, 3), 25000);
     // A month without a lock holds 0; ref2 is the budget's yearly total.
     EXPECT_EQ(month(-666, 9, 4), 0);
+    recompute(1);
     EXPECT_EQ(value("select ref2 from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2027 and seq = 1 and seq1 = 21")
                   .toDouble(), 40000);
     // A budget-locked option is not deleted; neither is a locked one.
