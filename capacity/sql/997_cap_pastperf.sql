@@ -118,12 +118,14 @@ end^
 
 -- After a reference period was stored: the plant keeps exactly one selected
 -- period, the selected one with the latest start (then the longest), every
--- other row 0.
+-- other row 0; the balancing options' past records follow.
 create or alter procedure sp_cap_updpastrecord (fty varchar(10))
 as
 declare variable p varchar(10);
 declare variable d date;
 declare variable m integer;
+declare variable y integer;
+declare variable s integer;
 begin
   p = upper(trim(coalesce(fty, '')));
   if (p = 'KBT') then
@@ -136,6 +138,12 @@ begin
     into :d, :m;
   update tbl_cap_date set sel = 0
     where tplant = :p and (sel is null or sel <> 0) and (stdt is distinct from :d or m1 is distinct from :m);
+  -- The past records of every balancing option of the current and later years.
+  for select distinct yr, seq from tbl_cap_ftyelements
+      where tplant = :p and yr >= extract(year from current_date)
+      into :y, :s
+  do
+    execute procedure sp_cap_elem_ref(:p, :y, :s);
 end^
 
 -- After a stored period was selected again: the same records.

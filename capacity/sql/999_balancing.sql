@@ -1,0 +1,1217 @@
+-- Balancing sheets: per plant, year and option the element rows with twelve
+-- month values, per month the weekly sheet, the calendar option of each
+-- option-month, budget locks, month states, on-hand workforce and the
+-- element catalogue every sheet procedure reads.
+
+-- The balancing sheet: one row per plant, year, option and element.
+create table tbl_cap_ftyelements (
+  tplant  varchar(10) not null,
+  yr      integer not null,
+  seq     integer not null,
+  sdesc   varchar(80),
+  seq1    integer not null,
+  sdesc1  varchar(80),
+  m1      double precision,
+  m2      double precision,
+  m3      double precision,
+  m4      double precision,
+  m5      double precision,
+  m6      double precision,
+  m7      double precision,
+  m8      double precision,
+  m9      double precision,
+  m10     double precision,
+  m11     double precision,
+  m12     double precision,
+  crdt    date,
+  updt    date,
+  ref1    double precision,
+  seq2    integer,
+  ttl     double precision,
+  ref2    double precision,
+  ttl1    double precision,
+  fmn     integer,
+  fchoice smallint default 0,
+  cfmd    smallint default 0,
+  appr    smallint default 0,
+  grp     varchar(80),
+  grp1    varchar(100),
+  grp2    varchar(50),
+  pg      varchar(5),
+  constraint pk_tbl_cap_ftyelements primary key (tplant, yr, seq, seq1)
+);
+
+-- The weekly sheet: one row per plant, year, month, option and element; w1..w6
+-- are the month's week slots.
+create table tbl_cap_ftyelements_wk (
+  tplant  varchar(10) not null,
+  yr      integer not null,
+  m1      integer not null,
+  seq     integer not null,
+  sdesc   varchar(80),
+  seq1    integer not null,
+  sdesc1  varchar(80),
+  w1      double precision,
+  w2      double precision,
+  w3      double precision,
+  w4      double precision,
+  w5      double precision,
+  w6      double precision,
+  seq2    integer,
+  ttl     double precision,
+  grp1    varchar(100),
+  fchoice smallint default 0,
+  cfmd    smallint default 0,
+  appr    smallint default 0,
+  wfp     double precision,
+  constraint pk_tbl_cap_ftyelements_wk primary key (tplant, yr, m1, seq, seq1)
+);
+
+-- The option locked as budget: one per plant, year and month.
+create table tbl_cap_ftyelements_bg (
+  tplant varchar(10) not null,
+  yr     integer not null,
+  m1     integer not null,
+  seq    integer not null,
+  constraint pk_tbl_cap_ftyelements_bg primary key (tplant, yr, m1)
+);
+
+-- Region sheets (combined plant keys), with the columns of the balancing sheet.
+create table tbl_cap_ftyelements_slfj (
+  tplant  varchar(10) not null,
+  yr      integer not null,
+  seq     integer not null,
+  sdesc   varchar(80),
+  seq1    integer not null,
+  sdesc1  varchar(80),
+  m1      double precision,
+  m2      double precision,
+  m3      double precision,
+  m4      double precision,
+  m5      double precision,
+  m6      double precision,
+  m7      double precision,
+  m8      double precision,
+  m9      double precision,
+  m10     double precision,
+  m11     double precision,
+  m12     double precision,
+  crdt    date,
+  updt    date,
+  ref1    double precision,
+  seq2    integer,
+  ttl     double precision,
+  ref2    double precision,
+  ttl1    double precision,
+  fmn     integer,
+  fchoice smallint default 0,
+  cfmd    smallint default 0,
+  appr    smallint default 0,
+  grp     varchar(80),
+  grp1    varchar(100),
+  grp2    varchar(50),
+  pg      varchar(5),
+  constraint pk_tbl_cap_ftyelements_slfj primary key (tplant, yr, seq, seq1)
+);
+
+-- The calendar option of one option-month; current_bal, bal2, bal3 mark the
+-- month's current status, second and third balancing.
+create table tbl_cap_optc_new (
+  tplant      varchar(10) not null,
+  yr          integer not null,
+  m1          integer not null,
+  seq         integer not null,
+  opt_c       integer,
+  sdesc       varchar(80),
+  current_bal smallint default 0,
+  bal2        smallint default 0,
+  bal3        smallint default 0,
+  constraint pk_tbl_cap_optc_new primary key (tplant, yr, m1, seq)
+);
+
+-- Month states of a plant-year: "Setup" or "Chn-", "Cfm-", "lck-" + option.
+create table tbl_cap_sb (
+  tplant varchar(10) not null,
+  yr     integer not null,
+  sb1    varchar(10),
+  sb2    varchar(10),
+  sb3    varchar(10),
+  sb4    varchar(10),
+  sb5    varchar(10),
+  sb6    varchar(10),
+  sb7    varchar(10),
+  sb8    varchar(10),
+  sb9    varchar(10),
+  sb10   varchar(10),
+  sb11   varchar(10),
+  sb12   varchar(10),
+  constraint pk_tbl_cap_sb primary key (tplant, yr)
+);
+
+-- Present on-hand direct workforce of a plant.
+create table tbl_cap_onhandwf (
+  tplant    varchar(10) not null,
+  onhand_wf double precision,
+  constraint pk_tbl_cap_onhandwf primary key (tplant)
+);
+
+-- Who saved a plant's last version, and when.
+create table tbl_cap_lastversion (
+  tplant varchar(10) not null,
+  yr     integer not null,
+  seq    integer not null,
+  usr    varchar(20),
+  tm     timestamp,
+  constraint pk_tbl_cap_lastversion primary key (tplant, yr, seq)
+);
+
+-- The element catalogue. kind: I input, S source-fed, D derived, T title;
+-- s1 = 1: an input that option 1 refreshes from its source. wrule (a posted
+-- week into the month): S sum of the six slots, A mean of the slots in use.
+-- prule (yearly and periodic totals): S sum, W weighted by element wel,
+-- R recomputed from the totals, M mean of the months with working hours,
+-- X the last month of the period, - none.
+create table tbl_cap_element (
+  seq1   integer not null,
+  seq2   integer,
+  sdesc1 varchar(80),
+  grp    varchar(80),
+  grp1   varchar(100),
+  kind   varchar(1),
+  s1     smallint default 0,
+  wrule  varchar(1),
+  prule  varchar(1),
+  wel    integer,
+  constraint pk_tbl_cap_element primary key (seq1)
+);
+
+-- Values of one computation (k: week slot 1-6, 0 the month, negative a total).
+create global temporary table tbl_cap_elem_work (
+  k    integer not null,
+  seq1 integer not null,
+  v    double precision,
+  constraint pk_tbl_cap_elem_work primary key (k, seq1)
+) on commit delete rows;
+
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (19, 2, 'Week slots', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (1, 10, 'No. of AL lines', 'Group A (Factory Capacity)', 'Workforce', 'I', 1, 'A', 'M', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (8, 16, 'Working days', 'Group A (Factory Capacity)', 'Time', 'I', 1, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (9, 16, 'Working hours', 'Group A (Factory Capacity)', 'Time', 'I', 1, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (2, 16, 'Hours per day', 'Group A (Factory Capacity)', 'Time', 'D', 0, 'A', 'R', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (69, 20, 'dWF on hand', 'Group A (Factory Capacity)', 'Workforce', 'I', 1, 'A', 'M', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (90, 20, 'Absence %', 'Group A (Factory Capacity)', 'Workforce', 'I', 0, 'A', 'M', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (4, 20, 'dWF on line', 'Group A (Factory Capacity)', 'Workforce', 'I', 0, 'A', 'M', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (87, 30, 'Efficiency % (level)', 'Group A (Factory Capacity)', 'Performance', 'I', 0, 'A', 'W', 80) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (88, 30, 'SAH per piece', 'Group A (Factory Capacity)', 'Performance', 'I', 0, 'A', 'R', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (89, 30, 'CU %', 'Group A (Factory Capacity)', 'Performance', 'I', 0, 'A', 'W', 80) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (80, 33, 'Gross capacity (SAH h at 100 %)', 'Group A (Factory Capacity)', 'Capacity', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (7, 33, 'Net capacity (SAH h)', 'Group A (Factory Capacity)', 'Capacity', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (17, 33, 'Net capacity (pcs)', 'Group A (Factory Capacity)', 'Capacity', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (76, 33, 'Capacity at 64 % (SAH h)', 'Group A (Factory Capacity)', 'Capacity', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (77, 33, 'Capacity at 64 % (pcs)', 'Group A (Factory Capacity)', 'Capacity', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (78, 33, 'Capacity at 67 % (SAH h)', 'Group A (Factory Capacity)', 'Capacity', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (79, 33, 'Capacity at 67 % (pcs)', 'Group A (Factory Capacity)', 'Capacity', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (82, 33, 'Capacity at 70 % (SAH h)', 'Group A (Factory Capacity)', 'Capacity', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (83, 33, 'Capacity at 70 % (pcs)', 'Group A (Factory Capacity)', 'Capacity', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (160, 36, 'Sub-contract B (pcs)', 'Group A (Factory Capacity)', 'Sub-contract', 'I', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (161, 36, 'Sub-contract K (pcs)', 'Group A (Factory Capacity)', 'Sub-contract', 'I', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (162, 36, 'Sub-contract U (pcs)', 'Group A (Factory Capacity)', 'Sub-contract', 'I', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (163, 36, 'Sub-contract total (pcs)', 'Group A (Factory Capacity)', 'Sub-contract', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (99, 38, 'Sub-contract (SAH h)', 'Group A (Factory Capacity)', 'Sub-contract', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (100, 38, 'Total capacity (SAH h)', 'Group A (Factory Capacity)', 'Sub-contract', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (20, 40, 'B) Data from SP', 'Group B (Data from SP)', '', 'T', 0, '-', '-', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (21, 41, 'Sales projection (pcs)', 'Group B (Data from SP)', 'Projection', 'S', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (22, 41, 'Sales projection (SAH h)', 'Group B (Data from SP)', 'Projection', 'S', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (23, 41, 'SAH per piece (SP)', 'Group B (Data from SP)', 'Projection', 'D', 0, 'A', 'R', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (24, 41, 'dWF required', 'Group B (Data from SP)', 'Projection', 'D', 0, 'A', 'R', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (28, 41, 'Level-off (pcs)', 'Group B (Data from SP)', 'Projection', 'S', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (85, 45, 'CWO quantity', 'Group B (Data from SP)', 'Orders', 'S', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (84, 45, 'CWO SAH (h)', 'Group B (Data from SP)', 'Orders', 'S', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (32, 45, 'T3 (std ahead) qty', 'Group B (Data from SP)', 'Orders', 'S', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (33, 45, 'T3 (std ahead) SAH', 'Group B (Data from SP)', 'Orders', 'S', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (71, 45, 'Qty on aT3', 'Group B (Data from SP)', 'Orders', 'S', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (70, 45, 'SAH on aT3', 'Group B (Data from SP)', 'Orders', 'S', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (25, 60, 'C) FC utilisation vs SP', 'Group C (FC Utilization vs SP)', '', 'T', 0, '-', '-', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (18, 61, 'Utilisation %', 'Group C (FC Utilization vs SP)', 'Balance', 'D', 0, 'A', 'R', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (34, 61, 'Balance (SAH h)', 'Group C (FC Utilization vs SP)', 'Balance', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (35, 61, 'Balance (days)', 'Group C (FC Utilization vs SP)', 'Balance', 'D', 0, 'S', 'R', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (75, 61, 'Balance (pcs)', 'Group C (FC Utilization vs SP)', 'Balance', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (91, 61, 'dWF balance', 'Group C (FC Utilization vs SP)', 'Balance', 'D', 0, 'A', 'M', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (180, 65, 'CWO utilisation %', 'Group C (FC Utilization vs SP)', 'Orders', 'D', 0, 'A', 'R', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (181, 65, 'Balance vs CWO (days)', 'Group C (FC Utilization vs SP)', 'Orders', 'D', 0, 'S', 'R', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (150, 65, 'Over-load vs CWO (SAH h)', 'Group C (FC Utilization vs SP)', 'Orders', 'D', 0, 'S', 'S', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (36, 80, 'D) Time dependent', 'Group D (Time Dependent)', '', 'T', 0, '-', '-', null) matching (seq1);
+update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (95, 81, 'Data date', 'Group D (Time Dependent)', '', 'S', 0, 'A', 'X', null) matching (seq1);
+
+SET TERM ^ ;
+
+-- The derived elements from the inputs of one week slot, month or total;
+-- p = 1 (a total): net capacity, total capacity and the balance are the
+-- given totals t7, t17, t34, t100, so the ratios are recomputed from them.
+create or alter procedure sp_cap_elem_formula (
+  p smallint, e4 double precision, e8 double precision, e9 double precision,
+  e21 double precision, e22 double precision, e84 double precision, e87 double precision,
+  e88 double precision, e89 double precision, e160 double precision, e161 double precision,
+  e162 double precision, t7 double precision, t17 double precision, t34 double precision,
+  t100 double precision)
+returns (
+  e2 double precision, e7 double precision, e17 double precision, e18 double precision,
+  e23 double precision, e24 double precision, e34 double precision, e35 double precision,
+  e75 double precision, e76 double precision, e77 double precision, e78 double precision,
+  e79 double precision, e80 double precision, e82 double precision, e83 double precision,
+  e91 double precision, e99 double precision, e100 double precision, e150 double precision,
+  e163 double precision, e180 double precision, e181 double precision, r88 double precision)
+as
+begin
+  e4 = coalesce(e4, 0); e8 = coalesce(e8, 0); e9 = coalesce(e9, 0);
+  e21 = coalesce(e21, 0); e22 = coalesce(e22, 0); e84 = coalesce(e84, 0);
+  e87 = coalesce(e87, 0); e88 = coalesce(e88, 0); e89 = coalesce(e89, 0);
+  e2 = iif(e8 > 0, e9 / e8, 0);
+  e80 = e9 * e4;
+  e7 = e80 * e87 * e89 / 10000;
+  e17 = iif(e88 > 0, e7 / e88, 0);
+  e76 = e80 * 64 * e89 / 10000;
+  e77 = iif(e88 > 0, e76 / e88, 0);
+  e78 = e80 * 67 * e89 / 10000;
+  e79 = iif(e88 > 0, e78 / e88, 0);
+  e82 = e80 * 70 * e89 / 10000;
+  e83 = iif(e88 > 0, e82 / e88, 0);
+  e163 = coalesce(e160, 0) + coalesce(e161, 0) + coalesce(e162, 0);
+  e23 = iif(e21 > 0, e22 / e21, 0);
+  e99 = e163 * e23;
+  e100 = e7 + e99;
+  e34 = e100 - e22;
+  if (p = 1) then
+  begin
+    e7 = coalesce(t7, 0);
+    e17 = coalesce(t17, 0);
+    e100 = coalesce(t100, 0);
+    e34 = coalesce(t34, 0);
+  end
+  e24 = iif(e9 * e87 * e89 > 0, e22 * 10000 / (e9 * e87 * e89), 0);
+  e18 = iif(e100 > 0, e22 * 100 / e100, 0);
+  e35 = iif(e100 > 0, e34 * e8 / e100, 0);
+  e75 = e17 + e163 - e21;
+  e91 = e4 - e24;
+  e180 = iif(e100 > 0, e84 * 100 / e100, 0);
+  e181 = iif(e100 > 0, (e100 - e84) * e8 / e100, 0);
+  e150 = e84 - e100;
+  r88 = iif(e17 > 0, e7 / e17, 0);
+  suspend;
+end^
+
+-- Recomputes the derived elements (p = 0) or the ratio totals (p = 1) of
+-- slot, month or total k of the work values.
+create or alter procedure sp_cap_elem_derive (k integer, p smallint)
+as
+declare variable s integer;
+declare variable e4 double precision; declare variable e8 double precision;
+declare variable e9 double precision; declare variable e21 double precision;
+declare variable e22 double precision; declare variable e84 double precision;
+declare variable e87 double precision; declare variable e88 double precision;
+declare variable e89 double precision; declare variable e160 double precision;
+declare variable e161 double precision; declare variable e162 double precision;
+declare variable t7 double precision; declare variable t17 double precision;
+declare variable t34 double precision; declare variable t100 double precision;
+declare variable e2 double precision; declare variable e7 double precision;
+declare variable e17 double precision; declare variable e18 double precision;
+declare variable e23 double precision; declare variable e24 double precision;
+declare variable e34 double precision; declare variable e35 double precision;
+declare variable e75 double precision; declare variable e76 double precision;
+declare variable e77 double precision; declare variable e78 double precision;
+declare variable e79 double precision; declare variable e80 double precision;
+declare variable e82 double precision; declare variable e83 double precision;
+declare variable e91 double precision; declare variable e99 double precision;
+declare variable e100 double precision; declare variable e150 double precision;
+declare variable e163 double precision; declare variable e180 double precision;
+declare variable e181 double precision; declare variable r88 double precision;
+begin
+  select sum(iif(seq1 = 4, v, 0)), sum(iif(seq1 = 8, v, 0)), sum(iif(seq1 = 9, v, 0)),
+         sum(iif(seq1 = 21, v, 0)), sum(iif(seq1 = 22, v, 0)), sum(iif(seq1 = 84, v, 0)),
+         sum(iif(seq1 = 87, v, 0)), sum(iif(seq1 = 88, v, 0)), sum(iif(seq1 = 89, v, 0)),
+         sum(iif(seq1 = 160, v, 0)), sum(iif(seq1 = 161, v, 0)), sum(iif(seq1 = 162, v, 0)),
+         sum(iif(seq1 = 7, v, 0)), sum(iif(seq1 = 17, v, 0)), sum(iif(seq1 = 34, v, 0)),
+         sum(iif(seq1 = 100, v, 0))
+    from tbl_cap_elem_work where k = :k
+    into :e4, :e8, :e9, :e21, :e22, :e84, :e87, :e88, :e89, :e160, :e161, :e162, :t7, :t17, :t34, :t100;
+  select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99,
+         e100, e150, e163, e180, e181, r88
+    from sp_cap_elem_formula(:p, :e4, :e8, :e9, :e21, :e22, :e84, :e87, :e88, :e89, :e160, :e161, :e162,
+                             :t7, :t17, :t34, :t100)
+    into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
+         :e91, :e99, :e100, :e150, :e163, :e180, :e181, :r88;
+  for select seq1 from tbl_cap_element
+      where (:p = 0 and kind = 'D') or (:p = 1 and prule = 'R')
+      into :s
+  do
+    update or insert into tbl_cap_elem_work (k, seq1, v)
+      values (:k, :s, decode(:s, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24, 34, :e34,
+                             35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78, 79, :e79, 80, :e80,
+                             82, :e82, 83, :e83, 91, :e91, 99, :e99, 100, :e100, 150, :e150,
+                             163, :e163, 180, :e180, 181, :e181, 88, :r88, 0))
+      matching (k, seq1);
+end^
+
+-- The source-fed values of plant f's week slot (slot 0: the whole month) of
+-- month m, calendar option o: AL lines, calendar days and hours, on-hand
+-- workforce, sales projection, level-off and CWO buckets by stock-in date.
+create or alter procedure sp_cap_elem_src (f varchar(10), y integer, m integer, slot integer, o integer)
+returns (
+  e1 double precision, e3 double precision, e8 double precision, e9 double precision,
+  e19 double precision, e21 double precision, e22 double precision, e28 double precision,
+  e32 double precision, e33 double precision, e69 double precision, e70 double precision,
+  e71 double precision, e84 double precision, e85 double precision, e95 double precision)
+as
+declare variable ns integer;
+declare variable d1 date;
+declare variable d2 date;
+declare variable cur integer;
+begin
+  e1 = 0; e3 = 0; e8 = 0; e9 = 0; e19 = 0; e21 = 0; e22 = 0; e28 = 0; e32 = 0; e33 = 0;
+  e69 = 0; e70 = 0; e71 = 0; e84 = 0; e85 = 0; e95 = 0;
+  select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :ns;
+  if (slot > ns) then
+  begin
+    suspend;
+    exit;
+  end
+  if (slot > 0) then
+    select first 1 skip (:slot - 1) dt1, dt2 from tbl_cap_wkno_new
+      where yr = :y and m1 = :m and wkno > 0 order by wkno into :d1, :d2;
+  else
+  begin
+    d1 = cast(y || '-' || m || '-1' as date);
+    d2 = dateadd(1 month to d1) - 1;
+  end
+  e3 = o;
+  e19 = ns;
+  e95 = mod(extract(year from current_date), 100) * 10000 + extract(month from current_date) * 100
+        + extract(day from current_date);
+  select count(*) from tblline
+    where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
+    into :e1;
+  select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0 from tplant_wk52
+    where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
+    into :e8, :e9;
+  cur = extract(year from current_date) * 12 + extract(month from current_date);
+  if (y * 12 + m >= cur) then
+    select coalesce(max(onhand_wf), 0) from tbl_cap_onhandwf where tplant = :f into :e69;
+  else
+    select coalesce(avg(inhandwf), 0) from tbl_cap_wf
+      where tplant = :f and typ = 'LINE' and dt >= cast(:y || '-' || :m || '-1' as date)
+        and dt < dateadd(1 month to cast(:y || '-' || :m || '-1' as date))
+      into :e69;
+  if (slot > 0) then
+    select coalesce(sum(decode(:slot, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6)), 0),
+           coalesce(sum(iif(sah0 is null or sahp is null, 0,
+                            coalesce(decode(:slot, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6), 0) * sah0 * (100 + sahp) / 100)), 0),
+           coalesce(sum(decode(:slot, 1, wf1, 2, wf2, 3, wf3, 4, wf4, 5, wf5, wf6)), 0)
+      from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+      into :e21, :e22, :e28;
+  else
+    select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
+           coalesce(sum(iif(sah0 is null or sahp is null, 0,
+                            (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
+                            * sah0 * (100 + sahp) / 100)), 0),
+           coalesce(sum(woff), 0)
+      from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+      into :e21, :e22, :e28;
+  select coalesce(sum(qty), 0), coalesce(sum(qty * coalesce(sah, 0)), 0) from tbl_cap_erprwo
+    where tplant = :f and iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2
+    into :e85, :e84;
+  select coalesce(sum(qty), 0), coalesce(sum(qty * coalesce(sah, 0)), 0) from tbl_cap_erprwo
+    where tplant = :f and t3dt = at3dt and bt3dt between :d1 and :d2
+    into :e32, :e33;
+  select coalesce(sum(qty), 0), coalesce(sum(qty * coalesce(sah, 0)), 0) from tbl_cap_erprwo
+    where tplant = :f and t3dt is distinct from at3dt and at3dt between :d1 and :d2
+    into :e71, :e70;
+  suspend;
+end^
+
+-- The plant's selected reference period of past performance.
+create or alter procedure sp_cap_refperiod (f varchar(10))
+returns (d1 date, d2 date, nm integer)
+as
+begin
+  select first 1 dt1, stdt, m1 from tbl_cap_date where tplant = :f and sel = 1 order by stdt desc
+    into :d1, :d2, :nm;
+  if (d1 is not null) then
+    suspend;
+end^
+
+-- Month m's flags: the source option s (locked, else confirmed, else chosen,
+-- else option 1; ties the highest number), the confirmed c and the locked l.
+create or alter procedure sp_cap_srcopt (f varchar(10), y integer, m integer)
+returns (s integer, c integer, l integer)
+as
+declare variable ch integer;
+begin
+  select max(seq) from (select seq from tbl_cap_ftyelements
+                        where tplant = :f and yr = :y and fmn = :m and seq between 3 and 997
+                        group by seq having max(coalesce(appr, 0)) = 1) q into :l;
+  select max(seq) from (select seq from tbl_cap_ftyelements
+                        where tplant = :f and yr = :y and fmn = :m and seq between 3 and 997
+                        group by seq having max(coalesce(cfmd, 0)) = 1) q into :c;
+  select max(seq) from (select seq from tbl_cap_ftyelements
+                        where tplant = :f and yr = :y and fmn = :m and seq between 3 and 997
+                        group by seq having max(coalesce(fchoice, 0)) = 1) q into :ch;
+  s = coalesce(l, c, ch, 1);
+  suspend;
+end^
+
+-- The option a reserved sheet copies its inputs of month m from (0: none).
+create or alter procedure sp_cap_ressrc (f varchar(10), y integer, opt integer, m integer)
+returns (src integer)
+as
+declare variable s integer;
+declare variable c integer;
+declare variable l integer;
+begin
+  src = 0;
+  if (opt in (999, -888, -333)) then
+  begin
+    select s, c, l from sp_cap_srcopt(:f, :y, :m) into :s, :c, :l;
+    src = decode(opt, 999, s, -888, coalesce(c, 999), coalesce(l, -888));
+  end
+  suspend;
+end^
+
+-- Recomputes month m of option opt: the weekly rows (made when missing),
+-- their source-fed and derived slots, and with wm = 1 the month's column of
+-- the sheet; then the weekly rows' option-1 figure and percentage.
+create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint)
+as
+declare variable ns integer;
+declare variable o integer;
+declare variable k integer;
+declare variable s integer;
+declare variable s2 integer;
+declare variable src integer;
+declare variable kind varchar(1);
+declare variable s1 smallint;
+declare variable wr varchar(1);
+declare variable nm varchar(80);
+declare variable d1 date;
+declare variable d2 date;
+declare variable nmo integer;
+declare variable fc smallint;
+declare variable cf smallint;
+declare variable ap smallint;
+declare variable v double precision;
+declare variable v1 double precision;
+declare variable w1 double precision; declare variable w2 double precision;
+declare variable w3 double precision; declare variable w4 double precision;
+declare variable w5 double precision; declare variable w6 double precision;
+declare variable d90 double precision;
+declare variable r87 double precision;
+declare variable r88 double precision;
+declare variable e1 double precision; declare variable e3 double precision;
+declare variable e8 double precision; declare variable e9 double precision;
+declare variable e19 double precision; declare variable e21 double precision;
+declare variable e22 double precision; declare variable e28 double precision;
+declare variable e32 double precision; declare variable e33 double precision;
+declare variable e69 double precision; declare variable e70 double precision;
+declare variable e71 double precision; declare variable e84 double precision;
+declare variable e85 double precision; declare variable e95 double precision;
+declare variable sd1 varchar(80);
+declare variable g1 varchar(100);
+begin
+  if (not exists(select 1 from tbl_cap_wkno_new where yr = :y)) then
+    execute procedure sp_cap_gen_wkno(:y);
+  select src from sp_cap_ressrc(:f, :y, :opt, :m) into :src;
+  if (src <> 0 and not exists(select 1 from tbl_cap_ftyelements_wk
+                              where tplant = :f and yr = :y and m1 = :m and seq = :src)) then
+    execute procedure sp_cap_gen_simftywk(:f, :y, :src, :m);
+  select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :ns;
+  o = null;
+  select opt_c from tbl_cap_optc_new where tplant = :f and yr = :y and m1 = :m and seq = :opt into :o;
+  if (o is null) then
+    select opt_c from tbl_cap_optc where tplant = :f and yr = :y and m1 = :m into :o;
+  if (not exists(select 1 from tbl_cap_optc where tplant = :f and yr = :y and m1 = :m)) then
+    insert into tbl_cap_optc (tplant, yr, m1, opt_c) values (:f, :y, :m, 1);
+  o = coalesce(o, 1);
+  nm = null;
+  select first 1 sdesc, coalesce(fchoice, 0), coalesce(cfmd, 0), coalesce(appr, 0) from tbl_cap_ftyelements
+    where tplant = :f and yr = :y and seq = :opt into :nm, :fc, :cf, :ap;
+  fc = coalesce(fc, 0); cf = coalesce(cf, 0); ap = coalesce(ap, 0);
+
+  delete from tbl_cap_elem_work;
+  for select seq1, w1, w2, w3, w4, w5, w6 from tbl_cap_ftyelements_wk
+      where tplant = :f and yr = :y and m1 = :m and seq = :opt
+      into :s, :w1, :w2, :w3, :w4, :w5, :w6
+  do
+  begin
+    insert into tbl_cap_elem_work (k, seq1, v) values (1, :s, coalesce(:w1, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (2, :s, coalesce(:w2, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (3, :s, coalesce(:w3, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (4, :s, coalesce(:w4, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (5, :s, coalesce(:w5, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (6, :s, coalesce(:w6, 0));
+  end
+  -- Missing rows: option 1's week values, else the defaults (marked k = 8).
+  for select c.seq1 from tbl_cap_element c
+      where not exists(select 1 from tbl_cap_elem_work w where w.k = 1 and w.seq1 = c.seq1)
+      into :s
+  do
+  begin
+    w1 = null;
+    if (opt <> 1) then
+      select w1, w2, w3, w4, w5, w6 from tbl_cap_ftyelements_wk
+        where tplant = :f and yr = :y and m1 = :m and seq = 1 and seq1 = :s
+        into :w1, :w2, :w3, :w4, :w5, :w6;
+    if (w1 is null) then
+    begin
+      w1 = 0; w2 = 0; w3 = 0; w4 = 0; w5 = 0; w6 = 0;
+      insert into tbl_cap_elem_work (k, seq1, v) values (8, :s, 1);
+    end
+    insert into tbl_cap_elem_work (k, seq1, v) values (1, :s, coalesce(:w1, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (2, :s, coalesce(:w2, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (3, :s, coalesce(:w3, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (4, :s, coalesce(:w4, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (5, :s, coalesce(:w5, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (6, :s, coalesce(:w6, 0));
+  end
+  -- A reserved sheet takes every input from its source option.
+  if (src <> 0) then
+  begin
+    delete from tbl_cap_elem_work where k = 8;
+    for select w.seq1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6 from tbl_cap_ftyelements_wk w
+        join tbl_cap_element c on c.seq1 = w.seq1 and c.kind = 'I'
+        where w.tplant = :f and w.yr = :y and w.m1 = :m and w.seq = :src
+        into :s, :w1, :w2, :w3, :w4, :w5, :w6
+    do
+    begin
+      k = 1;
+      while (k <= 6) do
+      begin
+        update tbl_cap_elem_work set v = coalesce(decode(:k, 1, :w1, 2, :w2, 3, :w3, 4, :w4, 5, :w5, :w6), 0)
+          where k = :k and seq1 = :s;
+        k = k + 1;
+      end
+    end
+  end
+  -- Defaults of new inputs: absence over the reference period, past
+  -- efficiency and SAH.
+  d90 = 0; r87 = 0; r88 = 0;
+  if (exists(select 1 from tbl_cap_elem_work where k = 8)) then
+  begin
+    select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nmo;
+    if (d1 is not null) then
+    begin
+      select iif(sum(coalesce(inhandwf, 0)) > 0, sum(coalesce(absence, 0)) * 100e0 / sum(coalesce(inhandwf, 0)), 0)
+        from tbl_cap_wf where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :d90;
+      select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
+    end
+    d90 = coalesce(d90, 0); r87 = coalesce(r87, 0); r88 = coalesce(r88, 0);
+  end
+
+  k = 1;
+  while (k <= 6) do
+  begin
+    if (k > ns) then
+      update tbl_cap_elem_work set v = 0 where k = :k and v <> 0;
+    else
+    begin
+      select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
+        from sp_cap_elem_src(:f, :y, :m, :k, :o)
+        into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
+      for select seq1, kind, s1 from tbl_cap_element into :s, :kind, :s1 do
+        if (kind = 'S' or (s1 = 1 and (opt = 1 or exists(select 1 from tbl_cap_elem_work where k = 8 and seq1 = :s)))) then
+          update tbl_cap_elem_work
+            set v = decode(:s, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
+                           32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
+            where k = :k and seq1 = :s;
+      update tbl_cap_elem_work set v = decode(seq1, 90, :d90, 87, :r87, 88, :r88, 89, 97, v)
+        where k = :k and seq1 in (90, 87, 88, 89)
+          and seq1 in (select seq1 from tbl_cap_elem_work where k = 8);
+      if (exists(select 1 from tbl_cap_elem_work where k = 8 and seq1 = 4)) then
+      begin
+        select sum(iif(seq1 = 69, v, 0)) * (100 - sum(iif(seq1 = 90, v, 0))) / 100
+          from tbl_cap_elem_work where k = :k into :v;
+        update tbl_cap_elem_work set v = :v where k = :k and seq1 = 4;
+      end
+      execute procedure sp_cap_elem_derive(:k, 0);
+    end
+    k = k + 1;
+  end
+
+  -- The month: inputs rolled up from the slots, sources of the month, derived.
+  select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
+    from sp_cap_elem_src(:f, :y, :m, 0, :o)
+    into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
+  for select seq1, kind, wrule from tbl_cap_element into :s, :kind, :wr do
+  begin
+    v = 0;
+    if (kind = 'S') then
+      v = decode(:s, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
+                 32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0);
+    else if (kind = 'I' and wr = 'S') then
+      select coalesce(sum(v), 0) from tbl_cap_elem_work where seq1 = :s and k between 1 and 6 into :v;
+    else if (kind = 'I') then
+      select iif(:ns > 0, coalesce(sum(v), 0) / :ns, 0) from tbl_cap_elem_work
+        where seq1 = :s and k between 1 and :ns into :v;
+    insert into tbl_cap_elem_work (k, seq1, v) values (0, :s, :v);
+  end
+  execute procedure sp_cap_elem_derive(0, 0);
+
+  -- Weekly rows.
+  for select c.seq1, c.seq2, c.sdesc1, c.grp1,
+             (select v from tbl_cap_elem_work w where w.k = 1 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = 2 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = 3 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = 4 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = 5 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = 6 and w.seq1 = c.seq1)
+      from tbl_cap_element c
+      into :s, :s2, :sd1, :g1, :w1, :w2, :w3, :w4, :w5, :w6
+  do
+  begin
+    update tbl_cap_ftyelements_wk set w1 = :w1, w2 = :w2, w3 = :w3, w4 = :w4, w5 = :w5, w6 = :w6
+      where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s
+        and (w1 is distinct from :w1 or w2 is distinct from :w2 or w3 is distinct from :w3
+             or w4 is distinct from :w4 or w5 is distinct from :w5 or w6 is distinct from :w6);
+    if (not exists(select 1 from tbl_cap_ftyelements_wk
+                   where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s)) then
+      insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6,
+                                          seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
+        values (:f, :y, :m, :opt, :nm, :s, :sd1, :w1, :w2, :w3, :w4, :w5, :w6, :s2, 0, :g1, :fc, :cf, :ap, 0);
+  end
+
+  if (wm = 1) then
+    for select seq1, v from tbl_cap_elem_work where k = 0 into :s, :v do
+      update tbl_cap_ftyelements
+        set m1 = iif(:m = 1, :v, m1), m2 = iif(:m = 2, :v, m2), m3 = iif(:m = 3, :v, m3),
+            m4 = iif(:m = 4, :v, m4), m5 = iif(:m = 5, :v, m5), m6 = iif(:m = 6, :v, m6),
+            m7 = iif(:m = 7, :v, m7), m8 = iif(:m = 8, :v, m8), m9 = iif(:m = 9, :v, m9),
+            m10 = iif(:m = 10, :v, m10), m11 = iif(:m = 11, :v, m11), m12 = iif(:m = 12, :v, m12)
+        where tplant = :f and yr = :y and seq = :opt and seq1 = :s
+          and decode(:m, 1, m1, 2, m2, 3, m3, 4, m4, 5, m5, 6, m6, 7, m7, 8, m8, 9, m9, 10, m10, 11, m11, m12)
+              is distinct from :v;
+
+  -- "Def.": option 1's month value; "%": this option's against it.
+  for select w.seq1,
+             coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
+                                     9, a.m9, 10, a.m10, 11, a.m11, a.m12)
+                       from tbl_cap_ftyelements a
+                       where a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = w.seq1), 0),
+             coalesce((select decode(:m, 1, b.m1, 2, b.m2, 3, b.m3, 4, b.m4, 5, b.m5, 6, b.m6, 7, b.m7, 8, b.m8,
+                                     9, b.m9, 10, b.m10, 11, b.m11, b.m12)
+                       from tbl_cap_ftyelements b
+                       where b.tplant = :f and b.yr = :y and b.seq = :opt and b.seq1 = w.seq1), 0)
+      from tbl_cap_ftyelements_wk w
+      where w.tplant = :f and w.yr = :y and w.m1 = :m and w.seq = :opt
+      into :s, :v1, :v
+  do
+  begin
+    v = iif(v1 > 0, v * 100 / v1, 0);
+    update tbl_cap_ftyelements_wk set ttl = :v1, wfp = :v
+      where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s
+        and (ttl is distinct from :v1 or wfp is distinct from :v);
+  end
+  delete from tbl_cap_elem_work;
+end^
+
+-- Month m of the budget sheet: its derived elements from its stored month
+-- values, or every element 0 (z = 1, a month without a budget lock).
+create or alter procedure sp_cap_bgmonth (f varchar(10), y integer, m integer, z smallint)
+as
+declare variable s integer;
+declare variable v double precision;
+begin
+  delete from tbl_cap_elem_work;
+  insert into tbl_cap_elem_work (k, seq1, v)
+    select 0, e.seq1, iif(:z = 1, 0,
+             coalesce(decode(:m, 1, e.m1, 2, e.m2, 3, e.m3, 4, e.m4, 5, e.m5, 6, e.m6, 7, e.m7, 8, e.m8,
+                             9, e.m9, 10, e.m10, 11, e.m11, e.m12), 0))
+    from tbl_cap_ftyelements e
+    where e.tplant = :f and e.yr = :y and e.seq = -666;
+  if (z = 0) then
+    execute procedure sp_cap_elem_derive(0, 0);
+  for select seq1, v from tbl_cap_elem_work where k = 0 into :s, :v do
+    update tbl_cap_ftyelements
+      set m1 = iif(:m = 1, :v, m1), m2 = iif(:m = 2, :v, m2), m3 = iif(:m = 3, :v, m3),
+          m4 = iif(:m = 4, :v, m4), m5 = iif(:m = 5, :v, m5), m6 = iif(:m = 6, :v, m6),
+          m7 = iif(:m = 7, :v, m7), m8 = iif(:m = 8, :v, m8), m9 = iif(:m = 9, :v, m9),
+          m10 = iif(:m = 10, :v, m10), m11 = iif(:m = 11, :v, m11), m12 = iif(:m = 12, :v, m12)
+      where tplant = :f and yr = :y and seq = -666 and seq1 = :s
+        and decode(:m, 1, m1, 2, m2, 3, m3, 4, m4, 5, m5, 6, m6, 7, m7, 8, m8, 9, m9, 10, m10, 11, m11, m12)
+            is distinct from :v;
+  delete from tbl_cap_elem_work;
+end^
+
+-- Totals over months a..b by the catalogue's period rule into ttl (t = 0)
+-- or ttl1 (t = 1); a region key (or a plant-year-option with region rows
+-- only) on the region sheet. a > b: 0.
+create or alter procedure sp_cap_elem_period (f varchar(10), y integer, opt integer, a integer, b integer, t smallint)
+as
+declare variable rg smallint;
+declare variable s integer;
+declare variable j integer;
+declare variable pr varchar(1);
+declare variable wel integer;
+declare variable v double precision;
+declare variable x1 double precision; declare variable x2 double precision;
+declare variable x3 double precision; declare variable x4 double precision;
+declare variable x5 double precision; declare variable x6 double precision;
+declare variable x7 double precision; declare variable x8 double precision;
+declare variable x9 double precision; declare variable x10 double precision;
+declare variable x11 double precision; declare variable x12 double precision;
+begin
+  rg = 0;
+  if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
+    rg = 1;
+  delete from tbl_cap_elem_work;
+  a = maxvalue(coalesce(a, 1), 1);
+  b = minvalue(coalesce(b, 12), 12);
+  if (a <= b) then
+  begin
+    for select seq1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements
+        where :rg = 0 and tplant = :f and yr = :y and seq = :opt
+        union all
+        select seq1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements_slfj
+        where :rg = 1 and tplant = :f and yr = :y and seq = :opt
+        into :s, :x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12
+    do
+    begin
+      j = a;
+      while (j <= b) do
+      begin
+        insert into tbl_cap_elem_work (k, seq1, v)
+          values (:j, :s, coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
+                                          9, :x9, 10, :x10, 11, :x11, :x12), 0));
+        j = j + 1;
+      end
+    end
+    for select seq1, prule, wel from tbl_cap_element into :s, :pr, :wel do
+    begin
+      v = 0;
+      if (pr = 'S') then
+        select sum(v) from tbl_cap_elem_work where seq1 = :s and k between 1 and 12 into :v;
+      else if (pr = 'M') then
+        select avg(w.v) from tbl_cap_elem_work w
+          where w.seq1 = :s and w.k between 1 and 12
+            and exists(select 1 from tbl_cap_elem_work h where h.k = w.k and h.seq1 = 9 and h.v > 0)
+          into :v;
+      else if (pr = 'W') then
+        select iif(sum(h.v) > 0, sum(w.v * h.v) / sum(h.v), 0) from tbl_cap_elem_work w
+          join tbl_cap_elem_work h on h.k = w.k and h.seq1 = :wel
+          where w.seq1 = :s and w.k between 1 and 12
+          into :v;
+      else if (pr = 'X') then
+        select v from tbl_cap_elem_work where seq1 = :s and k = :b into :v;
+      insert into tbl_cap_elem_work (k, seq1, v) values (-1, :s, coalesce(:v, 0));
+    end
+    execute procedure sp_cap_elem_derive(-1, 1);
+  end
+  if (rg = 0) then
+  begin
+    update tbl_cap_ftyelements e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+      where :t = 0 and tplant = :f and yr = :y and seq = :opt
+        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
+    update tbl_cap_ftyelements e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+      where :t = 1 and tplant = :f and yr = :y and seq = :opt
+        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
+  end
+  else
+  begin
+    update tbl_cap_ftyelements_slfj e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+      where :t = 0 and tplant = :f and yr = :y and seq = :opt
+        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
+    update tbl_cap_ftyelements_slfj e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+      where :t = 1 and tplant = :f and yr = :y and seq = :opt
+        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
+  end
+  delete from tbl_cap_elem_work;
+end^
+
+-- Past records of an option: ref1 over the plant's reference period (past
+-- efficiency and SAH, CU from the lines' loading, on-line and on-hand
+-- workforce, working days and hours per month, derived elements on these),
+-- ref2 the budget sheet's yearly total.
+create or alter procedure sp_cap_elem_ref (f varchar(10), y integer, opt integer)
+as
+declare variable d1 date;
+declare variable d2 date;
+declare variable nm integer;
+declare variable r4 double precision;
+declare variable r8 double precision;
+declare variable r9 double precision;
+declare variable r69 double precision;
+declare variable r87 double precision;
+declare variable r88 double precision;
+declare variable r89 double precision;
+begin
+  r4 = 0; r8 = 0; r9 = 0; r69 = 0; r87 = 0; r88 = 0; r89 = 0;
+  select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
+  if (d1 is not null) then
+  begin
+    select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
+    select iif(count(reflst) > 0, 100 - avg(reflst), 0) from tbl_cap_fty where tplant = :f into :r89;
+    select avg(onlinewf), avg(inhandwf) from tbl_cap_wf
+      where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :r4, :r69;
+    if (nm > 0) then
+      select count(iif(wday = 'WD', 1, null)) * 1e0 / :nm, coalesce(sum(secto), 0) / 2e0 / :nm from tplant_wk52
+        where tplant = :f and opt_c = 1 and date1 between :d1 and :d2 and wkno > 0
+        into :r8, :r9;
+  end
+  delete from tbl_cap_elem_work;
+  insert into tbl_cap_elem_work (k, seq1, v)
+    select -2, seq1, coalesce(decode(seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0), 0)
+    from tbl_cap_element;
+  execute procedure sp_cap_elem_derive(-2, 0);
+  update tbl_cap_ftyelements e
+    set ref1 = coalesce((select v from tbl_cap_elem_work w where w.k = -2 and w.seq1 = e.seq1), 0),
+        ref2 = coalesce((select g.ttl from tbl_cap_ftyelements g
+                         where g.tplant = e.tplant and g.yr = e.yr and g.seq = -666 and g.seq1 = e.seq1), 0)
+    where tplant = :f and yr = :y and seq = :opt
+      and (ref1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -2 and w.seq1 = e.seq1), 0)
+           or ref2 is distinct from coalesce((select g.ttl from tbl_cap_ftyelements g
+                                              where g.tplant = e.tplant and g.yr = e.yr and g.seq = -666
+                                                and g.seq1 = e.seq1), 0));
+  delete from tbl_cap_elem_work;
+end^
+
+-- After an option's months: yearly totals, past records, date of update.
+create or alter procedure sp_cap_elem_finish (f varchar(10), y integer, opt integer)
+as
+begin
+  execute procedure sp_cap_elem_period(:f, :y, :opt, 1, 12, 0);
+  execute procedure sp_cap_elem_ref(:f, :y, :opt);
+  update tbl_cap_ftyelements set updt = current_date
+    where tplant = :f and yr = :y and seq = :opt and updt is distinct from current_date;
+end^
+
+-- The element rows of an option that are missing, named nm.
+create or alter procedure sp_cap_elem_rows (f varchar(10), y integer, opt integer, nm varchar(80))
+as
+begin
+  insert into tbl_cap_ftyelements (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9,
+                                   m10, m11, m12, crdt, updt, ref1, seq2, ttl, ref2, ttl1, fmn, fchoice,
+                                   cfmd, appr, grp, grp1, grp2)
+    select :f, :y, :opt, :nm, c.seq1, c.sdesc1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, current_date, current_date,
+           0, c.seq2, 0, 0, 0, null, 0, 0, 0, c.grp, c.grp1, ''
+    from tbl_cap_element c
+    where not exists(select 1 from tbl_cap_ftyelements e
+                     where e.tplant = :f and e.yr = :y and e.seq = :opt and e.seq1 = c.seq1);
+end^
+
+-- Month m's state: tbl_cap_sb's column and the flags of tbl_cap_optc_new.
+create or alter procedure sp_cap_balmark (f varchar(10), y integer, m integer)
+as
+declare variable s integer;
+declare variable c integer;
+declare variable l integer;
+declare variable t varchar(10);
+begin
+  select s, c, l from sp_cap_srcopt(:f, :y, :m) into :s, :c, :l;
+  t = iif(s = 1, 'Setup', iif(s = l, 'lck', iif(s = c, 'Cfm', 'Chn')) || '-' || lpad(cast(s as varchar(3)), 3, '0'));
+  if (not exists(select 1 from tbl_cap_sb where tplant = :f and yr = :y)) then
+    insert into tbl_cap_sb (tplant, yr) values (:f, :y);
+  update tbl_cap_sb
+    set sb1 = iif(:m = 1, :t, sb1), sb2 = iif(:m = 2, :t, sb2), sb3 = iif(:m = 3, :t, sb3),
+        sb4 = iif(:m = 4, :t, sb4), sb5 = iif(:m = 5, :t, sb5), sb6 = iif(:m = 6, :t, sb6),
+        sb7 = iif(:m = 7, :t, sb7), sb8 = iif(:m = 8, :t, sb8), sb9 = iif(:m = 9, :t, sb9),
+        sb10 = iif(:m = 10, :t, sb10), sb11 = iif(:m = 11, :t, sb11), sb12 = iif(:m = 12, :t, sb12)
+    where tplant = :f and yr = :y
+      and decode(:m, 1, sb1, 2, sb2, 3, sb3, 4, sb4, 5, sb5, 6, sb6, 7, sb7, 8, sb8, 9, sb9, 10, sb10, 11, sb11, sb12)
+          is distinct from :t;
+  update tbl_cap_optc_new
+    set current_bal = iif(seq = :s, 1, 0), bal2 = iif(seq = :c, 1, 0), bal3 = iif(seq = :l, 1, 0)
+    where tplant = :f and yr = :y and m1 = :m
+      and (current_bal is distinct from iif(seq = :s, 1, 0) or bal2 is distinct from iif(seq = :c, 1, 0)
+           or bal3 is distinct from iif(seq = :l, 1, 0));
+end^
+
+-- After a state change of month m: the month's state, and 999, -888, -333
+-- of the month (the whole year of a sheet that has no rows yet).
+create or alter procedure sp_cap_balmonth (f varchar(10), y integer, m integer)
+as
+declare variable r integer;
+begin
+  execute procedure sp_cap_balmark(:f, :y, :m);
+  for select r from (select 1 as o, 999 as r from rdb$database
+                     union all select 2, -888 from rdb$database
+                     union all select 3, -333 from rdb$database) t order by o
+      into :r
+  do
+  begin
+    if (not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :r)) then
+      execute procedure sp_cap_updftyelements_new(:f, :y, :r, '');
+    else
+    begin
+      execute procedure sp_cap_calcmonth(:f, :y, :r, :m, 1);
+      execute procedure sp_cap_elem_finish(:f, :y, :r);
+    end
+  end
+end^
+
+-- Plant code as the sheets store it ("KBT" is KB); empty when the plant has
+-- no line.
+create or alter procedure sp_cap_elem_plant (x varchar(10))
+returns (f varchar(10))
+as
+begin
+  f = upper(trim(coalesce(x, '')));
+  if (f = 'KBT') then
+    f = 'KB';
+  if (f = '' or not exists(select 1 from tblline where tplant = :f)) then
+    f = '';
+  suspend;
+end^
+
+-- Builds or recomputes an option of a plant-year: option 1 "Curr" and the
+-- balancing options from their inputs and sources, 999/-888/-333 assembled
+-- from each month's source option, -666 (budget) recomputed as locked, -1
+-- only its totals.
+create or alter procedure sp_cap_updftyelements_new (x1 varchar(10), x2 integer, x3 integer, x4 varchar(80))
+as
+declare variable f varchar(10);
+declare variable nm varchar(80);
+declare variable m integer;
+begin
+  select f from sp_cap_elem_plant(:x1) into :f;
+  if (f = '' or x2 is null or x3 is null) then
+    exit;
+  if (x3 = -1) then
+  begin
+    execute procedure sp_cap_elem_period(:f, :x2, -1, 1, 12, 0);
+    exit;
+  end
+  if (x3 = -888 and not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = 999)) then
+    execute procedure sp_cap_updftyelements_new(:f, :x2, 999, '');
+  if (x3 = -333 and not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = -888)) then
+    execute procedure sp_cap_updftyelements_new(:f, :x2, -888, '');
+  nm = trim(coalesce(x4, ''));
+  if (nm = '') then
+    select first 1 sdesc from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x3 into :nm;
+  if (coalesce(nm, '') = '') then
+    nm = decode(x3, 1, 'Curr', 999, 'Current Status', -888, 'Balancing 2', -333, 'Balancing 3',
+                -666, 'CP - Budget', 'Simulation ' || x3);
+  execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+  m = 1;
+  while (m <= 12) do
+  begin
+    if (x3 = -666) then
+      execute procedure sp_cap_bgmonth(:f, :x2, :m,
+        iif(exists(select 1 from tbl_cap_ftyelements_bg where tplant = :f and yr = :x2 and m1 = :m), 0, 1));
+    else
+      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 1);
+    if (x3 = 999) then
+      execute procedure sp_cap_balmark(:f, :x2, :m);
+    m = m + 1;
+  end
+  execute procedure sp_cap_elem_finish(:f, :x2, :x3);
+end^
+
+-- The weekly rows of an option-month.
+create or alter procedure sp_cap_gen_simftywk (x1 varchar(10), x2 integer, x3 integer, x4 integer)
+as
+declare variable f varchar(10);
+begin
+  select f from sp_cap_elem_plant(:x1) into :f;
+  if (f = '' or x2 is null or x3 is null or x3 = -1 or x4 is null or x4 < 1 or x4 > 12) then
+    exit;
+  execute procedure sp_cap_calcmonth(:f, :x2, :x3, :x4, 0);
+end^
+
+-- ttl1 of an option over months x4..x5.
+create or alter procedure sp_cap_updftyelementttl_period_new (x1 varchar(10), x2 integer, x3 integer, x4 integer, x5 integer)
+as
+declare variable f varchar(10);
+begin
+  f = upper(trim(coalesce(x1, '')));
+  if (f = 'KBT') then
+    f = 'KB';
+  if (f = '' or x2 is null or x3 is null) then
+    exit;
+  execute procedure sp_cap_elem_period(:f, :x2, :x3, :x4, :x5, 1);
+end^
+
+-- A new balancing option n named x4 for month x5: a copy of option 1.
+create or alter procedure sp_cap_updftyelements_new1 (x1 varchar(10), x2 integer, x3 integer, x4 varchar(80), x5 integer)
+as
+declare variable f varchar(10);
+declare variable nm varchar(80);
+declare variable o integer;
+begin
+  select f from sp_cap_elem_plant(:x1) into :f;
+  if (f = '' or x2 is null or x3 is null or x3 < 3 or x3 > 997 or x5 is null or x5 < 1 or x5 > 12) then
+    exit;
+  if (exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x3)) then
+    exit;
+  if (not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = 1)) then
+    execute procedure sp_cap_updftyelements_new(:f, :x2, 1, 'Curr');
+  nm = trim(coalesce(x4, ''));
+  if (nm = '') then
+    nm = 'Simulation ' || x3;
+  insert into tbl_cap_ftyelements (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9,
+                                   m10, m11, m12, crdt, updt, ref1, seq2, ttl, ref2, ttl1, fmn, fchoice,
+                                   cfmd, appr, grp, grp1, grp2)
+    select tplant, yr, :x3, :nm, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12,
+           current_date, current_date, ref1, seq2, ttl, ref2, ttl1, :x5, 0, 0, 0, grp, grp1, grp2
+    from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = 1;
+  o = null;
+  select opt_c from tbl_cap_optc_new where tplant = :f and yr = :x2 and m1 = :x5 and seq = 1 into :o;
+  if (o is null) then
+    select opt_c from tbl_cap_optc where tplant = :f and yr = :x2 and m1 = :x5 into :o;
+  insert into tbl_cap_optc_new (tplant, yr, m1, seq, opt_c, sdesc, current_bal, bal2, bal3)
+    values (:f, :x2, :x5, :x3, coalesce(:o, 1), :nm, 0, 0, 0);
+  execute procedure sp_cap_gen_simftywk(:f, :x2, :x3, :x5);
+end^
+
+-- Month x3's state after a choice, confirmation or lock (or its step back).
+create or alter procedure sp_cap_chosen (x1 varchar(10), x2 integer, x3 integer, x4 integer)
+as
+declare variable f varchar(10);
+begin
+  select f from sp_cap_elem_plant(:x1) into :f;
+  if (f = '' or x2 is null or x3 is null or x3 < 1 or x3 > 12) then
+    exit;
+  execute procedure sp_cap_balmonth(:f, :x2, :x3);
+end^
+
+-- The same after the first-choice form's choose, confirm and save; the
+-- month's calendar option from option x3's when the month has none.
+create or alter procedure sp_cap_updftybal (x1 varchar(10), x2 integer, x3 integer, x4 integer)
+as
+declare variable f varchar(10);
+declare variable o integer;
+begin
+  select f from sp_cap_elem_plant(:x1) into :f;
+  if (f = '' or x2 is null or x4 is null or x4 < 1 or x4 > 12) then
+    exit;
+  if (not exists(select 1 from tbl_cap_optc where tplant = :f and yr = :x2 and m1 = :x4)) then
+  begin
+    select opt_c from tbl_cap_optc_new where tplant = :f and yr = :x2 and m1 = :x4 and seq = :x3 into :o;
+    insert into tbl_cap_optc (tplant, yr, m1, opt_c) values (:f, :x2, :x4, coalesce(:o, 1));
+  end
+  execute procedure sp_cap_balmonth(:f, :x2, :x4);
+end^
+
+-- Budget lock: month x3 of option x4, every element, into the budget sheet.
+create or alter procedure sp_cap_updbg (x1 varchar(10), x2 integer, x3 integer, x4 integer)
+as
+declare variable f varchar(10);
+declare variable s integer;
+declare variable v double precision;
+begin
+  select f from sp_cap_elem_plant(:x1) into :f;
+  if (f = '' or x2 is null or x3 is null or x3 < 1 or x3 > 12 or x4 is null) then
+    exit;
+  if (not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x4)) then
+    exit;
+  execute procedure sp_cap_elem_rows(:f, :x2, -666, 'CP - Budget');
+  for select seq1, decode(:x3, 1, m1, 2, m2, 3, m3, 4, m4, 5, m5, 6, m6, 7, m7, 8, m8, 9, m9, 10, m10, 11, m11, m12)
+      from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x4
+      into :s, :v
+  do
+    update tbl_cap_ftyelements
+      set m1 = iif(:x3 = 1, :v, m1), m2 = iif(:x3 = 2, :v, m2), m3 = iif(:x3 = 3, :v, m3),
+          m4 = iif(:x3 = 4, :v, m4), m5 = iif(:x3 = 5, :v, m5), m6 = iif(:x3 = 6, :v, m6),
+          m7 = iif(:x3 = 7, :v, m7), m8 = iif(:x3 = 8, :v, m8), m9 = iif(:x3 = 9, :v, m9),
+          m10 = iif(:x3 = 10, :v, m10), m11 = iif(:x3 = 11, :v, m11), m12 = iif(:x3 = 12, :v, m12)
+      where tplant = :f and yr = :x2 and seq = -666 and seq1 = :s
+        and decode(:x3, 1, m1, 2, m2, 3, m3, 4, m4, 5, m5, 6, m6, 7, m7, 8, m8, 9, m9, 10, m10, 11, m11, m12)
+            is distinct from :v;
+  execute procedure sp_cap_bgmonth(:f, :x2, :x3, 0);
+  execute procedure sp_cap_elem_finish(:f, :x2, -666);
+end^
+
+-- "Copy to new": option x4 as a new option of month x3 named "Balancing k".
+create or alter procedure sp_cap_copyftyelements (x1 varchar(10), x2 integer, x3 integer, x4 integer)
+as
+declare variable f varchar(10);
+declare variable n integer;
+declare variable k integer;
+declare variable nm varchar(80);
+declare variable o integer;
+begin
+  select f from sp_cap_elem_plant(:x1) into :f;
+  if (f = '' or x2 is null or x3 is null or x3 < 1 or x3 > 12 or x4 is null) then
+    exit;
+  if (not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x4)) then
+    exit;
+  select coalesce(max(seq), 0) + 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq < 998 into :n;
+  if (n < 3) then
+    n = 3;
+  if (n > 997) then
+    exit;
+  select count(distinct seq) from tbl_cap_ftyelements
+    where tplant = :f and yr = :x2 and fmn = :x3 and seq between 3 and 997 into :k;
+  nm = 'Balancing ' || (k + 1);
+  insert into tbl_cap_ftyelements (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9,
+                                   m10, m11, m12, crdt, updt, ref1, seq2, ttl, ref2, ttl1, fmn, fchoice,
+                                   cfmd, appr, grp, grp1, grp2)
+    select tplant, yr, :n, :nm, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12,
+           current_date, current_date, ref1, seq2, ttl, ref2, ttl1, :x3, 0, 0, 0, grp, grp1, grp2
+    from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x4;
+  insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6,
+                                      seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
+    select tplant, yr, m1, :n, :nm, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1, 0, 0, 0, wfp
+    from tbl_cap_ftyelements_wk where tplant = :f and yr = :x2 and m1 = :x3 and seq = :x4;
+  o = null;
+  select opt_c from tbl_cap_optc_new where tplant = :f and yr = :x2 and m1 = :x3 and seq = :x4 into :o;
+  if (o is null) then
+    select opt_c from tbl_cap_optc where tplant = :f and yr = :x2 and m1 = :x3 into :o;
+  insert into tbl_cap_optc_new (tplant, yr, m1, seq, opt_c, sdesc, current_bal, bal2, bal3)
+    values (:f, :x2, :x3, :n, coalesce(:o, 1), :nm, 0, 0, 0);
+end^
+
+-- "Delete Balancing": a balancing option that is neither locked nor locked as
+-- budget, with its rows; then month x3's state.
+create or alter procedure sp_cap_deletebalancing (x1 varchar(10), x2 integer, x3 integer, x4 integer)
+as
+declare variable f varchar(10);
+begin
+  select f from sp_cap_elem_plant(:x1) into :f;
+  if (f = '' or x2 is null or x4 is null or x4 < 3 or x4 > 997) then
+    exit;
+  if (not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x4)) then
+    exit;
+  if (exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x4 and appr = 1)
+      or exists(select 1 from tbl_cap_ftyelements_bg where tplant = :f and yr = :x2 and seq = :x4)) then
+    exit;
+  delete from tbl_cap_ftyelements_wk where tplant = :f and yr = :x2 and seq = :x4;
+  delete from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x4;
+  delete from tbl_cap_optc_new where tplant = :f and yr = :x2 and seq = :x4;
+  if (x3 between 1 and 12) then
+    execute procedure sp_cap_balmonth(:f, :x2, :x3);
+end^
+
+-- The on-hand workforce into element 69 of every option of year x1, from
+-- the current month on (a later year: every month), then each recomputed.
+create or alter procedure sp_cap_updonhandwf (x1 integer)
+as
+declare variable p varchar(10);
+declare variable w double precision;
+declare variable s integer;
+declare variable m integer;
+declare variable ns integer;
+begin
+  if (x1 is null or x1 < extract(year from current_date)) then
+    exit;
+  for select tplant, coalesce(onhand_wf, 0) from tbl_cap_onhandwf into :p, :w do
+    for select distinct seq from tbl_cap_ftyelements where tplant = :p and yr = :x1 and seq between 1 and 997
+        into :s
+    do
+    begin
+      m = iif(x1 > extract(year from current_date), 1, extract(month from current_date));
+      while (m <= 12) do
+      begin
+        select count(*) from tbl_cap_wkno_new where yr = :x1 and m1 = :m and wkno > 0 into :ns;
+        update tbl_cap_ftyelements_wk
+          set w1 = iif(:ns >= 1, :w, 0), w2 = iif(:ns >= 2, :w, 0), w3 = iif(:ns >= 3, :w, 0),
+              w4 = iif(:ns >= 4, :w, 0), w5 = iif(:ns >= 5, :w, 0), w6 = iif(:ns >= 6, :w, 0)
+          where tplant = :p and yr = :x1 and m1 = :m and seq = :s and seq1 = 69
+            and (w1 is distinct from iif(:ns >= 1, :w, 0) or w2 is distinct from iif(:ns >= 2, :w, 0)
+                 or w3 is distinct from iif(:ns >= 3, :w, 0) or w4 is distinct from iif(:ns >= 4, :w, 0)
+                 or w5 is distinct from iif(:ns >= 5, :w, 0) or w6 is distinct from iif(:ns >= 6, :w, 0));
+        m = m + 1;
+      end
+      execute procedure sp_cap_updftyelements_new(:p, :x1, :s, '');
+    end
+end^
+
+SET TERM ; ^
