@@ -7,6 +7,9 @@ inline constexpr SqlText texts[] = {
     // the plus on-duty WF of a head-count record
     {"plusOnDutyRows", "select * from tbl_cap_wf_detail where tplant=:x1 and dt=:x2 and typ1=:x3", SqlText::Db::Scheduling,
      {}, "tbl_cap_wf_detail"},
+    // the weekly worksheet and the week view of the style-level projection
+    {"worksheetRows", "select * from tbl_cap_oa_proj where tplant=:x1 and yr=:x2 and m1=:x3"},
+    {"styleWeekRows", "select * from tbl_cap_oa_style_new_wk1 where seq=:x1 and m1=:x2 and sel=1"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace capacityopen_sql

@@ -17,6 +17,8 @@ inline constexpr NotRunText kNotRunTexts[] = {
 
     // app
     {"capacityopen.plusOnDutyRows", "opener of Tfrmnewcap_extractwf, a form not built yet: the opener returns before the query"},
+    {"capacityopen.styleWeekRows", "opener of Tfrmnewcap_style_wk, a form not built yet: the opener returns before the query"},
+    {"capacityopen.worksheetRows", "opener of Tfrmnewcap_nostyle_wk, a form not built yet: the opener returns before the query"},
 
     // masterdata
     {"calendar.effMarksRow", "no code uses this text"},
