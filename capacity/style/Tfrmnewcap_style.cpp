@@ -17,6 +17,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/radiogroup.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -74,6 +75,12 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
     onText(ui->ComboBox1, &Tfrmnewcap_style::ComboBox1Change);
     onText(ui->ComboBox2, &Tfrmnewcap_style::ComboBox2Change);
     onText(ui->ComboBox3, &Tfrmnewcap_style::ComboBox3Change);
+    // The project codes are refilled each time the box is entered (and before its list opens).
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        auto inBox = [this](QWidget* w) { return w && (w == ui->ComboBox3 || w->parent() == ui->ComboBox3); };
+        if (inBox(now) && !inBox(old))
+            guarded(this, [&] { ComboBox3Enter(); });
+    });
     ui->ComboBox3->OnDropDown = [this] { guarded(this, [&] { ComboBox3Enter(); }); };
     FormKit::wire(this, {{"BitBtn15", &Tfrmnewcap_style::BitBtn15Click}, {"BitBtn10", &Tfrmnewcap_style::BitBtn10Click}});
 

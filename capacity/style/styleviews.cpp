@@ -142,6 +142,11 @@ void setupGrid(DataGrid& g, bool summary)
     g.addColumn(QStringLiteral("E101"), QStringLiteral("Eff%|Target from Sales"), 60).setDisplayFormat(QStringLiteral("0.00"));
     g.addColumn(QStringLiteral("CU1"), QStringLiteral("CU%"), 60).setDisplayFormat(QStringLiteral("0.00"));
     g.setFrozenCols(summary ? 8 : 10);
+    // The figures written into the footers stand right, as the sums do.
+    g.OnGetFooterRowParams = [](DataGrid&, GridColumn& c, int, CellParams& p) {
+        if (c.displayFormat() == QLatin1String("#,0"))
+            p.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    };
     g.endUpdate();
 }
 
@@ -241,6 +246,10 @@ void setupBands(BandedView& v)
             c.setFooterFormat(QStringLiteral("#0"));
         }
     }
+    v.OnGetFooterParams = [](DataGrid&, GridColumn& c, CellParams& p) {
+        if (c.displayFormat() == QLatin1String("#0"))
+            p.alignment = Qt::AlignRight | Qt::AlignVCenter;
+    };
     v.column(QStringLiteral("E101")).setVisible(false);
     v.column(QStringLiteral("FLAG6")).setFooterType(FooterType::StaticText);
     v.column(QStringLiteral("FLAG6")).setFooterValue(QStringLiteral("TTL"));

@@ -11,8 +11,8 @@
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/radiogroup.h"
-#include "ui_Tfrmnewcap_style.h"
 
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -51,11 +51,11 @@ protected:
     // Year 2027, the scope typed as a project code (empty: ALL), OK clicked.
     void load(Tfrmnewcap_style* f, const QString& code, int mode = 0)
     {
-        type(f->ui->SpinEdit1, QStringLiteral("2027"));
+        type(formCtl<SpinEdit>(f, "SpinEdit1"), QStringLiteral("2027"));
         if (!code.isEmpty())
-            type(f->ui->ComboBox3, code);
-        f->ui->xh1->setItemIndex(mode);
-        QTest::mouseClick(f->ui->BitBtn15, Qt::LeftButton);
+            type(formCtl<UpperComboBox>(f, "ComboBox3"), code);
+        formCtl<RadioGroup>(f, "xh1")->setItemIndex(mode);
+        QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn15"), Qt::LeftButton);
         UiTestUtil::flushEvents();
     }
     static int col(DataGrid* g, const char* field) { return g->column(QString::fromLatin1(field)).index(); }
@@ -75,39 +75,39 @@ TEST_F(StyleForm, OpeningShowsTheFactoryTreePeriodAndReferencePeriod)
     Tfrmnewcap_style* f = open();
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Caption(), "Sales Proj Vs Order fill-up, Level off & Prdn bal");
-    EXPECT_EQ(f->ui->ComboBox1->Text(), "CHINA");
-    EXPECT_EQ(f->ui->SpinEdit2->Value(), 1);
-    EXPECT_EQ(f->ui->SpinEdit3->Value(), 12);
-    EXPECT_EQ(f->ui->DateEdit1->Date(), QDate(2026, 11, 29));
-    EXPECT_EQ(f->ui->Edit1->text(), "6");
+    EXPECT_EQ(formCtl<UpperComboBox>(f, "ComboBox1")->Text(), "CHINA");
+    EXPECT_EQ(formCtl<SpinEdit>(f, "SpinEdit2")->Value(), 1);
+    EXPECT_EQ(formCtl<SpinEdit>(f, "SpinEdit3")->Value(), 12);
+    EXPECT_EQ(formCtl<DateEdit>(f, "DateEdit1")->Date(), QDate(2026, 11, 29));
+    EXPECT_EQ(formCtl<QLineEdit>(f, "Edit1")->text(), "6");
     EXPECT_FALSE(f->Query1->Active());
-    QTreeWidget* t = f->ui->TreeView1;
+    QTreeWidget* t = formCtl<QTreeWidget>(f, "TreeView1");
     EXPECT_EQ(t->currentItem()->text(0), "ALL");
     EXPECT_TRUE(t->findItems("ZQST", Qt::MatchExactly | Qt::MatchRecursive).size() == 1);
     // The project codes list refills on opening, by the division when one is typed.
-    f->ui->ComboBox3->showPopup();
+    formCtl<UpperComboBox>(f, "ComboBox3")->showPopup();
     QStringList codes;
-    for (int i = 0; i < f->ui->ComboBox3->count(); ++i)
-        codes << f->ui->ComboBox3->itemText(i);
-    f->ui->ComboBox3->hidePopup();
+    for (int i = 0; i < formCtl<UpperComboBox>(f, "ComboBox3")->count(); ++i)
+        codes << formCtl<UpperComboBox>(f, "ComboBox3")->itemText(i);
+    formCtl<UpperComboBox>(f, "ComboBox3")->hidePopup();
     EXPECT_TRUE(codes.contains("ZQST") && codes.contains("ZQSV"));
     EXPECT_FALSE(codes.contains("ALL"));
-    type(f->ui->ComboBox2, QStringLiteral("B"));
+    type(formCtl<UpperComboBox>(f, "ComboBox2"), QStringLiteral("B"));
     EXPECT_EQ(t->currentItem()->text(0), "B");
-    f->ui->ComboBox3->showPopup();
-    EXPECT_EQ(f->ui->ComboBox3->findText("ZQST"), -1);
-    EXPECT_GE(f->ui->ComboBox3->findText("ZQSV"), 0);
-    f->ui->ComboBox3->hidePopup();
+    formCtl<UpperComboBox>(f, "ComboBox3")->showPopup();
+    EXPECT_EQ(formCtl<UpperComboBox>(f, "ComboBox3")->findText("ZQST"), -1);
+    EXPECT_GE(formCtl<UpperComboBox>(f, "ComboBox3")->findText("ZQSV"), 0);
+    formCtl<UpperComboBox>(f, "ComboBox3")->hidePopup();
     // A project code selects its node and shows its division.
-    type(f->ui->ComboBox3, QStringLiteral("ZQST"));
+    type(formCtl<UpperComboBox>(f, "ComboBox3"), QStringLiteral("ZQST"));
     EXPECT_EQ(t->currentItem()->text(0), "ZQST");
-    EXPECT_EQ(f->ui->ComboBox2->Text(), "A");
+    EXPECT_EQ(formCtl<UpperComboBox>(f, "ComboBox2")->Text(), "A");
     // A null division among the active rows gives no node; the fill goes on.
     run("update cust_exfty set grp = null where pgrp = 'ZQSV'");
-    type(f->ui->ComboBox1, QStringLiteral("SL"));
+    type(formCtl<UpperComboBox>(f, "ComboBox1"), QStringLiteral("SL"));
     EXPECT_TRUE(t->findItems("ZQST", Qt::MatchExactly | Qt::MatchRecursive).size() == 1);
     // A partial plant text gives the root alone.
-    type(f->ui->ComboBox1, QStringLiteral("S"));
+    type(formCtl<UpperComboBox>(f, "ComboBox1"), QStringLiteral("S"));
     EXPECT_EQ(t->topLevelItem(0)->childCount(), 0);
     EXPECT_EQ(f->plantOf("BD"), "CL");
 }
@@ -118,9 +118,9 @@ TEST_F(StyleForm, FootersOfTheSummaryAndTheBreakdown)
     cwo("SL", "ZQST0001", "ST4", 10, "2027-03-06", "2027-03-01", "2027-03-01", "2027-03-06", 0.5);
     Tfrmnewcap_style* f = open();
     load(f, QStringLiteral("ZQST"));
-    DataGrid* g = f->ui->DBGridEh2;
+    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh2");
     EXPECT_TRUE(g->isVisible());
-    EXPECT_FALSE(f->ui->DBGridEh1->isVisible());
+    EXPECT_FALSE(formCtl<DataGrid>(f, "DBGridEh1")->isVisible());
     // Level-off 1,500 left out: 1,500 + 1,220 + 280.
     struct Case {
         const char* field;
@@ -133,19 +133,19 @@ TEST_F(StyleForm, FootersOfTheSummaryAndTheBreakdown)
                             {"CSTYLE", StyleViews::RowTTL, "(Excl. Level off)"}, {"CSTYLE", StyleViews::RowB, ""}};
     for (const Case& c : summary)
         EXPECT_EQ(g->footerText(col(g, c.field), c.row), c.text) << c.field << " " << c.row;
-    BandedView* v = f->ui->cxView1;
+    BandedView* v = formCtl<BandedView>(f, "cxView1");
     EXPECT_EQ(v->footerText(col(v, "Q03")), "3000");
     EXPECT_EQ(v->footerText(col(v, "TQ")), "3000");
     EXPECT_EQ(v->footerText(col(v, "FLAG6")), "TTL");
     EXPECT_EQ(v->footerText(col(v, "TSAH02")), "1040");
 
     UiTestUtil::screenshot(f, QStringLiteral("Tfrmnewcap_style_banded"));
-    f->ui->cxGrid1->lower();
+    formCtl<QFrame>(f, "cxGrid1")->lower();
     UiTestUtil::screenshot(f, QStringLiteral("Tfrmnewcap_style_summary"));
-    f->ui->cxGrid1->raise();
+    formCtl<QFrame>(f, "cxGrid1")->raise();
 
     load(f, QString(), 1);   // breakdown, the scope stays ZQST
-    DataGrid* b = f->ui->DBGridEh1;
+    DataGrid* b = formCtl<DataGrid>(f, "DBGridEh1");
     EXPECT_TRUE(b->isVisible());
     const Case breakdown[] = {{"CSTYLE", StyleViews::RowB, "6"}, {"CUST", StyleViews::RowB, "1"},
                               {"CSTYLE", StyleViews::RowK, ""},  {"Q03", StyleViews::RowB, "4,220"},
@@ -167,10 +167,10 @@ TEST_F(StyleForm, FormatsAndNullSumsOfTheFooters)
     run("update tbl_cap_oa_style_new_sum set tw03 = iif(seq1 = 1, 1234567.6, 0), tsah03 = iif(seq1 = 1, -2500, 0)");
     f->Query1->Close();
     f->Query1->Open();
-    DataGrid* g = f->ui->DBGridEh2;
+    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh2");
     EXPECT_EQ(g->footerText(col(g, "TW03"), StyleViews::RowTTL), "1,234,568");
     EXPECT_EQ(g->footerText(col(g, "TSAH03"), StyleViews::RowTTL), "-2,500");
-    EXPECT_EQ(f->ui->cxView1->footerText(col(f->ui->cxView1, "TW03")), "1234568");
+    EXPECT_EQ(formCtl<BandedView>(f, "cxView1")->footerText(col(formCtl<BandedView>(f, "cxView1"), "TW03")), "1234568");
     // A scope with only level-off rows sums to null: "0", and the titles still come.
     run("delete from tbl_cap_oa_style_new_sum where seq1 not in (5, 6)");
     f->Query1->Close();
@@ -183,9 +183,9 @@ TEST_F(StyleForm, WeekTitlesAndLockMarkers)
 {
     Tfrmnewcap_style* f = open();
     load(f, QString());   // no lock rows: every month marked
-    DataGrid* g = f->ui->DBGridEh2;
+    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh2");
     EXPECT_EQ(g->column(StyleViews::kFirstMonthColumn).title(), "Jan (wk1-6)*|Del Qty");
-    EXPECT_EQ(f->ui->cxView1->band(StyleViews::monthBand(1)).caption(), StyleViews::bandText("Jan (wk1-6) | 一月*"));
+    EXPECT_EQ(formCtl<BandedView>(f, "cxView1")->band(StyleViews::monthBand(1)).caption(), StyleViews::bandText("Jan (wk1-6) | 一月*"));
 
     // March locked for ZQST, open for ZQSV: ALL is open; the ZQST scope is locked.
     run("insert into tbl_cap_oa_lock (tplant, yr, cust, grp, lck01, lck02, lck03, lck04, lck05, lck06, lck07, lck08, "
@@ -206,10 +206,10 @@ TEST_F(StyleForm, WeekTitlesAndLockMarkers)
     };
     for (const Case& c : cases) {
         if (!*c.scope)
-            f->ui->TreeView1->setCurrentItem(f->ui->TreeView1->topLevelItem(0));
+            formCtl<QTreeWidget>(f, "TreeView1")->setCurrentItem(formCtl<QTreeWidget>(f, "TreeView1")->topLevelItem(0));
         load(f, QLatin1String(c.scope));
         EXPECT_EQ(g->column(StyleViews::kFirstMonthColumn + 5 * (c.month - 1)).title(), c.grid) << c.scope;
-        EXPECT_EQ(f->ui->cxView1->band(StyleViews::monthBand(c.month)).caption(), StyleViews::bandText(QString::fromUtf8(c.band)))
+        EXPECT_EQ(formCtl<BandedView>(f, "cxView1")->band(StyleViews::monthBand(c.month)).caption(), StyleViews::bandText(QString::fromUtf8(c.band)))
             << c.scope;
     }
     EXPECT_EQ(g->column(StyleViews::kFirstMonthColumn + 4).title(), "Jan (wk1-6)|Stk-in Qty (T3/aT3)|Come from future");
@@ -228,9 +228,9 @@ TEST_F(StyleForm, MonthPeriodShowsItsMonthsAndWritesTheFlags)
                           {5, 4, "0|0|0|0|0|0|0|0|0|0|0|0", {}},
                           {2, 12, "0|1|1|1|1|1|1|1|1|1|1|1", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}};
     for (const Case& c : cases) {
-        type(f->ui->SpinEdit2, QString::number(c.from));
-        type(f->ui->SpinEdit3, QString::number(c.to));
-        QTest::mouseClick(f->ui->BitBtn15, Qt::LeftButton);
+        type(formCtl<SpinEdit>(f, "SpinEdit2"), QString::number(c.from));
+        type(formCtl<SpinEdit>(f, "SpinEdit3"), QString::number(c.to));
+        QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn15"), Qt::LeftButton);
         UiTestUtil::flushEvents();
         EXPECT_EQ(rows("select m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_oa_style_new_period "
                        "where tplant = 'SL' and yr = 2027"),
@@ -238,10 +238,10 @@ TEST_F(StyleForm, MonthPeriodShowsItsMonthsAndWritesTheFlags)
             << c.from << "-" << c.to;
         for (int m = 1; m <= 12; ++m) {
             const bool shown = c.shown.contains(m);
-            for (DataGrid* g : {f->ui->DBGridEh1, f->ui->DBGridEh2})
+            for (DataGrid* g : {formCtl<DataGrid>(f, "DBGridEh1"), formCtl<DataGrid>(f, "DBGridEh2")})
                 for (int i = 0; i < 5; ++i)
                     EXPECT_EQ(g->column(StyleViews::kFirstMonthColumn + 5 * (m - 1) + i).visible(), shown) << m;
-            EXPECT_EQ(f->ui->cxView1->bandVisible(StyleViews::monthBand(m)), shown) << m;
+            EXPECT_EQ(formCtl<BandedView>(f, "cxView1")->bandVisible(StyleViews::monthBand(m)), shown) << m;
         }
     }
     // The rows are the same after each load.
@@ -262,12 +262,12 @@ TEST_F(StyleForm, RowKindsAreDrawnAndOpenersWaitForTheirForms)
 {
     Tfrmnewcap_style* f = open();
     load(f, QStringLiteral("ZQST"), 1);
-    DataGrid* b = f->ui->DBGridEh1;
+    DataGrid* b = formCtl<DataGrid>(f, "DBGridEh1");
     const int proj = rowOf(f, "1) Sales Proj");
     const int st1 = rowOf(f, "ST1");
     EXPECT_EQ(b->cellParams(proj, col(b, "TQ")).background, QColor(251, 252, 205));
     EXPECT_FALSE(b->cellParams(st1, col(b, "SAH")).background.isValid());
-    BandedView* v = f->ui->cxView1;
+    BandedView* v = formCtl<BandedView>(f, "cxView1");
     EXPECT_EQ(v->cellParams(rowOf(f, "5) Level off SP"), col(v, "Q03")).background, QColor(254, 230, 209));
     EXPECT_FALSE(v->cellParams(rowOf(f, "4) Level off Sale Proj"), col(v, "Q03")).background.isValid());
 
@@ -281,10 +281,10 @@ TEST_F(StyleForm, RowKindsAreDrawnAndOpenersWaitForTheirForms)
     EXPECT_EQ(MessageService::last().text, "Sale Projection by Week (based on delivery date) - not built yet");
 
     load(f, QString(), 0);
-    DataGrid* g = f->ui->DBGridEh2;
+    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh2");
     EXPECT_TRUE(g->cellParams(rowOf(f, "4) Level off Sale Proj"), col(g, "Q03")).fontSet);
     EXPECT_FALSE(g->cellParams(rowOf(f, "2) CWO Ttl"), col(g, "Q03")).fontSet);
-    f->ui->cxGrid1->lower();
+    formCtl<QFrame>(f, "cxGrid1")->lower();
     g->pressEditButton(rowOf(f, "1) Sales Proj"), col(g, "Q03"));
     EXPECT_EQ(MessageService::last().text,
               "Sales Proj. - Setting | Adjustment - Worksheet - Customer Dependent (by week) - not built yet");
