@@ -347,3 +347,22 @@ TForm* OpenHeadcountEndOptEff(const QString& tplant, const QDate& dt)
         Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(capacityopen_sql::sql("endOptRows"), {tplant, dt});
     });
 }
+
+TForm* OpenNoStyleWk(const QString& plant, int year, const QString& mode, int month)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_nostyle_wk"), capacityopen::plainShow(), [&](TForm& f) {
+        capacityopen::setCombo(f, "ComboBox1", plant);
+        Member<SpinEdit>(f, QStringLiteral("SpinEdit1")).setValue2(year);
+        capacityopen::setLabel(f, "Label9", mode);
+        Member<ClientDataSet>(f, QStringLiteral("Query1"))
+            .OpenWith(capacityopen_sql::sql("worksheetRows"), {plant, year, month});
+    });
+}
+
+TForm* OpenStyleWk(int seq, int month)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_style_wk"), capacityopen::plainShow(), [&](TForm& f) {
+        Member<ClientDataSet>(f, QStringLiteral("Query1"))
+            .OpenWith(capacityopen_sql::sql("styleWeekRows"), {seq, month});
+    });
+}

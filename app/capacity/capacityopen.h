@@ -141,6 +141,18 @@ TForm* OpenDefaultSalesProjection();
 TForm* OpenSalesBudget();
 // The budget revision, maximised.
 TForm* OpenSalesBudgetRevision();
+// The weekly worksheet and the week view the style-level projection opens.
+inline constexpr AwaitedForm kCapacityStyleTargets[] = {
+    {"Tfrmnewcap_nostyle_wk", "Sales Proj. - Setting | Adjustment - Worksheet - Customer Dependent (by week)"},
+    {"Tfrmnewcap_style_wk", "Sale Projection by Week (based on delivery date)"},
+};
+// The weekly projection worksheet: its ComboBox1 the plant, SpinEdit1 the year,
+// mode label Label9 ("PROGRESS" or "BALANCING") and Query1 the projection rows
+// of the plant, year and month; shown.
+TForm* OpenNoStyleWk(const QString& plant, int year, const QString& mode, int month);
+// The week view of a style row's month: its Query1 the weekly rows of the
+// selected progress statuses; shown.
+TForm* OpenStyleWk(int seq, int month);
 // The satellites of the head-count control, built by their own family.
 inline constexpr AwaitedForm kHeadcountSatellites[] = {
     {"Tfrmnewcap_extractwf", "How to monitor plus on-duty WF"},

@@ -22,6 +22,9 @@ protected:
         DbTest::SetUp();
         ado_ = std::make_unique<AdoConnection>(nullptr, QStringLiteral("ADOConnection1"));
         AdoConnection::setDefaultConnection(ado_.get());
+        // The style demo's dated CWO lines and projection rows apart.
+        exec("delete from tbl_cap_erprwo where ddt is not null");
+        exec("delete from tbl_cap_oa_proj");
     }
     void TearDown() override
     {

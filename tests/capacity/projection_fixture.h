@@ -73,6 +73,8 @@ protected:
         run("delete from tbl_cap_erprwo");
         // No reference period unless a test selects one.
         run("delete from tbl_cap_date");
+        // Nor the style demo's projection rows.
+        run("delete from tbl_cap_oa_proj");
     }
 
     void TearDown() override

@@ -15,6 +15,10 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"data.domainExists", "schema installer's step for domains; no schema script creates a domain"},
     {"frmmain.baseCode", "text of the main window's ADOQuery1, which nothing opens"},
 
+    // app
+    {"capacityopen.styleWeekRows", "opener of Tfrmnewcap_style_wk, a form not built yet: the opener returns before the query"},
+    {"capacityopen.worksheetRows", "opener of Tfrmnewcap_nostyle_wk, a form not built yet: the opener returns before the query"},
+
     // masterdata
     {"calendar.effMarksRow", "no code uses this text"},
     {"calendar.effMaxVer", "new efficiency row on an empty grid (no version under the cursor); no test adds to an empty grid"},

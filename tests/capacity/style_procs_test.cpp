@@ -1,0 +1,191 @@
+// The style rows of a plant and year: the projection, CWO, outstanding and
+// level-off rows per customer and product, the customer styles with their
+// weekly rows, the summary, the period totals and a re-run.
+#include "tests/capacity/style_fixture.h"
+
+namespace style_procs_tests {
+using namespace styletest;
+
+class StyleProcs : public StyleDb {
+protected:
+    void SetUp() override
+    {
+        StyleDb::SetUp();
+        zqst();
+        // Rows that must not count: a projection row not selected, one with a
+        // null flag, a CWO line of another plant, one of last year, and a
+        // customer alike but for one letter (its own rows).
+        projection("SL", "ZQST", "K", 3, 700, 0);
+        projection("SL", "ZQST", "U", 3, 900, QVariant());
+        cwo("CL", "ZQST0001", "ST1", 50, "2027-03-20", "2027-03-01", "2027-03-01", "2027-03-20", 0.3);
+        cwo("SL", "ZQST0002", "ST1", 60, "2026-03-20", "2026-03-01", "2026-03-01", "2026-03-20", 0.3);
+        customer("SL", "ZQSU", "A");
+        cwo("SL", "ZQSU0001", "ST1", 70, "2027-03-20", "2027-03-01", "2027-03-01", "2027-03-20", 0.3);
+    }
+
+    // One cell of the ZQST / B row of that label (seq1 and style) in a table.
+    QVariant cell(const char* table, int seq1, const QString& field, const QString& style = QString())
+    {
+        const QString sql = QStringLiteral("select %1 from %2 where tplant = 'SL' and yr = 2027 and cust = 'ZQST' "
+                                           "and flag6 = 'B' and seq1 = :x1")
+                                .arg(field, QLatin1String(table));
+        if (style.isEmpty())
+            return value(sql, {seq1});
+        return value(sql + QStringLiteral(" and cstyle = :x2"), {seq1, style});
+    }
+};
+
+TEST_F(StyleProcs, RowKindsOfTheProjectionAndTheOrders)
+{
+    run("execute procedure sp_cap_updoastyleos('CHINA', 2027)");
+    struct Case {
+        int seq1;
+        const char* style;
+        const char* field;
+        double expected;
+    };
+    const Case cases[] = {
+        // 1) Sales Proj: March delivered 1,500, 40 of it stocked in in February.
+        {1, "", "q03", 1500}, {1, "", "tw03", 1460}, {1, "", "t303", 1460}, {1, "", "ref0301", 40},
+        {1, "", "tsah02", 40}, {1, "", "ref0202", 40}, {1, "", "tw02", 0}, {1, "", "sah", 0.42},
+        {1, "", "e01", 80}, {1, "", "e101", 85}, {1, "", "cu1", 0},
+        // 2) CWO Ttl: March delivery 1,200; ST1 stocked in in advance in February.
+        {2, "", "q03", 1200}, {2, "", "tw03", 200}, {2, "", "tsah03", 0}, {2, "", "ref0301", 1000},
+        {2, "", "tsah02", 1000}, {2, "", "ref0202", 1000}, {2, "", "sah", 400.0 / 1200},
+        // 3) Outstanding, 4) / 5) level-off.
+        {3, "", "q03", 300}, {3, "", "q02", 0}, {5, "", "q03", 1500}, {6, "", "q03", 0},
+        // The styles.
+        {4, "ST1", "q03", 1000}, {4, "ST1", "tsah02", 1000}, {4, "ST1", "tw03", 0}, {4, "ST2", "q03", 200},
+        {4, "ST2", "tw03", 200}, {4, "ST1", "e01", 80},
+        // Period totals over all twelve months.
+        {2, "", "tq", 1200}, {2, "", "tsah", 1000}, {2, "", "ttl01", 1000}, {2, "", "ttl02", 1000}, {1, "", "tq", 1500},
+        {1, "", "t3ttl", 1500},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(cell("tbl_cap_oa_style_new", c.seq1, QLatin1String(c.field), QLatin1String(c.style)).toDouble(),
+                    c.expected, 1e-4)
+            << c.seq1 << " " << c.style << " " << c.field;
+    EXPECT_EQ(cell("tbl_cap_oa_style_new", 4, "oldnew", "ST1").toString(), "Flow");
+    EXPECT_EQ(cell("tbl_cap_oa_style_new", 4, "oldnew", "ST2").toString(), "New");
+    EXPECT_EQ(rows("select seq1, cstyle, grp from tbl_cap_oa_style_new where tplant = 'SL' and yr = 2027 "
+                   "and cust = 'ZQST' order by flag6, seq1, cstyle"),
+              QStringList({"1|1) Sales Proj|A", "2|2) CWO Ttl|A", "3|3) Outstanding SP|A", "4|ST1|A", "4|ST2|A",
+                           "5|4) Level off Sale Proj|A", "6|5) Level off SP|A"}));
+    // The look-alike customer has its own rows; the other plant and year none.
+    EXPECT_EQ(value("select q03 from tbl_cap_oa_style_new where cust = 'ZQSU' and seq1 = 4").toInt(), 70);
+    EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new where tplant = 'CL'").toInt(), 0);
+    // Period row made with every month flagged.
+    EXPECT_EQ(rows("select m1, m3, m12 from tbl_cap_oa_style_new_period where tplant = 'SL' and yr = 2027"),
+              QStringList({"1|1|1"}));
+}
+
+TEST_F(StyleProcs, NothingLostOrCountedTwiceBetweenMonths)
+{
+    run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+    // Per row, delivery of the year = stock-in of the year (T3 + aT3).
+    struct Case {
+        int seq1;
+        const char* style;
+    };
+    for (const Case& c : {Case{1, ""}, Case{2, ""}, Case{4, "ST1"}, Case{4, "ST2"}}) {
+        QString q, s;
+        for (int m = 1; m <= 12; ++m) {
+            q += QStringLiteral("%1q%2").arg(m > 1 ? "+" : "").arg(m, 2, 10, QLatin1Char('0'));
+            s += QStringLiteral("%1t3%2").arg(m > 1 ? "+" : "").arg(m, 2, 10, QLatin1Char('0'));
+        }
+        EXPECT_EQ(cell("tbl_cap_oa_style_new", c.seq1, q, QLatin1String(c.style)).toInt(),
+                  cell("tbl_cap_oa_style_new", c.seq1, s, QLatin1String(c.style)).toInt())
+            << c.seq1 << c.style;
+    }
+    // The styles add up to the CWO row, month by month.
+    for (const char* f : {"q03", "tw03", "tsah02", "ref0301", "ref0202"})
+        EXPECT_EQ(value(QStringLiteral("select sum(%1) from tbl_cap_oa_style_new where cust = 'ZQST' and seq1 = 4")
+                            .arg(QLatin1String(f)))
+                      .toInt(),
+                  cell("tbl_cap_oa_style_new", 2, QLatin1String(f)).toInt())
+            << f;
+}
+
+TEST_F(StyleProcs, SummaryHasTheLabelledRowsOnly)
+{
+    run("execute procedure sp_cap_updstyle_sum('SL', 2027)");
+    EXPECT_EQ(rows("select seq1, cstyle, q03, tw03, ref0301 from tbl_cap_oa_style_new_sum where tplant = 'SL' "
+                   "and yr = 2027 and cust = 'ZQST' order by seq1"),
+              QStringList({"1|1) Sales Proj|1500|1460|40", "2|2) CWO Ttl|1200|200|1000", "3|3) Outstanding SP|300|0|0",
+                           "5|4) Level off Sale Proj|1500|0|0", "6|5) Level off SP|0|0|0"}));
+}
+
+TEST_F(StyleProcs, PeriodProceduresTotalTheFlaggedMonths)
+{
+    run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+    run("update tbl_cap_oa_style_new_period set m1=0,m2=0,m3=1,m4=0,m5=0,m6=0,m7=0,m8=0,m9=0,m10=0,m11=0,m12=0 "
+        "where tplant = 'SL' and yr = 2027");
+    for (const char* proc : {"sp_cap_updoastyleos_period", "sp_cap_updstyle_sum_period"}) {
+        run(QStringLiteral("execute procedure %1('SL', 2027)").arg(QLatin1String(proc)));
+        const char* table = QLatin1String(proc).contains(QLatin1String("sum")) ? "tbl_cap_oa_style_new_sum"
+                                                                              : "tbl_cap_oa_style_new";
+        EXPECT_EQ(rows(QStringLiteral("select tq, tsah, ttl01, ttl02 from %1 where cust = 'ZQST' and seq1 = 2")
+                           .arg(QLatin1String(table))),
+                  QStringList({"1200|0|1000|0"}))
+            << proc;
+        // The month cells stay whole.
+        EXPECT_EQ(cell(table, 2, "tsah02").toInt(), 1000) << proc;
+    }
+}
+
+TEST_F(StyleProcs, WeekRowsOfTheStyles)
+{
+    run("update or insert into tbl_cap_custstatus (tplant, cust, seq1, sel, sdesc1) values ('SL', 'ZQST', 0, 1, "
+        "'All CWO') matching (tplant, cust, seq1)");
+    run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+    const QString sql = QStringLiteral(
+        "select w.%1 from tbl_cap_oa_style_new_wk1 w join tbl_cap_oa_style_new s on s.seq = w.seq "
+        "where s.cstyle = :x1 and s.cust = 'ZQST' and w.m1 = :x2 and w.sel = 1 and w.sdesc1 = 'All CWO'");
+    struct Case {
+        const char* style;
+        int month;
+        const char* field;
+        QVariant expected;
+    };
+    const Case cases[] = {
+        {"ST1", 3, "w3dt", QDate(2027, 3, 20)}, {"ST1", 3, "w3dq", 1000}, {"ST1", 3, "w1dq", 0},
+        {"ST1", 2, "w2t3", QDate(2027, 2, 10)}, {"ST1", 2, "w2tq", 1000}, {"ST1", 2, "w2dq", 0},
+        {"ST2", 3, "w2dq", 200}, {"ST2", 3, "w2tq", 200}, {"ST2", 3, "w2dt", QDate(2027, 3, 10)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(value(sql.arg(QLatin1String(c.field)), {QLatin1String(c.style), c.month}), c.expected)
+            << c.style << " " << c.month << " " << c.field;
+    // Only months with lines: ST1 in February and March, ST2 in March.
+    EXPECT_EQ(rows("select s.cstyle, w.m1 from tbl_cap_oa_style_new_wk1 w join tbl_cap_oa_style_new s on s.seq = w.seq "
+                   "where s.cust = 'ZQST' order by 1, 2"),
+              QStringList({"ST1|2", "ST1|3", "ST2|3"}));
+    // A customer whose status 0 is not selected gives unselected rows.
+    run("update tbl_cap_custstatus set sel = 0 where tplant = 'SL' and cust = 'ZQST' and seq1 = 0");
+    run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+    EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new_wk1 where cust = 'ZQST' and sel = 1").toInt(), 0);
+}
+
+TEST_F(StyleProcs, ReRunGivesTheSameRowsAndClearsTheChildren)
+{
+    const QString all = QStringLiteral(
+        "select cust, flag6, seq1, cstyle, q03, tw03, tsah02, ref0301, ref0202, tq, t3ttl from tbl_cap_oa_style_new "
+        "where tplant = 'SL' and yr = 2027 order by cust, flag6, seq1, cstyle");
+    run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+    const QStringList first = rows(all);
+    const int weeks = value("select count(*) from tbl_cap_oa_style_new_wk1").toInt();
+    const int seq = value("select min(seq) from tbl_cap_oa_style_new where cstyle = 'ST1' and cust = 'ZQST'").toInt();
+    run("insert into tbl_cap_oa_style_new1 (seq, m1, qty) values (:x1, 3, 5)", {seq});
+    run("insert into tbl_cap_oa_style_new2 (seq, m1, qty) values (:x1, 3, 5)", {seq});
+    run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+    EXPECT_EQ(rows(all), first);
+    EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new_wk1").toInt(), weeks);
+    EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new1").toInt() +
+                  value("select count(*) from tbl_cap_oa_style_new2").toInt(), 0);
+    EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new_period").toInt(), 1);
+    // An unknown plant or a null year leaves nothing.
+    run("execute procedure sp_cap_updoastyleos('', 2027)");
+    run("execute procedure sp_cap_updstyle_sum('SL', null)");
+    EXPECT_EQ(rows(all), first);
+}
+
+} // namespace style_procs_tests
