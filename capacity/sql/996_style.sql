@@ -475,15 +475,11 @@ begin
   delete from tbl_cap_style_tmp;
 
   -- CU % of the balancing sheet option 999 over the period (0 without one).
-  if (exists (select 1 from rdb$relations where rdb$relation_name = 'TBL_CAP_FTYELEMENTS')) then
-  begin
-    execute statement ('select sum(iif(seq1 = 22, v, 0)), sum(iif(seq1 = 100, v, 0)) from (select seq1, '
-        || 'coalesce(m1, 0) * cast(:f1 as smallint) + coalesce(m2, 0) * cast(:f2 as smallint) + coalesce(m3, 0) * cast(:f3 as smallint) + coalesce(m4, 0) * cast(:f4 as smallint) + coalesce(m5, 0) * cast(:f5 as smallint) + coalesce(m6, 0) * cast(:f6 as smallint) + coalesce(m7, 0) * cast(:f7 as smallint) + coalesce(m8, 0) * cast(:f8 as smallint) + coalesce(m9, 0) * cast(:f9 as smallint) + coalesce(m10, 0) * cast(:f10 as smallint) + coalesce(m11, 0) * cast(:f11 as smallint) + coalesce(m12, 0) * cast(:f12 as smallint) as v '
-        || 'from tbl_cap_ftyelements where tplant = :fty and yr = :yr and seq = 999)')
-      (fty := :fty, yr := :x2, f1 := :f1, f2 := :f2, f3 := :f3, f4 := :f4, f5 := :f5, f6 := :f6, f7 := :f7, f8 := :f8, f9 := :f9, f10 := :f10, f11 := :f11, f12 := :f12)
-      into :e22, :e100;
-    cu = iif(coalesce(e100, 0) > 0, coalesce(e22, 0) * 100 / e100, 0);
-  end
+  select sum(iif(seq1 = 22, v, 0)), sum(iif(seq1 = 100, v, 0))
+    from (select seq1, coalesce(m1, 0) * :f1 + coalesce(m2, 0) * :f2 + coalesce(m3, 0) * :f3 + coalesce(m4, 0) * :f4 + coalesce(m5, 0) * :f5 + coalesce(m6, 0) * :f6 + coalesce(m7, 0) * :f7 + coalesce(m8, 0) * :f8 + coalesce(m9, 0) * :f9 + coalesce(m10, 0) * :f10 + coalesce(m11, 0) * :f11 + coalesce(m12, 0) * :f12 as v
+            from tbl_cap_ftyelements where tplant = :fty and yr = :x2 and seq = 999 and seq1 in (22, 100))
+    into :e22, :e100;
+  cu = iif(coalesce(e100, 0) > 0, coalesce(e22, 0) * 100 / e100, 0);
 
   -- The plant's CWO lines that touch the year, by style and dates.
   delete from tbl_cap_style_lines;
