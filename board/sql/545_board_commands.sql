@@ -89,6 +89,8 @@ begin
   tbl = 'LINE_SHJS_REMARKS1_SP'; suspend;
   tbl = 'LINE_SHJS_REMARKS_NEW1'; suspend;
   tbl = 'TBL_QNWF';          suspend;
+  tbl = 'TBL_E915_REMARKS1'; suspend;
+  tbl = 'TBL_GAIACTIONLOG_DETAIL'; suspend;
 end^
 
 -- The rows of QN (x1, x2) in tblshedule and every table keyed by a QN take
