@@ -5,6 +5,7 @@
 #include "capacity/hub/hubforms.h"
 #include "capacity/pastcap/pastcapforms.h"
 #include "capacity/projection/projectionforms.h"
+#include "capacity/worksheet/worksheetforms.h"
 
 // Each family of the area registers its forms, openers and write descriptions
 // in its own function; this one runs them in order.
@@ -15,4 +16,5 @@ void registerCapacityForms()
     registerPastCapForms();
     registerProjectionForms();
     registerHeadcountForms();
+    registerWorksheetForms();
 }

@@ -5,11 +5,12 @@
 #include "capacity/hub/hubforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
 #include "capacity/projection/projectionforms.h"
+#include "capacity/worksheet/worksheetforms.h"
 
 std::vector<SqlFamily> capacitySqlTexts()
 {
     std::vector<SqlFamily> all{{"ftyload", ftyload_sql::texts}, {"headcount", headcount_sql::texts}};
-    for (const auto& list : {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts()})
+    for (const auto& list : {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), worksheetSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }
