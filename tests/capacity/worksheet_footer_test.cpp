@@ -74,6 +74,11 @@ TEST_F(WorksheetFooters, FootersFollowTheNode)
     settle();
     EXPECT_EQ(f->Query1->RecordCount(), 4);
     EXPECT_EQ(footerRow(f, 7), all[7]);
+    clickNode(f, QStringLiteral("A"));
+    EXPECT_EQ(f->Query1->RecordCount(), 3);
+    clickNode(f, QStringLiteral("ZQAB"));
+    EXPECT_EQ(f->Query1->RecordCount(), 1);
+    EXPECT_EQ(footerRow(f, 0), QStringLiteral("Sub-ttl (ZQAB)|30|0|0|30|0.00|0.00|100.00"));
 }
 
 // Capacity 10 sections in each of five weeks: 20.00% five times; four weeks:
