@@ -2,7 +2,7 @@
 #include "ui_Tfrmnewcap_nostyle_detail.h"
 
 #include "capacity/worksheet/Tfrmnewcap_nostyle_wk.h"
-#include "capacity/worksheet/worksheet_sql.h"
+#include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
@@ -89,13 +89,13 @@ void Tfrmnewcap_nostyle_detail::setUpFor(Tfrmnewcap_nostyle_wk* sheet, const wor
 
 void Tfrmnewcap_nostyle_detail::openEntries()
 {
-    Query1->OpenWith(worksheet_sql::sql("entries"), key_.values());
+    Query1->OpenWith(projsheet_sql::sql("entries"), key_.values());
 }
 
 void Tfrmnewcap_nostyle_detail::FormShow()
 {
     DataGrid* g = ui->DBGridEh1;
-    Query2->OpenWith(worksheet_sql::sql("detailWeeks"), {key_.yr, key_.m1});
+    Query2->OpenWith(projsheet_sql::sql("detailWeeks"), {key_.yr, key_.m1});
     int n = 0;
     for (; !Query2->Eof(); Query2->Next()) {
         ++n;

@@ -4,7 +4,7 @@
 #include "capacity/worksheet/Tfrmnewcap_nostyle_detail.h"
 #include "capacity/worksheet/Tfrmnewcap_ref.h"
 #include "capacity/worksheet/Tfrmnewcap_style_adj.h"
-#include "capacity/worksheet/worksheet_sql.h"
+#include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetprint.h"
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/data/clientdataset.h"
@@ -148,7 +148,7 @@ void Tfrmnewcap_nostyle_wk::setUp(const WorksheetOpening& o)
         ui->DBGridEh1->setReadOnly(*o.readOnly);
     if (!o.label10.isEmpty())
         ui->Label10->setText(o.label10);
-    Query1->OpenWith(worksheet_sql::sql("rowsAll"), {o.plant, o.year, o.month});
+    Query1->OpenWith(projsheet_sql::sql("rowsAll"), {o.plant, o.year, o.month});
     // open already: its titles, tree and month follow the new month at once
     if (shown_)
         setUpWindow();
@@ -171,13 +171,13 @@ void Tfrmnewcap_nostyle_wk::setUpWindow()
     if (!ui->ComboBox1->currentText().isEmpty())
         buildTree();
     weekTitles();
-    Query2->OpenWith(worksheet_sql::sql("weekRange"), {year(), month_});
+    Query2->OpenWith(projsheet_sql::sql("weekRange"), {year(), month_});
     ui->Label4->setText(Query2->IsEmpty() || Query2->FieldByName(worksheet::L1("x1"))->IsNull()
                             ? QString()
                             : worksheet::L1("(wk") + Query2->FieldByName(worksheet::L1("x1"))->AsString() + worksheet::L1("-")
                                   + Query2->FieldByName(worksheet::L1("x2"))->AsString() + worksheet::L1(")"));
     Query2->Close();
-    Query2->OpenWith(worksheet_sql::sql("refPeriod"), {plant()});
+    Query2->OpenWith(projsheet_sql::sql("refPeriod"), {plant()});
     if (!Query2->IsEmpty() && !Query2->FieldByName(worksheet::L1("stdt"))->IsNull()) {
         ui->DateEdit1->setDate2(Query2->FieldByName(worksheet::L1("stdt"))->AsDate());
         ui->Edit1->setText(Query2->FieldByName(worksheet::L1("m1"))->AsString());
@@ -202,7 +202,7 @@ void Tfrmnewcap_nostyle_wk::buildTree()
     t->clear();
     auto* all = new QTreeWidgetItem(t, {worksheet::L1("ALL")});
     QStringList groups;
-    Query2->OpenWith(worksheet_sql::sql("groups"), {plant()});
+    Query2->OpenWith(projsheet_sql::sql("groups"), {plant()});
     for (; !Query2->Eof(); Query2->Next()) {
         groups << Query2->FieldByName(worksheet::L1("cust"))->AsString();
         QCoreApplication::processEvents();
@@ -212,7 +212,7 @@ void Tfrmnewcap_nostyle_wk::buildTree()
     for (const QString& grp : groups) {
         auto* g = new QTreeWidgetItem(all, {grp});
         QStringList codes;
-        Query2->OpenWith(worksheet_sql::sql("codes"), {plant(), grp});
+        Query2->OpenWith(projsheet_sql::sql("codes"), {plant(), grp});
         for (; !Query2->Eof(); Query2->Next()) {
             codes << Query2->FieldByName(worksheet::L1("cust"))->AsString();
             QCoreApplication::processEvents();
@@ -241,7 +241,7 @@ void Tfrmnewcap_nostyle_wk::selectNode(const QString& text)
 void Tfrmnewcap_nostyle_wk::weekTitles()
 {
     DataGrid* g = ui->DBGridEh1;
-    Query2->OpenWith(worksheet_sql::sql("weeks"), {year(), month_});
+    Query2->OpenWith(projsheet_sql::sql("weeks"), {year(), month_});
     int k = 0;
     for (; !Query2->Eof() && k < 6; Query2->Next()) {
         ++k;
@@ -283,11 +283,11 @@ void Tfrmnewcap_nostyle_wk::loadRows()
         return;
     const bool sel = ui->xh1->ItemIndex() == 0;
     if (!n->parent())
-        Query1->OpenWith(sel ? worksheet_sql::sql("rowsAllSel") : worksheet_sql::sql("rowsAll"), {plant(), year(), month_});
+        Query1->OpenWith(sel ? projsheet_sql::sql("rowsAllSel") : projsheet_sql::sql("rowsAll"), {plant(), year(), month_});
     else if (!n->parent()->parent())
-        Query1->OpenWith(sel ? worksheet_sql::sql("rowsGroupSel") : worksheet_sql::sql("rowsGroup"), {plant(), n->text(0), year(), month_});
+        Query1->OpenWith(sel ? projsheet_sql::sql("rowsGroupSel") : projsheet_sql::sql("rowsGroup"), {plant(), n->text(0), year(), month_});
     else
-        Query1->OpenWith(sel ? worksheet_sql::sql("rowsCodeSel") : worksheet_sql::sql("rowsCode"), {plant(), n->text(0), year(), month_});
+        Query1->OpenWith(sel ? projsheet_sql::sql("rowsCodeSel") : projsheet_sql::sql("rowsCode"), {plant(), n->text(0), year(), month_});
 }
 
 void Tfrmnewcap_nostyle_wk::Query1AfterOpen()
@@ -459,9 +459,9 @@ void Tfrmnewcap_nostyle_wk::refreshFooters()
         for (int r = 0; r < 3; ++r)
             ui->DBGridEh1->column(worksheet::L1("FLAG6")).setFooterValue(r, codes[r]);
         if (level == 0)
-            Query3->OpenWith(worksheet_sql::sql("footerFlags"), {p, y, m});
+            Query3->OpenWith(projsheet_sql::sql("footerFlags"), {p, y, m});
         else
-            Query3->OpenWith(worksheet_sql::sql("footerFlagsGroup"), {p, y, m, n->text(0)});
+            Query3->OpenWith(projsheet_sql::sql("footerFlagsGroup"), {p, y, m, n->text(0)});
         for (; !Query3->Eof(); Query3->Next()) {
             const int r = codes.indexOf(Query3->FieldByName(worksheet::L1("flag6"))->AsString());
             if (r >= 0)
@@ -472,15 +472,15 @@ void Tfrmnewcap_nostyle_wk::refreshFooters()
     if (level == 0) {
         const char* groups[] = {"A", "B", "C", "D"};
         for (int i = 0; i < 4; ++i)
-            subTotal(3 + i, worksheet::L1("Sub-ttl (%1)").arg(worksheet::L1(groups[i])), worksheet_sql::sql("footerGroup"), {p, y, m, worksheet::L1(groups[i])});
-        subTotal(7, worksheet::L1("Grand-ttl"), worksheet_sql::sql("footerTotal"), {p, y, m});
+            subTotal(3 + i, worksheet::L1("Sub-ttl (%1)").arg(worksheet::L1(groups[i])), projsheet_sql::sql("footerGroup"), {p, y, m, worksheet::L1(groups[i])});
+        subTotal(7, worksheet::L1("Grand-ttl"), projsheet_sql::sql("footerTotal"), {p, y, m});
     } else if (level == 1) {
         if (rows)
-            subTotal(3, worksheet::L1("Sub-ttl (") + grp + worksheet::L1(")"), worksheet_sql::sql("footerGroup"), {p, y, m, grp});
-        subTotal(4, worksheet::L1("Grand-ttl"), worksheet_sql::sql("footerTotal"), {p, y, m});
+            subTotal(3, worksheet::L1("Sub-ttl (") + grp + worksheet::L1(")"), projsheet_sql::sql("footerGroup"), {p, y, m, grp});
+        subTotal(4, worksheet::L1("Grand-ttl"), projsheet_sql::sql("footerTotal"), {p, y, m});
     } else if (rows) {
-        subTotal(0, worksheet::L1("Sub-ttl (") + cust + worksheet::L1(")"), worksheet_sql::sql("footerCode"), {p, y, m, cust});
-        subTotal(1, worksheet::L1("Sub-ttl (") + grp + worksheet::L1(")"), worksheet_sql::sql("footerGroup"), {p, y, m, grp});
+        subTotal(0, worksheet::L1("Sub-ttl (") + cust + worksheet::L1(")"), projsheet_sql::sql("footerCode"), {p, y, m, cust});
+        subTotal(1, worksheet::L1("Sub-ttl (") + grp + worksheet::L1(")"), projsheet_sql::sql("footerGroup"), {p, y, m, grp});
     }
     ui->DBGridEh1->refreshFooters();
 }

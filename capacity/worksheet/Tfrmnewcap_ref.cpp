@@ -3,7 +3,7 @@
 
 #include "app/capacity/capacityopen.h"
 #include "capacity/worksheet/Tfrmnewcap_nostyle_wk.h"
-#include "capacity/worksheet/worksheet_sql.h"
+#include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
@@ -58,13 +58,13 @@ void Tfrmnewcap_ref::DateEditChange()
     const QDate d2 = ui->DateEdit2->Date();
     if (styleMode()) {
         const QString style = ui->DBText2->isHidden() ? ui->DBText3->text() : ui->DBText2->text();
-        Query1->OpenWith(worksheet_sql::sql("refStyle"), {d1, d2, style});
+        Query1->OpenWith(projsheet_sql::sql("refStyle"), {d1, d2, style});
     } else {
         Tfrmnewcap_nostyle_wk* wk = frmnewcap_nostyle_wk.get();
         const QString flag6 = wk && wk->Query1->Active() && !wk->Query1->IsEmpty()
             ? wk->Query1->FieldByName(worksheet::L1("flag6"))->AsString().left(1)
             : QString();
-        Query1->OpenWith(worksheet_sql::sql("refCustomer"), {d1, d2, ui->DBText1->text(), flag6});
+        Query1->OpenWith(projsheet_sql::sql("refCustomer"), {d1, d2, ui->DBText1->text(), flag6});
     }
     sah_ = Query1->IsEmpty() ? 0 : Query1->FieldByName(worksheet::L1("sah"))->AsFloat();
     eff_ = Query1->IsEmpty() ? 0 : Query1->FieldByName(worksheet::L1("eff"))->AsFloat();

@@ -3,7 +3,7 @@
 
 #include "app/capacity/capacityopen.h"
 #include "capacity/worksheet/Tfrmnewcap_nostyle_wk.h"
-#include "capacity/worksheet/worksheet_sql.h"
+#include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/formkit.h"
@@ -63,7 +63,7 @@ void Tfrmnewcap_style_adj::fillWeeks()
 {
     const QString kept = ui->SpinEdit3->currentText();
     ui->SpinEdit3->clear();
-    Query2->OpenWith(worksheet_sql::sql("at3Weeks"), {ui->SpinEdit1->value(), ui->SpinEdit2->value()});
+    Query2->OpenWith(projsheet_sql::sql("at3Weeks"), {ui->SpinEdit1->value(), ui->SpinEdit2->value()});
     for (; !Query2->Eof(); Query2->Next()) {
         ui->SpinEdit3->addItem(Query2->FieldByName(worksheet::L1("wkno"))->AsString());
         QCoreApplication::processEvents();
@@ -77,7 +77,7 @@ void Tfrmnewcap_style_adj::FormShow()
     const std::optional<worksheet::RowKey> k = sheetRow();
     if (!slot() || !k)
         return;
-    Query3->OpenWith(worksheet_sql::sql("at3Slot").arg(slot()), {k->tplant, k->yr, k->cust, ui->Label4->text().toInt(), k->flag6});
+    Query3->OpenWith(projsheet_sql::sql("at3Slot").arg(slot()), {k->tplant, k->yr, k->cust, ui->Label4->text().toInt(), k->flag6});
     if (!Query3->IsEmpty()) {
         if (!Query3->FieldByName(worksheet::L1("at3"))->IsNull())
             ui->cEdit1->setValue(Query3->FieldByName(worksheet::L1("at3"))->AsInteger());
@@ -105,7 +105,7 @@ void Tfrmnewcap_style_adj::BitBtn1Click()
         // the level-off quantity written off on the style view's row
         if (const std::optional<StyleViewRow> r = StyleViewCurrentRow()) {
             try {
-                Query3->ExecuteWith(worksheet_sql::sql("writeOff"),
+                Query3->ExecuteWith(projsheet_sql::sql("writeOff"),
                                     {qRound(ui->cEdit2->Value()), r->tplant, r->yr, r->cust, month, r->flag6});
                 if (Query3->RowsAffected() == 0)
                     refused();
@@ -132,10 +132,10 @@ void Tfrmnewcap_style_adj::BitBtn1Click()
     }
     try {
         if (qty != 0)
-            Query3->ExecuteWith(worksheet_sql::sql("at3Set").arg(slot()), {qty, ui->SpinEdit1->value(), ui->SpinEdit2->value(),
+            Query3->ExecuteWith(projsheet_sql::sql("at3Set").arg(slot()), {qty, ui->SpinEdit1->value(), ui->SpinEdit2->value(),
                                                            week.toInt(), k->tplant, k->yr, k->cust, month, k->flag6});
         else
-            Query3->ExecuteWith(worksheet_sql::sql("at3Clear").arg(slot()), {k->tplant, k->yr, k->cust, month, k->flag6});
+            Query3->ExecuteWith(projsheet_sql::sql("at3Clear").arg(slot()), {k->tplant, k->yr, k->cust, month, k->flag6});
         if (Query3->RowsAffected() == 0)
             refused();
     } catch (const DataError&) {

@@ -1,6 +1,6 @@
 #include "capacity/worksheet/worksheetforms.h"
 
-#include "capacity/worksheet/worksheet_sql.h"
+#include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/data/clientdataset.h"
 
@@ -8,7 +8,7 @@
 
 namespace worksheet {
 
-using worksheet_sql::sql;
+using projsheet_sql::sql;
 
 namespace {
 

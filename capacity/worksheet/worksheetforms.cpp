@@ -5,7 +5,7 @@
 #include "capacity/worksheet/Tfrmnewcap_nostyle_wk.h"
 #include "capacity/worksheet/Tfrmnewcap_ref.h"
 #include "capacity/worksheet/Tfrmnewcap_style_adj.h"
-#include "capacity/worksheet/worksheet_sql.h"
+#include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/data/writeregistry.h"
 
@@ -25,14 +25,16 @@ void registerWorksheetForms()
 
     // Rows made by sp_cap_gen_nostyle_wk; the worksheet updates them under
     // their row version, the aT3 dialog its week slots.
-    WriteRegistry::addUpdating(QStringLiteral("worksheet.projection"), &worksheet::ProjRowWrite, {QStringLiteral("*")});
-    WriteRegistry::add(QStringLiteral("worksheet.entries"), &worksheet::ProjEntryWrite);
+    WriteRegistry::addUpdating(QStringLiteral("projsheet.projection"), &worksheet::ProjRowWrite, {QStringLiteral("*")});
+    // An entry keeps its date and kind; its figures are typed afterwards.
+    WriteRegistry::add(QStringLiteral("projsheet.entries"), &worksheet::ProjEntryWrite, {},
+                       {QStringLiteral("dt"), QStringLiteral("act")});
     // Roll-up rows made by sp_cap_gen_nostyle_wk.
-    WriteRegistry::addUpdating(QStringLiteral("worksheet.rollup"), &worksheet::ProjRollupWrite,
+    WriteRegistry::addUpdating(QStringLiteral("projsheet.rollup"), &worksheet::ProjRollupWrite,
                                {QStringLiteral("tq1"), QStringLiteral("ts1")});
 }
 
 std::vector<SqlFamily> worksheetSqlTexts()
 {
-    return {{"worksheet", worksheet_sql::texts}};
+    return {{"projsheet", projsheet_sql::texts}};
 }

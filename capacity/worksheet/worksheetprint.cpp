@@ -1,6 +1,6 @@
 #include "capacity/worksheet/worksheetprint.h"
 
-#include "capacity/worksheet/worksheet_sql.h"
+#include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
@@ -10,7 +10,7 @@
 
 namespace worksheet {
 
-using worksheet_sql::sql;
+using projsheet_sql::sql;
 
 namespace {
 QString name3(const char* stem, int n) { return QString::fromLatin1(stem) + QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0')); }

@@ -1,6 +1,6 @@
 #include "capacity/worksheet/worksheetrow.h"
 
-#include "capacity/worksheet/worksheet_sql.h"
+#include "capacity/worksheet/projsheet_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/fbwork.h"
@@ -10,7 +10,7 @@
 
 namespace worksheet {
 
-using worksheet_sql::sql;
+using projsheet_sql::sql;
 
 namespace {
 int whole(const QVariant& v) { return v.isNull() || !v.isValid() ? 0 : qRound(v.toDouble()); }

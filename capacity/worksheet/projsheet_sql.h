@@ -3,7 +3,7 @@
 // aT3 and reference dialogs, footers and weekly ratio print.
 #include "platform/data/sqltext.h"
 
-namespace worksheet_sql {
+namespace projsheet_sql {
 inline constexpr SqlText texts[] = {
     // Tfrmnewcap_nostyle_wk: tree, week titles, reference period
     {"groups", "select distinct grp as cust from cust_exfty where tplant=:x1 and act=1 and grp>''"},
@@ -83,4 +83,4 @@ inline constexpr SqlText texts[] = {
                     "and substr(flag6,1,1)=:x4 and dt1>=:x1 and dt1<=:x2 and (csect+ceot>0) and flag='0'"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
-} // namespace worksheet_sql
+} // namespace projsheet_sql
