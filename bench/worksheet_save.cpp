@@ -2,7 +2,7 @@
 // written under its row version with the month roll-up, in one unit of work
 // (the worksheet's row code), against two bare prepared statements per row
 // doing the same (the row update by key, and the roll-up update summing the
-// month) in one transaction each.
+// month), prepared once, each run in a transaction of its own.
 #include "bench/alternating.h"
 #include "bench/benchdb.h"
 
@@ -68,21 +68,23 @@ void ours()
 void bare()
 {
     QSqlDatabase db = Databases::scheduling();
-    QSqlQuery upd(db), roll(db);
-    upd.prepare(QStringLiteral(
+    const QString updText = QStringLiteral(
         "update tbl_cap_oa_proj set w1=?,w2=?,w3=?,w4=?,w5=?,w6=?,sah=?,eff=?,wr1=?,wr2=?,wr3=?,wr4=?,wr5=?,wr6=?,"
         "wttl=?,wf1=?,wf2=?,wf3=?,wf4=?,wf5=?,wf6=?,sahp=?,upx=?,upxp=?,upx_a=?,eff0=?,effp=?,cu1=?,cu2=?,sel=?,"
-        "mttl=?,bal=? where tplant=? and yr=? and m1=? and cust=? and flag6=?"));
-    roll.prepare(QStringLiteral(
+        "mttl=?,bal=? where tplant=? and yr=? and m1=? and cust=? and flag6=?");
+    const QString rollText = QStringLiteral(
         "update tbl_cap_oa_proj_all set m3=(select sum(w1+w2+w3+w4+w5+w6) from tbl_cap_oa_proj p where p.tplant=? "
         "and p.yr=? and p.m1=3 and p.flag6=?),s3=(select sum((w1+w2+w3+w4+w5+w6)*(sah0*(100.00+sahp)/100.00)) "
         "from tbl_cap_oa_proj p where p.tplant=? and p.yr=? and p.m1=3 and p.flag6=?) where tplant=? and yr=? "
-        "and flag6=?"));
+        "and flag6=?");
     static const char* cols[] = {"w1",  "w2",   "w3",    "w4",   "w5",   "w6",  "sah", "eff", "wr1", "wr2", "wr3",
                                  "wr4", "wr5",  "wr6",   "wttl", "wf1",  "wf2", "wf3", "wf4", "wf5", "wf6", "sahp",
                                  "upx", "upxp", "upx_a", "eff0", "effp", "cu1", "cu2", "sel", "mttl", "bal"};
+    // prepared once; each statement runs in the driver's own (auto-committed) transaction
+    QSqlQuery upd(db), roll(db);
+    upd.prepare(updText);
+    roll.prepare(rollText);
     for (const QVariantMap& row : loaded) {
-        db.transaction();
         int i = 0;
         for (const char* c : cols)
             upd.bindValue(i++, row.value(QLatin1String(c)));
@@ -97,7 +99,6 @@ void bare()
             roll.bindValue(k, v[k]);
         if (!roll.exec())
             qFatal("%s", qPrintable(roll.lastError().text()));
-        db.commit();
     }
 }
 
