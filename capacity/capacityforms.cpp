@@ -6,6 +6,7 @@
 #include "capacity/pastcap/pastcapforms.h"
 #include "capacity/projection/projectionforms.h"
 #include "capacity/style/styleforms.h"
+#include "capacity/worksheet/worksheetforms.h"
 
 // Each family of the area registers its forms, openers and write descriptions
 // in its own function; this one runs them in order.
@@ -17,4 +18,5 @@ void registerCapacityForms()
     registerProjectionForms();
     registerHeadcountForms();
     registerStyleForms();
+    registerWorksheetForms();
 }

@@ -7,12 +7,14 @@
 #include "capacity/pastcap/pastcap_sql.h"
 #include "capacity/projection/projectionforms.h"
 #include "capacity/style/styleforms.h"
+#include "capacity/worksheet/worksheetforms.h"
 
 std::vector<SqlFamily> capacitySqlTexts()
 {
     std::vector<SqlFamily> all{{"ftyload", ftyload_sql::texts}, {"headcount", headcount_sql::texts},
                                 {"headcountSatellites", satellites_sql::texts}};
-    for (const auto& list : {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts()})
+    for (const auto& list :
+         {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

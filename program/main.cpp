@@ -13,6 +13,7 @@
 #include "app/startup/startupconfig.h"
 #include "board/intake/orderimport.h"
 #include "capacity/projection/cwosync.h"
+#include "capacity/worksheet/worksheetforms.h"
 #include "achievement/gai/demopictures.h"
 #include "platform/report/signatures.h"
 
@@ -128,6 +129,7 @@ int main(int argc, char** argv)
         demoFault = StartupConfig::completeDemoImport([] {
             OrderImport::importAllProjects();
             CwoSync::loadDemo(QDate::currentDate());
+            worksheet::LoadDemo(QDate::currentDate());
             SchemaInstaller::firstStartStep(10);
             OrderImport::writeErpSample(SiteSettings::instance().dataDir() + QStringLiteral("/erp"));
             MakeDemoStylePictures();

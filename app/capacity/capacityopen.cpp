@@ -348,21 +348,110 @@ TForm* OpenHeadcountEndOptEff(const QString& tplant, const QDate& dt)
     });
 }
 
-TForm* OpenNoStyleWk(const QString& plant, int year, const QString& mode, int month)
-{
-    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_nostyle_wk"), capacityopen::plainShow(), [&](TForm& f) {
-        capacityopen::setCombo(f, "ComboBox1", plant);
-        Member<SpinEdit>(f, QStringLiteral("SpinEdit1")).setValue2(year);
-        capacityopen::setLabel(f, "Label9", mode);
-        Member<ClientDataSet>(f, QStringLiteral("Query1"))
-            .OpenWith(capacityopen_sql::sql("worksheetRows"), {plant, year, month});
-    });
-}
-
 TForm* OpenStyleWk(int seq, int month)
 {
     return AwaitedForms::open(QStringLiteral("Tfrmnewcap_style_wk"), capacityopen::plainShow(), [&](TForm& f) {
         Member<ClientDataSet>(f, QStringLiteral("Query1"))
             .OpenWith(capacityopen_sql::sql("styleWeekRows"), {seq, month});
     });
+}
+
+namespace {
+std::function<void(TForm&, const WorksheetOpening&)>& worksheetSetUp()
+{
+    static std::function<void(TForm&, const WorksheetOpening&)> f;
+    return f;
+}
+StyleViewHooks& styleViewHooks()
+{
+    static StyleViewHooks h;
+    return h;
+}
+std::function<std::optional<QString>()>& balancingNodeReader()
+{
+    static std::function<std::optional<QString>()> f;
+    return f;
+}
+} // namespace
+
+void RegisterWorksheetSetUp(std::function<void(TForm&, const WorksheetOpening&)> setUp)
+{
+    worksheetSetUp() = std::move(setUp);
+}
+
+TForm* OpenProjectionWorksheet(const WorksheetOpening& o)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_nostyle_wk"), plainShow(ShowAs::Maximized), [&o](TForm& f) {
+        if (worksheetSetUp())
+            worksheetSetUp()(f, o);
+    });
+}
+
+TForm* OpenStyleAdjust(int year, int month, StyleAdjustKind kind)
+{
+    return openSet("Tfrmnewcap_style_adj", [=](TForm& f) {
+        setSpin(f, "SpinEdit1", year);
+        setLabel(f, "Label4", QString::number(month));
+        if (kind == StyleAdjustKind::AdjustT3)
+            f.setCaption(QStringLiteral("Sales Projection in Progress Adjust T3"));
+        const bool qty = kind != StyleAdjustKind::WriteOff;
+        Member<QWidget>(f, QStringLiteral("cEdit1")).setEnabled(qty);
+        Member<QWidget>(f, QStringLiteral("SpinEdit1")).setEnabled(qty);
+        Member<QWidget>(f, QStringLiteral("SpinEdit2")).setEnabled(qty);
+        Member<QWidget>(f, QStringLiteral("cEdit2")).setEnabled(!qty);
+    });
+}
+
+TForm* OpenStyleReference(DataSource* styleSource)
+{
+    return openSet("Tfrmnewcap_ref", [styleSource](TForm& f) {
+        const char* fields[] = {"CUST", "CSTYLE", "TOSTYLE"};
+        for (int i = 0; i < 3; ++i) {
+            auto& t = Member<DBText>(f, QStringLiteral("DBText%1").arg(i + 1));
+            t.setDataSource(styleSource);
+            t.setDataField(QString::fromLatin1(fields[i]));
+        }
+        Member<QLabel>(f, QStringLiteral("Label2")).setVisible(true);
+        ClientDataSet* ds = styleSource ? styleSource->DataSet() : nullptr;
+        Field* to = ds && ds->Active() ? ds->FindField(QStringLiteral("TOSTYLE")) : nullptr;
+        const bool own = !to || to->AsString().isEmpty();
+        Member<DBText>(f, QStringLiteral("DBText2")).setVisible(own);
+        Member<DBText>(f, QStringLiteral("DBText3")).setVisible(!own);
+        const QDate today = QDate::currentDate();
+        Member<DateEdit>(f, QStringLiteral("DateEdit1")).setDate2(today.addDays(-183));
+        Member<DateEdit>(f, QStringLiteral("DateEdit2")).setDate2(today.addDays(-1));
+    });
+}
+
+void RegisterStyleViewHooks(StyleViewHooks hooks) { styleViewHooks() = std::move(hooks); }
+
+std::optional<QString> StyleViewSelectedNode()
+{
+    return styleViewHooks().selectedNode ? styleViewHooks().selectedNode() : std::nullopt;
+}
+
+std::optional<StyleViewRow> StyleViewCurrentRow()
+{
+    return styleViewHooks().currentRow ? styleViewHooks().currentRow() : std::nullopt;
+}
+
+bool StyleViewSetSahEff(double sah, double eff)
+{
+    return styleViewHooks().setSahEff ? styleViewHooks().setSahEff(sah, eff) : false;
+}
+
+void StyleViewRefresh()
+{
+    if (styleViewHooks().refresh)
+        styleViewHooks().refresh();
+}
+
+void RegisterSalesBalancingNodeReader(std::function<std::optional<QString>()> reader)
+{
+    balancingNodeReader() = std::move(reader);
+}
+
+std::optional<QString> SalesBalancingSelectedNode()
+{
+    return balancingNodeReader() ? balancingNodeReader()() : std::nullopt;
 }

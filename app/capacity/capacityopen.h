@@ -9,6 +9,7 @@
 #include <QString>
 #include <optional>
 
+class DataSource;
 class TForm;
 
 // The hubs, for the registration that awaits them.
@@ -141,15 +142,11 @@ TForm* OpenDefaultSalesProjection();
 TForm* OpenSalesBudget();
 // The budget revision, maximised.
 TForm* OpenSalesBudgetRevision();
-// The weekly worksheet and the week view the style-level projection opens.
+// The week view the style-level projection opens (the worksheet it opens is
+// OpenProjectionWorksheet's).
 inline constexpr AwaitedForm kCapacityStyleTargets[] = {
-    {"Tfrmnewcap_nostyle_wk", "Sales Proj. - Setting | Adjustment - Worksheet - Customer Dependent (by week)"},
     {"Tfrmnewcap_style_wk", "Sale Projection by Week (based on delivery date)"},
 };
-// The weekly projection worksheet: its ComboBox1 the plant, SpinEdit1 the year,
-// mode label Label9 ("PROGRESS" or "BALANCING") and Query1 the projection rows
-// of the plant, year and month; shown.
-TForm* OpenNoStyleWk(const QString& plant, int year, const QString& mode, int month);
 // The week view of a style row's month: its Query1 the weekly rows of the
 // selected progress statuses; shown.
 TForm* OpenStyleWk(int seq, int month);
@@ -168,3 +165,65 @@ TForm* OpenHeadcountRecruitResign();
 // "Eff% for Ending Opt Ws" of a head-count record's factory and day: its
 // Query1 the day's totals of the factory; maximised.
 TForm* OpenHeadcountEndOptEff(const QString& tplant, const QDate& dt);
+
+// The weekly sales-projection worksheet and its satellites, built by their own
+// family (registered under these ids).
+inline constexpr AwaitedForm kWorksheetForms[] = {
+    {"Tfrmnewcap_nostyle_wk", "Sales Proj. - Setting | Adjustment - Worksheet - Customer Dependent (by week)"},
+    {"Tfrmnewcap_nostyle_detail", "Sales Projection on Volume  - Tracking"},
+    {"Tfrmnewcap_style_adj", "aT3 for Sales Projection on Volume"},
+    {"Tfrmnewcap_ref", "Std Eff % and SAH for Reference"},
+};
+
+// How an opener shows the worksheet: the factory text put into ComboBox1, the
+// plant, year and month of the rows loaded, the mode label Label9, whether the
+// grid is made read-only (unset: left as it is), Label10 when not empty, and
+// in the balancing mode the first "Exit" hidden, the aT3 button and the second
+// "Exit" shown.
+enum class WorksheetMode { Plain, Progress, Balancing };
+struct WorksheetOpening {
+    QString factory;
+    QString plant;
+    int year = 0;
+    int month = 0;
+    WorksheetMode mode = WorksheetMode::Plain;
+    std::optional<bool> readOnly;
+    QString label10;
+};
+TForm* OpenProjectionWorksheet(const WorksheetOpening& o);
+// The worksheet's set-up, registered with the form by its family.
+void RegisterWorksheetSetUp(std::function<void(TForm&, const WorksheetOpening&)> setUp);
+
+// The style-level view's aT3 dialog: year, month of the grid column; "Adjust
+// T3" sets the caption "Sales Projection in Progress Adjust T3"; WriteOff
+// opens it with the quantity disabled and the level-off quantity enabled.
+enum class StyleAdjustKind { AdjustT3, Adjust, WriteOff };
+TForm* OpenStyleAdjust(int year, int month, StyleAdjustKind kind);
+// The reference dialog in style mode, its labels bound to the style view's
+// data source (CUST, CSTYLE, TOSTYLE), period today - 183 to today - 1.
+TForm* OpenStyleReference(DataSource* styleSource);
+
+// What the worksheet and its dialogs read of the style-level view
+// (Tfrmnewcap_style) and the final balancing form (Tfrmnewcap_salesbal):
+// their families register these when they are built. Unregistered, or the
+// form closed: nothing (the reader skips the step).
+struct StyleViewRow {
+    QString tplant;
+    int yr = 0;
+    QString cust;
+    QString flag6;
+};
+struct StyleViewHooks {
+    std::function<std::optional<QString>()> selectedNode;     // TreeView1's selected node
+    std::function<std::optional<StyleViewRow>()> currentRow;  // Query1's current row
+    std::function<bool(double sah, double eff)> setSahEff;    // Query1: edit, sah and e01, post
+    std::function<void()> refresh;                             // SpinEdit2Change
+};
+void RegisterStyleViewHooks(StyleViewHooks hooks);
+std::optional<QString> StyleViewSelectedNode();
+std::optional<StyleViewRow> StyleViewCurrentRow();
+bool StyleViewSetSahEff(double sah, double eff);
+void StyleViewRefresh();
+
+void RegisterSalesBalancingNodeReader(std::function<std::optional<QString>()> reader);
+std::optional<QString> SalesBalancingSelectedNode();

@@ -8,8 +8,7 @@ inline constexpr SqlText texts[] = {
     {"plusOnDutyRows", "select * from tbl_cap_wf_detail where tplant=:x1 and dt=:x2 and typ1=:x3"},
     // the ending-operation efficiency of a head-count record's factory and day
     {"endOptRows", "select * from tbl_cap_spwf1 where tplant=:x1 and dt=:x2"},
-    // the weekly worksheet and the week view of the style-level projection
-    {"worksheetRows", "select * from tbl_cap_oa_proj where tplant=:x1 and yr=:x2 and m1=:x3"},
+    // the week view of the style-level projection
     {"styleWeekRows", "select * from tbl_cap_oa_style_new_wk1 where seq=:x1 and m1=:x2 and sel=1"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }

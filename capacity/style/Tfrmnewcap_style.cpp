@@ -376,7 +376,13 @@ void Tfrmnewcap_style::DataSource1StateChange()
 void Tfrmnewcap_style::Shownostyledetailform(int m)
 {
     WaitCursor wait(CursorKind::SQLWait);
-    OpenNoStyleWk(plant(), ui->SpinEdit1->Value(), QStringLiteral("PROGRESS"), m);
+    WorksheetOpening o;
+    o.factory = ui->ComboBox1->Text();
+    o.plant = plant();
+    o.year = ui->SpinEdit1->Value();
+    o.month = m;
+    o.mode = WorksheetMode::Progress;
+    OpenProjectionWorksheet(o);
 }
 
 void Tfrmnewcap_style::databyweek(int k, int m)

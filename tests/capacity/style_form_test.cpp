@@ -6,13 +6,16 @@
 
 #include "capacity/style/Tfrmnewcap_style.h"
 #include "capacity/style/styleviews.h"
+#include "capacity/worksheet/Tfrmnewcap_nostyle_wk.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/bandedview.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/radiogroup.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -285,9 +288,18 @@ TEST_F(StyleForm, RowKindsAreDrawnAndOpenersWaitForTheirForms)
     EXPECT_TRUE(g->cellParams(rowOf(f, "4) Level off Sale Proj"), col(g, "Q03")).fontSet);
     EXPECT_FALSE(g->cellParams(rowOf(f, "2) CWO Ttl"), col(g, "Q03")).fontSet);
     formCtl<QFrame>(f, "cxGrid1")->lower();
+    MessageService::clear();
     g->pressEditButton(rowOf(f, "1) Sales Proj"), col(g, "Q03"));
-    EXPECT_EQ(MessageService::last().text,
-              "Sales Proj. - Setting | Adjustment - Worksheet - Customer Dependent (by week) - not built yet");
+    EXPECT_TRUE(MessageService::records().isEmpty());
+    // the month's worksheet of the plant, in progress mode
+    Tfrmnewcap_nostyle_wk* wk = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<Tfrmnewcap_nostyle_wk*>(w); x && x->isVisible()) wk = x;
+    ASSERT_NE(wk, nullptr);
+    EXPECT_EQ(wk->plant(), f->plant());
+    EXPECT_EQ(wk->month(), 3);
+    EXPECT_EQ(formCtl<QLabel>(wk, "Label9")->text(), "PROGRESS");
+    wk->close();
 }
 
 } // namespace style_form_tests

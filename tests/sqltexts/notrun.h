@@ -17,7 +17,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
 
     // app
     {"capacityopen.styleWeekRows", "opener of Tfrmnewcap_style_wk, a form not built yet: the opener returns before the query"},
-    {"capacityopen.worksheetRows", "opener of Tfrmnewcap_nostyle_wk, a form not built yet: the opener returns before the query"},
 
     // masterdata
     {"calendar.effMarksRow", "no code uses this text"},
@@ -131,4 +130,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
     // capacity
     {"ftyload.saveLoading", "factory-loading row written by its key only when the provider's apply reports an error; the tests' applies succeed"},
     {"ftyload.saveSoDates", "SO dates written by their key only when the provider's apply reports an error; the tests' applies succeed"},
+    {"projsheet.refStyle", "reference dialog in style mode, opened only from the style-level view, a form not built yet"},
+    {"projsheet.writeOff", "aT3 dialog with its quantity disabled, opened only from the style-level view, a form not built yet"},
 };

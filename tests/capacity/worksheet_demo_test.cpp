@@ -1,0 +1,82 @@
+// The worksheet demo of a new database: SL's projection of this and next
+// month made through the worksheet's row code after the CWO demo; every row
+// balanced, its figures the sums of its entries, the roll-up the sum of the
+// rows' weeks, one addition, one reduction and one aT3 of 40 pieces.
+#include "tests/common/testdb.h"
+
+#include "capacity/projection/cwosync.h"
+#include "capacity/worksheet/worksheetforms.h"
+#include "platform/data/adoconnection.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <memory>
+
+namespace worksheet_demo_tests {
+
+class WorksheetDemo : public DbTest {
+protected:
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        ado_ = std::make_unique<AdoConnection>(nullptr, QStringLiteral("ADOConnection1"));
+        AdoConnection::setDefaultConnection(ado_.get());
+    }
+    void TearDown() override
+    {
+        AdoConnection::setDefaultConnection(nullptr);
+        ado_.reset();
+        DbTest::TearDown();
+    }
+    QStringList rows(const QString& sql)
+    {
+        QStringList out;
+        QSqlQuery q(sched());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i)
+                cells << (q.isNull(i) ? QString() : q.value(i).toString());
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+    std::unique_ptr<AdoConnection> ado_;
+};
+
+TEST_F(WorksheetDemo, ProjectionIsTrackedBalancedAndRolledUp)
+{
+    const QDate today = QDate::currentDate();
+    CwoSync::loadDemo(today);
+    worksheet::LoadDemo(today);
+    for (int i = 0; i < 2; ++i) {
+        const QDate m = today.addMonths(i);
+        const QString where = QStringLiteral("tplant = 'SL' and yr = %1 and m1 = %2").arg(m.year()).arg(m.month());
+        ASSERT_GT(scalar(QStringLiteral("select count(*) from tbl_cap_oa_proj where ") + where).toInt(), 0);
+        // rows: balanced, every one with its First Qty
+        EXPECT_EQ(scalar(QStringLiteral("select count(*) from tbl_cap_oa_proj p where %1 and (bal <> 0 or "
+                                        "mttl <> w1 + w2 + w3 + w4 + w5 + w6 or mttl <= 0 or not exists (select 1 from "
+                                        "tbl_cap_oa_proj_detail d where d.tplant = p.tplant and d.yr = p.yr and "
+                                        "d.m1 = p.m1 and d.cust = p.cust and d.flag6 = p.flag6 and d.seq = 1 "
+                                        "and d.act = 'First Qty'))")
+                             .arg(where))
+                      .toInt(),
+                  0);
+        // the entries' sums are the rows' figures
+        EXPECT_EQ(rows(QStringLiteral("select p.cust, p.flag6, p.mttl, p.w1, p.w2, p.w3, p.w4, p.w5, p.w6 from "
+                                      "tbl_cap_oa_proj p where %1 order by 1, 2").arg(where)),
+                  rows(QStringLiteral("select cust, flag6, sum(mttl), sum(w1), sum(w2), sum(w3), sum(w4), sum(w5), "
+                                      "sum(w6) from tbl_cap_oa_proj_detail where %1 group by 1, 2 order by 1, 2")
+                           .arg(where)));
+        // the roll-up of the month is the sum of the rows' weeks, per product
+        EXPECT_EQ(rows(QStringLiteral("select flag6, m%1 from tbl_cap_oa_proj_all where tplant = 'SL' and yr = %2 "
+                                      "order by flag6").arg(m.month()).arg(m.year())),
+                  rows(QStringLiteral("select flag6, sum(w1 + w2 + w3 + w4 + w5 + w6) from tbl_cap_oa_proj where %1 "
+                                      "group by flag6 order by flag6").arg(where)));
+    }
+    EXPECT_EQ(rows("select act, count(*) from tbl_cap_oa_proj_detail where act <> 'First Qty' group by act order by act"),
+              (QStringList{"Add Qty|1", "Reduce Qty|1"}));
+    EXPECT_EQ(rows("select a02 from tbl_cap_oa_proj where a02 <> 0"), QStringList{"40"});
+}
+
+} // namespace worksheet_demo_tests
