@@ -193,6 +193,10 @@ create global temporary table tbl_cap_elem_work (
   constraint pk_tbl_cap_elem_work primary key (k, seq1)
 ) on commit delete rows;
 
+-- Key ranges of sp_cap_calcmonth's work rows: each call its own, so lookups
+-- never meet rows an earlier call of the transaction deleted.
+create sequence gen_cap_elem_work;
+
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (19, 2, 'Week slots', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
@@ -484,6 +488,7 @@ end^
 create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint)
 as
 declare variable ns integer;
+declare variable b integer;
 declare variable o integer;
 declare variable k integer;
 declare variable s integer;
@@ -537,22 +542,23 @@ begin
     where tplant = :f and yr = :y and seq = :opt into :nm, :fc, :cf, :ap;
   fc = coalesce(fc, 0); cf = coalesce(cf, 0); ap = coalesce(ap, 0);
 
-  delete from tbl_cap_elem_work;
+  -- Keys of this computation: b + slot, b the month, b + 8 the defaults.
+  b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   for select seq1, w1, w2, w3, w4, w5, w6 from tbl_cap_ftyelements_wk
       where tplant = :f and yr = :y and m1 = :m and seq = :opt
       into :s, :w1, :w2, :w3, :w4, :w5, :w6
   do
   begin
-    insert into tbl_cap_elem_work (k, seq1, v) values (1, :s, coalesce(:w1, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (2, :s, coalesce(:w2, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (3, :s, coalesce(:w3, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (4, :s, coalesce(:w4, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (5, :s, coalesce(:w5, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (6, :s, coalesce(:w6, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 1, :s, coalesce(:w1, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 2, :s, coalesce(:w2, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 3, :s, coalesce(:w3, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 4, :s, coalesce(:w4, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 5, :s, coalesce(:w5, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 6, :s, coalesce(:w6, 0));
   end
   -- Missing rows: option 1's week values, else the defaults (marked k = 8).
   for select c.seq1 from tbl_cap_element c
-      where not exists(select 1 from tbl_cap_elem_work w where w.k = 1 and w.seq1 = c.seq1)
+      where not exists(select 1 from tbl_cap_elem_work w where w.k = :b + 1 and w.seq1 = c.seq1)
       into :s
   do
   begin
@@ -564,19 +570,19 @@ begin
     if (w1 is null) then
     begin
       w1 = 0; w2 = 0; w3 = 0; w4 = 0; w5 = 0; w6 = 0;
-      insert into tbl_cap_elem_work (k, seq1, v) values (8, :s, 1);
+      insert into tbl_cap_elem_work (k, seq1, v) values (:b + 8, :s, 1);
     end
-    insert into tbl_cap_elem_work (k, seq1, v) values (1, :s, coalesce(:w1, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (2, :s, coalesce(:w2, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (3, :s, coalesce(:w3, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (4, :s, coalesce(:w4, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (5, :s, coalesce(:w5, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (6, :s, coalesce(:w6, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 1, :s, coalesce(:w1, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 2, :s, coalesce(:w2, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 3, :s, coalesce(:w3, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 4, :s, coalesce(:w4, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 5, :s, coalesce(:w5, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 6, :s, coalesce(:w6, 0));
   end
   -- A reserved sheet takes every input from its source option.
   if (src <> 0) then
   begin
-    delete from tbl_cap_elem_work where k = 8;
+    delete from tbl_cap_elem_work where k = :b + 8;
     for select w.seq1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6 from tbl_cap_ftyelements_wk w
         join tbl_cap_element c on c.seq1 = w.seq1 and c.kind = 'I'
         where w.tplant = :f and w.yr = :y and w.m1 = :m and w.seq = :src
@@ -587,7 +593,7 @@ begin
       while (k <= 6) do
       begin
         update tbl_cap_elem_work set v = coalesce(decode(:k, 1, :w1, 2, :w2, 3, :w3, 4, :w4, 5, :w5, :w6), 0)
-          where k = :k and seq1 = :s;
+          where k = :b + :k and seq1 = :s;
         k = k + 1;
       end
     end
@@ -595,7 +601,7 @@ begin
   -- Defaults of new inputs: absence over the reference period, past
   -- efficiency and SAH.
   d90 = 0; r87 = 0; r88 = 0;
-  if (exists(select 1 from tbl_cap_elem_work where k = 8)) then
+  if (exists(select 1 from tbl_cap_elem_work where k = :b + 8)) then
   begin
     select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nmo;
     if (d1 is not null) then
@@ -611,28 +617,28 @@ begin
   while (k <= 6) do
   begin
     if (k > ns) then
-      update tbl_cap_elem_work set v = 0 where k = :k and v <> 0;
+      update tbl_cap_elem_work set v = 0 where k = :b + :k and v <> 0;
     else
     begin
       select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
         from sp_cap_elem_src(:f, :y, :m, :k, :o)
         into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
       for select seq1, kind, s1 from tbl_cap_element into :s, :kind, :s1 do
-        if (kind = 'S' or (s1 = 1 and (opt = 1 or exists(select 1 from tbl_cap_elem_work where k = 8 and seq1 = :s)))) then
+        if (kind = 'S' or (s1 = 1 and (opt = 1 or exists(select 1 from tbl_cap_elem_work where k = :b + 8 and seq1 = :s)))) then
           update tbl_cap_elem_work
             set v = decode(:s, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
                            32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
-            where k = :k and seq1 = :s;
+            where k = :b + :k and seq1 = :s;
       update tbl_cap_elem_work set v = decode(seq1, 90, :d90, 87, :r87, 88, :r88, 89, 97, v)
-        where k = :k and seq1 in (90, 87, 88, 89)
-          and seq1 in (select seq1 from tbl_cap_elem_work where k = 8);
-      if (exists(select 1 from tbl_cap_elem_work where k = 8 and seq1 = 4)) then
+        where k = :b + :k and seq1 in (90, 87, 88, 89)
+          and seq1 in (select seq1 from tbl_cap_elem_work where k = :b + 8);
+      if (exists(select 1 from tbl_cap_elem_work where k = :b + 8 and seq1 = 4)) then
       begin
         select sum(iif(seq1 = 69, v, 0)) * (100 - sum(iif(seq1 = 90, v, 0))) / 100
-          from tbl_cap_elem_work where k = :k into :v;
-        update tbl_cap_elem_work set v = :v where k = :k and seq1 = 4;
+          from tbl_cap_elem_work where k = :b + :k into :v;
+        update tbl_cap_elem_work set v = :v where k = :b + :k and seq1 = 4;
       end
-      execute procedure sp_cap_elem_derive(:k, 0);
+      execute procedure sp_cap_elem_derive(:b + :k, 0);
     end
     k = k + 1;
   end
@@ -648,22 +654,22 @@ begin
       v = decode(:s, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
                  32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0);
     else if (kind = 'I' and wr = 'S') then
-      select coalesce(sum(v), 0) from tbl_cap_elem_work where seq1 = :s and k between 1 and 6 into :v;
+      select coalesce(sum(v), 0) from tbl_cap_elem_work where seq1 = :s and k between :b + 1 and :b + 6 into :v;
     else if (kind = 'I') then
       select iif(:ns > 0, coalesce(sum(v), 0) / :ns, 0) from tbl_cap_elem_work
-        where seq1 = :s and k between 1 and :ns into :v;
-    insert into tbl_cap_elem_work (k, seq1, v) values (0, :s, :v);
+        where seq1 = :s and k between :b + 1 and :b + :ns into :v;
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b, :s, :v);
   end
-  execute procedure sp_cap_elem_derive(0, 0);
+  execute procedure sp_cap_elem_derive(:b, 0);
 
   -- Weekly rows.
   for select c.seq1, c.seq2, c.sdesc1, c.grp1,
-             (select v from tbl_cap_elem_work w where w.k = 1 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 2 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 3 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 4 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 5 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 6 and w.seq1 = c.seq1)
+             (select v from tbl_cap_elem_work w where w.k = :b + 1 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = :b + 2 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = :b + 3 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = :b + 4 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = :b + 5 and w.seq1 = c.seq1),
+             (select v from tbl_cap_elem_work w where w.k = :b + 6 and w.seq1 = c.seq1)
       from tbl_cap_element c
       into :s, :s2, :sd1, :g1, :w1, :w2, :w3, :w4, :w5, :w6
   do
@@ -680,7 +686,7 @@ begin
   end
 
   if (wm = 1) then
-    for select seq1, v from tbl_cap_elem_work where k = 0 into :s, :v do
+    for select seq1, v from tbl_cap_elem_work where k = :b into :s, :v do
       update tbl_cap_ftyelements
         set m1 = iif(:m = 1, :v, m1), m2 = iif(:m = 2, :v, m2), m3 = iif(:m = 3, :v, m3),
             m4 = iif(:m = 4, :v, m4), m5 = iif(:m = 5, :v, m5), m6 = iif(:m = 6, :v, m6),
@@ -710,7 +716,7 @@ begin
       where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s
         and (ttl is distinct from :v1 or wfp is distinct from :v);
   end
-  delete from tbl_cap_elem_work;
+  delete from tbl_cap_elem_work where k between :b and :b + 8;
 end^
 
 -- Month m of the budget sheet: its derived elements from its stored month
