@@ -346,16 +346,16 @@ begin
                              :t7, :t17, :t34, :t100)
     into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
          :e91, :e99, :e100, :e150, :e163, :e180, :e181, :r88;
-  for select seq1 from tbl_cap_element
-      where (:p = 0 and kind = 'D') or (:p = 1 and prule = 'R')
-      into :s
-  do
-    update or insert into tbl_cap_elem_work (k, seq1, v)
-      values (:k, :s, decode(:s, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24, 34, :e34,
-                             35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78, 79, :e79, 80, :e80,
-                             82, :e82, 83, :e83, 91, :e91, 99, :e99, 100, :e100, 150, :e150,
-                             163, :e163, 180, :e180, 181, :e181, 88, :r88, 0))
-      matching (k, seq1);
+  merge into tbl_cap_elem_work w
+    using (select seq1, decode(seq1, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24, 34, :e34,
+                               35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78, 79, :e79, 80, :e80,
+                               82, :e82, 83, :e83, 91, :e91, 99, :e99, 100, :e100, 150, :e150,
+                               163, :e163, 180, :e180, 181, :e181, 88, :r88, 0) v
+             from tbl_cap_element
+             where (:p = 0 and kind = 'D') or (:p = 1 and prule = 'R')) s
+    on w.k = :k and w.seq1 = s.seq1
+    when matched then update set v = s.v
+    when not matched then insert (k, seq1, v) values (:k, s.seq1, s.v);
 end^
 
 -- The source-fed values of plant f's week slot (slot 0: the whole month) of
@@ -623,12 +623,14 @@ begin
       select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
         from sp_cap_elem_src(:f, :y, :m, :k, :o)
         into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
-      for select seq1, kind, s1 from tbl_cap_element into :s, :kind, :s1 do
-        if (kind = 'S' or (s1 = 1 and (opt = 1 or exists(select 1 from tbl_cap_elem_work where k = :b + 8 and seq1 = :s)))) then
-          update tbl_cap_elem_work
-            set v = decode(:s, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                           32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
-            where k = :b + :k and seq1 = :s;
+      update tbl_cap_elem_work w
+        set v = decode(w.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
+                       32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
+        where w.k = :b + :k
+          and exists(select 1 from tbl_cap_element c
+                     where c.seq1 = w.seq1
+                       and (c.kind = 'S' or (c.s1 = 1 and (:opt = 1 or exists(select 1 from tbl_cap_elem_work d
+                                                                              where d.k = :b + 8 and d.seq1 = c.seq1)))));
       update tbl_cap_elem_work set v = decode(seq1, 90, :d90, 87, :r87, 88, :r88, 89, 97, v)
         where k = :b + :k and seq1 in (90, 87, 88, 89)
           and seq1 in (select seq1 from tbl_cap_elem_work where k = :b + 8);
@@ -647,75 +649,66 @@ begin
   select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
     from sp_cap_elem_src(:f, :y, :m, 0, :o)
     into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
-  for select seq1, kind, wrule from tbl_cap_element into :s, :kind, :wr do
-  begin
-    v = 0;
-    if (kind = 'S') then
-      v = decode(:s, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                 32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0);
-    else if (kind = 'I' and wr = 'S') then
-      select coalesce(sum(v), 0) from tbl_cap_elem_work where seq1 = :s and k between :b + 1 and :b + 6 into :v;
-    else if (kind = 'I') then
-      select iif(:ns > 0, coalesce(sum(v), 0) / :ns, 0) from tbl_cap_elem_work
-        where seq1 = :s and k between :b + 1 and :b + :ns into :v;
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b, :s, :v);
-  end
+  insert into tbl_cap_elem_work (k, seq1, v)
+    select :b, c.seq1,
+           case when c.kind = 'S' then decode(c.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
+                                       32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
+                when c.kind = 'I' and c.wrule = 'S' then
+                  coalesce(w1.v, 0) + coalesce(w2.v, 0) + coalesce(w3.v, 0) + coalesce(w4.v, 0) + coalesce(w5.v, 0)
+                  + coalesce(w6.v, 0)
+                when c.kind = 'I' then
+                  iif(:ns > 0, (iif(:ns >= 1, coalesce(w1.v, 0), 0) + iif(:ns >= 2, coalesce(w2.v, 0), 0)
+                                + iif(:ns >= 3, coalesce(w3.v, 0), 0) + iif(:ns >= 4, coalesce(w4.v, 0), 0)
+                                + iif(:ns >= 5, coalesce(w5.v, 0), 0) + iif(:ns >= 6, coalesce(w6.v, 0), 0)) / :ns, 0)
+                else 0 end
+      from tbl_cap_element c
+      left join tbl_cap_elem_work w1 on w1.k = :b + 1 and w1.seq1 = c.seq1
+      left join tbl_cap_elem_work w2 on w2.k = :b + 2 and w2.seq1 = c.seq1
+      left join tbl_cap_elem_work w3 on w3.k = :b + 3 and w3.seq1 = c.seq1
+      left join tbl_cap_elem_work w4 on w4.k = :b + 4 and w4.seq1 = c.seq1
+      left join tbl_cap_elem_work w5 on w5.k = :b + 5 and w5.seq1 = c.seq1
+      left join tbl_cap_elem_work w6 on w6.k = :b + 6 and w6.seq1 = c.seq1;
   execute procedure sp_cap_elem_derive(:b, 0);
 
   -- Weekly rows.
-  for select c.seq1, c.seq2, c.sdesc1, c.grp1,
-             (select v from tbl_cap_elem_work w where w.k = :b + 1 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = :b + 2 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = :b + 3 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = :b + 4 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = :b + 5 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = :b + 6 and w.seq1 = c.seq1)
-      from tbl_cap_element c
-      into :s, :s2, :sd1, :g1, :w1, :w2, :w3, :w4, :w5, :w6
-  do
-  begin
-    update tbl_cap_ftyelements_wk set w1 = :w1, w2 = :w2, w3 = :w3, w4 = :w4, w5 = :w5, w6 = :w6
-      where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s
-        and (w1 is distinct from :w1 or w2 is distinct from :w2 or w3 is distinct from :w3
-             or w4 is distinct from :w4 or w5 is distinct from :w5 or w6 is distinct from :w6);
-    if (not exists(select 1 from tbl_cap_ftyelements_wk
-                   where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s)) then
-      insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6,
-                                          seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
-        values (:f, :y, :m, :opt, :nm, :s, :sd1, :w1, :w2, :w3, :w4, :w5, :w6, :s2, 0, :g1, :fc, :cf, :ap, 0);
-  end
+  merge into tbl_cap_ftyelements_wk t
+    using (select c.seq1, c.seq2, c.sdesc1, c.grp1, w1.v w1, w2.v w2, w3.v w3, w4.v w4, w5.v w5, w6.v w6
+             from tbl_cap_element c
+             left join tbl_cap_elem_work w1 on w1.k = :b + 1 and w1.seq1 = c.seq1
+             left join tbl_cap_elem_work w2 on w2.k = :b + 2 and w2.seq1 = c.seq1
+             left join tbl_cap_elem_work w3 on w3.k = :b + 3 and w3.seq1 = c.seq1
+             left join tbl_cap_elem_work w4 on w4.k = :b + 4 and w4.seq1 = c.seq1
+             left join tbl_cap_elem_work w5 on w5.k = :b + 5 and w5.seq1 = c.seq1
+             left join tbl_cap_elem_work w6 on w6.k = :b + 6 and w6.seq1 = c.seq1) s
+    on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
+    when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
+                      or t.w4 is distinct from s.w4 or t.w5 is distinct from s.w5 or t.w6 is distinct from s.w6) then
+      update set w1 = s.w1, w2 = s.w2, w3 = s.w3, w4 = s.w4, w5 = s.w5, w6 = s.w6
+    when not matched then
+      insert (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
+        values (:f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, 0, s.grp1,
+                :fc, :cf, :ap, 0);
 
   if (wm = 1) then
-    for select seq1, v from tbl_cap_elem_work where k = :b into :s, :v do
-      update tbl_cap_ftyelements
-        set m1 = iif(:m = 1, :v, m1), m2 = iif(:m = 2, :v, m2), m3 = iif(:m = 3, :v, m3),
-            m4 = iif(:m = 4, :v, m4), m5 = iif(:m = 5, :v, m5), m6 = iif(:m = 6, :v, m6),
-            m7 = iif(:m = 7, :v, m7), m8 = iif(:m = 8, :v, m8), m9 = iif(:m = 9, :v, m9),
-            m10 = iif(:m = 10, :v, m10), m11 = iif(:m = 11, :v, m11), m12 = iif(:m = 12, :v, m12)
-        where tplant = :f and yr = :y and seq = :opt and seq1 = :s
-          and decode(:m, 1, m1, 2, m2, 3, m3, 4, m4, 5, m5, 6, m6, 7, m7, 8, m8, 9, m9, 10, m10, 11, m11, m12)
-              is distinct from :v;
+    merge into tbl_cap_ftyelements t
+      using (select seq1, v from tbl_cap_elem_work where k = :b) s
+      on t.tplant = :f and t.yr = :y and t.seq = :opt and t.seq1 = s.seq1
+      when matched and decode(:m, 1, t.m1, 2, t.m2, 3, t.m3, 4, t.m4, 5, t.m5, 6, t.m6, 7, t.m7, 8, t.m8, 9, t.m9, 10, t.m10, 11, t.m11, t.m12) is distinct from s.v then
+        update set m1 = iif(:m = 1, s.v, t.m1), m2 = iif(:m = 2, s.v, t.m2), m3 = iif(:m = 3, s.v, t.m3),
+                   m4 = iif(:m = 4, s.v, t.m4), m5 = iif(:m = 5, s.v, t.m5), m6 = iif(:m = 6, s.v, t.m6),
+                   m7 = iif(:m = 7, s.v, t.m7), m8 = iif(:m = 8, s.v, t.m8), m9 = iif(:m = 9, s.v, t.m9),
+                   m10 = iif(:m = 10, s.v, t.m10), m11 = iif(:m = 11, s.v, t.m11), m12 = iif(:m = 12, s.v, t.m12);
 
   -- "Def.": option 1's month value; "%": this option's against it.
-  for select w.seq1,
-             coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
-                                     9, a.m9, 10, a.m10, 11, a.m11, a.m12)
-                       from tbl_cap_ftyelements a
-                       where a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = w.seq1), 0),
-             coalesce((select decode(:m, 1, b.m1, 2, b.m2, 3, b.m3, 4, b.m4, 5, b.m5, 6, b.m6, 7, b.m7, 8, b.m8,
-                                     9, b.m9, 10, b.m10, 11, b.m11, b.m12)
-                       from tbl_cap_ftyelements b
-                       where b.tplant = :f and b.yr = :y and b.seq = :opt and b.seq1 = w.seq1), 0)
-      from tbl_cap_ftyelements_wk w
-      where w.tplant = :f and w.yr = :y and w.m1 = :m and w.seq = :opt
-      into :s, :v1, :v
-  do
-  begin
-    v = iif(v1 > 0, v * 100 / v1, 0);
-    update tbl_cap_ftyelements_wk set ttl = :v1, wfp = :v
-      where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s
-        and (ttl is distinct from :v1 or wfp is distinct from :v);
-  end
+  merge into tbl_cap_ftyelements_wk t
+    using (select q.seq1, q.v1, iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
+             from (select c.seq1, coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0) v1, coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0) v
+                     from tbl_cap_element c
+                     left join tbl_cap_ftyelements a on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = c.seq1
+                     left join tbl_cap_ftyelements o on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = c.seq1) q) s
+    on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
+    when matched and (t.ttl is distinct from s.v1 or t.wfp is distinct from s.p) then
+      update set ttl = s.v1, wfp = s.p;
   delete from tbl_cap_elem_work where k between :b and :b + 8;
 end^
 
