@@ -193,8 +193,8 @@ create global temporary table tbl_cap_elem_work (
   constraint pk_tbl_cap_elem_work primary key (k, seq1)
 ) on commit delete rows;
 
--- Key ranges of sp_cap_calcmonth's work rows: each call its own, so lookups
--- never meet rows an earlier call of the transaction deleted.
+-- Key ranges of the work rows: each computation its own, so lookups never
+-- meet rows of earlier ones; the rows go at commit.
 create sequence gen_cap_elem_work;
 
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
@@ -709,7 +709,6 @@ begin
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
     when matched and (t.ttl is distinct from s.v1 or t.wfp is distinct from s.p) then
       update set ttl = s.v1, wfp = s.p;
-  delete from tbl_cap_elem_work where k between :b and :b + 8;
 end^
 
 -- Month m of the budget sheet: its derived elements from its stored month
@@ -746,6 +745,7 @@ end^
 create or alter procedure sp_cap_elem_period (f varchar(10), y integer, opt integer, a integer, b integer, t smallint)
 as
 declare variable rg smallint;
+declare variable kb integer;
 declare variable s integer;
 declare variable j integer;
 declare variable pr varchar(1);
@@ -761,7 +761,8 @@ begin
   rg = 0;
   if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
     rg = 1;
-  delete from tbl_cap_elem_work;
+  -- Keys: kb + month, kb the total.
+  kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   a = maxvalue(coalesce(a, 1), 1);
   b = minvalue(coalesce(b, 12), 12);
   if (a <= b) then
@@ -778,7 +779,7 @@ begin
       while (j <= b) do
       begin
         insert into tbl_cap_elem_work (k, seq1, v)
-          values (:j, :s, coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
+          values (:kb + :j, :s, coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
                                           9, :x9, 10, :x10, 11, :x11, :x12), 0));
         j = j + 1;
       end
@@ -787,42 +788,41 @@ begin
     begin
       v = 0;
       if (pr = 'S') then
-        select sum(v) from tbl_cap_elem_work where seq1 = :s and k between 1 and 12 into :v;
+        select sum(v) from tbl_cap_elem_work where seq1 = :s and k between :kb + 1 and :kb + 12 into :v;
       else if (pr = 'M') then
         select avg(w.v) from tbl_cap_elem_work w
-          where w.seq1 = :s and w.k between 1 and 12
+          where w.seq1 = :s and w.k between :kb + 1 and :kb + 12
             and exists(select 1 from tbl_cap_elem_work h where h.k = w.k and h.seq1 = 9 and h.v > 0)
           into :v;
       else if (pr = 'W') then
         select iif(sum(h.v) > 0, sum(w.v * h.v) / sum(h.v), 0) from tbl_cap_elem_work w
           join tbl_cap_elem_work h on h.k = w.k and h.seq1 = :wel
-          where w.seq1 = :s and w.k between 1 and 12
+          where w.seq1 = :s and w.k between :kb + 1 and :kb + 12
           into :v;
       else if (pr = 'X') then
-        select v from tbl_cap_elem_work where seq1 = :s and k = :b into :v;
-      insert into tbl_cap_elem_work (k, seq1, v) values (-1, :s, coalesce(:v, 0));
+        select v from tbl_cap_elem_work where seq1 = :s and k = :kb + :b into :v;
+      insert into tbl_cap_elem_work (k, seq1, v) values (:kb, :s, coalesce(:v, 0));
     end
-    execute procedure sp_cap_elem_derive(-1, 1);
+    execute procedure sp_cap_elem_derive(:kb, 1);
   end
   if (rg = 0) then
   begin
-    update tbl_cap_ftyelements e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+    update tbl_cap_ftyelements e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
       where :t = 0 and tplant = :f and yr = :y and seq = :opt
-        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
-    update tbl_cap_ftyelements e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
+    update tbl_cap_ftyelements e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
       where :t = 1 and tplant = :f and yr = :y and seq = :opt
-        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
+        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
   end
   else
   begin
-    update tbl_cap_ftyelements_slfj e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+    update tbl_cap_ftyelements_slfj e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
       where :t = 0 and tplant = :f and yr = :y and seq = :opt
-        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
-    update tbl_cap_ftyelements_slfj e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
+    update tbl_cap_ftyelements_slfj e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
       where :t = 1 and tplant = :f and yr = :y and seq = :opt
-        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
+        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
   end
-  delete from tbl_cap_elem_work;
 end^
 
 -- Past records of an option: ref1 over the plant's reference period (past
@@ -834,6 +834,7 @@ as
 declare variable d1 date;
 declare variable d2 date;
 declare variable nm integer;
+declare variable kb integer;
 declare variable r4 double precision;
 declare variable r8 double precision;
 declare variable r9 double precision;
@@ -855,21 +856,20 @@ begin
         where tplant = :f and opt_c = 1 and date1 between :d1 and :d2 and wkno > 0
         into :r8, :r9;
   end
-  delete from tbl_cap_elem_work;
+  kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   insert into tbl_cap_elem_work (k, seq1, v)
-    select -2, seq1, coalesce(decode(seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0), 0)
+    select :kb, seq1, coalesce(decode(seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0), 0)
     from tbl_cap_element;
-  execute procedure sp_cap_elem_derive(-2, 0);
+  execute procedure sp_cap_elem_derive(:kb, 0);
   update tbl_cap_ftyelements e
-    set ref1 = coalesce((select v from tbl_cap_elem_work w where w.k = -2 and w.seq1 = e.seq1), 0),
+    set ref1 = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0),
         ref2 = coalesce((select g.ttl from tbl_cap_ftyelements g
                          where g.tplant = e.tplant and g.yr = e.yr and g.seq = -666 and g.seq1 = e.seq1), 0)
     where tplant = :f and yr = :y and seq = :opt
-      and (ref1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -2 and w.seq1 = e.seq1), 0)
+      and (ref1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
            or ref2 is distinct from coalesce((select g.ttl from tbl_cap_ftyelements g
                                               where g.tplant = e.tplant and g.yr = e.yr and g.seq = -666
                                                 and g.seq1 = e.seq1), 0));
-  delete from tbl_cap_elem_work;
 end^
 
 -- After an option's months: yearly totals, past records, date of update.
