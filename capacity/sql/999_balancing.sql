@@ -751,6 +751,7 @@ declare variable j integer;
 declare variable pr varchar(1);
 declare variable wel integer;
 declare variable v double precision;
+declare variable sm double precision;
 declare variable x1 double precision; declare variable x2 double precision;
 declare variable x3 double precision; declare variable x4 double precision;
 declare variable x5 double precision; declare variable x6 double precision;
@@ -761,7 +762,7 @@ begin
   rg = 0;
   if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
     rg = 1;
-  -- Keys: kb + month, kb the total.
+  -- Keys: kb + month, kb the total, kb + 13 the sum of the months.
   kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   a = maxvalue(coalesce(a, 1), 1);
   b = minvalue(coalesce(b, 12), 12);
@@ -776,19 +777,22 @@ begin
     do
     begin
       j = a;
+      sm = 0;
       while (j <= b) do
       begin
-        insert into tbl_cap_elem_work (k, seq1, v)
-          values (:kb + :j, :s, coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
-                                          9, :x9, 10, :x10, 11, :x11, :x12), 0));
+        v = coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
+                            9, :x9, 10, :x10, 11, :x11, :x12), 0);
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kb + :j, :s, :v);
+        sm = sm + v;
         j = j + 1;
       end
+      insert into tbl_cap_elem_work (k, seq1, v) values (:kb + 13, :s, :sm);
     end
     for select seq1, prule, wel from tbl_cap_element into :s, :pr, :wel do
     begin
       v = 0;
       if (pr = 'S') then
-        select sum(v) from tbl_cap_elem_work where seq1 = :s and k between :kb + 1 and :kb + 12 into :v;
+        select v from tbl_cap_elem_work where k = :kb + 13 and seq1 = :s into :v;
       else if (pr = 'M') then
         select avg(w.v) from tbl_cap_elem_work w
           where w.seq1 = :s and w.k between :kb + 1 and :kb + 12
