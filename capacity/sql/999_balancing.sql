@@ -354,7 +354,7 @@ begin
              from tbl_cap_element
              where (:p = 0 and kind = 'D') or (:p = 1 and prule = 'R')) s
     on w.k = :k and w.seq1 = s.seq1
-    when matched then update set v = s.v
+    when matched and w.v is distinct from s.v then update set v = s.v
     when not matched then insert (k, seq1, v) values (:k, s.seq1, s.v);
 end^
 
@@ -627,6 +627,8 @@ begin
         set v = decode(w.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
                        32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
         where w.k = :b + :k
+          and w.v is distinct from decode(w.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
+                                          32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
           and exists(select 1 from tbl_cap_element c
                      where c.seq1 = w.seq1
                        and (c.kind = 'S' or (c.s1 = 1 and (:opt = 1 or exists(select 1 from tbl_cap_elem_work d
