@@ -193,6 +193,10 @@ create global temporary table tbl_cap_elem_work (
   constraint pk_tbl_cap_elem_work primary key (k, seq1)
 ) on commit delete rows;
 
+-- Key ranges of the work rows: each computation its own, so lookups never
+-- meet rows of earlier ones; the rows go at commit.
+create sequence gen_cap_elem_work;
+
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (19, 2, 'Week slots', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
@@ -342,16 +346,16 @@ begin
                              :t7, :t17, :t34, :t100)
     into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
          :e91, :e99, :e100, :e150, :e163, :e180, :e181, :r88;
-  for select seq1 from tbl_cap_element
-      where (:p = 0 and kind = 'D') or (:p = 1 and prule = 'R')
-      into :s
-  do
-    update or insert into tbl_cap_elem_work (k, seq1, v)
-      values (:k, :s, decode(:s, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24, 34, :e34,
-                             35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78, 79, :e79, 80, :e80,
-                             82, :e82, 83, :e83, 91, :e91, 99, :e99, 100, :e100, 150, :e150,
-                             163, :e163, 180, :e180, 181, :e181, 88, :r88, 0))
-      matching (k, seq1);
+  merge into tbl_cap_elem_work w
+    using (select seq1, decode(seq1, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24, 34, :e34,
+                               35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78, 79, :e79, 80, :e80,
+                               82, :e82, 83, :e83, 91, :e91, 99, :e99, 100, :e100, 150, :e150,
+                               163, :e163, 180, :e180, 181, :e181, 88, :r88, 0) v
+             from tbl_cap_element
+             where (:p = 0 and kind = 'D') or (:p = 1 and prule = 'R')) s
+    on w.k = :k and w.seq1 = s.seq1
+    when matched and w.v is distinct from s.v then update set v = s.v
+    when not matched then insert (k, seq1, v) values (:k, s.seq1, s.v);
 end^
 
 -- The source-fed values of plant f's week slot (slot 0: the whole month) of
@@ -484,6 +488,7 @@ end^
 create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint)
 as
 declare variable ns integer;
+declare variable b integer;
 declare variable o integer;
 declare variable k integer;
 declare variable s integer;
@@ -537,22 +542,23 @@ begin
     where tplant = :f and yr = :y and seq = :opt into :nm, :fc, :cf, :ap;
   fc = coalesce(fc, 0); cf = coalesce(cf, 0); ap = coalesce(ap, 0);
 
-  delete from tbl_cap_elem_work;
+  -- Keys of this computation: b + slot, b the month, b + 8 the defaults.
+  b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   for select seq1, w1, w2, w3, w4, w5, w6 from tbl_cap_ftyelements_wk
       where tplant = :f and yr = :y and m1 = :m and seq = :opt
       into :s, :w1, :w2, :w3, :w4, :w5, :w6
   do
   begin
-    insert into tbl_cap_elem_work (k, seq1, v) values (1, :s, coalesce(:w1, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (2, :s, coalesce(:w2, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (3, :s, coalesce(:w3, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (4, :s, coalesce(:w4, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (5, :s, coalesce(:w5, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (6, :s, coalesce(:w6, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 1, :s, coalesce(:w1, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 2, :s, coalesce(:w2, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 3, :s, coalesce(:w3, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 4, :s, coalesce(:w4, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 5, :s, coalesce(:w5, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 6, :s, coalesce(:w6, 0));
   end
   -- Missing rows: option 1's week values, else the defaults (marked k = 8).
   for select c.seq1 from tbl_cap_element c
-      where not exists(select 1 from tbl_cap_elem_work w where w.k = 1 and w.seq1 = c.seq1)
+      where not exists(select 1 from tbl_cap_elem_work w where w.k = :b + 1 and w.seq1 = c.seq1)
       into :s
   do
   begin
@@ -564,19 +570,19 @@ begin
     if (w1 is null) then
     begin
       w1 = 0; w2 = 0; w3 = 0; w4 = 0; w5 = 0; w6 = 0;
-      insert into tbl_cap_elem_work (k, seq1, v) values (8, :s, 1);
+      insert into tbl_cap_elem_work (k, seq1, v) values (:b + 8, :s, 1);
     end
-    insert into tbl_cap_elem_work (k, seq1, v) values (1, :s, coalesce(:w1, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (2, :s, coalesce(:w2, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (3, :s, coalesce(:w3, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (4, :s, coalesce(:w4, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (5, :s, coalesce(:w5, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (6, :s, coalesce(:w6, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 1, :s, coalesce(:w1, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 2, :s, coalesce(:w2, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 3, :s, coalesce(:w3, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 4, :s, coalesce(:w4, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 5, :s, coalesce(:w5, 0));
+    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 6, :s, coalesce(:w6, 0));
   end
   -- A reserved sheet takes every input from its source option.
   if (src <> 0) then
   begin
-    delete from tbl_cap_elem_work where k = 8;
+    delete from tbl_cap_elem_work where k = :b + 8;
     for select w.seq1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6 from tbl_cap_ftyelements_wk w
         join tbl_cap_element c on c.seq1 = w.seq1 and c.kind = 'I'
         where w.tplant = :f and w.yr = :y and w.m1 = :m and w.seq = :src
@@ -587,7 +593,7 @@ begin
       while (k <= 6) do
       begin
         update tbl_cap_elem_work set v = coalesce(decode(:k, 1, :w1, 2, :w2, 3, :w3, 4, :w4, 5, :w5, :w6), 0)
-          where k = :k and seq1 = :s;
+          where k = :b + :k and seq1 = :s;
         k = k + 1;
       end
     end
@@ -595,7 +601,7 @@ begin
   -- Defaults of new inputs: absence over the reference period, past
   -- efficiency and SAH.
   d90 = 0; r87 = 0; r88 = 0;
-  if (exists(select 1 from tbl_cap_elem_work where k = 8)) then
+  if (exists(select 1 from tbl_cap_elem_work where k = :b + 8)) then
   begin
     select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nmo;
     if (d1 is not null) then
@@ -611,28 +617,32 @@ begin
   while (k <= 6) do
   begin
     if (k > ns) then
-      update tbl_cap_elem_work set v = 0 where k = :k and v <> 0;
+      update tbl_cap_elem_work set v = 0 where k = :b + :k and v <> 0;
     else
     begin
       select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
         from sp_cap_elem_src(:f, :y, :m, :k, :o)
         into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
-      for select seq1, kind, s1 from tbl_cap_element into :s, :kind, :s1 do
-        if (kind = 'S' or (s1 = 1 and (opt = 1 or exists(select 1 from tbl_cap_elem_work where k = 8 and seq1 = :s)))) then
-          update tbl_cap_elem_work
-            set v = decode(:s, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                           32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
-            where k = :k and seq1 = :s;
+      update tbl_cap_elem_work w
+        set v = decode(w.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
+                       32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
+        where w.k = :b + :k
+          and w.v is distinct from decode(w.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
+                                          32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
+          and exists(select 1 from tbl_cap_element c
+                     where c.seq1 = w.seq1
+                       and (c.kind = 'S' or (c.s1 = 1 and (:opt = 1 or exists(select 1 from tbl_cap_elem_work d
+                                                                              where d.k = :b + 8 and d.seq1 = c.seq1)))));
       update tbl_cap_elem_work set v = decode(seq1, 90, :d90, 87, :r87, 88, :r88, 89, 97, v)
-        where k = :k and seq1 in (90, 87, 88, 89)
-          and seq1 in (select seq1 from tbl_cap_elem_work where k = 8);
-      if (exists(select 1 from tbl_cap_elem_work where k = 8 and seq1 = 4)) then
+        where k = :b + :k and seq1 in (90, 87, 88, 89)
+          and seq1 in (select seq1 from tbl_cap_elem_work where k = :b + 8);
+      if (exists(select 1 from tbl_cap_elem_work where k = :b + 8 and seq1 = 4)) then
       begin
         select sum(iif(seq1 = 69, v, 0)) * (100 - sum(iif(seq1 = 90, v, 0))) / 100
-          from tbl_cap_elem_work where k = :k into :v;
-        update tbl_cap_elem_work set v = :v where k = :k and seq1 = 4;
+          from tbl_cap_elem_work where k = :b + :k into :v;
+        update tbl_cap_elem_work set v = :v where k = :b + :k and seq1 = 4;
       end
-      execute procedure sp_cap_elem_derive(:k, 0);
+      execute procedure sp_cap_elem_derive(:b + :k, 0);
     end
     k = k + 1;
   end
@@ -641,76 +651,66 @@ begin
   select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
     from sp_cap_elem_src(:f, :y, :m, 0, :o)
     into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
-  for select seq1, kind, wrule from tbl_cap_element into :s, :kind, :wr do
-  begin
-    v = 0;
-    if (kind = 'S') then
-      v = decode(:s, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                 32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0);
-    else if (kind = 'I' and wr = 'S') then
-      select coalesce(sum(v), 0) from tbl_cap_elem_work where seq1 = :s and k between 1 and 6 into :v;
-    else if (kind = 'I') then
-      select iif(:ns > 0, coalesce(sum(v), 0) / :ns, 0) from tbl_cap_elem_work
-        where seq1 = :s and k between 1 and :ns into :v;
-    insert into tbl_cap_elem_work (k, seq1, v) values (0, :s, :v);
-  end
-  execute procedure sp_cap_elem_derive(0, 0);
+  insert into tbl_cap_elem_work (k, seq1, v)
+    select :b, c.seq1,
+           case when c.kind = 'S' then decode(c.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
+                                       32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
+                when c.kind = 'I' and c.wrule = 'S' then
+                  coalesce(w1.v, 0) + coalesce(w2.v, 0) + coalesce(w3.v, 0) + coalesce(w4.v, 0) + coalesce(w5.v, 0)
+                  + coalesce(w6.v, 0)
+                when c.kind = 'I' then
+                  iif(:ns > 0, (iif(:ns >= 1, coalesce(w1.v, 0), 0) + iif(:ns >= 2, coalesce(w2.v, 0), 0)
+                                + iif(:ns >= 3, coalesce(w3.v, 0), 0) + iif(:ns >= 4, coalesce(w4.v, 0), 0)
+                                + iif(:ns >= 5, coalesce(w5.v, 0), 0) + iif(:ns >= 6, coalesce(w6.v, 0), 0)) / :ns, 0)
+                else 0 end
+      from tbl_cap_element c
+      left join tbl_cap_elem_work w1 on w1.k = :b + 1 and w1.seq1 = c.seq1
+      left join tbl_cap_elem_work w2 on w2.k = :b + 2 and w2.seq1 = c.seq1
+      left join tbl_cap_elem_work w3 on w3.k = :b + 3 and w3.seq1 = c.seq1
+      left join tbl_cap_elem_work w4 on w4.k = :b + 4 and w4.seq1 = c.seq1
+      left join tbl_cap_elem_work w5 on w5.k = :b + 5 and w5.seq1 = c.seq1
+      left join tbl_cap_elem_work w6 on w6.k = :b + 6 and w6.seq1 = c.seq1;
+  execute procedure sp_cap_elem_derive(:b, 0);
 
   -- Weekly rows.
-  for select c.seq1, c.seq2, c.sdesc1, c.grp1,
-             (select v from tbl_cap_elem_work w where w.k = 1 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 2 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 3 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 4 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 5 and w.seq1 = c.seq1),
-             (select v from tbl_cap_elem_work w where w.k = 6 and w.seq1 = c.seq1)
-      from tbl_cap_element c
-      into :s, :s2, :sd1, :g1, :w1, :w2, :w3, :w4, :w5, :w6
-  do
-  begin
-    update tbl_cap_ftyelements_wk set w1 = :w1, w2 = :w2, w3 = :w3, w4 = :w4, w5 = :w5, w6 = :w6
-      where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s
-        and (w1 is distinct from :w1 or w2 is distinct from :w2 or w3 is distinct from :w3
-             or w4 is distinct from :w4 or w5 is distinct from :w5 or w6 is distinct from :w6);
-    if (not exists(select 1 from tbl_cap_ftyelements_wk
-                   where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s)) then
-      insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6,
-                                          seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
-        values (:f, :y, :m, :opt, :nm, :s, :sd1, :w1, :w2, :w3, :w4, :w5, :w6, :s2, 0, :g1, :fc, :cf, :ap, 0);
-  end
+  merge into tbl_cap_ftyelements_wk t
+    using (select c.seq1, c.seq2, c.sdesc1, c.grp1, w1.v w1, w2.v w2, w3.v w3, w4.v w4, w5.v w5, w6.v w6
+             from tbl_cap_element c
+             left join tbl_cap_elem_work w1 on w1.k = :b + 1 and w1.seq1 = c.seq1
+             left join tbl_cap_elem_work w2 on w2.k = :b + 2 and w2.seq1 = c.seq1
+             left join tbl_cap_elem_work w3 on w3.k = :b + 3 and w3.seq1 = c.seq1
+             left join tbl_cap_elem_work w4 on w4.k = :b + 4 and w4.seq1 = c.seq1
+             left join tbl_cap_elem_work w5 on w5.k = :b + 5 and w5.seq1 = c.seq1
+             left join tbl_cap_elem_work w6 on w6.k = :b + 6 and w6.seq1 = c.seq1) s
+    on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
+    when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
+                      or t.w4 is distinct from s.w4 or t.w5 is distinct from s.w5 or t.w6 is distinct from s.w6) then
+      update set w1 = s.w1, w2 = s.w2, w3 = s.w3, w4 = s.w4, w5 = s.w5, w6 = s.w6
+    when not matched then
+      insert (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
+        values (:f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, 0, s.grp1,
+                :fc, :cf, :ap, 0);
 
   if (wm = 1) then
-    for select seq1, v from tbl_cap_elem_work where k = 0 into :s, :v do
-      update tbl_cap_ftyelements
-        set m1 = iif(:m = 1, :v, m1), m2 = iif(:m = 2, :v, m2), m3 = iif(:m = 3, :v, m3),
-            m4 = iif(:m = 4, :v, m4), m5 = iif(:m = 5, :v, m5), m6 = iif(:m = 6, :v, m6),
-            m7 = iif(:m = 7, :v, m7), m8 = iif(:m = 8, :v, m8), m9 = iif(:m = 9, :v, m9),
-            m10 = iif(:m = 10, :v, m10), m11 = iif(:m = 11, :v, m11), m12 = iif(:m = 12, :v, m12)
-        where tplant = :f and yr = :y and seq = :opt and seq1 = :s
-          and decode(:m, 1, m1, 2, m2, 3, m3, 4, m4, 5, m5, 6, m6, 7, m7, 8, m8, 9, m9, 10, m10, 11, m11, m12)
-              is distinct from :v;
+    merge into tbl_cap_ftyelements t
+      using (select seq1, v from tbl_cap_elem_work where k = :b) s
+      on t.tplant = :f and t.yr = :y and t.seq = :opt and t.seq1 = s.seq1
+      when matched and decode(:m, 1, t.m1, 2, t.m2, 3, t.m3, 4, t.m4, 5, t.m5, 6, t.m6, 7, t.m7, 8, t.m8, 9, t.m9, 10, t.m10, 11, t.m11, t.m12) is distinct from s.v then
+        update set m1 = iif(:m = 1, s.v, t.m1), m2 = iif(:m = 2, s.v, t.m2), m3 = iif(:m = 3, s.v, t.m3),
+                   m4 = iif(:m = 4, s.v, t.m4), m5 = iif(:m = 5, s.v, t.m5), m6 = iif(:m = 6, s.v, t.m6),
+                   m7 = iif(:m = 7, s.v, t.m7), m8 = iif(:m = 8, s.v, t.m8), m9 = iif(:m = 9, s.v, t.m9),
+                   m10 = iif(:m = 10, s.v, t.m10), m11 = iif(:m = 11, s.v, t.m11), m12 = iif(:m = 12, s.v, t.m12);
 
   -- "Def.": option 1's month value; "%": this option's against it.
-  for select w.seq1,
-             coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
-                                     9, a.m9, 10, a.m10, 11, a.m11, a.m12)
-                       from tbl_cap_ftyelements a
-                       where a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = w.seq1), 0),
-             coalesce((select decode(:m, 1, b.m1, 2, b.m2, 3, b.m3, 4, b.m4, 5, b.m5, 6, b.m6, 7, b.m7, 8, b.m8,
-                                     9, b.m9, 10, b.m10, 11, b.m11, b.m12)
-                       from tbl_cap_ftyelements b
-                       where b.tplant = :f and b.yr = :y and b.seq = :opt and b.seq1 = w.seq1), 0)
-      from tbl_cap_ftyelements_wk w
-      where w.tplant = :f and w.yr = :y and w.m1 = :m and w.seq = :opt
-      into :s, :v1, :v
-  do
-  begin
-    v = iif(v1 > 0, v * 100 / v1, 0);
-    update tbl_cap_ftyelements_wk set ttl = :v1, wfp = :v
-      where tplant = :f and yr = :y and m1 = :m and seq = :opt and seq1 = :s
-        and (ttl is distinct from :v1 or wfp is distinct from :v);
-  end
-  delete from tbl_cap_elem_work;
+  merge into tbl_cap_ftyelements_wk t
+    using (select q.seq1, q.v1, iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
+             from (select c.seq1, coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0) v1, coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0) v
+                     from tbl_cap_element c
+                     left join tbl_cap_ftyelements a on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = c.seq1
+                     left join tbl_cap_ftyelements o on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = c.seq1) q) s
+    on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
+    when matched and (t.ttl is distinct from s.v1 or t.wfp is distinct from s.p) then
+      update set ttl = s.v1, wfp = s.p;
 end^
 
 -- Month m of the budget sheet: its derived elements from its stored month
@@ -747,11 +747,13 @@ end^
 create or alter procedure sp_cap_elem_period (f varchar(10), y integer, opt integer, a integer, b integer, t smallint)
 as
 declare variable rg smallint;
+declare variable kb integer;
 declare variable s integer;
 declare variable j integer;
 declare variable pr varchar(1);
 declare variable wel integer;
 declare variable v double precision;
+declare variable sm double precision;
 declare variable x1 double precision; declare variable x2 double precision;
 declare variable x3 double precision; declare variable x4 double precision;
 declare variable x5 double precision; declare variable x6 double precision;
@@ -762,7 +764,8 @@ begin
   rg = 0;
   if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
     rg = 1;
-  delete from tbl_cap_elem_work;
+  -- Keys: kb + month, kb the total, kb + 13 the sum of the months.
+  kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   a = maxvalue(coalesce(a, 1), 1);
   b = minvalue(coalesce(b, 12), 12);
   if (a <= b) then
@@ -776,54 +779,56 @@ begin
     do
     begin
       j = a;
+      sm = 0;
       while (j <= b) do
       begin
-        insert into tbl_cap_elem_work (k, seq1, v)
-          values (:j, :s, coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
-                                          9, :x9, 10, :x10, 11, :x11, :x12), 0));
+        v = coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
+                            9, :x9, 10, :x10, 11, :x11, :x12), 0);
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kb + :j, :s, :v);
+        sm = sm + v;
         j = j + 1;
       end
+      insert into tbl_cap_elem_work (k, seq1, v) values (:kb + 13, :s, :sm);
     end
     for select seq1, prule, wel from tbl_cap_element into :s, :pr, :wel do
     begin
       v = 0;
       if (pr = 'S') then
-        select sum(v) from tbl_cap_elem_work where seq1 = :s and k between 1 and 12 into :v;
+        select v from tbl_cap_elem_work where k = :kb + 13 and seq1 = :s into :v;
       else if (pr = 'M') then
         select avg(w.v) from tbl_cap_elem_work w
-          where w.seq1 = :s and w.k between 1 and 12
+          where w.seq1 = :s and w.k between :kb + 1 and :kb + 12
             and exists(select 1 from tbl_cap_elem_work h where h.k = w.k and h.seq1 = 9 and h.v > 0)
           into :v;
       else if (pr = 'W') then
         select iif(sum(h.v) > 0, sum(w.v * h.v) / sum(h.v), 0) from tbl_cap_elem_work w
           join tbl_cap_elem_work h on h.k = w.k and h.seq1 = :wel
-          where w.seq1 = :s and w.k between 1 and 12
+          where w.seq1 = :s and w.k between :kb + 1 and :kb + 12
           into :v;
       else if (pr = 'X') then
-        select v from tbl_cap_elem_work where seq1 = :s and k = :b into :v;
-      insert into tbl_cap_elem_work (k, seq1, v) values (-1, :s, coalesce(:v, 0));
+        select v from tbl_cap_elem_work where seq1 = :s and k = :kb + :b into :v;
+      insert into tbl_cap_elem_work (k, seq1, v) values (:kb, :s, coalesce(:v, 0));
     end
-    execute procedure sp_cap_elem_derive(-1, 1);
+    execute procedure sp_cap_elem_derive(:kb, 1);
   end
   if (rg = 0) then
   begin
-    update tbl_cap_ftyelements e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+    update tbl_cap_ftyelements e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
       where :t = 0 and tplant = :f and yr = :y and seq = :opt
-        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
-    update tbl_cap_ftyelements e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
+    update tbl_cap_ftyelements e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
       where :t = 1 and tplant = :f and yr = :y and seq = :opt
-        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
+        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
   end
   else
   begin
-    update tbl_cap_ftyelements_slfj e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+    update tbl_cap_ftyelements_slfj e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
       where :t = 0 and tplant = :f and yr = :y and seq = :opt
-        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
-    update tbl_cap_ftyelements_slfj e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0)
+        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
+    update tbl_cap_ftyelements_slfj e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
       where :t = 1 and tplant = :f and yr = :y and seq = :opt
-        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -1 and w.seq1 = e.seq1), 0);
+        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
   end
-  delete from tbl_cap_elem_work;
 end^
 
 -- Past records of an option: ref1 over the plant's reference period (past
@@ -835,6 +840,7 @@ as
 declare variable d1 date;
 declare variable d2 date;
 declare variable nm integer;
+declare variable kb integer;
 declare variable r4 double precision;
 declare variable r8 double precision;
 declare variable r9 double precision;
@@ -856,21 +862,20 @@ begin
         where tplant = :f and opt_c = 1 and date1 between :d1 and :d2 and wkno > 0
         into :r8, :r9;
   end
-  delete from tbl_cap_elem_work;
+  kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   insert into tbl_cap_elem_work (k, seq1, v)
-    select -2, seq1, coalesce(decode(seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0), 0)
+    select :kb, seq1, coalesce(decode(seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0), 0)
     from tbl_cap_element;
-  execute procedure sp_cap_elem_derive(-2, 0);
+  execute procedure sp_cap_elem_derive(:kb, 0);
   update tbl_cap_ftyelements e
-    set ref1 = coalesce((select v from tbl_cap_elem_work w where w.k = -2 and w.seq1 = e.seq1), 0),
+    set ref1 = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0),
         ref2 = coalesce((select g.ttl from tbl_cap_ftyelements g
                          where g.tplant = e.tplant and g.yr = e.yr and g.seq = -666 and g.seq1 = e.seq1), 0)
     where tplant = :f and yr = :y and seq = :opt
-      and (ref1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = -2 and w.seq1 = e.seq1), 0)
+      and (ref1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
            or ref2 is distinct from coalesce((select g.ttl from tbl_cap_ftyelements g
                                               where g.tplant = e.tplant and g.yr = e.yr and g.seq = -666
                                                 and g.seq1 = e.seq1), 0));
-  delete from tbl_cap_elem_work;
 end^
 
 -- After an option's months: yearly totals, past records, date of update.
