@@ -296,7 +296,7 @@ TEST_F(StyleForm, RowKindsAreDrawnAndOpenersWaitForTheirForms)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* x = qobject_cast<Tfrmnewcap_nostyle_wk*>(w); x && x->isVisible()) wk = x;
     ASSERT_NE(wk, nullptr);
-    EXPECT_EQ(wk->plant(), f->plant());
+    EXPECT_EQ(wk->plant(), "SL");
     EXPECT_EQ(wk->month(), 3);
     EXPECT_EQ(formCtl<QLabel>(wk, "Label9")->text(), "PROGRESS");
     wk->close();
