@@ -6,6 +6,7 @@
 #include "tests/common/uitest.h"
 
 #include "capacity/style/styleforms.h"
+#include "capacity/worksheet/worksheetforms.h"
 
 #include <QDate>
 #include <QSqlQuery>
@@ -19,6 +20,7 @@ protected:
     {
         UiDbTest::SetUp();
         registerStyleForms();
+        registerWorksheetForms();
         for (const char* t : {"tbl_cap_erprwo", "tbl_cap_oa_proj", "tbl_cap_oa_lock", "tbl_cap_oa_style_new_wk1",
                               "tbl_cap_oa_style_new", "tbl_cap_oa_style_new_sum", "tbl_cap_oa_style_new_period",
                               "tbl_cap_date"})

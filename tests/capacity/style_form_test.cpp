@@ -290,7 +290,7 @@ TEST_F(StyleForm, RowKindsAreDrawnAndOpenersWaitForTheirForms)
     formCtl<QFrame>(f, "cxGrid1")->lower();
     MessageService::clear();
     g->pressEditButton(rowOf(f, "1) Sales Proj"), col(g, "Q03"));
-    EXPECT_TRUE(MessageService::records().isEmpty());
+    for (const auto& r : MessageService::records()) ADD_FAILURE() << r.text.toStdString();
     // the month's worksheet of the plant, in progress mode
     Tfrmnewcap_nostyle_wk* wk = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
