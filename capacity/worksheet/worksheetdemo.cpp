@@ -68,6 +68,14 @@ void LoadDemo(const QDate& today)
             totals.push_back(cwo > 0 ? cwo : p == L1("B") ? 1200 : p == L1("K") ? 800 : 400);
         }
         q.Close();
+        // made already (a first start run again after a stop): nothing more
+        if (i == 0 && !keys.empty()) {
+            q.OpenWith(sql("entries"), keys.front().values());
+            const bool made = !q.IsEmpty();
+            q.Close();
+            if (made)
+                return;
+        }
         for (size_t r = 0; r < keys.size(); ++r) {
             const RowKey& k = keys[r];
             StartFirstQty(q, k, today);

@@ -4,6 +4,7 @@
 
 #include "board/intake/orderimport.h"
 #include "capacity/projection/cwosync.h"
+#include "capacity/worksheet/worksheetforms.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"
@@ -63,6 +64,7 @@ void expectWhole(const QString& dir)
                   QStringList({"view_woc_rwo:CRTE0106", "view_woc_rwo:DADU0105", "view_woc_rwo:RAZI0101",
                                "view_woc_rwo:RAZI0104", "view_woc_rwoii:CRTE0103", "view_woc_rwo_ppws:DADU0102"}));
         CwoSync::loadDemo(QDate::currentDate());
+        worksheet::LoadDemo(QDate::currentDate());
         AdoConnection::setDefaultConnection(nullptr);
     }
     Databases::closeAll();
