@@ -66,19 +66,6 @@ protected:
     // Long procedure names as the data layer maps them.
     void run(const QString& sql) { exec(NameMap::apply(sql)); }
     QVariant value(const QString& sql) { return scalar(sql); }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(sched());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString() << q.lastError().text().toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << (q.isNull(i) ? QString() : q.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
 
     // Month m of element e of option opt (ZB 2027 unless told).
     double month(int opt, int e, int m, const QString& plant = QStringLiteral("ZB"), int yr = 2027)

@@ -32,20 +32,6 @@ protected:
         ado_.reset();
         DbTest::TearDown();
     }
-    static QStringList rowsOf(QSqlDatabase db, const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(db);
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << (q.isNull(i) ? QString() : q.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
-    QStringList rows(const QString& sql) { return rowsOf(sched(), sql); }
 
     // Quantities per plant and confirmation: the source against the copy.
     QStringList sourceSums()

@@ -146,20 +146,6 @@ protected:
         run("execute procedure sp_cap_gen_wkno(2027)");
     }
 
-    // Every row of a query, its cells joined by '|' (null: empty).
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(sched());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << (q.isNull(i) ? QString() : q.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
 
     void click(QWidget* form, const char* name)
     {

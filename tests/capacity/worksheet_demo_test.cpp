@@ -28,19 +28,6 @@ protected:
         ado_.reset();
         DbTest::TearDown();
     }
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(sched());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << (q.isNull(i) ? QString() : q.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
     std::unique_ptr<AdoConnection> ado_;
 };
 

@@ -158,19 +158,6 @@ protected:
         return -1;
     }
 
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(sched());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << (q.isNull(i) ? QString() : q.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
 };
 
 } // namespace worksheettest

@@ -205,6 +205,23 @@ QVariant DbTest::scalar(const QString& sql)
     return q.next() ? q.value(0) : QVariant();
 }
 
+QStringList DbTest::rowsOf(QSqlDatabase db, const QString& sql)
+{
+    QStringList out;
+    QSqlQuery q(db);
+    if (!q.exec(sql)) {
+        ADD_FAILURE() << q.lastError().text().toStdString() << "\n" << sql.toStdString();
+        return out;
+    }
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.isNull(i) ? QString() : q.value(i).toString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
 QVariant DbTest::scalarMaker(const QString& sql)
 {
     QSqlQuery q(maker());

@@ -81,6 +81,9 @@ protected:
     // The first column of the first row (null QVariant when no row).
     QVariant scalar(const QString& sql);
     QVariant scalarMaker(const QString& sql);
+    // Every row of a query, its cells joined by '|' (null: empty).
+    static QStringList rowsOf(QSqlDatabase db, const QString& sql);
+    QStringList rows(const QString& sql) { return rowsOf(sched(), sql); }
 
     QString dir() const { return dbs_->dir(); }
     std::unique_ptr<TestDatabases> dbs_;
