@@ -750,63 +750,113 @@ declare variable rg smallint;
 declare variable kb integer;
 declare variable s integer;
 declare variable j integer;
+declare variable n integer;
 declare variable pr varchar(1);
 declare variable wel integer;
 declare variable v double precision;
+declare variable x double precision;
+declare variable h double precision;
 declare variable sm double precision;
+declare variable sh double precision;
 declare variable x1 double precision; declare variable x2 double precision;
 declare variable x3 double precision; declare variable x4 double precision;
 declare variable x5 double precision; declare variable x6 double precision;
 declare variable x7 double precision; declare variable x8 double precision;
 declare variable x9 double precision; declare variable x10 double precision;
 declare variable x11 double precision; declare variable x12 double precision;
+declare variable h1 double precision; declare variable h2 double precision;
+declare variable h3 double precision; declare variable h4 double precision;
+declare variable h5 double precision; declare variable h6 double precision;
+declare variable h7 double precision; declare variable h8 double precision;
+declare variable h9 double precision; declare variable h10 double precision;
+declare variable h11 double precision; declare variable h12 double precision;
+declare variable g1 double precision; declare variable g2 double precision;
+declare variable g3 double precision; declare variable g4 double precision;
+declare variable g5 double precision; declare variable g6 double precision;
+declare variable g7 double precision; declare variable g8 double precision;
+declare variable g9 double precision; declare variable g10 double precision;
+declare variable g11 double precision; declare variable g12 double precision;
 begin
   rg = 0;
   if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
     rg = 1;
-  -- Keys: kb + month, kb the total, kb + 13 the sum of the months.
+  -- Key: kb the totals.
   kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   a = maxvalue(coalesce(a, 1), 1);
   b = minvalue(coalesce(b, 12), 12);
   if (a <= b) then
   begin
-    for select seq1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements
-        where :rg = 0 and tplant = :f and yr = :y and seq = :opt
-        union all
-        select seq1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements_slfj
-        where :rg = 1 and tplant = :f and yr = :y and seq = :opt
-        into :s, :x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12
-    do
+    -- Working hours (element 9): the months that count for a mean.
+    select m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements
+      where :rg = 0 and tplant = :f and yr = :y and seq = :opt and seq1 = 9
+      union all
+      select m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements_slfj
+      where :rg = 1 and tplant = :f and yr = :y and seq = :opt and seq1 = 9
+      into :h1, :h2, :h3, :h4, :h5, :h6, :h7, :h8, :h9, :h10, :h11, :h12;
+    -- Each element in one pass over its months; no row: 0.
+    for select c.seq1, c.prule, c.wel from tbl_cap_element c into :s, :pr, :wel do
     begin
-      j = a;
-      sm = 0;
-      while (j <= b) do
+      v = null;
+      if (pr in ('S', 'M', 'W', 'X')) then
       begin
-        v = coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
-                            9, :x9, 10, :x10, 11, :x11, :x12), 0);
-        insert into tbl_cap_elem_work (k, seq1, v) values (:kb + :j, :s, :v);
-        sm = sm + v;
-        j = j + 1;
+        x1 = null; x2 = null; x3 = null; x4 = null; x5 = null; x6 = null;
+        x7 = null; x8 = null; x9 = null; x10 = null; x11 = null; x12 = null;
+        n = 0;
+        if (rg = 0) then
+          select 1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements
+            where tplant = :f and yr = :y and seq = :opt and seq1 = :s
+            into :n, :x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12;
+        else
+          select 1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements_slfj
+            where tplant = :f and yr = :y and seq = :opt and seq1 = :s
+            into :n, :x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12;
+        if (n = 1 and pr = 'W') then
+        begin
+          -- The weight element's months (no row: no weight).
+          n = 0;
+          if (rg = 0) then
+            select 1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements
+              where tplant = :f and yr = :y and seq = :opt and seq1 = :wel
+              into :n, :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12;
+          else
+            select 1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements_slfj
+              where tplant = :f and yr = :y and seq = :opt and seq1 = :wel
+              into :n, :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12;
+          if (n = 0) then
+            pr = '-';
+          n = 1;
+        end
+        if (n = 1) then
+        begin
+          j = a;
+          sm = 0; sh = 0; n = 0;
+          while (j <= b) do
+          begin
+            x = coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
+                                9, :x9, 10, :x10, 11, :x11, :x12), 0);
+            if (pr = 'S' or pr = 'X') then
+              sm = sm + x;
+            else if (pr = 'M') then
+            begin
+              if (coalesce(decode(:j, 1, :h1, 2, :h2, 3, :h3, 4, :h4, 5, :h5, 6, :h6, 7, :h7, 8, :h8,
+                                  9, :h9, 10, :h10, 11, :h11, :h12), 0) > 0) then
+              begin
+                sm = sm + x;
+                n = n + 1;
+              end
+            end
+            else if (pr = 'W') then
+            begin
+              h = coalesce(decode(:j, 1, :g1, 2, :g2, 3, :g3, 4, :g4, 5, :g5, 6, :g6, 7, :g7, 8, :g8,
+                                  9, :g9, 10, :g10, 11, :g11, :g12), 0);
+              sm = sm + x * h;
+              sh = sh + h;
+            end
+            j = j + 1;
+          end
+          v = decode(pr, 'S', sm, 'M', iif(n > 0, sm / n, null), 'W', iif(sh > 0, sm / sh, 0), 'X', x, 0);
+        end
       end
-      insert into tbl_cap_elem_work (k, seq1, v) values (:kb + 13, :s, :sm);
-    end
-    for select seq1, prule, wel from tbl_cap_element into :s, :pr, :wel do
-    begin
-      v = 0;
-      if (pr = 'S') then
-        select v from tbl_cap_elem_work where k = :kb + 13 and seq1 = :s into :v;
-      else if (pr = 'M') then
-        select avg(w.v) from tbl_cap_elem_work w
-          where w.seq1 = :s and w.k between :kb + 1 and :kb + 12
-            and exists(select 1 from tbl_cap_elem_work h where h.k = w.k and h.seq1 = 9 and h.v > 0)
-          into :v;
-      else if (pr = 'W') then
-        select iif(sum(h.v) > 0, sum(w.v * h.v) / sum(h.v), 0) from tbl_cap_elem_work w
-          join tbl_cap_elem_work h on h.k = w.k and h.seq1 = :wel
-          where w.seq1 = :s and w.k between :kb + 1 and :kb + 12
-          into :v;
-      else if (pr = 'X') then
-        select v from tbl_cap_elem_work where seq1 = :s and k = :kb + :b into :v;
       insert into tbl_cap_elem_work (k, seq1, v) values (:kb, :s, coalesce(:v, 0));
     end
     execute procedure sp_cap_elem_derive(:kb, 1);
