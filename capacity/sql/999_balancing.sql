@@ -197,6 +197,26 @@ create global temporary table tbl_cap_elem_work (
 -- meet rows of earlier ones; the rows go at commit.
 create sequence gen_cap_elem_work;
 
+-- The same one row per element: kind, option-1 refresh flag s1 and week rule
+-- wr of the catalogue, d = 1 a new input taking its defaults, the six week
+-- slots and the month v0.
+create global temporary table tbl_cap_elem_wide (
+  k    integer not null,
+  seq1 integer not null,
+  kind varchar(1),
+  s1   smallint,
+  wr   varchar(1),
+  d    smallint,
+  w1   double precision,
+  w2   double precision,
+  w3   double precision,
+  w4   double precision,
+  w5   double precision,
+  w6   double precision,
+  v0   double precision,
+  constraint pk_tbl_cap_elem_wide primary key (k, seq1)
+) on commit delete rows;
+
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (19, 2, 'Week slots', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
@@ -482,21 +502,78 @@ begin
   suspend;
 end^
 
+-- The source-fed values of plant f's month m (j = 0) and its week slots
+-- 1..ns, calendar option o: one row per slot.
+create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer)
+returns (
+  j integer,
+  e1 double precision, e3 double precision, e8 double precision, e9 double precision,
+  e19 double precision, e21 double precision, e22 double precision, e28 double precision,
+  e32 double precision, e33 double precision, e69 double precision, e70 double precision,
+  e71 double precision, e84 double precision, e85 double precision, e95 double precision)
+as
+begin
+  j = 0;
+  while (j <= ns) do
+  begin
+    select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
+      from sp_cap_elem_src(:f, :y, :m, :j, :o)
+      into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
+    suspend;
+    j = j + 1;
+  end
+end^
+
+-- The derived elements of the month (j = 0) and of week slots 1..ns of the
+-- element rows b: one row per slot.
+create or alter procedure sp_cap_elem_derives (b integer, ns integer)
+returns (
+  j integer,
+  e2 double precision, e7 double precision, e17 double precision, e18 double precision,
+  e23 double precision, e24 double precision, e34 double precision, e35 double precision,
+  e75 double precision, e76 double precision, e77 double precision, e78 double precision,
+  e79 double precision, e80 double precision, e82 double precision, e83 double precision,
+  e91 double precision, e99 double precision, e100 double precision, e150 double precision,
+  e163 double precision, e180 double precision, e181 double precision, r88 double precision)
+as
+declare variable e4 double precision; declare variable e8 double precision;
+declare variable e9 double precision; declare variable e21 double precision;
+declare variable e22 double precision; declare variable e84 double precision;
+declare variable e87 double precision; declare variable e88 double precision;
+declare variable e89 double precision; declare variable e160 double precision;
+declare variable e161 double precision; declare variable e162 double precision;
+begin
+  j = 0;
+  while (j <= ns) do
+  begin
+    select sum(iif(seq1 = 4, x, 0)), sum(iif(seq1 = 8, x, 0)), sum(iif(seq1 = 9, x, 0)),
+           sum(iif(seq1 = 21, x, 0)), sum(iif(seq1 = 22, x, 0)), sum(iif(seq1 = 84, x, 0)),
+           sum(iif(seq1 = 87, x, 0)), sum(iif(seq1 = 88, x, 0)), sum(iif(seq1 = 89, x, 0)),
+           sum(iif(seq1 = 160, x, 0)), sum(iif(seq1 = 161, x, 0)), sum(iif(seq1 = 162, x, 0))
+      from (select seq1, decode(:j, 0, v0, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6) x
+              from tbl_cap_elem_wide where k = :b) q
+      into :e4, :e8, :e9, :e21, :e22, :e84, :e87, :e88, :e89, :e160, :e161, :e162;
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99,
+           e100, e150, e163, e180, e181, r88
+      from sp_cap_elem_formula(0, :e4, :e8, :e9, :e21, :e22, :e84, :e87, :e88, :e89, :e160, :e161, :e162,
+                               null, null, null, null)
+      into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
+           :e91, :e99, :e100, :e150, :e163, :e180, :e181, :r88;
+    suspend;
+    j = j + 1;
+  end
+end^
+
 -- Recomputes month m of option opt: the weekly rows (made when missing),
 -- their source-fed and derived slots, and with wm = 1 the month's column of
--- the sheet; then the weekly rows' option-1 figure and percentage.
+-- the sheet; then the weekly rows' option-1 figure and percentage. Each
+-- element is one work row holding its slots and month.
 create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint)
 as
 declare variable ns integer;
 declare variable b integer;
 declare variable o integer;
-declare variable k integer;
-declare variable s integer;
-declare variable s2 integer;
 declare variable src integer;
-declare variable kind varchar(1);
-declare variable s1 smallint;
-declare variable wr varchar(1);
 declare variable nm varchar(80);
 declare variable d1 date;
 declare variable d2 date;
@@ -504,24 +581,15 @@ declare variable nmo integer;
 declare variable fc smallint;
 declare variable cf smallint;
 declare variable ap smallint;
-declare variable v double precision;
-declare variable v1 double precision;
-declare variable w1 double precision; declare variable w2 double precision;
-declare variable w3 double precision; declare variable w4 double precision;
-declare variable w5 double precision; declare variable w6 double precision;
 declare variable d90 double precision;
 declare variable r87 double precision;
 declare variable r88 double precision;
-declare variable e1 double precision; declare variable e3 double precision;
-declare variable e8 double precision; declare variable e9 double precision;
-declare variable e19 double precision; declare variable e21 double precision;
-declare variable e22 double precision; declare variable e28 double precision;
-declare variable e32 double precision; declare variable e33 double precision;
-declare variable e69 double precision; declare variable e70 double precision;
-declare variable e71 double precision; declare variable e84 double precision;
-declare variable e85 double precision; declare variable e95 double precision;
-declare variable sd1 varchar(80);
-declare variable g1 varchar(100);
+declare variable a1 double precision; declare variable a2 double precision;
+declare variable a3 double precision; declare variable a4 double precision;
+declare variable a5 double precision; declare variable a6 double precision;
+declare variable c1 double precision; declare variable c2 double precision;
+declare variable c3 double precision; declare variable c4 double precision;
+declare variable c5 double precision; declare variable c6 double precision;
 begin
   if (not exists(select 1 from tbl_cap_wkno_new where yr = :y)) then
     execute procedure sp_cap_gen_wkno(:y);
@@ -542,67 +610,63 @@ begin
     where tplant = :f and yr = :y and seq = :opt into :nm, :fc, :cf, :ap;
   fc = coalesce(fc, 0); cf = coalesce(cf, 0); ap = coalesce(ap, 0);
 
-  -- Keys of this computation: b + slot, b the month, b + 8 the defaults.
+  -- Key of this computation.
   b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  for select seq1, w1, w2, w3, w4, w5, w6 from tbl_cap_ftyelements_wk
-      where tplant = :f and yr = :y and m1 = :m and seq = :opt
-      into :s, :w1, :w2, :w3, :w4, :w5, :w6
-  do
-  begin
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 1, :s, coalesce(:w1, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 2, :s, coalesce(:w2, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 3, :s, coalesce(:w3, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 4, :s, coalesce(:w4, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 5, :s, coalesce(:w5, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 6, :s, coalesce(:w6, 0));
-  end
-  -- Missing rows: option 1's week values, else the defaults (marked k = 8).
-  for select c.seq1 from tbl_cap_element c
-      where not exists(select 1 from tbl_cap_elem_work w where w.k = :b + 1 and w.seq1 = c.seq1)
-      into :s
-  do
-  begin
-    w1 = null;
-    if (opt <> 1) then
-      select w1, w2, w3, w4, w5, w6 from tbl_cap_ftyelements_wk
-        where tplant = :f and yr = :y and m1 = :m and seq = 1 and seq1 = :s
-        into :w1, :w2, :w3, :w4, :w5, :w6;
-    if (w1 is null) then
-    begin
-      w1 = 0; w2 = 0; w3 = 0; w4 = 0; w5 = 0; w6 = 0;
-      insert into tbl_cap_elem_work (k, seq1, v) values (:b + 8, :s, 1);
-    end
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 1, :s, coalesce(:w1, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 2, :s, coalesce(:w2, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 3, :s, coalesce(:w3, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 4, :s, coalesce(:w4, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 5, :s, coalesce(:w5, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 6, :s, coalesce(:w6, 0));
-  end
+  -- Every element: its week values, else option 1's, else the defaults
+  -- (d = 1); slots beyond the month 0.
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+    select :b, c.seq1, c.kind, c.s1, c.wrule, iif(t.seq1 is null and a.w1 is null, 1, 0),
+           iif(:ns >= 1, iif(t.seq1 is not null, coalesce(t.w1, 0), iif(a.w1 is null, 0, coalesce(a.w1, 0))), 0),
+           iif(:ns >= 2, iif(t.seq1 is not null, coalesce(t.w2, 0), iif(a.w1 is null, 0, coalesce(a.w2, 0))), 0),
+           iif(:ns >= 3, iif(t.seq1 is not null, coalesce(t.w3, 0), iif(a.w1 is null, 0, coalesce(a.w3, 0))), 0),
+           iif(:ns >= 4, iif(t.seq1 is not null, coalesce(t.w4, 0), iif(a.w1 is null, 0, coalesce(a.w4, 0))), 0),
+           iif(:ns >= 5, iif(t.seq1 is not null, coalesce(t.w5, 0), iif(a.w1 is null, 0, coalesce(a.w5, 0))), 0),
+           iif(:ns >= 6, iif(t.seq1 is not null, coalesce(t.w6, 0), iif(a.w1 is null, 0, coalesce(a.w6, 0))), 0),
+           0
+      from tbl_cap_element c
+      left join tbl_cap_ftyelements_wk t
+        on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
+      left join tbl_cap_ftyelements_wk a
+        on :opt <> 1 and t.seq1 is null and a.tplant = :f and a.yr = :y and a.m1 = :m and a.seq = 1
+           and a.seq1 = c.seq1;
   -- A reserved sheet takes every input from its source option.
   if (src <> 0) then
   begin
-    delete from tbl_cap_elem_work where k = :b + 8;
-    for select w.seq1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6 from tbl_cap_ftyelements_wk w
-        join tbl_cap_element c on c.seq1 = w.seq1 and c.kind = 'I'
-        where w.tplant = :f and w.yr = :y and w.m1 = :m and w.seq = :src
-        into :s, :w1, :w2, :w3, :w4, :w5, :w6
-    do
-    begin
-      k = 1;
-      while (k <= 6) do
-      begin
-        update tbl_cap_elem_work set v = coalesce(decode(:k, 1, :w1, 2, :w2, 3, :w3, 4, :w4, 5, :w5, :w6), 0)
-          where k = :b + :k and seq1 = :s;
-        k = k + 1;
-      end
-    end
+    update tbl_cap_elem_wide set d = 0 where k = :b and d = 1;
+    merge into tbl_cap_elem_wide w
+      using (select s.seq1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6 from tbl_cap_ftyelements_wk s
+               join tbl_cap_element c on c.seq1 = s.seq1 and c.kind = 'I'
+               where s.tplant = :f and s.yr = :y and s.m1 = :m and s.seq = :src) s
+      on w.k = :b and w.seq1 = s.seq1
+      when matched then
+        update set w1 = iif(:ns >= 1, coalesce(s.w1, 0), 0), w2 = iif(:ns >= 2, coalesce(s.w2, 0), 0),
+                   w3 = iif(:ns >= 3, coalesce(s.w3, 0), 0), w4 = iif(:ns >= 4, coalesce(s.w4, 0), 0),
+                   w5 = iif(:ns >= 5, coalesce(s.w5, 0), 0), w6 = iif(:ns >= 6, coalesce(s.w6, 0), 0);
   end
+  -- Source-fed values of the month and its slots: source elements, and
+  -- option 1's (or a new row's) refreshed inputs.
+  merge into tbl_cap_elem_wide w
+    using (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
+                  max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
+                  max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
+                  max(iif(q.j = 6, q.x, null)) x6
+             from (select s.j, c.seq1,
+                          decode(c.seq1, 1, s.e1, 3, s.e3, 8, s.e8, 9, s.e9, 19, s.e19, 21, s.e21, 22, s.e22,
+                                 28, s.e28, 32, s.e32, 33, s.e33, 69, s.e69, 70, s.e70, 71, s.e71, 84, s.e84,
+                                 85, s.e85, 95, s.e95, 0) x
+                     from sp_cap_elem_srcs(:f, :y, :m, :o, :ns) s
+                     left join tbl_cap_element c on c.kind = 'S' or c.s1 = 1) q
+             group by q.seq1) s
+    on w.k = :b and w.seq1 = s.seq1
+    when matched and (w.kind = 'S' or :opt = 1 or w.d = 1) then
+      update set v0 = iif(w.kind = 'S', s.x0, w.v0), w1 = coalesce(s.x1, w.w1), w2 = coalesce(s.x2, w.w2),
+                 w3 = coalesce(s.x3, w.w3), w4 = coalesce(s.x4, w.w4), w5 = coalesce(s.x5, w.w5),
+                 w6 = coalesce(s.x6, w.w6);
   -- Defaults of new inputs: absence over the reference period, past
-  -- efficiency and SAH.
-  d90 = 0; r87 = 0; r88 = 0;
-  if (exists(select 1 from tbl_cap_elem_work where k = :b + 8)) then
+  -- efficiency and SAH, CU 97, on-line workforce from on-hand and absence.
+  if (exists(select 1 from tbl_cap_elem_wide where k = :b and d = 1)) then
   begin
+    d90 = 0; r87 = 0; r88 = 0;
     select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nmo;
     if (d1 is not null) then
     begin
@@ -611,77 +675,61 @@ begin
       select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
     end
     d90 = coalesce(d90, 0); r87 = coalesce(r87, 0); r88 = coalesce(r88, 0);
-  end
-
-  k = 1;
-  while (k <= 6) do
-  begin
-    if (k > ns) then
-      update tbl_cap_elem_work set v = 0 where k = :b + :k and v <> 0;
-    else
+    update tbl_cap_elem_wide
+      set w1 = iif(:ns >= 1, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w1),
+          w2 = iif(:ns >= 2, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w2),
+          w3 = iif(:ns >= 3, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w3),
+          w4 = iif(:ns >= 4, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w4),
+          w5 = iif(:ns >= 5, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w5),
+          w6 = iif(:ns >= 6, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w6)
+      where k = :b and seq1 in (90, 87, 88, 89) and d = 1;
+    if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
     begin
-      select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
-        from sp_cap_elem_src(:f, :y, :m, :k, :o)
-        into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
-      update tbl_cap_elem_work w
-        set v = decode(w.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                       32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
-        where w.k = :b + :k
-          and w.v is distinct from decode(w.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                                          32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
-          and exists(select 1 from tbl_cap_element c
-                     where c.seq1 = w.seq1
-                       and (c.kind = 'S' or (c.s1 = 1 and (:opt = 1 or exists(select 1 from tbl_cap_elem_work d
-                                                                              where d.k = :b + 8 and d.seq1 = c.seq1)))));
-      update tbl_cap_elem_work set v = decode(seq1, 90, :d90, 87, :r87, 88, :r88, 89, 97, v)
-        where k = :b + :k and seq1 in (90, 87, 88, 89)
-          and seq1 in (select seq1 from tbl_cap_elem_work where k = :b + 8);
-      if (exists(select 1 from tbl_cap_elem_work where k = :b + 8 and seq1 = 4)) then
-      begin
-        select sum(iif(seq1 = 69, v, 0)) * (100 - sum(iif(seq1 = 90, v, 0))) / 100
-          from tbl_cap_elem_work where k = :b + :k into :v;
-        update tbl_cap_elem_work set v = :v where k = :b + :k and seq1 = 4;
-      end
-      execute procedure sp_cap_elem_derive(:b + :k, 0);
+      a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
+      c1 = 0; c2 = 0; c3 = 0; c4 = 0; c5 = 0; c6 = 0;
+      select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 69
+        into :a1, :a2, :a3, :a4, :a5, :a6;
+      select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 90
+        into :c1, :c2, :c3, :c4, :c5, :c6;
+      update tbl_cap_elem_wide
+        set w1 = iif(:ns >= 1, :a1 * (100 - :c1) / 100, w1), w2 = iif(:ns >= 2, :a2 * (100 - :c2) / 100, w2),
+            w3 = iif(:ns >= 3, :a3 * (100 - :c3) / 100, w3), w4 = iif(:ns >= 4, :a4 * (100 - :c4) / 100, w4),
+            w5 = iif(:ns >= 5, :a5 * (100 - :c5) / 100, w5), w6 = iif(:ns >= 6, :a6 * (100 - :c6) / 100, w6)
+        where k = :b and seq1 = 4;
     end
-    k = k + 1;
   end
-
-  -- The month: inputs rolled up from the slots, sources of the month, derived.
-  select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
-    from sp_cap_elem_src(:f, :y, :m, 0, :o)
-    into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
-  insert into tbl_cap_elem_work (k, seq1, v)
-    select :b, c.seq1,
-           case when c.kind = 'S' then decode(c.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                                       32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
-                when c.kind = 'I' and c.wrule = 'S' then
-                  coalesce(w1.v, 0) + coalesce(w2.v, 0) + coalesce(w3.v, 0) + coalesce(w4.v, 0) + coalesce(w5.v, 0)
-                  + coalesce(w6.v, 0)
-                when c.kind = 'I' then
-                  iif(:ns > 0, (iif(:ns >= 1, coalesce(w1.v, 0), 0) + iif(:ns >= 2, coalesce(w2.v, 0), 0)
-                                + iif(:ns >= 3, coalesce(w3.v, 0), 0) + iif(:ns >= 4, coalesce(w4.v, 0), 0)
-                                + iif(:ns >= 5, coalesce(w5.v, 0), 0) + iif(:ns >= 6, coalesce(w6.v, 0), 0)) / :ns, 0)
-                else 0 end
-      from tbl_cap_element c
-      left join tbl_cap_elem_work w1 on w1.k = :b + 1 and w1.seq1 = c.seq1
-      left join tbl_cap_elem_work w2 on w2.k = :b + 2 and w2.seq1 = c.seq1
-      left join tbl_cap_elem_work w3 on w3.k = :b + 3 and w3.seq1 = c.seq1
-      left join tbl_cap_elem_work w4 on w4.k = :b + 4 and w4.seq1 = c.seq1
-      left join tbl_cap_elem_work w5 on w5.k = :b + 5 and w5.seq1 = c.seq1
-      left join tbl_cap_elem_work w6 on w6.k = :b + 6 and w6.seq1 = c.seq1;
-  execute procedure sp_cap_elem_derive(:b, 0);
+  -- The month's inputs rolled up from the slots.
+  update tbl_cap_elem_wide
+    set v0 = iif(wr = 'S', w1 + w2 + w3 + w4 + w5 + w6,
+                 iif(:ns > 0, (iif(:ns >= 1, w1, 0) + iif(:ns >= 2, w2, 0) + iif(:ns >= 3, w3, 0)
+                               + iif(:ns >= 4, w4, 0) + iif(:ns >= 5, w5, 0) + iif(:ns >= 6, w6, 0)) / :ns, 0))
+    where k = :b and kind = 'I';
+  -- Derived elements of the month and the slots, each element in one pass.
+  merge into tbl_cap_elem_wide w
+    using (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
+                  max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
+                  max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
+                  max(iif(q.j = 6, q.x, null)) x6
+             from (select d.j, c.seq1,
+                          decode(c.seq1, 2, d.e2, 7, d.e7, 17, d.e17, 18, d.e18, 23, d.e23, 24, d.e24, 34, d.e34,
+                                 35, d.e35, 75, d.e75, 76, d.e76, 77, d.e77, 78, d.e78, 79, d.e79, 80, d.e80,
+                                 82, d.e82, 83, d.e83, 91, d.e91, 99, d.e99, 100, d.e100, 150, d.e150,
+                                 163, d.e163, 180, d.e180, 181, d.e181, 0) x
+                     from sp_cap_elem_derives(:b, :ns) d
+                     left join tbl_cap_element c on c.kind = 'D') q
+             group by q.seq1) s
+    on w.k = :b and w.seq1 = s.seq1
+    when matched then
+      update set v0 = coalesce(s.x0, w.v0), w1 = coalesce(s.x1, w.w1), w2 = coalesce(s.x2, w.w2),
+                 w3 = coalesce(s.x3, w.w3), w4 = coalesce(s.x4, w.w4), w5 = coalesce(s.x5, w.w5),
+                 w6 = coalesce(s.x6, w.w6);
 
   -- Weekly rows.
   merge into tbl_cap_ftyelements_wk t
-    using (select c.seq1, c.seq2, c.sdesc1, c.grp1, w1.v w1, w2.v w2, w3.v w3, w4.v w4, w5.v w5, w6.v w6
-             from tbl_cap_element c
-             left join tbl_cap_elem_work w1 on w1.k = :b + 1 and w1.seq1 = c.seq1
-             left join tbl_cap_elem_work w2 on w2.k = :b + 2 and w2.seq1 = c.seq1
-             left join tbl_cap_elem_work w3 on w3.k = :b + 3 and w3.seq1 = c.seq1
-             left join tbl_cap_elem_work w4 on w4.k = :b + 4 and w4.seq1 = c.seq1
-             left join tbl_cap_elem_work w5 on w5.k = :b + 5 and w5.seq1 = c.seq1
-             left join tbl_cap_elem_work w6 on w6.k = :b + 6 and w6.seq1 = c.seq1) s
+    using (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6
+             from tbl_cap_elem_wide w
+             join tbl_cap_element c on c.seq1 = w.seq1
+             where w.k = :b) s
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
     when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
                       or t.w4 is distinct from s.w4 or t.w5 is distinct from s.w5 or t.w6 is distinct from s.w6) then
@@ -693,7 +741,7 @@ begin
 
   if (wm = 1) then
     merge into tbl_cap_ftyelements t
-      using (select seq1, v from tbl_cap_elem_work where k = :b) s
+      using (select seq1, v0 v from tbl_cap_elem_wide where k = :b) s
       on t.tplant = :f and t.yr = :y and t.seq = :opt and t.seq1 = s.seq1
       when matched and decode(:m, 1, t.m1, 2, t.m2, 3, t.m3, 4, t.m4, 5, t.m5, 6, t.m6, 7, t.m7, 8, t.m8, 9, t.m9, 10, t.m10, 11, t.m11, t.m12) is distinct from s.v then
         update set m1 = iif(:m = 1, s.v, t.m1), m2 = iif(:m = 2, s.v, t.m2), m3 = iif(:m = 3, s.v, t.m3),
