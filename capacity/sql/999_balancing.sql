@@ -567,8 +567,10 @@ end^
 -- Recomputes month m of option opt: the weekly rows (made when missing),
 -- their source-fed and derived slots, and with wm = 1 the month's column of
 -- the sheet; then the weekly rows' option-1 figure and percentage. Each
--- element is one work row holding its slots and month.
-create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint)
+-- element is one work row holding its slots and month. kc <> 0: the work
+-- rows where the defaults of new inputs are kept for the months that follow.
+create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint,
+                                            kc integer = 0)
 as
 declare variable ns integer;
 declare variable b integer;
@@ -667,14 +669,26 @@ begin
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and d = 1)) then
   begin
     d90 = 0; r87 = 0; r88 = 0;
-    select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nmo;
-    if (d1 is not null) then
+    if (kc <> 0 and exists(select 1 from tbl_cap_elem_work where k = :kc)) then
+      select sum(iif(seq1 = 90, v, 0)), sum(iif(seq1 = 87, v, 0)), sum(iif(seq1 = 88, v, 0))
+        from tbl_cap_elem_work where k = :kc into :d90, :r87, :r88;
+    else
     begin
-      select iif(sum(coalesce(inhandwf, 0)) > 0, sum(coalesce(absence, 0)) * 100e0 / sum(coalesce(inhandwf, 0)), 0)
-        from tbl_cap_wf where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :d90;
-      select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
+      select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nmo;
+      if (d1 is not null) then
+      begin
+        select iif(sum(coalesce(inhandwf, 0)) > 0, sum(coalesce(absence, 0)) * 100e0 / sum(coalesce(inhandwf, 0)), 0)
+          from tbl_cap_wf where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :d90;
+        select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
+      end
+      d90 = coalesce(d90, 0); r87 = coalesce(r87, 0); r88 = coalesce(r88, 0);
+      if (kc <> 0) then
+      begin
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kc, 90, :d90);
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kc, 87, :r87);
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kc, 88, :r88);
+      end
     end
-    d90 = coalesce(d90, 0); r87 = coalesce(r87, 0); r88 = coalesce(r88, 0);
     update tbl_cap_elem_wide
       set w1 = iif(:ns >= 1, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w1),
           w2 = iif(:ns >= 2, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w2),
@@ -1073,6 +1087,7 @@ as
 declare variable f varchar(10);
 declare variable nm varchar(80);
 declare variable m integer;
+declare variable kc integer;
 begin
   select f from sp_cap_elem_plant(:x1) into :f;
   if (f = '' or x2 is null or x3 is null) then
@@ -1093,6 +1108,8 @@ begin
     nm = decode(x3, 1, 'Curr', 999, 'Current Status', -888, 'Balancing 2', -333, 'Balancing 3',
                 -666, 'CP - Budget', 'Simulation ' || x3);
   execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+  -- The months share the defaults of new inputs.
+  kc = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   m = 1;
   while (m <= 12) do
   begin
@@ -1100,7 +1117,7 @@ begin
       execute procedure sp_cap_bgmonth(:f, :x2, :m,
         iif(exists(select 1 from tbl_cap_ftyelements_bg where tplant = :f and yr = :x2 and m1 = :m), 0, 1));
     else
-      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 1);
+      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 1, :kc);
     if (x3 = 999) then
       execute procedure sp_cap_balmark(:f, :x2, :m);
     m = m + 1;
