@@ -378,82 +378,6 @@ begin
     when not matched then insert (k, seq1, v) values (:k, s.seq1, s.v);
 end^
 
--- The source-fed values of plant f's week slot (slot 0: the whole month) of
--- month m, calendar option o: AL lines, calendar days and hours, on-hand
--- workforce, sales projection, level-off and CWO buckets by stock-in date.
-create or alter procedure sp_cap_elem_src (f varchar(10), y integer, m integer, slot integer, o integer)
-returns (
-  e1 double precision, e3 double precision, e8 double precision, e9 double precision,
-  e19 double precision, e21 double precision, e22 double precision, e28 double precision,
-  e32 double precision, e33 double precision, e69 double precision, e70 double precision,
-  e71 double precision, e84 double precision, e85 double precision, e95 double precision)
-as
-declare variable ns integer;
-declare variable d1 date;
-declare variable d2 date;
-declare variable cur integer;
-begin
-  e1 = 0; e3 = 0; e8 = 0; e9 = 0; e19 = 0; e21 = 0; e22 = 0; e28 = 0; e32 = 0; e33 = 0;
-  e69 = 0; e70 = 0; e71 = 0; e84 = 0; e85 = 0; e95 = 0;
-  select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :ns;
-  if (slot > ns) then
-  begin
-    suspend;
-    exit;
-  end
-  if (slot > 0) then
-    select first 1 skip (:slot - 1) dt1, dt2 from tbl_cap_wkno_new
-      where yr = :y and m1 = :m and wkno > 0 order by wkno into :d1, :d2;
-  else
-  begin
-    d1 = cast(y || '-' || m || '-1' as date);
-    d2 = dateadd(1 month to d1) - 1;
-  end
-  e3 = o;
-  e19 = ns;
-  e95 = mod(extract(year from current_date), 100) * 10000 + extract(month from current_date) * 100
-        + extract(day from current_date);
-  select count(*) from tblline
-    where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
-    into :e1;
-  select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0 from tplant_wk52
-    where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
-    into :e8, :e9;
-  cur = extract(year from current_date) * 12 + extract(month from current_date);
-  if (y * 12 + m >= cur) then
-    select coalesce(max(onhand_wf), 0) from tbl_cap_onhandwf where tplant = :f into :e69;
-  else
-    select coalesce(avg(inhandwf), 0) from tbl_cap_wf
-      where tplant = :f and typ = 'LINE' and dt >= cast(:y || '-' || :m || '-1' as date)
-        and dt < dateadd(1 month to cast(:y || '-' || :m || '-1' as date))
-      into :e69;
-  if (slot > 0) then
-    select coalesce(sum(decode(:slot, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6)), 0),
-           coalesce(sum(iif(sah0 is null or sahp is null, 0,
-                            coalesce(decode(:slot, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6), 0) * sah0 * (100 + sahp) / 100)), 0),
-           coalesce(sum(decode(:slot, 1, wf1, 2, wf2, 3, wf3, 4, wf4, 5, wf5, wf6)), 0)
-      from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-      into :e21, :e22, :e28;
-  else
-    select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
-           coalesce(sum(iif(sah0 is null or sahp is null, 0,
-                            (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
-                            * sah0 * (100 + sahp) / 100)), 0),
-           coalesce(sum(woff), 0)
-      from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-      into :e21, :e22, :e28;
-  select coalesce(sum(qty), 0), coalesce(sum(qty * coalesce(sah, 0)), 0) from tbl_cap_erprwo
-    where tplant = :f and iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2
-    into :e85, :e84;
-  select coalesce(sum(qty), 0), coalesce(sum(qty * coalesce(sah, 0)), 0) from tbl_cap_erprwo
-    where tplant = :f and t3dt = at3dt and bt3dt between :d1 and :d2
-    into :e32, :e33;
-  select coalesce(sum(qty), 0), coalesce(sum(qty * coalesce(sah, 0)), 0) from tbl_cap_erprwo
-    where tplant = :f and t3dt is distinct from at3dt and at3dt between :d1 and :d2
-    into :e71, :e70;
-  suspend;
-end^
-
 -- The plant's selected reference period of past performance.
 create or alter procedure sp_cap_refperiod (f varchar(10))
 returns (d1 date, d2 date, nm integer)
@@ -503,7 +427,9 @@ begin
 end^
 
 -- The source-fed values of plant f's month m (j = 0) and its week slots
--- 1..ns, calendar option o: one row per slot.
+-- 1..ns, calendar option o, one row each: AL lines, calendar days and hours,
+-- on-hand workforce, sales projection, level-off and CWO buckets by
+-- stock-in date.
 create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer)
 returns (
   j integer,
@@ -512,13 +438,72 @@ returns (
   e32 double precision, e33 double precision, e69 double precision, e70 double precision,
   e71 double precision, e84 double precision, e85 double precision, e95 double precision)
 as
+declare variable n integer;
+declare variable d1 date;
+declare variable d2 date;
+declare variable cur integer;
 begin
+  -- The plant's and the month's values, the same in every slot.
+  select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :n;
+  e3 = o;
+  e19 = n;
+  e95 = mod(extract(year from current_date), 100) * 10000 + extract(month from current_date) * 100
+        + extract(day from current_date);
+  select count(*) from tblline
+    where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
+    into :e1;
+  d1 = cast(y || '-' || m || '-1' as date);
+  d2 = dateadd(1 month to d1) - 1;
+  cur = extract(year from current_date) * 12 + extract(month from current_date);
+  if (y * 12 + m >= cur) then
+    select coalesce(max(onhand_wf), 0) from tbl_cap_onhandwf where tplant = :f into :e69;
+  else
+    select coalesce(avg(inhandwf), 0) from tbl_cap_wf
+      where tplant = :f and typ = 'LINE' and dt >= :d1 and dt < :d2 + 1
+      into :e69;
   j = 0;
   while (j <= ns) do
   begin
-    select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
-      from sp_cap_elem_src(:f, :y, :m, :j, :o)
-      into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
+    if (j > n) then
+    begin
+      -- A slot the month does not have.
+      e1 = 0; e3 = 0; e8 = 0; e9 = 0; e19 = 0; e21 = 0; e22 = 0; e28 = 0; e32 = 0; e33 = 0;
+      e69 = 0; e70 = 0; e71 = 0; e84 = 0; e85 = 0; e95 = 0;
+    end
+    else
+    begin
+      if (j > 0) then
+        select first 1 skip (:j - 1) dt1, dt2 from tbl_cap_wkno_new
+          where yr = :y and m1 = :m and wkno > 0 order by wkno into :d1, :d2;
+      select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0 from tplant_wk52
+        where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
+        into :e8, :e9;
+      if (j > 0) then
+        select coalesce(sum(decode(:j, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6)), 0),
+               coalesce(sum(iif(sah0 is null or sahp is null, 0,
+                                coalesce(decode(:j, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6), 0) * sah0 * (100 + sahp) / 100)), 0),
+               coalesce(sum(decode(:j, 1, wf1, 2, wf2, 3, wf3, 4, wf4, 5, wf5, wf6)), 0)
+          from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+          into :e21, :e22, :e28;
+      else
+        select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
+               coalesce(sum(iif(sah0 is null or sahp is null, 0,
+                                (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
+                                * sah0 * (100 + sahp) / 100)), 0),
+               coalesce(sum(woff), 0)
+          from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+          into :e21, :e22, :e28;
+      -- CWO buckets in one pass: by stock-in date, standard ahead, on aT3.
+      select coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty, 0)), 0),
+             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :d1 and :d2, qty, 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :d1 and :d2, qty, 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0)
+        from tbl_cap_erprwo
+        where tplant = :f and (at3dt between :d1 and :d2 or bt3dt between :d1 and :d2)
+        into :e85, :e84, :e32, :e33, :e71, :e70;
+    end
     suspend;
     j = j + 1;
   end
@@ -551,7 +536,8 @@ begin
            sum(iif(seq1 = 87, x, 0)), sum(iif(seq1 = 88, x, 0)), sum(iif(seq1 = 89, x, 0)),
            sum(iif(seq1 = 160, x, 0)), sum(iif(seq1 = 161, x, 0)), sum(iif(seq1 = 162, x, 0))
       from (select seq1, decode(:j, 0, v0, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6) x
-              from tbl_cap_elem_wide where k = :b) q
+              from tbl_cap_elem_wide
+              where k = :b and seq1 in (4, 8, 9, 21, 22, 84, 87, 88, 89, 160, 161, 162)) q
       into :e4, :e8, :e9, :e21, :e22, :e84, :e87, :e88, :e89, :e160, :e161, :e162;
     select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99,
            e100, e150, e163, e180, e181, r88
@@ -738,21 +724,6 @@ begin
                  w3 = coalesce(s.x3, w.w3), w4 = coalesce(s.x4, w.w4), w5 = coalesce(s.x5, w.w5),
                  w6 = coalesce(s.x6, w.w6);
 
-  -- Weekly rows.
-  merge into tbl_cap_ftyelements_wk t
-    using (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6
-             from tbl_cap_elem_wide w
-             join tbl_cap_element c on c.seq1 = w.seq1
-             where w.k = :b) s
-    on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
-    when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
-                      or t.w4 is distinct from s.w4 or t.w5 is distinct from s.w5 or t.w6 is distinct from s.w6) then
-      update set w1 = s.w1, w2 = s.w2, w3 = s.w3, w4 = s.w4, w5 = s.w5, w6 = s.w6
-    when not matched then
-      insert (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
-        values (:f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, 0, s.grp1,
-                :fc, :cf, :ap, 0);
-
   if (wm = 1) then
     merge into tbl_cap_ftyelements t
       using (select seq1, v0 v from tbl_cap_elem_wide where k = :b) s
@@ -763,16 +734,30 @@ begin
                    m7 = iif(:m = 7, s.v, t.m7), m8 = iif(:m = 8, s.v, t.m8), m9 = iif(:m = 9, s.v, t.m9),
                    m10 = iif(:m = 10, s.v, t.m10), m11 = iif(:m = 11, s.v, t.m11), m12 = iif(:m = 12, s.v, t.m12);
 
-  -- "Def.": option 1's month value; "%": this option's against it.
+  -- Weekly rows, with "Def." (option 1's month value) and "%" (this
+  -- option's against it).
   merge into tbl_cap_ftyelements_wk t
-    using (select q.seq1, q.v1, iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
-             from (select c.seq1, coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0) v1, coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0) v
-                     from tbl_cap_element c
+    using (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
+                  iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
+             from (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
+                          coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
+                                          9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0) v1,
+                          coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8,
+                                          9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0) v
+                     from tbl_cap_elem_wide w
+                     join tbl_cap_element c on c.seq1 = w.seq1
                      left join tbl_cap_ftyelements a on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = c.seq1
-                     left join tbl_cap_ftyelements o on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = c.seq1) q) s
+                     left join tbl_cap_ftyelements o on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = c.seq1
+                     where w.k = :b) q) s
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
-    when matched and (t.ttl is distinct from s.v1 or t.wfp is distinct from s.p) then
-      update set ttl = s.v1, wfp = s.p;
+    when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
+                      or t.w4 is distinct from s.w4 or t.w5 is distinct from s.w5 or t.w6 is distinct from s.w6
+                      or t.ttl is distinct from s.v1 or t.wfp is distinct from s.p) then
+      update set w1 = s.w1, w2 = s.w2, w3 = s.w3, w4 = s.w4, w5 = s.w5, w6 = s.w6, ttl = s.v1, wfp = s.p
+    when not matched then
+      insert (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
+        values (:f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1,
+                :fc, :cf, :ap, s.p);
 end^
 
 -- Month m of the budget sheet: its derived elements from its stored month
