@@ -197,6 +197,26 @@ create global temporary table tbl_cap_elem_work (
 -- meet rows of earlier ones; the rows go at commit.
 create sequence gen_cap_elem_work;
 
+-- The same one row per element: kind, option-1 refresh flag s1 and week rule
+-- wr of the catalogue, d = 1 a new input taking its defaults, the six week
+-- slots and the month v0.
+create global temporary table tbl_cap_elem_wide (
+  k    integer not null,
+  seq1 integer not null,
+  kind varchar(1),
+  s1   smallint,
+  wr   varchar(1),
+  d    smallint,
+  w1   double precision,
+  w2   double precision,
+  w3   double precision,
+  w4   double precision,
+  w5   double precision,
+  w6   double precision,
+  v0   double precision,
+  constraint pk_tbl_cap_elem_wide primary key (k, seq1)
+) on commit delete rows;
+
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (19, 2, 'Week slots', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
@@ -358,82 +378,6 @@ begin
     when not matched then insert (k, seq1, v) values (:k, s.seq1, s.v);
 end^
 
--- The source-fed values of plant f's week slot (slot 0: the whole month) of
--- month m, calendar option o: AL lines, calendar days and hours, on-hand
--- workforce, sales projection, level-off and CWO buckets by stock-in date.
-create or alter procedure sp_cap_elem_src (f varchar(10), y integer, m integer, slot integer, o integer)
-returns (
-  e1 double precision, e3 double precision, e8 double precision, e9 double precision,
-  e19 double precision, e21 double precision, e22 double precision, e28 double precision,
-  e32 double precision, e33 double precision, e69 double precision, e70 double precision,
-  e71 double precision, e84 double precision, e85 double precision, e95 double precision)
-as
-declare variable ns integer;
-declare variable d1 date;
-declare variable d2 date;
-declare variable cur integer;
-begin
-  e1 = 0; e3 = 0; e8 = 0; e9 = 0; e19 = 0; e21 = 0; e22 = 0; e28 = 0; e32 = 0; e33 = 0;
-  e69 = 0; e70 = 0; e71 = 0; e84 = 0; e85 = 0; e95 = 0;
-  select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :ns;
-  if (slot > ns) then
-  begin
-    suspend;
-    exit;
-  end
-  if (slot > 0) then
-    select first 1 skip (:slot - 1) dt1, dt2 from tbl_cap_wkno_new
-      where yr = :y and m1 = :m and wkno > 0 order by wkno into :d1, :d2;
-  else
-  begin
-    d1 = cast(y || '-' || m || '-1' as date);
-    d2 = dateadd(1 month to d1) - 1;
-  end
-  e3 = o;
-  e19 = ns;
-  e95 = mod(extract(year from current_date), 100) * 10000 + extract(month from current_date) * 100
-        + extract(day from current_date);
-  select count(*) from tblline
-    where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
-    into :e1;
-  select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0 from tplant_wk52
-    where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
-    into :e8, :e9;
-  cur = extract(year from current_date) * 12 + extract(month from current_date);
-  if (y * 12 + m >= cur) then
-    select coalesce(max(onhand_wf), 0) from tbl_cap_onhandwf where tplant = :f into :e69;
-  else
-    select coalesce(avg(inhandwf), 0) from tbl_cap_wf
-      where tplant = :f and typ = 'LINE' and dt >= cast(:y || '-' || :m || '-1' as date)
-        and dt < dateadd(1 month to cast(:y || '-' || :m || '-1' as date))
-      into :e69;
-  if (slot > 0) then
-    select coalesce(sum(decode(:slot, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6)), 0),
-           coalesce(sum(iif(sah0 is null or sahp is null, 0,
-                            coalesce(decode(:slot, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6), 0) * sah0 * (100 + sahp) / 100)), 0),
-           coalesce(sum(decode(:slot, 1, wf1, 2, wf2, 3, wf3, 4, wf4, 5, wf5, wf6)), 0)
-      from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-      into :e21, :e22, :e28;
-  else
-    select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
-           coalesce(sum(iif(sah0 is null or sahp is null, 0,
-                            (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
-                            * sah0 * (100 + sahp) / 100)), 0),
-           coalesce(sum(woff), 0)
-      from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-      into :e21, :e22, :e28;
-  select coalesce(sum(qty), 0), coalesce(sum(qty * coalesce(sah, 0)), 0) from tbl_cap_erprwo
-    where tplant = :f and iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2
-    into :e85, :e84;
-  select coalesce(sum(qty), 0), coalesce(sum(qty * coalesce(sah, 0)), 0) from tbl_cap_erprwo
-    where tplant = :f and t3dt = at3dt and bt3dt between :d1 and :d2
-    into :e32, :e33;
-  select coalesce(sum(qty), 0), coalesce(sum(qty * coalesce(sah, 0)), 0) from tbl_cap_erprwo
-    where tplant = :f and t3dt is distinct from at3dt and at3dt between :d1 and :d2
-    into :e71, :e70;
-  suspend;
-end^
-
 -- The plant's selected reference period of past performance.
 create or alter procedure sp_cap_refperiod (f varchar(10))
 returns (d1 date, d2 date, nm integer)
@@ -482,21 +426,142 @@ begin
   suspend;
 end^
 
+-- The source-fed values of plant f's month m (j = 0) and its week slots
+-- 1..ns, calendar option o, one row each: AL lines, calendar days and hours,
+-- on-hand workforce, sales projection, level-off and CWO buckets by
+-- stock-in date.
+create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer)
+returns (
+  j integer,
+  e1 double precision, e3 double precision, e8 double precision, e9 double precision,
+  e19 double precision, e21 double precision, e22 double precision, e28 double precision,
+  e32 double precision, e33 double precision, e69 double precision, e70 double precision,
+  e71 double precision, e84 double precision, e85 double precision, e95 double precision)
+as
+declare variable n integer;
+declare variable d1 date;
+declare variable d2 date;
+declare variable cur integer;
+begin
+  -- The plant's and the month's values, the same in every slot.
+  select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :n;
+  e3 = o;
+  e19 = n;
+  e95 = mod(extract(year from current_date), 100) * 10000 + extract(month from current_date) * 100
+        + extract(day from current_date);
+  select count(*) from tblline
+    where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
+    into :e1;
+  d1 = cast(y || '-' || m || '-1' as date);
+  d2 = dateadd(1 month to d1) - 1;
+  cur = extract(year from current_date) * 12 + extract(month from current_date);
+  if (y * 12 + m >= cur) then
+    select coalesce(max(onhand_wf), 0) from tbl_cap_onhandwf where tplant = :f into :e69;
+  else
+    select coalesce(avg(inhandwf), 0) from tbl_cap_wf
+      where tplant = :f and typ = 'LINE' and dt >= :d1 and dt < :d2 + 1
+      into :e69;
+  j = 0;
+  while (j <= ns) do
+  begin
+    if (j > n) then
+    begin
+      -- A slot the month does not have.
+      e1 = 0; e3 = 0; e8 = 0; e9 = 0; e19 = 0; e21 = 0; e22 = 0; e28 = 0; e32 = 0; e33 = 0;
+      e69 = 0; e70 = 0; e71 = 0; e84 = 0; e85 = 0; e95 = 0;
+    end
+    else
+    begin
+      if (j > 0) then
+        select first 1 skip (:j - 1) dt1, dt2 from tbl_cap_wkno_new
+          where yr = :y and m1 = :m and wkno > 0 order by wkno into :d1, :d2;
+      select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0 from tplant_wk52
+        where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
+        into :e8, :e9;
+      if (j > 0) then
+        select coalesce(sum(decode(:j, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6)), 0),
+               coalesce(sum(iif(sah0 is null or sahp is null, 0,
+                                coalesce(decode(:j, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6), 0) * sah0 * (100 + sahp) / 100)), 0),
+               coalesce(sum(decode(:j, 1, wf1, 2, wf2, 3, wf3, 4, wf4, 5, wf5, wf6)), 0)
+          from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+          into :e21, :e22, :e28;
+      else
+        select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
+               coalesce(sum(iif(sah0 is null or sahp is null, 0,
+                                (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
+                                * sah0 * (100 + sahp) / 100)), 0),
+               coalesce(sum(woff), 0)
+          from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+          into :e21, :e22, :e28;
+      -- CWO buckets in one pass: by stock-in date, standard ahead, on aT3.
+      select coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty, 0)), 0),
+             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :d1 and :d2, qty, 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :d1 and :d2, qty, 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0)
+        from tbl_cap_erprwo
+        where tplant = :f and (at3dt between :d1 and :d2 or bt3dt between :d1 and :d2)
+        into :e85, :e84, :e32, :e33, :e71, :e70;
+    end
+    suspend;
+    j = j + 1;
+  end
+end^
+
+-- The derived elements of the month (j = 0) and of week slots 1..ns of the
+-- element rows b: one row per slot.
+create or alter procedure sp_cap_elem_derives (b integer, ns integer)
+returns (
+  j integer,
+  e2 double precision, e7 double precision, e17 double precision, e18 double precision,
+  e23 double precision, e24 double precision, e34 double precision, e35 double precision,
+  e75 double precision, e76 double precision, e77 double precision, e78 double precision,
+  e79 double precision, e80 double precision, e82 double precision, e83 double precision,
+  e91 double precision, e99 double precision, e100 double precision, e150 double precision,
+  e163 double precision, e180 double precision, e181 double precision, r88 double precision)
+as
+declare variable e4 double precision; declare variable e8 double precision;
+declare variable e9 double precision; declare variable e21 double precision;
+declare variable e22 double precision; declare variable e84 double precision;
+declare variable e87 double precision; declare variable e88 double precision;
+declare variable e89 double precision; declare variable e160 double precision;
+declare variable e161 double precision; declare variable e162 double precision;
+begin
+  j = 0;
+  while (j <= ns) do
+  begin
+    select sum(iif(seq1 = 4, x, 0)), sum(iif(seq1 = 8, x, 0)), sum(iif(seq1 = 9, x, 0)),
+           sum(iif(seq1 = 21, x, 0)), sum(iif(seq1 = 22, x, 0)), sum(iif(seq1 = 84, x, 0)),
+           sum(iif(seq1 = 87, x, 0)), sum(iif(seq1 = 88, x, 0)), sum(iif(seq1 = 89, x, 0)),
+           sum(iif(seq1 = 160, x, 0)), sum(iif(seq1 = 161, x, 0)), sum(iif(seq1 = 162, x, 0))
+      from (select seq1, decode(:j, 0, v0, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6) x
+              from tbl_cap_elem_wide
+              where k = :b and seq1 in (4, 8, 9, 21, 22, 84, 87, 88, 89, 160, 161, 162)) q
+      into :e4, :e8, :e9, :e21, :e22, :e84, :e87, :e88, :e89, :e160, :e161, :e162;
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99,
+           e100, e150, e163, e180, e181, r88
+      from sp_cap_elem_formula(0, :e4, :e8, :e9, :e21, :e22, :e84, :e87, :e88, :e89, :e160, :e161, :e162,
+                               null, null, null, null)
+      into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
+           :e91, :e99, :e100, :e150, :e163, :e180, :e181, :r88;
+    suspend;
+    j = j + 1;
+  end
+end^
+
 -- Recomputes month m of option opt: the weekly rows (made when missing),
 -- their source-fed and derived slots, and with wm = 1 the month's column of
--- the sheet; then the weekly rows' option-1 figure and percentage.
-create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint)
+-- the sheet; then the weekly rows' option-1 figure and percentage. Each
+-- element is one work row holding its slots and month. kc <> 0: the work
+-- rows where the defaults of new inputs are kept for the months that follow.
+create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint,
+                                            kc integer = 0)
 as
 declare variable ns integer;
 declare variable b integer;
 declare variable o integer;
-declare variable k integer;
-declare variable s integer;
-declare variable s2 integer;
 declare variable src integer;
-declare variable kind varchar(1);
-declare variable s1 smallint;
-declare variable wr varchar(1);
 declare variable nm varchar(80);
 declare variable d1 date;
 declare variable d2 date;
@@ -504,24 +569,15 @@ declare variable nmo integer;
 declare variable fc smallint;
 declare variable cf smallint;
 declare variable ap smallint;
-declare variable v double precision;
-declare variable v1 double precision;
-declare variable w1 double precision; declare variable w2 double precision;
-declare variable w3 double precision; declare variable w4 double precision;
-declare variable w5 double precision; declare variable w6 double precision;
 declare variable d90 double precision;
 declare variable r87 double precision;
 declare variable r88 double precision;
-declare variable e1 double precision; declare variable e3 double precision;
-declare variable e8 double precision; declare variable e9 double precision;
-declare variable e19 double precision; declare variable e21 double precision;
-declare variable e22 double precision; declare variable e28 double precision;
-declare variable e32 double precision; declare variable e33 double precision;
-declare variable e69 double precision; declare variable e70 double precision;
-declare variable e71 double precision; declare variable e84 double precision;
-declare variable e85 double precision; declare variable e95 double precision;
-declare variable sd1 varchar(80);
-declare variable g1 varchar(100);
+declare variable a1 double precision; declare variable a2 double precision;
+declare variable a3 double precision; declare variable a4 double precision;
+declare variable a5 double precision; declare variable a6 double precision;
+declare variable c1 double precision; declare variable c2 double precision;
+declare variable c3 double precision; declare variable c4 double precision;
+declare variable c5 double precision; declare variable c6 double precision;
 begin
   if (not exists(select 1 from tbl_cap_wkno_new where yr = :y)) then
     execute procedure sp_cap_gen_wkno(:y);
@@ -542,158 +598,135 @@ begin
     where tplant = :f and yr = :y and seq = :opt into :nm, :fc, :cf, :ap;
   fc = coalesce(fc, 0); cf = coalesce(cf, 0); ap = coalesce(ap, 0);
 
-  -- Keys of this computation: b + slot, b the month, b + 8 the defaults.
+  -- Key of this computation.
   b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  for select seq1, w1, w2, w3, w4, w5, w6 from tbl_cap_ftyelements_wk
-      where tplant = :f and yr = :y and m1 = :m and seq = :opt
-      into :s, :w1, :w2, :w3, :w4, :w5, :w6
-  do
-  begin
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 1, :s, coalesce(:w1, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 2, :s, coalesce(:w2, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 3, :s, coalesce(:w3, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 4, :s, coalesce(:w4, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 5, :s, coalesce(:w5, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 6, :s, coalesce(:w6, 0));
-  end
-  -- Missing rows: option 1's week values, else the defaults (marked k = 8).
-  for select c.seq1 from tbl_cap_element c
-      where not exists(select 1 from tbl_cap_elem_work w where w.k = :b + 1 and w.seq1 = c.seq1)
-      into :s
-  do
-  begin
-    w1 = null;
-    if (opt <> 1) then
-      select w1, w2, w3, w4, w5, w6 from tbl_cap_ftyelements_wk
-        where tplant = :f and yr = :y and m1 = :m and seq = 1 and seq1 = :s
-        into :w1, :w2, :w3, :w4, :w5, :w6;
-    if (w1 is null) then
-    begin
-      w1 = 0; w2 = 0; w3 = 0; w4 = 0; w5 = 0; w6 = 0;
-      insert into tbl_cap_elem_work (k, seq1, v) values (:b + 8, :s, 1);
-    end
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 1, :s, coalesce(:w1, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 2, :s, coalesce(:w2, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 3, :s, coalesce(:w3, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 4, :s, coalesce(:w4, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 5, :s, coalesce(:w5, 0));
-    insert into tbl_cap_elem_work (k, seq1, v) values (:b + 6, :s, coalesce(:w6, 0));
-  end
+  -- Every element: its week values, else option 1's, else the defaults
+  -- (d = 1); slots beyond the month 0.
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+    select :b, c.seq1, c.kind, c.s1, c.wrule, iif(t.seq1 is null and a.w1 is null, 1, 0),
+           iif(:ns >= 1, iif(t.seq1 is not null, coalesce(t.w1, 0), iif(a.w1 is null, 0, coalesce(a.w1, 0))), 0),
+           iif(:ns >= 2, iif(t.seq1 is not null, coalesce(t.w2, 0), iif(a.w1 is null, 0, coalesce(a.w2, 0))), 0),
+           iif(:ns >= 3, iif(t.seq1 is not null, coalesce(t.w3, 0), iif(a.w1 is null, 0, coalesce(a.w3, 0))), 0),
+           iif(:ns >= 4, iif(t.seq1 is not null, coalesce(t.w4, 0), iif(a.w1 is null, 0, coalesce(a.w4, 0))), 0),
+           iif(:ns >= 5, iif(t.seq1 is not null, coalesce(t.w5, 0), iif(a.w1 is null, 0, coalesce(a.w5, 0))), 0),
+           iif(:ns >= 6, iif(t.seq1 is not null, coalesce(t.w6, 0), iif(a.w1 is null, 0, coalesce(a.w6, 0))), 0),
+           0
+      from tbl_cap_element c
+      left join tbl_cap_ftyelements_wk t
+        on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
+      left join tbl_cap_ftyelements_wk a
+        on :opt <> 1 and t.seq1 is null and a.tplant = :f and a.yr = :y and a.m1 = :m and a.seq = 1
+           and a.seq1 = c.seq1;
   -- A reserved sheet takes every input from its source option.
   if (src <> 0) then
   begin
-    delete from tbl_cap_elem_work where k = :b + 8;
-    for select w.seq1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6 from tbl_cap_ftyelements_wk w
-        join tbl_cap_element c on c.seq1 = w.seq1 and c.kind = 'I'
-        where w.tplant = :f and w.yr = :y and w.m1 = :m and w.seq = :src
-        into :s, :w1, :w2, :w3, :w4, :w5, :w6
-    do
-    begin
-      k = 1;
-      while (k <= 6) do
-      begin
-        update tbl_cap_elem_work set v = coalesce(decode(:k, 1, :w1, 2, :w2, 3, :w3, 4, :w4, 5, :w5, :w6), 0)
-          where k = :b + :k and seq1 = :s;
-        k = k + 1;
-      end
-    end
+    update tbl_cap_elem_wide set d = 0 where k = :b and d = 1;
+    merge into tbl_cap_elem_wide w
+      using (select s.seq1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6 from tbl_cap_ftyelements_wk s
+               join tbl_cap_element c on c.seq1 = s.seq1 and c.kind = 'I'
+               where s.tplant = :f and s.yr = :y and s.m1 = :m and s.seq = :src) s
+      on w.k = :b and w.seq1 = s.seq1
+      when matched then
+        update set w1 = iif(:ns >= 1, coalesce(s.w1, 0), 0), w2 = iif(:ns >= 2, coalesce(s.w2, 0), 0),
+                   w3 = iif(:ns >= 3, coalesce(s.w3, 0), 0), w4 = iif(:ns >= 4, coalesce(s.w4, 0), 0),
+                   w5 = iif(:ns >= 5, coalesce(s.w5, 0), 0), w6 = iif(:ns >= 6, coalesce(s.w6, 0), 0);
   end
+  -- Source-fed values of the month and its slots: source elements, and
+  -- option 1's (or a new row's) refreshed inputs.
+  merge into tbl_cap_elem_wide w
+    using (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
+                  max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
+                  max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
+                  max(iif(q.j = 6, q.x, null)) x6
+             from (select s.j, c.seq1,
+                          decode(c.seq1, 1, s.e1, 3, s.e3, 8, s.e8, 9, s.e9, 19, s.e19, 21, s.e21, 22, s.e22,
+                                 28, s.e28, 32, s.e32, 33, s.e33, 69, s.e69, 70, s.e70, 71, s.e71, 84, s.e84,
+                                 85, s.e85, 95, s.e95, 0) x
+                     from sp_cap_elem_srcs(:f, :y, :m, :o, :ns) s
+                     left join tbl_cap_element c on c.kind = 'S' or c.s1 = 1) q
+             group by q.seq1) s
+    on w.k = :b and w.seq1 = s.seq1
+    when matched and (w.kind = 'S' or :opt = 1 or w.d = 1) then
+      update set v0 = iif(w.kind = 'S', s.x0, w.v0), w1 = coalesce(s.x1, w.w1), w2 = coalesce(s.x2, w.w2),
+                 w3 = coalesce(s.x3, w.w3), w4 = coalesce(s.x4, w.w4), w5 = coalesce(s.x5, w.w5),
+                 w6 = coalesce(s.x6, w.w6);
   -- Defaults of new inputs: absence over the reference period, past
-  -- efficiency and SAH.
-  d90 = 0; r87 = 0; r88 = 0;
-  if (exists(select 1 from tbl_cap_elem_work where k = :b + 8)) then
+  -- efficiency and SAH, CU 97, on-line workforce from on-hand and absence.
+  if (exists(select 1 from tbl_cap_elem_wide where k = :b and d = 1)) then
   begin
-    select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nmo;
-    if (d1 is not null) then
-    begin
-      select iif(sum(coalesce(inhandwf, 0)) > 0, sum(coalesce(absence, 0)) * 100e0 / sum(coalesce(inhandwf, 0)), 0)
-        from tbl_cap_wf where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :d90;
-      select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
-    end
-    d90 = coalesce(d90, 0); r87 = coalesce(r87, 0); r88 = coalesce(r88, 0);
-  end
-
-  k = 1;
-  while (k <= 6) do
-  begin
-    if (k > ns) then
-      update tbl_cap_elem_work set v = 0 where k = :b + :k and v <> 0;
+    d90 = 0; r87 = 0; r88 = 0;
+    if (kc <> 0 and exists(select 1 from tbl_cap_elem_work where k = :kc)) then
+      select sum(iif(seq1 = 90, v, 0)), sum(iif(seq1 = 87, v, 0)), sum(iif(seq1 = 88, v, 0))
+        from tbl_cap_elem_work where k = :kc into :d90, :r87, :r88;
     else
     begin
-      select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
-        from sp_cap_elem_src(:f, :y, :m, :k, :o)
-        into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
-      update tbl_cap_elem_work w
-        set v = decode(w.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                       32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
-        where w.k = :b + :k
-          and w.v is distinct from decode(w.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                                          32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
-          and exists(select 1 from tbl_cap_element c
-                     where c.seq1 = w.seq1
-                       and (c.kind = 'S' or (c.s1 = 1 and (:opt = 1 or exists(select 1 from tbl_cap_elem_work d
-                                                                              where d.k = :b + 8 and d.seq1 = c.seq1)))));
-      update tbl_cap_elem_work set v = decode(seq1, 90, :d90, 87, :r87, 88, :r88, 89, 97, v)
-        where k = :b + :k and seq1 in (90, 87, 88, 89)
-          and seq1 in (select seq1 from tbl_cap_elem_work where k = :b + 8);
-      if (exists(select 1 from tbl_cap_elem_work where k = :b + 8 and seq1 = 4)) then
+      select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nmo;
+      if (d1 is not null) then
       begin
-        select sum(iif(seq1 = 69, v, 0)) * (100 - sum(iif(seq1 = 90, v, 0))) / 100
-          from tbl_cap_elem_work where k = :b + :k into :v;
-        update tbl_cap_elem_work set v = :v where k = :b + :k and seq1 = 4;
+        select iif(sum(coalesce(inhandwf, 0)) > 0, sum(coalesce(absence, 0)) * 100e0 / sum(coalesce(inhandwf, 0)), 0)
+          from tbl_cap_wf where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :d90;
+        select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
       end
-      execute procedure sp_cap_elem_derive(:b + :k, 0);
+      d90 = coalesce(d90, 0); r87 = coalesce(r87, 0); r88 = coalesce(r88, 0);
+      if (kc <> 0) then
+      begin
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kc, 90, :d90);
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kc, 87, :r87);
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kc, 88, :r88);
+      end
     end
-    k = k + 1;
+    update tbl_cap_elem_wide
+      set w1 = iif(:ns >= 1, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w1),
+          w2 = iif(:ns >= 2, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w2),
+          w3 = iif(:ns >= 3, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w3),
+          w4 = iif(:ns >= 4, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w4),
+          w5 = iif(:ns >= 5, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w5),
+          w6 = iif(:ns >= 6, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w6)
+      where k = :b and seq1 in (90, 87, 88, 89) and d = 1;
+    if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
+    begin
+      a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
+      c1 = 0; c2 = 0; c3 = 0; c4 = 0; c5 = 0; c6 = 0;
+      select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 69
+        into :a1, :a2, :a3, :a4, :a5, :a6;
+      select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 90
+        into :c1, :c2, :c3, :c4, :c5, :c6;
+      update tbl_cap_elem_wide
+        set w1 = iif(:ns >= 1, :a1 * (100 - :c1) / 100, w1), w2 = iif(:ns >= 2, :a2 * (100 - :c2) / 100, w2),
+            w3 = iif(:ns >= 3, :a3 * (100 - :c3) / 100, w3), w4 = iif(:ns >= 4, :a4 * (100 - :c4) / 100, w4),
+            w5 = iif(:ns >= 5, :a5 * (100 - :c5) / 100, w5), w6 = iif(:ns >= 6, :a6 * (100 - :c6) / 100, w6)
+        where k = :b and seq1 = 4;
+    end
   end
-
-  -- The month: inputs rolled up from the slots, sources of the month, derived.
-  select e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
-    from sp_cap_elem_src(:f, :y, :m, 0, :o)
-    into :e1, :e3, :e8, :e9, :e19, :e21, :e22, :e28, :e32, :e33, :e69, :e70, :e71, :e84, :e85, :e95;
-  insert into tbl_cap_elem_work (k, seq1, v)
-    select :b, c.seq1,
-           case when c.kind = 'S' then decode(c.seq1, 1, :e1, 3, :e3, 8, :e8, 9, :e9, 19, :e19, 21, :e21, 22, :e22, 28, :e28,
-                                       32, :e32, 33, :e33, 69, :e69, 70, :e70, 71, :e71, 84, :e84, 85, :e85, 95, :e95, 0)
-                when c.kind = 'I' and c.wrule = 'S' then
-                  coalesce(w1.v, 0) + coalesce(w2.v, 0) + coalesce(w3.v, 0) + coalesce(w4.v, 0) + coalesce(w5.v, 0)
-                  + coalesce(w6.v, 0)
-                when c.kind = 'I' then
-                  iif(:ns > 0, (iif(:ns >= 1, coalesce(w1.v, 0), 0) + iif(:ns >= 2, coalesce(w2.v, 0), 0)
-                                + iif(:ns >= 3, coalesce(w3.v, 0), 0) + iif(:ns >= 4, coalesce(w4.v, 0), 0)
-                                + iif(:ns >= 5, coalesce(w5.v, 0), 0) + iif(:ns >= 6, coalesce(w6.v, 0), 0)) / :ns, 0)
-                else 0 end
-      from tbl_cap_element c
-      left join tbl_cap_elem_work w1 on w1.k = :b + 1 and w1.seq1 = c.seq1
-      left join tbl_cap_elem_work w2 on w2.k = :b + 2 and w2.seq1 = c.seq1
-      left join tbl_cap_elem_work w3 on w3.k = :b + 3 and w3.seq1 = c.seq1
-      left join tbl_cap_elem_work w4 on w4.k = :b + 4 and w4.seq1 = c.seq1
-      left join tbl_cap_elem_work w5 on w5.k = :b + 5 and w5.seq1 = c.seq1
-      left join tbl_cap_elem_work w6 on w6.k = :b + 6 and w6.seq1 = c.seq1;
-  execute procedure sp_cap_elem_derive(:b, 0);
-
-  -- Weekly rows.
-  merge into tbl_cap_ftyelements_wk t
-    using (select c.seq1, c.seq2, c.sdesc1, c.grp1, w1.v w1, w2.v w2, w3.v w3, w4.v w4, w5.v w5, w6.v w6
-             from tbl_cap_element c
-             left join tbl_cap_elem_work w1 on w1.k = :b + 1 and w1.seq1 = c.seq1
-             left join tbl_cap_elem_work w2 on w2.k = :b + 2 and w2.seq1 = c.seq1
-             left join tbl_cap_elem_work w3 on w3.k = :b + 3 and w3.seq1 = c.seq1
-             left join tbl_cap_elem_work w4 on w4.k = :b + 4 and w4.seq1 = c.seq1
-             left join tbl_cap_elem_work w5 on w5.k = :b + 5 and w5.seq1 = c.seq1
-             left join tbl_cap_elem_work w6 on w6.k = :b + 6 and w6.seq1 = c.seq1) s
-    on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
-    when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
-                      or t.w4 is distinct from s.w4 or t.w5 is distinct from s.w5 or t.w6 is distinct from s.w6) then
-      update set w1 = s.w1, w2 = s.w2, w3 = s.w3, w4 = s.w4, w5 = s.w5, w6 = s.w6
-    when not matched then
-      insert (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
-        values (:f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, 0, s.grp1,
-                :fc, :cf, :ap, 0);
+  -- The month's inputs rolled up from the slots.
+  update tbl_cap_elem_wide
+    set v0 = iif(wr = 'S', w1 + w2 + w3 + w4 + w5 + w6,
+                 iif(:ns > 0, (iif(:ns >= 1, w1, 0) + iif(:ns >= 2, w2, 0) + iif(:ns >= 3, w3, 0)
+                               + iif(:ns >= 4, w4, 0) + iif(:ns >= 5, w5, 0) + iif(:ns >= 6, w6, 0)) / :ns, 0))
+    where k = :b and kind = 'I';
+  -- Derived elements of the month and the slots, each element in one pass.
+  merge into tbl_cap_elem_wide w
+    using (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
+                  max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
+                  max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
+                  max(iif(q.j = 6, q.x, null)) x6
+             from (select d.j, c.seq1,
+                          decode(c.seq1, 2, d.e2, 7, d.e7, 17, d.e17, 18, d.e18, 23, d.e23, 24, d.e24, 34, d.e34,
+                                 35, d.e35, 75, d.e75, 76, d.e76, 77, d.e77, 78, d.e78, 79, d.e79, 80, d.e80,
+                                 82, d.e82, 83, d.e83, 91, d.e91, 99, d.e99, 100, d.e100, 150, d.e150,
+                                 163, d.e163, 180, d.e180, 181, d.e181, 0) x
+                     from sp_cap_elem_derives(:b, :ns) d
+                     left join tbl_cap_element c on c.kind = 'D') q
+             group by q.seq1) s
+    on w.k = :b and w.seq1 = s.seq1
+    when matched then
+      update set v0 = coalesce(s.x0, w.v0), w1 = coalesce(s.x1, w.w1), w2 = coalesce(s.x2, w.w2),
+                 w3 = coalesce(s.x3, w.w3), w4 = coalesce(s.x4, w.w4), w5 = coalesce(s.x5, w.w5),
+                 w6 = coalesce(s.x6, w.w6);
 
   if (wm = 1) then
     merge into tbl_cap_ftyelements t
-      using (select seq1, v from tbl_cap_elem_work where k = :b) s
+      using (select seq1, v0 v from tbl_cap_elem_wide where k = :b) s
       on t.tplant = :f and t.yr = :y and t.seq = :opt and t.seq1 = s.seq1
       when matched and decode(:m, 1, t.m1, 2, t.m2, 3, t.m3, 4, t.m4, 5, t.m5, 6, t.m6, 7, t.m7, 8, t.m8, 9, t.m9, 10, t.m10, 11, t.m11, t.m12) is distinct from s.v then
         update set m1 = iif(:m = 1, s.v, t.m1), m2 = iif(:m = 2, s.v, t.m2), m3 = iif(:m = 3, s.v, t.m3),
@@ -701,16 +734,30 @@ begin
                    m7 = iif(:m = 7, s.v, t.m7), m8 = iif(:m = 8, s.v, t.m8), m9 = iif(:m = 9, s.v, t.m9),
                    m10 = iif(:m = 10, s.v, t.m10), m11 = iif(:m = 11, s.v, t.m11), m12 = iif(:m = 12, s.v, t.m12);
 
-  -- "Def.": option 1's month value; "%": this option's against it.
+  -- Weekly rows, with "Def." (option 1's month value) and "%" (this
+  -- option's against it).
   merge into tbl_cap_ftyelements_wk t
-    using (select q.seq1, q.v1, iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
-             from (select c.seq1, coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0) v1, coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0) v
-                     from tbl_cap_element c
+    using (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
+                  iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
+             from (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
+                          coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
+                                          9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0) v1,
+                          coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8,
+                                          9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0) v
+                     from tbl_cap_elem_wide w
+                     join tbl_cap_element c on c.seq1 = w.seq1
                      left join tbl_cap_ftyelements a on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = c.seq1
-                     left join tbl_cap_ftyelements o on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = c.seq1) q) s
+                     left join tbl_cap_ftyelements o on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = c.seq1
+                     where w.k = :b) q) s
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
-    when matched and (t.ttl is distinct from s.v1 or t.wfp is distinct from s.p) then
-      update set ttl = s.v1, wfp = s.p;
+    when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
+                      or t.w4 is distinct from s.w4 or t.w5 is distinct from s.w5 or t.w6 is distinct from s.w6
+                      or t.ttl is distinct from s.v1 or t.wfp is distinct from s.p) then
+      update set w1 = s.w1, w2 = s.w2, w3 = s.w3, w4 = s.w4, w5 = s.w5, w6 = s.w6, ttl = s.v1, wfp = s.p
+    when not matched then
+      insert (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
+        values (:f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1,
+                :fc, :cf, :ap, s.p);
 end^
 
 -- Month m of the budget sheet: its derived elements from its stored month
@@ -750,63 +797,113 @@ declare variable rg smallint;
 declare variable kb integer;
 declare variable s integer;
 declare variable j integer;
+declare variable n integer;
 declare variable pr varchar(1);
 declare variable wel integer;
 declare variable v double precision;
+declare variable x double precision;
+declare variable h double precision;
 declare variable sm double precision;
+declare variable sh double precision;
 declare variable x1 double precision; declare variable x2 double precision;
 declare variable x3 double precision; declare variable x4 double precision;
 declare variable x5 double precision; declare variable x6 double precision;
 declare variable x7 double precision; declare variable x8 double precision;
 declare variable x9 double precision; declare variable x10 double precision;
 declare variable x11 double precision; declare variable x12 double precision;
+declare variable h1 double precision; declare variable h2 double precision;
+declare variable h3 double precision; declare variable h4 double precision;
+declare variable h5 double precision; declare variable h6 double precision;
+declare variable h7 double precision; declare variable h8 double precision;
+declare variable h9 double precision; declare variable h10 double precision;
+declare variable h11 double precision; declare variable h12 double precision;
+declare variable g1 double precision; declare variable g2 double precision;
+declare variable g3 double precision; declare variable g4 double precision;
+declare variable g5 double precision; declare variable g6 double precision;
+declare variable g7 double precision; declare variable g8 double precision;
+declare variable g9 double precision; declare variable g10 double precision;
+declare variable g11 double precision; declare variable g12 double precision;
 begin
   rg = 0;
   if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
     rg = 1;
-  -- Keys: kb + month, kb the total, kb + 13 the sum of the months.
+  -- Key: kb the totals.
   kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   a = maxvalue(coalesce(a, 1), 1);
   b = minvalue(coalesce(b, 12), 12);
   if (a <= b) then
   begin
-    for select seq1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements
-        where :rg = 0 and tplant = :f and yr = :y and seq = :opt
-        union all
-        select seq1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements_slfj
-        where :rg = 1 and tplant = :f and yr = :y and seq = :opt
-        into :s, :x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12
-    do
+    -- Working hours (element 9): the months that count for a mean.
+    select m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements
+      where :rg = 0 and tplant = :f and yr = :y and seq = :opt and seq1 = 9
+      union all
+      select m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements_slfj
+      where :rg = 1 and tplant = :f and yr = :y and seq = :opt and seq1 = 9
+      into :h1, :h2, :h3, :h4, :h5, :h6, :h7, :h8, :h9, :h10, :h11, :h12;
+    -- Each element in one pass over its months; no row: 0.
+    for select c.seq1, c.prule, c.wel from tbl_cap_element c into :s, :pr, :wel do
     begin
-      j = a;
-      sm = 0;
-      while (j <= b) do
+      v = null;
+      if (pr in ('S', 'M', 'W', 'X')) then
       begin
-        v = coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
-                            9, :x9, 10, :x10, 11, :x11, :x12), 0);
-        insert into tbl_cap_elem_work (k, seq1, v) values (:kb + :j, :s, :v);
-        sm = sm + v;
-        j = j + 1;
+        x1 = null; x2 = null; x3 = null; x4 = null; x5 = null; x6 = null;
+        x7 = null; x8 = null; x9 = null; x10 = null; x11 = null; x12 = null;
+        n = 0;
+        if (rg = 0) then
+          select 1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements
+            where tplant = :f and yr = :y and seq = :opt and seq1 = :s
+            into :n, :x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12;
+        else
+          select 1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements_slfj
+            where tplant = :f and yr = :y and seq = :opt and seq1 = :s
+            into :n, :x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12;
+        if (n = 1 and pr = 'W') then
+        begin
+          -- The weight element's months (no row: no weight).
+          n = 0;
+          if (rg = 0) then
+            select 1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements
+              where tplant = :f and yr = :y and seq = :opt and seq1 = :wel
+              into :n, :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12;
+          else
+            select 1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12 from tbl_cap_ftyelements_slfj
+              where tplant = :f and yr = :y and seq = :opt and seq1 = :wel
+              into :n, :g1, :g2, :g3, :g4, :g5, :g6, :g7, :g8, :g9, :g10, :g11, :g12;
+          if (n = 0) then
+            pr = '-';
+          n = 1;
+        end
+        if (n = 1) then
+        begin
+          j = a;
+          sm = 0; sh = 0; n = 0;
+          while (j <= b) do
+          begin
+            x = coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
+                                9, :x9, 10, :x10, 11, :x11, :x12), 0);
+            if (pr = 'S' or pr = 'X') then
+              sm = sm + x;
+            else if (pr = 'M') then
+            begin
+              if (coalesce(decode(:j, 1, :h1, 2, :h2, 3, :h3, 4, :h4, 5, :h5, 6, :h6, 7, :h7, 8, :h8,
+                                  9, :h9, 10, :h10, 11, :h11, :h12), 0) > 0) then
+              begin
+                sm = sm + x;
+                n = n + 1;
+              end
+            end
+            else if (pr = 'W') then
+            begin
+              h = coalesce(decode(:j, 1, :g1, 2, :g2, 3, :g3, 4, :g4, 5, :g5, 6, :g6, 7, :g7, 8, :g8,
+                                  9, :g9, 10, :g10, 11, :g11, :g12), 0);
+              sm = sm + x * h;
+              sh = sh + h;
+            end
+            j = j + 1;
+          end
+          v = decode(pr, 'S', sm, 'M', iif(n > 0, sm / n, null), 'W', iif(sh > 0, sm / sh, 0), 'X', x, 0);
+        end
       end
-      insert into tbl_cap_elem_work (k, seq1, v) values (:kb + 13, :s, :sm);
-    end
-    for select seq1, prule, wel from tbl_cap_element into :s, :pr, :wel do
-    begin
-      v = 0;
-      if (pr = 'S') then
-        select v from tbl_cap_elem_work where k = :kb + 13 and seq1 = :s into :v;
-      else if (pr = 'M') then
-        select avg(w.v) from tbl_cap_elem_work w
-          where w.seq1 = :s and w.k between :kb + 1 and :kb + 12
-            and exists(select 1 from tbl_cap_elem_work h where h.k = w.k and h.seq1 = 9 and h.v > 0)
-          into :v;
-      else if (pr = 'W') then
-        select iif(sum(h.v) > 0, sum(w.v * h.v) / sum(h.v), 0) from tbl_cap_elem_work w
-          join tbl_cap_elem_work h on h.k = w.k and h.seq1 = :wel
-          where w.seq1 = :s and w.k between :kb + 1 and :kb + 12
-          into :v;
-      else if (pr = 'X') then
-        select v from tbl_cap_elem_work where seq1 = :s and k = :kb + :b into :v;
       insert into tbl_cap_elem_work (k, seq1, v) values (:kb, :s, coalesce(:v, 0));
     end
     execute procedure sp_cap_elem_derive(:kb, 1);
@@ -975,6 +1072,7 @@ as
 declare variable f varchar(10);
 declare variable nm varchar(80);
 declare variable m integer;
+declare variable kc integer;
 begin
   select f from sp_cap_elem_plant(:x1) into :f;
   if (f = '' or x2 is null or x3 is null) then
@@ -995,6 +1093,8 @@ begin
     nm = decode(x3, 1, 'Curr', 999, 'Current Status', -888, 'Balancing 2', -333, 'Balancing 3',
                 -666, 'CP - Budget', 'Simulation ' || x3);
   execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+  -- The months share the defaults of new inputs.
+  kc = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   m = 1;
   while (m <= 12) do
   begin
@@ -1002,7 +1102,7 @@ begin
       execute procedure sp_cap_bgmonth(:f, :x2, :m,
         iif(exists(select 1 from tbl_cap_ftyelements_bg where tplant = :f and yr = :x2 and m1 = :m), 0, 1));
     else
-      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 1);
+      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 1, :kc);
     if (x3 = 999) then
       execute procedure sp_cap_balmark(:f, :x2, :m);
     m = m + 1;
