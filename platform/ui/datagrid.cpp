@@ -345,7 +345,9 @@ void DataGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const
         if (col.wordWrap) {
             p->drawText(r, int(cp.alignment) | Qt::TextWordWrap, cp.text);
         } else {
-            const QString t = p->fontMetrics().elidedText(cp.text, Qt::ElideRight, r.width());
+            // a text that fits stands as it is (what elidedText gives it), without laying it out twice
+            const bool fits = !cp.text.contains(QChar(0x9c)) && textWidth(p->font(), cp.text) <= r.width();
+            const QString t = fits ? cp.text : p->fontMetrics().elidedText(cp.text, Qt::ElideRight, r.width());
             p->drawText(r, int(cp.alignment) | Qt::TextSingleLine, t);
         }
         p->restore();
@@ -357,6 +359,16 @@ void DataGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const
         b.state = QStyle::State_Enabled | QStyle::State_Raised;
         grid_->style()->drawControl(QStyle::CE_PushButton, &b, p, grid_);
     }
+}
+
+qreal DataGridDelegate::textWidth(const QFont& font, const QString& text) const {
+    if (!(font == widthFont_) || widths_.size() > 4096) {
+        widths_.clear();
+        widthFont_ = font;
+    }
+    auto it = widths_.constFind(text);
+    if (it == widths_.constEnd()) it = widths_.insert(text, QFontMetricsF(font).horizontalAdvance(text));
+    return *it;
 }
 
 QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& idx) const {
