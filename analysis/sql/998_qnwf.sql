@@ -143,6 +143,12 @@ declare variable l_tsect double precision;
 declare variable isold smallint;
 declare variable day_line varchar(10);
 declare variable day_dt1 date;
+declare variable qn_line varchar(10);
+declare variable qn_seq integer;
+declare variable n_line varchar(10);
+declare variable n_lbact smallint;
+declare variable n_lbdt date;
+declare variable loans integer;
 declare variable l_mwflb double precision;
 declare variable l_mwfs double precision;
 declare variable l_mwfa double precision;
@@ -204,28 +210,23 @@ begin
              l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
              coalesce(l.lstr, 0), coalesce(l.awf, 0), l.alrs, l.eff1, l.eff2_sp, l.dbxl,
              coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
-             coalesce(l.gsdmbn, 0), coalesce(s.trs, 0),
-             iif(n.lbact = 1 and (n.lbdt is null or n.lbdt <= l.dt1), 1, 0),
+             coalesce(l.gsdmbn, 0),
              coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0),
-             coalesce(w.sectt, 0) + coalesce(w.sectt1, 0) + coalesce(w.sectc, 0),
              iif(q.pline is null, 0, 1), coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
              coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
              coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
              coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0)
       from line_shjs l
-      left join tblshedule s on s.pline = l.pline and s.seq = l.seq
-      left join tblline n on n.pline = l.pline
       left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
-      left join week52 w on w.line = l.pline and w.date1 = l.dt1
       left join tbl_qnwf q on q.pline = l.pline and q.seq = l.seq and q.dseq = l.dseq
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
-      order by l.pline, l.dt1
+      order by l.pline, l.seq, l.dt1
       into :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :l_cstyle, :l_rwo, :l_fccs, :l_acol,
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :l_csectsp, :l_ceot,
            :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
-           :l_mwflb, :l_mwfs, :l_mwfa, :l_mwfac, :l_mwfbn, :l_gsdmbn, :l_trs, :l_lb, :l_hold, :l_tsect,
+           :l_mwflb, :l_mwfs, :l_mwfa, :l_mwfac, :l_mwfbn, :l_gsdmbn, :l_hold,
            :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
            :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc
   do
@@ -247,6 +248,27 @@ begin
       e_acol = l_acol;
     end
 
+    -- the line's balance switch, read once per line; the QN's machines once per QN
+    if (n_line is distinct from l_pline) then
+    begin
+      n_line = l_pline;
+      n_lbact = null;
+      n_lbdt = null;
+      select lbact, lbdt from tblline where pline = :l_pline into :n_lbact, :n_lbdt;
+      -- loans to or from the line that may cover a day of the range
+      select count(*) from tblswfid_loan o
+      where (o.toline = :l_pline or o.pline = :l_pline) and o.dt1 <= :x4 and coalesce(o.dt2, o.dt1) >= :x3
+      into :loans;
+    end
+    l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
+    if (qn_line is distinct from l_pline or qn_seq is distinct from l_seq) then
+    begin
+      qn_line = l_pline;
+      qn_seq = l_seq;
+      l_trs = 0;
+      select coalesce(trs, 0) from tblshedule where pline = :l_pline and seq = :l_seq into :l_trs;
+    end
+
     -- hours
     msect = l_csectsp;
     asect = msect - l_hold;
@@ -256,13 +278,19 @@ begin
     begin
       day_line = l_pline;
       day_dt1 = l_dt1;
+      l_tsect = 0;
+      select coalesce(sectt, 0) + coalesce(sectt1, 0) + coalesce(sectc, 0) from week52
+      where line = :l_pline and date1 = :l_dt1
+      into :l_tsect;
       select coalesce(sum(coalesce(x.psect, 0)), 0) from line_shjs x
       where x.pline = :l_pline and x.dt1 = :l_dt1 and x.flag = '0' and x.flag6 is not null
       into :p1;
-      select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
-      where (o.toline = :l_pline or o.pline = :l_pline)
-        and ((o.dt2 is null and o.dt1 = :l_dt1) or (o.dt2 is not null and o.dt1 <= :l_dt1 and :l_dt1 <= o.dt2))
-      into :lendb;
+      lendb = 0;
+      if (loans > 0) then
+        select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
+        where (o.toline = :l_pline or o.pline = :l_pline)
+          and ((o.dt2 is null and o.dt1 = :l_dt1) or (o.dt2 is not null and o.dt1 <= :l_dt1 and :l_dt1 <= o.dt2))
+        into :lendb;
     end
 
     -- workforce

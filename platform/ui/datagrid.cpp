@@ -345,7 +345,9 @@ void DataGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const
         if (col.wordWrap) {
             p->drawText(r, int(cp.alignment) | Qt::TextWordWrap, cp.text);
         } else {
-            const QString t = p->fontMetrics().elidedText(cp.text, Qt::ElideRight, r.width());
+            // a text that fits stands as it is (what elidedText gives it), without laying it out twice
+            const bool fits = !cp.text.contains(QChar(0x9c)) && textWidth(p->font(), cp.text) <= r.width();
+            const QString t = fits ? cp.text : p->fontMetrics().elidedText(cp.text, Qt::ElideRight, r.width());
             p->drawText(r, int(cp.alignment) | Qt::TextSingleLine, t);
         }
         p->restore();
@@ -357,6 +359,16 @@ void DataGridDelegate::paint(QPainter* p, const QStyleOptionViewItem& opt, const
         b.state = QStyle::State_Enabled | QStyle::State_Raised;
         grid_->style()->drawControl(QStyle::CE_PushButton, &b, p, grid_);
     }
+}
+
+qreal DataGridDelegate::textWidth(const QFont& font, const QString& text) const {
+    if (!(font == widthFont_) || widths_.size() > 4096) {
+        widths_.clear();
+        widthFont_ = font;
+    }
+    auto it = widths_.constFind(text);
+    if (it == widths_.constEnd()) it = widths_.insert(text, QFontMetricsF(font).horizontalAdvance(text));
+    return *it;
 }
 
 QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& idx) const {
@@ -751,9 +763,9 @@ void DataGridHeader::paintEvent(QPaintEvent*) {
     auto drawCell = [&](const QRect& r, const QString& text, const QColor& bg, SortMarker m, const TitleFit& fit) {
         if (r.right() < 0 || r.left() > vw) return;
         if (bg.isValid()) p.fillRect(r, bg);
-        p.setPen(pal.color(QPalette::Mid));
-        p.drawLine(r.topRight(), r.bottomRight());
-        p.drawLine(r.bottomLeft(), r.bottomRight());
+        // the edges as one-pixel fills (a stroked line goes through Qt's fill threads)
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), pal.color(QPalette::Mid));
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), pal.color(QPalette::Mid));
         p.setPen(pal.color(QPalette::ButtonText));
         QRect tr = r.adjusted(2, 1, -2, -1);
         if (m != SortMarker::None) tr.setRight(tr.right() - 10);
@@ -1004,6 +1016,7 @@ DataGrid::DataGrid(QWidget* parent) : QTableView(parent) {
     delegate_ = new DataGridDelegate(this);
     setItemDelegate(delegate_);
     verticalHeader()->hide();
+    setGridStyle(Qt::NoPen);   // paintTableGridLines draws the lines
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -1075,12 +1088,78 @@ bool DataGrid::mergedWithPrevious(int row, int col) const {
     return true;
 }
 
+namespace {
+
+// The grid lines of a table view's dirty area, where QTableView draws them,
+// as one-pixel fills: Qt's line stroker hands a long line's pixels to its
+// fill threads, which on a busy machine costs more than all the cells. The
+// views draw no lines themselves (grid style Qt::NoPen).
+void paintTableGridLines(QTableView* v, const QRegion& region, const QColor& color) {
+    QHeaderView* hh = v->horizontalHeader();
+    QHeaderView* vh = v->verticalHeader();
+    if (!v->showGrid() || hh->count() == 0 || vh->count() == 0 || !v->itemDelegate()) return;
+    const bool rtl = v->isRightToLeft();
+    const int x = hh->length() - hh->offset() - (rtl ? 0 : 1);
+    const int y = vh->length() - vh->offset() - 1;
+    QPainter p(v->viewport());
+    for (QRect area : region) {
+        area.setBottom(std::min(area.bottom(), y));
+        if (rtl) area.setLeft(std::max(area.left(), v->viewport()->width() - x));
+        else area.setRight(std::min(area.right(), x));
+        if (!area.isValid()) continue;
+        int left = hh->visualIndexAt(area.left());
+        int right = hh->visualIndexAt(area.right());
+        if (rtl) std::swap(left, right);
+        if (left == -1) left = 0;
+        if (right == -1) right = hh->count() - 1;
+        int bottom = vh->visualIndexAt(area.bottom());
+        if (bottom == -1) bottom = vh->count() - 1;
+        const int top = vh->visualIndexAt(area.top());
+        if (top == -1 || top > bottom) continue;
+        while (bottom > 0 && vh->isSectionHidden(vh->logicalIndex(bottom))) --bottom;
+        for (int vi = top; vi <= bottom; ++vi) {
+            const int row = vh->logicalIndex(vi);
+            if (vh->isSectionHidden(row)) continue;
+            const int ry = v->rowViewportPosition(row) + v->rowHeight(row) - 1;
+            p.fillRect(QRect(area.left(), ry, area.width(), 1), color);
+        }
+        for (int h = left; h <= right; ++h) {
+            const int col = hh->logicalIndex(h);
+            if (hh->isSectionHidden(col)) continue;
+            int cx = v->columnViewportPosition(col);
+            if (!rtl) cx += v->columnWidth(col) - 1;
+            p.fillRect(QRect(cx, area.top(), 1, area.height()), color);
+        }
+    }
+}
+
+QColor tableGridLineColor(const QTableView* v, const QStyleOptionViewItem& option) {
+    return QColor::fromRgba(static_cast<QRgb>(v->style()->styleHint(QStyle::SH_Table_GridLineColor, &option, v)));
+}
+
+class FrozenTableView : public QTableView {
+public:
+    using QTableView::QTableView;
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QTableView::paintEvent(e);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        paintTableGridLines(this, e->region(), tableGridLineColor(this, option));
+    }
+};
+
+}  // namespace
+
 void DataGrid::paintEvent(QPaintEvent* e) {
     bool merge = false;
     for (const auto& c : columns_) merge = merge || (c->mergeEqualCells && c->visible_);
     if (showGrid() == merge) setShowGrid(!merge);
     if (frozenView_ && frozenView_->showGrid() == merge) frozenView_->setShowGrid(!merge);
     QTableView::paintEvent(e);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    paintTableGridLines(this, e->region(), tableGridLineColor(this, option));
 }
 
 void DataGrid::setAutoRowHeight(bool b) {
@@ -2348,7 +2427,8 @@ void DataGrid::setFrozenCols(int n) {
         return;
     }
     if (!frozenView_) {
-        frozenView_ = new QTableView(this);
+        frozenView_ = new FrozenTableView(this);
+        frozenView_->setGridStyle(Qt::NoPen);   // paintTableGridLines draws the lines
         frozenView_->setObjectName(QStringLiteral("FrozenColumns"));
         frozenView_->setModel(model_);
         frozenView_->setSelectionModel(selectionModel());

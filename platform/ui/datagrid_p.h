@@ -4,6 +4,8 @@
 #include "platform/ui/datagrid.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
+#include <QHash>
 #include <QStyledItemDelegate>
 
 class DataGridModel : public QAbstractTableModel {
@@ -43,4 +45,8 @@ private:
     QString refusal(QWidget* editor, const QModelIndex& idx) const;
     DataGrid* grid_;
     bool refusing_ = false;
+    // A cell text's width in the painter's font: most cells repeat a few texts.
+    qreal textWidth(const QFont& font, const QString& text) const;
+    mutable QFont widthFont_;
+    mutable QHash<QString, qreal> widths_;
 };
