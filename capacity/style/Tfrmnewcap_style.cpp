@@ -4,6 +4,7 @@
 #include "app/capacity/capacityopen.h"
 #include "app/main/Tfrmmain.h"
 #include "app/session/session.h"
+#include "capacity/lock/saleslock.h"
 #include "capacity/style/scopetree.h"
 #include "capacity/style/style_sql.h"
 #include "capacity/style/styleviews.h"
@@ -82,7 +83,9 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
             guarded(this, [&] { ComboBox3Enter(); });
     });
     ui->ComboBox3->OnDropDown = [this] { guarded(this, [&] { ComboBox3Enter(); }); };
-    FormKit::wire(this, {{"BitBtn15", &Tfrmnewcap_style::BitBtn15Click}, {"BitBtn10", &Tfrmnewcap_style::BitBtn10Click}});
+    FormKit::wire(this, {{"BitBtn15", &Tfrmnewcap_style::BitBtn15Click},
+                         {"BitBtn10", &Tfrmnewcap_style::BitBtn10Click},
+                         {"BitBtn13", &Tfrmnewcap_style::BitBtn13Click}});
 
     for (DataGrid* g : {ui->DBGridEh1, ui->DBGridEh2})
         g->setDataSource(DataSource1);
@@ -202,6 +205,15 @@ void Tfrmnewcap_style::ComboBox3Change()
 void Tfrmnewcap_style::BitBtn15Click() { show_data(); }
 void Tfrmnewcap_style::BitBtn10Click() { show_data(); }
 void Tfrmnewcap_style::TreeView1Change() { show_data(); }
+
+void Tfrmnewcap_style::BitBtn13Click()
+{
+    // Each month's "Qty" column of the style grid: 12, 17 ... 67.
+    const int col = ui->DBGridEh1->isVisible() ? ui->DBGridEh1->currentColumn() : -1;
+    const int at = col - StyleViews::kFirstMonthColumn;
+    const int month = at >= 0 && at % 5 == 0 && at / 5 < 12 ? at / 5 + 1 : 0;
+    SalesLock::lockAction(*Query2, SalesLock::currentRow(*Query1), month);
+}
 void Tfrmnewcap_style::SpinEdit1Click() { show_data(); }
 void Tfrmnewcap_style::xh1Click() { show_data(); }
 

@@ -8,7 +8,7 @@
 
 namespace ScopeTree {
 
-void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant)
+void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant, const QString& codesText)
 {
     {
         const QSignalBlocker block(&tree);
@@ -22,7 +22,7 @@ void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant)
             divisions << scratch.FieldByName(QStringLiteral("cust"))->AsString();
     for (const QString& grp : divisions) {
         auto* node = new QTreeWidgetItem(root, {grp});
-        scratch.OpenWith(style_sql::sql("divisionCodes"), {plant, grp});
+        scratch.OpenWith(codesText.isEmpty() ? style_sql::sql("divisionCodes").str() : codesText, {plant, grp});
         for (scratch.First(); !scratch.Eof(); scratch.Next())
             if (!scratch.FieldByName(QStringLiteral("cust"))->IsNull())
                 new QTreeWidgetItem(node, {scratch.FieldByName(QStringLiteral("cust"))->AsString()});

@@ -13,8 +13,10 @@ class QTreeWidgetItem;
 namespace ScopeTree {
 
 // Clears the tree and fills it for the plant; a null division or project code
-// gives no node. The root is selected and the tree expanded.
-void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant);
+// gives no node. The root is selected and the tree expanded. `codesText`
+// reads a division's project codes (plant :x1, division :x2, column cust)
+// where a form lists fewer than every active one.
+void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant, const QString& codesText = QString());
 
 // 0 the root, 1 a division, 2 a customer project code; -1 for none.
 int level(const QTreeWidgetItem* item);
