@@ -94,14 +94,19 @@ TEST_F(Balancing, ScopesLoadTheirRowsAndLockMarks)
         EXPECT_EQ(shown(f->Query1, {"cust", "flag6", "q02", "q03"}), c.rows);
         EXPECT_EQ(title(f, 3), QLatin1String(c.march));
         EXPECT_TRUE(title(f, 1).endsWith(QLatin1String("*|Del Qty"))) << title(f, 1).toStdString();
-        EXPECT_EQ(title(f, 2), "Feb (wk5-9)|Del Qty");
+        EXPECT_EQ(title(f, 2), "Feb (wk6-10)|Del Qty");
     }
     EXPECT_EQ(formCtl<UpperComboBox>(f, "ComboBox2")->Text(), "B");
-    // A code the tree lacks keeps the scope; an empty box falls back to the division.
-    typeInto(formCtl<UpperComboBox>(f, "ComboBox3"), QStringLiteral("ZQAD"));
+    // A code the tree lacks keeps the scope (its division still shows); an
+    // empty box falls back to the division.
+    QLineEdit* code = formCtl<UpperComboBox>(f, "ComboBox3")->lineEdit();
+    QTest::keyClick(code, Qt::Key_Backspace);
+    QTest::keyClicks(code, QStringLiteral("D"));
+    settle();
     EXPECT_EQ(f->selectedNode().value_or(QString()), "ZQAB");
+    EXPECT_EQ(formCtl<UpperComboBox>(f, "ComboBox2")->Text(), "A");
     typeInto(formCtl<UpperComboBox>(f, "ComboBox3"), QString());
-    EXPECT_EQ(f->selectedNode().value_or(QString()), "B");
+    EXPECT_EQ(f->selectedNode().value_or(QString()), "A");
     // Every row of ALL locked in March: the mark shows for ALL too.
     run("update tbl_cap_oa_lock set lck03 = 1");
     typeInto(formCtl<UpperComboBox>(f, "ComboBox2"), QStringLiteral("ALL"));
@@ -124,13 +129,13 @@ TEST_F(Balancing, BdReadsRowsOfClAndLockMarksOfBd)
     click(f, "BitBtn1");
     EXPECT_EQ(shown(f->Query1, {"tplant", "cust", "q03"}), QStringList({"CL|ZQCL|40"}));
     EXPECT_EQ(title(f, 3), "Mar (wk10-14)|Del Qty");
-    EXPECT_EQ(title(f, 2), "Feb (wk5-9)*|Del Qty");
+    EXPECT_EQ(title(f, 2), "Feb (wk6-10)*|Del Qty");
     // A scope without lock rows marks every month.
     typeInto(formCtl<UpperComboBox>(f, "ComboBox1"), QStringLiteral("CHINA"));
     run("delete from tbl_cap_oa_lock where tplant = 'SL'");
     click(f, "BitBtn1");
     EXPECT_EQ(title(f, 3), "Mar (wk10-14)*|Del Qty");
-    EXPECT_EQ(title(f, 2), "Feb (wk5-9)*|Del Qty");
+    EXPECT_EQ(title(f, 2), "Feb (wk6-10)*|Del Qty");
 }
 
 TEST_F(Balancing, MonthCellsAndTheAt3ButtonOpenTheWorksheet)

@@ -37,6 +37,7 @@ protected:
                               "tbl_cap_date", "tbl_cap_erprwo"})
             run(QStringLiteral("delete from %1").arg(QLatin1String(t)));
         run("delete from tbl_cap_ftyelements where yr = 2027");
+        run("delete from cust_exfty where tplant in ('SL', 'FJ', 'CL', 'KB', 'BD')");
         run("delete from tplant_wk52 where tplant = 'SL' and opt_c = 1 and date1 between '2027-01-01' and '2027-12-31'");
         run("delete from tbl_cap_wkno_new where yr = 2027");
         run("delete from tbl_cap_wkno where yr = 2027");
@@ -63,9 +64,13 @@ protected:
     // One month of an option's element (other months 0).
     static void element(const QString& plant, int seq, int seq1, int month, double v, int yr = 2027)
     {
-        run("update or insert into tbl_cap_ftyelements (tplant, yr, seq, seq1, m1, m2, m3, m4, m5, m6, m7, m8, m9, "
-            "m10, m11, m12) values (:x1, :x2, :x3, :x4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) matching (tplant, yr, seq, seq1)",
-            {plant, yr, seq, seq1});
+        if (value("select count(*) from tbl_cap_ftyelements where tplant = :x1 and yr = :x2 and seq = :x3 and seq1 = :x4",
+                  {plant, yr, seq, seq1})
+                .toInt()
+            == 0)
+            run("insert into tbl_cap_ftyelements (tplant, yr, seq, seq1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, "
+                "m12) values (:x1, :x2, :x3, :x4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+                {plant, yr, seq, seq1});
         run(QStringLiteral("update tbl_cap_ftyelements set m%1 = :x1 where tplant = :x2 and yr = :x3 and seq = :x4 "
                            "and seq1 = :x5")
                 .arg(month),
@@ -96,10 +101,14 @@ protected:
     // A month roll-up row of 2027 (quantities and hours of one month).
     static void rollup(const QString& plant, const QString& flag6, int m, int qty, double hours)
     {
-        run("update or insert into tbl_cap_oa_proj_all (tplant, yr, flag6, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, "
-            "m11, m12, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, tq1, ts1) values (:x1, 2027, :x2, 0, 0, 0, 0, "
-            "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0) matching (tplant, yr, flag6)",
-            {plant, flag6});
+        if (value("select count(*) from tbl_cap_oa_proj_all where tplant = :x1 and yr = 2027 and flag6 = :x2",
+                  {plant, flag6})
+                .toInt()
+            == 0)
+            run("insert into tbl_cap_oa_proj_all (tplant, yr, flag6, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, "
+                "s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, tq1, ts1) values (:x1, 2027, :x2, 0, 0, 0, 0, 0, 0, "
+                "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)",
+                {plant, flag6});
         run(QStringLiteral("update tbl_cap_oa_proj_all set m%1 = :x1, s%1 = :x2 where tplant = :x3 and yr = 2027 "
                            "and flag6 = :x4")
                 .arg(m),

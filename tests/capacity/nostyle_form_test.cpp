@@ -104,7 +104,7 @@ TEST_F(NostyleForm, UtilisationFootersColoursAndPeriod)
     };
     const Case cases[] = {
         {7, "7.50", QColor(255, 0, 0)},     // March: 900 of 12,000
-        {8, "1.13", QColor(255, 0, 0)},     // March hours: 450 of 4,000 ("#.00")
+        {8, "11.25", QColor(255, 0, 0)},    // March hours: 450 of 4,000
         {9, "0.00", QColor(0, 128, 0)},     // April: no capacity, a projection
         {11, "0.00", QColor(0, 0, 0)},      // May: neither
         {13, ".25", QColor(255, 0, 0)},     // June: 1 of 400

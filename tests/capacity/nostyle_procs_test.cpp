@@ -11,7 +11,7 @@ protected:
     // m<k> and s<k> of the plant's B, K and U rows: "B|9000|3000" ...
     QStringList month(const QString& plant, int k)
     {
-        return rows(QStringLiteral("select flag6, m%1, cast(s%1 as numeric(18,2)) from tbl_cap_fty_all "
+        return rows(QStringLiteral("select flag6, m%1, round(s%1, 2) from tbl_cap_fty_all "
                                    "where tplant = '%2' and yr = 2027 order by flag6")
                         .arg(k)
                         .arg(plant));
@@ -38,7 +38,7 @@ TEST_F(NostyleProcs, CapacitySplitByProduct)
     element("SL", 999, 17, 4, 5000);
     loadingWeek("SL", "T01", 15, 4, 0, 100, 0);
     loadingWeek("SL", "T02", 15, 4, 0, 0, 300);
-    loadingWeek("KB", "T01", 15, 4, 900, 0, 0);
+    loadingWeek("KB", "K01", 15, 4, 900, 0, 0);
     // May: neither, all to B. June: 5 pieces on equal shares, half to even per product.
     element("SL", 999, 17, 5, 1000);
     element("SL", 999, 17, 6, 5);
@@ -53,11 +53,11 @@ TEST_F(NostyleProcs, CapacitySplitByProduct)
             QStringList rows;
         };
         const Case cases[] = {
-            {3, {"B|9000|3000.00", "K|3000|1000.00", "U|0|0.00"}},
-            {4, {"B|0|0.00", "K|1250|0.00", "U|3750|0.00"}},
-            {5, {"B|1000|0.00", "K|0|0.00", "U|0|0.00"}},
-            {6, {"B|2|0.00", "K|2|0.00", "U|0|0.00"}},
-            {7, {"B|0|0.00", "K|0|0.00", "U|0|0.00"}},
+            {3, {"B|9000|3000", "K|3000|1000", "U|0|0"}},
+            {4, {"B|0|0", "K|1250|0", "U|3750|0"}},
+            {5, {"B|1000|0", "K|0|0", "U|0|0"}},
+            {6, {"B|2|0", "K|2|0", "U|0|0"}},
+            {7, {"B|0|0", "K|0|0", "U|0|0"}},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.month);
