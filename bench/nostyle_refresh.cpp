@@ -53,10 +53,12 @@ void prepare()
 
 void ours() { form->ComboBox1Change(); }
 
-void readAll(QSqlQuery& q)
+void readAll(QSqlQuery& q, bool rows)
 {
     if (!q.exec())
         qFatal("%s", qPrintable(q.lastError().text()));
+    if (!rows)
+        return;
     while (q.next())
         for (int i = 0; i < q.record().count(); ++i)
             (void)q.value(i);
@@ -68,17 +70,17 @@ void readAll(QSqlQuery& q)
 void bare()
 {
     QSqlDatabase db = Databases::scheduling();
-    auto run = [&](const QString& text, const QVariantList& v) {
+    auto run = [&](const QString& text, const QVariantList& v, bool rows = true) {
         QSqlQuery q(db);
         q.prepare(QString(text).replace(QRegularExpression(QStringLiteral(":x[0-9]+")), QStringLiteral("?")));
         for (int i = 0; i < v.size(); ++i)
             q.bindValue(i, v[i]);
-        readAll(q);
+        readAll(q, rows);
     };
     run(nostyle_sql::sql("projection"), {QStringLiteral("SL"), kYear});
     run(style_sql::sql("weekRanges"), {kYear});
     for (const char* p : {"SL", "FJ"})
-        run(nostyle_sql::sql("genFtyAll"), {QString::fromLatin1(p), kYear});
+        run(nostyle_sql::sql("genFtyAll"), {QString::fromLatin1(p), kYear}, false);
     run(nostyle_sql::sql("capacityChina"), {kYear});
     for (int i = 0; i < 4; ++i) {
         run(nostyle_sql::sql("projectionSumsChina"), {kYear});
