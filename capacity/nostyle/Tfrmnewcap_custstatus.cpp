@@ -3,6 +3,7 @@
 
 #include "app/capacity/capacityopen_sql.h"
 #include "capacity/nostyle/nostyle_sql.h"
+#include "capacity/style/scopetree.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/fbwork.h"
@@ -65,17 +66,10 @@ Tfrmnewcap_custstatus::Tfrmnewcap_custstatus(QWidget* parent)
     g->endUpdate();
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
 
-    for (UpperComboBox* cb : {ui->ComboBox1, ui->ComboBox2}) {
-        connect(cb, &QComboBox::textActivated, this, [this] { guarded(this, [&] { ComboBox1Change(); }); });
-        connect(cb->lineEdit(), &QLineEdit::textEdited, this, [this] { guarded(this, [&] { ComboBox1Change(); }); });
-    }
+    for (UpperComboBox* cb : {ui->ComboBox1, ui->ComboBox2})
+        ScopeTree::onText(this, cb, [this] { ComboBox1Change(); });
     // The customers are refilled each time the box is entered (and before its list opens).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto inBox = [this](QWidget* w) { return w && (w == ui->ComboBox2 || w->parent() == ui->ComboBox2); };
-        if (inBox(now) && !inBox(old))
-            guarded(this, [&] { ComboBox2Enter(); });
-    });
-    ui->ComboBox2->OnDropDown = [this] { guarded(this, [&] { ComboBox2Enter(); }); };
+    ScopeTree::onEnter(this, ui->ComboBox2, [this] { ComboBox2Enter(); });
     FormKit::wire(this, {{"BitBtn1", &Tfrmnewcap_custstatus::BitBtn1Click}});
     FormKit::wireClose(this, "BitBtn2");
 }

@@ -74,21 +74,11 @@ Tfrmnewcap_salesbal::Tfrmnewcap_salesbal(QWidget* parent)
     g->endUpdate();
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
 
-    auto onText = [this](UpperComboBox* cb, void (Tfrmnewcap_salesbal::*h)()) {
-        connect(cb, &QComboBox::textActivated, this, [this, h] { guarded(this, [&] { (this->*h)(); }); });
-        if (QLineEdit* e = cb->lineEdit())
-            connect(e, &QLineEdit::textEdited, this, [this, h] { guarded(this, [&] { (this->*h)(); }); });
-    };
-    onText(ui->ComboBox1, &Tfrmnewcap_salesbal::ComboBox1Change);
-    onText(ui->ComboBox2, &Tfrmnewcap_salesbal::ComboBox2Change);
-    onText(ui->ComboBox3, &Tfrmnewcap_salesbal::ComboBox3Change);
+    ScopeTree::onText(this, ui->ComboBox1, [this] { ComboBox1Change(); });
+    ScopeTree::onText(this, ui->ComboBox2, [this] { ComboBox2Change(); });
+    ScopeTree::onText(this, ui->ComboBox3, [this] { ComboBox3Change(); });
     // The project codes are refilled each time the box is entered (and before its list opens).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto inBox = [this](QWidget* w) { return w && (w == ui->ComboBox3 || w->parent() == ui->ComboBox3); };
-        if (inBox(now) && !inBox(old))
-            guarded(this, [&] { ComboBox3Enter(); });
-    });
-    ui->ComboBox3->OnDropDown = [this] { guarded(this, [&] { ComboBox3Enter(); }); };
+    ScopeTree::onEnter(this, ui->ComboBox3, [this] { ComboBox3Enter(); });
     FormKit::wire(this, {{"BitBtn1", &Tfrmnewcap_salesbal::show_data},
                          {"BitBtn10", &Tfrmnewcap_salesbal::show_data},
                          {"BitBtn5", &Tfrmnewcap_salesbal::BitBtn5Click},
@@ -175,18 +165,7 @@ void Tfrmnewcap_salesbal::ComboBox3Enter()
 
 void Tfrmnewcap_salesbal::ComboBox3Change()
 {
-    const QString code = ui->ComboBox3->Text();
-    if (code.isEmpty()) {
-        ComboBox2Change();
-        return;
-    }
-    Query2->OpenWith(style_sql::sql("divisionOfCode"), {code});
-    if (!Query2->IsEmpty() && !Query2->FieldByName(QStringLiteral("grp"))->IsNull()) {
-        const QSignalBlocker block(ui->ComboBox2);
-        ui->ComboBox2->setText(Query2->FieldByName(QStringLiteral("grp"))->AsString());
-    }
-    Query2->Close();
-    ScopeTree::selectText(*ui->TreeView1, code);
+    ScopeTree::codeChanged(*ui->TreeView1, *Query2, *ui->ComboBox2, ui->ComboBox3->Text());
 }
 
 void Tfrmnewcap_salesbal::TreeView1Change() {}

@@ -5,10 +5,13 @@
 // selected node is the scope of a load.
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class ClientDataSet;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
+class UpperComboBox;
 
 namespace ScopeTree {
 
@@ -36,5 +39,15 @@ struct Scope {
     QVariantList values() const;   // the node text when there is a condition
 };
 Scope scopeOf(const QTreeWidget& tree);
+
+// A scope box's typed or picked text runs `change`, guarded on the form.
+void onText(QWidget* form, UpperComboBox* box, std::function<void()> change);
+// `enter` runs each time the box is entered (and before its list opens), guarded on the form.
+void onEnter(QWidget* form, UpperComboBox* box, std::function<void()> enter);
+
+// The project-code box changed: an empty box selects the division box's node;
+// otherwise the code's division (when it has one) shows in the division box,
+// its handler not run, and the code's node is selected.
+void codeChanged(QTreeWidget& tree, ClientDataSet& scratch, UpperComboBox& division, const QString& code);
 
 } // namespace ScopeTree
