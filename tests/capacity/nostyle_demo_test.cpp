@@ -1,31 +1,17 @@
 // The demo of the monthly setting: progress statuses of the SL customers, this
 // year's SL lock rows with last month locked for one customer, option-999
 // capacity of FJ beside the engine's SL sheet; a second run changes nothing.
-#include "tests/common/testdb.h"
+#include "tests/capacity/nostyle_fixture.h"
 
 #include "platform/data/schemainstaller.h"
 
 #include <QDate>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace nostyle_demo_tests {
 
 class NostyleDemo : public DbTest {
 protected:
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(sched());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << (q.isNull(i) ? QString() : q.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    static QStringList rows(const QString& sql) { return nostyletest::sqlRows(sql); }
     void runDemoAgain()
     {
         for (const SchemaInstaller::Script& s : SchemaInstaller::scripts(QStringLiteral(":/demo"), false))

@@ -23,6 +23,21 @@
 
 namespace nostyletest {
 
+// The rows of a query on the scheduling database as "c1|c2|..." (null: empty).
+inline QStringList sqlRows(const QString& sql)
+{
+    QStringList out;
+    QSqlQuery q(Databases::scheduling());
+    EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i)
+            cells << (q.isNull(i) ? QString() : q.value(i).toString());
+        out << cells.join(QLatin1Char('|'));
+    }
+    return out;
+}
+
 class NostyleDb : public UiDbTest {
 protected:
     void SetUp() override
@@ -47,19 +62,7 @@ protected:
     static void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
     static QVariant value(const QString& sql, const QVariantList& values = {}) { return SqlValue(sql, values); }
 
-    QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(sched());
-        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << (q.isNull(i) ? QString() : q.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    static QStringList rows(const QString& sql) { return sqlRows(sql); }
 
     // One month of an option's element (other months 0).
     static void element(const QString& plant, int seq, int seq1, int month, double v, int yr = 2027)

@@ -94,6 +94,8 @@ TEST_F(NostyleForm, FactoryBoxesGiveTheirPlants)
 
 TEST_F(NostyleForm, UtilisationFootersColoursAndPeriod)
 {
+    // A null month figure counts 0.
+    run("update tbl_cap_oa_proj_all set m5 = null, s5 = null where tplant = 'SL' and flag6 = 'K'");
     Tfrmnewcap_nostyle* f = openForm();
     ASSERT_TRUE(f);
     DataGrid* lower = formCtl<DataGrid>(f, "DBGridEh2");
