@@ -356,6 +356,23 @@ TForm* OpenStyleWk(int seq, int month)
     });
 }
 
+TForm* OpenProgressStatusSetup(DataSource* styleSource, const QString& tplant, const QString& cust)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_custstatus"), capacityopen::plainShow(), [&](TForm& f) {
+        Member<QWidget>(f, QStringLiteral("ComboBox1")).setVisible(false);
+        Member<QWidget>(f, QStringLiteral("ComboBox2")).setVisible(false);
+        const char* fields[] = {"TPLANT", "CUST"};
+        for (int i = 0; i < 2; ++i) {
+            auto& t = Member<DBText>(f, QStringLiteral("DBText%1").arg(i + 1));
+            t.setDataSource(styleSource);
+            t.setDataField(QString::fromLatin1(fields[i]));
+            t.setVisible(true);
+        }
+        Member<ClientDataSet>(f, QStringLiteral("Query1"))
+            .OpenWith(capacityopen_sql::sql("progressStatuses"), {tplant, cust});
+    });
+}
+
 namespace {
 std::function<void(TForm&, const WorksheetOpening&)>& worksheetSetUp()
 {

@@ -146,7 +146,11 @@ TForm* OpenSalesBudgetRevision();
 // OpenProjectionWorksheet's).
 inline constexpr AwaitedForm kCapacityStyleTargets[] = {
     {"Tfrmnewcap_style_wk", "Sale Projection by Week (based on delivery date)"},
+    {"Tfrmnewcap_custstatus", "Progress Status Setup by Customer"},
 };
+// The progress statuses of the style view's factory and customer: the form's
+// own selector hidden, its labels bound to the view's TPLANT and CUST; shown.
+TForm* OpenProgressStatusSetup(DataSource* styleSource, const QString& tplant, const QString& cust);
 // The week view of a style row's month: its Query1 the weekly rows of the
 // selected progress statuses; shown.
 TForm* OpenStyleWk(int seq, int month);

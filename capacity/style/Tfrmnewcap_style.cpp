@@ -4,6 +4,7 @@
 #include "app/capacity/capacityopen.h"
 #include "app/main/Tfrmmain.h"
 #include "app/session/session.h"
+#include "capacity/lock/saleslock.h"
 #include "capacity/style/scopetree.h"
 #include "capacity/style/style_sql.h"
 #include "capacity/style/styleviews.h"
@@ -67,22 +68,14 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
     ui->TreeView1->setSortingEnabled(true);
     ui->TreeView1->sortByColumn(0, Qt::AscendingOrder);
 
-    auto onText = [this](UpperComboBox* cb, void (Tfrmnewcap_style::*h)()) {
-        connect(cb, &QComboBox::textActivated, this, [this, h] { guarded(this, [&] { (this->*h)(); }); });
-        if (QLineEdit* e = cb->lineEdit())
-            connect(e, &QLineEdit::textEdited, this, [this, h] { guarded(this, [&] { (this->*h)(); }); });
-    };
-    onText(ui->ComboBox1, &Tfrmnewcap_style::ComboBox1Change);
-    onText(ui->ComboBox2, &Tfrmnewcap_style::ComboBox2Change);
-    onText(ui->ComboBox3, &Tfrmnewcap_style::ComboBox3Change);
+    ScopeTree::onText(this, ui->ComboBox1, [this] { ComboBox1Change(); });
+    ScopeTree::onText(this, ui->ComboBox2, [this] { ComboBox2Change(); });
+    ScopeTree::onText(this, ui->ComboBox3, [this] { ComboBox3Change(); });
     // The project codes are refilled each time the box is entered (and before its list opens).
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        auto inBox = [this](QWidget* w) { return w && (w == ui->ComboBox3 || w->parent() == ui->ComboBox3); };
-        if (inBox(now) && !inBox(old))
-            guarded(this, [&] { ComboBox3Enter(); });
-    });
-    ui->ComboBox3->OnDropDown = [this] { guarded(this, [&] { ComboBox3Enter(); }); };
-    FormKit::wire(this, {{"BitBtn15", &Tfrmnewcap_style::BitBtn15Click}, {"BitBtn10", &Tfrmnewcap_style::BitBtn10Click}});
+    ScopeTree::onEnter(this, ui->ComboBox3, [this] { ComboBox3Enter(); });
+    FormKit::wire(this, {{"BitBtn15", &Tfrmnewcap_style::BitBtn15Click},
+                         {"BitBtn10", &Tfrmnewcap_style::BitBtn10Click},
+                         {"BitBtn13", &Tfrmnewcap_style::BitBtn13Click}});
 
     for (DataGrid* g : {ui->DBGridEh1, ui->DBGridEh2})
         g->setDataSource(DataSource1);
@@ -186,22 +179,21 @@ void Tfrmnewcap_style::ComboBox3Enter()
 
 void Tfrmnewcap_style::ComboBox3Change()
 {
-    const QString code = ui->ComboBox3->Text();
-    if (code.isEmpty()) {
-        ComboBox2Change();
-        return;
-    }
-    Query2->OpenWith(style_sql::sql("divisionOfCode"), {code});
-    if (!Query2->IsEmpty()) {
-        const QSignalBlocker block(ui->ComboBox2);
-        ui->ComboBox2->setText(Query2->FieldByName(QStringLiteral("grp"))->AsString());
-    }
-    ScopeTree::selectText(*ui->TreeView1, code);
+    ScopeTree::codeChanged(*ui->TreeView1, *Query2, *ui->ComboBox2, ui->ComboBox3->Text());
 }
 
 void Tfrmnewcap_style::BitBtn15Click() { show_data(); }
 void Tfrmnewcap_style::BitBtn10Click() { show_data(); }
 void Tfrmnewcap_style::TreeView1Change() { show_data(); }
+
+void Tfrmnewcap_style::BitBtn13Click()
+{
+    // Each month's "Qty" column of the style grid: 12, 17 ... 67.
+    const int col = ui->DBGridEh1->isVisible() ? ui->DBGridEh1->currentColumn() : -1;
+    const int at = col - StyleViews::kFirstMonthColumn;
+    const int month = at >= 0 && at % 5 == 0 && at / 5 < 12 ? at / 5 + 1 : 0;
+    SalesLock::lockAction(*Query2, SalesLock::currentRow(*Query1), month);
+}
 void Tfrmnewcap_style::SpinEdit1Click() { show_data(); }
 void Tfrmnewcap_style::xh1Click() { show_data(); }
 

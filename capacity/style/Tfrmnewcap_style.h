@@ -34,6 +34,7 @@ public:
     void ComboBox3Change();
     void BitBtn15Click();
     void BitBtn10Click();
+    void BitBtn13Click();   // "* Sales Locked" (hidden here)
     void TreeView1Change();
     void SpinEdit1Click();
     void xh1Click();

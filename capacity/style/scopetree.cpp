@@ -2,13 +2,17 @@
 
 #include "capacity/style/style_sql.h"
 #include "platform/data/clientdataset.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/messages.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
 namespace ScopeTree {
 
-void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant)
+void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant, const QString& codesText)
 {
     {
         const QSignalBlocker block(&tree);
@@ -22,7 +26,7 @@ void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant)
             divisions << scratch.FieldByName(QStringLiteral("cust"))->AsString();
     for (const QString& grp : divisions) {
         auto* node = new QTreeWidgetItem(root, {grp});
-        scratch.OpenWith(style_sql::sql("divisionCodes"), {plant, grp});
+        scratch.OpenWith(codesText.isEmpty() ? style_sql::sql("divisionCodes").str() : codesText, {plant, grp});
         for (scratch.First(); !scratch.Eof(); scratch.Next())
             if (!scratch.FieldByName(QStringLiteral("cust"))->IsNull())
                 new QTreeWidgetItem(node, {scratch.FieldByName(QStringLiteral("cust"))->AsString()});
@@ -72,6 +76,39 @@ Scope scopeOf(const QTreeWidget& tree)
     else if (s.level == 2)
         s.condition = QStringLiteral(" and cust=:x3");
     return s;
+}
+
+void onText(QWidget* form, UpperComboBox* box, std::function<void()> change)
+{
+    auto run = [form, change] { guarded(form, [&] { change(); }); };
+    QObject::connect(box, &QComboBox::textActivated, form, run);
+    if (QLineEdit* e = box->lineEdit())
+        QObject::connect(e, &QLineEdit::textEdited, form, run);
+}
+
+void onEnter(QWidget* form, UpperComboBox* box, std::function<void()> enter)
+{
+    QObject::connect(qApp, &QApplication::focusChanged, form, [form, box, enter](QWidget* old, QWidget* now) {
+        auto inBox = [box](QWidget* w) { return w && (w == box || w->parent() == box); };
+        if (inBox(now) && !inBox(old))
+            guarded(form, [&] { enter(); });
+    });
+    box->OnDropDown = [form, enter] { guarded(form, [&] { enter(); }); };
+}
+
+void codeChanged(QTreeWidget& tree, ClientDataSet& scratch, UpperComboBox& division, const QString& code)
+{
+    if (code.isEmpty()) {
+        selectText(tree, division.Text());
+        return;
+    }
+    scratch.OpenWith(style_sql::sql("divisionOfCode"), {code});
+    if (!scratch.IsEmpty() && !scratch.FieldByName(QStringLiteral("grp"))->IsNull()) {
+        const QSignalBlocker block(&division);
+        division.setText(scratch.FieldByName(QStringLiteral("grp"))->AsString());
+    }
+    scratch.Close();
+    selectText(tree, code);
 }
 
 } // namespace ScopeTree

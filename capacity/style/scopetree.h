@@ -5,16 +5,21 @@
 // selected node is the scope of a load.
 #include <QString>
 #include <QVariantList>
+#include <functional>
 
 class ClientDataSet;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QWidget;
+class UpperComboBox;
 
 namespace ScopeTree {
 
 // Clears the tree and fills it for the plant; a null division or project code
-// gives no node. The root is selected and the tree expanded.
-void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant);
+// gives no node. The root is selected and the tree expanded. `codesText`
+// reads a division's project codes (plant :x1, division :x2, column cust)
+// where a form lists fewer than every active one.
+void fill(QTreeWidget& tree, ClientDataSet& scratch, const QString& plant, const QString& codesText = QString());
 
 // 0 the root, 1 a division, 2 a customer project code; -1 for none.
 int level(const QTreeWidgetItem* item);
@@ -34,5 +39,15 @@ struct Scope {
     QVariantList values() const;   // the node text when there is a condition
 };
 Scope scopeOf(const QTreeWidget& tree);
+
+// A scope box's typed or picked text runs `change`, guarded on the form.
+void onText(QWidget* form, UpperComboBox* box, std::function<void()> change);
+// `enter` runs each time the box is entered (and before its list opens), guarded on the form.
+void onEnter(QWidget* form, UpperComboBox* box, std::function<void()> enter);
+
+// The project-code box changed: an empty box selects the division box's node;
+// otherwise the code's division (when it has one) shows in the division box,
+// its handler not run, and the code's node is selected.
+void codeChanged(QTreeWidget& tree, ClientDataSet& scratch, UpperComboBox& division, const QString& code);
 
 } // namespace ScopeTree
