@@ -136,6 +136,7 @@ TEST_F(OaProcs, CustomerSlotsAndTheirPeriods)
                                QStringLiteral("21|0|0|0|0")}));
     }
     // By month: week 20 (May 9 to 15) is May's.
+    RunSql("delete from tbl_cap_oafty_custseq");
     const QDateTime tm(QDate(2027, 1, 5), QTime(12, 0));
     RunSql("execute procedure sp_gen_cap_oatmp_m(:x1, 'SL', 2027, 5, 6)", {tm});
     EXPECT_EQ(rows("select wk, ttl from tbl_cap_oa_tmp02 where tm = '2027-01-05 12:00' order by wk"), QStringList{"5|2100"});
