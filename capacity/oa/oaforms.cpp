@@ -11,16 +11,19 @@ void registerOaForms()
     RegisterForm(QStringLiteral("Tfrmnewcap_ibooking"), frmnewcap_ibooking, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmnewcap_cbooking"), frmnewcap_cbooking, {{FormOwner::None, ShowAs::Maximized}});
     // Rows made by sp_gen_oacap; the forms only update them.
-    const QVariantMap seed{{QStringLiteral("tplant"), QStringLiteral("RT")},
-                           {QStringLiteral("cust"), QStringLiteral("RTRIP")},
+    const QVariantMap seed{{QStringLiteral("cust"), QStringLiteral("RTRIP")},
                            {QStringLiteral("yr"), 1999},
                            {QStringLiteral("wk"), 1}};
+    QVariantMap plantSeed = seed;
+    plantSeed.insert(QStringLiteral("tplant"), QStringLiteral("RT"));
     WriteRegistry::addUpdating(QStringLiteral("oa.projection"), &oa::projectionWrite,
-                               {"tplant", "cust", "yr", "wk", "m1", "m2"}, seed);
-    WriteRegistry::addUpdating(QStringLiteral("oa.confirmedBooking"), &oa::confirmedBookingWrite,
-                               {"cust", "yr", "wk", "m1", "m2"}, seed);
-    WriteRegistry::addUpdating(QStringLiteral("oa.internalBooking"), &oa::internalBookingWrite,
-                               {"cust", "yr", "wk", "m1", "m2"}, seed);
+                               {"tplant", "cust", "yr", "wk", "m1", "m2"}, plantSeed);
+    // The bookings' line, SMV, style and WO columns are nobody's (kept for their shape).
+    const QStringList bookingOthers{"cust",  "yr",   "wk",   "m1",     "m2",   "bline",   "kline", "uline",
+                                    "bsmv",  "ksmv", "usmv", "styles", "wos",  "styles1", "wos1",  "styles2",
+                                    "wos2"};
+    WriteRegistry::addUpdating(QStringLiteral("oa.confirmedBooking"), &oa::confirmedBookingWrite, bookingOthers, seed);
+    WriteRegistry::addUpdating(QStringLiteral("oa.internalBooking"), &oa::internalBookingWrite, bookingOthers, seed);
 }
 
 std::vector<SqlFamily> oaSqlTexts()

@@ -87,4 +87,20 @@ TEST_F(OaPrint, AllCustomersSideBySide)
         EXPECT_TRUE(t.contains(QRegularExpression("Total: (60 30 10 100 ){4}600 300 100 2,100"))) << t.toStdString();
     EXPECT_TRUE(t.contains(QRegularExpression("%: (2\\.86 1\\.43 0\\.48 4\\.76\\s+){4}28\\.57 14\\.29 4\\.76 100\\.00")))
         << t.toStdString();
+
+    // By month: May holds week 20; the month rows of "ALL" print the same total.
+    Report::clearRedirectedFiles();
+    clickRadio(f->xh2);
+    f->SpinEdit4->setValue(5);
+    f->SpinEdit5->setValue(5);
+    settle();
+    click(f, "BitBtn4");
+    const QString m = squeeze(lastPdfText());
+    EXPECT_TRUE(m.contains("Month from 5 to 5")) << m.toStdString();
+    EXPECT_TRUE(m.contains("Monthly")) << m.toStdString();
+    EXPECT_TRUE(m.contains(QRegularExpression("\\n ?5 (60 30 10 100\\s+){4}600 300 100 2,100"))) << m.toStdString();
+    Report::clearRedirectedFiles();
+    click(f, "BitBtn3");
+    const QString a = squeeze(lastPdfText());
+    EXPECT_TRUE(a.contains(QRegularExpression("SL ALL 2027 5 1,260 630 210 2,100"))) << a.toStdString();
 }
