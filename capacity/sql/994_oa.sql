@@ -360,7 +360,8 @@ begin
                 and not exists (select 1 from tbl_cap_oa o
                                   where o.tplant = :fty and o.cust = :cust and o.yr = :x3 and o.wk = w.wk))) then
   begin
-    -- One pass over the customer's CWO rows, by stock-in week.
+    -- One pass over the customer's CWO rows, by stock-in week (the copy's
+    -- weeks; looked up from the stock-in date where the copy has none yet).
     delete from tmp_oa_cwo;
     insert into tmp_oa_cwo (wk, bq, kq, uq, bs, ks, us, bst, kst, ust, bwo, kwo, uwo)
       select r.wk,
@@ -371,8 +372,10 @@ begin
              count(distinct iif(r.f = 'U', r.cstyle, null)),
              count(distinct iif(r.f = 'B', r.j2_job, null)), count(distinct iif(r.f = 'K', r.j2_job, null)),
              count(distinct iif(r.f = 'U', r.j2_job, null))
-        from (select iif(t3dt is not distinct from at3dt, bt3yr, at3yr) as y,
-                     iif(t3dt is not distinct from at3dt, bt3wks, at3wks) as wk,
+        from (select coalesce(iif(t3dt is not distinct from at3dt, bt3yr, at3yr),
+                              extract(year from iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as y,
+                     coalesce(iif(t3dt is not distinct from at3dt, bt3wks, at3wks),
+                              f_cap_wkno(iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as wk,
                      upper(left(flag6, 1)) as f, coalesce(qty, 0) as qty, coalesce(sah, 0) as sah, cstyle, j2_job
                 from tbl_cap_erprwo
                 where left(j_no, 4) = :cust and (tplant = :fty or (:fty = 'KB' and tplant = 'KBT'))) r

@@ -20,6 +20,8 @@ void orders()
     OaTest::cwo("SL", "ZQAC0001", "B1", 700, QDate(2027, 3, 20), QDate(2027, 2, 25), QDate(2027, 2, 10), 0.3);
     OaTest::cwo("SL", "ZQAB0005", "B1", 200, QDate(2027, 1, 20), QDate(2027, 1, 10), QDate(2026, 12, 30), 0.3);
     OaTest::complete();
+    // A row the completion has not reached yet: its week from its aT3 date, Jul 21 (week 30).
+    OaTest::cwo("SL", "ZQAB0006", "B1", 80, QDate(2027, 8, 1), QDate(2027, 7, 28), QDate(2027, 7, 21), 0.5, "CS-1", "W1");
 }
 }
 
@@ -44,13 +46,14 @@ TEST_F(OaProcs, DefaultRowsFromTheOrdersWithTheirBookingRows)
     } cases[] = {
         {7, "7|1000|0|0|1000|2|0|18|0|1|0|1|2|2|0|0"},
         {12, "12|450|100|0|550|0|0|24|30|1|1|1|3|3|0|0"},
+        {30, "30|80|0|0|80|0|0|30|0|1|0|1|7|7|0|0"},
         {1, "1|0|0|0|0|0|0|0|0|0|0|0|1|1|0|0"},
         {53, "53|0|0|0|0|0|0|0|0|0|0|0|12|12|0|0"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(rows(cols + QStringLiteral("and wk = %1").arg(c.wk)), QStringList{QLatin1String(c.row)}) << c.wk;
     // Nothing else counted: the year's pieces are those two weeks'.
-    EXPECT_EQ(num("select sum(bqty) from tbl_cap_oa where cust = 'ZQAB'"), 1450);
+    EXPECT_EQ(num("select sum(bqty) from tbl_cap_oa where cust = 'ZQAB'"), 1530);
     EXPECT_EQ(num("select sum(kqty) from tbl_cap_oa where cust = 'ZQAB'"), 100);
     // Week 14, Sun 28 Mar to Sat 3 Apr: four days in March.
     EXPECT_EQ(rows("select m1, m2, cast(mr1 * 7 as numeric(9,4)), cast(mr2 * 7 as numeric(9,4)) from tbl_cap_oa "
@@ -94,7 +97,7 @@ TEST_F(OaProcs, MonthSplitOfTheWeeks)
     RunSql("execute procedure sp_cap_genoa_m(:x1, 'SL', 'ZQAB', 2027, 1, 12)", {tm});
     EXPECT_EQ(rows("select wk, bqty, kqty, tqty, m1, m2, mr1, mr2 from tbl_cap_oa_m where tm = '2027-01-05 10:00' "
                    "and bqty + kqty > 0 order by wk"),
-              (QStringList{"2|1000|0|1000|2|2|1|0", "3|850|100|950|3|3|1|0", "4|300|0|300|4|4|1|0"}));
+              (QStringList{"2|1000|0|1000|2|2|1|0", "3|850|100|950|3|3|1|0", "4|300|0|300|4|4|1|0", "7|80|0|80|7|7|1|0"}));
     EXPECT_EQ(num("select count(*) from tbl_cap_oa_m where tm = '2027-01-05 10:00'"), 12);
     // A range of months and all customers; the same stamp again replaces its rows.
     RunSql("execute procedure sp_cap_genoa_m(:x1, 'SL', '', 2027, 4, 4)", {tm});
