@@ -16,6 +16,7 @@ Tfrmnewcap_booking::Tfrmnewcap_booking(bool confirmed, QWidget* parent)
     : OaWeekView(parent), ui(new Ui::Tfrmnewcap_booking), confirmed_(confirmed)
 {
     ui->setupUi(this);
+    setObjectName(confirmed ? QStringLiteral("Tfrmnewcap_cbooking") : QStringLiteral("Tfrmnewcap_ibooking"));
     const QString band = confirmed ? QStringLiteral("Confirmed Booking by Customer") : QStringLiteral("Internal Booking");
     setWindowTitle(band);
     bindTop(ui->ComboBox1, ui->SpinEdit1, ui->SpinEdit2, ui->SpinEdit3, ui->SpinEdit4, ui->SpinEdit5, ui->xh1, ui->xh2,
