@@ -4,6 +4,7 @@
 #include "capacity/headcount/headcountwrites.h"
 #include "capacity/hub/hubforms.h"
 #include "capacity/nostyle/nostyleforms.h"
+#include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcapforms.h"
 #include "capacity/projection/projectionforms.h"
 #include "capacity/style/styleforms.h"
@@ -21,4 +22,5 @@ void registerCapacityForms()
     registerStyleForms();
     registerWorksheetForms();
     registerNostyleForms();
+    registerOaForms();
 }

@@ -5,6 +5,7 @@
 #include "capacity/headcount/satellites_sql.h"
 #include "capacity/hub/hubforms.h"
 #include "capacity/nostyle/nostyleforms.h"
+#include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
 #include "capacity/projection/projectionforms.h"
 #include "capacity/style/styleforms.h"
@@ -16,6 +17,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(), nostyleSqlTexts()})
+         {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(), oaSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

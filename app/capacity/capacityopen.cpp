@@ -308,8 +308,15 @@ TForm* OpenSalesProjectionSetting()
 
 TForm* OpenStyleProjection() { return openWithPlantAndYear("Tfrmnewcap_style"); }
 TForm* OpenSalesBalancing() { return openWithPlantAndYear("Tfrmnewcap_salesbal"); }
-TForm* OpenConfirmedBooking() { return openWithPlantAndYear("Tfrmnewcap_cbooking"); }
-TForm* OpenInternalBooking() { return openWithPlantAndYear("Tfrmnewcap_ibooking"); }
+// The bookings show maximised.
+TForm* OpenConfirmedBooking()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_cbooking"), salesOptions(ShowAs::Maximized), plantAndYear);
+}
+TForm* OpenInternalBooking()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_ibooking"), salesOptions(ShowAs::Maximized), plantAndYear);
+}
 TForm* OpenDefaultSalesProjection() { return openWithPlantAndYear("Tfrmoaprojection"); }
 
 TForm* OpenSalesBudget()
