@@ -16,8 +16,8 @@ std::vector<SqlFamily> capacitySqlTexts()
     std::vector<SqlFamily> all{{"ftyload", ftyload_sql::texts}, {"headcount", headcount_sql::texts},
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
-         {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(), nostyleSqlTexts()})
-         {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(), oaSqlTexts()})
+         {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
+          nostyleSqlTexts(), oaSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }
