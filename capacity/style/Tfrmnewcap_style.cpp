@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -115,6 +116,49 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
     Query1->setIndexFieldNames(QStringLiteral("tplant;grp;cust;flag6;seq1;seq"));
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
     DataSource1->OnStateChange = [this](DataSource&) { DataSource1StateChange(); };
+    registerViewHooks();
+}
+
+// What the worksheet and its dialogs read of this form (the selected node, the
+// current row) and write back (SAH and efficiency of the current row); nothing
+// once the form is closed.
+void Tfrmnewcap_style::registerViewHooks()
+{
+    QPointer<Tfrmnewcap_style> self(this);
+    auto rowOf = [self]() -> ClientDataSet* {
+        if (!self || !self->isVisible() || !self->Query1->Active() || self->Query1->IsEmpty())
+            return nullptr;
+        return self->Query1;
+    };
+    StyleViewHooks h;
+    h.selectedNode = [self]() -> std::optional<QString> {
+        if (!self || !self->isVisible() || !self->ui->TreeView1->currentItem())
+            return std::nullopt;
+        return self->ui->TreeView1->currentItem()->text(0);
+    };
+    h.currentRow = [rowOf]() -> std::optional<StyleViewRow> {
+        ClientDataSet* q = rowOf();
+        if (!q)
+            return std::nullopt;
+        return StyleViewRow{q->FieldByName(QStringLiteral("TPLANT"))->AsString(),
+                            q->FieldByName(QStringLiteral("YR"))->AsInteger(),
+                            q->FieldByName(QStringLiteral("CUST"))->AsString(),
+                            q->FieldByName(QStringLiteral("FLAG6"))->AsString()};
+    };
+    h.setSahEff = [rowOf](double sah, double eff) {
+        ClientDataSet* q = rowOf();
+        if (!q)
+            return false;
+        q->Edit();
+        q->FieldByName(QStringLiteral("SAH"))->setAsFloat(sah);
+        q->FieldByName(QStringLiteral("E01"))->setAsFloat(eff);
+        if (FormKit::post(*q))
+            return true;
+        if (q->State() == DataSetState::Edit)
+            q->Cancel();
+        return false;
+    };
+    RegisterStyleViewHooks(std::move(h));
 }
 
 Tfrmnewcap_style::~Tfrmnewcap_style() { delete ui; }

@@ -58,6 +58,7 @@ private:
     void writePeriodFlags();
     void openRows(bool summary);
     void runProcedure(const QString& text);
+    void registerViewHooks();
 };
 
 extern FormVar<Tfrmnewcap_style> frmnewcap_style;

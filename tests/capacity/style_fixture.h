@@ -61,14 +61,14 @@ protected:
 
     void cwo(const QString& plant, const QString& jno, const QString& style, int qty, const QString& ddt,
              const QString& t3dt, const QString& at3dt, const QString& bt3dt, double sah,
-             const QString& flag6 = QStringLiteral("B"))
+             const QString& flag6 = QStringLiteral("B"), const QString& artno = QString())
     {
         run("insert into tbl_cap_erprwo (tplant, customer, j_no, cstyle, flag6, qty, ddt, t3dt, at3dt, bt3dt, sah, "
-            "j2_job, acol, rwo, ordline, rwo_cfm) values (:x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, "
-            "'W1', 'BLK', '1/1', 1, 1)",
+            "j2_job, acol, rwo, ordline, rwo_cfm, artno) values (:x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, "
+            ":x11, 'W1', 'BLK', '1/1', 1, 1, :x12)",
             {plant, jno.left(4), jno, style.isEmpty() ? QVariant() : QVariant(style), flag6, qty, QDate::fromString(ddt, Qt::ISODate),
              QDate::fromString(t3dt, Qt::ISODate), QDate::fromString(at3dt, Qt::ISODate),
-             QDate::fromString(bt3dt, Qt::ISODate), sah});
+             QDate::fromString(bt3dt, Qt::ISODate), sah, artno.isEmpty() ? QVariant() : QVariant(artno)});
     }
 
     // The ZQST rows of the brief's fixture.

@@ -302,4 +302,76 @@ TEST_F(StyleForm, RowKindsAreDrawnAndOpenersWaitForTheirForms)
     wk->close();
 }
 
+TEST_F(StyleForm, WorksheetAndDialogsReadAndWriteTheStyleView)
+{
+    // A ledger row of ST1 for the reference figures: SAH 0.5, Eff 80.
+    run("insert into line_shjs (pline, seq, dseq, flag, tplant, j_no, flag6, cstyle, dt1, csect, ceot, lstr, xjs, eff2) "
+        "values ('T901', 9901, 1, '0', 'SL', 'ZQST0001', 'B1', 'ST1', :x1, 10, 0, 20, 20, 80)",
+        {QDate::currentDate().addDays(-10)});
+    Tfrmnewcap_style* f = open();
+    load(f, QStringLiteral("ZQST"), 0);
+    formCtl<QFrame>(f, "cxGrid1")->lower();
+    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh2");
+    const int proj = rowOf(f, "1) Sales Proj");
+    // The worksheet opened from the summary grid selects the view's node.
+    const QRect r = g->visualRect(g->model()->index(proj, col(g, "Q03")));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    UiTestUtil::flushEvents();
+    g->pressEditButton(proj, col(g, "Q03"));
+    UiTestUtil::flushEvents();
+    Tfrmnewcap_nostyle_wk* wk = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* x = qobject_cast<Tfrmnewcap_nostyle_wk*>(w); x && x->isVisible()) wk = x;
+    ASSERT_NE(wk, nullptr);
+    QTreeWidgetItem* node = formCtl<QTreeWidget>(wk, "TreeView1")->currentItem();
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->text(0), "ZQST");
+    wk->close();
+    UiTestUtil::flushEvents();
+
+    // The write-off of the aT3 form goes to the view's current row (ZQST / B, March).
+    EXPECT_EQ(f->Query1->FieldByName("cstyle")->AsString(), "1) Sales Proj");
+    TForm* adj = OpenStyleAdjust(2027, 3, StyleAdjustKind::WriteOff);
+    ASSERT_NE(adj, nullptr);
+    UiTestUtil::flushEvents();
+    type(formCtl<QWidget>(adj, "cEdit2"), QStringLiteral("120"));
+    QTest::mouseClick(formCtl<QPushButton>(adj, "BitBtn1"), Qt::LeftButton);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(value("select writeoff from tbl_cap_oa_proj where tplant = 'SL' and yr = 2027 and m1 = 3 "
+                    "and cust = 'ZQST' and flag6 = 'B'")
+                  .toInt(),
+              120);
+
+    // The reference dialog of the style writes SAH and Eff% into the view's ST1 row.
+    load(f, QStringLiteral("ZQST"), 1);
+    DataGrid* b = formCtl<DataGrid>(f, "DBGridEh1");
+    const int st1 = rowOf(f, "ST1");
+    QTest::mouseClick(b->viewport(), Qt::LeftButton, {},
+                      b->visualRect(b->model()->index(st1, col(b, "SAH"))).center());
+    UiTestUtil::flushEvents();
+    ASSERT_EQ(f->Query1->FieldByName("cstyle")->AsString(), "ST1");
+    TForm* ref = OpenStyleReference(f->DataSource1);
+    ASSERT_NE(ref, nullptr);
+    UiTestUtil::flushEvents();
+    // the figures count from a date changed while the dialog is shown
+    formCtl<DateEdit>(ref, "DateEdit1")->setDate2(QDate::currentDate().addDays(-100));
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(formCtl<QLabel>(ref, "sah001")->text(), "0.5000");
+    MessageService::pushAnswer(mrOk);
+    QPushButton* ok = formCtl<QPushButton>(ref, "BitBtn1");
+    ASSERT_TRUE(ok->isVisible() && ok->isEnabled()) << ok->isVisible() << ok->isEnabled();
+    QTest::mouseClick(ok, Qt::LeftButton);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(MessageService::last().text, "Update the SAH & Eff% for this style?");
+    EXPECT_EQ(f->Query1->FieldByName("cstyle")->AsString(), "ST1");
+    EXPECT_NEAR(f->Query1->FieldByName("sah")->AsFloat(), 0.5, 1e-9);
+    EXPECT_NEAR(f->Query1->FieldByName("e01")->AsFloat(), 80, 1e-9);
+
+    // Closed, the view answers nothing.
+    f->close();
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(StyleViewCurrentRow().has_value());
+    EXPECT_FALSE(StyleViewSelectedNode().has_value());
+}
+
 } // namespace style_form_tests

@@ -3,6 +3,11 @@
 // weekly rows, the summary, the period totals and a re-run.
 #include "tests/capacity/style_fixture.h"
 
+#include "platform/data/schemainstaller.h"
+
+#include <QFile>
+#include <QSqlError>
+
 namespace style_procs_tests {
 using namespace styletest;
 
@@ -77,6 +82,46 @@ TEST_F(StyleProcs, RowKindsOfTheProjectionAndTheOrders)
     // Period row made with every month flagged.
     EXPECT_EQ(rows("select m1, m3, m12 from tbl_cap_oa_style_new_period where tplant = 'SL' and yr = 2027"),
               QStringList({"1|1|1"}));
+}
+
+TEST_F(StyleProcs, OldNewOfTheStyles)
+{
+    // QNs of other styles: one sewn last year, one the year before, one in
+    // another plant.
+    int seq = 10;
+    auto sewn = [&](const char* plant, const char* style, const char* artno, const char* start) {
+        run("insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, cstyle, artno, cfksrq) "
+            "values ('T901', :x1, 'SO-OLD', 1, 'BLK', :x2, :x3, :x4, :x5)",
+            {seq++, plant, style, artno, QDate::fromString(start, Qt::ISODate)});
+    };
+    sewn("SL", "OLD1", "QP101-A12-B3456-CD78", "2026-05-01");
+    sewn("SL", "OLD2", "QR202-A12-B3456-CD78", "2025-12-31");
+    sewn("CL", "OLD3", "QS303-A12-B3456-CD78", "2026-05-01");
+    sewn("SL", "ST1", "QT404-A12-B3456-CD78", "2026-01-01");
+    struct Case {
+        const char* style;
+        const char* artno;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"ST1", "QP101-A12-B3456-CD78", "Flow"},      // its own QN last year, though the key matches too
+        {"ST3", "QP101-A99-B9999-CD11", "Associate"}, // same key (1-5, 7, 11, 17-18) sewn last year
+        {"ST4", "QR202-A12-B3456-CD78", "New"},       // the same key sewn the year before only
+        {"ST5", "QS303-A12-B3456-CD78", "New"},       // the same key sewn in another plant
+        {"ST6", "QP101-A12-C3456-CD78", "New"},       // one key character apart
+        {"ST7", "", "New"},                           // no ERP style
+        {"ST2", "", "New"},
+    };
+    for (const Case& c : cases)
+        if (QLatin1String(c.style) != QLatin1String("ST2"))
+            cwo("SL", "ZQST0001", c.style, 10, "2027-04-10", "2027-04-01", "2027-04-01", "2027-04-10", 0.3, "B",
+                c.artno);
+    run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+    for (const Case& c : cases)
+        EXPECT_EQ(cell("tbl_cap_oa_style_new", 4, "oldnew", QLatin1String(c.style)).toString(), c.expected) << c.style;
+    // The summary has no style rows to mark.
+    run("execute procedure sp_cap_updstyle_sum('SL', 2027)");
+    EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new_sum where oldnew is not null").toInt(), 0);
 }
 
 TEST_F(StyleProcs, NothingLostOrCountedTwiceBetweenMonths)
@@ -186,6 +231,40 @@ TEST_F(StyleProcs, ReRunGivesTheSameRowsAndClearsTheChildren)
     run("execute procedure sp_cap_updoastyleos('', 2027)");
     run("execute procedure sp_cap_updstyle_sum('SL', null)");
     EXPECT_EQ(rows(all), first);
+}
+
+// The demo as a fresh database has it: one style sewn by an SL QN last year
+// shows "Flow"; loading the demo again adds nothing.
+class StyleDemo : public UiDbTest {
+};
+
+TEST_F(StyleDemo, ShowsAFlowStyleAndLoadsOnce)
+{
+    const int y = QDate::currentDate().year();
+    RunSql("execute procedure sp_cap_updoastyleos('CHINA', :x1)", {y});
+    EXPECT_EQ(SqlValue("select oldnew from tbl_cap_oa_style_new where tplant = 'SL' and yr = :x1 and seq1 = 4 "
+                       "and cstyle = 'DD-1001'",
+                       {y})
+                  .toString(),
+              "Flow");
+    EXPECT_EQ(SqlValue("select oldnew from tbl_cap_oa_style_new where tplant = 'SL' and yr = :x1 and seq1 = 4 "
+                       "and cstyle = 'RZ-2001'",
+                       {y})
+                  .toString(),
+              "New");
+    const QString counts = QStringLiteral(
+        "select (select count(*) from tbl_cap_erprwo where tplant = 'SL') || '/' || "
+        "(select count(*) from tbl_cap_oa_proj where tplant = 'SL') || '/' || "
+        "(select count(*) from tblshedule where cstyle = 'DD-1001') || '/' || "
+        "(select count(*) from tbl_cap_oa_lock where tplant = 'SL') from rdb$database");
+    const QString before = SqlValue(counts).toString();
+    QFile f(QStringLiteral(MEROVAN_SOURCE_DIR "/demo/99s_style.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QString& st : SchemaInstaller::splitStatements(QString::fromUtf8(f.readAll()))) {
+        QSqlQuery q(Databases::scheduling());
+        EXPECT_TRUE(q.exec(st)) << q.lastError().text().toStdString();
+    }
+    EXPECT_EQ(SqlValue(counts).toString(), before);
 }
 
 } // namespace style_procs_tests
