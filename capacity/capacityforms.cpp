@@ -3,6 +3,7 @@
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/headcount/headcountwrites.h"
 #include "capacity/hub/hubforms.h"
+#include "capacity/leveloff/leveloffforms.h"
 #include "capacity/pastcap/pastcapforms.h"
 #include "capacity/projection/projectionforms.h"
 #include "capacity/style/styleforms.h"
@@ -19,4 +20,5 @@ void registerCapacityForms()
     registerHeadcountForms();
     registerStyleForms();
     registerWorksheetForms();
+    registerLevelOffForms();
 }

@@ -4,6 +4,7 @@
 #include "capacity/headcount/headcount_sql.h"
 #include "capacity/headcount/satellites_sql.h"
 #include "capacity/hub/hubforms.h"
+#include "capacity/leveloff/leveloffforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
 #include "capacity/projection/projectionforms.h"
 #include "capacity/style/styleforms.h"
@@ -14,7 +15,7 @@ std::vector<SqlFamily> capacitySqlTexts()
     std::vector<SqlFamily> all{{"ftyload", ftyload_sql::texts}, {"headcount", headcount_sql::texts},
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
-         {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts()})
+         {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(), levelOffSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }
