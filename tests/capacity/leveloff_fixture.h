@@ -6,7 +6,21 @@
 // aT3) and 100 pcs on aT3 03-29 (T3 earlier), with rows that must not count.
 #include "tests/capacity/style_fixture.h"
 
+#include "app/capacity/capacityopen.h"
+#include "capacity/leveloff/Tfrmnewcap_leveloff.h"
+#include "capacity/leveloff/Tfrmnewcap_leveloff_adj.h"
+#include "capacity/leveloff/Tfrmnewcap_leveloff_detail.h"
 #include "capacity/leveloff/leveloffforms.h"
+#include "capacity/style/Tfrmnewcap_style.h"
+#include "capacity/style/scopetree.h"
+#include "platform/data/clientdataset.h"
+#include "platform/ui/datagrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace levelofftest {
 
@@ -56,9 +70,9 @@ protected:
         proj("ZQLW", "U", 3, {10, 10, 10, 10}, QVariant());
     }
 
-    void generate(int m = 3, const QString& fty = QStringLiteral("CHINA"))
+    void generate(int m = 3, const QString& fty = QStringLiteral("CHINA"), int year = 2027)
     {
-        run("execute procedure sp_cap_gen_leveloff_wk(:x1, 2027, :x2)", {fty, m});
+        run("execute procedure sp_cap_gen_leveloff_wk(:x1, :x2, :x3)", {fty, year, m});
     }
 
     // seq|w1..w6|wttl|woff|bal1 of a key's level-off rows.
@@ -68,6 +82,110 @@ protected:
                     "from tbl_cap_oa_proj_leveloff where tplant = 'SL' and yr = 2027 and m1 = :x1 and cust = :x2 "
                     "and flag6 = :x3 order by seq",
                     {m, cust, flag6});
+    }
+};
+
+// The forms as a planner reaches them: the style form with a scope, the
+// level-off of a month opened from it, clicks and typing at the widgets.
+class LevelOffForms : public LevelOffDb {
+protected:
+    void TearDown() override
+    {
+        UiTestUtil::closeAllForms();
+        settle();
+        LevelOffDb::TearDown();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        }
+    }
+    static void click(QWidget* form, const char* name)
+    {
+        QPushButton* b = formCtl<QPushButton>(form, name);
+        ASSERT_NE(b, nullptr);
+        b->click();
+        settle();
+    }
+
+    // The style form with the node of that text selected in its tree.
+    Tfrmnewcap_style* openStyle(const QString& node = QStringLiteral("ALL"))
+    {
+        auto* s = static_cast<Tfrmnewcap_style*>(OpenStyleProjection());
+        settle();
+        EXPECT_TRUE(ScopeTree::selectText(*formCtl<QTreeWidget>(s, "TreeView1"), node));
+        settle();
+        return s;
+    }
+    // What the style form's level-off does for month m: the rows made, the form opened.
+    Tfrmnewcap_leveloff* openLevelOff(int m = 3, int year = 2027)
+    {
+        generate(m, QStringLiteral("SL"), year);
+        auto* f = qobject_cast<Tfrmnewcap_leveloff*>(OpenLevelOff(QStringLiteral("SL"), year, m));
+        EXPECT_NE(f, nullptr);
+        settle();
+        return f;
+    }
+
+    // The grid row of a key and kind (-1: none).
+    static int rowOf(ClientDataSet* q, const QString& cust, const QString& flag6, int seq)
+    {
+        const int c = q->FieldByName(QStringLiteral("cust"))->Index();
+        const int p = q->FieldByName(QStringLiteral("flag6"))->Index();
+        const int k = q->FieldByName(QStringLiteral("seq"))->Index();
+        for (int r = 0; r < q->RecordCount(); ++r)
+            if (q->valueAt(r, c).toString() == cust && q->valueAt(r, p).toString() == flag6
+                && q->valueAt(r, k).toInt() == seq)
+                return r;
+        return -1;
+    }
+    static QRect cell(DataGrid* g, int row, const QString& field)
+    {
+        const int col = g->column(field).index();
+        g->scrollTo(g->model()->index(row, col));
+        return g->visualRect(g->model()->index(row, col));
+    }
+    static void clickCell(DataGrid* g, int row, const QString& field)
+    {
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell(g, row, field).center());
+        settle();
+    }
+    // Click, F2, the text, Enter.
+    static void typeCell(DataGrid* g, int row, const QString& field, const QString& text)
+    {
+        clickCell(g, row, field);
+        QTest::keyClick(g, Qt::Key_F2);
+        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+            e->selectAll();
+            QTest::keyClick(e, Qt::Key_Delete);
+        }
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        settle();
+    }
+    // Fields typed into the tracking form's current row.
+    static void typeRow(Tfrmnewcap_leveloff_detail* d, const QStringList& fields, const QStringList& values)
+    {
+        const int r = d->Query1->RecNo() - 1;
+        for (int i = 0; i < fields.size(); ++i)
+            typeCell(formCtl<DataGrid>(d, "DBGridEh1"), r, fields[i], values[i]);
+    }
+    // The level-off form's row of ZQLV B of that kind, clicked in the month column.
+    static void pick(Tfrmnewcap_leveloff* f, int seq, const QString& field = QStringLiteral("WOFF"))
+    {
+        const int r = rowOf(f->Query1, QStringLiteral("ZQLV"), QStringLiteral("B"), seq);
+        ASSERT_GE(r, 0);
+        clickCell(formCtl<DataGrid>(f, "DBGridEh1"), r, field);
+    }
+    static QStringList footers(Tfrmnewcap_leveloff* f, int row)
+    {
+        DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
+        QStringList out;
+        for (const char* c : {"FLAG6", "WOFF", "W1", "W2", "W3", "W4", "W5", "W6"})
+            out << g->column(QString::fromLatin1(c)).footerValue(row);
+        return out;
     }
 };
 
