@@ -3,6 +3,8 @@
 // or plants without rows.
 #include "tests/capacity/leveloff_fixture.h"
 
+#include "capacity/leveloff/leveloffrow.h"
+
 namespace leveloff_procs_tests {
 using namespace levelofftest;
 
@@ -83,6 +85,66 @@ TEST_F(LevelOffProcs, PlantsAndMonths)
     run("update tbl_cap_oa_proj set sel = 0 where tplant = 'SL' and cust = 'ZQLV'");
     generate();
     EXPECT_EQ(value("select count(*) from tbl_cap_oa_proj_leveloff where tplant = 'SL'").toInt(), 0);
+}
+
+// A new tracking number taken by another user between the read and the
+// insert is read again once; taken twice, the action is refused with a message.
+TEST_F(LevelOffProcs, NewNumberTakenMeanwhile)
+{
+    struct Case { const char* clashOn; QStringList expected; bool refused; };
+    const Case cases[] = {
+        {"new.seq = 2", {"1|First Qty", "2|Other user", "3|Add Qty"}, false},
+        {"new.seq > 0", {"1|First Qty", "2|Other user", "3|Other user"}, true},
+    };
+    const leveloff::Key key{QStringLiteral("SL"), 2027, 3, QStringLiteral("ZQLV"), QStringLiteral("B")};
+    for (const Case& c : cases) {
+        run("delete from tbl_cap_oa_proj_detail_woff");
+        run("insert into tbl_cap_oa_proj_detail_woff (tplant, yr, m1, cust, flag6, seq, dt, act) "
+            "values ('SL', 2027, 3, 'ZQLV', 'B', 1, '2027-03-01', 'First Qty')");
+        // the other user's row lands with the same number just before ours
+        run(QStringLiteral("create or alter trigger tbl_cap_detail_woff_other for tbl_cap_oa_proj_detail_woff "
+                           "active before insert position 0 as begin if (new.act = 'Add Qty' and %1) then in autonomous transaction do "
+                           "insert into tbl_cap_oa_proj_detail_woff (tplant, yr, m1, cust, flag6, seq, dt, act) "
+                           "values (new.tplant, new.yr, new.m1, new.cust, new.flag6, new.seq, new.dt, 'Other user'); end")
+                .arg(QLatin1String(c.clashOn)));
+        ClientDataSet q(nullptr, QStringLiteral("Query2"));
+        bool refused = false;
+        try {
+            EXPECT_EQ(leveloff::AddRow(q, key, QStringLiteral("Add Qty"), QDate(2027, 3, 5)), 3);
+        } catch (const DataError& e) {
+            refused = true;
+            EXPECT_EQ(e.text, leveloff::TakenText());
+        }
+        EXPECT_EQ(refused, c.refused) << c.clashOn;
+        EXPECT_EQ(rows("select seq, act from tbl_cap_oa_proj_detail_woff order by seq"), c.expected) << c.clashOn;
+        run("drop trigger tbl_cap_detail_woff_other");
+    }
+}
+
+// Saving a tracking row writes the row, then the key's sums into the
+// projection row, in one unit: a failing projection write leaves both as
+// they were; empty figures are written 0.
+TEST_F(LevelOffProcs, SaveIsOneUnit)
+{
+    zqlv();
+    run("insert into tbl_cap_oa_proj_detail_woff (tplant, yr, m1, cust, flag6, seq, dt, act, woff, wf1, bal1) "
+        "values ('SL', 2027, 3, 'ZQLV', 'B', 1, '2027-03-01', 'First Qty', 100, 100, 0)");
+    run("insert into tbl_cap_oa_proj_detail_woff (tplant, yr, m1, cust, flag6, seq, dt, act) "
+        "values ('SL', 2027, 3, 'ZQLV', 'B', 2, '2027-03-02', 'Add Qty')");
+    QVariantMap row{{"tplant", "SL"}, {"yr", 2027}, {"m1", 3}, {"cust", "ZQLV"}, {"flag6", "B"}, {"seq", 2},
+                    {"woff", 50}, {"wf2", 50}, {"bal1", 0}};
+    ClientDataSet q(nullptr, QStringLiteral("Query2"));
+    run("create or alter trigger tbl_cap_oa_proj_refuse for tbl_cap_oa_proj active before update position 9 as "
+        "begin if (new.woff = 150) then exception e_qn_refused; end");
+    EXPECT_FALSE(leveloff::SaveRow(q, row));
+    EXPECT_EQ(rows("select seq, woff, wf1, wf2, wf3 from tbl_cap_oa_proj_detail_woff order by seq"),
+              (QStringList{"1|100|100||", "2||||"}));
+    run("drop trigger tbl_cap_oa_proj_refuse");
+    EXPECT_TRUE(leveloff::SaveRow(q, row));
+    EXPECT_EQ(rows("select seq, woff, wf1, wf2, wf3 from tbl_cap_oa_proj_detail_woff order by seq"),
+              (QStringList{"1|100|100||", "2|50|0|50|0"}));
+    EXPECT_EQ(rows("select cast(woff as integer), wf1, wf2, wf3 from tbl_cap_oa_proj where cust = 'ZQLV'"),
+              QStringList{"150|100|50|0"});
 }
 
 } // namespace leveloff_procs_tests
