@@ -26,12 +26,22 @@ namespace levelofftest {
 
 class LevelOffDb : public styletest::StyleDb {
 protected:
+    // The style fixture's tables and weeks, its forms left unregistered (the
+    // sales launcher's tests expect them not built); the style form is opened
+    // by its variable.
     void SetUp() override
     {
-        StyleDb::SetUp();
+        UiDbTest::SetUp();
         registerLevelOffForms();
-        for (const char* t : {"tbl_cap_oa_proj_leveloff", "tbl_cap_oa_proj_detail_woff"})
+        for (const char* t : {"tbl_cap_erprwo", "tbl_cap_oa_proj", "tbl_cap_oa_style_new_wk1", "tbl_cap_oa_style_new",
+                              "tbl_cap_oa_style_new_sum", "tbl_cap_date", "tbl_cap_oa_proj_leveloff",
+                              "tbl_cap_oa_proj_detail_woff"})
             run(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+        run("delete from tplant_wk52 where tplant = 'SL' and opt_c = 1 and date1 between '2027-01-01' and '2027-12-31'");
+        run("insert into tplant_wk52 (tplant, opt_c, date1, wkno, wday, m1, wkyr) "
+            "values ('SL', 1, '2027-05-01', 18, 'H', 5, 2027)");
+        run("delete from tbl_cap_wkno_new where yr = 2027");
+        run("execute procedure sp_cap_gen_wkno(2027)");
     }
 
     // A projection row of 2027 with its weeks (and level-off figures).
@@ -113,7 +123,10 @@ protected:
     // The style form with the node of that text selected in its tree.
     Tfrmnewcap_style* openStyle(const QString& node = QStringLiteral("ALL"))
     {
-        auto* s = static_cast<Tfrmnewcap_style*>(OpenStyleProjection());
+        OpenOptions o;
+        o.owner = FormOwner::None;
+        o.show = ShowAs::Show;
+        Tfrmnewcap_style* s = OpenForm(frmnewcap_style, o);
         settle();
         EXPECT_TRUE(ScopeTree::selectText(*formCtl<QTreeWidget>(s, "TreeView1"), node));
         settle();
