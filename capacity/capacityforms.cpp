@@ -3,6 +3,7 @@
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/headcount/headcountwrites.h"
 #include "capacity/hub/hubforms.h"
+#include "capacity/leveloff/leveloffforms.h"
 #include "capacity/nostyle/nostyleforms.h"
 #include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcapforms.h"
@@ -23,4 +24,5 @@ void registerCapacityForms()
     registerWorksheetForms();
     registerNostyleForms();
     registerOaForms();
+    registerLevelOffForms();
 }

@@ -4,6 +4,7 @@
 #include "capacity/headcount/headcount_sql.h"
 #include "capacity/headcount/satellites_sql.h"
 #include "capacity/hub/hubforms.h"
+#include "capacity/leveloff/leveloffforms.h"
 #include "capacity/nostyle/nostyleforms.h"
 #include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
@@ -17,7 +18,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -447,6 +447,16 @@ TForm* OpenStyleReference(DataSource* styleSource)
     });
 }
 
+TForm* OpenLevelOff(const QString& plant, int year, int month)
+{
+    return openSet("Tfrmnewcap_leveloff", [&](TForm& f) {
+        setCombo(f, "ComboBox1", plant);
+        setSpin(f, "SpinEdit1", year);
+        setLabel(f, "lblmn01", QString::number(month));
+        QMetaObject::invokeMethod(&f, "loadRows", Qt::DirectConnection);
+    });
+}
+
 void RegisterStyleViewHooks(StyleViewHooks hooks) { styleViewHooks() = std::move(hooks); }
 
 std::optional<QString> StyleViewSelectedNode()

@@ -229,5 +229,14 @@ std::optional<StyleViewRow> StyleViewCurrentRow();
 bool StyleViewSetSahEff(double sah, double eff);
 void StyleViewRefresh();
 
+// The level-off by week of a style-projection month, built by its own family.
+inline constexpr AwaitedForm kLevelOffForms[] = {
+    {"Tfrmnewcap_leveloff", "Level off Del Qty of Sale Proj by Week"},
+};
+// The level-off of a plant, year and month, after the caller has run
+// sp_cap_gen_leveloff_wk: ComboBox1, SpinEdit1 and lblmn01 set, its rows
+// loaded for the style form's scope (its slot loadRows), shown, not modal.
+TForm* OpenLevelOff(const QString& plant, int year, int month);
+
 void RegisterSalesBalancingNodeReader(std::function<std::optional<QString>()> reader);
 std::optional<QString> SalesBalancingSelectedNode();

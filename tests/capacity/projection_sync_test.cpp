@@ -273,7 +273,13 @@ TEST_F(CwoSyncTest, LauncherButtonsAndTheirTargets)
         MessageService::clear();
         QMetaObject::invokeMethod(f, (QByteArray(c.button) + "Click").constData());
         UiTestUtil::flushEvents();
-        EXPECT_EQ(MessageService::texts(), c.texts);
+        // A target another test of this program has registered opens instead.
+        QStringList expected = c.texts;
+        for (const AwaitedForm& a : kCapacitySalesTargets)
+            if (!expected.isEmpty() && expected.first() == QString::fromLatin1(a.caption) + " - not built yet"
+                && FormRegistry::has(QString::fromLatin1(a.id)))
+                expected.clear();
+        EXPECT_EQ(MessageService::texts(), expected);
     }
     // While the flag stands the style-level button refuses; the others open.
     run("insert into tbl_cap_syn (tm, usr) values (current_timestamp, 'OTHER')");
