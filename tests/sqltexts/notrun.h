@@ -130,7 +130,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
     // capacity
     {"ftyload.saveLoading", "factory-loading row written by its key only when the provider's apply reports an error; the tests' applies succeed"},
     {"ftyload.saveSoDates", "SO dates written by their key only when the provider's apply reports an error; the tests' applies succeed"},
-    {"headcountSatellites.spwfInsert", "the RFID import runs it inside spwfInsertRows, once a row of each block; the statement sent begins with the block"},
     {"projsheet.refStyle", "reference dialog in style mode, opened only from the style-level view, a form not built yet"},
     {"projsheet.writeOff", "aT3 dialog with its quantity disabled, opened only from the style-level view, a form not built yet"},
 };
