@@ -18,6 +18,10 @@ inline constexpr SqlText texts[] = {
     {"spwfInsert",
      "insert into tbl_cap_spwf01(tplant,grp,wfid,wfname,dt,j2_job,style,rwo,acol,fccs,qty,opt,optname,tmu,tsah) "
      "values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,:x11,:x12,:x13,:x14,:x15)"},
+    // rows of spwfInsert sent together, run on the client library as it stands:
+    // %1 the rows' parameters, %2 their inserts
+    {"spwfInsertRows", "execute block (%1) as begin %2 end", SqlText::Db::Scheduling,
+     "r0x1 type of column tbl_cap_spwf01.tplant = ?|insert into tbl_cap_spwf01(tplant) values(null);"},
     {"spwfTotal", "execute procedure SP_CAP_SPWF(:x1)"},
     // Tfrmnewcap_spwf_detail
     {"spwfOperations",

@@ -86,13 +86,23 @@ begin
   -- totals without entered hours are made again from the import (a key
   -- that left it is gone then); entered ones are kept and refreshed
   delete from tbl_cap_spwf1 where dt = :x1 and coalesce(sect, 0) <= 0;
+  -- the keys are cut to the totals' widths (a longer one fails as the insert
+  -- would) and read through a union, so that the grouping sorts those narrow
+  -- values instead of the wide columns of the records
   merge into tbl_cap_spwf1 o
-    using (select coalesce(wfid, '') as wfid, coalesce(j2_job, '') as j2_job, coalesce(rwo, '') as rwo,
-                  coalesce(acol, '') as acol, coalesce(fccs, '') as fccs, min(tplant) as tplant,
-                  min(coalesce(grp, '')) as grp, min(wfname) as wfname, min(style) as style, min(j_no) as j_no,
-                  sum(coalesce(qty, 0)) as qty, sum(coalesce(tsah, 0)) as tsah
-             from tbl_cap_spwf01
-             where dt = :x1
+    using (select wfid, j2_job, rwo, acol, fccs, min(tplant) as tplant, min(grp) as grp, min(wfname) as wfname,
+                  min(style) as style, min(j_no) as j_no, sum(qty) as qty, sum(tsah) as tsah
+             from (select cast(coalesce(wfid, '') as varchar(10)) as wfid,
+                          cast(coalesce(j2_job, '') as varchar(10)) as j2_job,
+                          cast(coalesce(rwo, '') as varchar(10)) as rwo, cast(coalesce(acol, '') as varchar(10)) as acol,
+                          cast(coalesce(fccs, '') as varchar(10)) as fccs, tplant, coalesce(grp, '') as grp, wfname,
+                          style, j_no, coalesce(qty, 0) as qty, coalesce(tsah, 0) as tsah
+                     from tbl_cap_spwf01
+                     where dt = :x1
+                   union all
+                   select null, null, null, null, null, null, null, null, null, null, null, null
+                     from rdb$database
+                     where 1 = 0) r
              group by 1, 2, 3, 4, 5) i
     on o.dt = :x1 and o.wfid = i.wfid and o.j2_job = i.j2_job and o.rwo = i.rwo and o.acol = i.acol
        and o.fccs = i.fccs
