@@ -37,6 +37,8 @@ declare variable did integer;
 declare variable pq integer;
 declare variable tot integer;
 declare variable lastdid integer;
+declare variable dq integer;
+declare variable vers bigint;
 declare variable s915 integer;
 declare variable s850 integer;
 declare variable p915 integer;
@@ -95,6 +97,17 @@ begin
     execute procedure sp_lwo_gensew(:line, :seq);
     update tbl_lwo_sew set taqty = tsqty - coalesce(tcqty, 0) where pline = :line and seq = :seq;
     update tbl_lwo_sew_sp set taqty = tsqty - coalesce(tcqty, 0) where pline = :line and seq = :seq;
+    -- the sewn counts can finish the QN on its last day: the ledger rows follow
+    -- them, and a QN whose rows changed gets its totals as a save writes them
+    select coalesce(sum(upd_no), 0) from line_shjs where pline = :line and seq = :seq and flag = '0' into :vers;
+    for select dseq from line_shjs where pline = :line and seq = :seq and flag = '0' and aqty > 0 into :dq
+    do
+      execute procedure sp_line_shjs_rules(:line, :seq, :dq, 1, 2);
+    if (vers <> (select coalesce(sum(upd_no), 0) from line_shjs where pline = :line and seq = :seq and flag = '0')) then
+    begin
+      execute procedure SP_updlineshjslst(:line, :seq);
+      execute procedure sp_ledger_qn_totals(:line, :seq, 0);
+    end
     if (logs < 6) then
     begin
       logs = logs + 1;
