@@ -59,8 +59,8 @@ Tfrmoaprojection::Tfrmoaprojection(QWidget* parent) : OaWeekView(parent), ui(new
 {
     ui->setupUi(this);
     Query3 = FormKit::dataSet(this, "Query3");
-    Query4 = FormKit::dataSet(this, "Query4", QStringLiteral("select * from tbl_cap_oa_tmp02"));
-    Query5 = FormKit::dataSet(this, "Query5", QStringLiteral("select * from tbl_cap_oa_m"));
+    Query4 = FormKit::dataSet(this, "Query4");
+    Query5 = FormKit::dataSet(this, "Query5");
     ROQuery1 = FormKit::dataSet(this, "ROQuery1");
     bindTop(ui->ComboBox1, ui->SpinEdit1, ui->SpinEdit2, ui->SpinEdit3, ui->SpinEdit4, ui->SpinEdit5, ui->xh1, ui->xh2,
             ui->TreeView1, ui->DBGridEh1);
