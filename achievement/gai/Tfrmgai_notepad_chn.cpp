@@ -6,6 +6,7 @@
 #include "achievement/gai/remarkstext.h"
 #include "achievement/ledger/ledgerrow.h"
 #include "achievement/sheet/Tfrmzktd.h"
+#include "platform/data/dbunit.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/dberror.h"
@@ -438,11 +439,7 @@ void Tfrmgai_notepad_chn::save()
     bool written = false;
     QString text;
     try {
-        const QSqlDatabase db = work_->database();
-        std::optional<FbWork> unit;
-        std::optional<DbTransaction> driverTr;
-        if (FbRoadAvailable(db)) unit.emplace(db);
-        else driverTr.emplace(db);
+        DbUnit unit(work_->database());
         work_->ExecuteWith(ChecklistWrite(al).updateText(checklistRow()));
         if (Query2->State() == DataSetState::Edit || Query2->State() == DataSetState::Insert) Query2->Post();
         text = remarksText();
@@ -456,7 +453,7 @@ void Tfrmgai_notepad_chn::save()
         if (!spoken) {
             work_->ExecuteWith(al ? remarks_sql::sql("dayMarks850") : remarks_sql::sql("dayMarks915"),
                                {text, day_.line, day_.seq, day_.dt1});
-            unit ? unit->commit() : driverTr->commit();
+            unit.commit();
             written = true;
         }
     } catch (const DataError&) {

@@ -4,6 +4,7 @@
 #include "achievement/ledger/ledgerwrite.h"
 #include "app/session/session.h"
 #include "board/boardcontext.h"
+#include "platform/data/dbunit.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/fbwork.h"
@@ -302,14 +303,8 @@ void LedgerRow::save()
     QVariantMap totals;
     try {
         // one unit of work; on the client library road its statements stay prepared from one save to the next
-        const QSqlDatabase db = work_->database();
-        std::optional<FbWork> unit;
-        std::optional<DbTransaction> driverTr;
-        if (FbRoadAvailable(db))
-            unit.emplace(db);
-        else
-            driverTr.emplace(db);
-        auto commit = [&] { unit ? unit->commit() : driverTr->commit(); };
+        DbUnit unit(work_->database());
+        auto commit = [&] { unit.commit(); };
         // the section check: a change of the 850 sections is logged
         work_->ExecuteWith(ledger_sql::sql("noteSectChange"),
                            {pline, seq, userId(), QDateTime::currentDateTime(), row.value(QStringLiteral("dt1")),

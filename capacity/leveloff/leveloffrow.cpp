@@ -1,6 +1,7 @@
 #include "capacity/leveloff/leveloffrow.h"
 
 #include "capacity/leveloff/leveloff_sql.h"
+#include "platform/data/dbunit.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/fbwork.h"
@@ -20,16 +21,10 @@ namespace {
 template <class F>
 bool inUnit(ClientDataSet& q, F body)
 {
-    const QSqlDatabase db = q.database();
-    std::optional<FbWork> unit;
-    std::optional<DbTransaction> driverTr;
-    if (FbRoadAvailable(db))
-        unit.emplace(db);
-    else
-        driverTr.emplace(db);
+    DbUnit unit(q.database());
     if (!body())
         return false;
-    unit ? unit->commit() : driverTr->commit();
+    unit.commit();
     return true;
 }
 } // namespace
@@ -52,19 +47,7 @@ int Whole(const QVariant& v)
 
 const WriteDescription& TrackingRowWrite()
 {
-    static const WriteDescription d = [] {
-        WriteDescription w(L1("tbl_cap_oa_proj_detail_woff"));
-        w.date(L1("dt")).insertOnly();
-        w.text(L1("act"), QString()).insertOnly();
-        w.integer(L1("woff"), 0).insertNull(QVariant());
-        for (int k = 1; k <= 6; ++k)
-            w.integer(nth("wf", k), 0).insertNull(QVariant());
-        w.integer(L1("bal1"), 0).insertNull(QVariant());
-        for (const char* k : {"tplant", "yr", "m1", "cust", "flag6", "seq"})
-            w.key(L1(k), QByteArray(k) == "yr" || QByteArray(k) == "m1" || QByteArray(k) == "seq" ? WriteType::Integer
-                                                                                                    : WriteType::Text);
-        return w;
-    }();
+    static const WriteDescription d = worksheet::TrackingWrite("tbl_cap_oa_proj_detail_woff", "woff", "wf", "bal1");
     return d;
 }
 

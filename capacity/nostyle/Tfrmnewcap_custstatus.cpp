@@ -4,6 +4,7 @@
 #include "app/capacity/capacityopen_sql.h"
 #include "capacity/nostyle/nostyle_sql.h"
 #include "capacity/style/scopetree.h"
+#include "platform/data/dbunit.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/fbwork.h"
@@ -108,19 +109,13 @@ void Tfrmnewcap_custstatus::Query1AfterPost()
     // The status and its copy onto the weekly style rows: both or neither.
     const QVariantMap row = RowOf(*Query1);
     try {
-        const QSqlDatabase db = Query2->database();
-        std::optional<FbWork> unit;
-        std::optional<DbTransaction> driverTr;
-        if (FbRoadAvailable(db))
-            unit.emplace(db);
-        else
-            driverTr.emplace(db);
+        DbUnit unit(Query2->database());
         ExecuteBound(*Query2, CustStatusWrite().boundUpdate(row));
         if (Query2->RowsAffected() == 0)
             throw DataError(QStringLiteral("no status row"));
         Query2->ExecuteWith(nostyle_sql::sql("copyStatuses"), {row.value(QStringLiteral("tplant")),
                                                                row.value(QStringLiteral("cust"))});
-        unit ? unit->commit() : driverTr->commit();
+        unit.commit();
     } catch (const DataError&) {
         Query2->Close();
         ShowMessage(QStringLiteral("Can not save!"));
