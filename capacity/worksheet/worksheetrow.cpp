@@ -1,6 +1,7 @@
 #include "capacity/worksheet/worksheetrow.h"
 
 #include "capacity/worksheet/projsheet_sql.h"
+#include "platform/data/dbunit.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/fbwork.h"
@@ -89,21 +90,24 @@ const WriteDescription& ProjRowWrite()
     return d;
 }
 
+WriteDescription TrackingWrite(const char* table, const char* total, const char* week, const char* balance)
+{
+    WriteDescription w(L1(table));
+    w.date(L1("dt")).insertOnly();
+    w.text(L1("act"), QString()).insertOnly();
+    w.integer(L1(total), 0).insertNull(QVariant());
+    for (int k = 1; k <= 6; ++k)
+        w.integer(nth(week, k), 0).insertNull(QVariant());
+    w.integer(L1(balance), 0).insertNull(QVariant());
+    for (const char* k : {"tplant", "yr", "m1", "cust", "flag6", "seq"})
+        w.key(L1(k), QByteArray(k) == "yr" || QByteArray(k) == "m1" || QByteArray(k) == "seq" ? WriteType::Integer
+                                                                                                : WriteType::Text);
+    return w;
+}
+
 const WriteDescription& ProjEntryWrite()
 {
-    static const WriteDescription d = [] {
-        WriteDescription w(L1("tbl_cap_oa_proj_detail"));
-        w.date(L1("dt")).insertOnly();
-        w.text(L1("act"), QString()).insertOnly();
-        w.integer(L1("mttl"), 0).insertNull(QVariant());
-        for (int k = 1; k <= 6; ++k)
-            w.integer(nth("w", k), 0).insertNull(QVariant());
-        w.integer(L1("bal"), 0).insertNull(QVariant());
-        for (const char* k : {"tplant", "yr", "m1", "cust", "flag6", "seq"})
-            w.key(L1(k), QByteArray(k) == "yr" || QByteArray(k) == "m1" || QByteArray(k) == "seq" ? WriteType::Integer
-                                                                                                    : WriteType::Text);
-        return w;
-    }();
+    static const WriteDescription d = TrackingWrite("tbl_cap_oa_proj_detail", "mttl", "w", "bal");
     return d;
 }
 
@@ -130,13 +134,7 @@ RowSaveResult SaveProjRow(ClientDataSet& exec, const QVariantMap& row)
 {
     const RowKey k = KeyOf(row);
     try {
-        const QSqlDatabase db = exec.database();
-        std::optional<FbWork> unit;
-        std::optional<DbTransaction> driverTr;
-        if (FbRoadAvailable(db))
-            unit.emplace(db);
-        else
-            driverTr.emplace(db);
+        DbUnit unit(exec.database());
         ExecuteBound(exec, ProjRowWrite().boundUpdate(row, nullptr, row.value(L1("upd_no"))));
         if (exec.RowsAffected() == 0)
             return RowSaveResult::Changed;
@@ -145,7 +143,7 @@ RowSaveResult SaveProjRow(ClientDataSet& exec, const QVariantMap& row)
         const double hours = exec.IsEmpty() ? 0.0 : exec.FieldByName(L1("x2"))->AsFloat();
         exec.Close();
         exec.ExecuteWith(sql("rollup").arg(k.m1), {qty, hours, k.tplant, k.yr, k.flag6});
-        unit ? unit->commit() : driverTr->commit();
+        unit.commit();
         return RowSaveResult::Saved;
     } catch (const DataError&) {
         exec.Close();

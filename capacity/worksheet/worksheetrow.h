@@ -51,7 +51,10 @@ void RecomputePrice(ClientDataSet& ds);
 
 // tbl_cap_oa_proj as the worksheet writes it (version upd_no).
 const WriteDescription& ProjRowWrite();
-// tbl_cap_oa_proj_detail: an entry's key, date and kind on insert, its figures on update.
+// A tracking table of a projection row (key tplant, yr, m1, cust, flag6, seq):
+// an entry's key, date and kind on insert, its total, six weeks and balance on update.
+WriteDescription TrackingWrite(const char* table, const char* total, const char* week, const char* balance);
+// tbl_cap_oa_proj_detail: the worksheet's tracking entries.
 const WriteDescription& ProjEntryWrite();
 // tbl_cap_oa_proj_all: one month's quantity and hours.
 const WriteDescription& ProjRollupWrite();
