@@ -267,27 +267,31 @@ TEST_F(CwoSyncTest, LauncherButtonsAndTheirTargets)
         {"BitBtn11", {"rcap_sb"}, {}},
         {"BitBtn11", {"rcap_si"}, {"Sales Projection - Budget Revision - not built yet"}},
     };
+    // A target another test of this program has registered opens instead of
+    // saying it is not built yet.
+    auto awaited = [](const QStringList& texts) {
+        for (const AwaitedForm& a : kCapacitySalesTargets)
+            if (!texts.isEmpty() && texts.first() == QString::fromLatin1(a.caption) + " - not built yet"
+                && FormRegistry::has(QString::fromLatin1(a.id)))
+                return QStringList();
+        return texts;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         signOnWith(c.rights);
         MessageService::clear();
         QMetaObject::invokeMethod(f, (QByteArray(c.button) + "Click").constData());
         UiTestUtil::flushEvents();
-        // A target another test of this program has registered opens instead.
-        QStringList expected = c.texts;
-        for (const AwaitedForm& a : kCapacitySalesTargets)
-            if (!expected.isEmpty() && expected.first() == QString::fromLatin1(a.caption) + " - not built yet"
-                && FormRegistry::has(QString::fromLatin1(a.id)))
-                expected.clear();
-        EXPECT_EQ(MessageService::texts(), expected);
+        EXPECT_EQ(MessageService::texts(), awaited(c.texts));
     }
     // While the flag stands the style-level button refuses; the others open.
     run("insert into tbl_cap_syn (tm, usr) values (current_timestamp, 'OTHER')");
     MessageService::clear();
     click(f, "BitBtn6");
     click(f, "BitBtn8");
-    EXPECT_EQ(MessageService::texts(), QStringList({"CWO data synchronization is not finished, pls wait!",
-                                                    "Final Step - Production Balancing | Process aT3 - not built yet"}));
+    EXPECT_EQ(MessageService::texts(),
+              QStringList{"CWO data synchronization is not finished, pls wait!"}
+                  + awaited({"Final Step - Production Balancing | Process aT3 - not built yet"}));
     click(f, "BitBtn4");
     EXPECT_FALSE(frmnewcap_sales.isOpen());
 }
