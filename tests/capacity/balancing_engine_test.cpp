@@ -3,6 +3,8 @@
 // the week roll-up and the period totals.
 #include "tests/capacity/balancing_fixture.h"
 
+#include "capacity/balancing/weekrollup.h"
+
 
 namespace balancing_engine_tests {
 using namespace balancingtest;
@@ -127,6 +129,35 @@ TEST_F(BalancingEngine, WeeksRollUpIntoTheMonth)
     EXPECT_EQ(month(3, 9, 3), 200);
     EXPECT_EQ(weeks(3, 9, 3)[5], 0);
     EXPECT_EQ(weeks(3, 87, 3)[5], 0);
+}
+
+// The forms' month figure of a posted week is the one the engine keeps.
+TEST_F(BalancingEngine, FormRollUpMatchesTheEngine)
+{
+    buildCurr();
+    run("execute procedure sp_cap_updftyelements_new1('ZB', 2027, 3, 'Balancing 1', 3)");
+    struct Case {
+        int e, m, slotCount;
+        std::array<double, 6> w;
+        double month;
+    };
+    const Case cases[] = {
+        {87, 3, 5, {70, 70, 72, 68, 70, 0}, 70},
+        {9, 3, 5, {40, 48, 48, 48, 16, 0}, 200},
+        {4, 5, 6, {320, 320, 320, 320, 320, 330}, 1930.0 / 6},
+        {8, 5, 6, {1, 6, 6, 6, 6, 1}, 26},
+        {160, 5, 6, {0, 1000, 500, 0, 0, 300}, 1800},
+        {162, 3, 5, {300, 0, 0, 0, 0, 0}, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("e%1 m%2").arg(c.e).arg(c.m).toStdString());
+        EXPECT_EQ(weeks(3, 19, c.m).first(), c.slotCount);
+        setWeeks(3, c.e, c.m, QList<double>(c.w.begin(), c.w.end()));
+        recompute(3);
+        EXPECT_NEAR(WeekRollup::monthValue(c.e, c.w, c.slotCount), c.month, 1e-9);
+        EXPECT_NEAR(month(3, c.e, c.m), c.month, 1e-9);
+    }
+    EXPECT_EQ(WeekRollup::monthValue(87, {70, 70, 70, 70, 0, 0}, 0), 0);
 }
 
 TEST_F(BalancingEngine, PeriodTotalsByTheCatalogueRule)
