@@ -2,6 +2,7 @@
 #include "ui_Tfrmftydefault.h"
 #include "ui_Tfrmftydefault_ref.h"
 
+#include "capacity/capacitygrid.h"
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/ftyload/ftyload_sql.h"
 #include "platform/data/clientdataset.h"
@@ -23,13 +24,7 @@ FormVar<Tfrmftydefault_ref> frmftydefault_ref;
 namespace {
 const QColor kReadOnlyShade(236, 239, 203);   // 13365228
 
-struct ColumnDef {
-    const char* field;
-    const char* title;
-    bool readOnly;
-    const char* format;
-};
-constexpr ColumnDef kColumns[] = {
+const CapacityGrid::Column kColumns[] = {
     {"TPLANT", "Factory", true, ""},
     {"TSHOP", "Workshop", true, ""},
     {"PLINE", "Line", true, ""},
@@ -72,15 +67,7 @@ Tfrmftydefault::Tfrmftydefault(QWidget* parent) : FtyLoadingView(parent), ui(new
     DataGrid* g = ui->DBGridEh1;
     g->setExistingRowsOnly();
     g->beginUpdate();
-    for (const ColumnDef& c : kColumns) {
-        GridColumn& col = g->addColumn(QLatin1String(c.field), QLatin1String(c.title), 70);
-        if (c.readOnly) {
-            col.setReadOnly(true);
-            col.setColor(kReadOnlyShade);
-        }
-        if (*c.format)
-            col.setDisplayFormat(QLatin1String(c.format));
-    }
+    CapacityGrid::addColumns(g, kColumns, kReadOnlyShade);
     g->column(QStringLiteral("FLAG6")).setPickList({QStringLiteral("B"), QStringLiteral("K"), QStringLiteral("U")});
     g->column(QStringLiteral("MR1")).setVisible(false);
     g->column(QStringLiteral("MR2")).setVisible(false);

@@ -1,6 +1,7 @@
 #include "capacity/oa/Tfrmnewcap_booking.h"
 #include "ui_Tfrmnewcap_booking.h"
 
+#include "capacity/capacitygrid.h"
 #include "capacity/oa/Tfrmoaprojection.h"
 #include "capacity/oa/oa_sql.h"
 #include "platform/ui/connect.h"
@@ -21,14 +22,8 @@ Tfrmnewcap_booking::Tfrmnewcap_booking(bool confirmed, QWidget* parent)
     setWindowTitle(band);
     bindTop(ui->ComboBox1, ui->SpinEdit1, ui->SpinEdit2, ui->SpinEdit3, ui->SpinEdit4, ui->SpinEdit5, ui->xh1, ui->xh2,
             ui->TreeView1, ui->DBGridEh1);
-    struct ColumnDef {
-        const char* field;
-        QString title;
-        bool readOnly;
-        const char* format;
-    };
     const QString b = band + QLatin1Char('|');
-    const ColumnDef columns[] = {
+    const CapacityGrid::Column columns[] = {
         {"TPLANT", QStringLiteral("Factory"), true, ""},
         {"CUST", QStringLiteral("Customer"), true, ""},
         {"YR", QStringLiteral("Year"), true, ""},
@@ -46,12 +41,7 @@ Tfrmnewcap_booking::Tfrmnewcap_booking(bool confirmed, QWidget* parent)
     };
     DataGrid* g = ui->DBGridEh1;
     g->beginUpdate();
-    for (const ColumnDef& c : columns) {
-        GridColumn& col = g->addColumn(QLatin1String(c.field), c.title, 70);
-        col.setReadOnly(c.readOnly);
-        if (*c.format)
-            col.setDisplayFormat(QLatin1String(c.format));
-    }
+    CapacityGrid::addColumns(g, columns);
     g->column(QStringLiteral("WK")).setFooterType(FooterType::StaticText);
     g->column(QStringLiteral("WK")).setFooterValue(QStringLiteral("Total: - "));
     for (const char* f : {"BQTY", "KQTY", "UQTY", "TQTY", "tprc"})

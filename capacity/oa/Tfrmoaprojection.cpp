@@ -1,6 +1,7 @@
 #include "capacity/oa/Tfrmoaprojection.h"
 #include "ui_Tfrmoaprojection.h"
 
+#include "capacity/capacitygrid.h"
 #include "capacity/oa/oa_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/runstamp.h"
@@ -19,13 +20,7 @@ FormVar<Tfrmoaprojection> frmoaprojection;
 namespace {
 const QColor kReadOnlyShade(236, 239, 203);
 
-struct ColumnDef {
-    const char* field;
-    const char* title;
-    bool readOnly;
-    const char* format;
-};
-constexpr ColumnDef kColumns[] = {
+const CapacityGrid::Column kColumns[] = {
     {"TPLANT", "Factory", true, ""},
     {"CUST", "Customer", true, ""},
     {"YR", "Year", true, ""},
@@ -70,15 +65,7 @@ Tfrmoaprojection::Tfrmoaprojection(QWidget* parent) : OaWeekView(parent), ui(new
 
     DataGrid* g = ui->DBGridEh1;
     g->beginUpdate();
-    for (const ColumnDef& c : kColumns) {
-        GridColumn& col = g->addColumn(QLatin1String(c.field), QLatin1String(c.title), 70);
-        if (c.readOnly) {
-            col.setReadOnly(true);
-            col.setColor(kReadOnlyShade);
-        }
-        if (*c.format)
-            col.setDisplayFormat(QLatin1String(c.format));
-    }
+    CapacityGrid::addColumns(g, kColumns, kReadOnlyShade);
     for (const char* f : {"STYLES", "WOS", "STYLES1", "WOS1", "STYLES2", "WOS2"})
         g->column(QLatin1String(f)).setVisible(false);
     g->column(QStringLiteral("WK")).setFooterType(FooterType::StaticText);
