@@ -1,6 +1,7 @@
 #pragma once
 // Factory loading on a fresh demo database: one test line of SL with its line
 // days and ledger rows, the forms opened through the registry as the hub does.
+#include "tests/common/gridtyping.h"
 #include "tests/common/reportformtest.h"
 #include "tests/common/testdb.h"
 
@@ -106,23 +107,11 @@ protected:
         QTest::mouseClick(f->TreeView1->viewport(), Qt::LeftButton, {}, f->TreeView1->visualItemRect(i).center());
         settle();
     }
-    static QRect cell(DataGrid* g, int row, const QString& field)
-    {
-        const int col = g->column(field).index();
-        g->scrollTo(g->model()->index(row, col));
-        return g->visualRect(g->model()->index(row, col));
-    }
-    // Types a value into a grid cell as a user does: click, F2, the text, Enter.
+    static QRect cell(DataGrid* g, int row, const QString& field) { return GridTyping::cell(g, row, field); }
+    static void clickCell(DataGrid* g, int row, const QString& field) { GridTyping::clickCell(g, row, field); }
     static void typeCell(DataGrid* g, int row, const QString& field, const QString& text)
     {
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell(g, row, field).center());
-        QTest::keyClick(g, Qt::Key_F2);
-        QApplication::focusWidget()->setProperty("text", QString());
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-            e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
+        GridTyping::typeCell(g, row, field, text);
     }
     // Moves the grid's dataset to the row of a week.
     static int rowOfWeek(ClientDataSet* q, int wk)

@@ -15,6 +15,7 @@
 #include "capacity/style/scopetree.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
+#include "tests/common/gridtyping.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -154,29 +155,11 @@ protected:
                 return r;
         return -1;
     }
-    static QRect cell(DataGrid* g, int row, const QString& field)
-    {
-        const int col = g->column(field).index();
-        g->scrollTo(g->model()->index(row, col));
-        return g->visualRect(g->model()->index(row, col));
-    }
-    static void clickCell(DataGrid* g, int row, const QString& field)
-    {
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell(g, row, field).center());
-        settle();
-    }
-    // Click, F2, the text, Enter.
+    static QRect cell(DataGrid* g, int row, const QString& field) { return GridTyping::cell(g, row, field); }
+    static void clickCell(DataGrid* g, int row, const QString& field) { GridTyping::clickCell(g, row, field); }
     static void typeCell(DataGrid* g, int row, const QString& field, const QString& text)
     {
-        clickCell(g, row, field);
-        QTest::keyClick(g, Qt::Key_F2);
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-            e->selectAll();
-            QTest::keyClick(e, Qt::Key_Delete);
-        }
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
+        GridTyping::typeCell(g, row, field, text);
     }
     // Fields typed into the tracking form's current row.
     static void typeRow(Tfrmnewcap_leveloff_detail* d, const QStringList& fields, const QStringList& values)

@@ -2,6 +2,7 @@
 // The default projection and bookings on a fresh demo database: 2027 in Sunday
 // weeks (53 of them), no demo projection rows, customers and CWO rows of the
 // test, the forms opened through their openers as the launchers do.
+#include "tests/common/gridtyping.h"
 #include "tests/common/reportformtest.h"
 #include "tests/common/testdb.h"
 
@@ -124,22 +125,11 @@ protected:
         QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
         settle();
     }
-    static QRect cell(DataGrid* g, int row, const QString& field)
-    {
-        const int col = g->column(field).index();
-        g->scrollTo(g->model()->index(row, col));
-        return g->visualRect(g->model()->index(row, col));
-    }
-    // Types into a grid cell as a user does: click, F2, the text, Enter.
+    static QRect cell(DataGrid* g, int row, const QString& field) { return GridTyping::cell(g, row, field); }
+    static void clickCell(DataGrid* g, int row, const QString& field) { GridTyping::clickCell(g, row, field); }
     static void typeCell(DataGrid* g, int row, const QString& field, const QString& text)
     {
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell(g, row, field).center());
-        QTest::keyClick(g, Qt::Key_F2);
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
-            e->selectAll();
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
+        GridTyping::typeCell(g, row, field, text);
     }
     static int rowOfWeek(ClientDataSet* q, int wk)
     {

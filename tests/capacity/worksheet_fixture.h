@@ -4,6 +4,7 @@
 // May: six), customers of plant SL in groups A and B, projection rows seeded
 // as sp_cap_gen_nostyle_wk leaves them, and the worksheet opened as the
 // monthly setting opens it.
+#include "tests/common/gridtyping.h"
 #include "tests/common/reportformtest.h"
 
 #include "app/capacity/capacityopen.h"
@@ -116,29 +117,11 @@ protected:
         settle();
     }
 
-    static QRect cell(DataGrid* g, int row, const QString& field)
-    {
-        const int col = g->column(field).index();
-        g->scrollTo(g->model()->index(row, col));
-        return g->visualRect(g->model()->index(row, col));
-    }
-    static void clickCell(DataGrid* g, int row, const QString& field)
-    {
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell(g, row, field).center());
-        settle();
-    }
-    // Types a value into a grid cell as a user does: click, F2, the text, Enter.
+    static QRect cell(DataGrid* g, int row, const QString& field) { return GridTyping::cell(g, row, field); }
+    static void clickCell(DataGrid* g, int row, const QString& field) { GridTyping::clickCell(g, row, field); }
     static void typeCell(DataGrid* g, int row, const QString& field, const QString& text)
     {
-        clickCell(g, row, field);
-        QTest::keyClick(g, Qt::Key_F2);
-        if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
-            e->selectAll();
-            QTest::keyClick(e, Qt::Key_Delete);
-        }
-        QTest::keyClicks(QApplication::focusWidget(), text);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        settle();
+        GridTyping::typeCell(g, row, field, text);
     }
 public:
     static void typeCellAt(DataGrid* g, int row, const QString& field, const QString& text)

@@ -1,0 +1,42 @@
+#pragma once
+// A data grid's cells reached as a user reaches them: scrolled into view,
+// clicked, and typed into with F2, the text and Enter.
+#include "platform/ui/datagrid.h"
+#include "tests/common/uitest.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QRect>
+#include <QTest>
+
+namespace GridTyping {
+
+// The cell's rectangle in the viewport, after scrolling it into view.
+inline QRect cell(DataGrid* g, int row, const QString& field)
+{
+    const QModelIndex i = g->model()->index(row, g->column(field).index());
+    g->scrollTo(i);
+    return g->visualRect(i);
+}
+
+inline void clickCell(DataGrid* g, int row, const QString& field)
+{
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, cell(g, row, field).center());
+    UiTestUtil::flushEvents();
+}
+
+// Click, F2, the old text cleared, the text, Enter.
+inline void typeCell(DataGrid* g, int row, const QString& field, const QString& text)
+{
+    clickCell(g, row, field);
+    QTest::keyClick(g, Qt::Key_F2);
+    if (auto* e = qobject_cast<QLineEdit*>(QApplication::focusWidget())) {
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+    }
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    UiTestUtil::flushEvents();
+}
+
+}
