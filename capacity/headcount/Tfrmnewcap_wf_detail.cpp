@@ -297,6 +297,13 @@ void Tfrmnewcap_wf_detail::summary()
             notes[slot] = text;
         QCoreApplication::processEvents();
     }
+    // The workshop figures x1, x2, x7-x12 in a footer row.
+    auto putFigures = [&](int row, const double* x) {
+        static const std::pair<const char*, int> kFigures[] = {{"w1", 0}, {"onlinewf", 1}, {"ondutywf", 6}, {"h1", 7},
+                                                               {"h2", 8}, {"h3", 9},       {"h4", 10},      {"inhand", 11}};
+        for (const auto& [f, i] : kFigures)
+            g->column(L1(f)).setFooterValue(row, FormatFloat(L1("#,0"), x[i]));
+    };
     yellowRow_ = -1;
     const QString chosen = ui->ComboBox1->Text();
     Query3->OpenWith(headcount_sql::sql("workshopSums"), {dt, tplant});
@@ -310,29 +317,13 @@ void Tfrmnewcap_wf_detail::summary()
         const int row = headcountFooterRow(ws);
         if (row < 0)
             continue;
-        auto put = [&](const char* f, double v) { g->column(L1(f)).setFooterValue(row, FormatFloat(L1("#,0"), v)); };
-        put("w1", x[0]);
-        put("onlinewf", x[1]);
-        put("ondutywf", x[6]);
-        put("h1", x[7]);
-        put("h2", x[8]);
-        put("h3", x[9]);
-        put("h4", x[10]);
-        put("inhand", x[11]);
+        putFigures(row, x);
         g->column(L1("remarks")).setFooterValue(row, notes[noteSlot(ws)]);
         if (!chosen.isEmpty() && headcountFooterRow(chosen) == row)
             yellowRow_ = row;
     }
     const int last = kFooterRows - 1;
-    auto total = [&](const char* f, double v) { g->column(L1(f)).setFooterValue(last, FormatFloat(L1("#,0"), v)); };
-    total("w1", totals[0]);
-    total("onlinewf", totals[1]);
-    total("ondutywf", totals[6]);
-    total("h1", totals[7]);
-    total("h2", totals[8]);
-    total("h3", totals[9]);
-    total("h4", totals[10]);
-    total("inhand", totals[11]);
+    putFigures(last, totals);
     const QString remarks = r->FieldByName(L1("remarks"))->AsString();
     if (!remarks.isEmpty())
         g->column(L1("remarks")).setFooterValue(last, remarks);
