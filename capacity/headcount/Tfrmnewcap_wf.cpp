@@ -33,7 +33,7 @@ Tfrmnewcap_wf::Tfrmnewcap_wf(QWidget* parent) : TForm(parent, FormStyle::MDIChil
 {
     ui->setupUi(this);
     FormKit::fitSmallScreens(ui->hlButtons);
-    Query1 = FormKit::dataSet(this, "Query1", S("select * from tbl_cap_wf"));
+    Query1 = FormKit::dataSet(this, "Query1", headcount_sql::sql("form"));
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     Query4 = FormKit::dataSet(this, "Query4");

@@ -7,6 +7,7 @@ namespace headcount_sql {
 inline constexpr SqlText texts[] = {
     // Tfrmnewcap_wf
     {"capture", "execute procedure sp_cap_upddhl_dt_new(:x1,:x2,:x3)"},
+    {"form", "select * from tbl_cap_wf"},
     {"records", "select * from tbl_cap_wf where dt>=:x1 and dt<=:x2 and typ=:x3%1", SqlText::Db::Scheduling,
      " and tplant=:x4"},
     {"recordsPrint", "select * from tbl_cap_wf where dt>=:x1 and dt<=:x2 and typ=:x3%1 order by tplant,dt",
