@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -327,6 +328,14 @@ TForm* OpenSalesBudget()
 TForm* OpenSalesBudgetRevision()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmnewcap_salesinterim"), salesOptions(ShowAs::Maximized));
+}
+
+TForm* OpenSalesValueReport()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_salesvalue"), salesOptions(ShowAs::Show), [](TForm& f) {
+        Member<SpinEdit>(f, QStringLiteral("SpinEdit1")).setValue2(QDate::currentDate().year());
+        Member<QRadioButton>(f, QStringLiteral("xh5")).setChecked(true);
+    });
 }
 
 TForm* OpenHeadcountPlusOnDutyWf(const QString& tplant, const QDate& dt, const QString& mode, double plusOnDuty)

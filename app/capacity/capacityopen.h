@@ -142,6 +142,14 @@ TForm* OpenDefaultSalesProjection();
 TForm* OpenSalesBudget();
 // The budget revision, maximised.
 TForm* OpenSalesBudgetRevision();
+
+// The quantity, sales value, working hours and dWF report the capacity report
+// hub opens (its hidden button), built by the budget family.
+inline constexpr AwaitedForm kCapacityReportTargets[] = {
+    {"Tfrmnewcap_salesvalue", "CP in Qty, Sales Value, Working Hrs & dWF Needed"},
+};
+// That report: the year of today, its report choice xh5 checked; shown.
+TForm* OpenSalesValueReport();
 // The week view the style-level projection opens (the worksheet it opens is
 // OpenProjectionWorksheet's).
 inline constexpr AwaitedForm kCapacityStyleTargets[] = {
