@@ -139,3 +139,29 @@ TEST_F(BudgetForm, RevisionReadOnlyNewRevisionAndNote)
     EXPECT_EQ(rows("select ver, remarks from tbl_cap_oa_budget_notepad order by ver"),
               QStringList({"1|", "2|Price review"}));
 }
+
+// The factory read from the combo's text: CHINA is SL, BD CL, THAI KB in the
+// budget only; any other text as it stands. OK generates for that factory.
+TEST_F(BudgetForm, FactoryFromComboText)
+{
+    auto* b = openForm<Tfrmnewcap_salesbudget>(OpenSalesBudget());
+    auto* r = openForm<Tfrmnewcap_salesinterim>(OpenSalesBudgetRevision());
+    struct Case {
+        SalesBudgetView* form;
+        const char* text;
+        const char* factory;
+    } cases[] = {
+        {b, "SL", "SL"}, {b, "CHINA", "SL"}, {b, "BD", "CL"}, {b, "THAI", "KB"}, {b, "KB", "KB"},
+        {r, "CHINA", "SL"}, {r, "BD", "CL"}, {r, "THAI", "THAI"},
+    };
+    for (const Case& c : cases) {
+        c.form->ComboBox1->setText(QLatin1String(c.text));
+        EXPECT_EQ(c.form->factory(), QLatin1String(c.factory)) << c.text;
+    }
+    customer("CL", "ZQCL", "ZQCL", "C");
+    b->ComboBox1->setText("BD");
+    setYear(b->SpinEdit1, kYear);
+    press(b, "BitBtn1");
+    EXPECT_EQ(rows("select distinct tplant, cust1 from tbl_cap_oa_budget"), QStringList({"CL|ZQCL"}));
+    EXPECT_EQ(b->Query1->RecordCount(), 3);
+}

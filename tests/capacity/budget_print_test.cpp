@@ -40,6 +40,15 @@ TEST_F(BudgetPrint, QuartersYearAndCmLines)
                            "Jul: 0.00% Aug: 0.00% Sep: 0.00% Oct: 0.00% Nov: 0.00% Dec: 0.00% ) = 241.67%"))
         << t.toStdString();
     EXPECT_TRUE(t.contains("PS:- CM% in Value (Jan: 0.00% Feb: 0.00% Mar: 75.00% Apr: 0.00%")) << t.toStdString();
+    // A CM % section of two rows (quarters 1 and 2): the lines leave the other
+    // months out and still end with " )" and the year figure.
+    RunSql("delete from tbl_cap_oa_valuesah where tm = :x1 and qt = 19 and seq1 > 2", {f->runStamp});
+    Report::clearRedirectedFiles();
+    f->ppReport3->Print();
+    const QString t2 = squeeze(lastPdfText());
+    EXPECT_TRUE(t2.contains("PS:- CM% in Qty (Jan: 0.00% Feb: 0.00% Mar: 75.00% Apr: 0.00% May: 0.00% Jun: 0.00% ) = 241.67%"))
+        << t2.toStdString();
+    EXPECT_TRUE(t2.contains("PS:- CM% in Value (Jan: 0.00% Feb: 0.00% Mar: 75.00% Apr: 0.00% May: 0.00% Jun: 0.00% ) = 75.00%"));
     // The summary: CWO B by month, quarter and year.
     EXPECT_TRUE(t.contains(QRegularExpression("CWO - B 0 0 450 0 0 0 0 0 0 1,000 0 0 450 0 0 1,000 1,450")))
         << t.toStdString();
