@@ -347,14 +347,6 @@ declare variable q3 double precision; declare variable v3 double precision; decl
 declare variable c3 double precision; declare variable w3 double precision;
 declare variable tq double precision; declare variable tv double precision; declare variable th double precision;
 declare variable tc double precision; declare variable tw double precision;
-declare variable f double precision;
-declare variable y double precision;
-declare variable xm1 double precision; declare variable xm2 double precision; declare variable xm3 double precision;
-declare variable xm4 double precision; declare variable xm5 double precision; declare variable xm6 double precision;
-declare variable xm7 double precision; declare variable xm8 double precision; declare variable xm9 double precision;
-declare variable xm10 double precision; declare variable xm11 double precision; declare variable xm12 double precision;
-declare variable xq1 double precision; declare variable xq2 double precision; declare variable xq3 double precision;
-declare variable xq4 double precision;
 begin
   delete from tbl_cap_oa_valuesah where tm = :x1 or tm < dateadd(-7 day to current_timestamp);
   delete from tbl_cap_oa_valuesah3 where tm = :x1 or tm < dateadd(-7 day to current_timestamp);
@@ -490,47 +482,51 @@ begin
         iif(:s1 = 1, f_cap_vs_cm(1, 12, 0), 0), iif(:s1 = 1, f_cap_vs_cm(1, 12, 1), 0));
   end
 
-  -- The month-by-quarter summary: 1 pieces, 2 value, 3 working hours, 4 dWF.
+  -- The month-by-quarter summary: 1 pieces, 2 value, 3 working hours, 4 dWF
+  -- (by month, else weighted by the hours per dWF); every kind and product.
+  select coalesce(sum(iif(m between 1 and 3, c, 0)), 0), coalesce(sum(iif(m between 4 and 6, c, 0)), 0),
+         coalesce(sum(iif(m between 7 and 9, c, 0)), 0), coalesce(sum(iif(m between 10 and 12, c, 0)), 0)
+    from tmp_cap_vs_e where c > 0 into :c1, :c2, :c3, :tc;
   sec = 0;
   while (sec < 4) do
   begin
     sec = sec + 1;
-    k = 0;
-    while (k < 3) do
-    begin
-      k = k + 1;
-      s1 = 0;
-      while (s1 < 4) do
-      begin
-        s1 = s1 + 1;
-        p = decode(s1, 1, 'B', 2, 'K', 3, 'U', 'T');
-        m = 0;
-        while (m <= 16) do
-        begin
-          m = m + 1;
-          if (m <= 12) then
-            select q, v, h, w from sp_cap_genoavaluesah_per(:k, :p, :m, :m) into :q1, :v1, :h1, :w1;
-          else if (m <= 16) then
-            select q, v, h, w from sp_cap_genoavaluesah_per(:k, :p, (:m - 13) * 3 + 1, (:m - 13) * 3 + 3)
-              into :q1, :v1, :h1, :w1;
-          else
-            select q, v, h, w from sp_cap_genoavaluesah_per(:k, :p, 1, 12) into :q1, :v1, :h1, :w1;
-          f = decode(sec, 1, q1, 2, v1, 3, h1, w1);
-          if (m = 1) then xm1 = f; else if (m = 2) then xm2 = f; else if (m = 3) then xm3 = f;
-          else if (m = 4) then xm4 = f; else if (m = 5) then xm5 = f; else if (m = 6) then xm6 = f;
-          else if (m = 7) then xm7 = f; else if (m = 8) then xm8 = f; else if (m = 9) then xm9 = f;
-          else if (m = 10) then xm10 = f; else if (m = 11) then xm11 = f; else if (m = 12) then xm12 = f;
-          else if (m = 13) then xq1 = f; else if (m = 14) then xq2 = f; else if (m = 15) then xq3 = f;
-          else if (m = 16) then xq4 = f; else y = f;
-        end
-        insert into tbl_cap_oa_valuesah3 (tm, qt, qt_des, seq, bi, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12,
-            q1, q2, q3, q4, ttl)
-          values (:x1, :sec, decode(:sec, 1, 'Qty (pcs)', 2, 'Sales Value (HK$)', 3, 'Working Hrs', 'dWF Needed'),
-            (:k - 1) * 4 + :s1,
-            decode(:k, 1, 'Sales Projection', 2, 'CWO', 'Capacity') || ' - ' || decode(:s1, 1, 'B', 2, 'K', 3, 'U', 'Total'),
-            :xm1, :xm2, :xm3, :xm4, :xm5, :xm6, :xm7, :xm8, :xm9, :xm10, :xm11, :xm12, :xq1, :xq2, :xq3, :xq4, :y);
-      end
-    end
+    insert into tbl_cap_oa_valuesah3 (tm, qt, qt_des, seq, bi, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12,
+        q1, q2, q3, q4, ttl)
+      select :x1, :sec, decode(:sec, 1, 'Qty (pcs)', 2, 'Sales Value (HK$)', 3, 'Working Hrs', 'dWF Needed'),
+           (kk.k - 1) * 4 + pp.s1,
+           decode(kk.k, 1, 'Sales Projection', 2, 'CWO', 'Capacity') || ' - ' || pp.suf,
+           coalesce(sum(iif(t.m = 1, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 2, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 3, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 4, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 5, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 6, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 7, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 8, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 9, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 10, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 11, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(sum(iif(t.m = 12, iif(:sec = 4, iif(e.c > 0, t.wc / e.c, 0), decode(:sec, 1, t.q, 2, t.v, t.h)), 0)), 0),
+           coalesce(iif(:sec = 4, iif(:c1 > 0, sum(iif(t.m between 1 and 3, t.wc, 0)) / :c1, 0),
+                        sum(iif(t.m between 1 and 3, decode(:sec, 1, t.q, 2, t.v, t.h), 0))), 0),
+           coalesce(iif(:sec = 4, iif(:c2 > 0, sum(iif(t.m between 4 and 6, t.wc, 0)) / :c2, 0),
+                        sum(iif(t.m between 4 and 6, decode(:sec, 1, t.q, 2, t.v, t.h), 0))), 0),
+           coalesce(iif(:sec = 4, iif(:c3 > 0, sum(iif(t.m between 7 and 9, t.wc, 0)) / :c3, 0),
+                        sum(iif(t.m between 7 and 9, decode(:sec, 1, t.q, 2, t.v, t.h), 0))), 0),
+           coalesce(iif(:sec = 4, iif(:tc > 0, sum(iif(t.m between 10 and 12, t.wc, 0)) / :tc, 0),
+                        sum(iif(t.m between 10 and 12, decode(:sec, 1, t.q, 2, t.v, t.h), 0))), 0),
+           coalesce(iif(:sec = 4, iif(:c1 + :c2 + :c3 + :tc > 0, sum(t.wc) / (:c1 + :c2 + :c3 + :tc), 0),
+                        sum(decode(:sec, 1, t.q, 2, t.v, t.h))), 0)
+        from (select 1 as k from rdb$database union all select 2 from rdb$database
+              union all select 3 from rdb$database) kk
+        cross join (select 'B' as p, 1 as s1, 'B' as suf from rdb$database
+                    union all select 'K', 2, 'K' from rdb$database
+                    union all select 'U', 3, 'U' from rdb$database
+                    union all select 'T', 4, 'Total' from rdb$database) pp
+        left join tmp_cap_vs t on t.k = kk.k and t.p = pp.p
+        left join tmp_cap_vs_e e on e.m = t.m
+        group by kk.k, pp.p, pp.s1, pp.suf;
   end
 end^
 
