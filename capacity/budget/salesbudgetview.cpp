@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 const char* const kBudgetMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -43,9 +44,8 @@ void SalesBudgetView::bindTop(UpperComboBox* fty, SpinEdit* yr, QTreeWidget* tre
     DBGridEh1 = grid;
     ComboBox1->setText(QStringLiteral("SL"));
     ComboBox1->setEnabled(false);
-    // Years up to next year (the old range ended in 2020), today's year on show.
+    // Years up to next year (the old range ended in 2020).
     SpinEdit1->setRange(2008, std::max(2020, QDate::currentDate().year() + 1));
-    SpinEdit1->setValue(QDate::currentDate().year());
     TreeView1->setHeaderHidden(true);
     TreeView1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TreeView1->setSortingEnabled(true);
@@ -196,6 +196,9 @@ void SalesBudgetView::QueryQUChange()
         tu += v(QStringLiteral("q") + budgetMonth(m)) * v(QStringLiteral("u") + budgetMonth(m));
     Query1->FieldByName(QStringLiteral("tu"))->setValue(tu);
 }
+
+// Today's year on every show, brought into the spin's range.
+void SalesBudgetView::FormShow() { SpinEdit1->setValue(QDate::currentDate().year()); }
 
 void SalesBudgetView::FormClose(CloseAction& action) { action = CloseAction::Free; }
 

@@ -49,6 +49,7 @@ protected:
     virtual void afterGenerate() {}                 // OK step 2 (revision)
     virtual QVariant amendment() const { return QVariant(); }   // the number appended to the node's rows
     virtual void afterOpen() {}
+    void FormShow() override;
     void FormClose(CloseAction& action) override;
 
 private:
