@@ -274,14 +274,17 @@ TEST_F(StyleForm, RowKindsAreDrawnAndOpenersWaitForTheirForms)
     EXPECT_EQ(v->cellParams(rowOf(f, "5) Level off SP"), col(v, "Q03")).background, QColor(254, 230, 209));
     EXPECT_FALSE(v->cellParams(rowOf(f, "4) Level off Sale Proj"), col(v, "Q03")).background.isValid());
 
-    // The week view refuses a projection row and waits for its form otherwise.
+    // The week view refuses a projection row and opens otherwise.
     MessageService::clear();
     f->Query1->setRecNo(proj + 1);
     f->databyweek(1, 3);
     EXPECT_TRUE(MessageService::records().isEmpty());
     f->Query1->setRecNo(st1 + 1);
     f->databyweek(f->Query1->FieldByName("seq")->AsInteger(), 3);
-    EXPECT_EQ(MessageService::last().text, "Sale Projection by Week (based on delivery date) - not built yet");
+    QWidget* week = FormRegistry::current(QStringLiteral("Tfrmnewcap_style_wk"));
+    ASSERT_TRUE(week && week->isVisible());
+    week->close();
+    UiTestUtil::flushEvents();
 
     load(f, QString(), 0);
     DataGrid* g = formCtl<DataGrid>(f, "DBGridEh2");
