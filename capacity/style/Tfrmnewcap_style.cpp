@@ -619,10 +619,14 @@ QString Tfrmnewcap_style::exportSelectList() const
     for (int m = ui->SpinEdit2->Value(); m <= ui->SpinEdit3->Value(); ++m) {
         const QString d = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
         const QString n = QString::fromLatin1(kMonthNames[m - 1]);
-        cols << QStringLiteral("q%1 as \"%2 Del Qty\"").arg(d, n) << QStringLiteral("tw%1 as \"%2 T3 Qty\"").arg(d, n)
-             << QStringLiteral("tsah%1 as \"%2 aT3 Qty\"").arg(d, n)
-             << QStringLiteral("ref%101 as \"%2 goto previous\"").arg(d, n)
-             << QStringLiteral("ref%102 as \"%2 come from future\"").arg(d, n);
+        const char* const parts[][2] = {{"q", " Del Qty"},
+                                        {"tw", " T3 Qty"},
+                                        {"tsah", " aT3 Qty"},
+                                        {"ref", " goto previous"},
+                                        {"ref", " come from future"}};
+        for (int i = 0; i < 5; ++i)
+            cols << QString::fromLatin1(parts[i][0]) + d + (i == 3 ? QStringLiteral("01") : i == 4 ? QStringLiteral("02") : QString())
+                    + QStringLiteral(" as \"") + n + QString::fromLatin1(parts[i][1]) + QLatin1Char('"');
     }
     return cols.join(QLatin1Char(','));
 }

@@ -40,27 +40,6 @@ protected:
         UiTestUtil::flushEvents();
         return f;
     }
-    void type(QWidget* w, const QString& text)
-    {
-        QLineEdit* e = qobject_cast<QLineEdit*>(w);
-        if (auto* cb = qobject_cast<QComboBox*>(w))
-            e = cb->lineEdit();
-        if (auto* sp = qobject_cast<QAbstractSpinBox*>(w))
-            e = sp->findChild<QLineEdit*>();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        UiTestUtil::flushEvents();
-    }
-    // Year 2027, the scope typed as a project code (empty: ALL), OK clicked.
-    void load(Tfrmnewcap_style* f, const QString& code, int mode = 0)
-    {
-        type(formCtl<SpinEdit>(f, "SpinEdit1"), QStringLiteral("2027"));
-        if (!code.isEmpty())
-            type(formCtl<UpperComboBox>(f, "ComboBox3"), code);
-        formCtl<RadioGroup>(f, "xh1")->setItemIndex(mode);
-        QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn15"), Qt::LeftButton);
-        UiTestUtil::flushEvents();
-    }
     static int col(DataGrid* g, const char* field) { return g->column(QString::fromLatin1(field)).index(); }
     // The row of the loaded rows with that style.
     static int rowOf(Tfrmnewcap_style* f, const QString& style)

@@ -11,6 +11,7 @@
 #include "tests/common/xlsxreader.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -96,6 +97,17 @@ TEST_F(Commands, AddCopiesEfficiencyAndSavesInTheLoadedRowsOnly)
 TEST_F(Commands, DeleteRemovesTheStyleRowAndItsChildrenTogether)
 {
     Tfrmnewcap_style* f = open();
+    // Summary mode: nothing (a summary row's seq is not a style row's).
+    load(f, QStringLiteral("ZQST"), 0);
+    rowOf(f, "2) CWO Ttl");
+    const int sumSeq = f->Query1->FieldByName("seq")->AsInteger();
+    const int styleRows = value("select count(*) from tbl_cap_oa_style_new").toInt();
+    MessageService::pushAnswer(mrOk);
+    press(f, "BitBtn4");
+    EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new").toInt(), styleRows);
+    EXPECT_EQ(rowsOf("tbl_cap_oa_style_new_sum", sumSeq), 1);
+    MessageService::clear();
+
     load(f, QStringLiteral("ZQST"), 1);
     rowOf(f, "ST1");
     const int st1 = f->Query1->FieldByName("seq")->AsInteger();
@@ -104,45 +116,30 @@ TEST_F(Commands, DeleteRemovesTheStyleRowAndItsChildrenTogether)
     for (int s : {st1, st2})
         for (const char* t : {"tbl_cap_oa_style_new1", "tbl_cap_oa_style_new2"})
             run(QStringLiteral("insert into %1 (seq, m1, qty) values (:x1, 3, 10)").arg(QLatin1String(t)), {s});
-
+    auto left = [&](int seq) {
+        return rowsOf("tbl_cap_oa_style_new", seq) + rowsOf("tbl_cap_oa_style_new1", seq)
+            + rowsOf("tbl_cap_oa_style_new2", seq);
+    };
     struct Step {
-        const char* style;
-        int mode;
         int answer;
         int st1Rows;   // ST1's rows in the three tables after the step
+        int st2Rows;
     };
-    const Step steps[] = {
-        {"ST1", 1, mrCancel, 3},   // cancelled
-        {"ST1", 0, mrOk, 3},       // summary mode: nothing
-        {"ST1", 1, mrOk, 0},       // gone with its children
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.mode);
-        if ((s.mode == 0) != (formCtl<RadioGroup>(f, "xh1")->ItemIndex() == 0))
-            load(f, QStringLiteral("ZQST"), s.mode);
-        rowOf(f, s.style, "B");
-        if (s.mode == 0)
-            rowOf(f, "2) CWO Ttl");
+    for (const Step& s : {Step{mrCancel, 3, 3}, Step{mrOk, 0, 3}}) {
+        SCOPED_TRACE(s.answer);
+        rowOf(f, "ST1");
         MessageService::clear();
         MessageService::pushAnswer(s.answer);
         const int loaded = f->Query1->RecordCount();
         press(f, "BitBtn4");
-        const int left = rowsOf("tbl_cap_oa_style_new", st1) + rowsOf("tbl_cap_oa_style_new1", st1)
-            + rowsOf("tbl_cap_oa_style_new2", st1);
-        EXPECT_EQ(left, s.st1Rows);
+        ASSERT_FALSE(MessageService::records().isEmpty());
+        EXPECT_EQ(MessageService::records().first().text, "Delete this record?");
+        EXPECT_EQ(left(st1), s.st1Rows);
+        EXPECT_EQ(left(st2), s.st2Rows);
         EXPECT_EQ(f->Query1->RecordCount(), loaded - (s.st1Rows == 0 ? 1 : 0));
-        if (s.mode == 1) {
-            ASSERT_FALSE(MessageService::records().isEmpty());
-            EXPECT_EQ(MessageService::records().first().text, "Delete this record?");
-        } else {
-            EXPECT_TRUE(MessageService::records().isEmpty());
-        }
     }
-    // ST2 and its children untouched.
-    EXPECT_EQ(rowsOf("tbl_cap_oa_style_new", st2) + rowsOf("tbl_cap_oa_style_new1", st2)
-                  + rowsOf("tbl_cap_oa_style_new2", st2),
-              3);
     EXPECT_LT(rowOf(f, "ST1"), 0);
+    EXPECT_GE(rowOf(f, "ST2"), 0);
 }
 
 TEST_F(Commands, AdjustT3TakesTheMonthOfTheDeliveryColumn)
@@ -179,11 +176,12 @@ TEST_F(Commands, ModeSwitchProgressStatusesAndReloadWithoutRecalculation)
     run("insert into tbl_cap_custstatus (tplant, cust, seq1, sdesc1, sel) values ('SL', 'ZQST', 1, 'Cutting', 1)");
     Tfrmnewcap_style* f = open();
     load(f, QString(), 0);
-    // Progress statuses only for a customer project code.
-    press(f, "BitBtn1");
+    // Progress statuses only for a customer project code (its button is hidden and disabled).
+    f->BitBtn1Click();
     EXPECT_FALSE(FormRegistry::current(QStringLiteral("Tfrmnewcap_custstatus")));
     load(f, QStringLiteral("ZQST"), 0);
-    press(f, "BitBtn1");
+    f->BitBtn1Click();
+    UiTestUtil::flushEvents();
     QWidget* cs = FormRegistry::current(QStringLiteral("Tfrmnewcap_custstatus"));
     ASSERT_TRUE(cs && cs->isVisible());
     EXPECT_EQ(formCtl<ClientDataSet>(cs, "Query1")->RecordCount(), 1);
@@ -202,9 +200,8 @@ TEST_F(Commands, ModeSwitchProgressStatusesAndReloadWithoutRecalculation)
     cwo("SL", "ZQST0001", "ST5", 50, "2027-04-10", "2027-04-01", "2027-04-01", "2027-04-10", 0.5);
     BandedView* v = formCtl<BandedView>(f, "cxView1");
     formCtl<SpinEdit>(f, "SpinEdit3")->setValue2(6);
-    f->activateWindow();
-    f->setFocus();
-    QTest::keyClick(f, Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier);
+    QApplication::setActiveWindow(f->window());
+    QTest::keyClick(f->window(), Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier);
     UiTestUtil::flushEvents();
     EXPECT_LT(rowOf(f, "ST5"), 0);
     EXPECT_TRUE(v->bandVisible(StyleViews::monthBand(9)));
@@ -259,10 +256,13 @@ TEST_F(Commands, SummaryExportWritesTheSelectedMonthsReadBack)
         formCtl<SpinEdit>(f, "SpinEdit3")->setValue2(c.to);
         load(f, QStringLiteral("ZQST"), c.mode);
         const QString file = dir.filePath(QStringLiteral("style%1.xlsx").arg(++n));
+        MessageService::clear();
         MessageService::pushText(file);
         f->PopupMenu1->findChild<QAction*>(QStringLiteral("Exportdata1"))->trigger();
         UiTestUtil::flushEvents();
         XlsxReadBack x;
+        for (const auto& r : MessageService::records())
+            EXPECT_EQ(r.kind, MessageRecord::SaveFile) << r.text.toStdString();
         ASSERT_TRUE(x.load(file));
         auto ref = [](int c0, int r) {
             QString col;

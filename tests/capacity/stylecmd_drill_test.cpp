@@ -8,6 +8,8 @@
 #include "capacity/style/cwodrill.h"
 #include "capacity/worksheet/Tfrmnewcap_nostyle_wk.h"
 
+#include "platform/ui/formkit.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>

@@ -33,27 +33,6 @@ protected:
         UiTestUtil::flushEvents();
         return f;
     }
-    static void type(QWidget* w, const QString& text)
-    {
-        QLineEdit* e = qobject_cast<QLineEdit*>(w);
-        if (auto* cb = qobject_cast<QComboBox*>(w))
-            e = cb->lineEdit();
-        if (auto* sp = qobject_cast<QAbstractSpinBox*>(w))
-            e = sp->findChild<QLineEdit*>();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        UiTestUtil::flushEvents();
-    }
-    // Year 2027, the scope typed as a project code (empty: ALL), the mode, OK clicked.
-    static void load(Tfrmnewcap_style* f, const QString& code, int mode = 0)
-    {
-        type(formCtl<SpinEdit>(f, "SpinEdit1"), QStringLiteral("2027"));
-        if (!code.isEmpty())
-            type(formCtl<UpperComboBox>(f, "ComboBox3"), code);
-        formCtl<RadioGroup>(f, "xh1")->setItemIndex(mode);
-        QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn15"), Qt::LeftButton);
-        UiTestUtil::flushEvents();
-    }
     static int col(DataGrid* g, const QString& field) { return g->column(field).index(); }
     // The loaded row with that style (made current), -1 when none.
     static int rowOf(Tfrmnewcap_style* f, const QString& style, const QString& flag6 = QStringLiteral("B"))
