@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFrame>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -139,6 +140,19 @@ TEST_F(Commands, DeleteRemovesTheStyleRowAndItsChildrenTogether)
         EXPECT_EQ(f->Query1->RecordCount(), loaded - (s.st1Rows == 0 ? 1 : 0));
     }
     EXPECT_LT(rowOf(f, "ST1"), 0);
+
+    // A refused style-row delete keeps its children too (one unit of work).
+    run("create exception e_stylecmd_refused 'refused'");
+    run("create trigger t_stylecmd_refuse for tbl_cap_oa_style_new before delete as "
+        "begin if (old.cstyle = 'ST2') then exception e_stylecmd_refused; end");
+    rowOf(f, "ST2");
+    const int loaded = f->Query1->RecordCount();
+    MessageService::clear();
+    MessageService::pushAnswer(mrOk);
+    press(f, "BitBtn4");
+    EXPECT_EQ(MessageService::last().kind, MessageRecord::Error);
+    EXPECT_EQ(left(st2), 3);
+    EXPECT_EQ(f->Query1->RecordCount(), loaded);
     EXPECT_GE(rowOf(f, "ST2"), 0);
 }
 
@@ -194,6 +208,18 @@ TEST_F(Commands, ModeSwitchProgressStatusesAndReloadWithoutRecalculation)
     EXPECT_EQ(b->text(), "Summary");
     EXPECT_TRUE(formCtl<DataGrid>(f, "DBGridEh1")->isVisibleTo(f));
     EXPECT_GE(rowOf(f, "ST1"), 0);
+
+    // The ellipsis of SAH opens the reference of the style over the last 183 days.
+    formCtl<QFrame>(f, "cxGrid1")->lower();
+    DataGrid* d = formCtl<DataGrid>(f, "DBGridEh1");
+    d->pressEditButton(rowOf(f, "ST1"), col(d, "SAH"));
+    UiTestUtil::flushEvents();
+    QWidget* ref = FormRegistry::current(QStringLiteral("Tfrmnewcap_ref"));
+    ASSERT_TRUE(ref && ref->isVisible());
+    EXPECT_EQ(formCtl<DateEdit>(ref, "DateEdit1")->Date(), QDate::currentDate().addDays(-183));
+    EXPECT_EQ(formCtl<DateEdit>(ref, "DateEdit2")->Date(), QDate::currentDate().addDays(-1));
+    EXPECT_TRUE(formCtl<QWidget>(ref, "DBText2")->isVisibleTo(ref));
+    formCtl<QFrame>(f, "cxGrid1")->raise();
 
     // Ctrl+Alt+F9 reloads without recalculating: a new CWO style shows only after a full load,
     // and the month bands stay as they were.
@@ -277,6 +303,7 @@ TEST_F(Commands, SummaryExportWritesTheSelectedMonthsReadBack)
         EXPECT_EQ(captions.mid(0, 9), fixed);
         EXPECT_EQ(captions.mid(c.columns - 5), c.lastCaptions);
         EXPECT_TRUE(x.style(ref(0, 1)).bold);
+        EXPECT_EQ(x.style(ref(5, 2)).numFormat, "#,###,##0");   // "Ttl T3 Qty", a float
         // The summary rows of ZQST in the order grp, cust, flag6, cstyle (the summary table, also in breakdown mode).
         const QStringList styles = rows("select cstyle from tbl_cap_oa_style_new_sum where tplant = 'SL' and yr = 2027 "
                                         "and cust = 'ZQST' order by grp, cust, flag6, cstyle");

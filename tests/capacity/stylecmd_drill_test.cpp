@@ -52,8 +52,10 @@ public:
         for (const char* n : {"xh1", "xh2"}) {
             auto* b = new QRadioButton(this);
             b->setObjectName(QString::fromLatin1(n));
+            b->setText(QStringLiteral("FW Start Date"));
             l->addWidget(b);
         }
+        resize(1150, 300);
         for (const char* n : {"Label1", "Label3", "Label4", "Label5"}) {
             auto* x = new QLabel(this);
             x->setObjectName(QString::fromLatin1(n));
