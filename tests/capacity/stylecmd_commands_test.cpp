@@ -47,6 +47,38 @@ protected:
     }
 };
 
+TEST_F(Commands, CommandsKeepTheirDesignedVisibility)
+{
+    Tfrmnewcap_style* f = open();
+    load(f, QStringLiteral("ZQST"), 0);
+    struct Case {
+        const char* name;
+        const char* caption;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"BitBtn1", "Progress Status Setup", false}, {"BitBtn2", "Confirm", false}, {"BitBtn3", "Add", false},
+        {"BitBtn4", "Delete", false}, {"BitBtn5", "Adjust T3", false}, {"BitBtn6", "Level off Del Qty of Sale Proj", true},
+        {"BitBtn7", "Save", true}, {"BitBtn8", "Adjust", false}, {"BitBtn9", "Save && Close", true},
+        {"BitBtn10", "Refresh", true}, {"BitBtn11", "Preview", false}, {"BitBtn12", "Action log", true},
+        {"BitBtn13", "* Sales Locked", false}, {"BitBtn14", "Styles Qty b/down", false}, {"BitBtn16", "Exit", true},
+        {"BitBtn17", "Export", true},
+    };
+    for (const Case& c : cases) {
+        QPushButton* b = formCtl<QPushButton>(f, c.name);
+        EXPECT_EQ(b->isVisibleTo(f), c.shown) << c.name;
+        EXPECT_EQ(b->text(), QString::fromUtf8(c.caption)) << c.name;
+    }
+    EXPECT_FALSE(formCtl<QPushButton>(f, "BitBtn1")->isEnabled());
+    const auto items = f->PopupMenu1->actions();
+    ASSERT_EQ(items.size(), 3);
+    EXPECT_EQ(items[0]->text(), "Export data to Excel");
+    EXPECT_TRUE(items[0]->isVisible());
+    EXPECT_EQ(items[2]->text(), "Refresh without re-calculation");
+    EXPECT_FALSE(items[2]->isVisible());
+    EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F9));
+}
+
 TEST_F(Commands, AddCopiesEfficiencyAndSavesInTheLoadedRowsOnly)
 {
     Tfrmnewcap_style* f = open();
