@@ -217,6 +217,30 @@ create global temporary table tbl_cap_elem_wide (
   constraint pk_tbl_cap_elem_wide primary key (k, seq1)
 ) on commit delete rows;
 
+-- The source-fed values of one computation's month (j = 0) and week slots,
+-- one row per slot, as sp_cap_elem_srcs gives them.
+create global temporary table tbl_cap_elem_slot (
+  k   integer not null,
+  j   integer not null,
+  e1   double precision,
+  e3   double precision,
+  e8   double precision,
+  e9   double precision,
+  e19  double precision,
+  e21  double precision,
+  e22  double precision,
+  e28  double precision,
+  e32  double precision,
+  e33  double precision,
+  e69  double precision,
+  e70  double precision,
+  e71  double precision,
+  e84  double precision,
+  e85  double precision,
+  e95  double precision,
+  constraint pk_tbl_cap_elem_slot primary key (k, j)
+) on commit delete rows;
+
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (19, 2, 'Week slots', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
@@ -552,11 +576,13 @@ end^
 
 -- Recomputes month m of option opt: the weekly rows (made when missing),
 -- their source-fed and derived slots, and with wm = 1 the month's column of
--- the sheet; then the weekly rows' option-1 figure and percentage. Each
--- element is one work row holding its slots and month. kc <> 0: the work
--- rows where the defaults of new inputs are kept for the months that follow.
+-- the sheet (wm = 2: the caller writes the sheet from work rows kb once for
+-- every month); then the weekly rows' option-1 figure and percentage. Each
+-- element is one work row holding its slots and month, written once.
+-- kc <> 0: the work rows where the defaults of new inputs are kept for the
+-- months that follow.
 create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint,
-                                            kc integer = 0)
+                                            kc integer = 0, kb integer = 0)
 as
 declare variable ns integer;
 declare variable b integer;
@@ -599,62 +625,26 @@ begin
   fc = coalesce(fc, 0); cf = coalesce(cf, 0); ap = coalesce(ap, 0);
 
   -- Key of this computation.
-  b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  -- Every element: its week values, else option 1's, else the defaults
-  -- (d = 1); slots beyond the month 0.
-  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
-    select :b, c.seq1, c.kind, c.s1, c.wrule, iif(t.seq1 is null and a.w1 is null, 1, 0),
-           iif(:ns >= 1, iif(t.seq1 is not null, coalesce(t.w1, 0), iif(a.w1 is null, 0, coalesce(a.w1, 0))), 0),
-           iif(:ns >= 2, iif(t.seq1 is not null, coalesce(t.w2, 0), iif(a.w1 is null, 0, coalesce(a.w2, 0))), 0),
-           iif(:ns >= 3, iif(t.seq1 is not null, coalesce(t.w3, 0), iif(a.w1 is null, 0, coalesce(a.w3, 0))), 0),
-           iif(:ns >= 4, iif(t.seq1 is not null, coalesce(t.w4, 0), iif(a.w1 is null, 0, coalesce(a.w4, 0))), 0),
-           iif(:ns >= 5, iif(t.seq1 is not null, coalesce(t.w5, 0), iif(a.w1 is null, 0, coalesce(a.w5, 0))), 0),
-           iif(:ns >= 6, iif(t.seq1 is not null, coalesce(t.w6, 0), iif(a.w1 is null, 0, coalesce(a.w6, 0))), 0),
-           0
-      from tbl_cap_element c
-      left join tbl_cap_ftyelements_wk t
-        on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
-      left join tbl_cap_ftyelements_wk a
-        on :opt <> 1 and t.seq1 is null and a.tplant = :f and a.yr = :y and a.m1 = :m and a.seq = 1
-           and a.seq1 = c.seq1;
-  -- A reserved sheet takes every input from its source option.
-  if (src <> 0) then
+  b = kb;
+  if (b = 0) then
+    b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
+  -- Source-fed values of the month and its slots.
+  insert into tbl_cap_elem_slot (k, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95)
+    select :b, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
+    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns);
+  -- Defaults of new inputs (one with neither week values of its own nor
+  -- option 1's, d = 1 below): absence over the reference period, past efficiency and
+  -- SAH, CU 97, on-line workforce from on-hand and absence.
+  d90 = 0; r87 = 0; r88 = 0;
+  if (src = 0 and exists(select 1 from tbl_cap_element c
+                         where c.seq1 in (4, 87, 88, 89, 90)
+                           and not exists(select 1 from tbl_cap_ftyelements_wk t
+                                          where t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt
+                                            and t.seq1 = c.seq1)
+                           and (:opt = 1 or not exists(select 1 from tbl_cap_ftyelements_wk a
+                                                       where a.tplant = :f and a.yr = :y and a.m1 = :m and a.seq = 1
+                                                         and a.seq1 = c.seq1 and a.w1 is not null)))) then
   begin
-    update tbl_cap_elem_wide set d = 0 where k = :b and d = 1;
-    merge into tbl_cap_elem_wide w
-      using (select s.seq1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6 from tbl_cap_ftyelements_wk s
-               join tbl_cap_element c on c.seq1 = s.seq1 and c.kind = 'I'
-               where s.tplant = :f and s.yr = :y and s.m1 = :m and s.seq = :src) s
-      on w.k = :b and w.seq1 = s.seq1
-      when matched then
-        update set w1 = iif(:ns >= 1, coalesce(s.w1, 0), 0), w2 = iif(:ns >= 2, coalesce(s.w2, 0), 0),
-                   w3 = iif(:ns >= 3, coalesce(s.w3, 0), 0), w4 = iif(:ns >= 4, coalesce(s.w4, 0), 0),
-                   w5 = iif(:ns >= 5, coalesce(s.w5, 0), 0), w6 = iif(:ns >= 6, coalesce(s.w6, 0), 0);
-  end
-  -- Source-fed values of the month and its slots: source elements, and
-  -- option 1's (or a new row's) refreshed inputs.
-  merge into tbl_cap_elem_wide w
-    using (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
-                  max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
-                  max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
-                  max(iif(q.j = 6, q.x, null)) x6
-             from (select s.j, c.seq1,
-                          decode(c.seq1, 1, s.e1, 3, s.e3, 8, s.e8, 9, s.e9, 19, s.e19, 21, s.e21, 22, s.e22,
-                                 28, s.e28, 32, s.e32, 33, s.e33, 69, s.e69, 70, s.e70, 71, s.e71, 84, s.e84,
-                                 85, s.e85, 95, s.e95, 0) x
-                     from sp_cap_elem_srcs(:f, :y, :m, :o, :ns) s
-                     left join tbl_cap_element c on c.kind = 'S' or c.s1 = 1) q
-             group by q.seq1) s
-    on w.k = :b and w.seq1 = s.seq1
-    when matched and (w.kind = 'S' or :opt = 1 or w.d = 1) then
-      update set v0 = iif(w.kind = 'S', s.x0, w.v0), w1 = coalesce(s.x1, w.w1), w2 = coalesce(s.x2, w.w2),
-                 w3 = coalesce(s.x3, w.w3), w4 = coalesce(s.x4, w.w4), w5 = coalesce(s.x5, w.w5),
-                 w6 = coalesce(s.x6, w.w6);
-  -- Defaults of new inputs: absence over the reference period, past
-  -- efficiency and SAH, CU 97, on-line workforce from on-hand and absence.
-  if (exists(select 1 from tbl_cap_elem_wide where k = :b and d = 1)) then
-  begin
-    d90 = 0; r87 = 0; r88 = 0;
     if (kc <> 0 and exists(select 1 from tbl_cap_elem_work where k = :kc)) then
       select sum(iif(seq1 = 90, v, 0)), sum(iif(seq1 = 87, v, 0)), sum(iif(seq1 = 88, v, 0))
         from tbl_cap_elem_work where k = :kc into :d90, :r87, :r88;
@@ -675,54 +665,113 @@ begin
         insert into tbl_cap_elem_work (k, seq1, v) values (:kc, 88, :r88);
       end
     end
-    update tbl_cap_elem_wide
-      set w1 = iif(:ns >= 1, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w1),
-          w2 = iif(:ns >= 2, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w2),
-          w3 = iif(:ns >= 3, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w3),
-          w4 = iif(:ns >= 4, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w4),
-          w5 = iif(:ns >= 5, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w5),
-          w6 = iif(:ns >= 6, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w6)
-      where k = :b and seq1 in (90, 87, 88, 89) and d = 1;
-    if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
-    begin
-      a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
-      c1 = 0; c2 = 0; c3 = 0; c4 = 0; c5 = 0; c6 = 0;
-      select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 69
-        into :a1, :a2, :a3, :a4, :a5, :a6;
-      select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 90
-        into :c1, :c2, :c3, :c4, :c5, :c6;
-      update tbl_cap_elem_wide
-        set w1 = iif(:ns >= 1, :a1 * (100 - :c1) / 100, w1), w2 = iif(:ns >= 2, :a2 * (100 - :c2) / 100, w2),
-            w3 = iif(:ns >= 3, :a3 * (100 - :c3) / 100, w3), w4 = iif(:ns >= 4, :a4 * (100 - :c4) / 100, w4),
-            w5 = iif(:ns >= 5, :a5 * (100 - :c5) / 100, w5), w6 = iif(:ns >= 6, :a6 * (100 - :c6) / 100, w6)
-        where k = :b and seq1 = 4;
-    end
   end
-  -- The month's inputs rolled up from the slots.
-  update tbl_cap_elem_wide
-    set v0 = iif(wr = 'S', w1 + w2 + w3 + w4 + w5 + w6,
-                 iif(:ns > 0, (iif(:ns >= 1, w1, 0) + iif(:ns >= 2, w2, 0) + iif(:ns >= 3, w3, 0)
-                               + iif(:ns >= 4, w4, 0) + iif(:ns >= 5, w5, 0) + iif(:ns >= 6, w6, 0)) / :ns, 0))
-    where k = :b and kind = 'I';
+  -- Every element but the derived ones: a reserved sheet's inputs from its
+  -- source option; source elements, and option 1's (or a new row's)
+  -- refreshed inputs from the sources; else its week values, else option
+  -- 1's, else the defaults (d = 1); slots beyond the month 0. An input's
+  -- month rolled up from its slots, a source element's from the sources.
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+    select :b, seq1, kind, s1, wr, d, x1, x2, x3, x4, x5, x6,
+           decode(kind, 'I', iif(wr = 'S', x1 + x2 + x3 + x4 + x5 + x6,
+                                 iif(:ns > 0, (iif(:ns >= 1, x1, 0) + iif(:ns >= 2, x2, 0) + iif(:ns >= 3, x3, 0)
+                                               + iif(:ns >= 4, x4, 0) + iif(:ns >= 5, x5, 0) + iif(:ns >= 6, x6, 0)) / :ns, 0)),
+                        'S', y0, 0)
+    from (select seq1, kind, s1, wr, d, y0,
+                 iif(:ns >= 1, case when hr = 1 then coalesce(r1, 0)
+                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y1
+                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
+                                when ht = 1 then coalesce(t1, 0)
+                                when a1 is null then 0 else coalesce(a1, 0) end, 0) x1,
+                 iif(:ns >= 2, case when hr = 1 then coalesce(r2, 0)
+                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y2
+                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
+                                when ht = 1 then coalesce(t2, 0)
+                                when a1 is null then 0 else coalesce(a2, 0) end, 0) x2,
+                 iif(:ns >= 3, case when hr = 1 then coalesce(r3, 0)
+                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y3
+                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
+                                when ht = 1 then coalesce(t3, 0)
+                                when a1 is null then 0 else coalesce(a3, 0) end, 0) x3,
+                 iif(:ns >= 4, case when hr = 1 then coalesce(r4, 0)
+                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y4
+                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
+                                when ht = 1 then coalesce(t4, 0)
+                                when a1 is null then 0 else coalesce(a4, 0) end, 0) x4,
+                 iif(:ns >= 5, case when hr = 1 then coalesce(r5, 0)
+                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y5
+                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
+                                when ht = 1 then coalesce(t5, 0)
+                                when a1 is null then 0 else coalesce(a5, 0) end, 0) x5,
+                 iif(:ns >= 6, case when hr = 1 then coalesce(r6, 0)
+                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y6
+                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
+                                when ht = 1 then coalesce(t6, 0)
+                                when a1 is null then 0 else coalesce(a6, 0) end, 0) x6
+            from (select c.seq1, c.kind, c.s1, c.wrule wr,
+                         iif(:src = 0 and t.seq1 is null and a.w1 is null, 1, 0) d,
+                         iif(r.seq1 is null, 0, 1) hr, iif(t.seq1 is null, 0, 1) ht,
+                         r.w1 r1, r.w2 r2, r.w3 r3, r.w4 r4, r.w5 r5, r.w6 r6,
+                         t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
+                         a.w1 a1, a.w2 a2, a.w3 a3, a.w4 a4, a.w5 a5, a.w6 a6,
+                         decode(c.seq1, 1, s0.e1, 3, s0.e3, 8, s0.e8, 9, s0.e9, 19, s0.e19, 21, s0.e21, 22, s0.e22, 28, s0.e28, 32, s0.e32, 33, s0.e33, 69, s0.e69, 70, s0.e70, 71, s0.e71, 84, s0.e84, 85, s0.e85, 95, s0.e95, 0) y0,
+                         decode(c.seq1, 1, s1.e1, 3, s1.e3, 8, s1.e8, 9, s1.e9, 19, s1.e19, 21, s1.e21, 22, s1.e22, 28, s1.e28, 32, s1.e32, 33, s1.e33, 69, s1.e69, 70, s1.e70, 71, s1.e71, 84, s1.e84, 85, s1.e85, 95, s1.e95, 0) y1,
+                         decode(c.seq1, 1, s2.e1, 3, s2.e3, 8, s2.e8, 9, s2.e9, 19, s2.e19, 21, s2.e21, 22, s2.e22, 28, s2.e28, 32, s2.e32, 33, s2.e33, 69, s2.e69, 70, s2.e70, 71, s2.e71, 84, s2.e84, 85, s2.e85, 95, s2.e95, 0) y2,
+                         decode(c.seq1, 1, s3.e1, 3, s3.e3, 8, s3.e8, 9, s3.e9, 19, s3.e19, 21, s3.e21, 22, s3.e22, 28, s3.e28, 32, s3.e32, 33, s3.e33, 69, s3.e69, 70, s3.e70, 71, s3.e71, 84, s3.e84, 85, s3.e85, 95, s3.e95, 0) y3,
+                         decode(c.seq1, 1, s4.e1, 3, s4.e3, 8, s4.e8, 9, s4.e9, 19, s4.e19, 21, s4.e21, 22, s4.e22, 28, s4.e28, 32, s4.e32, 33, s4.e33, 69, s4.e69, 70, s4.e70, 71, s4.e71, 84, s4.e84, 85, s4.e85, 95, s4.e95, 0) y4,
+                         decode(c.seq1, 1, s5.e1, 3, s5.e3, 8, s5.e8, 9, s5.e9, 19, s5.e19, 21, s5.e21, 22, s5.e22, 28, s5.e28, 32, s5.e32, 33, s5.e33, 69, s5.e69, 70, s5.e70, 71, s5.e71, 84, s5.e84, 85, s5.e85, 95, s5.e95, 0) y5,
+                         decode(c.seq1, 1, s6.e1, 3, s6.e3, 8, s6.e8, 9, s6.e9, 19, s6.e19, 21, s6.e21, 22, s6.e22, 28, s6.e28, 32, s6.e32, 33, s6.e33, 69, s6.e69, 70, s6.e70, 71, s6.e71, 84, s6.e84, 85, s6.e85, 95, s6.e95, 0) y6
+                    from tbl_cap_element c
+                    left join tbl_cap_ftyelements_wk t
+                      on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
+                    left join tbl_cap_ftyelements_wk a
+                      on :opt <> 1 and t.seq1 is null and a.tplant = :f and a.yr = :y and a.m1 = :m and a.seq = 1
+                         and a.seq1 = c.seq1
+                    left join tbl_cap_ftyelements_wk r
+                      on :src <> 0 and c.kind = 'I' and r.tplant = :f and r.yr = :y and r.m1 = :m and r.seq = :src
+                         and r.seq1 = c.seq1
+                    left join tbl_cap_elem_slot s0 on (c.kind = 'S' or c.s1 = 1) and s0.k = :b and s0.j = 0
+                    left join tbl_cap_elem_slot s1 on (c.kind = 'S' or c.s1 = 1) and s1.k = :b and s1.j = 1
+                    left join tbl_cap_elem_slot s2 on (c.kind = 'S' or c.s1 = 1) and s2.k = :b and s2.j = 2
+                    left join tbl_cap_elem_slot s3 on (c.kind = 'S' or c.s1 = 1) and s3.k = :b and s3.j = 3
+                    left join tbl_cap_elem_slot s4 on (c.kind = 'S' or c.s1 = 1) and s4.k = :b and s4.j = 4
+                    left join tbl_cap_elem_slot s5 on (c.kind = 'S' or c.s1 = 1) and s5.k = :b and s5.j = 5
+                    left join tbl_cap_elem_slot s6 on (c.kind = 'S' or c.s1 = 1) and s6.k = :b and s6.j = 6
+                    where c.kind <> 'D') u) p;
+  if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
+  begin
+    a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
+    c1 = 0; c2 = 0; c3 = 0; c4 = 0; c5 = 0; c6 = 0;
+    select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 69
+      into :a1, :a2, :a3, :a4, :a5, :a6;
+    select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 90
+      into :c1, :c2, :c3, :c4, :c5, :c6;
+    a1 = iif(ns >= 1, a1 * (100 - c1) / 100, 0); a2 = iif(ns >= 2, a2 * (100 - c2) / 100, 0);
+    a3 = iif(ns >= 3, a3 * (100 - c3) / 100, 0); a4 = iif(ns >= 4, a4 * (100 - c4) / 100, 0);
+    a5 = iif(ns >= 5, a5 * (100 - c5) / 100, 0); a6 = iif(ns >= 6, a6 * (100 - c6) / 100, 0);
+    update tbl_cap_elem_wide
+      set w1 = :a1, w2 = :a2, w3 = :a3, w4 = :a4, w5 = :a5, w6 = :a6,
+          v0 = iif(wr = 'S', :a1 + :a2 + :a3 + :a4 + :a5 + :a6, iif(:ns > 0, (:a1 + :a2 + :a3 + :a4 + :a5 + :a6) / :ns, 0))
+      where k = :b and seq1 = 4;
+  end
   -- Derived elements of the month and the slots, each element in one pass.
-  merge into tbl_cap_elem_wide w
-    using (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
-                  max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
-                  max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
-                  max(iif(q.j = 6, q.x, null)) x6
-             from (select d.j, c.seq1,
-                          decode(c.seq1, 2, d.e2, 7, d.e7, 17, d.e17, 18, d.e18, 23, d.e23, 24, d.e24, 34, d.e34,
-                                 35, d.e35, 75, d.e75, 76, d.e76, 77, d.e77, 78, d.e78, 79, d.e79, 80, d.e80,
-                                 82, d.e82, 83, d.e83, 91, d.e91, 99, d.e99, 100, d.e100, 150, d.e150,
-                                 163, d.e163, 180, d.e180, 181, d.e181, 0) x
-                     from sp_cap_elem_derives(:b, :ns) d
-                     left join tbl_cap_element c on c.kind = 'D') q
-             group by q.seq1) s
-    on w.k = :b and w.seq1 = s.seq1
-    when matched then
-      update set v0 = coalesce(s.x0, w.v0), w1 = coalesce(s.x1, w.w1), w2 = coalesce(s.x2, w.w2),
-                 w3 = coalesce(s.x3, w.w3), w4 = coalesce(s.x4, w.w4), w5 = coalesce(s.x5, w.w5),
-                 w6 = coalesce(s.x6, w.w6);
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+    select :b, c.seq1, c.kind, c.s1, c.wrule, 0, coalesce(q.x1, 0), coalesce(q.x2, 0), coalesce(q.x3, 0),
+           coalesce(q.x4, 0), coalesce(q.x5, 0), coalesce(q.x6, 0), coalesce(q.x0, 0)
+      from (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
+                   max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
+                   max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
+                   max(iif(q.j = 6, q.x, null)) x6
+              from (select d.j, c.seq1,
+                           decode(c.seq1, 2, d.e2, 7, d.e7, 17, d.e17, 18, d.e18, 23, d.e23, 24, d.e24, 34, d.e34,
+                                  35, d.e35, 75, d.e75, 76, d.e76, 77, d.e77, 78, d.e78, 79, d.e79, 80, d.e80,
+                                  82, d.e82, 83, d.e83, 91, d.e91, 99, d.e99, 100, d.e100, 150, d.e150,
+                                  163, d.e163, 180, d.e180, 181, d.e181, 0) x
+                      from sp_cap_elem_derives(:b, :ns) d
+                      cross join tbl_cap_element c
+                      where c.kind = 'D') q
+              group by q.seq1) q
+      join tbl_cap_element c on c.seq1 = q.seq1;
 
   if (wm = 1) then
     merge into tbl_cap_ftyelements t
@@ -735,15 +784,18 @@ begin
                    m10 = iif(:m = 10, s.v, t.m10), m11 = iif(:m = 11, s.v, t.m11), m12 = iif(:m = 12, s.v, t.m12);
 
   -- Weekly rows, with "Def." (option 1's month value) and "%" (this
-  -- option's against it).
+  -- option's against it); with wm = 2 the month's values are the work
+  -- rows' (the sheet is written after the last month).
   merge into tbl_cap_ftyelements_wk t
     using (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
                   iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
              from (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
-                          coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
-                                          9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0) v1,
-                          coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8,
-                                          9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0) v
+                          iif(:wm = 2 and :opt = 1, iif(a.seq1 is null, 0, w.v0),
+                              coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
+                                              9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0)) v1,
+                          iif(:wm = 2, iif(o.seq1 is null, 0, w.v0),
+                              coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8,
+                                              9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0)) v
                      from tbl_cap_elem_wide w
                      join tbl_cap_element c on c.seq1 = w.seq1
                      left join tbl_cap_ftyelements a on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = c.seq1
@@ -931,8 +983,9 @@ end^
 -- Past records of an option: ref1 over the plant's reference period (past
 -- efficiency and SAH, CU from the lines' loading, on-line and on-hand
 -- workforce, working days and hours per month, derived elements on these),
--- ref2 the budget sheet's yearly total.
-create or alter procedure sp_cap_elem_ref (f varchar(10), y integer, opt integer)
+-- ref2 the budget sheet's yearly total. kc <> 0: past efficiency and SAH
+-- from the work rows of a build's defaults when it has them.
+create or alter procedure sp_cap_elem_ref (f varchar(10), y integer, opt integer, kc integer = 0)
 as
 declare variable d1 date;
 declare variable d2 date;
@@ -950,7 +1003,11 @@ begin
   select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
   if (d1 is not null) then
   begin
-    select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
+    if (kc <> 0 and exists(select 1 from tbl_cap_elem_work where k = :kc)) then
+      select sum(iif(seq1 = 87, v, 0)), sum(iif(seq1 = 88, v, 0)) from tbl_cap_elem_work where k = :kc
+        into :r87, :r88;
+    else
+      select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
     select iif(count(reflst) > 0, 100 - avg(reflst), 0) from tbl_cap_fty where tplant = :f into :r89;
     select avg(onlinewf), avg(inhandwf) from tbl_cap_wf
       where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :r4, :r69;
@@ -975,12 +1032,13 @@ begin
                                                 and g.seq1 = e.seq1), 0));
 end^
 
--- After an option's months: yearly totals, past records, date of update.
-create or alter procedure sp_cap_elem_finish (f varchar(10), y integer, opt integer)
+-- After an option's months: yearly totals, past records, date of update
+-- (kc: as sp_cap_elem_ref).
+create or alter procedure sp_cap_elem_finish (f varchar(10), y integer, opt integer, kc integer = 0)
 as
 begin
   execute procedure sp_cap_elem_period(:f, :y, :opt, 1, 12, 0);
-  execute procedure sp_cap_elem_ref(:f, :y, :opt);
+  execute procedure sp_cap_elem_ref(:f, :y, :opt, :kc);
   update tbl_cap_ftyelements set updt = current_date
     where tplant = :f and yr = :y and seq = :opt and updt is distinct from current_date;
 end^
@@ -1102,12 +1160,30 @@ begin
       execute procedure sp_cap_bgmonth(:f, :x2, :m,
         iif(exists(select 1 from tbl_cap_ftyelements_bg where tplant = :f and yr = :x2 and m1 = :m), 0, 1));
     else
-      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 1, :kc);
+      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 2, :kc, :kc + :m);
     if (x3 = 999) then
       execute procedure sp_cap_balmark(:f, :x2, :m);
     m = m + 1;
   end
-  execute procedure sp_cap_elem_finish(:f, :x2, :x3);
+  -- The sheet's twelve months in one pass.
+  if (x3 <> -666) then
+    merge into tbl_cap_ftyelements t
+      using (select seq1, max(iif(k = :kc + 1, v0, null)) v1, max(iif(k = :kc + 2, v0, null)) v2,
+                    max(iif(k = :kc + 3, v0, null)) v3, max(iif(k = :kc + 4, v0, null)) v4,
+                    max(iif(k = :kc + 5, v0, null)) v5, max(iif(k = :kc + 6, v0, null)) v6,
+                    max(iif(k = :kc + 7, v0, null)) v7, max(iif(k = :kc + 8, v0, null)) v8,
+                    max(iif(k = :kc + 9, v0, null)) v9, max(iif(k = :kc + 10, v0, null)) v10,
+                    max(iif(k = :kc + 11, v0, null)) v11, max(iif(k = :kc + 12, v0, null)) v12
+               from tbl_cap_elem_wide where k between :kc + 1 and :kc + 12 group by seq1) s
+      on t.tplant = :f and t.yr = :x2 and t.seq = :x3 and t.seq1 = s.seq1
+      when matched and (t.m1 is distinct from s.v1 or t.m2 is distinct from s.v2 or t.m3 is distinct from s.v3
+                        or t.m4 is distinct from s.v4 or t.m5 is distinct from s.v5 or t.m6 is distinct from s.v6
+                        or t.m7 is distinct from s.v7 or t.m8 is distinct from s.v8 or t.m9 is distinct from s.v9
+                        or t.m10 is distinct from s.v10 or t.m11 is distinct from s.v11
+                        or t.m12 is distinct from s.v12) then
+        update set m1 = s.v1, m2 = s.v2, m3 = s.v3, m4 = s.v4, m5 = s.v5, m6 = s.v6, m7 = s.v7, m8 = s.v8,
+                   m9 = s.v9, m10 = s.v10, m11 = s.v11, m12 = s.v12;
+  execute procedure sp_cap_elem_finish(:f, :x2, :x3, :kc);
 end^
 
 -- The weekly rows of an option-month.
