@@ -151,8 +151,11 @@ Tfrmwkf::Tfrmwkf(QWidget* parent) : TForm(parent, FormStyle::Normal)
         Query1AfterPost();
         refreshFooters();
     };
+    // a cancelled edit's footers; an opened set has them from AfterOpen
     DataSource1->OnStateChange = [this](DataSource&) {
-        if (Query1->State() == DataSetState::Browse && !posting_)
+        const bool wasOpen = open_;
+        open_ = Query1->State() != DataSetState::Inactive;
+        if (wasOpen && Query1->State() == DataSetState::Browse && !posting_)
             guarded(this, [this] { refreshFooters(); });
     };
     connect(ui->xh1, &QRadioButton::clicked, this, [this] { xh1Click(); });
