@@ -849,6 +849,7 @@ begin
   -- refreshed inputs from the sources; else its week values, else option
   -- 1's, else the defaults (d = 1); slots beyond the month 0. An input's
   -- month rolled up from its slots, a source element's from the sources.
+  -- A row a join does not need is looked up under a key no row has.
   insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
     select :b, seq1, kind, s1, wr, d, x1, x2, x3, x4, x5, x6,
            decode(kind, 'I', iif(wr = 'S', x1 + x2 + x3 + x4 + x5 + x6,
@@ -903,18 +904,18 @@ begin
                     left join tbl_cap_ftyelements_wk t
                       on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
                     left join tbl_cap_ftyelements_wk a
-                      on :opt <> 1 and t.seq1 is null and a.tplant = :f and a.yr = :y and a.m1 = :m and a.seq = 1
-                         and a.seq1 = c.seq1
+                      on :opt <> 1 and t.seq1 is null and a.tplant = :f and a.yr = :y and a.m1 = :m
+                         and a.seq = iif(:opt <> 1, 1, 0) and a.seq1 = iif(t.seq1 is null, c.seq1, -1)
                     left join tbl_cap_ftyelements_wk r
                       on :src <> 0 and c.kind = 'I' and r.tplant = :f and r.yr = :y and r.m1 = :m and r.seq = :src
-                         and r.seq1 = c.seq1
-                    left join tbl_cap_elem_slot s0 on (c.kind = 'S' or c.s1 = 1) and s0.k = :b and s0.j = 0
-                    left join tbl_cap_elem_slot s1 on (c.kind = 'S' or c.s1 = 1) and s1.k = :b and s1.j = 1
-                    left join tbl_cap_elem_slot s2 on (c.kind = 'S' or c.s1 = 1) and s2.k = :b and s2.j = 2
-                    left join tbl_cap_elem_slot s3 on (c.kind = 'S' or c.s1 = 1) and s3.k = :b and s3.j = 3
-                    left join tbl_cap_elem_slot s4 on (c.kind = 'S' or c.s1 = 1) and s4.k = :b and s4.j = 4
-                    left join tbl_cap_elem_slot s5 on (c.kind = 'S' or c.s1 = 1) and s5.k = :b and s5.j = 5
-                    left join tbl_cap_elem_slot s6 on (c.kind = 'S' or c.s1 = 1) and s6.k = :b and s6.j = 6
+                         and r.seq1 = iif(:src <> 0 and c.kind = 'I', c.seq1, -1)
+                    left join tbl_cap_elem_slot s0 on s0.k = :b and s0.j = iif(c.kind = 'S' or c.s1 = 1, 0, -1)
+                    left join tbl_cap_elem_slot s1 on s1.k = :b and s1.j = iif(c.kind = 'S' or c.s1 = 1, 1, -1)
+                    left join tbl_cap_elem_slot s2 on s2.k = :b and s2.j = iif(c.kind = 'S' or c.s1 = 1, 2, -1)
+                    left join tbl_cap_elem_slot s3 on s3.k = :b and s3.j = iif(c.kind = 'S' or c.s1 = 1, 3, -1)
+                    left join tbl_cap_elem_slot s4 on s4.k = :b and s4.j = iif(c.kind = 'S' or c.s1 = 1, 4, -1)
+                    left join tbl_cap_elem_slot s5 on s5.k = :b and s5.j = iif(c.kind = 'S' or c.s1 = 1, 5, -1)
+                    left join tbl_cap_elem_slot s6 on s6.k = :b and s6.j = iif(c.kind = 'S' or c.s1 = 1, 6, -1)
                     where c.kind <> 'D') u) p;
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
   begin
