@@ -951,21 +951,24 @@ begin
 
   -- Weekly rows, with "Def." (option 1's month value) and "%" (this
   -- option's against it); with wm = 2 the month's values are the work
-  -- rows' (the sheet is written after the last month).
+  -- rows' (the sheet, whose rows sp_cap_elem_rows made, is written after
+  -- the last month).
   merge into tbl_cap_ftyelements_wk t
     using (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
                   iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
              from (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
-                          iif(:wm = 2 and :opt = 1, iif(a.seq1 is null, 0, w.v0),
+                          iif(:wm = 2 and :opt = 1, w.v0,
                               coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
                                               9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0)) v1,
-                          iif(:wm = 2, iif(o.seq1 is null, 0, w.v0),
+                          iif(:wm = 2, w.v0,
                               coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8,
                                               9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0)) v
                      from tbl_cap_elem_wide w
                      join tbl_cap_element c on c.seq1 = w.seq1
-                     left join tbl_cap_ftyelements a on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = c.seq1
-                     left join tbl_cap_ftyelements o on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = c.seq1
+                     left join tbl_cap_ftyelements a
+                       on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = iif(:wm = 2 and :opt = 1, -1, c.seq1)
+                     left join tbl_cap_ftyelements o
+                       on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = iif(:wm = 2, -1, c.seq1)
                      where w.k = :b) q) s
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
     when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
