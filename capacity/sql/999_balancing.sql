@@ -533,16 +533,19 @@ begin
   end
 end^
 
--- The derived elements of the element rows b: one row per derived element
--- with its month (x0) and week slots 1..ns (beyond ns null).
+-- The derived elements of the month (j = 0) and of week slots 1..ns of the
+-- element rows b: one row per slot; the inputs are read once.
 create or alter procedure sp_cap_elem_derives (b integer, ns integer)
 returns (
-  seq1 integer, kind varchar(1), s1 smallint, wr varchar(1),
-  x0 double precision, x1 double precision, x2 double precision, x3 double precision,
-  x4 double precision, x5 double precision, x6 double precision)
+  j integer,
+  e2 double precision, e7 double precision, e17 double precision, e18 double precision,
+  e23 double precision, e24 double precision, e34 double precision, e35 double precision,
+  e75 double precision, e76 double precision, e77 double precision, e78 double precision,
+  e79 double precision, e80 double precision, e82 double precision, e83 double precision,
+  e91 double precision, e99 double precision, e100 double precision, e150 double precision,
+  e163 double precision, e180 double precision, e181 double precision)
 as
 declare variable s integer;
-declare variable j integer;
 declare variable y0 double precision; declare variable y1 double precision;
 declare variable y2 double precision; declare variable y3 double precision;
 declare variable y4 double precision; declare variable y5 double precision;
@@ -595,100 +598,7 @@ declare variable i162_0 double precision; declare variable i162_1 double precisi
 declare variable i162_2 double precision; declare variable i162_3 double precision;
 declare variable i162_4 double precision; declare variable i162_5 double precision;
 declare variable i162_6 double precision;
-declare variable o2_0 double precision; declare variable o2_1 double precision;
-declare variable o2_2 double precision; declare variable o2_3 double precision;
-declare variable o2_4 double precision; declare variable o2_5 double precision;
-declare variable o2_6 double precision;
-declare variable o7_0 double precision; declare variable o7_1 double precision;
-declare variable o7_2 double precision; declare variable o7_3 double precision;
-declare variable o7_4 double precision; declare variable o7_5 double precision;
-declare variable o7_6 double precision;
-declare variable o17_0 double precision; declare variable o17_1 double precision;
-declare variable o17_2 double precision; declare variable o17_3 double precision;
-declare variable o17_4 double precision; declare variable o17_5 double precision;
-declare variable o17_6 double precision;
-declare variable o18_0 double precision; declare variable o18_1 double precision;
-declare variable o18_2 double precision; declare variable o18_3 double precision;
-declare variable o18_4 double precision; declare variable o18_5 double precision;
-declare variable o18_6 double precision;
-declare variable o23_0 double precision; declare variable o23_1 double precision;
-declare variable o23_2 double precision; declare variable o23_3 double precision;
-declare variable o23_4 double precision; declare variable o23_5 double precision;
-declare variable o23_6 double precision;
-declare variable o24_0 double precision; declare variable o24_1 double precision;
-declare variable o24_2 double precision; declare variable o24_3 double precision;
-declare variable o24_4 double precision; declare variable o24_5 double precision;
-declare variable o24_6 double precision;
-declare variable o34_0 double precision; declare variable o34_1 double precision;
-declare variable o34_2 double precision; declare variable o34_3 double precision;
-declare variable o34_4 double precision; declare variable o34_5 double precision;
-declare variable o34_6 double precision;
-declare variable o35_0 double precision; declare variable o35_1 double precision;
-declare variable o35_2 double precision; declare variable o35_3 double precision;
-declare variable o35_4 double precision; declare variable o35_5 double precision;
-declare variable o35_6 double precision;
-declare variable o75_0 double precision; declare variable o75_1 double precision;
-declare variable o75_2 double precision; declare variable o75_3 double precision;
-declare variable o75_4 double precision; declare variable o75_5 double precision;
-declare variable o75_6 double precision;
-declare variable o76_0 double precision; declare variable o76_1 double precision;
-declare variable o76_2 double precision; declare variable o76_3 double precision;
-declare variable o76_4 double precision; declare variable o76_5 double precision;
-declare variable o76_6 double precision;
-declare variable o77_0 double precision; declare variable o77_1 double precision;
-declare variable o77_2 double precision; declare variable o77_3 double precision;
-declare variable o77_4 double precision; declare variable o77_5 double precision;
-declare variable o77_6 double precision;
-declare variable o78_0 double precision; declare variable o78_1 double precision;
-declare variable o78_2 double precision; declare variable o78_3 double precision;
-declare variable o78_4 double precision; declare variable o78_5 double precision;
-declare variable o78_6 double precision;
-declare variable o79_0 double precision; declare variable o79_1 double precision;
-declare variable o79_2 double precision; declare variable o79_3 double precision;
-declare variable o79_4 double precision; declare variable o79_5 double precision;
-declare variable o79_6 double precision;
-declare variable o80_0 double precision; declare variable o80_1 double precision;
-declare variable o80_2 double precision; declare variable o80_3 double precision;
-declare variable o80_4 double precision; declare variable o80_5 double precision;
-declare variable o80_6 double precision;
-declare variable o82_0 double precision; declare variable o82_1 double precision;
-declare variable o82_2 double precision; declare variable o82_3 double precision;
-declare variable o82_4 double precision; declare variable o82_5 double precision;
-declare variable o82_6 double precision;
-declare variable o83_0 double precision; declare variable o83_1 double precision;
-declare variable o83_2 double precision; declare variable o83_3 double precision;
-declare variable o83_4 double precision; declare variable o83_5 double precision;
-declare variable o83_6 double precision;
-declare variable o91_0 double precision; declare variable o91_1 double precision;
-declare variable o91_2 double precision; declare variable o91_3 double precision;
-declare variable o91_4 double precision; declare variable o91_5 double precision;
-declare variable o91_6 double precision;
-declare variable o99_0 double precision; declare variable o99_1 double precision;
-declare variable o99_2 double precision; declare variable o99_3 double precision;
-declare variable o99_4 double precision; declare variable o99_5 double precision;
-declare variable o99_6 double precision;
-declare variable o100_0 double precision; declare variable o100_1 double precision;
-declare variable o100_2 double precision; declare variable o100_3 double precision;
-declare variable o100_4 double precision; declare variable o100_5 double precision;
-declare variable o100_6 double precision;
-declare variable o150_0 double precision; declare variable o150_1 double precision;
-declare variable o150_2 double precision; declare variable o150_3 double precision;
-declare variable o150_4 double precision; declare variable o150_5 double precision;
-declare variable o150_6 double precision;
-declare variable o163_0 double precision; declare variable o163_1 double precision;
-declare variable o163_2 double precision; declare variable o163_3 double precision;
-declare variable o163_4 double precision; declare variable o163_5 double precision;
-declare variable o163_6 double precision;
-declare variable o180_0 double precision; declare variable o180_1 double precision;
-declare variable o180_2 double precision; declare variable o180_3 double precision;
-declare variable o180_4 double precision; declare variable o180_5 double precision;
-declare variable o180_6 double precision;
-declare variable o181_0 double precision; declare variable o181_1 double precision;
-declare variable o181_2 double precision; declare variable o181_3 double precision;
-declare variable o181_4 double precision; declare variable o181_5 double precision;
-declare variable o181_6 double precision;
 begin
-  -- The inputs of the formula, each row once.
   for select seq1, v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide
       where k = :b and seq1 in (4, 8, 9, 21, 22, 84, 87, 88, 89, 160, 161, 162)
       into :s, :y0, :y1, :y2, :y3, :y4, :y5, :y6
@@ -705,50 +615,29 @@ begin
     else if (s = 160) then begin i160_0 = y0; i160_1 = y1; i160_2 = y2; i160_3 = y3; i160_4 = y4; i160_5 = y5; i160_6 = y6; end
     else if (s = 161) then begin i161_0 = y0; i161_1 = y1; i161_2 = y2; i161_3 = y3; i161_4 = y4; i161_5 = y5; i161_6 = y6; end
     else if (s = 162) then begin i162_0 = y0; i162_1 = y1; i162_2 = y2; i162_3 = y3; i162_4 = y4; i162_5 = y5; i162_6 = y6; end
-  -- The month and each slot of the month.
   j = 0;
   while (j <= ns) do
   begin
-    if (j = 0) then
-      select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-        from sp_cap_elem_formula(0, :i4_0, :i8_0, :i9_0, :i21_0, :i22_0, :i84_0, :i87_0, :i88_0, :i89_0, :i160_0, :i161_0, :i162_0, null, null, null, null)
-        into :o2_0, :o7_0, :o17_0, :o18_0, :o23_0, :o24_0, :o34_0, :o35_0, :o75_0, :o76_0, :o77_0, :o78_0, :o79_0, :o80_0, :o82_0, :o83_0, :o91_0, :o99_0, :o100_0, :o150_0, :o163_0, :o180_0, :o181_0;
-    else if (j = 1) then
-      select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-        from sp_cap_elem_formula(0, :i4_1, :i8_1, :i9_1, :i21_1, :i22_1, :i84_1, :i87_1, :i88_1, :i89_1, :i160_1, :i161_1, :i162_1, null, null, null, null)
-        into :o2_1, :o7_1, :o17_1, :o18_1, :o23_1, :o24_1, :o34_1, :o35_1, :o75_1, :o76_1, :o77_1, :o78_1, :o79_1, :o80_1, :o82_1, :o83_1, :o91_1, :o99_1, :o100_1, :o150_1, :o163_1, :o180_1, :o181_1;
-    else if (j = 2) then
-      select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-        from sp_cap_elem_formula(0, :i4_2, :i8_2, :i9_2, :i21_2, :i22_2, :i84_2, :i87_2, :i88_2, :i89_2, :i160_2, :i161_2, :i162_2, null, null, null, null)
-        into :o2_2, :o7_2, :o17_2, :o18_2, :o23_2, :o24_2, :o34_2, :o35_2, :o75_2, :o76_2, :o77_2, :o78_2, :o79_2, :o80_2, :o82_2, :o83_2, :o91_2, :o99_2, :o100_2, :o150_2, :o163_2, :o180_2, :o181_2;
-    else if (j = 3) then
-      select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-        from sp_cap_elem_formula(0, :i4_3, :i8_3, :i9_3, :i21_3, :i22_3, :i84_3, :i87_3, :i88_3, :i89_3, :i160_3, :i161_3, :i162_3, null, null, null, null)
-        into :o2_3, :o7_3, :o17_3, :o18_3, :o23_3, :o24_3, :o34_3, :o35_3, :o75_3, :o76_3, :o77_3, :o78_3, :o79_3, :o80_3, :o82_3, :o83_3, :o91_3, :o99_3, :o100_3, :o150_3, :o163_3, :o180_3, :o181_3;
-    else if (j = 4) then
-      select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-        from sp_cap_elem_formula(0, :i4_4, :i8_4, :i9_4, :i21_4, :i22_4, :i84_4, :i87_4, :i88_4, :i89_4, :i160_4, :i161_4, :i162_4, null, null, null, null)
-        into :o2_4, :o7_4, :o17_4, :o18_4, :o23_4, :o24_4, :o34_4, :o35_4, :o75_4, :o76_4, :o77_4, :o78_4, :o79_4, :o80_4, :o82_4, :o83_4, :o91_4, :o99_4, :o100_4, :o150_4, :o163_4, :o180_4, :o181_4;
-    else if (j = 5) then
-      select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-        from sp_cap_elem_formula(0, :i4_5, :i8_5, :i9_5, :i21_5, :i22_5, :i84_5, :i87_5, :i88_5, :i89_5, :i160_5, :i161_5, :i162_5, null, null, null, null)
-        into :o2_5, :o7_5, :o17_5, :o18_5, :o23_5, :o24_5, :o34_5, :o35_5, :o75_5, :o76_5, :o77_5, :o78_5, :o79_5, :o80_5, :o82_5, :o83_5, :o91_5, :o99_5, :o100_5, :o150_5, :o163_5, :o180_5, :o181_5;
-    else if (j = 6) then
-      select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-        from sp_cap_elem_formula(0, :i4_6, :i8_6, :i9_6, :i21_6, :i22_6, :i84_6, :i87_6, :i88_6, :i89_6, :i160_6, :i161_6, :i162_6, null, null, null, null)
-        into :o2_6, :o7_6, :o17_6, :o18_6, :o23_6, :o24_6, :o34_6, :o35_6, :o75_6, :o76_6, :o77_6, :o78_6, :o79_6, :o80_6, :o82_6, :o83_6, :o91_6, :o99_6, :o100_6, :o150_6, :o163_6, :o180_6, :o181_6;
-    j = j + 1;
-  end
-  for select seq1, kind, s1, wrule from tbl_cap_element where kind = 'D' into :seq1, :kind, :s1, :wr do
-  begin
-    x0 = decode(seq1, 2, o2_0, 7, o7_0, 17, o17_0, 18, o18_0, 23, o23_0, 24, o24_0, 34, o34_0, 35, o35_0, 75, o75_0, 76, o76_0, 77, o77_0, 78, o78_0, 79, o79_0, 80, o80_0, 82, o82_0, 83, o83_0, 91, o91_0, 99, o99_0, 100, o100_0, 150, o150_0, 163, o163_0, 180, o180_0, 181, o181_0, 0);
-    x1 = iif(ns >= 1, decode(seq1, 2, o2_1, 7, o7_1, 17, o17_1, 18, o18_1, 23, o23_1, 24, o24_1, 34, o34_1, 35, o35_1, 75, o75_1, 76, o76_1, 77, o77_1, 78, o78_1, 79, o79_1, 80, o80_1, 82, o82_1, 83, o83_1, 91, o91_1, 99, o99_1, 100, o100_1, 150, o150_1, 163, o163_1, 180, o180_1, 181, o181_1, 0), null);
-    x2 = iif(ns >= 2, decode(seq1, 2, o2_2, 7, o7_2, 17, o17_2, 18, o18_2, 23, o23_2, 24, o24_2, 34, o34_2, 35, o35_2, 75, o75_2, 76, o76_2, 77, o77_2, 78, o78_2, 79, o79_2, 80, o80_2, 82, o82_2, 83, o83_2, 91, o91_2, 99, o99_2, 100, o100_2, 150, o150_2, 163, o163_2, 180, o180_2, 181, o181_2, 0), null);
-    x3 = iif(ns >= 3, decode(seq1, 2, o2_3, 7, o7_3, 17, o17_3, 18, o18_3, 23, o23_3, 24, o24_3, 34, o34_3, 35, o35_3, 75, o75_3, 76, o76_3, 77, o77_3, 78, o78_3, 79, o79_3, 80, o80_3, 82, o82_3, 83, o83_3, 91, o91_3, 99, o99_3, 100, o100_3, 150, o150_3, 163, o163_3, 180, o180_3, 181, o181_3, 0), null);
-    x4 = iif(ns >= 4, decode(seq1, 2, o2_4, 7, o7_4, 17, o17_4, 18, o18_4, 23, o23_4, 24, o24_4, 34, o34_4, 35, o35_4, 75, o75_4, 76, o76_4, 77, o77_4, 78, o78_4, 79, o79_4, 80, o80_4, 82, o82_4, 83, o83_4, 91, o91_4, 99, o99_4, 100, o100_4, 150, o150_4, 163, o163_4, 180, o180_4, 181, o181_4, 0), null);
-    x5 = iif(ns >= 5, decode(seq1, 2, o2_5, 7, o7_5, 17, o17_5, 18, o18_5, 23, o23_5, 24, o24_5, 34, o34_5, 35, o35_5, 75, o75_5, 76, o76_5, 77, o77_5, 78, o78_5, 79, o79_5, 80, o80_5, 82, o82_5, 83, o83_5, 91, o91_5, 99, o99_5, 100, o100_5, 150, o150_5, 163, o163_5, 180, o180_5, 181, o181_5, 0), null);
-    x6 = iif(ns >= 6, decode(seq1, 2, o2_6, 7, o7_6, 17, o17_6, 18, o18_6, 23, o23_6, 24, o24_6, 34, o34_6, 35, o35_6, 75, o75_6, 76, o76_6, 77, o77_6, 78, o78_6, 79, o79_6, 80, o80_6, 82, o82_6, 83, o83_6, 91, o91_6, 99, o99_6, 100, o100_6, 150, o150_6, 163, o163_6, 180, o180_6, 181, o181_6, 0), null);
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78,
+           e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
+      from sp_cap_elem_formula(0,
+             decode(:j, 0, :i4_0, 1, :i4_1, 2, :i4_2, 3, :i4_3, 4, :i4_4, 5, :i4_5, :i4_6),
+             decode(:j, 0, :i8_0, 1, :i8_1, 2, :i8_2, 3, :i8_3, 4, :i8_4, 5, :i8_5, :i8_6),
+             decode(:j, 0, :i9_0, 1, :i9_1, 2, :i9_2, 3, :i9_3, 4, :i9_4, 5, :i9_5, :i9_6),
+             decode(:j, 0, :i21_0, 1, :i21_1, 2, :i21_2, 3, :i21_3, 4, :i21_4, 5, :i21_5, :i21_6),
+             decode(:j, 0, :i22_0, 1, :i22_1, 2, :i22_2, 3, :i22_3, 4, :i22_4, 5, :i22_5, :i22_6),
+             decode(:j, 0, :i84_0, 1, :i84_1, 2, :i84_2, 3, :i84_3, 4, :i84_4, 5, :i84_5, :i84_6),
+             decode(:j, 0, :i87_0, 1, :i87_1, 2, :i87_2, 3, :i87_3, 4, :i87_4, 5, :i87_5, :i87_6),
+             decode(:j, 0, :i88_0, 1, :i88_1, 2, :i88_2, 3, :i88_3, 4, :i88_4, 5, :i88_5, :i88_6),
+             decode(:j, 0, :i89_0, 1, :i89_1, 2, :i89_2, 3, :i89_3, 4, :i89_4, 5, :i89_5, :i89_6),
+             decode(:j, 0, :i160_0, 1, :i160_1, 2, :i160_2, 3, :i160_3, 4, :i160_4, 5, :i160_5, :i160_6),
+             decode(:j, 0, :i161_0, 1, :i161_1, 2, :i161_2, 3, :i161_3, 4, :i161_4, 5, :i161_5, :i161_6),
+             decode(:j, 0, :i162_0, 1, :i162_1, 2, :i162_2, 3, :i162_3, 4, :i162_4, 5, :i162_5, :i162_6),
+             null, null, null, null)
+      into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78,
+           :e79, :e80, :e82, :e83, :e91, :e99, :e100, :e150, :e163, :e180, :e181;
     suspend;
+    j = j + 1;
   end
 end^
 
@@ -933,11 +822,24 @@ begin
           v0 = iif(wr = 'S', :a1 + :a2 + :a3 + :a4 + :a5 + :a6, iif(:ns > 0, (:a1 + :a2 + :a3 + :a4 + :a5 + :a6) / :ns, 0))
       where k = :b and seq1 = 4;
   end
-  -- Derived elements of the month and the slots.
+  -- Derived elements of the month and the slots, each element in one pass.
   insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
-    select :b, seq1, kind, s1, wr, 0, coalesce(x1, 0), coalesce(x2, 0), coalesce(x3, 0), coalesce(x4, 0),
-           coalesce(x5, 0), coalesce(x6, 0), coalesce(x0, 0)
-      from sp_cap_elem_derives(:b, :ns);
+    select :b, c.seq1, c.kind, c.s1, c.wrule, 0, coalesce(q.x1, 0), coalesce(q.x2, 0), coalesce(q.x3, 0),
+           coalesce(q.x4, 0), coalesce(q.x5, 0), coalesce(q.x6, 0), coalesce(q.x0, 0)
+      from (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
+                   max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
+                   max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
+                   max(iif(q.j = 6, q.x, null)) x6
+              from (select d.j, c.seq1,
+                           decode(c.seq1, 2, d.e2, 7, d.e7, 17, d.e17, 18, d.e18, 23, d.e23, 24, d.e24, 34, d.e34,
+                                  35, d.e35, 75, d.e75, 76, d.e76, 77, d.e77, 78, d.e78, 79, d.e79, 80, d.e80,
+                                  82, d.e82, 83, d.e83, 91, d.e91, 99, d.e99, 100, d.e100, 150, d.e150,
+                                  163, d.e163, 180, d.e180, 181, d.e181, 0) x
+                      from sp_cap_elem_derives(:b, :ns) d
+                      cross join tbl_cap_element c
+                      where c.kind = 'D') q
+              group by q.seq1) q
+      join tbl_cap_element c on c.seq1 = q.seq1;
 
   if (wm = 1) then
     merge into tbl_cap_ftyelements t
