@@ -746,36 +746,22 @@ begin
                                                + iif(:ns >= 4, x4, 0) + iif(:ns >= 5, x5, 0) + iif(:ns >= 6, x6, 0)) / :ns, 0)),
                         'S', y0, 0)
     from (select seq1, kind, s1, wr, d, y0,
-                 iif(:ns >= 1, case when hr = 1 then coalesce(r1, 0)
-                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y1
-                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
-                                when ht = 1 then coalesce(t1, 0)
-                                when a1 is null then 0 else coalesce(a1, 0) end, 0) x1,
-                 iif(:ns >= 2, case when hr = 1 then coalesce(r2, 0)
-                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y2
-                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
-                                when ht = 1 then coalesce(t2, 0)
-                                when a1 is null then 0 else coalesce(a2, 0) end, 0) x2,
-                 iif(:ns >= 3, case when hr = 1 then coalesce(r3, 0)
-                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y3
-                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
-                                when ht = 1 then coalesce(t3, 0)
-                                when a1 is null then 0 else coalesce(a3, 0) end, 0) x3,
-                 iif(:ns >= 4, case when hr = 1 then coalesce(r4, 0)
-                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y4
-                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
-                                when ht = 1 then coalesce(t4, 0)
-                                when a1 is null then 0 else coalesce(a4, 0) end, 0) x4,
-                 iif(:ns >= 5, case when hr = 1 then coalesce(r5, 0)
-                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y5
-                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
-                                when ht = 1 then coalesce(t5, 0)
-                                when a1 is null then 0 else coalesce(a5, 0) end, 0) x5,
-                 iif(:ns >= 6, case when hr = 1 then coalesce(r6, 0)
-                                when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then y6
-                                when d = 1 and seq1 in (87, 88, 89, 90) then decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97)
-                                when ht = 1 then coalesce(t6, 0)
-                                when a1 is null then 0 else coalesce(a6, 0) end, 0) x6
+                 iif(:ns >= 1, decode(h, 1, coalesce(r1, 0), 2, y1, 3, dv, 4, coalesce(t1, 0), 5, coalesce(a1, 0), 0), 0) x1,
+                 iif(:ns >= 2, decode(h, 1, coalesce(r2, 0), 2, y2, 3, dv, 4, coalesce(t2, 0), 5, coalesce(a2, 0), 0), 0) x2,
+                 iif(:ns >= 3, decode(h, 1, coalesce(r3, 0), 2, y3, 3, dv, 4, coalesce(t3, 0), 5, coalesce(a3, 0), 0), 0) x3,
+                 iif(:ns >= 4, decode(h, 1, coalesce(r4, 0), 2, y4, 3, dv, 4, coalesce(t4, 0), 5, coalesce(a4, 0), 0), 0) x4,
+                 iif(:ns >= 5, decode(h, 1, coalesce(r5, 0), 2, y5, 3, dv, 4, coalesce(t5, 0), 5, coalesce(a5, 0), 0), 0) x5,
+                 iif(:ns >= 6, decode(h, 1, coalesce(r6, 0), 2, y6, 3, dv, 4, coalesce(t6, 0), 5, coalesce(a6, 0), 0), 0) x6
+            -- h: where the slots come from (1 the source option, 2 the sources,
+            -- 3 the default dv, 4 the week values, 5 option 1's, 0 none).
+            from (select seq1, kind, s1, wr, d, y0, y1, y2, y3, y4, y5, y6,
+                         r1, r2, r3, r4, r5, r6, t1, t2, t3, t4, t5, t6, a1, a2, a3, a4, a5, a6,
+                         case when hr = 1 then 1
+                              when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then 2
+                              when d = 1 and seq1 in (87, 88, 89, 90) then 3
+                              when ht = 1 then 4
+                              when a1 is null then 0 else 5 end h,
+                         decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97) dv
             from (select c.seq1, c.kind, c.s1, c.wrule wr,
                          iif(:src = 0 and t.seq1 is null and a.w1 is null, 1, 0) d,
                          iif(r.seq1 is null, 0, 1) hr, iif(t.seq1 is null, 0, 1) ht,
@@ -805,7 +791,7 @@ begin
                     left join tbl_cap_elem_slot s4 on s4.k = :b and s4.j = iif(c.kind = 'S' or c.s1 = 1, 4, -1)
                     left join tbl_cap_elem_slot s5 on s5.k = :b and s5.j = iif(c.kind = 'S' or c.s1 = 1, 5, -1)
                     left join tbl_cap_elem_slot s6 on s6.k = :b and s6.j = iif(c.kind = 'S' or c.s1 = 1, 6, -1)
-                    where c.kind <> 'D') u) p;
+                    where c.kind <> 'D') u) v) p;
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
   begin
     a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
