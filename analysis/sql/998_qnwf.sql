@@ -67,6 +67,9 @@ create table tbl_qnwf (
 
 create index idx_tbl_qnwf_dt1 on tbl_qnwf (dt1);
 
+-- The generator walks a line's ledger rows day by day.
+create index ix_line_shjs_line_day on line_shjs (pline, dt1, seq);
+
 set term ^ ;
 
 -- Row version: raised whenever a figure of the row changes, by a save or by a
@@ -222,7 +225,7 @@ begin
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
-      order by l.pline, l.seq, l.dt1
+      order by l.pline, l.dt1, l.seq
       into :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :l_cstyle, :l_rwo, :l_fccs, :l_acol,
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :l_csectsp, :l_ceot,
            :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
@@ -248,7 +251,7 @@ begin
       e_acol = l_acol;
     end
 
-    -- the line's balance switch, read once per line; the QN's machines once per QN
+    -- the line's balance switch, read once per line; the QN's machines when the QN changes
     if (n_line is distinct from l_pline) then
     begin
       n_line = l_pline;

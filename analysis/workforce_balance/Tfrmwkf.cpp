@@ -117,6 +117,8 @@ Tfrmwkf::Tfrmwkf(QWidget* parent) : TForm(parent, FormStyle::Normal)
     Query1 = FormKit::dataSet(this, "Query1", wkf_sql::sql("base"));
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
+    // each load runs the rows and the six footer statements again
+    for (ClientDataSet* d : {Query1, Query2, Query3}) d->KeepPrepared = true;
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->AddIndex(QStringLiteral("idx1"), QStringLiteral("tplant;tshop;pline;seq;dseq"));
     Query1->setIndexName(QStringLiteral("idx1"));
@@ -151,8 +153,11 @@ Tfrmwkf::Tfrmwkf(QWidget* parent) : TForm(parent, FormStyle::Normal)
         Query1AfterPost();
         refreshFooters();
     };
+    // a cancelled edit's footers; an opened set has them from AfterOpen
     DataSource1->OnStateChange = [this](DataSource&) {
-        if (Query1->State() == DataSetState::Browse && !posting_)
+        const bool wasOpen = open_;
+        open_ = Query1->State() != DataSetState::Inactive;
+        if (wasOpen && Query1->State() == DataSetState::Browse && !posting_)
             guarded(this, [this] { refreshFooters(); });
     };
     connect(ui->xh1, &QRadioButton::clicked, this, [this] { xh1Click(); });

@@ -61,6 +61,7 @@ private:
     bool periodToDays(QDate& from, QDate& to);
     QString filterOf(int firstParam, QVariantList& values) const;
     bool posting_ = false;
+    bool open_ = false;   // Query1 open when its data source last saw it
 };
 
 extern FormVar<Tfrmwkf> frmwkf;

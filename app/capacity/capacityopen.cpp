@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 
@@ -329,6 +330,14 @@ TForm* OpenSalesBudgetRevision()
     return AwaitedForms::open(QStringLiteral("Tfrmnewcap_salesinterim"), salesOptions(ShowAs::Maximized));
 }
 
+TForm* OpenSalesValueReport()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_salesvalue"), salesOptions(ShowAs::Show), [](TForm& f) {
+        Member<SpinEdit>(f, QStringLiteral("SpinEdit1")).setValue2(QDate::currentDate().year());
+        Member<QRadioButton>(f, QStringLiteral("xh5")).setChecked(true);
+    });
+}
+
 TForm* OpenHeadcountPlusOnDutyWf(const QString& tplant, const QDate& dt, const QString& mode, double plusOnDuty)
 {
     return AwaitedForms::open(QStringLiteral("Tfrmnewcap_extractwf"), shownMarked(), [&](TForm& f) {
@@ -415,7 +424,8 @@ TForm* OpenStyleAdjust(int year, int month, StyleAdjustKind kind)
 {
     return openSet("Tfrmnewcap_style_adj", [=](TForm& f) {
         setSpin(f, "SpinEdit1", year);
-        setLabel(f, "Label4", QString::number(month));
+        if (month > 0)
+            setLabel(f, "Label4", QString::number(month));
         if (kind == StyleAdjustKind::AdjustT3)
             f.setCaption(QStringLiteral("Sales Projection in Progress Adjust T3"));
         const bool qty = kind != StyleAdjustKind::WriteOff;
@@ -455,6 +465,41 @@ TForm* OpenLevelOff(const QString& plant, int year, int month)
         setLabel(f, "lblmn01", QString::number(month));
         QMetaObject::invokeMethod(&f, "loadRows", Qt::DirectConnection);
     });
+}
+
+TForm* OpenCwoDetail(const CwoDetailOpening& o)
+{
+    TForm* f = AwaitedForms::open(QStringLiteral("Tfrmnewcap_rwodetail"), plainShow(), [&o](TForm& f) {
+        auto& list = Member<ClientDataSet>(f, QStringLiteral("Query1"));
+        list.OpenWith(o.listText, o.values);
+        auto& grid = Member<DataGrid>(f, QStringLiteral("DBGridEh1"));
+        grid.column(QStringLiteral("CSTYLE")).setVisible(o.styleShown);
+        grid.column(QStringLiteral("AT3DT")).setVisible(o.at3Shown);
+        grid.column(QStringLiteral("DIFF")).setVisible(o.at3Shown);
+        auto& xh1 = Member<QAbstractButton>(f, QStringLiteral("xh1"));
+        xh1.setChecked(true);
+        grid.column(QStringLiteral("QTY")).setTitle(o.qtyTitle);
+        f.setCaption(o.caption);
+        xh1.setText(o.sortCaption);
+        QMetaObject::invokeMethod(&f, "xh1Click", Qt::DirectConnection);
+        auto& count = Member<ClientDataSet>(f, QStringLiteral("Query2"));
+        count.OpenWith(o.countText, o.values);
+        auto n = [&count](const char* x) { return QString::number(count.FieldByName(QString::fromLatin1(x))->AsInteger()); };
+        grid.column(QStringLiteral("J_NO")).setFooterValue(QStringLiteral("Total: ") + n("x1"));
+        grid.column(QStringLiteral("CSTYLE")).setFooterValue(n("x2"));
+        grid.column(QStringLiteral("J2_JOB")).setFooterValue(n("x3"));
+        grid.column(QStringLiteral("ACOL")).setFooterValue(n("x4"));
+        grid.refreshFooters();
+        setLabel(f, "Label1", QString::number(o.month));
+        setLabel(f, "Label3", QString::number(o.year));
+        setLabel(f, "Label4", o.cust);
+        setLabel(f, "Label5", o.flag6);
+    });
+    if (f) {
+        f->raise();
+        f->activateWindow();
+    }
+    return f;
 }
 
 void RegisterStyleViewHooks(StyleViewHooks hooks) { styleViewHooks() = std::move(hooks); }

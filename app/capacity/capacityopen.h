@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariantList>
 #include <optional>
 
 class DataSource;
@@ -142,6 +143,14 @@ TForm* OpenDefaultSalesProjection();
 TForm* OpenSalesBudget();
 // The budget revision, maximised.
 TForm* OpenSalesBudgetRevision();
+
+// The quantity, sales value, working hours and dWF report the capacity report
+// hub opens (its hidden button), built by the budget family.
+inline constexpr AwaitedForm kCapacityReportTargets[] = {
+    {"Tfrmnewcap_salesvalue", "CP in Qty, Sales Value, Working Hrs & dWF Needed"},
+};
+// That report: the year of today, its report choice xh5 checked; shown.
+TForm* OpenSalesValueReport();
 // The week view the style-level projection opens (the worksheet it opens is
 // OpenProjectionWorksheet's).
 inline constexpr AwaitedForm kCapacityStyleTargets[] = {
@@ -198,7 +207,8 @@ TForm* OpenProjectionWorksheet(const WorksheetOpening& o);
 // The worksheet's set-up, registered with the form by its family.
 void RegisterWorksheetSetUp(std::function<void(TForm&, const WorksheetOpening&)> setUp);
 
-// The style-level view's aT3 dialog: year, month of the grid column; "Adjust
+// The style-level view's aT3 dialog: year, month of the grid column (0: the
+// month label left as it is); "Adjust
 // T3" sets the caption "Sales Projection in Progress Adjust T3"; WriteOff
 // opens it with the quantity disabled and the level-off quantity enabled.
 enum class StyleAdjustKind { AdjustT3, Adjust, WriteOff };
@@ -237,6 +247,34 @@ inline constexpr AwaitedForm kLevelOffForms[] = {
 // sp_cap_gen_leveloff_wk: ComboBox1, SpinEdit1 and lblmn01 set, its rows
 // loaded for the style form's scope (its slot loadRows), shown, not modal.
 TForm* OpenLevelOff(const QString& plant, int year, int month);
+
+// The CWO detail list that the style-level projection's drill-downs fill,
+// built by its own family.
+inline constexpr AwaitedForm kCwoDetailForms[] = {
+    {"Tfrmnewcap_rwodetail", "Detail Info of CWOs"},
+};
+// A drill-down's filling: the list (Query1) and count (Query2) texts with
+// their bound values, the "Cust Style", "aT3 Date" and "T3 Window" columns
+// shown or hidden, the title of "Qty", the caption and the caption of xh1,
+// the hidden labels (month, year, customer, product code).
+struct CwoDetailOpening {
+    QString listText;
+    QString countText;
+    QVariantList values;
+    bool styleShown = true;
+    bool at3Shown = true;
+    QString qtyTitle;
+    QString caption;
+    QString sortCaption;
+    int month = 0;
+    int year = 0;
+    QString cust;
+    QString flag6;
+};
+// Fills the open detail form (or a new one) and brings it to the front:
+// lines sorted by xh1Click, footers "Total: " + projects, styles, work
+// orders and colours from the count row.
+TForm* OpenCwoDetail(const CwoDetailOpening& o);
 
 void RegisterSalesBalancingNodeReader(std::function<std::optional<QString>()> reader);
 std::optional<QString> SalesBalancingSelectedNode();

@@ -249,6 +249,12 @@ declare variable has_ledger smallint;
 declare variable has_rows smallint;
 declare variable n_wk integer;
 declare variable wk_k integer;
+declare variable m_1 integer;
+declare variable dm date;
+declare variable sodd double precision;
+declare variable x double precision;
+declare variable xf double precision;
+declare variable n integer;
 begin
   if (x_yr is null or x_yr <= 0 or coalesce(x_line, '') = '') then exit;
   select first 1 tplant, tshop, workert from tblline where pline = :x_line into :l_plant, :l_shop, :l_wf;
@@ -275,7 +281,8 @@ begin
     update tmp_ftydef_weeks set nwk = :n_wk, sunk = :wk_k where yr = :x_yr;
   end
   -- The line's QNs and live ledger rows of the year, looked at week by week only when there are any.
-  has_qn = iif(exists (select 1 from tblshedule where pline = :x_line and cfksrq <= :d + 365 and cfwcrq + 0 >= :d), 1, 0);
+  has_qn = iif(exists (select 1 from tblshedule where pline = :x_line and cfksrq <= :d + 365 and cfwcrq + 0 >= :d
+                       plan (tblshedule index (ix_tblshedule_line_start))), 1, 0);
   has_ledger = iif(exists (select 1 from line_shjs where pline = :x_line and flag = '0' and dt1 between :d and :d + 365
                            plan (line_shjs index (idx_line_shjs_line_day))), 1, 0);
   has_rows = iif(exists (select 1 from tbl_cap_fty where pline = :x_line and yr = :x_yr), 1, 0);
@@ -301,6 +308,7 @@ begin
       exit;
   end
   select first 1 cust, flag6 from tbl_cap_fty where pline = :x_line and yr < :x_yr
+    plan sort (tbl_cap_fty index (uq_tbl_cap_fty))
     order by yr desc, wk desc into :pcust, :pflag6;
   if (has_rows = 0 and has_ledger = 0 and wk_k is not null) then
   begin
@@ -314,38 +322,66 @@ begin
     select refdt1, refdt2, refwf, refsah, refsah1, reflst, refeff
       from sp_line_capacity_new(:x_line, :cust, :flag6, :ref_from, :ref_to)
       into :rd1, :rd2, :rwf, :rsah, :rsah1, :rlst, :reff;
-    insert into tbl_cap_fty (seq, tplant, tshop, pline, cust, flag6, yr, wk, adpt, refdt1, refdt2, refwf, refsah,
-        refsah1, reflst, refeff, sect, wf, psah, plst, peff, pcap, bqty, kqty, uqty, chgd, mr1, mr2, styles, wos,
-        m1, m2, pcap0, bqty0, kqty0, uqty0)
-      select next value for gen_tbl_cap_fty, :l_plant, :l_shop, :x_line, :cust, :flag6, :x_yr, s.wk, :adpt,
-          :rd1, :rd2, coalesce(:rwf, 0), coalesce(:rsah, 0), coalesce(:rsah1, 0), coalesce(:rlst, 0),
-          coalesce(:reff, 0), s.sect, :l_wf, coalesce(:rsah, 0), 97, coalesce(:reff, 0), s.cap,
-          iif(:flag6 = 'B', s.cap, 0), iif(:flag6 = 'K', s.cap, 0), iif(:flag6 = 'U', s.cap, 0), 0,
-          s.mr1, 1 - s.mr1, s.styles, s.wos, s.m1, s.m2,
-          s.cap0, iif(:flag6 = 'B', s.cap0, 0), iif(:flag6 = 'K', s.cap0, 0), iif(:flag6 = 'U', s.cap0, 0)
-        from (select t.wk, t.sect, t.m1, t.m2, t.styles, t.wos,
-                     iif(t.sect > 0, t.sect1 / t.sect, 0) mr1,
-                     cast(iif(coalesce(:rsah, 0) > 0, f_md_roundeven(t.sect * :l_wf * :adpt * 97 * coalesce(:reff, 0) / 2000000 / :rsah), 0) as integer) cap,
-                     cast(iif(coalesce(:rsah, 0) > 0, f_md_roundeven(t.sect * :l_wf * :adpt * 97 * 100 / 2000000 / :rsah), 0) as integer) cap0
-                from (select w.wk, extract(month from w.dt1) m1, extract(month from w.dt2) m2, p.sect,
-                             -- a week spans two months at most: those of its first day by their parity
-                             iif(mod(extract(month from w.dt1), 2) = 1, p.sodd, p.sect - p.sodd) sect1,
-                             iif(:has_qn = 1, (select count(distinct cstyle) from tblshedule
-                                 where pline = :x_line and cfksrq <= w.dt2 and cfwcrq + 0 >= w.dt1), 0) styles,
-                             iif(:has_qn = 1, (select count(distinct j2_job) from tblshedule
-                                 where pline = :x_line and cfksrq <= w.dt2 and cfwcrq + 0 >= w.dt1), 0) wos
-                        from (select g.wk, cast(coalesce(sum(g.s), 0) as double precision) sect,
-                                     cast(coalesce(sum(iif(g.par = 1, g.s, 0)), 0) as double precision) sodd
-                                from (select (extract(yearday from date1) + :wk_k) / 7 wk, mod(extract(month from date1), 2) par,
-                                             sum(ps) s
-                                        from v_week52_ps where line = :x_line and date1 between :d and cast(:x_yr || '-12-31' as date)
-                                        group by 1, 2
-                                        plan (v_week52_ps w index (pk_week52))) g
-                                group by g.wk) p
-                        join tmp_ftydef_weeks w on w.yr = :x_yr and w.wk = p.wk) t
-                order by t.wk) s;
-    -- Weeks without any day of the line take the loop below.
-    if (row_count >= n_wk) then exit;
+    -- Week by week: the sections of the line's days in the week, and of its
+    -- days in the odd month when the week spans two months.
+    n = 0;
+    for select w.wk, w.dt1, w.dt2,
+               (select sum(v.ps) from v_week52_ps v where v.line = :x_line and v.date1 between w.dt1 and w.dt2
+                  plan (v w index (pk_week52)))
+          from tmp_ftydef_weeks w where w.yr = :x_yr order by w.wk
+          into :wk, :d1, :d2, :sect do
+    begin
+      -- A week without any day of the line takes the loop below.
+      if (sect is not null) then
+      begin
+        m_1 = extract(month from d1);
+        if (m_1 = extract(month from d2)) then
+          sect1 = sect;
+        else
+        begin
+          dm = dateadd(1 month to d1 - extract(day from d1) + 1) - 1;
+          sodd = null;
+          select sum(v.ps) from v_week52_ps v
+            where v.line = :x_line and v.date1 between iif(mod(:m_1, 2) = 1, :d1, :dm + 1) and iif(mod(:m_1, 2) = 1, :dm, :d2)
+            plan (v w index (pk_week52))
+            into :sodd;
+          sodd = coalesce(sodd, 0);
+          sect1 = iif(mod(m_1, 2) = 1, sodd, sect - sodd);
+        end
+        mr1 = iif(sect > 0, sect1 / sect, 0);
+        styles = 0;
+        wos = 0;
+        if (has_qn = 1) then
+          select count(distinct cstyle), count(distinct j2_job) from tblshedule
+            where pline = :x_line and cfksrq <= :d2 and cfwcrq + 0 >= :d1
+            into :styles, :wos;
+        -- Rounded half to even as f_md_roundeven does.
+        cap = 0;
+        cap0 = 0;
+        if (coalesce(rsah, 0) > 0) then
+        begin
+          x = sect * l_wf * adpt * 97 * coalesce(reff, 0) / 2000000 / rsah;
+          xf = floor(x);
+          cap = iif(abs(x - xf - 0.5) < 1e-9, iif(mod(cast(xf as bigint), 2) = 0, xf, xf + 1),
+                    iif(x - xf > 0.5, xf + 1, xf));
+          x = sect * l_wf * adpt * 97 * 100 / 2000000 / rsah;
+          xf = floor(x);
+          cap0 = iif(abs(x - xf - 0.5) < 1e-9, iif(mod(cast(xf as bigint), 2) = 0, xf, xf + 1),
+                     iif(x - xf > 0.5, xf + 1, xf));
+        end
+        insert into tbl_cap_fty (seq, tplant, tshop, pline, cust, flag6, yr, wk, adpt, refdt1, refdt2, refwf, refsah,
+            refsah1, reflst, refeff, sect, wf, psah, plst, peff, pcap, bqty, kqty, uqty, chgd, mr1, mr2, styles, wos,
+            m1, m2, pcap0, bqty0, kqty0, uqty0)
+          values (next value for gen_tbl_cap_fty, :l_plant, :l_shop, :x_line, :cust, :flag6, :x_yr, :wk, :adpt,
+            :rd1, :rd2, coalesce(:rwf, 0), coalesce(:rsah, 0), coalesce(:rsah1, 0), coalesce(:rlst, 0),
+            coalesce(:reff, 0), :sect, :l_wf, coalesce(:rsah, 0), 97, coalesce(:reff, 0), :cap,
+            iif(:flag6 = 'B', :cap, 0), iif(:flag6 = 'K', :cap, 0), iif(:flag6 = 'U', :cap, 0), 0,
+            :mr1, 1 - :mr1, :styles, :wos, :m_1, extract(month from :d2),
+            :cap0, iif(:flag6 = 'B', :cap0, 0), iif(:flag6 = 'K', :cap0, 0), iif(:flag6 = 'U', :cap0, 0));
+        n = n + 1;
+      end
+    end
+    if (n >= n_wk) then exit;
     has_rows = 1;
   end
   for select wk, dt1, dt2 from tmp_ftydef_weeks where yr = :x_yr order by wk into :wk, :d1, :d2 do

@@ -361,26 +361,27 @@ begin
                                   where o.tplant = :fty and o.cust = :cust and o.yr = :x3 and o.wk = w.wk))) then
   begin
     -- One pass over the customer's CWO rows, by stock-in week (the copy's
-    -- weeks; looked up from the stock-in date where the copy has none yet).
+    -- weeks; looked up from the stock-in date where the copy has none yet)
+    -- and product, turned into one row per week: grouped by product too, the
+    -- styles and WOs are counted with two distinct sets per group, not six.
     delete from tmp_oa_cwo;
     insert into tmp_oa_cwo (wk, bq, kq, uq, bs, ks, us, bst, kst, ust, bwo, kwo, uwo)
-      select r.wk,
-             sum(iif(r.f = 'B', r.qty, 0)), sum(iif(r.f = 'K', r.qty, 0)), sum(iif(r.f = 'U', r.qty, 0)),
-             sum(iif(r.f = 'B', r.qty * r.sah, 0)), sum(iif(r.f = 'K', r.qty * r.sah, 0)),
-             sum(iif(r.f = 'U', r.qty * r.sah, 0)),
-             count(distinct iif(r.f = 'B', r.cstyle, null)), count(distinct iif(r.f = 'K', r.cstyle, null)),
-             count(distinct iif(r.f = 'U', r.cstyle, null)),
-             count(distinct iif(r.f = 'B', r.j2_job, null)), count(distinct iif(r.f = 'K', r.j2_job, null)),
-             count(distinct iif(r.f = 'U', r.j2_job, null))
-        from (select coalesce(iif(t3dt is not distinct from at3dt, bt3yr, at3yr),
-                              extract(year from iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as y,
-                     coalesce(iif(t3dt is not distinct from at3dt, bt3wks, at3wks),
-                              f_cap_wkno(iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as wk,
-                     upper(left(flag6, 1)) as f, coalesce(qty, 0) as qty, coalesce(sah, 0) as sah, cstyle, j2_job
-                from tbl_cap_erprwo
-                where left(j_no, 4) = :cust and (tplant = :fty or (:fty = 'KB' and tplant = 'KBT'))) r
-        where r.y = :x3 and r.wk is not null
-        group by r.wk;
+      select g.wk, sum(iif(g.f = 'B', g.q, 0)), sum(iif(g.f = 'K', g.q, 0)), sum(iif(g.f = 'U', g.q, 0)),
+             sum(iif(g.f = 'B', g.s, 0)), sum(iif(g.f = 'K', g.s, 0)), sum(iif(g.f = 'U', g.s, 0)),
+             sum(iif(g.f = 'B', g.st, 0)), sum(iif(g.f = 'K', g.st, 0)), sum(iif(g.f = 'U', g.st, 0)),
+             sum(iif(g.f = 'B', g.wo, 0)), sum(iif(g.f = 'K', g.wo, 0)), sum(iif(g.f = 'U', g.wo, 0))
+        from (select r.wk, r.f, sum(r.qty) as q, sum(r.qty * r.sah) as s, count(distinct r.cstyle) as st,
+                     count(distinct r.j2_job) as wo
+                from (select coalesce(iif(t3dt is not distinct from at3dt, bt3yr, at3yr),
+                                      extract(year from iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as y,
+                             coalesce(iif(t3dt is not distinct from at3dt, bt3wks, at3wks),
+                                      f_cap_wkno(iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as wk,
+                             upper(left(flag6, 1)) as f, coalesce(qty, 0) as qty, coalesce(sah, 0) as sah, cstyle, j2_job
+                        from tbl_cap_erprwo
+                        where left(j_no, 4) = :cust and (tplant = :fty or (:fty = 'KB' and tplant = 'KBT'))) r
+                where r.y = :x3 and r.wk is not null and r.f in ('B', 'K', 'U')
+                group by r.wk, r.f) g
+        group by g.wk;
     -- The factory-loading lines of the customer per product and week.
     merge into tmp_oa_cwo c
       using (select wk, count(distinct iif(left(flag6, 1) = 'B', pline, null)) as bl,

@@ -217,6 +217,30 @@ create global temporary table tbl_cap_elem_wide (
   constraint pk_tbl_cap_elem_wide primary key (k, seq1)
 ) on commit delete rows;
 
+-- The source-fed values of one computation's month (j = 0) and week slots,
+-- one row per slot, as sp_cap_elem_srcs gives them.
+create global temporary table tbl_cap_elem_slot (
+  k   integer not null,
+  j   integer not null,
+  e1   double precision,
+  e3   double precision,
+  e8   double precision,
+  e9   double precision,
+  e19  double precision,
+  e21  double precision,
+  e22  double precision,
+  e28  double precision,
+  e32  double precision,
+  e33  double precision,
+  e69  double precision,
+  e70  double precision,
+  e71  double precision,
+  e84  double precision,
+  e85  double precision,
+  e95  double precision,
+  constraint pk_tbl_cap_elem_slot primary key (k, j)
+) on commit delete rows;
+
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (19, 2, 'Week slots', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
@@ -510,7 +534,7 @@ begin
 end^
 
 -- The derived elements of the month (j = 0) and of week slots 1..ns of the
--- element rows b: one row per slot.
+-- element rows b: one row per slot; the inputs are read once.
 create or alter procedure sp_cap_elem_derives (b integer, ns integer)
 returns (
   j integer,
@@ -519,32 +543,99 @@ returns (
   e75 double precision, e76 double precision, e77 double precision, e78 double precision,
   e79 double precision, e80 double precision, e82 double precision, e83 double precision,
   e91 double precision, e99 double precision, e100 double precision, e150 double precision,
-  e163 double precision, e180 double precision, e181 double precision, r88 double precision)
+  e163 double precision, e180 double precision, e181 double precision)
 as
-declare variable e4 double precision; declare variable e8 double precision;
-declare variable e9 double precision; declare variable e21 double precision;
-declare variable e22 double precision; declare variable e84 double precision;
-declare variable e87 double precision; declare variable e88 double precision;
-declare variable e89 double precision; declare variable e160 double precision;
-declare variable e161 double precision; declare variable e162 double precision;
+declare variable s integer;
+declare variable y0 double precision; declare variable y1 double precision;
+declare variable y2 double precision; declare variable y3 double precision;
+declare variable y4 double precision; declare variable y5 double precision;
+declare variable y6 double precision;
+declare variable i4_0 double precision; declare variable i4_1 double precision;
+declare variable i4_2 double precision; declare variable i4_3 double precision;
+declare variable i4_4 double precision; declare variable i4_5 double precision;
+declare variable i4_6 double precision;
+declare variable i8_0 double precision; declare variable i8_1 double precision;
+declare variable i8_2 double precision; declare variable i8_3 double precision;
+declare variable i8_4 double precision; declare variable i8_5 double precision;
+declare variable i8_6 double precision;
+declare variable i9_0 double precision; declare variable i9_1 double precision;
+declare variable i9_2 double precision; declare variable i9_3 double precision;
+declare variable i9_4 double precision; declare variable i9_5 double precision;
+declare variable i9_6 double precision;
+declare variable i21_0 double precision; declare variable i21_1 double precision;
+declare variable i21_2 double precision; declare variable i21_3 double precision;
+declare variable i21_4 double precision; declare variable i21_5 double precision;
+declare variable i21_6 double precision;
+declare variable i22_0 double precision; declare variable i22_1 double precision;
+declare variable i22_2 double precision; declare variable i22_3 double precision;
+declare variable i22_4 double precision; declare variable i22_5 double precision;
+declare variable i22_6 double precision;
+declare variable i84_0 double precision; declare variable i84_1 double precision;
+declare variable i84_2 double precision; declare variable i84_3 double precision;
+declare variable i84_4 double precision; declare variable i84_5 double precision;
+declare variable i84_6 double precision;
+declare variable i87_0 double precision; declare variable i87_1 double precision;
+declare variable i87_2 double precision; declare variable i87_3 double precision;
+declare variable i87_4 double precision; declare variable i87_5 double precision;
+declare variable i87_6 double precision;
+declare variable i88_0 double precision; declare variable i88_1 double precision;
+declare variable i88_2 double precision; declare variable i88_3 double precision;
+declare variable i88_4 double precision; declare variable i88_5 double precision;
+declare variable i88_6 double precision;
+declare variable i89_0 double precision; declare variable i89_1 double precision;
+declare variable i89_2 double precision; declare variable i89_3 double precision;
+declare variable i89_4 double precision; declare variable i89_5 double precision;
+declare variable i89_6 double precision;
+declare variable i160_0 double precision; declare variable i160_1 double precision;
+declare variable i160_2 double precision; declare variable i160_3 double precision;
+declare variable i160_4 double precision; declare variable i160_5 double precision;
+declare variable i160_6 double precision;
+declare variable i161_0 double precision; declare variable i161_1 double precision;
+declare variable i161_2 double precision; declare variable i161_3 double precision;
+declare variable i161_4 double precision; declare variable i161_5 double precision;
+declare variable i161_6 double precision;
+declare variable i162_0 double precision; declare variable i162_1 double precision;
+declare variable i162_2 double precision; declare variable i162_3 double precision;
+declare variable i162_4 double precision; declare variable i162_5 double precision;
+declare variable i162_6 double precision;
 begin
+  for select seq1, v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide
+      where k = :b and seq1 in (4, 8, 9, 21, 22, 84, 87, 88, 89, 160, 161, 162)
+      into :s, :y0, :y1, :y2, :y3, :y4, :y5, :y6
+  do
+    if (s = 4) then begin i4_0 = y0; i4_1 = y1; i4_2 = y2; i4_3 = y3; i4_4 = y4; i4_5 = y5; i4_6 = y6; end
+    else if (s = 8) then begin i8_0 = y0; i8_1 = y1; i8_2 = y2; i8_3 = y3; i8_4 = y4; i8_5 = y5; i8_6 = y6; end
+    else if (s = 9) then begin i9_0 = y0; i9_1 = y1; i9_2 = y2; i9_3 = y3; i9_4 = y4; i9_5 = y5; i9_6 = y6; end
+    else if (s = 21) then begin i21_0 = y0; i21_1 = y1; i21_2 = y2; i21_3 = y3; i21_4 = y4; i21_5 = y5; i21_6 = y6; end
+    else if (s = 22) then begin i22_0 = y0; i22_1 = y1; i22_2 = y2; i22_3 = y3; i22_4 = y4; i22_5 = y5; i22_6 = y6; end
+    else if (s = 84) then begin i84_0 = y0; i84_1 = y1; i84_2 = y2; i84_3 = y3; i84_4 = y4; i84_5 = y5; i84_6 = y6; end
+    else if (s = 87) then begin i87_0 = y0; i87_1 = y1; i87_2 = y2; i87_3 = y3; i87_4 = y4; i87_5 = y5; i87_6 = y6; end
+    else if (s = 88) then begin i88_0 = y0; i88_1 = y1; i88_2 = y2; i88_3 = y3; i88_4 = y4; i88_5 = y5; i88_6 = y6; end
+    else if (s = 89) then begin i89_0 = y0; i89_1 = y1; i89_2 = y2; i89_3 = y3; i89_4 = y4; i89_5 = y5; i89_6 = y6; end
+    else if (s = 160) then begin i160_0 = y0; i160_1 = y1; i160_2 = y2; i160_3 = y3; i160_4 = y4; i160_5 = y5; i160_6 = y6; end
+    else if (s = 161) then begin i161_0 = y0; i161_1 = y1; i161_2 = y2; i161_3 = y3; i161_4 = y4; i161_5 = y5; i161_6 = y6; end
+    else if (s = 162) then begin i162_0 = y0; i162_1 = y1; i162_2 = y2; i162_3 = y3; i162_4 = y4; i162_5 = y5; i162_6 = y6; end
   j = 0;
   while (j <= ns) do
   begin
-    select sum(iif(seq1 = 4, x, 0)), sum(iif(seq1 = 8, x, 0)), sum(iif(seq1 = 9, x, 0)),
-           sum(iif(seq1 = 21, x, 0)), sum(iif(seq1 = 22, x, 0)), sum(iif(seq1 = 84, x, 0)),
-           sum(iif(seq1 = 87, x, 0)), sum(iif(seq1 = 88, x, 0)), sum(iif(seq1 = 89, x, 0)),
-           sum(iif(seq1 = 160, x, 0)), sum(iif(seq1 = 161, x, 0)), sum(iif(seq1 = 162, x, 0))
-      from (select seq1, decode(:j, 0, v0, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6) x
-              from tbl_cap_elem_wide
-              where k = :b and seq1 in (4, 8, 9, 21, 22, 84, 87, 88, 89, 160, 161, 162)) q
-      into :e4, :e8, :e9, :e21, :e22, :e84, :e87, :e88, :e89, :e160, :e161, :e162;
-    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99,
-           e100, e150, e163, e180, e181, r88
-      from sp_cap_elem_formula(0, :e4, :e8, :e9, :e21, :e22, :e84, :e87, :e88, :e89, :e160, :e161, :e162,
-                               null, null, null, null)
-      into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
-           :e91, :e99, :e100, :e150, :e163, :e180, :e181, :r88;
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78,
+           e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
+      from sp_cap_elem_formula(0,
+             decode(:j, 0, :i4_0, 1, :i4_1, 2, :i4_2, 3, :i4_3, 4, :i4_4, 5, :i4_5, :i4_6),
+             decode(:j, 0, :i8_0, 1, :i8_1, 2, :i8_2, 3, :i8_3, 4, :i8_4, 5, :i8_5, :i8_6),
+             decode(:j, 0, :i9_0, 1, :i9_1, 2, :i9_2, 3, :i9_3, 4, :i9_4, 5, :i9_5, :i9_6),
+             decode(:j, 0, :i21_0, 1, :i21_1, 2, :i21_2, 3, :i21_3, 4, :i21_4, 5, :i21_5, :i21_6),
+             decode(:j, 0, :i22_0, 1, :i22_1, 2, :i22_2, 3, :i22_3, 4, :i22_4, 5, :i22_5, :i22_6),
+             decode(:j, 0, :i84_0, 1, :i84_1, 2, :i84_2, 3, :i84_3, 4, :i84_4, 5, :i84_5, :i84_6),
+             decode(:j, 0, :i87_0, 1, :i87_1, 2, :i87_2, 3, :i87_3, 4, :i87_4, 5, :i87_5, :i87_6),
+             decode(:j, 0, :i88_0, 1, :i88_1, 2, :i88_2, 3, :i88_3, 4, :i88_4, 5, :i88_5, :i88_6),
+             decode(:j, 0, :i89_0, 1, :i89_1, 2, :i89_2, 3, :i89_3, 4, :i89_4, 5, :i89_5, :i89_6),
+             decode(:j, 0, :i160_0, 1, :i160_1, 2, :i160_2, 3, :i160_3, 4, :i160_4, 5, :i160_5, :i160_6),
+             decode(:j, 0, :i161_0, 1, :i161_1, 2, :i161_2, 3, :i161_3, 4, :i161_4, 5, :i161_5, :i161_6),
+             decode(:j, 0, :i162_0, 1, :i162_1, 2, :i162_2, 3, :i162_3, 4, :i162_4, 5, :i162_5, :i162_6),
+             null, null, null, null)
+      into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78,
+           :e79, :e80, :e82, :e83, :e91, :e99, :e100, :e150, :e163, :e180, :e181;
     suspend;
     j = j + 1;
   end
@@ -552,11 +643,13 @@ end^
 
 -- Recomputes month m of option opt: the weekly rows (made when missing),
 -- their source-fed and derived slots, and with wm = 1 the month's column of
--- the sheet; then the weekly rows' option-1 figure and percentage. Each
--- element is one work row holding its slots and month. kc <> 0: the work
--- rows where the defaults of new inputs are kept for the months that follow.
+-- the sheet (wm = 2: the caller writes the sheet from work rows kb once for
+-- every month); then the weekly rows' option-1 figure and percentage. Each
+-- element is one work row holding its slots and month, written once.
+-- kc <> 0: the work rows where the defaults of new inputs are kept for the
+-- months that follow.
 create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint,
-                                            kc integer = 0)
+                                            kc integer = 0, kb integer = 0)
 as
 declare variable ns integer;
 declare variable b integer;
@@ -599,62 +692,26 @@ begin
   fc = coalesce(fc, 0); cf = coalesce(cf, 0); ap = coalesce(ap, 0);
 
   -- Key of this computation.
-  b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  -- Every element: its week values, else option 1's, else the defaults
-  -- (d = 1); slots beyond the month 0.
-  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
-    select :b, c.seq1, c.kind, c.s1, c.wrule, iif(t.seq1 is null and a.w1 is null, 1, 0),
-           iif(:ns >= 1, iif(t.seq1 is not null, coalesce(t.w1, 0), iif(a.w1 is null, 0, coalesce(a.w1, 0))), 0),
-           iif(:ns >= 2, iif(t.seq1 is not null, coalesce(t.w2, 0), iif(a.w1 is null, 0, coalesce(a.w2, 0))), 0),
-           iif(:ns >= 3, iif(t.seq1 is not null, coalesce(t.w3, 0), iif(a.w1 is null, 0, coalesce(a.w3, 0))), 0),
-           iif(:ns >= 4, iif(t.seq1 is not null, coalesce(t.w4, 0), iif(a.w1 is null, 0, coalesce(a.w4, 0))), 0),
-           iif(:ns >= 5, iif(t.seq1 is not null, coalesce(t.w5, 0), iif(a.w1 is null, 0, coalesce(a.w5, 0))), 0),
-           iif(:ns >= 6, iif(t.seq1 is not null, coalesce(t.w6, 0), iif(a.w1 is null, 0, coalesce(a.w6, 0))), 0),
-           0
-      from tbl_cap_element c
-      left join tbl_cap_ftyelements_wk t
-        on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
-      left join tbl_cap_ftyelements_wk a
-        on :opt <> 1 and t.seq1 is null and a.tplant = :f and a.yr = :y and a.m1 = :m and a.seq = 1
-           and a.seq1 = c.seq1;
-  -- A reserved sheet takes every input from its source option.
-  if (src <> 0) then
+  b = kb;
+  if (b = 0) then
+    b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
+  -- Source-fed values of the month and its slots.
+  insert into tbl_cap_elem_slot (k, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95)
+    select :b, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
+    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns);
+  -- Defaults of new inputs (one with neither week values of its own nor
+  -- option 1's, d = 1 below): absence over the reference period, past efficiency and
+  -- SAH, CU 97, on-line workforce from on-hand and absence.
+  d90 = 0; r87 = 0; r88 = 0;
+  if (src = 0 and exists(select 1 from tbl_cap_element c
+                         where c.seq1 in (4, 87, 88, 89, 90)
+                           and not exists(select 1 from tbl_cap_ftyelements_wk t
+                                          where t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt
+                                            and t.seq1 = c.seq1)
+                           and (:opt = 1 or not exists(select 1 from tbl_cap_ftyelements_wk a
+                                                       where a.tplant = :f and a.yr = :y and a.m1 = :m and a.seq = 1
+                                                         and a.seq1 = c.seq1 and a.w1 is not null)))) then
   begin
-    update tbl_cap_elem_wide set d = 0 where k = :b and d = 1;
-    merge into tbl_cap_elem_wide w
-      using (select s.seq1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6 from tbl_cap_ftyelements_wk s
-               join tbl_cap_element c on c.seq1 = s.seq1 and c.kind = 'I'
-               where s.tplant = :f and s.yr = :y and s.m1 = :m and s.seq = :src) s
-      on w.k = :b and w.seq1 = s.seq1
-      when matched then
-        update set w1 = iif(:ns >= 1, coalesce(s.w1, 0), 0), w2 = iif(:ns >= 2, coalesce(s.w2, 0), 0),
-                   w3 = iif(:ns >= 3, coalesce(s.w3, 0), 0), w4 = iif(:ns >= 4, coalesce(s.w4, 0), 0),
-                   w5 = iif(:ns >= 5, coalesce(s.w5, 0), 0), w6 = iif(:ns >= 6, coalesce(s.w6, 0), 0);
-  end
-  -- Source-fed values of the month and its slots: source elements, and
-  -- option 1's (or a new row's) refreshed inputs.
-  merge into tbl_cap_elem_wide w
-    using (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
-                  max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
-                  max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
-                  max(iif(q.j = 6, q.x, null)) x6
-             from (select s.j, c.seq1,
-                          decode(c.seq1, 1, s.e1, 3, s.e3, 8, s.e8, 9, s.e9, 19, s.e19, 21, s.e21, 22, s.e22,
-                                 28, s.e28, 32, s.e32, 33, s.e33, 69, s.e69, 70, s.e70, 71, s.e71, 84, s.e84,
-                                 85, s.e85, 95, s.e95, 0) x
-                     from sp_cap_elem_srcs(:f, :y, :m, :o, :ns) s
-                     left join tbl_cap_element c on c.kind = 'S' or c.s1 = 1) q
-             group by q.seq1) s
-    on w.k = :b and w.seq1 = s.seq1
-    when matched and (w.kind = 'S' or :opt = 1 or w.d = 1) then
-      update set v0 = iif(w.kind = 'S', s.x0, w.v0), w1 = coalesce(s.x1, w.w1), w2 = coalesce(s.x2, w.w2),
-                 w3 = coalesce(s.x3, w.w3), w4 = coalesce(s.x4, w.w4), w5 = coalesce(s.x5, w.w5),
-                 w6 = coalesce(s.x6, w.w6);
-  -- Defaults of new inputs: absence over the reference period, past
-  -- efficiency and SAH, CU 97, on-line workforce from on-hand and absence.
-  if (exists(select 1 from tbl_cap_elem_wide where k = :b and d = 1)) then
-  begin
-    d90 = 0; r87 = 0; r88 = 0;
     if (kc <> 0 and exists(select 1 from tbl_cap_elem_work where k = :kc)) then
       select sum(iif(seq1 = 90, v, 0)), sum(iif(seq1 = 87, v, 0)), sum(iif(seq1 = 88, v, 0))
         from tbl_cap_elem_work where k = :kc into :d90, :r87, :r88;
@@ -675,54 +732,100 @@ begin
         insert into tbl_cap_elem_work (k, seq1, v) values (:kc, 88, :r88);
       end
     end
-    update tbl_cap_elem_wide
-      set w1 = iif(:ns >= 1, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w1),
-          w2 = iif(:ns >= 2, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w2),
-          w3 = iif(:ns >= 3, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w3),
-          w4 = iif(:ns >= 4, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w4),
-          w5 = iif(:ns >= 5, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w5),
-          w6 = iif(:ns >= 6, decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97), w6)
-      where k = :b and seq1 in (90, 87, 88, 89) and d = 1;
-    if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
-    begin
-      a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
-      c1 = 0; c2 = 0; c3 = 0; c4 = 0; c5 = 0; c6 = 0;
-      select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 69
-        into :a1, :a2, :a3, :a4, :a5, :a6;
-      select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 90
-        into :c1, :c2, :c3, :c4, :c5, :c6;
-      update tbl_cap_elem_wide
-        set w1 = iif(:ns >= 1, :a1 * (100 - :c1) / 100, w1), w2 = iif(:ns >= 2, :a2 * (100 - :c2) / 100, w2),
-            w3 = iif(:ns >= 3, :a3 * (100 - :c3) / 100, w3), w4 = iif(:ns >= 4, :a4 * (100 - :c4) / 100, w4),
-            w5 = iif(:ns >= 5, :a5 * (100 - :c5) / 100, w5), w6 = iif(:ns >= 6, :a6 * (100 - :c6) / 100, w6)
-        where k = :b and seq1 = 4;
-    end
   end
-  -- The month's inputs rolled up from the slots.
-  update tbl_cap_elem_wide
-    set v0 = iif(wr = 'S', w1 + w2 + w3 + w4 + w5 + w6,
-                 iif(:ns > 0, (iif(:ns >= 1, w1, 0) + iif(:ns >= 2, w2, 0) + iif(:ns >= 3, w3, 0)
-                               + iif(:ns >= 4, w4, 0) + iif(:ns >= 5, w5, 0) + iif(:ns >= 6, w6, 0)) / :ns, 0))
-    where k = :b and kind = 'I';
+  -- Every element but the derived ones: a reserved sheet's inputs from its
+  -- source option; source elements, and option 1's (or a new row's)
+  -- refreshed inputs from the sources; else its week values, else option
+  -- 1's, else the defaults (d = 1); slots beyond the month 0. An input's
+  -- month rolled up from its slots, a source element's from the sources.
+  -- A row a join does not need is looked up under a key no row has.
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+    select :b, seq1, kind, s1, wr, d, x1, x2, x3, x4, x5, x6,
+           decode(kind, 'I', iif(wr = 'S', x1 + x2 + x3 + x4 + x5 + x6,
+                                 iif(:ns > 0, (iif(:ns >= 1, x1, 0) + iif(:ns >= 2, x2, 0) + iif(:ns >= 3, x3, 0)
+                                               + iif(:ns >= 4, x4, 0) + iif(:ns >= 5, x5, 0) + iif(:ns >= 6, x6, 0)) / :ns, 0)),
+                        'S', y0, 0)
+    from (select seq1, kind, s1, wr, d, y0,
+                 iif(:ns >= 1, decode(h, 1, coalesce(r1, 0), 2, y1, 3, dv, 4, coalesce(t1, 0), 5, coalesce(a1, 0), 0), 0) x1,
+                 iif(:ns >= 2, decode(h, 1, coalesce(r2, 0), 2, y2, 3, dv, 4, coalesce(t2, 0), 5, coalesce(a2, 0), 0), 0) x2,
+                 iif(:ns >= 3, decode(h, 1, coalesce(r3, 0), 2, y3, 3, dv, 4, coalesce(t3, 0), 5, coalesce(a3, 0), 0), 0) x3,
+                 iif(:ns >= 4, decode(h, 1, coalesce(r4, 0), 2, y4, 3, dv, 4, coalesce(t4, 0), 5, coalesce(a4, 0), 0), 0) x4,
+                 iif(:ns >= 5, decode(h, 1, coalesce(r5, 0), 2, y5, 3, dv, 4, coalesce(t5, 0), 5, coalesce(a5, 0), 0), 0) x5,
+                 iif(:ns >= 6, decode(h, 1, coalesce(r6, 0), 2, y6, 3, dv, 4, coalesce(t6, 0), 5, coalesce(a6, 0), 0), 0) x6
+            -- h: where the slots come from (1 the source option, 2 the sources,
+            -- 3 the default dv, 4 the week values, 5 option 1's, 0 none).
+            from (select seq1, kind, s1, wr, d, y0, y1, y2, y3, y4, y5, y6,
+                         r1, r2, r3, r4, r5, r6, t1, t2, t3, t4, t5, t6, a1, a2, a3, a4, a5, a6,
+                         case when hr = 1 then 1
+                              when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then 2
+                              when d = 1 and seq1 in (87, 88, 89, 90) then 3
+                              when ht = 1 then 4
+                              when a1 is null then 0 else 5 end h,
+                         decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97) dv
+            from (select c.seq1, c.kind, c.s1, c.wrule wr,
+                         iif(:src = 0 and t.seq1 is null and a.w1 is null, 1, 0) d,
+                         iif(r.seq1 is null, 0, 1) hr, iif(t.seq1 is null, 0, 1) ht,
+                         r.w1 r1, r.w2 r2, r.w3 r3, r.w4 r4, r.w5 r5, r.w6 r6,
+                         t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
+                         a.w1 a1, a.w2 a2, a.w3 a3, a.w4 a4, a.w5 a5, a.w6 a6,
+                         decode(c.seq1, 1, s0.e1, 3, s0.e3, 8, s0.e8, 9, s0.e9, 19, s0.e19, 21, s0.e21, 22, s0.e22, 28, s0.e28, 32, s0.e32, 33, s0.e33, 69, s0.e69, 70, s0.e70, 71, s0.e71, 84, s0.e84, 85, s0.e85, 95, s0.e95, 0) y0,
+                         decode(c.seq1, 1, s1.e1, 3, s1.e3, 8, s1.e8, 9, s1.e9, 19, s1.e19, 21, s1.e21, 22, s1.e22, 28, s1.e28, 32, s1.e32, 33, s1.e33, 69, s1.e69, 70, s1.e70, 71, s1.e71, 84, s1.e84, 85, s1.e85, 95, s1.e95, 0) y1,
+                         decode(c.seq1, 1, s2.e1, 3, s2.e3, 8, s2.e8, 9, s2.e9, 19, s2.e19, 21, s2.e21, 22, s2.e22, 28, s2.e28, 32, s2.e32, 33, s2.e33, 69, s2.e69, 70, s2.e70, 71, s2.e71, 84, s2.e84, 85, s2.e85, 95, s2.e95, 0) y2,
+                         decode(c.seq1, 1, s3.e1, 3, s3.e3, 8, s3.e8, 9, s3.e9, 19, s3.e19, 21, s3.e21, 22, s3.e22, 28, s3.e28, 32, s3.e32, 33, s3.e33, 69, s3.e69, 70, s3.e70, 71, s3.e71, 84, s3.e84, 85, s3.e85, 95, s3.e95, 0) y3,
+                         decode(c.seq1, 1, s4.e1, 3, s4.e3, 8, s4.e8, 9, s4.e9, 19, s4.e19, 21, s4.e21, 22, s4.e22, 28, s4.e28, 32, s4.e32, 33, s4.e33, 69, s4.e69, 70, s4.e70, 71, s4.e71, 84, s4.e84, 85, s4.e85, 95, s4.e95, 0) y4,
+                         decode(c.seq1, 1, s5.e1, 3, s5.e3, 8, s5.e8, 9, s5.e9, 19, s5.e19, 21, s5.e21, 22, s5.e22, 28, s5.e28, 32, s5.e32, 33, s5.e33, 69, s5.e69, 70, s5.e70, 71, s5.e71, 84, s5.e84, 85, s5.e85, 95, s5.e95, 0) y5,
+                         decode(c.seq1, 1, s6.e1, 3, s6.e3, 8, s6.e8, 9, s6.e9, 19, s6.e19, 21, s6.e21, 22, s6.e22, 28, s6.e28, 32, s6.e32, 33, s6.e33, 69, s6.e69, 70, s6.e70, 71, s6.e71, 84, s6.e84, 85, s6.e85, 95, s6.e95, 0) y6
+                    from tbl_cap_element c
+                    left join tbl_cap_ftyelements_wk t
+                      on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
+                    left join tbl_cap_ftyelements_wk a
+                      on :opt <> 1 and t.seq1 is null and a.tplant = :f and a.yr = :y and a.m1 = :m
+                         and a.seq = iif(:opt <> 1, 1, 0) and a.seq1 = iif(t.seq1 is null, c.seq1, -1)
+                    left join tbl_cap_ftyelements_wk r
+                      on :src <> 0 and c.kind = 'I' and r.tplant = :f and r.yr = :y and r.m1 = :m and r.seq = :src
+                         and r.seq1 = iif(:src <> 0 and c.kind = 'I', c.seq1, -1)
+                    left join tbl_cap_elem_slot s0 on s0.k = :b and s0.j = iif(c.kind = 'S' or c.s1 = 1, 0, -1)
+                    left join tbl_cap_elem_slot s1 on s1.k = :b and s1.j = iif(c.kind = 'S' or c.s1 = 1, 1, -1)
+                    left join tbl_cap_elem_slot s2 on s2.k = :b and s2.j = iif(c.kind = 'S' or c.s1 = 1, 2, -1)
+                    left join tbl_cap_elem_slot s3 on s3.k = :b and s3.j = iif(c.kind = 'S' or c.s1 = 1, 3, -1)
+                    left join tbl_cap_elem_slot s4 on s4.k = :b and s4.j = iif(c.kind = 'S' or c.s1 = 1, 4, -1)
+                    left join tbl_cap_elem_slot s5 on s5.k = :b and s5.j = iif(c.kind = 'S' or c.s1 = 1, 5, -1)
+                    left join tbl_cap_elem_slot s6 on s6.k = :b and s6.j = iif(c.kind = 'S' or c.s1 = 1, 6, -1)
+                    where c.kind <> 'D') u) v) p;
+  if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
+  begin
+    a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
+    c1 = 0; c2 = 0; c3 = 0; c4 = 0; c5 = 0; c6 = 0;
+    select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 69
+      into :a1, :a2, :a3, :a4, :a5, :a6;
+    select w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 90
+      into :c1, :c2, :c3, :c4, :c5, :c6;
+    a1 = iif(ns >= 1, a1 * (100 - c1) / 100, 0); a2 = iif(ns >= 2, a2 * (100 - c2) / 100, 0);
+    a3 = iif(ns >= 3, a3 * (100 - c3) / 100, 0); a4 = iif(ns >= 4, a4 * (100 - c4) / 100, 0);
+    a5 = iif(ns >= 5, a5 * (100 - c5) / 100, 0); a6 = iif(ns >= 6, a6 * (100 - c6) / 100, 0);
+    update tbl_cap_elem_wide
+      set w1 = :a1, w2 = :a2, w3 = :a3, w4 = :a4, w5 = :a5, w6 = :a6,
+          v0 = iif(wr = 'S', :a1 + :a2 + :a3 + :a4 + :a5 + :a6, iif(:ns > 0, (:a1 + :a2 + :a3 + :a4 + :a5 + :a6) / :ns, 0))
+      where k = :b and seq1 = 4;
+  end
   -- Derived elements of the month and the slots, each element in one pass.
-  merge into tbl_cap_elem_wide w
-    using (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
-                  max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
-                  max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
-                  max(iif(q.j = 6, q.x, null)) x6
-             from (select d.j, c.seq1,
-                          decode(c.seq1, 2, d.e2, 7, d.e7, 17, d.e17, 18, d.e18, 23, d.e23, 24, d.e24, 34, d.e34,
-                                 35, d.e35, 75, d.e75, 76, d.e76, 77, d.e77, 78, d.e78, 79, d.e79, 80, d.e80,
-                                 82, d.e82, 83, d.e83, 91, d.e91, 99, d.e99, 100, d.e100, 150, d.e150,
-                                 163, d.e163, 180, d.e180, 181, d.e181, 0) x
-                     from sp_cap_elem_derives(:b, :ns) d
-                     left join tbl_cap_element c on c.kind = 'D') q
-             group by q.seq1) s
-    on w.k = :b and w.seq1 = s.seq1
-    when matched then
-      update set v0 = coalesce(s.x0, w.v0), w1 = coalesce(s.x1, w.w1), w2 = coalesce(s.x2, w.w2),
-                 w3 = coalesce(s.x3, w.w3), w4 = coalesce(s.x4, w.w4), w5 = coalesce(s.x5, w.w5),
-                 w6 = coalesce(s.x6, w.w6);
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+    select :b, c.seq1, c.kind, c.s1, c.wrule, 0, coalesce(q.x1, 0), coalesce(q.x2, 0), coalesce(q.x3, 0),
+           coalesce(q.x4, 0), coalesce(q.x5, 0), coalesce(q.x6, 0), coalesce(q.x0, 0)
+      from (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
+                   max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
+                   max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
+                   max(iif(q.j = 6, q.x, null)) x6
+              from (select d.j, c.seq1,
+                           decode(c.seq1, 2, d.e2, 7, d.e7, 17, d.e17, 18, d.e18, 23, d.e23, 24, d.e24, 34, d.e34,
+                                  35, d.e35, 75, d.e75, 76, d.e76, 77, d.e77, 78, d.e78, 79, d.e79, 80, d.e80,
+                                  82, d.e82, 83, d.e83, 91, d.e91, 99, d.e99, 100, d.e100, 150, d.e150,
+                                  163, d.e163, 180, d.e180, 181, d.e181, 0) x
+                      from sp_cap_elem_derives(:b, :ns) d
+                      cross join tbl_cap_element c
+                      where c.kind = 'D') q
+              group by q.seq1) q
+      join tbl_cap_element c on c.seq1 = q.seq1;
 
   if (wm = 1) then
     merge into tbl_cap_ftyelements t
@@ -735,19 +838,25 @@ begin
                    m10 = iif(:m = 10, s.v, t.m10), m11 = iif(:m = 11, s.v, t.m11), m12 = iif(:m = 12, s.v, t.m12);
 
   -- Weekly rows, with "Def." (option 1's month value) and "%" (this
-  -- option's against it).
+  -- option's against it); with wm = 2 the month's values are the work
+  -- rows' (the sheet, whose rows sp_cap_elem_rows made, is written after
+  -- the last month).
   merge into tbl_cap_ftyelements_wk t
     using (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
                   iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
              from (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
-                          coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
-                                          9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0) v1,
-                          coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8,
-                                          9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0) v
+                          iif(:wm = 2 and :opt = 1, w.v0,
+                              coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
+                                              9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0)) v1,
+                          iif(:wm = 2, w.v0,
+                              coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8,
+                                              9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0)) v
                      from tbl_cap_elem_wide w
                      join tbl_cap_element c on c.seq1 = w.seq1
-                     left join tbl_cap_ftyelements a on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = c.seq1
-                     left join tbl_cap_ftyelements o on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = c.seq1
+                     left join tbl_cap_ftyelements a
+                       on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = iif(:wm = 2 and :opt = 1, -1, c.seq1)
+                     left join tbl_cap_ftyelements o
+                       on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = iif(:wm = 2, -1, c.seq1)
                      where w.k = :b) q) s
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
     when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
@@ -931,8 +1040,9 @@ end^
 -- Past records of an option: ref1 over the plant's reference period (past
 -- efficiency and SAH, CU from the lines' loading, on-line and on-hand
 -- workforce, working days and hours per month, derived elements on these),
--- ref2 the budget sheet's yearly total.
-create or alter procedure sp_cap_elem_ref (f varchar(10), y integer, opt integer)
+-- ref2 the budget sheet's yearly total. kc <> 0: past efficiency and SAH
+-- from the work rows of a build's defaults when it has them.
+create or alter procedure sp_cap_elem_ref (f varchar(10), y integer, opt integer, kc integer = 0)
 as
 declare variable d1 date;
 declare variable d2 date;
@@ -950,7 +1060,11 @@ begin
   select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
   if (d1 is not null) then
   begin
-    select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
+    if (kc <> 0 and exists(select 1 from tbl_cap_elem_work where k = :kc)) then
+      select sum(iif(seq1 = 87, v, 0)), sum(iif(seq1 = 88, v, 0)) from tbl_cap_elem_work where k = :kc
+        into :r87, :r88;
+    else
+      select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
     select iif(count(reflst) > 0, 100 - avg(reflst), 0) from tbl_cap_fty where tplant = :f into :r89;
     select avg(onlinewf), avg(inhandwf) from tbl_cap_wf
       where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :r4, :r69;
@@ -975,12 +1089,13 @@ begin
                                                 and g.seq1 = e.seq1), 0));
 end^
 
--- After an option's months: yearly totals, past records, date of update.
-create or alter procedure sp_cap_elem_finish (f varchar(10), y integer, opt integer)
+-- After an option's months: yearly totals, past records, date of update
+-- (kc: as sp_cap_elem_ref).
+create or alter procedure sp_cap_elem_finish (f varchar(10), y integer, opt integer, kc integer = 0)
 as
 begin
   execute procedure sp_cap_elem_period(:f, :y, :opt, 1, 12, 0);
-  execute procedure sp_cap_elem_ref(:f, :y, :opt);
+  execute procedure sp_cap_elem_ref(:f, :y, :opt, :kc);
   update tbl_cap_ftyelements set updt = current_date
     where tplant = :f and yr = :y and seq = :opt and updt is distinct from current_date;
 end^
@@ -1102,12 +1217,30 @@ begin
       execute procedure sp_cap_bgmonth(:f, :x2, :m,
         iif(exists(select 1 from tbl_cap_ftyelements_bg where tplant = :f and yr = :x2 and m1 = :m), 0, 1));
     else
-      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 1, :kc);
+      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 2, :kc, :kc + :m);
     if (x3 = 999) then
       execute procedure sp_cap_balmark(:f, :x2, :m);
     m = m + 1;
   end
-  execute procedure sp_cap_elem_finish(:f, :x2, :x3);
+  -- The sheet's twelve months in one pass.
+  if (x3 <> -666) then
+    merge into tbl_cap_ftyelements t
+      using (select seq1, max(iif(k = :kc + 1, v0, null)) v1, max(iif(k = :kc + 2, v0, null)) v2,
+                    max(iif(k = :kc + 3, v0, null)) v3, max(iif(k = :kc + 4, v0, null)) v4,
+                    max(iif(k = :kc + 5, v0, null)) v5, max(iif(k = :kc + 6, v0, null)) v6,
+                    max(iif(k = :kc + 7, v0, null)) v7, max(iif(k = :kc + 8, v0, null)) v8,
+                    max(iif(k = :kc + 9, v0, null)) v9, max(iif(k = :kc + 10, v0, null)) v10,
+                    max(iif(k = :kc + 11, v0, null)) v11, max(iif(k = :kc + 12, v0, null)) v12
+               from tbl_cap_elem_wide where k between :kc + 1 and :kc + 12 group by seq1) s
+      on t.tplant = :f and t.yr = :x2 and t.seq = :x3 and t.seq1 = s.seq1
+      when matched and (t.m1 is distinct from s.v1 or t.m2 is distinct from s.v2 or t.m3 is distinct from s.v3
+                        or t.m4 is distinct from s.v4 or t.m5 is distinct from s.v5 or t.m6 is distinct from s.v6
+                        or t.m7 is distinct from s.v7 or t.m8 is distinct from s.v8 or t.m9 is distinct from s.v9
+                        or t.m10 is distinct from s.v10 or t.m11 is distinct from s.v11
+                        or t.m12 is distinct from s.v12) then
+        update set m1 = s.v1, m2 = s.v2, m3 = s.v3, m4 = s.v4, m5 = s.v5, m6 = s.v6, m7 = s.v7, m8 = s.v8,
+                   m9 = s.v9, m10 = s.v10, m11 = s.v11, m12 = s.v12;
+  execute procedure sp_cap_elem_finish(:f, :x2, :x3, :kc);
 end^
 
 -- The weekly rows of an option-month.

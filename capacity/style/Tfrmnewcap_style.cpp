@@ -1,6 +1,11 @@
 #include "capacity/style/Tfrmnewcap_style.h"
 #include "ui_Tfrmnewcap_style.h"
 
+#include "capacity/style/cwodrill.h"
+#include "platform/data/dbunit.h"
+#include "platform/xlsx/datagridexport.h"
+#include "platform/xlsx/datasetexport.h"
+
 #include "app/capacity/capacityopen.h"
 #include "app/main/Tfrmmain.h"
 #include "app/session/session.h"
@@ -21,7 +26,9 @@
 #include <QApplication>
 #include <QDate>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -32,6 +39,25 @@ const QColor kPaleYellow(251, 252, 205);
 const QColor kLevelOffSp(254, 230, 209);
 const QString kStyleTable = QStringLiteral("tbl_cap_oa_style_new");
 const QString kSumTable = QStringLiteral("tbl_cap_oa_style_new_sum");
+const char* const kMonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const QString kXlsFilter = QStringLiteral("Excel files (*.xls)|*.xls");
+
+// The month of a column of the month groups (Qmm, TWmm, TSAHmm, T3mm, REFmm01, REFmm02); 0 for the others.
+int monthOfField(const QString& field)
+{
+    if (const auto mk = CwoDrill::monthKindOf(field))
+        return mk->first;
+    const QString f = field.toUpper();
+    if (f.size() == 4 && f.startsWith(QLatin1String("T3")))
+        return f.mid(2).toInt();
+    return 0;
+}
+// The month of a delivery column of the data grids (12, 17 ... 67); 0 for the others.
+int deliveryMonthOf(int column)
+{
+    const int at = column - StyleViews::kFirstMonthColumn;
+    return at >= 0 && at % 5 == 0 && at / 5 < 12 ? at / 5 + 1 : 0;
+}
 } // namespace
 
 Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
@@ -42,6 +68,7 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
+    query6 = FormKit::dataSet(this, "query6");
     if (frmmain && frmmain->ROConnection)
         ClientDataSet1->setRemoteServer(frmmain->ROConnection);
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
@@ -76,7 +103,44 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
     ScopeTree::onEnter(this, ui->ComboBox3, [this] { ComboBox3Enter(); });
     FormKit::wire(this, {{"BitBtn15", &Tfrmnewcap_style::BitBtn15Click},
                          {"BitBtn10", &Tfrmnewcap_style::BitBtn10Click},
-                         {"BitBtn13", &Tfrmnewcap_style::BitBtn13Click}});
+                         {"BitBtn13", &Tfrmnewcap_style::BitBtn13Click},
+                         {"BitBtn1", &Tfrmnewcap_style::BitBtn1Click},
+                         {"BitBtn3", &Tfrmnewcap_style::BitBtn3Click},
+                         {"BitBtn4", &Tfrmnewcap_style::BitBtn4Click},
+                         {"BitBtn5", &Tfrmnewcap_style::BitBtn5Click},
+                         {"BitBtn6", &Tfrmnewcap_style::BitBtn6Click},
+                         {"BitBtn7", &Tfrmnewcap_style::BitBtn7Click},
+                         {"BitBtn8", &Tfrmnewcap_style::BitBtn8Click},
+                         {"BitBtn9", &Tfrmnewcap_style::BitBtn9Click},
+                         {"BitBtn12", &Tfrmnewcap_style::BitBtn12Click},
+                         {"BitBtn14", &Tfrmnewcap_style::BitBtn14Click},
+                         {"BitBtn17", &Tfrmnewcap_style::BitBtn17Click}});
+    FormKit::wireClose(this, "BitBtn16");
+
+    // The pop-up menu of the summary grid and the banded view above it.
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](const char* name, const QString& text, void (Tfrmnewcap_style::*h)()) {
+        QAction* a = PopupMenu1->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, [this, h] { guarded(this, [&] { (this->*h)(); }); });
+        return a;
+    };
+    item("Exportdata1", QStringLiteral("Export data to Excel"), &Tfrmnewcap_style::Exportdata1Click);
+    item("Weekview1", QStringLiteral("Week view"), &Tfrmnewcap_style::Weekview1Click);
+    QAction* reload = item("Refreshwithoutrecalculation1", QStringLiteral("Refresh without re-calculation"),
+                           &Tfrmnewcap_style::Refreshwithoutrecalculation1Click);
+    reload->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F9));
+    reload->setVisible(false);
+    // A hidden item keeps its short cut.
+    auto* key = new QShortcut(reload->shortcut(), this);
+    connect(key, &QShortcut::activated, reload, &QAction::trigger);
+    for (QAbstractScrollArea* v : {static_cast<QAbstractScrollArea*>(ui->DBGridEh2),
+                                   static_cast<QAbstractScrollArea*>(ui->cxView1)}) {
+        v->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(v, &QWidget::customContextMenuRequested, this,
+                [this, v](const QPoint& p) { PopupMenu1->popup(v->viewport()->mapToGlobal(p)); });
+    }
 
     for (DataGrid* g : {ui->DBGridEh1, ui->DBGridEh2})
         g->setDataSource(DataSource1);
@@ -100,18 +164,22 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
         if (r.AsString(QStringLiteral("CSTYLE")).trimmed().startsWith(QLatin1String("5)")))
             p.background = kLevelOffSp;
     };
-    // The delivery drill-down of a projection row in the summary grid opens the
-    // month's worksheet; the other drill-downs come with the commands.
-    for (int m = 1; m <= 12; ++m) {
-        GridColumn& q = ui->DBGridEh2->column(StyleViews::kFirstMonthColumn + 5 * (m - 1));
-        q.OnEditButtonClick = [this, m](GridColumn&, bool& handled) {
-            if (!Query1->Active() || Query1->IsEmpty()
-                || !Query1->FieldByName(QStringLiteral("CSTYLE"))->AsString().contains(QLatin1String("1)")))
-                return;
+    // The month cells of both data grids list their CWO lines (the summary
+    // grid's delivery cell of a projection row opens the month's worksheet).
+    for (const CwoDrill::Cell& c : CwoDrill::cells()) {
+        DataGrid* g = c.summary ? ui->DBGridEh2 : ui->DBGridEh1;
+        g->column(c.field).OnEditButtonClick = [this, c](GridColumn&, bool& handled) {
             handled = true;
-            guarded(this, [&] { Shownostyledetailform(m); });
+            guarded(this, [&] { drillCell(c.summary, c.month, c.kind); });
         };
     }
+    for (const char* f : {"SAH", "E01"})
+        ui->DBGridEh1->column(QString::fromLatin1(f)).OnEditButtonClick = [this](GridColumn&, bool& handled) {
+            handled = true;
+            guarded(this, [&] { DBGridEh1Columns8EditButtonClick(); });
+        };
+    ui->cxView1->OnDblClick = [this](DataGrid&) { guarded(this, [&] { cxView1DblClick(); }); };
+    Query1->OnNewRecord = [this](ClientDataSet&) { Query1NewRecord(); };
 
     Query1->setIndexFieldNames(QStringLiteral("tplant;grp;cust;flag6;seq1;seq"));
     Query1->AfterOpen = [this](ClientDataSet&) { Query1AfterOpen(); };
@@ -157,6 +225,10 @@ void Tfrmnewcap_style::registerViewHooks()
         if (q->State() == DataSetState::Edit)
             q->Cancel();
         return false;
+    };
+    h.refresh = [self] {
+        if (self && self->isVisible())
+            self->SpinEdit2Change();
     };
     RegisterStyleViewHooks(std::move(h));
 }
@@ -233,15 +305,13 @@ void Tfrmnewcap_style::TreeView1Change() { show_data(); }
 void Tfrmnewcap_style::BitBtn13Click()
 {
     // Each month's "Qty" column of the style grid: 12, 17 ... 67.
-    const int col = ui->DBGridEh1->isVisible() ? ui->DBGridEh1->currentColumn() : -1;
-    const int at = col - StyleViews::kFirstMonthColumn;
-    const int month = at >= 0 && at % 5 == 0 && at / 5 < 12 ? at / 5 + 1 : 0;
+    const int month = ui->DBGridEh1->isVisible() ? deliveryMonthOf(ui->DBGridEh1->currentColumn()) : 0;
     SalesLock::lockAction(*Query2, SalesLock::currentRow(*Query1), month);
 }
 void Tfrmnewcap_style::SpinEdit1Click() { show_data(); }
 void Tfrmnewcap_style::xh1Click() { show_data(); }
 
-void Tfrmnewcap_style::setPeriodViews()
+void Tfrmnewcap_style::setPeriodViews(bool bands)
 {
     const int from = ui->SpinEdit2->Value();
     const int to = ui->SpinEdit3->Value();
@@ -252,6 +322,8 @@ void Tfrmnewcap_style::setPeriodViews()
                 g->column(StyleViews::kFirstMonthColumn + 5 * (m - 1) + i).setVisible(m >= from && m <= to);
         g->endUpdate();
     }
+    if (!bands)
+        return;
     for (int m = 1; m <= 12; ++m)
         ui->cxView1->setBandVisible(StyleViews::monthBand(m), m >= from && m <= to);
 }
@@ -281,18 +353,24 @@ void Tfrmnewcap_style::openRows(bool summary)
     Query1->OpenWith(style_sql::sql("rows").arg(summary ? kSumTable : kStyleTable, scope.condition), values);
 }
 
-void Tfrmnewcap_style::show_data()
+void Tfrmnewcap_style::show_data() { load(true); }
+
+// The full load; without recalculation the bands, the style procedure and the
+// banded footer are left as they are.
+void Tfrmnewcap_style::load(bool recalculate)
 {
     WaitCursor wait(CursorKind::SQLWait);
-    setPeriodViews();
+    setPeriodViews(recalculate);
     writePeriodFlags();
     if (!ui->TreeView1->currentItem())
         return;
-    runProcedure(style_sql::sql("updoastyleos"));
+    if (recalculate)
+        runProcedure(style_sql::sql("updoastyleos"));
     if (summaryMode())
         runProcedure(style_sql::sql("updstyleSum"));
     openRows(summaryMode());
-    ui->cxView1->column(QStringLiteral("FLAG6")).setFooterValue(QStringLiteral("TTL"));
+    if (recalculate)
+        ui->cxView1->column(QStringLiteral("FLAG6")).setFooterValue(QStringLiteral("TTL"));
 }
 
 void Tfrmnewcap_style::show_data1()
@@ -311,6 +389,8 @@ void Tfrmnewcap_style::Query1AfterOpen()
     const int year = ui->SpinEdit1->Value();
     if (Field* f = Query1->FindField(QStringLiteral("sah")))
         f->OnChange = [](Field&) {};
+    if (Field* f = Query1->FindField(QStringLiteral("e01")))
+        f->OnChange = [this](Field&) { querye01change(); };
 
     // "*" on a month without an unlocked row in scope.
     QString marker[13];
@@ -428,4 +508,223 @@ void Tfrmnewcap_style::databyweek(int k, int m)
         && Query1->FieldByName(QStringLiteral("CSTYLE"))->AsString().contains(QLatin1String("1)")))
         return;
     OpenStyleWk(k, m);
+}
+
+// ---------------------------------------------------------------- row commands
+
+void Tfrmnewcap_style::Query1NewRecord()
+{
+    Query3->OpenWith(style_sql::sql("maxSeq"));
+    Field* q = Query3->FieldByName(QStringLiteral("q"));
+    Query1->FieldByName(QStringLiteral("seq"))->setValue(q->IsNull() ? 1 : q->AsInteger() + 1);
+    Query1->FieldByName(QStringLiteral("tplant"))->setValue(plant());
+    Query1->FieldByName(QStringLiteral("yr"))->setValue(ui->SpinEdit1->Value());
+    if (QTreeWidgetItem* node = ui->TreeView1->currentItem())
+        Query1->FieldByName(QStringLiteral("cust"))->setValue(node->text(0));
+    Query1->FieldByName(QStringLiteral("sah"))->setValue(0);
+    for (int m = 1; m <= 12; ++m)
+        Query1->FieldByName(QStringLiteral("q%1").arg(m, 2, 10, QLatin1Char('0')))->setValue(0);
+}
+
+void Tfrmnewcap_style::querye01change()
+{
+    Field* e01 = Query1->FieldByName(QStringLiteral("e01"));
+    Field* e101 = Query1->FieldByName(QStringLiteral("e101"));
+    if (!e01->IsNull() && (e101->IsNull() || e101->AsFloat() == 0))
+        e101->setValue(e01->Value());
+}
+
+// Edits stay in the loaded rows (the next load replaces them).
+void Tfrmnewcap_style::BitBtn7Click() { FormKit::post(*Query1); }
+
+void Tfrmnewcap_style::BitBtn9Click()
+{
+    FormKit::post(*Query1);
+    close();
+}
+
+void Tfrmnewcap_style::BitBtn3Click()
+{
+    if (!Query1->Active())
+        return;
+    FormKit::appendRow(*ui->DBGridEh1, *Query1);
+}
+
+void Tfrmnewcap_style::BitBtn4Click()
+{
+    // A summary row's seq may name an unrelated style row: nothing in that mode.
+    if (summaryMode() || !Query1->Active() || Query1->IsEmpty())
+        return;
+    if (!FormKit::confirmDelete(*Query1, FormKit::Ask::OkCancelBox))
+        return;
+    const int seq = Query1->FieldByName(QStringLiteral("seq"))->AsInteger();
+    // The style row and its child rows go together or not at all.
+    DbUnit unit(Query3->database());
+    for (const SqlText* t : {&style_sql::sql("deleteStyle1"), &style_sql::sql("deleteStyle2"),
+                             &style_sql::sql("deleteStyle")})
+        Query3->ExecuteWith(*t, {seq});
+    unit.commit();
+    Query1->Delete();
+}
+
+void Tfrmnewcap_style::adjust(bool t3)
+{
+    DataGrid* g = ui->DBGridEh1->isVisible() ? ui->DBGridEh1 : ui->DBGridEh2->isVisible() ? ui->DBGridEh2 : nullptr;
+    if (!g || !Query1->Active() || Query1->IsEmpty()
+        || !Query1->FieldByName(QStringLiteral("cstyle"))->AsString().contains(QLatin1String("1)")))
+        return;
+    OpenStyleAdjust(ui->SpinEdit1->Value(), deliveryMonthOf(g->currentColumn()),
+                    t3 ? StyleAdjustKind::AdjustT3 : StyleAdjustKind::Adjust);
+}
+
+void Tfrmnewcap_style::BitBtn5Click() { adjust(true); }
+void Tfrmnewcap_style::BitBtn8Click() { adjust(false); }
+
+void Tfrmnewcap_style::DBGridEh1Columns8EditButtonClick() { OpenStyleReference(DataSource1); }
+
+void Tfrmnewcap_style::BitBtn1Click()
+{
+    if (ScopeTree::level(ui->TreeView1->currentItem()) != 2 || !Query1->Active() || Query1->IsEmpty())
+        return;
+    OpenProgressStatusSetup(DataSource1, Query1->FieldByName(QStringLiteral("tplant"))->AsString(),
+                            Query1->FieldByName(QStringLiteral("cust"))->AsString());
+}
+
+void Tfrmnewcap_style::Refreshwithoutrecalculation1Click() { load(false); }
+
+void Tfrmnewcap_style::BitBtn14Click()
+{
+    const bool toDetail = summaryMode();
+    ui->xh1->setItemIndex(toDetail ? 1 : 0);
+    ui->BitBtn14->setText(toDetail ? QStringLiteral("Summary") : QStringLiteral("Styles Qty b/down"));
+    show_data();
+}
+
+// ---------------------------------------------------------------- period, exports, level-off
+
+void Tfrmnewcap_style::SpinEdit2Change()
+{
+    WaitCursor wait(CursorKind::SQLWait);
+    setPeriodViews(false);
+    writePeriodFlags();
+    show_data1();
+}
+
+QString Tfrmnewcap_style::exportSelectList() const
+{
+    QStringList cols{QStringLiteral("grp as Div"), QStringLiteral("cust"), QStringLiteral("cstyle as \"Cust Style\""),
+                     QStringLiteral("flag6 as \"Prod Code\""), QStringLiteral("tq as \"Ttl Del Qty\""),
+                     QStringLiteral("tw as \"Ttl T3 Qty\""), QStringLiteral("tsah as \"Ttl aT3 Qty\""),
+                     QStringLiteral("ttl01 as \"Ttl goto previous\""), QStringLiteral("ttl02 as \"Ttl come from future\"")};
+    for (int m = ui->SpinEdit2->Value(); m <= ui->SpinEdit3->Value(); ++m) {
+        const QString d = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        const QString n = QString::fromLatin1(kMonthNames[m - 1]);
+        const char* const parts[][2] = {{"q", " Del Qty"},
+                                        {"tw", " T3 Qty"},
+                                        {"tsah", " aT3 Qty"},
+                                        {"ref", " goto previous"},
+                                        {"ref", " come from future"}};
+        for (int i = 0; i < 5; ++i)
+            cols << QString::fromLatin1(parts[i][0]) + d + (i == 3 ? QStringLiteral("01") : i == 4 ? QStringLiteral("02") : QString())
+                    + QStringLiteral(" as \"") + n + QString::fromLatin1(parts[i][1]) + QLatin1Char('"');
+    }
+    return cols.join(QLatin1Char(','));
+}
+
+void Tfrmnewcap_style::Exportdata1Click()
+{
+    const ScopeTree::Scope scope = ScopeTree::scopeOf(*ui->TreeView1);
+    if (!scope.selected)
+        return;
+    QVariantList values{plant(), ui->SpinEdit1->Value()};
+    values += scope.values();
+    query6->OpenWith(style_sql::sql("exportRows").arg(exportSelectList(), scope.condition), values);
+    if (query6->IsEmpty() || query6->FieldByName(QStringLiteral("cust"))->IsNull())
+        return;
+    // The captions as the select list names them ("Div" and "cust" unquoted there).
+    query6->Fields(0)->DisplayLabel = QStringLiteral("Div");
+    query6->Fields(1)->DisplayLabel = QStringLiteral("cust");
+    for (int i = 0; i < query6->FieldCount(); ++i)
+        if (query6->Fields(i)->DataType() == FieldType::Float)
+            query6->Fields(i)->DisplayFormat = QStringLiteral("#,###,##0");
+    const QString file = SaveFileDialog(this, QString(), kXlsFilter, QString(), QStringLiteral("xls"));
+    if (file.isEmpty())
+        return;
+    DataSetExportOptions o;
+    o.currencyFormat = QStringLiteral("$#,###,##0");
+    QString error;
+    if (!ExportDataSetToXlsx(query6, file, o, &error))
+        throw DataError(error);
+}
+
+void Tfrmnewcap_style::BitBtn17Click()
+{
+    ExportDataGrid(this, ui->cxView1, QString(), kXlsFilter, QStringLiteral("xls"));
+}
+
+void Tfrmnewcap_style::BitBtn12Click() { OpenCapacityActionLog(); }
+
+void Tfrmnewcap_style::BitBtn6Click()
+{
+    const int col = ui->cxView1->currentColumn();
+    if (col < 0)
+        return;
+    const QString f = ui->cxView1->column(col).fieldName().toUpper();
+    const auto mk = CwoDrill::monthKindOf(f);
+    if (!mk || mk->second != CwoDrill::Delivery)
+        return;
+    Showleveloffdetailform(mk->first);
+}
+
+void Tfrmnewcap_style::Showleveloffdetailform(int m)
+{
+    WaitCursor wait(CursorKind::SQLWait);
+    Query2->ExecuteWith(style_sql::sql("levelOffRows"), {plant(), ui->SpinEdit1->Value(), m});
+    OpenLevelOff(plant(), ui->SpinEdit1->Value(), m);
+}
+
+// ---------------------------------------------------------------- CWO drill-downs, week view
+
+void Tfrmnewcap_style::drillCell(bool summary, int month, int kind)
+{
+    if (!Query1->Active() || Query1->IsEmpty())
+        return;
+    switch (CwoDrill::actionOf(summary, kind, Query1->FieldByName(QStringLiteral("cstyle"))->AsString(),
+                               Query1->FieldByName(QStringLiteral("seq1"))->Value())) {
+    case CwoDrill::Action::Worksheet: Shownostyledetailform(month); break;
+    case CwoDrill::Action::List:
+        Showrwodetailform(month, summary ? CwoDrill::AllStyles : CwoDrill::OneStyle, kind);
+        break;
+    case CwoDrill::Action::Nothing: break;
+    }
+}
+
+void Tfrmnewcap_style::Showrwodetailform(int month, int scope, int kind)
+{
+    WaitCursor wait(CursorKind::SQLWait);
+    const CwoDrill::Row row{Query1->FieldByName(QStringLiteral("cust"))->AsString(),
+                            Query1->FieldByName(QStringLiteral("flag6"))->AsString(),
+                            Query1->FieldByName(QStringLiteral("cstyle"))->AsString()};
+    OpenCwoDetail(CwoDrill::opening(plant(), ui->SpinEdit1->Value(), month, scope, kind, row));
+}
+
+void Tfrmnewcap_style::cxView1DblClick()
+{
+    const int col = ui->cxView1->currentColumn();
+    if (col < 0)
+        return;
+    if (const auto mk = CwoDrill::monthKindOf(ui->cxView1->column(col).fieldName()))
+        drillCell(summaryMode(), mk->first, mk->second);
+}
+
+void Tfrmnewcap_style::Weekview1Click()
+{
+    const int col = ui->cxView1->currentColumn();
+    if (col < 0 || !Query1->Active() || Query1->IsEmpty())
+        return;
+    const int m = monthOfField(ui->cxView1->column(col).fieldName());
+    Field* seq1 = Query1->FieldByName(QStringLiteral("seq1"));
+    if (m == 0 || seq1->IsNull() || seq1->AsInteger() != 4)
+        return;
+    databyweek(Query1->FieldByName(QStringLiteral("seq"))->AsInteger(), m);
 }

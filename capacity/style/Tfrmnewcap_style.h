@@ -9,6 +9,7 @@
 
 class BandedView;
 class ClientDataSet;
+class QMenu;
 class DataGrid;
 class DataSource;
 namespace Ui { class Tfrmnewcap_style; }
@@ -24,6 +25,8 @@ public:
     ClientDataSet* Query3;           // the divisions of the tree
     ClientDataSet* ClientDataSet1;   // the recomputing procedures (ROConnection)
     DataSource* DataSource1;
+    ClientDataSet* query6;           // the summary export rows
+    QMenu* PopupMenu1;               // "Export data to Excel", "Week view", the hidden reload
 
     // "CHINA" is SL, "BD" CL, any other text the plant code itself.
     static QString plantOf(const QString& factory);
@@ -42,6 +45,35 @@ public:
     void show_data1();
     void Query1AfterOpen();
     void DataSource1StateChange();
+    // Row commands.
+    void Query1NewRecord();
+    void querye01change();
+    void BitBtn7Click();    // "Save"
+    void BitBtn9Click();    // "Save && Close"
+    void BitBtn3Click();    // "Add" (hidden)
+    void BitBtn4Click();    // "Delete" (hidden)
+    void BitBtn5Click();    // "Adjust T3" (hidden)
+    void BitBtn8Click();    // "Adjust" (hidden)
+    void DBGridEh1Columns8EditButtonClick();   // SAH / Eff% reference
+    void BitBtn1Click();    // "Progress Status Setup" (hidden)
+    void Refreshwithoutrecalculation1Click();
+    void BitBtn14Click();   // "Styles Qty b/down" (hidden)
+    // Month period, exports, action log and level-off.
+    void SpinEdit2Change();
+    void Exportdata1Click();
+    void BitBtn17Click();
+    void BitBtn12Click();
+    void BitBtn6Click();
+    void Showleveloffdetailform(int m);
+    // The CWO lines behind a month cell: scope 1 every style of the row's
+    // customer and product code, 2 the row's style; kind 1..5 (CwoDrill).
+    void Showrwodetailform(int month, int scope, int kind);
+    // A month cell of a data grid (summary or breakdown) clicked.
+    void drillCell(bool summary, int month, int kind);
+    // The banded view's month cell double-clicked: the current mode's rule.
+    void cxView1DblClick();
+    // "Week view" of the banded view's pop-up menu.
+    void Weekview1Click();
     // Opens the weekly projection worksheet of month m.
     void Shownostyledetailform(int m);
     // Opens the week view of style row k's month m (projection rows refused).
@@ -54,7 +86,10 @@ protected:
 private:
     QString plant() const;
     bool summaryMode() const;
-    void setPeriodViews();
+    void setPeriodViews(bool bands = true);
+    void adjust(bool t3);
+    void load(bool recalculate);
+    QString exportSelectList() const;
     void writePeriodFlags();
     void openRows(bool summary);
     void runProcedure(const QString& text);

@@ -19,7 +19,20 @@
     "ef0701) as s15,sum(ref0702) as s16,sum(ref0801) as s17,sum(ref0802) as s18,sum(ref0901) as s19,sum(r" \
     "ef0902) as s20,sum(ref1001) as s21,sum(ref1002) as s22,sum(ref1101) as s23,sum(ref1102) as s24,sum(r" \
     "ef1201) as s25,sum(ref1202) as s26"
+
+// The CWO lines behind a month cell (x1 plant, x2 customer code, x3 product
+// code, x4 style, x5..x8 the month's first and last day in pairs); %1 is
+// empty or kCwoOneStyle.
+#define CWO_WHERE "from tbl_cap_erprwo where tplant=:x1 and substr(j_no,1,4)=:x2 and substr(flag6,1,1)=:x3%1"
+#define CWO_COUNT "select count(distinct j_no) as x1,count(distinct cstyle) as x2,count(distinct j2_job) as x3," \
+                  "count(distinct acol) as x4 " CWO_WHERE
+#define CWO_K1 " and ddt>=:x5 and ddt<=:x6"
+#define CWO_K2 " and bt3dt>=:x5 and bt3dt<=:x6 and t3dt=at3dt"
+#define CWO_K3 " and at3dt>=:x5 and at3dt<=:x6 and t3dt<>at3dt"
+#define CWO_K4 " and ddt>=:x5 and ddt<=:x6 and (at3dt<:x7 or at3dt>:x8)"
+#define CWO_K5 " and at3dt>=:x5 and at3dt<=:x6 and (ddt<:x7 or ddt>:x8)"
 namespace style_sql {
+inline constexpr char kCwoOneStyle[] = " and cstyle=:x4";
 inline constexpr SqlText texts[] = {
     // Tfrmnewcap_style
     {"refPeriod", "select * from tbl_cap_date where sel=1 and tplant='SL'"},
@@ -48,8 +61,41 @@ inline constexpr SqlText texts[] = {
      "select " STYLE_FOOTER_SUMS
      " from %1 where cstyle not in ('4) Level off Sale Proj','5) Level off SP') and tplant=:x1 and yr=:x2%2",
      SqlText::Db::Scheduling, "tbl_cap_oa_style_new| and cust=:x3"},
+    // Tfrmnewcap_style: the CWO drill-downs, list and count per kind
+    {"cwoList1", "select * " CWO_WHERE CWO_K1 " order by ddt,j_no,j2_job,acol,rwo", SqlText::Db::Scheduling, " and cstyle=:x4"},
+    {"cwoList2", "select * " CWO_WHERE CWO_K2 " order by bt3dt,j_no,j2_job,acol,rwo", SqlText::Db::Scheduling, " and cstyle=:x4"},
+    {"cwoList3", "select * " CWO_WHERE CWO_K3 " order by at3dt,j_no,j2_job,acol,rwo", SqlText::Db::Scheduling, " and cstyle=:x4"},
+    {"cwoList4", "select * " CWO_WHERE CWO_K4 " order by ddt,j_no,j2_job,acol,rwo", SqlText::Db::Scheduling, " and cstyle=:x4"},
+    {"cwoList5", "select * " CWO_WHERE CWO_K5 " order by ddt,j_no,j2_job,acol,rwo", SqlText::Db::Scheduling, " and cstyle=:x4"},
+    {"cwoCount1", CWO_COUNT CWO_K1, SqlText::Db::Scheduling, " and cstyle=:x4"},
+    {"cwoCount2", CWO_COUNT CWO_K2, SqlText::Db::Scheduling, " and cstyle=:x4"},
+    {"cwoCount3", CWO_COUNT CWO_K3, SqlText::Db::Scheduling, " and cstyle=:x4"},
+    {"cwoCount4", CWO_COUNT CWO_K4, SqlText::Db::Scheduling, " and cstyle=:x4"},
+    {"cwoCount5", CWO_COUNT CWO_K5, SqlText::Db::Scheduling, " and cstyle=:x4"},
+    // the style rows' commands
+    {"maxSeq", "select max(seq) as q from tbl_cap_oa_style_new"},
+    {"deleteStyle1", "delete from tbl_cap_oa_style_new1 where seq=:x1"},
+    {"deleteStyle2", "delete from tbl_cap_oa_style_new2 where seq=:x1"},
+    {"deleteStyle", "delete from tbl_cap_oa_style_new where seq=:x1"},
+    // the summary export: %1 the select list, %2 the scope condition
+    {"exportRows", "select %1 from tbl_cap_oa_style_new_sum where tplant=:x1 and yr=:x2%2 order by grp,cust,flag6,cstyle",
+     SqlText::Db::Scheduling, "grp as Div,cust| and cust=:x3"},
+    {"levelOffRows", "execute procedure sp_cap_gen_leveloff_wk(:x1,:x2,:x3)"},
+    // Tfrmnewcap_style_wk
+    {"weekTitles", "select wkno,flag,dt1 as x1,dt2 as x2 from tbl_cap_wkno_new where yr=:x1 and m1=:x2 and wkno>0 order by wkno"},
+    {"weekRange", "select min(wkno) as x1,max(wkno) as x2 from tbl_cap_wkno_new where yr=:x1 and m1=:x2 and wkno>0"},
+    {"cycleTime", "select dtct from tbl_cap_custdt where tplant=:x1 and pgrp=:x2"},
+    // Tfrmnewcap_wcust: %1 the row filter
+    {"cycleTimeRows", "select * from cust_exfty where %1", SqlText::Db::Scheduling, "act=1 and pgrp=:x1"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace style_sql
 
 #undef STYLE_FOOTER_SUMS
+#undef CWO_WHERE
+#undef CWO_COUNT
+#undef CWO_K1
+#undef CWO_K2
+#undef CWO_K3
+#undef CWO_K4
+#undef CWO_K5

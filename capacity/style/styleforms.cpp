@@ -2,6 +2,8 @@
 
 #include "app/capacity/capacityopen.h"
 #include "capacity/style/Tfrmnewcap_style.h"
+#include "capacity/style/Tfrmnewcap_style_wk.h"
+#include "capacity/style/Tfrmnewcap_wcust.h"
 #include "capacity/style/style_sql.h"
 #include "capacity/style/stylewrites.h"
 #include "platform/data/writeregistry.h"
@@ -22,7 +24,11 @@ const WriteDescription& StylePeriodWrite()
 void registerStyleForms()
 {
     RegisterForm(QStringLiteral("Tfrmnewcap_style"), frmnewcap_style, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmnewcap_style_wk"), frmnewcap_style_wk, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmnewcap_wcust"), frmnewcap_wcust, {{FormOwner::None, ShowAs::Maximized}});
     for (const AwaitedForm& a : kCapacityStyleTargets)
+        AwaitedForms::add(a);
+    for (const AwaitedForm& a : kCwoDetailForms)
         AwaitedForms::add(a);
     // The period row is made by the style procedure; the form updates its flags as text.
     WriteRegistry::add(QStringLiteral("style.period"), &StylePeriodWrite, {}, {}, true);

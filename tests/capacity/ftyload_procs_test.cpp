@@ -164,3 +164,65 @@ TEST_F(FtyLoadProcs, ChangedFlagAndConfirmation)
     EXPECT_EQ(num("select count(*) from tbl_cap_loggdt"), 1);
     EXPECT_EQ(SqlValue(QStringLiteral("select ftydt from tbl_cap_loggdt")).toDate(), QDate(2026, 12, 1));
 }
+
+// A line without ledger rows in the year gets its weeks in one pass, a line
+// with one week by week: both give the same sections, first-month shares and
+// capacities, rounded half to even (reference SAH 0.5, efficiency 100, WF 50:
+// 48.5 pieces per section).
+TEST_F(FtyLoadProcs, WeekFiguresAlikeInOnePassAndWeekByWeek)
+{
+    auto day = [](const char* l, const QDate& d, double sectt, int active = 1) {
+        RunSql(QStringLiteral("insert into week52 (line, date1, tplant, tshop, lactive, sectt, sectt1, sectc) "
+                              "values (:x1, :x2, 'SL', '9Z', :x3, :x4, 0, 0)"),
+               {QString::fromLatin1(l), d, active, sectt});
+    };
+    auto ledgerRow = [](const char* l, const QDate& d, const QVariant& jno) {
+        RunSql(QStringLiteral("insert into line_shjs (pline, seq, dseq, flag, tplant, tshop, dt1, date1, j_no, csect, ceot, "
+                              "lstr, xjs, eff2, alrs, diff_sp, csect_sp, psect) values (:x1, 1, :x2, '0', 'SL', '9Z', :x3, :x3, "
+                              ":x4, 10, 0, 20, 20, 100, 50, 160, 10, 12)"),
+               {QString::fromLatin1(l), d.dayOfYear(), d, jno});
+    };
+    for (const char* l : {"T901X", "T902X"}) {
+        line(QString::fromLatin1(l), 50);
+        ledgerRow(l, QDate::currentDate().addDays(-30), QStringLiteral("REVA1234"));   // the reference
+        day(l, QDate(2027, 1, 4), 2);
+        day(l, QDate(2027, 1, 31), 1);
+        day(l, QDate(2027, 2, 1), 2);
+        day(l, QDate(2027, 2, 3), 40, 0);   // inactive: no sections
+        day(l, QDate(2027, 2, 28), 0.5);
+        day(l, QDate(2027, 3, 1), 0.5);
+        day(l, QDate(2027, 3, 8), 0);
+    }
+    day("T903X", QDate(2027, 2, 2), 40);   // another line
+    ledgerRow("T902X", QDate(2027, 12, 1), QVariant(QMetaType(QMetaType::QString)));   // a ledger row in the year
+    for (const char* l : {"T901X", "T902X"})
+        RunSql(QStringLiteral("execute procedure sp_gen_ftydef('SL', '9Z', :x1, 2027)"), {QString::fromLatin1(l)});
+
+    struct Case {
+        const char* what;
+        int wk;
+        double sect, mr1;
+        int pcap;
+    } cases[] = {
+        {"one month, whole pieces", 2, 2, 1, 97},
+        {"Jan 31 to Feb 6, 145.5 up to even", 6, 3, 1.0 / 3, 146},
+        {"Feb 28 to Mar 6, 48.5 down to even", 10, 1, 0.5, 48},
+        {"a day of no sections", 11, 0, 0, 0},
+        {"no day of the line", 20, 0, 0, 0},
+    };
+    for (const char* l : {"T901X", "T902X"})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(l) + ": " + c.what);
+            const QString row = QStringLiteral("select %1 from tbl_cap_fty where pline=:x1 and yr=2027 and wk=:x2");
+            const QVariantList key{QString::fromLatin1(l), c.wk};
+            EXPECT_DOUBLE_EQ(SqlValue(row.arg("sect"), key).toDouble(), c.sect);
+            EXPECT_DOUBLE_EQ(SqlValue(row.arg("mr1"), key).toDouble(), c.mr1);
+            EXPECT_EQ(SqlValue(row.arg("pcap"), key).toInt(), c.pcap);
+            EXPECT_EQ(SqlValue(row.arg("pcap0"), key).toInt(), c.pcap);
+        }
+    const QString all = QStringLiteral("select wk, sect, mr1, mr2, m1, m2, wf, adpt, refsah, refeff, psah, peff, pcap, pcap0, "
+                                       "styles, wos, cust, flag6 from tbl_cap_fty where pline='%1' and yr=2027 order by wk");
+    const QStringList onePass = rows(all.arg("T901X"));
+    EXPECT_EQ(onePass.size(), 53);
+    EXPECT_EQ(onePass, rows(all.arg("T902X")));
+}

@@ -61,6 +61,33 @@ TEST_F(OaProcs, DefaultRowsFromTheOrdersWithTheirBookingRows)
               QStringList{"3|4|4|3"});
 }
 
+// Styles and WOs are counted per product, each once in its week; a row
+// without a style, or of no product, adds none.
+TEST_F(OaProcs, StylesAndWosCountedPerProduct)
+{
+    struct Row {
+        const char* flag6;
+        const char* style;
+        const char* job;
+    } rowsIn[] = {
+        {"B1", "S1", "W1"}, {"B1", "S1", "W2"}, {"b2", "S2", "W2"},   // B: two styles, two WOs
+        {"K1", "S1", "W1"}, {"K1", nullptr, "W3"},                    // K: the style of B again, a WO without style
+        {"X1", "S9", "W9"},                                           // no product: counted nowhere
+        {"U1", "S3", "W1"},
+    };
+    int n = 0;
+    for (const Row& r : rowsIn)
+        cwo("SL", QStringLiteral("ZQAD%1").arg(++n, 4, 10, QLatin1Char('0')), QString::fromLatin1(r.flag6), 10,
+            QDate(2027, 3, 20), QDate(2027, 3, 18), QDate(2027, 3, 18), 0.4,
+            r.style ? QString::fromLatin1(r.style) : QString(), QString::fromLatin1(r.job));
+    complete();
+    generate("ZQAD");
+    EXPECT_EQ(rows("select bqty, kqty, uqty, styles, styles1, styles2, wos, wos1, wos2 from tbl_cap_oa "
+                   "where cust = 'ZQAD' and yr = 2027 and wk = 12"),
+              QStringList{"30|20|10|2|1|1|2|2|1"});
+    EXPECT_EQ(num("select sum(styles + styles1 + styles2 + wos + wos1 + wos2) from tbl_cap_oa where cust = 'ZQAD'"), 9);
+}
+
 TEST_F(OaProcs, ReRunKeepsTypedValuesAndChangesNothing)
 {
     orders();

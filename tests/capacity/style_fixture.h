@@ -5,10 +5,18 @@
 // 1,000 pcs (aT3 in February) and ST2 200 pcs, ST1 sewn by a QN last year.
 #include "tests/common/uitest.h"
 
+#include "capacity/style/Tfrmnewcap_style.h"
 #include "capacity/style/styleforms.h"
 #include "capacity/worksheet/worksheetforms.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/radiogroup.h"
 
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QDate>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -34,6 +42,29 @@ protected:
     }
 
     void run(const QString& sql, const QVariantList& values = {}) { RunSql(sql, values); }
+
+    // Types into an edit, combo box or spin box as a user would.
+    static void type(QWidget* w, const QString& text)
+    {
+        QLineEdit* e = qobject_cast<QLineEdit*>(w);
+        if (auto* cb = qobject_cast<QComboBox*>(w))
+            e = cb->lineEdit();
+        if (auto* sp = qobject_cast<QAbstractSpinBox*>(w))
+            e = sp->findChild<QLineEdit*>();
+        e->selectAll();
+        QTest::keyClicks(e, text);
+        UiTestUtil::flushEvents();
+    }
+    // Year 2027, the scope typed as a project code (empty: ALL), the mode, OK clicked.
+    static void load(Tfrmnewcap_style* f, const QString& code, int mode = 0)
+    {
+        type(f->findChild<SpinEdit*>(QStringLiteral("SpinEdit1")), QStringLiteral("2027"));
+        if (!code.isEmpty())
+            type(f->findChild<UpperComboBox*>(QStringLiteral("ComboBox3")), code);
+        f->findChild<RadioGroup*>(QStringLiteral("xh1"))->setItemIndex(mode);
+        QTest::mouseClick(f->findChild<QPushButton*>(QStringLiteral("BitBtn15")), Qt::LeftButton);
+        UiTestUtil::flushEvents();
+    }
     QVariant value(const QString& sql, const QVariantList& values = {}) { return SqlValue(sql, values); }
 
     // An active customer project code of a plant.

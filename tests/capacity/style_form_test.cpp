@@ -40,27 +40,6 @@ protected:
         UiTestUtil::flushEvents();
         return f;
     }
-    void type(QWidget* w, const QString& text)
-    {
-        QLineEdit* e = qobject_cast<QLineEdit*>(w);
-        if (auto* cb = qobject_cast<QComboBox*>(w))
-            e = cb->lineEdit();
-        if (auto* sp = qobject_cast<QAbstractSpinBox*>(w))
-            e = sp->findChild<QLineEdit*>();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-        UiTestUtil::flushEvents();
-    }
-    // Year 2027, the scope typed as a project code (empty: ALL), OK clicked.
-    void load(Tfrmnewcap_style* f, const QString& code, int mode = 0)
-    {
-        type(formCtl<SpinEdit>(f, "SpinEdit1"), QStringLiteral("2027"));
-        if (!code.isEmpty())
-            type(formCtl<UpperComboBox>(f, "ComboBox3"), code);
-        formCtl<RadioGroup>(f, "xh1")->setItemIndex(mode);
-        QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn15"), Qt::LeftButton);
-        UiTestUtil::flushEvents();
-    }
     static int col(DataGrid* g, const char* field) { return g->column(QString::fromLatin1(field)).index(); }
     // The row of the loaded rows with that style.
     static int rowOf(Tfrmnewcap_style* f, const QString& style)
@@ -274,14 +253,17 @@ TEST_F(StyleForm, RowKindsAreDrawnAndOpenersWaitForTheirForms)
     EXPECT_EQ(v->cellParams(rowOf(f, "5) Level off SP"), col(v, "Q03")).background, QColor(254, 230, 209));
     EXPECT_FALSE(v->cellParams(rowOf(f, "4) Level off Sale Proj"), col(v, "Q03")).background.isValid());
 
-    // The week view refuses a projection row and waits for its form otherwise.
+    // The week view refuses a projection row and opens otherwise.
     MessageService::clear();
     f->Query1->setRecNo(proj + 1);
     f->databyweek(1, 3);
     EXPECT_TRUE(MessageService::records().isEmpty());
     f->Query1->setRecNo(st1 + 1);
     f->databyweek(f->Query1->FieldByName("seq")->AsInteger(), 3);
-    EXPECT_EQ(MessageService::last().text, "Sale Projection by Week (based on delivery date) - not built yet");
+    QWidget* week = FormRegistry::current(QStringLiteral("Tfrmnewcap_style_wk"));
+    ASSERT_TRUE(week && week->isVisible());
+    week->close();
+    UiTestUtil::flushEvents();
 
     load(f, QString(), 0);
     DataGrid* g = formCtl<DataGrid>(f, "DBGridEh2");
