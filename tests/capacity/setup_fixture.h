@@ -5,6 +5,7 @@
 #include "tests/capacity/balancing_fixture.h"
 #include "tests/common/uitest.h"
 
+#include "app/appforms.h"
 #include "app/capacity/capacityopen.h"
 #include "capacity/balancing/Tfrmnewcap_budget.h"
 #include "capacity/balancing/Tfrmnewcap_simfty.h"
@@ -28,6 +29,7 @@ protected:
     {
         BalancingDb::SetUp();
         scope_ = std::make_unique<UiTestScope>();
+        registerAppForms();
         registerCapacityForms();
     }
     void TearDown() override

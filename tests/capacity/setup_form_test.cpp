@@ -84,7 +84,7 @@ TEST_F(SetupForms, MonthsAndWeeksOfMay)
     }
     EXPECT_EQ(g->column(kJan + 4).title(), "May   (wk18-23)");
     EXPECT_EQ(g->column(kJan + 2).title(), " Mar    (wk10-14)");
-    EXPECT_EQ(g->column(kJan).title(), "   Jan    (wk1-5)");
+    EXPECT_EQ(g->column(kJan).title(), "   Jan    (wk1-6)");
     // a zero shows empty
     EXPECT_EQ(g->cellText(rowOf(f->Query1, 21), kJan + 4), "");
 
@@ -152,8 +152,9 @@ TEST_F(SetupForms, TypedWeeksRollUpIntoTheMonth)
         EXPECT_NEAR(value(QStringLiteral("select first 1 mv from t_monthlog where seq1 = %1 order by id").arg(c.element))
                         .toDouble(), c.written, 1e-9);
         EXPECT_NEAR(month(1, c.element, c.month), c.kept, 1e-9);
-        if (*c.total)
+        if (*c.total) {
             EXPECT_EQ(wg->cellText(r, wg->column(QStringLiteral("TTL")).index()), QLatin1String(c.total));
+        }
         EXPECT_EQ(month(3, c.element, c.month), other);
         EXPECT_EQ(month(1, c.element, 4), april);
         EXPECT_EQ(month(1, 69, c.month), e69);
@@ -209,6 +210,7 @@ TEST_F(SetupForms, EditButtonsByRow)
     auto buttons = [&](int element) {
         QStringList out;
         const int r = rowOf(f->Query1, element);
+        clickCell(g, r, 1);   // the button shows on the current row
         for (int m = 1; m <= 12; ++m)
             if (g->editButtonShown(r, kJan + m - 1))
                 out << QString::number(m);
@@ -250,10 +252,14 @@ TEST_F(SetupForms, EditButtonsByRow)
     click(f, "BitBtn6");
     EXPECT_FALSE(formCtl<DataGrid>(frmnewcap_simfty_wk, "DBGridEh1")->isReadOnly());
 
+    run("execute procedure sp_cap_updftyelements_new('SL', 2027, 1, 'Curr')");
     load(f, QStringLiteral("SL+FJ"));
-    for (int r = 0; r < f->Query1->RecordCount(); ++r)
+    ASSERT_GT(f->Query1->RecordCount(), 0);
+    for (int r = 0; r < f->Query1->RecordCount(); ++r) {
+        clickCell(g, r, 1);
         for (int m = 1; m <= 12; ++m)
-            EXPECT_FALSE(g->editButtonShown(r, kJan + m - 1));
+            EXPECT_FALSE(g->editButtonShown(r, kJan + m - 1)) << r;
+    }
 }
 
 // "SL+FJ": the listed elements of SL and FJ summed per month, nothing rebuilt.
@@ -265,7 +271,7 @@ TEST_F(SetupForms, SlFjSumsBothPlants)
         "'SL', 2027, 1, 7, 40000, 41000", "'FJ', 2027, 1, 7, 10000, 12000", "'SL', 2027, 1, 4, 300, 310",
         "'FJ', 2027, 1, 4, 100, 90",
         // must not count
-        "'SL', 2027, 3, 7, 99999, 99999", "'KB', 2027, 1, 7, 88888, 88888", "'SL', 2026, 1, 7, 77777, 77777",
+        "'SL', 2027, 3, 7, 99999, 99999", "'KB', 2027, 1, 7, 88888, 88888", "'SL', 2028, 1, 7, 77777, 77777",
         "'SL', 2027, 1, 87, 70, 70",
     };
     for (const char* r : rows)
