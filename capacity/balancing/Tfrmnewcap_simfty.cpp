@@ -6,7 +6,6 @@
 #include "capacity/balancing/balancing_sql.h"
 #include "capacity/balancing/balancingforms.h"
 #include "capacity/style/style_sql.h"
-#include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/colors.h"
@@ -132,15 +131,7 @@ void Tfrmnewcap_simfty::FormShow()
 // The plant's selected reference period; yesterday and no length without one.
 void Tfrmnewcap_simfty::readReferencePeriod(const QString& plant)
 {
-    Query2->OpenWith(projsheet_sql::sql("refPeriod"), {plant});
-    if (Query2->IsEmpty() || Query2->FieldByName(L1("stdt"))->IsNull()) {
-        ui->DateEdit1->setDate2(QDate::currentDate().addDays(-1));
-        ui->Edit1->clear();
-    } else {
-        ui->DateEdit1->setDate2(Query2->FieldByName(L1("stdt"))->AsDate());
-        ui->Edit1->setText(Query2->FieldByName(L1("m1"))->AsString());
-    }
-    Query2->Close();
+    worksheet::ShowReferencePeriod(*Query2, plant, *ui->DateEdit1, *ui->Edit1);
 }
 
 void Tfrmnewcap_simfty::ComboBox1Change()

@@ -43,7 +43,7 @@ Tfrmnewcap_simfty_wk::Tfrmnewcap_simfty_wk(QWidget* parent)
     g->addColumn(L1("SDESC1"), L1("Item(s)"), 220).setReadOnly(true);
     g->addColumn(L1("TTL"), L1("Total"), 90).setReadOnly(true);
     for (int k = 1; k <= 6; ++k)
-        g->addColumn(nth("W", k), nth("W", k), 110);
+        g->addColumn(nth("W", k), nth("W", k), 100);
     for (const char* f : {"TTL", "W1", "W2", "W3", "W4", "W5", "W6"})
         g->column(L1(f)).setDisplayFormat(L1("#,0.0000"));
     g->endUpdate();
