@@ -260,6 +260,15 @@ TEST_F(SetupForms, EditButtonsByRow)
         for (int m = 1; m <= 12; ++m)
             EXPECT_FALSE(g->editButtonShown(r, kJan + m - 1)) << r;
     }
+    // "Create" still asks for the weekly rows of "SL+FJ": an empty sheet
+    click(frmnewcap_simfty_wk, "BitBtn4");
+    clickCell(g, rowOf(f->Query1, 9), kJan + 2);
+    const auto messages = MessageService::records().size();
+    click(f, "BitBtn4");
+    ASSERT_TRUE(frmnewcap_simfty_wk.isOpen());
+    EXPECT_EQ(frmnewcap_simfty_wk->Query1->RecordCount(), 0);
+    EXPECT_EQ(formCtl<UpperComboBox>(frmnewcap_simfty_wk, "ComboBox1")->currentText(), "SL+FJ");
+    EXPECT_EQ(MessageService::records().size(), messages);
 }
 
 // "SL+FJ": the listed elements of SL and FJ summed per month, nothing rebuilt.
