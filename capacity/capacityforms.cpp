@@ -1,5 +1,6 @@
 #include "capacity/capacityforms.h"
 
+#include "capacity/balancing/balancingforms.h"
 #include "capacity/budget/budgetforms.h"
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/headcount/headcountwrites.h"
@@ -27,4 +28,5 @@ void registerCapacityForms()
     registerOaForms();
     registerLevelOffForms();
     registerBudgetForms();
+    registerBalancingForms();
 }

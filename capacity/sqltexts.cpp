@@ -1,5 +1,6 @@
 #include "capacity/sqltexts.h"
 
+#include "capacity/balancing/balancingforms.h"
 #include "capacity/budget/budgetforms.h"
 #include "capacity/ftyload/ftyload_sql.h"
 #include "capacity/headcount/headcount_sql.h"
@@ -19,7 +20,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -145,6 +146,11 @@ TForm* OpenHeadCount(HeadCountMode mode)
     });
 }
 
+TForm* OpenHeadCountOfFactory(const QString& factory)
+{
+    return openSet("Tfrmnewcap_wf", [&factory](TForm& f) { setCombo(f, "ComboBox1", factory); });
+}
+
 TForm* OpenPastPerformanceCapture(const std::optional<PastPeriod>& period, bool okAllowed)
 {
     TForm* f = openSet("Tfrmnewcap_ref1", [&period](TForm& f) {
@@ -163,7 +169,10 @@ TForm* OpenPastPerformanceCapture(const std::optional<PastPeriod>& period, bool 
     return f;
 }
 
-TForm* OpenFactorySetup() { return openSet("Tfrmnewcap_simfty", slThisYear); }
+TForm* OpenFactorySetup()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmnewcap_simfty"), plainShow(ShowAs::Maximized), slThisYear);
+}
 
 TForm* OpenResourcesSetup()
 {
@@ -172,6 +181,11 @@ TForm* OpenResourcesSetup()
         setSpin(f, "SpinEdit2", thisYear());
         setSpin(f, "SpinEdit1", thisMonth());
     });
+}
+
+TForm* OpenSimulationVersionSetup(const QString& name)
+{
+    return openSet("Tfrmnewcap_simfty1", [&name](TForm& f) { Member<QLineEdit>(f, QStringLiteral("Edit1")).setText(name); });
 }
 
 QString FirstChoiceCaption(FirstChoiceMode mode)
@@ -253,21 +267,36 @@ TForm* OpenCapacitySimpleVersion()
     });
 }
 
+namespace {
+// The comparison's year spins, its fixed month and week ranges (disabled) and its option label.
+void setNewFormats(TForm& f, int year, const QString& option)
+{
+    setSpin(f, "SpinEdit1", year);
+    const std::pair<const char*, int> range[] = {{"SpinEdit2", 1}, {"SpinEdit3", 12}, {"SpinEdit4", 1}, {"SpinEdit5", 53}};
+    for (const auto& [name, v] : range) {
+        setSpin(f, name, v);
+        Member<QSpinBox>(f, QString::fromLatin1(name)).setEnabled(false);
+    }
+    setSpin(f, "SpinEdit6", year);
+    setSpin(f, "SpinEdit8", year);
+    setSpin(f, "SpinEdit7", 1);
+    setSpin(f, "SpinEdit9", 12);
+    setLabel(f, "Label8", option);
+}
+} // namespace
+
 TForm* OpenCapacityNewFormats()
 {
-    return openSet("Tfrmnewcap_newformats", [](TForm& f) {
-        setSpin(f, "SpinEdit1", thisYear());
-        const std::pair<const char*, int> range[] = {{"SpinEdit2", 1}, {"SpinEdit3", 12}, {"SpinEdit4", 1}, {"SpinEdit5", 53}};
-        for (const auto& [name, v] : range) {
-            setSpin(f, name, v);
-            Member<QSpinBox>(f, QString::fromLatin1(name)).setEnabled(false);
-        }
-        setSpin(f, "SpinEdit6", thisYear());
-        setSpin(f, "SpinEdit8", thisYear());
-        setSpin(f, "SpinEdit7", 1);
-        setSpin(f, "SpinEdit9", 12);
-        setLabel(f, "Label8", QStringLiteral("1"));
-    });
+    return openSet("Tfrmnewcap_newformats", [](TForm& f) { setNewFormats(f, thisYear(), QStringLiteral("1")); });
+}
+
+TForm* PreviewCapacityNewFormats(int year, const QString& option)
+{
+    TForm* f = AwaitedForms::open(QStringLiteral("Tfrmnewcap_newformats"), plainShow(ShowAs::None),
+                                  [&](TForm& f) { setNewFormats(f, year, option); });
+    if (f)
+        button(*f, "BitBtn1").click();
+    return f;
 }
 
 TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq"); }
@@ -533,4 +562,20 @@ void RegisterSalesBalancingNodeReader(std::function<std::optional<QString>()> re
 std::optional<QString> SalesBalancingSelectedNode()
 {
     return balancingNodeReader() ? balancingNodeReader()() : std::nullopt;
+}
+
+namespace {
+std::function<void()>& simulationRefresh()
+{
+    static std::function<void()> refresh;
+    return refresh;
+}
+} // namespace
+
+void RegisterFactorySimulationRefresh(std::function<void()> refresh) { simulationRefresh() = std::move(refresh); }
+
+void FactorySimulationRefresh()
+{
+    if (simulationRefresh())
+        simulationRefresh()();
 }

@@ -76,6 +76,8 @@ enum class HeadCountMode {
     BhdlCoreTech,   // "BHDL of Core-tech WF - Control and Maintain", CORE-TECH, Detail off
 };
 TForm* OpenHeadCount(HeadCountMode mode);
+// The head-count control with its factory box set to that text, nothing loaded.
+TForm* OpenHeadCountOfFactory(const QString& factory);
 
 // The selected reference period of past performance (tbl_cap_date).
 struct PastPeriod {
@@ -90,6 +92,8 @@ TForm* OpenPastPerformanceCapture(const std::optional<PastPeriod>& period, bool 
 TForm* OpenFactorySetup();
 // Resources setup: "SL", the current year and month.
 TForm* OpenResourcesSetup();
+// Resources setup with only its option name set (the rest as the dialog shows it).
+TForm* OpenSimulationVersionSetup(const QString& name);
 
 // The four modes of the 1st choice setup (caption = the mode's name).
 enum class FirstChoiceMode { SetupAdjustment, ChooseConfirm, SetupConfirmation, MasterLock };
@@ -110,6 +114,9 @@ TForm* OpenCapacitySimpleVersion();
 // Planning against actual SAH: the year, months 1-12, weeks 1-53 (spins
 // disabled), the two further years, months 1 and 12, mode label "1".
 TForm* OpenCapacityNewFormats();
+// The same comparison, not shown: the given year in every year spin, months
+// 1-12, weeks 1-53 (spins disabled), Label8 the option; then its "Preview".
+TForm* PreviewCapacityNewFormats(int year, const QString& option);
 TForm* OpenOrderEnquiry();
 TForm* OpenWoWithoutSah();
 // Styles with SAH and quantity, maximised.
@@ -278,3 +285,9 @@ TForm* OpenCwoDetail(const CwoDetailOpening& o);
 
 void RegisterSalesBalancingNodeReader(std::function<std::optional<QString>()> reader);
 std::optional<QString> SalesBalancingSelectedNode();
+
+// The factory simulation's option change (its ComboBox2Change), registered by
+// its family; the registered routine does nothing while that form is closed.
+// Unregistered: nothing.
+void RegisterFactorySimulationRefresh(std::function<void()> refresh);
+void FactorySimulationRefresh();

@@ -146,15 +146,7 @@ void Tfrmnewcap_leveloff::FormShow()
     ui->Label4->setText(L1("(wk") + Query2->FieldByName(L1("x1"))->AsString() + L1("-")
                         + Query2->FieldByName(L1("x2"))->AsString() + L1(")"));
 
-    Query2->OpenWith(leveloff_sql::sql("refPeriod"), {plant()});
-    if (Query2->IsEmpty() || Query2->FieldByName(L1("stdt"))->IsNull()) {
-        ui->DateEdit1->setDate2(QDate::currentDate().addDays(-1));
-        ui->Edit1->clear();
-    } else {
-        ui->DateEdit1->setDate2(Query2->FieldByName(L1("stdt"))->AsDate());
-        ui->Edit1->setText(Query2->FieldByName(L1("m1"))->AsString());
-    }
-    Query2->Close();
+    worksheet::ShowReferencePeriod(*Query2, plant(), *ui->DateEdit1, *ui->Edit1);
     selectStyleNode();
 }
 

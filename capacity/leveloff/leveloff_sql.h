@@ -19,7 +19,6 @@ inline constexpr SqlText texts[] = {
     {"footerByCode", "select distinct flag6," LEVELOFF_FOOTER_SUMS "%1 group by flag6", SqlText::Db::Scheduling,
      " and cust=:x4"},
     {"footerTotal", "select " LEVELOFF_FOOTER_SUMS "%1", SqlText::Db::Scheduling, " and grp=:x4"},
-    {"refPeriod", "select * from tbl_cap_date where sel=1 and tplant=:x1"},
     // tracking rows
     {"deleteFirst", "delete from tbl_cap_oa_proj_detail_woff where tplant=:x1 and yr=:x2 and m1=:x3 and cust=:x4 "
                     "and flag6=:x5 and seq=1"},

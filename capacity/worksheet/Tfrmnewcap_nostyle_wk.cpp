@@ -177,15 +177,7 @@ void Tfrmnewcap_nostyle_wk::setUpWindow()
                             : worksheet::L1("(wk") + Query2->FieldByName(worksheet::L1("x1"))->AsString() + worksheet::L1("-")
                                   + Query2->FieldByName(worksheet::L1("x2"))->AsString() + worksheet::L1(")"));
     Query2->Close();
-    Query2->OpenWith(projsheet_sql::sql("refPeriod"), {plant()});
-    if (!Query2->IsEmpty() && !Query2->FieldByName(worksheet::L1("stdt"))->IsNull()) {
-        ui->DateEdit1->setDate2(Query2->FieldByName(worksheet::L1("stdt"))->AsDate());
-        ui->Edit1->setText(Query2->FieldByName(worksheet::L1("m1"))->AsString());
-    } else {
-        ui->DateEdit1->setDate2(QDate::currentDate().addDays(-1));
-        ui->Edit1->clear();
-    }
-    Query2->Close();
+    worksheet::ShowReferencePeriod(*Query2, plant(), *ui->DateEdit1, *ui->Edit1);
     std::optional<QString> chosen;
     if (ui->Label9->text() == worksheet::L1("PROGRESS"))
         chosen = StyleViewSelectedNode();

@@ -6,6 +6,9 @@
 #include "platform/data/connection.h"
 #include "platform/data/fbwork.h"
 #include "platform/data/rowsave.h"
+#include "platform/ui/dbcontrols.h"
+
+#include <QLineEdit>
 
 #include <optional>
 
@@ -196,6 +199,19 @@ EntrySums SumEntries(ClientDataSet& q, const RowKey& k)
     }
     q.Close();
     return s;
+}
+
+void ShowReferencePeriod(ClientDataSet& q, const QString& plant, DateEdit& date, QLineEdit& months)
+{
+    q.OpenWith(sql("refPeriod"), {plant});
+    if (q.IsEmpty() || q.FieldByName(L1("stdt"))->IsNull()) {
+        date.setDate2(QDate::currentDate().addDays(-1));
+        months.clear();
+    } else {
+        date.setDate2(q.FieldByName(L1("stdt"))->AsDate());
+        months.setText(q.FieldByName(L1("m1"))->AsString());
+    }
+    q.Close();
 }
 
 } // namespace worksheet

@@ -14,12 +14,18 @@
 #include <array>
 
 class ClientDataSet;
+class DateEdit;
+class QLineEdit;
 
 namespace worksheet {
 
 inline QString L1(const char* s) { return QString::fromLatin1(s); }
 // A numbered column name: nth("w", 3) is "w3".
 inline QString nth(const char* stem, int k) { return QString::fromLatin1(stem) + QString::number(k); }
+
+// The plant's selected reference period of past performance into a date and
+// a month-count edit; yesterday and an empty count when it has none.
+void ShowReferencePeriod(ClientDataSet& q, const QString& plant, DateEdit& date, QLineEdit& months);
 
 // "CHINA" SL, "THAI" KB, "BD" CL, any other text as typed.
 QString PlantOf(const QString& factory);
