@@ -83,13 +83,14 @@ Tfrmnewcap_1stchoice::Tfrmnewcap_1stchoice(QWidget* parent) : TForm(parent, Form
 
     GroupedGrid* v = ui->cxView1;
     v->setDataSource(DataSource1);
-    v->addColumn(L("GRP1"), L("Class"));
-    v->addColumn(L("SEQ1"), QString());
+    // The hidden class and element columns last: a group's title spans from the first column.
     v->addColumn(L("SDESC1"), L("Item(s)"), 152);
     v->addColumn(L("TTL"), L("Def."), 82);
     v->addColumn(L("WFP"), L("%"), 48);
     for (int n = 1; n <= 6; ++n)
-        v->addColumn(weekField(n), weekField(n), 90);
+        v->addColumn(weekField(n), weekField(n), 150);
+    v->addColumn(L("GRP1"), L("Class"));
+    v->addColumn(L("SEQ1"), QString());
     v->setColumnShown(L("GRP1"), false);
     v->setColumnShown(L("SEQ1"), false);
     v->setGroupFields({L("GRP1")});

@@ -90,7 +90,7 @@ const WriteDescription& BudgetLockWrite()
     static const WriteDescription d = [] {
         WriteDescription w(L("tbl_cap_ftyelements_bg"));
         w.key(L("tplant"), WriteType::Text).key(L("yr"), WriteType::Integer).key(L("m1"), WriteType::Integer);
-        w.key(L("seq"), WriteType::Integer);
+        w.integer(L("seq"), QVariant());
         return w;
     }();
     return d;

@@ -10,6 +10,7 @@
 #include "app/capacity/capacityopen.h"
 #include "app/session/session.h"
 #include "capacity/capacityforms.h"
+#include "capacity/hub/Tfrmnewcap_fcbal.h"
 #include "capacity/firstchoice/Tfrmnewcap_1stchoice.h"
 #include "capacity/firstchoice/Tfrmnewcap_simfty1.h"
 #include "capacity/firstchoice/Tfrmonhand_dwf.h"
@@ -19,10 +20,11 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/groupedgrid.h"
 
-#include "ui_Tfrmnewcap_1stchoice.h"
-#include "ui_Tfrmnewcap_simfty1.h"
 
+#include <QComboBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -45,7 +47,7 @@ protected:
         for (const char* l : {"('T9D1', 'ZD', 'ZD1', 1)", "('T9D2', 'ZD', 'ZD1', 1)", "('T9D3', 'ZD', 'ZD1', 0)"})
             run(QStringLiteral("insert into tblline (pline, tplant, tshop, lactive) values %1").arg(QLatin1String(l)));
         // Sunday weeks: 2026-12-27 starts week 1 of 2027.
-        run("execute block as declare d date = '2027-01-01'; declare wd integer; begin "
+        exec("execute block as declare d date = '2027-01-01'; declare wd integer; begin "
             "while (d <= '2027-12-31') do begin wd = extract(weekday from d); "
             "insert into tplant_wk52 (tplant, opt_c, date1, wkno, wday, sectt, sectt1, sectc, secto) "
             "values ('ZD', 1, :d, (:d - cast('2026-12-27' as date)) / 7 + 1, iif(:wd = 0, 'SU', 'WD'), "
@@ -156,11 +158,11 @@ protected:
     // The header of a first-choice form: factory, year, month, then the option typed.
     static void header(Tfrmnewcap_1stchoice* f, const QString& plant, int year, int m, const QString& option = {})
     {
-        typeInto(f->ui->ComboBox3, plant);
-        typeSpin(f->ui->SpinEdit2, year);
-        typeSpin(f->ui->SpinEdit1, m);
+        typeInto(formCtl<QComboBox>(f, "ComboBox3"), plant);
+        typeSpin(formCtl<QSpinBox>(f, "SpinEdit2"), year);
+        typeSpin(formCtl<QSpinBox>(f, "SpinEdit1"), m);
         if (!option.isEmpty())
-            typeInto(f->ui->ComboBox2, option);
+            typeInto(formCtl<QComboBox>(f, "ComboBox2"), option);
     }
     // The shown position of the record of element e (groups expanded).
     static int positionOf(GroupedGrid* g, int e)
@@ -207,6 +209,19 @@ protected:
         const QModelIndex at = g->indexAtPosition(positionOf(g, e));
         g->scrollTo(at);
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(at).center());
+        settle();
+    }
+    // A launcher button of the capacity setup; the hidden ones ("Master Lock
+    // Balancing") run their handler as the launcher's code would.
+    static void launch(const char* button)
+    {
+        TForm* fcbal = OpenCapacitySetupLauncher();
+        QPushButton* b = formCtl<QPushButton>(fcbal, button);
+        ASSERT_NE(b, nullptr);
+        if (b->isVisible())
+            click(fcbal, button);
+        else
+            b->click();
         settle();
     }
     static Tfrmnewcap_1stchoice* firstChoice() { return frmnewcap_1stchoice.get(); }

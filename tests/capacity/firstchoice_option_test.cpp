@@ -18,9 +18,9 @@ protected:
         click(fcbal, "BitBtn1");
         auto* d = frmnewcap_simfty1.get();
         EXPECT_TRUE(d);
-        typeInto(d->ui->ComboBox1, QStringLiteral("ZD"));
-        typeSpin(d->ui->SpinEdit2, 2027);
-        typeSpin(d->ui->SpinEdit1, m);
+        typeInto(formCtl<QComboBox>(d, "ComboBox1"), QStringLiteral("ZD"));
+        typeSpin(formCtl<QSpinBox>(d, "SpinEdit2"), 2027);
+        typeSpin(formCtl<QSpinBox>(d, "SpinEdit1"), m);
         return d;
     }
     QStringList options()
@@ -55,7 +55,7 @@ TEST_F(FirstChoiceOption, NewOptionNumbersNamesAndTheFormItOpens)
         SCOPED_TRACE(c.expectSeq);
         Tfrmnewcap_simfty1* d = dialog(c.month);
         ASSERT_TRUE(d);
-        EXPECT_EQ(d->ui->Edit1->text(), c.defaultName);
+        EXPECT_EQ(formCtl<QLineEdit>(d, "Edit1")->text(), c.defaultName);
         click(d, "BitBtn1");
         EXPECT_EQ(frmnewcap_simfty1.get(), nullptr);   // closed itself
         EXPECT_EQ(value(QStringLiteral("select count(*) from tbl_cap_ftyelements where tplant = 'ZD' and yr = 2027 "
@@ -65,14 +65,14 @@ TEST_F(FirstChoiceOption, NewOptionNumbersNamesAndTheFormItOpens)
         Tfrmnewcap_1stchoice* f = firstChoice();
         ASSERT_TRUE(f);
         EXPECT_EQ(f->Caption(), "New Setup Option");
-        EXPECT_EQ(f->ui->ComboBox2->currentText(), c.defaultName);
-        EXPECT_TRUE(f->ui->BitBtn4->isHidden());
-        EXPECT_EQ(f->ui->BitBtn4->text(), "New");
-        for (QWidget* b : {f->ui->BitBtn2, f->ui->BitBtn3, f->ui->BitBtn6, f->ui->BitBtn7, f->ui->BitBtn8})
+        EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox2")->currentText(), c.defaultName);
+        EXPECT_TRUE(formCtl<QPushButton>(f, "BitBtn4")->isHidden());
+        EXPECT_EQ(formCtl<QPushButton>(f, "BitBtn4")->text(), "New");
+        for (QWidget* b : {formCtl<QPushButton>(f, "BitBtn2"), formCtl<QPushButton>(f, "BitBtn3"), formCtl<QPushButton>(f, "BitBtn6"), formCtl<QPushButton>(f, "BitBtn7"), formCtl<QPushButton>(f, "BitBtn8")})
             EXPECT_TRUE(b->isVisible());
-        for (QWidget* b : {f->ui->BitBtn1, f->ui->BitBtn5})
+        for (QWidget* b : {formCtl<QPushButton>(f, "BitBtn1"), formCtl<QPushButton>(f, "BitBtn5")})
             EXPECT_TRUE(b->isHidden());
-        EXPECT_FALSE(f->ui->cxView1->isReadOnly());
+        EXPECT_FALSE(formCtl<GroupedGrid>(f, "cxView1")->isReadOnly());
         ASSERT_TRUE(f->Query1->Active());
         EXPECT_EQ(rows(QStringLiteral("select distinct seq, m1 from tbl_cap_ftyelements_wk where tplant = 'ZD' and "
                                       "yr = 2027 and seq = %1").arg(c.expectSeq)),
@@ -84,9 +84,9 @@ TEST_F(FirstChoiceOption, NewOptionNumbersNamesAndTheFormItOpens)
     // "Curr" works on option 1, which the engine keeps; the form loads nothing.
     const QStringList before = options();
     Tfrmnewcap_simfty1* d = dialog(3);
-    d->ui->Edit1->setFocus();
-    d->ui->Edit1->selectAll();
-    QTest::keyClicks(d->ui->Edit1, QStringLiteral("Curr"));
+    formCtl<QLineEdit>(d, "Edit1")->setFocus();
+    formCtl<QLineEdit>(d, "Edit1")->selectAll();
+    QTest::keyClicks(formCtl<QLineEdit>(d, "Edit1"), QStringLiteral("Curr"));
     click(d, "BitBtn1");
     EXPECT_EQ(options(), before);
     ASSERT_TRUE(firstChoice());
@@ -105,7 +105,7 @@ TEST_F(FirstChoiceOption, NewOptionNumbersNamesAndTheFormItOpens)
 
     // An empty name does nothing.
     MessageService::clear();
-    d->ui->Edit1->clear();
+    formCtl<QLineEdit>(d, "Edit1")->clear();
     click(d, "BitBtn1");
     EXPECT_EQ(MessageService::count(), 0);
     EXPECT_EQ(options(), full);
@@ -143,23 +143,23 @@ TEST_F(FirstChoiceOption, ModesPreselectByTheStateButtonAndOptionOneNeverLoads)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         if (c.launcherButton)
-            click(OpenCapacitySetupLauncher(), c.launcherButton);
+            launch(c.launcherButton);
         else
             OpenFirstChoice(c.mode);
         Tfrmnewcap_1stchoice* f = firstChoice();
         ASSERT_TRUE(f);
         EXPECT_EQ(f->Caption(), c.caption);
-        EXPECT_EQ(!f->ui->ComboBox1->isHidden(), c.calendarShown);
+        EXPECT_EQ(!formCtl<QComboBox>(f, "ComboBox1")->isHidden(), c.calendarShown);
         header(f, "ZD", 2027, 3);
-        EXPECT_EQ(f->ui->ComboBox2->currentText(), c.preselected);
+        EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox2")->currentText(), c.preselected);
         EXPECT_EQ(f->Query1->Active() ? f->Query1->FieldByName("SEQ")->AsInteger() : 0, c.loadedSeq);
-        EXPECT_EQ(f->ui->Label1->text(), c.label);
+        EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), c.label);
         // The option list: the month's options, never option 1.
-        f->ui->ComboBox2->setFocus();
+        formCtl<QComboBox>(f, "ComboBox2")->setFocus();
         settle();
         QStringList listed;
-        for (int i = 0; i < f->ui->ComboBox2->count(); ++i)
-            listed << f->ui->ComboBox2->itemText(i);
+        for (int i = 0; i < formCtl<QComboBox>(f, "ComboBox2")->count(); ++i)
+            listed << formCtl<QComboBox>(f, "ComboBox2")->itemText(i);
         listed.sort();
         EXPECT_EQ(listed, QStringList({"Balancing 1", "Balancing 2", "Balancing 3"}));
         UiTestUtil::closeAllForms();
@@ -167,21 +167,21 @@ TEST_F(FirstChoiceOption, ModesPreselectByTheStateButtonAndOptionOneNeverLoads)
 
     // Master Lock without the right: refused, nothing opened.
     signOn(QVariant());
-    click(OpenCapacitySetupLauncher(), "BitBtn6");
+    launch("BitBtn6");
     EXPECT_EQ(MessageService::last().text, "You have not right!");
     EXPECT_EQ(firstChoice(), nullptr);
     UiTestUtil::closeAllForms();
 
     // Option 1 typed by hand never loads: the rows shown stay.
-    click(OpenCapacitySetupLauncher(), "BitBtn3");
+    launch("BitBtn3");
     Tfrmnewcap_1stchoice* f = firstChoice();
     header(f, "ZD", 2027, 3, "Balancing 3");
     ASSERT_EQ(f->Query1->FieldByName("SEQ")->AsInteger(), 5);
     run("update tbl_cap_ftyelements set fmn = 3 where tplant = 'ZD' and yr = 2027 and seq = 1");
-    typeInto(f->ui->ComboBox2, QStringLiteral("Curr"));
+    typeInto(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("Curr"));
     EXPECT_EQ(f->Query1->FieldByName("SEQ")->AsInteger(), 5);
     // A name not found loads nothing either.
-    typeInto(f->ui->ComboBox2, QStringLiteral("Nothing"));
+    typeInto(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("Nothing"));
     EXPECT_EQ(f->Query1->FieldByName("SEQ")->AsInteger(), 5);
 }
 
@@ -191,9 +191,9 @@ TEST_F(FirstChoiceOption, WeekHeadingsColumnsAndRowColours)
     option(3, 3, "Balancing 1");
     option(4, 5, "Balancing 1");
     option(5, 4, "Balancing 1");
-    click(OpenCapacitySetupLauncher(), "BitBtn3");
+    launch("BitBtn3");
     Tfrmnewcap_1stchoice* f = firstChoice();
-    GroupedGrid* g = f->ui->cxView1;
+    GroupedGrid* g = formCtl<GroupedGrid>(f, "cxView1");
     struct Case {
         int month;
         QStringList titles;   // the shown week columns
@@ -271,7 +271,7 @@ TEST_F(FirstChoiceOption, GroupedSheetScreenshots)
     for (const Shot& s : {Shot{"BitBtn3", "firstchoice_setup_adjustment", "Setup adjustment"},
                           Shot{"BitBtn6", "firstchoice_master_lock", "Master Lock"}}) {
         SCOPED_TRACE(s.file);
-        click(OpenCapacitySetupLauncher(), s.button);
+        launch(s.button);
         Tfrmnewcap_1stchoice* f = firstChoice();
         ASSERT_TRUE(f);
         header(f, "ZD", 2027, 3, "Balancing 1");
@@ -280,14 +280,14 @@ TEST_F(FirstChoiceOption, GroupedSheetScreenshots)
         f->activateWindow();
         QTest::keyClick(f, Qt::Key_E, Qt::ControlModifier | Qt::AltModifier);   // Expand
         settle();
-        EXPECT_GT(f->ui->cxView1->shownRowCount(), f->Query1->RecordCount());
+        EXPECT_GT(formCtl<GroupedGrid>(f, "cxView1")->shownRowCount(), f->Query1->RecordCount());
         EXPECT_EQ(f->Caption(), s.caption);
         const QString path = UiTestUtil::screenshot(f, QString::fromLatin1(s.file));
         EXPECT_FALSE(path.isEmpty());
         std::cout << "[ screenshot " << path.toStdString() << " ]\n";
         QTest::keyClick(f, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);   // Collapse
         settle();
-        EXPECT_LT(f->ui->cxView1->shownRowCount(), f->Query1->RecordCount());
+        EXPECT_LT(formCtl<GroupedGrid>(f, "cxView1")->shownRowCount(), f->Query1->RecordCount());
         UiTestUtil::closeAllForms();
     }
 }

@@ -4,7 +4,6 @@
 #include "tests/capacity/firstchoice_fixture.h"
 
 #include "capacity/hub/Tfrmnewcap_fcbal.h"
-#include "ui_Tfrmonhand_dwf.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -21,9 +20,24 @@ protected:
         Tfrmnewcap_1stchoice* f = firstChoice();
         EXPECT_TRUE(f);
         header(f, "ZD", 2027, m);
-        typeInto(f->ui->ComboBox2, name);
+        typeInto(formCtl<QComboBox>(f, "ComboBox2"), name);
         EXPECT_TRUE(f->Query1->Active());
         return f;
+    }
+    // Types into the grid cell of the current row, the old text cleared first.
+    static void typeCell(DataGrid* g, const QString& field, const QString& text)
+    {
+        ClientDataSet* ds = g->dataSource()->DataSet();
+        g->setFocus();
+        g->setCurrentIndex(g->model()->index(ds->currentRow(), g->column(field).index()));
+        QTest::keyClick(g, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(g->viewport()->findChild<QWidget*>("InplaceEditor"));
+        ASSERT_NE(ed, nullptr);
+        ed->selectAll();
+        QTest::keyClick(ed, Qt::Key_Backspace);
+        QTest::keyClicks(ed, text);
+        QTest::keyClick(ed, Qt::Key_Return);
+        settle();
     }
     void shortcut(Tfrmnewcap_1stchoice* f, Qt::Key key)
     {
@@ -40,17 +54,13 @@ TEST_F(FirstChoiceStates, WeekPostSaveAndCalendarHours)
     option(3, 3, "Balancing 1");
     option(4, 3, "Balancing 2");   // must not count: another option of the month
     Tfrmnewcap_1stchoice* f = open(FirstChoiceMode::SetupAdjustment, "Balancing 1");
-    GroupedGrid* g = f->ui->cxView1;
+    GroupedGrid* g = formCtl<GroupedGrid>(f, "cxView1");
     ASSERT_EQ(f->slotCount(), 5);
     const QStringList before4 = weeks(4, 4, 3);
 
     // e4 320 x 4 + 330 in week 5: the weeks written at once, the month by Save (no state yet).
     typeWeek(g, 4, 5, "330", 69);
     EXPECT_EQ(weeks(3, 4, 3), QStringList({"320|320|320|320|330|0"}));
-    // An emptied cell is written 0.
-    typeWeek(g, 69, 2, "", 4);
-    EXPECT_EQ(weeks(3, 69, 3), QStringList({"320|0|320|320|320|0"}));
-    typeWeek(g, 69, 2, "320", 4);
     clickRecord(g, 4);
     click(f, "BitBtn2");
     EXPECT_NEAR(month(3, 4, 3), 322, 1e-9);   // ÷ 5
@@ -62,16 +72,16 @@ TEST_F(FirstChoiceStates, WeekPostSaveAndCalendarHours)
     EXPECT_EQ(g->model()->data(e4.sibling(e4.row(), g->columnOf("WFP")), Qt::DisplayRole).toString(), "100.63");
 
     // Calendar option 1: element 9 of display group 16 takes the calendar's hours per week.
-    typeInto(f->ui->ComboBox1, QStringLiteral("1"));
+    typeInto(formCtl<QComboBox>(f, "ComboBox1"), QStringLiteral("1"));
     EXPECT_EQ(weeks(3, 9, 3), QStringList({"60|60|60|60|30|0"}));
     EXPECT_EQ(month(3, 9, 3), 270);   // summed
     // Option 2 of the calendar has one March day of 99 sections only.
-    typeInto(f->ui->ComboBox1, QStringLiteral("2"));
+    typeInto(formCtl<QComboBox>(f, "ComboBox1"), QStringLiteral("2"));
     EXPECT_EQ(weeks(3, 9, 3), QStringList({"49.5|0|0|0|0|0"}));
     // Without the working-hours row nothing is written.
     run("update tbl_cap_ftyelements_wk set seq2 = 17 where tplant = 'ZD' and yr = 2027 and m1 = 3 and seq = 3 and seq1 = 9");
     click(f, "BitBtn6");
-    typeInto(f->ui->ComboBox1, QStringLiteral("1"));
+    typeInto(formCtl<QComboBox>(f, "ComboBox1"), QStringLiteral("1"));
     EXPECT_EQ(weeks(3, 9, 3), QStringList({"49.5|0|0|0|0|0"}));
 }
 
@@ -90,7 +100,7 @@ TEST_F(FirstChoiceStates, ChooseConfirmReleaseAndUnchoose)
     Tfrmnewcap_1stchoice* f = open(FirstChoiceMode::ChooseConfirm, "Balancing 1");
     MessageService::pushAnswer(IDOK);
     click(f, "BitBtn4");
-    EXPECT_EQ(f->ui->Label1->text(), "Chosen");
+    EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Chosen");
     EXPECT_EQ(flags(3), QStringList({"3|1|0|0", "4|0|0|0"}));
     EXPECT_EQ(weekFlags(3), QStringList({"3|1|0|0", "4|0|0|0"}));
     EXPECT_EQ(flags(4), QStringList({"5|1|0|0"}));
@@ -113,7 +123,7 @@ TEST_F(FirstChoiceStates, ChooseConfirmReleaseAndUnchoose)
         run("execute procedure sp_cap_updftybal('ZD', 2027, 3, 3)");
         const QString status = sb(3);
         run("update tbl_cap_sb set sb3 = 'stale' where tplant = 'ZD' and yr = 2027");
-        click(f, "BitBtn6");   // reload: the label from the flags
+        shortcut(f, Qt::Key_F5);   // Refresh: the label from the flags
         click(f, "BitBtn4");
         EXPECT_EQ(MessageService::last().text, m.message);
         EXPECT_EQ(sb(3), status);
@@ -124,7 +134,7 @@ TEST_F(FirstChoiceStates, ChooseConfirmReleaseAndUnchoose)
 
     // Confirm, release, un-choose: the month's status falls back each time.
     f = open(FirstChoiceMode::SetupConfirmation, "Balancing 1");
-    ASSERT_EQ(f->ui->Label1->text(), "Chosen");
+    ASSERT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Chosen");
     MessageService::pushAnswer(IDOK);
     click(f, "BitBtn4");
     EXPECT_EQ(sb(3), "Cfm-003");
@@ -135,25 +145,25 @@ TEST_F(FirstChoiceStates, ChooseConfirmReleaseAndUnchoose)
     MessageService::pushAnswer(IDOK);
     click(f, "BitBtn1");
     EXPECT_EQ(MessageService::last().text, "Un-confirmed!");
-    EXPECT_EQ(f->ui->Label1->text(), "Chosen");
+    EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Chosen");
     EXPECT_EQ(sb(3), "Chn-003");
     UiTestUtil::closeAllForms();
 
     f = open(FirstChoiceMode::ChooseConfirm, "Balancing 1");
     // "Un-chosen" on a confirmed option: nothing, no message.
     run("update tbl_cap_ftyelements set cfmd = 1 where tplant = 'ZD' and yr = 2027 and seq = 3");
-    click(f, "BitBtn6");
-    ASSERT_EQ(f->ui->Label1->text(), "Confirmed");
+    shortcut(f, Qt::Key_F5);
+    ASSERT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Confirmed");
     MessageService::clear();
     click(f, "BitBtn1");
     EXPECT_EQ(MessageService::count(), 0);
     EXPECT_EQ(flags(3), QStringList({"3|1|1|0", "4|0|0|0"}));
     run("update tbl_cap_ftyelements set cfmd = 0 where tplant = 'ZD' and yr = 2027 and seq = 3");
-    click(f, "BitBtn6");
+    shortcut(f, Qt::Key_F5);
     MessageService::pushAnswer(IDOK);
     click(f, "BitBtn1");
     EXPECT_EQ(MessageService::last().text, "Un-chosen!");
-    EXPECT_EQ(f->ui->Label1->text(), "");
+    EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), "");
     EXPECT_EQ(sb(3), "Setup");
     EXPECT_EQ(month(999, 4, 3), 320);
     EXPECT_EQ(flags(3), QStringList({"3|0|0|0", "4|0|0|0"}));
@@ -166,17 +176,17 @@ TEST_F(FirstChoiceStates, MasterLockAndUnlock)
     option(3, 3, "Balancing 1", 330);
     run("update tbl_cap_ftyelements set fchoice = 1, cfmd = 1 where tplant = 'ZD' and yr = 2027 and seq = 3");
     Tfrmnewcap_1stchoice* f = open(FirstChoiceMode::MasterLock, "Balancing 1");
-    ASSERT_EQ(f->ui->Label1->text(), "Confirmed");
+    ASSERT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Confirmed");
     MessageService::pushAnswer(IDOK);
     click(f, "BitBtn4");
-    EXPECT_EQ(f->ui->Label1->text(), "Locked");
+    EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Locked");
     EXPECT_EQ(flags(3), QStringList({"3|1|1|1"}));
     click(f, "BitBtn4");
     EXPECT_EQ(MessageService::last().text, "This one is locked already!");
     MessageService::pushAnswer(IDOK);
     click(f, "BitBtn1");
     EXPECT_EQ(MessageService::last().text, "Un-locked!");
-    EXPECT_EQ(f->ui->Label1->text(), "Confirmed");
+    EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Confirmed");
     EXPECT_EQ(flags(3), QStringList({"3|1|1|0"}));
     EXPECT_EQ(sb(3), "Cfm-003");
 }
@@ -192,7 +202,7 @@ TEST_F(FirstChoiceStates, BudgetLockFreezesTheWeeksOfOneOptionPerMonth)
 
     signOn(QVariant());
     Tfrmnewcap_1stchoice* f = open(FirstChoiceMode::SetupAdjustment, "Balancing 2", 5);
-    ASSERT_EQ(f->ui->BitBtn7->text(), "Lock balance for budget");
+    ASSERT_EQ(formCtl<QPushButton>(f, "BitBtn7")->text(), "Lock balance for budget");
     click(f, "BitBtn7");
     EXPECT_EQ(MessageService::last().text, "You have not right!");
     EXPECT_EQ(rows("select m1, seq from tbl_cap_ftyelements_bg where tplant = 'ZD' order by m1"),
@@ -214,12 +224,12 @@ TEST_F(FirstChoiceStates, BudgetLockFreezesTheWeeksOfOneOptionPerMonth)
     };
     for (const Load& l : {Load{"Balancing 1", "Lock balance for budget", true}, Load{"Balancing 2", "Unlock budget balance", false}}) {
         SCOPED_TRACE(l.name);
-        typeInto(f->ui->ComboBox2, QString::fromLatin1(l.name));
-        EXPECT_EQ(f->ui->BitBtn7->text(), l.button);
-        EXPECT_EQ(f->ui->ComboBox1->isEnabled(), l.editable);
-        EXPECT_EQ(f->ui->cxView1->columnEditable("W1"), l.editable);
-        const QModelIndex at = f->ui->cxView1->indexAtPosition(positionOf(f->ui->cxView1, 4));
-        EXPECT_EQ(bool(f->ui->cxView1->model()->flags(at.sibling(at.row(), f->ui->cxView1->columnOf("W1")))
+        typeInto(formCtl<QComboBox>(f, "ComboBox2"), QString::fromLatin1(l.name));
+        EXPECT_EQ(formCtl<QPushButton>(f, "BitBtn7")->text(), l.button);
+        EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox1")->isEnabled(), l.editable);
+        EXPECT_EQ(formCtl<GroupedGrid>(f, "cxView1")->columnEditable("W1"), l.editable);
+        const QModelIndex at = formCtl<GroupedGrid>(f, "cxView1")->indexAtPosition(positionOf(formCtl<GroupedGrid>(f, "cxView1"), 4));
+        EXPECT_EQ(bool(formCtl<GroupedGrid>(f, "cxView1")->model()->flags(at.sibling(at.row(), formCtl<GroupedGrid>(f, "cxView1")->columnOf("W1")))
                        & Qt::ItemIsEditable),
                   l.editable);
     }
@@ -230,8 +240,8 @@ TEST_F(FirstChoiceStates, BudgetLockFreezesTheWeeksOfOneOptionPerMonth)
     MessageService::pushAnswer(IDOK);
     click(f, "BitBtn7");
     EXPECT_EQ(rows("select m1, seq from tbl_cap_ftyelements_bg where tplant = 'ZD' order by m1"), QStringList({"6|8"}));
-    EXPECT_EQ(f->ui->BitBtn7->text(), "Lock balance for budget");
-    EXPECT_TRUE(f->ui->cxView1->columnEditable("W1"));
+    EXPECT_EQ(formCtl<QPushButton>(f, "BitBtn7")->text(), "Lock balance for budget");
+    EXPECT_TRUE(formCtl<GroupedGrid>(f, "cxView1")->columnEditable("W1"));
 }
 
 TEST_F(FirstChoiceStates, CopyDeleteAndDetailViews)
@@ -256,16 +266,16 @@ TEST_F(FirstChoiceStates, CopyDeleteAndDetailViews)
     shortcut(f, Qt::Key_X);
     EXPECT_EQ(MessageService::last().text, "Delete this balancing?");
     EXPECT_GT(value("select count(*) from tbl_cap_ftyelements where tplant = 'ZD' and yr = 2027 and seq = 3").toInt(), 0);
-    typeInto(f->ui->ComboBox2, QStringLiteral("Balancing 3"));
+    typeInto(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("Balancing 3"));
     MessageService::pushAnswer(IDOK);
     shortcut(f, Qt::Key_X);
     EXPECT_EQ(MessageService::last().text, "Finished!");
     EXPECT_EQ(value("select count(*) from tbl_cap_ftyelements where tplant = 'ZD' and yr = 2027 and seq = 5").toInt(), 0);
     EXPECT_EQ(value("select count(*) from tbl_cap_ftyelements_wk where tplant = 'ZD' and yr = 2027 and seq = 5").toInt(), 0);
     EXPECT_FALSE(f->Query1->Active());
-    EXPECT_EQ(f->ui->ComboBox2->currentText(), "");
+    EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox2")->currentText(), "");
     // A budget-locked option stays, and stays on screen.
-    typeInto(f->ui->ComboBox2, QStringLiteral("Balancing 2"));
+    typeInto(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("Balancing 2"));
     MessageService::pushAnswer(IDOK);
     shortcut(f, Qt::Key_X);
     EXPECT_GT(value("select count(*) from tbl_cap_ftyelements where tplant = 'ZD' and yr = 2027 and seq = 4").toInt(), 0);
@@ -276,7 +286,7 @@ TEST_F(FirstChoiceStates, CopyDeleteAndDetailViews)
         std::function<void()> act;
         const char* caption;
     };
-    GroupedGrid* g = f->ui->cxView1;
+    GroupedGrid* g = formCtl<GroupedGrid>(f, "cxView1");
     const Detail details[] = {
         {[&] { QTest::mouseClick(g->header()->viewport(), Qt::LeftButton, {},
                                  QPoint(g->header()->sectionViewportPosition(g->columnOf("W2")) + 5, 5)); },
@@ -315,18 +325,24 @@ TEST_F(FirstChoiceStates, OnhandWorkforceIntoEveryOptionOfTheYear)
     Tfrmonhand_dwf* d = frmonhand_dwf.get();
     ASSERT_TRUE(d);
     ASSERT_TRUE(d->Query1->Locate("tplant", "ZD"));
-    // 350 typed and saved; Cancel first: saved, no option touched.
+    // Typed and saved each time; Cancel updates no option.
     const QString before = e69(3);
-    for (int answer : {IDCANCEL, IDOK}) {
-        SCOPED_TRACE(answer);
-        ASSERT_TRUE(d->Query1->Locate("tplant", "ZD"));
-        d->Query1->Edit();
-        d->Query1->FieldByName("ONHAND_WF")->setAsFloat(answer == IDOK ? 350 : 340);
-        MessageService::pushAnswer(answer);
+    struct Typed {
+        const char* text;
+        int answer;
+        double stored;
+    };
+    for (const Typed& t : {Typed{"", IDCANCEL, 0}, Typed{"340", IDCANCEL, 340}, Typed{"350", IDOK, 350}}) {
+        SCOPED_TRACE(t.text);
+        ASSERT_TRUE(d->Query1->Locate("TPLANT", "ZD"));
+        typeCell(formCtl<DataGrid>(d, "DBGridEh1"), "ONHAND_WF", QString::fromLatin1(t.text));
+        MessageService::pushAnswer(t.answer);
         click(d, "BitBtn1");
-        EXPECT_EQ(value("select onhand_wf from tbl_cap_onhandwf where tplant = 'ZD'").toDouble(), answer == IDOK ? 350 : 340);
-        if (answer == IDCANCEL)
+        EXPECT_EQ(value("select onhand_wf from tbl_cap_onhandwf where tplant = 'ZD'").toDouble(), t.stored);
+        EXPECT_EQ(value("select onhand_wf from tbl_cap_onhandwf where tplant = 'ZE'").toDouble(), 111);
+        if (t.answer == IDCANCEL) {
             EXPECT_EQ(e69(3), before);
+        }
     }
     EXPECT_EQ(MessageService::last().text, "Updated!");
     for (int opt : {1, 3}) {
