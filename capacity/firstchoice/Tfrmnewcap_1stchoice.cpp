@@ -88,7 +88,7 @@ Tfrmnewcap_1stchoice::Tfrmnewcap_1stchoice(QWidget* parent) : TForm(parent, Form
     v->addColumn(L("TTL"), L("Def."), 82);
     v->addColumn(L("WFP"), L("%"), 48);
     for (int n = 1; n <= 6; ++n)
-        v->addColumn(weekField(n), weekField(n), 150);
+        v->addColumn(weekField(n), weekField(n), 130);
     v->addColumn(L("GRP1"), L("Class"));
     v->addColumn(L("SEQ1"), QString());
     v->setColumnShown(L("GRP1"), false);

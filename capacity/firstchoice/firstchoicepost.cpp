@@ -109,8 +109,8 @@ const WriteDescription& OnhandWrite()
 void RegisterWrites()
 {
     // The sheets' rows are made by the engine; the form writes weeks, months and flags.
-    WriteRegistry::addUpdating(L("firstchoice.weeks"), &WeekSheetWrite, {});
-    WriteRegistry::addUpdating(L("firstchoice.months"), &BalancingSheetWrite, {});
+    WriteRegistry::addUpdating(L("firstchoice.weeks"), &WeekSheetWrite, {L("*")});
+    WriteRegistry::addUpdating(L("firstchoice.months"), &BalancingSheetWrite, {L("*")});
     // The month flags of an option-month are the engine's.
     WriteRegistry::add(L("firstchoice.optionCalendar"), &OptionCalendarWrite,
                        {L("current_bal"), L("bal2"), L("bal3")}, {L("current_bal"), L("bal2"), L("bal3")});

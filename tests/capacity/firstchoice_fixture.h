@@ -1,15 +1,16 @@
 #pragma once
-// The first-choice fixture: plant ZD with two assembly lines, a calendar of
+// The first-choice fixture, on the monthly-setting one (capacity weeks of
+// 2027, its click and typing helpers): plant ZD with two assembly lines, a calendar of
 // option 1 with 20 sections (10 hours) on every Monday to Saturday of 2027
 // and Sunday week numbers, on-hand workforce 320, capacity weeks of 2027
 // (Sunday weeks: March is weeks 10-14 in five slots, May six slots).
 // Rows that must not count: an inactive line, a March day of calendar option
 // 2, a March day of 2028, a day of plant ZE, and the on-hand row of plant ZE.
-#include "tests/common/uitest.h"
+#include "tests/capacity/nostyle_fixture.h"
 
 #include "app/capacity/capacityopen.h"
 #include "app/session/session.h"
-#include "capacity/capacityforms.h"
+#include "capacity/firstchoice/firstchoiceforms.h"
 #include "capacity/hub/Tfrmnewcap_fcbal.h"
 #include "capacity/firstchoice/Tfrmnewcap_1stchoice.h"
 #include "capacity/firstchoice/Tfrmnewcap_simfty1.h"
@@ -33,17 +34,13 @@
 
 namespace firstchoicetest {
 
-class FirstChoiceDb : public UiDbTest {
+class FirstChoiceDb : public nostyletest::NostyleDb {
 protected:
     void SetUp() override
     {
-        UiDbTest::SetUp();
-        registerCapacityForms();
+        NostyleDb::SetUp();
+        registerFirstChoiceForms();
         run("delete from tbl_cap_ftyelements where tplant in ('ZD', 'ZE')");
-        run("delete from tplant_wk52 where tplant = 'SL' and opt_c = 1 and date1 between '2027-01-01' and '2027-12-31'");
-        run("delete from tbl_cap_wkno_new where yr = 2027");
-        run("delete from tbl_cap_wkno where yr = 2027");
-        run("execute procedure sp_cap_gen_wkno(2027)");
         for (const char* l : {"('T9D1', 'ZD', 'ZD1', 1)", "('T9D2', 'ZD', 'ZD1', 1)", "('T9D3', 'ZD', 'ZD1', 0)"})
             run(QStringLiteral("insert into tblline (pline, tplant, tshop, lactive) values %1").arg(QLatin1String(l)));
         // Sunday weeks: 2026-12-27 starts week 1 of 2027.
@@ -63,19 +60,7 @@ protected:
 
     static void run(const QString& sql, const QVariantList& values = {}) { RunSql(NameMap::apply(sql), values); }
     static QVariant value(const QString& sql) { return SqlValue(NameMap::apply(sql)); }
-    static QStringList rows(const QString& sql)
-    {
-        QStringList out;
-        QSqlQuery q(Databases::scheduling());
-        EXPECT_TRUE(q.exec(NameMap::apply(sql))) << sql.toStdString();
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << (q.isNull(i) ? QString() : q.value(i).toString());
-            out << cells.join(QLatin1Char('|'));
-        }
-        return out;
-    }
+    static QStringList rows(const QString& sql) { return rowsOf(Databases::scheduling(), NameMap::apply(sql)); }
 
     // The signed-on user TFCH with the right mlock (null: none set).
     static void signOn(const QVariant& mlock)
@@ -124,37 +109,6 @@ protected:
                                    "and yr = 2027 and m1 = %1 and seq > 1 and seq < 998 order by seq").arg(m));
     }
 
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            UiTestUtil::flushEvents();
-    }
-    static void click(QWidget* form, const char* name)
-    {
-        QPushButton* b = formCtl<QPushButton>(form, name);
-        ASSERT_NE(b, nullptr);
-        ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
-        QTest::mouseClick(b, Qt::LeftButton);
-        settle();
-    }
-    // Types into an editable combo box as a user does (each key a change).
-    static void typeInto(QComboBox* cb, const QString& text)
-    {
-        QLineEdit* e = cb->lineEdit();
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClicks(e, text);
-        settle();
-    }
-    static void typeSpin(QSpinBox* s, int v)
-    {
-        s->setFocus();
-        s->selectAll();
-        QTest::keyClicks(s, QString::number(v));
-        QTest::keyClick(s, Qt::Key_Return);
-        settle();
-    }
     // The header of a first-choice form: factory, year, month, then the option typed.
     static void header(Tfrmnewcap_1stchoice* f, const QString& plant, int year, int m, const QString& option = {})
     {

@@ -19,6 +19,7 @@ protected:
         OpenFirstChoice(mode);
         Tfrmnewcap_1stchoice* f = firstChoice();
         EXPECT_TRUE(f);
+        f->resize(1200, 700);   // every week column in view
         header(f, "ZD", 2027, m);
         typeInto(formCtl<QComboBox>(f, "ComboBox2"), name);
         EXPECT_TRUE(f->Query1->Active());
@@ -189,6 +190,36 @@ TEST_F(FirstChoiceStates, MasterLockAndUnlock)
     EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Confirmed");
     EXPECT_EQ(flags(3), QStringList({"3|1|1|0"}));
     EXPECT_EQ(sb(3), "Cfm-003");
+}
+
+// The simulation's state texts take the steps they name.
+TEST_F(FirstChoiceStates, SimulationTextsChooseAndLock)
+{
+    curr();
+    option(3, 3, "Balancing 1", 330);
+    option(4, 3, "Balancing 2");
+    run("update tbl_cap_ftyelements set appr = 1 where tplant = 'ZD' and yr = 2027 and seq = 4");
+    Tfrmnewcap_1stchoice* f = open(FirstChoiceMode::ChooseConfirm, "Balancing 1");
+    struct Case {
+        const char* text;
+        QStringList flags;
+        const char* label;
+        const char* sb;
+    };
+    const Case cases[] = {
+        {"Chosen and Save", {"3|1|0|0", "4|0|0|1"}, "Chosen", "lck-004"},
+        {"Locked and Save", {"3|1|0|1", "4|0|0|0"}, "Locked", "lck-003"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        formCtl<QPushButton>(f, "BitBtn4")->setText(QString::fromLatin1(c.text));   // as the simulation's opener sets it
+        MessageService::pushAnswer(IDOK);
+        click(f, "BitBtn4");
+        EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), c.label);
+        EXPECT_EQ(flags(3), c.flags);
+        run("execute procedure sp_cap_updftybal('ZD', 2027, 3, 3)");
+        EXPECT_EQ(sb(3), c.sb);
+    }
 }
 
 TEST_F(FirstChoiceStates, BudgetLockFreezesTheWeeksOfOneOptionPerMonth)
