@@ -111,9 +111,9 @@ void RegisterWrites()
     // The sheets' rows are made by the engine; the form writes weeks, months and flags.
     WriteRegistry::addUpdating(L("firstchoice.weeks"), &WeekSheetWrite, {L("*")});
     WriteRegistry::addUpdating(L("firstchoice.months"), &BalancingSheetWrite, {L("*")});
-    // The month flags of an option-month are the engine's.
+    // The month flags of an option-month are the engine's; its name is written once.
     WriteRegistry::add(L("firstchoice.optionCalendar"), &OptionCalendarWrite,
-                       {L("current_bal"), L("bal2"), L("bal3")}, {L("current_bal"), L("bal2"), L("bal3")});
+                       {L("current_bal"), L("bal2"), L("bal3")}, {L("current_bal"), L("bal2"), L("bal3"), L("sdesc")});
     WriteRegistry::add(L("firstchoice.monthCalendar"), &MonthCalendarWrite);
     WriteRegistry::add(L("firstchoice.budgetLock"), &BudgetLockWrite);
     WriteRegistry::add(L("firstchoice.onhand"), &OnhandWrite);
