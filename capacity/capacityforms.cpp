@@ -2,6 +2,7 @@
 
 #include "capacity/balancing/balancingforms.h"
 #include "capacity/budget/budgetforms.h"
+#include "capacity/firstchoice/firstchoiceforms.h"
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/headcount/headcountwrites.h"
 #include "capacity/hub/hubforms.h"
@@ -29,4 +30,5 @@ void registerCapacityForms()
     registerLevelOffForms();
     registerBudgetForms();
     registerBalancingForms();
+    registerFirstChoiceForms();
 }

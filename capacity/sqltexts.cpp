@@ -2,6 +2,7 @@
 
 #include "capacity/balancing/balancingforms.h"
 #include "capacity/budget/budgetforms.h"
+#include "capacity/firstchoice/firstchoiceforms.h"
 #include "capacity/ftyload/ftyload_sql.h"
 #include "capacity/headcount/headcount_sql.h"
 #include "capacity/headcount/satellites_sql.h"
@@ -20,7 +21,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -4,10 +4,13 @@
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/datagrid.h"
+#include "platform/ui/groupedgrid.h"
 #include "platform/ui/dbcontrols.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,22 +202,20 @@ QString FirstChoiceCaption(FirstChoiceMode mode)
     return {};
 }
 
+// In the launcher's order: caption, factory, year, buttons and their texts,
+// then the month (its change preselects by the state button's text).
 TForm* OpenFirstChoice(FirstChoiceMode mode)
 {
     return openSet("Tfrmnewcap_1stchoice", [mode](TForm& f) {
+        f.setCaption(FirstChoiceCaption(mode));
         setCombo(f, "ComboBox3", QStringLiteral("SL"));
         setSpin(f, "SpinEdit2", thisYear());
-        setSpin(f, "SpinEdit1", thisMonth());
-        f.setCaption(FirstChoiceCaption(mode));
         const bool adjust = mode == FirstChoiceMode::SetupAdjustment;
         for (const char* b : {"BitBtn3", "BitBtn6", "BitBtn7", "BitBtn8"})
             setShown(f, b, adjust);
         for (const char* b : {"BitBtn1", "BitBtn4", "BitBtn5"})
             setShown(f, b, !adjust);
         const bool calendar = adjust || mode == FirstChoiceMode::ChooseConfirm;
-        Member<QLabel>(f, QStringLiteral("Label4")).setVisible(calendar);
-        Member<QComboBox>(f, QStringLiteral("ComboBox1")).setVisible(calendar);
-        Member<DataGrid>(f, QStringLiteral("cxView1")).setReadOnly(!adjust);
         switch (mode) {
         case FirstChoiceMode::SetupAdjustment:
             break;
@@ -231,6 +232,74 @@ TForm* OpenFirstChoice(FirstChoiceMode mode)
             button(f, "BitBtn1").setText(QStringLiteral("Un-locked"));
             break;
         }
+        setSpin(f, "SpinEdit1", thisMonth());
+        Member<QLabel>(f, QStringLiteral("Label4")).setVisible(calendar);
+        Member<QComboBox>(f, QStringLiteral("ComboBox1")).setVisible(calendar);
+        Member<GroupedGrid>(f, QStringLiteral("cxView1")).setReadOnly(!adjust);
+    });
+}
+
+TForm* OpenResourcesSetupNamed(const QString& optionName)
+{
+    return openSet("Tfrmnewcap_simfty1",
+                   [optionName](TForm& f) { Member<QLineEdit>(f, QStringLiteral("Edit1")).setText(optionName); });
+}
+
+namespace {
+QHash<QString, FirstChoiceDetailSetUp>& detailSetUps()
+{
+    static QHash<QString, FirstChoiceDetailSetUp> h;
+    return h;
+}
+
+TForm* openDetail(const char* id, const FirstChoiceOption& o, int week, const std::function<void(TForm&)>& labels)
+{
+    return openSet(id, [&](TForm& f) {
+        if (auto it = detailSetUps().constFind(QString::fromLatin1(id)); it != detailSetUps().constEnd() && *it)
+            (*it)(f, o, week);
+        labels(f);
+    });
+}
+} // namespace
+
+void RegisterFirstChoiceDetailSetUp(const QString& id, FirstChoiceDetailSetUp setUp)
+{
+    detailSetUps().insert(id, std::move(setUp));
+}
+
+TForm* OpenFirstChoiceWeekDetail(const FirstChoiceOption& o, int week)
+{
+    return openDetail("Tfrmnewcap_1stchoice_dtl", o, week, [&](TForm& f) {
+        setLabel(f, "Label2", o.factory);
+        setLabel(f, "Label4", QString::number(o.year));
+        setLabel(f, "Label6", QString::number(o.month));
+        setLabel(f, "Label8", week >= 1 && week <= o.weekTitles.size() ? o.weekTitles[week - 1] : QString());
+        setLabel(f, "Label9", o.optionName);
+        setLabel(f, "Label10", QString::number(week));
+    });
+}
+
+TForm* OpenFcDetailWorksheet(const FirstChoiceOption& o, const std::function<void()>& prepare)
+{
+    if (!AwaitedForms::built(QStringLiteral("Tfrmnewcap_fcdetailworksheet")))
+        return nullptr;
+    if (prepare)
+        prepare();
+    return openDetail("Tfrmnewcap_fcdetailworksheet", o, 1,
+                      [&](TForm& f) { setLabel(f, "Label14", o.optionName); });
+}
+
+TForm* OpenSubcontractor(const FirstChoiceOption& o, const std::function<void()>& prepare)
+{
+    if (!AwaitedForms::built(QStringLiteral("Tfrmnewcap_subcontractor")))
+        return nullptr;
+    if (prepare)
+        prepare();
+    return openDetail("Tfrmnewcap_subcontractor", o, 0, [&](TForm& f) {
+        Member<QLineEdit>(f, QStringLiteral("Edit1")).setText(o.factory);
+        Member<QLineEdit>(f, QStringLiteral("Edit2")).setText(o.optionName);
+        setSpin(f, "SpinEdit1", o.month);
+        setSpin(f, "SpinEdit2", o.year);
     });
 }
 

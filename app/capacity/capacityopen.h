@@ -6,6 +6,8 @@
 #include "platform/ui/awaitedforms.h"
 
 #include <QDate>
+#include <QStringList>
+#include <functional>
 #include <QString>
 #include <QVariantList>
 #include <optional>
@@ -99,6 +101,44 @@ TForm* OpenSimulationVersionSetup(const QString& name);
 enum class FirstChoiceMode { SetupAdjustment, ChooseConfirm, SetupConfirmation, MasterLock };
 QString FirstChoiceCaption(FirstChoiceMode mode);
 TForm* OpenFirstChoice(FirstChoiceMode mode);
+
+// The dialog in the simulation's and the setup's way: only the option name set.
+TForm* OpenResourcesSetupNamed(const QString& optionName);
+
+// The detail views of a first-choice week or month, built by the worksheets
+// family (registered under these ids).
+inline constexpr AwaitedForm kFirstChoiceDetailForms[] = {
+    {"Tfrmnewcap_1stchoice_dtl", "Capacity Planning - Balancing Option - Detail Worksheet"},
+    {"Tfrmnewcap_fcdetailworksheet", "Factory Capacity Balance Option - Detail Worksheet"},
+    {"Tfrmnewcap_subcontractor", "Sub-contractor"},
+};
+// The option a detail view opens on: the keys of the first-choice form's
+// current row, its header and its week columns.
+struct FirstChoiceOption {
+    QString tplant;
+    int yr = 0;
+    int m1 = 0;
+    int seq = 0;
+    QString factory;          // the header's factory box
+    int year = 0;             // the header's year
+    int month = 0;            // the header's month
+    QString optionName;       // the header's option box
+    QStringList weekTitles;   // W1..W6 headings
+    bool week5Shown = false;
+    bool week6Shown = false;
+};
+// The worksheets family registers how each detail form takes the option
+// (its datasets opened on the option, its labels set); week 0 = the month.
+using FirstChoiceDetailSetUp = std::function<void(TForm&, const FirstChoiceOption&, int week)>;
+void RegisterFirstChoiceDetailSetUp(const QString& id, FirstChoiceDetailSetUp setUp);
+// Week n's line worksheet (Label2 factory, Label4 year, Label6 month, Label8
+// the week's heading, Label9 option name, Label10 "n"), shown.
+TForm* OpenFirstChoiceWeekDetail(const FirstChoiceOption& o, int week);
+// The month's factory-capacity worksheet (week 1, Label14 option name) and the
+// sub-contractor quantities. `prepare` runs the server's preparation only
+// once the form is built; nothing runs before.
+TForm* OpenFcDetailWorksheet(const FirstChoiceOption& o, const std::function<void()>& prepare);
+TForm* OpenSubcontractor(const FirstChoiceOption& o, const std::function<void()>& prepare);
 
 TForm* OpenCapacityBudget();
 

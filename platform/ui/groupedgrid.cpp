@@ -126,7 +126,12 @@ public:
         guarded(nullptr, [&] { done = ds_->setValueAt(node(idx).record, f->Index(), v); });
         return done;
     }
+    std::function<QColor(int)> recordColor;
     QVariant data(const QModelIndex& idx, int role) const override {
+        if (role == Qt::BackgroundRole && recordColor && idx.isValid() && ds_ && ds_->Active() && node(idx).record >= 0) {
+            const QColor c = recordColor(node(idx).record);
+            return c.isValid() ? QVariant(c) : QVariant();
+        }
         if (role == Qt::EditRole && editableAt(idx)) {
             Field* f = ds_->FindField(cols[size_t(idx.column())].field);
             return ds_->valueAt(node(idx).record, f->Index());
@@ -151,8 +156,9 @@ public:
             if (c.field.compare(groups[level], Qt::CaseInsensitive) == 0 && !c.title.isEmpty()) return c.title;
         return groups[level];
     }
+    bool readOnly = false;
     bool editableAt(const QModelIndex& idx) const {
-        if (!idx.isValid() || !ds_ || !ds_->Active() || idx.column() >= int(cols.size())) return false;
+        if (readOnly || !idx.isValid() || !ds_ || !ds_->Active() || idx.column() >= int(cols.size())) return false;
         return cols[size_t(idx.column())].editable && node(idx).record >= 0 && ds_->FindField(cols[size_t(idx.column())].field);
     }
     void refreshData() {
@@ -172,6 +178,44 @@ GroupedGrid::GroupedGrid(QWidget* parent) : QTreeView(parent), model_(new Groupe
     setAllColumnsShowFocus(true);
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { applySpans(QModelIndex()); });
     connect(this, &QTreeView::expanded, this, [this](const QModelIndex& i) { applySpans(i); });
+    header()->setSectionsClickable(true);
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (section >= 0 && section < int(model_->cols.size()))
+            emit headerClicked(model_->cols[size_t(section)].field);
+    });
+}
+
+int GroupedGrid::columnOf(const QString& fieldName) const {
+    for (size_t i = 0; i < model_->cols.size(); ++i)
+        if (model_->cols[i].field.compare(fieldName, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+void GroupedGrid::setColumnTitle(const QString& fieldName, const QString& title) {
+    const int c = columnOf(fieldName);
+    if (c < 0) return;
+    model_->cols[size_t(c)].title = title;
+    emit model_->headerDataChanged(Qt::Horizontal, c, c);
+}
+
+QString GroupedGrid::columnTitle(const QString& fieldName) const {
+    const int c = columnOf(fieldName);
+    return c < 0 ? QString() : model_->cols[size_t(c)].title;
+}
+
+void GroupedGrid::setColumnShown(const QString& fieldName, bool shown) {
+    const int c = columnOf(fieldName);
+    if (c >= 0) setColumnHidden(c, !shown);
+}
+
+bool GroupedGrid::columnShown(const QString& fieldName) const {
+    const int c = columnOf(fieldName);
+    return c >= 0 && !isColumnHidden(c);
+}
+
+bool GroupedGrid::columnEditable(const QString& fieldName) const {
+    const int c = columnOf(fieldName);
+    return c >= 0 && model_->cols[size_t(c)].editable;
 }
 
 ClientDataSet* GroupedGrid::dataSet() const { return src_ ? src_->DataSet() : nullptr; }
@@ -203,12 +247,22 @@ void GroupedGrid::clearColumns() {
 }
 
 void GroupedGrid::setColumnEditable(const QString& fieldName, bool editable) {
-    bool any = false;
-    for (auto& c : model_->cols) {
+    for (auto& c : model_->cols)
         if (c.field.compare(fieldName, Qt::CaseInsensitive) == 0) c.editable = editable;
-        any = any || c.editable;
-    }
-    setEditTriggers(any ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+    applyEditTriggers();
+}
+
+void GroupedGrid::setReadOnly(bool readOnly) {
+    readOnly_ = readOnly;
+    model_->readOnly = readOnly;
+    applyEditTriggers();
+}
+
+void GroupedGrid::applyEditTriggers() {
+    bool any = false;
+    for (const auto& c : model_->cols) any = any || c.editable;
+    setEditTriggers(any && !readOnly_
+                        ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
                         : QAbstractItemView::NoEditTriggers);
 }
 
@@ -225,6 +279,7 @@ void GroupedGrid::regroup() {
     QList<int> widths;
     for (int c = 0; c < model_->columnCount(); ++c) widths << header()->sectionSize(c);
     model_->setDataSet(dataSet());
+    model_->recordColor = OnRecordColor;
     ++syncing_;
     model_->rebuild();
     --syncing_;

@@ -13,6 +13,7 @@
 // made editable. Regrouped when the dataset
 // is opened, filtered or reordered (expansion starts collapsed again).
 
+#include <QColor>
 #include <QPointer>
 #include <QStringList>
 #include <QTreeView>
@@ -34,6 +35,20 @@ public:
     // the dataset's row, which posts when another record is chosen).
     void setColumnEditable(const QString& fieldName, bool editable = true);
     int columnCount2() const;
+    // A column by its field: its position (-1 when none), title and whether it shows.
+    int columnOf(const QString& fieldName) const;
+    void setColumnTitle(const QString& fieldName, const QString& title);
+    QString columnTitle(const QString& fieldName) const;
+    void setColumnShown(const QString& fieldName, bool shown);
+    bool columnShown(const QString& fieldName) const;
+    bool columnEditable(const QString& fieldName) const;
+    // Grid-wide editing: a cell is edited only when its column is editable and
+    // the grid is not read-only.
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const { return readOnly_; }
+    // The background of every cell of a record (custom cell drawing); an
+    // invalid colour keeps the grid's own.
+    std::function<QColor(int record)> OnRecordColor;
     void setGroupFields(const QStringList& fields);   // up to three; empty = no groups
     QStringList groupFields() const;
 
@@ -50,6 +65,10 @@ public:
     QModelIndex indexAtPosition(int position) const { return shownIndex(position); }
     void regroup();
 
+signals:
+    // The heading of a column was clicked.
+    void headerClicked(const QString& fieldName);
+
 protected:
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
@@ -61,4 +80,6 @@ private:
     QPointer<DataSource> src_;
     QList<QMetaObject::Connection> conns_;
     int syncing_ = 0;
+    bool readOnly_ = false;
+    void applyEditTriggers();
 };

@@ -13,6 +13,7 @@
 #include "masterdata/masterdataforms.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/groupedgrid.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 #include "platform/report/report.h"
@@ -77,7 +78,7 @@ public:
         for (const char* f : {"W1", "ONLINEWF", "P1", "P2", "P3WF", "P3"})
             wf->addColumn(QString::fromLatin1(f), QString::fromLatin1(f)).setVisible(false);
         named(wf, QStringLiteral("DBGridEh1"));
-        named(new DataGrid(this), QStringLiteral("cxView1"));
+        named(new GroupedGrid(this), QStringLiteral("cxView1"));
     }
     template <class W>
     W* ctl(const char* name) const { return findChild<W*>(QString::fromLatin1(name)); }

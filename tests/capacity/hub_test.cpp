@@ -271,7 +271,7 @@ TEST_F(HubTest, LauncherModesSetTheirForms)
             EXPECT_EQ(!f->btn(b)->isHidden(), !m.adjust) << b;
         EXPECT_EQ(!f->ctl<QLabel>("Label4")->isHidden(), m.calendar);
         EXPECT_EQ(!f->ctl<QComboBox>("ComboBox1")->isHidden(), m.calendar);
-        EXPECT_EQ(f->ctl<DataGrid>("cxView1")->isReadOnly(), !m.adjust);
+        EXPECT_EQ(f->ctl<GroupedGrid>("cxView1")->isReadOnly(), !m.adjust);
         EXPECT_EQ(f->btn("BitBtn4")->text(), m.okText);
         EXPECT_EQ(f->btn("BitBtn1")->text(), m.releaseText);
         UiTestUtil::closeAllForms();

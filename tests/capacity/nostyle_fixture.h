@@ -162,7 +162,7 @@ protected:
         settle();
     }
     // Types a text into an editable combo box as a user does.
-    static void typeInto(UpperComboBox* cb, const QString& text)
+    static void typeInto(QComboBox* cb, const QString& text)
     {
         QLineEdit* e = cb->lineEdit();
         e->setFocus();

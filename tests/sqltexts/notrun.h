@@ -128,6 +128,8 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"sheet.lwoTotals", "LWO totals of a confirmed QN on the ledger sheet print; no test prints a confirmed one"},
 
     // capacity
+    {"firstchoice.fcWorksheet", "prepares the factory-capacity worksheet, a form not built yet: its opener says so before the procedure runs"},
+    {"firstchoice.subcontractors", "prepares the sub-contractor form, a form not built yet: its opener says so before the procedure runs"},
     {"ftyload.saveLoading", "factory-loading row written by its key only when the provider's apply reports an error; the tests' applies succeed"},
     {"ftyload.saveSoDates", "SO dates written by their key only when the provider's apply reports an error; the tests' applies succeed"},
     {"projsheet.refStyle", "reference dialog in style mode, opened only from the style-level view, a form not built yet"},
