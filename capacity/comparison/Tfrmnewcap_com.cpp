@@ -14,6 +14,8 @@
 
 #include <QMenu>
 
+#include <algorithm>
+
 FormVar<Tfrmnewcap_com> frmnewcap_com;
 
 namespace {
@@ -28,9 +30,14 @@ Tfrmnewcap_com::Tfrmnewcap_com(QWidget* parent) : TForm(parent, FormStyle::Norma
     Query3 = FormKit::dataSet(this, "Query3");
     Query4 = FormKit::dataSet(this, "Query4");
     Query5 = FormKit::dataSet(this, "Query5");
+    // A typed value outside a spin's range is pulled to the nearer bound.
+    for (SpinEdit* s : {ui->SpinEdit1, ui->SpinEdit2, ui->SpinEdit3, ui->SpinEdit4, ui->SpinEdit5})
+        s->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
     // The year runs to next year (the old form stopped at 2020).
     ui->SpinEdit1->setMaxValue(QDate::currentDate().year() + 1);
     ui->SpinEdit1->setValue2(QDate::currentDate().year());
+    if (ui->xh1->ItemIndex() < 0)
+        ui->xh1->setItemIndex(0);
     FormKit::wire(this, {{"BitBtn1", &Tfrmnewcap_com::BitBtn1Click},
                          {"BitBtn2", &Tfrmnewcap_com::BitBtn2Click},
                          {"BitBtn5", &Tfrmnewcap_com::BitBtn5Click}});
@@ -108,7 +115,7 @@ void Tfrmnewcap_com::print(bool tracking)
     const bool weeks = ui->opt1->isChecked();
     const int p1 = weeks ? ui->SpinEdit2->Value() : ui->SpinEdit4->Value();
     const int p2 = weeks ? ui->SpinEdit3->Value() : ui->SpinEdit5->Value();
-    const int cmp = std::min(comparison(), 2);
+    const int cmp = std::clamp(comparison(), 0, 2);
     runStamp = NewRunStamp();
     ui->Label6->setText(tracking ? QStringLiteral("B") : QStringLiteral("A"));
 

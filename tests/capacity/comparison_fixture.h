@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QApplication>
 #include <QDateTime>
 #include <QLineEdit>
 #include <QRadioButton>

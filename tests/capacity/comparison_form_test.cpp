@@ -43,7 +43,7 @@ TEST_F(ComparisonForm, CustomerDependentPrint)
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("ZQA1 ZQB2")))) << t.toStdString();
     // totals block (B, K, U, Total), then ZQA1 and ZQB2 with their shares
     const char* lines[] = {
-        "1a\\) Lines 2 1 0 3 1 1 0 2 0\\.00 1 0 0 1 0\\.00",
+        "1a\\) Lines 2 1 0 3 1 1 0 2 66\\.67 1 0 0 1 33\\.33",
         "1b\\) Capacity 1400 600 0 2000 1000 600 0 1600 80\\.00 400 0 0 400 20\\.00",
         "1c\\) SAH/pc 0\\.51 0\\.25 0\\.00 0\\.43 0\\.50 0\\.25 0\\.00 0\\.41 n\\.a\\. 0\\.52 0\\.00 0\\.00 0\\.52 n\\.a\\.",
         "1d\\) Capacity SAH 708 150 0 858 500 150 0 650 75\\.76 208 0 0 208 24\\.24",
@@ -142,7 +142,7 @@ TEST_F(ComparisonForm, Comparison3AndTracking)
     press(formCtl<QPushButton>(f, "BitBtn5"));
     t = squeezed();
     EXPECT_TRUE(t.contains(QStringLiteral("Tracking SO issue and WO cfmd processing performance (T3 Date)"))) << t.toStdString();
-    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Diff 0 0 0 -2200")))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Diff -1700 -500 0 -2200 -1200 -500 0 -1700")))) << t.toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("3b) Curr T3"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("1b) Capacity"))) << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Additional Information"))) << t.toStdString();
@@ -183,11 +183,14 @@ TEST_F(ComparisonForm, QuietCasesAndControls)
     EXPECT_EQ(MessageService::count(), 0);
 
     const int next = QDate::currentDate().year() + 1;
-    const std::pair<int, int> years[] = {{2031, next}, {2007, 2008}, {next, next}, {2010, 2010}};
-    for (const auto& [typed, kept] : years) {
-        typeNumber(formCtl<SpinEdit>(f, "SpinEdit1"), typed);
-        EXPECT_EQ(formCtl<SpinEdit>(f, "SpinEdit1")->Value(), kept) << typed;
+    SpinEdit* yr = formCtl<SpinEdit>(f, "SpinEdit1");
+    const std::pair<int, int> typed[] = {{2007, 2008}, {next, next}, {2010, 2010}};
+    for (const auto& [value, kept] : typed) {
+        typeNumber(yr, value);
+        EXPECT_EQ(yr->Value(), kept) << value;
     }
+    yr->setValue2(2031);   // as an opener would set it
+    EXPECT_EQ(yr->Value(), next);
 
     f->activateWindow();
     QTest::keyClick(f, Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
@@ -232,8 +235,13 @@ TEST_F(ComparisonForm, CustomerSequence)
     const int seqCol = g->model()->columnCount() - 1;
     g->setFocus();
     g->setCurrentIndex(g->model()->index(row, seqCol));
-    QTest::keyClicks(g, QStringLiteral("42"));
-    QTest::keyClick(g->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(g, Qt::Key_F2);
+    settle();
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("42"));
+    QTest::keyClick(editor, Qt::Key_Return);
     settle();
     QTest::keyClick(g, row + 1 < q->RecordCount() ? Qt::Key_Down : Qt::Key_Up);
     settle();

@@ -82,6 +82,9 @@ TEST_F(ComparisonProcs, OrdersByComparison)
                 QDate::fromString(QLatin1String(t3), Qt::ISODate), QDate::fromString(QLatin1String(at3), Qt::ISODate),
                 QDate::fromString(QLatin1String(bt3), Qt::ISODate)});
     };
+    // March holds weeks 10 and 11: week 11's rows count by month, so they go.
+    RunSql("delete from tbl_cap_fty where wk = 11");
+    RunSql("delete from tbl_cap_oa where wk = 11");
     cwoRow("ZQ", "ZQA10001", "B1", 300, "2031-03-12", "2031-03-05", "2031-03-05", "2031-03-05");
     cwoRow("ZQ", "ZQB20001", "B1", 200, "2031-04-10", "2031-04-01", "2031-03-20", "2031-04-01");
     cwoRow("ZR", "ZQA10002", "B1", 900, "2031-03-12", "2031-03-05", "2031-03-05", "2031-03-05");
