@@ -205,9 +205,18 @@ void Tfrmnewcap_com::setUpLayout(bool tracking)
     };
     const auto setTeam = [this](const QString& caption) { part<ReportLabel>(QStringLiteral("tm001"))->Caption = caption; };
 
-    if (team == QLatin1String("B") || (fty == QLatin1String("KB") && team == QLatin1String("C")) ||
-        (fty == QLatin1String("FJ") && (team == QLatin1String("A") || team == QLatin1String("C")))) {
-        // single section
+    // The layout by factory and team, tested in this order; a factory other
+    // than SL, KB and FJ takes the sixteen-customer layout.
+    enum class Layout { Single, Two, Sixteen, Kb, Fj };
+    const bool ac = team == QLatin1String("A") || team == QLatin1String("C");
+    const Layout layout = team == QLatin1String("B") || (fty == QLatin1String("KB") && team == QLatin1String("C")) ||
+                                  (fty == QLatin1String("FJ") && ac)
+                              ? Layout::Single
+                          : fty == QLatin1String("SL") && ac ? Layout::Two
+                          : fty == QLatin1String("KB")       ? Layout::Kb
+                          : fty == QLatin1String("FJ")       ? Layout::Fj
+                                                             : Layout::Sixteen;
+    if (layout == Layout::Single) {
         setTeam(QStringLiteral("Division  ") + team);
         clearCaptions(1);
         for (int k = 2; k <= 4; ++k)
@@ -222,8 +231,7 @@ void Tfrmnewcap_com::setUpLayout(bool tracking)
                 showSlot(1, n, true);
                 break;
             }
-    } else if (fty == QLatin1String("SL") && (team == QLatin1String("A") || team == QLatin1String("C"))) {
-        // two sections
+    } else if (layout == Layout::Two) {
         s1.next->Visible = true;
         setTeam(QStringLiteral("Division  ") + team);
         if (!column(5).isEmpty()) {
@@ -276,8 +284,7 @@ void Tfrmnewcap_com::setUpLayout(bool tracking)
                 showSlot(1, n, true);
             }
         }
-    } else if (fty == QLatin1String("SL") || (fty != QLatin1String("KB") && fty != QLatin1String("FJ"))) {
-        // sixteen customers; any other factory takes it too
+    } else if (layout == Layout::Sixteen) {
         s1.next->Visible = true;
         setTeam(QString());
         s1.tmFooter->Visible = false;
@@ -305,7 +312,8 @@ void Tfrmnewcap_com::setUpLayout(bool tracking)
                                          {4, 1}, {4, 2}, {4, 3}, {4, 4}, {5, 1}, {5, 2}, {5, 3}, {5, 4}};
         for (int n = 1; n <= 16; ++n)
             placeColumn(place[n - 1][0], place[n - 1][1], n);
-    } else if (fty == QLatin1String("KB")) {
+    } else {
+        // KB and FJ: sections 1 and 2 with their notes, captions cleared
         s1.next->Visible = true;
         setTeam(QString());
         s1.tmFooter->Visible = true;
@@ -313,9 +321,11 @@ void Tfrmnewcap_com::setUpLayout(bool tracking)
         chooseNote(1);
         chooseNote(2);
         s1.summary->Visible = true;
-        s2.summary->Visible = false;
         clearCaptions(1);
         clearCaptions(2);
+    }
+    if (layout == Layout::Kb) {
+        s2.summary->Visible = false;
         showSlot(1, 2, true);
         for (int k = 3; k <= 4; ++k)
             showSlot(1, k, false);
@@ -324,20 +334,10 @@ void Tfrmnewcap_com::setUpLayout(bool tracking)
         placeColumn(1, 1, 1);
         placeColumn(1, 2, 2);
         placeColumn(2, 1, 3);
-    } else {
-        // FJ
-        s1.next->Visible = true;
-        setTeam(QString());
-        s1.tmFooter->Visible = true;
-        s2.tmFooter->Visible = true;
-        chooseNote(1);
-        chooseNote(2);
+    } else if (layout == Layout::Fj) {
         chooseNote(3);
-        s1.summary->Visible = true;
         s2.summary->Visible = true;
         sections[2].summary->Visible = false;
-        clearCaptions(1);
-        clearCaptions(2);
         for (int k = 2; k <= 4; ++k)
             showSlot(1, k, false);
         for (int k = 1; k <= 4; ++k) {

@@ -154,7 +154,6 @@ void Tfrmnewcap_com::buildReport()
     date->VarType = ReportSystemVariable::PrintDateTime;
     date->DisplayFormat = QStringLiteral("yyyy/MM/dd hh:nn");
     date->Font = arial(7, true);
-    label(h, QStringLiteral("ppLabel5"), QStringLiteral("Page  "), width - 30, 8.5, 9, 7, true);
     auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), width - 21, 8.5, 21, 4.5);
     page->VarType = ReportSystemVariable::PageNoDesc;
     page->Font = arial(7, true);

@@ -1011,6 +1011,23 @@ begin
   suspend;
 end^
 
+-- The periods of the footer counts (kind 1 weeks, 2 months) with the
+-- plant and team as the counts read them and the period's work days.
+create or alter procedure sp_cap_cmp_addperiods (x1 varchar(10), x2 varchar(10), x3 integer, x4 integer, x5 integer,
+  x6 integer)
+returns (per integer, dt1 date, dt2 date, fty varchar(10), team varchar(10), days integer)
+as
+begin
+  fty = upper(trim(coalesce(x1, '')));
+  if (fty = 'KBT') then fty = 'KB';
+  team = trim(coalesce(x2, ''));
+  for select per, dt1, dt2 from sp_cap_cmp_periods(iif(:x3 = 2, 2, 1), :x4, :x5, :x6) into :per, :dt1, :dt2 do
+  begin
+    select days from sp_cap_cmp_days(:fty, :dt1, :dt2) into :days;
+    suspend;
+  end
+end^
+
 -- The counts of the footers per period (kind 1 weeks, 2 months) of a plant
 -- and team (empty: all): customers, lines, work days and styles of the
 -- factory loading, the projection and the CWO rows.
@@ -1024,10 +1041,8 @@ declare variable team varchar(10);
 declare variable d1 date;
 declare variable d2 date;
 begin
-  fty = upper(trim(coalesce(x1, '')));
-  if (fty = 'KBT') then fty = 'KB';
-  team = trim(coalesce(x2, ''));
-  for select per, dt1, dt2 from sp_cap_cmp_periods(iif(:x3 = 2, 2, 1), :x4, :x5, :x6) into :o_wk, :d1, :d2 do
+  for select per, dt1, dt2, fty, team, days from sp_cap_cmp_addperiods(:x1, :x2, :x3, :x4, :x5, :x6)
+      into :o_wk, :d1, :d2, :fty, :team, :o_day do
   begin
     select count(distinct f.cust), count(distinct f.pline), sum(coalesce(f.styles, 0)) from tbl_cap_fty f
       where (:fty = '' or f.tplant = :fty) and f.yr = :x4 and coalesce(f.pcap, 0) > 0
@@ -1035,7 +1050,6 @@ begin
         and (:team = '' or f.cust in (select c.cust from tbl_cap_oafty_custseq c
                                       where (:fty = '' or c.tplant = :fty) and c.grp = :team))
       into :o_cust, :o_line, :o_tstyle;
-    select days from sp_cap_cmp_days(:fty, :d1, :d2) into :o_day;
     o_istyle = null;
     o_rstyle = null;
     suspend;
@@ -1052,10 +1066,8 @@ declare variable team varchar(10);
 declare variable d1 date;
 declare variable d2 date;
 begin
-  fty = upper(trim(coalesce(x1, '')));
-  if (fty = 'KBT') then fty = 'KB';
-  team = trim(coalesce(x2, ''));
-  for select per, dt1, dt2 from sp_cap_cmp_periods(iif(:x3 = 2, 2, 1), :x4, :x5, :x6) into :o_wk, :d1, :d2 do
+  for select per, dt1, dt2, fty, team, days from sp_cap_cmp_addperiods(:x1, :x2, :x3, :x4, :x5, :x6)
+      into :o_wk, :d1, :d2, :fty, :team, :o_day do
   begin
     select count(distinct o.cust), sum(coalesce(o.bline, 0) + coalesce(o.kline, 0) + coalesce(o.uline, 0)),
            sum(coalesce(o.styles, 0) + coalesce(o.styles1, 0) + coalesce(o.styles2, 0))
@@ -1066,7 +1078,6 @@ begin
         and (:team = '' or o.cust in (select c.cust from tbl_cap_oafty_custseq c
                                       where (:fty = '' or c.tplant = :fty) and c.grp = :team))
       into :o_cust, :o_line, :o_tstyle;
-    select days from sp_cap_cmp_days(:fty, :d1, :d2) into :o_day;
     o_istyle = null;
     o_rstyle = null;
     suspend;
@@ -1086,10 +1097,8 @@ declare variable team varchar(10);
 declare variable d1 date;
 declare variable d2 date;
 begin
-  fty = upper(trim(coalesce(x1, '')));
-  if (fty = 'KBT') then fty = 'KB';
-  team = trim(coalesce(x2, ''));
-  for select per, dt1, dt2 from sp_cap_cmp_periods(iif(:x3 = 2, 2, 1), :x4, :x5, :x6) into :o_wk, :d1, :d2 do
+  for select per, dt1, dt2, fty, team, days from sp_cap_cmp_addperiods(:x1, :x2, :x3, :x4, :x5, :x6)
+      into :o_wk, :d1, :d2, :fty, :team, :o_day do
   begin
     select count(distinct left(r.j_no, 4)), count(distinct r.cstyle)
       from tbl_cap_erprwo r
@@ -1111,7 +1120,6 @@ begin
         and (:team = '' or f.cust in (select c.cust from tbl_cap_oafty_custseq c
                                       where (:fty = '' or c.tplant = :fty) and c.grp = :team))
       into :o_line;
-    select days from sp_cap_cmp_days(:fty, :d1, :d2) into :o_day;
     o_rstyle = o_tstyle - o_istyle;
     suspend;
   end

@@ -160,6 +160,10 @@ protected:
             typeNumber(formCtl<SpinEdit>(f, "SpinEdit4"), p1);
             typeNumber(formCtl<SpinEdit>(f, "SpinEdit5"), p2);
         }
+        // the range's button, clicked in case the numbers did not change
+        QRadioButton* b = formCtl<QRadioButton>(f, weeks ? "opt1" : "opt2");
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        settle();
     }
     // A format of the radio group clicked.
     static void format(Tfrmnewcap_com* f, int item)

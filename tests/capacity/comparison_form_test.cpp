@@ -118,6 +118,21 @@ TEST_F(ComparisonForm, Layouts)
         }
     }
     EXPECT_FALSE(squeezed().contains(QStringLiteral("SC15")));   // columns 17 and 18 print nowhere
+
+    // SL team C with three customers: section 1 shows them, section 2 (no
+    // fifth customer) does not print.
+    RunSql("delete from tbl_cap_oafty_custseq where tplant = 'SL' and grp = 'C' and seq > 10");
+    Report::clearRedirectedFiles();
+    options(f, QStringLiteral("SL"), QStringLiteral("C"), 10, 10);
+    press(formCtl<QPushButton>(f, "BitBtn1"));
+    std::vector<QString> shown;
+    for (int k = 0; k < 4; ++k)
+        if (f->sections[0].cells[k][0]->Visible)
+            shown.push_back(f->sections[0].captions[k]->Caption);
+    EXPECT_EQ(shown, (std::vector<QString>{QStringLiteral("SC08"), QStringLiteral("SC09"), QStringLiteral("SC10")}));
+    EXPECT_FALSE(f->sections[0].next->Visible);
+    const QString t = squeezed();
+    EXPECT_TRUE(t.contains(QStringLiteral("Division C"))) << t.toStdString();
 }
 
 // Comparison 3: rows 16 and 19 left out, row 18 relabelled, the T3 note;
@@ -266,4 +281,37 @@ TEST_F(ComparisonForm, CustomerSequence)
     EXPECT_FALSE(seqOf("ZQ", "A").isNull());
     EXPECT_EQ(seqOf("ZR", "A").toInt(), 7);
     UiTestUtil::screenshot(c, QStringLiteral("comparison_sequence"));
+}
+
+// Each format, period kind and filter reaches its build: the title and the
+// period captions of the print and the capacity total of the run (an empty
+// factory takes every plant: ZR's 9,000 count then; March holds weeks 10 and 11).
+TEST_F(ComparisonForm, OptionsReachTheirBuilds)
+{
+    struct Case {
+        const char* fty;
+        const char* team;
+        int format;
+        bool weeks;
+        bool tracking;
+        const char* title;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"", "", 0, false, false, "Comparison 1 (WO Ex-fty) [Customer dependent]", "1b\\) Capacity 19400 600 0 20000"},
+        {"", "A", 1, true, false, "Comparison 2 (RWO Ex-fty) [Customer dependent]", "1b\\) Capacity 10400 600 0 11000"},
+        {"ZQ", "", 2, false, false, "Comparison 3 (T3 Date) [Customer dependent]", "1b\\) Capacity 10400 600 0 11000"},
+        {"ZQ", "", 0, true, true, "Tracking SO issue and WO cfmd processing performance (WO Ex-fty)", "3b\\) WO Ex-fty 0 0 0 0"},
+    };
+    Tfrmnewcap_com* f = openForm();
+    for (const Case& c : cases) {
+        Report::clearRedirectedFiles();
+        options(f, QLatin1String(c.fty), QLatin1String(c.team), c.weeks ? 10 : 3, c.weeks ? 10 : 3, c.weeks);
+        format(f, c.format);
+        press(formCtl<QPushButton>(f, c.tracking ? "BitBtn5" : "BitBtn1"));
+        const QString t = squeezed();
+        EXPECT_TRUE(t.contains(QLatin1String(c.title))) << c.title << "\n" << t.toStdString();
+        EXPECT_TRUE(t.contains(c.weeks ? QStringLiteral("Week from 10 to 10") : QStringLiteral("Month from 3 to 3"))) << c.title;
+        EXPECT_TRUE(t.contains(QRegularExpression(QLatin1String(c.line)))) << c.line << "\n" << t.toStdString();
+    }
 }
