@@ -153,11 +153,21 @@ create global temporary table tmp_cmp_val (
   val  double precision
 ) on commit delete rows;
 create index ix_tmp_cmp_val on tmp_cmp_val (per, seq);
+create global temporary table tmp_cmp_agg (
+  per  integer not null,
+  slot integer not null,
+  meas integer not null,
+  b    double precision,
+  k    double precision,
+  u    double precision,
+  constraint pk_tmp_cmp_agg primary key (per, slot, meas)
+) on commit delete rows;
 
 SET TERM ^ ;
 
 -- A derived row of a run from rows a and b of every period: 1 a - b,
--- 2 max(0, a - b), 3 a + b, 4 a x 100 / b (0 when b <= 0), column by column.
+-- 2 max(0, a - b), 3 a + b, 4 a x 100 / b, 5 a / b to two decimals (0 when
+-- b <= 0), column by column.
 create or alter procedure sp_cap_oafty_derive (x_tm timestamp, x_seq integer, x_a integer, x_b integer,
   x_op smallint, x_sdsc varchar(20), x_xdes varchar(10))
 as
@@ -518,6 +528,95 @@ begin
         iif(coalesce(b.ttl,0) <= 0, 0, coalesce(a.ttl,0) * 100 / b.ttl)
       from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
       where a.tm = :x_tm and a.seq = :x_a;
+  else if (x_op = 5) then
+    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
+      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
+        iif(coalesce(b.b01,0) <= 0, 0, round(coalesce(a.b01,0) / b.b01, 2)),
+        iif(coalesce(b.k01,0) <= 0, 0, round(coalesce(a.k01,0) / b.k01, 2)),
+        iif(coalesce(b.u01,0) <= 0, 0, round(coalesce(a.u01,0) / b.u01, 2)),
+        iif(coalesce(b.t01,0) <= 0, 0, round(coalesce(a.t01,0) / b.t01, 2)),
+        iif(coalesce(b.b02,0) <= 0, 0, round(coalesce(a.b02,0) / b.b02, 2)),
+        iif(coalesce(b.k02,0) <= 0, 0, round(coalesce(a.k02,0) / b.k02, 2)),
+        iif(coalesce(b.u02,0) <= 0, 0, round(coalesce(a.u02,0) / b.u02, 2)),
+        iif(coalesce(b.t02,0) <= 0, 0, round(coalesce(a.t02,0) / b.t02, 2)),
+        iif(coalesce(b.b03,0) <= 0, 0, round(coalesce(a.b03,0) / b.b03, 2)),
+        iif(coalesce(b.k03,0) <= 0, 0, round(coalesce(a.k03,0) / b.k03, 2)),
+        iif(coalesce(b.u03,0) <= 0, 0, round(coalesce(a.u03,0) / b.u03, 2)),
+        iif(coalesce(b.t03,0) <= 0, 0, round(coalesce(a.t03,0) / b.t03, 2)),
+        iif(coalesce(b.b04,0) <= 0, 0, round(coalesce(a.b04,0) / b.b04, 2)),
+        iif(coalesce(b.k04,0) <= 0, 0, round(coalesce(a.k04,0) / b.k04, 2)),
+        iif(coalesce(b.u04,0) <= 0, 0, round(coalesce(a.u04,0) / b.u04, 2)),
+        iif(coalesce(b.t04,0) <= 0, 0, round(coalesce(a.t04,0) / b.t04, 2)),
+        iif(coalesce(b.b05,0) <= 0, 0, round(coalesce(a.b05,0) / b.b05, 2)),
+        iif(coalesce(b.k05,0) <= 0, 0, round(coalesce(a.k05,0) / b.k05, 2)),
+        iif(coalesce(b.u05,0) <= 0, 0, round(coalesce(a.u05,0) / b.u05, 2)),
+        iif(coalesce(b.t05,0) <= 0, 0, round(coalesce(a.t05,0) / b.t05, 2)),
+        iif(coalesce(b.b06,0) <= 0, 0, round(coalesce(a.b06,0) / b.b06, 2)),
+        iif(coalesce(b.k06,0) <= 0, 0, round(coalesce(a.k06,0) / b.k06, 2)),
+        iif(coalesce(b.u06,0) <= 0, 0, round(coalesce(a.u06,0) / b.u06, 2)),
+        iif(coalesce(b.t06,0) <= 0, 0, round(coalesce(a.t06,0) / b.t06, 2)),
+        iif(coalesce(b.b07,0) <= 0, 0, round(coalesce(a.b07,0) / b.b07, 2)),
+        iif(coalesce(b.k07,0) <= 0, 0, round(coalesce(a.k07,0) / b.k07, 2)),
+        iif(coalesce(b.u07,0) <= 0, 0, round(coalesce(a.u07,0) / b.u07, 2)),
+        iif(coalesce(b.t07,0) <= 0, 0, round(coalesce(a.t07,0) / b.t07, 2)),
+        iif(coalesce(b.b08,0) <= 0, 0, round(coalesce(a.b08,0) / b.b08, 2)),
+        iif(coalesce(b.k08,0) <= 0, 0, round(coalesce(a.k08,0) / b.k08, 2)),
+        iif(coalesce(b.u08,0) <= 0, 0, round(coalesce(a.u08,0) / b.u08, 2)),
+        iif(coalesce(b.t08,0) <= 0, 0, round(coalesce(a.t08,0) / b.t08, 2)),
+        iif(coalesce(b.b09,0) <= 0, 0, round(coalesce(a.b09,0) / b.b09, 2)),
+        iif(coalesce(b.k09,0) <= 0, 0, round(coalesce(a.k09,0) / b.k09, 2)),
+        iif(coalesce(b.u09,0) <= 0, 0, round(coalesce(a.u09,0) / b.u09, 2)),
+        iif(coalesce(b.t09,0) <= 0, 0, round(coalesce(a.t09,0) / b.t09, 2)),
+        iif(coalesce(b.b10,0) <= 0, 0, round(coalesce(a.b10,0) / b.b10, 2)),
+        iif(coalesce(b.k10,0) <= 0, 0, round(coalesce(a.k10,0) / b.k10, 2)),
+        iif(coalesce(b.u10,0) <= 0, 0, round(coalesce(a.u10,0) / b.u10, 2)),
+        iif(coalesce(b.t10,0) <= 0, 0, round(coalesce(a.t10,0) / b.t10, 2)),
+        iif(coalesce(b.b11,0) <= 0, 0, round(coalesce(a.b11,0) / b.b11, 2)),
+        iif(coalesce(b.k11,0) <= 0, 0, round(coalesce(a.k11,0) / b.k11, 2)),
+        iif(coalesce(b.u11,0) <= 0, 0, round(coalesce(a.u11,0) / b.u11, 2)),
+        iif(coalesce(b.t11,0) <= 0, 0, round(coalesce(a.t11,0) / b.t11, 2)),
+        iif(coalesce(b.b12,0) <= 0, 0, round(coalesce(a.b12,0) / b.b12, 2)),
+        iif(coalesce(b.k12,0) <= 0, 0, round(coalesce(a.k12,0) / b.k12, 2)),
+        iif(coalesce(b.u12,0) <= 0, 0, round(coalesce(a.u12,0) / b.u12, 2)),
+        iif(coalesce(b.t12,0) <= 0, 0, round(coalesce(a.t12,0) / b.t12, 2)),
+        iif(coalesce(b.b13,0) <= 0, 0, round(coalesce(a.b13,0) / b.b13, 2)),
+        iif(coalesce(b.k13,0) <= 0, 0, round(coalesce(a.k13,0) / b.k13, 2)),
+        iif(coalesce(b.u13,0) <= 0, 0, round(coalesce(a.u13,0) / b.u13, 2)),
+        iif(coalesce(b.t13,0) <= 0, 0, round(coalesce(a.t13,0) / b.t13, 2)),
+        iif(coalesce(b.b14,0) <= 0, 0, round(coalesce(a.b14,0) / b.b14, 2)),
+        iif(coalesce(b.k14,0) <= 0, 0, round(coalesce(a.k14,0) / b.k14, 2)),
+        iif(coalesce(b.u14,0) <= 0, 0, round(coalesce(a.u14,0) / b.u14, 2)),
+        iif(coalesce(b.t14,0) <= 0, 0, round(coalesce(a.t14,0) / b.t14, 2)),
+        iif(coalesce(b.b15,0) <= 0, 0, round(coalesce(a.b15,0) / b.b15, 2)),
+        iif(coalesce(b.k15,0) <= 0, 0, round(coalesce(a.k15,0) / b.k15, 2)),
+        iif(coalesce(b.u15,0) <= 0, 0, round(coalesce(a.u15,0) / b.u15, 2)),
+        iif(coalesce(b.t15,0) <= 0, 0, round(coalesce(a.t15,0) / b.t15, 2)),
+        iif(coalesce(b.b16,0) <= 0, 0, round(coalesce(a.b16,0) / b.b16, 2)),
+        iif(coalesce(b.k16,0) <= 0, 0, round(coalesce(a.k16,0) / b.k16, 2)),
+        iif(coalesce(b.u16,0) <= 0, 0, round(coalesce(a.u16,0) / b.u16, 2)),
+        iif(coalesce(b.t16,0) <= 0, 0, round(coalesce(a.t16,0) / b.t16, 2)),
+        iif(coalesce(b.b17,0) <= 0, 0, round(coalesce(a.b17,0) / b.b17, 2)),
+        iif(coalesce(b.k17,0) <= 0, 0, round(coalesce(a.k17,0) / b.k17, 2)),
+        iif(coalesce(b.u17,0) <= 0, 0, round(coalesce(a.u17,0) / b.u17, 2)),
+        iif(coalesce(b.t17,0) <= 0, 0, round(coalesce(a.t17,0) / b.t17, 2)),
+        iif(coalesce(b.b18,0) <= 0, 0, round(coalesce(a.b18,0) / b.b18, 2)),
+        iif(coalesce(b.k18,0) <= 0, 0, round(coalesce(a.k18,0) / b.k18, 2)),
+        iif(coalesce(b.u18,0) <= 0, 0, round(coalesce(a.u18,0) / b.u18, 2)),
+        iif(coalesce(b.t18,0) <= 0, 0, round(coalesce(a.t18,0) / b.t18, 2)),
+        iif(coalesce(b.b19,0) <= 0, 0, round(coalesce(a.b19,0) / b.b19, 2)),
+        iif(coalesce(b.k19,0) <= 0, 0, round(coalesce(a.k19,0) / b.k19, 2)),
+        iif(coalesce(b.u19,0) <= 0, 0, round(coalesce(a.u19,0) / b.u19, 2)),
+        iif(coalesce(b.t19,0) <= 0, 0, round(coalesce(a.t19,0) / b.t19, 2)),
+        iif(coalesce(b.b20,0) <= 0, 0, round(coalesce(a.b20,0) / b.b20, 2)),
+        iif(coalesce(b.k20,0) <= 0, 0, round(coalesce(a.k20,0) / b.k20, 2)),
+        iif(coalesce(b.u20,0) <= 0, 0, round(coalesce(a.u20,0) / b.u20, 2)),
+        iif(coalesce(b.t20,0) <= 0, 0, round(coalesce(a.t20,0) / b.t20, 2)),
+        iif(coalesce(b.tb,0) <= 0, 0, round(coalesce(a.tb,0) / b.tb, 2)),
+        iif(coalesce(b.tk,0) <= 0, 0, round(coalesce(a.tk,0) / b.tk, 2)),
+        iif(coalesce(b.tu,0) <= 0, 0, round(coalesce(a.tu,0) / b.tu, 2)),
+        iif(coalesce(b.ttl,0) <= 0, 0, round(coalesce(a.ttl,0) / b.ttl, 2))
+      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
+      where a.tm = :x_tm and a.seq = :x_a;
 end^
 
 -- The periods of a comparison: kind 1 plant weeks p1..p2 of the year, 2
@@ -569,7 +668,7 @@ end^
 -- The projection rows of a plant (all plants when empty) and year by period
 -- and product: pieces and SAH hours; month periods take the week's share.
 create or alter procedure sp_cap_cmp_oarows (x_fty varchar(10), x_yr integer, x_month smallint)
-returns (per integer, cust varchar(10), prod varchar(1), q double precision, x double precision)
+returns (per integer, seq integer, cust varchar(10), prod varchar(1), v double precision)
 as
 declare variable m1 integer;
 declare variable m2 integer;
@@ -583,6 +682,8 @@ declare variable us double precision;
 declare variable wk integer;
 declare variable half integer;
 declare variable sh double precision;
+declare variable q double precision;
+declare variable x double precision;
 begin
   for select cust, wk, m1, m2, iif(m1 = m2, 1, coalesce(mr1, 1)), coalesce(bqty, 0), coalesce(kqty, 0), coalesce(uqty, 0),
              coalesce(bsmv, 0), coalesce(ksmv, 0), coalesce(usmv, 0)
@@ -597,13 +698,112 @@ begin
       sh = iif(x_month = 1, iif(half = 1, s1, 1 - s1), 1);
       if (sh > 0) then
       begin
-        prod = 'B'; q = b * sh; x = q * bs / 60; if (q <> 0) then suspend;
-        prod = 'K'; q = k * sh; x = q * ks / 60; if (q <> 0) then suspend;
-        prod = 'U'; q = u * sh; x = q * us / 60; if (q <> 0) then suspend;
+        prod = 'B'; q = b * sh; x = q * bs / 60;
+        if (q <> 0) then begin seq = 6; v = q; suspend; seq = 7; v = x; suspend; end
+        prod = 'K'; q = k * sh; x = q * ks / 60;
+        if (q <> 0) then begin seq = 6; v = q; suspend; seq = 7; v = x; suspend; end
+        prod = 'U'; q = u * sh; x = q * us / 60;
+        if (q <> 0) then begin seq = 6; v = q; suspend; seq = 7; v = x; suspend; end
       end
       half = half + 1;
     end
   end
+end^
+
+-- The report row of one kind from the period figures: customer columns 1
+-- to 16 and all customers (99), for every period with figures.
+create or alter procedure sp_cap_oafty_pivot (x_tm timestamp, x_yr integer, x_seq integer)
+as
+begin
+  insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, tb, tk, tu, ttl)
+    select :x_tm, :x_yr, p.per, :x_seq,
+           coalesce(a1.b, 0),
+           coalesce(a1.k, 0),
+           coalesce(a1.u, 0),
+           coalesce(a1.b, 0) + coalesce(a1.k, 0) + coalesce(a1.u, 0),
+           coalesce(a2.b, 0),
+           coalesce(a2.k, 0),
+           coalesce(a2.u, 0),
+           coalesce(a2.b, 0) + coalesce(a2.k, 0) + coalesce(a2.u, 0),
+           coalesce(a3.b, 0),
+           coalesce(a3.k, 0),
+           coalesce(a3.u, 0),
+           coalesce(a3.b, 0) + coalesce(a3.k, 0) + coalesce(a3.u, 0),
+           coalesce(a4.b, 0),
+           coalesce(a4.k, 0),
+           coalesce(a4.u, 0),
+           coalesce(a4.b, 0) + coalesce(a4.k, 0) + coalesce(a4.u, 0),
+           coalesce(a5.b, 0),
+           coalesce(a5.k, 0),
+           coalesce(a5.u, 0),
+           coalesce(a5.b, 0) + coalesce(a5.k, 0) + coalesce(a5.u, 0),
+           coalesce(a6.b, 0),
+           coalesce(a6.k, 0),
+           coalesce(a6.u, 0),
+           coalesce(a6.b, 0) + coalesce(a6.k, 0) + coalesce(a6.u, 0),
+           coalesce(a7.b, 0),
+           coalesce(a7.k, 0),
+           coalesce(a7.u, 0),
+           coalesce(a7.b, 0) + coalesce(a7.k, 0) + coalesce(a7.u, 0),
+           coalesce(a8.b, 0),
+           coalesce(a8.k, 0),
+           coalesce(a8.u, 0),
+           coalesce(a8.b, 0) + coalesce(a8.k, 0) + coalesce(a8.u, 0),
+           coalesce(a9.b, 0),
+           coalesce(a9.k, 0),
+           coalesce(a9.u, 0),
+           coalesce(a9.b, 0) + coalesce(a9.k, 0) + coalesce(a9.u, 0),
+           coalesce(a10.b, 0),
+           coalesce(a10.k, 0),
+           coalesce(a10.u, 0),
+           coalesce(a10.b, 0) + coalesce(a10.k, 0) + coalesce(a10.u, 0),
+           coalesce(a11.b, 0),
+           coalesce(a11.k, 0),
+           coalesce(a11.u, 0),
+           coalesce(a11.b, 0) + coalesce(a11.k, 0) + coalesce(a11.u, 0),
+           coalesce(a12.b, 0),
+           coalesce(a12.k, 0),
+           coalesce(a12.u, 0),
+           coalesce(a12.b, 0) + coalesce(a12.k, 0) + coalesce(a12.u, 0),
+           coalesce(a13.b, 0),
+           coalesce(a13.k, 0),
+           coalesce(a13.u, 0),
+           coalesce(a13.b, 0) + coalesce(a13.k, 0) + coalesce(a13.u, 0),
+           coalesce(a14.b, 0),
+           coalesce(a14.k, 0),
+           coalesce(a14.u, 0),
+           coalesce(a14.b, 0) + coalesce(a14.k, 0) + coalesce(a14.u, 0),
+           coalesce(a15.b, 0),
+           coalesce(a15.k, 0),
+           coalesce(a15.u, 0),
+           coalesce(a15.b, 0) + coalesce(a15.k, 0) + coalesce(a15.u, 0),
+           coalesce(a16.b, 0),
+           coalesce(a16.k, 0),
+           coalesce(a16.u, 0),
+           coalesce(a16.b, 0) + coalesce(a16.k, 0) + coalesce(a16.u, 0),
+           coalesce(t.b, 0),
+           coalesce(t.k, 0),
+           coalesce(t.u, 0),
+           coalesce(t.b, 0) + coalesce(t.k, 0) + coalesce(t.u, 0)
+    from tmp_cmp_per p
+    left join tmp_cmp_agg a1 on a1.per = p.per and a1.slot = 1 and a1.meas = :x_seq
+    left join tmp_cmp_agg a2 on a2.per = p.per and a2.slot = 2 and a2.meas = :x_seq
+    left join tmp_cmp_agg a3 on a3.per = p.per and a3.slot = 3 and a3.meas = :x_seq
+    left join tmp_cmp_agg a4 on a4.per = p.per and a4.slot = 4 and a4.meas = :x_seq
+    left join tmp_cmp_agg a5 on a5.per = p.per and a5.slot = 5 and a5.meas = :x_seq
+    left join tmp_cmp_agg a6 on a6.per = p.per and a6.slot = 6 and a6.meas = :x_seq
+    left join tmp_cmp_agg a7 on a7.per = p.per and a7.slot = 7 and a7.meas = :x_seq
+    left join tmp_cmp_agg a8 on a8.per = p.per and a8.slot = 8 and a8.meas = :x_seq
+    left join tmp_cmp_agg a9 on a9.per = p.per and a9.slot = 9 and a9.meas = :x_seq
+    left join tmp_cmp_agg a10 on a10.per = p.per and a10.slot = 10 and a10.meas = :x_seq
+    left join tmp_cmp_agg a11 on a11.per = p.per and a11.slot = 11 and a11.meas = :x_seq
+    left join tmp_cmp_agg a12 on a12.per = p.per and a12.slot = 12 and a12.meas = :x_seq
+    left join tmp_cmp_agg a13 on a13.per = p.per and a13.slot = 13 and a13.meas = :x_seq
+    left join tmp_cmp_agg a14 on a14.per = p.per and a14.slot = 14 and a14.meas = :x_seq
+    left join tmp_cmp_agg a15 on a15.per = p.per and a15.slot = 15 and a15.meas = :x_seq
+    left join tmp_cmp_agg a16 on a16.per = p.per and a16.slot = 16 and a16.meas = :x_seq
+    left join tmp_cmp_agg t on t.per = p.per and t.slot = 99 and t.meas = :x_seq
+    where exists (select 1 from tmp_cmp_agg z where z.per = p.per);
 end^
 
 -- One comparison run (x_cmp 1 WO, 2 RWO, 3 T3; x_month 0 weeks, 1 months):
@@ -626,6 +826,7 @@ begin
   delete from tmp_cmp_slot;
   delete from tmp_cmp_cap;
   delete from tmp_cmp_val;
+  delete from tmp_cmp_agg;
   if (x_tm is null or x_yr is null) then exit;
   fty = upper(trim(coalesce(x_fty, '')));
   if (fty = 'KBT') then fty = 'KB';
@@ -688,38 +889,38 @@ begin
           and upper(left(f.flag6, 1)) in ('B', 'K', 'U') and f.m2 is distinct from f.m1;
   delete from tmp_cmp_cap c where c.share <= 0 or not exists (select 1 from tmp_cmp_per p where p.per = c.per);
 
-  -- lines with capacity (a month: mean over its weeks), at every level
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select c.per, 1, c.cust, c.prod, cast(count(distinct c.pline || '|' || c.wk) as double precision) / maxvalue(min(p.nwk), 1)
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per where c.y > 0 group by c.per, c.cust, c.prod;
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select c.per, 1, c.cust, 'T', cast(count(distinct c.pline || '|' || c.wk) as double precision) / maxvalue(min(p.nwk), 1)
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per where c.y > 0 group by c.per, c.cust;
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select c.per, 1, '*', c.prod, cast(count(distinct c.pline || '|' || c.wk) as double precision) / maxvalue(min(p.nwk), 1)
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per where c.y > 0 group by c.per, c.prod;
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select c.per, 1, '*', 'T', cast(count(distinct c.pline || '|' || c.wk) as double precision) / maxvalue(min(p.nwk), 1)
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per where c.y > 0 group by c.per;
-  -- pieces, SAH hours, pieces with capacity (for the SAH per piece) and workforce
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select per, 2, cust, prod, sum(q * share) from tmp_cmp_cap group by per, cust, prod;
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select per, 4, cust, prod, sum(x * share) from tmp_cmp_cap group by per, cust, prod;
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select per, 99, cust, prod, sum(y * share) from tmp_cmp_cap group by per, cust, prod;
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select c.per, 5, c.cust, c.prod, sum(c.wf) / maxvalue(min(p.nwk), 1)
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per group by c.per, c.cust, c.prod;
-
+  -- capacity per period and customer column (0 the others): lines with
+  -- capacity (a month: mean over its weeks), pieces, SAH hours, pieces with
+  -- capacity (for the SAH per piece) and workforce, by product
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select c.per, coalesce(s.slot, 0), 1, sum(iif(c.prod = 'B', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk), sum(iif(c.prod = 'K', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk),
+           sum(iif(c.prod = 'U', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk)
+      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
+      group by c.per, coalesce(s.slot, 0);
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select c.per, coalesce(s.slot, 0), 2, sum(iif(c.prod = 'B', c.q * c.share, 0)), sum(iif(c.prod = 'K', c.q * c.share, 0)),
+           sum(iif(c.prod = 'U', c.q * c.share, 0))
+      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
+      group by c.per, coalesce(s.slot, 0);
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select c.per, coalesce(s.slot, 0), 4, sum(iif(c.prod = 'B', c.x * c.share, 0)), sum(iif(c.prod = 'K', c.x * c.share, 0)),
+           sum(iif(c.prod = 'U', c.x * c.share, 0))
+      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
+      group by c.per, coalesce(s.slot, 0);
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select c.per, coalesce(s.slot, 0), 99, sum(iif(c.prod = 'B', c.y * c.share, 0)), sum(iif(c.prod = 'K', c.y * c.share, 0)),
+           sum(iif(c.prod = 'U', c.y * c.share, 0))
+      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
+      group by c.per, coalesce(s.slot, 0);
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select c.per, coalesce(s.slot, 0), 5, sum(iif(c.prod = 'B', c.wf, 0)) / max(p.nwk), sum(iif(c.prod = 'K', c.wf, 0)) / max(p.nwk),
+           sum(iif(c.prod = 'U', c.wf, 0)) / max(p.nwk)
+      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
+      group by c.per, coalesce(s.slot, 0);
   -- projection
   insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select o.per, 6, o.cust, o.prod, sum(o.q) from sp_cap_cmp_oarows(:fty, :x_yr, :x_month) o
-      where exists (select 1 from tmp_cmp_per p where p.per = o.per) group by o.per, o.cust, o.prod;
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select o.per, 7, o.cust, o.prod, sum(o.x) from sp_cap_cmp_oarows(:fty, :x_yr, :x_month) o
-      where exists (select 1 from tmp_cmp_per p where p.per = o.per) group by o.per, o.cust, o.prod;
-
+    select o.per, o.seq, o.cust, o.prod, o.v from sp_cap_cmp_oarows(:fty, :x_yr, :x_month) o
+      where exists (select 1 from tmp_cmp_per p where p.per = o.per);
   -- orders: SO lines by delivery date
   insert into tmp_cmp_val (per, seq, cust, prod, val)
     select per, 9, cust, prod, sum(qty) from (
@@ -781,103 +982,101 @@ begin
           where l.flag = '0' and (:fty = '' or l.tplant = :fty) and coalesce(l.j_no, '') <> ''
             and upper(left(l.flag6, 1)) in ('B', 'K', 'U')) sewn
         group by per, cust, prod;
-  delete from tmp_cmp_val where val is null or (val = 0 and seq <> 1);
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select v.per, coalesce(s.slot, 0), v.seq, sum(iif(v.prod = 'B', v.val, 0)), sum(iif(v.prod = 'K', v.val, 0)),
+           sum(iif(v.prod = 'U', v.val, 0))
+      from tmp_cmp_val v left join tmp_cmp_slot s on s.cust = v.cust
+      group by v.per, coalesce(s.slot, 0), v.seq;
+  -- all customers of the plant
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select per, 99, meas, sum(b), sum(k), sum(u) from tmp_cmp_agg group by per, meas;
 
-  -- product totals, then all customers (every customer of the plant)
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select per, seq, cust, 'T', sum(val) from tmp_cmp_val where seq <> 1 group by per, seq, cust;
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select per, seq, '*', prod, sum(val) from tmp_cmp_val where seq <> 1 and cust <> '*' group by per, seq, prod;
+  -- the rows of each kind for every period with figures
+  for select seq from tmp_cmp_kind where seq <> 3 union all select 99 from rdb$database into :n do
+    execute procedure sp_cap_oafty_pivot(:x_tm, :x_yr, :n);
   -- the total period: sums, lines and workforce the mean of the periods
-  if (exists (select 1 from tmp_cmp_val)) then
-    insert into tmp_cmp_val (per, seq, cust, prod, val)
-      select 98, seq, cust, prod, iif(seq in (1, 5), sum(val) / :np, sum(val)) from tmp_cmp_val group by seq, cust, prod;
-  -- SAH per piece of capacity, two decimals
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select a.per, 3, a.cust, a.prod, round(a.val / b.val, 2)
-      from tmp_cmp_val a join tmp_cmp_val b on b.per = a.per and b.cust = a.cust and b.prod = a.prod and b.seq = 99
-      where a.seq = 4 and b.val > 0;
-
-  insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, tb, tk, tu, ttl)
-    select :x_tm, :x_yr, p.per, k.seq, k.seq, k.sdsc,
-           iif(p.per >= 98, 'Total', iif(:x_month = 1,
-               decode(p.per, 1, 'Jan', 2, 'Feb', 3, 'Mar', 4, 'Apr', 5, 'May', 6, 'Jun', 7, 'Jul', 8, 'Aug',
+  insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, tb, tk, tu, ttl)
+    select tm, yr, 98, seq, iif(seq in (1, 5), sum(b01) / :np, sum(b01)),
+           iif(seq in (1, 5), sum(k01) / :np, sum(k01)),
+           iif(seq in (1, 5), sum(u01) / :np, sum(u01)),
+           iif(seq in (1, 5), sum(t01) / :np, sum(t01)),
+           iif(seq in (1, 5), sum(b02) / :np, sum(b02)),
+           iif(seq in (1, 5), sum(k02) / :np, sum(k02)),
+           iif(seq in (1, 5), sum(u02) / :np, sum(u02)),
+           iif(seq in (1, 5), sum(t02) / :np, sum(t02)),
+           iif(seq in (1, 5), sum(b03) / :np, sum(b03)),
+           iif(seq in (1, 5), sum(k03) / :np, sum(k03)),
+           iif(seq in (1, 5), sum(u03) / :np, sum(u03)),
+           iif(seq in (1, 5), sum(t03) / :np, sum(t03)),
+           iif(seq in (1, 5), sum(b04) / :np, sum(b04)),
+           iif(seq in (1, 5), sum(k04) / :np, sum(k04)),
+           iif(seq in (1, 5), sum(u04) / :np, sum(u04)),
+           iif(seq in (1, 5), sum(t04) / :np, sum(t04)),
+           iif(seq in (1, 5), sum(b05) / :np, sum(b05)),
+           iif(seq in (1, 5), sum(k05) / :np, sum(k05)),
+           iif(seq in (1, 5), sum(u05) / :np, sum(u05)),
+           iif(seq in (1, 5), sum(t05) / :np, sum(t05)),
+           iif(seq in (1, 5), sum(b06) / :np, sum(b06)),
+           iif(seq in (1, 5), sum(k06) / :np, sum(k06)),
+           iif(seq in (1, 5), sum(u06) / :np, sum(u06)),
+           iif(seq in (1, 5), sum(t06) / :np, sum(t06)),
+           iif(seq in (1, 5), sum(b07) / :np, sum(b07)),
+           iif(seq in (1, 5), sum(k07) / :np, sum(k07)),
+           iif(seq in (1, 5), sum(u07) / :np, sum(u07)),
+           iif(seq in (1, 5), sum(t07) / :np, sum(t07)),
+           iif(seq in (1, 5), sum(b08) / :np, sum(b08)),
+           iif(seq in (1, 5), sum(k08) / :np, sum(k08)),
+           iif(seq in (1, 5), sum(u08) / :np, sum(u08)),
+           iif(seq in (1, 5), sum(t08) / :np, sum(t08)),
+           iif(seq in (1, 5), sum(b09) / :np, sum(b09)),
+           iif(seq in (1, 5), sum(k09) / :np, sum(k09)),
+           iif(seq in (1, 5), sum(u09) / :np, sum(u09)),
+           iif(seq in (1, 5), sum(t09) / :np, sum(t09)),
+           iif(seq in (1, 5), sum(b10) / :np, sum(b10)),
+           iif(seq in (1, 5), sum(k10) / :np, sum(k10)),
+           iif(seq in (1, 5), sum(u10) / :np, sum(u10)),
+           iif(seq in (1, 5), sum(t10) / :np, sum(t10)),
+           iif(seq in (1, 5), sum(b11) / :np, sum(b11)),
+           iif(seq in (1, 5), sum(k11) / :np, sum(k11)),
+           iif(seq in (1, 5), sum(u11) / :np, sum(u11)),
+           iif(seq in (1, 5), sum(t11) / :np, sum(t11)),
+           iif(seq in (1, 5), sum(b12) / :np, sum(b12)),
+           iif(seq in (1, 5), sum(k12) / :np, sum(k12)),
+           iif(seq in (1, 5), sum(u12) / :np, sum(u12)),
+           iif(seq in (1, 5), sum(t12) / :np, sum(t12)),
+           iif(seq in (1, 5), sum(b13) / :np, sum(b13)),
+           iif(seq in (1, 5), sum(k13) / :np, sum(k13)),
+           iif(seq in (1, 5), sum(u13) / :np, sum(u13)),
+           iif(seq in (1, 5), sum(t13) / :np, sum(t13)),
+           iif(seq in (1, 5), sum(b14) / :np, sum(b14)),
+           iif(seq in (1, 5), sum(k14) / :np, sum(k14)),
+           iif(seq in (1, 5), sum(u14) / :np, sum(u14)),
+           iif(seq in (1, 5), sum(t14) / :np, sum(t14)),
+           iif(seq in (1, 5), sum(b15) / :np, sum(b15)),
+           iif(seq in (1, 5), sum(k15) / :np, sum(k15)),
+           iif(seq in (1, 5), sum(u15) / :np, sum(u15)),
+           iif(seq in (1, 5), sum(t15) / :np, sum(t15)),
+           iif(seq in (1, 5), sum(b16) / :np, sum(b16)),
+           iif(seq in (1, 5), sum(k16) / :np, sum(k16)),
+           iif(seq in (1, 5), sum(u16) / :np, sum(u16)),
+           iif(seq in (1, 5), sum(t16) / :np, sum(t16)),
+           iif(seq in (1, 5), sum(tb) / :np, sum(tb)),
+           iif(seq in (1, 5), sum(tk) / :np, sum(tk)),
+           iif(seq in (1, 5), sum(tu) / :np, sum(tu)),
+           iif(seq in (1, 5), sum(ttl) / :np, sum(ttl))
+      from tbl_cap_oafty_tmp02 where tm = :x_tm group by tm, yr, seq;
+  update tbl_cap_oafty_tmp02 t set
+      nseq = t.seq,
+      sdsc = (select k.sdsc from tmp_cmp_kind k where k.seq = t.seq),
+      xdes = (select k.xdes from tmp_cmp_kind k where k.seq = t.seq),
+      vdes = iif(t.wk >= 98, 'Total', iif(:x_month = 1,
+               decode(t.wk, 1, 'Jan', 2, 'Feb', 3, 'Mar', 4, 'Apr', 5, 'May', 6, 'Jun', 7, 'Jul', 8, 'Aug',
                       9, 'Sep', 10, 'Oct', 11, 'Nov', 'Dec'),
-               'Wk ' || lpad(p.per, 2, '0'))),
-           k.xdes,
-           coalesce(sum(iif(s.slot = 1 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 1 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 1 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 1 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 2 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 2 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 2 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 2 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 3 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 3 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 3 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 3 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 4 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 4 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 4 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 4 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 5 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 5 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 5 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 5 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 6 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 6 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 6 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 6 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 7 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 7 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 7 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 7 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 8 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 8 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 8 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 8 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 9 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 9 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 9 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 9 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 10 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 10 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 10 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 10 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 11 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 11 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 11 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 11 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 12 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 12 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 12 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 12 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 13 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 13 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 13 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 13 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 14 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 14 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 14 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 14 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 15 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 15 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 15 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 15 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 16 and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 16 and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 16 and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(s.slot = 16 and v.prod = 'T', v.val, null)), 0),
-           coalesce(sum(iif(v.cust = '*' and v.prod = 'B', v.val, null)), 0),
-           coalesce(sum(iif(v.cust = '*' and v.prod = 'K', v.val, null)), 0),
-           coalesce(sum(iif(v.cust = '*' and v.prod = 'U', v.val, null)), 0),
-           coalesce(sum(iif(v.cust = '*' and v.prod = 'T', v.val, null)), 0)
-      from (select distinct per from tmp_cmp_val) p
-      cross join tmp_cmp_kind k
-      left join tmp_cmp_val v on v.per = p.per and v.seq = k.seq
-      left join tmp_cmp_slot s on s.cust = v.cust
-      group by p.per, k.seq, k.sdsc, k.xdes;
+               'Wk ' || lpad(t.wk, 2, '0')))
+    where t.tm = :x_tm;
+  -- SAH per piece of capacity, two decimals
+  execute procedure sp_cap_oafty_derive(:x_tm, 3, 4, 99, 5, '1c) SAH/pc', 'Capacity');
+  delete from tbl_cap_oafty_tmp02 where tm = :x_tm and seq = 99;
 
   -- difference rows
   execute procedure sp_cap_oafty_derive(:x_tm, 8, 6, 2, 1, '2c) Proj - Cap', 'Projection');
