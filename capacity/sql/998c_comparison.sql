@@ -153,6 +153,26 @@ create global temporary table tmp_cmp_val (
   val  double precision
 ) on commit delete rows;
 create index ix_tmp_cmp_val on tmp_cmp_val (per, seq);
+create global temporary table tmp_cmp_wide (
+  per  integer not null,
+  slot integer not null,
+  l_b double precision,
+  l_k double precision,
+  l_u double precision,
+  q_b double precision,
+  q_k double precision,
+  q_u double precision,
+  x_b double precision,
+  x_k double precision,
+  x_u double precision,
+  y_b double precision,
+  y_k double precision,
+  y_u double precision,
+  w_b double precision,
+  w_k double precision,
+  w_u double precision,
+  constraint pk_tmp_cmp_wide primary key (per, slot)
+) on commit delete rows;
 create global temporary table tmp_cmp_agg (
   per  integer not null,
   slot integer not null,
@@ -827,6 +847,7 @@ begin
   delete from tmp_cmp_cap;
   delete from tmp_cmp_val;
   delete from tmp_cmp_agg;
+  delete from tmp_cmp_wide;
   if (x_tm is null or x_yr is null) then exit;
   fty = upper(trim(coalesce(x_fty, '')));
   if (fty = 'KBT') then fty = 'KB';
@@ -892,35 +913,34 @@ begin
   -- capacity per period and customer column (0 the others): lines with
   -- capacity (a month: mean over its weeks), pieces, SAH hours, pieces with
   -- capacity (for the SAH per piece) and workforce, by product
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
-    select c.per, coalesce(s.slot, 0), 1, sum(iif(c.prod = 'B', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk), sum(iif(c.prod = 'K', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk),
-           sum(iif(c.prod = 'U', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk)
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
-      group by c.per, coalesce(s.slot, 0);
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
-    select c.per, coalesce(s.slot, 0), 2, sum(iif(c.prod = 'B', c.q * c.share, 0)), sum(iif(c.prod = 'K', c.q * c.share, 0)),
-           sum(iif(c.prod = 'U', c.q * c.share, 0))
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
-      group by c.per, coalesce(s.slot, 0);
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
-    select c.per, coalesce(s.slot, 0), 4, sum(iif(c.prod = 'B', c.x * c.share, 0)), sum(iif(c.prod = 'K', c.x * c.share, 0)),
-           sum(iif(c.prod = 'U', c.x * c.share, 0))
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
-      group by c.per, coalesce(s.slot, 0);
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
-    select c.per, coalesce(s.slot, 0), 99, sum(iif(c.prod = 'B', c.y * c.share, 0)), sum(iif(c.prod = 'K', c.y * c.share, 0)),
-           sum(iif(c.prod = 'U', c.y * c.share, 0))
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
-      group by c.per, coalesce(s.slot, 0);
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
-    select c.per, coalesce(s.slot, 0), 5, sum(iif(c.prod = 'B', c.wf, 0)) / max(p.nwk), sum(iif(c.prod = 'K', c.wf, 0)) / max(p.nwk),
+  insert into tmp_cmp_wide (per, slot, l_b, l_k, l_u, q_b, q_k, q_u, x_b, x_k, x_u, y_b, y_k, y_u, w_b, w_k, w_u)
+    select c.per, coalesce(s.slot, 0),
+           sum(iif(c.prod = 'B', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk),
+           sum(iif(c.prod = 'K', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk),
+           sum(iif(c.prod = 'U', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk),
+           sum(iif(c.prod = 'B', c.q * c.share, 0)),
+           sum(iif(c.prod = 'K', c.q * c.share, 0)),
+           sum(iif(c.prod = 'U', c.q * c.share, 0)),
+           sum(iif(c.prod = 'B', c.x * c.share, 0)),
+           sum(iif(c.prod = 'K', c.x * c.share, 0)),
+           sum(iif(c.prod = 'U', c.x * c.share, 0)),
+           sum(iif(c.prod = 'B', c.y * c.share, 0)),
+           sum(iif(c.prod = 'K', c.y * c.share, 0)),
+           sum(iif(c.prod = 'U', c.y * c.share, 0)),
+           sum(iif(c.prod = 'B', c.wf, 0)) / max(p.nwk),
+           sum(iif(c.prod = 'K', c.wf, 0)) / max(p.nwk),
            sum(iif(c.prod = 'U', c.wf, 0)) / max(p.nwk)
       from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
       group by c.per, coalesce(s.slot, 0);
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 1, l_b, l_k, l_u from tmp_cmp_wide;
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 2, q_b, q_k, q_u from tmp_cmp_wide;
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 4, x_b, x_k, x_u from tmp_cmp_wide;
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 99, y_b, y_k, y_u from tmp_cmp_wide;
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 5, w_b, w_k, w_u from tmp_cmp_wide;
   -- projection
   insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select o.per, o.seq, o.cust, o.prod, o.v from sp_cap_cmp_oarows(:fty, :x_yr, :x_month) o
-      where exists (select 1 from tmp_cmp_per p where p.per = o.per);
+    select o.per, o.seq, o.cust, o.prod, sum(o.v) from sp_cap_cmp_oarows(:fty, :x_yr, :x_month) o
+      where exists (select 1 from tmp_cmp_per p where p.per = o.per) group by o.per, o.seq, o.cust, o.prod;
   -- orders: SO lines by delivery date
   insert into tmp_cmp_val (per, seq, cust, prod, val)
     select per, 9, cust, prod, sum(qty) from (
@@ -987,6 +1007,15 @@ begin
            sum(iif(v.prod = 'U', v.val, 0))
       from tmp_cmp_val v left join tmp_cmp_slot s on s.cust = v.cust
       group by v.per, coalesce(s.slot, 0), v.seq;
+  -- the total period: sums, lines and workforce the mean of the periods
+  if (exists (select 1 from tmp_cmp_agg)) then
+  begin
+    insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+      select 98, slot, meas, iif(meas in (1, 5), sum(b) / :np, sum(b)), iif(meas in (1, 5), sum(k) / :np, sum(k)),
+             iif(meas in (1, 5), sum(u) / :np, sum(u))
+        from tmp_cmp_agg group by slot, meas;
+    insert into tmp_cmp_per (per, nwk) values (98, 1);
+  end
   -- all customers of the plant
   insert into tmp_cmp_agg (per, slot, meas, b, k, u)
     select per, 99, meas, sum(b), sum(k), sum(u) from tmp_cmp_agg group by per, meas;
@@ -994,77 +1023,6 @@ begin
   -- the rows of each kind for every period with figures
   for select seq from tmp_cmp_kind where seq <> 3 union all select 99 from rdb$database into :n do
     execute procedure sp_cap_oafty_pivot(:x_tm, :x_yr, :n);
-  -- the total period: sums, lines and workforce the mean of the periods
-  insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, tb, tk, tu, ttl)
-    select tm, yr, 98, seq, iif(seq in (1, 5), sum(b01) / :np, sum(b01)),
-           iif(seq in (1, 5), sum(k01) / :np, sum(k01)),
-           iif(seq in (1, 5), sum(u01) / :np, sum(u01)),
-           iif(seq in (1, 5), sum(t01) / :np, sum(t01)),
-           iif(seq in (1, 5), sum(b02) / :np, sum(b02)),
-           iif(seq in (1, 5), sum(k02) / :np, sum(k02)),
-           iif(seq in (1, 5), sum(u02) / :np, sum(u02)),
-           iif(seq in (1, 5), sum(t02) / :np, sum(t02)),
-           iif(seq in (1, 5), sum(b03) / :np, sum(b03)),
-           iif(seq in (1, 5), sum(k03) / :np, sum(k03)),
-           iif(seq in (1, 5), sum(u03) / :np, sum(u03)),
-           iif(seq in (1, 5), sum(t03) / :np, sum(t03)),
-           iif(seq in (1, 5), sum(b04) / :np, sum(b04)),
-           iif(seq in (1, 5), sum(k04) / :np, sum(k04)),
-           iif(seq in (1, 5), sum(u04) / :np, sum(u04)),
-           iif(seq in (1, 5), sum(t04) / :np, sum(t04)),
-           iif(seq in (1, 5), sum(b05) / :np, sum(b05)),
-           iif(seq in (1, 5), sum(k05) / :np, sum(k05)),
-           iif(seq in (1, 5), sum(u05) / :np, sum(u05)),
-           iif(seq in (1, 5), sum(t05) / :np, sum(t05)),
-           iif(seq in (1, 5), sum(b06) / :np, sum(b06)),
-           iif(seq in (1, 5), sum(k06) / :np, sum(k06)),
-           iif(seq in (1, 5), sum(u06) / :np, sum(u06)),
-           iif(seq in (1, 5), sum(t06) / :np, sum(t06)),
-           iif(seq in (1, 5), sum(b07) / :np, sum(b07)),
-           iif(seq in (1, 5), sum(k07) / :np, sum(k07)),
-           iif(seq in (1, 5), sum(u07) / :np, sum(u07)),
-           iif(seq in (1, 5), sum(t07) / :np, sum(t07)),
-           iif(seq in (1, 5), sum(b08) / :np, sum(b08)),
-           iif(seq in (1, 5), sum(k08) / :np, sum(k08)),
-           iif(seq in (1, 5), sum(u08) / :np, sum(u08)),
-           iif(seq in (1, 5), sum(t08) / :np, sum(t08)),
-           iif(seq in (1, 5), sum(b09) / :np, sum(b09)),
-           iif(seq in (1, 5), sum(k09) / :np, sum(k09)),
-           iif(seq in (1, 5), sum(u09) / :np, sum(u09)),
-           iif(seq in (1, 5), sum(t09) / :np, sum(t09)),
-           iif(seq in (1, 5), sum(b10) / :np, sum(b10)),
-           iif(seq in (1, 5), sum(k10) / :np, sum(k10)),
-           iif(seq in (1, 5), sum(u10) / :np, sum(u10)),
-           iif(seq in (1, 5), sum(t10) / :np, sum(t10)),
-           iif(seq in (1, 5), sum(b11) / :np, sum(b11)),
-           iif(seq in (1, 5), sum(k11) / :np, sum(k11)),
-           iif(seq in (1, 5), sum(u11) / :np, sum(u11)),
-           iif(seq in (1, 5), sum(t11) / :np, sum(t11)),
-           iif(seq in (1, 5), sum(b12) / :np, sum(b12)),
-           iif(seq in (1, 5), sum(k12) / :np, sum(k12)),
-           iif(seq in (1, 5), sum(u12) / :np, sum(u12)),
-           iif(seq in (1, 5), sum(t12) / :np, sum(t12)),
-           iif(seq in (1, 5), sum(b13) / :np, sum(b13)),
-           iif(seq in (1, 5), sum(k13) / :np, sum(k13)),
-           iif(seq in (1, 5), sum(u13) / :np, sum(u13)),
-           iif(seq in (1, 5), sum(t13) / :np, sum(t13)),
-           iif(seq in (1, 5), sum(b14) / :np, sum(b14)),
-           iif(seq in (1, 5), sum(k14) / :np, sum(k14)),
-           iif(seq in (1, 5), sum(u14) / :np, sum(u14)),
-           iif(seq in (1, 5), sum(t14) / :np, sum(t14)),
-           iif(seq in (1, 5), sum(b15) / :np, sum(b15)),
-           iif(seq in (1, 5), sum(k15) / :np, sum(k15)),
-           iif(seq in (1, 5), sum(u15) / :np, sum(u15)),
-           iif(seq in (1, 5), sum(t15) / :np, sum(t15)),
-           iif(seq in (1, 5), sum(b16) / :np, sum(b16)),
-           iif(seq in (1, 5), sum(k16) / :np, sum(k16)),
-           iif(seq in (1, 5), sum(u16) / :np, sum(u16)),
-           iif(seq in (1, 5), sum(t16) / :np, sum(t16)),
-           iif(seq in (1, 5), sum(tb) / :np, sum(tb)),
-           iif(seq in (1, 5), sum(tk) / :np, sum(tk)),
-           iif(seq in (1, 5), sum(tu) / :np, sum(tu)),
-           iif(seq in (1, 5), sum(ttl) / :np, sum(ttl))
-      from tbl_cap_oafty_tmp02 where tm = :x_tm group by tm, yr, seq;
   update tbl_cap_oafty_tmp02 t set
       nseq = t.seq,
       sdsc = (select k.sdsc from tmp_cmp_kind k where k.seq = t.seq),
