@@ -2,6 +2,7 @@
 
 #include "capacity/balancing/balancingforms.h"
 #include "capacity/budget/budgetforms.h"
+#include "capacity/comparison/comparisonforms.h"
 #include "capacity/firstchoice/firstchoiceforms.h"
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/headcount/headcountwrites.h"
@@ -31,4 +32,5 @@ void registerCapacityForms()
     registerBudgetForms();
     registerBalancingForms();
     registerFirstChoiceForms();
+    registerComparisonForms();
 }

@@ -634,6 +634,7 @@ std::optional<QString> SalesBalancingSelectedNode()
 }
 
 namespace {
+<<<<<<< HEAD
 std::function<void()>& simulationRefresh()
 {
     static std::function<void()> refresh;
@@ -647,4 +648,35 @@ void FactorySimulationRefresh()
 {
     if (simulationRefresh())
         simulationRefresh()();
+=======
+std::function<void()>& teamSummaryRelease()
+{
+    static std::function<void()> f;
+    return f;
+}
+} // namespace
+
+TForm* OpenSoIssueCheck(SoIssueCheckMode mode)
+{
+    static const char* const captions[3] = {"Check SO Issue Vs WO cfmd Proccessing Performance Difference",
+                                            "Check SO Issue Vs RWO cfmd Proccessing Performance Difference",
+                                            "Check aT3(-) and aT3(+)"};
+    static const char* const labels[3] = {"WO", "RWO", "aT3"};
+    const int m = static_cast<int>(mode);
+    return openSet("TfrmchkSOvsWORWO", [m](TForm& f) {
+        f.setWindowTitle(QString::fromLatin1(captions[m]));
+        setCombo(f, "ComboBox1", QStringLiteral("SL"));
+        setSpin(f, "SpinEdit1", QDate::currentDate().year());
+        setSpin(f, "SpinEdit2", QDate::currentDate().month());
+        setLabel(f, "Label5", QString::fromLatin1(labels[m]));
+    });
+}
+
+void RegisterTeamSummaryRelease(std::function<void()> release) { teamSummaryRelease() = std::move(release); }
+
+void ReleaseTeamSummaryForm()
+{
+    if (teamSummaryRelease())
+        teamSummaryRelease()();
+>>>>>>> h103
 }

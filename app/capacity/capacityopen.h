@@ -326,8 +326,26 @@ TForm* OpenCwoDetail(const CwoDetailOpening& o);
 void RegisterSalesBalancingNodeReader(std::function<std::optional<QString>()> reader);
 std::optional<QString> SalesBalancingSelectedNode();
 
+<<<<<<< HEAD
 // The factory simulation's option change (its ComboBox2Change), registered by
 // its family; the registered routine does nothing while that form is closed.
 // Unregistered: nothing.
 void RegisterFactorySimulationRefresh(std::function<void()> refresh);
 void FactorySimulationRefresh();
+=======
+// The forms the comparison reports form opens or releases, built by their own
+// family (registered under these ids).
+inline constexpr AwaitedForm kComparisonTargets[] = {
+    {"TfrmchkSOvsWORWO", "Check SO Issue Vs WO cfmd Proccessing Performance Difference"},
+};
+// The SO-issue checks of the comparison form's pop-up menu: caption, factory
+// "SL", the current year and month, the mode label Label5 ("WO", "RWO",
+// "aT3"); shown.
+enum class SoIssueCheckMode { Wo, Rwo, At3 };
+TForm* OpenSoIssueCheck(SoIssueCheckMode mode);
+// Clears the variable of the team-dependent summary form (Tfrmnewcap_sum),
+// so that the next team-dependent print makes a new one; its family
+// registers the release. Unregistered: nothing.
+void RegisterTeamSummaryRelease(std::function<void()> release);
+void ReleaseTeamSummaryForm();
+>>>>>>> h103

@@ -1,0 +1,26 @@
+#include "capacity/comparison/comparisonforms.h"
+
+#include "app/capacity/capacityopen.h"
+#include "capacity/comparison/Tfrmnewcap_com.h"
+#include "capacity/comparison/Tfrmnewcap_cust.h"
+#include "capacity/comparison/comparison_sql.h"
+#include "platform/data/writeregistry.h"
+
+std::vector<SqlFamily> comparisonSqlTexts()
+{
+    return {{"comparison", comparison_sql::texts}};
+}
+
+void registerComparisonForms()
+{
+    RegisterForm(QStringLiteral("Tfrmnewcap_com"), frmnewcap_com, {{FormOwner::None, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmnewcap_cust"), frmnewcap_cust, {{FormOwner::None, ShowAs::Show}});
+    for (const AwaitedForm& a : kComparisonTargets)
+        AwaitedForms::add(a);
+    // The sequence rows are made outside the window; it changes seq only.
+    WriteRegistry::addUpdating(QStringLiteral("comparison.sequence"), &CustomerSequenceWrite, {});
+    WriteRegistry::declareWorkTable(QStringLiteral("tbl_cap_oafty_custseq_tmp"),
+                                    QStringLiteral("the customer sequence copied into one comparison run"));
+    WriteRegistry::declareWorkTable(QStringLiteral("tbl_cap_oafty_tmp02"),
+                                    QStringLiteral("the report rows of one comparison run"));
+}

@@ -1,0 +1,1285 @@
+-- Comparison reports: the run's copy of the customer sequence and its report
+-- rows (capacity, projection and orders per period, row kind and customer
+-- column), the builds by week and month for the three comparisons, the run's
+-- totals and the counts of the footers.
+
+-- The customer sequence copied into a run.
+create table tbl_cap_oafty_custseq_tmp (
+  tm     timestamp not null,
+  seq    integer,
+  cust   varchar(10) not null,
+  grp    varchar(10),
+  tplant varchar(10)
+);
+create index ix_tbl_cap_oafty_custseq_tmp on tbl_cap_oafty_custseq_tmp (tm);
+
+-- A run's report rows: per period (98 the total of the periods) and row kind
+-- the B, K, U and total of customer columns 1 to 16, their shares
+-- (b17..t20) and the totals over all customers of the plant.
+create table tbl_cap_oafty_tmp02 (
+  tm   timestamp not null,
+  yr   integer,
+  wk   integer not null,
+  seq  integer not null,
+  nseq integer,
+  sdsc varchar(20),
+  vdes varchar(10),
+  xdes varchar(10),
+  b01 double precision,
+  k01 double precision,
+  u01 double precision,
+  t01 double precision,
+  b02 double precision,
+  k02 double precision,
+  u02 double precision,
+  t02 double precision,
+  b03 double precision,
+  k03 double precision,
+  u03 double precision,
+  t03 double precision,
+  b04 double precision,
+  k04 double precision,
+  u04 double precision,
+  t04 double precision,
+  b05 double precision,
+  k05 double precision,
+  u05 double precision,
+  t05 double precision,
+  b06 double precision,
+  k06 double precision,
+  u06 double precision,
+  t06 double precision,
+  b07 double precision,
+  k07 double precision,
+  u07 double precision,
+  t07 double precision,
+  b08 double precision,
+  k08 double precision,
+  u08 double precision,
+  t08 double precision,
+  b09 double precision,
+  k09 double precision,
+  u09 double precision,
+  t09 double precision,
+  b10 double precision,
+  k10 double precision,
+  u10 double precision,
+  t10 double precision,
+  b11 double precision,
+  k11 double precision,
+  u11 double precision,
+  t11 double precision,
+  b12 double precision,
+  k12 double precision,
+  u12 double precision,
+  t12 double precision,
+  b13 double precision,
+  k13 double precision,
+  u13 double precision,
+  t13 double precision,
+  b14 double precision,
+  k14 double precision,
+  u14 double precision,
+  t14 double precision,
+  b15 double precision,
+  k15 double precision,
+  u15 double precision,
+  t15 double precision,
+  b16 double precision,
+  k16 double precision,
+  u16 double precision,
+  t16 double precision,
+  b17 double precision,
+  k17 double precision,
+  u17 double precision,
+  t17 double precision,
+  b18 double precision,
+  k18 double precision,
+  u18 double precision,
+  t18 double precision,
+  b19 double precision,
+  k19 double precision,
+  u19 double precision,
+  t19 double precision,
+  b20 double precision,
+  k20 double precision,
+  u20 double precision,
+  t20 double precision,
+  tb double precision,
+  tk double precision,
+  tu double precision,
+  ttl double precision,
+  constraint pk_tbl_cap_oafty_tmp02 primary key (tm, wk, seq)
+);
+
+-- Work rows of one build, kept for the transaction: the periods, the row
+-- kinds, the customer columns, the source rows and the figures by level
+-- (cust '*' all customers, prod 'T' all products).
+create global temporary table tmp_cmp_per (
+  per  integer not null,
+  dt1  date,
+  dt2  date,
+  nwk  integer,
+  constraint pk_tmp_cmp_per primary key (per)
+) on commit delete rows;
+create global temporary table tmp_cmp_kind (
+  seq  integer not null,
+  sdsc varchar(20),
+  xdes varchar(10),
+  constraint pk_tmp_cmp_kind primary key (seq)
+) on commit delete rows;
+create global temporary table tmp_cmp_slot (
+  cust varchar(10) not null,
+  slot integer,
+  constraint pk_tmp_cmp_slot primary key (cust)
+) on commit delete rows;
+create global temporary table tmp_cmp_cap (
+  per   integer,
+  wk    integer,
+  cust  varchar(10),
+  prod  varchar(1),
+  pline varchar(10),
+  share double precision,
+  q     double precision,
+  x     double precision,
+  y     double precision,
+  wf    double precision
+) on commit delete rows;
+create global temporary table tmp_cmp_val (
+  per  integer not null,
+  seq  integer not null,
+  cust varchar(10) not null,
+  prod varchar(1) not null,
+  val  double precision
+) on commit delete rows;
+create index ix_tmp_cmp_val on tmp_cmp_val (per, seq);
+create global temporary table tmp_cmp_wide (
+  per  integer not null,
+  slot integer not null,
+  l_b double precision,
+  l_k double precision,
+  l_u double precision,
+  q_b double precision,
+  q_k double precision,
+  q_u double precision,
+  x_b double precision,
+  x_k double precision,
+  x_u double precision,
+  y_b double precision,
+  y_k double precision,
+  y_u double precision,
+  w_b double precision,
+  w_k double precision,
+  w_u double precision,
+  constraint pk_tmp_cmp_wide primary key (per, slot)
+) on commit delete rows;
+create global temporary table tmp_cmp_agg (
+  per  integer not null,
+  slot integer not null,
+  meas integer not null,
+  b    double precision,
+  k    double precision,
+  u    double precision,
+  constraint pk_tmp_cmp_agg primary key (per, slot, meas)
+) on commit delete rows;
+
+SET TERM ^ ;
+
+-- A derived row of a run from rows a and b of every period: 1 a - b,
+-- 2 max(0, a - b), 3 a + b, 4 a x 100 / b, 5 a / b to two decimals (0 when
+-- b <= 0), column by column.
+create or alter procedure sp_cap_oafty_derive (x_tm timestamp, x_seq integer, x_a integer, x_b integer,
+  x_op smallint, x_sdsc varchar(20), x_xdes varchar(10))
+as
+begin
+  if (x_op = 1) then
+    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
+      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
+        coalesce(a.b01,0) - coalesce(b.b01,0),
+        coalesce(a.k01,0) - coalesce(b.k01,0),
+        coalesce(a.u01,0) - coalesce(b.u01,0),
+        coalesce(a.t01,0) - coalesce(b.t01,0),
+        coalesce(a.b02,0) - coalesce(b.b02,0),
+        coalesce(a.k02,0) - coalesce(b.k02,0),
+        coalesce(a.u02,0) - coalesce(b.u02,0),
+        coalesce(a.t02,0) - coalesce(b.t02,0),
+        coalesce(a.b03,0) - coalesce(b.b03,0),
+        coalesce(a.k03,0) - coalesce(b.k03,0),
+        coalesce(a.u03,0) - coalesce(b.u03,0),
+        coalesce(a.t03,0) - coalesce(b.t03,0),
+        coalesce(a.b04,0) - coalesce(b.b04,0),
+        coalesce(a.k04,0) - coalesce(b.k04,0),
+        coalesce(a.u04,0) - coalesce(b.u04,0),
+        coalesce(a.t04,0) - coalesce(b.t04,0),
+        coalesce(a.b05,0) - coalesce(b.b05,0),
+        coalesce(a.k05,0) - coalesce(b.k05,0),
+        coalesce(a.u05,0) - coalesce(b.u05,0),
+        coalesce(a.t05,0) - coalesce(b.t05,0),
+        coalesce(a.b06,0) - coalesce(b.b06,0),
+        coalesce(a.k06,0) - coalesce(b.k06,0),
+        coalesce(a.u06,0) - coalesce(b.u06,0),
+        coalesce(a.t06,0) - coalesce(b.t06,0),
+        coalesce(a.b07,0) - coalesce(b.b07,0),
+        coalesce(a.k07,0) - coalesce(b.k07,0),
+        coalesce(a.u07,0) - coalesce(b.u07,0),
+        coalesce(a.t07,0) - coalesce(b.t07,0),
+        coalesce(a.b08,0) - coalesce(b.b08,0),
+        coalesce(a.k08,0) - coalesce(b.k08,0),
+        coalesce(a.u08,0) - coalesce(b.u08,0),
+        coalesce(a.t08,0) - coalesce(b.t08,0),
+        coalesce(a.b09,0) - coalesce(b.b09,0),
+        coalesce(a.k09,0) - coalesce(b.k09,0),
+        coalesce(a.u09,0) - coalesce(b.u09,0),
+        coalesce(a.t09,0) - coalesce(b.t09,0),
+        coalesce(a.b10,0) - coalesce(b.b10,0),
+        coalesce(a.k10,0) - coalesce(b.k10,0),
+        coalesce(a.u10,0) - coalesce(b.u10,0),
+        coalesce(a.t10,0) - coalesce(b.t10,0),
+        coalesce(a.b11,0) - coalesce(b.b11,0),
+        coalesce(a.k11,0) - coalesce(b.k11,0),
+        coalesce(a.u11,0) - coalesce(b.u11,0),
+        coalesce(a.t11,0) - coalesce(b.t11,0),
+        coalesce(a.b12,0) - coalesce(b.b12,0),
+        coalesce(a.k12,0) - coalesce(b.k12,0),
+        coalesce(a.u12,0) - coalesce(b.u12,0),
+        coalesce(a.t12,0) - coalesce(b.t12,0),
+        coalesce(a.b13,0) - coalesce(b.b13,0),
+        coalesce(a.k13,0) - coalesce(b.k13,0),
+        coalesce(a.u13,0) - coalesce(b.u13,0),
+        coalesce(a.t13,0) - coalesce(b.t13,0),
+        coalesce(a.b14,0) - coalesce(b.b14,0),
+        coalesce(a.k14,0) - coalesce(b.k14,0),
+        coalesce(a.u14,0) - coalesce(b.u14,0),
+        coalesce(a.t14,0) - coalesce(b.t14,0),
+        coalesce(a.b15,0) - coalesce(b.b15,0),
+        coalesce(a.k15,0) - coalesce(b.k15,0),
+        coalesce(a.u15,0) - coalesce(b.u15,0),
+        coalesce(a.t15,0) - coalesce(b.t15,0),
+        coalesce(a.b16,0) - coalesce(b.b16,0),
+        coalesce(a.k16,0) - coalesce(b.k16,0),
+        coalesce(a.u16,0) - coalesce(b.u16,0),
+        coalesce(a.t16,0) - coalesce(b.t16,0),
+        coalesce(a.b17,0) - coalesce(b.b17,0),
+        coalesce(a.k17,0) - coalesce(b.k17,0),
+        coalesce(a.u17,0) - coalesce(b.u17,0),
+        coalesce(a.t17,0) - coalesce(b.t17,0),
+        coalesce(a.b18,0) - coalesce(b.b18,0),
+        coalesce(a.k18,0) - coalesce(b.k18,0),
+        coalesce(a.u18,0) - coalesce(b.u18,0),
+        coalesce(a.t18,0) - coalesce(b.t18,0),
+        coalesce(a.b19,0) - coalesce(b.b19,0),
+        coalesce(a.k19,0) - coalesce(b.k19,0),
+        coalesce(a.u19,0) - coalesce(b.u19,0),
+        coalesce(a.t19,0) - coalesce(b.t19,0),
+        coalesce(a.b20,0) - coalesce(b.b20,0),
+        coalesce(a.k20,0) - coalesce(b.k20,0),
+        coalesce(a.u20,0) - coalesce(b.u20,0),
+        coalesce(a.t20,0) - coalesce(b.t20,0),
+        coalesce(a.tb,0) - coalesce(b.tb,0),
+        coalesce(a.tk,0) - coalesce(b.tk,0),
+        coalesce(a.tu,0) - coalesce(b.tu,0),
+        coalesce(a.ttl,0) - coalesce(b.ttl,0)
+      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
+      where a.tm = :x_tm and a.seq = :x_a;
+  else if (x_op = 2) then
+    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
+      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
+        maxvalue(0, coalesce(a.b01,0) - coalesce(b.b01,0)),
+        maxvalue(0, coalesce(a.k01,0) - coalesce(b.k01,0)),
+        maxvalue(0, coalesce(a.u01,0) - coalesce(b.u01,0)),
+        maxvalue(0, coalesce(a.t01,0) - coalesce(b.t01,0)),
+        maxvalue(0, coalesce(a.b02,0) - coalesce(b.b02,0)),
+        maxvalue(0, coalesce(a.k02,0) - coalesce(b.k02,0)),
+        maxvalue(0, coalesce(a.u02,0) - coalesce(b.u02,0)),
+        maxvalue(0, coalesce(a.t02,0) - coalesce(b.t02,0)),
+        maxvalue(0, coalesce(a.b03,0) - coalesce(b.b03,0)),
+        maxvalue(0, coalesce(a.k03,0) - coalesce(b.k03,0)),
+        maxvalue(0, coalesce(a.u03,0) - coalesce(b.u03,0)),
+        maxvalue(0, coalesce(a.t03,0) - coalesce(b.t03,0)),
+        maxvalue(0, coalesce(a.b04,0) - coalesce(b.b04,0)),
+        maxvalue(0, coalesce(a.k04,0) - coalesce(b.k04,0)),
+        maxvalue(0, coalesce(a.u04,0) - coalesce(b.u04,0)),
+        maxvalue(0, coalesce(a.t04,0) - coalesce(b.t04,0)),
+        maxvalue(0, coalesce(a.b05,0) - coalesce(b.b05,0)),
+        maxvalue(0, coalesce(a.k05,0) - coalesce(b.k05,0)),
+        maxvalue(0, coalesce(a.u05,0) - coalesce(b.u05,0)),
+        maxvalue(0, coalesce(a.t05,0) - coalesce(b.t05,0)),
+        maxvalue(0, coalesce(a.b06,0) - coalesce(b.b06,0)),
+        maxvalue(0, coalesce(a.k06,0) - coalesce(b.k06,0)),
+        maxvalue(0, coalesce(a.u06,0) - coalesce(b.u06,0)),
+        maxvalue(0, coalesce(a.t06,0) - coalesce(b.t06,0)),
+        maxvalue(0, coalesce(a.b07,0) - coalesce(b.b07,0)),
+        maxvalue(0, coalesce(a.k07,0) - coalesce(b.k07,0)),
+        maxvalue(0, coalesce(a.u07,0) - coalesce(b.u07,0)),
+        maxvalue(0, coalesce(a.t07,0) - coalesce(b.t07,0)),
+        maxvalue(0, coalesce(a.b08,0) - coalesce(b.b08,0)),
+        maxvalue(0, coalesce(a.k08,0) - coalesce(b.k08,0)),
+        maxvalue(0, coalesce(a.u08,0) - coalesce(b.u08,0)),
+        maxvalue(0, coalesce(a.t08,0) - coalesce(b.t08,0)),
+        maxvalue(0, coalesce(a.b09,0) - coalesce(b.b09,0)),
+        maxvalue(0, coalesce(a.k09,0) - coalesce(b.k09,0)),
+        maxvalue(0, coalesce(a.u09,0) - coalesce(b.u09,0)),
+        maxvalue(0, coalesce(a.t09,0) - coalesce(b.t09,0)),
+        maxvalue(0, coalesce(a.b10,0) - coalesce(b.b10,0)),
+        maxvalue(0, coalesce(a.k10,0) - coalesce(b.k10,0)),
+        maxvalue(0, coalesce(a.u10,0) - coalesce(b.u10,0)),
+        maxvalue(0, coalesce(a.t10,0) - coalesce(b.t10,0)),
+        maxvalue(0, coalesce(a.b11,0) - coalesce(b.b11,0)),
+        maxvalue(0, coalesce(a.k11,0) - coalesce(b.k11,0)),
+        maxvalue(0, coalesce(a.u11,0) - coalesce(b.u11,0)),
+        maxvalue(0, coalesce(a.t11,0) - coalesce(b.t11,0)),
+        maxvalue(0, coalesce(a.b12,0) - coalesce(b.b12,0)),
+        maxvalue(0, coalesce(a.k12,0) - coalesce(b.k12,0)),
+        maxvalue(0, coalesce(a.u12,0) - coalesce(b.u12,0)),
+        maxvalue(0, coalesce(a.t12,0) - coalesce(b.t12,0)),
+        maxvalue(0, coalesce(a.b13,0) - coalesce(b.b13,0)),
+        maxvalue(0, coalesce(a.k13,0) - coalesce(b.k13,0)),
+        maxvalue(0, coalesce(a.u13,0) - coalesce(b.u13,0)),
+        maxvalue(0, coalesce(a.t13,0) - coalesce(b.t13,0)),
+        maxvalue(0, coalesce(a.b14,0) - coalesce(b.b14,0)),
+        maxvalue(0, coalesce(a.k14,0) - coalesce(b.k14,0)),
+        maxvalue(0, coalesce(a.u14,0) - coalesce(b.u14,0)),
+        maxvalue(0, coalesce(a.t14,0) - coalesce(b.t14,0)),
+        maxvalue(0, coalesce(a.b15,0) - coalesce(b.b15,0)),
+        maxvalue(0, coalesce(a.k15,0) - coalesce(b.k15,0)),
+        maxvalue(0, coalesce(a.u15,0) - coalesce(b.u15,0)),
+        maxvalue(0, coalesce(a.t15,0) - coalesce(b.t15,0)),
+        maxvalue(0, coalesce(a.b16,0) - coalesce(b.b16,0)),
+        maxvalue(0, coalesce(a.k16,0) - coalesce(b.k16,0)),
+        maxvalue(0, coalesce(a.u16,0) - coalesce(b.u16,0)),
+        maxvalue(0, coalesce(a.t16,0) - coalesce(b.t16,0)),
+        maxvalue(0, coalesce(a.b17,0) - coalesce(b.b17,0)),
+        maxvalue(0, coalesce(a.k17,0) - coalesce(b.k17,0)),
+        maxvalue(0, coalesce(a.u17,0) - coalesce(b.u17,0)),
+        maxvalue(0, coalesce(a.t17,0) - coalesce(b.t17,0)),
+        maxvalue(0, coalesce(a.b18,0) - coalesce(b.b18,0)),
+        maxvalue(0, coalesce(a.k18,0) - coalesce(b.k18,0)),
+        maxvalue(0, coalesce(a.u18,0) - coalesce(b.u18,0)),
+        maxvalue(0, coalesce(a.t18,0) - coalesce(b.t18,0)),
+        maxvalue(0, coalesce(a.b19,0) - coalesce(b.b19,0)),
+        maxvalue(0, coalesce(a.k19,0) - coalesce(b.k19,0)),
+        maxvalue(0, coalesce(a.u19,0) - coalesce(b.u19,0)),
+        maxvalue(0, coalesce(a.t19,0) - coalesce(b.t19,0)),
+        maxvalue(0, coalesce(a.b20,0) - coalesce(b.b20,0)),
+        maxvalue(0, coalesce(a.k20,0) - coalesce(b.k20,0)),
+        maxvalue(0, coalesce(a.u20,0) - coalesce(b.u20,0)),
+        maxvalue(0, coalesce(a.t20,0) - coalesce(b.t20,0)),
+        maxvalue(0, coalesce(a.tb,0) - coalesce(b.tb,0)),
+        maxvalue(0, coalesce(a.tk,0) - coalesce(b.tk,0)),
+        maxvalue(0, coalesce(a.tu,0) - coalesce(b.tu,0)),
+        maxvalue(0, coalesce(a.ttl,0) - coalesce(b.ttl,0))
+      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
+      where a.tm = :x_tm and a.seq = :x_a;
+  else if (x_op = 3) then
+    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
+      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
+        coalesce(a.b01,0) + coalesce(b.b01,0),
+        coalesce(a.k01,0) + coalesce(b.k01,0),
+        coalesce(a.u01,0) + coalesce(b.u01,0),
+        coalesce(a.t01,0) + coalesce(b.t01,0),
+        coalesce(a.b02,0) + coalesce(b.b02,0),
+        coalesce(a.k02,0) + coalesce(b.k02,0),
+        coalesce(a.u02,0) + coalesce(b.u02,0),
+        coalesce(a.t02,0) + coalesce(b.t02,0),
+        coalesce(a.b03,0) + coalesce(b.b03,0),
+        coalesce(a.k03,0) + coalesce(b.k03,0),
+        coalesce(a.u03,0) + coalesce(b.u03,0),
+        coalesce(a.t03,0) + coalesce(b.t03,0),
+        coalesce(a.b04,0) + coalesce(b.b04,0),
+        coalesce(a.k04,0) + coalesce(b.k04,0),
+        coalesce(a.u04,0) + coalesce(b.u04,0),
+        coalesce(a.t04,0) + coalesce(b.t04,0),
+        coalesce(a.b05,0) + coalesce(b.b05,0),
+        coalesce(a.k05,0) + coalesce(b.k05,0),
+        coalesce(a.u05,0) + coalesce(b.u05,0),
+        coalesce(a.t05,0) + coalesce(b.t05,0),
+        coalesce(a.b06,0) + coalesce(b.b06,0),
+        coalesce(a.k06,0) + coalesce(b.k06,0),
+        coalesce(a.u06,0) + coalesce(b.u06,0),
+        coalesce(a.t06,0) + coalesce(b.t06,0),
+        coalesce(a.b07,0) + coalesce(b.b07,0),
+        coalesce(a.k07,0) + coalesce(b.k07,0),
+        coalesce(a.u07,0) + coalesce(b.u07,0),
+        coalesce(a.t07,0) + coalesce(b.t07,0),
+        coalesce(a.b08,0) + coalesce(b.b08,0),
+        coalesce(a.k08,0) + coalesce(b.k08,0),
+        coalesce(a.u08,0) + coalesce(b.u08,0),
+        coalesce(a.t08,0) + coalesce(b.t08,0),
+        coalesce(a.b09,0) + coalesce(b.b09,0),
+        coalesce(a.k09,0) + coalesce(b.k09,0),
+        coalesce(a.u09,0) + coalesce(b.u09,0),
+        coalesce(a.t09,0) + coalesce(b.t09,0),
+        coalesce(a.b10,0) + coalesce(b.b10,0),
+        coalesce(a.k10,0) + coalesce(b.k10,0),
+        coalesce(a.u10,0) + coalesce(b.u10,0),
+        coalesce(a.t10,0) + coalesce(b.t10,0),
+        coalesce(a.b11,0) + coalesce(b.b11,0),
+        coalesce(a.k11,0) + coalesce(b.k11,0),
+        coalesce(a.u11,0) + coalesce(b.u11,0),
+        coalesce(a.t11,0) + coalesce(b.t11,0),
+        coalesce(a.b12,0) + coalesce(b.b12,0),
+        coalesce(a.k12,0) + coalesce(b.k12,0),
+        coalesce(a.u12,0) + coalesce(b.u12,0),
+        coalesce(a.t12,0) + coalesce(b.t12,0),
+        coalesce(a.b13,0) + coalesce(b.b13,0),
+        coalesce(a.k13,0) + coalesce(b.k13,0),
+        coalesce(a.u13,0) + coalesce(b.u13,0),
+        coalesce(a.t13,0) + coalesce(b.t13,0),
+        coalesce(a.b14,0) + coalesce(b.b14,0),
+        coalesce(a.k14,0) + coalesce(b.k14,0),
+        coalesce(a.u14,0) + coalesce(b.u14,0),
+        coalesce(a.t14,0) + coalesce(b.t14,0),
+        coalesce(a.b15,0) + coalesce(b.b15,0),
+        coalesce(a.k15,0) + coalesce(b.k15,0),
+        coalesce(a.u15,0) + coalesce(b.u15,0),
+        coalesce(a.t15,0) + coalesce(b.t15,0),
+        coalesce(a.b16,0) + coalesce(b.b16,0),
+        coalesce(a.k16,0) + coalesce(b.k16,0),
+        coalesce(a.u16,0) + coalesce(b.u16,0),
+        coalesce(a.t16,0) + coalesce(b.t16,0),
+        coalesce(a.b17,0) + coalesce(b.b17,0),
+        coalesce(a.k17,0) + coalesce(b.k17,0),
+        coalesce(a.u17,0) + coalesce(b.u17,0),
+        coalesce(a.t17,0) + coalesce(b.t17,0),
+        coalesce(a.b18,0) + coalesce(b.b18,0),
+        coalesce(a.k18,0) + coalesce(b.k18,0),
+        coalesce(a.u18,0) + coalesce(b.u18,0),
+        coalesce(a.t18,0) + coalesce(b.t18,0),
+        coalesce(a.b19,0) + coalesce(b.b19,0),
+        coalesce(a.k19,0) + coalesce(b.k19,0),
+        coalesce(a.u19,0) + coalesce(b.u19,0),
+        coalesce(a.t19,0) + coalesce(b.t19,0),
+        coalesce(a.b20,0) + coalesce(b.b20,0),
+        coalesce(a.k20,0) + coalesce(b.k20,0),
+        coalesce(a.u20,0) + coalesce(b.u20,0),
+        coalesce(a.t20,0) + coalesce(b.t20,0),
+        coalesce(a.tb,0) + coalesce(b.tb,0),
+        coalesce(a.tk,0) + coalesce(b.tk,0),
+        coalesce(a.tu,0) + coalesce(b.tu,0),
+        coalesce(a.ttl,0) + coalesce(b.ttl,0)
+      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
+      where a.tm = :x_tm and a.seq = :x_a;
+  else if (x_op = 4) then
+    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
+      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
+        iif(coalesce(b.b01,0) <= 0, 0, coalesce(a.b01,0) * 100 / b.b01),
+        iif(coalesce(b.k01,0) <= 0, 0, coalesce(a.k01,0) * 100 / b.k01),
+        iif(coalesce(b.u01,0) <= 0, 0, coalesce(a.u01,0) * 100 / b.u01),
+        iif(coalesce(b.t01,0) <= 0, 0, coalesce(a.t01,0) * 100 / b.t01),
+        iif(coalesce(b.b02,0) <= 0, 0, coalesce(a.b02,0) * 100 / b.b02),
+        iif(coalesce(b.k02,0) <= 0, 0, coalesce(a.k02,0) * 100 / b.k02),
+        iif(coalesce(b.u02,0) <= 0, 0, coalesce(a.u02,0) * 100 / b.u02),
+        iif(coalesce(b.t02,0) <= 0, 0, coalesce(a.t02,0) * 100 / b.t02),
+        iif(coalesce(b.b03,0) <= 0, 0, coalesce(a.b03,0) * 100 / b.b03),
+        iif(coalesce(b.k03,0) <= 0, 0, coalesce(a.k03,0) * 100 / b.k03),
+        iif(coalesce(b.u03,0) <= 0, 0, coalesce(a.u03,0) * 100 / b.u03),
+        iif(coalesce(b.t03,0) <= 0, 0, coalesce(a.t03,0) * 100 / b.t03),
+        iif(coalesce(b.b04,0) <= 0, 0, coalesce(a.b04,0) * 100 / b.b04),
+        iif(coalesce(b.k04,0) <= 0, 0, coalesce(a.k04,0) * 100 / b.k04),
+        iif(coalesce(b.u04,0) <= 0, 0, coalesce(a.u04,0) * 100 / b.u04),
+        iif(coalesce(b.t04,0) <= 0, 0, coalesce(a.t04,0) * 100 / b.t04),
+        iif(coalesce(b.b05,0) <= 0, 0, coalesce(a.b05,0) * 100 / b.b05),
+        iif(coalesce(b.k05,0) <= 0, 0, coalesce(a.k05,0) * 100 / b.k05),
+        iif(coalesce(b.u05,0) <= 0, 0, coalesce(a.u05,0) * 100 / b.u05),
+        iif(coalesce(b.t05,0) <= 0, 0, coalesce(a.t05,0) * 100 / b.t05),
+        iif(coalesce(b.b06,0) <= 0, 0, coalesce(a.b06,0) * 100 / b.b06),
+        iif(coalesce(b.k06,0) <= 0, 0, coalesce(a.k06,0) * 100 / b.k06),
+        iif(coalesce(b.u06,0) <= 0, 0, coalesce(a.u06,0) * 100 / b.u06),
+        iif(coalesce(b.t06,0) <= 0, 0, coalesce(a.t06,0) * 100 / b.t06),
+        iif(coalesce(b.b07,0) <= 0, 0, coalesce(a.b07,0) * 100 / b.b07),
+        iif(coalesce(b.k07,0) <= 0, 0, coalesce(a.k07,0) * 100 / b.k07),
+        iif(coalesce(b.u07,0) <= 0, 0, coalesce(a.u07,0) * 100 / b.u07),
+        iif(coalesce(b.t07,0) <= 0, 0, coalesce(a.t07,0) * 100 / b.t07),
+        iif(coalesce(b.b08,0) <= 0, 0, coalesce(a.b08,0) * 100 / b.b08),
+        iif(coalesce(b.k08,0) <= 0, 0, coalesce(a.k08,0) * 100 / b.k08),
+        iif(coalesce(b.u08,0) <= 0, 0, coalesce(a.u08,0) * 100 / b.u08),
+        iif(coalesce(b.t08,0) <= 0, 0, coalesce(a.t08,0) * 100 / b.t08),
+        iif(coalesce(b.b09,0) <= 0, 0, coalesce(a.b09,0) * 100 / b.b09),
+        iif(coalesce(b.k09,0) <= 0, 0, coalesce(a.k09,0) * 100 / b.k09),
+        iif(coalesce(b.u09,0) <= 0, 0, coalesce(a.u09,0) * 100 / b.u09),
+        iif(coalesce(b.t09,0) <= 0, 0, coalesce(a.t09,0) * 100 / b.t09),
+        iif(coalesce(b.b10,0) <= 0, 0, coalesce(a.b10,0) * 100 / b.b10),
+        iif(coalesce(b.k10,0) <= 0, 0, coalesce(a.k10,0) * 100 / b.k10),
+        iif(coalesce(b.u10,0) <= 0, 0, coalesce(a.u10,0) * 100 / b.u10),
+        iif(coalesce(b.t10,0) <= 0, 0, coalesce(a.t10,0) * 100 / b.t10),
+        iif(coalesce(b.b11,0) <= 0, 0, coalesce(a.b11,0) * 100 / b.b11),
+        iif(coalesce(b.k11,0) <= 0, 0, coalesce(a.k11,0) * 100 / b.k11),
+        iif(coalesce(b.u11,0) <= 0, 0, coalesce(a.u11,0) * 100 / b.u11),
+        iif(coalesce(b.t11,0) <= 0, 0, coalesce(a.t11,0) * 100 / b.t11),
+        iif(coalesce(b.b12,0) <= 0, 0, coalesce(a.b12,0) * 100 / b.b12),
+        iif(coalesce(b.k12,0) <= 0, 0, coalesce(a.k12,0) * 100 / b.k12),
+        iif(coalesce(b.u12,0) <= 0, 0, coalesce(a.u12,0) * 100 / b.u12),
+        iif(coalesce(b.t12,0) <= 0, 0, coalesce(a.t12,0) * 100 / b.t12),
+        iif(coalesce(b.b13,0) <= 0, 0, coalesce(a.b13,0) * 100 / b.b13),
+        iif(coalesce(b.k13,0) <= 0, 0, coalesce(a.k13,0) * 100 / b.k13),
+        iif(coalesce(b.u13,0) <= 0, 0, coalesce(a.u13,0) * 100 / b.u13),
+        iif(coalesce(b.t13,0) <= 0, 0, coalesce(a.t13,0) * 100 / b.t13),
+        iif(coalesce(b.b14,0) <= 0, 0, coalesce(a.b14,0) * 100 / b.b14),
+        iif(coalesce(b.k14,0) <= 0, 0, coalesce(a.k14,0) * 100 / b.k14),
+        iif(coalesce(b.u14,0) <= 0, 0, coalesce(a.u14,0) * 100 / b.u14),
+        iif(coalesce(b.t14,0) <= 0, 0, coalesce(a.t14,0) * 100 / b.t14),
+        iif(coalesce(b.b15,0) <= 0, 0, coalesce(a.b15,0) * 100 / b.b15),
+        iif(coalesce(b.k15,0) <= 0, 0, coalesce(a.k15,0) * 100 / b.k15),
+        iif(coalesce(b.u15,0) <= 0, 0, coalesce(a.u15,0) * 100 / b.u15),
+        iif(coalesce(b.t15,0) <= 0, 0, coalesce(a.t15,0) * 100 / b.t15),
+        iif(coalesce(b.b16,0) <= 0, 0, coalesce(a.b16,0) * 100 / b.b16),
+        iif(coalesce(b.k16,0) <= 0, 0, coalesce(a.k16,0) * 100 / b.k16),
+        iif(coalesce(b.u16,0) <= 0, 0, coalesce(a.u16,0) * 100 / b.u16),
+        iif(coalesce(b.t16,0) <= 0, 0, coalesce(a.t16,0) * 100 / b.t16),
+        iif(coalesce(b.b17,0) <= 0, 0, coalesce(a.b17,0) * 100 / b.b17),
+        iif(coalesce(b.k17,0) <= 0, 0, coalesce(a.k17,0) * 100 / b.k17),
+        iif(coalesce(b.u17,0) <= 0, 0, coalesce(a.u17,0) * 100 / b.u17),
+        iif(coalesce(b.t17,0) <= 0, 0, coalesce(a.t17,0) * 100 / b.t17),
+        iif(coalesce(b.b18,0) <= 0, 0, coalesce(a.b18,0) * 100 / b.b18),
+        iif(coalesce(b.k18,0) <= 0, 0, coalesce(a.k18,0) * 100 / b.k18),
+        iif(coalesce(b.u18,0) <= 0, 0, coalesce(a.u18,0) * 100 / b.u18),
+        iif(coalesce(b.t18,0) <= 0, 0, coalesce(a.t18,0) * 100 / b.t18),
+        iif(coalesce(b.b19,0) <= 0, 0, coalesce(a.b19,0) * 100 / b.b19),
+        iif(coalesce(b.k19,0) <= 0, 0, coalesce(a.k19,0) * 100 / b.k19),
+        iif(coalesce(b.u19,0) <= 0, 0, coalesce(a.u19,0) * 100 / b.u19),
+        iif(coalesce(b.t19,0) <= 0, 0, coalesce(a.t19,0) * 100 / b.t19),
+        iif(coalesce(b.b20,0) <= 0, 0, coalesce(a.b20,0) * 100 / b.b20),
+        iif(coalesce(b.k20,0) <= 0, 0, coalesce(a.k20,0) * 100 / b.k20),
+        iif(coalesce(b.u20,0) <= 0, 0, coalesce(a.u20,0) * 100 / b.u20),
+        iif(coalesce(b.t20,0) <= 0, 0, coalesce(a.t20,0) * 100 / b.t20),
+        iif(coalesce(b.tb,0) <= 0, 0, coalesce(a.tb,0) * 100 / b.tb),
+        iif(coalesce(b.tk,0) <= 0, 0, coalesce(a.tk,0) * 100 / b.tk),
+        iif(coalesce(b.tu,0) <= 0, 0, coalesce(a.tu,0) * 100 / b.tu),
+        iif(coalesce(b.ttl,0) <= 0, 0, coalesce(a.ttl,0) * 100 / b.ttl)
+      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
+      where a.tm = :x_tm and a.seq = :x_a;
+  else if (x_op = 5) then
+    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
+      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
+        iif(coalesce(b.b01,0) <= 0, 0, round(coalesce(a.b01,0) / b.b01, 2)),
+        iif(coalesce(b.k01,0) <= 0, 0, round(coalesce(a.k01,0) / b.k01, 2)),
+        iif(coalesce(b.u01,0) <= 0, 0, round(coalesce(a.u01,0) / b.u01, 2)),
+        iif(coalesce(b.t01,0) <= 0, 0, round(coalesce(a.t01,0) / b.t01, 2)),
+        iif(coalesce(b.b02,0) <= 0, 0, round(coalesce(a.b02,0) / b.b02, 2)),
+        iif(coalesce(b.k02,0) <= 0, 0, round(coalesce(a.k02,0) / b.k02, 2)),
+        iif(coalesce(b.u02,0) <= 0, 0, round(coalesce(a.u02,0) / b.u02, 2)),
+        iif(coalesce(b.t02,0) <= 0, 0, round(coalesce(a.t02,0) / b.t02, 2)),
+        iif(coalesce(b.b03,0) <= 0, 0, round(coalesce(a.b03,0) / b.b03, 2)),
+        iif(coalesce(b.k03,0) <= 0, 0, round(coalesce(a.k03,0) / b.k03, 2)),
+        iif(coalesce(b.u03,0) <= 0, 0, round(coalesce(a.u03,0) / b.u03, 2)),
+        iif(coalesce(b.t03,0) <= 0, 0, round(coalesce(a.t03,0) / b.t03, 2)),
+        iif(coalesce(b.b04,0) <= 0, 0, round(coalesce(a.b04,0) / b.b04, 2)),
+        iif(coalesce(b.k04,0) <= 0, 0, round(coalesce(a.k04,0) / b.k04, 2)),
+        iif(coalesce(b.u04,0) <= 0, 0, round(coalesce(a.u04,0) / b.u04, 2)),
+        iif(coalesce(b.t04,0) <= 0, 0, round(coalesce(a.t04,0) / b.t04, 2)),
+        iif(coalesce(b.b05,0) <= 0, 0, round(coalesce(a.b05,0) / b.b05, 2)),
+        iif(coalesce(b.k05,0) <= 0, 0, round(coalesce(a.k05,0) / b.k05, 2)),
+        iif(coalesce(b.u05,0) <= 0, 0, round(coalesce(a.u05,0) / b.u05, 2)),
+        iif(coalesce(b.t05,0) <= 0, 0, round(coalesce(a.t05,0) / b.t05, 2)),
+        iif(coalesce(b.b06,0) <= 0, 0, round(coalesce(a.b06,0) / b.b06, 2)),
+        iif(coalesce(b.k06,0) <= 0, 0, round(coalesce(a.k06,0) / b.k06, 2)),
+        iif(coalesce(b.u06,0) <= 0, 0, round(coalesce(a.u06,0) / b.u06, 2)),
+        iif(coalesce(b.t06,0) <= 0, 0, round(coalesce(a.t06,0) / b.t06, 2)),
+        iif(coalesce(b.b07,0) <= 0, 0, round(coalesce(a.b07,0) / b.b07, 2)),
+        iif(coalesce(b.k07,0) <= 0, 0, round(coalesce(a.k07,0) / b.k07, 2)),
+        iif(coalesce(b.u07,0) <= 0, 0, round(coalesce(a.u07,0) / b.u07, 2)),
+        iif(coalesce(b.t07,0) <= 0, 0, round(coalesce(a.t07,0) / b.t07, 2)),
+        iif(coalesce(b.b08,0) <= 0, 0, round(coalesce(a.b08,0) / b.b08, 2)),
+        iif(coalesce(b.k08,0) <= 0, 0, round(coalesce(a.k08,0) / b.k08, 2)),
+        iif(coalesce(b.u08,0) <= 0, 0, round(coalesce(a.u08,0) / b.u08, 2)),
+        iif(coalesce(b.t08,0) <= 0, 0, round(coalesce(a.t08,0) / b.t08, 2)),
+        iif(coalesce(b.b09,0) <= 0, 0, round(coalesce(a.b09,0) / b.b09, 2)),
+        iif(coalesce(b.k09,0) <= 0, 0, round(coalesce(a.k09,0) / b.k09, 2)),
+        iif(coalesce(b.u09,0) <= 0, 0, round(coalesce(a.u09,0) / b.u09, 2)),
+        iif(coalesce(b.t09,0) <= 0, 0, round(coalesce(a.t09,0) / b.t09, 2)),
+        iif(coalesce(b.b10,0) <= 0, 0, round(coalesce(a.b10,0) / b.b10, 2)),
+        iif(coalesce(b.k10,0) <= 0, 0, round(coalesce(a.k10,0) / b.k10, 2)),
+        iif(coalesce(b.u10,0) <= 0, 0, round(coalesce(a.u10,0) / b.u10, 2)),
+        iif(coalesce(b.t10,0) <= 0, 0, round(coalesce(a.t10,0) / b.t10, 2)),
+        iif(coalesce(b.b11,0) <= 0, 0, round(coalesce(a.b11,0) / b.b11, 2)),
+        iif(coalesce(b.k11,0) <= 0, 0, round(coalesce(a.k11,0) / b.k11, 2)),
+        iif(coalesce(b.u11,0) <= 0, 0, round(coalesce(a.u11,0) / b.u11, 2)),
+        iif(coalesce(b.t11,0) <= 0, 0, round(coalesce(a.t11,0) / b.t11, 2)),
+        iif(coalesce(b.b12,0) <= 0, 0, round(coalesce(a.b12,0) / b.b12, 2)),
+        iif(coalesce(b.k12,0) <= 0, 0, round(coalesce(a.k12,0) / b.k12, 2)),
+        iif(coalesce(b.u12,0) <= 0, 0, round(coalesce(a.u12,0) / b.u12, 2)),
+        iif(coalesce(b.t12,0) <= 0, 0, round(coalesce(a.t12,0) / b.t12, 2)),
+        iif(coalesce(b.b13,0) <= 0, 0, round(coalesce(a.b13,0) / b.b13, 2)),
+        iif(coalesce(b.k13,0) <= 0, 0, round(coalesce(a.k13,0) / b.k13, 2)),
+        iif(coalesce(b.u13,0) <= 0, 0, round(coalesce(a.u13,0) / b.u13, 2)),
+        iif(coalesce(b.t13,0) <= 0, 0, round(coalesce(a.t13,0) / b.t13, 2)),
+        iif(coalesce(b.b14,0) <= 0, 0, round(coalesce(a.b14,0) / b.b14, 2)),
+        iif(coalesce(b.k14,0) <= 0, 0, round(coalesce(a.k14,0) / b.k14, 2)),
+        iif(coalesce(b.u14,0) <= 0, 0, round(coalesce(a.u14,0) / b.u14, 2)),
+        iif(coalesce(b.t14,0) <= 0, 0, round(coalesce(a.t14,0) / b.t14, 2)),
+        iif(coalesce(b.b15,0) <= 0, 0, round(coalesce(a.b15,0) / b.b15, 2)),
+        iif(coalesce(b.k15,0) <= 0, 0, round(coalesce(a.k15,0) / b.k15, 2)),
+        iif(coalesce(b.u15,0) <= 0, 0, round(coalesce(a.u15,0) / b.u15, 2)),
+        iif(coalesce(b.t15,0) <= 0, 0, round(coalesce(a.t15,0) / b.t15, 2)),
+        iif(coalesce(b.b16,0) <= 0, 0, round(coalesce(a.b16,0) / b.b16, 2)),
+        iif(coalesce(b.k16,0) <= 0, 0, round(coalesce(a.k16,0) / b.k16, 2)),
+        iif(coalesce(b.u16,0) <= 0, 0, round(coalesce(a.u16,0) / b.u16, 2)),
+        iif(coalesce(b.t16,0) <= 0, 0, round(coalesce(a.t16,0) / b.t16, 2)),
+        iif(coalesce(b.b17,0) <= 0, 0, round(coalesce(a.b17,0) / b.b17, 2)),
+        iif(coalesce(b.k17,0) <= 0, 0, round(coalesce(a.k17,0) / b.k17, 2)),
+        iif(coalesce(b.u17,0) <= 0, 0, round(coalesce(a.u17,0) / b.u17, 2)),
+        iif(coalesce(b.t17,0) <= 0, 0, round(coalesce(a.t17,0) / b.t17, 2)),
+        iif(coalesce(b.b18,0) <= 0, 0, round(coalesce(a.b18,0) / b.b18, 2)),
+        iif(coalesce(b.k18,0) <= 0, 0, round(coalesce(a.k18,0) / b.k18, 2)),
+        iif(coalesce(b.u18,0) <= 0, 0, round(coalesce(a.u18,0) / b.u18, 2)),
+        iif(coalesce(b.t18,0) <= 0, 0, round(coalesce(a.t18,0) / b.t18, 2)),
+        iif(coalesce(b.b19,0) <= 0, 0, round(coalesce(a.b19,0) / b.b19, 2)),
+        iif(coalesce(b.k19,0) <= 0, 0, round(coalesce(a.k19,0) / b.k19, 2)),
+        iif(coalesce(b.u19,0) <= 0, 0, round(coalesce(a.u19,0) / b.u19, 2)),
+        iif(coalesce(b.t19,0) <= 0, 0, round(coalesce(a.t19,0) / b.t19, 2)),
+        iif(coalesce(b.b20,0) <= 0, 0, round(coalesce(a.b20,0) / b.b20, 2)),
+        iif(coalesce(b.k20,0) <= 0, 0, round(coalesce(a.k20,0) / b.k20, 2)),
+        iif(coalesce(b.u20,0) <= 0, 0, round(coalesce(a.u20,0) / b.u20, 2)),
+        iif(coalesce(b.t20,0) <= 0, 0, round(coalesce(a.t20,0) / b.t20, 2)),
+        iif(coalesce(b.tb,0) <= 0, 0, round(coalesce(a.tb,0) / b.tb, 2)),
+        iif(coalesce(b.tk,0) <= 0, 0, round(coalesce(a.tk,0) / b.tk, 2)),
+        iif(coalesce(b.tu,0) <= 0, 0, round(coalesce(a.tu,0) / b.tu, 2)),
+        iif(coalesce(b.ttl,0) <= 0, 0, round(coalesce(a.ttl,0) / b.ttl, 2))
+      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
+      where a.tm = :x_tm and a.seq = :x_a;
+end^
+
+-- The periods of a comparison: kind 1 plant weeks p1..p2 of the year, 2
+-- months p1..p2, each with its first and last day and, for months, the
+-- number of plant weeks that have days in it. A reversed range gives none.
+create or alter procedure sp_cap_cmp_periods (x_kind smallint, x_yr integer, x_p1 integer, x_p2 integer)
+returns (per integer, dt1 date, dt2 date, nwk integer)
+as
+declare variable j1 date;
+begin
+  if (x_yr is null or x_p1 is null or x_p2 is null or x_p1 > x_p2) then exit;
+  execute procedure sp_oa_weeks(:x_yr);
+  if (x_kind = 2) then
+  begin
+    j1 = cast(x_yr || '-01-01' as date);
+    per = maxvalue(x_p1, 1);
+    while (per <= minvalue(x_p2, 12)) do
+    begin
+      dt1 = dateadd(per - 1 month to j1);
+      dt2 = dateadd(1 month to dt1) - 1;
+      select count(*) from tmp_oa_weeks where yr = :x_yr and (m1 = :per or m2 = :per) into :nwk;
+      suspend;
+      per = per + 1;
+    end
+  end
+  else
+    for select wk, dt1, dt2, 1 from tmp_oa_weeks where yr = :x_yr and wk between :x_p1 and :x_p2 order by wk
+        into :per, :dt1, :dt2, :nwk do
+      suspend;
+end^
+
+-- "WD" days of a plant's factory calendar from d1 to d2, each month on its
+-- calendar option (1 when none is set). An empty plant counts SL's.
+create or alter procedure sp_cap_cmp_days (x_fty varchar(10), x_d1 date, x_d2 date)
+returns (days integer)
+as
+declare variable fty varchar(10);
+begin
+  fty = upper(trim(coalesce(x_fty, '')));
+  if (fty = '' or fty = 'KBT') then fty = iif(fty = '', 'SL', 'KB');
+  select count(*) from tplant_wk52 w
+    where w.tplant = :fty and w.wday = 'WD' and w.date1 between :x_d1 and :x_d2
+      and w.opt_c = coalesce((select o.opt_c from tbl_cap_optc o where o.tplant = :fty
+                                and o.yr = extract(year from w.date1) and o.m1 = extract(month from w.date1)), 1)
+    into :days;
+  suspend;
+end^
+
+-- The projection rows of a plant (all plants when empty) and year by period
+-- and product: pieces and SAH hours; month periods take the week's share.
+create or alter procedure sp_cap_cmp_oarows (x_fty varchar(10), x_yr integer, x_month smallint)
+returns (per integer, seq integer, cust varchar(10), prod varchar(1), v double precision)
+as
+declare variable m1 integer;
+declare variable m2 integer;
+declare variable s1 double precision;
+declare variable b double precision;
+declare variable k double precision;
+declare variable u double precision;
+declare variable bs double precision;
+declare variable ks double precision;
+declare variable us double precision;
+declare variable wk integer;
+declare variable half integer;
+declare variable sh double precision;
+declare variable q double precision;
+declare variable x double precision;
+begin
+  for select cust, wk, m1, m2, iif(m1 = m2, 1, coalesce(mr1, 1)), coalesce(bqty, 0), coalesce(kqty, 0), coalesce(uqty, 0),
+             coalesce(bsmv, 0), coalesce(ksmv, 0), coalesce(usmv, 0)
+        from tbl_cap_oa
+        where (:x_fty = '' or tplant = :x_fty) and yr = :x_yr
+        into :cust, :wk, :m1, :m2, :s1, :b, :k, :u, :bs, :ks, :us do
+  begin
+    half = 1;
+    while (half <= iif(x_month = 1 and m2 is distinct from m1, 2, 1)) do
+    begin
+      per = iif(x_month = 1, iif(half = 1, m1, m2), wk);
+      sh = iif(x_month = 1, iif(half = 1, s1, 1 - s1), 1);
+      if (sh > 0) then
+      begin
+        prod = 'B'; q = b * sh; x = q * bs / 60;
+        if (q <> 0) then begin seq = 6; v = q; suspend; seq = 7; v = x; suspend; end
+        prod = 'K'; q = k * sh; x = q * ks / 60;
+        if (q <> 0) then begin seq = 6; v = q; suspend; seq = 7; v = x; suspend; end
+        prod = 'U'; q = u * sh; x = q * us / 60;
+        if (q <> 0) then begin seq = 6; v = q; suspend; seq = 7; v = x; suspend; end
+      end
+      half = half + 1;
+    end
+  end
+end^
+
+-- The report row of one kind from the period figures: customer columns 1
+-- to 16 and all customers (99), for every period with figures.
+create or alter procedure sp_cap_oafty_pivot (x_tm timestamp, x_yr integer, x_seq integer)
+as
+begin
+  insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, tb, tk, tu, ttl)
+    select :x_tm, :x_yr, p.per, :x_seq,
+           coalesce(a1.b, 0),
+           coalesce(a1.k, 0),
+           coalesce(a1.u, 0),
+           coalesce(a1.b, 0) + coalesce(a1.k, 0) + coalesce(a1.u, 0),
+           coalesce(a2.b, 0),
+           coalesce(a2.k, 0),
+           coalesce(a2.u, 0),
+           coalesce(a2.b, 0) + coalesce(a2.k, 0) + coalesce(a2.u, 0),
+           coalesce(a3.b, 0),
+           coalesce(a3.k, 0),
+           coalesce(a3.u, 0),
+           coalesce(a3.b, 0) + coalesce(a3.k, 0) + coalesce(a3.u, 0),
+           coalesce(a4.b, 0),
+           coalesce(a4.k, 0),
+           coalesce(a4.u, 0),
+           coalesce(a4.b, 0) + coalesce(a4.k, 0) + coalesce(a4.u, 0),
+           coalesce(a5.b, 0),
+           coalesce(a5.k, 0),
+           coalesce(a5.u, 0),
+           coalesce(a5.b, 0) + coalesce(a5.k, 0) + coalesce(a5.u, 0),
+           coalesce(a6.b, 0),
+           coalesce(a6.k, 0),
+           coalesce(a6.u, 0),
+           coalesce(a6.b, 0) + coalesce(a6.k, 0) + coalesce(a6.u, 0),
+           coalesce(a7.b, 0),
+           coalesce(a7.k, 0),
+           coalesce(a7.u, 0),
+           coalesce(a7.b, 0) + coalesce(a7.k, 0) + coalesce(a7.u, 0),
+           coalesce(a8.b, 0),
+           coalesce(a8.k, 0),
+           coalesce(a8.u, 0),
+           coalesce(a8.b, 0) + coalesce(a8.k, 0) + coalesce(a8.u, 0),
+           coalesce(a9.b, 0),
+           coalesce(a9.k, 0),
+           coalesce(a9.u, 0),
+           coalesce(a9.b, 0) + coalesce(a9.k, 0) + coalesce(a9.u, 0),
+           coalesce(a10.b, 0),
+           coalesce(a10.k, 0),
+           coalesce(a10.u, 0),
+           coalesce(a10.b, 0) + coalesce(a10.k, 0) + coalesce(a10.u, 0),
+           coalesce(a11.b, 0),
+           coalesce(a11.k, 0),
+           coalesce(a11.u, 0),
+           coalesce(a11.b, 0) + coalesce(a11.k, 0) + coalesce(a11.u, 0),
+           coalesce(a12.b, 0),
+           coalesce(a12.k, 0),
+           coalesce(a12.u, 0),
+           coalesce(a12.b, 0) + coalesce(a12.k, 0) + coalesce(a12.u, 0),
+           coalesce(a13.b, 0),
+           coalesce(a13.k, 0),
+           coalesce(a13.u, 0),
+           coalesce(a13.b, 0) + coalesce(a13.k, 0) + coalesce(a13.u, 0),
+           coalesce(a14.b, 0),
+           coalesce(a14.k, 0),
+           coalesce(a14.u, 0),
+           coalesce(a14.b, 0) + coalesce(a14.k, 0) + coalesce(a14.u, 0),
+           coalesce(a15.b, 0),
+           coalesce(a15.k, 0),
+           coalesce(a15.u, 0),
+           coalesce(a15.b, 0) + coalesce(a15.k, 0) + coalesce(a15.u, 0),
+           coalesce(a16.b, 0),
+           coalesce(a16.k, 0),
+           coalesce(a16.u, 0),
+           coalesce(a16.b, 0) + coalesce(a16.k, 0) + coalesce(a16.u, 0),
+           coalesce(t.b, 0),
+           coalesce(t.k, 0),
+           coalesce(t.u, 0),
+           coalesce(t.b, 0) + coalesce(t.k, 0) + coalesce(t.u, 0)
+    from tmp_cmp_per p
+    left join tmp_cmp_agg a1 on a1.per = p.per and a1.slot = 1 and a1.meas = :x_seq
+    left join tmp_cmp_agg a2 on a2.per = p.per and a2.slot = 2 and a2.meas = :x_seq
+    left join tmp_cmp_agg a3 on a3.per = p.per and a3.slot = 3 and a3.meas = :x_seq
+    left join tmp_cmp_agg a4 on a4.per = p.per and a4.slot = 4 and a4.meas = :x_seq
+    left join tmp_cmp_agg a5 on a5.per = p.per and a5.slot = 5 and a5.meas = :x_seq
+    left join tmp_cmp_agg a6 on a6.per = p.per and a6.slot = 6 and a6.meas = :x_seq
+    left join tmp_cmp_agg a7 on a7.per = p.per and a7.slot = 7 and a7.meas = :x_seq
+    left join tmp_cmp_agg a8 on a8.per = p.per and a8.slot = 8 and a8.meas = :x_seq
+    left join tmp_cmp_agg a9 on a9.per = p.per and a9.slot = 9 and a9.meas = :x_seq
+    left join tmp_cmp_agg a10 on a10.per = p.per and a10.slot = 10 and a10.meas = :x_seq
+    left join tmp_cmp_agg a11 on a11.per = p.per and a11.slot = 11 and a11.meas = :x_seq
+    left join tmp_cmp_agg a12 on a12.per = p.per and a12.slot = 12 and a12.meas = :x_seq
+    left join tmp_cmp_agg a13 on a13.per = p.per and a13.slot = 13 and a13.meas = :x_seq
+    left join tmp_cmp_agg a14 on a14.per = p.per and a14.slot = 14 and a14.meas = :x_seq
+    left join tmp_cmp_agg a15 on a15.per = p.per and a15.slot = 15 and a15.meas = :x_seq
+    left join tmp_cmp_agg a16 on a16.per = p.per and a16.slot = 16 and a16.meas = :x_seq
+    left join tmp_cmp_agg t on t.per = p.per and t.slot = 99 and t.meas = :x_seq
+    where exists (select 1 from tmp_cmp_agg z where z.per = p.per);
+end^
+
+-- One comparison run (x_cmp 1 WO, 2 RWO, 3 T3; x_month 0 weeks, 1 months):
+-- the customer columns into tbl_cap_oa_tmp01, the report rows into
+-- tbl_cap_oafty_tmp02, per period with data and a total period 98.
+create or alter procedure sp_cap_oafty_build (x_tm timestamp, x_fty varchar(10), x_yr integer, x_p1 integer,
+  x_p2 integer, x_cmp smallint, x_month smallint)
+as
+declare variable fty varchar(10);
+declare variable cust varchar(10);
+declare variable n integer = 0;
+declare variable np integer;
+declare variable p smallint;
+begin
+  delete from tbl_cap_oafty_tmp02 where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
+  delete from tbl_cap_oafty_custseq_tmp where tm < dateadd(-7 day to current_timestamp);
+  delete from tbl_cap_oa_tmp01 where tm = :x_tm;
+  delete from tmp_cmp_per;
+  delete from tmp_cmp_kind;
+  delete from tmp_cmp_slot;
+  delete from tmp_cmp_cap;
+  delete from tmp_cmp_val;
+  delete from tmp_cmp_agg;
+  delete from tmp_cmp_wide;
+  if (x_tm is null or x_yr is null) then exit;
+  fty = upper(trim(coalesce(x_fty, '')));
+  if (fty = 'KBT') then fty = 'KB';
+
+  -- customer columns: the run's sequence in its order, at most 16
+  for select cust from tbl_cap_oafty_custseq_tmp where tm = :x_tm
+      group by cust order by min(coalesce(seq, 0)), cust into :cust do
+  begin
+    n = n + 1;
+    if (n > 16) then leave;
+    insert into tmp_cmp_slot (cust, slot) values (:cust, :n);
+  end
+  insert into tbl_cap_oa_tmp01 (tm, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, c13, c14, c15, c16)
+    select :x_tm, max(iif(slot = 1, cust, null)), max(iif(slot = 2, cust, null)), max(iif(slot = 3, cust, null)), max(iif(slot = 4, cust, null)), max(iif(slot = 5, cust, null)), max(iif(slot = 6, cust, null)), max(iif(slot = 7, cust, null)), max(iif(slot = 8, cust, null)), max(iif(slot = 9, cust, null)), max(iif(slot = 10, cust, null)), max(iif(slot = 11, cust, null)), max(iif(slot = 12, cust, null)), max(iif(slot = 13, cust, null)), max(iif(slot = 14, cust, null)), max(iif(slot = 15, cust, null)), max(iif(slot = 16, cust, null)) from tmp_cmp_slot;
+
+  insert into tmp_cmp_per (per, dt1, dt2, nwk)
+    select per, dt1, dt2, nwk from sp_cap_cmp_periods(iif(:x_month = 1, 2, 1), :x_yr, :x_p1, :x_p2);
+  select count(*) from tmp_cmp_per into :np;
+  if (np = 0) then exit;
+
+  -- row kinds filled from the sources
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (1, '1a) Lines', 'Capacity');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (2, '1b) Capacity', 'Capacity');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (3, '1c) SAH/pc', 'Capacity');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (4, '1d) Capacity SAH', 'Capacity');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (5, '1e) Workforce', 'Capacity');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (6, '2a) Sales Proj', 'Projection');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (7, '2b) Proj SAH', 'Projection');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (9, '3a) SO Qty', 'Orders');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (10, iif(:x_cmp = 1, '3b) WO Qty', '3b) RWO Qty'), 'Orders');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (11, iif(:x_cmp = 3, '3c) T3 (Std)', '3c) QN Qty'), 'Orders');
+  insert into tmp_cmp_kind (seq, sdsc, xdes) values (12, iif(:x_cmp = 3, '3d) aT3', '3d) Sewn'), 'Orders');
+  if (x_cmp = 3) then
+  begin
+    insert into tmp_cmp_kind (seq, sdsc, xdes) values (14, '3f) Go to prev', 'Orders');
+    insert into tmp_cmp_kind (seq, sdsc, xdes) values (15, '3g) Come fm future', 'Orders');
+    insert into tmp_cmp_kind (seq, sdsc, xdes) values (17, '3h) QN Qty', 'Orders');
+    insert into tmp_cmp_kind (seq, sdsc, xdes) values (18, '3b) Curr T3', 'Orders');
+    insert into tmp_cmp_kind (seq, sdsc, xdes) values (20, '3i) Ex-fty', 'Orders');
+  end
+  else
+    insert into tmp_cmp_kind (seq, sdsc, xdes) values (15, iif(:x_cmp = 1, '3b) WO Ex-fty', '3b) RWO Ex-fty'), 'Orders');
+
+  -- capacity: factory-loading rows, a month taking its share of each week
+  insert into tmp_cmp_cap (per, wk, cust, prod, pline, share, q, x, y, wf)
+    select iif(:x_month = 1, f.m1, f.wk), f.wk, f.cust, upper(left(f.flag6, 1)), f.pline,
+           iif(:x_month = 1, iif(f.m1 = f.m2, 1, coalesce(f.mr1, 1)), 1),
+           coalesce(f.bqty, 0) + coalesce(f.kqty, 0) + coalesce(f.uqty, 0),
+           coalesce(f.pcap, 0) * coalesce(f.psah, 0), coalesce(f.pcap, 0), coalesce(f.wf, 0)
+      from tbl_cap_fty f
+      where (:fty = '' or f.tplant = :fty) and f.yr = :x_yr and coalesce(f.cust, '') <> ''
+        and upper(left(f.flag6, 1)) in ('B', 'K', 'U');
+  if (x_month = 1) then
+    insert into tmp_cmp_cap (per, wk, cust, prod, pline, share, q, x, y, wf)
+      select f.m2, f.wk, f.cust, upper(left(f.flag6, 1)), f.pline, coalesce(f.mr2, 0),
+             coalesce(f.bqty, 0) + coalesce(f.kqty, 0) + coalesce(f.uqty, 0),
+             coalesce(f.pcap, 0) * coalesce(f.psah, 0), coalesce(f.pcap, 0), coalesce(f.wf, 0)
+        from tbl_cap_fty f
+        where (:fty = '' or f.tplant = :fty) and f.yr = :x_yr and coalesce(f.cust, '') <> ''
+          and upper(left(f.flag6, 1)) in ('B', 'K', 'U') and f.m2 is distinct from f.m1;
+  delete from tmp_cmp_cap c where c.share <= 0 or not exists (select 1 from tmp_cmp_per p where p.per = c.per);
+
+  -- capacity per period and customer column (0 the others): lines with
+  -- capacity (a month: mean over its weeks), pieces, SAH hours, pieces with
+  -- capacity (for the SAH per piece) and workforce, by product
+  insert into tmp_cmp_wide (per, slot, l_b, l_k, l_u, q_b, q_k, q_u, x_b, x_k, x_u, y_b, y_k, y_u, w_b, w_k, w_u)
+    select c.per, coalesce(s.slot, 0),
+           sum(iif(c.prod = 'B', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk),
+           sum(iif(c.prod = 'K', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk),
+           sum(iif(c.prod = 'U', iif(c.y > 0, 1e0, 0), 0)) / max(p.nwk),
+           sum(iif(c.prod = 'B', c.q * c.share, 0)),
+           sum(iif(c.prod = 'K', c.q * c.share, 0)),
+           sum(iif(c.prod = 'U', c.q * c.share, 0)),
+           sum(iif(c.prod = 'B', c.x * c.share, 0)),
+           sum(iif(c.prod = 'K', c.x * c.share, 0)),
+           sum(iif(c.prod = 'U', c.x * c.share, 0)),
+           sum(iif(c.prod = 'B', c.y * c.share, 0)),
+           sum(iif(c.prod = 'K', c.y * c.share, 0)),
+           sum(iif(c.prod = 'U', c.y * c.share, 0)),
+           sum(iif(c.prod = 'B', c.wf, 0)) / max(p.nwk),
+           sum(iif(c.prod = 'K', c.wf, 0)) / max(p.nwk),
+           sum(iif(c.prod = 'U', c.wf, 0)) / max(p.nwk)
+      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
+      group by c.per, coalesce(s.slot, 0);
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 1, l_b, l_k, l_u from tmp_cmp_wide;
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 2, q_b, q_k, q_u from tmp_cmp_wide;
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 4, x_b, x_k, x_u from tmp_cmp_wide;
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 99, y_b, y_k, y_u from tmp_cmp_wide;
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 5, w_b, w_k, w_u from tmp_cmp_wide;
+  -- projection
+  insert into tmp_cmp_val (per, seq, cust, prod, val)
+    select o.per, o.seq, o.cust, o.prod, sum(o.v) from sp_cap_cmp_oarows(:fty, :x_yr, :x_month) o
+      where exists (select 1 from tmp_cmp_per p where p.per = o.per) group by o.per, o.seq, o.cust, o.prod;
+  -- orders: SO lines by delivery date
+  insert into tmp_cmp_val (per, seq, cust, prod, val)
+    select per, 9, cust, prod, sum(qty) from (
+      select p.per, left(s.j_no, 4) as cust,
+             coalesce((select first 1 upper(left(r.flag6, 1)) from tbl_cap_erprwo r where r.j_no = s.j_no), 'B') as prod,
+             coalesce(s.qty, 0) as qty
+        from tbl_erpsop s join tmp_cmp_per p on s.ddt between p.dt1 and p.dt2
+        where (:fty = '' or s.tplant = :fty) and coalesce(s.j_no, '') <> '') so
+      group by per, cust, prod;
+  if (x_cmp = 1) then
+    -- WO lines by delivery date
+    insert into tmp_cmp_val (per, seq, cust, prod, val)
+      select per, 10, cust, prod, sum(qty) from (
+        select p.per, left(w.j_no, 4) as cust,
+               coalesce((select first 1 upper(left(r.flag6, 1)) from tbl_cap_erprwo r where r.j_no = w.j_no), 'B') as prod,
+               coalesce(w.qty, 0) as qty
+          from tbl_erpwo w join tmp_cmp_per p on w.ddt between p.dt1 and p.dt2
+          where coalesce(w.j_no, '') <> ''
+            and (:fty = '' or exists (select 1 from tbl_erpsop s where s.sopno = w.sopno and s.ordline = w.ordline
+                                        and s.tplant = :fty))) wo
+        group by per, cust, prod;
+  -- CWO rows: delivery, T3 at standard, aT3, go to previous, come from future,
+  -- current T3 and ex-factory by the period their date falls in
+  insert into tmp_cmp_val (per, seq, cust, prod, val)
+    select per, seq, cust, prod, sum(qty) from (
+      select p.per, k.seq, left(r.j_no, 4) as cust, upper(left(r.flag6, 1)) as prod, coalesce(r.qty, 0) as qty
+        from tbl_cap_erprwo r
+        cross join (select 10 as seq from rdb$database union all select 11 from rdb$database
+                    union all select 12 from rdb$database union all select 14 from rdb$database
+                    union all select 15 from rdb$database union all select 18 from rdb$database
+                    union all select 20 from rdb$database) k
+        join tmp_cmp_per p on
+               (k.seq = 10 and :x_cmp > 1 and r.ddt between p.dt1 and p.dt2)
+            or (k.seq = 11 and :x_cmp = 3 and r.bt3dt between p.dt1 and p.dt2 and r.t3dt = r.at3dt)
+            or (k.seq = 12 and :x_cmp = 3 and r.at3dt between p.dt1 and p.dt2 and r.t3dt is distinct from r.at3dt)
+            or (k.seq = 14 and :x_cmp = 3 and r.ddt between p.dt1 and p.dt2
+                and not (coalesce(r.at3dt, r.ddt - 100000) between p.dt1 and p.dt2))
+            or (k.seq = 15 and :x_cmp = 3 and r.at3dt between p.dt1 and p.dt2 and not (r.ddt between p.dt1 and p.dt2))
+            or (k.seq = 18 and :x_cmp = 3 and r.t3dt between p.dt1 and p.dt2)
+            or (k.seq = 20 and r.exdt between p.dt1 and p.dt2)
+        where (:fty = '' or r.tplant = :fty) and coalesce(r.j_no, '') <> '' and upper(left(r.flag6, 1)) in ('B', 'K', 'U')) c
+      group by per, seq, cust, prod;
+  if (x_cmp < 3) then
+    update tmp_cmp_val set seq = 15 where seq = 20;
+  -- QN quantities by finish date (C3 row 17), sewn pieces by day (C1/C2 row 12)
+  p = iif(x_cmp = 3, 17, 11);
+  insert into tmp_cmp_val (per, seq, cust, prod, val)
+    select per, :p, cust, prod, sum(qty) from (
+      select pr.per, left(q.j_no, 4) as cust, upper(left(q.flag6, 1)) as prod, coalesce(q.scqty, 0) as qty
+        from tblshedule q join tmp_cmp_per pr on q.cfwcrq between pr.dt1 and pr.dt2
+        where (:fty = '' or q.tplant = :fty) and coalesce(q.j_no, '') <> ''
+          and upper(left(q.flag6, 1)) in ('B', 'K', 'U')) qn
+      group by per, cust, prod;
+  if (x_cmp < 3) then
+    insert into tmp_cmp_val (per, seq, cust, prod, val)
+      select per, 12, cust, prod, sum(qty) from (
+        select pr.per, left(l.j_no, 4) as cust, upper(left(l.flag6, 1)) as prod, coalesce(l.diff_sp, 0) as qty
+          from line_shjs l join tmp_cmp_per pr on l.dt1 between pr.dt1 and pr.dt2
+          where l.flag = '0' and (:fty = '' or l.tplant = :fty) and coalesce(l.j_no, '') <> ''
+            and upper(left(l.flag6, 1)) in ('B', 'K', 'U')) sewn
+        group by per, cust, prod;
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select v.per, coalesce(s.slot, 0), v.seq, sum(iif(v.prod = 'B', v.val, 0)), sum(iif(v.prod = 'K', v.val, 0)),
+           sum(iif(v.prod = 'U', v.val, 0))
+      from tmp_cmp_val v left join tmp_cmp_slot s on s.cust = v.cust
+      group by v.per, coalesce(s.slot, 0), v.seq;
+  -- the total period: sums, lines and workforce the mean of the periods
+  if (exists (select 1 from tmp_cmp_agg)) then
+  begin
+    insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+      select 98, slot, meas, iif(meas in (1, 5), sum(b) / :np, sum(b)), iif(meas in (1, 5), sum(k) / :np, sum(k)),
+             iif(meas in (1, 5), sum(u) / :np, sum(u))
+        from tmp_cmp_agg group by slot, meas;
+    insert into tmp_cmp_per (per, nwk) values (98, 1);
+  end
+  -- all customers of the plant
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select per, 99, meas, sum(b), sum(k), sum(u) from tmp_cmp_agg group by per, meas;
+
+  -- the rows of each kind for every period with figures
+  for select seq from tmp_cmp_kind where seq <> 3 union all select 99 from rdb$database into :n do
+    execute procedure sp_cap_oafty_pivot(:x_tm, :x_yr, :n);
+  update tbl_cap_oafty_tmp02 t set
+      nseq = t.seq,
+      sdsc = (select k.sdsc from tmp_cmp_kind k where k.seq = t.seq),
+      xdes = (select k.xdes from tmp_cmp_kind k where k.seq = t.seq),
+      vdes = iif(t.wk >= 98, 'Total', iif(:x_month = 1,
+               decode(t.wk, 1, 'Jan', 2, 'Feb', 3, 'Mar', 4, 'Apr', 5, 'May', 6, 'Jun', 7, 'Jul', 8, 'Aug',
+                      9, 'Sep', 10, 'Oct', 11, 'Nov', 'Dec'),
+               'Wk ' || lpad(t.wk, 2, '0')))
+    where t.tm = :x_tm;
+  -- SAH per piece of capacity, two decimals
+  execute procedure sp_cap_oafty_derive(:x_tm, 3, 4, 99, 5, '1c) SAH/pc', 'Capacity');
+  delete from tbl_cap_oafty_tmp02 where tm = :x_tm and seq = 99;
+
+  -- difference rows
+  execute procedure sp_cap_oafty_derive(:x_tm, 8, 6, 2, 1, '2c) Proj - Cap', 'Projection');
+  if (x_cmp = 3) then
+  begin
+    execute procedure sp_cap_oafty_derive(:x_tm, 13, 11, 12, 3, '3e) Stock-in', 'Orders');
+    execute procedure sp_cap_oafty_derive(:x_tm, 16, 13, 6, 1, 'Diff', 'Orders');
+    execute procedure sp_cap_oafty_derive(:x_tm, 19, 18, 13, 1, 'Diff', 'Orders');
+  end
+  else
+  begin
+    execute procedure sp_cap_oafty_derive(:x_tm, 13, 10, 6, 1, 'Diff', 'Orders');
+    execute procedure sp_cap_oafty_derive(:x_tm, 14, 10, 12, 2, '3e) Outstanding', 'Orders');
+    execute procedure sp_cap_oafty_derive(:x_tm, 16, 15, 10, 1, 'Diff', 'Orders');
+  end
+  -- each customer's share of the row
+  update tbl_cap_oafty_tmp02 set
+    b17 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t01, 0) * 100 / ttl),
+    k17 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t02, 0) * 100 / ttl),
+    u17 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t03, 0) * 100 / ttl),
+    t17 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t04, 0) * 100 / ttl),
+    b18 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t05, 0) * 100 / ttl),
+    k18 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t06, 0) * 100 / ttl),
+    u18 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t07, 0) * 100 / ttl),
+    t18 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t08, 0) * 100 / ttl),
+    b19 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t09, 0) * 100 / ttl),
+    k19 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t10, 0) * 100 / ttl),
+    u19 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t11, 0) * 100 / ttl),
+    t19 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t12, 0) * 100 / ttl),
+    b20 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t13, 0) * 100 / ttl),
+    k20 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t14, 0) * 100 / ttl),
+    u20 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t15, 0) * 100 / ttl),
+    t20 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t16, 0) * 100 / ttl)
+    where tm = :x_tm;
+  -- percentage rows, column by column
+  p = iif(x_cmp = 3, 21, 17);
+  execute procedure sp_cap_oafty_derive(:x_tm, :p, 6, 2, 4, '% 2a) / 1b)', '%');
+  if (x_cmp = 3) then
+  begin
+    execute procedure sp_cap_oafty_derive(:x_tm, 22, 13, 6, 4, '% 3e) / 2a)', '%');
+    execute procedure sp_cap_oafty_derive(:x_tm, 23, 18, 13, 4, '% 3b) / 3e)', '%');
+    execute procedure sp_cap_oafty_derive(:x_tm, 24, 20, 10, 4, '% 3i) / 3b)', '%');
+  end
+  else
+  begin
+    execute procedure sp_cap_oafty_derive(:x_tm, 18, 10, 6, 4, '% 3b) / 2a)', '%');
+    execute procedure sp_cap_oafty_derive(:x_tm, 19, 12, 2, 4, '% 3d) / 1b)', '%');
+    execute procedure sp_cap_oafty_derive(:x_tm, 20, 15, 10, 4, '% Ex-fty / 3b)', '%');
+  end
+end^
+
+-- Comparison 1 (WO), 2 (RWO) and 3 (T3) by weeks and by months.
+create or alter procedure sp_cap_oaftytmp (x1 timestamp, x2 varchar(10), x3 integer, x4 integer, x5 integer)
+as
+begin
+  execute procedure sp_cap_oafty_build(:x1, :x2, :x3, :x4, :x5, 1, 0);
+end^
+create or alter procedure sp_cap_oaftytmp_m (x1 timestamp, x2 varchar(10), x3 integer, x4 integer, x5 integer)
+as
+begin
+  execute procedure sp_cap_oafty_build(:x1, :x2, :x3, :x4, :x5, 1, 1);
+end^
+create or alter procedure sp_cap_oaftytmp_rwo (x1 timestamp, x2 varchar(10), x3 integer, x4 integer, x5 integer)
+as
+begin
+  execute procedure sp_cap_oafty_build(:x1, :x2, :x3, :x4, :x5, 2, 0);
+end^
+create or alter procedure sp_cap_oaftytmp_rwo_m (x1 timestamp, x2 varchar(10), x3 integer, x4 integer, x5 integer)
+as
+begin
+  execute procedure sp_cap_oafty_build(:x1, :x2, :x3, :x4, :x5, 2, 1);
+end^
+create or alter procedure sp_cap_oaftytmp_t3 (x1 timestamp, x2 varchar(10), x3 integer, x4 integer, x5 integer)
+as
+begin
+  execute procedure sp_cap_oafty_build(:x1, :x2, :x3, :x4, :x5, 3, 0);
+end^
+create or alter procedure sp_cap_oaftytmp_t3_m (x1 timestamp, x2 varchar(10), x3 integer, x4 integer, x5 integer)
+as
+begin
+  execute procedure sp_cap_oafty_build(:x1, :x2, :x3, :x4, :x5, 3, 1);
+end^
+
+-- The totals line of a run: its customers with a figure, the lines with
+-- capacity, the work days and the section hours per line and work day. No
+-- row when the run has no rows.
+create or alter procedure sp_cap_oafty_ttl (x1 timestamp, x2 varchar(10), x3 varchar(1), x4 integer, x5 integer,
+  x6 integer)
+returns (custs integer, lines integer, days integer, sects double precision)
+as
+declare variable fty varchar(10);
+declare variable d1 date;
+declare variable d2 date;
+declare variable ld integer;
+declare variable ps double precision;
+begin
+  if (not exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1)) then exit;
+  fty = upper(trim(coalesce(x2, '')));
+  if (fty = 'KBT') then fty = 'KB';
+  custs = iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t01 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t02 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t03 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t04 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t05 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t06 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t07 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t08 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t09 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t10 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t11 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t12 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t13 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t14 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t15 <> 0), 1, 0) +
+    iif(exists (select 1 from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and wk < 98 and t16 <> 0), 1, 0);
+  select min(dt1), max(dt2) from sp_cap_cmp_periods(iif(upper(:x3) = 'M', 2, 1), :x4, :x5, :x6) into :d1, :d2;
+  select count(distinct f.pline), sum(iif(f.sect > 0, f.sect, 0)) from tbl_cap_fty f
+    where (:fty = '' or f.tplant = :fty) and f.yr = :x4 and coalesce(f.pcap, 0) > 0
+      and (iif(upper(:x3) = 'M', f.m1, f.wk) between :x5 and :x6
+           or (upper(:x3) = 'M' and f.m2 between :x5 and :x6))
+    into :lines, :ps;
+  days = null;
+  if (d1 is not null) then
+    select days from sp_cap_cmp_days(:fty, :d1, :d2) into :days;
+  select count(*) from week52 w
+    where w.date1 between :d1 and :d2 and coalesce(w.csect, 0) > 0
+      and exists (select 1 from tbl_cap_fty f where f.pline = w.line and f.yr = :x4 and (:fty = '' or f.tplant = :fty)
+                    and coalesce(f.pcap, 0) > 0)
+    into :ld;
+  sects = iif(ld > 0, ps / ld, 0);
+  suspend;
+end^
+
+-- The periods of the footer counts (kind 1 weeks, 2 months) with the
+-- plant and team as the counts read them and the period's work days.
+create or alter procedure sp_cap_cmp_addperiods (x1 varchar(10), x2 varchar(10), x3 integer, x4 integer, x5 integer,
+  x6 integer)
+returns (per integer, dt1 date, dt2 date, fty varchar(10), team varchar(10), days integer)
+as
+begin
+  fty = upper(trim(coalesce(x1, '')));
+  if (fty = 'KBT') then fty = 'KB';
+  team = trim(coalesce(x2, ''));
+  for select per, dt1, dt2 from sp_cap_cmp_periods(iif(:x3 = 2, 2, 1), :x4, :x5, :x6) into :per, :dt1, :dt2 do
+  begin
+    select days from sp_cap_cmp_days(:fty, :dt1, :dt2) into :days;
+    suspend;
+  end
+end^
+
+-- The counts of the footers per period (kind 1 weeks, 2 months) of a plant
+-- and team (empty: all): customers, lines, work days and styles of the
+-- factory loading, the projection and the CWO rows.
+create or alter procedure sp_cap_def_add (x1 varchar(10), x2 varchar(10), x3 integer, x4 integer, x5 integer,
+  x6 integer)
+returns (o_wk integer, o_cust integer, o_line integer, o_day integer, o_istyle integer, o_rstyle integer,
+  o_tstyle integer)
+as
+declare variable fty varchar(10);
+declare variable team varchar(10);
+declare variable d1 date;
+declare variable d2 date;
+begin
+  for select per, dt1, dt2, fty, team, days from sp_cap_cmp_addperiods(:x1, :x2, :x3, :x4, :x5, :x6)
+      into :o_wk, :d1, :d2, :fty, :team, :o_day do
+  begin
+    select count(distinct f.cust), count(distinct f.pline), sum(coalesce(f.styles, 0)) from tbl_cap_fty f
+      where (:fty = '' or f.tplant = :fty) and f.yr = :x4 and coalesce(f.pcap, 0) > 0
+        and (iif(:x3 = 2, f.m1, f.wk) = :o_wk or (:x3 = 2 and f.m2 = :o_wk))
+        and (:team = '' or f.cust in (select c.cust from tbl_cap_oafty_custseq c
+                                      where (:fty = '' or c.tplant = :fty) and c.grp = :team))
+      into :o_cust, :o_line, :o_tstyle;
+    o_istyle = null;
+    o_rstyle = null;
+    suspend;
+  end
+end^
+
+create or alter procedure sp_cap_prj_add (x1 varchar(10), x2 varchar(10), x3 integer, x4 integer, x5 integer,
+  x6 integer)
+returns (o_wk integer, o_cust integer, o_line integer, o_day integer, o_istyle integer, o_rstyle integer,
+  o_tstyle integer)
+as
+declare variable fty varchar(10);
+declare variable team varchar(10);
+declare variable d1 date;
+declare variable d2 date;
+begin
+  for select per, dt1, dt2, fty, team, days from sp_cap_cmp_addperiods(:x1, :x2, :x3, :x4, :x5, :x6)
+      into :o_wk, :d1, :d2, :fty, :team, :o_day do
+  begin
+    select count(distinct o.cust), sum(coalesce(o.bline, 0) + coalesce(o.kline, 0) + coalesce(o.uline, 0)),
+           sum(coalesce(o.styles, 0) + coalesce(o.styles1, 0) + coalesce(o.styles2, 0))
+      from tbl_cap_oa o
+      where (:fty = '' or o.tplant = :fty) and o.yr = :x4
+        and coalesce(o.bqty, 0) + coalesce(o.kqty, 0) + coalesce(o.uqty, 0) > 0
+        and (iif(:x3 = 2, o.m1, o.wk) = :o_wk or (:x3 = 2 and o.m2 = :o_wk))
+        and (:team = '' or o.cust in (select c.cust from tbl_cap_oafty_custseq c
+                                      where (:fty = '' or c.tplant = :fty) and c.grp = :team))
+      into :o_cust, :o_line, :o_tstyle;
+    o_istyle = null;
+    o_rstyle = null;
+    suspend;
+  end
+end^
+
+-- The CWO rows delivered in the period: initial styles are those the plant
+-- has not sewn (no QN of the style started before the period), the others
+-- flow or repeat.
+create or alter procedure sp_cap_curr_add (x1 varchar(10), x2 varchar(10), x3 integer, x4 integer, x5 integer,
+  x6 integer)
+returns (o_wk integer, o_cust integer, o_line integer, o_day integer, o_istyle integer, o_rstyle integer,
+  o_tstyle integer)
+as
+declare variable fty varchar(10);
+declare variable team varchar(10);
+declare variable d1 date;
+declare variable d2 date;
+begin
+  for select per, dt1, dt2, fty, team, days from sp_cap_cmp_addperiods(:x1, :x2, :x3, :x4, :x5, :x6)
+      into :o_wk, :d1, :d2, :fty, :team, :o_day do
+  begin
+    select count(distinct left(r.j_no, 4)), count(distinct r.cstyle)
+      from tbl_cap_erprwo r
+      where (:fty = '' or r.tplant = :fty) and r.ddt between :d1 and :d2
+        and (:team = '' or left(r.j_no, 4) in (select c.cust from tbl_cap_oafty_custseq c
+                                                where (:fty = '' or c.tplant = :fty) and c.grp = :team))
+      into :o_cust, :o_tstyle;
+    select count(distinct r.cstyle)
+      from tbl_cap_erprwo r
+      where (:fty = '' or r.tplant = :fty) and r.ddt between :d1 and :d2
+        and (:team = '' or left(r.j_no, 4) in (select c.cust from tbl_cap_oafty_custseq c
+                                                where (:fty = '' or c.tplant = :fty) and c.grp = :team))
+        and not exists (select 1 from tblshedule q where q.cstyle = r.cstyle and (:fty = '' or q.tplant = :fty)
+                          and q.cfksrq < :d1)
+      into :o_istyle;
+    select count(distinct f.pline) from tbl_cap_fty f
+      where (:fty = '' or f.tplant = :fty) and f.yr = :x4 and coalesce(f.pcap, 0) > 0
+        and (iif(:x3 = 2, f.m1, f.wk) = :o_wk or (:x3 = 2 and f.m2 = :o_wk))
+        and (:team = '' or f.cust in (select c.cust from tbl_cap_oafty_custseq c
+                                      where (:fty = '' or c.tplant = :fty) and c.grp = :team))
+      into :o_line;
+    o_rstyle = o_tstyle - o_istyle;
+    suspend;
+  end
+end^
+
+SET TERM ; ^

@@ -1,0 +1,143 @@
+// The comparison builds on the server: row kinds of the customer columns and
+// the totals over the plant's customers, shares, difference and percentage
+// rows, the total period, the run's totals and the footer counts.
+#include "tests/capacity/comparison_fixture.h"
+
+using ComparisonProcs = ComparisonTest;
+
+namespace {
+struct Expect {
+    int seq;
+    const char* column;
+    double value;
+};
+} // namespace
+
+// The fixture table of Comparison 1, week 10; the rows of plant ZR, week 11 and
+// the line without a product code add nothing.
+TEST_F(ComparisonProcs, FixtureTable)
+{
+    const QDateTime tm = build("sp_cap_oaftytmp", QStringLiteral("ZQ"), 10, 10);
+    const Expect cases[] = {
+        {1, "b01", 1}, {1, "k01", 1}, {1, "t01", 2}, {1, "t02", 1}, {1, "ttl", 3},
+        {2, "b01", 1000}, {2, "k01", 600}, {2, "t01", 1600}, {2, "t02", 400}, {2, "ttl", 2000}, {2, "b17", 80}, {2, "k17", 20},
+        {3, "b01", 0.5}, {3, "k01", 0.25}, {3, "t01", 0.41}, {3, "t02", 0.52}, {3, "ttl", 0.43},
+        {4, "b01", 500}, {4, "k01", 150}, {4, "t01", 650}, {4, "t02", 208}, {4, "ttl", 858},
+        {5, "b01", 30}, {5, "k01", 20}, {5, "t01", 50}, {5, "t02", 10}, {5, "ttl", 60},
+        {6, "b01", 1200}, {6, "k01", 500}, {6, "t01", 1700}, {6, "t02", 500}, {6, "ttl", 2200}, {6, "b17", 77.27},
+        {7, "b01", 600}, {7, "k01", 125}, {7, "t01", 725}, {7, "t02", 250}, {7, "ttl", 975},
+        {8, "b01", 200}, {8, "k01", -100}, {8, "t01", 100}, {8, "t02", 100}, {8, "ttl", 200},
+        {13, "t01", -1700}, {13, "t02", -500}, {13, "ttl", -2200},
+        {17, "t01", 106.25}, {17, "t02", 125}, {17, "ttl", 110},
+    };
+    for (int wk : {10, 98})
+        for (const Expect& e : cases)
+            EXPECT_NEAR(cell(tm, wk, e.seq, e.column), e.value, 0.005) << "wk " << wk << " seq " << e.seq << " " << e.column;
+    // One period asked: week 10 and its total, rows 1 to 20, the customer columns.
+    EXPECT_EQ(SqlValue("select count(distinct wk) from tbl_cap_oafty_tmp02 where tm = :x1", {tm}).toInt(), 2);
+    EXPECT_EQ(SqlValue("select count(*) from tbl_cap_oafty_tmp02 where tm = :x1 and wk = 10", {tm}).toInt(), 20);
+    EXPECT_EQ(SqlValue("select c1 || '/' || c2 || '/' || coalesce(c3, '-') from tbl_cap_oa_tmp01 where tm = :x1", {tm}).toString(),
+              QStringLiteral("ZQA1/ZQB2/-"));
+    EXPECT_EQ(SqlValue("select vdes || '|' || xdes || '|' || sdsc from tbl_cap_oafty_tmp02 where tm = :x1 and wk = 10 and seq = 2",
+                       {tm}).toString(),
+              QStringLiteral("Wk 10|Capacity|1b) Capacity"));
+
+    // The totals line: two customers with figures, three lines with capacity.
+    QSqlQuery q(sched());
+    q.prepare(QStringLiteral("select custs, lines from sp_cap_oafty_ttl(:x1, 'ZQ', 'W', 2031, 10, 10)"));
+    q.bindValue(0, tm);
+    ASSERT_TRUE(q.exec() && q.next());
+    EXPECT_EQ(q.value(0).toInt(), 2);
+    EXPECT_EQ(q.value(1).toInt(), 3);
+}
+
+// Sequence order decides the columns; a reversed range gives no rows; an empty
+// plant takes every plant (ZR's rows count then).
+TEST_F(ComparisonProcs, ColumnsRangeAndPlant)
+{
+    RunSql("update tbl_cap_oafty_custseq set seq = 5 where cust = 'ZQA1'");
+    QDateTime tm = build("sp_cap_oaftytmp", QStringLiteral("ZQ"), 10, 10);
+    EXPECT_EQ(SqlValue("select c1 || '/' || c2 from tbl_cap_oa_tmp01 where tm = :x1", {tm}).toString(), QStringLiteral("ZQB2/ZQA1"));
+    EXPECT_NEAR(cell(tm, 10, 2, "t01"), 400, 1e-9);
+    EXPECT_NEAR(cell(tm, 10, 2, "b17"), 20, 0.005);
+
+    tm = build("sp_cap_oaftytmp", QStringLiteral("ZQ"), 30, 10);
+    EXPECT_EQ(SqlValue("select count(*) from tbl_cap_oafty_tmp02 where tm = :x1", {tm}).toInt(), 0);
+
+    tm = build("sp_cap_oaftytmp", QString(), 10, 10);
+    EXPECT_NEAR(cell(tm, 10, 2, "ttl"), 11000, 1e-9);   // 2,000 + ZR's 9,000
+    EXPECT_NEAR(cell(tm, 10, 6, "ttl"), 16200, 1e-9);   // 2,200 + 14,000
+}
+
+// Comparison 2 and 3 by month and week from the CWO rows: a row delivered in
+// the period, one whose aT3 moves it in from a later month and rows of plant
+// ZR and without a product code that must not count.
+TEST_F(ComparisonProcs, OrdersByComparison)
+{
+    const auto cwoRow = [](const char* plant, const char* jno, const char* flag6, int qty, const char* ddt, const char* t3,
+                           const char* at3, const char* bt3) {
+        RunSql(QStringLiteral("insert into tbl_cap_erprwo (tplant, j_no, flag6, qty, ddt, exdt, t3dt, at3dt, bt3dt) "
+                              "values (:x1, :x2, :x3, :x4, :x5, :x5, :x6, :x7, :x8)"),
+               {QLatin1String(plant), QLatin1String(jno), QLatin1String(flag6), qty, QDate::fromString(QLatin1String(ddt), Qt::ISODate),
+                QDate::fromString(QLatin1String(t3), Qt::ISODate), QDate::fromString(QLatin1String(at3), Qt::ISODate),
+                QDate::fromString(QLatin1String(bt3), Qt::ISODate)});
+    };
+    // March holds weeks 10 and 11: week 11's rows count by month, so they go.
+    RunSql("delete from tbl_cap_fty where wk = 11");
+    RunSql("delete from tbl_cap_oa where wk = 11");
+    cwoRow("ZQ", "ZQA10001", "B1", 300, "2031-03-12", "2031-03-05", "2031-03-05", "2031-03-05");
+    cwoRow("ZQ", "ZQB20001", "B1", 200, "2031-04-10", "2031-04-01", "2031-03-20", "2031-04-01");
+    cwoRow("ZR", "ZQA10002", "B1", 900, "2031-03-12", "2031-03-05", "2031-03-05", "2031-03-05");
+    cwoRow("ZQ", "ZQA10003", "", 900, "2031-03-12", "2031-03-05", "2031-03-05", "2031-03-05");
+
+    // Comparison 2, March: RWO 300; ex-factory 300; difference 300 - 300.
+    QDateTime tm = build("sp_cap_oaftytmp_rwo_m", QStringLiteral("ZQ"), 3, 3);
+    EXPECT_NEAR(cell(tm, 3, 10, "t01"), 300, 1e-9);
+    EXPECT_NEAR(cell(tm, 3, 10, "ttl"), 300, 1e-9);
+    EXPECT_NEAR(cell(tm, 3, 15, "ttl"), 300, 1e-9);
+    EXPECT_NEAR(cell(tm, 3, 16, "ttl"), 0, 1e-9);
+    EXPECT_NEAR(cell(tm, 3, 13, "ttl"), 300 - 2200, 1e-9);
+    EXPECT_NEAR(cell(tm, 3, 2, "ttl"), 2000, 1e-9);   // the weeks of March, by their share
+    EXPECT_NEAR(cell(tm, 3, 18, "ttl"), 300.0 * 100 / 2200, 0.005);
+    EXPECT_EQ(SqlValue("select vdes from tbl_cap_oafty_tmp02 where tm = :x1 and wk = 3 and seq = 1", {tm}).toString(),
+              QStringLiteral("Mar"));
+
+    // Comparison 3, March: T3 at standard 300, aT3 200 (ZQB2), stock-in 500,
+    // come from future 200, current T3 300; row 19 = 300 - 500.
+    tm = build("sp_cap_oaftytmp_t3_m", QStringLiteral("ZQ"), 3, 3);
+    const Expect c3[] = {{10, "ttl", 300}, {11, "ttl", 300}, {12, "t02", 200}, {12, "ttl", 200}, {13, "ttl", 500},
+                         {14, "ttl", 0},   {15, "t02", 200}, {16, "ttl", 500 - 2200}, {18, "ttl", 300}, {19, "ttl", -200},
+                         {20, "ttl", 300}, {21, "ttl", 110}, {22, "ttl", 500.0 * 100 / 2200}, {23, "ttl", 60}};
+    for (const Expect& e : c3)
+        EXPECT_NEAR(cell(tm, 3, e.seq, e.column), e.value, 0.005) << e.seq << " " << e.column;
+    EXPECT_EQ(SqlValue("select count(*) from tbl_cap_oafty_tmp02 where tm = :x1 and wk = 3", {tm}).toInt(), 24);
+
+    // Comparison 3 by week 10 and the Comparison 1 month build run too.
+    tm = build("sp_cap_oaftytmp_t3", QStringLiteral("ZQ"), 10, 10);
+    EXPECT_NEAR(cell(tm, 10, 2, "ttl"), 2000, 1e-9);
+    tm = build("sp_cap_oaftytmp_m", QStringLiteral("ZQ"), 3, 3);
+    EXPECT_NEAR(cell(tm, 3, 6, "ttl"), 2200, 1e-9);
+    tm = build("sp_cap_oaftytmp_rwo", QStringLiteral("ZQ"), 10, 10);
+    EXPECT_NEAR(cell(tm, 10, 6, "ttl"), 2200, 1e-9);
+}
+
+// Footer counts per period of a plant and team: customers and lines of the
+// factory loading, the projection's customers, and an empty team for all.
+TEST_F(ComparisonProcs, FooterCounts)
+{
+    seq("ZQ", "B", "ZQB2", 1);
+    RunSql("delete from tbl_cap_oafty_custseq where grp = 'A' and cust = 'ZQB2'");
+    const auto one = [this](const QString& sql) {
+        QSqlQuery q(sched());
+        EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+        QStringList out;
+        while (q.next())
+            out << QStringLiteral("%1:%2:%3").arg(q.value(0).toInt()).arg(q.value(1).toInt()).arg(q.value(2).toInt());
+        return out.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(one("select o_wk, o_cust, o_line from sp_cap_def_add('ZQ', 'A', 1, 2031, 10, 10)"), QStringLiteral("10:1:2"));
+    EXPECT_EQ(one("select o_wk, o_cust, o_line from sp_cap_def_add('ZQ', '', 1, 2031, 10, 11)"), QStringLiteral("10:2:3 11:1:1"));
+    EXPECT_EQ(one("select o_wk, o_cust, o_line from sp_cap_prj_add('ZQ', 'B', 1, 2031, 10, 10)"), QStringLiteral("10:1:0"));
+    EXPECT_EQ(one("select o_wk, o_cust, o_line from sp_cap_def_add('ZQ', 'A', 1, 2031, 11, 10)"), QString());
+    EXPECT_EQ(one("select o_wk, o_cust, o_line from sp_cap_curr_add('ZQ', null, 2, 2031, 3, 3)"), QStringLiteral("3:0:3"));
+}
