@@ -1,5 +1,6 @@
 #include "capacity/capacityforms.h"
 
+#include "capacity/classic/classicforms.h"
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/headcount/headcountwrites.h"
 #include "capacity/hub/hubforms.h"
@@ -25,4 +26,5 @@ void registerCapacityForms()
     registerNostyleForms();
     registerOaForms();
     registerLevelOffForms();
+    registerClassicForms();
 }

@@ -1,5 +1,6 @@
 #include "capacity/sqltexts.h"
 
+#include "capacity/classic/classicforms.h"
 #include "capacity/ftyload/ftyload_sql.h"
 #include "capacity/headcount/headcount_sql.h"
 #include "capacity/headcount/satellites_sql.h"
@@ -18,7 +19,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), classicSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

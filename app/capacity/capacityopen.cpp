@@ -270,6 +270,9 @@ TForm* OpenCapacityNewFormats()
 }
 
 TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq"); }
+TForm* OpenGroupCapacityPlan() { return openPlain("Tfrmcpreport"); }
+TForm* OpenPlantCapacityPlan() { return openPlain("Tfrmocprep"); }
+TForm* OpenGroupCapacityPerformance() { return openPlain("Tfrmcpreport1"); }
 TForm* OpenWoWithoutSah() { return openPlain("Tfrmcap_wowithoutsah"); }
 TForm* OpenSahEnquiry() { return openPlain("TfrmCAP_SAHEnquery", ShowAs::Maximized); }
 

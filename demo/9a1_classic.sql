@@ -1,0 +1,94 @@
+-- Classic capacity module: the weekly capacity of SL and KB for the next
+-- eight weeks (B, K and U), requisitions of teams A to D, and two order
+-- enquiries: one filled by two SO lines, one dropped.
+SET TERM ^ ;
+execute block
+as
+declare variable d date;
+declare variable i integer;
+declare variable p integer;
+declare variable k integer;
+declare variable plant varchar(5);
+declare variable f6 varchar(1);
+declare variable cust varchar(10);
+declare variable so varchar(20);
+declare variable sol integer;
+declare variable art varchar(20);
+declare variable cst varchar(35);
+declare variable wo varchar(10);
+declare variable qty integer;
+declare variable ddt date;
+declare variable n integer;
+declare variable tot integer;
+begin
+  -- Weekly capacity (dozens): keys 1..48.
+  i = 0;
+  while (i < 8) do
+  begin
+    d = current_date + 7 * i;
+    p = 0;
+    while (p < 2) do
+    begin
+      plant = iif(p = 0, 'SL', 'KB');
+      k = 0;
+      while (k < 3) do
+      begin
+        f6 = iif(k = 0, 'B', iif(k = 1, 'K', 'U'));
+        update or insert into tmp_tplantcap (seq, tplant, ny, wk, f6, qty3)
+          values (:p * 24 + :i * 3 + :k + 1, :plant, substring(cast(:d as varchar(10)) from 1 for 7),
+                  extract(week from :d), :f6, iif(:p = 0, 900, 500) - :k * 150)
+          matching (seq);
+        k = k + 1;
+      end
+      p = p + 1;
+    end
+    i = i + 1;
+  end
+  -- Requisitions of the four teams for the coming two weeks: keys 1..8.
+  i = 0;
+  while (i < 2) do
+  begin
+    d = current_date + 7 * i;
+    k = 0;
+    while (k < 4) do
+    begin
+      update or insert into cust_plan (seq, tplant, grp, cust, ny, wk, f6, qty, qty1, cfm)
+        values (:i * 4 + :k + 1, 'SL', substring('ABCD' from :k + 1 for 1),
+                iif(:k = 0, 'RAZI', iif(:k = 1, 'DADU', iif(:k = 2, 'ZQCU', 'ZQDE'))),
+                substring(cast(:d as varchar(10)) from 1 for 7), extract(week from :d), 'B',
+                200 + 50 * :k, 100 + 25 * :k, iif(:i = 0, 1, 0))
+        matching (seq);
+      k = k + 1;
+    end
+    i = i + 1;
+  end
+  -- Enquiry 0000001 of a customer with two SO lines, filled by them.
+  if (not exists (select 1 from tbl_custenq1 where eqno in ('0000001', '0000002'))) then
+  begin
+    cust = null;
+    select first 1 customer from tbl_erpsop where customer > '' group by customer having count(*) >= 2
+      order by customer into :cust;
+    cust = coalesce(cust, 'RAZI');
+    insert into tbl_custenq1 (cono, eqno, eqcusn, eqcat, eqdt, eqwk, eqqty, eqoqty, eqsta, eqtype, tplant, shpm)
+      values ('P1', '0000001', :cust, 'B', current_date + 42, extract(week from current_date + 42), 0, 0, 'Enquiry',
+              'Booking', 'SL', 'B');
+    n = 0;
+    tot = 0;
+    for select first 2 s.sopno, s.ordline, s.artno, s.j2_job, coalesce(s.qty, 0), s.ddt,
+          (select first 1 c.cstyle from tbl_erpcstyle c where c.sopno = s.sopno and c.ordline = s.ordline)
+        from tbl_erpsop s where s.customer = :cust order by s.sopno, s.ordline
+        into :so, :sol, :art, :wo, :qty, :ddt, :cst
+    do
+    begin
+      n = n + 1;
+      tot = tot + qty;
+      insert into tbl_custenq2 (cono, eqno, eqseq, eqline, eqso, eqsol, eqwo, eqart, eqcstyle, eqqty, eqsta, eqexft)
+        values ('P1', '0000001', :n, :n, :so, :sol, :wo, :art, :cst, :qty, '0', :ddt);
+    end
+    update tbl_custenq1 set eqqty = :tot + 1200, eqoqty = 1200 where eqno = '0000001';
+    insert into tbl_custenq1 (cono, eqno, eqcusn, eqcat, eqdt, eqwk, eqqty, eqoqty, eqsta, eqtype, tplant, shpm)
+      values ('P1', '0000002', :cust, 'K', current_date + 56, extract(week from current_date + 56), 600, 600, 'Dropped',
+              'Requisition', 'SL', 'P');
+  end
+end^
+SET TERM ; ^
