@@ -25,8 +25,6 @@ void registerClassicForms()
     WriteRegistry::add(QStringLiteral("classic.requisition"), &classic::custPlanWrite);
     WriteRegistry::add(QStringLiteral("classic.enquiry"), &classic::enquiryWrite);
     WriteRegistry::add(QStringLiteral("classic.enquiryLine"), &classic::enquiryLineWrite);
-    WriteRegistry::declareWorkTable(QStringLiteral("tbl_enqsel"), QStringLiteral("the SO lines offered to one enquiry, by sp_genselenq"));
-    WriteRegistry::declareWorkTable(QStringLiteral("tbl_simline_test"), QStringLiteral("line capacity weeks, refreshed whole by sp_updsim_line_test"));
 }
 
 std::vector<SqlFamily> classicSqlTexts() { return {{"classic", classic_sql::texts}}; }
