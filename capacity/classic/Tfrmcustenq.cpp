@@ -253,6 +253,7 @@ void Tfrmcustenq::afterLineSaved()
                      {{"eqseq", classic_sql::sql("enqLineMaxSeq")},
                       {"eqline", classic_sql::sql("enqLineMaxLine"), {Query1->FieldByName(QStringLiteral("eqno"))->AsString()}}},
                      *Query3);
+    savedSeq_ = Query2->FieldByName(QStringLiteral("eqseq"))->AsInteger();
     postHeaderWithOutstanding();
 }
 
@@ -261,9 +262,9 @@ void Tfrmcustenq::DBGridEh1Columns1EditButtonClick()
     if (!Query1->Active() || Query1->IsEmpty() || !Query2->Active())
         return;
     if (Query2->State() == DataSetState::Insert) {
-        const int eqseq = Query2->FieldByName(QStringLiteral("eqseq"))->AsInteger();
+        // Saved under the number it ended up with (the next free one when its own was taken).
         Query2->Post();
-        Query2->Locate(QStringLiteral("eqseq"), eqseq);
+        Query2->Locate(QStringLiteral("eqseq"), savedSeq_);
     }
     if (Query2->IsEmpty())
         return;

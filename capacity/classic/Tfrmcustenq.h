@@ -56,6 +56,7 @@ private:
     void setStatus(const QString& status);
     void buildReport();
     bool lineWasInsert_ = false;
+    int savedSeq_ = 0;   // the number the last saved line has on the server
 };
 
 extern FormVar<Tfrmcustenq> frmcustenq;

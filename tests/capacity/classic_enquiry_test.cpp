@@ -162,6 +162,10 @@ TEST_F(ClassicTest, SoPickFillsTheNewLineAndTheOutstanding)
     press(f, "BitBtn3");   // a new line
     ASSERT_EQ(f->Query2->State(), DataSetState::Insert);
     const int row = f->Query2->RecNo() - 1;
+    // Another user takes the new line's numbers meanwhile: the line takes the next ones.
+    const int eqseq = f->Query2->FieldByName(QStringLiteral("eqseq"))->AsInteger();
+    EXPECT_EQ(f->Query2->FieldByName(QStringLiteral("eqline"))->AsInteger(), 2);
+    enquiryLine(QStringLiteral("0000400"), eqseq, 2, QStringLiteral("SOOTHER"), 1, 0);
     // The ellipsis of the "Sales Order" cell.
     const QRect so = cell(formCtl<DataGrid>(f, "DBGridEh1"), row, QStringLiteral("EQSO"));
     QTest::mouseClick(formCtl<DataGrid>(f, "DBGridEh1")->viewport(), Qt::LeftButton, {}, QPoint(so.right() - 4, so.center().y()));
@@ -176,7 +180,7 @@ TEST_F(ClassicTest, SoPickFillsTheNewLineAndTheOutstanding)
     l.OpenWith(QStringLiteral("select eqline, eqso, eqsol, eqart, eqcstyle, eqwo, eqqty, eqsta, eqexft, cono "
                               "from tbl_custenq2 where eqno = '0000400' and eqso = 'SOZE1'"));
     ASSERT_EQ(l.RecordCount(), 1);
-    EXPECT_EQ(l.FieldByName(QStringLiteral("eqline"))->AsInteger(), 2);
+    EXPECT_EQ(l.FieldByName(QStringLiteral("eqline"))->AsInteger(), 3);
     EXPECT_EQ(l.FieldByName(QStringLiteral("eqsol"))->AsInteger(), 1);
     EXPECT_EQ(l.FieldByName(QStringLiteral("eqart"))->AsString(), "AZE1");
     EXPECT_EQ(l.FieldByName(QStringLiteral("eqcstyle"))->AsString(), "CS-ZE1");
@@ -190,7 +194,9 @@ TEST_F(ClassicTest, SoPickFillsTheNewLineAndTheOutstanding)
     EXPECT_EQ(header(QStringLiteral("0000400"), "eqoqty").toInt()
                   + value("select sum(eqqty) from tbl_custenq2 where eqno = '0000400'").toInt(),
               1200);
-    EXPECT_EQ(f->Query2->RecordCount(), 2);
+    EXPECT_EQ(f->Query2->RecordCount(), 3);
+    EXPECT_EQ(value("select eqseq from tbl_custenq2 where eqso = 'SOZE1'").toInt(), eqseq + 1)
+        << value("select list(eqseq || ':' || eqline || ':' || eqso) from tbl_custenq2").toString().toStdString();
     // Dropping is now refused.
     press(f, "BitBtn2");
     EXPECT_EQ(MessageService::last().text,

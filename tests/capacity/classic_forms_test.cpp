@@ -262,3 +262,49 @@ TEST_F(ClassicTest, LineCapacityFormListsEditsAndPrintsTotals)
 }
 
 } // namespace classictest
+
+namespace classictest {
+
+// A new row whose highest-plus-one key another user took meanwhile is saved
+// under the next free key; the other user's row stays as it was. Delete
+// removes the requisition row at once.
+TEST_F(ClassicTest, KeyTakenMeanwhileTakesTheNextOne)
+{
+    const struct {
+        const char* form;
+        const char* table;
+        const char* other;   // the other user's row under :x1
+        const char* column;  // a column typed into the new row
+    } cases[] = {
+        {"Tfrmocpreq", "tmp_tplantcap", "insert into tmp_tplantcap (seq, tplant, ny, wk, f6, qty3) values (:x1, 'SL', '2031-01', 1, 'U', 999)", "WK"},
+        {"Tfrmcpreq", "cust_plan", "insert into cust_plan (seq, tplant, grp, cust, ny, wk, f6, qty, qty1, cfm) values (:x1, 'SL', 'D', 'OTHR', '2031-01', 1, 'U', 999, 0, 0)", "WK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        TForm* f = open<TForm>(c.form);
+        ASSERT_NE(f, nullptr);
+        if (QString::fromLatin1(c.form) == QLatin1String("Tfrmocpreq"))
+            type(formCtl<QComboBox>(f, "ComboBox1"), QStringLiteral("SL"));
+        else
+            press(f, "BitBtn5");
+        press(f, "BitBtn1");
+        auto* g = formCtl<DataGrid>(f, "DBGridEh1");
+        ClientDataSet* q = g->dataSet();
+        const int taken = q->FieldByName(QStringLiteral("seq"))->AsInteger();
+        run(QString::fromLatin1(c.other), {taken});
+        typeCell(g, q->RecNo() - 1, QString::fromLatin1(c.column), QStringLiteral("33"));
+        press(f, "BitBtn3");
+        const QString t = QString::fromLatin1(c.table);
+        EXPECT_EQ(value(QStringLiteral("select wk from %1 where seq = :x1").arg(t), {taken}).toInt(), 1);
+        EXPECT_EQ(value(QStringLiteral("select wk from %1 where seq = :x1").arg(t), {taken + 1}).toInt(), 33);
+        EXPECT_EQ(q->FieldByName(QStringLiteral("seq"))->AsInteger(), taken + 1);
+        if (QString::fromLatin1(c.form) == QLatin1String("Tfrmcpreq")) {
+            MessageService::pushAnswer(IDOK);
+            press(f, "BitBtn2");
+            EXPECT_EQ(value(QStringLiteral("select count(*) from cust_plan where seq = :x1"), {taken + 1}).toInt(), 0);
+        }
+        press(f, f->findChild<QPushButton*>(QStringLiteral("BitBtn7")) ? "BitBtn7" : "BitBtn6");
+    }
+}
+
+} // namespace classictest
