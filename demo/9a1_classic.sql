@@ -10,16 +10,6 @@ declare variable p integer;
 declare variable k integer;
 declare variable plant varchar(5);
 declare variable f6 varchar(1);
-declare variable cust varchar(10);
-declare variable so varchar(20);
-declare variable sol integer;
-declare variable art varchar(20);
-declare variable cst varchar(35);
-declare variable wo varchar(10);
-declare variable qty integer;
-declare variable ddt date;
-declare variable n integer;
-declare variable tot integer;
 begin
   -- Weekly capacity (dozens): keys 1..48.
   i = 0;
@@ -62,33 +52,20 @@ begin
     end
     i = i + 1;
   end
-  -- Enquiry 0000001 of a customer with two SO lines, filled by them.
+  -- Enquiry 0000001 of RAZI filled by the two lines of its sales order SO26101
+  -- (the order data's demo order); 0000002 dropped.
   if (not exists (select 1 from tbl_custenq1 where eqno in ('0000001', '0000002'))) then
   begin
-    cust = null;
-    select first 1 customer from tbl_erpsop where customer > '' group by customer having count(*) >= 2
-      order by customer into :cust;
-    cust = coalesce(cust, 'RAZI');
     insert into tbl_custenq1 (cono, eqno, eqcusn, eqcat, eqdt, eqwk, eqqty, eqoqty, eqsta, eqtype, tplant, shpm)
-      values ('P1', '0000001', :cust, 'B', current_date + 42, extract(week from current_date + 42), 0, 0, 'Enquiry',
-              'Booking', 'SL', 'B');
-    n = 0;
-    tot = 0;
-    for select first 2 s.sopno, s.ordline, s.artno, s.j2_job, coalesce(s.qty, 0), s.ddt,
-          (select first 1 c.cstyle from tbl_erpcstyle c where c.sopno = s.sopno and c.ordline = s.ordline)
-        from tbl_erpsop s where s.customer = :cust order by s.sopno, s.ordline
-        into :so, :sol, :art, :wo, :qty, :ddt, :cst
-    do
-    begin
-      n = n + 1;
-      tot = tot + qty;
-      insert into tbl_custenq2 (cono, eqno, eqseq, eqline, eqso, eqsol, eqwo, eqart, eqcstyle, eqqty, eqsta, eqexft)
-        values ('P1', '0000001', :n, :n, :so, :sol, :wo, :art, :cst, :qty, '0', :ddt);
-    end
-    update tbl_custenq1 set eqqty = :tot + 1200, eqoqty = 1200 where eqno = '0000001';
+      values ('P1', '0000001', 'RAZI', 'B', current_date + 42, extract(week from current_date + 42), 2200, 1200,
+              'Enquiry', 'Booking', 'SL', 'B');
+    insert into tbl_custenq2 (cono, eqno, eqseq, eqline, eqso, eqsol, eqwo, eqart, eqcstyle, eqqty, eqsta, eqexft)
+      values ('P1', '0000001', 1, 1, 'SO26101', 1, 'WO26101', 'RZ301', 'RZ301-B', 600, '0', '2026-11-15');
+    insert into tbl_custenq2 (cono, eqno, eqseq, eqline, eqso, eqsol, eqwo, eqart, eqcstyle, eqqty, eqsta, eqexft)
+      values ('P1', '0000001', 2, 2, 'SO26101', 2, 'WO26101', 'RZ301', 'RZ301-B', 400, '0', '2026-11-15');
     insert into tbl_custenq1 (cono, eqno, eqcusn, eqcat, eqdt, eqwk, eqqty, eqoqty, eqsta, eqtype, tplant, shpm)
-      values ('P1', '0000002', :cust, 'K', current_date + 56, extract(week from current_date + 56), 600, 600, 'Dropped',
-              'Requisition', 'SL', 'P');
+      values ('P1', '0000002', 'DADU', 'K', current_date + 56, extract(week from current_date + 56), 600, 600,
+              'Dropped', 'Requisition', 'SL', 'P');
   end
 end^
 SET TERM ; ^

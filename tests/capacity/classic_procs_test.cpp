@@ -121,3 +121,23 @@ TEST_F(ClassicTest, LineCapacityWeeksOfActiveAssemblyLines)
 }
 
 } // namespace classictest
+
+namespace classictest {
+
+class ClassicDemoTest : public DbTest {};
+
+// The demo: SL and KB capacity for eight weeks by B, K and U; the teams'
+// requisitions; an enquiry filled by two SO lines and a dropped one.
+TEST_F(ClassicDemoTest, DemoHoldsCapacityRequisitionsAndEnquiries)
+{
+    EXPECT_EQ(SqlValue("select count(*) from tmp_tplantcap where tplant = 'SL'").toInt(), 24);
+    EXPECT_EQ(SqlValue("select count(*) from tmp_tplantcap where tplant = 'KB'").toInt(), 24);
+    EXPECT_EQ(SqlValue("select count(distinct f6) from tmp_tplantcap").toInt(), 3);
+    EXPECT_EQ(SqlValue("select list(distinct grp) from cust_plan").toString(), "A,B,C,D");
+    EXPECT_EQ(SqlValue("select count(*) from tbl_custenq2 where eqno = '0000001' and eqso > ''").toInt(), 2);
+    EXPECT_EQ(SqlValue("select eqqty - eqoqty - (select sum(eqqty) from tbl_custenq2 where eqno = '0000001') "
+                       "from tbl_custenq1 where eqno = '0000001'").toInt(), 0);
+    EXPECT_EQ(SqlValue("select eqsta from tbl_custenq1 where eqno = '0000002'").toString(), "Dropped");
+}
+
+} // namespace classictest
