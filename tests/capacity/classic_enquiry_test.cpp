@@ -175,6 +175,8 @@ TEST_F(ClassicTest, SoPickFillsTheNewLineAndTheOutstanding)
     ASSERT_EQ(sel->Query1->RecordCount(), 1);
     dblClickCell(formCtl<DataGrid>(sel, "DBGridEh1"), 0, QStringLiteral("SOPNO"));
     EXPECT_TRUE(sel->isVisible());   // the selection stays open
+    std::cout << "screenshots: " << UiTestUtil::screenshot(f, QStringLiteral("classic_enquiry")).toStdString() << " "
+              << UiTestUtil::screenshot(sel, QStringLiteral("classic_selsales")).toStdString() << std::endl;
 
     ClientDataSet l;
     l.OpenWith(QStringLiteral("select eqline, eqso, eqsol, eqart, eqcstyle, eqwo, eqqty, eqsta, eqexft, cono "
@@ -285,6 +287,7 @@ TEST_F(ClassicTest, SelectionFiltersSelectsAndPrintsTheSummary)
     press(s, "BitBtn4");
     EXPECT_EQ(listed().size(), 3);
 
+    std::cout << "screenshot: " << UiTestUtil::screenshot(s, QStringLiteral("classic_selenq")).toStdString() << std::endl;
     press(s, "BitBtn2");
     const QString pdf = lastPdfText();
     std::cout << "OESS PDF: " << Report::redirectedFiles().value(0).toStdString() << "\n" << pdf.toStdString() << std::endl;

@@ -35,6 +35,7 @@ TEST_F(ClassicTest, HubLogsItsUseAndOpensItsForms)
         run("insert into tbl_logging (seq, dseq, usr, strdt) values (:x1, :x2, 'CLSUSER', current_timestamp)",
             {c.session, c.expected});
         EXPECT_FALSE(formCtl<QPushButton>(hub, "BitBtn1")->isEnabled());
+        UiTestUtil::screenshot(hub, QStringLiteral("classic_hub"));
         for (int i = 0; i < 2; ++i) {
             press(hub, "BitBtn9");
             auto* sim = openedForm<Tfrmsimfactory>("Tfrmsimfactory");
@@ -248,6 +249,7 @@ TEST_F(ClassicTest, LineCapacityFormListsEditsAndPrintsTotals)
     const double capSum = value("select sum(cap) from tbl_simline_test where tshop = 'Z7' and yr1 = :x1 and wk1 in (10, 11) and cap > 0", {yr}).toDouble();
     EXPECT_EQ(formCtl<DataGrid>(f, "DBGridEh1")->footerText(formCtl<DataGrid>(f, "DBGridEh1")->column(QStringLiteral("CAP")).index()), QString::number(capSum, 'f', 0));
     typeCell(formCtl<DataGrid>(f, "DBGridEh1"), 0, QStringLiteral("PSAH"), QStringLiteral("0.8765"));
+    std::cout << "screenshot: " << UiTestUtil::screenshot(f, QStringLiteral("classic_linecap")).toStdString() << std::endl;
     press(f, "BitBtn3");
     press(f, "BitBtn4");
     const QString pdf = lastPdfText();
