@@ -98,35 +98,26 @@ int nextKey(ClientDataSet& q, const SqlText& maxText, const QVariantList& args)
 bool saveRow(const WriteDescription& d, ClientDataSet& data, bool wasInsert, const std::vector<NewKey>& keys,
              ClientDataSet& scratch, bool updateOnly)
 {
-    int failed = 0;
-    try {
-        failed = data.ApplyUpdates(-1);
-    } catch (const DataError&) {
-        failed = 1;
-    }
-    if (failed == 0)
-        return true;
-    data.MergeChangeLog();
-    if (data.ApplyConflicts() > 0)
-        return false;
     RowSave rs(d);
     rs.scratch = &scratch;
     rs.data = &data;
-    if (!wasInsert) {
-        const SaveOutcome out = rs.saveCurrent(updateOnly ? SaveMode::UpdateOnly : SaveMode::LookupThenWrite);
-        return out == SaveOutcome::Inserted || out == SaveOutcome::Updated;
-    }
+    if (!wasInsert)
+        return rs.saveAfterApply(updateOnly ? SaveMode::UpdateOnly : SaveMode::LookupThenWrite);
     // A new row never overwrites another's: keys taken meanwhile are read again, once.
-    QVariantMap fresh;
-    for (const NewKey& k : keys) {
-        const QString f = QString::fromLatin1(k.field);
-        const int n = nextKey(scratch, k.maxText, k.args);
-        if (n > data.FieldByName(f)->AsInteger())
-            fresh.insert(f, n);
-    }
-    if (!fresh.isEmpty())
+    rs.complete = [&](QVariantMap& row) {
+        QVariantMap fresh;
+        for (const NewKey& k : keys) {
+            const QString f = QString::fromLatin1(k.field);
+            const int n = nextKey(scratch, k.maxText, k.args);
+            if (n > row.value(f).toInt())
+                fresh.insert(f, n);
+        }
+        if (fresh.isEmpty())
+            return;
         data.RefreshCurrentValues(fresh);
-    return rs.saveCurrent(SaveMode::InsertNew) == SaveOutcome::Inserted;
+        row.insert(fresh);
+    };
+    return rs.saveAfterApply(SaveMode::InsertNew);
 }
 
 QString monthText(const QDate& d) { return d.toString(QStringLiteral("yyyy-MM")); }
