@@ -269,7 +269,7 @@ TForm* OpenCapacityNewFormats()
     });
 }
 
-TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq"); }
+TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq", ShowAs::Maximized); }
 TForm* OpenGroupCapacityPlan() { return openPlain("Tfrmcpreport"); }
 TForm* OpenPlantCapacityPlan() { return openPlain("Tfrmocprep"); }
 TForm* OpenGroupCapacityPerformance() { return openPlain("Tfrmcpreport1"); }

@@ -74,7 +74,9 @@ TEST_F(ClassicTest, HubButtonsOpenTheModuleForms)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     formCtl<QPushButton>(hub, "BitBtn1")->setEnabled(true);
     press(hub, "BitBtn1");
-    EXPECT_NE(openedForm<Tfrmcustenq>("Tfrmcustenq"), nullptr);
+    auto* enq = openedForm<Tfrmcustenq>("Tfrmcustenq");
+    ASSERT_NE(enq, nullptr);
+    EXPECT_TRUE(enq->isMaximized());
 }
 
 // Factory capacity: the filter, rows saved with their defaults, the first
