@@ -34,6 +34,7 @@ void registerAppForms()
     for (const AwaitedForm& a : kCapacityForms) AwaitedForms::add(a);
     for (const AwaitedForm& a : kHeadcountSatellites) AwaitedForms::add(a);
     for (const AwaitedForm& a : kLevelOffForms) AwaitedForms::add(a);
+    for (const AwaitedForm& a : kClassicReports) AwaitedForms::add(a);
     for (const AwaitedForm& a : kAnalysisForms) AwaitedForms::add(a);
     AwaitedForms::add({"Tfrmachieving", "Goal Achievement Index"});
 

@@ -2,6 +2,7 @@
 
 #include "capacity/balancing/balancingforms.h"
 #include "capacity/budget/budgetforms.h"
+#include "capacity/classic/classicforms.h"
 #include "capacity/comparison/comparisonforms.h"
 #include "capacity/firstchoice/firstchoiceforms.h"
 #include "capacity/ftyload/ftyload.h"
@@ -33,4 +34,5 @@ void registerCapacityForms()
     registerBalancingForms();
     registerFirstChoiceForms();
     registerComparisonForms();
+    registerClassicForms();
 }

@@ -368,7 +368,10 @@ TForm* PreviewCapacityNewFormats(int year, const QString& option)
     return f;
 }
 
-TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq"); }
+TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq", ShowAs::Maximized); }
+TForm* OpenGroupCapacityPlan() { return openPlain("Tfrmcpreport"); }
+TForm* OpenPlantCapacityPlan() { return openPlain("Tfrmocprep"); }
+TForm* OpenGroupCapacityPerformance() { return openPlain("Tfrmcpreport1"); }
 TForm* OpenWoWithoutSah() { return openPlain("Tfrmcap_wowithoutsah"); }
 TForm* OpenSahEnquiry() { return openPlain("TfrmCAP_SAHEnquery", ShowAs::Maximized); }
 

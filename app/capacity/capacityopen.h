@@ -158,6 +158,18 @@ TForm* OpenCapacityNewFormats();
 // 1-12, weeks 1-53 (spins disabled), Label8 the option; then its "Preview".
 TForm* PreviewCapacityNewFormats(int year, const QString& option);
 TForm* OpenOrderEnquiry();
+
+// The weekly reports of the classic capacity module, built by their own family.
+inline constexpr AwaitedForm kClassicReports[] = {
+    {"Tfrmcpreport", "Capacity Planning (CP_S001)"},
+    {"Tfrmocprep", "Overall Capacity Planning (OCP_S001)"},
+    {"Tfrmcpreport1", "Capacity Performance (CP_S003)"},
+};
+// The group capacity plan, the overall plant capacity plan and the group
+// capacity performance, each shown as a plain window, nothing set.
+TForm* OpenGroupCapacityPlan();
+TForm* OpenPlantCapacityPlan();
+TForm* OpenGroupCapacityPerformance();
 TForm* OpenWoWithoutSah();
 // Styles with SAH and quantity, maximised.
 TForm* OpenSahEnquiry();

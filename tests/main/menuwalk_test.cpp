@@ -175,7 +175,6 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
         const char* item;
         const char* says;
     } notBuilt[] = {
-        {"CapacityPlanning1", "Capacity Planning and Utilization - not built yet"},
         {"AnalysisReports1", "Analysis Reports - not built yet"},
         {"tbn08", "Analysis Reports - not built yet"},
         {"ModuleforMaintenance1", "Module for Maintenance - not built yet"},
