@@ -637,7 +637,6 @@ std::optional<QString> SalesBalancingSelectedNode()
 }
 
 namespace {
-<<<<<<< HEAD
 std::function<void()>& simulationRefresh()
 {
     static std::function<void()> refresh;
@@ -651,7 +650,9 @@ void FactorySimulationRefresh()
 {
     if (simulationRefresh())
         simulationRefresh()();
-=======
+}
+
+namespace {
 std::function<void()>& teamSummaryRelease()
 {
     static std::function<void()> f;
@@ -681,5 +682,4 @@ void ReleaseTeamSummaryForm()
 {
     if (teamSummaryRelease())
         teamSummaryRelease()();
->>>>>>> h103
 }

@@ -338,13 +338,11 @@ TForm* OpenCwoDetail(const CwoDetailOpening& o);
 void RegisterSalesBalancingNodeReader(std::function<std::optional<QString>()> reader);
 std::optional<QString> SalesBalancingSelectedNode();
 
-<<<<<<< HEAD
 // The factory simulation's option change (its ComboBox2Change), registered by
 // its family; the registered routine does nothing while that form is closed.
 // Unregistered: nothing.
 void RegisterFactorySimulationRefresh(std::function<void()> refresh);
 void FactorySimulationRefresh();
-=======
 // The forms the comparison reports form opens or releases, built by their own
 // family (registered under these ids).
 inline constexpr AwaitedForm kComparisonTargets[] = {
@@ -360,4 +358,3 @@ TForm* OpenSoIssueCheck(SoIssueCheckMode mode);
 // registers the release. Unregistered: nothing.
 void RegisterTeamSummaryRelease(std::function<void()> release);
 void ReleaseTeamSummaryForm();
->>>>>>> h103
