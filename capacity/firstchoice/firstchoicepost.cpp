@@ -17,6 +17,18 @@ QString L(const char* s) { return QString::fromLatin1(s); }
 QString weekCol(int n) { return QStringLiteral("w%1").arg(n); }
 QString monthCol(int m) { return QStringLiteral("m%1").arg(m); }
 
+// A description keyed by plant and year, then the month and the option when asked.
+WriteDescription keyed(const char* table, bool month, bool option)
+{
+    WriteDescription w(L(table));
+    w.key(L("tplant"), WriteType::Text).key(L("yr"), WriteType::Integer);
+    if (month)
+        w.key(L("m1"), WriteType::Integer);
+    if (option)
+        w.key(L("seq"), WriteType::Integer);
+    return w;
+}
+
 QVariantMap keyMap(const WeekRowKey& k)
 {
     return {{L("tplant"), k.tplant}, {L("yr"), k.yr}, {L("m1"), k.m1}, {L("seq"), k.seq}, {L("seq1"), k.seq1}};
@@ -37,9 +49,8 @@ WeekRowKey KeyOfRow(const QVariantMap& row)
 const WriteDescription& WeekSheetWrite()
 {
     static const WriteDescription d = [] {
-        WriteDescription w(L("tbl_cap_ftyelements_wk"));
-        w.key(L("tplant"), WriteType::Text).key(L("yr"), WriteType::Integer).key(L("m1"), WriteType::Integer);
-        w.key(L("seq"), WriteType::Integer).key(L("seq1"), WriteType::Integer);
+        WriteDescription w = keyed("tbl_cap_ftyelements_wk", true, true);
+        w.key(L("seq1"), WriteType::Integer);
         for (int n = 1; n <= 6; ++n)
             w.number(weekCol(n), 0.0);
         w.flag(L("fchoice"), 0).flag(L("cfmd"), 0).flag(L("appr"), 0);
@@ -51,9 +62,8 @@ const WriteDescription& WeekSheetWrite()
 const WriteDescription& BalancingSheetWrite()
 {
     static const WriteDescription d = [] {
-        WriteDescription w(L("tbl_cap_ftyelements"));
-        w.key(L("tplant"), WriteType::Text).key(L("yr"), WriteType::Integer);
-        w.key(L("seq"), WriteType::Integer).key(L("seq1"), WriteType::Integer);
+        WriteDescription w = keyed("tbl_cap_ftyelements", false, true);
+        w.key(L("seq1"), WriteType::Integer);
         for (int m = 1; m <= 12; ++m)
             w.number(monthCol(m), 0.0);
         w.flag(L("fchoice"), 0).flag(L("cfmd"), 0).flag(L("appr"), 0);
@@ -65,9 +75,7 @@ const WriteDescription& BalancingSheetWrite()
 const WriteDescription& OptionCalendarWrite()
 {
     static const WriteDescription d = [] {
-        WriteDescription w(L("tbl_cap_optc_new"));
-        w.key(L("tplant"), WriteType::Text).key(L("yr"), WriteType::Integer).key(L("m1"), WriteType::Integer);
-        w.key(L("seq"), WriteType::Integer);
+        WriteDescription w = keyed("tbl_cap_optc_new", true, true);
         w.integer(L("opt_c"), QVariant()).text(L("sdesc"), QVariant()).insertOnly();
         return w;
     }();
@@ -77,8 +85,7 @@ const WriteDescription& OptionCalendarWrite()
 const WriteDescription& MonthCalendarWrite()
 {
     static const WriteDescription d = [] {
-        WriteDescription w(L("tbl_cap_optc"));
-        w.key(L("tplant"), WriteType::Text).key(L("yr"), WriteType::Integer).key(L("m1"), WriteType::Integer);
+        WriteDescription w = keyed("tbl_cap_optc", true, false);
         w.integer(L("opt_c"), QVariant());
         return w;
     }();
@@ -88,8 +95,7 @@ const WriteDescription& MonthCalendarWrite()
 const WriteDescription& BudgetLockWrite()
 {
     static const WriteDescription d = [] {
-        WriteDescription w(L("tbl_cap_ftyelements_bg"));
-        w.key(L("tplant"), WriteType::Text).key(L("yr"), WriteType::Integer).key(L("m1"), WriteType::Integer);
+        WriteDescription w = keyed("tbl_cap_ftyelements_bg", true, false);
         w.integer(L("seq"), QVariant());
         return w;
     }();
