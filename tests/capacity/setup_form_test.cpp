@@ -349,7 +349,11 @@ TEST_F(SetupForms, HiddenCommandsAndAClosedOpener)
     EXPECT_EQ(names, (QStringList{"Curr", "Other"}));
     formCtl<QPushButton>(f, "BitBtn1")->click();
     settle();
-    EXPECT_EQ(MessageService::last().text, "Resources Setup (@month) - not built yet");
+    // the new-option dialog opens with the next simulation name
+    QWidget* dlg = FormRegistry::current(QStringLiteral("Tfrmnewcap_simfty1"));
+    ASSERT_NE(dlg, nullptr);
+    const QString name = formCtl<QLineEdit>(dlg, "Edit1")->text();
+    EXPECT_TRUE(name.startsWith(QLatin1String("Simulation "))) << name.toStdString();
     formCtl<QPushButton>(f, "BitBtn3")->click();
     settle();
     EXPECT_EQ(MessageService::last().text,
