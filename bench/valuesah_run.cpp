@@ -3,6 +3,7 @@
 // execute block summing the same projection and CWO rows by month.
 #include "bench/alternating.h"
 #include "bench/benchdb.h"
+#include "bench/cwodata.h"
 
 #include <QDateTime>
 
@@ -14,19 +15,7 @@ const QDateTime kStamp(QDate(2027, 1, 4), QTime(8, 0));
 
 void prepare()
 {
-    BenchRun(QStringLiteral(
-        "execute block as declare c integer = 0; declare i integer; declare d date; begin "
-        "while (c < %1) do begin c = c + 1; i = 0; while (i < %2) do begin i = i + 1; "
-        "d = dateadd(mod(i * 7 + c, 360) day to date '%3-01-03'); "
-        "insert into tbl_cap_erprwo (tplant, customer, j_no, cstyle, artno, flag6, qty, ddt, t3dt, at3dt, sah, j2_job, acol, "
-        "rwo, ordline, rwo_cfm) values ('SL', 'ZB' || lpad(:c, 2, '0'), 'ZB' || lpad(:c, 2, '0') || lpad(:i, 4, '0'), "
-        "'CS' || mod(:i, 37), 'A1', substring('BKU' from mod(:i, 3) + 1 for 1) || '1', 10 + mod(:i, 90), :d, "
-        "dateadd(-5 day to :d), iif(mod(:i, 3) = 0, dateadd(-12 day to :d), dateadd(-5 day to :d)), 0.25 + mod(:i, 5) * 0.05, "
-        "'W' || mod(:i, 53), 'BLK', '1/1', 1, 1); end end end")
-                 .arg(kCustomers)
-                 .arg(kRowsEach)
-                 .arg(kYear));
-    BenchRun(QStringLiteral("execute procedure sp_cap_upderprwo"));
+    BenchMakeCwoRows(kCustomers, kRowsEach, kYear);
     BenchRun(QStringLiteral(
         "execute block as declare c integer = 0; declare m integer; declare p integer; begin "
         "while (c < %1) do begin c = c + 1; m = 0; while (m < 12) do begin m = m + 1; p = 0; while (p < 3) do begin "

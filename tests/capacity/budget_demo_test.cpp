@@ -8,28 +8,17 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
-class BudgetDemo : public DbTest {};
-
-namespace {
-QStringList budgetDump()
-{
-    QStringList out;
-    for (const char* t : {"tbl_cap_oa_budget", "tbl_cap_oa_budget_notepad"}) {
-        QSqlQuery q(Databases::scheduling());
-        EXPECT_TRUE(q.exec(QStringLiteral("select * from %1 order by 1, 2, 3, 4").arg(QLatin1String(t))));
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << q.value(i).toString();
-            out << cells.join(QLatin1Char('|'));
-        }
+class BudgetDemo : public DbTest {
+protected:
+    QStringList budgetDump()
+    {
+        QStringList out;
+        for (const char* t : {"tbl_cap_oa_budget", "tbl_cap_oa_budget_notepad"})
+            out << rows(QStringLiteral("select * from %1 order by 1, 2, 3, 4").arg(QLatin1String(t)));
+        return out;
     }
-    return out;
-}
-}
+};
 
 TEST_F(BudgetDemo, MadeOnceAndAgainUnchanged)
 {

@@ -7,28 +7,17 @@
 
 #include <QDate>
 #include <QFile>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
-class OaDemo : public DbTest {};
-
-namespace {
-QStringList dump()
-{
-    QStringList out;
-    for (const char* t : {"tbl_cap_oa", "tbl_cap_oa_book1", "tbl_cap_oa_book2", "tbl_cap_oafty_custseq", "tbl_cap_loggdt"}) {
-        QSqlQuery q(Databases::scheduling());
-        EXPECT_TRUE(q.exec(QStringLiteral("select * from %1 order by 1, 2").arg(QLatin1String(t))));
-        while (q.next()) {
-            QStringList cells;
-            for (int i = 0; i < q.record().count(); ++i)
-                cells << q.value(i).toString();
-            out << cells.join(QLatin1Char('|'));
-        }
+class OaDemo : public DbTest {
+protected:
+    QStringList dump()
+    {
+        QStringList out;
+        for (const char* t : {"tbl_cap_oa", "tbl_cap_oa_book1", "tbl_cap_oa_book2", "tbl_cap_oafty_custseq", "tbl_cap_loggdt"})
+            out << rows(QStringLiteral("select * from %1 order by 1, 2").arg(QLatin1String(t)));
+        return out;
     }
-    return out;
-}
-}
+};
 
 TEST_F(OaDemo, MadeOnceAndAgainUnchanged)
 {
