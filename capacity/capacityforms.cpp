@@ -4,6 +4,7 @@
 #include "capacity/budget/budgetforms.h"
 #include "capacity/classic/classicforms.h"
 #include "capacity/comparison/comparisonforms.h"
+#include "capacity/cwodetail/cwodetailforms.h"
 #include "capacity/firstchoice/firstchoiceforms.h"
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/headcount/headcountwrites.h"
@@ -35,4 +36,5 @@ void registerCapacityForms()
     registerFirstChoiceForms();
     registerComparisonForms();
     registerClassicForms();
+    registerCwoDetailForms();
 }

@@ -1,10 +1,11 @@
 // The CWO drill-downs of the style-level projection: the list and count
 // queries of the five kinds against the projection's own month cells, the
 // month bounds, the cell rules of both modes reached from the banded view,
-// and the filling of the CWO detail form (a stand-in with the members its
-// opener fills, until the detail form itself is built).
+// and the filling of the CWO detail form.
 #include "tests/capacity/stylecmd_fixture.h"
 
+#include "capacity/cwodetail/Tfrmnewcap_rwodetail.h"
+#include "capacity/cwodetail/cwodetailforms.h"
 #include "capacity/style/cwodrill.h"
 #include "capacity/worksheet/Tfrmnewcap_nostyle_wk.h"
 
@@ -13,68 +14,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace stylecmd_drill_tests {
 using namespace stylecmd;
 
-// The CWO detail form as its opener sees it: the list and count datasets,
-// the grid of 14 columns (lines counted under "CWO", qty summed under "Qty"),
-// the sort buttons and the hidden labels.
-class CwoDetailStandIn : public TForm {
-    Q_OBJECT
-public:
-    explicit CwoDetailStandIn(QWidget* parent = nullptr) : TForm(parent)
-    {
-        setCaption(QStringLiteral("Detail Info of CWOs"));
-        Query1 = FormKit::dataSet(this, "Query1");
-        FormKit::dataSet(this, "Query2");
-        auto* src = FormKit::dataSource(this, "DataSource1", Query1);
-        auto* l = new QVBoxLayout(this);
-        grid = new DataGrid(this);
-        grid->setObjectName(QStringLiteral("DBGridEh1"));
-        grid->setDataSource(src);
-        grid->setReadOnly(true);
-        grid->setShowFooter(true);
-        const char* cols[][2] = {{"J_NO", "Project #"},   {"FLAG6", "Prod Code"}, {"CSTYLE", "Cust Style"},
-                                 {"J2_JOB", "WO #"},      {"RWO", "CWO"},         {"ACOL", "Clr Code"},
-                                 {"QTY", "Qty"},          {"FWDT", "FW Start Date"},
-                                 {"BT3DT", "T3 Date   (Std ahead)"}, {"AT3DT", "aT3 Date"},
-                                 {"DIFF", "T3 Window  (Std ahead)"}, {"EXDT", "Ex-fty Date"},
-                                 {"DDT", "Delivery Date"}, {"SHPM", "Transit Mode"}};
-        for (auto& c : cols)
-            grid->addColumn(QString::fromLatin1(c[0]), QString::fromLatin1(c[1]), 80)
-                .setFooterType(FooterType::StaticText);
-        grid->column(QStringLiteral("RWO")).setFooterType(FooterType::Count);
-        grid->column(QStringLiteral("QTY")).setFooterType(FooterType::Sum);
-        grid->column(QStringLiteral("QTY")).setFooterFormat(QStringLiteral("#,0"));
-        l->addWidget(grid);
-        for (const char* n : {"xh1", "xh2"}) {
-            auto* b = new QRadioButton(this);
-            b->setObjectName(QString::fromLatin1(n));
-            b->setText(QStringLiteral("FW Start Date"));
-            l->addWidget(b);
-        }
-        resize(1150, 300);
-        for (const char* n : {"Label1", "Label3", "Label4", "Label5"}) {
-            auto* x = new QLabel(this);
-            x->setObjectName(QString::fromLatin1(n));
-            x->setVisible(false);
-        }
-    }
-    Q_INVOKABLE void xh1Click()
-    {
-        const QString t = grid->column(QStringLiteral("QTY")).title();
-        const QString first = t == QLatin1String("T3 Qty") ? QStringLiteral("t3dt")
-            : t == QLatin1String("aT3 Qty")                 ? QStringLiteral("at3dt")
-                                                            : QStringLiteral("ddt");
-        Query1->setIndexFieldNames(first + QStringLiteral(";j_no;j2_job;acol;rwo"));
-        Query1->First();
-    }
-    ClientDataSet* Query1;
-    DataGrid* grid;
-};
-FormVar<CwoDetailStandIn> standIn;
 
 class Drill : public StyleCmd {
 protected:
@@ -191,17 +134,18 @@ TEST_F(Drill, EachListSumsToTheCellItCameFrom)
 
 TEST_F(Drill, CellsOfTheBandedViewFollowTheModesRules)
 {
-    RegisterForm(QStringLiteral("Tfrmnewcap_rwodetail"), standIn, {{FormOwner::None, ShowAs::Show}});
+    registerCwoDetailForms();
+    auto& detail = frmnewcap_rwodetail;
     Tfrmnewcap_style* f = open();
     load(f, QStringLiteral("ZQST"), 0);
     BandedView* v = formCtl<BandedView>(f, "cxView1");
 
     // Summary: the CWO row's March delivery, every style of ZQST / B.
     doubleClickCell(v, rowOf(f, "2) CWO Ttl"), col(v, "Q03"));
-    ASSERT_TRUE(standIn);
-    DataGrid* g = standIn->grid;
-    EXPECT_EQ(standIn->Caption(), "Detail Info of CWOs - Del Qty ");
-    EXPECT_EQ(standIn->Query1->RecordCount(), 2);
+    ASSERT_TRUE(detail);
+    DataGrid* g = detail->DBGridEh1;
+    EXPECT_EQ(detail->Caption(), "Detail Info of CWOs - Del Qty ");
+    EXPECT_EQ(detail->Query1->RecordCount(), 2);
     EXPECT_EQ(g->column(QStringLiteral("QTY")).title(), "Del Qty");
     EXPECT_EQ(g->column(QStringLiteral("QTY")).footerText(), "1,200");
     EXPECT_EQ(g->column(QStringLiteral("RWO")).footerText(), "2");
@@ -209,56 +153,56 @@ TEST_F(Drill, CellsOfTheBandedViewFollowTheModesRules)
     EXPECT_EQ(g->column(QStringLiteral("CSTYLE")).footerText(), "2");
     EXPECT_TRUE(g->column(QStringLiteral("CSTYLE")).visible());
     EXPECT_TRUE(g->column(QStringLiteral("AT3DT")).visible());
-    EXPECT_EQ(formCtl<QLabel>(standIn, "Label1")->text(), "3");
-    EXPECT_EQ(formCtl<QLabel>(standIn, "Label3")->text(), "2027");
-    EXPECT_EQ(formCtl<QLabel>(standIn, "Label4")->text(), "ZQST");
-    EXPECT_EQ(formCtl<QLabel>(standIn, "Label5")->text(), "B");
-    EXPECT_EQ(formCtl<QRadioButton>(standIn, "xh1")->text(), "Delivery Date");
-    const QString shot = UiTestUtil::screenshot(standIn, QStringLiteral("stylecmd_cwo_detail_list"));
+    EXPECT_EQ(formCtl<QLabel>(detail, "Label1")->text(), "3");
+    EXPECT_EQ(formCtl<QLabel>(detail, "Label3")->text(), "2027");
+    EXPECT_EQ(formCtl<QLabel>(detail, "Label4")->text(), "ZQST");
+    EXPECT_EQ(formCtl<QLabel>(detail, "Label5")->text(), "B");
+    EXPECT_EQ(formCtl<QRadioButton>(detail, "xh1")->text(), "Delivery Date");
+    const QString shot = UiTestUtil::screenshot(detail, QStringLiteral("stylecmd_cwo_detail_list"));
     EXPECT_FALSE(shot.isEmpty());
 
     // The T3 cell fills the same window: ST2 only, by T3 date, aT3 columns hidden.
-    CwoDetailStandIn* first = standIn;
+    Tfrmnewcap_rwodetail* first = detail;
     doubleClickCell(v, rowOf(f, "2) CWO Ttl"), col(v, "TW03"));
-    EXPECT_EQ(standIn.get(), first);
-    EXPECT_EQ(standIn->Caption(), "Detail Info of CWOs - T3 Qty");
+    EXPECT_EQ(detail.get(), first);
+    EXPECT_EQ(detail->Caption(), "Detail Info of CWOs - T3 Qty");
     EXPECT_EQ(g->column(QStringLiteral("QTY")).footerText(), "200");
     EXPECT_FALSE(g->column(QStringLiteral("AT3DT")).visible());
     EXPECT_FALSE(g->column(QStringLiteral("DIFF")).visible());
-    EXPECT_EQ(formCtl<QRadioButton>(standIn, "xh1")->text(), "T3 Date");
-    EXPECT_EQ(standIn->Query1->IndexFieldNames(), "t3dt;j_no;j2_job;acol;rwo");
+    EXPECT_EQ(formCtl<QRadioButton>(detail, "xh1")->text(), "T3 Date");
+    EXPECT_EQ(detail->Query1->IndexName(), "idx2");
 
     // The projection row's delivery cell opens the worksheet; its other cells and T3mm nothing.
-    standIn->Query1->Close();
+    detail->Query1->Close();
     doubleClickCell(v, rowOf(f, "1) Sales Proj"), col(v, "TW03"));
     doubleClickCell(v, rowOf(f, "2) CWO Ttl"), col(v, "T303"));
-    EXPECT_FALSE(standIn->Query1->Active());
+    EXPECT_FALSE(detail->Query1->Active());
     doubleClickCell(v, rowOf(f, "1) Sales Proj"), col(v, "Q03"));
     auto* wk = openedForm<Tfrmnewcap_nostyle_wk>("Tfrmnewcap_nostyle_wk");
     ASSERT_NE(wk, nullptr);
     EXPECT_EQ(wk->month(), 3);
-    EXPECT_FALSE(standIn->Query1->Active());
+    EXPECT_FALSE(detail->Query1->Active());
     wk->close();
     UiTestUtil::flushEvents();
 
     // Breakdown: a style row lists its style only; a CWO row does nothing.
     load(f, QStringLiteral("ZQST"), 1);
     doubleClickCell(v, rowOf(f, "2) CWO Ttl"), col(v, "Q03"));
-    EXPECT_FALSE(standIn->Query1->Active());
+    EXPECT_FALSE(detail->Query1->Active());
     doubleClickCell(v, rowOf(f, "ST1"), col(v, "REF0301"));
-    EXPECT_EQ(standIn->Caption(), "Detail Info of CWOs - T3/aT3 Qty go to previous months");
-    EXPECT_EQ(standIn->Query1->RecordCount(), 1);
+    EXPECT_EQ(detail->Caption(), "Detail Info of CWOs - T3/aT3 Qty go to previous months");
+    EXPECT_EQ(detail->Query1->RecordCount(), 1);
     EXPECT_FALSE(g->column(QStringLiteral("CSTYLE")).visible());
     EXPECT_EQ(g->column(QStringLiteral("QTY")).footerText(), "1,000");
     for (const char* c : {"J_NO", "CSTYLE", "J2_JOB", "ACOL"})
         EXPECT_EQ(g->column(QString::fromLatin1(c)).footerText(), c == QLatin1String("J_NO") ? "Total: 1" : "1");
     // An empty cell: no lines and zero counts.
     doubleClickCell(v, rowOf(f, "ST1"), col(v, "Q06"));
-    EXPECT_EQ(standIn->Query1->RecordCount(), 0);
+    EXPECT_EQ(detail->Query1->RecordCount(), 0);
     EXPECT_EQ(g->column(QStringLiteral("J_NO")).footerText(), "Total: 0");
     for (const char* c : {"CSTYLE", "J2_JOB", "ACOL"})
         EXPECT_EQ(g->column(QString::fromLatin1(c)).footerText(), "0");
-    standIn->close();
+    detail->close();
     UiTestUtil::flushEvents();
     AwaitedForms::takeBack(kCwoDetailForms[0]);
 }
@@ -310,5 +254,3 @@ TEST(CwoCells, OneTableOfTheHundredAndTwentyCells)
 }
 
 } // namespace stylecmd_drill_tests
-
-#include "stylecmd_drill_test.moc"

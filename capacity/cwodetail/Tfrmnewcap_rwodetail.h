@@ -1,0 +1,42 @@
+#pragma once
+// Detail Info of CWOs: the CWO lines behind one quantity of a plant,
+// customer and product class in a month, of one of five kinds (delivery, T3,
+// aT3, go to previous, come from future). Filled by its opener
+// (OpenCwoDetail); sorted by the kind's date or the FW start date.
+#include "platform/ui/forms.h"
+
+class ClientDataSet;
+class DataGrid;
+class QRadioButton;
+class Field;
+class DataSource;
+namespace Ui { class Tfrmnewcap_rwodetail; }
+
+class Tfrmnewcap_rwodetail : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmnewcap_rwodetail(QWidget* parent = nullptr);
+    ~Tfrmnewcap_rwodetail() override;
+    Ui::Tfrmnewcap_rwodetail* ui;
+    ClientDataSet* Query1;   // the lines
+    ClientDataSet* Query2;   // counts
+    DataSource* DataSource1;
+    DataGrid* DBGridEh1;
+    QRadioButton* xh1;   // the kind's date
+    QRadioButton* xh2;   // FW start date
+
+    // Both radio buttons: idx2 (T3), idx3 (aT3), idx1 (other kinds) by xh1, idx4 by xh2.
+    Q_INVOKABLE void xh1Click();
+    // The aT3 date blank when it equals the T3 date, else "yyyy/MM/dd"; the T3
+    // window "0" then, else its value. A line without an aT3 date shows both blank.
+    static void Query1AT3DTGetText(Field& sender, QString& text, bool displayText);
+    static void Query1DIFFGetText(Field& sender, QString& text, bool displayText);
+
+protected:
+    void FormClose(CloseAction& action) override;
+
+private:
+    void buildGrid();
+};
+
+extern FormVar<Tfrmnewcap_rwodetail> frmnewcap_rwodetail;
