@@ -209,6 +209,8 @@ TEST_F(Drill, CellsOfTheBandedViewFollowTheModesRules)
 
 TEST_F(Drill, TheDetailFormIsAwaitedBeforeAnyQueryRuns)
 {
+    // as in a program built without the detail form
+    AwaitedForms::takeBack(kCwoDetailForms[0]);
     Tfrmnewcap_style* f = open();
     load(f, QStringLiteral("ZQST"), 0);
     MessageService::clear();
