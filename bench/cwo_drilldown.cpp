@@ -5,14 +5,13 @@
 // against a bare prepared walk of the same 400 lines plus the count query.
 #include "bench/alternating.h"
 #include "bench/benchdb.h"
+#include "bench/cwodata.h"
 
 #include "capacity/style/cwodrill.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/datagrid.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace {
 
@@ -46,41 +45,7 @@ CwoDetailOpening cell()
                              {QStringLiteral("ZB00"), QStringLiteral("B"), QString()});
 }
 
-void bare()
-{
-    const CwoDetailOpening o = cell();
-    QSqlQuery q(Databases::scheduling());
-    q.setForwardOnly(true);
-    QString list = o.listText;
-    QString count = o.countText;
-    for (int i = 8; i >= 1; --i) {
-        list.replace(QStringLiteral(":x%1").arg(i), QStringLiteral("?"));
-        count.replace(QStringLiteral(":x%1").arg(i), QStringLiteral("?"));
-    }
-    // the parameters in text order: plant, customer, product code, then the two dates
-    const QVariantList values{o.values[0], o.values[1], o.values[2], o.values[4], o.values[5]};
-    q.prepare(list);
-    for (int i = 0; i < values.size(); ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec())
-        qFatal("list");
-    const int cols = q.record().count();
-    int lines = 0;
-    qint64 qty = 0;
-    while (q.next()) {
-        for (int c = 0; c < cols; ++c)
-            benchmark::DoNotOptimize(q.value(c));
-        qty += q.value(QStringLiteral("qty")).toLongLong();
-        ++lines;
-    }
-    QSqlQuery n(Databases::scheduling());
-    n.prepare(count);
-    for (int i = 0; i < values.size(); ++i)
-        n.bindValue(i, values[i]);
-    if (!n.exec() || !n.next() || lines != kCell)
-        qFatal("count");
-    benchmark::DoNotOptimize(qty);
-}
+void bare() { BenchBareCwoList(cell(), kCell); }
 
 void ours()
 {

@@ -4,6 +4,12 @@
 // aT3; the copy completed as after a sync.
 #include "bench/benchdb.h"
 
+#include "app/capacity/capacityopen.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QSqlRecord>
+
 inline void BenchMakeCwoRows(int customers, int rowsEach, int year)
 {
     BenchRun(QStringLiteral(
@@ -19,4 +25,43 @@ inline void BenchMakeCwoRows(int customers, int rowsEach, int year)
                  .arg(rowsEach)
                  .arg(year));
     BenchRun(QStringLiteral("execute procedure sp_cap_upderprwo"));
+}
+
+// The bare side of a CWO detail list: its list query walked with a prepared
+// forward-only query (every column read, quantities summed) and its count
+// query, both with the opening's values bound in text order (plant,
+// customer, product code, the two dates). Ends the program unless the walk
+// gives `lines` lines.
+inline void BenchBareCwoList(const CwoDetailOpening& o, int lines)
+{
+    QSqlQuery q(Databases::scheduling());
+    q.setForwardOnly(true);
+    QString list = o.listText;
+    QString count = o.countText;
+    for (int i = 8; i >= 1; --i) {
+        list.replace(QStringLiteral(":x%1").arg(i), QStringLiteral("?"));
+        count.replace(QStringLiteral(":x%1").arg(i), QStringLiteral("?"));
+    }
+    const QVariantList values{o.values[0], o.values[1], o.values[2], o.values[4], o.values[5]};
+    q.prepare(list);
+    for (int i = 0; i < values.size(); ++i)
+        q.bindValue(i, values[i]);
+    if (!q.exec())
+        qFatal("list");
+    const int cols = q.record().count();
+    int n = 0;
+    qint64 qty = 0;
+    while (q.next()) {
+        for (int c = 0; c < cols; ++c)
+            benchmark::DoNotOptimize(q.value(c));
+        qty += q.value(QStringLiteral("qty")).toLongLong();
+        ++n;
+    }
+    QSqlQuery c(Databases::scheduling());
+    c.prepare(count);
+    for (int i = 0; i < values.size(); ++i)
+        c.bindValue(i, values[i]);
+    if (!c.exec() || !c.next() || n != lines)
+        qFatal("count");
+    benchmark::DoNotOptimize(qty);
 }

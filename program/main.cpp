@@ -12,6 +12,7 @@
 #include "platform/ui/messages.h"
 #include "app/startup/startupconfig.h"
 #include "board/intake/orderimport.h"
+#include "capacity/cwodetail/cwodetailforms.h"
 #include "capacity/projection/cwosync.h"
 #include "capacity/worksheet/worksheetforms.h"
 #include "achievement/gai/demopictures.h"
@@ -130,6 +131,7 @@ int main(int argc, char** argv)
             OrderImport::importAllProjects();
             CwoSync::loadDemo(QDate::currentDate());
             worksheet::LoadDemo(QDate::currentDate());
+            cwodetail::LoadDemo();
             SchemaInstaller::firstStartStep(10);
             OrderImport::writeErpSample(SiteSettings::instance().dataDir() + QStringLiteral("/erp"));
             MakeDemoStylePictures();

@@ -379,6 +379,7 @@ TForm* OpenGroupCapacityPlan() { return openPlain("Tfrmcpreport"); }
 TForm* OpenPlantCapacityPlan() { return openPlain("Tfrmocprep"); }
 TForm* OpenGroupCapacityPerformance() { return openPlain("Tfrmcpreport1"); }
 TForm* OpenWoWithoutSah() { return openPlain("Tfrmcap_wowithoutsah"); }
+TForm* OpenCwoDetailByCustomer() { return openPlain("Tfrmnewcap_rwodetail1"); }
 TForm* OpenSahEnquiry() { return openPlain("TfrmCAP_SAHEnquery", ShowAs::Maximized); }
 
 namespace {

@@ -321,7 +321,10 @@ TForm* OpenLevelOff(const QString& plant, int year, int month);
 // built by its own family.
 inline constexpr AwaitedForm kCwoDetailForms[] = {
     {"Tfrmnewcap_rwodetail", "Detail Info of CWOs"},
+    {"Tfrmnewcap_rwodetail1", "Detail Info of CWOs"},
 };
+// The CWO detail by product and customer (the report hub's button), nothing set.
+TForm* OpenCwoDetailByCustomer();
 // A drill-down's filling: the list (Query1) and count (Query2) texts with
 // their bound values, the "Cust Style", "aT3 Date" and "T3 Window" columns
 // shown or hidden, the title of "Qty", the caption and the caption of xh1,

@@ -1,6 +1,7 @@
 #include "capacity/cwodetail/Tfrmnewcap_rwodetail.h"
 #include "ui_Tfrmnewcap_rwodetail.h"
 
+#include "capacity/style/cwodrill.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
@@ -29,6 +30,8 @@ Tfrmnewcap_rwodetail::Tfrmnewcap_rwodetail(QWidget* parent)
     xh2 = ui->xh2;
     Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
+    Query3 = FormKit::dataSet(this, "Query3");
+    Query4 = FormKit::dataSet(this, "Query4");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     Query1->AddIndex(L1("idx1"), L1("ddt;j_no;j2_job;acol;rwo"));
     Query1->AddIndex(L1("idx2"), L1("t3dt;j_no;j2_job;acol;rwo"));
@@ -41,6 +44,9 @@ Tfrmnewcap_rwodetail::Tfrmnewcap_rwodetail(QWidget* parent)
     buildGrid();
     for (QRadioButton* b : {ui->xh1, ui->xh2})
         connect(b, &QRadioButton::clicked, this, &Tfrmnewcap_rwodetail::xh1Click);
+    buildReport();
+    FormKit::wire(this, {{"BitBtn1", &Tfrmnewcap_rwodetail::BitBtn1Click},
+                         {"BitBtn2", &Tfrmnewcap_rwodetail::BitBtn2Click}});
     FormKit::wireClose(this, "BitBtn3");
 }
 
@@ -83,13 +89,16 @@ void Tfrmnewcap_rwodetail::buildGrid()
     g->setShowFooter(true);
 }
 
+int Tfrmnewcap_rwodetail::kind() const
+{
+    return CwoDrill::kindOfQtyTitle(ui->DBGridEh1->column(L1("QTY")).title());
+}
+
 void Tfrmnewcap_rwodetail::xh1Click()
 {
     QString idx = L1("idx4");
-    if (ui->xh1->isChecked()) {
-        const QString t = ui->DBGridEh1->column(L1("QTY")).title();
-        idx = t == QLatin1String("T3 Qty") ? L1("idx2") : t == QLatin1String("aT3 Qty") ? L1("idx3") : L1("idx1");
-    }
+    if (ui->xh1->isChecked())
+        idx = kind() == CwoDrill::T3 ? L1("idx2") : kind() == CwoDrill::AT3 ? L1("idx3") : L1("idx1");
     Query1->setIndexName(idx);
     if (Query1->Active())
         Query1->First();

@@ -78,6 +78,14 @@ CwoDetailOpening opening(const QString& plant, int year, int month, int scope, i
     return o;
 }
 
+int kindOfQtyTitle(const QString& title)
+{
+    for (int k = 1; k <= 5; ++k)
+        if (title == QLatin1String(kKinds[k - 1].qtyTitle))
+            return k;
+    return 0;
+}
+
 Action actionOf(bool summary, int kind, const QString& cstyle, const QVariant& seq1)
 {
     if (!summary)

@@ -42,6 +42,9 @@ struct Row {
 // The detail form's filling for a cell of that month, scope and kind, every value bound.
 CwoDetailOpening opening(const QString& plant, int year, int month, int scope, int kind, const Row& row);
 
+// The kind whose quantity column bears that title ("Del Qty", "T3 Qty", ...); 0 for none.
+int kindOfQtyTitle(const QString& title);
+
 // The cell rules: what a click on a cell of that grid does for a row.
 enum class Action { Nothing, List, Worksheet };
 Action actionOf(bool summary, int kind, const QString& cstyle, const QVariant& seq1);

@@ -2,6 +2,7 @@
 // SQL texts of the style-level projection. %1 is the style table or its
 // summary, %2 the scope condition of the selected tree node ("", " and
 // grp=:x3" or " and cust=:x3"); plant, year and node text are bound.
+#include "capacity/style/cwo_sql.h"
 #include "platform/data/sqltext.h"
 
 // The footer sums: the customer and style counts, then x1..x39, then s01..s26.
@@ -20,17 +21,6 @@
     "ef0902) as s20,sum(ref1001) as s21,sum(ref1002) as s22,sum(ref1101) as s23,sum(ref1102) as s24,sum(r" \
     "ef1201) as s25,sum(ref1202) as s26"
 
-// The CWO lines behind a month cell (x1 plant, x2 customer code, x3 product
-// code, x4 style, x5..x8 the month's first and last day in pairs); %1 is
-// empty or kCwoOneStyle.
-#define CWO_WHERE "from tbl_cap_erprwo where tplant=:x1 and substr(j_no,1,4)=:x2 and substr(flag6,1,1)=:x3%1"
-#define CWO_COUNT "select count(distinct j_no) as x1,count(distinct cstyle) as x2,count(distinct j2_job) as x3," \
-                  "count(distinct acol) as x4 " CWO_WHERE
-#define CWO_K1 " and ddt>=:x5 and ddt<=:x6"
-#define CWO_K2 " and bt3dt>=:x5 and bt3dt<=:x6 and t3dt=at3dt"
-#define CWO_K3 " and at3dt>=:x5 and at3dt<=:x6 and t3dt<>at3dt"
-#define CWO_K4 " and ddt>=:x5 and ddt<=:x6 and (at3dt<:x7 or at3dt>:x8)"
-#define CWO_K5 " and at3dt>=:x5 and at3dt<=:x6 and (ddt<:x7 or ddt>:x8)"
 namespace style_sql {
 inline constexpr char kCwoOneStyle[] = " and cstyle=:x4";
 inline constexpr SqlText texts[] = {
@@ -92,10 +82,3 @@ consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, nam
 } // namespace style_sql
 
 #undef STYLE_FOOTER_SUMS
-#undef CWO_WHERE
-#undef CWO_COUNT
-#undef CWO_K1
-#undef CWO_K2
-#undef CWO_K3
-#undef CWO_K4
-#undef CWO_K5

@@ -2,7 +2,7 @@
 // The CWO detail fixture: a fresh database without CWO rows, the five CWO
 // lines of plant ZQ, customer ZQBK in March 2031 (classes B and K), lines
 // that must not count (another plant, customer, class, a line delivered on
-// April 1), and the detail form registered.
+// April 1), and the family's forms registered.
 #include "tests/common/uitest.h"
 
 #include "app/capacity/capacityopen.h"
@@ -40,7 +40,8 @@ protected:
     void TearDown() override
     {
         UiTestUtil::closeAllForms();
-        AwaitedForms::takeBack(kCwoDetailForms[0]);
+        for (const AwaitedForm& a : kCwoDetailForms)
+            AwaitedForms::takeBack(a);
         UiDbTest::TearDown();
     }
 

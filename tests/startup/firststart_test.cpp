@@ -3,6 +3,7 @@
 #include "tests/startup/program.h"
 
 #include "board/intake/orderimport.h"
+#include "capacity/cwodetail/cwodetailforms.h"
 #include "capacity/projection/cwosync.h"
 #include "capacity/worksheet/worksheetforms.h"
 #include "platform/data/adoconnection.h"
@@ -65,6 +66,7 @@ void expectWhole(const QString& dir)
                                "view_woc_rwo:RAZI0104", "view_woc_rwoii:CRTE0103", "view_woc_rwo_ppws:DADU0102"}));
         CwoSync::loadDemo(QDate::currentDate());
         worksheet::LoadDemo(QDate::currentDate());
+        cwodetail::LoadDemo();
         AdoConnection::setDefaultConnection(nullptr);
     }
     Databases::closeAll();
