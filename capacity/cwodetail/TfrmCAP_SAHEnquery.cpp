@@ -4,7 +4,6 @@
 #include "capacity/cwodetail/cwodetail_sql.h"
 #include "capacity/cwodetail/cwodetailforms.h"
 #include "platform/data/clientdataset.h"
-#include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 
 #include <QLocale>
@@ -15,26 +14,22 @@ TfrmCAP_SAHEnquery::TfrmCAP_SAHEnquery(QWidget* parent)
     : TForm(parent, FormStyle::Normal), ui(new Ui::TfrmCAP_SAHEnquery)
 {
     ui->setupUi(this);
-    Query1 = FormKit::dataSet(this, "Query1");
-    DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
-    DataGrid* g = ui->cxGrid1;
-    g->setDataSource(DataSource1);
-    g->beginUpdate();
-    g->addColumn(QStringLiteral("TPLANT"), QStringLiteral("Fty"), 40);
-    g->addColumn(QStringLiteral("CUST"), QStringLiteral("Cust"), 50);
-    g->addColumn(QStringLiteral("CSTYLE"), QStringLiteral("Cust Style"), 120);
-    g->addColumn(QStringLiteral("FLAG6"), QStringLiteral("Prod|Cat."), 40);
-    g->addColumn(QStringLiteral("SAH"), QStringLiteral("SAH"), 60).setDisplayFormat(QStringLiteral("0.0000"));
+    const QString sah = QStringLiteral("0.0000");
+    std::vector<CwoListColumn> cols{{"TPLANT", QStringLiteral("Fty"), 40},
+                                    {"CUST", QStringLiteral("Cust"), 50},
+                                    {"CSTYLE", QStringLiteral("Cust Style"), 120},
+                                    {"FLAG6", QStringLiteral("Prod|Cat."), 40},
+                                    {"SAH", QStringLiteral("SAH"), 60, sah}};
     // Each month's T3 and aT3 quantities side by side under the month's name.
+    static const char* const fields[] = {"TW01", "TSAH01", "TW02", "TSAH02", "TW03", "TSAH03", "TW04", "TSAH04",
+                                         "TW05", "TSAH05", "TW06", "TSAH06", "TW07", "TSAH07", "TW08", "TSAH08",
+                                         "TW09", "TSAH09", "TW10", "TSAH10", "TW11", "TSAH11", "TW12", "TSAH12"};
     for (int m = 1; m <= 12; ++m) {
-        const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
         const QString name = QLocale::c().monthName(m, QLocale::ShortFormat);
-        g->addColumn(QStringLiteral("TW") + mm, name + QStringLiteral("|T3 Qty"), 60);
-        g->addColumn(QStringLiteral("TSAH") + mm, name + QStringLiteral("|aT3 Qty"), 60);
+        cols.push_back({fields[2 * m - 2], name + QStringLiteral("|T3 Qty"), 60});
+        cols.push_back({fields[2 * m - 1], name + QStringLiteral("|aT3 Qty"), 60});
     }
-    g->endUpdate();
-    g->setReadOnly(true);
-    g->setExistingRowsOnly();
+    SetUpCwoList(this, ui->cxGrid1, cols, Query1, DataSource1);
     FormKit::wire(this, {{"BitBtn1", &TfrmCAP_SAHEnquery::BitBtn1Click}, {"BitBtn13", &TfrmCAP_SAHEnquery::BitBtn13Click}});
     FormKit::wireClose(this, "BitBtn2");
 }

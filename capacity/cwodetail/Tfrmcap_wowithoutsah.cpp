@@ -4,7 +4,6 @@
 #include "capacity/cwodetail/cwodetail_sql.h"
 #include "capacity/cwodetail/cwodetailforms.h"
 #include "platform/data/clientdataset.h"
-#include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmcap_wowithoutsah> frmcap_wowithoutsah;
@@ -13,22 +12,16 @@ Tfrmcap_wowithoutsah::Tfrmcap_wowithoutsah(QWidget* parent)
     : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmcap_wowithoutsah)
 {
     ui->setupUi(this);
-    Query1 = FormKit::dataSet(this, "Query1");
-    DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
-    DataGrid* g = ui->cxGrid1;
-    g->setDataSource(DataSource1);
-    g->beginUpdate();
-    g->addColumn(QStringLiteral("TPLANT"), QStringLiteral("Fty"), 40);
-    g->addColumn(QStringLiteral("J_NO"), QStringLiteral("Proj#"), 90);
-    g->addColumn(QStringLiteral("J2_JOB"), QStringLiteral("WO#"), 70);
-    g->addColumn(QStringLiteral("CSTYLE"), QStringLiteral("Cust Style#"), 130);
-    g->addColumn(QStringLiteral("ARTNO"), QStringLiteral("Quorin Style#"), 100);
-    g->addColumn(QStringLiteral("QTY1"), QStringLiteral("Qty"), 60);
-    g->addColumn(QStringLiteral("AT3DT"), QStringLiteral("T3 dd"), 80);
-    g->addColumn(QStringLiteral("SAH"), QStringLiteral("SAH"), 60).setDisplayFormat(QStringLiteral("0.0000"));
-    g->endUpdate();
-    g->setReadOnly(true);
-    g->setExistingRowsOnly();
+    SetUpCwoList(this, ui->cxGrid1,
+                 {{"TPLANT", QStringLiteral("Fty"), 40},
+                  {"J_NO", QStringLiteral("Proj#"), 90},
+                  {"J2_JOB", QStringLiteral("WO#"), 70},
+                  {"CSTYLE", QStringLiteral("Cust Style#"), 130},
+                  {"ARTNO", QStringLiteral("Quorin Style#"), 100},
+                  {"QTY1", QStringLiteral("Qty"), 60},
+                  {"AT3DT", QStringLiteral("T3 dd"), 80},
+                  {"SAH", QStringLiteral("SAH"), 60, QStringLiteral("0.0000")}},
+                 Query1, DataSource1);
     FormKit::wire(this, {{"BitBtn13", &Tfrmcap_wowithoutsah::BitBtn13Click}});
     FormKit::wireClose(this, "BitBtn2");
 }

@@ -112,10 +112,6 @@ void Tfrmnewcap_rwodetail1::buildReport()
     auto* pipe = new DataPipeline(this, QStringLiteral("ppBDEPipeline2"));
     pipe->setDataSet(qry_at3);
     r->setPipeline(pipe);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
     const double right = r->contentWidth();
     ColumnLook look;
     look.pointSize = 8;

@@ -5,8 +5,11 @@
 #include "capacity/cwodetail/TfrmCAP_SAHEnquery.h"
 #include "capacity/cwodetail/Tfrmcap_wowithoutsah.h"
 #include "capacity/cwodetail/cwodetail_sql.h"
+#include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/schemainstaller.h"
+#include "platform/ui/datagrid.h"
+#include "platform/ui/formkit.h"
 #include "platform/xlsx/datagridexport.h"
 
 #include <QFile>
@@ -29,6 +32,23 @@ std::vector<SqlFamily> cwoDetailSqlTexts()
 void ExportCwoDetailGrid(QWidget* parent, DataGrid* grid)
 {
     ExportDataGrid(parent, grid, QString(), QString::fromLatin1(kCwoXlsxFilter), QStringLiteral("xlsx"));
+}
+
+void SetUpCwoList(QWidget* form, DataGrid* grid, const std::vector<CwoListColumn>& columns, ClientDataSet*& query,
+                  DataSource*& source)
+{
+    query = FormKit::dataSet(form, "Query1");
+    source = FormKit::dataSource(form, "DataSource1", query);
+    grid->setDataSource(source);
+    grid->beginUpdate();
+    for (const CwoListColumn& c : columns) {
+        GridColumn& col = grid->addColumn(QString::fromLatin1(c.field), c.title, c.width);
+        if (!c.format.isEmpty())
+            col.setDisplayFormat(c.format);
+    }
+    grid->endUpdate();
+    grid->setReadOnly(true);
+    grid->setExistingRowsOnly();
 }
 
 void cwodetail::LoadDemo()

@@ -86,10 +86,6 @@ void Tfrmnewcap_rwodetail::buildReport()
     auto* pipe = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
     pipe->setDataSet(Query1);
     r->setPipeline(pipe);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
     ColumnLook look;
     look.inset = 1.5;
     ColumnLook bold = look;

@@ -3,6 +3,7 @@
 // lines of plant ZQ, customer ZQBK in March 2031 (classes B and K), lines
 // that must not count (another plant, customer, class, a line delivered on
 // April 1), and the family's forms registered.
+#include "tests/common/pdftext.h"
 #include "tests/common/uitest.h"
 
 #include "app/capacity/capacityopen.h"
@@ -10,6 +11,7 @@
 #include "capacity/cwodetail/cwodetailforms.h"
 #include "capacity/style/cwodrill.h"
 #include "platform/data/clientdataset.h"
+#include "platform/report/report.h"
 #include "platform/ui/datagrid.h"
 
 #include <QDate>
@@ -80,6 +82,22 @@ protected:
         QStringList out;
         for (int r = 0; r < g->model()->rowCount(); ++r)
             out << g->cellText(r, c);
+        return out;
+    }
+    // Clicks a button that prints; the lines of the printed PDF (single
+    // blanks), none when nothing was printed.
+    static QStringList printedBy(QAbstractButton* b)
+    {
+        Report::clearRedirectedFiles();
+        click(b);
+        const QStringList files = Report::redirectedFiles();
+        if (files.isEmpty())
+            return {};
+        pdftext::keepCopy(files.last());
+        QStringList out;
+        for (const QString& l : pdftext::text(files.last()).split(QLatin1Char('\n')))
+            if (!l.trimmed().isEmpty())
+                out << l.simplified();
         return out;
     }
     static void click(QAbstractButton* b)

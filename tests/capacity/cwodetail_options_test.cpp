@@ -2,7 +2,6 @@
 // list options opening the detail list, the aT3 sheet read back from the
 // PDF (rows, totals, shares) and December's bounds, all by keys and clicks.
 #include "tests/capacity/cwodetail_fixture.h"
-#include "tests/common/pdftext.h"
 
 #include "capacity/cwodetail/Tfrmnewcap_rwodetail1.h"
 #include "platform/report/report.h"
@@ -64,21 +63,8 @@ protected:
         UiTestUtil::flushEvents();
         ASSERT_EQ(formCtl<RadioGroup>(f, "rg1")->ItemIndex(), option);
     }
-    // OK; the printed sheet's lines (single blanks), none when nothing printed.
-    QStringList ok(Tfrmnewcap_rwodetail1* f)
-    {
-        Report::clearRedirectedFiles();
-        click(f->findChild<QPushButton*>(QStringLiteral("BitBtn1")));
-        const QStringList files = Report::redirectedFiles();
-        if (files.isEmpty())
-            return {};
-        pdftext::keepCopy(files.last());
-        QStringList out;
-        for (const QString& l : pdftext::text(files.last()).split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty())
-                out << l.simplified();
-        return out;
-    }
+    // OK; the printed sheet's lines, none when nothing printed.
+    static QStringList ok(Tfrmnewcap_rwodetail1* f) { return printedBy(f->findChild<QPushButton*>(QStringLiteral("BitBtn1"))); }
     static void customer(const char* plant, const char* pgrp, int act)
     {
         RunSql("insert into cust_exfty (seq, grp, cust, act, pgrp, lst2, tplant, pmth) values "

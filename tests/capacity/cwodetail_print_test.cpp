@@ -2,7 +2,6 @@
 // read back from the PDF) and Export (the kind's lines in a workbook, read
 // back), each by a click on its button; an empty list does neither.
 #include "tests/capacity/cwodetail_fixture.h"
-#include "tests/common/pdftext.h"
 #include "tests/common/xlsxreader.h"
 
 #include "platform/report/report.h"
@@ -32,21 +31,7 @@ protected:
     {
         return f->findChild<QPushButton*>(QLatin1String(name));
     }
-    // The preview's text, one line per printed line with single blanks.
-    QStringList preview(Tfrmnewcap_rwodetail* f)
-    {
-        Report::clearRedirectedFiles();
-        click(button(f, "BitBtn1"));
-        const QStringList files = Report::redirectedFiles();
-        if (files.isEmpty())
-            return {};
-        pdftext::keepCopy(files.last());
-        QStringList out;
-        for (const QString& l : pdftext::text(files.last()).split(QLatin1Char('\n')))
-            if (!l.trimmed().isEmpty())
-                out << l.simplified();
-        return out;
-    }
+    QStringList preview(Tfrmnewcap_rwodetail* f) { return printedBy(button(f, "BitBtn1")); }
     QTemporaryDir dir;
 };
 
@@ -121,6 +106,15 @@ TEST_F(CwoDetailPrint, PreviewOfEachKindAndOfAnEmptyList)
                 << all.toStdString();
         }
     }
+    // The T3 list by FW start: its summary groups by FW start over lines whose T3 date is in the month.
+    Tfrmnewcap_rwodetail* t3 = open(3, 2, "B");
+    click(t3->xh2);
+    const QStringList byFw = preview(t3);
+    const QString fw = byFw.join(QLatin1Char('\n'));
+    for (const char* w : {"FW Start Date # of Cust Style # of WO # of CWO # of Clr Code T3 Qty", "2031/03/25 1 1 1 1 40",
+                          "TTL: 1 1 1 1 40"})
+        EXPECT_TRUE(byFw.contains(QLatin1String(w))) << w << "\n" << fw.toStdString();
+    EXPECT_TRUE(fw.contains(QStringLiteral("- T3 Qty (Sorting by FW Start Date) - (B)")));
     // An empty list: nothing printed, nothing said.
     MessageService::clear();
     EXPECT_TRUE(preview(open(3, 5, "B")).isEmpty());
@@ -139,6 +133,8 @@ TEST_F(CwoDetailPrint, ExportWritesTheKindsLinesToAWorkbook)
         // T3: only lines whose T3 date equals their aT3 date, like the list
         {2, "B", {"R5"}},
         {3, "B", {"R1", "R2"}},
+        {4, "B", {"R4"}},
+        {5, "K", {"R3"}},
     };
     const QStringList captions = {"Project #", "Prod Code", "Cust Style", "WO #", "RWO #", "Clr Code", "qty",
                                   "FW Start Date", "T3 Date (Std Ahead)", "aT3 Date", "T3 Window (Std Ahead)",
@@ -171,6 +167,9 @@ TEST_F(CwoDetailPrint, ExportWritesTheKindsLinesToAWorkbook)
         }
         EXPECT_EQ(cwos, c.cwos);
         if (c.kind == 1) {
+            // kept beside the kept PDFs when asked
+            if (!qEnvironmentVariableIsEmpty("MEROVAN_KEEP_PDF"))
+                QFile::copy(file, qEnvironmentVariable("MEROVAN_KEEP_PDF") + QStringLiteral("/cwo_delivery_export.xlsx"));
             EXPECT_EQ(qty, 250);
             EXPECT_TRUE(x.sheetXml.contains(QStringLiteral("Page &amp;P of &amp;N")));
             EXPECT_TRUE(unzipMember(file, QStringLiteral("xl/workbook.xml")).contains(QStringLiteral("name=\"Sheet 1\"")));
@@ -185,7 +184,7 @@ TEST_F(CwoDetailPrint, ExportWritesTheKindsLinesToAWorkbook)
     MessageService::clear();
     click(button(f, "BitBtn2"));
     EXPECT_TRUE(MessageService::records().isEmpty());
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}).size(), 3);
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*.xlsx")}).size(), 5);
 }
 
 } // namespace cwodetail_print_tests
