@@ -9,6 +9,13 @@
 // workshop, an older QN "K" of TZE01, a ZD line.
 #include "tests/capacity/firstchoice_fixture.h"
 
+#include "capacity/firstchoice/Tfrmnewcap_1stchoice_dtl.h"
+#include "capacity/firstchoice/Tfrmnewcap_1stchoice_dtlpast.h"
+#include "capacity/firstchoice/Tfrmnewcap_fcdetailworksheet.h"
+#include "capacity/firstchoice/Tfrmnewcap_subcontractor.h"
+#include "platform/ui/ctrlgrid.h"
+#include "tests/common/gridtyping.h"
+
 namespace fcwstest {
 
 class FcwsDb : public firstchoicetest::FirstChoiceDb {
@@ -61,6 +68,41 @@ protected:
                                    "from tbl_cap_ftyelements_wk_dtl where tplant = 'ZE' and yr = 2027 and m1 = 3 "
                                    "and seq = %1 and wk = %2 order by pline").arg(opt).arg(wk));
     }
+    // The first-choice form in setup adjustment on ZE's "Balancing 1" of March 2027.
+    static Tfrmnewcap_1stchoice* loadOption()
+    {
+        OpenFirstChoice(FirstChoiceMode::SetupAdjustment);
+        Tfrmnewcap_1stchoice* f = firstChoice();
+        header(f, "ZE", 2027, 3, "Balancing 1");
+        EXPECT_TRUE(f->Query1->Active());
+        return f;
+    }
+    // A click on the heading of week column Wn of the first-choice sheet.
+    static void clickWeekHeading(Tfrmnewcap_1stchoice* f, int n)
+    {
+        GroupedGrid* g = formCtl<GroupedGrid>(f, "cxView1");
+        QTest::mouseClick(g->header()->viewport(), Qt::LeftButton, {},
+                          QPoint(g->header()->sectionViewportPosition(g->columnOf(QStringLiteral("W%1").arg(n))) + 5, 5));
+        settle();
+    }
+    // Projection of March 2027 week 1: B 6,000, K 4,000; must not count: an
+    // unselected U row, a ZD row.
+    static void projectWeek1()
+    {
+        for (const char* r : {"('ZE', 'ZCA1', 'B1', 1, 6000)", "('ZE', 'ZCB2', 'K', 1, 4000)", "('ZE', 'ZCB2', 'U', 0, 9000)",
+                              "('ZD', 'ZCB2', 'U', 1, 9000)"})
+            run(QStringLiteral("insert into tbl_cap_oa_proj (tplant, cust, flag6, sel, w1, yr, m1) values %1")
+                    .arg(QString::fromLatin1(r).replace(QLatin1String(")"), QLatin1String(", 2027, 3)"))));
+        run("execute procedure sp_cap_updftyelements_new('ZE', 2027, 3, '')");
+    }
+    // "w1|...|w6" of element e's weekly row of ZE option 3, March 2027.
+    static QString weekRow(int e)
+    {
+        return rows(QStringLiteral("select w1, w2, w3, w4, w5, w6 from tbl_cap_ftyelements_wk where tplant = 'ZE' "
+                                   "and yr = 2027 and m1 = 3 and seq = 3 and seq1 = %1").arg(e))
+            .value(0);
+    }
+
     static void generate(int wk, int opt = 3)
     {
         run(QStringLiteral("execute procedure sp_cap_genftyelements_wk_dtl('ZE', 2027, 3, %1, %2)").arg(opt).arg(wk));

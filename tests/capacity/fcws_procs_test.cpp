@@ -148,13 +148,7 @@ TEST_F(FcwsProcs, CopyAndDeleteCarryTheWorksheets)
 
 TEST_F(FcwsProcs, FactoryCapacityWorksheet)
 {
-    // Projection of March week 1: B 6,000, K 4,000; must not count: an
-    // unselected U row, a ZD row.
-    for (const char* r : {"('ZE', 'ZCA1', 'B1', 1, 6000)", "('ZE', 'ZCB2', 'K', 1, 4000)", "('ZE', 'ZCB2', 'U', 0, 9000)",
-                          "('ZD', 'ZCB2', 'U', 1, 9000)"})
-        run(QStringLiteral("insert into tbl_cap_oa_proj (tplant, cust, flag6, sel, w1, yr, m1) values %1")
-                .arg(QString::fromLatin1(r).replace(QLatin1String(")"), QLatin1String(", 2027, 3)"))));
-    run("execute procedure sp_cap_updftyelements_new('ZE', 2027, 3, '')");
+    projectWeek1();
     generate(1);
     run("execute procedure sp_cap_updfcworksheet('ZE', 3, 2027, 3)");
     const QString sheet = QStringLiteral(
@@ -191,7 +185,7 @@ TEST_F(FcwsProcs, SubContractorRows)
     run("execute procedure sp_cap_gensubcontractor('ZE', 2027, 3, 3)");
     run("execute procedure sp_cap_gensubcontractor('ZD', 2027, 3, 3)");
     EXPECT_EQ(rows("select tplant, seq1, flag6, scode, sdesc1, w1, w2, w6, ttl from tbl_cap_ftyelements_wk_sub "
-                   "order by tplant, seq1, flag6"),
+                   "where tplant in ('ZD', 'ZE') order by tplant, seq1, flag6"),
               (QStringList{"ZD|1|B|SUB|Sub-contractor|0|0|0|0", "ZD|1|K|SUB|Sub-contractor|0|0|0|0",
                            "ZD|1|U|SUB|Sub-contractor|0|0|0|0", "ZE|1|B|SZE01|Sub Z|0|500|0|500",
                            "ZE|1|K|SZE01|Sub Z|0|0|0|0", "ZE|1|U|SZE01|Sub Z|0|0|0|0", "ZE|2|B|TZE03||0|0|0|0",
