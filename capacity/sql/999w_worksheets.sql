@@ -116,22 +116,6 @@ create index ix_tbl_cap_pastbyline on tbl_cap_pastbyline (tm);
 
 SET TERM ^ ;
 
--- Week slot wk (1..6) of month m: its first and last day; nothing when the
--- month has no such slot.
-create or alter procedure sp_cap_wkslot (y integer, m integer, wk integer)
-returns (d1 date, d2 date)
-as
-begin
-  if (y is null or m is null or wk is null or wk < 1 or wk > 6) then
-    exit;
-  if (not exists(select 1 from tbl_cap_wkno_new where yr = :y)) then
-    execute procedure sp_cap_gen_wkno(:y);
-  select first 1 skip (:wk - 1) dt1, dt2 from tbl_cap_wkno_new
-    where yr = :y and m1 = :m and wkno > 0 order by wkno into :d1, :d2;
-  if (d1 is not null) then
-    suspend;
-end^
-
 -- Slot wk of element e of an option-month.
 create or alter procedure sp_cap_wkvalue (f varchar(10), y integer, m integer, opt integer, e integer, wk integer)
 returns (v double precision)
@@ -170,38 +154,64 @@ declare variable s8 double precision;
 declare variable s89 double precision;
 declare variable nhr double precision;
 declare variable ohr double precision;
+declare variable e integer;
+declare variable v double precision;
+declare variable l varchar(10);
+declare variable shop varchar(10);
+declare variable p varchar(10);
+declare variable c varchar(30);
+declare variable pe double precision;
+declare variable ps double precision;
+declare variable qf varchar(10);
+declare variable qj varchar(30);
 begin
   select f from sp_cap_elem_plant(:x1) into :f;
-  if (f = '' or x2 is null or x3 is null or x4 is null) then
+  if (f = '' or x2 is null or x3 is null or x4 is null or x5 is null or x5 < 1 or x5 > 6) then
     exit;
-  select d1, d2 from sp_cap_wkslot(:x2, :x3, :x5) into :d1, :d2;
+  if (not exists(select 1 from tbl_cap_wkno_new where yr = :x2)) then
+    execute procedure sp_cap_gen_wkno(:x2);
+  select first 1 skip (:x5 - 1) wkno, dt1, dt2 from tbl_cap_wkno_new
+    where yr = :x2 and m1 = :x3 and wkno > 0 order by wkno into :wn, :d1, :d2;
   if (d1 is null) then
     exit;
-  select first 1 skip (:x5 - 1) wkno from tbl_cap_wkno_new
-    where yr = :x2 and m1 = :x3 and wkno > 0 order by wkno into :wn;
-  select v from sp_cap_wkvalue(:f, :x2, :x3, :x4, 87, :x5) into :s87;
-  select v from sp_cap_wkvalue(:f, :x2, :x3, :x4, 88, :x5) into :s88;
-  select v from sp_cap_wkvalue(:f, :x2, :x3, :x4, 8, :x5) into :s8;
-  select v from sp_cap_wkvalue(:f, :x2, :x3, :x4, 89, :x5) into :s89;
+  -- The slot's working days, efficiency, SAH and CU % in one pass.
+  for select seq1, decode(:x5, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6) from tbl_cap_ftyelements_wk
+      where tplant = :f and yr = :x2 and m1 = :x3 and seq = :x4 and seq1 in (8, 87, 88, 89) into :e, :v
+  do
+  begin
+    if (e = 8) then s8 = v;
+    else if (e = 87) then s87 = v;
+    else if (e = 88) then s88 = v;
+    else s89 = v;
+  end
+  -- One row per active assembly line: product and customer from its
+  -- factory-loading week row, else from its latest QN.
   if (not exists(select 1 from tbl_cap_ftyelements_wk_dtl
                  where tplant = :f and yr = :x2 and m1 = :x3 and seq = :x4 and wk = :x5)) then
-    insert into tbl_cap_ftyelements_wk_dtl (tplant, yr, m1, seq, wk, dseq, flag6, f_wf, a_wf, e_wf, ttl_wf,
-                                            eff, sah, tshop, pline, mcust, remarks)
-      select :f, :x2, :x3, :x4, :x5, gen_id(gen_tbl_cap_ftyelements_wk_dtl, 1), p,
-             decode(p, 'B', 5, 'U', 5, 0), decode(p, 'B', 22, 'U', 22, 'K', 17, 0),
-             decode(p, 'B', 5, 'U', 5, 'K', 5, 0), decode(p, 'B', 32, 'U', 32, 'K', 22, 0),
-             coalesce(peff, :s87, 0), coalesce(psah, :s88, 0), tshop, pline, c, ''
-      from (select l.pline, l.tshop, fy.peff, fy.psah,
-                   upper(left(coalesce(nullif(trim(fy.flag6), ''), q.flag6, ''), 1)) p,
-                   coalesce(nullif(trim(fy.cust), ''), left(q.j_no, 4), '') c
-            from tblline l
-            left join tbl_cap_fty fy on fy.pline = l.pline and fy.yr = :x2 and fy.wk = :wn
-            left join tblshedule q on q.pline = l.pline and q.seq =
-              (select first 1 s.seq from tblshedule s where s.pline = l.pline
-               order by s.cfksrq desc nulls last, s.seq desc)
-            where l.tplant = :f and l.lactive = 1 and l.pline starting with 'T'
-              and coalesce(trim(l.tshop), '') <> '') t
-      order by tshop, pline;
+    for select pline, tshop from tblline
+        where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
+        order by tshop, pline into :l, :shop
+    do
+    begin
+      p = null;
+      c = null;
+      pe = null;
+      ps = null;
+      qf = null;
+      qj = null;
+      select nullif(trim(flag6), ''), nullif(trim(cust), ''), peff, psah from tbl_cap_fty
+        where pline = :l and yr = :x2 and wk = :wn into :p, :c, :pe, :ps;
+      if (p is null or c is null) then
+        select first 1 flag6, j_no from tblshedule where pline = :l order by cfksrq desc nulls last, seq desc
+          into :qf, :qj;
+      p = upper(left(coalesce(p, qf, ''), 1));
+      insert into tbl_cap_ftyelements_wk_dtl (tplant, yr, m1, seq, wk, dseq, flag6, f_wf, a_wf, e_wf, ttl_wf,
+                                              eff, sah, tshop, pline, mcust, remarks)
+        values (:f, :x2, :x3, :x4, :x5, gen_id(gen_tbl_cap_ftyelements_wk_dtl, 1), :p,
+                decode(:p, 'B', 5, 'U', 5, 0), decode(:p, 'B', 22, 'U', 22, 'K', 17, 0),
+                decode(:p, 'B', 5, 'U', 5, 'K', 5, 0), decode(:p, 'B', 32, 'U', 32, 'K', 22, 0),
+                coalesce(:pe, :s87, 0), coalesce(:ps, :s88, 0), :shop, :l, coalesce(:c, left(:qj, 4), ''), '');
+    end
   if (not exists(select 1 from tbl_cap_ftyelements_wk_dtl1
                  where tplant = :f and yr = :x2 and m1 = :x3 and seq = :x4 and wk = :x5)) then
   begin
