@@ -39,7 +39,8 @@ const WriteDescription& FactoryRowWrite()
 const WriteDescription& SheetRowWrite()
 {
     static const WriteDescription d = [] {
-        WriteDescription w(QStringLiteral("tbl_cap_ftyelements_worksheet_new"));
+        // tbl_cap_ftyelements_worksheet_new under its database name (31 characters at most).
+        WriteDescription w(QStringLiteral("tbl_cap_ftyelements_wksheet_new"));
         w.key(QStringLiteral("tplant"), WriteType::Text);
         for (const char* k : {"seq", "yr", "m1", "wkno", "rseq"})
             w.key(QString::fromLatin1(k), WriteType::Integer);
@@ -69,7 +70,10 @@ const WriteDescription& SubRowWrite()
 
 void RegisterWrites()
 {
-    WriteRegistry::add(QStringLiteral("worksheets.lines"), &LineRowWrite, {QStringLiteral("lines")}, {QStringLiteral("lines")});
+    // The week's keys are written once, by the insert.
+    WriteRegistry::add(QStringLiteral("worksheets.lines"), &LineRowWrite, {QStringLiteral("lines")},
+                       {QStringLiteral("lines"), QStringLiteral("tplant"), QStringLiteral("yr"), QStringLiteral("m1"),
+                        QStringLiteral("seq"), QStringLiteral("wk")});
     // The factory row, the worksheet and the sub-contractor rows are made by
     // their procedures; the forms update their figures.
     WriteRegistry::addUpdating(QStringLiteral("worksheets.factory"), &FactoryRowWrite, {QStringLiteral("*")});

@@ -312,7 +312,11 @@ begin
     exit;
   n = 0;
   for select pline, coalesce(ldesc, '') from tblline
-      where tplant = :f and lactive = 1 and tshop starting with 'SC' order by pline into :c, :d
+      where tplant = :f and lactive = 1 and tshop starting with 'SC'
+      union all
+      select 'SUB', 'Sub-contractor' from rdb$database
+      where not exists(select 1 from tblline where tplant = :f and lactive = 1 and tshop starting with 'SC')
+      order by 1 into :c, :d
   do
   begin
     n = n + 1;
@@ -324,22 +328,6 @@ begin
                      and seq = :x4 and seq1 = :n and flag6 = :p)) then
         insert into tbl_cap_ftyelements_wk_sub (tplant, yr, m1, seq, seq1, flag6, scode, sdesc1)
           values (:f, :x2, :x3, :x4, :n, :p, :c, :d);
-      i = i + 1;
-    end
-  end
-  if (n = 0) then
-  begin
-    n = 1;
-    c = 'SUB';
-    d = 'Sub-contractor';
-    i = 1;
-    while (i <= 3) do
-    begin
-      p = decode(i, 1, 'B', 2, 'K', 'U');
-      if (not exists(select 1 from tbl_cap_ftyelements_wk_sub where tplant = :f and yr = :x2 and m1 = :x3
-                     and seq = :x4 and seq1 = 1 and flag6 = :p)) then
-        insert into tbl_cap_ftyelements_wk_sub (tplant, yr, m1, seq, seq1, flag6, scode, sdesc1)
-          values (:f, :x2, :x3, :x4, 1, :p, :c, :d);
       i = i + 1;
     end
   end
