@@ -303,6 +303,11 @@ TForm* OpenSubcontractor(const FirstChoiceOption& o, const std::function<void()>
     });
 }
 
+TForm* OpenPastByLine(const QString& line)
+{
+    return openSet("Tfrmnewcap_1stchoice_dtlpast", [&](TForm& f) { setLabel(f, "Label2", line); });
+}
+
 TForm* OpenCapacityBudget() { return openPlain("Tfrmnewcap_budget"); }
 
 TForm* OpenFactorySimulation(SimulationMode mode)

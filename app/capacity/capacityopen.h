@@ -111,6 +111,7 @@ inline constexpr AwaitedForm kFirstChoiceDetailForms[] = {
     {"Tfrmnewcap_1stchoice_dtl", "Capacity Planning - Balancing Option - Detail Worksheet"},
     {"Tfrmnewcap_fcdetailworksheet", "Factory Capacity Balance Option - Detail Worksheet"},
     {"Tfrmnewcap_subcontractor", "Sub-contractor"},
+    {"Tfrmnewcap_1stchoice_dtlpast", "Past performance (for reference)"},
 };
 // The option a detail view opens on: the keys of the first-choice form's
 // current row, its header and its week columns.
@@ -139,6 +140,8 @@ TForm* OpenFirstChoiceWeekDetail(const FirstChoiceOption& o, int week);
 // once the form is built; nothing runs before.
 TForm* OpenFcDetailWorksheet(const FirstChoiceOption& o, const std::function<void()>& prepare);
 TForm* OpenSubcontractor(const FirstChoiceOption& o, const std::function<void()>& prepare);
+// A line's past performance (Label2 the line), shown.
+TForm* OpenPastByLine(const QString& line);
 
 TForm* OpenCapacityBudget();
 

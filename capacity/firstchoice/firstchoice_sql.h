@@ -59,10 +59,8 @@ inline constexpr SqlText texts[] = {
     {"copyOption", "execute procedure sp_cap_copyftyelements(:x1,:x2,:x3,:x4)"},
     {"deleteOption", "execute procedure sp_cap_deletebalancing(:x1,:x2,:x3,:x4)"},
     {"optionCount", "select count(*) as q from tbl_cap_ftyelements where tplant=:x1 and yr=:x2"},
-    {"fcWorksheet", "execute procedure sp_cap_updfcworksheet(:x1,:x2,:x3,:x4)", SqlText::Db::Scheduling, {},
-     "sp_cap_updfcworksheet"},
-    {"subcontractors", "execute procedure sp_cap_gensubcontractor(:x1,:x2,:x3,:x4)", SqlText::Db::Scheduling, {},
-     "sp_cap_gensubcontractor"},
+    {"fcWorksheet", "execute procedure sp_cap_updfcworksheet(:x1,:x2,:x3,:x4)"},
+    {"subcontractors", "execute procedure sp_cap_gensubcontractor(:x1,:x2,:x3,:x4)"},
 
     // On-hand direct workforce.
     {"onhand", "select * from tbl_cap_onhandwf"},

@@ -1395,6 +1395,24 @@ begin
     select opt_c from tbl_cap_optc where tplant = :f and yr = :x2 and m1 = :x3 into :o;
   insert into tbl_cap_optc_new (tplant, yr, m1, seq, opt_c, sdesc, current_bal, bal2, bal3)
     values (:f, :x2, :x3, :n, coalesce(:o, 1), :nm, 0, 0, 0);
+  -- The detail worksheets of the month.
+  insert into tbl_cap_ftyelements_wk_dtl (tplant, yr, m1, seq, wk, dseq, lines, flag6, f_wf, a_wf, e_wf, ttl_wf,
+                                          eff, sah, tshop, pline, mcust, remarks)
+    select tplant, yr, m1, :n, wk, gen_id(gen_tbl_cap_ftyelements_wk_dtl, 1), lines, flag6, f_wf, a_wf, e_wf,
+           ttl_wf, eff, sah, tshop, pline, mcust, remarks
+    from tbl_cap_ftyelements_wk_dtl where tplant = :f and yr = :x2 and m1 = :x3 and seq = :x4;
+  insert into tbl_cap_ftyelements_wk_dtl1 (tplant, yr, m1, seq, wk, nhr, ohr, ttl, wday, cu)
+    select tplant, yr, m1, :n, wk, nhr, ohr, ttl, wday, cu
+    from tbl_cap_ftyelements_wk_dtl1 where tplant = :f and yr = :x2 and m1 = :x3 and seq = :x4;
+  insert into tbl_cap_ftyelements_worksheet_new (tplant, seq, yr, m1, wkno, rseq, wkdesc, flag6, fwf, feff, fsah,
+                                                 fcu, fhrs, awf, aeff, asah, acu, ahrs, ewf, eeff, esah, ecu, ehrs)
+    select tplant, :n, yr, m1, wkno, rseq, wkdesc, flag6, fwf, feff, fsah, fcu, fhrs, awf, aeff, asah, acu, ahrs,
+           ewf, eeff, esah, ecu, ehrs
+    from tbl_cap_ftyelements_worksheet_new where tplant = :f and yr = :x2 and m1 = :x3 and seq = :x4;
+  insert into tbl_cap_ftyelements_wk_sub (tplant, yr, m1, seq, seq1, flag6, scode, sdesc1, ttl, w1, w2, w3, w4,
+                                          w5, w6)
+    select tplant, yr, m1, :n, seq1, flag6, scode, sdesc1, ttl, w1, w2, w3, w4, w5, w6
+    from tbl_cap_ftyelements_wk_sub where tplant = :f and yr = :x2 and m1 = :x3 and seq = :x4;
 end^
 
 -- "Delete Balancing": a balancing option that is neither locked nor locked as
@@ -1414,6 +1432,10 @@ begin
   delete from tbl_cap_ftyelements_wk where tplant = :f and yr = :x2 and seq = :x4;
   delete from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x4;
   delete from tbl_cap_optc_new where tplant = :f and yr = :x2 and seq = :x4;
+  delete from tbl_cap_ftyelements_wk_dtl where tplant = :f and yr = :x2 and seq = :x4;
+  delete from tbl_cap_ftyelements_wk_dtl1 where tplant = :f and yr = :x2 and seq = :x4;
+  delete from tbl_cap_ftyelements_worksheet_new where tplant = :f and yr = :x2 and seq = :x4;
+  delete from tbl_cap_ftyelements_wk_sub where tplant = :f and yr = :x2 and seq = :x4;
   if (x3 between 1 and 12) then
     execute procedure sp_cap_balmonth(:f, :x2, :x3);
 end^

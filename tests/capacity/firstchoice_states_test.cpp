@@ -312,26 +312,30 @@ TEST_F(FirstChoiceStates, CopyDeleteAndDetailViews)
     EXPECT_GT(value("select count(*) from tbl_cap_ftyelements where tplant = 'ZD' and yr = 2027 and seq = 4").toInt(), 0);
     EXPECT_TRUE(f->Query1->Active());
 
-    // The detail views of the worksheets family: not built yet, and no procedure runs.
+    // The detail views open on the loaded option, each after its procedure.
     struct Detail {
         std::function<void()> act;
-        const char* caption;
+        const char* id;
+        const char* prepared;   // rows the procedure leaves for the option
     };
     GroupedGrid* g = formCtl<GroupedGrid>(f, "cxView1");
     const Detail details[] = {
         {[&] { QTest::mouseClick(g->header()->viewport(), Qt::LeftButton, {},
                                  QPoint(g->header()->sectionViewportPosition(g->columnOf("W2")) + 5, 5)); },
-         "Capacity Planning - Balancing Option - Detail Worksheet"},
-        {[&] { f->DetailWorksheet1->trigger(); }, "Factory Capacity Balance Option - Detail Worksheet"},
-        {[&] { click(f, "BitBtn3"); }, "Sub-contractor"},
+         "Tfrmnewcap_1stchoice_dtl", "select count(*) from tbl_cap_ftyelements_wk_dtl1 where tplant = 'ZD' and seq = 4 and wk = 2"},
+        {[&] { f->DetailWorksheet1->trigger(); }, "Tfrmnewcap_fcdetailworksheet",
+         "select count(*) from tbl_cap_ftyelements_worksheet_new where tplant = 'ZD' and seq = 4 and wkno = 1"},
+        {[&] { click(f, "BitBtn3"); }, "Tfrmnewcap_subcontractor",
+         "select count(*) from tbl_cap_ftyelements_wk_sub where tplant = 'ZD' and seq = 4"},
     };
     for (const Detail& d : details) {
-        SCOPED_TRACE(d.caption);
+        SCOPED_TRACE(d.id);
         MessageService::clear();
         d.act();
         settle();
-        EXPECT_EQ(MessageService::last().text, QString::fromLatin1(d.caption) + " - not built yet");
-        EXPECT_EQ(MessageService::count(), 1);
+        EXPECT_TRUE(FormRegistry::current(QString::fromLatin1(d.id)));
+        EXPECT_EQ(MessageService::count(), 0);
+        EXPECT_GT(value(QString::fromLatin1(d.prepared)).toInt(), 0);
     }
     // The menu shows two entries; the five others act only through their keys.
     QStringList menu;
