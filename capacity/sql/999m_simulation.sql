@@ -1,0 +1,175 @@
+-- Factory simulation: region sheets summed from their member plants, and
+-- the saved last version of a plant or region.
+
+SET TERM ^ ;
+
+-- Region rows of key k for option s: members p1..p3 (empty: none), each
+-- month summed by the catalogue's period rule (W weighted, M over members
+-- with working hours, X the latest, R recomputed from the sums); the rows
+-- of k other than the last version are replaced; ttl1 over a..b.
+create or alter procedure sp_cap_balsum_run (k varchar(10), y integer, s integer,
+  p1 varchar(10), p2 varchar(10), p3 varchar(10), a integer, b integer)
+as
+declare variable kb integer;
+declare variable j integer;
+declare variable nm varchar(80);
+begin
+  if (y is null or s is null or s = 0) then
+    exit;
+  if (s not in (-666, -1)) then
+  begin
+    if (p1 <> '') then execute procedure sp_cap_updftyelements_new(:p1, :y, :s, '');
+    if (p2 <> '') then execute procedure sp_cap_updftyelements_new(:p2, :y, :s, '');
+    if (p3 <> '') then execute procedure sp_cap_updftyelements_new(:p3, :y, :s, '');
+  end
+  delete from tbl_cap_ftyelements_slfj where tplant = :k and yr = :y and seq <> -1;
+  nm = null;
+  select first 1 sdesc from tbl_cap_ftyelements
+    where tplant in (:p1, :p2, :p3) and yr = :y and seq = :s and coalesce(sdesc, '') <> '' into :nm;
+  kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
+  j = 1;
+  while (j <= 12) do
+  begin
+    insert into tbl_cap_elem_work (k, seq1, v)
+      select :kb + :j, c.seq1,
+             case c.prule
+               when 'W' then iif(sum(d.wv) > 0, sum(d.xv * d.wv) / sum(d.wv), 0)
+               when 'M' then coalesce(avg(iif(d.hv > 0, d.xv, null)), 0)
+               when 'X' then coalesce(max(d.xv), 0)
+               else coalesce(sum(d.xv), 0)
+             end
+      from tbl_cap_element c
+      left join (select e.seq1,
+                        coalesce(decode(:j, 1, e.m1, 2, e.m2, 3, e.m3, 4, e.m4, 5, e.m5, 6, e.m6, 7, e.m7,
+                                        8, e.m8, 9, e.m9, 10, e.m10, 11, e.m11, e.m12), 0) xv,
+                        coalesce(decode(:j, 1, w.m1, 2, w.m2, 3, w.m3, 4, w.m4, 5, w.m5, 6, w.m6, 7, w.m7,
+                                        8, w.m8, 9, w.m9, 10, w.m10, 11, w.m11, w.m12), 0) wv,
+                        coalesce(decode(:j, 1, h.m1, 2, h.m2, 3, h.m3, 4, h.m4, 5, h.m5, 6, h.m6, 7, h.m7,
+                                        8, h.m8, 9, h.m9, 10, h.m10, 11, h.m11, h.m12), 0) hv
+                   from tbl_cap_ftyelements e
+                   join tbl_cap_element ce on ce.seq1 = e.seq1
+                   left join tbl_cap_ftyelements w
+                     on w.tplant = e.tplant and w.yr = e.yr and w.seq = e.seq and w.seq1 = ce.wel
+                   left join tbl_cap_ftyelements h
+                     on h.tplant = e.tplant and h.yr = e.yr and h.seq = e.seq and h.seq1 = 9
+                   where e.tplant in (:p1, :p2, :p3) and e.tplant <> '' and e.yr = :y and e.seq = :s) d
+        on d.seq1 = c.seq1
+      group by c.seq1, c.prule;
+    execute procedure sp_cap_elem_derive(:kb + :j, 1);
+    j = j + 1;
+  end
+  insert into tbl_cap_ftyelements_slfj (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9,
+                                        m10, m11, m12, crdt, updt, ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd,
+                                        appr, grp, grp1, grp2)
+    select :k, :y, :s, coalesce(:nm, ''), c.seq1, c.sdesc1,
+           (select v from tbl_cap_elem_work w where w.k = :kb + 1 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 2 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 3 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 4 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 5 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 6 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 7 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 8 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 9 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 10 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 11 and w.seq1 = c.seq1),
+           (select v from tbl_cap_elem_work w where w.k = :kb + 12 and w.seq1 = c.seq1),
+           current_date, current_date, 0, c.seq2, 0, 0, 0, null, 0, 0, 0, c.grp, c.grp1, ''
+    from tbl_cap_element c;
+  execute procedure sp_cap_elem_period(:k, :y, :s, 1, 12, 0, 1);
+  execute procedure sp_cap_elem_period(:k, :y, :s, :a, :b, 1, 1);
+end^
+
+-- SL (x2), FJ (x3), KB (x4); x2 = 0: KB alone. Option: the first nonzero.
+create or alter procedure sp_cap_balsum_new_new (y integer, x2 integer, x3 integer, x4 integer, x5 integer, x6 integer)
+as
+declare variable p1 varchar(10);
+declare variable p2 varchar(10);
+declare variable p3 varchar(10);
+begin
+  x2 = coalesce(x2, 0); x3 = coalesce(x3, 0); x4 = coalesce(x4, 0);
+  if (x2 = 0) then
+    x3 = 0;
+  p1 = iif(x2 <> 0, 'SL', '');
+  p2 = iif(x3 <> 0, 'FJ', '');
+  p3 = iif(x4 <> 0, 'KB', '');
+  execute procedure sp_cap_balsum_run(
+    trim(both '+' from p1 || iif(p2 <> '', '+' || p2, '') || iif(p3 <> '', '+' || p3, '')), :y,
+    decode(0, x2, decode(0, x3, x4, x3), x2), :p1, :p2, :p3, :x5, :x6);
+end^
+
+create or alter procedure sp_cap_balsum_new_new8 (y integer, x2 integer, x3 integer, x4 integer, x5 integer, x6 integer)
+as
+begin
+  execute procedure sp_cap_balsum_new_new(:y, :x2, :x3, :x4, :x5, :x6);
+end^
+
+-- GG and RX (x2), SL (x3).
+create or alter procedure sp_cap_balsum_new_new_GX (y integer, x2 integer, x3 integer, x4 integer, x5 integer, x6 integer)
+as
+declare variable k varchar(10);
+begin
+  x2 = coalesce(x2, 0); x3 = coalesce(x3, 0);
+  k = trim(both '+' from iif(x2 <> 0, 'GG+RX', '') || iif(x3 <> 0, '+SL', ''));
+  execute procedure sp_cap_balsum_run(:k, :y, iif(x2 <> 0, x2, x3), iif(x2 <> 0, 'GG', ''),
+    iif(x2 <> 0, 'RX', ''), iif(x3 <> 0, 'SL', ''), :x5, :x6);
+end^
+
+create or alter procedure sp_cap_balsum_new_new_GX8 (y integer, x2 integer, x3 integer, x4 integer, x5 integer, x6 integer)
+as
+begin
+  execute procedure sp_cap_balsum_new_new_GX(:y, :x2, :x3, :x4, :x5, :x6);
+end^
+
+-- SL and CS (x2).
+create or alter procedure sp_cap_balsum_new_new_GD (y integer, x2 integer, x3 integer, x4 integer, x5 integer, x6 integer)
+as
+begin
+  x2 = coalesce(x2, 0);
+  execute procedure sp_cap_balsum_run(iif(x2 <> 0, 'SL+CS', ''), :y, x2, iif(x2 <> 0, 'SL', ''),
+    iif(x2 <> 0, 'CS', ''), '', :x5, :x6);
+end^
+
+create or alter procedure sp_cap_balsum_new_new_GD8 (y integer, x2 integer, x3 integer, x4 integer, x5 integer, x6 integer)
+as
+begin
+  execute procedure sp_cap_balsum_new_new_GD(:y, :x2, :x3, :x4, :x5, :x6);
+end^
+
+-- The last version (-1) of plant or region key f: a copy of its current
+-- status as stored, and who saved it when.
+create or alter procedure sp_cap_savelastver (f varchar(10), y integer, d timestamp, u varchar(20))
+as
+begin
+  f = upper(trim(coalesce(f, '')));
+  if (f = 'KBT') then
+    f = 'KB';
+  if (f = '' or y is null) then
+    exit;
+  if (exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = 999)) then
+  begin
+    delete from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = -1;
+    insert into tbl_cap_ftyelements (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10,
+                                     m11, m12, crdt, updt, ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd, appr, grp,
+                                     grp1, grp2, pg)
+      select tplant, yr, -1, 'Last Version', seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, crdt,
+             updt, ref1, seq2, ttl, ref2, ttl1, null, fchoice, cfmd, appr, grp, grp1, grp2, pg
+      from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = 999;
+  end
+  else if (exists(select 1 from tbl_cap_ftyelements_slfj where tplant = :f and yr = :y and seq = 999)) then
+  begin
+    delete from tbl_cap_ftyelements_slfj where tplant = :f and yr = :y and seq = -1;
+    insert into tbl_cap_ftyelements_slfj (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9,
+                                          m10, m11, m12, crdt, updt, ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd,
+                                          appr, grp, grp1, grp2, pg)
+      select tplant, yr, -1, 'Last Version', seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, crdt,
+             updt, ref1, seq2, ttl, ref2, ttl1, null, fchoice, cfmd, appr, grp, grp1, grp2, pg
+      from tbl_cap_ftyelements_slfj where tplant = :f and yr = :y and seq = 999;
+  end
+  else
+    exit;
+  update or insert into tbl_cap_lastversion (tplant, yr, seq, usr, tm) values (:f, :y, -1, :u, :d)
+    matching (tplant, yr, seq);
+end^
+
+SET TERM ; ^
