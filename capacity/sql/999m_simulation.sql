@@ -3,19 +3,27 @@
 
 SET TERM ^ ;
 
--- Region rows of key k for option s: members p1..p3 (empty: none), each
+-- Region rows for option s of members p1..p3 (empty: none) under the key of
+-- the members joined by "+", each
 -- month summed by the catalogue's period rule (W weighted, M over members
 -- with working hours, X the latest, R recomputed from the sums); the rows
 -- of k other than the last version are replaced; ttl1 over a..b.
-create or alter procedure sp_cap_balsum_run (k varchar(10), y integer, s integer,
+create or alter procedure sp_cap_balsum_run (y integer, s integer,
   p1 varchar(10), p2 varchar(10), p3 varchar(10), a integer, b integer)
 as
+declare variable k varchar(10);
 declare variable kb integer;
 declare variable j integer;
 declare variable nm varchar(80);
 begin
-  if (y is null or s is null or s = 0) then
+  p1 = trim(coalesce(p1, '')); p2 = trim(coalesce(p2, '')); p3 = trim(coalesce(p3, ''));
+  k = '';
+  if (p1 <> '') then k = k || '+' || p1;
+  if (p2 <> '') then k = k || '+' || p2;
+  if (p3 <> '') then k = k || '+' || p3;
+  if (y is null or s is null or s = 0 or k = '') then
     exit;
+  k = substring(k from 2);
   if (s not in (-666, -1)) then
   begin
     if (p1 <> '') then execute procedure sp_cap_updftyelements_new(:p1, :y, :s, '');
@@ -93,9 +101,7 @@ begin
   p1 = iif(x2 <> 0, 'SL', '');
   p2 = iif(x3 <> 0, 'FJ', '');
   p3 = iif(x4 <> 0, 'KB', '');
-  execute procedure sp_cap_balsum_run(
-    trim(both '+' from p1 || iif(p2 <> '', '+' || p2, '') || iif(p3 <> '', '+' || p3, '')), :y,
-    decode(0, x2, decode(0, x3, x4, x3), x2), :p1, :p2, :p3, :x5, :x6);
+  execute procedure sp_cap_balsum_run(:y, decode(0, x2, decode(0, x3, x4, x3), x2), :p1, :p2, :p3, :x5, :x6);
 end^
 
 create or alter procedure sp_cap_balsum_new_new8 (y integer, x2 integer, x3 integer, x4 integer, x5 integer, x6 integer)
@@ -107,11 +113,9 @@ end^
 -- GG and RX (x2), SL (x3).
 create or alter procedure sp_cap_balsum_new_new_GX (y integer, x2 integer, x3 integer, x4 integer, x5 integer, x6 integer)
 as
-declare variable k varchar(10);
 begin
   x2 = coalesce(x2, 0); x3 = coalesce(x3, 0);
-  k = trim(both '+' from iif(x2 <> 0, 'GG+RX', '') || iif(x3 <> 0, '+SL', ''));
-  execute procedure sp_cap_balsum_run(:k, :y, iif(x2 <> 0, x2, x3), iif(x2 <> 0, 'GG', ''),
+  execute procedure sp_cap_balsum_run(:y, iif(x2 <> 0, x2, x3), iif(x2 <> 0, 'GG', ''),
     iif(x2 <> 0, 'RX', ''), iif(x3 <> 0, 'SL', ''), :x5, :x6);
 end^
 
@@ -126,7 +130,7 @@ create or alter procedure sp_cap_balsum_new_new_GD (y integer, x2 integer, x3 in
 as
 begin
   x2 = coalesce(x2, 0);
-  execute procedure sp_cap_balsum_run(iif(x2 <> 0, 'SL+CS', ''), :y, x2, iif(x2 <> 0, 'SL', ''),
+  execute procedure sp_cap_balsum_run(:y, :x2, iif(x2 <> 0, 'SL', ''),
     iif(x2 <> 0, 'CS', ''), '', :x5, :x6);
 end^
 

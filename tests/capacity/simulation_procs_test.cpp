@@ -4,13 +4,13 @@
 using simulationtest::SimulationDb;
 using SimulationProcs = SimulationDb;
 
-namespace {
+namespace simprocs {
 // March of the budget sheets of SL and FJ.
-struct Member {
+struct MemberMarch {
     const char* f;
     double e7, e80, e87, e22, e100, e9;
 };
-constexpr Member kMarch[] = {
+constexpr MemberMarch kMarch[] = {
     {"SL", 40000, 60000, 70, 36000, 40000, 200},
     {"FJ", 10000, 20000, 60, 9000, 10000, 180},
 };
@@ -18,7 +18,7 @@ constexpr Member kMarch[] = {
 
 TEST_F(SimulationProcs, RegionSumsMembersByTheirRules)
 {
-    for (const Member& r : kMarch) {
+    for (const simprocs::MemberMarch& r : simprocs::kMarch) {
         const QString f = QLatin1String(r.f);
         element(f, -666, 7, 3, r.e7);
         element(f, -666, 80, 3, r.e80);
