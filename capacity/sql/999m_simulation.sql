@@ -140,39 +140,65 @@ begin
   execute procedure sp_cap_balsum_new_new_GD(:y, :x2, :x3, :x4, :x5, :x6);
 end^
 
--- The last version (-1) of plant or region key f: a copy of its current
--- status as stored, and who saved it when.
-create or alter procedure sp_cap_savelastver (f varchar(10), y integer, d timestamp, u varchar(20))
+-- The plant or region key a factory or region label stands for: the region
+-- labels by their members, "OFF-SHORE (CG)" and "THAI (KB)" by their plant.
+create or alter procedure sp_cap_label_key (t varchar(40))
+returns (k varchar(10))
 as
 begin
-  f = upper(trim(coalesce(f, '')));
-  if (f = 'KBT') then
-    f = 'KB';
-  if (f = '' or y is null) then
+  t = upper(trim(coalesce(t, '')));
+  if (t starting with 'CHINA') then
+    k = 'SL+FJ';
+  else if (t starting with 'GROUP') then
+    k = 'SL+FJ+KB';
+  else if (t starting with 'THAI' or t = 'KBT') then
+    k = 'KB';
+  else if (t = 'GUANGXI (GG+RX)') then
+    k = 'GG+RX';
+  else if (t = 'GUANGDONG (SL+CS)') then
+    k = 'SL+CS';
+  else if (t = 'OFF-SHORE (CG)') then
+    k = 'CG';
+  else
+    k = substring(t from 1 for 10);
+  suspend;
+end^
+
+-- The last version (-1) of a plant or region label f: a copy of the current
+-- status as stored under its key (a region key on the region sheet), and who
+-- saved it when.
+create or alter procedure sp_cap_savelastver (f varchar(40), y integer, d timestamp, u varchar(20))
+as
+declare variable k varchar(10);
+begin
+  select k from sp_cap_label_key(:f) into :k;
+  if (k = '' or y is null) then
     exit;
-  if (exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = 999)) then
+  if (k not containing '+') then
   begin
-    delete from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = -1;
+    if (not exists(select 1 from tbl_cap_ftyelements where tplant = :k and yr = :y and seq = 999)) then
+      exit;
+    delete from tbl_cap_ftyelements where tplant = :k and yr = :y and seq = -1;
     insert into tbl_cap_ftyelements (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10,
                                      m11, m12, crdt, updt, ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd, appr, grp,
                                      grp1, grp2, pg)
       select tplant, yr, -1, 'Last Version', seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, crdt,
              updt, ref1, seq2, ttl, ref2, ttl1, null, fchoice, cfmd, appr, grp, grp1, grp2, pg
-      from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = 999;
+      from tbl_cap_ftyelements where tplant = :k and yr = :y and seq = 999;
   end
-  else if (exists(select 1 from tbl_cap_ftyelements_slfj where tplant = :f and yr = :y and seq = 999)) then
+  else
   begin
-    delete from tbl_cap_ftyelements_slfj where tplant = :f and yr = :y and seq = -1;
+    if (not exists(select 1 from tbl_cap_ftyelements_slfj where tplant = :k and yr = :y and seq = 999)) then
+      exit;
+    delete from tbl_cap_ftyelements_slfj where tplant = :k and yr = :y and seq = -1;
     insert into tbl_cap_ftyelements_slfj (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9,
                                           m10, m11, m12, crdt, updt, ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd,
                                           appr, grp, grp1, grp2, pg)
       select tplant, yr, -1, 'Last Version', seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, crdt,
              updt, ref1, seq2, ttl, ref2, ttl1, null, fchoice, cfmd, appr, grp, grp1, grp2, pg
-      from tbl_cap_ftyelements_slfj where tplant = :f and yr = :y and seq = 999;
+      from tbl_cap_ftyelements_slfj where tplant = :k and yr = :y and seq = 999;
   end
-  else
-    exit;
-  update or insert into tbl_cap_lastversion (tplant, yr, seq, usr, tm) values (:f, :y, -1, :u, :d)
+  update or insert into tbl_cap_lastversion (tplant, yr, seq, usr, tm) values (:k, :y, -1, :u, :d)
     matching (tplant, yr, seq);
 end^
 

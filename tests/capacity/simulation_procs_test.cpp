@@ -31,11 +31,11 @@ TEST_F(SimulationProcs, RegionSumsMembersByTheirRules)
     // another year; a stale region row is replaced, the region's last version kept.
     element("KB", -666, 7, 3, 999999);
     element("SL", 999, 7, 3, 888888);
-    element("SL", -666, 7, 3, 777777, 2030);
-    element("SL+FJ", -666, 7, 3, 5, 2031, "tbl_cap_ftyelements_slfj");
-    element("SL+FJ", -1, 7, 3, 12345, 2031, "tbl_cap_ftyelements_slfj");
+    element("SL", -666, 7, 3, 777777, 2029);
+    element("SL+FJ", -666, 7, 3, 5, 2030, "tbl_cap_ftyelements_slfj");
+    element("SL+FJ", -1, 7, 3, 12345, 2030, "tbl_cap_ftyelements_slfj");
 
-    exec("execute procedure sp_cap_balsum_new_new8(2031, -666, -666, 0, 3, 3)");
+    exec("execute procedure sp_cap_balsum_new_new8(2030, -666, -666, 0, 3, 3)");
 
     struct Case {
         const char* col;
@@ -49,11 +49,11 @@ TEST_F(SimulationProcs, RegionSumsMembersByTheirRules)
         EXPECT_NEAR(value(QLatin1String(c.col), "SL+FJ", -666, c.e), c.expected, 1e-6) << c.col << " e" << c.e;
     EXPECT_DOUBLE_EQ(value("m3", "SL+FJ", -1, 7), 12345);
     // One row per catalogue element, under the key alone.
-    EXPECT_EQ(count("tplant = 'SL+FJ' and yr = 2031 and seq = -666"),
+    EXPECT_EQ(count("tplant = 'SL+FJ' and yr = 2030 and seq = -666"),
               scalar("select count(*) from tbl_cap_element").toInt());
-    EXPECT_EQ(count("yr = 2031 and tplant <> 'SL+FJ'"), 0);
+    EXPECT_EQ(count("yr = 2030 and tplant <> 'SL+FJ'"), 0);
     // Sums over the members: nothing lost, nothing counted twice.
-    EXPECT_DOUBLE_EQ(scalar("select sum(m3) from tbl_cap_ftyelements where yr = 2031 and seq = -666 and seq1 = 7 "
+    EXPECT_DOUBLE_EQ(scalar("select sum(m3) from tbl_cap_ftyelements where yr = 2030 and seq = -666 and seq1 = 7 "
                             "and tplant in ('SL', 'FJ')")
                          .toDouble(),
                      value("m3", "SL+FJ", -666, 7));
@@ -69,18 +69,18 @@ TEST_F(SimulationProcs, RegionKeysFollowTheSlots)
     for (const auto& p : plants)
         element(QLatin1String(p.f), -666, 7, 3, p.e7);
     element("KB", -666, 9, 3, 11);
-    exec("update tbl_cap_ftyelements set ttl1 = 123 where tplant = 'KB' and yr = 2031");
+    exec("update tbl_cap_ftyelements set ttl1 = 123 where tplant = 'KB' and yr = 2030");
     struct Case {
         const char* call;
         const char* key;
         double e7;
     } cases[] = {
-        {"sp_cap_balsum_new_new(2031, 0, -666, -666, 1, 12)", "KB", 3},
-        {"sp_cap_balsum_new_new(2031, -666, -666, -666, 1, 12)", "SL+FJ+KB", 123},
-        {"sp_cap_balsum_new_new(2031, -666, 0, -666, 1, 12)", "SL+KB", 103},
-        {"sp_cap_balsum_new_new_GX(2031, -666, 0, 0, 1, 12)", "GG+RX", 54000},
-        {"sp_cap_balsum_new_new_GX8(2031, -666, -666, 0, 1, 12)", "GG+RX+SL", 54100},
-        {"sp_cap_balsum_new_new_GD8(2031, -666, 0, 0, 1, 12)", "SL+CS", 600100},
+        {"sp_cap_balsum_new_new(2030, 0, -666, -666, 1, 12)", "KB", 3},
+        {"sp_cap_balsum_new_new(2030, -666, -666, -666, 1, 12)", "SL+FJ+KB", 123},
+        {"sp_cap_balsum_new_new(2030, -666, 0, -666, 1, 12)", "SL+KB", 103},
+        {"sp_cap_balsum_new_new_GX(2030, -666, 0, 0, 1, 12)", "GG+RX", 54000},
+        {"sp_cap_balsum_new_new_GX8(2030, -666, -666, 0, 1, 12)", "GG+RX+SL", 54100},
+        {"sp_cap_balsum_new_new_GD8(2030, -666, 0, 0, 1, 12)", "SL+CS", 600100},
     };
     for (const Case& c : cases) {
         exec("delete from tbl_cap_ftyelements_slfj");
@@ -90,10 +90,10 @@ TEST_F(SimulationProcs, RegionKeysFollowTheSlots)
         EXPECT_EQ(count(QStringLiteral("tplant <> '%1'").arg(QLatin1String(c.key))), 0) << c.call;
     }
     // The THAI region's totals stay on the region sheet.
-    EXPECT_DOUBLE_EQ(value("ttl1", "KB", -666, 7, 2031, "tbl_cap_ftyelements"), 123);
+    EXPECT_DOUBLE_EQ(value("ttl1", "KB", -666, 7, 2030, "tbl_cap_ftyelements"), 123);
     // No member: nothing.
     exec("delete from tbl_cap_ftyelements_slfj");
-    exec("execute procedure sp_cap_balsum_new_new_GD(2031, 0, -666, -666, 1, 12)");
+    exec("execute procedure sp_cap_balsum_new_new_GD(2030, 0, -666, -666, 1, 12)");
     EXPECT_EQ(count("1 = 1"), 0);
 }
 
@@ -104,34 +104,41 @@ TEST_F(SimulationProcs, LastVersionCopiesCurrentStatusUnderTheKey)
     element("SL", -1, 9, 3, 2);        // an older version's element: replaced
     element("FJ", 999, 7, 3, 5);       // another plant: untouched
     element("KB", 999, 7, 3, 700);
-    element("SL+FJ+KB", 999, 7, 3, 41705, 2031, "tbl_cap_ftyelements_slfj");
+    element("SL+FJ+KB", 999, 7, 3, 41705, 2030, "tbl_cap_ftyelements_slfj");
+    element("SL+FJ", 999, 7, 3, 41005, 2030, "tbl_cap_ftyelements_slfj");
+    element("KB", 999, 7, 3, 9, 2030, "tbl_cap_ftyelements_slfj");   // THAI's region rows: the plant's are saved
     struct Case {
+        const char* label;
         const char* key;
         const char* table;
         double e7;
     } cases[] = {
-        {"SL", "tbl_cap_ftyelements", 41000},
-        {"KB", "tbl_cap_ftyelements", 700},
-        {"SL+FJ+KB", "tbl_cap_ftyelements_slfj", 41705},
+        {"SL", "SL", "tbl_cap_ftyelements", 41000},
+        {"THAI (KB)", "KB", "tbl_cap_ftyelements", 700},
+        {"GROUP", "SL+FJ+KB", "tbl_cap_ftyelements_slfj", 41705},
+        {"CHINA (SL+GG+RX)", "SL+FJ", "tbl_cap_ftyelements_slfj", 41005},
     };
     for (int run = 0; run < 2; ++run)
         for (const Case& c : cases) {
-            exec(QStringLiteral("execute procedure sp_cap_savelastver('%1', 2031, '2031-03-04 10:20:30', 'ADMIN')")
-                     .arg(QLatin1String(c.key)));
-            EXPECT_DOUBLE_EQ(value("m3", QLatin1String(c.key), -1, 7, 2031, QLatin1String(c.table)), c.e7) << c.key;
-            EXPECT_EQ(scalar(QStringLiteral("select count(*) from %1 where tplant = '%2' and yr = 2031 and seq = -1")
+            exec(QStringLiteral("execute procedure sp_cap_savelastver('%1', 2030, '2030-03-04 10:20:30', 'ADMIN')")
+                     .arg(QLatin1String(c.label)));
+            EXPECT_DOUBLE_EQ(value("m3", QLatin1String(c.key), -1, 7, 2030, QLatin1String(c.table)), c.e7) << c.key;
+            EXPECT_EQ(scalar(QStringLiteral("select count(*) from %1 where tplant = '%2' and yr = 2030 and seq = -1")
                                  .arg(QLatin1String(c.table), QLatin1String(c.key)))
                           .toInt(),
-                      scalar(QStringLiteral("select count(*) from %1 where tplant = '%2' and yr = 2031 and seq = 999")
+                      scalar(QStringLiteral("select count(*) from %1 where tplant = '%2' and yr = 2030 and seq = 999")
                                  .arg(QLatin1String(c.table), QLatin1String(c.key)))
                           .toInt())
                 << c.key;
         }
-    EXPECT_EQ(rows("select tplant, yr, seq, usr, tm from tbl_cap_lastversion where yr = 2031 order by tplant"),
-              QStringList({"KB|2031|-1|ADMIN|2031-03-04T10:20:30.000", "SL|2031|-1|ADMIN|2031-03-04T10:20:30.000",
-                           "SL+FJ+KB|2031|-1|ADMIN|2031-03-04T10:20:30.000"}));
-    EXPECT_EQ(scalar("select count(*) from tbl_cap_ftyelements where tplant = 'FJ' and yr = 2031 and seq = -1").toInt(), 0);
+    EXPECT_EQ(rows("select tplant, yr, seq, usr, tm from tbl_cap_lastversion where yr = 2030 order by tplant"),
+              QStringList({"KB|2030|-1|ADMIN|2030-03-04T10:20:30.000", "SL|2030|-1|ADMIN|2030-03-04T10:20:30.000",
+                           "SL+FJ|2030|-1|ADMIN|2030-03-04T10:20:30.000",
+                           "SL+FJ+KB|2030|-1|ADMIN|2030-03-04T10:20:30.000"}));
+    EXPECT_EQ(count("tplant = 'KB' and seq = -1"), 0);
+    EXPECT_EQ(scalar("select count(*) from tbl_cap_ftyelements where tplant = 'THAI (KB)'").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from tbl_cap_ftyelements where tplant = 'FJ' and yr = 2030 and seq = -1").toInt(), 0);
     // Nothing to copy: no version, no log.
-    exec("execute procedure sp_cap_savelastver('CG', 2031, '2031-03-04 10:20:30', 'ADMIN')");
+    exec("execute procedure sp_cap_savelastver('OFF-SHORE (CG)', 2030, '2030-03-04 10:20:30', 'ADMIN')");
     EXPECT_EQ(scalar("select count(*) from tbl_cap_lastversion where tplant = 'CG'").toInt(), 0);
 }
