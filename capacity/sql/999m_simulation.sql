@@ -35,55 +35,64 @@ begin
   select first 1 sdesc from tbl_cap_ftyelements
     where tplant in (:p1, :p2, :p3) and yr = :y and seq = :s and coalesce(sdesc, '') <> '' into :nm;
   kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
+  -- Every month of every element in one pass over the member rows.
+  insert into tbl_cap_elem_work (k, seq1, v)
+    select :kb + mm.j, c.seq1,
+           case c.prule
+             when 'W' then iif(sum(d.wv) > 0, sum(d.xv * d.wv) / sum(d.wv), 0)
+             when 'M' then coalesce(avg(iif(d.hv > 0, d.xv, null)), 0)
+             when 'X' then coalesce(max(d.xv), 0)
+             else coalesce(sum(d.xv), 0)
+           end
+    from tbl_cap_element c
+    cross join (select 1 j from rdb$database union all select 2 from rdb$database union all
+                select 3 from rdb$database union all select 4 from rdb$database union all
+                select 5 from rdb$database union all select 6 from rdb$database union all
+                select 7 from rdb$database union all select 8 from rdb$database union all
+                select 9 from rdb$database union all select 10 from rdb$database union all
+                select 11 from rdb$database union all select 12 from rdb$database) mm
+    left join (select e.seq1, n.j,
+                      coalesce(decode(n.j, 1, e.m1, 2, e.m2, 3, e.m3, 4, e.m4, 5, e.m5, 6, e.m6, 7, e.m7,
+                                      8, e.m8, 9, e.m9, 10, e.m10, 11, e.m11, e.m12), 0) xv,
+                      coalesce(decode(n.j, 1, w.m1, 2, w.m2, 3, w.m3, 4, w.m4, 5, w.m5, 6, w.m6, 7, w.m7,
+                                      8, w.m8, 9, w.m9, 10, w.m10, 11, w.m11, w.m12), 0) wv,
+                      coalesce(decode(n.j, 1, h.m1, 2, h.m2, 3, h.m3, 4, h.m4, 5, h.m5, 6, h.m6, 7, h.m7,
+                                      8, h.m8, 9, h.m9, 10, h.m10, 11, h.m11, h.m12), 0) hv
+                 from tbl_cap_ftyelements e
+                 join tbl_cap_element ce on ce.seq1 = e.seq1
+                 cross join (select 1 j from rdb$database union all select 2 from rdb$database union all
+                             select 3 from rdb$database union all select 4 from rdb$database union all
+                             select 5 from rdb$database union all select 6 from rdb$database union all
+                             select 7 from rdb$database union all select 8 from rdb$database union all
+                             select 9 from rdb$database union all select 10 from rdb$database union all
+                             select 11 from rdb$database union all select 12 from rdb$database) n
+                 left join tbl_cap_ftyelements w
+                   on w.tplant = e.tplant and w.yr = e.yr and w.seq = e.seq and w.seq1 = ce.wel
+                 left join tbl_cap_ftyelements h
+                   on h.tplant = e.tplant and h.yr = e.yr and h.seq = e.seq and h.seq1 = 9
+                 where e.tplant in (:p1, :p2, :p3) and e.tplant <> '' and e.yr = :y and e.seq = :s) d
+      on d.seq1 = c.seq1 and d.j = mm.j
+    group by mm.j, c.seq1, c.prule;
   j = 1;
   while (j <= 12) do
   begin
-    insert into tbl_cap_elem_work (k, seq1, v)
-      select :kb + :j, c.seq1,
-             case c.prule
-               when 'W' then iif(sum(d.wv) > 0, sum(d.xv * d.wv) / sum(d.wv), 0)
-               when 'M' then coalesce(avg(iif(d.hv > 0, d.xv, null)), 0)
-               when 'X' then coalesce(max(d.xv), 0)
-               else coalesce(sum(d.xv), 0)
-             end
-      from tbl_cap_element c
-      left join (select e.seq1,
-                        coalesce(decode(:j, 1, e.m1, 2, e.m2, 3, e.m3, 4, e.m4, 5, e.m5, 6, e.m6, 7, e.m7,
-                                        8, e.m8, 9, e.m9, 10, e.m10, 11, e.m11, e.m12), 0) xv,
-                        coalesce(decode(:j, 1, w.m1, 2, w.m2, 3, w.m3, 4, w.m4, 5, w.m5, 6, w.m6, 7, w.m7,
-                                        8, w.m8, 9, w.m9, 10, w.m10, 11, w.m11, w.m12), 0) wv,
-                        coalesce(decode(:j, 1, h.m1, 2, h.m2, 3, h.m3, 4, h.m4, 5, h.m5, 6, h.m6, 7, h.m7,
-                                        8, h.m8, 9, h.m9, 10, h.m10, 11, h.m11, h.m12), 0) hv
-                   from tbl_cap_ftyelements e
-                   join tbl_cap_element ce on ce.seq1 = e.seq1
-                   left join tbl_cap_ftyelements w
-                     on w.tplant = e.tplant and w.yr = e.yr and w.seq = e.seq and w.seq1 = ce.wel
-                   left join tbl_cap_ftyelements h
-                     on h.tplant = e.tplant and h.yr = e.yr and h.seq = e.seq and h.seq1 = 9
-                   where e.tplant in (:p1, :p2, :p3) and e.tplant <> '' and e.yr = :y and e.seq = :s) d
-        on d.seq1 = c.seq1
-      group by c.seq1, c.prule;
     execute procedure sp_cap_elem_derive(:kb + :j, 1);
     j = j + 1;
   end
   insert into tbl_cap_ftyelements_slfj (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9,
                                         m10, m11, m12, crdt, updt, ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd,
                                         appr, grp, grp1, grp2)
-    select :k, :y, :s, coalesce(:nm, ''), c.seq1, c.sdesc1,
-           (select v from tbl_cap_elem_work w where w.k = :kb + 1 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 2 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 3 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 4 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 5 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 6 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 7 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 8 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 9 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 10 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 11 and w.seq1 = c.seq1),
-           (select v from tbl_cap_elem_work w where w.k = :kb + 12 and w.seq1 = c.seq1),
-           current_date, current_date, 0, c.seq2, 0, 0, 0, null, 0, 0, 0, c.grp, c.grp1, ''
-    from tbl_cap_element c;
+    select :k, :y, :s, coalesce(:nm, ''), c.seq1, c.sdesc1, w.v1, w.v2, w.v3, w.v4, w.v5, w.v6, w.v7, w.v8, w.v9,
+           w.v10, w.v11, w.v12, current_date, current_date, 0, c.seq2, 0, 0, 0, null, 0, 0, 0, c.grp, c.grp1, ''
+    from tbl_cap_element c
+    left join (select seq1, max(iif(k = :kb + 1, v, null)) v1, max(iif(k = :kb + 2, v, null)) v2,
+                      max(iif(k = :kb + 3, v, null)) v3, max(iif(k = :kb + 4, v, null)) v4,
+                      max(iif(k = :kb + 5, v, null)) v5, max(iif(k = :kb + 6, v, null)) v6,
+                      max(iif(k = :kb + 7, v, null)) v7, max(iif(k = :kb + 8, v, null)) v8,
+                      max(iif(k = :kb + 9, v, null)) v9, max(iif(k = :kb + 10, v, null)) v10,
+                      max(iif(k = :kb + 11, v, null)) v11, max(iif(k = :kb + 12, v, null)) v12
+                 from tbl_cap_elem_work where k between :kb + 1 and :kb + 12 group by seq1) w
+      on w.seq1 = c.seq1;
   execute procedure sp_cap_elem_period(:k, :y, :s, 1, 12, 0, 1);
   execute procedure sp_cap_elem_period(:k, :y, :s, :a, :b, 1, 1);
 end^
