@@ -4,7 +4,6 @@
 #include "app/capacity/capacityopen.h"
 #include "app/rights/rights.h"
 #include "capacity/balancing/Tfrmnewcap_simfty_wk.h"
-#include "capacity/balancing/balancing_sql.h"
 #include "capacity/simulation/simulation_sql.h"
 #include "capacity/simulation/simulationheadings.h"
 #include "capacity/style/style_sql.h"
@@ -586,7 +585,6 @@ void Tfrmnewcap_ftysimulation::Showdetailform(int month)
     WaitCursor wait(CursorKind::SQLWait);
     const QString plant = ui->ComboBox1->Text();
     const int option = Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(Lsim("seq"))->AsInteger() : 0;
-    Query2->ExecuteWith(balancing_sql::sql("genWeeks"), {plant, year(), option, month});
     WeekBreakdown w;
     w.caption = Caption() + Lsim(" by week");
     w.plant = plant;
@@ -594,7 +592,7 @@ void Tfrmnewcap_ftysimulation::Showdetailform(int month)
     w.option = option;
     w.month = month;
     w.marker = Lsim("Simulation");
-    ShowWeekBreakdown(w);
+    GenerateWeekBreakdown(*Query2, w);
 }
 
 void Tfrmnewcap_ftysimulation::BitBtn1Click()
