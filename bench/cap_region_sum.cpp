@@ -12,6 +12,7 @@
 #include "capacity/simulation/Tfrmnewcap_ftysimulation.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
+#include "platform/data/namemap.h"
 #include "platform/ui/dbcontrols.h"
 
 #include <QDate>
@@ -111,8 +112,9 @@ int walk(const QString& sql, const QVariantList& values = {})
 int bareView()
 {
     const QVariant y = kYear;
-    walk(QStringLiteral("execute procedure sp_cap_updftyelements_new(?, ?, ?, ?)"), {QStringLiteral("SL"), y, -666, QString()});
-    walk(QStringLiteral("execute procedure sp_cap_updftyelementttl_period_new(?, ?, ?, ?, ?)"), {QStringLiteral("SL"), y, -666, 1, 12});
+    BenchRun(QStringLiteral("execute procedure sp_cap_updftyelements_new('SL', %1, -666, '')").arg(kYear));
+    BenchRun(NameMap::apply(
+        QStringLiteral("execute procedure sp_cap_updftyelementttl_period_new('SL', %1, -666, 1, 12)").arg(kYear)));
     const int rows = walk(QStringLiteral("select * from tbl_cap_ftyelements where seq=? and (seq1 not in (3,19,10,20,25,36,37,"
                                          "80,23,64,67,68,65,162,170,171,172)) and tplant=? and yr=?"),
                           {-666, QStringLiteral("SL"), y});
