@@ -404,3 +404,64 @@ TEST_F(SimulationForm, ReviewOpening)
     EXPECT_EQ(formCtl<SpinEdit>(f, "SpinEdit2")->value(), 1);
     EXPECT_EQ(formCtl<SpinEdit>(f, "SpinEdit3")->value(), 12);
 }
+
+// After weekly edits: the option of the hidden option box (none: every
+// option of the plant and year), the region codes through the selection
+// routine; the option list; Balancing 3 and the GUANGDONG views.
+TEST_F(SimulationForm, RefreshOptionListAndMoreViews)
+{
+    for (int s : {1, 3, 999})
+        sheet("ZQ", s);
+    exec("update tbl_cap_ftyelements set sdesc = 'Balancing 3' where tplant = 'ZQ' and seq = 3");
+    Tfrmnewcap_ftysimulation* f = openSimulation();
+    choose(f, QStringLiteral("ZQ"), 2030);
+    click(f, "BitBtn9");
+    f->ComboBox2Enter();
+    auto* cb2 = formCtl<UpperComboBox>(f, "ComboBox2");
+    QStringList items;
+    for (int i = 0; i < cb2->count(); ++i)
+        items << cb2->itemText(i);
+    items.sort();
+    EXPECT_EQ(items, QStringList({"Balancing 3", "Default", "S999"}));
+    auto options = [&] {
+        QStringList out;
+        const int c = f->Query1->FieldByName(QStringLiteral("seq"))->Index();
+        for (int r = 0; r < f->Query1->RecordCount(); ++r)
+            if (!out.contains(f->Query1->valueAt(r, c).toString()))
+                out << f->Query1->valueAt(r, c).toString();
+        out.sort();
+        return out;
+    };
+    const struct {
+        const char* option;
+        QStringList seqs;
+    } cases[] = {{"Balancing 3", {"3"}}, {"Default", {"1"}}, {"", {"1", "3", "999"}}};
+    for (const auto& c : cases) {
+        cb2->setText(QLatin1String(c.option));
+        settle();
+        EXPECT_EQ(options(), c.seqs) << c.option;
+    }
+    f->ComboBox1Change();   // a plant: its current status
+    EXPECT_EQ(options(), QStringList({"999"}));
+
+    // Balancing 3 of the plant, the GUANGDONG budget.
+    choose(f, QStringLiteral("ZQ"), 2030);
+    shortcut(f, Qt::Key_C);
+    EXPECT_EQ(label(f, "Label11"), "Balancing 3");
+    element("SL", -666, 7, 2, 30);
+    element("CS", -666, 7, 2, 12);
+    choose(f, QStringLiteral("GUANGDONG (SL+CS)"), 2030);
+    shortcut(f, Qt::Key_F12);
+    EXPECT_EQ(sheetKey(f), "SL+CS");
+    EXPECT_EQ(value("m2", "SL+CS", -666, 7), 42);
+    // The summed codes reload through the selection routine: SL+FJ's rows.
+    typeOver(formCtl<UpperComboBox>(f, "ComboBox1"), QStringLiteral("SL+FJ"));
+    cb2->setText(QStringLiteral("X"));
+    settle();
+    EXPECT_EQ(sheetKey(f), "SL+FJ");
+    EXPECT_EQ(f->shownKey(), "SL+FJ");
+    choose(f, QStringLiteral("GUANGDONG (SL+CS)"), 2030);
+    click(f, "BitBtn9");
+    EXPECT_EQ(sheetKey(f), "SL+CS");
+    EXPECT_EQ(label(f, "Label11"), "Current Status");
+}
