@@ -14,6 +14,7 @@
 #include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcapforms.h"
 #include "capacity/projection/projectionforms.h"
+#include "capacity/simulation/simulationforms.h"
 #include "capacity/style/styleforms.h"
 #include "capacity/worksheet/worksheetforms.h"
 
@@ -37,4 +38,5 @@ void registerCapacityForms()
     registerComparisonForms();
     registerClassicForms();
     registerCwoDetailForms();
+    registerSimulationForms();
 }

@@ -327,6 +327,38 @@ TForm* OpenFactorySimulation(SimulationMode mode)
     });
 }
 
+TForm* OpenFirstChoiceFromSimulation(SimulationChoiceMode mode)
+{
+    static const char* const captions[3] = {"Choose", "Confirm by ZIDE with Factory", "Lock"};
+    static const char* const saves[3] = {"Chosen and Save", "Confirmed and Save", "Locked and Save"};
+    const int m = static_cast<int>(mode);
+    return openSet("Tfrmnewcap_1stchoice", [m](TForm& f) {
+        f.setCaption(QString::fromLatin1(captions[m]));
+        setShown(f, "BitBtn1", true);
+        setShown(f, "BitBtn4", true);
+        setShown(f, "BitBtn3", false);
+        button(f, "BitBtn4").setText(QString::fromLatin1(saves[m]));
+        setSpin(f, "SpinEdit1", thisMonth());
+        const bool choose = m == 0;
+        Member<QLabel>(f, QStringLiteral("Label4")).setVisible(choose);
+        Member<QComboBox>(f, QStringLiteral("ComboBox1")).setVisible(choose);
+    });
+}
+
+TForm* OpenSimulationReportOption(bool lastVersion)
+{
+    return openSet("Tfrmnewcap_cprpt_option", [lastVersion](TForm& f) {
+        setLabel(f, "Label1", lastVersion ? QStringLiteral("LAST") : QStringLiteral("CURRENT"));
+        setLabel(f, "Label8", QStringLiteral("SIMULATION"));
+    });
+}
+
+void ReleaseCapacityNewFormats(TForm* driven)
+{
+    if (driven && FormRegistry::has(QStringLiteral("Tfrmnewcap_newformats")) && !driven->isVisible())
+        driven->Close();
+}
+
 TForm* OpenCapacityElements() { return openPlain("Tfrmnewcap_ftyelements"); }
 TForm* OpenCapacityReports() { return openPlain("Tfrmnewcap_reports"); }
 TForm* OpenCapacityComparison() { return openPlain("Tfrmnewcap_com"); }

@@ -149,6 +149,24 @@ TForm* OpenCapacityBudget();
 enum class SimulationMode { BalConfirmation, ReviewBalancing };
 TForm* OpenFactorySimulation(SimulationMode mode);
 
+// The forms the factory simulation opens, built by their own families.
+inline constexpr AwaitedForm kSimulationTargets[] = {
+    {"Tfrmnewcap_cprpt_option", "CP - Production Balancing Report Option"},
+};
+// The first-choice form in the simulation's three modes: caption "Choose",
+// "Confirm by ZIDE with Factory" or "Lock"; BitBtn1 and BitBtn4 shown, BitBtn3
+// hidden; BitBtn4 "Chosen and Save", "Confirmed and Save" or "Locked and
+// Save"; the month of today; Label4 and ComboBox1 shown only to choose. Its
+// factory and year stay as they are.
+enum class SimulationChoiceMode { Choose, Confirm, Lock };
+TForm* OpenFirstChoiceFromSimulation(SimulationChoiceMode mode);
+// The balancing report option dialog of the simulation: Label1 "LAST" for the
+// last version on screen, "CURRENT" otherwise; Label8 "SIMULATION"; shown.
+TForm* OpenSimulationReportOption(bool lastVersion);
+// Closes the comparison form a preview drove without showing it (a shown one
+// stays); nothing while that form is not built.
+void ReleaseCapacityNewFormats(TForm* driven);
+
 TForm* OpenCapacityElements();
 TForm* OpenCapacityReports();
 TForm* OpenCapacityComparison();

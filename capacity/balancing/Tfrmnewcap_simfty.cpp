@@ -214,7 +214,6 @@ void Tfrmnewcap_simfty::Showdetailform(int month)
     WaitCursor wait(CursorKind::SQLWait);
     const QString plant = workingPlant();
     const int option = Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(L1("seq"))->AsInteger() : 0;
-    Query2->ExecuteWith(balancing_sql::sql("genWeeks"), {plant, year(), option, month});
     WeekBreakdown w;
     w.caption = L1("FC - Setup on 5 Elements by week");
     w.plant = plant;
@@ -222,7 +221,7 @@ void Tfrmnewcap_simfty::Showdetailform(int month)
     w.option = option;
     w.month = month;
     w.marker = L1("Setup");
-    ShowWeekBreakdown(w);
+    GenerateWeekBreakdown(*Query2, w);
 }
 
 // The breakdown of the month whose column has the focus; nothing before the months.

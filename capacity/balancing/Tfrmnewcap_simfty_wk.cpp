@@ -160,3 +160,9 @@ Tfrmnewcap_simfty_wk* ShowWeekBreakdown(const WeekBreakdown& w)
     o.show = ShowAs::Show;
     return OpenForm(frmnewcap_simfty_wk, o, [&](Tfrmnewcap_simfty_wk& f) { f.load(w); });
 }
+
+Tfrmnewcap_simfty_wk* GenerateWeekBreakdown(ClientDataSet& q, const WeekBreakdown& w)
+{
+    q.ExecuteWith(balancing_sql::sql("genWeeks"), {w.plant, w.year, w.option, w.month});
+    return ShowWeekBreakdown(w);
+}

@@ -53,3 +53,5 @@ extern FormVar<Tfrmnewcap_simfty_wk> frmnewcap_simfty_wk;
 
 // Generates nothing: opens (or reuses) the breakdown set up as given, shown.
 Tfrmnewcap_simfty_wk* ShowWeekBreakdown(const WeekBreakdown& w);
+// The month's weekly rows made first (sp_cap_gen_simftywk on q), then shown.
+Tfrmnewcap_simfty_wk* GenerateWeekBreakdown(ClientDataSet& q, const WeekBreakdown& w);

@@ -898,9 +898,10 @@ begin
 end^
 
 -- Totals over months a..b by the catalogue's period rule into ttl (t = 0)
--- or ttl1 (t = 1); a region key (or a plant-year-option with region rows
+-- or ttl1 (t = 1); a region key (or a plant-year-option with region rows,
 -- only) on the region sheet. a > b: 0.
-create or alter procedure sp_cap_elem_period (f varchar(10), y integer, opt integer, a integer, b integer, t smallint)
+create or alter procedure sp_cap_elem_period (f varchar(10), y integer, opt integer, a integer, b integer, t smallint,
+  r smallint = 0)
 as
 declare variable rg smallint;
 declare variable kb integer;
@@ -933,7 +934,7 @@ declare variable g7 double precision; declare variable g8 double precision;
 declare variable g9 double precision; declare variable g10 double precision;
 declare variable g11 double precision; declare variable g12 double precision;
 begin
-  rg = 0;
+  rg = coalesce(r, 0);
   if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
     rg = 1;
   -- Key: kb the totals.

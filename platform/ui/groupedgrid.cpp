@@ -4,6 +4,7 @@
 #include "platform/ui/messages.h"
 
 #include <QAbstractItemModel>
+#include <QFont>
 #include <QHash>
 #include <QHeaderView>
 #include <algorithm>
@@ -127,7 +128,23 @@ public:
         return done;
     }
     std::function<QColor(int)> recordColor;
+    std::function<void(int, const QString&, GroupedCellStyle&)> cellStyle;
     QVariant data(const QModelIndex& idx, int role) const override {
+        const bool styled = role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole;
+        if (styled && cellStyle && idx.isValid() && ds_ && ds_->Active() && node(idx).record >= 0
+            && idx.column() < int(cols.size())) {
+            GroupedCellStyle st;
+            if (recordColor) st.background = recordColor(node(idx).record);
+            cellStyle(node(idx).record, cols[size_t(idx.column())].field, st);
+            if (role == Qt::BackgroundRole) return st.background.isValid() ? QVariant(st.background) : QVariant();
+            if (role == Qt::ForegroundRole) return st.foreground.isValid() ? QVariant(st.foreground) : QVariant();
+            if (!st.bold && !st.underline && st.pointSize <= 0) return QVariant();
+            QFont font;
+            font.setBold(st.bold);
+            font.setUnderline(st.underline);
+            if (st.pointSize > 0) font.setPointSize(st.pointSize);
+            return font;
+        }
         if (role == Qt::BackgroundRole && recordColor && idx.isValid() && ds_ && ds_->Active() && node(idx).record >= 0) {
             const QColor c = recordColor(node(idx).record);
             return c.isValid() ? QVariant(c) : QVariant();
@@ -266,6 +283,14 @@ void GroupedGrid::applyEditTriggers() {
                         : QAbstractItemView::NoEditTriggers);
 }
 
+int GroupedGrid::recordOfIndex(const QModelIndex& index) const {
+    return index.isValid() && index.model() == model_ ? model_->node(index).record : -1;
+}
+
+QString GroupedGrid::columnField(int column) const {
+    return column >= 0 && column < int(model_->cols.size()) ? model_->cols[size_t(column)].field : QString();
+}
+
 int GroupedGrid::columnCount2() const { return int(model_->cols.size()); }
 
 void GroupedGrid::setGroupFields(const QStringList& fields) {
@@ -280,6 +305,7 @@ void GroupedGrid::regroup() {
     for (int c = 0; c < model_->columnCount(); ++c) widths << header()->sectionSize(c);
     model_->setDataSet(dataSet());
     model_->recordColor = OnRecordColor;
+    model_->cellStyle = OnCustomDrawCell;
     ++syncing_;
     model_->rebuild();
     --syncing_;

@@ -23,6 +23,16 @@ class DataSource;
 class ClientDataSet;
 class GroupedGridModel;
 
+// How one record cell is drawn (custom cell drawing): invalid colours and a
+// zero point size keep the grid's own.
+struct GroupedCellStyle {
+    QColor background;
+    QColor foreground;
+    bool bold = false;
+    bool underline = false;
+    int pointSize = 0;
+};
+
 class GroupedGrid : public QTreeView {
     Q_OBJECT
 public:
@@ -49,6 +59,9 @@ public:
     // The background of every cell of a record (custom cell drawing); an
     // invalid colour keeps the grid's own.
     std::function<QColor(int record)> OnRecordColor;
+    // The style of one record cell, by dataset row and column field; it runs
+    // after OnRecordColor, whose colour it finds as the background.
+    std::function<void(int record, const QString& field, GroupedCellStyle& style)> OnCustomDrawCell;
     void setGroupFields(const QStringList& fields);   // up to three; empty = no groups
     QStringList groupFields() const;
 
@@ -63,6 +76,10 @@ public:
     int recordAt(int position) const;                       // dataset row; -1 for a group row
     int groupLevelAt(int position) const;                   // 0.. for group rows, -1 for records
     QModelIndex indexAtPosition(int position) const { return shownIndex(position); }
+    // The dataset row of a record index of the model; -1 for a group row.
+    int recordOfIndex(const QModelIndex& index) const;
+    // The column's field at a model column (empty when none).
+    QString columnField(int column) const;
     void regroup();
 
 signals:

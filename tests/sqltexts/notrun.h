@@ -139,4 +139,7 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"ftyload.saveSoDates", "SO dates written by their key only when the provider's apply reports an error; the tests' applies succeed"},
     {"projsheet.refStyle", "reference dialog in style mode, opened only from the style-level view, a form not built yet"},
     {"projsheet.writeOff", "aT3 dialog with its quantity disabled, opened only from the style-level view, a form not built yet"},
+    {"simulation.optionListNot2", "option list of the simulation captioned \"Factory Capacity - Balancing\"; no opener gives it that caption"},
+    {"simulation.refreshAllNot2", "refresh of the simulation captioned \"Factory Capacity - Balancing\"; no opener gives it that caption"},
+    {"simulation.refreshOptionNot2", "refresh of the simulation captioned \"Factory Capacity - Balancing\"; no opener gives it that caption"},
 };

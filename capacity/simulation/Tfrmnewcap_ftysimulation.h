@@ -1,0 +1,100 @@
+#pragma once
+// Factory Capacity - Simulation: the balancing sheet of one plant or of a
+// region summing several, for a year, in one of its views (current status,
+// Balancing 2, Balancing 3, budget) or its saved last version; grouped by
+// group, section and class with titled months and coloured cells. From here
+// the planner saves the last version, exports, previews and reaches the
+// option forms.
+#include "platform/ui/forms.h"
+
+#include "capacity/simulation/simulationviews.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace Ui { class Tfrmnewcap_ftysimulation; }
+class ClientDataSet;
+class DataSource;
+class QAction;
+class QMenu;
+struct GroupedCellStyle;
+
+class Tfrmnewcap_ftysimulation : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmnewcap_ftysimulation(QWidget* parent = nullptr);
+    ~Tfrmnewcap_ftysimulation() override;
+    Ui::Tfrmnewcap_ftysimulation* ui;
+    ClientDataSet* Query1;   // the sheet
+    ClientDataSet* Query2;   // procedures and look-ups
+    ClientDataSet* Query3;   // headings and cell references
+    ClientDataSet* Query4;   // calendar descriptions
+    DataSource* DataSource1;
+    QMenu* PopupMenu1;
+    QAction* Balancing21;
+    QAction* Balancing31;
+    QAction* Budget1;
+
+    // Grid column index of January in DBGridEh1.
+    static constexpr int kFirstMonthColumn = 5;
+
+    void BitBtn9Click();   // "OK": current status
+    void Balancing21Click();
+    void Balancing31Click();
+    void Budget1Click();
+    void loadView(simulation::View v);
+    void ComboBox2Change();
+    void ComboBox1Change();
+    void ComboBox2Enter();
+    QString wrkhrs(const QString& tplant, int optc);
+    QString sbcode(const QString& state) const;
+
+    void BitBtn13Click();   // Save as Last Version
+    void BitBtn14Click();   // View Last Version
+    void BitBtn15Click();   // Preview
+    void BitBtn8Click();    // Export to Excel
+    bool exportTo(const QString& fileName);
+    void BitBtn10Click();   // Expand
+    void BitBtn11Click();   // Collapse
+
+    void BitBtn5Click();    // Choose Balancing
+    void BitBtn4Click();    // Confirmed by ZIDE with Factory
+    void BitBtn6Click();    // Master Locked
+    void Showdetailform(int month);
+    bool monthButtonShown(int row) const;
+    void BitBtn1Click();    // Create Balancing
+    void BitBtn7Click();    // Notepad
+    void BitBtn3Click();    // Comparison between Planning and Actual SAH
+    void BitBtn12Click();   // Fill up with Orders && Level off
+    void BitBtn2Click();    // Save (local)
+
+    // The month cell text of a row (m the month value).
+    static QString monthText(int element, const QVariant& m);
+    // The key or plant the shown sheet was read under.
+    QString shownKey() const { return shownKey_; }
+
+protected:
+    void FormShow() override;
+    void FormClose(CloseAction& action) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    int year() const;
+    void showPeriodMonths();
+    void expandThirdRow();
+    void Query1AfterOpen();
+    void setMonthTexts();
+    bool regionView() const;
+    void readReferences();
+    void cellStyle(int record, const QString& field, GroupedCellStyle& st);
+    // Reference rows of elements 7, 34, 35, 75: ttl, ttl1, m1..m12 (unset: null).
+    QHash<int, std::array<std::optional<double>, 14>> refs_;
+    std::optional<int> refOption_;
+    QString shownKey_;
+    QPointer<TForm> newFormats_;
+};
+
+extern FormVar<Tfrmnewcap_ftysimulation> frmnewcap_ftysimulation;
