@@ -133,18 +133,6 @@ create global temporary table tmp_cmp_slot (
   slot integer,
   constraint pk_tmp_cmp_slot primary key (cust)
 ) on commit delete rows;
-create global temporary table tmp_cmp_cap (
-  per   integer,
-  wk    integer,
-  cust  varchar(10),
-  prod  varchar(1),
-  pline varchar(10),
-  share double precision,
-  q     double precision,
-  x     double precision,
-  y     double precision,
-  wf    double precision
-) on commit delete rows;
 create global temporary table tmp_cmp_val (
   per  integer not null,
   seq  integer not null,
@@ -187,456 +175,185 @@ SET TERM ^ ;
 
 -- A derived row of a run from rows a and b of every period: 1 a - b,
 -- 2 max(0, a - b), 3 a + b, 4 a x 100 / b, 5 a / b to two decimals (0 when
--- b <= 0), column by column.
+-- b <= 0), column by column; x_share 1: the customers' shares (b17..t20)
+-- from the row's own figures instead.
 create or alter procedure sp_cap_oafty_derive (x_tm timestamp, x_seq integer, x_a integer, x_b integer,
-  x_op smallint, x_sdsc varchar(20), x_xdes varchar(10))
+  x_op smallint, x_sdsc varchar(20), x_xdes varchar(10), x_share smallint = 0)
 as
 begin
-  if (x_op = 1) then
-    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
-      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
-        coalesce(a.b01,0) - coalesce(b.b01,0),
-        coalesce(a.k01,0) - coalesce(b.k01,0),
-        coalesce(a.u01,0) - coalesce(b.u01,0),
-        coalesce(a.t01,0) - coalesce(b.t01,0),
-        coalesce(a.b02,0) - coalesce(b.b02,0),
-        coalesce(a.k02,0) - coalesce(b.k02,0),
-        coalesce(a.u02,0) - coalesce(b.u02,0),
-        coalesce(a.t02,0) - coalesce(b.t02,0),
-        coalesce(a.b03,0) - coalesce(b.b03,0),
-        coalesce(a.k03,0) - coalesce(b.k03,0),
-        coalesce(a.u03,0) - coalesce(b.u03,0),
-        coalesce(a.t03,0) - coalesce(b.t03,0),
-        coalesce(a.b04,0) - coalesce(b.b04,0),
-        coalesce(a.k04,0) - coalesce(b.k04,0),
-        coalesce(a.u04,0) - coalesce(b.u04,0),
-        coalesce(a.t04,0) - coalesce(b.t04,0),
-        coalesce(a.b05,0) - coalesce(b.b05,0),
-        coalesce(a.k05,0) - coalesce(b.k05,0),
-        coalesce(a.u05,0) - coalesce(b.u05,0),
-        coalesce(a.t05,0) - coalesce(b.t05,0),
-        coalesce(a.b06,0) - coalesce(b.b06,0),
-        coalesce(a.k06,0) - coalesce(b.k06,0),
-        coalesce(a.u06,0) - coalesce(b.u06,0),
-        coalesce(a.t06,0) - coalesce(b.t06,0),
-        coalesce(a.b07,0) - coalesce(b.b07,0),
-        coalesce(a.k07,0) - coalesce(b.k07,0),
-        coalesce(a.u07,0) - coalesce(b.u07,0),
-        coalesce(a.t07,0) - coalesce(b.t07,0),
-        coalesce(a.b08,0) - coalesce(b.b08,0),
-        coalesce(a.k08,0) - coalesce(b.k08,0),
-        coalesce(a.u08,0) - coalesce(b.u08,0),
-        coalesce(a.t08,0) - coalesce(b.t08,0),
-        coalesce(a.b09,0) - coalesce(b.b09,0),
-        coalesce(a.k09,0) - coalesce(b.k09,0),
-        coalesce(a.u09,0) - coalesce(b.u09,0),
-        coalesce(a.t09,0) - coalesce(b.t09,0),
-        coalesce(a.b10,0) - coalesce(b.b10,0),
-        coalesce(a.k10,0) - coalesce(b.k10,0),
-        coalesce(a.u10,0) - coalesce(b.u10,0),
-        coalesce(a.t10,0) - coalesce(b.t10,0),
-        coalesce(a.b11,0) - coalesce(b.b11,0),
-        coalesce(a.k11,0) - coalesce(b.k11,0),
-        coalesce(a.u11,0) - coalesce(b.u11,0),
-        coalesce(a.t11,0) - coalesce(b.t11,0),
-        coalesce(a.b12,0) - coalesce(b.b12,0),
-        coalesce(a.k12,0) - coalesce(b.k12,0),
-        coalesce(a.u12,0) - coalesce(b.u12,0),
-        coalesce(a.t12,0) - coalesce(b.t12,0),
-        coalesce(a.b13,0) - coalesce(b.b13,0),
-        coalesce(a.k13,0) - coalesce(b.k13,0),
-        coalesce(a.u13,0) - coalesce(b.u13,0),
-        coalesce(a.t13,0) - coalesce(b.t13,0),
-        coalesce(a.b14,0) - coalesce(b.b14,0),
-        coalesce(a.k14,0) - coalesce(b.k14,0),
-        coalesce(a.u14,0) - coalesce(b.u14,0),
-        coalesce(a.t14,0) - coalesce(b.t14,0),
-        coalesce(a.b15,0) - coalesce(b.b15,0),
-        coalesce(a.k15,0) - coalesce(b.k15,0),
-        coalesce(a.u15,0) - coalesce(b.u15,0),
-        coalesce(a.t15,0) - coalesce(b.t15,0),
-        coalesce(a.b16,0) - coalesce(b.b16,0),
-        coalesce(a.k16,0) - coalesce(b.k16,0),
-        coalesce(a.u16,0) - coalesce(b.u16,0),
-        coalesce(a.t16,0) - coalesce(b.t16,0),
-        coalesce(a.b17,0) - coalesce(b.b17,0),
-        coalesce(a.k17,0) - coalesce(b.k17,0),
-        coalesce(a.u17,0) - coalesce(b.u17,0),
-        coalesce(a.t17,0) - coalesce(b.t17,0),
-        coalesce(a.b18,0) - coalesce(b.b18,0),
-        coalesce(a.k18,0) - coalesce(b.k18,0),
-        coalesce(a.u18,0) - coalesce(b.u18,0),
-        coalesce(a.t18,0) - coalesce(b.t18,0),
-        coalesce(a.b19,0) - coalesce(b.b19,0),
-        coalesce(a.k19,0) - coalesce(b.k19,0),
-        coalesce(a.u19,0) - coalesce(b.u19,0),
-        coalesce(a.t19,0) - coalesce(b.t19,0),
-        coalesce(a.b20,0) - coalesce(b.b20,0),
-        coalesce(a.k20,0) - coalesce(b.k20,0),
-        coalesce(a.u20,0) - coalesce(b.u20,0),
-        coalesce(a.t20,0) - coalesce(b.t20,0),
-        coalesce(a.tb,0) - coalesce(b.tb,0),
-        coalesce(a.tk,0) - coalesce(b.tk,0),
-        coalesce(a.tu,0) - coalesce(b.tu,0),
-        coalesce(a.ttl,0) - coalesce(b.ttl,0)
-      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
-      where a.tm = :x_tm and a.seq = :x_a;
-  else if (x_op = 2) then
-    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
-      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
-        maxvalue(0, coalesce(a.b01,0) - coalesce(b.b01,0)),
-        maxvalue(0, coalesce(a.k01,0) - coalesce(b.k01,0)),
-        maxvalue(0, coalesce(a.u01,0) - coalesce(b.u01,0)),
-        maxvalue(0, coalesce(a.t01,0) - coalesce(b.t01,0)),
-        maxvalue(0, coalesce(a.b02,0) - coalesce(b.b02,0)),
-        maxvalue(0, coalesce(a.k02,0) - coalesce(b.k02,0)),
-        maxvalue(0, coalesce(a.u02,0) - coalesce(b.u02,0)),
-        maxvalue(0, coalesce(a.t02,0) - coalesce(b.t02,0)),
-        maxvalue(0, coalesce(a.b03,0) - coalesce(b.b03,0)),
-        maxvalue(0, coalesce(a.k03,0) - coalesce(b.k03,0)),
-        maxvalue(0, coalesce(a.u03,0) - coalesce(b.u03,0)),
-        maxvalue(0, coalesce(a.t03,0) - coalesce(b.t03,0)),
-        maxvalue(0, coalesce(a.b04,0) - coalesce(b.b04,0)),
-        maxvalue(0, coalesce(a.k04,0) - coalesce(b.k04,0)),
-        maxvalue(0, coalesce(a.u04,0) - coalesce(b.u04,0)),
-        maxvalue(0, coalesce(a.t04,0) - coalesce(b.t04,0)),
-        maxvalue(0, coalesce(a.b05,0) - coalesce(b.b05,0)),
-        maxvalue(0, coalesce(a.k05,0) - coalesce(b.k05,0)),
-        maxvalue(0, coalesce(a.u05,0) - coalesce(b.u05,0)),
-        maxvalue(0, coalesce(a.t05,0) - coalesce(b.t05,0)),
-        maxvalue(0, coalesce(a.b06,0) - coalesce(b.b06,0)),
-        maxvalue(0, coalesce(a.k06,0) - coalesce(b.k06,0)),
-        maxvalue(0, coalesce(a.u06,0) - coalesce(b.u06,0)),
-        maxvalue(0, coalesce(a.t06,0) - coalesce(b.t06,0)),
-        maxvalue(0, coalesce(a.b07,0) - coalesce(b.b07,0)),
-        maxvalue(0, coalesce(a.k07,0) - coalesce(b.k07,0)),
-        maxvalue(0, coalesce(a.u07,0) - coalesce(b.u07,0)),
-        maxvalue(0, coalesce(a.t07,0) - coalesce(b.t07,0)),
-        maxvalue(0, coalesce(a.b08,0) - coalesce(b.b08,0)),
-        maxvalue(0, coalesce(a.k08,0) - coalesce(b.k08,0)),
-        maxvalue(0, coalesce(a.u08,0) - coalesce(b.u08,0)),
-        maxvalue(0, coalesce(a.t08,0) - coalesce(b.t08,0)),
-        maxvalue(0, coalesce(a.b09,0) - coalesce(b.b09,0)),
-        maxvalue(0, coalesce(a.k09,0) - coalesce(b.k09,0)),
-        maxvalue(0, coalesce(a.u09,0) - coalesce(b.u09,0)),
-        maxvalue(0, coalesce(a.t09,0) - coalesce(b.t09,0)),
-        maxvalue(0, coalesce(a.b10,0) - coalesce(b.b10,0)),
-        maxvalue(0, coalesce(a.k10,0) - coalesce(b.k10,0)),
-        maxvalue(0, coalesce(a.u10,0) - coalesce(b.u10,0)),
-        maxvalue(0, coalesce(a.t10,0) - coalesce(b.t10,0)),
-        maxvalue(0, coalesce(a.b11,0) - coalesce(b.b11,0)),
-        maxvalue(0, coalesce(a.k11,0) - coalesce(b.k11,0)),
-        maxvalue(0, coalesce(a.u11,0) - coalesce(b.u11,0)),
-        maxvalue(0, coalesce(a.t11,0) - coalesce(b.t11,0)),
-        maxvalue(0, coalesce(a.b12,0) - coalesce(b.b12,0)),
-        maxvalue(0, coalesce(a.k12,0) - coalesce(b.k12,0)),
-        maxvalue(0, coalesce(a.u12,0) - coalesce(b.u12,0)),
-        maxvalue(0, coalesce(a.t12,0) - coalesce(b.t12,0)),
-        maxvalue(0, coalesce(a.b13,0) - coalesce(b.b13,0)),
-        maxvalue(0, coalesce(a.k13,0) - coalesce(b.k13,0)),
-        maxvalue(0, coalesce(a.u13,0) - coalesce(b.u13,0)),
-        maxvalue(0, coalesce(a.t13,0) - coalesce(b.t13,0)),
-        maxvalue(0, coalesce(a.b14,0) - coalesce(b.b14,0)),
-        maxvalue(0, coalesce(a.k14,0) - coalesce(b.k14,0)),
-        maxvalue(0, coalesce(a.u14,0) - coalesce(b.u14,0)),
-        maxvalue(0, coalesce(a.t14,0) - coalesce(b.t14,0)),
-        maxvalue(0, coalesce(a.b15,0) - coalesce(b.b15,0)),
-        maxvalue(0, coalesce(a.k15,0) - coalesce(b.k15,0)),
-        maxvalue(0, coalesce(a.u15,0) - coalesce(b.u15,0)),
-        maxvalue(0, coalesce(a.t15,0) - coalesce(b.t15,0)),
-        maxvalue(0, coalesce(a.b16,0) - coalesce(b.b16,0)),
-        maxvalue(0, coalesce(a.k16,0) - coalesce(b.k16,0)),
-        maxvalue(0, coalesce(a.u16,0) - coalesce(b.u16,0)),
-        maxvalue(0, coalesce(a.t16,0) - coalesce(b.t16,0)),
-        maxvalue(0, coalesce(a.b17,0) - coalesce(b.b17,0)),
-        maxvalue(0, coalesce(a.k17,0) - coalesce(b.k17,0)),
-        maxvalue(0, coalesce(a.u17,0) - coalesce(b.u17,0)),
-        maxvalue(0, coalesce(a.t17,0) - coalesce(b.t17,0)),
-        maxvalue(0, coalesce(a.b18,0) - coalesce(b.b18,0)),
-        maxvalue(0, coalesce(a.k18,0) - coalesce(b.k18,0)),
-        maxvalue(0, coalesce(a.u18,0) - coalesce(b.u18,0)),
-        maxvalue(0, coalesce(a.t18,0) - coalesce(b.t18,0)),
-        maxvalue(0, coalesce(a.b19,0) - coalesce(b.b19,0)),
-        maxvalue(0, coalesce(a.k19,0) - coalesce(b.k19,0)),
-        maxvalue(0, coalesce(a.u19,0) - coalesce(b.u19,0)),
-        maxvalue(0, coalesce(a.t19,0) - coalesce(b.t19,0)),
-        maxvalue(0, coalesce(a.b20,0) - coalesce(b.b20,0)),
-        maxvalue(0, coalesce(a.k20,0) - coalesce(b.k20,0)),
-        maxvalue(0, coalesce(a.u20,0) - coalesce(b.u20,0)),
-        maxvalue(0, coalesce(a.t20,0) - coalesce(b.t20,0)),
-        maxvalue(0, coalesce(a.tb,0) - coalesce(b.tb,0)),
-        maxvalue(0, coalesce(a.tk,0) - coalesce(b.tk,0)),
-        maxvalue(0, coalesce(a.tu,0) - coalesce(b.tu,0)),
-        maxvalue(0, coalesce(a.ttl,0) - coalesce(b.ttl,0))
-      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
-      where a.tm = :x_tm and a.seq = :x_a;
-  else if (x_op = 3) then
-    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
-      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
-        coalesce(a.b01,0) + coalesce(b.b01,0),
-        coalesce(a.k01,0) + coalesce(b.k01,0),
-        coalesce(a.u01,0) + coalesce(b.u01,0),
-        coalesce(a.t01,0) + coalesce(b.t01,0),
-        coalesce(a.b02,0) + coalesce(b.b02,0),
-        coalesce(a.k02,0) + coalesce(b.k02,0),
-        coalesce(a.u02,0) + coalesce(b.u02,0),
-        coalesce(a.t02,0) + coalesce(b.t02,0),
-        coalesce(a.b03,0) + coalesce(b.b03,0),
-        coalesce(a.k03,0) + coalesce(b.k03,0),
-        coalesce(a.u03,0) + coalesce(b.u03,0),
-        coalesce(a.t03,0) + coalesce(b.t03,0),
-        coalesce(a.b04,0) + coalesce(b.b04,0),
-        coalesce(a.k04,0) + coalesce(b.k04,0),
-        coalesce(a.u04,0) + coalesce(b.u04,0),
-        coalesce(a.t04,0) + coalesce(b.t04,0),
-        coalesce(a.b05,0) + coalesce(b.b05,0),
-        coalesce(a.k05,0) + coalesce(b.k05,0),
-        coalesce(a.u05,0) + coalesce(b.u05,0),
-        coalesce(a.t05,0) + coalesce(b.t05,0),
-        coalesce(a.b06,0) + coalesce(b.b06,0),
-        coalesce(a.k06,0) + coalesce(b.k06,0),
-        coalesce(a.u06,0) + coalesce(b.u06,0),
-        coalesce(a.t06,0) + coalesce(b.t06,0),
-        coalesce(a.b07,0) + coalesce(b.b07,0),
-        coalesce(a.k07,0) + coalesce(b.k07,0),
-        coalesce(a.u07,0) + coalesce(b.u07,0),
-        coalesce(a.t07,0) + coalesce(b.t07,0),
-        coalesce(a.b08,0) + coalesce(b.b08,0),
-        coalesce(a.k08,0) + coalesce(b.k08,0),
-        coalesce(a.u08,0) + coalesce(b.u08,0),
-        coalesce(a.t08,0) + coalesce(b.t08,0),
-        coalesce(a.b09,0) + coalesce(b.b09,0),
-        coalesce(a.k09,0) + coalesce(b.k09,0),
-        coalesce(a.u09,0) + coalesce(b.u09,0),
-        coalesce(a.t09,0) + coalesce(b.t09,0),
-        coalesce(a.b10,0) + coalesce(b.b10,0),
-        coalesce(a.k10,0) + coalesce(b.k10,0),
-        coalesce(a.u10,0) + coalesce(b.u10,0),
-        coalesce(a.t10,0) + coalesce(b.t10,0),
-        coalesce(a.b11,0) + coalesce(b.b11,0),
-        coalesce(a.k11,0) + coalesce(b.k11,0),
-        coalesce(a.u11,0) + coalesce(b.u11,0),
-        coalesce(a.t11,0) + coalesce(b.t11,0),
-        coalesce(a.b12,0) + coalesce(b.b12,0),
-        coalesce(a.k12,0) + coalesce(b.k12,0),
-        coalesce(a.u12,0) + coalesce(b.u12,0),
-        coalesce(a.t12,0) + coalesce(b.t12,0),
-        coalesce(a.b13,0) + coalesce(b.b13,0),
-        coalesce(a.k13,0) + coalesce(b.k13,0),
-        coalesce(a.u13,0) + coalesce(b.u13,0),
-        coalesce(a.t13,0) + coalesce(b.t13,0),
-        coalesce(a.b14,0) + coalesce(b.b14,0),
-        coalesce(a.k14,0) + coalesce(b.k14,0),
-        coalesce(a.u14,0) + coalesce(b.u14,0),
-        coalesce(a.t14,0) + coalesce(b.t14,0),
-        coalesce(a.b15,0) + coalesce(b.b15,0),
-        coalesce(a.k15,0) + coalesce(b.k15,0),
-        coalesce(a.u15,0) + coalesce(b.u15,0),
-        coalesce(a.t15,0) + coalesce(b.t15,0),
-        coalesce(a.b16,0) + coalesce(b.b16,0),
-        coalesce(a.k16,0) + coalesce(b.k16,0),
-        coalesce(a.u16,0) + coalesce(b.u16,0),
-        coalesce(a.t16,0) + coalesce(b.t16,0),
-        coalesce(a.b17,0) + coalesce(b.b17,0),
-        coalesce(a.k17,0) + coalesce(b.k17,0),
-        coalesce(a.u17,0) + coalesce(b.u17,0),
-        coalesce(a.t17,0) + coalesce(b.t17,0),
-        coalesce(a.b18,0) + coalesce(b.b18,0),
-        coalesce(a.k18,0) + coalesce(b.k18,0),
-        coalesce(a.u18,0) + coalesce(b.u18,0),
-        coalesce(a.t18,0) + coalesce(b.t18,0),
-        coalesce(a.b19,0) + coalesce(b.b19,0),
-        coalesce(a.k19,0) + coalesce(b.k19,0),
-        coalesce(a.u19,0) + coalesce(b.u19,0),
-        coalesce(a.t19,0) + coalesce(b.t19,0),
-        coalesce(a.b20,0) + coalesce(b.b20,0),
-        coalesce(a.k20,0) + coalesce(b.k20,0),
-        coalesce(a.u20,0) + coalesce(b.u20,0),
-        coalesce(a.t20,0) + coalesce(b.t20,0),
-        coalesce(a.tb,0) + coalesce(b.tb,0),
-        coalesce(a.tk,0) + coalesce(b.tk,0),
-        coalesce(a.tu,0) + coalesce(b.tu,0),
-        coalesce(a.ttl,0) + coalesce(b.ttl,0)
-      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
-      where a.tm = :x_tm and a.seq = :x_a;
-  else if (x_op = 4) then
-    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
-      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
-        iif(coalesce(b.b01,0) <= 0, 0, coalesce(a.b01,0) * 100 / b.b01),
-        iif(coalesce(b.k01,0) <= 0, 0, coalesce(a.k01,0) * 100 / b.k01),
-        iif(coalesce(b.u01,0) <= 0, 0, coalesce(a.u01,0) * 100 / b.u01),
-        iif(coalesce(b.t01,0) <= 0, 0, coalesce(a.t01,0) * 100 / b.t01),
-        iif(coalesce(b.b02,0) <= 0, 0, coalesce(a.b02,0) * 100 / b.b02),
-        iif(coalesce(b.k02,0) <= 0, 0, coalesce(a.k02,0) * 100 / b.k02),
-        iif(coalesce(b.u02,0) <= 0, 0, coalesce(a.u02,0) * 100 / b.u02),
-        iif(coalesce(b.t02,0) <= 0, 0, coalesce(a.t02,0) * 100 / b.t02),
-        iif(coalesce(b.b03,0) <= 0, 0, coalesce(a.b03,0) * 100 / b.b03),
-        iif(coalesce(b.k03,0) <= 0, 0, coalesce(a.k03,0) * 100 / b.k03),
-        iif(coalesce(b.u03,0) <= 0, 0, coalesce(a.u03,0) * 100 / b.u03),
-        iif(coalesce(b.t03,0) <= 0, 0, coalesce(a.t03,0) * 100 / b.t03),
-        iif(coalesce(b.b04,0) <= 0, 0, coalesce(a.b04,0) * 100 / b.b04),
-        iif(coalesce(b.k04,0) <= 0, 0, coalesce(a.k04,0) * 100 / b.k04),
-        iif(coalesce(b.u04,0) <= 0, 0, coalesce(a.u04,0) * 100 / b.u04),
-        iif(coalesce(b.t04,0) <= 0, 0, coalesce(a.t04,0) * 100 / b.t04),
-        iif(coalesce(b.b05,0) <= 0, 0, coalesce(a.b05,0) * 100 / b.b05),
-        iif(coalesce(b.k05,0) <= 0, 0, coalesce(a.k05,0) * 100 / b.k05),
-        iif(coalesce(b.u05,0) <= 0, 0, coalesce(a.u05,0) * 100 / b.u05),
-        iif(coalesce(b.t05,0) <= 0, 0, coalesce(a.t05,0) * 100 / b.t05),
-        iif(coalesce(b.b06,0) <= 0, 0, coalesce(a.b06,0) * 100 / b.b06),
-        iif(coalesce(b.k06,0) <= 0, 0, coalesce(a.k06,0) * 100 / b.k06),
-        iif(coalesce(b.u06,0) <= 0, 0, coalesce(a.u06,0) * 100 / b.u06),
-        iif(coalesce(b.t06,0) <= 0, 0, coalesce(a.t06,0) * 100 / b.t06),
-        iif(coalesce(b.b07,0) <= 0, 0, coalesce(a.b07,0) * 100 / b.b07),
-        iif(coalesce(b.k07,0) <= 0, 0, coalesce(a.k07,0) * 100 / b.k07),
-        iif(coalesce(b.u07,0) <= 0, 0, coalesce(a.u07,0) * 100 / b.u07),
-        iif(coalesce(b.t07,0) <= 0, 0, coalesce(a.t07,0) * 100 / b.t07),
-        iif(coalesce(b.b08,0) <= 0, 0, coalesce(a.b08,0) * 100 / b.b08),
-        iif(coalesce(b.k08,0) <= 0, 0, coalesce(a.k08,0) * 100 / b.k08),
-        iif(coalesce(b.u08,0) <= 0, 0, coalesce(a.u08,0) * 100 / b.u08),
-        iif(coalesce(b.t08,0) <= 0, 0, coalesce(a.t08,0) * 100 / b.t08),
-        iif(coalesce(b.b09,0) <= 0, 0, coalesce(a.b09,0) * 100 / b.b09),
-        iif(coalesce(b.k09,0) <= 0, 0, coalesce(a.k09,0) * 100 / b.k09),
-        iif(coalesce(b.u09,0) <= 0, 0, coalesce(a.u09,0) * 100 / b.u09),
-        iif(coalesce(b.t09,0) <= 0, 0, coalesce(a.t09,0) * 100 / b.t09),
-        iif(coalesce(b.b10,0) <= 0, 0, coalesce(a.b10,0) * 100 / b.b10),
-        iif(coalesce(b.k10,0) <= 0, 0, coalesce(a.k10,0) * 100 / b.k10),
-        iif(coalesce(b.u10,0) <= 0, 0, coalesce(a.u10,0) * 100 / b.u10),
-        iif(coalesce(b.t10,0) <= 0, 0, coalesce(a.t10,0) * 100 / b.t10),
-        iif(coalesce(b.b11,0) <= 0, 0, coalesce(a.b11,0) * 100 / b.b11),
-        iif(coalesce(b.k11,0) <= 0, 0, coalesce(a.k11,0) * 100 / b.k11),
-        iif(coalesce(b.u11,0) <= 0, 0, coalesce(a.u11,0) * 100 / b.u11),
-        iif(coalesce(b.t11,0) <= 0, 0, coalesce(a.t11,0) * 100 / b.t11),
-        iif(coalesce(b.b12,0) <= 0, 0, coalesce(a.b12,0) * 100 / b.b12),
-        iif(coalesce(b.k12,0) <= 0, 0, coalesce(a.k12,0) * 100 / b.k12),
-        iif(coalesce(b.u12,0) <= 0, 0, coalesce(a.u12,0) * 100 / b.u12),
-        iif(coalesce(b.t12,0) <= 0, 0, coalesce(a.t12,0) * 100 / b.t12),
-        iif(coalesce(b.b13,0) <= 0, 0, coalesce(a.b13,0) * 100 / b.b13),
-        iif(coalesce(b.k13,0) <= 0, 0, coalesce(a.k13,0) * 100 / b.k13),
-        iif(coalesce(b.u13,0) <= 0, 0, coalesce(a.u13,0) * 100 / b.u13),
-        iif(coalesce(b.t13,0) <= 0, 0, coalesce(a.t13,0) * 100 / b.t13),
-        iif(coalesce(b.b14,0) <= 0, 0, coalesce(a.b14,0) * 100 / b.b14),
-        iif(coalesce(b.k14,0) <= 0, 0, coalesce(a.k14,0) * 100 / b.k14),
-        iif(coalesce(b.u14,0) <= 0, 0, coalesce(a.u14,0) * 100 / b.u14),
-        iif(coalesce(b.t14,0) <= 0, 0, coalesce(a.t14,0) * 100 / b.t14),
-        iif(coalesce(b.b15,0) <= 0, 0, coalesce(a.b15,0) * 100 / b.b15),
-        iif(coalesce(b.k15,0) <= 0, 0, coalesce(a.k15,0) * 100 / b.k15),
-        iif(coalesce(b.u15,0) <= 0, 0, coalesce(a.u15,0) * 100 / b.u15),
-        iif(coalesce(b.t15,0) <= 0, 0, coalesce(a.t15,0) * 100 / b.t15),
-        iif(coalesce(b.b16,0) <= 0, 0, coalesce(a.b16,0) * 100 / b.b16),
-        iif(coalesce(b.k16,0) <= 0, 0, coalesce(a.k16,0) * 100 / b.k16),
-        iif(coalesce(b.u16,0) <= 0, 0, coalesce(a.u16,0) * 100 / b.u16),
-        iif(coalesce(b.t16,0) <= 0, 0, coalesce(a.t16,0) * 100 / b.t16),
-        iif(coalesce(b.b17,0) <= 0, 0, coalesce(a.b17,0) * 100 / b.b17),
-        iif(coalesce(b.k17,0) <= 0, 0, coalesce(a.k17,0) * 100 / b.k17),
-        iif(coalesce(b.u17,0) <= 0, 0, coalesce(a.u17,0) * 100 / b.u17),
-        iif(coalesce(b.t17,0) <= 0, 0, coalesce(a.t17,0) * 100 / b.t17),
-        iif(coalesce(b.b18,0) <= 0, 0, coalesce(a.b18,0) * 100 / b.b18),
-        iif(coalesce(b.k18,0) <= 0, 0, coalesce(a.k18,0) * 100 / b.k18),
-        iif(coalesce(b.u18,0) <= 0, 0, coalesce(a.u18,0) * 100 / b.u18),
-        iif(coalesce(b.t18,0) <= 0, 0, coalesce(a.t18,0) * 100 / b.t18),
-        iif(coalesce(b.b19,0) <= 0, 0, coalesce(a.b19,0) * 100 / b.b19),
-        iif(coalesce(b.k19,0) <= 0, 0, coalesce(a.k19,0) * 100 / b.k19),
-        iif(coalesce(b.u19,0) <= 0, 0, coalesce(a.u19,0) * 100 / b.u19),
-        iif(coalesce(b.t19,0) <= 0, 0, coalesce(a.t19,0) * 100 / b.t19),
-        iif(coalesce(b.b20,0) <= 0, 0, coalesce(a.b20,0) * 100 / b.b20),
-        iif(coalesce(b.k20,0) <= 0, 0, coalesce(a.k20,0) * 100 / b.k20),
-        iif(coalesce(b.u20,0) <= 0, 0, coalesce(a.u20,0) * 100 / b.u20),
-        iif(coalesce(b.t20,0) <= 0, 0, coalesce(a.t20,0) * 100 / b.t20),
-        iif(coalesce(b.tb,0) <= 0, 0, coalesce(a.tb,0) * 100 / b.tb),
-        iif(coalesce(b.tk,0) <= 0, 0, coalesce(a.tk,0) * 100 / b.tk),
-        iif(coalesce(b.tu,0) <= 0, 0, coalesce(a.tu,0) * 100 / b.tu),
-        iif(coalesce(b.ttl,0) <= 0, 0, coalesce(a.ttl,0) * 100 / b.ttl)
-      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
-      where a.tm = :x_tm and a.seq = :x_a;
-  else if (x_op = 5) then
-    insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
-      select a.tm, a.yr, a.wk, :x_seq, :x_seq, :x_sdsc, a.vdes, :x_xdes,
-        iif(coalesce(b.b01,0) <= 0, 0, round(coalesce(a.b01,0) / b.b01, 2)),
-        iif(coalesce(b.k01,0) <= 0, 0, round(coalesce(a.k01,0) / b.k01, 2)),
-        iif(coalesce(b.u01,0) <= 0, 0, round(coalesce(a.u01,0) / b.u01, 2)),
-        iif(coalesce(b.t01,0) <= 0, 0, round(coalesce(a.t01,0) / b.t01, 2)),
-        iif(coalesce(b.b02,0) <= 0, 0, round(coalesce(a.b02,0) / b.b02, 2)),
-        iif(coalesce(b.k02,0) <= 0, 0, round(coalesce(a.k02,0) / b.k02, 2)),
-        iif(coalesce(b.u02,0) <= 0, 0, round(coalesce(a.u02,0) / b.u02, 2)),
-        iif(coalesce(b.t02,0) <= 0, 0, round(coalesce(a.t02,0) / b.t02, 2)),
-        iif(coalesce(b.b03,0) <= 0, 0, round(coalesce(a.b03,0) / b.b03, 2)),
-        iif(coalesce(b.k03,0) <= 0, 0, round(coalesce(a.k03,0) / b.k03, 2)),
-        iif(coalesce(b.u03,0) <= 0, 0, round(coalesce(a.u03,0) / b.u03, 2)),
-        iif(coalesce(b.t03,0) <= 0, 0, round(coalesce(a.t03,0) / b.t03, 2)),
-        iif(coalesce(b.b04,0) <= 0, 0, round(coalesce(a.b04,0) / b.b04, 2)),
-        iif(coalesce(b.k04,0) <= 0, 0, round(coalesce(a.k04,0) / b.k04, 2)),
-        iif(coalesce(b.u04,0) <= 0, 0, round(coalesce(a.u04,0) / b.u04, 2)),
-        iif(coalesce(b.t04,0) <= 0, 0, round(coalesce(a.t04,0) / b.t04, 2)),
-        iif(coalesce(b.b05,0) <= 0, 0, round(coalesce(a.b05,0) / b.b05, 2)),
-        iif(coalesce(b.k05,0) <= 0, 0, round(coalesce(a.k05,0) / b.k05, 2)),
-        iif(coalesce(b.u05,0) <= 0, 0, round(coalesce(a.u05,0) / b.u05, 2)),
-        iif(coalesce(b.t05,0) <= 0, 0, round(coalesce(a.t05,0) / b.t05, 2)),
-        iif(coalesce(b.b06,0) <= 0, 0, round(coalesce(a.b06,0) / b.b06, 2)),
-        iif(coalesce(b.k06,0) <= 0, 0, round(coalesce(a.k06,0) / b.k06, 2)),
-        iif(coalesce(b.u06,0) <= 0, 0, round(coalesce(a.u06,0) / b.u06, 2)),
-        iif(coalesce(b.t06,0) <= 0, 0, round(coalesce(a.t06,0) / b.t06, 2)),
-        iif(coalesce(b.b07,0) <= 0, 0, round(coalesce(a.b07,0) / b.b07, 2)),
-        iif(coalesce(b.k07,0) <= 0, 0, round(coalesce(a.k07,0) / b.k07, 2)),
-        iif(coalesce(b.u07,0) <= 0, 0, round(coalesce(a.u07,0) / b.u07, 2)),
-        iif(coalesce(b.t07,0) <= 0, 0, round(coalesce(a.t07,0) / b.t07, 2)),
-        iif(coalesce(b.b08,0) <= 0, 0, round(coalesce(a.b08,0) / b.b08, 2)),
-        iif(coalesce(b.k08,0) <= 0, 0, round(coalesce(a.k08,0) / b.k08, 2)),
-        iif(coalesce(b.u08,0) <= 0, 0, round(coalesce(a.u08,0) / b.u08, 2)),
-        iif(coalesce(b.t08,0) <= 0, 0, round(coalesce(a.t08,0) / b.t08, 2)),
-        iif(coalesce(b.b09,0) <= 0, 0, round(coalesce(a.b09,0) / b.b09, 2)),
-        iif(coalesce(b.k09,0) <= 0, 0, round(coalesce(a.k09,0) / b.k09, 2)),
-        iif(coalesce(b.u09,0) <= 0, 0, round(coalesce(a.u09,0) / b.u09, 2)),
-        iif(coalesce(b.t09,0) <= 0, 0, round(coalesce(a.t09,0) / b.t09, 2)),
-        iif(coalesce(b.b10,0) <= 0, 0, round(coalesce(a.b10,0) / b.b10, 2)),
-        iif(coalesce(b.k10,0) <= 0, 0, round(coalesce(a.k10,0) / b.k10, 2)),
-        iif(coalesce(b.u10,0) <= 0, 0, round(coalesce(a.u10,0) / b.u10, 2)),
-        iif(coalesce(b.t10,0) <= 0, 0, round(coalesce(a.t10,0) / b.t10, 2)),
-        iif(coalesce(b.b11,0) <= 0, 0, round(coalesce(a.b11,0) / b.b11, 2)),
-        iif(coalesce(b.k11,0) <= 0, 0, round(coalesce(a.k11,0) / b.k11, 2)),
-        iif(coalesce(b.u11,0) <= 0, 0, round(coalesce(a.u11,0) / b.u11, 2)),
-        iif(coalesce(b.t11,0) <= 0, 0, round(coalesce(a.t11,0) / b.t11, 2)),
-        iif(coalesce(b.b12,0) <= 0, 0, round(coalesce(a.b12,0) / b.b12, 2)),
-        iif(coalesce(b.k12,0) <= 0, 0, round(coalesce(a.k12,0) / b.k12, 2)),
-        iif(coalesce(b.u12,0) <= 0, 0, round(coalesce(a.u12,0) / b.u12, 2)),
-        iif(coalesce(b.t12,0) <= 0, 0, round(coalesce(a.t12,0) / b.t12, 2)),
-        iif(coalesce(b.b13,0) <= 0, 0, round(coalesce(a.b13,0) / b.b13, 2)),
-        iif(coalesce(b.k13,0) <= 0, 0, round(coalesce(a.k13,0) / b.k13, 2)),
-        iif(coalesce(b.u13,0) <= 0, 0, round(coalesce(a.u13,0) / b.u13, 2)),
-        iif(coalesce(b.t13,0) <= 0, 0, round(coalesce(a.t13,0) / b.t13, 2)),
-        iif(coalesce(b.b14,0) <= 0, 0, round(coalesce(a.b14,0) / b.b14, 2)),
-        iif(coalesce(b.k14,0) <= 0, 0, round(coalesce(a.k14,0) / b.k14, 2)),
-        iif(coalesce(b.u14,0) <= 0, 0, round(coalesce(a.u14,0) / b.u14, 2)),
-        iif(coalesce(b.t14,0) <= 0, 0, round(coalesce(a.t14,0) / b.t14, 2)),
-        iif(coalesce(b.b15,0) <= 0, 0, round(coalesce(a.b15,0) / b.b15, 2)),
-        iif(coalesce(b.k15,0) <= 0, 0, round(coalesce(a.k15,0) / b.k15, 2)),
-        iif(coalesce(b.u15,0) <= 0, 0, round(coalesce(a.u15,0) / b.u15, 2)),
-        iif(coalesce(b.t15,0) <= 0, 0, round(coalesce(a.t15,0) / b.t15, 2)),
-        iif(coalesce(b.b16,0) <= 0, 0, round(coalesce(a.b16,0) / b.b16, 2)),
-        iif(coalesce(b.k16,0) <= 0, 0, round(coalesce(a.k16,0) / b.k16, 2)),
-        iif(coalesce(b.u16,0) <= 0, 0, round(coalesce(a.u16,0) / b.u16, 2)),
-        iif(coalesce(b.t16,0) <= 0, 0, round(coalesce(a.t16,0) / b.t16, 2)),
-        iif(coalesce(b.b17,0) <= 0, 0, round(coalesce(a.b17,0) / b.b17, 2)),
-        iif(coalesce(b.k17,0) <= 0, 0, round(coalesce(a.k17,0) / b.k17, 2)),
-        iif(coalesce(b.u17,0) <= 0, 0, round(coalesce(a.u17,0) / b.u17, 2)),
-        iif(coalesce(b.t17,0) <= 0, 0, round(coalesce(a.t17,0) / b.t17, 2)),
-        iif(coalesce(b.b18,0) <= 0, 0, round(coalesce(a.b18,0) / b.b18, 2)),
-        iif(coalesce(b.k18,0) <= 0, 0, round(coalesce(a.k18,0) / b.k18, 2)),
-        iif(coalesce(b.u18,0) <= 0, 0, round(coalesce(a.u18,0) / b.u18, 2)),
-        iif(coalesce(b.t18,0) <= 0, 0, round(coalesce(a.t18,0) / b.t18, 2)),
-        iif(coalesce(b.b19,0) <= 0, 0, round(coalesce(a.b19,0) / b.b19, 2)),
-        iif(coalesce(b.k19,0) <= 0, 0, round(coalesce(a.k19,0) / b.k19, 2)),
-        iif(coalesce(b.u19,0) <= 0, 0, round(coalesce(a.u19,0) / b.u19, 2)),
-        iif(coalesce(b.t19,0) <= 0, 0, round(coalesce(a.t19,0) / b.t19, 2)),
-        iif(coalesce(b.b20,0) <= 0, 0, round(coalesce(a.b20,0) / b.b20, 2)),
-        iif(coalesce(b.k20,0) <= 0, 0, round(coalesce(a.k20,0) / b.k20, 2)),
-        iif(coalesce(b.u20,0) <= 0, 0, round(coalesce(a.u20,0) / b.u20, 2)),
-        iif(coalesce(b.t20,0) <= 0, 0, round(coalesce(a.t20,0) / b.t20, 2)),
-        iif(coalesce(b.tb,0) <= 0, 0, round(coalesce(a.tb,0) / b.tb, 2)),
-        iif(coalesce(b.tk,0) <= 0, 0, round(coalesce(a.tk,0) / b.tk, 2)),
-        iif(coalesce(b.tu,0) <= 0, 0, round(coalesce(a.tu,0) / b.tu, 2)),
-        iif(coalesce(b.ttl,0) <= 0, 0, round(coalesce(a.ttl,0) / b.ttl, 2))
-      from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
-      where a.tm = :x_tm and a.seq = :x_a;
+  insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
+    select d.tm, d.yr, d.wk, :x_seq, :x_seq, :x_sdsc, d.vdes, :x_xdes,
+      d.b01,
+      d.k01,
+      d.u01,
+      d.t01,
+      d.b02,
+      d.k02,
+      d.u02,
+      d.t02,
+      d.b03,
+      d.k03,
+      d.u03,
+      d.t03,
+      d.b04,
+      d.k04,
+      d.u04,
+      d.t04,
+      d.b05,
+      d.k05,
+      d.u05,
+      d.t05,
+      d.b06,
+      d.k06,
+      d.u06,
+      d.t06,
+      d.b07,
+      d.k07,
+      d.u07,
+      d.t07,
+      d.b08,
+      d.k08,
+      d.u08,
+      d.t08,
+      d.b09,
+      d.k09,
+      d.u09,
+      d.t09,
+      d.b10,
+      d.k10,
+      d.u10,
+      d.t10,
+      d.b11,
+      d.k11,
+      d.u11,
+      d.t11,
+      d.b12,
+      d.k12,
+      d.u12,
+      d.t12,
+      d.b13,
+      d.k13,
+      d.u13,
+      d.t13,
+      d.b14,
+      d.k14,
+      d.u14,
+      d.t14,
+      d.b15,
+      d.k15,
+      d.u15,
+      d.t15,
+      d.b16,
+      d.k16,
+      d.u16,
+      d.t16,
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t01, 0) * 100 / d.ttl), d.b17),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t02, 0) * 100 / d.ttl), d.k17),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t03, 0) * 100 / d.ttl), d.u17),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t04, 0) * 100 / d.ttl), d.t17),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t05, 0) * 100 / d.ttl), d.b18),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t06, 0) * 100 / d.ttl), d.k18),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t07, 0) * 100 / d.ttl), d.u18),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t08, 0) * 100 / d.ttl), d.t18),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t09, 0) * 100 / d.ttl), d.b19),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t10, 0) * 100 / d.ttl), d.k19),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t11, 0) * 100 / d.ttl), d.u19),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t12, 0) * 100 / d.ttl), d.t19),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t13, 0) * 100 / d.ttl), d.b20),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t14, 0) * 100 / d.ttl), d.k20),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t15, 0) * 100 / d.ttl), d.u20),
+      iif(:x_share = 1, iif(coalesce(d.ttl, 0) <= 0, 0, coalesce(d.t16, 0) * 100 / d.ttl), d.t20),
+      d.tb,
+      d.tk,
+      d.tu,
+      d.ttl
+    from (select a.tm, a.yr, a.wk, a.vdes,
+            decode(:x_op, 1, coalesce(a.b01,0) - coalesce(b.b01,0), 2, maxvalue(0, coalesce(a.b01,0) - coalesce(b.b01,0)), 3, coalesce(a.b01,0) + coalesce(b.b01,0), 4, iif(coalesce(b.b01,0) <= 0, 0, coalesce(a.b01,0) * 100 / b.b01), 5, iif(coalesce(b.b01,0) <= 0, 0, round(coalesce(a.b01,0) / b.b01, 2))) as b01,
+            decode(:x_op, 1, coalesce(a.k01,0) - coalesce(b.k01,0), 2, maxvalue(0, coalesce(a.k01,0) - coalesce(b.k01,0)), 3, coalesce(a.k01,0) + coalesce(b.k01,0), 4, iif(coalesce(b.k01,0) <= 0, 0, coalesce(a.k01,0) * 100 / b.k01), 5, iif(coalesce(b.k01,0) <= 0, 0, round(coalesce(a.k01,0) / b.k01, 2))) as k01,
+            decode(:x_op, 1, coalesce(a.u01,0) - coalesce(b.u01,0), 2, maxvalue(0, coalesce(a.u01,0) - coalesce(b.u01,0)), 3, coalesce(a.u01,0) + coalesce(b.u01,0), 4, iif(coalesce(b.u01,0) <= 0, 0, coalesce(a.u01,0) * 100 / b.u01), 5, iif(coalesce(b.u01,0) <= 0, 0, round(coalesce(a.u01,0) / b.u01, 2))) as u01,
+            decode(:x_op, 1, coalesce(a.t01,0) - coalesce(b.t01,0), 2, maxvalue(0, coalesce(a.t01,0) - coalesce(b.t01,0)), 3, coalesce(a.t01,0) + coalesce(b.t01,0), 4, iif(coalesce(b.t01,0) <= 0, 0, coalesce(a.t01,0) * 100 / b.t01), 5, iif(coalesce(b.t01,0) <= 0, 0, round(coalesce(a.t01,0) / b.t01, 2))) as t01,
+            decode(:x_op, 1, coalesce(a.b02,0) - coalesce(b.b02,0), 2, maxvalue(0, coalesce(a.b02,0) - coalesce(b.b02,0)), 3, coalesce(a.b02,0) + coalesce(b.b02,0), 4, iif(coalesce(b.b02,0) <= 0, 0, coalesce(a.b02,0) * 100 / b.b02), 5, iif(coalesce(b.b02,0) <= 0, 0, round(coalesce(a.b02,0) / b.b02, 2))) as b02,
+            decode(:x_op, 1, coalesce(a.k02,0) - coalesce(b.k02,0), 2, maxvalue(0, coalesce(a.k02,0) - coalesce(b.k02,0)), 3, coalesce(a.k02,0) + coalesce(b.k02,0), 4, iif(coalesce(b.k02,0) <= 0, 0, coalesce(a.k02,0) * 100 / b.k02), 5, iif(coalesce(b.k02,0) <= 0, 0, round(coalesce(a.k02,0) / b.k02, 2))) as k02,
+            decode(:x_op, 1, coalesce(a.u02,0) - coalesce(b.u02,0), 2, maxvalue(0, coalesce(a.u02,0) - coalesce(b.u02,0)), 3, coalesce(a.u02,0) + coalesce(b.u02,0), 4, iif(coalesce(b.u02,0) <= 0, 0, coalesce(a.u02,0) * 100 / b.u02), 5, iif(coalesce(b.u02,0) <= 0, 0, round(coalesce(a.u02,0) / b.u02, 2))) as u02,
+            decode(:x_op, 1, coalesce(a.t02,0) - coalesce(b.t02,0), 2, maxvalue(0, coalesce(a.t02,0) - coalesce(b.t02,0)), 3, coalesce(a.t02,0) + coalesce(b.t02,0), 4, iif(coalesce(b.t02,0) <= 0, 0, coalesce(a.t02,0) * 100 / b.t02), 5, iif(coalesce(b.t02,0) <= 0, 0, round(coalesce(a.t02,0) / b.t02, 2))) as t02,
+            decode(:x_op, 1, coalesce(a.b03,0) - coalesce(b.b03,0), 2, maxvalue(0, coalesce(a.b03,0) - coalesce(b.b03,0)), 3, coalesce(a.b03,0) + coalesce(b.b03,0), 4, iif(coalesce(b.b03,0) <= 0, 0, coalesce(a.b03,0) * 100 / b.b03), 5, iif(coalesce(b.b03,0) <= 0, 0, round(coalesce(a.b03,0) / b.b03, 2))) as b03,
+            decode(:x_op, 1, coalesce(a.k03,0) - coalesce(b.k03,0), 2, maxvalue(0, coalesce(a.k03,0) - coalesce(b.k03,0)), 3, coalesce(a.k03,0) + coalesce(b.k03,0), 4, iif(coalesce(b.k03,0) <= 0, 0, coalesce(a.k03,0) * 100 / b.k03), 5, iif(coalesce(b.k03,0) <= 0, 0, round(coalesce(a.k03,0) / b.k03, 2))) as k03,
+            decode(:x_op, 1, coalesce(a.u03,0) - coalesce(b.u03,0), 2, maxvalue(0, coalesce(a.u03,0) - coalesce(b.u03,0)), 3, coalesce(a.u03,0) + coalesce(b.u03,0), 4, iif(coalesce(b.u03,0) <= 0, 0, coalesce(a.u03,0) * 100 / b.u03), 5, iif(coalesce(b.u03,0) <= 0, 0, round(coalesce(a.u03,0) / b.u03, 2))) as u03,
+            decode(:x_op, 1, coalesce(a.t03,0) - coalesce(b.t03,0), 2, maxvalue(0, coalesce(a.t03,0) - coalesce(b.t03,0)), 3, coalesce(a.t03,0) + coalesce(b.t03,0), 4, iif(coalesce(b.t03,0) <= 0, 0, coalesce(a.t03,0) * 100 / b.t03), 5, iif(coalesce(b.t03,0) <= 0, 0, round(coalesce(a.t03,0) / b.t03, 2))) as t03,
+            decode(:x_op, 1, coalesce(a.b04,0) - coalesce(b.b04,0), 2, maxvalue(0, coalesce(a.b04,0) - coalesce(b.b04,0)), 3, coalesce(a.b04,0) + coalesce(b.b04,0), 4, iif(coalesce(b.b04,0) <= 0, 0, coalesce(a.b04,0) * 100 / b.b04), 5, iif(coalesce(b.b04,0) <= 0, 0, round(coalesce(a.b04,0) / b.b04, 2))) as b04,
+            decode(:x_op, 1, coalesce(a.k04,0) - coalesce(b.k04,0), 2, maxvalue(0, coalesce(a.k04,0) - coalesce(b.k04,0)), 3, coalesce(a.k04,0) + coalesce(b.k04,0), 4, iif(coalesce(b.k04,0) <= 0, 0, coalesce(a.k04,0) * 100 / b.k04), 5, iif(coalesce(b.k04,0) <= 0, 0, round(coalesce(a.k04,0) / b.k04, 2))) as k04,
+            decode(:x_op, 1, coalesce(a.u04,0) - coalesce(b.u04,0), 2, maxvalue(0, coalesce(a.u04,0) - coalesce(b.u04,0)), 3, coalesce(a.u04,0) + coalesce(b.u04,0), 4, iif(coalesce(b.u04,0) <= 0, 0, coalesce(a.u04,0) * 100 / b.u04), 5, iif(coalesce(b.u04,0) <= 0, 0, round(coalesce(a.u04,0) / b.u04, 2))) as u04,
+            decode(:x_op, 1, coalesce(a.t04,0) - coalesce(b.t04,0), 2, maxvalue(0, coalesce(a.t04,0) - coalesce(b.t04,0)), 3, coalesce(a.t04,0) + coalesce(b.t04,0), 4, iif(coalesce(b.t04,0) <= 0, 0, coalesce(a.t04,0) * 100 / b.t04), 5, iif(coalesce(b.t04,0) <= 0, 0, round(coalesce(a.t04,0) / b.t04, 2))) as t04,
+            decode(:x_op, 1, coalesce(a.b05,0) - coalesce(b.b05,0), 2, maxvalue(0, coalesce(a.b05,0) - coalesce(b.b05,0)), 3, coalesce(a.b05,0) + coalesce(b.b05,0), 4, iif(coalesce(b.b05,0) <= 0, 0, coalesce(a.b05,0) * 100 / b.b05), 5, iif(coalesce(b.b05,0) <= 0, 0, round(coalesce(a.b05,0) / b.b05, 2))) as b05,
+            decode(:x_op, 1, coalesce(a.k05,0) - coalesce(b.k05,0), 2, maxvalue(0, coalesce(a.k05,0) - coalesce(b.k05,0)), 3, coalesce(a.k05,0) + coalesce(b.k05,0), 4, iif(coalesce(b.k05,0) <= 0, 0, coalesce(a.k05,0) * 100 / b.k05), 5, iif(coalesce(b.k05,0) <= 0, 0, round(coalesce(a.k05,0) / b.k05, 2))) as k05,
+            decode(:x_op, 1, coalesce(a.u05,0) - coalesce(b.u05,0), 2, maxvalue(0, coalesce(a.u05,0) - coalesce(b.u05,0)), 3, coalesce(a.u05,0) + coalesce(b.u05,0), 4, iif(coalesce(b.u05,0) <= 0, 0, coalesce(a.u05,0) * 100 / b.u05), 5, iif(coalesce(b.u05,0) <= 0, 0, round(coalesce(a.u05,0) / b.u05, 2))) as u05,
+            decode(:x_op, 1, coalesce(a.t05,0) - coalesce(b.t05,0), 2, maxvalue(0, coalesce(a.t05,0) - coalesce(b.t05,0)), 3, coalesce(a.t05,0) + coalesce(b.t05,0), 4, iif(coalesce(b.t05,0) <= 0, 0, coalesce(a.t05,0) * 100 / b.t05), 5, iif(coalesce(b.t05,0) <= 0, 0, round(coalesce(a.t05,0) / b.t05, 2))) as t05,
+            decode(:x_op, 1, coalesce(a.b06,0) - coalesce(b.b06,0), 2, maxvalue(0, coalesce(a.b06,0) - coalesce(b.b06,0)), 3, coalesce(a.b06,0) + coalesce(b.b06,0), 4, iif(coalesce(b.b06,0) <= 0, 0, coalesce(a.b06,0) * 100 / b.b06), 5, iif(coalesce(b.b06,0) <= 0, 0, round(coalesce(a.b06,0) / b.b06, 2))) as b06,
+            decode(:x_op, 1, coalesce(a.k06,0) - coalesce(b.k06,0), 2, maxvalue(0, coalesce(a.k06,0) - coalesce(b.k06,0)), 3, coalesce(a.k06,0) + coalesce(b.k06,0), 4, iif(coalesce(b.k06,0) <= 0, 0, coalesce(a.k06,0) * 100 / b.k06), 5, iif(coalesce(b.k06,0) <= 0, 0, round(coalesce(a.k06,0) / b.k06, 2))) as k06,
+            decode(:x_op, 1, coalesce(a.u06,0) - coalesce(b.u06,0), 2, maxvalue(0, coalesce(a.u06,0) - coalesce(b.u06,0)), 3, coalesce(a.u06,0) + coalesce(b.u06,0), 4, iif(coalesce(b.u06,0) <= 0, 0, coalesce(a.u06,0) * 100 / b.u06), 5, iif(coalesce(b.u06,0) <= 0, 0, round(coalesce(a.u06,0) / b.u06, 2))) as u06,
+            decode(:x_op, 1, coalesce(a.t06,0) - coalesce(b.t06,0), 2, maxvalue(0, coalesce(a.t06,0) - coalesce(b.t06,0)), 3, coalesce(a.t06,0) + coalesce(b.t06,0), 4, iif(coalesce(b.t06,0) <= 0, 0, coalesce(a.t06,0) * 100 / b.t06), 5, iif(coalesce(b.t06,0) <= 0, 0, round(coalesce(a.t06,0) / b.t06, 2))) as t06,
+            decode(:x_op, 1, coalesce(a.b07,0) - coalesce(b.b07,0), 2, maxvalue(0, coalesce(a.b07,0) - coalesce(b.b07,0)), 3, coalesce(a.b07,0) + coalesce(b.b07,0), 4, iif(coalesce(b.b07,0) <= 0, 0, coalesce(a.b07,0) * 100 / b.b07), 5, iif(coalesce(b.b07,0) <= 0, 0, round(coalesce(a.b07,0) / b.b07, 2))) as b07,
+            decode(:x_op, 1, coalesce(a.k07,0) - coalesce(b.k07,0), 2, maxvalue(0, coalesce(a.k07,0) - coalesce(b.k07,0)), 3, coalesce(a.k07,0) + coalesce(b.k07,0), 4, iif(coalesce(b.k07,0) <= 0, 0, coalesce(a.k07,0) * 100 / b.k07), 5, iif(coalesce(b.k07,0) <= 0, 0, round(coalesce(a.k07,0) / b.k07, 2))) as k07,
+            decode(:x_op, 1, coalesce(a.u07,0) - coalesce(b.u07,0), 2, maxvalue(0, coalesce(a.u07,0) - coalesce(b.u07,0)), 3, coalesce(a.u07,0) + coalesce(b.u07,0), 4, iif(coalesce(b.u07,0) <= 0, 0, coalesce(a.u07,0) * 100 / b.u07), 5, iif(coalesce(b.u07,0) <= 0, 0, round(coalesce(a.u07,0) / b.u07, 2))) as u07,
+            decode(:x_op, 1, coalesce(a.t07,0) - coalesce(b.t07,0), 2, maxvalue(0, coalesce(a.t07,0) - coalesce(b.t07,0)), 3, coalesce(a.t07,0) + coalesce(b.t07,0), 4, iif(coalesce(b.t07,0) <= 0, 0, coalesce(a.t07,0) * 100 / b.t07), 5, iif(coalesce(b.t07,0) <= 0, 0, round(coalesce(a.t07,0) / b.t07, 2))) as t07,
+            decode(:x_op, 1, coalesce(a.b08,0) - coalesce(b.b08,0), 2, maxvalue(0, coalesce(a.b08,0) - coalesce(b.b08,0)), 3, coalesce(a.b08,0) + coalesce(b.b08,0), 4, iif(coalesce(b.b08,0) <= 0, 0, coalesce(a.b08,0) * 100 / b.b08), 5, iif(coalesce(b.b08,0) <= 0, 0, round(coalesce(a.b08,0) / b.b08, 2))) as b08,
+            decode(:x_op, 1, coalesce(a.k08,0) - coalesce(b.k08,0), 2, maxvalue(0, coalesce(a.k08,0) - coalesce(b.k08,0)), 3, coalesce(a.k08,0) + coalesce(b.k08,0), 4, iif(coalesce(b.k08,0) <= 0, 0, coalesce(a.k08,0) * 100 / b.k08), 5, iif(coalesce(b.k08,0) <= 0, 0, round(coalesce(a.k08,0) / b.k08, 2))) as k08,
+            decode(:x_op, 1, coalesce(a.u08,0) - coalesce(b.u08,0), 2, maxvalue(0, coalesce(a.u08,0) - coalesce(b.u08,0)), 3, coalesce(a.u08,0) + coalesce(b.u08,0), 4, iif(coalesce(b.u08,0) <= 0, 0, coalesce(a.u08,0) * 100 / b.u08), 5, iif(coalesce(b.u08,0) <= 0, 0, round(coalesce(a.u08,0) / b.u08, 2))) as u08,
+            decode(:x_op, 1, coalesce(a.t08,0) - coalesce(b.t08,0), 2, maxvalue(0, coalesce(a.t08,0) - coalesce(b.t08,0)), 3, coalesce(a.t08,0) + coalesce(b.t08,0), 4, iif(coalesce(b.t08,0) <= 0, 0, coalesce(a.t08,0) * 100 / b.t08), 5, iif(coalesce(b.t08,0) <= 0, 0, round(coalesce(a.t08,0) / b.t08, 2))) as t08,
+            decode(:x_op, 1, coalesce(a.b09,0) - coalesce(b.b09,0), 2, maxvalue(0, coalesce(a.b09,0) - coalesce(b.b09,0)), 3, coalesce(a.b09,0) + coalesce(b.b09,0), 4, iif(coalesce(b.b09,0) <= 0, 0, coalesce(a.b09,0) * 100 / b.b09), 5, iif(coalesce(b.b09,0) <= 0, 0, round(coalesce(a.b09,0) / b.b09, 2))) as b09,
+            decode(:x_op, 1, coalesce(a.k09,0) - coalesce(b.k09,0), 2, maxvalue(0, coalesce(a.k09,0) - coalesce(b.k09,0)), 3, coalesce(a.k09,0) + coalesce(b.k09,0), 4, iif(coalesce(b.k09,0) <= 0, 0, coalesce(a.k09,0) * 100 / b.k09), 5, iif(coalesce(b.k09,0) <= 0, 0, round(coalesce(a.k09,0) / b.k09, 2))) as k09,
+            decode(:x_op, 1, coalesce(a.u09,0) - coalesce(b.u09,0), 2, maxvalue(0, coalesce(a.u09,0) - coalesce(b.u09,0)), 3, coalesce(a.u09,0) + coalesce(b.u09,0), 4, iif(coalesce(b.u09,0) <= 0, 0, coalesce(a.u09,0) * 100 / b.u09), 5, iif(coalesce(b.u09,0) <= 0, 0, round(coalesce(a.u09,0) / b.u09, 2))) as u09,
+            decode(:x_op, 1, coalesce(a.t09,0) - coalesce(b.t09,0), 2, maxvalue(0, coalesce(a.t09,0) - coalesce(b.t09,0)), 3, coalesce(a.t09,0) + coalesce(b.t09,0), 4, iif(coalesce(b.t09,0) <= 0, 0, coalesce(a.t09,0) * 100 / b.t09), 5, iif(coalesce(b.t09,0) <= 0, 0, round(coalesce(a.t09,0) / b.t09, 2))) as t09,
+            decode(:x_op, 1, coalesce(a.b10,0) - coalesce(b.b10,0), 2, maxvalue(0, coalesce(a.b10,0) - coalesce(b.b10,0)), 3, coalesce(a.b10,0) + coalesce(b.b10,0), 4, iif(coalesce(b.b10,0) <= 0, 0, coalesce(a.b10,0) * 100 / b.b10), 5, iif(coalesce(b.b10,0) <= 0, 0, round(coalesce(a.b10,0) / b.b10, 2))) as b10,
+            decode(:x_op, 1, coalesce(a.k10,0) - coalesce(b.k10,0), 2, maxvalue(0, coalesce(a.k10,0) - coalesce(b.k10,0)), 3, coalesce(a.k10,0) + coalesce(b.k10,0), 4, iif(coalesce(b.k10,0) <= 0, 0, coalesce(a.k10,0) * 100 / b.k10), 5, iif(coalesce(b.k10,0) <= 0, 0, round(coalesce(a.k10,0) / b.k10, 2))) as k10,
+            decode(:x_op, 1, coalesce(a.u10,0) - coalesce(b.u10,0), 2, maxvalue(0, coalesce(a.u10,0) - coalesce(b.u10,0)), 3, coalesce(a.u10,0) + coalesce(b.u10,0), 4, iif(coalesce(b.u10,0) <= 0, 0, coalesce(a.u10,0) * 100 / b.u10), 5, iif(coalesce(b.u10,0) <= 0, 0, round(coalesce(a.u10,0) / b.u10, 2))) as u10,
+            decode(:x_op, 1, coalesce(a.t10,0) - coalesce(b.t10,0), 2, maxvalue(0, coalesce(a.t10,0) - coalesce(b.t10,0)), 3, coalesce(a.t10,0) + coalesce(b.t10,0), 4, iif(coalesce(b.t10,0) <= 0, 0, coalesce(a.t10,0) * 100 / b.t10), 5, iif(coalesce(b.t10,0) <= 0, 0, round(coalesce(a.t10,0) / b.t10, 2))) as t10,
+            decode(:x_op, 1, coalesce(a.b11,0) - coalesce(b.b11,0), 2, maxvalue(0, coalesce(a.b11,0) - coalesce(b.b11,0)), 3, coalesce(a.b11,0) + coalesce(b.b11,0), 4, iif(coalesce(b.b11,0) <= 0, 0, coalesce(a.b11,0) * 100 / b.b11), 5, iif(coalesce(b.b11,0) <= 0, 0, round(coalesce(a.b11,0) / b.b11, 2))) as b11,
+            decode(:x_op, 1, coalesce(a.k11,0) - coalesce(b.k11,0), 2, maxvalue(0, coalesce(a.k11,0) - coalesce(b.k11,0)), 3, coalesce(a.k11,0) + coalesce(b.k11,0), 4, iif(coalesce(b.k11,0) <= 0, 0, coalesce(a.k11,0) * 100 / b.k11), 5, iif(coalesce(b.k11,0) <= 0, 0, round(coalesce(a.k11,0) / b.k11, 2))) as k11,
+            decode(:x_op, 1, coalesce(a.u11,0) - coalesce(b.u11,0), 2, maxvalue(0, coalesce(a.u11,0) - coalesce(b.u11,0)), 3, coalesce(a.u11,0) + coalesce(b.u11,0), 4, iif(coalesce(b.u11,0) <= 0, 0, coalesce(a.u11,0) * 100 / b.u11), 5, iif(coalesce(b.u11,0) <= 0, 0, round(coalesce(a.u11,0) / b.u11, 2))) as u11,
+            decode(:x_op, 1, coalesce(a.t11,0) - coalesce(b.t11,0), 2, maxvalue(0, coalesce(a.t11,0) - coalesce(b.t11,0)), 3, coalesce(a.t11,0) + coalesce(b.t11,0), 4, iif(coalesce(b.t11,0) <= 0, 0, coalesce(a.t11,0) * 100 / b.t11), 5, iif(coalesce(b.t11,0) <= 0, 0, round(coalesce(a.t11,0) / b.t11, 2))) as t11,
+            decode(:x_op, 1, coalesce(a.b12,0) - coalesce(b.b12,0), 2, maxvalue(0, coalesce(a.b12,0) - coalesce(b.b12,0)), 3, coalesce(a.b12,0) + coalesce(b.b12,0), 4, iif(coalesce(b.b12,0) <= 0, 0, coalesce(a.b12,0) * 100 / b.b12), 5, iif(coalesce(b.b12,0) <= 0, 0, round(coalesce(a.b12,0) / b.b12, 2))) as b12,
+            decode(:x_op, 1, coalesce(a.k12,0) - coalesce(b.k12,0), 2, maxvalue(0, coalesce(a.k12,0) - coalesce(b.k12,0)), 3, coalesce(a.k12,0) + coalesce(b.k12,0), 4, iif(coalesce(b.k12,0) <= 0, 0, coalesce(a.k12,0) * 100 / b.k12), 5, iif(coalesce(b.k12,0) <= 0, 0, round(coalesce(a.k12,0) / b.k12, 2))) as k12,
+            decode(:x_op, 1, coalesce(a.u12,0) - coalesce(b.u12,0), 2, maxvalue(0, coalesce(a.u12,0) - coalesce(b.u12,0)), 3, coalesce(a.u12,0) + coalesce(b.u12,0), 4, iif(coalesce(b.u12,0) <= 0, 0, coalesce(a.u12,0) * 100 / b.u12), 5, iif(coalesce(b.u12,0) <= 0, 0, round(coalesce(a.u12,0) / b.u12, 2))) as u12,
+            decode(:x_op, 1, coalesce(a.t12,0) - coalesce(b.t12,0), 2, maxvalue(0, coalesce(a.t12,0) - coalesce(b.t12,0)), 3, coalesce(a.t12,0) + coalesce(b.t12,0), 4, iif(coalesce(b.t12,0) <= 0, 0, coalesce(a.t12,0) * 100 / b.t12), 5, iif(coalesce(b.t12,0) <= 0, 0, round(coalesce(a.t12,0) / b.t12, 2))) as t12,
+            decode(:x_op, 1, coalesce(a.b13,0) - coalesce(b.b13,0), 2, maxvalue(0, coalesce(a.b13,0) - coalesce(b.b13,0)), 3, coalesce(a.b13,0) + coalesce(b.b13,0), 4, iif(coalesce(b.b13,0) <= 0, 0, coalesce(a.b13,0) * 100 / b.b13), 5, iif(coalesce(b.b13,0) <= 0, 0, round(coalesce(a.b13,0) / b.b13, 2))) as b13,
+            decode(:x_op, 1, coalesce(a.k13,0) - coalesce(b.k13,0), 2, maxvalue(0, coalesce(a.k13,0) - coalesce(b.k13,0)), 3, coalesce(a.k13,0) + coalesce(b.k13,0), 4, iif(coalesce(b.k13,0) <= 0, 0, coalesce(a.k13,0) * 100 / b.k13), 5, iif(coalesce(b.k13,0) <= 0, 0, round(coalesce(a.k13,0) / b.k13, 2))) as k13,
+            decode(:x_op, 1, coalesce(a.u13,0) - coalesce(b.u13,0), 2, maxvalue(0, coalesce(a.u13,0) - coalesce(b.u13,0)), 3, coalesce(a.u13,0) + coalesce(b.u13,0), 4, iif(coalesce(b.u13,0) <= 0, 0, coalesce(a.u13,0) * 100 / b.u13), 5, iif(coalesce(b.u13,0) <= 0, 0, round(coalesce(a.u13,0) / b.u13, 2))) as u13,
+            decode(:x_op, 1, coalesce(a.t13,0) - coalesce(b.t13,0), 2, maxvalue(0, coalesce(a.t13,0) - coalesce(b.t13,0)), 3, coalesce(a.t13,0) + coalesce(b.t13,0), 4, iif(coalesce(b.t13,0) <= 0, 0, coalesce(a.t13,0) * 100 / b.t13), 5, iif(coalesce(b.t13,0) <= 0, 0, round(coalesce(a.t13,0) / b.t13, 2))) as t13,
+            decode(:x_op, 1, coalesce(a.b14,0) - coalesce(b.b14,0), 2, maxvalue(0, coalesce(a.b14,0) - coalesce(b.b14,0)), 3, coalesce(a.b14,0) + coalesce(b.b14,0), 4, iif(coalesce(b.b14,0) <= 0, 0, coalesce(a.b14,0) * 100 / b.b14), 5, iif(coalesce(b.b14,0) <= 0, 0, round(coalesce(a.b14,0) / b.b14, 2))) as b14,
+            decode(:x_op, 1, coalesce(a.k14,0) - coalesce(b.k14,0), 2, maxvalue(0, coalesce(a.k14,0) - coalesce(b.k14,0)), 3, coalesce(a.k14,0) + coalesce(b.k14,0), 4, iif(coalesce(b.k14,0) <= 0, 0, coalesce(a.k14,0) * 100 / b.k14), 5, iif(coalesce(b.k14,0) <= 0, 0, round(coalesce(a.k14,0) / b.k14, 2))) as k14,
+            decode(:x_op, 1, coalesce(a.u14,0) - coalesce(b.u14,0), 2, maxvalue(0, coalesce(a.u14,0) - coalesce(b.u14,0)), 3, coalesce(a.u14,0) + coalesce(b.u14,0), 4, iif(coalesce(b.u14,0) <= 0, 0, coalesce(a.u14,0) * 100 / b.u14), 5, iif(coalesce(b.u14,0) <= 0, 0, round(coalesce(a.u14,0) / b.u14, 2))) as u14,
+            decode(:x_op, 1, coalesce(a.t14,0) - coalesce(b.t14,0), 2, maxvalue(0, coalesce(a.t14,0) - coalesce(b.t14,0)), 3, coalesce(a.t14,0) + coalesce(b.t14,0), 4, iif(coalesce(b.t14,0) <= 0, 0, coalesce(a.t14,0) * 100 / b.t14), 5, iif(coalesce(b.t14,0) <= 0, 0, round(coalesce(a.t14,0) / b.t14, 2))) as t14,
+            decode(:x_op, 1, coalesce(a.b15,0) - coalesce(b.b15,0), 2, maxvalue(0, coalesce(a.b15,0) - coalesce(b.b15,0)), 3, coalesce(a.b15,0) + coalesce(b.b15,0), 4, iif(coalesce(b.b15,0) <= 0, 0, coalesce(a.b15,0) * 100 / b.b15), 5, iif(coalesce(b.b15,0) <= 0, 0, round(coalesce(a.b15,0) / b.b15, 2))) as b15,
+            decode(:x_op, 1, coalesce(a.k15,0) - coalesce(b.k15,0), 2, maxvalue(0, coalesce(a.k15,0) - coalesce(b.k15,0)), 3, coalesce(a.k15,0) + coalesce(b.k15,0), 4, iif(coalesce(b.k15,0) <= 0, 0, coalesce(a.k15,0) * 100 / b.k15), 5, iif(coalesce(b.k15,0) <= 0, 0, round(coalesce(a.k15,0) / b.k15, 2))) as k15,
+            decode(:x_op, 1, coalesce(a.u15,0) - coalesce(b.u15,0), 2, maxvalue(0, coalesce(a.u15,0) - coalesce(b.u15,0)), 3, coalesce(a.u15,0) + coalesce(b.u15,0), 4, iif(coalesce(b.u15,0) <= 0, 0, coalesce(a.u15,0) * 100 / b.u15), 5, iif(coalesce(b.u15,0) <= 0, 0, round(coalesce(a.u15,0) / b.u15, 2))) as u15,
+            decode(:x_op, 1, coalesce(a.t15,0) - coalesce(b.t15,0), 2, maxvalue(0, coalesce(a.t15,0) - coalesce(b.t15,0)), 3, coalesce(a.t15,0) + coalesce(b.t15,0), 4, iif(coalesce(b.t15,0) <= 0, 0, coalesce(a.t15,0) * 100 / b.t15), 5, iif(coalesce(b.t15,0) <= 0, 0, round(coalesce(a.t15,0) / b.t15, 2))) as t15,
+            decode(:x_op, 1, coalesce(a.b16,0) - coalesce(b.b16,0), 2, maxvalue(0, coalesce(a.b16,0) - coalesce(b.b16,0)), 3, coalesce(a.b16,0) + coalesce(b.b16,0), 4, iif(coalesce(b.b16,0) <= 0, 0, coalesce(a.b16,0) * 100 / b.b16), 5, iif(coalesce(b.b16,0) <= 0, 0, round(coalesce(a.b16,0) / b.b16, 2))) as b16,
+            decode(:x_op, 1, coalesce(a.k16,0) - coalesce(b.k16,0), 2, maxvalue(0, coalesce(a.k16,0) - coalesce(b.k16,0)), 3, coalesce(a.k16,0) + coalesce(b.k16,0), 4, iif(coalesce(b.k16,0) <= 0, 0, coalesce(a.k16,0) * 100 / b.k16), 5, iif(coalesce(b.k16,0) <= 0, 0, round(coalesce(a.k16,0) / b.k16, 2))) as k16,
+            decode(:x_op, 1, coalesce(a.u16,0) - coalesce(b.u16,0), 2, maxvalue(0, coalesce(a.u16,0) - coalesce(b.u16,0)), 3, coalesce(a.u16,0) + coalesce(b.u16,0), 4, iif(coalesce(b.u16,0) <= 0, 0, coalesce(a.u16,0) * 100 / b.u16), 5, iif(coalesce(b.u16,0) <= 0, 0, round(coalesce(a.u16,0) / b.u16, 2))) as u16,
+            decode(:x_op, 1, coalesce(a.t16,0) - coalesce(b.t16,0), 2, maxvalue(0, coalesce(a.t16,0) - coalesce(b.t16,0)), 3, coalesce(a.t16,0) + coalesce(b.t16,0), 4, iif(coalesce(b.t16,0) <= 0, 0, coalesce(a.t16,0) * 100 / b.t16), 5, iif(coalesce(b.t16,0) <= 0, 0, round(coalesce(a.t16,0) / b.t16, 2))) as t16,
+            decode(:x_op, 1, coalesce(a.b17,0) - coalesce(b.b17,0), 2, maxvalue(0, coalesce(a.b17,0) - coalesce(b.b17,0)), 3, coalesce(a.b17,0) + coalesce(b.b17,0), 4, iif(coalesce(b.b17,0) <= 0, 0, coalesce(a.b17,0) * 100 / b.b17), 5, iif(coalesce(b.b17,0) <= 0, 0, round(coalesce(a.b17,0) / b.b17, 2))) as b17,
+            decode(:x_op, 1, coalesce(a.k17,0) - coalesce(b.k17,0), 2, maxvalue(0, coalesce(a.k17,0) - coalesce(b.k17,0)), 3, coalesce(a.k17,0) + coalesce(b.k17,0), 4, iif(coalesce(b.k17,0) <= 0, 0, coalesce(a.k17,0) * 100 / b.k17), 5, iif(coalesce(b.k17,0) <= 0, 0, round(coalesce(a.k17,0) / b.k17, 2))) as k17,
+            decode(:x_op, 1, coalesce(a.u17,0) - coalesce(b.u17,0), 2, maxvalue(0, coalesce(a.u17,0) - coalesce(b.u17,0)), 3, coalesce(a.u17,0) + coalesce(b.u17,0), 4, iif(coalesce(b.u17,0) <= 0, 0, coalesce(a.u17,0) * 100 / b.u17), 5, iif(coalesce(b.u17,0) <= 0, 0, round(coalesce(a.u17,0) / b.u17, 2))) as u17,
+            decode(:x_op, 1, coalesce(a.t17,0) - coalesce(b.t17,0), 2, maxvalue(0, coalesce(a.t17,0) - coalesce(b.t17,0)), 3, coalesce(a.t17,0) + coalesce(b.t17,0), 4, iif(coalesce(b.t17,0) <= 0, 0, coalesce(a.t17,0) * 100 / b.t17), 5, iif(coalesce(b.t17,0) <= 0, 0, round(coalesce(a.t17,0) / b.t17, 2))) as t17,
+            decode(:x_op, 1, coalesce(a.b18,0) - coalesce(b.b18,0), 2, maxvalue(0, coalesce(a.b18,0) - coalesce(b.b18,0)), 3, coalesce(a.b18,0) + coalesce(b.b18,0), 4, iif(coalesce(b.b18,0) <= 0, 0, coalesce(a.b18,0) * 100 / b.b18), 5, iif(coalesce(b.b18,0) <= 0, 0, round(coalesce(a.b18,0) / b.b18, 2))) as b18,
+            decode(:x_op, 1, coalesce(a.k18,0) - coalesce(b.k18,0), 2, maxvalue(0, coalesce(a.k18,0) - coalesce(b.k18,0)), 3, coalesce(a.k18,0) + coalesce(b.k18,0), 4, iif(coalesce(b.k18,0) <= 0, 0, coalesce(a.k18,0) * 100 / b.k18), 5, iif(coalesce(b.k18,0) <= 0, 0, round(coalesce(a.k18,0) / b.k18, 2))) as k18,
+            decode(:x_op, 1, coalesce(a.u18,0) - coalesce(b.u18,0), 2, maxvalue(0, coalesce(a.u18,0) - coalesce(b.u18,0)), 3, coalesce(a.u18,0) + coalesce(b.u18,0), 4, iif(coalesce(b.u18,0) <= 0, 0, coalesce(a.u18,0) * 100 / b.u18), 5, iif(coalesce(b.u18,0) <= 0, 0, round(coalesce(a.u18,0) / b.u18, 2))) as u18,
+            decode(:x_op, 1, coalesce(a.t18,0) - coalesce(b.t18,0), 2, maxvalue(0, coalesce(a.t18,0) - coalesce(b.t18,0)), 3, coalesce(a.t18,0) + coalesce(b.t18,0), 4, iif(coalesce(b.t18,0) <= 0, 0, coalesce(a.t18,0) * 100 / b.t18), 5, iif(coalesce(b.t18,0) <= 0, 0, round(coalesce(a.t18,0) / b.t18, 2))) as t18,
+            decode(:x_op, 1, coalesce(a.b19,0) - coalesce(b.b19,0), 2, maxvalue(0, coalesce(a.b19,0) - coalesce(b.b19,0)), 3, coalesce(a.b19,0) + coalesce(b.b19,0), 4, iif(coalesce(b.b19,0) <= 0, 0, coalesce(a.b19,0) * 100 / b.b19), 5, iif(coalesce(b.b19,0) <= 0, 0, round(coalesce(a.b19,0) / b.b19, 2))) as b19,
+            decode(:x_op, 1, coalesce(a.k19,0) - coalesce(b.k19,0), 2, maxvalue(0, coalesce(a.k19,0) - coalesce(b.k19,0)), 3, coalesce(a.k19,0) + coalesce(b.k19,0), 4, iif(coalesce(b.k19,0) <= 0, 0, coalesce(a.k19,0) * 100 / b.k19), 5, iif(coalesce(b.k19,0) <= 0, 0, round(coalesce(a.k19,0) / b.k19, 2))) as k19,
+            decode(:x_op, 1, coalesce(a.u19,0) - coalesce(b.u19,0), 2, maxvalue(0, coalesce(a.u19,0) - coalesce(b.u19,0)), 3, coalesce(a.u19,0) + coalesce(b.u19,0), 4, iif(coalesce(b.u19,0) <= 0, 0, coalesce(a.u19,0) * 100 / b.u19), 5, iif(coalesce(b.u19,0) <= 0, 0, round(coalesce(a.u19,0) / b.u19, 2))) as u19,
+            decode(:x_op, 1, coalesce(a.t19,0) - coalesce(b.t19,0), 2, maxvalue(0, coalesce(a.t19,0) - coalesce(b.t19,0)), 3, coalesce(a.t19,0) + coalesce(b.t19,0), 4, iif(coalesce(b.t19,0) <= 0, 0, coalesce(a.t19,0) * 100 / b.t19), 5, iif(coalesce(b.t19,0) <= 0, 0, round(coalesce(a.t19,0) / b.t19, 2))) as t19,
+            decode(:x_op, 1, coalesce(a.b20,0) - coalesce(b.b20,0), 2, maxvalue(0, coalesce(a.b20,0) - coalesce(b.b20,0)), 3, coalesce(a.b20,0) + coalesce(b.b20,0), 4, iif(coalesce(b.b20,0) <= 0, 0, coalesce(a.b20,0) * 100 / b.b20), 5, iif(coalesce(b.b20,0) <= 0, 0, round(coalesce(a.b20,0) / b.b20, 2))) as b20,
+            decode(:x_op, 1, coalesce(a.k20,0) - coalesce(b.k20,0), 2, maxvalue(0, coalesce(a.k20,0) - coalesce(b.k20,0)), 3, coalesce(a.k20,0) + coalesce(b.k20,0), 4, iif(coalesce(b.k20,0) <= 0, 0, coalesce(a.k20,0) * 100 / b.k20), 5, iif(coalesce(b.k20,0) <= 0, 0, round(coalesce(a.k20,0) / b.k20, 2))) as k20,
+            decode(:x_op, 1, coalesce(a.u20,0) - coalesce(b.u20,0), 2, maxvalue(0, coalesce(a.u20,0) - coalesce(b.u20,0)), 3, coalesce(a.u20,0) + coalesce(b.u20,0), 4, iif(coalesce(b.u20,0) <= 0, 0, coalesce(a.u20,0) * 100 / b.u20), 5, iif(coalesce(b.u20,0) <= 0, 0, round(coalesce(a.u20,0) / b.u20, 2))) as u20,
+            decode(:x_op, 1, coalesce(a.t20,0) - coalesce(b.t20,0), 2, maxvalue(0, coalesce(a.t20,0) - coalesce(b.t20,0)), 3, coalesce(a.t20,0) + coalesce(b.t20,0), 4, iif(coalesce(b.t20,0) <= 0, 0, coalesce(a.t20,0) * 100 / b.t20), 5, iif(coalesce(b.t20,0) <= 0, 0, round(coalesce(a.t20,0) / b.t20, 2))) as t20,
+            decode(:x_op, 1, coalesce(a.tb,0) - coalesce(b.tb,0), 2, maxvalue(0, coalesce(a.tb,0) - coalesce(b.tb,0)), 3, coalesce(a.tb,0) + coalesce(b.tb,0), 4, iif(coalesce(b.tb,0) <= 0, 0, coalesce(a.tb,0) * 100 / b.tb), 5, iif(coalesce(b.tb,0) <= 0, 0, round(coalesce(a.tb,0) / b.tb, 2))) as tb,
+            decode(:x_op, 1, coalesce(a.tk,0) - coalesce(b.tk,0), 2, maxvalue(0, coalesce(a.tk,0) - coalesce(b.tk,0)), 3, coalesce(a.tk,0) + coalesce(b.tk,0), 4, iif(coalesce(b.tk,0) <= 0, 0, coalesce(a.tk,0) * 100 / b.tk), 5, iif(coalesce(b.tk,0) <= 0, 0, round(coalesce(a.tk,0) / b.tk, 2))) as tk,
+            decode(:x_op, 1, coalesce(a.tu,0) - coalesce(b.tu,0), 2, maxvalue(0, coalesce(a.tu,0) - coalesce(b.tu,0)), 3, coalesce(a.tu,0) + coalesce(b.tu,0), 4, iif(coalesce(b.tu,0) <= 0, 0, coalesce(a.tu,0) * 100 / b.tu), 5, iif(coalesce(b.tu,0) <= 0, 0, round(coalesce(a.tu,0) / b.tu, 2))) as tu,
+            decode(:x_op, 1, coalesce(a.ttl,0) - coalesce(b.ttl,0), 2, maxvalue(0, coalesce(a.ttl,0) - coalesce(b.ttl,0)), 3, coalesce(a.ttl,0) + coalesce(b.ttl,0), 4, iif(coalesce(b.ttl,0) <= 0, 0, coalesce(a.ttl,0) * 100 / b.ttl), 5, iif(coalesce(b.ttl,0) <= 0, 0, round(coalesce(a.ttl,0) / b.ttl, 2))) as ttl
+          from tbl_cap_oafty_tmp02 a join tbl_cap_oafty_tmp02 b on b.tm = a.tm and b.wk = a.wk and b.seq = :x_b
+          where a.tm = :x_tm and a.seq = :x_a) d;
 end^
 
 -- The periods of a comparison: kind 1 plant weeks p1..p2 of the year, 2
@@ -685,145 +402,191 @@ begin
   suspend;
 end^
 
--- The projection rows of a plant (all plants when empty) and year by period
--- and product: pieces and SAH hours; month periods take the week's share.
-create or alter procedure sp_cap_cmp_oarows (x_fty varchar(10), x_yr integer, x_month smallint)
-returns (per integer, seq integer, cust varchar(10), prod varchar(1), v double precision)
-as
-declare variable m1 integer;
-declare variable m2 integer;
-declare variable s1 double precision;
-declare variable b double precision;
-declare variable k double precision;
-declare variable u double precision;
-declare variable bs double precision;
-declare variable ks double precision;
-declare variable us double precision;
-declare variable wk integer;
-declare variable half integer;
-declare variable sh double precision;
-declare variable q double precision;
-declare variable x double precision;
-begin
-  for select cust, wk, m1, m2, iif(m1 = m2, 1, coalesce(mr1, 1)), coalesce(bqty, 0), coalesce(kqty, 0), coalesce(uqty, 0),
-             coalesce(bsmv, 0), coalesce(ksmv, 0), coalesce(usmv, 0)
-        from tbl_cap_oa
-        where (:x_fty = '' or tplant = :x_fty) and yr = :x_yr
-        into :cust, :wk, :m1, :m2, :s1, :b, :k, :u, :bs, :ks, :us do
-  begin
-    half = 1;
-    while (half <= iif(x_month = 1 and m2 is distinct from m1, 2, 1)) do
-    begin
-      per = iif(x_month = 1, iif(half = 1, m1, m2), wk);
-      sh = iif(x_month = 1, iif(half = 1, s1, 1 - s1), 1);
-      if (sh > 0) then
-      begin
-        prod = 'B'; q = b * sh; x = q * bs / 60;
-        if (q <> 0) then begin seq = 6; v = q; suspend; seq = 7; v = x; suspend; end
-        prod = 'K'; q = k * sh; x = q * ks / 60;
-        if (q <> 0) then begin seq = 6; v = q; suspend; seq = 7; v = x; suspend; end
-        prod = 'U'; q = u * sh; x = q * us / 60;
-        if (q <> 0) then begin seq = 6; v = q; suspend; seq = 7; v = x; suspend; end
-      end
-      half = half + 1;
-    end
-  end
-end^
-
--- The report row of one kind from the period figures: customer columns 1
--- to 16 and all customers (99), for every period with figures.
-create or alter procedure sp_cap_oafty_pivot (x_tm timestamp, x_yr integer, x_seq integer)
+-- The report rows of every kind (and the helper kind 99) from the period
+-- figures: customer columns 1 to 16 and all customers (99), for every period
+-- with figures, with the kind's texts and the period's name.
+create or alter procedure sp_cap_oafty_pivot (x_tm timestamp, x_yr integer, x_month smallint)
 as
 begin
-  insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, tb, tk, tu, ttl)
-    select :x_tm, :x_yr, p.per, :x_seq,
-           coalesce(a1.b, 0),
-           coalesce(a1.k, 0),
-           coalesce(a1.u, 0),
-           coalesce(a1.b, 0) + coalesce(a1.k, 0) + coalesce(a1.u, 0),
-           coalesce(a2.b, 0),
-           coalesce(a2.k, 0),
-           coalesce(a2.u, 0),
-           coalesce(a2.b, 0) + coalesce(a2.k, 0) + coalesce(a2.u, 0),
-           coalesce(a3.b, 0),
-           coalesce(a3.k, 0),
-           coalesce(a3.u, 0),
-           coalesce(a3.b, 0) + coalesce(a3.k, 0) + coalesce(a3.u, 0),
-           coalesce(a4.b, 0),
-           coalesce(a4.k, 0),
-           coalesce(a4.u, 0),
-           coalesce(a4.b, 0) + coalesce(a4.k, 0) + coalesce(a4.u, 0),
-           coalesce(a5.b, 0),
-           coalesce(a5.k, 0),
-           coalesce(a5.u, 0),
-           coalesce(a5.b, 0) + coalesce(a5.k, 0) + coalesce(a5.u, 0),
-           coalesce(a6.b, 0),
-           coalesce(a6.k, 0),
-           coalesce(a6.u, 0),
-           coalesce(a6.b, 0) + coalesce(a6.k, 0) + coalesce(a6.u, 0),
-           coalesce(a7.b, 0),
-           coalesce(a7.k, 0),
-           coalesce(a7.u, 0),
-           coalesce(a7.b, 0) + coalesce(a7.k, 0) + coalesce(a7.u, 0),
-           coalesce(a8.b, 0),
-           coalesce(a8.k, 0),
-           coalesce(a8.u, 0),
-           coalesce(a8.b, 0) + coalesce(a8.k, 0) + coalesce(a8.u, 0),
-           coalesce(a9.b, 0),
-           coalesce(a9.k, 0),
-           coalesce(a9.u, 0),
-           coalesce(a9.b, 0) + coalesce(a9.k, 0) + coalesce(a9.u, 0),
-           coalesce(a10.b, 0),
-           coalesce(a10.k, 0),
-           coalesce(a10.u, 0),
-           coalesce(a10.b, 0) + coalesce(a10.k, 0) + coalesce(a10.u, 0),
-           coalesce(a11.b, 0),
-           coalesce(a11.k, 0),
-           coalesce(a11.u, 0),
-           coalesce(a11.b, 0) + coalesce(a11.k, 0) + coalesce(a11.u, 0),
-           coalesce(a12.b, 0),
-           coalesce(a12.k, 0),
-           coalesce(a12.u, 0),
-           coalesce(a12.b, 0) + coalesce(a12.k, 0) + coalesce(a12.u, 0),
-           coalesce(a13.b, 0),
-           coalesce(a13.k, 0),
-           coalesce(a13.u, 0),
-           coalesce(a13.b, 0) + coalesce(a13.k, 0) + coalesce(a13.u, 0),
-           coalesce(a14.b, 0),
-           coalesce(a14.k, 0),
-           coalesce(a14.u, 0),
-           coalesce(a14.b, 0) + coalesce(a14.k, 0) + coalesce(a14.u, 0),
-           coalesce(a15.b, 0),
-           coalesce(a15.k, 0),
-           coalesce(a15.u, 0),
-           coalesce(a15.b, 0) + coalesce(a15.k, 0) + coalesce(a15.u, 0),
-           coalesce(a16.b, 0),
-           coalesce(a16.k, 0),
-           coalesce(a16.u, 0),
-           coalesce(a16.b, 0) + coalesce(a16.k, 0) + coalesce(a16.u, 0),
-           coalesce(t.b, 0),
-           coalesce(t.k, 0),
-           coalesce(t.u, 0),
-           coalesce(t.b, 0) + coalesce(t.k, 0) + coalesce(t.u, 0)
-    from tmp_cmp_per p
-    left join tmp_cmp_agg a1 on a1.per = p.per and a1.slot = 1 and a1.meas = :x_seq
-    left join tmp_cmp_agg a2 on a2.per = p.per and a2.slot = 2 and a2.meas = :x_seq
-    left join tmp_cmp_agg a3 on a3.per = p.per and a3.slot = 3 and a3.meas = :x_seq
-    left join tmp_cmp_agg a4 on a4.per = p.per and a4.slot = 4 and a4.meas = :x_seq
-    left join tmp_cmp_agg a5 on a5.per = p.per and a5.slot = 5 and a5.meas = :x_seq
-    left join tmp_cmp_agg a6 on a6.per = p.per and a6.slot = 6 and a6.meas = :x_seq
-    left join tmp_cmp_agg a7 on a7.per = p.per and a7.slot = 7 and a7.meas = :x_seq
-    left join tmp_cmp_agg a8 on a8.per = p.per and a8.slot = 8 and a8.meas = :x_seq
-    left join tmp_cmp_agg a9 on a9.per = p.per and a9.slot = 9 and a9.meas = :x_seq
-    left join tmp_cmp_agg a10 on a10.per = p.per and a10.slot = 10 and a10.meas = :x_seq
-    left join tmp_cmp_agg a11 on a11.per = p.per and a11.slot = 11 and a11.meas = :x_seq
-    left join tmp_cmp_agg a12 on a12.per = p.per and a12.slot = 12 and a12.meas = :x_seq
-    left join tmp_cmp_agg a13 on a13.per = p.per and a13.slot = 13 and a13.meas = :x_seq
-    left join tmp_cmp_agg a14 on a14.per = p.per and a14.slot = 14 and a14.meas = :x_seq
-    left join tmp_cmp_agg a15 on a15.per = p.per and a15.slot = 15 and a15.meas = :x_seq
-    left join tmp_cmp_agg a16 on a16.per = p.per and a16.slot = 16 and a16.meas = :x_seq
-    left join tmp_cmp_agg t on t.per = p.per and t.slot = 99 and t.meas = :x_seq
-    where exists (select 1 from tmp_cmp_agg z where z.per = p.per);
+  insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
+    select r.tm, r.yr, r.wk, r.seq, r.nseq, r.sdsc, r.vdes, r.xdes,
+           r.b01,
+           r.k01,
+           r.u01,
+           r.t01,
+           r.b02,
+           r.k02,
+           r.u02,
+           r.t02,
+           r.b03,
+           r.k03,
+           r.u03,
+           r.t03,
+           r.b04,
+           r.k04,
+           r.u04,
+           r.t04,
+           r.b05,
+           r.k05,
+           r.u05,
+           r.t05,
+           r.b06,
+           r.k06,
+           r.u06,
+           r.t06,
+           r.b07,
+           r.k07,
+           r.u07,
+           r.t07,
+           r.b08,
+           r.k08,
+           r.u08,
+           r.t08,
+           r.b09,
+           r.k09,
+           r.u09,
+           r.t09,
+           r.b10,
+           r.k10,
+           r.u10,
+           r.t10,
+           r.b11,
+           r.k11,
+           r.u11,
+           r.t11,
+           r.b12,
+           r.k12,
+           r.u12,
+           r.t12,
+           r.b13,
+           r.k13,
+           r.u13,
+           r.t13,
+           r.b14,
+           r.k14,
+           r.u14,
+           r.t14,
+           r.b15,
+           r.k15,
+           r.u15,
+           r.t15,
+           r.b16,
+           r.k16,
+           r.u16,
+           r.t16,
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t01, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t02, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t03, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t04, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t05, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t06, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t07, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t08, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t09, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t10, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t11, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t12, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t13, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t14, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t15, 0) * 100 / r.ttl),
+           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t16, 0) * 100 / r.ttl),
+           r.tb, r.tk, r.tu, r.ttl
+    from (select cast(:x_tm as timestamp) as tm, cast(:x_yr as integer) as yr, p.per as wk, k.seq, k.seq as nseq,
+                 k.sdsc,
+                 iif(p.per >= 98, 'Total', iif(:x_month = 1,
+                     decode(p.per, 1, 'Jan', 2, 'Feb', 3, 'Mar', 4, 'Apr', 5, 'May', 6, 'Jun', 7, 'Jul', 8, 'Aug',
+                            9, 'Sep', 10, 'Oct', 11, 'Nov', 'Dec'),
+                     'Wk ' || lpad(p.per, 2, '0'))) as vdes,
+                 k.xdes,
+                 coalesce(a1.b, 0) as b01,
+                 coalesce(a1.k, 0) as k01,
+                 coalesce(a1.u, 0) as u01,
+                 coalesce(a1.b, 0) + coalesce(a1.k, 0) + coalesce(a1.u, 0) as t01,
+                 coalesce(a2.b, 0) as b02,
+                 coalesce(a2.k, 0) as k02,
+                 coalesce(a2.u, 0) as u02,
+                 coalesce(a2.b, 0) + coalesce(a2.k, 0) + coalesce(a2.u, 0) as t02,
+                 coalesce(a3.b, 0) as b03,
+                 coalesce(a3.k, 0) as k03,
+                 coalesce(a3.u, 0) as u03,
+                 coalesce(a3.b, 0) + coalesce(a3.k, 0) + coalesce(a3.u, 0) as t03,
+                 coalesce(a4.b, 0) as b04,
+                 coalesce(a4.k, 0) as k04,
+                 coalesce(a4.u, 0) as u04,
+                 coalesce(a4.b, 0) + coalesce(a4.k, 0) + coalesce(a4.u, 0) as t04,
+                 coalesce(a5.b, 0) as b05,
+                 coalesce(a5.k, 0) as k05,
+                 coalesce(a5.u, 0) as u05,
+                 coalesce(a5.b, 0) + coalesce(a5.k, 0) + coalesce(a5.u, 0) as t05,
+                 coalesce(a6.b, 0) as b06,
+                 coalesce(a6.k, 0) as k06,
+                 coalesce(a6.u, 0) as u06,
+                 coalesce(a6.b, 0) + coalesce(a6.k, 0) + coalesce(a6.u, 0) as t06,
+                 coalesce(a7.b, 0) as b07,
+                 coalesce(a7.k, 0) as k07,
+                 coalesce(a7.u, 0) as u07,
+                 coalesce(a7.b, 0) + coalesce(a7.k, 0) + coalesce(a7.u, 0) as t07,
+                 coalesce(a8.b, 0) as b08,
+                 coalesce(a8.k, 0) as k08,
+                 coalesce(a8.u, 0) as u08,
+                 coalesce(a8.b, 0) + coalesce(a8.k, 0) + coalesce(a8.u, 0) as t08,
+                 coalesce(a9.b, 0) as b09,
+                 coalesce(a9.k, 0) as k09,
+                 coalesce(a9.u, 0) as u09,
+                 coalesce(a9.b, 0) + coalesce(a9.k, 0) + coalesce(a9.u, 0) as t09,
+                 coalesce(a10.b, 0) as b10,
+                 coalesce(a10.k, 0) as k10,
+                 coalesce(a10.u, 0) as u10,
+                 coalesce(a10.b, 0) + coalesce(a10.k, 0) + coalesce(a10.u, 0) as t10,
+                 coalesce(a11.b, 0) as b11,
+                 coalesce(a11.k, 0) as k11,
+                 coalesce(a11.u, 0) as u11,
+                 coalesce(a11.b, 0) + coalesce(a11.k, 0) + coalesce(a11.u, 0) as t11,
+                 coalesce(a12.b, 0) as b12,
+                 coalesce(a12.k, 0) as k12,
+                 coalesce(a12.u, 0) as u12,
+                 coalesce(a12.b, 0) + coalesce(a12.k, 0) + coalesce(a12.u, 0) as t12,
+                 coalesce(a13.b, 0) as b13,
+                 coalesce(a13.k, 0) as k13,
+                 coalesce(a13.u, 0) as u13,
+                 coalesce(a13.b, 0) + coalesce(a13.k, 0) + coalesce(a13.u, 0) as t13,
+                 coalesce(a14.b, 0) as b14,
+                 coalesce(a14.k, 0) as k14,
+                 coalesce(a14.u, 0) as u14,
+                 coalesce(a14.b, 0) + coalesce(a14.k, 0) + coalesce(a14.u, 0) as t14,
+                 coalesce(a15.b, 0) as b15,
+                 coalesce(a15.k, 0) as k15,
+                 coalesce(a15.u, 0) as u15,
+                 coalesce(a15.b, 0) + coalesce(a15.k, 0) + coalesce(a15.u, 0) as t15,
+                 coalesce(a16.b, 0) as b16,
+                 coalesce(a16.k, 0) as k16,
+                 coalesce(a16.u, 0) as u16,
+                 coalesce(a16.b, 0) + coalesce(a16.k, 0) + coalesce(a16.u, 0) as t16,
+                 coalesce(t.b, 0) as tb,
+                 coalesce(t.k, 0) as tk,
+                 coalesce(t.u, 0) as tu,
+                 coalesce(t.b, 0) + coalesce(t.k, 0) + coalesce(t.u, 0) as ttl
+      from tmp_cmp_per p
+      cross join (select seq, sdsc, xdes from tmp_cmp_kind where seq <> 3
+                  union all select 99, cast(null as varchar(20)), cast(null as varchar(10)) from rdb$database) k
+      left join tmp_cmp_agg a1 on a1.per = p.per and a1.slot = 1 and a1.meas = k.seq
+      left join tmp_cmp_agg a2 on a2.per = p.per and a2.slot = 2 and a2.meas = k.seq
+      left join tmp_cmp_agg a3 on a3.per = p.per and a3.slot = 3 and a3.meas = k.seq
+      left join tmp_cmp_agg a4 on a4.per = p.per and a4.slot = 4 and a4.meas = k.seq
+      left join tmp_cmp_agg a5 on a5.per = p.per and a5.slot = 5 and a5.meas = k.seq
+      left join tmp_cmp_agg a6 on a6.per = p.per and a6.slot = 6 and a6.meas = k.seq
+      left join tmp_cmp_agg a7 on a7.per = p.per and a7.slot = 7 and a7.meas = k.seq
+      left join tmp_cmp_agg a8 on a8.per = p.per and a8.slot = 8 and a8.meas = k.seq
+      left join tmp_cmp_agg a9 on a9.per = p.per and a9.slot = 9 and a9.meas = k.seq
+      left join tmp_cmp_agg a10 on a10.per = p.per and a10.slot = 10 and a10.meas = k.seq
+      left join tmp_cmp_agg a11 on a11.per = p.per and a11.slot = 11 and a11.meas = k.seq
+      left join tmp_cmp_agg a12 on a12.per = p.per and a12.slot = 12 and a12.meas = k.seq
+      left join tmp_cmp_agg a13 on a13.per = p.per and a13.slot = 13 and a13.meas = k.seq
+      left join tmp_cmp_agg a14 on a14.per = p.per and a14.slot = 14 and a14.meas = k.seq
+      left join tmp_cmp_agg a15 on a15.per = p.per and a15.slot = 15 and a15.meas = k.seq
+      left join tmp_cmp_agg a16 on a16.per = p.per and a16.slot = 16 and a16.meas = k.seq
+      left join tmp_cmp_agg t on t.per = p.per and t.slot = 99 and t.meas = k.seq
+      where exists (select 1 from tmp_cmp_agg z where z.per = p.per)) r;
 end^
 
 -- One comparison run (x_cmp 1 WO, 2 RWO, 3 T3; x_month 0 weeks, 1 months):
@@ -844,7 +607,6 @@ begin
   delete from tmp_cmp_per;
   delete from tmp_cmp_kind;
   delete from tmp_cmp_slot;
-  delete from tmp_cmp_cap;
   delete from tmp_cmp_val;
   delete from tmp_cmp_agg;
   delete from tmp_cmp_wide;
@@ -891,26 +653,8 @@ begin
   else
     insert into tmp_cmp_kind (seq, sdsc, xdes) values (15, iif(:x_cmp = 1, '3b) WO Ex-fty', '3b) RWO Ex-fty'), 'Orders');
 
-  -- capacity: factory-loading rows, a month taking its share of each week
-  insert into tmp_cmp_cap (per, wk, cust, prod, pline, share, q, x, y, wf)
-    select iif(:x_month = 1, f.m1, f.wk), f.wk, f.cust, upper(left(f.flag6, 1)), f.pline,
-           iif(:x_month = 1, iif(f.m1 = f.m2, 1, coalesce(f.mr1, 1)), 1),
-           coalesce(f.bqty, 0) + coalesce(f.kqty, 0) + coalesce(f.uqty, 0),
-           coalesce(f.pcap, 0) * coalesce(f.psah, 0), coalesce(f.pcap, 0), coalesce(f.wf, 0)
-      from tbl_cap_fty f
-      where (:fty = '' or f.tplant = :fty) and f.yr = :x_yr and coalesce(f.cust, '') <> ''
-        and upper(left(f.flag6, 1)) in ('B', 'K', 'U');
-  if (x_month = 1) then
-    insert into tmp_cmp_cap (per, wk, cust, prod, pline, share, q, x, y, wf)
-      select f.m2, f.wk, f.cust, upper(left(f.flag6, 1)), f.pline, coalesce(f.mr2, 0),
-             coalesce(f.bqty, 0) + coalesce(f.kqty, 0) + coalesce(f.uqty, 0),
-             coalesce(f.pcap, 0) * coalesce(f.psah, 0), coalesce(f.pcap, 0), coalesce(f.wf, 0)
-        from tbl_cap_fty f
-        where (:fty = '' or f.tplant = :fty) and f.yr = :x_yr and coalesce(f.cust, '') <> ''
-          and upper(left(f.flag6, 1)) in ('B', 'K', 'U') and f.m2 is distinct from f.m1;
-  delete from tmp_cmp_cap c where c.share <= 0 or not exists (select 1 from tmp_cmp_per p where p.per = c.per);
-
-  -- capacity per period and customer column (0 the others): lines with
+  -- capacity per period and customer column (0 the others) from the
+  -- factory-loading rows, a month taking its share of each week: lines with
   -- capacity (a month: mean over its weeks), pieces, SAH hours, pieces with
   -- capacity (for the SAH per piece) and workforce, by product
   insert into tmp_cmp_wide (per, slot, l_b, l_k, l_u, q_b, q_k, q_u, x_b, x_k, x_u, y_b, y_k, y_u, w_b, w_k, w_u)
@@ -930,17 +674,53 @@ begin
            sum(iif(c.prod = 'B', c.wf, 0)) / max(p.nwk),
            sum(iif(c.prod = 'K', c.wf, 0)) / max(p.nwk),
            sum(iif(c.prod = 'U', c.wf, 0)) / max(p.nwk)
-      from tmp_cmp_cap c join tmp_cmp_per p on p.per = c.per left join tmp_cmp_slot s on s.cust = c.cust
+      from (select iif(:x_month = 1, iif(h.half = 1, f.m1, f.m2), f.wk) as per, f.cust,
+                   upper(left(f.flag6, 1)) as prod,
+                   cast(iif(:x_month = 1, iif(h.half = 1, iif(f.m1 = f.m2, 1, coalesce(f.mr1, 1)), coalesce(f.mr2, 0)), 1)
+                        as double precision) as share,
+                   cast(coalesce(f.bqty, 0) + coalesce(f.kqty, 0) + coalesce(f.uqty, 0) as double precision) as q,
+                   coalesce(f.pcap, 0) * coalesce(f.psah, 0) as x, cast(coalesce(f.pcap, 0) as double precision) as y,
+                   coalesce(f.wf, 0) as wf
+              from tbl_cap_fty f
+              cross join (select 1 as half from rdb$database union all select 2 from rdb$database where :x_month = 1) h
+              where (:fty = '' or f.tplant = :fty) and f.yr = :x_yr and coalesce(f.cust, '') <> ''
+                and upper(left(f.flag6, 1)) in ('B', 'K', 'U')
+                and (h.half = 1 or f.m2 is distinct from f.m1)) c
+      left join tmp_cmp_per p on p.per = c.per
+      left join tmp_cmp_slot s on s.cust = c.cust
+      where c.share > 0 and p.per is not null
       group by c.per, coalesce(s.slot, 0);
   insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 1, l_b, l_k, l_u from tmp_cmp_wide;
   insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 2, q_b, q_k, q_u from tmp_cmp_wide;
   insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 4, x_b, x_k, x_u from tmp_cmp_wide;
   insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 99, y_b, y_k, y_u from tmp_cmp_wide;
   insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 5, w_b, w_k, w_u from tmp_cmp_wide;
-  -- projection
-  insert into tmp_cmp_val (per, seq, cust, prod, val)
-    select o.per, o.seq, o.cust, o.prod, sum(o.v) from sp_cap_cmp_oarows(:fty, :x_yr, :x_month) o
-      where exists (select 1 from tmp_cmp_per p where p.per = o.per) group by o.per, o.seq, o.cust, o.prod;
+  -- projection: pieces (6) and SAH hours (7) per period and customer column
+  -- from the rows with pieces, a month taking the week's share
+  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
+    select o.per, coalesce(s.slot, 0), m.meas,
+           sum(iif(m.meas = 6, o.qb, o.qb * o.bs / 60)),
+           sum(iif(m.meas = 6, o.qk, o.qk * o.ks / 60)),
+           sum(iif(m.meas = 6, o.qu, o.qu * o.us / 60))
+      from (select r.per, r.cust, r.b * r.sh as qb, r.k * r.sh as qk, r.u * r.sh as qu, r.bs, r.ks, r.us
+              from (select iif(:x_month = 1, iif(h.half = 1, a.m1, a.m2), a.wk) as per, a.cust,
+                           cast(iif(:x_month = 1, iif(h.half = 1, iif(a.m1 = a.m2, 1, coalesce(a.mr1, 1)),
+                                                      1 - iif(a.m1 = a.m2, 1, coalesce(a.mr1, 1))), 1)
+                                as double precision) as sh,
+                           cast(coalesce(a.bqty, 0) as double precision) as b,
+                           cast(coalesce(a.kqty, 0) as double precision) as k,
+                           cast(coalesce(a.uqty, 0) as double precision) as u,
+                           coalesce(a.bsmv, 0) as bs, coalesce(a.ksmv, 0) as ks, coalesce(a.usmv, 0) as us
+                      from tbl_cap_oa a
+                      cross join (select 1 as half from rdb$database union all select 2 from rdb$database where :x_month = 1) h
+                      where (:fty = '' or a.tplant = :fty) and a.yr = :x_yr
+                        and (h.half = 1 or a.m2 is distinct from a.m1)) r
+              where r.sh > 0) o
+      left join tmp_cmp_per p on p.per = o.per
+      left join tmp_cmp_slot s on s.cust = o.cust
+      cross join (select 6 as meas from rdb$database union all select 7 from rdb$database) m
+      where p.per is not null and (o.qb <> 0 or o.qk <> 0 or o.qu <> 0)
+      group by o.per, coalesce(s.slot, 0), m.meas;
   -- orders: SO lines by delivery date
   insert into tmp_cmp_val (per, seq, cust, prod, val)
     select per, 9, cust, prod, sum(qty) from (
@@ -1021,54 +801,26 @@ begin
     select per, 99, meas, sum(b), sum(k), sum(u) from tmp_cmp_agg group by per, meas;
 
   -- the rows of each kind for every period with figures
-  for select seq from tmp_cmp_kind where seq <> 3 union all select 99 from rdb$database into :n do
-    execute procedure sp_cap_oafty_pivot(:x_tm, :x_yr, :n);
-  update tbl_cap_oafty_tmp02 t set
-      nseq = t.seq,
-      sdsc = (select k.sdsc from tmp_cmp_kind k where k.seq = t.seq),
-      xdes = (select k.xdes from tmp_cmp_kind k where k.seq = t.seq),
-      vdes = iif(t.wk >= 98, 'Total', iif(:x_month = 1,
-               decode(t.wk, 1, 'Jan', 2, 'Feb', 3, 'Mar', 4, 'Apr', 5, 'May', 6, 'Jun', 7, 'Jul', 8, 'Aug',
-                      9, 'Sep', 10, 'Oct', 11, 'Nov', 'Dec'),
-               'Wk ' || lpad(t.wk, 2, '0')))
-    where t.tm = :x_tm;
-  -- SAH per piece of capacity, two decimals
-  execute procedure sp_cap_oafty_derive(:x_tm, 3, 4, 99, 5, '1c) SAH/pc', 'Capacity');
+  execute procedure sp_cap_oafty_pivot(:x_tm, :x_yr, :x_month);
+  -- SAH per piece of capacity, two decimals (rows up to the difference rows
+  -- carry the customers' shares)
+  execute procedure sp_cap_oafty_derive(:x_tm, 3, 4, 99, 5, '1c) SAH/pc', 'Capacity', 1);
   delete from tbl_cap_oafty_tmp02 where tm = :x_tm and seq = 99;
 
   -- difference rows
-  execute procedure sp_cap_oafty_derive(:x_tm, 8, 6, 2, 1, '2c) Proj - Cap', 'Projection');
+  execute procedure sp_cap_oafty_derive(:x_tm, 8, 6, 2, 1, '2c) Proj - Cap', 'Projection', 1);
   if (x_cmp = 3) then
   begin
-    execute procedure sp_cap_oafty_derive(:x_tm, 13, 11, 12, 3, '3e) Stock-in', 'Orders');
-    execute procedure sp_cap_oafty_derive(:x_tm, 16, 13, 6, 1, 'Diff', 'Orders');
-    execute procedure sp_cap_oafty_derive(:x_tm, 19, 18, 13, 1, 'Diff', 'Orders');
+    execute procedure sp_cap_oafty_derive(:x_tm, 13, 11, 12, 3, '3e) Stock-in', 'Orders', 1);
+    execute procedure sp_cap_oafty_derive(:x_tm, 16, 13, 6, 1, 'Diff', 'Orders', 1);
+    execute procedure sp_cap_oafty_derive(:x_tm, 19, 18, 13, 1, 'Diff', 'Orders', 1);
   end
   else
   begin
-    execute procedure sp_cap_oafty_derive(:x_tm, 13, 10, 6, 1, 'Diff', 'Orders');
-    execute procedure sp_cap_oafty_derive(:x_tm, 14, 10, 12, 2, '3e) Outstanding', 'Orders');
-    execute procedure sp_cap_oafty_derive(:x_tm, 16, 15, 10, 1, 'Diff', 'Orders');
+    execute procedure sp_cap_oafty_derive(:x_tm, 13, 10, 6, 1, 'Diff', 'Orders', 1);
+    execute procedure sp_cap_oafty_derive(:x_tm, 14, 10, 12, 2, '3e) Outstanding', 'Orders', 1);
+    execute procedure sp_cap_oafty_derive(:x_tm, 16, 15, 10, 1, 'Diff', 'Orders', 1);
   end
-  -- each customer's share of the row
-  update tbl_cap_oafty_tmp02 set
-    b17 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t01, 0) * 100 / ttl),
-    k17 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t02, 0) * 100 / ttl),
-    u17 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t03, 0) * 100 / ttl),
-    t17 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t04, 0) * 100 / ttl),
-    b18 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t05, 0) * 100 / ttl),
-    k18 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t06, 0) * 100 / ttl),
-    u18 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t07, 0) * 100 / ttl),
-    t18 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t08, 0) * 100 / ttl),
-    b19 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t09, 0) * 100 / ttl),
-    k19 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t10, 0) * 100 / ttl),
-    u19 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t11, 0) * 100 / ttl),
-    t19 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t12, 0) * 100 / ttl),
-    b20 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t13, 0) * 100 / ttl),
-    k20 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t14, 0) * 100 / ttl),
-    u20 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t15, 0) * 100 / ttl),
-    t20 = iif(coalesce(ttl, 0) <= 0, 0, coalesce(t16, 0) * 100 / ttl)
-    where tm = :x_tm;
   -- percentage rows, column by column
   p = iif(x_cmp = 3, 21, 17);
   execute procedure sp_cap_oafty_derive(:x_tm, :p, 6, 2, 4, '% 2a) / 1b)', '%');

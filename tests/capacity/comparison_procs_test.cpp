@@ -141,3 +141,39 @@ TEST_F(ComparisonProcs, FooterCounts)
     EXPECT_EQ(one("select o_wk, o_cust, o_line from sp_cap_def_add('ZQ', 'A', 1, 2031, 11, 10)"), QString());
     EXPECT_EQ(one("select o_wk, o_cust, o_line from sp_cap_curr_add('ZQ', null, 2, 2031, 3, 3)"), QStringLiteral("3:0:3"));
 }
+
+// A week spanning two months counts by its share in each (March a quarter,
+// April the rest): over the months its pieces, SAH and projection total as
+// over the weeks; both builds give every row but the percentage rows the
+// customers' shares of its own figures, and a percentage row the ratio of its
+// rows' shares.
+TEST_F(ComparisonProcs, MonthSharesAgreeWithWeeks)
+{
+    RunSql("update tbl_cap_fty set m2 = 4, mr1 = 0.25, mr2 = 0.75 where tplant = 'ZQ' and wk = 10 and pline = 'TZQ01'");
+    RunSql("update tbl_cap_oa set m2 = 4, mr1 = 0.25, mr2 = 0.75 where tplant = 'ZQ' and cust = 'ZQA1' and wk = 10");
+    const QDateTime months = build("sp_cap_oaftytmp_m", QStringLiteral("ZQ"), 3, 4);
+    const QDateTime weeks = build("sp_cap_oaftytmp", QStringLiteral("ZQ"), 1, 53);
+    EXPECT_NEAR(cell(months, 3, 2, "b01"), 250 + 9000, 1e-9);   // week 11 wholly in March
+    EXPECT_NEAR(cell(months, 4, 2, "b01"), 750, 1e-9);
+    EXPECT_NEAR(cell(months, 3, 6, "b01"), 300 + 7000, 1e-9);
+    EXPECT_NEAR(cell(months, 4, 6, "b01"), 900, 1e-9);
+    EXPECT_NEAR(cell(months, 4, 7, "b01"), 900.0 * 30 / 60, 1e-9);
+    for (int seq : {2, 4, 6, 7})
+        for (const char* col : {"b01", "k01", "t01", "t02", "ttl"})
+            EXPECT_NEAR(cell(months, 98, seq, col), cell(weeks, 98, seq, col), 1e-6) << seq << " " << col;
+
+    for (const QDateTime& tm : {months, weeks}) {
+        EXPECT_EQ(SqlValue("select count(*) from tbl_cap_oafty_tmp02 where tm = :x1 and xdes <> '%' and ("
+                           "b17 is distinct from iif(coalesce(ttl, 0) <= 0, 0, coalesce(t01, 0) * 100 / ttl) or "
+                           "k17 is distinct from iif(coalesce(ttl, 0) <= 0, 0, coalesce(t02, 0) * 100 / ttl) or "
+                           "t20 is distinct from iif(coalesce(ttl, 0) <= 0, 0, coalesce(t16, 0) * 100 / ttl))",
+                           {tm})
+                      .toInt(),
+                  0);
+        EXPECT_GT(SqlValue("select count(*) from tbl_cap_oafty_tmp02 where tm = :x1 and seq = 8 and b17 <> 0", {tm}).toInt(), 0);
+    }
+    // week 10 alone: difference row 8 (t01 100 of 200) and percentage row 17 (row 6's 77.27 % / row 2's 80 %)
+    const QDateTime wk10 = build("sp_cap_oaftytmp", QStringLiteral("ZQ"), 10, 10);
+    EXPECT_NEAR(cell(wk10, 10, 8, "b17"), 50, 1e-9);
+    EXPECT_NEAR(cell(wk10, 10, 17, "b17"), (1700.0 * 100 / 2200) * 100 / 80, 0.005);
+}
