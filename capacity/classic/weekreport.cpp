@@ -1,0 +1,265 @@
+#include "capacity/classic/weekreport.h"
+
+#include "capacity/classic/classicforms.h"
+#include "platform/data/clientdataset.h"
+#include "platform/report/report.h"
+
+#include <tuple>
+
+namespace classic {
+
+namespace {
+struct Column {
+    const char* field; // work-table field, or the name of a computed cell
+    const char* title1;
+    const char* title2;
+    double width;
+    bool computed;
+};
+constexpr double kRow = 4.5;
+const QString kQty = QStringLiteral("#0;-#0");
+
+std::vector<Column> columnsOf(const WeekBandMember& m)
+{
+    std::vector<Column> c;
+    if (m.kind == WeekBandMember::Kind::GroupPlan) {
+        c = {{"qty1", "QTY (DZ)", "(Requisition)", 17, false}, {"qty01", "", "(Booking)", 15, false},
+             {"qty3", "", "(OE)", 14, false},                   {"qty2", "", "(SOE)", 14, false},
+             {"qty", "", "(SO Cfm)", 15, false}};
+    } else {
+        c = {{"qty1", "QTY (DZ)", "(Requisition)", 17, false}, {"qty", "", "(Shipped)", 15, false}};
+    }
+    c.push_back({"diff", "DIFF", "", 14, true});
+    const bool perf = m.kind == WeekBandMember::Kind::GroupPerformance;
+    if (m.withSah || !perf)
+        c.push_back({"sah", "SAH", "", 16, false});
+    if (m.withSah || !perf)
+        c.push_back({"av", "W/Ave", "", 15, true});
+    c.push_back({"lbu1", "LBU %", "(Off-Std)", 15, false});
+    c.push_back({"lbu", "RWO On-Std Eff %", "(Default)", 16, false});
+    c.push_back({"lbu2", "", perf ? "(Actual)" : "(Curr)", 14, false});
+    c.push_back({"ct", "Work CT (day)", "(Default)", 16, false});
+    c.push_back({"ct1", "", perf ? "(Actual)" : "(Curr)", 14, false});
+    return c;
+}
+} // namespace
+
+WeekReport::WeekReport(QObject* parent, const QString& name, const WeekBandMember& member, ClientDataSet* main,
+                       ClientDataSet* bands)
+    : member_(member), main_(main), bands_(bands)
+{
+    pipeline_ = new DataPipeline(parent, name + QStringLiteral("Pipeline"));
+    pipeline_->setDataSet(main_);
+    report_ = newReport(parent, name, QPageLayout::Landscape);
+    report_->setPipeline(pipeline_);
+    build(member.kind == WeekBandMember::Kind::GroupPlan ? QStringLiteral("Capacity Planning")
+                                                          : QStringLiteral("Capacity Performance"));
+}
+
+double WeekReport::sum(const char* name) const
+{
+    return report_->Component<ReportDBCalc>(QString::fromLatin1(name))->Value();
+}
+
+void WeekReport::setDiff(ReportLabel* l, const DiffCell& d)
+{
+    l->Caption = d.text;
+    l->FontColor = d.red ? QColor(Qt::red) : QColor(Qt::black);
+}
+
+void WeekReport::build(const QString& title)
+{
+    Report* r = report_;
+    ReportBand* h = r->Header();
+    h->Height = 24;
+    label(h, QStringLiteral("title001"), title, 0, 0, 50, true);
+    label(h, QStringLiteral("title002"), QString(), 50, 0, 60, true);
+    label(h, QStringLiteral("title003"), QString(), 0, 5, 45);
+    label(h, QStringLiteral("dt001"), QString(), 45, 5, 20);
+    label(h, QStringLiteral("ppLabelTo"), QStringLiteral("To"), 66, 5, 6);
+    label(h, QStringLiteral("dt002"), QString(), 72, 5, 20);
+    printedOnAndPage(h, 0);
+
+    // Key columns, then the figures.
+    const struct {
+        const char* field;
+        const char* title1;
+        const char* title2;
+        double width;
+    } keys[] = {{"tplant", "FTY", "", 9}, {"grp", "Team", "", 9}, {"cust", "Cust", "Code", 11}, {"f6", "Prod", "Code", 9}};
+    ReportGroup* plant = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("tplant"));
+    plant->NewPage = true;
+    r->addGroup(QStringLiteral("ppGroup2"), QStringLiteral("grp"));
+    r->addGroup(QStringLiteral("ppGroup3"), QStringLiteral("cust"));
+    ReportGroup* month = r->addGroup(QStringLiteral("ppGroup4"), QStringLiteral("ny"));
+    month->KeepTogether = true;
+    ReportGroup* product = r->addGroup(QStringLiteral("ppGroup5"), QStringLiteral("f6"));
+
+    ReportBand* d = r->Detail();
+    d->Height = kRow;
+    double x = 0;
+    for (const auto& k : keys) {
+        label(h, QStringLiteral("hd_") + QLatin1String(k.field), QLatin1String(k.title1), x, 12, k.width);
+        label(h, QStringLiteral("hd2_") + QLatin1String(k.field), QLatin1String(k.title2), x, 16, k.width);
+        ReportDBText* t = text(d, QStringLiteral("ppDB_") + QLatin1String(k.field), QLatin1String(k.field), x, 0, k.width);
+        t->SuppressRepeatedValues = true;
+        t->SuppressResetGroup = month;
+        x += k.width;
+    }
+    label(h, QStringLiteral("hd_range"), QStringLiteral("RWO Ex-fty Date"), x, 12, 36);
+    if (member_.kind == WeekBandMember::Kind::GroupPerformance)
+        report_->Component<ReportLabel>(QStringLiteral("hd_range"))->Caption = QStringLiteral("Actual Ex-fty Date");
+    label(d, QStringLiteral("dt003"), QString(), x, 0, 16);
+    label(d, QStringLiteral("ppLabelDash"), QStringLiteral(" - "), x + 16, 0, 4);
+    label(d, QStringLiteral("dt004"), QString(), x + 20, 0, 16);
+    x += 36;
+    label(h, QStringLiteral("hd_wk"), QStringLiteral("Week #"), x, 12, 10);
+    ReportDBText* wk = text(d, QStringLiteral("ppDB_wk"), QStringLiteral("wk"), x, 0, 10);
+    wk->SuppressRepeatedValues = true;
+    wk->SuppressResetGroup = month;
+    x += 10;
+
+    ReportBand* pf = product->Footer();
+    pf->Height = kRow;
+    ReportBand* mf = month->Footer();
+    mf->Height = 6 * kRow + 1;
+    const char* const captions[5] = {"Shipped", "Wait for SHPT", "WIP Halt", "WIP", "Outstanding"};
+    label(mf, QStringLiteral("ttl001"), QString(), 0, 0, 60);
+    for (int i = 0; i < 5; ++i)
+        label(mf, QStringLiteral("st%1").arg(i + 1), QLatin1String(captions[i]), 62, i * kRow, 25);
+    label(pf, QStringLiteral("ppLabelSub"), QStringLiteral("Sub-Total:"), 62, 0, 25);
+    label(mf, QStringLiteral("ppLabelTtl"), QStringLiteral("TTL:"), 62, 5 * kRow, 25);
+
+    const bool hideAv = !member_.withSah;
+    for (const Column& c : columnsOf(member_)) {
+        const QString f = QLatin1String(c.field);
+        label(h, QStringLiteral("hd_") + f, QLatin1String(c.title1), x, 12, c.width, false, TextAlign::Right);
+        label(h, QStringLiteral("hd2_") + f, QLatin1String(c.title2), x, 16, c.width, false, TextAlign::Right);
+        if (f == QLatin1String("diff")) {
+            label(d, QStringLiteral("diff01"), QString(), x, 0, c.width, false, TextAlign::Right);
+            label(pf, QStringLiteral("diff02"), QString(), x, 0, c.width, false, TextAlign::Right);
+            label(mf, QStringLiteral("diff03"), QString(), x, 5 * kRow, c.width, true, TextAlign::Right);
+            for (int i = 0; i < 5; ++i)
+                label(mf, QStringLiteral("p%1").arg(i + 1, 3, 10, QLatin1Char('0')), QString(), x, i * kRow, c.width,
+                      false, TextAlign::Right);
+        } else if (f == QLatin1String("av")) {
+            label(d, QStringLiteral("av001"), QString(), x, 0, c.width, false, TextAlign::Right)->Visible = !hideAv;
+            label(pf, QStringLiteral("av002"), QString(), x, 0, c.width, false, TextAlign::Right)->Visible = !hideAv;
+            label(mf, QStringLiteral("wavg01"), QString(), x, 5 * kRow, c.width, true, TextAlign::Right)->Visible = !hideAv;
+        } else {
+            const bool ratio = f.startsWith(QLatin1String("lbu"));
+            text(d, QStringLiteral("ppDB_") + f, f, x, 0, c.width, TextAlign::Right,
+                 ratio ? QStringLiteral("0.00") : kQty);
+            if (!ratio && !f.startsWith(QLatin1String("ct"))) {
+                const QString fmt = (f == QLatin1String("sah") && member_.kind == WeekBandMember::Kind::GroupPerformance)
+                                        ? QStringLiteral("#,0;-#,0")
+                                        : kQty;
+                for (auto [band, grp, prefix, top] : {std::tuple{pf, product, "ps_", 0.0}, std::tuple{mf, month, "ms_", 5 * kRow}}) {
+                    auto* s = band->add<ReportDBCalc>(QLatin1String(prefix) + f, x, top, c.width, kRow);
+                    s->DataField = f;
+                    s->DisplayFormat = fmt;
+                    s->ResetGroup = grp;
+                    s->Alignment = TextAlign::Right;
+                    s->Font.setPointSize(8);
+                }
+            }
+            if (f == QLatin1String("qty"))
+                for (int i = 0; i < 5; ++i)
+                    label(mf, QStringLiteral("q%1").arg(i + 1, 3, 10, QLatin1Char('0')), QString(), x, i * kRow, c.width,
+                          false, TextAlign::Right);
+            if (f == QLatin1String("sah"))
+                for (int i = 0; i < 5; ++i)
+                    label(mf, QStringLiteral("s%1").arg(i + 1, 3, 10, QLatin1Char('0')), QString(), x, i * kRow, c.width,
+                          false, TextAlign::Right);
+        }
+        x += c.width;
+    }
+
+    d->BeforePrint = [this] { detail(); };
+    pf->BeforePrint = [this] { productFooter(); };
+    mf->BeforePrint = [this] { monthFooter(); };
+}
+
+namespace {
+WeekSums lineSums(ClientDataSet* q)
+{
+    auto v = [q](const char* f) {
+        Field* x = q->FindField(QString::fromLatin1(f));
+        return x ? x->AsFloat() : 0.0;
+    };
+    WeekSums s;
+    s.qty = v("qty");
+    s.qty1 = v("qty1");
+    s.qty01 = v("qty01");
+    s.qty2 = v("qty2");
+    s.qty3 = v("qty3");
+    s.sah = v("sah");
+    return s;
+}
+QVariant key(ClientDataSet* q, const char* f)
+{
+    Field* x = q->FindField(QString::fromLatin1(f));
+    return !x || x->IsNull() ? QVariant() : QVariant(x->AsString());
+}
+} // namespace
+
+void WeekReport::detail()
+{
+    const WeekSums s = lineSums(main_);
+    const auto range = weekRange(member_, *bands_,
+                                 {main_->FieldByName(QStringLiteral("dt"))->AsDateTime(), key(main_, "grp"),
+                                  key(main_, "cust"), key(main_, "ny"), key(main_, "f6"),
+                                  main_->FieldByName(QStringLiteral("wk"))->AsInteger()});
+    report_->Component<ReportLabel>(QStringLiteral("dt003"))->Caption = range.first;
+    report_->Component<ReportLabel>(QStringLiteral("dt004"))->Caption = range.second;
+    setDiff(report_->Component<ReportLabel>(QStringLiteral("diff01")), weekDiff(member_, BandLevel::Line, s));
+    if (ReportLabel* av = report_->findChild<ReportLabel*>(QStringLiteral("av001")))
+        av->Caption = weekAverage(s.sah, s.qty);
+}
+
+namespace {
+WeekSums groupSums(const Report* r, const char* prefix)
+{
+    auto v = [r, prefix](const char* f) {
+        auto* c = r->findChild<ReportDBCalc*>(QLatin1String(prefix) + QLatin1String(f));
+        return c ? c->Value() : 0.0;
+    };
+    WeekSums s;
+    s.qty = v("qty");
+    s.qty1 = v("qty1");
+    s.qty01 = v("qty01");
+    s.qty2 = v("qty2");
+    s.qty3 = v("qty3");
+    s.sah = v("sah");
+    return s;
+}
+} // namespace
+
+void WeekReport::productFooter()
+{
+    const WeekSums s = groupSums(report_, "ps_");
+    setDiff(report_->Component<ReportLabel>(QStringLiteral("diff02")), weekDiff(member_, BandLevel::SubTotal, s));
+    if (ReportLabel* av = report_->findChild<ReportLabel*>(QStringLiteral("av002")))
+        av->Caption = weekAverage(s.sah, s.qty);
+}
+
+void WeekReport::monthFooter()
+{
+    const WeekSums s = groupSums(report_, "ms_");
+    const MonthKeys keys{main_->FieldByName(QStringLiteral("dt"))->AsDateTime(), key(main_, "tplant").toString(),
+                         key(main_, "grp").toString(), key(main_, "cust").toString(), key(main_, "ny").toString()};
+    const auto rows = monthStatus(member_, *bands_, keys, s.qty);
+    for (int i = 0; i < 5; ++i) {
+        const QString n = QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+        report_->Component<ReportLabel>(QStringLiteral("q") + n)->Caption = rows[size_t(i)].qty;
+        report_->Component<ReportLabel>(QStringLiteral("p") + n)->Caption = rows[size_t(i)].share;
+        if (ReportLabel* sah = report_->findChild<ReportLabel*>(QStringLiteral("s") + n))
+            sah->Caption = rows[size_t(i)].sah;
+    }
+    if (ReportLabel* av = report_->findChild<ReportLabel*>(QStringLiteral("wavg01")))
+        av->Caption = weekAverage(s.sah, s.qty);
+    report_->Component<ReportLabel>(QStringLiteral("ttl001"))->Caption = leftCell ? leftCell(keys) : QString();
+    setDiff(report_->Component<ReportLabel>(QStringLiteral("diff03")), weekDiff(member_, BandLevel::Month, s));
+}
+
+} // namespace classic
