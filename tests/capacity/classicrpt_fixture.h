@@ -57,9 +57,10 @@ protected:
     static void team()
     {
         const int seq = value("select coalesce(max(seq), 0) + 1 from cust_exfty").toInt();
-        run("insert into cust_exfty (seq, grp, cust, cgrp, lst2, tplant) values (:x1, 'A', 'ZQG1', 'CAT1', 'L', 'ZQ')",
+        run("insert into cust_exfty (seq, grp, cust, cgrp, lst2, tplant, pmth) values (:x1, 'A', 'ZQG1', 'CAT1', 'L', 'ZQ', 'M')",
             {seq});
     }
+public:
     // The rows of a query, each as its columns joined by " ".
     static QStringList rows(const QString& sql, const QVariantList& values)
     {

@@ -3,7 +3,7 @@
 #include "tests/capacity/classicrpt_fixture.h"
 
 #include "capacity/classic/Tfrmcpreport.h"
-#include "ui_Tfrmcpreport.h"
+#include "platform/ui/dbcontrols.h"
 
 #include <QRadioButton>
 
@@ -37,16 +37,16 @@ TEST_F(ClassicRptTest, GroupPlanPrintsTheWeekAndTheMonth)
 
     auto* f = open<Tfrmcpreport>("Tfrmcpreport");
     ASSERT_NE(f, nullptr);
-    type(f->ui->ComboBox1, QStringLiteral("zq"));
+    type(formCtl<QComboBox>(f, "ComboBox1"), QStringLiteral("zq"));
     MessageService::clear();
     press(f, "BitBtn2");
     EXPECT_EQ(MessageService::last().text, QStringLiteral("Team and customer can not be blank!"));
     EXPECT_EQ(value("select count(*) from tmp_grpplan where cust = 'ZQG1'").toInt(), 0);
 
-    type(f->ui->ComboBox2, QStringLiteral("a"));
-    type(f->ui->Combobox3, QStringLiteral("zqg1"));
-    typeDate(f->ui->DateEdit1, QDate(2031, 3, 1));
-    typeDate(f->ui->DateEdit2, QDate(2031, 3, 31));
+    type(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("a"));
+    type(formCtl<QLineEdit>(f, "Combobox3"), QStringLiteral("zqg1"));
+    typeDate(formCtl<DateEdit>(f, "DateEdit1"), QDate(2031, 3, 1));
+    typeDate(formCtl<DateEdit>(f, "DateEdit2"), QDate(2031, 3, 31));
     press(f, "BitBtn2");
     const QString pdf = lastPdfText();
     EXPECT_TRUE(pdf.contains(QStringLiteral("Capacity Planning - RWO Ex-fty Date"))) << pdf.toStdString();
@@ -55,7 +55,7 @@ TEST_F(ClassicRptTest, GroupPlanPrintsTheWeekAndTheMonth)
     EXPECT_EQ(line(pdf, QStringLiteral("TTL:")), QStringLiteral("TTL: 90 40 0 20 100 -10 0 0.0000"));
     EXPECT_EQ(line(pdf, QStringLiteral("Outstanding")), QStringLiteral("Outstanding 100 100.00% 0"));
 
-    QTest::mouseClick(f->ui->rg01_1, Qt::LeftButton, {}, f->ui->rg01_1->rect().center());
+    press(f, "rg01_1");
     press(f, "BitBtn2");
     const QString plain = lastPdfText();
     EXPECT_TRUE(line(plain, QStringLiteral("ZQ A ZQG1 B")).contains(QStringLiteral(" 100 -30 "))) << plain.toStdString();

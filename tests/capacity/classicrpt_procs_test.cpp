@@ -9,14 +9,12 @@ namespace {
 const QDate kFrom(2031, 3, 1);
 const QDate kTo(2031, 3, 31);
 
-QString plantPlanSums(const QDateTime& stamp)
+QStringList plantPlanSums(const QDateTime& stamp)
 {
-    return SqlValue(QStringLiteral(
-                        "select tplant || ' ' || ny || ' ' || wk || ' ' || f6 || ' ' || sum(qty3) || ' ' || sum(qty1) || ' ' "
-                        "|| sum(qty01) || ' ' || sum(qty2) || ' ' || sum(qty5) || ' ' || sum(qty) from tmp_plantplan "
-                        "where dt = :x1 group by tplant, ny, wk, f6"),
-                    {stamp})
-        .toString();
+    return ClassicRptTest::rows(QStringLiteral("select tplant, ny, wk, f6, sum(qty3), sum(qty1), sum(qty01), sum(qty2), "
+                                               "sum(qty5), sum(qty) from tmp_plantplan where dt = :x1 "
+                                               "group by tplant, ny, wk, f6"),
+                                {stamp});
 }
 } // namespace
 
@@ -59,7 +57,7 @@ TEST_F(ClassicRptTest, WeekOfAGroupAndOfThePlant)
     EXPECT_EQ(rows(QStringLiteral("select flag, sum(qty) from grpplan_tmp_x where dt = :x1 group by flag"), {stamp}),
               QStringList{QStringLiteral(" 100")});
     // a 500, c1 90, c2 40, d 0, e 0, f 100: b 400, g -30, h 370
-    EXPECT_EQ(plantPlanSums(stamp), QStringLiteral("ZQ 2031-03 11 B 500 90 40 0 0 100"));
+    EXPECT_EQ(plantPlanSums(stamp), QStringList{QStringLiteral("ZQ 2031-03 11 B 500 90 40 0 0 100")});
     EXPECT_EQ(rows(QStringLiteral("select flag, sum(qty) from plant_tmp_x where dt = :x1 group by flag"), {stamp}),
               QStringList{QStringLiteral(" 100")});
 
