@@ -12,13 +12,6 @@
 FormVar<Tfrmcpreport> frmcpreport;
 FormVar<Tfrmcprep1> frmcprep1;
 
-namespace {
-const char* const kTitles[4][2] = {{"- SO Delivery Date", "SO Delivery Date From "},
-                                   {"- WO Ex-fty Date", "WO Ex-fty Date From"},
-                                   {"- RWO Ex-fty Date", "RWO Ex-fty Date From"},
-                                   {"- QN Ex-fty Date", "QN Ex-fty Date From"}};
-}
-
 Tfrmcpreport::Tfrmcpreport(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmcpreport)
 {
     ui->setupUi(this);
@@ -29,7 +22,7 @@ Tfrmcpreport::Tfrmcpreport(QWidget* parent) : TForm(parent, FormStyle::Normal), 
         c->setEditText(QString());
     }
     for (int k = 1; k <= 4; ++k)
-        connect(kind(k).radio, &QRadioButton::clicked, this, [this, k] { guarded(this, [this, k] { xhClick(k); }); });
+        connect(kinds()[size_t(k - 1)].radio, &QRadioButton::clicked, this, [this, k] { guarded(this, [this, k] { xhClick(k); }); });
     FormKit::wire(this, {{"BitBtn2", &Tfrmcpreport::BitBtn2Click}});
     FormKit::wireClose(this, "BitBtn3");
     ppReport1 = new classic::WeekReport(this, QStringLiteral("ppReport1"), classic::kCpS001Sah, Query1, Query2);
@@ -41,33 +34,15 @@ Tfrmcpreport::~Tfrmcpreport()
     delete ui;
 }
 
-Tfrmcpreport::Kind Tfrmcpreport::kind(int k) const
+classic::DateKinds Tfrmcpreport::kinds() const
 {
-    switch (k) {
-    case 1: return {ui->xh1, ui->DateEdit3, ui->DateEdit4};
-    case 2: return {ui->xh2, ui->DateEdit5, ui->DateEdit6};
-    case 3: return {ui->xh3, ui->DateEdit1, ui->DateEdit2};
-    default: return {ui->xh4, ui->DateEdit7, ui->DateEdit8};
-    }
+    return {{{ui->xh1, ui->DateEdit3, ui->DateEdit4},
+             {ui->xh2, ui->DateEdit5, ui->DateEdit6},
+             {ui->xh3, ui->DateEdit1, ui->DateEdit2},
+             {ui->xh4, ui->DateEdit7, ui->DateEdit8}}};
 }
 
-int Tfrmcpreport::selectedKind() const
-{
-    for (int k = 1; k <= 4; ++k)
-        if (kind(k).radio->isChecked())
-            return k;
-    return 3;
-}
-
-void Tfrmcpreport::xhClick(int k)
-{
-    if (!kind(k).radio->isChecked())
-        return;
-    for (int i = 1; i <= 4; ++i) {
-        kind(i).from->setEnabled(i == k);
-        kind(i).to->setEnabled(i == k);
-    }
-}
+void Tfrmcpreport::xhClick(int k) { classic::enableKind(kinds(), k); }
 
 void Tfrmcpreport::BitBtn2Click()
 {
@@ -80,38 +55,25 @@ void Tfrmcpreport::BitBtn2Click()
         return;
     }
     const QDateTime stamp = QDateTime::currentDateTime();
-    const int k = selectedKind();
-    const Kind w = kind(k);
-    // Open ends run from 2006 through the end of next year.
-    const QDate from = w.from->isEmpty() ? QDate(2006, 1, 1) : w.from->Date();
-    const QDate to = w.to->isEmpty() ? QDate(QDate::currentDate().year() + 1, 12, 31) : w.to->Date();
+    const int k = classic::checkedKind(kinds());
+    const classic::DateKind w = kinds()[size_t(k - 1)];
+    const auto [from, to] = classic::runWindow(w.from, w.to);
     const QString plant = ui->ComboBox1->currentText();
     Query2->Close();
     Query2->ExecuteWith(classicrpt_sql::sql("runGrpPlan"), {stamp, plant, from, to, team, cust, QString::number(k)});
 
     classic::WeekReport* rep = ppReport1;
-    ClientDataSet* main = Query1;
     if (ui->rg01_1->isChecked()) {
         if (!frmcprep1)
             frmcprep1 = new Tfrmcprep1(nullptr);
         rep = frmcprep1->ppReport1;
-        main = frmcprep1->Query1;
     }
-    SqlCriteria c(2);
-    if (!plant.isEmpty())
-        c.add(QStringLiteral("tplant="), plant);
-    c.add(QStringLiteral("grp="), team);
-    c.add(QStringLiteral("cust="), cust);
-    main->Close();
-    main->OpenWith(classicrpt_sql::sql("mainGrpPlan").arg(c.text()), QVariantList{stamp} + c.values());
-    if (main->IsEmpty() || main->FieldByName(QStringLiteral("tplant"))->IsNull())
+    if (!rep->openRun(classicrpt_sql::sql("mainGrpPlan"), stamp, plant, team, cust))
         return;
-    Report* r = rep->report();
-    r->Component<ReportLabel>(QStringLiteral("title002"))->Caption = QLatin1String(kTitles[k - 1][0]);
-    r->Component<ReportLabel>(QStringLiteral("title003"))->Caption = QLatin1String(kTitles[k - 1][1]);
-    r->Component<ReportLabel>(QStringLiteral("dt001"))->Caption = w.from->isEmpty() ? QString() : w.from->text();
-    r->Component<ReportLabel>(QStringLiteral("dt002"))->Caption = w.to->isEmpty() ? QString() : w.to->text();
-    r->Print();
+    // The group plan's SO caption ends in a blank.
+    rep->setHeader(classic::kindSuffix(k), classic::kindRange(k) + (k == 1 ? QStringLiteral(" ") : QString()),
+                   classic::dateText(w.from), classic::dateText(w.to));
+    rep->report()->Print();
 }
 
 void Tfrmcpreport::FormClose(CloseAction& action)

@@ -1,13 +1,11 @@
 #pragma once
 // Capacity Planning (CP_S001): the weekly group capacity plan of a plant,
 // team and customer on one of four order dates, with or without SAH.
+#include "capacity/classic/weekreport.h"
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmcpreport; }
 class ClientDataSet;
-class DateEdit;
-class QRadioButton;
-namespace classic { class WeekReport; }
 
 class Tfrmcpreport : public TForm {
     Q_OBJECT
@@ -26,13 +24,7 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
-    struct Kind {
-        QRadioButton* radio;
-        DateEdit* from;
-        DateEdit* to;
-    };
-    Kind kind(int k) const;
-    int selectedKind() const;
+    classic::DateKinds kinds() const;
 };
 
 // The report holder of the without-SAH layout: never shown.

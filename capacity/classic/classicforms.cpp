@@ -2,9 +2,11 @@
 
 #include "capacity/classic/Tfrmcap.h"
 #include "capacity/classic/Tfrmcpreport.h"
+#include "capacity/classic/Tfrmcpreport1.h"
 #include "capacity/classic/Tfrmcpreq.h"
 #include "capacity/classic/Tfrmcustenq.h"
 #include "capacity/classic/Tfrmlinecap.h"
+#include "capacity/classic/Tfrmocprep.h"
 #include "capacity/classic/Tfrmocpreq.h"
 #include "capacity/classic/Tfrmselenq.h"
 #include "capacity/classic/Tfrmselsales.h"
@@ -24,6 +26,8 @@ void registerClassicForms()
     RegisterForm(QStringLiteral("Tfrmselsales"), frmselsales, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmlinecap"), frmlinecap, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmcpreport"), frmcpreport, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcpreport1"), frmcpreport1, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmocprep"), frmocprep, {{none, ShowAs::Show}});
     WriteRegistry::add(QStringLiteral("classic.plantCapacity"), &classic::plantCapWrite);
     WriteRegistry::add(QStringLiteral("classic.requisition"), &classic::custPlanWrite);
     WriteRegistry::add(QStringLiteral("classic.enquiry"), &classic::enquiryWrite);

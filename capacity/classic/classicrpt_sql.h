@@ -16,6 +16,40 @@ inline constexpr SqlText texts[] = {
      "avg(lbu2) as lbu2,sum(qty2) as qty2,avg(ct1) as ct1,count(*) as tline from tmp_grpplan where dt=:x1%1 "
      "group by dt,tplant,grp,cust,f6,ny,wk order by tplant,grp,cust,ny,f6,wk",
      SqlText::Db::Scheduling, " and grp=:x2"},
+    {"mainGrpPer",
+     "select distinct dt,tplant,grp,cust,f6,ny,wk,qty1,avg(ct) as ct,sum(qty) as qty,sum(sah) as sah,avg(lbu) as lbu,"
+     "avg(lbu1) as lbu1,avg(lbu2) as lbu2,sum(qty2) as qty2,avg(ct1) as ct1,count(*) as tline from tmp_grpper "
+     "where dt=:x1%1 group by dt,tplant,grp,cust,f6,ny,wk,qty1 order by tplant,grp,cust,ny,f6,wk",
+     SqlText::Db::Scheduling, " and grp=:x2"},
+    // Cycle times averaged like the group plan's
+    {"mainPlantPlan",
+     "select dt,tplant,cgrp,f6,ny,wk,sum(qty1) as qty1,sum(qty3) as qty3,sum(qty5) as qty5,avg(ct) as ct,"
+     "sum(qty) as qty,sum(qty01) as qty01,sum(sah) as sah,avg(lbu) as lbu,avg(lbu1) as lbu1,avg(lbu2) as lbu2,"
+     "sum(qty2) as qty2,avg(ct1) as ct1,count(*) as tline from tmp_plantplan a where dt=:x1%1 "
+     "group by dt,tplant,cgrp,f6,ny,wk order by tplant,cgrp,ny,f6,wk",
+     SqlText::Db::Scheduling, " and tplant=:x2"},
+    // The plant plan's sums over every category of a plant's product and
+    // month, month, or category (no category: '')
+    {"sumsPlantProduct",
+     "select sum(qty3) as qty3,sum(qty1) as qty1,sum(qty01) as qty01,sum(qty2) as qty2,sum(qty5) as qty5,"
+     "sum(qty) as qty,sum(sah) as sah from tmp_plantplan where dt=:x1 and tplant=:x2 and f6=:x3 and ny=:x4"},
+    {"sumsPlantMonth",
+     "select sum(qty3) as qty3,sum(qty1) as qty1,sum(qty01) as qty01,sum(qty2) as qty2,sum(qty5) as qty5,"
+     "sum(qty) as qty,sum(sah) as sah from tmp_plantplan where dt=:x1 and tplant=:x2 and ny=:x3"},
+    {"sumsPlantCategory",
+     "select sum(qty3) as qty3,sum(qty1) as qty1,sum(qty01) as qty01,sum(qty2) as qty2,sum(qty5) as qty5,"
+     "sum(qty) as qty,sum(sah) as sah from tmp_plantplan where dt=:x1 and tplant=:x2 and coalesce(cgrp,'')=:x3"},
+    // The plant's month totals per product
+    {"monthsPlantPlan",
+     "select distinct tplant,ny,f6,sum(qty) as qty,sum(qty1) as qty1,sum(qty01) as qty01,sum(qty2) as qty2,"
+     "sum(qty3) as qty3,sum(qty5) as qty5,sum(sah) as sah from tmp_plantplan where dt=:x1 and tplant=:x2 "
+     "group by tplant,ny,f6 order by ny,f6"},
+    // The customer styles and lines of a month on the board (rule B7): the
+    // month compared as text without a leading zero
+    {"countsGrpPer",
+     "select count(distinct cstyle) as cnt1,count(distinct pline) as cnt2 from tblshedule where tplant=:x1 "
+     "and grp=:x2 and substr(j_no,1,4)=:x3 and cast(f_year(pd8) as varchar(4))=:x4 "
+     "and cast(f_month(pd8) as varchar(2))=:x5"},
     // The week's date range (rule B3); filters bound after x1
     {"rangeGrpPlan", "select min(yqlcrq) as s1,max(yqlcrq) as s2 from tmp_grpplan where dt=:x1%1", SqlText::Db::Scheduling,
      " and wk=:x2"},

@@ -19,6 +19,7 @@ WeekSums& WeekSums::operator+=(const WeekSums& o)
     qty01 += o.qty01;
     qty2 += o.qty2;
     qty3 += o.qty3;
+    qty5 += o.qty5;
     sah += o.sah;
     return *this;
 }
@@ -39,6 +40,17 @@ DiffCell weekDiff(const WeekBandMember& member, BandLevel level, const WeekSums&
         return {n, true};
     }
     return {n, supply < req};
+}
+
+PlantDiffs plantDiffs(const WeekSums& s)
+{
+    const QString n = QStringLiteral("#0");
+    const double b = s.qty3 - s.qty2 - s.qty5 - s.qty;
+    const double g = s.qty2 + s.qty5 + s.qty - s.qty1 - s.qty01;
+    const double h = s.qty3 - s.qty1 - s.qty01;
+    return {{FormatFloat(n, b), b <= 0},
+            {(g > 0 ? QStringLiteral("+") : QString()) + FormatFloat(n, g), false},
+            {FormatFloat(n, h), h <= 0}};
 }
 
 QString weekAverage(double sah, double qty)
@@ -122,12 +134,28 @@ std::array<StatusRow, 5> monthStatus(const WeekBandMember& member, ClientDataSet
         StatusRow& r = out[size_t(i)];
         r.caption = QString::fromLatin1(captions[i]);
         r.qty = qNull ? QStringLiteral("0") : FormatFloat(QStringLiteral("#0"), q.FieldByName(QStringLiteral("q1"))->AsFloat());
+        // The plant plan prints "#0"; the group reports "0,0" (5 prints 05).
+        const QString sahFormat = member.kind == WeekBandMember::Kind::PlantPlan ? QStringLiteral("#0") : QStringLiteral("0,0");
         if (member.withSah)
-            r.sah = sNull ? QStringLiteral("0") : FormatFloat(QStringLiteral("0,0"), q.FieldByName(QStringLiteral("s1"))->AsFloat());
+            r.sah = sNull ? QStringLiteral("0") : FormatFloat(sahFormat, q.FieldByName(QStringLiteral("s1"))->AsFloat());
         // The share of the printed quantity.
         r.share = FormatFloat(QStringLiteral("0.00%"), monthQty > 0 ? r.qty.toDouble() * 100 / monthQty : 0.0);
     }
     return out;
+}
+
+QString monthLeftCell(const WeekBandMember& member, ClientDataSet& q, const MonthKeys& keys)
+{
+    if (member.kind != WeekBandMember::Kind::GroupPerformance)
+        return QString();
+    // The month number as the server writes it: 06 reads 6.
+    bool ok = false;
+    const int month = keys.ny.mid(5, 2).toInt(&ok);
+    q.Close();
+    q.OpenWith(classicrpt_sql::sql("countsGrpPer"),
+               {keys.tplant, keys.grp, keys.cust, keys.ny.left(4), ok ? QString::number(month) : QString()});
+    return QStringLiteral("Ttl # of cust style : ") + q.FieldByName(QStringLiteral("cnt1"))->AsString()
+           + QStringLiteral("     Ttl # of line : ") + q.FieldByName(QStringLiteral("cnt2"))->AsString();
 }
 
 } // namespace classic

@@ -25,9 +25,10 @@ extern const WeekBandMember kCpS003Sah;  // Tfrmcpreport1's own layout
 extern const WeekBandMember kCpS003;     // without SAH (Tfrmcp1rep1)
 extern const WeekBandMember kOcpS001;    // the plant plan
 
-// Running sums of a line, product or month (dozens and SAH).
+// Running sums of a line, product or month (dozens and SAH). The plant plan
+// reads them as a = qty3, c1 = qty1, c2 = qty01, d = qty2, e = qty5, f = qty.
 struct WeekSums {
-    double qty = 0, qty1 = 0, qty01 = 0, qty2 = 0, qty3 = 0, sah = 0;
+    double qty = 0, qty1 = 0, qty01 = 0, qty2 = 0, qty3 = 0, qty5 = 0, sah = 0;
     WeekSums& operator+=(const WeekSums& o);
 };
 
@@ -39,6 +40,12 @@ struct DiffCell {
 };
 // Supply less requisition of a group-plan or performance band.
 DiffCell weekDiff(const WeekBandMember& member, BandLevel level, const WeekSums& sums);
+// The plant plan's differences: b = a - d - e - f and h = a - c1 - c2, red
+// when 0 or less; g = d + e + f - c1 - c2, "+" when above 0, always black.
+struct PlantDiffs {
+    DiffCell b, g, h;
+};
+PlantDiffs plantDiffs(const WeekSums& sums);
 // The SAH of one garment, "0.0000"; "0.0000" when the quantity is 0 or less.
 QString weekAverage(double sah, double qty);
 
@@ -62,5 +69,8 @@ struct StatusRow {
 // shares of the month's quantity.
 std::array<StatusRow, 5> monthStatus(const WeekBandMember& member, ClientDataSet& q, const MonthKeys& keys,
                                      double monthQty);
+// The left cell of a month total: the performance counts the month's
+// customer styles and sewing lines on the board; the plans leave it empty.
+QString monthLeftCell(const WeekBandMember& member, ClientDataSet& q, const MonthKeys& keys);
 
 } // namespace classic

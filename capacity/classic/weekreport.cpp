@@ -2,6 +2,9 @@
 
 #include "capacity/classic/classicforms.h"
 #include "platform/data/clientdataset.h"
+#include "platform/ui/dbcontrols.h"
+
+#include <QRadioButton>
 #include "platform/report/report.h"
 
 #include <tuple>
@@ -56,12 +59,66 @@ WeekReport::WeekReport(QObject* parent, const QString& name, const WeekBandMembe
                                                           : QStringLiteral("Capacity Performance"));
 }
 
+int checkedKind(const DateKinds& kinds)
+{
+    for (int k = 1; k <= 4; ++k)
+        if (kinds[size_t(k - 1)].radio->isChecked())
+            return k;
+    return 3;
+}
+
+namespace {
+const char* const kKindNames[4] = {"SO Delivery Date", "WO Ex-fty Date", "RWO Ex-fty Date", "QN Ex-fty Date"};
+}
+
+QString kindSuffix(int k) { return QStringLiteral("- ") + QLatin1String(kKindNames[k - 1]); }
+
+QString kindRange(int k) { return QLatin1String(kKindNames[k - 1]) + QStringLiteral(" From"); }
+
+void enableKind(const DateKinds& kinds, int k)
+{
+    if (!kinds[size_t(k - 1)].radio->isChecked())
+        return;
+    for (int i = 1; i <= 4; ++i) {
+        kinds[size_t(i - 1)].from->setEnabled(i == k);
+        kinds[size_t(i - 1)].to->setEnabled(i == k);
+    }
+}
+
+std::pair<QDate, QDate> runWindow(const DateEdit* from, const DateEdit* to)
+{
+    return {from->isEmpty() ? QDate(2006, 1, 1) : from->Date(),
+            to->isEmpty() ? QDate(QDate::currentDate().year() + 1, 12, 31) : to->Date()};
+}
+
+QString dateText(const DateEdit* d) { return d->isEmpty() ? QString() : d->text(); }
+
+bool openRun(ClientDataSet* main, const SqlText& text, const QDateTime& stamp, const QString& plant,
+             const QString& team, const QString& cust)
+{
+    SqlCriteria c(2);
+    for (auto [column, v] : {std::pair{"tplant=", plant}, std::pair{"grp=", team}, std::pair{"cust=", cust}})
+        if (!v.isEmpty())
+            c.add(QLatin1String(column), v);
+    main->Close();
+    main->OpenWith(text.arg(c.text()), QVariantList{stamp} + c.values());
+    return !main->IsEmpty() && !main->FieldByName(QStringLiteral("tplant"))->IsNull();
+}
+
+void WeekReport::setHeader(const QString& suffix, const QString& range, const QString& from, const QString& to)
+{
+    report_->Component<ReportLabel>(QStringLiteral("title002"))->Caption = suffix;
+    report_->Component<ReportLabel>(QStringLiteral("title003"))->Caption = range;
+    report_->Component<ReportLabel>(QStringLiteral("dt001"))->Caption = from;
+    report_->Component<ReportLabel>(QStringLiteral("dt002"))->Caption = to;
+}
+
 double WeekReport::sum(const char* name) const
 {
     return report_->Component<ReportDBCalc>(QString::fromLatin1(name))->Value();
 }
 
-void WeekReport::setDiff(ReportLabel* l, const DiffCell& d)
+void setDiff(ReportLabel* l, const DiffCell& d)
 {
     l->Caption = d.text;
     l->FontColor = d.red ? QColor(Qt::red) : QColor(Qt::black);
@@ -72,8 +129,10 @@ void WeekReport::build(const QString& title)
     Report* r = report_;
     ReportBand* h = r->Header();
     h->Height = 24;
-    label(h, QStringLiteral("title001"), title, 0, 0, 50, true);
-    label(h, QStringLiteral("title002"), QString(), 50, 0, 60, true);
+    // The suffix follows the title.
+    const double titleWidth = member_.kind == WeekBandMember::Kind::GroupPlan ? 27 : 33;
+    label(h, QStringLiteral("title001"), title, 0, 0, titleWidth, true);
+    label(h, QStringLiteral("title002"), QString(), titleWidth, 0, 60, true);
     label(h, QStringLiteral("title003"), QString(), 0, 5, 45);
     label(h, QStringLiteral("dt001"), QString(), 45, 5, 20);
     label(h, QStringLiteral("ppLabelTo"), QStringLiteral("To"), 66, 5, 6);
@@ -148,12 +207,12 @@ void WeekReport::build(const QString& title)
             label(mf, QStringLiteral("wavg01"), QString(), x, 5 * kRow, c.width, true, TextAlign::Right)->Visible = !hideAv;
         } else {
             const bool ratio = f.startsWith(QLatin1String("lbu"));
-            text(d, QStringLiteral("ppDB_") + f, f, x, 0, c.width, TextAlign::Right,
-                 ratio ? QStringLiteral("0.00") : kQty);
+            // The performance prints SAH with separators.
+            const QString fmt = (f == QLatin1String("sah") && member_.kind == WeekBandMember::Kind::GroupPerformance)
+                                    ? QStringLiteral("#,0;-#,0")
+                                    : kQty;
+            text(d, QStringLiteral("ppDB_") + f, f, x, 0, c.width, TextAlign::Right, ratio ? QStringLiteral("0.00") : fmt);
             if (!ratio && !f.startsWith(QLatin1String("ct"))) {
-                const QString fmt = (f == QLatin1String("sah") && member_.kind == WeekBandMember::Kind::GroupPerformance)
-                                        ? QStringLiteral("#,0;-#,0")
-                                        : kQty;
                 for (auto [band, grp, prefix, top] : {std::tuple{pf, product, "ps_", 0.0}, std::tuple{mf, month, "ms_", 5 * kRow}}) {
                     auto* s = band->add<ReportDBCalc>(QLatin1String(prefix) + f, x, top, c.width, kRow);
                     s->DataField = f;
@@ -180,35 +239,36 @@ void WeekReport::build(const QString& title)
     mf->BeforePrint = [this] { monthFooter(); };
 }
 
-namespace {
-WeekSums lineSums(ClientDataSet* q)
+WeekSums lineSums(const ClientDataSet* q)
 {
     auto v = [q](const char* f) {
         Field* x = q->FindField(QString::fromLatin1(f));
         return x ? x->AsFloat() : 0.0;
     };
-    WeekSums s;
-    s.qty = v("qty");
-    s.qty1 = v("qty1");
-    s.qty01 = v("qty01");
-    s.qty2 = v("qty2");
-    s.qty3 = v("qty3");
-    s.sah = v("sah");
-    return s;
+    return {v("qty"), v("qty1"), v("qty01"), v("qty2"), v("qty3"), v("qty5"), v("sah")};
 }
-QVariant key(ClientDataSet* q, const char* f)
+
+WeekSums groupSums(const Report* r, const QString& prefix)
+{
+    auto v = [r, &prefix](const char* f) {
+        auto* c = r->findChild<ReportDBCalc*>(prefix + QLatin1String(f));
+        return c ? c->Value() : 0.0;
+    };
+    return {v("qty"), v("qty1"), v("qty01"), v("qty2"), v("qty3"), v("qty5"), v("sah")};
+}
+
+QVariant keyOf(const ClientDataSet* q, const char* f)
 {
     Field* x = q->FindField(QString::fromLatin1(f));
     return !x || x->IsNull() ? QVariant() : QVariant(x->AsString());
 }
-} // namespace
 
 void WeekReport::detail()
 {
     const WeekSums s = lineSums(main_);
     const auto range = weekRange(member_, *bands_,
-                                 {main_->FieldByName(QStringLiteral("dt"))->AsDateTime(), key(main_, "grp"),
-                                  key(main_, "cust"), key(main_, "ny"), key(main_, "f6"),
+                                 {main_->FieldByName(QStringLiteral("dt"))->AsDateTime(), keyOf(main_, "grp"),
+                                  keyOf(main_, "cust"), keyOf(main_, "ny"), keyOf(main_, "f6"),
                                   main_->FieldByName(QStringLiteral("wk"))->AsInteger()});
     report_->Component<ReportLabel>(QStringLiteral("dt003"))->Caption = range.first;
     report_->Component<ReportLabel>(QStringLiteral("dt004"))->Caption = range.second;
@@ -217,27 +277,9 @@ void WeekReport::detail()
         av->Caption = weekAverage(s.sah, s.qty);
 }
 
-namespace {
-WeekSums groupSums(const Report* r, const char* prefix)
-{
-    auto v = [r, prefix](const char* f) {
-        auto* c = r->findChild<ReportDBCalc*>(QLatin1String(prefix) + QLatin1String(f));
-        return c ? c->Value() : 0.0;
-    };
-    WeekSums s;
-    s.qty = v("qty");
-    s.qty1 = v("qty1");
-    s.qty01 = v("qty01");
-    s.qty2 = v("qty2");
-    s.qty3 = v("qty3");
-    s.sah = v("sah");
-    return s;
-}
-} // namespace
-
 void WeekReport::productFooter()
 {
-    const WeekSums s = groupSums(report_, "ps_");
+    const WeekSums s = groupSums(report_, QStringLiteral("ps_"));
     setDiff(report_->Component<ReportLabel>(QStringLiteral("diff02")), weekDiff(member_, BandLevel::SubTotal, s));
     if (ReportLabel* av = report_->findChild<ReportLabel*>(QStringLiteral("av002")))
         av->Caption = weekAverage(s.sah, s.qty);
@@ -245,9 +287,9 @@ void WeekReport::productFooter()
 
 void WeekReport::monthFooter()
 {
-    const WeekSums s = groupSums(report_, "ms_");
-    const MonthKeys keys{main_->FieldByName(QStringLiteral("dt"))->AsDateTime(), key(main_, "tplant").toString(),
-                         key(main_, "grp").toString(), key(main_, "cust").toString(), key(main_, "ny").toString()};
+    const WeekSums s = groupSums(report_, QStringLiteral("ms_"));
+    const MonthKeys keys{main_->FieldByName(QStringLiteral("dt"))->AsDateTime(), keyOf(main_, "tplant").toString(),
+                         keyOf(main_, "grp").toString(), keyOf(main_, "cust").toString(), keyOf(main_, "ny").toString()};
     const auto rows = monthStatus(member_, *bands_, keys, s.qty);
     for (int i = 0; i < 5; ++i) {
         const QString n = QStringLiteral("%1").arg(i + 1, 3, 10, QLatin1Char('0'));
@@ -258,7 +300,7 @@ void WeekReport::monthFooter()
     }
     if (ReportLabel* av = report_->findChild<ReportLabel*>(QStringLiteral("wavg01")))
         av->Caption = weekAverage(s.sah, s.qty);
-    report_->Component<ReportLabel>(QStringLiteral("ttl001"))->Caption = leftCell ? leftCell(keys) : QString();
+    report_->Component<ReportLabel>(QStringLiteral("ttl001"))->Caption = monthLeftCell(member_, *bands_, keys);
     setDiff(report_->Component<ReportLabel>(QStringLiteral("diff03")), weekDiff(member_, BandLevel::Month, s));
 }
 

@@ -60,6 +60,16 @@ protected:
         run("insert into cust_exfty (seq, grp, cust, cgrp, lst2, tplant, pmth) values (:x1, 'A', 'ZQG1', 'CAT1', 'L', 'ZQ', 'M')",
             {seq});
     }
+    // A radio button clicked on its mark, as a user does.
+    static void pick(QWidget* form, const char* name)
+    {
+        auto* b = formCtl<QAbstractButton>(form, name);
+        ASSERT_NE(b, nullptr);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+        settle();
+        EXPECT_TRUE(b->isChecked()) << name;
+    }
+
 public:
     // The rows of a query, each as its columns joined by " ".
     static QStringList rows(const QString& sql, const QVariantList& values)

@@ -49,13 +49,14 @@ TEST_F(ClassicRptTest, DISABLED_GroupPlanPrintsTheWeekAndTheMonth)
     typeDate(formCtl<DateEdit>(f, "DateEdit2"), QDate(2031, 3, 31));
     press(f, "BitBtn2");
     const QString pdf = lastPdfText();
-    EXPECT_TRUE(pdf.contains(QStringLiteral("Capacity Planning - RWO Ex-fty Date"))) << pdf.toStdString();
+    EXPECT_TRUE(line(pdf, QStringLiteral("Capacity Planning")).startsWith(QStringLiteral("Capacity Planning - RWO Ex-fty Date")))
+        << pdf.toStdString();
     EXPECT_EQ(line(pdf, QStringLiteral("ZQ A ZQG1 B")), QStringLiteral("ZQ A ZQG1 B 31/03/12 - 31/03/12 11 90 40 0 20 100 -10 0 0.0000 0.00 0.00 0.00 0 0"));
     EXPECT_EQ(line(pdf, QStringLiteral("Sub-Total:")), QStringLiteral("Sub-Total: 90 40 0 20 100 -10 0 0.0000"));
     EXPECT_EQ(line(pdf, QStringLiteral("TTL:")), QStringLiteral("TTL: 90 40 0 20 100 -10 0 0.0000"));
     EXPECT_EQ(line(pdf, QStringLiteral("Outstanding")), QStringLiteral("Outstanding 100 100.00% 00"));
 
-    press(f, "rg01_1");
+    pick(f, "rg01_1");
     press(f, "BitBtn2");
     const QString plain = lastPdfText();
     EXPECT_TRUE(line(plain, QStringLiteral("ZQ A ZQG1 B")).contains(QStringLiteral(" 100 -30 "))) << plain.toStdString();
