@@ -5,6 +5,8 @@
 #include "tests/capacity/classic_fixture.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QProcess>
 
 namespace classicrpttest {
 
@@ -68,6 +70,46 @@ protected:
         QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
         settle();
         EXPECT_TRUE(b->isChecked()) << name;
+    }
+
+    // The cell printed under the column headed `column` on the first line
+    // that carries the word `anchor`, with its ink: 'r' red, 'b' black
+    // (read from the page rendered at 144 dpi).
+    static QString inkedCell(const QString& pdf, const QString& anchor, const QString& column)
+    {
+        const QList<pdftext::Word> ws = pdftext::words(pdf);
+        const pdftext::Word* a = nullptr;
+        const pdftext::Word* head = nullptr;
+        for (const auto& w : ws) {
+            if (!a && w.text == anchor)
+                a = &w;
+            if (!head && w.text == column)
+                head = &w;
+        }
+        if (!a || !head)
+            return QStringLiteral("?");
+        const pdftext::Word* cell = nullptr;
+        for (const auto& w : ws)
+            if (w.page == a->page && qAbs(w.yMin - a->yMin) < 2 && w.xMax > head->xMin - 2 && w.xMax < head->xMax + 6)
+                cell = &w;
+        if (!cell)
+            return QStringLiteral("?");
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("page"));
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("144"), QStringLiteral("-png"),
+                                                      QStringLiteral("-singlefile"), QStringLiteral("-f"),
+                                                      QString::number(cell->page + 1), pdf, png});
+        const QImage img(png + QStringLiteral(".png"));
+        int red = 0, dark = 0;
+        for (int y = int(cell->yMin * 2); y <= int(cell->yMax * 2); ++y)
+            for (int x = int(cell->xMin * 2); x <= int(cell->xMax * 2); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.red() > 150 && c.green() < 110 && c.blue() < 110)
+                    ++red;
+                else if (c.red() < 110 && c.green() < 110 && c.blue() < 110)
+                    ++dark;
+            }
+        return cell->text + (red > dark ? QLatin1Char('r') : QLatin1Char('b'));
     }
 
 public:

@@ -4,6 +4,7 @@
 
 #include "capacity/classic/Tfrmcpreport.h"
 #include "platform/ui/dbcontrols.h"
+#include "app/capacity/capacityopen.h"
 
 #include <QRadioButton>
 
@@ -25,7 +26,7 @@ QString line(const QString& pdf, const QString& head)
 // Team or customer blank: the message, nothing run. Then RWO week 11: the
 // week's line, the product sub-total and the month total with its status
 // rows, in both layouts; DIFF -10 (with SAH: SOE counts) and -30 without.
-TEST_F(ClassicRptTest, DISABLED_GroupPlanPrintsTheWeekAndTheMonth)
+TEST_F(ClassicRptTest, GroupPlanPrintsTheWeekAndTheMonth)
 {
     team();
     rwo(QStringLiteral("ZQ01"), 1200, QDate(2031, 3, 12));
@@ -35,8 +36,9 @@ TEST_F(ClassicRptTest, DISABLED_GroupPlanPrintsTheWeekAndTheMonth)
     run("insert into tbl_custenq2 (cono, eqno, eqseq, eqline, eqqty, eqsta, eqexft) "
         "values ('P1', 'ZQE1', 9001, 1, 240, '0', '2031-03-13')");
 
-    auto* f = open<Tfrmcpreport>("Tfrmcpreport");
+    auto* f = dynamic_cast<Tfrmcpreport*>(OpenGroupCapacityPlan());
     ASSERT_NE(f, nullptr);
+    settle();
     type(formCtl<QComboBox>(f, "ComboBox1"), QStringLiteral("zq"));
     MessageService::clear();
     press(f, "BitBtn2");
@@ -61,6 +63,43 @@ TEST_F(ClassicRptTest, DISABLED_GroupPlanPrintsTheWeekAndTheMonth)
     const QString plain = lastPdfText();
     EXPECT_TRUE(line(plain, QStringLiteral("ZQ A ZQG1 B")).contains(QStringLiteral(" 100 -30 "))) << plain.toStdString();
     EXPECT_TRUE(line(plain, QStringLiteral("TTL:")).contains(QStringLiteral(" 100 -10 "))) << plain.toStdString();
+}
+
+// The DIFF of a week and of its month as printed, text and ink: SO Cfm 100,
+// SOE 20, OE 0 and booking 40 against requisitions of 90, 70 and 80 with SAH,
+// and 90 without (lines leave SOE and OE out, the month does not).
+TEST_F(ClassicRptTest, GroupPlanDiffAsPrinted)
+{
+    team();
+    rwo(QStringLiteral("ZQ01"), 1200, QDate(2031, 3, 12));
+    plan(QStringLiteral("ZQG1"), QStringLiteral("2031-03"), 11, QStringLiteral("B"), 90, 40);
+    run("insert into tbl_custenq1 (cono, eqno, eqcusn, eqcat, eqdt, eqwk, eqqty, eqoqty, eqsta, tplant) "
+        "values ('P1', 'ZQE1', 'ZQG1', 'B', '2031-03-12', 11, 240, 0, 'Enquiry', 'ZQ')");
+    run("insert into tbl_custenq2 (cono, eqno, eqseq, eqline, eqqty, eqsta, eqexft) "
+        "values ('P1', 'ZQE1', 9001, 1, 240, '0', '2031-03-13')");
+    auto* f = dynamic_cast<Tfrmcpreport*>(OpenGroupCapacityPlan());
+    ASSERT_NE(f, nullptr);
+    settle();
+    type(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("A"));
+    type(formCtl<QLineEdit>(f, "Combobox3"), QStringLiteral("ZQG1"));
+    typeDate(formCtl<DateEdit>(f, "DateEdit1"), QDate(2031, 3, 1));
+    typeDate(formCtl<DateEdit>(f, "DateEdit2"), QDate(2031, 3, 31));
+    const struct {
+        int req;
+        const char* layout;
+        const char *line, *month;
+    } cases[] = {{90, "rg01_0", "-10r", "-10r"}, {70, "rg01_0", "10b", "+10b"}, {80, "rg01_0", "0b", "0r"},
+                 {90, "rg01_1", "-30r", "-10r"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.req).arg(QLatin1String(c.layout)).toStdString());
+        run("update cust_plan set qty = :x1 where cust = 'ZQG1'", {c.req});
+        pick(f, c.layout);
+        press(f, "BitBtn2");
+        const QString pdf = Report::redirectedFiles().last();
+        EXPECT_EQ(inkedCell(pdf, QStringLiteral("ZQ"), QStringLiteral("DIFF")), QLatin1String(c.line));
+        EXPECT_EQ(inkedCell(pdf, QStringLiteral("Sub-Total:"), QStringLiteral("DIFF")), QLatin1String(c.line));
+        EXPECT_EQ(inkedCell(pdf, QStringLiteral("TTL:"), QStringLiteral("DIFF")), QLatin1String(c.month));
+    }
 }
 
 } // namespace classicrpttest
