@@ -81,7 +81,8 @@ void Tfrmcpreport::FormClose(CloseAction& action)
     action = CloseAction::Free;
     frmcpreport.clear();
     if (frmcprep1) {
-        delete frmcprep1.get();
+        // Later: a loop over the windows may still hold it.
+        frmcprep1->deleteLater();
         frmcprep1.clear();
     }
 }

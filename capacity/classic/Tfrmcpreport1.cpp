@@ -61,7 +61,8 @@ void Tfrmcpreport1::FormClose(CloseAction& action)
     action = CloseAction::Free;
     frmcpreport1.clear();
     if (frmcp1rep1) {
-        delete frmcp1rep1.get();
+        // Later: a loop over the windows may still hold it.
+        frmcp1rep1->deleteLater();
         frmcp1rep1.clear();
     }
 }

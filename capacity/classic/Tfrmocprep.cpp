@@ -249,7 +249,7 @@ void Tfrmocprep::buildReport()
     cf->BeforePrint = [this] {
         const QVariant cgrp = classic::keyOf(Query1, "cgrp");
         footer("cs_", classicrpt_sql::sql("sumsPlantCategory"),
-               {classic::keyOf(Query1, "tplant"), cgrp.isNull() ? QString() : cgrp.toString()});
+               {classic::keyOf(Query1, "tplant"), cgrp.isNull() ? QStringLiteral("") : cgrp.toString()});
     };
 
     // The plant's month totals and their grand total.

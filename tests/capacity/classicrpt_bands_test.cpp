@@ -144,3 +144,36 @@ TEST_F(ClassicRptTest, WeekDateRange)
 }
 
 } // namespace classicrpttest
+
+namespace classicrpttest {
+
+// The plant plan's b, g and h: red when b or h is 0 or less, "+" on a g above
+// 0, g never red; a week of capacity only has b = h = a.
+TEST_F(ClassicRptTest, PlantPlanDifferences)
+{
+    const struct {
+        double a, c1, c2, d, e, f;
+        const char *b, *g, *h;
+    } cases[] = {
+        {500, 90, 40, 0, 0, 100, "400b", "-30b", "370b"},
+        {0, 0, 0, 0, 0, 0, "0r", "0b", "0r"},
+        {80, 0, 0, 0, 0, 0, "80b", "0b", "80b"},
+        {100, 50, 60, 20, 10, 90, "-20r", "+10b", "-10r"},
+    };
+    for (const auto& c : cases) {
+        WeekSums s;
+        s.qty3 = c.a;
+        s.qty1 = c.c1;
+        s.qty01 = c.c2;
+        s.qty2 = c.d;
+        s.qty5 = c.e;
+        s.qty = c.f;
+        const classic::PlantDiffs p = classic::plantDiffs(s);
+        auto cell = [](const classic::DiffCell& d) { return d.text + (d.red ? QLatin1Char('r') : QLatin1Char('b')); };
+        EXPECT_EQ(cell(p.b), QLatin1String(c.b)) << c.a;
+        EXPECT_EQ(cell(p.g), QLatin1String(c.g)) << c.a;
+        EXPECT_EQ(cell(p.h), QLatin1String(c.h)) << c.a;
+    }
+}
+
+} // namespace classicrpttest

@@ -72,6 +72,16 @@ protected:
         EXPECT_TRUE(b->isChecked()) << name;
     }
 
+    // The printed line of a PDF's text that starts with `head` (blanks squeezed).
+    static QString line(const QString& pdf, const QString& head)
+    {
+        for (QString l : pdf.split(QLatin1Char('\n'))) {
+            l = l.simplified();
+            if (l.startsWith(head))
+                return l;
+        }
+        return QString();
+    }
     // The cell printed under the column headed `column` on the first line
     // that carries the word `anchor`, with its ink: 'r' red, 'b' black
     // (read from the page rendered at 144 dpi).

@@ -10,19 +10,6 @@
 
 namespace classicrpttest {
 
-namespace {
-// The printed line of a text that starts with `head` (spaces squeezed).
-QString line(const QString& pdf, const QString& head)
-{
-    for (QString l : pdf.split(QLatin1Char('\n'))) {
-        l = l.simplified();
-        if (l.startsWith(head))
-            return l;
-    }
-    return QString();
-}
-} // namespace
-
 // Team or customer blank: the message, nothing run. Then RWO week 11: the
 // week's line, the product sub-total and the month total with its status
 // rows, in both layouts; DIFF -10 (with SAH: SOE counts) and -30 without.

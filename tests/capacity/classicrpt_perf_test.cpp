@@ -7,18 +7,6 @@
 
 namespace classicrpttest {
 
-namespace {
-QString line(const QString& pdf, const QString& head)
-{
-    for (QString l : pdf.split(QLatin1Char('\n'))) {
-        l = l.simplified();
-        if (l.startsWith(head))
-            return l;
-    }
-    return QString();
-}
-} // namespace
-
 // Shipped 50, 45 and 55 dozens against a requisition of 50: DIFF of the week
 // and of the month in text and ink; the month's styles and lines counted on
 // the board whether or not the run holds them (another team's QN does not
