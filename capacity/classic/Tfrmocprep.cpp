@@ -26,16 +26,17 @@ struct PlantFigure {
     bool computed;
 };
 constexpr PlantFigure kPlantFigures[] = {
-    {"qty3", "(Overall Cap)", " ( a ) ", 16, false},   {"b", "(Available)", " (b=a-d-e-f) ", 18, true},
-    {"qty1", "(Requisition)", " ( c1 ) ", 16, false},  {"qty01", "(Booking)", " ( c2 ) ", 14, false},
-    {"qty2", "(OE)", " ( d ) ", 13, false},            {"qty5", "(SOE)", " ( e ) ", 13, false},
+    {"qty3", "(Overall Cap)", " ( a ) ", 18, false},   {"b", "(Available)", " (b=a-d-e-f) ", 18, true},
+    {"qty1", "(Requisition)", " ( c1 ) ", 18, false},  {"qty01", "(Booking)", " ( c2 ) ", 14, false},
+    {"qty2", "(OE)", " ( d ) ", 11, false},            {"qty5", "(SOE)", " ( e ) ", 11, false},
     {"qty", "(SO Cfm)", " ( f ) ", 14, false},         {"g", "(Req Diff)", " (g=d+e+f-c1-c2) ", 24, true},
-    {"h", "(Open Cap)", " (h=a-c1-c2) ", 18, true},    {"sah", "SAH", "", 14, false},
-    {"av", "W/Ave", "", 13, true}};
-// Ratios and cycle times, on the week lines only.
-constexpr PlantFigure kPlantRatios[] = {{"lbu1", "LBU %", "(Off-Std)", 10, false}, {"lbu", "On-Std Eff %", "(Default)", 10, false},
-                              {"lbu2", "", "(Curr)", 10, false},          {"ct", "Work CT (day)", "(Default)", 10, false},
-                              {"ct1", "", "(Curr)", 10, false}};
+    {"h", "(Open Cap)", " (h=a-c1-c2) ", 17, true},    {"sah", "SAH", "", 12, false},
+    {"av", "W/Ave", "", 12, true}};
+// Ratios and cycle times, on the week lines only; "On-Std Eff %" and
+// "Work CT (day)" title two columns each.
+constexpr PlantFigure kPlantRatios[] = {{"lbu1", "LBU %", "(Off-Std)", 12, false}, {"lbu", "", "(Default)", 12, false},
+                                        {"lbu2", "", "(Curr)", 10, false},         {"ct", "", "(Default)", 13, false},
+                                        {"ct1", "", "(Curr)", 10, false}};
 constexpr double kPlantKeys = 57; // FTY, Prod Code, the week's dates, Week #
 
 double plantLeft(const char* field)
@@ -183,11 +184,16 @@ void Tfrmocprep::buildReport()
         label(h, QStringLiteral("hd2_") + n, QLatin1String(f.letter), x, 20, f.width, false, TextAlign::Right);
         x += f.width;
     }
-    label(h, QStringLiteral("hd0_rwo"), QStringLiteral("RWO"), x + 10, 12, 20, false, TextAlign::Center);
     for (const PlantFigure& f : kPlantRatios) {
         const QString n = QLatin1String(f.field);
-        label(h, QStringLiteral("hd_") + n, QLatin1String(f.caption), x, 16, f.width, false, TextAlign::Right);
-        label(h, QStringLiteral("hd2_") + n, QLatin1String(f.letter), x, 20, f.width, false, TextAlign::Right);
+        if (n == QLatin1String("lbu")) {
+            label(h, QStringLiteral("hd0_lbu"), QStringLiteral("RWO"), x, 8, 22, false, TextAlign::Center);
+            label(h, QStringLiteral("hd1_lbu"), QStringLiteral("On-Std Eff %"), x, 12, 22, false, TextAlign::Center);
+        } else if (n == QLatin1String("ct")) {
+            label(h, QStringLiteral("hd1_ct"), QStringLiteral("Work CT (day)"), x, 12, 23, false, TextAlign::Center);
+        }
+        label(h, QStringLiteral("hd_") + n, QLatin1String(f.caption), x, 12, f.width, false, TextAlign::Right);
+        label(h, QStringLiteral("hd2_") + n, QLatin1String(f.letter), x, 16, f.width, false, TextAlign::Right);
         x += f.width;
     }
 

@@ -39,9 +39,9 @@ std::vector<Column> columnsOf(const WeekBandMember& m)
     if (m.withSah || !perf)
         c.push_back({"av", "W/Ave", "", 15, true});
     c.push_back({"lbu1", "LBU %", "(Off-Std)", 15, false});
-    c.push_back({"lbu", "RWO On-Std Eff %", "(Default)", 16, false});
+    c.push_back({"lbu", "", "(Default)", 16, false});
     c.push_back({"lbu2", "", perf ? "(Actual)" : "(Curr)", 14, false});
-    c.push_back({"ct", "Work CT (day)", "(Default)", 16, false});
+    c.push_back({"ct", "", "(Default)", 16, false});
     c.push_back({"ct1", "", perf ? "(Actual)" : "(Curr)", 14, false});
     return c;
 }
@@ -230,6 +230,13 @@ void WeekReport::build(const QString& title)
                 for (int i = 0; i < 5; ++i)
                     label(mf, QStringLiteral("s%1").arg(i + 1, 3, 10, QLatin1Char('0')), QString(), x, i * kRow, c.width,
                           false, TextAlign::Right);
+        }
+        // Titles over two columns: "RWO" "On-Std Eff %" and "Work CT (day)".
+        if (f == QLatin1String("lbu")) {
+            label(h, QStringLiteral("hd0_lbu"), QStringLiteral("RWO"), x, 8, 30, false, TextAlign::Center);
+            label(h, QStringLiteral("hd1_lbu"), QStringLiteral("On-Std Eff %"), x, 12, 30, false, TextAlign::Center);
+        } else if (f == QLatin1String("ct")) {
+            label(h, QStringLiteral("hd1_ct"), QStringLiteral("Work CT (day)"), x, 12, 30, false, TextAlign::Center);
         }
         x += c.width;
     }

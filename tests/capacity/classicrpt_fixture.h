@@ -87,6 +87,7 @@ protected:
     // (read from the page rendered at 144 dpi).
     static QString inkedCell(const QString& pdf, const QString& anchor, const QString& column)
     {
+        pdftext::keepCopy(pdf);
         const QList<pdftext::Word> ws = pdftext::words(pdf);
         const pdftext::Word* a = nullptr;
         const pdftext::Word* head = nullptr;

@@ -67,6 +67,7 @@ TEST_F(ClassicRptTest, GroupPlanDiffAsPrinted)
     auto* f = dynamic_cast<Tfrmcpreport*>(OpenGroupCapacityPlan());
     ASSERT_NE(f, nullptr);
     settle();
+    UiTestUtil::screenshot(f, QStringLiteral("Tfrmcpreport"));
     type(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("A"));
     type(formCtl<QLineEdit>(f, "Combobox3"), QStringLiteral("ZQG1"));
     typeDate(formCtl<DateEdit>(f, "DateEdit1"), QDate(2031, 3, 1));

@@ -56,6 +56,7 @@ TEST_F(ClassicRptTest, PerformanceDiffCountsAndLayouts)
         EXPECT_EQ(inkedCell(pdf, QStringLiteral("ZQ"), QStringLiteral("DIFF")), QLatin1String(c.line));
         EXPECT_EQ(inkedCell(pdf, QStringLiteral("TTL:"), QStringLiteral("DIFF")), QLatin1String(c.month));
     }
+    UiTestUtil::screenshot(f, QStringLiteral("Tfrmcpreport1"));
     const QString pdf = lastPdfText();
     EXPECT_TRUE(line(pdf, QStringLiteral("Capacity Performance")).startsWith(QStringLiteral("Capacity Performance - Actual Ex-fty Date")))
         << pdf.toStdString();

@@ -28,6 +28,7 @@ TEST_F(ClassicRptTest, PlantPlanPrintsTheWeekMonthAndPlant)
     type(formCtl<QComboBox>(f, "ComboBox1"), QStringLiteral("zq"));
     typeDate(formCtl<DateEdit>(f, "DateEdit1"), QDate(2031, 3, 1));
     typeDate(formCtl<DateEdit>(f, "DateEdit2"), QDate(2031, 3, 31));
+    UiTestUtil::screenshot(f, QStringLiteral("Tfrmocprep"));
     press(f, "BitBtn2");
     const QString pdf = lastPdfText();
     EXPECT_TRUE(line(pdf, QStringLiteral("Overall Capacity Planning"))
