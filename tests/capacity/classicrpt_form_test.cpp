@@ -90,4 +90,49 @@ TEST_F(ClassicRptTest, GroupPlanDiffAsPrinted)
     }
 }
 
+// The without-SAH holder: made on the first such preview, kept for the next,
+// gone with the form and made again after it reopens. Switching the date kind
+// disables the other boxes; their dates stay but are not used.
+TEST_F(ClassicRptTest, GroupPlanHolderAndDateKinds)
+{
+    team();
+    rwo(QStringLiteral("ZQ01"), 1200, QDate(2031, 3, 12));
+    auto* f = dynamic_cast<Tfrmcpreport*>(OpenGroupCapacityPlan());
+    ASSERT_NE(f, nullptr);
+    settle();
+    for (const char* d : {"DateEdit1", "DateEdit3", "DateEdit5", "DateEdit7"})
+        EXPECT_TRUE(formCtl<DateEdit>(f, d)->isEnabled()) << d;
+    type(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("A"));
+    type(formCtl<QLineEdit>(f, "Combobox3"), QStringLiteral("ZQG1"));
+    typeDate(formCtl<DateEdit>(f, "DateEdit1"), QDate(2031, 4, 1)); // RWO window without the order
+    pick(f, "xh1");
+    EXPECT_FALSE(formCtl<DateEdit>(f, "DateEdit1")->isEnabled());
+    EXPECT_TRUE(formCtl<DateEdit>(f, "DateEdit3")->isEnabled());
+    EXPECT_EQ(formCtl<DateEdit>(f, "DateEdit1")->Date(), QDate(2031, 4, 1));
+    typeDate(formCtl<DateEdit>(f, "DateEdit3"), QDate(2031, 3, 1));
+    typeDate(formCtl<DateEdit>(f, "DateEdit4"), QDate(2031, 3, 31));
+    pick(f, "rg01_1");
+    press(f, "BitBtn2");
+    Tfrmcprep1* holder = frmcprep1.get();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_FALSE(holder->isVisible());
+    const QString pdf = lastPdfText();
+    EXPECT_TRUE(line(pdf, QStringLiteral("Capacity Planning")).startsWith(QStringLiteral("Capacity Planning - SO Delivery Date")));
+    EXPECT_TRUE(line(pdf, QStringLiteral("SO Delivery Date From")).startsWith(QStringLiteral("SO Delivery Date From 2031-03-01 To 2031-03-31")));
+    EXPECT_TRUE(line(pdf, QStringLiteral("ZQ A ZQG1 B")).contains(QStringLiteral("2031/03/12 - 2031/03/12 11 0 0 0 0 100 100 0 "))) << pdf.toStdString();
+    press(f, "BitBtn2");
+    EXPECT_EQ(frmcprep1.get(), holder);
+    f->close();
+    settle();
+    EXPECT_EQ(frmcprep1.get(), nullptr);
+    f = dynamic_cast<Tfrmcpreport*>(OpenGroupCapacityPlan());
+    ASSERT_NE(f, nullptr);
+    settle();
+    type(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("A"));
+    type(formCtl<QLineEdit>(f, "Combobox3"), QStringLiteral("ZQG1"));
+    pick(f, "rg01_1");
+    press(f, "BitBtn2");
+    EXPECT_NE(frmcprep1.get(), nullptr);
+}
+
 } // namespace classicrpttest
