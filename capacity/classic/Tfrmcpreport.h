@@ -23,19 +23,13 @@ public:
 protected:
     void FormClose(CloseAction& action) override;
 
-private:
-    classic::DateKinds kinds() const;
 };
 
 // The report holder of the without-SAH layout: never shown.
-class Tfrmcprep1 : public TForm {
+class Tfrmcprep1 : public classic::WeekReportHolder {
     Q_OBJECT
 public:
     explicit Tfrmcprep1(QWidget* parent = nullptr);
-    ~Tfrmcprep1() override;
-    ClientDataSet* Query1 = nullptr;
-    ClientDataSet* Query2 = nullptr;
-    classic::WeekReport* ppReport1 = nullptr;
 };
 
 extern FormVar<Tfrmcpreport> frmcpreport;

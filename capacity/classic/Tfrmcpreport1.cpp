@@ -43,36 +43,17 @@ void Tfrmcpreport1::BitBtn1Click()
     Query2->Close();
     Query2->ExecuteWith(classicrpt_sql::sql("runGrpPer"), {stamp, plant, from, to, team, cust});
 
-    classic::WeekReport* rep = ppReport1;
-    if (ui->rg01_1->isChecked()) {
-        if (!frmcp1rep1)
-            frmcp1rep1 = new Tfrmcp1rep1(nullptr);
-        rep = frmcp1rep1->ppReport1;
-    }
-    if (!rep->openRun(classicrpt_sql::sql("mainGrpPer"), stamp, plant, team, cust))
-        return;
-    rep->setHeader(QStringLiteral("-  Actual Ex-fty Date"), QStringLiteral("Actual Ex-fty Date From"),
+    classic::WeekReport* rep = classic::layoutOf(ui->rg01_1->isChecked(), ppReport1, frmcp1rep1);
+    if (rep->openRun(classicrpt_sql::sql("mainGrpPer"), stamp, plant, team, cust))
+        rep->print(QStringLiteral("-  Actual Ex-fty Date"), QStringLiteral("Actual Ex-fty Date From"),
                    classic::dateText(ui->DateEdit1), classic::dateText(ui->DateEdit2));
-    rep->report()->Print();
 }
 
 void Tfrmcpreport1::FormClose(CloseAction& action)
 {
     action = CloseAction::Free;
     frmcpreport1.clear();
-    if (frmcp1rep1) {
-        // Later: a loop over the windows may still hold it.
-        frmcp1rep1->deleteLater();
-        frmcp1rep1.clear();
-    }
+    classic::releaseHolder(frmcp1rep1);
 }
 
-Tfrmcp1rep1::Tfrmcp1rep1(QWidget* parent) : TForm(parent, FormStyle::Normal)
-{
-    setObjectName(QStringLiteral("frmcp1rep1"));
-    Query1 = FormKit::dataSet(this, "Query1");
-    Query2 = FormKit::dataSet(this, "Query2");
-    ppReport1 = new classic::WeekReport(this, QStringLiteral("ppReport1"), classic::kCpS003, Query1, Query2);
-}
-
-Tfrmcp1rep1::~Tfrmcp1rep1() { delete ppReport1; }
+Tfrmcp1rep1::Tfrmcp1rep1(QWidget* parent) : WeekReportHolder(parent, QStringLiteral("frmcp1rep1"), classic::kCpS003) {}

@@ -2,11 +2,11 @@
 // Capacity Performance (CP_S003): what a plant, team and customer shipped
 // week by week against the requisition, by actual ex-factory date, with or
 // without SAH.
+#include "capacity/classic/weekreport.h"
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmcpreport1; }
 class ClientDataSet;
-namespace classic { class WeekReport; }
 
 class Tfrmcpreport1 : public TForm {
     Q_OBJECT
@@ -25,14 +25,10 @@ protected:
 };
 
 // The report holder of the without-SAH layout: never shown.
-class Tfrmcp1rep1 : public TForm {
+class Tfrmcp1rep1 : public classic::WeekReportHolder {
     Q_OBJECT
 public:
     explicit Tfrmcp1rep1(QWidget* parent = nullptr);
-    ~Tfrmcp1rep1() override;
-    ClientDataSet* Query1 = nullptr;
-    ClientDataSet* Query2 = nullptr;
-    classic::WeekReport* ppReport1 = nullptr;
 };
 
 extern FormVar<Tfrmcpreport1> frmcpreport1;

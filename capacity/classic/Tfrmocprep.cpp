@@ -110,9 +110,7 @@ Tfrmocprep::Tfrmocprep(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(n
     Query3 = FormKit::dataSet(this, "Query3");
     ui->ComboBox1->setCurrentIndex(-1);
     ui->ComboBox1->setEditText(QString());
-    for (int k = 1; k <= 4; ++k)
-        connect(kinds()[size_t(k - 1)].radio, &QRadioButton::clicked, this,
-                [this, k] { guarded(this, [this, k] { xhClick(k); }); });
+    classic::wireDateKinds(this, classic::dateKindsOf(ui), [this](int k) { xhClick(k); });
     FormKit::wire(this, {{"BitBtn2", &Tfrmocprep::BitBtn2Click}});
     FormKit::wireClose(this, "BitBtn3");
     buildReport();
@@ -120,23 +118,13 @@ Tfrmocprep::Tfrmocprep(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(n
 
 Tfrmocprep::~Tfrmocprep() { delete ui; }
 
-classic::DateKinds Tfrmocprep::kinds() const
-{
-    return {{{ui->xh1, ui->DateEdit3, ui->DateEdit4},
-             {ui->xh2, ui->DateEdit5, ui->DateEdit6},
-             {ui->xh3, ui->DateEdit1, ui->DateEdit2},
-             {ui->xh4, ui->DateEdit7, ui->DateEdit8}}};
-}
-
-void Tfrmocprep::xhClick(int k) { classic::enableKind(kinds(), k); }
+void Tfrmocprep::xhClick(int k) { classic::enableKind(classic::dateKindsOf(ui), k); }
 
 void Tfrmocprep::BitBtn2Click()
 {
     WaitCursor wait;
     const QDateTime stamp = QDateTime::currentDateTime();
-    const int k = classic::checkedKind(kinds());
-    const classic::DateKind w = kinds()[size_t(k - 1)];
-    const auto [from, to] = classic::runWindow(w.from, w.to);
+    const auto [k, w, from, to] = classic::checkedWindow(classic::dateKindsOf(ui));
     const QString plant = ui->ComboBox1->currentText();
     Query2->Close();
     Query2->ExecuteWith(classicrpt_sql::sql("runPlantPlan"), {stamp, plant, from, to, QString::number(k)});

@@ -27,7 +27,6 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
-    classic::DateKinds kinds() const;
     void buildReport();
     void detail();
     void footer(const char* prefix, const SqlText& text, const QVariantList& keys);

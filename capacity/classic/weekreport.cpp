@@ -3,6 +3,7 @@
 #include "capacity/classic/classicforms.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/formkit.h"
 
 #include <QRadioButton>
 #include "platform/report/report.h"
@@ -85,10 +86,25 @@ void enableKind(const DateKinds& kinds, int k)
     }
 }
 
+void wireDateKinds(TForm* form, const DateKinds& kinds, const std::function<void(int)>& click)
+{
+    for (int k = 1; k <= 4; ++k)
+        QObject::connect(kinds[size_t(k - 1)].radio, &QRadioButton::clicked, form,
+                         [form, k, click] { guarded(form, [k, &click] { click(k); }); });
+}
+
 std::pair<QDate, QDate> runWindow(const DateEdit* from, const DateEdit* to)
 {
     return {from->isEmpty() ? QDate(2006, 1, 1) : from->Date(),
             to->isEmpty() ? QDate(QDate::currentDate().year() + 1, 12, 31) : to->Date()};
+}
+
+KindWindow checkedWindow(const DateKinds& kinds)
+{
+    const int k = checkedKind(kinds);
+    const DateKind& boxes = kinds[size_t(k - 1)];
+    const auto [from, to] = runWindow(boxes.from, boxes.to);
+    return {k, boxes, from, to};
 }
 
 QString dateText(const DateEdit* d) { return d->isEmpty() ? QString() : d->text(); }
@@ -105,12 +121,13 @@ bool openRun(ClientDataSet* main, const SqlText& text, const QDateTime& stamp, c
     return !main->IsEmpty() && !main->FieldByName(QStringLiteral("tplant"))->IsNull();
 }
 
-void WeekReport::setHeader(const QString& suffix, const QString& range, const QString& from, const QString& to)
+void WeekReport::print(const QString& suffix, const QString& range, const QString& from, const QString& to)
 {
     report_->Component<ReportLabel>(QStringLiteral("title002"))->Caption = suffix;
     report_->Component<ReportLabel>(QStringLiteral("title003"))->Caption = range;
     report_->Component<ReportLabel>(QStringLiteral("dt001"))->Caption = from;
     report_->Component<ReportLabel>(QStringLiteral("dt002"))->Caption = to;
+    report_->Print();
 }
 
 double WeekReport::sum(const char* name) const
@@ -310,5 +327,16 @@ void WeekReport::monthFooter()
     report_->Component<ReportLabel>(QStringLiteral("ttl001"))->Caption = monthLeftCell(member_, *bands_, keys);
     setDiff(report_->Component<ReportLabel>(QStringLiteral("diff03")), weekDiff(member_, BandLevel::Month, s));
 }
+
+WeekReportHolder::WeekReportHolder(QWidget* parent, const QString& name, const WeekBandMember& member)
+    : TForm(parent, FormStyle::Normal)
+{
+    setObjectName(name);
+    Query1 = FormKit::dataSet(this, "Query1");
+    Query2 = FormKit::dataSet(this, "Query2");
+    ppReport1 = new WeekReport(this, QStringLiteral("ppReport1"), member, Query1, Query2);
+}
+
+WeekReportHolder::~WeekReportHolder() { delete ppReport1; }
 
 } // namespace classic

@@ -4,6 +4,9 @@
 // together) > product, one line per week, product sub-totals and the month
 // total with its status rows, the cells computed by the band rules.
 #include "capacity/classic/weekbands.h"
+#include "platform/ui/forms.h"
+
+#include <functional>
 
 struct SqlText;
 
@@ -32,6 +35,26 @@ QString kindSuffix(int k);
 QString kindRange(int k);
 // When kind k's radio is checked: its two boxes enabled, the other six disabled.
 void enableKind(const DateKinds& kinds, int k);
+
+// The checked kind with its boxes and its run window (see runWindow).
+struct KindWindow {
+    int kind;
+    DateKind boxes;
+    QDate from, to;
+};
+KindWindow checkedWindow(const DateKinds& kinds);
+// The four kinds of a form whose radios are xh1..xh4 over DateEdit3/4, 5/6,
+// 1/2 and 7/8.
+template <class Ui>
+DateKinds dateKindsOf(const Ui* ui)
+{
+    return {{{ui->xh1, ui->DateEdit3, ui->DateEdit4},
+             {ui->xh2, ui->DateEdit5, ui->DateEdit6},
+             {ui->xh3, ui->DateEdit1, ui->DateEdit2},
+             {ui->xh4, ui->DateEdit7, ui->DateEdit8}}};
+}
+// Each radio's click calls `click` with its kind.
+void wireDateKinds(TForm* form, const DateKinds& kinds, const std::function<void(int)>& click);
 
 // The window of a run: a box without a date opens it from 2006-01-01 or
 // through 31 December of next year.
@@ -64,8 +87,8 @@ public:
     {
         return classic::openRun(main_, text, stamp, plant, team, cust);
     }
-    // The header: title suffix, range caption and the two date texts.
-    void setHeader(const QString& suffix, const QString& range, const QString& from, const QString& to);
+    // The header (title suffix, range caption, the two date texts), then the print.
+    void print(const QString& suffix, const QString& range, const QString& from, const QString& to);
 
 private:
     void build(const QString& title);
@@ -80,5 +103,37 @@ private:
     DataPipeline* pipeline_ = nullptr;
     Report* report_ = nullptr;
 };
+
+// The report holder of a without-SAH layout: a form never shown, with its
+// main dataset, its band-query dataset and the layout.
+class WeekReportHolder : public TForm {
+public:
+    WeekReportHolder(QWidget* parent, const QString& name, const WeekBandMember& member);
+    ~WeekReportHolder() override;
+    ClientDataSet* Query1 = nullptr;
+    ClientDataSet* Query2 = nullptr;
+    WeekReport* ppReport1 = nullptr;
+};
+
+// The layout of a preview: the form's own, or the holder's, made on first use.
+template <class Holder>
+WeekReport* layoutOf(bool withoutSah, WeekReport* own, FormVar<Holder>& holder)
+{
+    if (!withoutSah)
+        return own;
+    if (!holder)
+        holder = new Holder(nullptr);
+    return holder->ppReport1;
+}
+// Releases the holder with its form; freed later, since a loop over the
+// windows may still hold it.
+template <class Holder>
+void releaseHolder(FormVar<Holder>& holder)
+{
+    if (holder) {
+        holder->deleteLater();
+        holder.clear();
+    }
+}
 
 } // namespace classic
