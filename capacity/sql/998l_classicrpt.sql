@@ -171,6 +171,9 @@ begin
         from tblshedule q where q.j2_job = :job and q.acol = :acol
         order by q.pline, q.seq
         into :qline, :qseq, :tmu, :lbu, :lbu1, :ct, :lflag;
+      -- Without a QN the SAH of the order's CWO.
+      if (qline is null) then
+        tmu = coalesce((select first 1 c.sah from tbl_cap_erprwo c where c.j2_job = :job and c.acol = :acol), 0);
       sah = coalesce(pcs, 0) * tmu;
       flag = '';
       if (qline is not null) then

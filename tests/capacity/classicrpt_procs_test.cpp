@@ -127,7 +127,8 @@ TEST_F(ClassicRptTest, StatusAndFiguresOfTheOrdersQn)
             if (c.sizes[d][0] >= 0)
                 lwo(QStringLiteral("T803"), seq, job, d + 1, c.sizes[d][0], c.sizes[d][1], c.sizes[d][2]);
     }
-    rwo(QStringLiteral("ZQ36"), 72, QDate(2031, 3, 12)); // no QN
+    rwo(QStringLiteral("ZQ36"), 72, QDate(2031, 3, 12)); // no QN: the CWO's SAH
+    run("insert into tbl_cap_erprwo (j_no, j2_job, acol, sah) values ('ZQG1001', 'ZQ36', 'C1', 0.5)");
     // Ledger of ZQ31: live days 2 .. 9, one removed row on the 20th.
     int dseq = 0;
     for (const auto& [day, eff2, csect, flag] : {std::tuple{2, 80, 10, "0"}, std::tuple{9, 60, 30, "0"}, std::tuple{20, 10, 100, "1"}})
@@ -147,7 +148,7 @@ TEST_F(ClassicRptTest, StatusAndFiguresOfTheOrdersQn)
     EXPECT_EQ(rows(QStringLiteral("select qty, sah, lbu, lbu1, lbu2, ct, ct1 from sp_cap_classic_orders('ZQ', :x1, :x2, '3') "
                                   "where qty in (1, 6) order by qty"),
                    {kFrom, kTo}),
-              (QStringList{QStringLiteral("1 6 70 20 65 5 7"), QStringLiteral("6 0 0 0 0 0 0")}));
+              (QStringList{QStringLiteral("1 6 70 20 65 5 7"), QStringLiteral("6 36 0 0 0 0 0")}));
 }
 
 // The performance: QNs by actual ex-factory date with their shipped dozens
