@@ -1,13 +1,17 @@
 #include "capacity/classic/classicforms.h"
 
 #include "capacity/classic/Tfrmcap.h"
+#include "capacity/classic/Tfrmcpreport.h"
+#include "capacity/classic/Tfrmcpreport1.h"
 #include "capacity/classic/Tfrmcpreq.h"
 #include "capacity/classic/Tfrmcustenq.h"
 #include "capacity/classic/Tfrmlinecap.h"
+#include "capacity/classic/Tfrmocprep.h"
 #include "capacity/classic/Tfrmocpreq.h"
 #include "capacity/classic/Tfrmselenq.h"
 #include "capacity/classic/Tfrmselsales.h"
 #include "capacity/classic/classic_sql.h"
+#include "capacity/classic/classicrpt_sql.h"
 #include "capacity/classic/classicrows.h"
 #include "platform/data/writeregistry.h"
 
@@ -21,13 +25,19 @@ void registerClassicForms()
     RegisterForm(QStringLiteral("Tfrmselenq"), frmselenq, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmselsales"), frmselsales, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmlinecap"), frmlinecap, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcpreport"), frmcpreport, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmcpreport1"), frmcpreport1, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmocprep"), frmocprep, {{none, ShowAs::Show}});
     WriteRegistry::add(QStringLiteral("classic.plantCapacity"), &classic::plantCapWrite);
     WriteRegistry::add(QStringLiteral("classic.requisition"), &classic::custPlanWrite);
     WriteRegistry::add(QStringLiteral("classic.enquiry"), &classic::enquiryWrite);
     WriteRegistry::add(QStringLiteral("classic.enquiryLine"), &classic::enquiryLineWrite);
 }
 
-std::vector<SqlFamily> classicSqlTexts() { return {{"classic", classic_sql::texts}}; }
+std::vector<SqlFamily> classicSqlTexts()
+{
+    return {{"classic", classic_sql::texts}, {"classicrpt", classicrpt_sql::texts}};
+}
 
 namespace classic {
 

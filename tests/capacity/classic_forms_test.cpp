@@ -52,7 +52,7 @@ TEST_F(ClassicTest, HubLogsItsUseAndOpensItsForms)
     }
 }
 
-// The hub's buttons open their forms; the weekly reports of the module are awaited.
+// The hub's buttons open their forms, the weekly reports among them.
 TEST_F(ClassicTest, HubButtonsOpenTheModuleForms)
 {
     auto* hub = dynamic_cast<Tfrmcap*>(OpenClassicCapacityPlanning());
@@ -61,7 +61,8 @@ TEST_F(ClassicTest, HubButtonsOpenTheModuleForms)
     const struct {
         const char* button;
         const char* form;
-    } cases[] = {{"BitBtn6", "Tfrmocpreq"}, {"BitBtn7", "Tfrmcpreq"}, {"BitBtn8", "Tfrmlinecap"}};
+    } cases[] = {{"BitBtn6", "Tfrmocpreq"},   {"BitBtn7", "Tfrmcpreq"},  {"BitBtn8", "Tfrmlinecap"},
+                 {"BitBtn2", "Tfrmcpreport"}, {"BitBtn3", "Tfrmocprep"}, {"BitBtn4", "Tfrmcpreport1"}};
     for (const auto& c : cases) {
         press(hub, c.button);
         TForm* f = FormRegistry::current(QString::fromLatin1(c.form));

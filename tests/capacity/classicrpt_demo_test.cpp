@@ -1,0 +1,42 @@
+// The demo of the classic weekly reports: this month's orders of DADU give
+// the group plan a month with all five statuses and the performance its
+// shipped order; loading the script again changes nothing.
+#include "tests/common/testdb.h"
+
+#include "platform/data/schemainstaller.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QFile>
+
+class ClassicRptDemo : public DbTest {};
+
+TEST_F(ClassicRptDemo, AMonthWithEveryStatus)
+{
+    const QDate d0 = QDate::currentDate().addDays(1 - QDate::currentDate().day());
+    const QDate d1 = d0.addMonths(1).addDays(-1);
+    const QDateTime stamp = QDateTime::currentDateTime();
+    exec(QStringLiteral("execute procedure sp_gengrpplan('%1', 'SL', '%2', '%3', 'A', 'DADU', '3')")
+             .arg(stamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz")), d0.toString(Qt::ISODate), d1.toString(Qt::ISODate)));
+    const QString ts = stamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+    EXPECT_EQ(rows(QStringLiteral("select flag, sum(qty) from grpplan_tmp_x where dt = '%1' group by flag").arg(ts)),
+              (QStringList{QStringLiteral("|150"), QStringLiteral("1|130"), QStringLiteral("S|70"), QStringLiteral("W|110"),
+                           QStringLiteral("X|90")}));
+    exec(QStringLiteral("execute procedure sp_gengrpper('%1', 'SL', '%2', '%3', 'A', 'DADU')")
+             .arg(ts, d0.toString(Qt::ISODate), d1.toString(Qt::ISODate)));
+    EXPECT_EQ(SqlValue(QStringLiteral("select sum(qty) from tmp_grpper where dt = '%1' and flag = 'S'").arg(ts)).toInt(), 70);
+
+    auto dump = [this] {
+        QStringList out;
+        for (const char* t : {"tbl_erpsop", "tbl_erprwo", "tbl_erpwo", "cust_plan"})
+            out << rows(QStringLiteral("select * from %1 order by 1, 2, 3").arg(QLatin1String(t)));
+        out << rows(QStringLiteral("select pline, seq, j2_job from tblshedule order by 1, 2"));
+        return out;
+    };
+    const QStringList before = dump();
+    QFile f(QStringLiteral(":/demo/9a8_classicrpt.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    for (const QString& st : SchemaInstaller::splitStatements(QString::fromUtf8(f.readAll())))
+        exec(st);
+    EXPECT_EQ(dump(), before);
+}
