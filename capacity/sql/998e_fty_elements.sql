@@ -138,6 +138,11 @@ begin
                group by k.tplant) w on w.tplant = x.tplant;
     bp = bp + 1;
   end
+  -- A plant's pieces and SAH are those of its rows.
+  update tbl_cap_fty_elements c
+  set qty = (select coalesce(sum(e.qty), 0) from tbl_cap_fty_elements e where e.tm = :tm and e.tplant = c.tplant and e.grp <> 'CMP'),
+      sah = (select coalesce(sum(e.sah), 0) from tbl_cap_fty_elements e where e.tm = :tm and e.tplant = c.tplant and e.grp <> 'CMP')
+  where c.tm = :tm and c.grp = 'CMP';
 
   for select e.tplant, e.grp, e.cust, e.flag6,
              rank() over (partition by e.grp order by e.qty desc), rank() over (partition by e.grp order by e.sah desc),
