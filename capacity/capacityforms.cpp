@@ -13,6 +13,7 @@
 #include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcapforms.h"
 #include "capacity/projection/projectionforms.h"
+#include "capacity/reports/reportsforms.h"
 #include "capacity/style/styleforms.h"
 #include "capacity/worksheet/worksheetforms.h"
 
@@ -35,4 +36,5 @@ void registerCapacityForms()
     registerFirstChoiceForms();
     registerComparisonForms();
     registerClassicForms();
+    registerCpReportsForms();
 }

@@ -14,6 +14,7 @@
 #include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
 #include "capacity/projection/projectionforms.h"
+#include "capacity/reports/reportsforms.h"
 #include "capacity/style/styleforms.h"
 #include "capacity/worksheet/worksheetforms.h"
 
@@ -23,7 +24,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts(), cpReportsSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -31,6 +31,7 @@ create table tbl_cap_fty_elements (
   be3   double precision
 );
 create index ix_tbl_cap_fty_elements on tbl_cap_fty_elements (tm, tplant);
+create index ix_tbl_cap_fty_elements_grp on tbl_cap_fty_elements (tm, grp);
 
 set term ^ ;
 
@@ -38,138 +39,143 @@ set term ^ ;
 -- the class: "NOT" csect, "ALL" csect + ceot; rows without time in the class
 -- or without a product code do not count. A plant's working days are the days
 -- its rows carry; its weeks and CU come from its AL lines' calendar days.
+-- Each source is read once: the rows are written with their weights first
+-- (line the sections, sah the SAH per piece; on a comparison row sect its
+-- plant's working days, rk3 its weeks), then completed per plant.
 create or alter procedure sp_cap_genftyelements_new (tm timestamp, class varchar(10), d1 date, d2 date)
 as
 declare variable c varchar(10);
 declare variable p varchar(10);
-declare variable g varchar(10);
 declare variable cu0 varchar(10);
 declare variable f varchar(5);
-declare variable r1 integer;
-declare variable r2 integer;
-declare variable sq double precision;
-declare variable ss double precision;
+declare variable q double precision;
+declare variable n integer;
+declare variable k integer;
+declare variable wks integer;
+declare variable tt double precision;
+declare variable dg double precision;
 declare variable e1 double precision;
 declare variable e2 double precision;
 declare variable e3 double precision;
-declare variable bp smallint;
 begin
   delete from tbl_cap_fty_elements where tm = :tm or tm < dateadd(-7 day to current_timestamp);
   c = upper(trim(coalesce(class, '')));
   if (tm is null or d1 is null or d2 is null or c not in ('NOT', 'ALL')) then
     exit;
 
-  -- Rows per plant, customer and product code, then one comparison row per
+  -- Rows per plant, customer and product code, and one comparison row per
   -- plant over all its rows.
-  bp = 0;
-  while (bp <= 1) do
+  insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff, gai,
+                                    sect, cu)
+  select :tm, a.tplant, iif(a.bp = 1, 'CMP', a.tplant), a.cust, a.f, 0, a.st / a.sw, a.sw, a.a3 / a.sw, a.a6 / a.sw,
+         iif(a.a3 > 0, (a.a6 - a.a3) * 100 / a.a3, 0), a.ag / a.sw, a.ae / a.sw,
+         iif(a.a3 > 0, a.ae / a.sw * a.a6 / a.a3, 0), iif(a.pj > 0, a.aq * 100 / a.pj, 0), iif(a.bp = 1, a.n, 0), 0
+  from (select b.bp, r.tplant, iif(b.bp = 1, '', r.cust) as cust, iif(b.bp = 1, '', r.f) as f, sum(r.s) as sw,
+               count(distinct r.dt1) as n,
+               sum(r.tmu * r.s) as st, sum(r.lstr * r.s) as a3, sum(r.alrs * r.s) as a6, sum(r.g * r.s) as ag,
+               sum(r.eff2 * r.s) as ae, sum(r.aq) as aq, sum(r.pj) as pj
+        from (select l.tplant, l.dt1, substring(l.j_no from 1 for 4) as cust, substring(l.flag6 from 1 for 1) as f,
+                     iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) as s,
+                     coalesce(l.tmu, 0) as tmu, coalesce(l.lstr, 0) as lstr, coalesce(l.alrs, 0) as alrs,
+                     iif(l.xjs > 0, 0.5 * coalesce(l.lstr, 0) / l.xjs, 0) as g, coalesce(l.eff2, 0) as eff2,
+                     coalesce(l.aqty_sp, 0) as aq, coalesce(l.prj1_sp, 0) as pj
+              from line_shjs l
+              where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
+                and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > '') r
+        cross join (select 0 as bp from rdb$database union all select 1 from rdb$database) b
+        where r.s > 0
+        group by 1, 2, 3, 4) a;
+
+  -- T2 pieces per customer and product code: the rounds dated in the period
+  -- (a round's date is the latest its QN carries); a customer without ledger
+  -- rows gets a row of its pieces only.
+  for select s.tplant, substring(s.j_no from 1 for 4), substring(s.flag6 from 1 for 1), sum(t.q)
+      from (select l.pline, l.seq,
+                    iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
+                    iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
+                    iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
+                    iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
+                    iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
+                    iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
+                    iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
+                    iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
+                    iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
+                    iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
+                    iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
+                    iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
+                    iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
+                    iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
+                    iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
+                    iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
+                    iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
+                    iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
+                    iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
+                    iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0) as q
+            from tbl_lwo l
+            where l.pline starting with 'T'
+            group by l.pline, l.seq) t
+      join tblshedule s on s.pline = t.pline and s.seq = t.seq
+      where s.flag6 > '' and t.q <> 0
+      group by 1, 2, 3
+      having sum(t.q) <> 0
+      into :p, :cu0, :f, :q
+  do
   begin
-    insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff, gai,
-                                      sect, cu)
-    select :tm, x.tplant, iif(:bp = 1, 'CMP', x.tplant), x.cust, x.f, x.q, x.q * iif(x.sw > 0, x.st / x.sw, 0),
-           iif(coalesce(dd.n, 0) > 0, x.sw / (iif(x.tplant = 'KB', 20, 24) * dd.n), 0),
-           iif(x.sw > 0, x.a3 / x.sw, 0), iif(x.sw > 0, x.a6 / x.sw, 0),
-           iif(x.a3 > 0, (x.a6 - x.a3) * 100 / x.a3, 0),
-           iif(x.sw > 0, x.ag / x.sw, 0), iif(x.sw > 0, x.ae / x.sw, 0),
-           iif(x.a3 > 0, x.ae / x.sw * x.a6 / x.a3, 0),
-           iif(x.pj > 0, x.aq * 100 / x.pj, 0),
-           iif(coalesce(dd.n, 0) > 0 and x.sw > 0,
-               x.sw / 2 / (x.sw / (iif(x.tplant = 'KB', 20, 24) * dd.n) * maxvalue(coalesce(w.wks, 0), 1)), 0),
-           iif(coalesce(w.dg, 0) > 0, w.tt * 100 / w.dg, 0)
-    from (select coalesce(a.tplant, b.tplant) as tplant, coalesce(a.cust, b.cust) as cust, coalesce(a.f, b.f) as f,
-                 coalesce(b.q, 0) as q, coalesce(a.sw, 0) as sw, coalesce(a.st, 0) as st, coalesce(a.a3, 0) as a3,
-                 coalesce(a.a6, 0) as a6, coalesce(a.ag, 0) as ag, coalesce(a.ae, 0) as ae, coalesce(a.aq, 0) as aq,
-                 coalesce(a.pj, 0) as pj
-          from (select r.tplant, r.cust, r.f, sum(r.s) as sw, sum(r.tmu * r.s) as st, sum(r.lstr * r.s) as a3,
-                       sum(r.alrs * r.s) as a6, sum(r.g * r.s) as ag, sum(r.eff2 * r.s) as ae, sum(r.aq) as aq,
-                       sum(r.pj) as pj
-                from (select l.tplant, iif(:bp = 1, '', substring(l.j_no from 1 for 4)) as cust, iif(:bp = 1, '', substring(l.flag6 from 1 for 1)) as f,
-                             iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) as s,
-                             coalesce(l.tmu, 0) as tmu, coalesce(l.lstr, 0) as lstr, coalesce(l.alrs, 0) as alrs,
-                             iif(l.xjs > 0, 0.5 * coalesce(l.lstr, 0) / l.xjs, 0) as g, coalesce(l.eff2, 0) as eff2,
-                             coalesce(l.aqty_sp, 0) as aq, coalesce(l.prj1_sp, 0) as pj
-                      from line_shjs l
-                      where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
-                        and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > '') r
-                where r.s > 0
-                group by r.tplant, r.cust, r.f) a
-          full join
-               (select t.tplant, t.cust, t.f, sum(t.q) as q
-                from (select s.tplant, iif(:bp = 1, '', substring(s.j_no from 1 for 4)) as cust, iif(:bp = 1, '', substring(s.flag6 from 1 for 1)) as f,
-                     iif(d.d1 between :d1 and :d2, coalesce(l.pq1, 0), 0) +
-                     iif(d.d2 between :d1 and :d2, coalesce(l.pq2, 0), 0) +
-                     iif(d.d3 between :d1 and :d2, coalesce(l.pq3, 0), 0) +
-                     iif(d.d4 between :d1 and :d2, coalesce(l.pq4, 0), 0) +
-                     iif(d.d5 between :d1 and :d2, coalesce(l.pq5, 0), 0) +
-                     iif(d.d6 between :d1 and :d2, coalesce(l.pq6, 0), 0) +
-                     iif(d.d7 between :d1 and :d2, coalesce(l.pq7, 0), 0) +
-                     iif(d.d8 between :d1 and :d2, coalesce(l.pq8, 0), 0) +
-                     iif(d.d9 between :d1 and :d2, coalesce(l.pq9, 0), 0) +
-                     iif(d.d10 between :d1 and :d2, coalesce(l.pq10, 0), 0) +
-                     iif(d.d11 between :d1 and :d2, coalesce(l.pq11, 0), 0) +
-                     iif(d.d12 between :d1 and :d2, coalesce(l.pq12, 0), 0) +
-                     iif(d.d13 between :d1 and :d2, coalesce(l.pq13, 0), 0) +
-                     iif(d.d14 between :d1 and :d2, coalesce(l.pq14, 0), 0) +
-                     iif(d.d15 between :d1 and :d2, coalesce(l.pq15, 0), 0) +
-                     iif(d.d16 between :d1 and :d2, coalesce(l.pq16, 0), 0) +
-                     iif(d.d17 between :d1 and :d2, coalesce(l.pq17, 0), 0) +
-                     iif(d.d18 between :d1 and :d2, coalesce(l.pq18, 0), 0) +
-                     iif(d.d19 between :d1 and :d2, coalesce(l.pq19, 0), 0) +
-                     iif(d.d20 between :d1 and :d2, coalesce(l.pq20, 0), 0) as q
-                      from tbl_lwo l
-                      join tblshedule s on s.pline = l.pline and s.seq = l.seq
-                      join (select pline, seq, max(pdt1) as d1, max(pdt2) as d2, max(pdt3) as d3, max(pdt4) as d4, max(pdt5) as d5, max(pdt6) as d6, max(pdt7) as d7, max(pdt8) as d8, max(pdt9) as d9, max(pdt10) as d10, max(pdt11) as d11, max(pdt12) as d12, max(pdt13) as d13, max(pdt14) as d14, max(pdt15) as d15, max(pdt16) as d16, max(pdt17) as d17, max(pdt18) as d18, max(pdt19) as d19, max(pdt20) as d20
-                            from tbl_lwo where pline starting with 'T' group by pline, seq) d
-                        on d.pline = l.pline and d.seq = l.seq
-                      where l.pline starting with 'T' and s.flag6 > '') t
-                group by t.tplant, t.cust, t.f
-                having sum(t.q) <> 0) b
-            on b.tplant = a.tplant and b.cust = a.cust and b.f = a.f) x
-    left join (select l.tplant, count(distinct l.dt1) as n
-               from line_shjs l
-               where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
-                 and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > ''
-                 and iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) > 0
-               group by l.tplant) dd on dd.tplant = x.tplant
-    left join (select k.tplant, count(distinct k.wkno) as wks, sum(coalesce(k.ttl, 0)) as tt,
-                      sum(coalesce(k.def_tg, 0)) as dg
-               from week52 k
-               where k.date1 >= :d1 and k.date1 <= :d2 and k.line starting with 'T'
-               group by k.tplant) w on w.tplant = x.tplant;
-    bp = bp + 1;
+    update tbl_cap_fty_elements set qty = :q
+    where tm = :tm and tplant = :p and grp = :p and cust = :cu0 and flag6 = :f;
+    if (row_count = 0) then
+      insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff,
+                                        gai, sect, cu)
+      values (:tm, :p, :p, :cu0, :f, :q, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
   end
+  update tbl_cap_fty_elements set sah = qty * sah where tm = :tm and grp <> 'CMP';
+
+  -- Per plant: CU of its AL line days and their weeks; lines over its working
+  -- days (K sections a day), hours a week and line over those weeks.
+  for select w.tplant, count(distinct w.wkno), sum(coalesce(w.ttl, 0)), sum(coalesce(w.def_tg, 0))
+      from week52 w
+      where w.date1 >= :d1 and w.date1 <= :d2 and w.line starting with 'T'
+      group by w.tplant
+      into :p, :wks, :tt, :dg
+  do
+    update tbl_cap_fty_elements set cu = iif(:dg > 0, :tt * 100 / :dg, 0), rk3 = :wks where tm = :tm and tplant = :p;
+  for select tplant, sect, coalesce(rk3, 0) from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' into :p, :n, :wks
+  do
+  begin
+    k = iif(p = 'KB', 20, 24);
+    update tbl_cap_fty_elements
+    set sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n)
+    where tm = :tm and tplant = :p;
+  end
+
   -- A plant's pieces and SAH are those of its rows.
   update tbl_cap_fty_elements c
   set qty = (select coalesce(sum(e.qty), 0) from tbl_cap_fty_elements e where e.tm = :tm and e.tplant = c.tplant and e.grp <> 'CMP'),
       sah = (select coalesce(sum(e.sah), 0) from tbl_cap_fty_elements e where e.tm = :tm and e.tplant = c.tplant and e.grp <> 'CMP')
   where c.tm = :tm and c.grp = 'CMP';
 
-  for select e.tplant, e.grp, e.cust, e.flag6,
-             rank() over (partition by e.grp order by e.qty desc), rank() over (partition by e.grp order by e.sah desc),
-             sum(e.qty) over (partition by e.grp), sum(e.sah) over (partition by e.grp)
-      from tbl_cap_fty_elements e
-      where e.tm = :tm
-      into :p, :g, :cu0, :f, :r1, :r2, :sq, :ss
-  do
-    update tbl_cap_fty_elements e
-    set rk1 = :r1, rk2 = :r2, rqty = iif(:sq > 0, e.qty * 100 / :sq, 0), rsah = iif(:ss > 0, e.sah * 100 / :ss, 0)
-    where e.tm = :tm and e.tplant = :p and e.grp = :g and e.cust = :cu0 and e.flag6 = :f;
+  -- Ranks (ties share the lower number) and shares within the group; the
+  -- plants ranked by operator performance on the comparison rows only.
+  update tbl_cap_fty_elements e
+  set rk1 = 1 + (select count(*) from tbl_cap_fty_elements o where o.tm = e.tm and o.grp = e.grp and o.qty > e.qty),
+      rk2 = 1 + (select count(*) from tbl_cap_fty_elements o where o.tm = e.tm and o.grp = e.grp and o.sah > e.sah),
+      rqty = coalesce((select e.qty * 100 / nullif(sum(o.qty), 0) from tbl_cap_fty_elements o
+                       where o.tm = e.tm and o.grp = e.grp), 0),
+      rsah = coalesce((select e.sah * 100 / nullif(sum(o.sah), 0) from tbl_cap_fty_elements o
+                       where o.tm = e.tm and o.grp = e.grp), 0),
+      rk3 = iif(e.grp = 'CMP', 1 + (select count(*) from tbl_cap_fty_elements o
+                                    where o.tm = e.tm and o.grp = 'CMP' and o.eff1 > e.eff1), null)
+  where e.tm = :tm;
 
-  for select e.tplant, rank() over (order by e.eff1 desc)
-      from tbl_cap_fty_elements e
-      where e.tm = :tm and e.grp = 'CMP'
-      into :p, :r1
-  do
-    update tbl_cap_fty_elements set rk3 = :r1 where tm = :tm and grp = 'CMP' and tplant = :p;
-
-  -- Below %: on the rank-1 row, rank 1 against 2, 2 against 3 and 1 against 3.
+  -- Below %: rank 1 against 2, 2 against 3 and 1 against 3, on every ranked
+  -- comparison row (the report shows 1 vs 2 on rank 2, the others on rank 3).
   e1 = coalesce((select first 1 eff1 from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' and rk3 = 1), 0);
   e2 = coalesce((select first 1 eff1 from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' and rk3 = 2), 0);
   e3 = coalesce((select first 1 eff1 from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' and rk3 = 3), 0);
   update tbl_cap_fty_elements
   set be1 = iif(:e1 <> 0, (:e1 - :e2) * 100 / :e1, 0), be2 = iif(:e2 <> 0, (:e2 - :e3) * 100 / :e2, 0),
       be3 = iif(:e1 <> 0, (:e1 - :e3) * 100 / :e1, 0)
-  where tm = :tm and grp = 'CMP' and rk3 = 1;
+  where tm = :tm and grp = 'CMP' and rk3 is not null;
 end^
 
 set term ; ^

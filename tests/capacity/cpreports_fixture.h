@@ -5,10 +5,20 @@
 // must not count.
 #include "tests/common/reportformtest.h"
 
+#include "app/appforms.h"
+#include "app/capacity/capacityopen.h"
+#include "capacity/capacityforms.h"
+#include "capacity/reports/Tfrmnewcap_ftyelements.h"
 #include "platform/data/clientdataset.h"
+#include "platform/ui/dbcontrols.h"
+#include "platform/ui/radiogroup.h"
 
+#include <QComboBox>
 #include <QDate>
 #include <QDateTime>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTest>
 
 struct ElementRow {
     const char* pline;
@@ -23,6 +33,44 @@ struct ElementRow {
 
 class CpReportsTest : public ReportFormTest {
 protected:
+    void SetUp() override
+    {
+        ReportFormTest::SetUp();
+        registerAppForms();
+        registerCapacityForms();
+    }
+    // The elements form as its opener shows it.
+    static Tfrmnewcap_ftyelements* openElements()
+    {
+        auto* f = dynamic_cast<Tfrmnewcap_ftyelements*>(OpenCapacityElements());
+        settle();
+        return f;
+    }
+    // Period, class and factory as a user gives them; then a click on the report button.
+    static void printElements(Tfrmnewcap_ftyelements* f, const char* button, const char* factory, int cls = 0,
+                              const char* d1 = "2024-03-01", const char* d2 = "2024-03-31")
+    {
+        formCtl<DateEdit>(f, "DateEdit1")->setDate2(d(d1));
+        formCtl<DateEdit>(f, "DateEdit2")->setDate2(d(d2));
+        QRadioButton* r = formCtl<RadioGroup>(f, "rg01")->button(cls);
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(6, r->height() / 2));
+        QLineEdit* e = formCtl<QComboBox>(f, "ComboBox1")->lineEdit();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, QString::fromLatin1(factory));
+        QPushButton* b = formCtl<QPushButton>(f, button);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+        settle();
+    }
+    // The simplified lines of a text that hold a needle.
+    static QStringList linesWith(const QString& text, const QString& needle)
+    {
+        QStringList found;
+        for (const QString& l : text.split(QLatin1Char('\n')))
+            if (l.simplified().contains(needle))
+                found << l.simplified();
+        return found;
+    }
     static QDate d(const char* iso) { return QDate::fromString(QString::fromLatin1(iso), Qt::ISODate); }
 
     static void ledger(const ElementRow& r)

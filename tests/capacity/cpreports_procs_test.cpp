@@ -60,10 +60,10 @@ TEST_F(CpReportsTest, PlantRowsComparisonAndBelowPercent)
              "eff1=80.00 gsd=0.5000 wf1=20.00 wf=20.00 bwf=0.00 peff=80.00 gai=90.00 line=0.83 sect=12.00 cu=0.00"},
             {"ZQ", "CMP", "", "", {"rk3", "eff1", "be1", "be2", "be3", "gai"},
              "rk3=1.00 eff1=80.00 be1=5.00 be2=5.26 be3=10.00 gai=90.00"},
-            {"ZR", "CMP", "", "", {"rk3", "eff1", "be1", "be2", "be3"}, "rk3=2.00 eff1=76.00 be1=- be2=- be3=-"},
-            {"ZS", "CMP", "", "", {"rk3", "eff1", "be1", "be2", "be3"}, "rk3=3.00 eff1=72.00 be1=- be2=- be3=-"},
-            // only the comparison rows carry a rank among plants
-            {"ZQ", "ZQ", "ZQA1", "B", {"rk3"}, "rk3=-"},
+            {"ZR", "CMP", "", "", {"rk3", "eff1", "be1", "be2", "be3"}, "rk3=2.00 eff1=76.00 be1=5.00 be2=5.26 be3=10.00"},
+            {"ZS", "CMP", "", "", {"rk3", "eff1", "be1", "be2", "be3"}, "rk3=3.00 eff1=72.00 be1=5.00 be2=5.26 be3=10.00"},
+            // only the comparison rows carry a rank among plants and the below %
+            {"ZQ", "ZQ", "ZQA1", "B", {"rk3", "be1"}, "rk3=- be1=-"},
         };
         for (const Case& c : cases)
             EXPECT_EQ(row(tm, c.plant, c.grp, c.cust, c.flag6, c.cols), QString::fromLatin1(c.expected))
