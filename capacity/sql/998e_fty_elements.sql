@@ -41,7 +41,7 @@ set term ^ ;
 -- its rows carry; its weeks and CU come from its AL lines' calendar days.
 -- Each source is read once: the rows are written with their weights first
 -- (line the sections, sah the SAH per piece; on a comparison row sect its
--- plant's working days, rk3 its weeks), then completed per plant.
+-- plant's working days, rk1 its weeks), then completed per plant.
 create or alter procedure sp_cap_genftyelements_new (tm timestamp, class varchar(10), d1 date, d2 date)
 as
 declare variable c varchar(10);
@@ -54,6 +54,15 @@ declare variable k integer;
 declare variable wks integer;
 declare variable tt double precision;
 declare variable dg double precision;
+declare variable g varchar(10);
+declare variable g1 varchar(10);
+declare variable sq double precision;
+declare variable ss double precision;
+declare variable v double precision;
+declare variable last double precision;
+declare variable kind integer;
+declare variable i integer;
+declare variable r integer;
 declare variable e1 double precision;
 declare variable e2 double precision;
 declare variable e3 double precision;
@@ -138,8 +147,8 @@ begin
       group by w.tplant
       into :p, :wks, :tt, :dg
   do
-    update tbl_cap_fty_elements set cu = iif(:dg > 0, :tt * 100 / :dg, 0), rk3 = :wks where tm = :tm and tplant = :p;
-  for select tplant, sect, coalesce(rk3, 0) from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' into :p, :n, :wks
+    update tbl_cap_fty_elements set cu = iif(:dg > 0, :tt * 100 / :dg, 0), rk1 = :wks where tm = :tm and tplant = :p;
+  for select tplant, sect, coalesce(rk1, 0) from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' into :p, :n, :wks
   do
   begin
     k = iif(p = 'KB', 20, 24);
@@ -154,18 +163,41 @@ begin
       sah = (select coalesce(sum(e.sah), 0) from tbl_cap_fty_elements e where e.tm = :tm and e.tplant = c.tplant and e.grp <> 'CMP')
   where c.tm = :tm and c.grp = 'CMP';
 
-  -- Ranks (ties share the lower number) and shares within the group; the
-  -- plants ranked by operator performance on the comparison rows only.
-  update tbl_cap_fty_elements e
-  set rk1 = 1 + (select count(*) from tbl_cap_fty_elements o where o.tm = e.tm and o.grp = e.grp and o.qty > e.qty),
-      rk2 = 1 + (select count(*) from tbl_cap_fty_elements o where o.tm = e.tm and o.grp = e.grp and o.sah > e.sah),
-      rqty = coalesce((select e.qty * 100 / nullif(sum(o.qty), 0) from tbl_cap_fty_elements o
-                       where o.tm = e.tm and o.grp = e.grp), 0),
-      rsah = coalesce((select e.sah * 100 / nullif(sum(o.sah), 0) from tbl_cap_fty_elements o
-                       where o.tm = e.tm and o.grp = e.grp), 0),
-      rk3 = iif(e.grp = 'CMP', 1 + (select count(*) from tbl_cap_fty_elements o
-                                    where o.tm = e.tm and o.grp = 'CMP' and o.eff1 > e.eff1), null)
-  where e.tm = :tm;
+  -- Shares of the group's totals; ranks within the group by pieces and by
+  -- SAH, and of the plants by operator performance on the comparison rows
+  -- (1 the largest; ties share the lower number).
+  for select grp, sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm group by grp into :g, :sq, :ss
+  do
+    update tbl_cap_fty_elements
+    set rqty = iif(:sq <> 0, qty * 100 / :sq, 0), rsah = iif(:ss <> 0, sah * 100 / :ss, 0)
+    where tm = :tm and grp = :g;
+  kind = 1;
+  while (kind <= 3) do
+  begin
+    g = null;
+    for select grp, tplant, cust, flag6, decode(:kind, 1, qty, 2, sah, eff1)
+        from tbl_cap_fty_elements
+        where tm = :tm and (:kind < 3 or grp = 'CMP')
+        order by grp, 5 desc
+        into :g1, :p, :cu0, :f, :v
+    do
+    begin
+      if (g1 is distinct from g) then
+      begin
+        g = g1;
+        i = 0;
+        last = null;
+      end
+      i = i + 1;
+      if (v is distinct from last) then
+        r = i;
+      last = v;
+      update tbl_cap_fty_elements
+      set rk1 = iif(:kind = 1, :r, rk1), rk2 = iif(:kind = 2, :r, rk2), rk3 = iif(:kind = 3, :r, rk3)
+      where tm = :tm and grp = :g1 and tplant = :p and cust = :cu0 and flag6 = :f;
+    end
+    kind = kind + 1;
+  end
 
   -- Below %: rank 1 against 2, 2 against 3 and 1 against 3, on every ranked
   -- comparison row (the report shows 1 vs 2 on rank 2, the others on rank 3).
