@@ -19,6 +19,6 @@ void registerCpReportsForms()
     RegisterForm(QStringLiteral("Tfrmnewcap_screport"), frmnewcap_screport, {{FormOwner::None, ShowAs::Show}});
     for (const AwaitedForm& a : kCapacityReportHubTargets)
         AwaitedForms::add(a);
-    WriteRegistry::declareWorkTable(QStringLiteral("tbl_cap_fty_elements"),
-                                    QStringLiteral("the factory elements of one analysis run"));
+    WriteRegistry::declareMakerTable(QStringLiteral("tbl_cp_mailhead"),
+                                     QStringLiteral("the urgent flag ug of the open action-log items, written before their print"));
 }
