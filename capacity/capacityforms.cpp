@@ -14,6 +14,7 @@
 #include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcapforms.h"
 #include "capacity/projection/projectionforms.h"
+#include "capacity/reports/reportsforms.h"
 #include "capacity/simulation/simulationforms.h"
 #include "capacity/style/styleforms.h"
 #include "capacity/worksheet/worksheetforms.h"
@@ -39,4 +40,5 @@ void registerCapacityForms()
     registerClassicForms();
     registerCwoDetailForms();
     registerSimulationForms();
+    registerCpReportsForms();
 }

@@ -15,6 +15,7 @@
 #include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
 #include "capacity/projection/projectionforms.h"
+#include "capacity/reports/reportsforms.h"
 #include "capacity/simulation/simulationforms.h"
 #include "capacity/style/styleforms.h"
 #include "capacity/worksheet/worksheetforms.h"
@@ -25,7 +26,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts(), cwoDetailSqlTexts(), simulationSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts(), cwoDetailSqlTexts(), simulationSqlTexts(), cpReportsSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -391,10 +391,7 @@ void setNewFormats(TForm& f, int year, const QString& option)
 }
 } // namespace
 
-TForm* OpenCapacityNewFormats()
-{
-    return openSet("Tfrmnewcap_newformats", [](TForm& f) { setNewFormats(f, thisYear(), QStringLiteral("1")); });
-}
+TForm* OpenCapacityNewFormats() { return OpenCapacityNewFormats(QStringLiteral("1")); }
 
 TForm* PreviewCapacityNewFormats(int year, const QString& option)
 {
@@ -404,6 +401,24 @@ TForm* PreviewCapacityNewFormats(int year, const QString& option)
         button(*f, "BitBtn1").click();
     return f;
 }
+
+TForm* OpenCapacityNewFormats(const QString& option)
+{
+    return openSet("Tfrmnewcap_newformats", [&option](TForm& f) { setNewFormats(f, thisYear(), option); });
+}
+
+TForm* OpenCwoDetailInfo() { return openPlain("Tfrmnewcap_rwodetail1"); }
+TForm* OpenCustomerOrderSummary() { return openPlain("Tfrmnewcap_custupdated"); }
+
+TForm* OpenProductionBalancingPrint()
+{
+    return openSet("Tfrmnewcap_printbalancing", [](TForm& f) {
+        setSpin(f, "ysp01", thisYear());
+        setSpin(f, "ysp02", thisYear());
+    });
+}
+
+TForm* OpenScMeetingReports() { return openPlain("Tfrmnewcap_screport"); }
 
 TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq", ShowAs::Maximized); }
 TForm* OpenClassicPlantCapacity() { return openPlain("Tfrmocpreq"); }

@@ -178,6 +178,23 @@ TForm* OpenCapacityNewFormats();
 // The same comparison, not shown: the given year in every year spin, months
 // 1-12, weeks 1-53 (spins disabled), Label8 the option; then its "Preview".
 TForm* PreviewCapacityNewFormats(int year, const QString& option);
+// The same comparison, shown, on the given option (Label8).
+TForm* OpenCapacityNewFormats(const QString& option);
+
+// The forms the capacity report hub opens, built by their own families.
+inline constexpr AwaitedForm kCapacityReportHubTargets[] = {
+    {"Tfrmnewcap_rwodetail1", "Detail Info of CWOs"},
+    {"Tfrmnewcap_custupdated", "Customer Sales Order Summary"},
+    {"Tfrmnewcap_printbalancing", "CP - Production Balancing"},
+    {"Tfrmnewcap_screport", "CP - analysis reports for SC meeting"},
+};
+// The CWO details and the customer sales-order summary, nothing set.
+TForm* OpenCwoDetailInfo();
+TForm* OpenCustomerOrderSummary();
+// The production-balancing print: both years (ysp01, ysp02) the current year.
+TForm* OpenProductionBalancingPrint();
+// The analysis reports for the SC meeting, nothing set.
+TForm* OpenScMeetingReports();
 TForm* OpenOrderEnquiry();
 // The classic module's own windows, plain: factory capacity, requisition and
 // line capacity from its hub, the enquiry selection and the SO-line pick from

@@ -3,7 +3,7 @@
 
 #include "app/capacity/capacityopen.h"
 #include "app/rights/rights.h"
-#include "capacity/hub/hub_sql.h"
+#include "capacity/hub/hublaunch.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
@@ -38,8 +38,7 @@ void Tfrmnewcap_fcbal::BitBtn4Click() { OpenFirstChoice(FirstChoiceMode::ChooseC
 // Review Balancing: refused while the order synchronisation holds a stamp.
 void Tfrmnewcap_fcbal::BitBtn2Click()
 {
-    Query2->OpenWith(caphub_sql::sql("syncBusy"));
-    if (!Query2->IsEmpty() && !Query2->FieldByName(QStringLiteral("tm"))->IsNull()) {
+    if (caphub::synchronising(*Query2)) {
         ShowMessage(QStringLiteral("RWO data synchronization is not finished, pls wait!"));
         return;
     }

@@ -37,4 +37,10 @@ TForm* openLineProfile()
 
 TForm* openCalendar() { return showCalendarChooser(); }
 
+bool synchronising(ClientDataSet& q)
+{
+    q.OpenWith(caphub_sql::sql("syncBusy"));
+    return !q.IsEmpty() && !q.FieldByName(QStringLiteral("tm"))->IsNull();
+}
+
 } // namespace caphub

@@ -1,5 +1,6 @@
 #pragma once
 // What the hub and its default-setup launcher open alike.
+class ClientDataSet;
 class TForm;
 
 namespace caphub {
@@ -11,4 +12,6 @@ TForm* openCustomerProfile();
 TForm* openLineProfile();
 // The factory calendar chooser.
 TForm* openCalendar();
+// True while the CWO synchronisation holds a stamp (read through q).
+bool synchronising(ClientDataSet& q);
 } // namespace caphub

@@ -65,6 +65,11 @@ public:
             s->setRange(0, 3000);
             named(s, QStringLiteral("sEdit%1").arg(i));
         }
+        for (const char* n : {"ysp01", "ysp02"}) {
+            auto* s = new SpinEdit(this);
+            s->setRange(0, 3000);
+            named(s, QString::fromLatin1(n));
+        }
         auto* d = new DateEdit(this);
         d->setDate2(QDate(2001, 2, 3));
         named(d, QStringLiteral("DateEdit1"));
@@ -148,6 +153,9 @@ protected:
     static void awaitAgain(const QString& id)
     {
         for (const AwaitedForm& a : kCapacityForms)
+            if (id == QLatin1String(a.id))
+                AwaitedForms::takeBack(a);
+        for (const AwaitedForm& a : kCapacityReportHubTargets)
             if (id == QLatin1String(a.id))
                 AwaitedForms::takeBack(a);
     }

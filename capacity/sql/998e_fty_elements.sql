@@ -1,0 +1,213 @@
+-- Factory elements analysis: per plant, customer and product code the T2
+-- output of the period with its SAH, ranks and shares, lines and workforce at
+-- line-balance steps 3 and 6, operator performance, GAI, working hours and CU;
+-- and one comparison row per plant ranked by operator performance.
+
+create table tbl_cap_fty_elements (
+  tm    timestamp not null,
+  tplant varchar(10),
+  grp   varchar(10),
+  cust  varchar(10),
+  flag6 varchar(5),
+  qty   double precision,
+  sah   double precision,
+  rk1   integer,
+  rk2   integer,
+  rqty  double precision,
+  rsah  double precision,
+  line  double precision,
+  wf1   double precision,
+  wf    double precision,
+  bwf   double precision,
+  gsd   double precision,
+  eff1  double precision,
+  peff  double precision,
+  gai   double precision,
+  sect  double precision,
+  cu    double precision,
+  rk3   integer,
+  be1   double precision,
+  be2   double precision,
+  be3   double precision
+);
+create index ix_tbl_cap_fty_elements on tbl_cap_fty_elements (tm, tplant);
+create index ix_tbl_cap_fty_elements_grp on tbl_cap_fty_elements (tm, grp);
+
+set term ^ ;
+
+-- Live AL ledger rows of the period with output, weighted by the sections of
+-- the class: "NOT" csect, "ALL" csect + ceot; rows without time in the class
+-- or without a product code do not count. A plant's working days are the days
+-- its rows carry; its weeks and CU come from its AL lines' calendar days.
+-- Each source is read once: the rows are written with their weights first
+-- (line the sections, sah the SAH per piece; on a comparison row sect its
+-- plant's working days, rk1 its weeks), then completed per plant.
+create or alter procedure sp_cap_genftyelements_new (tm timestamp, class varchar(10), d1 date, d2 date)
+as
+declare variable c varchar(10);
+declare variable p varchar(10);
+declare variable cu0 varchar(10);
+declare variable f varchar(5);
+declare variable q double precision;
+declare variable n integer;
+declare variable k integer;
+declare variable wks integer;
+declare variable tt double precision;
+declare variable dg double precision;
+declare variable g varchar(10);
+declare variable g1 varchar(10);
+declare variable sq double precision;
+declare variable ss double precision;
+declare variable v double precision;
+declare variable last double precision;
+declare variable kind integer;
+declare variable i integer;
+declare variable r integer;
+declare variable e1 double precision;
+declare variable e2 double precision;
+declare variable e3 double precision;
+begin
+  delete from tbl_cap_fty_elements where tm = :tm or tm < dateadd(-7 day to current_timestamp);
+  c = upper(trim(coalesce(class, '')));
+  if (tm is null or d1 is null or d2 is null or c not in ('NOT', 'ALL')) then
+    exit;
+
+  -- Rows per plant, customer and product code, and one comparison row per
+  -- plant over all its rows.
+  insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff, gai,
+                                    sect, cu)
+  select :tm, a.tplant, iif(a.bp = 1, 'CMP', a.tplant), a.cust, a.f, 0, a.st / a.sw, a.sw, a.a3 / a.sw, a.a6 / a.sw,
+         iif(a.a3 > 0, (a.a6 - a.a3) * 100 / a.a3, 0), a.ag / a.sw, a.ae / a.sw,
+         iif(a.a3 > 0, a.ae / a.sw * a.a6 / a.a3, 0), iif(a.pj > 0, a.aq * 100 / a.pj, 0), iif(a.bp = 1, a.n, 0), 0
+  from (select b.bp, r.tplant, iif(b.bp = 1, '', r.cust) as cust, iif(b.bp = 1, '', r.f) as f, sum(r.s) as sw,
+               count(distinct r.dt1) as n,
+               sum(r.tmu * r.s) as st, sum(r.lstr * r.s) as a3, sum(r.alrs * r.s) as a6, sum(r.g * r.s) as ag,
+               sum(r.eff2 * r.s) as ae, sum(r.aq) as aq, sum(r.pj) as pj
+        from (select l.tplant, l.dt1, substring(l.j_no from 1 for 4) as cust, substring(l.flag6 from 1 for 1) as f,
+                     iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) as s,
+                     coalesce(l.tmu, 0) as tmu, coalesce(l.lstr, 0) as lstr, coalesce(l.alrs, 0) as alrs,
+                     iif(l.xjs > 0, 0.5 * coalesce(l.lstr, 0) / l.xjs, 0) as g, coalesce(l.eff2, 0) as eff2,
+                     coalesce(l.aqty_sp, 0) as aq, coalesce(l.prj1_sp, 0) as pj
+              from line_shjs l
+              where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
+                and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > '') r
+        cross join (select 0 as bp from rdb$database union all select 1 from rdb$database) b
+        where r.s > 0
+        group by 1, 2, 3, 4) a;
+
+  -- T2 pieces per customer and product code: the rounds dated in the period
+  -- (a round's date is the latest its QN carries); a customer without ledger
+  -- rows gets a row of its pieces only.
+  for select s.tplant, substring(s.j_no from 1 for 4), substring(s.flag6 from 1 for 1), sum(t.q)
+      from (select l.pline, l.seq,
+                    iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
+                    iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
+                    iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
+                    iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
+                    iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
+                    iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
+                    iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
+                    iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
+                    iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
+                    iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
+                    iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
+                    iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
+                    iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
+                    iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
+                    iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
+                    iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
+                    iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
+                    iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
+                    iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
+                    iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0) as q
+            from tbl_lwo l
+            where l.pline starting with 'T'
+            group by l.pline, l.seq) t
+      join tblshedule s on s.pline = t.pline and s.seq = t.seq
+      where s.flag6 > '' and t.q <> 0
+      group by 1, 2, 3
+      having sum(t.q) <> 0
+      into :p, :cu0, :f, :q
+  do
+  begin
+    update tbl_cap_fty_elements set qty = :q
+    where tm = :tm and tplant = :p and grp = :p and cust = :cu0 and flag6 = :f;
+    if (row_count = 0) then
+      insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff,
+                                        gai, sect, cu)
+      values (:tm, :p, :p, :cu0, :f, :q, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  end
+  update tbl_cap_fty_elements set sah = qty * sah where tm = :tm and grp <> 'CMP';
+
+  -- Per plant: CU of its AL line days and their weeks; lines over its working
+  -- days (K sections a day), hours a week and line over those weeks.
+  for select w.tplant, count(distinct w.wkno), sum(coalesce(w.ttl, 0)), sum(coalesce(w.def_tg, 0))
+      from week52 w
+      where w.date1 >= :d1 and w.date1 <= :d2 and w.line starting with 'T'
+      group by w.tplant
+      into :p, :wks, :tt, :dg
+  do
+    update tbl_cap_fty_elements set cu = iif(:dg > 0, :tt * 100 / :dg, 0), rk1 = :wks where tm = :tm and tplant = :p;
+  for select tplant, sect, coalesce(rk1, 0) from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' into :p, :n, :wks
+  do
+  begin
+    k = iif(p = 'KB', 20, 24);
+    update tbl_cap_fty_elements
+    set sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n)
+    where tm = :tm and tplant = :p;
+  end
+
+  -- A plant's pieces and SAH are those of its rows.
+  update tbl_cap_fty_elements c
+  set qty = (select coalesce(sum(e.qty), 0) from tbl_cap_fty_elements e where e.tm = :tm and e.tplant = c.tplant and e.grp <> 'CMP'),
+      sah = (select coalesce(sum(e.sah), 0) from tbl_cap_fty_elements e where e.tm = :tm and e.tplant = c.tplant and e.grp <> 'CMP')
+  where c.tm = :tm and c.grp = 'CMP';
+
+  -- Shares of the group's totals; ranks within the group by pieces and by
+  -- SAH, and of the plants by operator performance on the comparison rows
+  -- (1 the largest; ties share the lower number).
+  for select grp, sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm group by grp into :g, :sq, :ss
+  do
+    update tbl_cap_fty_elements
+    set rqty = iif(:sq <> 0, qty * 100 / :sq, 0), rsah = iif(:ss <> 0, sah * 100 / :ss, 0)
+    where tm = :tm and grp = :g;
+  kind = 1;
+  while (kind <= 3) do
+  begin
+    g = null;
+    for select grp, tplant, cust, flag6, decode(:kind, 1, qty, 2, sah, eff1)
+        from tbl_cap_fty_elements
+        where tm = :tm and (:kind < 3 or grp = 'CMP')
+        order by grp, 5 desc
+        into :g1, :p, :cu0, :f, :v
+    do
+    begin
+      if (g1 is distinct from g) then
+      begin
+        g = g1;
+        i = 0;
+        last = null;
+      end
+      i = i + 1;
+      if (v is distinct from last) then
+        r = i;
+      last = v;
+      update tbl_cap_fty_elements
+      set rk1 = iif(:kind = 1, :r, rk1), rk2 = iif(:kind = 2, :r, rk2), rk3 = iif(:kind = 3, :r, rk3)
+      where tm = :tm and grp = :g1 and tplant = :p and cust = :cu0 and flag6 = :f;
+    end
+    kind = kind + 1;
+  end
+
+  -- Below %: rank 1 against 2, 2 against 3 and 1 against 3, on every ranked
+  -- comparison row (the report shows 1 vs 2 on rank 2, the others on rank 3).
+  e1 = coalesce((select first 1 eff1 from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' and rk3 = 1), 0);
+  e2 = coalesce((select first 1 eff1 from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' and rk3 = 2), 0);
+  e3 = coalesce((select first 1 eff1 from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' and rk3 = 3), 0);
+  update tbl_cap_fty_elements
+  set be1 = iif(:e1 <> 0, (:e1 - :e2) * 100 / :e1, 0), be2 = iif(:e2 <> 0, (:e2 - :e3) * 100 / :e2, 0),
+      be3 = iif(:e1 <> 0, (:e1 - :e3) * 100 / :e1, 0)
+  where tm = :tm and grp = 'CMP' and rk3 is not null;
+end^
+
+set term ; ^
