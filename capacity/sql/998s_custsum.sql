@@ -1,0 +1,486 @@
+-- Customer sales order summary: the work tables of one run (stamp tm) and the
+-- builds that fill them from the sales projection, its level-off and the CWOs.
+
+-- One row per division, customer, plant and product (and SP/CWO part) of a run.
+create table tbl_cap_custqty (
+  tm timestamp not null,
+  yr integer,
+  grp varchar(10),
+  cust varchar(10),
+  cust1 varchar(30),
+  tplant varchar(10),
+  flag6 varchar(10),
+  flag6s integer,
+  m1 integer,
+  m2 integer,
+  m3 integer,
+  m4 integer,
+  m5 integer,
+  m6 integer,
+  m7 integer,
+  m8 integer,
+  m9 integer,
+  m10 integer,
+  m11 integer,
+  m12 integer,
+  ttl integer,
+  sp varchar(10),
+  tp double precision
+);
+
+-- The same for the stock-in level-off build.
+create table tbl_cap_custqty_lvl (
+  tm timestamp not null,
+  yr integer,
+  grp varchar(10),
+  cust varchar(10),
+  cust1 varchar(30),
+  tplant varchar(10),
+  flag6 varchar(10),
+  flag6s integer,
+  m1 integer,
+  m2 integer,
+  m3 integer,
+  m4 integer,
+  m5 integer,
+  m6 integer,
+  m7 integer,
+  m8 integer,
+  m9 integer,
+  m10 integer,
+  m11 integer,
+  m12 integer,
+  ttl integer,
+  sp varchar(10),
+  tp double precision
+);
+
+-- A run's quantities per plant on the other time base.
+create table tbl_cap_custqty_vs (
+  tm timestamp not null,
+  tplant varchar(10),
+  m1 integer,
+  m2 integer,
+  m3 integer,
+  m4 integer,
+  m5 integer,
+  m6 integer,
+  m7 integer,
+  m8 integer,
+  m9 integer,
+  m10 integer,
+  m11 integer,
+  m12 integer,
+  ttl integer
+);
+
+-- A front-work run's quantities per plant on delivery time.
+create table tbl_cap_custqty_1 (
+  tm timestamp not null,
+  tplant varchar(10),
+  m1 integer,
+  m2 integer,
+  m3 integer,
+  m4 integer,
+  m5 integer,
+  m6 integer,
+  m7 integer,
+  m8 integer,
+  m9 integer,
+  m10 integer,
+  m11 integer,
+  m12 integer,
+  ttl integer
+);
+
+-- A front-work run's CWO part per plant and division.
+create table tbl_cap_custqty_rwo (
+  tm timestamp not null,
+  tplant varchar(10),
+  grp varchar(10),
+  m1 integer,
+  m2 integer,
+  m3 integer,
+  m4 integer,
+  m5 integer,
+  m6 integer,
+  m7 integer,
+  m8 integer,
+  m9 integer,
+  m10 integer,
+  m11 integer,
+  m12 integer
+);
+
+-- A value run's HK$ by plant, division and part.
+create table tbl_cap_custqty1 (
+  tm timestamp not null,
+  tplant varchar(10),
+  grp varchar(10),
+  cstyle varchar(35),
+  m1 integer,
+  m2 integer,
+  m3 integer,
+  m4 integer,
+  m5 integer,
+  m6 integer,
+  m7 integer,
+  m8 integer,
+  m9 integer,
+  m10 integer,
+  m11 integer,
+  m12 integer
+);
+
+create index ix_tbl_cap_custqty_tm on tbl_cap_custqty (tm);
+create index ix_tbl_cap_custqty_lvl_tm on tbl_cap_custqty_lvl (tm);
+create index ix_tbl_cap_custqty_vs_tm on tbl_cap_custqty_vs (tm);
+create index ix_tbl_cap_custqty_1_tm on tbl_cap_custqty_1 (tm);
+create index ix_tbl_cap_custqty_rwo_tm on tbl_cap_custqty_rwo (tm);
+create index ix_tbl_cap_custqty1_tm on tbl_cap_custqty1 (tm);
+
+SET TERM ^ ;
+
+-- Quantity rows of a year by plant, customer, product and month on a time
+-- base: A delivery month, B stock-in month (projection after its aT3 moves),
+-- C front-work month (projection one month before its delivery). p is the
+-- projection, c the CWO, l the level-off.
+create or alter procedure sp_cap_custqty_months (yr integer, base char(1))
+returns (tplant varchar(10), cust varchar(10), flag6 varchar(10), m integer, p integer, c integer, l integer)
+as
+declare variable q01 integer;
+declare variable q02 integer;
+declare variable q03 integer;
+declare variable q04 integer;
+declare variable q05 integer;
+declare variable q06 integer;
+declare variable q07 integer;
+declare variable q08 integer;
+declare variable q09 integer;
+declare variable q10 integer;
+declare variable q11 integer;
+declare variable q12 integer;
+declare variable k integer;
+declare variable d date;
+declare variable t3 date;
+declare variable at3 date;
+declare variable bt3 date;
+declare variable fw date;
+declare variable q integer;
+begin
+  if (base = 'B') then
+  begin
+    for select tplant, cust, upper(left(flag6, 1)), q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12
+        from tbl_cap_oa_proj_at3 where yr = :yr
+        into :tplant, :cust, :flag6, :q01, :q02, :q03, :q04, :q05, :q06, :q07, :q08, :q09, :q10, :q11, :q12 do
+    begin
+      c = 0; l = 0; k = 0;
+      while (k < 12) do
+      begin
+        k = k + 1;
+        m = k;
+        p = decode(k, 1, q01, 2, q02, 3, q03, 4, q04, 5, q05, 6, q06, 7, q07, 8, q08, 9, q09, 10, q10, 11, q11, q12);
+        if (coalesce(p, 0) <> 0) then
+        begin
+          p = coalesce(p, 0);
+          suspend;
+        end
+      end
+    end
+  end
+  else
+    for select tplant, cust, upper(left(flag6, 1)), m1,
+               coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0),
+               coalesce(woff, 0)
+        from tbl_cap_oa_proj where yr = :yr and sel = 1
+        into :tplant, :cust, :flag6, :m, :p, :l do
+    begin
+      c = 0;
+      if (base = 'C') then
+      begin
+        m = m - 1;
+        l = 0;
+      end
+      if (m between 1 and 12) then suspend;
+    end
+
+  -- the CWOs: delivery, stock-in (bt3dt when T3 = aT3, else aT3) or front-work date
+  p = 0; l = 0;
+  for select tplant, customer, upper(left(flag6, 1)), coalesce(qty, 0), ddt, t3dt, at3dt, bt3dt, fwdt
+      from tbl_cap_erprwo
+      where (:base = 'A' and ddt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
+         or (:base = 'B' and (bt3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date)
+                              or at3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date)))
+         or (:base = 'C' and fwdt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
+      into :tplant, :cust, :flag6, :q, :d, :t3, :at3, :bt3, :fw do
+  begin
+    d = decode(base, 'A', d, 'B', iif(t3 = at3, bt3, at3), fw);
+    if (extract(year from d) = yr) then
+    begin
+      m = extract(month from d);
+      c = q;
+      suspend;
+    end
+  end
+end^
+
+-- A run's rows per division, customer, plant and product on a time base;
+-- kind P projection, C CWO, O outstanding (max(0, projection - CWO) per
+-- customer, product and month), L level-off, S outstanding and CWO as two
+-- rows (sp "SP" and "CWO"). Division empty or ALL: every division.
+create or alter procedure sp_cap_custqty_keys (yr integer, base char(1), kind char(1), division varchar(10))
+returns (grp varchar(10), cust varchar(10), cust1 varchar(30), tplant varchar(10), flag6 varchar(10),
+         flag6s integer, sp varchar(10), m1 integer, m2 integer, m3 integer, m4 integer, m5 integer, m6 integer, m7 integer, m8 integer, m9 integer, m10 integer, m11 integer, m12 integer, ttl integer)
+as
+declare variable p1 integer;
+declare variable c1 integer;
+declare variable l1 integer;
+declare variable p2 integer;
+declare variable c2 integer;
+declare variable l2 integer;
+declare variable p3 integer;
+declare variable c3 integer;
+declare variable l3 integer;
+declare variable p4 integer;
+declare variable c4 integer;
+declare variable l4 integer;
+declare variable p5 integer;
+declare variable c5 integer;
+declare variable l5 integer;
+declare variable p6 integer;
+declare variable c6 integer;
+declare variable l6 integer;
+declare variable p7 integer;
+declare variable c7 integer;
+declare variable l7 integer;
+declare variable p8 integer;
+declare variable c8 integer;
+declare variable l8 integer;
+declare variable p9 integer;
+declare variable c9 integer;
+declare variable l9 integer;
+declare variable p10 integer;
+declare variable c10 integer;
+declare variable l10 integer;
+declare variable p11 integer;
+declare variable c11 integer;
+declare variable l11 integer;
+declare variable p12 integer;
+declare variable c12 integer;
+declare variable l12 integer;
+declare variable part integer;
+begin
+  division = upper(trim(coalesce(division, '')));
+  if (division = 'ALL') then division = '';
+  for select tplant, cust, flag6,
+             sum(iif(m = 1, p, 0)), sum(iif(m = 1, c, 0)), sum(iif(m = 1, l, 0)),
+             sum(iif(m = 2, p, 0)), sum(iif(m = 2, c, 0)), sum(iif(m = 2, l, 0)),
+             sum(iif(m = 3, p, 0)), sum(iif(m = 3, c, 0)), sum(iif(m = 3, l, 0)),
+             sum(iif(m = 4, p, 0)), sum(iif(m = 4, c, 0)), sum(iif(m = 4, l, 0)),
+             sum(iif(m = 5, p, 0)), sum(iif(m = 5, c, 0)), sum(iif(m = 5, l, 0)),
+             sum(iif(m = 6, p, 0)), sum(iif(m = 6, c, 0)), sum(iif(m = 6, l, 0)),
+             sum(iif(m = 7, p, 0)), sum(iif(m = 7, c, 0)), sum(iif(m = 7, l, 0)),
+             sum(iif(m = 8, p, 0)), sum(iif(m = 8, c, 0)), sum(iif(m = 8, l, 0)),
+             sum(iif(m = 9, p, 0)), sum(iif(m = 9, c, 0)), sum(iif(m = 9, l, 0)),
+             sum(iif(m = 10, p, 0)), sum(iif(m = 10, c, 0)), sum(iif(m = 10, l, 0)),
+             sum(iif(m = 11, p, 0)), sum(iif(m = 11, c, 0)), sum(iif(m = 11, l, 0)),
+             sum(iif(m = 12, p, 0)), sum(iif(m = 12, c, 0)), sum(iif(m = 12, l, 0))
+      from sp_cap_custqty_months(:yr, :base)
+      group by tplant, cust, flag6
+      into :tplant, :cust, :flag6, :p1, :c1, :l1, :p2, :c2, :l2, :p3, :c3, :l3, :p4, :c4, :l4, :p5, :c5, :l5, :p6, :c6, :l6, :p7, :c7, :l7, :p8, :c8, :l8, :p9, :c9, :l9, :p10, :c10, :l10, :p11, :c11, :l11, :p12, :c12, :l12 do
+  begin
+    grp = null; cust1 = null;
+    select max(grp), max(nullif(trim(fcust), '')) from cust_exfty
+      where tplant = :tplant and pgrp = :cust and act = 1 into :grp, :cust1;
+    if (grp is null) then
+      select max(grp) from tbl_cap_oa_proj where tplant = :tplant and yr = :yr and cust = :cust into :grp;
+    cust1 = coalesce(cust1, cust);
+    flag6s = decode(flag6, 'B', 1, 'K', 2, 'U', 3, 9);
+    part = 0;
+    while (division = '' or grp = division) do
+    begin
+      part = part + 1;
+      sp = null;
+      if (kind = 'P') then
+      begin
+      m1 = p1;
+      m2 = p2;
+      m3 = p3;
+      m4 = p4;
+      m5 = p5;
+      m6 = p6;
+      m7 = p7;
+      m8 = p8;
+      m9 = p9;
+      m10 = p10;
+      m11 = p11;
+      m12 = p12;
+      end
+      else if (kind = 'C' or (kind = 'S' and part = 2)) then
+      begin
+      m1 = c1;
+      m2 = c2;
+      m3 = c3;
+      m4 = c4;
+      m5 = c5;
+      m6 = c6;
+      m7 = c7;
+      m8 = c8;
+      m9 = c9;
+      m10 = c10;
+      m11 = c11;
+      m12 = c12;
+        if (kind = 'S') then sp = 'CWO';
+      end
+      else if (kind = 'L') then
+      begin
+      m1 = l1;
+      m2 = l2;
+      m3 = l3;
+      m4 = l4;
+      m5 = l5;
+      m6 = l6;
+      m7 = l7;
+      m8 = l8;
+      m9 = l9;
+      m10 = l10;
+      m11 = l11;
+      m12 = l12;
+      end
+      else
+      begin
+      m1 = maxvalue(0, p1 - c1);
+      m2 = maxvalue(0, p2 - c2);
+      m3 = maxvalue(0, p3 - c3);
+      m4 = maxvalue(0, p4 - c4);
+      m5 = maxvalue(0, p5 - c5);
+      m6 = maxvalue(0, p6 - c6);
+      m7 = maxvalue(0, p7 - c7);
+      m8 = maxvalue(0, p8 - c8);
+      m9 = maxvalue(0, p9 - c9);
+      m10 = maxvalue(0, p10 - c10);
+      m11 = maxvalue(0, p11 - c11);
+      m12 = maxvalue(0, p12 - c12);
+        if (kind = 'S') then sp = 'SP';
+      end
+      ttl = m1 + m2 + m3 + m4 + m5 + m6 + m7 + m8 + m9 + m10 + m11 + m12;
+      suspend;
+      if (kind <> 'S' or part = 2) then leave;
+    end
+  end
+end^
+
+-- One run of the summary: code 1-13 (the form's options), division as
+-- sp_cap_custqty_keys. Deletes the stamp's rows first; the other-time-base
+-- sums (and, for front-work runs, the delivery-time sums and the CWO part
+-- per division) in the same unit of work.
+create or alter procedure sp_cap_custqty_run (x1 timestamp, x2 integer, x3 varchar(10), x4 varchar(10))
+as
+declare variable base char(1);
+declare variable other char(1);
+declare variable kind char(1);
+declare variable fty varchar(10);
+begin
+  delete from tbl_cap_custqty where tm = :x1;
+  delete from tbl_cap_custqty_lvl where tm = :x1;
+  delete from tbl_cap_custqty_vs where tm = :x1;
+  delete from tbl_cap_custqty_1 where tm = :x1;
+  delete from tbl_cap_custqty_rwo where tm = :x1;
+  delete from tbl_cap_custqty1 where tm = :x1;
+  x3 = trim(x3);
+  base = decode(x3, '1', 'A', '2', 'A', '3', 'A', '4', 'A', '11', 'A', '13', 'C', 'B');
+  other = iif(base = 'B', 'A', 'B');
+  kind = decode(x3, '1', 'P', '5', 'P', '2', 'O', '6', 'O', '3', 'C', '7', 'C',
+                '4', 'S', '9', 'S', '13', 'S', '11', 'L', '12', 'L', 'P');
+  -- the stock-in base reads the projection after its current aT3 moves
+  if (base = 'B' or other = 'B') then
+    for select distinct tplant from tbl_cap_oa_proj where yr = :x2 and sel = 1 into :fty do
+      execute procedure sp_cap_updoaproj_at3(:fty, :x2);
+
+  insert into tbl_cap_custqty (tm, yr, grp, cust, cust1, tplant, flag6, flag6s, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, sp)
+    select :x1, :x2, grp, cust, cust1, tplant, flag6, flag6s, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, sp
+    from sp_cap_custqty_keys(:x2, :base, :kind, :x4);
+
+  insert into tbl_cap_custqty_vs (tm, tplant, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl)
+    select :x1, tplant, sum(m1), sum(m2), sum(m3), sum(m4), sum(m5), sum(m6), sum(m7), sum(m8), sum(m9), sum(m10), sum(m11), sum(m12), sum(ttl)
+    from sp_cap_custqty_keys(:x2, :other, :kind, :x4) group by tplant;
+
+  if (base = 'C') then
+  begin
+    insert into tbl_cap_custqty_1 (tm, tplant, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl)
+      select :x1, tplant, sum(m1), sum(m2), sum(m3), sum(m4), sum(m5), sum(m6), sum(m7), sum(m8), sum(m9), sum(m10), sum(m11), sum(m12), sum(ttl)
+      from sp_cap_custqty_keys(:x2, 'A', :kind, :x4) group by tplant;
+    insert into tbl_cap_custqty_rwo (tm, tplant, grp, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12)
+      select :x1, tplant, grp, sum(m1), sum(m2), sum(m3), sum(m4), sum(m5), sum(m6), sum(m7), sum(m8), sum(m9), sum(m10), sum(m11), sum(m12)
+      from sp_cap_custqty_keys(:x2, 'C', :kind, :x4) where sp = 'CWO' group by tplant, grp;
+  end
+end^
+
+create or alter procedure sp_cap_gencustqty_1 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '1', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_2 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '2', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_3 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '3', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_4 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '4', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_5 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '5', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_6 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '6', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_7 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '7', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_9 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '9', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_11 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '11', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_fw (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '13', '');
+end^
+
+-- The option's build for one division.
+create or alter procedure sp_cap_gencustqty_new (x1 timestamp, x2 integer, x3 varchar(10), x4 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, :x3, :x4);
+end^
+
+SET TERM ; ^
