@@ -364,7 +364,9 @@ begin
         if (kind = 'S') then sp = 'SP';
       end
       ttl = m1 + m2 + m3 + m4 + m5 + m6 + m7 + m8 + m9 + m10 + m11 + m12;
-      suspend;
+      -- a single source writes only the keys it has quantities for
+      if (kind = 'S' or kind = 'O' or not (m1 = 0 and m2 = 0 and m3 = 0 and m4 = 0 and m5 = 0 and m6 = 0 and m7 = 0 and m8 = 0 and m9 = 0 and m10 = 0 and m11 = 0 and m12 = 0)) then
+        suspend;
       if (kind <> 'S' or part = 2) then leave;
     end
   end

@@ -16,7 +16,7 @@ TEST_F(CustSumProcs, OptionTable)
     const Case cases[] = {
         // delivery month, projection
         {"1", "", {"C|X-ONE|B||1000|m3=1000", "C|ZQY1|B||500|m3=500", "D|ZQZ1|B||400|m3=400"}},
-        // delivery month, CWO
+        // delivery month, CWO (a key without CWO writes no row)
         {"3", "", {"C|X-ONE|B||1200|m3=1200", "C|ZQY1|B||100|m3=100"}},
         // outstanding per customer: X over-ordered does not hide Y's 400
         {"2", "", {"C|X-ONE|B||0", "C|ZQY1|B||400|m3=400", "D|ZQZ1|B||400|m3=400"}},
@@ -28,7 +28,7 @@ TEST_F(CustSumProcs, OptionTable)
         {"9", "", {"C|X-ONE|B|CWO|1200|m2=1200", "C|X-ONE|B|SP|1000|m3=1000", "C|ZQY1|B|CWO|100|m2=100",
                    "C|ZQY1|B|SP|500|m3=500", "D|ZQZ1|B|CWO|0", "D|ZQZ1|B|SP|400|m2=40|m3=360"}},
         // level-off of the delivery month
-        {"11", "", {"C|X-ONE|B||0", "C|ZQY1|B||450|m3=450", "D|ZQZ1|B||0"}},
+        {"11", "", {"C|ZQY1|B||450|m3=450"}},
         // front-work month: CWO by fwdt, projection one month before delivery
         {"13", "", {"C|X-ONE|B|CWO|1200|m1=1200", "C|X-ONE|B|SP|1000|m2=1000", "C|ZQY1|B|CWO|100|m2=100",
                     "C|ZQY1|B|SP|400|m2=400", "D|ZQZ1|B|CWO|0", "D|ZQZ1|B|SP|400|m2=400"}},
