@@ -1,8 +1,8 @@
 #pragma once
-// Registration of the customer sales order summary.
+// The customer sales order summary's SQL texts (its work tables are written
+// by the server builds only).
 #include "platform/data/sqltext.h"
 
 #include <vector>
 
-void registerCustSumForms();
 std::vector<SqlFamily> custSumSqlTexts();
