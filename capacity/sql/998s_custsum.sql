@@ -143,8 +143,10 @@ SET TERM ^ ;
 
 -- Quantity rows of a year by plant, customer, product and month on a time
 -- base: A delivery month, B stock-in month (projection after its aT3 moves),
--- C front-work month (projection one month before its delivery). p is the
--- projection, c the CWO, l the level-off.
+-- C front-work month (projection one month before its delivery), T the aT3
+-- moves only (the moved projection weeks at their target month, the CWOs whose
+-- aT3 differs from T3). p is the projection, c the CWO, l the level-off
+-- (A: woff of the month; B: wf1..wf6, the slots of the month).
 create or alter procedure sp_cap_custqty_months (yr integer, base char(1))
 returns (tplant varchar(10), cust varchar(10), flag6 varchar(10), m integer, p integer, c integer, l integer)
 as
@@ -168,7 +170,31 @@ declare variable bt3 date;
 declare variable fw date;
 declare variable q integer;
 begin
-  if (base = 'B') then
+  if (base = 'T') then
+  begin
+    -- moves 1-4 as (quantity, year, month) in q01..q12, moves 5-6 in the next loop
+    for select tplant, cust, upper(left(flag6, 1)), a01, ay01, am01, a02, ay02, am02, a03, ay03, am03, a04, ay04, am04
+        from tbl_cap_oa_proj
+        where sel = 1 and :yr in (ay01, ay02, ay03, ay04)
+        into :tplant, :cust, :flag6, :q01, :q02, :q03, :q04, :q05, :q06, :q07, :q08, :q09, :q10, :q11, :q12 do
+    begin
+      l = 0; c = 0;
+      if (q02 = yr and coalesce(q01, 0) <> 0 and q03 between 1 and 12) then begin m = q03; p = q01; suspend; end
+      if (q05 = yr and coalesce(q04, 0) <> 0 and q06 between 1 and 12) then begin m = q06; p = q04; suspend; end
+      if (q08 = yr and coalesce(q07, 0) <> 0 and q09 between 1 and 12) then begin m = q09; p = q07; suspend; end
+      if (q11 = yr and coalesce(q10, 0) <> 0 and q12 between 1 and 12) then begin m = q12; p = q10; suspend; end
+    end
+    for select tplant, cust, upper(left(flag6, 1)), a05, ay05, am05, a06, ay06, am06
+        from tbl_cap_oa_proj
+        where sel = 1 and :yr in (ay05, ay06)
+        into :tplant, :cust, :flag6, :q01, :q02, :q03, :q04, :q05, :q06 do
+    begin
+      l = 0; c = 0;
+      if (q02 = yr and coalesce(q01, 0) <> 0 and q03 between 1 and 12) then begin m = q03; p = q01; suspend; end
+      if (q05 = yr and coalesce(q04, 0) <> 0 and q06 between 1 and 12) then begin m = q06; p = q04; suspend; end
+    end
+  end
+  else if (base = 'B') then
   begin
     for select tplant, cust, upper(left(flag6, 1)), q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12
         from tbl_cap_oa_proj_at3 where yr = :yr
@@ -187,6 +213,12 @@ begin
         end
       end
     end
+    p = 0; c = 0;
+    for select tplant, cust, upper(left(flag6, 1)), m1,
+               coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0)
+        from tbl_cap_oa_proj where yr = :yr and sel = 1
+        into :tplant, :cust, :flag6, :m, :l do
+      if (l <> 0 and m between 1 and 12) then suspend;
   end
   else
     for select tplant, cust, upper(left(flag6, 1)), m1,
@@ -212,9 +244,10 @@ begin
          or (:base = 'B' and (bt3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date)
                               or at3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date)))
          or (:base = 'C' and fwdt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
+         or (:base = 'T' and t3dt <> at3dt and at3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
       into :tplant, :cust, :flag6, :q, :d, :t3, :at3, :bt3, :fw do
   begin
-    d = decode(base, 'A', d, 'B', iif(t3 = at3, bt3, at3), fw);
+    d = decode(base, 'A', d, 'B', iif(t3 = at3, bt3, at3), 'T', at3, fw);
     if (extract(year from d) = yr) then
     begin
       m = extract(month from d);
@@ -372,6 +405,68 @@ begin
   end
 end^
 
+-- The unit prices of a customer's product in the months of a year: part SP
+-- upx_a, else upx of the selected projection row; part CWO the product's
+-- price of the plant weeks of the month in the default projection.
+create or alter procedure sp_cap_custqty_price (fty varchar(10), cust varchar(10), yr integer, p varchar(10), part varchar(10))
+returns (m integer, u double precision)
+as
+begin
+  m = 0;
+  while (m < 12) do
+  begin
+    m = m + 1;
+    u = null;
+    if (part = 'SP') then
+      select max(iif(coalesce(upx_a, 0) > 0, upx_a, coalesce(upx, 0))) from tbl_cap_oa_proj
+        where tplant = :fty and yr = :yr and m1 = :m and cust = :cust and upper(left(flag6, 1)) = :p and sel = 1
+        into :u;
+    else
+      select max(decode(:p, 'B', coalesce(buprc, 0), 'K', coalesce(kuprc, 0), coalesce(uuprc, 0))) from tbl_cap_oa
+        where tplant = :fty and cust = :cust and yr = :yr and (m1 = :m or m2 = :m)
+        into :u;
+    u = coalesce(u, 0);
+    suspend;
+  end
+end^
+
+-- Turns a run's quantity rows (parts SP and CWO) into HK$ values.
+create or alter procedure sp_cap_custqty_values (x1 timestamp, x2 integer)
+as
+declare variable fty varchar(10);
+declare variable cust varchar(10);
+declare variable p varchar(10);
+declare variable part varchar(10);
+declare variable u1 double precision;
+declare variable u2 double precision;
+declare variable u3 double precision;
+declare variable u4 double precision;
+declare variable u5 double precision;
+declare variable u6 double precision;
+declare variable u7 double precision;
+declare variable u8 double precision;
+declare variable u9 double precision;
+declare variable u10 double precision;
+declare variable u11 double precision;
+declare variable u12 double precision;
+begin
+  for select distinct tplant, cust, flag6, sp from tbl_cap_custqty where tm = :x1
+      into :fty, :cust, :p, :part do
+  begin
+    select max(iif(m = 1, u, null)), max(iif(m = 2, u, null)), max(iif(m = 3, u, null)), max(iif(m = 4, u, null)),
+           max(iif(m = 5, u, null)), max(iif(m = 6, u, null)), max(iif(m = 7, u, null)), max(iif(m = 8, u, null)),
+           max(iif(m = 9, u, null)), max(iif(m = 10, u, null)), max(iif(m = 11, u, null)), max(iif(m = 12, u, null))
+      from sp_cap_custqty_price(:fty, :cust, :x2, :p, :part)
+      into :u1, :u2, :u3, :u4, :u5, :u6, :u7, :u8, :u9, :u10, :u11, :u12;
+    update tbl_cap_custqty set
+      m1 = round(m1 * :u1), m2 = round(m2 * :u2), m3 = round(m3 * :u3), m4 = round(m4 * :u4),
+      m5 = round(m5 * :u5), m6 = round(m6 * :u6), m7 = round(m7 * :u7), m8 = round(m8 * :u8),
+      m9 = round(m9 * :u9), m10 = round(m10 * :u10), m11 = round(m11 * :u11), m12 = round(m12 * :u12)
+      where tm = :x1 and tplant = :fty and cust = :cust and flag6 = :p and sp = :part;
+  end
+  update tbl_cap_custqty set ttl = m1 + m2 + m3 + m4 + m5 + m6 + m7 + m8 + m9 + m10 + m11 + m12 where tm = :x1;
+end^
+
 -- One run of the summary: code 1-13 (the form's options), division as
 -- sp_cap_custqty_keys. Deletes the stamp's rows first; the other-time-base
 -- sums (and, for front-work runs, the delivery-time sums and the CWO part
@@ -390,18 +485,35 @@ begin
   delete from tbl_cap_custqty_rwo where tm = :x1;
   delete from tbl_cap_custqty1 where tm = :x1;
   x3 = trim(x3);
-  base = decode(x3, '1', 'A', '2', 'A', '3', 'A', '4', 'A', '11', 'A', '13', 'C', 'B');
+  base = decode(x3, '1', 'A', '2', 'A', '3', 'A', '4', 'A', 'V4', 'A', '11', 'A', '13', 'C', '8', 'T', '10', 'T', 'B');
   other = iif(base = 'B', 'A', 'B');
-  kind = decode(x3, '1', 'P', '5', 'P', '2', 'O', '6', 'O', '3', 'C', '7', 'C',
-                '4', 'S', '9', 'S', '13', 'S', '11', 'L', '12', 'L', 'P');
+  if (base = 'T') then other = 'A';
+  kind = decode(x3, '1', 'P', '5', 'P', '2', 'O', '6', 'O', '10', 'O', '3', 'C', '7', 'C', '8', 'C',
+                '4', 'S', 'V4', 'S', '9', 'S', '13', 'S', '11', 'L', '12', 'L', 'P');
   -- the stock-in base reads the projection after its current aT3 moves
   if (base = 'B' or other = 'B') then
     for select distinct tplant from tbl_cap_oa_proj where yr = :x2 and sel = 1 into :fty do
       execute procedure sp_cap_updoaproj_at3(:fty, :x2);
 
-  insert into tbl_cap_custqty (tm, yr, grp, cust, cust1, tplant, flag6, flag6s, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, sp)
-    select :x1, :x2, grp, cust, cust1, tplant, flag6, flag6s, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, sp
-    from sp_cap_custqty_keys(:x2, :base, :kind, :x4);
+  -- the stock-in level-off has a table of its own
+  if (x3 = '12') then
+    insert into tbl_cap_custqty_lvl (tm, yr, grp, cust, cust1, tplant, flag6, flag6s, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, sp)
+      select :x1, :x2, grp, cust, cust1, tplant, flag6, flag6s, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, sp
+      from sp_cap_custqty_keys(:x2, :base, :kind, :x4);
+  else
+    insert into tbl_cap_custqty (tm, yr, grp, cust, cust1, tplant, flag6, flag6s, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, sp)
+      select :x1, :x2, grp, cust, cust1, tplant, flag6, flag6s, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, sp
+      from sp_cap_custqty_keys(:x2, :base, :kind, :x4);
+
+  -- HK$: each part's quantities at its price, and the parts per division
+  if (x3 = 'V4') then
+  begin
+    execute procedure sp_cap_custqty_values(:x1, :x2);
+    insert into tbl_cap_custqty1 (tm, tplant, grp, cstyle, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12)
+      select :x1, tplant, grp, iif(sp = 'SP', cast('1) SP Outstanding' as varchar(35)), cast('2) CWO' as varchar(35))), sum(m1), sum(m2), sum(m3), sum(m4), sum(m5),
+             sum(m6), sum(m7), sum(m8), sum(m9), sum(m10), sum(m11), sum(m12)
+      from tbl_cap_custqty where tm = :x1 group by tplant, grp, sp;
+  end
 
   insert into tbl_cap_custqty_vs (tm, tplant, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl)
     select :x1, tplant, sum(m1), sum(m2), sum(m3), sum(m4), sum(m5), sum(m6), sum(m7), sum(m8), sum(m9), sum(m10), sum(m11), sum(m12), sum(ttl)
@@ -460,10 +572,22 @@ begin
   execute procedure sp_cap_custqty_run(:x1, :x2, '7', '');
 end^
 
+create or alter procedure sp_cap_gencustqty_8 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '8', '');
+end^
+
 create or alter procedure sp_cap_gencustqty_9 (x1 timestamp, x2 integer, x3 varchar(10))
 as
 begin
   execute procedure sp_cap_custqty_run(:x1, :x2, '9', '');
+end^
+
+create or alter procedure sp_cap_gencustqty_10 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '10', '');
 end^
 
 create or alter procedure sp_cap_gencustqty_11 (x1 timestamp, x2 integer, x3 varchar(10))
@@ -472,17 +596,62 @@ begin
   execute procedure sp_cap_custqty_run(:x1, :x2, '11', '');
 end^
 
+create or alter procedure sp_cap_gencustqty_12_lvl (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, '12', '');
+end^
+
+create or alter procedure sp_cap_gencustvalue_4 (x1 timestamp, x2 integer, x3 varchar(10))
+as
+begin
+  execute procedure sp_cap_custqty_run(:x1, :x2, 'V4', '');
+end^
+
 create or alter procedure sp_cap_gencustqty_fw (x1 timestamp, x2 integer, x3 varchar(10))
 as
 begin
   execute procedure sp_cap_custqty_run(:x1, :x2, '13', '');
 end^
 
--- The option's build for one division.
+-- The option's build for one division (option codes of the form; the value
+-- option passes 4 like the quantity one and is built as the quantity one).
 create or alter procedure sp_cap_gencustqty_new (x1 timestamp, x2 integer, x3 varchar(10), x4 varchar(10))
 as
 begin
   execute procedure sp_cap_custqty_run(:x1, :x2, :x3, :x4);
+end^
+
+-- Level-off bookings of a plant, division and month: the projection rows
+-- (sel 1, mttl above 0) and those whose level-off is complete (woff covers
+-- mttl and wf1..wf6 add up to woff). Division empty or ALL: every division.
+-- No row when the month has none.
+create or alter procedure sp_cap_getlvloffbybooking (x1 varchar(10), x2 varchar(10), x3 integer, x4 integer)
+returns (ttl integer, cfmd integer)
+as
+declare variable division varchar(10);
+begin
+  division = upper(trim(coalesce(x2, '')));
+  if (division = 'ALL') then division = '';
+  select count(*),
+         sum(iif(coalesce(p.woff, 0) >= p.mttl
+                 and coalesce(p.wf1, 0) + coalesce(p.wf2, 0) + coalesce(p.wf3, 0) + coalesce(p.wf4, 0)
+                     + coalesce(p.wf5, 0) + coalesce(p.wf6, 0) = coalesce(p.woff, 0), 1, 0))
+    from tbl_cap_oa_proj p
+    where p.tplant = :x1 and p.yr = :x3 and p.m1 = :x4 and p.sel = 1 and p.mttl > 0
+      and (:division = '' or coalesce(nullif(trim(p.grp), ''),
+             (select max(c.grp) from cust_exfty c where c.tplant = p.tplant and c.pgrp = p.cust)) = :division)
+    into :ttl, :cfmd;
+  if (ttl > 0) then suspend;
+end^
+
+-- The same over every division of the plant.
+create or alter procedure sp_cap_getlvloffbybooking_sum (x1 varchar(10), x2 integer, x3 integer)
+returns (ttl integer, cfmd integer)
+as
+begin
+  for select ttl, cfmd from sp_cap_getlvloffbybooking(:x1, '', :x2, :x3) into :ttl, :cfmd do
+    suspend;
 end^
 
 SET TERM ; ^

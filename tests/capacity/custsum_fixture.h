@@ -24,24 +24,33 @@ protected:
 
     // A projection row of plant ZQ: w1..w4 even, an optional move of week 2.
     void proj(const QString& cust, const QString& flag6, int m, int qty, const QVariant& sel = 1, int moved = 0,
-              int toMonth = 0, int year = 2031)
+              int toMonth = 0, int year = 0)
     {
         const int w = qty / 4;
+        if (year == 0)
+            year = this->year;
         run("insert into tbl_cap_oa_proj (tplant, yr, m1, cust, flag6, grp, sel, mttl, w1, w2, w3, w4, wttl, "
-            "a02, ay02, am02) values ('ZQ', :x1, :x2, :x3, :x4, null, :x5, :x6, :x7, :x7, :x7, :x7, :x6, :x8, :x9, :x10)",
+            "a02, ay02, am02) values (:x11, :x1, :x2, :x3, :x4, null, :x5, :x6, :x7, :x7, :x7, :x7, :x6, :x8, :x9, :x10)",
             {year, m, cust, flag6, sel, qty, w, moved, moved ? QVariant(year) : QVariant(),
-             moved ? QVariant(toMonth) : QVariant()});
+             moved ? QVariant(toMonth) : QVariant(), plant});
     }
 
     // A CWO row of plant ZQ; T3 = aT3 unless given.
     void order(const QString& cust, const QString& flag6, int qty, const QString& ddt, const QString& t3dt,
                const QString& bt3dt, const QString& fwdt, const QString& at3dt = QString())
     {
-        auto d = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(QDate::fromString(s, Qt::ISODate)); };
-        run("insert into tbl_cap_erprwo (tplant, customer, j_no, flag6, qty, ddt, t3dt, at3dt, bt3dt, fwdt, sah) "
-            "values ('ZQ', :x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, 0.3)",
+        // dates "MM-dd" are of the fixture's year
+        auto d = [this](const QString& s) {
+            return s.isEmpty() ? QVariant()
+                               : QVariant(QDate::fromString(s.size() == 5 ? QStringLiteral("%1-%2").arg(year).arg(s) : s,
+                                                            Qt::ISODate));
+        };
+        run("insert into tbl_cap_erprwo (tplant, customer, j_no, flag6, qty, ddt, t3dt, at3dt, bt3dt, fwdt, sah, dtyr, "
+            "at3yr, bt3yr) "
+            "values (:x10, :x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, 0.3, extract(year from cast(:x5 as date)), "
+            "extract(year from cast(:x7 as date)), extract(year from cast(:x8 as date)))",
             {cust, cust + QStringLiteral("0001"), flag6, qty, d(ddt), d(t3dt), d(at3dt.isEmpty() ? t3dt : at3dt),
-             d(bt3dt), d(fwdt)});
+             d(bt3dt), d(fwdt), plant});
     }
 
     void zq()
@@ -53,21 +62,26 @@ protected:
         proj("ZQX1", "B", 3, 1000);
         proj("ZQY1", "B", 3, 500);
         proj("ZQZ1", "B", 3, 400, 1, 40, 2);
-        order("ZQX1", "B", 1200, "2031-03-10", "2031-02-20", "2031-02-17", "2031-01-20");
-        order("ZQY1", "B", 100, "2031-03-12", "2031-02-25", "2031-02-22", "2031-02-01");
+        order("ZQX1", "B", 1200, "03-10", "02-20", "02-17", "01-20");
+        order("ZQY1", "B", 100, "03-12", "02-25", "02-22", "02-01");
         // must not count: not projected (sel 0, sel null), another year
         proj("ZQX1", "U", 3, 800, 0);
         proj("ZQY1", "K", 3, 800, QVariant());
-        proj("ZQX1", "B", 3, 800, 1, 0, 0, 2030);
-        order("ZQX1", "B", 700, "2030-03-10", "2030-02-20", "2030-02-17", "2030-01-20");
+        proj("ZQX1", "B", 3, 800, 1, 0, 0, year - 1);
+        const QString before = QString::number(year - 1);
+        order("ZQX1", "B", 700, before + "-03-10", before + "-02-20", before + "-02-17", before + "-01-20");
     }
 
+    int year = 2031;                     // of the rows
+    QString plant = QStringLiteral("ZQ");
+
     // Runs one build; its stamp.
-    QDateTime build(const QString& code, const QString& division = QString(), int year = 2031)
+    QDateTime build(const QString& code, const QString& division = QString())
     {
         const QDateTime tm(QDate(2031, 5, 1), QTime(10, 0, code.toInt()));
         const QString name = !division.isEmpty()             ? QStringLiteral("buildDivision")
                              : code == QLatin1String("13") ? QStringLiteral("buildFw")
+                             : code == QLatin1String("V4") ? QStringLiteral("buildValue")
                                                            : QStringLiteral("build") + code;
         for (const SqlText& t : custsum_sql::texts)
             if (QString::fromUtf8(t.name.data(), qsizetype(t.name.size())) == name)

@@ -84,3 +84,70 @@ TEST_F(CustSumProcs, CompanionTables)
 }
 
 } // namespace custsum_procs_tests
+
+namespace custsum_procs_tests2 {
+using namespace custsumtest;
+using CustSumProcs = CustSumDb;
+
+// The stock-in options on the aT3 moves only, the stock-in level-off (its own
+// table) and the HK$ build with its parts per division.
+TEST_F(CustSumProcs, AT3LevelOffAndValueOptions)
+{
+    zq();
+    // a CWO whose aT3 (February) differs from its T3 (March)
+    order("ZQY1", "B", 300, "2031-04-10", "2031-03-20", "2031-03-17", "2031-03-01", "2031-02-28");
+    run("update tbl_cap_oa_proj set wf1 = 100, wf2 = 200, woff = 300 where cust = 'ZQY1' and yr = 2031 and sel = 1");
+    struct Case { const char* code; const char* table; QStringList expected; };
+    const Case cases[] = {
+        // CWO with aT3 <> T3 only, on the aT3 month
+        {"8", "tbl_cap_custqty", {"C|ZQY1|B||300|m2=300"}},
+        // the moved projection weeks less the aT3 CWOs, per customer
+        {"10", "tbl_cap_custqty", {"C|ZQY1|B||0", "D|ZQZ1|B||40|m2=40"}},
+        // stock-in level-off: wf1..wf6 of the month, in the level-off table
+        {"12", "tbl_cap_custqty_lvl", {"C|ZQY1|B||300|m3=300"}},
+        // the same run leaves nothing in the main table
+        {"12", "tbl_cap_custqty", {}},
+        // stock-in CWO: bt3dt where T3 = aT3, else aT3
+        {"7", "tbl_cap_custqty", {"C|X-ONE|B||1200|m2=1200", "C|ZQY1|B||400|m2=400"}},
+    };
+    for (const Case& c : cases) {
+        const QDateTime tm = build(QString::fromLatin1(c.code));
+        EXPECT_EQ(summary(tm, QString::fromLatin1(c.table)), c.expected) << c.code << " " << c.table;
+    }
+
+    // HK$: outstanding at upx_a (else upx), CWO at the week price of the default projection
+    run("update tbl_cap_oa_proj set upx = 2.5 where cust = 'ZQY1' and yr = 2031 and sel = 1");
+    run("update tbl_cap_oa_proj set upx = 9, upx_a = 3 where cust = 'ZQZ1' and yr = 2031 and sel = 1");
+    run("insert into tbl_cap_oa (seq, tplant, cust, yr, wk, m1, m2, buprc) values (gen_id(gen_tbl_cap_oa, 1), 'ZQ', "
+        "'ZQX1', 2031, 11, 3, 3, 4)");
+    const QDateTime tm = build("V4");
+    EXPECT_EQ(summary(tm), (QStringList{"C|X-ONE|B|CWO|4800|m3=4800", "C|X-ONE|B|SP|0", "C|ZQY1|B|CWO|0",
+                                        "C|ZQY1|B|SP|1000|m3=1000", "D|ZQZ1|B|CWO|0", "D|ZQZ1|B|SP|1200|m3=1200"}));
+    EXPECT_EQ(rows("select grp, cstyle, m3 from tbl_cap_custqty1 where tm = :x1 order by grp, cstyle", {tm}),
+              (QStringList{"C|1) SP Outstanding|1000", "C|2) CWO|4800", "D|1) SP Outstanding|1200", "D|2) CWO|0"}));
+}
+
+// Level-off bookings: projection rows of the month with a quantity, and those
+// whose level-off is complete; rows not selected do not count.
+TEST_F(CustSumProcs, LevelOffBookings)
+{
+    zq();
+    run("update tbl_cap_oa_proj set woff = 1000, wf1 = 500, wf2 = 500 where cust = 'ZQX1' and yr = 2031 and sel = 1");
+    run("update tbl_cap_oa_proj set woff = 300, wf1 = 300 where cust = 'ZQY1' and yr = 2031 and sel = 1");
+    // complete woff but the weeks do not add up to it
+    run("update tbl_cap_oa_proj set woff = 400, wf1 = 100 where cust = 'ZQZ1' and yr = 2031 and sel = 1");
+    run("update tbl_cap_oa_proj set woff = 800, wf1 = 800 where yr = 2031 and sel is distinct from 1");
+    struct Case { const char* sql; QVariantList args; QStringList expected; };
+    const Case cases[] = {
+        {"select ttl, cfmd from sp_cap_getlvloffbybooking(:x1,:x2,:x3,:x4)", {"ZQ", "C", 2031, 3}, {"2|1"}},
+        {"select ttl, cfmd from sp_cap_getlvloffbybooking(:x1,:x2,:x3,:x4)", {"ZQ", "D", 2031, 3}, {"1|0"}},
+        {"select ttl, cfmd from sp_cap_getlvloffbybooking(:x1,:x2,:x3,:x4)", {"ZQ", "ALL", 2031, 3}, {"3|1"}},
+        {"select ttl, cfmd from sp_cap_getlvloffbybooking(:x1,:x2,:x3,:x4)", {"ZQ", "C", 2031, 4}, {}},
+        {"select ttl, cfmd from sp_cap_getlvloffbybooking_sum(:x1,:x2,:x3)", {"ZQ", 2031, 3}, {"3|1"}},
+        {"select ttl, cfmd from sp_cap_getlvloffbybooking_sum(:x1,:x2,:x3)", {"ZQ", 2030, 3}, {"1|0"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rows(QString::fromLatin1(c.sql), c.args), c.expected) << c.sql << " " << c.args.value(1).toString().toStdString();
+}
+
+} // namespace custsum_procs_tests2
