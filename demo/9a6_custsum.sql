@@ -1,7 +1,8 @@
 -- Customer sales order summary: for SL and CL of this year, per division A-D
--- the first active customer of the plant gets product U projection rows
--- (March with level-off, May with 60 of week 2 moved to April) and three CWO
--- lines (delivered in March and May, one with its aT3 before its T3, factory
+-- an active customer of the plant (else the n-th active customer for the n-th
+-- division, while there are that many) gets product U projection rows (March
+-- with level-off, May with 60 of week 2 moved to April) and three CWO lines
+-- (delivered in March and May, one with its aT3 in March before its T3, factory
 -- work starting a month earlier), so that every option prints. Run again, it
 -- adds nothing.
 SET TERM ^ ;
@@ -13,6 +14,7 @@ declare variable fty varchar(10);
 declare variable g varchar(10);
 declare variable c varchar(10);
 declare variable n integer = 0;
+declare variable d integer;
 begin
   y = extract(year from current_date);
   d0 = cast(y || '-01-01' as date);
@@ -22,8 +24,13 @@ begin
       into :fty, :g do
   begin
     n = n + 1;
+    d = position(g in 'ABCD');
     c = null;
+    -- the plant's customer of the division, else another active customer (the n-th)
     select first 1 pgrp from cust_exfty where tplant = :fty and grp = :g and act = 1 and pgrp > '' order by pgrp into :c;
+    if (c is null) then
+      select first 1 skip (:d - 1) pgrp from (select distinct pgrp from cust_exfty where act = 1 and pgrp > '') order by pgrp
+        into :c;
     if (c is not null and not exists (select 1 from tbl_cap_oa_proj where tplant = :fty and yr = :y and cust = :c and flag6 = 'U')) then
     begin
       insert into tbl_cap_oa_proj (tplant, yr, m1, cust, flag6, grp, sel, mttl, w1, w2, w3, w4, w5, w6, wttl,
@@ -45,7 +52,7 @@ begin
       insert into tbl_cap_erprwo (tplant, customer, j_no, cstyle, flag6, qty, ddt, t3dt, at3dt, bt3dt, fwdt, sah,
           j2_job, acol, rwo, ordline, rwo_cfm, dtyr, at3yr, bt3yr)
         values (:fty, :c, :c || '9101', 'CS-' || :g || '02', 'U', 300,
-          dateadd(130 day to :d0), dateadd(115 day to :d0), dateadd(100 day to :d0), dateadd(116 day to :d0),
+          dateadd(130 day to :d0), dateadd(115 day to :d0), dateadd(80 day to :d0), dateadd(116 day to :d0),
           dateadd(95 day to :d0), 0.5, 'CS' || :fty || :g || '2', 'NVY', '1/1', 2, 1, :y, :y, :y);
       insert into tbl_cap_erprwo (tplant, customer, j_no, cstyle, flag6, qty, ddt, t3dt, at3dt, bt3dt, fwdt, sah,
           j2_job, acol, rwo, ordline, rwo_cfm, dtyr, at3yr, bt3yr)
