@@ -247,16 +247,7 @@ void Tfrmnewcap_custupdated::buildReport()
     for (int k = 1; k <= 12; ++k)
         r.cell(s, CustSumReport::cellName(QStringLiteral("bk0"), k, 3), CustSumReport::kMonth1 + size_t(k - 1), 23);
     r.cell(s, QStringLiteral("ppLabel12"), 0, 28, QStringLiteral("Grand Total : - "), false)->Width = 30;
-    for (int k = 0; k <= 12; ++k) {
-        const size_t col = k < 12 ? CustSumReport::kMonth1 + size_t(k) : CustSumReport::kTotal;
-        auto* c = s->add<ReportDBCalc>(QStringLiteral("ppDBCalc%1").arg(60 + k), r.cols.left(col), 28,
-                                       r.cols.width(col) - 0.6, 3.5);
-        c->DataField = k < 12 ? QStringLiteral("M%1").arg(k + 1) : QStringLiteral("TTL");
-        c->DisplayFormat = QStringLiteral("#,0;-#,0");
-        c->DataPipeline = r.pipe3;
-        c->Font = r.label(QStringLiteral("pt002"))->Font;
-        c->Alignment = TextAlign::Right;
-    }
+    r.sums(s, 28, 60, nullptr, r.pipe3, CustSumReport::kTotal);
     r.cell(s, QStringLiteral("ppLabel13"), CustSumReport::kShare, 28, QStringLiteral("100.00"));
     for (const char* n : {"tips001", "tips002"}) {
         ReportLabel* l = r.cell(s, QLatin1String(n), 0, n[6] == '1' ? 34 : 39);

@@ -5,92 +5,27 @@
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
-#include "platform/ui/formkit.h"
 
 FormVar<Tfrmnewcap_custupdated3> frmnewcap_custupdated3;
 
 
-Tfrmnewcap_custupdated3::Tfrmnewcap_custupdated3(QWidget* parent) : TForm(parent, FormStyle::Normal)
+Tfrmnewcap_custupdated3::Tfrmnewcap_custupdated3(QWidget* parent)
+    : CustSumLayout(parent, "Tfrmnewcap_custupdated3", false)
 {
-    setObjectName(QStringLiteral("Tfrmnewcap_custupdated3"));
-    Query1 = FormKit::dataSet(this, "Query1");
-    Query2 = FormKit::dataSet(this, "Query2");
-    Query3 = FormKit::dataSet(this, "Query3");
-    Query5 = FormKit::dataSet(this, "Query5");
-    rpt = std::make_unique<CustSumReport>(this, Query1, Query2, Query3, Query5, false);
     CustSumReport& r = *rpt;
     r.report->DocumentTitle = QStringLiteral("Customer Sales Order Summary");
-
-    // The plant block below the plant total.
+    // the plant block below the plant total
     ReportBand* b = r.plantFooter;
-    double top = 4.6;
-    r.cell(b, QStringLiteral("ppLabel14"), 1, top, QStringLiteral("Sub-total by Division: - "), false)->Width = 40;
-    const auto line = [&](const QString& caption, const QString& name) {
-        top += CustSumReport::kLine;
-        if (!caption.isEmpty())
-            r.cell(b, name, 1, top, caption, false);
-    };
-    for (size_t d = 0; d < 4; ++d) {
-        const QString p = QLatin1String(kCustSumCellPrefix[d]);
-        line(QStringLiteral("SP O/S "), QStringLiteral("ppLabelSp%1").arg(d));
-        r.cellRow(b, p + QLatin1Char('x'), 2, top);
-        line(QStringLiteral("CWO "), QStringLiteral("ppLabelCwo%1").arg(d));
-        r.cell(b, QStringLiteral("ppLabelDiv%1").arg(d), 0, top, QLatin1String(kCustSumDivisions[d]) + QStringLiteral("   "), false);
-        r.cellRow(b, p + QLatin1Char('y'), 2, top);
-        line(QStringLiteral("Total "), QStringLiteral("ppLabelTtl%1").arg(d));
-        r.cellRow(b, p, 3, top, CustSumReport::kSubTotal);
-    }
-    line(QStringLiteral("SP O/S "), QStringLiteral("ppLabel15"));
-    r.cellRow(b, QStringLiteral("tx"), 2, top);
-    line(QStringLiteral("CWO "), QStringLiteral("ppLabel16"));
-    r.cell(b, QStringLiteral("ppLabel18"), 0, top, QStringLiteral("Grand Total * : - "), false)->Width = r.cols.left(1) + 14;
-    r.cellRow(b, QStringLiteral("ty"), 2, top);
-    line(QStringLiteral("Total "), QStringLiteral("ppLabel19"));
-    for (int k = 0; k <= 12; ++k) {
-        const size_t col = k < 12 ? CustSumReport::kMonth1 + size_t(k) : CustSumReport::kTotal;
-        auto* c = b->add<ReportDBCalc>(QStringLiteral("ppDBCalc%1").arg(27 + k), r.cols.left(col), top, r.cols.width(col) - 0.6, 3.5);
-        c->DataField = k < 12 ? QStringLiteral("M%1").arg(k + 1) : QStringLiteral("TTL");
-        c->DisplayFormat = QStringLiteral("#,0;-#,0");
-        c->DataPipeline = r.pipe3;
-        c->ResetGroup = r.sub->Groups().back();
-        c->Font = r.label(QStringLiteral("pt002"))->Font;
-        c->Alignment = TextAlign::Right;
-    }
-    r.cell(b, QStringLiteral("ppLabel24"), CustSumReport::kShare, top, QStringLiteral("100.00"));
-    b->Height = top + 4.5;
+    b->Height = r.divisionBlock(b, 4.6, 1, r.sub->Groups().back());
     b->BeforePrint = [this] {
         rpt->plantShare();
         plantBlock();
     };
-
-    // The other data summary.
     ReportBand* s = r.subSummary;
-    r.cell(s, QStringLiteral("ppLabel17"), 0, 1, QStringLiteral("Other data summary: - "), false)->Width = 40;
-    const struct {
-        const char* caption;
-        const char* prefix;
-        size_t col13;
-    } rows[6] = {{"otle001", nullptr, 0},    {"otitle007", "r", CustSumReport::kTotal}, {"otitle001", "x", CustSumReport::kTotal},
-                 {"otle002", nullptr, 0},    {"otitle002", "y", CustSumReport::kTotal}, {"otitle003", "z", CustSumReport::kTotal}};
-    double y = 1;
-    for (const auto& row : rows) {
-        y += CustSumReport::kLine;
-        ReportLabel* c = r.cell(s, QLatin1String(row.caption), 0, y, QString(), false);
-        c->Width = r.cols.left(CustSumReport::kMonth1);
-        if (!row.prefix) {
-            c->Font.setUnderline(true);
-            c->Width = 120;
-        } else {
-            r.cellRow(s, QLatin1String(row.prefix), 3, y, row.col13);
-        }
-    }
-    s->Height = y + 5;
+    s->Height = r.summaryRows(s, {{"otle001", nullptr}, {"otitle007", "r"}, {"otitle001", "x"}, {"otle002", nullptr},
+                                  {"otitle002", "y"}, {"otitle003", "z"}});
     s->BeforePrint = [this] { otherData(); };
 }
-
-Tfrmnewcap_custupdated3::~Tfrmnewcap_custupdated3() = default;
-
-void Tfrmnewcap_custupdated3::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
 bool Tfrmnewcap_custupdated3::groupA() const { return rpt->options.xh[1] >= 0; }
 

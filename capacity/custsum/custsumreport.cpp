@@ -138,20 +138,7 @@ CustSumReport::CustSumReport(QObject* owner, ClientDataSet* q1, ClientDataSet* q
     // Customer footer: the month sums, customer total and share.
     custFooter->Height = 4.5;
     cell(custFooter, QStringLiteral("ppLabel9"), 2, look.top, QStringLiteral("Total "), false);
-    const auto sums = [&](ReportBand* b, int first, ReportGroup* reset, DataPipeline* pipe, size_t ttlCol) {
-        for (int k = 0; k <= 12; ++k) {
-            auto* c = b->add<ReportDBCalc>(QStringLiteral("ppDBCalc%1").arg(first + k),
-                                           cols.left(k < 12 ? kMonth1 + k : ttlCol), look.top,
-                                           cols.width(k < 12 ? kMonth1 + k : ttlCol) - look.inset, look.height);
-            c->DataField = k < 12 ? QStringLiteral("M%1").arg(k + 1) : QStringLiteral("TTL");
-            c->DisplayFormat = kCustSumQty;
-            c->ResetGroup = reset;
-            c->DataPipeline = pipe;
-            c->Font = custSumFont(6);
-            c->Alignment = TextAlign::Right;
-        }
-    };
-    sums(custFooter, 1, gCust, pipe2, kSubTotal);
+    sums(custFooter, look.top, 1, gCust, pipe2, kSubTotal);
     report->Component<ReportDBCalc>(QStringLiteral("ppDBCalc13"))->Visible = false;
     cell(custFooter, QStringLiteral("lbl002"), kTotal, look.top);
     cell(custFooter, QStringLiteral("lbl003"), kShare, look.top);
@@ -167,9 +154,7 @@ CustSumReport::CustSumReport(QObject* owner, ClientDataSet* q1, ClientDataSet* q
     auto* box = divFooter->add<ReportShape>(QStringLiteral("ppShape2"), 0, 0.4, width, 4.6);
     box->BrushColor = Qt::transparent;
     cols.addText(divFooter, 0, QStringLiteral("ppDBText20"), ColumnLook{1, 3.5, 6, true, true, 0.6});
-    sums(divFooter, 40, gDiv, pipe2, kTotal);
-    for (int k = 40; k <= 52; ++k)
-        report->Component<ReportDBCalc>(QStringLiteral("ppDBCalc%1").arg(k))->Top = 1;
+    sums(divFooter, 1, 40, gDiv, pipe2, kTotal);
     cell(divFooter, QStringLiteral("pt001"), kShare, 1);
     divFooter->BeforePrint = [this] {
         const double t = plantTotal(rowPlant());
@@ -217,7 +202,7 @@ CustSumReport::CustSumReport(QObject* owner, ClientDataSet* q1, ClientDataSet* q
     }
     plantFooter->Height = 4.5;
     cell(plantFooter, QStringLiteral("ppLabel10"), 1, look.top, QStringLiteral("Total "), false);
-    sums(plantFooter, 14, gSub, pipe3, kTotal);
+    sums(plantFooter, look.top, 14, gSub, pipe3, kTotal);
     cell(plantFooter, QStringLiteral("pt002"), kShare, look.top);
     plantFooter->BeforePrint = [this] { plantShare(); };
     sub->setBandName(BandKind::Summary, QStringLiteral("ppSummaryBand2"));
@@ -320,4 +305,66 @@ int CustSumReport::divisionIndex(const QString& grp)
         if (grp == QLatin1String(kCustSumDivisions[d]))
             return int(d);
     return -1;
+}
+
+void CustSumReport::sums(ReportBand* b, double top, int first, ReportGroup* reset, DataPipeline* pipe, size_t ttlCol) const
+{
+    for (int k = 0; k <= 12; ++k) {
+        const size_t col = k < 12 ? kMonth1 + size_t(k) : ttlCol;
+        auto* c = b->add<ReportDBCalc>(QStringLiteral("ppDBCalc%1").arg(first + k), cols.left(col), top, cols.width(col) - 0.6, 3.5);
+        c->DataField = k < 12 ? QStringLiteral("M%1").arg(k + 1) : QStringLiteral("TTL");
+        c->DisplayFormat = kCustSumQty;
+        c->DataPipeline = pipe;
+        c->ResetGroup = reset;
+        c->Font = custSumFont(6);
+        c->Alignment = TextAlign::Right;
+    }
+}
+
+double CustSumReport::divisionBlock(ReportBand* b, double top, int letterLine, ReportGroup* reset) const
+{
+    cell(b, QStringLiteral("ppLabel14"), 1, top, QStringLiteral("Sub-total by Division: - "), false)->Width = 40;
+    static const char* const captions[3] = {"SP O/S ", "CWO ", "Total "};
+    static const char* const names[3] = {"ppLabelSp", "ppLabelCwo", "ppLabelTtl"};
+    for (size_t d = 0; d <= 4; ++d) {
+        const QString p = d < 4 ? QLatin1String(kCustSumCellPrefix[d]) : QString();
+        for (int line = 0; line < 3; ++line) {
+            top += kLine;
+            cell(b, QLatin1String(names[line]) + QString::number(d), 1, top, QLatin1String(captions[line]), false);
+            if (line == letterLine) {
+                ReportLabel* l = cell(b, QStringLiteral("ppLabelDiv%1").arg(d), 0, top,
+                                      d < 4 ? QLatin1String(kCustSumDivisions[d]) + QStringLiteral("   ")
+                                            : QStringLiteral("Grand Total * : - "),
+                                      false);
+                if (d == 4)
+                    l->Width = cols.left(1) + 14;
+            }
+            if (d < 4)
+                cellRow(b, line == 0 ? p + QLatin1Char('x') : line == 1 ? p + QLatin1Char('y') : p, line < 2 ? 2 : 3, top,
+                        line < 2 ? 0 : kSubTotal);
+            else if (line < 2)
+                cellRow(b, line == 0 ? QStringLiteral("tx") : QStringLiteral("ty"), 2, top);
+        }
+    }
+    sums(b, top, 27, reset, pipe3, kTotal);
+    cell(b, QStringLiteral("ppLabel24"), kShare, top, QStringLiteral("100.00"));
+    return top + 4.5;
+}
+
+double CustSumReport::summaryRows(ReportBand* b, std::initializer_list<SummaryRow> rows) const
+{
+    cell(b, QStringLiteral("ppLabel17"), 0, 1, QStringLiteral("Other data summary: - "), false)->Width = 40;
+    double y = 1;
+    for (const SummaryRow& row : rows) {
+        y += kLine;
+        ReportLabel* c = cell(b, QLatin1String(row.caption), 0, y, QString(), false);
+        c->Width = cols.left(kMonth1);
+        if (!row.prefix) {
+            c->Font.setUnderline(true);
+            c->Width = 120;
+        } else {
+            cellRow(b, QLatin1String(row.prefix), 3, y, kTotal);
+        }
+    }
+    return y + 5;
 }

@@ -82,6 +82,20 @@ public:
     // Month cells <prefix>01..12 (digits 2) or <prefix>001..012 (digits 3);
     // with digits 3 also 013 in column `col13` and 014 under "%" (col13 0: none).
     void cellRow(ReportBand* b, const QString& prefix, int digits, double top, size_t col13 = 0) const;
+    // Running sums of M1..M12 and TTL of a pipeline (ppDBCalc<first>..+12),
+    // TTL in column ttlCol; reset by `reset` (null: the whole list).
+    void sums(ReportBand* b, double top, int first, ReportGroup* reset, DataPipeline* pipe, size_t ttlCol) const;
+    // "Sub-total by Division: - " with the SP O/S, CWO and Total lines of
+    // divisions A-D and the grand total; the division letter (and "Grand
+    // Total * : - ") on line `letterLine` (0 SP O/S, 1 CWO). The bottom.
+    double divisionBlock(ReportBand* b, double top, int letterLine, ReportGroup* reset) const;
+    // "Other data summary: - " and its rows: a caption name with the prefix of
+    // its cells (none: an underlined heading). The bottom.
+    struct SummaryRow {
+        const char* caption;
+        const char* prefix;
+    };
+    double summaryRows(ReportBand* b, std::initializer_list<SummaryRow> rows) const;
     ReportLabel* label(const QString& name) const;
     void setCell(const QString& name, const QString& text) const;
     // The value of a month's cell names: prefix + k in `digits` digits.
