@@ -125,20 +125,5 @@ void Tfrmnewcap_custupdated2::divisionBlock()
     r.setCell(QStringLiteral("y013"), CustSumQty(spSum));
 
     // the projection of month j stands against the front-work month j - 1
-    std::array<double, 12> proj{};
-    r.open(custsum_sql::sql("projFw"), {r.options.year, scope});
-    for (; !Query5->Eof(); Query5->Next()) {
-        const int m = Query5->FieldByName(QStringLiteral("m1"))->AsInteger();
-        if (m >= 2 && m <= 12)
-            proj[size_t(m - 2)] = Query5->FieldByName(QStringLiteral("x1"))->AsFloat();
-    }
-    double projSum = 0;
-    for (int k = 0; k < 12; ++k) {
-        projSum += proj[size_t(k)];
-        if (proj[size_t(k)] > 0)
-            r.setCell(CustSumReport::cellName(QStringLiteral("z"), k + 1, 3),
-                      FormatFloat(QStringLiteral("#0.00"), sp[size_t(k)] * 100 / proj[size_t(k)]));
-    }
-    if (projSum > 0)
-        r.setCell(QStringLiteral("z014"), FormatFloat(QStringLiteral("#0.00"), spSum * 100 / projSum));
+    r.projectionShares(custsum_sql::sql("projFw"), 1, sp);
 }

@@ -138,20 +138,5 @@ void Tfrmnewcap_custupdated3::otherData()
             r.setCell(CustSumReport::cellName(QStringLiteral("y"), k + 1, 3), CustSumQty(y[size_t(k)]));
         r.setCell(QStringLiteral("y013"), CustSumQty(ySum));
     }
-    std::array<double, 12> w{};
-    r.open(a ? custsum_sql::sql("projFw") : custsum_sql::sql("projAll"), {r.options.year, scope});
-    for (; !Query5->Eof(); Query5->Next()) {
-        const int m = Query5->FieldByName(QStringLiteral("m1"))->AsInteger();
-        if (m >= 1 && m <= 12)
-            w[size_t(m - 1)] = Query5->FieldByName(QStringLiteral("x1"))->AsFloat();
-    }
-    double wSum = 0;
-    for (int k = 0; k < 12; ++k) {
-        wSum += w[size_t(k)];
-        if (w[size_t(k)] > 0)
-            r.setCell(CustSumReport::cellName(QStringLiteral("z"), k + 1, 3),
-                      FormatFloat(QStringLiteral("#0.00"), y[size_t(k)] * 100 / w[size_t(k)]));
-    }
-    if (wSum > 0)
-        r.setCell(QStringLiteral("z014"), FormatFloat(QStringLiteral("#0.00"), ySum * 100 / wSum));
+    r.projectionShares(a ? custsum_sql::sql("projFw") : custsum_sql::sql("projAll"), 0, y);
 }

@@ -66,10 +66,10 @@ inline constexpr SqlText texts[] = {
     // the projection and its outstanding
     {"projFw",
      "select distinct m1,sum(coalesce(w1,0)+coalesce(w2,0)+coalesce(w3,0)+coalesce(w4,0)+coalesce(w5,0)+coalesce(w6,0)) "
-     "as x1 from tbl_cap_oa_proj where yr=:x1 and tplant like :x2 group by m1 order by m1"},
+     "as x1 from tbl_cap_oa_proj where yr=:x1 and sel=1 and tplant like :x2 group by m1 order by m1"},
     {"projAll",
      "select distinct m1,sum(coalesce(w1,0)+coalesce(w2,0)+coalesce(w3,0)+coalesce(w4,0)+coalesce(w5,0)+coalesce(w6,0)"
-     "+coalesce(w0,0)+coalesce(w7,0)) as x1 from tbl_cap_oa_proj where yr=:x1 and tplant like :x2 group by m1 order by m1"},
+     "+coalesce(w0,0)+coalesce(w7,0)) as x1 from tbl_cap_oa_proj where yr=:x1 and sel=1 and tplant like :x2 group by m1 order by m1"},
     {"outstandingA",
      "select distinct grp," CUSTSUM_X("q", "") " from tbl_cap_oa_style_new_sum where yr=:x1 and tplant like :x2 "
      "and cstyle like '1)%' group by grp"},

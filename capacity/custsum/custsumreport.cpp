@@ -368,3 +368,23 @@ double CustSumReport::summaryRows(ReportBand* b, std::initializer_list<SummaryRo
     }
     return y + 5;
 }
+
+void CustSumReport::projectionShares(const SqlText& text, int shift, const std::array<double, 12>& outstanding) const
+{
+    std::array<double, 12> proj{};
+    open(text, {options.year, options.plantPattern()});
+    for (; !q5_->Eof(); q5_->Next()) {
+        const int k = q5_->FieldByName(QStringLiteral("m1"))->AsInteger() - shift;
+        if (k >= 1 && k <= 12)
+            proj[size_t(k - 1)] = q5_->FieldByName(QStringLiteral("x1"))->AsFloat();
+    }
+    double projSum = 0, outSum = 0;
+    for (size_t k = 0; k < 12; ++k) {
+        projSum += proj[k];
+        outSum += outstanding[k];
+        if (proj[k] > 0)
+            setCell(cellName(QStringLiteral("z"), int(k) + 1, 3), FormatFloat(QStringLiteral("#0.00"), outstanding[k] * 100 / proj[k]));
+    }
+    if (projSum > 0)
+        setCell(QStringLiteral("z014"), FormatFloat(QStringLiteral("#0.00"), outSum * 100 / projSum));
+}

@@ -96,6 +96,10 @@ public:
         const char* prefix;
     };
     double summaryRows(ReportBand* b, std::initializer_list<SummaryRow> rows) const;
+    // Row z (the outstanding's share of the projection): the projection of
+    // each month from `text` (year, plant pattern), month m set against
+    // outstanding month m - shift; z014 the share of the sums.
+    void projectionShares(const SqlText& text, int shift, const std::array<double, 12>& outstanding) const;
     ReportLabel* label(const QString& name) const;
     void setCell(const QString& name, const QString& text) const;
     // The value of a month's cell names: prefix + k in `digits` digits.

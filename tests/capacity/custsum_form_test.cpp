@@ -251,6 +251,9 @@ TEST_F(CustSumForm, SecondLayout)
         << t.toStdString();
     EXPECT_TRUE(has(t, line("Grand Total SP O/S *:-", {{2, "1,800"}}, ""))) << t.toStdString();
     EXPECT_TRUE(has(t, QStringLiteral("A\\) Qty on Grp A time vs Grp C time"))) << t.toStdString();
+    // outstanding of February (400 + 400 + 1,000 of X) against March's selected projection 1,900;
+    // December's share stays empty
+    EXPECT_TRUE(has(t, QStringLiteral("94\\.74 94\\.74"))) << t.toStdString();
 
     // a division whose CWO part (300) exceeds its quantity (200) in a month
     const QDateTime tm(QDate(2030, 6, 1), QTime(9, 0));
