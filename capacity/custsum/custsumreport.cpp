@@ -85,6 +85,7 @@ CustSumReport::CustSumReport(QObject* owner, ClientDataSet* q1, ClientDataSet* q
     custSumText(h, QStringLiteral("ppLabel2"), QStringLiteral("Page  "), width - 30, 1, 9, 6);
     auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), width - 21, 1, 21, 4);
     page->VarType = ReportSystemVariable::PageNoDesc;
+    page->DisplayFormat = QStringLiteral("%1 of %2");
     page->Font = custSumFont(6);
     auto* strip = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 14.8, width, 4.8);
     strip->BrushColor = Qt::transparent;
@@ -330,15 +331,12 @@ double CustSumReport::divisionBlock(ReportBand* b, double top, int letterLine, R
         const QString p = d < 4 ? QLatin1String(kCustSumCellPrefix[d]) : QString();
         for (int line = 0; line < 3; ++line) {
             top += kLine;
-            cell(b, QLatin1String(names[line]) + QString::number(d), 1, top, QLatin1String(captions[line]), false);
-            if (line == letterLine) {
-                ReportLabel* l = cell(b, QStringLiteral("ppLabelDiv%1").arg(d), 0, top,
-                                      d < 4 ? QLatin1String(kCustSumDivisions[d]) + QStringLiteral("   ")
-                                            : QStringLiteral("Grand Total * : - "),
-                                      false);
-                if (d == 4)
-                    l->Width = cols.left(1) + 14;
-            }
+            cell(b, QLatin1String(names[line]) + QString::number(d), 2, top, QLatin1String(captions[line]), false)->Width = 12;
+            if (line == letterLine)
+                cell(b, QStringLiteral("ppLabelDiv%1").arg(d), 0, top,
+                     d < 4 ? QLatin1String(kCustSumDivisions[d]) + QStringLiteral("   ") : QStringLiteral("Grand Total * : - "),
+                     false)
+                    ->Width = cols.left(2) - 0.6;
             if (d < 4)
                 cellRow(b, line == 0 ? p + QLatin1Char('x') : line == 1 ? p + QLatin1Char('y') : p, line < 2 ? 2 : 3, top,
                         line < 2 ? 0 : kSubTotal);
@@ -355,8 +353,11 @@ double CustSumReport::summaryRows(ReportBand* b, std::initializer_list<SummaryRo
 {
     cell(b, QStringLiteral("ppLabel17"), 0, 1, QStringLiteral("Other data summary: - "), false)->Width = 40;
     double y = 1;
+    double next = 1 + kLine;
     for (const SummaryRow& row : rows) {
-        y += kLine;
+        // a caption too long for its column wraps onto a second line
+        y = next;
+        next += row.prefix ? 2 * kLine : kLine;
         ReportLabel* c = cell(b, QLatin1String(row.caption), 0, y, QString(), false);
         c->Width = cols.left(kMonth1);
         if (!row.prefix) {
@@ -366,7 +367,7 @@ double CustSumReport::summaryRows(ReportBand* b, std::initializer_list<SummaryRo
             cellRow(b, QLatin1String(row.prefix), 3, y, kTotal);
         }
     }
-    return y + 5;
+    return next + 2;
 }
 
 void CustSumReport::projectionShares(const SqlText& text, int shift, const std::array<double, 12>& outstanding) const

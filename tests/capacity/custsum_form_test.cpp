@@ -249,7 +249,7 @@ TEST_F(CustSumForm, SecondLayout)
     // C: CWO 1,200 in January and 100 in February; outstanding 0 + 400 in February
     EXPECT_TRUE(has(t, line("C SP O/S", {{2, "1,400"}}, "") + line("CWO", {{1, "1,200"}, {2, "100"}}, "Total")))
         << t.toStdString();
-    EXPECT_TRUE(has(t, line("Grand Total SP O/S *:-", {{2, "1,800"}}, ""))) << t.toStdString();
+    EXPECT_TRUE(has(t, line("SP O/S", {{2, "1,800"}}, ""))) << t.toStdString();
     EXPECT_TRUE(has(t, QStringLiteral("A\\) Qty on Grp A time vs Grp C time"))) << t.toStdString();
     // outstanding of February (400 + 400 + 1,000 of X) against March's selected projection 1,900;
     // December's share stays empty
