@@ -1,9 +1,10 @@
 -- Customer sales order summary: for SL and CL of this year, per division A-D
 -- an active customer of the plant (else the n-th active customer for the n-th
--- division, while there are that many) gets product U projection rows (March
--- with level-off, May with 60 of week 2 moved to April) and three CWO lines
--- (delivered in March and May, one with its aT3 in March before its T3, factory
--- work starting a month earlier), so that every option prints. Run again, it
+-- division, while there are that many) gets three CWO lines (delivered in
+-- March and May, one with its aT3 in March before its T3, factory work
+-- starting a month earlier) and, in CL, product U projection rows (March with
+-- level-off, May with 60 of week 3 moved to April); SL's projection is that
+-- of the style and worksheet demos. So every option prints. Run again, it
 -- adds nothing.
 SET TERM ^ ;
 execute block
@@ -31,14 +32,16 @@ begin
     if (c is null) then
       select first 1 skip (:d - 1) pgrp from (select distinct pgrp from cust_exfty where act = 1 and pgrp > '') order by pgrp
         into :c;
-    if (c is not null and not exists (select 1 from tbl_cap_oa_proj where tplant = :fty and yr = :y and cust = :c and flag6 = 'U')) then
+    -- SL's projection comes with the style and worksheet demos
+    if (fty = 'CL' and c is not null
+        and not exists (select 1 from tbl_cap_oa_proj where tplant = :fty and yr = :y and cust = :c and flag6 = 'U')) then
     begin
       insert into tbl_cap_oa_proj (tplant, yr, m1, cust, flag6, grp, sel, mttl, w1, w2, w3, w4, w5, w6, wttl,
           sah, sah0, sahp, upx, woff, wf1, wf2, wf3, wf4, wf5, wf6)
         values (:fty, :y, 3, :c, 'U', :g, 1, 100 * :n + 400, 100 * :n, 100, 150, 150, 0, 0, 100 * :n + 400,
           0.5, 0.5, 0, 12.5, 100 * :n + 400, 100 * :n, 100, 150, 150, 0, 0);
       insert into tbl_cap_oa_proj (tplant, yr, m1, cust, flag6, grp, sel, mttl, w1, w2, w3, w4, w5, w6, wttl,
-          sah, sah0, sahp, upx, woff, wf1, wf2, wf3, wf4, wf5, wf6, a02, ay02, am02)
+          sah, sah0, sahp, upx, woff, wf1, wf2, wf3, wf4, wf5, wf6, a03, ay03, am03)
         values (:fty, :y, 5, :c, 'U', :g, 1, 800, 200, 200, 200, 200, 0, 0, 800,
           0.5, 0.5, 0, 12.5, 600, 200, 200, 100, 0, 0, 0, 60, :y, 4);
     end

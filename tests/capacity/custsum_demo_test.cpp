@@ -14,7 +14,7 @@ class CustSumDemo : public DbTest {
 protected:
     QStringList dump()
     {
-        return rows(QStringLiteral("select tplant, cust, m1, mttl, woff, a02 from tbl_cap_oa_proj where flag6 = 'U' "
+        return rows(QStringLiteral("select tplant, cust, m1, mttl, woff, a03 from tbl_cap_oa_proj where flag6 = 'U' "
                                    "order by 1, 2, 3"))
                + rows(QStringLiteral("select tplant, customer, j2_job, qty from tbl_cap_erprwo where j2_job starting 'CS' "
                                      "order by 3"));
@@ -24,16 +24,14 @@ protected:
 TEST_F(CustSumDemo, MadeOnceAndEveryOptionPrints)
 {
     const int y = QDate::currentDate().year();
-    // a division for each active customer the plant or the demo has
+    // CL: a division for each active customer the demo has
     const int customers = scalar(QStringLiteral("select count(distinct pgrp) from cust_exfty where act = 1 and pgrp > ''")).toInt();
-    for (const char* plant : {"SL", "CL"})
-        EXPECT_GE(scalar(QStringLiteral("select count(distinct grp) from tbl_cap_oa_proj where flag6 = 'U' and yr = %1 and "
-                                        "tplant = '%2'")
-                             .arg(y)
-                             .arg(QLatin1String(plant)))
-                      .toInt(),
-                  std::min(customers, 3))
-            << plant;
+    EXPECT_GE(scalar(QStringLiteral("select count(distinct grp) from tbl_cap_oa_proj where flag6 = 'U' and yr = %1 and "
+                                    "tplant = 'CL'")
+                         .arg(y))
+                  .toInt(),
+              std::min(customers, 3));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from tbl_cap_oa_proj where flag6 = 'U' and tplant = 'SL'")).toInt(), 0);
     const QStringList before = dump();
     QFile f(QStringLiteral(":/demo/9a6_custsum.sql"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -52,7 +50,8 @@ TEST_F(CustSumDemo, MadeOnceAndEveryOptionPrints)
         EXPECT_EQ(rows(QStringLiteral("select distinct tplant from %1 where tm = timestamp '%2' and ttl > 0 "
                                       "and tplant in ('SL', 'CL') order by 1")
                            .arg(QLatin1String(table), tm.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")))),
-                  (QStringList{"CL", "SL"}))
+                  // SL's one aT3 move is covered by its aT3 CWO: no outstanding of the moves there
+                  (QLatin1String(build) == QLatin1String("build10") ? QStringList{"CL"} : QStringList{"CL", "SL"}))
             << build;
     }
 }
