@@ -4,6 +4,7 @@
 #include "capacity/budget/budgetforms.h"
 #include "capacity/classic/classicforms.h"
 #include "capacity/comparison/comparisonforms.h"
+#include "capacity/custsum/custsumforms.h"
 #include "capacity/cwodetail/cwodetailforms.h"
 #include "capacity/firstchoice/firstchoiceforms.h"
 #include "capacity/ftyload/ftyload.h"
@@ -37,6 +38,7 @@ void registerCapacityForms()
     registerBalancingForms();
     registerFirstChoiceForms();
     registerComparisonForms();
+    registerCustSumForms();
     registerClassicForms();
     registerCwoDetailForms();
     registerSimulationForms();

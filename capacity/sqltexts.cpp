@@ -4,6 +4,7 @@
 #include "capacity/budget/budgetforms.h"
 #include "capacity/classic/classicforms.h"
 #include "capacity/comparison/comparison_sql.h"
+#include "capacity/custsum/custsumforms.h"
 #include "capacity/cwodetail/cwodetailforms.h"
 #include "capacity/firstchoice/firstchoiceforms.h"
 #include "capacity/ftyload/ftyload_sql.h"
@@ -26,7 +27,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts(), cwoDetailSqlTexts(), simulationSqlTexts(), cpReportsSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts(), cwoDetailSqlTexts(), simulationSqlTexts(), cpReportsSqlTexts(), custSumSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

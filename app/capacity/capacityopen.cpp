@@ -363,6 +363,8 @@ TForm* OpenCapacityElements() { return openPlain("Tfrmnewcap_ftyelements"); }
 TForm* OpenCapacityReports() { return openPlain("Tfrmnewcap_reports"); }
 TForm* OpenCapacityComparison() { return openPlain("Tfrmnewcap_com"); }
 
+TForm* OpenCustomerSalesOrderSummary() { return openPlain("Tfrmnewcap_custupdated"); }
+
 TForm* OpenCapacitySimpleVersion()
 {
     return openSet("Tfrmnewcap_simpleversion", [](TForm& f) {

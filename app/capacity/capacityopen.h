@@ -258,6 +258,13 @@ inline constexpr AwaitedForm kCapacityReportTargets[] = {
 };
 // That report: the year of today, its report choice xh5 checked; shown.
 TForm* OpenSalesValueReport();
+// The customer sales order summary the report hub opens (its button
+// "Customer Sales Order Summary"), built by the customer-summary family.
+inline constexpr AwaitedForm kCustomerSummaryForms[] = {
+    {"Tfrmnewcap_custupdated", "Customer Sales Order Summary"},
+};
+// That form, a plain window.
+TForm* OpenCustomerSalesOrderSummary();
 // The week view the style-level projection opens (the worksheet it opens is
 // OpenProjectionWorksheet's).
 inline constexpr AwaitedForm kCapacityStyleTargets[] = {
