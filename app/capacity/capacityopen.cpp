@@ -409,9 +409,6 @@ TForm* OpenCapacityNewFormats(const QString& option)
     return openSet("Tfrmnewcap_newformats", [&option](TForm& f) { setNewFormats(f, thisYear(), option); });
 }
 
-TForm* OpenCwoDetailInfo() { return openPlain("Tfrmnewcap_rwodetail1"); }
-TForm* OpenCustomerOrderSummary() { return openPlain("Tfrmnewcap_custupdated"); }
-
 TForm* OpenProductionBalancingPrint()
 {
     return openSet("Tfrmnewcap_printbalancing", [](TForm& f) {

@@ -188,9 +188,6 @@ inline constexpr AwaitedForm kCapacityReportHubTargets[] = {
     {"Tfrmnewcap_printbalancing", "CP - Production Balancing"},
     {"Tfrmnewcap_screport", "CP - analysis reports for SC meeting"},
 };
-// The CWO details and the customer sales-order summary, nothing set.
-TForm* OpenCwoDetailInfo();
-TForm* OpenCustomerOrderSummary();
 // The production-balancing print: both years (ysp01, ysp02) the current year.
 TForm* OpenProductionBalancingPrint();
 // The analysis reports for the SC meeting, nothing set.

@@ -89,13 +89,13 @@ void Tfrmnewcap_reports::BitBtn12Click()
 void Tfrmnewcap_reports::BitBtn2Click()
 {
     if (!synchronising())
-        OpenCwoDetailInfo();
+        OpenCwoDetailByCustomer();
 }
 
 void Tfrmnewcap_reports::BitBtn3Click()
 {
     if (!synchronising())
-        OpenCustomerOrderSummary();
+        OpenCustomerSalesOrderSummary();
 }
 
 void Tfrmnewcap_reports::BitBtn16Click() { caphub::openPastPerformance(); }
