@@ -23,6 +23,4 @@ void registerComparisonForms()
                                     QStringLiteral("the customer sequence copied into one comparison run"));
     WriteRegistry::declareWorkTable(QStringLiteral("tbl_cap_oafty_tmp02"),
                                     QStringLiteral("the report rows of one comparison run"));
-    WriteRegistry::declareWorkTable(QStringLiteral("tbl_cap_oafty_tmp02_s"),
-                                    QStringLiteral("the team or factory summary rows of one comparison run"));
 }
