@@ -369,6 +369,12 @@ TForm* PreviewCapacityNewFormats(int year, const QString& option)
 }
 
 TForm* OpenOrderEnquiry() { return openPlain("Tfrmcustenq", ShowAs::Maximized); }
+TForm* OpenClassicPlantCapacity() { return openPlain("Tfrmocpreq"); }
+TForm* OpenClassicRequisition() { return openPlain("Tfrmcpreq"); }
+TForm* OpenClassicLineCapacity() { return openPlain("Tfrmlinecap"); }
+TForm* OpenEnquirySelection() { return openPlain("Tfrmselenq"); }
+TForm* OpenSalesLineSelection() { return openPlain("Tfrmselsales"); }
+TForm* OpenComparisonCustomerSequence() { return openPlain("Tfrmnewcap_cust"); }
 TForm* OpenGroupCapacityPlan() { return openPlain("Tfrmcpreport"); }
 TForm* OpenPlantCapacityPlan() { return openPlain("Tfrmocprep"); }
 TForm* OpenGroupCapacityPerformance() { return openPlain("Tfrmcpreport1"); }

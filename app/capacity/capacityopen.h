@@ -158,6 +158,16 @@ TForm* OpenCapacityNewFormats();
 // 1-12, weeks 1-53 (spins disabled), Label8 the option; then its "Preview".
 TForm* PreviewCapacityNewFormats(int year, const QString& option);
 TForm* OpenOrderEnquiry();
+// The classic module's own windows, plain: factory capacity, requisition and
+// line capacity from its hub, the enquiry selection and the SO-line pick from
+// the order enquiry.
+TForm* OpenClassicPlantCapacity();
+TForm* OpenClassicRequisition();
+TForm* OpenClassicLineCapacity();
+TForm* OpenEnquirySelection();
+TForm* OpenSalesLineSelection();
+// The comparison's customer sequence (Tfrmnewcap_cust), plain.
+TForm* OpenComparisonCustomerSequence();
 
 // The weekly reports of the classic capacity module, built by their own family.
 inline constexpr AwaitedForm kClassicReports[] = {

@@ -34,16 +34,16 @@ Tfrmcap::~Tfrmcap() { delete ui; }
 
 void Tfrmcap::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void Tfrmcap::BitBtn6Click() { classic::openPlantCapacity(); }
+void Tfrmcap::BitBtn6Click() { OpenClassicPlantCapacity(); }
 void Tfrmcap::BitBtn9Click() { OpenSimulatedFactory(QStringLiteral("SL")); }
-void Tfrmcap::BitBtn8Click() { classic::openLineCapacity(); }
+void Tfrmcap::BitBtn8Click() { OpenClassicLineCapacity(); }
 void Tfrmcap::BitBtn1Click() { OpenOrderEnquiry(); }
 
 void Tfrmcap::BitBtn7Click()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        classic::openRequisition();
+        OpenClassicRequisition();
     } catch (...) {
         QApplication::restoreOverrideCursor();
         throw;

@@ -1,6 +1,7 @@
 #include "capacity/classic/Tfrmcustenq.h"
 #include "ui_Tfrmcustenq.h"
 
+#include "app/capacity/capacityopen.h"
 #include "capacity/classic/Tfrmselenq.h"
 #include "capacity/classic/Tfrmselsales.h"
 #include "capacity/classic/classic_sql.h"
@@ -231,7 +232,7 @@ void Tfrmcustenq::BitBtn1Click()
 
 void Tfrmcustenq::SpeedButton1Click()
 {
-    FormRegistry::open(QStringLiteral("Tfrmselenq"));
+    OpenEnquirySelection();
 }
 
 void Tfrmcustenq::BitBtn5Click()
@@ -269,7 +270,7 @@ void Tfrmcustenq::DBGridEh1Columns1EditButtonClick()
     if (Query2->IsEmpty())
         return;
     const int eqseq = Query2->FieldByName(QStringLiteral("eqseq"))->AsInteger();
-    auto* sel = static_cast<Tfrmselsales*>(FormRegistry::open(QStringLiteral("Tfrmselsales")));
+    auto* sel = static_cast<Tfrmselsales*>(OpenSalesLineSelection());
     if (!sel)
         return;
     const QDateTime stamp = QDateTime::currentDateTime();

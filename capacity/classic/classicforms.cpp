@@ -31,10 +31,6 @@ std::vector<SqlFamily> classicSqlTexts() { return {{"classic", classic_sql::text
 
 namespace classic {
 
-TForm* openPlantCapacity() { return FormRegistry::open(QStringLiteral("Tfrmocpreq")); }
-TForm* openRequisition() { return FormRegistry::open(QStringLiteral("Tfrmcpreq")); }
-TForm* openLineCapacity() { return FormRegistry::open(QStringLiteral("Tfrmlinecap")); }
-
 Report* newReport(QObject* parent, const QString& name, QPageLayout::Orientation orientation,
                   QPageSize::PageSizeId paper)
 {

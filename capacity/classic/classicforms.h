@@ -14,11 +14,6 @@ std::vector<SqlFamily> classicSqlTexts();
 
 namespace classic {
 
-// The hub's openings: created without owner when needed, shown as a window.
-TForm* openPlantCapacity();
-TForm* openRequisition();
-TForm* openLineCapacity();
-
 // A report of the module: two passes, the preview maximised at 100 %.
 Report* newReport(QObject* parent, const QString& name, QPageLayout::Orientation orientation,
                   QPageSize::PageSizeId paper = QPageSize::A4);

@@ -96,7 +96,8 @@ void Tfrmnewcap_com::BitBtn5Click() { print(true); }
 
 void Tfrmnewcap_com::BitBtn2Click()
 {
-    FormRegistry::open(QStringLiteral("Tfrmnewcap_cust"), [](TForm& f) { static_cast<Tfrmnewcap_cust&>(f).reload(); });
+    if (auto* f = static_cast<Tfrmnewcap_cust*>(OpenComparisonCustomerSequence()))
+        f->reload();
 }
 
 QString Tfrmnewcap_com::column(int n) const

@@ -72,7 +72,7 @@ Tfrmnewcap_1stchoice::Tfrmnewcap_1stchoice(QWidget* parent) : TForm(parent, Form
 {
     ui->setupUi(this);
     ui->SpinEdit2->setMaximum(std::max(2030, QDate::currentDate().year() + 1));
-    Query1 = FormKit::dataSet(this, "Query1", L("select * from tbl_cap_ftyelements_wk"));
+    Query1 = FormKit::dataSet(this, "Query1");
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     Query1->AddIndex(L("idx1"), L("tplant;seq;seq2;seq1"));
