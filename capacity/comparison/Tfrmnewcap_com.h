@@ -69,6 +69,8 @@ public:
     void BitBtn1Click();               // Customer dependent
     void BitBtn2Click();               // Customer's Sequence
     void BitBtn5Click();               // Tracking
+    void BitBtn3Click();               // Team dependent
+    void BitBtn6Click();               // Factory dependent
     void xh1Click();
     void HideSomeGroup1Click();
     void ShowGroup1Click();
@@ -83,6 +85,7 @@ protected:
 
 private:
     void print(bool tracking);
+    void readDates();
     void setUpLayout(bool tracking);
     void chooseNote(int section);
     void placeColumn(int section, int slot, int column);
