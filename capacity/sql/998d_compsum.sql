@@ -40,6 +40,15 @@ create table tbl_cap_oafty_tmp02_s (
   constraint pk_tbl_cap_oafty_tmp02_s primary key (tm, wk, seq)
 );
 
+-- Customer groups: the four-letter project prefix of a customer and the
+-- customer's description as the order summaries print it.
+create table tbl_cap_custgrp (
+  j_no varchar(4) not null,
+  cust varchar(10),
+  cdsc varchar(50),
+  constraint pk_tbl_cap_custgrp primary key (j_no)
+);
+
 SET TERM ^ ;
 
 -- Row x_seq of a summary from rows a and b of its period, column by column:
