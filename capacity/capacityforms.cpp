@@ -4,6 +4,7 @@
 #include "capacity/budget/budgetforms.h"
 #include "capacity/classic/classicforms.h"
 #include "capacity/comparison/comparisonforms.h"
+#include "capacity/compsum/compsumforms.h"
 #include "capacity/firstchoice/firstchoiceforms.h"
 #include "capacity/ftyload/ftyload.h"
 #include "capacity/headcount/headcountwrites.h"
@@ -34,5 +35,6 @@ void registerCapacityForms()
     registerBalancingForms();
     registerFirstChoiceForms();
     registerComparisonForms();
+    registerCompSumForms();
     registerClassicForms();
 }

@@ -13,6 +13,7 @@
 #include "capacity/nostyle/nostyleforms.h"
 #include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
+#include "capacity/compsum/compsumforms.h"
 #include "capacity/projection/projectionforms.h"
 #include "capacity/style/styleforms.h"
 #include "capacity/worksheet/worksheetforms.h"
@@ -23,7 +24,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), compSumSqlTexts(), classicSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }
