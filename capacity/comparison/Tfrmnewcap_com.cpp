@@ -84,6 +84,13 @@ void Tfrmnewcap_com::FormClose(CloseAction& action)
 
 int Tfrmnewcap_com::comparison() const { return ui->xh1->ItemIndex(); }
 
+Tfrmnewcap_com::Period Tfrmnewcap_com::period() const
+{
+    const bool weeks = ui->opt1->isChecked();
+    return {ui->SpinEdit1->Value(), weeks, weeks ? ui->SpinEdit2->Value() : ui->SpinEdit4->Value(),
+            weeks ? ui->SpinEdit3->Value() : ui->SpinEdit5->Value()};
+}
+
 void Tfrmnewcap_com::xh1Click()
 {
     ui->BitBtn5->setText(comparison() == 0 ? QStringLiteral("Tracking SO issue and WO cfmd processing performance")
@@ -123,10 +130,7 @@ void Tfrmnewcap_com::print(bool tracking)
     WaitCursor wait(CursorKind::SQLWait);
     const QString fty = ui->ComboBox1->currentText();
     const QString team = ui->ComboBox2->currentText();
-    const int year = ui->SpinEdit1->Value();
-    const bool weeks = ui->opt1->isChecked();
-    const int p1 = weeks ? ui->SpinEdit2->Value() : ui->SpinEdit4->Value();
-    const int p2 = weeks ? ui->SpinEdit3->Value() : ui->SpinEdit5->Value();
+    const auto [year, weeks, p1, p2] = period();
     const int cmp = std::clamp(comparison(), 0, 2);
     runStamp = NewRunStamp();
     ui->Label6->setText(tracking ? QStringLiteral("B") : QStringLiteral("A"));

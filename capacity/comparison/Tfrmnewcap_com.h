@@ -78,6 +78,13 @@ public:
     // Report objects by name, in every section.
     template <class T> T* part(const QString& name) const;
     int comparison() const;            // xh1: 0, 1, 2
+    // The year and the week or month range of the options.
+    struct Period {
+        int year = 0;
+        bool weeks = true;
+        int p1 = 0, p2 = 0;
+    };
+    Period period() const;
 
 protected:
     void FormShow() override;

@@ -16,6 +16,9 @@ ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, d
                    double pt, bool bold = false, TextAlign align = TextAlign::Left);
 // A borderless coloured cell at the band's top.
 ReportShape* shade(ReportBand* b, const QString& name, double left, double width, double height, const QColor& c);
+// A comparison print: A4 landscape, margins 6.35 / 3.81 mm, two passes, the
+// preview maximised at 100 %.
+Report* newReport(QObject* owner, const QString& title);
 // The tip of the run footer: based on Ex-fty, or on T3.
 void note(ReportRichText* t, bool t3);
 

@@ -77,6 +77,21 @@ ReportShape* shade(ReportBand* b, const QString& name, double left, double width
     return s;
 }
 
+Report* newReport(QObject* owner, const QString& title)
+{
+    auto* r = new Report(owner, QStringLiteral("ppReport1"));
+    r->Orientation = QPageLayout::Landscape;
+    r->MarginLeft = r->MarginRight = 6.35;
+    r->MarginTop = r->MarginBottom = 3.81;
+    r->Passes = PassSetting::TwoPass;
+    r->DocumentTitle = title;
+    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
+        p.showMaximized();
+        p.setZoomPercent(100);
+    };
+    return r;
+}
+
 void note(ReportRichText* t, bool t3)
 {
     t->Clear();
@@ -118,16 +133,7 @@ template ReportLabel* Tfrmnewcap_com::part<ReportLabel>(const QString&) const;
 
 void Tfrmnewcap_com::buildReport()
 {
-    ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    ppReport1->Orientation = QPageLayout::Landscape;
-    ppReport1->MarginLeft = ppReport1->MarginRight = 6.35;
-    ppReport1->MarginTop = ppReport1->MarginBottom = 3.81;
-    ppReport1->Passes = PassSetting::TwoPass;
-    ppReport1->DocumentTitle = QStringLiteral("Capacity Planning - Comparison Reports");
-    ppReport1->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
+    ppReport1 = newReport(this, QStringLiteral("Capacity Planning - Comparison Reports"));
     const double width = ppReport1->contentWidth();
 
     // Page header of every page.

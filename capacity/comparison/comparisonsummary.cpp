@@ -67,16 +67,7 @@ void ComparisonSummaryForm::print(const Header& h)
 
 void ComparisonSummaryForm::build(const std::vector<QString>& blocks, bool factory)
 {
-    ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    ppReport1->Orientation = QPageLayout::Landscape;
-    ppReport1->MarginLeft = ppReport1->MarginRight = 6.35;
-    ppReport1->MarginTop = ppReport1->MarginBottom = 3.81;
-    ppReport1->Passes = PassSetting::TwoPass;
-    ppReport1->DocumentTitle = QStringLiteral("Capacity Planning");
-    ppReport1->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
+    ppReport1 = newReport(this, QStringLiteral("Capacity Planning"));
     ppDBPipeline2 = new DataPipeline(this, QStringLiteral("ppDBPipeline2"));
     ppDBPipeline2->setDataSet(Query4);
     ppReport1->setPipeline(ppDBPipeline2);

@@ -13,10 +13,19 @@
 #include <algorithm>
 
 namespace {
+// The report form (made once) with the rows of the run and the dates of its
+// notes; null when the run has no rows.
 template <class T>
-T* summaryForm(FormVar<T>& var)
+ComparisonSummaryForm* summaryForm(FormVar<T>& var, const QDateTime& tm, const QDate& ftyDate, const QDate& oaDate,
+                                   const QString& totals)
 {
-    return CreateForm(var, FormOwner::None, ShowAs::None);
+    T* f = CreateForm(var, FormOwner::None, ShowAs::None);
+    if (!f->openRun(tm))
+        return nullptr;
+    f->ftyDate = ftyDate;
+    f->oaDate = oaDate;
+    f->caption(QStringLiteral("tc01"))->Caption = totals;
+    return f;
 }
 } // namespace
 
@@ -27,10 +36,7 @@ void Tfrmnewcap_com::BitBtn3Click()
     WaitCursor wait(CursorKind::SQLWait);
     const QString fty = ui->ComboBox1->currentText();
     const QString team = ui->ComboBox2->currentText();
-    const int year = ui->SpinEdit1->Value();
-    const bool weeks = ui->opt1->isChecked();
-    const int p1 = weeks ? ui->SpinEdit2->Value() : ui->SpinEdit4->Value();
-    const int p2 = weeks ? ui->SpinEdit3->Value() : ui->SpinEdit5->Value();
+    const auto [year, weeks, p1, p2] = period();
     const int cmp = std::clamp(comparison(), 0, 2);
     runStamp = NewRunStamp();
     readDates();
@@ -40,12 +46,9 @@ void Tfrmnewcap_com::BitBtn3Click()
     Query2->ExecuteWith(weeks ? comparison_sql::sql("build1W") : comparison_sql::sql("build1M"), {runStamp, fty, year, p1, p2});
     Query2->ExecuteWith(compsum_sql::sql("teamSummary"), {runStamp, fty, year, p1, p2});
 
-    Tfrmnewcap_sum* f = summaryForm(frmnewcap_sum);
-    if (!f->openRun(runStamp))
+    ComparisonSummaryForm* f = summaryForm(frmnewcap_sum, runStamp, ftyDate, oaDate, QStringLiteral("All Divisions"));
+    if (!f)
         return;
-    f->ftyDate = ftyDate;
-    f->oaDate = oaDate;
-    f->caption(QStringLiteral("tc01"))->Caption = QStringLiteral("All Divisions");
     static const char* const titles[3] = {" -  Comparison 1  (WO Ex-fty)        [Division dependent]  ",
                                           " -  Comparison 2  (RWO Ex-fty)        [Division dependent]  ",
                                           " -  Comparison 3  (T3 Date)        [Division dependent]  "};
@@ -56,10 +59,7 @@ void Tfrmnewcap_com::BitBtn3Click()
 void Tfrmnewcap_com::BitBtn6Click()
 {
     WaitCursor wait(CursorKind::SQLWait);
-    const int year = ui->SpinEdit1->Value();
-    const bool weeks = ui->opt1->isChecked();
-    const int p1 = weeks ? ui->SpinEdit2->Value() : ui->SpinEdit4->Value();
-    const int p2 = weeks ? ui->SpinEdit3->Value() : ui->SpinEdit5->Value();
+    const auto [year, weeks, p1, p2] = period();
     const int cmp = std::clamp(comparison(), 0, 2);
     runStamp = NewRunStamp();
     readDates();
@@ -68,12 +68,9 @@ void Tfrmnewcap_com::BitBtn6Click()
                                       : compsum_sql::sql("factoryMonths");
     Query2->ExecuteWith(build, {runStamp, year, p1, p2});
 
-    Tfrmnewcap_fty* f = summaryForm(frmnewcap_fty);
-    if (!f->openRun(runStamp))
+    ComparisonSummaryForm* f = summaryForm(frmnewcap_fty, runStamp, ftyDate, oaDate, QStringLiteral("All Factories"));
+    if (!f)
         return;
-    f->ftyDate = ftyDate;
-    f->oaDate = oaDate;
-    f->caption(QStringLiteral("tc01"))->Caption = QStringLiteral("All Factories");
     static const char* const titles[3] = {" -  Comparison 1  (WO Ex-fty)        [Factory dependent]  ",
                                           " -  Comparison 2  (RWO Ex-fty)        [Factory dependent]  ",
                                           " -  Comparison 3  (T3)        [Factory dependent]  "};

@@ -1,6 +1,7 @@
 #include "capacity/compsum/Tfrmnewcap_newformats.h"
 #include "ui_Tfrmnewcap_newformats.h"
 
+#include "capacity/comparison/comparisonkit.h"
 #include "capacity/compsum/newformat_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/runstamp.h"
@@ -14,26 +15,11 @@
 
 FormVar<Tfrmnewcap_newformats> frmnewcap_newformats;
 
+using comparisonkit::arial;
+using comparisonkit::label;
+
 namespace {
 const char* const kMonthNames[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-QFont nfFont(double pt, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
-
-ReportLabel* nfLabel(ReportBand* b, const QString& name, const QString& caption, double left, double top, double width,
-                     double pt, bool bold = false, TextAlign align = TextAlign::Left)
-{
-    ReportLabel* l = b->addLabel(name, caption, left, top, width, pt / 2 + 1);
-    l->Font = nfFont(pt, bold);
-    l->Alignment = align;
-    l->AutoSize = false;
-    return l;
-}
 
 QString nn(int v, int w) { return QStringLiteral("%1").arg(v, w, 10, QLatin1Char('0')); }
 } // namespace
@@ -209,12 +195,12 @@ void Tfrmnewcap_newformats::buildReport()
 
     ReportBand* h = ppReport1->Header();
     h->Height = 26;
-    nfLabel(h, QStringLiteral("ppLabel1"), QStringLiteral("Capacity Planning - Comparison between Planning SAH and Actual SAH"),
+    label(h, QStringLiteral("ppLabel1"), QStringLiteral("Capacity Planning - Comparison between Planning SAH and Actual SAH"),
             0, 0, width, 12, true, TextAlign::Center);
-    nfLabel(h, QStringLiteral("title002"), QString(), 0, 6, width, 8, false, TextAlign::Center);
+    label(h, QStringLiteral("title002"), QString(), 0, 6, width, 8, false, TextAlign::Center);
     double x = 0;
     const auto put = [&](const QString& name, const QString& text, double w) {
-        nfLabel(h, name, text, x, 11, w, 7, true);
+        label(h, name, text, x, 11, w, 7, true);
         x += w;
     };
     put(QStringLiteral("ppLabel2"), QStringLiteral("Factory : "), 14);
@@ -226,26 +212,26 @@ void Tfrmnewcap_newformats::buildReport()
     auto* date = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), x, 11, 30, 4.5);
     date->VarType = ReportSystemVariable::PrintDate;
     date->DisplayFormat = QStringLiteral("yyyy/MM/dd");
-    date->Font = nfFont(7, true);
-    nfLabel(h, QStringLiteral("ppLabel5"), QStringLiteral("Page:"), width - 30, 11, 8, 7, true);
+    date->Font = arial(7, true);
+    label(h, QStringLiteral("ppLabel5"), QStringLiteral("Page:"), width - 30, 11, 8, 7, true);
     auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), width - 22, 11, 22, 4.5);
     page->VarType = ReportSystemVariable::PageNoDesc;
-    page->Font = nfFont(7, true);
-    nfLabel(h, QStringLiteral("ppLabel6"), QStringLiteral("Description "), 0, 17, d1 + d2, 6, true);
+    page->Font = arial(7, true);
+    label(h, QStringLiteral("ppLabel6"), QStringLiteral("Description "), 0, 17, d1 + d2, 6, true);
     for (int m = 0; m < 12; ++m) {
-        titles[size_t(m)] = nfLabel(h, QStringLiteral("m%1").arg(nn(m + 1, 4)),
+        titles[size_t(m)] = label(h, QStringLiteral("m%1").arg(nn(m + 1, 4)),
                                     m == 0 ? QStringLiteral("Wk 2 - 6 (Jan)") : QLatin1String(kMonthNames[m]), cellLeft(3 * m),
                                     16, 3 * cw, 5, true, TextAlign::Center);
-        nfLabel(h, QStringLiteral("ppLabelN%1").arg(m + 1), QStringLiteral("Normal "), cellLeft(3 * m + 1), 19, cw, 4, false,
+        label(h, QStringLiteral("ppLabelN%1").arg(m + 1), QStringLiteral("Normal "), cellLeft(3 * m + 1), 19, cw, 4, false,
                 TextAlign::Right);
-        nfLabel(h, QStringLiteral("ppLabelA%1").arg(m + 1), QStringLiteral("Abnormal"), cellLeft(3 * m + 2), 19, cw, 4, false,
+        label(h, QStringLiteral("ppLabelA%1").arg(m + 1), QStringLiteral("Abnormal"), cellLeft(3 * m + 2), 19, cw, 4, false,
                 TextAlign::Right);
-        nfLabel(h, QStringLiteral("ppLabelN%1b").arg(m + 1), QStringLiteral("aT3 "), cellLeft(3 * m + 1), 21.5, cw, 4, false,
+        label(h, QStringLiteral("ppLabelN%1b").arg(m + 1), QStringLiteral("aT3 "), cellLeft(3 * m + 1), 21.5, cw, 4, false,
                 TextAlign::Right);
-        nfLabel(h, QStringLiteral("ppLabelA%1b").arg(m + 1), QStringLiteral("aT3 "), cellLeft(3 * m + 2), 21.5, cw, 4, false,
+        label(h, QStringLiteral("ppLabelA%1b").arg(m + 1), QStringLiteral("aT3 "), cellLeft(3 * m + 2), 21.5, cw, 4, false,
                 TextAlign::Right);
     }
-    nfLabel(h, QStringLiteral("ppLabel7"), QStringLiteral("Total "), width - tw, 17, tw, 6, true, TextAlign::Right);
+    label(h, QStringLiteral("ppLabel7"), QStringLiteral("Total "), width - tw, 17, tw, 6, true, TextAlign::Right);
 
     ReportGroup* g = ppReport1->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("SEQ"));
     g->Header()->Height = 1.9;
@@ -258,7 +244,7 @@ void Tfrmnewcap_newformats::buildReport()
     d->Height = 3;
     const auto text = [&](const QString& name, const QString& field, double left, double w, bool right) {
         auto* t = d->addDBText(name, field, left, 0, w, 3);
-        t->Font = nfFont(5);
+        t->Font = arial(5);
         t->Alignment = right ? TextAlign::Right : TextAlign::Left;
         return t;
     };
@@ -274,17 +260,17 @@ void Tfrmnewcap_newformats::buildReport()
     ReportBand* s = ppReport1->Summary();
     s->Height = 40;
     static const char* const heads[6] = {"Qty - B/U ", "Qty - K ", "SAH - B/U ", "SAH - K ", "Line - B/U ", "Line - K "};
-    nfLabel(s, QStringLiteral("ppLabelS0"), QStringLiteral("Factory "), 0, 2, 20, 7, true);
+    label(s, QStringLiteral("ppLabelS0"), QStringLiteral("Factory "), 0, 2, 20, 7, true);
     for (int j = 0; j < 6; ++j)
-        nfLabel(s, QStringLiteral("ppLabelS%1").arg(j + 1), QLatin1String(heads[j]), 60 + 22 * j, 2, 22, 7, true, TextAlign::Right);
+        label(s, QStringLiteral("ppLabelS%1").arg(j + 1), QLatin1String(heads[j]), 60 + 22 * j, 2, 22, 7, true, TextAlign::Right);
     static const char* const rowNames[4][2] = {{"SL/FJ ", "Factory Capacity "}, {"SL/FJ ", "Sales Projection "},
                                                {"KB ", "Factory Capacity "}, {"KB ", "Sales Projection "}};
     for (int r = 0; r < 4; ++r) {
-        nfLabel(s, QStringLiteral("ppLabelR%1a").arg(r + 1), QLatin1String(rowNames[r][0]), 0, 6 + 4 * r, 20, 7);
-        nfLabel(s, QStringLiteral("ppLabelR%1b").arg(r + 1), QLatin1String(rowNames[r][1]), 20, 6 + 4 * r, 40, 7);
+        label(s, QStringLiteral("ppLabelR%1a").arg(r + 1), QLatin1String(rowNames[r][0]), 0, 6 + 4 * r, 20, 7);
+        label(s, QStringLiteral("ppLabelR%1b").arg(r + 1), QLatin1String(rowNames[r][1]), 20, 6 + 4 * r, 40, 7);
         if (r < 2)
             for (int j = 0; j < 6; ++j)
-                nfLabel(s, QStringLiteral("s%1").arg(nn(r * 6 + j + 1, 3)), QString(), 60 + 22 * j, 6 + 4 * r, 22, 7, false,
+                label(s, QStringLiteral("s%1").arg(nn(r * 6 + j + 1, 3)), QString(), 60 + 22 * j, 6 + 4 * r, 22, 7, false,
                         TextAlign::Right);
     }
     s->BeforePrint = [this] { summaryBeforePrint(); };
@@ -296,19 +282,19 @@ void Tfrmnewcap_newformats::buildReport()
     sr->setPipeline(months);
     ReportBand* th = sr->Title();
     th->Height = 8;
-    nfLabel(th, QStringLiteral("ppLabelM0"), QStringLiteral("Summary by month :-  "), 0, 0, 60, 8, true);
-    nfLabel(th, QStringLiteral("ppLabelM1"), QStringLiteral("Items"), 0, 4, 50, 6, true);
+    label(th, QStringLiteral("ppLabelM0"), QStringLiteral("Summary by month :-  "), 0, 0, 60, 8, true);
+    label(th, QStringLiteral("ppLabelM1"), QStringLiteral("Items"), 0, 4, 50, 6, true);
     for (int m = 0; m < 12; ++m)
-        nfLabel(th, QStringLiteral("ppLabelMM%1").arg(m + 1), QLatin1String(kMonthNames[m]), 60 + 24 * m, 4, 24, 6, true,
+        label(th, QStringLiteral("ppLabelMM%1").arg(m + 1), QLatin1String(kMonthNames[m]), 60 + 24 * m, 4, 24, 6, true,
                 TextAlign::Right);
     ReportBand* sd = sr->Detail();
     sd->Height = 3.2;
     auto* t1 = sd->addDBText(QStringLiteral("ppDBTextM1"), QStringLiteral("SDESC"), 0, 0, 30, 3);
     auto* t2 = sd->addDBText(QStringLiteral("ppDBTextM2"), QStringLiteral("SDESC1"), 30, 0, 30, 3);
-    t1->Font = t2->Font = nfFont(6);
+    t1->Font = t2->Font = arial(6);
     for (int m = 0; m < 12; ++m) {
         sums[size_t(m)] = sd->addDBText(QStringLiteral("su%1").arg(m + 1), QStringLiteral("M%1").arg(m + 1), 60 + 24 * m, 0, 24, 3);
-        sums[size_t(m)]->Font = nfFont(6);
+        sums[size_t(m)]->Font = arial(6);
         sums[size_t(m)]->Alignment = TextAlign::Right;
     }
     sd->BeforePrint = [this] {

@@ -224,6 +224,55 @@ declare variable q9 double precision;
 declare variable q10 double precision;
 declare variable q11 double precision;
 declare variable q12 double precision;
+declare variable t1 double precision;
+declare variable t2 double precision;
+declare variable t3 double precision;
+declare variable t4 double precision;
+declare variable t5 double precision;
+declare variable t6 double precision;
+declare variable t7 double precision;
+declare variable t8 double precision;
+declare variable t9 double precision;
+declare variable t10 double precision;
+declare variable t11 double precision;
+declare variable t12 double precision;
+declare variable ab1 double precision;
+declare variable ab2 double precision;
+declare variable ab3 double precision;
+declare variable ab4 double precision;
+declare variable ab5 double precision;
+declare variable ab6 double precision;
+declare variable ab7 double precision;
+declare variable ab8 double precision;
+declare variable ab9 double precision;
+declare variable ab10 double precision;
+declare variable ab11 double precision;
+declare variable ab12 double precision;
+declare variable ak1 double precision;
+declare variable ak2 double precision;
+declare variable ak3 double precision;
+declare variable ak4 double precision;
+declare variable ak5 double precision;
+declare variable ak6 double precision;
+declare variable ak7 double precision;
+declare variable ak8 double precision;
+declare variable ak9 double precision;
+declare variable ak10 double precision;
+declare variable ak11 double precision;
+declare variable ak12 double precision;
+declare variable cn1 double precision;
+declare variable cn2 double precision;
+declare variable cn3 double precision;
+declare variable cn4 double precision;
+declare variable cn5 double precision;
+declare variable cn6 double precision;
+declare variable cn7 double precision;
+declare variable cn8 double precision;
+declare variable cn9 double precision;
+declare variable cn10 double precision;
+declare variable cn11 double precision;
+declare variable cn12 double precision;
+declare variable c2 varchar(10);
 begin
   delete from tbl_cap_newformat where tm = :x1;
   delete from tbl_cap_newformat_sum1 where tm = :x1;
@@ -255,20 +304,16 @@ begin
   end
   execute procedure sp_cap_nf_total(:x1, 1, 'Planning SAH');
 
-  -- 2: actual SAH by customer, with the aT3 SAH of the month.
+  -- 2: actual SAH by customer (one pass over the ledger, which also gives
+  -- the actual SAH by product of group 8 and the customers with output of
+  -- group 9), with the aT3 SAH of the month.
   i = 0;
-  for select cust from view_cust_flag6_sah p where (:x2 = 'ALL' or p.tplant = :x2) and extract(year from p.dt1) = :x3
-      union
-      select substring(p.j_no from 1 for 4) from tbl_cap_erprwo p
-      where (:x2 = 'ALL' or p.tplant = :x2) and p.at3dt is not null and p.t3dt is not null and p.at3dt <> p.t3dt
-        and extract(year from p.at3dt) = :x3
-      order by 1
-      into :c do
-  begin
-    v1 = 0; v2 = 0; v3 = 0; v4 = 0; v5 = 0; v6 = 0; v7 = 0; v8 = 0; v9 = 0; v10 = 0; v11 = 0; v12 = 0;
-    n1 = 0; n2 = 0; n3 = 0; n4 = 0; n5 = 0; n6 = 0; n7 = 0; n8 = 0; n9 = 0; n10 = 0; n11 = 0; n12 = 0;
-    b1 = 0; b2 = 0; b3 = 0; b4 = 0; b5 = 0; b6 = 0; b7 = 0; b8 = 0; b9 = 0; b10 = 0; b11 = 0; b12 = 0;
-    select sum(iif(extract(month from p.dt1) = 1, p.sah, 0)),
+  c = null;
+  v1 = 0; v2 = 0; v3 = 0; v4 = 0; v5 = 0; v6 = 0; v7 = 0; v8 = 0; v9 = 0; v10 = 0; v11 = 0; v12 = 0;
+  ab1 = 0; ab2 = 0; ab3 = 0; ab4 = 0; ab5 = 0; ab6 = 0; ab7 = 0; ab8 = 0; ab9 = 0; ab10 = 0; ab11 = 0; ab12 = 0;
+  ak1 = 0; ak2 = 0; ak3 = 0; ak4 = 0; ak5 = 0; ak6 = 0; ak7 = 0; ak8 = 0; ak9 = 0; ak10 = 0; ak11 = 0; ak12 = 0;
+  cn1 = 0; cn2 = 0; cn3 = 0; cn4 = 0; cn5 = 0; cn6 = 0; cn7 = 0; cn8 = 0; cn9 = 0; cn10 = 0; cn11 = 0; cn12 = 0;
+  for select p.cust, p.flag6, sum(iif(extract(month from p.dt1) = 1, p.sah, 0)),
            sum(iif(extract(month from p.dt1) = 2, p.sah, 0)),
            sum(iif(extract(month from p.dt1) = 3, p.sah, 0)),
            sum(iif(extract(month from p.dt1) = 4, p.sah, 0)),
@@ -281,9 +326,36 @@ begin
            sum(iif(extract(month from p.dt1) = 11, p.sah, 0)),
            sum(iif(extract(month from p.dt1) = 12, p.sah, 0))
       from view_cust_flag6_sah p
-      where (:x2 = 'ALL' or p.tplant = :x2) and extract(year from p.dt1) = :x3 and p.cust = :c
-      into :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12;
-    select sum(iif(extract(month from p.at3dt) = 1, iif(p.t3dt - p.at3dt <= 28, coalesce(p.qty, 0) * coalesce(p.sah, 0), 0), 0)),
+      where (:x2 = 'ALL' or p.tplant = :x2) and extract(year from p.dt1) = :x3
+      group by p.cust, p.flag6 order by p.cust, p.flag6
+      into :c2, :pr, :t1, :t2, :t3, :t4, :t5, :t6, :t7, :t8, :t9, :t10, :t11, :t12 do
+  begin
+    if (c is not null and c2 <> c) then
+    begin
+      i = i + 1;
+      execute procedure sp_cap_nf_val(:x1, 2, :i, :c, 'Actual SAH', :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12);
+      cn1 = cn1 + iif(v1 <> 0, 1, 0); cn2 = cn2 + iif(v2 <> 0, 1, 0); cn3 = cn3 + iif(v3 <> 0, 1, 0); cn4 = cn4 + iif(v4 <> 0, 1, 0); cn5 = cn5 + iif(v5 <> 0, 1, 0); cn6 = cn6 + iif(v6 <> 0, 1, 0); cn7 = cn7 + iif(v7 <> 0, 1, 0); cn8 = cn8 + iif(v8 <> 0, 1, 0); cn9 = cn9 + iif(v9 <> 0, 1, 0); cn10 = cn10 + iif(v10 <> 0, 1, 0); cn11 = cn11 + iif(v11 <> 0, 1, 0); cn12 = cn12 + iif(v12 <> 0, 1, 0);
+      v1 = 0; v2 = 0; v3 = 0; v4 = 0; v5 = 0; v6 = 0; v7 = 0; v8 = 0; v9 = 0; v10 = 0; v11 = 0; v12 = 0;
+    end
+    c = c2;
+    v1 = v1 + t1; v2 = v2 + t2; v3 = v3 + t3; v4 = v4 + t4; v5 = v5 + t5; v6 = v6 + t6; v7 = v7 + t7; v8 = v8 + t8; v9 = v9 + t9; v10 = v10 + t10; v11 = v11 + t11; v12 = v12 + t12;
+    if (pr = 'K') then
+    begin
+      ak1 = ak1 + t1; ak2 = ak2 + t2; ak3 = ak3 + t3; ak4 = ak4 + t4; ak5 = ak5 + t5; ak6 = ak6 + t6; ak7 = ak7 + t7; ak8 = ak8 + t8; ak9 = ak9 + t9; ak10 = ak10 + t10; ak11 = ak11 + t11; ak12 = ak12 + t12;
+    end
+    else
+    begin
+      ab1 = ab1 + t1; ab2 = ab2 + t2; ab3 = ab3 + t3; ab4 = ab4 + t4; ab5 = ab5 + t5; ab6 = ab6 + t6; ab7 = ab7 + t7; ab8 = ab8 + t8; ab9 = ab9 + t9; ab10 = ab10 + t10; ab11 = ab11 + t11; ab12 = ab12 + t12;
+    end
+  end
+  if (c is not null) then
+  begin
+    i = i + 1;
+    execute procedure sp_cap_nf_val(:x1, 2, :i, :c, 'Actual SAH', :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12);
+    cn1 = cn1 + iif(v1 <> 0, 1, 0); cn2 = cn2 + iif(v2 <> 0, 1, 0); cn3 = cn3 + iif(v3 <> 0, 1, 0); cn4 = cn4 + iif(v4 <> 0, 1, 0); cn5 = cn5 + iif(v5 <> 0, 1, 0); cn6 = cn6 + iif(v6 <> 0, 1, 0); cn7 = cn7 + iif(v7 <> 0, 1, 0); cn8 = cn8 + iif(v8 <> 0, 1, 0); cn9 = cn9 + iif(v9 <> 0, 1, 0); cn10 = cn10 + iif(v10 <> 0, 1, 0); cn11 = cn11 + iif(v11 <> 0, 1, 0); cn12 = cn12 + iif(v12 <> 0, 1, 0);
+  end
+  for select substring(p.j_no from 1 for 4),
+           sum(iif(extract(month from p.at3dt) = 1, iif(p.t3dt - p.at3dt <= 28, coalesce(p.qty, 0) * coalesce(p.sah, 0), 0), 0)),
            sum(iif(extract(month from p.at3dt) = 2, iif(p.t3dt - p.at3dt <= 28, coalesce(p.qty, 0) * coalesce(p.sah, 0), 0), 0)),
            sum(iif(extract(month from p.at3dt) = 3, iif(p.t3dt - p.at3dt <= 28, coalesce(p.qty, 0) * coalesce(p.sah, 0), 0), 0)),
            sum(iif(extract(month from p.at3dt) = 4, iif(p.t3dt - p.at3dt <= 28, coalesce(p.qty, 0) * coalesce(p.sah, 0), 0), 0)),
@@ -308,11 +380,17 @@ begin
            sum(iif(extract(month from p.at3dt) = 11, iif(p.t3dt - p.at3dt > 28, coalesce(p.qty, 0) * coalesce(p.sah, 0), 0), 0)),
            sum(iif(extract(month from p.at3dt) = 12, iif(p.t3dt - p.at3dt > 28, coalesce(p.qty, 0) * coalesce(p.sah, 0), 0), 0))
       from tbl_cap_erprwo p
-      where (:x2 = 'ALL' or p.tplant = :x2) and substring(p.j_no from 1 for 4) = :c and p.t3dt > p.at3dt
-        and extract(year from p.at3dt) = :x3
-      into :n1, :n2, :n3, :n4, :n5, :n6, :n7, :n8, :n9, :n10, :n11, :n12, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12;
-    i = i + 1;
-    execute procedure sp_cap_nf_put(:x1, 2, :i, :i, :c, 'Actual SAH', :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12, :n1, :n2, :n3, :n4, :n5, :n6, :n7, :n8, :n9, :n10, :n11, :n12, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12);
+      where (:x2 = 'ALL' or p.tplant = :x2) and p.t3dt > p.at3dt and extract(year from p.at3dt) = :x3
+      group by 1 order by 1
+      into :c, :n1, :n2, :n3, :n4, :n5, :n6, :n7, :n8, :n9, :n10, :n11, :n12, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12 do
+  begin
+    update tbl_cap_newformat set m102 = :n1, m103 = :b1, m202 = :n2, m203 = :b2, m302 = :n3, m303 = :b3, m402 = :n4, m403 = :b4, m502 = :n5, m503 = :b5, m602 = :n6, m603 = :b6, m702 = :n7, m703 = :b7, m802 = :n8, m803 = :b8, m902 = :n9, m903 = :b9, m1002 = :n10, m1003 = :b10, m1102 = :n11, m1103 = :b11, m1202 = :n12, m1203 = :b12
+      where tm = :x1 and seq = 2 and seq2 < 999 and sdesc = :c;
+    if (row_count = 0) then
+    begin
+      i = i + 1;
+      execute procedure sp_cap_nf_put(:x1, 2, :i, :i, :c, 'Actual SAH', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, :n1, :n2, :n3, :n4, :n5, :n6, :n7, :n8, :n9, :n10, :n11, :n12, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12);
+    end
   end
   execute procedure sp_cap_nf_total(:x1, 2, 'Actual SAH');
 
@@ -439,35 +517,8 @@ begin
 
   -- 8: actual SAH by product and the option's capacity (e100); 4: actual
   -- against planning by product, capacity use, SAH per piece.
-  v1 = 0; v2 = 0; v3 = 0; v4 = 0; v5 = 0; v6 = 0; v7 = 0; v8 = 0; v9 = 0; v10 = 0; v11 = 0; v12 = 0; n1 = 0; n2 = 0; n3 = 0; n4 = 0; n5 = 0; n6 = 0; n7 = 0; n8 = 0; n9 = 0; n10 = 0; n11 = 0; n12 = 0;
-  select sum(iif(extract(month from p.dt1) = 1, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 2, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 3, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 4, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 5, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 6, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 7, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 8, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 9, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 10, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 11, iif(p.flag6 = 'K', 0, p.sah), 0)),
-           sum(iif(extract(month from p.dt1) = 12, iif(p.flag6 = 'K', 0, p.sah), 0)),
-         sum(iif(extract(month from p.dt1) = 1, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 2, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 3, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 4, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 5, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 6, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 7, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 8, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 9, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 10, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 11, iif(p.flag6 = 'K', p.sah, 0), 0)),
-           sum(iif(extract(month from p.dt1) = 12, iif(p.flag6 = 'K', p.sah, 0), 0))
-    from view_cust_flag6_sah p where (:x2 = 'ALL' or p.tplant = :x2) and extract(year from p.dt1) = :x3
-    into :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12, :n1, :n2, :n3, :n4, :n5, :n6, :n7, :n8, :n9, :n10, :n11, :n12;
-  execute procedure sp_cap_nf_val(:x1, 8, 1, 'Actual', 'B/U', :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12);
-  execute procedure sp_cap_nf_val(:x1, 8, 2, 'Actual', 'K', :n1, :n2, :n3, :n4, :n5, :n6, :n7, :n8, :n9, :n10, :n11, :n12);
+  execute procedure sp_cap_nf_val(:x1, 8, 1, 'Actual', 'B/U', :ab1, :ab2, :ab3, :ab4, :ab5, :ab6, :ab7, :ab8, :ab9, :ab10, :ab11, :ab12);
+  execute procedure sp_cap_nf_val(:x1, 8, 2, 'Actual', 'K', :ak1, :ak2, :ak3, :ak4, :ak5, :ak6, :ak7, :ak8, :ak9, :ak10, :ak11, :ak12);
   v1 = 0; v2 = 0; v3 = 0; v4 = 0; v5 = 0; v6 = 0; v7 = 0; v8 = 0; v9 = 0; v10 = 0; v11 = 0; v12 = 0;
   select sum(coalesce(e.m1, 0)), sum(coalesce(e.m2, 0)), sum(coalesce(e.m3, 0)), sum(coalesce(e.m4, 0)), sum(coalesce(e.m5, 0)), sum(coalesce(e.m6, 0)), sum(coalesce(e.m7, 0)), sum(coalesce(e.m8, 0)), sum(coalesce(e.m9, 0)), sum(coalesce(e.m10, 0)), sum(coalesce(e.m11, 0)), sum(coalesce(e.m12, 0)) from tbl_cap_ftyelements e
     where (:x2 = 'ALL' or e.tplant = :x2) and e.yr = :x3 and e.seq = :x4 and e.seq1 = 100
@@ -518,8 +569,14 @@ begin
         into :c, :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12, :n1, :n2, :n3, :n4, :n5, :n6, :n7, :n8, :n9, :n10, :n11, :n12 do
     begin
       i = i + 1;
-      b1 = 0; b2 = 0; b3 = 0; b4 = 0; b5 = 0; b6 = 0; b7 = 0; b8 = 0; b9 = 0; b10 = 0; b11 = 0; b12 = 0;
-      select coalesce(avg(iif(x.m1 = 1, x.l, null)), 0),
+      execute procedure sp_cap_nf_val(:x1, :g, 4 * :i - 3, :c, 'Qty', :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12);
+      execute procedure sp_cap_nf_val(:x1, :g, 4 * :i - 2, :c, 'SAH', :n1, :n2, :n3, :n4, :n5, :n6, :n7, :n8, :n9, :n10, :n11, :n12);
+      execute procedure sp_cap_nf_val(:x1, :g, 4 * :i - 1, :c, 'SAH / pc',
+        iif(:v1 > 0, round(:n1 / :v1, 4), 0), iif(:v2 > 0, round(:n2 / :v2, 4), 0), iif(:v3 > 0, round(:n3 / :v3, 4), 0), iif(:v4 > 0, round(:n4 / :v4, 4), 0), iif(:v5 > 0, round(:n5 / :v5, 4), 0), iif(:v6 > 0, round(:n6 / :v6, 4), 0), iif(:v7 > 0, round(:n7 / :v7, 4), 0), iif(:v8 > 0, round(:n8 / :v8, 4), 0), iif(:v9 > 0, round(:n9 / :v9, 4), 0), iif(:v10 > 0, round(:n10 / :v10, 4), 0), iif(:v11 > 0, round(:n11 / :v11, 4), 0), iif(:v12 > 0, round(:n12 / :v12, 4), 0));
+      execute procedure sp_cap_nf_val(:x1, :g, 4 * :i, :c, 'Lines', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    end
+    -- lines of the customers: the weekly projection lines averaged over the month's weeks
+    for select x.cust, coalesce(avg(iif(x.m1 = 1, x.l, null)), 0),
              coalesce(avg(iif(x.m1 = 2, x.l, null)), 0),
              coalesce(avg(iif(x.m1 = 3, x.l, null)), 0),
              coalesce(avg(iif(x.m1 = 4, x.l, null)), 0),
@@ -531,14 +588,18 @@ begin
              coalesce(avg(iif(x.m1 = 10, x.l, null)), 0),
              coalesce(avg(iif(x.m1 = 11, x.l, null)), 0),
              coalesce(avg(iif(x.m1 = 12, x.l, null)), 0)
-        from (select p.m1, p.wk, sum(iif(:pr = 'K', coalesce(p.kline, 0), coalesce(p.bline, 0) + coalesce(p.uline, 0))) l
-              from tbl_cap_oa p where (:x2 = 'ALL' or p.tplant = :x2) and p.yr = :x3 and p.cust = :c group by p.m1, p.wk) x
-        into :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12;
-      execute procedure sp_cap_nf_val(:x1, :g, 4 * :i - 3, :c, 'Qty', :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12);
-      execute procedure sp_cap_nf_val(:x1, :g, 4 * :i - 2, :c, 'SAH', :n1, :n2, :n3, :n4, :n5, :n6, :n7, :n8, :n9, :n10, :n11, :n12);
-      execute procedure sp_cap_nf_ratio(:x1, :g, 4 * :i - 1, :c, 'SAH / pc', :g, 4 * :i - 2, :g, 4 * :i - 3, 0);
-      execute procedure sp_cap_nf_val(:x1, :g, 4 * :i, :c, 'Lines', :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12);
-    end
+        from (select p.cust, p.m1, p.wk, sum(iif(:pr = 'K', coalesce(p.kline, 0), coalesce(p.bline, 0) + coalesce(p.uline, 0))) l
+              from tbl_cap_oa p where (:x2 = 'ALL' or p.tplant = :x2) and p.yr = :x3 group by p.cust, p.m1, p.wk) x
+        group by x.cust
+        into :c, :b1, :b2, :b3, :b4, :b5, :b6, :b7, :b8, :b9, :b10, :b11, :b12 do
+      update tbl_cap_newformat set m101 = :b1, m201 = :b2, m301 = :b3, m401 = :b4, m501 = :b5, m601 = :b6, m701 = :b7, m801 = :b8, m901 = :b9, m1001 = :b10, m1101 = :b11, m1201 = :b12,
+        ttl = :b1 + :b2 + :b3 + :b4 + :b5 + :b6 + :b7 + :b8 + :b9 + :b10 + :b11 + :b12
+        where tm = :x1 and seq = :g and sdesc = :c and sdesc1 = 'Lines';
+    -- SAH per piece over the year: the totals divided
+    update tbl_cap_newformat r set ttl = coalesce((select iif(q.ttl > 0, round(s.ttl / q.ttl, 4), 0)
+        from tbl_cap_newformat q, tbl_cap_newformat s
+        where q.tm = r.tm and q.seq = r.seq and q.seq2 = r.seq2 - 2 and s.tm = r.tm and s.seq = r.seq and s.seq2 = r.seq2 - 1), 0)
+      where r.tm = :x1 and r.seq = :g and r.sdesc1 = 'SAH / pc';
     v1 = 0; v2 = 0; v3 = 0; v4 = 0; v5 = 0; v6 = 0; v7 = 0; v8 = 0; v9 = 0; v10 = 0; v11 = 0; v12 = 0;
     select coalesce(sum(m101), 0), coalesce(sum(m201), 0), coalesce(sum(m301), 0), coalesce(sum(m401), 0), coalesce(sum(m501), 0), coalesce(sum(m601), 0), coalesce(sum(m701), 0), coalesce(sum(m801), 0), coalesce(sum(m901), 0), coalesce(sum(m1001), 0), coalesce(sum(m1101), 0), coalesce(sum(m1201), 0) from tbl_cap_newformat
       where tm = :x1 and seq = :g and mod(seq2, 4) = 1 and seq2 < 999 into :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12;
@@ -557,8 +618,9 @@ begin
       select count(distinct iif(p.m1 = 1 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 2 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 3 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 4 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 5 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 6 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 7 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 8 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 9 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 10 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 11 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null)), count(distinct iif(p.m1 = 12 and iif(p.sah0 is null or p.sahp is null, 0, (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) * p.sah0 * (100 + p.sahp) / 100) > 0, p.cust, null))
         from tbl_cap_oa_proj p where (:x2 = 'ALL' or p.tplant = :x2) and p.yr = :x3 and p.sel = 1 into :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12;
     else if (k = 2) then
-      select count(distinct iif(extract(month from p.dt1) = 1, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 2, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 3, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 4, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 5, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 6, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 7, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 8, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 9, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 10, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 11, p.cust, null)), count(distinct iif(extract(month from p.dt1) = 12, p.cust, null))
-        from view_cust_flag6_sah p where (:x2 = 'ALL' or p.tplant = :x2) and extract(year from p.dt1) = :x3 into :v1, :v2, :v3, :v4, :v5, :v6, :v7, :v8, :v9, :v10, :v11, :v12;
+    begin
+      v1 = cn1; v2 = cn2; v3 = cn3; v4 = cn4; v5 = cn5; v6 = cn6; v7 = cn7; v8 = cn8; v9 = cn9; v10 = cn10; v11 = cn11; v12 = cn12;
+    end
     else if (k = 3 or k = 4) then
       select count(distinct iif(p.m1 = 1 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 2 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 3 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 4 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 5 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 6 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 7 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 8 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 9 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 10 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 11 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null)), count(distinct iif(p.m1 = 12 and (coalesce(p.w1, 0) + coalesce(p.w2, 0) + coalesce(p.w3, 0) + coalesce(p.w4, 0) + coalesce(p.w5, 0) + coalesce(p.w6, 0)) > 0, p.cust, null))
         from tbl_cap_oa_proj p where (:x2 = 'ALL' or p.tplant = :x2) and p.yr = :x3 and p.sel = 1
