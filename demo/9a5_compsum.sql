@@ -14,6 +14,7 @@ declare variable ex date;
 declare variable t3 date;
 declare variable yr integer;
 declare variable n integer;
+declare variable art varchar(20);
 begin
   -- Customer groups: the project prefix of each active customer.
   insert into tbl_cap_custgrp (j_no, cust, cdsc)
@@ -26,9 +27,13 @@ begin
   if (not exists (select 1 from tbl_erprwo where rwo starting with 'RW9A5')) then
   begin
     d0 = dateadd(1 - extract(day from current_date) day to current_date);
-    insert into tbl_erpstylecat (artno, flag6, cat, brand)
-      select 'ART9A5', 'B1', 'TOP', 'DEMO' from rdb$database
-      where not exists (select 1 from tbl_erpstylecat where artno = 'ART9A5');
+    -- the lines take a demo article with a style category
+    select min(artno) from tbl_erpstylecat into :art;
+    if (art is null) then
+    begin
+      art = 'ART9A5';
+      insert into tbl_erpstylecat (artno, flag6, cat, brand) values (:art, 'B1', 'TOP', 'DEMO');
+    end
     i = 1;
     while (i <= 12) do
     begin
@@ -39,7 +44,7 @@ begin
       -- every other line gets its aT3 ten days ahead: early in the month it falls in the month before
       t3 = dateadd(-4 day to :ex);
       insert into tbl_erpsop (sopno, ordline, j_no, customer, artno, acol, qty, tplant, ddt, j2_job, exfty)
-        values (:so, 1, :jno, :cust, 'ART9A5', 'BLK', 100 * :i, 'SL', dateadd(14 day to :ex), 'WO9A5' || lpad(:i, 2, '0'),
+        values (:so, 1, :jno, :cust, :art, 'BLK', 100 * :i, 'SL', dateadd(14 day to :ex), 'WO9A5' || lpad(:i, 2, '0'),
                 case when mod(:i, 4) = 0 then dateadd(1 month to :ex) else :ex end);
       insert into tbl_erpwo (sopno, ordline, j_no, acol, qty, ddt, j2_job)
         values (:so, 1, :jno, 'BLK', 100 * :i, case when mod(:i, 5) = 0 then dateadd(1 month to :ex) else :ex end,
@@ -51,9 +56,9 @@ begin
       begin
         select coalesce(max(seq), 0) from tbl_erpsop_rwo into :n;
         insert into tbl_erpsop_rwo (sopno, ordline, j2_job, acol, seq, artno, ddt, qty)
-          values (:so, 1, 'WO9A5' || lpad(:i, 2, '0'), 'BLK', :n + 1, 'ART9A5', :ex, 60 * :i);
+          values (:so, 1, 'WO9A5' || lpad(:i, 2, '0'), 'BLK', :n + 1, :art, :ex, 60 * :i);
         insert into tbl_erpsop_rwo (sopno, ordline, j2_job, acol, seq, artno, ddt, qty)
-          values (:so, 1, 'WO9A5' || lpad(:i, 2, '0'), 'BLK', :n + 2, 'ART9A5', dateadd(1 month to :ex), 40 * :i);
+          values (:so, 1, 'WO9A5' || lpad(:i, 2, '0'), 'BLK', :n + 2, :art, dateadd(1 month to :ex), 40 * :i);
       end
       i = i + 1;
     end
