@@ -4,6 +4,7 @@
 #include "capacity/budget/budgetforms.h"
 #include "capacity/classic/classicforms.h"
 #include "capacity/comparison/comparisonforms.h"
+#include "capacity/compsum/compsumforms.h"
 #include "capacity/custsum/custsumforms.h"
 #include "capacity/cwodetail/cwodetailforms.h"
 #include "capacity/firstchoice/firstchoiceforms.h"
@@ -39,6 +40,7 @@ void registerCapacityForms()
     registerFirstChoiceForms();
     registerComparisonForms();
     registerCustSumForms();
+    registerCompSumForms();
     registerClassicForms();
     registerCwoDetailForms();
     registerSimulationForms();

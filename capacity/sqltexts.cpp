@@ -15,6 +15,7 @@
 #include "capacity/nostyle/nostyleforms.h"
 #include "capacity/oa/oaforms.h"
 #include "capacity/pastcap/pastcap_sql.h"
+#include "capacity/compsum/compsumforms.h"
 #include "capacity/projection/projectionforms.h"
 #include "capacity/reports/reportsforms.h"
 #include "capacity/simulation/simulationforms.h"
@@ -27,7 +28,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts(), cwoDetailSqlTexts(), simulationSqlTexts(), cpReportsSqlTexts(), custSumSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts(), cwoDetailSqlTexts(), simulationSqlTexts(), cpReportsSqlTexts(), custSumSqlTexts(), compSumSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -725,7 +725,7 @@ TForm* OpenSoIssueCheck(SoIssueCheckMode mode)
                                             "Check aT3(-) and aT3(+)"};
     static const char* const labels[3] = {"WO", "RWO", "aT3"};
     const int m = static_cast<int>(mode);
-    return openSet("TfrmchkSOvsWORWO", [m](TForm& f) {
+    return AwaitedForms::open(QStringLiteral("TfrmchkSOvsWORWO"), plainShow(ShowAs::Maximized), [m](TForm& f) {
         f.setWindowTitle(QString::fromLatin1(captions[m]));
         setCombo(f, "ComboBox1", QStringLiteral("SL"));
         setSpin(f, "SpinEdit1", QDate::currentDate().year());

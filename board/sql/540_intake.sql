@@ -154,6 +154,8 @@ create table tbl_erprwo (
   appdt      date,
   tplant     varchar(5),
   flag1      varchar(1),
+  t3         date,
+  at3        date,
   constraint pk_tbl_erprwo primary key (j_no, ordline, j2_job, acol, rwo)
 );
 

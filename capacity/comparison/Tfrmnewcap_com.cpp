@@ -40,7 +40,9 @@ Tfrmnewcap_com::Tfrmnewcap_com(QWidget* parent) : TForm(parent, FormStyle::Norma
         ui->xh1->setItemIndex(0);
     FormKit::wire(this, {{"BitBtn1", &Tfrmnewcap_com::BitBtn1Click},
                          {"BitBtn2", &Tfrmnewcap_com::BitBtn2Click},
-                         {"BitBtn5", &Tfrmnewcap_com::BitBtn5Click}});
+                         {"BitBtn5", &Tfrmnewcap_com::BitBtn5Click},
+                         {"BitBtn3", &Tfrmnewcap_com::BitBtn3Click},
+                         {"BitBtn6", &Tfrmnewcap_com::BitBtn6Click}});
     FormKit::wireClose(this, "BitBtn4");
     connect(ui->xh1, &RadioGroup::itemIndexChanged, this, [this] { guarded(this, [&] { xh1Click(); }); });
     for (SpinEdit* s : {ui->SpinEdit2, ui->SpinEdit3})
@@ -82,6 +84,13 @@ void Tfrmnewcap_com::FormClose(CloseAction& action)
 
 int Tfrmnewcap_com::comparison() const { return ui->xh1->ItemIndex(); }
 
+Tfrmnewcap_com::Period Tfrmnewcap_com::period() const
+{
+    const bool weeks = ui->opt1->isChecked();
+    return {ui->SpinEdit1->Value(), weeks, weeks ? ui->SpinEdit2->Value() : ui->SpinEdit4->Value(),
+            weeks ? ui->SpinEdit3->Value() : ui->SpinEdit5->Value()};
+}
+
 void Tfrmnewcap_com::xh1Click()
 {
     ui->BitBtn5->setText(comparison() == 0 ? QStringLiteral("Tracking SO issue and WO cfmd processing performance")
@@ -105,6 +114,15 @@ QString Tfrmnewcap_com::column(int n) const
     return Query3->Active() && !Query3->IsEmpty() ? text(Query3->FindField(QStringLiteral("c%1").arg(n))) : QString();
 }
 
+// The factory-data and projection dates of tbl_cap_loggdt, today when null.
+void Tfrmnewcap_com::readDates()
+{
+    Query5->OpenWith(comparison_sql::sql("dates"));
+    const QDate today = QDate::currentDate();
+    ftyDate = Query5->IsEmpty() ? today : dateOr(Query5->FindField(QStringLiteral("ftydt")), today);
+    oaDate = Query5->IsEmpty() ? today : dateOr(Query5->FindField(QStringLiteral("oadt")), today);
+}
+
 // The customer-dependent print (tracking false) and the tracking of SO issue
 // and WO confirmation (tracking true): one run, read back and printed.
 void Tfrmnewcap_com::print(bool tracking)
@@ -112,18 +130,12 @@ void Tfrmnewcap_com::print(bool tracking)
     WaitCursor wait(CursorKind::SQLWait);
     const QString fty = ui->ComboBox1->currentText();
     const QString team = ui->ComboBox2->currentText();
-    const int year = ui->SpinEdit1->Value();
-    const bool weeks = ui->opt1->isChecked();
-    const int p1 = weeks ? ui->SpinEdit2->Value() : ui->SpinEdit4->Value();
-    const int p2 = weeks ? ui->SpinEdit3->Value() : ui->SpinEdit5->Value();
+    const auto [year, weeks, p1, p2] = period();
     const int cmp = std::clamp(comparison(), 0, 2);
     runStamp = NewRunStamp();
     ui->Label6->setText(tracking ? QStringLiteral("B") : QStringLiteral("A"));
 
-    Query5->OpenWith(comparison_sql::sql("dates"));
-    const QDate today = QDate::currentDate();
-    ftyDate = Query5->IsEmpty() ? today : dateOr(Query5->FindField(QStringLiteral("ftydt")), today);
-    oaDate = Query5->IsEmpty() ? today : dateOr(Query5->FindField(QStringLiteral("oadt")), today);
+    readDates();
 
     if (fty.isEmpty() && team.isEmpty())
         Query2->ExecuteWith(comparison_sql::sql("copySeq"), {runStamp});

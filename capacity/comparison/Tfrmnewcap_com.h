@@ -69,6 +69,8 @@ public:
     void BitBtn1Click();               // Customer dependent
     void BitBtn2Click();               // Customer's Sequence
     void BitBtn5Click();               // Tracking
+    void BitBtn3Click();               // Team dependent
+    void BitBtn6Click();               // Factory dependent
     void xh1Click();
     void HideSomeGroup1Click();
     void ShowGroup1Click();
@@ -76,6 +78,13 @@ public:
     // Report objects by name, in every section.
     template <class T> T* part(const QString& name) const;
     int comparison() const;            // xh1: 0, 1, 2
+    // The year and the week or month range of the options.
+    struct Period {
+        int year = 0;
+        bool weeks = true;
+        int p1 = 0, p2 = 0;
+    };
+    Period period() const;
 
 protected:
     void FormShow() override;
@@ -83,6 +92,7 @@ protected:
 
 private:
     void print(bool tracking);
+    void readDates();
     void setUpLayout(bool tracking);
     void chooseNote(int section);
     void placeColumn(int section, int slot, int column);

@@ -6,15 +6,16 @@
 #include "ui_Tfrmnewcap_com.h"
 
 #include "capacity/comparison/comparison_sql.h"
+#include "capacity/comparison/comparisonkit.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/bandcolumns.h"
 #include "platform/report/report.h"
 
 #include <QMetaType>
 
+using namespace comparisonkit;
+
 namespace {
-const QColor kPink(251, 198, 199);
-const QColor kCyan(230, 255, 254);
 const QColor kGreen(0, 128, 0);
 const QString kPct = QStringLiteral("#,0.00;-#,0.00");
 
@@ -45,7 +46,11 @@ const SectionNames kNames[5] = {
      "ppRichText10", "ppRichText9", "ppLabel31", "xt005", "ppLine141", 7, 7},
 };
 
-QFont arial(double pt, bool bold = false, bool italic = false)
+} // namespace
+
+namespace comparisonkit {
+
+QFont arial(double pt, bool bold, bool italic)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(pt);
@@ -55,7 +60,7 @@ QFont arial(double pt, bool bold = false, bool italic = false)
 }
 
 ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double left, double top, double width,
-                   double pt, bool bold = false, TextAlign align = TextAlign::Left)
+                   double pt, bool bold, TextAlign align)
 {
     ReportLabel* l = b->addLabel(name, caption, left, top, width, pt / 2 + 1);
     l->Font = arial(pt, bold);
@@ -70,6 +75,21 @@ ReportShape* shade(ReportBand* b, const QString& name, double left, double width
     s->BrushColor = c;
     s->Pen = false;
     return s;
+}
+
+Report* newReport(QObject* owner, const QString& title)
+{
+    auto* r = new Report(owner, QStringLiteral("ppReport1"));
+    r->Orientation = QPageLayout::Landscape;
+    r->MarginLeft = r->MarginRight = 6.35;
+    r->MarginTop = r->MarginBottom = 3.81;
+    r->Passes = PassSetting::TwoPass;
+    r->DocumentTitle = title;
+    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
+        p.showMaximized();
+        p.setZoomPercent(100);
+    };
+    return r;
 }
 
 void note(ReportRichText* t, bool t3)
@@ -93,7 +113,7 @@ void note(ReportRichText* t, bool t3)
                              "line-balancing factors, of the lines and workers that each factory provides per month of working days."));
 }
 
-} // namespace
+} // namespace comparisonkit
 
 QColor ComparisonPercentColour(double v)
 {
@@ -113,16 +133,7 @@ template ReportLabel* Tfrmnewcap_com::part<ReportLabel>(const QString&) const;
 
 void Tfrmnewcap_com::buildReport()
 {
-    ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    ppReport1->Orientation = QPageLayout::Landscape;
-    ppReport1->MarginLeft = ppReport1->MarginRight = 6.35;
-    ppReport1->MarginTop = ppReport1->MarginBottom = 3.81;
-    ppReport1->Passes = PassSetting::TwoPass;
-    ppReport1->DocumentTitle = QStringLiteral("Capacity Planning - Comparison Reports");
-    ppReport1->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
+    ppReport1 = newReport(this, QStringLiteral("Capacity Planning - Comparison Reports"));
     const double width = ppReport1->contentWidth();
 
     // Page header of every page.

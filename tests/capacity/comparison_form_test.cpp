@@ -186,8 +186,7 @@ TEST_F(ComparisonForm, MonthRange)
 }
 
 // Nothing to print: no preview, no message. The year spin runs to next year;
-// the hidden group switch answers its shortcuts; the pop-up's checks are not
-// built yet.
+// the hidden group switch answers its shortcuts; the pop-up's checks open.
 TEST_F(ComparisonForm, QuietCasesAndControls)
 {
     Tfrmnewcap_com* f = openForm();
@@ -220,7 +219,10 @@ TEST_F(ComparisonForm, QuietCasesAndControls)
     MessageService::clear();
     items[1]->trigger();
     settle();
-    EXPECT_EQ(MessageService::last().text, QStringLiteral("Check SO Issue Vs WO cfmd Proccessing Performance Difference - not built yet"));
+    EXPECT_EQ(MessageService::count(), 0);
+    QWidget* check = QApplication::activeWindow();
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->windowTitle(), QStringLiteral("Check SO Issue Vs RWO cfmd Proccessing Performance Difference"));
 }
 
 TEST(ComparisonColours, PercentColour)

@@ -4,6 +4,11 @@
 // "SL+FJ" sums and the budget hub.
 #include "tests/capacity/setup_fixture.h"
 
+#include "capacity/compsum/Tfrmnewcap_newformats.h"
+#include "platform/report/report.h"
+
+#include <QTemporaryDir>
+
 #include <QDateEdit>
 #include <QLabel>
 
@@ -335,7 +340,7 @@ TEST_F(SetupForms, BudgetHubOpensTheSetup)
 }
 
 // The hidden commands: the option names listed on entry, "Create Simulation
-// Version" and the comparison awaiting their forms. A weekly form whose setup
+// Version" and the comparison of planning and actual SAH. A weekly form whose setup
 // was closed first closes without reloading anything.
 TEST_F(SetupForms, HiddenCommandsAndAClosedOpener)
 {
@@ -354,10 +359,21 @@ TEST_F(SetupForms, HiddenCommandsAndAClosedOpener)
     ASSERT_NE(dlg, nullptr);
     const QString name = formCtl<QLineEdit>(dlg, "Edit1")->text();
     EXPECT_TRUE(name.startsWith(QLatin1String("Simulation "))) << name.toStdString();
+    // the comparison between planning and actual SAH previews hidden, for the current option
+    QTemporaryDir pdfs;
+    Report::setRedirectFolder(pdfs.path());
+    Report::clearRedirectedFiles();
     formCtl<QPushButton>(f, "BitBtn3")->click();
     settle();
-    EXPECT_EQ(MessageService::last().text,
-              "Capacity Planning - Comparison between Planning SAH and Actual SAH - not built yet");
+    ASSERT_TRUE(frmnewcap_newformats.isOpen());
+    EXPECT_FALSE(frmnewcap_newformats->isVisible());
+    bool numeric = false;
+    formCtl<QLabel>(frmnewcap_newformats, "Label8")->text().toInt(&numeric);
+    EXPECT_TRUE(numeric);
+    EXPECT_EQ(Report::redirectedFiles().size(), 1);
+    Report::setRedirectFolder(QString());
+    frmnewcap_newformats->close();
+    settle();
 
     Tfrmnewcap_simfty_wk* w = breakDown(f, 2);
     ASSERT_NE(w, nullptr);
