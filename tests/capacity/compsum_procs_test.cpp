@@ -5,7 +5,7 @@
 using CompSumProcs = CompSumTest;
 
 namespace {
-struct Expect {
+struct BlockCell {
     int seq;
     const char* column;
     double value;
@@ -17,7 +17,7 @@ struct Expect {
 TEST_F(CompSumProcs, TeamBlocks)
 {
     const QDateTime tm = teamRun(10, 10);
-    const Expect cases[] = {
+    const BlockCell cases[] = {
         {6, "b01", 500}, {6, "k01", 100}, {6, "t01", 600}, {6, "t02", 300}, {6, "t03", 100}, {6, "ttl", 1000},
         {6, "b04", 60}, {6, "k04", 30}, {6, "u04", 10},
         {2, "b01", 1000}, {2, "k01", 600}, {2, "t01", 1600}, {2, "t02", 400}, {2, "t03", 0}, {2, "ttl", 2000},
@@ -29,7 +29,7 @@ TEST_F(CompSumProcs, TeamBlocks)
         {8, "t01", -1000}, {8, "t02", -100}, {8, "t03", 100},
     };
     for (int wk : {10, 98})
-        for (const Expect& e : cases)
+        for (const BlockCell& e : cases)
             EXPECT_NEAR(scell(tm, wk, e.seq, e.column), e.value, 0.005) << "wk " << wk << " seq " << e.seq << " " << e.column;
     EXPECT_EQ(SqlValue("select count(*) from tbl_cap_oafty_tmp02_s where tm = :x1", {tm}).toInt(),
               SqlValue("select count(*) from tbl_cap_oafty_tmp02 where tm = :x1", {tm}).toInt());
@@ -95,7 +95,7 @@ TEST_F(CompSumProcs, FactoryBlocks)
         const int p = month ? 3 : 10;
         const QDateTime tm = QDateTime::currentDateTime().addSecs(-qint64(++runs()));
         RunSql(QStringLiteral("execute procedure %1(:x1, :x2, :x3, :x4)").arg(QLatin1String(proc)), {tm, year_ref(), p, p});
-        const Expect cases[] = {
+        const BlockCell cases[] = {
             {2, "b01", 800}, {2, "t01", 800}, {2, "k02", 200}, {2, "t02", 200}, {2, "t03", 0}, {2, "ttl", 1000},
             {2, "b04", 80}, {2, "k04", 20}, {2, "tb", 800}, {2, "tk", 200},
             {6, "t01", 600}, {6, "t02", 300}, {6, "ttl", 900}, {6, "b04", 66.67}, {6, "k04", 33.33},
@@ -103,7 +103,7 @@ TEST_F(CompSumProcs, FactoryBlocks)
             {17, "t01", 75}, {17, "t02", 150}, {17, "ttl", 90},
         };
         for (int wk : {p, 98})
-            for (const Expect& e : cases)
+            for (const BlockCell& e : cases)
                 EXPECT_NEAR(scell(tm, wk, e.seq, e.column), e.value, 0.005)
                     << proc << " wk " << wk << " seq " << e.seq << " " << e.column;
         EXPECT_EQ(SqlValue("select count(*) from tbl_cap_oafty_tmp02 where tm = :x1", {tm}).toInt(), 0) << proc;
