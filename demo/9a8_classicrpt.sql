@@ -37,18 +37,21 @@ begin
       values (:so, :n, :job, 'CR' || :n, :jno, :d, '01', :pcs, 'SL');
     insert into tbl_rwo_size (j_no, sopno, ordline, j2_job, rwo, acol, did, cup, siz, qty)
       values (:jno, :so, :n, :job, 'CR' || :n, '01', 1, '', 'S', :pcs);
+    insert into tbl_erppric (j_no, ordline, uprc, uprc55, curn40, curt40, sopno, artno)
+      values (:jno, :n, 4.2, 4.2, 'USD', 7.8, :so, 'DA100-B-01-A-S');
     q = q + 1;
-    -- SAH 0.2 a piece, planned on-standard 85 %, LB 90 %, twelve days
+    -- SAH 0.2 a piece, planned on-standard 85 %, LB 90 %, twelve days each, one after the other
     insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, tshop, j_no, j2_job, rwo, cwo, fccs, cwono1,
                             cfksrq, cfwcrq, scqty, yzh, artno, yqlcrq, tmu, ysjhl, tbu, grp, cstyle, lflag, pd8)
       values (:pl, :q, :so, :n, '01', 'SL', '3A', :jno, :job, 'CR' || :n, 'C1', '1/1', 'QCR-' || :n,
-              dateadd(-14 day to :d), dateadd(-2 day to :d), :pcs, 0, 'DA100-B-01-A-S', :d, 0.2, 85, 90, 'A',
+              dateadd(-60 + 12 * :n day to :d0), dateadd(-48 + 12 * :n day to :d0), :pcs, 0, 'DA100-B-01-A-S', :d, 0.2, 85, 90, 'A',
               'DA100', iif(:n = 3, '!3', null), iif(:n = 1, :d, null));
     execute procedure sp_tbllwo(:pl, :q);
     -- 1 shipped, 2 T3 complete, 3 and 4 sewing, 5 not started
     update tbl_lwo set tsqty = iif(:n <= 4, :pcs, 0), cmp2 = iif(:n <= 2, 1, 0), cmp3 = iif(:n = 1, 1, 0),
                        teqty = iif(:n = 1, :pcs, 0)
       where pline = :pl and seq = :q;
+    execute procedure sp_calcflag4_1(:pl, :q);
   end
   -- The team's requisition and booking of the five weeks (keys 101..105)
   n = 0;

@@ -3,6 +3,7 @@
 // drives them, on the balancing sheets of plant ZB (two AL lines, Monday to
 // Saturday 20 sections a day, on-hand workforce 320; see balancing_fixture.h).
 #include "tests/capacity/balancing_fixture.h"
+#include "tests/capacity/capacityforms_fixture.h"
 #include "tests/common/uitest.h"
 
 #include "app/appforms.h"
@@ -23,29 +24,8 @@
 
 namespace setuptest {
 
-class SetupForms : public balancingtest::BalancingDb {
+class SetupForms : public CapacityFormsOn<balancingtest::BalancingDb> {
 protected:
-    void SetUp() override
-    {
-        BalancingDb::SetUp();
-        scope_ = std::make_unique<UiTestScope>();
-        registerAppForms();
-        registerCapacityForms();
-    }
-    void TearDown() override
-    {
-        UiTestUtil::closeAllForms();
-        settle();
-        scope_.reset();
-        BalancingDb::TearDown();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-        }
-    }
     static void click(QWidget* form, const char* name)
     {
         QPushButton* b = formCtl<QPushButton>(form, name);
@@ -137,8 +117,6 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         settle();
     }
-
-    std::unique_ptr<UiTestScope> scope_;
 };
 
 } // namespace setuptest

@@ -3,6 +3,7 @@
 // written directly (budget and saved sheets are never rebuilt), read back by
 // key, option and element.
 #include "tests/common/testdb.h"
+#include "tests/capacity/capacityforms_fixture.h"
 #include "tests/common/uitest.h"
 
 #include "app/appforms.h"
@@ -66,29 +67,8 @@ protected:
 };
 
 // The simulation sheet on screen, opened as the hub's "BAL Confirmation".
-class SimulationForms : public SimulationDb {
+class SimulationForms : public CapacityFormsOn<SimulationDb> {
 protected:
-    void SetUp() override
-    {
-        SimulationDb::SetUp();
-        scope_ = std::make_unique<UiTestScope>();
-        registerAppForms();
-        registerCapacityForms();
-    }
-    void TearDown() override
-    {
-        UiTestUtil::closeAllForms();
-        settle();
-        scope_.reset();
-        SimulationDb::TearDown();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-        }
-    }
     Tfrmnewcap_ftysimulation* openSimulation(SimulationMode mode = SimulationMode::BalConfirmation)
     {
         auto* f = dynamic_cast<Tfrmnewcap_ftysimulation*>(OpenFactorySimulation(mode));
@@ -162,7 +142,6 @@ protected:
                  .arg(y)
                  .arg(s));
     }
-    std::unique_ptr<UiTestScope> scope_;
 };
 
 } // namespace simulationtest

@@ -71,13 +71,13 @@ TEST_F(NameMapInstall, LongNamedObjectsInstallAndRun)
     QDir().mkpath(root.path() + "/capacity");
     QFile f(root.path() + "/capacity/900_long_names.sql");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("create table tbl_cap_ftyelements_worksheet_new (tplant varchar(10) not null, seq integer not null,\n"
-            "  qty integer, primary key (tplant, seq));\n"
-            "SET TERM ^ ;\n"
+    // The worksheet table itself comes with the schema (long name in its script); the plant NM is
+    // the test's own, so the schema's demo rows stay out of the sums.
+    f.write("SET TERM ^ ;\n"
             "create or alter procedure sp_cap_updftyelementttl_period_new (x1 varchar(10), x2 integer) as\n"
             "begin\n"
-            "  update or insert into tbl_cap_ftyelements_worksheet_new (tplant, seq, qty) values (:x1, :x2, 1)\n"
-            "    matching (tplant, seq);\n"
+            "  update or insert into tbl_cap_ftyelements_worksheet_new (tplant, seq, yr, m1, wkno, rseq, fwf)\n"
+            "    values (:x1, :x2, 2000, 1, 1, 1, 1) matching (tplant, seq, yr, m1, wkno, rseq);\n"
             "end^\n"
             "create or alter procedure sp_cap_updftyelementttl_period_new_actual (x1 varchar(10)) returns (n integer) as\n"
             "begin\n"
@@ -92,17 +92,17 @@ TEST_F(NameMapInstall, LongNamedObjectsInstallAndRun)
     EXPECT_EQ(scalar("select count(*) from rdb$procedures where rdb$procedure_name starting with 'SP_CAP_UPDFTYELEMTTL_'").toInt(), 2);
 
     ClientDataSet ds;
-    ds.ExecuteWith("execute procedure sp_cap_updftyelementttl_period_new(:x1,:x2)", {QString("SL"), 3});
-    ds.OpenWith("select n from sp_cap_updftyelementttl_period_new_actual(:x1)", {QString("SL")});
+    ds.ExecuteWith("execute procedure sp_cap_updftyelementttl_period_new(:x1,:x2)", {QString("NM"), 3});
+    ds.OpenWith("select n from sp_cap_updftyelementttl_period_new_actual(:x1)", {QString("NM")});
     EXPECT_EQ(ds.FieldByName("n")->AsInteger(), 2);
-    EXPECT_EQ(QuorinService->UpdateTalvex("update tbl_cap_ftyelements_worksheet_new set qty=5 where tplant='SL'"), 1);
+    EXPECT_EQ(QuorinService->UpdateTalvex("update tbl_cap_ftyelements_worksheet_new set fwf=5 where tplant='NM'"), 1);
 
     // A logged edit written back through the provider finds the table too.
-    ds.OpenWith("select * from tbl_cap_ftyelements_worksheet_new where seq=:x1", {3});
+    ds.OpenWith("select * from tbl_cap_ftyelements_worksheet_new where tplant='NM' and seq=:x1", {3});
     ds.LogChanges = true;
     ds.Edit();
-    ds.FieldByName("qty")->setAsInteger(9);
+    ds.FieldByName("fwf")->setAsFloat(9);
     ds.Post();
     EXPECT_EQ(ds.ApplyUpdates(-1), 0);
-    EXPECT_EQ(scalar("select sum(qty) from tbl_cap_ftyelements_wksheet_new").toInt(), 14);
+    EXPECT_EQ(scalar("select sum(fwf) from tbl_cap_ftyelements_wksheet_new where tplant='NM'").toInt(), 14);
 }

@@ -408,10 +408,11 @@ TEST_F(BoardCommandsTest, DeletingAQnNotStartedDeletesEveryRowKeyedByIt)
                "and trim(f.rdb$field_name) = 'TM') "
                "and trim(r.rdb$relation_name) <> 'TBLSHEDULE' "
                "and trim(r.rdb$relation_name) not in (select tbl from sp_qn_key_tables) order by 1");
-    // Tables whose seq numbers rows of their own (workers, pools, learning curves, factory loading), not QNs;
-    // a booking row's seq is its notice and its pline the lines as text.
+    // Tables whose seq numbers rows of their own (workers, pools, learning curves, factory loading,
+    // a balancing option's line worksheet), not QNs; a booking row's seq is its notice and its pline the
+    // lines as text.
     const QStringList notQnKeyed = {"TBLMWFOP", "TBLSWFID", "TBLSWFID_LOAN", "TBLSWFOP", "TBL_LINELEARN",
-                                    "TBL_KESTO_IBTAMA", "TBL_CAP_FTY"};
+                                    "TBL_KESTO_IBTAMA", "TBL_CAP_FTY", "TBL_CAP_FTYELEMENTS_WK_DTL"};
     // Print snapshots: copies of QN rows as a run found them (stamped by dt, or one run per connection).
     const QStringList snapshots = {"TEMPSHEDULE", "TEMPSHEDULE1", "TEMPSHEDULE_SQN", "TMP_T2BD_QN", "TMP_T2BD_RND"};
     // The ledger's change records, which the QN row's own trigger clears when the QN moves or goes.

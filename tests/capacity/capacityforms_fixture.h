@@ -1,0 +1,40 @@
+#pragma once
+// Capacity forms on screen over a database fixture: the forms registered, an
+// offscreen UI scope, every form closed and deleted at the end.
+#include "tests/common/uitest.h"
+
+#include "app/appforms.h"
+#include "capacity/capacityforms.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <memory>
+
+template <class Db>
+class CapacityFormsOn : public Db {
+protected:
+    void SetUp() override
+    {
+        Db::SetUp();
+        scope_ = std::make_unique<UiTestScope>();
+        registerAppForms();
+        registerCapacityForms();
+    }
+    void TearDown() override
+    {
+        UiTestUtil::closeAllForms();
+        settle();
+        scope_.reset();
+        Db::TearDown();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        }
+    }
+
+private:
+    std::unique_ptr<UiTestScope> scope_;
+};
