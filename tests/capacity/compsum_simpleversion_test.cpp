@@ -120,6 +120,16 @@ TEST_F(CompSumSimpleVersionForm, PreviewOneMonth)
         EXPECT_TRUE(pdf.contains(s)) << s.toStdString() << "\n" << pdf.toStdString();
     EXPECT_FALSE(pdf.contains(QStringLiteral("41740"))) << pdf.toStdString();
     UiTestUtil::screenshot(f, QStringLiteral("compsum_simpleversion_form"));
+
+    // The years run to next year, no further (the old form stopped at 2020).
+    SpinEdit* y2 = formCtl<SpinEdit>(f, "sEdit3");
+    y2->setFocus();
+    y2->selectAll();
+    QTest::keyClicks(y2, QString::number(today.year() + 1));
+    QTest::keyClick(y2, Qt::Key_Up);
+    QTest::keyClick(y2, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(y2->Value(), today.year() + 1);
 }
 
 } // namespace
