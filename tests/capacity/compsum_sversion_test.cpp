@@ -1,0 +1,89 @@
+// Simple version on the server: the titles and rows of a run of a plant and
+// period; option 5, another plant, year, a row not selected do not count.
+#include "tests/common/testdb.h"
+
+namespace {
+
+class CompSumSVersion : public DbTest {
+protected:
+    static constexpr int kYear = 2031;
+    void SetUp() override
+    {
+        DbTest::SetUp();
+        // option 999 March: e9 200, e4 300, e100 40,740, e17 101,850
+        for (const auto& [e, v] : {std::pair{9, 200}, {4, 300}, {100, 40740}, {17, 101850}})
+            el("ZQ", kYear, 999, e, v);
+        el("ZQ", kYear, 5, 100, 99999);      // another option
+        el("ZR", kYear, 999, 100, 1000);     // another plant
+        el("ZQ", kYear - 1, 999, 100, 555);  // March of another year
+        proj("ZQ", kYear, 3, "ZQA1", 1, 500, 0.4, 5);
+        proj("ZQ", kYear, 3, "ZQB2", 0, 900, 0.4, 5);  // not selected
+        proj("ZR", kYear, 3, "ZQA1", 1, 700, 1, 0);    // another plant
+        proj("ZQ", kYear, 4, "ZQA1", 1, 100, 1, 0);    // April
+    }
+    static void el(const char* plant, int yr, int opt, int e, double v)
+    {
+        RunSql("insert into tbl_cap_ftyelements (tplant, yr, seq, sdesc, seq1, m3) values (:x1, :x2, :x3, 'x', :x4, :x5)",
+               {QLatin1String(plant), yr, opt, e, v});
+    }
+    static void proj(const char* plant, int yr, int m, const char* cust, int sel, int w1, double sah0, double sahp)
+    {
+        RunSql("insert into tbl_cap_oa_proj (tplant, yr, m1, cust, flag6, sel, w1, sah0, sahp) "
+               "values (:x1, :x2, :x3, :x4, 'B', :x5, :x6, :x7, :x8)",
+               {QLatin1String(plant), yr, m, QLatin1String(cust), sel, w1, sah0, sahp});
+    }
+    static QDateTime run(const char* plant, int y1, int m1, int y2, int m2)
+    {
+        static int n = 0;
+        const QDateTime tm = QDateTime(QDate(2030, 1, 1), QTime(9, 0)).addSecs(++n);
+        RunSql("execute procedure sp_cap_gensversion(:x1, :x2, :x3, :x4, :x5, :x6)",
+               {tm, QLatin1String(plant), y1, m1, y2, m2});
+        return tm;
+    }
+    static QString row(const QDateTime& tm, int seq, int seq1, const QString& cust = {})
+    {
+        return SqlValue("select m1 || ' ' || m2 || ' ' || coalesce(m3, 0) from tbl_cap_sversion2 "
+                        "where tm = :x1 and seq = :x2 and seq1 = :x3 and cust = :x4",
+                        {tm, seq, seq1, cust})
+            .toString();
+    }
+};
+
+TEST_F(CompSumSVersion, CapacityAndProjectionRows)
+{
+    const QDateTime tm = run("ZQ", kYear, 3, kYear, 4);
+    const struct {
+        int seq, seq1;
+        const char* cust;
+        const char* want;  // March April May
+    } rows[] = {
+        {1, 1, "", "200 0 0"}, {1, 2, "", "300 0 0"}, {1, 3, "", "40740 0 0"}, {1, 4, "", "101850 0 0"},
+        {2, 11, "ZQA1", "500 100 0"}, {2, 31, "ZQA1", "210 100 0"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(row(tm, r.seq, r.seq1, QLatin1String(r.cust)), QLatin1String(r.want)) << r.seq << "/" << r.seq1;
+    EXPECT_EQ(SqlValue("select count(*) from tbl_cap_sversion2 where tm = :x1 and cust = 'ZQB2'", {tm}).toInt(), 0);
+    EXPECT_EQ(SqlValue("select m1 || ',' || m2 || ',' || coalesce(m3, '-') from tbl_cap_sversion where tm = :x1 and seq = 1", {tm})
+                  .toString(),
+              QStringLiteral("2031-03,2031-04,-"));
+    EXPECT_EQ(SqlValue("select m1 || ',' || m2 from tbl_cap_sversion where tm = :x1 and seq = 2", {tm}).toString(),
+              QStringLiteral("2031 Q1,2031 Q2"));
+    // every plant: ZR joins in
+    const QDateTime all = run("ALL", kYear, 3, kYear, 3);
+    EXPECT_EQ(row(all, 1, 3), QStringLiteral("41740 0 0"));
+    EXPECT_EQ(row(all, 2, 11, QStringLiteral("ZQA1")), QStringLiteral("1200 0 0"));
+}
+
+TEST_F(CompSumSVersion, PeriodOfAtMostTwelveMonthsAcrossTheYear)
+{
+    const QDateTime tm = run("ZQ", kYear - 1, 4, kYear + 1, 1);
+    EXPECT_EQ(SqlValue("select m1 || ',' || m12 from tbl_cap_sversion where tm = :x1 and seq = 1", {tm}).toString(),
+              QStringLiteral("2030-04,2031-03"));
+    EXPECT_EQ(SqlValue("select m1 || ',' || m12 from tbl_cap_sversion2 where tm = :x1 and seq = 1 and seq1 = 3", {tm}).toString(),
+              QStringLiteral("0,40740"));
+    // a reversed period: titles empty, rows zero
+    const QDateTime rev = run("ZQ", kYear, 5, kYear, 3);
+    EXPECT_TRUE(SqlValue("select m1 from tbl_cap_sversion where tm = :x1 and seq = 1", {rev}).isNull());
+}
+
+} // namespace
