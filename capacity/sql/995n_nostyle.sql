@@ -228,6 +228,7 @@ declare variable fty varchar(10);
 declare variable cust varchar(10);
 declare variable p varchar(10);
 declare variable grp varchar(10);
+declare variable g varchar(10);
 declare variable q01 integer; declare variable q02 integer; declare variable q03 integer;
 declare variable q04 integer; declare variable q05 integer; declare variable q06 integer;
 declare variable q07 integer; declare variable q08 integer; declare variable q09 integer;
@@ -270,10 +271,13 @@ begin
       group by cust, flag6
       into :cust, :p, :q01, :q02, :q03, :q04, :q05, :q06, :q07, :q08, :q09, :q10, :q11, :q12 do
   begin
+    -- the highest division (a loop: cheaper than max() per row)
     grp = null;
-    select max(grp) from cust_exfty where tplant = :fty and pgrp = :cust and act = 1 into :grp;
+    for select grp from cust_exfty where tplant = :fty and pgrp = :cust and act = 1 into :g do
+      if (g > grp or grp is null) then grp = g;
     if (grp is null) then
-      select max(grp) from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and cust = :cust into :grp;
+      for select grp from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and cust = :cust into :g do
+        if (g > grp or grp is null) then grp = g;
     if (not exists (select 1 from tbl_cap_oa_proj_at3
                     where tplant = :fty and yr = :x2 and cust = :cust and flag6 = :p
                       and grp is not distinct from :grp and cust || '.' = :cust || '.' and flag6 || '.' = :p || '.'
