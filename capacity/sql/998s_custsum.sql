@@ -168,7 +168,11 @@ declare variable at3 date;
 declare variable bt3 date;
 declare variable fw date;
 declare variable q integer;
+declare variable y1 date;
+declare variable y2 date;
 begin
+  y1 = cast(yr || '-01-01' as date);
+  y2 = cast(yr || '-12-31' as date);
   if (base = 'T') then
   begin
     -- moves 1-4 as (quantity, year, month) in q01..q12, moves 5-6 in the next loop
@@ -240,11 +244,11 @@ begin
   p = 0; l = 0;
   for select tplant, customer, upper(left(flag6, 1)), coalesce(qty, 0), ddt, t3dt, at3dt, bt3dt, fwdt
       from tbl_cap_erprwo
-      where (:base = 'A' and ddt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
-         or (:base = 'B' and (bt3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date)
-                              or at3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date)))
-         or (:base = 'C' and fwdt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
-         or (:base = 'T' and t3dt <> at3dt and at3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
+      where (:base = 'A' and ddt between :y1 and :y2)
+         or (:base = 'B' and (bt3dt between :y1 and :y2
+                              or at3dt between :y1 and :y2))
+         or (:base = 'C' and fwdt between :y1 and :y2)
+         or (:base = 'T' and t3dt <> at3dt and at3dt between :y1 and :y2)
       into :tplant, :cust, :flag6, :q, :d, :t3, :at3, :bt3, :fw do
   begin
     d = decode(base, 'A', d, 'B', iif(t3 = at3, bt3, at3), 'T', at3, fw);
