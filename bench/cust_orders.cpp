@@ -13,7 +13,16 @@ int runs = 0;
 
 QString stamp(int n) { return QStringLiteral("2031-02-01 00:%1:00").arg(n % 60, 2, 10, QLatin1Char('0')); }
 
-void prepare() {}
+void ours();
+void bare();
+
+// One untimed run of each side first: the first statement of the program
+// attaches the database and loads the engine, which no round should carry.
+void prepare()
+{
+    bare();
+    ours();
+}
 
 void ours()
 {

@@ -228,8 +228,7 @@ declare variable fty varchar(10);
 declare variable cust varchar(10);
 declare variable p varchar(10);
 declare variable grp varchar(10);
-declare variable m integer;
-declare variable q integer;
+declare variable g varchar(10);
 declare variable q01 integer; declare variable q02 integer; declare variable q03 integer;
 declare variable q04 integer; declare variable q05 integer; declare variable q06 integer;
 declare variable q07 integer; declare variable q08 integer; declare variable q09 integer;
@@ -237,57 +236,58 @@ declare variable q10 integer; declare variable q11 integer; declare variable q12
 begin
   fty = iif(upper(trim(x1)) = 'KBT', 'KB', trim(x1));
   if (fty is null or fty = '' or x2 is null) then exit;
-  delete from tbl_cap_oa_proj_at3 where tplant = :fty and yr = :x2;
+  -- Rows already current are left as they are (no new record versions).
+  delete from tbl_cap_oa_proj_at3 a where a.tplant = :fty and a.yr = :x2
+    and not exists (select 1 from tbl_cap_oa_proj o
+                    where o.tplant = :fty and o.cust = a.cust and o.flag6 = a.flag6 and o.sel = 1
+                      and (o.yr = :x2 or o.ay01 = :x2 or o.ay02 = :x2 or o.ay03 = :x2 or o.ay04 = :x2
+                           or o.ay05 = :x2 or o.ay06 = :x2));
 
-  for select cust, flag6 from tbl_cap_oa_proj
-      where tplant = :fty and sel = 1
-        and (yr = :x2 or ay01 = :x2 or ay02 = :x2 or ay03 = :x2 or ay04 = :x2 or ay05 = :x2 or ay06 = :x2)
+  -- One pass over the plant's rows: a month's delivery is its own weeks (om,
+  -- n) less what they moved ahead, plus every row's aT3 pieces aimed at it
+  -- (t1..t6, q1..q6).
+  for select cust, flag6,
+             sum(iif(om = 1, n, 0) + iif(t1 = 1, q1, 0) + iif(t2 = 1, q2, 0) + iif(t3 = 1, q3, 0) + iif(t4 = 1, q4, 0) + iif(t5 = 1, q5, 0) + iif(t6 = 1, q6, 0)),
+             sum(iif(om = 2, n, 0) + iif(t1 = 2, q1, 0) + iif(t2 = 2, q2, 0) + iif(t3 = 2, q3, 0) + iif(t4 = 2, q4, 0) + iif(t5 = 2, q5, 0) + iif(t6 = 2, q6, 0)),
+             sum(iif(om = 3, n, 0) + iif(t1 = 3, q1, 0) + iif(t2 = 3, q2, 0) + iif(t3 = 3, q3, 0) + iif(t4 = 3, q4, 0) + iif(t5 = 3, q5, 0) + iif(t6 = 3, q6, 0)),
+             sum(iif(om = 4, n, 0) + iif(t1 = 4, q1, 0) + iif(t2 = 4, q2, 0) + iif(t3 = 4, q3, 0) + iif(t4 = 4, q4, 0) + iif(t5 = 4, q5, 0) + iif(t6 = 4, q6, 0)),
+             sum(iif(om = 5, n, 0) + iif(t1 = 5, q1, 0) + iif(t2 = 5, q2, 0) + iif(t3 = 5, q3, 0) + iif(t4 = 5, q4, 0) + iif(t5 = 5, q5, 0) + iif(t6 = 5, q6, 0)),
+             sum(iif(om = 6, n, 0) + iif(t1 = 6, q1, 0) + iif(t2 = 6, q2, 0) + iif(t3 = 6, q3, 0) + iif(t4 = 6, q4, 0) + iif(t5 = 6, q5, 0) + iif(t6 = 6, q6, 0)),
+             sum(iif(om = 7, n, 0) + iif(t1 = 7, q1, 0) + iif(t2 = 7, q2, 0) + iif(t3 = 7, q3, 0) + iif(t4 = 7, q4, 0) + iif(t5 = 7, q5, 0) + iif(t6 = 7, q6, 0)),
+             sum(iif(om = 8, n, 0) + iif(t1 = 8, q1, 0) + iif(t2 = 8, q2, 0) + iif(t3 = 8, q3, 0) + iif(t4 = 8, q4, 0) + iif(t5 = 8, q5, 0) + iif(t6 = 8, q6, 0)),
+             sum(iif(om = 9, n, 0) + iif(t1 = 9, q1, 0) + iif(t2 = 9, q2, 0) + iif(t3 = 9, q3, 0) + iif(t4 = 9, q4, 0) + iif(t5 = 9, q5, 0) + iif(t6 = 9, q6, 0)),
+             sum(iif(om = 10, n, 0) + iif(t1 = 10, q1, 0) + iif(t2 = 10, q2, 0) + iif(t3 = 10, q3, 0) + iif(t4 = 10, q4, 0) + iif(t5 = 10, q5, 0) + iif(t6 = 10, q6, 0)),
+             sum(iif(om = 11, n, 0) + iif(t1 = 11, q1, 0) + iif(t2 = 11, q2, 0) + iif(t3 = 11, q3, 0) + iif(t4 = 11, q4, 0) + iif(t5 = 11, q5, 0) + iif(t6 = 11, q6, 0)),
+             sum(iif(om = 12, n, 0) + iif(t1 = 12, q1, 0) + iif(t2 = 12, q2, 0) + iif(t3 = 12, q3, 0) + iif(t4 = 12, q4, 0) + iif(t5 = 12, q5, 0) + iif(t6 = 12, q6, 0))
+      from (select cust, flag6, iif(yr = :x2, m1, null) om,
+                   coalesce(wttl, 0) - coalesce(a01, 0) - coalesce(a02, 0) - coalesce(a03, 0)
+                   - coalesce(a04, 0) - coalesce(a05, 0) - coalesce(a06, 0) n,
+                   iif(ay01 = :x2, am01, null) t1, coalesce(a01, 0) q1, iif(ay02 = :x2, am02, null) t2, coalesce(a02, 0) q2,
+                   iif(ay03 = :x2, am03, null) t3, coalesce(a03, 0) q3, iif(ay04 = :x2, am04, null) t4, coalesce(a04, 0) q4,
+                   iif(ay05 = :x2, am05, null) t5, coalesce(a05, 0) q5, iif(ay06 = :x2, am06, null) t6, coalesce(a06, 0) q6
+            from tbl_cap_oa_proj
+            where tplant = :fty and sel = 1
+              and (yr = :x2 or ay01 = :x2 or ay02 = :x2 or ay03 = :x2 or ay04 = :x2 or ay05 = :x2 or ay06 = :x2))
       group by cust, flag6
-      into :cust, :p do
+      into :cust, :p, :q01, :q02, :q03, :q04, :q05, :q06, :q07, :q08, :q09, :q10, :q11, :q12 do
   begin
+    -- the highest division (a loop: cheaper than max() per row)
     grp = null;
-    select max(grp) from cust_exfty where tplant = :fty and pgrp = :cust and act = 1 into :grp;
+    for select grp from cust_exfty where tplant = :fty and pgrp = :cust and act = 1 into :g do
+      if (g > grp or grp is null) then grp = g;
     if (grp is null) then
-      select max(grp) from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and cust = :cust into :grp;
-    q01 = 0; q02 = 0; q03 = 0; q04 = 0; q05 = 0; q06 = 0;
-    q07 = 0; q08 = 0; q09 = 0; q10 = 0; q11 = 0; q12 = 0;
-    m = 0;
-    while (m < 12) do
-    begin
-      m = m + 1;
-      -- The month's own weeks less their moves ...
-      select coalesce(sum(coalesce(wttl, 0) - coalesce(a01, 0) - coalesce(a02, 0) - coalesce(a03, 0)
-                          - coalesce(a04, 0) - coalesce(a05, 0) - coalesce(a06, 0)), 0)
-        from tbl_cap_oa_proj
-        where tplant = :fty and yr = :x2 and m1 = :m and cust = :cust and flag6 = :p and sel = 1
-        into :q;
-      -- ... plus the moves of every row aimed at it.
-      select :q + coalesce(sum(iif(ay01 = :x2 and am01 = :m, coalesce(a01, 0), 0)
-                             + iif(ay02 = :x2 and am02 = :m, coalesce(a02, 0), 0)
-                             + iif(ay03 = :x2 and am03 = :m, coalesce(a03, 0), 0)
-                             + iif(ay04 = :x2 and am04 = :m, coalesce(a04, 0), 0)
-                             + iif(ay05 = :x2 and am05 = :m, coalesce(a05, 0), 0)
-                             + iif(ay06 = :x2 and am06 = :m, coalesce(a06, 0), 0)), 0)
-        from tbl_cap_oa_proj
-        where tplant = :fty and cust = :cust and flag6 = :p and sel = 1
-        into :q;
-      if (m = 1) then q01 = q;
-      else if (m = 2) then q02 = q;
-      else if (m = 3) then q03 = q;
-      else if (m = 4) then q04 = q;
-      else if (m = 5) then q05 = q;
-      else if (m = 6) then q06 = q;
-      else if (m = 7) then q07 = q;
-      else if (m = 8) then q08 = q;
-      else if (m = 9) then q09 = q;
-      else if (m = 10) then q10 = q;
-      else if (m = 11) then q11 = q;
-      else q12 = q;
-    end
-    insert into tbl_cap_oa_proj_at3 (tplant, yr, grp, cust, flag6, q01, q02, q03, q04, q05, q06,
-        q07, q08, q09, q10, q11, q12)
-      values (:fty, :x2, :grp, :cust, :p, :q01, :q02, :q03, :q04, :q05, :q06,
-        :q07, :q08, :q09, :q10, :q11, :q12);
+      for select grp from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and cust = :cust into :g do
+        if (g > grp or grp is null) then grp = g;
+    if (not exists (select 1 from tbl_cap_oa_proj_at3
+                    where tplant = :fty and yr = :x2 and cust = :cust and flag6 = :p
+                      and grp is not distinct from :grp and cust || '.' = :cust || '.' and flag6 || '.' = :p || '.'
+                      and q01 = :q01 and q02 = :q02 and q03 = :q03 and q04 = :q04 and q05 = :q05 and q06 = :q06
+                      and q07 = :q07 and q08 = :q08 and q09 = :q09 and q10 = :q10 and q11 = :q11 and q12 = :q12)) then
+      update or insert into tbl_cap_oa_proj_at3 (tplant, yr, grp, cust, flag6, q01, q02, q03, q04, q05, q06,
+          q07, q08, q09, q10, q11, q12)
+        values (:fty, :x2, :grp, :cust, :p, :q01, :q02, :q03, :q04, :q05, :q06,
+          :q07, :q08, :q09, :q10, :q11, :q12)
+        matching (tplant, yr, cust, flag6);
   end
 end^
 

@@ -162,14 +162,17 @@ declare variable q09 integer;
 declare variable q10 integer;
 declare variable q11 integer;
 declare variable q12 integer;
-declare variable k integer;
 declare variable d date;
 declare variable t3 date;
 declare variable at3 date;
 declare variable bt3 date;
 declare variable fw date;
 declare variable q integer;
+declare variable y1 date;
+declare variable y2 date;
 begin
+  y1 = cast(yr || '-01-01' as date);
+  y2 = cast(yr || '-12-31' as date);
   if (base = 'T') then
   begin
     -- moves 1-4 as (quantity, year, month) in q01..q12, moves 5-6 in the next loop
@@ -200,18 +203,19 @@ begin
         from tbl_cap_oa_proj_at3 where yr = :yr
         into :tplant, :cust, :flag6, :q01, :q02, :q03, :q04, :q05, :q06, :q07, :q08, :q09, :q10, :q11, :q12 do
     begin
-      c = 0; l = 0; k = 0;
-      while (k < 12) do
-      begin
-        k = k + 1;
-        m = k;
-        p = decode(k, 1, q01, 2, q02, 3, q03, 4, q04, 5, q05, 6, q06, 7, q07, 8, q08, 9, q09, 10, q10, 11, q11, q12);
-        if (coalesce(p, 0) <> 0) then
-        begin
-          p = coalesce(p, 0);
-          suspend;
-        end
-      end
+      c = 0; l = 0;
+      if (q01 <> 0) then begin m = 1; p = q01; suspend; end
+      if (q02 <> 0) then begin m = 2; p = q02; suspend; end
+      if (q03 <> 0) then begin m = 3; p = q03; suspend; end
+      if (q04 <> 0) then begin m = 4; p = q04; suspend; end
+      if (q05 <> 0) then begin m = 5; p = q05; suspend; end
+      if (q06 <> 0) then begin m = 6; p = q06; suspend; end
+      if (q07 <> 0) then begin m = 7; p = q07; suspend; end
+      if (q08 <> 0) then begin m = 8; p = q08; suspend; end
+      if (q09 <> 0) then begin m = 9; p = q09; suspend; end
+      if (q10 <> 0) then begin m = 10; p = q10; suspend; end
+      if (q11 <> 0) then begin m = 11; p = q11; suspend; end
+      if (q12 <> 0) then begin m = 12; p = q12; suspend; end
     end
     p = 0; c = 0;
     for select tplant, cust, upper(left(flag6, 1)), m1,
@@ -240,11 +244,11 @@ begin
   p = 0; l = 0;
   for select tplant, customer, upper(left(flag6, 1)), coalesce(qty, 0), ddt, t3dt, at3dt, bt3dt, fwdt
       from tbl_cap_erprwo
-      where (:base = 'A' and ddt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
-         or (:base = 'B' and (bt3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date)
-                              or at3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date)))
-         or (:base = 'C' and fwdt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
-         or (:base = 'T' and t3dt <> at3dt and at3dt between cast(:yr || '-01-01' as date) and cast(:yr || '-12-31' as date))
+      where (:base = 'A' and ddt between :y1 and :y2)
+         or (:base = 'B' and (bt3dt between :y1 and :y2
+                              or at3dt between :y1 and :y2))
+         or (:base = 'C' and fwdt between :y1 and :y2)
+         or (:base = 'T' and t3dt <> at3dt and at3dt between :y1 and :y2)
       into :tplant, :cust, :flag6, :q, :d, :t3, :at3, :bt3, :fw do
   begin
     d = decode(base, 'A', d, 'B', iif(t3 = at3, bt3, at3), 'T', at3, fw);
@@ -260,8 +264,10 @@ end^
 -- A run's rows per division, customer, plant and product on a time base;
 -- kind P projection, C CWO, O outstanding (max(0, projection - CWO) per
 -- customer, product and month), L level-off, S outstanding and CWO as two
--- rows (sp "SP" and "CWO"). Division empty or ALL: every division.
-create or alter procedure sp_cap_custqty_keys (yr integer, base char(1), kind char(1), division varchar(10))
+-- rows (sp "SP" and "CWO"). Division empty or ALL: every division. names 0:
+-- grp and cust1 are not wanted (looked up only to filter a division).
+create or alter procedure sp_cap_custqty_keys (yr integer, base char(1), kind char(1), division varchar(10),
+                                               names smallint = 1)
 returns (grp varchar(10), cust varchar(10), cust1 varchar(30), tplant varchar(10), flag6 varchar(10),
          flag6s integer, sp varchar(10), m1 integer, m2 integer, m3 integer, m4 integer, m5 integer, m6 integer, m7 integer, m8 integer, m9 integer, m10 integer, m11 integer, m12 integer, ttl integer)
 as
@@ -302,6 +308,8 @@ declare variable p12 integer;
 declare variable c12 integer;
 declare variable l12 integer;
 declare variable part integer;
+declare variable g varchar(10);
+declare variable f varchar(30);
 begin
   division = upper(trim(coalesce(division, '')));
   if (division = 'ALL') then division = '';
@@ -323,10 +331,19 @@ begin
       into :tplant, :cust, :flag6, :p1, :c1, :l1, :p2, :c2, :l2, :p3, :c3, :l3, :p4, :c4, :l4, :p5, :c5, :l5, :p6, :c6, :l6, :p7, :c7, :l7, :p8, :c8, :l8, :p9, :c9, :l9, :p10, :c10, :l10, :p11, :c11, :l11, :p12, :c12, :l12 do
   begin
     grp = null; cust1 = null;
-    select max(grp), max(nullif(trim(fcust), '')) from cust_exfty
-      where tplant = :tplant and pgrp = :cust and act = 1 into :grp, :cust1;
-    if (grp is null) then
-      select max(grp) from tbl_cap_oa_proj where tplant = :tplant and yr = :yr and cust = :cust into :grp;
+    if (names = 1 or division <> '') then
+    begin
+      -- the highest division and factory customer (a loop: cheaper than max() per row)
+      for select grp, nullif(trim(fcust), '') from cust_exfty
+          where tplant = :tplant and pgrp = :cust and act = 1 into :g, :f do
+      begin
+        if (g > grp or grp is null) then grp = g;
+        if (f > cust1 or cust1 is null) then cust1 = f;
+      end
+      if (grp is null) then
+        for select grp from tbl_cap_oa_proj where tplant = :tplant and yr = :yr and cust = :cust into :g do
+          if (g > grp or grp is null) then grp = g;
+    end
     cust1 = coalesce(cust1, cust);
     flag6s = decode(flag6, 'B', 1, 'K', 2, 'U', 3, 9);
     part = 0;
@@ -517,13 +534,13 @@ begin
 
   insert into tbl_cap_custqty_vs (tm, tplant, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl)
     select :x1, tplant, sum(m1), sum(m2), sum(m3), sum(m4), sum(m5), sum(m6), sum(m7), sum(m8), sum(m9), sum(m10), sum(m11), sum(m12), sum(ttl)
-    from sp_cap_custqty_keys(:x2, :other, :kind, :x4) group by tplant;
+    from sp_cap_custqty_keys(:x2, :other, :kind, :x4, 0) group by tplant;
 
   if (base = 'C') then
   begin
     insert into tbl_cap_custqty_1 (tm, tplant, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl)
       select :x1, tplant, sum(m1), sum(m2), sum(m3), sum(m4), sum(m5), sum(m6), sum(m7), sum(m8), sum(m9), sum(m10), sum(m11), sum(m12), sum(ttl)
-      from sp_cap_custqty_keys(:x2, 'A', :kind, :x4) group by tplant;
+      from sp_cap_custqty_keys(:x2, 'A', :kind, :x4, 0) group by tplant;
     insert into tbl_cap_custqty_rwo (tm, tplant, grp, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12)
       select :x1, tplant, grp, sum(m1), sum(m2), sum(m3), sum(m4), sum(m5), sum(m6), sum(m7), sum(m8), sum(m9), sum(m10), sum(m11), sum(m12)
       from sp_cap_custqty_keys(:x2, 'C', :kind, :x4) where sp = 'CWO' group by tplant, grp;
