@@ -1,4 +1,5 @@
 #include "capacity/custsum/Tfrmnewcap_custupdated2.h"
+#include "ui_Tfrmnewcap_custupdated2.h"
 
 #include "capacity/custsum/custsum_sql.h"
 #include "capacity/custsum/custsumreport.h"
@@ -8,10 +9,11 @@
 
 FormVar<Tfrmnewcap_custupdated2> frmnewcap_custupdated2;
 
-
 Tfrmnewcap_custupdated2::Tfrmnewcap_custupdated2(QWidget* parent)
     : CustSumLayout(parent, "Tfrmnewcap_custupdated2", true)
 {
+    Ui::Tfrmnewcap_custupdated2 ui;
+    ui.setupUi(this);
     CustSumReport& r = *rpt;
     r.report->DocumentTitle = QStringLiteral("Customer Sales Order Summary for CP");
     // the run's block, worked out before its footer prints, with the summary's rows

@@ -1,4 +1,5 @@
 #include "capacity/custsum/Tfrmnewcap_custupdated3.h"
+#include "ui_Tfrmnewcap_custupdated3.h"
 
 #include "capacity/custsum/custsum_sql.h"
 #include "capacity/custsum/custsumreport.h"
@@ -8,10 +9,11 @@
 
 FormVar<Tfrmnewcap_custupdated3> frmnewcap_custupdated3;
 
-
 Tfrmnewcap_custupdated3::Tfrmnewcap_custupdated3(QWidget* parent)
     : CustSumLayout(parent, "Tfrmnewcap_custupdated3", false)
 {
+    Ui::Tfrmnewcap_custupdated3 ui;
+    ui.setupUi(this);
     CustSumReport& r = *rpt;
     r.report->DocumentTitle = QStringLiteral("Customer Sales Order Summary");
     // the plant block below the plant total
