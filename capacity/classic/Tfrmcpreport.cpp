@@ -1,5 +1,6 @@
 #include "capacity/classic/Tfrmcpreport.h"
 #include "ui_Tfrmcpreport.h"
+#include "ui_Tfrmcprep1.h"
 
 #include "capacity/classic/classicrpt_sql.h"
 #include "capacity/classic/weekreport.h"
@@ -65,4 +66,8 @@ void Tfrmcpreport::FormClose(CloseAction& action)
     classic::releaseHolder(frmcprep1);
 }
 
-Tfrmcprep1::Tfrmcprep1(QWidget* parent) : WeekReportHolder(parent, QStringLiteral("frmcprep1"), classic::kCpS001) {}
+Tfrmcprep1::Tfrmcprep1(QWidget* parent) : WeekReportHolder(parent, QStringLiteral("frmcprep1"), classic::kCpS001)
+{
+    Ui::Tfrmcprep1 ui;
+    ui.setupUi(this);
+}

@@ -1,5 +1,6 @@
 #include "capacity/classic/Tfrmcpreport1.h"
 #include "ui_Tfrmcpreport1.h"
+#include "ui_Tfrmcp1rep1.h"
 
 #include "capacity/classic/classicrpt_sql.h"
 #include "capacity/classic/weekreport.h"
@@ -56,4 +57,8 @@ void Tfrmcpreport1::FormClose(CloseAction& action)
     classic::releaseHolder(frmcp1rep1);
 }
 
-Tfrmcp1rep1::Tfrmcp1rep1(QWidget* parent) : WeekReportHolder(parent, QStringLiteral("frmcp1rep1"), classic::kCpS003) {}
+Tfrmcp1rep1::Tfrmcp1rep1(QWidget* parent) : WeekReportHolder(parent, QStringLiteral("frmcp1rep1"), classic::kCpS003)
+{
+    Ui::Tfrmcp1rep1 ui;
+    ui.setupUi(this);
+}

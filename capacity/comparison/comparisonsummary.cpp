@@ -1,4 +1,6 @@
 #include "capacity/comparison/comparisonsummary.h"
+#include "ui_Tfrmnewcap_fty.h"
+#include "ui_Tfrmnewcap_sum.h"
 
 #include "capacity/comparison/Tfrmnewcap_com.h"
 #include "capacity/comparison/comparisonkit.h"
@@ -24,13 +26,15 @@ QString sumNum3(int v) { return QStringLiteral("%1").arg(v, 3, 10, QLatin1Char('
 Tfrmnewcap_sum::Tfrmnewcap_sum(QWidget* parent)
     : ComparisonSummaryForm(parent, {QStringLiteral("TEAM [A]"), QStringLiteral("TEAM [B]"), QStringLiteral("TEAM [C]")}, true)
 {
-    setWindowTitle(QStringLiteral("frmnewcap_sum"));
+    Ui::Tfrmnewcap_sum ui;
+    ui.setupUi(this);
 }
 
 Tfrmnewcap_fty::Tfrmnewcap_fty(QWidget* parent)
     : ComparisonSummaryForm(parent, {QStringLiteral("SL Factory"), QStringLiteral("KB Factory")}, false)
 {
-    setWindowTitle(QStringLiteral("frmnewcap_fty"));
+    Ui::Tfrmnewcap_fty ui;
+    ui.setupUi(this);
 }
 
 ComparisonSummaryForm::ComparisonSummaryForm(QWidget* parent, const std::vector<QString>& blocks, bool factory)
