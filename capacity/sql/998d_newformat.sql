@@ -42,13 +42,15 @@ create table tbl_cap_newformat_sum1 (
 -- Per run: 1 projection by customer and product group (pg B: B and U, K,
 -- O other; a pieces, b SAH, c 1 where a row has SAH above 0, d 1 where a row
 -- has pieces above 0), 2 projection lines by customer (pg B: B and U lines,
--- K) averaged over the month's weeks (a), 3 earned SAH by customer and
--- product (a), 4 CWO with aT3 ahead by customer (a SAH up to 28 days ahead,
--- b beyond, c lines, d lines beyond 28 days); a1..d12 by month.
+-- K) averaged over the month's weeks (a), 3 earned SAH by customer, product
+-- and month (m, v), 4 CWO with aT3 ahead by customer (a SAH up to 28 days
+-- ahead, b beyond, c lines, d lines beyond 28 days); a1..d12 by month.
 create global temporary table tmp_cap_nf (
   kind smallint,
   cust varchar(10),
   pg   varchar(10),
+  m    smallint,
+  v    double precision,
   a1 double precision, a2 double precision, a3 double precision, a4 double precision, a5 double precision, a6 double precision, a7 double precision, a8 double precision, a9 double precision, a10 double precision, a11 double precision, a12 double precision,
   b1 double precision, b2 double precision, b3 double precision, b4 double precision, b5 double precision, b6 double precision, b7 double precision, b8 double precision, b9 double precision, b10 double precision, b11 double precision, b12 double precision,
   c1 double precision, c2 double precision, c3 double precision, c4 double precision, c5 double precision, c6 double precision, c7 double precision, c8 double precision, c9 double precision, c10 double precision, c11 double precision, c12 double precision,
@@ -58,17 +60,16 @@ create index ix_tmp_cap_nf on tmp_cap_nf (kind, cust, pg);
 
 SET TERM ^ ;
 
--- The earned SAH of a plant and year by customer and product into
+-- The earned SAH of a plant and year by customer, product and month into
 -- tmp_cap_nf (kind 3). The plain condition on the plant is passed into the
 -- view's grouping, which then reads the plant's rows only.
 create or alter procedure sp_cap_nf_ledger (x_plant varchar(10), x_yr integer)
 as
 begin
-  insert into tmp_cap_nf (kind, cust, pg, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12)
-    select 3, p.cust, p.flag6, sum(iif(p.m = 1, p.sah, 0)), sum(iif(p.m = 2, p.sah, 0)), sum(iif(p.m = 3, p.sah, 0)), sum(iif(p.m = 4, p.sah, 0)), sum(iif(p.m = 5, p.sah, 0)), sum(iif(p.m = 6, p.sah, 0)), sum(iif(p.m = 7, p.sah, 0)), sum(iif(p.m = 8, p.sah, 0)), sum(iif(p.m = 9, p.sah, 0)), sum(iif(p.m = 10, p.sah, 0)), sum(iif(p.m = 11, p.sah, 0)), sum(iif(p.m = 12, p.sah, 0))
-      from (select cust, flag6, extract(month from dt1) as m, sah from view_cust_flag6_sah
-              where tplant = :x_plant and extract(year from dt1) = :x_yr) p
-      group by p.cust, p.flag6;
+  insert into tmp_cap_nf (kind, cust, pg, m, v)
+    select 3, cust, flag6, extract(month from dt1), sum(sah) from view_cust_flag6_sah
+      where tplant = :x_plant and extract(year from dt1) = :x_yr
+      group by cust, flag6, extract(month from dt1);
 end^
 
 -- The run (x1) of a plant (x2; "ALL": every plant), year (x3) and balancing
@@ -102,12 +103,12 @@ begin
                        + coalesce(w5, 0) + coalesce(w6, 0)) * sah0 * (100 + sahp) / 100) as h
               from tbl_cap_oa_proj where (:x2 = 'ALL' or tplant = :x2) and yr = :x3 and sel = 1) p
       group by p.cust, p.pg;
-  insert into tmp_cap_nf (kind, cust, pg, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12)
-    select 2, x.cust, g.pg, coalesce(avg(iif(x.m1 = 1, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 2, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 3, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 4, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 5, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 6, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 7, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 8, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 9, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 10, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 11, iif(g.pg = 'K', x.k, x.bu), null)), 0), coalesce(avg(iif(x.m1 = 12, iif(g.pg = 'K', x.k, x.bu), null)), 0)
+  insert into tmp_cap_nf (kind, cust, pg, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12)
+    select 2, x.cust, '', coalesce(avg(iif(x.m1 = 1, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 2, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 3, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 4, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 5, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 6, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 7, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 8, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 9, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 10, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 11, x.bu, null)), 0), coalesce(avg(iif(x.m1 = 12, x.bu, null)), 0),
+        coalesce(avg(iif(x.m1 = 1, x.k, null)), 0), coalesce(avg(iif(x.m1 = 2, x.k, null)), 0), coalesce(avg(iif(x.m1 = 3, x.k, null)), 0), coalesce(avg(iif(x.m1 = 4, x.k, null)), 0), coalesce(avg(iif(x.m1 = 5, x.k, null)), 0), coalesce(avg(iif(x.m1 = 6, x.k, null)), 0), coalesce(avg(iif(x.m1 = 7, x.k, null)), 0), coalesce(avg(iif(x.m1 = 8, x.k, null)), 0), coalesce(avg(iif(x.m1 = 9, x.k, null)), 0), coalesce(avg(iif(x.m1 = 10, x.k, null)), 0), coalesce(avg(iif(x.m1 = 11, x.k, null)), 0), coalesce(avg(iif(x.m1 = 12, x.k, null)), 0)
       from (select p.cust, p.m1, p.wk, sum(coalesce(p.bline, 0) + coalesce(p.uline, 0)) bu, sum(coalesce(p.kline, 0)) k
               from tbl_cap_oa p where (:x2 = 'ALL' or p.tplant = :x2) and p.yr = :x3 group by p.cust, p.m1, p.wk) x
-      cross join (select 'B' as pg from rdb$database union all select 'K' from rdb$database) g
-      group by x.cust, g.pg;
+      group by x.cust;
   if (x2 = 'ALL') then
     for select distinct tplant from line_shjs where tplant is not null into :f do
       execute procedure sp_cap_nf_ledger(:f, :x3);
@@ -134,7 +135,7 @@ begin
   insert into tbl_cap_newformat (tm, seq, seq1, seq2, sdesc, sdesc1, m101, m102, m103, m201, m202, m203, m301, m302, m303, m401, m402, m403, m501, m502, m503, m601, m602, m603, m701, m702, m703, m801, m802, m803, m901, m902, m903, m1001, m1002, m1003, m1101, m1102, m1103, m1201, m1202, m1203, ttl)
     select :x1, 2, i, i, cust, 'Actual SAH', v1, n1, b1, v2, n2, b2, v3, n3, b3, v4, n4, b4, v5, n5, b5, v6, n6, b6, v7, n7, b7, v8, n8, b8, v9, n9, b9, v10, n10, b10, v11, n11, b11, v12, n12, b12, v1 + v2 + v3 + v4 + v5 + v6 + v7 + v8 + v9 + v10 + v11 + v12
       from (select row_number() over (order by min(kind), cust) as i, cust,
-                   sum(iif(kind = 3, a1, 0)) as v1, sum(iif(kind = 3, a2, 0)) as v2, sum(iif(kind = 3, a3, 0)) as v3, sum(iif(kind = 3, a4, 0)) as v4, sum(iif(kind = 3, a5, 0)) as v5, sum(iif(kind = 3, a6, 0)) as v6, sum(iif(kind = 3, a7, 0)) as v7, sum(iif(kind = 3, a8, 0)) as v8, sum(iif(kind = 3, a9, 0)) as v9, sum(iif(kind = 3, a10, 0)) as v10, sum(iif(kind = 3, a11, 0)) as v11, sum(iif(kind = 3, a12, 0)) as v12,
+                   sum(iif(kind = 3 and m = 1, v, 0)) as v1, sum(iif(kind = 3 and m = 2, v, 0)) as v2, sum(iif(kind = 3 and m = 3, v, 0)) as v3, sum(iif(kind = 3 and m = 4, v, 0)) as v4, sum(iif(kind = 3 and m = 5, v, 0)) as v5, sum(iif(kind = 3 and m = 6, v, 0)) as v6, sum(iif(kind = 3 and m = 7, v, 0)) as v7, sum(iif(kind = 3 and m = 8, v, 0)) as v8, sum(iif(kind = 3 and m = 9, v, 0)) as v9, sum(iif(kind = 3 and m = 10, v, 0)) as v10, sum(iif(kind = 3 and m = 11, v, 0)) as v11, sum(iif(kind = 3 and m = 12, v, 0)) as v12,
                    sum(iif(kind = 4, a1, 0)) as n1, sum(iif(kind = 4, a2, 0)) as n2, sum(iif(kind = 4, a3, 0)) as n3, sum(iif(kind = 4, a4, 0)) as n4, sum(iif(kind = 4, a5, 0)) as n5, sum(iif(kind = 4, a6, 0)) as n6, sum(iif(kind = 4, a7, 0)) as n7, sum(iif(kind = 4, a8, 0)) as n8, sum(iif(kind = 4, a9, 0)) as n9, sum(iif(kind = 4, a10, 0)) as n10, sum(iif(kind = 4, a11, 0)) as n11, sum(iif(kind = 4, a12, 0)) as n12,
                    sum(iif(kind = 4, b1, 0)) as b1, sum(iif(kind = 4, b2, 0)) as b2, sum(iif(kind = 4, b3, 0)) as b3, sum(iif(kind = 4, b4, 0)) as b4, sum(iif(kind = 4, b5, 0)) as b5, sum(iif(kind = 4, b6, 0)) as b6, sum(iif(kind = 4, b7, 0)) as b7, sum(iif(kind = 4, b8, 0)) as b8, sum(iif(kind = 4, b9, 0)) as b9, sum(iif(kind = 4, b10, 0)) as b10, sum(iif(kind = 4, b11, 0)) as b11, sum(iif(kind = 4, b12, 0)) as b12
               from tmp_cap_nf where kind in (3, 4) group by cust);
@@ -162,10 +163,12 @@ begin
     select :x1, 3, r.k + 5, r.k + 5, 'Lines', decode(r.k, 1, 'Current B/U', 'Current K'),
         iif(r.k = 1, x.b1, x.k1), 0, 0, iif(r.k = 1, x.b2, x.k2), 0, 0, iif(r.k = 1, x.b3, x.k3), 0, 0, iif(r.k = 1, x.b4, x.k4), 0, 0, iif(r.k = 1, x.b5, x.k5), 0, 0, iif(r.k = 1, x.b6, x.k6), 0, 0, iif(r.k = 1, x.b7, x.k7), 0, 0, iif(r.k = 1, x.b8, x.k8), 0, 0, iif(r.k = 1, x.b9, x.k9), 0, 0, iif(r.k = 1, x.b10, x.k10), 0, 0, iif(r.k = 1, x.b11, x.k11), 0, 0, iif(r.k = 1, x.b12, x.k12), 0, 0,
         iif(r.k = 1, x.b1, x.k1) + iif(r.k = 1, x.b2, x.k2) + iif(r.k = 1, x.b3, x.k3) + iif(r.k = 1, x.b4, x.k4) + iif(r.k = 1, x.b5, x.k5) + iif(r.k = 1, x.b6, x.k6) + iif(r.k = 1, x.b7, x.k7) + iif(r.k = 1, x.b8, x.k8) + iif(r.k = 1, x.b9, x.k9) + iif(r.k = 1, x.b10, x.k10) + iif(r.k = 1, x.b11, x.k11) + iif(r.k = 1, x.b12, x.k12)
-      from (select coalesce(sum(iif(x.m1 = 1 and x.c = 'B', 1, 0)), 0) as b1, coalesce(sum(iif(x.m1 = 2 and x.c = 'B', 1, 0)), 0) as b2, coalesce(sum(iif(x.m1 = 3 and x.c = 'B', 1, 0)), 0) as b3, coalesce(sum(iif(x.m1 = 4 and x.c = 'B', 1, 0)), 0) as b4, coalesce(sum(iif(x.m1 = 5 and x.c = 'B', 1, 0)), 0) as b5, coalesce(sum(iif(x.m1 = 6 and x.c = 'B', 1, 0)), 0) as b6, coalesce(sum(iif(x.m1 = 7 and x.c = 'B', 1, 0)), 0) as b7, coalesce(sum(iif(x.m1 = 8 and x.c = 'B', 1, 0)), 0) as b8, coalesce(sum(iif(x.m1 = 9 and x.c = 'B', 1, 0)), 0) as b9, coalesce(sum(iif(x.m1 = 10 and x.c = 'B', 1, 0)), 0) as b10, coalesce(sum(iif(x.m1 = 11 and x.c = 'B', 1, 0)), 0) as b11, coalesce(sum(iif(x.m1 = 12 and x.c = 'B', 1, 0)), 0) as b12,
-                   coalesce(sum(iif(x.m1 = 1 and x.c = 'K', 1, 0)), 0) as k1, coalesce(sum(iif(x.m1 = 2 and x.c = 'K', 1, 0)), 0) as k2, coalesce(sum(iif(x.m1 = 3 and x.c = 'K', 1, 0)), 0) as k3, coalesce(sum(iif(x.m1 = 4 and x.c = 'K', 1, 0)), 0) as k4, coalesce(sum(iif(x.m1 = 5 and x.c = 'K', 1, 0)), 0) as k5, coalesce(sum(iif(x.m1 = 6 and x.c = 'K', 1, 0)), 0) as k6, coalesce(sum(iif(x.m1 = 7 and x.c = 'K', 1, 0)), 0) as k7, coalesce(sum(iif(x.m1 = 8 and x.c = 'K', 1, 0)), 0) as k8, coalesce(sum(iif(x.m1 = 9 and x.c = 'K', 1, 0)), 0) as k9, coalesce(sum(iif(x.m1 = 10 and x.c = 'K', 1, 0)), 0) as k10, coalesce(sum(iif(x.m1 = 11 and x.c = 'K', 1, 0)), 0) as k11, coalesce(sum(iif(x.m1 = 12 and x.c = 'K', 1, 0)), 0) as k12
-              from (select distinct p.m1, p.pline, iif(p.flag6 starting with 'K', 'K', iif(not p.flag6 starting with 'K', 'B', null)) c
-                      from tbl_cap_fty p where (:x2 = 'ALL' or p.tplant = :x2) and p.yr = :x3 and p.pcap > 0) x) x
+      from (select coalesce(sum(iif(x.m1 = 1 and x.c = 'B', x.n, 0)), 0) as b1, coalesce(sum(iif(x.m1 = 2 and x.c = 'B', x.n, 0)), 0) as b2, coalesce(sum(iif(x.m1 = 3 and x.c = 'B', x.n, 0)), 0) as b3, coalesce(sum(iif(x.m1 = 4 and x.c = 'B', x.n, 0)), 0) as b4, coalesce(sum(iif(x.m1 = 5 and x.c = 'B', x.n, 0)), 0) as b5, coalesce(sum(iif(x.m1 = 6 and x.c = 'B', x.n, 0)), 0) as b6, coalesce(sum(iif(x.m1 = 7 and x.c = 'B', x.n, 0)), 0) as b7, coalesce(sum(iif(x.m1 = 8 and x.c = 'B', x.n, 0)), 0) as b8, coalesce(sum(iif(x.m1 = 9 and x.c = 'B', x.n, 0)), 0) as b9, coalesce(sum(iif(x.m1 = 10 and x.c = 'B', x.n, 0)), 0) as b10, coalesce(sum(iif(x.m1 = 11 and x.c = 'B', x.n, 0)), 0) as b11, coalesce(sum(iif(x.m1 = 12 and x.c = 'B', x.n, 0)), 0) as b12,
+                   coalesce(sum(iif(x.m1 = 1 and x.c = 'K', x.n, 0)), 0) as k1, coalesce(sum(iif(x.m1 = 2 and x.c = 'K', x.n, 0)), 0) as k2, coalesce(sum(iif(x.m1 = 3 and x.c = 'K', x.n, 0)), 0) as k3, coalesce(sum(iif(x.m1 = 4 and x.c = 'K', x.n, 0)), 0) as k4, coalesce(sum(iif(x.m1 = 5 and x.c = 'K', x.n, 0)), 0) as k5, coalesce(sum(iif(x.m1 = 6 and x.c = 'K', x.n, 0)), 0) as k6, coalesce(sum(iif(x.m1 = 7 and x.c = 'K', x.n, 0)), 0) as k7, coalesce(sum(iif(x.m1 = 8 and x.c = 'K', x.n, 0)), 0) as k8, coalesce(sum(iif(x.m1 = 9 and x.c = 'K', x.n, 0)), 0) as k9, coalesce(sum(iif(x.m1 = 10 and x.c = 'K', x.n, 0)), 0) as k10, coalesce(sum(iif(x.m1 = 11 and x.c = 'K', x.n, 0)), 0) as k11, coalesce(sum(iif(x.m1 = 12 and x.c = 'K', x.n, 0)), 0) as k12
+              from (select x.m1, x.c, count(*) as n
+                      from (select distinct p.m1, p.pline, iif(p.flag6 starting with 'K', 'K', iif(not p.flag6 starting with 'K', 'B', null)) c
+                              from tbl_cap_fty p where (:x2 = 'ALL' or p.tplant = :x2) and p.yr = :x3 and p.pcap > 0) x
+                      group by x.m1, x.c) x) x
       cross join (select 1 as k from rdb$database union all select 2 from rdb$database) r;
 
   -- 5: projection quantity and planning SAH by product (1, 2 B/U; 3, 4 K).
@@ -185,8 +188,8 @@ begin
     select :x1, 8, r.k, r.k, 'Actual', decode(r.k, 1, 'B/U', 'K'),
         iif(r.k = 1, s.b1, s.k1), 0, 0, iif(r.k = 1, s.b2, s.k2), 0, 0, iif(r.k = 1, s.b3, s.k3), 0, 0, iif(r.k = 1, s.b4, s.k4), 0, 0, iif(r.k = 1, s.b5, s.k5), 0, 0, iif(r.k = 1, s.b6, s.k6), 0, 0, iif(r.k = 1, s.b7, s.k7), 0, 0, iif(r.k = 1, s.b8, s.k8), 0, 0, iif(r.k = 1, s.b9, s.k9), 0, 0, iif(r.k = 1, s.b10, s.k10), 0, 0, iif(r.k = 1, s.b11, s.k11), 0, 0, iif(r.k = 1, s.b12, s.k12), 0, 0,
         iif(r.k = 1, s.b1, s.k1) + iif(r.k = 1, s.b2, s.k2) + iif(r.k = 1, s.b3, s.k3) + iif(r.k = 1, s.b4, s.k4) + iif(r.k = 1, s.b5, s.k5) + iif(r.k = 1, s.b6, s.k6) + iif(r.k = 1, s.b7, s.k7) + iif(r.k = 1, s.b8, s.k8) + iif(r.k = 1, s.b9, s.k9) + iif(r.k = 1, s.b10, s.k10) + iif(r.k = 1, s.b11, s.k11) + iif(r.k = 1, s.b12, s.k12)
-      from (select coalesce(sum(iif(pg is distinct from 'K', a1, 0)), 0) as b1, coalesce(sum(iif(pg is distinct from 'K', a2, 0)), 0) as b2, coalesce(sum(iif(pg is distinct from 'K', a3, 0)), 0) as b3, coalesce(sum(iif(pg is distinct from 'K', a4, 0)), 0) as b4, coalesce(sum(iif(pg is distinct from 'K', a5, 0)), 0) as b5, coalesce(sum(iif(pg is distinct from 'K', a6, 0)), 0) as b6, coalesce(sum(iif(pg is distinct from 'K', a7, 0)), 0) as b7, coalesce(sum(iif(pg is distinct from 'K', a8, 0)), 0) as b8, coalesce(sum(iif(pg is distinct from 'K', a9, 0)), 0) as b9, coalesce(sum(iif(pg is distinct from 'K', a10, 0)), 0) as b10, coalesce(sum(iif(pg is distinct from 'K', a11, 0)), 0) as b11, coalesce(sum(iif(pg is distinct from 'K', a12, 0)), 0) as b12,
-                   coalesce(sum(iif(pg = 'K', a1, 0)), 0) as k1, coalesce(sum(iif(pg = 'K', a2, 0)), 0) as k2, coalesce(sum(iif(pg = 'K', a3, 0)), 0) as k3, coalesce(sum(iif(pg = 'K', a4, 0)), 0) as k4, coalesce(sum(iif(pg = 'K', a5, 0)), 0) as k5, coalesce(sum(iif(pg = 'K', a6, 0)), 0) as k6, coalesce(sum(iif(pg = 'K', a7, 0)), 0) as k7, coalesce(sum(iif(pg = 'K', a8, 0)), 0) as k8, coalesce(sum(iif(pg = 'K', a9, 0)), 0) as k9, coalesce(sum(iif(pg = 'K', a10, 0)), 0) as k10, coalesce(sum(iif(pg = 'K', a11, 0)), 0) as k11, coalesce(sum(iif(pg = 'K', a12, 0)), 0) as k12
+      from (select coalesce(sum(iif(m = 1 and pg is distinct from 'K', v, 0)), 0) as b1, coalesce(sum(iif(m = 2 and pg is distinct from 'K', v, 0)), 0) as b2, coalesce(sum(iif(m = 3 and pg is distinct from 'K', v, 0)), 0) as b3, coalesce(sum(iif(m = 4 and pg is distinct from 'K', v, 0)), 0) as b4, coalesce(sum(iif(m = 5 and pg is distinct from 'K', v, 0)), 0) as b5, coalesce(sum(iif(m = 6 and pg is distinct from 'K', v, 0)), 0) as b6, coalesce(sum(iif(m = 7 and pg is distinct from 'K', v, 0)), 0) as b7, coalesce(sum(iif(m = 8 and pg is distinct from 'K', v, 0)), 0) as b8, coalesce(sum(iif(m = 9 and pg is distinct from 'K', v, 0)), 0) as b9, coalesce(sum(iif(m = 10 and pg is distinct from 'K', v, 0)), 0) as b10, coalesce(sum(iif(m = 11 and pg is distinct from 'K', v, 0)), 0) as b11, coalesce(sum(iif(m = 12 and pg is distinct from 'K', v, 0)), 0) as b12,
+                   coalesce(sum(iif(m = 1 and pg = 'K', v, 0)), 0) as k1, coalesce(sum(iif(m = 2 and pg = 'K', v, 0)), 0) as k2, coalesce(sum(iif(m = 3 and pg = 'K', v, 0)), 0) as k3, coalesce(sum(iif(m = 4 and pg = 'K', v, 0)), 0) as k4, coalesce(sum(iif(m = 5 and pg = 'K', v, 0)), 0) as k5, coalesce(sum(iif(m = 6 and pg = 'K', v, 0)), 0) as k6, coalesce(sum(iif(m = 7 and pg = 'K', v, 0)), 0) as k7, coalesce(sum(iif(m = 8 and pg = 'K', v, 0)), 0) as k8, coalesce(sum(iif(m = 9 and pg = 'K', v, 0)), 0) as k9, coalesce(sum(iif(m = 10 and pg = 'K', v, 0)), 0) as k10, coalesce(sum(iif(m = 11 and pg = 'K', v, 0)), 0) as k11, coalesce(sum(iif(m = 12 and pg = 'K', v, 0)), 0) as k12
               from tmp_cap_nf where kind = 3) s
       cross join (select 1 as k from rdb$database union all select 2 from rdb$database) r;
   insert into tbl_cap_newformat (tm, seq, seq1, seq2, sdesc, sdesc1, m101, m102, m103, m201, m202, m203, m301, m302, m303, m401, m402, m403, m501, m502, m503, m601, m602, m603, m701, m702, m703, m801, m802, m803, m901, m902, m903, m1001, m1002, m1003, m1101, m1102, m1103, m1201, m1202, m1203, ttl)
@@ -202,24 +205,24 @@ begin
   insert into tbl_cap_newformat (tm, seq, seq1, seq2, sdesc, sdesc1, m101, m102, m103, m201, m202, m203, m301, m302, m303, m401, m402, m403, m501, m502, m503, m601, m602, m603, m701, m702, m703, m801, m802, m803, m901, m902, m903, m1001, m1002, m1003, m1101, m1102, m1103, m1201, m1202, m1203, ttl)
     select :x1, iif(p.pg = 'K', 7, 6), 4 * p.i - 4 + r.k, 4 * p.i - 4 + r.k, p.cust,
         decode(r.k, 1, 'Qty', 2, 'SAH', 3, 'SAH / pc', 'Lines'),
-        decode(r.k, 1, p.a1, 2, p.b1, 3, iif(p.a1 > 0, round(p.b1 / p.a1, 4), 0), coalesce(l.a1, 0)), 0, 0,
-        decode(r.k, 1, p.a2, 2, p.b2, 3, iif(p.a2 > 0, round(p.b2 / p.a2, 4), 0), coalesce(l.a2, 0)), 0, 0,
-        decode(r.k, 1, p.a3, 2, p.b3, 3, iif(p.a3 > 0, round(p.b3 / p.a3, 4), 0), coalesce(l.a3, 0)), 0, 0,
-        decode(r.k, 1, p.a4, 2, p.b4, 3, iif(p.a4 > 0, round(p.b4 / p.a4, 4), 0), coalesce(l.a4, 0)), 0, 0,
-        decode(r.k, 1, p.a5, 2, p.b5, 3, iif(p.a5 > 0, round(p.b5 / p.a5, 4), 0), coalesce(l.a5, 0)), 0, 0,
-        decode(r.k, 1, p.a6, 2, p.b6, 3, iif(p.a6 > 0, round(p.b6 / p.a6, 4), 0), coalesce(l.a6, 0)), 0, 0,
-        decode(r.k, 1, p.a7, 2, p.b7, 3, iif(p.a7 > 0, round(p.b7 / p.a7, 4), 0), coalesce(l.a7, 0)), 0, 0,
-        decode(r.k, 1, p.a8, 2, p.b8, 3, iif(p.a8 > 0, round(p.b8 / p.a8, 4), 0), coalesce(l.a8, 0)), 0, 0,
-        decode(r.k, 1, p.a9, 2, p.b9, 3, iif(p.a9 > 0, round(p.b9 / p.a9, 4), 0), coalesce(l.a9, 0)), 0, 0,
-        decode(r.k, 1, p.a10, 2, p.b10, 3, iif(p.a10 > 0, round(p.b10 / p.a10, 4), 0), coalesce(l.a10, 0)), 0, 0,
-        decode(r.k, 1, p.a11, 2, p.b11, 3, iif(p.a11 > 0, round(p.b11 / p.a11, 4), 0), coalesce(l.a11, 0)), 0, 0,
-        decode(r.k, 1, p.a12, 2, p.b12, 3, iif(p.a12 > 0, round(p.b12 / p.a12, 4), 0), coalesce(l.a12, 0)), 0, 0,
-        decode(r.k, 1, p.qt, 2, p.st, 3, iif(p.qt > 0, round(p.st / p.qt, 4), 0), coalesce(l.a1, 0) + coalesce(l.a2, 0) + coalesce(l.a3, 0) + coalesce(l.a4, 0) + coalesce(l.a5, 0) + coalesce(l.a6, 0) + coalesce(l.a7, 0) + coalesce(l.a8, 0) + coalesce(l.a9, 0) + coalesce(l.a10, 0) + coalesce(l.a11, 0) + coalesce(l.a12, 0))
+        decode(r.k, 1, p.a1, 2, p.b1, 3, iif(p.a1 > 0, round(p.b1 / p.a1, 4), 0), coalesce(iif(p.pg = 'K', l.b1, l.a1), 0)), 0, 0,
+        decode(r.k, 1, p.a2, 2, p.b2, 3, iif(p.a2 > 0, round(p.b2 / p.a2, 4), 0), coalesce(iif(p.pg = 'K', l.b2, l.a2), 0)), 0, 0,
+        decode(r.k, 1, p.a3, 2, p.b3, 3, iif(p.a3 > 0, round(p.b3 / p.a3, 4), 0), coalesce(iif(p.pg = 'K', l.b3, l.a3), 0)), 0, 0,
+        decode(r.k, 1, p.a4, 2, p.b4, 3, iif(p.a4 > 0, round(p.b4 / p.a4, 4), 0), coalesce(iif(p.pg = 'K', l.b4, l.a4), 0)), 0, 0,
+        decode(r.k, 1, p.a5, 2, p.b5, 3, iif(p.a5 > 0, round(p.b5 / p.a5, 4), 0), coalesce(iif(p.pg = 'K', l.b5, l.a5), 0)), 0, 0,
+        decode(r.k, 1, p.a6, 2, p.b6, 3, iif(p.a6 > 0, round(p.b6 / p.a6, 4), 0), coalesce(iif(p.pg = 'K', l.b6, l.a6), 0)), 0, 0,
+        decode(r.k, 1, p.a7, 2, p.b7, 3, iif(p.a7 > 0, round(p.b7 / p.a7, 4), 0), coalesce(iif(p.pg = 'K', l.b7, l.a7), 0)), 0, 0,
+        decode(r.k, 1, p.a8, 2, p.b8, 3, iif(p.a8 > 0, round(p.b8 / p.a8, 4), 0), coalesce(iif(p.pg = 'K', l.b8, l.a8), 0)), 0, 0,
+        decode(r.k, 1, p.a9, 2, p.b9, 3, iif(p.a9 > 0, round(p.b9 / p.a9, 4), 0), coalesce(iif(p.pg = 'K', l.b9, l.a9), 0)), 0, 0,
+        decode(r.k, 1, p.a10, 2, p.b10, 3, iif(p.a10 > 0, round(p.b10 / p.a10, 4), 0), coalesce(iif(p.pg = 'K', l.b10, l.a10), 0)), 0, 0,
+        decode(r.k, 1, p.a11, 2, p.b11, 3, iif(p.a11 > 0, round(p.b11 / p.a11, 4), 0), coalesce(iif(p.pg = 'K', l.b11, l.a11), 0)), 0, 0,
+        decode(r.k, 1, p.a12, 2, p.b12, 3, iif(p.a12 > 0, round(p.b12 / p.a12, 4), 0), coalesce(iif(p.pg = 'K', l.b12, l.a12), 0)), 0, 0,
+        decode(r.k, 1, p.qt, 2, p.st, 3, iif(p.qt > 0, round(p.st / p.qt, 4), 0), coalesce(iif(p.pg = 'K', l.b1, l.a1), 0) + coalesce(iif(p.pg = 'K', l.b2, l.a2), 0) + coalesce(iif(p.pg = 'K', l.b3, l.a3), 0) + coalesce(iif(p.pg = 'K', l.b4, l.a4), 0) + coalesce(iif(p.pg = 'K', l.b5, l.a5), 0) + coalesce(iif(p.pg = 'K', l.b6, l.a6), 0) + coalesce(iif(p.pg = 'K', l.b7, l.a7), 0) + coalesce(iif(p.pg = 'K', l.b8, l.a8), 0) + coalesce(iif(p.pg = 'K', l.b9, l.a9), 0) + coalesce(iif(p.pg = 'K', l.b10, l.a10), 0) + coalesce(iif(p.pg = 'K', l.b11, l.a11), 0) + coalesce(iif(p.pg = 'K', l.b12, l.a12), 0))
       from (select row_number() over (partition by pg order by cust) as i, cust, pg, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12,
                    a1 + a2 + a3 + a4 + a5 + a6 + a7 + a8 + a9 + a10 + a11 + a12 as qt, b1 + b2 + b3 + b4 + b5 + b6 + b7 + b8 + b9 + b10 + b11 + b12 as st
               from tmp_cap_nf where kind = 1 and pg in ('B', 'K')) p
       cross join (select 1 as k from rdb$database union all select 2 from rdb$database union all select 3 from rdb$database union all select 4 from rdb$database) r
-      left join tmp_cap_nf l on r.k = 4 and l.kind = 2 and l.cust = p.cust and l.pg = p.pg;
+      left join tmp_cap_nf l on r.k = 4 and l.kind = 2 and l.cust = p.cust;
   insert into tbl_cap_newformat (tm, seq, seq1, seq2, sdesc, sdesc1, m101, m102, m103, m201, m202, m203, m301, m302, m303, m401, m402, m403, m501, m502, m503, m601, m602, m603, m701, m702, m703, m801, m802, m803, m901, m902, m903, m1001, m1002, m1003, m1101, m1102, m1103, m1201, m1202, m1203, ttl)
     select :x1, g.seq, 999, 999, 'Projection', 'Total', coalesce(g.q1, 0), 0, 0, coalesce(g.q2, 0), 0, 0, coalesce(g.q3, 0), 0, 0, coalesce(g.q4, 0), 0, 0, coalesce(g.q5, 0), 0, 0, coalesce(g.q6, 0), 0, 0, coalesce(g.q7, 0), 0, 0, coalesce(g.q8, 0), 0, 0, coalesce(g.q9, 0), 0, 0, coalesce(g.q10, 0), 0, 0, coalesce(g.q11, 0), 0, 0, coalesce(g.q12, 0), 0, 0,
         coalesce(g.q1, 0) + coalesce(g.q2, 0) + coalesce(g.q3, 0) + coalesce(g.q4, 0) + coalesce(g.q5, 0) + coalesce(g.q6, 0) + coalesce(g.q7, 0) + coalesce(g.q8, 0) + coalesce(g.q9, 0) + coalesce(g.q10, 0) + coalesce(g.q11, 0) + coalesce(g.q12, 0)
