@@ -294,6 +294,28 @@ begin
                           and i.ver = :v and i.grp = b.grp and i.cust1 = b.cust1 and i.flag6 = b.flag6);
 end^
 
+-- CWO pieces and SAH hours (qty x sah) of a plant (KB takes KBT too) by
+-- customer (project code), product and stock-in month, from y1/m1 to y2/m2.
+-- The stock-in month is that of bt3dt when t3dt = at3dt, else that of at3dt
+-- (the stored year and month, else the date's).
+create or alter procedure sp_cap_cwo_stockin (fty varchar(10), y1 integer, m1 integer, y2 integer, m2 integer)
+  returns (cust varchar(10), p varchar(1), y integer, m integer, q double precision, h double precision)
+as
+begin
+  for select r.cust, r.p, r.y, r.m, sum(r.q), sum(r.q * r.s)
+      from (select left(j_no, 4) as cust, upper(left(flag6, 1)) as p,
+                   coalesce(iif(t3dt is not distinct from at3dt, bt3yr, at3yr),
+                            extract(year from iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as y,
+                   coalesce(iif(t3dt is not distinct from at3dt, bt3mn, at3mn),
+                            extract(month from iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as m,
+                   coalesce(qty, 0) as q, coalesce(sah, 0) as s
+              from tbl_cap_erprwo where tplant = :fty or (:fty = 'KB' and tplant = 'KBT')) r
+      where r.m between 1 and 12 and r.y * 12 + r.m between :y1 * 12 + :m1 and :y2 * 12 + :m2
+      group by r.cust, r.p, r.y, r.m
+      into :cust, :p, :y, :m, :q, :h do
+    suspend;
+end^
+
 -- One kind and product (T: all) over months a..b of a run: pieces, value,
 -- hours, hours per dWF (summed) and dWF needed (weighted by hours per dWF).
 create or alter procedure sp_cap_genoavaluesah_per (k integer, p varchar(1), a integer, b integer)
@@ -366,18 +388,9 @@ begin
               from tbl_cap_oa_proj where tplant = :fty and yr = :x3 and sel = 1 and m1 between 1 and 12) r
       group by r.p, r.m1;
 
-  -- CWO by stock-in month, in one pass; valued at the price of the customer.
+  -- CWO by stock-in month; valued at the price of the customer.
   insert into tmp_cap_vs_cwo (cust, p, m, q, h)
-    select r.cust, r.p, r.m, sum(r.q), sum(r.q * r.s)
-      from (select left(j_no, 4) as cust, upper(left(flag6, 1)) as p,
-                   coalesce(iif(t3dt is not distinct from at3dt, bt3yr, at3yr),
-                            extract(year from iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as y,
-                   coalesce(iif(t3dt is not distinct from at3dt, bt3mn, at3mn),
-                            extract(month from iif(t3dt is not distinct from at3dt, bt3dt, at3dt))) as m,
-                   coalesce(qty, 0) as q, coalesce(sah, 0) as s
-              from tbl_cap_erprwo where tplant = :fty or (:fty = 'KB' and tplant = 'KBT')) r
-      where r.y = :x3 and r.m between 1 and 12
-      group by r.cust, r.p, r.m;
+    select cust, p, m, q, h from sp_cap_cwo_stockin(:fty, :x3, 1, :x3, 12);
   insert into tmp_cap_vs (k, p, m, q, v, h)
     select 2, p, m, sum(q), sum(q * f_cap_budgetprice(:fty, cust, :x3, m, p)), sum(h)
       from tmp_cap_vs_cwo group by p, m;
