@@ -241,6 +241,21 @@ create global temporary table tbl_cap_elem_slot (
   constraint pk_tbl_cap_elem_slot primary key (k, j)
 ) on commit delete rows;
 
+-- The same turned to one row per source-fed element: its week slots and
+-- month v0.
+create global temporary table tbl_cap_elem_src (
+  k    integer not null,
+  seq1 integer not null,
+  w1   double precision,
+  w2   double precision,
+  w3   double precision,
+  w4   double precision,
+  w5   double precision,
+  w6   double precision,
+  v0   double precision,
+  constraint pk_tbl_cap_elem_src primary key (k, seq1)
+) on commit delete rows;
+
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (19, 2, 'Week slots', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
@@ -534,18 +549,23 @@ begin
 end^
 
 -- The derived elements of the month (j = 0) and of week slots 1..ns of the
--- element rows b: one row per slot; the inputs are read once.
+-- element rows b: one row per slot and element; the inputs are read once.
 create or alter procedure sp_cap_elem_derives (b integer, ns integer)
-returns (
-  j integer,
-  e2 double precision, e7 double precision, e17 double precision, e18 double precision,
-  e23 double precision, e24 double precision, e34 double precision, e35 double precision,
-  e75 double precision, e76 double precision, e77 double precision, e78 double precision,
-  e79 double precision, e80 double precision, e82 double precision, e83 double precision,
-  e91 double precision, e99 double precision, e100 double precision, e150 double precision,
-  e163 double precision, e180 double precision, e181 double precision)
+returns (j integer, seq1 integer, x double precision)
 as
 declare variable s integer;
+declare variable e2 double precision; declare variable e7 double precision;
+declare variable e17 double precision; declare variable e18 double precision;
+declare variable e23 double precision; declare variable e24 double precision;
+declare variable e34 double precision; declare variable e35 double precision;
+declare variable e75 double precision; declare variable e76 double precision;
+declare variable e77 double precision; declare variable e78 double precision;
+declare variable e79 double precision; declare variable e80 double precision;
+declare variable e82 double precision; declare variable e83 double precision;
+declare variable e91 double precision; declare variable e99 double precision;
+declare variable e100 double precision; declare variable e150 double precision;
+declare variable e163 double precision; declare variable e180 double precision;
+declare variable e181 double precision;
 declare variable y0 double precision; declare variable y1 double precision;
 declare variable y2 double precision; declare variable y3 double precision;
 declare variable y4 double precision; declare variable y5 double precision;
@@ -636,7 +656,14 @@ begin
              null, null, null, null)
       into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78,
            :e79, :e80, :e82, :e83, :e91, :e99, :e100, :e150, :e163, :e180, :e181;
-    suspend;
+    seq1 = 2; x = e2; suspend; seq1 = 7; x = e7; suspend; seq1 = 17; x = e17; suspend;
+    seq1 = 18; x = e18; suspend; seq1 = 23; x = e23; suspend; seq1 = 24; x = e24; suspend;
+    seq1 = 34; x = e34; suspend; seq1 = 35; x = e35; suspend; seq1 = 75; x = e75; suspend;
+    seq1 = 76; x = e76; suspend; seq1 = 77; x = e77; suspend; seq1 = 78; x = e78; suspend;
+    seq1 = 79; x = e79; suspend; seq1 = 80; x = e80; suspend; seq1 = 82; x = e82; suspend;
+    seq1 = 83; x = e83; suspend; seq1 = 91; x = e91; suspend; seq1 = 99; x = e99; suspend;
+    seq1 = 100; x = e100; suspend; seq1 = 150; x = e150; suspend; seq1 = 163; x = e163; suspend;
+    seq1 = 180; x = e180; suspend; seq1 = 181; x = e181; suspend;
     j = j + 1;
   end
 end^
@@ -699,6 +726,16 @@ begin
   insert into tbl_cap_elem_slot (k, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95)
     select :b, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
     from sp_cap_elem_srcs(:f, :y, :m, :o, :ns);
+  insert into tbl_cap_elem_src (k, seq1, v0, w1, w2, w3, w4, w5, w6)
+    select :b, seq1, max(iif(j = 0, x, null)), max(iif(j = 1, x, null)), max(iif(j = 2, x, null)),
+           max(iif(j = 3, x, null)), max(iif(j = 4, x, null)), max(iif(j = 5, x, null)), max(iif(j = 6, x, null))
+    from (select c.seq1, s.j,
+                 decode(c.seq1, 1, s.e1, 3, s.e3, 8, s.e8, 9, s.e9, 19, s.e19, 21, s.e21, 22, s.e22, 28, s.e28,
+                        32, s.e32, 33, s.e33, 69, s.e69, 70, s.e70, 71, s.e71, 84, s.e84, 85, s.e85, 95, s.e95, 0) x
+            from tbl_cap_element c
+            left join tbl_cap_elem_slot s on s.k = :b
+            where c.kind = 'S' or c.s1 = 1) q
+    group by seq1;
   -- Defaults of new inputs (one with neither week values of its own nor
   -- option 1's, d = 1 below): absence over the reference period, past efficiency and
   -- SAH, CU 97, on-line workforce from on-hand and absence.
@@ -768,13 +805,7 @@ begin
                          r.w1 r1, r.w2 r2, r.w3 r3, r.w4 r4, r.w5 r5, r.w6 r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          a.w1 a1, a.w2 a2, a.w3 a3, a.w4 a4, a.w5 a5, a.w6 a6,
-                         decode(c.seq1, 1, s0.e1, 3, s0.e3, 8, s0.e8, 9, s0.e9, 19, s0.e19, 21, s0.e21, 22, s0.e22, 28, s0.e28, 32, s0.e32, 33, s0.e33, 69, s0.e69, 70, s0.e70, 71, s0.e71, 84, s0.e84, 85, s0.e85, 95, s0.e95, 0) y0,
-                         decode(c.seq1, 1, s1.e1, 3, s1.e3, 8, s1.e8, 9, s1.e9, 19, s1.e19, 21, s1.e21, 22, s1.e22, 28, s1.e28, 32, s1.e32, 33, s1.e33, 69, s1.e69, 70, s1.e70, 71, s1.e71, 84, s1.e84, 85, s1.e85, 95, s1.e95, 0) y1,
-                         decode(c.seq1, 1, s2.e1, 3, s2.e3, 8, s2.e8, 9, s2.e9, 19, s2.e19, 21, s2.e21, 22, s2.e22, 28, s2.e28, 32, s2.e32, 33, s2.e33, 69, s2.e69, 70, s2.e70, 71, s2.e71, 84, s2.e84, 85, s2.e85, 95, s2.e95, 0) y2,
-                         decode(c.seq1, 1, s3.e1, 3, s3.e3, 8, s3.e8, 9, s3.e9, 19, s3.e19, 21, s3.e21, 22, s3.e22, 28, s3.e28, 32, s3.e32, 33, s3.e33, 69, s3.e69, 70, s3.e70, 71, s3.e71, 84, s3.e84, 85, s3.e85, 95, s3.e95, 0) y3,
-                         decode(c.seq1, 1, s4.e1, 3, s4.e3, 8, s4.e8, 9, s4.e9, 19, s4.e19, 21, s4.e21, 22, s4.e22, 28, s4.e28, 32, s4.e32, 33, s4.e33, 69, s4.e69, 70, s4.e70, 71, s4.e71, 84, s4.e84, 85, s4.e85, 95, s4.e95, 0) y4,
-                         decode(c.seq1, 1, s5.e1, 3, s5.e3, 8, s5.e8, 9, s5.e9, 19, s5.e19, 21, s5.e21, 22, s5.e22, 28, s5.e28, 32, s5.e32, 33, s5.e33, 69, s5.e69, 70, s5.e70, 71, s5.e71, 84, s5.e84, 85, s5.e85, 95, s5.e95, 0) y5,
-                         decode(c.seq1, 1, s6.e1, 3, s6.e3, 8, s6.e8, 9, s6.e9, 19, s6.e19, 21, s6.e21, 22, s6.e22, 28, s6.e28, 32, s6.e32, 33, s6.e33, 69, s6.e69, 70, s6.e70, 71, s6.e71, 84, s6.e84, 85, s6.e85, 95, s6.e95, 0) y6
+                         s.v0 y0, s.w1 y1, s.w2 y2, s.w3 y3, s.w4 y4, s.w5 y5, s.w6 y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
                       on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
@@ -784,13 +815,7 @@ begin
                     left join tbl_cap_ftyelements_wk r
                       on :src <> 0 and c.kind = 'I' and r.tplant = :f and r.yr = :y and r.m1 = :m and r.seq = :src
                          and r.seq1 = iif(:src <> 0 and c.kind = 'I', c.seq1, -1)
-                    left join tbl_cap_elem_slot s0 on s0.k = :b and s0.j = iif(c.kind = 'S' or c.s1 = 1, 0, -1)
-                    left join tbl_cap_elem_slot s1 on s1.k = :b and s1.j = iif(c.kind = 'S' or c.s1 = 1, 1, -1)
-                    left join tbl_cap_elem_slot s2 on s2.k = :b and s2.j = iif(c.kind = 'S' or c.s1 = 1, 2, -1)
-                    left join tbl_cap_elem_slot s3 on s3.k = :b and s3.j = iif(c.kind = 'S' or c.s1 = 1, 3, -1)
-                    left join tbl_cap_elem_slot s4 on s4.k = :b and s4.j = iif(c.kind = 'S' or c.s1 = 1, 4, -1)
-                    left join tbl_cap_elem_slot s5 on s5.k = :b and s5.j = iif(c.kind = 'S' or c.s1 = 1, 5, -1)
-                    left join tbl_cap_elem_slot s6 on s6.k = :b and s6.j = iif(c.kind = 'S' or c.s1 = 1, 6, -1)
+                    left join tbl_cap_elem_src s on (c.kind = 'S' or c.s1 = 1) and s.k = :b and s.seq1 = c.seq1
                     where c.kind <> 'D') u) v) p;
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
   begin
@@ -812,20 +837,12 @@ begin
   insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
     select :b, c.seq1, c.kind, c.s1, c.wrule, 0, coalesce(q.x1, 0), coalesce(q.x2, 0), coalesce(q.x3, 0),
            coalesce(q.x4, 0), coalesce(q.x5, 0), coalesce(q.x6, 0), coalesce(q.x0, 0)
-      from (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
-                   max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
-                   max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
-                   max(iif(q.j = 6, q.x, null)) x6
-              from (select d.j, c.seq1,
-                           decode(c.seq1, 2, d.e2, 7, d.e7, 17, d.e17, 18, d.e18, 23, d.e23, 24, d.e24, 34, d.e34,
-                                  35, d.e35, 75, d.e75, 76, d.e76, 77, d.e77, 78, d.e78, 79, d.e79, 80, d.e80,
-                                  82, d.e82, 83, d.e83, 91, d.e91, 99, d.e99, 100, d.e100, 150, d.e150,
-                                  163, d.e163, 180, d.e180, 181, d.e181, 0) x
-                      from sp_cap_elem_derives(:b, :ns) d
-                      cross join tbl_cap_element c
-                      where c.kind = 'D') q
-              group by q.seq1) q
-      join tbl_cap_element c on c.seq1 = q.seq1;
+      from (select seq1, max(iif(j = 0, x, null)) x0, max(iif(j = 1, x, null)) x1, max(iif(j = 2, x, null)) x2,
+                   max(iif(j = 3, x, null)) x3, max(iif(j = 4, x, null)) x4, max(iif(j = 5, x, null)) x5,
+                   max(iif(j = 6, x, null)) x6
+              from sp_cap_elem_derives(:b, :ns)
+              group by seq1) q
+      join tbl_cap_element c on c.seq1 = q.seq1 and c.kind = 'D';
 
   if (wm = 1) then
     merge into tbl_cap_ftyelements t
@@ -846,17 +863,17 @@ begin
                   iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
              from (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
                           iif(:wm = 2 and :opt = 1, w.v0,
-                              coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
-                                              9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0)) v1,
+                              coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7,
+                                                      8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12)
+                                          from tbl_cap_ftyelements a
+                                          where a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = w.seq1), 0)) v1,
                           iif(:wm = 2, w.v0,
-                              coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8,
-                                              9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0)) v
+                              coalesce((select decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7,
+                                                      8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12)
+                                          from tbl_cap_ftyelements o
+                                          where o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = w.seq1), 0)) v
                      from tbl_cap_elem_wide w
                      join tbl_cap_element c on c.seq1 = w.seq1
-                     left join tbl_cap_ftyelements a
-                       on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = iif(:wm = 2 and :opt = 1, -1, c.seq1)
-                     left join tbl_cap_ftyelements o
-                       on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = iif(:wm = 2, -1, c.seq1)
                      where w.k = :b) q) s
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
     when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
