@@ -217,32 +217,8 @@ create global temporary table tbl_cap_elem_wide (
   constraint pk_tbl_cap_elem_wide primary key (k, seq1)
 ) on commit delete rows;
 
--- The source-fed values of one computation's month (j = 0) and week slots,
--- one row per slot, as sp_cap_elem_srcs gives them.
-create global temporary table tbl_cap_elem_slot (
-  k   integer not null,
-  j   integer not null,
-  e1   double precision,
-  e3   double precision,
-  e8   double precision,
-  e9   double precision,
-  e19  double precision,
-  e21  double precision,
-  e22  double precision,
-  e28  double precision,
-  e32  double precision,
-  e33  double precision,
-  e69  double precision,
-  e70  double precision,
-  e71  double precision,
-  e84  double precision,
-  e85  double precision,
-  e95  double precision,
-  constraint pk_tbl_cap_elem_slot primary key (k, j)
-) on commit delete rows;
-
--- The same turned to one row per source-fed element: its week slots and
--- month v0.
+-- The source-fed values of one computation, one row per element: its week
+-- slots and month v0, as sp_cap_elem_srcs gives them.
 create global temporary table tbl_cap_elem_src (
   k    integer not null,
   seq1 integer not null,
@@ -466,17 +442,20 @@ begin
 end^
 
 -- The source-fed values of plant f's month m (j = 0) and its week slots
--- 1..ns, calendar option o, one row each: AL lines, calendar days and hours,
--- on-hand workforce, sales projection, level-off and CWO buckets by
--- stock-in date.
+-- 1..ns, calendar option o, one row per slot and element: AL lines, calendar
+-- days and hours, on-hand workforce, sales projection, level-off and CWO
+-- buckets by stock-in date.
 create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer)
-returns (
-  j integer,
-  e1 double precision, e3 double precision, e8 double precision, e9 double precision,
-  e19 double precision, e21 double precision, e22 double precision, e28 double precision,
-  e32 double precision, e33 double precision, e69 double precision, e70 double precision,
-  e71 double precision, e84 double precision, e85 double precision, e95 double precision)
+returns (j integer, seq1 integer, x double precision)
 as
+declare variable e1 double precision; declare variable e3 double precision;
+declare variable e8 double precision; declare variable e9 double precision;
+declare variable e19 double precision; declare variable e21 double precision;
+declare variable e22 double precision; declare variable e28 double precision;
+declare variable e32 double precision; declare variable e33 double precision;
+declare variable e69 double precision; declare variable e70 double precision;
+declare variable e71 double precision; declare variable e84 double precision;
+declare variable e85 double precision; declare variable e95 double precision;
 declare variable n integer;
 declare variable d1 date;
 declare variable d2 date;
@@ -543,7 +522,12 @@ begin
         where tplant = :f and (at3dt between :d1 and :d2 or bt3dt between :d1 and :d2)
         into :e85, :e84, :e32, :e33, :e71, :e70;
     end
-    suspend;
+    seq1 = 1; x = e1; suspend; seq1 = 3; x = e3; suspend; seq1 = 8; x = e8; suspend;
+    seq1 = 9; x = e9; suspend; seq1 = 19; x = e19; suspend; seq1 = 21; x = e21; suspend;
+    seq1 = 22; x = e22; suspend; seq1 = 28; x = e28; suspend; seq1 = 32; x = e32; suspend;
+    seq1 = 33; x = e33; suspend; seq1 = 69; x = e69; suspend; seq1 = 70; x = e70; suspend;
+    seq1 = 71; x = e71; suspend; seq1 = 84; x = e84; suspend; seq1 = 85; x = e85; suspend;
+    seq1 = 95; x = e95; suspend;
     j = j + 1;
   end
 end^
@@ -722,19 +706,11 @@ begin
   b = kb;
   if (b = 0) then
     b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  -- Source-fed values of the month and its slots.
-  insert into tbl_cap_elem_slot (k, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95)
-    select :b, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
-    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns);
+  -- Source-fed values of the month and its slots, one row per element.
   insert into tbl_cap_elem_src (k, seq1, v0, w1, w2, w3, w4, w5, w6)
     select :b, seq1, max(iif(j = 0, x, null)), max(iif(j = 1, x, null)), max(iif(j = 2, x, null)),
            max(iif(j = 3, x, null)), max(iif(j = 4, x, null)), max(iif(j = 5, x, null)), max(iif(j = 6, x, null))
-    from (select c.seq1, s.j,
-                 decode(c.seq1, 1, s.e1, 3, s.e3, 8, s.e8, 9, s.e9, 19, s.e19, 21, s.e21, 22, s.e22, 28, s.e28,
-                        32, s.e32, 33, s.e33, 69, s.e69, 70, s.e70, 71, s.e71, 84, s.e84, 85, s.e85, 95, s.e95, 0) x
-            from tbl_cap_element c
-            left join tbl_cap_elem_slot s on s.k = :b
-            where c.kind = 'S' or c.s1 = 1) q
+    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns)
     group by seq1;
   -- Defaults of new inputs (one with neither week values of its own nor
   -- option 1's, d = 1 below): absence over the reference period, past efficiency and
