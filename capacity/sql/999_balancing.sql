@@ -658,9 +658,9 @@ end^
 -- every month); then the weekly rows' option-1 figure and percentage. Each
 -- element is one work row holding its slots and month, written once.
 -- kc <> 0: the work rows where the defaults of new inputs are kept for the
--- months that follow.
+-- months that follow. nm0: the weekly rows' name while the sheet has no row.
 create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint,
-                                            kc integer = 0, kb integer = 0)
+                                            kc integer = 0, kb integer = 0, nm0 varchar(80) = null)
 as
 declare variable ns integer;
 declare variable b integer;
@@ -697,9 +697,11 @@ begin
   if (not exists(select 1 from tbl_cap_optc where tplant = :f and yr = :y and m1 = :m)) then
     insert into tbl_cap_optc (tplant, yr, m1, opt_c) values (:f, :y, :m, 1);
   o = coalesce(o, 1);
-  nm = null;
+  nm = null; fc = null;
   select first 1 sdesc, coalesce(fchoice, 0), coalesce(cfmd, 0), coalesce(appr, 0) from tbl_cap_ftyelements
     where tplant = :f and yr = :y and seq = :opt into :nm, :fc, :cf, :ap;
+  if (fc is null) then
+    nm = nm0;
   fc = coalesce(fc, 0); cf = coalesce(cf, 0); ap = coalesce(ap, 0);
 
   -- Key of this computation.
@@ -1201,7 +1203,8 @@ begin
   if (coalesce(nm, '') = '') then
     nm = decode(x3, 1, 'Curr', 999, 'Current Status', -888, 'Balancing 2', -333, 'Balancing 3',
                 -666, 'CP - Budget', 'Simulation ' || x3);
-  execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+  if (x3 = -666) then
+    execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
   -- The months share the defaults of new inputs.
   kc = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   m = 1;
@@ -1211,21 +1214,25 @@ begin
       execute procedure sp_cap_bgmonth(:f, :x2, :m,
         iif(exists(select 1 from tbl_cap_ftyelements_bg where tplant = :f and yr = :x2 and m1 = :m), 0, 1));
     else
-      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 2, :kc, :kc + :m);
+      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 2, :kc, :kc + :m, :nm);
     if (x3 = 999) then
       execute procedure sp_cap_balmark(:f, :x2, :m);
     m = m + 1;
   end
-  -- The sheet's twelve months in one pass.
+  -- The sheet's twelve months in one pass; a missing element row is written
+  -- with them at once (as sp_cap_elem_rows would make it).
   if (x3 <> -666) then
+  begin
     merge into tbl_cap_ftyelements t
-      using (select seq1, max(iif(k = :kc + 1, v0, null)) v1, max(iif(k = :kc + 2, v0, null)) v2,
-                    max(iif(k = :kc + 3, v0, null)) v3, max(iif(k = :kc + 4, v0, null)) v4,
-                    max(iif(k = :kc + 5, v0, null)) v5, max(iif(k = :kc + 6, v0, null)) v6,
-                    max(iif(k = :kc + 7, v0, null)) v7, max(iif(k = :kc + 8, v0, null)) v8,
-                    max(iif(k = :kc + 9, v0, null)) v9, max(iif(k = :kc + 10, v0, null)) v10,
-                    max(iif(k = :kc + 11, v0, null)) v11, max(iif(k = :kc + 12, v0, null)) v12
-               from tbl_cap_elem_wide where k between :kc + 1 and :kc + 12 group by seq1) s
+      using (select s.*, c.sdesc1, c.seq2, c.grp, c.grp1
+               from (select seq1, max(iif(k = :kc + 1, v0, null)) v1, max(iif(k = :kc + 2, v0, null)) v2,
+                            max(iif(k = :kc + 3, v0, null)) v3, max(iif(k = :kc + 4, v0, null)) v4,
+                            max(iif(k = :kc + 5, v0, null)) v5, max(iif(k = :kc + 6, v0, null)) v6,
+                            max(iif(k = :kc + 7, v0, null)) v7, max(iif(k = :kc + 8, v0, null)) v8,
+                            max(iif(k = :kc + 9, v0, null)) v9, max(iif(k = :kc + 10, v0, null)) v10,
+                            max(iif(k = :kc + 11, v0, null)) v11, max(iif(k = :kc + 12, v0, null)) v12
+                       from tbl_cap_elem_wide where k between :kc + 1 and :kc + 12 group by seq1) s
+               join tbl_cap_element c on c.seq1 = s.seq1) s
       on t.tplant = :f and t.yr = :x2 and t.seq = :x3 and t.seq1 = s.seq1
       when matched and (t.m1 is distinct from s.v1 or t.m2 is distinct from s.v2 or t.m3 is distinct from s.v3
                         or t.m4 is distinct from s.v4 or t.m5 is distinct from s.v5 or t.m6 is distinct from s.v6
@@ -1233,7 +1240,14 @@ begin
                         or t.m10 is distinct from s.v10 or t.m11 is distinct from s.v11
                         or t.m12 is distinct from s.v12) then
         update set m1 = s.v1, m2 = s.v2, m3 = s.v3, m4 = s.v4, m5 = s.v5, m6 = s.v6, m7 = s.v7, m8 = s.v8,
-                   m9 = s.v9, m10 = s.v10, m11 = s.v11, m12 = s.v12;
+                   m9 = s.v9, m10 = s.v10, m11 = s.v11, m12 = s.v12
+      when not matched then
+        insert (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, crdt, updt,
+                ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd, appr, grp, grp1, grp2)
+          values (:f, :x2, :x3, :nm, s.seq1, s.sdesc1, s.v1, s.v2, s.v3, s.v4, s.v5, s.v6, s.v7, s.v8, s.v9, s.v10,
+                  s.v11, s.v12, current_date, current_date, 0, s.seq2, 0, 0, 0, null, 0, 0, 0, s.grp, s.grp1, '');
+    execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+  end
   execute procedure sp_cap_elem_finish(:f, :x2, :x3, :kc);
 end^
 
