@@ -456,10 +456,20 @@ declare variable e32 double precision; declare variable e33 double precision;
 declare variable e69 double precision; declare variable e70 double precision;
 declare variable e71 double precision; declare variable e84 double precision;
 declare variable e85 double precision; declare variable e95 double precision;
+declare variable q1 double precision; declare variable q2 double precision;
+declare variable q3 double precision; declare variable q4 double precision;
+declare variable q5 double precision; declare variable q6 double precision;
+declare variable h1 double precision; declare variable h2 double precision;
+declare variable h3 double precision; declare variable h4 double precision;
+declare variable h5 double precision; declare variable h6 double precision;
+declare variable g1 double precision; declare variable g2 double precision;
+declare variable g3 double precision; declare variable g4 double precision;
+declare variable g5 double precision; declare variable g6 double precision;
 declare variable n integer;
 declare variable d1 date;
 declare variable d2 date;
 declare variable cur integer;
+declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 order by wkno);
 begin
   -- The plant's and the month's values, the same in every slot.
   select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :n;
@@ -479,6 +489,20 @@ begin
     select coalesce(avg(inhandwf), 0) from tbl_cap_wf
       where tplant = :f and typ = 'LINE' and dt >= :d1 and dt < :d2 + 1
       into :e69;
+  -- The projection of every week slot in one pass.
+  select coalesce(sum(w1), 0), coalesce(sum(w2), 0), coalesce(sum(w3), 0), coalesce(sum(w4), 0),
+         coalesce(sum(w5), 0), coalesce(sum(w6), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w1, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w2, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w3, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w4, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w5, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w6, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(wf1), 0), coalesce(sum(wf2), 0), coalesce(sum(wf3), 0), coalesce(sum(wf4), 0),
+         coalesce(sum(wf5), 0), coalesce(sum(wf6), 0)
+    from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+    into :q1, :q2, :q3, :q4, :q5, :q6, :h1, :h2, :h3, :h4, :h5, :h6, :g1, :g2, :g3, :g4, :g5, :g6;
+  open wk;
   j = 0;
   while (j <= ns) do
   begin
@@ -491,18 +515,16 @@ begin
     else
     begin
       if (j > 0) then
-        select first 1 skip (:j - 1) dt1, dt2 from tbl_cap_wkno_new
-          where yr = :y and m1 = :m and wkno > 0 order by wkno into :d1, :d2;
+        fetch wk into :d1, :d2;
       select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0 from tplant_wk52
         where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
         into :e8, :e9;
       if (j > 0) then
-        select coalesce(sum(decode(:j, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6)), 0),
-               coalesce(sum(iif(sah0 is null or sahp is null, 0,
-                                coalesce(decode(:j, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6), 0) * sah0 * (100 + sahp) / 100)), 0),
-               coalesce(sum(decode(:j, 1, wf1, 2, wf2, 3, wf3, 4, wf4, 5, wf5, wf6)), 0)
-          from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-          into :e21, :e22, :e28;
+      begin
+        e21 = decode(j, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, q6);
+        e22 = decode(j, 1, h1, 2, h2, 3, h3, 4, h4, 5, h5, h6);
+        e28 = decode(j, 1, g1, 2, g2, 3, g3, 4, g4, 5, g5, g6);
+      end
       else
         select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
                coalesce(sum(iif(sah0 is null or sahp is null, 0,
@@ -530,6 +552,7 @@ begin
     seq1 = 95; x = e95; suspend;
     j = j + 1;
   end
+  close wk;
 end^
 
 -- The derived elements of the month (j = 0) and of week slots 1..ns of the
