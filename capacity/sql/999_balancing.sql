@@ -197,23 +197,26 @@ create global temporary table tbl_cap_elem_work (
 -- meet rows of earlier ones; the rows go at commit.
 create sequence gen_cap_elem_work;
 
--- The same one row per element: kind, option-1 refresh flag s1 and week rule
--- wr of the catalogue, d = 1 a new input taking its defaults, the six week
--- slots and the month v0.
+-- The same one row per element: kind, option-1 refresh flag s1, week rule
+-- wr and the weekly row's seq2, sdesc1, grp1 of the catalogue, d = 1 a new
+-- input taking its defaults, the six week slots and the month v0.
 create global temporary table tbl_cap_elem_wide (
-  k    integer not null,
-  seq1 integer not null,
-  kind varchar(1),
-  s1   smallint,
-  wr   varchar(1),
-  d    smallint,
-  w1   double precision,
-  w2   double precision,
-  w3   double precision,
-  w4   double precision,
-  w5   double precision,
-  w6   double precision,
-  v0   double precision,
+  k      integer not null,
+  seq1   integer not null,
+  kind   varchar(1),
+  s1     smallint,
+  wr     varchar(1),
+  d      smallint,
+  w1     double precision,
+  w2     double precision,
+  w3     double precision,
+  w4     double precision,
+  w5     double precision,
+  w6     double precision,
+  v0     double precision,
+  seq2   integer,
+  sdesc1 varchar(80),
+  grp1   varchar(100),
   constraint pk_tbl_cap_elem_wide primary key (k, seq1)
 ) on commit delete rows;
 
@@ -777,13 +780,13 @@ begin
   -- 1's, else the defaults (d = 1); slots beyond the month 0. An input's
   -- month rolled up from its slots, a source element's from the sources.
   -- A row a join does not need is looked up under a key no row has.
-  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0, seq2, sdesc1, grp1)
     select :b, seq1, kind, s1, wr, d, x1, x2, x3, x4, x5, x6,
            decode(kind, 'I', iif(wr = 'S', x1 + x2 + x3 + x4 + x5 + x6,
                                  iif(:ns > 0, (iif(:ns >= 1, x1, 0) + iif(:ns >= 2, x2, 0) + iif(:ns >= 3, x3, 0)
                                                + iif(:ns >= 4, x4, 0) + iif(:ns >= 5, x5, 0) + iif(:ns >= 6, x6, 0)) / :ns, 0)),
-                        'S', y0, 0)
-    from (select seq1, kind, s1, wr, d, y0,
+                        'S', y0, 0), seq2, sdesc1, grp1
+    from (select seq1, kind, s1, wr, d, y0, seq2, sdesc1, grp1,
                  iif(:ns >= 1, decode(h, 1, coalesce(r1, 0), 2, y1, 3, dv, 4, coalesce(t1, 0), 5, coalesce(a1, 0), 0), 0) x1,
                  iif(:ns >= 2, decode(h, 1, coalesce(r2, 0), 2, y2, 3, dv, 4, coalesce(t2, 0), 5, coalesce(a2, 0), 0), 0) x2,
                  iif(:ns >= 3, decode(h, 1, coalesce(r3, 0), 2, y3, 3, dv, 4, coalesce(t3, 0), 5, coalesce(a3, 0), 0), 0) x3,
@@ -792,7 +795,7 @@ begin
                  iif(:ns >= 6, decode(h, 1, coalesce(r6, 0), 2, y6, 3, dv, 4, coalesce(t6, 0), 5, coalesce(a6, 0), 0), 0) x6
             -- h: where the slots come from (1 the source option, 2 the sources,
             -- 3 the default dv, 4 the week values, 5 option 1's, 0 none).
-            from (select seq1, kind, s1, wr, d, y0, y1, y2, y3, y4, y5, y6,
+            from (select seq1, kind, s1, wr, d, seq2, sdesc1, grp1, y0, y1, y2, y3, y4, y5, y6,
                          r1, r2, r3, r4, r5, r6, t1, t2, t3, t4, t5, t6, a1, a2, a3, a4, a5, a6,
                          case when hr = 1 then 1
                               when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then 2
@@ -800,7 +803,7 @@ begin
                               when ht = 1 then 4
                               when a1 is null then 0 else 5 end h,
                          decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97) dv
-            from (select c.seq1, c.kind, c.s1, c.wrule wr,
+            from (select c.seq1, c.kind, c.s1, c.wrule wr, c.seq2, c.sdesc1, c.grp1,
                          iif(:src = 0 and t.seq1 is null and a.w1 is null, 1, 0) d,
                          iif(r.seq1 is null, 0, 1) hr, iif(t.seq1 is null, 0, 1) ht,
                          r.w1 r1, r.w2 r2, r.w3 r3, r.w4 r4, r.w5 r5, r.w6 r6,
@@ -835,9 +838,9 @@ begin
       where k = :b and seq1 = 4;
   end
   -- Derived elements of the month and the slots, each element in one pass.
-  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0, seq2, sdesc1, grp1)
     select :b, c.seq1, c.kind, c.s1, c.wrule, 0, coalesce(q.x1, 0), coalesce(q.x2, 0), coalesce(q.x3, 0),
-           coalesce(q.x4, 0), coalesce(q.x5, 0), coalesce(q.x6, 0), coalesce(q.x0, 0)
+           coalesce(q.x4, 0), coalesce(q.x5, 0), coalesce(q.x6, 0), coalesce(q.x0, 0), c.seq2, c.sdesc1, c.grp1
       from (select seq1, max(iif(j = 0, x, null)) x0, max(iif(j = 1, x, null)) x1, max(iif(j = 2, x, null)) x2,
                    max(iif(j = 3, x, null)) x3, max(iif(j = 4, x, null)) x4, max(iif(j = 5, x, null)) x5,
                    max(iif(j = 6, x, null)) x6
@@ -857,12 +860,11 @@ begin
 
   -- Weekly rows, with "Def." (option 1's month value) and "%" (this
   -- option's against it); with wm = 2 the month's values are the work
-  -- rows' (the sheet, whose rows sp_cap_elem_rows made, is written after
-  -- the last month).
+  -- rows' (the sheet is written after the last month).
   merge into tbl_cap_ftyelements_wk t
     using (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
                   iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
-             from (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
+             from (select w.seq1, w.seq2, w.sdesc1, w.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
                           iif(:wm = 2 and :opt = 1, w.v0,
                               coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7,
                                                       8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12)
@@ -874,7 +876,6 @@ begin
                                           from tbl_cap_ftyelements o
                                           where o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = w.seq1), 0)) v
                      from tbl_cap_elem_wide w
-                     join tbl_cap_element c on c.seq1 = w.seq1
                      where w.k = :b) q) s
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
     when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
