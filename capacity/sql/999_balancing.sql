@@ -197,16 +197,34 @@ create global temporary table tbl_cap_elem_work (
 -- meet rows of earlier ones; the rows go at commit.
 create sequence gen_cap_elem_work;
 
--- The same one row per element: kind, option-1 refresh flag s1 and week rule
--- wr of the catalogue, d = 1 a new input taking its defaults, the six week
--- slots and the month v0.
+-- The same one row per element: kind, option-1 refresh flag s1, week rule
+-- wr and the weekly row's seq2, sdesc1, grp1 of the catalogue, d = 1 a new
+-- input taking its defaults, the six week slots and the month v0.
 create global temporary table tbl_cap_elem_wide (
+  k      integer not null,
+  seq1   integer not null,
+  kind   varchar(1),
+  s1     smallint,
+  wr     varchar(1),
+  d      smallint,
+  w1     double precision,
+  w2     double precision,
+  w3     double precision,
+  w4     double precision,
+  w5     double precision,
+  w6     double precision,
+  v0     double precision,
+  seq2   integer,
+  sdesc1 varchar(80),
+  grp1   varchar(100),
+  constraint pk_tbl_cap_elem_wide primary key (k, seq1)
+) on commit delete rows;
+
+-- The source-fed values of one computation, one row per element: its week
+-- slots and month v0, as sp_cap_elem_srcs gives them.
+create global temporary table tbl_cap_elem_src (
   k    integer not null,
   seq1 integer not null,
-  kind varchar(1),
-  s1   smallint,
-  wr   varchar(1),
-  d    smallint,
   w1   double precision,
   w2   double precision,
   w3   double precision,
@@ -214,31 +232,7 @@ create global temporary table tbl_cap_elem_wide (
   w5   double precision,
   w6   double precision,
   v0   double precision,
-  constraint pk_tbl_cap_elem_wide primary key (k, seq1)
-) on commit delete rows;
-
--- The source-fed values of one computation's month (j = 0) and week slots,
--- one row per slot, as sp_cap_elem_srcs gives them.
-create global temporary table tbl_cap_elem_slot (
-  k   integer not null,
-  j   integer not null,
-  e1   double precision,
-  e3   double precision,
-  e8   double precision,
-  e9   double precision,
-  e19  double precision,
-  e21  double precision,
-  e22  double precision,
-  e28  double precision,
-  e32  double precision,
-  e33  double precision,
-  e69  double precision,
-  e70  double precision,
-  e71  double precision,
-  e84  double precision,
-  e85  double precision,
-  e95  double precision,
-  constraint pk_tbl_cap_elem_slot primary key (k, j)
+  constraint pk_tbl_cap_elem_src primary key (k, seq1)
 ) on commit delete rows;
 
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
@@ -451,21 +445,34 @@ begin
 end^
 
 -- The source-fed values of plant f's month m (j = 0) and its week slots
--- 1..ns, calendar option o, one row each: AL lines, calendar days and hours,
--- on-hand workforce, sales projection, level-off and CWO buckets by
--- stock-in date.
+-- 1..ns, calendar option o, one row per slot and element: AL lines, calendar
+-- days and hours, on-hand workforce, sales projection, level-off and CWO
+-- buckets by stock-in date.
 create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer)
-returns (
-  j integer,
-  e1 double precision, e3 double precision, e8 double precision, e9 double precision,
-  e19 double precision, e21 double precision, e22 double precision, e28 double precision,
-  e32 double precision, e33 double precision, e69 double precision, e70 double precision,
-  e71 double precision, e84 double precision, e85 double precision, e95 double precision)
+returns (j integer, seq1 integer, x double precision)
 as
+declare variable e1 double precision; declare variable e3 double precision;
+declare variable e8 double precision; declare variable e9 double precision;
+declare variable e19 double precision; declare variable e21 double precision;
+declare variable e22 double precision; declare variable e28 double precision;
+declare variable e32 double precision; declare variable e33 double precision;
+declare variable e69 double precision; declare variable e70 double precision;
+declare variable e71 double precision; declare variable e84 double precision;
+declare variable e85 double precision; declare variable e95 double precision;
+declare variable q1 double precision; declare variable q2 double precision;
+declare variable q3 double precision; declare variable q4 double precision;
+declare variable q5 double precision; declare variable q6 double precision;
+declare variable h1 double precision; declare variable h2 double precision;
+declare variable h3 double precision; declare variable h4 double precision;
+declare variable h5 double precision; declare variable h6 double precision;
+declare variable g1 double precision; declare variable g2 double precision;
+declare variable g3 double precision; declare variable g4 double precision;
+declare variable g5 double precision; declare variable g6 double precision;
 declare variable n integer;
 declare variable d1 date;
 declare variable d2 date;
 declare variable cur integer;
+declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 order by wkno);
 begin
   -- The plant's and the month's values, the same in every slot.
   select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :n;
@@ -485,6 +492,20 @@ begin
     select coalesce(avg(inhandwf), 0) from tbl_cap_wf
       where tplant = :f and typ = 'LINE' and dt >= :d1 and dt < :d2 + 1
       into :e69;
+  -- The projection of every week slot in one pass.
+  select coalesce(sum(w1), 0), coalesce(sum(w2), 0), coalesce(sum(w3), 0), coalesce(sum(w4), 0),
+         coalesce(sum(w5), 0), coalesce(sum(w6), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w1, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w2, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w3, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w4, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w5, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w6, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(wf1), 0), coalesce(sum(wf2), 0), coalesce(sum(wf3), 0), coalesce(sum(wf4), 0),
+         coalesce(sum(wf5), 0), coalesce(sum(wf6), 0)
+    from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+    into :q1, :q2, :q3, :q4, :q5, :q6, :h1, :h2, :h3, :h4, :h5, :h6, :g1, :g2, :g3, :g4, :g5, :g6;
+  open wk;
   j = 0;
   while (j <= ns) do
   begin
@@ -497,18 +518,16 @@ begin
     else
     begin
       if (j > 0) then
-        select first 1 skip (:j - 1) dt1, dt2 from tbl_cap_wkno_new
-          where yr = :y and m1 = :m and wkno > 0 order by wkno into :d1, :d2;
+        fetch wk into :d1, :d2;
       select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0 from tplant_wk52
         where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
         into :e8, :e9;
       if (j > 0) then
-        select coalesce(sum(decode(:j, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6)), 0),
-               coalesce(sum(iif(sah0 is null or sahp is null, 0,
-                                coalesce(decode(:j, 1, w1, 2, w2, 3, w3, 4, w4, 5, w5, w6), 0) * sah0 * (100 + sahp) / 100)), 0),
-               coalesce(sum(decode(:j, 1, wf1, 2, wf2, 3, wf3, 4, wf4, 5, wf5, wf6)), 0)
-          from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-          into :e21, :e22, :e28;
+      begin
+        e21 = decode(j, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, q6);
+        e22 = decode(j, 1, h1, 2, h2, 3, h3, 4, h4, 5, h5, h6);
+        e28 = decode(j, 1, g1, 2, g2, 3, g3, 4, g4, 5, g5, g6);
+      end
       else
         select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
                coalesce(sum(iif(sah0 is null or sahp is null, 0,
@@ -528,24 +547,35 @@ begin
         where tplant = :f and (at3dt between :d1 and :d2 or bt3dt between :d1 and :d2)
         into :e85, :e84, :e32, :e33, :e71, :e70;
     end
-    suspend;
+    seq1 = 1; x = e1; suspend; seq1 = 3; x = e3; suspend; seq1 = 8; x = e8; suspend;
+    seq1 = 9; x = e9; suspend; seq1 = 19; x = e19; suspend; seq1 = 21; x = e21; suspend;
+    seq1 = 22; x = e22; suspend; seq1 = 28; x = e28; suspend; seq1 = 32; x = e32; suspend;
+    seq1 = 33; x = e33; suspend; seq1 = 69; x = e69; suspend; seq1 = 70; x = e70; suspend;
+    seq1 = 71; x = e71; suspend; seq1 = 84; x = e84; suspend; seq1 = 85; x = e85; suspend;
+    seq1 = 95; x = e95; suspend;
     j = j + 1;
   end
+  close wk;
 end^
 
 -- The derived elements of the month (j = 0) and of week slots 1..ns of the
--- element rows b: one row per slot; the inputs are read once.
+-- element rows b: one row per slot and element; the inputs are read once.
 create or alter procedure sp_cap_elem_derives (b integer, ns integer)
-returns (
-  j integer,
-  e2 double precision, e7 double precision, e17 double precision, e18 double precision,
-  e23 double precision, e24 double precision, e34 double precision, e35 double precision,
-  e75 double precision, e76 double precision, e77 double precision, e78 double precision,
-  e79 double precision, e80 double precision, e82 double precision, e83 double precision,
-  e91 double precision, e99 double precision, e100 double precision, e150 double precision,
-  e163 double precision, e180 double precision, e181 double precision)
+returns (j integer, seq1 integer, x double precision)
 as
 declare variable s integer;
+declare variable e2 double precision; declare variable e7 double precision;
+declare variable e17 double precision; declare variable e18 double precision;
+declare variable e23 double precision; declare variable e24 double precision;
+declare variable e34 double precision; declare variable e35 double precision;
+declare variable e75 double precision; declare variable e76 double precision;
+declare variable e77 double precision; declare variable e78 double precision;
+declare variable e79 double precision; declare variable e80 double precision;
+declare variable e82 double precision; declare variable e83 double precision;
+declare variable e91 double precision; declare variable e99 double precision;
+declare variable e100 double precision; declare variable e150 double precision;
+declare variable e163 double precision; declare variable e180 double precision;
+declare variable e181 double precision;
 declare variable y0 double precision; declare variable y1 double precision;
 declare variable y2 double precision; declare variable y3 double precision;
 declare variable y4 double precision; declare variable y5 double precision;
@@ -636,7 +666,14 @@ begin
              null, null, null, null)
       into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78,
            :e79, :e80, :e82, :e83, :e91, :e99, :e100, :e150, :e163, :e180, :e181;
-    suspend;
+    seq1 = 2; x = e2; suspend; seq1 = 7; x = e7; suspend; seq1 = 17; x = e17; suspend;
+    seq1 = 18; x = e18; suspend; seq1 = 23; x = e23; suspend; seq1 = 24; x = e24; suspend;
+    seq1 = 34; x = e34; suspend; seq1 = 35; x = e35; suspend; seq1 = 75; x = e75; suspend;
+    seq1 = 76; x = e76; suspend; seq1 = 77; x = e77; suspend; seq1 = 78; x = e78; suspend;
+    seq1 = 79; x = e79; suspend; seq1 = 80; x = e80; suspend; seq1 = 82; x = e82; suspend;
+    seq1 = 83; x = e83; suspend; seq1 = 91; x = e91; suspend; seq1 = 99; x = e99; suspend;
+    seq1 = 100; x = e100; suspend; seq1 = 150; x = e150; suspend; seq1 = 163; x = e163; suspend;
+    seq1 = 180; x = e180; suspend; seq1 = 181; x = e181; suspend;
     j = j + 1;
   end
 end^
@@ -647,9 +684,9 @@ end^
 -- every month); then the weekly rows' option-1 figure and percentage. Each
 -- element is one work row holding its slots and month, written once.
 -- kc <> 0: the work rows where the defaults of new inputs are kept for the
--- months that follow.
+-- months that follow. nm0: the weekly rows' name while the sheet has no row.
 create or alter procedure sp_cap_calcmonth (f varchar(10), y integer, opt integer, m integer, wm smallint,
-                                            kc integer = 0, kb integer = 0)
+                                            kc integer = 0, kb integer = 0, nm0 varchar(80) = null)
 as
 declare variable ns integer;
 declare variable b integer;
@@ -686,19 +723,23 @@ begin
   if (not exists(select 1 from tbl_cap_optc where tplant = :f and yr = :y and m1 = :m)) then
     insert into tbl_cap_optc (tplant, yr, m1, opt_c) values (:f, :y, :m, 1);
   o = coalesce(o, 1);
-  nm = null;
+  nm = null; fc = null;
   select first 1 sdesc, coalesce(fchoice, 0), coalesce(cfmd, 0), coalesce(appr, 0) from tbl_cap_ftyelements
     where tplant = :f and yr = :y and seq = :opt into :nm, :fc, :cf, :ap;
+  if (fc is null) then
+    nm = nm0;
   fc = coalesce(fc, 0); cf = coalesce(cf, 0); ap = coalesce(ap, 0);
 
   -- Key of this computation.
   b = kb;
   if (b = 0) then
     b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  -- Source-fed values of the month and its slots.
-  insert into tbl_cap_elem_slot (k, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95)
-    select :b, j, e1, e3, e8, e9, e19, e21, e22, e28, e32, e33, e69, e70, e71, e84, e85, e95
-    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns);
+  -- Source-fed values of the month and its slots, one row per element.
+  insert into tbl_cap_elem_src (k, seq1, v0, w1, w2, w3, w4, w5, w6)
+    select :b, seq1, max(iif(j = 0, x, null)), max(iif(j = 1, x, null)), max(iif(j = 2, x, null)),
+           max(iif(j = 3, x, null)), max(iif(j = 4, x, null)), max(iif(j = 5, x, null)), max(iif(j = 6, x, null))
+    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns)
+    group by seq1;
   -- Defaults of new inputs (one with neither week values of its own nor
   -- option 1's, d = 1 below): absence over the reference period, past efficiency and
   -- SAH, CU 97, on-line workforce from on-hand and absence.
@@ -739,13 +780,13 @@ begin
   -- 1's, else the defaults (d = 1); slots beyond the month 0. An input's
   -- month rolled up from its slots, a source element's from the sources.
   -- A row a join does not need is looked up under a key no row has.
-  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0, seq2, sdesc1, grp1)
     select :b, seq1, kind, s1, wr, d, x1, x2, x3, x4, x5, x6,
            decode(kind, 'I', iif(wr = 'S', x1 + x2 + x3 + x4 + x5 + x6,
                                  iif(:ns > 0, (iif(:ns >= 1, x1, 0) + iif(:ns >= 2, x2, 0) + iif(:ns >= 3, x3, 0)
                                                + iif(:ns >= 4, x4, 0) + iif(:ns >= 5, x5, 0) + iif(:ns >= 6, x6, 0)) / :ns, 0)),
-                        'S', y0, 0)
-    from (select seq1, kind, s1, wr, d, y0,
+                        'S', y0, 0), seq2, sdesc1, grp1
+    from (select seq1, kind, s1, wr, d, y0, seq2, sdesc1, grp1,
                  iif(:ns >= 1, decode(h, 1, coalesce(r1, 0), 2, y1, 3, dv, 4, coalesce(t1, 0), 5, coalesce(a1, 0), 0), 0) x1,
                  iif(:ns >= 2, decode(h, 1, coalesce(r2, 0), 2, y2, 3, dv, 4, coalesce(t2, 0), 5, coalesce(a2, 0), 0), 0) x2,
                  iif(:ns >= 3, decode(h, 1, coalesce(r3, 0), 2, y3, 3, dv, 4, coalesce(t3, 0), 5, coalesce(a3, 0), 0), 0) x3,
@@ -754,7 +795,7 @@ begin
                  iif(:ns >= 6, decode(h, 1, coalesce(r6, 0), 2, y6, 3, dv, 4, coalesce(t6, 0), 5, coalesce(a6, 0), 0), 0) x6
             -- h: where the slots come from (1 the source option, 2 the sources,
             -- 3 the default dv, 4 the week values, 5 option 1's, 0 none).
-            from (select seq1, kind, s1, wr, d, y0, y1, y2, y3, y4, y5, y6,
+            from (select seq1, kind, s1, wr, d, seq2, sdesc1, grp1, y0, y1, y2, y3, y4, y5, y6,
                          r1, r2, r3, r4, r5, r6, t1, t2, t3, t4, t5, t6, a1, a2, a3, a4, a5, a6,
                          case when hr = 1 then 1
                               when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then 2
@@ -762,19 +803,13 @@ begin
                               when ht = 1 then 4
                               when a1 is null then 0 else 5 end h,
                          decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97) dv
-            from (select c.seq1, c.kind, c.s1, c.wrule wr,
+            from (select c.seq1, c.kind, c.s1, c.wrule wr, c.seq2, c.sdesc1, c.grp1,
                          iif(:src = 0 and t.seq1 is null and a.w1 is null, 1, 0) d,
                          iif(r.seq1 is null, 0, 1) hr, iif(t.seq1 is null, 0, 1) ht,
                          r.w1 r1, r.w2 r2, r.w3 r3, r.w4 r4, r.w5 r5, r.w6 r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          a.w1 a1, a.w2 a2, a.w3 a3, a.w4 a4, a.w5 a5, a.w6 a6,
-                         decode(c.seq1, 1, s0.e1, 3, s0.e3, 8, s0.e8, 9, s0.e9, 19, s0.e19, 21, s0.e21, 22, s0.e22, 28, s0.e28, 32, s0.e32, 33, s0.e33, 69, s0.e69, 70, s0.e70, 71, s0.e71, 84, s0.e84, 85, s0.e85, 95, s0.e95, 0) y0,
-                         decode(c.seq1, 1, s1.e1, 3, s1.e3, 8, s1.e8, 9, s1.e9, 19, s1.e19, 21, s1.e21, 22, s1.e22, 28, s1.e28, 32, s1.e32, 33, s1.e33, 69, s1.e69, 70, s1.e70, 71, s1.e71, 84, s1.e84, 85, s1.e85, 95, s1.e95, 0) y1,
-                         decode(c.seq1, 1, s2.e1, 3, s2.e3, 8, s2.e8, 9, s2.e9, 19, s2.e19, 21, s2.e21, 22, s2.e22, 28, s2.e28, 32, s2.e32, 33, s2.e33, 69, s2.e69, 70, s2.e70, 71, s2.e71, 84, s2.e84, 85, s2.e85, 95, s2.e95, 0) y2,
-                         decode(c.seq1, 1, s3.e1, 3, s3.e3, 8, s3.e8, 9, s3.e9, 19, s3.e19, 21, s3.e21, 22, s3.e22, 28, s3.e28, 32, s3.e32, 33, s3.e33, 69, s3.e69, 70, s3.e70, 71, s3.e71, 84, s3.e84, 85, s3.e85, 95, s3.e95, 0) y3,
-                         decode(c.seq1, 1, s4.e1, 3, s4.e3, 8, s4.e8, 9, s4.e9, 19, s4.e19, 21, s4.e21, 22, s4.e22, 28, s4.e28, 32, s4.e32, 33, s4.e33, 69, s4.e69, 70, s4.e70, 71, s4.e71, 84, s4.e84, 85, s4.e85, 95, s4.e95, 0) y4,
-                         decode(c.seq1, 1, s5.e1, 3, s5.e3, 8, s5.e8, 9, s5.e9, 19, s5.e19, 21, s5.e21, 22, s5.e22, 28, s5.e28, 32, s5.e32, 33, s5.e33, 69, s5.e69, 70, s5.e70, 71, s5.e71, 84, s5.e84, 85, s5.e85, 95, s5.e95, 0) y5,
-                         decode(c.seq1, 1, s6.e1, 3, s6.e3, 8, s6.e8, 9, s6.e9, 19, s6.e19, 21, s6.e21, 22, s6.e22, 28, s6.e28, 32, s6.e32, 33, s6.e33, 69, s6.e69, 70, s6.e70, 71, s6.e71, 84, s6.e84, 85, s6.e85, 95, s6.e95, 0) y6
+                         s.v0 y0, s.w1 y1, s.w2 y2, s.w3 y3, s.w4 y4, s.w5 y5, s.w6 y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
                       on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
@@ -784,13 +819,7 @@ begin
                     left join tbl_cap_ftyelements_wk r
                       on :src <> 0 and c.kind = 'I' and r.tplant = :f and r.yr = :y and r.m1 = :m and r.seq = :src
                          and r.seq1 = iif(:src <> 0 and c.kind = 'I', c.seq1, -1)
-                    left join tbl_cap_elem_slot s0 on s0.k = :b and s0.j = iif(c.kind = 'S' or c.s1 = 1, 0, -1)
-                    left join tbl_cap_elem_slot s1 on s1.k = :b and s1.j = iif(c.kind = 'S' or c.s1 = 1, 1, -1)
-                    left join tbl_cap_elem_slot s2 on s2.k = :b and s2.j = iif(c.kind = 'S' or c.s1 = 1, 2, -1)
-                    left join tbl_cap_elem_slot s3 on s3.k = :b and s3.j = iif(c.kind = 'S' or c.s1 = 1, 3, -1)
-                    left join tbl_cap_elem_slot s4 on s4.k = :b and s4.j = iif(c.kind = 'S' or c.s1 = 1, 4, -1)
-                    left join tbl_cap_elem_slot s5 on s5.k = :b and s5.j = iif(c.kind = 'S' or c.s1 = 1, 5, -1)
-                    left join tbl_cap_elem_slot s6 on s6.k = :b and s6.j = iif(c.kind = 'S' or c.s1 = 1, 6, -1)
+                    left join tbl_cap_elem_src s on (c.kind = 'S' or c.s1 = 1) and s.k = :b and s.seq1 = c.seq1
                     where c.kind <> 'D') u) v) p;
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
   begin
@@ -809,23 +838,15 @@ begin
       where k = :b and seq1 = 4;
   end
   -- Derived elements of the month and the slots, each element in one pass.
-  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0)
+  insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0, seq2, sdesc1, grp1)
     select :b, c.seq1, c.kind, c.s1, c.wrule, 0, coalesce(q.x1, 0), coalesce(q.x2, 0), coalesce(q.x3, 0),
-           coalesce(q.x4, 0), coalesce(q.x5, 0), coalesce(q.x6, 0), coalesce(q.x0, 0)
-      from (select q.seq1, max(iif(q.j = 0, q.x, null)) x0, max(iif(q.j = 1, q.x, null)) x1,
-                   max(iif(q.j = 2, q.x, null)) x2, max(iif(q.j = 3, q.x, null)) x3,
-                   max(iif(q.j = 4, q.x, null)) x4, max(iif(q.j = 5, q.x, null)) x5,
-                   max(iif(q.j = 6, q.x, null)) x6
-              from (select d.j, c.seq1,
-                           decode(c.seq1, 2, d.e2, 7, d.e7, 17, d.e17, 18, d.e18, 23, d.e23, 24, d.e24, 34, d.e34,
-                                  35, d.e35, 75, d.e75, 76, d.e76, 77, d.e77, 78, d.e78, 79, d.e79, 80, d.e80,
-                                  82, d.e82, 83, d.e83, 91, d.e91, 99, d.e99, 100, d.e100, 150, d.e150,
-                                  163, d.e163, 180, d.e180, 181, d.e181, 0) x
-                      from sp_cap_elem_derives(:b, :ns) d
-                      cross join tbl_cap_element c
-                      where c.kind = 'D') q
-              group by q.seq1) q
-      join tbl_cap_element c on c.seq1 = q.seq1;
+           coalesce(q.x4, 0), coalesce(q.x5, 0), coalesce(q.x6, 0), coalesce(q.x0, 0), c.seq2, c.sdesc1, c.grp1
+      from (select seq1, max(iif(j = 0, x, null)) x0, max(iif(j = 1, x, null)) x1, max(iif(j = 2, x, null)) x2,
+                   max(iif(j = 3, x, null)) x3, max(iif(j = 4, x, null)) x4, max(iif(j = 5, x, null)) x5,
+                   max(iif(j = 6, x, null)) x6
+              from sp_cap_elem_derives(:b, :ns)
+              group by seq1) q
+      join tbl_cap_element c on c.seq1 = q.seq1 and c.kind = 'D';
 
   if (wm = 1) then
     merge into tbl_cap_ftyelements t
@@ -839,24 +860,22 @@ begin
 
   -- Weekly rows, with "Def." (option 1's month value) and "%" (this
   -- option's against it); with wm = 2 the month's values are the work
-  -- rows' (the sheet, whose rows sp_cap_elem_rows made, is written after
-  -- the last month).
+  -- rows' (the sheet is written after the last month).
   merge into tbl_cap_ftyelements_wk t
     using (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
                   iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
-             from (select c.seq1, c.seq2, c.sdesc1, c.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
+             from (select w.seq1, w.seq2, w.sdesc1, w.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
                           iif(:wm = 2 and :opt = 1, w.v0,
-                              coalesce(decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7, 8, a.m8,
-                                              9, a.m9, 10, a.m10, 11, a.m11, a.m12), 0)) v1,
+                              coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7,
+                                                      8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12)
+                                          from tbl_cap_ftyelements a
+                                          where a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = w.seq1), 0)) v1,
                           iif(:wm = 2, w.v0,
-                              coalesce(decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7, 8, o.m8,
-                                              9, o.m9, 10, o.m10, 11, o.m11, o.m12), 0)) v
+                              coalesce((select decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7,
+                                                      8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12)
+                                          from tbl_cap_ftyelements o
+                                          where o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = w.seq1), 0)) v
                      from tbl_cap_elem_wide w
-                     join tbl_cap_element c on c.seq1 = w.seq1
-                     left join tbl_cap_ftyelements a
-                       on a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = iif(:wm = 2 and :opt = 1, -1, c.seq1)
-                     left join tbl_cap_ftyelements o
-                       on o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = iif(:wm = 2, -1, c.seq1)
                      where w.k = :b) q) s
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
     when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
@@ -1208,7 +1227,8 @@ begin
   if (coalesce(nm, '') = '') then
     nm = decode(x3, 1, 'Curr', 999, 'Current Status', -888, 'Balancing 2', -333, 'Balancing 3',
                 -666, 'CP - Budget', 'Simulation ' || x3);
-  execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+  if (x3 = -666) then
+    execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
   -- The months share the defaults of new inputs.
   kc = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   m = 1;
@@ -1218,21 +1238,25 @@ begin
       execute procedure sp_cap_bgmonth(:f, :x2, :m,
         iif(exists(select 1 from tbl_cap_ftyelements_bg where tplant = :f and yr = :x2 and m1 = :m), 0, 1));
     else
-      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 2, :kc, :kc + :m);
+      execute procedure sp_cap_calcmonth(:f, :x2, :x3, :m, 2, :kc, :kc + :m, :nm);
     if (x3 = 999) then
       execute procedure sp_cap_balmark(:f, :x2, :m);
     m = m + 1;
   end
-  -- The sheet's twelve months in one pass.
+  -- The sheet's twelve months in one pass; a missing element row is written
+  -- with them at once (as sp_cap_elem_rows would make it).
   if (x3 <> -666) then
+  begin
     merge into tbl_cap_ftyelements t
-      using (select seq1, max(iif(k = :kc + 1, v0, null)) v1, max(iif(k = :kc + 2, v0, null)) v2,
-                    max(iif(k = :kc + 3, v0, null)) v3, max(iif(k = :kc + 4, v0, null)) v4,
-                    max(iif(k = :kc + 5, v0, null)) v5, max(iif(k = :kc + 6, v0, null)) v6,
-                    max(iif(k = :kc + 7, v0, null)) v7, max(iif(k = :kc + 8, v0, null)) v8,
-                    max(iif(k = :kc + 9, v0, null)) v9, max(iif(k = :kc + 10, v0, null)) v10,
-                    max(iif(k = :kc + 11, v0, null)) v11, max(iif(k = :kc + 12, v0, null)) v12
-               from tbl_cap_elem_wide where k between :kc + 1 and :kc + 12 group by seq1) s
+      using (select s.*, c.sdesc1, c.seq2, c.grp, c.grp1
+               from (select seq1, max(iif(k = :kc + 1, v0, null)) v1, max(iif(k = :kc + 2, v0, null)) v2,
+                            max(iif(k = :kc + 3, v0, null)) v3, max(iif(k = :kc + 4, v0, null)) v4,
+                            max(iif(k = :kc + 5, v0, null)) v5, max(iif(k = :kc + 6, v0, null)) v6,
+                            max(iif(k = :kc + 7, v0, null)) v7, max(iif(k = :kc + 8, v0, null)) v8,
+                            max(iif(k = :kc + 9, v0, null)) v9, max(iif(k = :kc + 10, v0, null)) v10,
+                            max(iif(k = :kc + 11, v0, null)) v11, max(iif(k = :kc + 12, v0, null)) v12
+                       from tbl_cap_elem_wide where k between :kc + 1 and :kc + 12 group by seq1) s
+               join tbl_cap_element c on c.seq1 = s.seq1) s
       on t.tplant = :f and t.yr = :x2 and t.seq = :x3 and t.seq1 = s.seq1
       when matched and (t.m1 is distinct from s.v1 or t.m2 is distinct from s.v2 or t.m3 is distinct from s.v3
                         or t.m4 is distinct from s.v4 or t.m5 is distinct from s.v5 or t.m6 is distinct from s.v6
@@ -1240,7 +1264,14 @@ begin
                         or t.m10 is distinct from s.v10 or t.m11 is distinct from s.v11
                         or t.m12 is distinct from s.v12) then
         update set m1 = s.v1, m2 = s.v2, m3 = s.v3, m4 = s.v4, m5 = s.v5, m6 = s.v6, m7 = s.v7, m8 = s.v8,
-                   m9 = s.v9, m10 = s.v10, m11 = s.v11, m12 = s.v12;
+                   m9 = s.v9, m10 = s.v10, m11 = s.v11, m12 = s.v12
+      when not matched then
+        insert (tplant, yr, seq, sdesc, seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, crdt, updt,
+                ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd, appr, grp, grp1, grp2)
+          values (:f, :x2, :x3, :nm, s.seq1, s.sdesc1, s.v1, s.v2, s.v3, s.v4, s.v5, s.v6, s.v7, s.v8, s.v9, s.v10,
+                  s.v11, s.v12, current_date, current_date, 0, s.seq2, 0, 0, 0, null, 0, 0, 0, s.grp, s.grp1, '');
+    execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+  end
   execute procedure sp_cap_elem_finish(:f, :x2, :x3, :kc);
 end^
 
