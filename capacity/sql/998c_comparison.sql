@@ -169,6 +169,17 @@ create global temporary table tmp_cmp_wide (
   w_u double precision,
   constraint pk_tmp_cmp_wide primary key (per, slot)
 ) on commit delete rows;
+create global temporary table tmp_cmp_prj (
+  per  integer not null,
+  slot integer not null,
+  p_b double precision,
+  p_k double precision,
+  p_u double precision,
+  h_b double precision,
+  h_k double precision,
+  h_u double precision,
+  constraint pk_tmp_cmp_prj primary key (per, slot)
+) on commit delete rows;
 create global temporary table tmp_cmp_agg (
   per  integer not null,
   slot integer not null,
@@ -413,8 +424,8 @@ end^
 -- The report rows of every kind (and the helper kind 99) from the period
 -- figures: customer columns 1 to 16 and all customers (99), for every period
 -- with figures, with the kind's texts and the period's name. The capacity
--- kinds come from the capacity rows by period and column (each period's
--- columns read once), the others from the figures by kind.
+-- and projection kinds come from their rows by period and column (each
+-- period's columns read once), the orders from the figures by kind.
 create or alter procedure sp_cap_oafty_pivot (x_tm timestamp, x_yr integer, x_month smallint)
 as
 begin
@@ -459,57 +470,57 @@ begin
            iif(r.tb + r.tk + r.tu <= 0, 0, (r.b16 + r.k16 + r.u16) * 100 / (r.tb + r.tk + r.tu)),
            r.tb, r.tk, r.tu, r.tb + r.tk + r.tu
     from (select p.per, k.seq, k.sdsc, k.xdes,
-                 coalesce(decode(k.seq, 1, w1.l_b, 2, w1.q_b, 4, w1.x_b, 5, w1.w_b, w1.y_b), 0),
-                 coalesce(decode(k.seq, 1, w1.l_k, 2, w1.q_k, 4, w1.x_k, 5, w1.w_k, w1.y_k), 0),
-                 coalesce(decode(k.seq, 1, w1.l_u, 2, w1.q_u, 4, w1.x_u, 5, w1.w_u, w1.y_u), 0),
-                 coalesce(decode(k.seq, 1, w2.l_b, 2, w2.q_b, 4, w2.x_b, 5, w2.w_b, w2.y_b), 0),
-                 coalesce(decode(k.seq, 1, w2.l_k, 2, w2.q_k, 4, w2.x_k, 5, w2.w_k, w2.y_k), 0),
-                 coalesce(decode(k.seq, 1, w2.l_u, 2, w2.q_u, 4, w2.x_u, 5, w2.w_u, w2.y_u), 0),
-                 coalesce(decode(k.seq, 1, w3.l_b, 2, w3.q_b, 4, w3.x_b, 5, w3.w_b, w3.y_b), 0),
-                 coalesce(decode(k.seq, 1, w3.l_k, 2, w3.q_k, 4, w3.x_k, 5, w3.w_k, w3.y_k), 0),
-                 coalesce(decode(k.seq, 1, w3.l_u, 2, w3.q_u, 4, w3.x_u, 5, w3.w_u, w3.y_u), 0),
-                 coalesce(decode(k.seq, 1, w4.l_b, 2, w4.q_b, 4, w4.x_b, 5, w4.w_b, w4.y_b), 0),
-                 coalesce(decode(k.seq, 1, w4.l_k, 2, w4.q_k, 4, w4.x_k, 5, w4.w_k, w4.y_k), 0),
-                 coalesce(decode(k.seq, 1, w4.l_u, 2, w4.q_u, 4, w4.x_u, 5, w4.w_u, w4.y_u), 0),
-                 coalesce(decode(k.seq, 1, w5.l_b, 2, w5.q_b, 4, w5.x_b, 5, w5.w_b, w5.y_b), 0),
-                 coalesce(decode(k.seq, 1, w5.l_k, 2, w5.q_k, 4, w5.x_k, 5, w5.w_k, w5.y_k), 0),
-                 coalesce(decode(k.seq, 1, w5.l_u, 2, w5.q_u, 4, w5.x_u, 5, w5.w_u, w5.y_u), 0),
-                 coalesce(decode(k.seq, 1, w6.l_b, 2, w6.q_b, 4, w6.x_b, 5, w6.w_b, w6.y_b), 0),
-                 coalesce(decode(k.seq, 1, w6.l_k, 2, w6.q_k, 4, w6.x_k, 5, w6.w_k, w6.y_k), 0),
-                 coalesce(decode(k.seq, 1, w6.l_u, 2, w6.q_u, 4, w6.x_u, 5, w6.w_u, w6.y_u), 0),
-                 coalesce(decode(k.seq, 1, w7.l_b, 2, w7.q_b, 4, w7.x_b, 5, w7.w_b, w7.y_b), 0),
-                 coalesce(decode(k.seq, 1, w7.l_k, 2, w7.q_k, 4, w7.x_k, 5, w7.w_k, w7.y_k), 0),
-                 coalesce(decode(k.seq, 1, w7.l_u, 2, w7.q_u, 4, w7.x_u, 5, w7.w_u, w7.y_u), 0),
-                 coalesce(decode(k.seq, 1, w8.l_b, 2, w8.q_b, 4, w8.x_b, 5, w8.w_b, w8.y_b), 0),
-                 coalesce(decode(k.seq, 1, w8.l_k, 2, w8.q_k, 4, w8.x_k, 5, w8.w_k, w8.y_k), 0),
-                 coalesce(decode(k.seq, 1, w8.l_u, 2, w8.q_u, 4, w8.x_u, 5, w8.w_u, w8.y_u), 0),
-                 coalesce(decode(k.seq, 1, w9.l_b, 2, w9.q_b, 4, w9.x_b, 5, w9.w_b, w9.y_b), 0),
-                 coalesce(decode(k.seq, 1, w9.l_k, 2, w9.q_k, 4, w9.x_k, 5, w9.w_k, w9.y_k), 0),
-                 coalesce(decode(k.seq, 1, w9.l_u, 2, w9.q_u, 4, w9.x_u, 5, w9.w_u, w9.y_u), 0),
-                 coalesce(decode(k.seq, 1, w10.l_b, 2, w10.q_b, 4, w10.x_b, 5, w10.w_b, w10.y_b), 0),
-                 coalesce(decode(k.seq, 1, w10.l_k, 2, w10.q_k, 4, w10.x_k, 5, w10.w_k, w10.y_k), 0),
-                 coalesce(decode(k.seq, 1, w10.l_u, 2, w10.q_u, 4, w10.x_u, 5, w10.w_u, w10.y_u), 0),
-                 coalesce(decode(k.seq, 1, w11.l_b, 2, w11.q_b, 4, w11.x_b, 5, w11.w_b, w11.y_b), 0),
-                 coalesce(decode(k.seq, 1, w11.l_k, 2, w11.q_k, 4, w11.x_k, 5, w11.w_k, w11.y_k), 0),
-                 coalesce(decode(k.seq, 1, w11.l_u, 2, w11.q_u, 4, w11.x_u, 5, w11.w_u, w11.y_u), 0),
-                 coalesce(decode(k.seq, 1, w12.l_b, 2, w12.q_b, 4, w12.x_b, 5, w12.w_b, w12.y_b), 0),
-                 coalesce(decode(k.seq, 1, w12.l_k, 2, w12.q_k, 4, w12.x_k, 5, w12.w_k, w12.y_k), 0),
-                 coalesce(decode(k.seq, 1, w12.l_u, 2, w12.q_u, 4, w12.x_u, 5, w12.w_u, w12.y_u), 0),
-                 coalesce(decode(k.seq, 1, w13.l_b, 2, w13.q_b, 4, w13.x_b, 5, w13.w_b, w13.y_b), 0),
-                 coalesce(decode(k.seq, 1, w13.l_k, 2, w13.q_k, 4, w13.x_k, 5, w13.w_k, w13.y_k), 0),
-                 coalesce(decode(k.seq, 1, w13.l_u, 2, w13.q_u, 4, w13.x_u, 5, w13.w_u, w13.y_u), 0),
-                 coalesce(decode(k.seq, 1, w14.l_b, 2, w14.q_b, 4, w14.x_b, 5, w14.w_b, w14.y_b), 0),
-                 coalesce(decode(k.seq, 1, w14.l_k, 2, w14.q_k, 4, w14.x_k, 5, w14.w_k, w14.y_k), 0),
-                 coalesce(decode(k.seq, 1, w14.l_u, 2, w14.q_u, 4, w14.x_u, 5, w14.w_u, w14.y_u), 0),
-                 coalesce(decode(k.seq, 1, w15.l_b, 2, w15.q_b, 4, w15.x_b, 5, w15.w_b, w15.y_b), 0),
-                 coalesce(decode(k.seq, 1, w15.l_k, 2, w15.q_k, 4, w15.x_k, 5, w15.w_k, w15.y_k), 0),
-                 coalesce(decode(k.seq, 1, w15.l_u, 2, w15.q_u, 4, w15.x_u, 5, w15.w_u, w15.y_u), 0),
-                 coalesce(decode(k.seq, 1, w16.l_b, 2, w16.q_b, 4, w16.x_b, 5, w16.w_b, w16.y_b), 0),
-                 coalesce(decode(k.seq, 1, w16.l_k, 2, w16.q_k, 4, w16.x_k, 5, w16.w_k, w16.y_k), 0),
-                 coalesce(decode(k.seq, 1, w16.l_u, 2, w16.q_u, 4, w16.x_u, 5, w16.w_u, w16.y_u), 0),
-                 coalesce(decode(k.seq, 1, t.l_b, 2, t.q_b, 4, t.x_b, 5, t.w_b, t.y_b), 0),
-                 coalesce(decode(k.seq, 1, t.l_k, 2, t.q_k, 4, t.x_k, 5, t.w_k, t.y_k), 0),
-                 coalesce(decode(k.seq, 1, t.l_u, 2, t.q_u, 4, t.x_u, 5, t.w_u, t.y_u), 0)
+                 coalesce(decode(k.seq, 1, w1.l_b, 2, w1.q_b, 4, w1.x_b, 5, w1.w_b, 6, j1.p_b, 7, j1.h_b, w1.y_b), 0),
+                 coalesce(decode(k.seq, 1, w1.l_k, 2, w1.q_k, 4, w1.x_k, 5, w1.w_k, 6, j1.p_k, 7, j1.h_k, w1.y_k), 0),
+                 coalesce(decode(k.seq, 1, w1.l_u, 2, w1.q_u, 4, w1.x_u, 5, w1.w_u, 6, j1.p_u, 7, j1.h_u, w1.y_u), 0),
+                 coalesce(decode(k.seq, 1, w2.l_b, 2, w2.q_b, 4, w2.x_b, 5, w2.w_b, 6, j2.p_b, 7, j2.h_b, w2.y_b), 0),
+                 coalesce(decode(k.seq, 1, w2.l_k, 2, w2.q_k, 4, w2.x_k, 5, w2.w_k, 6, j2.p_k, 7, j2.h_k, w2.y_k), 0),
+                 coalesce(decode(k.seq, 1, w2.l_u, 2, w2.q_u, 4, w2.x_u, 5, w2.w_u, 6, j2.p_u, 7, j2.h_u, w2.y_u), 0),
+                 coalesce(decode(k.seq, 1, w3.l_b, 2, w3.q_b, 4, w3.x_b, 5, w3.w_b, 6, j3.p_b, 7, j3.h_b, w3.y_b), 0),
+                 coalesce(decode(k.seq, 1, w3.l_k, 2, w3.q_k, 4, w3.x_k, 5, w3.w_k, 6, j3.p_k, 7, j3.h_k, w3.y_k), 0),
+                 coalesce(decode(k.seq, 1, w3.l_u, 2, w3.q_u, 4, w3.x_u, 5, w3.w_u, 6, j3.p_u, 7, j3.h_u, w3.y_u), 0),
+                 coalesce(decode(k.seq, 1, w4.l_b, 2, w4.q_b, 4, w4.x_b, 5, w4.w_b, 6, j4.p_b, 7, j4.h_b, w4.y_b), 0),
+                 coalesce(decode(k.seq, 1, w4.l_k, 2, w4.q_k, 4, w4.x_k, 5, w4.w_k, 6, j4.p_k, 7, j4.h_k, w4.y_k), 0),
+                 coalesce(decode(k.seq, 1, w4.l_u, 2, w4.q_u, 4, w4.x_u, 5, w4.w_u, 6, j4.p_u, 7, j4.h_u, w4.y_u), 0),
+                 coalesce(decode(k.seq, 1, w5.l_b, 2, w5.q_b, 4, w5.x_b, 5, w5.w_b, 6, j5.p_b, 7, j5.h_b, w5.y_b), 0),
+                 coalesce(decode(k.seq, 1, w5.l_k, 2, w5.q_k, 4, w5.x_k, 5, w5.w_k, 6, j5.p_k, 7, j5.h_k, w5.y_k), 0),
+                 coalesce(decode(k.seq, 1, w5.l_u, 2, w5.q_u, 4, w5.x_u, 5, w5.w_u, 6, j5.p_u, 7, j5.h_u, w5.y_u), 0),
+                 coalesce(decode(k.seq, 1, w6.l_b, 2, w6.q_b, 4, w6.x_b, 5, w6.w_b, 6, j6.p_b, 7, j6.h_b, w6.y_b), 0),
+                 coalesce(decode(k.seq, 1, w6.l_k, 2, w6.q_k, 4, w6.x_k, 5, w6.w_k, 6, j6.p_k, 7, j6.h_k, w6.y_k), 0),
+                 coalesce(decode(k.seq, 1, w6.l_u, 2, w6.q_u, 4, w6.x_u, 5, w6.w_u, 6, j6.p_u, 7, j6.h_u, w6.y_u), 0),
+                 coalesce(decode(k.seq, 1, w7.l_b, 2, w7.q_b, 4, w7.x_b, 5, w7.w_b, 6, j7.p_b, 7, j7.h_b, w7.y_b), 0),
+                 coalesce(decode(k.seq, 1, w7.l_k, 2, w7.q_k, 4, w7.x_k, 5, w7.w_k, 6, j7.p_k, 7, j7.h_k, w7.y_k), 0),
+                 coalesce(decode(k.seq, 1, w7.l_u, 2, w7.q_u, 4, w7.x_u, 5, w7.w_u, 6, j7.p_u, 7, j7.h_u, w7.y_u), 0),
+                 coalesce(decode(k.seq, 1, w8.l_b, 2, w8.q_b, 4, w8.x_b, 5, w8.w_b, 6, j8.p_b, 7, j8.h_b, w8.y_b), 0),
+                 coalesce(decode(k.seq, 1, w8.l_k, 2, w8.q_k, 4, w8.x_k, 5, w8.w_k, 6, j8.p_k, 7, j8.h_k, w8.y_k), 0),
+                 coalesce(decode(k.seq, 1, w8.l_u, 2, w8.q_u, 4, w8.x_u, 5, w8.w_u, 6, j8.p_u, 7, j8.h_u, w8.y_u), 0),
+                 coalesce(decode(k.seq, 1, w9.l_b, 2, w9.q_b, 4, w9.x_b, 5, w9.w_b, 6, j9.p_b, 7, j9.h_b, w9.y_b), 0),
+                 coalesce(decode(k.seq, 1, w9.l_k, 2, w9.q_k, 4, w9.x_k, 5, w9.w_k, 6, j9.p_k, 7, j9.h_k, w9.y_k), 0),
+                 coalesce(decode(k.seq, 1, w9.l_u, 2, w9.q_u, 4, w9.x_u, 5, w9.w_u, 6, j9.p_u, 7, j9.h_u, w9.y_u), 0),
+                 coalesce(decode(k.seq, 1, w10.l_b, 2, w10.q_b, 4, w10.x_b, 5, w10.w_b, 6, j10.p_b, 7, j10.h_b, w10.y_b), 0),
+                 coalesce(decode(k.seq, 1, w10.l_k, 2, w10.q_k, 4, w10.x_k, 5, w10.w_k, 6, j10.p_k, 7, j10.h_k, w10.y_k), 0),
+                 coalesce(decode(k.seq, 1, w10.l_u, 2, w10.q_u, 4, w10.x_u, 5, w10.w_u, 6, j10.p_u, 7, j10.h_u, w10.y_u), 0),
+                 coalesce(decode(k.seq, 1, w11.l_b, 2, w11.q_b, 4, w11.x_b, 5, w11.w_b, 6, j11.p_b, 7, j11.h_b, w11.y_b), 0),
+                 coalesce(decode(k.seq, 1, w11.l_k, 2, w11.q_k, 4, w11.x_k, 5, w11.w_k, 6, j11.p_k, 7, j11.h_k, w11.y_k), 0),
+                 coalesce(decode(k.seq, 1, w11.l_u, 2, w11.q_u, 4, w11.x_u, 5, w11.w_u, 6, j11.p_u, 7, j11.h_u, w11.y_u), 0),
+                 coalesce(decode(k.seq, 1, w12.l_b, 2, w12.q_b, 4, w12.x_b, 5, w12.w_b, 6, j12.p_b, 7, j12.h_b, w12.y_b), 0),
+                 coalesce(decode(k.seq, 1, w12.l_k, 2, w12.q_k, 4, w12.x_k, 5, w12.w_k, 6, j12.p_k, 7, j12.h_k, w12.y_k), 0),
+                 coalesce(decode(k.seq, 1, w12.l_u, 2, w12.q_u, 4, w12.x_u, 5, w12.w_u, 6, j12.p_u, 7, j12.h_u, w12.y_u), 0),
+                 coalesce(decode(k.seq, 1, w13.l_b, 2, w13.q_b, 4, w13.x_b, 5, w13.w_b, 6, j13.p_b, 7, j13.h_b, w13.y_b), 0),
+                 coalesce(decode(k.seq, 1, w13.l_k, 2, w13.q_k, 4, w13.x_k, 5, w13.w_k, 6, j13.p_k, 7, j13.h_k, w13.y_k), 0),
+                 coalesce(decode(k.seq, 1, w13.l_u, 2, w13.q_u, 4, w13.x_u, 5, w13.w_u, 6, j13.p_u, 7, j13.h_u, w13.y_u), 0),
+                 coalesce(decode(k.seq, 1, w14.l_b, 2, w14.q_b, 4, w14.x_b, 5, w14.w_b, 6, j14.p_b, 7, j14.h_b, w14.y_b), 0),
+                 coalesce(decode(k.seq, 1, w14.l_k, 2, w14.q_k, 4, w14.x_k, 5, w14.w_k, 6, j14.p_k, 7, j14.h_k, w14.y_k), 0),
+                 coalesce(decode(k.seq, 1, w14.l_u, 2, w14.q_u, 4, w14.x_u, 5, w14.w_u, 6, j14.p_u, 7, j14.h_u, w14.y_u), 0),
+                 coalesce(decode(k.seq, 1, w15.l_b, 2, w15.q_b, 4, w15.x_b, 5, w15.w_b, 6, j15.p_b, 7, j15.h_b, w15.y_b), 0),
+                 coalesce(decode(k.seq, 1, w15.l_k, 2, w15.q_k, 4, w15.x_k, 5, w15.w_k, 6, j15.p_k, 7, j15.h_k, w15.y_k), 0),
+                 coalesce(decode(k.seq, 1, w15.l_u, 2, w15.q_u, 4, w15.x_u, 5, w15.w_u, 6, j15.p_u, 7, j15.h_u, w15.y_u), 0),
+                 coalesce(decode(k.seq, 1, w16.l_b, 2, w16.q_b, 4, w16.x_b, 5, w16.w_b, 6, j16.p_b, 7, j16.h_b, w16.y_b), 0),
+                 coalesce(decode(k.seq, 1, w16.l_k, 2, w16.q_k, 4, w16.x_k, 5, w16.w_k, 6, j16.p_k, 7, j16.h_k, w16.y_k), 0),
+                 coalesce(decode(k.seq, 1, w16.l_u, 2, w16.q_u, 4, w16.x_u, 5, w16.w_u, 6, j16.p_u, 7, j16.h_u, w16.y_u), 0),
+                 coalesce(decode(k.seq, 1, t.l_b, 2, t.q_b, 4, t.x_b, 5, t.w_b, 6, jt.p_b, 7, jt.h_b, t.y_b), 0),
+                 coalesce(decode(k.seq, 1, t.l_k, 2, t.q_k, 4, t.x_k, 5, t.w_k, 6, jt.p_k, 7, jt.h_k, t.y_k), 0),
+                 coalesce(decode(k.seq, 1, t.l_u, 2, t.q_u, 4, t.x_u, 5, t.w_u, 6, jt.p_u, 7, jt.h_u, t.y_u), 0)
             from tmp_cmp_per p
             left join tmp_cmp_wide w1 on w1.per = p.per and w1.slot = 1
             left join tmp_cmp_wide w2 on w2.per = p.per and w2.slot = 2
@@ -528,10 +539,28 @@ begin
             left join tmp_cmp_wide w15 on w15.per = p.per and w15.slot = 15
             left join tmp_cmp_wide w16 on w16.per = p.per and w16.slot = 16
             left join tmp_cmp_wide t on t.per = p.per and t.slot = 99
-            left join (select seq, sdsc, xdes from tmp_cmp_kind where seq in (1, 2, 4, 5)
+            left join tmp_cmp_prj j1 on j1.per = p.per and j1.slot = 1
+            left join tmp_cmp_prj j2 on j2.per = p.per and j2.slot = 2
+            left join tmp_cmp_prj j3 on j3.per = p.per and j3.slot = 3
+            left join tmp_cmp_prj j4 on j4.per = p.per and j4.slot = 4
+            left join tmp_cmp_prj j5 on j5.per = p.per and j5.slot = 5
+            left join tmp_cmp_prj j6 on j6.per = p.per and j6.slot = 6
+            left join tmp_cmp_prj j7 on j7.per = p.per and j7.slot = 7
+            left join tmp_cmp_prj j8 on j8.per = p.per and j8.slot = 8
+            left join tmp_cmp_prj j9 on j9.per = p.per and j9.slot = 9
+            left join tmp_cmp_prj j10 on j10.per = p.per and j10.slot = 10
+            left join tmp_cmp_prj j11 on j11.per = p.per and j11.slot = 11
+            left join tmp_cmp_prj j12 on j12.per = p.per and j12.slot = 12
+            left join tmp_cmp_prj j13 on j13.per = p.per and j13.slot = 13
+            left join tmp_cmp_prj j14 on j14.per = p.per and j14.slot = 14
+            left join tmp_cmp_prj j15 on j15.per = p.per and j15.slot = 15
+            left join tmp_cmp_prj j16 on j16.per = p.per and j16.slot = 16
+            left join tmp_cmp_prj jt on jt.per = p.per and jt.slot = 99
+            left join (select seq, sdsc, xdes from tmp_cmp_kind where seq in (1, 2, 4, 5, 6, 7)
                        union all select 99, cast(null as varchar(20)), cast(null as varchar(10)) from rdb$database) k on 1 = 1
             where exists (select 1 from tmp_cmp_agg z where z.per = p.per)
                or exists (select 1 from tmp_cmp_wide z where z.per = p.per)
+               or exists (select 1 from tmp_cmp_prj z where z.per = p.per)
           union all
           select p.per, k.seq, k.sdsc, k.xdes,
                  coalesce(a1.b, 0), coalesce(a1.k, 0), coalesce(a1.u, 0),
@@ -552,7 +581,7 @@ begin
                  coalesce(a16.b, 0), coalesce(a16.k, 0), coalesce(a16.u, 0),
                  coalesce(t.b, 0), coalesce(t.k, 0), coalesce(t.u, 0)
             from tmp_cmp_per p
-            cross join (select seq, sdsc, xdes from tmp_cmp_kind where seq not in (1, 2, 3, 4, 5)) k
+            cross join (select seq, sdsc, xdes from tmp_cmp_kind where seq > 7) k
             left join tmp_cmp_agg a1 on a1.per = p.per and a1.slot = 1 and a1.meas = k.seq
             left join tmp_cmp_agg a2 on a2.per = p.per and a2.slot = 2 and a2.meas = k.seq
             left join tmp_cmp_agg a3 on a3.per = p.per and a3.slot = 3 and a3.meas = k.seq
@@ -571,7 +600,8 @@ begin
             left join tmp_cmp_agg a16 on a16.per = p.per and a16.slot = 16 and a16.meas = k.seq
             left join tmp_cmp_agg t on t.per = p.per and t.slot = 99 and t.meas = k.seq
             where exists (select 1 from tmp_cmp_agg z where z.per = p.per)
-               or exists (select 1 from tmp_cmp_wide z where z.per = p.per))
+               or exists (select 1 from tmp_cmp_wide z where z.per = p.per)
+               or exists (select 1 from tmp_cmp_prj z where z.per = p.per))
          r (per, seq, sdsc, xdes, b01, k01, u01, b02, k02, u02, b03, k03, u03, b04, k04, u04, b05, k05, u05, b06, k06, u06, b07, k07, u07, b08, k08, u08, b09, k09, u09, b10, k10, u10, b11, k11, u11, b12, k12, u12, b13, k13, u13, b14, k14, u14, b15, k15, u15, b16, k16, u16, tb, tk, tu);
 end^
 
@@ -597,6 +627,7 @@ begin
   delete from tmp_cmp_val;
   delete from tmp_cmp_agg;
   delete from tmp_cmp_wide;
+  delete from tmp_cmp_prj;
   if (x_tm is null or x_yr is null) then exit;
   fty = upper(trim(coalesce(x_fty, '')));
   if (fty = 'KBT') then fty = 'KB';
@@ -689,11 +720,9 @@ begin
       group by c.per, coalesce(s.slot, 0);
   -- projection: pieces (6) and SAH hours (7) per period and customer column
   -- from the rows with pieces, a month taking the week's share
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
-    select o.per, coalesce(s.slot, 0), m.meas,
-           sum(iif(m.meas = 6, o.qb, o.qb * o.bs / 60)),
-           sum(iif(m.meas = 6, o.qk, o.qk * o.ks / 60)),
-           sum(iif(m.meas = 6, o.qu, o.qu * o.us / 60))
+  insert into tmp_cmp_prj (per, slot, p_b, p_k, p_u, h_b, h_k, h_u)
+    select o.per, coalesce(s.slot, 0), sum(o.qb), sum(o.qk), sum(o.qu),
+           sum(o.qb * o.bs / 60), sum(o.qk * o.ks / 60), sum(o.qu * o.us / 60)
       from (select r.per, r.cust, r.b * r.sh as qb, r.k * r.sh as qk, r.u * r.sh as qu, r.bs, r.ks, r.us
               from (select iif(:x_month = 1, iif(h.half = 1, a.m1, a.m2), a.wk) as per, a.cust,
                            cast(iif(:x_month = 1, iif(h.half = 1, iif(a.m1 = a.m2, 1, coalesce(a.mr1, 1)),
@@ -713,9 +742,8 @@ begin
               where r.sh > 0) o
       left join tmp_cmp_per p on p.per = o.per
       left join tmp_cmp_slot s on s.cust = o.cust
-      cross join (select 6 as meas from rdb$database union all select 7 from rdb$database) m
       where p.per is not null and (o.qb <> 0 or o.qk <> 0 or o.qu <> 0)
-      group by o.per, coalesce(s.slot, 0), m.meas;
+      group by o.per, coalesce(s.slot, 0);
   -- orders: SO lines by delivery date
   insert into tmp_cmp_val (per, seq, cust, prod, val)
     select per, 9, cust, prod, sum(qty) from (
@@ -784,12 +812,15 @@ begin
       from tmp_cmp_val v left join tmp_cmp_slot s on s.cust = v.cust
       group by v.per, coalesce(s.slot, 0), v.seq;
   -- the total period: sums, lines and workforce the mean of the periods
-  if (exists (select 1 from tmp_cmp_agg) or exists (select 1 from tmp_cmp_wide)) then
+  if (exists (select 1 from tmp_cmp_agg) or exists (select 1 from tmp_cmp_wide)
+      or exists (select 1 from tmp_cmp_prj)) then
   begin
     insert into tmp_cmp_wide (per, slot, l_b, l_k, l_u, q_b, q_k, q_u, x_b, x_k, x_u, y_b, y_k, y_u, w_b, w_k, w_u)
       select 98, slot, sum(l_b) / :np, sum(l_k) / :np, sum(l_u) / :np, sum(q_b), sum(q_k), sum(q_u), sum(x_b),
              sum(x_k), sum(x_u), sum(y_b), sum(y_k), sum(y_u), sum(w_b) / :np, sum(w_k) / :np, sum(w_u) / :np
         from tmp_cmp_wide group by slot;
+    insert into tmp_cmp_prj (per, slot, p_b, p_k, p_u, h_b, h_k, h_u)
+      select 98, slot, sum(p_b), sum(p_k), sum(p_u), sum(h_b), sum(h_k), sum(h_u) from tmp_cmp_prj group by slot;
     insert into tmp_cmp_agg (per, slot, meas, b, k, u)
       select 98, slot, meas, sum(b), sum(k), sum(u) from tmp_cmp_agg group by slot, meas;
     insert into tmp_cmp_per (per, nwk) values (98, 1);
@@ -799,6 +830,8 @@ begin
     select per, 99, sum(l_b), sum(l_k), sum(l_u), sum(q_b), sum(q_k), sum(q_u), sum(x_b), sum(x_k), sum(x_u),
            sum(y_b), sum(y_k), sum(y_u), sum(w_b), sum(w_k), sum(w_u)
       from tmp_cmp_wide group by per;
+  insert into tmp_cmp_prj (per, slot, p_b, p_k, p_u, h_b, h_k, h_u)
+    select per, 99, sum(p_b), sum(p_k), sum(p_u), sum(h_b), sum(h_k), sum(h_u) from tmp_cmp_prj group by per;
   insert into tmp_cmp_agg (per, slot, meas, b, k, u)
     select per, 99, meas, sum(b), sum(k), sum(u) from tmp_cmp_agg group by per, meas;
 
