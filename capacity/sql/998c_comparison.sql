@@ -112,15 +112,23 @@ create table tbl_cap_oafty_tmp02 (
   constraint pk_tbl_cap_oafty_tmp02 primary key (tm, wk, seq)
 );
 
--- Work rows of one build, kept for the transaction: the periods, the row
--- kinds, the customer columns, the source rows and the figures by level
--- (cust '*' all customers, prod 'T' all products).
+-- Work rows of one build, kept for the transaction: the periods, their
+-- days (a dated row finds its period by its day), the row kinds, the
+-- customer columns, the source rows and the figures by level (cust '*' all
+-- customers, prod 'T' all products).
 create global temporary table tmp_cmp_per (
   per  integer not null,
   dt1  date,
   dt2  date,
   nwk  integer,
   constraint pk_tmp_cmp_per primary key (per)
+) on commit delete rows;
+create global temporary table tmp_cmp_day (
+  dd   date not null,
+  per  integer not null,
+  dt1  date,
+  dt2  date,
+  constraint pk_tmp_cmp_day primary key (dd, per)
 ) on commit delete rows;
 create global temporary table tmp_cmp_kind (
   seq  integer not null,
@@ -160,6 +168,17 @@ create global temporary table tmp_cmp_wide (
   w_k double precision,
   w_u double precision,
   constraint pk_tmp_cmp_wide primary key (per, slot)
+) on commit delete rows;
+create global temporary table tmp_cmp_prj (
+  per  integer not null,
+  slot integer not null,
+  p_b double precision,
+  p_k double precision,
+  p_u double precision,
+  h_b double precision,
+  h_k double precision,
+  h_u double precision,
+  constraint pk_tmp_cmp_prj primary key (per, slot)
 ) on commit delete rows;
 create global temporary table tmp_cmp_agg (
   per  integer not null,
@@ -404,189 +423,186 @@ end^
 
 -- The report rows of every kind (and the helper kind 99) from the period
 -- figures: customer columns 1 to 16 and all customers (99), for every period
--- with figures, with the kind's texts and the period's name.
+-- with figures, with the kind's texts and the period's name. The capacity
+-- and projection kinds come from their rows by period and column (each
+-- period's columns read once), the orders from the figures by kind.
 create or alter procedure sp_cap_oafty_pivot (x_tm timestamp, x_yr integer, x_month smallint)
 as
 begin
   insert into tbl_cap_oafty_tmp02 (tm, yr, wk, seq, nseq, sdsc, vdes, xdes, b01, k01, u01, t01, b02, k02, u02, t02, b03, k03, u03, t03, b04, k04, u04, t04, b05, k05, u05, t05, b06, k06, u06, t06, b07, k07, u07, t07, b08, k08, u08, t08, b09, k09, u09, t09, b10, k10, u10, t10, b11, k11, u11, t11, b12, k12, u12, t12, b13, k13, u13, t13, b14, k14, u14, t14, b15, k15, u15, t15, b16, k16, u16, t16, b17, k17, u17, t17, b18, k18, u18, t18, b19, k19, u19, t19, b20, k20, u20, t20, tb, tk, tu, ttl)
-    select r.tm, r.yr, r.wk, r.seq, r.nseq, r.sdsc, r.vdes, r.xdes,
-           r.b01,
-           r.k01,
-           r.u01,
-           r.t01,
-           r.b02,
-           r.k02,
-           r.u02,
-           r.t02,
-           r.b03,
-           r.k03,
-           r.u03,
-           r.t03,
-           r.b04,
-           r.k04,
-           r.u04,
-           r.t04,
-           r.b05,
-           r.k05,
-           r.u05,
-           r.t05,
-           r.b06,
-           r.k06,
-           r.u06,
-           r.t06,
-           r.b07,
-           r.k07,
-           r.u07,
-           r.t07,
-           r.b08,
-           r.k08,
-           r.u08,
-           r.t08,
-           r.b09,
-           r.k09,
-           r.u09,
-           r.t09,
-           r.b10,
-           r.k10,
-           r.u10,
-           r.t10,
-           r.b11,
-           r.k11,
-           r.u11,
-           r.t11,
-           r.b12,
-           r.k12,
-           r.u12,
-           r.t12,
-           r.b13,
-           r.k13,
-           r.u13,
-           r.t13,
-           r.b14,
-           r.k14,
-           r.u14,
-           r.t14,
-           r.b15,
-           r.k15,
-           r.u15,
-           r.t15,
-           r.b16,
-           r.k16,
-           r.u16,
-           r.t16,
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t01, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t02, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t03, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t04, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t05, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t06, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t07, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t08, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t09, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t10, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t11, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t12, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t13, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t14, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t15, 0) * 100 / r.ttl),
-           iif(coalesce(r.ttl, 0) <= 0, 0, coalesce(r.t16, 0) * 100 / r.ttl),
-           r.tb, r.tk, r.tu, r.ttl
-    from (select cast(:x_tm as timestamp) as tm, cast(:x_yr as integer) as yr, p.per as wk, k.seq, k.seq as nseq,
-                 k.sdsc,
-                 iif(p.per >= 98, 'Total', iif(:x_month = 1,
-                     decode(p.per, 1, 'Jan', 2, 'Feb', 3, 'Mar', 4, 'Apr', 5, 'May', 6, 'Jun', 7, 'Jul', 8, 'Aug',
-                            9, 'Sep', 10, 'Oct', 11, 'Nov', 'Dec'),
-                     'Wk ' || lpad(p.per, 2, '0'))) as vdes,
-                 k.xdes,
-                 coalesce(a1.b, 0) as b01,
-                 coalesce(a1.k, 0) as k01,
-                 coalesce(a1.u, 0) as u01,
-                 coalesce(a1.b, 0) + coalesce(a1.k, 0) + coalesce(a1.u, 0) as t01,
-                 coalesce(a2.b, 0) as b02,
-                 coalesce(a2.k, 0) as k02,
-                 coalesce(a2.u, 0) as u02,
-                 coalesce(a2.b, 0) + coalesce(a2.k, 0) + coalesce(a2.u, 0) as t02,
-                 coalesce(a3.b, 0) as b03,
-                 coalesce(a3.k, 0) as k03,
-                 coalesce(a3.u, 0) as u03,
-                 coalesce(a3.b, 0) + coalesce(a3.k, 0) + coalesce(a3.u, 0) as t03,
-                 coalesce(a4.b, 0) as b04,
-                 coalesce(a4.k, 0) as k04,
-                 coalesce(a4.u, 0) as u04,
-                 coalesce(a4.b, 0) + coalesce(a4.k, 0) + coalesce(a4.u, 0) as t04,
-                 coalesce(a5.b, 0) as b05,
-                 coalesce(a5.k, 0) as k05,
-                 coalesce(a5.u, 0) as u05,
-                 coalesce(a5.b, 0) + coalesce(a5.k, 0) + coalesce(a5.u, 0) as t05,
-                 coalesce(a6.b, 0) as b06,
-                 coalesce(a6.k, 0) as k06,
-                 coalesce(a6.u, 0) as u06,
-                 coalesce(a6.b, 0) + coalesce(a6.k, 0) + coalesce(a6.u, 0) as t06,
-                 coalesce(a7.b, 0) as b07,
-                 coalesce(a7.k, 0) as k07,
-                 coalesce(a7.u, 0) as u07,
-                 coalesce(a7.b, 0) + coalesce(a7.k, 0) + coalesce(a7.u, 0) as t07,
-                 coalesce(a8.b, 0) as b08,
-                 coalesce(a8.k, 0) as k08,
-                 coalesce(a8.u, 0) as u08,
-                 coalesce(a8.b, 0) + coalesce(a8.k, 0) + coalesce(a8.u, 0) as t08,
-                 coalesce(a9.b, 0) as b09,
-                 coalesce(a9.k, 0) as k09,
-                 coalesce(a9.u, 0) as u09,
-                 coalesce(a9.b, 0) + coalesce(a9.k, 0) + coalesce(a9.u, 0) as t09,
-                 coalesce(a10.b, 0) as b10,
-                 coalesce(a10.k, 0) as k10,
-                 coalesce(a10.u, 0) as u10,
-                 coalesce(a10.b, 0) + coalesce(a10.k, 0) + coalesce(a10.u, 0) as t10,
-                 coalesce(a11.b, 0) as b11,
-                 coalesce(a11.k, 0) as k11,
-                 coalesce(a11.u, 0) as u11,
-                 coalesce(a11.b, 0) + coalesce(a11.k, 0) + coalesce(a11.u, 0) as t11,
-                 coalesce(a12.b, 0) as b12,
-                 coalesce(a12.k, 0) as k12,
-                 coalesce(a12.u, 0) as u12,
-                 coalesce(a12.b, 0) + coalesce(a12.k, 0) + coalesce(a12.u, 0) as t12,
-                 coalesce(a13.b, 0) as b13,
-                 coalesce(a13.k, 0) as k13,
-                 coalesce(a13.u, 0) as u13,
-                 coalesce(a13.b, 0) + coalesce(a13.k, 0) + coalesce(a13.u, 0) as t13,
-                 coalesce(a14.b, 0) as b14,
-                 coalesce(a14.k, 0) as k14,
-                 coalesce(a14.u, 0) as u14,
-                 coalesce(a14.b, 0) + coalesce(a14.k, 0) + coalesce(a14.u, 0) as t14,
-                 coalesce(a15.b, 0) as b15,
-                 coalesce(a15.k, 0) as k15,
-                 coalesce(a15.u, 0) as u15,
-                 coalesce(a15.b, 0) + coalesce(a15.k, 0) + coalesce(a15.u, 0) as t15,
-                 coalesce(a16.b, 0) as b16,
-                 coalesce(a16.k, 0) as k16,
-                 coalesce(a16.u, 0) as u16,
-                 coalesce(a16.b, 0) + coalesce(a16.k, 0) + coalesce(a16.u, 0) as t16,
-                 coalesce(t.b, 0) as tb,
-                 coalesce(t.k, 0) as tk,
-                 coalesce(t.u, 0) as tu,
-                 coalesce(t.b, 0) + coalesce(t.k, 0) + coalesce(t.u, 0) as ttl
-      from tmp_cmp_per p
-      cross join (select seq, sdsc, xdes from tmp_cmp_kind where seq <> 3
-                  union all select 99, cast(null as varchar(20)), cast(null as varchar(10)) from rdb$database) k
-      left join tmp_cmp_agg a1 on a1.per = p.per and a1.slot = 1 and a1.meas = k.seq
-      left join tmp_cmp_agg a2 on a2.per = p.per and a2.slot = 2 and a2.meas = k.seq
-      left join tmp_cmp_agg a3 on a3.per = p.per and a3.slot = 3 and a3.meas = k.seq
-      left join tmp_cmp_agg a4 on a4.per = p.per and a4.slot = 4 and a4.meas = k.seq
-      left join tmp_cmp_agg a5 on a5.per = p.per and a5.slot = 5 and a5.meas = k.seq
-      left join tmp_cmp_agg a6 on a6.per = p.per and a6.slot = 6 and a6.meas = k.seq
-      left join tmp_cmp_agg a7 on a7.per = p.per and a7.slot = 7 and a7.meas = k.seq
-      left join tmp_cmp_agg a8 on a8.per = p.per and a8.slot = 8 and a8.meas = k.seq
-      left join tmp_cmp_agg a9 on a9.per = p.per and a9.slot = 9 and a9.meas = k.seq
-      left join tmp_cmp_agg a10 on a10.per = p.per and a10.slot = 10 and a10.meas = k.seq
-      left join tmp_cmp_agg a11 on a11.per = p.per and a11.slot = 11 and a11.meas = k.seq
-      left join tmp_cmp_agg a12 on a12.per = p.per and a12.slot = 12 and a12.meas = k.seq
-      left join tmp_cmp_agg a13 on a13.per = p.per and a13.slot = 13 and a13.meas = k.seq
-      left join tmp_cmp_agg a14 on a14.per = p.per and a14.slot = 14 and a14.meas = k.seq
-      left join tmp_cmp_agg a15 on a15.per = p.per and a15.slot = 15 and a15.meas = k.seq
-      left join tmp_cmp_agg a16 on a16.per = p.per and a16.slot = 16 and a16.meas = k.seq
-      left join tmp_cmp_agg t on t.per = p.per and t.slot = 99 and t.meas = k.seq
-      where exists (select 1 from tmp_cmp_agg z where z.per = p.per)) r;
+    select :x_tm, :x_yr, r.per, r.seq, r.seq, r.sdsc,
+           iif(r.per >= 98, 'Total', iif(:x_month = 1,
+               decode(r.per, 1, 'Jan', 2, 'Feb', 3, 'Mar', 4, 'Apr', 5, 'May', 6, 'Jun', 7, 'Jul', 8, 'Aug',
+                      9, 'Sep', 10, 'Oct', 11, 'Nov', 'Dec'),
+               'Wk ' || lpad(r.per, 2, '0'))),
+           r.xdes,
+           r.b01, r.k01, r.u01, r.b01 + r.k01 + r.u01,
+           r.b02, r.k02, r.u02, r.b02 + r.k02 + r.u02,
+           r.b03, r.k03, r.u03, r.b03 + r.k03 + r.u03,
+           r.b04, r.k04, r.u04, r.b04 + r.k04 + r.u04,
+           r.b05, r.k05, r.u05, r.b05 + r.k05 + r.u05,
+           r.b06, r.k06, r.u06, r.b06 + r.k06 + r.u06,
+           r.b07, r.k07, r.u07, r.b07 + r.k07 + r.u07,
+           r.b08, r.k08, r.u08, r.b08 + r.k08 + r.u08,
+           r.b09, r.k09, r.u09, r.b09 + r.k09 + r.u09,
+           r.b10, r.k10, r.u10, r.b10 + r.k10 + r.u10,
+           r.b11, r.k11, r.u11, r.b11 + r.k11 + r.u11,
+           r.b12, r.k12, r.u12, r.b12 + r.k12 + r.u12,
+           r.b13, r.k13, r.u13, r.b13 + r.k13 + r.u13,
+           r.b14, r.k14, r.u14, r.b14 + r.k14 + r.u14,
+           r.b15, r.k15, r.u15, r.b15 + r.k15 + r.u15,
+           r.b16, r.k16, r.u16, r.b16 + r.k16 + r.u16,
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b01 + r.k01 + r.u01) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b02 + r.k02 + r.u02) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b03 + r.k03 + r.u03) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b04 + r.k04 + r.u04) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b05 + r.k05 + r.u05) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b06 + r.k06 + r.u06) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b07 + r.k07 + r.u07) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b08 + r.k08 + r.u08) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b09 + r.k09 + r.u09) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b10 + r.k10 + r.u10) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b11 + r.k11 + r.u11) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b12 + r.k12 + r.u12) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b13 + r.k13 + r.u13) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b14 + r.k14 + r.u14) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b15 + r.k15 + r.u15) * 100 / (r.tb + r.tk + r.tu)),
+           iif(r.tb + r.tk + r.tu <= 0, 0, (r.b16 + r.k16 + r.u16) * 100 / (r.tb + r.tk + r.tu)),
+           r.tb, r.tk, r.tu, r.tb + r.tk + r.tu
+    from (select p.per, k.seq, k.sdsc, k.xdes,
+                 coalesce(decode(k.seq, 1, w1.l_b, 2, w1.q_b, 4, w1.x_b, 5, w1.w_b, 6, j1.p_b, 7, j1.h_b, w1.y_b), 0),
+                 coalesce(decode(k.seq, 1, w1.l_k, 2, w1.q_k, 4, w1.x_k, 5, w1.w_k, 6, j1.p_k, 7, j1.h_k, w1.y_k), 0),
+                 coalesce(decode(k.seq, 1, w1.l_u, 2, w1.q_u, 4, w1.x_u, 5, w1.w_u, 6, j1.p_u, 7, j1.h_u, w1.y_u), 0),
+                 coalesce(decode(k.seq, 1, w2.l_b, 2, w2.q_b, 4, w2.x_b, 5, w2.w_b, 6, j2.p_b, 7, j2.h_b, w2.y_b), 0),
+                 coalesce(decode(k.seq, 1, w2.l_k, 2, w2.q_k, 4, w2.x_k, 5, w2.w_k, 6, j2.p_k, 7, j2.h_k, w2.y_k), 0),
+                 coalesce(decode(k.seq, 1, w2.l_u, 2, w2.q_u, 4, w2.x_u, 5, w2.w_u, 6, j2.p_u, 7, j2.h_u, w2.y_u), 0),
+                 coalesce(decode(k.seq, 1, w3.l_b, 2, w3.q_b, 4, w3.x_b, 5, w3.w_b, 6, j3.p_b, 7, j3.h_b, w3.y_b), 0),
+                 coalesce(decode(k.seq, 1, w3.l_k, 2, w3.q_k, 4, w3.x_k, 5, w3.w_k, 6, j3.p_k, 7, j3.h_k, w3.y_k), 0),
+                 coalesce(decode(k.seq, 1, w3.l_u, 2, w3.q_u, 4, w3.x_u, 5, w3.w_u, 6, j3.p_u, 7, j3.h_u, w3.y_u), 0),
+                 coalesce(decode(k.seq, 1, w4.l_b, 2, w4.q_b, 4, w4.x_b, 5, w4.w_b, 6, j4.p_b, 7, j4.h_b, w4.y_b), 0),
+                 coalesce(decode(k.seq, 1, w4.l_k, 2, w4.q_k, 4, w4.x_k, 5, w4.w_k, 6, j4.p_k, 7, j4.h_k, w4.y_k), 0),
+                 coalesce(decode(k.seq, 1, w4.l_u, 2, w4.q_u, 4, w4.x_u, 5, w4.w_u, 6, j4.p_u, 7, j4.h_u, w4.y_u), 0),
+                 coalesce(decode(k.seq, 1, w5.l_b, 2, w5.q_b, 4, w5.x_b, 5, w5.w_b, 6, j5.p_b, 7, j5.h_b, w5.y_b), 0),
+                 coalesce(decode(k.seq, 1, w5.l_k, 2, w5.q_k, 4, w5.x_k, 5, w5.w_k, 6, j5.p_k, 7, j5.h_k, w5.y_k), 0),
+                 coalesce(decode(k.seq, 1, w5.l_u, 2, w5.q_u, 4, w5.x_u, 5, w5.w_u, 6, j5.p_u, 7, j5.h_u, w5.y_u), 0),
+                 coalesce(decode(k.seq, 1, w6.l_b, 2, w6.q_b, 4, w6.x_b, 5, w6.w_b, 6, j6.p_b, 7, j6.h_b, w6.y_b), 0),
+                 coalesce(decode(k.seq, 1, w6.l_k, 2, w6.q_k, 4, w6.x_k, 5, w6.w_k, 6, j6.p_k, 7, j6.h_k, w6.y_k), 0),
+                 coalesce(decode(k.seq, 1, w6.l_u, 2, w6.q_u, 4, w6.x_u, 5, w6.w_u, 6, j6.p_u, 7, j6.h_u, w6.y_u), 0),
+                 coalesce(decode(k.seq, 1, w7.l_b, 2, w7.q_b, 4, w7.x_b, 5, w7.w_b, 6, j7.p_b, 7, j7.h_b, w7.y_b), 0),
+                 coalesce(decode(k.seq, 1, w7.l_k, 2, w7.q_k, 4, w7.x_k, 5, w7.w_k, 6, j7.p_k, 7, j7.h_k, w7.y_k), 0),
+                 coalesce(decode(k.seq, 1, w7.l_u, 2, w7.q_u, 4, w7.x_u, 5, w7.w_u, 6, j7.p_u, 7, j7.h_u, w7.y_u), 0),
+                 coalesce(decode(k.seq, 1, w8.l_b, 2, w8.q_b, 4, w8.x_b, 5, w8.w_b, 6, j8.p_b, 7, j8.h_b, w8.y_b), 0),
+                 coalesce(decode(k.seq, 1, w8.l_k, 2, w8.q_k, 4, w8.x_k, 5, w8.w_k, 6, j8.p_k, 7, j8.h_k, w8.y_k), 0),
+                 coalesce(decode(k.seq, 1, w8.l_u, 2, w8.q_u, 4, w8.x_u, 5, w8.w_u, 6, j8.p_u, 7, j8.h_u, w8.y_u), 0),
+                 coalesce(decode(k.seq, 1, w9.l_b, 2, w9.q_b, 4, w9.x_b, 5, w9.w_b, 6, j9.p_b, 7, j9.h_b, w9.y_b), 0),
+                 coalesce(decode(k.seq, 1, w9.l_k, 2, w9.q_k, 4, w9.x_k, 5, w9.w_k, 6, j9.p_k, 7, j9.h_k, w9.y_k), 0),
+                 coalesce(decode(k.seq, 1, w9.l_u, 2, w9.q_u, 4, w9.x_u, 5, w9.w_u, 6, j9.p_u, 7, j9.h_u, w9.y_u), 0),
+                 coalesce(decode(k.seq, 1, w10.l_b, 2, w10.q_b, 4, w10.x_b, 5, w10.w_b, 6, j10.p_b, 7, j10.h_b, w10.y_b), 0),
+                 coalesce(decode(k.seq, 1, w10.l_k, 2, w10.q_k, 4, w10.x_k, 5, w10.w_k, 6, j10.p_k, 7, j10.h_k, w10.y_k), 0),
+                 coalesce(decode(k.seq, 1, w10.l_u, 2, w10.q_u, 4, w10.x_u, 5, w10.w_u, 6, j10.p_u, 7, j10.h_u, w10.y_u), 0),
+                 coalesce(decode(k.seq, 1, w11.l_b, 2, w11.q_b, 4, w11.x_b, 5, w11.w_b, 6, j11.p_b, 7, j11.h_b, w11.y_b), 0),
+                 coalesce(decode(k.seq, 1, w11.l_k, 2, w11.q_k, 4, w11.x_k, 5, w11.w_k, 6, j11.p_k, 7, j11.h_k, w11.y_k), 0),
+                 coalesce(decode(k.seq, 1, w11.l_u, 2, w11.q_u, 4, w11.x_u, 5, w11.w_u, 6, j11.p_u, 7, j11.h_u, w11.y_u), 0),
+                 coalesce(decode(k.seq, 1, w12.l_b, 2, w12.q_b, 4, w12.x_b, 5, w12.w_b, 6, j12.p_b, 7, j12.h_b, w12.y_b), 0),
+                 coalesce(decode(k.seq, 1, w12.l_k, 2, w12.q_k, 4, w12.x_k, 5, w12.w_k, 6, j12.p_k, 7, j12.h_k, w12.y_k), 0),
+                 coalesce(decode(k.seq, 1, w12.l_u, 2, w12.q_u, 4, w12.x_u, 5, w12.w_u, 6, j12.p_u, 7, j12.h_u, w12.y_u), 0),
+                 coalesce(decode(k.seq, 1, w13.l_b, 2, w13.q_b, 4, w13.x_b, 5, w13.w_b, 6, j13.p_b, 7, j13.h_b, w13.y_b), 0),
+                 coalesce(decode(k.seq, 1, w13.l_k, 2, w13.q_k, 4, w13.x_k, 5, w13.w_k, 6, j13.p_k, 7, j13.h_k, w13.y_k), 0),
+                 coalesce(decode(k.seq, 1, w13.l_u, 2, w13.q_u, 4, w13.x_u, 5, w13.w_u, 6, j13.p_u, 7, j13.h_u, w13.y_u), 0),
+                 coalesce(decode(k.seq, 1, w14.l_b, 2, w14.q_b, 4, w14.x_b, 5, w14.w_b, 6, j14.p_b, 7, j14.h_b, w14.y_b), 0),
+                 coalesce(decode(k.seq, 1, w14.l_k, 2, w14.q_k, 4, w14.x_k, 5, w14.w_k, 6, j14.p_k, 7, j14.h_k, w14.y_k), 0),
+                 coalesce(decode(k.seq, 1, w14.l_u, 2, w14.q_u, 4, w14.x_u, 5, w14.w_u, 6, j14.p_u, 7, j14.h_u, w14.y_u), 0),
+                 coalesce(decode(k.seq, 1, w15.l_b, 2, w15.q_b, 4, w15.x_b, 5, w15.w_b, 6, j15.p_b, 7, j15.h_b, w15.y_b), 0),
+                 coalesce(decode(k.seq, 1, w15.l_k, 2, w15.q_k, 4, w15.x_k, 5, w15.w_k, 6, j15.p_k, 7, j15.h_k, w15.y_k), 0),
+                 coalesce(decode(k.seq, 1, w15.l_u, 2, w15.q_u, 4, w15.x_u, 5, w15.w_u, 6, j15.p_u, 7, j15.h_u, w15.y_u), 0),
+                 coalesce(decode(k.seq, 1, w16.l_b, 2, w16.q_b, 4, w16.x_b, 5, w16.w_b, 6, j16.p_b, 7, j16.h_b, w16.y_b), 0),
+                 coalesce(decode(k.seq, 1, w16.l_k, 2, w16.q_k, 4, w16.x_k, 5, w16.w_k, 6, j16.p_k, 7, j16.h_k, w16.y_k), 0),
+                 coalesce(decode(k.seq, 1, w16.l_u, 2, w16.q_u, 4, w16.x_u, 5, w16.w_u, 6, j16.p_u, 7, j16.h_u, w16.y_u), 0),
+                 coalesce(decode(k.seq, 1, t.l_b, 2, t.q_b, 4, t.x_b, 5, t.w_b, 6, jt.p_b, 7, jt.h_b, t.y_b), 0),
+                 coalesce(decode(k.seq, 1, t.l_k, 2, t.q_k, 4, t.x_k, 5, t.w_k, 6, jt.p_k, 7, jt.h_k, t.y_k), 0),
+                 coalesce(decode(k.seq, 1, t.l_u, 2, t.q_u, 4, t.x_u, 5, t.w_u, 6, jt.p_u, 7, jt.h_u, t.y_u), 0)
+            from tmp_cmp_per p
+            left join tmp_cmp_wide w1 on w1.per = p.per and w1.slot = 1
+            left join tmp_cmp_wide w2 on w2.per = p.per and w2.slot = 2
+            left join tmp_cmp_wide w3 on w3.per = p.per and w3.slot = 3
+            left join tmp_cmp_wide w4 on w4.per = p.per and w4.slot = 4
+            left join tmp_cmp_wide w5 on w5.per = p.per and w5.slot = 5
+            left join tmp_cmp_wide w6 on w6.per = p.per and w6.slot = 6
+            left join tmp_cmp_wide w7 on w7.per = p.per and w7.slot = 7
+            left join tmp_cmp_wide w8 on w8.per = p.per and w8.slot = 8
+            left join tmp_cmp_wide w9 on w9.per = p.per and w9.slot = 9
+            left join tmp_cmp_wide w10 on w10.per = p.per and w10.slot = 10
+            left join tmp_cmp_wide w11 on w11.per = p.per and w11.slot = 11
+            left join tmp_cmp_wide w12 on w12.per = p.per and w12.slot = 12
+            left join tmp_cmp_wide w13 on w13.per = p.per and w13.slot = 13
+            left join tmp_cmp_wide w14 on w14.per = p.per and w14.slot = 14
+            left join tmp_cmp_wide w15 on w15.per = p.per and w15.slot = 15
+            left join tmp_cmp_wide w16 on w16.per = p.per and w16.slot = 16
+            left join tmp_cmp_wide t on t.per = p.per and t.slot = 99
+            left join tmp_cmp_prj j1 on j1.per = p.per and j1.slot = 1
+            left join tmp_cmp_prj j2 on j2.per = p.per and j2.slot = 2
+            left join tmp_cmp_prj j3 on j3.per = p.per and j3.slot = 3
+            left join tmp_cmp_prj j4 on j4.per = p.per and j4.slot = 4
+            left join tmp_cmp_prj j5 on j5.per = p.per and j5.slot = 5
+            left join tmp_cmp_prj j6 on j6.per = p.per and j6.slot = 6
+            left join tmp_cmp_prj j7 on j7.per = p.per and j7.slot = 7
+            left join tmp_cmp_prj j8 on j8.per = p.per and j8.slot = 8
+            left join tmp_cmp_prj j9 on j9.per = p.per and j9.slot = 9
+            left join tmp_cmp_prj j10 on j10.per = p.per and j10.slot = 10
+            left join tmp_cmp_prj j11 on j11.per = p.per and j11.slot = 11
+            left join tmp_cmp_prj j12 on j12.per = p.per and j12.slot = 12
+            left join tmp_cmp_prj j13 on j13.per = p.per and j13.slot = 13
+            left join tmp_cmp_prj j14 on j14.per = p.per and j14.slot = 14
+            left join tmp_cmp_prj j15 on j15.per = p.per and j15.slot = 15
+            left join tmp_cmp_prj j16 on j16.per = p.per and j16.slot = 16
+            left join tmp_cmp_prj jt on jt.per = p.per and jt.slot = 99
+            left join (select seq, sdsc, xdes from tmp_cmp_kind where seq in (1, 2, 4, 5, 6, 7)
+                       union all select 99, cast(null as varchar(20)), cast(null as varchar(10)) from rdb$database) k on 1 = 1
+            where exists (select 1 from tmp_cmp_agg z where z.per = p.per)
+               or exists (select 1 from tmp_cmp_wide z where z.per = p.per)
+               or exists (select 1 from tmp_cmp_prj z where z.per = p.per)
+          union all
+          select p.per, k.seq, k.sdsc, k.xdes,
+                 coalesce(a1.b, 0), coalesce(a1.k, 0), coalesce(a1.u, 0),
+                 coalesce(a2.b, 0), coalesce(a2.k, 0), coalesce(a2.u, 0),
+                 coalesce(a3.b, 0), coalesce(a3.k, 0), coalesce(a3.u, 0),
+                 coalesce(a4.b, 0), coalesce(a4.k, 0), coalesce(a4.u, 0),
+                 coalesce(a5.b, 0), coalesce(a5.k, 0), coalesce(a5.u, 0),
+                 coalesce(a6.b, 0), coalesce(a6.k, 0), coalesce(a6.u, 0),
+                 coalesce(a7.b, 0), coalesce(a7.k, 0), coalesce(a7.u, 0),
+                 coalesce(a8.b, 0), coalesce(a8.k, 0), coalesce(a8.u, 0),
+                 coalesce(a9.b, 0), coalesce(a9.k, 0), coalesce(a9.u, 0),
+                 coalesce(a10.b, 0), coalesce(a10.k, 0), coalesce(a10.u, 0),
+                 coalesce(a11.b, 0), coalesce(a11.k, 0), coalesce(a11.u, 0),
+                 coalesce(a12.b, 0), coalesce(a12.k, 0), coalesce(a12.u, 0),
+                 coalesce(a13.b, 0), coalesce(a13.k, 0), coalesce(a13.u, 0),
+                 coalesce(a14.b, 0), coalesce(a14.k, 0), coalesce(a14.u, 0),
+                 coalesce(a15.b, 0), coalesce(a15.k, 0), coalesce(a15.u, 0),
+                 coalesce(a16.b, 0), coalesce(a16.k, 0), coalesce(a16.u, 0),
+                 coalesce(t.b, 0), coalesce(t.k, 0), coalesce(t.u, 0)
+            from tmp_cmp_per p
+            cross join (select seq, sdsc, xdes from tmp_cmp_kind where seq > 7) k
+            left join tmp_cmp_agg a1 on a1.per = p.per and a1.slot = 1 and a1.meas = k.seq
+            left join tmp_cmp_agg a2 on a2.per = p.per and a2.slot = 2 and a2.meas = k.seq
+            left join tmp_cmp_agg a3 on a3.per = p.per and a3.slot = 3 and a3.meas = k.seq
+            left join tmp_cmp_agg a4 on a4.per = p.per and a4.slot = 4 and a4.meas = k.seq
+            left join tmp_cmp_agg a5 on a5.per = p.per and a5.slot = 5 and a5.meas = k.seq
+            left join tmp_cmp_agg a6 on a6.per = p.per and a6.slot = 6 and a6.meas = k.seq
+            left join tmp_cmp_agg a7 on a7.per = p.per and a7.slot = 7 and a7.meas = k.seq
+            left join tmp_cmp_agg a8 on a8.per = p.per and a8.slot = 8 and a8.meas = k.seq
+            left join tmp_cmp_agg a9 on a9.per = p.per and a9.slot = 9 and a9.meas = k.seq
+            left join tmp_cmp_agg a10 on a10.per = p.per and a10.slot = 10 and a10.meas = k.seq
+            left join tmp_cmp_agg a11 on a11.per = p.per and a11.slot = 11 and a11.meas = k.seq
+            left join tmp_cmp_agg a12 on a12.per = p.per and a12.slot = 12 and a12.meas = k.seq
+            left join tmp_cmp_agg a13 on a13.per = p.per and a13.slot = 13 and a13.meas = k.seq
+            left join tmp_cmp_agg a14 on a14.per = p.per and a14.slot = 14 and a14.meas = k.seq
+            left join tmp_cmp_agg a15 on a15.per = p.per and a15.slot = 15 and a15.meas = k.seq
+            left join tmp_cmp_agg a16 on a16.per = p.per and a16.slot = 16 and a16.meas = k.seq
+            left join tmp_cmp_agg t on t.per = p.per and t.slot = 99 and t.meas = k.seq
+            where exists (select 1 from tmp_cmp_agg z where z.per = p.per)
+               or exists (select 1 from tmp_cmp_wide z where z.per = p.per)
+               or exists (select 1 from tmp_cmp_prj z where z.per = p.per))
+         r (per, seq, sdsc, xdes, b01, k01, u01, b02, k02, u02, b03, k03, u03, b04, k04, u04, b05, k05, u05, b06, k06, u06, b07, k07, u07, b08, k08, u08, b09, k09, u09, b10, k10, u10, b11, k11, u11, b12, k12, u12, b13, k13, u13, b14, k14, u14, b15, k15, u15, b16, k16, u16, tb, tk, tu);
 end^
 
 -- One comparison run (x_cmp 1 WO, 2 RWO, 3 T3; x_month 0 weeks, 1 months):
@@ -605,11 +621,13 @@ begin
   delete from tbl_cap_oafty_custseq_tmp where tm < dateadd(-7 day to current_timestamp);
   delete from tbl_cap_oa_tmp01 where tm = :x_tm;
   delete from tmp_cmp_per;
+  delete from tmp_cmp_day;
   delete from tmp_cmp_kind;
   delete from tmp_cmp_slot;
   delete from tmp_cmp_val;
   delete from tmp_cmp_agg;
   delete from tmp_cmp_wide;
+  delete from tmp_cmp_prj;
   if (x_tm is null or x_yr is null) then exit;
   fty = upper(trim(coalesce(x_fty, '')));
   if (fty = 'KBT') then fty = 'KB';
@@ -629,6 +647,12 @@ begin
     select per, dt1, dt2, nwk from sp_cap_cmp_periods(iif(:x_month = 1, 2, 1), :x_yr, :x_p1, :x_p2);
   select count(*) from tmp_cmp_per into :np;
   if (np = 0) then exit;
+  insert into tmp_cmp_day (dd, per, dt1, dt2)
+    with recursive d (dd, per, dt1, dt2) as (
+      select dt1, per, dt1, dt2 from tmp_cmp_per where dt1 <= dt2
+      union all
+      select dd + 1, per, dt1, dt2 from d where dd < dt2)
+    select dd, per, dt1, dt2 from d;
 
   -- row kinds filled from the sources
   insert into tmp_cmp_kind (seq, sdsc, xdes) values (1, '1a) Lines', 'Capacity');
@@ -685,23 +709,20 @@ begin
               cross join (select 1 as half from rdb$database union all select 2 from rdb$database where :x_month = 1) h
               where (:fty = '' or f.tplant = :fty) and f.yr = :x_yr and coalesce(f.cust, '') <> ''
                 and upper(left(f.flag6, 1)) in ('B', 'K', 'U')
-                and (h.half = 1 or f.m2 is distinct from f.m1)) c
+                and (h.half = 1 or f.m2 is distinct from f.m1)
+            -- an empty second branch: each row's values are then worked out
+            -- once, not once for each sum that reads them
+            union all
+            select null, null, null, null, null, null, null, null from rdb$database where 1 = 0) c
       left join tmp_cmp_per p on p.per = c.per
       left join tmp_cmp_slot s on s.cust = c.cust
       where c.share > 0 and p.per is not null
       group by c.per, coalesce(s.slot, 0);
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 1, l_b, l_k, l_u from tmp_cmp_wide;
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 2, q_b, q_k, q_u from tmp_cmp_wide;
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 4, x_b, x_k, x_u from tmp_cmp_wide;
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 99, y_b, y_k, y_u from tmp_cmp_wide;
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u) select per, slot, 5, w_b, w_k, w_u from tmp_cmp_wide;
   -- projection: pieces (6) and SAH hours (7) per period and customer column
   -- from the rows with pieces, a month taking the week's share
-  insert into tmp_cmp_agg (per, slot, meas, b, k, u)
-    select o.per, coalesce(s.slot, 0), m.meas,
-           sum(iif(m.meas = 6, o.qb, o.qb * o.bs / 60)),
-           sum(iif(m.meas = 6, o.qk, o.qk * o.ks / 60)),
-           sum(iif(m.meas = 6, o.qu, o.qu * o.us / 60))
+  insert into tmp_cmp_prj (per, slot, p_b, p_k, p_u, h_b, h_k, h_u)
+    select o.per, coalesce(s.slot, 0), sum(o.qb), sum(o.qk), sum(o.qu),
+           sum(o.qb * o.bs / 60), sum(o.qk * o.ks / 60), sum(o.qu * o.us / 60)
       from (select r.per, r.cust, r.b * r.sh as qb, r.k * r.sh as qk, r.u * r.sh as qu, r.bs, r.ks, r.us
               from (select iif(:x_month = 1, iif(h.half = 1, a.m1, a.m2), a.wk) as per, a.cust,
                            cast(iif(:x_month = 1, iif(h.half = 1, iif(a.m1 = a.m2, 1, coalesce(a.mr1, 1)),
@@ -714,21 +735,23 @@ begin
                       from tbl_cap_oa a
                       cross join (select 1 as half from rdb$database union all select 2 from rdb$database where :x_month = 1) h
                       where (:fty = '' or a.tplant = :fty) and a.yr = :x_yr
-                        and (h.half = 1 or a.m2 is distinct from a.m1)) r
+                        and (h.half = 1 or a.m2 is distinct from a.m1)
+                    -- worked out once per row, as the capacity's
+                    union all
+                    select null, null, null, null, null, null, null, null, null from rdb$database where 1 = 0) r
               where r.sh > 0) o
       left join tmp_cmp_per p on p.per = o.per
       left join tmp_cmp_slot s on s.cust = o.cust
-      cross join (select 6 as meas from rdb$database union all select 7 from rdb$database) m
       where p.per is not null and (o.qb <> 0 or o.qk <> 0 or o.qu <> 0)
-      group by o.per, coalesce(s.slot, 0), m.meas;
+      group by o.per, coalesce(s.slot, 0);
   -- orders: SO lines by delivery date
   insert into tmp_cmp_val (per, seq, cust, prod, val)
     select per, 9, cust, prod, sum(qty) from (
       select p.per, left(s.j_no, 4) as cust,
              coalesce((select first 1 upper(left(r.flag6, 1)) from tbl_cap_erprwo r where r.j_no = s.j_no), 'B') as prod,
              coalesce(s.qty, 0) as qty
-        from tbl_erpsop s join tmp_cmp_per p on s.ddt between p.dt1 and p.dt2
-        where (:fty = '' or s.tplant = :fty) and coalesce(s.j_no, '') <> '') so
+        from tbl_erpsop s left join tmp_cmp_day p on p.dd = s.ddt
+        where (:fty = '' or s.tplant = :fty) and coalesce(s.j_no, '') <> '' and p.per is not null) so
       group by per, cust, prod;
   if (x_cmp = 1) then
     -- WO lines by delivery date
@@ -737,8 +760,8 @@ begin
         select p.per, left(w.j_no, 4) as cust,
                coalesce((select first 1 upper(left(r.flag6, 1)) from tbl_cap_erprwo r where r.j_no = w.j_no), 'B') as prod,
                coalesce(w.qty, 0) as qty
-          from tbl_erpwo w join tmp_cmp_per p on w.ddt between p.dt1 and p.dt2
-          where coalesce(w.j_no, '') <> ''
+          from tbl_erpwo w left join tmp_cmp_day p on p.dd = w.ddt
+          where coalesce(w.j_no, '') <> '' and p.per is not null
             and (:fty = '' or exists (select 1 from tbl_erpsop s where s.sopno = w.sopno and s.ordline = w.ordline
                                         and s.tplant = :fty))) wo
         group by per, cust, prod;
@@ -752,16 +775,17 @@ begin
                     union all select 12 from rdb$database union all select 14 from rdb$database
                     union all select 15 from rdb$database union all select 18 from rdb$database
                     union all select 20 from rdb$database) k
-        join tmp_cmp_per p on
-               (k.seq = 10 and :x_cmp > 1 and r.ddt between p.dt1 and p.dt2)
-            or (k.seq = 11 and :x_cmp = 3 and r.bt3dt between p.dt1 and p.dt2 and r.t3dt = r.at3dt)
-            or (k.seq = 12 and :x_cmp = 3 and r.at3dt between p.dt1 and p.dt2 and r.t3dt is distinct from r.at3dt)
-            or (k.seq = 14 and :x_cmp = 3 and r.ddt between p.dt1 and p.dt2
-                and not (coalesce(r.at3dt, r.ddt - 100000) between p.dt1 and p.dt2))
-            or (k.seq = 15 and :x_cmp = 3 and r.at3dt between p.dt1 and p.dt2 and not (r.ddt between p.dt1 and p.dt2))
-            or (k.seq = 18 and :x_cmp = 3 and r.t3dt between p.dt1 and p.dt2)
-            or (k.seq = 20 and r.exdt between p.dt1 and p.dt2)
-        where (:fty = '' or r.tplant = :fty) and coalesce(r.j_no, '') <> '' and upper(left(r.flag6, 1)) in ('B', 'K', 'U')) c
+        left join tmp_cmp_day p on p.dd = decode(k.seq, 10, r.ddt, 11, r.bt3dt, 12, r.at3dt, 14, r.ddt, 15, r.at3dt,
+                                                 18, r.t3dt, r.exdt)
+        where p.per is not null and (:fty = '' or r.tplant = :fty) and coalesce(r.j_no, '') <> ''
+          and upper(left(r.flag6, 1)) in ('B', 'K', 'U')
+          and ((k.seq = 10 and :x_cmp > 1)
+            or (k.seq = 11 and :x_cmp = 3 and r.t3dt = r.at3dt)
+            or (k.seq = 12 and :x_cmp = 3 and r.t3dt is distinct from r.at3dt)
+            or (k.seq = 14 and :x_cmp = 3 and not (coalesce(r.at3dt, r.ddt - 100000) between p.dt1 and p.dt2))
+            or (k.seq = 15 and :x_cmp = 3 and not (r.ddt between p.dt1 and p.dt2))
+            or (k.seq = 18 and :x_cmp = 3)
+            or k.seq = 20)) c
       group by per, seq, cust, prod;
   if (x_cmp < 3) then
     update tmp_cmp_val set seq = 15 where seq = 20;
@@ -788,15 +812,26 @@ begin
       from tmp_cmp_val v left join tmp_cmp_slot s on s.cust = v.cust
       group by v.per, coalesce(s.slot, 0), v.seq;
   -- the total period: sums, lines and workforce the mean of the periods
-  if (exists (select 1 from tmp_cmp_agg)) then
+  if (exists (select 1 from tmp_cmp_agg) or exists (select 1 from tmp_cmp_wide)
+      or exists (select 1 from tmp_cmp_prj)) then
   begin
+    insert into tmp_cmp_wide (per, slot, l_b, l_k, l_u, q_b, q_k, q_u, x_b, x_k, x_u, y_b, y_k, y_u, w_b, w_k, w_u)
+      select 98, slot, sum(l_b) / :np, sum(l_k) / :np, sum(l_u) / :np, sum(q_b), sum(q_k), sum(q_u), sum(x_b),
+             sum(x_k), sum(x_u), sum(y_b), sum(y_k), sum(y_u), sum(w_b) / :np, sum(w_k) / :np, sum(w_u) / :np
+        from tmp_cmp_wide group by slot;
+    insert into tmp_cmp_prj (per, slot, p_b, p_k, p_u, h_b, h_k, h_u)
+      select 98, slot, sum(p_b), sum(p_k), sum(p_u), sum(h_b), sum(h_k), sum(h_u) from tmp_cmp_prj group by slot;
     insert into tmp_cmp_agg (per, slot, meas, b, k, u)
-      select 98, slot, meas, iif(meas in (1, 5), sum(b) / :np, sum(b)), iif(meas in (1, 5), sum(k) / :np, sum(k)),
-             iif(meas in (1, 5), sum(u) / :np, sum(u))
-        from tmp_cmp_agg group by slot, meas;
+      select 98, slot, meas, sum(b), sum(k), sum(u) from tmp_cmp_agg group by slot, meas;
     insert into tmp_cmp_per (per, nwk) values (98, 1);
   end
   -- all customers of the plant
+  insert into tmp_cmp_wide (per, slot, l_b, l_k, l_u, q_b, q_k, q_u, x_b, x_k, x_u, y_b, y_k, y_u, w_b, w_k, w_u)
+    select per, 99, sum(l_b), sum(l_k), sum(l_u), sum(q_b), sum(q_k), sum(q_u), sum(x_b), sum(x_k), sum(x_u),
+           sum(y_b), sum(y_k), sum(y_u), sum(w_b), sum(w_k), sum(w_u)
+      from tmp_cmp_wide group by per;
+  insert into tmp_cmp_prj (per, slot, p_b, p_k, p_u, h_b, h_k, h_u)
+    select per, 99, sum(p_b), sum(p_k), sum(p_u), sum(h_b), sum(h_k), sum(h_u) from tmp_cmp_prj group by per;
   insert into tmp_cmp_agg (per, slot, meas, b, k, u)
     select per, 99, meas, sum(b), sum(k), sum(u) from tmp_cmp_agg group by per, meas;
 
