@@ -735,7 +735,7 @@ begin
     if (x3 = 0) then
       insert into tbl_cap_style_assoc (cstyle)
         select distinct r.cstyle from tbl_cap_erprwo r
-        where r.tplant = :fty and r.cstyle is not null
+        where r.tplant = :fty and r.cstyle is not null and r.artno is not null
           and exists (select 1 from tbl_cap_style_keys y where y.skey = iif(position('-' in r.artno) > 0, substring(r.artno from 1 for 5) || substring(r.artno from 7 for 1) || substring(r.artno from 11 for 1) || substring(r.artno from 17 for 2), r.artno));
     -- Every customer and product has all five labelled rows.
     insert into tbl_cap_style_tmp (kind, cust, flag6)
