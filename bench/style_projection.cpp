@@ -1,9 +1,13 @@
 // The style-level projection of one plant and year, 20,000 CWO lines and 600
 // projection rows: sp_cap_updoastyleos and sp_cap_updstyle_sum (style rows,
-// weekly rows and the summary) against a bare execute block summing the same
-// CWO lines by customer, product and month.
+// weekly rows and the summary) as the form's summary load runs them, in one
+// statement, against a bare execute block summing the same CWO lines by
+// customer, product and month.
 #include "bench/alternating.h"
 #include "bench/benchdb.h"
+
+#include "capacity/style/style_sql.h"
+#include "platform/data/clientdataset.h"
 
 namespace {
 
@@ -45,16 +49,17 @@ const QString kBare = QStringLiteral(
 
 void ours()
 {
-    BenchRun(QStringLiteral("execute procedure sp_cap_updoastyleos('SL', 2027)"));
-    BenchRun(QStringLiteral("execute procedure sp_cap_updstyle_sum('SL', 2027)"));
+    ClientDataSet ds;
+    ds.ExecuteWith(style_sql::sql("updoastyleosSum"), {QStringLiteral("SL"), 2027});
 }
 
 void BM_StyleProjectionVsBlock(benchmark::State& state)
 {
     RunAlternating(state, "sp_cap_updoastyleos + sp_cap_updstyle_sum, 20,000 CWO lines", [] { BenchRun(kBare); },
                    ours);
-    if (BenchCount(QStringLiteral("select count(*) from tbl_cap_oa_style_new_sum where seq1 = 1")) != 150)
-        qFatal("summary rows missing");
+    if (BenchCount(QStringLiteral("select count(*) from tbl_cap_oa_style_new_sum where seq1 = 1")) != 150 ||
+        BenchCount(QStringLiteral("select count(*) from tbl_cap_oa_style_new where seq1 = 4")) == 0)
+        qFatal("summary or style rows missing");
 }
 BENCHMARK(BM_StyleProjectionVsBlock)->Unit(benchmark::kMillisecond)->Iterations(BenchRounds());
 

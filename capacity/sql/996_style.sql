@@ -424,6 +424,8 @@ create index ix_tblshedule_cfksrq on tblshedule (cfksrq);
 create index ix_tbl_cap_erprwo_cstyle on tbl_cap_erprwo (cstyle);
 -- The weekly rows of a plant and year (the rebuild's delete).
 create index ix_cap_oa_style_new_wk1_yr on tbl_cap_oa_style_new_wk1 (tplant, yr);
+-- The style row of a weekly row (the rebuild's join by customer style).
+create index ix_cap_oa_style_new_cstyle on tbl_cap_oa_style_new (cstyle);
 -- A customer project code's division in the profile.
 create index ix_cust_exfty_pgrp on cust_exfty (tplant, pgrp);
 
@@ -462,6 +464,8 @@ declare variable f9 smallint = 1;
 declare variable f10 smallint = 1;
 declare variable f11 smallint = 1;
 declare variable f12 smallint = 1;
+declare variable pass varchar(60);
+declare variable reuse smallint = 0;
 begin
   fty = trim(decode(upper(trim(x1)), 'CHINA', 'SL', 'BD', 'CL', trim(x1)));
   if (fty is null or fty = '' or x2 is null or x2 < 1901 or x2 > 9998) then exit;
@@ -478,6 +482,12 @@ begin
     select coalesce(m1, 0), coalesce(m2, 0), coalesce(m3, 0), coalesce(m4, 0), coalesce(m5, 0), coalesce(m6, 0), coalesce(m7, 0), coalesce(m8, 0), coalesce(m9, 0), coalesce(m10, 0), coalesce(m11, 0), coalesce(m12, 0)
       from tbl_cap_oa_style_new_period where tplant = :fty and yr = :x2
       into :f1, :f2, :f3, :f4, :f5, :f6, :f7, :f8, :f9, :f10, :f11, :f12;
+  -- The summary run by the same statement right after the style table's
+  -- rebuild of this plant and year takes that rebuild's work rows (they hold
+  -- no month flag; the summary's rows are the style table's labelled rows).
+  pass = fty || '|' || x2 || '|' || current_timestamp;
+  if (x3 = 1 and rdb$get_context('USER_TRANSACTION', 'CAP_STYLE_FILL') = pass) then reuse = 1;
+  rdb$set_context('USER_TRANSACTION', 'CAP_STYLE_FILL', null);
 
   if (x3 = 0) then
   begin
@@ -491,7 +501,6 @@ begin
   begin
     delete from tbl_cap_oa_style_new_sum where tplant = :fty and yr = :x2;
   end
-  delete from tbl_cap_style_tmp;
 
   -- CU % of the balancing sheet option 999 over the period (0 without one).
   select sum(iif(seq1 = 22, v, 0)), sum(iif(seq1 = 100, v, 0))
@@ -500,221 +509,247 @@ begin
     into :e22, :e100;
   cu = iif(coalesce(e100, 0) > 0, coalesce(e22, 0) * 100 / e100, 0);
 
-  -- Week position of every day of the year in its month (the style table's weekly rows).
-  delete from tbl_cap_style_days;
-  if (x3 = 0) then
-    for select m1, dt1, dt2 from tbl_cap_wkno_new where yr = :x2 and wkno > 0 order by m1, wkno
-        into :m, :w0, :w1 do
-    begin
-      if (m is distinct from lastm) then slot = 0;
-      lastm = m;
-      slot = slot + 1;
-      while (w0 <= w1) do
+  if (reuse = 0) then
+  begin
+    delete from tbl_cap_style_tmp;
+
+    -- Week position of every day of the year in its month (the style table's weekly rows).
+    delete from tbl_cap_style_days;
+    if (x3 = 0) then
+      for select m1, dt1, dt2 from tbl_cap_wkno_new where yr = :x2 and wkno > 0 order by m1, wkno
+          into :m, :w0, :w1 do
       begin
-        update or insert into tbl_cap_style_days (dt, slot) values (:w0, :slot) matching (dt);
-        w0 = w0 + 1;
+        if (m is distinct from lastm) then slot = 0;
+        lastm = m;
+        slot = slot + 1;
+        while (w0 <= w1) do
+        begin
+          update or insert into tbl_cap_style_days (dt, slot) values (:w0, :slot) matching (dt);
+          w0 = w0 + 1;
+        end
       end
-    end
 
-  -- One grouped pass over the plant's CWO lines that touch the year: by style,
-  -- dates and month buckets for the style table, by month buckets alone for
-  -- the summary (lines without a style on the placeholder).
-  delete from tbl_cap_style_lines;
-  insert into tbl_cap_style_lines (cust, flag6, cstyle, ddt, sdt, same, dm, am, bm, sm, dslot, sslot, qty, sahq)
-    select left(j_no, 4), upper(left(flag6, 1)), iif(:x3 = 0, coalesce(nullif(trim(cstyle), ''), 'Haven"t Style #'), null),
-           ddt, sdt, same, dm, am, bm, iif(same = 1, bm, am),
-           (select w.slot from tbl_cap_style_days w where w.dt = r.ddt),
-           (select w.slot from tbl_cap_style_days w where w.dt = r.sdt), qty, sahq
-    from (select j_no, flag6, iif(:x3 = 0, cstyle, null) as cstyle,
-                 iif(:x3 = 0, ddt, null) as ddt,
-                 iif(:x3 = 0, iif(t3dt is not distinct from at3dt, bt3dt, at3dt), null) as sdt,
-                 iif(t3dt is not distinct from at3dt, 1, 0) as same,
-                 iif(ddt between :d0 and :d1, extract(month from ddt), 0) as dm,
-                 iif(at3dt between :d0 and :d1, extract(month from at3dt), 0) as am,
-                 iif(bt3dt between :d0 and :d1, extract(month from bt3dt), 0) as bm,
-                 sum(coalesce(qty, 0)) as qty, sum(coalesce(qty, 0) * coalesce(sah, 0)) as sahq
-          from tbl_cap_erprwo
-          where tplant = :fty and (ddt between :d0 and :d1 or at3dt between :d0 and :d1 or bt3dt between :d0 and :d1)
-          group by 1, 2, 3, 4, 5, 6, 7, 8, 9) r;
+    -- One grouped pass over the plant's CWO lines that touch the year: by style
+    -- and dates for the style table (grouped on the stored values, the dates
+    -- first as they part the lines soonest; the buckets computed per group), by
+    -- month buckets alone for the summary (lines without a style on the
+    -- placeholder).
+    delete from tbl_cap_style_lines;
+    if (x3 = 0) then
+    insert into tbl_cap_style_lines (cust, flag6, cstyle, ddt, sdt, same, dm, am, bm, sm, dslot, sslot, qty, sahq)
+      select left(j_no, 4), upper(left(flag6, 1)), coalesce(nullif(trim(cstyle), ''), 'Haven"t Style #'),
+             ddt, sdt, same, dm, am, bm, iif(same = 1, bm, am),
+             (select w.slot from tbl_cap_style_days w where w.dt = r.ddt),
+             (select w.slot from tbl_cap_style_days w where w.dt = r.sdt), qty, sahq
+      from (select j_no, flag6, cstyle, ddt,
+                   iif(t3dt is not distinct from at3dt, bt3dt, at3dt) as sdt,
+                   iif(t3dt is not distinct from at3dt, 1, 0) as same,
+                   iif(ddt between :d0 and :d1, extract(month from ddt), 0) as dm,
+                   iif(at3dt between :d0 and :d1, extract(month from at3dt), 0) as am,
+                   iif(bt3dt between :d0 and :d1, extract(month from bt3dt), 0) as bm, qty, sahq
+            from (select ddt, t3dt, at3dt, bt3dt, cstyle, j_no, flag6,
+                         sum(coalesce(qty, 0)) as qty, sum(coalesce(qty, 0) * coalesce(sah, 0)) as sahq
+                  from tbl_cap_erprwo
+                  where tplant = :fty and (ddt between :d0 and :d1 or at3dt between :d0 and :d1 or bt3dt between :d0 and :d1)
+                  group by 1, 2, 3, 4, 5, 6, 7) g) r;
+    else
+    insert into tbl_cap_style_lines (cust, flag6, cstyle, ddt, sdt, same, dm, am, bm, sm, dslot, sslot, qty, sahq)
+      select left(j_no, 4), upper(left(flag6, 1)), iif(:x3 = 0, coalesce(nullif(trim(cstyle), ''), 'Haven"t Style #'), null),
+             ddt, sdt, same, dm, am, bm, iif(same = 1, bm, am),
+             (select w.slot from tbl_cap_style_days w where w.dt = r.ddt),
+             (select w.slot from tbl_cap_style_days w where w.dt = r.sdt), qty, sahq
+      from (select j_no, flag6, iif(:x3 = 0, cstyle, null) as cstyle,
+                   iif(:x3 = 0, ddt, null) as ddt,
+                   iif(:x3 = 0, iif(t3dt is not distinct from at3dt, bt3dt, at3dt), null) as sdt,
+                   iif(t3dt is not distinct from at3dt, 1, 0) as same,
+                   iif(ddt between :d0 and :d1, extract(month from ddt), 0) as dm,
+                   iif(at3dt between :d0 and :d1, extract(month from at3dt), 0) as am,
+                   iif(bt3dt between :d0 and :d1, extract(month from bt3dt), 0) as bm,
+                   sum(coalesce(qty, 0)) as qty, sum(coalesce(qty, 0) * coalesce(sah, 0)) as sahq
+            from tbl_cap_erprwo
+            where tplant = :fty and (ddt between :d0 and :d1 or at3dt between :d0 and :d1 or bt3dt between :d0 and :d1)
+            group by 1, 2, 3, 4, 5, 6, 7, 8, 9) r;
 
-  -- CWO buckets per customer style (kind 4), or per customer and product
-  -- (kind 2) for the summary.
-  insert into tbl_cap_style_tmp (kind, cust, flag6, cstyle, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07,
-      tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09,
-      tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501,
-      ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002,
-      ref1101, ref1102, ref1201, ref1202, qty, sahq)
-    select iif(:x3 = 0, 4, 2), cust, flag6, cstyle,
-           sum(iif(dm = 1, qty, 0)), sum(iif(dm = 2, qty, 0)), sum(iif(dm = 3, qty, 0)),
-           sum(iif(dm = 4, qty, 0)), sum(iif(dm = 5, qty, 0)), sum(iif(dm = 6, qty, 0)),
-           sum(iif(dm = 7, qty, 0)), sum(iif(dm = 8, qty, 0)), sum(iif(dm = 9, qty, 0)),
-           sum(iif(dm = 10, qty, 0)), sum(iif(dm = 11, qty, 0)), sum(iif(dm = 12, qty, 0)),
-           sum(iif(same = 1 and bm = 1, qty, 0)), sum(iif(same = 1 and bm = 2, qty, 0)),
-           sum(iif(same = 1 and bm = 3, qty, 0)), sum(iif(same = 1 and bm = 4, qty, 0)),
-           sum(iif(same = 1 and bm = 5, qty, 0)), sum(iif(same = 1 and bm = 6, qty, 0)),
-           sum(iif(same = 1 and bm = 7, qty, 0)), sum(iif(same = 1 and bm = 8, qty, 0)),
-           sum(iif(same = 1 and bm = 9, qty, 0)), sum(iif(same = 1 and bm = 10, qty, 0)),
-           sum(iif(same = 1 and bm = 11, qty, 0)), sum(iif(same = 1 and bm = 12, qty, 0)),
-           sum(iif(same = 0 and am = 1, qty, 0)), sum(iif(same = 0 and am = 2, qty, 0)),
-           sum(iif(same = 0 and am = 3, qty, 0)), sum(iif(same = 0 and am = 4, qty, 0)),
-           sum(iif(same = 0 and am = 5, qty, 0)), sum(iif(same = 0 and am = 6, qty, 0)),
-           sum(iif(same = 0 and am = 7, qty, 0)), sum(iif(same = 0 and am = 8, qty, 0)),
-           sum(iif(same = 0 and am = 9, qty, 0)), sum(iif(same = 0 and am = 10, qty, 0)),
-           sum(iif(same = 0 and am = 11, qty, 0)), sum(iif(same = 0 and am = 12, qty, 0)),
-           sum(iif(dm = 1 and am <> 1, qty, 0)), sum(iif(am = 1 and dm <> 1, qty, 0)),
-           sum(iif(dm = 2 and am <> 2, qty, 0)), sum(iif(am = 2 and dm <> 2, qty, 0)),
-           sum(iif(dm = 3 and am <> 3, qty, 0)), sum(iif(am = 3 and dm <> 3, qty, 0)),
-           sum(iif(dm = 4 and am <> 4, qty, 0)), sum(iif(am = 4 and dm <> 4, qty, 0)),
-           sum(iif(dm = 5 and am <> 5, qty, 0)), sum(iif(am = 5 and dm <> 5, qty, 0)),
-           sum(iif(dm = 6 and am <> 6, qty, 0)), sum(iif(am = 6 and dm <> 6, qty, 0)),
-           sum(iif(dm = 7 and am <> 7, qty, 0)), sum(iif(am = 7 and dm <> 7, qty, 0)),
-           sum(iif(dm = 8 and am <> 8, qty, 0)), sum(iif(am = 8 and dm <> 8, qty, 0)),
-           sum(iif(dm = 9 and am <> 9, qty, 0)), sum(iif(am = 9 and dm <> 9, qty, 0)),
-           sum(iif(dm = 10 and am <> 10, qty, 0)), sum(iif(am = 10 and dm <> 10, qty, 0)),
-           sum(iif(dm = 11 and am <> 11, qty, 0)), sum(iif(am = 11 and dm <> 11, qty, 0)),
-           sum(iif(dm = 12 and am <> 12, qty, 0)), sum(iif(am = 12 and dm <> 12, qty, 0)),
-           sum(qty), sum(sahq)
-    from tbl_cap_style_lines
-    group by cust, flag6, cstyle;
+    -- CWO buckets per customer style (kind 4), or per customer and product
+    -- (kind 2) for the summary.
+    insert into tbl_cap_style_tmp (kind, cust, flag6, cstyle, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07,
+        tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09,
+        tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501,
+        ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002,
+        ref1101, ref1102, ref1201, ref1202, qty, sahq)
+      select iif(:x3 = 0, 4, 2), cust, flag6, cstyle,
+             sum(iif(dm = 1, qty, 0)), sum(iif(dm = 2, qty, 0)), sum(iif(dm = 3, qty, 0)),
+             sum(iif(dm = 4, qty, 0)), sum(iif(dm = 5, qty, 0)), sum(iif(dm = 6, qty, 0)),
+             sum(iif(dm = 7, qty, 0)), sum(iif(dm = 8, qty, 0)), sum(iif(dm = 9, qty, 0)),
+             sum(iif(dm = 10, qty, 0)), sum(iif(dm = 11, qty, 0)), sum(iif(dm = 12, qty, 0)),
+             sum(iif(same = 1 and bm = 1, qty, 0)), sum(iif(same = 1 and bm = 2, qty, 0)),
+             sum(iif(same = 1 and bm = 3, qty, 0)), sum(iif(same = 1 and bm = 4, qty, 0)),
+             sum(iif(same = 1 and bm = 5, qty, 0)), sum(iif(same = 1 and bm = 6, qty, 0)),
+             sum(iif(same = 1 and bm = 7, qty, 0)), sum(iif(same = 1 and bm = 8, qty, 0)),
+             sum(iif(same = 1 and bm = 9, qty, 0)), sum(iif(same = 1 and bm = 10, qty, 0)),
+             sum(iif(same = 1 and bm = 11, qty, 0)), sum(iif(same = 1 and bm = 12, qty, 0)),
+             sum(iif(same = 0 and am = 1, qty, 0)), sum(iif(same = 0 and am = 2, qty, 0)),
+             sum(iif(same = 0 and am = 3, qty, 0)), sum(iif(same = 0 and am = 4, qty, 0)),
+             sum(iif(same = 0 and am = 5, qty, 0)), sum(iif(same = 0 and am = 6, qty, 0)),
+             sum(iif(same = 0 and am = 7, qty, 0)), sum(iif(same = 0 and am = 8, qty, 0)),
+             sum(iif(same = 0 and am = 9, qty, 0)), sum(iif(same = 0 and am = 10, qty, 0)),
+             sum(iif(same = 0 and am = 11, qty, 0)), sum(iif(same = 0 and am = 12, qty, 0)),
+             sum(iif(dm = 1 and am <> 1, qty, 0)), sum(iif(am = 1 and dm <> 1, qty, 0)),
+             sum(iif(dm = 2 and am <> 2, qty, 0)), sum(iif(am = 2 and dm <> 2, qty, 0)),
+             sum(iif(dm = 3 and am <> 3, qty, 0)), sum(iif(am = 3 and dm <> 3, qty, 0)),
+             sum(iif(dm = 4 and am <> 4, qty, 0)), sum(iif(am = 4 and dm <> 4, qty, 0)),
+             sum(iif(dm = 5 and am <> 5, qty, 0)), sum(iif(am = 5 and dm <> 5, qty, 0)),
+             sum(iif(dm = 6 and am <> 6, qty, 0)), sum(iif(am = 6 and dm <> 6, qty, 0)),
+             sum(iif(dm = 7 and am <> 7, qty, 0)), sum(iif(am = 7 and dm <> 7, qty, 0)),
+             sum(iif(dm = 8 and am <> 8, qty, 0)), sum(iif(am = 8 and dm <> 8, qty, 0)),
+             sum(iif(dm = 9 and am <> 9, qty, 0)), sum(iif(am = 9 and dm <> 9, qty, 0)),
+             sum(iif(dm = 10 and am <> 10, qty, 0)), sum(iif(am = 10 and dm <> 10, qty, 0)),
+             sum(iif(dm = 11 and am <> 11, qty, 0)), sum(iif(am = 11 and dm <> 11, qty, 0)),
+             sum(iif(dm = 12 and am <> 12, qty, 0)), sum(iif(am = 12 and dm <> 12, qty, 0)),
+             sum(qty), sum(sahq)
+      from tbl_cap_style_lines
+      group by cust, flag6, cstyle;
 
-  -- Projection: delivery, on time (less the aT3 moved out) and moved to earlier months.
-  insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07,
-      tw08, tw09, tw10, tw11, tw12, ref0101, ref0201, ref0301, ref0401, ref0501, ref0601, ref0701, ref0801,
-      ref0901, ref1001, ref1101, ref1201, qty, sahq, e01q, e101q)
-    select 1, cust, flag6, max(grp),
-           sum(iif(m1 = 1, wq, 0)), sum(iif(m1 = 2, wq, 0)), sum(iif(m1 = 3, wq, 0)), sum(iif(m1 = 4, wq, 0)),
-           sum(iif(m1 = 5, wq, 0)), sum(iif(m1 = 6, wq, 0)), sum(iif(m1 = 7, wq, 0)), sum(iif(m1 = 8, wq, 0)),
-           sum(iif(m1 = 9, wq, 0)), sum(iif(m1 = 10, wq, 0)), sum(iif(m1 = 11, wq, 0)),
-           sum(iif(m1 = 12, wq, 0)), sum(iif(m1 = 1, wq - mout, 0)), sum(iif(m1 = 2, wq - mout, 0)),
-           sum(iif(m1 = 3, wq - mout, 0)), sum(iif(m1 = 4, wq - mout, 0)), sum(iif(m1 = 5, wq - mout, 0)),
-           sum(iif(m1 = 6, wq - mout, 0)), sum(iif(m1 = 7, wq - mout, 0)), sum(iif(m1 = 8, wq - mout, 0)),
-           sum(iif(m1 = 9, wq - mout, 0)), sum(iif(m1 = 10, wq - mout, 0)), sum(iif(m1 = 11, wq - mout, 0)),
-           sum(iif(m1 = 12, wq - mout, 0)), sum(iif(m1 = 1, mback, 0)), sum(iif(m1 = 2, mback, 0)),
-           sum(iif(m1 = 3, mback, 0)), sum(iif(m1 = 4, mback, 0)), sum(iif(m1 = 5, mback, 0)),
-           sum(iif(m1 = 6, mback, 0)), sum(iif(m1 = 7, mback, 0)), sum(iif(m1 = 8, mback, 0)),
-           sum(iif(m1 = 9, mback, 0)), sum(iif(m1 = 10, mback, 0)), sum(iif(m1 = 11, mback, 0)),
-           sum(iif(m1 = 12, mback, 0)),
-           sum(wq), sum(wq * s), sum(wq * e0), sum(wq * e1)
-    from (select cust, upper(flag6) as flag6, grp, m1,
-                 coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0) as wq,
-                 iif(ay01 * 12 + am01 <> yr * 12 + m1, coalesce(a01, 0), 0) + iif(ay02 * 12 + am02 <> yr * 12 + m1, coalesce(a02, 0), 0) + iif(ay03 * 12 + am03 <> yr * 12 + m1, coalesce(a03, 0), 0) + iif(ay04 * 12 + am04 <> yr * 12 + m1, coalesce(a04, 0), 0) + iif(ay05 * 12 + am05 <> yr * 12 + m1, coalesce(a05, 0), 0) + iif(ay06 * 12 + am06 <> yr * 12 + m1, coalesce(a06, 0), 0) as mout,
-                 iif(ay01 * 12 + am01 < yr * 12 + m1, coalesce(a01, 0), 0) + iif(ay02 * 12 + am02 < yr * 12 + m1, coalesce(a02, 0), 0) + iif(ay03 * 12 + am03 < yr * 12 + m1, coalesce(a03, 0), 0) + iif(ay04 * 12 + am04 < yr * 12 + m1, coalesce(a04, 0), 0) + iif(ay05 * 12 + am05 < yr * 12 + m1, coalesce(a05, 0), 0) + iif(ay06 * 12 + am06 < yr * 12 + m1, coalesce(a06, 0), 0) as mback,
-                 coalesce(sah0, 0) * (100 + coalesce(sahp, 0)) / 100 as s,
-                 coalesce(eff0, 0) as e0, coalesce(eff0, 0) + coalesce(effp, 0) as e1
-          from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and sel = 1) p
-    group by cust, flag6;
-  -- aT3 moved into a month of the year, and what of it comes from later months.
-  insert into tbl_cap_style_tmp (kind, cust, flag6, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0102,
-      ref0202, ref0302, ref0402, ref0502, ref0602, ref0702, ref0802, ref0902, ref1002, ref1102, ref1202)
-    select 11, cust, flag6,
-           sum(iif(tm = 1, a, 0)), sum(iif(tm = 2, a, 0)), sum(iif(tm = 3, a, 0)), sum(iif(tm = 4, a, 0)),
-           sum(iif(tm = 5, a, 0)), sum(iif(tm = 6, a, 0)), sum(iif(tm = 7, a, 0)), sum(iif(tm = 8, a, 0)),
-           sum(iif(tm = 9, a, 0)), sum(iif(tm = 10, a, 0)), sum(iif(tm = 11, a, 0)), sum(iif(tm = 12, a, 0)),
-           sum(iif(tm = 1 and src > tgt, a, 0)), sum(iif(tm = 2 and src > tgt, a, 0)),
-           sum(iif(tm = 3 and src > tgt, a, 0)), sum(iif(tm = 4 and src > tgt, a, 0)),
-           sum(iif(tm = 5 and src > tgt, a, 0)), sum(iif(tm = 6 and src > tgt, a, 0)),
-           sum(iif(tm = 7 and src > tgt, a, 0)), sum(iif(tm = 8 and src > tgt, a, 0)),
-           sum(iif(tm = 9 and src > tgt, a, 0)), sum(iif(tm = 10 and src > tgt, a, 0)),
-           sum(iif(tm = 11 and src > tgt, a, 0)), sum(iif(tm = 12 and src > tgt, a, 0))
-    from (select cust, upper(flag6) as flag6, coalesce(a01, 0) as a, am01 as tm, yr * 12 + m1 as src, ay01 * 12 + am01 as tgt
-            from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay01 = :x2 and ay01 * 12 + am01 <> yr * 12 + m1
-          union all
-          select cust, upper(flag6) as flag6, coalesce(a02, 0) as a, am02 as tm, yr * 12 + m1 as src, ay02 * 12 + am02 as tgt
-            from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay02 = :x2 and ay02 * 12 + am02 <> yr * 12 + m1
-          union all
-          select cust, upper(flag6) as flag6, coalesce(a03, 0) as a, am03 as tm, yr * 12 + m1 as src, ay03 * 12 + am03 as tgt
-            from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay03 = :x2 and ay03 * 12 + am03 <> yr * 12 + m1
-          union all
-          select cust, upper(flag6) as flag6, coalesce(a04, 0) as a, am04 as tm, yr * 12 + m1 as src, ay04 * 12 + am04 as tgt
-            from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay04 = :x2 and ay04 * 12 + am04 <> yr * 12 + m1
-          union all
-          select cust, upper(flag6) as flag6, coalesce(a05, 0) as a, am05 as tm, yr * 12 + m1 as src, ay05 * 12 + am05 as tgt
-            from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay05 = :x2 and ay05 * 12 + am05 <> yr * 12 + m1
-          union all
-          select cust, upper(flag6) as flag6, coalesce(a06, 0) as a, am06 as tm, yr * 12 + m1 as src, ay06 * 12 + am06 as tgt
-            from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay06 = :x2 and ay06 * 12 + am06 <> yr * 12 + m1) m
-    group by cust, flag6;
-  -- Level-off: the month's level-off quantity and its weeks.
-  insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12)
-    select 5, cust, upper(flag6), max(grp), sum(iif(m1 = 1, coalesce(woff, 0), 0)), sum(iif(m1 = 2, coalesce(woff, 0), 0)),
-           sum(iif(m1 = 3, coalesce(woff, 0), 0)), sum(iif(m1 = 4, coalesce(woff, 0), 0)),
-           sum(iif(m1 = 5, coalesce(woff, 0), 0)), sum(iif(m1 = 6, coalesce(woff, 0), 0)),
-           sum(iif(m1 = 7, coalesce(woff, 0), 0)), sum(iif(m1 = 8, coalesce(woff, 0), 0)),
-           sum(iif(m1 = 9, coalesce(woff, 0), 0)), sum(iif(m1 = 10, coalesce(woff, 0), 0)),
-           sum(iif(m1 = 11, coalesce(woff, 0), 0)), sum(iif(m1 = 12, coalesce(woff, 0), 0))
-    from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and sel = 1 group by cust, upper(flag6);
-  insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12)
-    select 6, cust, upper(flag6), max(grp), sum(iif(m1 = 1, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 2, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 3, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 4, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 5, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 6, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 7, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 8, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 9, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 10, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 11, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-           sum(iif(m1 = 12, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0))
-    from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and sel = 1 group by cust, upper(flag6);
+    -- Projection: delivery, on time (less the aT3 moved out) and moved to earlier months.
+    insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07,
+        tw08, tw09, tw10, tw11, tw12, ref0101, ref0201, ref0301, ref0401, ref0501, ref0601, ref0701, ref0801,
+        ref0901, ref1001, ref1101, ref1201, qty, sahq, e01q, e101q)
+      select 1, cust, flag6, max(grp),
+             sum(iif(m1 = 1, wq, 0)), sum(iif(m1 = 2, wq, 0)), sum(iif(m1 = 3, wq, 0)), sum(iif(m1 = 4, wq, 0)),
+             sum(iif(m1 = 5, wq, 0)), sum(iif(m1 = 6, wq, 0)), sum(iif(m1 = 7, wq, 0)), sum(iif(m1 = 8, wq, 0)),
+             sum(iif(m1 = 9, wq, 0)), sum(iif(m1 = 10, wq, 0)), sum(iif(m1 = 11, wq, 0)),
+             sum(iif(m1 = 12, wq, 0)), sum(iif(m1 = 1, wq - mout, 0)), sum(iif(m1 = 2, wq - mout, 0)),
+             sum(iif(m1 = 3, wq - mout, 0)), sum(iif(m1 = 4, wq - mout, 0)), sum(iif(m1 = 5, wq - mout, 0)),
+             sum(iif(m1 = 6, wq - mout, 0)), sum(iif(m1 = 7, wq - mout, 0)), sum(iif(m1 = 8, wq - mout, 0)),
+             sum(iif(m1 = 9, wq - mout, 0)), sum(iif(m1 = 10, wq - mout, 0)), sum(iif(m1 = 11, wq - mout, 0)),
+             sum(iif(m1 = 12, wq - mout, 0)), sum(iif(m1 = 1, mback, 0)), sum(iif(m1 = 2, mback, 0)),
+             sum(iif(m1 = 3, mback, 0)), sum(iif(m1 = 4, mback, 0)), sum(iif(m1 = 5, mback, 0)),
+             sum(iif(m1 = 6, mback, 0)), sum(iif(m1 = 7, mback, 0)), sum(iif(m1 = 8, mback, 0)),
+             sum(iif(m1 = 9, mback, 0)), sum(iif(m1 = 10, mback, 0)), sum(iif(m1 = 11, mback, 0)),
+             sum(iif(m1 = 12, mback, 0)),
+             sum(wq), sum(wq * s), sum(wq * e0), sum(wq * e1)
+      from (select cust, upper(flag6) as flag6, grp, m1,
+                   coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0) as wq,
+                   iif(ay01 * 12 + am01 <> yr * 12 + m1, coalesce(a01, 0), 0) + iif(ay02 * 12 + am02 <> yr * 12 + m1, coalesce(a02, 0), 0) + iif(ay03 * 12 + am03 <> yr * 12 + m1, coalesce(a03, 0), 0) + iif(ay04 * 12 + am04 <> yr * 12 + m1, coalesce(a04, 0), 0) + iif(ay05 * 12 + am05 <> yr * 12 + m1, coalesce(a05, 0), 0) + iif(ay06 * 12 + am06 <> yr * 12 + m1, coalesce(a06, 0), 0) as mout,
+                   iif(ay01 * 12 + am01 < yr * 12 + m1, coalesce(a01, 0), 0) + iif(ay02 * 12 + am02 < yr * 12 + m1, coalesce(a02, 0), 0) + iif(ay03 * 12 + am03 < yr * 12 + m1, coalesce(a03, 0), 0) + iif(ay04 * 12 + am04 < yr * 12 + m1, coalesce(a04, 0), 0) + iif(ay05 * 12 + am05 < yr * 12 + m1, coalesce(a05, 0), 0) + iif(ay06 * 12 + am06 < yr * 12 + m1, coalesce(a06, 0), 0) as mback,
+                   coalesce(sah0, 0) * (100 + coalesce(sahp, 0)) / 100 as s,
+                   coalesce(eff0, 0) as e0, coalesce(eff0, 0) + coalesce(effp, 0) as e1
+            from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and sel = 1) p
+      group by cust, flag6;
+    -- aT3 moved into a month of the year, and what of it comes from later months.
+    insert into tbl_cap_style_tmp (kind, cust, flag6, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0102,
+        ref0202, ref0302, ref0402, ref0502, ref0602, ref0702, ref0802, ref0902, ref1002, ref1102, ref1202)
+      select 11, cust, flag6,
+             sum(iif(tm = 1, a, 0)), sum(iif(tm = 2, a, 0)), sum(iif(tm = 3, a, 0)), sum(iif(tm = 4, a, 0)),
+             sum(iif(tm = 5, a, 0)), sum(iif(tm = 6, a, 0)), sum(iif(tm = 7, a, 0)), sum(iif(tm = 8, a, 0)),
+             sum(iif(tm = 9, a, 0)), sum(iif(tm = 10, a, 0)), sum(iif(tm = 11, a, 0)), sum(iif(tm = 12, a, 0)),
+             sum(iif(tm = 1 and src > tgt, a, 0)), sum(iif(tm = 2 and src > tgt, a, 0)),
+             sum(iif(tm = 3 and src > tgt, a, 0)), sum(iif(tm = 4 and src > tgt, a, 0)),
+             sum(iif(tm = 5 and src > tgt, a, 0)), sum(iif(tm = 6 and src > tgt, a, 0)),
+             sum(iif(tm = 7 and src > tgt, a, 0)), sum(iif(tm = 8 and src > tgt, a, 0)),
+             sum(iif(tm = 9 and src > tgt, a, 0)), sum(iif(tm = 10 and src > tgt, a, 0)),
+             sum(iif(tm = 11 and src > tgt, a, 0)), sum(iif(tm = 12 and src > tgt, a, 0))
+      from (select cust, upper(flag6) as flag6, coalesce(a01, 0) as a, am01 as tm, yr * 12 + m1 as src, ay01 * 12 + am01 as tgt
+              from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay01 = :x2 and ay01 * 12 + am01 <> yr * 12 + m1
+            union all
+            select cust, upper(flag6) as flag6, coalesce(a02, 0) as a, am02 as tm, yr * 12 + m1 as src, ay02 * 12 + am02 as tgt
+              from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay02 = :x2 and ay02 * 12 + am02 <> yr * 12 + m1
+            union all
+            select cust, upper(flag6) as flag6, coalesce(a03, 0) as a, am03 as tm, yr * 12 + m1 as src, ay03 * 12 + am03 as tgt
+              from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay03 = :x2 and ay03 * 12 + am03 <> yr * 12 + m1
+            union all
+            select cust, upper(flag6) as flag6, coalesce(a04, 0) as a, am04 as tm, yr * 12 + m1 as src, ay04 * 12 + am04 as tgt
+              from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay04 = :x2 and ay04 * 12 + am04 <> yr * 12 + m1
+            union all
+            select cust, upper(flag6) as flag6, coalesce(a05, 0) as a, am05 as tm, yr * 12 + m1 as src, ay05 * 12 + am05 as tgt
+              from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay05 = :x2 and ay05 * 12 + am05 <> yr * 12 + m1
+            union all
+            select cust, upper(flag6) as flag6, coalesce(a06, 0) as a, am06 as tm, yr * 12 + m1 as src, ay06 * 12 + am06 as tgt
+              from tbl_cap_oa_proj where tplant = :fty and sel = 1 and ay06 = :x2 and ay06 * 12 + am06 <> yr * 12 + m1) m
+      group by cust, flag6;
+    -- Level-off: the month's level-off quantity and its weeks.
+    insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12)
+      select 5, cust, upper(flag6), max(grp), sum(iif(m1 = 1, coalesce(woff, 0), 0)), sum(iif(m1 = 2, coalesce(woff, 0), 0)),
+             sum(iif(m1 = 3, coalesce(woff, 0), 0)), sum(iif(m1 = 4, coalesce(woff, 0), 0)),
+             sum(iif(m1 = 5, coalesce(woff, 0), 0)), sum(iif(m1 = 6, coalesce(woff, 0), 0)),
+             sum(iif(m1 = 7, coalesce(woff, 0), 0)), sum(iif(m1 = 8, coalesce(woff, 0), 0)),
+             sum(iif(m1 = 9, coalesce(woff, 0), 0)), sum(iif(m1 = 10, coalesce(woff, 0), 0)),
+             sum(iif(m1 = 11, coalesce(woff, 0), 0)), sum(iif(m1 = 12, coalesce(woff, 0), 0))
+      from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and sel = 1 group by cust, upper(flag6);
+    insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12)
+      select 6, cust, upper(flag6), max(grp), sum(iif(m1 = 1, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 2, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 3, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 4, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 5, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 6, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 7, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 8, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 9, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 10, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 11, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             sum(iif(m1 = 12, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0))
+      from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and sel = 1 group by cust, upper(flag6);
 
-  -- CWO total (the style table's from its styles) and outstanding projection
-  -- per customer and product.
-  if (x3 = 0) then
-  insert into tbl_cap_style_tmp (kind, cust, flag6, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07,
-      tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09,
-      tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501,
-      ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002,
-      ref1101, ref1102, ref1201, ref1202, qty, sahq)
-    select 2, cust, flag6, sum(q01), sum(q02), sum(q03), sum(q04), sum(q05), sum(q06), sum(q07), sum(q08), sum(q09), sum(q10),
-           sum(q11), sum(q12), sum(tw01), sum(tw02), sum(tw03), sum(tw04), sum(tw05), sum(tw06), sum(tw07),
-           sum(tw08), sum(tw09), sum(tw10), sum(tw11), sum(tw12), sum(tsah01), sum(tsah02), sum(tsah03),
-           sum(tsah04), sum(tsah05), sum(tsah06), sum(tsah07), sum(tsah08), sum(tsah09), sum(tsah10),
-           sum(tsah11), sum(tsah12), sum(ref0101), sum(ref0102), sum(ref0201), sum(ref0202), sum(ref0301),
-           sum(ref0302), sum(ref0401), sum(ref0402), sum(ref0501), sum(ref0502), sum(ref0601), sum(ref0602),
-           sum(ref0701), sum(ref0702), sum(ref0801), sum(ref0802), sum(ref0901), sum(ref0902), sum(ref1001),
-           sum(ref1002), sum(ref1101), sum(ref1102), sum(ref1201), sum(ref1202), sum(qty), sum(sahq)
-    from tbl_cap_style_tmp where kind = 4 group by cust, flag6;
-  insert into tbl_cap_style_tmp (kind, cust, flag6, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12)
-    select 3, cust, flag6,
-           maxvalue(0, sum(iif(kind = 1, coalesce(q01, 0), 0)) - sum(iif(kind = 2, coalesce(q01, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q02, 0), 0)) - sum(iif(kind = 2, coalesce(q02, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q03, 0), 0)) - sum(iif(kind = 2, coalesce(q03, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q04, 0), 0)) - sum(iif(kind = 2, coalesce(q04, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q05, 0), 0)) - sum(iif(kind = 2, coalesce(q05, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q06, 0), 0)) - sum(iif(kind = 2, coalesce(q06, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q07, 0), 0)) - sum(iif(kind = 2, coalesce(q07, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q08, 0), 0)) - sum(iif(kind = 2, coalesce(q08, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q09, 0), 0)) - sum(iif(kind = 2, coalesce(q09, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q10, 0), 0)) - sum(iif(kind = 2, coalesce(q10, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q11, 0), 0)) - sum(iif(kind = 2, coalesce(q11, 0), 0))),
-           maxvalue(0, sum(iif(kind = 1, coalesce(q12, 0), 0)) - sum(iif(kind = 2, coalesce(q12, 0), 0)))
-    from tbl_cap_style_tmp where kind in (1, 2) group by cust, flag6;
-  -- The style keys sewn last year (ERP style: characters 1-5, 7, 11 and 17-18
-  -- when it contains "-"): a new style of the same key is an associate.
-  delete from tbl_cap_style_keys;
-  if (x3 = 0) then
-    insert into tbl_cap_style_keys (skey)
-      select distinct k from (select iif(position('-' in artno) > 0, substring(artno from 1 for 5) || substring(artno from 7 for 1) || substring(artno from 11 for 1) || substring(artno from 17 for 2), artno) as k
-                              from tblshedule where cfksrq between :p0 and :p1 and tplant = :fty) q
-      where k is not null;
-  delete from tbl_cap_style_assoc;
-  if (x3 = 0) then
-    insert into tbl_cap_style_assoc (cstyle)
-      select distinct r.cstyle from tbl_cap_erprwo r
-      where r.tplant = :fty and r.cstyle is not null
-        and exists (select 1 from tbl_cap_style_keys y where y.skey = iif(position('-' in r.artno) > 0, substring(r.artno from 1 for 5) || substring(r.artno from 7 for 1) || substring(r.artno from 11 for 1) || substring(r.artno from 17 for 2), r.artno));
-  -- Every customer and product has all five labelled rows.
-  insert into tbl_cap_style_tmp (kind, cust, flag6)
-    select k.kind, x.cust, x.flag6
-    from (select distinct cust, flag6 from tbl_cap_style_tmp) x
-    cross join (select 1 as kind from rdb$database union all select 2 from rdb$database union all
-                select 3 from rdb$database union all select 5 from rdb$database union all
-                select 6 from rdb$database) k;
-  -- The division of a customer (kind 0): its profile's, else that of its projection rows.
-  insert into tbl_cap_style_tmp (kind, cust, grp)
-    select 0, t.cust, coalesce((select max(c.grp) from cust_exfty c where c.tplant = :fty and c.pgrp = t.cust), max(t.grp))
-    from tbl_cap_style_tmp t group by t.cust;
+    -- CWO total (the style table's from its styles) and outstanding projection
+    -- per customer and product.
+    if (x3 = 0) then
+    insert into tbl_cap_style_tmp (kind, cust, flag6, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07,
+        tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09,
+        tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501,
+        ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002,
+        ref1101, ref1102, ref1201, ref1202, qty, sahq)
+      select 2, cust, flag6, sum(q01), sum(q02), sum(q03), sum(q04), sum(q05), sum(q06), sum(q07), sum(q08), sum(q09), sum(q10),
+             sum(q11), sum(q12), sum(tw01), sum(tw02), sum(tw03), sum(tw04), sum(tw05), sum(tw06), sum(tw07),
+             sum(tw08), sum(tw09), sum(tw10), sum(tw11), sum(tw12), sum(tsah01), sum(tsah02), sum(tsah03),
+             sum(tsah04), sum(tsah05), sum(tsah06), sum(tsah07), sum(tsah08), sum(tsah09), sum(tsah10),
+             sum(tsah11), sum(tsah12), sum(ref0101), sum(ref0102), sum(ref0201), sum(ref0202), sum(ref0301),
+             sum(ref0302), sum(ref0401), sum(ref0402), sum(ref0501), sum(ref0502), sum(ref0601), sum(ref0602),
+             sum(ref0701), sum(ref0702), sum(ref0801), sum(ref0802), sum(ref0901), sum(ref0902), sum(ref1001),
+             sum(ref1002), sum(ref1101), sum(ref1102), sum(ref1201), sum(ref1202), sum(qty), sum(sahq)
+      from tbl_cap_style_tmp where kind = 4 group by cust, flag6;
+    insert into tbl_cap_style_tmp (kind, cust, flag6, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12)
+      select 3, cust, flag6,
+             maxvalue(0, sum(iif(kind = 1, coalesce(q01, 0), 0)) - sum(iif(kind = 2, coalesce(q01, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q02, 0), 0)) - sum(iif(kind = 2, coalesce(q02, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q03, 0), 0)) - sum(iif(kind = 2, coalesce(q03, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q04, 0), 0)) - sum(iif(kind = 2, coalesce(q04, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q05, 0), 0)) - sum(iif(kind = 2, coalesce(q05, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q06, 0), 0)) - sum(iif(kind = 2, coalesce(q06, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q07, 0), 0)) - sum(iif(kind = 2, coalesce(q07, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q08, 0), 0)) - sum(iif(kind = 2, coalesce(q08, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q09, 0), 0)) - sum(iif(kind = 2, coalesce(q09, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q10, 0), 0)) - sum(iif(kind = 2, coalesce(q10, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q11, 0), 0)) - sum(iif(kind = 2, coalesce(q11, 0), 0))),
+             maxvalue(0, sum(iif(kind = 1, coalesce(q12, 0), 0)) - sum(iif(kind = 2, coalesce(q12, 0), 0)))
+      from tbl_cap_style_tmp where kind in (1, 2) group by cust, flag6;
+    -- The style keys sewn last year (ERP style: characters 1-5, 7, 11 and 17-18
+    -- when it contains "-"): a new style of the same key is an associate.
+    delete from tbl_cap_style_keys;
+    if (x3 = 0) then
+      insert into tbl_cap_style_keys (skey)
+        select distinct k from (select iif(position('-' in artno) > 0, substring(artno from 1 for 5) || substring(artno from 7 for 1) || substring(artno from 11 for 1) || substring(artno from 17 for 2), artno) as k
+                                from tblshedule where cfksrq between :p0 and :p1 and tplant = :fty) q
+        where k is not null;
+    delete from tbl_cap_style_assoc;
+    if (x3 = 0) then
+      insert into tbl_cap_style_assoc (cstyle)
+        select distinct r.cstyle from tbl_cap_erprwo r
+        where r.tplant = :fty and r.cstyle is not null and r.artno is not null
+          and exists (select 1 from tbl_cap_style_keys y where y.skey = iif(position('-' in r.artno) > 0, substring(r.artno from 1 for 5) || substring(r.artno from 7 for 1) || substring(r.artno from 11 for 1) || substring(r.artno from 17 for 2), r.artno));
+    -- Every customer and product has all five labelled rows.
+    insert into tbl_cap_style_tmp (kind, cust, flag6)
+      select k.kind, x.cust, x.flag6
+      from (select distinct cust, flag6 from tbl_cap_style_tmp) x
+      cross join (select 1 as kind from rdb$database union all select 2 from rdb$database union all
+                  select 3 from rdb$database union all select 5 from rdb$database union all
+                  select 6 from rdb$database) k;
+    -- The division of a customer (kind 0): its profile's, else that of its projection rows.
+    insert into tbl_cap_style_tmp (kind, cust, grp)
+      select 0, t.cust, coalesce((select max(c.grp) from cust_exfty c where c.tplant = :fty and c.pgrp = t.cust), max(t.grp))
+      from tbl_cap_style_tmp t group by t.cust;
+  end
+
   if (x3 = 0) then
     insert into tbl_cap_oa_style_new (seq, tplant, cust, yr, cstyle, flag6, oldnew, sah, e01, e101, e102, tostyle, grp, seq1, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, t301, t302, t303, t304, t305, t306, t307, t308, t309, t310, t311, t312, sah01, sah02, sah03, sah04, sah05, sah06, sah07, sah08, sah09, sah10, sah11, sah12, tq, tw, tsah, t3ttl, ttl01, ttl02, cu1, cu2) select gen_id(gen_cap_oa_style_new, 1), cast(:fty as varchar(10)), cust, cast(:x2 as integer), decode(k, 1, '1) Sales Proj', 2, '2) CWO Ttl', 3, '3) Outstanding SP', 5, '4) Level off Sale Proj', 6, '5) Level off SP', cstyle), flag6, iif(k = 4, trim(iif(exists (select 1 from tblshedule s where s.tplant = :fty and s.cstyle = g.cstyle and s.cfksrq between :p0 and :p1), 'Flow', iif(exists (select 1 from tbl_cap_style_assoc a where a.cstyle = g.cstyle), 'Associate', 'New'))), null), iif(k in (3, 5, 6), 0, iif(qty > 0, sahq / qty, 0)), iif(k = 1, iif(qty > 0, e01q / qty, 0), iif(k = 4, (select iif(sum(x.qty) > 0, sum(x.e01q) / sum(x.qty), 0) from tbl_cap_style_tmp x where x.cust = g.cust and x.flag6 = g.flag6 and x.kind = 1), 0)), iif(k = 1, iif(qty > 0, e101q / qty, 0), iif(k = 4, (select iif(sum(x.qty) > 0, sum(x.e01q) / sum(x.qty), 0) from tbl_cap_style_tmp x where x.cust = g.cust and x.flag6 = g.flag6 and x.kind = 1), 0)), 0, iif(k = 4, '', null), (select first 1 d.grp from tbl_cap_style_tmp d where d.cust = g.cust and d.flag6 is null and d.kind = 0), k, round(q01), round(q02), round(q03), round(q04), round(q05), round(q06), round(q07), round(q08), round(q09), round(q10), round(q11), round(q12), tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, round(tw01 + tsah01), round(tw02 + tsah02), round(tw03 + tsah03), round(tw04 + tsah04), round(tw05 + tsah05), round(tw06 + tsah06), round(tw07 + tsah07), round(tw08 + tsah08), round(tw09 + tsah09), round(tw10 + tsah10), round(tw11 + tsah11), round(tw12 + tsah12), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, round(q01 * cast(:f1 as smallint) + q02 * cast(:f2 as smallint) + q03 * cast(:f3 as smallint) + q04 * cast(:f4 as smallint) + q05 * cast(:f5 as smallint) + q06 * cast(:f6 as smallint) + q07 * cast(:f7 as smallint) + q08 * cast(:f8 as smallint) + q09 * cast(:f9 as smallint) + q10 * cast(:f10 as smallint) + q11 * cast(:f11 as smallint) + q12 * cast(:f12 as smallint)), tw01 * cast(:f1 as smallint) + tw02 * cast(:f2 as smallint) + tw03 * cast(:f3 as smallint) + tw04 * cast(:f4 as smallint) + tw05 * cast(:f5 as smallint) + tw06 * cast(:f6 as smallint) + tw07 * cast(:f7 as smallint) + tw08 * cast(:f8 as smallint) + tw09 * cast(:f9 as smallint) + tw10 * cast(:f10 as smallint) + tw11 * cast(:f11 as smallint) + tw12 * cast(:f12 as smallint), tsah01 * cast(:f1 as smallint) + tsah02 * cast(:f2 as smallint) + tsah03 * cast(:f3 as smallint) + tsah04 * cast(:f4 as smallint) + tsah05 * cast(:f5 as smallint) + tsah06 * cast(:f6 as smallint) + tsah07 * cast(:f7 as smallint) + tsah08 * cast(:f8 as smallint) + tsah09 * cast(:f9 as smallint) + tsah10 * cast(:f10 as smallint) + tsah11 * cast(:f11 as smallint) + tsah12 * cast(:f12 as smallint), round((tw01 + tsah01) * cast(:f1 as smallint) + (tw02 + tsah02) * cast(:f2 as smallint) + (tw03 + tsah03) * cast(:f3 as smallint) + (tw04 + tsah04) * cast(:f4 as smallint) + (tw05 + tsah05) * cast(:f5 as smallint) + (tw06 + tsah06) * cast(:f6 as smallint) + (tw07 + tsah07) * cast(:f7 as smallint) + (tw08 + tsah08) * cast(:f8 as smallint) + (tw09 + tsah09) * cast(:f9 as smallint) + (tw10 + tsah10) * cast(:f10 as smallint) + (tw11 + tsah11) * cast(:f11 as smallint) + (tw12 + tsah12) * cast(:f12 as smallint)), ref0101 * cast(:f1 as smallint) + ref0201 * cast(:f2 as smallint) + ref0301 * cast(:f3 as smallint) + ref0401 * cast(:f4 as smallint) + ref0501 * cast(:f5 as smallint) + ref0601 * cast(:f6 as smallint) + ref0701 * cast(:f7 as smallint) + ref0801 * cast(:f8 as smallint) + ref0901 * cast(:f9 as smallint) + ref1001 * cast(:f10 as smallint) + ref1101 * cast(:f11 as smallint) + ref1201 * cast(:f12 as smallint), ref0102 * cast(:f1 as smallint) + ref0202 * cast(:f2 as smallint) + ref0302 * cast(:f3 as smallint) + ref0402 * cast(:f4 as smallint) + ref0502 * cast(:f5 as smallint) + ref0602 * cast(:f6 as smallint) + ref0702 * cast(:f7 as smallint) + ref0802 * cast(:f8 as smallint) + ref0902 * cast(:f9 as smallint) + ref1002 * cast(:f10 as smallint) + ref1102 * cast(:f11 as smallint) + ref1202 * cast(:f12 as smallint), iif(k = 1, cast(:cu as double precision), 0), 0 from (select iif(kind = 11, 1, kind) as k, cust, flag6, cstyle, coalesce(sum(q01), 0) as q01, coalesce(sum(q02), 0) as q02, coalesce(sum(q03), 0) as q03, coalesce(sum(q04), 0) as q04, coalesce(sum(q05), 0) as q05, coalesce(sum(q06), 0) as q06, coalesce(sum(q07), 0) as q07, coalesce(sum(q08), 0) as q08, coalesce(sum(q09), 0) as q09, coalesce(sum(q10), 0) as q10, coalesce(sum(q11), 0) as q11, coalesce(sum(q12), 0) as q12, coalesce(sum(tw01), 0) as tw01, coalesce(sum(tw02), 0) as tw02, coalesce(sum(tw03), 0) as tw03, coalesce(sum(tw04), 0) as tw04, coalesce(sum(tw05), 0) as tw05, coalesce(sum(tw06), 0) as tw06, coalesce(sum(tw07), 0) as tw07, coalesce(sum(tw08), 0) as tw08, coalesce(sum(tw09), 0) as tw09, coalesce(sum(tw10), 0) as tw10, coalesce(sum(tw11), 0) as tw11, coalesce(sum(tw12), 0) as tw12, coalesce(sum(tsah01), 0) as tsah01, coalesce(sum(tsah02), 0) as tsah02, coalesce(sum(tsah03), 0) as tsah03, coalesce(sum(tsah04), 0) as tsah04, coalesce(sum(tsah05), 0) as tsah05, coalesce(sum(tsah06), 0) as tsah06, coalesce(sum(tsah07), 0) as tsah07, coalesce(sum(tsah08), 0) as tsah08, coalesce(sum(tsah09), 0) as tsah09, coalesce(sum(tsah10), 0) as tsah10, coalesce(sum(tsah11), 0) as tsah11, coalesce(sum(tsah12), 0) as tsah12, coalesce(sum(ref0101), 0) as ref0101, coalesce(sum(ref0102), 0) as ref0102, coalesce(sum(ref0201), 0) as ref0201, coalesce(sum(ref0202), 0) as ref0202, coalesce(sum(ref0301), 0) as ref0301, coalesce(sum(ref0302), 0) as ref0302, coalesce(sum(ref0401), 0) as ref0401, coalesce(sum(ref0402), 0) as ref0402, coalesce(sum(ref0501), 0) as ref0501, coalesce(sum(ref0502), 0) as ref0502, coalesce(sum(ref0601), 0) as ref0601, coalesce(sum(ref0602), 0) as ref0602, coalesce(sum(ref0701), 0) as ref0701, coalesce(sum(ref0702), 0) as ref0702, coalesce(sum(ref0801), 0) as ref0801, coalesce(sum(ref0802), 0) as ref0802, coalesce(sum(ref0901), 0) as ref0901, coalesce(sum(ref0902), 0) as ref0902, coalesce(sum(ref1001), 0) as ref1001, coalesce(sum(ref1002), 0) as ref1002, coalesce(sum(ref1101), 0) as ref1101, coalesce(sum(ref1102), 0) as ref1102, coalesce(sum(ref1201), 0) as ref1201, coalesce(sum(ref1202), 0) as ref1202, coalesce(sum(qty), 0) as qty, coalesce(sum(sahq), 0) as sahq, coalesce(sum(e01q), 0) as e01q, coalesce(sum(e101q), 0) as e101q from tbl_cap_style_tmp t where kind > 0 group by cust, flag6, 1, cstyle) g;
   else
@@ -751,6 +786,7 @@ begin
             group by cust, p, cs, m) g
       join tbl_cap_oa_style_new s on s.tplant = :fty and s.yr = :x2 and s.cust = g.cust and s.flag6 = g.p
         and s.cstyle = g.cs and s.seq1 = 4;
+    rdb$set_context('USER_TRANSACTION', 'CAP_STYLE_FILL', pass);
   end
 end^
 

@@ -364,9 +364,11 @@ void Tfrmnewcap_style::load(bool recalculate)
     writePeriodFlags();
     if (!ui->TreeView1->currentItem())
         return;
-    if (recalculate)
+    if (recalculate && summaryMode())
+        runProcedure(style_sql::sql("updoastyleosSum"));
+    else if (recalculate)
         runProcedure(style_sql::sql("updoastyleos"));
-    if (summaryMode())
+    else if (summaryMode())
         runProcedure(style_sql::sql("updstyleSum"));
     openRows(summaryMode());
     if (recalculate)
@@ -376,9 +378,12 @@ void Tfrmnewcap_style::load(bool recalculate)
 void Tfrmnewcap_style::show_data1()
 {
     WaitCursor wait(CursorKind::SQLWait);
-    if (ui->TreeView1->currentItem())
+    const bool styles = ui->TreeView1->currentItem() != nullptr;
+    if (styles && summaryMode())
+        runProcedure(style_sql::sql("updoastyleosSumPeriod"));
+    else if (styles)
         runProcedure(style_sql::sql("updoastyleosPeriod"));
-    if (summaryMode())
+    else if (summaryMode())
         runProcedure(style_sql::sql("updstyleSumPeriod"));
     openRows(summaryMode());
 }

@@ -35,6 +35,12 @@ inline constexpr SqlText texts[] = {
     {"updstyleSum", "execute procedure sp_cap_updstyle_sum(:x1,:x2)"},
     {"updoastyleosPeriod", "execute procedure sp_cap_updoastyleos_period(:x1,:x2)"},
     {"updstyleSumPeriod", "execute procedure sp_cap_updstyle_sum_period(:x1,:x2)"},
+    // Both in one statement: the summary takes the style rebuild's work rows.
+    {"updoastyleosSum", "execute block (x1 varchar(20) = :x1, x2 integer = :x2) as begin "
+                        "execute procedure sp_cap_updoastyleos(x1, x2); execute procedure sp_cap_updstyle_sum(x1, x2); end"},
+    {"updoastyleosSumPeriod",
+     "execute block (x1 varchar(20) = :x1, x2 integer = :x2) as begin execute procedure "
+     "sp_cap_updoastyleos_period(x1, x2); execute procedure sp_cap_updstyle_sum_period(x1, x2); end"},
     {"rows", "select * from %1 where tplant=:x1 and yr=:x2%2", SqlText::Db::Scheduling,
      "tbl_cap_oa_style_new| and cust=:x3"},
     // Month m's lock flag (%1 = lck01 .. lck12) of the unlocked rows in scope.

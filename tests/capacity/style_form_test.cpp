@@ -357,3 +357,33 @@ TEST_F(StyleForm, WorksheetAndDialogsReadAndWriteTheStyleView)
 }
 
 } // namespace style_form_tests
+
+namespace style_form_tests {
+
+// Each load runs what its mode needs: the summary load the style rebuild and
+// the summary in one statement; the refresh without re-calculation the
+// summary alone (the style rows stay); the period load in breakdown mode the
+// style rows over the period's months.
+TEST_F(StyleForm, LoadsRunWhatTheirModeNeeds)
+{
+    Tfrmnewcap_style* f = open();
+    load(f, QStringLiteral("ZQST"));
+    const QString cwoRow = QStringLiteral("select %1 from %2 where cust = 'ZQST' and flag6 = 'B' and seq1 = 2");
+    EXPECT_EQ(value(cwoRow.arg("q03", "tbl_cap_oa_style_new_sum")).toInt(), 1200);
+    EXPECT_EQ(value(cwoRow.arg("q03", "tbl_cap_oa_style_new")).toInt(), 1200);
+
+    cwo("SL", "ZQST0001", "ST2", 300, "2027-03-12", "2027-03-01", "2027-03-01", "2027-03-12", 0.5);
+    QTest::keyClick(f, Qt::Key_F9, Qt::ControlModifier | Qt::AltModifier);
+    UiTestUtil::flushEvents();
+    EXPECT_EQ(value(cwoRow.arg("q03", "tbl_cap_oa_style_new_sum")).toInt(), 1500);
+    EXPECT_EQ(value(cwoRow.arg("q03", "tbl_cap_oa_style_new")).toInt(), 1200);
+
+    load(f, QStringLiteral("ZQST"), 1);
+    run("update tbl_cap_oa_style_new_period set m1=0,m2=0,m3=1,m4=0,m5=0,m6=0,m7=0,m8=0,m9=0,m10=0,m11=0,m12=0");
+    f->show_data1();
+    EXPECT_EQ(value(cwoRow.arg("tq", "tbl_cap_oa_style_new")).toInt(), 1500);
+    EXPECT_EQ(value(cwoRow.arg("ttl01", "tbl_cap_oa_style_new")).toInt(), 1000);
+    EXPECT_EQ(value(cwoRow.arg("ttl02", "tbl_cap_oa_style_new")).toInt(), 0);
+}
+
+} // namespace style_form_tests

@@ -3,10 +3,15 @@
 // weekly rows, the summary, the period totals and a re-run.
 #include "tests/capacity/style_fixture.h"
 
+#include "capacity/style/style_sql.h"
+#include "platform/data/clientdataset.h"
+#include "platform/data/fbwork.h"
 #include "platform/data/schemainstaller.h"
 
 #include <QFile>
 #include <QSqlError>
+
+#include <optional>
 
 namespace style_procs_tests {
 using namespace styletest;
@@ -265,6 +270,79 @@ TEST_F(StyleDemo, ShowsAFlowStyleAndLoadsOnce)
         EXPECT_TRUE(q.exec(st)) << q.lastError().text().toStdString();
     }
     EXPECT_EQ(SqlValue(counts).toString(), before);
+}
+
+} // namespace style_procs_tests
+
+namespace style_procs_tests {
+
+// The form's summary load runs the style rebuild and the summary in one
+// statement, the summary taking the rebuild's work rows: its rows are those of
+// the summary run on its own, with every month and with the period's months.
+TEST_F(StyleProcs, SummaryOfTheStyleStatementIsTheSummaryOfItsOwn)
+{
+    cwo("SL", "ZQST0003", "", 33, "2027-06-10", "2027-05-20", "2027-05-02", "2027-06-01", 0.7, "K");
+    cwo("SL", "ZQSU0002", "ST9", 55, "2026-12-28", "2026-12-10", "2027-01-03", "2026-12-20", 0.25, "U");
+    cwo("SL", "ZQST0004", "ST8", 44, "2028-01-10", "2027-12-20", "2027-12-10", "2027-12-28", 0.45, "K");
+    // The summary's rows without their SEQ (the first column).
+    auto summary = [this] {
+        QStringList out = rows("select * from tbl_cap_oa_style_new_sum where tplant = 'SL' and yr = 2027 "
+                               "order by cust, flag6, seq1");
+        for (QString& r : out)
+            r = r.section(QLatin1Char('|'), 1);
+        return out;
+    };
+    struct Case {
+        const SqlText& both;
+        const char* own;
+        const char* flags;
+    };
+    const Case cases[] = {
+        {style_sql::sql("updoastyleosSum"), "execute procedure sp_cap_updstyle_sum('SL', 2027)",
+         "1,1,1,1,1,1,1,1,1,1,1,1"},
+        {style_sql::sql("updoastyleosSumPeriod"), "execute procedure sp_cap_updstyle_sum_period('SL', 2027)",
+         "0,1,1,0,1,0,0,0,0,0,0,1"},
+    };
+    for (const Case& c : cases) {
+        run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+        const QStringList f = QString::fromLatin1(c.flags).split(QLatin1Char(','));
+        run(QStringLiteral("update tbl_cap_oa_style_new_period set m1=%1,m2=%2,m3=%3,m4=%4,m5=%5,m6=%6,m7=%7,m8=%8,"
+                           "m9=%9,m10=%10,m11=%11,m12=%12 where tplant = 'SL' and yr = 2027")
+                .arg(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8])
+                .arg(f[9], f[10], f[11]));
+        ClientDataSet ds;
+        ds.ExecuteWith(c.both, {QStringLiteral("SL"), 2027});
+        const QStringList shared = summary();
+        const QStringList styles = rows("select count(*) from tbl_cap_oa_style_new where tplant = 'SL' and yr = 2027 "
+                                        "and seq1 = 4");
+        run(QLatin1String(c.own));
+        EXPECT_EQ(shared, summary()) << c.own;
+        EXPECT_EQ(shared.size(), 20) << c.own;   // ZQST B and K, ZQSU B and U
+        EXPECT_EQ(styles, QStringList({"6"})) << c.own;
+    }
+}
+
+// A summary of a later statement, in the same transaction or not, reads the
+// CWO lines again.
+TEST_F(StyleProcs, SummaryOfALaterStatementReadsTheLinesAgain)
+{
+    for (const bool oneTransaction : {true, false}) {
+        run("delete from tbl_cap_erprwo where j2_job = 'W2'");
+        std::optional<FbWork> unit;
+        if (oneTransaction)
+            unit.emplace(sched());
+        run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+        RunSql("insert into tbl_cap_erprwo (tplant, customer, j_no, cstyle, flag6, qty, ddt, t3dt, at3dt, bt3dt, sah, "
+               "j2_job, acol, rwo, ordline, rwo_cfm) values ('SL', 'ZQST', 'ZQST0001', 'ST2', 'B', 300, '2027-03-12', "
+               "'2027-03-01', '2027-03-01', '2027-03-12', 0.5, 'W2', 'BLK', '1/1', 1, 1)");
+        run("execute procedure sp_cap_updstyle_sum('SL', 2027)");
+        if (unit)
+            unit->commit();
+        EXPECT_EQ(value("select q03 from tbl_cap_oa_style_new_sum where cust = 'ZQST' and flag6 = 'B' and seq1 = 2")
+                      .toInt(),
+                  1500)
+            << oneTransaction;
+    }
 }
 
 } // namespace style_procs_tests
