@@ -110,6 +110,9 @@ end^
 -- other figure is made again from the ledger, the QN, the line, the line
 -- calendar, the QN's losses and the loans; only rows whose figures change are
 -- written. T = gsdtrs + gsdbn; with T <= 0 ulb, ulbac, lbwf1 and lbwf2 are 0.
+-- A stored row is compared with its new figures here and updated only when
+-- one differs; the rows of gone ledger days are looked for only when the
+-- scope holds more stored rows than the ledger rows met.
 create or alter procedure sp_gen_wkforce (x1 varchar(10), x2 varchar(10), x3 date, x4 date)
 as
 declare variable pl varchar(40);
@@ -151,7 +154,11 @@ declare variable qn_seq integer;
 declare variable n_line varchar(10);
 declare variable n_lbact smallint;
 declare variable n_lbdt date;
-declare variable loans integer;
+declare variable loan_from date;
+declare variable loan_to date;
+declare variable scoped integer;
+declare variable kept integer;
+declare variable inscope smallint;
 declare variable l_mwflb double precision;
 declare variable l_mwfs double precision;
 declare variable l_mwfa double precision;
@@ -195,19 +202,59 @@ declare variable lbwf1 double precision;
 declare variable lbwf2 double precision;
 declare variable gsdm double precision;
 declare variable gsdmttl double precision;
+-- the stored row's figures as they were
+declare variable o_dt1 date;
+declare variable o_tplant varchar(10);
+declare variable o_tshop varchar(10);
+declare variable o_lb smallint;
+declare variable o_j_no varchar(22);
+declare variable o_flag6 varchar(5);
+declare variable o_qno varchar(30);
+declare variable o_fccs varchar(10);
+declare variable o_sect double precision;
+declare variable o_msect double precision;
+declare variable o_asect double precision;
+declare variable o_csect double precision;
+declare variable o_tsect double precision;
+declare variable o_gsdtrs double precision;
+declare variable o_gsdttl double precision;
+declare variable o_cwfttl double precision;
+declare variable o_cwfdiff double precision;
+declare variable o_wfdiff double precision;
+declare variable o_bwf double precision;
+declare variable o_bwfs double precision;
+declare variable o_bwfn double precision;
+declare variable o_bwfttl double precision;
+declare variable o_lendb double precision;
+declare variable o_mwfttl double precision;
+declare variable o_mwft integer;
+declare variable o_gsdm double precision;
+declare variable o_gsdmttl double precision;
+declare variable o_gsdmdiff double precision;
+declare variable o_eff1 double precision;
+declare variable o_eff2 double precision;
+declare variable o_dbxl double precision;
+declare variable o_ulb double precision;
+declare variable o_ulbac double precision;
+declare variable o_lbwf1 double precision;
+declare variable o_lbwf2 double precision;
+declare variable o_p1 double precision;
+declare variable o_ksjs double precision;
+declare variable o_ksjs1 double precision;
+declare variable o_lst1 varchar(3);
+declare variable o_lflag varchar(5);
 begin
   if (x3 is null or x4 is null) then exit;
   pl = f_plantlist(x1);
   ws = trim(coalesce(x2, ''));
 
-  -- rows of the scope whose ledger day is no longer a live day of the range
-  delete from tbl_qnwf q
+  -- the stored rows of the scope; those whose ledger row is met below are kept
+  select count(*) from tbl_qnwf q
   where q.dt1 >= :x3 and q.dt1 <= :x4
     and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
     and (:ws = '' or q.tshop = :ws)
-    and not exists (select 1 from line_shjs l
-                    where l.pline = q.pline and l.seq = q.seq and l.dseq = q.dseq and l.flag = '0'
-                      and l.flag6 is not null and l.dt1 >= :x3 and l.dt1 <= :x4);
+  into :scoped;
+  kept = 0;
 
   for select l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
              l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
@@ -218,7 +265,14 @@ begin
              iif(q.pline is null, 0, 1), coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
              coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
              coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
-             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0)
+             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0),
+             iif(q.dt1 >= :x3 and q.dt1 <= :x4
+                 and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+                 and (:ws = '' or q.tshop = :ws), 1, 0),
+             q.dt1, q.tplant, q.tshop, q.lb, q.j_no, q.flag6, q.qno, q.fccs, q.sect, q.msect, q.asect, q.csect, q.tsect,
+             q.gsdtrs, q.gsdttl, q.cwfttl, q.cwfdiff, q.wfdiff, q.bwf, q.bwfs, q.bwfn, q.bwfttl, q.lendb, q.mwfttl, q.mwft,
+             q.gsdm, q.gsdmttl, q.gsdmdiff, q.eff1, q.eff2, q.dbxl, q.ulb, q.ulbac, q.lbwf1, q.lbwf2, q.p1, q.ksjs, q.ksjs1,
+             q.lst1, q.lflag
       from line_shjs l
       left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
       left join tbl_qnwf q on q.pline = l.pline and q.seq = l.seq and q.dseq = l.dseq
@@ -231,9 +285,14 @@ begin
            :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
            :l_mwflb, :l_mwfs, :l_mwfa, :l_mwfac, :l_mwfbn, :l_gsdmbn, :l_hold,
            :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
-           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc
+           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :inscope,
+           :o_dt1, :o_tplant, :o_tshop, :o_lb, :o_j_no, :o_flag6, :o_qno, :o_fccs, :o_sect, :o_msect, :o_asect, :o_csect,
+           :o_tsect, :o_gsdtrs, :o_gsdttl, :o_cwfttl, :o_cwfdiff, :o_wfdiff, :o_bwf, :o_bwfs, :o_bwfn, :o_bwfttl, :o_lendb,
+           :o_mwfttl, :o_mwft, :o_gsdm, :o_gsdmttl, :o_gsdmdiff, :o_eff1, :o_eff2, :o_dbxl, :o_ulb, :o_ulbac, :o_lbwf1,
+           :o_lbwf2, :o_p1, :o_ksjs, :o_ksjs1, :o_lst1, :o_lflag
   do
   begin
+    kept = kept + inscope;
     -- a new row takes the ledger's mobile workforce and bottleneck machines, 0 for the other entries
     if (isold = 0) then
     begin
@@ -258,10 +317,12 @@ begin
       n_lbact = null;
       n_lbdt = null;
       select lbact, lbdt from tblline where pline = :l_pline into :n_lbact, :n_lbdt;
-      -- loans to or from the line that may cover a day of the range
-      select count(*) from tblswfid_loan o
+      -- the span of the days that loans to or from the line may cover in the range
+      loan_from = null;
+      loan_to = null;
+      select min(o.dt1), max(coalesce(o.dt2, o.dt1)) from tblswfid_loan o
       where (o.toline = :l_pline or o.pline = :l_pline) and o.dt1 <= :x4 and coalesce(o.dt2, o.dt1) >= :x3
-      into :loans;
+      into :loan_from, :loan_to;
     end
     l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
     if (qn_line is distinct from l_pline or qn_seq is distinct from l_seq) then
@@ -289,7 +350,7 @@ begin
       where x.pline = :l_pline and x.dt1 = :l_dt1 and x.flag = '0' and x.flag6 is not null
       into :p1;
       lendb = 0;
-      if (loans > 0) then
+      if (loan_from <= l_dt1 and l_dt1 <= loan_to) then
         select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
         where (o.toline = :l_pline or o.pline = :l_pline)
           and ((o.dt2 is null and o.dt1 = :l_dt1) or (o.dt2 is not null and o.dt1 <= :l_dt1 and :l_dt1 <= o.dt2))
@@ -362,7 +423,21 @@ begin
               :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :mwfttl, :mwft, :mwfttlc, :gsdm, :gsdmttl, :gsdmttl - :gsdm,
               :gsdmbn, :l_eff1, :l_eff2, :l_dbxl, :ulb, :ulbac, :lbwf1, :lbwf2, :p1, :l_ksjs, :l_ksjs1, :l_lst1,
               :l_lflag);
-    else
+    -- only a row whose figures change is written
+    else if (o_dt1 is distinct from l_dt1 or o_tplant is distinct from l_tplant or o_tshop is distinct from l_tshop
+             or o_lb is distinct from l_lb or o_j_no is distinct from l_jno or o_flag6 is distinct from l_flag6
+             or o_qno is distinct from l_rwo or o_fccs is distinct from l_fccs or o_sect is distinct from l_psect
+             or o_msect is distinct from msect or o_asect is distinct from asect or o_csect is distinct from csect
+             or o_tsect is distinct from l_tsect or o_gsdtrs is distinct from gsdtrs or o_gsdttl is distinct from t
+             or o_cwfttl is distinct from cwfttl or o_cwfdiff is distinct from cwfdiff or o_wfdiff is distinct from cwfdiff
+             or o_bwf is distinct from bwf or o_bwfs is distinct from bwfs or o_bwfn is distinct from bwfn
+             or o_bwfttl is distinct from bwfttl or o_lendb is distinct from lendb or o_mwfttl is distinct from mwfttl
+             or o_mwft is distinct from mwft or o_gsdm is distinct from gsdm or o_gsdmttl is distinct from gsdmttl
+             or o_gsdmdiff is distinct from gsdmttl - gsdm or o_eff1 is distinct from l_eff1
+             or o_eff2 is distinct from l_eff2 or o_dbxl is distinct from l_dbxl or o_ulb is distinct from ulb
+             or o_ulbac is distinct from ulbac or o_lbwf1 is distinct from lbwf1 or o_lbwf2 is distinct from lbwf2
+             or o_p1 is distinct from p1 or o_ksjs is distinct from l_ksjs or o_ksjs1 is distinct from l_ksjs1
+             or o_lst1 is distinct from l_lst1 or o_lflag is distinct from l_lflag) then
       update tbl_qnwf set dt1 = :l_dt1, tplant = :l_tplant, tshop = :l_tshop, lb = :l_lb, j_no = :l_jno,
                           flag6 = :l_flag6, qno = :l_rwo, fccs = :l_fccs, sect = :l_psect, msect = :msect,
                           asect = :asect, csect = :csect, tsect = :l_tsect, gsdtrs = :gsdtrs, gsdttl = :t,
@@ -371,22 +446,18 @@ begin
                           gsdm = :gsdm, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :gsdm, eff1 = :l_eff1,
                           eff2 = :l_eff2, dbxl = :l_dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
                           p1 = :p1, ksjs = :l_ksjs, ksjs1 = :l_ksjs1, lst1 = :l_lst1, lflag = :l_lflag
-      where pline = :l_pline and seq = :l_seq and dseq = :l_dseq
-        and (dt1 is distinct from :l_dt1 or tplant is distinct from :l_tplant or tshop is distinct from :l_tshop
-             or lb is distinct from :l_lb or j_no is distinct from :l_jno or flag6 is distinct from :l_flag6
-             or qno is distinct from :l_rwo or fccs is distinct from :l_fccs or sect is distinct from :l_psect
-             or msect is distinct from :msect or asect is distinct from :asect or csect is distinct from :csect
-             or tsect is distinct from :l_tsect or gsdtrs is distinct from :gsdtrs or gsdttl is distinct from :t
-             or cwfttl is distinct from :cwfttl or cwfdiff is distinct from :cwfdiff or wfdiff is distinct from :cwfdiff
-             or bwf is distinct from :bwf or bwfs is distinct from :bwfs or bwfn is distinct from :bwfn
-             or bwfttl is distinct from :bwfttl or lendb is distinct from :lendb or mwfttl is distinct from :mwfttl
-             or mwft is distinct from :mwft or gsdm is distinct from :gsdm or gsdmttl is distinct from :gsdmttl
-             or gsdmdiff is distinct from :gsdmttl - :gsdm or eff1 is distinct from :l_eff1
-             or eff2 is distinct from :l_eff2 or dbxl is distinct from :l_dbxl or ulb is distinct from :ulb
-             or ulbac is distinct from :ulbac or lbwf1 is distinct from :lbwf1 or lbwf2 is distinct from :lbwf2
-             or p1 is distinct from :p1 or ksjs is distinct from :l_ksjs or ksjs1 is distinct from :l_ksjs1
-             or lst1 is distinct from :l_lst1 or lflag is distinct from :l_lflag);
+      where pline = :l_pline and seq = :l_seq and dseq = :l_dseq;
   end
+
+  -- stored rows of the scope whose ledger day is no longer a live day of the range
+  if (scoped > kept) then
+    delete from tbl_qnwf q
+    where q.dt1 >= :x3 and q.dt1 <= :x4
+      and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+      and (:ws = '' or q.tshop = :ws)
+      and not exists (select 1 from line_shjs l
+                      where l.pline = q.pline and l.seq = q.seq and l.dseq = q.dseq and l.flag = '0'
+                        and l.flag6 is not null and l.dt1 >= :x3 and l.dt1 <= :x4);
 end^
 
 set term ; ^

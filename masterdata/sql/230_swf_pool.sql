@@ -105,6 +105,9 @@ create table tblswfid_loan (
   ret      smallint default 0,
   constraint pk_tblswfid_loan primary key (seq)
 );
+-- Loans to and from a line (the workforce balance reads them line by line).
+create index ix_tblswfid_loan_pline on tblswfid_loan (pline);
+create index ix_tblswfid_loan_toline on tblswfid_loan (toline);
 
 create table tblswftype (
   tplant  varchar(10) not null,
