@@ -47,8 +47,7 @@ create or alter procedure sp_cap_genftyelements_new (tm timestamp, class varchar
 as
 declare variable c varchar(10);
 declare variable p varchar(10);
-declare variable cu0 varchar(10);
-declare variable f varchar(5);
+declare variable dbk char(8) character set octets;
 declare variable n integer;
 declare variable k integer;
 declare variable wks integer;
@@ -189,11 +188,11 @@ begin
   while (kind <= 3) do
   begin
     g = null;
-    for select grp, tplant, cust, flag6, decode(:kind, 1, qty, 2, sah, eff1)
+    for select grp, decode(:kind, 1, qty, 2, sah, eff1), rdb$db_key
         from tbl_cap_fty_elements
         where tm = :tm and (:kind < 3 or grp = 'CMP')
-        order by grp, 5 desc
-        into :g1, :p, :cu0, :f, :v
+        order by grp, 2 desc
+        into :g1, :v, :dbk
     do
     begin
       if (g1 is distinct from g) then
@@ -208,7 +207,7 @@ begin
       last = v;
       update tbl_cap_fty_elements
       set rk1 = iif(:kind = 1, :r, rk1), rk2 = iif(:kind = 2, :r, rk2), rk3 = iif(:kind = 3, :r, rk3)
-      where tm = :tm and grp = :g1 and tplant = :p and cust = :cu0 and flag6 = :f;
+      where rdb$db_key = :dbk;
     end
     kind = kind + 1;
   end
