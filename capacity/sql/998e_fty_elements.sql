@@ -97,32 +97,37 @@ begin
                 and iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) > 0
               union all
               select s.tplant, substring(s.j_no from 1 for 4), substring(s.flag6 from 1 for 1), null, null, null, null,
-                     null, null, null, null,
-                     (select
-                             iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
-                             iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
-                             iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
-                             iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
-                             iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
-                             iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
-                             iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
-                             iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
-                             iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
-                             iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
-                             iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
-                             iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
-                             iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
-                             iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
-                             iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
-                             iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
-                             iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
-                             iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
-                             iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
-                             iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0)
-                      from tbl_lwo l
-                      where l.pline = s.pline and l.seq = s.seq)
-              from tblshedule s
-              where s.pline starting with 'T' and s.flag6 > '') r
+                     null, null, null, null, t.q
+              from (select t0.pline, t0.seq, t0.q
+                    from (select l.pline, l.seq,
+                                  iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
+                                  iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
+                                  iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
+                                  iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
+                                  iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
+                                  iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
+                                  iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
+                                  iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
+                                  iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
+                                  iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
+                                  iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
+                                  iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
+                                  iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
+                                  iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
+                                  iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
+                                  iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
+                                  iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
+                                  iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
+                                  iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
+                                  iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0) as q
+                          from tbl_lwo l
+                          where l.pline starting with 'T'
+                          group by l.pline, l.seq) t0
+                    where t0.q <> 0
+                    union all
+                    select null, null, null from rdb$database where 1 = 0) t -- only these QNs are looked up
+              join tblshedule s on s.pline = t.pline and s.seq = t.seq
+              where s.flag6 > '') r
         group by 1, 2, 3
         having sum(r.s) > 0 or sum(r.q) <> 0) a;
 
