@@ -39,16 +39,15 @@ set term ^ ;
 -- the class: "NOT" csect, "ALL" csect + ceot; rows without time in the class
 -- or without a product code do not count. A plant's working days are the days
 -- its rows carry; its weeks and CU come from its AL lines' calendar days.
--- Each source is read once: the rows are written with their weights first
--- (line the sections, sah the SAH per piece; on a comparison row sect its
--- plant's working days, rk1 its weeks), then completed per plant.
+-- The rows are written with their weighted sums first (a comparison row with
+-- the sums of its plant's rows, sect its working days, rk1 its weeks), then
+-- completed per plant. Firebird 3 sorts whole records for a GROUP BY, so the
+-- wide ledger and week52 rows are narrowed through a UNION ALL before.
 create or alter procedure sp_cap_genftyelements_new (tm timestamp, class varchar(10), d1 date, d2 date)
 as
 declare variable c varchar(10);
 declare variable p varchar(10);
-declare variable cu0 varchar(10);
-declare variable f varchar(5);
-declare variable q double precision;
+declare variable dbk char(8) character set octets;
 declare variable n integer;
 declare variable k integer;
 declare variable wks integer;
@@ -72,78 +71,93 @@ begin
   if (tm is null or d1 is null or d2 is null or c not in ('NOT', 'ALL')) then
     exit;
 
-  -- Rows per plant, customer and product code, and one comparison row per
-  -- plant over all its rows.
+  -- Rows per plant, customer and product code: the weighted sums of the
+  -- ledger rows and the T2 pieces, the rounds dated in the period (a round's
+  -- date is the latest its QN carries); a customer without ledger rows gets a
+  -- row of its pieces only. The sums stand in the row until its plant is
+  -- completed: line the sections, sah the SAH, wf1 and wf the LB3 and LB6
+  -- workforce, gsd the lines, eff1 the performance, peff the output, gai the
+  -- projection, each weighted.
   insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff, gai,
                                     sect, cu)
-  select :tm, a.tplant, iif(a.bp = 1, 'CMP', a.tplant), a.cust, a.f, 0, a.st / a.sw, a.sw, a.a3 / a.sw, a.a6 / a.sw,
-         iif(a.a3 > 0, (a.a6 - a.a3) * 100 / a.a3, 0), a.ag / a.sw, a.ae / a.sw,
-         iif(a.a3 > 0, a.ae / a.sw * a.a6 / a.a3, 0), iif(a.pj > 0, a.aq * 100 / a.pj, 0), iif(a.bp = 1, a.n, 0), 0
-  from (select b.bp, r.tplant, iif(b.bp = 1, '', r.cust) as cust, iif(b.bp = 1, '', r.f) as f, sum(r.s) as sw,
-               count(distinct r.dt1) as n,
-               sum(r.tmu * r.s) as st, sum(r.lstr * r.s) as a3, sum(r.alrs * r.s) as a6, sum(r.g * r.s) as ag,
-               sum(r.eff2 * r.s) as ae, sum(r.aq) as aq, sum(r.pj) as pj
-        from (select l.tplant, l.dt1, substring(l.j_no from 1 for 4) as cust, substring(l.flag6 from 1 for 1) as f,
+  select :tm, a.tplant, a.tplant, a.cust, a.f, coalesce(a.q, 0), coalesce(a.st, 0), coalesce(a.sw, 0),
+         coalesce(a.a3, 0), coalesce(a.a6, 0), 0, coalesce(a.ag, 0), coalesce(a.ae, 0), coalesce(a.aq, 0),
+         coalesce(a.pj, 0), 0, 0
+  from (select r.tplant, r.cust, r.f, sum(r.s) as sw, sum(r.tmu * r.s) as st, sum(r.lstr * r.s) as a3,
+               sum(r.alrs * r.s) as a6, sum(r.g * r.s) as ag, sum(r.eff2 * r.s) as ae, sum(r.aq) as aq, sum(r.pj) as pj,
+               sum(r.q) as q
+        from (select l.tplant, substring(l.j_no from 1 for 4) as cust, substring(l.flag6 from 1 for 1) as f,
                      iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) as s,
                      coalesce(l.tmu, 0) as tmu, coalesce(l.lstr, 0) as lstr, coalesce(l.alrs, 0) as alrs,
                      iif(l.xjs > 0, 0.5 * coalesce(l.lstr, 0) / l.xjs, 0) as g, coalesce(l.eff2, 0) as eff2,
-                     coalesce(l.aqty_sp, 0) as aq, coalesce(l.prj1_sp, 0) as pj
+                     coalesce(l.aqty_sp, 0) as aq, coalesce(l.prj1_sp, 0) as pj, cast(null as double precision) as q
               from line_shjs l
               where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
-                and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > '') r
-        cross join (select 0 as bp from rdb$database union all select 1 from rdb$database) b
-        where r.s > 0
-        group by 1, 2, 3, 4) a;
+                and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > ''
+                and iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) > 0
+              union all
+              select s.tplant, substring(s.j_no from 1 for 4), substring(s.flag6 from 1 for 1), null, null, null, null,
+                     null, null, null, null, t.q
+              from (select t0.pline, t0.seq, t0.q
+                    from (select l.pline, l.seq,
+                                  iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
+                                  iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
+                                  iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
+                                  iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
+                                  iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
+                                  iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
+                                  iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
+                                  iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
+                                  iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
+                                  iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
+                                  iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
+                                  iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
+                                  iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
+                                  iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
+                                  iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
+                                  iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
+                                  iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
+                                  iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
+                                  iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
+                                  iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0) as q
+                          from tbl_lwo l
+                          where l.pline starting with 'T'
+                          group by l.pline, l.seq) t0
+                    where t0.q <> 0
+                    union all
+                    select null, null, null from rdb$database where 1 = 0) t -- only these QNs are looked up
+              join tblshedule s on s.pline = t.pline and s.seq = t.seq
+              where s.flag6 > '') r
+        group by 1, 2, 3
+        having sum(r.s) > 0 or sum(r.q) <> 0) a;
 
-  -- T2 pieces per customer and product code: the rounds dated in the period
-  -- (a round's date is the latest its QN carries); a customer without ledger
-  -- rows gets a row of its pieces only.
-  for select s.tplant, substring(s.j_no from 1 for 4), substring(s.flag6 from 1 for 1), sum(t.q)
-      from (select l.pline, l.seq,
-                    iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
-                    iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
-                    iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
-                    iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
-                    iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
-                    iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
-                    iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
-                    iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
-                    iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
-                    iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
-                    iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
-                    iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
-                    iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
-                    iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
-                    iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
-                    iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
-                    iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
-                    iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
-                    iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
-                    iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0) as q
-            from tbl_lwo l
-            where l.pline starting with 'T'
-            group by l.pline, l.seq) t
-      join tblshedule s on s.pline = t.pline and s.seq = t.seq
-      where s.flag6 > '' and t.q <> 0
-      group by 1, 2, 3
-      having sum(t.q) <> 0
-      into :p, :cu0, :f, :q
-  do
-  begin
-    update tbl_cap_fty_elements set qty = :q
-    where tm = :tm and tplant = :p and grp = :p and cust = :cu0 and flag6 = :f;
-    if (row_count = 0) then
-      insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff,
-                                        gai, sect, cu)
-      values (:tm, :p, :p, :cu0, :f, :q, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-  end
-  update tbl_cap_fty_elements set sah = qty * sah where tm = :tm and grp <> 'CMP';
+  -- One comparison row per plant over all its rows, with its working days.
+  insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff, gai,
+                                    sect, cu)
+  select :tm, e.tplant, 'CMP', '', '', 0, e.st, e.sw, e.a3, e.a6, 0, e.ag, e.ae, e.aq, e.pj, d.n, 0
+  from (select tplant, sum(line) as sw, sum(sah) as st, sum(wf1) as a3, sum(wf) as a6, sum(gsd) as ag,
+               sum(eff1) as ae, sum(peff) as aq, sum(gai) as pj
+        from tbl_cap_fty_elements
+        where tm = :tm and line > 0
+        group by tplant) e
+  join (select u.tplant, count(distinct u.dt1) as n
+        from (select l.tplant, l.dt1
+              from line_shjs l
+              where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
+                and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > ''
+                and iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) > 0
+              union all
+              select null, null from rdb$database where 1 = 0) u -- narrows the sorted rows
+        group by u.tplant) d on d.tplant = e.tplant;
 
   -- Per plant: CU of its AL line days and their weeks; lines over its working
   -- days (K sections a day), hours a week and line over those weeks.
-  for select w.tplant, count(distinct w.wkno), sum(coalesce(w.ttl, 0)), sum(coalesce(w.def_tg, 0))
-      from week52 w
-      where w.date1 >= :d1 and w.date1 <= :d2 and w.line starting with 'T'
+  for select w.tplant, count(distinct w.wkno), coalesce(sum(w.ttl), 0), coalesce(sum(w.def_tg), 0)
+      from (select tplant, wkno, ttl, def_tg
+            from week52
+            where date1 >= :d1 and date1 <= :d2 and line starting with 'T'
+            union all
+            select null, null, null, null from rdb$database where 1 = 0) w -- narrows the sorted rows
       group by w.tplant
       into :p, :wks, :tt, :dg
   do
@@ -153,7 +167,11 @@ begin
   begin
     k = iif(p = 'KB', 20, 24);
     update tbl_cap_fty_elements
-    set sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n)
+    set sah = iif(line > 0, qty * (sah / line), 0), wf1 = iif(line > 0, wf1 / line, 0),
+        wf = iif(line > 0, wf / line, 0), bwf = iif(wf1 > 0, (wf - wf1) * 100 / wf1, 0),
+        gsd = iif(line > 0, gsd / line, 0), eff1 = iif(line > 0, eff1 / line, 0),
+        peff = iif(wf1 > 0, eff1 / line * wf / wf1, 0), gai = iif(gai > 0, peff * 100 / gai, 0),
+        sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n)
     where tm = :tm and tplant = :p;
   end
 
@@ -175,11 +193,11 @@ begin
   while (kind <= 3) do
   begin
     g = null;
-    for select grp, tplant, cust, flag6, decode(:kind, 1, qty, 2, sah, eff1)
+    for select grp, decode(:kind, 1, qty, 2, sah, eff1), rdb$db_key
         from tbl_cap_fty_elements
         where tm = :tm and (:kind < 3 or grp = 'CMP')
-        order by grp, 5 desc
-        into :g1, :p, :cu0, :f, :v
+        order by grp, 2 desc
+        into :g1, :v, :dbk
     do
     begin
       if (g1 is distinct from g) then
@@ -194,7 +212,7 @@ begin
       last = v;
       update tbl_cap_fty_elements
       set rk1 = iif(:kind = 1, :r, rk1), rk2 = iif(:kind = 2, :r, rk2), rk3 = iif(:kind = 3, :r, rk3)
-      where tm = :tm and grp = :g1 and tplant = :p and cust = :cu0 and flag6 = :f;
+      where rdb$db_key = :dbk;
     end
     kind = kind + 1;
   end
