@@ -72,6 +72,16 @@ begin
       group by cust, flag6, extract(month from dt1);
 end^
 
+-- Rows of lines without a plant (counted under "ALL" only).
+create or alter procedure sp_cap_nf_ledger_noplant (x_yr integer)
+as
+begin
+  insert into tmp_cap_nf (kind, cust, pg, m, v)
+    select 3, cust, flag6, extract(month from dt1), sum(sah) from view_cust_flag6_sah
+      where tplant is null and extract(year from dt1) = :x_yr
+      group by cust, flag6, extract(month from dt1);
+end^
+
 -- The run (x1) of a plant (x2; "ALL": every plant), year (x3) and balancing
 -- option (x4). Groups: 1 planning SAH and 2 actual SAH by customer (actual
 -- with the aT3 SAH of the month: normal up to 28 days ahead, abnormal
@@ -110,8 +120,11 @@ begin
               from tbl_cap_oa p where (:x2 = 'ALL' or p.tplant = :x2) and p.yr = :x3 group by p.cust, p.m1, p.wk) x
       group by x.cust;
   if (x2 = 'ALL') then
+  begin
     for select distinct tplant from line_shjs where tplant is not null into :f do
       execute procedure sp_cap_nf_ledger(:f, :x3);
+    execute procedure sp_cap_nf_ledger_noplant(:x3);
+  end
   else
     execute procedure sp_cap_nf_ledger(:x2, :x3);
   insert into tmp_cap_nf (kind, cust, pg, a1, a2, a3, a4, a5, a6, a7, a8, a9, a10, a11, a12, b1, b2, b3, b4, b5, b6, b7, b8, b9, b10, b11, b12, c1, c2, c3, c4, c5, c6, c7, c8, c9, c10, c11, c12, d1, d2, d3, d4, d5, d6, d7, d8, d9, d10, d11, d12)

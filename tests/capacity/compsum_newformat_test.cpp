@@ -19,6 +19,12 @@ protected:
         // option 5: March capacity (e100) 40,740; option 6 not asked
         RunSql("insert into tbl_cap_ftyelements (tplant, yr, seq, sdesc, seq1, m3) values ('ZQ', :x1, 5, 'Execution', 100, 40740)", {kYear});
         RunSql("insert into tbl_cap_ftyelements (tplant, yr, seq, sdesc, seq1, m3) values ('ZQ', :x1, 6, 'Other', 100, 99999)", {kYear});
+        // May ledger: 10 pieces at 0.5 on a ZQ line, 20 at 0.5 on a line without a plant (counted under ALL only)
+        for (const auto& [seq, plant, jno, qty] : {std::tuple{1, QVariant(QStringLiteral("ZQ")), "ZQA1-01", 10},
+                                                   std::tuple{2, QVariant(QMetaType(QMetaType::QString)), "ZQN1-01", 20}})
+            RunSql("insert into line_shjs (pline, seq, dseq, tplant, dt1, flag, diff_sp, tmu, j_no, flag6) "
+                   "values ('TZQ01', :x1, 1, :x2, :x3, '0', :x4, 0.5, :x5, 'B')",
+                   {seq, plant, QDate(kYear, 5, 10), qty, QLatin1String(jno)});
     }
     static void proj(const char* plant, int yr, int m, const char* cust, const char* f6, int sel, std::array<int, 4> w,
                      const QVariant& sah0, double sahp)
@@ -73,10 +79,12 @@ TEST_F(CompSumNewFormat, PlanningAgainstCapacity)
     } sums[] = {{1, 1, 210}, {3, 3, 40740}, {3, 4, 0.52}, {3, 1, -210}, {3, 2, 0}};
     for (const auto& s : sums)
         EXPECT_NEAR(sum1(tm, s.seq, s.seq1, "m3"), s.v, 0.005) << s.seq << "/" << s.seq1;
+    EXPECT_NEAR(cell(tm, 2, 999, "m501"), 5, 0.005);
     // Every plant: ZR's rows join in; a run of the same stamp replaces its rows.
     const QDateTime all = run("ALL", kYear, 5);
     EXPECT_NEAR(cell(all, 1, 999, "m301"), 210 + 700, 0.005);
     EXPECT_NEAR(cell(all, 7, 999, "m401"), 100, 0.005);
+    EXPECT_NEAR(cell(all, 2, 999, "m501"), 5 + 10, 0.005);
     RunSql("execute procedure sp_cap_gen_newformat_new(:x1, 'ZQ', :x2, 5)", {all, kYear});
     EXPECT_NEAR(cell(all, 1, 999, "m301"), 210, 0.005);
     EXPECT_EQ(SqlValue("select count(*) from tbl_cap_newformat_sum1 where tm = :x1", {all}).toInt(), 6);
