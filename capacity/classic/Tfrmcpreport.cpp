@@ -63,7 +63,7 @@ void Tfrmcpreport::FormClose(CloseAction& action)
 {
     action = CloseAction::Free;
     frmcpreport.clear();
-    classic::releaseHolder(frmcprep1);
+    frmcprep1.release();
 }
 
 Tfrmcprep1::Tfrmcprep1(QWidget* parent) : WeekReportHolder(parent, QStringLiteral("frmcprep1"), classic::kCpS001)

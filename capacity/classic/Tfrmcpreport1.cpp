@@ -54,7 +54,7 @@ void Tfrmcpreport1::FormClose(CloseAction& action)
 {
     action = CloseAction::Free;
     frmcpreport1.clear();
-    classic::releaseHolder(frmcp1rep1);
+    frmcp1rep1.release();
 }
 
 Tfrmcp1rep1::Tfrmcp1rep1(QWidget* parent) : WeekReportHolder(parent, QStringLiteral("frmcp1rep1"), classic::kCpS003)
