@@ -355,7 +355,7 @@ TForm* OpenSimulationReportOption(bool lastVersion)
 
 void ReleaseCapacityNewFormats(TForm* driven)
 {
-    if (driven && FormRegistry::has(QStringLiteral("Tfrmnewcap_newformats")) && !driven->isVisible())
+    if (driven && !driven->isVisible())
         driven->Close();
 }
 

@@ -164,7 +164,7 @@ TForm* OpenFirstChoiceFromSimulation(SimulationChoiceMode mode);
 // last version on screen, "CURRENT" otherwise; Label8 "SIMULATION"; shown.
 TForm* OpenSimulationReportOption(bool lastVersion);
 // Closes the comparison form a preview drove without showing it (a shown one
-// stays); nothing while that form is not built.
+// stays); nothing when the preview gave no form.
 void ReleaseCapacityNewFormats(TForm* driven);
 
 TForm* OpenCapacityElements();

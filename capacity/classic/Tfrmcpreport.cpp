@@ -5,6 +5,7 @@
 #include "capacity/classic/classicrpt_sql.h"
 #include "capacity/classic/weekreport.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/runstamp.h"
 #include "platform/report/report.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -46,7 +47,7 @@ void Tfrmcpreport::BitBtn2Click()
         ui->ComboBox2->setFocus();
         return;
     }
-    const QDateTime stamp = QDateTime::currentDateTime();
+    const QDateTime stamp = NewRunStamp();
     const auto [k, w, from, to] = classic::checkedWindow(classic::dateKindsOf(ui));
     const QString plant = ui->ComboBox1->currentText();
     Query2->Close();
@@ -63,7 +64,7 @@ void Tfrmcpreport::FormClose(CloseAction& action)
 {
     action = CloseAction::Free;
     frmcpreport.clear();
-    classic::releaseHolder(frmcprep1);
+    frmcprep1.release();
 }
 
 Tfrmcprep1::Tfrmcprep1(QWidget* parent) : WeekReportHolder(parent, QStringLiteral("frmcprep1"), classic::kCpS001)

@@ -5,6 +5,7 @@
 #include "capacity/classic/classicrpt_sql.h"
 #include "capacity/classic/weekreport.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/runstamp.h"
 #include "platform/report/report.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -36,7 +37,7 @@ Tfrmcpreport1::~Tfrmcpreport1()
 void Tfrmcpreport1::BitBtn1Click()
 {
     WaitCursor wait;
-    const QDateTime stamp = QDateTime::currentDateTime();
+    const QDateTime stamp = NewRunStamp();
     const auto [from, to] = classic::runWindow(ui->DateEdit1, ui->DateEdit2);
     const QString plant = ui->ComboBox1->currentText();
     const QString team = ui->ComboBox2->currentText();
@@ -54,7 +55,7 @@ void Tfrmcpreport1::FormClose(CloseAction& action)
 {
     action = CloseAction::Free;
     frmcpreport1.clear();
-    classic::releaseHolder(frmcp1rep1);
+    frmcp1rep1.release();
 }
 
 Tfrmcp1rep1::Tfrmcp1rep1(QWidget* parent) : WeekReportHolder(parent, QStringLiteral("frmcp1rep1"), classic::kCpS003)

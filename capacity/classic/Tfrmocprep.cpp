@@ -4,6 +4,7 @@
 #include "capacity/classic/classicforms.h"
 #include "capacity/classic/classicrpt_sql.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/runstamp.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
 #include "platform/ui/dbcontrols.h"
@@ -123,7 +124,7 @@ void Tfrmocprep::xhClick(int k) { classic::enableKind(classic::dateKindsOf(ui), 
 void Tfrmocprep::BitBtn2Click()
 {
     WaitCursor wait;
-    const QDateTime stamp = QDateTime::currentDateTime();
+    const QDateTime stamp = NewRunStamp();
     const auto [k, w, from, to] = classic::checkedWindow(classic::dateKindsOf(ui));
     const QString plant = ui->ComboBox1->currentText();
     Query2->Close();

@@ -125,15 +125,4 @@ WeekReport* layoutOf(bool withoutSah, WeekReport* own, FormVar<Holder>& holder)
         holder = new Holder(nullptr);
     return holder->ppReport1;
 }
-// Releases the holder with its form; freed later, since a loop over the
-// windows may still hold it.
-template <class Holder>
-void releaseHolder(FormVar<Holder>& holder)
-{
-    if (holder) {
-        holder->deleteLater();
-        holder.clear();
-    }
-}
-
 } // namespace classic

@@ -25,12 +25,7 @@ void registerComparisonForms()
     RegisterForm(QStringLiteral("Tfrmnewcap_sum"), frmnewcap_sum, {{FormOwner::None, ShowAs::None}});
     RegisterForm(QStringLiteral("Tfrmnewcap_fty"), frmnewcap_fty, {{FormOwner::None, ShowAs::None}});
     // Closing the comparison form lets go of the team summary form.
-    RegisterTeamSummaryRelease([] {
-        if (Tfrmnewcap_sum* f = frmnewcap_sum) {
-            frmnewcap_sum.clear();
-            f->deleteLater();
-        }
-    });
+    RegisterTeamSummaryRelease([] { frmnewcap_sum.release(); });
     for (const AwaitedForm& a : kComparisonTargets)
         AwaitedForms::add(a);
     // The sequence rows are made outside the window; it changes seq only.

@@ -94,9 +94,9 @@ void Tfrmnewcap_custupdated::FormShow()
 void Tfrmnewcap_custupdated::FormClose(CloseAction& action)
 {
     action = CloseAction::Free;
-    // the next build creates the layout forms afresh
-    frmnewcap_custupdated2 = nullptr;
-    frmnewcap_custupdated3 = nullptr;
+    // the layout forms go with it; the next build makes them afresh
+    frmnewcap_custupdated2.release();
+    frmnewcap_custupdated3.release();
 }
 
 void Tfrmnewcap_custupdated::xhClick(int group)

@@ -74,7 +74,6 @@ public:
     // One value of a text on q1 (null when empty); a text with %1 names the table.
     QVariant single(const SqlText& text, const QVariantList& args) const;
     void open(const SqlText& text, const QVariantList& args, const QString& onTable = QString()) const;
-    ClientDataSet* scratch() const { return q5_; }
 
     // Cell labels in the column grid.
     ReportLabel* cell(ReportBand* b, const QString& name, size_t col, double top, const QString& caption = QString(),

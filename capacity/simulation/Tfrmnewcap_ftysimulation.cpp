@@ -237,9 +237,6 @@ void Tfrmnewcap_ftysimulation::showPeriodMonths()
 void Tfrmnewcap_ftysimulation::expandThirdRow() { ui->cxView1->expandRow(2, true); }
 
 void Tfrmnewcap_ftysimulation::BitBtn9Click() { loadView(View::CurrentStatus); }
-void Tfrmnewcap_ftysimulation::Balancing21Click() { loadView(View::Balancing2); }
-void Tfrmnewcap_ftysimulation::Balancing31Click() { loadView(View::Balancing3); }
-void Tfrmnewcap_ftysimulation::Budget1Click() { loadView(View::Budget); }
 
 void Tfrmnewcap_ftysimulation::loadView(View v)
 {

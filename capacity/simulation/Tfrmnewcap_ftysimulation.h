@@ -42,9 +42,7 @@ public:
     static constexpr int kFirstMonthColumn = 5;
 
     void BitBtn9Click();   // "OK": current status
-    void Balancing21Click();
-    void Balancing31Click();
-    void Budget1Click();
+    // A view of the sheet: "OK" and the pop-up menu's Balancing21, Balancing31, Budget1.
     void loadView(simulation::View v);
     void ComboBox2Change();
     void ComboBox1Change();

@@ -171,6 +171,15 @@ public:
     QWidget* widget() const { return p_.data(); }
     bool isOpen() const { return !p_.isNull(); }
     void clear() { p_.clear(); }
+    // Empties the variable and frees its form after the current event: for a
+    // form that is never shown (a report holder), which no close would free.
+    void release()
+    {
+        if (QWidget* w = p_.data()) {
+            p_.clear();
+            w->deleteLater();
+        }
+    }
 protected:
     void bind(QWidget* w);
     QPointer<QWidget> p_;

@@ -3,8 +3,7 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/messages.h"
-
-#include <QFileInfo>
+#include "platform/xlsx/xlsxbook.h"
 
 namespace {
 
@@ -103,11 +102,7 @@ bool SaveDataGridToXlsx(DataGrid* grid, const QString& fileName, QString* error,
             *error = QStringLiteral("Cannot perform this operation on a closed dataset");
         return false;
     }
-    QString path = fileName;
-    if (QFileInfo(path).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
-        path += QLatin1Char('x');
-    else if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xlsx");
+    const QString path = XlsxFileName(fileName);
     grid->dataSet()->CheckBrowseMode();
     std::vector<int> idx;
     const std::vector<ExportColumn> cols = DataGridExportColumns(grid, true, &idx);

@@ -4,7 +4,6 @@
 #include "platform/format/formatting.h"
 #include "platform/xlsx/xlsxbook.h"
 
-#include <QFileInfo>
 
 bool ExportDataSetToXlsx(ClientDataSet* ds, const QString& fileName, const DataSetExportOptions& options,
                          QString* error, QString* writtenPath)
@@ -16,11 +15,7 @@ bool ExportDataSetToXlsx(ClientDataSet* ds, const QString& fileName, const DataS
     };
     if (!ds || !ds->Active())
         return failWith(QStringLiteral("Cannot perform this operation on a closed dataset"));
-    QString path = fileName;
-    if (QFileInfo(path).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
-        path += QLatin1Char('x');
-    else if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xlsx");
+    const QString path = XlsxFileName(fileName);
 
     XlsxWorkbook wb(path);
     XlsxSheet* ws = wb.addSheet(options.sheetTitle);

@@ -4,7 +4,6 @@
 #include "platform/ui/groupedgrid.h"
 #include "platform/xlsx/xlsxbook.h"
 
-#include <QFileInfo>
 #include <QHeaderView>
 #include <xlsxwriter.h>
 
@@ -77,11 +76,7 @@ bool SaveGroupedGridToXlsx(GroupedGrid* grid, const QString& fileName, QString* 
             *error = QStringLiteral("Cannot perform this operation on a closed dataset");
         return false;
     }
-    QString path = fileName;
-    if (QFileInfo(path).suffix().compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
-        path += QLatin1Char('x');
-    else if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".xlsx");
+    const QString path = XlsxFileName(fileName);
     XlsxWorkbook book(path);
     XlsxSheet* sheet = book.addSheet();
     if (!sheet) {

@@ -1,6 +1,7 @@
 #include "platform/xlsx/xlsxbook.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <xlsxwriter.h>
 
@@ -338,6 +339,16 @@ void XlsxSheet::autoFitColumns(int firstCol, int lastCol, double minWidth, doubl
 }
 
 // ---- display patterns ----------------------------------------------------
+
+QString XlsxFileName(const QString& fileName)
+{
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.compare(QLatin1String("xls"), Qt::CaseInsensitive) == 0)
+        return fileName + QLatin1Char('x');
+    if (suffix.isEmpty())
+        return fileName + QStringLiteral(".xlsx");
+    return fileName;
+}
 
 QString XlsxNumberFormat(const QString& pattern)
 {

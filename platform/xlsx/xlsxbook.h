@@ -118,6 +118,10 @@ private:
     QString error_;
 };
 
+// The file an export writes: an ".xls" name as ".xlsx", a name without a
+// suffix with ".xlsx" added.
+QString XlsxFileName(const QString& fileName);
+
 // Display patterns of the old platform ("#,0.00;-#,0.00", "yyyy-mm-dd hh:nn")
 // in the spreadsheet's number-format syntax.
 QString XlsxNumberFormat(const QString& displayPattern);

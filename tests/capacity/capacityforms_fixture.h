@@ -6,8 +6,6 @@
 #include "app/appforms.h"
 #include "capacity/capacityforms.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <memory>
 
 template <class Db>
@@ -27,13 +25,7 @@ protected:
         scope_.reset();
         Db::TearDown();
     }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            QApplication::processEvents();
-        }
-    }
+    static void settle() { UiTestUtil::flushEvents(); }
 
 private:
     std::unique_ptr<UiTestScope> scope_;

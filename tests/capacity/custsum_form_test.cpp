@@ -6,6 +6,7 @@
 #include "app/capacity/capacityopen.h"
 #include "capacity/custsum/Tfrmnewcap_custupdated.h"
 #include "capacity/custsum/Tfrmnewcap_custupdated2.h"
+#include "capacity/custsum/Tfrmnewcap_custupdated3.h"
 #include "capacity/custsum/custsumforms.h"
 #include "capacity/custsum/custsumreport.h"
 #include "platform/data/clientdataset.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/messages.h"
 #include "tests/common/pdftext.h"
 
+#include <QPointer>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -275,6 +277,28 @@ TEST_F(CustSumForm, SecondLayout)
     EXPECT_EQ(l->rpt->label(QStringLiteral("ty03"))->Caption, QStringLiteral("200"));
     EXPECT_TRUE(has(c, line("B SP O/S", {}, "") + line("CWO", {{3, "200"}}, "Total"))) << c.toStdString();
     delete l;
+}
+
+// The layout forms a print made are never shown: closing the summary form
+// frees them, and the next print makes them afresh.
+TEST_F(CustSumForm, ClosingFreesTheLayoutForms)
+{
+    zq();
+    Tfrmnewcap_custupdated* f = openForm();
+    ASSERT_FALSE(preview(f, "xh2", 0).isEmpty());
+    ASSERT_FALSE(preview(f, "xh5", 0).isEmpty());
+    const QPointer<QWidget> second = frmnewcap_custupdated2.widget();
+    const QPointer<QWidget> third = frmnewcap_custupdated3.widget();
+    ASSERT_TRUE(second && third);
+    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
+    UiTestUtil::flushEvents();
+    EXPECT_FALSE(frmnewcap_custupdated.isOpen());
+    EXPECT_TRUE(second.isNull());
+    EXPECT_TRUE(third.isNull());
+
+    f = openForm();
+    EXPECT_TRUE(has(preview(f, "xh2", 0), QStringLiteral("Other data summary")));
+    EXPECT_TRUE(frmnewcap_custupdated3.isOpen());
 }
 
 } // namespace custsum_form_tests

@@ -128,8 +128,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"sheet.lwoTotals", "LWO totals of a confirmed QN on the ledger sheet print; no test prints a confirmed one"},
 
     // capacity
-    {"firstchoice.fcWorksheet", "prepares the factory-capacity worksheet, a form not built yet: its opener says so before the procedure runs"},
-    {"firstchoice.subcontractors", "prepares the sub-contractor form, a form not built yet: its opener says so before the procedure runs"},
     {"classic.enqLineUpdate", "enquiry line written by its key only when the provider's apply of an edited line reports an error other than a conflict; the tests' applies succeed"},
     {"classic.enqLookup", "enquiry header looked up by its key only when the provider's apply reports an error other than a conflict; the tests' applies succeed"},
     {"classic.enqUpdate", "enquiry header written by its key only when the provider's apply reports an error other than a conflict; the tests' applies succeed"},
