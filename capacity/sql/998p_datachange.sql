@@ -15,12 +15,31 @@ begin
   suspend;
 end^
 
+-- The month period of this connection's last period-total run (none: the year).
+create or alter procedure sp_cap_dc_period
+returns (a integer, b integer)
+as
+declare variable t varchar(20);
+begin
+  t = rdb$get_context('USER_SESSION', 'CAP_TTL1_PERIOD');
+  a = 1;
+  b = 12;
+  if (t similar to '[0-9]+,[0-9]+') then
+  begin
+    a = cast(substring(t from 1 for position(',' in t) - 1) as integer);
+    b = cast(substring(t from position(',' in t) + 1) as integer);
+  end
+  suspend;
+end^
+
 -- Sheet o of f, y (r = 1: the region table) replaced by sheet a minus sheet
--- b per element and month (a missing row of b counts 0); totals by the
--- period rule over the differences.
+-- b per element and month (a missing row of b counts 0); ttl by the period
+-- rule over the differences, ttl1 the same over the last period run.
 create or alter procedure sp_cap_sheetdiff (f varchar(40), y integer, a integer, b integer, o integer,
   nm varchar(80), r smallint)
 as
+declare variable pa integer;
+declare variable pb integer;
 begin
   if (r = 0) then
   begin
@@ -45,7 +64,8 @@ begin
         where a.tplant = :f and a.yr = :y and a.seq = :a;
   end
   execute procedure sp_cap_elem_period(:f, :y, :o, 1, 12, 0, :r);
-  execute procedure sp_cap_elem_period(:f, :y, :o, 1, 12, 1, :r);
+  select a, b from sp_cap_dc_period into :pa, :pb;
+  execute procedure sp_cap_elem_period(:f, :y, :o, :pa, :pb, 1, :r);
 end^
 
 -- The members of a region key joined by "+" (at most three).
@@ -172,6 +192,8 @@ create or alter procedure sp_cap_actualsheet (f varchar(40), y integer, p1 varch
 as
 declare variable m integer;
 declare variable kb integer;
+declare variable pa integer;
+declare variable pb integer;
 begin
   if (r = 0) then
   begin
@@ -206,6 +228,8 @@ begin
     m = m + 1;
   end
   execute procedure sp_cap_elem_period(:f, :y, -997, 1, 12, 0, :r);
+  select a, b from sp_cap_dc_period into :pa, :pb;
+  execute procedure sp_cap_elem_period(:f, :y, -997, :pa, :pb, 1, :r);
 end^
 
 -- The actual sheet of a plant.
@@ -264,17 +288,21 @@ begin
 end^
 
 -- ttl1 of the actual and CP-against-actual sheets of a plant or key over
--- months x3..x4.
+-- months x3..x4; the next comparison sheets of this connection take the same
+-- months.
 create or alter procedure sp_cap_updftyelementttl_period_new_actual (x1 varchar(40), x2 integer, x3 integer,
   x4 integer)
 as
 declare variable f varchar(40);
 declare variable r smallint;
+declare variable z integer;
 begin
   select f from sp_cap_dc_plant(:x1) into :f;
   if (f = '' or x2 is null) then
     exit;
-  r = iif(exists(select 1 from tbl_cap_ftyelements_slfj where tplant = :f and yr = :x2 and seq = -998), 1, 0);
+  z = rdb$set_context('USER_SESSION', 'CAP_TTL1_PERIOD', coalesce(x3, 1) || ',' || coalesce(x4, 12));
+  r = iif(f containing '+' or exists(select 1 from tbl_cap_ftyelements_slfj where tplant = :f and yr = :x2 and seq = -997),
+          1, 0);
   execute procedure sp_cap_elem_period(:f, :x2, -997, :x3, :x4, 1, :r);
   execute procedure sp_cap_elem_period(:f, :x2, -998, :x3, :x4, 1, :r);
 end^
