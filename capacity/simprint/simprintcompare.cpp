@@ -2,13 +2,15 @@
 // the simulation sheet's factory text, year and month period.
 #include "capacity/simprint/simprintcompare.h"
 
+#include "capacity/simprint/Tfrmnewcap_cprpt_option.h"
 #include "capacity/simprint/simprint_sql.h"
 #include "capacity/simulation/Tfrmnewcap_ftysimulation.h"
 #include "capacity/simulation/simulationviews.h"
 #include "platform/data/clientdataset.h"
+#include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 
-#include "ui_Tfrmnewcap_ftysimulation.h"
+#include <QLabel>
 
 namespace simprint {
 
@@ -31,16 +33,52 @@ QString originCaption(const QString& label)
 
 bool periodRefused(int first, int last) { return last - first > 8; }
 
+// The simulation sheet's factory text, month period and last-version label.
+struct SheetState {
+    QString text;
+    int first = 1, last = 12;
+    bool lastShown = false;
+};
+SheetState sheetState(const QWidget& f)
+{
+    SheetState s;
+    s.text = f.findChild<UpperComboBox*>(QStringLiteral("ComboBox1"))->Text();
+    s.first = f.findChild<SpinEdit*>(QStringLiteral("SpinEdit2"))->Value();
+    s.last = f.findChild<SpinEdit*>(QStringLiteral("SpinEdit3"))->Value();
+    s.lastShown = !f.findChild<QLabel*>(QStringLiteral("lbluser"))->isHidden();
+    return s;
+}
+
+// The checks both prints start with: a refused period shows the refusal;
+// with the last version shown or no factory text nothing happens.
+std::optional<CompareRun> startCompare(const QWidget& f, const QString& refusal)
+{
+    const SheetState st = sheetState(f);
+    if (periodRefused(st.first, st.last)) {
+        ShowMessage(refusal);
+        return std::nullopt;
+    }
+    if (st.lastShown || st.text.trimmed().isEmpty())
+        return std::nullopt;
+    return CompareRun{compareTarget(st.text), st.first, st.last};
+}
+
 } // namespace simprint
 
 std::vector<SqlFamily> simprintSqlTexts() { return {{"simprint", simprint_sql::texts}}; }
 
+void registerSimPrintForms()
+{
+    RegisterForm(QStringLiteral("Tfrmnewcap_cprpt_option"), frmnewcap_cprpt_option, {{FormOwner::None, ShowAs::Show}});
+}
+
 // The rows read: the print's header labels set.
 void Tfrmnewcap_ftysimulation::comparisonHeader(const QString& title)
 {
-    const QString text = ui->ComboBox1->Text();
-    const int first = ui->SpinEdit2->Value();
-    const int last = ui->SpinEdit3->Value();
+    const simprint::SheetState st = simprint::sheetState(*this);
+    const QString& text = st.text;
+    const int first = st.first;
+    const int last = st.last;
     rptLabels[QStringLiteral("ppLabel2")] = simprint::originCaption(text);
     rptLabels[QStringLiteral("fty001")] = text;
     rptLabels[QStringLiteral("yr001")] = QString::number(year());
@@ -51,18 +89,12 @@ void Tfrmnewcap_ftysimulation::comparisonHeader(const QString& title)
 
 void Tfrmnewcap_ftysimulation::BitBtn16Click()
 {
-    const int first = ui->SpinEdit2->Value();
-    const int last = ui->SpinEdit3->Value();
-    if (simprint::periodRefused(first, last)) {
-        ShowMessage(QStringLiteral("Report can not show data more than 9 months!"));
+    const auto run = simprint::startCompare(*this, QStringLiteral("Report can not show data more than 9 months!"));
+    if (!run)
         return;
-    }
-    if (!ui->lbluser->isHidden())
-        return;
-    const QString text = ui->ComboBox1->Text();
-    if (text.trimmed().isEmpty())
-        return;
-    const simprint::CompareTarget t = simprint::compareTarget(text);
+    const simprint::CompareTarget& t = run->target;
+    const int first = run->first;
+    const int last = run->last;
     Query2->OpenWith(t.region ? simprint_sql::sql("lastRegionExists") : simprint_sql::sql("lastFactoryExists"),
                      {t.key, year()});
     const bool saved = !Query2->IsEmpty();
@@ -82,19 +114,13 @@ void Tfrmnewcap_ftysimulation::BitBtn16Click()
 void Tfrmnewcap_ftysimulation::BitBtn17Click()
 {
     WaitCursor wait(CursorKind::SQLWait);
-    const int first = ui->SpinEdit2->Value();
-    const int last = ui->SpinEdit3->Value();
-    if (simprint::periodRefused(first, last)) {
-        ShowMessage(QStringLiteral(
-            "Report can not show data more than 9 months and can not show the data beyond of current month!"));
+    const auto run = simprint::startCompare(
+        *this, QStringLiteral("Report can not show data more than 9 months and can not show the data beyond of current month!"));
+    if (!run)
         return;
-    }
-    if (!ui->lbluser->isHidden())
-        return;
-    const QString text = ui->ComboBox1->Text();
-    if (text.trimmed().isEmpty())
-        return;
-    const simprint::CompareTarget t = simprint::compareTarget(text);
+    const simprint::CompareTarget& t = run->target;
+    const int first = run->first;
+    const int last = run->last;
     Query2->ExecuteWith(t.region ? simprint_sql::sql("getactual_fc_china") : simprint_sql::sql("getactual_fc"),
                         {t.key, year()});
     Query2->ExecuteWith(simprint_sql::sql("periodActual"), {t.key, year(), first, last});

@@ -4,7 +4,10 @@
 #include "platform/data/sqltext.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
+
+class QWidget;
 
 namespace simprint {
 
@@ -21,6 +24,14 @@ QString originCaption(const QString& label);
 // More than nine months (last − first > 8) is refused.
 bool periodRefused(int first, int last);
 
+// A print's target and month period, once the sheet's checks have passed.
+struct CompareRun {
+    CompareTarget target;
+    int first = 1, last = 12;
+};
+std::optional<CompareRun> startCompare(const QWidget& sheet, const QString& refusal);
+
 } // namespace simprint
 
 std::vector<SqlFamily> simprintSqlTexts();
+void registerSimPrintForms();

@@ -68,9 +68,10 @@ begin
   execute procedure sp_cap_elem_period(:f, :y, :o, :pa, :pb, 1, :r);
 end^
 
--- The members of a region key joined by "+" (at most three).
+-- The members of a region key joined by "+" (at most three), and the key
+-- they make.
 create or alter procedure sp_cap_keymembers (k varchar(40))
-returns (p1 varchar(10), p2 varchar(10), p3 varchar(10))
+returns (p1 varchar(10), p2 varchar(10), p3 varchar(10), kk varchar(40))
 as
 declare variable s varchar(40);
 declare variable i integer;
@@ -84,6 +85,9 @@ begin
   s = substring(s from i + 1);
   i = position('+' in s);
   p3 = trim(substring(s from 1 for maxvalue(i - 1, 0)));
+  kk = p1;
+  if (p2 <> '') then kk = kk || '+' || p2;
+  if (p3 <> '') then kk = kk || '+' || p3;
   suspend;
 end^
 
@@ -96,11 +100,8 @@ declare variable p1 varchar(10);
 declare variable p2 varchar(10);
 declare variable p3 varchar(10);
 begin
-  select p1, p2, p3 from sp_cap_keymembers(:k) into :p1, :p2, :p3;
+  select p1, p2, p3, kk from sp_cap_keymembers(:k) into :p1, :p2, :p3, :kk;
   execute procedure sp_cap_balsum_run(:y, 999, :p1, :p2, :p3, 1, 12);
-  kk = p1;
-  if (p2 <> '') then kk = kk || '+' || p2;
-  if (p3 <> '') then kk = kk || '+' || p3;
   suspend;
 end^
 
@@ -253,10 +254,7 @@ declare variable k varchar(40);
 begin
   if (trim(coalesce(x1, '')) = '' or x2 is null) then
     exit;
-  select p1, p2, p3 from sp_cap_keymembers(:x1) into :p1, :p2, :p3;
-  k = p1;
-  if (p2 <> '') then k = k || '+' || p2;
-  if (p3 <> '') then k = k || '+' || p3;
+  select p1, p2, p3, kk from sp_cap_keymembers(:x1) into :p1, :p2, :p3, :k;
   execute procedure sp_cap_actualsheet(:k, :x2, :p1, :p2, :p3, 1);
 end^
 
