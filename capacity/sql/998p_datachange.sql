@@ -105,29 +105,7 @@ begin
   suspend;
 end^
 
--- Data change of a plant: the rebuilt current status (a plant without lines:
--- as stored) against the last saved version, as sheet -999.
-create or alter procedure sp_cap_gendatachange (x1 varchar(40), x2 integer)
-as
-declare variable f varchar(40);
-begin
-  select f from sp_cap_dc_plant(:x1) into :f;
-  if (f = '' or x2 is null) then
-    exit;
-  execute procedure sp_cap_updftyelements_new(:f, :x2, 999, '');
-  execute procedure sp_cap_sheetdiff(:f, :x2, 999, -1, -999, 'Data change', 0);
-end^
 
--- Data change of a region key, on the region table.
-create or alter procedure sp_cap_gendatachange_ttl (x1 varchar(40), x2 integer)
-as
-declare variable k varchar(40);
-begin
-  if (trim(coalesce(x1, '')) = '' or x2 is null) then
-    exit;
-  select kk from sp_cap_keycurrent(:x1, :x2) into :k;
-  execute procedure sp_cap_sheetdiff(:k, :x2, 999, -1, -999, 'Data change', 1);
-end^
 
 -- Month m of the actual sheet of the plants p1..p3 into work key kb: days,
 -- hours per line and CU of the AL line days, lines with output, on-line
@@ -258,32 +236,7 @@ begin
   execute procedure sp_cap_actualsheet(:k, :x2, :p1, :p2, :p3, 1);
 end^
 
--- CP against actual of a plant: the actual sheet minus the rebuilt current
--- status, as sheet -998.
-create or alter procedure sp_cap_gendatachange_actual (x1 varchar(40), x2 integer)
-as
-declare variable f varchar(40);
-begin
-  select f from sp_cap_dc_plant(:x1) into :f;
-  if (f = '' or x2 is null) then
-    exit;
-  execute procedure sp_cap_updftyelements_new(:f, :x2, 999, '');
-  execute procedure sp_cap_getactual_fc(:f, :x2);
-  execute procedure sp_cap_sheetdiff(:f, :x2, -997, 999, -998, 'CP vs Actual', 0);
-end^
 
--- CP against actual of a region key (the region's current status is summed
--- first, as that replaces the key's other sheets).
-create or alter procedure sp_cap_gendatachange_ttl_actual (x1 varchar(40), x2 integer)
-as
-declare variable k varchar(40);
-begin
-  if (trim(coalesce(x1, '')) = '' or x2 is null) then
-    exit;
-  select kk from sp_cap_keycurrent(:x1, :x2) into :k;
-  execute procedure sp_cap_getactual_fc_china(:k, :x2);
-  execute procedure sp_cap_sheetdiff(:k, :x2, -997, 999, -998, 'CP vs Actual', 1);
-end^
 
 -- ttl1 of the actual and CP-against-actual sheets of a plant or key over
 -- months x3..x4; the next comparison sheets of this connection take the same
@@ -303,6 +256,64 @@ begin
           1, 0);
   execute procedure sp_cap_elem_period(:f, :x2, -997, :x3, :x4, 1, :r);
   execute procedure sp_cap_elem_period(:f, :x2, -998, :x3, :x4, 1, :r);
+end^
+
+-- Data change (act 0: the rebuilt current status against the last saved
+-- version, sheet -999) or CP against actual (act 1: the actual sheet against
+-- the rebuilt current status, sheet -998) of a plant (rg 0; a plant without
+-- lines: its stored sheets) or of a region key (rg 1: the members' current
+-- status summed first, as that replaces the key's other sheets).
+create or alter procedure sp_cap_dc_compare (x1 varchar(40), x2 integer, act smallint, rg smallint)
+as
+declare variable k varchar(40);
+begin
+  if (x2 is null) then
+    exit;
+  if (rg = 0) then
+  begin
+    select f from sp_cap_dc_plant(:x1) into :k;
+    if (k = '') then
+      exit;
+    execute procedure sp_cap_updftyelements_new(:k, :x2, 999, '');
+    if (act = 1) then
+      execute procedure sp_cap_getactual_fc(:k, :x2);
+  end
+  else
+  begin
+    if (trim(coalesce(x1, '')) = '') then
+      exit;
+    select kk from sp_cap_keycurrent(:x1, :x2) into :k;
+    if (act = 1) then
+      execute procedure sp_cap_getactual_fc_china(:k, :x2);
+  end
+  if (act = 1) then
+    execute procedure sp_cap_sheetdiff(:k, :x2, -997, 999, -998, 'CP vs Actual', :rg);
+  else
+    execute procedure sp_cap_sheetdiff(:k, :x2, 999, -1, -999, 'Data change', :rg);
+end^
+
+create or alter procedure sp_cap_gendatachange (x1 varchar(40), x2 integer)
+as
+begin
+  execute procedure sp_cap_dc_compare(:x1, :x2, 0, 0);
+end^
+
+create or alter procedure sp_cap_gendatachange_ttl (x1 varchar(40), x2 integer)
+as
+begin
+  execute procedure sp_cap_dc_compare(:x1, :x2, 0, 1);
+end^
+
+create or alter procedure sp_cap_gendatachange_actual (x1 varchar(40), x2 integer)
+as
+begin
+  execute procedure sp_cap_dc_compare(:x1, :x2, 1, 0);
+end^
+
+create or alter procedure sp_cap_gendatachange_ttl_actual (x1 varchar(40), x2 integer)
+as
+begin
+  execute procedure sp_cap_dc_compare(:x1, :x2, 1, 1);
 end^
 
 SET TERM ; ^
