@@ -17,6 +17,7 @@
 #include "capacity/pastcap/pastcapforms.h"
 #include "capacity/projection/projectionforms.h"
 #include "capacity/reports/reportsforms.h"
+#include "capacity/simprint/simprintcompare.h"
 #include "capacity/simulation/simulationforms.h"
 #include "capacity/style/styleforms.h"
 #include "capacity/worksheet/worksheetforms.h"
@@ -44,5 +45,6 @@ void registerCapacityForms()
     registerClassicForms();
     registerCwoDetailForms();
     registerSimulationForms();
+    registerSimPrintForms();
     registerCpReportsForms();
 }

@@ -19,6 +19,7 @@
 #include "capacity/projection/projectionforms.h"
 #include "capacity/reports/reportsforms.h"
 #include "capacity/simulation/simulationforms.h"
+#include "capacity/simprint/simprintcompare.h"
 #include "capacity/style/styleforms.h"
 #include "capacity/worksheet/worksheetforms.h"
 
@@ -28,7 +29,7 @@ std::vector<SqlFamily> capacitySqlTexts()
                                 {"headcountSatellites", satellites_sql::texts}};
     for (const auto& list :
          {capacityHubSqlTexts(), pastcapSqlTexts(), projectionSqlTexts(), styleSqlTexts(), worksheetSqlTexts(),
-          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts(), cwoDetailSqlTexts(), simulationSqlTexts(), cpReportsSqlTexts(), custSumSqlTexts(), compSumSqlTexts()})
+          nostyleSqlTexts(), oaSqlTexts(), levelOffSqlTexts(), budgetSqlTexts(), balancingSqlTexts(), firstChoiceSqlTexts(), comparisonSqlTexts(), classicSqlTexts(), cwoDetailSqlTexts(), simulationSqlTexts(), cpReportsSqlTexts(), custSumSqlTexts(), compSumSqlTexts(), simprintSqlTexts()})
         all.insert(all.end(), list.begin(), list.end());
     return all;
 }

@@ -84,6 +84,7 @@ Tfrmnewcap_ftysimulation::Tfrmnewcap_ftysimulation(QWidget* parent)
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     Query4 = FormKit::dataSet(this, "Query4");
+    qry_rpt1 = FormKit::dataSet(this, "qry_rpt1");
     Query1->AddIndex(Lsim("idx1"), Lsim("seq2;seq1;grp2"));
     Query1->setIndexName(Lsim("idx1"));
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
@@ -196,7 +197,7 @@ Tfrmnewcap_ftysimulation::Tfrmnewcap_ftysimulation(QWidget* parent)
                          {"BitBtn10", &F::BitBtn10Click}, {"BitBtn11", &F::BitBtn11Click}, {"BitBtn5", &F::BitBtn5Click},
                          {"BitBtn4", &F::BitBtn4Click},   {"BitBtn6", &F::BitBtn6Click},   {"BitBtn1", &F::BitBtn1Click},
                          {"BitBtn7", &F::BitBtn7Click},   {"BitBtn3", &F::BitBtn3Click},   {"BitBtn12", &F::BitBtn12Click},
-                         {"BitBtn2", &F::BitBtn2Click}});
+                         {"BitBtn2", &F::BitBtn2Click},   {"BitBtn16", &F::BitBtn16Click}, {"BitBtn17", &F::BitBtn17Click}});
     FormKit::wireClose(this, "BitBtn19");
 }
 

@@ -32,6 +32,10 @@ public:
     ClientDataSet* Query2;   // procedures and look-ups
     ClientDataSet* Query3;   // headings and cell references
     ClientDataSet* Query4;   // calendar descriptions
+    ClientDataSet* qry_rpt1; // rows of the balancing prints
+    // Header labels of the last print by name (title001, fty001, ...): they
+    // carry over from one print to the next.
+    QHash<QString, QString> rptLabels;
     DataSource* DataSource1;
     QMenu* PopupMenu1;
     QAction* Balancing21;
@@ -68,6 +72,8 @@ public:
     void BitBtn3Click();    // Comparison between Planning and Actual SAH
     void BitBtn12Click();   // Fill up with Orders && Level off
     void BitBtn2Click();    // Save (local)
+    void BitBtn16Click();   // Data Change vs Last Version
+    void BitBtn17Click();   // CP vs Current Talvex
 
     // The month cell text of a row (m the month value).
     static QString monthText(int element, const QVariant& m);
@@ -88,6 +94,7 @@ private:
     bool regionView() const;
     void readReferences();
     void cellStyle(int record, const QString& field, GroupedCellStyle& st);
+    void comparisonHeader(const QString& title);
     // Reference rows of elements 7, 34, 35, 75: ttl, ttl1, m1..m12 (unset: null).
     QHash<int, std::array<std::optional<double>, 14>> refs_;
     std::optional<int> refOption_;

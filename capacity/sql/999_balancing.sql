@@ -1286,16 +1286,19 @@ begin
   execute procedure sp_cap_calcmonth(:f, :x2, :x3, :x4, 0);
 end^
 
--- ttl1 of an option over months x4..x5.
+-- ttl1 of an option over months x4..x5; the comparison sheets built next on
+-- this connection take the same months.
 create or alter procedure sp_cap_updftyelementttl_period_new (x1 varchar(10), x2 integer, x3 integer, x4 integer, x5 integer)
 as
 declare variable f varchar(10);
+declare variable z integer;
 begin
   f = upper(trim(coalesce(x1, '')));
   if (f = 'KBT') then
     f = 'KB';
   if (f = '' or x2 is null or x3 is null) then
     exit;
+  z = rdb$set_context('USER_SESSION', 'CAP_TTL1_PERIOD', coalesce(x4, 1) || ',' || coalesce(x5, 12));
   execute procedure sp_cap_elem_period(:f, :x2, :x3, :x4, :x5, 1);
 end^
 

@@ -6,6 +6,7 @@
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "capacity/balancing/Tfrmnewcap_simfty_wk.h"
+#include "capacity/simprint/Tfrmnewcap_cprpt_option.h"
 #include "capacity/simulation/simulationheadings.h"
 #include "platform/ui/datagrid.h"
 
@@ -284,7 +285,11 @@ TEST_F(SimulationForm, PreviewAndExport)
     choose(f, QStringLiteral("ZQ"), 2030, 4, 12);
     shortcut(f, Qt::Key_F12);
     click(f, "BitBtn18");
-    EXPECT_EQ(MessageService::last().text, "CP - Production Balancing Report Option - not built yet");
+    ASSERT_TRUE(frmnewcap_cprpt_option.isOpen());
+    EXPECT_EQ(formCtl<QLabel>(frmnewcap_cprpt_option, "Label8")->text(), "SIMULATION");
+    EXPECT_EQ(formCtl<QLabel>(frmnewcap_cprpt_option, "Label1")->text(), "CURRENT");
+    frmnewcap_cprpt_option->Close();
+    settle();
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("sim.xls"));
