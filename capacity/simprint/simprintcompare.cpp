@@ -5,8 +5,10 @@
 #include "capacity/simprint/Tfrmnewcap_cprpt_option.h"
 #include "capacity/simprint/simprint_sql.h"
 #include "capacity/simulation/Tfrmnewcap_ftysimulation.h"
+#include "ui_Tfrmnewcap_ftysimulation.h"
 #include "capacity/simulation/simulationviews.h"
 #include "platform/data/clientdataset.h"
+#include "platform/report/report.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 
@@ -70,21 +72,21 @@ std::vector<SqlFamily> simprintSqlTexts() { return {{"simprint", simprint_sql::t
 void registerSimPrintForms()
 {
     RegisterForm(QStringLiteral("Tfrmnewcap_cprpt_option"), frmnewcap_cprpt_option, {{FormOwner::None, ShowAs::Show}});
+    // The dialog's Preview prints the shown simulation sheet.
+    BalancingPrintRoutines& r = balancingPrintRoutines();
+    r.current = [](const QString& code) { frmnewcap_ftysimulation->print_balancingrpt(code); };
+    r.supplement = [] { frmnewcap_ftysimulation->print_balancingrpt_supplement(); };
+    r.last = [](const QString& code) { frmnewcap_ftysimulation->print_balancingrpt1(code); };
 }
 
-// The rows read: the print's header labels set.
+// The rows read: the comparison printed under its title.
 void Tfrmnewcap_ftysimulation::comparisonHeader(const QString& title)
 {
-    const simprint::SheetState st = simprint::sheetState(*this);
-    const QString& text = st.text;
-    const int first = st.first;
-    const int last = st.last;
-    rptLabels[QStringLiteral("ppLabel2")] = simprint::originCaption(text);
-    rptLabels[QStringLiteral("fty001")] = text;
-    rptLabels[QStringLiteral("yr001")] = QString::number(year());
-    rptLabels[QStringLiteral("mn001")] = QStringLiteral("from %1 to %2").arg(first).arg(last);
-    rptLabels[QStringLiteral("title001")] = title;
-    rptLabels[QStringLiteral("head001")] = QStringLiteral("(%1 months)").arg(last - first + 1);
+    const simprint::CompareTarget t = simprint::compareTarget(ui->ComboBox1->Text());
+    printRegion_ = t.region;
+    printKey_ = t.key;
+    printHeader(simprint::originCaption(ui->ComboBox1->Text()), title);
+    ppReport1->Print();
 }
 
 void Tfrmnewcap_ftysimulation::BitBtn16Click()

@@ -17,6 +17,7 @@
 
 namespace Ui { class Tfrmnewcap_ftysimulation; }
 class ClientDataSet;
+class Report;
 class DataSource;
 class QAction;
 class QMenu;
@@ -33,9 +34,11 @@ public:
     ClientDataSet* Query3;   // headings and cell references
     ClientDataSet* Query4;   // calendar descriptions
     ClientDataSet* qry_rpt1; // rows of the balancing prints
-    // Header labels of the last print by name (title001, fty001, ...): they
-    // carry over from one print to the next.
-    QHash<QString, QString> rptLabels;
+    ClientDataSet* qry_at3 = nullptr;  // rows of the aT3 supplement sheet
+    // The balancing print and the supplement sheet, made with the first print;
+    // their labels (title001, the footnote) carry over from print to print.
+    Report* ppReport1 = nullptr;
+    Report* ppReport2 = nullptr;
     DataSource* DataSource1;
     QMenu* PopupMenu1;
     QAction* Balancing21;
@@ -75,6 +78,17 @@ public:
     void BitBtn16Click();   // Data Change vs Last Version
     void BitBtn17Click();   // CP vs Current Talvex
 
+    // Balancing prints of the shown sheet by grouping code: the current
+    // option, the last version, the aT3 supplement sheet; and their header.
+    void print_balancingrpt(const QString& xh);
+    void print_balancingrpt1(const QString& xh);
+    void print_balancingrpt_supplement();
+    void generatereportheader();
+    void ensurePrints();    // the two reports, made once
+    static int matchto(double value);
+    static QString matchto1(double value);
+    static QString sbcode1(const QString& status);
+
     // The month cell text of a row (m the month value).
     static QString monthText(int element, const QVariant& m);
     // The key or plant the shown sheet was read under.
@@ -95,6 +109,16 @@ private:
     void readReferences();
     void cellStyle(int record, const QString& field, GroupedCellStyle& st);
     void comparisonHeader(const QString& title);
+    void printHeader(const QString& origin, const QString& title);
+    void ppDetailBand1BeforePrint();
+    void ppGroupHeaderBand1BeforePrint();
+    void ppGroupHeaderBand2BeforePrint();
+    void ppGroupHeaderBand3BeforePrint();
+    void ppSummaryBand1BeforePrint();
+    void ppSummaryBand2BeforePrint();
+    // Where the print's rows were read: the region table and its key, or a plant.
+    bool printRegion_ = false;
+    QString printKey_;
     // Reference rows of elements 7, 34, 35, 75: ttl, ttl1, m1..m12 (unset: null).
     QHash<int, std::array<std::optional<double>, 14>> refs_;
     std::optional<int> refOption_;

@@ -1,13 +1,12 @@
 // The data-change and CP-against-actual buttons of the simulation sheet:
 // period guards, the last-version check, the rows each factory text reads.
-#include "tests/capacity/simulation_fixture.h"
+#include "tests/capacity/simprint_fixture.h"
 
 #include "capacity/simprint/simprintcompare.h"
 
 #include <cmath>
 
-using simulationtest::SimulationForms;
-using SimPrintCompare = SimulationForms;
+using SimPrintCompare = simprinttest::SimPrintForms;
 
 namespace {
 // The month value of an element among the print rows (NaN: no row).
@@ -96,17 +95,24 @@ TEST_F(SimPrintCompare, PlantDataChangeThenActual)
     EXPECT_DOUBLE_EQ(printed(f, 7, 3), 260);
     EXPECT_DOUBLE_EQ(printed(f, 9, 3), 200);
     EXPECT_EQ(printedKeys(f), QStringList{"ZQ/2030"});
-    EXPECT_EQ(f->rptLabels.value("title001"), "-  Data change vs last version  ");
-    EXPECT_EQ(f->rptLabels.value("head001"), "(3 months)");
-    EXPECT_EQ(f->rptLabels.value("mn001"), "from 2 to 4");
-    EXPECT_EQ(f->rptLabels.value("ppLabel2"), "Factory origin: ");
+    EXPECT_EQ(f->ppReport1->Component<ReportLabel>("title001")->Caption, "-  Data change vs last version  ");
+    EXPECT_EQ(f->ppReport1->Component<ReportLabel>("head001")->Caption, "(3 months)");
+    EXPECT_EQ(f->ppReport1->Component<ReportLabel>("mn001")->Caption, "from 2 to 4");
+    EXPECT_EQ(f->ppReport1->Component<ReportLabel>("ppLabel2")->Caption, "Factory origin: ");
+    // The print read back: its title and March's change in the second column.
+    const QString pdf = pdfOf(Report::redirectedFiles(), "ppReport1");
+    EXPECT_TRUE(pdf.contains("- Data change vs last version")) << pdf.toStdString();
+    EXPECT_TRUE(pdf.contains("Month period: from 2 to 4"));
+    EXPECT_TRUE(pdf.contains("260.00"));
+    Report::clearRedirectedFiles();
 
     click(f, "BitBtn17");
     // 2030 lies ahead of the live data: the actual months are 0.
     EXPECT_DOUBLE_EQ(printed(f, 7, 3), -41000);
     EXPECT_DOUBLE_EQ(printed(f, 9, 3), -200);
     EXPECT_EQ(printedKeys(f), QStringList{"ZQ/2030"});
-    EXPECT_EQ(f->rptLabels.value("title001"), "-  CP vs Current Talvex  ");
+    EXPECT_EQ(f->ppReport1->Component<ReportLabel>("title001")->Caption, "-  CP vs Current Talvex  ");
+    EXPECT_TRUE(pdfOf(Report::redirectedFiles(), "ppReport1").contains("-41,000.00"));
 }
 
 // GROUP reads only its key's rows: not the China key, not another year.
@@ -128,5 +134,5 @@ TEST_F(SimPrintCompare, GroupReadsOnlyItsKey)
     EXPECT_DOUBLE_EQ(printed(f, 7, 3), -55000);
     EXPECT_EQ(printedKeys(f), QStringList{"SL+FJ+KB/2030"});
     EXPECT_DOUBLE_EQ(value("m3", "SL+FJ+KB", -999, 7, 2029), 77);
-    EXPECT_EQ(f->rptLabels.value("fty001"), "GROUP");
+    EXPECT_EQ(f->ppReport1->Component<ReportLabel>("fty001")->Caption, "GROUP");
 }

@@ -39,3 +39,56 @@ protected:
 };
 
 } // namespace simprinttest
+
+#include "tests/capacity/simulation_fixture.h"
+#include "tests/common/pdftext.h"
+
+#include "capacity/simprint/Tfrmnewcap_cprpt_option.h"
+#include "platform/report/report.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+namespace simprinttest {
+
+// The simulation sheet on screen whose prints go to PDF files, read back.
+class SimPrintForms : public simulationtest::SimulationForms {
+protected:
+    void SetUp() override
+    {
+        SimulationForms::SetUp();
+        Report::setRedirectFolder(pdfDir.path());
+        Report::clearRedirectedFiles();
+    }
+    void TearDown() override
+    {
+        Report::setRedirectFolder(QString());
+        SimulationForms::TearDown();
+    }
+    // The sheet's Preview, the grouping radio clicked in the dialog, its Preview:
+    // the PDFs written.
+    QStringList preview(QWidget* sheet, const char* radio)
+    {
+        Report::clearRedirectedFiles();
+        click(sheet, "BitBtn18");
+        if (!frmnewcap_cprpt_option.isOpen())
+            return {};
+        auto* b = formCtl<QRadioButton>(frmnewcap_cprpt_option, radio);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+        settle();
+        click(frmnewcap_cprpt_option, "BitBtn15");
+        return Report::redirectedFiles();
+    }
+    // The text of the written PDF of a report ("ppReport1"), blanks collapsed.
+    static QString pdfOf(const QStringList& files, const QString& report)
+    {
+        for (const QString& f : files)
+            if (f.contains(report))
+                return pdftext::simpleLines(pdftext::text(f)).join(QLatin1Char('\n'));
+        return QString();
+    }
+    QTemporaryDir pdfDir;
+};
+
+} // namespace simprinttest

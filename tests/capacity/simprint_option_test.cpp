@@ -12,9 +12,11 @@ using simulationtest::SimulationForms;
 class SimPrintOption : public SimulationForms {
 protected:
     QStringList calls;
+    BalancingPrintRoutines saved;
     void SetUp() override
     {
         SimulationForms::SetUp();
+        saved = balancingPrintRoutines();
         BalancingPrintRoutines& r = balancingPrintRoutines();
         r.rolling = [this](const QString& c) { calls << "rolling " + c; };
         r.current = [this](const QString& c) { calls << "current " + c; };
@@ -23,7 +25,7 @@ protected:
     }
     void TearDown() override
     {
-        balancingPrintRoutines() = BalancingPrintRoutines();
+        balancingPrintRoutines() = saved;
         if (frmnewcap_cprpt_option.isOpen())
             frmnewcap_cprpt_option->Close();
         settle();
