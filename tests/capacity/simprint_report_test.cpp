@@ -327,3 +327,59 @@ TEST_F(SimPrintReport, At3SplitAndPeriodEnd)
     EXPECT_EQ(rows(q.arg("ZS", "2031-03-01", "2031-04-01")), QStringList{"ZSAA|100|0|0|0|0|100"});
     EXPECT_EQ(rows(q.arg("ZS+ZT", "2031-03-01", "2031-03-31")), QStringList{"ZSAA|1100|0|0|0|0|1100"});
 }
+
+// The month header by the view's family: the CHINA, GUANGXI and GUANGDONG
+// views (GG and RX share hour slot 3; "+NA" in January up to 2012), the THAI
+// views (no hours), over every calendar row of the budget view.
+TEST_F(SimPrintReport, HeaderFamilies)
+{
+    exec("delete from tbl_cap_sb where yr = 2012");
+    exec("delete from tbl_cap_optc_new where yr = 2012");
+    exec("delete from tbl_cap_optc where yr = 2012");
+    const struct {
+        const char* plant;
+        const char* sb1;
+        const char* des;
+    } plants[] = {{"SL", "Cfm-A01", "08 h"}, {"CS", "Chn-B02", "09 h"}, {"GG", "lck-C03", "10 h"},
+                  {"RX", "Setup", "11 h"},   {"KB", "Cfm-K01", "12 h"}, {"KBC", "Setup", "13 h"}};
+    for (const auto& p : plants) {
+        exec(QStringLiteral("insert into tbl_cap_sb (tplant, yr, sb1) values ('%1', 2012, '%2')").arg(p.plant, p.sb1));
+        exec(QStringLiteral("update or insert into tplant_wk52_des (tplant, optc, des) values ('%1', 97, '%2') "
+                            "matching (tplant, optc)")
+                 .arg(p.plant, p.des));
+        exec(QStringLiteral("insert into tbl_cap_optc (tplant, yr, m1, opt_c) values ('%1', 2012, 1, 97)").arg(p.plant));
+        exec(QStringLiteral("insert into tbl_cap_optc_new (tplant, yr, m1, seq, opt_c) values ('%1', 2012, 1, 1, 97)")
+                 .arg(p.plant));
+    }
+    Tfrmnewcap_ftysimulation* f = openSimulation();
+    const QString br = QStringLiteral("\r\x14");
+    const struct {
+        const char* view;
+        QString status, hours;
+        const char *year, *period;
+    } cases[] = {
+        {"CHINA (SL+GG+RX)", "CFM" + br + "A01+B02+NA+NA", "T 08+09+10+11", "T 1+1+1", "T 8+9+11"},
+        {"GUANGXI (GG+RX)", "LCK" + br + "C03+NA", "T 10+11", "T 1+1", "T 10+11"},
+        {"GUANGDONG (SL+CS)", "CFM" + br + "A01+B02", "T 08+09", "T 1+1", "T 8+9"},
+        {"THAI", "CFM" + br + "K01+Setup", "T 12+13", "T 0", "T 0"},
+        {"KB", "CFM K01", "T 12", "T 1", "T 12"},
+    };
+    for (const auto& c : cases) {
+        choose(f, QLatin1String(c.view), 2012, 1, 1);
+        formCtl<QLabel>(f, "Label11")->setText(QStringLiteral("CP - Budget"));
+        f->generatereportheader();
+        EXPECT_EQ(caption(f, "c01"), c.status) << c.view;
+        EXPECT_EQ(caption(f, "t01"), c.hours) << c.view;
+        EXPECT_EQ(caption(f, "yrttl001"), QLatin1String(c.year)) << c.view;
+        EXPECT_EQ(caption(f, "pdttl001"), QLatin1String(c.period)) << c.view;
+        EXPECT_EQ(f->ppReport1->Component<ReportDBText>("d01")->DataField, "m1") << c.view;
+        EXPECT_TRUE(f->ppReport1->Component<ReportDBText>("d02")->DataField.isEmpty()) << c.view;
+    }
+    // Balancing 1 reads only the flagged calendar rows: none here.
+    choose(f, QStringLiteral("KB"), 2012, 1, 2);
+    formCtl<QLabel>(f, "Label11")->setText(QStringLiteral("Current Status"));
+    f->generatereportheader();
+    EXPECT_EQ(caption(f, "t01"), "");
+    EXPECT_EQ(caption(f, "yrttl001"), "T 0");
+    EXPECT_EQ(f->ppReport1->Component<ReportDBText>("d02")->DataField, "m2");
+}
