@@ -1,5 +1,6 @@
 #include "capacity/simprint/balancingreport.h"
 
+#include "capacity/comparison/comparisonkit.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
 
@@ -14,9 +15,7 @@ const QString kBpQty = QStringLiteral("#,0;-#,0");
 
 QFont bpFont(double pt, bool bold = false, bool underline = false)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
+    QFont f = comparisonkit::arial(pt, bold);
     f.setUnderline(underline);
     return f;
 }
@@ -45,6 +44,20 @@ ReportLine* bpVline(ReportBand* b, const QString& name, double left, double top,
     auto* l = b->add<ReportLine>(name, left, top, 0.3, height);
     l->LinePosition = ReportLine::LeftEdge;
     return l;
+}
+
+// "Printed on: " with the print time and "Page: " with the number, at x, y.
+void bpPrintedOnAndPage(ReportBand* h, const QString& first, const QString& second, double x, double y)
+{
+    bpText(h, first, QStringLiteral("Printed on: "), x, y, 16, 7);
+    auto* printed = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), x + 16, y, 44, 4.5);
+    printed->VarType = ReportSystemVariable::PrintDateTime;
+    printed->DisplayFormat = QStringLiteral("yyyy/MM/dd hh:mm");
+    printed->Font = bpFont(7);
+    bpText(h, second, QStringLiteral("Page: "), x, y + 3.5, 16, 7);
+    auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), x + 16, y + 3.5, 44, 4.5);
+    page->VarType = ReportSystemVariable::PageNo;
+    page->Font = bpFont(7);
 }
 
 QString bpTwo(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -143,15 +156,7 @@ Report* buildBalancingReport(QObject* owner, ReportPipeline* rows)
     bpText(h, QStringLiteral("yr001"), QString(), 22, 4.5, 40, 7, TextAlign::Left, true);
     bpText(h, QStringLiteral("ppLabel4"), QStringLiteral("Month period: "), 0, 8, 22, 7);
     bpText(h, QStringLiteral("mn001"), QString(), 22, 8, 40, 7, TextAlign::Left, true);
-    bpText(h, QStringLiteral("ppLabel5"), QStringLiteral("Printed on: "), width - 60, 1, 16, 7);
-    auto* printed = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), width - 44, 1, 44, 4.5);
-    printed->VarType = ReportSystemVariable::PrintDateTime;
-    printed->DisplayFormat = QStringLiteral("yyyy/MM/dd hh:mm");
-    printed->Font = bpFont(7);
-    bpText(h, QStringLiteral("ppLabel6"), QStringLiteral("Page: "), width - 60, 4.5, 16, 7);
-    auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), width - 44, 4.5, 44, 4.5);
-    page->VarType = ReportSystemVariable::PageNo;
-    page->Font = bpFont(7);
+    bpPrintedOnAndPage(h, QStringLiteral("ppLabel5"), QStringLiteral("ppLabel6"), width - 60, 1);
     auto* frame = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 12.8, right, 16);
     frame->BrushColor = Qt::transparent;
     bpText(h, QStringLiteral("ppLabel7"), QStringLiteral("Item(s) Description  "), kBpDescLeft + 1, 18, kBpDescWidth - 2, 8,
@@ -282,15 +287,7 @@ Report* buildSupplementReport(QObject* owner, ReportPipeline* rows)
     bpText(h, QStringLiteral("yr0001"), QString(), 24, 16.5, 40, 7, TextAlign::Left, true);
     bpText(h, QStringLiteral("ppLabel5"), QStringLiteral("Month period: "), 0, 20, 24, 7);
     bpText(h, QStringLiteral("mth0001"), QString(), 24, 20, 60, 7, TextAlign::Left, true);
-    bpText(h, QStringLiteral("ppLabel6"), QStringLiteral("Printed on: "), width - 60, 13, 16, 7);
-    auto* printed = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), width - 44, 13, 44, 4.5);
-    printed->VarType = ReportSystemVariable::PrintDateTime;
-    printed->DisplayFormat = QStringLiteral("yyyy/MM/dd hh:mm");
-    printed->Font = bpFont(7);
-    bpText(h, QStringLiteral("ppLabel7"), QStringLiteral("Page: "), width - 60, 16.5, 16, 7);
-    auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), width - 44, 16.5, 44, 4.5);
-    page->VarType = ReportSystemVariable::PageNo;
-    page->Font = bpFont(7);
+    bpPrintedOnAndPage(h, QStringLiteral("ppLabel6"), QStringLiteral("ppLabel7"), width - 60, 13);
     auto* frame = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 24, left[6] + colWidth + 1, 10);
     frame->BrushColor = Qt::transparent;
     bpText(h, QStringLiteral("ppLabel8"), QStringLiteral("Customer "), 1, 29, colWidth, 7, TextAlign::Left, true);
