@@ -5,7 +5,6 @@
 #include "capacity/simprint/Tfrmnewcap_cprpt_option.h"
 #include "capacity/simprint/simprint_sql.h"
 #include "capacity/simulation/Tfrmnewcap_ftysimulation.h"
-#include "ui_Tfrmnewcap_ftysimulation.h"
 #include "capacity/simulation/simulationviews.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
@@ -82,10 +81,11 @@ void registerSimPrintForms()
 // The rows read: the comparison printed under its title.
 void Tfrmnewcap_ftysimulation::comparisonHeader(const QString& title)
 {
-    const simprint::CompareTarget t = simprint::compareTarget(ui->ComboBox1->Text());
+    const QString text = simprint::sheetState(*this).text;
+    const simprint::CompareTarget t = simprint::compareTarget(text);
     printRegion_ = t.region;
     printKey_ = t.key;
-    printHeader(simprint::originCaption(ui->ComboBox1->Text()), title);
+    printHeader(simprint::originCaption(text), title);
     ppReport1->Print();
 }
 

@@ -6,7 +6,6 @@
 #include "capacity/simprint/simprint_sql.h"
 #include "capacity/simprint/simprintcompare.h"
 #include "capacity/simulation/Tfrmnewcap_ftysimulation.h"
-#include "ui_Tfrmnewcap_ftysimulation.h"
 
 #include "capacity/custsum/custsum_sql.h"
 #include "capacity/simulation/simulation_sql.h"
@@ -38,6 +37,11 @@ bool spInList(int e, std::initializer_list<int> list)
             return true;
     return false;
 }
+
+// The sheet's factory text, a month spin edit, the view name.
+QString spText(const QWidget& f) { return f.findChild<UpperComboBox*>(QStringLiteral("ComboBox1"))->Text(); }
+int spSpin(const QWidget& f, const char* name) { return f.findChild<SpinEdit*>(QLatin1String(name))->Value(); }
+QString spLabel11(const QWidget& f) { return f.findChild<QLabel*>(QStringLiteral("Label11"))->text(); }
 
 // Row shade by element: yellow, lilac, green, mint; white otherwise.
 QColor spRowShade(int e)
@@ -120,11 +124,11 @@ void Tfrmnewcap_ftysimulation::ensurePrints()
 void Tfrmnewcap_ftysimulation::printHeader(const QString& origin, const QString& title)
 {
     ensurePrints();
-    const int first = ui->SpinEdit2->Value();
-    const int last = ui->SpinEdit3->Value();
+    const int first = spSpin(*this, "SpinEdit2");
+    const int last = spSpin(*this, "SpinEdit3");
     if (!origin.isEmpty())
         ppReport1->Component<ReportLabel>(Lsp("ppLabel2"))->Caption = origin;
-    ppReport1->Component<ReportLabel>(Lsp("fty001"))->Caption = ui->ComboBox1->Text();
+    ppReport1->Component<ReportLabel>(Lsp("fty001"))->Caption = spText(*this);
     ppReport1->Component<ReportLabel>(Lsp("yr001"))->Caption = QString::number(year());
     ppReport1->Component<ReportLabel>(Lsp("mn001"))->Caption = QStringLiteral("from %1 to %2").arg(first).arg(last);
     generatereportheader();
@@ -135,7 +139,7 @@ void Tfrmnewcap_ftysimulation::printHeader(const QString& origin, const QString&
 void Tfrmnewcap_ftysimulation::print_balancingrpt(const QString& xh)
 {
     ensurePrints();
-    const QString text = ui->ComboBox1->Text();
+    const QString text = spText(*this);
     const SpCurrentKind kind = spCurrentKind(text);
     const int option = Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(Lsp("seq"))->AsInteger() : 0;
     const bool key = xh == QLatin1String("7");
@@ -153,7 +157,7 @@ void Tfrmnewcap_ftysimulation::print_balancingrpt(const QString& xh)
         qry_rpt1->OpenWith(simprint_sql::sql("currentFactory"),
                            {option, printKey_, year(), g.on, g.g1, g.g2, g.g3, g.keyFigure});
     }
-    printHeader(kind.origin, (key ? Lsp("(Key figure)     -  ") : Lsp("(Full figure)     -  ")) + ui->Label11->text() + Lsp("  "));
+    printHeader(kind.origin, (key ? Lsp("(Key figure)     -  ") : Lsp("(Full figure)     -  ")) + spLabel11(*this) + Lsp("  "));
     for (const char* n : {"ppLabel11", "ppLabel12", "ppLabel14", "ay001", "ap001"})
         ppReport1->Component<ReportLabel>(Lsp(n))->Visible = key;
     for (int j = 1; j <= 9; ++j)
@@ -166,7 +170,7 @@ void Tfrmnewcap_ftysimulation::print_balancingrpt1(const QString& xh)
     ensurePrints();
     // The last version as "View Last Version" reads it: a region key on the
     // region table, a plant on the plant table.
-    printKey_ = simulation::regionKey(ui->ComboBox1->Text());
+    printKey_ = simulation::regionKey(spText(*this));
     printRegion_ = printKey_.contains(QLatin1Char('+'));
     const simprint::GroupFilter g = simprint::groupFilter(xh, true);
     qry_rpt1->OpenWith(printRegion_ ? simprint_sql::sql("lastVersionRegion") : simprint_sql::sql("lastVersionFactory"),
@@ -178,14 +182,14 @@ void Tfrmnewcap_ftysimulation::print_balancingrpt1(const QString& xh)
 void Tfrmnewcap_ftysimulation::print_balancingrpt_supplement()
 {
     ensurePrints();
-    const int first = ui->SpinEdit2->Value();
-    const int last = ui->SpinEdit3->Value();
+    const int first = spSpin(*this, "SpinEdit2");
+    const int last = spSpin(*this, "SpinEdit3");
     const QDate from(year(), first, 1);
     const QDate to = QDate(year(), last, 1).addMonths(1).addDays(-1);
-    qry_at3->OpenWith(simprint_sql::sql("supplement"), {simulation::regionKey(ui->ComboBox1->Text()), from, to});
+    qry_at3->OpenWith(simprint_sql::sql("supplement"), {simulation::regionKey(spText(*this)), from, to});
     if (qry_at3->IsEmpty() || qry_at3->FieldByName(Lsp("cust"))->AsString().isEmpty())
         return;
-    ppReport2->Component<ReportLabel>(Lsp("fty0001"))->Caption = ui->ComboBox1->Text();
+    ppReport2->Component<ReportLabel>(Lsp("fty0001"))->Caption = spText(*this);
     ppReport2->Component<ReportLabel>(Lsp("yr0001"))->Caption = QString::number(year());
     ppReport2->Component<ReportLabel>(Lsp("mth0001"))->Caption = QStringLiteral("from %1  to %2").arg(first).arg(last);
     ppReport2->Print();
@@ -201,11 +205,11 @@ void Tfrmnewcap_ftysimulation::generatereportheader()
             label(p, j)->Caption.clear();
         r->Component<ReportDBText>(Lsp("d") + spTwo(j))->DataField.clear();
     }
-    const QString view = ui->ComboBox1->Text();
+    const QString view = spText(*this);
     const int yr = year();
-    const int f = ui->SpinEdit2->Value();
-    const int l = ui->SpinEdit3->Value();
-    const QString version = ui->Label11->text() == QLatin1String("Current Status") ? Lsp("Balancing 1") : ui->Label11->text();
+    const int f = spSpin(*this, "SpinEdit2");
+    const int l = spSpin(*this, "SpinEdit3");
+    const QString version = spLabel11(*this) == QLatin1String("Current Status") ? Lsp("Balancing 1") : spLabel11(*this);
     const QString& nl = simulation::kHeadingBreak;
     SpHeaderRun run;
 
