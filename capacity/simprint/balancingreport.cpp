@@ -146,43 +146,43 @@ Report* buildBalancingReport(QObject* owner, ReportPipeline* rows)
     // Page header: titles, the print's labels, the boxed column heads.
     ReportBand* h = r->Header();
     h->setObjectName(QStringLiteral("ppHeaderBand1"));
-    h->Height = 29;
+    h->Height = 35;
     bpText(h, QStringLiteral("ppLabel1"), QStringLiteral("Capacity Planning - Balancing"), 0, 0, width, 14,
          TextAlign::Center, true);
-    bpText(h, QStringLiteral("title001"), QStringLiteral("- Current Status   "), 0, 7.2, width, 9, TextAlign::Center, true);
-    bpText(h, QStringLiteral("ppLabel2"), QStringLiteral("Factory origin: "), 0, 1, 22, 7);
-    bpText(h, QStringLiteral("fty001"), QString(), 22, 1, 40, 7, TextAlign::Left, true);
-    bpText(h, QStringLiteral("ppLabel3"), QStringLiteral("Year: "), 0, 4.5, 22, 7);
-    bpText(h, QStringLiteral("yr001"), QString(), 22, 4.5, 40, 7, TextAlign::Left, true);
-    bpText(h, QStringLiteral("ppLabel4"), QStringLiteral("Month period: "), 0, 8, 22, 7);
-    bpText(h, QStringLiteral("mn001"), QString(), 22, 8, 40, 7, TextAlign::Left, true);
-    bpPrintedOnAndPage(h, QStringLiteral("ppLabel5"), QStringLiteral("ppLabel6"), width - 60, 1);
-    auto* frame = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 12.8, right, 16);
+    bpText(h, QStringLiteral("title001"), QStringLiteral("- Current Status   "), 0, 7.5, width, 9, TextAlign::Center, true);
+    bpText(h, QStringLiteral("ppLabel2"), QStringLiteral("Factory origin: "), 0, 8, 22, 7);
+    bpText(h, QStringLiteral("fty001"), QString(), 22, 8, 40, 7, TextAlign::Left, true);
+    bpText(h, QStringLiteral("ppLabel3"), QStringLiteral("Year: "), 0, 11.5, 22, 7);
+    bpText(h, QStringLiteral("yr001"), QString(), 22, 11.5, 40, 7, TextAlign::Left, true);
+    bpText(h, QStringLiteral("ppLabel4"), QStringLiteral("Month period: "), 0, 15, 22, 7);
+    bpText(h, QStringLiteral("mn001"), QString(), 22, 15, 40, 7, TextAlign::Left, true);
+    bpPrintedOnAndPage(h, QStringLiteral("ppLabel5"), QStringLiteral("ppLabel6"), width - 60, 8);
+    auto* frame = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 18.5, right, 16);
     frame->BrushColor = Qt::transparent;
-    bpText(h, QStringLiteral("ppLabel7"), QStringLiteral("Item(s) Description  "), kBpDescLeft + 1, 18, kBpDescWidth - 2, 8,
+    bpText(h, QStringLiteral("ppLabel7"), QStringLiteral("Item(s) Description  "), kBpDescLeft + 1, 23.7, kBpDescWidth - 2, 8,
          TextAlign::Left, true);
-    bpText(h, QStringLiteral("ppLabel8"), QStringLiteral("Yearly Total "), kBpYearLeft, 13.5, kBpTotalWidth, 7,
+    bpText(h, QStringLiteral("ppLabel8"), QStringLiteral("Yearly Total "), kBpYearLeft, 19.2, kBpTotalWidth, 7,
          TextAlign::Center, true);
-    bpText(h, QStringLiteral("ppLabel9"), QStringLiteral("(12 months) "), kBpYearLeft, 17.2, kBpTotalWidth, 6, TextAlign::Center);
-    bpText(h, QStringLiteral("yrttl001"), QString(), kBpYearLeft, 21.431, kBpTotalWidth, 6, TextAlign::Center);
-    bpText(h, QStringLiteral("ppLabel10"), QStringLiteral("Periodic Total "), kBpPeriodLeft, 13.5, kBpTotalWidth, 7,
+    bpText(h, QStringLiteral("ppLabel9"), QStringLiteral("(12 months) "), kBpYearLeft, 22.9, kBpTotalWidth, 6, TextAlign::Center);
+    bpText(h, QStringLiteral("yrttl001"), QString(), kBpYearLeft, 27.131, kBpTotalWidth, 6, TextAlign::Center);
+    bpText(h, QStringLiteral("ppLabel10"), QStringLiteral("Periodic Total "), kBpPeriodLeft, 19.2, kBpTotalWidth, 7,
          TextAlign::Center, true);
-    bpText(h, QStringLiteral("head001"), QString(), kBpPeriodLeft, 17.2, kBpTotalWidth, 6, TextAlign::Center);
-    bpText(h, QStringLiteral("pdttl001"), QString(), kBpPeriodLeft, 21.431, kBpTotalWidth, 6, TextAlign::Center);
-    bpVline(h, QStringLiteral("ppLine1"), kBpYearLeft - 0.2, 12.8, 16);
-    bpVline(h, QStringLiteral("ppLine2"), kBpPeriodLeft - 0.2, 12.8, 16);
+    bpText(h, QStringLiteral("head001"), QString(), kBpPeriodLeft, 22.9, kBpTotalWidth, 6, TextAlign::Center);
+    bpText(h, QStringLiteral("pdttl001"), QString(), kBpPeriodLeft, 27.131, kBpTotalWidth, 6, TextAlign::Center);
+    bpVline(h, QStringLiteral("ppLine1"), kBpYearLeft - 0.2, 18.5, 16);
+    bpVline(h, QStringLiteral("ppLine2"), kBpPeriodLeft - 0.2, 18.5, 16);
     for (int j = 1; j <= 10; ++j) {
         const double x = monthColumnLeft(j);
-        ReportLabel* m = bpText(h, QStringLiteral("m") + bpTwo(j), QString(), x, 13.494, kMonthColumnWidth, 6, TextAlign::Center);
+        ReportLabel* m = bpText(h, QStringLiteral("m") + bpTwo(j), QString(), x, 19.194, kMonthColumnWidth, 6, TextAlign::Center);
         m->Font.setUnderline(true);
-        bpText(h, QStringLiteral("c") + bpTwo(j), QString(), x, 17.198, kMonthColumnWidth, 6, TextAlign::Center);
-        bpText(h, QStringLiteral("t") + bpTwo(j), QString(), x, 20.902, kMonthColumnWidth, 6, TextAlign::Center);
-        bpText(h, QStringLiteral("v") + bpTwo(j), QString(), x, 24.606, kMonthColumnWidth, 6, TextAlign::Center);
+        bpText(h, QStringLiteral("c") + bpTwo(j), QString(), x, 22.898, kMonthColumnWidth, 6, TextAlign::Center);
+        bpText(h, QStringLiteral("t") + bpTwo(j), QString(), x, 26.602, kMonthColumnWidth, 6, TextAlign::Center);
+        bpText(h, QStringLiteral("v") + bpTwo(j), QString(), x, 30.306, kMonthColumnWidth, 6, TextAlign::Center);
         if (j == 10)
             for (const char* p : {"m", "c", "t", "v"})
                 r->Component<ReportLabel>(QLatin1String(p) + bpTwo(j))->Visible = false;
         else
-            bpVline(h, QStringLiteral("ppLineM") + bpTwo(j), x - 0.4, 12.8, 16);
+            bpVline(h, QStringLiteral("ppLineM") + bpTwo(j), x - 0.4, 18.5, 16);
     }
 
     // Groups: the print flag, the group title over its bar, section, class.

@@ -153,6 +153,9 @@ TEST_F(SimPrintReport, FootnoteCarriesOverToTheLastVersion)
     // The key figure is not offered on the last version.
     EXPECT_TRUE(preview(f, "xh8").isEmpty());
 
+    // Back to the budget view (the dialog closed first: it stays on top).
+    frmnewcap_cprpt_option->Close();
+    settle();
     shortcut(f, Qt::Key_F12);
     pdf = pdfOf(preview(f, "xh4"), "ppReport1");
     EXPECT_TRUE(pdf.contains("(Full figure) - CP - Budget"));
