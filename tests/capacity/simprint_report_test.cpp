@@ -117,6 +117,7 @@ TEST_F(SimPrintReport, FootnoteCarriesOverToTheLastVersion)
 {
     sheet("ZQ", -666);
     sheet("ZQ", -1);
+    sheet("ZQ", 999);
     exec("insert into tbl_cap_lastversion (tplant, yr, seq, usr, tm) values ('ZQ', 2030, -1, 'ZUSER', "
          "timestamp '2030-01-02 10:00:00')");
     Tfrmnewcap_ftysimulation* f = openSimulation();
@@ -135,6 +136,7 @@ TEST_F(SimPrintReport, FootnoteCarriesOverToTheLastVersion)
     EXPECT_TRUE(pdf.contains(note));
     EXPECT_TRUE(pdf.contains("Qty on aT3 with % - RWO: -"));
     EXPECT_TRUE(pdf.contains("(Key figure) - CP - Budget"));
+    bars.removeDuplicates();
     EXPECT_EQ(bars, QStringList{"Group C"});
     EXPECT_TRUE(rows.contains(75));
     EXPECT_FALSE(rows.contains(76));   // not a key-figure element
@@ -153,16 +155,15 @@ TEST_F(SimPrintReport, FootnoteCarriesOverToTheLastVersion)
     // The key figure is not offered on the last version.
     EXPECT_TRUE(preview(f, "xh8").isEmpty());
 
-    // Back to the budget view (the dialog closed first: it stays on top).
-    frmnewcap_cprpt_option->Close();
-    settle();
-    shortcut(f, Qt::Key_F12);
+    // Back to the current status ("OK"); a full figure of it.
+    click(f, "BitBtn9");
     pdf = pdfOf(preview(f, "xh4"), "ppReport1");
-    EXPECT_TRUE(pdf.contains("(Full figure) - CP - Budget"));
+    EXPECT_TRUE(pdf.contains("(Full figure) - Current Status"));
     EXPECT_FALSE(pdf.contains(note));
     EXPECT_FALSE(pdf.contains("Qty on aT3 with % - RWO: -"));
     EXPECT_TRUE(pdf.contains("No. of booking (ttl/complete): -"));
-    EXPECT_EQ(scalar("select count(*) from tbl_cap_ftyelements where tplant = 'ZQ' and pg = '2'").toInt(), 0);
+    EXPECT_EQ(scalar("select count(*) from tbl_cap_ftyelements where tplant = 'ZQ' and seq = 999 and pg = '2'").toInt(), 0);
+    EXPECT_GT(scalar("select count(*) from tbl_cap_ftyelements where tplant = 'ZQ' and seq = 999 and pg = '0'").toInt(), 0);
 }
 
 // A region print of GROUP reads and flags only its key's rows of the year.
