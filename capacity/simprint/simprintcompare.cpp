@@ -7,6 +7,8 @@
 #include "capacity/simulation/Tfrmnewcap_ftysimulation.h"
 #include "capacity/simulation/simulationviews.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/writedescription.h"
+#include "platform/data/writeregistry.h"
 #include "platform/report/report.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
@@ -68,8 +70,25 @@ std::optional<CompareRun> startCompare(const QWidget& f, const QString& refusal)
 
 std::vector<SqlFamily> simprintSqlTexts() { return {{"simprint", simprint_sql::texts}}; }
 
+// The print flag the balancing print sets on a region sheet's rows (the
+// server builds the rows).
+static const WriteDescription& RegionPrintFlagWrite()
+{
+    static const WriteDescription d = [] {
+        WriteDescription w(QStringLiteral("tbl_cap_ftyelements_slfj"));
+        w.text(QStringLiteral("pg"));
+        w.key(QStringLiteral("tplant"), WriteType::Text)
+            .key(QStringLiteral("yr"), WriteType::Integer)
+            .key(QStringLiteral("seq"), WriteType::Integer)
+            .key(QStringLiteral("seq1"), WriteType::Integer);
+        return w;
+    }();
+    return d;
+}
+
 void registerSimPrintForms()
 {
+    WriteRegistry::addUpdating(QStringLiteral("simprint.regionFlag"), &RegionPrintFlagWrite, {QStringLiteral("*")});
     RegisterForm(QStringLiteral("Tfrmnewcap_cprpt_option"), frmnewcap_cprpt_option, {{FormOwner::None, ShowAs::Show}});
     // The dialog's Preview prints the shown simulation sheet.
     BalancingPrintRoutines& r = balancingPrintRoutines();
