@@ -25,10 +25,17 @@ void prepare()
 {
     BenchRun(QStringLiteral(
                  "insert into tbl_cap_ftyelements (tplant, yr, seq, seq1, seq2, sdesc, sdesc1, grp, grp1, grp2, m1, m2, "
-                 "m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, ttl1) select first 60 'ZB', %1, -666, seq1, seq2, "
-                 "'CP - Budget', sdesc1, grp, grp1, '', seq1 * 1.5, seq1 * 2, seq1 * 2.5, seq1 * 3, 66, 69, -seq1, 64, "
-                 "seq1, 0, 0, 0, seq1 * 12, seq1 * 9 from tbl_cap_element where seq1 not in "
-                 "(3,19,10,20,25,36,37,23,64,67,68,65) order by seq1")
+                 "m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, ttl1) select first 60 'ZB', %1, -666, e.seq1, e.seq2, "
+                 "'CP - Budget', e.sdesc1, e.grp, e.grp1, '', e.seq1 * 1.5, e.seq1 * 2, e.seq1 * 2.5, e.seq1 * 3, 66, 69, "
+                 "-e.seq1, 64, e.seq1, 0, 0, 0, e.seq1 * 12, e.seq1 * 9 from tbl_cap_element e where e.seq1 not in "
+                 "(3,19,10,20,25,36,37,23,64,67,68,65) order by e.seq1")
+                 .arg(kYear));
+    // Sixteen more rows of a class of their own: 60 in all.
+    BenchRun(QStringLiteral("execute block as declare k integer = 0; begin while (k < 16) do begin k = k + 1; "
+                            "insert into tbl_cap_ftyelements (tplant, yr, seq, seq1, seq2, sdesc, sdesc1, grp, grp1, grp2, "
+                            "m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, ttl, ttl1) values ('ZB', %1, -666, 300 + :k, "
+                            "99, 'CP - Budget', 'Extra ' || :k, 'Group D (Time Dependent)', 'Extra', 'Class', :k, :k, :k, "
+                            ":k, :k, :k, :k, :k, :k, 0, 0, 0, 9 * :k, 9 * :k); end end")
                  .arg(kYear));
     registerCapacityForms();
     std::printf("sheet rows %d\n",

@@ -114,6 +114,7 @@ void Tfrmnewcap_ftysimulation::ensurePrints()
     ppReport1->Component<ReportBand>(Lsp("ppGroupHeaderBand2"))->BeforePrint = [this] { ppGroupHeaderBand2BeforePrint(); };
     ppReport1->Component<ReportBand>(Lsp("ppGroupHeaderBand3"))->BeforePrint = [this] { ppGroupHeaderBand3BeforePrint(); };
     ppReport1->Summary()->BeforePrint = [this] { ppSummaryBand1BeforePrint(); };
+    ppReport1->BeforePrint = [this] { printLevels_.clear(); };
     auto* at3 = new DataPipeline(this, Lsp("ppBDEPipeline2"));
     at3->setDataSet(qry_at3);
     ppReport2 = simprint::buildSupplementReport(this, at3);
@@ -377,21 +378,28 @@ void Tfrmnewcap_ftysimulation::ppDetailBand1BeforePrint()
     if (const int level = spElementLevel(e)) {
         const int option = qry_rpt1->FieldByName(Lsp("seq"))->AsInteger();
         const QString plant = qry_rpt1->FieldByName(Lsp("tplant"))->AsString().trimmed();
-        if (printRegion_)
-            Query3->OpenWith(simprint_sql::sql("levelRegion"), {year(), option, plant});
-        else
-            Query3->OpenWith(simprint_sql::sql("levelFactory"), {plant, year(), option});
-        if (!Query3->IsEmpty())
-            for (auto& c : cells) {
-                if (c.second.isEmpty())
-                    continue;
-                Field* lv = Query3->FindField(c.second);
-                if (lv && !lv->IsNull() && matchto(lv->AsFloat()) == level) {
-                    c.first->Font.setItalic(true);
-                    c.first->Font.setUnderline(true);
-                }
+        // Read once per print (both passes share it).
+        const QString key = plant + QLatin1Char('/') + QString::number(option);
+        if (!printLevels_.contains(key)) {
+            if (printRegion_)
+                Query3->OpenWith(simprint_sql::sql("levelRegion"), {year(), option, plant});
+            else
+                Query3->OpenWith(simprint_sql::sql("levelFactory"), {plant, year(), option});
+            QVariantMap row;
+            if (!Query3->IsEmpty())
+                for (const char* f : {"ttl", "ttl1", "m1", "m2", "m3", "m4", "m5", "m6", "m7", "m8", "m9", "m10", "m11", "m12"})
+                    row.insert(Lsp(f), Query3->FieldByName(Lsp(f))->Value());
+            Query3->Close();
+            printLevels_.insert(key, row);
+        }
+        const QVariantMap& row = printLevels_[key];
+        for (auto& c : cells) {
+            const QVariant lv = c.second.isEmpty() ? QVariant() : row.value(c.second.toLower());
+            if (!lv.isNull() && lv.isValid() && matchto(lv.toDouble()) == level) {
+                c.first->Font.setItalic(true);
+                c.first->Font.setUnderline(true);
             }
-        Query3->Close();
+        }
     }
     if (e == 150)
         for (auto& c : cells) {
@@ -425,6 +433,9 @@ void Tfrmnewcap_ftysimulation::ppGroupHeaderBand3BeforePrint()
 void Tfrmnewcap_ftysimulation::ppSummaryBand1BeforePrint()
 {
     Report* r = ppReport1;
+    // The first pass only measures: the labels keep their size.
+    if (!r->SecondPass())
+        return;
     const int option = qry_rpt1->IsEmpty() ? 0 : qry_rpt1->FieldByName(Lsp("seq"))->AsInteger();
     // Month of print column j (0: none).
     auto columnMonth = [r](int j) {

@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <array>
 #include <optional>
 
@@ -119,6 +120,8 @@ private:
     // Where the print's rows were read: the region table and its key, or a plant.
     bool printRegion_ = false;
     QString printKey_;
+    // Level rows (87) read during one print, by plant and option.
+    QHash<QString, QVariantMap> printLevels_;
     // Reference rows of elements 7, 34, 35, 75: ttl, ttl1, m1..m12 (unset: null).
     QHash<int, std::array<std::optional<double>, 14>> refs_;
     std::optional<int> refOption_;
