@@ -60,6 +60,32 @@ void bpPrintedOnAndPage(ReportBand* h, const QString& first, const QString& seco
     page->Font = bpFont(7);
 }
 
+// A report of two passes with 6.35 mm margins on `rows`, previewed maximised at 100 %.
+Report* bpNewReport(QObject* owner, const QString& name, ReportPipeline* rows)
+{
+    auto* r = new Report(owner, name);
+    r->setMargins(6.35);
+    r->Passes = PassSetting::TwoPass;
+    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
+        p.showMaximized();
+        p.setZoomPercent(100);
+    };
+    r->setPipeline(rows);
+    return r;
+}
+
+// The origin, year and period lines from `top`, 3.5 mm apart: fixed texts
+// named first..first+2 and the value labels named in `values`.
+void bpOriginYearPeriod(ReportBand* h, int first, const QString& origin, const char* const values[3], double top,
+                        double labelWidth)
+{
+    const QString captions[3] = {origin, QStringLiteral("Year: "), QStringLiteral("Month period: ")};
+    for (int i = 0; i < 3; ++i) {
+        bpText(h, QStringLiteral("ppLabel%1").arg(first + i), captions[i], 0, top + 3.5 * i, labelWidth, 7);
+        bpText(h, QLatin1String(values[i]), QString(), labelWidth, top + 3.5 * i, 60, 7, TextAlign::Left, true);
+    }
+}
+
 QString bpTwo(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
 // Column lefts of the description, yearly and periodic totals.
@@ -131,15 +157,8 @@ double monthColumnLeft(int j) { return j <= 9 ? 101.865 + (j - 1) * 20.1084 : 29
 
 Report* buildBalancingReport(QObject* owner, ReportPipeline* rows)
 {
-    auto* r = new Report(owner, QStringLiteral("ppReport1"));
+    Report* r = bpNewReport(owner, QStringLiteral("ppReport1"), rows);
     r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
-    r->setPipeline(rows);
     const double width = r->contentWidth();
     const double right = monthColumnLeft(9) + kMonthColumnWidth;
 
@@ -150,12 +169,8 @@ Report* buildBalancingReport(QObject* owner, ReportPipeline* rows)
     bpText(h, QStringLiteral("ppLabel1"), QStringLiteral("Capacity Planning - Balancing"), 0, 0, width, 14,
          TextAlign::Center, true);
     bpText(h, QStringLiteral("title001"), QStringLiteral("- Current Status   "), 0, 7.5, width, 9, TextAlign::Center, true);
-    bpText(h, QStringLiteral("ppLabel2"), QStringLiteral("Factory origin: "), 0, 8, 22, 7);
-    bpText(h, QStringLiteral("fty001"), QString(), 22, 8, 40, 7, TextAlign::Left, true);
-    bpText(h, QStringLiteral("ppLabel3"), QStringLiteral("Year: "), 0, 11.5, 22, 7);
-    bpText(h, QStringLiteral("yr001"), QString(), 22, 11.5, 40, 7, TextAlign::Left, true);
-    bpText(h, QStringLiteral("ppLabel4"), QStringLiteral("Month period: "), 0, 15, 22, 7);
-    bpText(h, QStringLiteral("mn001"), QString(), 22, 15, 40, 7, TextAlign::Left, true);
+    static const char* const values1[3] = {"fty001", "yr001", "mn001"};
+    bpOriginYearPeriod(h, 2, QStringLiteral("Factory origin: "), values1, 8, 22);
     bpPrintedOnAndPage(h, QStringLiteral("ppLabel5"), QStringLiteral("ppLabel6"), width - 60, 8);
     auto* frame = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 18.5, right, 16);
     frame->BrushColor = Qt::transparent;
@@ -263,14 +278,7 @@ Report* buildBalancingReport(QObject* owner, ReportPipeline* rows)
 
 Report* buildSupplementReport(QObject* owner, ReportPipeline* rows)
 {
-    auto* r = new Report(owner, QStringLiteral("ppReport2"));
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.showMaximized();
-        p.setZoomPercent(100);
-    };
-    r->setPipeline(rows);
+    Report* r = bpNewReport(owner, QStringLiteral("ppReport2"), rows);
     const double width = r->contentWidth();
     // Customer, five time frames and the total.
     const double left[7] = {0, 26, 52, 78, 104, 130, 160};
@@ -281,12 +289,8 @@ Report* buildSupplementReport(QObject* owner, ReportPipeline* rows)
     bpText(h, QStringLiteral("ppLabel1"), QStringLiteral("Capacity Planning - Balancing    "), 0, 0, width, 14,
          TextAlign::Center, true);
     bpText(h, QStringLiteral("ppLabel2"), QStringLiteral("Supplement Sheet  "), 0, 7.5, width, 10, TextAlign::Center, true);
-    bpText(h, QStringLiteral("ppLabel3"), QStringLiteral("Country origin: "), 0, 13, 24, 7);
-    bpText(h, QStringLiteral("fty0001"), QString(), 24, 13, 60, 7, TextAlign::Left, true);
-    bpText(h, QStringLiteral("ppLabel4"), QStringLiteral("Year: "), 0, 16.5, 24, 7);
-    bpText(h, QStringLiteral("yr0001"), QString(), 24, 16.5, 40, 7, TextAlign::Left, true);
-    bpText(h, QStringLiteral("ppLabel5"), QStringLiteral("Month period: "), 0, 20, 24, 7);
-    bpText(h, QStringLiteral("mth0001"), QString(), 24, 20, 60, 7, TextAlign::Left, true);
+    static const char* const values2[3] = {"fty0001", "yr0001", "mth0001"};
+    bpOriginYearPeriod(h, 3, QStringLiteral("Country origin: "), values2, 13, 24);
     bpPrintedOnAndPage(h, QStringLiteral("ppLabel6"), QStringLiteral("ppLabel7"), width - 60, 13);
     auto* frame = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 24, left[6] + colWidth + 1, 10);
     frame->BrushColor = Qt::transparent;
