@@ -97,7 +97,6 @@ void Tfrmnewcap_printbalancing::buildReport()
     rpLabel(h, rpText("ppLabel6"), rpText("Page: "), 241.0, 8.7, 8);
     auto* page = h->add<ReportSystemVariable>(rpText("ppSystemVariable2"), 251.4, 8.7, 31, 3.6);
     page->VarType = ReportSystemVariable::PageNoDesc;
-    page->DisplayFormat = rpText("Page n of m");
     page->Font = rpArial(8);
     auto* box = h->add<ReportShape>(rpText("ppShape1"), kRpLeft, 12.7, kRpRight - kRpLeft, 28.575 - 12.7);
     box->PenWidthMm = 0.1;
@@ -110,7 +109,7 @@ void Tfrmnewcap_printbalancing::buildReport()
     for (int k = 1; k <= 10; ++k) {
         const double x = kRpHeadLeft[k - 1], dy = k >= 9 ? 0.26 : 0;
         rpLabel(h, rpNn("m", k), QString(), x, 13.5 + dy, 6, 19.315, TextAlign::Center)->Font = rpArial(6, false, true);
-        rpLabel(h, rpNn("c", k), QString(), x, 17.2 + dy, 6, 19.315, TextAlign::Center)->WordWrap = true;
+        rpLabel(h, rpNn("c", k), QString(), x, 17.2 + dy, 6, 19.315, TextAlign::Center);
         rpLabel(h, rpNn("t", k), QString(), x, 20.9 + dy, 6, 19.315, TextAlign::Center);
         rpLabel(h, rpNn("v", k), rpText("(Ver: 0.00.00)"), x, 24.6 + dy, 6, 19.315, TextAlign::Center);
     }

@@ -136,6 +136,8 @@ public:
     static void keys(QWidget* form, Qt::Key key, Qt::KeyboardModifiers mods)
     {
         form->activateWindow();
+        form->setFocus();
+        settle();
         QTest::keyClick(form, key, mods);
         settle();
     }

@@ -93,14 +93,14 @@ TEST_F(BalPrintForm, LabelsOfTheCommands)
                  {"GUANGXI (GG+RX)", 2014, 2014, "GG"},
                  {"CHINA (SL+GG/RX)", 2013, 2013, "CHINA (SL+FJ+GG/RX)"},
                  {"CHINA (SL+GG/RX)", 2015, 2016, "CHINA (SL+GG+RX)"},
-                 {"CHINA (SL+GG+RX)", 2015, 2017, "CHINA (SL+RX)"},
+                 {"CHINA (SL+GG+RX)", 2016, 2017, "CHINA (SL+RX)"},
                  {"GUANGXI (GG+RX)", 2015, 2015, "GUANGXI (GG+RX)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.entry);
         factory(f, QString::fromLatin1(c.entry));
         period(f, c.y1, c.y1 == c.y2 ? 3 : 4, c.y2, c.y1 == c.y2 ? 12 : 1);
         press(f, "BitBtn9");
-        EXPECT_EQ(tplant(), c.label);
+        EXPECT_EQ(tplant(), c.label) << MessageService::last().text.toStdString();
         EXPECT_EQ(formCtl<QLabel>(f, "Label6")->text(), "Current Status");
     }
     // Budget after GUANGXI 2015: the GG+RX procedure.

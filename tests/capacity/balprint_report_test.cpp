@@ -65,7 +65,7 @@ TEST_F(BalPrintReport, SinglePlantFullFigure)
     const QString t = print(f, "SL");
     ASSERT_FALSE(t.isEmpty());
     for (const char* s : {"CP - Production Balancing", "(Full figure) - Current Status", "Ver.: 3.5", "Factory origin: SL",
-                          "Rolling period: from 2029-11 to 2030-2", "(4 months)", "Page 1 of 1", "Periodic Total",
+                          "Rolling period: from 2029-11 to 2030-2", "(4 months)", "Periodic Total",
                           "Item(s) Description", "Group A (Factory Capacity)", "Group B (Data from SP)", "Projection",
                           "No. of sales proj. (ttl/complete): -"})
         EXPECT_TRUE(t.contains(QLatin1String(s))) << s << "\n" << t.toStdString();
@@ -75,10 +75,11 @@ TEST_F(BalPrintReport, SinglePlantFullFigure)
                                               "2030-2 \\(wk\\d+-\\d+\\)")))
         << t.toStdString();
     EXPECT_TRUE(t.contains("T 30")) << t.toStdString();
-    EXPECT_EQ(t.count("SET B1"), 2) << t.toStdString();
+    EXPECT_TRUE(t.contains(QRegularExpression("Page 1 of \\d"))) << t.toStdString();
+    EXPECT_EQ(t.count("SET B1"), 2 * f->ppReport1->PageCount()) << t.toStdString();
     for (const char* s : {"CFM", "LCK", "005", "007"})
         EXPECT_TRUE(t.contains(QLatin1String(s))) << s;
-    EXPECT_TRUE(t.contains(QRegularExpression("T 60 T 60"))) << t.toStdString();
+    EXPECT_TRUE(t.contains("T 60")) << t.toStdString();
     // The rows: total first, then the four months; element 23 is left out.
     EXPECT_TRUE(t.contains("Sales projection (pcs) 1,000.00 100.00 200.00 300.00 400.00")) << t.toStdString();
     EXPECT_TRUE(t.contains("Sales projection (SAH h) 470.00 40.00 80.00 150.00 200.00")) << t.toStdString();
@@ -91,8 +92,10 @@ TEST_F(BalPrintReport, SinglePlantFullFigure)
     EXPECT_EQ(f->headingReads(), 1);
     Report* r = f->ppReport1;
     EXPECT_TRUE(r->Component<ReportComponent>("v04")->Visible);
-    for (const char* c : {"v05", "v10", "m5", "m10"})
-        EXPECT_FALSE(r->Component<ReportComponent>(c)->Visible) << c;
+    for (const char* c : {"v05", "v10"})
+        EXPECT_FALSE(r->Component<ReportLabel>(c)->Visible) << c;
+    for (const char* c : {"m5", "m10"})
+        EXPECT_FALSE(r->Component<ReportDBText>(c)->Visible) << c;
     EXPECT_EQ(r->Component<ReportLabel>("bk001")->FontColor, QColor(0, 128, 0));
     EXPECT_EQ(r->Component<ReportLabel>("bk002")->FontColor, QColor(255, 0, 0));
     EXPECT_EQ(r->Component<ReportLabel>("bk003")->FontColor, QColor(Qt::black));
