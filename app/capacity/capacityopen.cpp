@@ -353,6 +353,11 @@ TForm* OpenSimulationReportOption(bool lastVersion)
     });
 }
 
+TForm* OpenRollingReportOption()
+{
+    return openSet("Tfrmnewcap_cprpt_option", [](TForm& f) { setLabel(f, "Label8", QStringLiteral("ROLLING")); });
+}
+
 void ReleaseCapacityNewFormats(TForm* driven)
 {
     if (driven && !driven->isVisible())

@@ -163,6 +163,8 @@ TForm* OpenFirstChoiceFromSimulation(SimulationChoiceMode mode);
 // The balancing report option dialog of the simulation: Label1 "LAST" for the
 // last version on screen, "CURRENT" otherwise; Label8 "SIMULATION"; shown.
 TForm* OpenSimulationReportOption(bool lastVersion);
+// The same dialog for a rolling print of the production-balancing form (Label8 "ROLLING").
+TForm* OpenRollingReportOption();
 // Closes the comparison form a preview drove without showing it (a shown one
 // stays); nothing when the preview gave no form.
 void ReleaseCapacityNewFormats(TForm* driven);

@@ -1,9 +1,12 @@
 #include "capacity/balancing/balancingforms.h"
 
 #include "capacity/balancing/Tfrmnewcap_budget.h"
+#include "capacity/balancing/Tfrmnewcap_printbalancing.h"
 #include "capacity/balancing/Tfrmnewcap_simfty.h"
 #include "capacity/balancing/Tfrmnewcap_simfty_wk.h"
 #include "capacity/balancing/balancing_sql.h"
+#include "capacity/balancing/printbalancing_sql.h"
+#include "capacity/simprint/Tfrmnewcap_cprpt_option.h"
 #include "platform/data/writedescription.h"
 #include "platform/data/writeregistry.h"
 
@@ -55,7 +58,10 @@ bool Highlighted(int element)
 }
 } // namespace balancing
 
-std::vector<SqlFamily> balancingSqlTexts() { return {{"balancing", balancing_sql::texts}}; }
+std::vector<SqlFamily> balancingSqlTexts()
+{
+    return {{"balancing", balancing_sql::texts}, {"printbalancing", printbalancing_sql::texts}};
+}
 
 void registerBalancingForms()
 {
@@ -63,6 +69,15 @@ void registerBalancingForms()
     RegisterForm(QStringLiteral("Tfrmnewcap_simfty"), frmnewcap_simfty, {{none, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmnewcap_simfty_wk"), frmnewcap_simfty_wk, {{none, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmnewcap_budget"), frmnewcap_budget, {{none, ShowAs::Show}});
+    RegisterForm(QStringLiteral("Tfrmnewcap_printbalancing"), frmnewcap_printbalancing, {{none, ShowAs::Show}});
+    // The option dialog's Preview of a rolling run prints through the form.
+    balancingPrintRoutines().rolling = [](const QString& code) {
+        if (frmnewcap_printbalancing.isOpen())
+            frmnewcap_printbalancing->print_balancingrpt(code);
+    };
+    for (const char* t : {"tbl_cap_ftyelements_printmaster", "tbl_cap_ftyelements_printdetail"})
+        WriteRegistry::declareWorkTable(QString::fromLatin1(t), QStringLiteral("the rows of a balancing print run, "
+                                                                               "cleared by the print procedure after 7 days"));
     // The engine makes the rows; the forms write week slots and month values only.
     WriteRegistry::addUpdating(QStringLiteral("balancing.weeks"), &ElementWeeksWrite, {QStringLiteral("*")});
     WriteRegistry::addUpdating(QStringLiteral("balancing.months"), &ElementMonthsWrite, {QStringLiteral("*")});
