@@ -32,6 +32,8 @@ create table tbl_cap_fty_elements (
 );
 create index ix_tbl_cap_fty_elements on tbl_cap_fty_elements (tm, tplant);
 create index ix_tbl_cap_fty_elements_grp on tbl_cap_fty_elements (tm, grp);
+-- A plant's line days of a period.
+create index ix_week52_plant_date1 on week52 (tplant, date1);
 
 set term ^ ;
 
@@ -42,7 +44,7 @@ set term ^ ;
 -- The rows are written with their weighted sums first (a comparison row with
 -- the sums of its plant's rows, sect its working days, rk1 its weeks), then
 -- completed per plant. Firebird 3 sorts whole records for a GROUP BY, so the
--- wide ledger and week52 rows are narrowed through a UNION ALL before.
+-- wide ledger rows are narrowed through a UNION ALL before.
 create or alter procedure sp_cap_genftyelements_new (tm timestamp, class varchar(10), d1 date, d2 date)
 as
 declare variable c varchar(10);
@@ -65,6 +67,9 @@ declare variable r integer;
 declare variable e1 double precision;
 declare variable e2 double precision;
 declare variable e3 double precision;
+declare variable nw integer;
+declare variable gs varchar(10);
+declare variable hs integer = 0;
 begin
   delete from tbl_cap_fty_elements where tm = :tm or tm < dateadd(-7 day to current_timestamp);
   c = upper(trim(coalesce(class, '')));
@@ -122,6 +127,13 @@ begin
                                   iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0) as q
                           from tbl_lwo l
                           where l.pline starting with 'T'
+                            -- a size line without rounds counts nothing
+                            and (coalesce(l.pdt1, l.pdt2, l.pdt3, l.pdt4, l.pdt5, l.pdt6, l.pdt7, l.pdt8, l.pdt9,
+                                          l.pdt10, l.pdt11, l.pdt12, l.pdt13, l.pdt14, l.pdt15, l.pdt16, l.pdt17,
+                                          l.pdt18, l.pdt19, l.pdt20) is not null
+                                 or coalesce(l.pq1, l.pq2, l.pq3, l.pq4, l.pq5, l.pq6, l.pq7, l.pq8, l.pq9, l.pq10,
+                                             l.pq11, l.pq12, l.pq13, l.pq14, l.pq15, l.pq16, l.pq17, l.pq18, l.pq19,
+                                             l.pq20) is not null)
                           group by l.pline, l.seq) t0
                     where t0.q <> 0
                     union all
@@ -131,15 +143,18 @@ begin
         group by 1, 2, 3
         having sum(r.s) > 0 or sum(r.q) <> 0) a;
 
-  -- One comparison row per plant over all its rows, with its working days.
+  -- One comparison row per plant with ledger rows: its pieces and SAH are
+  -- those of its rows, the other sums stay for the completion below; sect is
+  -- its working days.
   insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff, gai,
                                     sect, cu)
-  select :tm, e.tplant, 'CMP', '', '', 0, e.st, e.sw, e.a3, e.a6, 0, e.ag, e.ae, e.aq, e.pj, d.n, 0
-  from (select tplant, sum(line) as sw, sum(sah) as st, sum(wf1) as a3, sum(wf) as a6, sum(gsd) as ag,
-               sum(eff1) as ae, sum(peff) as aq, sum(gai) as pj
+  select :tm, e.tplant, 'CMP', '', '', e.q, e.sh, e.sw, e.a3, e.a6, 0, e.ag, e.ae, e.aq, e.pj, d.n, 0
+  from (select tplant, sum(qty) as q, sum(iif(line > 0, qty * (sah / line), 0)) as sh, sum(line) as sw,
+               sum(wf1) as a3, sum(wf) as a6, sum(gsd) as ag, sum(eff1) as ae, sum(peff) as aq, sum(gai) as pj
         from tbl_cap_fty_elements
-        where tm = :tm and line > 0
-        group by tplant) e
+        where tm = :tm and tplant is not null
+        group by tplant
+        having sum(line) > 0) e
   join (select u.tplant, count(distinct u.dt1) as n
         from (select l.tplant, l.dt1
               from line_shjs l
@@ -150,45 +165,39 @@ begin
               select null, null from rdb$database where 1 = 0) u -- narrows the sorted rows
         group by u.tplant) d on d.tplant = e.tplant;
 
-  -- Per plant: CU of its AL line days and their weeks; lines over its working
-  -- days (K sections a day), hours a week and line over those weeks.
-  for select w.tplant, count(distinct w.wkno), coalesce(sum(w.ttl), 0), coalesce(sum(w.def_tg), 0)
-      from (select tplant, wkno, ttl, def_tg
-            from week52
-            where date1 >= :d1 and date1 <= :d2 and line starting with 'T'
-            union all
-            select null, null, null, null from rdb$database where 1 = 0) w -- narrows the sorted rows
-      group by w.tplant
-      into :p, :wks, :tt, :dg
-  do
-    update tbl_cap_fty_elements set cu = iif(:dg > 0, :tt * 100 / :dg, 0), rk1 = :wks where tm = :tm and tplant = :p;
-  for select tplant, sect, coalesce(rk1, 0) from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' into :p, :n, :wks
+  -- Per plant: CU of its AL line days and their weeks; with a comparison row,
+  -- lines over its working days (K sections a day), hours a week and line
+  -- over those weeks.
+  for select tplant, max(iif(grp = 'CMP', sect, null))
+      from tbl_cap_fty_elements
+      where tm = :tm and tplant is not null
+      group by tplant
+      into :p, :n
   do
   begin
-    k = iif(p = 'KB', 20, 24);
-    update tbl_cap_fty_elements
-    set sah = iif(line > 0, qty * (sah / line), 0), wf1 = iif(line > 0, wf1 / line, 0),
-        wf = iif(line > 0, wf / line, 0), bwf = iif(wf1 > 0, (wf - wf1) * 100 / wf1, 0),
-        gsd = iif(line > 0, gsd / line, 0), eff1 = iif(line > 0, eff1 / line, 0),
-        peff = iif(wf1 > 0, eff1 / line * wf / wf1, 0), gai = iif(gai > 0, peff * 100 / gai, 0),
-        sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n)
-    where tm = :tm and tplant = :p;
+    select count(*), count(distinct wkno), coalesce(sum(ttl), 0), coalesce(sum(def_tg), 0)
+    from week52
+    where tplant = :p and date1 >= :d1 and date1 <= :d2 and line || '' starting with 'T' -- by plant and day
+    into :nw, :wks, :tt, :dg;
+    if (n is not null) then
+    begin
+      k = iif(p = 'KB', 20, 24);
+      update tbl_cap_fty_elements
+      set sah = iif(grp = 'CMP', sah, iif(line > 0, qty * (sah / line), 0)), wf1 = iif(line > 0, wf1 / line, 0),
+          wf = iif(line > 0, wf / line, 0), bwf = iif(wf1 > 0, (wf - wf1) * 100 / wf1, 0),
+          gsd = iif(line > 0, gsd / line, 0), eff1 = iif(line > 0, eff1 / line, 0),
+          peff = iif(wf1 > 0, eff1 / line * wf / wf1, 0), gai = iif(gai > 0, peff * 100 / gai, 0),
+          sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n),
+          cu = iif(:nw > 0, iif(:dg > 0, :tt * 100 / :dg, 0), cu)
+      where tm = :tm and tplant = :p;
+    end
+    else if (nw > 0) then
+      update tbl_cap_fty_elements set cu = iif(:dg > 0, :tt * 100 / :dg, 0) where tm = :tm and tplant = :p;
   end
 
-  -- A plant's pieces and SAH are those of its rows.
-  update tbl_cap_fty_elements c
-  set qty = (select coalesce(sum(e.qty), 0) from tbl_cap_fty_elements e where e.tm = :tm and e.tplant = c.tplant and e.grp <> 'CMP'),
-      sah = (select coalesce(sum(e.sah), 0) from tbl_cap_fty_elements e where e.tm = :tm and e.tplant = c.tplant and e.grp <> 'CMP')
-  where c.tm = :tm and c.grp = 'CMP';
-
-  -- Shares of the group's totals; ranks within the group by pieces and by
-  -- SAH, and of the plants by operator performance on the comparison rows
-  -- (1 the largest; ties share the lower number).
-  for select grp, sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm group by grp into :g, :sq, :ss
-  do
-    update tbl_cap_fty_elements
-    set rqty = iif(:sq <> 0, qty * 100 / :sq, 0), rsah = iif(:ss <> 0, sah * 100 / :ss, 0)
-    where tm = :tm and grp = :g;
+  -- Ranks within the group by pieces (with the shares of the group's totals)
+  -- and by SAH, and of the plants by operator performance on the comparison
+  -- rows (1 the largest; ties share the lower number).
   kind = 1;
   while (kind <= 3) do
   begin
@@ -210,9 +219,24 @@ begin
       if (v is distinct from last) then
         r = i;
       last = v;
-      update tbl_cap_fty_elements
-      set rk1 = iif(:kind = 1, :r, rk1), rk2 = iif(:kind = 2, :r, rk2), rk3 = iif(:kind = 3, :r, rk3)
-      where rdb$db_key = :dbk;
+      if (kind = 1) then
+      begin
+        if (hs = 0 or gs is distinct from g1) then
+        begin
+          hs = 1;
+          gs = g1;
+          sq = null;
+          ss = null;
+          select sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm and grp = :g1 into :sq, :ss;
+        end
+        update tbl_cap_fty_elements
+        set rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)),
+            rsah = iif(:ss is null, rsah, iif(:ss <> 0, sah * 100 / :ss, 0))
+        where rdb$db_key = :dbk;
+      end
+      else
+        update tbl_cap_fty_elements set rk2 = iif(:kind = 2, :r, rk2), rk3 = iif(:kind = 3, :r, rk3)
+        where rdb$db_key = :dbk;
     end
     kind = kind + 1;
   end
