@@ -5,6 +5,7 @@
 // the run's counts with the WIP quantity (T1 - T2). Relative picture paths
 // resolve under the setting "paths/images"; a missing or unreadable picture
 // leaves its place empty.
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,8 @@ public:
     // Prints the rows of the run `rows` holds (their tm) with the header texts.
     void print(const QString& plant, const QString& shops, const QString& date, bool workshopShown);
     static QString picturePath(const QString& stored);
+    // "TTL # of cust style ..." and "WIP Quantity" of a run's styles.
+    static QString runTotals(const QDateTime& tm);
 
 private:
     void build();
