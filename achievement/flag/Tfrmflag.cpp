@@ -16,6 +16,7 @@
 
 #include <QComboBox>
 #include <QDynamicPropertyChangeEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -50,12 +51,12 @@ Tfrmflag::Tfrmflag(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(ne
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     DataSource2 = FormKit::dataSource(this, "DataSource2", Query4);
     Query1->setIndexFieldNames(QStringLiteral("xh;fcode"));
-    Query1->OnNewRecord = [this](ClientDataSet& q) { newMark(q); };
-    Query4->OnNewRecord = [this](ClientDataSet& q) { newMemo(q); };
+    Query1->OnNewRecord = [this](ClientDataSet& q) { newRow(q, flagform_sql::sql("nextMarkSeq")); };
+    Query4->OnNewRecord = [this](ClientDataSet& q) { newRow(q, flagform_sql::sql("nextMemoSeq")); };
     Query1->BeforePost = [this](ClientDataSet& q) { markWasNew_ = q.State() == DataSetState::Insert; };
     Query4->BeforePost = [this](ClientDataSet& q) { memoWasNew_ = q.State() == DataSetState::Insert; };
-    Query1->AfterPost = [this](ClientDataSet&) { saveMark(markWasNew_); };
-    Query4->AfterPost = [this](ClientDataSet&) { saveMemo(memoWasNew_); };
+    Query1->AfterPost = [this](ClientDataSet& q) { saveRow(FlagMarksSave(), &q, markWasNew_); };
+    Query4->AfterPost = [this](ClientDataSet& q) { saveRow(FlagMemoSave(), &q, memoWasNew_); };
 
     DBGridEh1->setDataSource(DataSource1);
     DBGridEh1->addColumn(QStringLiteral("xh"), QStringLiteral("Seq / 序號"), 60).wordWrap = true;
@@ -66,6 +67,7 @@ Tfrmflag::Tfrmflag(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(ne
     DBGridEh1->setEnterMovesToNextCell(true);
     DBGridEh1->setAllowDelete(false);
     DBMemo1->setDataSource(DataSource2);
+    DBMemo1->installEventFilter(this);
     Panel2->hide();
     Label1->hide();
 
@@ -103,6 +105,15 @@ bool Tfrmflag::event(QEvent* e)
     return TForm::event(e);
 }
 
+// Typing into an empty memo box starts the flag's memo.
+bool Tfrmflag::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == DBMemo1 && e->type() == QEvent::KeyPress && !DBMemo1->isReadOnly() && Query4->Active() &&
+        Query4->IsEmpty() && Query4->State() == DataSetState::Browse && !static_cast<QKeyEvent*>(e)->text().isEmpty())
+        guarded(this, [this] { Query4->Append(); });
+    return TForm::eventFilter(o, e);
+}
+
 void Tfrmflag::prepareShown()
 {
     ComboBox1->setCurrentText(QString());
@@ -135,36 +146,20 @@ int Tfrmflag::nextSeq(const QString& sql)
     return next;
 }
 
-void Tfrmflag::newMark(ClientDataSet& q)
+// A new code row or memo: the table-wide next seq, the flag and the customer code.
+void Tfrmflag::newRow(ClientDataSet& q, const QString& nextSeqSql)
 {
-    q.FieldByName(QStringLiteral("seq"))->setValue(nextSeq(flagform_sql::sql("nextMarkSeq")));
-    q.FieldByName(QStringLiteral("fseq"))->setValue(flagNumber());
-    q.FieldByName(QStringLiteral("fname"))->setValue(customerCode());
-}
-
-void Tfrmflag::newMemo(ClientDataSet& q)
-{
-    q.FieldByName(QStringLiteral("seq"))->setValue(nextSeq(flagform_sql::sql("nextMemoSeq")));
+    q.FieldByName(QStringLiteral("seq"))->setValue(nextSeq(nextSeqSql));
     q.FieldByName(QStringLiteral("fseq"))->setValue(flagNumber());
     q.FieldByName(QStringLiteral("fname"))->setValue(customerCode());
 }
 
 // A row new when posted is inserted (a seq taken meanwhile is refused by the
 // key); any other is looked up and updated as text.
-void Tfrmflag::saveMark(bool wasNew)
+void Tfrmflag::saveRow(const WriteDescription& d, ClientDataSet* data, bool wasNew)
 {
-    RowSave save(FlagMarksSave());
-    save.data = Query1;
-    save.scratch = Query3;
-    const QuorinServicePtr service = SessionService();
-    save.service = service.get();
-    save.saveCurrent(wasNew ? SaveMode::InsertNew : SaveMode::LookupThenWrite);
-}
-
-void Tfrmflag::saveMemo(bool wasNew)
-{
-    RowSave save(FlagMemoSave());
-    save.data = Query4;
+    RowSave save(d);
+    save.data = data;
     save.scratch = Query3;
     const QuorinServicePtr service = SessionService();
     save.service = service.get();
@@ -182,6 +177,8 @@ void Tfrmflag::BitBtn1Click()
 void Tfrmflag::BitBtn2Click()
 {
     DBMemo1->clearFocus();
+    // a row appended and left untouched is dropped, not stored
+    if (Query1->Active() && Query1->State() == DataSetState::Insert && !Query1->Modified()) Query1->Cancel();
     if (flagRowEdited(*Query1)) Query1->Post();
     if (Query4->Active() && (DBMemo1->Modified() || flagRowEdited(*Query4))) {
         if (Query4->State() == DataSetState::Browse) Query4->Edit();

@@ -8,6 +8,7 @@
 #include <QString>
 
 class ClientDataSet;
+class WriteDescription;
 class DataSource;
 class DataGrid;
 class DBMemo;
@@ -54,14 +55,13 @@ protected:
     void FormShow() override;
     void FormClose(CloseAction& action) override;
     bool event(QEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void prepareShown();
     void loadMemo();
-    void newMark(ClientDataSet& q);
-    void newMemo(ClientDataSet& q);
-    void saveMark(bool wasNew);
-    void saveMemo(bool wasNew);
+    void newRow(ClientDataSet& q, const QString& nextSeqSql);
+    void saveRow(const WriteDescription& d, ClientDataSet* data, bool wasNew);
     int nextSeq(const QString& sql);
     Ui::Tfrmflag* ui;
     bool markWasNew_ = false;

@@ -87,7 +87,7 @@ void PrintFlagSheet(ClientDataSet& list, const FlagLegend& sheet)
     legendText(h, QStringLiteral("ppPage"), QStringLiteral("Page"), 150, 12.5, 18);
     auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppPageNo"), 168, 12.5, 35, 5.5);
     page->VarType = ReportSystemVariable::PageNoDesc;
-    page->DisplayFormat = QStringLiteral("Page n of m");
+    page->DisplayFormat = QStringLiteral("%1 of %2");
     ReportBand* head = h;
     const double headTop = 18.5;
     legendText(head, QStringLiteral("ppHeadCode"), QStringLiteral("代號/Code"), kLegCode + 1, headTop + 0.8, kLegChinese - 2);

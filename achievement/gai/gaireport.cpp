@@ -209,7 +209,7 @@ void layoutSheet(Report* r, DataPipeline* pipe, const ReportCol (&cols)[N], cons
 
     ReportBand* h = r->Header();
     h->Height = 30;
-    reportText(h, QStringLiteral("title_") + s, QString(), 0, 0, 200, 11, true);
+    reportText(h, QStringLiteral("title_") + s, QString(), 0, 0, page, 11, true);
     reportText(h, QStringLiteral("caption_") + s, caption, 0, 6, 40, 8, true);
     reportText(h, QStringLiteral("c_plant") + s, QString::fromUtf8(t.plant), 42, 6, 8, 8);
     reportText(h, QStringLiteral("plant") + s, QString(), 50, 6, 14, 8);
@@ -217,7 +217,7 @@ void layoutSheet(Report* r, DataPipeline* pipe, const ReportCol (&cols)[N], cons
     reportText(h, QStringLiteral("ws") + s, QString(), 82, 6, 40, 8);
     reportText(h, QStringLiteral("c_date") + s, QString::fromUtf8(t.date), 124, 6, 20, 8);
     reportText(h, QStringLiteral("date") + s, QString(), 144, 6, 18, 8);
-    reportText(h, QStringLiteral("wk") + s, QString(), 162, 6, 16, 8);
+    reportText(h, QStringLiteral("wk") + s, QString(), 162, 6, 36, 8);
     reportText(h, QStringLiteral("c_printed") + s, QString::fromUtf8(t.printed), 200, 6, 16, 8);
     auto* when = h->add<ReportSystemVariable>(QStringLiteral("printed") + s, 216, 6, 34, 4);
     when->VarType = ReportSystemVariable::PrintDateTime;
@@ -276,6 +276,10 @@ void layoutSheet(Report* r, DataPipeline* pipe, const ReportCol (&cols)[N], cons
             if (n) reportText(sum, QString::fromLatin1(n), QString(), grid.left(i), 1 + 4 * row, grid.width(i), 6, false, TextAlign::Right);
         }
     }
+    // the English texts in Arial: Latin text and figures in one run, Han characters falling back
+    if (inEnglish)
+        for (ReportComponent* c : r->findChildren<ReportComponent*>())
+            if (c->Font.family() == kReportFont) c->Font.setFamily(QStringLiteral("Arial"));
 }
 
 QString reportPlantClause(SqlCriteria& c, const QString& plant, const QString& column)

@@ -9,17 +9,6 @@
 #include <QFileInfo>
 
 namespace {
-ReportLabel* imageText(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double pt = 8,
-                  bool bold = false, TextAlign a = TextAlign::Left)
-{
-    ReportLabel* l = b->addLabel(name, caption, x, y, w, pt / 2 + 1.5);
-    l->Font.setPointSizeF(pt);
-    l->Font.setBold(bold);
-    l->Alignment = a;
-    l->AutoSize = false;
-    return l;
-}
-
 // Loads a picture into the box, or leaves it empty.
 void loadPicture(ReportImage* img, const QString& stored)
 {
@@ -28,6 +17,17 @@ void loadPicture(ReportImage* img, const QString& stored)
     if (!path.isEmpty() && QFileInfo::exists(path)) img->LoadFromFile(path);
 }
 } // namespace
+
+ReportLabel* imageText(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double pt,
+                       bool bold, TextAlign a)
+{
+    ReportLabel* l = b->addLabel(name, caption, x, y, w, pt / 2 + 1.5);
+    l->Font.setPointSizeF(pt);
+    l->Font.setBold(bold);
+    l->Alignment = a;
+    l->AutoSize = false;
+    return l;
+}
 
 StyleImageSheet::StyleImageSheet(ClientDataSet* rows, QObject* parent) : QObject(parent), rows_(rows)
 {

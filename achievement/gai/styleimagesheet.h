@@ -9,8 +9,13 @@
 #include <QObject>
 #include <QString>
 
+#include "platform/report/report.h"
+
 class ClientDataSet;
-class Report;
+
+// A fixed text of the style sheets: its point size, boldness and alignment.
+ReportLabel* imageText(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
+                       double pt = 8, bool bold = false, TextAlign a = TextAlign::Left);
 
 class StyleImageSheet : public QObject {
     Q_OBJECT

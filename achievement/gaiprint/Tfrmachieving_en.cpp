@@ -15,6 +15,8 @@ Tfrmachieving_en::Tfrmachieving_en(QWidget* parent) : TForm(parent)
 
 Tfrmachieving_en::~Tfrmachieving_en() = default;
 
+GaiDailyReport* Tfrmachieving_en::sheets() const { return sheets_; }
+
 void Tfrmachieving_en::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
 QHash<QString, QString> Tfrmachieving_en::labels() const

@@ -19,7 +19,7 @@ public:
     Q_INVOKABLE void printReport4();
     Q_INVOKABLE void printReport5();
     // The sheets of the current print (null before the first).
-    GaiDailyReport* sheets() const { return sheets_; }
+    GaiDailyReport* sheets() const;
 
 protected:
     void FormClose(CloseAction& action) override;

@@ -10,16 +10,6 @@
 FormVar<Tfrmfstyleimg> frmfstyleimg;
 
 namespace {
-ReportLabel* styleText(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double pt,
-                   bool bold = false, TextAlign a = TextAlign::Left)
-{
-    ReportLabel* l = b->addLabel(name, caption, x, y, w, pt / 2 + 1.5);
-    l->Font.setPointSizeF(pt);
-    l->Font.setBold(bold);
-    l->Alignment = a;
-    l->AutoSize = false;
-    return l;
-}
 ReportDBText* styleField(ReportBand* b, const QString& name, const QString& f, double x, double y, double w, bool bold,
                     TextAlign a = TextAlign::Left)
 {
@@ -61,16 +51,16 @@ void Tfrmfstyleimg::build()
 
     ReportBand* h = r->Header();
     h->Height = 30;
-    styleText(h, QStringLiteral("title003"), QStringLiteral("WIP Styles Image & Color Plate Illustration - Factory"), 0, 0, w, 16, true,
+    imageText(h, QStringLiteral("title003"), QStringLiteral("WIP Styles Image & Color Plate Illustration - Factory"), 0, 0, w, 16, true,
           TextAlign::Center);
-    styleText(h, QStringLiteral("c_plant"), QStringLiteral("Factory "), 0, 10, 14, 8);
-    styleText(h, QStringLiteral("tplant003"), QString(), 14, 10, 70, 8);
-    styleText(h, QStringLiteral("date003"), QString(), 0, 15, 120, 8);
-    styleText(h, QStringLiteral("c_printed"), QStringLiteral("Printed On"), 142, 10, 18, 8);
+    imageText(h, QStringLiteral("c_plant"), QStringLiteral("Factory "), 0, 10, 14, 8);
+    imageText(h, QStringLiteral("tplant003"), QString(), 14, 10, 70, 8);
+    imageText(h, QStringLiteral("date003"), QString(), 0, 15, 120, 8);
+    imageText(h, QStringLiteral("c_printed"), QStringLiteral("Printed On"), 142, 10, 18, 8);
     auto* when = h->add<ReportSystemVariable>(QStringLiteral("printed"), 160, 10, 37, 5);
     when->VarType = ReportSystemVariable::PrintDate;
     when->DisplayFormat = QStringLiteral("yyyy/mm/dd");
-    styleText(h, QStringLiteral("c_page"), QStringLiteral("Page"), 142, 15, 18, 8);
+    imageText(h, QStringLiteral("c_page"), QStringLiteral("Page"), 142, 15, 18, 8);
     auto* pg = h->add<ReportSystemVariable>(QStringLiteral("page"), 160, 15, 37, 5);
     pg->VarType = ReportSystemVariable::PageNoDesc;
     pg->DisplayFormat = QStringLiteral("%1 of %2");
@@ -83,7 +73,7 @@ void Tfrmfstyleimg::build()
     int i = 0;
     for (double x0 : {0.0, col})
         for (const auto& c : heads)
-            styleText(h, QStringLiteral("h%1").arg(i++), QString::fromLatin1(c.caption), x0 + c.x, 22.5, c.wd, 7, true);
+            imageText(h, QStringLiteral("h%1").arg(i++), QString::fromLatin1(c.caption), x0 + c.x, 22.5, c.wd, 7, true);
 
     ReportBand* d = r->Detail();
     d->Height = 36;
@@ -102,7 +92,7 @@ void Tfrmfstyleimg::build()
 
     ReportBand* s = r->Summary();
     s->Height = 22;
-    styleText(s, QStringLiteral("counts"), QString(), 2, 2, w - 4, 8, true);
+    imageText(s, QStringLiteral("counts"), QString(), 2, 2, w - 4, 8, true);
     s->add<ReportShape>(QStringLiteral("tipBox"), 0, 9, w, 11);
     auto* tip = s->add<ReportMemo>(QStringLiteral("tip"), 2, 10, w - 4, 9);
     tip->Lines = {QStringLiteral("TIP"), QStringLiteral("Φ      WIP Quantity = T1 - T2")};

@@ -14,6 +14,8 @@ Tfrmnextday::Tfrmnextday(QWidget* parent) : TForm(parent)
 
 Tfrmnextday::~Tfrmnextday() = default;
 
+NextDaySheet* Tfrmnextday::sheet() const { return sheet_; }
+
 void Tfrmnextday::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
 void Tfrmnextday::printReport1()

@@ -16,7 +16,7 @@ public:
     ~Tfrmnextday() override;
 
     Q_INVOKABLE void printReport1();
-    NextDaySheet* sheet() const { return sheet_; }
+    NextDaySheet* sheet() const;
 
 protected:
     void FormClose(CloseAction& action) override;

@@ -40,7 +40,8 @@ void Tfrmwnote::BitBtn1Click()
 // other scheme is another key and stays as it is.
 void Tfrmwnote::Query1AfterPost()
 {
-    RowSave save(WorkshopRemarksWrite().only({QStringLiteral("remarks")}));
+    static const WriteDescription remarks = WorkshopRemarksWrite().only({QStringLiteral("remarks")});
+    RowSave save(remarks);
     save.data = Query1;
     const QuorinServicePtr service = SessionService();
     save.service = service.get();

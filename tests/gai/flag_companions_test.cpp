@@ -39,16 +39,16 @@ TEST_F(CompanionsTest, NotepadSavesThe850RemarkOnly)
     n->DBMemo1->selectAll();
     QTest::keyClick(n->DBMemo1, Qt::Key_Delete);
     click(n->findChild<QPushButton*>("BitBtn1"));
-    EXPECT_EQ(value("select remarks from tbl_wksremarks where spe = 'SPE'").toString(), "");
-    EXPECT_EQ(value("select remarks from tbl_wksremarks where spe = ''").toString(), "915 note");
+    EXPECT_EQ(rows("select spe, remarks from tbl_wksremarks where dt1 = '2026-03-03' and tshop = '3A' order by spe"),
+              QStringList({"|915 note", "SPE|"}));
 }
 
 TEST_F(CompanionsTest, LineEffOfAQnWeighsItsDaysBySections)
 {
     line(QStringLiteral("TS1"), QStringLiteral("SL"), QStringLiteral("3A"));
     row(QStringLiteral("TS1"), 1, {{"eff1", 80}, {"eff2", 70}, {"csect", 10}, {"csect_sp", 10}});
-    row(QStringLiteral("TS1"), 1, {{"eff1", 90}, {"eff2", 100}, {"csect", 30}}, kDay.addDays(-1));
-    row(QStringLiteral("TS1"), 1, {{"eff1", 50}, {"eff2", 50}, {"csect", 0}}, kDay.addDays(-2));
+    dayRow(QStringLiteral("TS1"), 1, 2, {{"eff1", 90}, {"eff2", 100}, {"csect", 30}}, kDay.addDays(-1));
+    dayRow(QStringLiteral("TS1"), 1, 3, {{"eff1", 50}, {"eff2", 50}, {"csect", 0}}, kDay.addDays(-2));
     run("insert into line_shjs (pline, seq, dseq, flag, dt1, eff1, eff2, csect) values ('TS1', 1, 9, '1', :x1, 10, 10, 50)",
         {kDay.addDays(-3)});   // a removed row does not count
     row(QStringLiteral("TS1"), 2, {{"eff1", 70}, {"eff2", 70}, {"csect", 0}});
@@ -89,7 +89,7 @@ TEST_F(PdfBatchTest, OneFileOfBothSheetsPerWorkshopAndDayWithRows)
     line(QStringLiteral("TS1"), QStringLiteral("SL"), QStringLiteral("3A"));
     line(QStringLiteral("TS2"), QStringLiteral("SL"), QStringLiteral("3B"));
     row(QStringLiteral("TS1"), 1, {{"csect_sp", 8}, {"dbl_sp", 91.25}});
-    row(QStringLiteral("TS1"), 1, {{"csect_sp", 8}, {"dbl_sp", 87.5}}, kDay.addDays(1));
+    dayRow(QStringLiteral("TS1"), 1, 2, {{"csect_sp", 8}, {"dbl_sp", 87.5}}, kDay.addDays(1));
     row(QStringLiteral("TS2"), 2, {{"csect_sp", 8}, {"dbl_sp", 50}}, kDay.addDays(1));   // another workshop
     ASSERT_TRUE(OpenGaiPdfFiles());
     Tfrmpdfgai* b = frmpdfgai;

@@ -39,7 +39,7 @@ protected:
 TEST_F(EnglishDailyTest, MainAndSupplementSheetsOfAPastDay)
 {
     Tfrmachieving* f = open(true);
-    load(f, QStringLiteral("SL"), {QStringLiteral("AL1")});
+    drive(f, QStringLiteral("SL"), QStringLiteral("AL1"));
     ASSERT_EQ(shown(f).size(), 4);
     click(f->BitBtn2);
     const QStringList files = Report::redirectedFiles();
@@ -86,7 +86,7 @@ TEST_F(EnglishDailyTest, NoSectionsLeaveTheWorkforceTotalsEmpty)
 {
     run("update line_shjs set csect_sp = 0");
     Tfrmachieving* f = open(true);
-    load(f, QStringLiteral("SL"), {QStringLiteral("AL1")});
+    drive(f, QStringLiteral("SL"), QStringLiteral("AL1"));
     click(f->BitBtn2);
     ASSERT_TRUE(frmachieving_en && frmachieving_en->sheets());
     Report* r = frmachieving_en->sheets()->mainSheet;

@@ -51,11 +51,30 @@ protected:
         Report::setRedirectFolder(pdfs.path());
         Report::clearRedirectedFiles();
         rights({});
+        run("delete from flag_marks");   // the demo legends
+        run("delete from flag_memo");
     }
     void TearDown() override
     {
         Report::setRedirectFolder(QString());
         GaiTest::TearDown();
+    }
+    // A live ledger row of a QN on another day than its first (its own dseq).
+    static void dayRow(const QString& pline, int seq, int dseq, const QVariantMap& cols, const QDate& day)
+    {
+        run("update line_shjs set dseq = -dseq where pline = :x1 and seq = :x2", {pline, seq});   // out of the way
+        row(pline, seq, cols, day);
+        run("update line_shjs set dseq = :x1 where pline = :x2 and seq = :x3 and dseq = 1", {dseq, pline, seq});
+        run("update line_shjs set dseq = -dseq where pline = :x1 and seq = :x2 and dseq < 0", {pline, seq});
+    }
+    // The day's rows loaded as the report hubs drive the form: selectors, then the driver load.
+    static void drive(Tfrmachieving* f, const QString& plant, const QString& shops, const QDate& day = kDay)
+    {
+        f->ComboBox1->setEditText(plant);
+        f->ComboBox2->setText(shops);
+        f->opt1->setItemIndex(1);
+        f->DateEdit1->setDate2(day);
+        f->BitBtn8Click();
     }
     // Grants the user exactly these of r26 to r35.
     static void rights(const QStringList& granted)

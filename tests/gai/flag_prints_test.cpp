@@ -58,8 +58,8 @@ TEST_F(NextDayTest, RowsCompletedFromTheTransitLedgerAndEarlierDays)
     for (const auto& [did, pqty, tqty] : {std::tuple{1, 320, 300}, std::tuple{2, 200, 180}})
         run("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, pqty, tqty) "
             "values ('A1', 2, 'J', 1, 'W2', 'R1', '01', :x1, :x2, :x3)", {did, pqty, tqty});
-    row("A1", 2, {{"eff1", 80}, {"eff2", 60}, {"csect", 30}}, kDay.addDays(-1));
-    row("A1", 2, {{"eff1", 80}, {"eff2", 90}, {"csect", 10}}, kDay);
+    dayRow("A1", 2, 1, {{"eff1", 80}, {"eff2", 60}, {"csect", 30}}, kDay.addDays(-1));
+    dayRow("A1", 2, 2, {{"eff1", 80}, {"eff2", 90}, {"csect", 10}}, kDay);
     NextDaySheet* s = print();
     ASSERT_TRUE(s);
     ASSERT_EQ(s->rows().size(), 2u);
@@ -84,10 +84,12 @@ TEST_F(NextDayTest, RowsCompletedFromTheTransitLedgerAndEarlierDays)
                              "Linkage Time(LT):"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << "\n" << text.toStdString();
     const auto coloured = colouredTexts(files[0]);
-    bool eff2Red = false;
+    QStringList eff2;
     for (const auto& [t, c] : coloured)
-        if (t.split(' ', Qt::SkipEmptyParts).contains("75.00")) eff2Red = c == "#ff0000";
-    EXPECT_TRUE(eff2Red);
+        if (t.split(' ', Qt::SkipEmptyParts).contains("75.00")) eff2 << c;
+    ASSERT_EQ(eff2.size(), 2);   // the row, then the past W/Ave of the footer
+    EXPECT_EQ(eff2[0], "#ff0000");
+    EXPECT_EQ(eff2[1], "#000000");
 }
 
 TEST_F(NextDayTest, LinkageTimesOfTheDayInTheClosingMemo)

@@ -166,7 +166,10 @@ TEST_F(FlagTest, AMemoTypedIntoAnEmptyBoxIsInsertedThenUpdated)
     EXPECT_TRUE(f->DBMemo1->toPlainText().isEmpty());
     f->DBMemo1->setFocus();
     QTest::keyClicks(f->DBMemo1, QStringLiteral("First letter of the style"));
+    EXPECT_EQ(f->DBMemo1->toPlainText(), "First letter of the style");
+    MessageService::clear();
     click(f->BitBtn2);
+    EXPECT_EQ(MessageService::count(), 0);
     EXPECT_EQ(rows("select fseq, seq, fname, memo1 from flag_memo where fseq = 6"),
               QStringList{"6|7||First letter of the style"});
     f->DBMemo1->setFocus();
@@ -226,8 +229,8 @@ TEST_F(FlagTest, FlagSixteenKeepsOneListPerCustomer)
                                 QStringLiteral("RAZI")));
     const auto printed = sheets();
     ASSERT_EQ(printed.size(), 1);
-    const QString text = printed[0].join('\n');
-    EXPECT_TRUE(text.contains("  -  RAZI")) << text.toStdString();
+    const QString text = printed[0].join('\n').simplified();
+    EXPECT_TRUE(text.contains("- Test - RAZI")) << text.toStdString();
     EXPECT_TRUE(text.contains("Summer 2027 range"));
     EXPECT_TRUE(text.contains("RAZI seasons"));
     EXPECT_FALSE(text.contains("Spring 2027 range"));
