@@ -93,8 +93,8 @@ void Tfrmflag::FormShow()
 }
 
 // An opener that shows the form sets canEdit last: the shown state follows,
-// also on an instance that was already open.
-// A printing opener sets the customer project code of flag 16.
+// also on an instance that was already open. A printing opener sets the
+// customer project code of flag 16.
 bool Tfrmflag::event(QEvent* e)
 {
     if (e->type() == QEvent::DynamicPropertyChange) {

@@ -251,6 +251,7 @@ TEST_F(GaiCommandsTest, RefreshGai)
 
 TEST_F(GaiCommandsTest, TheFlagSheetsInOrder)
 {
+    run("delete from flag_marks");   // the demo legends
     run("insert into flag_marks (fseq, seq, fcode, fmarks1) values (6, 1, 'B', 'Basic')");
     standInFor("Tfrmflag");
     Tfrmachieving* f = open(true);

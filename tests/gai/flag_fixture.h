@@ -16,6 +16,14 @@
 
 namespace flagtest {
 
+// The first page's size in points, as pdfinfo gives it.
+inline QSizeF pageSize(const QString& pdf)
+{
+    static const QRegularExpression re(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+)"));
+    const auto m = re.match(pdftext::info(pdf));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
 // The texts of a PDF with the colour each is printed in ("#rrggbb"), in
 // reading order, as pdftohtml's XML gives them.
 inline QList<std::pair<QString, QString>> colouredTexts(const QString& pdf)

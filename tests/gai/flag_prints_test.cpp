@@ -78,6 +78,7 @@ TEST_F(NextDayTest, RowsCompletedFromTheTransitLedgerAndEarlierDays)
     // read back: header, rows, plant footer, linkage memo
     const QStringList files = Report::redirectedFiles();
     ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(pageSize(files[0]).toSize(), QSize(842, 595));   // A4 landscape
     const QString text = pdftext::text(files[0]).simplified();
     for (const char* want : {"Talvex - Workshop Daily Output Goal Achievement Indicator - aDef index", "* Confirmed * -Test",
                              "2026/03/04", "p 500", "C 480", "-- --", "TTL", "project : 1", "QN : 2", "W/Ave", "TIP",
@@ -154,6 +155,7 @@ TEST_F(StyleImagesTest, TwoColoursAndAMissingPlatePrintTheRest)
                              "DADU", "900", "RD", "500", "BK", "400", "# of cust style: 1", "# of clr: 2", "TIP"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(want))) << want << "\n" << text.toStdString();
     EXPECT_EQ(images(files[0]), 2);   // the style and the red plate; the missing one left empty
+    EXPECT_EQ(pageSize(files[0]).toSize(), QSize(595, 842));   // A4 portrait
     // the customer popup's range, then the button's date again on the re-used form
     Report::clearRedirectedFiles();
     ASSERT_TRUE(PrintFactoryStyleSheet({kStamp, "SL   Customer: DADU", QString(), "Date Range From : 2026/03/01  To : 2026/03/03"}));

@@ -51,6 +51,7 @@ TEST_F(FlagTest, SubtitleFollowsTheFirstRuleWordOfTheCaption)
     EXPECT_FALSE(page.contains("Sewing Operation"));
     EXPECT_TRUE(page.contains("Difference locked"));
     EXPECT_TRUE(page.contains("Remarks : -"));
+    EXPECT_EQ(pageSize(Report::redirectedFiles()[0]).toSize(), QSize(612, 792));   // Letter
 }
 
 TEST_F(FlagTest, NewCodesTakeTheTableWideNextSeq)
