@@ -4,6 +4,8 @@
 #include "achievement/dialogs/Tfrmqn_calcsects.h"
 #include "achievement/dialogs/Tfrmrsyc.h"
 #include "achievement/dialogs/Tfrmttlcsh.h"
+#include "achievement/flag/flagforms.h"
+#include "achievement/gaiprint/gaiprintforms.h"
 #include "achievement/gai/TfrmEWSGAI_Detail.h"
 #include "achievement/gai/TfrmGAI_AL_detail.h"
 #include "achievement/gai/TfrmGAI_Actionlog.h"
@@ -49,6 +51,8 @@ void registerAchievementForms()
     RegisterForm(QStringLiteral("Tfrmachieving"), frmachieving, {{FormOwner::Application, ShowAs::Maximized}});
     registerLedgerSheetForms();
     registerWeeklyGaiForms();
+    registerFlagForms();
+    registerGaiPrintForms();
 }
 
 void registerWeeklyGaiForms()

@@ -43,6 +43,8 @@ const WriteDescription& WorkshopRemarksWrite()
             .key(QStringLiteral("tshop"), WriteType::Text)
             .key(QStringLiteral("spe"), WriteType::Text);
         w.column(QStringLiteral("tplant"), WriteType::Text);
+        // the notepad's remark: an empty one is written as ''
+        w.text(QStringLiteral("remarks"), QString()).updateOnly();
         return w;
     }();
     return d;
@@ -53,10 +55,9 @@ void registerAchievementTableWrites()
     // dialogs_sql sewLogInsert / lineQuantityLog: rows only added.
     WriteRegistry::addLog(QStringLiteral("ledgerDialogs.sewLog"), &SewLogWrite);
     WriteRegistry::addLog(QStringLiteral("ledgerDialogs.lineQuantityLog"), &LineQuantityLogWrite);
-    // gai_sql newWksRemarks makes the row; its remarks and user are the GAI
-    // form's notepad's.
-    WriteRegistry::add(QStringLiteral("gai.workshopRemarks"), &WorkshopRemarksWrite, {"remarks", "usr1"},
-                       {"remarks", "usr1"});
+    // gai_sql newWksRemarks makes the row; the operations' notepad writes its
+    // remarks as text.
+    WriteRegistry::add(QStringLiteral("gai.workshopRemarks"), &WorkshopRemarksWrite, {"remarks", "usr1"}, {"usr1"}, true);
     WriteRegistry::declareWorkTable(QStringLiteral("line_shjs_tmpjs"),
                                     QStringLiteral("work rows of the split of one line day's sections over its QNs, "
                                                    "remade by sp_merovan_lineshjs_qnf for each split"));

@@ -16,6 +16,8 @@
 
 #include <QLabel>
 
+#include <iterator>
+
 namespace {
 
 // A column of a sheet: group caption (over the first column of its group),
@@ -109,6 +111,51 @@ const ReportCol kSupplementCols[] = {
     {"拉效率(人均)", "實況", "EFF3_SP", "0.00", 8, nullptr, "zeff3002"},
 };
 
+// The English caption set: group caption and heading of each column, in the
+// order of the Chinese one.
+struct ColCaption {
+    const char* group;
+    const char* heading;
+};
+
+const ColCaption kMainColsEn[] = {
+    {"", "Ws"}, {"", "Line"}, {"Order Information", "Proj #"}, {"", "WO #"}, {"", "QN# suffix"}, {"", "Flag 2"},
+    {"", "Cust Style #"}, {"", "Clr Cde"}, {"QN Information", "12 Class"}, {"", "u/m"}, {"", "QN Qty"},
+    {"", "Rest of picked"}, {"", "Rest of sewn"}, {"", "Done (*)"},
+    {"Ttl Sect (Line Dpd), As at date", "Arranging Def."}, {"", "Arranging Rev."}, {"", "Act."},
+    {"", "In-line Sect %"}, {"", "QN Sect %"}, {"Start to Finish", "Start Cde"}, {"", "Arranging/Act. Date"},
+    {"", "Sect"}, {"", "Finished Cde"}, {"", "Arranging/Act. Date"}, {"", "Sect"}, {"Output (Index)", "PLC Start"},
+    {"", "PLC As at"}, {"", "Std. Output /sect (AL)"}, {"", "As at date Arranging Def."}, {"", "Rev."}, {"", "Act."},
+    {"GAI %", "As at date Act."}, {"WF Deployment, Direct WF (AL), As at date", "Arranging (RAD-4)"}, {"", "Act."},
+    {"", "Hit BN Act. WF"}, {"Arranging Data Cfm (Y)", "PPMC"}, {"", "Sewing"}, {"Accomplishable Cfm (Y)", ""},
+};
+static_assert(std::size(kMainColsEn) == std::size(kMainCols));
+
+const ColCaption kSupplementColsEn[] = {
+    {"", "Ws"}, {"", "Line"}, {"", "Proj #"}, {"", "WO #"}, {"", "QN# suffix"}, {"", "Flag 2"}, {"", "Cust Style #"},
+    {"", "Clr Cde"}, {"A) Loss sect (+/-) (Impact Eff Perf., incl. re-do)", "Arranging Def."}, {"", "Arranging Adj."},
+    {"", "As at dd Act."}, {"", "Accu. Previous"}, {"", "Accu. Act."}, {"B) Behind sect (+) (On-hold)", "As at dd Act."},
+    {"", "Accu. Previous"}, {"", "Accu. Act."}, {"A+B) Ttl behind sect (+/-)", "As at dd Act."}, {"", "Previous"},
+    {"", "Accu. Act."}, {"", "Ratio (%)"}, {"SAH Information", "SAH (Wt. Ave.)"}, {"", "Ws (SAH) B"}, {"", "AL"},
+    {"", "E"}, {"", "Qty/sect (fm SAH Cal.)"}, {"", "Ws (Std output/sect) B"}, {"", "AL"}, {"", "E"},
+    {"", "LB% (SMB-3)"}, {"", "Impact Cde"}, {"Line Eff % As at date", "Arranging Def."}, {"", "Arranging Adj."},
+    {"", "Act."}, {"Line Eff (WF) As at dd", "Act."},
+};
+static_assert(std::size(kSupplementColsEn) == std::size(kSupplementCols));
+
+// The fixed texts of a sheet in one language.
+struct SheetTexts {
+    const char* plant;
+    const char* shops;
+    const char* date;
+    const char* printed;
+    const char* page;
+    const char* total;
+    const char* average;
+};
+const SheetTexts kChineseTexts = {"廠: ", "組裝工場: ", "截至日期/週: ", "打印時間:  ", "頁數:  ", "總數", "加權 平均"};
+const SheetTexts kEnglishTexts = {"Fty: ", "AL Ws: ", "As at Date/Week: ", "Printed On:  ", "Page:  ", "Ttl ", "Wt. Ave."};
+
 // Summary labels and the grid column / footer row they copy.
 struct ReportFooterCopy {
     const char* main;
@@ -143,8 +190,12 @@ ReportLabel* reportText(ReportBand* b, const QString& name, const QString& capti
 // Title, header block, group captions and headings, the detail line and the
 // two summary rows of a sheet.
 template <size_t N>
-void layoutSheet(Report* r, DataPipeline* pipe, const ReportCol (&cols)[N], const QString& caption, const char* suffix)
+void layoutSheet(Report* r, DataPipeline* pipe, const ReportCol (&cols)[N], const ColCaption (&english)[N], bool inEnglish,
+                 const QString& caption, const char* suffix)
 {
+    const SheetTexts& t = inEnglish ? kEnglishTexts : kChineseTexts;
+    auto group = [&](size_t i) { return QString::fromUtf8(inEnglish ? english[i].group : cols[i].group); };
+    auto heading = [&](size_t i) { return QString::fromUtf8(inEnglish ? english[i].heading : cols[i].heading); };
     r->Orientation = QPageLayout::Landscape;
     r->setMargins(6.35);
     r->Passes = PassSetting::TwoPass;
@@ -158,22 +209,22 @@ void layoutSheet(Report* r, DataPipeline* pipe, const ReportCol (&cols)[N], cons
 
     ReportBand* h = r->Header();
     h->Height = 30;
-    reportText(h, QStringLiteral("title_") + s, QString(), 0, 0, 200, 11, true);
+    reportText(h, QStringLiteral("title_") + s, QString(), 0, 0, page, 11, true);
     reportText(h, QStringLiteral("caption_") + s, caption, 0, 6, 40, 8, true);
-    reportText(h, QStringLiteral("c_plant") + s, QStringLiteral("廠: "), 42, 6, 8, 8);
+    reportText(h, QStringLiteral("c_plant") + s, QString::fromUtf8(t.plant), 42, 6, 8, 8);
     reportText(h, QStringLiteral("plant") + s, QString(), 50, 6, 14, 8);
-    reportText(h, QStringLiteral("c_ws") + s, QStringLiteral("組裝工場: "), 66, 6, 16, 8);
+    reportText(h, QStringLiteral("c_ws") + s, QString::fromUtf8(t.shops), 66, 6, 16, 8);
     reportText(h, QStringLiteral("ws") + s, QString(), 82, 6, 40, 8);
-    reportText(h, QStringLiteral("c_date") + s, QStringLiteral("截至日期/週: "), 124, 6, 20, 8);
+    reportText(h, QStringLiteral("c_date") + s, QString::fromUtf8(t.date), 124, 6, 20, 8);
     reportText(h, QStringLiteral("date") + s, QString(), 144, 6, 18, 8);
-    reportText(h, QStringLiteral("wk") + s, QString(), 162, 6, 16, 8);
-    reportText(h, QStringLiteral("c_printed") + s, QStringLiteral("打印時間:  "), 200, 6, 16, 8);
+    reportText(h, QStringLiteral("wk") + s, QString(), 162, 6, 36, 8);
+    reportText(h, QStringLiteral("c_printed") + s, QString::fromUtf8(t.printed), 200, 6, 16, 8);
     auto* when = h->add<ReportSystemVariable>(QStringLiteral("printed") + s, 216, 6, 34, 4);
     when->VarType = ReportSystemVariable::PrintDateTime;
     when->DisplayFormat = QStringLiteral("yyyy/mm/dd hh:nn");
     when->Font = QFont(kReportFont);
     when->Font.setPointSizeF(8);
-    reportText(h, QStringLiteral("c_page") + s, QStringLiteral("頁數:  "), 252, 6, 10, 8);
+    reportText(h, QStringLiteral("c_page") + s, QString::fromUtf8(t.page), 252, 6, 10, 8);
     auto* pg = h->add<ReportSystemVariable>(QStringLiteral("page") + s, 262, 6, 22, 4);
     pg->VarType = ReportSystemVariable::PageNoDesc;
     pg->DisplayFormat = QStringLiteral("%1 / %2");
@@ -184,16 +235,16 @@ void layoutSheet(Report* r, DataPipeline* pipe, const ReportCol (&cols)[N], cons
     head.pointSize = 5.5;
     head.height = 3.5;
     for (size_t i = 0; i < N; ++i) {
-        if (*cols[i].group) {
+        if (!group(i).isEmpty()) {
             size_t span = i + 1;
-            while (span < N && !*cols[span].group) ++span;
-            ReportLabel* g = r->Header()->addLabel(QStringLiteral("g%1_%2").arg(s).arg(i), QString::fromUtf8(cols[i].group),
+            while (span < N && group(span).isEmpty()) ++span;
+            ReportLabel* g = r->Header()->addLabel(QStringLiteral("g%1_%2").arg(s).arg(i), group(i),
                                                    grid.left(i), 13, grid.left(span - 1) + grid.width(span - 1) - grid.left(i), 3.5);
             g->Font = QFont(kReportFont);
             g->Font.setPointSizeF(5.5);
             g->AutoSize = false;
         }
-        grid.addLabel(h, i, QStringLiteral("h%1_%2").arg(s).arg(i), QString::fromUtf8(cols[i].heading), 22, head,
+        grid.addLabel(h, i, QStringLiteral("h%1_%2").arg(s).arg(i), heading(i), 22, head,
                       TextAlign::Center)->Font.setFamily(kReportFont);
     }
 
@@ -217,14 +268,18 @@ void layoutSheet(Report* r, DataPipeline* pipe, const ReportCol (&cols)[N], cons
     ReportBand* sum = r->Summary();
     sum->Height = 30;
     sum->add<ReportLine>(QStringLiteral("sline") + s, 0, 0.3, page, 0.1);
-    reportText(sum, QStringLiteral("c_total") + s, QStringLiteral("總數"), 0, 1, 14, 6, true);
-    reportText(sum, QStringLiteral("c_ave") + s, QStringLiteral("加權 平均"), 0, 5, 14, 6, true);
+    reportText(sum, QStringLiteral("c_total") + s, QString::fromUtf8(t.total), 0, 1, 14, 6, true);
+    reportText(sum, QStringLiteral("c_ave") + s, QString::fromUtf8(t.average), 0, 5, 14, 6, true);
     for (size_t i = 0; i < N; ++i) {
         for (int row = 0; row < 2; ++row) {
             const char* n = row ? cols[i].second : cols[i].first;
             if (n) reportText(sum, QString::fromLatin1(n), QString(), grid.left(i), 1 + 4 * row, grid.width(i), 6, false, TextAlign::Right);
         }
     }
+    // the English texts in Arial: Latin text and figures in one run, Han characters falling back
+    if (inEnglish)
+        for (ReportComponent* c : r->findChildren<ReportComponent*>())
+            if (c->Font.family() == kReportFont) c->Font.setFamily(QStringLiteral("Arial"));
 }
 
 QString reportPlantClause(SqlCriteria& c, const QString& plant, const QString& column)
@@ -235,7 +290,8 @@ QString reportPlantClause(SqlCriteria& c, const QString& plant, const QString& c
 
 } // namespace
 
-GaiDailyReport::GaiDailyReport(Tfrmachieving* form) : QObject(form), f_(form)
+GaiDailyReport::GaiDailyReport(Tfrmachieving* form, bool english, QObject* owner)
+    : QObject(owner ? owner : form), f_(form), english_(english)
 {
     buildMain();
     buildSupplement();
@@ -246,7 +302,7 @@ void GaiDailyReport::buildMain()
     auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
     pipe->setDataSet(f_->Query1);
     mainSheet = new Report(this, QStringLiteral("ppReport1"));
-    layoutSheet(mainSheet, pipe, kMainCols, QStringLiteral("主表 / Main Sheet"), "001");
+    layoutSheet(mainSheet, pipe, kMainCols, kMainColsEn, english_, QStringLiteral("主表 / Main Sheet"), "001");
     mainSheet->Detail()->BeforePrint = [this] { mainDetail(); };
     ReportBand* s = mainSheet->Summary();
     auto* remarks = s->add<ReportMemo>(QStringLiteral("ppMemo6"), 0, 10, 284, 4);
@@ -267,7 +323,8 @@ void GaiDailyReport::buildSupplement()
     auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline3"));
     pipe->setDataSet(f_->Query1);
     supplementSheet = new Report(this, QStringLiteral("ppReport3"));
-    layoutSheet(supplementSheet, pipe, kSupplementCols, QStringLiteral("辅表 / Supplement Sheet"), "002");
+    layoutSheet(supplementSheet, pipe, kSupplementCols, kSupplementColsEn, english_, QStringLiteral("辅表 / Supplement Sheet"),
+                "002");
     ReportBand* s = supplementSheet->Summary();
     reportText(s, QStringLiteral("ppLabel338"), QString(), 0, 10, 200, 8, true);
     auto* notes = s->add<ReportMemo>(QStringLiteral("behindNotes"), 0, 15, 284, 4);
@@ -365,7 +422,7 @@ void GaiDailyReport::collect(bool english)
         QVariantList rv{day};
         rv += r.values();
         f_->Query6->OpenWith(gai_sql::sql("dayRemarks").arg(r.text()), rv);
-        remarks_ << QStringLiteral("AL工場備注: - ");
+        remarks_ << (english ? QStringLiteral("AL Ws Remarks: - ") : QStringLiteral("AL工場備注: - "));
         for (f_->Query6->First(); !f_->Query6->Eof(); f_->Query6->Next())
             if (!f_->Query6->FieldByName(QStringLiteral("remarks"))->AsString().isEmpty())
                 remarks_ << QStringLiteral("   ") + f_->Query6->FieldByName(QStringLiteral("tshop"))->AsString() + QStringLiteral(": ")
@@ -382,7 +439,7 @@ void GaiDailyReport::collect(bool english)
         QVariantList av{day};
         av += a.values();
         f_->Query8->OpenWith(gai_sql::sql("actionLog").arg(a.text()), av);
-        actionLog_ << QStringLiteral("850達標行動誌: - ");
+        actionLog_ << (english ? QStringLiteral("850 GAI action log: - ") : QStringLiteral("850達標行動誌: - "));
         for (f_->Query8->First(); !f_->Query8->Eof(); f_->Query8->Next())
             actionLog_ << QStringLiteral("   ") + f_->Query8->FieldByName(QStringLiteral("pline"))->AsString() + QStringLiteral("  ")
                               + f_->Query8->FieldByName(QStringLiteral("qnseq"))->AsString() + QStringLiteral("  ")
@@ -406,15 +463,35 @@ void GaiDailyReport::mainDetail()
 {
     ClientDataSet& rows = *f_->Query1;
     Report* r = mainSheet;
+    // an empty value prints black, not in the colour of the row before
     const QVariant lbc = rows.FieldByName(QStringLiteral("mwflbc"))->Value();
-    if (!lbc.isNull()) r->Component<ReportDBText>(QStringLiteral("d001_alrs"))->FontColor = lbc.toDouble() < 0 ? Qt::red : Qt::black;
+    r->Component<ReportDBText>(QStringLiteral("d001_alrs"))->FontColor =
+        !lbc.isNull() && lbc.toDouble() < 0 ? Qt::red : Qt::black;
     const QVariant dbl = rows.FieldByName(QStringLiteral("dbl_sp"))->Value();
-    if (!dbl.isNull())
-        r->Component<ReportDBText>(QStringLiteral("d001_dbl_sp"))->FontColor =
-            dbl.toDouble() > 0 && dbl.toDouble() < 100 ? Qt::red : Qt::black;
+    r->Component<ReportDBText>(QStringLiteral("d001_dbl_sp"))->FontColor =
+        !dbl.isNull() && dbl.toDouble() > 0 && dbl.toDouble() < 100 ? Qt::red : Qt::black;
     r->Component<ReportLabel>(QStringLiteral("lflag1_01"))->Caption =
         phases_.value(rows.FieldByName(QStringLiteral("pline"))->AsString() + QLatin1Char('/')
                       + rows.FieldByName(QStringLiteral("seq"))->AsString());
+}
+
+void GaiDailyReport::adopt(const GaiDailyReport& collected)
+{
+    labels_ = collected.labels_;
+    phases_ = collected.phases_;
+    remarks_ = collected.remarks_;
+    actionLog_ = collected.actionLog_;
+    behindNotes_ = collected.behindNotes_;
+}
+
+void GaiDailyReport::applyLabels(const QHash<QString, QString>& labels)
+{
+    for (Report* r : {mainSheet, supplementSheet})
+        for (auto it = labels.constBegin(); it != labels.constEnd(); ++it)
+            if (auto* l = r->findChild<ReportLabel*>(it.key())) l->Caption = it.value();
+    mainSheet->Component<ReportMemo>(QStringLiteral("ppMemo6"))->Lines = remarks_;
+    mainSheet->Component<ReportMemo>(QStringLiteral("actionLog"))->Lines = actionLog_;
+    supplementSheet->Component<ReportMemo>(QStringLiteral("behindNotes"))->Lines = behindNotes_;
 }
 
 void GaiDailyReport::print()
@@ -430,12 +507,7 @@ void GaiDailyReport::print()
         PrintEnglishDailyReport(labels_);
         return;
     }
-    for (Report* r : {mainSheet, supplementSheet})
-        for (auto it = labels_.constBegin(); it != labels_.constEnd(); ++it)
-            if (auto* l = r->findChild<ReportLabel*>(it.key())) l->Caption = it.value();
-    mainSheet->Component<ReportMemo>(QStringLiteral("ppMemo6"))->Lines = remarks_;
-    mainSheet->Component<ReportMemo>(QStringLiteral("actionLog"))->Lines = actionLog_;
-    supplementSheet->Component<ReportMemo>(QStringLiteral("behindNotes"))->Lines = behindNotes_;
+    applyLabels(labels_);
     if (mainSheet->DeviceType == ReportDevice::PdfFile) {
         // a batch of day files: both sheets in the one file
         if (!Report::PrintToPdf(mainSheet->PdfFileName, {mainSheet, supplementSheet}))

@@ -17,13 +17,19 @@ class Tfrmachieving;
 class GaiDailyReport : public QObject {
     Q_OBJECT
 public:
-    explicit GaiDailyReport(Tfrmachieving* form);
+    // The sheets in the Chinese caption set, or the English one; `owner`
+    // (default: the form) keeps them.
+    explicit GaiDailyReport(Tfrmachieving* form, bool english = false, QObject* owner = nullptr);
     Report* mainSheet;         // 主表
     Report* supplementSheet;   // 辅表
     // Reads the figures of the form's rows and prints both sheets (850 only).
     void print();
     // The labels of the last print, by name (the English form gets the same).
     const QHash<QString, QString>& labels() const { return labels_; }
+    // Takes the figures another edition collected for this print (labels,
+    // lists, start phases), then puts `labels` and the lists on the sheets.
+    void adopt(const GaiDailyReport& collected);
+    void applyLabels(const QHash<QString, QString>& labels);
 
 private:
     void buildMain();
@@ -31,6 +37,7 @@ private:
     void collect(bool english);
     void mainDetail();
     Tfrmachieving* f_;
+    bool english_ = false;
     QHash<QString, QString> labels_;
     QHash<QString, QString> phases_;   // "line/seq" -> phase at start
     QStringList remarks_, actionLog_, behindNotes_;

@@ -104,8 +104,9 @@ bool PrintFactoryStyleSheet(const FactoryStyleSheet& sheet)
             rows->OpenWith(gai_sql::sql("styleImgStyles"), {sheet.runStamp});
         s.setProperty("runStamp", sheet.runStamp);
         s.setProperty("tplant003", sheet.plant);
-        if (sheet.range.isEmpty()) s.setProperty("date003", sheet.date);
-        else s.setProperty("dt001", sheet.range);
+        // both, so a re-used form prints this run's date line
+        s.setProperty("date003", sheet.range.isEmpty() ? sheet.date : QString());
+        s.setProperty("dt001", sheet.range);
     }, {"printReport3"});
 }
 

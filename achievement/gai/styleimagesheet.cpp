@@ -9,17 +9,6 @@
 #include <QFileInfo>
 
 namespace {
-ReportLabel* imageText(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double pt = 8,
-                  bool bold = false, TextAlign a = TextAlign::Left)
-{
-    ReportLabel* l = b->addLabel(name, caption, x, y, w, pt / 2 + 1.5);
-    l->Font.setPointSizeF(pt);
-    l->Font.setBold(bold);
-    l->Alignment = a;
-    l->AutoSize = false;
-    return l;
-}
-
 // Loads a picture into the box, or leaves it empty.
 void loadPicture(ReportImage* img, const QString& stored)
 {
@@ -28,6 +17,17 @@ void loadPicture(ReportImage* img, const QString& stored)
     if (!path.isEmpty() && QFileInfo::exists(path)) img->LoadFromFile(path);
 }
 } // namespace
+
+ReportLabel* imageText(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double pt,
+                       bool bold, TextAlign a)
+{
+    ReportLabel* l = b->addLabel(name, caption, x, y, w, pt / 2 + 1.5);
+    l->Font.setPointSizeF(pt);
+    l->Font.setBold(bold);
+    l->Alignment = a;
+    l->AutoSize = false;
+    return l;
+}
 
 StyleImageSheet::StyleImageSheet(ClientDataSet* rows, QObject* parent) : QObject(parent), rows_(rows)
 {
@@ -136,15 +136,8 @@ void StyleImageSheet::build()
     r->BeforePrint = [this] { first_ = true; };
 }
 
-void StyleImageSheet::print(const QString& plant, const QString& shops, const QString& date, bool workshopShown)
+QString StyleImageSheet::runTotals(const QDateTime& tm)
 {
-    Report* r = ppReport2;
-    r->Component<ReportLabel>(QStringLiteral("tplant002"))->Caption = plant;
-    r->Component<ReportLabel>(QStringLiteral("tshop002"))->Caption = shops;
-    r->Component<ReportLabel>(QStringLiteral("date002"))->Caption = date;
-    r->Component<ReportLabel>(QStringLiteral("y01"))->Visible = workshopShown;
-    // counts and WIP of the run, read once
-    const QDateTime tm = rows_->IsEmpty() ? QDateTime() : rows_->FieldByName(QStringLiteral("tm"))->AsDateTime();
     ClientDataSet q;
     q.OpenWith(gai_sql::sql("styleCounts"), {tm});
     QString counts;
@@ -155,7 +148,19 @@ void StyleImageSheet::print(const QString& plant, const QString& shops, const QS
                  + QStringLiteral("     # of cust:  ") + q.FieldByName(QStringLiteral("s5"))->AsString() + QStringLiteral("     ");
     q.OpenWith(gai_sql::sql("styleWip"), {tm});
     if (!q.IsEmpty() && !q.Fields(0)->IsNull()) counts += QStringLiteral("WIP Quantity:  ") + q.Fields(0)->AsString();
-    r->Component<ReportLabel>(QStringLiteral("counts"))->Caption = counts;
+    return counts;
+}
+
+void StyleImageSheet::print(const QString& plant, const QString& shops, const QString& date, bool workshopShown)
+{
+    Report* r = ppReport2;
+    r->Component<ReportLabel>(QStringLiteral("tplant002"))->Caption = plant;
+    r->Component<ReportLabel>(QStringLiteral("tshop002"))->Caption = shops;
+    r->Component<ReportLabel>(QStringLiteral("date002"))->Caption = date;
+    r->Component<ReportLabel>(QStringLiteral("y01"))->Visible = workshopShown;
+    // counts and WIP of the run, read once
+    const QDateTime tm = rows_->IsEmpty() ? QDateTime() : rows_->FieldByName(QStringLiteral("tm"))->AsDateTime();
+    r->Component<ReportLabel>(QStringLiteral("counts"))->Caption = runTotals(tm);
     const int rec = rows_->RecNo();
     r->Print();
     if (rec > 0) rows_->setRecNo(rec);

@@ -5,11 +5,17 @@
 // the run's counts with the WIP quantity (T1 - T2). Relative picture paths
 // resolve under the setting "paths/images"; a missing or unreadable picture
 // leaves its place empty.
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
+#include "platform/report/report.h"
+
 class ClientDataSet;
-class Report;
+
+// A fixed text of the style sheets: its point size, boldness and alignment.
+ReportLabel* imageText(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w,
+                       double pt = 8, bool bold = false, TextAlign a = TextAlign::Left);
 
 class StyleImageSheet : public QObject {
     Q_OBJECT
@@ -19,6 +25,8 @@ public:
     // Prints the rows of the run `rows` holds (their tm) with the header texts.
     void print(const QString& plant, const QString& shops, const QString& date, bool workshopShown);
     static QString picturePath(const QString& stored);
+    // "TTL # of cust style ..." and "WIP Quantity" of a run's styles.
+    static QString runTotals(const QDateTime& tm);
 
 private:
     void build();

@@ -4,8 +4,11 @@
 
 namespace flag_sql {
 inline constexpr SqlText texts[] = {
-    {"marks", "select * from flag_marks where fseq=:x1", SqlText::Db::Scheduling, {}, "flag_marks"},
-    {"memo", "select * from flag_memo where fseq=:x1", SqlText::Db::Scheduling, {}, "flag_memo"},
+    {"marks", "select * from flag_marks where fseq=:x1"},
+    {"memo", "select * from flag_memo where fseq=:x1"},
+    // flag 16: one list and memo per customer project code
+    {"marksOf", "select * from flag_marks where fseq=:x1 and fname=:x2"},
+    {"memoOf", "select * from flag_memo where fseq=:x1 and fname=:x2"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace flag_sql

@@ -12,13 +12,19 @@
 namespace {
 const QString kFlagForm = QStringLiteral("Tfrmflag");
 
-// Label1, the caption and the list: what every opener sets first.
-void prepare(TForm& f, int fseq, const QString& caption)
+constexpr int kPerCustomerFlag = 16;
+
+// Label1, the caption, the customer project code and the list: what every
+// opener sets first. Flag 16 keeps one list per customer project code.
+void prepare(TForm& f, int fseq, const QString& caption, const QString& customer = QString())
 {
     Member<QLabel>(f, QStringLiteral("Label1")).setText(QString::number(fseq));
     f.setCaption(FormHost::testMode() ? caption + QStringLiteral(" - Test") : caption);
     f.setProperty("flagNumber", fseq);
-    Member<ClientDataSet>(f, QStringLiteral("Query1")).OpenWith(flag_sql::sql("marks"), {fseq});
+    f.setProperty("customerCode", fseq == kPerCustomerFlag ? customer : QString());
+    auto& list = Member<ClientDataSet>(f, QStringLiteral("Query1"));
+    if (fseq == kPerCustomerFlag) list.OpenWith(flag_sql::sql("marksOf"), {fseq, customer});
+    else list.OpenWith(flag_sql::sql("marks"), {fseq});
 }
 
 OpenOptions withoutOwner(ShowAs show)
@@ -40,16 +46,21 @@ TForm* OpenFlagExplanation(int fseq, const QString& caption, const QString& edit
     });
 }
 
-bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets)
+bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets, const QString& customerCode)
 {
     if (!AwaitedForms::built(kFlagForm)) return false;
+    // an open instance is re-used and stays open; one made for the run goes with it
+    const bool wasOpen = FormRegistry::current(kFlagForm) != nullptr;
     for (const auto& [fseq, caption] : sheets) {
         TForm* f = FormRegistry::open(kFlagForm, withoutOwner(ShowAs::None), [&](TForm& form) {
-            prepare(form, fseq, caption);
-            Member<ClientDataSet>(form, QStringLiteral("Query4")).OpenWith(flag_sql::sql("memo"), {fseq});
+            prepare(form, fseq, caption, customerCode);
+            auto& memo = Member<ClientDataSet>(form, QStringLiteral("Query4"));
+            if (fseq == kPerCustomerFlag) memo.OpenWith(flag_sql::sql("memoOf"), {fseq, customerCode});
+            else memo.OpenWith(flag_sql::sql("memo"), {fseq});
         });
         if (f) Member<QPushButton>(*f, QStringLiteral("BitBtn3")).click();
     }
-    if (TForm* f = FormRegistry::current(kFlagForm)) f->Close();
+    if (!wasOpen)
+        if (TForm* f = FormRegistry::current(kFlagForm)) f->Close();
     return true;
 }

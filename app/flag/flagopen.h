@@ -16,5 +16,7 @@ class TForm;
 TForm* OpenFlagExplanation(int fseq, const QString& caption, const QString& editRight);
 
 // Prints one sheet per (flag, caption) through the form's Preview, in order,
-// never showing it, then releases the form. False when not built.
-bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets);
+// never showing it; flag 16's list is the one of `customerCode`. A form made
+// for the run is released after its last sheet; an open one is re-used and
+// stays open. False when not built.
+bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets, const QString& customerCode = QString());

@@ -146,6 +146,8 @@ TEST_F(GaiCommandsTest, RemarksOfTheWorkshopDayOncePerScheme)
 // The commands of forms not built yet say so, once, and open nothing.
 TEST_F(GaiCommandsTest, CommandsOfFormsNotBuiltSaySo)
 {
+    for (const AwaitedForm& a : {AwaitedForm{"Tfrmpdfgai", "PDF Files (GAI)"}, AwaitedForm{"Tfrmqneff", "Line Eff% by QN"}})
+        AwaitedForms::takeBack(a);
     line(QStringLiteral("TS1"), QStringLiteral("SL"), QStringLiteral("3A"));
     row(QStringLiteral("TS1"), 1, {{"csect_sp", 8}, {"csect", 8}});
     Tfrmachieving* f = open(true);
@@ -249,9 +251,8 @@ TEST_F(GaiCommandsTest, RefreshGai)
 
 TEST_F(GaiCommandsTest, TheFlagSheetsInOrder)
 {
-    exec("create table flag_marks (fseq integer, fcode varchar(10), fdesc varchar(200))");
-    exec("create table flag_memo (fseq integer, fmemo varchar(200))");
-    run("insert into flag_marks values (6, 'B', 'Basic')");
+    run("delete from flag_marks");   // the demo legends
+    run("insert into flag_marks (fseq, seq, fcode, fmarks1) values (6, 1, 'B', 'Basic')");
     standInFor("Tfrmflag");
     Tfrmachieving* f = open(true);
     f->temp_flag();
@@ -271,7 +272,6 @@ TEST_F(GaiCommandsTest, TheFlagSheetsInOrder)
 
 TEST_F(GaiCommandsTest, TitleClicksFreezeOrOpenTheFlags)
 {
-    exec("create table flag_marks (fseq integer, fcode varchar(10), fdesc varchar(200))");
     standInFor("Tfrmflag");
     Tfrmachieving* f = open(true);
     DataGrid* g = f->DBGridEh1;

@@ -4,6 +4,7 @@
 // title clicks, and the maintenance keys with and without r12.
 #include "achievement/gai/Tfrmgai_notepad_chn.h"
 #include "achievement/gai/Tfrmganote.h"
+#include "achievement/flag/Tfrmflag.h"
 #include "tests/ledger/sheetfixture.h"
 
 #include "tests/common/xlsxreader.h"
@@ -115,7 +116,11 @@ TEST_F(SheetTest, TitleClicksFreezeAndUnfreezeOrOpenTheFlagSheets)
     EXPECT_EQ(g->frozenCols(), 0);
     MessageService::clear();
     g->OnTitleClick(*g, g->column(6));
-    EXPECT_EQ(MessageService::last().text, "Flag Explanation - not built yet");
+    Tfrmflag* flags = frmflag;
+    ASSERT_TRUE(flags);   // the flag's legend, its caption marked in test mode
+    EXPECT_TRUE(flags->flagNumber() == 3 || flags->flagNumber() == 4);
+    EXPECT_TRUE(flags->Caption().startsWith(QString::fromUtf8("標幟 - "))) << flags->Caption().toStdString();
+    EXPECT_TRUE(flags->Caption().endsWith(" - Test"));
     EXPECT_EQ(g->frozenCols(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include "tests/worksheet/worksheet_fixture.h"
 
 #include "tests/common/uitest.h"
+#include "platform/ui/awaitedforms.h"
 
 #include <QFile>
 #include <QHeaderView>
@@ -310,7 +311,9 @@ TEST_F(WorksheetTest, AFailingConfirmShowsItsErrorAndKeepsTheRows)
 TEST_F(WorksheetTest, HeaderClicksAndHiddenItems)
 {
     ASSERT_NE(openBoard(), nullptr);
-    // Forms of other families: their headers say they are not built yet.
+    // Forms of other families: their headers say they are not built yet (the
+    // flag explanation as in a program built without the achievement area).
+    AwaitedForms::takeBack({"Tfrmflag", "Flag Explanation"});
     view()->clickBand("A|Flag 1");
     EXPECT_EQ(MessageService::last().text, "Flag Explanation - not built yet");
     // The kick-off view is built: its header opens it.
