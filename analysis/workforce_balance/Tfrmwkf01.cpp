@@ -21,16 +21,6 @@ const char* const kDef = "aDef eff % ";
 const char* const kLb = "by LB \u2193 (on-std) ";
 
 const Column kColumns[] = {
-    {{}, {"Line  "}, 9, "PLINE", nullptr, Once, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Project"}, 11, "J_NO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Cust Style "}, 18, "CSTYLE", nullptr, 0, "FLAG6", nullptr, nullptr, 0, 0},
-    {{}, {"RWO "}, 10, "QNO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"QN # "}, 11, "FCCS", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Clr ", "Code "}, 6, "ACOL", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{kTtl}, {"Default ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr01", nullptr, 0, 0},
-    {{kTtl}, {"Curr ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr02", nullptr, 0, 0},
-    {{kTtl}, {"Curr ", "(Net) "}, 8, "ASECT", "0.0", Shade, nullptr, "sum:ASECT:0.0", nullptr, 0, 0},
-    {{kTtl}, {"CsT", "(Used) "}, 8, "CSECT", "0.00", Blue, nullptr, "sum:CSECT:0.00", nullptr, Blue, 0},
     {{kWf, "LB  ", "WF  "}, {"S2/S3  "}, 10, "GSDTRS", "0.0", 0, "@s2", "tlwf001", "lwf001", 0, 0},
     {{kWf, "LB  ", "WF  "}, {"S4  "}, 7, "@0.0", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
     {{kWf, "LB  "}, {"SWF  ", "Current  "}, 9, "BWFN", "0.0", 0, nullptr, "tswf006", "swf006", 0, 0},
@@ -67,7 +57,7 @@ const AverageLabel kAverages[] = {
     {"avg004", "avg4"}, {"avg006", "avg6"}, {"avg007", "avg7"}, {"mc001", "mc1"},   {"mc003", "mc3"},
 };
 
-const Member kMember = {"  -  On-standard (test version)", kColumns, kRules, false, kTotals, &lbday_sql::sql("averagesStd"),
+const Member kMember = {"  -  On-standard (test version)", kTtl, true, kColumns, kRules, false, kTotals, &lbday_sql::sql("averagesStd"),
                         kAverages, &lbday_sql::sql("negativeStd"), true, "mc004", "0.00"};
 
 } // namespace lbday::wkf01

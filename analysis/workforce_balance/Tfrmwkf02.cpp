@@ -38,15 +38,6 @@ const char* const kDef = "aDef eff % ";
 const char* const kLb = "by LB \u2193 (opt perf) ";
 
 const Column kColumns[] = {
-    {{}, {"Line  "}, 9, "PLINE", nullptr, Once, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Project"}, 11, "J_NO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Cust Style "}, 18, "CSTYLE", nullptr, 0, "FLAG6", nullptr, nullptr, 0, 0},
-    {{}, {"RWO "}, 10, "QNO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"QN # "}, 11, "FCCS", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Clr ", "Code "}, 6, "ACOL", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{kTtl}, {"Default ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr01", nullptr, 0, 0},
-    {{kTtl}, {"Curr ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr02", nullptr, 0, 0},
-    {{kTtl}, {"Curr ", "(Net) "}, 8, "ASECT", "0.0", Shade, nullptr, "sum:ASECT:0.0", nullptr, 0, 0},
     {{}, {"Sect Hr", "BN's", "used"}, 8, "BNUSED", "0.0", 0, nullptr, "sum:BNUSED:0.0", nullptr, 0, 0},
     {{kWf, "LB ", "WF "}, {"S2/S3 "}, 10, "GSDTRS", "0.0", 0, "@s2 ", "tlwf001", "lwf001", 0, 0},
     {{kWf, "LB ", "WF "}, {"S4 "}, 7, "@0.0", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
@@ -88,7 +79,7 @@ const AverageLabel kAverages[] = {
     {"gsdm001", "mc1"}, {"mc002", "mc2"},   {"gsdmttl001", "mc3"},
 };
 
-const Member kMember = {"  -  Opt Perf (test version)", kColumns, kRules, true, kTotals, &lbday_sql::sql("averagesOpt"),
+const Member kMember = {"  -  Opt Perf (test version)", kTtl, false, kColumns, kRules, true, kTotals, &lbday_sql::sql("averagesOpt"),
                         kAverages, &lbday_sql::sql("negativeOpt"), false, "diff002", "#0.00"};
 
 } // namespace lbday::wkf02

@@ -31,16 +31,6 @@ const char* const kInt = "#,0;-#,0";
 const char* const kSigned = "+#,0;-#,0";
 
 const Column kColumns[] = {
-    {{}, {"Line  "}, 9, "PLINE", nullptr, Once, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Project"}, 11, "J_NO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Cust Style "}, 18, "CSTYLE", nullptr, 0, "FLAG6", nullptr, nullptr, 0, 0},
-    {{}, {"RWO "}, 10, "QNO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"QN # "}, 11, "FCCS", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Clr ", "Code "}, 6, "ACOL", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{kTtl}, {"Default ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr01", nullptr, 0, 0},
-    {{kTtl}, {"Curr ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr02", nullptr, 0, 0},
-    {{kTtl}, {"Curr ", "(Net) "}, 8, "ASECT", "0.0", Shade, nullptr, "sum:ASECT:0.0", nullptr, 0, 0},
-    {{kTtl}, {"CsT", "(Used) "}, 8, "CSECT", "0.00", Blue, nullptr, "sum:CSECT:0.00", nullptr, Blue, 0},
     {{kWf}, {"Def "}, 8, "GSDTRS", kInt, 0, nullptr, "tlwf001", "lwf001", 0, 0},
     {{kWf}, {"Curr ", "(NoT + ", "CsT ", "if any) "}, 8, "CWFTTL", kInt, Shade, nullptr, "tcwf001", "cwf001", 0, 0},
     {{kWf}, {"Diff  ", "(+/-)  ", "Gr "}, 8, "CWFDIFF", kSigned, 0, nullptr, "tcwf002", "cwf002", 0, 0},
@@ -83,7 +73,7 @@ const AverageLabel kAverages[] = {
     {"avg006", "avg6"}, {"avg007", "avg7"}, {"mc001", "mc1"},   {"mc003", "mc3"},   {"mc004", "mc4"},
 };
 
-const Member kMember = {"  -  On-standard", kColumns, kRules, false, kTotals, &lbday_sql::sql("averagesStd"), kAverages,
+const Member kMember = {"  -  On-standard", kTtl, true, kColumns, kRules, false, kTotals, &lbday_sql::sql("averagesStd"), kAverages,
                         &lbday_sql::sql("negativeStd"), true, nullptr, nullptr};
 
 } // namespace lbday::wkf1

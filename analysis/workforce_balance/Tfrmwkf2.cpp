@@ -35,16 +35,6 @@ const char* const kLb = "by LB \u2193 (opt perf) ";
 const char* const kInt = "#,0;-#,0";
 
 const Column kColumns[] = {
-    {{}, {"Line  "}, 9, "PLINE", nullptr, Once, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Project"}, 11, "J_NO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Cust Style "}, 18, "CSTYLE", nullptr, 0, "FLAG6", nullptr, nullptr, 0, 0},
-    {{}, {"RWO "}, 10, "QNO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"QN # "}, 11, "FCCS", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{}, {"Clr ", "Code "}, 6, "ACOL", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
-    {{kTtl}, {"Default ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr01", nullptr, 0, 0},
-    {{kTtl}, {"Curr ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr02", nullptr, 0, 0},
-    {{kTtl}, {"Curr ", "(Net) "}, 8, "ASECT", "0.0", Shade, nullptr, "sum:ASECT:0.0", nullptr, 0, 0},
-    {{kTtl}, {"CsT", "(Used) "}, 8, "CSECT", "0.00", Blue, nullptr, "sum:CSECT:0.00", nullptr, Blue, 0},
     {{}, {"Sect Hr", "BN's", "used"}, 8, "BNUSED", "0.0", 0, nullptr, "sum:BNUSED:0.0", nullptr, 0, 0},
     {{kWf}, {"Def ", "(on-std) "}, 8, "GSDTRS", kInt, 0, nullptr, "tlwf001", "lwf001", 0, 0},
     {{kWf}, {"Curr ", "(NoT +  ", "CsT ", "if any) "}, 8, "cwfttl01", nullptr, Shade, nullptr, "tcwf001", "cwf001", 0, 0},
@@ -84,7 +74,7 @@ const AverageLabel kAverages[] = {
     {"avg003", "avg3"}, {"avg004", "avg4"}, {"avg006", "avg6"}, {"avg007", "avg7"}, {"mc002", "mc2"},
 };
 
-const Member kMember = {"  -  Opt Perf", kColumns, kRules, true, kTotals, &lbday_sql::sql("averagesOpt"), kAverages,
+const Member kMember = {"  -  Opt Perf", kTtl, true, kColumns, kRules, true, kTotals, &lbday_sql::sql("averagesOpt"), kAverages,
                         &lbday_sql::sql("negativeOpt"), true, nullptr, nullptr};
 
 } // namespace lbday::wkf2

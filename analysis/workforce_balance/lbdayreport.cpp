@@ -158,8 +158,28 @@ const QStringList kTrap = {
 
 } // namespace
 
-TfrmwkfLb::TfrmwkfLb(QWidget* parent, const Member& member) : TForm(parent), member_(member)
+// The columns every member starts with: line, QN and section hours.
+static std::vector<Column> leadColumns(const char* sect, bool cst)
 {
+    std::vector<Column> c = {
+        {{}, {"Line  "}, 9, "PLINE", nullptr, Once, nullptr, nullptr, nullptr, 0, 0},
+        {{}, {"Project"}, 11, "J_NO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
+        {{}, {"Cust Style "}, 18, "CSTYLE", nullptr, 0, "FLAG6", nullptr, nullptr, 0, 0},
+        {{}, {"RWO "}, 10, "QNO", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
+        {{}, {"QN # "}, 11, "FCCS", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
+        {{}, {"Clr ", "Code "}, 6, "ACOL", nullptr, 0, nullptr, nullptr, nullptr, 0, 0},
+        {{sect}, {"Default ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr01", nullptr, 0, 0},
+        {{sect}, {"Curr ", "(Gr) "}, 8, "P1", "0.0", Once, nullptr, "gr02", nullptr, 0, 0},
+        {{sect}, {"Curr ", "(Net) "}, 8, "ASECT", "0.0", Shade, nullptr, "sum:ASECT:0.0", nullptr, 0, 0},
+    };
+    if (cst) c.push_back({{sect}, {"CsT", "(Used) "}, 8, "CSECT", "0.00", Blue, nullptr, "sum:CSECT:0.00", nullptr, Blue, 0});
+    return c;
+}
+
+TfrmwkfLb::TfrmwkfLb(QWidget* parent, const Member& member)
+    : TForm(parent), member_(member), columns_(leadColumns(member.sectGroup, member.cstColumn))
+{
+    columns_.insert(columns_.end(), member.columns.begin(), member.columns.end());
     build();
     bindTo(frmwkf.get());
 }
@@ -190,9 +210,9 @@ void TfrmwkfLb::build()
     r->Footer()->Height = 5.6;
 
     std::vector<BandColumn> list;
-    for (const Column& c : member_.columns) list.push_back({QString(), c.width, QString(), false});
+    for (const Column& c : columns_) list.push_back({QString(), c.width, QString(), false});
     const BandColumns cols(list, kWidth);
-    const size_t n = member_.columns.size();
+    const size_t n = columns_.size();
     auto colText = [](const char* s) { return QString::fromUtf8(s); };
 
     // header: titles, selection, headings
@@ -223,30 +243,30 @@ void TfrmwkfLb::build()
 
     auto levels = [&](size_t i) {
         int k = 0;
-        while (k < 3 && member_.columns[i].group[k]) ++k;
+        while (k < 3 && columns_[i].group[k]) ++k;
         return k;
     };
     auto sameGroup = [&](size_t a, size_t b, int level) {
-        const char* x = member_.columns[a].group[level];
-        const char* y = member_.columns[b].group[level];
+        const char* x = columns_[a].group[level];
+        const char* y = columns_[b].group[level];
         return x && y && QByteArray(x) == QByteArray(y);
     };
     // group headings over their runs of columns, a rule under each
     for (int level = 0; level < 3; ++level) {
         for (size_t i = 0; i < n;) {
             size_t j = i + 1;
-            if (!member_.columns[i].group[level]) { i = j; continue; }
+            if (!columns_[i].group[level]) { i = j; continue; }
             while (j < n && sameGroup(i, j, level) && (level == 0 || sameGroup(i, j, level - 1))) ++j;
             const double left = cols.left(i), width = cols.left(j - 1) + cols.width(j - 1) - left;
             const double top = kHeadTop + 0.3 + level * kHeadRow;
-            label(h, QStringLiteral("grp%1_%2").arg(level).arg(i), colText(member_.columns[i].group[level]), left, top, width, 6,
+            label(h, QStringLiteral("grp%1_%2").arg(level).arg(i), colText(columns_[i].group[level]), left, top, width, 6,
                   false, TextAlign::Center);
             hrule(h, left, top + kHeadRow, width);
             i = j;
         }
     }
     for (size_t i = 0; i < n; ++i) {
-        const Column& c = member_.columns[i];
+        const Column& c = columns_[i];
         const int first = levels(i);
         for (int k = 0; k < 4 && c.head[k]; ++k)
             label(h, QStringLiteral("head%1_%2").arg(i).arg(k), colText(c.head[k]), cols.left(i) + 0.3,
@@ -263,7 +283,7 @@ void TfrmwkfLb::build()
     r->setBandName(BandKind::Detail, QStringLiteral("ppDetailBand1"));
     d->Height = 3.4;
     for (size_t i = 0; i < n; ++i) {
-        const Column& c = member_.columns[i];
+        const Column& c = columns_[i];
         double left = cols.left(i) + 0.3, width = cols.width(i) - 0.6;
         if (c.pre) {
             const QString pre = colText(c.pre);
@@ -319,7 +339,7 @@ void TfrmwkfLb::build()
     label(s, QStringLiteral("ttl001"), QString(), 8.5, 1.0, cols.left(6) - 9, 6, true);
     label(s, QStringLiteral("ppLabel11"), QStringLiteral("W/Ave "), 0.5, 5.3, 10, 6, true);
     for (size_t i = 0; i < n; ++i) {
-        const Column& c = member_.columns[i];
+        const Column& c = columns_[i];
         const double left = cols.left(i) + 0.3, width = cols.width(i) - 0.6;
         if (c.ttl) {
             const QString t = colText(c.ttl);
@@ -375,7 +395,7 @@ void TfrmwkfLb::ppDetailBand1BeforePrint()
     const Row row{ppDBPipeline1};
     for (const DetailRule& rl : member_.rules)
         rl.apply(*ppReport1->Component<ReportComponent>(QString::fromLatin1(rl.component)), row);
-    for (const Column& c : member_.columns)
+    for (const Column& c : columns_)
         if ((c.look & BlankZero) && isField(c.detail))
             ppReport1->Component<ReportComponent>(dbName(QString::fromLatin1(c.detail)))->Visible = row.n(c.detail) != 0;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <span>
+#include <vector>
 
 class DataPipeline;
 class Report;
@@ -86,7 +87,9 @@ struct AverageLabel {
 // What a member's summary band sets.
 struct Member {
     const char* subtitle;                 // title002's design caption
-    std::span<const Column> columns;
+    const char* sectGroup;                // the section hours' group heading
+    bool cstColumn;                       // the CsT hours after the net hours
+    std::span<const Column> columns;      // after the line's, the QN's and the section hours' columns
     std::span<const DetailRule> rules;
     bool bwfaDifference;                  // negative difference on cwfdiff + bwfa
     std::span<const TotalLabel> totals;   // Step 5
@@ -125,6 +128,7 @@ private:
     void build();
     void summary();
     const lbday::Member& member_;
+    std::vector<lbday::Column> columns_;  // all of them, left to right
     QPointer<Tfrmwkf> dash_;
 };
 
