@@ -167,5 +167,40 @@ TEST_F(Lb, TwoPrintsOfOneDayGiveTheSameTextAndClosingTheDashboardFreesTheForms)
     EXPECT_FALSE(frmwkf1.isOpen());
 }
 
+// The demo day: plant SL yesterday, the workshop whose two QNs carry linkage time.
+using LbDemo = wkftest::WkfTest;
+
+TEST_F(LbDemo, TheDemoDayListsItsTwoLinkageQns)
+{
+    const QDate day = QDate::currentDate().addDays(-1);
+    const QString shop = SqlValue("select first 1 s.tshop from tblshedule a join tblline s on s.pline = a.pline "
+                                  "where a.ltc_ksrq = :x1 and s.tplant = 'SL'",
+                                  {day})
+                             .toString();
+    ASSERT_FALSE(shop.isEmpty());
+    Tfrmwkf* d = open();
+    ASSERT_TRUE(d);
+    typeInto(formCtl<QComboBox>(d, "ComboBox1"), QStringLiteral("SL"));
+    typeInto(formCtl<QComboBox>(d, "ComboBox2"), shop);
+    QTest::mouseClick(formCtl<QRadioButton>(d, "xh1"), Qt::LeftButton);
+    formCtl<DateEdit>(d, "DateEdit1")->setDate2(day);
+    formCtl<DateEdit>(d, "DateEdit2")->setDate2(day);
+    click(d, "BitBtn1");
+    ASSERT_GT(d->Query1->RecordCount(), 0);
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    Tfrmwkf1* f = OpenForm(frmwkf1, o);
+    f->ppReport1->Print();
+    settle();
+    const QStringList memo = f->ppReport1->Component<ReportMemo>(QStringLiteral("ppMemo1"))->Lines;
+    const QString all = pdftext::text(Report::redirectedFiles().last()).simplified();
+    for (const char* hours : {" = 1.5 sect hr  (from ", " = 2.0 sect hr  (from "}) {
+        const QStringList found = memo.filter(QString::fromLatin1(hours));
+        ASSERT_EQ(found.size(), 1) << hours << memo.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(all.contains(found[0].simplified())) << found[0].toStdString();
+    }
+}
+
 } // namespace
 } // namespace lbdaytest
