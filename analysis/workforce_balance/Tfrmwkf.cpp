@@ -1,6 +1,7 @@
 #include "analysis/workforce_balance/Tfrmwkf.h"
 #include "ui_Tfrmwkf.h"
 
+#include "analysis/workforce_balance/lbdayreport.h"
 #include "analysis/workforce_balance/qnwfwrite.h"
 #include "analysis/workforce_balance/wkf_sql.h"
 #include "platform/data/clientdataset.h"
@@ -266,7 +267,6 @@ bool Tfrmwkf::periodToDays(QDate& from, QDate& to)
     return true;
 }
 
-// " and tplant=:xn and tshop=:xm" for the loaded plant and workshop, each when chosen.
 QString Tfrmwkf::filterOf(int firstParam, QVariantList& values) const
 {
     SqlCriteria c(firstParam);
@@ -443,5 +443,7 @@ void Tfrmwkf::refreshFooters()
 void Tfrmwkf::FormClose(CloseAction& action)
 {
     guarded(this, [&] { FormKit::post(*Query1); });
+    // the day reports print from this form's rows: the next print makes them anew
+    releaseLbDayForms();
     TForm::FormClose(action);
 }

@@ -48,6 +48,9 @@ public:
     void queryfieldchange(Field& sender);
     // The footers of the loaded selection.
     void refreshFooters();
+    // " and tplant=:xn and tshop=:xm" for the loaded plant and workshop, each
+    // when chosen, their values appended to `values`.
+    QString filterOf(int firstParam, QVariantList& values) const;
 
 protected:
     void FormShow() override;
@@ -59,7 +62,6 @@ private:
     void Query1AfterOpen();
     void Query1AfterPost();
     bool periodToDays(QDate& from, QDate& to);
-    QString filterOf(int firstParam, QVariantList& values) const;
     bool posting_ = false;
     bool open_ = false;   // Query1 open when its data source last saw it
 };
