@@ -15,6 +15,7 @@
 #include "achievement/gai/Tfrmgai_notepad_chn.h"
 #include "achievement/gai/Tfrmganote.h"
 #include "achievement/gai/remarkstext.h"
+#include "achievement/gaisummary/gaisumforms.h"
 #include "achievement/ledger/ledgerwrite.h"
 #include "achievement/sheet/Tfrmzktd.h"
 #include "achievement/tablewrites.h"
@@ -49,6 +50,7 @@ void registerAchievementForms()
     RegisterForm(QStringLiteral("Tfrmachieving"), frmachieving, {{FormOwner::Application, ShowAs::Maximized}});
     registerLedgerSheetForms();
     registerWeeklyGaiForms();
+    registerGaiSummaryForms();
 }
 
 void registerWeeklyGaiForms()

@@ -4,6 +4,7 @@
 #include "achievement/gai/gai_sql.h"
 #include "achievement/gai/remarks_sql.h"
 #include "achievement/gai/weekly_sql.h"
+#include "achievement/gaisummary/gaisum_sql.h"
 #include "achievement/ledger/ledger_sql.h"
 #include "achievement/losses/losses_sql.h"
 #include "achievement/sheet/sheet_sql.h"
@@ -11,6 +12,6 @@
 std::vector<SqlFamily> achievementSqlTexts()
 {
     return {{"sheet", sheet_sql::texts}, {"ledgerDialogs", dialogs_sql::texts}, {"gai", gai_sql::texts},
-            {"gaiRemarks", remarks_sql::texts}, {"gaiWeekly", weekly_sql::texts},
+            {"gaiRemarks", remarks_sql::texts}, {"gaiWeekly", weekly_sql::texts}, {"gaiSummary", gaisum_sql::texts},
             {"ledger", ledger_sql::texts}, {"losses", losses_sql::texts}};
 }

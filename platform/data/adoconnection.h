@@ -85,3 +85,7 @@ private:
     void syncText();
     AdoConnection* conn_ = nullptr;
 };
+
+// Inserts every row of `src` into `table` of the maker database through `dst`,
+// column by column name (the maker copies of scheduling rows).
+void InsertRowsInto(AdoQuery& dst, ClientDataSet& src, const QString& table);
