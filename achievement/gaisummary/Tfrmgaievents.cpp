@@ -2,6 +2,7 @@
 #include "ui_Tfrmgaievents.h"
 
 #include "achievement/gaisummary/gaisum_sql.h"
+#include "achievement/gaisummary/gaisumreport.h"
 #include "board/worksheet/worksheetclauses.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/bandcolumns.h"
@@ -142,16 +143,8 @@ QString Tfrmgaievents::filterClause(QVariantList& values) const
 
 void Tfrmgaievents::buildReport()
 {
-    ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    ppReport1->Orientation = QPageLayout::Landscape;
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
-    pipe->setDataSet(Query2);
-    ppReport1->setPipeline(pipe);
-    ppReport1->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    const double pageWidth = 297 - 2 * 6.35;
+    ppReport1 = NewGaiReport(this, Query2, true, QString(), QFont(QStringLiteral("Arial"), 12));
+    const double pageWidth = GaiReportWidth(ppReport1);
     const BandColumns cols({{QStringLiteral("tplant"), 9},
                             {QStringLiteral("tshop"), 9},
                             {QStringLiteral("pline"), 10},
@@ -172,10 +165,6 @@ void Tfrmgaievents::buildReport()
 
     ReportBand* h = ppReport1->Header();
     h->Height = 27;
-    auto* title = h->addLabel(QStringLiteral("ppTitle"), QString(), 0, 0, pageWidth, 7);
-    title->Font = QFont(QStringLiteral("Arial"), 12);
-    title->Alignment = TextAlign::Center;
-    title->AutoSize = false;
     auto* range = h->addLabel(QStringLiteral("lblrange"), QString(), 0, 8, 120, 4);
     range->Font = kSmall;
     auto* when = h->add<ReportSystemVariable>(QStringLiteral("ppPrinted"), pageWidth - 40, 0, 40, 4);

@@ -2,6 +2,7 @@
 #include "ui_Tfrmgainotepad.h"
 
 #include "achievement/gaisummary/gaisum_sql.h"
+#include "achievement/gaisummary/gaisumreport.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqltext.h"
 #include "platform/report/bandcolumns.h"
@@ -92,15 +93,9 @@ void Tfrmgainotepad::ComboBox2Change()
 
 void Tfrmgainotepad::buildReport()
 {
-    ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
-    pipe->setDataSet(Query1);
-    ppReport1->setPipeline(pipe);
-    ppReport1->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    const double pageWidth = 210 - 2 * 6.35;
+    ppReport1 = NewGaiReport(this, Query1, false, QStringLiteral("Notepad of GAI Report  "),
+                             QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    const double pageWidth = GaiReportWidth(ppReport1);
     const QString pct = QStringLiteral("#,0.00;-#,0.00");
     const BandColumns cols({{QStringLiteral("tshop"), 10},
                             {QStringLiteral("pline"), 12},
@@ -117,10 +112,6 @@ void Tfrmgainotepad::buildReport()
     look.height = 4;
     ReportBand* h = ppReport1->Header();
     h->Height = 38;
-    auto* title = h->addLabel(QStringLiteral("ppTitle"), QStringLiteral("Notepad of GAI Report  "), 0, 0, pageWidth, 7);
-    title->Font = QFont(QStringLiteral("Arial"), 12, QFont::Bold);
-    title->Alignment = TextAlign::Center;
-    title->AutoSize = false;
     const char* labels[][2] = {{"ppFty", "Factory : "}, {"ppWs", "Workshop : "}, {"ppLine", "Line : "}, {"ppRange", "Date Range : "}};
     const char* values[] = {"fty001", "ws001", "line001", "dt001"};
     for (int i = 0; i < 4; ++i) {

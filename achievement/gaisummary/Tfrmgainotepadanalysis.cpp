@@ -2,6 +2,7 @@
 #include "ui_Tfrmgainotepadanalysis.h"
 
 #include "achievement/gaisummary/gaisum_sql.h"
+#include "achievement/gaisummary/gaisumreport.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqltext.h"
 #include "platform/report/bandcolumns.h"
@@ -71,15 +72,9 @@ void Tfrmgainotepadanalysis::ComboBox3Enter()
 
 void Tfrmgainotepadanalysis::buildReport()
 {
-    ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
-    pipe->setDataSet(Query1);
-    ppReport1->setPipeline(pipe);
-    ppReport1->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    const double pageWidth = 210 - 2 * 6.35;
+    ppReport1 = NewGaiReport(this, Query1, false, QStringLiteral("GAI Notepad Analysis Report "),
+                             QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    const double pageWidth = GaiReportWidth(ppReport1);
     const QString pct = QStringLiteral("#,0.00;-#,0.00");
     const BandColumns cols({{QStringLiteral("edesc"), 44},
                             {QStringLiteral("cnt"), 10, QStringLiteral("#0"), true},
@@ -100,10 +95,6 @@ void Tfrmgainotepadanalysis::buildReport()
     look.height = 4;
     ReportBand* h = ppReport1->Header();
     h->Height = 40;
-    auto* title = h->addLabel(QStringLiteral("ppTitle"), QStringLiteral("GAI Notepad Analysis Report "), 0, 0, pageWidth, 7);
-    title->Font = QFont(QStringLiteral("Arial"), 12, QFont::Bold);
-    title->Alignment = TextAlign::Center;
-    title->AutoSize = false;
     int i = 0;
     for (const char* n : {"dt001", "fty001", "wks001", "pline001"})
         h->addLabel(QString::fromLatin1(n), QString(), 0, 8 + 4.5 * i++, 90, 4)->Font = QFont(QStringLiteral("Arial"), 8);

@@ -3,6 +3,7 @@
 
 #include "achievement/gaisummary/gaisum_sql.h"
 #include "achievement/gaisummary/gaisumcopy.h"
+#include "achievement/gaisummary/gaisumreport.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/bandcolumns.h"
@@ -183,16 +184,8 @@ void Tfrmgaisummary::BitBtn2Click()
 
 void Tfrmgaisummary::buildReport()
 {
-    ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    ppReport1->Orientation = QPageLayout::Landscape;
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
-    pipe->setDataSource(DataSource1);
-    ppReport1->setPipeline(pipe);
-    ppReport1->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    const double pageWidth = 297 - 2 * 6.35;
+    ppReport1 = NewGaiReport(this, ADOQuery1, true, QString(), QFont(QStringLiteral("Arial"), 12, QFont::Bold));
+    const double pageWidth = GaiReportWidth(ppReport1);
     std::vector<BandColumn> bc;
     for (const SumCol& c : kCols) {
         const QString f = QString::fromLatin1(c.field);
@@ -206,10 +199,6 @@ void Tfrmgaisummary::buildReport()
 
     ReportBand* h = ppReport1->Header();
     h->Height = 30;
-    auto* title = h->addLabel(QStringLiteral("ppTitle"), QString(), 0, 0, pageWidth, 7);
-    title->Font = QFont(QStringLiteral("Arial"), 12, QFont::Bold);
-    title->Alignment = TextAlign::Center;
-    title->AutoSize = false;
     auto label = [&](const char* name, double x, double y, double w) {
         auto* l = h->addLabel(QString::fromLatin1(name), QString(), x, y, w, 4);
         l->Font = QFont(QStringLiteral("Arial"), 8);

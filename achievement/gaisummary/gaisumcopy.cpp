@@ -9,14 +9,8 @@
 
 void ReplaceMakerGaiCopy(const QString& plant, const QDate& from, const QDate& to, AdoConnection* conn)
 {
-    if (!conn)
-        conn = AdoConnection::defaultConnection();
     std::unique_ptr<AdoConnection> own;
-    if (!conn) {
-        own = std::make_unique<AdoConnection>();
-        conn = own.get();
-    }
-    conn->Open();
+    conn = AdoConnection::openOrDefault(conn, own);
     if (!conn->ownProvider())
         return;
     ClientDataSet src;

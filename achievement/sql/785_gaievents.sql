@@ -253,25 +253,14 @@ begin
   plants = f_plantlist(x2);
   x3 = coalesce(trim(x3), '');
   x4 = coalesce(trim(x4), '');
-  -- the scope's QN-days: live ledger rows in range
-  select count(*) from (select distinct d.pline, d.seq, d.dt1 from line_shjs d
-      where d.flag = '0' and d.dt1 >= :x5 and d.dt1 <= :x6
-        and (:plants = '' or f_substr(d.tplant, :plants) >= 0)
-        and (:x3 = '' or d.tshop = :x3) and (:x4 = '' or d.pline = :x4)) q
-    where exists (select 1 from line_shjs_remarks1_sp c where c.pline = q.pline and c.seq = q.seq and c.dt1 = q.dt1 and c.b04 = 1)
-    into :n04;
-  select count(*) from (select distinct d.pline, d.seq, d.dt1 from line_shjs d
-      where d.flag = '0' and d.dt1 >= :x5 and d.dt1 <= :x6
-        and (:plants = '' or f_substr(d.tplant, :plants) >= 0)
-        and (:x3 = '' or d.tshop = :x3) and (:x4 = '' or d.pline = :x4)) q
-    where exists (select 1 from line_shjs_remarks1_sp c where c.pline = q.pline and c.seq = q.seq and c.dt1 = q.dt1 and c.b02 = 1)
-    into :n02;
-  select count(*) from (select distinct d.pline, d.seq, d.dt1 from line_shjs d
-      where d.flag = '0' and d.dt1 >= :x5 and d.dt1 <= :x6
-        and (:plants = '' or f_substr(d.tplant, :plants) >= 0)
-        and (:x3 = '' or d.tshop = :x3) and (:x4 = '' or d.pline = :x4)) q
-    where exists (select 1 from line_shjs_remarks1_sp c where c.pline = q.pline and c.seq = q.seq and c.dt1 = q.dt1 and c.b03 = 1)
-    into :n03;
+  -- the scope's QN-days (live ledger rows in range) by their class
+  select coalesce(sum(c.b04), 0), coalesce(sum(c.b02), 0), coalesce(sum(c.b03), 0)
+    from (select distinct d.pline, d.seq, d.dt1 from line_shjs d
+            where d.flag = '0' and d.dt1 >= :x5 and d.dt1 <= :x6
+              and (:plants = '' or f_substr(d.tplant, :plants) >= 0)
+              and (:x3 = '' or d.tshop = :x3) and (:x4 = '' or d.pline = :x4)) q
+    join line_shjs_remarks1_sp c on c.pline = q.pline and c.seq = q.seq and c.dt1 = q.dt1
+    into :n04, :n02, :n03;
   for
     select q.tplant, q.tshop, q.pline, coalesce(r.fl_zb, '') || coalesce(r.yy_zb, ''), max(r.fl_zb),
            max(case when coalesce(r.yy_seq, 0) >= 60 then (case when :x7 = 1 then r.fl else r.fl_e end)

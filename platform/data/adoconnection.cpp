@@ -329,3 +329,15 @@ void InsertRowsInto(AdoQuery& dst, ClientDataSet& src, const QString& table)
         dst.ExecuteWith(insert, values);
     }
 }
+
+AdoConnection* AdoConnection::openOrDefault(AdoConnection* c, std::unique_ptr<AdoConnection>& own)
+{
+    if (!c)
+        c = defaultConnection();
+    if (!c) {
+        own = std::make_unique<AdoConnection>();
+        c = own.get();
+    }
+    c->Open();
+    return c;
+}

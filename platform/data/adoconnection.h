@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/data/clientdataset.h"
 
@@ -45,6 +46,8 @@ public:
     // The default instance used by datasets without a connection (frmmain's).
     static AdoConnection* defaultConnection();
     static void setDefaultConnection(AdoConnection* c);
+    // `c`, else the default connection, else a new one kept in `own`; opened.
+    static AdoConnection* openOrDefault(AdoConnection* c, std::unique_ptr<AdoConnection>& own);
 
 private:
     QString udlPath() const;

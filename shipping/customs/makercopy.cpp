@@ -9,14 +9,8 @@
 
 void ReplaceMakerAdviceCopies(const QList<std::pair<QString, QString>>& advices, AdoConnection* conn)
 {
-    if (!conn)
-        conn = AdoConnection::defaultConnection();
     std::unique_ptr<AdoConnection> own;
-    if (!conn) {
-        own = std::make_unique<AdoConnection>();
-        conn = own.get();
-    }
-    conn->Open();
+    conn = AdoConnection::openOrDefault(conn, own);
     if (!conn->ownProvider())
         return;
     DbTransaction tr(conn->database());

@@ -146,6 +146,7 @@ TEST_F(GaiCommandsTest, RemarksOfTheWorkshopDayOncePerScheme)
 // The commands of forms not built yet say so, once, and open nothing.
 TEST_F(GaiCommandsTest, CommandsOfFormsNotBuiltSaySo)
 {
+    AwaitedForms::takeBack(AwaitedForm{"Tfrmgaisummary", "GAI Periodic Summary Analysis"});
     line(QStringLiteral("TS1"), QStringLiteral("SL"), QStringLiteral("3A"));
     row(QStringLiteral("TS1"), 1, {{"csect_sp", 8}, {"csect", 8}});
     Tfrmachieving* f = open(true);

@@ -6,7 +6,6 @@
 #include "achievement/gaisummary/Tfrmgaievents.h"
 #include "app/analysis/analysisopen.h"
 #include "platform/ui/datagrid.h"
-#include "tests/common/xlsxreader.h"
 
 #include <QPushButton>
 
@@ -111,13 +110,7 @@ TEST_F(GaiEventsTest, IncompleteListsTheOpenDaysTickedCauses)
     EXPECT_FALSE(g->mergedWithPrevious(2, g->column("qn_no").index()));
     EXPECT_FALSE(formCtl<QPushButton>(f, "BitBtn1")->isVisible());
     // Export: every row to a workbook
-    const QString path = dir() + "/events.xls";
-    MessageService::pushText(path);
-    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
-    XlsxReadBack x;
-    ASSERT_TRUE(x.load(path + "x"));
-    QStringList texts;
-    for (const XlsxReadCell& c : x.cells) texts << c.text;
+    const QStringList texts = exportedTexts(f, "BitBtn2", dir() + "/events.xls");
     EXPECT_TRUE(texts.contains("W1-C1-01"));
     EXPECT_TRUE(texts.contains("On leave"));
 

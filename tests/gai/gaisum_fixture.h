@@ -10,6 +10,7 @@
 #include "platform/data/adoconnection.h"
 #include "platform/report/report.h"
 #include "tests/common/pdftext.h"
+#include "tests/common/xlsxreader.h"
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -114,6 +115,17 @@ protected:
                 return q->FieldByName(QString::fromLatin1(field))->AsFloat();
         ADD_FAILURE() << "no row " << dt.toStdString() << "/" << fty.toStdString();
         return -1;
+    }
+    // Clicks the form's export button with `path` as the chosen file; the texts of the written workbook.
+    static QStringList exportedTexts(TForm* f, const char* button, const QString& path)
+    {
+        MessageService::pushText(path);
+        QTest::mouseClick(formCtl<QPushButton>(f, button), Qt::LeftButton);
+        XlsxReadBack x;
+        EXPECT_TRUE(x.load(path + "x"));
+        QStringList texts;
+        for (const XlsxReadCell& c : x.cells) texts << c.text;
+        return texts;
     }
     QString lastPdf()
     {

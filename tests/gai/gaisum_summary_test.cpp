@@ -3,9 +3,7 @@
 // at each query, the customer and hidden-plant runs, export and print.
 #include "tests/gai/gaisum_fixture.h"
 
-#include "achievement/gai/reviewopen.h"
 #include "platform/ui/datagrid.h"
-#include "tests/common/xlsxreader.h"
 
 #include <QPushButton>
 
@@ -156,11 +154,15 @@ TEST_F(GaiSummaryTest, CustomerPrefixAndHiddenPlants)
     EXPECT_EQ(scalarMaker("select count(*) from tbl_merovan_gaisummary_tmp where seq = 1").toInt(), 1);
 }
 
-// Export: the grid's rows to a workbook; the GAI form's popup opens the summary maximised.
+// The GAI form's popup opens the summary maximised; export: the grid's rows to a workbook.
 TEST_F(GaiSummaryTest, ExportAndOpener)
 {
     summaryRows();
-    TForm* opened = OpenGaiPeriodicSummary();
+    // the GAI form's popup "GAI Periodic Summary Analysis"
+    Tfrmachieving* gai = open(true);
+    gai->GAIPeriodicSummary1->trigger();
+    UiTestUtil::flushEvents();
+    TForm* opened = frmgaisummary;
     ASSERT_TRUE(opened);
     EXPECT_TRUE(opened->isMaximized());
     EXPECT_EQ(opened->windowTitle(), "GAI Periodic Summary Analysis");
@@ -171,13 +173,7 @@ TEST_F(GaiSummaryTest, ExportAndOpener)
     // the day's totals merge over its plants' rows only
     DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
     EXPECT_FALSE(g->mergedWithPrevious(1, g->column("sjcl_z").index()));
-    const QString path = dir() + "/gaisum.xls";
-    MessageService::pushText(path);
-    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
-    XlsxReadBack x;
-    ASSERT_TRUE(x.load(path + "x"));
-    QStringList texts;
-    for (const XlsxReadCell& c : x.cells) texts << c.text;
+    const QStringList texts = exportedTexts(f, "BitBtn2", dir() + "/gaisum.xls");
     for (const char* t : {"2026-03-03", "2026-03-04", "達標率", "320", "120"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     // no rows: the preview does nothing
