@@ -27,7 +27,7 @@ struct EventCol {
     bool qnCell;     // merged over the rows of one QN
 };
 
-const EventCol kCols[] = {
+const EventCol kEventCols[] = {
     {"tplant", "Fty\n工廠", true},
     {"tshop", "Ws\n工場", true},
     {"pline", "Line\n拉", true},
@@ -44,7 +44,7 @@ const EventCol kCols[] = {
     {"seq", "seq", false},
 };
 
-const QFont kSmall(QStringLiteral("Arial"), 7);
+const QFont kEventFont(QStringLiteral("Arial"), 7);
 
 } // namespace
 
@@ -87,7 +87,7 @@ void Tfrmgaievents::buildGrid()
     g->setDataSource(DataSource1);
     g->setReadOnly(true);
     g->setColumnFilterEnabled(true);
-    for (const EventCol& c : kCols) {
+    for (const EventCol& c : kEventCols) {
         GridColumn& col = g->addColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), 90);
         if (c.qnCell) {
             col.mergeEqualCells = true;
@@ -119,6 +119,11 @@ void Tfrm_outstandinggainotepad::FormShow()
     guarded(this, [this] { load(); });
 }
 
+void Tfrm_outstandinggainotepad::reload()
+{
+    guarded(this, [this] { load(); });
+}
+
 void Tfrmgaievents::BitBtn1Click()
 {
     if (ui->DateEdit1->isEmpty() || ui->DateEdit2->isEmpty()) return;
@@ -145,19 +150,19 @@ void Tfrmgaievents::buildReport()
 {
     ppReport1 = NewGaiReport(this, Query2, true, QString(), QFont(QStringLiteral("Arial"), 12));
     const double pageWidth = GaiReportWidth(ppReport1);
-    const BandColumns cols({{QStringLiteral("tplant"), 9},
-                            {QStringLiteral("tshop"), 9},
-                            {QStringLiteral("pline"), 10},
-                            {QStringLiteral("j_no"), 18},
-                            {QStringLiteral("qn_no"), 26},
-                            {QStringLiteral("cstyle"), 24},
-                            {QStringLiteral("acol"), 9},
-                            {QStringLiteral("dt1"), 10},
-                            {QStringLiteral("cfwcrq"), 12},
-                            {QStringLiteral("muser"), 16},
+    const BandColumns cols({{QStringLiteral("tplant"), 9, QString(), false},
+                            {QStringLiteral("tshop"), 9, QString(), false},
+                            {QStringLiteral("pline"), 10, QString(), false},
+                            {QStringLiteral("j_no"), 18, QString(), false},
+                            {QStringLiteral("qn_no"), 26, QString(), false},
+                            {QStringLiteral("cstyle"), 24, QString(), false},
+                            {QStringLiteral("acol"), 9, QString(), false},
+                            {QStringLiteral("dt1"), 10, QString(), false},
+                            {QStringLiteral("cfwcrq"), 12, QString(), false},
+                            {QStringLiteral("muser"), 16, QString(), false},
                             {QStringLiteral("hday"), 9, QStringLiteral("#0"), true},
-                            {QString(), 80},
-                            {QStringLiteral("oth"), 52}},
+                            {QString(), 80, QString(), false},
+                            {QStringLiteral("oth"), 52, QString(), false}},
                            pageWidth);
     ColumnLook look;
     look.pointSize = 7;
@@ -166,16 +171,16 @@ void Tfrmgaievents::buildReport()
     ReportBand* h = ppReport1->Header();
     h->Height = 27;
     auto* range = h->addLabel(QStringLiteral("lblrange"), QString(), 0, 8, 120, 4);
-    range->Font = kSmall;
+    range->Font = kEventFont;
     auto* when = h->add<ReportSystemVariable>(QStringLiteral("ppPrinted"), pageWidth - 40, 0, 40, 4);
     when->VarType = ReportSystemVariable::PrintDateTime;
     when->DisplayFormat = QStringLiteral("MM/dd hh:mm:ss");
-    when->Font = kSmall;
+    when->Font = kEventFont;
     when->Alignment = TextAlign::Right;
     auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppPage"), pageWidth - 40, 4, 40, 4);
     page->VarType = ReportSystemVariable::PageNoDesc;
     page->DisplayFormat = QStringLiteral("%1/%2");
-    page->Font = kSmall;
+    page->Font = kEventFont;
     page->Alignment = TextAlign::Right;
     auto* shade = h->add<ReportShape>(QStringLiteral("ppHeadShade"), 0, 13, pageWidth, 13);
     shade->BrushColor = QColor(220, 220, 220);
@@ -188,7 +193,7 @@ void Tfrmgaievents::buildReport()
     }
     auto* reasonHead = h->addLabel(QStringLiteral("h_reason"), QString::fromUtf8("Reason of GAI below index 不達標原因"),
                                    cols.left(11), 14, cols.width(11) + cols.width(12), 4);
-    reasonHead->Font = kSmall;
+    reasonHead->Font = kEventFont;
     cols.addLabel(h, 11, QStringLiteral("h_reason1"), QString::fromUtf8("Reason explanation 原因描述"), 19, look);
     cols.addLabel(h, 12, QStringLiteral("h_reason2"), QString::fromUtf8("Reason supplement 原因補充"), 19, look);
 
@@ -227,11 +232,11 @@ void Tfrmgaievents::buildReport()
             t->DisplayFormat = QStringLiteral("MM/dd");
     }
     auto* memo = d->add<ReportMemo>(QStringLiteral("ppReason"), cols.left(11), 0, cols.width(11) - 1, 3.5);
-    memo->Font = kSmall;
+    memo->Font = kEventFont;
     memo->Stretch = true;
     auto* oth = d->add<ReportDBMemo>(QStringLiteral("ppOth"), cols.left(12), 0, cols.width(12), 3.5);
     oth->DataField = QStringLiteral("oth");
-    oth->Font = kSmall;
+    oth->Font = kEventFont;
     oth->Stretch = true;
     d->BeforePrint = [this] { detailBeforePrint(); };
 
@@ -239,7 +244,7 @@ void Tfrmgaievents::buildReport()
     s->Height = 6;
     auto sumLabel = [&](const char* name, size_t col, const QString& text) {
         auto* l = s->addLabel(QString::fromLatin1(name), text, cols.left(col), 1, cols.width(col) + 20, 4);
-        l->Font = kSmall;
+        l->Font = kEventFont;
     };
     sumLabel("ppTtl", 0, QStringLiteral("Ttl: "));
     sumLabel("ppQnCount", 4, QString());

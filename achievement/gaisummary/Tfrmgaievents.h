@@ -51,6 +51,8 @@ class Tfrm_outstandinggainotepad : public Tfrmgaievents {
     Q_OBJECT
 public:
     explicit Tfrm_outstandinggainotepad(QWidget* parent = nullptr) : Tfrmgaievents(false, parent) {}
+    // Loads again (an opener that finds the list open has set another scheme).
+    Q_INVOKABLE void reload();
 protected:
     void FormShow() override;
 };

@@ -97,15 +97,15 @@ void Tfrmgainotepad::buildReport()
                              QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     const double pageWidth = GaiReportWidth(ppReport1);
     const QString pct = QStringLiteral("#,0.00;-#,0.00");
-    const BandColumns cols({{QStringLiteral("tshop"), 10},
-                            {QStringLiteral("pline"), 12},
-                            {QStringLiteral("dt1"), 16},
-                            {QStringLiteral("j_no"), 20},
-                            {QStringLiteral("cstyle"), 22},
-                            {QStringLiteral("acol"), 10},
+    const BandColumns cols({{QStringLiteral("tshop"), 10, QString(), false},
+                            {QStringLiteral("pline"), 12, QString(), false},
+                            {QStringLiteral("dt1"), 16, QString(), false},
+                            {QStringLiteral("j_no"), 20, QString(), false},
+                            {QStringLiteral("cstyle"), 22, QString(), false},
+                            {QStringLiteral("acol"), 10, QString(), false},
                             {QStringLiteral("eff1"), 12, pct, true},
                             {QStringLiteral("eff2"), 12, pct, true},
-                            {QStringLiteral("marks"), 80}},
+                            {QStringLiteral("marks"), 80, QString(), false}},
                            pageWidth);
     ColumnLook look;
     look.pointSize = 7;

@@ -76,7 +76,7 @@ void Tfrmgainotepadanalysis::buildReport()
                              QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     const double pageWidth = GaiReportWidth(ppReport1);
     const QString pct = QStringLiteral("#,0.00;-#,0.00");
-    const BandColumns cols({{QStringLiteral("edesc"), 44},
+    const BandColumns cols({{QStringLiteral("edesc"), 44, QString(), false},
                             {QStringLiteral("cnt"), 10, QStringLiteral("#0"), true},
                             {QStringLiteral("sect"), 13, pct, true},
                             {QStringLiteral("wf"), 9, QStringLiteral("#0"), true},

@@ -24,7 +24,7 @@ FormVar<Tfrmgaisummary> frmgaisummary;
 namespace {
 
 // A figure as the grid shows it (the colour rules compare what the reader sees).
-double shown(double v, int places)
+double asShown(double v, int places)
 {
     const double f = std::pow(10.0, places);
     return std::round(v * f) / f;
@@ -40,7 +40,7 @@ struct SumCol {
     double width;          // print width, mm before scaling
 };
 
-const SumCol kCols[] = {
+const SumCol kSumCols[] = {
     {"dt", "日期", "", true, "日期", "", 16},
     {"fty", "工廠", "", false, "工廠", "", 9},
     {"sxsj", "上線總節時", "0.00", false, "上線", "總節時", 12},
@@ -90,20 +90,20 @@ QColor markColor(GaiMark m, const QColor& otherwise)
 
 GaiMark GaiPercentMark(double dbl)
 {
-    const double v = shown(dbl, 2);
+    const double v = asShown(dbl, 2);
     return v < 90 ? GaiMark::Red : v >= 100 ? GaiMark::Green : GaiMark::None;
 }
 
 GaiMark ArrangementMark(double apbz)
 {
-    const double v = shown(apbz, 4);
+    const double v = asShown(apbz, 4);
     return v < 0.95 ? GaiMark::Red : v >= 1 ? GaiMark::Green : GaiMark::None;
 }
 
 GaiMark LineEffMark(double aplxl, double sjlxl)
 {
-    const double a = shown(aplxl, 2), s = shown(sjlxl, 2);
-    return shown(a - 3, 2) > s ? GaiMark::Red : shown(a + 3, 2) <= s ? GaiMark::Green : GaiMark::None;
+    const double a = asShown(aplxl, 2), s = asShown(sjlxl, 2);
+    return asShown(a - 3, 2) > s ? GaiMark::Red : asShown(a + 3, 2) <= s ? GaiMark::Green : GaiMark::None;
 }
 
 Tfrmgaisummary::Tfrmgaisummary(QWidget* parent) : TForm(parent, FormStyle::StayOnTop), ui(new Ui::Tfrmgaisummary)
@@ -136,7 +136,7 @@ void Tfrmgaisummary::buildGrid()
     g->beginUpdate();
     g->setDataSource(DataSource1);
     g->setReadOnly(true);
-    for (const SumCol& c : kCols) {
+    for (const SumCol& c : kSumCols) {
         GridColumn& col = g->addColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), 70);
         col.setDisplayFormat(QString::fromLatin1(c.format));
         if (c.dayCell) {
@@ -187,7 +187,7 @@ void Tfrmgaisummary::buildReport()
     ppReport1 = NewGaiReport(this, ADOQuery1, true, QString(), QFont(QStringLiteral("Arial"), 12, QFont::Bold));
     const double pageWidth = GaiReportWidth(ppReport1);
     std::vector<BandColumn> bc;
-    for (const SumCol& c : kCols) {
+    for (const SumCol& c : kSumCols) {
         const QString f = QString::fromLatin1(c.field);
         const bool text = f == QLatin1String("dt") || f == QLatin1String("fty");
         bc.push_back({f, c.width, text ? QString() : printFormat(f), !text});
@@ -215,8 +215,8 @@ void Tfrmgaisummary::buildReport()
     page->Alignment = TextAlign::Right;
     h->add<ReportLine>(QStringLiteral("ppHeadTop"), 0, 15, pageWidth, 0.3);
     for (size_t i = 0; i < cols.size(); ++i) {
-        cols.addLabel(h, i, QStringLiteral("h1_%1").arg(i), QString::fromUtf8(kCols[i].head1), 16, look);
-        cols.addLabel(h, i, QStringLiteral("h2_%1").arg(i), QString::fromUtf8(kCols[i].head2), 21, look);
+        cols.addLabel(h, i, QStringLiteral("h1_%1").arg(i), QString::fromUtf8(kSumCols[i].head1), 16, look);
+        cols.addLabel(h, i, QStringLiteral("h2_%1").arg(i), QString::fromUtf8(kSumCols[i].head2), 21, look);
     }
     h->add<ReportLine>(QStringLiteral("ppHeadBottom"), 0, 26, pageWidth, 0.3);
 
@@ -229,8 +229,8 @@ void Tfrmgaisummary::buildReport()
     ReportBand* d = ppReport1->Detail();
     d->Height = 4.5;
     for (size_t i = 0; i < cols.size(); ++i) {
-        auto* t = static_cast<ReportDBText*>(cols.addText(d, i, QStringLiteral("db_%1").arg(QString::fromLatin1(kCols[i].field)), look));
-        if (kCols[i].dayCell) {
+        auto* t = static_cast<ReportDBText*>(cols.addText(d, i, QStringLiteral("db_%1").arg(QString::fromLatin1(kSumCols[i].field)), look));
+        if (kSumCols[i].dayCell) {
             t->SuppressRepeatedValues = true;
             t->SuppressResetGroup = day;
         }
@@ -247,10 +247,10 @@ void Tfrmgaisummary::buildReport()
     auto* sub = s->add<ReportSubReport>(QStringLiteral("ppRankingBlock"), 0, 2, pageWidth, 4);
     Report* r = sub->SubReport();
     r->setPipeline(rk);
-    std::vector<BandColumn> rcols{{QStringLiteral("items"), 24}};
-    for (int i = 1; i <= 12; ++i) rcols.push_back({QStringLiteral("r%1").arg(i), 21});
+    std::vector<BandColumn> rcols{{QStringLiteral("items"), 24, QString(), false}};
+    for (int i = 1; i <= 12; ++i) rcols.push_back({QStringLiteral("r%1").arg(i), 21, QString(), false});
     const BandColumns rc(rcols, pageWidth);
-    ReportBand* rh = r->Header();
+    ReportBand* rh = r->Title();
     rh->Height = 12;
     auto* rt = rh->addLabel(QStringLiteral("ppRankingTitle"), QStringLiteral("Ranking"), 0, 0, 40, 5);
     rt->Font = QFont(QStringLiteral("Arial"), 10, QFont::Bold);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMetaObject>
 #include <QDate>
 #include <QPushButton>
 #include <QRadioButton>
@@ -101,23 +102,25 @@ TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& 
 }
 
 namespace {
-TForm* openGaiEvents(const char* id, const QString& scheme, const char* kind)
+TForm* openGaiEvents(const char* id, const QString& scheme, const char* kind, bool reload)
 {
     return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::Show), [&](TForm& f) {
         Member<QLabel>(f, QStringLiteral("lbl850")).setText(scheme);
         f.setCaption(scheme + QStringLiteral(" GAI below index - Event ") + QString::fromLatin1(kind));
+        // the open list, already shown, loads for the scheme just set
+        if (reload && f.isVisible()) QMetaObject::invokeMethod(&f, "reload");
     });
 }
 } // namespace
 
 TForm* OpenGaiEventsIncomplete(const QString& scheme)
 {
-    return openGaiEvents("Tfrm_outstandinggainotepad", scheme, "Incomplete");
+    return openGaiEvents("Tfrm_outstandinggainotepad", scheme, "Incomplete", true);
 }
 
 TForm* OpenGaiEventsCompleted(const QString& scheme)
 {
-    return openGaiEvents("Tfrmcmpgainotepad", scheme, "Completed");
+    return openGaiEvents("Tfrmcmpgainotepad", scheme, "Completed", false);
 }
 
 TForm* OpenGaiNotepadAnalysis()

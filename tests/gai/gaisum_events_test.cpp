@@ -11,8 +11,6 @@
 
 using namespace gaisumtest;
 
-namespace {
-
 class GaiEventsTest : public GaiSumTest {
 protected:
     void SetUp() override
@@ -42,24 +40,24 @@ protected:
         line("TZ5", "SL", "4C");
         qn("TZ1", 1);
         qn("TZ5", 1, "4C");
-        day("TZ1", 1, mar(3), {16, 20, 256, 272, 20, 21, 22, 1, 80, 84.375, 75},
+        day("TZ1", 1, mar26(3), {16, 20, 256, 272, 20, 21, 22, 1, 80, 84.375, 75},
             {{"muser", "LEE"}, {"marks_sp", "two on leave"}});
         run("insert into line_shjs (pline, seq, dseq, flag, tplant, tshop, dt1, csect_sp, psect, alrs, sjyc) "
-            "values ('TZ1', 1, 2, '0', 'SL', '4B', :x1, 4, 20, 25, 22)", {mar(4)});
+            "values ('TZ1', 1, 2, '0', 'SL', '4B', :x1, 4, 20, 25, 22)", {mar26(4)});
         run("insert into line_shjs (pline, seq, dseq, flag, tplant, tshop, dt1, csect_sp, psect) "
-            "values ('TZ1', 1, 3, '0', 'SL', '4B', :x1, 4, 20)", {mar(5)});
-        day("TZ5", 1, mar(3), {10, 10, 100, 80, 20, 20, 20, 0, 80, 70, 70}, {{"muser", "WONG"}});
-        for (const QDate& d : {mar(3), mar(4), mar(5)}) causes("TZ1", 1, d);
-        causes("TZ5", 1, mar(3));
-        tick("TZ1", 1, mar(3), "2.203", {}, 2, 2);
-        tick("TZ1", 1, mar(3), "2.301", mar(5), 3, 1);
-        tick("TZ1", 1, mar(4), "2.203", mar(6), 4, 3);
-        tick("TZ5", 1, mar(3), "2.101");
+            "values ('TZ1', 1, 3, '0', 'SL', '4B', :x1, 4, 20)", {mar26(5)});
+        day("TZ5", 1, mar26(3), {10, 10, 100, 80, 20, 20, 20, 0, 80, 70, 70}, {{"muser", "WONG"}});
+        for (const QDate& d : {mar26(3), mar26(4), mar26(5)}) causes("TZ1", 1, d);
+        causes("TZ5", 1, mar26(3));
+        tick("TZ1", 1, mar26(3), "2.203", {}, 2, 2);
+        tick("TZ1", 1, mar26(3), "2.301", mar26(5), 3, 1);
+        tick("TZ1", 1, mar26(4), "2.203", mar26(6), 4, 3);
+        tick("TZ5", 1, mar26(3), "2.101");
         // the latest follow-up of the open cause
         run("insert into tbl_gaiactionlog_detail (pline, seq, dt1, typ, rseq, dseq, a_seq, usr, remarks) "
-            "values ('TZ1', 1, :x1, '850', 15, 1, 1, 'LEE', 'first note')", {mar(3)});
+            "values ('TZ1', 1, :x1, '850', 15, 1, 1, 'LEE', 'first note')", {mar26(3)});
         run("insert into tbl_gaiactionlog_detail (pline, seq, dt1, typ, rseq, dseq, a_seq, usr, remarks) "
-            "values ('TZ1', 1, :x1, '850', 15, 2, 2, 'LEE', 'floaters moved in')", {mar(3)});
+            "values ('TZ1', 1, :x1, '850', 15, 2, 2, 'LEE', 'floaters moved in')", {mar26(3)});
     }
     // A 915 week of TZ1 with an open cause and an "other" cause described by its supplement.
     static void week915()
@@ -70,7 +68,7 @@ protected:
             run("insert into tbl_e915_remarks1 (pline, seq, sdt1, sdt2, rseq, chk, cmp1, fl_zb, fl, fl_e, yy_seq, yy_zb, "
                 "yy_desc, yy_desc_e, oth, usr, dt1) values ('TZ1', 1, :x1, :x2, :x3, 1, 0, :x4, :x5, :x6, :x7, :x8, :x9, "
                 ":x10, :x11, 'CHAN', :x12)",
-                {mar(2), mar(8), c.rseq, c.zb, c.group, c.group, c.yseq, c.yz, c.desc, c.desc, c.oth, mar(4)});
+                {mar26(2), mar26(8), c.rseq, c.zb, c.group, c.group, c.yseq, c.yz, c.desc, c.desc, c.oth, mar26(4)});
     }
     static QStringList listed(Tfrmgaievents* f)
     {
@@ -83,7 +81,6 @@ protected:
     }
 };
 
-} // namespace
 
 // The open 850 events: the day with an open cause lists both its ticked causes
 // under one QN block, with the sender, the latest follow-up and days open.
@@ -93,9 +90,10 @@ TEST_F(GaiEventsTest, IncompleteListsTheOpenDaysTickedCauses)
     auto* f = dynamic_cast<Tfrmgaievents*>(OpenGaiEventsIncomplete("850"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "850 GAI below index - Event Incomplete");
-    const QString open = QString::number(mar(3).daysTo(QDate::currentDate()));
+    const QString open = QString::number(mar26(3).daysTo(QDate::currentDate()));
     EXPECT_EQ(listed(f), QStringList({"TZ1 03-03 15 " + open, "TZ1 03-03 22 " + open, "TZ5 03-03 8 " +
-                                      QString::number(mar(3).daysTo(QDate::currentDate()))}));
+                                      QString::number(mar26(3).daysTo(QDate::currentDate()))}));
+    std::cout << "[ 850 open ] " << listed(f).join("; ").toStdString() << std::endl;
     ClientDataSet* q = f->Query1;
     q->First();
     EXPECT_EQ(q->FieldByName("qn_no")->AsString(), "W1-C1-01");
@@ -118,7 +116,7 @@ TEST_F(GaiEventsTest, IncompleteListsTheOpenDaysTickedCauses)
     week915();
     ASSERT_EQ(OpenGaiEventsIncomplete("915"), f);
     EXPECT_EQ(f->windowTitle(), "915 GAI below index - Event Incomplete");
-    const QString open915 = QString::number(mar(4).daysTo(QDate::currentDate()));
+    const QString open915 = QString::number(mar26(4).daysTo(QDate::currentDate()));
     EXPECT_EQ(listed(f), QStringList({"TZ1 03-04 15 " + open915, "TZ1 03-04 30 " + open915}));
     q->Last();
     EXPECT_EQ(q->FieldByName("yy_desc_cde01")->AsString(), "1");
@@ -141,15 +139,16 @@ TEST_F(GaiEventsTest, CompletedListsTheDoneDaysOfTheRange)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "850 GAI below index - Event Completed");
     EXPECT_FALSE(f->Query1->Active());
-    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar(1));
+    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar26(1));
     formCtl<DateEdit>(f, "DateEdit2")->clear();
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     EXPECT_FALSE(f->Query1->Active());
-    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar(31));
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar26(31));
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(listed(f), QStringList({"TZ1 03-04 15 2"}));
+    std::cout << "[ 850 completed ] " << listed(f).join("; ").toStdString() << std::endl;
     // a range before the day: none
-    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar(3));
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar26(3));
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(listed(f), QStringList());
     // empty list: the preview prints nothing
@@ -157,7 +156,7 @@ TEST_F(GaiEventsTest, CompletedListsTheDoneDaysOfTheRange)
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
     // the print of the range
-    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar(31));
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar26(31));
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
     const QString pdf = lastPdf();
@@ -170,7 +169,7 @@ TEST_F(GaiEventsTest, CompletedListsTheDoneDaysOfTheRange)
     ASSERT_EQ(OpenGaiEventsCompleted("915"), f);
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(listed(f), QStringList());
-    run("update tbl_e915_remarks1 set cmp1 = 1, cmp_dt = :x1 where pline = 'TZ1'", {mar(7)});
+    run("update tbl_e915_remarks1 set cmp1 = 1, cmp_dt = :x1 where pline = 'TZ1'", {mar26(7)});
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(listed(f), QStringList({"TZ1 03-04 15 3", "TZ1 03-04 30 3"}));
 }

@@ -12,14 +12,17 @@
 #include "tests/common/pdftext.h"
 #include "tests/common/xlsxreader.h"
 
+#include "platform/ui/datagrid.h"
+
 #include <QCheckBox>
+#include <iostream>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
 namespace gaisumtest {
 using namespace gaitest;
 
-inline QDate mar(int d) { return QDate(2026, 3, d); }
+inline QDate mar26(int d) { return QDate(2026, 3, d); }
 
 class GaiSumTest : public GaiTest {
 protected:
@@ -47,7 +50,7 @@ protected:
     {
         run("insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, tshop, j_no, j2_job, cwo_n, fccs, cstyle, "
             "cfwcrq) values (:x1, :x2, 'SO1', 1, '07', :x3, :x4, 'J-' || :x1, 'W' || :x2, 'C1', '01', 'ST-' || :x1, :x5)",
-            {pline, seq, plant, shop, mar(20)});
+            {pline, seq, plant, shop, mar26(20)});
     }
     // A live 850 ledger row: (csect_sp, psect, prj1_sp, aqty_sp, awf, mwfsc, alrs, mwfbn, eff1, eff2_sp, eff3_sp).
     static void day(const QString& pline, int seq, const QDate& d, const QList<double>& v, const QVariantMap& more = {})
@@ -65,14 +68,15 @@ protected:
         line("TZ2", "SL", "4B");
         line("TZ9", "SL", "SC1");
         line("TK1", "KB", "KB2");
-        day("TZ1", 1, mar(3), {16, 20, 256, 272, 20, 21, 22, 1, 80, 84.375, 75});
-        day("TZ2", 1, mar(3), {4, 4, 64, 48, 20, 21, 25, 0, 80, 62.5, 50});
-        day("TZ1", 2, mar(4), {10, 10, 160, 120, 20, 19, 19, 0, 80, 60, 60});
+        day("TZ1", 1, mar26(3), {16, 20, 256, 272, 20, 21, 22, 1, 80, 84.375, 75});
+        day("TZ2", 1, mar26(3), {4, 4, 64, 48, 20, 21, 25, 0, 80, 62.5, 50});
+        day("TZ1", 2, mar26(4), {10, 10, 160, 120, 20, 19, 19, 0, 80, 60, 60});
         // must not count: removed, no sections, workshop SC1, another plant of the group
-        day("TZ2", 2, mar(3), {50, 50, 999, 1, 20, 21, 22, 1, 80, 10, 10}, {{"flag", "1"}});
-        day("TZ2", 3, mar(3), {0, 50, 999, 1, 20, 21, 22, 1, 80, 10, 10});
-        day("TZ9", 1, mar(3), {50, 50, 999, 1, 20, 21, 22, 1, 80, 10, 10});
-        day("TK1", 1, mar(3), {50, 50, 999, 1, 20, 21, 22, 1, 80, 10, 10});
+        day("TZ2", 2, mar26(3), {50, 50, 999, 1, 20, 21, 22, 1, 80, 10, 10});
+        run("update line_shjs set flag = '1' where pline = 'TZ2' and seq = 2");
+        day("TZ2", 3, mar26(3), {0, 50, 999, 1, 20, 21, 22, 1, 80, 10, 10});
+        day("TZ9", 1, mar26(3), {50, 50, 999, 1, 20, 21, 22, 1, 80, 10, 10});
+        day("TK1", 1, mar26(3), {50, 50, 999, 1, 20, 21, 22, 1, 80, 10, 10});
     }
 
     // The demo's remarks, causes and follow-ups gone: the fixture's events alone.
@@ -126,6 +130,15 @@ protected:
         QStringList texts;
         for (const XlsxReadCell& c : x.cells) texts << c.text;
         return texts;
+    }
+    // The summary rows as the grid shows them, for the test log.
+    static void printRows(DataGrid* g)
+    {
+        for (int r = 0; r < g->dataSet()->RecordCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < g->columnCount(); ++c) cells << g->cellText(r, c);
+            std::cout << "[ row ] " << cells.join(" | ").toStdString() << std::endl;
+        }
     }
     QString lastPdf()
     {

@@ -10,8 +10,6 @@
 
 using namespace gaisumtest;
 
-namespace {
-
 class GaiNotepadTest : public GaiSumTest {
 protected:
     void SetUp() override
@@ -27,25 +25,25 @@ protected:
         line("T095", "CG", "CG1");
         line("T096", "CG", "CG2");
         row("T095", 1, {{"psect", 20}, {"csect_sp", 16}, {"alrs", 20}, {"sjyc", 22}, {"marks", "Cut pieces late"},
-                        {"eff1", 80}, {"eff2", 72.5}}, mar(3));
-        row("T095", 2, {{"psect", 20}, {"csect_sp", 4}, {"alrs", 25}, {"sjyc", 22}}, mar(4));
-        row("T095", 3, {{"psect", 20}, {"csect_sp", 4}, {"alrs", 25}, {"sjyc", 22}, {"flag", "1"}}, mar(5));
-        row("T095", 4, {{"psect", 20}, {"csect_sp", 4}, {"alrs", 25}, {"sjyc", 22}}, mar(6));
-        row("T096", 1, {{"psect", 20}, {"csect_sp", 4}, {"marks", "Other workshop"}}, mar(3));
-        for (const auto& [seq, d] : {std::pair{1, mar(3)}, std::pair{2, mar(4)}, std::pair{4, mar(6)}})
+                        {"eff1", 80}, {"eff2", 72.5}}, mar26(3));
+        row("T095", 2, {{"psect", 20}, {"csect_sp", 4}, {"alrs", 25}, {"sjyc", 22}}, mar26(4));
+        row("T095", 3, {{"psect", 20}, {"csect_sp", 4}, {"alrs", 25}, {"sjyc", 22}}, mar26(5));
+        row("T095", 4, {{"psect", 20}, {"csect_sp", 4}, {"alrs", 25}, {"sjyc", 22}}, mar26(6));
+        row("T096", 1, {{"psect", 20}, {"csect_sp", 4}, {"marks", "Other workshop"}}, mar26(3));
+        for (const auto& [seq, d] : {std::pair{1, mar26(3)}, std::pair{2, mar26(4)}, std::pair{4, mar26(6)}})
             run("execute procedure sp_line_shjs_remarks_new_sp('T095', :x1, :x2)", {seq, d});
         // the removed day's rows exist as an earlier run left them
-        run("execute procedure sp_line_shjs_remarks_new_sp('T095', 3, :x1)", {mar(5)});
+        run("execute procedure sp_line_shjs_remarks_new_sp('T095', 3, :x1)", {mar26(5)});
         run("update line_shjs set flag = '1' where pline = 'T095' and seq = 3");
         auto tick = [](int seq, const QDate& d, const char* code, double rs, double js) {
             run("update line_shjs_remarks_new1 set chk = 1, rs = :x1, js = :x2 where pline = 'T095' and seq = :x3 and "
                 "dt1 = :x4 and spe = 'SPE' and fl_zb || yy_zb = :x5", {rs, js, seq, d, QString::fromLatin1(code)});
         };
-        tick(1, mar(3), "2.203", 2, 2);
-        tick(1, mar(3), "2.301", 3, 1);
-        tick(2, mar(4), "2.203", 4, 3);
-        tick(3, mar(5), "2.203", 9, 9);
-        tick(4, mar(6), "2.203", 9, 9);
+        tick(1, mar26(3), "2.203", 2, 2);
+        tick(1, mar26(3), "2.301", 3, 1);
+        tick(2, mar26(4), "2.203", 4, 3);
+        tick(3, mar26(5), "2.203", 9, 9);
+        tick(4, mar26(6), "2.203", 9, 9);
         run("update line_shjs_remarks1_sp set b04 = 1 where pline = 'T095' and seq = 1");
         run("update line_shjs_remarks1_sp set b02 = 1 where pline = 'T095' and seq = 2");
     }
@@ -77,7 +75,6 @@ protected:
     }
 };
 
-} // namespace
 
 // The analysis of March for CG CG1 T095: per cause its count and cost; the print's percentages and totals.
 TEST_F(GaiNotepadTest, AnalysisCountsTheCausesOfTheScope)
@@ -88,11 +85,12 @@ TEST_F(GaiNotepadTest, AnalysisCountsTheCausesOfTheScope)
     EXPECT_EQ(formCtl<DateEdit>(f, "DateEdit1")->Date(), QDate::currentDate());
     EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox1")->currentText(), "SL");
     scope(f, "CG", "CG1", "T095");
-    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar(1));
-    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar(5));
+    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar26(1));
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar26(5));
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(counted(f), QStringList({"2.203|On leave|2|5|6|0|40|12.5|21|3|22|0|1|1|0",
                                        "2.301|Machine repair|1|1|0|3|40|2.5|21|0|22|3|1|1|0"}));
+    for (const QString& r : counted(f)) std::cout << "[ analysis ] " << r.toStdString() << std::endl;
     const QString pdf = lastPdf();
     EXPECT_TRUE(pdf.contains("GAI Notepad Analysis Report")) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains("Date from : 2026-03-01 to : 2026-03-05"));
@@ -106,7 +104,8 @@ TEST_F(GaiNotepadTest, AnalysisCountsTheCausesOfTheScope)
     EXPECT_EQ(rowOf("On leave"), "On leave 2 5.00 6 0 40.00 12.50 21 3.00 14.29 22 0.00 0.00");
     EXPECT_EQ(rowOf("Machine repair"), "Machine repair 1 1.00 0 3 40.00 2.50 21 0.00 0.00 22 3.00 13.64");
     EXPECT_EQ(rowOf("Total:"), "Total: 3 6.00 6 3 40.00 21 3.00 22 3.00");
-    EXPECT_TRUE(rowOf("Relatively high:").contains("1"));
+    EXPECT_TRUE(pdf.simplified().contains("Relatively high: 1 Factory: CG Relatively low: 1 Ws: CG1 No output: 0"))
+        << pdf.toStdString();
 }
 
 // Which procedure a scope takes: the Chinese descriptions below T080 and above T110.
@@ -122,8 +121,8 @@ TEST_F(GaiNotepadTest, ProcedureChoiceByScope)
     notepadDays();
     Tfrmgainotepadanalysis* f = openAnalysis();
     ASSERT_TRUE(f);
-    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar(1));
-    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar(31));
+    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar26(1));
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar26(31));
     scope(f, "CG", "CG1", "");
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     ASSERT_EQ(f->Query1->RecordCount(), 2);
@@ -175,8 +174,8 @@ TEST_F(GaiNotepadTest, NotepadPrintingPresetsAndPrint)
     // a workshop sets the line box to its first line
     typeInto(ws, "CG1");
     EXPECT_EQ(ln->currentText(), "T095");
-    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar(1));
-    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar(31));
+    formCtl<DateEdit>(f, "DateEdit1")->setDate2(mar26(1));
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar26(31));
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     const QString pdf = lastPdf();
     EXPECT_TRUE(pdf.contains("Notepad of GAI Report")) << pdf.toStdString();

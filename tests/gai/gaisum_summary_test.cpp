@@ -9,9 +9,7 @@
 
 using namespace gaisumtest;
 
-namespace {
 class GaiSummaryTest : public GaiSumTest {};
-}
 
 // Day 03-03 of CN: the SL row and the day's weighted averages; the removed row,
 // the row without sections, SC1 and the KB row count nowhere.
@@ -19,7 +17,7 @@ TEST_F(GaiSummaryTest, DayFiguresOfTheLiveRows)
 {
     summaryRows();
     Tfrmgaisummary* f = openSummary();
-    query(f, "CN", mar(3), mar(3), false);
+    query(f, "CN", mar26(3), mar26(3), false);
     ASSERT_EQ(f->ADOQuery1->RecordCount(), 1);
     const struct { const char* field; double expected; } cases[] = {
         {"sxsj", 20},   {"sxgsl", 83.33}, {"apcl", 320},  {"sjcl", 320},    {"dbl", 100},       {"aprs", 20},
@@ -27,10 +25,11 @@ TEST_F(GaiSummaryTest, DayFiguresOfTheLiveRows)
         {"sjlxl_rj", 70}, {"sjcl_z", 320}, {"sxgsl_p", 83.33}, {"dbl_p", 100}, {"sjrs_p", 22.6}, {"sjlxl_rj_p", 70},
     };
     for (const auto& c : cases) EXPECT_NEAR(figure(f, "2026-03-03", "SL", c.field), c.expected, 0.005) << c.field;
+    printRows(formCtl<DataGrid>(f, "DBGridEh1"));
     // the maker copy holds exactly the counted rows of the run
     EXPECT_EQ(scalarMaker("select count(*) from tbl_merovan_gai_src").toInt(), 2);
     // KB is not part of CN; alone it shows its own row
-    query(f, "KB", mar(3), mar(3), false);
+    query(f, "KB", mar26(3), mar26(3), false);
     ASSERT_EQ(f->ADOQuery1->RecordCount(), 1);
     EXPECT_NEAR(figure(f, "2026-03-03", "KB", "sxsj"), 50, 1e-9);
 }
@@ -41,12 +40,13 @@ TEST_F(GaiSummaryTest, MonthFiguresAndRankingPrint)
 {
     summaryRows();
     Tfrmgaisummary* f = openSummary();
-    query(f, "CN", mar(1), mar(31), true);
+    query(f, "CN", mar26(1), mar26(31), true);
     ASSERT_EQ(f->ADOQuery1->RecordCount(), 1);
     EXPECT_NEAR(figure(f, "2026-03", "SL", "dbl"), 91.67, 0.005);
     EXPECT_NEAR(figure(f, "2026-03", "SL", "aprs1"), 20.33, 0.005);
     EXPECT_NEAR(figure(f, "2026-03", "SL", "sjrs"), 21.4, 0.005);
     EXPECT_NEAR(figure(f, "2026-03", "SL", "sjlxl"), 73.33, 0.005);
+    printRows(formCtl<DataGrid>(f, "DBGridEh1"));
     EXPECT_EQ(rowsOf(maker(), "select seq, items, r1, r2, r3 from tbl_merovan_gaisummary_tmp where tm = '" +
                                   f->runStamp().toString("yyyy-MM-dd hh:mm:ss.zzz") + "' order by seq"),
               QStringList({"1|GAI %|TZ1 94.23|TZ2 75.00|", "2|Line Eff %|TZ1 75.00|TZ2 62.50|"}));
@@ -71,7 +71,7 @@ TEST_F(GaiSummaryTest, RankingOnlyForMonthlyGroups)
     summaryRows();
     Tfrmgaisummary* f = openSummary();
     for (const auto& [plant, monthly] : {std::pair{"SL", true}, std::pair{"CN", false}}) {
-        query(f, plant, mar(1), mar(31), monthly);
+        query(f, plant, mar26(1), mar26(31), monthly);
         ASSERT_GT(f->ADOQuery1->RecordCount(), 0);
         QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
         const QString pdf = lastPdf();
@@ -98,11 +98,11 @@ TEST_F(GaiSummaryTest, ColoursAtTheEdges)
     line("TZ1", "SL", "4B");
     line("TZ2", "SL", "4B");
     line("TZ3", "SL", "4B");
-    day("TZ1", 1, mar(3), {10, 10, 100, 90, 20, 20, 20, 0, 80, 77, 70});
-    day("TZ2", 1, mar(4), {10, 10, 100, 89.99, 20, 20, 20, 0, 80, 76.99, 70});
-    day("TZ3", 1, mar(5), {10, 10, 100, 100, 20, 20, 20, 0, 80, 83, 70});
+    day("TZ1", 1, mar26(3), {10, 10, 100, 90, 20, 20, 20, 0, 80, 77, 70});
+    day("TZ2", 1, mar26(4), {10, 10, 100, 89.99, 20, 20, 20, 0, 80, 76.99, 70});
+    day("TZ3", 1, mar26(5), {10, 10, 100, 100, 20, 20, 20, 0, 80, 83, 70});
     Tfrmgaisummary* f = openSummary();
-    query(f, "SL", mar(3), mar(5), false);
+    query(f, "SL", mar26(3), mar26(5), false);
     ASSERT_EQ(f->ADOQuery1->RecordCount(), 3);
     DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
     const int cDbl = g->column("dbl").index(), cEff = g->column("sjlxl").index(), cApbz = g->column("apbz").index();
@@ -122,18 +122,18 @@ TEST_F(GaiSummaryTest, EditedLedgerRowShowsAtTheNextQuery)
 {
     summaryRows();
     Tfrmgaisummary* f = openSummary();
-    query(f, "SL", mar(3), mar(3), false);
+    query(f, "SL", mar26(3), mar26(3), false);
     EXPECT_NEAR(figure(f, "2026-03-03", "SL", "sjcl"), 320, 1e-9);
-    run("update line_shjs set aqty_sp = 300 where pline = 'TZ2' and seq = 1 and dt1 = :x1", {mar(3)});
-    query(f, "SL", mar(3), mar(3), false);
+    run("update line_shjs set aqty_sp = 300 where pline = 'TZ2' and seq = 1 and dt1 = :x1", {mar26(3)});
+    query(f, "SL", mar26(3), mar26(3), false);
     EXPECT_NEAR(figure(f, "2026-03-03", "SL", "sjcl"), 572, 1e-9);
     EXPECT_NEAR(figure(f, "2026-03-03", "SL", "dbl"), 178.75, 0.005);
     // a row removed from the ledger leaves the copy too
-    run("update line_shjs set flag = '1' where pline = 'TZ2' and seq = 1 and dt1 = :x1", {mar(3)});
-    query(f, "SL", mar(3), mar(3), false);
+    run("update line_shjs set flag = '1' where pline = 'TZ2' and seq = 1 and dt1 = :x1", {mar26(3)});
+    query(f, "SL", mar26(3), mar26(3), false);
     EXPECT_NEAR(figure(f, "2026-03-03", "SL", "sjcl"), 272, 1e-9);
     // every plant (empty plant text): the KB and SL rows, one row per plant
-    query(f, "", mar(3), mar(3), false);
+    query(f, "", mar26(3), mar26(3), false);
     EXPECT_EQ(f->ADOQuery1->RecordCount(), 2);
 }
 
@@ -142,13 +142,13 @@ TEST_F(GaiSummaryTest, CustomerPrefixAndHiddenPlants)
 {
     summaryRows();
     Tfrmgaisummary* f = openSummary();
-    query(f, "CN", mar(3), mar(3), false, "J-TZ2");
+    query(f, "CN", mar26(3), mar26(3), false, "J-TZ2");
     ASSERT_EQ(f->ADOQuery1->RecordCount(), 1);
     EXPECT_NEAR(figure(f, "2026-03-03", "SL", "sjcl"), 48, 1e-9);
     // a quote in the customer text is a value like any other
-    query(f, "CN", mar(3), mar(3), false, "J-'X");
+    query(f, "CN", mar26(3), mar26(3), false, "J-'X");
     EXPECT_EQ(f->ADOQuery1->RecordCount(), 0);
-    query(f, "", mar(1), mar(31), true, "J-", true);
+    query(f, "", mar26(1), mar26(31), true, "J-", true);
     ASSERT_EQ(f->ADOQuery1->RecordCount(), 1);
     EXPECT_NEAR(figure(f, "2026-03", "", "sxsj"), 80, 1e-9);   // 16 + 4 + 10 + KB 50
     EXPECT_EQ(scalarMaker("select count(*) from tbl_merovan_gaisummary_tmp where seq = 1").toInt(), 1);
@@ -168,7 +168,7 @@ TEST_F(GaiSummaryTest, ExportAndOpener)
     EXPECT_EQ(opened->windowTitle(), "GAI Periodic Summary Analysis");
     auto* f = dynamic_cast<Tfrmgaisummary*>(opened);
     ASSERT_TRUE(f);
-    query(f, "CN", mar(3), mar(4), false);
+    query(f, "CN", mar26(3), mar26(4), false);
     ASSERT_EQ(f->ADOQuery1->RecordCount(), 2);
     // the day's totals merge over its plants' rows only
     DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
@@ -177,7 +177,7 @@ TEST_F(GaiSummaryTest, ExportAndOpener)
     for (const char* t : {"2026-03-03", "2026-03-04", "達標率", "320", "120"})
         EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
     // no rows: the preview does nothing
-    query(f, "GX", mar(3), mar(4), false);
+    query(f, "GX", mar26(3), mar26(4), false);
     Report::clearRedirectedFiles();
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
