@@ -67,12 +67,66 @@ begin
   return coalesce(a, 0) / b;
 end^
 
--- One row per period (x4 = 1: month "yyyy-MM", else day "yyyy-MM-dd") and
--- plant of the copied rows of plants x1 from x2 to x3; x5 a j_no pattern
--- (empty: every project), x6 '1' one row per period over all plants (fty '').
--- W(v) = Σ(v × csect_sp) ÷ Σ csect_sp. The _z and _p columns repeat the
--- period's figures over every plant. With a stamp x7 the ranking of the
--- lines over the range is written under it.
+-- The sums of the copied rows of plants x1 (f_gai_plants) from x2 to x3 per
+-- period k (x4 = 1: month "yyyy-MM", else day "yyyy-MM-dd") and plant f (x6
+-- '1': f '' over all plants); x5 a j_no pattern (empty: every project). The
+-- v sums are weighted by csect_sp.
+create or alter procedure sp_merovan_gai_sums (x1 varchar(40), x2 date, x3 date, x4 smallint, x5 varchar(41),
+                                             x6 varchar(1))
+returns (k varchar(10), f varchar(10), w double precision, ps double precision, pd double precision,
+         ad double precision, v1 double precision, v2 double precision, v3 double precision, v4 double precision,
+         v5 double precision, v6 double precision, v7 double precision)
+as
+begin
+  for
+    select k, f, sum(csect_sp), sum(psect), sum(prj1_sp), sum(aqty_sp), sum(awf * csect_sp), sum(mwfsc * csect_sp),
+           sum(alrs * csect_sp), sum(mwfbn * csect_sp), sum(eff1 * csect_sp), sum(eff2_sp * csect_sp),
+           sum(eff3_sp * csect_sp)
+      from (select case when :x4 = 1 then left(cast(dt1 as varchar(10)), 7) else cast(dt1 as varchar(10)) end as k,
+                   case when :x6 = '1' then '' else tplant end as f,
+                   coalesce(csect_sp, 0) as csect_sp, coalesce(psect, 0) as psect, coalesce(prj1_sp, 0) as prj1_sp,
+                   coalesce(aqty_sp, 0) as aqty_sp, coalesce(awf, 0) as awf, coalesce(mwfsc, 0) as mwfsc,
+                   coalesce(alrs, 0) as alrs, coalesce(mwfbn, 0) as mwfbn, coalesce(eff1, 0) as eff1,
+                   coalesce(eff2_sp, 0) as eff2_sp, coalesce(eff3_sp, 0) as eff3_sp
+              from tbl_merovan_gai_src
+              where dt1 >= :x2 and dt1 <= :x3 and csect_sp > 0 and tshop is distinct from 'SC1'
+                and (:x1 = '' or position(';' || tplant || ';' in :x1) > 0)
+                and (:x5 = '' or j_no like :x5))
+      group by k, f
+      order by k, f
+      into :k, :f, :w, :ps, :pd, :ad, :v1, :v2, :v3, :v4, :v5, :v6, :v7
+  do
+    suspend;
+end^
+
+-- The figures of a set of sums: W(v) = Σ(v × csect_sp) ÷ Σ csect_sp; a divisor not above 0 gives 0.
+create or alter procedure sp_merovan_gai_figures (w double precision, ps double precision, pd double precision,
+                                                ad double precision, v1 double precision, v2 double precision,
+                                                v3 double precision, v4 double precision, v5 double precision,
+                                                v6 double precision, v7 double precision)
+returns (sxgsl double precision, dbl double precision, aprs double precision, aprs1 double precision,
+         sjrs double precision, sjrs1 double precision, apbz double precision, aplxl double precision,
+         sjlxl double precision, sjlxl_rj double precision)
+as
+begin
+  sxgsl = f_gai_ratio(w * 100, ps);
+  dbl = f_gai_ratio(ad * 100, pd);
+  aprs = f_gai_ratio(v1, w);
+  aprs1 = f_gai_ratio(v2, w);
+  sjrs = f_gai_ratio(v3, w);
+  sjrs1 = f_gai_ratio(v4, w);
+  apbz = f_gai_ratio(aprs1, aprs);
+  aplxl = f_gai_ratio(v5, w);
+  sjlxl = f_gai_ratio(v6, w);
+  sjlxl_rj = f_gai_ratio(v7, w);
+  suspend;
+end^
+
+-- One row per period (x4 = 1: month, else day) and plant of the copied rows
+-- of plants x1 from x2 to x3; x5 a j_no pattern (empty: every project), x6
+-- '1' one row per period over all plants (fty ''). The _z and _p columns
+-- repeat the period's figures over every plant. With a stamp x7 the ranking
+-- of the lines over the range is written under it.
 create or alter procedure sp_merovan_gai_summary_run (x1 varchar(10), x2 date, x3 date, x4 smallint,
                                                     x5 varchar(40), x6 varchar(1), x7 timestamp)
 returns (dt varchar(10), fty varchar(10), sxsj double precision, sxgsl double precision, apcl double precision,
@@ -111,63 +165,24 @@ begin
   x4 = coalesce(x4, 0);
   last_dt = null;
   for
-    select k, f, sum(csect_sp), sum(psect), sum(prj1_sp), sum(aqty_sp), sum(awf * csect_sp), sum(mwfsc * csect_sp),
-           sum(alrs * csect_sp), sum(mwfbn * csect_sp), sum(eff1 * csect_sp), sum(eff2_sp * csect_sp),
-           sum(eff3_sp * csect_sp)
-      from (select case when :x4 = 1 then left(cast(dt1 as varchar(10)), 7) else cast(dt1 as varchar(10)) end as k,
-                   case when :x6 = '1' then '' else tplant end as f,
-                   coalesce(csect_sp, 0) as csect_sp, coalesce(psect, 0) as psect, coalesce(prj1_sp, 0) as prj1_sp,
-                   coalesce(aqty_sp, 0) as aqty_sp, coalesce(awf, 0) as awf, coalesce(mwfsc, 0) as mwfsc,
-                   coalesce(alrs, 0) as alrs, coalesce(mwfbn, 0) as mwfbn, coalesce(eff1, 0) as eff1,
-                   coalesce(eff2_sp, 0) as eff2_sp, coalesce(eff3_sp, 0) as eff3_sp
-              from tbl_merovan_gai_src
-              where dt1 >= :x2 and dt1 <= :x3 and csect_sp > 0 and tshop is distinct from 'SC1'
-                and (:plants = '' or position(';' || tplant || ';' in :plants) > 0)
-                and (:pat = '' or j_no like :pat))
-      group by k, f
-      order by k, f
+    select k, f, w, ps, pd, ad, v1, v2, v3, v4, v5, v6, v7 from sp_merovan_gai_sums(:plants, :x2, :x3, :x4, :pat, :x6)
       into :dt, :fty, :w, :ps, :pd, :ad, :v1, :v2, :v3, :v4, :v5, :v6, :v7
   do
   begin
     sxsj = w;
-    sxgsl = f_gai_ratio(w * 100, ps);
     apcl = pd;
     sjcl = ad;
-    dbl = f_gai_ratio(ad * 100, pd);
-    aprs = f_gai_ratio(v1, w);
-    aprs1 = f_gai_ratio(v2, w);
-    sjrs = f_gai_ratio(v3, w);
-    sjrs1 = f_gai_ratio(v4, w);
-    apbz = f_gai_ratio(aprs1, aprs);
-    aplxl = f_gai_ratio(v5, w);
-    sjlxl = f_gai_ratio(v6, w);
-    sjlxl_rj = f_gai_ratio(v7, w);
+    select sxgsl, dbl, aprs, aprs1, sjrs, sjrs1, apbz, aplxl, sjlxl, sjlxl_rj
+      from sp_merovan_gai_figures(:w, :ps, :pd, :ad, :v1, :v2, :v3, :v4, :v5, :v6, :v7)
+      into :sxgsl, :dbl, :aprs, :aprs1, :sjrs, :sjrs1, :apbz, :aplxl, :sjlxl, :sjlxl_rj;
     if (last_dt is distinct from dt) then
     begin
       -- the period over all plants of the run
-      select sum(csect_sp), sum(psect), sum(prj1_sp), sum(aqty_sp), sum(awf * csect_sp), sum(mwfsc * csect_sp),
-             sum(alrs * csect_sp), sum(mwfbn * csect_sp), sum(eff1 * csect_sp), sum(eff2_sp * csect_sp),
-             sum(eff3_sp * csect_sp)
-        from (select coalesce(csect_sp, 0) as csect_sp, coalesce(psect, 0) as psect, coalesce(prj1_sp, 0) as prj1_sp,
-                     coalesce(aqty_sp, 0) as aqty_sp, coalesce(awf, 0) as awf, coalesce(mwfsc, 0) as mwfsc,
-                     coalesce(alrs, 0) as alrs, coalesce(mwfbn, 0) as mwfbn, coalesce(eff1, 0) as eff1,
-                     coalesce(eff2_sp, 0) as eff2_sp, coalesce(eff3_sp, 0) as eff3_sp
-                from tbl_merovan_gai_src
-                where dt1 >= :x2 and dt1 <= :x3 and csect_sp > 0 and tshop is distinct from 'SC1'
-                  and (:plants = '' or position(';' || tplant || ';' in :plants) > 0)
-                  and (:pat = '' or j_no like :pat)
-                  and (case when :x4 = 1 then left(cast(dt1 as varchar(10)), 7) else cast(dt1 as varchar(10)) end) = :dt)
-        into :w, :ps, :pd, :ad, :v1, :v2, :v3, :v4, :v5, :v6, :v7;
-      sjcl_z = coalesce(ad, 0);
-      sxgsl_p = f_gai_ratio(w * 100, ps);
-      dbl_p = f_gai_ratio(ad * 100, pd);
-      aprs_p = f_gai_ratio(v1, w);
-      aprs1_p = f_gai_ratio(v2, w);
-      sjrs_p = f_gai_ratio(v3, w);
-      sjrs1_p = f_gai_ratio(v4, w);
-      aplxl_p = f_gai_ratio(v5, w);
-      sjlxl_p = f_gai_ratio(v6, w);
-      sjlxl_rj_p = f_gai_ratio(v7, w);
+      select s.ad, g.sxgsl, g.dbl, g.aprs, g.aprs1, g.sjrs, g.sjrs1, g.aplxl, g.sjlxl, g.sjlxl_rj
+        from sp_merovan_gai_sums(:plants, :x2, :x3, :x4, :pat, '1') s
+        cross join sp_merovan_gai_figures(s.w, s.ps, s.pd, s.ad, s.v1, s.v2, s.v3, s.v4, s.v5, s.v6, s.v7) g
+        where s.k = :dt
+        into :sjcl_z, :sxgsl_p, :dbl_p, :aprs_p, :aprs1_p, :sjrs_p, :sjrs1_p, :aplxl_p, :sjlxl_p, :sjlxl_rj_p;
       last_dt = dt;
     end
     suspend;
