@@ -17,6 +17,7 @@
 #include "achievement/gai/Tfrmgai_notepad_chn.h"
 #include "achievement/gai/Tfrmganote.h"
 #include "achievement/gai/remarkstext.h"
+#include "achievement/gaisummary/gaisumforms.h"
 #include "achievement/ledger/ledgerwrite.h"
 #include "achievement/sheet/Tfrmzktd.h"
 #include "achievement/tablewrites.h"
@@ -53,6 +54,7 @@ void registerAchievementForms()
     registerWeeklyGaiForms();
     registerFlagForms();
     registerGaiPrintForms();
+    registerGaiSummaryForms();
 }
 
 void registerWeeklyGaiForms()

@@ -6,6 +6,7 @@
 #include "achievement/gaiprint/gaiprint_sql.h"
 #include "achievement/gai/remarks_sql.h"
 #include "achievement/gai/weekly_sql.h"
+#include "achievement/gaisummary/gaisum_sql.h"
 #include "achievement/ledger/ledger_sql.h"
 #include "achievement/losses/losses_sql.h"
 #include "achievement/sheet/sheet_sql.h"
@@ -13,6 +14,7 @@
 std::vector<SqlFamily> achievementSqlTexts()
 {
     return {{"sheet", sheet_sql::texts}, {"ledgerDialogs", dialogs_sql::texts}, {"gai", gai_sql::texts},
-            {"gaiRemarks", remarks_sql::texts}, {"gaiWeekly", weekly_sql::texts},
-            {"ledger", ledger_sql::texts}, {"losses", losses_sql::texts}, {"flagForm", flagform_sql::texts}, {"gaiPrint", gaiprint_sql::texts}};
+            {"gaiRemarks", remarks_sql::texts}, {"gaiWeekly", weekly_sql::texts}, {"gaiSummary", gaisum_sql::texts},
+            {"ledger", ledger_sql::texts}, {"losses", losses_sql::texts}, {"flagForm", flagform_sql::texts},
+            {"gaiPrint", gaiprint_sql::texts}};
 }

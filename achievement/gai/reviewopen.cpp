@@ -143,7 +143,7 @@ TForm* OpenGaiPeriodicSummary()
 {
     const QString id = QStringLiteral("Tfrmgaisummary");
     if (!AwaitedForms::built(id)) return nullptr;
-    return FormRegistry::open(id, withoutOwner(ShowAs::Show));
+    return FormRegistry::open(id, withoutOwner(ShowAs::Maximized));
 }
 
 TForm* OpenLineEffByQn(const QString& line, int seq)

@@ -3,6 +3,8 @@
 #include "platform/ui/dbcontrols.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QMetaObject>
 #include <QDate>
 #include <QPushButton>
 #include <QRadioButton>
@@ -97,4 +99,40 @@ TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& 
         setDate(f, "DateEdit2", day);
         Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
     });
+}
+
+namespace {
+TForm* openGaiEvents(const char* id, const QString& scheme, const char* kind, bool reload)
+{
+    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::Show), [&](TForm& f) {
+        Member<QLabel>(f, QStringLiteral("lbl850")).setText(scheme);
+        f.setCaption(scheme + QStringLiteral(" GAI below index - Event ") + QString::fromLatin1(kind));
+        // the open list, already shown, loads for the scheme just set
+        if (reload && f.isVisible()) QMetaObject::invokeMethod(&f, "reload");
+    });
+}
+} // namespace
+
+TForm* OpenGaiEventsIncomplete(const QString& scheme)
+{
+    return openGaiEvents("Tfrm_outstandinggainotepad", scheme, "Incomplete", true);
+}
+
+TForm* OpenGaiEventsCompleted(const QString& scheme)
+{
+    return openGaiEvents("Tfrmcmpgainotepad", scheme, "Completed", false);
+}
+
+TForm* OpenGaiNotepadAnalysis()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmgainotepadanalysis"), options(FormOwner::None, ShowAs::Show),
+                              [](TForm& f) {
+                                  setDate(f, "DateEdit1", QDate::currentDate());
+                                  setDate(f, "DateEdit2", QDate::currentDate());
+                              });
+}
+
+TForm* OpenGaiNotepadPrinting()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmgainotepad"), options(FormOwner::None, ShowAs::Show));
 }

@@ -19,6 +19,10 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmlineleader", "Module for Line leader"},
     {"TfrmDanviraData", "Talvex data for Danvira"},
     {"Tfrmwkf", "LB(WF/Mc) Vs LE Dashboard"},
+    {"Tfrm_outstandinggainotepad", "GAI below index - Event Incomplete"},
+    {"Tfrmcmpgainotepad", "達標指針 - 已完成行動誌"},
+    {"Tfrmgainotepadanalysis", "GAI Notepad Analysis"},
+    {"Tfrmgainotepad", "Notepad of GAI Printing"},
 };
 
 // The analysis reports hub, shown.
@@ -43,3 +47,12 @@ TForm* OpenWkfDashboard();
 // The dashboard driven hidden (the daily operation report): plant, workshop
 // (empty for all), By Date from `day` to `day`, loaded by its "OK".
 TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& day);
+// The GAI below-index events of a scheme ("850" or "915"), open or completed:
+// the scheme label and the caption ("850 GAI below index - Event Incomplete"
+// …) set, shown; the open list loads at each showing.
+TForm* OpenGaiEventsIncomplete(const QString& scheme);
+TForm* OpenGaiEventsCompleted(const QString& scheme);
+// The GAI notepad analysis, both dates today.
+TForm* OpenGaiNotepadAnalysis();
+// The GAI notepad printing.
+TForm* OpenGaiNotepadPrinting();

@@ -1,5 +1,6 @@
 #include "platform/data/adoconnection.h"
 #include "platform/data/connection.h"
+#include "platform/data/data_sql.h"
 #include "platform/data/namemap.h"
 #include "platform/data/proctrace.h"
 #include "platform/data/sitesettings.h"
@@ -311,4 +312,32 @@ void AdoQuery::ExecSQL()
     if (AdoConnection* c = Connection())
         c->Open();
     ClientDataSet::Execute();
+}
+
+void InsertRowsInto(AdoQuery& dst, ClientDataSet& src, const QString& table)
+{
+    QStringList cols, params;
+    for (int i = 0; i < src.FieldCount(); ++i) {
+        cols << src.Fields(i)->FieldName();
+        params << QStringLiteral(":x%1").arg(i + 1);
+    }
+    const QString insert = data_sql::sql("makerCopyInsert").arg(table, cols.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
+    for (src.First(); !src.Eof(); src.Next()) {
+        QVariantList values;
+        for (int i = 0; i < src.FieldCount(); ++i)
+            values << src.Fields(i)->Value();
+        dst.ExecuteWith(insert, values);
+    }
+}
+
+AdoConnection* AdoConnection::openOrDefault(AdoConnection* c, std::unique_ptr<AdoConnection>& own)
+{
+    if (!c)
+        c = defaultConnection();
+    if (!c) {
+        own = std::make_unique<AdoConnection>();
+        c = own.get();
+    }
+    c->Open();
+    return c;
 }

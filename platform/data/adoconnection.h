@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "platform/data/clientdataset.h"
 
@@ -45,6 +46,8 @@ public:
     // The default instance used by datasets without a connection (frmmain's).
     static AdoConnection* defaultConnection();
     static void setDefaultConnection(AdoConnection* c);
+    // `c`, else the default connection, else a new one kept in `own`; opened.
+    static AdoConnection* openOrDefault(AdoConnection* c, std::unique_ptr<AdoConnection>& own);
 
 private:
     QString udlPath() const;
@@ -85,3 +88,7 @@ private:
     void syncText();
     AdoConnection* conn_ = nullptr;
 };
+
+// Inserts every row of `src` into `table` of the maker database through `dst`,
+// column by column name (the maker copies of scheduling rows).
+void InsertRowsInto(AdoQuery& dst, ClientDataSet& src, const QString& table);

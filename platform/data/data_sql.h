@@ -29,6 +29,8 @@ inline constexpr SqlText texts[] = {
     {"newRunStamp", "select o_tm from sp_new_runstamp"},
     {"userPicture", "select uimg from tbluser where usr=:x1"},
     {"demoSignatures", "select usr, uimg from tbluser where uimg starting with 'sign_demo_'"},
+    // a maker copy's row, columns by name (InsertRowsInto)
+    {"makerCopyInsert", "insert into %1(%2) values(%3)", SqlText::Db::Maker, "tbl_kesto_shpadvice1|tplant,shpno|:x1,:x2"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace data_sql

@@ -10,7 +10,6 @@ inline constexpr SqlText texts[] = {
     {"adviceLines", "select * from tbl_kesto_shpadvice2 where tplant=:x1 and shpno=:x2"},
     {"dropCopyLines", "delete from quorindb..tbl_kesto_shpadvice2 where tplant=:x1 and shpno=:x2", M},
     {"dropCopyHeader", "delete from quorindb..tbl_kesto_shpadvice1 where tplant=:x1 and shpno=:x2", M},
-    {"copyInsert", "insert into %1(%2) values(%3)", M, "tbl_kesto_shpadvice1|tplant,shpno|:x1,:x2"},
     // the customs-declaration export
     {"export", "exec quorindb..sp_preshpadvice_export :x1,:x2,:x3", M},
     {"exportCmb", "exec quorindb..sp_preshpadvice_export_cmb :x1,:x2,:x3", M},

@@ -146,7 +146,8 @@ TEST_F(GaiCommandsTest, RemarksOfTheWorkshopDayOncePerScheme)
 // The commands of forms not built yet say so, once, and open nothing.
 TEST_F(GaiCommandsTest, CommandsOfFormsNotBuiltSaySo)
 {
-    for (const AwaitedForm& a : {AwaitedForm{"Tfrmpdfgai", "PDF Files (GAI)"}, AwaitedForm{"Tfrmqneff", "Line Eff% by QN"}})
+    for (const AwaitedForm& a : {AwaitedForm{"Tfrmpdfgai", "PDF Files (GAI)"}, AwaitedForm{"Tfrmqneff", "Line Eff% by QN"},
+                                 AwaitedForm{"Tfrmgaisummary", "GAI Periodic Summary Analysis"}})
         AwaitedForms::takeBack(a);
     line(QStringLiteral("TS1"), QStringLiteral("SL"), QStringLiteral("3A"));
     row(QStringLiteral("TS1"), 1, {{"csect_sp", 8}, {"csect", 8}});
