@@ -16,6 +16,7 @@
 #include "achievement/gai/Tfrmganote.h"
 #include "achievement/gai/remarkstext.h"
 #include "achievement/ledger/ledgerwrite.h"
+#include "achievement/lineeff/lineeffforms.h"
 #include "achievement/sheet/Tfrmzktd.h"
 #include "achievement/tablewrites.h"
 #include "platform/data/columnranges.h"
@@ -49,6 +50,7 @@ void registerAchievementForms()
     RegisterForm(QStringLiteral("Tfrmachieving"), frmachieving, {{FormOwner::Application, ShowAs::Maximized}});
     registerLedgerSheetForms();
     registerWeeklyGaiForms();
+    registerLineEffForms();
 }
 
 void registerWeeklyGaiForms()

@@ -5,6 +5,7 @@
 #include "achievement/gai/remarks_sql.h"
 #include "achievement/gai/weekly_sql.h"
 #include "achievement/ledger/ledger_sql.h"
+#include "achievement/lineeff/lineeff_sql.h"
 #include "achievement/losses/losses_sql.h"
 #include "achievement/sheet/sheet_sql.h"
 
@@ -12,5 +13,6 @@ std::vector<SqlFamily> achievementSqlTexts()
 {
     return {{"sheet", sheet_sql::texts}, {"ledgerDialogs", dialogs_sql::texts}, {"gai", gai_sql::texts},
             {"gaiRemarks", remarks_sql::texts}, {"gaiWeekly", weekly_sql::texts},
-            {"ledger", ledger_sql::texts}, {"losses", losses_sql::texts}};
+            {"ledger", ledger_sql::texts}, {"losses", losses_sql::texts},
+            {"lineeff", lineeff_sql::texts}};
 }

@@ -19,6 +19,7 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmlineleader", "Module for Line leader"},
     {"TfrmDanviraData", "Talvex data for Danvira"},
     {"Tfrmwkf", "LB(WF/Mc) Vs LE Dashboard"},
+    {"Tfrmlineeff", "Line's Time Eff%"},
 };
 
 // The analysis reports hub, shown.
@@ -43,3 +44,8 @@ TForm* OpenWkfDashboard();
 // The dashboard driven hidden (the daily operation report): plant, workshop
 // (empty for all), By Date from `day` to `day`, loaded by its "OK".
 TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& day);
+// Line's Time Eff%, shown, not maximised (the analysis reports hub).
+TForm* OpenLineEff();
+// The form driven hidden (the daily top-management report): plant, workshop
+// (empty for all), By Date from `day` to `day`, then its "Analysis Chart".
+TForm* LoadLineEffChart(const QString& plant, const QString& shop, const QDate& day);
