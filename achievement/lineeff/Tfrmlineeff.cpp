@@ -7,6 +7,7 @@
 #include "achievement/lineeff/lineeff_sql.h"
 #include "achievement/lineeff/lineeffexport.h"
 #include "achievement/lineeff/lineeffpreview.h"
+#include "achievement/lineeff/seasoncharts.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqltext.h"
 #include "platform/format/formatting.h"
@@ -63,6 +64,10 @@ Tfrmlineeff::Tfrmlineeff(QWidget* parent) : TForm(parent, FormStyle::Normal)
         e->setMaxValue(12);
     }
     ui->chk1->setVisible(false);
+    for (UpperComboBox* c : {ui->ComboBox5, ui->ComboBox6}) {
+        c->addItems(SeasonCodes());
+        c->setEditText(QString());
+    }
     connect(ui->xh1, &QRadioButton::clicked, this, [this] { xh1Click(); });
     connect(ui->xh2, &QRadioButton::clicked, this, [this] { xh2Click(); });
     connect(ui->xh3, &QRadioButton::clicked, this, [this] { xh3Click(); });
@@ -216,8 +221,18 @@ void Tfrmlineeff::BitBtn3Click()
 
 void Tfrmlineeff::printeffchart(const QString& format)
 {
-    if (ui->xh4->isChecked()) return;
     const LineEffSelection s = selection();
+    if (ui->xh4->isChecked()) {
+        if (s.cust.isEmpty()) return;
+        WaitCursor wait(CursorKind::SQLWait);
+        SeasonRun run{ui->ComboBox5->currentText().trimmed(), ui->ComboBox6->currentText().trimmed(), s.cust, s.plant,
+                      ui->xh5->isChecked()};
+        SeasonChartForm* form = ui->xh6->isChecked()
+                                    ? static_cast<SeasonChartForm*>(CreateForm(frmsalleff1, FormOwner::None, ShowAs::None))
+                                    : CreateForm(frmsalleff, FormOwner::None, ShowAs::None);
+        form->printRun(run);
+        return;
+    }
     QString plantLabel = s.plant;
     if (plantLabel.isEmpty() && !s.shop.isEmpty()) {
         Query2->Close();

@@ -59,6 +59,9 @@ inline constexpr SqlText texts[] = {
     {"chartTable", "select * from line_shjs_eff01 where tm=:x1 and seq<10000 order by seq,tshop"},
     {"chartLabels", "select distinct dt1,min(seq) as sq from line_shjs_eff0 where tm=:x1 group by dt1 order by sq,dt1"},
     {"shopPlant", "select tplant from tblline where tshop=:x1"},
+    // season charts: x3 'C' core, 'F' fashion, 'O' overall; x4 'T' with CsT, else 'C'; x5 '0' seasons, '1' months
+    {"seasonRows", "select * from tbl_sall_eff1 where jhrs>=:x1 and jhrs<=:x2 and typ=:x3 and eff>0 and typ1 in (:x4,'D') "
+                   "and mn=:x5 and cust=:x6 and tplant=:x7 order by seq"},
     // the chart report's footer
     {"newStyles", "execute procedure sp_get_newstyle(:x1,:x2,:x3)"},
     {"footMain1", "select count(distinct cstyle) as c1,count(distinct pline) as p1,count(distinct j_no) as p2,count(*) as s4,"

@@ -4,6 +4,7 @@
 #include "achievement/lineeff/Tfrmlineeff_1.h"
 #include "achievement/lineeff/Tfrmlineeffchart.h"
 #include "achievement/lineeff/effchartform.h"
+#include "achievement/lineeff/seasoncharts.h"
 
 void registerLineEffForms()
 {
@@ -12,4 +13,6 @@ void registerLineEffForms()
     RegisterForm(QStringLiteral("Tfrmlineeffchart"), frmlineeffchart, {{FormOwner::None, ShowAs::Show}});
     RegisterForm(QStringLiteral("Tfrmeffchart"), frmeffchart, {{FormOwner::None, ShowAs::None}});
     RegisterForm(QStringLiteral("Tfrmeffchart1"), frmeffchart1, {{FormOwner::None, ShowAs::None}});
+    RegisterForm(QStringLiteral("Tfrmsalleff"), frmsalleff, {{FormOwner::None, ShowAs::None}});
+    RegisterForm(QStringLiteral("Tfrmsalleff1"), frmsalleff1, {{FormOwner::None, ShowAs::None}});
 }

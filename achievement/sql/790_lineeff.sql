@@ -90,6 +90,43 @@ create table temp_newcstyle (
   constraint pk_temp_newcstyle primary key (tm, rseq)
 );
 
+-- Season efficiency of the 850 ledger by customer, factory and product letter:
+-- seasons are quarters (jhrs = last year digit and quarter), mn '0' one row per
+-- season, '1' one per month. typ 'C' core (the style had output before the
+-- season's first day), 'F' fashion, 'O' all; typ1 'C' the opt perf W(eff2_sp)
+-- on net sections, 'T' the overall efficiency of output and sections.
+create or alter view tbl_sall_eff1 (seq, jhrs, jhrs1, typ, typ1, eff, typ2, mn, cust, tplant) as
+select g.seq, g.jhrs, g.jhrs1, g.typ, k.typ1, iif(k.typ1 = 'C', g.effc, g.efft), g.typ2, g.mn, g.cust, g.tplant
+from (select mn, seq, jhrs, jhrs1, typ, typ2, cust, tplant,
+             iif(sum(iif(c > 0, c, 0)) > 0, sum(iif(c > 0, e2 * c, 0)) / sum(iif(c > 0, c, 0)), 0) effc,
+             iif(sum(iif(c + o > 0, (c + o) * r, 0)) > 0,
+                 sum(iif(c + o > 0, q, 0)) * 100 / sum(iif(c + o > 0, (c + o) * r, 0)), 0) efft
+      from (select n.mn,
+                   iif(n.mn = '0', b.y * 100 + (b.qt - 1) * 3 + 1, b.y * 100 + b.m) seq,
+                   cast(mod(b.y, 10) as varchar(1)) || cast(b.qt as varchar(1)) jhrs,
+                   iif(n.mn = '0',
+                       decode(b.qt, 1, 'Spr', 2, 'Sum', 3, iif(b.cust = 'SALL', 'BTS', 'Aut'),
+                              iif(b.cust = 'SALL', 'Xmas', 'Win')) || ' ' || lpad(mod(b.y, 100), 2, '0'),
+                       cast(b.y as varchar(4)) || '-' || lpad(b.m, 2, '0')) jhrs1,
+                   iif(t.t = 'O', 'O', b.cf) typ, b.typ2, b.cust, b.tplant, b.c, b.o, b.r, b.q, b.e2
+            from (select extract(year from l.dt1) y, extract(month from l.dt1) m,
+                         (extract(month from l.dt1) - 1) / 3 + 1 qt,
+                         substr(l.j_no, 1, 4) cust, l.tplant, substr(l.flag6, 1, 1) typ2,
+                         iif(exists(select 1 from line_shjs p
+                                    where p.flag = '0' and p.cstyle = l.cstyle and coalesce(p.diff_sp, 0) >= 1
+                                      and p.dt1 < dateadd(((extract(month from l.dt1) - 1) / 3) * 3 month to
+                                                          cast(extract(year from l.dt1) || '-01-01' as date))),
+                             'C', 'F') cf,
+                         coalesce(l.csect_sp, 0) c, coalesce(l.ceot_sp, 0) o, coalesce(l.alxjs, 0) r,
+                         coalesce(l.diff_sp, 0) q, coalesce(l.eff2_sp, 0) e2
+                  from line_shjs l
+                  where l.flag = '0' and coalesce(l.diff_sp, 0) >= 1
+                    and l.dt1 >= cast((extract(year from current_date) - 8) || '-01-01' as date)) b
+            cross join (select '0' mn from rdb$database union all select '1' from rdb$database) n
+            cross join (select 'S' t from rdb$database union all select 'O' from rdb$database) t) x
+      group by mn, seq, jhrs, jhrs1, typ, typ2, cust, tplant) g
+cross join (select 'C' typ1 from rdb$database union all select 'T' from rdb$database) k;
+
 set term ^ ;
 
 -- The chart tables of a run. spe 1 reads the 850 columns; jno 1 matches cust

@@ -5,11 +5,9 @@
 // pictures' folder is gone after printing.
 #include "tests/gai/lineeff_fixture.h"
 
-#include "achievement/lineeff/Tfrmlineeffchart.h"
 #include "achievement/lineeff/effchartform.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/radiogroup.h"
-#include "ui_Tfrmlineeffchart.h"
 
 #include <QDir>
 

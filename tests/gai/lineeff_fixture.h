@@ -8,10 +8,12 @@
 #include "achievement/achievementforms.h"
 #include "achievement/lineeff/Tfrmlineeff.h"
 #include "achievement/lineeff/Tfrmlineeff_1.h"
+#include "achievement/lineeff/Tfrmlineeffchart.h"
 #include "app/analysis/analysisopen.h"
 #include "platform/ui/dbcontrols.h"
 #include "ui_Tfrmlineeff.h"
 #include "ui_Tfrmlineeff_1.h"
+#include "ui_Tfrmlineeffchart.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -107,6 +109,12 @@ protected:
         QTest::mouseClick(assemblyLine ? d->ui->rb1 : d->ui->rb2, Qt::LeftButton);
         QTest::mouseClick(d->ui->BitBtn1, Qt::LeftButton);
         settle();
+    }
+    // The Preview button of the chart dialog.
+    static QPushButton* frmlineeffchart_preview()
+    {
+        Tfrmlineeffchart* d = frmlineeffchart;
+        return d ? d->ui->BitBtn1 : nullptr;
     }
     // The lines of the last PDF, blanks collapsed.
     QStringList printedLines()
