@@ -82,13 +82,13 @@ protected:
     }
     void chart(Tfrmlineeff* f, bool format2)
     {
-        QTest::mouseClick(f->ui->BitBtn2, Qt::LeftButton);
+        QTest::mouseClick(ctl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
         settle();
         Tfrmlineeffchart* d = frmlineeffchart;
         ASSERT_NE(d, nullptr);
-        QTest::mouseClick(d->ui->rb2, Qt::LeftButton);
-        QTest::mouseClick(d->ui->xh1->button(format2 ? 1 : 0), Qt::LeftButton);
-        QTest::mouseClick(d->ui->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ctl<QRadioButton>(d, "rb2"), Qt::LeftButton);
+        QTest::mouseClick(ctl<RadioGroup>(d, "xh1")->button(format2 ? 1 : 0), Qt::LeftButton);
+        QTest::mouseClick(ctl<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
         settle();
     }
 };
@@ -96,7 +96,7 @@ protected:
 TEST_F(LineEffChartTest, FormatOneByWorkshopPrintsPeriodsFiguresAndFooter)
 {
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox2, "ZW1");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox2"), "ZW1");
     byDates(f, QDate(2026, 3, 3), QDate(2026, 3, 4));
     chart(f, false);
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
@@ -129,8 +129,8 @@ TEST_F(LineEffChartTest, FormatTwoShowsGaiOutputAndLeavesOutPpw)
     line("TP01", "SL", "PPW");
     row("TP01", 3, 1, QDate(2026, 3, 3), {{"csect", 10}, {"diff", 500}, {"j_no", "BAR0003"}, {"eff1", 80}, {"eff2", 80}});
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox1, "SL");
-    typeInto(f->ui->Edit10, "BAR");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "SL");
+    typeInto(ctl<QLineEdit>(f, "Edit10"), "BAR");
     byDates(f, QDate(2026, 3, 3), QDate(2026, 3, 4));
     chart(f, true);
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
@@ -151,7 +151,7 @@ TEST_F(LineEffChartTest, FormatTwoShowsGaiOutputAndLeavesOutPpw)
 TEST_F(LineEffChartTest, RunWithoutRowsPrintsNothing)
 {
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox2, "ZW9");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox2"), "ZW9");
     byDates(f, QDate(2026, 3, 3), QDate(2026, 3, 4));
     chart(f, false);
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());

@@ -27,13 +27,13 @@ TEST_F(LineEffTest, ExportWritesTheDaysWithOutput)
     run("insert into qn_calendar (pline, seq, dt1, a2, c2, h2) values ('T801', 1, '2026-03-02', 1.5, 2, 0.5)");
 
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox1, "SL");
-    typeInto(f->ui->Edit11, "NOPE");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "SL");
+    typeInto(ctl<QLineEdit>(f, "Edit11"), "NOPE");
     byDates(f, d1, d2);
     QTemporaryDir dir;
     const QString chosen = dir.filePath("x");
     MessageService::pushText(chosen);
-    QTest::mouseClick(f->ui->BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
     settle();
     XlsxReadBack book;
     QString error;
@@ -59,7 +59,7 @@ TEST_F(LineEffTest, ExportCancelledWritesNothing)
 {
     Tfrmlineeff* f = open();
     MessageService::pushText(std::nullopt);
-    QTest::mouseClick(f->ui->BitBtn3, Qt::LeftButton);
+    QTest::mouseClick(ctl<QPushButton>(f, "BitBtn3"), Qt::LeftButton);
     settle();
     EXPECT_EQ(MessageService::last().kind, MessageRecord::SaveFile);
     EXPECT_EQ(MessageService::records().size(), 1);

@@ -11,10 +11,9 @@
 #include "achievement/lineeff/Tfrmlineeffchart.h"
 #include "app/analysis/analysisopen.h"
 #include "platform/ui/dbcontrols.h"
-#include "ui_Tfrmlineeff.h"
-#include "ui_Tfrmlineeff_1.h"
-#include "ui_Tfrmlineeffchart.h"
+#include "platform/ui/radiogroup.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +67,13 @@ protected:
         run("insert into line_shjs (" + names.join(',') + ") values (" + params.join(',') + ")", values);
     }
 
+    // A control of a form by its old name.
+    template <class T>
+    static T* ctl(QWidget* form, const char* name)
+    {
+        return formCtl<T>(form, name);
+    }
+
     Tfrmlineeff* open()
     {
         OpenLineEff();
@@ -95,26 +101,26 @@ protected:
     }
     static void byDates(Tfrmlineeff* f, const QDate& from, const QDate& to)
     {
-        QTest::mouseClick(f->ui->xh1, Qt::LeftButton);
-        f->ui->DateEdit1->setDate2(from);
-        f->ui->DateEdit2->setDate2(to);
+        QTest::mouseClick(ctl<QRadioButton>(f, "xh1"), Qt::LeftButton);
+        ctl<DateEdit>(f, "DateEdit1")->setDate2(from);
+        ctl<DateEdit>(f, "DateEdit2")->setDate2(to);
     }
     // "Preview", then the mode and "Preview" in the option dialog.
     void preview(Tfrmlineeff* f, bool assemblyLine)
     {
-        QTest::mouseClick(f->ui->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(ctl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
         settle();
         Tfrmlineeff_1* d = frmlineeff_1;
         ASSERT_NE(d, nullptr);
-        QTest::mouseClick(assemblyLine ? d->ui->rb1 : d->ui->rb2, Qt::LeftButton);
-        QTest::mouseClick(d->ui->BitBtn1, Qt::LeftButton);
+        QTest::mouseClick(assemblyLine ? ctl<QRadioButton>(d, "rb1") : ctl<QRadioButton>(d, "rb2"), Qt::LeftButton);
+        QTest::mouseClick(ctl<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
         settle();
     }
     // The Preview button of the chart dialog.
     static QPushButton* frmlineeffchart_preview()
     {
         Tfrmlineeffchart* d = frmlineeffchart;
-        return d ? d->ui->BitBtn1 : nullptr;
+        return d ? ctl<QPushButton>(d, "BitBtn1") : nullptr;
     }
     // The lines of the last PDF, blanks collapsed.
     QStringList printedLines()

@@ -54,14 +54,14 @@ TEST_F(LineEffTest, WeekWithoutCalendarDaySaysSoAndPrintsNothing)
 {
     line("T801", "SL", "3A");
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox1, "SL");
-    QTest::mouseClick(f->ui->xh2, Qt::LeftButton);
-    EXPECT_TRUE(f->ui->Edit1->isEnabled());
-    EXPECT_FALSE(f->ui->DateEdit1->isEnabled());
-    typeInto(f->ui->Edit1, 2030);
-    typeInto(f->ui->Edit2, 7);
-    typeInto(f->ui->Edit3, 2030);
-    typeInto(f->ui->Edit4, 7);
+    typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "SL");
+    QTest::mouseClick(ctl<QRadioButton>(f, "xh2"), Qt::LeftButton);
+    EXPECT_TRUE(ctl<SpinEdit>(f, "Edit1")->isEnabled());
+    EXPECT_FALSE(ctl<DateEdit>(f, "DateEdit1")->isEnabled());
+    typeInto(ctl<SpinEdit>(f, "Edit1"), 2030);
+    typeInto(ctl<SpinEdit>(f, "Edit2"), 7);
+    typeInto(ctl<SpinEdit>(f, "Edit3"), 2030);
+    typeInto(ctl<SpinEdit>(f, "Edit4"), 7);
     preview(f, false);
     EXPECT_EQ(MessageService::last().text, "No calendar day for that period!");
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
@@ -70,11 +70,11 @@ TEST_F(LineEffTest, WeekWithoutCalendarDaySaysSoAndPrintsNothing)
 TEST_F(LineEffTest, SeasonKeepsTheEnablingOfTheKindBefore)
 {
     Tfrmlineeff* f = open();
-    QTest::mouseClick(f->ui->xh2, Qt::LeftButton);
-    QTest::mouseClick(f->ui->xh4, Qt::LeftButton);
-    EXPECT_TRUE(f->ui->Edit1->isEnabled());
-    EXPECT_FALSE(f->ui->Edit5->isEnabled());
-    EXPECT_TRUE(f->ui->ComboBox5->isEnabled());
+    QTest::mouseClick(ctl<QRadioButton>(f, "xh2"), Qt::LeftButton);
+    QTest::mouseClick(ctl<QRadioButton>(f, "xh4"), Qt::LeftButton);
+    EXPECT_TRUE(ctl<SpinEdit>(f, "Edit1")->isEnabled());
+    EXPECT_FALSE(ctl<SpinEdit>(f, "Edit5")->isEnabled());
+    EXPECT_TRUE(ctl<UpperComboBox>(f, "ComboBox5")->isEnabled());
 }
 
 TEST_F(LineEffTest, RowShowsTransitMarkQuantityAndBalance)
@@ -97,7 +97,7 @@ TEST_F(LineEffTest, RowShowsTransitMarkQuantityAndBalance)
     row("T901", 1, 1, d2, {{"scqty", 77}, {"csect", 10}, {"diff", 5}, {"fccs", "QNRX"}});
 
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox1, "SL");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "SL");
     byDates(f, d1, d2);
     preview(f, false);
     const QStringList lines = printedLines();
@@ -127,7 +127,7 @@ TEST_F(LineEffTest, FooterWeighsByNetSectionsAndGivesSah)
                            {"diff", 0.5}, {"aqty", 0.5}});
 
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox2, "3A");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox2"), "3A");
     byDates(f, d1, d3);
     preview(f, false);
     const QStringList lines = printedLines();
@@ -146,7 +146,7 @@ TEST_F(LineEffTest, AssemblyLineWithoutNetSectionsShowsNotAvailable)
     const QDate d1(2026, 3, 2);
     row("T801", 1, 1, d1, {{"csect", 5}, {"csect_sp", 0}, {"eff1", 80}, {"eff2", 70}, {"eff2_sp", 60}, {"diff_sp", 20}});
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox1, "SL");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "SL");
     byDates(f, d1, d1);
     preview(f, true);
     const QStringList lines = printedLines();
@@ -162,7 +162,7 @@ TEST_F(LineEffTest, WithoutFactoryWorkshopOrProjectOnlyTheFixUpRuns)
     row("T801", 1, 1, d1, {{"diff", 20}});
     row("T801", 2, 1, d1.addDays(5), {{"diff", 20}});
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox3, "BAR0");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox3"), "BAR0");
     byDates(f, d1, d1);
     preview(f, false);
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());

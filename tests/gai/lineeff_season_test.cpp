@@ -79,12 +79,12 @@ TEST_F(LineEffSeasonTest, PrintedThroughTheForm)
 {
     const QString d = QString::number(y % 10);
     Tfrmlineeff* f = open();
-    typeInto(f->ui->ComboBox1, "SL");
-    typeInto(f->ui->ComboBox3, "SALL");
-    QTest::mouseClick(f->ui->xh4, Qt::LeftButton);
-    typeInto(f->ui->ComboBox5, d + "1");
-    typeInto(f->ui->ComboBox6, d + "2");
-    QTest::mouseClick(f->ui->BitBtn2, Qt::LeftButton);
+    typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "SL");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox3"), "SALL");
+    QTest::mouseClick(ctl<QRadioButton>(f, "xh4"), Qt::LeftButton);
+    typeInto(ctl<UpperComboBox>(f, "ComboBox5"), d + "1");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox6"), d + "2");
+    QTest::mouseClick(ctl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
     settle();
     QTest::mouseClick(frmlineeffchart_preview(), Qt::LeftButton);
     settle();
@@ -98,9 +98,9 @@ TEST_F(LineEffSeasonTest, PrintedThroughTheForm)
     EXPECT_EQ(frmsalleff->data[2]->RecordCount(), 2);   // overall: two seasons
 
     // a range whose codes run backwards selects nothing
-    typeInto(f->ui->ComboBox5, "71");
-    typeInto(f->ui->ComboBox6, "64");
-    QTest::mouseClick(f->ui->BitBtn2, Qt::LeftButton);
+    typeInto(ctl<UpperComboBox>(f, "ComboBox5"), "71");
+    typeInto(ctl<UpperComboBox>(f, "ComboBox6"), "64");
+    QTest::mouseClick(ctl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
     settle();
     QTest::mouseClick(frmlineeffchart_preview(), Qt::LeftButton);
     settle();
