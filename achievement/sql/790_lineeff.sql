@@ -96,7 +96,9 @@ create table temp_newcstyle (
 -- season's first day), 'F' fashion, 'O' all; typ1 'C' the opt perf W(eff2_sp)
 -- on net sections, 'T' the overall efficiency of output and sections.
 create or alter view tbl_sall_eff1 (seq, jhrs, jhrs1, typ, typ1, eff, typ2, mn, cust, tplant) as
-select g.seq, g.jhrs, g.jhrs1, g.typ, k.typ1, iif(k.typ1 = 'C', g.effc, g.efft), g.typ2, g.mn, g.cust, g.tplant
+select g.seq, cast(g.jhrs as varchar(10)), cast(g.jhrs1 as varchar(10)), cast(g.typ as varchar(10)),
+       cast(k.typ1 as varchar(10)), iif(k.typ1 = 'C', g.effc, g.efft), cast(g.typ2 as varchar(10)), g.mn,
+       cast(g.cust as varchar(10)), g.tplant
 from (select mn, seq, jhrs, jhrs1, typ, typ2, cust, tplant,
              iif(sum(iif(c > 0, c, 0)) > 0, sum(iif(c > 0, e2 * c, 0)) / sum(iif(c > 0, c, 0)), 0) effc,
              iif(sum(iif(c + o > 0, (c + o) * r, 0)) > 0,
@@ -111,7 +113,8 @@ from (select mn, seq, jhrs, jhrs1, typ, typ2, cust, tplant,
                    iif(t.t = 'O', 'O', b.cf) typ, b.typ2, b.cust, b.tplant, b.c, b.o, b.r, b.q, b.e2
             from (select extract(year from l.dt1) y, extract(month from l.dt1) m,
                          (extract(month from l.dt1) - 1) / 3 + 1 qt,
-                         substr(l.j_no, 1, 4) cust, l.tplant, substr(l.flag6, 1, 1) typ2,
+                         cast(substr(l.j_no, 1, 4) as varchar(4)) cust, l.tplant,
+                         cast(substr(l.flag6, 1, 1) as varchar(1)) typ2,
                          iif(exists(select 1 from line_shjs p
                                     where p.flag = '0' and p.cstyle = l.cstyle and coalesce(p.diff_sp, 0) >= 1
                                       and p.dt1 < dateadd(((extract(month from l.dt1) - 1) / 3) * 3 month to
