@@ -77,8 +77,8 @@ protected:
                                {"sjrs", 30}, {"acol", "B2"}, {"cstyle", "NEW1"}, {"j_no", "BAR0002"}});
         // OLD1 ran before the period
         row("TZ51", 9, 1, d1.addDays(-30), {{"csect", 10}, {"diff", 5}, {"cstyle", "OLD1"}});
-        run("insert into tblshedule (pline, seq, j_no, tplant, tshop, cstyle, flag6, cfksrq, cfwcrq, yzh) "
-            "values ('TZ51', 1, 'BAR0001', 'SL', 'ZW1', 'OLD1', 'B1', '2026-03-03', '2026-03-06', 0)");
+        run("insert into tblshedule (pline, seq, sopno, ordline, acol, j_no, tplant, tshop, cstyle, flag6, cfksrq, cfwcrq, yzh) "
+            "values ('TZ51', 1, 'SO1', 1, 'A1', 'BAR0001', 'SL', 'ZW1', 'OLD1', 'B1', '2026-03-03', '2026-03-06', 0)");
     }
     void chart(Tfrmlineeff* f, bool format2)
     {
@@ -86,8 +86,8 @@ protected:
         settle();
         Tfrmlineeffchart* d = frmlineeffchart;
         ASSERT_NE(d, nullptr);
-        QTest::mouseClick(ctl<QRadioButton>(d, "rb2"), Qt::LeftButton);
-        QTest::mouseClick(ctl<RadioGroup>(d, "xh1")->button(format2 ? 1 : 0), Qt::LeftButton);
+        tick(ctl<QRadioButton>(d, "rb2"));
+        tick(ctl<RadioGroup>(d, "xh1")->button(format2 ? 1 : 0));
         QTest::mouseClick(ctl<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
         settle();
     }
@@ -135,7 +135,7 @@ TEST_F(LineEffChartTest, FormatTwoShowsGaiOutputAndLeavesOutPpw)
     chart(f, true);
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
     const QStringList pages = pdftext::pages(Report::redirectedFiles().last());
-    ASSERT_EQ(pages.size(), 1);
+    ASSERT_EQ(pages.size(), 1) << pages.join("\n=====\n").toStdString();
     const QStringList lines = pdftext::simpleLines(pages[0]);
     EXPECT_FALSE(lineWith(lines, "Factory's Line opt perf efficiency Analysis report by workshop - customer independent").isEmpty());
     EXPECT_FALSE(lineWith(lines, "BAR").isEmpty());

@@ -74,6 +74,12 @@ protected:
         return formCtl<T>(form, name);
     }
 
+    // Clicks a radio button or check box on its indicator, where a user does.
+    static void tick(QAbstractButton* b)
+    {
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+    }
+
     Tfrmlineeff* open()
     {
         OpenLineEff();
@@ -101,7 +107,7 @@ protected:
     }
     static void byDates(Tfrmlineeff* f, const QDate& from, const QDate& to)
     {
-        QTest::mouseClick(ctl<QRadioButton>(f, "xh1"), Qt::LeftButton);
+        tick(ctl<QRadioButton>(f, "xh1"));
         ctl<DateEdit>(f, "DateEdit1")->setDate2(from);
         ctl<DateEdit>(f, "DateEdit2")->setDate2(to);
     }
@@ -112,7 +118,7 @@ protected:
         settle();
         Tfrmlineeff_1* d = frmlineeff_1;
         ASSERT_NE(d, nullptr);
-        QTest::mouseClick(assemblyLine ? ctl<QRadioButton>(d, "rb1") : ctl<QRadioButton>(d, "rb2"), Qt::LeftButton);
+        tick(assemblyLine ? ctl<QRadioButton>(d, "rb1") : ctl<QRadioButton>(d, "rb2"));
         QTest::mouseClick(ctl<QPushButton>(d, "BitBtn1"), Qt::LeftButton);
         settle();
     }

@@ -55,7 +55,7 @@ TEST_F(LineEffTest, WeekWithoutCalendarDaySaysSoAndPrintsNothing)
     line("T801", "SL", "3A");
     Tfrmlineeff* f = open();
     typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "SL");
-    QTest::mouseClick(ctl<QRadioButton>(f, "xh2"), Qt::LeftButton);
+    tick(ctl<QRadioButton>(f, "xh2"));
     EXPECT_TRUE(ctl<SpinEdit>(f, "Edit1")->isEnabled());
     EXPECT_FALSE(ctl<DateEdit>(f, "DateEdit1")->isEnabled());
     typeInto(ctl<SpinEdit>(f, "Edit1"), 2030);
@@ -70,8 +70,8 @@ TEST_F(LineEffTest, WeekWithoutCalendarDaySaysSoAndPrintsNothing)
 TEST_F(LineEffTest, SeasonKeepsTheEnablingOfTheKindBefore)
 {
     Tfrmlineeff* f = open();
-    QTest::mouseClick(ctl<QRadioButton>(f, "xh2"), Qt::LeftButton);
-    QTest::mouseClick(ctl<QRadioButton>(f, "xh4"), Qt::LeftButton);
+    tick(ctl<QRadioButton>(f, "xh2"));
+    tick(ctl<QRadioButton>(f, "xh4"));
     EXPECT_TRUE(ctl<SpinEdit>(f, "Edit1")->isEnabled());
     EXPECT_FALSE(ctl<SpinEdit>(f, "Edit5")->isEnabled());
     EXPECT_TRUE(ctl<UpperComboBox>(f, "ComboBox5")->isEnabled());
@@ -150,7 +150,7 @@ TEST_F(LineEffTest, AssemblyLineWithoutNetSectionsShowsNotAvailable)
     byDates(f, d1, d1);
     preview(f, true);
     const QStringList lines = printedLines();
-    EXPECT_FALSE(lineWith(lines, "Assembly Line").isEmpty());
+    EXPECT_FALSE(lineWith(lines, "Assembly Line").isEmpty()) << lines.join('\n').toStdString();
     const QString wave = lineWith(lines, "W/Ave");
     EXPECT_TRUE(wave.endsWith("N.A. 0.00")) << wave.toStdString();
 }
@@ -166,8 +166,8 @@ TEST_F(LineEffTest, WithoutFactoryWorkshopOrProjectOnlyTheFixUpRuns)
     byDates(f, d1, d1);
     preview(f, false);
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
-    EXPECT_EQ(value("select csect from line_shjs where seq = 1").toDouble(), 0.0);
-    EXPECT_TRUE(value("select csect from line_shjs where seq = 2").isNull());
+    EXPECT_EQ(value("select csect from line_shjs where pline = 'T801' and seq = 1").toDouble(), 0.0);
+    EXPECT_TRUE(value("select csect from line_shjs where pline = 'T801' and seq = 2").isNull());
 }
 
 } // namespace lineeff_preview_tests

@@ -81,7 +81,7 @@ TEST_F(LineEffSeasonTest, PrintedThroughTheForm)
     Tfrmlineeff* f = open();
     typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "SL");
     typeInto(ctl<UpperComboBox>(f, "ComboBox3"), "SALL");
-    QTest::mouseClick(ctl<QRadioButton>(f, "xh4"), Qt::LeftButton);
+    tick(ctl<QRadioButton>(f, "xh4"));
     typeInto(ctl<UpperComboBox>(f, "ComboBox5"), d + "1");
     typeInto(ctl<UpperComboBox>(f, "ComboBox6"), d + "2");
     QTest::mouseClick(ctl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
