@@ -148,6 +148,20 @@ TEST_F(LineEffChartTest, FormatTwoShowsGaiOutputAndLeavesOutPpw)
     EXPECT_TRUE(total.contains("O/P : 275")) << total.toStdString();
 }
 
+TEST_F(LineEffChartTest, MoreNewStylesThanStylesCountAllAsNew)
+{
+    // two new styles whose days carry no product code: new, but not among the footer's styles
+    row("TZ52", 3, 1, QDate(2026, 3, 4), {{"csect", 5}, {"diff", 10}, {"cstyle", "NEW2"}, {"flag6", QVariant(QMetaType(QMetaType::QString))}});
+    row("TZ52", 4, 1, QDate(2026, 3, 4), {{"csect", 5}, {"diff", 10}, {"cstyle", "NEW3"}, {"flag6", QVariant(QMetaType(QMetaType::QString))}});
+    Tfrmlineeff* f = open();
+    typeInto(ctl<UpperComboBox>(f, "ComboBox2"), "ZW1");
+    byDates(f, QDate(2026, 3, 3), QDate(2026, 3, 4));
+    chart(f, false);
+    ASSERT_EQ(Report::redirectedFiles().size(), 1);
+    const QString total = lineWith(pdftext::simpleLines(lastPdfText()), "Total :");
+    EXPECT_TRUE(total.contains("cust style : 2(N:2 R:0)")) << total.toStdString();
+}
+
 TEST_F(LineEffChartTest, RunWithoutRowsPrintsNothing)
 {
     Tfrmlineeff* f = open();
