@@ -29,7 +29,7 @@ QDate g_from, g_to;
 
 QString bareText(const SqlText& t, const QString& fill = QString())
 {
-    return QString(t.arg(fill)).replace(QRegularExpression(QStringLiteral(":x\\d+")), QStringLiteral("?"));
+    return (fill.isEmpty() ? t.str() : t.arg(fill)).replace(QRegularExpression(QStringLiteral(":x\\d+")), QStringLiteral("?"));
 }
 
 void prepare()

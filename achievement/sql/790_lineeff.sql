@@ -152,8 +152,10 @@ as
   declare variable qt double precision;
   declare variable first_lbl varchar(10);
 begin
-  delete from line_shjs_eff0 where tm = :tm or tm < dateadd(-7 day to current_timestamp);
-  delete from line_shjs_eff01 where tm = :tm or tm < dateadd(-7 day to current_timestamp);
+  delete from line_shjs_eff0 where tm = :tm;
+  delete from line_shjs_eff0 where tm < dateadd(-7 day to current_timestamp);
+  delete from line_shjs_eff01 where tm = :tm;
+  delete from line_shjs_eff01 where tm < dateadd(-7 day to current_timestamp);
   if (d_from is null or d_to is null) then exit;
   fty = coalesce(trim(fty), '');
   if (fty = 'KBT') then fty = 'KB';
@@ -304,7 +306,8 @@ end^
 create or alter procedure sp_get_newstyle (tm timestamp, d1 date, d2 date)
 as
 begin
-  delete from temp_newcstyle where tm = :tm or tm < dateadd(-7 day to current_timestamp);
+  delete from temp_newcstyle where tm = :tm;
+  delete from temp_newcstyle where tm < dateadd(-7 day to current_timestamp);
   if (d1 is null or d2 is null) then exit;
   insert into temp_newcstyle (tm, rseq, cstyle, tplant, tshop, j_no, flag6, rep)
     select :tm, row_number() over (), s.cstyle, s.tplant, s.tshop, s.j_no, s.flag6,
