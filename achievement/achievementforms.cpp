@@ -19,6 +19,7 @@
 #include "achievement/gai/remarkstext.h"
 #include "achievement/gaisummary/gaisumforms.h"
 #include "achievement/ledger/ledgerwrite.h"
+#include "achievement/lineeff/lineeffforms.h"
 #include "achievement/sheet/Tfrmzktd.h"
 #include "achievement/tablewrites.h"
 #include "platform/data/columnranges.h"
@@ -55,6 +56,7 @@ void registerAchievementForms()
     registerFlagForms();
     registerGaiPrintForms();
     registerGaiSummaryForms();
+    registerLineEffForms();
 }
 
 void registerWeeklyGaiForms()

@@ -136,3 +136,19 @@ TForm* OpenGaiNotepadPrinting()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmgainotepad"), options(FormOwner::None, ShowAs::Show));
 }
+TForm* OpenLineEff()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmlineeff"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* LoadLineEffChart(const QString& plant, const QString& shop, const QDate& day)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmlineeff"), options(FormOwner::None, ShowAs::None), [&](TForm& f) {
+        setComboText(f, "ComboBox1", plant);
+        if (!shop.isEmpty()) setComboText(f, "ComboBox2", shop);
+        Member<QRadioButton>(f, QStringLiteral("xh1")).click();
+        setDate(f, "DateEdit1", day);
+        setDate(f, "DateEdit2", day);
+        Member<QPushButton>(f, QStringLiteral("BitBtn2")).click();
+    });
+}

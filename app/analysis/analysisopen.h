@@ -23,6 +23,7 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmcmpgainotepad", "達標指針 - 已完成行動誌"},
     {"Tfrmgainotepadanalysis", "GAI Notepad Analysis"},
     {"Tfrmgainotepad", "Notepad of GAI Printing"},
+    {"Tfrmlineeff", "Line's Time Eff%"},
 };
 
 // The analysis reports hub, shown.
@@ -56,3 +57,8 @@ TForm* OpenGaiEventsCompleted(const QString& scheme);
 TForm* OpenGaiNotepadAnalysis();
 // The GAI notepad printing.
 TForm* OpenGaiNotepadPrinting();
+// Line's Time Eff%, shown, not maximised (the analysis reports hub).
+TForm* OpenLineEff();
+// The form driven hidden (the daily top-management report): plant, workshop
+// (empty for all), By Date from `day` to `day`, then its "Analysis Chart".
+TForm* LoadLineEffChart(const QString& plant, const QString& shop, const QDate& day);

@@ -1,0 +1,3 @@
+#pragma once
+// Line's Time Eff% and its dialogs and report forms (called by registerAchievementForms).
+void registerLineEffForms();
