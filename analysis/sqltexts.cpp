@@ -1,8 +1,9 @@
 #include "analysis/sqltexts.h"
 
+#include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/workforce_balance/wkf_sql.h"
 
 std::vector<SqlFamily> analysisSqlTexts()
 {
-    return {{"wkf", wkf_sql::texts}};
+    return {{"wkf", wkf_sql::texts}, {"ordsum", ordsum_sql::texts}};
 }

@@ -201,10 +201,11 @@ begin
 end^
 
 -- The latest season of the customer before `season` (season_new order) with
--- lines in scope (plant, tout; x_any = 1: any plant and tout), and its quantity.
+-- lines in scope (plant, tout; x_any = 1: any plant and tout), its quantity,
+-- and all those earlier seasons as ",51,52,".
 create or alter procedure sp_ordsummary_prior (x_cust varchar(10), x_season varchar(10), x_plant varchar(10),
   x_tout smallint, x_any smallint)
-returns (season varchar(10), qty integer)
+returns (season varchar(10), qty integer, seasons varchar(2000))
 as
 declare variable cur varchar(20);
 declare variable c varchar(10);
@@ -217,12 +218,14 @@ begin
   season = null;
   best = '';
   qty = 0;
+  seasons = ',';
   for select distinct jhrs from tbl_ord_prj
       where cust = :x_cust
         and (:x_any = 1 or (cstyle > '' and coalesce(tout, 0) = :x_tout and (:x_plant = '' or tplant = :x_plant)))
       into :c
   do begin
     sn = f_season_new(c);
+    if (sn > '' and sn < cur and char_length(seasons) < 1980) then seasons = seasons || c || ',';
     if (sn > best and sn < cur) then
     begin
       best = sn;
@@ -251,7 +254,6 @@ returns (seq integer, tplant varchar(10), cstyle varchar(35), acol varchar(10), 
   jhrs2 varchar(100), pjc1 varchar(10), dcdate varchar(10), duedt varchar(10), shpm varchar(10),
   orn varchar(100), rvs varchar(100), tprc double precision)
 as
-declare variable cur varchar(20);
 declare variable latest varchar(10);
 declare variable nnew integer;
 declare variable nrvs integer;
@@ -265,12 +267,12 @@ declare variable style varchar(35);
 declare variable flow smallint;
 declare variable pj varchar(10);
 declare variable s_onr varchar(1);
+declare variable priors varchar(2000);
 begin
   x_plant = coalesce(x_plant, '');
   if (x_plant = 'ALL') then x_plant = '';
   x_tout = coalesce(x_tout, 0);
-  cur = f_season_new(x_season);
-  select season from sp_ordsummary_prior(:x_cust, :x_season, '', 0, 1) into :latest;
+  select season, seasons from sp_ordsummary_prior(:x_cust, :x_season, '', 0, 1) into :latest, :priors;
   for select cstyle, max(f_ordsum_stage(pjc1)),
              sum(iif(orn starting with 'NEW', 1, 0)), sum(iif(orn starting with 'RVS', 1, 0)),
              sum(iif(orn = 'NC', 1, 0)), count(*)
@@ -281,8 +283,7 @@ begin
       into :style, :stage, :nnew, :nrvs, :nnc, :nall
   do begin
     if (nnew > 0 or latest is null or not exists (select 1 from tbl_ord_prj p
-          where p.cust = :x_cust and p.cstyle = :style and p.jhrs <> :x_season
-            and f_season_new(p.jhrs) > '' and f_season_new(p.jhrs) < :cur)) then
+          where p.cust = :x_cust and p.cstyle = :style and position(',' || p.jhrs || ',' in :priors) > 0)) then
       s_onr = 'N';
     else
     begin
@@ -321,25 +322,19 @@ begin
   end
 end^
 
--- Fills the run `x_tm` from sp_ordsummary_lines and numbers its range rows
--- (xh) by date, range, code, delivery date and ship mode.
+-- Fills the run `x_tm` from sp_ordsummary_lines; xh numbers its range rows by
+-- date, range, code, delivery date and ship mode.
 create or alter procedure sp_ordsummary_fill (x_tm timestamp, x_cust varchar(10), x_season varchar(10),
   x_plant varchar(10), x_tout smallint, x_byseason smallint)
 as
-declare variable k char(8) character set octets;
-declare variable r integer;
 begin
   delete from tbl_tmp_ordsummary where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
   insert into tbl_tmp_ordsummary (tm, seq, cust, season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku,
-                                  fmarks1, jhrs1, jhrs2, jhrs, pjc1, dcdate, duedt, dcdate1, shpm, orn, rvs, tprc, tout)
+                                  fmarks1, jhrs1, jhrs2, jhrs, pjc1, xh, dcdate, duedt, dcdate1, shpm, orn, rvs, tprc, tout)
     select :x_tm, seq, :x_cust, :x_season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku,
-           fmarks1, jhrs1, jhrs2, jhrs2, pjc1, dcdate, duedt, duedt, shpm, orn, rvs, tprc, coalesce(:x_tout, 0)
+           fmarks1, jhrs1, jhrs2, jhrs2, pjc1, dense_rank() over (order by dcdate, jhrs2, fc, duedt, shpm),
+           dcdate, duedt, duedt, shpm, orn, rvs, tprc, coalesce(:x_tout, 0)
     from sp_ordsummary_lines(:x_cust, :x_season, :x_plant, :x_tout, :x_byseason);
-  for select t.rdb$db_key, dense_rank() over (order by t.dcdate, t.jhrs2, t.fc, t.duedt, t.shpm)
-      from tbl_tmp_ordsummary t where t.tm = :x_tm
-      into :k, :r
-  do
-    update tbl_tmp_ordsummary set xh = :r where rdb$db_key = :k;
 end^
 
 create or alter procedure sp_gen_tmpordsummary (x_tm timestamp, x_cust varchar(10), x_season varchar(10))

@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDateTime>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -97,4 +99,15 @@ TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& 
         setDate(f, "DateEdit2", day);
         Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
     });
+}
+
+bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cust, const QString& season)
+{
+    bool printed = false;
+    AwaitedForms::open(layout == OrderOutLayout::Paired ? QStringLiteral("Tfrmordersummary_01") : QStringLiteral("Tfrmordersummary1"),
+                       options(FormOwner::None, ShowAs::None), [&](TForm& f) {
+                           QMetaObject::invokeMethod(&f, "printRun", Qt::DirectConnection, Q_RETURN_ARG(bool, printed),
+                                                     Q_ARG(QDateTime, tm), Q_ARG(QString, cust), Q_ARG(QString, season));
+                       });
+    return printed;
 }

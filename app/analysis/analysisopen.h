@@ -5,6 +5,7 @@
 #include "platform/ui/awaitedforms.h"
 
 class QDate;
+class QDateTime;
 class QString;
 class TForm;
 
@@ -19,6 +20,8 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmlineleader", "Module for Line leader"},
     {"TfrmDanviraData", "Talvex data for Danvira"},
     {"Tfrmwkf", "LB(WF/Mc) Vs LE Dashboard"},
+    {"Tfrmordersummary_01", "Order Out Summary"},
+    {"Tfrmordersummary1", "Order Out Summary (Repeat)"},
 };
 
 // The analysis reports hub, shown.
@@ -43,3 +46,11 @@ TForm* OpenWkfDashboard();
 // The dashboard driven hidden (the daily operation report): plant, workshop
 // (empty for all), By Date from `day` to `day`, loaded by its "OK".
 TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& day);
+
+// The order-out summary layouts: repeat and flow statuses in pairs
+// (Tfrmordersummary_01), or the seven statuses apart (Tfrmordersummary1).
+enum class OrderOutLayout { Paired, Seven };
+// Prints the order-out summary of the run `tm` (tbl_tmp_ordsummary) of a
+// customer and season on the hidden report form of the layout; false when the
+// run has no rows or the form is not built (nothing printed).
+bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cust, const QString& season);
