@@ -2,7 +2,7 @@
 
 FormVar<Tfrmordersummary1> frmordersummary1;
 
-namespace {
+namespace seven {
 using ordsum::FieldColumn;
 using ordsum::Heading;
 using ordsum::StatusColumn;
@@ -14,13 +14,13 @@ constexpr StatusColumn kColumns[] = {
     {{"Q", "Q"}, "rnc001", "rnc002", "rnc003", "rnc004", "rnc005", "rn001", "rn002", "rn003", "rn004",
      64.6, 103.7, 188.4, 49.5, 93.4, " /  / Chkd / NC ", " / Chkd(Checked)  / NC   / (No Change) "},
     {{"T", "T"}, "rvs001", "rvs002", "rvs003", "rvs004", "rvs005", "rv001", "rv002", "rv003", "rv004",
-     68.5, 110.1, 204.0, 54.0, 101.9, " /  / Chkd / Rvs ", " / Rvs(Revised) "},
+     68.5, 110.1, 204.0, 54.0, 101.9, " /  /  / Rvs ", " / Rvs(Revised) "},
     {{"G", "G"}, "ck001", "ck002", "ck003", "ck004", "ck005", "chk001", "chk002", "chk003", "chk004",
      72.8, 116.7, 219.6, 59.0, 110.6, " / Flow  / Chkg ", "Style No.(Flow)  / Chkg  / (Under   / Checking) "},
     {{"O", "O"}, "x01", "x03", "x05", "x07", "x09", "y01", "y03", "y05", "y07",
      78.3, 124.6, 235.2, 65.1, 118.0, " /  / Chkd / NC ", " / Chkd(Checked)  / NC   / (No Change) "},
     {{"R", "R"}, "ra01", "ra02", "ra03", "ra04", "ra05", "r001", "r002", "r003", "r004",
-     82.3, 132.6, 250.8, 69.8, 126.7, " /  / Chkd / Rvs ", " / Rvs(Revised) "},
+     82.3, 132.6, 250.8, 69.8, 126.7, " /  /  / Rvs ", " / Rvs(Revised) "},
     {{"N", "N"}, "x02", "x04", "x06", "x08", "x10", "y02", "y04", "y06", "y08",
      86.8, 140.5, 266.4, 75.1, 135.2, " / New ", "Style No.(New) "},
 };
@@ -46,14 +46,14 @@ const ordsum::Layout kLayout{
     59.3, 206.1,            // title
     38.4, 42.3, 14.8, 123.0,  // code, date, memo width, notepad width
     13.0, 20.1, 30.2,       // range count, new001, rx002
-    96.0, 157.0,            // Ttl edges
+    95.3, 156.3,            // Ttl edges
     {157.7, 163.0, 165.0},  // colours
-    {85.2, 151.6},          // sub-report Ttl edges
+    {84.6, 151.0},          // sub-report Ttl edges
     {152.4, 157.7, 161.0}, 38.4,
     282.3, 167.5,
     "Notepad: - Reason for out    ",
     true,
 };
-} // namespace
+} // namespace seven
 
-Tfrmordersummary1::Tfrmordersummary1(QWidget* parent) : OrderOutForm(parent, "frmordersummary1", kLayout) {}
+Tfrmordersummary1::Tfrmordersummary1(QWidget* parent) : OrderOutForm(parent, "frmordersummary1", seven::kLayout) {}

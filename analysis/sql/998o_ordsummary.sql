@@ -323,18 +323,45 @@ begin
 end^
 
 -- Fills the run `x_tm` from sp_ordsummary_lines; xh numbers its range rows by
--- date, range, code, delivery date and ship mode.
+-- date, range, code, delivery date and ship mode (a dense rank, counted along
+-- the rows in that order).
 create or alter procedure sp_ordsummary_fill (x_tm timestamp, x_cust varchar(10), x_season varchar(10),
   x_plant varchar(10), x_tout smallint, x_byseason smallint)
 as
+declare variable k char(8) character set octets;
+declare variable n integer = 0;
+declare variable a varchar(10);
+declare variable b varchar(100);
+declare variable c varchar(1);
+declare variable d varchar(10);
+declare variable e varchar(10);
+declare variable pa varchar(10);
+declare variable pb varchar(100);
+declare variable pc varchar(1);
+declare variable pd varchar(10);
+declare variable pe varchar(10);
 begin
   delete from tbl_tmp_ordsummary where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
   insert into tbl_tmp_ordsummary (tm, seq, cust, season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku,
-                                  fmarks1, jhrs1, jhrs2, jhrs, pjc1, xh, dcdate, duedt, dcdate1, shpm, orn, rvs, tprc, tout)
+                                  fmarks1, jhrs1, jhrs2, jhrs, pjc1, dcdate, duedt, dcdate1, shpm, orn, rvs, tprc, tout)
     select :x_tm, seq, :x_cust, :x_season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku,
-           fmarks1, jhrs1, jhrs2, jhrs2, pjc1, dense_rank() over (order by dcdate, jhrs2, fc, duedt, shpm),
-           dcdate, duedt, duedt, shpm, orn, rvs, tprc, coalesce(:x_tout, 0)
+           fmarks1, jhrs1, jhrs2, jhrs2, pjc1, dcdate, duedt, duedt, shpm, orn, rvs, tprc, coalesce(:x_tout, 0)
     from sp_ordsummary_lines(:x_cust, :x_season, :x_plant, :x_tout, :x_byseason);
+  for select t.rdb$db_key, t.dcdate, t.jhrs2, t.fc, t.duedt, t.shpm from tbl_tmp_ordsummary t
+      where t.tm = :x_tm
+      order by t.dcdate, t.jhrs2, t.fc, t.duedt, t.shpm
+      into :k, :a, :b, :c, :d, :e
+  do begin
+    if (n = 0 or a is distinct from pa or b is distinct from pb or c is distinct from pc or d is distinct from pd
+        or e is distinct from pe) then
+      n = n + 1;
+    pa = a;
+    pb = b;
+    pc = c;
+    pd = d;
+    pe = e;
+    update tbl_tmp_ordsummary set xh = :n where rdb$db_key = :k;
+  end
 end^
 
 create or alter procedure sp_gen_tmpordsummary (x_tm timestamp, x_cust varchar(10), x_season varchar(10))
