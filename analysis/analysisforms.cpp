@@ -1,5 +1,6 @@
 #include "analysis/analysisforms.h"
 
+#include "analysis/order_summary/ordsumforms.h"
 #include "analysis/workforce_balance/wkfforms.h"
 
 // Each family of the area registers its forms, openers and write descriptions
@@ -7,4 +8,5 @@
 void registerAnalysisForms()
 {
     registerWorkforceBalanceForms();
+    registerOrderSummaryForms();
 }

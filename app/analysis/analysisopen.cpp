@@ -3,9 +3,10 @@
 #include "platform/ui/dbcontrols.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QDateTime>
 #include <QLabel>
 #include <QMetaObject>
-#include <QDate>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -136,6 +137,7 @@ TForm* OpenGaiNotepadPrinting()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmgainotepad"), options(FormOwner::None, ShowAs::Show));
 }
+
 TForm* OpenLineEff()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmlineeff"), options(FormOwner::None, ShowAs::Show));
@@ -151,4 +153,15 @@ TForm* LoadLineEffChart(const QString& plant, const QString& shop, const QDate& 
         setDate(f, "DateEdit2", day);
         Member<QPushButton>(f, QStringLiteral("BitBtn2")).click();
     });
+}
+
+bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cust, const QString& season)
+{
+    bool printed = false;
+    AwaitedForms::open(layout == OrderOutLayout::Paired ? QStringLiteral("Tfrmordersummary_01") : QStringLiteral("Tfrmordersummary1"),
+                       options(FormOwner::None, ShowAs::None), [&](TForm& f) {
+                           QMetaObject::invokeMethod(&f, "printRun", Qt::DirectConnection, Q_RETURN_ARG(bool, printed),
+                                                     Q_ARG(QDateTime, tm), Q_ARG(QString, cust), Q_ARG(QString, season));
+                       });
+    return printed;
 }

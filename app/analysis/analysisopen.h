@@ -5,6 +5,7 @@
 #include "platform/ui/awaitedforms.h"
 
 class QDate;
+class QDateTime;
 class QString;
 class TForm;
 
@@ -24,6 +25,8 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmgainotepadanalysis", "GAI Notepad Analysis"},
     {"Tfrmgainotepad", "Notepad of GAI Printing"},
     {"Tfrmlineeff", "Line's Time Eff%"},
+    {"Tfrmordersummary_01", "Order Out Summary"},
+    {"Tfrmordersummary1", "Order Out Summary (Repeat)"},
 };
 
 // The analysis reports hub, shown.
@@ -62,3 +65,11 @@ TForm* OpenLineEff();
 // The form driven hidden (the daily top-management report): plant, workshop
 // (empty for all), By Date from `day` to `day`, then its "Analysis Chart".
 TForm* LoadLineEffChart(const QString& plant, const QString& shop, const QDate& day);
+
+// The order-out summary layouts: repeat and flow statuses in pairs
+// (Tfrmordersummary_01), or the seven statuses apart (Tfrmordersummary1).
+enum class OrderOutLayout { Paired, Seven };
+// Prints the order-out summary of the run `tm` (tbl_tmp_ordsummary) of a
+// customer and season on the hidden report form of the layout; false when the
+// run has no rows or the form is not built (nothing printed).
+bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cust, const QString& season);

@@ -1,0 +1,3 @@
+#pragma once
+// Registers the order-summary forms.
+void registerOrderSummaryForms();

@@ -1,0 +1,570 @@
+-- Order summaries: the rows of a customer's season under a run stamp, the
+-- stage and name of a season, the extra style items of a run, the overall
+-- summary of a run and the standing totals per plant, season and customer.
+
+create table tbl_tmp_ordsummary (
+  tm       timestamp not null,
+  seq      integer,
+  cust     varchar(10),
+  season   varchar(10),
+  tplant   varchar(10),
+  cstyle   varchar(35),
+  acol     varchar(10),
+  scqty    integer,
+  onr      varchar(1),
+  con      varchar(1),
+  fc       varchar(1),
+  flag6    varchar(5),
+  bku      varchar(1),
+  fmarks1  varchar(160),
+  jhrs1    varchar(70),
+  jhrs2    varchar(100),
+  jhrs     varchar(100),
+  pjc1     varchar(10),
+  xh       integer,
+  dcdate   varchar(10),
+  duedt    varchar(10),
+  dcdate1  varchar(10),
+  shpm     varchar(10),
+  orn      varchar(100),
+  rvs      varchar(100),
+  tprc     double precision,
+  tout     smallint default 0
+);
+create index ix_tbl_tmp_ordsummary_tm on tbl_tmp_ordsummary (tm, cstyle);
+
+create table tbl_tmp_ordsummary_01 (
+  cust     varchar(10) not null,
+  season   varchar(10) not null,
+  pjc1     varchar(30),
+  jcpo     varchar(2),
+  seq      varchar(10),
+  constraint pk_tbl_tmp_ordsummary_01 primary key (cust, season)
+);
+
+create table tbl_tmp_ordsummary_03 (
+  cust     varchar(10) not null,
+  season   varchar(10) not null,
+  dsc      varchar(30),
+  constraint pk_tbl_tmp_ordsummary_03 primary key (cust, season)
+);
+
+create table tbl_tmp_ordsummary_05 (
+  tm       timestamp not null,
+  jhrs1    varchar(70)
+);
+create index ix_tbl_tmp_ordsummary_05_tm on tbl_tmp_ordsummary_05 (tm);
+
+create table tbl_tmp_ordsummary_ttl (
+  tm          timestamp not null,
+  cust        varchar(10),
+  season      varchar(10),
+  season_new  varchar(20),
+  description varchar(30),
+  DCDT1       varchar(10),
+  DCDT2       varchar(10),
+  range       integer,
+  style1      integer,
+  style2      integer,
+  tstyle      integer,
+  color1      integer,
+  color2      integer,
+  tcolor      integer,
+  qty1        integer,
+  qty2        integer,
+  tqty        integer,
+  diff1       integer,
+  diff2       double precision,
+  tout        smallint default 0
+);
+create index ix_tbl_tmp_ordsummary_ttl_tm on tbl_tmp_ordsummary_ttl (tm);
+
+create table tbl_tmp_ordsummary_ttl_base (
+  season      varchar(10) not null,
+  description varchar(30),
+  DCDT1       varchar(10),
+  DCDT2       varchar(10),
+  range       integer,
+  style1      integer,
+  style2      integer,
+  tstyle      integer,
+  color1      integer,
+  color2      integer,
+  tcolor      integer,
+  qty1        integer,
+  qty2        integer,
+  tqty        integer,
+  diff1       integer,
+  diff2       double precision,
+  tout        smallint default 0 not null,
+  cust        varchar(10) not null,
+  tplant      varchar(10) not null,
+  tprc        double precision,
+  grp         varchar(10),
+  constraint uq_tbl_tmp_ordsummary_ttl_base unique (tplant, season, cust, tout)
+);
+
+-- The summaries read a customer's lines by season and by style, and a style's
+-- first sales-order line.
+create index ix_tbl_ord_prj_cust_season on tbl_ord_prj (cust, jhrs);
+create index ix_tbl_ord_prj_cust_style on tbl_ord_prj (cust, cstyle);
+create index ix_tbl_sop_cstyle on tbl_sop (cstyle);
+
+SET TERM ^ ;
+
+-- Season codes: a year digit and a season 1-4 or a month letter a-l. The digit
+-- stands for the latest year up to next year that ends in it.
+create or alter function f_season_year (code varchar(10))
+returns integer
+as
+declare variable y integer;
+begin
+  if (code is null or char_length(code) < 1 or left(code, 1) not between '0' and '9') then return null;
+  y = extract(year from current_date) + 1;
+  return y - mod(y - cast(left(code, 1) as integer) + 10, 10);
+end^
+
+-- "2027-72" for "72": sorts in time order as text; empty for a code that
+-- does not start with a digit.
+create or alter function f_season_new (code varchar(10))
+returns varchar(20)
+as
+declare variable y integer;
+begin
+  y = f_season_year(code);
+  if (y is null) then return '';
+  return y || '-' || code;
+end^
+
+-- "Summer 2027" for "72", "Jan 2018" for "8a"; empty when the code names neither.
+create or alter function f_season_dsc (code varchar(10))
+returns varchar(30)
+as
+declare variable y integer;
+declare variable s varchar(1);
+begin
+  y = f_season_year(code);
+  if (y is null) then return '';
+  s = substring(code from 2 for 1);
+  if (s in ('1', '2', '3', '4')) then
+    return decode(s, '1', 'Spring', '2', 'Summer', '3', 'Autumn', 'Winter') || ' ' || y;
+  if (s between 'a' and 'l') then
+    return substring('JanFebMarAprMayJunJulAugSepOctNovDec' from (ascii_val(s) - 97) * 3 + 1 for 3) || ' ' || y;
+  return '';
+end^
+
+-- The codes of the ten year digits ending with next year's, oldest first:
+-- seasons 1-4 (periods = 0) or months a-l (periods = 1).
+create or alter procedure sp_season_codes (periods smallint)
+returns (code varchar(10), season_new varchar(20), dsc varchar(30))
+as
+declare variable y integer;
+declare variable i integer;
+declare variable k integer;
+begin
+  y = extract(year from current_date) + 1;
+  i = y - 9;
+  while (i <= y) do
+  begin
+    k = 0;
+    while (k < iif(coalesce(periods, 0) = 1, 12, 4)) do
+    begin
+      code = mod(i, 10) || iif(coalesce(periods, 0) = 1, ascii_char(97 + k), k + 1);
+      season_new = f_season_new(code);
+      dsc = f_season_dsc(code);
+      suspend;
+      k = k + 1;
+    end
+    i = i + 1;
+  end
+end^
+
+-- The remark of a revision line: the text after "RVS", trimmed, without a
+-- leading ":" or "-"; empty on other lines.
+create or alter function f_ordsum_rvs (orn varchar(100))
+returns varchar(100)
+as
+declare variable s varchar(100);
+begin
+  if (orn is null or orn not starting with 'RVS') then return '';
+  s = trim(substring(orn from 4));
+  if (s starting with ':' or s starting with '-') then s = trim(substring(s from 2));
+  return s;
+end^
+
+-- Stage order PJ < C1 < C2 < PO (0 for anything else) and back.
+create or alter function f_ordsum_stage (pjc1 varchar(10))
+returns integer
+as
+begin
+  return decode(pjc1, 'PJ', 1, 'C1', 2, 'C2', 3, 'PO', 4, 0);
+end^
+
+-- The latest season of the customer before `season` (season_new order) with
+-- lines in scope (plant, tout; x_any = 1: any plant and tout), its quantity,
+-- and all those earlier seasons as ",51,52,".
+create or alter procedure sp_ordsummary_prior (x_cust varchar(10), x_season varchar(10), x_plant varchar(10),
+  x_tout smallint, x_any smallint)
+returns (season varchar(10), qty integer, seasons varchar(2000))
+as
+declare variable cur varchar(20);
+declare variable c varchar(10);
+declare variable best varchar(20);
+declare variable sn varchar(20);
+begin
+  cur = f_season_new(x_season);
+  x_plant = coalesce(x_plant, '');
+  if (x_plant = 'ALL') then x_plant = '';
+  season = null;
+  best = '';
+  qty = 0;
+  seasons = ',';
+  for select distinct jhrs from tbl_ord_prj
+      where cust = :x_cust
+        and (:x_any = 1 or (cstyle > '' and coalesce(tout, 0) = :x_tout and (:x_plant = '' or tplant = :x_plant)))
+      into :c
+  do begin
+    sn = f_season_new(c);
+    if (sn > '' and sn < cur and char_length(seasons) < 1980) then seasons = seasons || c || ',';
+    if (sn > best and sn < cur) then
+    begin
+      best = sn;
+      season = c;
+    end
+  end
+  if (season is not null and x_any = 0) then
+    select coalesce(sum(qty), 0) from tbl_ord_prj
+      where cust = :x_cust and jhrs = :season and cstyle > '' and coalesce(tout, 0) = :x_tout
+        and (:x_plant = '' or tplant = :x_plant)
+      into :qty;
+  suspend;
+end^
+
+-- The summary rows of a customer's season, one per line: lines with a style,
+-- `tout` as asked, of the plant unless it is "ALL" or empty. A style is new
+-- (N) without a line in an earlier season or with a line marked "NEW"; else
+-- flow (G/O/R) with a line in the latest earlier season, repeat (P/Q/T)
+-- without; revised (R/T) with a line marked "RVS", no change (O/Q) when every
+-- line is "NC", under checking (G/P) otherwise. x_byseason = 1 dates the rows
+-- by the season code instead of the line's date.
+create or alter procedure sp_ordsummary_lines (x_cust varchar(10), x_season varchar(10), x_plant varchar(10),
+  x_tout smallint, x_byseason smallint)
+returns (seq integer, tplant varchar(10), cstyle varchar(35), acol varchar(10), scqty integer, onr varchar(1),
+  con varchar(1), fc varchar(1), flag6 varchar(5), bku varchar(1), fmarks1 varchar(160), jhrs1 varchar(70),
+  jhrs2 varchar(100), pjc1 varchar(10), dcdate varchar(10), duedt varchar(10), shpm varchar(10),
+  orn varchar(100), rvs varchar(100), tprc double precision)
+as
+declare variable latest varchar(10);
+declare variable nnew integer;
+declare variable nrvs integer;
+declare variable nnc integer;
+declare variable nall integer;
+declare variable stage integer;
+declare variable sopjno varchar(20);
+declare variable sopline integer;
+declare variable uprc double precision;
+declare variable style varchar(35);
+declare variable flow smallint;
+declare variable pj varchar(10);
+declare variable s_onr varchar(1);
+declare variable priors varchar(2000);
+begin
+  x_plant = coalesce(x_plant, '');
+  if (x_plant = 'ALL') then x_plant = '';
+  x_tout = coalesce(x_tout, 0);
+  select season, seasons from sp_ordsummary_prior(:x_cust, :x_season, '', 0, 1) into :latest, :priors;
+  for select cstyle, max(f_ordsum_stage(pjc1)),
+             sum(iif(orn starting with 'NEW', 1, 0)), sum(iif(orn starting with 'RVS', 1, 0)),
+             sum(iif(orn = 'NC', 1, 0)), count(*)
+      from tbl_ord_prj
+      where cust = :x_cust and jhrs = :x_season and cstyle > '' and coalesce(tout, 0) = :x_tout
+        and (:x_plant = '' or tplant = :x_plant)
+      group by cstyle
+      into :style, :stage, :nnew, :nrvs, :nnc, :nall
+  do begin
+    if (nnew > 0 or latest is null or not exists (select 1 from tbl_ord_prj p
+          where p.cust = :x_cust and p.cstyle = :style and position(',' || p.jhrs || ',' in :priors) > 0)) then
+      s_onr = 'N';
+    else
+    begin
+      flow = iif(exists (select 1 from tbl_ord_prj p where p.cust = :x_cust and p.cstyle = :style and p.jhrs = :latest), 1, 0);
+      if (nrvs > 0) then s_onr = iif(flow = 1, 'R', 'T');
+      else if (nnc = nall) then s_onr = iif(flow = 1, 'O', 'Q');
+      else s_onr = iif(flow = 1, 'G', 'P');
+    end
+    pj = decode(stage, 1, 'PJ', 2, 'C1', 3, 'C2', 4, 'PO');
+    uprc = 0;
+    sopjno = null;
+    select first 1 j_no, ordline from tbl_sop
+      where cstyle = :style and substring(j_no from 1 for 4) = :x_cust
+      order by sopno, ordline
+      into :sopjno, :sopline;
+    if (sopjno is not null) then
+      select first 1 coalesce(uprc, 0) from tbl_erppric where j_no = :sopjno and ordline = :sopline into :uprc;
+    for select seq, tplant, acol, coalesce(qty, 0), flag6, jhrs1, jhrs2, dcdate, shpm, orn
+        from tbl_ord_prj
+        where cust = :x_cust and cstyle = :style and jhrs = :x_season and coalesce(tout, 0) = :x_tout
+          and (:x_plant = '' or tplant = :x_plant)
+        into :seq, :tplant, :acol, :scqty, :flag6, :jhrs1, :jhrs2, :duedt, :shpm, :orn
+    do begin
+      cstyle = style;
+      onr = s_onr;
+      con = iif(s_onr = 'N', 'N', 'O');
+      fc = iif(s_onr = 'N', 'F', 'C');
+      bku = left(flag6, 1);
+      fmarks1 = jhrs1 || ':' || jhrs2 || '-';
+      pjc1 = pj;
+      dcdate = iif(x_byseason = 1, x_season, duedt);
+      rvs = f_ordsum_rvs(orn);
+      tprc = scqty * uprc;
+      suspend;
+    end
+  end
+end^
+
+-- Fills the run `x_tm` from sp_ordsummary_lines; xh numbers its range rows by
+-- date, range, code, delivery date and ship mode (a dense rank, counted along
+-- the rows in that order).
+create or alter procedure sp_ordsummary_fill (x_tm timestamp, x_cust varchar(10), x_season varchar(10),
+  x_plant varchar(10), x_tout smallint, x_byseason smallint)
+as
+declare variable k char(8) character set octets;
+declare variable n integer = 0;
+declare variable a varchar(10);
+declare variable b varchar(100);
+declare variable c varchar(1);
+declare variable d varchar(10);
+declare variable e varchar(10);
+declare variable pa varchar(10);
+declare variable pb varchar(100);
+declare variable pc varchar(1);
+declare variable pd varchar(10);
+declare variable pe varchar(10);
+begin
+  delete from tbl_tmp_ordsummary where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
+  insert into tbl_tmp_ordsummary (tm, seq, cust, season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku,
+                                  fmarks1, jhrs1, jhrs2, jhrs, pjc1, dcdate, duedt, dcdate1, shpm, orn, rvs, tprc, tout)
+    select :x_tm, seq, :x_cust, :x_season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku,
+           fmarks1, jhrs1, jhrs2, jhrs2, pjc1, dcdate, duedt, duedt, shpm, orn, rvs, tprc, coalesce(:x_tout, 0)
+    from sp_ordsummary_lines(:x_cust, :x_season, :x_plant, :x_tout, :x_byseason);
+  for select t.rdb$db_key, t.dcdate, t.jhrs2, t.fc, t.duedt, t.shpm from tbl_tmp_ordsummary t
+      where t.tm = :x_tm
+      order by t.dcdate, t.jhrs2, t.fc, t.duedt, t.shpm
+      into :k, :a, :b, :c, :d, :e
+  do begin
+    if (n = 0 or a is distinct from pa or b is distinct from pb or c is distinct from pc or d is distinct from pd
+        or e is distinct from pe) then
+      n = n + 1;
+    pa = a;
+    pb = b;
+    pc = c;
+    pd = d;
+    pe = e;
+    update tbl_tmp_ordsummary set xh = :n where rdb$db_key = :k;
+  end
+end^
+
+create or alter procedure sp_gen_tmpordsummary (x_tm timestamp, x_cust varchar(10), x_season varchar(10))
+as
+begin
+  execute procedure sp_ordsummary_fill(:x_tm, :x_cust, :x_season, '', 0, 0);
+end^
+
+-- The orders of both sources are one store: the source is not read.
+create or alter procedure sp_gen_tmpordsummary_fty (x_tm timestamp, x_cust varchar(10), x_season varchar(10),
+  x_plant varchar(10), x_source varchar(20))
+as
+begin
+  execute procedure sp_ordsummary_fill(:x_tm, :x_cust, :x_season, :x_plant, 0, 0);
+end^
+
+create or alter procedure sp_gen_tmpordsummary_all (x_tm timestamp, x_cust varchar(10), x_season varchar(10),
+  x_source varchar(20))
+as
+begin
+  execute procedure sp_ordsummary_fill(:x_tm, :x_cust, :x_season, '', 0, 1);
+end^
+
+create or alter procedure sp_gen_tmpordsummary_new (x_tm timestamp, x_cust varchar(10), x_season varchar(10),
+  x_plant varchar(10))
+as
+begin
+  execute procedure sp_ordsummary_fill(:x_tm, :x_cust, :x_season, :x_plant, 0, 0);
+end^
+
+create or alter procedure sp_gen_tmpordsummary_out (x_tm timestamp, x_cust varchar(10), x_season varchar(10))
+as
+begin
+  execute procedure sp_ordsummary_fill(:x_tm, :x_cust, :x_season, '', 1, 0);
+end^
+
+-- After the run's rows: the season's stage (_01), its name when it has none
+-- (_03) and the style items of its out lines that the run lacks (_05).
+create or alter procedure sp_gen_tmpordsummary_01 (x_tm timestamp, x_cust varchar(10), x_season varchar(10))
+as
+declare variable stage integer;
+declare variable dsc varchar(30);
+begin
+  select max(f_ordsum_stage(pjc1)) from tbl_tmp_ordsummary where tm = :x_tm into :stage;
+  if (coalesce(stage, 0) > 0) then
+    update or insert into tbl_tmp_ordsummary_01 (cust, season, pjc1, jcpo, seq)
+      values (:x_cust, :x_season,
+              decode(:stage, 1, 'Projection', 2, 'Greige Commitment', 3, 'SKU Commitment', 'Garment PO'),
+              decode(:stage, 1, 'PJ', 2, 'C1', 3, 'C2', 'PO'), :x_season)
+      matching (cust, season);
+  dsc = f_season_dsc(x_season);
+  if (dsc > '' and not exists (select 1 from tbl_tmp_ordsummary_03 where cust = :x_cust and season = :x_season)) then
+    insert into tbl_tmp_ordsummary_03 (cust, season, dsc) values (:x_cust, :x_season, :dsc);
+  delete from tbl_tmp_ordsummary_05 where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
+  insert into tbl_tmp_ordsummary_05 (tm, jhrs1)
+    select distinct :x_tm, l.jhrs1 from tbl_ord_prj l
+    where l.cust = :x_cust and l.jhrs = :x_season and l.tout = 1 and l.cstyle > '' and l.jhrs1 > ''
+      and not exists (select 1 from tbl_tmp_ordsummary t
+                      where t.tm = :x_tm and (t.jhrs1 = l.jhrs1 or t.fmarks1 starting with l.jhrs1 || ':'));
+end^
+
+-- The rows the totals count: the run `x_tm`, or without a stamp the lines of
+-- the season in scope.
+create or alter procedure sp_ordsummary_rows (x_tm timestamp, x_cust varchar(10), x_season varchar(10),
+  x_plant varchar(10), x_tout smallint)
+returns (cstyle varchar(35), acol varchar(10), onr varchar(1), con varchar(1), jhrs2 varchar(100),
+  dcdate varchar(10), scqty integer, tprc double precision)
+as
+begin
+  if (x_tm is not null) then
+    for select cstyle, acol, onr, con, jhrs2, dcdate, scqty, tprc from tbl_tmp_ordsummary where tm = :x_tm
+        into :cstyle, :acol, :onr, :con, :jhrs2, :dcdate, :scqty, :tprc
+    do suspend;
+  else
+    for select cstyle, acol, onr, con, jhrs2, dcdate, scqty, tprc
+        from sp_ordsummary_lines(:x_cust, :x_season, :x_plant, :x_tout, 0)
+        into :cstyle, :acol, :onr, :con, :jhrs2, :dcdate, :scqty, :tprc
+    do suspend;
+end^
+
+-- Totals of a season: ranges, styles, colours and pieces of the flow (not new)
+-- and new styles, first and last date, turnover, and the difference to the
+-- latest earlier season in scope. No row when there is nothing to count.
+create or alter procedure sp_ordsummary_figures (x_tm timestamp, x_cust varchar(10), x_season varchar(10),
+  x_plant varchar(10), x_tout smallint)
+returns (range integer, style1 integer, style2 integer, tstyle integer, color1 integer, color2 integer,
+  tcolor integer, qty1 integer, qty2 integer, tqty integer, dcdt1 varchar(10), dcdt2 varchar(10),
+  tprc double precision, diff1 integer, diff2 double precision)
+as
+declare variable n integer;
+declare variable prevqty integer;
+begin
+  select count(*), count(distinct jhrs2),
+         count(distinct iif(onr <> 'N', cstyle, null)), count(distinct iif(onr = 'N', cstyle, null)), count(distinct cstyle),
+         count(distinct iif(con = 'O', acol, null)), count(distinct iif(con = 'N', acol, null)),
+         count(distinct iif(con in ('O', 'N'), acol, null)),
+         coalesce(sum(iif(onr <> 'N', scqty, 0)), 0), coalesce(sum(iif(onr = 'N', scqty, 0)), 0), coalesce(sum(scqty), 0),
+         min(dcdate), max(dcdate), coalesce(sum(tprc), 0)
+    from sp_ordsummary_rows(:x_tm, :x_cust, :x_season, :x_plant, :x_tout)
+    into :n, :range, :style1, :style2, :tstyle, :color1, :color2, :tcolor, :qty1, :qty2, :tqty, :dcdt1, :dcdt2, :tprc;
+  if (n = 0) then exit;
+  select qty from sp_ordsummary_prior(:x_cust, :x_season, :x_plant, :x_tout, 0) into :prevqty;
+  diff1 = iif(coalesce(prevqty, 0) > 0, tqty - prevqty, 0);
+  diff2 = iif(coalesce(prevqty, 0) > 0, diff1 * 100.0 / prevqty, 0);
+  suspend;
+end^
+
+-- One standing totals row (plant, season, customer, tout): written from the
+-- figures, removed when there is nothing to count.
+create or alter procedure sp_ordsummary_base_row (x_tm timestamp, x_plant varchar(10), x_cust varchar(10),
+  x_season varchar(10), x_tout smallint)
+as
+declare variable grp varchar(10);
+declare variable dsc varchar(30);
+declare variable n_range integer;
+declare variable style1 integer;
+declare variable style2 integer;
+declare variable tstyle integer;
+declare variable color1 integer;
+declare variable color2 integer;
+declare variable tcolor integer;
+declare variable qty1 integer;
+declare variable qty2 integer;
+declare variable tqty integer;
+declare variable dcdt1 varchar(10);
+declare variable dcdt2 varchar(10);
+declare variable tprc double precision;
+declare variable diff1 integer;
+declare variable diff2 double precision;
+begin
+  x_plant = coalesce(x_plant, '');
+  tqty = null;
+  select range, style1, style2, tstyle, color1, color2, tcolor, qty1, qty2, tqty, dcdt1, dcdt2, tprc, diff1, diff2
+    from sp_ordsummary_figures(:x_tm, :x_cust, :x_season, :x_plant, :x_tout)
+    into :n_range, :style1, :style2, :tstyle, :color1, :color2, :tcolor, :qty1, :qty2, :tqty, :dcdt1, :dcdt2,
+         :tprc, :diff1, :diff2;
+  if (tqty is null) then
+  begin
+    delete from tbl_tmp_ordsummary_ttl_base
+      where tplant = :x_plant and season = :x_season and cust = :x_cust and tout = :x_tout;
+    exit;
+  end
+  select first 1 grp from cust_exfty where pgrp = :x_cust order by seq into :grp;
+  select dsc from tbl_tmp_ordsummary_03 where cust = :x_cust and season = :x_season into :dsc;
+  update or insert into tbl_tmp_ordsummary_ttl_base (tplant, season, cust, tout, description, DCDT1, DCDT2, range,
+      style1, style2, tstyle, color1, color2, tcolor, qty1, qty2, tqty, diff1, diff2, tprc, grp)
+    values (:x_plant, :x_season, :x_cust, :x_tout, :dsc, :dcdt1, :dcdt2, :n_range, :style1, :style2, :tstyle,
+            :color1, :color2, :tcolor, :qty1, :qty2, :tqty, :diff1, :diff2, :tprc, :grp)
+    matching (tplant, season, cust, tout);
+end^
+
+-- The standing totals of the run's season: the run's rows (tout 0) and the
+-- season's out lines (tout 1).
+create or alter procedure SP_UPD_ORDSUMMARY_TTL_BASE (x_tm timestamp, x_plant varchar(10), x_cust varchar(10),
+  x_season varchar(10))
+as
+begin
+  execute procedure sp_ordsummary_base_row(:x_tm, :x_plant, :x_cust, :x_season, 0);
+  execute procedure sp_ordsummary_base_row(null, :x_plant, :x_cust, :x_season, 1);
+end^
+
+-- The out rows of the standing totals, every season of the plant and customer.
+create or alter procedure sp_upd_ordsummary_base_out (x_plant varchar(10), x_cust varchar(10))
+as
+declare variable p varchar(10);
+declare variable s varchar(10);
+begin
+  p = coalesce(x_plant, '');
+  if (p = 'ALL') then p = '';
+  for select distinct jhrs from tbl_ord_prj where cust = :x_cust and cstyle > '' and (:p = '' or tplant = :p)
+      into :s
+  do
+    execute procedure sp_ordsummary_base_row(null, :x_plant, :x_cust, :s, 1);
+end^
+
+create or alter procedure sp_updsara_all_out
+as
+begin
+  execute procedure sp_upd_ordsummary_base_out('ALL', 'REVA');
+end^
+
+-- The overall summary of a customer under `x_tm`: per season with lines in
+-- scope a summary row (tout 0) and, where out lines exist, an out row (tout 1).
+create or alter procedure sp_gen_ordsummary_ttl (x_tm timestamp, x_plant varchar(10), x_cust varchar(10))
+as
+declare variable p varchar(10);
+declare variable s varchar(10);
+declare variable t smallint;
+begin
+  delete from tbl_tmp_ordsummary_ttl where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
+  p = coalesce(x_plant, '');
+  if (p = 'ALL') then p = '';
+  for select distinct jhrs, coalesce(tout, 0) from tbl_ord_prj
+      where cust = :x_cust and cstyle > '' and coalesce(tout, 0) in (0, 1) and (:p = '' or tplant = :p)
+      into :s, :t
+  do
+    insert into tbl_tmp_ordsummary_ttl (tm, cust, season, season_new, description, DCDT1, DCDT2, range, style1, style2,
+        tstyle, color1, color2, tcolor, qty1, qty2, tqty, diff1, diff2, tout)
+      select :x_tm, :x_cust, :s, f_season_new(:s),
+             coalesce((select dsc from tbl_tmp_ordsummary_03 where cust = :x_cust and season = :s), f_season_dsc(:s)),
+             f.dcdt1, f.dcdt2, f.range, f.style1, f.style2, f.tstyle, f.color1, f.color2, f.tcolor, f.qty1, f.qty2,
+             f.tqty, f.diff1, f.diff2, :t
+      from sp_ordsummary_figures(null, :x_cust, :s, :x_plant, :t) f;
+end^
+
+SET TERM ; ^
