@@ -72,27 +72,21 @@ void BM_RollingPrintVsBare(benchmark::State& state)
     int oursRows = 0, bareRows = 0;
     auto bare = [&] {
         const QDateTime tm = QDateTime::currentDateTime();
-        QSqlQuery q(Databases::scheduling());
-        q.prepare(QStringLiteral("execute procedure sp_cap_printbalancing_new(?, 'GROUP', 2029, 6, 2030, 3, 999)"));
-        q.addBindValue(tm);
-        if (!q.exec())
-            qFatal("%s", qPrintable(q.lastError().text()));
-        QSqlQuery rows(Databases::scheduling());
-        rows.setForwardOnly(true);
-        rows.prepare(QStringLiteral("select * from tbl_cap_ftyelements_printdetail where tm=? and seq1 not in "
-                                    "(3,19,10,20,25,36,37,23,64,67,68,65) order by seq2,seq1,grp2"));
-        rows.addBindValue(tm);
-        rows.exec();
+        ClientDataSet q;
+        q.ExecuteWith(QStringLiteral("execute procedure sp_cap_printbalancing_new(:x1, 'GROUP', 2029, 6, 2030, 3, 999)"), {tm});
+        q.OpenWith(QStringLiteral("select * from tbl_cap_ftyelements_printdetail where tm=:x1 and seq1 not in "
+                                  "(3,19,10,20,25,36,37,23,64,67,68,65) order by seq2,seq1,grp2"),
+                   {tm});
         QStringList fields;
-        for (int i = 0; i < rows.record().count(); ++i)
-            fields << rows.record().fieldName(i).toLower();
+        for (int i = 0; i < q.FieldCount(); ++i)
+            fields << q.Fields(i)->FieldName().toLower();
         memory->clearRows();
         memory->setFields(fields);
         bareRows = 0;
-        while (rows.next()) {
+        for (q.First(); !q.Eof(); q.Next()) {
             QVariantList v;
             for (int i = 0; i < fields.size(); ++i)
-                v << rows.value(i);
+                v << q.Fields(i)->Value();
             memory->addRow(v);
             ++bareRows;
         }

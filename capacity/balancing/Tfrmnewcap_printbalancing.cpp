@@ -93,7 +93,7 @@ printbal::Period Tfrmnewcap_printbalancing::spinPeriod() const
     return {ui->ysp01->value(), ui->msp01->value(), ui->ysp02->value(), ui->msp02->value()};
 }
 
-void Tfrmnewcap_printbalancing::BitBtn9Click() { printCommand(printbal::Mode::Current); }
+void Tfrmnewcap_printbalancing::BitBtn9Click() { printCommand(printbal::Mode::CurrentStatus); }
 void Tfrmnewcap_printbalancing::PrintBalancing21Click() { printCommand(printbal::Mode::Balancing2); }
 void Tfrmnewcap_printbalancing::PrintBalancing31Click() { printCommand(printbal::Mode::Balancing3); }
 void Tfrmnewcap_printbalancing::PrintBudget1Click() { printCommand(printbal::Mode::Budget); }
@@ -105,7 +105,7 @@ void Tfrmnewcap_printbalancing::printCommand(printbal::Mode mode)
     WaitCursor wait;
     if (mode != Mode::Budget) {
         ui->ComboBox1->setText(ui->ComboBox2->Text());
-        ui->Label6->setText(printbal::modeLabel(mode));
+        ui->Label6->setText(simulation::viewLabel(mode));
         if (ui->ComboBox1->Text() == QLatin1String("CHINA"))
             ui->ComboBox1->setText(pbfText("CHINA (SL+RX)"));
     }
@@ -125,9 +125,9 @@ void Tfrmnewcap_printbalancing::printCommand(printbal::Mode mode)
         master << y << m;
     Query1->ExecuteWith(printbalancing_sql::sql("master"), master);
     Query1->ExecuteWith(printbal::printProcedure(mode, label),
-                        {runStamp, label, p.y1, p.m1, p.y2, p.m2, printbal::modeOption(mode)});
+                        {runStamp, label, p.y1, p.m1, p.y2, p.m2, simulation::viewOption(mode)});
     if (mode == Mode::Budget)
-        ui->Label6->setText(printbal::modeLabel(mode));
+        ui->Label6->setText(simulation::viewLabel(mode));
     OpenRollingReportOption();
 }
 

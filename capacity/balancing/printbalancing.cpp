@@ -14,28 +14,6 @@ namespace {
 QString pbText(const char* s) { return QString::fromLatin1(s); }
 }
 
-QString modeLabel(Mode m)
-{
-    switch (m) {
-    case Mode::Current: return pbText("Current Status");
-    case Mode::Balancing2: return pbText("Balancing 2");
-    case Mode::Balancing3: return pbText("Balancing 3");
-    case Mode::Budget: return pbText("CP - Budget");
-    }
-    return QString();
-}
-
-int modeOption(Mode m)
-{
-    switch (m) {
-    case Mode::Current: return 999;
-    case Mode::Balancing2: return -888;
-    case Mode::Balancing3: return -333;
-    case Mode::Budget: return -666;
-    }
-    return 0;
-}
-
 std::array<std::pair<int, int>, 10> Period::monthSlots() const
 {
     std::array<std::pair<int, int>, 10> s{};
@@ -60,7 +38,7 @@ QString resolveLabel(const QString& label, const Period& p, Mode m)
         swap(m == Mode::Budget ? "CHINA (SL+CS+GG+RX)" : "CHINA (SL+GG+RX)", "CHINA (SL+RX)");
         swap("GUANGXI (GG+RX)", "GG");
         swap("GUANGDONG (SL+CS)", "SL");
-    } else if (m == Mode::Current) {
+    } else if (m == Mode::CurrentStatus) {
         if (p.y2 <= 2016)
             swap("CHINA (SL+GG/RX)", "CHINA (SL+GG+RX)");
         else

@@ -2,6 +2,7 @@
 // The rules of the production-balancing print: print modes, the rolling
 // period and its ten slots, the resolved group label, the report's texts,
 // the row shading and cell colours, the month headings and the summary lines.
+#include "capacity/simulation/simulationviews.h"
 #include "platform/data/sqltext.h"
 
 #include <QColor>
@@ -15,9 +16,9 @@ class ClientDataSet;
 
 namespace printbal {
 
-enum class Mode { Current, Balancing2, Balancing3, Budget };
-QString modeLabel(Mode m);      // Label6: "Current Status", "Balancing 2", "Balancing 3", "CP - Budget"
-int modeOption(Mode m);         // 999, -888, -333, -666
+// The print modes are the sheet views (simulation::View): Label6 shows
+// simulation::viewLabel, the procedure prints simulation::viewOption.
+using Mode = simulation::View;
 
 // A rolling period: from (y1, m1) to (y2, m2).
 struct Period {
