@@ -22,8 +22,7 @@ begin
   begin
     n = n + 1;
     if (n > 2) then leave;
-    update tblshedule set ltc_ksrq = :d, ltc_d = iif(:n = 1, 1.5, 2.0), ltc_ksjs = iif(:n = 1, 2.0, 1.0),
-                          cfwcrq = dateadd(-1 day to :d), cfwcjs = 3.5
+    update tblshedule set ltc_ksrq = :d, ltc_d = iif(:n = 1, 1.5, 2.0), ltc_ksjs = iif(:n = 1, 2.0, 1.0)
       where pline = :l and seq = :s;
   end
 end^

@@ -25,6 +25,9 @@ protected:
     void SetUp() override
     {
         ReportFormTest::SetUp();
+        // the cycle-time cases count on the customer demo's six rows (seq 1-6);
+        // rows other demos add (the order summary's divisions) are dropped
+        exec(QStringLiteral("delete from cust_exfty where seq > 6"));
         registerAppForms();
         registerMasterdataForms();
         CurrentSession().userId = QStringLiteral("ADMIN");

@@ -18,6 +18,7 @@ protected:
     void SetUp() override
     {
         MainWindowDbTest::SetUp();
+        exec(QStringLiteral("delete from cust_exfty where seq > 6")); // the customer demo's rows only
         registerMasterdataForms();
     }
     void TearDown() override
