@@ -1,4 +1,5 @@
 #include "achievement/gaiprint/Tfrmachieving_en.h"
+#include "ui_Tfrmachieving_en.h"
 
 #include "achievement/gai/Tfrmachieving.h"
 #include "achievement/gai/gaireport.h"
@@ -10,7 +11,8 @@ FormVar<Tfrmachieving_en> frmachieving_en;
 Tfrmachieving_en::Tfrmachieving_en(QWidget* parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("frmachieving_en"));
-    setCaption(QStringLiteral("Daily 850 GAI & WF Deployment Report"));
+    Ui::Tfrmachieving_en ui;
+    ui.setupUi(this); // the caption
 }
 
 Tfrmachieving_en::~Tfrmachieving_en() = default;

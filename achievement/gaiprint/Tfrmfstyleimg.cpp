@@ -1,4 +1,5 @@
 #include "achievement/gaiprint/Tfrmfstyleimg.h"
+#include "ui_Tfrmfstyleimg.h"
 
 #include "achievement/gai/styleimagesheet.h"
 #include "platform/data/clientdataset.h"
@@ -24,7 +25,8 @@ ReportDBText* styleField(ReportBand* b, const QString& name, const QString& f, d
 Tfrmfstyleimg::Tfrmfstyleimg(QWidget* parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("frmfstyleimg"));
-    setCaption(QStringLiteral("WIP Styles Image & Color Plate Illustration"));
+    Ui::Tfrmfstyleimg ui;
+    ui.setupUi(this); // the caption
     Query7 = FormKit::dataSet(this, "Query7");
     build();
 }

@@ -1,4 +1,5 @@
 #include "achievement/gaiprint/Tfrmnextday.h"
+#include "ui_Tfrmnextday.h"
 
 #include "achievement/gai/Tfrmachieving.h"
 #include "achievement/gaiprint/nextdaysheet.h"
@@ -9,7 +10,8 @@ FormVar<Tfrmnextday> frmnextday;
 Tfrmnextday::Tfrmnextday(QWidget* parent) : TForm(parent)
 {
     setObjectName(QStringLiteral("frmnextday"));
-    setCaption(QStringLiteral("Ws Daily GAI - Adjusted Def"));
+    Ui::Tfrmnextday ui;
+    ui.setupUi(this); // the caption
 }
 
 Tfrmnextday::~Tfrmnextday() = default;

@@ -1,4 +1,5 @@
 #include "analysis/order_summary/Tfrmordersummary1.h"
+#include "ui_Tfrmordersummary1.h"
 
 FormVar<Tfrmordersummary1> frmordersummary1;
 
@@ -56,4 +57,8 @@ const ordsum::Layout kLayout{
 };
 } // namespace seven
 
-Tfrmordersummary1::Tfrmordersummary1(QWidget* parent) : OrderOutForm(parent, "frmordersummary1", seven::kLayout) {}
+Tfrmordersummary1::Tfrmordersummary1(QWidget* parent) : OrderOutForm(parent, "frmordersummary1", seven::kLayout)
+{
+    Ui::Tfrmordersummary1 ui;
+    ui.setupUi(this); // the caption
+}

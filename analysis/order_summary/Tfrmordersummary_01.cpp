@@ -1,4 +1,5 @@
 #include "analysis/order_summary/Tfrmordersummary_01.h"
+#include "ui_Tfrmordersummary_01.h"
 
 FormVar<Tfrmordersummary_01> frmordersummary_01;
 
@@ -50,4 +51,8 @@ const ordsum::Layout kLayout{
 };
 } // namespace paired
 
-Tfrmordersummary_01::Tfrmordersummary_01(QWidget* parent) : OrderOutForm(parent, "frmordersummary_01", paired::kLayout) {}
+Tfrmordersummary_01::Tfrmordersummary_01(QWidget* parent) : OrderOutForm(parent, "frmordersummary_01", paired::kLayout)
+{
+    Ui::Tfrmordersummary_01 ui;
+    ui.setupUi(this); // the caption
+}
