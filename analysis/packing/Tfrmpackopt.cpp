@@ -155,7 +155,11 @@ void Tfrmpackopt::FormShow()
 
 void Tfrmpackopt::FormClose(CloseAction& action) { action = CloseAction::Free; }
 
-void Tfrmpackopt::loadBasic() { Query1->OpenWith(packing_sql::sql("basicOps")); }
+void Tfrmpackopt::loadBasic()
+{
+    Query1->setIndexFieldNames(QStringLiteral("cust;dseq"));
+    Query1->OpenWith(packing_sql::sql("basicOps"));
+}
 
 int Tfrmpackopt::sheetSeq() const
 {
@@ -192,6 +196,7 @@ void Tfrmpackopt::BitBtn1Click()
         Query2->OpenWith(packing_sql::sql("sheetNone"));
     Query2->Append();
     Query2->FieldByName(QStringLiteral("seq"))->setValue(nextKey(packing_sql::sql("sheetNext")));
+    reloadLines();
 }
 
 void Tfrmpackopt::BitBtn2Click()

@@ -34,6 +34,7 @@ void OpenOperationChooser()
 {
     if (!frmselpkopt)
         frmselpkopt = new Tfrmselpkopt();
+    frmselpkopt->Query1->setIndexFieldNames(QStringLiteral("cust;dseq"));
     frmselpkopt->Query1->OpenWith(packing_sql::sql("basicOps"));
     frmselpkopt->show();
     frmselpkopt->raise();

@@ -6,7 +6,7 @@
 namespace packing_sql {
 inline constexpr SqlText texts[] = {
     // basic operations
-    {"basicOps", "select * from tbl_kesto_pack_opt order by cust,dseq"},
+    {"basicOps", "select * from tbl_kesto_pack_opt"},
     {"basicNext", "select max(dseq) as q from tbl_kesto_pack_opt"},
     {"basicDelete", "delete from tbl_kesto_pack_opt where dseq=:x1"},
     // packing sheets and their lines
