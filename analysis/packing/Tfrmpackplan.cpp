@@ -162,10 +162,10 @@ void Tfrmpackplan::SpeedButton1Click()
     ClientDataSet q;
     q.OpenWith(packing_sql::sql("planNext"));
     const int seq = q.Fields(0)->AsInteger() + 1;
-    q.OpenWith(packing_sql::sql("stageSah"), {notice("cstyle")});
+    // the style's SAH per stage and the day's packed quantities
+    q.OpenWith(packing_sql::sql("lineFigures"), {notice("cstyle"), day, notice("j2_job"), notice("rwo")});
     auto sah = [&q](const char* f) { return q.FieldByName(QString::fromLatin1(f))->AsFloat(); };
     const QVariantList stages = {sah("ip1_smv"), sah("ip2_smv"), sah("cp1_smv"), sah("cp2_smv"), sah("t3_smv"), sah("t2_smv")};
-    q.OpenWith(packing_sql::sql("dayActuals"), {day, notice("j2_job"), notice("rwo")});
     auto act = [&q](const char* f) { return q.FieldByName(QString::fromLatin1(f))->AsInteger(); };
     const QVariantList actuals = {act("t2_a"), act("ip2_a"), act("cp2_a"), act("t3_a")};
     QVariantList values = {seq,           notice("kesto"), notice("exfty"), notice("j_no"), notice("j2_job"),

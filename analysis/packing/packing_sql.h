@@ -33,8 +33,7 @@ inline constexpr SqlText texts[] = {
     {"planOfGroup", "select * from tbl_packing_plan where zb=:x1 and dt=:x2 order by seq"},
     {"planOfDay", "select * from tbl_packing_plan where dt=:x1 order by seq"},
     {"planNext", "select max(seq) as q1 from tbl_packing_plan"},
-    {"stageSah", "select * from sp_pack_stage_sah(:x1)"},
-    {"dayActuals", "select * from sp_pack_day_actuals(:x1,:x2,:x3)"},
+    {"lineFigures", "select * from sp_pack_plan_figures(:x1,:x2,:x3,:x4)"},
     {"planInsert",
      "insert into tbl_packing_plan(seq,kesto,exfty,j_no,j2_job,cstyle,acol,rwo,qty,sqty,zb,dt,ip1_smv,ip2_smv,"
      "cp1_smv,cp2_smv,t3_smv,t2_smv,tplant,t2_a,ip2_a,cp2_a,t3_a) values(:x1,:x2,:x3,:x4,:x5,:x6,:x7,:x8,:x9,:x10,"

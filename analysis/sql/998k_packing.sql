@@ -175,11 +175,16 @@ create view transit_pack (dt, j2_job, rwo, typ, qty) as
 
 SET TERM ^ ;
 
--- SAH of a style's packing sheets per stage, by the upper-cased stage: the
--- pick list's "IP" and "CP" count for inner and carton pack. 0 without lines.
-create or alter procedure sp_pack_stage_sah (cstyle varchar(35))
+-- What a plan line carries of its style and day: the SAH of the style's
+-- packing sheets per stage, by the upper-cased stage (the pick list's "IP" and
+-- "CP" count for inner and carton pack), and the day's packed quantities of
+-- its WO and RWO from the same rounds as transit_pack, in one pass over the
+-- size rows: T2, inner pack, carton pack, and T3 (carton packed). 0 without
+-- sheet or rounds.
+create or alter procedure sp_pack_plan_figures (cstyle varchar(35), dt date, j2_job varchar(10), rwo varchar(10))
 returns (t2_smv double precision, ip1_smv double precision, ip2_smv double precision,
-         cp1_smv double precision, cp2_smv double precision, t3_smv double precision)
+         cp1_smv double precision, cp2_smv double precision, t3_smv double precision,
+         t2_a integer, ip2_a integer, cp2_a integer, t3_a integer)
 as
 begin
   select coalesce(sum(iif(k = 'T2', a.sah, 0)), 0),
@@ -192,16 +197,6 @@ begin
             from tbl_kesto_pack_opt02 o join tbl_kesto_pack_opt01 b on b.seq = o.seq
            where b.cstyle = :cstyle) a
     into :t2_smv, :ip1_smv, :ip2_smv, :cp1_smv, :cp2_smv, :t3_smv;
-  suspend;
-end^
-
--- Packed quantities of a day for one WO and RWO, from the same rounds as
--- transit_pack in one pass over the WO's size rows: T2, inner pack, carton
--- pack, and T3 (carton packed). 0 without rounds.
-create or alter procedure sp_pack_day_actuals (dt date, j2_job varchar(10), rwo varchar(10))
-returns (t2_a integer, ip2_a integer, cp2_a integer, t3_a integer)
-as
-begin
   select coalesce(sum(iif(pdt1 = :dt, coalesce(pq1, 0), 0) + iif(pdt2 = :dt, coalesce(pq2, 0), 0) + iif(pdt3 = :dt, coalesce(pq3, 0), 0) + iif(pdt4 = :dt, coalesce(pq4, 0), 0) +
                       iif(pdt5 = :dt, coalesce(pq5, 0), 0) + iif(pdt6 = :dt, coalesce(pq6, 0), 0) + iif(pdt7 = :dt, coalesce(pq7, 0), 0) + iif(pdt8 = :dt, coalesce(pq8, 0), 0) +
                       iif(pdt9 = :dt, coalesce(pq9, 0), 0) + iif(pdt10 = :dt, coalesce(pq10, 0), 0) + iif(pdt11 = :dt, coalesce(pq11, 0), 0) + iif(pdt12 = :dt, coalesce(pq12, 0), 0) +
@@ -269,10 +264,9 @@ begin
        order by a.kesto, b.j_no, b.j2_job, b.acol, b.rwo
         into :kesto, :exfty, :j_no, :j2_job, :cstyle, :acol, :rwo, :qty, :sqty
   do begin
-    select t2_smv, ip1_smv, ip2_smv, cp1_smv, cp2_smv, t3_smv from sp_pack_stage_sah(:cstyle)
-      into :t2_smv, :ip1_smv, :ip2_smv, :cp1_smv, :cp2_smv, :t3_smv;
-    select t2_a, ip2_a, cp2_a, t3_a from sp_pack_day_actuals(:dt, :j2_job, :rwo)
-      into :t2_a, :ip2_a, :cp2_a, :t3_a;
+    select t2_smv, ip1_smv, ip2_smv, cp1_smv, cp2_smv, t3_smv, t2_a, ip2_a, cp2_a, t3_a
+      from sp_pack_plan_figures(:cstyle, :dt, :j2_job, :rwo)
+      into :t2_smv, :ip1_smv, :ip2_smv, :cp1_smv, :cp2_smv, :t3_smv, :t2_a, :ip2_a, :cp2_a, :t3_a;
     n = n + 1;
     insert into tbl_packing_plan (seq, kesto, exfty, j_no, j2_job, cstyle, acol, rwo, qty, sqty, zb, dt,
                                   ip1_smv, ip2_smv, cp1_smv, cp2_smv, t3_smv, t2_smv, tplant, t2_a, ip2_a, cp2_a, t3_a)

@@ -146,7 +146,7 @@ TEST_F(Packing, StageSahCountsStagesByUpperCase)
     };
     for (const Case& c : cases) {
         const QStringList got = rows("select round(t2_smv, 6), round(ip1_smv, 6), round(ip2_smv, 6), round(cp1_smv, 6), "
-                                     "round(cp2_smv, 6), round(t3_smv, 6) from sp_pack_stage_sah(:x1)",
+                                     "round(cp2_smv, 6), round(t3_smv, 6) from sp_pack_plan_figures(:x1, null, null, null)",
                                      {QString::fromLatin1(c.style)});
         ASSERT_EQ(got.size(), 1);
         QStringList nums;
@@ -172,7 +172,7 @@ TEST_F(Packing, DayActualsAgreeWithTransitPack)
     };
     for (const Case& c : cases) {
         const QVariantList args = {c.day, QString::fromLatin1(c.wo), QString::fromLatin1(c.rwo)};
-        EXPECT_EQ(rows("select t2_a, ip2_a, cp2_a, t3_a from sp_pack_day_actuals(:x1, :x2, :x3)", args),
+        EXPECT_EQ(rows("select t2_a, ip2_a, cp2_a, t3_a from sp_pack_plan_figures(null, :x1, :x2, :x3)", args),
                   QStringList{QLatin1String(c.actuals)})
             << c.wo << c.rwo << c.day.toString().toStdString();
         // The view gives the same day's rounds by type.

@@ -179,8 +179,6 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
         {"tbn08", "Analysis Reports - not built yet"},
         {"ModuleforMaintenance1", "Module for Maintenance - not built yet"},
         {"MouldforSLOA1", "Module for MM - not built yet"},
-        {"PackingPlan1", "Packing Plan - not built yet"},
-        {"OperationforPackingPlan1", "Operation for Packing - not built yet"},
         {"ModuleforPMC1", "PMC Reports Module - not built yet"},
         {"ModuleforLineLeader1", "Module for Line leader - not built yet"},
         {"Lineleader1", "Module for Line leader - not built yet"},
