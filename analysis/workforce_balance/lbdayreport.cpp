@@ -140,7 +140,11 @@ ReportLine* hrule(ReportBand* b, double x, double top, double width)
     return l;
 }
 
-const QStringList kTip = {
+} // namespace
+
+const QStringList& tipLines()
+{
+    static const QStringList kTip = {
     QStringLiteral("TIP"),
     QStringLiteral("\u03A6     1) 1st column of \"Line\" has Bold wording means Line balancing is inactive."),
     QStringLiteral("        2) *TTL is line dependent and not QN dependent."),
@@ -151,12 +155,17 @@ const QStringList kTip = {
     QStringLiteral("        6) Target Capacity Utilization % : -       SL = 97 %      KB = 97 % "),
     QStringLiteral("        7) Target Productivity efficiency % = Target Capacity Utiliation % times Target Default Line efficiency % = 97% x 85% = 82.45%"),
 };
-const QStringList kTrap = {
+    return kTip;
+}
+
+const QStringList& trapLines()
+{
+    static const QStringList kTrap = {
     QStringLiteral("TRAP"),
     QStringLiteral(" #     1) BN's used sect hr. should be well manage to indicate the time frame of short period but not for long period, to put additional WF from MWF pool and/or Mc to eliminate the bottleneck."),
 };
-
-} // namespace
+    return kTrap;
+}
 
 // The columns every member starts with: line, QN and section hours.
 static std::vector<Column> leadColumns(const char* sect, bool cst)
@@ -381,8 +390,8 @@ void TfrmwkfLb::build()
         m->Font = arial(pt, bold);
         return m;
     };
-    memo(QStringLiteral("ppMemo2"), kTip, 0, 15, 180, 44, 8, true);
-    memo(QStringLiteral("ppMemo3"), kTrap, 182, 15, kWidth - 182, 20, 8, true);
+    memo(QStringLiteral("ppMemo2"), tipLines(), 0, 15, 180, 44, 8, true);
+    memo(QStringLiteral("ppMemo3"), trapLines(), 182, 15, kWidth - 182, 20, 8, true);
     auto* links = s->add<ReportMemo>(QStringLiteral("ppMemo1"), 0, 61, kWidth, 6);
     links->Font = arial(6);
     links->Stretch = true;

@@ -7,6 +7,7 @@
 #include "platform/ui/forms.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <span>
 #include <vector>
@@ -108,6 +109,10 @@ void lbChange(ReportComponent& c, const Row& r);             // D5 of the on-sta
 void phase(ReportComponent& c, const Row& r);                // D6
 void machineShortage(ReportComponent& c, const Row& r);      // D4 of the new formats
 void setText(ReportComponent& c, const QString& text);
+
+// The summary band's "TIP" and "TRAP" memos, shared with the factory summaries.
+const QStringList& tipLines();
+const QStringList& trapLines();
 
 // The report form of one member.
 class TfrmwkfLb : public TForm {
