@@ -50,9 +50,9 @@ struct Bare {
 
     Bare()
     {
-        const SqlText* plain[] = {&fwf_sql::sql("counts"), &fwf_sql::sql("lines"), &fwf_sql::sql("lineMachines"),
-                                  &fwf_sql::sql("cstMachines"), &fwf_sql::sql("averagesStd"), &fwf_sql::sql("cstEfficiency"),
-                                  &fwf_sql::sql("efficiency"), &fwf_sql::sql("negativeStd"), &fwf_sql::sql("onHold"),
+        const SqlText* plain[] = {&lbday_sql::sql("counts"), &lbday_sql::sql("lineWorkforce"), &lbday_sql::sql("lineMachines"),
+                                  &lbday_sql::sql("cstMachines"), &fwf_sql::sql("averagesStd"), &lbday_sql::sql("cstEfficiency"),
+                                  &lbday_sql::sql("efficiency"), &fwf_sql::sql("negativeStd"), &lbday_sql::sql("onHold"),
                                   &fwf_sql::sql("defaultHours")};
         for (const SqlText* t : plain) {
             texts.push_back({t->arg(QStringLiteral(" and tplant=:x3 and tshop=:x4")), false});

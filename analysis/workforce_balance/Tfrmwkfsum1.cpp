@@ -2,6 +2,7 @@
 #include "ui_Tfrmwkfsum1.h"
 
 #include "analysis/workforce_balance/fwf_sql.h"
+#include "analysis/workforce_balance/lbday_sql.h"
 
 FormVar<Tfrmwkfsum1> frmwkfsum1;
 
@@ -35,7 +36,7 @@ const Column kColumns[] = {
     {273.6, 281.5, {"Curr ", "CsT", "Line ", "Eff % "}, {}, nullptr, nullptr, Total::None, "avg005", 0, Blue, nullptr},
 };
 
-const Member kMember = {kColumns, &fwf_sql::sql("averagesStd"), &fwf_sql::sql("negativeStd"), &fwf_sql::sql("cstMachines"), false, true};
+const Member kMember = {kColumns, &fwf_sql::sql("averagesStd"), &fwf_sql::sql("negativeStd"), &lbday_sql::sql("cstMachines"), false, true};
 
 } // namespace fwf::sum1
 

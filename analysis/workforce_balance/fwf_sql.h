@@ -13,28 +13,8 @@ inline constexpr SqlText texts[] = {
      SqlText::Db::Scheduling, kSample},
     {"rowsByPlant", "select * from tbl_qnwf where dt1>=:x1 and dt1<=:x2 and tshop>''%1 order by tplant,tshop",
      SqlText::Db::Scheduling, " and tplant=:x3"},
-    // F1: the ledger's counts
-    {"counts",
-     "select count(distinct cstyle) as c1,count(distinct pline) as p1,count(distinct j_no) as p2,count(*) as s4 from line_shjs "
-     "where flag='0' and dt1>=:x1 and dt1<=:x2 and (flag6 is not null)%1",
-     SqlText::Db::Scheduling, kSample},
-    // F2: each line once, its figures weighted by asect+csect over the range
-    {"lines",
-     "select distinct pline,sum(gsdtrs*(asect+csect))/sum(asect+csect) as gsdtrs,sum(cwfttl*(asect+csect))/sum(asect+csect) as cwfttl,"
-     "sum(cwfdiff*(asect+csect))/sum(asect+csect) as cwfdiff,sum(bwf*(asect+csect))/sum(asect+csect) as bwf,"
-     "sum(bwfs*(asect+csect))/sum(asect+csect) as bwfs,sum(bwfn*(asect+csect))/sum(asect+csect) as bwfn,"
-     "sum(bwfa*(asect+csect))/sum(asect+csect) as bwfa,sum(bwfttl*(asect+csect))/sum(asect+csect) as bwfttl,"
-     "sum(mwflb*(asect+csect))/sum(asect+csect) as mwflb,sum(mwfttl*(asect+csect))/sum(asect+csect) as mwfttl,"
-     "sum(cwfttlc*(asect+csect))/sum(asect+csect) as cwfttlc,sum(cwfdiffc*(asect+csect))/sum(asect+csect) as cwfdiffc,"
-     "sum(mwfttlc*(asect+csect))/sum(asect+csect) as mwfttlc from tbl_qnwf where dt1>=:x1 and dt1<=:x2 and asect+csect>0%1 group by pline",
-     SqlText::Db::Scheduling, kSample},
-    // F3: machines, (a) per line weighted by asect, (b) the rows without net hours
-    {"lineMachines",
-     "select distinct pline,sum(gsdm*asect)/sum(asect) as gsdm,sum(gsdmttl*asect)/sum(asect) as gsdmttl from tbl_qnwf "
-     "where dt1>=:x1 and dt1<=:x2 and asect>0%1 group by pline",
-     SqlText::Db::Scheduling, kSample},
-    {"cstMachines", "select distinct pline,gsdm,gsdmttl from tbl_qnwf where dt1>=:x1 and dt1<=:x2 and asect=0 and csect>0%1",
-     SqlText::Db::Scheduling, kSample},
+    // machines of the lines without net hours (the others' and the counts,
+    // lines, efficiency and hours are the LB day reports' statements)
     {"idleMachines", "select distinct pline,gsdm,gsdmttl from tbl_qnwf where dt1>=:x1 and dt1<=:x2 and asect=0%1",
      SqlText::Db::Scheduling, kSample},
     // F5: linkage time
@@ -81,12 +61,6 @@ inline constexpr SqlText texts[] = {
      "sum(gsdmttl*(asect))/sum(asect) as mc3,sum(bwfac*(asect))/sum(asect) as swf7,sum(mwfac*(asect))/sum(asect) as mwf6,"
      "sum(ulbac*(asect))/sum(asect) as avg7,sum(gsdmdiff*(asect))/sum(asect) as mc4 from tbl_qnwf where dt1>=:x1 and dt1<=:x2 and asect>0%1",
      SqlText::Db::Scheduling, kSample},
-    // F7: CsT efficiency
-    {"cstEfficiency", "select distinct sum(dbxl*(csect))/sum(csect) as avg5 from tbl_qnwf where dt1>=:x1 and dt1<=:x2 and csect>0%1",
-     SqlText::Db::Scheduling, kSample},
-    // F8: current line efficiency and net hours
-    {"efficiency", "select sum(eff2*asect)/sum(asect) as s1,sum(asect) as s2 from tbl_qnwf where dt1>=:x1 and dt1<=:x2 and asect>0%1",
-     SqlText::Db::Scheduling, kSample},
     // net shortage averages, on standard and opt perf
     {"negativeStd",
      "select distinct sum(cwfdiff*(asect))/sum(asect) as avg5 from tbl_qnwf where dt1>=:x1 and dt1<=:x2 and asect>0 and cwfdiff<0%1",
@@ -95,8 +69,7 @@ inline constexpr SqlText texts[] = {
      "select distinct sum((cwfdiff+bwfa)*(asect))/sum(asect) as avg5 from tbl_qnwf where dt1>=:x1 and dt1<=:x2 and asect>0 "
      "and cwfdiff+bwfa<0%1",
      SqlText::Db::Scheduling, kSample},
-    // on-hold and default section hours
-    {"onHold", "select sum(msect-asect) as s2 from tbl_qnwf where dt1>=:x1 and dt1<=:x2%1", SqlText::Db::Scheduling, kSample},
+    // default section hours, once per line and day
     {"defaultHours", "select distinct pline,tsect,dt1 from tbl_qnwf where dt1>=:x1 and dt1<=:x2%1", SqlText::Db::Scheduling, kSample},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }

@@ -1,5 +1,6 @@
 #include "analysis/workforce_balance/fwfdashform.h"
 
+#include "analysis/workforce_balance/lbdayreport.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqltext.h"
 #include "platform/report/report.h"
@@ -45,22 +46,12 @@ void WfDashboardForm::build(const char* title, const SqlText& rows, bool worksho
 
     buildPage(39.2, 21.7, 65.4);
     ReportBand* h = ppReport1->Header();
-    auto label = [h](const char* name, const QString& caption, double left, double top, double width, double pt, bool bold,
-                     TextAlign align = TextAlign::Left) {
-        ReportLabel* l = h->add<ReportLabel>(QString::fromLatin1(name), left, top, width, pt / 2.5 + 0.6);
-        l->Caption = caption;
-        l->Font = QFont(QStringLiteral("Arial"));
-        l->Font.setPointSizeF(pt);
-        l->Font.setBold(bold);
-        l->Alignment = align;
-        l->AutoSize = false;
-    };
-    label("ppLabel1", QString::fromLatin1(title), 1.6, 1.0, 279.9, 16, true, TextAlign::Center);
+    lbday::label(h, QStringLiteral("ppLabel1"), QString::fromLatin1(title), 1.6, 1.0, 279.9, 16, true, TextAlign::Center);
     if (workshop) {
-        label("ppLabel2", QStringLiteral("Factory"), 1.6, 12.4, 12, 8, false);
-        label("fty001", QString(), 13.6, 12.4, 20, 8, true);
-        label("ppLabel3", QStringLiteral("Workshop"), 36.0, 12.4, 15, 8, false);
-        label("workshop001", QString(), 51.0, 12.4, 20, 8, true);
+        lbday::label(h, QStringLiteral("ppLabel2"), QStringLiteral("Factory"), 1.6, 12.4, 12, 8, false);
+        lbday::label(h, QStringLiteral("fty001"), QString(), 13.6, 12.4, 20, 8, true);
+        lbday::label(h, QStringLiteral("ppLabel3"), QStringLiteral("Workshop"), 36.0, 12.4, 15, 8, false);
+        lbday::label(h, QStringLiteral("workshop001"), QString(), 51.0, 12.4, 20, 8, true);
     }
     addPrintedOn(12.4, 212.2, 258.2);
     const double lefts[3] = {1.6, 83.6, 167.2};

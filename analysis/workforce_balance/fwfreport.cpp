@@ -2,6 +2,7 @@
 
 #include "analysis/workforce_balance/fwf_sql.h"
 #include "analysis/workforce_balance/lbday_sql.h"
+#include "analysis/workforce_balance/lbdayreport.h"
 #include "analysis/workforce_balance/wkf_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
@@ -13,40 +14,12 @@ namespace fwf {
 
 namespace {
 
+using lbday::arial;
+using lbday::hrule;
+
 const QColor kMaroon(128, 0, 0);
 constexpr double kRight = 281.5;        // the frames' right edge
 constexpr double kLine = 2.4;           // a 6 point heading line
-
-QFont arial(double pt, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
-
-ReportLabel* text(ReportBand* b, const QString& name, const QString& caption, double left, double top, double width,
-                  double pt, bool bold = false, TextAlign align = TextAlign::Left)
-{
-    ReportLabel* l = b->add<ReportLabel>(name, left, top, width, pt / 2.5 + 0.6);
-    l->Caption = caption;
-    l->Font = arial(pt, bold);
-    l->Alignment = align;
-    l->AutoSize = false;
-    return l;
-}
-
-void vrule(ReportBand* b, double x, double top, double height)
-{
-    auto* l = b->add<ReportLine>(QString(), x, top, 0.3, height);
-    l->LinePosition = ReportLine::LeftEdge;
-}
-
-void hrule(ReportBand* b, double x, double top, double width)
-{
-    auto* l = b->add<ReportLine>(QString(), x, top, width, 0.3);
-    l->LinePosition = ReportLine::TopEdge;
-}
 
 void paint(ReportComponent* c, unsigned look)
 {
@@ -122,7 +95,7 @@ void fillFooter(Report* r, const Member& m, const Source& s, const Group& g, boo
     ClientDataSet* q3 = s.q3;
 
     // F1: the ledger's counts
-    open(q2, fwf_sql::sql("counts"));
+    open(q2, lbday_sql::sql("counts"));
     QString counts;
     const std::pair<const char*, const char*> pieces[] = {{"p2", "project:  "}, {"c1", "cust style:  "}, {"p1", "line:  "}, {"s4", "QN:  "}};
     for (const auto& [field, caption] : pieces) {
@@ -139,7 +112,7 @@ void fillFooter(Report* r, const Member& m, const Source& s, const Group& g, boo
         {Total::Gsdtrs, "gsdtrs"}, {Total::Cwfttl, "cwfttl"}, {Total::Cwfdiff, "cwfdiff"}, {Total::Bwf, "bwf"},
         {Total::Bwfs, "bwfs"},     {Total::Bwfn, "bwfn"},     {Total::Bwfa, "bwfa"},       {Total::Bwfttl, "bwfttl"},
         {Total::Mwflb, "mwflb"},   {Total::Mwfttl, "mwfttl"}};
-    open(q3, fwf_sql::sql("lines"));
+    open(q3, lbday_sql::sql("lineWorkforce"));
     for (q3->First(); !q3->Eof(); q3->Next()) {
         for (const auto& [k, field] : lineFields) at(k) += value(q3, field);
         const double diff = value(q3, "cwfdiff") + (m.optNet ? value(q3, "bwfa") : 0.0);
@@ -148,7 +121,7 @@ void fillFooter(Report* r, const Member& m, const Source& s, const Group& g, boo
     q3->Close();
     // F3: machines
     if (m.idleMachines) {
-        for (const SqlText* q : {&fwf_sql::sql("lineMachines"), m.idleMachines}) {
+        for (const SqlText* q : {&lbday_sql::sql("lineMachines"), m.idleMachines}) {
             open(q3, *q);
             for (q3->First(); !q3->Eof(); q3->Next()) {
                 at(Total::G) += value(q3, "gsdm");
@@ -189,12 +162,12 @@ void fillFooter(Report* r, const Member& m, const Source& s, const Group& g, boo
     q2->Close();
     // CsT efficiency
     if (cst) {
-        open(q2, fwf_sql::sql("cstEfficiency"));
+        open(q2, lbday_sql::sql("cstEfficiency"));
         set("avg005", FormatFloat(QStringLiteral("0.00"), value(q2, "avg5")));
         q2->Close();
     }
     // current line efficiency E and net hours A
-    open(q2, fwf_sql::sql("efficiency"));
+    open(q2, lbday_sql::sql("efficiency"));
     const double e = value(q2, "s1"), a = value(q2, "s2");
     q2->Close();
     // the net shortage average
@@ -205,7 +178,7 @@ void fillFooter(Report* r, const Member& m, const Source& s, const Group& g, boo
         q2->Close();
     }
     // on-hold hours H; default hours D, once per line and day
-    open(q2, fwf_sql::sql("onHold"));
+    open(q2, lbday_sql::sql("onHold"));
     const double h = value(q2, "s2");
     q2->Close();
     open(q2, fwf_sql::sql("defaultHours"));
@@ -319,17 +292,17 @@ void FooterForm::buildHeading(ReportBand* h, double top, double bottom)
         while (lines < 5 && cols[i].group[lines]) ++lines;
         const double left = lefts_[i], width = rights_[j - 1] - left;
         for (int k = 0; k < lines; ++k)
-            text(h, QStringLiteral("grp%1_%2").arg(i).arg(k), QString::fromUtf8(cols[i].group[k]), left, top + 0.4 + k * kLine,
+            lbday::label(h, QStringLiteral("grp%1_%2").arg(i).arg(k), QString::fromUtf8(cols[i].group[k]), left, top + 0.4 + k * kLine,
                  width, cols[i].head[0] ? 6 : 6, false, TextAlign::Center);
         const double headTop = top + 0.6 + lines * kLine;
         if (lines && cols[i].head[0]) hrule(h, left, headTop - 0.2, width);
         for (size_t c = i; c < j; ++c) {
             for (int k = 0; k < 5 && cols[c].head[k]; ++k)
-                text(h, QStringLiteral("head%1_%2").arg(c).arg(k), QString::fromUtf8(cols[c].head[k]), lefts_[c],
+                lbday::label(h, QStringLiteral("head%1_%2").arg(c).arg(k), QString::fromUtf8(cols[c].head[k]), lefts_[c],
                      headTop + k * kLine, rights_[c] - lefts_[c], 6, false, TextAlign::Center);
-            if (c > i) vrule(h, lefts_[c], headTop - 0.2, bottom - headTop + 0.2);
+            if (c > i) lbday::rule(h, lefts_[c], headTop - 0.2, bottom - headTop + 0.2);
         }
-        vrule(h, left, top, bottom - top);
+        lbday::rule(h, left, top, bottom - top);
         i = j;
     }
 }
@@ -363,9 +336,9 @@ void FooterForm::buildFooter(ReportGroup* g, bool outer, bool mobile, double hei
                                    rows[0], 8, 2.9);
     k->Font = arial(6, true);
     k->Font.setUnderline(!member_.targets);
-    text(b, name("cap001"), QStringLiteral("*TTL "), 10.1, rows[0], 8, 6, true);
-    text(b, name("ttl001"), QString(), 19.1, rows[0], lefts_[0] - 19.5, 6, true);
-    text(b, name("cap002"), QStringLiteral("W/Ave "), 10.1, rows[1], 10, 6, true);
+    lbday::label(b, name("cap001"), QStringLiteral("*TTL "), 10.1, rows[0], 8, 6, true);
+    lbday::label(b, name("ttl001"), QString(), 19.1, rows[0], lefts_[0] - 19.5, 6, true);
+    lbday::label(b, name("cap002"), QStringLiteral("W/Ave "), 10.1, rows[1], 10, 6, true);
     for (size_t i = 0; i < member_.columns.size(); ++i) {
         const Column& c = member_.columns[i];
         const double left = lefts_[i] + 0.3, width = rights_[i] - lefts_[i] - 0.6;
@@ -379,23 +352,23 @@ void FooterForm::buildFooter(ReportGroup* g, bool outer, bool mobile, double hei
             calc->Alignment = TextAlign::Right;
             paint(calc, c.ttlLook);
         } else if (c.ttl) {
-            paint(text(b, name(c.ttl), QString(), left, rows[0], width, 6, true, TextAlign::Right), c.ttlLook);
+            paint(lbday::label(b, name(c.ttl), QString(), left, rows[0], width, 6, true, TextAlign::Right), c.ttlLook);
         }
-        if (c.ave) paint(text(b, name(c.ave), QString(), left, rows[1], width, 6, true, TextAlign::Right), c.aveLook);
+        if (c.ave) paint(lbday::label(b, name(c.ave), QString(), left, rows[1], width, 6, true, TextAlign::Right), c.aveLook);
     }
     if (member_.targets) {
-        text(b, name("cap003"), QStringLiteral("Productivity eff %: "), 10.1, rows[2], 19, 6, true);
-        text(b, name("peff001"), QString(), 28.8, rows[2], 11, 6, true);
-        text(b, name("ttl002"), QString(), 40.2, rows[2], 139, 6, true);
-        text(b, name("cap004"), QStringLiteral("Capacity Utilization %: "), 180.2, rows[2], 23, 6, true);
-        text(b, name("peff002"), QString(), 202.9, rows[2], 11, 6, true);
+        lbday::label(b, name("cap003"), QStringLiteral("Productivity eff %: "), 10.1, rows[2], 19, 6, true);
+        lbday::label(b, name("peff001"), QString(), 28.8, rows[2], 11, 6, true);
+        lbday::label(b, name("ttl002"), QString(), 40.2, rows[2], 139, 6, true);
+        lbday::label(b, name("cap004"), QStringLiteral("Capacity Utilization %: "), 180.2, rows[2], 23, 6, true);
+        lbday::label(b, name("peff002"), QString(), 202.9, rows[2], 11, 6, true);
         if (mobile) {
-            text(b, name("cap005"), QStringLiteral("Total MWF = "), 215.1, rows[2], 14, 6, true);
-            text(b, QStringLiteral("ttlmwf001"), QString(), 229.4, rows[2], 20, 6, true);
+            lbday::label(b, name("cap005"), QStringLiteral("Total MWF = "), 215.1, rows[2], 14, 6, true);
+            lbday::label(b, QStringLiteral("ttlmwf001"), QString(), 229.4, rows[2], 20, 6, true);
         }
     } else {
-        text(b, name("peff001"), QString(), 17.5, rows[2], 38, 6, true);
-        text(b, name("ttl002"), QString(), 55.8, rows[2], 200, 6, true);
+        lbday::label(b, name("peff001"), QString(), 17.5, rows[2], 38, 6, true);
+        lbday::label(b, name("ttl002"), QString(), 55.8, rows[2], 200, 6, true);
     }
 }
 
@@ -410,22 +383,22 @@ void FooterForm::addPeriodRow(double top, const double lefts[3], const char* dat
         const double x = lefts[k];
         auto* box = h->add<ReportCheckBox>(QStringLiteral("mychk0%1").arg(k + 1), x, top, 3.2, 3.2);
         box->Checked = k == 0;
-        text(h, QStringLiteral("cap_period%1").arg(k), QString::fromLatin1(captions[k]), x + 4, top, 22, 8, true);
-        text(h, names[k][0], QString(), x + 26, top, 22, 8, true);
-        text(h, QStringLiteral("cap_to%1").arg(k), QStringLiteral("To"), x + 49, top, 5, 8, true);
-        text(h, names[k][1], QString(), x + 55, top, 22, 8, true);
+        lbday::label(h, QStringLiteral("cap_period%1").arg(k), QString::fromLatin1(captions[k]), x + 4, top, 22, 8, true);
+        lbday::label(h, names[k][0], QString(), x + 26, top, 22, 8, true);
+        lbday::label(h, QStringLiteral("cap_to%1").arg(k), QStringLiteral("To"), x + 49, top, 5, 8, true);
+        lbday::label(h, names[k][1], QString(), x + 55, top, 22, 8, true);
     }
 }
 
 void FooterForm::addPrintedOn(double top, double printedLeft, double pageLeft)
 {
     ReportBand* h = ppReport1->Header();
-    text(h, QStringLiteral("cap_printed"), QStringLiteral("Printed On "), printedLeft, top, 18, 8);
+    lbday::label(h, QStringLiteral("cap_printed"), QStringLiteral("Printed On "), printedLeft, top, 18, 8);
     auto* when = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), printedLeft + 18, top, 30, 4);
     when->VarType = ReportSystemVariable::PrintDateTime;
     when->DisplayFormat = QStringLiteral("yyyy-mm-dd hh:nn");
     when->Font = arial(8);
-    text(h, QStringLiteral("cap_page"), QStringLiteral("Page "), pageLeft, top, 9, 8);
+    lbday::label(h, QStringLiteral("cap_page"), QStringLiteral("Page "), pageLeft, top, 9, 8);
     auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), pageLeft + 9, top, kRight - pageLeft - 9, 4);
     page->VarType = ReportSystemVariable::PageSetDesc;
     page->Font = arial(8);

@@ -68,6 +68,41 @@ void machineShortage(ReportComponent& c, const Row& r)
     setText(c, r.n("gsdmttl") > 0 && d < 0 ? FormatFloat(QStringLiteral("#0"), d) : QStringLiteral("--"));
 }
 
+// ---- layout helpers of the subsystem's reports
+
+QFont arial(double pt, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    return f;
+}
+
+ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double left, double top, double width,
+                   double pt, bool bold, TextAlign align)
+{
+    ReportLabel* l = b->add<ReportLabel>(name, left, top, width, pt / 2.5 + 0.6);
+    l->Caption = caption;
+    l->Font = arial(pt, bold);
+    l->Alignment = align;
+    l->AutoSize = false;
+    return l;
+}
+
+ReportLine* rule(ReportBand* b, double x, double top, double height)
+{
+    auto* l = b->add<ReportLine>(QString(), x, top, 0.3, height);
+    l->LinePosition = ReportLine::LeftEdge;
+    return l;
+}
+
+ReportLine* hrule(ReportBand* b, double x, double top, double width)
+{
+    auto* l = b->add<ReportLine>(QString(), x, top, width, 0.3);
+    l->LinePosition = ReportLine::TopEdge;
+    return l;
+}
+
 namespace {
 
 constexpr double kWidth = 279.9;        // the frames
@@ -78,24 +113,7 @@ const QColor kShade(201, 250, 214);
 const QColor kYellow(239, 243, 184);
 const QColor kMaroon(128, 0, 0);
 
-QFont arial(double pt, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
 
-ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double left, double top, double width,
-                   double pt, bool bold = false, TextAlign align = TextAlign::Left)
-{
-    ReportLabel* l = b->add<ReportLabel>(name, left, top, width, pt / 2.5 + 0.6);
-    l->Caption = caption;
-    l->Font = arial(pt, bold);
-    l->Alignment = align;
-    l->AutoSize = false;
-    return l;
-}
 
 // "name" (filled by the summary) or "name=text" (fixed).
 ReportLabel* fixedLabel(ReportBand* b, const QString& spec, double left, double top, double width)
@@ -126,19 +144,7 @@ QString dbName(const QString& field)
 
 bool isField(const char* s) { return s && *s && QChar::fromLatin1(*s).isUpper(); }
 
-ReportLine* rule(ReportBand* b, double x, double top, double height)
-{
-    auto* l = b->add<ReportLine>(QString(), x, top, 0.3, height);
-    l->LinePosition = ReportLine::LeftEdge;
-    return l;
-}
 
-ReportLine* hrule(ReportBand* b, double x, double top, double width)
-{
-    auto* l = b->add<ReportLine>(QString(), x, top, width, 0.3);
-    l->LinePosition = ReportLine::TopEdge;
-    return l;
-}
 
 } // namespace
 

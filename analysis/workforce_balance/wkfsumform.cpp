@@ -32,22 +32,12 @@ void FactorySummaryForm::build(const char* subtitle, double headerHeight, double
     DateEdit2 = findChild<DateEdit*>(QStringLiteral("DateEdit2"));
     buildPage(headerHeight, boxTop, 71.4);
     ReportBand* h = ppReport1->Header();
-    auto label = [h](const char* name, const QString& caption, double left, double top, double width, double pt, bool bold,
-                     TextAlign align = TextAlign::Left) {
-        ReportLabel* l = h->add<ReportLabel>(QString::fromLatin1(name), left, top, width, pt / 2.5 + 0.6);
-        l->Caption = caption;
-        l->Font = QFont(QStringLiteral("Arial"));
-        l->Font.setPointSizeF(pt);
-        l->Font.setBold(bold);
-        l->Alignment = align;
-        l->AutoSize = false;
-    };
-    label("title001", QStringLiteral("Talvex ---- Workshop LB "), 27.0, 0.5, 67.2, 14, true, TextAlign::Right);
-    label("ppLabel1", QStringLiteral("(WF/Mc) "), 94.5, 2.0, 15.6, 10, true, TextAlign::Center);
-    label("ppLabel2", QStringLiteral("Vs LE Dashboard "), 110.1, 0.5, 45.7, 14, true);
-    label("ppLabel3", QString::fromUtf8(subtitle), 155.8, 1.2, 60, 12, true);
-    label("ppLabel4", QStringLiteral("Factory"), 1.6, 13.8, 12, 8, true);
-    label("fty001", QStringLiteral("SL"), 13.6, 13.8, 20, 8, true);
+    lbday::label(h, QStringLiteral("title001"), QStringLiteral("Talvex ---- Workshop LB "), 27.0, 0.5, 67.2, 14, true, TextAlign::Right);
+    lbday::label(h, QStringLiteral("ppLabel1"), QStringLiteral("(WF/Mc) "), 94.5, 2.0, 15.6, 10, true, TextAlign::Center);
+    lbday::label(h, QStringLiteral("ppLabel2"), QStringLiteral("Vs LE Dashboard "), 110.1, 0.5, 45.7, 14, true);
+    lbday::label(h, QStringLiteral("ppLabel3"), QString::fromUtf8(subtitle), 155.8, 1.2, 60, 12, true);
+    lbday::label(h, QStringLiteral("ppLabel4"), QStringLiteral("Factory"), 1.6, 13.8, 12, 8, true);
+    lbday::label(h, QStringLiteral("fty001"), QStringLiteral("SL"), 13.6, 13.8, 20, 8, true);
     addPrintedOn(13.8, 212.2, 258.2);
     const double lefts[3] = {1.6, 83.6, 167.2};
     addPeriodRow(19.1, lefts, "dt0001", "dt0002");

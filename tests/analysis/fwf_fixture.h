@@ -155,9 +155,30 @@ public:
         read();
         return f;
     }
+    // A work force dashboard's "Preview" for a plant and workshop over the range, as the dashboard drives it.
+    template <class T>
+    T* preview(FormVar<T>& var, const QString& plant, const QString& shop)
+    {
+        OpenOptions o;
+        o.owner = FormOwner::None;
+        o.show = ShowAs::None;
+        T* f = OpenForm(var, o);
+        formCtl<QComboBox>(f, "ComboBox1")->setEditText(plant);
+        if (auto* box = f->template findChild<QComboBox*>(QStringLiteral("ComboBox2"))) box->setEditText(shop);
+        formCtl<QRadioButton>(f, "xh1")->setChecked(true);
+        formCtl<DateEdit>(f, "DateEdit1")->setDate2(kFrom);
+        formCtl<DateEdit>(f, "DateEdit2")->setDate2(kTo);
+        const qsizetype before = Report::redirectedFiles().size();
+        f->BitBtn1Click();
+        settle();
+        if (Report::redirectedFiles().size() > before) read();
+        else pdf.clear(), words.clear();
+        return f;
+    }
     void read()
     {
         pdf = Report::redirectedFiles().isEmpty() ? QString() : Report::redirectedFiles().last();
+        pdftext::keepCopy(pdf);
         words = pdftext::words(pdf);
     }
     static QString caption(fwf::FooterForm* f, const char* name) { return f->label(QString::fromLatin1(name)); }

@@ -106,18 +106,7 @@ TEST_F(Fwf, ProductivityAndUtilisationAgainstTheirTargets)
 TEST_F(Fwf, WorkshopDashboardCountsEachLineOnce)
 {
     prepare();
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::None;
-    Tfrmfwf1* f = OpenForm(frmfwf1, o);
-    formCtl<QComboBox>(f, "ComboBox1")->setEditText(QStringLiteral("ZW"));
-    formCtl<QComboBox>(f, "ComboBox2")->setEditText(QStringLiteral("ZW1"));
-    formCtl<QRadioButton>(f, "xh1")->setChecked(true);
-    formCtl<DateEdit>(f, "DateEdit1")->setDate2(kFrom);
-    formCtl<DateEdit>(f, "DateEdit2")->setDate2(kTo);
-    f->BitBtn1Click();
-    settle();
-    read();
+    Tfrmfwf1* f = preview(frmfwf1, QStringLiteral("ZW"), QStringLiteral("ZW1"));
     ASSERT_FALSE(pdf.isEmpty());
     // two line footers, then the workshop's; the distinct figures of the line would give 30.0
     EXPECT_EQ(count(QStringLiteral("W/Ave")), 3);
@@ -129,6 +118,17 @@ TEST_F(Fwf, WorkshopDashboardCountsEachLineOnce)
     const QString all = text();
     EXPECT_TRUE(all.contains(QStringLiteral("Talvex ---- Workshop Work Force/Machine Dashboard")));
     EXPECT_TRUE(all.contains(QStringLiteral("Daily From 2027-03-05 To 2027-03-06")));
+    // a week without a line-calendar day prints nothing and says nothing
+    formCtl<QRadioButton>(f, "xh2")->setChecked(true);
+    for (const char* e : {"Edit1", "Edit3"}) formCtl<SpinEdit>(f, e)->setValue2(2027);
+    for (const char* e : {"Edit2", "Edit4"}) formCtl<SpinEdit>(f, e)->setValue2(53);
+    const qsizetype before = Report::redirectedFiles().size();
+    f->BitBtn1Click();
+    settle();
+    EXPECT_EQ(Report::redirectedFiles().size(), before);
+    EXPECT_TRUE(MessageService::texts().isEmpty());
+    // the years run through next year
+    EXPECT_EQ(formCtl<SpinEdit>(f, "Edit7")->maximum(), QDate::currentDate().year() + 1);
 }
 
 TEST_F(Fwf, GroupDashboardPrintsOneFooterPerPlant)
@@ -137,16 +137,7 @@ TEST_F(Fwf, GroupDashboardPrintsOneFooterPerPlant)
     // a workshop of plant ZV between ZW's two workshops in workshop order
     RunSql("update tbl_qnwf set tshop = 'ZW0' where pline = 'TZW02'");
     RunSql("update tbl_qnwf set tshop = 'ZW05' where pline = 'TZV01'");
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::None;
-    Tfrmfwf2* f = OpenForm(frmfwf2, o);
-    formCtl<QRadioButton>(f, "xh1")->setChecked(true);
-    formCtl<DateEdit>(f, "DateEdit1")->setDate2(kFrom);
-    formCtl<DateEdit>(f, "DateEdit2")->setDate2(kTo);
-    f->BitBtn1Click();
-    settle();
-    read();
+    Tfrmfwf2* f = preview(frmfwf2, QString(), QString());
     ASSERT_FALSE(pdf.isEmpty());
     EXPECT_EQ(count(QStringLiteral("W/Ave")), 2);
     // ZV first: its own line only
