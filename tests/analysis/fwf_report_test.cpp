@@ -221,6 +221,17 @@ TEST_F(Fwf, DayPrintsMarkTheDaysConfirmation)
     EXPECT_EQ(title2(frmwkf01.get()), "  -  On-standard (test version)   * incomplete *");
     for (int i = 0; i < 2; ++i) click(d, "BitBtn2");   // twice: one suffix
     EXPECT_EQ(title2(frmwkf1.get()), "  -  On-standard   * Confirmation - incomplete *");
+    // the second print's two PDFs: the layout, then its new format, for the loaded day
+    const QStringList day = printed(Report::redirectedFiles().size() - 2);
+    ASSERT_EQ(day.size(), 2);
+    EXPECT_TRUE(day[0].contains(QStringLiteral("Talvex ---- Workshop LB (WF/Mc) Vs LE Dashboard - On-standard * Confirmation - incomplete *")))
+        << day[0].left(300).toStdString();
+    EXPECT_EQ(day[0].count(QStringLiteral("Confirmation - incomplete")), 1);
+    EXPECT_TRUE(day[1].contains(QStringLiteral("Vs LE Dashboard - On-standard (test version) * Confirmation - incomplete *")));
+    for (const QString& t : day) {
+        EXPECT_TRUE(t.contains(QStringLiteral("Factory ZW Workshop ZW1 As at date 2027-03-05"))) << t.left(300).toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("TIP")));
+    }
     EXPECT_EQ(title2(frmwkf01.get()), "  -  On-standard (test version)   * Confirmation - incomplete *");
     click(d, "BitBtn3");
     EXPECT_EQ(title2(frmwkf2.get()), "  -  Opt Perf   * Confirmation - incomplete *");
