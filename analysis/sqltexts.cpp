@@ -2,10 +2,17 @@
 
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/packing/packing_sql.h"
+#include "analysis/workforce_balance/fwf_sql.h"
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "analysis/workforce_balance/wkf_sql.h"
 
 std::vector<SqlFamily> analysisSqlTexts()
 {
-    return {{"wkf", wkf_sql::texts}, {"lbday", lbday_sql::texts}, {"ordsum", ordsum_sql::texts}, {"packing", packing_sql::texts}};
+    return {
+        {"wkf", wkf_sql::texts},
+        {"lbday", lbday_sql::texts},
+        {"fwf", fwf_sql::texts},
+        {"ordsum", ordsum_sql::texts},
+        {"packing", packing_sql::texts},
+    };
 }

@@ -1,6 +1,15 @@
 #include "analysis/workforce_balance/Tfrmwkf.h"
 #include "ui_Tfrmwkf.h"
 
+#include "analysis/workforce_balance/Tfrmfwf1.h"
+#include "analysis/workforce_balance/Tfrmfwf2.h"
+#include "analysis/workforce_balance/Tfrmwkf01.h"
+#include "analysis/workforce_balance/Tfrmwkf02.h"
+#include "analysis/workforce_balance/Tfrmwkf1.h"
+#include "analysis/workforce_balance/Tfrmwkf2.h"
+#include "analysis/workforce_balance/Tfrmwkfsum1.h"
+#include "analysis/workforce_balance/Tfrmwkfsum2.h"
+#include "analysis/workforce_balance/fwfreport.h"
 #include "analysis/workforce_balance/lbdayreport.h"
 #include "analysis/workforce_balance/qnwfwrite.h"
 #include "analysis/workforce_balance/wkf_sql.h"
@@ -12,6 +21,10 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
+#include <QAction>
+#include <algorithm>
+#include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <iterator>
@@ -164,7 +177,16 @@ Tfrmwkf::Tfrmwkf(QWidget* parent) : TForm(parent, FormStyle::Normal)
     connect(ui->xh1, &QRadioButton::clicked, this, [this] { xh1Click(); });
     connect(ui->xh2, &QRadioButton::clicked, this, [this] { xh2Click(); });
     connect(ui->xh3, &QRadioButton::clicked, this, [this] { xh3Click(); });
-    FormKit::wire(this, {{"BitBtn1", &Tfrmwkf::BitBtn1Click}, {"BitBtn4", &Tfrmwkf::BitBtn4Click}});
+    FormKit::wire(this, {{"BitBtn1", &Tfrmwkf::BitBtn1Click}, {"BitBtn4", &Tfrmwkf::BitBtn4Click},
+                         {"BitBtn5", &Tfrmwkf::BitBtn5Click}, {"BitBtn6", &Tfrmwkf::BitBtn6Click},
+                         {"BitBtn2", &Tfrmwkf::BitBtn2Click}, {"BitBtn3", &Tfrmwkf::BitBtn3Click}});
+    // the grid's pop-up menu; its one item is hidden
+    auto* popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupMenu1"));
+    auto* newFormat = popup->addAction(QStringLiteral("NewFormat"));
+    newFormat->setObjectName(QStringLiteral("NewFormat1"));
+    newFormat->setVisible(false);
+    connect(newFormat, &QAction::triggered, this, [this] { guarded(this, [this] { NewFormat1Click(); }); });
     FormKit::wireClose(this, "BitBtn7");
     modeChanged();
 }
@@ -243,24 +265,11 @@ void Tfrmwkf::modeChanged()
 // line calendar has no day for a week or month.
 bool Tfrmwkf::periodToDays(QDate& from, QDate& to)
 {
-    const QDate today = QDate::currentDate();
-    auto dateOf = [this](const SqlText& t, int a, int b) {
-        Query2->OpenWith(t, {a, b});
-        const QDate d = Query2->IsEmpty() || Query2->Fields(0)->IsNull() ? QDate() : Query2->Fields(0)->AsDate();
-        Query2->Close();
-        return d;
-    };
-    if (ui->xh2->isChecked()) {
-        from = dateOf(wkf_sql::sql("weekFrom"), ui->Edit1->Value(), ui->Edit2->Value());
-        to = dateOf(wkf_sql::sql("weekTo"), ui->Edit3->Value(), ui->Edit4->Value());
-    } else if (ui->xh3->isChecked()) {
-        from = QDate(ui->Edit5->Value(), ui->Edit6->Value(), 1);
-        to = dateOf(wkf_sql::sql("monthTo"), ui->Edit7->Value(), ui->Edit8->Value());
-    } else {
-        from = ui->DateEdit1->isEmpty() ? today : ui->DateEdit1->Date();
-        to = ui->DateEdit2->isEmpty() ? today : ui->DateEdit2->Date();
-    }
-    if (!from.isValid() || !to.isValid()) {
+    const SpinEdit* edits[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8};
+    int values[8];
+    for (int i = 0; i < 8; ++i) values[i] = edits[i]->Value();
+    const int mode = ui->xh2->isChecked() ? 1 : ui->xh3->isChecked() ? 2 : 0;
+    if (!fwf::periodRange(Query2, mode, ui->DateEdit1->Date(), ui->DateEdit2->Date(), values, from, to)) {
         ShowMessage(QStringLiteral("No line calendar day for the chosen period."));
         return false;
     }
@@ -276,12 +285,15 @@ QString Tfrmwkf::filterOf(int firstParam, QVariantList& values) const
     return c.text();
 }
 
-void Tfrmwkf::BitBtn1Click()
+void Tfrmwkf::BitBtn1Click() { load(); }
+
+// The OK steps; false when nothing was loaded.
+bool Tfrmwkf::load()
 {
     WaitCursor wait;
     QDate from, to;
-    if (!periodToDays(from, to)) return;
-    if (ui->DateEdit1->isEmpty()) return;
+    if (!periodToDays(from, to)) return false;
+    if (ui->DateEdit1->isEmpty()) return false;
     WkfSelection s;
     s.plant = ui->ComboBox1->currentText().trimmed();
     s.shop = ui->ComboBox2->currentText().trimmed();
@@ -291,12 +303,14 @@ void Tfrmwkf::BitBtn1Click()
     s.from = from;
     s.to = to;
     s.day = ui->DateEdit1->Date();
+    s.oneDay = s.mode == 0 && !ui->DateEdit2->isEmpty() && ui->DateEdit2->Date() == s.day;
     Query2->ExecuteWith(wkf_sql::sql("generate"), {s.plant, s.shop, from, to});
     loaded = s;
     Query1->Close();
     QVariantList values{from, to};
     const QString filter = filterOf(3, values);
     Query1->OpenWith(wkf_sql::sql("rows").arg(filter), values);
+    return true;
 }
 
 void Tfrmwkf::Query1AfterOpen()
@@ -443,7 +457,135 @@ void Tfrmwkf::refreshFooters()
 void Tfrmwkf::FormClose(CloseAction& action)
 {
     guarded(this, [&] { FormKit::post(*Query1); });
-    // the day reports print from this form's rows: the next print makes them anew
+    // the day reports and factory summaries print from this form's rows: the next print makes them anew
     releaseLbDayForms();
+    frmwkfsum1.release();
+    frmwkfsum2.release();
     TForm::FormClose(action);
+}
+
+// ---- printing ------------------------------------------------------------------------
+
+namespace {
+
+// A report form made on first use, with no owner, never shown.
+template <class T>
+T* reportForm(FormVar<T>& var)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    return OpenForm(var, o);
+}
+
+void setReportLabel(Report* r, const char* name, const QString& text)
+{
+    r->Component<ReportLabel>(QString::fromLatin1(name))->Caption = text;
+}
+
+} // namespace
+
+bool Tfrmwkf::dayConfirmed()
+{
+    QVariantList values{loaded.day};
+    Query2->OpenWith(wkf_sql::sql("unconfirmed").arg(filterOf(2, values)), values);
+    const bool confirmed = Query2->IsEmpty() || Query2->Fields(0)->IsNull();
+    Query2->Close();
+    return confirmed;
+}
+
+void Tfrmwkf::BitBtn5Click()
+{
+    {
+        WaitCursor wait;
+        FormKit::post(*Query1);
+        if (!load() || !Query1->Active()) return;
+        const bool byDate = ui->xh1->isChecked(), byWeek = ui->xh2->isChecked(), byMonth = ui->xh3->isChecked();
+        const SpinEdit* edits[] = {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4, ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8};
+        // the selection copied into a work force dashboard, which runs its "Preview"
+        auto dashboard = [&](fwf::WfDashboardForm* f, bool workshop) {
+            f->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(ui->ComboBox1->currentText());
+            if (workshop) f->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(ui->ComboBox2->currentText());
+            f->findChild<DateEdit*>(QStringLiteral("DateEdit1"))->setDate2(ui->DateEdit1->Date());
+            f->findChild<DateEdit*>(QStringLiteral("DateEdit2"))->setDate2(ui->DateEdit2->Date());
+            f->findChild<QRadioButton*>(QStringLiteral("xh1"))->setChecked(byDate);
+            f->findChild<QRadioButton*>(QStringLiteral("xh2"))->setChecked(byWeek);
+            f->findChild<QRadioButton*>(QStringLiteral("xh3"))->setChecked(byMonth);
+            for (int i = 0; i < 8; ++i) f->findChild<SpinEdit*>(QStringLiteral("Edit%1").arg(i + 1))->setValue2(edits[i]->Value());
+            f->BitBtn1Click();
+        };
+        if (!loaded.shop.isEmpty()) {
+            if (!loaded.oneDay) dashboard(reportForm(frmfwf1), true);
+        } else if (!loaded.plant.isEmpty()) {
+            fwf::Period p;
+            p.mode = loaded.mode;
+            p.date1 = ui->DateEdit1->isEmpty() ? QString() : ui->DateEdit1->text();
+            p.date2 = ui->DateEdit2->isEmpty() ? QString() : ui->DateEdit2->text();
+            std::copy(std::begin(loaded.edits), std::end(loaded.edits), p.edits);
+            // on standard, then opt perf once its preview is closed
+            for (fwf::FactorySummaryForm* f : {static_cast<fwf::FactorySummaryForm*>(reportForm(frmwkfsum1)),
+                                                static_cast<fwf::FactorySummaryForm*>(reportForm(frmwkfsum2))}) {
+                f->setLabel(QStringLiteral("fty001"), loaded.plant);
+                f->DateEdit1->setDate2(loaded.from);
+                f->DateEdit2->setDate2(loaded.to);
+                f->setPeriod(p, "dt0001", "dt0002");
+                f->setLabel(QStringLiteral("title001"), QStringLiteral("Talvex ---- Factory LB "));
+                f->ppReport1->Print();
+            }
+        } else {
+            dashboard(reportForm(frmfwf2), false);
+        }
+    }
+    NewFormat1Click();
+}
+
+void Tfrmwkf::BitBtn6Click() { NewFormat1Click(); }
+
+void Tfrmwkf::NewFormat1Click()
+{
+    WaitCursor wait;
+    if (!Query1->Active() || loaded.shop.isEmpty() || !loaded.oneDay) return;
+    const bool confirmed = dayConfirmed();
+    const QString suffix = confirmed ? QStringLiteral("   * Confirmed *") : QStringLiteral("   * incomplete *");
+    const QString plant = loaded.plant.isEmpty() ? Query1->FieldByName(QStringLiteral("tplant"))->AsString() : loaded.plant;
+    const std::pair<lbday::TfrmwkfLb*, const lbday::Member*> forms[] = {{reportForm(frmwkf01), &Tfrmwkf01::member()},
+                                                                        {reportForm(frmwkf02), &Tfrmwkf02::member()}};
+    for (const auto& [f, member] : forms) {
+        Report* r = f->ppReport1;
+        setReportLabel(r, "fty001", plant);
+        setReportLabel(r, "shop001", loaded.shop);
+        setReportLabel(r, "title001", QStringLiteral("Talvex ---- Workshop LB "));
+        setReportLabel(r, "title002", QString::fromUtf8(member->subtitle) + suffix);
+        setReportLabel(r, "dt001", ui->DateEdit1->text());
+        r->Print();
+    }
+}
+
+void Tfrmwkf::BitBtn2Click() { dayPrints(false); }
+void Tfrmwkf::BitBtn3Click() { dayPrints(true); }
+
+void Tfrmwkf::dayPrints(bool optPerf)
+{
+    FormKit::post(*Query1);
+    if (!Query1->Active() || !loaded.oneDay) return;
+    const bool confirmed = dayConfirmed();
+    const QString suffix = confirmed ? QStringLiteral("   * Confirmed *") : QStringLiteral("   * Confirmation - incomplete *");
+    const std::pair<lbday::TfrmwkfLb*, const lbday::Member*> forms[] = {
+        optPerf ? std::pair<lbday::TfrmwkfLb*, const lbday::Member*>{reportForm(frmwkf2), &Tfrmwkf2::member()}
+                : std::pair<lbday::TfrmwkfLb*, const lbday::Member*>{reportForm(frmwkf1), &Tfrmwkf1::member()},
+        optPerf ? std::pair<lbday::TfrmwkfLb*, const lbday::Member*>{reportForm(frmwkf02), &Tfrmwkf02::member()}
+                : std::pair<lbday::TfrmwkfLb*, const lbday::Member*>{reportForm(frmwkf01), &Tfrmwkf01::member()}};
+    for (const auto& [f, member] : forms) {
+        Report* r = f->ppReport1;
+        // the current row's plant and workshop when none is chosen
+        setReportLabel(r, "fty001", loaded.plant.isEmpty() ? Query1->FieldByName(QStringLiteral("tplant"))->AsString() : loaded.plant);
+        setReportLabel(r, "shop001", loaded.shop.isEmpty() ? Query1->FieldByName(QStringLiteral("tshop"))->AsString() : loaded.shop);
+        setReportLabel(r, "dt001", ui->DateEdit1->text());
+        if (!loaded.shop.isEmpty())
+            setReportLabel(r, "title001", QStringLiteral("Talvex ---- Workshop LB "));
+        else if (!loaded.plant.isEmpty())
+            setReportLabel(r, "title001", QStringLiteral("Talvex ---- Factory LB "));
+        setReportLabel(r, "title002", QString::fromUtf8(member->subtitle) + suffix);
+        r->Print();
+    }
 }

@@ -24,6 +24,7 @@ struct WkfSelection {
     int edits[8] = {};   // Edit1 .. Edit8
     QDate from, to;      // the range of days
     QDate day;           // DateEdit1: the day of the line totals and the day reports
+    bool oneDay = false; // By Date with DateEdit2 on DateEdit1's day
 };
 
 class Tfrmwkf : public TForm {
@@ -41,6 +42,11 @@ public:
 
     void BitBtn1Click();       // OK: load
     void BitBtn4Click();       // Save
+    void BitBtn5Click();       // Preview: the reports of the selection's level and period
+    void NewFormat1Click();    // the new formats of one workshop day
+    void BitBtn6Click();       // as NewFormat1Click
+    void BitBtn2Click();       // the on-standard day layouts
+    void BitBtn3Click();       // the opt-perf day layouts
     void xh1Click();
     void xh2Click();
     void xh3Click();
@@ -62,6 +68,11 @@ private:
     void Query1AfterOpen();
     void Query1AfterPost();
     bool periodToDays(QDate& from, QDate& to);
+    bool load();
+    // The day prints: the two layouts of one basis, one after the other.
+    void dayPrints(bool optPerf);
+    // No unconfirmed ledger row on the loaded day, plant and workshop.
+    bool dayConfirmed();
     bool posting_ = false;
     bool open_ = false;   // Query1 open when its data source last saw it
 };

@@ -1,4 +1,5 @@
 #include "analysis/workforce_balance/Tfrmwkf01.h"
+#include "ui_Tfrmwkf01.h"
 
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "platform/format/formatting.h"
@@ -66,5 +67,7 @@ const lbday::Member& Tfrmwkf01::member() { return lbday::wkf01::kMember; }
 
 Tfrmwkf01::Tfrmwkf01(QWidget* parent) : TfrmwkfLb(parent, lbday::wkf01::kMember)
 {
+    Ui::Tfrmwkf01 ui;
+    ui.setupUi(this); // the caption
     setObjectName(QStringLiteral("frmwkf01"));
 }

@@ -1,4 +1,5 @@
 #include "analysis/workforce_balance/Tfrmwkf02.h"
+#include "ui_Tfrmwkf02.h"
 
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "platform/format/formatting.h"
@@ -88,5 +89,7 @@ const lbday::Member& Tfrmwkf02::member() { return lbday::wkf02::kMember; }
 
 Tfrmwkf02::Tfrmwkf02(QWidget* parent) : TfrmwkfLb(parent, lbday::wkf02::kMember)
 {
+    Ui::Tfrmwkf02 ui;
+    ui.setupUi(this); // the caption
     setObjectName(QStringLiteral("frmwkf02"));
 }

@@ -1,4 +1,5 @@
 #include "analysis/workforce_balance/Tfrmwkf1.h"
+#include "ui_Tfrmwkf1.h"
 
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "platform/format/formatting.h"
@@ -82,5 +83,7 @@ const lbday::Member& Tfrmwkf1::member() { return lbday::wkf1::kMember; }
 
 Tfrmwkf1::Tfrmwkf1(QWidget* parent) : TfrmwkfLb(parent, lbday::wkf1::kMember)
 {
+    Ui::Tfrmwkf1 ui;
+    ui.setupUi(this); // the caption
     setObjectName(QStringLiteral("frmwkf1"));
 }

@@ -1,4 +1,5 @@
 #include "analysis/workforce_balance/Tfrmwkf2.h"
+#include "ui_Tfrmwkf2.h"
 
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "platform/format/formatting.h"
@@ -83,5 +84,7 @@ const lbday::Member& Tfrmwkf2::member() { return lbday::wkf2::kMember; }
 
 Tfrmwkf2::Tfrmwkf2(QWidget* parent) : TfrmwkfLb(parent, lbday::wkf2::kMember)
 {
+    Ui::Tfrmwkf2 ui;
+    ui.setupUi(this); // the caption
     setObjectName(QStringLiteral("frmwkf2"));
 }

@@ -68,6 +68,41 @@ void machineShortage(ReportComponent& c, const Row& r)
     setText(c, r.n("gsdmttl") > 0 && d < 0 ? FormatFloat(QStringLiteral("#0"), d) : QStringLiteral("--"));
 }
 
+// ---- layout helpers of the subsystem's reports
+
+QFont arial(double pt, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(pt);
+    f.setBold(bold);
+    return f;
+}
+
+ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double left, double top, double width,
+                   double pt, bool bold, TextAlign align)
+{
+    ReportLabel* l = b->add<ReportLabel>(name, left, top, width, pt / 2.5 + 0.6);
+    l->Caption = caption;
+    l->Font = arial(pt, bold);
+    l->Alignment = align;
+    l->AutoSize = false;
+    return l;
+}
+
+ReportLine* rule(ReportBand* b, double x, double top, double height)
+{
+    auto* l = b->add<ReportLine>(QString(), x, top, 0.3, height);
+    l->LinePosition = ReportLine::LeftEdge;
+    return l;
+}
+
+ReportLine* hrule(ReportBand* b, double x, double top, double width)
+{
+    auto* l = b->add<ReportLine>(QString(), x, top, width, 0.3);
+    l->LinePosition = ReportLine::TopEdge;
+    return l;
+}
+
 namespace {
 
 constexpr double kWidth = 279.9;        // the frames
@@ -78,24 +113,7 @@ const QColor kShade(201, 250, 214);
 const QColor kYellow(239, 243, 184);
 const QColor kMaroon(128, 0, 0);
 
-QFont arial(double pt, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
 
-ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double left, double top, double width,
-                   double pt, bool bold = false, TextAlign align = TextAlign::Left)
-{
-    ReportLabel* l = b->add<ReportLabel>(name, left, top, width, pt / 2.5 + 0.6);
-    l->Caption = caption;
-    l->Font = arial(pt, bold);
-    l->Alignment = align;
-    l->AutoSize = false;
-    return l;
-}
 
 // "name" (filled by the summary) or "name=text" (fixed).
 ReportLabel* fixedLabel(ReportBand* b, const QString& spec, double left, double top, double width)
@@ -126,21 +144,13 @@ QString dbName(const QString& field)
 
 bool isField(const char* s) { return s && *s && QChar::fromLatin1(*s).isUpper(); }
 
-ReportLine* rule(ReportBand* b, double x, double top, double height)
-{
-    auto* l = b->add<ReportLine>(QString(), x, top, 0.3, height);
-    l->LinePosition = ReportLine::LeftEdge;
-    return l;
-}
 
-ReportLine* hrule(ReportBand* b, double x, double top, double width)
-{
-    auto* l = b->add<ReportLine>(QString(), x, top, width, 0.3);
-    l->LinePosition = ReportLine::TopEdge;
-    return l;
-}
 
-const QStringList kTip = {
+} // namespace
+
+const QStringList& tipLines()
+{
+    static const QStringList kTip = {
     QStringLiteral("TIP"),
     QStringLiteral("\u03A6     1) 1st column of \"Line\" has Bold wording means Line balancing is inactive."),
     QStringLiteral("        2) *TTL is line dependent and not QN dependent."),
@@ -151,12 +161,17 @@ const QStringList kTip = {
     QStringLiteral("        6) Target Capacity Utilization % : -       SL = 97 %      KB = 97 % "),
     QStringLiteral("        7) Target Productivity efficiency % = Target Capacity Utiliation % times Target Default Line efficiency % = 97% x 85% = 82.45%"),
 };
-const QStringList kTrap = {
+    return kTip;
+}
+
+const QStringList& trapLines()
+{
+    static const QStringList kTrap = {
     QStringLiteral("TRAP"),
     QStringLiteral(" #     1) BN's used sect hr. should be well manage to indicate the time frame of short period but not for long period, to put additional WF from MWF pool and/or Mc to eliminate the bottleneck."),
 };
-
-} // namespace
+    return kTrap;
+}
 
 // The columns every member starts with: line, QN and section hours.
 static std::vector<Column> leadColumns(const char* sect, bool cst)
@@ -381,8 +396,8 @@ void TfrmwkfLb::build()
         m->Font = arial(pt, bold);
         return m;
     };
-    memo(QStringLiteral("ppMemo2"), kTip, 0, 15, 180, 44, 8, true);
-    memo(QStringLiteral("ppMemo3"), kTrap, 182, 15, kWidth - 182, 20, 8, true);
+    memo(QStringLiteral("ppMemo2"), tipLines(), 0, 15, 180, 44, 8, true);
+    memo(QStringLiteral("ppMemo3"), trapLines(), 182, 15, kWidth - 182, 20, 8, true);
     auto* links = s->add<ReportMemo>(QStringLiteral("ppMemo1"), 0, 61, kWidth, 6);
     links->Font = arial(6);
     links->Stretch = true;

@@ -4,15 +4,21 @@
 // DataSource1 and run their summary on its scratch datasets, for the plant,
 // workshop and day of its last load. Each form is one member of the family:
 // its column table, its detail rules and what its summary band sets.
+#include "platform/report/report.h"
 #include "platform/ui/forms.h"
 
+#include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <span>
 #include <vector>
 
 class DataPipeline;
 class Report;
+class ReportBand;
+class ReportLabel;
+class ReportLine;
 class ReportComponent;
 class ReportPipeline;
 class Tfrmwkf;
@@ -108,6 +114,18 @@ void lbChange(ReportComponent& c, const Row& r);             // D5 of the on-sta
 void phase(ReportComponent& c, const Row& r);                // D6
 void machineShortage(ReportComponent& c, const Row& r);      // D4 of the new formats
 void setText(ReportComponent& c, const QString& text);
+
+// Layout helpers of the subsystem's reports: Arial, a fixed-size label, a
+// vertical rule at x and a horizontal one at top.
+QFont arial(double pt, bool bold = false);
+ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double left, double top, double width,
+                   double pt, bool bold = false, TextAlign align = TextAlign::Left);
+ReportLine* rule(ReportBand* b, double x, double top, double height);
+ReportLine* hrule(ReportBand* b, double x, double top, double width);
+
+// The summary band's "TIP" and "TRAP" memos, shared with the factory summaries.
+const QStringList& tipLines();
+const QStringList& trapLines();
 
 // The report form of one member.
 class TfrmwkfLb : public TForm {

@@ -10,6 +10,9 @@ inline constexpr SqlText texts[] = {
     {"weekFrom", "select min(date1) as dt1 from week52 where tplant>'' and tshop>'' and line>'' and f_year(date1)=:x1 and wkno=:x2"},
     {"weekTo", "select max(date1) as dt2 from week52 where tplant>'' and tshop>'' and line>'' and f_year(date1)=:x1 and wkno=:x2"},
     {"monthTo", "select max(date1) as dt2 from week52 where tplant>'' and tshop>'' and line>'' and f_year(date1)=:x1 and f_month(date1)=:x2"},
+    // a day with an unconfirmed ledger row of the loaded plant and workshop
+    {"unconfirmed", "select cfm from line_shjs where flag='0' and dt1=:x1 and (flag6 is not null) and cfm=0%1",
+     SqlText::Db::Scheduling, " and tplant=:x2 and tshop=:x3"},
     {"generate", "execute procedure sp_gen_wkforce(:x1,:x2,:x3,:x4)"},
     {"rows", "select * from tbl_qnwf where dt1>=:x1 and dt1<=:x2%1", SqlText::Db::Scheduling, " and tplant=:x3 and tshop=:x4"},
     // F1: line totals of the day

@@ -5,6 +5,10 @@
 #include "analysis/workforce_balance/Tfrmwkf02.h"
 #include "analysis/workforce_balance/Tfrmwkf1.h"
 #include "analysis/workforce_balance/Tfrmwkf2.h"
+#include "analysis/workforce_balance/Tfrmwkfsum1.h"
+#include "analysis/workforce_balance/Tfrmwkfsum2.h"
+#include "analysis/workforce_balance/Tfrmfwf1.h"
+#include "analysis/workforce_balance/Tfrmfwf2.h"
 #include "analysis/workforce_balance/qnwfwrite.h"
 #include "platform/data/writeregistry.h"
 
@@ -18,5 +22,10 @@ void registerWorkforceBalanceForms()
     RegisterForm(QStringLiteral("Tfrmwkf2"), frmwkf2, {report});
     RegisterForm(QStringLiteral("Tfrmwkf01"), frmwkf01, {report});
     RegisterForm(QStringLiteral("Tfrmwkf02"), frmwkf02, {report});
+    // The factory summaries and the work force dashboards, likewise.
+    RegisterForm(QStringLiteral("Tfrmwkfsum1"), frmwkfsum1, {report});
+    RegisterForm(QStringLiteral("Tfrmwkfsum2"), frmwkfsum2, {report});
+    RegisterForm(QStringLiteral("Tfrmfwf1"), frmfwf1, {report});
+    RegisterForm(QStringLiteral("Tfrmfwf2"), frmfwf2, {report});
     WriteRegistry::add(QStringLiteral("wkf.qnwf"), &QnwfRowWrite);
 }
