@@ -1,5 +1,6 @@
 #include "analysis/analysisforms.h"
 
+#include "analysis/charts/chartforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/workforce_balance/wkfforms.h"
 
@@ -9,4 +10,5 @@ void registerAnalysisForms()
 {
     registerWorkforceBalanceForms();
     registerOrderSummaryForms();
+    registerAnalysisChartForms();
 }

@@ -1,10 +1,12 @@
 #include "analysis/sqltexts.h"
 
+#include "analysis/charts/anachart_sql.h"
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "analysis/workforce_balance/wkf_sql.h"
 
 std::vector<SqlFamily> analysisSqlTexts()
 {
-    return {{"wkf", wkf_sql::texts}, {"lbday", lbday_sql::texts}, {"ordsum", ordsum_sql::texts}};
+    return {{"wkf", wkf_sql::texts}, {"lbday", lbday_sql::texts}, {"ordsum", ordsum_sql::texts},
+            {"anachart", anachart_sql::texts}};
 }
