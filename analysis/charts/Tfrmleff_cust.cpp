@@ -35,20 +35,8 @@ void Tfrmleff_cust::buildReport()
 
 void Tfrmleff_cust::BitBtn1Click()
 {
-    const QString fty = factory();
-    const QDate d1 = firstDay();
-    const QDate d2 = lastDay();
-    AnalysisRunSteps s;
-    s.procedure = anachart_sql::sql("leffCust");
-    s.criteria = {d1, d2, fty};
-    s.rows = anachart_sql::sql("leffCustRows");
-    s.chartSpec = {QStringLiteral("typ"), QStringLiteral("cust"), QStringLiteral("eff"), QSize(737, 289), QStringLiteral("addrpt2")};
-    s.subTitles = [&] {
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub1"))->Caption =
-            AnalysisScopeTitle(QString(), fty, QStringLiteral("< SL & FJ & GG >"));
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub2"))->Caption = AnalysisDateRangeTitle(d1, d2);
-    };
-    run(s);
+    runByDates({anachart_sql::sql("leffCust"), QString(), anachart_sql::sql("leffCustRows"), QStringLiteral("< SL & FJ & GG >"), false},
+               {QStringLiteral("typ"), QStringLiteral("cust"), QStringLiteral("eff"), QSize(737, 289), QStringLiteral("addrpt2")});
 }
 
 void Tfrmleff_cust::ppHeaderBand1BeforePrint() { fillEffGrid(kLeffCustGrid, anachart_sql::sql("leffCustGrid")); }

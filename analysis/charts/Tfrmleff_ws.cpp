@@ -35,23 +35,9 @@ void Tfrmleff_ws::buildReport()
 
 void Tfrmleff_ws::BitBtn1Click()
 {
-    const QString shop = workshop();
-    const QString fty = factory();
-    const QDate d1 = firstDay();
-    const QDate d2 = lastDay();
-    AnalysisRunSteps s;
-    s.procedure = shop.isEmpty() ? anachart_sql::sql("leffWs") : anachart_sql::sql("leffWsLines");
-    s.criteria = {d1, d2, shop.isEmpty() ? fty : shop};
-    s.rows = anachart_sql::sql("leffRows");
-    s.chartSpec = {QStringLiteral("typ"), QStringLiteral("cust"), QStringLiteral("eff"), QSize(737, 313), QStringLiteral("addrpt1")};
-    s.subTitles = [&] {
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub1"))->Caption =
-            AnalysisScopeTitle(shop, fty, QStringLiteral("< SL & KB & FJ >"));
-        ppReport1->Component<ReportLabel>(QStringLiteral("t001"))->Caption =
-            shop.isEmpty() ? QStringLiteral("Workshop ") : QStringLiteral("Line # ");
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub2"))->Caption = AnalysisDateRangeTitle(d1, d2);
-    };
-    run(s);
+    runByDates({anachart_sql::sql("leffWs"), anachart_sql::sql("leffWsLines"), anachart_sql::sql("leffRows"),
+                QStringLiteral("< SL & KB & FJ >"), true},
+               {QStringLiteral("typ"), QStringLiteral("cust"), QStringLiteral("eff"), QSize(737, 313), QStringLiteral("addrpt1")});
 }
 
 void Tfrmleff_ws::ppHeaderBand1BeforePrint() { fillEffGrid(kLeffWsGrid, anachart_sql::sql("leffGrid")); }

@@ -37,25 +37,11 @@ void Tfrmonhold_ws::buildReport()
 
 void Tfrmonhold_ws::BitBtn1Click()
 {
-    const QString shop = workshop();
-    const QString fty = factory();
-    const QDate d1 = firstDay();
-    const QDate d2 = lastDay();
-    AnalysisRunSteps s;
-    s.hourGlass = true;
-    s.procedure = shop.isEmpty() ? anachart_sql::sql("onhold") : anachart_sql::sql("onholdLines");
-    s.criteria = {d1, d2, shop.isEmpty() ? fty : shop};
-    s.rows = anachart_sql::sql("onholdRows");
-    s.chartSpec = {QStringLiteral("ws"), QStringLiteral("flag"), QStringLiteral("onhold"), QSize(737, 289), QStringLiteral("addrpt3"),
-                   false};
-    s.subTitles = [&] {
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub1"))->Caption =
-            AnalysisScopeTitle(shop, fty, QStringLiteral("< SL & KB & FJ >"));
-        ppReport1->Component<ReportLabel>(QStringLiteral("t001"))->Caption =
-            shop.isEmpty() ? QStringLiteral("Workshop ") : QStringLiteral("Line # ");
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub2"))->Caption = AnalysisDateRangeTitle(d1, d2);
-    };
-    run(s);
+    // the plain hourglass; the left axis scales itself
+    runByDates({anachart_sql::sql("onhold"), anachart_sql::sql("onholdLines"), anachart_sql::sql("onholdRows"),
+                QStringLiteral("< SL & KB & FJ >"), true},
+               {QStringLiteral("ws"), QStringLiteral("flag"), QStringLiteral("onhold"), QSize(737, 289), QStringLiteral("addrpt3"), false},
+               true);
 }
 
 // A row fills the column of its seq (1 to 11); a later row of the same seq

@@ -24,19 +24,7 @@ void Tfrmprod_fty::buildReport()
 
 void Tfrmprod_fty::BitBtn1Click()
 {
-    const QString fty = factory();
-    const int y1 = spinValue("SpinEdit1"), m1 = spinValue("SpinEdit2");
-    const int y2 = spinValue("SpinEdit3"), m2 = spinValue("SpinEdit4");
-    AnalysisRunSteps s;
-    s.procedure = anachart_sql::sql("prodFty");
-    s.criteria = {y1, m1, y2, m2, fty};
-    s.rows = anachart_sql::sql("prodFtyRows");
-    s.chartSpec = {QStringLiteral("fty"), QStringLiteral("mn"), QStringLiteral("pe"), QSize(793, 329), QStringLiteral("addrpt4")};
-    s.subTitles = [&] {
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub1"))->Caption =
-            AnalysisScopeTitle(QString(), fty, QStringLiteral("< SL & KB & FJ >"));
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub2"))->Caption =
-            QStringLiteral("[ %1/%2 - %3/%4 ]").arg(y1).arg(m1).arg(y2).arg(m2);
-    };
-    run(s);
+    runByMonths({anachart_sql::sql("prodFty"), QString(), anachart_sql::sql("prodFtyRows"), QStringLiteral("< SL & KB & FJ >"), false},
+                {QStringLiteral("fty"), QStringLiteral("mn"), QStringLiteral("pe"), QSize(793, 329), QStringLiteral("addrpt4")},
+                QStringLiteral("[ %1/%2 - %3/%4 ]"));
 }

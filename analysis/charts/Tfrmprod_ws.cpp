@@ -37,23 +37,9 @@ void Tfrmprod_ws::buildReport()
 
 void Tfrmprod_ws::BitBtn1Click()
 {
-    const QString shop = workshop();
-    const QString fty = factory();
-    const QDate d1 = firstDay();
-    const QDate d2 = lastDay();
-    AnalysisRunSteps s;
-    s.procedure = shop.isEmpty() ? anachart_sql::sql("prodWs") : anachart_sql::sql("prodWsLines");
-    s.criteria = {d1, d2, shop.isEmpty() ? fty : shop};
-    s.rows = anachart_sql::sql("prodRows");
-    s.chartSpec = {QStringLiteral("typ"), QStringLiteral("ws"), QStringLiteral("eff"), QSize(737, 289), QStringLiteral("addrpt6")};
-    s.subTitles = [&] {
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub1"))->Caption =
-            AnalysisScopeTitle(shop, fty, QStringLiteral("< SL & KB & FJ >"));
-        ppReport1->Component<ReportLabel>(QStringLiteral("t001"))->Caption =
-            shop.isEmpty() ? QStringLiteral("Workshop ") : QStringLiteral("Line # ");
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub2"))->Caption = AnalysisDateRangeTitle(d1, d2);
-    };
-    run(s);
+    runByDates({anachart_sql::sql("prodWs"), anachart_sql::sql("prodWsLines"), anachart_sql::sql("prodRows"),
+                QStringLiteral("< SL & KB & FJ >"), true},
+               {QStringLiteral("typ"), QStringLiteral("ws"), QStringLiteral("eff"), QSize(737, 289), QStringLiteral("addrpt6")});
 }
 
 // Each value goes to the column of its seq (1 to 11) and the row its typ names.

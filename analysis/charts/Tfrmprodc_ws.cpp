@@ -59,21 +59,10 @@ void Tfrmprodc_ws::buildReport()
 
 void Tfrmprodc_ws::BitBtn1Click()
 {
-    const QString shop = workshop();
-    const QString fty = factory();
-    const int y1 = spinValue("SpinEdit1"), m1 = spinValue("SpinEdit2");
-    const int y2 = spinValue("SpinEdit3"), m2 = spinValue("SpinEdit4");
-    AnalysisRunSteps s;
-    s.procedure = shop.isEmpty() ? anachart_sql::sql("prodcWs") : anachart_sql::sql("prodcWsLines");
-    s.criteria = {y1, m1, y2, m2, shop.isEmpty() ? fty : shop};
-    s.rows = anachart_sql::sql("prodcRows");
-    s.subTitles = [&] {
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub1"))->Caption =
-            AnalysisScopeTitle(shop, fty, QStringLiteral("< SL & KB & FJ >"));
-        ppReport1->Component<ReportLabel>(QStringLiteral("sub2"))->Caption =
-            QStringLiteral("[  %1/%2  -  %3/%4  ]").arg(y1).arg(m1).arg(y2).arg(m2);
-    };
-    run(s);
+    // no chart: the month rows feed the report
+    runByMonths({anachart_sql::sql("prodcWs"), anachart_sql::sql("prodcWsLines"), anachart_sql::sql("prodcRows"),
+                 QStringLiteral("< SL & KB & FJ >"), false},
+                AnalysisChart(), QStringLiteral("[  %1/%2  -  %3/%4  ]"));
 }
 
 // The column heads: the run's labels in ascending order, the first eleven.

@@ -75,6 +75,52 @@ void AnalysisForm::run(AnalysisRunSteps s)
     RunAnalysis(s, stamp_);
 }
 
+namespace {
+void setLabel(Report* r, const char* name, const QString& text)
+{
+    r->Component<ReportLabel>(QString::fromLatin1(name))->Caption = text;
+}
+} // namespace
+
+void AnalysisForm::runByDates(const RunTexts& t, const AnalysisChart& chart, bool hourGlass)
+{
+    const QString shop = workshop();
+    const QString fty = factory();
+    const QDate d1 = firstDay();
+    const QDate d2 = lastDay();
+    AnalysisRunSteps s;
+    s.procedure = shop.isEmpty() ? t.byFactory : t.byLine;
+    s.criteria = {d1, d2, shop.isEmpty() ? fty : shop};
+    s.rows = t.rows;
+    s.chartSpec = chart;
+    s.hourGlass = hourGlass;
+    s.subTitles = [&] {
+        setLabel(ppReport1, "sub1", AnalysisScopeTitle(shop, fty, t.all));
+        if (t.lineCaption)
+            setLabel(ppReport1, "t001", shop.isEmpty() ? QStringLiteral("Workshop ") : QStringLiteral("Line # "));
+        setLabel(ppReport1, "sub2", AnalysisDateRangeTitle(d1, d2));
+    };
+    run(s);
+}
+
+void AnalysisForm::runByMonths(const RunTexts& t, const AnalysisChart& chart, const QString& range)
+{
+    const QString shop = workshop();
+    const QString fty = factory();
+    const int y1 = spinValue("SpinEdit1"), m1 = spinValue("SpinEdit2");
+    const int y2 = spinValue("SpinEdit3"), m2 = spinValue("SpinEdit4");
+    AnalysisRunSteps s;
+    s.procedure = shop.isEmpty() ? t.byFactory : t.byLine;
+    s.criteria = {y1, m1, y2, m2, shop.isEmpty() ? fty : shop};
+    s.rows = t.rows;
+    s.chartSpec = chart;
+    s.subTitles = [&] {
+        setLabel(ppReport1, "sub1", AnalysisScopeTitle(shop, fty, t.all));
+        setLabel(ppReport1, "sub2", range.arg(y1).arg(m1).arg(y2).arg(m2));
+    };
+    run(s);
+}
+
 void AnalysisForm::fillEffGrid(const AnalysisGrid& grid, const QString& sql)
 {
     ClearAnalysisGrid(ppReport1, grid);

@@ -41,6 +41,20 @@ protected:
     void setUpCriteria();
     // The run with this form's datasets, chart and report.
     void run(AnalysisRunSteps steps);
+    // What a run reads of its form besides its criteria.
+    struct RunTexts {
+        QString byFactory;     // the procedure of a factory (possibly empty)
+        QString byLine;        // the procedure of a workshop's lines (the form has a workshop box)
+        QString rows;          // the run's rows
+        QString all;           // sub1 without factory and workshop
+        bool lineCaption;      // t001 reads "Line # " by line, else "Workshop "
+    };
+    // A date range: the procedure with the first and last day and the workshop
+    // (when given) or the factory; sub1 the scope, sub2 the dates.
+    void runByDates(const RunTexts& t, const AnalysisChart& chart, bool hourGlass = false);
+    // A month range: the procedure with the four boxes and the workshop or the
+    // factory; sub1 the scope, sub2 `range` filled with the four numbers.
+    void runByMonths(const RunTexts& t, const AnalysisChart& chart, const QString& range);
     // The line-efficiency grids: the n-th row of the grid query (n up to the
     // grid's columns) fills column n, later rows are read and left out.
     void fillEffGrid(const AnalysisGrid& grid, const QString& sql);

@@ -259,30 +259,33 @@ begin
   execute procedure sp_analysis_temp3_run(:tm, :d1, :d2, '', :ws, iif(trim(coalesce(:ws, '')) = '', 'S', 'L'));
 end^
 
--- The first and last day of a month range; null when a month is not 1..12.
-create or alter procedure sp_analysis_months (y1 integer, m1 integer, y2 integer, m2 integer)
-returns (d1 date, d2 date)
+-- The months of a range, k = 1, 2 ...: their first and last days; none when
+-- a month is not 1..12 or the range runs backwards.
+create or alter procedure sp_analysis_month_list (y1 integer, m1 integer, y2 integer, m2 integer)
+returns (k integer, d1 date, d2 date)
 as
+declare variable last date;
 begin
-  d1 = null;
-  d2 = null;
-  if (y1 between 1900 and 9999 and m1 between 1 and 12 and y2 between 1900 and 9999 and m2 between 1 and 12) then
+  if (not (y1 between 1900 and 9999 and m1 between 1 and 12 and y2 between 1900 and 9999 and m2 between 1 and 12)) then exit;
+  k = 0;
+  d1 = cast(y1 || '-' || m1 || '-1' as date);
+  last = cast(y2 || '-' || m2 || '-1' as date);
+  while (d1 <= last) do
   begin
-    d1 = cast(y1 || '-' || m1 || '-1' as date);
-    d2 = dateadd(-1 day to dateadd(1 month to cast(y2 || '-' || m2 || '-1' as date)));
+    k = k + 1;
+    d2 = dateadd(-1 day to dateadd(1 month to d1));
+    suspend;
+    d1 = dateadd(1 month to d1);
   end
-  suspend;
 end^
 
 -- PE per factory and month: mn 'yyyy-MM', pe = act x DCU / 100 of the
 -- factory-month, seq = month index x 100 + the factory's rank by code.
 create or alter procedure sp_analysis_temp3_fty (tm timestamp, y1 integer, m1 integer, y2 integer, m2 integer, fty varchar(10))
 as
-declare variable d1 date;
-declare variable d2 date;
 declare variable md1 date;
 declare variable md2 date;
-declare variable k integer = 0;
+declare variable k integer;
 declare variable r integer;
 declare variable unit varchar(22);
 declare variable act double precision;
@@ -290,13 +293,9 @@ declare variable dcu double precision;
 begin
   delete from analysis_tmp3_fty where tm = :tm or tm < dateadd(-7 day to current_timestamp);
   if (tm is null) then exit;
-  select d1, d2 from sp_analysis_months(:y1, :m1, :y2, :m2) into :d1, :d2;
-  if (d1 is null or d1 > d2) then exit;
-  md1 = d1;
-  while (md1 <= d2) do
+  for select k, d1, d2 from sp_analysis_month_list(:y1, :m1, :y2, :m2) into :k, :md1, :md2
+  do
   begin
-    k = k + 1;
-    md2 = dateadd(-1 day to dateadd(1 month to md1));
     r = 0;
     for select unit, act from sp_analysis_unit_eff(:md1, :md2, :fty, '', 'P') order by unit
         into :unit, :act
@@ -308,7 +307,6 @@ begin
         values (:tm, :k * 100 + :r, :unit,
                 extract(year from :md1) || '-' || lpad(extract(month from :md1), 2, '0'), :act * :dcu / 100);
     end
-    md1 = dateadd(1 month to md1);
   end
 end^
 
@@ -342,14 +340,13 @@ begin
   delete from analysis_tmp3_ws where tm = :tm or tm < dateadd(-7 day to current_timestamp);
   delete from analysis_tmp3_ws_01 where tm = :tm or tm < dateadd(-7 day to current_timestamp);
   if (tm is null) then exit;
-  select d1, d2 from sp_analysis_months(:y1, :m1, :y2, :m2) into :d1, :d2;
-  if (d1 is null or d1 > d2) then exit;
+  select min(d1), max(d2) from sp_analysis_month_list(:y1, :m1, :y2, :m2) into :d1, :d2;
+  if (d1 is null) then exit;
   insert into analysis_tmp3_ws (tm, ws)
     select first 11 :tm, unit from sp_analysis_unit_eff(:d1, :d2, :fty, :ws, :kind) order by unit;
-  md1 = d1;
-  while (md1 <= d2) do
+  for select d1, d2 from sp_analysis_month_list(:y1, :m1, :y2, :m2) into :md1, :md2
+  do
   begin
-    md2 = dateadd(-1 day to dateadd(1 month to md1));
     pe1 = null; pe2 = null; pe3 = null; pe4 = null; pe5 = null; pe6 = null;
     pe7 = null; pe8 = null; pe9 = null; pe10 = null; pe11 = null;
     for select e.unit, e.act,
@@ -376,7 +373,6 @@ begin
     insert into analysis_tmp3_ws_01 (tm, yr, mn, pe1, pe2, pe3, pe4, pe5, pe6, pe7, pe8, pe9, pe10, pe11)
       values (:tm, extract(year from :md1), extract(month from :md1), :pe1, :pe2, :pe3, :pe4, :pe5, :pe6, :pe7, :pe8,
               :pe9, :pe10, :pe11);
-    md1 = dateadd(1 month to md1);
   end
 end^
 

@@ -53,6 +53,8 @@ TEST_F(AnalysisForms, LineEffByWsPrintsChartAndGrid)
     auto* f = open<Tfrmleff_ws>(&OpenLineEffByWs);
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->isWindow());
+    EXPECT_EQ(f->subWindow(), nullptr);
     EXPECT_EQ(f->factory(), QString());
     EXPECT_EQ(formCtl<DateEdit>(f, "DateEdit1")->Date(), QDate::currentDate());
     EXPECT_EQ(formCtl<DateEdit>(f, "DateEdit2")->Date(), QDate::currentDate());
@@ -95,6 +97,12 @@ TEST_F(AnalysisForms, LineEffByWsWorkshopGoesByLine)
     EXPECT_EQ(line(QStringLiteral("Line Eff% (by Ws)")), QStringLiteral("Line Eff% (by Ws) < ZA2 >"));
     EXPECT_EQ(line(QStringLiteral("Line #")), QStringLiteral("Line # TZA21"));
     EXPECT_EQ(line(QStringLiteral("Opt Perf Eff %")), QStringLiteral("Opt Perf Eff % 90.00"));
+    // the hub's button again: the same form, the factory emptied and the dates
+    // today, the workshop kept
+    EXPECT_EQ(open<Tfrmleff_ws>(&OpenLineEffByWs), f);
+    EXPECT_EQ(f->factory(), QString());
+    EXPECT_EQ(f->workshop(), QStringLiteral("ZA2"));
+    EXPECT_EQ(f->firstDay(), QDate::currentDate());
 }
 
 // Both dates emptied: 1 January 2008 to today; the ZZ rows lie after today, so
@@ -188,6 +196,11 @@ TEST_F(AnalysisForms, OptPerfCuPeByWs)
     EXPECT_EQ(line(QStringLiteral("Prod. Eff %")), QStringLiteral("Prod. Eff % 83.36 78.75"));
     EXPECT_EQ(f->DBChart1->SeriesCount(), 3);
     EXPECT_TRUE(QFileInfo::exists(picture(f, "addrpt6")));
+    // by line of a workshop, whatever the factory: TZY11 of plant ZY has no line days
+    typeInto(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("ZA1"));
+    preview(f);
+    EXPECT_EQ(line(QStringLiteral("Line #")), QStringLiteral("Line # TZA11 TZY11"));
+    EXPECT_EQ(line(QStringLiteral("Prod. Eff %")), QStringLiteral("Prod. Eff % 83.36 0.00"));
 }
 
 // Productivity Eff% by Factory: opened on the current month; the year boxes
@@ -244,6 +257,11 @@ TEST_F(AnalysisForms, ProductionEffByWs)
     EXPECT_EQ(line(QStringLiteral("%1 - 3").arg(year)), QStringLiteral("%1 - 3 83.36 78.75").arg(year));
     EXPECT_EQ(line(QStringLiteral("%1 - 4").arg(year)), QStringLiteral("%1 - 4 0.00").arg(year));
     EXPECT_EQ(f->DBChart1, nullptr);
+    typeInto(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("ZA1"));
+    preview(f);
+    EXPECT_EQ(line(QStringLiteral("Productivity Eff% in")), QStringLiteral("Productivity Eff% in < ZA1 >"));
+    EXPECT_EQ(line(QStringLiteral("Month")), QStringLiteral("Month TZA11 TZY11"));
+    EXPECT_EQ(line(QStringLiteral("%1 - 3").arg(year)), QStringLiteral("%1 - 3 83.36 0.00").arg(year));
 }
 
 // On-hold by Ws: hours per week in the chart, the hours and their share of
@@ -264,6 +282,11 @@ TEST_F(AnalysisForms, OnHoldByWs)
     EXPECT_EQ(f->DBChart1->Categories(), QStringList{QStringLiteral("2027-W09")});
     EXPECT_EQ(f->DBChart1->SeriesCount(), 3);
     EXPECT_TRUE(QFileInfo::exists(picture(f, "addrpt3")));
+    // by line: the workshop's active lines only
+    typeInto(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("ZA1"));
+    preview(f);
+    EXPECT_EQ(line(QStringLiteral("Line #")), QStringLiteral("Line # TZA11"));
+    EXPECT_EQ(line(QStringLiteral("On-hold time")), QStringLiteral("On-hold time 3.0"));
 }
 
 // The pictures go to the configured temporary folder; pictures of runs older than seven days are removed, newer ones stay. A
