@@ -163,9 +163,10 @@ begin
   suspend;
 end^
 
--- Default and opt perf efficiency per label (workshop of a factory, or line of
--- the workshop ws): rows "Default Eff%" (eff = def) and "Opt Perf Eff%"
--- (eff = act), diff = act - def, seq = the label's rank by code.
+-- Default and opt perf efficiency per label (workshop or customer of a
+-- factory, or line of the workshop ws): rows "Default Eff%" (eff = def) and
+-- "Opt Perf Eff%" (eff = act), diff = act - def, seq = the label's rank by
+-- code (customers: by weight).
 create or alter procedure sp_analysis_temp1_run (tm timestamp, d1 date, d2 date, fty varchar(10), ws varchar(10), kind char(1))
 as
 declare variable unit varchar(22);
@@ -176,22 +177,9 @@ declare variable seq integer = 0;
 begin
   delete from analysis_tmp1 where tm = :tm or tm < dateadd(-7 day to current_timestamp);
   if (tm is null) then exit;
-  if (kind = 'C') then
-  begin
-    -- customers: the largest weight first, ties by code
-    for select unit, def, act from sp_analysis_unit_eff(:d1, :d2, :fty, '', 'C') order by w desc, unit
-        into :unit, :def, :act
-    do
-    begin
-      seq = seq + 1;
-      insert into analysis_tmp1 (tm, seq, cust, typ, eff, def, act, diff)
-        values (:tm, :seq, :unit, 'Default Eff%', :def, :def, :act, :act - :def);
-      insert into analysis_tmp1 (tm, seq, cust, typ, eff, def, act, diff)
-        values (:tm, :seq, :unit, 'Opt Perf Eff%', :act, :def, :act, :act - :def);
-    end
-    exit;
-  end
-  for select unit, w, def, act from sp_analysis_unit_eff(:d1, :d2, :fty, :ws, :kind) order by unit
+  -- customers: the largest weight first, ties by code
+  for select unit, w, def, act from sp_analysis_unit_eff(:d1, :d2, :fty, :ws, :kind)
+      order by iif(:kind = 'C', -w, 0), unit
       into :unit, :w, :def, :act
   do
   begin
