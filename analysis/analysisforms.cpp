@@ -1,5 +1,6 @@
 #include "analysis/analysisforms.h"
 
+#include "analysis/charts/chartforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/packing/packingforms.h"
 #include "analysis/workforce_balance/wkfforms.h"
@@ -11,4 +12,5 @@ void registerAnalysisForms()
     registerWorkforceBalanceForms();
     registerOrderSummaryForms();
     registerPackingForms();
+    registerAnalysisChartForms();
 }

@@ -1,5 +1,6 @@
 #include "analysis/sqltexts.h"
 
+#include "analysis/charts/anachart_sql.h"
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/packing/packing_sql.h"
 #include "analysis/workforce_balance/fwf_sql.h"
@@ -14,5 +15,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"fwf", fwf_sql::texts},
         {"ordsum", ordsum_sql::texts},
         {"packing", packing_sql::texts},
+        {"anachart", anachart_sql::texts},
     };
 }

@@ -165,3 +165,30 @@ bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cu
                        });
     return printed;
 }
+
+namespace {
+enum class AnalysisRange { Dates, Months };
+TForm* openAnalysisChart(const char* id, AnalysisRange range)
+{
+    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::Show), [range](TForm& f) {
+        setComboText(f, "ComboBox1", QString());
+        const QDate today = QDate::currentDate();
+        if (range == AnalysisRange::Dates) {
+            setDate(f, "DateEdit1", today);
+            setDate(f, "DateEdit2", today);
+            return;
+        }
+        for (const char* name : {"SpinEdit1", "SpinEdit3"})
+            Member<SpinEdit>(f, QString::fromLatin1(name)).setValue2(today.year());
+        for (const char* name : {"SpinEdit2", "SpinEdit4"})
+            Member<SpinEdit>(f, QString::fromLatin1(name)).setValue2(today.month());
+    });
+}
+} // namespace
+
+TForm* OpenLineEffByWs() { return openAnalysisChart("Tfrmleff_ws", AnalysisRange::Dates); }
+TForm* OpenLineEffByCustomer() { return openAnalysisChart("Tfrmleff_cust", AnalysisRange::Dates); }
+TForm* OpenOptPerfCuPeByWs() { return openAnalysisChart("Tfrmprod_ws", AnalysisRange::Dates); }
+TForm* OpenProductivityByFactory() { return openAnalysisChart("Tfrmprod_fty", AnalysisRange::Months); }
+TForm* OpenProductionEffByWs() { return openAnalysisChart("Tfrmprodc_ws", AnalysisRange::Months); }
+TForm* OpenOnHoldByWs() { return openAnalysisChart("Tfrmonhold_ws", AnalysisRange::Dates); }

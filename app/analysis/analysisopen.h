@@ -27,6 +27,12 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmlineeff", "Line's Time Eff%"},
     {"Tfrmordersummary_01", "Order Out Summary"},
     {"Tfrmordersummary1", "Order Out Summary (Repeat)"},
+    {"Tfrmleff_ws", "Line Eff% by Ws"},
+    {"Tfrmleff_cust", "Line Eff% by Customers"},
+    {"Tfrmprod_ws", "Opt Perf Eff, CU and PE by Ws"},
+    {"Tfrmprod_fty", "Productivity Eff% by Factory"},
+    {"Tfrmprodc_ws", "Production Eff% by Ws"},
+    {"Tfrmonhold_ws", "On-hold Time Analysis (by Ws)"},
 };
 
 // The analysis reports hub, shown.
@@ -73,3 +79,14 @@ enum class OrderOutLayout { Paired, Seven };
 // customer and season on the hidden report form of the layout; false when the
 // run has no rows or the form is not built (nothing printed).
 bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cust, const QString& season);
+
+// The efficiency and on-hold analyses (the reports enhancement hub): the
+// factory box emptied, both dates today, or both years the current year and
+// both months the current month; shown as a plain window. A workshop chosen
+// before stays.
+TForm* OpenLineEffByWs();
+TForm* OpenLineEffByCustomer();
+TForm* OpenOptPerfCuPeByWs();
+TForm* OpenProductivityByFactory();
+TForm* OpenProductionEffByWs();
+TForm* OpenOnHoldByWs();

@@ -3,6 +3,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineSeries>
 #include <QPainter>
@@ -46,9 +47,16 @@ DBChart::DBChart(QWidget* parent, const QString& objectName)
 
 void DBChart::Clear()
 {
-    chart_->removeAllSeries();
-    for (QAbstractAxis* a : chart_->axes())
-        chart_->removeAxis(a), delete a;
+    // A new chart with the old one's title and legend: the old series, axes
+    // and their drawn items go at once (a chart drawn again after removing
+    // them showed the old axis labels under the new ones).
+    QChart* old = chart_;
+    chart_ = new QChart;
+    chart_->setTitle(old->title());
+    chart_->legend()->setAlignment(old->legend()->alignment());
+    chart_->legend()->setVisible(old->legend()->isVisible());
+    setChart(chart_);
+    delete old;
     axisX_ = nullptr;
     axisY_ = nullptr;
     bars_ = nullptr;
@@ -266,6 +274,8 @@ QString DBChart::SaveToPicture(const QString& path, QSize size)
     chart_->setAnimationOptions(QChart::NoAnimation);
     scene()->setSceneRect(QRectF(QPointF(0, 0), size));
     chart_->setGeometry(QRectF(QPointF(0, 0), size));
+    // the layout of a chart changed since the last events (axes, legend) first
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     scene()->render(&p, QRectF(QPointF(0, 0), size), QRectF(QPointF(0, 0), size));
     p.end();
     QDir().mkpath(QFileInfo(path).absolutePath());
@@ -274,9 +284,10 @@ QString DBChart::SaveToPicture(const QString& path, QSize size)
     return path;
 }
 
-QString DBChart::SaveToTempPicture(const QString& name, QSize size)
+QString DBChart::SaveToTempPicture(const QString& name, QSize size, const QTime& at)
 {
+    const QTime time = at.isValid() ? at : QTime::currentTime();
     const QString file = QDir(SiteSettings::instance().tempDir())
-                             .filePath(QTime::currentTime().toString(QStringLiteral("hhmmss")) + name + ".png");
+                             .filePath(time.toString(QStringLiteral("hhmmss")) + name + ".png");
     return SaveToPicture(file, size);
 }

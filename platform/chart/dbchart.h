@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <vector>
 
 class ClientDataSet;
@@ -59,8 +60,9 @@ public:
 
     // Renders off screen to an image file of the given pixel size; returns the path.
     QString SaveToPicture(const QString& path, QSize size = QSize(1200, 700));
-    // Renders into the temporary folder as "hhnnss" + name + ".png" (the run's time).
-    QString SaveToTempPicture(const QString& name, QSize size = QSize(1200, 700));
+    // Renders into the temporary folder as "hhnnss" + name + ".png", the time
+    // being `at` (a run's stamp) when given, else the current time.
+    QString SaveToTempPicture(const QString& name, QSize size = QSize(1200, 700), const QTime& at = QTime());
 
 private:
     void ensureAxes();

@@ -1,0 +1,23 @@
+#pragma once
+// Line Eff% by Customers: the default efficiency beside the opt perf efficiency
+// of each key customer of a factory over a date range, a line chart over a grid
+// of five rows and up to twelve customers.
+#include "analysis/charts/analysisform.h"
+
+namespace Ui { class Tfrmleff_cust; }
+
+class Tfrmleff_cust : public AnalysisForm {
+    Q_OBJECT
+public:
+    explicit Tfrmleff_cust(QWidget* parent = nullptr);
+    ~Tfrmleff_cust() override;
+    Ui::Tfrmleff_cust* ui;
+
+    void BitBtn1Click() override;
+    void ppHeaderBand1BeforePrint();
+
+private:
+    void buildReport();
+};
+
+extern FormVar<Tfrmleff_cust> frmleff_cust;

@@ -1,0 +1,22 @@
+#pragma once
+// Production Eff% by Ws: the productivity efficiency month by month, one line
+// per month and one column per workshop of a factory (or line of one workshop).
+#include "analysis/charts/analysisform.h"
+
+namespace Ui { class Tfrmprodc_ws; }
+
+class Tfrmprodc_ws : public AnalysisForm {
+    Q_OBJECT
+public:
+    explicit Tfrmprodc_ws(QWidget* parent = nullptr);
+    ~Tfrmprodc_ws() override;
+    Ui::Tfrmprodc_ws* ui;
+
+    void BitBtn1Click() override;
+    void ppHeaderBand1BeforePrint();
+
+private:
+    void buildReport();
+};
+
+extern FormVar<Tfrmprodc_ws> frmprodc_ws;
