@@ -1,6 +1,7 @@
 #include "app/analysis/analysisopen.h"
 
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/radiogroup.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -164,4 +165,19 @@ bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cu
                                                      Q_ARG(QDateTime, tm), Q_ARG(QString, cust), Q_ARG(QString, season));
                        });
     return printed;
+}
+
+TForm* RunOrderSummary(OrderSummaryGenerator generator, const OrderSummaryOptions& o)
+{
+    const char* id = generator == OrderSummaryGenerator::SallAfgh ? "Tfrmordersummary_02"
+                     : generator == OrderSummaryGenerator::Single ? "Tfrmordersummary_03"
+                                                                   : "Tfrmordersummary_0";
+    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::None), [&](TForm& f) {
+        setComboText(f, "ComboBox1", o.season);
+        setComboText(f, "ComboBox2", o.cust);
+        setComboText(f, "ComboBox3", o.plant);
+        Member<RadioGroup>(f, QStringLiteral("rg01")).setItemIndex(o.source);
+        Member<RadioGroup>(f, QStringLiteral("xh1")).setItemIndex(o.kind);
+        Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
+    });
 }
