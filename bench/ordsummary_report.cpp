@@ -23,7 +23,7 @@ QTemporaryDir* dir = nullptr;
 void prepare()
 {
     BenchRun(QStringLiteral(
-        "execute block (t timestamp = '%1') as declare s integer = 0; declare k integer; declare r integer; "
+        "execute block as declare t timestamp = '%1'; declare s integer = 0; declare k integer; declare r integer; "
         "declare onr char(1); declare d varchar(10); begin "
         "while (s < 600) do begin s = s + 1; r = mod(s, 30); d = iif(mod(s / 30, 2) = 0, '2031-03-01', '2031-04-01'); "
         "onr = substring('PQTGORN' from 1 + mod(s, 7) for 1); k = 0; "
@@ -31,8 +31,8 @@ void prepare()
         "insert into tbl_tmp_ordsummary (tm, cust, season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku, fmarks1, "
         "jhrs1, jhrs2, jhrs, pjc1, xh, dcdate, duedt, dcdate1, shpm, rvs, tprc) values (:t, 'ZBRP', '53', 'SL', "
         "'ZB' || lpad(:s, 4, '0'), 'C' || :k, 10 + :k, :onr, iif(:onr = 'N', 'N', 'O'), iif(:r < 15, 'C', 'F'), "
-        "iif(mod(:s, 2) = 0, 'B', 'K'), iif(mod(:s, 2) = 0, 'B', 'K'), 'Item ' || mod(:s, 20) || ':Range ' || :r || '-', "
-        "'Item ' || mod(:s, 20) || iif(mod(:s, 2) = 0, ' Bra', ' Knicker'), 'Range ' || lpad(:r, 2, '0'), "
+        "iif(mod(:s / 20, 2) = 0, 'B', 'K'), iif(mod(:s / 20, 2) = 0, 'B', 'K'), 'Item ' || mod(:s, 20) || ':Range ' || :r || '-', "
+        "'Item ' || mod(:s, 20) || iif(mod(:s / 20, 2) = 0, ' Bra', ' Knicker'), 'Range ' || lpad(:r, 2, '0'), "
         "'Range ' || lpad(:r, 2, '0'), decode(mod(:s, 4), 0, 'PJ', 1, 'C1', 2, 'C2', 'PO'), "
         "1 + :r * 2 + iif(:d = '2031-03-01', 0, 1), :d, :d, :d, 'SEA', iif(mod(:s, 9) = 0, 'remark ' || :s, ''), 25.0); "
         "end end end")

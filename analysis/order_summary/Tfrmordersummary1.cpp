@@ -4,7 +4,7 @@
 
 FormVar<Tfrmordersummary1> frmordersummary1;
 
-namespace seven {
+namespace ordout1 {
 using namespace ordsum::seven;
 
 const ordsum::Layout kLayout{
@@ -21,9 +21,9 @@ const ordsum::Layout kLayout{
     true,
     nullptr,
 };
-} // namespace seven
+} // namespace ordout1
 
-Tfrmordersummary1::Tfrmordersummary1(QWidget* parent) : SummaryForm(parent, "frmordersummary1", seven::kLayout)
+Tfrmordersummary1::Tfrmordersummary1(QWidget* parent) : SummaryForm(parent, "frmordersummary1", ordout1::kLayout)
 {
     Ui::Tfrmordersummary1 ui;
     ui.setupUi(this); // the caption

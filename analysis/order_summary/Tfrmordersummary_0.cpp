@@ -16,10 +16,10 @@ constexpr Heading kHeadings[] = {
 };
 
 constexpr BoxRow kBox[] = {
-    {0, "Chkg(Under Checking) Flow Styles ", "ck006", "ck007", "ck008", "ck009", 1, 150.0, "Checking:  "},
-    {1, "No Change Flow Styles ", "x002", "x003", "x004", "x010", 1, 184.0, "No Change:  "},
-    {2, "Rvs Flow Styles  ", "ra06", "ra07", "ra08", "ra09", 1, 214.0, "Rvs:  "},
-    {3, "Initial Styles  ", "x005", "x006", "x007", "x011", 2, 150.0, nullptr},
+    {0, "Chkg(Under Checking) Flow Styles ", "ck006", "ck007", "ck008", "ck009", 1, 136.0, "Checking:  "},
+    {1, "No Change Flow Styles ", "x002", "x003", "x004", "x010", 1, 168.0, "No Change:  "},
+    {2, "Rvs Flow Styles  ", "ra06", "ra07", "ra08", "ra09", 1, 200.0, "Rvs:  "},
+    {3, "Initial Styles  ", "x005", "x006", "x007", "x011", 2, 136.0, nullptr},
 };
 
 const Season kSeason{

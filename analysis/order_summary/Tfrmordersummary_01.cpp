@@ -4,7 +4,7 @@
 
 FormVar<Tfrmordersummary_01> frmordersummary_01;
 
-namespace paired {
+namespace ordout01 {
 using namespace ordsum::paired;
 
 const ordsum::Layout kLayout{
@@ -21,9 +21,9 @@ const ordsum::Layout kLayout{
     false,
     nullptr,
 };
-} // namespace paired
+} // namespace ordout01
 
-Tfrmordersummary_01::Tfrmordersummary_01(QWidget* parent) : SummaryForm(parent, "frmordersummary_01", paired::kLayout)
+Tfrmordersummary_01::Tfrmordersummary_01(QWidget* parent) : SummaryForm(parent, "frmordersummary_01", ordout01::kLayout)
 {
     Ui::Tfrmordersummary_01 ui;
     ui.setupUi(this); // the caption

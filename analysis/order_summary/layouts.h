@@ -97,13 +97,13 @@ inline constexpr Heading kItemHeadings[] = {
 };
 
 inline constexpr BoxRow kBox[] = {
-    {0, "Chkg(Under Checking) Repeat Styles ", "rpt006", "rpt007", "rpt008", "rpt009", 0, 150.0, "Checking:  "},
-    {1, "No Change Repeat Styles ", "rnc006", "rnc007", "rnc008", "rnc009", 0, 184.0, "No Change:  "},
-    {2, "Rvs Repeat Styles ", "rvs006", "rvs007", "rvs008", "rvs009", 0, 214.0, "Rvs:  "},
-    {3, "Chkg(Under Checking) Flow Styles ", "ck006", "ck007", "ck008", "ck009", 1, 150.0, "Checking:  "},
-    {4, "No Change Flow Styles ", "x002", "x003", "x004", "x010", 1, 184.0, "No Change:  "},
-    {5, "Rvs Flow Styles  ", "ra06", "ra07", "ra08", "ra09", 1, 214.0, "Rvs:  "},
-    {6, "Initial Styles  ", "x005", "x006", "x007", "x011", 2, 150.0, nullptr},
+    {0, "Chkg(Under Checking) Repeat Styles ", "rpt006", "rpt007", "rpt008", "rpt009", 0, 136.0, "Checking:  "},
+    {1, "No Change Repeat Styles ", "rnc006", "rnc007", "rnc008", "rnc009", 0, 168.0, "No Change:  "},
+    {2, "Rvs Repeat Styles ", "rvs006", "rvs007", "rvs008", "rvs009", 0, 200.0, "Rvs:  "},
+    {3, "Chkg(Under Checking) Flow Styles ", "ck006", "ck007", "ck008", "ck009", 1, 136.0, "Checking:  "},
+    {4, "No Change Flow Styles ", "x002", "x003", "x004", "x010", 1, 168.0, "No Change:  "},
+    {5, "Rvs Flow Styles  ", "ra06", "ra07", "ra08", "ra09", 1, 200.0, "Rvs:  "},
+    {6, "Initial Styles  ", "x005", "x006", "x007", "x011", 2, 136.0, nullptr},
 };
 
 // The seven columns moved right by dx, the initial styles headed "Ini. ".

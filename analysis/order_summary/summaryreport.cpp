@@ -152,8 +152,15 @@ void SummaryForm::printSeason(const QDateTime& tm, const QString& cust, const QS
     const bool blank = Query2->IsEmpty();
     auto* rows = findChild<DataPipeline*>(QStringLiteral("ppDBPipeline2"));
     MemoryPipeline none(nullptr, QStringLiteral("ppBlankRun"));
-    none.setFields({QStringLiteral("TM"), QStringLiteral("S1"), QStringLiteral("S2")});
-    none.addRow({tm, 0, 0});
+    QVariantList blankRow;
+    for (const QString& field : Query2->FieldNames())   // the run's stamp, no range, no styles
+        blankRow << (field.compare(QLatin1String("tm"), Qt::CaseInsensitive) == 0 ? QVariant(tm)
+                     : field.compare(QLatin1String("s1"), Qt::CaseInsensitive) == 0 ||
+                             field.compare(QLatin1String("s2"), Qt::CaseInsensitive) == 0
+                         ? QVariant(0)
+                         : QVariant());
+    none.setFields(Query2->FieldNames());
+    none.addRow(blankRow);
     if (blank)
         ppReport1->setPipeline(&none);
     ppReport1->Detail()->Visible = !blank;
@@ -421,7 +428,7 @@ void SummaryForm::buildStatusFooter(ReportBand* b)
 {
     const Season& S = *layout_.season;
     b->Height = S.tip ? 48.7 : 36.5;
-    constexpr double kStyles = 44.0, kQty = 54.2, kColours = 82.0, kSubQty = 91.0, kSubColours = 98.0;
+    constexpr double kStyles = 47.0, kQty = 54.2, kColours = 82.0, kSubQty = 91.0, kSubColours = 98.0;
     const double boxBottom = 8.3 + double(S.box.size() + 1) * kRow + 1;
     b->add<ReportShape>(QStringLiteral("ppShapeBox"), 3.2, 4.8, 104.8 - 3.2, boxBottom - 4.8);
     auto* qh = label(b, QStringLiteral("ppLabelBoxQty"), QStringLiteral("Qty (pcs)    "), kQty, 4.8, 6, true, 16);
@@ -491,7 +498,7 @@ void SummaryForm::buildStatusFooter(ReportBand* b)
             if (row.shareCaption)
                 label(b, QStringLiteral("ppLabelShare_") + text(row.share), text(row.shareCaption), row.shareLeft - 16, top, 6,
                       true, 16);
-            right(row.share, row.shareLeft, top, 14);
+            right(row.share, row.shareLeft, top, 12);
         }
     }
 

@@ -44,8 +44,10 @@ public:
     static void run(OrderSummaryGenerator g, const char* cust, const char* plant = "SL", int kind = 0, int source = 0,
                     const char* season = "53")
     {
+        const int boxes = BoxesShown();
         RunOrderSummary(g, {QString::fromLatin1(season), QString::fromLatin1(cust), QString::fromLatin1(plant), source, kind});
         settle();
+        EXPECT_EQ(BoxesShown(), boxes) << MessageService::last().text.toStdString();
     }
     static QString cap(ordsum::SummaryForm* f, const char* name)
     {
