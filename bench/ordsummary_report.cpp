@@ -44,7 +44,7 @@ void prepare()
 // The statements of the bands, as the layout runs them, without the report.
 class Bare {
 public:
-    explicit Bare(Tfrmordersummary_02& f) : f_(f) {}
+    explicit Bare(Tfrmordersummary_02& f) : f_(f) { q_.KeepPrepared = f.Query3->KeepPrepared; }
     void run()
     {
         for (int pass = 0; pass < 2; ++pass) {

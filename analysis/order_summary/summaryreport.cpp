@@ -73,6 +73,7 @@ SummaryForm::SummaryForm(QWidget* parent, const char* objectName, const Layout& 
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     Query4 = FormKit::dataSet(this, "Query4");
+    Query3->KeepPrepared = true;   // the bands run a few statements over and over
     build();
 }
 
