@@ -29,20 +29,7 @@ const Season kSeason{
     &stagecode,
 };
 
-const Layout kLayout{
-    paired::kColumns, kHeadings, paired::kItemHeadings, paired::kFields,
-    57.9, 207.7,           // title
-    37.8, 41.8, 31, 123.0,   // code, date, memo width, notepad width
-    0, 10.0, 28.0,         // range count (hidden), new001, rx002
-    95.3, 137.0,           // Ttl edges
-    {137.8, 143.1, 147.9}, // colours
-    {69.4, 112.2},         // sub-report Ttl edges
-    {113.0, 118.3, 123.0}, 37.8,
-    282.3, 128.6,
-    "Notepad: - Revision for flow style(s)   ",
-    false,
-    &kSeason,
-};
+const Layout kLayout = season::on(paired::kLayout, kHeadings, kSeason);
 
 // "SALL1" from Tfrmordersummary_03: DC dates for SALL only, SALL's labels
 // kept from the smallest projection season on.

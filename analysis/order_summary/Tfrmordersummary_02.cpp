@@ -9,14 +9,8 @@ FormVar<Tfrmordersummary_02> frmordersummary_02;
 namespace summary02 {
 using namespace ordsum;
 
-constexpr double kRepeatList = 182.6, kInitialList = 232.6, kListWidth = 49.0;
 const auto kColumns = season::columns(9.8);
-const auto kListHeadings = season::listHeadings(kRepeatList, kInitialList);
-const auto kCounts = season::counts(kRepeatList, kInitialList);
-const StyleList kLists[] = {
-    {"rpt003", kRepeatList, kListWidth, season::kRepeatFlowSets, season::kMarks},
-    {"x06", kInitialList, kListWidth, season::kInitialSets, ""},
-};
+const season::Lists kLists(182.6, 232.6, 49.0);
 
 constexpr Heading kHeadings[] = {
     {3.2, "Range (Collection) ", "rx001"}, {37.8, "Cd "}, {50.0, "SO  / del.  / date "}, {60.3, "Ship  / mode "},
@@ -30,7 +24,7 @@ constexpr FieldColumn kFields[] = {
 };
 
 const Season kSeason{
-    kLists, nullptr, kListHeadings, kCounts, season::kBox, {"Repeat:  ", "Flow:  ", "Initial:  "},
+    kLists.lists, nullptr, kLists.headings, kLists.counts, season::kBox, {"Repeat:  ", "Flow:  ", "Initial:  "},
     true, true, true,   // subtotals, pictures, tip
     true, true,         // by SO delivery date, out counts
     &stagecode,
@@ -46,7 +40,7 @@ const Layout kLayout{
     {84.6, 151.0},            // sub-report Ttl edges
     {152.4, 157.7, 162.5}, 38.4,
     282.3, 167.5,
-    "Notepad: - Revision for flow style(s)   ",
+    season::kNotepad,
     false,
     &kSeason,
 };

@@ -9,14 +9,8 @@ FormVar<Tfrmordersummary_03> frmordersummary_03;
 namespace summary03 {
 using namespace ordsum;
 
-constexpr double kRepeatList = 172.8, kInitialList = 227.5, kListWidth = 53.7;
 const auto kColumns = season::columns(0);
-const auto kListHeadings = season::listHeadings(kRepeatList, kInitialList);
-const auto kCounts = season::counts(kRepeatList, kInitialList);
-const StyleList kLists[] = {
-    {"rpt003", kRepeatList, kListWidth, season::kRepeatFlowSets, season::kMarks},
-    {"x06", kInitialList, kListWidth, season::kInitialSets, ""},
-};
+const season::Lists kLists(172.8, 227.5, 53.7);
 
 constexpr Heading kHeadings[] = {
     {3.2, "Range (Collection) ", "rx001"}, {37.8, "Cd "}, {50.5, "Ship  / mode "},
@@ -25,26 +19,25 @@ constexpr Heading kHeadings[] = {
 };
 
 const Season kSeason{
-    kLists, nullptr, kListHeadings, kCounts, season::kBox, {"Repeat:  ", "Flow:  ", "Initial:  "},
+    kLists.lists, nullptr, kLists.headings, kLists.counts, season::kBox, {"Repeat:  ", "Flow:  ", "Initial:  "},
     true, true, false,   // subtotals, pictures, tip
     false, false,        // by SO delivery date, out counts
     &stagecode03,
 };
 
-const Layout kLayout{
-    kColumns, kHeadings, season::kItemHeadings, seven::kFields,
-    57.9, 207.7,              // title
-    37.8, 42.3, 14.8, 123.0,  // code, date, memo width, notepad width
-    0, 10.0, 28.0,            // range count (hidden), new001, rx002
-    95.3, 156.3,              // Ttl edges
-    {157.4, 162.7, 167.5},    // colours
-    {84.6, 151.0},            // sub-report Ttl edges
-    {152.4, 157.7, 162.5}, 38.4,
-    282.3, 167.5,
-    "Notepad: - Revision for flow style(s)   ",
-    false,
-    &kSeason,
-};
+// The seven-status order-out layout with the season's columns and headings.
+Layout layout()
+{
+    Layout l = season::on(seven::kLayout, kHeadings, kSeason);
+    l.columns = kColumns;
+    l.itemHeadings = season::kItemHeadings;
+    l.colourLeft[0] = 157.4;
+    l.colourLeft[1] = 162.7;
+    l.colourLeft[2] = 167.5;
+    l.itemColourLeft[2] = 162.5;
+    return l;
+}
+const Layout kLayout = layout();
 
 // Every customer but SALL and AFGH: the plant's procedure, labels always
 // rewritten, SO dates, "SALL1" handed to Tfrmordersummary_0.

@@ -40,6 +40,21 @@ inline constexpr FieldColumn kFields[] = {
     {"ppDBText10", "DCDATE", 41.8, 8, 5}, {"ppDBText8", "DUEDT", 50.0, 11, 5}, {"ppDBText11", "SHPM", 61.4, 9, 5},
 };
 
+
+inline constexpr Layout kLayout{
+    kColumns, kHeadings, kItemHeadings, kFields,
+    57.9, 205.8,           // title
+    37.8, 41.8, 31, 123.0,   // code, date, memo width, notepad width
+    0, 10.0, 28.0,         // range count (hidden), new001, rx002
+    95.3, 137.0,           // Ttl edges
+    {137.8, 143.1, 147.9}, // colours
+    {69.4, 112.2},         // sub-report Ttl edges
+    {113.0, 118.3, 123.0}, 37.8,
+    282.3, 128.6,
+    "Notepad: - Revision for out   ",
+    false,
+    nullptr,
+};
 } // namespace paired
 
 namespace seven {
@@ -81,6 +96,21 @@ inline constexpr FieldColumn kFields[] = {
     {"ppDBText10", "DCDATE", 42.3, 8, 5}, {"ppDBText11", "SHPM", 50.5, 8.5, 5},
 };
 
+
+inline constexpr Layout kLayout{
+    kColumns, kHeadings, kItemHeadings, kFields,
+    59.3, 206.1,            // title
+    38.4, 42.3, 14.8, 123.0,  // code, date, memo width, notepad width
+    13.0, 20.1, 30.2,       // range count, new001, rx002
+    95.3, 156.3,            // Ttl edges
+    {157.7, 163.0, 165.0},  // colours
+    {84.6, 151.0},          // sub-report Ttl edges
+    {152.4, 157.7, 161.0}, 38.4,
+    282.3, 167.5,
+    "Notepad: - Reason for out    ",
+    true,
+    nullptr,
+};
 } // namespace seven
 
 // The season layouts of the seven statuses (Tfrmordersummary_02 and _03): two
@@ -119,24 +149,47 @@ inline std::array<StatusColumn, 7> columns(double dx)
     return c;
 }
 
-// The headings of the two lists and the style counts below them.
-inline std::array<Heading, 7> listHeadings(double repeatLeft, double initialLeft)
+// The two style lists (repeat and flow, initial) with their headings and
+// the style counts below them.
+struct Lists {
+    Lists(double repeatLeft, double initialLeft, double width)
+    {
+        const double step = (initialLeft - repeatLeft) / 6;
+        headings = {{{repeatLeft, "Nr of Style/Style#  / Repeat / Chkg(!) "},
+                     {repeatLeft + step, " / Chkd  / NC(^)  "},
+                     {repeatLeft + 2 * step, " /  / Rvs(*) "},
+                     {repeatLeft + 3 * step, " / Flow / Chkg(!) "},
+                     {repeatLeft + 4 * step, " / Chkd  / NC(^)  "},
+                     {repeatLeft + 5 * step, " /  / Rvs(*) "},
+                     {initialLeft, " / Initial / [Changing check not apply to this field]  "}}};
+        const char* letters[] = {"P", "Q", "T", "G", "O", "R", "N"};
+        const char* names[] = {"z001", "z002", "z003", "z004", "z005", "z006", "z007"};
+        for (size_t i = 0; i < counts.size(); ++i)
+            counts[i] = {names[i], letters[i], headings[i].left};
+        lists = {{{"rpt003", repeatLeft, width, kRepeatFlowSets, kMarks}, {"x06", initialLeft, width, kInitialSets, ""}}};
+    }
+    std::array<Heading, 7> headings;
+    std::array<StyleCount, 7> counts;
+    std::array<StyleList, 2> lists;
+};
+
+inline constexpr const char* kNotepad = "Notepad: - Revision for flow style(s)   ";
+
+// A season layout on an order-out one: its range headings, the title of the
+// season summaries, the notepad of the revisions, the totals row's words.
+inline Layout on(const Layout& base, std::span<const Heading> headings, const Season& s)
 {
-    const double step = (initialLeft - repeatLeft) / 6;
-    return {{{repeatLeft, "Nr of Style/Style#  / Repeat / Chkg(!) "},
-             {repeatLeft + step, " / Chkd  / NC(^)  "},
-             {repeatLeft + 2 * step, " /  / Rvs(*) "},
-             {repeatLeft + 3 * step, " / Flow / Chkg(!) "},
-             {repeatLeft + 4 * step, " / Chkd  / NC(^)  "},
-             {repeatLeft + 5 * step, " /  / Rvs(*) "},
-             {initialLeft, " / Initial / [Changing check not apply to this field]  "}}};
-}
-inline std::array<StyleCount, 7> counts(double repeatLeft, double initialLeft)
-{
-    const double step = (initialLeft - repeatLeft) / 6;
-    return {{{"z001", "P", repeatLeft}, {"z002", "Q", repeatLeft + step}, {"z003", "T", repeatLeft + 2 * step},
-             {"z004", "G", repeatLeft + 3 * step}, {"z005", "O", repeatLeft + 4 * step}, {"z006", "R", repeatLeft + 5 * step},
-             {"z007", "N", initialLeft}}};
+    Layout l = base;
+    l.headings = headings;
+    l.titleLeft = 57.9;
+    l.titleRight = 207.7;
+    l.cdLeft = 37.8;
+    l.newLeft = paired::kLayout.newLeft;
+    l.wordLeft = paired::kLayout.wordLeft;
+    l.notepadCaption = kNotepad;
+    l.seven = false;
+    l.season = &s;
+    return l;
 }
 } // namespace season
 
