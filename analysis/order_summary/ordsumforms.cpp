@@ -5,6 +5,7 @@
 #include "analysis/order_summary/Tfrmordersummary_01.h"
 #include "analysis/order_summary/Tfrmordersummary_02.h"
 #include "analysis/order_summary/Tfrmordersummary_03.h"
+#include "platform/data/writeregistry.h"
 
 void registerOrderSummaryForms()
 {
@@ -15,4 +16,7 @@ void registerOrderSummaryForms()
     RegisterForm(QStringLiteral("Tfrmordersummary_02"), frmordersummary_02, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmordersummary_03"), frmordersummary_03, {{FormOwner::None, ShowAs::None, {}, false}});
     RegisterForm(QStringLiteral("Tfrmordersummary_0"), frmordersummary_0, {{FormOwner::None, ShowAs::None, {}, false}});
+    WriteRegistry::declareWorkTable(QStringLiteral("tbl_tmp_ordsummary"),
+                                    QStringLiteral("the procedures' rows of a run, whose style-item and range labels "
+                                                   "the generators rewrite"));
 }
