@@ -324,6 +324,25 @@ TEST_F(SeasonSummary, OutSummaryAndEmptyRuns)
     expectInPdf({"Order Summary Status", "# of DC date = 0", "0 (Initial 0)", "Turnover(HKD): 0.00"});
 }
 
+TEST_F(SeasonSummary, RewriteKeepsRowsWithoutMarks)
+{
+    marked();
+    // N1 without a range has no marks; F2 of another product letter gets no word
+    RunSql("update tbl_ord_prj set jhrs2 = null where cust = 'ZQOS' and cstyle = 'N1'");
+    RunSql("update tbl_ord_prj set flag6 = 'X' where cust = 'ZQOS' and cstyle = 'F2'");
+    run(OrderSummaryGenerator::Single, "ZQOS");
+    auto item = [](const char* style) {
+        return SqlValue("select list(distinct coalesce(jhrs1, '-') || '|' || coalesce(jhrs2, '-')) from tbl_tmp_ordsummary "
+                        "where cust = 'ZQOS' and cstyle = :x1 and tm = (select max(tm) from tbl_tmp_ordsummary)",
+                        {QString::fromLatin1(style)})
+            .toString();
+    };
+    EXPECT_EQ(item("N1"), "Fashion|-");
+    EXPECT_EQ(item("F2"), "Core|Daily");
+    EXPECT_EQ(item("F1"), "Core Bra|Daily");
+    EXPECT_EQ(item("N2"), "Fashion Knicker|Lace (old)");
+}
+
 TEST(SeasonLabels, MarksGiveItemAndRange)
 {
     struct Case {
