@@ -48,6 +48,43 @@ inline constexpr SqlText texts[] = {
     {"notesByRange",
      "select distinct jhrs2,rvs,min(cstyle) as cstyle from tbl_tmp_ordsummary where tm=:x1 and rvs>'' "
      "group by jhrs2,rvs order by 3,1,2"},
+    // season layouts: the range row also by SO delivery date (x7)
+    {"rangeStylesDue",
+     "select distinct onr,bku,cstyle,pjc1 from tbl_tmp_ordsummary where tm=:x1 and jhrs2=:x2 and onr in (:x5,:x6) "
+     "and fc=:x3 and dcdate=:x4 and duedt=:x7 and cstyle is not null order by cstyle,onr"},
+    {"rangeCountsDue",
+     "select count(distinct cstyle) as s1,sum(scqty) as s2 from tbl_tmp_ordsummary where tm=:x1 and jhrs2=:x2 "
+     "and onr in (:x5,:x6) and fc=:x3 and dcdate=:x4 and duedt=:x7"},
+    {"rangeColoursDue",
+     "select count(distinct acol) as s2 from tbl_tmp_ordsummary where tm=:x1 and jhrs2=:x2 and con in (:x5,:x6) "
+     "and fc=:x3 and dcdate=:x4 and duedt=:x7"},
+    {"itemAll", "select count(distinct cstyle) as s1,sum(scqty) as s2 from tbl_tmp_ordsummary where tm=:x1 and jhrs1=:x2"},
+    {"runAll", "select count(distinct cstyle) as s1,sum(scqty) as s2,sum(tprc) as s3 from tbl_tmp_ordsummary where tm=:x1"},
+    {"runByFc", "select fc,sum(scqty) as s1 from tbl_tmp_ordsummary where tm=:x1 group by fc"},
+    {"runByBku", "select bku,sum(scqty) as s1 from tbl_tmp_ordsummary where tm=:x1 group by bku"},
+    {"timeTable",
+     "select distinct pjc1,sdt,sdt1,sdt2,sdt3,sdt4,sdt5,sdt6,sdt7,sdt8,sdt9 from tbl_tmp_ordsummary_02 "
+     "where cust=:x1 and season=:x2"},
+    {"actualDates",
+     "select dcdate1,count(distinct jhrs) as cnt from tbl_tmp_ordsummary where tm=:x1 and dcdate1 is not null "
+     "group by dcdate1 order by dcdate1"},
+    {"outCounts",
+     "select count(distinct jhrs1) as x1,count(distinct cstyle) as x2 from tbl_ord_prj where jhrs=:x1 and tout=1"},
+    // the generators
+    {"genSummary", "execute procedure sp_gen_tmpordsummary(:x1,:x2,:x3)"},
+    {"genPlant", "execute procedure sp_gen_tmpordsummary_fty(:x1,:x2,:x3,:x4,:x5)"},
+    {"genAll", "execute procedure sp_gen_tmpordsummary_all(:x1,:x2,:x3,:x4)"},
+    {"genNew", "execute procedure sp_gen_tmpordsummary_new(:x1,:x2,:x3,:x4)"},
+    {"genOut", "execute procedure sp_gen_tmpordsummary_out(:x1,:x2,:x3)"},
+    {"genStage", "execute procedure sp_gen_tmpordsummary_01(:x1,:x2,:x3)"},
+    {"genBase", "execute procedure SP_UPD_ORDSUMMARY_TTL_BASE(:x1,:x2,:x3,:x4)"},
+    {"projectionBounds", "select min(season) as s4,min(seq) as s5 from tbl_tmp_ordsummary_01 where jcpo='PJ'"},
+    {"labelRows", "select distinct cstyle,flag6,fmarks1 from tbl_tmp_ordsummary where tm=:x1"},
+    {"labelUpdate", "update tbl_tmp_ordsummary set jhrs1=:x1,jhrs2=:x2 where tm=:x3 and cstyle=:x4 and flag6=:x5"},
+    {"seasonItems",
+     "select distinct tm,jhrs1 from tbl_tmp_ordsummary where tm=:x1 union select tm,jhrs1 from tbl_tmp_ordsummary_05 "
+     "where tm=:x2"},
+    {"seasonStage", "select pjc1,jcpo from tbl_tmp_ordsummary_01 where cust=:x1 and season=:x2"},
     // season codes
     {"seasonCodes", "select code,season_new,dsc from sp_season_codes(:x1)"},
     {"seasonLong", "select f_season_new(:x1) as season_new,f_season_dsc(:x1) as dsc from rdb$database"},

@@ -1,6 +1,7 @@
 #include "app/analysis/analysisopen.h"
 
 #include "platform/ui/dbcontrols.h"
+#include "platform/ui/radiogroup.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -192,3 +193,18 @@ TForm* OpenOptPerfCuPeByWs() { return openAnalysisChart("Tfrmprod_ws", AnalysisR
 TForm* OpenProductivityByFactory() { return openAnalysisChart("Tfrmprod_fty", AnalysisRange::Months); }
 TForm* OpenProductionEffByWs() { return openAnalysisChart("Tfrmprodc_ws", AnalysisRange::Months); }
 TForm* OpenOnHoldByWs() { return openAnalysisChart("Tfrmonhold_ws", AnalysisRange::Dates); }
+
+TForm* RunOrderSummary(OrderSummaryGenerator generator, const OrderSummaryOptions& o)
+{
+    const char* id = generator == OrderSummaryGenerator::SallAfgh ? "Tfrmordersummary_02"
+                     : generator == OrderSummaryGenerator::Single ? "Tfrmordersummary_03"
+                                                                   : "Tfrmordersummary_0";
+    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::None), [&](TForm& f) {
+        setComboText(f, "ComboBox1", o.season);
+        setComboText(f, "ComboBox2", o.cust);
+        setComboText(f, "ComboBox3", o.plant);
+        Member<RadioGroup>(f, QStringLiteral("rg01")).setItemIndex(o.source);
+        Member<RadioGroup>(f, QStringLiteral("xh1")).setItemIndex(o.kind);
+        Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
+    });
+}

@@ -4,9 +4,10 @@
 // "<caption> - not built yet".
 #include "platform/ui/awaitedforms.h"
 
+#include <QString>
+
 class QDate;
 class QDateTime;
-class QString;
 class TForm;
 
 // The forms, for the registration that awaits them.
@@ -33,6 +34,9 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmprod_fty", "Productivity Eff% by Factory"},
     {"Tfrmprodc_ws", "Production Eff% by Ws"},
     {"Tfrmonhold_ws", "On-hold Time Analysis (by Ws)"},
+    {"Tfrmordersummary_02", "Season Order Summary"},
+    {"Tfrmordersummary_03", "Season Order Summary (Single Customer)"},
+    {"Tfrmordersummary_0", "Season Order Summary (Paired Statuses)"},
 };
 
 // The analysis reports hub, shown.
@@ -90,3 +94,18 @@ TForm* OpenOptPerfCuPeByWs();
 TForm* OpenProductivityByFactory();
 TForm* OpenProductionEffByWs();
 TForm* OpenOnHoldByWs();
+// The season order-summary generators, driven hidden: Tfrmordersummary_02
+// (customers SALL and AFGH), Tfrmordersummary_03 (the other customers) and
+// Tfrmordersummary_0 (the customer text "SALL1", handed on by _03).
+enum class OrderSummaryGenerator { SallAfgh, Single, Sall1 };
+struct OrderSummaryOptions {
+    QString season;
+    QString cust;
+    QString plant;
+    int source = 0;   // item of "Talvex", "Ornix"
+    int kind = 0;     // item of "Summary", "Out Summary"
+};
+// Creates the generator with no owner when its variable is empty, copies the
+// options into its controls and runs its Preview (the summary's or the
+// order-out report, not shown otherwise).
+TForm* RunOrderSummary(OrderSummaryGenerator generator, const OrderSummaryOptions& options);

@@ -12,7 +12,7 @@ namespace {
 
 using Print = OrdSumTest;
 
-QString caption(ordsum::OrderOutForm* f, const char* name)
+QString caption(ordsum::SummaryForm* f, const char* name)
 {
     return f->ppReport1->Component<ReportLabel>(QString::fromLatin1(name))->Caption;
 }
@@ -30,7 +30,7 @@ void expectInPdf(const QString& pdf, std::initializer_list<const char*> texts)
         EXPECT_TRUE(flat.contains(QString::fromUtf8(t).simplified())) << t << "\n" << pdf.toStdString();
 }
 
-void expectLabels(ordsum::OrderOutForm* f, std::initializer_list<Expect> list)
+void expectLabels(ordsum::SummaryForm* f, std::initializer_list<Expect> list)
 {
     for (const Expect& e : list)
         EXPECT_EQ(caption(f, e.label), QLatin1String(e.text)) << e.label;
