@@ -1,6 +1,7 @@
 #include "analysis/analysisforms.h"
 
 #include "analysis/order_summary/ordsumforms.h"
+#include "analysis/timeeff/timeeffforms.h"
 #include "analysis/workforce_balance/wkfforms.h"
 
 // Each family of the area registers its forms, openers and write descriptions
@@ -9,4 +10,5 @@ void registerAnalysisForms()
 {
     registerWorkforceBalanceForms();
     registerOrderSummaryForms();
+    registerTimeEffForms();
 }

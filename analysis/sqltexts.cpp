@@ -1,10 +1,11 @@
 #include "analysis/sqltexts.h"
 
 #include "analysis/order_summary/ordsum_sql.h"
+#include "analysis/timeeff/timeeff_sql.h"
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "analysis/workforce_balance/wkf_sql.h"
 
 std::vector<SqlFamily> analysisSqlTexts()
 {
-    return {{"wkf", wkf_sql::texts}, {"lbday", lbday_sql::texts}, {"ordsum", ordsum_sql::texts}};
+    return {{"wkf", wkf_sql::texts}, {"lbday", lbday_sql::texts}, {"ordsum", ordsum_sql::texts}, {"timeeff", timeeff_sql::texts}};
 }

@@ -165,3 +165,28 @@ bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cu
                        });
     return printed;
 }
+
+TForm* OpenTimeEfficiency()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmtimeeff_new"), options(FormOwner::None, ShowAs::Maximized));
+}
+
+TForm* OpenTimeEfficiencyByMonth()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmtimeeff"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenSewerWorkingHours()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmsewerwkhrs"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
+        setComboText(f, "ComboBox1", QStringLiteral("SL"));
+        const QDate today = QDate::currentDate();
+        setDate(f, "DateEdit1", QDate(today.year(), today.month(), 1));
+        setDate(f, "DateEdit2", today.addDays(-2));
+    });
+}
+
+TForm* OpenOutputFaeSah()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmoutput_faesah"), options(FormOwner::None, ShowAs::Maximized));
+}

@@ -27,6 +27,10 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmlineeff", "Line's Time Eff%"},
     {"Tfrmordersummary_01", "Order Out Summary"},
     {"Tfrmordersummary1", "Order Out Summary (Repeat)"},
+    {"Tfrmtimeeff_new", "Labor's Time Efficiency"},
+    {"Tfrmtimeeff", "Labor's Time Efficiency"},
+    {"Tfrmsewerwkhrs", "Working Hours of Sewer"},
+    {"Tfrmoutput_faesah", "Output & SAH (FAE) by Customer"},
 };
 
 // The analysis reports hub, shown.
@@ -73,3 +77,14 @@ enum class OrderOutLayout { Paired, Seven };
 // customer and season on the hidden report form of the layout; false when the
 // run has no rows or the form is not built (nothing printed).
 bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cust, const QString& season);
+
+// Labor's Time Efficiency by day, maximised (the analysis reports hub).
+TForm* OpenTimeEfficiency();
+// Labor's Time Efficiency by month, shown (the hub's Ctrl+Alt+L).
+TForm* OpenTimeEfficiencyByMonth();
+// Working Hours of Sewer: factory "SL", From the first day of the current
+// month, To today - 2 days, the period listed; shown (the reports
+// enhancement hub).
+TForm* OpenSewerWorkingHours();
+// Output & SAH (FAE) by Customer, maximised (the analysis reports hub).
+TForm* OpenOutputFaeSah();
