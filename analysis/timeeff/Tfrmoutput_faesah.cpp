@@ -15,8 +15,8 @@
 FormVar<Tfrmoutput_faesah> frmoutput_faesah;
 
 namespace {
-const char* const kParts[] = {"TPSAH", "TFSAH", "TASAH", "TESAH"};
-}
+const char* const kFaeParts[] = {"TPSAH", "TFSAH", "TASAH", "TESAH"};
+} // namespace
 
 Tfrmoutput_faesah::Tfrmoutput_faesah(QWidget* parent) : TForm(parent, FormStyle::Normal)
 {
@@ -28,6 +28,8 @@ Tfrmoutput_faesah::Tfrmoutput_faesah(QWidget* parent) : TForm(parent, FormStyle:
     ui->ComboBox1->setCharCase(CharCase::UpperCase);
     ui->ComboBox1->addItems({QStringLiteral("SL"), QStringLiteral("RX"), QStringLiteral("CL")});
     ui->ComboBox1->setEditText(QStringLiteral("SL"));
+    ui->xh1->setItemIndex(0);
+    ui->xh2->setItemIndex(0);
 
     DataGrid* g = ui->cxGrid1;
     g->setDataSource(DataSource1);
@@ -72,12 +74,12 @@ void Tfrmoutput_faesah::BitBtn1Click()
     DataGrid* g = ui->cxGrid1;
     g->beginUpdate();
     if (!own) {
-        for (const char* p : kParts) g->column(QString::fromLatin1(p)).setVisible(false);
+        for (const char* p : kFaeParts) g->column(QString::fromLatin1(p)).setVisible(false);
     } else if (byWo) {
-        for (const char* p : kParts) g->column(QString::fromLatin1(p)).setVisible(false);
+        for (const char* p : kFaeParts) g->column(QString::fromLatin1(p)).setVisible(false);
         g->column(QStringLiteral("LINE")).setVisible(true);
     } else {
-        for (const char* p : kParts) g->column(QString::fromLatin1(p)).setVisible(true);
+        for (const char* p : kFaeParts) g->column(QString::fromLatin1(p)).setVisible(true);
         g->column(QStringLiteral("LINE")).setVisible(false);
     }
     g->endUpdate();

@@ -17,7 +17,7 @@ FormVar<Tfrmsewerwkhrs> frmsewerwkhrs;
 
 namespace {
 
-QFont arial(double pt, bool bold = false)
+QFont sewerFont(double pt, bool bold = false)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(pt);
@@ -25,7 +25,7 @@ QFont arial(double pt, bool bold = false)
     return f;
 }
 
-QString two(double v) { return FormatFloat(QStringLiteral("#,0.00"), v); }
+QString sewerTwo(double v) { return FormatFloat(QStringLiteral("#,0.00"), v); }
 
 } // namespace
 
@@ -148,8 +148,8 @@ void Tfrmsewerwkhrs::DataSource1DataChange()
         const double h = hrs.toDouble(), sah = Query2->FieldByName(QStringLiteral("x2"))->AsFloat();
         g->column(QStringLiteral("DT1")).setFooterValue(
             0, QStringLiteral("up-to: ") + Query2->FieldByName(QStringLiteral("dt"))->AsDate().toString(QStringLiteral("yyyy-MM-dd")));
-        g->column(QStringLiteral("ONDUTYHRS")).setFooterValue(0, two(h));
-        g->column(QStringLiteral("PRDHRS")).setFooterValue(0, two(sah));
+        g->column(QStringLiteral("ONDUTYHRS")).setFooterValue(0, sewerTwo(h));
+        g->column(QStringLiteral("PRDHRS")).setFooterValue(0, sewerTwo(sah));
         g->column(QStringLiteral("EFF")).setFooterValue(0, FormatFloat(QStringLiteral("0.00"), h > 0 ? sah * 100 / h : 0.0));
     }
     Query2->Close();
@@ -185,7 +185,7 @@ void Tfrmsewerwkhrs::buildReport()
     auto lab = [](ReportBand* b, const QString& name, const QString& text, double l, double t, double w, double pt, bool bold,
                   TextAlign a = TextAlign::Left) {
         ReportLabel* x = b->addLabel(name, text, l, t, w, pt / 2 + 1);
-        x->Font = arial(pt, bold);
+        x->Font = sewerFont(pt, bold);
         x->Alignment = a;
         x->AutoSize = false;
         return x;
@@ -200,7 +200,7 @@ void Tfrmsewerwkhrs::buildReport()
     lab(h, QStringLiteral("title001"), QString(), 90, 0, 70, 12, true);
     lab(h, QStringLiteral("ppLabel2"), QStringLiteral("Factory "), 0, 8, 18, 9, false);
     auto* fty = h->addDBText(QStringLiteral("ppDBText1"), QStringLiteral("TPLANT"), 18, 8, 20, 5);
-    fty->Font = arial(9, true);
+    fty->Font = sewerFont(9, true);
     lab(h, QStringLiteral("ppLabel3"), QStringLiteral("Period "), 50, 8, 16, 9, false);
     lab(h, QStringLiteral("dt001"), QString(), 66, 8, 80, 9, true);
     const char* const heads[] = {"Period ", "Total On-duty Working Hrs ", "Total Production SAH ", "Eff % "};
@@ -220,17 +220,17 @@ void Tfrmsewerwkhrs::buildReport()
     for (int i = 0; i < 4; ++i) {
         auto* t = d->addDBText(QStringLiteral("d_%1").arg(QLatin1String(fields[i])), QString::fromLatin1(fields[i]), cols[i], 0.5, cw, 4,
                                QString::fromLatin1(formats[i]));
-        t->Font = arial(8);
+        t->Font = sewerFont(8);
         t->Alignment = i ? TextAlign::Right : TextAlign::Left;
     }
     // the month line of the summary layout
     ReportBand* mf = gm->Footer();
     mf->Height = 5;
     auto* yr = mf->addDBText(QStringLiteral("m_yr"), QStringLiteral("YR"), 0, 0.5, 10, 4);
-    yr->Font = arial(8);
+    yr->Font = sewerFont(8);
     lab(mf, QStringLiteral("m_dash"), QStringLiteral("- "), 10, 0.5, 4, 8, false);
     auto* mn = mf->addDBText(QStringLiteral("m_mn"), QStringLiteral("MN"), 14, 0.5, 8, 4);
-    mn->Font = arial(8);
+    mn->Font = sewerFont(8);
     lab(mf, QStringLiteral("duty001"), QString(), cols[1], 0.5, cw, 8, false, TextAlign::Right);
     lab(mf, QStringLiteral("prd001"), QString(), cols[2], 0.5, cw, 8, false, TextAlign::Right);
     lab(mf, QStringLiteral("eff001"), QString(), cols[3], 0.5, cw, 8, false, TextAlign::Right);
@@ -242,8 +242,8 @@ void Tfrmsewerwkhrs::buildReport()
         const QVariant h = Query2->IsEmpty() ? QVariant() : Query2->FieldByName(QStringLiteral("x1"))->Value();
         const QVariant s = Query2->IsEmpty() ? QVariant() : Query2->FieldByName(QStringLiteral("x2"))->Value();
         Query2->Close();
-        r->Component<ReportLabel>(QStringLiteral("duty001"))->Caption = h.isNull() ? QString() : two(h.toDouble());
-        r->Component<ReportLabel>(QStringLiteral("prd001"))->Caption = s.isNull() ? QString() : two(s.toDouble());
+        r->Component<ReportLabel>(QStringLiteral("duty001"))->Caption = h.isNull() ? QString() : sewerTwo(h.toDouble());
+        r->Component<ReportLabel>(QStringLiteral("prd001"))->Caption = s.isNull() ? QString() : sewerTwo(s.toDouble());
         r->Component<ReportLabel>(QStringLiteral("eff001"))->Caption =
             FormatFloat(QStringLiteral("0.00"), !h.isNull() && h.toDouble() > 0 ? s.toDouble() * 100 / h.toDouble() : 0.0);
     };

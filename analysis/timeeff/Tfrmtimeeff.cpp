@@ -14,14 +14,14 @@ FormVar<Tfrmtimeeff> frmtimeeff;
 
 namespace {
 
-struct MonthCol {
+struct TmeffMonthCol {
     const char* field;
     const char* title;
     const char* format;
     bool average;
 };
 
-const MonthCol kCols[] = {
+const TmeffMonthCol kMonthCols[] = {
     {"YR", "     Year     年度", "", false},
     {"MN", "    Month     月份", "", false},
     {"SAH", "W/A SAH   加權平均SAH", "0.0000", false},
@@ -36,11 +36,11 @@ const MonthCol kCols[] = {
     {"LB6WF", "WF  勞動力|LB6", "0.0", false},
 };
 
-const QString kCjk = QStringLiteral("Noto Sans CJK TC");
+const QString kMonthCjk = QStringLiteral("Noto Sans CJK TC");
 
-QFont cjk(double pt, bool bold = false)
+QFont monthCjk(double pt, bool bold = false)
 {
-    QFont f(kCjk);
+    QFont f(kMonthCjk);
     f.setPointSizeF(pt);
     f.setBold(bold);
     return f;
@@ -56,7 +56,7 @@ Tfrmtimeeff::Tfrmtimeeff(QWidget* parent) : TForm(parent, FormStyle::Normal)
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
     ui = new Ui::Tfrmtimeeff;
     ui->setupUi(this);
-    setFont(QFont(kCjk, 9));
+    setFont(QFont(kMonthCjk, 9));
     ui->ComboBox1->setCharCase(CharCase::UpperCase);
     ui->ComboBox1->addItems({QStringLiteral("SL"), QStringLiteral("FJ"), QStringLiteral("GG"), QStringLiteral("RX"), QStringLiteral("CG")});
     ui->ComboBox1->setEditText(QStringLiteral("SL"));
@@ -90,7 +90,7 @@ void Tfrmtimeeff::buildGrid()
     g->setExistingRowsOnly();
     g->setShowFooter(true);
     g->beginUpdate();
-    for (const MonthCol& c : kCols) {
+    for (const TmeffMonthCol& c : kMonthCols) {
         GridColumn& col = g->addColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title), 80);
         if (*c.format) col.setDisplayFormat(QString::fromLatin1(c.format));
         col.setFooterType(c.average ? FooterType::Avg : FooterType::None);
@@ -180,7 +180,7 @@ void Tfrmtimeeff::buildReport()
     auto lab = [](ReportBand* b, const QString& name, const QString& text, double l, double t, double wd, double pt, bool bold,
                   TextAlign a = TextAlign::Left) {
         ReportLabel* x = b->addLabel(name, text, l, t, wd, pt / 2 + 1);
-        x->Font = cjk(pt, bold);
+        x->Font = monthCjk(pt, bold);
         x->Alignment = a;
         x->AutoSize = false;
         return x;
@@ -191,17 +191,17 @@ void Tfrmtimeeff::buildReport()
     lab(h, QStringLiteral("ppLabel2"), QStringLiteral("工時效率報表"), 0, 6, w, 12, true, TextAlign::Center);
     lab(h, QStringLiteral("ppLabel3"), QStringLiteral("Factory: "), 0, 13, 16, 8, false);
     auto* fty = h->addDBText(QStringLiteral("ppDBText1"), QStringLiteral("TPLANT"), 16, 13, 20, 4);
-    fty->Font = cjk(8, true);
+    fty->Font = monthCjk(8, true);
     lab(h, QStringLiteral("ppLabel4"), QStringLiteral("Printed On: "), w - 75, 13, 20, 8, false);
     auto* when = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), w - 55, 13, 35, 4);
     when->VarType = ReportSystemVariable::PrintDateTime;
     when->DisplayFormat = QStringLiteral("yyyy-MM-dd hh:nn");
-    when->Font = cjk(8);
+    when->Font = monthCjk(8);
     lab(h, QStringLiteral("ppLabel5"), QStringLiteral("Page: "), w - 20, 13, 9, 8, false);
     auto* page = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), w - 11, 13, 11, 4);
     page->VarType = ReportSystemVariable::PageNoDesc;
     page->DisplayFormat = QStringLiteral("%1/%2");
-    page->Font = cjk(8);
+    page->Font = monthCjk(8);
     struct Col { const char* field; const char* format; double width; QStringList heads; };
     const Col cols[] = {
         {"YR", "", 12, {"Year ", "年度  "}},
@@ -233,7 +233,7 @@ void Tfrmtimeeff::buildReport()
         }
         auto* t = d->addDBText(QStringLiteral("d_%1").arg(QLatin1String(c.field)), QString::fromLatin1(c.field), x, 0.5, c.width, 4,
                                QString::fromLatin1(c.format));
-        t->Font = cjk(7.5);
+        t->Font = monthCjk(7.5);
         t->Alignment = i < 2 ? TextAlign::Center : TextAlign::Right;
         if (QLatin1String(c.field) == QLatin1String("CU") || QLatin1String(c.field) == QLatin1String("TMEFF")
             || QLatin1String(c.field) == QLatin1String("EFF")) {
@@ -241,7 +241,7 @@ void Tfrmtimeeff::buildReport()
             a->DataField = QString::fromLatin1(c.field);
             a->DBCalcType = ReportDBCalc::Average;
             a->DisplayFormat = QStringLiteral("#,0.00;-#,0.00");
-            a->Font = cjk(7.5, true);
+            a->Font = monthCjk(7.5, true);
             a->Alignment = TextAlign::Right;
         }
         x += c.width;

@@ -20,7 +20,7 @@ FormVar<Tfrmtimeeff_new> frmtimeeff_new;
 
 namespace {
 
-struct DayCol {
+struct TmeffDayCol {
     const char* field;
     const char* title;
     const char* format;
@@ -28,7 +28,7 @@ struct DayCol {
     FooterType footer;   // Sum, StaticText (set by code) or None
 };
 
-const DayCol kCols[] = {
+const TmeffDayCol kDayCols[] = {
     {"DT1", "Date", "", false, FooterType::StaticText},
     {"SAH", "W/A SAH", "0.0000", false, FooterType::StaticText},
     {"TQTY", "Ttl Output (pc)", "", false, FooterType::Sum},
@@ -49,7 +49,7 @@ const DayCol kCols[] = {
     {"LB6WF", "Work Force|LB6", "0.0", false, FooterType::StaticText},
 };
 
-double num(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
+double dayNum(const QVariant& v) { return v.isNull() ? 0.0 : v.toDouble(); }
 
 } // namespace
 
@@ -99,7 +99,7 @@ void Tfrmtimeeff_new::buildGrid()
     g->setShowFooter(true);
     g->beginUpdate();
     const QColor tint(242, 249, 162);
-    for (const DayCol& c : kCols) {
+    for (const TmeffDayCol& c : kDayCols) {
         GridColumn& col = g->addColumn(QString::fromLatin1(c.field), QString::fromLatin1(c.title), 70);
         col.setReadOnly(!c.editable);
         if (*c.format) col.setDisplayFormat(QString::fromLatin1(c.format));
@@ -142,7 +142,7 @@ void Tfrmtimeeff_new::QuerySHRSChange(Field&)
 {
     auto v = [this](const char* n) { return Query1->FieldByName(QString::fromLatin1(n))->Value(); };
     auto set = [this](const char* n, const QVariant& x) { Query1->FieldByName(QString::fromLatin1(n))->setValue(x); };
-    const double h = num(v("shrs"));
+    const double h = dayNum(v("shrs"));
     const QVariant tsah = v("tsah"), eff = v("eff"), cu = v("cu"), pe1 = v("pe1");
     if (h > 0) {
         const QVariant tmeff = tsah.isNull() ? QVariant() : QVariant(tsah.toDouble() * 100 / h);
@@ -161,7 +161,7 @@ void Tfrmtimeeff_new::QuerySHRSChange(Field&)
 
 void Tfrmtimeeff_new::QuerySHRS1Change(Field&)
 {
-    const double h1 = num(Query1->FieldByName(QStringLiteral("shrs1"))->Value());
+    const double h1 = dayNum(Query1->FieldByName(QStringLiteral("shrs1"))->Value());
     const QVariant tsah = Query1->FieldByName(QStringLiteral("tsah"))->Value();
     Query1->FieldByName(QStringLiteral("tmeff1"))
         ->setValue(h1 > 0 ? (tsah.isNull() ? QVariant() : QVariant(tsah.toDouble() * 100 / h1)) : QVariant(0.0));
@@ -189,7 +189,7 @@ void Tfrmtimeeff_new::refreshFooters()
     DataGrid* g = ui->DBGridEh1;
     const QVariantList values{factory(), ui->DateEdit1->Date(), ui->DateEdit2->Date()};
     auto foot = [g](const char* field, const QString& text) { g->column(QString::fromLatin1(field)).setFooterValue(0, text); };
-    auto fmt = [](const char* pattern, const QVariant& v) { return FormatFloat(QString::fromLatin1(pattern), num(v)); };
+    auto fmt = [](const char* pattern, const QVariant& v) { return FormatFloat(QString::fromLatin1(pattern), dayNum(v)); };
     g->beginUpdate();
     Query2->OpenWith(timeeff_sql::sql("footAverages"), values);
     const bool none = Query2->IsEmpty() || Query2->FieldByName(QStringLiteral("sah"))->IsNull();
@@ -198,9 +198,10 @@ void Tfrmtimeeff_new::refreshFooters()
         foot(f, none ? QStringLiteral("0.00") : fmt("0.00", Query2->FieldByName(QString::fromLatin1(f))->Value()));
     for (const char* f : {"LB3WF", "LB6WF"})
         foot(f, none ? QStringLiteral("0.0") : fmt("0.0", Query2->FieldByName(QString::fromLatin1(f))->Value()));
-    const std::pair<const char*, const char*> ratios[] = {{"footTmeff", "TMEFF"}, {"footTmeff1", "TMEFF1"}};
+    const std::pair<const SqlText*, const char*> ratios[] = {{&timeeff_sql::sql("footTmeff"), "TMEFF"},
+                                                             {&timeeff_sql::sql("footTmeff1"), "TMEFF1"}};
     for (const auto& [text, field] : ratios) {
-        Query2->OpenWith(timeeff_sql::sql(text), values);
+        Query2->OpenWith(*text, values);
         const QVariant r = Query2->IsEmpty() ? QVariant() : Query2->Fields(0)->Value();
         foot(field, r.isNull() ? QStringLiteral("0.00") : FormatFloat(QStringLiteral("0.00"), r.toDouble() * 100));
     }

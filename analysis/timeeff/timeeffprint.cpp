@@ -10,7 +10,7 @@
 #include <QDateTime>
 #include <vector>
 
-namespace {
+namespace timeeffprint_cpp {
 
 const char* const kPlants[] = {"SL", "FJ", "GG", "RX"};
 const char* const kSuffix[] = {"sl", "fj", "gg", "rx"};
@@ -155,9 +155,10 @@ void buildSheet(Report* r, Tfrmtimeeff_new& form, const std::vector<Sheet>& all,
     auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline%1").arg(n + 1));
     pipe->setDataSource(form.DataSource2);
     r->setPipeline(pipe);
+    // sub-reports take the page of the first sheet; their width lays them out
     r->Orientation = QPageLayout::Landscape;
     r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
+    if (n == 0) r->Passes = PassSetting::TwoPass;
 
     // the columns: Year, Month, then the blocks
     const double width = r->contentWidth();
@@ -204,7 +205,7 @@ void buildSheet(Report* r, Tfrmtimeeff_new& form, const std::vector<Sheet>& all,
             label(h, id + QStringLiteral("_h"), c.head, x, 15, cw, 6.5, true, TextAlign::Right);
             if (!c.head2.isEmpty()) label(h, id + QStringLiteral("_h2"), c.head2, x, 19, cw, 6.5, true, TextAlign::Right);
             if (c.kind == ColKind::LastMonth) {
-                label(d, QStringLiteral("%1001").arg(QString::fromLatin1(kSuffix[ci / 2]).toLower()), QStringLiteral("0.00"), x, 0, cw, 6.5,
+                label(d, QString::fromLatin1(kSuffix[ci / 2]) + QStringLiteral("001"), QStringLiteral("0.00"), x, 0, cw, 6.5,
                       false, TextAlign::Right);
             } else {
                 auto* t = d->addDBText(id, c.field.toUpper(), x, 0, cw, 3.5, c.format);
@@ -300,9 +301,7 @@ void buildSheet(Report* r, Tfrmtimeeff_new& form, const std::vector<Sheet>& all,
     }
 }
 
-} // namespace
-
-Report* BuildTimeEffAnalysis(Tfrmtimeeff_new& form)
+Report* build(Tfrmtimeeff_new& form)
 {
     auto* r = new Report(&form, QStringLiteral("ppReport2"));
     r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
@@ -313,7 +312,7 @@ Report* BuildTimeEffAnalysis(Tfrmtimeeff_new& form)
     return r;
 }
 
-bool PrintTimeEffAnalysis(Tfrmtimeeff_new& form, const QDate& d1, const QDate& d2)
+bool print(Tfrmtimeeff_new& form, const QDate& d1, const QDate& d2)
 {
     Report* r = form.ppReport2;
     ClientDataSet* q3 = form.Query3;
@@ -349,3 +348,9 @@ bool PrintTimeEffAnalysis(Tfrmtimeeff_new& form, const QDate& d1, const QDate& d
     r->Print();
     return true;
 }
+
+} // namespace timeeffprint_cpp
+
+Report* BuildTimeEffAnalysis(Tfrmtimeeff_new& form) { return timeeffprint_cpp::build(form); }
+
+bool PrintTimeEffAnalysis(Tfrmtimeeff_new& form, const QDate& d1, const QDate& d2) { return timeeffprint_cpp::print(form, d1, d2); }

@@ -18,7 +18,7 @@ namespace {
 using DayForm = TimeEffTest;
 
 Tfrmtimeeff_new* openDays(TimeEffTest& t, const QString& plant = QStringLiteral("ZZ"), const QDate& d1 = kDay,
-                          const QDate& d2 = kDay.addDays(1))
+                          const QDate& d2 = kDay.addDays(1), bool load = true)
 {
     auto* f = static_cast<Tfrmtimeeff_new*>(OpenTimeEfficiency());
     if (!f) return nullptr;
@@ -26,7 +26,7 @@ Tfrmtimeeff_new* openDays(TimeEffTest& t, const QString& plant = QStringLiteral(
     TimeEffTest::typeInto(formCtl<QComboBox>(f, "ComboBox1"), plant);
     formCtl<DateEdit>(f, "DateEdit1")->setDate2(d1);
     formCtl<DateEdit>(f, "DateEdit2")->setDate2(d2);
-    TimeEffTest::click(f, "BitBtn3");
+    if (load) TimeEffTest::click(f, "BitBtn3");
     (void)t;
     return f;
 }
@@ -130,9 +130,9 @@ TEST_F(DayForm, ExportWritesTheFiveKindsByTheChosenFilter)
     };
     const QStringList csv = read("report.csv").split("\r\n");
     ASSERT_GE(csv.size(), 4);
-    EXPECT_TRUE(csv[0].startsWith("Date,W/A SAH,Ttl Output (pc),Ttl Output Converted to SAH (Std Hr) N.oT (n.a.),")) << csv[0];
-    EXPECT_TRUE(csv[1].startsWith("2031-03-10,0.3816,760,275,290,")) << csv[1];
-    EXPECT_TRUE(csv[3].startsWith("TTL / Ave:,0.4082,980,,400,")) << csv[3];
+    EXPECT_TRUE(csv[0].startsWith("Date,W/A SAH,Ttl Output (pc),Ttl Output Converted to SAH (Std Hr) N.oT (n.a.),")) << csv[0].toStdString();
+    EXPECT_TRUE(csv[1].startsWith("2031-03-10,0.3816,760,275,290,")) << csv[1].toStdString();
+    EXPECT_TRUE(csv[3].startsWith("TTL / Ave:,0.4082,980,,400,")) << csv[3].toStdString();
     EXPECT_TRUE(read("data.xls.txt").contains("2031-03-11\t0.5000\t220\t"));
     EXPECT_TRUE(read("page.htm").contains("<td>0.3816</td>"));
     EXPECT_TRUE(read("doc.rtf").startsWith("{\\rtf1"));
@@ -213,20 +213,21 @@ void printCase()
 TEST_F(DayForm, PreviewPrintsTheFourSheets)
 {
     printCase();
-    Tfrmtimeeff_new* f = openDays(*this, "SL", QDate(2031, 3, 1), QDate(2031, 3, 31));
+    // the factory box plays no part: only the dates do
+    Tfrmtimeeff_new* f = openDays(*this, "ZZ", QDate(2031, 3, 1), QDate(2031, 3, 31), false);
     ASSERT_TRUE(f);
     click(f, "BitBtn2");
-    const QString pdf = lastPdfText().simplified();
-    ASSERT_FALSE(pdf.isEmpty());
-    const char* const titles[] = {
-        "Labor's Time Efficiency Analysis Report (Labor cost control) & Line's Time Efficiency Index comparison",
-        "Labor's Time Efficiency Analysis Report (Labor cost control) - Supplement Sheet",
-        "Line's Time Efficiency Analysis Report (Efficiency Index) - Supplement Sheet"};
-    for (const char* t : titles) EXPECT_TRUE(pdf.contains(QString::fromLatin1(t))) << t;
-    EXPECT_EQ(pdf.count("Line's Time Efficiency Analysis Report (Efficiency Index)"), 2);
     const QStringList pages = pdftext::pages(Report::redirectedFiles().last());
-    ASSERT_GE(pages.size(), 4);
+    ASSERT_EQ(pages.size(), 4);
     const QString s1 = pages[0].simplified(), s2 = pages[1].simplified(), s3 = pages[2].simplified(), s4 = pages[3].simplified();
+    // the four sheet titles, one to a page
+    EXPECT_TRUE(s1.startsWith("Labor's Time Efficiency Analysis Report (Labor cost control) & Line's Time Efficiency Index comparison"));
+    EXPECT_TRUE(s2.startsWith("Labor's Time Efficiency Analysis Report (Labor cost control) Printed on:"));
+    EXPECT_TRUE(s2.contains("- Supplement Sheet"));
+    EXPECT_TRUE(s3.startsWith("Line's Time Efficiency Analysis Report (Efficiency Index) Printed on:"));
+    EXPECT_FALSE(s3.contains("Supplement Sheet"));
+    EXPECT_TRUE(s4.startsWith("Line's Time Efficiency Analysis Report (Efficiency Index) Printed on:"));
+    EXPECT_TRUE(s4.contains("- Supplement Sheet"));
     // sheet 1: current 90.63 against last month's 80: 10.63; FJ without a last month: 0.00; region averages
     EXPECT_TRUE(s1.contains("2031 3 90.63 10.63 80.00 0.00")) << s1.toStdString();
     EXPECT_TRUE(s1.contains("85.00")) << "avg002";
@@ -235,18 +236,18 @@ TEST_F(DayForm, PreviewPrintsTheFourSheets)
     EXPECT_TRUE(s1.contains("17.50")) << "avg005";
     EXPECT_TRUE(s1.contains("Notepad: - Gate records"));
     // sheet 2: factory totals and the region total of the output
-    EXPECT_TRUE(s2.contains("1,000 500 0 0 1,500")) << s2.toStdString();
-    EXPECT_TRUE(s2.contains("Fty Total 1,000 500 0 0 1,500")) << s2.toStdString();
-    EXPECT_TRUE(s2.contains("0.4500")) << "avg001";
-    EXPECT_TRUE(s2.contains("Chn Region Ttl")) << s2.toStdString();
+    EXPECT_TRUE(s2.contains("2031 3 1,000 500 0 0 1,500 0.4000 0.2000 0.0000 0.0000 400 100 0 0 500 320 125 0 0 445")) << s2.toStdString();
+    EXPECT_TRUE(s2.contains("Fty Total 1,000 500 0 0 1,500 n.a. n.a. n.a. n.a. 400 100 0 0 500 320 125 0 0 445")) << s2.toStdString();
+    EXPECT_TRUE(s2.contains("Chn Region Monthly Ave. 1,500 0.4500 500 445")) << s2.toStdString();
+    EXPECT_TRUE(s2.contains("Chn Region Ttl 1,500 n.a. 500 445")) << s2.toStdString();
     // sheet 3: section output; sheet 4: PE
-    EXPECT_TRUE(s3.contains("19.23 20.00")) << s3.toStdString();
-    EXPECT_TRUE(s4.contains("65.61 54.00")) << s4.toStdString();
+    EXPECT_TRUE(s3.contains("2031 3 1,000 500 0 0 1,500 48 20 0 0 68 4 5 0 0 9 19.23 20.00 0.00 0.00")) << s3.toStdString();
+    EXPECT_TRUE(s4.contains("2031 3 21.50 10.00 0.00 0.00 21.75 12.00 0.00 0.00 0.25 2.00 0.00 0.00 65.61 54.00")) << s4.toStdString();
 }
 
 TEST_F(DayForm, PreviewOfARangeWithoutMonthsPrintsNothing)
 {
-    Tfrmtimeeff_new* f = openDays(*this, "SL", QDate(2032, 3, 1), QDate(2032, 3, 31));
+    Tfrmtimeeff_new* f = openDays(*this, "SL", QDate(2032, 3, 1), QDate(2032, 3, 31), false);
     ASSERT_TRUE(f);
     MessageService::clear();
     click(f, "BitBtn2");

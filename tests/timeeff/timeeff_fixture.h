@@ -44,6 +44,8 @@ protected:
     }
 
 public:
+    using ReportFormTest::click;
+    using ReportFormTest::settle;
     using Values = std::map<std::string, QVariant>;
 
     // A ledger row: live, product code B, plant ZZ, unless `v` says otherwise.
@@ -84,8 +86,8 @@ public:
         // day 2: 220 pieces of 0.5 on 10 sections of 20 sewers: 110 standard hours
         ledger("T901", 1, 2, next, {{"csect", 10}, {"ceot", 0}, {"aqty", 220}, {"diff", 220}, {"tmu", 0.5}, {"alrs", 20}, {"awf", 20}});
         // must not count: a removed row, a row without product code, a row
-        // without output, an 850-only output (aqty_sp, diff_sp; diff 0), the
-        // QN's day before the range (keys alike but for dseq), another plant
+        // without output, an 850-only output (aqty_sp, diff_sp; diff 0), a day
+        // of the QN weeks before (keys alike but for dseq), another plant
         const Values big = {{"csect", 50}, {"ceot", 5}, {"aqty", 999}, {"aqty1", 9}, {"diff", 999}, {"tmu", 1}, {"alrs", 9}, {"awf", 9}};
         auto with = [&big](Values v) {
             Values all = big;
@@ -96,7 +98,7 @@ public:
         ledger("T902", 2, 9, day, with({{"flag6", QVariant()}}));
         ledger("T902", 2, 8, day, with({{"diff", 0.01}}));
         ledger("T902", 2, 7, day, with({{"aqty", 0}, {"aqty1", 0}, {"diff", 0}, {"aqty_sp", 500}, {"diff_sp", 500}}));
-        ledger("T901", 1, 0, day.addDays(-1), big);
+        ledger("T901", 1, 0, day.addDays(-40), big);
         ledger("T909", 3, 1, day, with({{"tplant", QStringLiteral("YY")}}));
         // line days: CU 95 on day 1, 100 on day 2; an inactive line day, one
         // without workshop and another plant's do not count

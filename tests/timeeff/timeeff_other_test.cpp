@@ -60,7 +60,7 @@ TEST_F(MonthForm, OkGeneratesLastMonthAndTypedHoursAreSavedAndPrinted)
     EXPECT_NEAR(stored("tmeff").toDouble(), 80, 1e-9);
     EXPECT_NEAR(stored("diff").toDouble(), 80 - 40000.0 / 550, 1e-9);
     click(f, "BitBtn2");
-    const QString pdf = lastPdfText().simplified();
+    const QString pdf = lastPdfText().normalized(QString::NormalizationForm_KC).simplified();
     EXPECT_TRUE(pdf.contains("Time Eff % Report")) << pdf.toStdString();
     EXPECT_TRUE(pdf.contains(QString::fromUtf8("工時效率報表")));
     EXPECT_TRUE(pdf.contains("Factory: ZZ"));
@@ -77,7 +77,10 @@ TEST_F(MonthForm, PreviewWithoutRowsDoesNothing)
 {
     auto* f = static_cast<Tfrmtimeeff*>(OpenTimeEfficiencyByMonth());
     ASSERT_TRUE(f);
-    typeInto(formCtl<QComboBox>(f, "ComboBox1"), "QQ");
+    // a period whose months were never generated
+    formCtl<QSpinBox>(f, "SpinEdit1")->setValue(2012);
+    formCtl<QSpinBox>(f, "SpinEdit3")->setValue(2012);
+    formCtl<QSpinBox>(f, "SpinEdit4")->setValue(12);
     click(f, "BitBtn3");
     EXPECT_EQ(f->Query1->RecordCount(), 0);
     click(f, "BitBtn2");

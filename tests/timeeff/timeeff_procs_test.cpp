@@ -30,11 +30,11 @@ TEST_F(Procedures, DayFiguresCountTheLiveLedgerRowsWithOutputOnly)
     EXPECT_EQ(dayValue(kDay, "wkno"), 11);   // ISO week
     EXPECT_NEAR(dayValue(kDay.addDays(1), "tsah"), 110, 1e-9);
     EXPECT_NEAR(dayValue(kDay.addDays(1), "cu"), 100, 1e-9);
-    // the day before holds only a day that must not count; the day after none
+    // the days before and after have no rows
     for (const QDate& d : {kDay.addDays(-1), kDay.addDays(2)}) {
-        EXPECT_EQ(dayValue(d, "tqty"), 0) << d.toString();
-        EXPECT_EQ(dayValue(d, "eff"), 0) << d.toString();
-        EXPECT_EQ(dayValue(d, "sah"), 0) << d.toString();
+        EXPECT_EQ(dayValue(d, "tqty"), 0) << d.toString().toStdString();
+        EXPECT_EQ(dayValue(d, "eff"), 0) << d.toString().toStdString();
+        EXPECT_EQ(dayValue(d, "sah"), 0) << d.toString().toStdString();
     }
 }
 
@@ -79,7 +79,7 @@ TEST_F(Procedures, AMonthRowTakesThePeriodAsOne)
 // The print month: two SL days, an FJ day, and rows that must not count.
 void printRows()
 {
-    auto day = [](const char* plant, const QDate& d, const Values& v) {
+    auto day = [](const char* plant, const QDate& d, const TimeEffTest::Values& v) {
         QStringList cols{QStringLiteral("tplant"), QStringLiteral("dt1"), QStringLiteral("yr"), QStringLiteral("mn")};
         QVariantList values{QString::fromLatin1(plant), d, d.year(), d.month()};
         QStringList params{QStringLiteral(":x1"), QStringLiteral(":x2"), QStringLiteral(":x3"), QStringLiteral(":x4")};
