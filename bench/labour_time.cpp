@@ -21,12 +21,12 @@ void generate()
 void bareSums()
 {
     BenchCount(QStringLiteral(
-                   "select count(*) from (select dt1, sum(aqty + aqty1), sum((aqty + aqty1) * tmu), sum(aqty * tmu), "
-                   "sum((csect + ceot) * 0.5 * alrs), sum(csect * 0.5 * alrs), sum(awf * (csect + ceot)), sum(alrs * (csect + ceot)), "
-                   "sum(csect + ceot), sum(csect), sum(ceot) from line_shjs where dt1 between %1 and %2 and flag = '0' "
+                   "select count(*) from (select dt1, sum(aqty + aqty1) a1, sum((aqty + aqty1) * tmu) a2, sum(aqty * tmu) a3, "
+                   "sum((csect + ceot) * 0.5 * alrs) a4, sum(csect * 0.5 * alrs) a5, sum(awf * (csect + ceot)) a6, "
+                   "sum(alrs * (csect + ceot)) a7, sum(csect + ceot) a8, sum(csect) a9, sum(ceot) a10 from line_shjs where dt1 between %1 and %2 and flag = '0' "
                    "and flag6 is not null and diff >= 1 and tplant = 'SL' group by dt1)")
                    .arg(d(kFrom), d(kTo)));
-    BenchCount(QStringLiteral("select count(*) from (select date1, sum(ttl), sum(sectt + sectt1 + sectc) from week52 "
+    BenchCount(QStringLiteral("select count(*) from (select date1, sum(ttl) a1, sum(sectt + sectt1 + sectc) a2 from week52 "
                               "where date1 between %1 and %2 and tshop > '' and lactive = 1 and tplant = 'SL' group by date1)")
                    .arg(d(kFrom), d(kTo)));
 }

@@ -73,9 +73,8 @@ create table tbl_sewing_hrs (
 
 set term ^ ;
 
--- The figures of D for one factory over d1..d2 (one row per day with output
--- when `byday` is 1, else one row for the range; dt1 is the range's first day).
-create or alter procedure sp_tmeff_sums (x1 varchar(10), d1 date, d2 date, byday smallint)
+-- The figures of D for one factory over d1..d2, one row per day with output.
+create or alter procedure sp_tmeff_sums (x1 varchar(10), d1 date, d2 date)
 returns (dt1 date, q double precision, qsah double precision, qsah1 double precision,
          hrs double precision, hrs1 double precision, awfs double precision, alrss double precision,
          s double precision, c double precision, o double precision)
@@ -84,67 +83,38 @@ declare variable pl varchar(40);
 begin
   pl = f_plantlist(x1);
   if (d1 is null or d2 is null or pl = '') then exit;
-  if (byday = 1) then
-    for select l.dt1, sum(coalesce(l.aqty, 0) + coalesce(l.aqty1, 0)),
-               sum((coalesce(l.aqty, 0) + coalesce(l.aqty1, 0)) * coalesce(l.tmu, 0)),
-               sum(coalesce(l.aqty, 0) * coalesce(l.tmu, 0)),
-               sum((coalesce(l.csect, 0) + coalesce(l.ceot, 0)) * 0.5 * coalesce(l.alrs, 0)),
-               sum(coalesce(l.csect, 0) * 0.5 * coalesce(l.alrs, 0)),
-               sum(coalesce(l.awf, 0) * (coalesce(l.csect, 0) + coalesce(l.ceot, 0))),
-               sum(coalesce(l.alrs, 0) * (coalesce(l.csect, 0) + coalesce(l.ceot, 0))),
-               sum(coalesce(l.csect, 0) + coalesce(l.ceot, 0)), sum(coalesce(l.csect, 0)), sum(coalesce(l.ceot, 0))
-        from line_shjs l
-        where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.flag6 is not null and l.diff >= 1
-          and (l.tplant = :pl or position(';' || l.tplant || ';' in ';' || :pl || ';') > 0)
-        group by l.dt1
-        into :dt1, :q, :qsah, :qsah1, :hrs, :hrs1, :awfs, :alrss, :s, :c, :o
-    do suspend;
-  else
-  begin
-    dt1 = d1;
-    select sum(coalesce(l.aqty, 0) + coalesce(l.aqty1, 0)),
-           sum((coalesce(l.aqty, 0) + coalesce(l.aqty1, 0)) * coalesce(l.tmu, 0)),
-           sum(coalesce(l.aqty, 0) * coalesce(l.tmu, 0)),
-           sum((coalesce(l.csect, 0) + coalesce(l.ceot, 0)) * 0.5 * coalesce(l.alrs, 0)),
-           sum(coalesce(l.csect, 0) * 0.5 * coalesce(l.alrs, 0)),
-           sum(coalesce(l.awf, 0) * (coalesce(l.csect, 0) + coalesce(l.ceot, 0))),
-           sum(coalesce(l.alrs, 0) * (coalesce(l.csect, 0) + coalesce(l.ceot, 0))),
-           sum(coalesce(l.csect, 0) + coalesce(l.ceot, 0)), sum(coalesce(l.csect, 0)), sum(coalesce(l.ceot, 0))
-    from line_shjs l
-    where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.flag6 is not null and l.diff >= 1
-      and (l.tplant = :pl or position(';' || l.tplant || ';' in ';' || :pl || ';') > 0)
-    into :q, :qsah, :qsah1, :hrs, :hrs1, :awfs, :alrss, :s, :c, :o;
-    suspend;
-  end
+  for select l.dt1, sum(coalesce(l.aqty, 0) + coalesce(l.aqty1, 0)),
+             sum((coalesce(l.aqty, 0) + coalesce(l.aqty1, 0)) * coalesce(l.tmu, 0)),
+             sum(coalesce(l.aqty, 0) * coalesce(l.tmu, 0)),
+             sum((coalesce(l.csect, 0) + coalesce(l.ceot, 0)) * 0.5 * coalesce(l.alrs, 0)),
+             sum(coalesce(l.csect, 0) * 0.5 * coalesce(l.alrs, 0)),
+             sum(coalesce(l.awf, 0) * (coalesce(l.csect, 0) + coalesce(l.ceot, 0))),
+             sum(coalesce(l.alrs, 0) * (coalesce(l.csect, 0) + coalesce(l.ceot, 0))),
+             sum(coalesce(l.csect, 0) + coalesce(l.ceot, 0)), sum(coalesce(l.csect, 0)), sum(coalesce(l.ceot, 0))
+      from line_shjs l
+      where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.flag6 is not null and l.diff >= 1
+        and (l.tplant = :pl or position(';' || l.tplant || ';' in ';' || :pl || ';') > 0)
+      group by l.dt1
+      into :dt1, :q, :qsah, :qsah1, :hrs, :hrs1, :awfs, :alrss, :s, :c, :o
+  do suspend;
 end^
 
--- DCU of a factory's active line days over d1..d2: sum(ttl) x 100 / sum(N),
--- N = sectt + sectt1 + sectc; per day when `byday` is 1.
-create or alter procedure sp_tmeff_dcu (x1 varchar(10), d1 date, d2 date, byday smallint)
+-- The DCU parts of a factory's active line days over d1..d2, per day:
+-- sum(ttl) and sum(N), N = sectt + sectt1 + sectc.
+create or alter procedure sp_tmeff_dcu (x1 varchar(10), d1 date, d2 date)
 returns (dt1 date, ttl double precision, n double precision)
 as
 declare variable pl varchar(40);
 begin
   pl = f_plantlist(x1);
   if (d1 is null or d2 is null or pl = '') then exit;
-  if (byday = 1) then
-    for select w.date1, sum(coalesce(w.ttl, 0)), sum(coalesce(w.sectt, 0) + coalesce(w.sectt1, 0) + coalesce(w.sectc, 0))
-        from week52 w
-        where w.date1 >= :d1 and w.date1 <= :d2 and w.tshop > '' and w.lactive = 1
-          and (w.tplant = :pl or position(';' || w.tplant || ';' in ';' || :pl || ';') > 0)
-        group by w.date1
-        into :dt1, :ttl, :n
-    do suspend;
-  else
-  begin
-    dt1 = d1;
-    select sum(coalesce(w.ttl, 0)), sum(coalesce(w.sectt, 0) + coalesce(w.sectt1, 0) + coalesce(w.sectc, 0))
-    from week52 w
-    where w.date1 >= :d1 and w.date1 <= :d2 and w.tshop > '' and w.lactive = 1
-      and (w.tplant = :pl or position(';' || w.tplant || ';' in ';' || :pl || ';') > 0)
-    into :ttl, :n;
-    suspend;
-  end
+  for select w.date1, sum(coalesce(w.ttl, 0)), sum(coalesce(w.sectt, 0) + coalesce(w.sectt1, 0) + coalesce(w.sectc, 0))
+      from week52 w
+      where w.date1 >= :d1 and w.date1 <= :d2 and w.tshop > '' and w.lactive = 1
+        and (w.tplant = :pl or position(';' || w.tplant || ';' in ';' || :pl || ';') > 0)
+      group by w.date1
+      into :dt1, :ttl, :n
+  do suspend;
 end^
 
 -- a x 100 / b, 0 when b <= 0.
@@ -189,7 +159,7 @@ begin
       sah = 0, tqty = 0, cu = 0, tsah = 0, tsah1 = 0, eff = 0, eff1 = 0, pe1 = 0, lb3wf = 0, lb6wf = 0, LBP = 0,
       tcsect = 0, tceot = 0, xjs = 0
     where tplant = :fty and dt1 >= :x2 and dt1 <= :x3;
-  for select dt1, q, qsah, qsah1, hrs, hrs1, awfs, alrss, s, c, o from sp_tmeff_sums(:fty, :x2, :x3, 1)
+  for select dt1, q, qsah, qsah1, hrs, hrs1, awfs, alrss, s, c, o from sp_tmeff_sums(:fty, :x2, :x3)
       into :d, :q, :qsah, :qsah1, :hrs, :hrs1, :awfs, :alrss, :s, :c, :o do
   begin
     lb3 = case when s > 0 then awfs / s else 0 end;
@@ -201,7 +171,7 @@ begin
         tcsect = :c, tceot = :o, xjs = case when :s > 0 then :q / :s else 0 end
       where tplant = :fty and dt1 = :d;
   end
-  for select dt1, ttl, n from sp_tmeff_dcu(:fty, :x2, :x3, 1) into :d, :ttl, :n do
+  for select dt1, ttl, n from sp_tmeff_dcu(:fty, :x2, :x3) into :d, :ttl, :n do
     update tbl_tmeff_new set cu = f_tmeff_pct(:ttl, :n) where tplant = :fty and dt1 = :d;
   -- PE on the line's time; the grid's row rule on the kept hours
   update tbl_tmeff_new set pe1 = eff * cu / 100,
@@ -240,9 +210,10 @@ begin
   if (x2 is null or x3 is null or x2 > x3 or fty = '') then exit;
   y = extract(year from x2);
   m = extract(month from x2);
-  select first 1 q, qsah, qsah1, hrs, hrs1, awfs, alrss, s, c, o from sp_tmeff_sums(:fty, :x2, :x3, 0)
+  select sum(q), sum(qsah), sum(qsah1), sum(hrs), sum(hrs1), sum(awfs), sum(alrss), sum(s), sum(c), sum(o)
+    from sp_tmeff_sums(:fty, :x2, :x3)
     into :q, :qsah, :qsah1, :hrs, :hrs1, :awfs, :alrss, :s, :c, :o;
-  select first 1 ttl, n from sp_tmeff_dcu(:fty, :x2, :x3, 0) into :ttl, :n;
+  select sum(ttl), sum(n) from sp_tmeff_dcu(:fty, :x2, :x3) into :ttl, :n;
   q = coalesce(q, 0);
   s = coalesce(s, 0);
   lb3 = case when s > 0 then awfs / s else 0 end;
@@ -384,7 +355,7 @@ begin
   end
   update tbl_sewing_hrs set prdhrs = 0, yr = extract(year from dt1), mn = extract(month from dt1)
     where tplant = :fty and dt1 >= :x2 and dt1 <= :x3;
-  for select dt1, qsah, q from sp_tmeff_sums(:fty, :x2, :x3, 1) into :d, :qsah, :dummy do
+  for select dt1, qsah, q from sp_tmeff_sums(:fty, :x2, :x3) into :d, :qsah, :dummy do
     update tbl_sewing_hrs set prdhrs = :qsah where tplant = :fty and dt1 = :d;
   update tbl_sewing_hrs set eff = case when coalesce(ondutyhrs, 0) > 0 then prdhrs * 100 / ondutyhrs else 0 end
     where tplant = :fty and dt1 >= :x2 and dt1 <= :x3;

@@ -2,6 +2,7 @@
 #include "ui_Tfrmsewerwkhrs.h"
 
 #include "analysis/timeeff/timeeff_sql.h"
+#include "analysis/timeeff/timeeffreport.h"
 #include "analysis/timeeff/timeeffwrites.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
@@ -17,13 +18,7 @@ FormVar<Tfrmsewerwkhrs> frmsewerwkhrs;
 
 namespace {
 
-QFont sewerFont(double pt, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
+QFont sewerFont(double pt, bool bold = false) { return TimeEffFont(QStringLiteral("Arial"), pt, bold); }
 
 QString sewerTwo(double v) { return FormatFloat(QStringLiteral("#,0.00"), v); }
 
@@ -178,18 +173,9 @@ void Tfrmsewerwkhrs::buildReport()
     auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
     pipe->setDataSource(DataSource1);
     r->setPipeline(pipe);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
+    TimeEffPreviewFullSize(r);
     auto lab = [](ReportBand* b, const QString& name, const QString& text, double l, double t, double w, double pt, bool bold,
-                  TextAlign a = TextAlign::Left) {
-        ReportLabel* x = b->addLabel(name, text, l, t, w, pt / 2 + 1);
-        x->Font = sewerFont(pt, bold);
-        x->Alignment = a;
-        x->AutoSize = false;
-        return x;
-    };
+                  TextAlign a = TextAlign::Left) { return TimeEffLabel(b, name, text, l, t, w, sewerFont(pt, bold), a); };
     const double cols[] = {0, 50, 95, 140};
     const double cw = 45;
     ReportGroup* gf = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("TPLANT"));

@@ -2,6 +2,8 @@
 #include "ui_Tfrmtimeeff.h"
 
 #include "analysis/timeeff/timeeff_sql.h"
+#include "analysis/timeeff/timeeffreport.h"
+#include "analysis/timeeff/timeeffrules.h"
 #include "analysis/timeeff/timeeffwrites.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
@@ -38,13 +40,7 @@ const TmeffMonthCol kMonthCols[] = {
 
 const QString kMonthCjk = QStringLiteral("Noto Sans CJK TC");
 
-QFont monthCjk(double pt, bool bold = false)
-{
-    QFont f(kMonthCjk);
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
+QFont monthCjk(double pt, bool bold = false) { return TimeEffFont(kMonthCjk, pt, bold); }
 
 } // namespace
 
@@ -135,22 +131,7 @@ void Tfrmtimeeff::BitBtn3Click()
     Query1->OpenWith(timeeff_sql::sql("months"), {fty, from, to});
 }
 
-void Tfrmtimeeff::QuerySHRSChange(Field&)
-{
-    const QVariant hv = Query1->FieldByName(QStringLiteral("shrs"))->Value();
-    const double h = hv.isNull() ? 0.0 : hv.toDouble();
-    const QVariant tsah = Query1->FieldByName(QStringLiteral("tsah"))->Value();
-    const QVariant eff = Query1->FieldByName(QStringLiteral("eff"))->Value();
-    if (h > 0) {
-        const QVariant tmeff = tsah.isNull() ? QVariant() : QVariant(tsah.toDouble() * 100 / h);
-        Query1->FieldByName(QStringLiteral("tmeff"))->setValue(tmeff);
-        Query1->FieldByName(QStringLiteral("diff"))
-            ->setValue(tmeff.isNull() || eff.isNull() ? QVariant() : QVariant(tmeff.toDouble() - eff.toDouble()));
-    } else {
-        Query1->FieldByName(QStringLiteral("tmeff"))->setValue(0.0);
-        Query1->FieldByName(QStringLiteral("diff"))->setValue(0.0);
-    }
-}
+void Tfrmtimeeff::QuerySHRSChange(Field&) { LabourHoursRule(*Query1, false); }
 
 void Tfrmtimeeff::BitBtn1Click()
 {
@@ -172,19 +153,10 @@ void Tfrmtimeeff::buildReport()
     r->setPipeline(pipe);
     r->setMargins(6.35);
     r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
+    TimeEffPreviewFullSize(r);
     const double w = r->contentWidth();
     auto lab = [](ReportBand* b, const QString& name, const QString& text, double l, double t, double wd, double pt, bool bold,
-                  TextAlign a = TextAlign::Left) {
-        ReportLabel* x = b->addLabel(name, text, l, t, wd, pt / 2 + 1);
-        x->Font = monthCjk(pt, bold);
-        x->Alignment = a;
-        x->AutoSize = false;
-        return x;
-    };
+                  TextAlign a = TextAlign::Left) { return TimeEffLabel(b, name, text, l, t, wd, monthCjk(pt, bold), a); };
     ReportBand* h = r->Header();
     h->Height = 36;
     lab(h, QStringLiteral("ppLabel1"), QStringLiteral("Time Eff % Report "), 0, 0, w, 12, true, TextAlign::Center);
@@ -237,12 +209,8 @@ void Tfrmtimeeff::buildReport()
         t->Alignment = i < 2 ? TextAlign::Center : TextAlign::Right;
         if (QLatin1String(c.field) == QLatin1String("CU") || QLatin1String(c.field) == QLatin1String("TMEFF")
             || QLatin1String(c.field) == QLatin1String("EFF")) {
-            auto* a = s->add<ReportDBCalc>(QStringLiteral("avg_%1").arg(QLatin1String(c.field)), x, 2, c.width, 4);
-            a->DataField = QString::fromLatin1(c.field);
-            a->DBCalcType = ReportDBCalc::Average;
-            a->DisplayFormat = QStringLiteral("#,0.00;-#,0.00");
-            a->Font = monthCjk(7.5, true);
-            a->Alignment = TextAlign::Right;
+            TimeEffCalc(s, QStringLiteral("avg_%1").arg(QLatin1String(c.field)), QString::fromLatin1(c.field), ReportDBCalc::Average,
+                        QStringLiteral("#,0.00;-#,0.00"), x, 2, c.width, monthCjk(7.5, true), nullptr);
         }
         x += c.width;
         ++i;

@@ -4,6 +4,7 @@
 #include "analysis/timeeff/Tfrmtimeeff_notepad.h"
 #include "analysis/timeeff/timeeff_sql.h"
 #include "analysis/timeeff/timeeffprint.h"
+#include "analysis/timeeff/timeeffrules.h"
 #include "analysis/timeeff/timeeffwrites.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
@@ -136,36 +137,9 @@ void Tfrmtimeeff_new::Query1AfterOpen()
     Query1->FieldByName(QStringLiteral("shrs1"))->OnChange = [this](Field& f) { QuerySHRS1Change(f); };
 }
 
-// The row's labour figures from the hours just typed; an empty operand other
-// than the hours gives an empty figure.
-void Tfrmtimeeff_new::QuerySHRSChange(Field&)
-{
-    auto v = [this](const char* n) { return Query1->FieldByName(QString::fromLatin1(n))->Value(); };
-    auto set = [this](const char* n, const QVariant& x) { Query1->FieldByName(QString::fromLatin1(n))->setValue(x); };
-    const double h = dayNum(v("shrs"));
-    const QVariant tsah = v("tsah"), eff = v("eff"), cu = v("cu"), pe1 = v("pe1");
-    if (h > 0) {
-        const QVariant tmeff = tsah.isNull() ? QVariant() : QVariant(tsah.toDouble() * 100 / h);
-        const QVariant pe2 = tsah.isNull() || cu.isNull() ? QVariant() : QVariant(tsah.toDouble() / h * cu.toDouble());
-        set("tmeff", tmeff);
-        set("diff", tmeff.isNull() || eff.isNull() ? QVariant() : QVariant(tmeff.toDouble() - eff.toDouble()));
-        set("pe2", pe2);
-        set("pediff", pe2.isNull() || pe1.isNull() ? QVariant() : QVariant(pe2.toDouble() - pe1.toDouble()));
-    } else {
-        set("tmeff", 0.0);
-        set("diff", 0.0);
-        set("pe2", 0.0);
-        set("pediff", pe1.isNull() ? QVariant() : QVariant(0 - pe1.toDouble()));
-    }
-}
+void Tfrmtimeeff_new::QuerySHRSChange(Field&) { LabourHoursRule(*Query1, true); }
 
-void Tfrmtimeeff_new::QuerySHRS1Change(Field&)
-{
-    const double h1 = dayNum(Query1->FieldByName(QStringLiteral("shrs1"))->Value());
-    const QVariant tsah = Query1->FieldByName(QStringLiteral("tsah"))->Value();
-    Query1->FieldByName(QStringLiteral("tmeff1"))
-        ->setValue(h1 > 0 ? (tsah.isNull() ? QVariant() : QVariant(tsah.toDouble() * 100 / h1)) : QVariant(0.0));
-}
+void Tfrmtimeeff_new::QuerySHRS1Change(Field&) { LabourHoursWithChaseRule(*Query1); }
 
 void Tfrmtimeeff_new::BitBtn1Click()
 {

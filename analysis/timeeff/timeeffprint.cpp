@@ -2,6 +2,7 @@
 
 #include "analysis/timeeff/Tfrmtimeeff_new.h"
 #include "analysis/timeeff/timeeff_sql.h"
+#include "analysis/timeeff/timeeffreport.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
@@ -127,22 +128,12 @@ std::vector<Sheet> sheets()
     return s;
 }
 
-QFont font(double pt, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
+QFont font(double pt, bool bold = false) { return TimeEffFont(QStringLiteral("Arial"), pt, bold); }
 
 ReportLabel* label(ReportBand* b, const QString& name, const QString& text, double l, double t, double w, double pt = 6.5,
                    bool bold = false, TextAlign a = TextAlign::Left)
 {
-    ReportLabel* x = b->addLabel(name, text, l, t, w, pt / 2 + 1);
-    x->Font = font(pt, bold);
-    x->Alignment = a;
-    x->AutoSize = false;
-    return x;
+    return TimeEffLabel(b, name, text, l, t, w, font(pt, bold), a);
 }
 
 QString sumFormat(const PCol& c) { return c.format == kWhole ? kWholeSum : c.format; }
@@ -212,39 +203,16 @@ void buildSheet(Report* r, Tfrmtimeeff_new& form, const std::vector<Sheet>& all,
                 t->Font = font(6.5);
                 t->Alignment = TextAlign::Right;
                 // Fty Total and Fty Monthly Ave.
-                if (b.sums) {
-                    auto* sum = f->add<ReportDBCalc>(id + QStringLiteral("_sum"), x, 1, cw, 3.5);
-                    sum->DataField = c.field.toUpper();
-                    sum->DBCalcType = ReportDBCalc::Sum;
-                    sum->DisplayFormat = sumFormat(c);
-                    sum->ResetGroup = g;
-                    sum->Font = font(6.5);
-                    sum->Alignment = TextAlign::Right;
-                } else {
+                const QString field = c.field.toUpper();
+                if (b.sums)
+                    TimeEffCalc(f, id + QStringLiteral("_sum"), field, ReportDBCalc::Sum, sumFormat(c), x, 1, cw, font(6.5), g);
+                else
                     label(f, id + QStringLiteral("_na"), QStringLiteral("n.a. "), x, 1, cw, 6.5, false, TextAlign::Right);
-                }
-                auto* avg = f->add<ReportDBCalc>(id + QStringLiteral("_avg"), x, 5, cw, 3.5);
-                avg->DataField = c.field.toUpper();
-                avg->DBCalcType = ReportDBCalc::Average;
-                avg->DisplayFormat = sumFormat(c);
-                avg->ResetGroup = g;
-                avg->Font = font(6.5);
-                avg->Alignment = TextAlign::Right;
+                TimeEffCalc(f, id + QStringLiteral("_avg"), field, ReportDBCalc::Average, sumFormat(c), x, 5, cw, font(6.5), g);
                 if (c.kind == ColKind::Total) {
-                    auto* ra = f->add<ReportDBCalc>(id + QStringLiteral("_ravg"), x, 9, cw, 3.5);
-                    ra->DataField = c.field.toUpper();
-                    ra->DBCalcType = ReportDBCalc::Average;
-                    ra->DisplayFormat = kWholeSum;
-                    ra->ResetGroup = g;
-                    ra->Font = font(6.5, true);
-                    ra->Alignment = TextAlign::Right;
-                    auto* rt = f->add<ReportDBCalc>(id + QStringLiteral("_rttl"), x, 13, cw, 3.5);
-                    rt->DataField = c.field.toUpper();
-                    rt->DBCalcType = ReportDBCalc::Sum;
-                    rt->DisplayFormat = kWholeSum;
-                    rt->ResetGroup = g;
-                    rt->Font = font(6.5, true);
-                    rt->Alignment = TextAlign::Right;
+                    // the region: average and total of the factories' total
+                    TimeEffCalc(f, id + QStringLiteral("_ravg"), field, ReportDBCalc::Average, kWholeSum, x, 9, cw, font(6.5, true), g);
+                    TimeEffCalc(f, id + QStringLiteral("_rttl"), field, ReportDBCalc::Sum, kWholeSum, x, 13, cw, font(6.5, true), g);
                 }
             }
             x += cw;
@@ -304,10 +272,7 @@ void buildSheet(Report* r, Tfrmtimeeff_new& form, const std::vector<Sheet>& all,
 Report* build(Tfrmtimeeff_new& form)
 {
     auto* r = new Report(&form, QStringLiteral("ppReport2"));
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
+    TimeEffPreviewFullSize(r);
     buildSheet(r, form, sheets(), 0);
     return r;
 }

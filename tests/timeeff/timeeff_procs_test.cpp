@@ -157,5 +157,19 @@ TEST_F(Procedures, CustomerRowsSplitOwnLinesAndSubcontractors)
               QStringList{"YCUS|S.OS1|100"});
 }
 
+TEST_F(Procedures, TheDemoHoldsSlsLastThirtyDaysTheLastMonthAndANote)
+{
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ(SqlValue("select count(*) from tbl_tmeff_new where tplant = 'SL' and dt1 >= :x1 and dt1 <= :x2",
+                       {today.addDays(-30), today.addDays(-1)}).toInt(), 30);
+    // hours at 105 % of the earned hours, the row rule applied
+    EXPECT_GT(SqlValue("select count(*) from tbl_tmeff_new where tplant = 'SL' and shrs > 0").toInt(), 0);
+    EXPECT_EQ(SqlValue("select count(*) from tbl_tmeff_new where tplant = 'SL' and shrs > 0 "
+                       "and (abs(shrs - round(tsah * 1.05)) > 0.001 or abs(tmeff - tsah * 100 / shrs) > 0.001)").toInt(), 0);
+    const QDate first = QDate(today.year(), today.month(), 1).addMonths(-1);
+    EXPECT_EQ(SqlValue("select count(*) from tbl_tmeff where tplant = 'SL' and yr = :x1 and mn = :x2", {first.year(), first.month()}).toInt(), 1);
+    EXPECT_FALSE(SqlValue("select cast(remarks as varchar(200)) from tbl_tmeff_notepad").toString().isEmpty());
+}
+
 } // namespace
 } // namespace timeefftest
