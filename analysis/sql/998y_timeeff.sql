@@ -190,34 +190,25 @@ as
 declare variable fty varchar(10);
 declare variable y integer;
 declare variable m integer;
-declare variable d date;
 declare variable q double precision;
 declare variable qsah double precision;
-declare variable qsah1 double precision;
 declare variable hrs double precision;
-declare variable hrs1 double precision;
-declare variable awfs double precision;
-declare variable alrss double precision;
-declare variable s double precision;
-declare variable c double precision;
-declare variable o double precision;
-declare variable ttl double precision;
-declare variable n double precision;
 declare variable lb3 double precision;
 declare variable lb6 double precision;
+declare variable ttl double precision;
+declare variable n double precision;
 begin
   fty = upper(trim(coalesce(x1, '')));
   if (x2 is null or x3 is null or x2 > x3 or fty = '') then exit;
   y = extract(year from x2);
   m = extract(month from x2);
-  select sum(q), sum(qsah), sum(qsah1), sum(hrs), sum(hrs1), sum(awfs), sum(alrss), sum(s), sum(c), sum(o)
+  select sum(q), sum(qsah), sum(hrs), sum(awfs) / nullif(sum(s), 0), sum(alrss) / nullif(sum(s), 0)
     from sp_tmeff_sums(:fty, :x2, :x3)
-    into :q, :qsah, :qsah1, :hrs, :hrs1, :awfs, :alrss, :s, :c, :o;
+    into :q, :qsah, :hrs, :lb3, :lb6;
   select sum(ttl), sum(n) from sp_tmeff_dcu(:fty, :x2, :x3) into :ttl, :n;
   q = coalesce(q, 0);
-  s = coalesce(s, 0);
-  lb3 = case when s > 0 then awfs / s else 0 end;
-  lb6 = case when s > 0 then alrss / s else 0 end;
+  lb3 = coalesce(lb3, 0);
+  lb6 = coalesce(lb6, 0);
   if (not exists (select 1 from tbl_tmeff where tplant = :fty and yr = :y and mn = :m)) then
     insert into tbl_tmeff (tplant, yr, mn) values (:fty, :y, :m);
   update tbl_tmeff set dt1 = :x2, dt2 = :x3, tqty = round(:q), tsah = coalesce(:qsah, 0),
@@ -362,7 +353,8 @@ begin
 end^
 
 -- The output rows of factory x1 in x2..x3 with their FAE SAH parts per piece:
--- own lines (`outside` 0) or the sub-contract lines "S.OS..." (1).
+-- own lines (`outside` 0) or the sub-contract lines "S.OS..." (1). Only rows
+-- with pieces, so that every group's output is above 0.
 create or alter procedure sp_tmeff_customer_rows (x1 varchar(10), x2 date, x3 date, outside smallint)
 returns (cust varchar(4), prod varchar(5), prjno varchar(22), wo varchar(10), line varchar(10), cstyle varchar(35),
          psah double precision, fsah double precision, asah double precision, esah double precision,
@@ -377,6 +369,7 @@ begin
              coalesce(l.aqty, 0) + coalesce(l.aqty1, 0)
       from line_shjs l
       where l.dt1 >= :x2 and l.dt1 <= :x3 and l.flag = '0' and l.flag6 is not null and l.diff >= 1
+        and coalesce(l.aqty, 0) + coalesce(l.aqty1, 0) > 0
         and (l.tplant = :pl or position(';' || l.tplant || ';' in ';' || :pl || ';') > 0)
         and (case when l.pline starting with 'S.OS' then 1 else 0 end) = :outside
       into :cust, :prod, :prjno, :wo, :line, :cstyle, :psah, :fsah, :asah, :esah, :act_output do

@@ -166,8 +166,10 @@ void Tfrmtimeeff_new::refreshFooters()
     auto fmt = [](const char* pattern, const QVariant& v) { return FormatFloat(QString::fromLatin1(pattern), dayNum(v)); };
     g->beginUpdate();
     Query2->OpenWith(timeeff_sql::sql("footAverages"), values);
-    const bool none = Query2->IsEmpty() || Query2->FieldByName(QStringLiteral("sah"))->IsNull();
-    foot("SAH", none ? QStringLiteral("0.0000") : fmt("0.0000", Query2->FieldByName(QStringLiteral("sah"))->Value()));
+    // no rows: the empty-case texts; rows without output: W/A SAH "0.0000"
+    const bool none = Query2->IsEmpty() || Query2->FieldByName(QStringLiteral("eff"))->IsNull();
+    const QVariant sah = Query2->IsEmpty() ? QVariant() : Query2->FieldByName(QStringLiteral("sah"))->Value();
+    foot("SAH", sah.isNull() ? QStringLiteral("0.0000") : fmt("0.0000", sah));
     for (const char* f : {"EFF", "CU", "DIFF", "PE1", "PE2", "PEDIFF"})
         foot(f, none ? QStringLiteral("0.00") : fmt("0.00", Query2->FieldByName(QString::fromLatin1(f))->Value()));
     for (const char* f : {"LB3WF", "LB6WF"})

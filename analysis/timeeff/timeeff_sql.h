@@ -10,7 +10,7 @@ inline constexpr SqlText texts[] = {
     {"genDays", "execute procedure sp_gentmeff_new(:x1,:x2,:x3)"},
     {"days", "select * from tbl_tmeff_new a where tplant=:x1 and dt1>=:x2 and dt1<=:x3"},
     {"footAverages",
-     "select sum(tsah)/sum(tqty) as sah,avg(eff) as eff,avg(cu) as cu,avg(diff) as diff,avg(pe1) as pe1,avg(pe2) as pe2,"
+     "select sum(tsah)/nullif(sum(tqty),0) as sah,avg(eff) as eff,avg(cu) as cu,avg(diff) as diff,avg(pe1) as pe1,avg(pe2) as pe2,"
      "avg(pediff) as pediff,avg(lb3wf) as lb3wf,avg(lb6wf) as lb6wf from tbl_tmeff_new where tplant=:x1 and dt1>=:x2 and dt1<=:x3"},
     {"footTmeff", "select sum(tsah)/sum(shrs) as tmeff from tbl_tmeff_new where tplant=:x1 and dt1>=:x2 and dt1<=:x3 and shrs>0"},
     {"footTmeff1",

@@ -102,6 +102,18 @@ TEST_F(DayForm, FootersFollowTheCriteriaAsTheyStand)
                                                          {"LB3WF", "0.0"},  {"LB6WF", "0.0"}, {"TMEFF", "0.00"}, {"TMEFF1", "0.00"}};
     for (const auto& [c, v] : empty) EXPECT_EQ(footer(grid(f), c), v) << c;
     EXPECT_EQ(f->Query1->RecordCount(), 2);   // the grid keeps the old factory
+    // days without output: W/A SAH "0.0000", the averages of the days, no error
+    lineDay("T901", kDay.addDays(5), 18, 10, 10, 0);
+    typeInto(formCtl<QComboBox>(f, "ComboBox1"), "ZZ");
+    formCtl<DateEdit>(f, "DateEdit1")->setDate2(kDay.addDays(5));
+    formCtl<DateEdit>(f, "DateEdit2")->setDate2(kDay.addDays(6));
+    MessageService::clear();
+    click(f, "BitBtn3");
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_EQ(f->Query1->RecordCount(), 2);
+    EXPECT_EQ(footer(grid(f), "SAH"), "0.0000");
+    EXPECT_EQ(footer(grid(f), "CU"), "45.00");
+    EXPECT_EQ(footer(grid(f), "TQTY"), "0");
 }
 
 TEST_F(DayForm, ExportWritesTheFiveKindsByTheChosenFilter)

@@ -148,6 +148,8 @@ TEST_F(Procedures, CustomerRowsSplitOwnLinesAndSubcontractors)
 {
     twoDays();
     ledger("S.OS1", 5, 1, kDay, {{"csect", 8}, {"aqty", 100}, {"diff", 100}, {"asah", 0.3}, {"j_no", QStringLiteral("YCUS2002")}});
+    // an output in diff without pieces makes no row: no group of output 0
+    ledger("T903", 6, 1, kDay, {{"csect", 8}, {"aqty", 0}, {"diff", 50}, {"asah", 0.3}, {"j_no", QStringLiteral("XCUS3003")}});
     EXPECT_EQ(rows("select cust, prod, prjno, wo, line, cstyle, act_output from sp_gentmeff_customer('ZZ', '2031-03-10', "
                    "'2031-03-10') order by line"),
               (QStringList{"ZCUS|B|ZCUS1001|W1|T901|ST1|400", "ZCUS|B|ZCUS1001|W2|T902|ST2|360"}));
