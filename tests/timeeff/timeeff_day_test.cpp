@@ -76,6 +76,20 @@ TEST_F(DayForm, TypedHoursRecomputeTheRowAndAreWrittenBack)
     EXPECT_EQ(footer(g, "TMEFF"), "0.00");
 }
 
+TEST_F(DayForm, ARefusedWriteBackSaysSoAndKeepsTheTable)
+{
+    twoDays();
+    Tfrmtimeeff_new* f = openDays(*this);
+    ASSERT_TRUE(f);
+    RunSql("create trigger zz_refuse for tbl_tmeff_new active before update position 0 as "
+           "declare variable x integer; begin x = 1 / 0; end");
+    type(f, grid(f), 0, "SHRS", "320");
+    click(f, "BitBtn1");
+    EXPECT_EQ(MessageService::last().text, "Can not save!");
+    EXPECT_DOUBLE_EQ(f->Query1->FieldByName("tmeff")->AsFloat(), 90.625);   // the grid keeps the row
+    EXPECT_TRUE(SqlValue("select shrs from tbl_tmeff_new where tplant = 'ZZ' and dt1 = :x1", {kDay}).isNull());
+}
+
 TEST_F(DayForm, TheUpdateTextIsTheSameInEveryLocale)
 {
     const QLocale before;
