@@ -117,6 +117,19 @@ begin
   do suspend;
 end^
 
+-- Every day of d1..d2.
+create or alter procedure sp_tmeff_days (d1 date, d2 date)
+returns (d date)
+as
+begin
+  d = d1;
+  while (d <= d2) do
+  begin
+    suspend;
+    d = dateadd(1 day to d);
+  end
+end^
+
 -- a x 100 / b, 0 when b <= 0.
 create or alter function f_tmeff_pct (a double precision, b double precision) returns double precision
 as
@@ -148,13 +161,9 @@ declare variable lb3 double precision;
 begin
   fty = upper(trim(coalesce(x1, '')));
   if (x2 is null or x3 is null or x2 > x3 or fty = '') then exit;
-  d = x2;
-  while (d <= x3) do
-  begin
-    if (not exists (select 1 from tbl_tmeff_new where tplant = :fty and dt1 = :d)) then
-      insert into tbl_tmeff_new (tplant, dt1) values (:fty, :d);
-    d = dateadd(1 day to d);
-  end
+  insert into tbl_tmeff_new (tplant, dt1)
+    select :fty, g.d from sp_tmeff_days(:x2, :x3) g
+    where not exists (select 1 from tbl_tmeff_new t where t.tplant = :fty and t.dt1 = g.d);
   update tbl_tmeff_new set yr = extract(year from dt1), mn = extract(month from dt1), wkno = f_weekofyear(dt1),
       sah = 0, tqty = 0, cu = 0, tsah = 0, tsah1 = 0, eff = 0, eff1 = 0, pe1 = 0, lb3wf = 0, lb6wf = 0, LBP = 0,
       tcsect = 0, tceot = 0, xjs = 0
@@ -337,13 +346,9 @@ declare variable dummy double precision;
 begin
   fty = upper(trim(coalesce(x1, '')));
   if (x2 is null or x3 is null or x2 > x3 or fty = '') then exit;
-  d = x2;
-  while (d <= x3) do
-  begin
-    if (not exists (select 1 from tbl_sewing_hrs where tplant = :fty and dt1 = :d)) then
-      insert into tbl_sewing_hrs (tplant, dt1) values (:fty, :d);
-    d = dateadd(1 day to d);
-  end
+  insert into tbl_sewing_hrs (tplant, dt1)
+    select :fty, g.d from sp_tmeff_days(:x2, :x3) g
+    where not exists (select 1 from tbl_sewing_hrs t where t.tplant = :fty and t.dt1 = g.d);
   update tbl_sewing_hrs set prdhrs = 0, yr = extract(year from dt1), mn = extract(month from dt1)
     where tplant = :fty and dt1 >= :x2 and dt1 <= :x3;
   for select dt1, qsah, q from sp_tmeff_sums(:fty, :x2, :x3) into :d, :qsah, :dummy do
