@@ -3,6 +3,7 @@
 #include "analysis/charts/chartforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/packing/packingforms.h"
+#include "analysis/timeeff/timeeffforms.h"
 #include "analysis/workforce_balance/wkfforms.h"
 
 // Each family of the area registers its forms, openers and write descriptions
@@ -13,4 +14,5 @@ void registerAnalysisForms()
     registerOrderSummaryForms();
     registerPackingForms();
     registerAnalysisChartForms();
+    registerTimeEffForms();
 }

@@ -3,6 +3,7 @@
 #include "analysis/charts/anachart_sql.h"
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/packing/packing_sql.h"
+#include "analysis/timeeff/timeeff_sql.h"
 #include "analysis/workforce_balance/fwf_sql.h"
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "analysis/workforce_balance/wkf_sql.h"
@@ -16,5 +17,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"ordsum", ordsum_sql::texts},
         {"packing", packing_sql::texts},
         {"anachart", anachart_sql::texts},
+        {"timeeff", timeeff_sql::texts},
     };
 }

@@ -207,4 +207,28 @@ TForm* RunOrderSummary(OrderSummaryGenerator generator, const OrderSummaryOption
         Member<RadioGroup>(f, QStringLiteral("xh1")).setItemIndex(o.kind);
         Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
     });
+
+TForm* OpenTimeEfficiency()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmtimeeff_new"), options(FormOwner::None, ShowAs::Maximized));
+}
+
+TForm* OpenTimeEfficiencyByMonth()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmtimeeff"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenSewerWorkingHours()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmsewerwkhrs"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
+        setComboText(f, "ComboBox1", QStringLiteral("SL"));
+        const QDate today = QDate::currentDate();
+        setDate(f, "DateEdit1", QDate(today.year(), today.month(), 1));
+        setDate(f, "DateEdit2", today.addDays(-2));
+    });
+}
+
+TForm* OpenOutputFaeSah()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmoutput_faesah"), options(FormOwner::None, ShowAs::Maximized));
 }

@@ -37,6 +37,10 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmordersummary_02", "Season Order Summary"},
     {"Tfrmordersummary_03", "Season Order Summary (Single Customer)"},
     {"Tfrmordersummary_0", "Season Order Summary (Paired Statuses)"},
+    {"Tfrmtimeeff_new", "Labor's Time Efficiency"},
+    {"Tfrmtimeeff", "Labor's Time Efficiency"},
+    {"Tfrmsewerwkhrs", "Working Hours of Sewer"},
+    {"Tfrmoutput_faesah", "Output & SAH (FAE) by Customer"},
 };
 
 // The analysis reports hub, shown.
@@ -109,3 +113,13 @@ struct OrderSummaryOptions {
 // options into its controls and runs its Preview (the summary's or the
 // order-out report, not shown otherwise).
 TForm* RunOrderSummary(OrderSummaryGenerator generator, const OrderSummaryOptions& options);
+// Labor's Time Efficiency by day, maximised (the analysis reports hub).
+TForm* OpenTimeEfficiency();
+// Labor's Time Efficiency by month, shown (the hub's Ctrl+Alt+L).
+TForm* OpenTimeEfficiencyByMonth();
+// Working Hours of Sewer: factory "SL", From the first day of the current
+// month, To today - 2 days, the period listed; shown (the reports
+// enhancement hub).
+TForm* OpenSewerWorkingHours();
+// Output & SAH (FAE) by Customer, maximised (the analysis reports hub).
+TForm* OpenOutputFaeSah();

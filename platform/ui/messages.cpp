@@ -30,6 +30,7 @@ struct MessageState {
     int waitDepth = 0;
     QString status;
     int shown = 0;
+    std::deque<int> filters;   // filter indexes the next save dialogs answer with
 };
 MessageState& msgState() {
     static MessageState s;
@@ -126,6 +127,7 @@ void MessageService::setRecording(std::optional<bool> on) { msgState().recording
 void MessageService::pushAnswer(int r) { msgState().answers.push_back(r); }
 void MessageService::pushText(std::optional<QString> t) { msgState().texts.push_back(std::move(t)); }
 void MessageService::setDefaultAnswer(int r) { msgState().defaultAnswer = r; }
+void MessageService::pushFilterIndex(int index) { msgState().filters.push_back(index); }
 void MessageService::pushModalHandler(std::function<int(TForm&)> h) { msgState().modal.push_back(std::move(h)); }
 const QList<MessageRecord>& MessageService::records() { return msgState().records; }
 MessageRecord MessageService::last() {
@@ -143,6 +145,7 @@ void MessageService::clear() {
     s.records.clear();
     s.answers.clear();
     s.texts.clear();
+    s.filters.clear();
     s.modal.clear();
     s.defaultAnswer = mrNone;
     s.status.clear();
@@ -414,7 +417,7 @@ QString proposedName(QWidget* parent, const QString& ext) {
 }
 
 QString fileDialog(MessageRecord::Kind kind, QWidget* parent, const QString& title0, const QString& filter,
-                   const QString& dir, const QString& ext, const QString& fileName0) {
+                   const QString& dir, const QString& ext, const QString& fileName0, int* filterIndex = nullptr) {
     const QString title = withoutMnemonics(title0);
     const QString fileName =
         kind == MessageRecord::SaveFile && fileName0.isEmpty() ? proposedName(parent, ext) : fileName0;
@@ -429,11 +432,17 @@ QString fileDialog(MessageRecord::Kind kind, QWidget* parent, const QString& tit
         bool fromQueue;
         auto t = nextText(&fromQueue);
         if (t) path = *t;
+        if (filterIndex) {
+            auto& filters = msgState().filters;
+            *filterIndex = filters.empty() ? 1 : filters.front();
+            if (!filters.empty()) filters.pop_front();
+        }
     } else {
         QString start = dir;
         if (!fileName.isEmpty()) start = dir.isEmpty() ? fileName : dir + '/' + fileName;
         std::unique_ptr<QFileDialog> dlg(NewFileDialog(parent, kind, title, start, filter));
         if (dlg->exec() == QDialog::Accepted && !dlg->selectedFiles().isEmpty()) path = dlg->selectedFiles().constFirst();
+        if (filterIndex) *filterIndex = int(dlg->nameFilters().indexOf(dlg->selectedNameFilter())) + 1;
     }
     if (kind == MessageRecord::SaveFile) path = withDefaultExt(path, ext);
     rec.answer = path.isEmpty() ? mrCancel : mrOk;
@@ -478,6 +487,12 @@ QString OpenFileDialog(QWidget* parent, const QString& title, const QString& fil
 QString SaveFileDialog(QWidget* parent, const QString& title, const QString& filter,
                        const QString& initialDir, const QString& defaultExt, const QString& fileName) {
     return fileDialog(MessageRecord::SaveFile, parent, title, filter, initialDir, defaultExt, fileName);
+}
+
+QString SaveFileDialogFiltered(QWidget* parent, const QString& title, const QString& filter, const QString& fileName,
+                               int& filterIndex) {
+    filterIndex = 1;
+    return fileDialog(MessageRecord::SaveFile, parent, title, filter, QString(), QString(), fileName, &filterIndex);
 }
 
 QString SelectDirectoryDialog(QWidget* parent, const QString& title, const QString& initialDir) {

@@ -66,6 +66,9 @@ public:
     // With nothing queued an input box is confirmed with its default text and a
     // file dialog is cancelled.
     static void pushText(std::optional<QString> text);
+    // The filter (1-based) the next save dialog of SaveFileDialogFiltered is
+    // answered with; 1 when none is queued.
+    static void pushFilterIndex(int index);
     // Answer when the queue is empty: mrNone (the default) = the first button of
     // the box in the order Yes, OK, Abort, Retry ...; else this result.
     static void setDefaultAnswer(int modalResult);
@@ -143,6 +146,10 @@ QString OpenFileDialog(QWidget* parent, const QString& title, const QString& fil
 QString SaveFileDialog(QWidget* parent, const QString& title, const QString& filter,
                        const QString& initialDir = QString(), const QString& defaultExt = QString(),
                        const QString& fileName = QString());
+// A save dialog that also says which filter (1-based, in the filter's order)
+// was chosen; no extension is added to the name.
+QString SaveFileDialogFiltered(QWidget* parent, const QString& title, const QString& filter, const QString& fileName,
+                               int& filterIndex);
 QString SelectDirectoryDialog(QWidget* parent, const QString& title, const QString& initialDir = QString());
 // The file dialog shown on screen (open, save or folder), its labels without "&"
 // marks (captions draw an "&" as it stands). The caller runs exec().
