@@ -165,3 +165,31 @@ bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cu
                        });
     return printed;
 }
+
+TForm* OpenGaPercentage()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmgapercentage"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
+        setDate(f, "DateEdit1", QDate::currentDate());
+        setDate(f, "DateEdit2", QDate::currentDate());
+    });
+}
+
+TForm* OpenLineOptComparison()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmline_opt_cmp"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenPeChart()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmpechart"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenFactoryAnalysis()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmftyanalysis"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenPlcTracking()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmplctracking"), options(FormOwner::None, ShowAs::Show));
+}

@@ -27,6 +27,11 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmlineeff", "Line's Time Eff%"},
     {"Tfrmordersummary_01", "Order Out Summary"},
     {"Tfrmordersummary1", "Order Out Summary (Repeat)"},
+    {"Tfrmgapercentage", "GAI% & Opt Perf Eff% Analaysis Report"},
+    {"Tfrmline_opt_cmp", "Line Opt Performance comparison of same style(s) against factory group"},
+    {"Tfrmpechart", "Productivity Efficiency Analysis Report"},
+    {"Tfrmftyanalysis", "Factory Performance Analysis Report"},
+    {"Tfrmplctracking", "PLC - Setup Change Tracking"},
 };
 
 // The analysis reports hub, shown.
@@ -73,3 +78,14 @@ enum class OrderOutLayout { Paired, Seven };
 // customer and season on the hidden report form of the layout; false when the
 // run has no rows or the form is not built (nothing printed).
 bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cust, const QString& season);
+
+// GAI% & Opt Perf Eff% analysis, both dates today, shown (not maximised).
+TForm* OpenGaPercentage();
+// The same-style line comparison of SL, KB and FJ, shown (not maximised).
+TForm* OpenLineOptComparison();
+// The productivity efficiency analysis, shown.
+TForm* OpenPeChart();
+// The factory performance analysis, shown.
+TForm* OpenFactoryAnalysis();
+// PLC - Setup Change Tracking, shown.
+TForm* OpenPlcTracking();
