@@ -1,7 +1,8 @@
-// GAI % of a plant-month on the demo database (the month of plant SL's latest
-// ledger day): the detail run sp_upd_tblgapercent_new_20 with its ranks
-// (sp_upd_gapercent), against a bare execute block summing the same rows by
-// line (target <= 3).
+// GAI % of a plant-month: the last full month before plant SL's latest
+// ledger day on the demo database, its SL rows copied onto 40 more lines so
+// that the month holds about ten thousand rows; the detail run
+// sp_upd_tblgapercent_new_20 with its ranks (sp_upd_gapercent), against a bare
+// execute block summing the same rows by line (target <= 3).
 #include "bench/alternating.h"
 #include "bench/benchdb.h"
 
@@ -18,8 +19,16 @@ void prepare()
     QSqlQuery q(Databases::scheduling());
     q.exec(QStringLiteral("select max(dt1) from line_shjs where flag='0' and tplant='SL'"));
     const QDate last = q.next() && !q.value(0).isNull() ? q.value(0).toDate() : QDate::currentDate();
-    g_from = QDate(last.year(), last.month(), 1);
+    g_from = QDate(last.year(), last.month(), 1).addMonths(-1);
     g_to = g_from.addMonths(1).addDays(-1);
+    BenchRun(QStringLiteral(
+                 "execute block as declare n integer = 1; begin while (n <= 40) do begin "
+                 "insert into line_shjs (pline, seq, dseq, flag, tplant, tshop, dt1, j_no, flag6, cstyle, acol, csect_sp, "
+                 "ceot_sp, alxjs, eff1, eff2_sp, d_sect, aqty_sp, aqty1_sp, diff_sp, tmu, alrs) "
+                 "select left(pline, 7) || '-' || lpad(:n, 2, '0'), seq, dseq, flag, tplant, tshop, dt1, j_no, flag6, cstyle, "
+                 "acol, csect_sp, ceot_sp, alxjs, eff1, eff2_sp, d_sect, aqty_sp, aqty1_sp, diff_sp, tmu, alrs from line_shjs "
+                 "where flag='0' and tplant='SL' and dt1>='%1' and dt1<='%2' and position('-' in pline) = 0; n = n + 1; end end")
+                 .arg(g_from.toString(Qt::ISODate), g_to.toString(Qt::ISODate)));
     std::printf("month %s: %d ledger rows of SL with output\n", qPrintable(g_from.toString(Qt::ISODate)),
                 BenchCount(QStringLiteral("select count(*) from line_shjs where flag='0' and tplant='SL' and dt1>='%1' "
                                           "and dt1<='%2' and diff_sp>=1")

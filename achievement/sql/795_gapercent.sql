@@ -9,7 +9,7 @@
 -- kind hold counts (lines, workshops, factories, product codes) as text.
 create table tbl_gapercent (
   tm     timestamp not null,
-  rseq   integer not null,
+  rseq   bigint not null,
   knd    smallint,
   flag   varchar(40),
   cust   varchar(22),
@@ -26,6 +26,9 @@ create table tbl_gapercent (
   rk2    integer,
   constraint pk_tbl_gapercent primary key (tm, rseq)
 );
+
+-- Keys of the runs' rows.
+create sequence gen_gapercent;
 
 -- The sums of a run by line and the levels built from them: w net sections
 -- (rows with some), e1/e2 eff1/eff2_sp times net sections, goal D_SECT, qn
@@ -50,6 +53,14 @@ create global temporary table tmp_gapercent_sum (
 ) on commit delete rows;
 
 set term ^ ;
+
+-- The rank of place n of c ranked rows: 1-3 for the first three; of the rest
+-- the last three -3, -2, -1 (the last); 0 between.
+create or alter function f_gapercent_rank (n integer, c integer) returns integer
+as
+begin
+  return iif(n <= 3, n, iif(n > maxvalue(3, c - 3), -(c - n + 1), 0));
+end^
 
 -- One GAI % or opt perf run into tbl_gapercent. kind 0 GAI by customer (or
 -- project) and product code, 1 GAI customer and product independent, 2 the
@@ -85,16 +96,14 @@ begin
     into :lo;
   if (lo is null) then exit;
 
+  -- sums by line, project and product code
   insert into tmp_gapercent_sum (knd, cust, flag60, tplant, tshop, pline, w, e1, e2, goal, qn, q, qca, qc, od)
-    select 1, cust, flag60, tplant, tshop, pline,
+    select 0, j_no, flag6, tplant, tshop, pline,
            sum(iif(c > 0, c, 0)), sum(iif(c > 0, e1 * c, 0)), sum(iif(c > 0, e2 * c, 0)),
            sum(g), sum(a), sum(q), sum(a1), sum(iif(o > 0, a1, 0)), sum(iif(o > 0, o * r, 0))
-    from (select iif(:kind = 1, '- -', iif(char_length(:cust) > 4, :cust, left(l.j_no, 4))) cust,
-                 iif(:kind = 1, 'B+K+U', coalesce(left(l.flag6, 1), '')) flag60,
-                 l.tplant, l.tshop, l.pline,
-                 coalesce(l.csect_sp, 0) c, coalesce(l.ceot_sp, 0) o, coalesce(l.alxjs, 0) r,
-                 coalesce(l.eff1, 0) e1, coalesce(l.eff2_sp, 0) e2, coalesce(l.d_sect, 0) g,
-                 coalesce(l.aqty_sp, 0) a, coalesce(l.aqty1_sp, 0) a1, l.diff_sp q
+    -- sums skip nulls: a missing figure counts 0
+    from (select l.j_no, l.flag6, l.tplant, l.tshop, l.pline, l.csect_sp c, l.ceot_sp o, l.alxjs r, l.eff1 e1,
+                 l.eff2_sp e2, l.d_sect g, l.aqty_sp a, l.aqty1_sp a1, l.diff_sp q
           from line_shjs l
           where l.flag = '0' and l.dt1 >= :lo and l.dt1 <= :d2 and l.diff_sp >= 1
             and (l.dt1 >= :d1
@@ -109,7 +118,17 @@ begin
             and (:rng = '' or l.cstyle containing :rng)
             and (:fin = 0 or exists(select 1 from tblshedule s where s.pline = l.pline and s.seq = l.seq
                                                               and (s.flag3 starting with 'x' or s.flag3 starting with 'z')))) b
+    group by j_no, flag6, tplant, tshop, pline;
+  -- by customer (or project) and product letter: the sort above keeps to plain columns
+  insert into tmp_gapercent_sum (knd, cust, flag60, tplant, tshop, pline, w, e1, e2, goal, qn, q, qca, qc, od)
+    select 1, cust, flag60, tplant, tshop, pline,
+           sum(w), sum(e1), sum(e2), sum(goal), sum(qn), sum(q), sum(qca), sum(qc), sum(od)
+    from (select cast(iif(:kind = 1, '- -', iif(char_length(:cust) > 4, :cust, left(cust, 4))) as varchar(22)) cust,
+                 cast(iif(:kind = 1, 'B+K+U', coalesce(left(flag60, 1), '')) as varchar(10)) flag60,
+                 tplant, tshop, pline, w, e1, e2, goal, qn, q, qca, qc, od
+          from tmp_gapercent_sum where knd = 0) k
     group by cust, flag60, tplant, tshop, pline;
+  delete from tmp_gapercent_sum where knd = 0;
 
   if (kind = 2) then
   begin
@@ -150,8 +169,7 @@ begin
   -- GAI: goal, NoT output, its GAI, output with CsT, its GAI.
   -- Opt perf: NoT output, W(eff1), W(eff2_sp), chase output, CsT eff.
   insert into tbl_gapercent (tm, rseq, knd, flag, cust, flag60, tplant, tshop, pline, pqty, qty1, aqty, qty2, diff, rk1, rk2)
-    select :tm, row_number() over (order by knd, cust, flag60, tplant, tshop, pline), knd, cust || '/' || flag60,
-           cust, flag60, tplant, tshop, pline,
+    select :tm, gen_id(gen_gapercent, 1), knd, cust || '/' || flag60, cust, flag60, tplant, tshop, pline,
            iif(:kind = 3, qn, goal),
            iif(:kind = 3, iif(w > 0, e1 / w, 0), qn),
            iif(:kind = 3, iif(w > 0, e2 / w, 0), iif(goal > 0, qn * 100 / goal, 0)),
@@ -159,7 +177,6 @@ begin
            iif(:kind = 3, iif(od > 0, qc * 100 / od, 0), iif(goal > 0, q * 100 / goal, 0)),
            0, 0
     from tmp_gapercent_sum;
-  delete from tmp_gapercent_sum;
 end^
 
 create or alter procedure sp_upd_tblgapercent_0 (
@@ -235,36 +252,44 @@ end^
 -- last three -1 (last), -2, -3; rk1 by aqty, rk2 by diff.
 create or alter procedure sp_upd_gapercent (x1 timestamp)
 as
-  declare variable rs integer;
+  declare variable rs bigint;
   declare variable n1 integer;
   declare variable n2 integer;
   declare variable c integer;
+  declare variable r integer;
+  declare variable o1 integer;
+  declare variable o2 integer;
 begin
-  update tbl_gapercent set rk1 = 0, rk2 = 0 where tm = :x1;
-  for select rseq,
-             row_number() over (partition by knd, flag order by aqty desc, tplant, tshop, pline),
-             row_number() over (partition by knd, flag order by diff desc, tplant, tshop, pline),
-             count(*) over (partition by knd, flag)
-      from tbl_gapercent where tm = :x1 and pqty > 0 and knd <> 5
-      into :rs, :n1, :n2, :c
+  -- rows that rank, in their partitions; only ranks that change are written
+  for select rseq, rk1, rk2, iif(pqty > 0 and knd <> 5, 1, 0) r,
+             row_number() over (partition by knd, flag, iif(pqty > 0 and knd <> 5, 1, 0)
+                                order by aqty desc, tplant, tshop, pline),
+             row_number() over (partition by knd, flag, iif(pqty > 0 and knd <> 5, 1, 0)
+                                order by diff desc, tplant, tshop, pline),
+             count(*) over (partition by knd, flag, iif(pqty > 0 and knd <> 5, 1, 0))
+      from tbl_gapercent where tm = :x1
+      into :rs, :o1, :o2, :r, :n1, :n2, :c
   do
-    update tbl_gapercent
-    set rk1 = iif(:n1 <= 3, :n1, iif(:n1 > maxvalue(3, :c - 3), -(:c - :n1 + 1), 0)),
-        rk2 = iif(:n2 <= 3, :n2, iif(:n2 > maxvalue(3, :c - 3), -(:c - :n2 + 1), 0))
-    where tm = :x1 and rseq = :rs;
+  begin
+    n1 = iif(r = 0, 0, f_gapercent_rank(n1, c));
+    n2 = iif(r = 0, 0, f_gapercent_rank(n2, c));
+    if (o1 is distinct from n1 or o2 is distinct from n2) then
+      update tbl_gapercent set rk1 = :n1, rk2 = :n2 where tm = :x1 and rseq = :rs;
+  end
 end^
 
 -- The summary run of a factory: with no factory the customer rows merge per
 -- customer and product code (tplant = the number of factories); then ranks.
 create or alter procedure sp_upd_gapercent_fty (x1 timestamp, x2 varchar(10))
 as
-  declare variable n integer;
+  declare variable n bigint;
 begin
   if (trim(coalesce(x2, '')) = '') then
   begin
+    -- the rows of the run so far (new keys come from the sequence, above them)
     select coalesce(max(rseq), 0) from tbl_gapercent where tm = :x1 into :n;
     insert into tbl_gapercent (tm, rseq, knd, flag, cust, flag60, tplant, pqty, qty1, aqty, qty2, diff, rk1, rk2)
-      select :x1, :n + row_number() over (order by cust, flag60), 6, cust || '/' || flag60, cust, flag60,
+      select :x1, gen_id(gen_gapercent, 1), 6, cust || '/' || flag60, cust, flag60,
              count(*), sum(pqty), sum(qty1), iif(sum(pqty) > 0, sum(qty1) * 100 / sum(pqty), 0),
              sum(qty2), iif(sum(pqty) > 0, sum(qty2) * 100 / sum(pqty), 0), 0, 0
       from tbl_gapercent where tm = :x1 and knd = 6 and rseq <= :n
