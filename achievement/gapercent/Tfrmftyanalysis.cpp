@@ -2,7 +2,8 @@
 #include "ui_Tfrmftyanalysis.h"
 
 #include "achievement/gapercent/gapercent_sql.h"
-#include "achievement/gapercent/reportlabels.h"
+#include "achievement/gapercent/picklist.h"
+#include "achievement/reportlabels.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/runstamp.h"
 #include "platform/report/report.h"
@@ -10,13 +11,12 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
-#include <QApplication>
 
 FormVar<Tfrmftyanalysis> frmftyanalysis;
 
 namespace ftyanalysis {
-using gareport::arial;
-using gareport::label;
+using achreport::arial;
+using achreport::label;
 
 ReportDBText* text(ReportBand* b, const QString& field, double x, double w, double pt, ReportPipeline* p,
                    const QString& format = QString())
@@ -28,21 +28,17 @@ ReportDBText* text(ReportBand* b, const QString& field, double x, double w, doub
     return t;
 }
 
-// The title of a matrix page: its caption, the print date and the page.
-void titleBand(Report* r, ReportBand* b, const QString& caption, const QString& periodName)
+// The title of a matrix page: its caption, the print date and the page;
+// `suffix` tells the names of the two pages apart.
+void titleBand(Report* r, ReportBand* b, const QString& caption, const QString& suffix)
 {
     const double page = r->contentWidth();
-    label(b, QStringLiteral("l_title_") + periodName, caption, 0, 0, page - 60, 12, true);
-    label(b, QStringLiteral("l_printed_") + periodName, QStringLiteral("Printed on "), page - 60, 1, 16, 7);
-    auto* when = b->add<ReportSystemVariable>(QStringLiteral("printed_") + periodName, page - 44, 1, 20, 4);
-    when->VarType = ReportSystemVariable::PrintDate;
-    when->DisplayFormat = QStringLiteral("yyyy-MM-dd");
-    when->Font = arial(7);
-    label(b, QStringLiteral("l_page_") + periodName, QStringLiteral("Page "), page - 22, 1, 8, 7);
-    auto* pg = b->add<ReportSystemVariable>(QStringLiteral("page_") + periodName, page - 14, 1, 14, 4);
-    pg->VarType = ReportSystemVariable::PageSetDesc;
-    pg->Font = arial(7);
-    label(b, periodName, QString(), 0, 7, 80, 8, true);
+    label(b, QStringLiteral("l_title") + suffix, caption, 0, 0, page - 60, 12, true);
+    label(b, QStringLiteral("l_printed") + suffix, QStringLiteral("Printed on "), page - 60, 1, 16, 7);
+    achreport::sysText(b, QStringLiteral("printed") + suffix, ReportSystemVariable::PrintDate, page - 44, 1, 20, 7,
+                       QStringLiteral("yyyy-MM-dd"));
+    label(b, QStringLiteral("l_page") + suffix, QStringLiteral("Page "), page - 22, 1, 8, 7);
+    achreport::sysText(b, QStringLiteral("page") + suffix, ReportSystemVariable::PageSetDesc, page - 14, 1, 14, 7);
 }
 
 constexpr double kTyp1 = 26, kTyp2 = 26;
@@ -65,13 +61,7 @@ Tfrmftyanalysis::~Tfrmftyanalysis() { delete ui; }
 
 void Tfrmftyanalysis::FormShow()
 {
-    ui->ComboBox1->clear();
-    Query3->OpenWith(gapercent_sql::sql("lineShops"));
-    for (Query3->First(); !Query3->Eof(); Query3->Next()) {
-        ui->ComboBox1->addItem(Query3->Fields(0)->AsString());
-        QApplication::processEvents();
-    }
-    Query3->Close();
+    RefillPickList(ui->ComboBox1, *Query3, gapercent_sql::sql("lineShops"));
     ui->ComboBox1->setEditText(QString());
     ui->DateEdit1->setDate2(QDate::currentDate());
     ui->DateEdit2->setDate2(QDate::currentDate());
@@ -96,7 +86,7 @@ void Tfrmftyanalysis::BitBtn1Click()
 void Tfrmftyanalysis::buildReport()
 {
     using namespace ftyanalysis;
-    using gareport::nn;
+    using achreport::nn;
     auto* r = new Report(this, QStringLiteral("ppReport1"));
     ppReport1 = r;
     r->PaperSize = QPageSize::Letter;
@@ -112,17 +102,7 @@ void Tfrmftyanalysis::buildReport()
 
     ReportBand* t = r->Header();
     t->Height = 6;
-    label(t, QStringLiteral("l_title"), QStringLiteral("Factory Performance Analysis Report   -   Customer Dependent   "), 0, 0,
-          page - 60, 12, true);
-    label(t, QStringLiteral("l_printed"), QStringLiteral("Printed on "), page - 60, 1, 16, 7);
-    auto* when = t->add<ReportSystemVariable>(QStringLiteral("printed"), page - 44, 1, 20, 4);
-    when->VarType = ReportSystemVariable::PrintDate;
-    when->DisplayFormat = QStringLiteral("yyyy-MM-dd");
-    when->Font = arial(7);
-    label(t, QStringLiteral("l_page"), QStringLiteral("Page "), page - 22, 1, 8, 7);
-    auto* pg = t->add<ReportSystemVariable>(QStringLiteral("page"), page - 14, 1, 14, 4);
-    pg->VarType = ReportSystemVariable::PageSetDesc;
-    pg->Font = arial(7);
+    titleBand(r, t, QStringLiteral("Factory Performance Analysis Report   -   Customer Dependent   "), QString());
 
     ReportGroup* gRun = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("TM"));
     gRun->NewPage = true;
@@ -175,7 +155,8 @@ void Tfrmftyanalysis::buildReport()
     sr->setPipeline(subPipe);
     ReportBand* st = sr->Title();
     st->Height = 19;
-    titleBand(sr, st, QStringLiteral("Factory Performance Analysis Report   -   Workshop Dependent   "), QStringLiteral("s002"));
+    titleBand(sr, st, QStringLiteral("Factory Performance Analysis Report   -   Workshop Dependent   "), QStringLiteral("_ws"));
+    label(st, QStringLiteral("s002"), QString(), 0, 7, 80, 8, true);
     const char* shops[] = {"3A ", "3B ", "3D ", "4A ", "4B ", "4C ", "4D ", "SL  ", "KB1A ", "KB1B ", "KB2 ", "KB  "};
     const double sw = (page - kTyp1 - kTyp2) / 12;
     for (int i = 0; i < 12; ++i)

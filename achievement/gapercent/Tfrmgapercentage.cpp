@@ -4,6 +4,7 @@
 #include "achievement/gapercent/Tfrmlineeff_summary.h"
 #include "achievement/gapercent/gapercent_sql.h"
 #include "achievement/gapercent/gapercentreport.h"
+#include "achievement/gapercent/picklist.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/runstamp.h"
 #include "platform/report/report.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
-#include <QApplication>
 #include <QEvent>
 
 FormVar<Tfrmgapercentage> frmgapercentage;
@@ -57,17 +57,12 @@ bool Tfrmgapercentage::eventFilter(QObject* o, QEvent* e)
 
 void Tfrmgapercentage::ComboBox3Enter()
 {
-    const QString text = ui->ComboBox3->currentText();
-    ui->ComboBox3->clear();
     SqlCriteria c;
     const QString plant = ui->ComboBox1->currentText().trimmed();
     const QString shop = ui->ComboBox2->currentText().trimmed();
     if (!plant.isEmpty()) c.add(QStringLiteral("tplant="), plant);
     if (!shop.isEmpty()) c.add(QStringLiteral("tshop="), shop);
-    Query2->OpenWith(gapercent_sql::sql("lines").arg(c.text()), c.values());
-    for (Query2->First(); !Query2->Eof(); Query2->Next()) ui->ComboBox3->addItem(Query2->Fields(0)->AsString());
-    Query2->Close();
-    ui->ComboBox3->setEditText(text);
+    RefillPickList(ui->ComboBox3, *Query2, gapercent_sql::sql("lines").arg(c.text()), c.values());
 }
 
 bool Tfrmgapercentage::summaryCase() const

@@ -2,7 +2,8 @@
 #include "ui_Tfrmline_opt_cmp.h"
 
 #include "achievement/gapercent/gapercent_sql.h"
-#include "achievement/gapercent/reportlabels.h"
+#include "achievement/gapercent/picklist.h"
+#include "achievement/reportlabels.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/runstamp.h"
 #include "platform/format/formatting.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
-#include <QApplication>
 #include <QEvent>
 
 FormVar<Tfrmline_opt_cmp> frmline_opt_cmp;
@@ -79,13 +79,7 @@ Tfrmline_opt_cmp::~Tfrmline_opt_cmp() { delete ui; }
 
 void Tfrmline_opt_cmp::FormShow()
 {
-    ui->ComboBox1->clear();
-    Query2->OpenWith(gapercent_sql::sql("custGroups"));
-    for (Query2->First(); !Query2->Eof(); Query2->Next()) {
-        ui->ComboBox1->addItem(Query2->Fields(0)->AsString());
-        QApplication::processEvents();
-    }
-    Query2->Close();
+    RefillPickList(ui->ComboBox1, *Query2, gapercent_sql::sql("custGroups"));
     ui->ComboBox1->setEditText(QString());
     ui->DateEdit1->setDate2(QDate::currentDate());
     ui->DateEdit2->setDate2(QDate::currentDate());
@@ -99,19 +93,11 @@ bool Tfrmline_opt_cmp::eventFilter(QObject* o, QEvent* e)
 
 void Tfrmline_opt_cmp::ComboBox2Enter()
 {
-    const QString text = ui->ComboBox2->currentText();
-    ui->ComboBox2->clear();
     const QString cust = ui->ComboBox1->currentText();
     if (cust.isEmpty())
-        Query2->OpenWith(gapercent_sql::sql("styles"));
+        RefillPickList(ui->ComboBox2, *Query2, gapercent_sql::sql("styles"));
     else
-        Query2->OpenWith(gapercent_sql::sql("custStyles"), {cust});
-    for (Query2->First(); !Query2->Eof(); Query2->Next()) {
-        ui->ComboBox2->addItem(Query2->Fields(0)->AsString());
-        QApplication::processEvents();
-    }
-    Query2->Close();
-    ui->ComboBox2->setEditText(text);
+        RefillPickList(ui->ComboBox2, *Query2, gapercent_sql::sql("custStyles"), {cust});
 }
 
 void Tfrmline_opt_cmp::BitBtn1Click()
@@ -212,7 +198,7 @@ void Tfrmline_opt_cmp::buildReport()
     text.pointSize = 7;
     text.arial = true;
     auto labelAt = [](ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double pt,
-                      bool bold, TextAlign align = TextAlign::Left) { return gareport::label(b, name, caption, x, y, w, pt, bold, align); };
+                      bool bold, TextAlign align = TextAlign::Left) { return achreport::label(b, name, caption, x, y, w, pt, bold, align); };
 
     ReportBand* h = r->Header();
     h->Height = 38;
@@ -221,11 +207,8 @@ void Tfrmline_opt_cmp::buildReport()
     labelAt(h, QStringLiteral("title001"), QString(), 0, 7, 160, 11, true);
     labelAt(h, QStringLiteral("dt001"), QString(), 0, 13, 120, 8, false);
     labelAt(h, QStringLiteral("l_printed"), QStringLiteral("Printed On "), page - 80, 13, 18, 8, false);
-    auto* when = h->add<ReportSystemVariable>(QStringLiteral("printed"), page - 62, 13, 25, 4.5);
-    when->VarType = ReportSystemVariable::PrintDate;
-    when->DisplayFormat = QStringLiteral("yyyy/MM/dd");
-    auto* pg = h->add<ReportSystemVariable>(QStringLiteral("page"), page - 30, 13, 30, 4.5);
-    pg->VarType = ReportSystemVariable::PageNo;
+    achreport::sysText(h, QStringLiteral("printed"), ReportSystemVariable::PrintDate, page - 62, 13, 25, 8, QStringLiteral("yyyy/MM/dd"));
+    achreport::sysText(h, QStringLiteral("page"), ReportSystemVariable::PageNo, page - 30, 13, 30);
     const char* heads[][2] = {{"Prod ", "Code "}, {"Cust ", ""}, {"Style # ", ""}, {"Factory ", ""}, {"Line # ", ""},
                               {"The Earliest ", "QN Start Date "}, {"On-std ", "Eff % (a )"}, {"Line Opt Perf ", "Eff % (b) "},
                               {"Eff % ", "Diff (b-a) "}, {"Ttl Output ", ""}, {"  %   ", ""}, {"Ttl QN Qty ", ""}, {"O/s Qty ", ""}};
@@ -284,7 +267,7 @@ void Tfrmline_opt_cmp::buildReport()
         s->DisplayFormat = QString::fromLatin1(format);
         s->ResetGroup = gPlant;
         s->Alignment = TextAlign::Right;
-        s->Font = gareport::arial(7, true);
+        s->Font = achreport::arial(7, true);
     }
     for (const auto& [c, name] : {std::pair<int, const char*>{cEff1, "eff001"}, {cEff2, "eff002"}, {cDif1, "eff003"}})
         cols.addLabel(pf, size_t(c), QString::fromLatin1(name), QString(), 0.5, head, TextAlign::Right);

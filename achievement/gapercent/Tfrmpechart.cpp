@@ -3,6 +3,7 @@
 
 #include "achievement/gapercent/Tfrmpechart1.h"
 #include "achievement/gapercent/gapercent_sql.h"
+#include "achievement/gapercent/picklist.h"
 #include "achievement/lineeff/effchartparts.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/runstamp.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 
-#include <QApplication>
 #include <QRadioButton>
 
 FormVar<Tfrmpechart> frmpechart;
@@ -52,18 +52,10 @@ Tfrmpechart::~Tfrmpechart() { delete ui; }
 
 void Tfrmpechart::FormShow()
 {
-    auto fill = [this](QComboBox* box, const SqlText& text) {
-        box->clear();
-        Query2->OpenWith(text);
-        for (Query2->First(); !Query2->Eof(); Query2->Next()) {
-            box->addItem(Query2->Fields(0)->AsString());
-            QApplication::processEvents();
-        }
-        Query2->Close();
-        box->setEditText(QString());
-    };
-    fill(ui->ComboBox2, gapercent_sql::sql("openCustomers"));
-    fill(ui->ComboBox3, gapercent_sql::sql("activeShops"));
+    RefillPickList(ui->ComboBox2, *Query2, gapercent_sql::sql("openCustomers"));
+    RefillPickList(ui->ComboBox3, *Query2, gapercent_sql::sql("activeShops"));
+    ui->ComboBox2->setEditText(QString());
+    ui->ComboBox3->setEditText(QString());
     const QDate today = QDate::currentDate();
     ui->DateEdit1->setDate2(today);
     ui->DateEdit2->setDate2(today);

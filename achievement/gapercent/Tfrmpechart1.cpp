@@ -2,7 +2,7 @@
 #include "ui_Tfrmpechart1.h"
 
 #include "achievement/gapercent/gapercent_sql.h"
-#include "achievement/gapercent/reportlabels.h"
+#include "achievement/reportlabels.h"
 #include "achievement/lineeff/effchartparts.h"
 #include "platform/chart/dbchart.h"
 #include "platform/data/clientdataset.h"
@@ -34,8 +34,8 @@ Tfrmpechart1::Tfrmpechart1(QWidget* parent) : TForm(parent, FormStyle::Normal)
 
 void Tfrmpechart1::buildReport()
 {
-    using gareport::label;
-    using gareport::nn;
+    using achreport::label;
+    using achreport::nn;
     auto* r = new Report(this, QStringLiteral("ppReport1"));
     ppReport1 = r;
     r->Orientation = QPageLayout::Landscape;
@@ -59,12 +59,9 @@ void Tfrmpechart1::buildReport()
         x += 52;
     }
     label(h, QStringLiteral("l_printed"), QStringLiteral("Printed On  "), page - 70, 8, 18, 8);
-    auto* when = h->add<ReportSystemVariable>(QStringLiteral("printed"), page - 52, 8, 25, 4.5);
-    when->VarType = ReportSystemVariable::PrintDate;
-    when->DisplayFormat = QStringLiteral("yyyy-MM-dd");
+    achreport::sysText(h, QStringLiteral("printed"), ReportSystemVariable::PrintDate, page - 52, 8, 25, 8, QStringLiteral("yyyy-MM-dd"));
     label(h, QStringLiteral("l_page"), QStringLiteral("Page  "), page - 25, 8, 10, 8);
-    auto* pg = h->add<ReportSystemVariable>(QStringLiteral("page"), page - 15, 8, 15, 4.5);
-    pg->VarType = ReportSystemVariable::PageNo;
+    achreport::sysText(h, QStringLiteral("page"), ReportSystemVariable::PageNo, page - 15, 8, 15);
     // the three kinds of period, each with its From and To
     const char* kinds[] = {"Daily  ", "Weekly  ", "Monthly  "};
     const char* fromNames[3][2] = {{"from001", ""}, {"year001", "wk001"}, {"year003", "month003"}};
@@ -91,7 +88,7 @@ void Tfrmpechart1::buildReport()
     ReportBand* d = r->Detail();
     d->Height = 4.2;
     auto* unit = d->addDBText(QStringLiteral("TSHOP"), QStringLiteral("TSHOP"), 0, 0, unitW, 4);
-    unit->Font = gareport::arial(7);
+    unit->Font = achreport::arial(7);
     for (int i = 1; i <= 14; ++i)
         label(d, QStringLiteral("pe") + nn(i), QString(), unitW + (i - 1) * cw, 0, cw, 7, false, TextAlign::Right);
     // "0.00", blank when 0; below the target red, else green; a null value
@@ -108,7 +105,7 @@ void Tfrmpechart1::buildReport()
 
 void Tfrmpechart1::printRun(const PeChartRun& run)
 {
-    using gareport::nn;
+    using achreport::nn;
     for (DBChart* c : {DBChart1, DBChart2}) {
         c->Clear();
         c->SetTitle(QStringLiteral("Productivity Eff %"));

@@ -2,6 +2,8 @@
 #include "ui_Tfrmplctracking.h"
 
 #include "achievement/gapercent/gapercent_sql.h"
+#include "achievement/gapercent/picklist.h"
+#include "achievement/reportlabels.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "platform/ui/dbcontrols.h"
@@ -50,26 +52,19 @@ bool Tfrmplctracking::eventFilter(QObject* o, QEvent* e)
 
 void Tfrmplctracking::ComboBox2Enter()
 {
-    const QString text = ui->ComboBox2->currentText();
-    ui->ComboBox2->clear();
     const QString plant = ui->ComboBox1->currentText();
     // "ALL", nothing or a text ordered before "ALL" lists no workshop
-    if (plant > QLatin1String("ALL")) {
-        Query1->OpenWith(gapercent_sql::sql("plantShops"), {plant});
-        for (Query1->First(); !Query1->Eof(); Query1->Next()) ui->ComboBox2->addItem(Query1->Fields(0)->AsString());
-        Query1->Close();
+    if (plant > QLatin1String("ALL"))
+        RefillPickList(ui->ComboBox2, *Query1, gapercent_sql::sql("plantShops"), {plant});
+    else {
+        ui->ComboBox2->clear();
+        ui->ComboBox2->setEditText(QString());
     }
-    ui->ComboBox2->setEditText(text);
 }
 
 void Tfrmplctracking::ComboBox3Enter()
 {
-    const QString text = ui->ComboBox3->currentText();
-    ui->ComboBox3->clear();
-    Query1->OpenWith(gapercent_sql::sql("allCustGroups"));
-    for (Query1->First(); !Query1->Eof(); Query1->Next()) ui->ComboBox3->addItem(Query1->Fields(0)->AsString());
-    Query1->Close();
-    ui->ComboBox3->setEditText(text);
+    RefillPickList(ui->ComboBox3, *Query1, gapercent_sql::sql("allCustGroups"));
 }
 
 void Tfrmplctracking::BitBtn1Click()
@@ -87,24 +82,14 @@ void Tfrmplctracking::buildReport()
     r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
     const double page = r->contentWidth();
     auto label = [](ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double pt,
-                    bool bold = true) {
-        auto* l = b->addLabel(name, caption, x, y, w, pt / 2 + 1);
-        l->Font = QFont(QStringLiteral("Arial"));
-        l->Font.setPointSizeF(pt);
-        l->Font.setBold(bold);
-        l->Alignment = TextAlign::Center;
-        l->AutoSize = false;
-        return l;
-    };
+                    bool bold = true) { return achreport::label(b, name, caption, x, y, w, pt, bold, TextAlign::Center); };
     ReportBand* h = r->Header();
     h->Height = 44;
     auto* title = label(h, QStringLiteral("l_title"), QStringLiteral("Phase of Learning Curve - Setup Change Tracking"), 0, 0,
                         page - 60, 14);
     title->Alignment = TextAlign::Left;
     label(h, QStringLiteral("l_printed"), QStringLiteral("Printed On "), page - 60, 1, 18, 7, false);
-    auto* when = h->add<ReportSystemVariable>(QStringLiteral("printed"), page - 42, 1, 25, 4);
-    when->VarType = ReportSystemVariable::PrintDate;
-    when->DisplayFormat = QStringLiteral("yyyy-MM-dd");
+    achreport::sysText(h, QStringLiteral("printed"), ReportSystemVariable::PrintDate, page - 42, 1, 25, 7, QStringLiteral("yyyy-MM-dd"));
 
     // leading columns, then three blocks; each block's column groups by plant
     const double cw = page / 42;

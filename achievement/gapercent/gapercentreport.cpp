@@ -1,6 +1,6 @@
 #include "achievement/gapercent/gapercentreport.h"
 
-#include "achievement/gapercent/reportlabels.h"
+#include "achievement/reportlabels.h"
 
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
@@ -35,8 +35,8 @@ QString GaPeriodText(const QDate& from, const QDate& to)
 }
 
 namespace gapercent_report {
-using gareport::arial;
-using gareport::label;
+using achreport::arial;
+using achreport::label;
 
 const QColor kKbShade(230, 255, 254);
 
@@ -197,14 +197,9 @@ void pageHeader(Report* r, const QString& title, double titlePt, TextAlign align
     label(h, subName, QString(), 0, 8, page, 12, true, align);
     label(h, dtName, QString(), 0, 15, 110, 8);
     label(h, QStringLiteral("l_printed"), QStringLiteral("Printed On "), page - 80, 15, 18, 8);
-    auto* when = h->add<ReportSystemVariable>(QStringLiteral("printed"), page - 62, 15, 30, 4.5);
-    when->VarType = ReportSystemVariable::PrintDate;
-    when->DisplayFormat = QStringLiteral("yyyy-MM-dd");
-    when->Font = arial(8);
+    achreport::sysText(h, QStringLiteral("printed"), ReportSystemVariable::PrintDate, page - 62, 15, 30, 8, QStringLiteral("yyyy-MM-dd"));
     label(h, QStringLiteral("l_page"), QStringLiteral("Page "), page - 30, 15, 10, 8);
-    auto* pg = h->add<ReportSystemVariable>(QStringLiteral("page"), page - 20, 15, 20, 4.5);
-    pg->VarType = ReportSystemVariable::PageSetDesc;
-    pg->Font = arial(8);
+    achreport::sysText(h, QStringLiteral("page"), ReportSystemVariable::PageSetDesc, page - 20, 15, 20);
 }
 
 DataPipeline* pipeOf(QObject* parent, const QString& name, ClientDataSet* ds)

@@ -134,7 +134,10 @@ begin
        m10 := :m10, m11 := :m11, m12 := :m12, m13 := :m13, m14 := :m14, tm := :tm);
 end^
 
-create or alter procedure SP_FACTORY_PERFORMANCE (x1 timestamp, x2 date, x3 date, x4 varchar(22), x5 varchar(10))
+-- One matrix of a run: mode 0 the customer matrix (tmp_factory_performance,
+-- a plant's measure rows come with its first cell), 1 the workshop matrix
+-- (tmp_effcupe, its measure rows with the first cell of the run).
+create or alter procedure sp_fp_run (tm timestamp, d1 date, d2 date, cust varchar(22), ws varchar(10), mode smallint)
 as
   declare variable p varchar(10);
   declare variable cell integer;
@@ -153,60 +156,49 @@ as
   declare variable m13 double precision;
   declare variable m14 double precision;
 begin
-  delete from tmp_factory_performance where tm = :x1;
-  delete from tmp_factory_performance where tm < dateadd(-7 day to current_timestamp);
+  if (mode = 0) then
+  begin
+    delete from tmp_factory_performance where tm = :tm;
+    delete from tmp_factory_performance where tm < dateadd(-7 day to current_timestamp);
+  end
+  else
+  begin
+    delete from tmp_effcupe where tm = :tm;
+    delete from tmp_effcupe where tm < dateadd(-7 day to current_timestamp);
+  end
   for select tplant, cell, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14
-      from sp_fp_cells(:x2, :x3, :x4, :x5, 0)
+      from sp_fp_cells(:d1, :d2, :cust, :ws, :mode)
       order by tplant, cell
       into :p, :cell, :m1, :m2, :m3, :m4, :m5, :m6, :m7, :m8, :m9, :m10, :m11, :m12, :m13, :m14
   do
   begin
-    -- a plant's first cell brings its measure rows, every block 0
-    if (not exists(select 1 from tmp_factory_performance where tm = :x1 and tplant = :p)) then
+    if (mode = 0 and not exists(select 1 from tmp_factory_performance where tm = :tm and tplant = :p)) then
       insert into tmp_factory_performance (tm, tplant, seq, TYP01, TYP02, C01, C02, C03, C04, C05, C06, C07, C08, C09, C10,
                                            C11, C12, C13, C14, C15, C16, C17, C18, C19, C20, C21, C22, C23, C24, C25,
                                            C26, C27, C28, C29, C30, C31, C32)
-        select :x1, :p, seq, typ01, typ02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+        select :tm, :p, seq, typ01, typ02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
                0, 0, 0, 0, 0, 0
         from sp_fp_measures;
-    execute procedure sp_fp_putcell('TMP_FACTORY_PERFORMANCE', :x1, :p, 'C' || lpad(:cell, 2, '0'), :m1, :m2, :m3, :m4,
+    if (mode = 1 and not exists(select 1 from tmp_effcupe where tm = :tm)) then
+      insert into tmp_effcupe (tm, seq, TYP01, TYP02, WKS01, WKS02, WKS03, WKS04, WKS05, WKS06, WKS07, WKS08, WKS09,
+                               WKS10, WKS11, WKS12)
+        select :tm, seq, typ01, typ02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 from sp_fp_measures;
+    execute procedure sp_fp_putcell(trim(iif(:mode = 0, 'TMP_FACTORY_PERFORMANCE', 'TMP_EFFCUPE')), :tm, :p,
+                                    trim(iif(:mode = 0, 'C', 'WKS')) || lpad(:cell, 2, '0'), :m1, :m2, :m3, :m4,
                                     :m5, :m6, :m7, :m8, :m9, :m10, :m11, :m12, :m13, :m14);
   end
 end^
 
+create or alter procedure SP_FACTORY_PERFORMANCE (x1 timestamp, x2 date, x3 date, x4 varchar(22), x5 varchar(10))
+as
+begin
+  execute procedure sp_fp_run(:x1, :x2, :x3, :x4, :x5, 0);
+end^
+
 create or alter procedure sp_effcupe (x1 timestamp, x2 date, x3 date, x4 varchar(22), x5 varchar(10))
 as
-  declare variable p varchar(10);
-  declare variable cell integer;
-  declare variable m1 double precision;
-  declare variable m2 double precision;
-  declare variable m3 double precision;
-  declare variable m4 double precision;
-  declare variable m5 double precision;
-  declare variable m6 double precision;
-  declare variable m7 double precision;
-  declare variable m8 double precision;
-  declare variable m9 double precision;
-  declare variable m10 double precision;
-  declare variable m11 double precision;
-  declare variable m12 double precision;
-  declare variable m13 double precision;
-  declare variable m14 double precision;
 begin
-  delete from tmp_effcupe where tm = :x1;
-  delete from tmp_effcupe where tm < dateadd(-7 day to current_timestamp);
-  for select tplant, cell, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, m13, m14
-      from sp_fp_cells(:x2, :x3, :x4, :x5, 1)
-      into :p, :cell, :m1, :m2, :m3, :m4, :m5, :m6, :m7, :m8, :m9, :m10, :m11, :m12, :m13, :m14
-  do
-  begin
-    if (not exists(select 1 from tmp_effcupe where tm = :x1)) then
-      insert into tmp_effcupe (tm, seq, TYP01, TYP02, WKS01, WKS02, WKS03, WKS04, WKS05, WKS06, WKS07, WKS08, WKS09,
-                               WKS10, WKS11, WKS12)
-        select :x1, seq, typ01, typ02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 from sp_fp_measures;
-    execute procedure sp_fp_putcell('TMP_EFFCUPE', :x1, :p, 'WKS' || lpad(:cell, 2, '0'), :m1, :m2, :m3, :m4,
-                                    :m5, :m6, :m7, :m8, :m9, :m10, :m11, :m12, :m13, :m14);
-  end
+  execute procedure sp_fp_run(:x1, :x2, :x3, :x4, :x5, 1);
 end^
 
 set term ; ^

@@ -1,8 +1,8 @@
 #pragma once
-// Labels of the analysis reports: Arial texts placed in millimetres.
+// Labels of the ledger and analysis reports: Arial texts placed in millimetres.
 #include "platform/report/report.h"
 
-namespace gareport {
+namespace achreport {
 
 inline QFont arial(double pt, bool bold = false)
 {
@@ -23,7 +23,18 @@ inline ReportLabel* label(ReportBand* b, const QString& name, const QString& cap
     return l;
 }
 
+// A system variable text (print date in `format`, page number ...) at (x, y).
+inline ReportSystemVariable* sysText(ReportBand* b, const QString& name, ReportSystemVariable::VarKind kind, double x,
+                                     double y, double w, double pt = 8, const QString& format = QString())
+{
+    auto* v = b->add<ReportSystemVariable>(name, x, y, w, pt / 2 + 1);
+    v->VarType = kind;
+    v->DisplayFormat = format;
+    v->Font = arial(pt);
+    return v;
+}
+
 // "01" .. "99": the number of a column name.
 inline QString nn(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
 
-} // namespace gareport
+} // namespace achreport
