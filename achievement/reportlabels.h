@@ -23,6 +23,24 @@ inline ReportLabel* label(ReportBand* b, const QString& name, const QString& cap
     return l;
 }
 
+// A report of `owner` on the rows of `rows` (none: a layout without data),
+// two passes, its preview at 100 %.
+inline Report* newReport(QObject* owner, const QString& name, ClientDataSet* rows,
+                         QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                         QPageSize::PageSizeId paper = QPageSize::A4)
+{
+    auto* r = new Report(owner, name);
+    r->PaperSize = paper;
+    r->Orientation = orientation;
+    r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
+    if (rows) {
+        auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
+        pipe->setDataSet(rows);
+        r->setPipeline(pipe);
+    }
+    return r;
+}
+
 // A system variable text (print date in `format`, page number ...) at (x, y).
 inline ReportSystemVariable* sysText(ReportBand* b, const QString& name, ReportSystemVariable::VarKind kind, double x,
                                      double y, double w, double pt = 8, const QString& format = QString())

@@ -87,16 +87,9 @@ void Tfrmftyanalysis::buildReport()
 {
     using namespace ftyanalysis;
     using achreport::nn;
-    auto* r = new Report(this, QStringLiteral("ppReport1"));
+    Report* r = achreport::newReport(this, QStringLiteral("ppReport1"), Query1, QPageLayout::Landscape, QPageSize::Letter);
     ppReport1 = r;
-    r->PaperSize = QPageSize::Letter;
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
-    auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
-    pipe->setDataSet(Query1);
-    r->setPipeline(pipe);
+    ReportPipeline* pipe = r->Pipeline();
     const double page = r->contentWidth();
     const double cw = (page - kTyp1 - kTyp2) / 32;
 

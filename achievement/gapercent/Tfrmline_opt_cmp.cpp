@@ -178,16 +178,9 @@ void Tfrmline_opt_cmp::styleFooter()
 void Tfrmline_opt_cmp::buildReport()
 {
     using namespace line_opt_cmp;
-    auto* r = new Report(this, QStringLiteral("ppReport1"));
+    Report* r = achreport::newReport(this, QStringLiteral("ppReport1"), Query1, QPageLayout::Landscape, QPageSize::Letter);
     ppReport1 = r;
-    r->PaperSize = QPageSize::Letter;
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
-    auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
-    pipe->setDataSet(Query1);
-    r->setPipeline(pipe);
+    ReportPipeline* pipe = r->Pipeline();
     const double page = r->contentWidth();
     const BandColumns cols(std::vector<BandColumn>(std::begin(kCols), std::end(kCols)), page);
     ColumnLook head;

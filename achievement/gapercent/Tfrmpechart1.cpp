@@ -36,15 +36,9 @@ void Tfrmpechart1::buildReport()
 {
     using achreport::label;
     using achreport::nn;
-    auto* r = new Report(this, QStringLiteral("ppReport1"));
+    Report* r = achreport::newReport(this, QStringLiteral("ppReport1"), Query1, QPageLayout::Landscape);
     ppReport1 = r;
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
-    auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
-    pipe->setDataSet(Query1);
-    r->setPipeline(pipe);
+    ReportPipeline* pipe = r->Pipeline();
     const double page = r->contentWidth();
 
     ReportBand* h = r->Header();

@@ -75,11 +75,8 @@ void Tfrmplctracking::BitBtn1Click()
 
 void Tfrmplctracking::buildReport()
 {
-    auto* r = new Report(this, QStringLiteral("ppReport1"));
+    Report* r = achreport::newReport(this, QStringLiteral("ppReport1"), nullptr, QPageLayout::Landscape);
     ppReport1 = r;
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
     const double page = r->contentWidth();
     auto label = [](ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double pt,
                     bool bold = true) { return achreport::label(b, name, caption, x, y, w, pt, bold, TextAlign::Center); };

@@ -239,12 +239,8 @@ Report* BuildGaDetailReport(QObject* owner, const GaDetailRows& rows, GaReportKi
 {
     using namespace gapercent_report;
     const bool eff = kind == GaReportKind::OptPerf;
-    auto* r = new Report(owner, QStringLiteral("ppReport1"));
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
-    auto* pipe = pipeOf(r, QStringLiteral("ppDBPipeline1"), rows.lines);
-    r->setPipeline(pipe);
+    Report* r = achreport::newReport(owner, QStringLiteral("ppReport1"), rows.lines);
+    ReportPipeline* pipe = r->Pipeline();
     pageHeader(r, eff ? QStringLiteral("Opt Perf Eff % Analysis Report  ") : QStringLiteral("GAI % Analysis Report  "), 16,
                TextAlign::Left, QStringLiteral("title001"), QStringLiteral("dt001"));
 
@@ -330,12 +326,8 @@ Report* BuildGaDetailReport(QObject* owner, const GaDetailRows& rows, GaReportKi
 Report* BuildGaSummaryReport(QObject* owner, ClientDataSet* customers, ClientDataSet* products, ClientDataSet* factories)
 {
     using namespace gapercent_report;
-    auto* r = new Report(owner, QStringLiteral("ppReport2"));
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
-    auto* pipe = pipeOf(r, QStringLiteral("ppDBPipeline6"), customers);
-    r->setPipeline(pipe);
+    Report* r = achreport::newReport(owner, QStringLiteral("ppReport2"), customers);
+    ReportPipeline* pipe = r->Pipeline();
     pageHeader(r, QStringLiteral("GAI % Analysis Report"), 14, TextAlign::Center, QStringLiteral("title002"),
                QStringLiteral("dt002"));
     const std::vector<Col> cols{{"CUST", "Customer  ", "Code  ", 26, ""},
