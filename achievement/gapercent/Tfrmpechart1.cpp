@@ -66,10 +66,16 @@ void Tfrmpechart1::buildReport()
         label(h, QStringLiteral("l_kind%1").arg(k + 1), QString::fromLatin1(kinds[k]), bx + 5, 14, 15, 8);
         label(h, QStringLiteral("l_from%1").arg(k + 1), QStringLiteral("From "), bx + 20, 14, 9, 8);
         label(h, QString::fromLatin1(fromNames[k][0]), QString(), bx + 29, 14, *fromNames[k][1] ? 10 : 20, 8, true);
-        if (*fromNames[k][1]) label(h, QString::fromLatin1(fromNames[k][1]), QString(), bx + 41, 14, 8, 8, true);
+        if (*fromNames[k][1]) {
+            label(h, QStringLiteral("l_fdash%1").arg(k + 1), QStringLiteral("-"), bx + 39, 14, 2, 8, true);
+            label(h, QString::fromLatin1(fromNames[k][1]), QString(), bx + 41, 14, 8, 8, true);
+        }
         label(h, QStringLiteral("l_to%1").arg(k + 1), QStringLiteral("To "), bx + 52, 14, 6, 8);
         label(h, QString::fromLatin1(toNames[k][0]), QString(), bx + 58, 14, *toNames[k][1] ? 10 : 20, 8, true);
-        if (*toNames[k][1]) label(h, QString::fromLatin1(toNames[k][1]), QString(), bx + 70, 14, 8, 8, true);
+        if (*toNames[k][1]) {
+            label(h, QStringLiteral("l_tdash%1").arg(k + 1), QStringLiteral("-"), bx + 68, 14, 2, 8, true);
+            label(h, QString::fromLatin1(toNames[k][1]), QString(), bx + 70, 14, 8, 8, true);
+        }
     }
     h->add<ReportImage>(QStringLiteral("ppImage1"), 0, 20, page / 2 - 2, 75);
     h->add<ReportImage>(QStringLiteral("ppImage2"), page / 2 + 2, 20, page / 2 - 2, 75);
@@ -148,9 +154,9 @@ void Tfrmpechart1::printRun(const PeChartRun& run)
     } else {
         const bool week = kind == PeriodKind::ByWeek;
         set(week ? QStringLiteral("year001") : QStringLiteral("year003"), QString::number(p.fromYear));
-        set(week ? QStringLiteral("wk001") : QStringLiteral("month003"), QStringLiteral("- ") + QString::number(p.fromNo));
+        set(week ? QStringLiteral("wk001") : QStringLiteral("month003"), QString::number(p.fromNo));
         set(week ? QStringLiteral("year002") : QStringLiteral("year004"), QString::number(p.toYear));
-        set(week ? QStringLiteral("wk002") : QStringLiteral("month004"), QStringLiteral("- ") + QString::number(p.toNo));
+        set(week ? QStringLiteral("wk002") : QStringLiteral("month004"), QString::number(p.toNo));
     }
     // period headings in the order of each label's first row
     for (int i = 1; i <= 14; ++i) set(QStringLiteral("wkno") + nn(i), QString());

@@ -301,6 +301,39 @@ TEST_F(GaPercentForms, ProductivityChartsAndTable)
     EXPECT_EQ(frmpechart1->DBChart1->SeriesCount(), 3);
 }
 
+TEST_F(GaPercentForms, ProductivityByMonthUpToNextYear)
+{
+    // the year spins run through next year
+    const int y = QDate::currentDate().year() + 1;
+    line("TP1", "SL", "PW1");
+    day("TP1", 1, 1, QDate(y, 5, 6), {0, 300, 0, 20, 0, 20, 80, 75});
+    day("TP1", 1, 2, QDate(y, 5, 7), {0, 300, 0, 20, 0, 20, 80, 85});
+    lineDay("TP1", QDate(y, 5, 6), 19, 20);
+    lineDay("TP1", QDate(y, 5, 7), 20, 20);
+    OpenPeChart();
+    settle();
+    Tfrmpechart* f = frmpechart;
+    typeInto(ctl<UpperComboBox>(f, "ComboBox3"), "PW1");
+    tick(ctl<QRadioButton>(f, "xh3"));
+    EXPECT_FALSE(ctl<DateEdit>(f, "DateEdit1")->isEnabled());
+    EXPECT_TRUE(ctl<SpinEdit>(f, "Edit5")->isEnabled());
+    EXPECT_EQ(ctl<SpinEdit>(f, "Edit7")->maximum(), y);
+    for (const char* e : {"Edit5", "Edit7"}) typeInto(ctl<SpinEdit>(f, e), y);
+    EXPECT_EQ(ctl<SpinEdit>(f, "Edit5")->Value(), y);
+    for (const char* e : {"Edit6", "Edit8"}) typeInto(ctl<SpinEdit>(f, e), 5);
+    QTest::mouseClick(ctl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(Report::redirectedFiles().size(), 1);
+    // one period: W(75, 85) = 80 by a DCU of 39 / 40
+    EXPECT_EQ(lineStarting(lines(), "TP1"), "TP1 78.00");
+    Report* r = frmpechart1->ppReport1;
+    EXPECT_TRUE(r->Component<ReportCheckBox>("chk03")->Checked);
+    EXPECT_EQ(r->Component<ReportLabel>("year003")->Caption, QString::number(y));
+    EXPECT_EQ(r->Component<ReportLabel>("month004")->Caption, "5");
+    EXPECT_EQ(r->Component<ReportLabel>("wkno01")->Caption, QStringLiteral("%1-05").arg(y));
+    EXPECT_EQ(r->Component<ReportLabel>("from001")->Caption, "");
+}
+
 TEST_F(GaPercentForms, EmptyProductivityRunPrintsNothing)
 {
     OpenPeChart();
