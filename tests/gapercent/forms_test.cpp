@@ -200,6 +200,26 @@ TEST_F(GaPercentForms, OptPerfReportWithDashesAndTheFramedTotal)
     EXPECT_FALSE(frmlineeff_summary->isVisible());
 }
 
+TEST_F(GaPercentForms, FinishedQnsOnBothReports)
+{
+    qn("TG1", 1, "BAR0001", "STY1", 1000, kDay1, "x");
+    Tfrmgapercentage* f = openGai();
+    typeInto(ctl<QComboBox>(f, "ComboBox2"), "3A");
+    tick(ctl<QCheckBox>(f, "chk3"));
+    tick(ctl<QRadioButton>(f, "xh1"));
+    for (const char* button : {"BitBtn1", "BitBtn2"}) {
+        QTest::mouseClick(ctl<QPushButton>(f, button), Qt::LeftButton);
+        settle();
+    }
+    ASSERT_EQ(Report::redirectedFiles().size(), 2);
+    const QStringList gai = dashes(pdftext::simpleLines(pdftext::raw(Report::redirectedFiles()[0])));
+    EXPECT_EQ(lineStarting(gai, "BAR0 B SL 3A TG1"), "BAR0 B SL 3A TG1 1000 920 92.00 (1) 960 96.00 (1)");
+    EXPECT_TRUE(lineStarting(gai, "BAR0 B SL 3A TG2").isEmpty());
+    const QStringList eff = lines();
+    EXPECT_EQ(lineStarting(eff, "BAR0 B SL 3A TG1"), "BAR0 B SL 3A TG1 920 86.00 92.00 (1) 40 66.67 (1)");
+    EXPECT_TRUE(lineStarting(eff, "BAR0 B SL 3A TG3").isEmpty());
+}
+
 TEST_F(GaPercentForms, RunWithoutLinesPrintsNothing)
 {
     Tfrmgapercentage* f = openGai();
@@ -264,6 +284,63 @@ TEST_F(GaPercentForms, LineComparisonPairFooter)
         EXPECT_EQ(r->Component<ReportLabel>(n)->Caption, "- -") << n;
     EXPECT_EQ(r->Component<ReportLabel>("sk001")->FontColor, QColor(255, 0, 0));
     EXPECT_EQ(r->Component<ReportLabel>("sk003")->FontColor, QColor(0, 128, 0));
+}
+
+TEST_F(GaPercentForms, LineComparisonOfEveryCustomer)
+{
+    line("TC1", "SL", "3D");
+    qn("TC1", 1, "CMP1001", "CSTY1", 1000, kDay1);
+    day("TC1", 1, 1, kDay1, {0, 300, 0, 20, 0, 20, 80, 75}, {{"j_no", "CMP1001"}, {"cstyle", "CSTY1"}, {"tmu", 0.5}, {"alrs", 25}});
+    OpenLineOptComparison();
+    settle();
+    Tfrmline_opt_cmp* f = frmline_opt_cmp;
+    auto* styles = ctl<UpperComboBox>(f, "ComboBox2");
+    styles->setFocus();
+    settle();
+    EXPECT_GE(styles->findText("CSTY1"), 0);
+    ctl<DateEdit>(f, "DateEdit1")->setDate2(kDay1);
+    ctl<DateEdit>(f, "DateEdit2")->setDate2(kDay1);
+    QTest::mouseClick(ctl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(Report::redirectedFiles().size(), 1);
+    const QStringList l = lines();
+    EXPECT_FALSE(lineWith(l, "- Customer independent").isEmpty());
+    // made in SL only: no pair compares
+    for (const char* n : {"sf001", "sk002", "kf003"}) EXPECT_EQ(f->ppReport1->Component<ReportLabel>(n)->Caption, "- -") << n;
+}
+
+TEST_F(GaPercentForms, ProductivityOfAFactoryAndOfAllFactories)
+{
+    line("TP1", "PX", "PW1");
+    line("TP3", "PX", "PW2");
+    day("TP1", 1, 1, kDay1, {0, 300, 0, 20, 0, 20, 80, 75});
+    day("TP3", 3, 1, kDay1, {0, 300, 0, 20, 0, 20, 80, 90});
+    lineDay("TP1", kDay1, 19, 20);
+    lineDay("TP3", kDay1, 20, 20);
+    OpenPeChart();
+    settle();
+    Tfrmpechart* f = frmpechart;
+    typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "PX");
+    ctl<DateEdit>(f, "DateEdit1")->setDate2(kDay1);
+    ctl<DateEdit>(f, "DateEdit2")->setDate2(kDay1);
+    QTest::mouseClick(ctl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(Report::redirectedFiles().size(), 1);
+    QStringList l = lines();
+    EXPECT_FALSE(lineWith(l, "Factory's Productivity Efficiency Analysis Report by Workshop").isEmpty());
+    EXPECT_EQ(lineStarting(l, "PW1"), "PW1 71.25");
+    EXPECT_EQ(lineStarting(l, "PW2"), "PW2 90.00");
+    // the factory, W(75, 90) x DCU 97.5, last in the table and not in the charts
+    EXPECT_EQ(lineStarting(l, "PX"), "PX 80.44");
+    EXPECT_EQ(frmpechart1->Query3->RecordCount(), 2);
+    // neither factory nor workshop: the factories, the title as it was
+    typeInto(ctl<UpperComboBox>(f, "ComboBox1"), "");
+    QTest::mouseClick(ctl<QPushButton>(f, "BitBtn2"), Qt::LeftButton);
+    settle();
+    ASSERT_EQ(Report::redirectedFiles().size(), 2);
+    l = lines();
+    EXPECT_FALSE(lineWith(l, "Factory's Productivity Efficiency Analysis Report by Workshop").isEmpty());
+    EXPECT_EQ(lineStarting(l, "PX"), "PX 80.44");
 }
 
 TEST_F(GaPercentForms, ProductivityChartsAndTable)
