@@ -25,27 +25,18 @@ Tfrmpechart::Tfrmpechart(QWidget* parent) : TForm(parent, FormStyle::Normal)
     ui->ComboBox1->addItems({"SL", "KB", "FJ", "GG", "RX", "CG"});
     ui->ComboBox1->setEditText(QString());
     ui->ComboBox2->lineEdit()->setMaxLength(4);
+    period_ = {ui->xh1, ui->xh2, ui->xh3, ui->DateEdit1, ui->DateEdit2, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4},
+               {ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}};
     // Years run through the next year, weeks 1-53, months 1-12.
-    for (SpinEdit* e : {ui->Edit1, ui->Edit3, ui->Edit5, ui->Edit7}) {
-        e->setMinValue(2006);
-        e->setMaxValue(QDate::currentDate().year() + 1);
-    }
-    for (SpinEdit* e : {ui->Edit2, ui->Edit4}) {
-        e->setMinValue(1);
-        e->setMaxValue(53);
-    }
-    for (SpinEdit* e : {ui->Edit6, ui->Edit8}) {
-        e->setMinValue(1);
-        e->setMaxValue(12);
-    }
+    period_.setRanges(QDate::currentDate().year() + 1);
     const std::pair<QRadioButton*, int> kinds[] = {{ui->xh1, 1}, {ui->xh2, 2}, {ui->xh3, 3}};
     for (const auto& [b, kind] : kinds)
         connect(b, &QRadioButton::clicked, this, [this, b, kind] {
-            if (b->isChecked()) enableKind(kind);
+            if (b->isChecked()) period_.enable(kind);
         });
     FormKit::wire(this, {{"BitBtn2", &Tfrmpechart::BitBtn2Click}});
     FormKit::wireClose(this, "BitBtn3");
-    enableKind(1);
+    period_.enable(1);
 }
 
 Tfrmpechart::~Tfrmpechart() { delete ui; }
@@ -56,14 +47,7 @@ void Tfrmpechart::FormShow()
     RefillPickList(ui->ComboBox3, *Query2, gapercent_sql::sql("activeShops"));
     ui->ComboBox2->setEditText(QString());
     ui->ComboBox3->setEditText(QString());
-    const QDate today = QDate::currentDate();
-    ui->DateEdit1->setDate2(today);
-    ui->DateEdit2->setDate2(today);
-    for (SpinEdit* e : {ui->Edit1, ui->Edit3, ui->Edit5, ui->Edit7}) e->setValue2(today.year());
-    for (SpinEdit* e : {ui->Edit2, ui->Edit4}) e->setValue2(IsoWeekNo(today));
-    for (SpinEdit* e : {ui->Edit6, ui->Edit8}) e->setValue2(today.month());
-    ui->xh1->setChecked(true);
-    enableKind(1);
+    period_.reset(QDate::currentDate());
 }
 
 void Tfrmpechart::FormClose(CloseAction& action)
@@ -73,35 +57,7 @@ void Tfrmpechart::FormClose(CloseAction& action)
     frmpechart1.release();
 }
 
-void Tfrmpechart::enableKind(int kind)
-{
-    ui->DateEdit1->setEnabled(kind == 1);
-    ui->DateEdit2->setEnabled(kind == 1);
-    for (SpinEdit* e : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4}) e->setEnabled(kind == 2);
-    for (SpinEdit* e : {ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}) e->setEnabled(kind == 3);
-}
-
-PeriodInput Tfrmpechart::periodInput() const
-{
-    PeriodInput p;
-    if (ui->xh2->isChecked()) {
-        p.kind = PeriodKind::ByWeek;
-        p.fromYear = ui->Edit1->Value();
-        p.fromNo = ui->Edit2->Value();
-        p.toYear = ui->Edit3->Value();
-        p.toNo = ui->Edit4->Value();
-    } else if (ui->xh3->isChecked()) {
-        p.kind = PeriodKind::ByMonth;
-        p.fromYear = ui->Edit5->Value();
-        p.fromNo = ui->Edit6->Value();
-        p.toYear = ui->Edit7->Value();
-        p.toNo = ui->Edit8->Value();
-    } else {
-        p.fromDate = ui->DateEdit1->isEmpty() ? QDate() : ui->DateEdit1->Date();
-        p.toDate = ui->DateEdit2->isEmpty() ? QDate() : ui->DateEdit2->Date();
-    }
-    return p;
-}
+PeriodInput Tfrmpechart::periodInput() const { return period_.read(); }
 
 void Tfrmpechart::BitBtn2Click()
 {

@@ -26,7 +26,7 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
-    void enableKind(int kind);
+    PeriodControls period_;
 };
 
 extern FormVar<Tfrmpechart> frmpechart;
