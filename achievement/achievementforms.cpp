@@ -5,6 +5,7 @@
 #include "achievement/dialogs/Tfrmrsyc.h"
 #include "achievement/dialogs/Tfrmttlcsh.h"
 #include "achievement/flag/flagforms.h"
+#include "achievement/gapercent/gapercentforms.h"
 #include "achievement/gaiprint/gaiprintforms.h"
 #include "achievement/gai/TfrmEWSGAI_Detail.h"
 #include "achievement/gai/TfrmGAI_AL_detail.h"
@@ -57,6 +58,7 @@ void registerAchievementForms()
     registerGaiPrintForms();
     registerGaiSummaryForms();
     registerLineEffForms();
+    registerGaPercentForms();
 }
 
 void registerWeeklyGaiForms()

@@ -50,19 +50,10 @@ Tfrmlineeff::Tfrmlineeff(QWidget* parent) : TForm(parent, FormStyle::Normal)
     ui->ComboBox4->setEditText(QString());
     for (UpperComboBox* c : {ui->ComboBox3, ui->ComboBox4})
         c->lineEdit()->setMaxLength(4);
+    period_ = {ui->xh1, ui->xh2, ui->xh3, ui->DateEdit1, ui->DateEdit2, {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4},
+               {ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}};
     // Years run from 2006 through 2050, weeks 1-53, months 1-12.
-    for (SpinEdit* e : {ui->Edit1, ui->Edit3, ui->Edit5, ui->Edit7}) {
-        e->setMinValue(2006);
-        e->setMaxValue(2050);
-    }
-    for (SpinEdit* e : {ui->Edit2, ui->Edit4}) {
-        e->setMinValue(1);
-        e->setMaxValue(53);
-    }
-    for (SpinEdit* e : {ui->Edit6, ui->Edit8}) {
-        e->setMinValue(1);
-        e->setMaxValue(12);
-    }
+    period_.setRanges(2050);
     ui->chk1->setVisible(false);
     for (UpperComboBox* c : {ui->ComboBox5, ui->ComboBox6}) {
         c->addItems(SeasonCodes());
@@ -100,16 +91,7 @@ void Tfrmlineeff::FormShow()
     }
     Query2->Close();
     ui->ComboBox3->setEditText(QString());
-    const QDate today = QDate::currentDate();
-    ui->DateEdit1->setDate2(today);
-    ui->DateEdit2->setDate2(today);
-    int isoYear = 0;
-    const int week = IsoWeekNo(today, &isoYear);
-    for (SpinEdit* e : {ui->Edit1, ui->Edit3, ui->Edit5, ui->Edit7}) e->setValue2(today.year());
-    for (SpinEdit* e : {ui->Edit2, ui->Edit4}) e->setValue2(week);
-    for (SpinEdit* e : {ui->Edit6, ui->Edit8}) e->setValue2(today.month());
-    ui->xh1->setChecked(true);
-    enableKind(1);
+    period_.reset(QDate::currentDate());
 }
 
 void Tfrmlineeff::FormClose(CloseAction& action)
@@ -132,13 +114,7 @@ void Tfrmlineeff::xh3Click()
     if (ui->xh3->isChecked()) enableKind(3);
 }
 
-void Tfrmlineeff::enableKind(int kind)
-{
-    ui->DateEdit1->setEnabled(kind == 1);
-    ui->DateEdit2->setEnabled(kind == 1);
-    for (SpinEdit* e : {ui->Edit1, ui->Edit2, ui->Edit3, ui->Edit4}) e->setEnabled(kind == 2);
-    for (SpinEdit* e : {ui->Edit5, ui->Edit6, ui->Edit7, ui->Edit8}) e->setEnabled(kind == 3);
-}
+void Tfrmlineeff::enableKind(int kind) { period_.enable(kind); }
 
 LineEffSelection Tfrmlineeff::selection() const
 {
@@ -155,25 +131,9 @@ LineEffSelection Tfrmlineeff::selection() const
 
 PeriodInput Tfrmlineeff::periodInput() const
 {
+    if (!ui->xh4->isChecked()) return period_.read();
     PeriodInput p;
-    if (ui->xh2->isChecked()) {
-        p.kind = PeriodKind::ByWeek;
-        p.fromYear = ui->Edit1->Value();
-        p.fromNo = ui->Edit2->Value();
-        p.toYear = ui->Edit3->Value();
-        p.toNo = ui->Edit4->Value();
-    } else if (ui->xh3->isChecked()) {
-        p.kind = PeriodKind::ByMonth;
-        p.fromYear = ui->Edit5->Value();
-        p.fromNo = ui->Edit6->Value();
-        p.toYear = ui->Edit7->Value();
-        p.toNo = ui->Edit8->Value();
-    } else if (ui->xh4->isChecked()) {
-        p.kind = PeriodKind::BySeason;
-    } else {
-        p.fromDate = ui->DateEdit1->isEmpty() ? QDate() : ui->DateEdit1->Date();
-        p.toDate = ui->DateEdit2->isEmpty() ? QDate() : ui->DateEdit2->Date();
-    }
+    p.kind = PeriodKind::BySeason;
     return p;
 }
 

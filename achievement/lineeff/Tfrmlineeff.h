@@ -52,6 +52,7 @@ protected:
 
 private:
     void enableKind(int kind);
+    PeriodControls period_;
 };
 
 extern FormVar<Tfrmlineeff> frmlineeff;

@@ -1,6 +1,7 @@
 #include "achievement/lineeff/effchartform.h"
 
 #include "achievement/lineeff/lineeff_sql.h"
+#include "achievement/reportlabels.h"
 #include "platform/chart/dbchart.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqltext.h"
@@ -12,26 +13,10 @@ FormVar<Tfrmeffchart> frmeffchart;
 FormVar<Tfrmeffchart1> frmeffchart1;
 
 namespace {
-QString nn(int i) { return QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0')); }
+using achreport::arial;
+using achreport::label;
+using achreport::nn;
 QString nnn(int i) { return QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')); }
-
-QFont arial(double pt, bool bold = false)
-{
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
-}
-
-ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double pt,
-                   bool bold = false, TextAlign align = TextAlign::Left)
-{
-    auto* l = b->addLabel(name, caption, x, y, w, pt / 2 + 1);
-    l->Font = arial(pt, bold);
-    l->Alignment = align;
-    l->AutoSize = false;
-    return l;
-}
 
 ReportDBText* cell(ReportBand* b, const QString& name, const QString& field, double x, double w, const QString& format)
 {

@@ -4,8 +4,12 @@
 // Shared by the preview, the export and the chart runs.
 #include <QDate>
 #include <QString>
+#include <array>
 
 class ClientDataSet;
+class DateEdit;
+class QAbstractButton;
+class SpinEdit;
 
 enum class PeriodKind { ByDate = 1, ByWeek = 2, ByMonth = 3, BySeason = 4 };
 
@@ -31,3 +35,25 @@ QString NoCalendarDayText();
 // Resolves the inputs; `scratch` runs the calendar reads. By Season gives no
 // period (both ends empty, noCalendarDay false).
 ResolvedPeriod ResolvePeriod(ClientDataSet& scratch, const PeriodInput& in, const QDate& today = QDate::currentDate());
+
+// The period inputs of a form: By Date, By Week and By Month with their
+// controls (weeks and months: from year, from number, to year, to number).
+struct PeriodControls {
+    QAbstractButton* byDate = nullptr;
+    QAbstractButton* byWeek = nullptr;
+    QAbstractButton* byMonth = nullptr;
+    DateEdit* from = nullptr;
+    DateEdit* to = nullptr;
+    std::array<SpinEdit*, 4> weeks{};
+    std::array<SpinEdit*, 4> months{};
+
+    // Years 2006 to lastYear, weeks 1-53, months 1-12.
+    void setRanges(int lastYear) const;
+    // The controls of kind 1 (dates), 2 (weeks) or 3 (months) on, the others off.
+    void enable(int kind) const;
+    // Both dates today, the years this year, the weeks today's ISO week, the
+    // months this month; By Date checked.
+    void reset(const QDate& today) const;
+    // The inputs of the checked kind (By Date when neither weeks nor months).
+    PeriodInput read() const;
+};

@@ -231,4 +231,31 @@ TForm* OpenSewerWorkingHours()
 TForm* OpenOutputFaeSah()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmoutput_faesah"), options(FormOwner::None, ShowAs::Maximized));
+
+TForm* OpenGaPercentage()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmgapercentage"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
+        setDate(f, "DateEdit1", QDate::currentDate());
+        setDate(f, "DateEdit2", QDate::currentDate());
+    });
+}
+
+TForm* OpenLineOptComparison()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmline_opt_cmp"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenPeChart()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmpechart"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenFactoryAnalysis()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmftyanalysis"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenPlcTracking()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmplctracking"), options(FormOwner::None, ShowAs::Show));
 }

@@ -41,6 +41,11 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmtimeeff", "Labor's Time Efficiency"},
     {"Tfrmsewerwkhrs", "Working Hours of Sewer"},
     {"Tfrmoutput_faesah", "Output & SAH (FAE) by Customer"},
+    {"Tfrmgapercentage", "GAI% & Opt Perf Eff% Analaysis Report"},
+    {"Tfrmline_opt_cmp", "Line Opt Performance comparison of same style(s) against factory group"},
+    {"Tfrmpechart", "Productivity Efficiency Analysis Report"},
+    {"Tfrmftyanalysis", "Factory Performance Analysis Report"},
+    {"Tfrmplctracking", "PLC - Setup Change Tracking"},
 };
 
 // The analysis reports hub, shown.
@@ -123,3 +128,13 @@ TForm* OpenTimeEfficiencyByMonth();
 TForm* OpenSewerWorkingHours();
 // Output & SAH (FAE) by Customer, maximised (the analysis reports hub).
 TForm* OpenOutputFaeSah();
+// GAI% & Opt Perf Eff% analysis, both dates today, shown (not maximised).
+TForm* OpenGaPercentage();
+// The same-style line comparison of SL, KB and FJ, shown (not maximised).
+TForm* OpenLineOptComparison();
+// The productivity efficiency analysis, shown.
+TForm* OpenPeChart();
+// The factory performance analysis, shown.
+TForm* OpenFactoryAnalysis();
+// PLC - Setup Change Tracking, shown.
+TForm* OpenPlcTracking();
