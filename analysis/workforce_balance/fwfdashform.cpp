@@ -1,6 +1,7 @@
 #include "analysis/workforce_balance/fwfdashform.h"
 
 #include "analysis/workforce_balance/lbdayreport.h"
+#include "analysis/workforce_balance/wkf_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sqltext.h"
 #include "platform/report/report.h"
@@ -26,7 +27,7 @@ const QStringList kTip = {
 WfDashboardForm::WfDashboardForm(QWidget* parent, const Member& m, std::pair<QDate, QDate>& range)
     : FooterForm(parent, m), range_(range)
 {
-    Query1 = FormKit::dataSet(this, "Query1", QStringLiteral("select * from tbl_qnwf"));
+    Query1 = FormKit::dataSet(this, "Query1", wkf_sql::sql("base"));
     Query2 = FormKit::dataSet(this, "Query2");
     Query3 = FormKit::dataSet(this, "Query3");
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);

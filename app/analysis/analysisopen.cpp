@@ -207,6 +207,7 @@ TForm* RunOrderSummary(OrderSummaryGenerator generator, const OrderSummaryOption
         Member<RadioGroup>(f, QStringLiteral("xh1")).setItemIndex(o.kind);
         Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
     });
+}
 
 TForm* OpenTimeEfficiency()
 {
@@ -231,6 +232,7 @@ TForm* OpenSewerWorkingHours()
 TForm* OpenOutputFaeSah()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmoutput_faesah"), options(FormOwner::None, ShowAs::Maximized));
+}
 
 TForm* OpenGaPercentage()
 {
