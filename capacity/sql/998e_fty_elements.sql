@@ -177,7 +177,8 @@ begin
   begin
     select count(*), count(distinct wkno), coalesce(sum(ttl), 0), coalesce(sum(def_tg), 0)
     from week52
-    where tplant = :p and date1 >= :d1 and date1 <= :d2 and line || '' starting with 'T' -- by plant and day
+    where tplant = :p and date1 >= :d1 and date1 <= :d2 and line starting with 'T'
+    plan (week52 index (ix_week52_plant_date1)) -- by plant and day, not every plant's days
     into :nw, :wks, :tt, :dg;
     if (n is not null) then
     begin
