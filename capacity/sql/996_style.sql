@@ -558,6 +558,34 @@ create index ix_cust_exfty_pgrp on cust_exfty (tplant, pgrp);
 
 SET TERM ^ ;
 
+-- Removes the rows of a plant and year that a rebuild no longer makes (its
+-- made rows in tbl_cap_style_out) and a second row of one key: x3 = 0 of
+-- the style table, 1 of the summary.
+create or alter procedure sp_cap_style_stale (fty varchar(10), x2 integer, x3 smallint)
+as
+begin
+  if (x3 = 0) then
+    delete from tbl_cap_oa_style_new t
+      where t.tplant = :fty and t.yr = :x2
+        and (not exists (select 1 from tbl_cap_style_out s
+                         where s.cust is not distinct from t.cust and s.flag6 is not distinct from t.flag6
+                           and s.seq1 = t.seq1 and s.cstyle is not distinct from t.cstyle)
+             or exists (select 1 from tbl_cap_oa_style_new d
+                        where d.tplant = t.tplant and d.yr = t.yr and d.cust is not distinct from t.cust
+                          and d.flag6 is not distinct from t.flag6 and d.seq1 = t.seq1
+                          and d.cstyle is not distinct from t.cstyle and d.seq + 0 < t.seq));
+  else
+    delete from tbl_cap_oa_style_new_sum t
+      where t.tplant = :fty and t.yr = :x2
+        and (not exists (select 1 from tbl_cap_style_out s
+                         where s.cust is not distinct from t.cust and s.flag6 is not distinct from t.flag6
+                           and s.seq1 = t.seq1 and s.seq1 <> 4 and s.cstyle is not distinct from t.cstyle)
+             or exists (select 1 from tbl_cap_oa_style_new_sum d
+                        where d.tplant = t.tplant and d.yr = t.yr and d.cust is not distinct from t.cust
+                          and d.flag6 is not distinct from t.flag6 and d.seq1 = t.seq1
+                          and d.cstyle is not distinct from t.cstyle and d.seq + 0 < t.seq));
+end^
+
 -- Rebuilds the rows of a plant and year: x3 = 0 the style table (with the
 -- weekly rows of its styles), 1 the summary; x4 = 1 totals the period over the
 -- months flagged in tbl_cap_oa_style_new_period, else over all twelve.
@@ -594,6 +622,9 @@ declare variable f12 smallint = 1;
 declare variable pass varchar(60);
 declare variable reuse smallint = 0;
 declare variable n integer;
+declare variable keep smallint = 0;
+declare variable e integer;
+declare variable mx integer;
 begin
   fty = trim(decode(upper(trim(x1)), 'CHINA', 'SL', 'BD', 'CL', trim(x1)));
   if (fty is null or fty = '' or x2 is null or x2 < 1901 or x2 > 9998) then exit;
@@ -612,10 +643,13 @@ begin
       into :f1, :f2, :f3, :f4, :f5, :f6, :f7, :f8, :f9, :f10, :f11, :f12;
   -- The summary run by the same statement right after the style table's
   -- rebuild of this plant and year takes that rebuild's work rows (they hold
-  -- no month flag; the summary's rows are the style table's labelled rows).
+  -- no month flag; the summary's rows are the style table's labelled rows),
+  -- and its made rows when it totalled the same months.
   pass = fty || '|' || x2 || '|' || current_timestamp;
   if (x3 = 1 and rdb$get_context('USER_TRANSACTION', 'CAP_STYLE_FILL') = pass) then reuse = 1;
+  if (reuse = 1 and rdb$get_context('USER_TRANSACTION', 'CAP_STYLE_OUT') = pass || '|' || x4) then keep = 1;
   rdb$set_context('USER_TRANSACTION', 'CAP_STYLE_FILL', null);
+  rdb$set_context('USER_TRANSACTION', 'CAP_STYLE_OUT', null);
 
   if (x3 = 0) then
   begin
@@ -894,25 +928,25 @@ begin
   -- The rows of this rebuild; the stored rows of the plant and year are
   -- brought to them: changed rows are updated, new rows get a SEQ, rows no
   -- longer made (and a second row of one key) go.
-  delete from tbl_cap_style_out;
-  insert into tbl_cap_style_out (tplant, cust, yr, cstyle, flag6, oldnew, sah, e01, e101, e102, tostyle, grp, seq1, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, t301, t302, t303, t304, t305, t306, t307, t308, t309, t310, t311, t312, sah01, sah02, sah03, sah04, sah05, sah06, sah07, sah08, sah09, sah10, sah11, sah12, tq, tw, tsah, t3ttl, ttl01, ttl02, cu1, cu2) select cast(:fty as varchar(10)), cust, cast(:x2 as integer), decode(k, 1, '1) Sales Proj', 2, '2) CWO Ttl', 3, '3) Outstanding SP', 5, '4) Level off Sale Proj', 6, '5) Level off SP', cstyle), flag6, iif(k = 4, trim(iif(exists (select 1 from tblshedule s where s.tplant = :fty and s.cstyle = g.cstyle and s.cfksrq + 0 between :p0 and :p1), 'Flow', iif(exists (select 1 from tbl_cap_style_assoc a where a.cstyle = g.cstyle), 'Associate', 'New'))), null), iif(k in (3, 5, 6), 0, iif(qty > 0, sahq / qty, 0)), iif(k = 1, iif(qty > 0, e01q / qty, 0), iif(k = 4, h.e01, 0)), iif(k = 1, iif(qty > 0, e101q / qty, 0), iif(k = 4, h.e01, 0)), 0, iif(k = 4, '', null), h.grp, k, round(q01), round(q02), round(q03), round(q04), round(q05), round(q06), round(q07), round(q08), round(q09), round(q10), round(q11), round(q12), tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, round(tw01 + tsah01), round(tw02 + tsah02), round(tw03 + tsah03), round(tw04 + tsah04), round(tw05 + tsah05), round(tw06 + tsah06), round(tw07 + tsah07), round(tw08 + tsah08), round(tw09 + tsah09), round(tw10 + tsah10), round(tw11 + tsah11), round(tw12 + tsah12), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, round(iif(:x4 = 1, q01 * :f1 + q02 * :f2 + q03 * :f3 + q04 * :f4 + q05 * :f5 + q06 * :f6 + q07 * :f7 + q08 * :f8 + q09 * :f9 + q10 * :f10 + q11 * :f11 + q12 * :f12, q01 + q02 + q03 + q04 + q05 + q06 + q07 + q08 + q09 + q10 + q11 + q12)), iif(:x4 = 1, tw01 * :f1 + tw02 * :f2 + tw03 * :f3 + tw04 * :f4 + tw05 * :f5 + tw06 * :f6 + tw07 * :f7 + tw08 * :f8 + tw09 * :f9 + tw10 * :f10 + tw11 * :f11 + tw12 * :f12, tw01 + tw02 + tw03 + tw04 + tw05 + tw06 + tw07 + tw08 + tw09 + tw10 + tw11 + tw12), iif(:x4 = 1, tsah01 * :f1 + tsah02 * :f2 + tsah03 * :f3 + tsah04 * :f4 + tsah05 * :f5 + tsah06 * :f6 + tsah07 * :f7 + tsah08 * :f8 + tsah09 * :f9 + tsah10 * :f10 + tsah11 * :f11 + tsah12 * :f12, tsah01 + tsah02 + tsah03 + tsah04 + tsah05 + tsah06 + tsah07 + tsah08 + tsah09 + tsah10 + tsah11 + tsah12), round(iif(:x4 = 1, (tw01 + tsah01) * :f1 + (tw02 + tsah02) * :f2 + (tw03 + tsah03) * :f3 + (tw04 + tsah04) * :f4 + (tw05 + tsah05) * :f5 + (tw06 + tsah06) * :f6 + (tw07 + tsah07) * :f7 + (tw08 + tsah08) * :f8 + (tw09 + tsah09) * :f9 + (tw10 + tsah10) * :f10 + (tw11 + tsah11) * :f11 + (tw12 + tsah12) * :f12, (tw01 + tsah01) + (tw02 + tsah02) + (tw03 + tsah03) + (tw04 + tsah04) + (tw05 + tsah05) + (tw06 + tsah06) + (tw07 + tsah07) + (tw08 + tsah08) + (tw09 + tsah09) + (tw10 + tsah10) + (tw11 + tsah11) + (tw12 + tsah12))), iif(:x4 = 1, ref0101 * :f1 + ref0201 * :f2 + ref0301 * :f3 + ref0401 * :f4 + ref0501 * :f5 + ref0601 * :f6 + ref0701 * :f7 + ref0801 * :f8 + ref0901 * :f9 + ref1001 * :f10 + ref1101 * :f11 + ref1201 * :f12, ref0101 + ref0201 + ref0301 + ref0401 + ref0501 + ref0601 + ref0701 + ref0801 + ref0901 + ref1001 + ref1101 + ref1201), iif(:x4 = 1, ref0102 * :f1 + ref0202 * :f2 + ref0302 * :f3 + ref0402 * :f4 + ref0502 * :f5 + ref0602 * :f6 + ref0702 * :f7 + ref0802 * :f8 + ref0902 * :f9 + ref1002 * :f10 + ref1102 * :f11 + ref1202 * :f12, ref0102 + ref0202 + ref0302 + ref0402 + ref0502 + ref0602 + ref0702 + ref0802 + ref0902 + ref1002 + ref1102 + ref1202), iif(k = 1, cast(:cu as double precision), 0), 0 from (select kind as k, cust, flag6, cstyle, coalesce(q01, 0) as q01, coalesce(q02, 0) as q02, coalesce(q03, 0) as q03, coalesce(q04, 0) as q04, coalesce(q05, 0) as q05, coalesce(q06, 0) as q06, coalesce(q07, 0) as q07, coalesce(q08, 0) as q08, coalesce(q09, 0) as q09, coalesce(q10, 0) as q10, coalesce(q11, 0) as q11, coalesce(q12, 0) as q12, coalesce(tw01, 0) as tw01, coalesce(tw02, 0) as tw02, coalesce(tw03, 0) as tw03, coalesce(tw04, 0) as tw04, coalesce(tw05, 0) as tw05, coalesce(tw06, 0) as tw06, coalesce(tw07, 0) as tw07, coalesce(tw08, 0) as tw08, coalesce(tw09, 0) as tw09, coalesce(tw10, 0) as tw10, coalesce(tw11, 0) as tw11, coalesce(tw12, 0) as tw12, coalesce(tsah01, 0) as tsah01, coalesce(tsah02, 0) as tsah02, coalesce(tsah03, 0) as tsah03, coalesce(tsah04, 0) as tsah04, coalesce(tsah05, 0) as tsah05, coalesce(tsah06, 0) as tsah06, coalesce(tsah07, 0) as tsah07, coalesce(tsah08, 0) as tsah08, coalesce(tsah09, 0) as tsah09, coalesce(tsah10, 0) as tsah10, coalesce(tsah11, 0) as tsah11, coalesce(tsah12, 0) as tsah12, coalesce(ref0101, 0) as ref0101, coalesce(ref0102, 0) as ref0102, coalesce(ref0201, 0) as ref0201, coalesce(ref0202, 0) as ref0202, coalesce(ref0301, 0) as ref0301, coalesce(ref0302, 0) as ref0302, coalesce(ref0401, 0) as ref0401, coalesce(ref0402, 0) as ref0402, coalesce(ref0501, 0) as ref0501, coalesce(ref0502, 0) as ref0502, coalesce(ref0601, 0) as ref0601, coalesce(ref0602, 0) as ref0602, coalesce(ref0701, 0) as ref0701, coalesce(ref0702, 0) as ref0702, coalesce(ref0801, 0) as ref0801, coalesce(ref0802, 0) as ref0802, coalesce(ref0901, 0) as ref0901, coalesce(ref0902, 0) as ref0902, coalesce(ref1001, 0) as ref1001, coalesce(ref1002, 0) as ref1002, coalesce(ref1101, 0) as ref1101, coalesce(ref1102, 0) as ref1102, coalesce(ref1201, 0) as ref1201, coalesce(ref1202, 0) as ref1202, coalesce(qty, 0) as qty, coalesce(sahq, 0) as sahq, coalesce(e01q, 0) as e01q, coalesce(e101q, 0) as e101q, iif(cust is null, 'N', 'V' || cust) || '|' || iif(flag6 is null, 'N', 'V' || flag6) as pk from tbl_cap_style_tmp t where kind > 0 and (kind <> 4 or :x3 = 0)) g
-    -- Per customer and product (joined by hashing): the efficiency of its
-    -- projection row and the customer's division.
-    join (select iif(p.cust is null, 'N', 'V' || p.cust) || '|' || iif(p.flag6 is null, 'N', 'V' || p.flag6) as pk,
-                 iif(p.cust is not null and p.flag6 is not null and p.qty > 0, p.e01q / p.qty, 0) as e01,
-                 (select first 1 d.grp from tbl_cap_style_tmp d where d.cust = p.cust and d.flag6 is null and d.kind = 0) as grp
-          from tbl_cap_style_tmp p where p.kind = 1) h on h.pk = g.pk;
+  if (keep = 0) then
+  begin
+    delete from tbl_cap_style_out;
+    insert into tbl_cap_style_out (tplant, cust, yr, cstyle, flag6, oldnew, sah, e01, e101, e102, tostyle, grp, seq1, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, t301, t302, t303, t304, t305, t306, t307, t308, t309, t310, t311, t312, sah01, sah02, sah03, sah04, sah05, sah06, sah07, sah08, sah09, sah10, sah11, sah12, tq, tw, tsah, t3ttl, ttl01, ttl02, cu1, cu2) select cast(:fty as varchar(10)), cust, cast(:x2 as integer), decode(k, 1, '1) Sales Proj', 2, '2) CWO Ttl', 3, '3) Outstanding SP', 5, '4) Level off Sale Proj', 6, '5) Level off SP', cstyle), flag6, iif(k = 4, trim(iif(exists (select 1 from tblshedule s where s.tplant = :fty and s.cstyle = g.cstyle and s.cfksrq + 0 between :p0 and :p1), 'Flow', iif(exists (select 1 from tbl_cap_style_assoc a where a.cstyle = g.cstyle), 'Associate', 'New'))), null), iif(k in (3, 5, 6), 0, iif(qty > 0, sahq / qty, 0)), iif(k = 1, iif(qty > 0, e01q / qty, 0), iif(k = 4, h.e01, 0)), iif(k = 1, iif(qty > 0, e101q / qty, 0), iif(k = 4, h.e01, 0)), 0, iif(k = 4, '', null), h.grp, k, round(q01), round(q02), round(q03), round(q04), round(q05), round(q06), round(q07), round(q08), round(q09), round(q10), round(q11), round(q12), tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, round(tw01 + tsah01), round(tw02 + tsah02), round(tw03 + tsah03), round(tw04 + tsah04), round(tw05 + tsah05), round(tw06 + tsah06), round(tw07 + tsah07), round(tw08 + tsah08), round(tw09 + tsah09), round(tw10 + tsah10), round(tw11 + tsah11), round(tw12 + tsah12), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, round(iif(:x4 = 1, q01 * :f1 + q02 * :f2 + q03 * :f3 + q04 * :f4 + q05 * :f5 + q06 * :f6 + q07 * :f7 + q08 * :f8 + q09 * :f9 + q10 * :f10 + q11 * :f11 + q12 * :f12, q01 + q02 + q03 + q04 + q05 + q06 + q07 + q08 + q09 + q10 + q11 + q12)), iif(:x4 = 1, tw01 * :f1 + tw02 * :f2 + tw03 * :f3 + tw04 * :f4 + tw05 * :f5 + tw06 * :f6 + tw07 * :f7 + tw08 * :f8 + tw09 * :f9 + tw10 * :f10 + tw11 * :f11 + tw12 * :f12, tw01 + tw02 + tw03 + tw04 + tw05 + tw06 + tw07 + tw08 + tw09 + tw10 + tw11 + tw12), iif(:x4 = 1, tsah01 * :f1 + tsah02 * :f2 + tsah03 * :f3 + tsah04 * :f4 + tsah05 * :f5 + tsah06 * :f6 + tsah07 * :f7 + tsah08 * :f8 + tsah09 * :f9 + tsah10 * :f10 + tsah11 * :f11 + tsah12 * :f12, tsah01 + tsah02 + tsah03 + tsah04 + tsah05 + tsah06 + tsah07 + tsah08 + tsah09 + tsah10 + tsah11 + tsah12), round(iif(:x4 = 1, (tw01 + tsah01) * :f1 + (tw02 + tsah02) * :f2 + (tw03 + tsah03) * :f3 + (tw04 + tsah04) * :f4 + (tw05 + tsah05) * :f5 + (tw06 + tsah06) * :f6 + (tw07 + tsah07) * :f7 + (tw08 + tsah08) * :f8 + (tw09 + tsah09) * :f9 + (tw10 + tsah10) * :f10 + (tw11 + tsah11) * :f11 + (tw12 + tsah12) * :f12, (tw01 + tsah01) + (tw02 + tsah02) + (tw03 + tsah03) + (tw04 + tsah04) + (tw05 + tsah05) + (tw06 + tsah06) + (tw07 + tsah07) + (tw08 + tsah08) + (tw09 + tsah09) + (tw10 + tsah10) + (tw11 + tsah11) + (tw12 + tsah12))), iif(:x4 = 1, ref0101 * :f1 + ref0201 * :f2 + ref0301 * :f3 + ref0401 * :f4 + ref0501 * :f5 + ref0601 * :f6 + ref0701 * :f7 + ref0801 * :f8 + ref0901 * :f9 + ref1001 * :f10 + ref1101 * :f11 + ref1201 * :f12, ref0101 + ref0201 + ref0301 + ref0401 + ref0501 + ref0601 + ref0701 + ref0801 + ref0901 + ref1001 + ref1101 + ref1201), iif(:x4 = 1, ref0102 * :f1 + ref0202 * :f2 + ref0302 * :f3 + ref0402 * :f4 + ref0502 * :f5 + ref0602 * :f6 + ref0702 * :f7 + ref0802 * :f8 + ref0902 * :f9 + ref1002 * :f10 + ref1102 * :f11 + ref1202 * :f12, ref0102 + ref0202 + ref0302 + ref0402 + ref0502 + ref0602 + ref0702 + ref0802 + ref0902 + ref1002 + ref1102 + ref1202), iif(k = 1, cast(:cu as double precision), 0), 0 from (select kind as k, cust, flag6, cstyle, coalesce(q01, 0) as q01, coalesce(q02, 0) as q02, coalesce(q03, 0) as q03, coalesce(q04, 0) as q04, coalesce(q05, 0) as q05, coalesce(q06, 0) as q06, coalesce(q07, 0) as q07, coalesce(q08, 0) as q08, coalesce(q09, 0) as q09, coalesce(q10, 0) as q10, coalesce(q11, 0) as q11, coalesce(q12, 0) as q12, coalesce(tw01, 0) as tw01, coalesce(tw02, 0) as tw02, coalesce(tw03, 0) as tw03, coalesce(tw04, 0) as tw04, coalesce(tw05, 0) as tw05, coalesce(tw06, 0) as tw06, coalesce(tw07, 0) as tw07, coalesce(tw08, 0) as tw08, coalesce(tw09, 0) as tw09, coalesce(tw10, 0) as tw10, coalesce(tw11, 0) as tw11, coalesce(tw12, 0) as tw12, coalesce(tsah01, 0) as tsah01, coalesce(tsah02, 0) as tsah02, coalesce(tsah03, 0) as tsah03, coalesce(tsah04, 0) as tsah04, coalesce(tsah05, 0) as tsah05, coalesce(tsah06, 0) as tsah06, coalesce(tsah07, 0) as tsah07, coalesce(tsah08, 0) as tsah08, coalesce(tsah09, 0) as tsah09, coalesce(tsah10, 0) as tsah10, coalesce(tsah11, 0) as tsah11, coalesce(tsah12, 0) as tsah12, coalesce(ref0101, 0) as ref0101, coalesce(ref0102, 0) as ref0102, coalesce(ref0201, 0) as ref0201, coalesce(ref0202, 0) as ref0202, coalesce(ref0301, 0) as ref0301, coalesce(ref0302, 0) as ref0302, coalesce(ref0401, 0) as ref0401, coalesce(ref0402, 0) as ref0402, coalesce(ref0501, 0) as ref0501, coalesce(ref0502, 0) as ref0502, coalesce(ref0601, 0) as ref0601, coalesce(ref0602, 0) as ref0602, coalesce(ref0701, 0) as ref0701, coalesce(ref0702, 0) as ref0702, coalesce(ref0801, 0) as ref0801, coalesce(ref0802, 0) as ref0802, coalesce(ref0901, 0) as ref0901, coalesce(ref0902, 0) as ref0902, coalesce(ref1001, 0) as ref1001, coalesce(ref1002, 0) as ref1002, coalesce(ref1101, 0) as ref1101, coalesce(ref1102, 0) as ref1102, coalesce(ref1201, 0) as ref1201, coalesce(ref1202, 0) as ref1202, coalesce(qty, 0) as qty, coalesce(sahq, 0) as sahq, coalesce(e01q, 0) as e01q, coalesce(e101q, 0) as e101q, iif(cust is null, 'N', 'V' || cust) || '|' || iif(flag6 is null, 'N', 'V' || flag6) as pk from tbl_cap_style_tmp t where kind > 0 and (kind <> 4 or :x3 = 0)) g
+      -- Per customer and product (joined by hashing): the efficiency of its
+      -- projection row and the customer's division.
+      join (select iif(p.cust is null, 'N', 'V' || p.cust) || '|' || iif(p.flag6 is null, 'N', 'V' || p.flag6) as pk,
+                   iif(p.cust is not null and p.flag6 is not null and p.qty > 0, p.e01q / p.qty, 0) as e01,
+                   (select first 1 d.grp from tbl_cap_style_tmp d where d.cust = p.cust and d.flag6 is null and d.kind = 0) as grp
+            from tbl_cap_style_tmp p where p.kind = 1) h on h.pk = g.pk;
+  end
+  select count(*) from tbl_cap_style_out where :x3 = 0 or seq1 <> 4 into :n;
   if (x3 = 0) then
   begin
-    delete from tbl_cap_oa_style_new t
-      where t.tplant = :fty and t.yr = :x2
-        and (not exists (select 1 from tbl_cap_style_out s
-                         where s.cust is not distinct from t.cust and s.flag6 is not distinct from t.flag6
-                           and s.seq1 = t.seq1 and s.cstyle is not distinct from t.cstyle)
-             or exists (select 1 from tbl_cap_oa_style_new d
-                        where d.tplant = t.tplant and d.yr = t.yr and d.cust is not distinct from t.cust
-                          and d.flag6 is not distinct from t.flag6 and d.seq1 = t.seq1
-                          and d.cstyle is not distinct from t.cstyle and d.seq + 0 < t.seq));
+    -- Rows no longer made go first when there are more rows than made, or
+    -- when a row added by hand may hold a SEQ the generator gives next.
+    select count(*), max(seq) from tbl_cap_oa_style_new where tplant = :fty and yr = :x2 into :e, :mx;
+    if (e > n or mx > gen_id(gen_cap_oa_style_new, 0)) then
+      execute procedure sp_cap_style_stale(:fty, :x2, 0);
     merge into tbl_cap_oa_style_new t
       using tbl_cap_style_out s
       on t.tplant = :fty and t.yr = :x2 and t.cust is not distinct from s.cust and t.flag6 is not distinct from s.flag6
@@ -1011,20 +1045,19 @@ begin
               s.ref1001, s.ref1002, s.ref1101, s.ref1102, s.ref1201, s.ref1202, s.sah01, s.sah02, s.sah03,
               s.sah04, s.sah05, s.sah06, s.sah07, s.sah08, s.sah09, s.sah10, s.sah11, s.sah12, s.tq, s.tw,
               s.tsah, s.t3ttl, s.ttl01, s.ttl02, s.cu1, s.cu2);
+    -- Else after the match, when it left more rows than made.
+    if ((select count(*) from tbl_cap_oa_style_new where tplant = :fty and yr = :x2) > n) then
+      execute procedure sp_cap_style_stale(:fty, :x2, 0);
   end
   else
   begin
-    delete from tbl_cap_oa_style_new_sum t
-      where t.tplant = :fty and t.yr = :x2
-        and (not exists (select 1 from tbl_cap_style_out s
-                         where s.cust is not distinct from t.cust and s.flag6 is not distinct from t.flag6
-                           and s.seq1 = t.seq1 and s.cstyle is not distinct from t.cstyle)
-             or exists (select 1 from tbl_cap_oa_style_new_sum d
-                        where d.tplant = t.tplant and d.yr = t.yr and d.cust is not distinct from t.cust
-                          and d.flag6 is not distinct from t.flag6 and d.seq1 = t.seq1
-                          and d.cstyle is not distinct from t.cstyle and d.seq + 0 < t.seq));
+    -- Rows no longer made go first when there are more rows than made, or
+    -- when a row added by hand may hold a SEQ the generator gives next.
+    select count(*), max(seq) from tbl_cap_oa_style_new_sum where tplant = :fty and yr = :x2 into :e, :mx;
+    if (e > n or mx > gen_id(gen_cap_oa_style_new, 0)) then
+      execute procedure sp_cap_style_stale(:fty, :x2, 1);
     merge into tbl_cap_oa_style_new_sum t
-      using tbl_cap_style_out s
+      using (select * from tbl_cap_style_out where seq1 <> 4) s
       on t.tplant = :fty and t.yr = :x2 and t.cust is not distinct from s.cust and t.flag6 is not distinct from s.flag6
           and t.seq1 = s.seq1 and t.cstyle is not distinct from s.cstyle
       when matched and (t.oldnew is distinct from s.oldnew or t.sah is distinct from s.sah or
@@ -1121,6 +1154,9 @@ begin
               s.ref1001, s.ref1002, s.ref1101, s.ref1102, s.ref1201, s.ref1202, s.sah01, s.sah02, s.sah03,
               s.sah04, s.sah05, s.sah06, s.sah07, s.sah08, s.sah09, s.sah10, s.sah11, s.sah12, s.tq, s.tw,
               s.tsah, s.t3ttl, s.ttl01, s.ttl02, s.cu1, s.cu2);
+    -- Else after the match, when it left more rows than made.
+    if ((select count(*) from tbl_cap_oa_style_new_sum where tplant = :fty and yr = :x2) > n) then
+      execute procedure sp_cap_style_stale(:fty, :x2, 1);
   end
 
 
@@ -1207,6 +1243,7 @@ begin
           and not exists (select 1 from tbl_cap_style_wkout o where o.seq = w.seq and o.m1 = w.m1 and w.seq1 = 0);
     end
     rdb$set_context('USER_TRANSACTION', 'CAP_STYLE_FILL', pass);
+    rdb$set_context('USER_TRANSACTION', 'CAP_STYLE_OUT', pass || '|' || x4);
   end
 end^
 
