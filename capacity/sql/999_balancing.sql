@@ -444,21 +444,18 @@ begin
   suspend;
 end^
 
--- The source-fed values of plant f's month m (j = 0) and its week slots
--- 1..ns, calendar option o, one row per slot and element: AL lines, calendar
--- days and hours, on-hand workforce, sales projection, level-off and CWO
--- buckets by stock-in date.
+-- The source-fed values of plant f's month m (v0) and its week slots
+-- w1..wns (null beyond), calendar option o, one row per element: AL lines,
+-- calendar days and hours, on-hand workforce, sales projection, level-off and
+-- CWO buckets by stock-in date.
 create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer)
-returns (j integer, seq1 integer, x double precision)
+returns (seq1 integer, v0 double precision, w1 double precision, w2 double precision, w3 double precision,
+         w4 double precision, w5 double precision, w6 double precision)
 as
 declare variable e1 double precision; declare variable e3 double precision;
-declare variable e8 double precision; declare variable e9 double precision;
 declare variable e19 double precision; declare variable e21 double precision;
 declare variable e22 double precision; declare variable e28 double precision;
-declare variable e32 double precision; declare variable e33 double precision;
-declare variable e69 double precision; declare variable e70 double precision;
-declare variable e71 double precision; declare variable e84 double precision;
-declare variable e85 double precision; declare variable e95 double precision;
+declare variable e69 double precision; declare variable e95 double precision;
 declare variable q1 double precision; declare variable q2 double precision;
 declare variable q3 double precision; declare variable q4 double precision;
 declare variable q5 double precision; declare variable q6 double precision;
@@ -472,6 +469,20 @@ declare variable n integer;
 declare variable d1 date;
 declare variable d2 date;
 declare variable cur integer;
+declare variable a1 date; declare variable b1 date;
+declare variable a2 date; declare variable b2 date;
+declare variable a3 date; declare variable b3 date;
+declare variable a4 date; declare variable b4 date;
+declare variable a5 date; declare variable b5 date;
+declare variable a6 date; declare variable b6 date;
+declare variable c8_0 double precision; declare variable c8_1 double precision; declare variable c8_2 double precision; declare variable c8_3 double precision; declare variable c8_4 double precision; declare variable c8_5 double precision; declare variable c8_6 double precision;
+declare variable c9_0 double precision; declare variable c9_1 double precision; declare variable c9_2 double precision; declare variable c9_3 double precision; declare variable c9_4 double precision; declare variable c9_5 double precision; declare variable c9_6 double precision;
+declare variable c85_0 double precision; declare variable c85_1 double precision; declare variable c85_2 double precision; declare variable c85_3 double precision; declare variable c85_4 double precision; declare variable c85_5 double precision; declare variable c85_6 double precision;
+declare variable c84_0 double precision; declare variable c84_1 double precision; declare variable c84_2 double precision; declare variable c84_3 double precision; declare variable c84_4 double precision; declare variable c84_5 double precision; declare variable c84_6 double precision;
+declare variable c32_0 double precision; declare variable c32_1 double precision; declare variable c32_2 double precision; declare variable c32_3 double precision; declare variable c32_4 double precision; declare variable c32_5 double precision; declare variable c32_6 double precision;
+declare variable c33_0 double precision; declare variable c33_1 double precision; declare variable c33_2 double precision; declare variable c33_3 double precision; declare variable c33_4 double precision; declare variable c33_5 double precision; declare variable c33_6 double precision;
+declare variable c71_0 double precision; declare variable c71_1 double precision; declare variable c71_2 double precision; declare variable c71_3 double precision; declare variable c71_4 double precision; declare variable c71_5 double precision; declare variable c71_6 double precision;
+declare variable c70_0 double precision; declare variable c70_1 double precision; declare variable c70_2 double precision; declare variable c70_3 double precision; declare variable c70_4 double precision; declare variable c70_5 double precision; declare variable c70_6 double precision;
 declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 order by wkno);
 begin
   -- The plant's and the month's values, the same in every slot.
@@ -505,77 +516,191 @@ begin
          coalesce(sum(wf5), 0), coalesce(sum(wf6), 0)
     from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
     into :q1, :q2, :q3, :q4, :q5, :q6, :h1, :h2, :h3, :h4, :h5, :h6, :g1, :g2, :g3, :g4, :g5, :g6;
+  -- The week slots' dates (a slot the month does not have: an empty range),
+  -- then the calendar and the CWO buckets of the month and of every slot in
+  -- one pass each.
   open wk;
-  j = 0;
-  while (j <= ns) do
-  begin
-    if (j > n) then
-    begin
-      -- A slot the month does not have.
-      e1 = 0; e3 = 0; e8 = 0; e9 = 0; e19 = 0; e21 = 0; e22 = 0; e28 = 0; e32 = 0; e33 = 0;
-      e69 = 0; e70 = 0; e71 = 0; e84 = 0; e85 = 0; e95 = 0;
-    end
-    else
-    begin
-      if (j > 0) then
-        fetch wk into :d1, :d2;
-      select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0 from tplant_wk52
-        where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
-        into :e8, :e9;
-      if (j > 0) then
-      begin
-        e21 = decode(j, 1, q1, 2, q2, 3, q3, 4, q4, 5, q5, q6);
-        e22 = decode(j, 1, h1, 2, h2, 3, h3, 4, h4, 5, h5, h6);
-        e28 = decode(j, 1, g1, 2, g2, 3, g3, 4, g4, 5, g5, g6);
-      end
-      else
-        select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
-               coalesce(sum(iif(sah0 is null or sahp is null, 0,
-                                (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
-                                * sah0 * (100 + sahp) / 100)), 0),
-               coalesce(sum(woff), 0)
-          from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-          into :e21, :e22, :e28;
-      -- CWO buckets in one pass: by stock-in date, standard ahead, on aT3.
-      select coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty, 0)), 0),
+  a1 = null; b1 = null;
+  if (n >= 1) then fetch wk into :a1, :b1;
+  a2 = null; b2 = null;
+  if (n >= 2) then fetch wk into :a2, :b2;
+  a3 = null; b3 = null;
+  if (n >= 3) then fetch wk into :a3, :b3;
+  a4 = null; b4 = null;
+  if (n >= 4) then fetch wk into :a4, :b4;
+  a5 = null; b5 = null;
+  if (n >= 5) then fetch wk into :a5, :b5;
+  a6 = null; b6 = null;
+  if (n >= 6) then fetch wk into :a6, :b6;
+  close wk;
+  select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0,
+         count(iif(wday = 'WD' and date1 between :a1 and :b1, 1, null)), coalesce(sum(iif(date1 between :a1 and :b1, secto, null)), 0) / 2e0,
+         count(iif(wday = 'WD' and date1 between :a2 and :b2, 1, null)), coalesce(sum(iif(date1 between :a2 and :b2, secto, null)), 0) / 2e0,
+         count(iif(wday = 'WD' and date1 between :a3 and :b3, 1, null)), coalesce(sum(iif(date1 between :a3 and :b3, secto, null)), 0) / 2e0,
+         count(iif(wday = 'WD' and date1 between :a4 and :b4, 1, null)), coalesce(sum(iif(date1 between :a4 and :b4, secto, null)), 0) / 2e0,
+         count(iif(wday = 'WD' and date1 between :a5 and :b5, 1, null)), coalesce(sum(iif(date1 between :a5 and :b5, secto, null)), 0) / 2e0,
+         count(iif(wday = 'WD' and date1 between :a6 and :b6, 1, null)), coalesce(sum(iif(date1 between :a6 and :b6, secto, null)), 0) / 2e0
+    from tplant_wk52
+    where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
+    into :c8_0, :c9_0, :c8_1, :c9_1, :c8_2, :c9_2, :c8_3, :c9_3, :c8_4, :c9_4, :c8_5, :c9_5, :c8_6, :c9_6;
+  select coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty, 0)), 0),
              coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
              coalesce(sum(iif(t3dt = at3dt and bt3dt between :d1 and :d2, qty, 0)), 0),
              coalesce(sum(iif(t3dt = at3dt and bt3dt between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
              coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :d1 and :d2, qty, 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0)
-        from tbl_cap_erprwo
-        where tplant = :f and (at3dt between :d1 and :d2 or bt3dt between :d1 and :d2)
-        into :e85, :e84, :e32, :e33, :e71, :e70;
-    end
-    seq1 = 1; x = e1; suspend; seq1 = 3; x = e3; suspend; seq1 = 8; x = e8; suspend;
-    seq1 = 9; x = e9; suspend; seq1 = 19; x = e19; suspend; seq1 = 21; x = e21; suspend;
-    seq1 = 22; x = e22; suspend; seq1 = 28; x = e28; suspend; seq1 = 32; x = e32; suspend;
-    seq1 = 33; x = e33; suspend; seq1 = 69; x = e69; suspend; seq1 = 70; x = e70; suspend;
-    seq1 = 71; x = e71; suspend; seq1 = 84; x = e84; suspend; seq1 = 85; x = e85; suspend;
-    seq1 = 95; x = e95; suspend;
-    j = j + 1;
-  end
-  close wk;
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
+         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a1 and :b1, qty, 0)), 0),
+             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a1 and :b1, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a1 and :b1, qty, 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a1 and :b1, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a1 and :b1, qty, 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a1 and :b1, qty * coalesce(sah, 0), 0)), 0),
+         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a2 and :b2, qty, 0)), 0),
+             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a2 and :b2, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a2 and :b2, qty, 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a2 and :b2, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a2 and :b2, qty, 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a2 and :b2, qty * coalesce(sah, 0), 0)), 0),
+         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a3 and :b3, qty, 0)), 0),
+             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a3 and :b3, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a3 and :b3, qty, 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a3 and :b3, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a3 and :b3, qty, 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a3 and :b3, qty * coalesce(sah, 0), 0)), 0),
+         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a4 and :b4, qty, 0)), 0),
+             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a4 and :b4, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a4 and :b4, qty, 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a4 and :b4, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a4 and :b4, qty, 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a4 and :b4, qty * coalesce(sah, 0), 0)), 0),
+         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a5 and :b5, qty, 0)), 0),
+             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a5 and :b5, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a5 and :b5, qty, 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a5 and :b5, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a5 and :b5, qty, 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a5 and :b5, qty * coalesce(sah, 0), 0)), 0),
+         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a6 and :b6, qty, 0)), 0),
+             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a6 and :b6, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a6 and :b6, qty, 0)), 0),
+             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a6 and :b6, qty * coalesce(sah, 0), 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a6 and :b6, qty, 0)), 0),
+             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a6 and :b6, qty * coalesce(sah, 0), 0)), 0)
+    from tbl_cap_erprwo
+    where tplant = :f and (at3dt between :d1 and :d2 or bt3dt between :d1 and :d2)
+    into :c85_0, :c84_0, :c32_0, :c33_0, :c71_0, :c70_0,
+         :c85_1, :c84_1, :c32_1, :c33_1, :c71_1, :c70_1,
+         :c85_2, :c84_2, :c32_2, :c33_2, :c71_2, :c70_2,
+         :c85_3, :c84_3, :c32_3, :c33_3, :c71_3, :c70_3,
+         :c85_4, :c84_4, :c32_4, :c33_4, :c71_4, :c70_4,
+         :c85_5, :c84_5, :c32_5, :c33_5, :c71_5, :c70_5,
+         :c85_6, :c84_6, :c32_6, :c33_6, :c71_6, :c70_6;
+  -- The month's projection, level-off and workforce.
+  select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0,
+                          (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
+                          * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(woff), 0)
+    from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+    into :e21, :e22, :e28;
+  -- One row per element: the month, then the slots the month has (0 past
+  -- its weeks).
+  seq1 = 1; v0 = e1;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, e1)); w2 = iif(ns < 2, null, iif(n < 2, 0, e1)); w3 = iif(ns < 3, null, iif(n < 3, 0, e1));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, e1)); w5 = iif(ns < 5, null, iif(n < 5, 0, e1)); w6 = iif(ns < 6, null, iif(n < 6, 0, e1));
+  suspend;
+  seq1 = 3; v0 = e3;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, e3)); w2 = iif(ns < 2, null, iif(n < 2, 0, e3)); w3 = iif(ns < 3, null, iif(n < 3, 0, e3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, e3)); w5 = iif(ns < 5, null, iif(n < 5, 0, e3)); w6 = iif(ns < 6, null, iif(n < 6, 0, e3));
+  suspend;
+  seq1 = 8; v0 = c8_0;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, c8_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c8_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c8_3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, c8_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c8_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c8_6));
+  suspend;
+  seq1 = 9; v0 = c9_0;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, c9_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c9_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c9_3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, c9_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c9_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c9_6));
+  suspend;
+  seq1 = 19; v0 = e19;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, e19)); w2 = iif(ns < 2, null, iif(n < 2, 0, e19)); w3 = iif(ns < 3, null, iif(n < 3, 0, e19));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, e19)); w5 = iif(ns < 5, null, iif(n < 5, 0, e19)); w6 = iif(ns < 6, null, iif(n < 6, 0, e19));
+  suspend;
+  seq1 = 21; v0 = e21;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, q1)); w2 = iif(ns < 2, null, iif(n < 2, 0, q2)); w3 = iif(ns < 3, null, iif(n < 3, 0, q3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, q4)); w5 = iif(ns < 5, null, iif(n < 5, 0, q5)); w6 = iif(ns < 6, null, iif(n < 6, 0, q6));
+  suspend;
+  seq1 = 22; v0 = e22;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, h1)); w2 = iif(ns < 2, null, iif(n < 2, 0, h2)); w3 = iif(ns < 3, null, iif(n < 3, 0, h3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, h4)); w5 = iif(ns < 5, null, iif(n < 5, 0, h5)); w6 = iif(ns < 6, null, iif(n < 6, 0, h6));
+  suspend;
+  seq1 = 28; v0 = e28;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, g1)); w2 = iif(ns < 2, null, iif(n < 2, 0, g2)); w3 = iif(ns < 3, null, iif(n < 3, 0, g3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, g4)); w5 = iif(ns < 5, null, iif(n < 5, 0, g5)); w6 = iif(ns < 6, null, iif(n < 6, 0, g6));
+  suspend;
+  seq1 = 32; v0 = c32_0;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, c32_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c32_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c32_3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, c32_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c32_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c32_6));
+  suspend;
+  seq1 = 33; v0 = c33_0;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, c33_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c33_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c33_3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, c33_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c33_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c33_6));
+  suspend;
+  seq1 = 69; v0 = e69;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, e69)); w2 = iif(ns < 2, null, iif(n < 2, 0, e69)); w3 = iif(ns < 3, null, iif(n < 3, 0, e69));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, e69)); w5 = iif(ns < 5, null, iif(n < 5, 0, e69)); w6 = iif(ns < 6, null, iif(n < 6, 0, e69));
+  suspend;
+  seq1 = 70; v0 = c70_0;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, c70_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c70_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c70_3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, c70_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c70_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c70_6));
+  suspend;
+  seq1 = 71; v0 = c71_0;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, c71_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c71_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c71_3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, c71_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c71_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c71_6));
+  suspend;
+  seq1 = 84; v0 = c84_0;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, c84_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c84_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c84_3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, c84_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c84_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c84_6));
+  suspend;
+  seq1 = 85; v0 = c85_0;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, c85_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c85_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c85_3));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, c85_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c85_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c85_6));
+  suspend;
+  seq1 = 95; v0 = e95;
+  w1 = iif(ns < 1, null, iif(n < 1, 0, e95)); w2 = iif(ns < 2, null, iif(n < 2, 0, e95)); w3 = iif(ns < 3, null, iif(n < 3, 0, e95));
+  w4 = iif(ns < 4, null, iif(n < 4, 0, e95)); w5 = iif(ns < 5, null, iif(n < 5, 0, e95)); w6 = iif(ns < 6, null, iif(n < 6, 0, e95));
+  suspend;
 end^
 
--- The derived elements of the month (j = 0) and of week slots 1..ns of the
--- element rows b: one row per slot and element; the inputs are read once.
+-- The derived elements of the month (x0) and of week slots 1..ns (x1..x6,
+-- null beyond) of the element rows b: one row per element; the inputs are
+-- read once.
 create or alter procedure sp_cap_elem_derives (b integer, ns integer)
-returns (j integer, seq1 integer, x double precision)
+returns (seq1 integer, x0 double precision, x1 double precision, x2 double precision, x3 double precision,
+         x4 double precision, x5 double precision, x6 double precision)
 as
 declare variable s integer;
-declare variable e2 double precision; declare variable e7 double precision;
-declare variable e17 double precision; declare variable e18 double precision;
-declare variable e23 double precision; declare variable e24 double precision;
-declare variable e34 double precision; declare variable e35 double precision;
-declare variable e75 double precision; declare variable e76 double precision;
-declare variable e77 double precision; declare variable e78 double precision;
-declare variable e79 double precision; declare variable e80 double precision;
-declare variable e82 double precision; declare variable e83 double precision;
-declare variable e91 double precision; declare variable e99 double precision;
-declare variable e100 double precision; declare variable e150 double precision;
-declare variable e163 double precision; declare variable e180 double precision;
-declare variable e181 double precision;
+declare variable e2_0 double precision; declare variable e2_1 double precision; declare variable e2_2 double precision; declare variable e2_3 double precision; declare variable e2_4 double precision; declare variable e2_5 double precision; declare variable e2_6 double precision;
+declare variable e7_0 double precision; declare variable e7_1 double precision; declare variable e7_2 double precision; declare variable e7_3 double precision; declare variable e7_4 double precision; declare variable e7_5 double precision; declare variable e7_6 double precision;
+declare variable e17_0 double precision; declare variable e17_1 double precision; declare variable e17_2 double precision; declare variable e17_3 double precision; declare variable e17_4 double precision; declare variable e17_5 double precision; declare variable e17_6 double precision;
+declare variable e18_0 double precision; declare variable e18_1 double precision; declare variable e18_2 double precision; declare variable e18_3 double precision; declare variable e18_4 double precision; declare variable e18_5 double precision; declare variable e18_6 double precision;
+declare variable e23_0 double precision; declare variable e23_1 double precision; declare variable e23_2 double precision; declare variable e23_3 double precision; declare variable e23_4 double precision; declare variable e23_5 double precision; declare variable e23_6 double precision;
+declare variable e24_0 double precision; declare variable e24_1 double precision; declare variable e24_2 double precision; declare variable e24_3 double precision; declare variable e24_4 double precision; declare variable e24_5 double precision; declare variable e24_6 double precision;
+declare variable e34_0 double precision; declare variable e34_1 double precision; declare variable e34_2 double precision; declare variable e34_3 double precision; declare variable e34_4 double precision; declare variable e34_5 double precision; declare variable e34_6 double precision;
+declare variable e35_0 double precision; declare variable e35_1 double precision; declare variable e35_2 double precision; declare variable e35_3 double precision; declare variable e35_4 double precision; declare variable e35_5 double precision; declare variable e35_6 double precision;
+declare variable e75_0 double precision; declare variable e75_1 double precision; declare variable e75_2 double precision; declare variable e75_3 double precision; declare variable e75_4 double precision; declare variable e75_5 double precision; declare variable e75_6 double precision;
+declare variable e76_0 double precision; declare variable e76_1 double precision; declare variable e76_2 double precision; declare variable e76_3 double precision; declare variable e76_4 double precision; declare variable e76_5 double precision; declare variable e76_6 double precision;
+declare variable e77_0 double precision; declare variable e77_1 double precision; declare variable e77_2 double precision; declare variable e77_3 double precision; declare variable e77_4 double precision; declare variable e77_5 double precision; declare variable e77_6 double precision;
+declare variable e78_0 double precision; declare variable e78_1 double precision; declare variable e78_2 double precision; declare variable e78_3 double precision; declare variable e78_4 double precision; declare variable e78_5 double precision; declare variable e78_6 double precision;
+declare variable e79_0 double precision; declare variable e79_1 double precision; declare variable e79_2 double precision; declare variable e79_3 double precision; declare variable e79_4 double precision; declare variable e79_5 double precision; declare variable e79_6 double precision;
+declare variable e80_0 double precision; declare variable e80_1 double precision; declare variable e80_2 double precision; declare variable e80_3 double precision; declare variable e80_4 double precision; declare variable e80_5 double precision; declare variable e80_6 double precision;
+declare variable e82_0 double precision; declare variable e82_1 double precision; declare variable e82_2 double precision; declare variable e82_3 double precision; declare variable e82_4 double precision; declare variable e82_5 double precision; declare variable e82_6 double precision;
+declare variable e83_0 double precision; declare variable e83_1 double precision; declare variable e83_2 double precision; declare variable e83_3 double precision; declare variable e83_4 double precision; declare variable e83_5 double precision; declare variable e83_6 double precision;
+declare variable e91_0 double precision; declare variable e91_1 double precision; declare variable e91_2 double precision; declare variable e91_3 double precision; declare variable e91_4 double precision; declare variable e91_5 double precision; declare variable e91_6 double precision;
+declare variable e99_0 double precision; declare variable e99_1 double precision; declare variable e99_2 double precision; declare variable e99_3 double precision; declare variable e99_4 double precision; declare variable e99_5 double precision; declare variable e99_6 double precision;
+declare variable e100_0 double precision; declare variable e100_1 double precision; declare variable e100_2 double precision; declare variable e100_3 double precision; declare variable e100_4 double precision; declare variable e100_5 double precision; declare variable e100_6 double precision;
+declare variable e150_0 double precision; declare variable e150_1 double precision; declare variable e150_2 double precision; declare variable e150_3 double precision; declare variable e150_4 double precision; declare variable e150_5 double precision; declare variable e150_6 double precision;
+declare variable e163_0 double precision; declare variable e163_1 double precision; declare variable e163_2 double precision; declare variable e163_3 double precision; declare variable e163_4 double precision; declare variable e163_5 double precision; declare variable e163_6 double precision;
+declare variable e180_0 double precision; declare variable e180_1 double precision; declare variable e180_2 double precision; declare variable e180_3 double precision; declare variable e180_4 double precision; declare variable e180_5 double precision; declare variable e180_6 double precision;
+declare variable e181_0 double precision; declare variable e181_1 double precision; declare variable e181_2 double precision; declare variable e181_3 double precision; declare variable e181_4 double precision; declare variable e181_5 double precision; declare variable e181_6 double precision;
 declare variable y0 double precision; declare variable y1 double precision;
 declare variable y2 double precision; declare variable y3 double precision;
 declare variable y4 double precision; declare variable y5 double precision;
@@ -645,37 +770,56 @@ begin
     else if (s = 160) then begin i160_0 = y0; i160_1 = y1; i160_2 = y2; i160_3 = y3; i160_4 = y4; i160_5 = y5; i160_6 = y6; end
     else if (s = 161) then begin i161_0 = y0; i161_1 = y1; i161_2 = y2; i161_3 = y3; i161_4 = y4; i161_5 = y5; i161_6 = y6; end
     else if (s = 162) then begin i162_0 = y0; i162_1 = y1; i162_2 = y2; i162_3 = y3; i162_4 = y4; i162_5 = y5; i162_6 = y6; end
-  j = 0;
-  while (j <= ns) do
-  begin
-    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78,
-           e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-      from sp_cap_elem_formula(0,
-             decode(:j, 0, :i4_0, 1, :i4_1, 2, :i4_2, 3, :i4_3, 4, :i4_4, 5, :i4_5, :i4_6),
-             decode(:j, 0, :i8_0, 1, :i8_1, 2, :i8_2, 3, :i8_3, 4, :i8_4, 5, :i8_5, :i8_6),
-             decode(:j, 0, :i9_0, 1, :i9_1, 2, :i9_2, 3, :i9_3, 4, :i9_4, 5, :i9_5, :i9_6),
-             decode(:j, 0, :i21_0, 1, :i21_1, 2, :i21_2, 3, :i21_3, 4, :i21_4, 5, :i21_5, :i21_6),
-             decode(:j, 0, :i22_0, 1, :i22_1, 2, :i22_2, 3, :i22_3, 4, :i22_4, 5, :i22_5, :i22_6),
-             decode(:j, 0, :i84_0, 1, :i84_1, 2, :i84_2, 3, :i84_3, 4, :i84_4, 5, :i84_5, :i84_6),
-             decode(:j, 0, :i87_0, 1, :i87_1, 2, :i87_2, 3, :i87_3, 4, :i87_4, 5, :i87_5, :i87_6),
-             decode(:j, 0, :i88_0, 1, :i88_1, 2, :i88_2, 3, :i88_3, 4, :i88_4, 5, :i88_5, :i88_6),
-             decode(:j, 0, :i89_0, 1, :i89_1, 2, :i89_2, 3, :i89_3, 4, :i89_4, 5, :i89_5, :i89_6),
-             decode(:j, 0, :i160_0, 1, :i160_1, 2, :i160_2, 3, :i160_3, 4, :i160_4, 5, :i160_5, :i160_6),
-             decode(:j, 0, :i161_0, 1, :i161_1, 2, :i161_2, 3, :i161_3, 4, :i161_4, 5, :i161_5, :i161_6),
-             decode(:j, 0, :i162_0, 1, :i162_1, 2, :i162_2, 3, :i162_3, 4, :i162_4, 5, :i162_5, :i162_6),
-             null, null, null, null)
-      into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78,
-           :e79, :e80, :e82, :e83, :e91, :e99, :e100, :e150, :e163, :e180, :e181;
-    seq1 = 2; x = e2; suspend; seq1 = 7; x = e7; suspend; seq1 = 17; x = e17; suspend;
-    seq1 = 18; x = e18; suspend; seq1 = 23; x = e23; suspend; seq1 = 24; x = e24; suspend;
-    seq1 = 34; x = e34; suspend; seq1 = 35; x = e35; suspend; seq1 = 75; x = e75; suspend;
-    seq1 = 76; x = e76; suspend; seq1 = 77; x = e77; suspend; seq1 = 78; x = e78; suspend;
-    seq1 = 79; x = e79; suspend; seq1 = 80; x = e80; suspend; seq1 = 82; x = e82; suspend;
-    seq1 = 83; x = e83; suspend; seq1 = 91; x = e91; suspend; seq1 = 99; x = e99; suspend;
-    seq1 = 100; x = e100; suspend; seq1 = 150; x = e150; suspend; seq1 = 163; x = e163; suspend;
-    seq1 = 180; x = e180; suspend; seq1 = 181; x = e181; suspend;
-    j = j + 1;
-  end
+  select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
+    from sp_cap_elem_formula(0, :i4_0, :i8_0, :i9_0, :i21_0, :i22_0, :i84_0, :i87_0, :i88_0, :i89_0, :i160_0, :i161_0, :i162_0, null, null, null, null)
+    into :e2_0, :e7_0, :e17_0, :e18_0, :e23_0, :e24_0, :e34_0, :e35_0, :e75_0, :e76_0, :e77_0, :e78_0, :e79_0, :e80_0, :e82_0, :e83_0, :e91_0, :e99_0, :e100_0, :e150_0, :e163_0, :e180_0, :e181_0;
+  if (ns >= 1) then
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
+      from sp_cap_elem_formula(0, :i4_1, :i8_1, :i9_1, :i21_1, :i22_1, :i84_1, :i87_1, :i88_1, :i89_1, :i160_1, :i161_1, :i162_1, null, null, null, null)
+      into :e2_1, :e7_1, :e17_1, :e18_1, :e23_1, :e24_1, :e34_1, :e35_1, :e75_1, :e76_1, :e77_1, :e78_1, :e79_1, :e80_1, :e82_1, :e83_1, :e91_1, :e99_1, :e100_1, :e150_1, :e163_1, :e180_1, :e181_1;
+  if (ns >= 2) then
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
+      from sp_cap_elem_formula(0, :i4_2, :i8_2, :i9_2, :i21_2, :i22_2, :i84_2, :i87_2, :i88_2, :i89_2, :i160_2, :i161_2, :i162_2, null, null, null, null)
+      into :e2_2, :e7_2, :e17_2, :e18_2, :e23_2, :e24_2, :e34_2, :e35_2, :e75_2, :e76_2, :e77_2, :e78_2, :e79_2, :e80_2, :e82_2, :e83_2, :e91_2, :e99_2, :e100_2, :e150_2, :e163_2, :e180_2, :e181_2;
+  if (ns >= 3) then
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
+      from sp_cap_elem_formula(0, :i4_3, :i8_3, :i9_3, :i21_3, :i22_3, :i84_3, :i87_3, :i88_3, :i89_3, :i160_3, :i161_3, :i162_3, null, null, null, null)
+      into :e2_3, :e7_3, :e17_3, :e18_3, :e23_3, :e24_3, :e34_3, :e35_3, :e75_3, :e76_3, :e77_3, :e78_3, :e79_3, :e80_3, :e82_3, :e83_3, :e91_3, :e99_3, :e100_3, :e150_3, :e163_3, :e180_3, :e181_3;
+  if (ns >= 4) then
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
+      from sp_cap_elem_formula(0, :i4_4, :i8_4, :i9_4, :i21_4, :i22_4, :i84_4, :i87_4, :i88_4, :i89_4, :i160_4, :i161_4, :i162_4, null, null, null, null)
+      into :e2_4, :e7_4, :e17_4, :e18_4, :e23_4, :e24_4, :e34_4, :e35_4, :e75_4, :e76_4, :e77_4, :e78_4, :e79_4, :e80_4, :e82_4, :e83_4, :e91_4, :e99_4, :e100_4, :e150_4, :e163_4, :e180_4, :e181_4;
+  if (ns >= 5) then
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
+      from sp_cap_elem_formula(0, :i4_5, :i8_5, :i9_5, :i21_5, :i22_5, :i84_5, :i87_5, :i88_5, :i89_5, :i160_5, :i161_5, :i162_5, null, null, null, null)
+      into :e2_5, :e7_5, :e17_5, :e18_5, :e23_5, :e24_5, :e34_5, :e35_5, :e75_5, :e76_5, :e77_5, :e78_5, :e79_5, :e80_5, :e82_5, :e83_5, :e91_5, :e99_5, :e100_5, :e150_5, :e163_5, :e180_5, :e181_5;
+  if (ns >= 6) then
+    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
+      from sp_cap_elem_formula(0, :i4_6, :i8_6, :i9_6, :i21_6, :i22_6, :i84_6, :i87_6, :i88_6, :i89_6, :i160_6, :i161_6, :i162_6, null, null, null, null)
+      into :e2_6, :e7_6, :e17_6, :e18_6, :e23_6, :e24_6, :e34_6, :e35_6, :e75_6, :e76_6, :e77_6, :e78_6, :e79_6, :e80_6, :e82_6, :e83_6, :e91_6, :e99_6, :e100_6, :e150_6, :e163_6, :e180_6, :e181_6;
+  seq1 = 2; x0 = e2_0; x1 = e2_1; x2 = e2_2; x3 = e2_3; x4 = e2_4; x5 = e2_5; x6 = e2_6; suspend;
+  seq1 = 7; x0 = e7_0; x1 = e7_1; x2 = e7_2; x3 = e7_3; x4 = e7_4; x5 = e7_5; x6 = e7_6; suspend;
+  seq1 = 17; x0 = e17_0; x1 = e17_1; x2 = e17_2; x3 = e17_3; x4 = e17_4; x5 = e17_5; x6 = e17_6; suspend;
+  seq1 = 18; x0 = e18_0; x1 = e18_1; x2 = e18_2; x3 = e18_3; x4 = e18_4; x5 = e18_5; x6 = e18_6; suspend;
+  seq1 = 23; x0 = e23_0; x1 = e23_1; x2 = e23_2; x3 = e23_3; x4 = e23_4; x5 = e23_5; x6 = e23_6; suspend;
+  seq1 = 24; x0 = e24_0; x1 = e24_1; x2 = e24_2; x3 = e24_3; x4 = e24_4; x5 = e24_5; x6 = e24_6; suspend;
+  seq1 = 34; x0 = e34_0; x1 = e34_1; x2 = e34_2; x3 = e34_3; x4 = e34_4; x5 = e34_5; x6 = e34_6; suspend;
+  seq1 = 35; x0 = e35_0; x1 = e35_1; x2 = e35_2; x3 = e35_3; x4 = e35_4; x5 = e35_5; x6 = e35_6; suspend;
+  seq1 = 75; x0 = e75_0; x1 = e75_1; x2 = e75_2; x3 = e75_3; x4 = e75_4; x5 = e75_5; x6 = e75_6; suspend;
+  seq1 = 76; x0 = e76_0; x1 = e76_1; x2 = e76_2; x3 = e76_3; x4 = e76_4; x5 = e76_5; x6 = e76_6; suspend;
+  seq1 = 77; x0 = e77_0; x1 = e77_1; x2 = e77_2; x3 = e77_3; x4 = e77_4; x5 = e77_5; x6 = e77_6; suspend;
+  seq1 = 78; x0 = e78_0; x1 = e78_1; x2 = e78_2; x3 = e78_3; x4 = e78_4; x5 = e78_5; x6 = e78_6; suspend;
+  seq1 = 79; x0 = e79_0; x1 = e79_1; x2 = e79_2; x3 = e79_3; x4 = e79_4; x5 = e79_5; x6 = e79_6; suspend;
+  seq1 = 80; x0 = e80_0; x1 = e80_1; x2 = e80_2; x3 = e80_3; x4 = e80_4; x5 = e80_5; x6 = e80_6; suspend;
+  seq1 = 82; x0 = e82_0; x1 = e82_1; x2 = e82_2; x3 = e82_3; x4 = e82_4; x5 = e82_5; x6 = e82_6; suspend;
+  seq1 = 83; x0 = e83_0; x1 = e83_1; x2 = e83_2; x3 = e83_3; x4 = e83_4; x5 = e83_5; x6 = e83_6; suspend;
+  seq1 = 91; x0 = e91_0; x1 = e91_1; x2 = e91_2; x3 = e91_3; x4 = e91_4; x5 = e91_5; x6 = e91_6; suspend;
+  seq1 = 99; x0 = e99_0; x1 = e99_1; x2 = e99_2; x3 = e99_3; x4 = e99_4; x5 = e99_5; x6 = e99_6; suspend;
+  seq1 = 100; x0 = e100_0; x1 = e100_1; x2 = e100_2; x3 = e100_3; x4 = e100_4; x5 = e100_5; x6 = e100_6; suspend;
+  seq1 = 150; x0 = e150_0; x1 = e150_1; x2 = e150_2; x3 = e150_3; x4 = e150_4; x5 = e150_5; x6 = e150_6; suspend;
+  seq1 = 163; x0 = e163_0; x1 = e163_1; x2 = e163_2; x3 = e163_3; x4 = e163_4; x5 = e163_5; x6 = e163_6; suspend;
+  seq1 = 180; x0 = e180_0; x1 = e180_1; x2 = e180_2; x3 = e180_3; x4 = e180_4; x5 = e180_5; x6 = e180_6; suspend;
+  seq1 = 181; x0 = e181_0; x1 = e181_1; x2 = e181_2; x3 = e181_3; x4 = e181_4; x5 = e181_5; x6 = e181_6; suspend;
 end^
 
 -- Recomputes month m of option opt: the weekly rows (made when missing),
@@ -736,10 +880,7 @@ begin
     b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   -- Source-fed values of the month and its slots, one row per element.
   insert into tbl_cap_elem_src (k, seq1, v0, w1, w2, w3, w4, w5, w6)
-    select :b, seq1, max(iif(j = 0, x, null)), max(iif(j = 1, x, null)), max(iif(j = 2, x, null)),
-           max(iif(j = 3, x, null)), max(iif(j = 4, x, null)), max(iif(j = 5, x, null)), max(iif(j = 6, x, null))
-    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns)
-    group by seq1;
+    select :b, seq1, v0, w1, w2, w3, w4, w5, w6 from sp_cap_elem_srcs(:f, :y, :m, :o, :ns);
   -- Defaults of new inputs (one with neither week values of its own nor
   -- option 1's, d = 1 below): absence over the reference period, past efficiency and
   -- SAH, CU 97, on-line workforce from on-hand and absence.
@@ -841,11 +982,7 @@ begin
   insert into tbl_cap_elem_wide (k, seq1, kind, s1, wr, d, w1, w2, w3, w4, w5, w6, v0, seq2, sdesc1, grp1)
     select :b, c.seq1, c.kind, c.s1, c.wrule, 0, coalesce(q.x1, 0), coalesce(q.x2, 0), coalesce(q.x3, 0),
            coalesce(q.x4, 0), coalesce(q.x5, 0), coalesce(q.x6, 0), coalesce(q.x0, 0), c.seq2, c.sdesc1, c.grp1
-      from (select seq1, max(iif(j = 0, x, null)) x0, max(iif(j = 1, x, null)) x1, max(iif(j = 2, x, null)) x2,
-                   max(iif(j = 3, x, null)) x3, max(iif(j = 4, x, null)) x4, max(iif(j = 5, x, null)) x5,
-                   max(iif(j = 6, x, null)) x6
-              from sp_cap_elem_derives(:b, :ns)
-              group by seq1) q
+      from sp_cap_elem_derives(:b, :ns) q
       join tbl_cap_element c on c.seq1 = q.seq1 and c.kind = 'D';
 
   if (wm = 1) then
