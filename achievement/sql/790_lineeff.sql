@@ -151,10 +151,11 @@ as
   declare variable qd double precision;
   declare variable qt double precision;
   declare variable first_lbl varchar(10);
-  declare variable last_u varchar(20);
 begin
-  delete from line_shjs_eff0 where tm = :tm or tm < dateadd(-7 day to current_timestamp);
-  delete from line_shjs_eff01 where tm = :tm or tm < dateadd(-7 day to current_timestamp);
+  delete from line_shjs_eff0 where tm = :tm;
+  delete from line_shjs_eff0 where tm < dateadd(-7 day to current_timestamp);
+  delete from line_shjs_eff01 where tm = :tm;
+  delete from line_shjs_eff01 where tm < dateadd(-7 day to current_timestamp);
   if (d_from is null or d_to is null) then exit;
   fty = coalesce(trim(fty), '');
   if (fty = 'KBT') then fty = 'KB';
@@ -162,61 +163,45 @@ begin
   cust = coalesce(trim(cust), '');
   cstyle = coalesce(trim(cstyle), '');
   flag6 = coalesce(trim(flag6), '');
-  -- the rows summed per unit and day first (and line, for the week of the
-  -- line's day), then per unit and period label; in unit order, the unit
-  -- number counting the units as they come
-  un = 0;
-  for select u, lbl, pn, e1n, e2n, cw, an, ad, qn, qd, qt
+  for select u, lbl, un, pn, e1n, e2n, cw, an, ad, qn, qd, qt
       from (select u, lbl, e1n, e2n, cw, an, ad, qn, qd, qt,
+                   dense_rank() over (order by u) un,
                    dense_rank() over (order by lp, lbl) pn
-            from (select u, lbl, min(min(d)) over (partition by lbl) lp,
-                         sum(e1n) e1n, sum(e2n) e2n, sum(cw) cw, sum(an) an, sum(ad) ad, sum(qn) qn, sum(qd) qd,
-                         sum(qt) qt
-                  from (select u, d,
+            from (select u, lbl, min(min(dt1)) over (partition by lbl) lp,
+                         sum(iif(c > 0, e1 * c, 0)) e1n, sum(iif(c > 0, e2 * c, 0)) e2n, sum(iif(c > 0, c, 0)) cw,
+                         sum(iif(o > 0, a, 0)) an, sum(iif(o > 0, o * r, 0)) ad,
+                         sum(iif(c + o > 0, q, 0)) qn, sum(iif(c + o > 0, (c + o) * r, 0)) qd, sum(q) qt
+                  from (select case when :ws <> '' then l.pline when :fty <> '' then l.tshop else l.tplant end u,
                                case :kind
-                                 when 2 then cast(extract(year from d) as varchar(4)) || '-' ||
+                                 when 2 then cast(extract(year from l.dt1) as varchar(4)) || '-' ||
                                              coalesce((select first 1 cast(w.wkno as varchar(3)) from week52 w
-                                                       where w.line = y.pl and w.date1 = y.d), '')
-                                 when 3 then cast(extract(year from d) as varchar(4)) || '-' ||
-                                             lpad(extract(month from d), 2, '0')
-                                 else cast(extract(year from d) as varchar(4)) || '-' ||
-                                      lpad(extract(month from d), 2, '0') || '-' || lpad(extract(day from d), 2, '0')
+                                                       where w.line = l.pline and w.date1 = l.dt1), '')
+                                 when 3 then cast(extract(year from l.dt1) as varchar(4)) || '-' ||
+                                             lpad(extract(month from l.dt1), 2, '0')
+                                 else cast(extract(year from l.dt1) as varchar(4)) || '-' ||
+                                      lpad(extract(month from l.dt1), 2, '0') || '-' || lpad(extract(day from l.dt1), 2, '0')
                                end lbl,
-                               e1n, e2n, cw, an, ad, qn, qd, qt
-                        from (select u, dt1 d, pl,
-                                     sum(iif(c > 0, e1 * c, 0)) e1n, sum(iif(c > 0, e2 * c, 0)) e2n,
-                                     sum(iif(c > 0, c, 0)) cw, sum(iif(o > 0, a, 0)) an, sum(iif(o > 0, o * r, 0)) ad,
-                                     sum(iif(c + o > 0, q, 0)) qn, sum(iif(c + o > 0, (c + o) * r, 0)) qd, sum(q) qt
-                              from (select case when :ws <> '' then l.pline when :fty <> '' then l.tshop else l.tplant end u,
-                                           iif(:kind = 2, l.pline, null) pl,
-                                           l.dt1,
-                                           coalesce(l.eff1, 0) e1,
-                                           coalesce(iif(:spe = 1, l.eff2_sp, l.eff2), 0) e2,
-                                           coalesce(iif(:spe = 1, l.csect_sp, l.csect), 0) c,
-                                           coalesce(iif(:spe = 1, l.ceot_sp, l.ceot), 0) o,
-                                           coalesce(iif(:spe = 1, l.alxjs, l.xjs), 0) r,
-                                           coalesce(iif(:spe = 1, l.diff_sp, l.diff), 0) q,
-                                           coalesce(iif(:spe = 1, l.aqty1_sp, l.aqty1), 0) a
-                                    from line_shjs l
-                                    where l.flag = '0' and l.dt1 >= :d_from and l.dt1 <= :d_to
-                                      and (:fty = '' or l.tplant = :fty)
-                                      and (:ws = '' or l.tshop = :ws)
-                                      and (:cust = '' or (:jno = 0 and substr(l.j_no, 1, 4) = :cust)
-                                           or (:jno = 1 and l.j_no starting with :cust))
-                                      and (:cstyle = '' or l.cstyle starting with :cstyle)
-                                      and (:flag6 = '' or substr(l.flag6, 1, 1) = :flag6)) x
-                              where u is not null
-                              group by u, dt1, pl) y) z
+                               l.dt1,
+                               coalesce(l.eff1, 0) e1,
+                               coalesce(iif(:spe = 1, l.eff2_sp, l.eff2), 0) e2,
+                               coalesce(iif(:spe = 1, l.csect_sp, l.csect), 0) c,
+                               coalesce(iif(:spe = 1, l.ceot_sp, l.ceot), 0) o,
+                               coalesce(iif(:spe = 1, l.alxjs, l.xjs), 0) r,
+                               coalesce(iif(:spe = 1, l.diff_sp, l.diff), 0) q,
+                               coalesce(iif(:spe = 1, l.aqty1_sp, l.aqty1), 0) a
+                        from line_shjs l
+                        where l.flag = '0' and l.dt1 >= :d_from and l.dt1 <= :d_to
+                          and (:fty = '' or l.tplant = :fty)
+                          and (:ws = '' or l.tshop = :ws)
+                          and (:cust = '' or (:jno = 0 and substr(l.j_no, 1, 4) = :cust)
+                               or (:jno = 1 and l.j_no starting with :cust))
+                          and (:cstyle = '' or l.cstyle starting with :cstyle)
+                          and (:flag6 = '' or substr(l.flag6, 1, 1) = :flag6)) x
+                  where u is not null
                   group by u, lbl) g) h
-      order by u
-      into :u, :lbl, :pn, :e1n, :e2n, :cw, :an, :ad, :qn, :qd, :qt
+      into :u, :lbl, :un, :pn, :e1n, :e2n, :cw, :an, :ad, :qn, :qd, :qt
   do
   begin
-    if (un = 0 or u is distinct from last_u) then
-    begin
-      un = un + 1;
-      last_u = u;
-    end
     if (un <= 99) then
       insert into line_shjs_eff0 (tm, seq, tshop, dt1, eff1, eff2, dbxl, eff, qty)
       values (:tm, (:pn - 1) * 100 + :un, :u, :lbl,
