@@ -70,7 +70,13 @@ void BM_GenerateAgainstBareCopy(benchmark::State& state)
 {
     RunAlternatingAfterSetup(state, "sp_gen_tmpordsummary 2,000 lines x 400 styles / bare execute block copying the lines",
                              clear, bare, clear, generate);
-    state.counters["rows"] = BenchCount(QStringLiteral("select count(*) from tbl_tmp_ordsummary where tm = '%1'").arg(kOurs));
+    // each side's set-up clears both runs: count a run of ours made afresh
+    clear();
+    generate();
+    const int rows = BenchCount(QStringLiteral("select count(*) from tbl_tmp_ordsummary where tm = '%1'").arg(kOurs));
+    if (rows != kStyles * kLinesEach)
+        state.SkipWithError("the run did not generate every line of the season");
+    state.counters["rows"] = rows;
     state.counters["styles"] =
         BenchCount(QStringLiteral("select count(distinct cstyle) from tbl_tmp_ordsummary where tm = '%1'").arg(kOurs));
 }

@@ -7,11 +7,11 @@
 namespace gaisum_sql {
 constexpr auto M = SqlText::Db::Maker;
 inline constexpr SqlText texts[] = {
-    // the maker copy of the live 850 ledger rows
+    // the maker copy of the live 850 ledger rows (x3 the plant list "SL;GG;RX", x4 it ';'-framed)
     {"plantList", "select f_plantlist(:x1) as plants from rdb$database"},
     {"liveRows", "select tplant,tshop,pline,seq,dseq,dt1,j_no,csect_sp,psect,prj1_sp,aqty_sp,awf,mwfsc,alrs,mwfbn,"
                  "eff1,eff2_sp,eff3_sp from line_shjs where flag='0' and csect_sp>0 and coalesce(tshop,'')<>'SC1' "
-                 "and dt1>=:x1 and dt1<=:x2 and (f_plantlist(:x3)='' or f_substr(tplant,f_plantlist(:x4))>=0)"},
+                 "and dt1>=:x1 and dt1<=:x2 and (cast(:x3 as varchar(40))='' or position(';'||tplant||';' in :x4)>0)"},
     {"dropCopy", "delete from tbl_merovan_gai_src where dt1>=:x1 and dt1<=:x2 and tplant=:x3", M},
     {"dropCopyAll", "delete from tbl_merovan_gai_src where dt1>=:x1 and dt1<=:x2", M},
     // Tfrmgaisummary

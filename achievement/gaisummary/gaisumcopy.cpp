@@ -16,7 +16,7 @@ void ReplaceMakerGaiCopy(const QString& plant, const QDate& from, const QDate& t
     ClientDataSet src;
     src.OpenWith(gaisum_sql::sql("plantList"), {plant});
     const QString plants = src.Fields(0)->AsString();
-    src.OpenWith(gaisum_sql::sql("liveRows"), {from, to, plant, plant});
+    src.OpenWith(gaisum_sql::sql("liveRows"), {from, to, plants, QLatin1Char(';') + plants + QLatin1Char(';')});
     DbTransaction tr(conn->database());
     AdoQuery maker;
     maker.setConnection(conn);

@@ -255,86 +255,77 @@ returns (seq integer, tplant varchar(10), cstyle varchar(35), acol varchar(10), 
   orn varchar(100), rvs varchar(100), tprc double precision)
 as
 declare variable latest varchar(10);
-declare variable nnew integer;
-declare variable nrvs integer;
-declare variable nnc integer;
-declare variable nall integer;
-declare variable stage integer;
-declare variable sopjno varchar(20);
-declare variable sopline integer;
-declare variable uprc double precision;
-declare variable style varchar(35);
-declare variable flow smallint;
-declare variable pj varchar(10);
-declare variable s_onr varchar(1);
 declare variable priors varchar(2000);
 begin
   x_plant = coalesce(x_plant, '');
   if (x_plant = 'ALL') then x_plant = '';
   x_tout = coalesce(x_tout, 0);
   select season, seasons from sp_ordsummary_prior(:x_cust, :x_season, '', 0, 1) into :latest, :priors;
-  for select cstyle, max(f_ordsum_stage(pjc1)),
-             sum(iif(orn starting with 'NEW', 1, 0)), sum(iif(orn starting with 'RVS', 1, 0)),
-             sum(iif(orn = 'NC', 1, 0)), count(*)
-      from tbl_ord_prj
-      where cust = :x_cust and jhrs = :x_season and cstyle > '' and coalesce(tout, 0) = :x_tout
-        and (:x_plant = '' or tplant = :x_plant)
-      group by cstyle
-      into :style, :stage, :nnew, :nrvs, :nnc, :nall
-  do begin
-    if (nnew > 0 or latest is null or not exists (select 1 from tbl_ord_prj p
-          where p.cust = :x_cust and p.cstyle = :style and position(',' || p.jhrs || ',' in :priors) > 0)) then
-      s_onr = 'N';
-    else
-    begin
-      flow = iif(exists (select 1 from tbl_ord_prj p where p.cust = :x_cust and p.cstyle = :style and p.jhrs = :latest), 1, 0);
-      if (nrvs > 0) then s_onr = iif(flow = 1, 'R', 'T');
-      else if (nnc = nall) then s_onr = iif(flow = 1, 'O', 'Q');
-      else s_onr = iif(flow = 1, 'G', 'P');
-    end
-    pj = decode(stage, 1, 'PJ', 2, 'C1', 3, 'C2', 4, 'PO');
-    uprc = 0;
-    sopjno = null;
-    select first 1 j_no, ordline from tbl_sop
-      where cstyle = :style and substring(j_no from 1 for 4) = :x_cust
-      order by sopno, ordline
-      into :sopjno, :sopline;
-    if (sopjno is not null) then
-      select first 1 coalesce(uprc, 0) from tbl_erppric where j_no = :sopjno and ordline = :sopline into :uprc;
-    for select seq, tplant, acol, coalesce(qty, 0), flag6, jhrs1, jhrs2, dcdate, shpm, orn
-        from tbl_ord_prj
-        where cust = :x_cust and cstyle = :style and jhrs = :x_season and coalesce(tout, 0) = :x_tout
-          and (:x_plant = '' or tplant = :x_plant)
-        into :seq, :tplant, :acol, :scqty, :flag6, :jhrs1, :jhrs2, :duedt, :shpm, :orn
-    do begin
-      cstyle = style;
-      onr = s_onr;
-      con = iif(s_onr = 'N', 'N', 'O');
-      fc = iif(s_onr = 'N', 'F', 'C');
-      bku = left(flag6, 1);
-      fmarks1 = jhrs1 || ':' || jhrs2 || '-';
-      pjc1 = pj;
-      dcdate = iif(x_byseason = 1, x_season, duedt);
-      rvs = f_ordsum_rvs(orn);
-      tprc = scqty * uprc;
-      suspend;
-    end
-  end
+  -- per style (t): its stage, status and the price of its first SO line; per
+  -- style and stage (s) the remark counts; then the style's lines
+  for select l.seq, l.tplant, t.cstyle, l.acol, coalesce(l.qty, 0), t.onr, iif(t.onr = 'N', 'N', 'O'),
+             iif(t.onr = 'N', 'F', 'C'), l.flag6, left(l.flag6, 1), l.jhrs1 || ':' || l.jhrs2 || '-', l.jhrs1, l.jhrs2,
+             t.pjc1, iif(:x_byseason = 1, :x_season, l.dcdate), l.dcdate, l.shpm, l.orn,
+             iif(l.orn starting with 'RVS', f_ordsum_rvs(l.orn), ''), coalesce(l.qty, 0) * t.uprc
+      from (select u.cstyle, decode(u.stage, 1, 'PJ', 2, 'C1', 3, 'C2', 4, 'PO') pjc1,
+                   case when u.nnew > 0 or :latest is null or u.prior is null then 'N'
+                        when u.nrvs > 0 then iif(u.prior = 2, 'R', 'T')
+                        when u.nnc = u.nall then iif(u.prior = 2, 'O', 'Q')
+                        else iif(u.prior = 2, 'G', 'P') end onr,
+                   u.uprc
+            from (select s.cstyle, max(f_ordsum_stage(s.pjc1)) stage, sum(s.nnew) nnew, sum(s.nrvs) nrvs,
+                         sum(s.nnc) nnc, sum(s.nall) nall,
+                         -- null: no earlier line, 1: earlier, 2: in the latest earlier season
+                         (select max(iif(p.jhrs = :latest, 2, 1)) from tbl_ord_prj p
+                          where p.cust = :x_cust and p.cstyle = s.cstyle and position(',' || p.jhrs || ',' in :priors) > 0) prior,
+                         coalesce((select first 1 (select first 1 coalesce(e.uprc, 0) from tbl_erppric e
+                                                   where e.j_no = o.j_no and e.ordline = o.ordline)
+                                   from tbl_sop o
+                                   where o.cstyle = s.cstyle and substring(o.j_no from 1 for 4) = :x_cust
+                                   order by o.sopno, o.ordline), 0) uprc
+                  from (select g.cstyle, g.pjc1, sum(iif(g.orn starting with 'NEW', 1, 0)) nnew,
+                               sum(iif(g.orn starting with 'RVS', 1, 0)) nrvs, sum(iif(g.orn = 'NC', 1, 0)) nnc,
+                               count(*) nall
+                        from tbl_ord_prj g
+                        where g.cust = :x_cust and g.jhrs = :x_season and g.cstyle > '' and coalesce(g.tout, 0) = :x_tout
+                          and (:x_plant = '' or g.tplant = :x_plant)
+                        group by g.cstyle, g.pjc1) s
+                  group by s.cstyle) u) t
+      join tbl_ord_prj l on l.cust = :x_cust and l.cstyle = t.cstyle and l.jhrs = :x_season
+      where coalesce(l.tout, 0) = :x_tout and (:x_plant = '' or l.tplant = :x_plant)
+      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :fc, :flag6, :bku, :fmarks1, :jhrs1, :jhrs2,
+           :pjc1, :dcdate, :duedt, :shpm, :orn, :rvs, :tprc
+  do
+    suspend;
 end^
 
 -- Fills the run `x_tm` from sp_ordsummary_lines; xh numbers its range rows by
 -- date, range, code, delivery date and ship mode (a dense rank, counted along
--- the rows in that order).
+-- the rows in that order as they are written).
 create or alter procedure sp_ordsummary_fill (x_tm timestamp, x_cust varchar(10), x_season varchar(10),
   x_plant varchar(10), x_tout smallint, x_byseason smallint)
 as
-declare variable k char(8) character set octets;
 declare variable n integer = 0;
-declare variable a varchar(10);
-declare variable b varchar(100);
-declare variable c varchar(1);
-declare variable d varchar(10);
-declare variable e varchar(10);
+declare variable seq integer;
+declare variable tplant varchar(10);
+declare variable cstyle varchar(35);
+declare variable acol varchar(10);
+declare variable scqty integer;
+declare variable onr varchar(1);
+declare variable con varchar(1);
+declare variable fc varchar(1);
+declare variable flag6 varchar(5);
+declare variable bku varchar(1);
+declare variable fmarks1 varchar(160);
+declare variable jhrs1 varchar(70);
+declare variable jhrs2 varchar(100);
+declare variable pjc1 varchar(10);
+declare variable dcdate varchar(10);
+declare variable duedt varchar(10);
+declare variable shpm varchar(10);
+declare variable orn varchar(100);
+declare variable rvs varchar(100);
+declare variable tprc double precision;
 declare variable pa varchar(10);
 declare variable pb varchar(100);
 declare variable pc varchar(1);
@@ -342,25 +333,29 @@ declare variable pd varchar(10);
 declare variable pe varchar(10);
 begin
   delete from tbl_tmp_ordsummary where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
-  insert into tbl_tmp_ordsummary (tm, seq, cust, season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku,
-                                  fmarks1, jhrs1, jhrs2, jhrs, pjc1, dcdate, duedt, dcdate1, shpm, orn, rvs, tprc, tout)
-    select :x_tm, seq, :x_cust, :x_season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku,
-           fmarks1, jhrs1, jhrs2, jhrs2, pjc1, dcdate, duedt, duedt, shpm, orn, rvs, tprc, coalesce(:x_tout, 0)
-    from sp_ordsummary_lines(:x_cust, :x_season, :x_plant, :x_tout, :x_byseason);
-  for select t.rdb$db_key, t.dcdate, t.jhrs2, t.fc, t.duedt, t.shpm from tbl_tmp_ordsummary t
-      where t.tm = :x_tm
-      order by t.dcdate, t.jhrs2, t.fc, t.duedt, t.shpm
-      into :k, :a, :b, :c, :d, :e
+  x_tout = coalesce(x_tout, 0);
+  for select seq, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku, fmarks1, jhrs1, jhrs2, pjc1, dcdate, duedt,
+             shpm, orn, rvs, tprc
+      from sp_ordsummary_lines(:x_cust, :x_season, :x_plant, :x_tout, :x_byseason)
+      order by dcdate, jhrs2, fc, duedt, shpm, cstyle, seq
+      into :seq, :tplant, :cstyle, :acol, :scqty, :onr, :con, :fc, :flag6, :bku, :fmarks1, :jhrs1, :jhrs2, :pjc1,
+           :dcdate, :duedt, :shpm, :orn, :rvs, :tprc
   do begin
-    if (n = 0 or a is distinct from pa or b is distinct from pb or c is distinct from pc or d is distinct from pd
-        or e is distinct from pe) then
+    if (n = 0 or dcdate is distinct from pa or jhrs2 is distinct from pb or fc is distinct from pc
+        or duedt is distinct from pd or shpm is distinct from pe) then
+    begin
       n = n + 1;
-    pa = a;
-    pb = b;
-    pc = c;
-    pd = d;
-    pe = e;
-    update tbl_tmp_ordsummary set xh = :n where rdb$db_key = :k;
+      pa = dcdate;
+      pb = jhrs2;
+      pc = fc;
+      pd = duedt;
+      pe = shpm;
+    end
+    insert into tbl_tmp_ordsummary (tm, seq, cust, season, tplant, cstyle, acol, scqty, onr, con, fc, flag6, bku,
+                                    fmarks1, jhrs1, jhrs2, jhrs, pjc1, xh, dcdate, duedt, dcdate1, shpm, orn, rvs, tprc,
+                                    tout)
+      values (:x_tm, :seq, :x_cust, :x_season, :tplant, :cstyle, :acol, :scqty, :onr, :con, :fc, :flag6, :bku,
+              :fmarks1, :jhrs1, :jhrs2, :jhrs2, :pjc1, :n, :dcdate, :duedt, :duedt, :shpm, :orn, :rvs, :tprc, :x_tout);
   end
 end^
 

@@ -1,6 +1,7 @@
 #include "platform/data/adoconnection.h"
 #include "platform/data/connection.h"
 #include "platform/data/data_sql.h"
+#include "platform/data/fbwork.h"
 #include "platform/data/namemap.h"
 #include "platform/data/proctrace.h"
 #include "platform/data/sitesettings.h"
@@ -322,11 +323,40 @@ void InsertRowsInto(AdoQuery& dst, ClientDataSet& src, const QString& table)
         params << QStringLiteral(":x%1").arg(i + 1);
     }
     const QString insert = data_sql::sql("makerCopyInsert").arg(table, cols.join(QLatin1Char(',')), params.join(QLatin1Char(',')));
-    for (src.First(); !src.Eof(); src.Next()) {
+    auto rowValues = [&src] {
         QVariantList values;
-        for (int i = 0; i < src.FieldCount(); ++i)
-            values << src.Fields(i)->Value();
-        dst.ExecuteWith(insert, values);
+        for (int i = 0; i < src.FieldCount(); ++i) {
+            const QVariant v = src.Fields(i)->Value();
+            if (!v.isValid() || v.isNull())
+                values << QVariant(QMetaType::fromType<QString>());   // as a dataset binds a null
+            else
+                values << (v.typeId() == QMetaType::Bool ? QVariant(v.toBool() ? 1 : 0) : v);
+        }
+        return values;
+    };
+    AdoConnection* conn = dst.Connection();
+    if (!conn)
+        throw DataError(QStringLiteral("Missing Connection or ConnectionString"));
+    QSqlDatabase db = conn->database();
+    if (FbWork::current(db) && FbRoadAvailable(db)) {
+        // a unit of work keeps the dataset's statement prepared already
+        for (src.First(); !src.Eof(); src.Next())
+            dst.ExecuteWith(insert, rowValues());
+        return;
+    }
+    // prepared once on the driver (and its open transaction), bound per row
+    NoteStatementText(insert);
+    params.fill(QStringLiteral("?"));
+    QSqlQuery q(db);
+    if (!q.prepare(NameMap::apply(conn->translate(
+            data_sql::sql("makerCopyInsert").arg(table, cols.join(QLatin1Char(',')), params.join(QLatin1Char(',')))))))
+        throw DataError(q.lastError().text());
+    for (src.First(); !src.Eof(); src.Next()) {
+        const QVariantList values = rowValues();
+        for (int i = 0; i < values.size(); ++i)
+            q.bindValue(i, values[i]);
+        if (!q.exec() || q.lastError().isValid())
+            throw DataError(q.lastError().text());
     }
 }
 

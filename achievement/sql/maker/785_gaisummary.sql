@@ -149,6 +149,17 @@ declare variable v4 double precision;
 declare variable v5 double precision;
 declare variable v6 double precision;
 declare variable v7 double precision;
+declare variable tw double precision;
+declare variable tps double precision;
+declare variable tpd double precision;
+declare variable tad double precision;
+declare variable tv1 double precision;
+declare variable tv2 double precision;
+declare variable tv3 double precision;
+declare variable tv4 double precision;
+declare variable tv5 double precision;
+declare variable tv6 double precision;
+declare variable tv7 double precision;
 declare variable last_dt varchar(10);
 declare variable rank_seq integer;
 declare variable rank_no integer;
@@ -163,10 +174,18 @@ begin
   if (pat = '%') then
     pat = '';
   x4 = coalesce(x4, 0);
+  -- one pass: the period's sums over every plant of the run ride along
   last_dt = null;
   for
-    select k, f, w, ps, pd, ad, v1, v2, v3, v4, v5, v6, v7 from sp_merovan_gai_sums(:plants, :x2, :x3, :x4, :pat, :x6)
-      into :dt, :fty, :w, :ps, :pd, :ad, :v1, :v2, :v3, :v4, :v5, :v6, :v7
+    select k, f, w, ps, pd, ad, v1, v2, v3, v4, v5, v6, v7,
+           sum(w) over (partition by k), sum(ps) over (partition by k), sum(pd) over (partition by k),
+           sum(ad) over (partition by k), sum(v1) over (partition by k), sum(v2) over (partition by k),
+           sum(v3) over (partition by k), sum(v4) over (partition by k), sum(v5) over (partition by k),
+           sum(v6) over (partition by k), sum(v7) over (partition by k)
+      from sp_merovan_gai_sums(:plants, :x2, :x3, :x4, :pat, :x6)
+      order by k, f
+      into :dt, :fty, :w, :ps, :pd, :ad, :v1, :v2, :v3, :v4, :v5, :v6, :v7,
+           :tw, :tps, :tpd, :tad, :tv1, :tv2, :tv3, :tv4, :tv5, :tv6, :tv7
   do
   begin
     sxsj = w;
@@ -178,11 +197,10 @@ begin
     if (last_dt is distinct from dt) then
     begin
       -- the period over all plants of the run
-      select s.ad, g.sxgsl, g.dbl, g.aprs, g.aprs1, g.sjrs, g.sjrs1, g.aplxl, g.sjlxl, g.sjlxl_rj
-        from sp_merovan_gai_sums(:plants, :x2, :x3, :x4, :pat, '1') s
-        cross join sp_merovan_gai_figures(s.w, s.ps, s.pd, s.ad, s.v1, s.v2, s.v3, s.v4, s.v5, s.v6, s.v7) g
-        where s.k = :dt
-        into :sjcl_z, :sxgsl_p, :dbl_p, :aprs_p, :aprs1_p, :sjrs_p, :sjrs1_p, :aplxl_p, :sjlxl_p, :sjlxl_rj_p;
+      sjcl_z = tad;
+      select sxgsl, dbl, aprs, aprs1, sjrs, sjrs1, aplxl, sjlxl, sjlxl_rj
+        from sp_merovan_gai_figures(:tw, :tps, :tpd, :tad, :tv1, :tv2, :tv3, :tv4, :tv5, :tv6, :tv7)
+        into :sxgsl_p, :dbl_p, :aprs_p, :aprs1_p, :sjrs_p, :sjrs1_p, :aplxl_p, :sjlxl_p, :sjlxl_rj_p;
       last_dt = dt;
     end
     suspend;
