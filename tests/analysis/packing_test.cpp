@@ -2,10 +2,9 @@
 // the packing plan moving notice lines in and out (">", ">>", "<", "<<"), its
 // planned quantities and report; the operations form with its basic list,
 // sheets, lines, finder, operation chooser and sheet copy.
+#include "tests/analysis/analysisformtest.h"
 #include "tests/common/gridtyping.h"
-#include "tests/common/reportformtest.h"
 
-#include "analysis/analysisforms.h"
 #include "analysis/packing/Tfrmpack_projection.h"
 #include "analysis/packing/Tfrmpackopt.h"
 #include "analysis/packing/Tfrmpackplan.h"
@@ -13,7 +12,6 @@
 #include "analysis/packing/Tfrmselpkopt.h"
 #include "analysis/packing/Tfrmselstyle.h"
 #include "app/analysis/analysisopen.h"
-#include "app/appforms.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/datagrid.h"
@@ -34,13 +32,11 @@ namespace {
 
 const QDate kDay(2027, 3, 5);
 
-class Packing : public ReportFormTest {
+class Packing : public AnalysisFormTest {
 protected:
     void SetUp() override
     {
-        ReportFormTest::SetUp();
-        registerAppForms();
-        registerAnalysisForms();
+        AnalysisFormTest::SetUp();
         for (const char* t : {"tbl_packing_plan", "tbl_kesto_pack_opt02", "tbl_kesto_pack_opt01", "tbl_kesto_pack_opt"})
             RunSql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
         RunSql("insert into tbl_kesto_pack_opt (dseq, optc, optd, sam, cust) values (1, 'A1', 'Fold', 30, 'ZQ')");

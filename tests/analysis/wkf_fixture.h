@@ -1,7 +1,7 @@
 #pragma once
 // The workforce balance dashboard and its generator on a fresh demo database:
 // plant "ZZ" (no demo rows), workshop "ZW1", lines W01 and W02, one day kDay.
-#include "tests/common/reportformtest.h"
+#include "tests/analysis/analysisformtest.h"
 #include "tests/common/testdb.h"
 
 #include "analysis/analysisforms.h"
@@ -26,24 +26,7 @@ namespace wkftest {
 
 inline const QDate kDay(2027, 10, 5);
 
-class WkfTest : public ReportFormTest {
-protected:
-    void SetUp() override
-    {
-        ReportFormTest::SetUp();
-        registerAppForms();
-        registerAnalysisForms();
-        frame = std::make_unique<MdiFrame>();
-        MessageService::clear();
-    }
-    void TearDown() override
-    {
-        UiTestUtil::closeAllForms();
-        settle();
-        frame.reset();
-        ReportFormTest::TearDown();
-    }
-
+class WkfTest : public AnalysisFormTest {
 public:
     using Values = std::map<std::string, QVariant>;
 
@@ -186,7 +169,6 @@ public:
     }
     static double field(Tfrmwkf* f, const char* name) { return f->Query1->FieldByName(QString::fromLatin1(name))->AsFloat(); }
 
-    std::unique_ptr<MdiFrame> frame;
 };
 
 } // namespace wkftest

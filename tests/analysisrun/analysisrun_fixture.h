@@ -3,7 +3,7 @@
 // (no demo rows) with workshops ZA1 (line TZA11) and ZA2 (line TZA21) in
 // March 2027, the ledger rows and line days of the case table, and the rows
 // that must not count beside them.
-#include "tests/common/reportformtest.h"
+#include "tests/analysis/analysisformtest.h"
 #include "tests/common/testdb.h"
 
 #include "analysis/analysisforms.h"
@@ -30,24 +30,7 @@ namespace anarun {
 inline const QDate kFirst(2027, 3, 1);
 inline const QDate kLast(2027, 3, 31);
 
-class AnalysisRunTest : public ReportFormTest {
-protected:
-    void SetUp() override
-    {
-        ReportFormTest::SetUp();
-        registerAppForms();
-        registerAnalysisForms();
-        frame = std::make_unique<MdiFrame>();
-        MessageService::clear();
-    }
-    void TearDown() override
-    {
-        UiTestUtil::closeAllForms();
-        settle();
-        frame.reset();
-        ReportFormTest::TearDown();
-    }
-
+class AnalysisRunTest : public AnalysisFormTest {
 public:
     using Values = std::map<std::string, QVariant>;
 
@@ -184,7 +167,6 @@ public:
         return f->ppReport1->Component<ReportLabel>(name)->FontColor;
     }
 
-    std::unique_ptr<MdiFrame> frame;
     QString pdf, text;
     QStringList lines;
 };

@@ -2,7 +2,7 @@
 // The labour's time efficiency forms and procedures on a fresh demo
 // database: plant "ZZ" (no demo rows), lines T901 and T902 of workshop ZW1,
 // the two days kDay and kDay + 1 (far from the demo's dates).
-#include "tests/common/reportformtest.h"
+#include "tests/analysis/analysisformtest.h"
 #include "tests/common/testdb.h"
 
 #include "analysis/analysisforms.h"
@@ -25,27 +25,10 @@ namespace timeefftest {
 
 inline const QDate kDay(2031, 3, 10);
 
-class TimeEffTest : public ReportFormTest {
-protected:
-    void SetUp() override
-    {
-        ReportFormTest::SetUp();
-        registerAppForms();
-        registerAnalysisForms();
-        frame = std::make_unique<MdiFrame>();
-        MessageService::clear();
-    }
-    void TearDown() override
-    {
-        UiTestUtil::closeAllForms();
-        settle();
-        frame.reset();
-        ReportFormTest::TearDown();
-    }
-
+class TimeEffTest : public AnalysisFormTest {
 public:
-    using ReportFormTest::click;
-    using ReportFormTest::settle;
+    using AnalysisFormTest::click;
+    using AnalysisFormTest::settle;
     using Values = std::map<std::string, QVariant>;
 
     // A ledger row: live, product code B, plant ZZ, unless `v` says otherwise.
@@ -145,7 +128,6 @@ public:
     }
     static QString footer(DataGrid* g, const char* field) { return g->footerText(g->column(QString::fromLatin1(field)).index(), 0); }
 
-    std::unique_ptr<MdiFrame> frame;
 };
 
 } // namespace timeefftest
