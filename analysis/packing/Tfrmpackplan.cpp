@@ -114,11 +114,14 @@ Tfrmpackplan::Tfrmpackplan(QWidget* parent) : TForm(parent, FormStyle::MDIChild)
 
 Tfrmpackplan::~Tfrmpackplan() { delete ui; }
 
+PackPlanWeek PackPlanWeekOf(const QDate& d) { return {d.year(), IsoWeekNo(d)}; }
+
 void Tfrmpackplan::FormShow()
 {
     const QDate today = QDate::currentDate();
-    ui->SpinEdit1->setValue(today.year());
-    ui->SpinEdit2->setValue(IsoWeekNo(today));
+    const PackPlanWeek week = PackPlanWeekOf(today);
+    ui->SpinEdit1->setValue(week.year);
+    ui->SpinEdit2->setValue(week.week);
     SpinEdit1Change();
     ui->ComboBox1->setEditText(QStringLiteral("PACKING"));
     ui->DateEdit1->setDate2(today);

@@ -4,6 +4,7 @@
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
+class QDate;
 class DataGrid;
 class DataPipeline;
 class DataSource;
@@ -46,3 +47,11 @@ private:
 };
 
 extern FormVar<Tfrmpackplan> frmpackplan;
+
+// The year and week the plan opens on for a day: the calendar year with the
+// day's ISO 8601 week (1 January 2021 gives 2021, week 53).
+struct PackPlanWeek {
+    int year;
+    int week;
+};
+PackPlanWeek PackPlanWeekOf(const QDate& d);

@@ -13,7 +13,6 @@
 #include "analysis/packing/Tfrmselstyle.h"
 #include "app/analysis/analysisopen.h"
 #include "platform/data/clientdataset.h"
-#include "platform/format/formatting.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
@@ -216,6 +215,12 @@ protected:
         settle();
         Tfrmpackplan* f = frmpackplan.get();
         EXPECT_NE(f, nullptr);
+        if (!f)
+            return nullptr;
+        const PackPlanWeek today = PackPlanWeekOf(QDate::currentDate());
+        EXPECT_EQ(formCtl<QSpinBox>(f, "SpinEdit1")->value(), today.year);
+        EXPECT_EQ(formCtl<QSpinBox>(f, "SpinEdit2")->value(), today.week);
+        EXPECT_EQ(formCtl<DateEdit>(f, "DateEdit1")->Date(), QDate::currentDate());
         typeSpin(formCtl<QSpinBox>(f, "SpinEdit1"), 2027);
         typeSpin(formCtl<QSpinBox>(f, "SpinEdit2"), 10);
         formCtl<DateEdit>(f, "DateEdit1")->setDate2(kDay);
@@ -326,8 +331,17 @@ TEST_F(Plan, PlannedQuantitiesAndTheReport)
 
 TEST(PackingWeek, TheFormOpensOnTheCalendarYearWithTheIsoWeek)
 {
-    // 1 January 2021 lies in ISO week 53 of 2020: the form shows 2021, week 53.
-    EXPECT_EQ(IsoWeekNo(QDate(2021, 1, 1)), 53);
+    struct Case {
+        QDate day;
+        int year, week;
+    };
+    // a day whose ISO week belongs to the neighbouring year keeps its calendar year
+    const Case cases[] = {{QDate(2021, 1, 1), 2021, 53}, {QDate(2024, 12, 30), 2024, 1}, {QDate(2027, 3, 5), 2027, 9}};
+    for (const Case& c : cases) {
+        const PackPlanWeek w = PackPlanWeekOf(c.day);
+        EXPECT_EQ(w.year, c.year) << c.day.toString().toStdString();
+        EXPECT_EQ(w.week, c.week) << c.day.toString().toStdString();
+    }
 }
 
 // ---- the operations form
