@@ -3,6 +3,7 @@
 #include "analysis/charts/chartforms.h"
 #include "analysis/dashboard/dashboardopen.h"
 #include "analysis/order_summary/ordsumforms.h"
+#include "analysis/output/outputforms.h"
 #include "analysis/packing/packingforms.h"
 #include "analysis/timeeff/timeeffforms.h"
 #include "analysis/workforce_balance/wkfforms.h"
@@ -17,4 +18,5 @@ void registerAnalysisForms()
     registerPackingForms();
     registerAnalysisChartForms();
     registerTimeEffForms();
+    registerOutputForms();
 }

@@ -115,17 +115,18 @@ public:
     }
 };
 
-void setBox(SpinEdit& e, int low, int high)
+} // namespace
+
+void SetAnalysisBox(SpinEdit& e, int low, int high)
 {
     e.setMinValue(low);
     e.setMaxValue(high);
     e.installEventFilter(new SpinBounds(&e));
 }
-} // namespace
 
-void SetAnalysisYearBox(SpinEdit& e) { setBox(e, 2007, QDate::currentDate().year()); }
+void SetAnalysisYearBox(SpinEdit& e) { SetAnalysisBox(e, 2007, QDate::currentDate().year()); }
 
-void SetAnalysisMonthBox(SpinEdit& e) { setBox(e, 1, 12); }
+void SetAnalysisMonthBox(SpinEdit& e) { SetAnalysisBox(e, 1, 12); }
 
 int AnalysisSpinValue(const SpinEdit& e)
 {

@@ -64,6 +64,8 @@ QDate AnalysisLastDay(const DateEdit& e);
 // as the lowest value.
 void SetAnalysisYearBox(SpinEdit& e);
 void SetAnalysisMonthBox(SpinEdit& e);
+// Any other bounds (week boxes 1 to 53, years from another first year).
+void SetAnalysisBox(SpinEdit& e, int low, int high);
 int AnalysisSpinValue(const SpinEdit& e);
 
 // "<  " + shop + "  >", else "<  " + factory + "  >", else `all`.

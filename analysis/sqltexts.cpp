@@ -2,6 +2,7 @@
 
 #include "analysis/charts/anachart_sql.h"
 #include "analysis/order_summary/ordsum_sql.h"
+#include "analysis/output/output_sql.h"
 #include "analysis/packing/packing_sql.h"
 #include "analysis/timeeff/timeeff_sql.h"
 #include "analysis/workforce_balance/fwf_sql.h"
@@ -18,5 +19,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"packing", packing_sql::texts},
         {"anachart", anachart_sql::texts},
         {"timeeff", timeeff_sql::texts},
+        {"output", output_sql::texts},
     };
 }

@@ -261,3 +261,33 @@ TForm* OpenPlcTracking()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmplctracking"), options(FormOwner::None, ShowAs::Show));
 }
+
+namespace {
+// The factory box emptied and the named year boxes set to the current year.
+TForm* openOutputReport(const char* id, std::initializer_list<const char*> yearBoxes)
+{
+    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::Show), [yearBoxes](TForm& f) {
+        setComboText(f, "ComboBox1", QString());
+        for (const char* name : yearBoxes) Member<SpinEdit>(f, QString::fromLatin1(name)).setValue2(QDate::currentDate().year());
+    });
+}
+} // namespace
+
+TForm* OpenTotalOutput() { return openOutputReport("Tfrmoutput_ttl", {"SpinEdit1", "SpinEdit2"}); }
+TForm* OpenOutputVsSmv() { return openOutputReport("Tfrmoutput_smv", {"SpinEdit1"}); }
+TForm* OpenOutputVsSect() { return openOutputReport("Tfrmoutput_sect", {"SpinEdit1"}); }
+
+TForm* OpenDailyOutput()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmdailyoutput"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenWeeklyMonthlyReports()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmanalysis_wm"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenOnHoldAnalysis()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmonhold"), options(FormOwner::None, ShowAs::Show));
+}

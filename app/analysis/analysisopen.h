@@ -46,6 +46,12 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmpechart", "Productivity Efficiency Analysis Report"},
     {"Tfrmftyanalysis", "Factory Performance Analysis Report"},
     {"Tfrmplctracking", "PLC - Setup Change Tracking"},
+    {"Tfrmoutput_ttl", "Total Output"},
+    {"Tfrmoutput_smv", "Output Vs SMV"},
+    {"Tfrmoutput_sect", "Total Output Vs Sect Hr"},
+    {"Tfrmdailyoutput", "Daily Output by Line"},
+    {"Tfrmonhold", "On-hold Time Analysis Report"},
+    {"Tfrmanalysis_wm", "Weekly and Monthly Reports"},
 };
 
 // The analysis reports hub, shown.
@@ -138,3 +144,13 @@ TForm* OpenPeChart();
 TForm* OpenFactoryAnalysis();
 // PLC - Setup Change Tracking, shown.
 TForm* OpenPlcTracking();
+// The output reports (the reports enhancement hub): the factory box emptied,
+// the year boxes the current year; shown as a plain window.
+TForm* OpenTotalOutput();
+TForm* OpenOutputVsSmv();
+TForm* OpenOutputVsSect();
+// Daily Output by Line and the weekly and monthly reports, shown as they are.
+TForm* OpenDailyOutput();
+TForm* OpenWeeklyMonthlyReports();
+// The on-hold time analysis report (the analysis reports hub), shown.
+TForm* OpenOnHoldAnalysis();

@@ -1,0 +1,3 @@
+#pragma once
+// The output and on-hold report forms, registered with their openers.
+void registerOutputForms();
