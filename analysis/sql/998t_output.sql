@@ -351,7 +351,7 @@ begin
   do
   begin
     insert into analysis_tmp4 (tm, seq, tplant, typ)
-      select :tm, r.k, :plant, r.t from (
+      select :tm, r.k, :plant, trim(r.t) from (
         select 1 k, 'Sect Hr' t from rdb$database union all select 2, 'Total Output' from rdb$database
         union all select 3, 'SMV/pc' from rdb$database union all select 4, 'Output / Sect Hr' from rdb$database
         union all select 5, 'Chase back Sect Hr' from rdb$database union all select 6, 'Chase back Output' from rdb$database
