@@ -45,6 +45,19 @@ public:
         calendar(QStringLiteral("TZA13"), QString(), first, 20, 0, 0, 0, {{"a2", 9}});
         calendar(QStringLiteral("TZY11"), shop, first, 20, 0, 0, 0, {{"tplant", QStringLiteral("ZY")}, {"a2", 9}});
     }
+    // Two customers' QNs on TZA11's first on-hold day: ZCU1 (seq 1, planned
+    // 12 sections, QN day a2 1, e2 0.5) and ZCV1 (seq 2, 8 sections, b2 3).
+    static void customerQns(const QDate& first = kMar)
+    {
+        RunSql(QStringLiteral("insert into tblshedule (pline, seq, j_no, sopno, ordline, acol) values ('TZA11', 1, 'ZCU1-001', 'SOZ1', 1, 'C1')"));
+        RunSql(QStringLiteral("insert into tblshedule (pline, seq, j_no, sopno, ordline, acol) values ('TZA11', 2, 'ZCV1-001', 'SOZ2', 1, 'C1')"));
+        day(QStringLiteral("TZA11"), QStringLiteral("ZA1"), 1, first, {{"psect", 12}});
+        RunSql(QStringLiteral("insert into line_shjs (pline, seq, dseq, dt1, flag, flag6, tplant, tshop, j_no, psect) "
+                              "values ('TZA11', 2, 1, :x1, '0', 'B', 'ZZ', 'ZA1', 'ZCV1-001', 8)"),
+               {first});
+        RunSql(QStringLiteral("insert into qn_calendar (pline, seq, dt1, j_no, a2, e2) values ('TZA11', 1, :x1, 'ZCU1-001', 1, 0.5)"), {first});
+        RunSql(QStringLiteral("insert into qn_calendar (pline, seq, dt1, j_no, b2) values ('TZA11', 2, :x1, 'ZCV1-001', 3)"), {first});
+    }
 };
 
 } // namespace outrep

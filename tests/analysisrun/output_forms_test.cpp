@@ -231,6 +231,35 @@ TEST_F(OutputForms, OnHoldByDateAndMonth)
     preview(f);
     EXPECT_TRUE(lines.contains(QStringLiteral("ZA1 TZA11 40 3.5 1.0 0.0 2.0 0.0 1.0 0.0 0.0 0.5")));
     EXPECT_TRUE(text.contains(QStringLiteral("2025-3")));
+    // a customer group: its QNs only, named after the title
+    customerQns();
+    typeInto(formCtl<QComboBox>(f, "ComboBox3"), QStringLiteral("zcu1"));
+    preview(f);
+    EXPECT_EQ(line(QStringLiteral("On-hold Time Analysis Report")), QStringLiteral("On-hold Time Analysis Report - ZCU1"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("ZA1 TZA11 12 1.0 1.0 0.0 0.0 0.0 0.5 0.0 0.0 0.0")));
+    EXPECT_EQ(line(QStringLiteral("Grand-total")), QStringLiteral("Grand-total 12 1.0 1.0 0.0 0.0 0.0 0.5 0.0 0.0 0.0"));
+}
+
+// The customer box lists the capacity customer groups when the form shows
+// and the active customers' project groups once it is entered.
+TEST_F(OutputForms, OutputVsSectCustomerLists)
+{
+    auto* f = open<Tfrmoutput_sect>(&OpenOutputVsSect);
+    ASSERT_NE(f, nullptr);
+    auto* box = formCtl<QComboBox>(f, "ComboBox3");
+    auto items = [&] {
+        QStringList l;
+        for (int i = 0; i < box->count(); ++i) l << box->itemText(i);
+        l.sort();
+        return l;
+    };
+    const QStringList groups = rows("select distinct j_no from tbl_cap_custgrp order by 1");
+    const QStringList projects = rows("select distinct pgrp from cust_exfty where act = 1 order by 1");
+    ASSERT_NE(groups, projects);
+    EXPECT_EQ(items(), groups);
+    QTest::mouseClick(box->lineEdit(), Qt::LeftButton, {}, box->lineEdit()->rect().center());
+    settle();
+    EXPECT_EQ(items(), projects);
 }
 
 // The month's report of all factories: on-hold codes per factory, the

@@ -157,14 +157,7 @@ TEST_F(OutputProcedures, OnHoldModes)
 TEST_F(OutputProcedures, OnHoldOfOneCustomer)
 {
     onholdDays();
-    const QString line = QStringLiteral("TZA11");
-    RunSql(QStringLiteral("insert into tblshedule (pline, seq, j_no, sopno, ordline, acol) values ('TZA11', 1, 'ZCU1-001', 'SOZ1', 1, 'C1')"));
-    RunSql(QStringLiteral("insert into tblshedule (pline, seq, j_no, sopno, ordline, acol) values ('TZA11', 2, 'ZCV1-001', 'SOZ2', 1, 'C1')"));
-    day(line, QStringLiteral("ZA1"), 1, kMar, {{"psect", 12}});
-    RunSql(QStringLiteral("insert into line_shjs (pline, seq, dseq, dt1, flag, flag6, tplant, tshop, j_no, psect) "
-                          "values ('TZA11', 2, 1, '2025-03-01', '0', 'B', 'ZZ', 'ZA1', 'ZCV1-001', 8)"));
-    RunSql(QStringLiteral("insert into qn_calendar (pline, seq, dt1, j_no, a2, e2) values ('TZA11', 1, '2025-03-01', 'ZCU1-001', 1, 0.5)"));
-    RunSql(QStringLiteral("insert into qn_calendar (pline, seq, dt1, j_no, b2) values ('TZA11', 2, '2025-03-01', 'ZCV1-001', 3)"));
+    customerQns();
     run("sp_onhold_cust", {QStringLiteral("ZZ"), QStringLiteral("ZA1"), kMar, kMar.addDays(30), 0, 0, 0, 0, 0, 0, QStringLiteral("ZCU1")});
     EXPECT_EQ(rowsOfRun("select line, yr, mm, dd, csect, lsect, a2, b2, e2 from tmp_onholdtime where tm = :tm"),
               QStringList{"TZA11|2025|3|1|12|1|1|0|0.5"});
