@@ -14,8 +14,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-QFont arial(double pt, bool bold)
+QFont AnalysisFont(double pt, bool bold)
 {
     QFont f(QStringLiteral("Arial"));
     f.setPointSizeF(pt);
@@ -23,16 +22,17 @@ QFont arial(double pt, bool bold)
     return f;
 }
 
-ReportLabel* label(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double h,
-                   double pt, bool bold, TextAlign align)
+ReportLabel* AnalysisLabel(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double h,
+                          double pt, bool bold, TextAlign align)
 {
     auto* l = b->addLabel(name, caption, x, y, w, h);
-    l->Font = arial(pt, bold);
+    l->Font = AnalysisFont(pt, bold);
     l->Alignment = align;
     l->AutoSize = false;
     return l;
 }
 
+namespace {
 void drawChart(const AnalysisRunSteps& s, const QDateTime& stamp)
 {
     DBChart* c = s.chart;
@@ -152,9 +152,10 @@ QString AnalysisDateRangeTitle(const QDate& first, const QDate& last)
            + last.toString(QStringLiteral("yyyy/MM/dd")) + QStringLiteral(" ]");
 }
 
-ReportBand* BuildAnalysisPage(Report* r, const QString& title, double headerHeight, QSizeF picture, double& below)
+ReportBand* BuildAnalysisPage(Report* r, const QString& title, double headerHeight, QSizeF picture, double& below,
+                              QPageLayout::Orientation orientation)
 {
-    r->Orientation = QPageLayout::Landscape;
+    r->Orientation = orientation;
     r->setMargins(6.35);
     r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
     r->setBandName(BandKind::Header, QStringLiteral("ppHeaderBand1"));
@@ -163,9 +164,9 @@ ReportBand* BuildAnalysisPage(Report* r, const QString& title, double headerHeig
     h->Height = headerHeight;
     // the title ends a little right of the middle, the scope follows it
     const double mid = page * 0.58;
-    label(h, QStringLiteral("ppLabel1"), title, 0, 0, mid, 8, 16, true, TextAlign::Right);
-    label(h, QStringLiteral("sub1"), QString(), mid + 2, 0, page - mid - 2, 8, 16, true, TextAlign::Left);
-    label(h, QStringLiteral("sub2"), QString(), 0, 8, page, 6, 12, true, TextAlign::Center);
+    AnalysisLabel(h, QStringLiteral("ppLabel1"), title, 0, 0, mid, 8, 16, true, TextAlign::Right);
+    AnalysisLabel(h, QStringLiteral("sub1"), QString(), mid + 2, 0, page - mid - 2, 8, 16, true, TextAlign::Left);
+    AnalysisLabel(h, QStringLiteral("sub2"), QString(), 0, 8, page, 6, 12, true, TextAlign::Center);
     below = 15;
     if (!picture.isEmpty()) {
         auto* im = h->add<ReportImage>(QStringLiteral("ppImage1"), (page - picture.width()) / 2, below, picture.width(),
@@ -193,12 +194,12 @@ void AddAnalysisGrid(ReportBand* band, double top, const AnalysisGrid& g)
         band->add<ReportShape>(QStringLiteral("f_cap%1").arg(n), 0, y, g.captionWidth, g.rowHeight);
         const QStringList lines = row.caption.split(QLatin1Char('\n'));
         const QString name = row.captionName.isEmpty() ? QStringLiteral("t_row%1").arg(n) : row.captionName;
-        label(band, name, row.caption, 1, y + 0.5, g.captionWidth - 2, g.rowHeight - 1, lines.size() > 1 ? 7 : 10, false,
+        AnalysisLabel(band, name, row.caption, 1, y + 0.5, g.captionWidth - 2, g.rowHeight - 1, lines.size() > 1 ? 7 : 10, false,
               TextAlign::Left);
         for (int c = 1; c <= g.columns; ++c) {
             const double x = g.captionWidth + (c - 1) * cw;
             band->add<ReportShape>(QStringLiteral("f_") + AnalysisCellName(row.prefix, c), x, y, cw, g.rowHeight);
-            label(band, AnalysisCellName(row.prefix, c), QString(), x + 0.8, y + 0.5, cw - 1.6, g.rowHeight - 1, 10, false,
+            AnalysisLabel(band, AnalysisCellName(row.prefix, c), QString(), x + 0.8, y + 0.5, cw - 1.6, g.rowHeight - 1, 10, false,
                   row.align);
         }
     }

@@ -73,12 +73,17 @@ QString AnalysisScopeTitle(const QString& shop, const QString& factory, const QS
 // "[ yyyy/MM/dd - yyyy/MM/dd ]".
 QString AnalysisDateRangeTitle(const QDate& first, const QDate& last);
 
-// The one page: A4 landscape, margins 6.35 mm, preview at 100 %; in the header
+// The one page: A4 landscape (unless given), margins 6.35 mm, preview at 100 %; in the header
 // band the title with `sub1` beside it (Arial 16 bold), `sub2` centred below
 // (Arial 12 bold) and, when `picture` is not empty, `ppImage1` of that size
 // (mm) centred below, stretched. Returns the header band; `below` is where the
 // next piece may start.
-ReportBand* BuildAnalysisPage(Report* r, const QString& title, double headerHeight, QSizeF picture, double& below);
+ReportBand* BuildAnalysisPage(Report* r, const QString& title, double headerHeight, QSizeF picture, double& below,
+                              QPageLayout::Orientation orientation = QPageLayout::Landscape);
+// Arial at a point size; a label of fixed size in it.
+QFont AnalysisFont(double pt, bool bold = false);
+ReportLabel* AnalysisLabel(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double h,
+                          double pt, bool bold = false, TextAlign align = TextAlign::Left);
 
 // A ruled grid: a caption column, then `columns` cells per row named
 // prefix + the column number written with three digits (x001, x0001 ...).

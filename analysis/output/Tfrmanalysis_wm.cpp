@@ -89,14 +89,8 @@ void Tfrmanalysis_wm::BitBtn2Click()
 void Tfrmanalysis_wm::buildReport()
 {
     Report* r = ppReport1;
-    r->setMargins(6.35);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
-    pipe->setDataSet(Query1);
-    r->setPipeline(pipe);
+    OutputReport(r, Query1);
+    r->Header()->Height = 0;
     r->Passes = PassSetting::OnePass;
     const double page = r->contentWidth();
     // three groups that break on a constant: their headers print once
@@ -115,7 +109,7 @@ void Tfrmanalysis_wm::buildReport()
     const double cw = 18;
     ReportBand* h1 = g[0]->Header();
     h1->Height = 8;
-    OutputLabel(h1, QStringLiteral("ppLabel1"), QStringLiteral("Reasons for On-hold time: - "), 0, 0, 80, 4, 8, true);
+    AnalysisLabel(h1, QStringLiteral("ppLabel1"), QStringLiteral("Reasons for On-hold time: - "), 0, 0, 80, 4, 8, true);
     auto* sub1 = h1->add<ReportSubReport>(QStringLiteral("ppSubReport1"), 0, 5, page, 3);
     Report& s1 = *sub1->SubReport();
     auto* p1 = new DataPipeline(this, QStringLiteral("ppDBPipeline2"));
@@ -128,20 +122,20 @@ void Tfrmanalysis_wm::buildReport()
     st->Height = 6;
     OutputBox(st, QStringLiteral("ppShape1"), 0, 0, 10 * cw, 6);
     for (int i = 0; i < 10; ++i)
-        OutputLabel(st, QStringLiteral("ppLabel1%1").arg(i), heads1[i], i * cw, 1, cw - 1, 4, 8, true, TextAlign::Right);
+        AnalysisLabel(st, QStringLiteral("ppLabel1%1").arg(i), heads1[i], i * cw, 1, cw - 1, 4, 8, true, TextAlign::Right);
     ReportBand* sd = s1.Detail();
     sd->Height = 4.5;
     for (int i = 0; i < 10; ++i) {
         auto* t = sd->addDBText(QStringLiteral("ppDBText1%1").arg(i), QString::fromLatin1(fields1[i]), i * cw, 0.3, cw - 1, 4,
                                 i ? QStringLiteral("#,0.0;-#,0.0") : QString());
-        t->Font = OutputFont(8);
+        t->Font = AnalysisFont(8);
         t->Alignment = TextAlign::Right;
     }
 
     // block 2: output and section hours of the six largest projects
     ReportBand* h2 = g[1]->Header();
     h2->Height = 40;
-    OutputLabel(h2, QStringLiteral("ppLabel2"), QStringLiteral("O/P vs Capacity (Sect Hr): - "), 0, 4, 80, 4, 8, true);
+    AnalysisLabel(h2, QStringLiteral("ppLabel2"), QStringLiteral("O/P vs Capacity (Sect Hr): - "), 0, 4, 80, 4, 8, true);
     const double cap = 24, vw = 21, top = 10, row = 5;
     const char* const rows2[] = {"O/P ", "O/P % ", "Sect Hr ", "Sect Hr % "};
     QStringList cols2;
@@ -150,18 +144,18 @@ void Tfrmanalysis_wm::buildReport()
     for (int c = 0; c < 8; ++c) {
         const double x = cap + c * vw;
         OutputBox(h2, QStringLiteral("f_head2_%1").arg(c), x, top, vw, row);
-        OutputLabel(h2, c < 6 ? AnalysisCellName(QStringLiteral("lbl"), c + 1) : QStringLiteral("ppLabel2%1").arg(c),
+        AnalysisLabel(h2, c < 6 ? AnalysisCellName(QStringLiteral("lbl"), c + 1) : QStringLiteral("ppLabel2%1").arg(c),
                     c == 6 ? QStringLiteral("Others ") : c == 7 ? QStringLiteral("Total ") : QString(), x, top + 0.5, vw, row - 1, 8, true,
                     TextAlign::Center);
     }
     for (int k = 0; k < 4; ++k) {
         const double y = top + (k + 1) * row;
         OutputBox(h2, QStringLiteral("f_row2_%1").arg(k), 0, y, cap, row);
-        OutputLabel(h2, QStringLiteral("ppLabel3%1").arg(k), QString::fromLatin1(rows2[k]), 1, y + 0.5, cap - 2, row - 1, 8, true);
+        AnalysisLabel(h2, QStringLiteral("ppLabel3%1").arg(k), QString::fromLatin1(rows2[k]), 1, y + 0.5, cap - 2, row - 1, 8, true);
         for (int c = 0; c < 8; ++c) {
             const QString name = AnalysisCellName(cols2[c], k + 1);
             OutputBox(h2, QStringLiteral("f_") + name, cap + c * vw, y, vw, row);
-            OutputLabel(h2, name, QString(), cap + c * vw + 0.5, y + 0.5, vw - 1, row - 1, 8, false, TextAlign::Right);
+            AnalysisLabel(h2, name, QString(), cap + c * vw + 0.5, y + 0.5, vw - 1, row - 1, 8, false, TextAlign::Right);
         }
     }
     h2->BeforePrint = [this] { ppGroupHeaderBand2BeforePrint(); };
@@ -169,7 +163,7 @@ void Tfrmanalysis_wm::buildReport()
     // block 3: output of the past six months per workshop and factory
     ReportBand* h3 = g[2]->Header();
     h3->Height = 12;
-    OutputLabel(h3, QStringLiteral("ppLabel4"), QStringLiteral("Output of the past 6 months: - "), 0, 4, 80, 4, 8, true);
+    AnalysisLabel(h3, QStringLiteral("ppLabel4"), QStringLiteral("Output of the past 6 months: - "), 0, 4, 80, 4, 8, true);
     auto* sub3 = h3->add<ReportSubReport>(QStringLiteral("ppSubReport3"), 0, 9, page, 3);
     Report& s3 = *sub3->SubReport();
     auto* p3 = new DataPipeline(this, QStringLiteral("ppDBPipeline3"));
@@ -182,26 +176,26 @@ void Tfrmanalysis_wm::buildReport()
     for (int c = 1; c <= 6; ++c) {
         const double x = cap3 + (c - 1) * vw3;
         OutputBox(gh, QStringLiteral("f_dt%1").arg(c), x, 1, vw3, 5);
-        OutputLabel(gh, AnalysisCellName(QStringLiteral("dt"), c), QString(), x, 1.5, vw3, 4, 8, true, TextAlign::Center);
+        AnalysisLabel(gh, AnalysisCellName(QStringLiteral("dt"), c), QString(), x, 1.5, vw3, 4, 8, true, TextAlign::Center);
     }
     OutputBox(gh, QStringLiteral("f_output"), cap3, 6, 6 * vw3, 5);
-    OutputLabel(gh, QStringLiteral("ppLabel5"), QStringLiteral("Output "), cap3, 6.5, 6 * vw3, 4, 8, true, TextAlign::Center);
+    AnalysisLabel(gh, QStringLiteral("ppLabel5"), QStringLiteral("Output "), cap3, 6.5, 6 * vw3, 4, 8, true, TextAlign::Center);
     ReportBand* d3 = s3.Detail();
     d3->setObjectName(QStringLiteral("ppDetailBand3"));
     d3->Height = 5;
     auto* shop = d3->addDBText(QStringLiteral("ppDBText3"), QStringLiteral("Tshop"), 1, 0.5, cap3 - 2, 4);
-    shop->Font = OutputFont(8);
+    shop->Font = AnalysisFont(8);
     ReportBand* f3 = gp->Footer();
     f3->setObjectName(QStringLiteral("ppGroupFooterBand8"));
     f3->Height = 6;
     auto* plant = f3->addDBText(QStringLiteral("ppDBText4"), QStringLiteral("TPLANT"), 1, 1, cap3 - 2, 4);
-    plant->Font = OutputFont(8, true);
+    plant->Font = AnalysisFont(8, true);
     for (int c = 1; c <= 6; ++c) {
         const double x = cap3 + (c - 1) * vw3;
         OutputBox(d3, QStringLiteral("f_ws%1").arg(c), x, 0, vw3, 5);
-        OutputLabel(d3, AnalysisCellName(QStringLiteral("ws"), c), QString(), x + 0.5, 0.5, vw3 - 1, 4, 8, false, TextAlign::Right);
+        AnalysisLabel(d3, AnalysisCellName(QStringLiteral("ws"), c), QString(), x + 0.5, 0.5, vw3 - 1, 4, 8, false, TextAlign::Right);
         OutputBox(f3, QStringLiteral("f_ft%1").arg(c), x, 0.5, vw3, 5);
-        OutputLabel(f3, AnalysisCellName(QStringLiteral("ft"), c), QString(), x + 0.5, 1, vw3 - 1, 4, 8, true, TextAlign::Right);
+        AnalysisLabel(f3, AnalysisCellName(QStringLiteral("ft"), c), QString(), x + 0.5, 1, vw3 - 1, 4, 8, true, TextAlign::Right);
     }
     h3->BeforePrint = [this] { ppGroupHeaderBand3BeforePrint(); };
     d3->BeforePrint = [this] { ppDetailBand3BeforePrint(); };

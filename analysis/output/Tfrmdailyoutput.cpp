@@ -76,45 +76,28 @@ void Tfrmdailyoutput::ppSummaryBand1BeforePrint()
 void Tfrmdailyoutput::buildReport()
 {
     Report* r = ppReport1;
-    r->setMargins(6.35);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
-    pipe->setDataSet(Query1);
-    r->setPipeline(pipe);
+    ReportBand* h = OutputReport(r, Query1);
     const double page = r->contentWidth();
-    r->setBandName(BandKind::Header, QStringLiteral("ppHeaderBand1"));
-    ReportBand* h = r->Header();
     h->Height = 30;
-    OutputLabel(h, QStringLiteral("ppLabel1"), QStringLiteral("Weighted Average for Daily Output"), 0, 0, page, 6, 11, true, TextAlign::Center);
-    OutputLabel(h, QStringLiteral("ppLabel2"), QStringLiteral("Factory:  "), 0, 8, 16, 4, 8, true);
-    OutputLabel(h, QStringLiteral("fty001"), QString(), 16, 8, 14, 4, 8, true);
-    OutputLabel(h, QStringLiteral("ppLabel3"), QStringLiteral("Workshop:  "), 32, 8, 18, 4, 8, true);
-    OutputLabel(h, QStringLiteral("ws001"), QString(), 50, 8, 14, 4, 8, true);
-    OutputLabel(h, QStringLiteral("dt001"), QString(), 66, 8, 60, 4, 8, true);
-    OutputLabel(h, QStringLiteral("ppLabel4"), QStringLiteral("Printed On:  "), 0, 13, 20, 4, 8, true);
-    auto* printed = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 20, 13, 30, 4);
-    printed->VarType = ReportSystemVariable::PrintDate;
-    printed->DisplayFormat = QStringLiteral("yyyy/MM/dd");
-    printed->Font = OutputFont(8, true);
-    OutputLabel(h, QStringLiteral("ppLabel5"), QStringLiteral("Page:  "), page - 40, 13, 12, 4, 8, true);
-    auto* pages = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), page - 28, 13, 28, 4);
-    pages->VarType = ReportSystemVariable::PageNoDesc;
-    pages->DisplayFormat = QStringLiteral("%1 of %2");
-    pages->Font = OutputFont(8, true);
+    AnalysisLabel(h, QStringLiteral("ppLabel1"), QStringLiteral("Weighted Average for Daily Output"), 0, 0, page, 6, 11, true, TextAlign::Center);
+    AnalysisLabel(h, QStringLiteral("ppLabel2"), QStringLiteral("Factory:  "), 0, 8, 16, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("fty001"), QString(), 16, 8, 14, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("ppLabel3"), QStringLiteral("Workshop:  "), 32, 8, 18, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("ws001"), QString(), 50, 8, 14, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("dt001"), QString(), 66, 8, 60, 4, 8, true);
+    OutputPrintedAndPages(h, 13, QStringLiteral("Printed On:  "), ReportSystemVariable::PrintDate, QStringLiteral("yyyy/MM/dd"),
+                          QStringLiteral("Page:  "));
     const double c1 = 10, c2 = 60, c3 = 110, cw = 45;
     OutputBox(h, QStringLiteral("ppShape1"), c1 - 2, 20, c3 + cw - c1 + 4, 7);
-    OutputLabel(h, QStringLiteral("ppLabel6"), QStringLiteral("Date "), c1, 21.5, cw, 4, 8, true);
-    OutputLabel(h, QStringLiteral("ppLabel7"), QStringLiteral("Sect Hrs (NoT) "), c2, 21.5, cw, 4, 8, true, TextAlign::Right);
-    OutputLabel(h, QStringLiteral("ppLabel8"), QStringLiteral("O/P (NoT) "), c3, 21.5, cw, 4, 8, true, TextAlign::Right);
+    AnalysisLabel(h, QStringLiteral("ppLabel6"), QStringLiteral("Date "), c1, 21.5, cw, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("ppLabel7"), QStringLiteral("Sect Hrs (NoT) "), c2, 21.5, cw, 4, 8, true, TextAlign::Right);
+    AnalysisLabel(h, QStringLiteral("ppLabel8"), QStringLiteral("O/P (NoT) "), c3, 21.5, cw, 4, 8, true, TextAlign::Right);
     r->setBandName(BandKind::Detail, QStringLiteral("ppDetailBand1"));
     ReportBand* d = r->Detail();
     d->Height = 5;
     auto text = [&](const char* name, const char* field, double x, const QString& format, TextAlign a) {
         auto* t = d->addDBText(QString::fromLatin1(name), QString::fromLatin1(field), x, 0.5, cw, 4, format);
-        t->Font = OutputFont(8);
+        t->Font = AnalysisFont(8);
         t->Alignment = a;
     };
     text("ppDBText1", "CURR_DATE", c1, QStringLiteral("yyyy-MM-dd"), TextAlign::Left);
@@ -124,7 +107,7 @@ void Tfrmdailyoutput::buildReport()
     ReportBand* s = r->Summary();
     s->Height = 9;
     OutputBox(s, QStringLiteral("ppShape2"), c1 - 2, 1, c3 + cw - c1 + 4, 7);
-    OutputLabel(s, QStringLiteral("ppLabel9"), QStringLiteral("W/Avg (output / line / day): - "), c1, 2.5, 70, 4, 8, true);
-    OutputLabel(s, QStringLiteral("wa02"), QString(), c3, 2.5, cw, 4, 8, true, TextAlign::Right);
+    AnalysisLabel(s, QStringLiteral("ppLabel9"), QStringLiteral("W/Avg (output / line / day): - "), c1, 2.5, 70, 4, 8, true);
+    AnalysisLabel(s, QStringLiteral("wa02"), QString(), c3, 2.5, cw, 4, 8, true, TextAlign::Right);
     s->BeforePrint = [this] { ppSummaryBand1BeforePrint(); };
 }

@@ -94,38 +94,20 @@ void Tfrmonhold::buildReport()
 {
     Report* r = ppReport1;
     r->PaperSize = QPageSize::Letter;
-    r->setMargins(6.35);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
-    pipe->setDataSet(Query1);
-    r->setPipeline(pipe);
-    const double page = r->contentWidth();
-    r->setBandName(BandKind::Header, QStringLiteral("ppHeaderBand1"));
-    ReportBand* h = r->Header();
+    ReportBand* h = OutputReport(r, Query1);
     h->Height = 32;
-    OutputLabel(h, QStringLiteral("ppLabel1"), QStringLiteral("On-hold Time Analysis Report  "), 0, 0, 95, 7, 14, true);
-    OutputLabel(h, QStringLiteral("title001"), QString(), 95, 0, 80, 7, 14, true);
-    OutputLabel(h, QStringLiteral("ppLabel2"), QStringLiteral("Factory: "), 0, 9, 15, 4, 8, true);
-    OutputLabel(h, QStringLiteral("fty001"), QString(), 15, 9, 14, 4, 8, true);
-    OutputLabel(h, QStringLiteral("ppLabel3"), QStringLiteral("Workshop: "), 30, 9, 17, 4, 8, true);
-    OutputLabel(h, QStringLiteral("ws001"), QString(), 47, 9, 14, 4, 8, true);
-    OutputLabel(h, QStringLiteral("ppLabel4"), QStringLiteral("Period From : "), 62, 9, 22, 4, 8, true);
-    OutputLabel(h, QStringLiteral("dt001"), QString(), 84, 9, 22, 4, 8, true);
-    OutputLabel(h, QStringLiteral("ppLabel5"), QStringLiteral("To : "), 106, 9, 8, 4, 8, true);
-    OutputLabel(h, QStringLiteral("dt002"), QString(), 114, 9, 22, 4, 8, true);
-    OutputLabel(h, QStringLiteral("ppLabel6"), QStringLiteral("Printed on "), 0, 14, 17, 4, 8, true);
-    auto* printed = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 17, 14, 40, 4);
-    printed->VarType = ReportSystemVariable::PrintDateTime;
-    printed->DisplayFormat = QStringLiteral("yyyy/MM/dd hh:nn");
-    printed->Font = OutputFont(8, true);
-    OutputLabel(h, QStringLiteral("ppLabel7"), QStringLiteral("Page "), page - 35, 14, 10, 4, 8, true);
-    auto* pages = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), page - 25, 14, 25, 4);
-    pages->VarType = ReportSystemVariable::PageNoDesc;
-    pages->DisplayFormat = QStringLiteral("%1 of %2");
-    pages->Font = OutputFont(8, true);
+    AnalysisLabel(h, QStringLiteral("ppLabel1"), QStringLiteral("On-hold Time Analysis Report  "), 0, 0, 95, 7, 14, true);
+    AnalysisLabel(h, QStringLiteral("title001"), QString(), 95, 0, 80, 7, 14, true);
+    AnalysisLabel(h, QStringLiteral("ppLabel2"), QStringLiteral("Factory: "), 0, 9, 15, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("fty001"), QString(), 15, 9, 14, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("ppLabel3"), QStringLiteral("Workshop: "), 30, 9, 17, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("ws001"), QString(), 47, 9, 14, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("ppLabel4"), QStringLiteral("Period From : "), 62, 9, 22, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("dt001"), QString(), 84, 9, 22, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("ppLabel5"), QStringLiteral("To : "), 106, 9, 8, 4, 8, true);
+    AnalysisLabel(h, QStringLiteral("dt002"), QString(), 114, 9, 22, 4, 8, true);
+    OutputPrintedAndPages(h, 14, QStringLiteral("Printed on "), ReportSystemVariable::PrintDateTime, QStringLiteral("yyyy/MM/dd hh:nn"),
+                          QStringLiteral("Page "));
     // columns: workshop, line, gross, on-hold, 2A .. 2H
     const QStringList heads{QStringLiteral("Workshop "), QStringLiteral("Line  "), QStringLiteral("Ttl Gross "), QStringLiteral("Ttl On-hold  "),
                             QStringLiteral("2A   "), QStringLiteral("2B   "), QStringLiteral("2C   "), QStringLiteral("2D   "),
@@ -139,7 +121,7 @@ void Tfrmonhold::buildReport()
     }
     OutputBox(h, QStringLiteral("ppShape1"), 0, 25, x, 6);
     for (int i = 0; i < 12; ++i)
-        OutputLabel(h, QStringLiteral("head%1").arg(i + 1), heads[i], xs[i], 26, widths[i], 4, 8, true, i < 2 ? TextAlign::Left : TextAlign::Right);
+        AnalysisLabel(h, QStringLiteral("head%1").arg(i + 1), heads[i], xs[i], 26, widths[i], 4, 8, true, i < 2 ? TextAlign::Left : TextAlign::Right);
     // the rows, grouped by workshop
     ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("TSHOP"));
     g->Header()->Height = 0;
@@ -150,18 +132,18 @@ void Tfrmonhold::buildReport()
     for (int i = 0; i < 12; ++i) {
         auto* t = d->addDBText(QStringLiteral("d_%1").arg(QLatin1String(fields[i])), QString::fromLatin1(fields[i]), xs[i], 0.3, widths[i], 4,
                                i < 3 ? QString() : QStringLiteral("0.0"));
-        t->Font = OutputFont(8);
+        t->Font = AnalysisFont(8);
         t->Alignment = i < 2 ? TextAlign::Left : TextAlign::Right;
     }
     auto totals = [&](ReportBand* b, const QString& prefix, const QString& caption, ReportGroup* reset) {
         b->Height = 6;
-        OutputLabel(b, prefix + QStringLiteral("cap"), caption, xs[0], 1, widths[0] + widths[1], 4, 8, true);
+        AnalysisLabel(b, prefix + QStringLiteral("cap"), caption, xs[0], 1, widths[0] + widths[1], 4, 8, true);
         for (int i = 2; i < 12; ++i) {
             auto* c = b->add<ReportDBCalc>(prefix + QString::fromLatin1(fields[i]), xs[i], 1, widths[i], 4);
             c->DataField = QString::fromLatin1(fields[i]);
             c->DisplayFormat = i < 3 ? QString() : QStringLiteral("0.0");
             c->ResetGroup = reset;
-            c->Font = OutputFont(8, true);
+            c->Font = AnalysisFont(8, true);
             c->Alignment = TextAlign::Right;
         }
     };

@@ -126,51 +126,39 @@ void Tfrmoutput_sect::setHeadings(int mode)
 void Tfrmoutput_sect::buildReport()
 {
     Report* r = ppReport1;
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
-    pipe->setDataSet(Query2);
-    r->setPipeline(pipe);
+    OutputReport(r, Query2);
+    double below = 0;
+    ReportBand* h = BuildAnalysisPage(r, QStringLiteral("Total Output Vs Sect Hr "), 24, QSizeF(), below);
     const double page = r->contentWidth(), cap = 52, cw = (page - cap) / 12, row = 5;
-    r->setBandName(BandKind::Header, QStringLiteral("ppHeaderBand1"));
-    ReportBand* h = r->Header();
-    h->Height = 24;
-    OutputLabel(h, QStringLiteral("ppLabel1"), QStringLiteral("Total Output Vs Sect Hr "), 0, 0, page * 0.55, 8, 16, true, TextAlign::Right);
-    OutputLabel(h, QStringLiteral("sub1"), QString(), page * 0.55, 0, page * 0.45, 8, 16, true);
-    OutputLabel(h, QStringLiteral("sub2"), QString(), 0, 9, page, 6, 12, true, TextAlign::Center);
     for (int c = 1; c <= 12; ++c) {
         const double x = cap + (c - 1) * cw;
         OutputBox(h, QStringLiteral("f_m%1").arg(c), x, 18, cw, row);
-        OutputLabel(h, AnalysisCellName(QStringLiteral("m"), c), QString::fromLatin1(kOutputMonths[c - 1]) + QLatin1Char(' '), x, 18.8, cw, row - 1.6, 8,
+        AnalysisLabel(h, AnalysisCellName(QStringLiteral("m"), c), QString::fromLatin1(kOutputMonths[c - 1]) + QLatin1Char(' '), x, 18.8, cw, row - 1.6, 8,
                     false, TextAlign::Center);
     }
     ReportGroup* g = r->addGroup(QStringLiteral("ppGroup1"), QStringLiteral("TPLANT"));
     g->Header()->setObjectName(QStringLiteral("ppGroupHeaderBand1"));
     g->Header()->Height = 7;
     auto* plant = g->Header()->addDBText(QStringLiteral("ppDBText1"), QStringLiteral("TPLANT"), 0, 1.5, 30, 5);
-    plant->Font = OutputFont(10, true);
+    plant->Font = AnalysisFont(10, true);
     r->setBandName(BandKind::Detail, QStringLiteral("ppDetailBand1"));
     ReportBand* d = r->Detail();
     d->Height = row;
     OutputBox(d, QStringLiteral("f_typ"), 0, 0, cap, row);
     auto* typ = d->addDBText(QStringLiteral("ppDBText2"), QStringLiteral("TYP"), 1, 0.8, cap - 2, row - 1.6);
-    typ->Font = OutputFont(8);
+    typ->Font = AnalysisFont(8);
     for (int c = 1; c <= 12; ++c) {
         const double x = cap + (c - 1) * cw;
         OutputBox(d, QStringLiteral("f_x%1").arg(c), x, 0, cw, row);
         auto* t = d->addDBText(AnalysisCellName(QStringLiteral("x"), c), QStringLiteral("M%1").arg(c), x + 0.5, 0.8, cw - 1, row - 1.6);
-        t->Font = OutputFont(8);
+        t->Font = AnalysisFont(8);
         t->Alignment = TextAlign::Right;
     }
     d->BeforePrint = [this] { ppDetailBand1BeforePrint(); };
     ReportBand* f = g->Footer();
     f->setObjectName(QStringLiteral("ppGroupFooterBand1"));
     f->Height = 24;
-    OutputLabel(f, QStringLiteral("ppLabel3"), QStringLiteral("Total: -  "), 0, 2, 30, 5, 8, true);
+    AnalysisLabel(f, QStringLiteral("ppLabel3"), QStringLiteral("Total: -  "), 0, 2, 30, 5, 8, true);
     struct Item { const char* caption; const char* cell; double x, y; };
     const Item items[] = {{"Sect Hr ", "sx001", 60, 2},           {"Total Output  ", "sx002", 60, 7},
                           {"Opt perf SMV/pc  ", "sx0001", 60, 12}, {"Total Output - NoT+CsT ", "sx005", 60, 17},
@@ -178,8 +166,8 @@ void Tfrmoutput_sect::buildReport()
                           {"SMV/pc  ", "sx0002", 160, 12}};
     int n = 4;
     for (const Item& i : items) {
-        OutputLabel(f, QStringLiteral("ppLabel%1").arg(n++), QString::fromLatin1(i.caption), i.x, i.y, 45, 5, 8);
-        OutputLabel(f, QString::fromLatin1(i.cell), QString(), i.x + 45, i.y, 30, 5, 8, false, TextAlign::Right);
+        AnalysisLabel(f, QStringLiteral("ppLabel%1").arg(n++), QString::fromLatin1(i.caption), i.x, i.y, 45, 5, 8);
+        AnalysisLabel(f, QString::fromLatin1(i.cell), QString(), i.x + 45, i.y, 30, 5, 8, false, TextAlign::Right);
     }
     f->BeforePrint = [this] { ppGroupFooterBand1BeforePrint(); };
 }

@@ -28,20 +28,9 @@ Tfrmoutput_smv::~Tfrmoutput_smv() { delete ui; }
 
 void Tfrmoutput_smv::buildReport()
 {
-    Report* r = ppReport1;
-    r->setMargins(6.35);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    r->setBandName(BandKind::Header, QStringLiteral("ppHeaderBand1"));
-    const double page = r->contentWidth();
-    ReportBand* h = r->Header();
-    h->Height = 120;
-    OutputLabel(h, QStringLiteral("ppLabel1"), QStringLiteral("Total Output Vs SMV "), 0, 0, page * 0.55, 8, 16, true, TextAlign::Right);
-    OutputLabel(h, QStringLiteral("sub1"), QString(), page * 0.55, 0, page * 0.45, 8, 16, true);
-    OutputLabel(h, QStringLiteral("sub2"), QString(), 0, 9, page, 6, 12, true, TextAlign::Center);
-    BuildPlantTable(h, 20, 1, false);
+    double below = 0;
+    ReportBand* h = BuildAnalysisPage(ppReport1, QStringLiteral("Total Output Vs SMV "), 120, QSizeF(), below, QPageLayout::Portrait);
+    BuildPlantTable(h, below + 5, 1, false);
 }
 
 // A plant's row of the procedure (nulls count 0) into its block; SMV per

@@ -74,19 +74,13 @@ void Tfrmoutput_ttl::buildReport1()
 {
     Report* r = ppReport1;
     r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
-    r->setBandName(BandKind::Header, QStringLiteral("ppHeaderBand1"));
+    ReportBand* h = OutputReport(r, nullptr);
     const double page = r->contentWidth();
-    ReportBand* h = r->Header();
     h->Height = 150;
     // sub1, "Total Output ", sub2 on one line
-    OutputLabel(h, QStringLiteral("sub1"), QString(), 0, 0, page * 0.4, 8, 16, true, TextAlign::Right);
-    OutputLabel(h, QStringLiteral("ppLabel1"), QStringLiteral("Total Output "), page * 0.4, 0, 40, 8, 16, true, TextAlign::Center);
-    OutputLabel(h, QStringLiteral("sub2"), QString(), page * 0.4 + 40, 0, page * 0.6 - 40, 8, 16, true);
+    AnalysisLabel(h, QStringLiteral("sub1"), QString(), 0, 0, page * 0.4, 8, 16, true, TextAlign::Right);
+    AnalysisLabel(h, QStringLiteral("ppLabel1"), QStringLiteral("Total Output "), page * 0.4, 0, 40, 8, 16, true, TextAlign::Center);
+    AnalysisLabel(h, QStringLiteral("sub2"), QString(), page * 0.4 + 40, 0, page * 0.6 - 40, 8, 16, true);
     auto* im = h->add<ReportImage>(QStringLiteral("ppImage1"), (page - 215.6) / 2, 10, 215.6, 96.8);
     im->Stretch = true;
     im->MaintainAspectRatio = false;
@@ -95,17 +89,17 @@ void Tfrmoutput_ttl::buildReport1()
     for (int c = 0; c < 13; ++c) {
         const double x = cap + c * cw;
         OutputBox(h, QStringLiteral("f_head%1").arg(c + 1), x, top, cw, row);
-        OutputLabel(h, QStringLiteral("head%1").arg(c + 1), c < 12 ? QString::fromLatin1(kOutputMonths[c]) : QStringLiteral("Total"), x, top + 1,
+        AnalysisLabel(h, QStringLiteral("head%1").arg(c + 1), c < 12 ? QString::fromLatin1(kOutputMonths[c]) : QStringLiteral("Total"), x, top + 1,
                     cw, row - 2, 8, false, TextAlign::Center);
     }
     for (int k = 0; k < 4; ++k) {
         const double y = top + (k + 1) * row;
         OutputBox(h, QStringLiteral("f_yt0%1").arg(k + 1), 0, y, cap, row);
-        OutputLabel(h, QStringLiteral("yt0%1").arg(k + 1), QString(), 1, y + 1, cap - 2, row - 2, 8);
+        AnalysisLabel(h, QStringLiteral("yt0%1").arg(k + 1), QString(), 1, y + 1, cap - 2, row - 2, 8);
         for (int c = 1; c <= 13; ++c) {
             const QString name = AnalysisCellName(QString::fromLatin1(kTtlTableRows[k]), c);
             OutputBox(h, QStringLiteral("f_") + name, cap + (c - 1) * cw, y, cw, row);
-            OutputLabel(h, name, QString(), cap + (c - 1) * cw + 0.5, y + 1, cw - 1, row - 2, 8, false, TextAlign::Center);
+            AnalysisLabel(h, name, QString(), cap + (c - 1) * cw + 0.5, y + 1, cw - 1, row - 2, 8, false, TextAlign::Center);
         }
     }
     h->BeforePrint = [this] { ppHeaderBand1BeforePrint(); };
@@ -152,19 +146,13 @@ void Tfrmoutput_ttl::ppHeaderBand1BeforePrint()
 void Tfrmoutput_ttl::buildReport2()
 {
     Report* r = ppReport2;
-    r->setMargins(6.35);
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
+    double below = 0;
+    ReportBand* h = BuildAnalysisPage(r, QStringLiteral("Total Output :  "), 150, QSizeF(), below, QPageLayout::Portrait);
     r->setBandName(BandKind::Header, QStringLiteral("ppHeaderBand2"));
-    const double page = r->contentWidth();
-    ReportBand* h = r->Header();
-    h->Height = 150;
-    OutputLabel(h, QStringLiteral("ppLabel21"), QStringLiteral("Total Output :  "), 0, 0, page / 2, 8, 16, true, TextAlign::Right);
-    OutputLabel(h, QStringLiteral("sub3"), QString(), page / 2, 0, page / 2, 8, 16, true);
-    OutputLabel(h, QStringLiteral("sub4"), QString(), 0, 9, page, 6, 12, true, TextAlign::Center);
-    BuildPlantTable(h, 20, 2, true);
+    // this report's sub-titles are sub3 and sub4
+    r->Component<ReportLabel>(QStringLiteral("sub1"))->setObjectName(QStringLiteral("sub3"));
+    r->Component<ReportLabel>(QStringLiteral("sub2"))->setObjectName(QStringLiteral("sub4"));
+    BuildPlantTable(h, below + 5, 2, true);
     h->BeforePrint = [this] { ppHeaderBand2BeforePrint(); };
 }
 

@@ -41,22 +41,33 @@ void RefillUpperBox(UpperComboBox* box, ClientDataSet& q, const QString& sql)
     box->setEditText(typed);
 }
 
-QFont OutputFont(double pt, bool bold)
+ReportBand* OutputReport(Report* r, ClientDataSet* rows)
 {
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(pt);
-    f.setBold(bold);
-    return f;
+    r->setMargins(6.35);
+    r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
+    if (rows) {
+        auto* pipe = new DataPipeline(r, QStringLiteral("ppDBPipeline1"));
+        pipe->setDataSet(rows);
+        r->setPipeline(pipe);
+    }
+    r->setBandName(BandKind::Header, QStringLiteral("ppHeaderBand1"));
+    return r->Header();
 }
 
-ReportLabel* OutputLabel(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double h,
-                         double pt, bool bold, TextAlign align)
+void OutputPrintedAndPages(ReportBand* h, double y, const QString& printed, ReportSystemVariable::VarKind kind, const QString& format,
+                           const QString& pageCaption)
 {
-    auto* l = b->addLabel(name, caption, x, y, w, h);
-    l->Font = OutputFont(pt, bold);
-    l->Alignment = align;
-    l->AutoSize = false;
-    return l;
+    const double page = h->OwnerReport()->contentWidth();
+    AnalysisLabel(h, QStringLiteral("l_printed"), printed, 0, y, 20, 4, 8, true);
+    auto* date = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 20, y, 40, 4);
+    date->VarType = kind;
+    date->DisplayFormat = format;
+    date->Font = AnalysisFont(8, true);
+    AnalysisLabel(h, QStringLiteral("l_page"), pageCaption, page - 38, y, 12, 4, 8, true);
+    auto* pages = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), page - 26, y, 26, 4);
+    pages->VarType = ReportSystemVariable::PageNoDesc;
+    pages->DisplayFormat = QStringLiteral("%1 of %2");
+    pages->Font = AnalysisFont(8, true);
 }
 
 ReportShape* OutputBox(ReportBand* b, const QString& name, double x, double y, double w, double h)
@@ -85,13 +96,13 @@ double ptYearLeft(int year) { return kPtCaption + year * (kPtTotal + kPtSmv); }
 void ptValueCell(ReportBand* h, const QString& name, double x, double y, double w, double hgt, bool bold = false)
 {
     OutputBox(h, QStringLiteral("f_") + name, x, y, w, hgt);
-    OutputLabel(h, name, QString(), x + 0.5, y + 0.8, w - 1, hgt - 1.6, 10, bold, TextAlign::Center);
+    AnalysisLabel(h, name, QString(), x + 0.5, y + 0.8, w - 1, hgt - 1.6, 10, bold, TextAlign::Center);
 }
 
 void ptCaptionCell(ReportBand* h, const QString& name, const QString& caption, double y, bool bold, bool underline = false)
 {
     OutputBox(h, QStringLiteral("f_") + name, 0, y, kPtCaption, kPtRow);
-    auto* l = OutputLabel(h, name, caption, 1, y + 0.8, kPtCaption - 2, kPtRow - 1.6, 10, bold);
+    auto* l = AnalysisLabel(h, name, caption, 1, y + 0.8, kPtCaption - 2, kPtRow - 1.6, 10, bold);
     l->Font.setUnderline(underline);
 }
 
@@ -117,23 +128,23 @@ void BuildPlantTable(ReportBand* h, double top, int years, bool diff)
         const double x = ptYearLeft(k);
         if (years > 1 || diff) {
             OutputBox(h, QStringLiteral("f_a00%1").arg(k + 1), x, y, kPtTotal + kPtSmv, kPtRow);
-            OutputLabel(h, QStringLiteral("a00%1").arg(k + 1), QString(), x, y + 0.8, kPtTotal + kPtSmv, kPtRow - 1.6, 10, true,
+            AnalysisLabel(h, QStringLiteral("a00%1").arg(k + 1), QString(), x, y + 0.8, kPtTotal + kPtSmv, kPtRow - 1.6, 10, true,
                         TextAlign::Center);
         }
         const double y2 = (years > 1 || diff) ? y + kPtRow : y;
         OutputBox(h, QStringLiteral("f_tot%1").arg(k + 1), x, y2, kPtTotal, kPtRow);
-        OutputLabel(h, QStringLiteral("l_tot%1").arg(k + 1), QStringLiteral("Total "), x, y2 + 0.8, kPtTotal, kPtRow - 1.6, 10, true,
+        AnalysisLabel(h, QStringLiteral("l_tot%1").arg(k + 1), QStringLiteral("Total "), x, y2 + 0.8, kPtTotal, kPtRow - 1.6, 10, true,
                     TextAlign::Center);
         OutputBox(h, QStringLiteral("f_smv%1").arg(k + 1), x + kPtTotal, y2, kPtSmv, kPtRow);
-        OutputLabel(h, QStringLiteral("l_smv%1").arg(k + 1), QStringLiteral("SMV/pc "), x + kPtTotal, y2 + 0.8, kPtSmv, kPtRow - 1.6, 10,
+        AnalysisLabel(h, QStringLiteral("l_smv%1").arg(k + 1), QStringLiteral("SMV/pc "), x + kPtTotal, y2 + 0.8, kPtSmv, kPtRow - 1.6, 10,
                     true, TextAlign::Center);
     }
     const double dx = ptYearLeft(years);
     if (diff) {
         OutputBox(h, QStringLiteral("f_diff"), dx, y, kPtTotal, kPtRow);
-        OutputLabel(h, QStringLiteral("l_diff"), QStringLiteral("Diff"), dx, y + 0.8, kPtTotal, kPtRow - 1.6, 10, true, TextAlign::Center);
+        AnalysisLabel(h, QStringLiteral("l_diff"), QStringLiteral("Diff"), dx, y + 0.8, kPtTotal, kPtRow - 1.6, 10, true, TextAlign::Center);
         OutputBox(h, QStringLiteral("f_a003"), dx, y + kPtRow, kPtTotal, kPtRow);
-        OutputLabel(h, QStringLiteral("a003"), QString(), dx, y + kPtRow + 0.8, kPtTotal, kPtRow - 1.6, 8, false, TextAlign::Center);
+        AnalysisLabel(h, QStringLiteral("a003"), QString(), dx, y + kPtRow + 0.8, kPtTotal, kPtRow - 1.6, 8, false, TextAlign::Center);
     }
     y += (years > 1 || diff) ? 2 * kPtRow : kPtRow;
     // the two plant blocks
@@ -171,7 +182,7 @@ void BuildPlantTable(ReportBand* h, double top, int years, bool diff)
     y += kPtRow;
     for (int n = 12; n <= 13; ++n, y += kPtRow)
         for (int k = 0; k < years; ++k)
-            OutputLabel(h, AnalysisCellName(ptYearCol(k), n), QString(), ptYearLeft(k), y + 0.8, kPtTotal + kPtSmv, kPtRow - 1.6, 10, false,
+            AnalysisLabel(h, AnalysisCellName(ptYearCol(k), n), QString(), ptYearLeft(k), y + 0.8, kPtTotal + kPtSmv, kPtRow - 1.6, 10, false,
                         TextAlign::Center);
 }
 

@@ -18,9 +18,13 @@ void FillUpperBox(UpperComboBox* box, const QStringList& items, const QString& t
 // pump running after each row); the text typed stays.
 void RefillUpperBox(UpperComboBox* box, ClientDataSet& q, const QString& sql);
 
-QFont OutputFont(double pt, bool bold = false);
-ReportLabel* OutputLabel(ReportBand* b, const QString& name, const QString& caption, double x, double y, double w, double h,
-                         double pt, bool bold = false, TextAlign align = TextAlign::Left);
+// A report's set-up: margins 6.35 mm, the preview at 100 %, the rows' pipeline
+// ppDBPipeline1 (none without rows); returns the header band ppHeaderBand1.
+ReportBand* OutputReport(Report* r, ClientDataSet* rows);
+// "Printed on" with its date (kind and format), and "Page n of m" ending at
+// the right edge, on one line of a header band.
+void OutputPrintedAndPages(ReportBand* h, double y, const QString& printed, ReportSystemVariable::VarKind kind, const QString& format,
+                           const QString& pageCaption);
 // A ruled box.
 ReportShape* OutputBox(ReportBand* b, const QString& name, double x, double y, double w, double h);
 // The report's label of that name.

@@ -103,26 +103,6 @@ create view v_monthofyear (yrmn, mn) as
 
 SET TERM ^ ;
 
--- The plants of a factory text (f_plantlist): up to three codes, the first
--- repeated in the free places; all empty means every plant.
-create or alter procedure sp_output_plants (fty varchar(10))
-returns (p1 varchar(10), p2 varchar(10), p3 varchar(10))
-as
-declare variable plants varchar(40);
-declare variable i integer;
-begin
-  plants = f_plantlist(fty);
-  i = position(';' in plants);
-  p1 = case when i > 0 then left(plants, i - 1) else plants end;
-  plants = case when i > 0 then substring(plants from i + 1) else '' end;
-  i = position(';' in plants);
-  p2 = case when i > 0 then left(plants, i - 1) else plants end;
-  p3 = case when i > 0 then substring(plants from i + 1) else '' end;
-  if (p2 = '') then p2 = p1;
-  if (p3 = '') then p3 = p1;
-  suspend;
-end^
-
 -- Sums of the output rows of one plant (empty: all) dated d1..d2, of a
 -- workshop and a customer group (a j_no prefix), each empty for all:
 --   sect1 NoT sections, diff1 NoT output, sect01 the NoT sections of rows
@@ -179,7 +159,7 @@ declare variable mname varchar(3);
 begin
   delete from analysis_tmp5 where tm = :tm or tm < dateadd(-7 day to current_timestamp);
   if (tm is null) then exit;
-  select p1, p2, p3 from sp_output_plants(:fty) into :p1, :p2, :p3;
+  select p1, p2, p3 from sp_analysis_plants(:fty) into :p1, :p2, :p3;
   k = 0;
   while (k < 2) do
   begin
@@ -339,7 +319,7 @@ begin
   if (tm is null) then exit;
   ws = trim(coalesce(ws, ''));
   cust = trim(coalesce(cust, ''));
-  select p1, p2, p3 from sp_output_plants(:fty) into :p1, :p2, :p3;
+  select p1, p2, p3 from sp_analysis_plants(:fty) into :p1, :p2, :p3;
   select min(c.pd1), max(c.pd2) from sp_output_columns(:mode, :y, :d1, :d2, :wy1, :wk1, :wy2, :wk2, :my1, :mm1, :my2, :mm2) c
     into :first_dt, :last_dt;
   if (first_dt is null) then exit;
@@ -442,7 +422,7 @@ begin
   ws = trim(coalesce(ws, ''));
   select mode, pd1, pd2 from sp_onhold_period(:d1, :d2, :y1, :w1, :y2, :w2, :m1, :m2) into :mode, :pd1, :pd2;
   if (pd1 is null) then exit;
-  select p1, p2, p3 from sp_output_plants(:fty) into :p1, :p2, :p3;
+  select p1, p2, p3 from sp_analysis_plants(:fty) into :p1, :p2, :p3;
   insert into tmp_onholdtime (tm, tplant, tshop, line, yr, mm, dd, csect, lsect, a2, b2, c2, d2, e2, f2, g2, h2)
     select :tm, w.tplant, w.tshop, w.line,
            iif(:mode = 'W', extract(year from dateadd(3 - mod(extract(weekday from w.date1) + 6, 7) day to w.date1)),

@@ -72,6 +72,26 @@ create index ix_analysis_tmp3_ws_01_tm on analysis_tmp3_ws_01 (tm);
 
 SET TERM ^ ;
 
+-- The plants of a factory text (f_plantlist): up to three codes, the first
+-- repeated in the free places; all empty means every plant.
+create or alter procedure sp_analysis_plants (fty varchar(10))
+returns (p1 varchar(10), p2 varchar(10), p3 varchar(10))
+as
+declare variable plants varchar(40);
+declare variable i integer;
+begin
+  plants = f_plantlist(fty);
+  i = position(';' in plants);
+  p1 = case when i > 0 then left(plants, i - 1) else plants end;
+  plants = case when i > 0 then substring(plants from i + 1) else '' end;
+  i = position(';' in plants);
+  p2 = case when i > 0 then left(plants, i - 1) else plants end;
+  p3 = case when i > 0 then substring(plants from i + 1) else '' end;
+  if (p2 = '') then p2 = p1;
+  if (p3 = '') then p3 = p1;
+  suspend;
+end^
+
 -- Weighted efficiencies of the live ledger rows (flag '0', product code set,
 -- not workshop SC1) dated d1..d2, per label; weight s = csect + ceot, rows with
 -- s > 0. Scope: a workshop ws (its lines), else a factory fty ("KBT" is KB,
@@ -81,24 +101,13 @@ SET TERM ^ ;
 create or alter procedure sp_analysis_unit_eff (d1 date, d2 date, fty varchar(10), ws varchar(10), kind char(1))
 returns (unit varchar(22), w double precision, def double precision, act double precision)
 as
-declare variable plants varchar(40);
 declare variable p1 varchar(10);
 declare variable p2 varchar(10);
 declare variable p3 varchar(10);
-declare variable i integer;
 begin
   if (d1 is null or d2 is null or d1 > d2) then exit;
   ws = trim(coalesce(ws, ''));
-  plants = f_plantlist(fty);
-  -- up to three plants, ';'-joined
-  i = position(';' in plants);
-  p1 = case when i > 0 then left(plants, i - 1) else plants end;
-  plants = case when i > 0 then substring(plants from i + 1) else '' end;
-  i = position(';' in plants);
-  p2 = case when i > 0 then left(plants, i - 1) else plants end;
-  p3 = case when i > 0 then substring(plants from i + 1) else '' end;
-  if (p2 = '') then p2 = p1;
-  if (p3 = '') then p3 = p1;
+  select p1, p2, p3 from sp_analysis_plants(:fty) into :p1, :p2, :p3;
   for select case :kind when 'L' then l.pline when 'C' then left(l.j_no, 4) when 'P' then l.tplant else l.tshop end,
              sum(coalesce(l.csect, 0) + coalesce(l.ceot, 0)),
              sum(coalesce(l.eff1, 0) * (coalesce(l.csect, 0) + coalesce(l.ceot, 0))),

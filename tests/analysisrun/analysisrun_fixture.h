@@ -103,6 +103,14 @@ public:
         calendar(QStringLiteral("TSC01"), QStringLiteral("SC1"), kFirst, 20, 0, 0, 0, {{"a2", 9}});
     }
 
+    // Runs a procedure with the stamp tm first and the arguments after it.
+    static void runStamped(const QDateTime& tm, const char* proc, const QVariantList& args)
+    {
+        QStringList params{QStringLiteral(":x1")};
+        for (int i = 0; i < args.size(); ++i) params << QStringLiteral(":x%1").arg(i + 2);
+        RunSql(QStringLiteral("execute procedure %1(%2)").arg(QString::fromLatin1(proc), params.join(QLatin1Char(','))),
+               QVariantList{tm} + args);
+    }
     // Rows of a work table for a stamp, "col|col|..." per row in the given order.
     QStringList tableRows(const QString& sql, const QDateTime& tm) { return rowsOf(sched(), QString(sql).replace(QStringLiteral(":tm"), stampLiteral(tm))); }
     static QString stampLiteral(const QDateTime& tm)

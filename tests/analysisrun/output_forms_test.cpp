@@ -244,6 +244,7 @@ TEST_F(OutputForms, OnHoldByDateAndMonth)
 // and the active customers' project groups once it is entered.
 TEST_F(OutputForms, OutputVsSectCustomerLists)
 {
+    RunSql(QStringLiteral("insert into tbl_cap_custgrp (j_no, cust) values ('ZGRP', 'Z')"));
     auto* f = open<Tfrmoutput_sect>(&OpenOutputVsSect);
     ASSERT_NE(f, nullptr);
     auto* box = formCtl<QComboBox>(f, "ComboBox3");

@@ -13,13 +13,7 @@ protected:
         tm = QDateTime::currentDateTime();
         tm.setTime(QTime(tm.time().hour(), tm.time().minute(), tm.time().second(), 321));
     }
-    void run(const char* proc, const QVariantList& args)
-    {
-        QStringList params{QStringLiteral(":x1")};
-        for (int i = 0; i < args.size(); ++i) params << QStringLiteral(":x%1").arg(i + 2);
-        RunSql(QStringLiteral("execute procedure %1(%2)").arg(QString::fromLatin1(proc), params.join(QLatin1Char(','))),
-               QVariantList{tm} + args);
-    }
+    void run(const char* proc, const QVariantList& args) { runStamped(tm, proc, args); }
     QStringList rowsOfRun(const char* sql) { return tableRows(QString::fromLatin1(sql), tm); }
     // sp_analysis_temp4_new in year mode (1), date mode (2), week or month
     // range (3, 4) with the other arguments as given.
