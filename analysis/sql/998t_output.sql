@@ -133,6 +133,16 @@ begin
   suspend;
 end^
 
+-- The Monday of ISO week w of year y (week 1 holds 4 January).
+create or alter function f_isomonday (y integer, w integer)
+returns date deterministic
+as
+declare variable d date;
+begin
+  d = cast(y || '-01-04' as date);
+  return dateadd((w - 1) * 7 - mod(extract(weekday from d) + 6, 7) day to d);
+end^
+
 -- Section hours x 30 / output; 0 when the output is not above 0.
 create or alter function f_output_smv (sect double precision, qty double precision)
 returns double precision deterministic
@@ -233,20 +243,16 @@ create or alter procedure sp_output_columns (mode integer, y integer, d1 date, d
 returns (k integer, pd1 date, pd2 date)
 as
 declare variable tokey varchar(8);
-declare variable dow integer;
 begin
   k = 0;
-  if (mode = 1) then
+  if (mode in (1, 4)) then
   begin
-    if (not y between 1900 and 9999) then exit;
-    pd1 = cast(y || '-01-01' as date);
-    while (k < 12) do
+    if (mode = 1) then
     begin
-      k = k + 1;
-      pd2 = dateadd(-1 day to dateadd(1 month to pd1));
-      suspend;
-      pd1 = dateadd(1 month to pd1);
+      my1 = y; mm1 = 1; my2 = y; mm2 = 12;
     end
+    for select first 12 l.k, l.d1, l.d2 from sp_analysis_month_list(:my1, :mm1, :my2, :mm2) l order by l.k into :k, :pd1, :pd2 do
+      suspend;
   end
   else if (mode = 2) then
   begin
@@ -260,11 +266,7 @@ begin
   begin
     if (not (wy1 between 1900 and 9999 and wy2 between 1900 and 9999 and wk1 between 1 and 53 and wk2 between 1 and 53)) then exit;
     tokey = wy2 || '-' || lpad(wk2, 2, '0');
-    -- the Monday of ISO week wk1: week 1 holds 4 January
-    pd1 = cast(wy1 || '-01-04' as date);
-    dow = extract(weekday from pd1);
-    if (dow = 0) then dow = 7;
-    pd1 = dateadd((wk1 - 1) * 7 - (dow - 1) day to pd1);
+    pd1 = f_isomonday(wy1, wk1);
     while (k < 12 and extract(year from dateadd(3 day to pd1)) || '-' || lpad(extract(week from pd1), 2, '0') <= tokey) do
     begin
       k = k + 1;
@@ -273,9 +275,6 @@ begin
       pd1 = dateadd(7 day to pd1);
     end
   end
-  else if (mode = 4) then
-    for select first 12 l.k, l.d1, l.d2 from sp_analysis_month_list(:my1, :mm1, :my2, :mm2) l order by l.k into :k, :pd1, :pd2 do
-      suspend;
 end^
 
 -- Output versus section hours per plant of the scope (fty as in
@@ -368,20 +367,13 @@ create or alter procedure sp_onhold_period (d1 date, d2 date, y1 integer, w1 int
                                             m1 integer, m2 integer)
 returns (mode char(1), pd1 date, pd2 date)
 as
-declare variable dow integer;
 begin
   if (coalesce(w1, 0) > 0 or coalesce(w2, 0) > 0) then
   begin
     mode = 'W';
     if (not (y1 between 1900 and 9999 and y2 between 1900 and 9999)) then exit;
-    pd1 = cast(y1 || '-01-04' as date);
-    dow = extract(weekday from pd1);
-    if (dow = 0) then dow = 7;
-    pd1 = dateadd((coalesce(w1, 1) - 1) * 7 - (dow - 1) day to pd1);
-    pd2 = cast(y2 || '-01-04' as date);
-    dow = extract(weekday from pd2);
-    if (dow = 0) then dow = 7;
-    pd2 = dateadd((coalesce(w2, 1) - 1) * 7 - (dow - 1) + 6 day to pd2);
+    pd1 = f_isomonday(y1, coalesce(w1, 1));
+    pd2 = dateadd(6 day to f_isomonday(y2, coalesce(w2, 1)));
   end
   else if (coalesce(m1, 0) > 0 or coalesce(m2, 0) > 0) then
   begin
