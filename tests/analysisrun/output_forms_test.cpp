@@ -60,6 +60,17 @@ TEST_F(OutputForms, TotalOutputChartOfAFactory)
     EXPECT_EQ(f->DBChart1->SeriesCount(), 4);
     EXPECT_TRUE(QFileInfo::exists(QDir(SiteSettings::instance().tempDir())
                                       .filePath(f->Stamp().time().toString(QStringLiteral("hhmmss")) + QStringLiteral("addrpt9.png"))));
+    // both years alike: each year's rows fill its own two table rows
+    typeInto(formCtl<SpinEdit>(f, "SpinEdit1"), QStringLiteral("2025"));
+    preview(f);
+    EXPECT_EQ(line(QStringLiteral("ZZ Factory")), QStringLiteral("ZZ Factory - Total Output in 2025 and 2025"));
+    EXPECT_EQ(caption(f, QStringLiteral("r003")), QStringLiteral("790"));
+    EXPECT_EQ(caption(f, QStringLiteral("t003")), QStringLiteral("790"));
+    EXPECT_EQ(caption(f, QStringLiteral("r011")), QString());
+    // the factory emptied again: the comparison of SL and KB
+    typeInto(formCtl<QComboBox>(f, "ComboBox1"), QString());
+    preview(f);
+    EXPECT_EQ(line(QStringLiteral("Total Output :")), QStringLiteral("Total Output : < SL & KB >"));
 }
 
 // No factory: SL against KB, both years, with differences, SMV per piece and
