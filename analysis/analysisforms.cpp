@@ -5,6 +5,7 @@
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/packing/packingforms.h"
 #include "analysis/timeeff/timeeffforms.h"
+#include "analysis/transit/transitlistforms.h"
 #include "analysis/workforce_balance/wkfforms.h"
 
 // Each family of the area registers its forms, openers and write descriptions
@@ -17,4 +18,5 @@ void registerAnalysisForms()
     registerPackingForms();
     registerAnalysisChartForms();
     registerTimeEffForms();
+    registerTransitListForms();
 }

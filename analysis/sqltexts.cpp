@@ -4,6 +4,7 @@
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/packing/packing_sql.h"
 #include "analysis/timeeff/timeeff_sql.h"
+#include "analysis/transit/transitlists_sql.h"
 #include "analysis/workforce_balance/fwf_sql.h"
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "analysis/workforce_balance/wkf_sql.h"
@@ -18,5 +19,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"packing", packing_sql::texts},
         {"anachart", anachart_sql::texts},
         {"timeeff", timeeff_sql::texts},
+        {"transitlists", transitlists_sql::texts},
     };
 }

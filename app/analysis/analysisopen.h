@@ -46,6 +46,11 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmpechart", "Productivity Efficiency Analysis Report"},
     {"Tfrmftyanalysis", "Factory Performance Analysis Report"},
     {"Tfrmplctracking", "PLC - Setup Change Tracking"},
+    {"Tfrmtransitbalancing", "Transit Flow Balancing Report"},
+    {"Tfrmcusttrans", "Tracking of Transit Flow Performance"},
+    {"Tfrmcompletedprojectlist", "Check list for Completed Projects"},
+    {"Tfrmt3at3_qtyamt", "Report of  Outstanding T3/aT3  Quantity and Amount"},
+    {"Tfrmoutstandingsample", "Outstanding Sample Qty without Kesto"},
 };
 
 // The analysis reports hub, shown.
@@ -138,3 +143,13 @@ TForm* OpenPeChart();
 TForm* OpenFactoryAnalysis();
 // PLC - Setup Change Tracking, shown.
 TForm* OpenPlcTracking();
+// Transit Flow Balancing Report, maximised (the analysis reports hub).
+TForm* OpenTransitBalancing();
+// Tracking of Transit Flow Performance: "Pass Performance", the period from
+// 1 January 2012 to today, both report boxes ticked; shown (the hub).
+TForm* OpenTransitPerformance();
+// The completed-projects check list, maximised (the maintenance module).
+TForm* OpenCompletedProjects();
+// Outstanding T3/aT3 and the outstanding samples, shown (the hub).
+TForm* OpenT3aT3Outstanding();
+TForm* OpenOutstandingSamples();
