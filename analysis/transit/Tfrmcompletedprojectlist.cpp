@@ -44,6 +44,9 @@ Tfrmcompletedprojectlist::Tfrmcompletedprojectlist(QWidget* parent)
 {
     ui->setupUi(this);
     sqlquery1 = new AdoQuery(this, QStringLiteral("sqlquery1"));
+    // the main window's link when there is one, else a link of the form's own
+    if (!sqlquery1->Connection())
+        sqlquery1->setConnection(new AdoConnection(this));
     sqlquery1->ApplyOnPost = false;   // the flags go back through UpdateSQL
     DataSource1 = FormKit::dataSource(this, "DataSource1", sqlquery1);
     sqlquery1->AfterOpen = [this](ClientDataSet&) { sqlquery1AfterOpen(); };

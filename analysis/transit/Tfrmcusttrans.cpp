@@ -11,7 +11,6 @@
 #include "platform/ui/messages.h"
 
 #include <QEvent>
-#include <QLineEdit>
 
 FormVar<Tfrmcusttrans> frmcusttrans;
 
@@ -93,8 +92,7 @@ Tfrmcusttrans::Tfrmcusttrans(QWidget* parent) : TForm(parent, FormStyle::Normal)
                              QStringLiteral("RX"), QStringLiteral("CG")});
     ui->ComboBox1->setEditText(QString());
     ui->ComboBox2->setEditText(QString());
-    // an editable box takes the focus in its line edit
-    ui->ComboBox2->lineEdit()->installEventFilter(this);
+    ui->ComboBox2->installEventFilter(this);
     connect(ui->ComboBox1, &QComboBox::editTextChanged, this, [this] { guarded(this, [this] { ComboBox1Change(); }); });
     connect(ui->opt1, &RadioGroup::itemIndexChanged, this, [this] { guarded(this, [this] { opt1Click(); }); });
     FormKit::wire(this, {{"BitBtn1", &Tfrmcusttrans::BitBtn1Click}});
@@ -108,7 +106,7 @@ void Tfrmcusttrans::FormClose(CloseAction& action) { action = CloseAction::Free;
 
 bool Tfrmcusttrans::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == ui->ComboBox2->lineEdit() && e->type() == QEvent::FocusIn)
+    if (o == ui->ComboBox2 && e->type() == QEvent::FocusIn)
         guarded(this, [this] { ComboBox2Enter(); });
     return TForm::eventFilter(o, e);
 }

@@ -11,6 +11,9 @@ Tfrmkesto_dest::Tfrmkesto_dest(QWidget* parent) : TForm(parent, FormStyle::MDICh
 {
     ui->setupUi(this);
     ADODataSet1 = new AdoQuery(this, QStringLiteral("ADODataSet1"));
+    // the main window's link when there is one, else a link of the form's own
+    if (!ADODataSet1->Connection())
+        ADODataSet1->setConnection(new AdoConnection(this));
     DataSource1 = FormKit::dataSource(this, "DataSource1", ADODataSet1);
     DataGrid* g = ui->DBGridEh1;
     g->setDataSource(DataSource1);

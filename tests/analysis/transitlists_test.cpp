@@ -46,6 +46,26 @@ void press(QWidget* form, const char* name)
     UiTestUtil::flushEvents();
 }
 
+// A cell typed into: reached by a click unless it is the current one (a
+// click there would start its own edit later), F2, the text, Enter.
+void setCell(DataGrid* g, int row, const char* field, const QString& text)
+{
+    const QModelIndex i = g->model()->index(row, g->column(QString::fromLatin1(field)).index());
+    if (g->currentIndex() != i)
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+    g->setFocus();
+    g->setCurrentIndex(i);
+    UiTestUtil::flushEvents();
+    if (!g->viewport()->findChild<QWidget*>(QStringLiteral("InplaceEditor")))
+        QTest::keyClick(g, Qt::Key_F2);
+    auto* ed = qobject_cast<QLineEdit*>(g->viewport()->findChild<QWidget*>(QStringLiteral("InplaceEditor")));
+    ASSERT_NE(ed, nullptr) << field;
+    ed->selectAll();
+    QTest::keyClicks(ed, text);
+    QTest::keyClick(ed, Qt::Key_Return);
+    UiTestUtil::flushEvents();
+}
+
 void typeText(QLineEdit* e, const QString& text)
 {
     e->setFocus();
@@ -220,12 +240,15 @@ protected:
         auto* f = static_cast<Tfrmcusttrans*>(OpenTransitPerformance());
         return f;
     }
+    // The box's text selected and typed over (Delete for an empty one).
     static void choose(QComboBox* cb, const QString& text)
     {
         cb->setFocus();
         cb->lineEdit()->selectAll();
-        QTest::keyClick(cb->lineEdit(), Qt::Key_Delete);
-        QTest::keyClicks(cb->lineEdit(), text);
+        if (text.isEmpty())
+            QTest::keyClick(cb->lineEdit(), Qt::Key_Delete);
+        else
+            QTest::keyClicks(cb->lineEdit(), text);
         UiTestUtil::flushEvents();
     }
 };
@@ -540,11 +563,13 @@ TEST_F(DestinationCountries, EditableOnlyWithR58)
     Tfrmkesto_dest* f = frmkesto_dest;
     press(f, "BitBtn1");
     const int row = f->ADODataSet1->RecNo() - 1;
-    GridTyping::typeCell(formCtl<DataGrid>(f, "DBGridEh1"), row, QStringLiteral("c_code"), QStringLiteral("FR"));
-    GridTyping::typeCell(formCtl<DataGrid>(f, "DBGridEh1"), row, QStringLiteral("c_name"), QString::fromUtf8("法國"));
-    GridTyping::typeCell(formCtl<DataGrid>(f, "DBGridEh1"), row, QStringLiteral("c_name_e"), QStringLiteral("France"));
+    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
+    setCell(g, row, "c_code", QStringLiteral("FR"));
+    setCell(g, row, "c_name", QStringLiteral("Fa Guo"));
+    setCell(g, row, "c_name_e", QStringLiteral("France"));
     press(f, "BitBtn3");
-    EXPECT_EQ(scalarMaker("select c_name_e from tbl_kesto_dest where c_code = 'FR'").toString(), QStringLiteral("France"));
+    EXPECT_EQ(scalarMaker("select c_name_e from tbl_kesto_dest where c_code = 'FR'").toString(), QStringLiteral("France"))
+        << MessageService::texts().join(QLatin1Char('|')).toStdString();
     ASSERT_TRUE(f->ADODataSet1->Locate(QStringLiteral("c_code"), QStringLiteral("FR")));
     MessageService::clear();
     MessageService::pushAnswer(mrOk);
@@ -678,7 +703,7 @@ TEST_F(Outstanding, SamplesWithoutANoticeOncePerShowing)
            {kDay.addDays(-1)});   // an empty notice is none
     auto* f = static_cast<Tfrmoutstandingsample*>(OpenOutstandingSamples());
     ASSERT_TRUE(f);
-    auto ours = [f] {
+    auto ours = [&f] {
         QStringList out;
         for (f->Query1->First(); !f->Query1->Eof(); f->Query1->Next())
             if (f->Query1->FieldByName(QStringLiteral("j_no"))->AsString() == QLatin1String("BARX0061"))
