@@ -14,7 +14,7 @@ namespace {
 
 void BM_TransitCust(benchmark::State& state)
 {
-    int bare = 0, rows = 0, run = 0;
+    int bare = 0, rows = 0;
     const QString bareSql = QStringLiteral(
         "select q.tplant, q.j_no, q.j2_job, q.rwo, q.acol, count(*), sum(a.pqty), sum(a.tqty), sum(a.ttqty), sum(a.t1b), "
         "sum(a.taql), sum(a.tsqty), sum(a.tpqty), sum(a.tfqty), sum(a.teqty), sum(a.tiqty), min(a.cmp), min(a.cmp1), "
@@ -25,8 +25,8 @@ void BM_TransitCust(benchmark::State& state)
         state, "sp_gen_tmptransit_cust1 SL, 2026 / bare grouped select of the ledger sums",
         [&] { bare = BenchRows(bareSql); },
         [&] {
-            const QString tm = QDateTime(QDate(2026, 1, 1), QTime(0, 0)).addMSecs(++run).toString(
-                QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
+            // a new stamp per run, as the form takes one
+            const QString tm = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"));
             BenchRun(QStringLiteral("execute procedure sp_gen_tmptransit_cust1('SL', '', '2026-01-01', '2026-12-31', '%1')")
                          .arg(tm));
             rows = BenchRows(QStringLiteral("select * from tbl_tmp_transit_1 where tm = '%1'").arg(tm));

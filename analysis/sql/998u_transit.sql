@@ -107,12 +107,14 @@ end^
 -- when every size line with a quantity of every QN of the colour has it.
 create or alter procedure sp_gen_tmptransit_cust1 (x1 varchar(10), x2 varchar(22), x3 date, x4 date, x5 timestamp)
 as
-declare variable fty varchar(10);
+declare variable pl varchar(40);
+declare variable multi smallint;
 declare variable cust varchar(22);
 begin
   delete from tbl_tmp_transit_1 where tm = :x5 or tm < dateadd(-7 day to current_timestamp);
   if (f_dateset(x3) = 0 or f_dateset(x4) = 0 or x5 is null) then exit;
-  fty = trim(coalesce(x1, ''));
+  pl = f_plantlist(x1);
+  multi = iif(position(';' in pl) > 0, 1, 0);
   cust = trim(coalesce(x2, ''));
   insert into tbl_tmp_transit_1 (tm, tplant, j_no, j2_job, cstyle, rwo, acol, pqty, fccs, plan_date, cfwcrq, xc3,
       tqty, ttqty, t1b, taql, tsqty, tpqty, tfqty, teqty, tiqty, cmp, cmp1, cmps, cmp2, cmp3, cmp4, cmpi)
@@ -122,25 +124,40 @@ begin
            r.cmp, r.cmp1, r.cmps, r.cmp2, r.cmp3, r.cmp4, r.cmpi
       from (
         select q.tplant, q.j_no, q.j2_job, q.rwo, q.acol, max(q.cstyle) as cstyle,
-               coalesce(sum(a.pqty), 0) as pqty, count(distinct q.pline || '/' || q.seq) as fccs,
+               coalesce(sum(a.pqty), 0) as pqty, count(*) as fccs,
                min(iif(q.cplan > '1899-12-30', q.cplan, q.plan_date)) as plan_date,
-               max(q.tzlcrq) as lastt3, max(q.xc3) as xc3,
-               max(maxvalue(coalesce(a.idt1, date '1899-12-30'), coalesce(a.idt2, date '1899-12-30'), coalesce(a.idt3, date '1899-12-30'), coalesce(a.idt4, date '1899-12-30'), coalesce(a.idt5, date '1899-12-30'), coalesce(a.idt6, date '1899-12-30'), coalesce(a.idt7, date '1899-12-30'), coalesce(a.idt8, date '1899-12-30'), coalesce(a.idt9, date '1899-12-30'), coalesce(a.idt10, date '1899-12-30'), coalesce(a.idt11, date '1899-12-30'), coalesce(a.idt12, date '1899-12-30'), coalesce(a.idt13, date '1899-12-30'), coalesce(a.idt14, date '1899-12-30'), coalesce(a.idt15, date '1899-12-30'))) as lastinv,
-               max(maxvalue(coalesce(a.ted1, date '1899-12-30'), coalesce(a.ted2, date '1899-12-30'), coalesce(a.ted3, date '1899-12-30'), coalesce(a.ted4, date '1899-12-30'), coalesce(a.ted5, date '1899-12-30'), coalesce(a.ted6, date '1899-12-30'), coalesce(a.ted7, date '1899-12-30'), coalesce(a.ted8, date '1899-12-30'), coalesce(a.ted9, date '1899-12-30'), coalesce(a.ted10, date '1899-12-30'), coalesce(a.ted11, date '1899-12-30'), coalesce(a.ted12, date '1899-12-30'), coalesce(a.ted13, date '1899-12-30'), coalesce(a.ted14, date '1899-12-30'), coalesce(a.ted15, date '1899-12-30'))) as lastex,
+               max(q.tzlcrq) as lastt3, max(q.xc3) as xc3, max(a.lastinv) as lastinv, max(a.lastex) as lastex,
                coalesce(sum(a.tqty), 0) as tqty, coalesce(sum(a.ttqty), 0) as ttqty, coalesce(sum(a.t1b), 0) as t1b,
                coalesce(sum(a.taql), 0) as taql, coalesce(sum(a.tsqty), 0) as tsqty,
                coalesce(sum(a.tpqty), 0) as tpqty, coalesce(sum(a.tfqty), 0) as tfqty,
                coalesce(sum(a.teqty), 0) as teqty, coalesce(sum(a.tiqty), 0) as tiqty,
-               iif(max(a.pqty) > 0 and min(iif(a.pqty > 0, coalesce(a.cmp, 0), 1)) = 1, 1, 0) as cmp,
-           iif(max(a.pqty) > 0 and min(iif(a.pqty > 0, coalesce(a.cmp1, 0), 1)) = 1, 1, 0) as cmp1,
-           iif(max(a.pqty) > 0 and min(iif(a.pqty > 0, coalesce(a.cmps, 0), 1)) = 1, 1, 0) as cmps,
-           iif(max(a.pqty) > 0 and min(iif(a.pqty > 0, coalesce(a.cmp2, 0), 1)) = 1, 1, 0) as cmp2,
-           iif(max(a.pqty) > 0 and min(iif(a.pqty > 0, coalesce(a.cmp3, 0), 1)) = 1, 1, 0) as cmp3,
-           iif(max(a.pqty) > 0 and min(iif(a.pqty > 0, coalesce(a.cmp4, 0), 1)) = 1, 1, 0) as cmp4,
-           iif(max(a.pqty) > 0 and min(iif(a.pqty > 0, coalesce(a.cmpi, 0), 1)) = 1, 1, 0) as cmpi
+               iif(max(a.maxp) > 0 and min(a.cmp) = 1, 1, 0) as cmp,
+               iif(max(a.maxp) > 0 and min(a.cmp1) = 1, 1, 0) as cmp1,
+               iif(max(a.maxp) > 0 and min(a.cmps) = 1, 1, 0) as cmps,
+               iif(max(a.maxp) > 0 and min(a.cmp2) = 1, 1, 0) as cmp2,
+               iif(max(a.maxp) > 0 and min(a.cmp3) = 1, 1, 0) as cmp3,
+               iif(max(a.maxp) > 0 and min(a.cmp4) = 1, 1, 0) as cmp4,
+               iif(max(a.maxp) > 0 and min(a.cmpi) = 1, 1, 0) as cmpi
           from tblshedule q
-          left join tbl_lwo a on a.pline = q.pline and a.seq = q.seq
-          where (:fty = '' or f_inplant(q.tplant, :fty) = 1) and q.j_no starting with :cust
+          -- the ledger summed per QN first, so a QN counts once
+          left join (
+            select pline, seq, sum(pqty) as pqty, max(pqty) as maxp, sum(tqty) as tqty, sum(ttqty) as ttqty,
+                   sum(t1b) as t1b, sum(taql) as taql, sum(tsqty) as tsqty, sum(tpqty) as tpqty, sum(tfqty) as tfqty,
+                   sum(teqty) as teqty, sum(tiqty) as tiqty,
+                   max(maxvalue(coalesce(idt1, date '1899-12-30'), coalesce(idt2, date '1899-12-30'), coalesce(idt3, date '1899-12-30'), coalesce(idt4, date '1899-12-30'), coalesce(idt5, date '1899-12-30'), coalesce(idt6, date '1899-12-30'), coalesce(idt7, date '1899-12-30'), coalesce(idt8, date '1899-12-30'), coalesce(idt9, date '1899-12-30'), coalesce(idt10, date '1899-12-30'), coalesce(idt11, date '1899-12-30'), coalesce(idt12, date '1899-12-30'), coalesce(idt13, date '1899-12-30'), coalesce(idt14, date '1899-12-30'), coalesce(idt15, date '1899-12-30'))) as lastinv,
+                   max(maxvalue(coalesce(ted1, date '1899-12-30'), coalesce(ted2, date '1899-12-30'), coalesce(ted3, date '1899-12-30'), coalesce(ted4, date '1899-12-30'), coalesce(ted5, date '1899-12-30'), coalesce(ted6, date '1899-12-30'), coalesce(ted7, date '1899-12-30'), coalesce(ted8, date '1899-12-30'), coalesce(ted9, date '1899-12-30'), coalesce(ted10, date '1899-12-30'), coalesce(ted11, date '1899-12-30'), coalesce(ted12, date '1899-12-30'), coalesce(ted13, date '1899-12-30'), coalesce(ted14, date '1899-12-30'), coalesce(ted15, date '1899-12-30'))) as lastex,
+                   min(iif(pqty > 0, coalesce(cmp, 0), 1)) as cmp,
+                     min(iif(pqty > 0, coalesce(cmp1, 0), 1)) as cmp1,
+                     min(iif(pqty > 0, coalesce(cmps, 0), 1)) as cmps,
+                     min(iif(pqty > 0, coalesce(cmp2, 0), 1)) as cmp2,
+                     min(iif(pqty > 0, coalesce(cmp3, 0), 1)) as cmp3,
+                     min(iif(pqty > 0, coalesce(cmp4, 0), 1)) as cmp4,
+                     min(iif(pqty > 0, coalesce(cmpi, 0), 1)) as cmpi
+              from tbl_lwo
+              group by pline, seq
+          ) a on a.pline = q.pline and a.seq = q.seq
+          where (:pl = '' or q.tplant = :pl or (:multi = 1 and f_substr(q.tplant, :pl) >= 0))
+            and q.j_no starting with :cust
           group by q.tplant, q.j_no, q.j2_job, q.rwo, q.acol
       ) r
       where (r.lastinv > '1899-12-30' and r.lastinv between :x3 and :x4)

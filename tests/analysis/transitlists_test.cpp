@@ -413,8 +413,13 @@ TEST_F(TransitPerformance, TotalsOfAList)
     formCtl<DateEdit>(f, "DateEdit2")->setDate2(kDay.addDays(2));
     formCtl<QCheckBox>(f, "opt02")->setChecked(false);
     Report::clearRedirectedFiles();
+    FormHost::setTestModeOverride(1);
     press(f, "BitBtn1");
+    FormHost::setTestModeOverride(-1);
     ASSERT_EQ(Report::redirectedFiles().size(), 1);
+    // in test mode the second title line ends in " -Test"
+    EXPECT_TRUE(f->ppReport3->Component<ReportLabel>(QStringLiteral("title003"))->Caption.endsWith(
+        QStringLiteral("Incomplete -Test")));
     // NW2 80, NW3 50 and 25: WO quantity 155, picked 145, T1 80, sewn 10
     const QString text = pdftext::raw(Report::redirectedFiles().value(0));
     QString total;
