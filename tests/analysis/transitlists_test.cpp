@@ -46,24 +46,31 @@ void press(QWidget* form, const char* name)
     UiTestUtil::flushEvents();
 }
 
-// A cell typed into: reached by a click unless it is the current one (a
-// click there would start its own edit later), F2, the text, Enter.
-void setCell(DataGrid* g, int row, const char* field, const QString& text)
+// The grid exported by a button to a workbook named in the save dialog, read back.
+XlsxReadBack exported(QWidget* form, const char* button, const QString& name)
 {
-    const QModelIndex i = g->model()->index(row, g->column(QString::fromLatin1(field)).index());
-    if (g->currentIndex() != i)
-        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
-    g->setFocus();
-    g->setCurrentIndex(i);
-    UiTestUtil::flushEvents();
-    if (!g->viewport()->findChild<QWidget*>(QStringLiteral("InplaceEditor")))
-        QTest::keyClick(g, Qt::Key_F2);
-    auto* ed = qobject_cast<QLineEdit*>(g->viewport()->findChild<QWidget*>(QStringLiteral("InplaceEditor")));
-    ASSERT_NE(ed, nullptr) << field;
-    ed->selectAll();
-    QTest::keyClicks(ed, text);
-    QTest::keyClick(ed, Qt::Key_Return);
-    UiTestUtil::flushEvents();
+    QTemporaryDir dir;
+    MessageService::pushText(dir.filePath(name));
+    press(form, button);
+    XlsxReadBack book;
+    EXPECT_TRUE(book.load(dir.filePath(name))) << name.toStdString();
+    return book;
+}
+
+// The line of a printed text that starts with "Total", blanks folded.
+QString totalLine(const QString& text)
+{
+    for (const QString& l : text.split(QLatin1Char('\n')))
+        if (l.trimmed().startsWith(QStringLiteral("Total")))
+            return l.simplified();
+    return QString();
+}
+
+QStringList itemsOf(const QComboBox* cb)
+{
+    QStringList items;
+    for (int i = 0; i < cb->count(); ++i) items << cb->itemText(i);
+    return items;
 }
 
 void typeText(QLineEdit* e, const QString& text)
@@ -320,8 +327,7 @@ TEST_F(TransitPerformance, CustomerListOnEntryAndNoCriteria)
     choose(formCtl<QComboBox>(f, "ComboBox1"), QStringLiteral("KB"));
     formCtl<QComboBox>(f, "ComboBox2")->setFocus();
     UiTestUtil::flushEvents();
-    QStringList items;
-    for (int i = 0; i < formCtl<QComboBox>(f, "ComboBox2")->count(); ++i) items << formCtl<QComboBox>(f, "ComboBox2")->itemText(i);
+    const QStringList items = itemsOf(formCtl<QComboBox>(f, "ComboBox2"));
     EXPECT_TRUE(items.contains(QStringLiteral("BARX")));
     EXPECT_FALSE(items.contains(QStringLiteral("BARY")));   // no KB QN
     // neither factory nor customer
@@ -422,10 +428,7 @@ TEST_F(TransitPerformance, TotalsOfAList)
         QStringLiteral("Incomplete -Test")));
     // NW2 80, NW3 50 and 25: WO quantity 155, picked 145, T1 80, sewn 10
     const QString text = pdftext::raw(Report::redirectedFiles().value(0));
-    QString total;
-    for (const QString& l : text.split(QLatin1Char('\n')))
-        if (l.trimmed().startsWith(QStringLiteral("Total")))
-            total = l.simplified();
+    const QString total = totalLine(text);
     EXPECT_TRUE(total.startsWith(QStringLiteral("Total 155 145 80"))) << total.toStdString();
 }
 
@@ -525,11 +528,7 @@ TEST_F(CompletedProjects, ClearedFlagsPostSixZerosAndWeeksOutOfOrderListNothing)
     // the export writes the rows shown
     typeSpin(formCtl<QSpinBox>(f, "SpinEdit2"), 1);
     press(f, "BitBtn1");
-    QTemporaryDir dir;
-    MessageService::pushText(dir.filePath(QStringLiteral("cmp.xlsx")));
-    press(f, "BitBtn4");
-    XlsxReadBack book;
-    ASSERT_TRUE(book.load(dir.filePath(QStringLiteral("cmp.xlsx"))));
+    const XlsxReadBack book = exported(f, "BitBtn4", QStringLiteral("cmp.xlsx"));
     QStringList texts;
     for (const XlsxReadCell& c : book.cells) texts << c.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("BARX0002")));
@@ -569,9 +568,9 @@ TEST_F(DestinationCountries, EditableOnlyWithR58)
     press(f, "BitBtn1");
     const int row = f->ADODataSet1->RecNo() - 1;
     DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
-    setCell(g, row, "c_code", QStringLiteral("FR"));
-    setCell(g, row, "c_name", QStringLiteral("Fa Guo"));
-    setCell(g, row, "c_name_e", QStringLiteral("France"));
+    GridTyping::setCell(g, row, QStringLiteral("c_code"), QStringLiteral("FR"));
+    GridTyping::setCell(g, row, QStringLiteral("c_name"), QStringLiteral("Fa Guo"));
+    GridTyping::setCell(g, row, QStringLiteral("c_name_e"), QStringLiteral("France"));
     press(f, "BitBtn3");
     EXPECT_EQ(scalarMaker("select c_name_e from tbl_kesto_dest where c_code = 'FR'").toString(), QStringLiteral("France"))
         << MessageService::texts().join(QLatin1Char('|')).toStdString();
@@ -625,11 +624,7 @@ TEST_F(DanviraData, T2RoundsOfThePeriodByWoColourAndLine)
             shown << f->Query1->FieldByName(QStringLiteral("LINE"))->AsString() + QLatin1Char(' ')
                          + f->Query1->FieldByName(QStringLiteral("QTY"))->AsString();
     EXPECT_EQ(shown, (QStringList{"BL1 50", "BL2 12"}));
-    QTemporaryDir dir;
-    MessageService::pushText(dir.filePath(QStringLiteral("danvira.xlsx")));
-    press(f, "BitBtn13");
-    XlsxReadBack book;
-    ASSERT_TRUE(book.load(dir.filePath(QStringLiteral("danvira.xlsx"))));
+    const XlsxReadBack book = exported(f, "BitBtn13", QStringLiteral("danvira.xlsx"));
     EXPECT_EQ(book.text(QStringLiteral("A1")), QStringLiteral("Project #"));
     EXPECT_EQ(book.text(QStringLiteral("G1")), QStringLiteral("Output"));
 }
@@ -657,8 +652,7 @@ TEST_F(Outstanding, T3AndAt3PerCustomerOfOpenQns)
     ASSERT_TRUE(f);
     EXPECT_EQ(formCtl<QSpinBox>(f, "SpinEdit1")->value(), QDate::currentDate().year());
     EXPECT_EQ(formCtl<QSpinBox>(f, "SpinEdit2")->value(), QDate::currentDate().month());
-    QStringList items;
-    for (int i = 0; i < formCtl<QComboBox>(f, "ComboBox2")->count(); ++i) items << formCtl<QComboBox>(f, "ComboBox2")->itemText(i);
+    const QStringList items = itemsOf(formCtl<QComboBox>(f, "ComboBox2"));
     EXPECT_TRUE(items.contains(QStringLiteral("BARX")));
     // the procedure for this month and the one before (nothing due: no row)
     const QDateTime tm(kDay, QTime(8, 0));
@@ -679,10 +673,7 @@ TEST_F(Outstanding, T3AndAt3PerCustomerOfOpenQns)
     EXPECT_EQ(SqlValue("select count(distinct tm) from tbl_t3at3_qtyamount_1 where cust = 'BARX'").toInt(), 2);
     const QString text = pdftext::raw(Report::redirectedFiles().value(1));
     EXPECT_TRUE(text.contains(QStringLiteral("O/S aT3 Qty"))) << text.toStdString();
-    QString total;
-    for (const QString& l : text.split(QLatin1Char('\n')))
-        if (l.trimmed().startsWith(QStringLiteral("Total")))
-            total = l.simplified();
+    const QString total = totalLine(text);
     EXPECT_EQ(total, QStringLiteral("Total 70 35.00 120 85.00"));
     // the month before: no row, no preview, no message
     MessageService::clear();
@@ -721,11 +712,7 @@ TEST_F(Outstanding, SamplesWithoutANoticeOncePerShowing)
     EXPECT_EQ(ours(), (QStringList{"38B 1 2031-03-09 ST-SW1", "34B 5 2031-03-12 ST-SW1"}));
     f->Query1->First();
     const QVariant firstRun = f->Query1->FieldByName(QStringLiteral("tm"))->Value();
-    QTemporaryDir dir;
-    MessageService::pushText(dir.filePath(QStringLiteral("samples.xlsx")));
-    press(f, "BitBtn1");
-    XlsxReadBack book;
-    ASSERT_TRUE(book.load(dir.filePath(QStringLiteral("samples.xlsx"))));
+    const XlsxReadBack book = exported(f, "BitBtn1", QStringLiteral("samples.xlsx"));
     EXPECT_EQ(book.text(QStringLiteral("A1")), QStringLiteral("Assembly Line"));
     // closed and opened again: a new run
     press(f, "BitBtn2");
