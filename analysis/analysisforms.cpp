@@ -6,6 +6,7 @@
 #include "analysis/output/outputforms.h"
 #include "analysis/packing/packingforms.h"
 #include "analysis/timeeff/timeeffforms.h"
+#include "analysis/transit/transitlistforms.h"
 #include "analysis/workforce_balance/wkfforms.h"
 
 // Each family of the area registers its forms, openers and write descriptions
@@ -19,4 +20,5 @@ void registerAnalysisForms()
     registerAnalysisChartForms();
     registerTimeEffForms();
     registerOutputForms();
+    registerTransitListForms();
 }

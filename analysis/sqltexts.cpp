@@ -5,6 +5,7 @@
 #include "analysis/output/output_sql.h"
 #include "analysis/packing/packing_sql.h"
 #include "analysis/timeeff/timeeff_sql.h"
+#include "analysis/transit/transitlists_sql.h"
 #include "analysis/workforce_balance/fwf_sql.h"
 #include "analysis/workforce_balance/lbday_sql.h"
 #include "analysis/workforce_balance/wkf_sql.h"
@@ -20,5 +21,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"anachart", anachart_sql::texts},
         {"timeeff", timeeff_sql::texts},
         {"output", output_sql::texts},
+        {"transitlists", transitlists_sql::texts},
     };
 }

@@ -291,3 +291,34 @@ TForm* OpenOnHoldAnalysis()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmonhold"), options(FormOwner::None, ShowAs::Show));
 }
+
+TForm* OpenTransitBalancing()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmtransitbalancing"), options(FormOwner::None, ShowAs::Maximized));
+}
+
+TForm* OpenTransitPerformance()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmcusttrans"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
+        // the view's click sets the period caption and the boxes, both ticked
+        Member<RadioGroup>(f, QStringLiteral("opt1")).setItemIndex(0);
+        QMetaObject::invokeMethod(&f, "opt1Click", Qt::DirectConnection);
+        setDate(f, "DateEdit1", QDate(2012, 1, 1));
+        setDate(f, "DateEdit2", QDate::currentDate());
+    });
+}
+
+TForm* OpenCompletedProjects()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmcompletedprojectlist"), options(FormOwner::None, ShowAs::Maximized));
+}
+
+TForm* OpenT3aT3Outstanding()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmt3at3_qtyamt"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenOutstandingSamples()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmoutstandingsample"), options(FormOwner::None, ShowAs::Show));
+}

@@ -52,6 +52,11 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmdailyoutput", "Daily Output by Line"},
     {"Tfrmonhold", "On-hold Time Analysis Report"},
     {"Tfrmanalysis_wm", "Weekly and Monthly Reports"},
+    {"Tfrmtransitbalancing", "Transit Flow Balancing Report"},
+    {"Tfrmcusttrans", "Tracking of Transit Flow Performance"},
+    {"Tfrmcompletedprojectlist", "Check list for Completed Projects"},
+    {"Tfrmt3at3_qtyamt", "Report of  Outstanding T3/aT3  Quantity and Amount"},
+    {"Tfrmoutstandingsample", "Outstanding Sample Qty without Kesto"},
 };
 
 // The analysis reports hub, shown.
@@ -154,3 +159,13 @@ TForm* OpenDailyOutput();
 TForm* OpenWeeklyMonthlyReports();
 // The on-hold time analysis report (the analysis reports hub), shown.
 TForm* OpenOnHoldAnalysis();
+// Transit Flow Balancing Report, maximised (the analysis reports hub).
+TForm* OpenTransitBalancing();
+// Tracking of Transit Flow Performance: "Pass Performance", the period from
+// 1 January 2012 to today, both report boxes ticked; shown (the hub).
+TForm* OpenTransitPerformance();
+// The completed-projects check list, maximised (the maintenance module).
+TForm* OpenCompletedProjects();
+// Outstanding T3/aT3 and the outstanding samples, shown (the hub).
+TForm* OpenT3aT3Outstanding();
+TForm* OpenOutstandingSamples();

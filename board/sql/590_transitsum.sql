@@ -2,7 +2,8 @@
 -- work tables of the transit summary's reports and exports, the GAI export's
 -- target refresh and the SC TP export.
 
--- T2 and T3 by customer under a run stamp.
+-- T2 and T3 by customer under a run stamp; the outstanding T3 and aT3
+-- quantities and standard hours by customer (one row per tm and cust).
 create table tbl_t3at3_qtyamount_1 (
   tm     timestamp not null,
   cust   varchar(10),
@@ -10,7 +11,11 @@ create table tbl_t3at3_qtyamount_1 (
   t3     integer,
   exfty  integer,
   qty1   integer,
-  qty    integer
+  qty    integer,
+  t3qty  integer,
+  t3amt  double precision,
+  at3qty integer,
+  at3amt double precision
 );
 create index ix_t3at3_1_tm on tbl_t3at3_qtyamount_1 (tm);
 

@@ -68,7 +68,7 @@ inline constexpr SqlText texts[] = {
     {"summaryRows", "select * from tbl_kesto_r_tmp where tm=:x1 and seq=:x2 and j_no=:x3 and j2_job=:x4 order by acol,did"},
     {"summaryRwos", "select * from tbl_kesto_r_tmp1 where tm=:x1 and seq=:x2 and j_no=:x3 and j2_job=:x4"},
     // the destination countries (the maker's database)
-    {"destinations", "select * from quorindb..tbl_kesto_dest", SqlText::Db::Maker, {}, "tbl_kesto_dest"},
+    {"destinations", "select * from quorindb..tbl_kesto_dest", SqlText::Db::Maker},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace kesto_sql

@@ -7,7 +7,7 @@ class TForm;
 enum class NoticeEntry { General, Daduz, Rera };
 TForm* OpenDeliveryNotices(NoticeEntry entry);
 
-// The destination countries (Tfrmkesto_dest, not built yet), owned by the
+// The destination countries (Tfrmkesto_dest), owned by the
 // application, maximised: its list reloaded, the grid and its AddNew, Delete
 // and Save editable when canEdit. Set up by member names until it is built.
 TForm* OpenDestinationCountryList(bool canEdit);

@@ -39,4 +39,25 @@ inline void typeCell(DataGrid* g, int row, const QString& field, const QString& 
     UiTestUtil::flushEvents();
 }
 
+// A cell typed into: reached by a click unless it is the current one (a click
+// there would start its own edit later), F2 unless the click opened the
+// editor, the text over the old one, Enter.
+inline void setCell(DataGrid* g, int row, const QString& field, const QString& text)
+{
+    const QModelIndex i = g->model()->index(row, g->column(field).index());
+    if (g->currentIndex() != i)
+        QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(i).center());
+    g->setFocus();
+    g->setCurrentIndex(i);
+    UiTestUtil::flushEvents();
+    if (!g->viewport()->findChild<QWidget*>(QStringLiteral("InplaceEditor")))
+        QTest::keyClick(g, Qt::Key_F2);
+    auto* ed = qobject_cast<QLineEdit*>(g->viewport()->findChild<QWidget*>(QStringLiteral("InplaceEditor")));
+    ASSERT_NE(ed, nullptr) << field.toStdString();
+    ed->selectAll();
+    QTest::keyClicks(ed, text);
+    QTest::keyClick(ed, Qt::Key_Return);
+    UiTestUtil::flushEvents();
+}
+
 }

@@ -182,10 +182,12 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
         {"ModuleforPMC1", "PMC Reports Module - not built yet"},
         {"ModuleforLineLeader1", "Module for Line leader - not built yet"},
         {"Lineleader1", "Module for Line leader - not built yet"},
-        {"ReportforDanvira1", "Talvex data for Danvira - not built yet"},
     };
     for (const auto& n : notBuilt)
         EXPECT_EQ(happened.value(QString::fromLatin1(n.item)), QString::fromLatin1(n.says)) << n.item;
+    // The hidden "Report for Danvira" and "Destination Country" open their forms.
+    EXPECT_EQ(happened.value(QStringLiteral("ReportforDanvira1")), QStringLiteral("opens TfrmDanviraData"));
+    EXPECT_EQ(happened.value(QStringLiteral("N28")), QStringLiteral("opens Tfrmkesto_dest"));
     // Every item of the table was walked.
     for (const QString& name : w->actionNames()) {
         if (!Tfrmmain::formClassOf(name).isEmpty() && !kCommands.contains(name)) {

@@ -48,13 +48,16 @@ create table tbl_tmp_transit (
 );
 create index ix_tmp_transit_tm on tbl_tmp_transit (tm);
 
--- One row per WO of a project run; fccs holds the WO's QN count.
+-- One row per WO of a project run (or per RWO colour of a customer's run);
+-- fccs holds the QN count.
 create table tbl_tmp_transit_1 (
   tm         timestamp not null,
   tplant     varchar(10),
   j_no       varchar(22),
   j2_job     varchar(10),
   cstyle     varchar(35),
+  rwo        varchar(10),
+  acol       varchar(4),
   pqty       integer,
   fccs       varchar(8),
   plan_date  date,
