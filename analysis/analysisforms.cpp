@@ -1,6 +1,7 @@
 #include "analysis/analysisforms.h"
 
 #include "analysis/charts/chartforms.h"
+#include "analysis/dailyreport/dailyreportforms.h"
 #include "analysis/dashboard/dashboardopen.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/packing/packingforms.h"
@@ -17,4 +18,5 @@ void registerAnalysisForms()
     registerPackingForms();
     registerAnalysisChartForms();
     registerTimeEffForms();
+    registerDailyReportForms();
 }

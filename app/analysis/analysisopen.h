@@ -46,6 +46,7 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmpechart", "Productivity Efficiency Analysis Report"},
     {"Tfrmftyanalysis", "Factory Performance Analysis Report"},
     {"Tfrmplctracking", "PLC - Setup Change Tracking"},
+    {"Tfrmdailyreport1", "Daily Operation Report (Top Management)"},
 };
 
 // The analysis reports hub, shown.
@@ -70,6 +71,14 @@ TForm* OpenWkfDashboard();
 // The dashboard driven hidden (the daily operation report): plant, workshop
 // (empty for all), By Date from `day` to `day`, loaded by its "OK".
 TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& day);
+// One dashboard of the loaded day: on-standard (its hidden BitBtn2) or
+// operation performance (BitBtn3).
+enum class WkfDayDashboard { OnStandard, OptPerf };
+void PrintWkfDashboard(TForm& dashboard, WkfDayDashboard which);
+// The daily operation report (top management): a plain window that stays on
+// top (no owner when new), factory, workshop and line emptied, the as-at date
+// today - 2 days; shown.
+TForm* OpenDailyOperationReport();
 // The GAI below-index events of a scheme ("850" or "915"), open or completed:
 // the scheme label and the caption ("850 GAI below index - Event Incomplete"
 // …) set, shown; the open list loads at each showing.
