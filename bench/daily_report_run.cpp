@@ -41,6 +41,9 @@ constexpr int kQns = 20;
 const QDate kDay(2030, 3, 4);
 const QStringList kLineBoxes{"lo05", "lo01", "lo02", "lo03", "lo04"};
 
+// Every fifth QN is a "RAZI" project: its flow 2 takes the AQL route.
+QString project(int s) { return QStringLiteral("%1P%2").arg(s % 5 ? QStringLiteral("CUS1") : QStringLiteral("RAZI")).arg(s); }
+
 void prepare()
 {
     registerAppForms();
@@ -52,19 +55,19 @@ void prepare()
     registerAnalysisForms();
     CurrentSession().userId = QStringLiteral("ADMIN");
     MessageService::setDefaultAnswer(mrYes);
-    BenchRun("insert into tblline (pline, tplant, tshop, lactive) values ('ZBL1', 'ZB', 'ZB1', 1)");
+    BenchRun("insert into tblline (pline, tplant, tshop, lactive) values ('ZBL1', 'SL', 'ZB1', 1)");
     for (int s = 1; s <= kQns; ++s) {
         const char* const stages[] = {"CGKm", "EHLM", "BFJp", "DGKM"};
         BenchRun(QStringLiteral("insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, tshop, j_no, j2_job, rwo, "
                                 "cwo, fccs, scqty, yzh, flag3, cfksrq, cfwcrq, flag4) values ('ZBL1', %1, 'SO1', 1, '01', "
-                                "'ZB', 'ZB1', '%2', 'W1', 'RB%1', 'C1', '1/1', 600, 0, 'X', '2030-03-01', '2030-03-09', '%3')")
+                                "'SL', 'ZB1', '%2', 'W1', 'RB%1', 'C1', '1/1', 600, 0, 'X', '2030-03-01', '2030-03-09', '%3')")
                      .arg(s)
-                     .arg(s % 5 ? QStringLiteral("CUS1P1") : QStringLiteral("RAZIP1"))
+                     .arg(project(s))
                      .arg(QString::fromLatin1(stages[s % 4])));
         for (int d = 1; d <= 4; ++d)
             BenchRun(QStringLiteral("insert into tbl_rwo_size (j_no, sopno, ordline, j2_job, rwo, acol, did, cup, siz, qty) "
                                     "values ('%1', 'SO1', 1, 'W1', 'RB%2', '01', %3, '', 'S%3', 150)")
-                         .arg(s % 5 ? QStringLiteral("CUS1P1") : QStringLiteral("RAZIP1"))
+                         .arg(project(s))
                          .arg(s)
                          .arg(d));
         BenchRun(QStringLiteral("execute procedure sp_tbllwo('ZBL1', %1)").arg(s));
@@ -87,7 +90,7 @@ void BM_DailyReportLineRun(benchmark::State& state)
     for (const QString& b : kLineBoxes) f->box(b)->setChecked(true);
     {
         const QSignalBlocker b1(f->findChild<QComboBox*>("ComboBox1")), b2(f->findChild<QComboBox*>("ComboBox2"));
-        f->findChild<QComboBox*>("ComboBox1")->setEditText("ZB");
+        f->findChild<QComboBox*>("ComboBox1")->setEditText("SL");
         f->findChild<QComboBox*>("ComboBox2")->setEditText("ZB1");
         f->findChild<QComboBox*>("Edit1")->setEditText("ZBL1");
         f->findChild<DateEdit*>("DateEdit1")->setDate2(kDay);
@@ -99,7 +102,7 @@ void BM_DailyReportLineRun(benchmark::State& state)
         clearPdfs();
     };
     auto bare = [&] {
-        if (TForm* gai = LoadGoalAchievementForReport("ZB", "ZB1", QStringLiteral("ZBL1"), kDay))
+        if (TForm* gai = LoadGoalAchievementForReport("SL", "ZB1", QStringLiteral("ZBL1"), kDay))
             PrintGoalAchievement(*gai, GaiPrint::DailyReport);
         for (int s = 1; s <= kQns; ++s) PrintQnLedgerSheet("ZBL1", s);
         Tfrmlwo* lwo = QnSummaryForPrints();

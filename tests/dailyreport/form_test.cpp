@@ -95,11 +95,11 @@ TEST_F(DailyTest, FactoryLookUpsAndPresets)
         auto* line = formCtl<QComboBox>(f, "Edit1");
         // SL typed and one of its workshops chosen: the line list follows it
         plant->setFocus();
-        QTest::keyClicks(plant, "SL");
+        QTest::keyClicks(plant->lineEdit(), "SL");
         EXPECT_EQ(shop->currentText(), "4B");
         shop->setFocus();
         shop->lineEdit()->selectAll();
-        QTest::keyClicks(shop, "ZS1");
+        QTest::keyClicks(shop->lineEdit(), "ZS1");
         EXPECT_EQ(line->currentText(), "ZS01");
         // then the factory of the case, typed ("KBT" at once, as picked)
         plant->setFocus();
@@ -107,13 +107,14 @@ TEST_F(DailyTest, FactoryLookUpsAndPresets)
         if (QString::fromLatin1(c.typed) == "KBT")
             plant->setEditText("KBT");
         else
-            QTest::keyClicks(plant, c.typed);
+            QTest::keyClicks(plant->lineEdit(), c.typed);
         QStringList items;
         for (int i = 0; i < shop->count(); ++i) items << shop->itemText(i);
         const QString p = QString::fromLatin1(c.typed) == "KBT" ? "KB" : QString::fromLatin1(c.typed);
         for (const auto& l : lines)
-            if (QString::fromLatin1(l[0]) > "" && QString::fromLatin1(l[2]) > "")
+            if (QString::fromLatin1(l[0]) > "" && QString::fromLatin1(l[2]) > "") {
                 EXPECT_EQ(items.contains(QString::fromLatin1(l[2])), QString::fromLatin1(l[1]) == p) << l[2];
+            }
         EXPECT_FALSE(items.contains("ZK9"));
         EXPECT_EQ(shop->currentText(), c.workshop);
         EXPECT_EQ(line->currentText(), c.line);
@@ -136,8 +137,8 @@ TEST_F(DailyTest, LineBoxEnteredRefillsItsListOnly)
     // a workshop without lines empties the line box
     auto* shop = formCtl<QComboBox>(f, "ComboBox2");
     shop->setFocus();
-    QTest::keyClick(shop, Qt::Key_Backspace);
-    QTest::keyClicks(shop, "X");
+    shop->lineEdit()->selectAll();
+    QTest::keyClicks(shop->lineEdit(), "X");
     EXPECT_EQ(line->currentText(), "");
 }
 
@@ -154,7 +155,7 @@ TEST(DailyFlowTitles, ByStageCode)
         {nullptr, {" - Planning", " - Planning", " - Planning", " - Planning"}},
         {"CGKp", {" - WIP", " - WIP", " - WIP", " - Planning"}},
         {"aF", {" - Planning", " - WIP", " - Planning", " - Planning"}},
-        {"AEIN", {" - Planning", " - Finished", " - Planning", " - Planning"}},
+        {"AHIN", {" - Planning", " - Finished", " - Planning", " - Planning"}},
         {"dgkM", {" - WIP", " - WIP", " - WIP", " - Finished"}},
     };
     for (const TitleCase& c : cases)

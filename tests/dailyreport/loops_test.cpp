@@ -34,15 +34,16 @@ protected:
     void qn(const char* line, int seq, const char* mark, int closed, const QDate& from, const QDate& to, const char* flag4)
     {
         const QString rwo = QStringLiteral("R%1%2").arg(QString::fromLatin1(line)).arg(seq);
+        const QString project = QStringLiteral("P%1%2").arg(QString::fromLatin1(line)).arg(seq);
         RunSql("insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, tshop, j_no, j2_job, rwo, cwo, fccs, "
-               "scqty, yzh, flag3, cfksrq, cfwcrq, flag4) values (:x1, :x2, 'SO1', 1, '01', 'ZD', 'ZD1', 'CUS1P1', 'W1', "
+               "scqty, yzh, flag3, cfksrq, cfwcrq, flag4) values (:x1, :x2, 'SO1', 1, '01', 'ZD', 'ZD1', :x9, 'W1', "
                ":x3, 'C1', '1/1', 300, :x4, :x5, :x6, :x7, :x8)",
                {QString::fromLatin1(line), seq, rwo, closed, mark ? QVariant(QString::fromLatin1(mark)) : QVariant(),
-                from, to, QString::fromLatin1(flag4)});
+                from, to, QString::fromLatin1(flag4), project});
         for (int i = 0; i < 2; ++i)
             RunSql("insert into tbl_rwo_size (j_no, sopno, ordline, j2_job, rwo, acol, did, cup, siz, qty) "
-                   "values ('CUS1P1', 'SO1', 1, 'W1', :x1, '01', :x2, '', :x3, 150)",
-                   {rwo, i + 1, i ? QStringLiteral("M") : QStringLiteral("S")});
+                   "values (:x4, 'SO1', 1, 'W1', :x1, '01', :x2, '', :x3, 150)",
+                   {rwo, i + 1, i ? QStringLiteral("M") : QStringLiteral("S"), project});
         RunSql("execute procedure sp_tbllwo(:x1, :x2)", {QString::fromLatin1(line), seq});
     }
     Tfrmdailyreport1* form(const QString& line)
@@ -88,8 +89,9 @@ TEST_F(LoopsTest, SummariesThenFlowsWithOneQuestion)
     const QStringList pdfs = Report::redirectedFiles();
     // two summaries, then four sheets per QN
     ASSERT_EQ(pdfs.size(), 10) << pdfs.join('\n').toStdString();
-    EXPECT_EQ(SqlValue("select count(distinct tm) from tbl_trans_qty where pline in ('ZDL1','ZDL2')").toInt(), 1);
-    EXPECT_EQ(SqlValue("select count(distinct pline || seq || typ) from tbl_trans_qty").toInt(), 8);
+    // the flows computed under the one run stamp (each run replaces the
+    // stamp's rows, so each sheet prints right after its own run)
+    EXPECT_EQ(SqlValue("select count(distinct tm) from tbl_trans_dt where pline in ('ZDL1','ZDL2')").toInt(), 1);
     // ZDL1/1 first (CGKp): WIP WIP WIP Planning; ZDL2/1 (EHLM): all Finished
     const QStringList firstQn{titleLine(pdfs[2], "QN Flow 1"), titleLine(pdfs[3], "QN Flow 2"),
                               titleLine(pdfs[4], "QN Flow 3"), titleLine(pdfs[5], "QN Flow 4")};
@@ -108,7 +110,7 @@ TEST_F(LoopsTest, NoBeforeTheFlowsComputesNothing)
     MessageService::pushAnswer(mrNo);
     preview(f);
     EXPECT_EQ(Report::redirectedFiles().size(), 2);
-    EXPECT_EQ(SqlValue("select count(*) from tbl_trans_qty").toInt(), 0);
+    EXPECT_EQ(SqlValue("select count(*) from tbl_trans_dt").toInt(), 0);
 }
 
 } // namespace

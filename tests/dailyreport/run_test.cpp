@@ -127,7 +127,9 @@ TEST_F(DailyTest, CallLogOfAWorkshop)
     EXPECT_EQ(MessageService::count(), 27);
     // no target was shown
     for (const QString& id : kTargets)
-        if (StandIn* s = standInOf(id)) EXPECT_FALSE(s->isVisible()) << id.toStdString();
+        if (StandIn* s = standInOf(id)) {
+            EXPECT_FALSE(s->isVisible()) << id.toStdString();
+        }
 }
 
 // A GAI form the user had open is taken over: hidden, plain, and after the
