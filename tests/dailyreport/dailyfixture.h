@@ -117,17 +117,14 @@ protected:
         criteria.clear();
         MessageService::setDefaultAnswer(mrYes);
     }
-    void TearDown() override
-    {
-        AnalysisFormTest::TearDown();
-        vars_.clear();
-    }
 
     // A stand-in registered under the id of a target form.
     void standIn(const QString& id)
     {
+        // the variables live as long as the program: the registry keeps
+        // an entry of a form no area registers (Tfrmqnsum) between tests
         auto& var = vars_[id];
-        var = std::make_unique<FormVar<StandIn>>();
+        if (!var) var = std::make_unique<FormVar<StandIn>>();
         FormVar<StandIn>* v = var.get();
         FormRegistry::add(
             id,
@@ -182,7 +179,7 @@ protected:
         settle();
     }
 
-    std::map<QString, std::unique_ptr<FormVar<StandIn>>> vars_;
+    static inline std::map<QString, std::unique_ptr<FormVar<StandIn>>> vars_;
 };
 
 } // namespace dailytest

@@ -212,3 +212,46 @@ TEST_F(DailyTest, RunOrderHoldsTheThirtyOneBoxes)
 
 } // namespace
 } // namespace dailytest
+
+namespace dailytest {
+namespace {
+
+// A line report leaves its line in the GAI form; the next run's workshop
+// reports still cover the whole workshop.
+TEST_F(DailyTest, WorkshopReportsAfterALineReportCoverTheWorkshop)
+{
+    standIns(kTargets);
+    Tfrmdailyreport1* f = openForm();
+    criteriaOf(f, "SL", "3A", "T001U", QDate(2030, 3, 4));
+    untickAll(f);
+    tick(f, {"lo05"});
+    preview(f);
+    tick(f, {"lo05", "wo02"});
+    criteria.clear();
+    preview(f);
+    EXPECT_EQ(criteria, (QStringList{"Tfrmachieving.BitBtn8Click SL|3A||2030-03-04",
+                                     "Tfrmachieving.BitBtn2Click SL|3A||2030-03-04"}));
+}
+
+// Criteria with a quote reach the look-ups and the QN list as values.
+TEST_F(DailyTest, QuotedCriteriaAreValues)
+{
+    standIns(kTargets);
+    Tfrmdailyreport1* f = openForm();
+    auto* plant = formCtl<QComboBox>(f, "ComboBox1");
+    plant->setFocus();
+    QTest::keyClicks(plant->lineEdit(), "S'L");
+    auto* shop = formCtl<QComboBox>(f, "ComboBox2");
+    shop->setFocus();
+    QTest::keyClicks(shop->lineEdit(), "3'A");
+    criteriaOf(f, "S'L", "3'A", "T'1", QDate(2030, 3, 4));
+    untickAll(f);
+    tick(f, {"lo01", "wo09"});
+    preview(f);
+    EXPECT_EQ(MessageService::texts(), QStringList{"Continue?"});
+    EXPECT_EQ(calls, QStringList{"Tfrmwprofile.SpeedButton1Click#0"});
+    EXPECT_EQ(standInOf("Tfrmwprofile")->Query1->RecordCount(), 0);
+}
+
+} // namespace
+} // namespace dailytest
