@@ -31,10 +31,11 @@ protected:
         qn("ZDL1", 4, "X", 0, kDay.addDays(-9), kDay.addDays(-1), "CGKm");
         RunSql("update tblshedule set tshop = 'ZD2' where pline = 'ZDL1' and seq = 3");
     }
-    void qn(const char* line, int seq, const char* mark, int closed, const QDate& from, const QDate& to, const char* flag4)
+    void qn(const char* line, int seq, const char* mark, int closed, const QDate& from, const QDate& to, const char* flag4,
+            const QString& job = QString())
     {
         const QString rwo = QStringLiteral("R%1%2").arg(QString::fromLatin1(line)).arg(seq);
-        const QString project = QStringLiteral("P%1%2").arg(QString::fromLatin1(line)).arg(seq);
+        const QString project = job.isEmpty() ? QStringLiteral("P%1%2").arg(QString::fromLatin1(line)).arg(seq) : job;
         RunSql("insert into tblshedule (pline, seq, sopno, ordline, acol, tplant, tshop, j_no, j2_job, rwo, cwo, fccs, "
                "scqty, yzh, flag3, cfksrq, cfwcrq, flag4) values (:x1, :x2, 'SO1', 1, '01', 'ZD', 'ZD1', :x9, 'W1', "
                ":x3, 'C1', '1/1', 300, :x4, :x5, :x6, :x7, :x8)",
@@ -111,6 +112,34 @@ TEST_F(LoopsTest, NoBeforeTheFlowsComputesNothing)
     preview(f);
     EXPECT_EQ(Report::redirectedFiles().size(), 2);
     EXPECT_EQ(SqlValue("select count(*) from tbl_trans_dt").toInt(), 0);
+}
+
+// Flow 2 of a "RAZI" project on plant SL takes the AQL run and its own sheet;
+// the same project on another plant the plain run and sheet.
+TEST_F(LoopsTest, Flow2OfRaziProjectsOnSl)
+{
+    const struct {
+        const char* plant;
+        const char* line;
+        const char* sheet;
+        const char* other;
+    } cases[] = {{"SL", "ZDL3", "Tfrmflow2report1", "TfrmdailyT2"}, {"ZD", "ZDL4", "TfrmdailyT2", "Tfrmflow2report1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.plant);
+        qn(c.line, 1, "X", 0, kDay, kDay, "CGKm", QStringLiteral("RAZIP%1").arg(QString::fromLatin1(c.plant)));
+        RunSql("update tblshedule set tplant = :x1 where pline = :x2", {QString::fromLatin1(c.plant), QString::fromLatin1(c.line)});
+        for (const char* id : {"Tfrmflow2report1", "TfrmdailyT2"}) FormRegistry::forget(QString::fromLatin1(id));
+        Tfrmdailyreport1* f = form(QString());
+        criteriaOf(f, QString::fromLatin1(c.plant), "ZD1", QString::fromLatin1(c.line), kDay);
+        tick(f, {"lo03"});
+        Report::clearRedirectedFiles();
+        preview(f);
+        EXPECT_EQ(Report::redirectedFiles().size(), 4);
+        EXPECT_NE(FormRegistry::current(QString::fromLatin1(c.sheet)), nullptr);
+        EXPECT_EQ(FormRegistry::current(QString::fromLatin1(c.other)), nullptr);
+        UiTestUtil::closeAllForms();
+        settle();
+    }
 }
 
 } // namespace
