@@ -255,3 +255,31 @@ TEST_F(DailyTest, QuotedCriteriaAreValues)
 
 } // namespace
 } // namespace dailytest
+
+namespace dailytest {
+namespace {
+
+// Every report on the real forms of the demo plant (the delivery dashboard,
+// not built here, on its stand-in): each target is reached by its members'
+// names and prints; only the questions are asked.
+TEST_F(DailyTest, RealTargetsPrintEveryReport)
+{
+    standIn("Tfrmqnsum");
+    Tfrmdailyreport1* f = openForm();
+    criteriaOf(f, "SL", "3A", "T001U", QDate::currentDate().addDays(-2));
+    preview(f);
+    QStringList others;
+    for (const QString& t : MessageService::texts())
+        if (t != "Continue?") others << t;
+    EXPECT_EQ(others, QStringList{}) << others.join('\n').toStdString();
+    EXPECT_EQ(MessageService::count() - others.size(), 30);
+    std::cout << Report::redirectedFiles().size() << " PDFs\n";
+    EXPECT_GE(Report::redirectedFiles().size(), 15);
+    for (const char* id : {"Tfrmachieving", "Tfrmcalendar", "Tfrmcurrcal", "Tfrmlineinfo", "Tworksheet1", "Tfrmzktd"})
+        if (TForm* t = FormRegistry::current(QString::fromLatin1(id))) {
+            EXPECT_FALSE(t->isVisible()) << id;
+        }
+}
+
+} // namespace
+} // namespace dailytest
