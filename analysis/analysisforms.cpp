@@ -1,6 +1,7 @@
 #include "analysis/analysisforms.h"
 
 #include "analysis/charts/chartforms.h"
+#include "analysis/dailyreport/dailyreportforms.h"
 #include "analysis/dashboard/dashboardopen.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/output/outputforms.h"
@@ -21,4 +22,5 @@ void registerAnalysisForms()
     registerTimeEffForms();
     registerOutputForms();
     registerTransitListForms();
+    registerDailyReportForms();
 }

@@ -1,6 +1,7 @@
 #include "analysis/sqltexts.h"
 
 #include "analysis/charts/anachart_sql.h"
+#include "analysis/dailyreport/dailyreport_sql.h"
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/output/output_sql.h"
 #include "analysis/packing/packing_sql.h"
@@ -22,5 +23,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"timeeff", timeeff_sql::texts},
         {"output", output_sql::texts},
         {"transitlists", transitlists_sql::texts},
+        {"dailyreport", dailyreport_sql::texts},
     };
 }

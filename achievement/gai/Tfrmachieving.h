@@ -123,7 +123,7 @@ public:
     // Sets the action log's week boxes sdt01 and sdt02 from the as-at date and plant.
     void GetCorrectDate(TForm& actionLog);
     // The flag explanation sheets (13, 6, 11, 4, 3, 15, 5), and flag 5 alone.
-    void temp_flag();
+    Q_INVOKABLE void temp_flag();
     void temp_flag1();
 
     // Lookups of the selectors (they fill lists only).

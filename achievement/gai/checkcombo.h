@@ -16,7 +16,7 @@ public:
     void setItems(const QStringList& items);   // keeps the ticks of items still listed
     QStringList items() const;
     QString text() const;                      // ticked items, ';'-joined, in list order
-    void setText(const QString& text);         // ticks exactly these (missing ones are added)
+    Q_INVOKABLE void setText(const QString& text);   // ticks exactly these (missing ones are added)
     void setChecked(int row, bool on);
     bool isChecked(int row) const;
 

@@ -24,11 +24,7 @@ OpenOptions options(FormOwner owner, ShowAs show)
 // Set-up by the old names of the forms' members.
 void setComboText(TForm& f, const char* name, const QString& text)
 {
-    auto& cb = Member<QComboBox>(f, QString::fromLatin1(name));
-    if (cb.isEditable())
-        cb.setEditText(text);
-    else
-        cb.setCurrentText(text);
+    SetControlText(f, QString::fromLatin1(name), text);
 }
 
 void setDate(TForm& f, const char* name, const QDate& d)
@@ -94,12 +90,26 @@ TForm* OpenWkfDashboard()
 TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& day)
 {
     return AwaitedForms::open(QStringLiteral("Tfrmwkf"), options(FormOwner::None, ShowAs::None), [&](TForm& f) {
+        HideForPrintRun(f);
         setComboText(f, "ComboBox1", plant);
         setComboText(f, "ComboBox2", shop);
         Member<QRadioButton>(f, QStringLiteral("xh1")).click();
         setDate(f, "DateEdit1", day);
         setDate(f, "DateEdit2", day);
         Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
+    });
+}
+
+void PrintWkfDashboard(TForm& dashboard, WkfDayDashboard which)
+{
+    RunHandler(dashboard, which == WkfDayDashboard::OnStandard ? QStringLiteral("BitBtn2Click") : QStringLiteral("BitBtn3Click"));
+}
+
+TForm* OpenDailyOperationReport()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmdailyreport1"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
+        for (const char* box : {"ComboBox1", "ComboBox2", "Edit1"}) setComboText(f, box, QString());
+        setDate(f, "DateEdit1", QDate::currentDate().addDays(-2));
     });
 }
 

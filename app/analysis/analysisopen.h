@@ -57,6 +57,7 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmcompletedprojectlist", "Check list for Completed Projects"},
     {"Tfrmt3at3_qtyamt", "Report of  Outstanding T3/aT3  Quantity and Amount"},
     {"Tfrmoutstandingsample", "Outstanding Sample Qty without Kesto"},
+    {"Tfrmdailyreport1", "Daily Operation Report (Top Management)"},
 };
 
 // The analysis reports hub, shown.
@@ -81,6 +82,14 @@ TForm* OpenWkfDashboard();
 // The dashboard driven hidden (the daily operation report): plant, workshop
 // (empty for all), By Date from `day` to `day`, loaded by its "OK".
 TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& day);
+// One dashboard of the loaded day: on-standard (its hidden BitBtn2) or
+// operation performance (BitBtn3).
+enum class WkfDayDashboard { OnStandard, OptPerf };
+void PrintWkfDashboard(TForm& dashboard, WkfDayDashboard which);
+// The daily operation report (top management): a plain window that stays on
+// top (no owner when new), factory, workshop and line emptied, the as-at date
+// today - 2 days; shown.
+TForm* OpenDailyOperationReport();
 // The GAI below-index events of a scheme ("850" or "915"), open or completed:
 // the scheme label and the caption ("850 GAI below index - Event Incomplete"
 // …) set, shown; the open list loads at each showing.

@@ -7,6 +7,18 @@
 
 #include <QLabel>
 
+namespace {
+const QString kLiveRows = QStringLiteral("select * from line_shjs where pline=:x1 and seq=:x2 AND FLAG='0'");
+
+void openLiveRows(TForm& f, const QString& line, int seq)
+{
+    ClientDataSet& q = Member<ClientDataSet>(f, QStringLiteral("Query1"));
+    q.Close();
+    q.params().Clear();
+    q.OpenWith(kLiveRows, {line, seq});
+}
+} // namespace
+
 TForm* OpenQnLedgerSheet(const QString& mode, const QString& line, int seq, DataSource* header, ShowAs show)
 {
     if (!AwaitedForms::built(QStringLiteral("Tfrmzktd"))) return nullptr;
@@ -26,9 +38,16 @@ TForm* OpenQnLedgerSheet(const QString& mode, const QString& line, int seq, Data
         Member<QLabel>(f, QStringLiteral("lbl850")).setText(mode);
         DataGrid& g = Member<DataGrid>(f, QStringLiteral("DBGridEh1"));
         for (const auto& c : columns) g.column(c.position).setFieldName(QString::fromLatin1(spe ? c.al850 : c.e915));
-        ClientDataSet& q = Member<ClientDataSet>(f, QStringLiteral("Query1"));
-        q.Close();
-        q.OpenWith(QStringLiteral("select * from line_shjs where pline=:x1 and seq=:x2 AND FLAG='0'"), {line, seq});
+        openLiveRows(f, line, seq);
         for (int i = 1; i <= 8; ++i) Member<DBText>(f, QStringLiteral("DBText%1").arg(i)).setDataSource(header);
+    });
+}
+
+TForm* PrintQnLedgerSheet(const QString& line, int seq)
+{
+    if (!AwaitedForms::built(QStringLiteral("Tfrmzktd"))) return nullptr;
+    return OpenForPrintRun(QStringLiteral("Tfrmzktd"), QString(), true, [&](TForm& f) {
+        openLiveRows(f, line, seq);
+        RunHandler(f, QStringLiteral("BitBtn2Click"));
     });
 }

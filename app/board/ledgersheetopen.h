@@ -14,3 +14,8 @@ class DataSource;
 // nullptr when the sheet is not built or not opened.
 TForm* OpenQnLedgerSheet(const QString& mode, const QString& line, int seq, DataSource* header,
                          ShowAs show = ShowAs::Show);
+
+// The daily operation report's ledger sheet of one QN: the sheet hidden (no
+// owner when new), the QN's live ledger rows loaded, then its Preview.
+// nullptr when not built.
+TForm* PrintQnLedgerSheet(const QString& line, int seq);

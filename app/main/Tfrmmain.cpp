@@ -990,6 +990,7 @@ void Tfrmmain::tbn091Click() { areaItem("tbn091"); }
 void Tfrmmain::tbn092Click() { areaItem("tbn092"); }
 
 void Tfrmmain::AnalysisReports1Click() { guarded(this, [] { OpenAnalysisReports(); }); }
+void Tfrmmain::DailyOperationReportsTopManagement1Click() { guarded(this, [] { OpenDailyOperationReport(); }); }
 void Tfrmmain::ModuleforMaintenance1Click() { guarded(this, [] { OpenMaintenanceModule(); }); }
 void Tfrmmain::MouldforSLOA1Click() { guarded(this, [] { OpenMmModule(); }); }
 void Tfrmmain::DataReplicationEnquiry1Click() { guarded(this, [] { OpenDataReplicationEnquiry(); }); }

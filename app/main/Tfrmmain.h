@@ -145,6 +145,7 @@ public slots:
     void tbn092Click();
     // Operation's Reports Modules
     void AnalysisReports1Click();
+    void DailyOperationReportsTopManagement1Click();   // bound to no item
     void ModuleforMaintenance1Click();
     void MouldforSLOA1Click();
     void DataReplicationEnquiry1Click();

@@ -47,15 +47,21 @@ TForm* OpenPlanningBoardForLineLeader()
 TForm* LoadPlanningBoardForDailyReport(const QString& factory, const QString& box)
 {
     static const QStringList boxes{QStringLiteral("chk1"), QStringLiteral("chk2"), QStringLiteral("chk4")};
-    if (!boxes.contains(box)) return nullptr;
+    if (!box.isEmpty() && !boxes.contains(box)) return nullptr;
     Tworksheet1* b = OpenRegistered<Tworksheet1>(QStringLiteral("Tworksheet1"),
                                                  OpenOptions{FormOwner::None, ShowAs::None, {}, false});
     if (!b) return nullptr;
-    b->hide();
+    HideForPrintRun(*b);
     b->findChild<QComboBox*>(QStringLiteral("Edit6"))->setEditText(factory);
+    if (box.isEmpty()) return b;
+    auto set = [b](const QString& name, bool on) {
+        QCheckBox* cb = b->findChild<QCheckBox*>(name);
+        if (cb->isChecked() == on) return;
+        cb->setChecked(on);
+        b->dashboardClick(name);
+    };
+    set(box, true);
     for (const QString& other : boxes)
-        if (other != box) b->findChild<QCheckBox*>(other)->setChecked(false);
-    b->findChild<QCheckBox*>(box)->setChecked(true);
-    b->dashboardClick(box);
+        if (other != box) set(other, false);
     return b;
 }

@@ -19,7 +19,9 @@ TForm* OpenPlanningBoard(BoardEntry entry);
 TForm* OpenPlanningBoardForLineLeader();
 
 // A board report of the daily report: the board as a hidden plain window (no
-// owner) with `factory` as its "Fty", loaded by ticking the dashboard box
-// `box` ("chk1", "chk2" or "chk4"; the other two unticked). nullptr for any
-// other box.
+// owner) with `factory` as its "Fty"; with a dashboard box `box` ("chk1",
+// "chk2" or "chk4") that box ticked, then the other two unticked. A box that
+// changes state runs its click handler (ticked, the board reloads with that
+// filter); one already in that state changes nothing. An empty `box` only
+// prepares the board. nullptr for any other box.
 TForm* LoadPlanningBoardForDailyReport(const QString& factory, const QString& box);

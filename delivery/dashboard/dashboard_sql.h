@@ -27,6 +27,7 @@ inline constexpr SqlText texts[] = {
     // the notice selection
     {"week", "select * from tbl_kesto_m where wk=:x1 and f_year(exfty)=:x2 %1 order by kesto", SqlText::Db::Scheduling,
      "and tplant='SL'"},
+    {"plantWeek", "select * from tbl_kesto_m where tplant=:x1 and wk=:x2 and f_year(exfty)=:x3 order by wk,cust,exfty,tplant"},
     {"weekSeqs", "select distinct seq from tbl_kesto_m where wk=:x1 and f_year(exfty)=:x2 %1", SqlText::Db::Scheduling,
      "and tplant='SL'"},
     {"fillRun", "execute procedure sp_kesto_wksum_run(:x1,:x2,:x3,null,:x4)"},

@@ -4,4 +4,15 @@
 // shows the chosen notice in the notice form it was handed.
 #include "app/delivery/noticecontext.h"
 
+class QDate;
+class QString;
+class TForm;
+
 void OpenKestoSelection(NoticeContext& notice);
+
+// The daily operation report's weekly Kesto summary: the selection not shown
+// (no owner when new), plant, the calendar year and ISO week of the as-at day,
+// its notice list of that plant and week, then "Kesto Summarized Dashboard".
+// Without a notice form the summary covers the customers outside the named
+// groups. nullptr when not built.
+TForm* PrintWeeklyKestoSummary(const QString& plant, const QDate& day);

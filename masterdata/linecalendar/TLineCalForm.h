@@ -47,9 +47,9 @@ public:
     QString shopText() const;
     QString lineText() const;
     // The prints of the "Preview Option" dialog (the calendars that have them).
-    virtual void pre_byline_dtl() {}
+    Q_INVOKABLE virtual void pre_byline_dtl() {}
     virtual void pre_byline_sum() {}
-    virtual void pre_bywks_dtl() {}
+    Q_INVOKABLE virtual void pre_bywks_dtl() {}
     virtual void pre_bywks_sum() {}
 
 protected:

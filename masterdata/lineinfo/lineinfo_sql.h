@@ -18,6 +18,8 @@ inline constexpr SqlText texts[] = {
     {"insertLineLog", "insert into tblline_log(pline,lactive) values(:x1,:x2)"},
     {"plants", "select * from tblplant"},
     {"workshops", "select * from tblwks"},
+    {"plant", "select * from tblplant where tplant=:x1"},
+    {"workshop", "select * from tblwks where tshop=:x1"},
     {"lineWorkforce", "select * from tbl_line_wf"},
     // Tfrmchangeline
     {"changeLineName", "execute procedure SP_CHANGE_LINENAME(:x1,:x2)"},

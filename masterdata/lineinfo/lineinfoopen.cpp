@@ -1,6 +1,9 @@
 #include "masterdata/lineinfo/lineinfoopen.h"
 
 #include "masterdata/lineinfo/Tfrmlineinfo.h"
+#include "platform/data/clientdataset.h"
+
+#include <QTabWidget>
 
 TForm* OpenLineProfile(const LineFilter& filter)
 {
@@ -20,4 +23,13 @@ ClientDataSet* LineProfileLines()
 DataSource* LineProfileSource()
 {
     return frmlineinfo ? frmlineinfo->DataSource1 : nullptr;
+}
+
+TForm* PrintLineProfileOf(const QString& line)
+{
+    return OpenForPrintRun(QStringLiteral("Tfrmlineinfo"), QStringLiteral("Line Profile"), true, [&](TForm& f) {
+        Member<ClientDataSet>(f, QStringLiteral("tblline")).Locate(QStringLiteral("pline"), line, LocateOptions{false, true});
+        Member<QTabWidget>(f, QStringLiteral("PageControl1")).setCurrentIndex(1);
+        RunHandler(f, QStringLiteral("SpeedButton2Click"));
+    });
 }

@@ -22,6 +22,12 @@ struct LineFilter {
 // empty is typed into the filter boxes and applied ("OK").
 TForm* OpenLineProfile(const LineFilter& filter = {});
 
+// The daily operation report's line profile: the form as a hidden plain
+// window (no owner when new), standing on the first active line whose code
+// begins with `line` (the current row stays when none does), the single-line
+// page, then "Preview". nullptr when not built.
+TForm* PrintLineProfileOf(const QString& line);
+
 // The lines of the open Line Profile (its tblline, whose current row is the
 // current line) and their data source; nullptr when the form is not open.
 ClientDataSet* LineProfileLines();

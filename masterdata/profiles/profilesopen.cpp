@@ -30,3 +30,26 @@ TForm* OpenWorkshopProfile(const QString& workshop)
         openStandingOn(*f.Query1, lineinfo_sql::sql("workshops"), QStringLiteral("tshop"), workshop);
     });
 }
+
+namespace {
+TForm* printOne(const char* id, const QString& caption, const SqlText& sql, const QString& key)
+{
+    return OpenForPrintRun(QString::fromLatin1(id), caption, false, [&](TForm& f) {
+        ClientDataSet& q = Member<ClientDataSet>(f, QStringLiteral("Query1"));
+        q.Close();
+        q.params().Clear();
+        q.OpenWith(sql, {key});
+        RunHandler(f, QStringLiteral("SpeedButton1Click"));
+    });
+}
+} // namespace
+
+TForm* PrintFactoryProfile(const QString& plant)
+{
+    return printOne("Tfrmfprofile", QStringLiteral("Factory Profile"), lineinfo_sql::sql("plant"), plant);
+}
+
+TForm* PrintWorkshopProfile(const QString& workshop)
+{
+    return printOne("Tfrmwprofile", QStringLiteral("Workshop Profile"), lineinfo_sql::sql("workshop"), workshop);
+}

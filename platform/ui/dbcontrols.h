@@ -136,7 +136,7 @@ public:
     void setCharCase(CharCase c);
     CharCase charCase() const { return case_; }
     QString Text() const { return currentText(); }
-    void setText(const QString& t);            // any text (editable) or the matching item
+    Q_INVOKABLE void setText(const QString& t);   // any text (editable) or the matching item
     std::function<void()> OnDropDown;          // refill from SQL before the list opens
     void showPopup() override;
 private:

@@ -4,6 +4,10 @@
 #include "platform/ui/messages.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMetaObject>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -29,6 +33,7 @@ struct RegistryEntry {
     FormRegistry::Opener open;
     FormRegistry::Current current;
     FormAttributes attributes;
+    FormRegistry::Forget forget;
 };
 FormRegistry::Gate& registryGate() {
     static FormRegistry::Gate g;
@@ -514,8 +519,9 @@ void endWait(bool on) {
 
 // ---------------------------------------------------------------- registry
 
-void FormRegistry::add(const QString& id, Opener open, Current current, const FormAttributes& attributes) {
-    registryMap().insert(id, RegistryEntry{std::move(open), std::move(current), attributes});
+void FormRegistry::add(const QString& id, Opener open, Current current, const FormAttributes& attributes,
+                       Forget forget) {
+    registryMap().insert(id, RegistryEntry{std::move(open), std::move(current), attributes, std::move(forget)});
 }
 
 bool FormRegistry::has(const QString& id) { return registryMap().contains(id); }
@@ -610,6 +616,11 @@ TForm* FormRegistry::current(const QString& id) {
     return it->current();
 }
 
+void FormRegistry::forget(const QString& id) {
+    auto it = registryMap().constFind(id);
+    if (it != registryMap().constEnd() && it->forget) it->forget();
+}
+
 namespace formsdetail {
 void wrongFormClass(const QString& id) {
     throw std::logic_error(QStringLiteral("the form registered as %1 is of another class").arg(id).toStdString());
@@ -620,3 +631,51 @@ void missingMember(const QObject* form, const QString& name, const char* type) {
     throw std::logic_error(QStringLiteral("%1 has no %2 named %3").arg(owner, QString::fromLatin1(type), name).toStdString());
 }
 }  // namespace formsdetail
+
+void SetControlText(QObject& form, const QString& name, const QString& text) {
+    QWidget* w = form.findChild<QWidget*>(name);
+    if (!w) formsdetail::missingMember(&form, name, "QWidget");
+    if (w->metaObject()->indexOfMethod("setText(QString)") >= 0) {
+        QMetaObject::invokeMethod(w, "setText", Qt::DirectConnection, Q_ARG(QString, text));
+    } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
+        if (cb->isEditable())
+            cb->setEditText(text);
+        else
+            cb->setCurrentText(text);
+    } else if (auto* le = qobject_cast<QLineEdit*>(w)) {
+        le->setText(text);
+    } else {
+        formsdetail::missingMember(&form, name, "text control");
+    }
+}
+
+void RunHandler(QObject& form, const QString& name) {
+    const QByteArray method = name.toLatin1();
+    if (form.metaObject()->indexOfMethod(method + "()") >= 0) {
+        QMetaObject::invokeMethod(&form, method.constData(), Qt::DirectConnection);
+        return;
+    }
+    if (name.endsWith(QLatin1String("Click")))
+        if (auto* b = form.findChild<QAbstractButton*>(name.chopped(5))) {
+            b->click();
+            return;
+        }
+    formsdetail::missingMember(&form, name, "handler");
+}
+
+void HideForPrintRun(TForm& f) {
+    if (f.formStyle() == FormStyle::MDIChild) f.setFormStyle(FormStyle::Normal);
+    f.hide();
+}
+
+TForm* OpenForPrintRun(const QString& id, const QString& caption, bool hide,
+                       const std::function<void(TForm&)>& setUp) {
+    if (!FormRegistry::built(id, caption)) return nullptr;
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    return FormRegistry::open(id, o, [&](TForm& f) {
+        if (hide) HideForPrintRun(f);
+        if (setUp) setUp(f);
+    });
+}

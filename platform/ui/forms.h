@@ -277,11 +277,13 @@ class FormRegistry {
 public:
     using Opener = std::function<TForm*(const OpenOptions&, const std::function<void(TForm&)>&)>;
     using Current = std::function<TForm*()>;
+    using Forget = std::function<void()>;
     // Decides whether a form that needs a right may open (shows its own message
     // when not); unset: every form opens.
     using Gate = std::function<bool(const QString& right)>;
 
-    static void add(const QString& id, Opener open, Current current, const FormAttributes& attributes = {});
+    static void add(const QString& id, Opener open, Current current, const FormAttributes& attributes = {},
+                    Forget forget = {});
     static bool has(const QString& id);
     // False when a form of another family is not registered yet; the user is
     // then told "<caption> - not built yet".
@@ -298,6 +300,9 @@ public:
     static TForm* open(const QString& id, const OpenOptions& o, const std::function<void(TForm&)>& setUp = {});
     // The open instance (its variable), or nullptr.
     static TForm* current(const QString& id);
+    // Empties the form's variable without closing or freeing the form: the
+    // next opening creates a new instance, the old one lives on.
+    static void forget(const QString& id);
 };
 
 // One registration line: the class name, its form variable, its attributes.
@@ -311,7 +316,7 @@ void RegisterForm(const QString& id, FormVar<T>& var, const FormAttributes& attr
                 return nullptr;
             return OpenForm<T>(var, o, [&s](T& f) { if (s) s(f); });
         },
-        [&var]() -> TForm* { return var.get(); }, attributes);
+        [&var]() -> TForm* { return var.get(); }, attributes, [&var] { var.clear(); });
 }
 
 namespace formsdetail {
@@ -346,6 +351,26 @@ W* FindControl(QWidget* form, const QString& name) {
 namespace formsdetail {
 [[noreturn]] void missingMember(const QObject* form, const QString& name, const char* type);
 }
+
+// Sets the text of a form's control by its old name, for an opener that sets
+// up another form by name: the control's own setText (invokable), else a
+// combo box's edit text (or its matching item), else a line edit's text.
+void SetControlText(QObject& form, const QString& name, const QString& text);
+
+// Runs a form's handler by its old name: the invokable method of that name,
+// else for "<Button>Click" a click of the button (hidden ones too). A form
+// without either is a fault of the program and throws.
+void RunHandler(QObject& form, const QString& name);
+
+// Print runs (the daily operation report): a form they drive is never shown;
+// an MDI child becomes a plain window and every such form is hidden, also one
+// the user had open.
+void HideForPrintRun(TForm& f);
+// Opens the form `id` for a print run: with no owner when its variable is
+// empty, not shown, hidden first when `hide`, then set up. Until the form
+// registers, "<caption> - not built yet" and nullptr.
+TForm* OpenForPrintRun(const QString& id, const QString& caption, bool hide,
+                       const std::function<void(TForm&)>& setUp = {});
 
 // A member of a form by its old component name, for an opener that sets up
 // another form by name. A missing member, or one of another kind, is a fault

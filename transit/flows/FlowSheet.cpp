@@ -505,7 +505,7 @@ QString FlowPackName(const QString& line, int seq)
 }
 
 void PrintFlowSheet(const QString& id, const QString& caption, const QString& line, int seq, const QDateTime& tm,
-                    int flow, int firstDate)
+                    int flow, int firstDate, Flow4Reading flow4)
 {
     if (!FormRegistry::built(id, caption))
         return;
@@ -521,7 +521,7 @@ void PrintFlowSheet(const QString& id, const QString& caption, const QString& li
         ClientDataSet& rows = Member<ClientDataSet>(h, QStringLiteral("Query7"));
         rows.Close();
         rows.OpenWith(flows_sql::sql("runRows"), {line, seq, tm, QString::number(flow)});
-        Member<ReportLabel>(h, QStringLiteral("title001")).Caption = FlowStateWord(flag4, flow);
+        Member<ReportLabel>(h, QStringLiteral("title001")).Caption = FlowStateWord(flag4, flow, flow4);
     });
     if (holder)
         Member<Report>(*holder, QStringLiteral("ppReport2")).Print();

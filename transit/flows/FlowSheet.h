@@ -6,6 +6,7 @@
 // totals, state marks, stage periods and notes - is read once per print,
 // under one stamp, before the layout runs; the band handlers only place it.
 #include "platform/ui/forms.h"
+#include "transit/lwo/flowstate.h"
 
 #include <QDateTime>
 #include <QString>
@@ -142,7 +143,7 @@ extern FormVar<Tfrmflow2report1> frmflow2report1;
 // variable is empty, loads its Query7 with the run (line, seq, tm) of flow
 // `flow`, sets the state word and prints. firstDate: see Sheet::firstDate.
 void PrintFlowSheet(const QString& id, const QString& caption, const QString& line, int seq, const QDateTime& tm,
-                    int flow, int firstDate = 1);
+                    int flow, int firstDate = 1, Flow4Reading flow4 = Flow4Reading::Letters);
 
 // The QN's inner-pack stage name by its packing route (`iga_p` of its first
 // size line that has one): "iPack", "gPack" or "aPack".

@@ -9,13 +9,17 @@ QChar letterOf(const QString& flag4, int flow)
 
 } // namespace
 
-QString FlowStateWord(const QString& flag4, int flow)
+QString FlowStateWord(const QString& flag4, int flow, Flow4Reading flow4)
 {
     // The first letter of WIP and of Finished per flow.
     static const char wip[] = {'B', 'F', 'J', 'M'};
     static const char finished[] = {'E', 'H', 'L', 'P'};
     if (flow < 1 || flow > 4)
         return QString();
+    if (flow == 4 && flow4 == Flow4Reading::CaseSensitive) {
+        const QChar s = letterOf(flag4, 4);
+        return s == u'm' ? QStringLiteral(" - WIP") : s == u'M' ? QStringLiteral(" - Finished") : QStringLiteral(" - Planning");
+    }
     const QChar c = letterOf(flag4, flow).toUpper();
     if (c.isNull() || c.unicode() < ushort(wip[flow - 1]))
         return QStringLiteral(" - Planning");

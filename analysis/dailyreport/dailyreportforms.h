@@ -1,0 +1,3 @@
+#pragma once
+// The daily operation report's registration.
+void registerDailyReportForms();
