@@ -1,7 +1,8 @@
 // The workforce balance generator and the dashboard's load on the demo database:
-//  - sp_gen_wkforce for plant SL over 30 days, its rows deleted before each
-//    round, against a bare execute block inserting the same ledger rows'
-//    figures into a scratch copy of tbl_qnwf from one select (target <= 3);
+//  - sp_gen_wkforce for plant SL over 30 days, its rows deleted (and their
+//    garbage collected) before each round, against a bare execute block
+//    inserting the same ledger rows' figures into a scratch copy of tbl_qnwf
+//    from one select, its rows cleared alike (target <= 3);
 //  - a re-run right after a run against a first run (target <= 0.5);
 //  - the dashboard's load of those days with its footers against a bare
 //    walk of the rows plus the six footer statements (target <= 2).
@@ -30,12 +31,21 @@ void generate()
     BenchRun(QStringLiteral("execute procedure sp_gen_wkforce('SL', '', %1, %2)").arg(d(kFrom), d(kTo)));
 }
 
+// A set-up's delete leaves its rows as garbage; a full read collects it before
+// the timed run, on both sides alike.
+void sweep(const QString& table) { BenchCount(QStringLiteral("select count(*) from %1").arg(table)); }
+
 void clearRows()
 {
     BenchRun(QStringLiteral("delete from tbl_qnwf where tplant = 'SL' and dt1 between %1 and %2").arg(d(kFrom), d(kTo)));
+    sweep(QStringLiteral("tbl_qnwf"));
 }
 
-void clearScratch() { BenchRun(QStringLiteral("delete from tbl_qnwf_scratch")); }
+void clearScratch()
+{
+    BenchRun(QStringLiteral("delete from tbl_qnwf_scratch"));
+    sweep(QStringLiteral("tbl_qnwf_scratch"));
+}
 
 void bareInsert()
 {

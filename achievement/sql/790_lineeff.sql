@@ -132,16 +132,75 @@ cross join (select 'C' typ1 from rdb$database union all select 'T' from rdb$data
 
 set term ^ ;
 
+-- The units and periods of a chart run's live ledger rows with the sums of
+-- their figures, by unit: un the unit's number by code, lp the group's first
+-- day. Inputs as sp_gen_effchart_run passes them (trimmed, '' for all).
+create or alter procedure sp_gen_effchart_groups (
+  fty varchar(10), ws varchar(10), d_to date, kind integer, cust varchar(22),
+  cstyle varchar(35), d_from date, flag6 varchar(5), spe smallint, jno smallint)
+returns (u varchar(20), un integer, lbl varchar(10), lp date, e1n double precision, e2n double precision,
+         cw double precision, an double precision, ad double precision, qn double precision,
+         qd double precision, qt double precision)
+as
+  declare variable prev_u varchar(20);
+begin
+  un = 0;
+  for select u, lbl, min(dt1),
+             sum(iif(c > 0, e1 * c, 0)), sum(iif(c > 0, e2 * c, 0)), sum(iif(c > 0, c, 0)),
+             sum(iif(o > 0, a, 0)), sum(iif(o > 0, o * r, 0)),
+             sum(iif(c + o > 0, q, 0)), sum(iif(c + o > 0, (c + o) * r, 0)), sum(q)
+      from (select case when :ws <> '' then l.pline when :fty <> '' then l.tshop else l.tplant end u,
+                   case :kind
+                     when 2 then cast(extract(year from l.dt1) as varchar(4)) || '-' ||
+                                 coalesce((select first 1 cast(w.wkno as varchar(3)) from week52 w
+                                           where w.line = l.pline and w.date1 = l.dt1), '')
+                     when 3 then substring(cast(l.dt1 as varchar(10)) from 1 for 7)
+                     else cast(l.dt1 as varchar(10))
+                   end lbl,
+                   l.dt1,
+                   coalesce(l.eff1, 0) e1,
+                   coalesce(iif(:spe = 1, l.eff2_sp, l.eff2), 0) e2,
+                   coalesce(iif(:spe = 1, l.csect_sp, l.csect), 0) c,
+                   coalesce(iif(:spe = 1, l.ceot_sp, l.ceot), 0) o,
+                   coalesce(iif(:spe = 1, l.alxjs, l.xjs), 0) r,
+                   coalesce(iif(:spe = 1, l.diff_sp, l.diff), 0) q,
+                   coalesce(iif(:spe = 1, l.aqty1_sp, l.aqty1), 0) a
+            from line_shjs l
+            where l.flag = '0' and l.dt1 >= :d_from and l.dt1 <= :d_to
+              and (:fty = '' or l.tplant = :fty)
+              and (:ws = '' or l.tshop = :ws)
+              and (:cust = '' or (:jno = 0 and substr(l.j_no, 1, 4) = :cust)
+                   or (:jno = 1 and l.j_no starting with :cust))
+              and (:cstyle = '' or l.cstyle starting with :cstyle)
+              and (:flag6 = '' or substr(l.flag6, 1, 1) = :flag6)) x
+      where u is not null
+      group by u, lbl
+      order by u, lbl
+      into :u, :lbl, :lp, :e1n, :e2n, :cw, :an, :ad, :qn, :qd, :qt
+  do
+  begin
+    if (u is distinct from prev_u) then
+    begin
+      un = un + 1;
+      prev_u = u;
+    end
+    suspend;
+  end
+end^
+
 -- The chart tables of a run. spe 1 reads the 850 columns; jno 1 matches cust
--- as a project prefix and puts the output in the Cnn columns.
+-- as a project prefix and puts the output in the Cnn columns. Units are
+-- numbered by code, periods by their first day: labels of days and months
+-- sort as their days do, weeks go by the first day of their rows.
 create or alter procedure sp_gen_effchart_run (
   tm timestamp, fty varchar(10), ws varchar(10), d_to date, kind integer, cust varchar(22),
   cstyle varchar(35), d_from date, flag6 varchar(5), spe smallint, jno smallint)
 as
   declare variable u varchar(20);
   declare variable lbl varchar(10);
+  declare variable prev_lbl varchar(10);
   declare variable un integer;
-  declare variable pn integer;
+  declare variable pn integer = 0;
   declare variable e1n double precision;
   declare variable e2n double precision;
   declare variable cw double precision;
@@ -151,6 +210,15 @@ as
   declare variable qd double precision;
   declare variable qt double precision;
   declare variable first_lbl varchar(10);
+  declare by_label cursor for (
+    select u, lbl, un, e1n, e2n, cw, an, ad, qn, qd, qt
+      from sp_gen_effchart_groups(:fty, :ws, :d_to, :kind, :cust, :cstyle, :d_from, :flag6, :spe, :jno)
+     order by lbl, u);
+  declare by_first_day cursor for (
+    select u, lbl, un, e1n, e2n, cw, an, ad, qn, qd, qt
+      from (select g.*, min(g.lp) over (partition by g.lbl) lpl
+              from sp_gen_effchart_groups(:fty, :ws, :d_to, :kind, :cust, :cstyle, :d_from, :flag6, :spe, :jno) g) h
+     order by lpl, lbl, u);
 begin
   delete from line_shjs_eff0 where tm = :tm;
   delete from line_shjs_eff0 where tm < dateadd(-7 day to current_timestamp);
@@ -163,45 +231,17 @@ begin
   cust = coalesce(trim(cust), '');
   cstyle = coalesce(trim(cstyle), '');
   flag6 = coalesce(trim(flag6), '');
-  for select u, lbl, un, pn, e1n, e2n, cw, an, ad, qn, qd, qt
-      from (select u, lbl, e1n, e2n, cw, an, ad, qn, qd, qt,
-                   dense_rank() over (order by u) un,
-                   dense_rank() over (order by lp, lbl) pn
-            from (select u, lbl, min(min(dt1)) over (partition by lbl) lp,
-                         sum(iif(c > 0, e1 * c, 0)) e1n, sum(iif(c > 0, e2 * c, 0)) e2n, sum(iif(c > 0, c, 0)) cw,
-                         sum(iif(o > 0, a, 0)) an, sum(iif(o > 0, o * r, 0)) ad,
-                         sum(iif(c + o > 0, q, 0)) qn, sum(iif(c + o > 0, (c + o) * r, 0)) qd, sum(q) qt
-                  from (select case when :ws <> '' then l.pline when :fty <> '' then l.tshop else l.tplant end u,
-                               case :kind
-                                 when 2 then cast(extract(year from l.dt1) as varchar(4)) || '-' ||
-                                             coalesce((select first 1 cast(w.wkno as varchar(3)) from week52 w
-                                                       where w.line = l.pline and w.date1 = l.dt1), '')
-                                 when 3 then cast(extract(year from l.dt1) as varchar(4)) || '-' ||
-                                             lpad(extract(month from l.dt1), 2, '0')
-                                 else cast(extract(year from l.dt1) as varchar(4)) || '-' ||
-                                      lpad(extract(month from l.dt1), 2, '0') || '-' || lpad(extract(day from l.dt1), 2, '0')
-                               end lbl,
-                               l.dt1,
-                               coalesce(l.eff1, 0) e1,
-                               coalesce(iif(:spe = 1, l.eff2_sp, l.eff2), 0) e2,
-                               coalesce(iif(:spe = 1, l.csect_sp, l.csect), 0) c,
-                               coalesce(iif(:spe = 1, l.ceot_sp, l.ceot), 0) o,
-                               coalesce(iif(:spe = 1, l.alxjs, l.xjs), 0) r,
-                               coalesce(iif(:spe = 1, l.diff_sp, l.diff), 0) q,
-                               coalesce(iif(:spe = 1, l.aqty1_sp, l.aqty1), 0) a
-                        from line_shjs l
-                        where l.flag = '0' and l.dt1 >= :d_from and l.dt1 <= :d_to
-                          and (:fty = '' or l.tplant = :fty)
-                          and (:ws = '' or l.tshop = :ws)
-                          and (:cust = '' or (:jno = 0 and substr(l.j_no, 1, 4) = :cust)
-                               or (:jno = 1 and l.j_no starting with :cust))
-                          and (:cstyle = '' or l.cstyle starting with :cstyle)
-                          and (:flag6 = '' or substr(l.flag6, 1, 1) = :flag6)) x
-                  where u is not null
-                  group by u, lbl) g) h
-      into :u, :lbl, :un, :pn, :e1n, :e2n, :cw, :an, :ad, :qn, :qd, :qt
-  do
+  if (kind = 2) then open by_first_day; else open by_label;
+  while (true) do
   begin
+    if (kind = 2) then fetch by_first_day into :u, :lbl, :un, :e1n, :e2n, :cw, :an, :ad, :qn, :qd, :qt;
+    else fetch by_label into :u, :lbl, :un, :e1n, :e2n, :cw, :an, :ad, :qn, :qd, :qt;
+    if (row_count = 0) then leave;
+    if (lbl is distinct from prev_lbl) then
+    begin
+      pn = pn + 1;
+      prev_lbl = lbl;
+    end
     if (un <= 99) then
       insert into line_shjs_eff0 (tm, seq, tshop, dt1, eff1, eff2, dbxl, eff, qty)
       values (:tm, (:pn - 1) * 100 + :un, :u, :lbl,
@@ -209,6 +249,7 @@ begin
               iif(:ad > 0, :an * 100 / :ad, 0), iif(:qd > 0, :qn * 100 / :qd, 0), :qt);
     if (pn = 1 and first_lbl is null) then first_lbl = lbl;
   end
+  if (kind = 2) then close by_first_day; else close by_label;
   if (first_lbl is null) then exit;
   insert into line_shjs_eff0 (tm, seq, tshop, dt1, eff1, eff2, dbxl, eff)
   values (:tm, 10000, 'Target', :first_lbl, 85, 85, 85, 85);
@@ -266,8 +307,14 @@ begin
            max(iif(seq / 100 = 10, eff, null)),
            max(iif(seq / 100 = 11, eff, null)),
            max(iif(seq / 100 = 12, eff, null))
-    from line_shjs_eff0 where tm = :tm and seq < 10000
+    from line_shjs_eff0 where tm = :tm and seq < 1300
     group by mod(seq, 100);
+  -- a unit without rows in the first 13 periods: its row without figures
+  insert into line_shjs_eff01 (tm, seq, tshop)
+    select :tm, mod(e.seq, 100), max(e.tshop)
+    from line_shjs_eff0 e where e.tm = :tm and e.seq >= 1300 and e.seq < 10000
+    group by mod(e.seq, 100)
+    having not exists (select 1 from line_shjs_eff01 f where f.tm = :tm and f.seq = mod(e.seq, 100));
 end^
 
 create or alter procedure sp_gen_effchart_flag6 (

@@ -175,43 +175,71 @@ create view transit_pack (dt, j2_job, rwo, typ, qty) as
 
 SET TERM ^ ;
 
--- What a plan line carries of its style and day: the SAH of the style's
--- packing sheets per stage, by the upper-cased stage (the pick list's "IP" and
--- "CP" count for inner and carton pack), and the day's packed quantities of
--- its WO and RWO from the same rounds as transit_pack, in one pass over the
--- size rows: T2, inner pack, carton pack, and T3 (carton packed). 0 without
--- sheet or rounds.
+-- The SAH of a style's packing sheets per stage, by the upper-cased stage (the
+-- pick list's "IP" and "CP" count for inner and carton pack); 0 without sheet.
+create or alter procedure sp_pack_style_sah (cstyle varchar(35))
+returns (t2_smv double precision, ip1_smv double precision, ip2_smv double precision,
+         cp1_smv double precision, cp2_smv double precision, t3_smv double precision)
+as
+declare variable k varchar(20);
+declare variable s double precision;
+begin
+  t2_smv = 0; ip1_smv = 0; ip2_smv = 0; cp1_smv = 0; cp2_smv = 0; t3_smv = 0;
+  for select upper(o.pk), o.sah
+        from tbl_kesto_pack_opt02 o join tbl_kesto_pack_opt01 b on b.seq = o.seq
+       where b.cstyle = :cstyle and o.sah is not null
+        into :k, :s
+  do begin
+    if (k = 'T2') then t2_smv = t2_smv + s;
+    else if (k = 'IPACK前') then ip1_smv = ip1_smv + s;
+    else if (k in ('IPACK', 'IP')) then ip2_smv = ip2_smv + s;
+    else if (k = 'CPACK前') then cp1_smv = cp1_smv + s;
+    else if (k in ('CPACK', 'CP')) then cp2_smv = cp2_smv + s;
+    else if (k = 'T3') then t3_smv = t3_smv + s;
+  end
+end^
+
+-- The day's packed quantities of a WO and RWO from the same rounds as
+-- transit_pack, in one pass over its size rows: T2, inner pack and carton
+-- pack; five empty dates in a row cost one test.
+create or alter procedure sp_pack_day_packed (dt date, j2_job varchar(10), rwo varchar(10))
+returns (t2_a integer, ip2_a integer, cp2_a integer)
+as
+begin
+  select coalesce(sum(iif(coalesce(pdt1, pdt2, pdt3, pdt4, pdt5) is null, 0,
+                      iif(pdt1 = :dt, coalesce(pq1, 0), 0) + iif(pdt2 = :dt, coalesce(pq2, 0), 0) + iif(pdt3 = :dt, coalesce(pq3, 0), 0) + iif(pdt4 = :dt, coalesce(pq4, 0), 0) + iif(pdt5 = :dt, coalesce(pq5, 0), 0)) +
+                  iif(coalesce(pdt6, pdt7, pdt8, pdt9, pdt10) is null, 0,
+                      iif(pdt6 = :dt, coalesce(pq6, 0), 0) + iif(pdt7 = :dt, coalesce(pq7, 0), 0) + iif(pdt8 = :dt, coalesce(pq8, 0), 0) + iif(pdt9 = :dt, coalesce(pq9, 0), 0) + iif(pdt10 = :dt, coalesce(pq10, 0), 0)) +
+                  iif(coalesce(pdt11, pdt12, pdt13, pdt14, pdt15) is null, 0,
+                      iif(pdt11 = :dt, coalesce(pq11, 0), 0) + iif(pdt12 = :dt, coalesce(pq12, 0), 0) + iif(pdt13 = :dt, coalesce(pq13, 0), 0) + iif(pdt14 = :dt, coalesce(pq14, 0), 0) + iif(pdt15 = :dt, coalesce(pq15, 0), 0)) +
+                  iif(coalesce(pdt16, pdt17, pdt18, pdt19, pdt20) is null, 0,
+                      iif(pdt16 = :dt, coalesce(pq16, 0), 0) + iif(pdt17 = :dt, coalesce(pq17, 0), 0) + iif(pdt18 = :dt, coalesce(pq18, 0), 0) + iif(pdt19 = :dt, coalesce(pq19, 0), 0) + iif(pdt20 = :dt, coalesce(pq20, 0), 0))), 0),
+         coalesce(sum(iif(coalesce(ipd1, ipd2, ipd3, ipd4, ipd5) is null, 0,
+                      iif(ipd1 = :dt, coalesce(ip1, 0), 0) + iif(ipd2 = :dt, coalesce(ip2, 0), 0) + iif(ipd3 = :dt, coalesce(ip3, 0), 0) + iif(ipd4 = :dt, coalesce(ip4, 0), 0) + iif(ipd5 = :dt, coalesce(ip5, 0), 0))), 0),
+         coalesce(sum(iif(coalesce(fdt1, fdt2, fdt3, fdt4, fdt5) is null, 0,
+                      iif(fdt1 = :dt, coalesce(fq1, 0), 0) + iif(fdt2 = :dt, coalesce(fq2, 0), 0) + iif(fdt3 = :dt, coalesce(fq3, 0), 0) + iif(fdt4 = :dt, coalesce(fq4, 0), 0) + iif(fdt5 = :dt, coalesce(fq5, 0), 0)) +
+                  iif(coalesce(fdt6, fdt7, fdt8, fdt9, fdt10) is null, 0,
+                      iif(fdt6 = :dt, coalesce(fq6, 0), 0) + iif(fdt7 = :dt, coalesce(fq7, 0), 0) + iif(fdt8 = :dt, coalesce(fq8, 0), 0) + iif(fdt9 = :dt, coalesce(fq9, 0), 0) + iif(fdt10 = :dt, coalesce(fq10, 0), 0)) +
+                  iif(coalesce(fdt11, fdt12, fdt13, fdt14, fdt15) is null, 0,
+                      iif(fdt11 = :dt, coalesce(fq11, 0), 0) + iif(fdt12 = :dt, coalesce(fq12, 0), 0) + iif(fdt13 = :dt, coalesce(fq13, 0), 0) + iif(fdt14 = :dt, coalesce(fq14, 0), 0) + iif(fdt15 = :dt, coalesce(fq15, 0), 0)) +
+                  iif(coalesce(fdt16, fdt17, fdt18, fdt19, fdt20) is null, 0,
+                      iif(fdt16 = :dt, coalesce(fq16, 0), 0) + iif(fdt17 = :dt, coalesce(fq17, 0), 0) + iif(fdt18 = :dt, coalesce(fq18, 0), 0) + iif(fdt19 = :dt, coalesce(fq19, 0), 0) + iif(fdt20 = :dt, coalesce(fq20, 0), 0))), 0)
+    from tbl_lwo
+   where j2_job = :j2_job and rwo = :rwo
+    into :t2_a, :ip2_a, :cp2_a;
+end^
+
+-- What a plan line carries of its style and day: the stage SAH of the style,
+-- the day's packed quantities of its WO and RWO, and T3 (carton packed).
 create or alter procedure sp_pack_plan_figures (cstyle varchar(35), dt date, j2_job varchar(10), rwo varchar(10))
 returns (t2_smv double precision, ip1_smv double precision, ip2_smv double precision,
          cp1_smv double precision, cp2_smv double precision, t3_smv double precision,
          t2_a integer, ip2_a integer, cp2_a integer, t3_a integer)
 as
 begin
-  select coalesce(sum(iif(k = 'T2', a.sah, 0)), 0),
-         coalesce(sum(iif(k = 'IPACK前', a.sah, 0)), 0),
-         coalesce(sum(iif(k in ('IPACK', 'IP'), a.sah, 0)), 0),
-         coalesce(sum(iif(k = 'CPACK前', a.sah, 0)), 0),
-         coalesce(sum(iif(k in ('CPACK', 'CP'), a.sah, 0)), 0),
-         coalesce(sum(iif(k = 'T3', a.sah, 0)), 0)
-    from (select upper(o.pk) as k, o.sah
-            from tbl_kesto_pack_opt02 o join tbl_kesto_pack_opt01 b on b.seq = o.seq
-           where b.cstyle = :cstyle) a
-    into :t2_smv, :ip1_smv, :ip2_smv, :cp1_smv, :cp2_smv, :t3_smv;
-  select coalesce(sum(iif(pdt1 = :dt, coalesce(pq1, 0), 0) + iif(pdt2 = :dt, coalesce(pq2, 0), 0) + iif(pdt3 = :dt, coalesce(pq3, 0), 0) + iif(pdt4 = :dt, coalesce(pq4, 0), 0) +
-                      iif(pdt5 = :dt, coalesce(pq5, 0), 0) + iif(pdt6 = :dt, coalesce(pq6, 0), 0) + iif(pdt7 = :dt, coalesce(pq7, 0), 0) + iif(pdt8 = :dt, coalesce(pq8, 0), 0) +
-                      iif(pdt9 = :dt, coalesce(pq9, 0), 0) + iif(pdt10 = :dt, coalesce(pq10, 0), 0) + iif(pdt11 = :dt, coalesce(pq11, 0), 0) + iif(pdt12 = :dt, coalesce(pq12, 0), 0) +
-                      iif(pdt13 = :dt, coalesce(pq13, 0), 0) + iif(pdt14 = :dt, coalesce(pq14, 0), 0) + iif(pdt15 = :dt, coalesce(pq15, 0), 0) + iif(pdt16 = :dt, coalesce(pq16, 0), 0) +
-                      iif(pdt17 = :dt, coalesce(pq17, 0), 0) + iif(pdt18 = :dt, coalesce(pq18, 0), 0) + iif(pdt19 = :dt, coalesce(pq19, 0), 0) + iif(pdt20 = :dt, coalesce(pq20, 0), 0)), 0),
-         coalesce(sum(iif(ipd1 = :dt, coalesce(ip1, 0), 0) + iif(ipd2 = :dt, coalesce(ip2, 0), 0) + iif(ipd3 = :dt, coalesce(ip3, 0), 0) + iif(ipd4 = :dt, coalesce(ip4, 0), 0) +
-                      iif(ipd5 = :dt, coalesce(ip5, 0), 0)), 0),
-         coalesce(sum(iif(fdt1 = :dt, coalesce(fq1, 0), 0) + iif(fdt2 = :dt, coalesce(fq2, 0), 0) + iif(fdt3 = :dt, coalesce(fq3, 0), 0) + iif(fdt4 = :dt, coalesce(fq4, 0), 0) +
-                      iif(fdt5 = :dt, coalesce(fq5, 0), 0) + iif(fdt6 = :dt, coalesce(fq6, 0), 0) + iif(fdt7 = :dt, coalesce(fq7, 0), 0) + iif(fdt8 = :dt, coalesce(fq8, 0), 0) +
-                      iif(fdt9 = :dt, coalesce(fq9, 0), 0) + iif(fdt10 = :dt, coalesce(fq10, 0), 0) + iif(fdt11 = :dt, coalesce(fq11, 0), 0) + iif(fdt12 = :dt, coalesce(fq12, 0), 0) +
-                      iif(fdt13 = :dt, coalesce(fq13, 0), 0) + iif(fdt14 = :dt, coalesce(fq14, 0), 0) + iif(fdt15 = :dt, coalesce(fq15, 0), 0) + iif(fdt16 = :dt, coalesce(fq16, 0), 0) +
-                      iif(fdt17 = :dt, coalesce(fq17, 0), 0) + iif(fdt18 = :dt, coalesce(fq18, 0), 0) + iif(fdt19 = :dt, coalesce(fq19, 0), 0) + iif(fdt20 = :dt, coalesce(fq20, 0), 0)), 0)
-    from tbl_lwo
-   where j2_job = :j2_job and rwo = :rwo
-    into :t2_a, :ip2_a, :cp2_a;
+  execute procedure sp_pack_style_sah(:cstyle)
+    returning_values :t2_smv, :ip1_smv, :ip2_smv, :cp1_smv, :cp2_smv, :t3_smv;
+  execute procedure sp_pack_day_packed(:dt, :j2_job, :rwo) returning_values :t2_a, :ip2_a, :cp2_a;
   t3_a = cp2_a;
   suspend;
 end^
@@ -253,6 +281,8 @@ declare variable t2_a integer;
 declare variable ip2_a integer;
 declare variable cp2_a integer;
 declare variable t3_a integer;
+declare variable sah_style varchar(35);
+declare variable sah_known boolean = false;
 begin
   select coalesce(max(seq), 0) from tbl_packing_plan into :n;
   for select a.kesto, a.exfty, b.j_no, b.j2_job, b.cstyle, b.acol, b.rwo, b.qty, b.sqty
@@ -264,9 +294,16 @@ begin
        order by a.kesto, b.j_no, b.j2_job, b.acol, b.rwo
         into :kesto, :exfty, :j_no, :j2_job, :cstyle, :acol, :rwo, :qty, :sqty
   do begin
-    select t2_smv, ip1_smv, ip2_smv, cp1_smv, cp2_smv, t3_smv, t2_a, ip2_a, cp2_a, t3_a
-      from sp_pack_plan_figures(:cstyle, :dt, :j2_job, :rwo)
-      into :t2_smv, :ip1_smv, :ip2_smv, :cp1_smv, :cp2_smv, :t3_smv, :t2_a, :ip2_a, :cp2_a, :t3_a;
+    -- a notice's lines are mostly of one style: its SAH once per run of lines
+    if (not sah_known or sah_style is distinct from cstyle) then
+    begin
+      execute procedure sp_pack_style_sah(:cstyle)
+        returning_values :t2_smv, :ip1_smv, :ip2_smv, :cp1_smv, :cp2_smv, :t3_smv;
+      sah_style = cstyle;
+      sah_known = true;
+    end
+    execute procedure sp_pack_day_packed(:dt, :j2_job, :rwo) returning_values :t2_a, :ip2_a, :cp2_a;
+    t3_a = cp2_a;
     n = n + 1;
     insert into tbl_packing_plan (seq, kesto, exfty, j_no, j2_job, cstyle, acol, rwo, qty, sqty, zb, dt,
                                   ip1_smv, ip2_smv, cp1_smv, cp2_smv, t3_smv, t2_smv, tplant, t2_a, ip2_a, cp2_a, t3_a)

@@ -180,6 +180,58 @@ TEST_F(Packing, DayActualsAgreeWithTransitPack)
     }
 }
 
+// ">>" for a week whose lines change style and back, one without style: each
+// line its own style's SAH and its WO's rounds of the day, late rounds too.
+TEST_F(Packing, MassAddGivesEachLineItsStyleAndRounds)
+{
+    RunSql("insert into tbl_kesto_pack_opt02 (seq, dseq, pk, opts) values (2, 9, 'T2', 9)");   // no SAH: none
+    notice(990004, "ZQK-4", "SL", 12);
+    rwo(990004, 1, "ZQX1", "R1", "01", 10, 10, "ZQ-ST-1");
+    rwo(990004, 2, "ZQX2", "R1", "01", 10, 10, "ZQ-ST-1");
+    rwo(990004, 3, "ZQX3", "R1", "01", 10, 10, "ZQ-ST-2");
+    RunSql("insert into tbl_kesto_rwo (seq, dseq, j_no, j2_job, rwo, acol, qty, sqty) "
+           "values (990004, 4, 'ZQJ1', 'ZQX4', 'R1', '01', 10, 10)");
+    rwo(990004, 5, "ZQX5", "R1", "01", 10, 10, "ZQ-ST-1");
+    // ZQX1: T2 in rounds 7 and 20, round 13 dated without quantity, inner pack
+    // in round 5, carton pack in round 18 and on the next day in round 2.
+    RunSql("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, pq7, pdt7, pdt13, pq20, pdt20, "
+           "ip5, ipd5, fq18, fdt18, fq2, fdt2) values ('ZQL', 3, 'ZQJ1', 1, 'ZQX1', 'R1', '01', 1, 11, :x1, :x1, 9, :x1, "
+           "4, :x1, 6, :x1, 100, :x2)",
+           {kDay, kDay.addDays(1)});
+    RunSql("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, pq1, pdt1) "
+           "values ('ZQL', 4, 'ZQJ1', 1, 'ZQX5', 'R1', '01', 1, 3, :x1)",
+           {kDay});
+    RunSql("execute procedure sp_packplan_massadd(2027, 12, 'PACKING', :x1)", {kDay});
+
+    struct Case {
+        const char* wo;
+        const char* figures;   // six stage SAH, then T2, iPack, cPack, T3 of the day
+    };
+    const Case cases[] = {
+        {"ZQX1", "0.005 0.002 0.07 0 0.03 0 20 4 6 6"},
+        {"ZQX2", "0.005 0.002 0.07 0 0.03 0 0 0 0 0"},   // same style again
+        {"ZQX3", "0.5 0 0 0 0 0 0 0 0 0"},               // another style
+        {"ZQX4", "0 0 0 0 0 0 0 0 0 0"},                 // no style
+        {"ZQX5", "0.005 0.002 0.07 0 0.03 0 3 0 0 0"},   // the first style back
+    };
+    for (const Case& c : cases) {
+        const QStringList got = rows("select round(t2_smv, 6), round(ip1_smv, 6), round(ip2_smv, 6), round(cp1_smv, 6), "
+                                     "round(cp2_smv, 6), round(t3_smv, 6), t2_a, ip2_a, cp2_a, t3_a from tbl_packing_plan "
+                                     "where j2_job = :x1",
+                                     {QString::fromLatin1(c.wo)});
+        ASSERT_EQ(got.size(), 1) << c.wo;
+        QStringList nums;
+        for (const QString& v : got[0].split(QLatin1Char(' '))) nums << QString::number(v.toDouble());
+        EXPECT_EQ(nums.join(QLatin1Char(' ')), QLatin1String(c.figures)) << c.wo;
+    }
+    // the late rounds as the view gives them
+    EXPECT_EQ(rows("select typ, sum(qty) from transit_pack where dt = :x1 and j2_job = 'ZQX1' group by typ order by typ",
+                   {kDay}),
+              (QStringList{"T2 20", "cPack 6", "iPack 4"}));
+    EXPECT_EQ(rows("select min(seq), max(seq) from tbl_packing_plan where j2_job starting 'ZQX'"),
+              QStringList{"1 5"});
+}
+
 TEST_F(Packing, SheetCopyAppendsInSourceOrder)
 {
     RunSql("insert into tbl_kesto_pack_opt02 (seq, dseq, pk, sah) values (2, 20, 'T3', 0.3)");

@@ -130,6 +130,28 @@ TEST_F(LineEffProcTest, WeekAndMonthLabelsAndTheRunStamp)
     EXPECT_EQ(value("select count(*) from line_shjs_eff0 where tm = :x1", {tm}).toInt(), 3);
 }
 
+TEST_F(LineEffProcTest, WeeksGoByTheirFirstDayAndUnitsByCode)
+{
+    // week 9 holds only TZ52 and sorts after "2026-10" as text: it is still period 1
+    const QDate early(2026, 2, 24);
+    day("TZ52", 4, early, 20, 0, 5, 90, 100, 0, 100);
+    calendarDay("TZ52", early, 9);
+    ClientDataSet q(nullptr);
+    q.ExecuteWith(lineeff_sql::sql("chartFlag6"), {tm, QString(), QStringLiteral("ZW1"), QString(), QString(), early, d2, 2, QString()});
+    EXPECT_EQ(units(), (QStringList{"101 TZ51 2026-10 80 80 75 79.55", "102 TZ52 2026-10 90 100 0 100",
+                                    "2 TZ52 2026-9 90 100 0 100"}));
+    EXPECT_EQ(tableRow(1, {"d01", "d02"}), "TZ51 - 80");
+    EXPECT_EQ(tableRow(2, {"d01", "d02"}), "TZ52 90 90");
+    ClientDataSet t(nullptr);
+    t.OpenWith(lineeff_sql::sql("chartTarget"), {tm});
+    EXPECT_EQ(t.FieldByName("dt1")->AsString(), "2026-9");
+    ClientDataSet l(nullptr);
+    l.OpenWith(lineeff_sql::sql("chartLabels"), {tm});
+    QStringList labels;
+    for (l.First(); !l.Eof(); l.Next()) labels << l.FieldByName("dt1")->AsString();
+    EXPECT_EQ(labels, (QStringList{"2026-9", "2026-10"}));
+}
+
 TEST_F(LineEffProcTest, NewStylesOfThePeriod)
 {
     // STY1 ran before the period (a repeat); NEW1 and NEW2 are new; a removed row is no style
