@@ -63,6 +63,14 @@ void tableBox(ReportBand* b, const QString& name, double left, double right, con
 
 } // namespace
 
+void previewMaximised(Report* r)
+{
+    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
+        p.setZoomPercent(100);
+        p.showMaximized();
+    };
+}
+
 QVariantList StatusSet::values() const { return {text(first), text(second)}; }
 
 SummaryForm::SummaryForm(QWidget* parent, const char* objectName, const Layout& layout)
@@ -190,10 +198,7 @@ void SummaryForm::build()
     r->Orientation = QPageLayout::Landscape;
     r->setMargins(6.35);
     r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
+    previewMaximised(r);
 
     // page header
     ReportBand* h = r->Header();

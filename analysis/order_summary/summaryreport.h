@@ -19,6 +19,9 @@ class ReportBand;
 
 namespace ordsum {
 
+// The preview of an order-summary report: maximised, at 100 %.
+void previewMaximised(Report* r);
+
 // Style statuses (`onr`) or colour statuses (`con`) counted together: one
 // letter (second == first) or a pair.
 struct StatusSet {
