@@ -1,6 +1,7 @@
 -- Order summaries: one run per customer of this year's last season, as the
 -- Order Summary window's Preview makes it (SALL of SL; ZEZO of SL; REVA of SL
--- and of KB), so that the standing totals list those customers per plant.
+-- and of KB), so that the standing totals list those customers per plant;
+-- the runs' own rows are removed.
 SET TERM ^ ;
 execute block
 as
@@ -26,6 +27,9 @@ begin
       execute procedure sp_gen_tmpordsummary_new(:tm, :c, :s4, :p);
     execute procedure sp_gen_tmpordsummary_01(:tm, :c, :s4);
     execute procedure SP_UPD_ORDSUMMARY_TTL_BASE(:tm, :p, :c, :s4);
+    -- the totals stay; the run's rows are not kept
+    delete from tbl_tmp_ordsummary where tm = :tm;
+    delete from tbl_tmp_ordsummary_05 where tm = :tm;
   end
 end^
 SET TERM ; ^

@@ -138,14 +138,7 @@ void Tfrmordersummary::ppDetailBand3BeforePrint()
 
 void Tfrmordersummary::buildReport()
 {
-    auto* pipeline = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
-    pipeline->setDataSet(Query1);
-    Report* r = ppReport2 = new Report(this, QStringLiteral("ppReport2"));
-    r->setPipeline(pipeline);
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    ordsum::previewMaximised(r);
+    Report* r = ppReport2 = ordsum::landscapeReport(this, "ppReport2", Query1);
 
     ReportBand* h = r->Header();
     h->Height = 26;
@@ -174,7 +167,7 @@ void Tfrmordersummary::buildReport()
     auto* shade = h->add<ReportShape>(QStringLiteral("ppShape1"), 0, 16, kColumns.left(kColumns.size() - 1)
                                                                             + kColumns.width(kColumns.size() - 1), 9.5);
     shade->BrushColor = QColor(192, 192, 192);
-    const ColumnLook look{17, 4, 8, true};
+    const ColumnLook look{17, 4, 8, true, false, 1};
     const char* singles[] = {"Team", "Customer", "Range"};
     for (size_t i = 0; i < 3; ++i)
         kColumns.addLabel(h, i, QStringLiteral("hd%1").arg(i + 1), QString::fromLatin1(singles[i]), 18.5, look,
@@ -201,7 +194,7 @@ void Tfrmordersummary::buildReport()
     ReportBand* d = r->Detail();
     r->setBandName(BandKind::Detail, QStringLiteral("ppDetailBand3"));
     d->Height = 4.5;
-    const ColumnLook text{0.3, 4, 8};
+    const ColumnLook text{0.3, 4, 8, false, false, 1};
     for (size_t i = 0; i < kColumns.size(); ++i)
         kColumns.addText(d, i, i < kOut ? QStringLiteral("ppDBText%1").arg(i + 1) : QStringLiteral("out%1").arg(i - kOut + 1, 3, 10, QLatin1Char('0')),
                          text);

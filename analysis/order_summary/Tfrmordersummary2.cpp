@@ -249,14 +249,7 @@ void Tfrmordersummary2::ppDetailBand1BeforePrint()
 
 void Tfrmordersummary2::buildReport()
 {
-    auto* pipeline = new DataPipeline(this, QStringLiteral("ppDBPipeline1"));
-    pipeline->setDataSet(Query1);
-    Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    r->setPipeline(pipeline);
-    r->Orientation = QPageLayout::Landscape;
-    r->setMargins(6.35);
-    r->Passes = PassSetting::TwoPass;
-    ordsum::previewMaximised(r);
+    Report* r = ppReport1 = ordsum::landscapeReport(this, "ppReport1", Query1);
     const double width = kPlaces.left(kPlaces.size() - 1) + kPlaces.width(kPlaces.size() - 1);
 
     // header: the title box, then the framed headings

@@ -71,6 +71,19 @@ void previewMaximised(Report* r)
     };
 }
 
+Report* landscapeReport(QObject* form, const char* name, ClientDataSet* ds)
+{
+    auto* pipeline = new DataPipeline(form, QStringLiteral("ppDBPipeline1"));
+    pipeline->setDataSet(ds);
+    auto* r = new Report(form, text(name));
+    r->setPipeline(pipeline);
+    r->Orientation = QPageLayout::Landscape;
+    r->setMargins(6.35);
+    r->Passes = PassSetting::TwoPass;
+    previewMaximised(r);
+    return r;
+}
+
 QVariantList StatusSet::values() const { return {text(first), text(second)}; }
 
 SummaryForm::SummaryForm(QWidget* parent, const char* objectName, const Layout& layout)

@@ -37,9 +37,15 @@ public:
     //   52: A1 40 pieces; 53: A1 100 + 50 (NC) in two colours, N1 60 (new),
     //   out X2 25 (priced: its out line has a turnover too).
     // Not counted in SL's 53: a line of plant KB, an unpriced customer ZQOU.
+    // Order lines numbered from seq + 1.
+    static void lines(int seq, std::initializer_list<Line> list)
+    {
+        for (const Line& l : list)
+            line(++seq, l);
+    }
     static void zqot()
     {
-        const Line lines[] = {
+        lines(500, {
             {"SL", "ZQOT", "PO", "52", "A1", "B", "Lace", "Lace", "2025-05-01", "SEA", "NC", "RED", 40, 0},
             {"SL", "ZQOT", "PO", "53", "A1", "B", "Lace", "Lace", "2025-08-01", "SEA", nullptr, "RED", 100, 0},
             {"SL", "ZQOT", "PO", "53", "A1", "B", "Lace", "Lace", "2025-08-15", "SEA", "NC", "BLK", 50, 0},
@@ -47,10 +53,7 @@ public:
             {"SL", "ZQOT", "PJ", "53", "X2", "K", "Sport", "Sport", "2025-08-01", "SEA", "NC", "YEL", 25, 1},
             {"KB", "ZQOT", "PO", "53", "A1", "B", "Lace", "Lace", "2025-08-01", "SEA", "NC", "RED", 70, 0},
             {"SL", "ZQOU", "PO", "53", "U1", "B", "Lace", "Lace", "2025-08-01", "SEA", "NC", "RED", 30, 0},
-        };
-        int seq = 500;
-        for (const Line& l : lines)
-            line(++seq, l);
+        });
         RunSql("insert into tbl_sop (sopno, ordline, j_no, j2_job, rwo, acol, cstyle) values ('ZQT1', 1, 'ZQOT001', 'J1', 'R1', 'RED', 'A1')");
         RunSql("insert into tbl_sop (sopno, ordline, j_no, j2_job, rwo, acol, cstyle) values ('ZQT2', 1, 'ZQOT002', 'J2', 'R2', 'YEL', 'X2')");
         RunSql("insert into tbl_erppric (j_no, ordline, uprc) values ('ZQOT001', 1, 10)");
@@ -317,14 +320,11 @@ TEST_F(OrderSummaryHub, OverallSummaryOfACustomer)
 // REVA of one plant: month codes, the plant in the title.
 TEST_F(OrderSummaryHub, OverallSummaryOfRevaByMonths)
 {
-    const Line lines[] = {
+    lines(700, {
         {"SL", "REVA", "PO", "7c", "V1", "B", "Lace", "Viz", "2027-03-01", "SEA", "NC", "RED", 30, 0},
         {"SL", "REVA", "PO", "7f", "V1", "B", "Lace", "Viz", "2027-06-01", "SEA", "NC", "RED", 45, 0},
         {"KB", "REVA", "PO", "7a", "V1", "B", "Lace", "Viz", "2027-01-01", "SEA", "NC", "RED", 99, 0},
-    };
-    int seq = 700;
-    for (const Line& l : lines)
-        line(++seq, l);
+    });
     OpenOverallOrderSummary(QStringLiteral("SALL"));
     Tfrmordersummary2* f = frmordersummary2;
     ASSERT_TRUE(f);
@@ -339,9 +339,14 @@ TEST_F(OrderSummaryHub, OverallSummaryOfRevaByMonths)
     const QString title = "VIZ Order Summary (Quantity) from 7c to 7f    (SL)";
     EXPECT_EQ(f->ppReport1->Component<ReportLabel>("title01")->Caption, title);
     expectInPdf(lastPdfText(), {"VIZ Order Summary (Quantity) from 7c to 7f (SL)", "Del. Date", "Grand Ttl: 75"});
-    // plant ALL: season codes again
+    // plant ALL: season codes again; REVA's out totals of all plants refreshed
     typeInto(box(f, "ComboBox4"), QStringLiteral("ALL"));
     EXPECT_EQ(box(f, "ComboBox1")->count(), 40);
+    const int pdfs = int(Report::redirectedFiles().size());
+    press(f, "BitBtn1");
+    EXPECT_EQ(int(Report::redirectedFiles().size()), pdfs + 1);
+    EXPECT_GT(SqlValue("select count(*) from tbl_tmp_ordsummary_ttl_base where tplant = 'ALL' and cust = 'REVA' "
+                       "and tout = 1").toInt(), 0);
 }
 
 // A season without colours: "TBA" in the three colour cells.
