@@ -1,7 +1,8 @@
 #pragma once
-// SQL texts of the order-out summaries (Tfrmordersummary_01, Tfrmordersummary1)
-// and the season codes. A status set is bound as two letters (:x<n> twice the
-// same letter for a single status).
+// SQL texts of the order-out summaries (Tfrmordersummary_01, Tfrmordersummary1),
+// the generators, the hub and the overall summary, and the season codes. A
+// status set is bound as two letters (:x<n> twice the same letter for a
+// single status).
 #include "platform/data/sqltext.h"
 
 namespace ordsum_sql {
@@ -85,6 +86,22 @@ inline constexpr SqlText texts[] = {
      "select distinct tm,jhrs1 from tbl_tmp_ordsummary where tm=:x1 union select tm,jhrs1 from tbl_tmp_ordsummary_05 "
      "where tm=:x2"},
     {"seasonStage", "select pjc1,jcpo from tbl_tmp_ordsummary_01 where cust=:x1 and season=:x2"},
+    // the hub's per-season report (Tfrmordersummary)
+    {"perSeasonLines",
+     "select * from tbl_tmp_ordsummary_ttl_base where tplant=:x1 and season=:x2 and tout=0 and tprc>0 order by grp,cust"},
+    {"perSeasonOut", "select qty1,qty2,tqty from tbl_tmp_ordsummary_ttl_base where cust=:x1 and season=:x2 and tout=1"},
+    // the overall order summary (Tfrmordersummary2)
+    {"custDesc", "select * from tbl_cap_custgrp where cust=:x1"},
+    {"baseOutAll", "execute procedure sp_updsara_all_out"},
+    {"baseOut", "execute procedure sp_upd_ordsummary_base_out(:x1,:x2)"},
+    {"genTtl", "execute procedure sp_gen_ordsummary_ttl(:x1,:x2,:x3)"},
+    {"ttlBounds",
+     "select min(season_new) as s1,max(season_new) as s2 from tbl_tmp_ordsummary_ttl where tm=:x1 and cust=:x2 "
+     "and season_new>=:x3 and season_new<=:x4 and tout=0"},
+    {"ttlRows",
+     "select * from tbl_tmp_ordsummary_ttl where tm=:x1 and cust=:x2 and season_new>=:x3 and season_new<=:x4 "
+     "and tout=0 order by season_new"},
+    {"ttlOut", "select qty1,qty2,tqty from tbl_tmp_ordsummary_ttl where tm=:x1 and cust=:x2 and season=:x3 and tout=1"},
     // season codes
     {"seasonCodes", "select code,season_new,dsc from sp_season_codes(:x1)"},
     {"seasonLong", "select f_season_new(:x1) as season_new,f_season_dsc(:x1) as dsc from rdb$database"},

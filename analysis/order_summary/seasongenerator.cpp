@@ -25,13 +25,6 @@ QString& stagecode03()
 }
 
 namespace {
-const QStringList kCustomers = {
-    "BALE", "CALD", "DIRI", "CANN", "CMYR", "COUR", "DAXO", "ESSE", "ETAA", "ZEZO", "EBIM",
-    "GAPA", "HBIB", "ZIRI", "ZORO", "MASC", "MAST", "MEXX", "DORU", "MNSU", "ZODA", "PLUK",
-    "SALL", "REVA", "TAIL", "RAZI", "TORD", "WARN", "CNAP", "QVCP", "AFGH", "AFGD",
-};
-const QStringList kPlants = {"ALL", "SL", "KB", "FJ"};
-
 QString comboText(QWidget& f, const char* name) { return Member<QComboBox>(f, QString::fromLatin1(name)).currentText(); }
 } // namespace
 
@@ -63,9 +56,9 @@ void SeasonGenerator::setUpControls()
     auto& season = Member<QComboBox>(*this, QStringLiteral("ComboBox1"));
     season.addItems(seasonCodes());
     season.setCurrentIndex(-1);
-    Member<QComboBox>(*this, QStringLiteral("ComboBox2")).addItems(kCustomers);
+    Member<QComboBox>(*this, QStringLiteral("ComboBox2")).addItems(customerCodes());
     auto& plant = Member<QComboBox>(*this, QStringLiteral("ComboBox3"));
-    plant.addItems(kPlants);
+    plant.addItems(plantCodes());
     plant.setCurrentText(QStringLiteral("SL"));
     FormKit::wire(this, {{"BitBtn1", &SeasonGenerator::BitBtn1Click}});
     FormKit::wireClose(this, "BitBtn3");

@@ -63,6 +63,27 @@ void tableBox(ReportBand* b, const QString& name, double left, double right, con
 
 } // namespace
 
+void previewMaximised(Report* r)
+{
+    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
+        p.setZoomPercent(100);
+        p.showMaximized();
+    };
+}
+
+Report* landscapeReport(QObject* form, const char* name, ClientDataSet* ds)
+{
+    auto* pipeline = new DataPipeline(form, QStringLiteral("ppDBPipeline1"));
+    pipeline->setDataSet(ds);
+    auto* r = new Report(form, text(name));
+    r->setPipeline(pipeline);
+    r->Orientation = QPageLayout::Landscape;
+    r->setMargins(6.35);
+    r->Passes = PassSetting::TwoPass;
+    previewMaximised(r);
+    return r;
+}
+
 QVariantList StatusSet::values() const { return {text(first), text(second)}; }
 
 SummaryForm::SummaryForm(QWidget* parent, const char* objectName, const Layout& layout)
@@ -190,10 +211,7 @@ void SummaryForm::build()
     r->Orientation = QPageLayout::Landscape;
     r->setMargins(6.35);
     r->Passes = PassSetting::TwoPass;
-    r->OnPreviewFormCreate = [](ReportPreviewForm& p) {
-        p.setZoomPercent(100);
-        p.showMaximized();
-    };
+    previewMaximised(r);
 
     // page header
     ReportBand* h = r->Header();

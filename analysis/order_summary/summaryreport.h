@@ -19,6 +19,12 @@ class ReportBand;
 
 namespace ordsum {
 
+// The preview of an order-summary report: maximised, at 100 %.
+void previewMaximised(Report* r);
+// A report of the form printing the rows of `ds` (pipeline ppDBPipeline1):
+// A4 landscape, margins 6.35 mm, two passes, the preview as above.
+Report* landscapeReport(QObject* form, const char* name, ClientDataSet* ds);
+
 // Style statuses (`onr`) or colour statuses (`con`) counted together: one
 // letter (second == first) or a pair.
 struct StatusSet {

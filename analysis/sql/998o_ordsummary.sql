@@ -104,6 +104,26 @@ create table tbl_tmp_ordsummary_ttl_base (
   constraint uq_tbl_tmp_ordsummary_ttl_base unique (tplant, season, cust, tout)
 );
 
+-- Scratch of the overall summary: the customer's seasons in time order (kind
+-- 1: code -> k, 1 the oldest; null for a code that names no season) and each
+-- style's first season (kind 2: style -> k); per season, tout and style with
+-- lines in scope their pieces and whether the style is a flow style there.
+create global temporary table tmp_ordsummary_ttl_key (
+  kind     smallint not null,
+  code     varchar(35) not null,
+  k        integer,
+  constraint pk_tmp_ordsummary_ttl_key primary key (kind, code)
+) on commit delete rows;
+
+create global temporary table tmp_ordsummary_ttl_style (
+  season   varchar(10) not null,
+  tout     smallint not null,
+  cstyle   varchar(35) not null,
+  qty      integer,
+  flow     smallint,
+  constraint pk_tmp_ordsummary_ttl_style primary key (season, tout, cstyle)
+) on commit delete rows;
+
 -- The summaries read a customer's lines by season and by style, and a style's
 -- first sales-order line.
 create index ix_tbl_ord_prj_cust_season on tbl_ord_prj (cust, jhrs);
@@ -539,27 +559,98 @@ begin
 end^
 
 -- The overall summary of a customer under `x_tm`: per season with lines in
--- scope a summary row (tout 0) and, where out lines exist, an out row (tout 1).
+-- scope a summary row (tout 0) and, where out lines exist, an out row (tout 1),
+-- with the figures of sp_ordsummary_figures, all seasons in one pass: a style
+-- is new in a season when a line of it there is marked "NEW" or no line of it
+-- lies in an earlier season; the difference is to the latest earlier season
+-- in scope.
 create or alter procedure sp_gen_ordsummary_ttl (x_tm timestamp, x_plant varchar(10), x_cust varchar(10))
 as
 declare variable p varchar(10);
 declare variable s varchar(10);
+declare variable sn varchar(20);
+declare variable k integer;
 declare variable t smallint;
+declare variable lastt smallint;
+declare variable n_range integer;
+declare variable style1 integer;
+declare variable style2 integer;
+declare variable tstyle integer;
+declare variable color1 integer;
+declare variable color2 integer;
+declare variable tcolor integer;
+declare variable qty1 integer;
+declare variable qty2 integer;
+declare variable tqty integer;
+declare variable prevqty integer;
+declare variable diff1 integer;
+declare variable diff2 double precision;
+declare variable dcdt1 varchar(10);
+declare variable dcdt2 varchar(10);
 begin
   delete from tbl_tmp_ordsummary_ttl where tm = :x_tm or tm < dateadd(-7 day to current_timestamp);
   p = coalesce(x_plant, '');
   if (p = 'ALL') then p = '';
-  for select distinct jhrs, coalesce(tout, 0) from tbl_ord_prj
-      where cust = :x_cust and cstyle > '' and coalesce(tout, 0) in (0, 1) and (:p = '' or tplant = :p)
-      into :s, :t
-  do
+  delete from tmp_ordsummary_ttl_key;
+  delete from tmp_ordsummary_ttl_style;
+  k = 0;
+  for select d.jhrs, f_season_new(d.jhrs) from (select distinct jhrs from tbl_ord_prj where cust = :x_cust and jhrs is not null) d
+      order by 2
+      into :s, :sn
+  do begin
+    if (sn > '') then k = k + 1;
+    insert into tmp_ordsummary_ttl_key (kind, code, k) values (1, :s, iif(:sn > '', :k, null));
+  end
+  -- each style's first season; per season, tout and style in scope: a flow
+  -- style has no line marked "NEW" there and a line in an earlier season
+  insert into tmp_ordsummary_ttl_key (kind, code, k)
+    select 2, l.cstyle, min(z.k)
+    from tbl_ord_prj l join tmp_ordsummary_ttl_key z on z.kind = 1 and z.code = l.jhrs
+    where l.cust = :x_cust and l.cstyle > ''
+    group by l.cstyle;
+  insert into tmp_ordsummary_ttl_style (season, tout, cstyle, qty, flow)
+    select d.jhrs, d.t, d.cstyle, sum(d.qty),
+           iif(sum(d.marked) = 0 and (select f.k from tmp_ordsummary_ttl_key f where f.kind = 2 and f.code = d.cstyle) < max(d.k),
+               1, 0)
+    from (select l.jhrs, coalesce(l.tout, 0) t, l.cstyle, z.k, iif(l.orn starting with 'NEW', 1, 0) marked,
+                 coalesce(l.qty, 0) qty
+          from tmp_ordsummary_ttl_key z join tbl_ord_prj l on l.cust = :x_cust and l.jhrs = z.code
+          where z.kind = 1 and l.cstyle > '' and coalesce(l.tout, 0) in (0, 1) and (:p = '' or l.tplant = :p)) d
+    group by d.jhrs, d.t, d.cstyle;
+  -- seasons in time order per tout; a code naming no season has no earlier one
+  lastt = null;
+  for select d.jhrs, d.k, d.t, count(distinct d.jhrs2), count(distinct iif(d.flow = 1, d.acol, null)),
+             count(distinct iif(d.flow = 1, null, d.acol)), count(distinct d.acol), min(d.dcdate), max(d.dcdate)
+      from (select l.jhrs, z.k, coalesce(l.tout, 0) t, l.jhrs2, l.acol, l.dcdate, b.flow
+            from tmp_ordsummary_ttl_key z
+            join tbl_ord_prj l on l.cust = :x_cust and l.jhrs = z.code
+            join tmp_ordsummary_ttl_style b on b.season = l.jhrs and b.tout = coalesce(l.tout, 0) and b.cstyle = l.cstyle
+            where z.kind = 1 and l.cstyle > '' and coalesce(l.tout, 0) in (0, 1) and (:p = '' or l.tplant = :p)
+            plan join (z index (pk_tmp_ordsummary_ttl_key), l index (ix_tbl_ord_prj_cust_season),
+                       b index (pk_tmp_ordsummary_ttl_style))) d
+      group by d.t, d.k, d.jhrs
+      order by 3, 2 nulls first
+      into :s, :k, :t, :n_range, :color1, :color2, :tcolor, :dcdt1, :dcdt2
+  do begin
+    if (t is distinct from lastt) then
+    begin
+      lastt = t;
+      prevqty = null;
+    end
+    select sum(b.flow), sum(1 - b.flow), count(*), sum(iif(b.flow = 1, b.qty, 0)), sum(iif(b.flow = 1, 0, b.qty)), sum(b.qty)
+      from tmp_ordsummary_ttl_style b
+      where b.season = :s and b.tout = :t
+      into :style1, :style2, :tstyle, :qty1, :qty2, :tqty;
+    diff1 = iif(k is not null and coalesce(prevqty, 0) > 0, tqty - prevqty, 0);
+    diff2 = iif(k is not null and coalesce(prevqty, 0) > 0, diff1 * 100.0 / prevqty, 0);
     insert into tbl_tmp_ordsummary_ttl (tm, cust, season, season_new, description, DCDT1, DCDT2, range, style1, style2,
         tstyle, color1, color2, tcolor, qty1, qty2, tqty, diff1, diff2, tout)
-      select :x_tm, :x_cust, :s, f_season_new(:s),
-             coalesce((select dsc from tbl_tmp_ordsummary_03 where cust = :x_cust and season = :s), f_season_dsc(:s)),
-             f.dcdt1, f.dcdt2, f.range, f.style1, f.style2, f.tstyle, f.color1, f.color2, f.tcolor, f.qty1, f.qty2,
-             f.tqty, f.diff1, f.diff2, :t
-      from sp_ordsummary_figures(null, :x_cust, :s, :x_plant, :t) f;
+      values (:x_tm, :x_cust, :s, f_season_new(:s),
+              coalesce((select dsc from tbl_tmp_ordsummary_03 where cust = :x_cust and season = :s), f_season_dsc(:s)),
+              :dcdt1, :dcdt2, :n_range, :style1, :style2, :tstyle, :color1, :color2, :tcolor, :qty1, :qty2, :tqty,
+              :diff1, :diff2, :t);
+    if (k is not null) then prevqty = tqty;
+  end
 end^
 
 SET TERM ; ^

@@ -219,6 +219,18 @@ TForm* RunOrderSummary(OrderSummaryGenerator generator, const OrderSummaryOption
     });
 }
 
+TForm* OpenOrderSummary()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmordersummary"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenOverallOrderSummary(const QString& cust)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmordersummary2"), options(FormOwner::None, ShowAs::Show), [&](TForm& f) {
+        QMetaObject::invokeMethod(&f, "preset", Qt::DirectConnection, Q_ARG(QString, cust));
+    });
+}
+
 TForm* OpenTimeEfficiency()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmtimeeff_new"), options(FormOwner::None, ShowAs::Maximized));

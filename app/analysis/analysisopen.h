@@ -37,6 +37,8 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmordersummary_02", "Season Order Summary"},
     {"Tfrmordersummary_03", "Season Order Summary (Single Customer)"},
     {"Tfrmordersummary_0", "Season Order Summary (Paired Statuses)"},
+    {"Tfrmordersummary", "Order Summary"},
+    {"Tfrmordersummary2", "Overall Order Summary"},
     {"Tfrmtimeeff_new", "Labor's Time Efficiency"},
     {"Tfrmtimeeff", "Labor's Time Efficiency"},
     {"Tfrmsewerwkhrs", "Working Hours of Sewer"},
@@ -138,6 +140,13 @@ struct OrderSummaryOptions {
 // options into its controls and runs its Preview (the summary's or the
 // order-out report, not shown otherwise).
 TForm* RunOrderSummary(OrderSummaryGenerator generator, const OrderSummaryOptions& options);
+// The Order Summary hub, created with no owner, shown (the analysis reports
+// hub and the MM module).
+TForm* OpenOrderSummary();
+// The overall order summary of a customer (the hub: "SALL"; the MM module: its
+// customer), created with no owner: the customer and the first and last codes
+// of the season list set, the season lists left as they are; shown.
+TForm* OpenOverallOrderSummary(const QString& cust);
 // Labor's Time Efficiency by day, maximised (the analysis reports hub).
 TForm* OpenTimeEfficiency();
 // Labor's Time Efficiency by month, shown (the hub's Ctrl+Alt+L).
