@@ -2,6 +2,7 @@
 
 #include "analysis/charts/chartforms.h"
 #include "analysis/dashboard/dashboardopen.h"
+#include "analysis/frontphase/frontphaseforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/packing/packingforms.h"
 #include "analysis/timeeff/timeeffforms.h"
@@ -17,4 +18,5 @@ void registerAnalysisForms()
     registerPackingForms();
     registerAnalysisChartForms();
     registerTimeEffForms();
+    registerFrontPhaseForms();
 }

@@ -1,6 +1,7 @@
 #include "analysis/sqltexts.h"
 
 #include "analysis/charts/anachart_sql.h"
+#include "analysis/frontphase/frontphase_sql.h"
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/packing/packing_sql.h"
 #include "analysis/timeeff/timeeff_sql.h"
@@ -18,5 +19,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"packing", packing_sql::texts},
         {"anachart", anachart_sql::texts},
         {"timeeff", timeeff_sql::texts},
+        {"frontphase", frontphase_sql::texts},
     };
 }

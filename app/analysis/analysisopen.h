@@ -46,6 +46,8 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmpechart", "Productivity Efficiency Analysis Report"},
     {"Tfrmftyanalysis", "Factory Performance Analysis Report"},
     {"Tfrmplctracking", "PLC - Setup Change Tracking"},
+    {"Tfrmotherqn", "PP - Front Phase Team"},
+    {"Tfrmcoretech", "Talvex - Core Tech Ws"},
 };
 
 // The analysis reports hub, shown.
@@ -55,6 +57,11 @@ TForm* OpenMaintenanceModule();
 // The MM module: plant "SL", team "C", customer "RAZI", both dates today - 2
 // days; front, maximised.
 TForm* OpenMmModule();
+// A front-phase team's schedules: the team caption in the disabled team box
+// and the caption, the list closed; front, maximised.
+TForm* OpenFrontPhaseTeam(const QString& caption);
+// The core-tech daily records, front, maximised.
+TForm* OpenCoreTech();
 // The packing plan, front, maximised.
 TForm* OpenPackingPlan();
 // The packing operations on the page of the basic operations, front, maximised.
