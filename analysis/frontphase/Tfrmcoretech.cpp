@@ -36,6 +36,7 @@ Tfrmcoretech::Tfrmcoretech(QWidget* parent) : TForm(parent, FormStyle::MDIChild)
         for (const char* f : kLosses)
             ds.FieldByName(QString::fromLatin1(f))->OnChange = [this](Field&) { queryshchange(); };
     };
+    Query1->LogChanges = true;   // posted rows go through the provider first
     Query1->AfterPost = [this](ClientDataSet&) { Query1AfterPost(); };
     DBGridEh1 = ui->DBGridEh1;
     buildGrid();

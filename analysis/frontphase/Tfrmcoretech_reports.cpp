@@ -99,14 +99,14 @@ void Tfrmcoretech_reports::buildDetail()
     Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
     r->Orientation = QPageLayout::Landscape;
     r->setPipeline(pipe);
-    const BandColumns cols({{"xm", 14},
-                            {"j_no", 16},
-                            {"j2_job", 12},
-                            {"acol", 8},
-                            {"rwo", 9},
-                            {"fccs", 9},
-                            {"cstyle", 20},
-                            {"optd", 14},
+    const BandColumns cols({{"xm", 14, "", false},
+                            {"j_no", 16, "", false},
+                            {"j2_job", 12, "", false},
+                            {"acol", 8, "", false},
+                            {"rwo", 9, "", false},
+                            {"fccs", 9, "", false},
+                            {"cstyle", 20, "", false},
+                            {"optd", 14, "", false},
                             {"tmu", 11, "#,0.0000;-#,0.0000", true},
                             {"dj", 11, "#,0.0000;-#,0.0000", true},
                             {"xjs", 9, "#0.00;-#0.00", true},
@@ -122,7 +122,7 @@ void Tfrmcoretech_reports::buildDetail()
                             {"sh4", 7, "#,0;-#,0", true},
                             {"sh5", 7, "#,0;-#,0", true},
                             {"zsh", 8, "#,0;-#,0", true},
-                            {"bz", 20}},
+                            {"bz", 20, "", false}},
                            r->contentWidth());
     ColumnLook look;
     look.pointSize = 7;
@@ -188,7 +188,7 @@ void Tfrmcoretech_reports::buildSummary()
     pipe->setDataSource(DataSource1);
     Report* r = ppReport2 = new Report(this, QStringLiteral("ppReport2"));
     r->setPipeline(pipe);
-    const BandColumns cols({{"xm", 50}, {"sjcl", 40, "#,0;-#,0", true}, {"je", 40, "#0.00;-#0.00", true}});
+    const BandColumns cols({{"xm", 50, "", false}, {"sjcl", 40, "#,0;-#,0", true}, {"je", 40, "#0.00;-#0.00", true}});
     ColumnLook look;
     look.pointSize = 9;
     look.arial = true;

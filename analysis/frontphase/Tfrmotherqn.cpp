@@ -283,11 +283,11 @@ void Tfrmotherqn::buildSummaryList()
     r->Orientation = QPageLayout::Landscape;
     r->setPipeline(pipe);
     const QString d = kPrintDate;
-    const BandColumns cols({{"ws_ksrq", 15, d}, {"ws_aksrq", 15, d}, {"ws_wcrq", 15, d}, {"ws_awcrq", 15, d},
-                            {"pline", 12}, {"j_no", 18}, {"j2_job", 14}, {"cwo", 11}, {"rwo", 11}, {"fccs", 12},
-                            {"cstyle", 26}, {"qty", 12, "#0", true}, {"acol", 9}, {"scqty", 12, "#0", true},
-                            {"tmu_o", 13, "0.0000", true}, {"plan_date", 15, d}, {"cplan", 15, d}, {"cfksrq", 15, d},
-                            {"cfwcrq", 15, d}},
+    const BandColumns cols({{"ws_ksrq", 15, d, false}, {"ws_aksrq", 15, d, false}, {"ws_wcrq", 15, d, false}, {"ws_awcrq", 15, d, false},
+                            {"pline", 12, "", false}, {"j_no", 18, "", false}, {"j2_job", 14, "", false}, {"cwo", 11, "", false}, {"rwo", 11, "", false}, {"fccs", 12, "", false},
+                            {"cstyle", 26, "", false}, {"qty", 12, "#0", true}, {"acol", 9, "", false}, {"scqty", 12, "#0", true},
+                            {"tmu_o", 13, "0.0000", true}, {"plan_date", 15, d, false}, {"cplan", 15, d, false}, {"cfksrq", 15, d, false},
+                            {"cfwcrq", 15, d, false}},
                            r->contentWidth());
     ColumnLook look;
     look.pointSize = 7;
@@ -352,11 +352,11 @@ void Tfrmotherqn::buildOutputReport()
     r->Orientation = QPageLayout::Landscape;
     r->setPipeline(pipe);
     const QString d = kDateFormat;
-    const BandColumns cols({{"ws", 30}, {"ws_ksrq", 12, d}, {"ws_aksrq", 12, d}, {"ws_wcrq", 12, d}, {"ws_awcrq", 12, d},
-                            {"pline", 11}, {"j_no", 17}, {"j2_job", 13}, {"cwo", 10}, {"rwo", 10}, {"fccs", 10},
-                            {"cstyle", 24}, {"acol", 9}, {"qty", 11, "#0", true}, {"scqty", 11, "#0", true},
-                            {"output", 11, "#0", true}, {"unfinished", 11, "#0", true}, {"cfksrq", 12, d},
-                            {"cfwcrq", 12, d}},
+    const BandColumns cols({{"ws", 30, "", false}, {"ws_ksrq", 12, d, false}, {"ws_aksrq", 12, d, false}, {"ws_wcrq", 12, d, false}, {"ws_awcrq", 12, d, false},
+                            {"pline", 11, "", false}, {"j_no", 17, "", false}, {"j2_job", 13, "", false}, {"cwo", 10, "", false}, {"rwo", 10, "", false}, {"fccs", 10, "", false},
+                            {"cstyle", 24, "", false}, {"acol", 9, "", false}, {"qty", 11, "#0", true}, {"scqty", 11, "#0", true},
+                            {"output", 11, "#0", true}, {"unfinished", 11, "#0", true}, {"cfksrq", 12, d, false},
+                            {"cfwcrq", 12, d, false}},
                            r->contentWidth());
     ColumnLook look;
     look.pointSize = 7;
