@@ -656,6 +656,7 @@ TEST_F(CoreTech, ActivationKeepsAnEdit)
     f->BringToFront();
     frame->area()->setActiveSubWindow(f->subWindow());
     settle();
+    EXPECT_EQ(MessageService::texts(), QStringList());
     EXPECT_EQ(value("select sjcl from tbl_coretech_d where dt = :x1 and dseq = 1", {d}).toDouble(), 75);
     EXPECT_EQ(f->Query1->FieldByName("sjcl")->AsFloat(), 75);
 }
