@@ -5,7 +5,6 @@
 #include "analysis/frontphase/frontphase_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
-#include "platform/report/bandcolumns.h"
 #include "platform/report/report.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -94,11 +93,7 @@ void Tfrmcoretech_reports::BitBtn2Click()
 // output, efficiency total and pay below.
 void Tfrmcoretech_reports::buildDetail()
 {
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
-    pipe->setDataSource(DataSource1);
-    Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    r->Orientation = QPageLayout::Landscape;
-    r->setPipeline(pipe);
+    Report* r = ppReport1 = FrontReport(this, "ppReport1", "ppBDEPipeline1", DataSource1, QPageLayout::Landscape);
     const BandColumns cols({{"xm", 14, "", false},
                             {"j_no", 16, "", false},
                             {"j2_job", 12, "", false},
@@ -129,25 +124,17 @@ void Tfrmcoretech_reports::buildDetail()
     look.arial = true;
     ReportBand* h = r->Header();
     h->Height = 32;
-    auto* title = h->addLabel(QStringLiteral("ppLabel1"), QStringLiteral("笠杯組每天效率及計件薪資報表"), 0, 0,
-                              r->contentWidth(), 8);
-    title->Font = arial(14, true);
-    title->Alignment = TextAlign::Center;
+    FrontTitle(r, QStringLiteral("ppLabel1"), QStringLiteral("笠杯組每天效率及計件薪資報表"));
     h->addLabel(QStringLiteral("ppLabel2"), QStringLiteral("日期:    "), 0, 10, 16, 5);
     h->addLabel(QStringLiteral("dt001"), QString(), 16, 10, 60, 5);
     h->addLabel(QStringLiteral("ppLabel3"), QStringLiteral("損耗節時  "), cols.left(17), 18, cols.left(22) - cols.left(17), 4)
         ->Alignment = TextAlign::Center;
-    const char* const heads[][2] = {
-        {"姓名  ", ""},     {"工程號  ", ""},   {"制單號  ", ""},   {"顏色  ", ""},     {"輪制單  ", ""},
-        {"數頁  ", ""},     {"客款號  ", ""},   {"工序名稱  ", ""}, {"SAH  ", ""},      {"單價  ", ""},
-        {"每節  ", "產量  "}, {"工作  ", "節時  "}, {"實際  ", "產量  "}, {"達標  ", "產量  "}, {"產量  ", "相差  "},
-        {"當天  ", "效率  "}, {"當天  ", "收入  "}, {"物  ", "料  "},   {"機  ", "器  "},   {"返  ", "工  "},
-        {"幫  ", "工  "},   {"其  ", "它  "},   {"合計  ", "損耗  "}, {"備註  ", ""}};
-    for (size_t i = 0; i < cols.size(); ++i)
-        for (int line = 0; line < 2; ++line)
-            if (*heads[i][line])
-                cols.addLabel(h, i, QStringLiteral("head%1_%2").arg(i).arg(line), QString::fromUtf8(heads[i][line]),
-                              23 + 4 * line, look, cols.column(i).number ? TextAlign::Right : TextAlign::Left);
+    FrontHeads(cols, h,
+               {"姓名  ", "工程號  ", "制單號  ", "顏色  ", "輪制單  ", "數頁  ", "客款號  ", "工序名稱  ", "SAH  ",
+                "單價  ", "每節  |產量  ", "工作  |節時  ", "實際  |產量  ", "達標  |產量  ", "產量  |相差  ",
+                "當天  |效率  ", "當天  |收入  ", "物  |料  ", "機  |器  ", "返  |工  ", "幫  |工  ", "其  |它  ",
+                "合計  |損耗  ", "備註  "},
+               23, look);
     ReportBand* det = r->Detail();
     det->Height = 4.5;
     for (size_t i = 0; i < cols.size(); ++i)
@@ -184,28 +171,20 @@ void Tfrmcoretech_reports::buildDetail()
 // 笠杯組計件薪資報表: one line per worker, the totals below.
 void Tfrmcoretech_reports::buildSummary()
 {
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppBDEPipeline2"));
-    pipe->setDataSource(DataSource1);
-    Report* r = ppReport2 = new Report(this, QStringLiteral("ppReport2"));
-    r->setPipeline(pipe);
+    Report* r = ppReport2 = FrontReport(this, "ppReport2", "ppBDEPipeline2", DataSource1, QPageLayout::Portrait);
     const BandColumns cols({{"xm", 50, "", false}, {"sjcl", 40, "#,0;-#,0", true}, {"je", 40, "#0.00;-#0.00", true}});
     ColumnLook look;
     look.pointSize = 9;
     look.arial = true;
     ReportBand* h = r->Header();
     h->Height = 30;
-    auto* title = h->addLabel(QStringLiteral("ppLabel21"), QStringLiteral("笠杯組計件薪資報表"), 0, 0, 130, 8);
-    title->Font = arial(14, true);
-    title->Alignment = TextAlign::Center;
+    FrontTitle(r, QStringLiteral("ppLabel21"), QStringLiteral("笠杯組計件薪資報表"));
     h->addLabel(QStringLiteral("ppLabel22"), QStringLiteral("日期:    "), 0, 10, 16, 5);
     h->addLabel(QStringLiteral("dt002"), QString(), 16, 10, 60, 5);
     h->addLabel(QStringLiteral("ppLabel23"), QStringLiteral("頁碼  "), 90, 10, 12, 5);
     auto* pg = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable21"), 102, 10, 40, 5);
     pg->VarType = ReportSystemVariable::PageNoDesc;
-    const char* const heads[] = {"姓名  ", "實際產量  ", "收入  "};
-    for (size_t i = 0; i < cols.size(); ++i)
-        cols.addLabel(h, i, QStringLiteral("head%1").arg(i), QString::fromUtf8(heads[i]), 22, look,
-                      i ? TextAlign::Right : TextAlign::Left);
+    FrontHeads(cols, h, {"姓名  ", "實際產量  ", "收入  "}, 22, look);
     ReportBand* det = r->Detail();
     det->Height = 5;
     for (size_t i = 0; i < cols.size(); ++i) cols.addText(det, i, QStringLiteral("d%1").arg(i), look);

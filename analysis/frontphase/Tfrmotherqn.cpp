@@ -7,7 +7,6 @@
 #include "analysis/timeeff/timeeffwrites.h"
 #include "board/launch/platformlaunch.h"
 #include "platform/data/clientdataset.h"
-#include "platform/report/bandcolumns.h"
 #include "platform/report/report.h"
 #include "platform/ui/bandedview.h"
 #include "platform/ui/dbcontrols.h"
@@ -280,11 +279,7 @@ void Tfrmotherqn::cxView1FCCSPropertiesButtonClick()
 // the total SAH below.
 void Tfrmotherqn::buildSummaryList()
 {
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppBDEPipeline1"));
-    pipe->setDataSource(DataSource1);
-    Report* r = ppReport1 = new Report(this, QStringLiteral("ppReport1"));
-    r->Orientation = QPageLayout::Landscape;
-    r->setPipeline(pipe);
+    Report* r = ppReport1 = FrontReport(this, "ppReport1", "ppBDEPipeline1", DataSource1, QPageLayout::Landscape);
     const QString d = kPrintDate;
     const BandColumns cols({{"ws_ksrq", 15, d, false}, {"ws_aksrq", 15, d, false}, {"ws_wcrq", 15, d, false}, {"ws_awcrq", 15, d, false},
                             {"pline", 12, "", false}, {"j_no", 18, "", false}, {"j2_job", 14, "", false}, {"cwo", 11, "", false}, {"rwo", 11, "", false}, {"fccs", 12, "", false},
@@ -297,9 +292,7 @@ void Tfrmotherqn::buildSummaryList()
     look.arial = true;
     ReportBand* h = r->Header();
     h->Height = 40;
-    auto* title = h->addLabel(QStringLiteral("ppLabel1"), QStringLiteral("QN Summary List "), 0, 0, r->contentWidth(), 8);
-    title->Font = QFont(QStringLiteral("Arial"), 14, QFont::Bold);
-    title->Alignment = TextAlign::Center;
+    FrontTitle(r, QStringLiteral("ppLabel1"), QStringLiteral("QN Summary List "));
     h->addLabel(QStringLiteral("title001"), QString(), 0, 8, r->contentWidth(), 6)->Alignment = TextAlign::Center;
     h->addLabel(QStringLiteral("ppLabel2"), QStringLiteral("Factory: "), 0, 15, 16, 5);
     h->addLabel(QStringLiteral("fty001"), QString(), 16, 15, 20, 5);
@@ -314,19 +307,11 @@ void Tfrmotherqn::buildSummaryList()
     h->addLabel(QStringLiteral("ppLabel6"), QStringLiteral("Page: "), 200, 15, 20, 5);
     auto* pg = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 220, 15, 40, 5);
     pg->VarType = ReportSystemVariable::PageNoDesc;
-    const char* const heads[][3] = {
-        {"Default ", "SW Start ", "Date "}, {"Actual ", "SW Start ", "Date "}, {"Default ", "T2 Date ", ""},
-        {"Actual ", "T2 Date ", ""},        {"Line ", "", ""},                 {"Project ", "", ""},
-        {"WO # ", "", ""},                  {"WOc # ", "Suffix ", ""},         {"RWO # ", "Suffix ", ""},
-        {"QN # ", "Suffix ", ""},           {"Cust Style ", "", ""},           {"RWO Qty ", "", ""},
-        {"Clr ", "Code ", ""},              {"QN Qty ", "", ""},               {"Default ", "SAH ", ""},
-        {"Default ", "", ""},               {"Current ", "", ""},              {"QN Start Date ", "", ""},
-        {"QN T2 Date ", "", ""}};
-    for (size_t i = 0; i < cols.size(); ++i)
-        for (int line = 0; line < 3; ++line)
-            if (*heads[i][line])
-                cols.addLabel(h, i, QStringLiteral("head%1_%2").arg(i).arg(line), QString::fromLatin1(heads[i][line]),
-                              25 + 4 * line, look, cols.column(i).number ? TextAlign::Right : TextAlign::Left);
+    FrontHeads(cols, h,
+               {"Default |SW Start |Date ", "Actual |SW Start |Date ", "Default |T2 Date ", "Actual |T2 Date ", "Line ",
+                "Project ", "WO # ", "WOc # |Suffix ", "RWO # |Suffix ", "QN # |Suffix ", "Cust Style ", "RWO Qty ",
+                "Clr |Code ", "QN Qty ", "Default |SAH ", "Default ", "Current ", "QN Start Date ", "QN T2 Date "},
+               25, look);
     h->addLabel(QStringLiteral("headRwoFw"), QStringLiteral("RWO FW Start Date "), cols.left(15), 21, cols.width(15) * 2, 4);
     ReportBand* det = r->Detail();
     det->Height = 8;
@@ -349,11 +334,7 @@ void Tfrmotherqn::buildSummaryList()
 // Output Report: one line per QN with daily output, its output and the quantity still open.
 void Tfrmotherqn::buildOutputReport()
 {
-    auto* pipe = new DataPipeline(this, QStringLiteral("ppBDEPipeline2"));
-    pipe->setDataSource(DataSource2);
-    Report* r = ppReport2 = new Report(this, QStringLiteral("ppReport2"));
-    r->Orientation = QPageLayout::Landscape;
-    r->setPipeline(pipe);
+    Report* r = ppReport2 = FrontReport(this, "ppReport2", "ppBDEPipeline2", DataSource2, QPageLayout::Landscape);
     const QString d = kDateFormat;
     const BandColumns cols({{"ws", 30, "", false}, {"ws_ksrq", 12, d, false}, {"ws_aksrq", 12, d, false}, {"ws_wcrq", 12, d, false}, {"ws_awcrq", 12, d, false},
                             {"pline", 11, "", false}, {"j_no", 17, "", false}, {"j2_job", 13, "", false}, {"cwo", 10, "", false}, {"rwo", 10, "", false}, {"fccs", 10, "", false},
@@ -366,9 +347,7 @@ void Tfrmotherqn::buildOutputReport()
     look.arial = true;
     ReportBand* h = r->Header();
     h->Height = 32;
-    auto* title = h->addLabel(QStringLiteral("title002"), QString(), 0, 0, r->contentWidth(), 8);
-    title->Font = QFont(QStringLiteral("Arial"), 14, QFont::Bold);
-    title->Alignment = TextAlign::Center;
+    FrontTitle(r, QStringLiteral("title002"), QString());
     h->addLabel(QStringLiteral("ppLabel21"), QStringLiteral("Printed On: "), 200, 10, 20, 5);
     auto* pd = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable21"), 220, 10, 40, 5);
     pd->VarType = ReportSystemVariable::PrintDate;
@@ -376,19 +355,11 @@ void Tfrmotherqn::buildOutputReport()
     h->addLabel(QStringLiteral("ppLabel22"), QStringLiteral("Page: "), 200, 15, 20, 5);
     auto* pg = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable22"), 220, 15, 40, 5);
     pg->VarType = ReportSystemVariable::PageNoDesc;
-    const char* const heads[][3] = {
-        {"PP - Team ", "", ""},   {"Default ", "SW Start ", "Date "}, {"Actual ", "SW Start ", "Date "},
-        {"Default ", "T2 Date ", ""}, {"Actual ", "T2 Date ", ""}, {"Line ", "", ""},
-        {"Project ", "", ""},     {"WO No.", "", ""},                 {"WOc", "Suffix ", ""},
-        {"RWO No.", "", ""},      {"QN No.", "", ""},                 {"Cust Style ", "", ""},
-        {"Color ", "", ""},       {"RWO Qty", "", ""},                {"QN Qty ", "", ""},
-        {"Output ", "", ""},      {"O/S Qty ", "", ""},               {"LW Start Date ", "", ""},
-        {"QN T2 Date ", "", ""}};
-    for (size_t i = 0; i < cols.size(); ++i)
-        for (int line = 0; line < 3; ++line)
-            if (*heads[i][line])
-                cols.addLabel(h, i, QStringLiteral("head%1_%2").arg(i).arg(line), QString::fromLatin1(heads[i][line]),
-                              18 + 4 * line, look, cols.column(i).number ? TextAlign::Right : TextAlign::Left);
+    FrontHeads(cols, h,
+               {"PP - Team ", "Default |SW Start |Date ", "Actual |SW Start |Date ", "Default |T2 Date ",
+                "Actual |T2 Date ", "Line ", "Project ", "WO No.", "WOc|Suffix ", "RWO No.", "QN No.", "Cust Style ",
+                "Color ", "RWO Qty", "QN Qty ", "Output ", "O/S Qty ", "LW Start Date ", "QN T2 Date "},
+               18, look);
     ReportBand* det = r->Detail();
     det->Height = 4.5;
     for (size_t i = 0; i < cols.size(); ++i) cols.addText(det, i, QStringLiteral("d%1").arg(i), look);

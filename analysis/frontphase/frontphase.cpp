@@ -1,7 +1,9 @@
 #include "analysis/frontphase/frontphase.h"
 
 #include "platform/data/writeregistry.h"
+#include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
+#include "platform/report/report.h"
 
 QString FrontTeamName(const QString& caption)
 {
@@ -88,4 +90,37 @@ void registerFrontPhaseWrites()
                                 {QStringLiteral("sopno"), QStringLiteral("S")}});
     WriteRegistry::add(QStringLiteral("frontphase.output"), &FrontWsDetailWrite, {}, {}, true);
     WriteRegistry::addUpdating(QStringLiteral("frontphase.coretech"), &CoreTechWrite, {QStringLiteral("*")});
+}
+
+Report* FrontReport(QObject* owner, const char* name, const char* pipeline, DataSource* source,
+                    QPageLayout::Orientation orientation)
+{
+    auto* pipe = new DataPipeline(owner, QString::fromLatin1(pipeline));
+    pipe->setDataSource(source);
+    auto* r = new Report(owner, QString::fromLatin1(name));
+    r->Orientation = orientation;
+    r->setPipeline(pipe);
+    return r;
+}
+
+ReportLabel* FrontTitle(Report* r, const QString& name, const QString& caption, double top)
+{
+    ReportLabel* title = r->Header()->addLabel(name, caption, 0, top, r->contentWidth(), 8);
+    title->Font = QFont(QStringLiteral("Arial"), 14, QFont::Bold);
+    title->Alignment = TextAlign::Center;
+    return title;
+}
+
+void FrontHeads(const BandColumns& cols, ReportBand* h, std::initializer_list<const char*> heads, double top,
+                const ColumnLook& look)
+{
+    size_t i = 0;
+    for (const char* head : heads) {
+        const QStringList lines = QString::fromUtf8(head).split(QLatin1Char('|'));
+        for (int line = 0; line < lines.size(); ++line)
+            if (!lines[line].isEmpty())
+                cols.addLabel(h, i, QStringLiteral("head%1_%2").arg(i).arg(line), lines[line], top + 4 * line, look,
+                              cols.column(i).number ? TextAlign::Right : TextAlign::Left);
+        ++i;
+    }
 }

@@ -1,6 +1,10 @@
 #pragma once
 // The rules and writes the front-phase team and core-tech forms share.
 #include "platform/data/writedescription.h"
+#include "platform/report/bandcolumns.h"
+
+#include <QPageLayout>
+#include <initializer_list>
 
 #include <QString>
 #include <QVariant>
@@ -32,3 +36,14 @@ const WriteDescription& FrontWsDetailWrite();
 const WriteDescription& CoreTechWrite();
 
 void registerFrontPhaseWrites();
+
+class DataSource;
+// A report of `owner` on the rows of `source` (its pipeline named `pipeline`).
+Report* FrontReport(QObject* owner, const char* name, const char* pipeline, DataSource* source,
+                    QPageLayout::Orientation orientation);
+// The title across the page: Arial 14 bold, centred.
+ReportLabel* FrontTitle(Report* r, const QString& name, const QString& caption, double top = 0);
+// The head of each column, its lines split at "|", one every 4 mm from `top`;
+// numbers' heads right-aligned.
+void FrontHeads(const BandColumns& cols, ReportBand* h, std::initializer_list<const char*> heads, double top,
+                const ColumnLook& look);
