@@ -290,6 +290,7 @@ void Tfrmotherqn::buildSummaryList()
     ColumnLook look;
     look.pointSize = 7;
     look.arial = true;
+    look.inset = 1;   // a gap between neighbouring figures and dates
     ReportBand* h = r->Header();
     h->Height = 40;
     FrontTitle(r, QStringLiteral("ppLabel1"), QStringLiteral("QN Summary List "));
@@ -345,6 +346,7 @@ void Tfrmotherqn::buildOutputReport()
     ColumnLook look;
     look.pointSize = 7;
     look.arial = true;
+    look.inset = 1;   // a gap between neighbouring figures and dates
     ReportBand* h = r->Header();
     h->Height = 32;
     FrontTitle(r, QStringLiteral("title002"), QString());
