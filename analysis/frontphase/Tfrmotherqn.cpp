@@ -27,6 +27,28 @@ const QString kPrintDate = QStringLiteral("yyyy/MM/dd");
 
 QString text(const ClientDataSet& ds, const char* field) { return ds.FieldByName(QString::fromLatin1(field))->AsString(); }
 
+// The lists' texts: Arial 7, a small gap between neighbouring figures and dates.
+ColumnLook listLook()
+{
+    ColumnLook look;
+    look.pointSize = 7;
+    look.arial = true;
+    look.inset = 1;
+    return look;
+}
+
+// The print date and "Page n of m" at the right of a header; components numbered from `n`.
+void printedAndPage(ReportBand* h, const QString& printed, int n)
+{
+    h->addLabel(QStringLiteral("ppLabel%1").arg(n + 4), printed, 200, 10, 20, 5);
+    auto* pd = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable%1").arg(n), 220, 10, 40, 5);
+    pd->VarType = ReportSystemVariable::PrintDate;
+    pd->DisplayFormat = kPrintDate;
+    h->addLabel(QStringLiteral("ppLabel%1").arg(n + 5), QStringLiteral("Page: "), 200, 15, 20, 5);
+    auto* pg = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable%1").arg(n + 1), 220, 15, 40, 5);
+    pg->VarType = ReportSystemVariable::PageNoDesc;
+}
+
 } // namespace
 
 Tfrmotherqn::Tfrmotherqn(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmotherqn)
@@ -287,10 +309,7 @@ void Tfrmotherqn::buildSummaryList()
                             {"tmu_o", 13, "0.0000", true}, {"plan_date", 15, d, false}, {"cplan", 15, d, false}, {"cfksrq", 15, d, false},
                             {"cfwcrq", 15, d, false}},
                            r->contentWidth());
-    ColumnLook look;
-    look.pointSize = 7;
-    look.arial = true;
-    look.inset = 1;   // a gap between neighbouring figures and dates
+    const ColumnLook look = listLook();
     ReportBand* h = r->Header();
     h->Height = 40;
     FrontTitle(r, QStringLiteral("ppLabel1"), QStringLiteral("QN Summary List "));
@@ -301,13 +320,7 @@ void Tfrmotherqn::buildSummaryList()
     h->addLabel(QStringLiteral("dt001"), QString(), 82, 15, 22, 5);
     h->addLabel(QStringLiteral("ppLabel4"), QStringLiteral("to: "), 104, 15, 8, 5);
     h->addLabel(QStringLiteral("dt002"), QString(), 112, 15, 22, 5);
-    h->addLabel(QStringLiteral("ppLabel5"), QStringLiteral("Printed on: "), 200, 10, 20, 5);
-    auto* pd = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable1"), 220, 10, 40, 5);
-    pd->VarType = ReportSystemVariable::PrintDate;
-    pd->DisplayFormat = d;
-    h->addLabel(QStringLiteral("ppLabel6"), QStringLiteral("Page: "), 200, 15, 20, 5);
-    auto* pg = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 220, 15, 40, 5);
-    pg->VarType = ReportSystemVariable::PageNoDesc;
+    printedAndPage(h, QStringLiteral("Printed on: "), 1);
     FrontHeads(cols, h,
                {"Default |SW Start |Date ", "Actual |SW Start |Date ", "Default |T2 Date ", "Actual |T2 Date ", "Line ",
                 "Project ", "WO # ", "WOc # |Suffix ", "RWO # |Suffix ", "QN # |Suffix ", "Cust Style ", "RWO Qty ",
@@ -343,20 +356,11 @@ void Tfrmotherqn::buildOutputReport()
                             {"output", 11, "#0", true}, {"unfinished", 11, "#0", true}, {"cfksrq", 12, d, false},
                             {"cfwcrq", 12, d, false}},
                            r->contentWidth());
-    ColumnLook look;
-    look.pointSize = 7;
-    look.arial = true;
-    look.inset = 1;   // a gap between neighbouring figures and dates
+    const ColumnLook look = listLook();
     ReportBand* h = r->Header();
     h->Height = 32;
     FrontTitle(r, QStringLiteral("title002"), QString());
-    h->addLabel(QStringLiteral("ppLabel21"), QStringLiteral("Printed On: "), 200, 10, 20, 5);
-    auto* pd = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable21"), 220, 10, 40, 5);
-    pd->VarType = ReportSystemVariable::PrintDate;
-    pd->DisplayFormat = kPrintDate;
-    h->addLabel(QStringLiteral("ppLabel22"), QStringLiteral("Page: "), 200, 15, 20, 5);
-    auto* pg = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable22"), 220, 15, 40, 5);
-    pg->VarType = ReportSystemVariable::PageNoDesc;
+    printedAndPage(h, QStringLiteral("Printed On: "), 21);
     FrontHeads(cols, h,
                {"PP - Team ", "Default |SW Start |Date ", "Actual |SW Start |Date ", "Default |T2 Date ",
                 "Actual |T2 Date ", "Line ", "Project ", "WO No.", "WOc|Suffix ", "RWO No.", "QN No.", "Cust Style ",

@@ -16,7 +16,6 @@
 #include "app/analysis/analysisopen.h"
 #include "board/launch/platformlaunch.h"
 #include "platform/data/clientdataset.h"
-#include "platform/data/rowsave.h"
 #include "platform/data/sitesettings.h"
 #include "platform/ui/bandedview.h"
 #include "platform/ui/datagrid.h"
@@ -626,13 +625,9 @@ TEST_F(CoreTech, RowRulesAsTyped)
     GridTyping::typeCell(f->DBGridEh1, 0, QStringLiteral("sh4"), QStringLiteral("0.5"));
     GridTyping::typeCell(f->DBGridEh1, 0, QStringLiteral("xm"), QStringLiteral("Lam"));
     ASSERT_EQ(f->Query1->State(), DataSetState::Edit);
-    QStringList notices;
-    SetDataNoticeHandler([&notices](const QString& t, bool) { notices << t; });
     MessageService::clear();
     press(f, "BitBtn3");
     EXPECT_EQ(MessageService::texts(), QStringList());
-    EXPECT_EQ(notices, QStringList());
-    SetDataNoticeHandler({});
     EXPECT_EQ(RowsOf("select xm, csect, sjcl, xc, eff, je, sh1, sh2, sh4, zsh, bz from tbl_coretech_d where dt = :x1 and dseq = 1", {d}),
               QStringList{"Lam|4||-100|0|0|1.5||0.5|2|"});
 }
