@@ -189,18 +189,18 @@ begin
   select r.pline, r.seq, r.dseq, :d, r.zb, r.xm, r.j_no, r.j2_job, r.cstyle, r.rwo, r.acol, r.fccs, r.did, r.psiz,
          r.qty, r.bal_left, r.opt, r.optd, r.tmu, r.dj, r.xjs, r.ps, 0, r.ps * coalesce(r.xjs, 0), 0, 0, 0, 0,
          0, 0, 0, 0, 0, 0, '', r.cline, r.exfty
-  from (select c.*, coalesce(p.ps, 0) as ps,
+  from (select c.*, l.ps,
                coalesce(c.qty, 0) - coalesce((select sum(e.sjcl) from tbl_coretech_d e
                                                where e.pline = c.pline and e.seq = c.seq and e.dt < :d
                                                  and e.did is not distinct from c.did
                                                  and e.opt is not distinct from c.opt), 0) as bal_left
-        from tbl_coretech_d c
-        join (select m.pline, m.seq, max(m.dt) as last_dt from tbl_coretech_d m
-              where m.dt < :d
-                and not exists (select 1 from tbl_coretech_d n where n.pline = m.pline and n.seq = m.seq and n.dt = :d)
-              group by m.pline, m.seq) l
-          on l.pline = c.pline and l.seq = c.seq and l.last_dt = c.dt
-        left join v_week52_ps p on p.line = c.pline and p.date1 = :d) r
+        -- each QN without rows on d: its latest earlier day and the sections of d on its line
+        from (select g.pline, g.seq, g.last_dt,
+                     coalesce((select p.ps from v_week52_ps p where p.line = g.pline and p.date1 = :d), 0) as ps
+              from (select m.pline, m.seq, max(m.dt) as last_dt from tbl_coretech_d m where m.dt < :d
+                    group by m.pline, m.seq) g
+              where not exists (select 1 from tbl_coretech_d n where n.pline = g.pline and n.seq = g.seq and n.dt = :d)) l
+        join tbl_coretech_d c on c.pline = l.pline and c.seq = l.seq and c.dt = l.last_dt) r
   where r.bal_left > 0;
 end^
 
