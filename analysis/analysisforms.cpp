@@ -3,6 +3,7 @@
 #include "analysis/charts/chartforms.h"
 #include "analysis/dailyreport/dailyreportforms.h"
 #include "analysis/dashboard/dashboardopen.h"
+#include "analysis/frontphase/frontphaseforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/output/outputforms.h"
 #include "analysis/packing/packingforms.h"
@@ -23,4 +24,5 @@ void registerAnalysisForms()
     registerOutputForms();
     registerTransitListForms();
     registerDailyReportForms();
+    registerFrontPhaseForms();
 }

@@ -56,6 +56,17 @@ TForm* OpenMmModule()
                               });
 }
 
+TForm* OpenFrontPhaseTeam(const QString& caption)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmotherqn"), options(FormOwner::Application, ShowAs::Maximized),
+                              [&caption](TForm& f) { QMetaObject::invokeMethod(&f, "setTeam", Q_ARG(QString, caption)); });
+}
+
+TForm* OpenCoreTech()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmcoretech"), options(FormOwner::Application, ShowAs::Maximized));
+}
+
 TForm* OpenPackingPlan()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmpackplan"), options(FormOwner::Application, ShowAs::Maximized));

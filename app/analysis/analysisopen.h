@@ -60,6 +60,8 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmt3at3_qtyamt", "Report of  Outstanding T3/aT3  Quantity and Amount"},
     {"Tfrmoutstandingsample", "Outstanding Sample Qty without Kesto"},
     {"Tfrmdailyreport1", "Daily Operation Report (Top Management)"},
+    {"Tfrmotherqn", "PP - Front Phase Team"},
+    {"Tfrmcoretech", "Talvex - Core Tech Ws"},
 };
 
 // The analysis reports hub, shown.
@@ -69,6 +71,11 @@ TForm* OpenMaintenanceModule();
 // The MM module: plant "SL", team "C", customer "RAZI", both dates today - 2
 // days; front, maximised.
 TForm* OpenMmModule();
+// A front-phase team's schedules: the team caption in the disabled team box
+// and the caption, the list closed; front, maximised.
+TForm* OpenFrontPhaseTeam(const QString& caption);
+// The core-tech daily records, front, maximised.
+TForm* OpenCoreTech();
 // The packing plan, front, maximised.
 TForm* OpenPackingPlan();
 // The packing operations on the page of the basic operations, front, maximised.

@@ -996,6 +996,14 @@ void Tfrmmain::MouldforSLOA1Click() { guarded(this, [] { OpenMmModule(); }); }
 void Tfrmmain::DataReplicationEnquiry1Click() { guarded(this, [] { OpenDataReplicationEnquiry(); }); }
 void Tfrmmain::PackingPlan1Click() { guarded(this, [] { OpenPackingPlan(); }); }
 void Tfrmmain::OperationforPackingPlan1Click() { guarded(this, [] { OpenPackingOperations(); }); }
+void Tfrmmain::FrontOpts1Click() { guarded(this, [] { OpenFrontPhaseTeam(QStringLiteral("PP - Front Phase Stitching Team")); }); }
+void Tfrmmain::PPBonding1Click() { guarded(this, [] { OpenFrontPhaseTeam(QStringLiteral("PP - Front Phase Bonding Team")); }); }
+void Tfrmmain::PPPadPrintandWeldingTeam1Click()
+{
+    guarded(this, [] { OpenFrontPhaseTeam(QStringLiteral("PP - Pad Print and Welding Team")); });
+}
+void Tfrmmain::PPShoulderStrapMaking1Click() { guarded(this, [] { OpenFrontPhaseTeam(QStringLiteral("PP - Strap Making Team")); }); }
+void Tfrmmain::TalvexCoreTech1Click() { guarded(this, [] { OpenCoreTech(); }); }
 void Tfrmmain::ModuleforPMC1Click() { guarded(this, [] { OpenPmcModule(); }); }
 void Tfrmmain::ModuleforLineLeader1Click() { guarded(this, [] { OpenLineLeaderModule(); }); }
 

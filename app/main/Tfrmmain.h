@@ -151,6 +151,12 @@ public slots:
     void DataReplicationEnquiry1Click();
     void PackingPlan1Click();
     void OperationforPackingPlan1Click();
+    // The front-phase team schedules and core tech: bound to no item.
+    void FrontOpts1Click();
+    void PPBonding1Click();
+    void PPPadPrintandWeldingTeam1Click();
+    void PPShoulderStrapMaking1Click();
+    void TalvexCoreTech1Click();
     void ModuleforPMC1Click();
     void ModuleforLineLeader1Click();
     // System Admin

@@ -80,16 +80,14 @@ QStringList PlatformArguments(PlatformReport report, const PlatformQn& qn, const
             setting("backend") + QLatin1Char(',') + job + QLatin1Char(',') + reportArgs};
 }
 
-void LaunchPlatformReport(Tworksheet1& b, PlatformReport report)
+void LaunchPlatformReport(PlatformReport report, const PlatformQn& qn, ClientDataSet& exec)
 {
-    if (b.currentQn().isNull()) return;
     QString program = setting("program").trimmed();
     if (program.isEmpty()) {
         ShowMessage(QStringLiteral("The platform host program is not set up (platform/program in merovan.ini)."));
         return;
     }
-    const PlatformQn qn = currentQn(b);
-    if (report == PlatformReport::Qn) b.ClientDataSet1->ExecuteWith(launch_sql::sql("clearSheduleWs"));
+    if (report == PlatformReport::Qn) exec.ExecuteWith(launch_sql::sql("clearSheduleWs"));
     const QStringList args = PlatformArguments(report, qn, QDate::currentDate());
     if (args.isEmpty()) return;
     QString folder = hostFolder();
@@ -97,6 +95,12 @@ void LaunchPlatformReport(Tworksheet1& b, PlatformReport report)
     if (!folder.isEmpty() && QFileInfo(program).isRelative()) program = QDir(folder).filePath(program);
     if (!QProcess::startDetached(program, args, folder))
         ShowMessage(QStringLiteral("The platform host program could not be started: ") + program);
+}
+
+void LaunchPlatformReport(Tworksheet1& b, PlatformReport report)
+{
+    if (b.currentQn().isNull()) return;
+    LaunchPlatformReport(report, currentQn(b), *b.ClientDataSet1);
 }
 
 void WireLaunchButtons(Tworksheet1& b)

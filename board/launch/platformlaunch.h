@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class ClientDataSet;
 class Tworksheet1;
 
 enum class PlatformReport { Wo, Rwo, Qn };
@@ -27,8 +28,12 @@ struct PlatformQn {
 // report's start lies more than 60 days after today.
 QStringList PlatformArguments(PlatformReport report, const PlatformQn& qn, const QDate& today);
 
+// Starts the report of qn (the QN report first tidies tblshedule_ws through
+// exec). Without a program set up it says so and does nothing.
+void LaunchPlatformReport(PlatformReport report, const PlatformQn& qn, ClientDataSet& exec);
+
 // Starts the report of the board's current QN. Without a program set up it
-// says so and does nothing; the QN report first empties tblshedule_ws.
+// says so and does nothing; the QN report first tidies tblshedule_ws.
 void LaunchPlatformReport(Tworksheet1& board, PlatformReport report);
 
 // Connects the three cell buttons, the popup pm1 and its button BitBtn12.

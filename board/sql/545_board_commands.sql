@@ -80,6 +80,8 @@ begin
   tbl = 'TBL_LWO_HALT';      suspend;
   tbl = 'TBL_QNHALT_NOTEPAD'; suspend;
   tbl = 'TBLSHEDULE_WS';     suspend;
+  tbl = 'TBLSHEDULE_WS_DETAIL'; suspend;
+  tbl = 'TBL_CORETECH_D';    suspend;
   tbl = 'TBL_QN_CONFIRM';    suspend;
   tbl = 'TBLMATCH';          suspend;
   tbl = 'TBL_LINEAQTY';      suspend;

@@ -1,6 +1,6 @@
 -- The front-phase team schedules: one row per QN and team, the QN's columns
--- as the board has them, then the team's dates. The QN report of the board
--- empties it first.
+-- as the board has them, then the team's dates (filled by sp_genqn4pp_fews).
+-- The QN report of the board and the schedules' OK tidy it first.
 
 create table tblshedule_ws (
   pline       varchar(10) not null,
@@ -119,7 +119,7 @@ create table tblshedule_ws (
   tmu_o       double precision,
   tsah        double precision,
   ws_awcrq    date,
-  lck         smallint,
+  lck         smallint default 0,
   lckksrq     date,
   lckwcrq     date,
   ksdiff      integer,
@@ -129,10 +129,12 @@ create table tblshedule_ws (
 
 SET TERM ^ ;
 
+-- Removes the rows nobody has typed into: no actual date and not locked.
 create or alter procedure sp_clearshedule_ws
 as
 begin
-  delete from tblshedule_ws;
+  delete from tblshedule_ws
+  where ws_aksrq is null and ws_awcrq is null and coalesce(lck, 0) <> 1;
 end^
 
 SET TERM ; ^
