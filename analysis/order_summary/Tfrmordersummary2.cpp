@@ -35,7 +35,7 @@ struct Column {
     const char* format;
     double points;
 };
-const Column kColumns[] = {
+const Column kOverallColumns[] = {
     {"ppDBText1", "DESCRIPTION", 28, "", 8},
     {"ppDBText2", "DCDT1", 18, "", 8},
     {"ppDBText3", "DCDT2", 18, "", 8},
@@ -59,7 +59,7 @@ const Column kColumns[] = {
 BandColumns columns()
 {
     std::vector<BandColumn> list;
-    for (const Column& c : kColumns)
+    for (const Column& c : kOverallColumns)
         list.push_back({QString::fromLatin1(c.field), c.width, QString::fromLatin1(c.format), true});
     return BandColumns(std::move(list));
 }
@@ -300,7 +300,7 @@ void Tfrmordersummary2::buildReport()
     r->setBandName(BandKind::Detail, QStringLiteral("ppDetailBand1"));
     d->Height = 5;
     for (size_t i = 0; i < kPlaces.size(); ++i) {
-        const Column& c = kColumns[i];
+        const Column& c = kOverallColumns[i];
         ReportComponent* t = kPlaces.addText(d, i, QString::fromLatin1(c.name), ColumnLook{0.5, 4, c.points, false, true, 0.5});
         t->Alignment = TextAlign::Center;
     }

@@ -27,7 +27,7 @@ struct FlowColumn {
     const char* format;
     const char* flag;   // complete flag ticked beside it; "-" a box never ticked; null none
 };
-const FlowColumn kColumns[] = {
+const FlowColumn kTransitColumns[] = {
     {"j_no", 20, "", nullptr},         {"j2_job", 13, "", nullptr},      {"cstyle", 20, "", nullptr},
     {"pqty", 10, "#,0", nullptr},      {"fccs", 6, "", nullptr},         {"plan_date", 11, "yy/MM/dd", nullptr},
     {"cfwcrq", 11, "yy/MM/dd", nullptr}, {"xc3", 8, "#,0", nullptr},
@@ -196,8 +196,8 @@ void Tfrmcusttrans::BitBtn1Click()
 
 void Tfrmcusttrans::ppDetailBand4BeforePrint()
 {
-    for (size_t i = kFirstStage; i < std::size(kColumns); ++i) {
-        const char* flag = kColumns[i].flag;
+    for (size_t i = kFirstStage; i < std::size(kTransitColumns); ++i) {
+        const char* flag = kTransitColumns[i].flag;
         if (!flag)
             continue;
         auto* box = ppReport3->Component<ReportCheckBox>(QStringLiteral("chk%1").arg(i));
@@ -218,7 +218,7 @@ void Tfrmcusttrans::buildReport()
     r->setPipeline(ppDBPipeline3);
     r->OnPreviewFormCreate = [](ReportPreviewForm& p) { p.setZoomPercent(100); };
     std::vector<BandColumn> list;
-    for (const FlowColumn& c : kColumns)
+    for (const FlowColumn& c : kTransitColumns)
         list.push_back({QString::fromLatin1(c.field), c.width, QString::fromLatin1(c.format), *c.format == '#'});
     const BandColumns cols(list, r->contentWidth());
     ColumnLook look;
@@ -272,8 +272,8 @@ void Tfrmcusttrans::buildReport()
     ColumnLook stage = look;
     stage.inset = 3;
     for (size_t i = 0; i < cols.size(); ++i) {
-        cols.addText(d, i, QStringLiteral("d%1").arg(i), i >= kFirstStage && kColumns[i].flag ? stage : look);
-        if (i >= kFirstStage && kColumns[i].flag)
+        cols.addText(d, i, QStringLiteral("d%1").arg(i), i >= kFirstStage && kTransitColumns[i].flag ? stage : look);
+        if (i >= kFirstStage && kTransitColumns[i].flag)
             d->add<ReportCheckBox>(QStringLiteral("chk%1").arg(i), cols.left(i) + cols.width(i) - 2.8, 0.6, 2.6, 2.6);
     }
     d->BeforePrint = [this] { ppDetailBand4BeforePrint(); };
@@ -284,7 +284,7 @@ void Tfrmcusttrans::buildReport()
     for (size_t i = 0; i < cols.size(); ++i) {
         if (!cols.column(i).number || i == 7)
             continue;   // the cycle time is not added up
-        const double inset = i >= kFirstStage && kColumns[i].flag ? 3 : 0;
+        const double inset = i >= kFirstStage && kTransitColumns[i].flag ? 3 : 0;
         auto* c = sum->add<ReportDBCalc>(QStringLiteral("s%1").arg(i), cols.left(i), 1, cols.width(i) - inset, 4);
         c->DataField = cols.column(i).field;
         c->DisplayFormat = QStringLiteral("#,0");
