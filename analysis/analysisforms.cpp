@@ -1,7 +1,7 @@
 #include "analysis/analysisforms.h"
 
 #include "analysis/charts/chartforms.h"
-#include "analysis/dashboard/dashboardopen.h"
+#include "analysis/dashboard/dashboardforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/packing/packingforms.h"
 #include "analysis/timeeff/timeeffforms.h"
@@ -11,7 +11,7 @@
 // in its own function; this one runs them in order.
 void registerAnalysisForms()
 {
-    for (const AwaitedForm& a : kDashboardForms) AwaitedForms::add(a);
+    registerDashboardForms();
     registerWorkforceBalanceForms();
     registerOrderSummaryForms();
     registerPackingForms();

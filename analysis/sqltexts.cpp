@@ -1,6 +1,7 @@
 #include "analysis/sqltexts.h"
 
 #include "analysis/charts/anachart_sql.h"
+#include "analysis/dashboard/dashboard_sql.h"
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/packing/packing_sql.h"
 #include "analysis/timeeff/timeeff_sql.h"
@@ -18,5 +19,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"packing", packing_sql::texts},
         {"anachart", anachart_sql::texts},
         {"timeeff", timeeff_sql::texts},
+        {"dashboard", dashboard_sql::texts},
     };
 }

@@ -5,9 +5,11 @@
 #include "platform/ui/awaitedforms.h"
 
 #include <QString>
+#include <QStringList>
 
 class QDate;
 class QDateTime;
+
 class TForm;
 
 // The forms, for the registration that awaits them.
@@ -46,6 +48,8 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmpechart", "Productivity Efficiency Analysis Report"},
     {"Tfrmftyanalysis", "Factory Performance Analysis Report"},
     {"Tfrmplctracking", "PLC - Setup Change Tracking"},
+    {"Tfrmoareport1", "Delivery Dashboard (On-time/Lock Diff ) plus Kesto information - Workshop"},
+    {"Tfrmoareport2", "WIP Style Image && Color Plate Illustration - Workshop"},
 };
 
 // The analysis reports hub, shown.
@@ -138,3 +142,13 @@ TForm* OpenPeChart();
 TForm* OpenFactoryAnalysis();
 // PLC - Setup Change Tracking, shown.
 TForm* OpenPlcTracking();
+
+// The MM module's pages, plain windows shown non-modally: the delivery
+// dashboard page (Tfrmoareport1) with the launcher's caption, its customer
+// list, the as-at and to dates and the customer style; the style image page
+// (Tfrmoareport2) with the launcher's caption and date.
+TForm* OpenDeliveryDashboardPage(const QString& caption, const QStringList& customers, const QDate& asAt, const QDate& to,
+                                 const QString& style);
+TForm* OpenStyleImagePage(const QString& caption, const QDate& day);
+// The MM module's customer (its ComboBox3); empty when the module is not open.
+QString MmModuleCustomer();
