@@ -4,7 +4,6 @@
 #include "analysis/dashboard/Tfrmoareport2.h"
 #include "analysis/dashboard/Tfrmqnsum.h"
 #include "analysis/dashboard/dashboardopen.h"
-#include "platform/data/writeregistry.h"
 
 void registerDashboardForms()
 {
@@ -14,6 +13,4 @@ void registerDashboardForms()
     // The MM module's pages: plain windows shown by the launcher.
     RegisterForm(QStringLiteral("Tfrmoareport1"), frmoareport1, {{FormOwner::None, ShowAs::Show, {}, false}});
     RegisterForm(QStringLiteral("Tfrmoareport2"), frmoareport2, {{FormOwner::None, ShowAs::Show, {}, false}});
-    WriteRegistry::declareWorkTable(QStringLiteral("tbl_kesto_deldashboard"),
-                                    QStringLiteral("the Kesto rows of a dashboard run, written by its procedures"));
 }

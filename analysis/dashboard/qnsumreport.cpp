@@ -17,31 +17,32 @@ const QColor kRed = TColorToQColor(TColors::clRed);
 const QColor kGreen = TColorToQColor(TColors::clGreen);
 const QColor kBlack = TColorToQColor(TColors::clBlack);
 
-// Columns of a row: heading (lines split by '\n'), width in mm before scaling, right-aligned.
+// Columns of a row: heading (lines split by '\n'), width in mm before scaling, alignment.
+constexpr TextAlign L = TextAlign::Left, R = TextAlign::Right, C = TextAlign::Center;
 struct Col {
     const char* heading;
     double width;
-    bool number;
+    TextAlign align;
 };
 const Col kCols[] = {
-    {"Line", 9, false},
-    {"Project", 16, false},
-    {"Cust Style", 20, false},
-    {"QN #", 22, false},
-    {"QN Qty", 13, true},
-    {"Clr\nCode", 7, false},
-    {"RWO\nFty\nstart date", 14, false},
-    {"Ex-fty Date\nCurr Diff", 9, true},
-    {"\nLocked Diff", 10, true},
-    {"\nQN Org.", 15, false},
-    {"\nRWO", 15, false},
-    {"Past Gr\nSect Hr\nDiff", 10, true},
-    {"Curr last sect\nend time/date", 22, false},
-    {"Zoda day QN GA\nDefault O/P\n(GA)", 13, true},
-    {"\nProjected\nO/P (GC)", 12, true},
-    {"\nProjected Used\nCsT Sect Hr", 22, true},
-    {"Opt %\nDefault  Curr\n[As at date]", 22, true},
-    {"Sewing CT\n(Working\nDays)", 11, true},
+    {"Line", 9, L},
+    {"Project", 16, L},
+    {"Cust Style", 20, L},
+    {"QN #", 22, L},
+    {"QN Qty", 13, R},
+    {"Clr\nCode", 7, C},
+    {"RWO\nFty\nstart date", 14, C},
+    {"Ex-fty Date\nCurr Diff", 9, R},
+    {"\nLocked Diff", 10, R},
+    {"\nQN Org.", 15, C},
+    {"\nRWO", 15, C},
+    {"Past Gr\nSect Hr\nDiff", 10, R},
+    {"Curr last sect\nend time/date", 22, C},
+    {"Zoda day QN GA\nDefault O/P\n(GA)", 13, R},
+    {"\nProjected\nO/P (GC)", 12, R},
+    {"\nProjected Used\nCsT Sect Hr", 22, R},
+    {"Opt %\nDefault  Curr\n[As at date]", 22, R},
+    {"Sewing CT\n(Working\nDays)", 11, R},
 };
 constexpr int kColCount = int(std::size(kCols));
 
@@ -173,7 +174,7 @@ void QnSumReport::build()
     d->Height = 3.6;
     auto cell = [&](const char* name, int col, bool bold = false) {
         return label(d, QString::fromLatin1(name), QString(), left[size_t(col)], 0.2, width[size_t(col)] - 0.4, 6, bold,
-                     kCols[col].number ? TextAlign::Right : TextAlign::Left);
+                     kCols[col].align);
     };
     struct Fixed {
         const char* name;

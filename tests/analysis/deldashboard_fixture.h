@@ -160,7 +160,9 @@ public:
     {
         settle();
         const QStringList files = Report::redirectedFiles();
-        return files.isEmpty() ? QString() : pdftext::text(files.last()).simplified();
+        if (files.isEmpty()) return QString();
+        pdftext::keepCopy(files.last());
+        return pdftext::text(files.last()).simplified();
     }
     static void typeInto(QComboBox* box, const QString& text)
     {
