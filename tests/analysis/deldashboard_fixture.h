@@ -102,22 +102,22 @@ protected:
            {{"rqxc", -2}, {"flag5", QStringLiteral("L")}, {"qrxc", 0}, {"cfksrq", d.addDays(-3)}, {"cfwcrq", d},
             {"tzlcrq", QDate(2030, 3, 4)}, {"tz_w", QStringLiteral("10")}, {"cplan", QDate(2030, 1, 2)}, {"flag3", QStringLiteral("x1")},
             {"cfwcjs", 7.5}},
-           {{"csect", 10}, {"eff1", 85.004}, {"eff2", 84.996}, {"lflag1", 2.7}, {"lflag", QStringLiteral("2.7")}});
+           {{"csect", 10}, {"eff1", 85.004}, {"eff2", 84.996}, {"lflag1", 2.7}, {"lflag", QStringLiteral("2.7")}, {"diff", 600}});
         insert("tbl_lwo_dt", {{"pline", QStringLiteral("TB01")}, {"seq", 1}, {"cfmd", 1}});
         sizeLine(QStringLiteral("TB01"), 1, 1, {{"tqty", 1000}, {"pqty", 1100}});
         sizeLine(QStringLiteral("TB01"), 1, 2, {{"tqty", 234}, {"pqty", 200}});
         // TB01/2: confirmed, nothing cut, 1,200 planned; on time; no locked difference
-        qn(QStringLiteral("TB01"), 2, {{"rqxc", 0}, {"flag3", QStringLiteral("X1")}, {"cfwcrq", d}, {"cfwcjs", 3}});
+        qn(QStringLiteral("TB01"), 2, {{"rqxc", 0}, {"flag3", QStringLiteral("X1")}, {"cfwcrq", d}, {"cfwcjs", 3}}, {{"diff", 0}});
         insert("tbl_lwo_dt", {{"pline", QStringLiteral("TB01")}, {"seq", 2}, {"cfmd", 1}});
         sizeLine(QStringLiteral("TB01"), 2, 1, {{"tqty", 0}, {"pqty", 1200}});
         // TB01/3: no confirmed ledger, 5 on the QN; early by 3; locked 2
-        qn(QStringLiteral("TB01"), 3, {{"scqty", 5}, {"rqxc", 3}, {"qrxc", 2}});
+        qn(QStringLiteral("TB01"), 3, {{"scqty", 5}, {"rqxc", 3}, {"qrxc", 2}}, {{"diff", 5}});
         sizeLine(QStringLiteral("TB01"), 3, 1, {{"tqty", 99}, {"pqty", 99}});
         // TB01/4: its row removed (flag '1')
         qn(QStringLiteral("TB01"), 4, {}, {{"flag", QStringLiteral("1")}});
         // TB02/1: no difference yet, no sewing start; phase 3.2 on 20 hours; two notices, shipped 550
         qn(QStringLiteral("TB02"), 1, {{"j2_job", QStringLiteral("WB21")}, {"rwo", QStringLiteral("RB1")}},
-           {{"csect", 20}, {"eff1", 80}, {"eff2", 90}, {"lflag1", 3.2}});
+           {{"csect", 20}, {"eff1", 80}, {"eff2", 90}, {"lflag1", 3.2}, {"diff", 650}});
         sizeLine(QStringLiteral("TB02"), 1, 1,
                  {{"teqty", 300}, {"eq1", 200}, {"ted1", d}, {"etm1", QTime(10, 15)}, {"ekesto1", QStringLiteral("KB-B")},
                   {"eq2", 100}, {"ted2", d.addDays(1)}, {"etm2", QTime(14, 40)}, {"ekesto2", QStringLiteral("KB-B")},

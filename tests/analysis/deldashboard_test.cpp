@@ -6,6 +6,7 @@
 
 #include "analysis/dashboard/Tfrmoareport1.h"
 #include "analysis/dashboard/Tfrmoareport2.h"
+#include "achievement/achievementforms.h"
 #include "app/analysis/analysisopen.h"
 #include "platform/ui/dbcontrols.h"
 
@@ -177,7 +178,7 @@ TEST_F(Dash, WorkshopDayRowsTotalsAndNotices)
     // the PDF: title, heading, rows, totals and the notice block
     const QString t = pdfText();
     for (const char* s : {"Talvex - Workshop Delivery Dashboard (On-time / Lock Diff) * Confirmed *", "Workshop ZB1",
-                          "Kesto information : - ", "KB-B", "KB-A", "Productivity eff %: 0.00", "L 0", "1,234", "85.00",
+                          "Kesto information : - ", "KB-B", "KB-A", "Productivity eff %: 0.00", "1,234", "85.00",
                           "Kesto Qty (swung*) is included the qty swung from previous Kestos"})
         EXPECT_TRUE(t.contains(QString::fromLatin1(s).simplified())) << s << "\n" << t.toStdString();
     EXPECT_FALSE(t.contains(QStringLiteral("Style Sewed Qty")));
@@ -230,6 +231,11 @@ TEST_F(Dash, MmPageWorkshopAndCustomerShowTheStyleBlock)
     EXPECT_TRUE(t.contains(QStringLiteral("Customer BAR")));
     EXPECT_TRUE(t.contains(QStringLiteral("Style Sewed Qty / eff (style dependent)")));
     EXPECT_TRUE(t.contains(QStringLiteral("project : 1 cust style : 3")));
+    // sewn per style row and in total: STY1 of two QNs, STY2 none, STY3 five
+    EXPECT_TRUE(t.contains(QStringLiteral("BAR0 BSTY1 1,250"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("BAR0 BSTY2 00")));
+    EXPECT_TRUE(t.contains(QStringLiteral("BAR0 BSTY3 05")));
+    EXPECT_TRUE(t.contains(QStringLiteral("TTL = 1,255")));
     EXPECT_FALSE(t.contains(QStringLiteral("XBAR0002")));
     // a customer alone: the project title, replacing the suffix of the run before
     typeInto(formCtl<QComboBox>(p, "ComboBox1"), QString());
@@ -247,6 +253,59 @@ TEST_F(Dash, MmPageWorkshopAndCustomerShowTheStyleBlock)
     EXPECT_EQ(form()->ppReport1()->Component<ReportLabel>(QStringLiteral("wks001"))->Caption, "Workshop ");
     EXPECT_TRUE(form()->ppReport1()->Component<ReportLabel>(QStringLiteral("rpttitle"))->Caption.startsWith(
         QStringLiteral("Talvex - Workshop Delivery Dashboard")));
+}
+
+TEST_F(Dash, ConfirmationLooksAtProductRowsOnlyAndTheWeekIsIso)
+{
+    struct Case {
+        const char* what;
+        QVariant cfm;
+        QVariant flag6;
+        const char* suffix;
+    };
+    const Case cases[] = {{"confirmed", 1, QStringLiteral("B"), "   * Confirmed *"},
+                          {"null", QVariant(), QStringLiteral("B"), "   * Confirmed *"},
+                          {"unconfirmed", 0, QStringLiteral("B"), "   * Confirmation - incomplete *"},
+                          {"no product code", 0, QVariant(), "   * Confirmed *"}};
+    int n = 40;
+    for (const Case& c : cases) {
+        RunSql(QStringLiteral("update line_shjs set cfm = :x1, flag6 = :x2 where pline = 'TB01' and seq = 3"), {c.cfm, c.flag6});
+        ASSERT_TRUE(PrintWorkshopDeliveryDashboard(stamp(++n), QStringLiteral("ZB"), QStringLiteral("ZB1"), asAt()));
+        EXPECT_EQ(form()->ppReport1()->Component<ReportLabel>(QStringLiteral("rpttitle"))->Caption,
+                  QStringLiteral("Talvex - Workshop Delivery Dashboard (On-time / Lock Diff)") + QString::fromLatin1(c.suffix))
+            << c.what;
+    }
+    // another workshop's unconfirmed day does not count
+    RunSql(QStringLiteral("update line_shjs set cfm = 0 where pline = 'TB03'"));
+    ASSERT_TRUE(PrintWorkshopDeliveryDashboard(stamp(++n), QStringLiteral("ZB"), QStringLiteral("ZB1"), asAt()));
+    EXPECT_TRUE(form()->ppReport1()->Component<ReportLabel>(QStringLiteral("rpttitle"))->Caption.endsWith(QStringLiteral("* Confirmed *")));
+    // 1 January 2021 lies in ISO week 53 of 2020
+    ASSERT_TRUE(PrintWorkshopDeliveryDashboard(stamp(++n), QStringLiteral("ZB"), QStringLiteral("ZB1"), QDate(2021, 1, 1)));
+    EXPECT_EQ(form()->ppReport1()->Component<ReportLabel>(QStringLiteral("wk01"))->Caption, "53");
+    EXPECT_TRUE(form()->sheet->rows().empty());
+}
+
+TEST_F(Dash, StyleImagePageDrivesTheHiddenGaiForm)
+{
+    registerAchievementForms();
+    TForm* page = OpenStyleImagePage(QStringLiteral("WIP Style Image && Color Plate Illustration - Workshop"), asAt());
+    ASSERT_TRUE(page);
+    settle();
+    auto* p = dynamic_cast<Tfrmoareport2*>(page);
+    ASSERT_TRUE(p);
+    typeInto(formCtl<QComboBox>(p, "ComboBox1"), QStringLiteral("ZB"));
+    typeInto(formCtl<QComboBox>(p, "ComboBox2"), QStringLiteral("ZB1"));
+    QTest::mouseClick(formCtl<QPushButton>(p, "BitBtn1"), Qt::LeftButton, {}, formCtl<QPushButton>(p, "BitBtn1")->rect().center());
+    settle();
+    TForm* gai = FormRegistry::current(QStringLiteral("Tfrmachieving"));
+    ASSERT_TRUE(gai);
+    EXPECT_FALSE(gai->isVisible());
+    EXPECT_EQ(gai->formStyle(), FormStyle::Normal);
+    EXPECT_EQ(formCtl<QComboBox>(gai, "ComboBox1")->currentText(), "ZB");
+    EXPECT_EQ(formCtl<QLineEdit>(gai, "Edit2")->text(), "");   // the module closed: no customer
+    EXPECT_EQ(formCtl<DateEdit>(gai, "DateEdit2")->Date(), asAt());
+    // the workshop's style rows of the day were made under the form's own stamp
+    EXPECT_GE(SqlValue(QStringLiteral("select count(*) from tbl_op_styleimg where pline starting with 'TB0'")).toInt(), 1);
 }
 
 TEST_F(Dash, StyleImagePageNeedsItsCaptionAndTheModule)
