@@ -1,6 +1,7 @@
 #include "analysis/dashboard/Tfrmoareport1.h"
 #include "ui_Tfrmoareport1.h"
 
+#include "achievement/centred.h"
 #include "analysis/dashboard/dashboardopen.h"
 #include "platform/data/runstamp.h"
 #include "platform/ui/formkit.h"
@@ -17,6 +18,7 @@ Tfrmoareport1::Tfrmoareport1(QWidget* parent) : TForm(parent, FormStyle::Normal)
     ui->ComboBox2->setEditText(QStringLiteral("4B"));
     FormKit::wire(this, {{"BitBtn1", &Tfrmoareport1::BitBtn1Click}});
     FormKit::wireClose(this, "BitBtn2");
+    centreOnDesktop(this);
 }
 
 Tfrmoareport1::~Tfrmoareport1() { delete ui; }

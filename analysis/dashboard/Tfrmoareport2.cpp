@@ -1,6 +1,7 @@
 #include "analysis/dashboard/Tfrmoareport2.h"
 #include "ui_Tfrmoareport2.h"
 
+#include "achievement/centred.h"
 #include "app/analysis/analysisopen.h"
 #include "app/gai/gaiopen.h"
 #include "platform/ui/formkit.h"
@@ -19,6 +20,7 @@ Tfrmoareport2::Tfrmoareport2(QWidget* parent) : TForm(parent, FormStyle::Normal)
     ui->ComboBox2->setEditText(QStringLiteral("4B"));
     FormKit::wire(this, {{"BitBtn1", &Tfrmoareport2::BitBtn1Click}});
     FormKit::wireClose(this, "BitBtn2");
+    centreOnDesktop(this);
 }
 
 Tfrmoareport2::~Tfrmoareport2() { delete ui; }

@@ -185,6 +185,32 @@ TEST_F(Dash, WorkshopDayRowsTotalsAndNotices)
     EXPECT_TRUE(t.contains(asAt().addDays(2).toString(QStringLiteral("yy-MM-dd")) + QStringLiteral(" / 14:40")));
 }
 
+TEST_F(Dash, ProductivityAndUtilisationOnTheCalendarsDefaultHours)
+{
+    // D = 25 + 15 over the workshop's two lines; another workshop's line stays out
+    const struct {
+        const char* line;
+        const char* shop;
+        double hours;
+    } days[] = {{"TB01", "ZB1", 25}, {"TB02", "ZB1", 15}, {"TB03", "ZB2", 99}};
+    for (const auto& c : days)
+        insert("week52", {{"line", QString::fromLatin1(c.line)}, {"date1", asAt()}, {"tplant", QStringLiteral("ZB")},
+                          {"tshop", QString::fromLatin1(c.shop)}, {"csect", c.hours}});
+    RunSql(QStringLiteral("update line_shjs set eot = csect + 2 where pline = 'TB02'"));
+    RunSql(QStringLiteral("update tblshedule set ltc_d = 1.5, ltc_ksrq = :x1 where pline = 'TB01' and seq = 2"), {asAt()});
+    ASSERT_TRUE(PrintWorkshopDeliveryDashboard(stamp(6), QStringLiteral("ZB"), QStringLiteral("ZB1"), asAt()));
+    // E = (84.996 x 10 + 90 x 20) / 30 = 88.332 on C = 30 hours: 88.332 x 30 / 40
+    EXPECT_EQ(form()->sheet->productivity(), "Productivity eff %: 66.25");
+    EXPECT_EQ(form()->sheet->sectHours(),
+              "Total on-hold sect hr = -8.0    Total Linkage Time = 1.5    Default ttl sect hr from current line work calendar = "
+              "40.0    Capacity Utilization %:  75.00    Current phase of line efficiency: 2.7");
+    // W/Ave on csect + ceot: 81.67 against 88.33, the current one green
+    EXPECT_EQ(form()->sheet->waveDefault(), "81.67");
+    EXPECT_EQ(form()->sheet->waveCurrent(), "88.33");
+    EXPECT_EQ(form()->sheet->waveCurrentColor(), kGreen);
+    EXPECT_TRUE(pdfText().contains(QStringLiteral("Capacity Utilization %: 75.00")));
+}
+
 TEST_F(Dash, NextDayGoalOncePerQnWhateverThePasses)
 {
     // a next live day for each QN of TB01
