@@ -52,5 +52,7 @@ begin
                          ekesto1 = 'DD-' || :sq || '-1'
         where pline = :pl and seq = :sq and eq1 is null;
   end
+  -- the QN's flow letters take the shipped round
+  execute procedure sp_calcflag4_1(:pl, :sq);
 end^
 SET TERM ; ^
