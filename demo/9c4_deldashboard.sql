@@ -1,7 +1,7 @@
 -- Two SL delivery notices on a QN of workshop 3A that sews on the last
 -- confirmed ledger day, so the daily delivery dashboard of that day shows a
 -- QN in two slots: the earlier notice takes 60 % of its size lines, the
--- later one 30 %, and one ex-factory round names the first.
+-- later one 30 % (nothing shipped yet: the QN is still sewing).
 
 SET TERM ^ ;
 execute block
@@ -47,12 +47,6 @@ begin
       where seq = :nseq and j_no = :jno and j2_job = :job and rwo = :rwo and acol = :acol;
     execute procedure sp_kesto_generate(:nseq, 1);
     execute procedure sp_kesto_updrwosqty(:nseq);
-    if (i = 1) then
-      update tbl_lwo set eq1 = cast(coalesce(pqty, 0) * 0.2 as integer), teqty = cast(coalesce(pqty, 0) * 0.2 as integer), ted1 = current_date, etm1 = '15:30:00',
-                         ekesto1 = 'DD-' || :sq || '-1'
-        where pline = :pl and seq = :sq and eq1 is null;
   end
-  -- the QN's flow letters take the shipped round
-  execute procedure sp_calcflag4_1(:pl, :sq);
 end^
 SET TERM ; ^

@@ -420,7 +420,6 @@ void QnSumReport::prepare(const DashboardSelection& sel, const QDateTime& tm, bo
 void QnSumReport::readRows(const QDateTime& tm)
 {
     rows_.clear();
-    nextStamps_.clear();
     if (!data_->Active()) return;
     ClientDataSet q;
     struct QnTexts {
@@ -476,7 +475,6 @@ void QnSumReport::readRows(const QDateTime& tm)
             const QDateTime stamp = tm.addMSecs(qns.size() + 1);
             q.ExecuteWith(dashboard_sql::sql("nextGa"), {line, seq, stamp});
             t.next = lookUp(q, dashboard_sql::sql("nextGaRow"), {line, seq, stamp});
-            nextStamps_.insert(id, stamp);
             qns.insert(id, t);
         }
         const QnTexts& t = qns[id];

@@ -59,8 +59,6 @@ public:
     static QColor diffColor(double v);
     // Green when the printed current figure is at least the printed default.
     static QColor effColor(const QString& def, const QString& cur);
-    // The next-day row of each QN ("pline|seq") under its stamp.
-    const QHash<QString, QDateTime>& nextDayStamps() const { return nextStamps_; }
 
 private:
     void build();
@@ -76,7 +74,6 @@ private:
     DataPipeline* kestoPipe_ = nullptr;
     DataPipeline* stylePipe_ = nullptr;
     std::vector<RowTexts> rows_;
-    QHash<QString, QDateTime> nextStamps_;
     QString totals_, peff_, ttl_, x002_, x003_;
     QColor x003Color_ = Qt::black;
     QStringList notepad_;
