@@ -2,7 +2,7 @@
 
 #include "analysis/charts/chartforms.h"
 #include "analysis/dailyreport/dailyreportforms.h"
-#include "analysis/dashboard/dashboardopen.h"
+#include "analysis/dashboard/dashboardforms.h"
 #include "analysis/frontphase/frontphaseforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/output/outputforms.h"
@@ -15,7 +15,7 @@
 // in its own function; this one runs them in order.
 void registerAnalysisForms()
 {
-    for (const AwaitedForm& a : kDashboardForms) AwaitedForms::add(a);
+    registerDashboardForms();
     registerWorkforceBalanceForms();
     registerOrderSummaryForms();
     registerPackingForms();

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
@@ -354,4 +355,33 @@ TForm* OpenT3aT3Outstanding()
 TForm* OpenOutstandingSamples()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmoutstandingsample"), options(FormOwner::None, ShowAs::Show));
+}
+
+TForm* OpenDeliveryDashboardPage(const QString& caption, const QStringList& customers, const QDate& asAt, const QDate& to,
+                                 const QString& style)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmoareport1"), options(FormOwner::None, ShowAs::Show), [&](TForm& f) {
+        f.setCaption(caption);
+        auto& cb = Member<QComboBox>(f, QStringLiteral("ComboBox3"));
+        cb.clear();
+        cb.addItems(customers);
+        cb.setEditText(QString());
+        setDate(f, "DateEdit1", asAt);
+        setDate(f, "DateEdit2", to);
+        Member<QLineEdit>(f, QStringLiteral("Edit1")).setText(style);
+    });
+}
+
+TForm* OpenStyleImagePage(const QString& caption, const QDate& day)
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmoareport2"), options(FormOwner::None, ShowAs::Show), [&](TForm& f) {
+        f.setCaption(caption);
+        setDate(f, "DateEdit1", day);
+    });
+}
+
+QString MmModuleCustomer()
+{
+    QComboBox* cb = FindControl<QComboBox>(FormRegistry::current(QStringLiteral("Tfrmoamodule")), QStringLiteral("ComboBox3"));
+    return cb ? cb->currentText().trimmed() : QString();
 }

@@ -5,9 +5,11 @@
 #include "platform/ui/awaitedforms.h"
 
 #include <QString>
+#include <QStringList>
 
 class QDate;
 class QDateTime;
+
 class TForm;
 
 // The forms, for the registration that awaits them.
@@ -62,6 +64,8 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmdailyreport1", "Daily Operation Report (Top Management)"},
     {"Tfrmotherqn", "PP - Front Phase Team"},
     {"Tfrmcoretech", "Talvex - Core Tech Ws"},
+    {"Tfrmoareport1", "Delivery Dashboard (On-time/Lock Diff ) plus Kesto information - Workshop"},
+    {"Tfrmoareport2", "WIP Style Image && Color Plate Illustration - Workshop"},
 };
 
 // The analysis reports hub, shown.
@@ -194,3 +198,13 @@ TForm* OpenCompletedProjects();
 // Outstanding T3/aT3 and the outstanding samples, shown (the hub).
 TForm* OpenT3aT3Outstanding();
 TForm* OpenOutstandingSamples();
+
+// The MM module's pages, plain windows shown non-modally: the delivery
+// dashboard page (Tfrmoareport1) with the launcher's caption, its customer
+// list, the as-at and to dates and the customer style; the style image page
+// (Tfrmoareport2) with the launcher's caption and date.
+TForm* OpenDeliveryDashboardPage(const QString& caption, const QStringList& customers, const QDate& asAt, const QDate& to,
+                                 const QString& style);
+TForm* OpenStyleImagePage(const QString& caption, const QDate& day);
+// The MM module's customer (its ComboBox3); empty when the module is not open.
+QString MmModuleCustomer();

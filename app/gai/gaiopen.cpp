@@ -5,6 +5,10 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/radiogroup.h"
 
+#include <QDate>
+#include <QMetaObject>
+#include <QString>
+
 TForm* OpenGoalAchievement(bool is850)
 {
     OpenOptions o;
@@ -35,4 +39,15 @@ void PrintGoalAchievement(TForm& gai, GaiPrint print)
     case GaiPrint::StyleImage: RunHandler(gai, QStringLiteral("BitBtn5Click")); break;
     case GaiPrint::FlagSheets: RunHandler(gai, QStringLiteral("temp_flag")); break;
     }
+}
+
+TForm* PrintGaiStyleImages(const QString& plant, const QString& shop, const QString& cust, const QDate& day)
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::None;
+    return AwaitedForms::open(QStringLiteral("Tfrmachieving"), o, [&](TForm& f) {
+        QMetaObject::invokeMethod(&f, "printStyleImages", Qt::DirectConnection, Q_ARG(QString, plant), Q_ARG(QString, shop),
+                                  Q_ARG(QString, cust), Q_ARG(QDate, day));
+    });
 }

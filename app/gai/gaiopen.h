@@ -23,3 +23,8 @@ TForm* LoadGoalAchievementForReport(const QString& plant, const QString& shops, 
 // "Daily Output - Style Image", or the seven flag explanation sheets.
 enum class GaiPrint { DailyReport, AdjustedDefault, StyleImage, FlagSheets };
 void PrintGoalAchievement(TForm& gai, GaiPrint print);
+// The form driven hidden for its "Daily Output - Style Image" (the MM module's
+// style image page): created with no owner when not open, made a plain hidden
+// window; plant, workshop, customer and both dates set, then the print.
+// nullptr when not built.
+TForm* PrintGaiStyleImages(const QString& plant, const QString& shop, const QString& cust, const QDate& day);

@@ -1,0 +1,19 @@
+#pragma once
+// The MM module's style image page: factory, workshop and date; "Preview"
+// prints the goal achievement form's daily style images of that day with the
+// MM module's customer.
+#include "platform/ui/forms.h"
+
+namespace Ui { class Tfrmoareport2; }
+
+class Tfrmoareport2 : public TForm {
+    Q_OBJECT
+public:
+    explicit Tfrmoareport2(QWidget* parent = nullptr);
+    ~Tfrmoareport2() override;
+    Ui::Tfrmoareport2* ui;
+
+    void BitBtn1Click();   // Preview
+};
+
+extern FormVar<Tfrmoareport2> frmoareport2;
