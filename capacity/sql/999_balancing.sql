@@ -944,6 +944,9 @@ begin
                               when ht = 1 then 4
                               when a1 is null then 0 else 5 end h,
                          decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97) dv
+            -- Option 1 of a sheet that copies no source option looks up
+            -- neither option 1's nor a source option's week values (a left
+            -- join that cannot match still costs a look-up per row).
             from (select c.seq1, c.kind, c.s1, c.wrule wr, c.seq2, c.sdesc1, c.grp1,
                          iif(:src = 0 and t.seq1 is null and a.w1 is null, 1, 0) d,
                          iif(r.seq1 is null, 0, 1) hr, iif(t.seq1 is null, 0, 1) ht,
@@ -961,7 +964,19 @@ begin
                       on :src <> 0 and c.kind = 'I' and r.tplant = :f and r.yr = :y and r.m1 = :m and r.seq = :src
                          and r.seq1 = iif(:src <> 0 and c.kind = 'I', c.seq1, -1)
                     left join tbl_cap_elem_src s on (c.kind = 'S' or c.s1 = 1) and s.k = :b and s.seq1 = c.seq1
-                    where c.kind <> 'D') u) v) p;
+                    where c.kind <> 'D' and (:opt <> 1 or :src <> 0)
+                  union all
+                  select c.seq1, c.kind, c.s1, c.wrule wr, c.seq2, c.sdesc1, c.grp1,
+                         iif(t.seq1 is null, 1, 0) d, 0 hr, iif(t.seq1 is null, 0, 1) ht,
+                         null r1, null r2, null r3, null r4, null r5, null r6,
+                         t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
+                         null a1, null a2, null a3, null a4, null a5, null a6,
+                         s.v0 y0, s.w1 y1, s.w2 y2, s.w3 y3, s.w4 y4, s.w5 y5, s.w6 y6
+                    from tbl_cap_element c
+                    left join tbl_cap_ftyelements_wk t
+                      on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
+                    left join tbl_cap_elem_src s on (c.kind = 'S' or c.s1 = 1) and s.k = :b and s.seq1 = c.seq1
+                    where c.kind <> 'D' and :opt = 1 and :src = 0) u) v) p;
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
   begin
     a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
