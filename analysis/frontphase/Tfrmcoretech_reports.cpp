@@ -15,7 +15,7 @@
 FormVar<Tfrmcoretech_reports> frmcoretech_reports;
 
 namespace {
-QFont arial(double pt, bool bold = false) { return QFont(QStringLiteral("Arial"), int(pt), bold ? QFont::Bold : QFont::Normal); }
+QFont reportFont(double pt, bool bold = false) { return QFont(QStringLiteral("Arial"), int(pt), bold ? QFont::Bold : QFont::Normal); }
 } // namespace
 
 Tfrmcoretech_reports::Tfrmcoretech_reports(QWidget* parent)
@@ -146,18 +146,18 @@ void Tfrmcoretech_reports::buildDetail()
     };
     ReportBand* sum = r->Summary();
     sum->Height = 8;
-    sum->addLabel(QStringLiteral("ppLabel9"), QStringLiteral("總計:  "), 0, 1, 20, 5)->Font = arial(8, true);
+    sum->addLabel(QStringLiteral("ppLabel9"), QStringLiteral("總計:  "), 0, 1, 20, 5)->Font = reportFont(8, true);
     auto calc = [&](const char* name, const char* field, size_t col, const char* format) {
         auto* c = sum->add<ReportDBCalc>(QString::fromLatin1(name), cols.left(col), 1, cols.width(col), 5);
         c->DataField = QString::fromLatin1(field);
         c->DisplayFormat = QString::fromLatin1(format);
         c->Alignment = TextAlign::Right;
-        c->Font = arial(7, true);
+        c->Font = reportFont(7, true);
     };
     calc("ppDBCalc1", "sjcl", 12, "#0;-#0");
     auto* eff = sum->addLabel(QStringLiteral("eff001"), QString(), cols.left(15), 1, cols.width(15), 5);
     eff->Alignment = TextAlign::Right;
-    eff->Font = arial(7, true);
+    eff->Font = reportFont(7, true);
     calc("ppDBCalc2", "je", 16, "#0.00;-#0.00");
     sum->BeforePrint = [this] {
         const SqlCriteria c = selection();
@@ -190,14 +190,14 @@ void Tfrmcoretech_reports::buildSummary()
     for (size_t i = 0; i < cols.size(); ++i) cols.addText(det, i, QStringLiteral("d%1").arg(i), look);
     ReportBand* sum = r->Summary();
     sum->Height = 8;
-    sum->addLabel(QStringLiteral("ppLabel29"), QStringLiteral("總計:  "), 0, 1, 20, 5)->Font = arial(9, true);
+    sum->addLabel(QStringLiteral("ppLabel29"), QStringLiteral("總計:  "), 0, 1, 20, 5)->Font = reportFont(9, true);
     const char* const formats[] = {"", "#0;-#0", "#0.00;-#0.00"};
     for (size_t i = 1; i < 3; ++i) {
         auto* c = sum->add<ReportDBCalc>(QStringLiteral("ppDBCalc2%1").arg(i), cols.left(i), 1, cols.width(i), 5);
         c->DataField = cols.column(i).field;
         c->DisplayFormat = QString::fromLatin1(formats[i]);
         c->Alignment = TextAlign::Right;
-        c->Font = arial(9, true);
+        c->Font = reportFont(9, true);
     }
 }
 

@@ -11,19 +11,19 @@
 FormVar<Tfrmcoretechschedule> frmcoretechschedule;
 
 namespace {
-struct Col {
+struct ScheduleCol {
     const char* field;
     const char* title;
     int width;
     const char* format;
 };
 
-void addColumns(DataGrid* g, DataSource* ds, std::initializer_list<Col> cols)
+void addColumns(DataGrid* g, DataSource* ds, std::initializer_list<ScheduleCol> cols)
 {
     g->setDataSource(ds);
     g->setReadOnly(true);
     g->beginUpdate();
-    for (const Col& c : cols) {
+    for (const ScheduleCol& c : cols) {
         GridColumn& col = g->addColumn(QString::fromLatin1(c.field), QString::fromLatin1(c.title), c.width);
         if (*c.format) col.setDisplayFormat(QString::fromLatin1(c.format));
     }
