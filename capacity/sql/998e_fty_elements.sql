@@ -78,7 +78,8 @@ begin
 
   -- Rows per plant, customer and product code: the weighted sums of the
   -- ledger rows and the T2 pieces, the rounds dated in the period (a round's
-  -- date is the latest its QN carries); a customer without ledger rows gets a
+  -- date is the latest its QN carries, so only QNs with a round dated from
+  -- the period's start on are read); a customer without ledger rows gets a
   -- row of its pieces only. The sums stand in the row until its plant is
   -- completed: line the sections, sah the SAH, wf1 and wf the LB3 and LB6
   -- workforce, gsd the lines, eff1 the performance, peff the output, gai the
@@ -103,39 +104,47 @@ begin
               union all
               select s.tplant, substring(s.j_no from 1 for 4), substring(s.flag6 from 1 for 1), null, null, null, null,
                      null, null, null, null, t.q
-              from (select t0.pline, t0.seq, t0.q
-                    from (select l.pline, l.seq,
-                                  iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
-                                  iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
-                                  iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
-                                  iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
-                                  iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
-                                  iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
-                                  iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
-                                  iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
-                                  iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
-                                  iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
-                                  iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
-                                  iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
-                                  iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
-                                  iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
-                                  iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
-                                  iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
-                                  iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
-                                  iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
-                                  iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
-                                  iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0) as q
-                          from tbl_lwo l
-                          where l.pline starting with 'T'
-                            -- a size line without rounds counts nothing
-                            and (coalesce(l.pdt1, l.pdt2, l.pdt3, l.pdt4, l.pdt5, l.pdt6, l.pdt7, l.pdt8, l.pdt9,
-                                          l.pdt10, l.pdt11, l.pdt12, l.pdt13, l.pdt14, l.pdt15, l.pdt16, l.pdt17,
-                                          l.pdt18, l.pdt19, l.pdt20) is not null
-                                 or coalesce(l.pq1, l.pq2, l.pq3, l.pq4, l.pq5, l.pq6, l.pq7, l.pq8, l.pq9, l.pq10,
-                                             l.pq11, l.pq12, l.pq13, l.pq14, l.pq15, l.pq16, l.pq17, l.pq18, l.pq19,
-                                             l.pq20) is not null)
-                          group by l.pline, l.seq) t0
-                    where t0.q <> 0
+              from (select k.pline, k.seq,
+                           -- per QN, its size lines summed round by round
+                           (select
+                              iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
+                              iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
+                              iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
+                              iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
+                              iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
+                              iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
+                              iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
+                              iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
+                              iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
+                              iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
+                              iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
+                              iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
+                              iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
+                              iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
+                              iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
+                              iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
+                              iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
+                              iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
+                              iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
+                              iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0)
+                            from tbl_lwo l
+                            where l.pline = k.pline and l.seq = k.seq) as q
+                    -- the QNs with a size line whose latest round is dated
+                    -- from the period's start on (the others count nothing)
+                    from (select distinct k.pline, k.seq
+                          from tbl_lwo k
+                          where maxvalue(coalesce(k.pdt1, date '1900-01-01'), coalesce(k.pdt2, date '1900-01-01'),
+                                         coalesce(k.pdt3, date '1900-01-01'), coalesce(k.pdt4, date '1900-01-01'),
+                                         coalesce(k.pdt5, date '1900-01-01'), coalesce(k.pdt6, date '1900-01-01'),
+                                         coalesce(k.pdt7, date '1900-01-01'), coalesce(k.pdt8, date '1900-01-01'),
+                                         coalesce(k.pdt9, date '1900-01-01'), coalesce(k.pdt10, date '1900-01-01'),
+                                         coalesce(k.pdt11, date '1900-01-01'), coalesce(k.pdt12, date '1900-01-01'),
+                                         coalesce(k.pdt13, date '1900-01-01'), coalesce(k.pdt14, date '1900-01-01'),
+                                         coalesce(k.pdt15, date '1900-01-01'), coalesce(k.pdt16, date '1900-01-01'),
+                                         coalesce(k.pdt17, date '1900-01-01'), coalesce(k.pdt18, date '1900-01-01'),
+                                         coalesce(k.pdt19, date '1900-01-01'), coalesce(k.pdt20, date '1900-01-01'))
+                            >= :d1
+                            and k.pline starting with 'T') k
                     union all
                     select null, null, null from rdb$database where 1 = 0) t -- only these QNs are looked up
               join tblshedule s on s.pline = t.pline and s.seq = t.seq

@@ -380,6 +380,20 @@ create table tbl_lwo_dt (
   constraint pk_tbl_lwo_dt primary key (pline, seq)
 );
 
+-- A size line's latest T2 round date (1900-01-01: none), for the reports
+-- that read only the QNs with a round dated in their period.
+create index ix_tbl_lwo_t2_last on tbl_lwo computed by (
+  maxvalue(coalesce(pdt1, date '1900-01-01'), coalesce(pdt2, date '1900-01-01'),
+           coalesce(pdt3, date '1900-01-01'), coalesce(pdt4, date '1900-01-01'),
+           coalesce(pdt5, date '1900-01-01'), coalesce(pdt6, date '1900-01-01'),
+           coalesce(pdt7, date '1900-01-01'), coalesce(pdt8, date '1900-01-01'),
+           coalesce(pdt9, date '1900-01-01'), coalesce(pdt10, date '1900-01-01'),
+           coalesce(pdt11, date '1900-01-01'), coalesce(pdt12, date '1900-01-01'),
+           coalesce(pdt13, date '1900-01-01'), coalesce(pdt14, date '1900-01-01'),
+           coalesce(pdt15, date '1900-01-01'), coalesce(pdt16, date '1900-01-01'),
+           coalesce(pdt17, date '1900-01-01'), coalesce(pdt18, date '1900-01-01'),
+           coalesce(pdt19, date '1900-01-01'), coalesce(pdt20, date '1900-01-01')));
+
 set term ^ ;
 
 -- Row version: raised whenever a column the ledger's row save writes changes,
