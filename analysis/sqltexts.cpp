@@ -3,7 +3,7 @@
 #include "analysis/charts/anachart_sql.h"
 #include "analysis/dailyreport/dailyreport_sql.h"
 #include "analysis/frontphase/frontphase_sql.h"
-#include "analysis/dashboard/dashboard_sql.h"
+#include "analysis/dashboard/qnsum_sql.h"
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/output/output_sql.h"
 #include "analysis/packing/packing_sql.h"
@@ -27,6 +27,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"transitlists", transitlists_sql::texts},
         {"dailyreport", dailyreport_sql::texts},
         {"frontphase", frontphase_sql::texts},
-        {"dashboard", dashboard_sql::texts},
+        {"dashboard", qnsum_sql::texts},
     };
 }

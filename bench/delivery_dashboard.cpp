@@ -5,7 +5,7 @@
 #include "bench/alternating.h"
 #include "bench/benchdb.h"
 
-#include "analysis/dashboard/dashboard_sql.h"
+#include "analysis/dashboard/qnsum_sql.h"
 #include "analysis/dashboard/qnsumreport.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
@@ -47,22 +47,22 @@ void bare(const QString& file, const QDateTime& tm)
     const QString shopCrit = QStringLiteral(" and tplant=:x3 and tshop=:x4");
     const QVariantList crit = {gDay, gDay, kPlant, kShop};
     auto named = [](const char* name) {
-        for (const SqlText& t : dashboard_sql::texts)
+        for (const SqlText& t : qnsum_sql::texts)
             if (t.name == name) return t.str();
         return QString();
     };
-    exec(dashboard_sql::sql("unconfirmed").arg(shopCrit), crit);
-    exec(dashboard_sql::sql("genDay"), {tm, kPlant, kShop, gDay});
+    exec(qnsum_sql::sql("unconfirmed").arg(shopCrit), crit);
+    exec(qnsum_sql::sql("genDay"), {tm, kPlant, kShop, gDay});
     QStringList kesto;
-    run.prepare(dashboard_sql::sql("kestoByLine"));
+    run.prepare(qnsum_sql::sql("kestoByLine"));
     run.bindValue(0, tm);
     run.exec();
     while (run.next())
         for (int i = 0; i < run.record().count(); ++i) kesto << run.value(i).toString();
-    for (int k = 1; k <= 5; ++k) exec(dashboard_sql::sql("slotUsed").arg(k), {tm});
+    for (int k = 1; k <= 5; ++k) exec(qnsum_sql::sql("slotUsed").arg(k), {tm});
     for (const char* f : {"footCounts", "footAverages", "footActual", "footOnHold", "footDefault", "footPhase", "footRemarks"})
         exec(named(f).arg(shopCrit), crit);
-    exec(dashboard_sql::sql("footLinkage").arg(QStringLiteral(" and b.tplant=:x3 and b.tshop=:x4")), crit);
+    exec(qnsum_sql::sql("footLinkage").arg(QStringLiteral(" and b.tplant=:x3 and b.tshop=:x4")), crit);
 
     QPdfWriter pdf(file);
     pdf.setPageOrientation(QPageLayout::Landscape);
@@ -72,7 +72,7 @@ void bare(const QString& file, const QDateTime& tm)
     p.setFont(font);
     const int step = pdf.height() / 42;
     int y = step;
-    run.prepare(dashboard_sql::sql("shopDay"));
+    run.prepare(qnsum_sql::sql("shopDay"));
     run.bindValue(0, kPlant);
     run.bindValue(1, kShop);
     run.bindValue(2, gDay);
@@ -86,16 +86,16 @@ void bare(const QString& file, const QDateTime& tm)
         const QString id = line + QLatin1Char('|') + QString::number(seq);
         if (!seen.contains(id)) {
             seen << id;
-            texts += exec(dashboard_sql::sql("qnConfirmed"), {line, seq});
-            texts += exec(dashboard_sql::sql("qnTotals"), {line, seq});
-            texts += exec(dashboard_sql::sql("qnRow"), {line, seq});
+            texts += exec(qnsum_sql::sql("qnConfirmed"), {line, seq});
+            texts += exec(qnsum_sql::sql("qnTotals"), {line, seq});
+            texts += exec(qnsum_sql::sql("qnRow"), {line, seq});
             const QDateTime s = tm.addMSecs(++k);
-            exec(dashboard_sql::sql("nextGa"), {line, seq, s});
-            texts += exec(dashboard_sql::sql("nextGaRow"), {line, seq, s});
+            exec(qnsum_sql::sql("nextGa"), {line, seq, s});
+            texts += exec(qnsum_sql::sql("nextGaRow"), {line, seq, s});
         }
-        texts += exec(dashboard_sql::sql("rowEff"), {line, seq, run.value(QStringLiteral("dt1"))});
-        texts += exec(dashboard_sql::sql("rowQn"), {line, seq});
-        texts += exec(dashboard_sql::sql("rowPastDiff"), {line, seq});
+        texts += exec(qnsum_sql::sql("rowEff"), {line, seq, run.value(QStringLiteral("dt1"))});
+        texts += exec(qnsum_sql::sql("rowQn"), {line, seq});
+        texts += exec(qnsum_sql::sql("rowPastDiff"), {line, seq});
         int x = 0;
         for (int c = 0; c < 18; ++c, x += pdf.width() / 18) p.drawText(x, y, texts.value(c, run.value(c).toString()));
         y += step;
@@ -121,9 +121,9 @@ void BM_DeliveryDashboard(benchmark::State& state)
                    [&] {
                        ++n;
                        const QDateTime tm = stampOf(n);
-                       q2.ExecuteWith(dashboard_sql::sql("genDay"), {tm, kPlant, kShop, gDay});
-                       kesto.OpenWith(dashboard_sql::sql("kestoByLine"), {tm});
-                       rows.OpenWith(dashboard_sql::sql("shopDay"), {kPlant, kShop, gDay});
+                       q2.ExecuteWith(qnsum_sql::sql("genDay"), {tm, kPlant, kShop, gDay});
+                       kesto.OpenWith(qnsum_sql::sql("kestoByLine"), {tm});
+                       rows.OpenWith(qnsum_sql::sql("shopDay"), {kPlant, kShop, gDay});
                        sheet.prepare(sel, tm, false);
                        sheet.report()->PrintToPdf(dir.filePath(QStringLiteral("ours%1.pdf").arg(n)));
                    });

@@ -1,7 +1,7 @@
 #include "analysis/dashboard/Tfrmqnsum.h"
 #include "ui_Tfrmqnsum.h"
 
-#include "analysis/dashboard/dashboard_sql.h"
+#include "analysis/dashboard/qnsum_sql.h"
 #include "analysis/dashboard/qnsumreport.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
@@ -64,7 +64,7 @@ bool Tfrmqnsum::confirmed()
     QVariantList values = {s.d1, s.d2};
     values += c.values();
     Query2->Close();
-    Query2->OpenWith(dashboard_sql::sql("unconfirmed").arg(c.text()), values);
+    Query2->OpenWith(qnsum_sql::sql("unconfirmed").arg(c.text()), values);
     const bool none = Query2->IsEmpty();
     Query2->Close();
     return none;
@@ -89,9 +89,9 @@ void Tfrmqnsum::printWorkshopDay(const QDateTime& tm, const QString& plant, cons
 {
     setCriteria(plant, shop, QString(), QString(), QString(), day);
     const bool ok = confirmed();
-    Query2->ExecuteWith(dashboard_sql::sql("genDay"), {tm, plant, shop, day});
-    Query5->OpenWith(dashboard_sql::sql("kestoByLine"), {tm});
-    Query1->OpenWith(dashboard_sql::sql("shopDay"), {plant, shop, day});
+    Query2->ExecuteWith(qnsum_sql::sql("genDay"), {tm, plant, shop, day});
+    Query5->OpenWith(qnsum_sql::sql("kestoByLine"), {tm});
+    Query1->OpenWith(qnsum_sql::sql("shopDay"), {plant, shop, day});
     Query6->Close();
     setLabels(kWorkshopTitle + (ok ? QStringLiteral("   * Confirmed *") : QStringLiteral("   * Confirmation - incomplete *")),
               QStringLiteral("Workshop ") + shop);
@@ -104,16 +104,16 @@ void Tfrmqnsum::printDashboard(const QDateTime& tm, const QString& plant, const 
     setCriteria(plant, shop, cust, style, colour, day);
     const DashboardSelection s = selection();
     const bool ok = confirmed();
-    Query2->ExecuteWith(dashboard_sql::sql("genRun"), {tm, s.plant, s.shop, s.d1, s.d2, s.cust, s.style, s.colour});
-    Query5->OpenWith(dashboard_sql::sql("kestoByProject"), {tm});
+    Query2->ExecuteWith(qnsum_sql::sql("genRun"), {tm, s.plant, s.shop, s.d1, s.d2, s.cust, s.style, s.colour});
+    Query5->OpenWith(qnsum_sql::sql("kestoByProject"), {tm});
     const SqlCriteria c = s.criteria(3);
     QVariantList values = {s.d1, s.d2};
     values += c.values();
-    Query6->OpenWith(dashboard_sql::sql("styleRows").arg(c.text()), values);
+    Query6->OpenWith(qnsum_sql::sql("styleRows").arg(c.text()), values);
     const QString order = !s.shop.isEmpty()  ? QStringLiteral(" order by tplant,pline,seq")
                           : !s.cust.isEmpty() ? QStringLiteral(" order by tplant,j_no,cstyle,j2_job,acol,rwo,pline,seq")
                                               : QString();
-    Query1->OpenWith(dashboard_sql::sql("rows").arg(c.text(), order), values);
+    Query1->OpenWith(qnsum_sql::sql("rows").arg(c.text(), order), values);
     // without a workshop and a customer the run is titled and headed as a workshop's
     const QString title = s.shop.isEmpty() && !s.cust.isEmpty() ? kProjectTitle : kWorkshopTitle;
     const bool customer = !s.cust.isEmpty();

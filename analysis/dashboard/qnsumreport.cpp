@@ -1,7 +1,7 @@
 #include "analysis/dashboard/qnsumreport.h"
 
 #include "achievement/reportlabels.h"
-#include "analysis/dashboard/dashboard_sql.h"
+#include "analysis/dashboard/qnsum_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/report/report.h"
@@ -409,7 +409,7 @@ void QnSumReport::prepare(const DashboardSelection& sel, const QDateTime& tm, bo
     readFooter();
     ClientDataSet q;
     for (int k = 1; k <= 5; ++k) {
-        q.OpenWith(dashboard_sql::sql("slotUsed").arg(k), {tm});
+        q.OpenWith(qnsum_sql::sql("slotUsed").arg(k), {tm});
         slotUsed_[size_t(k - 1)] = !q.IsEmpty();
         q.Close();
     }
@@ -436,15 +436,15 @@ void QnSumReport::readRows(const QDateTime& tm)
         const QString id = line + QLatin1Char('|') + QString::number(seq);
         if (!qns.contains(id)) {
             QnTexts t;
-            const QVariantMap mark = lookUp(q, dashboard_sql::sql("qnConfirmed"), key);
+            const QVariantMap mark = lookUp(q, qnsum_sql::sql("qnConfirmed"), key);
             const bool confirmed = mark.value(QStringLiteral("cfmd")).toInt() == 1;
             double q2 = 0, q3 = 0;
             if (confirmed) {
-                const QVariantMap sums = lookUp(q, dashboard_sql::sql("qnTotals"), key);
+                const QVariantMap sums = lookUp(q, qnsum_sql::sql("qnTotals"), key);
                 q2 = sums.value(QStringLiteral("q2")).toDouble();
                 q3 = sums.value(QStringLiteral("q3")).toDouble();
             }
-            const QVariantMap qn = lookUp(q, dashboard_sql::sql("qnRow"), key);
+            const QVariantMap qn = lookUp(q, qnsum_sql::sql("qnRow"), key);
             if (q2 > 0) {
                 t.letter = QStringLiteral("C");
                 t.qty = FormatFloat(QStringLiteral("0,0"), q2);
@@ -473,8 +473,8 @@ void QnSumReport::readRows(const QDateTime& tm)
                                                         : FormatFloat(QStringLiteral("0.0"), double(from.daysTo(to) + 1));
             // the next day's goal, once per QN under its own stamp
             const QDateTime stamp = tm.addMSecs(qns.size() + 1);
-            q.ExecuteWith(dashboard_sql::sql("nextGa"), {line, seq, stamp});
-            t.next = lookUp(q, dashboard_sql::sql("nextGaRow"), {line, seq, stamp});
+            q.ExecuteWith(qnsum_sql::sql("nextGa"), {line, seq, stamp});
+            t.next = lookUp(q, qnsum_sql::sql("nextGaRow"), {line, seq, stamp});
             qns.insert(id, t);
         }
         const QnTexts& t = qns[id];
@@ -488,11 +488,11 @@ void QnSumReport::readRows(const QDateTime& tm)
         r.qnOrg = t.qnOrg;
         r.rwo = t.rwo;
         r.ct = t.ct;
-        const QVariantMap eff = lookUp(q, dashboard_sql::sql("rowEff"), {line, seq, data_->FieldByName(QStringLiteral("dt1"))->AsDate()});
+        const QVariantMap eff = lookUp(q, qnsum_sql::sql("rowEff"), {line, seq, data_->FieldByName(QStringLiteral("dt1"))->AsDate()});
         r.def = num("0.00", eff.value(QStringLiteral("s5")), QStringLiteral("0.00"));
         r.cur = num("0.00", eff.value(QStringLiteral("s6")), QStringLiteral("0.00"));
         r.curColor = effColor(r.def, r.cur);
-        const QVariantMap qn = lookUp(q, dashboard_sql::sql("rowQn"), key);
+        const QVariantMap qn = lookUp(q, qnsum_sql::sql("rowQn"), key);
         r.start = day("yyyy-MM-dd", qn.value(QStringLiteral("cplan")));
         if (r.start.isEmpty()) r.start = day("yyyy-MM-dd", qn.value(QStringLiteral("plan_date")));
         const QString finish = day("yy/MM/dd", qn.value(QStringLiteral("cfwcrq")));
@@ -501,7 +501,7 @@ void QnSumReport::readRows(const QDateTime& tm)
                                                                                                               : QStringLiteral("c  "))
                                         + num("0.0", qn.value(QStringLiteral("cfwcjs")), QStringLiteral("0.0")) + QStringLiteral("  /  ")
                                         + finish;
-        r.past = num("0.0", lookUp(q, dashboard_sql::sql("rowPastDiff"), key).value(QStringLiteral("st")), QStringLiteral("0.0"));
+        r.past = num("0.0", lookUp(q, qnsum_sql::sql("rowPastDiff"), key).value(QStringLiteral("st")), QStringLiteral("0.0"));
         if (!t.next.isEmpty()) {
             r.ga = num("0.00", t.next.value(QStringLiteral("pqty")), QStringLiteral("0.00"));
             r.gc = num("0.00", t.next.value(QStringLiteral("aqty1")), QStringLiteral("0.00"));
@@ -521,7 +521,7 @@ void QnSumReport::readFooter()
     const SqlCriteria c = sel_.criteria(3);
     auto read = [&](const SqlText& sql, const SqlCriteria& crit) { return lookUp(q, sql, joined(dates, crit.values()), crit.text()); };
 
-    const QVariantMap n = read(dashboard_sql::sql("footCounts"), c);
+    const QVariantMap n = read(qnsum_sql::sql("footCounts"), c);
     totals_.clear();
     const struct {
         const char* caption;
@@ -531,21 +531,21 @@ void QnSumReport::readFooter()
         if (!n.value(QString::fromLatin1(k.field)).isNull())
             totals_ += QString::fromLatin1(k.caption) + n.value(QString::fromLatin1(k.field)).toString() + QStringLiteral("    ");
 
-    const QVariantMap avg = read(dashboard_sql::sql("footAverages"), c);
+    const QVariantMap avg = read(qnsum_sql::sql("footAverages"), c);
     x002_ = num("0.00", avg.value(QStringLiteral("s1")), QStringLiteral("0.00"));
     x003_ = num("0.00", avg.value(QStringLiteral("s2")), QStringLiteral("0.00"));
     x003Color_ = printed(x002_) > printed(x003_) ? kRed : printed(x002_) < printed(x003_) ? kGreen : kBlack;
 
     const double linkage =
-        read(dashboard_sql::sql("footLinkage"), sel_.criteria(3, QStringLiteral("b."), QStringLiteral("a."))).value(QStringLiteral("ltc_d1")).toDouble();
-    const QVariantMap act = read(dashboard_sql::sql("footActual"), c);
+        read(qnsum_sql::sql("footLinkage"), sel_.criteria(3, QStringLiteral("b."), QStringLiteral("a."))).value(QStringLiteral("ltc_d1")).toDouble();
+    const QVariantMap act = read(qnsum_sql::sql("footActual"), c);
     const double e = act.value(QStringLiteral("s1")).toDouble(), cs = act.value(QStringLiteral("s2")).toDouble();
-    const double onHold = read(dashboard_sql::sql("footOnHold"), c).value(QStringLiteral("s2")).toDouble();
+    const double onHold = read(qnsum_sql::sql("footOnHold"), c).value(QStringLiteral("s2")).toDouble();
     DashboardSelection shopOnly;
     shopOnly.plant = sel_.plant;
     shopOnly.shop = sel_.shop;
     const SqlCriteria cs3 = shopOnly.criteria(3);
-    q.OpenWith(dashboard_sql::sql("footDefault").arg(cs3.text()), joined(dates, cs3.values()));
+    q.OpenWith(qnsum_sql::sql("footDefault").arg(cs3.text()), joined(dates, cs3.values()));
     double d = 0;
     for (q.First(); !q.Eof(); q.Next()) {
         d += q.FieldByName(QStringLiteral("csect"))->AsFloat();
@@ -557,12 +557,12 @@ void QnSumReport::readFooter()
            + FormatFloat(QStringLiteral("0.0"), linkage) + QStringLiteral("    Default ttl sect hr from current line work calendar = ")
            + FormatFloat(QStringLiteral("0.0"), d) + QStringLiteral("    Capacity Utilization %:  ")
            + FormatFloat(QStringLiteral("0.00"), d > 0 ? cs * 100 / d : 0.0);
-    const double phase = read(dashboard_sql::sql("footPhase"), c).value(QStringLiteral("s1")).toDouble();
+    const double phase = read(qnsum_sql::sql("footPhase"), c).value(QStringLiteral("s1")).toDouble();
     ttl_ += QStringLiteral("    Current phase of line efficiency: ") + FormatFloat(QStringLiteral("0.0"), phase);
 
     notepad_ = {QStringLiteral("General Manager - Operations' Notepad : - ")};
     if (!sel_.shop.isEmpty()) {
-        q.OpenWith(dashboard_sql::sql("footRemarks").arg(cs3.text()), joined(dates, cs3.values()));
+        q.OpenWith(qnsum_sql::sql("footRemarks").arg(cs3.text()), joined(dates, cs3.values()));
         for (q.First(); !q.Eof(); q.Next()) {
             if (!q.FieldByName(QStringLiteral("remarks"))->IsNull())
                 notepad_ << q.FieldByName(QStringLiteral("tshop"))->AsString() + QStringLiteral(" :  ")
@@ -585,12 +585,12 @@ void QnSumReport::readStyles()
             if (styleTexts_.contains(code)) continue;
             StyleTexts t;
             const SqlCriteria c = sel_.criteria(4);
-            const QVariantMap eff = lookUp(q, dashboard_sql::sql("styleEff"), joined({code, sel_.d1, sel_.d2}, c.values()), c.text());
+            const QVariantMap eff = lookUp(q, qnsum_sql::sql("styleEff"), joined({code, sel_.d1, sel_.d2}, c.values()), c.text());
             t.def = num("0.00", eff.value(QStringLiteral("s5")), QStringLiteral("0.00"));
             t.cur = num("0.00", eff.value(QStringLiteral("s6")), QStringLiteral("0.00"));
             t.curColor = effColor(t.def, t.cur);
             const SqlCriteria ca = sel_.criteria(4, QStringLiteral("a."), QStringLiteral("a."));
-            const QVariantMap r = lookUp(q, dashboard_sql::sql("styleRanges"), joined({code, sel_.d1, sel_.d2}, ca.values()), ca.text());
+            const QVariantMap r = lookUp(q, qnsum_sql::sql("styleRanges"), joined({code, sel_.d1, sel_.d2}, ca.values()), ca.text());
             for (int i = 0; i < 2; ++i) {
                 const QVariant v = r.value(QStringLiteral("a%1").arg(i + 1));
                 t.ranges[i] = v.isNull() ? QString() : QString::number(v.toInt());
@@ -606,11 +606,11 @@ void QnSumReport::readStyles()
         if (keep > 0) styles_->setRecNo(keep);
     }
     const SqlCriteria c = sel_.criteria(3);
-    const QVariantMap eff = lookUp(q, dashboard_sql::sql("styleSumEff"), joined(dates, c.values()), c.text());
+    const QVariantMap eff = lookUp(q, qnsum_sql::sql("styleSumEff"), joined(dates, c.values()), c.text());
     b0002_ = num("0.00", eff.value(QStringLiteral("s1")), QStringLiteral("0.00"));
     b0003_ = num("0.00", eff.value(QStringLiteral("s2")), QStringLiteral("0.00"));
     b0003Color_ = printed(b0002_) > printed(b0003_) ? kRed : printed(b0002_) < printed(b0003_) ? kGreen : kBlack;
-    const QVariantMap n = lookUp(q, dashboard_sql::sql("styleSumCounts"), joined(dates, c.values()), c.text());
+    const QVariantMap n = lookUp(q, qnsum_sql::sql("styleSumCounts"), joined(dates, c.values()), c.text());
     b0001_ = QStringLiteral("project :  ") + n.value(QStringLiteral("p2")).toString() + QStringLiteral("    ") + QStringLiteral("cust style :  ")
              + n.value(QStringLiteral("c1")).toString();
 }

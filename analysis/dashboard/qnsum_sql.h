@@ -4,7 +4,7 @@
 // values bound as parameters after the text's own.
 #include "platform/data/sqltext.h"
 
-namespace dashboard_sql {
+namespace qnsum_sql {
 inline constexpr SqlText texts[] = {
     // the runs
     {"unconfirmed", "select cfm from line_shjs where flag='0' and dt1>=:x1 and dt1<=:x2 and (flag6 is not null) and cfm=0%1",
@@ -87,4 +87,4 @@ inline constexpr SqlText texts[] = {
      SqlText::Db::Scheduling, " and tshop=:x3"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
-} // namespace dashboard_sql
+} // namespace qnsum_sql
