@@ -573,7 +573,6 @@ declare variable s varchar(10);
 declare variable sn varchar(20);
 declare variable k integer;
 declare variable t smallint;
-declare variable lastt smallint;
 declare variable n_range integer;
 declare variable style1 integer;
 declare variable style2 integer;
@@ -585,6 +584,8 @@ declare variable qty1 integer;
 declare variable qty2 integer;
 declare variable tqty integer;
 declare variable prevqty integer;
+declare variable prev0 integer;
+declare variable prev1 integer;
 declare variable diff1 integer;
 declare variable diff2 double precision;
 declare variable dcdt1 varchar(10);
@@ -616,49 +617,48 @@ begin
     select 2, b.cstyle, min(z.k)
     from tmp_ordsummary_ttl_style b join tmp_ordsummary_ttl_key z on z.kind = 1 and z.code = b.season
     group by b.cstyle;
-  -- seasons in time order per tout; a flow style has no line marked "NEW"
-  -- there and a line in an earlier season; a code naming no season has no
-  -- earlier one. The lines are first grouped by colour and range, so that a
-  -- colour counts for flow styles when one of its lines is of a flow style.
-  lastt = null;
-  for select e.season, e.k, e.tout, count(distinct e.jhrs2), count(distinct iif(e.flow1 = 1, e.acol, null)),
-             count(distinct iif(e.flow0 = 0, e.acol, null)), count(distinct e.acol), min(e.dcdt1), max(e.dcdt2)
-      from (select d.season, d.k, d.tout, d.acol, d.jhrs2, max(d.flow) flow1, min(d.flow) flow0,
-                   min(d.dcdate) dcdt1, max(d.dcdate) dcdt2
-            from (select b.season, z.k, b.tout, l.jhrs2, l.acol, l.dcdate, iif(b.marked = 0 and f.k < z.k, 1, 0) flow
-                  from tmp_ordsummary_ttl_style b
-                  join tmp_ordsummary_ttl_key z on z.kind = 1 and z.code = b.season
-                  join tmp_ordsummary_ttl_key f on f.kind = 2 and f.code = b.cstyle
-                  join tbl_ord_prj l on l.cust = :x_cust and l.jhrs = b.season and l.cstyle = b.cstyle
-                  where b.tout >= 0 and coalesce(l.tout, 0) = b.tout and (:p = '' or l.tplant = :p)
-                  plan join (b natural, z index (pk_tmp_ordsummary_ttl_key), f index (pk_tmp_ordsummary_ttl_key),
-                             l index (ix_tbl_ord_prj_cust_seas_style))) d
-            group by d.tout, d.k, d.season, d.acol, d.jhrs2) e
-      group by e.tout, e.k, e.season
-      order by 3, 2 nulls first
-      into :s, :k, :t, :n_range, :color1, :color2, :tcolor, :dcdt1, :dcdt2
-  do begin
-    if (t is distinct from lastt) then
-    begin
-      lastt = t;
-      prevqty = null;
+  -- season by season in time order, per tout: a flow style has no line
+  -- marked "NEW" there and a line in an earlier season; a code naming no
+  -- season has no earlier one. The lines are first grouped by colour and
+  -- range, so that a colour counts for flow styles when one of its lines is of
+  -- a flow style.
+  prev0 = null;
+  prev1 = null;
+  for select z.code, z.k from tmp_ordsummary_ttl_key z where z.kind = 1 order by z.k nulls first into :s, :k
+  do
+    for select e.tout, count(distinct e.jhrs2), count(distinct iif(e.flow1 = 1, e.acol, null)),
+               count(distinct iif(e.flow0 = 0, e.acol, null)), count(distinct e.acol), min(e.dcdt1), max(e.dcdt2)
+        from (select d.tout, d.acol, d.jhrs2, max(d.flow) flow1, min(d.flow) flow0, min(d.dcdate) dcdt1,
+                     max(d.dcdate) dcdt2
+              from (select b.tout, l.jhrs2, l.acol, l.dcdate, iif(b.marked = 0 and f.k < :k, 1, 0) flow
+                    from tmp_ordsummary_ttl_style b
+                    join tmp_ordsummary_ttl_key f on f.kind = 2 and f.code = b.cstyle
+                    join tbl_ord_prj l on l.cust = :x_cust and l.jhrs = b.season and l.cstyle = b.cstyle
+                    where b.season = :s and b.tout >= 0 and coalesce(l.tout, 0) = b.tout and (:p = '' or l.tplant = :p)
+                    plan join (b index (pk_tmp_ordsummary_ttl_style), f index (pk_tmp_ordsummary_ttl_key),
+                               l index (ix_tbl_ord_prj_cust_seas_style))) d
+              group by d.tout, d.acol, d.jhrs2) e
+        group by e.tout
+        into :t, :n_range, :color1, :color2, :tcolor, :dcdt1, :dcdt2
+    do begin
+      prevqty = iif(t = 0, prev0, prev1);
+      select sum(d.flow), sum(1 - d.flow), count(*), sum(iif(d.flow = 1, d.qty, 0)), sum(iif(d.flow = 1, 0, d.qty)),
+             sum(d.qty)
+        from (select b.qty, iif(b.marked = 0 and f.k < :k, 1, 0) flow
+              from tmp_ordsummary_ttl_style b join tmp_ordsummary_ttl_key f on f.kind = 2 and f.code = b.cstyle
+              where b.season = :s and b.tout = :t) d
+        into :style1, :style2, :tstyle, :qty1, :qty2, :tqty;
+      diff1 = iif(k is not null and coalesce(prevqty, 0) > 0, tqty - prevqty, 0);
+      diff2 = iif(k is not null and coalesce(prevqty, 0) > 0, diff1 * 100.0 / prevqty, 0);
+      insert into tbl_tmp_ordsummary_ttl (tm, cust, season, season_new, description, DCDT1, DCDT2, range, style1,
+          style2, tstyle, color1, color2, tcolor, qty1, qty2, tqty, diff1, diff2, tout)
+        values (:x_tm, :x_cust, :s, f_season_new(:s),
+                coalesce((select dsc from tbl_tmp_ordsummary_03 where cust = :x_cust and season = :s), f_season_dsc(:s)),
+                :dcdt1, :dcdt2, :n_range, :style1, :style2, :tstyle, :color1, :color2, :tcolor, :qty1, :qty2, :tqty,
+                :diff1, :diff2, :t);
+      if (k is not null and t = 0) then prev0 = tqty;
+      if (k is not null and t = 1) then prev1 = tqty;
     end
-    select sum(d.flow), sum(1 - d.flow), count(*), sum(iif(d.flow = 1, d.qty, 0)), sum(iif(d.flow = 1, 0, d.qty)),
-           sum(d.qty)
-      from (select b.qty, iif(b.marked = 0 and f.k < :k, 1, 0) flow
-            from tmp_ordsummary_ttl_style b join tmp_ordsummary_ttl_key f on f.kind = 2 and f.code = b.cstyle
-            where b.season = :s and b.tout = :t) d
-      into :style1, :style2, :tstyle, :qty1, :qty2, :tqty;
-    diff1 = iif(k is not null and coalesce(prevqty, 0) > 0, tqty - prevqty, 0);
-    diff2 = iif(k is not null and coalesce(prevqty, 0) > 0, diff1 * 100.0 / prevqty, 0);
-    insert into tbl_tmp_ordsummary_ttl (tm, cust, season, season_new, description, DCDT1, DCDT2, range, style1, style2,
-        tstyle, color1, color2, tcolor, qty1, qty2, tqty, diff1, diff2, tout)
-      values (:x_tm, :x_cust, :s, f_season_new(:s),
-              coalesce((select dsc from tbl_tmp_ordsummary_03 where cust = :x_cust and season = :s), f_season_dsc(:s)),
-              :dcdt1, :dcdt2, :n_range, :style1, :style2, :tstyle, :color1, :color2, :tcolor, :qty1, :qty2, :tqty,
-              :diff1, :diff2, :t);
-    if (k is not null) then prevqty = tqty;
-  end
 end^
 
 SET TERM ; ^
