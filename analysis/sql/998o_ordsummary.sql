@@ -106,8 +106,9 @@ create table tbl_tmp_ordsummary_ttl_base (
 
 -- Scratch of the overall summary: the customer's seasons in time order (kind
 -- 1: code -> k, 1 the oldest; null for a code that names no season) and each
--- style's first season (kind 2: style -> k); per season, tout and style with
--- lines in scope their pieces and whether the style is a flow style there.
+-- style's first season (kind 2: style -> k); per season, tout and style the
+-- pieces of the lines in scope and how many of them are marked "NEW" (tout -1:
+-- the style's lines out of scope, which still date its first season).
 create global temporary table tmp_ordsummary_ttl_key (
   kind     smallint not null,
   code     varchar(35) not null,
@@ -120,14 +121,15 @@ create global temporary table tmp_ordsummary_ttl_style (
   tout     smallint not null,
   cstyle   varchar(35) not null,
   qty      integer,
-  flow     smallint,
+  marked   integer,
   constraint pk_tmp_ordsummary_ttl_style primary key (season, tout, cstyle)
 ) on commit delete rows;
 
--- The summaries read a customer's lines by season and by style, and a style's
--- first sales-order line.
+-- The summaries read a customer's lines by season, by style and by both, and
+-- a style's first sales-order line.
 create index ix_tbl_ord_prj_cust_season on tbl_ord_prj (cust, jhrs);
 create index ix_tbl_ord_prj_cust_style on tbl_ord_prj (cust, cstyle);
+create index ix_tbl_ord_prj_cust_seas_style on tbl_ord_prj (cust, jhrs, cstyle);
 create index ix_tbl_sop_cstyle on tbl_sop (cstyle);
 
 SET TERM ^ ;
@@ -571,7 +573,6 @@ declare variable s varchar(10);
 declare variable sn varchar(20);
 declare variable k integer;
 declare variable t smallint;
-declare variable lastt smallint;
 declare variable n_range integer;
 declare variable style1 integer;
 declare variable style2 integer;
@@ -583,6 +584,8 @@ declare variable qty1 integer;
 declare variable qty2 integer;
 declare variable tqty integer;
 declare variable prevqty integer;
+declare variable prev0 integer;
+declare variable prev1 integer;
 declare variable diff1 integer;
 declare variable diff2 double precision;
 declare variable dcdt1 varchar(10);
@@ -593,64 +596,69 @@ begin
   if (p = 'ALL') then p = '';
   delete from tmp_ordsummary_ttl_key;
   delete from tmp_ordsummary_ttl_style;
+  -- one pass over the customer's styled lines: per season, tout and style in
+  -- scope the pieces and "NEW" marks; the lines out of scope under tout -1
+  insert into tmp_ordsummary_ttl_style (season, tout, cstyle, qty, marked)
+    select l.jhrs, iif(coalesce(l.tout, 0) in (0, 1) and (:p = '' or l.tplant = :p), coalesce(l.tout, 0), -1),
+           l.cstyle, sum(coalesce(l.qty, 0)), sum(iif(l.orn starting with 'NEW', 1, 0))
+    from tbl_ord_prj l
+    where l.cust = :x_cust and l.jhrs is not null and l.cstyle > ''
+    group by 1, 2, 3;
+  -- seasons in time order (only their order counts), then each style's first
   k = 0;
-  for select d.jhrs, f_season_new(d.jhrs) from (select distinct jhrs from tbl_ord_prj where cust = :x_cust and jhrs is not null) d
+  for select d.season, f_season_new(d.season) from (select distinct season from tmp_ordsummary_ttl_style) d
       order by 2
       into :s, :sn
   do begin
     if (sn > '') then k = k + 1;
     insert into tmp_ordsummary_ttl_key (kind, code, k) values (1, :s, iif(:sn > '', :k, null));
   end
-  -- each style's first season; per season, tout and style in scope: a flow
-  -- style has no line marked "NEW" there and a line in an earlier season
   insert into tmp_ordsummary_ttl_key (kind, code, k)
-    select 2, l.cstyle, min(z.k)
-    from tbl_ord_prj l join tmp_ordsummary_ttl_key z on z.kind = 1 and z.code = l.jhrs
-    where l.cust = :x_cust and l.cstyle > ''
-    group by l.cstyle;
-  insert into tmp_ordsummary_ttl_style (season, tout, cstyle, qty, flow)
-    select d.jhrs, d.t, d.cstyle, sum(d.qty),
-           iif(sum(d.marked) = 0 and (select f.k from tmp_ordsummary_ttl_key f where f.kind = 2 and f.code = d.cstyle) < max(d.k),
-               1, 0)
-    from (select l.jhrs, coalesce(l.tout, 0) t, l.cstyle, z.k, iif(l.orn starting with 'NEW', 1, 0) marked,
-                 coalesce(l.qty, 0) qty
-          from tmp_ordsummary_ttl_key z join tbl_ord_prj l on l.cust = :x_cust and l.jhrs = z.code
-          where z.kind = 1 and l.cstyle > '' and coalesce(l.tout, 0) in (0, 1) and (:p = '' or l.tplant = :p)) d
-    group by d.jhrs, d.t, d.cstyle;
-  -- seasons in time order per tout; a code naming no season has no earlier one
-  lastt = null;
-  for select d.jhrs, d.k, d.t, count(distinct d.jhrs2), count(distinct iif(d.flow = 1, d.acol, null)),
-             count(distinct iif(d.flow = 1, null, d.acol)), count(distinct d.acol), min(d.dcdate), max(d.dcdate)
-      from (select l.jhrs, z.k, coalesce(l.tout, 0) t, l.jhrs2, l.acol, l.dcdate, b.flow
-            from tmp_ordsummary_ttl_key z
-            join tbl_ord_prj l on l.cust = :x_cust and l.jhrs = z.code
-            join tmp_ordsummary_ttl_style b on b.season = l.jhrs and b.tout = coalesce(l.tout, 0) and b.cstyle = l.cstyle
-            where z.kind = 1 and l.cstyle > '' and coalesce(l.tout, 0) in (0, 1) and (:p = '' or l.tplant = :p)
-            plan join (z index (pk_tmp_ordsummary_ttl_key), l index (ix_tbl_ord_prj_cust_season),
-                       b index (pk_tmp_ordsummary_ttl_style))) d
-      group by d.t, d.k, d.jhrs
-      order by 3, 2 nulls first
-      into :s, :k, :t, :n_range, :color1, :color2, :tcolor, :dcdt1, :dcdt2
-  do begin
-    if (t is distinct from lastt) then
-    begin
-      lastt = t;
-      prevqty = null;
+    select 2, b.cstyle, min(z.k)
+    from tmp_ordsummary_ttl_style b join tmp_ordsummary_ttl_key z on z.kind = 1 and z.code = b.season
+    group by b.cstyle;
+  -- season by season in time order, per tout: a flow style has no line
+  -- marked "NEW" there and a line in an earlier season; a code naming no
+  -- season has no earlier one. The lines are first grouped by colour and
+  -- range, so that a colour counts for flow styles when one of its lines is of
+  -- a flow style.
+  prev0 = null;
+  prev1 = null;
+  for select z.code, z.k from tmp_ordsummary_ttl_key z where z.kind = 1 order by z.k nulls first into :s, :k
+  do
+    for select e.tout, count(distinct e.jhrs2), count(distinct iif(e.flow1 = 1, e.acol, null)),
+               count(distinct iif(e.flow0 = 0, e.acol, null)), count(distinct e.acol), min(e.dcdt1), max(e.dcdt2)
+        from (select d.tout, d.acol, d.jhrs2, max(d.flow) flow1, min(d.flow) flow0, min(d.dcdate) dcdt1,
+                     max(d.dcdate) dcdt2
+              from (select b.tout, l.jhrs2, l.acol, l.dcdate, iif(b.marked = 0 and f.k < :k, 1, 0) flow
+                    from tmp_ordsummary_ttl_style b
+                    join tmp_ordsummary_ttl_key f on f.kind = 2 and f.code = b.cstyle
+                    join tbl_ord_prj l on l.cust = :x_cust and l.jhrs = b.season and l.cstyle = b.cstyle
+                    where b.season = :s and b.tout >= 0 and coalesce(l.tout, 0) = b.tout and (:p = '' or l.tplant = :p)
+                    plan join (b index (pk_tmp_ordsummary_ttl_style), f index (pk_tmp_ordsummary_ttl_key),
+                               l index (ix_tbl_ord_prj_cust_seas_style))) d
+              group by d.tout, d.acol, d.jhrs2) e
+        group by e.tout
+        into :t, :n_range, :color1, :color2, :tcolor, :dcdt1, :dcdt2
+    do begin
+      prevqty = iif(t = 0, prev0, prev1);
+      select sum(d.flow), sum(1 - d.flow), count(*), sum(iif(d.flow = 1, d.qty, 0)), sum(iif(d.flow = 1, 0, d.qty)),
+             sum(d.qty)
+        from (select b.qty, iif(b.marked = 0 and f.k < :k, 1, 0) flow
+              from tmp_ordsummary_ttl_style b join tmp_ordsummary_ttl_key f on f.kind = 2 and f.code = b.cstyle
+              where b.season = :s and b.tout = :t) d
+        into :style1, :style2, :tstyle, :qty1, :qty2, :tqty;
+      diff1 = iif(k is not null and coalesce(prevqty, 0) > 0, tqty - prevqty, 0);
+      diff2 = iif(k is not null and coalesce(prevqty, 0) > 0, diff1 * 100.0 / prevqty, 0);
+      insert into tbl_tmp_ordsummary_ttl (tm, cust, season, season_new, description, DCDT1, DCDT2, range, style1,
+          style2, tstyle, color1, color2, tcolor, qty1, qty2, tqty, diff1, diff2, tout)
+        values (:x_tm, :x_cust, :s, f_season_new(:s),
+                coalesce((select dsc from tbl_tmp_ordsummary_03 where cust = :x_cust and season = :s), f_season_dsc(:s)),
+                :dcdt1, :dcdt2, :n_range, :style1, :style2, :tstyle, :color1, :color2, :tcolor, :qty1, :qty2, :tqty,
+                :diff1, :diff2, :t);
+      if (k is not null and t = 0) then prev0 = tqty;
+      if (k is not null and t = 1) then prev1 = tqty;
     end
-    select sum(b.flow), sum(1 - b.flow), count(*), sum(iif(b.flow = 1, b.qty, 0)), sum(iif(b.flow = 1, 0, b.qty)), sum(b.qty)
-      from tmp_ordsummary_ttl_style b
-      where b.season = :s and b.tout = :t
-      into :style1, :style2, :tstyle, :qty1, :qty2, :tqty;
-    diff1 = iif(k is not null and coalesce(prevqty, 0) > 0, tqty - prevqty, 0);
-    diff2 = iif(k is not null and coalesce(prevqty, 0) > 0, diff1 * 100.0 / prevqty, 0);
-    insert into tbl_tmp_ordsummary_ttl (tm, cust, season, season_new, description, DCDT1, DCDT2, range, style1, style2,
-        tstyle, color1, color2, tcolor, qty1, qty2, tqty, diff1, diff2, tout)
-      values (:x_tm, :x_cust, :s, f_season_new(:s),
-              coalesce((select dsc from tbl_tmp_ordsummary_03 where cust = :x_cust and season = :s), f_season_dsc(:s)),
-              :dcdt1, :dcdt2, :n_range, :style1, :style2, :tstyle, :color1, :color2, :tcolor, :qty1, :qty2, :tqty,
-              :diff1, :diff2, :t);
-    if (k is not null) then prevqty = tqty;
-  end
 end^
 
 SET TERM ; ^
