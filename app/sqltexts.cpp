@@ -1,6 +1,7 @@
 #include "app/sqltexts.h"
 
 #include "app/admin/admin_sql.h"
+#include "app/board/ledgersheet_sql.h"
 #include "app/capacity/capacityopen_sql.h"
 #include "app/flag/flag_sql.h"
 #include "app/mail/mail_sql.h"
@@ -13,6 +14,7 @@ std::vector<SqlFamily> appSqlTexts()
             {"capacityopen", capacityopen_sql::texts},
             {"flag", flag_sql::texts},
             {"frmmain", frmmain_sql::texts},
+            {"ledgersheet", ledgersheet_sql::texts},
             {"mail", mail_sql::texts},
             {"usagelog", usagelog_sql::texts}};
 }

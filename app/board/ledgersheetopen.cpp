@@ -1,5 +1,6 @@
 #include "app/board/ledgersheetopen.h"
 
+#include "app/board/ledgersheet_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/awaitedforms.h"
 #include "platform/ui/datagrid.h"
@@ -8,14 +9,12 @@
 #include <QLabel>
 
 namespace {
-const QString kLiveRows = QStringLiteral("select * from line_shjs where pline=:x1 and seq=:x2 AND FLAG='0'");
-
 void openLiveRows(TForm& f, const QString& line, int seq)
 {
     ClientDataSet& q = Member<ClientDataSet>(f, QStringLiteral("Query1"));
     q.Close();
     q.params().Clear();
-    q.OpenWith(kLiveRows, {line, seq});
+    q.OpenWith(ledgersheet_sql::sql("liveRows"), {line, seq});
 }
 } // namespace
 

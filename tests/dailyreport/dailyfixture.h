@@ -13,6 +13,7 @@
 #include "delivery/deliveryforms.h"
 #include "masterdata/masterdataforms.h"
 #include "platform/data/clientdataset.h"
+#include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/radiogroup.h"
@@ -21,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -57,6 +59,9 @@ public:
             s->setRange(0, 3000);
             s->setObjectName(QString::fromLatin1(n));
         }
+        // what the GAI form's opener sets on its mode
+        (new QLabel(this))->setObjectName(QStringLiteral("lbl850"));
+        (new DataGrid(this))->setObjectName(QStringLiteral("DBGridEh1"));
         auto* pages = new QTabWidget(this);
         pages->setObjectName(QStringLiteral("PageControl1"));
         pages->addTab(new QWidget, QStringLiteral("0"));

@@ -4,6 +4,7 @@
 #include "tests/dailyreport/dailyfixture.h"
 
 #include "analysis/dailyreport/dailyreportrun.h"
+#include "app/gai/gaiopen.h"
 
 #include <iostream>
 
@@ -137,10 +138,7 @@ TEST_F(DailyTest, CallLogOfAWorkshop)
 TEST_F(DailyTest, PreparedFormsAreHiddenAndForgottenOnClose)
 {
     standIns(kTargets);
-    OpenOptions shown;
-    shown.owner = FormOwner::None;
-    shown.show = ShowAs::Show;
-    TForm* open = FormRegistry::open("Tfrmachieving", shown);
+    TForm* open = OpenGoalAchievement(false);
     ASSERT_TRUE(open && open->isVisible());
     Tfrmdailyreport1* f = openForm();
     criteriaOf(f, "SL", "3A", "", QDate(2030, 3, 4));
