@@ -102,9 +102,6 @@ public:
     void BitBtn2Click();        // Preview (the daily report)
     void BitBtn4Click();        // Ws Daily GAI - Adjusted Def
     void BitBtn5Click();        // Daily Output - Style Image
-    // Driven hidden (the MM module's style image page): a plain hidden window,
-    // plant, workshop, customer and both dates set, then "Daily Output - Style Image".
-    Q_INVOKABLE void printStyleImages(const QString& plant, const QString& shop, const QString& cust, const QDate& day);
     void ExporttoExcel1Click();
     void RefreshGAI1Click();    // also "Data Refresh"
     void PDFFILES1Click();

@@ -355,18 +355,6 @@ void Tfrmachieving::BitBtn5Click()
     printFactoryStyles(tm, plant, DateEdit1->text(), QString());
 }
 
-void Tfrmachieving::printStyleImages(const QString& plant, const QString& shop, const QString& cust, const QDate& day)
-{
-    setFormStyle(FormStyle::Normal);
-    hide();
-    ComboBox1->setText(plant);
-    ComboBox2->setText(shop);
-    Edit2->setText(cust);
-    DateEdit1->setDate2(day);
-    DateEdit2->setDate2(day);
-    BitBtn5Click();
-}
-
 // WIP - Styles Image Illustration: one customer's styles in work over the two dates.
 void Tfrmachieving::WIPStylesImage1Click()
 {

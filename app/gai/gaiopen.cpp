@@ -6,7 +6,6 @@
 #include "platform/ui/radiogroup.h"
 
 #include <QDate>
-#include <QMetaObject>
 #include <QString>
 
 TForm* OpenGoalAchievement(bool is850)
@@ -43,11 +42,13 @@ void PrintGoalAchievement(TForm& gai, GaiPrint print)
 
 TForm* PrintGaiStyleImages(const QString& plant, const QString& shop, const QString& cust, const QDate& day)
 {
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::None;
-    return AwaitedForms::open(QStringLiteral("Tfrmachieving"), o, [&](TForm& f) {
-        QMetaObject::invokeMethod(&f, "printStyleImages", Qt::DirectConnection, Q_ARG(QString, plant), Q_ARG(QString, shop),
-                                  Q_ARG(QString, cust), Q_ARG(QDate, day));
-    });
+    return OpenForPrintRun(QStringLiteral("Tfrmachieving"), QStringLiteral("Goal Achievement Index"), true,
+                           [&](TForm& f) {
+                               SetControlText(f, QStringLiteral("ComboBox1"), plant);
+                               SetControlText(f, QStringLiteral("ComboBox2"), shop);
+                               SetControlText(f, QStringLiteral("Edit2"), cust);
+                               Member<DateEdit>(f, QStringLiteral("DateEdit1")).setDate2(day);
+                               Member<DateEdit>(f, QStringLiteral("DateEdit2")).setDate2(day);
+                               PrintGoalAchievement(f, GaiPrint::StyleImage);
+                           });
 }
