@@ -3,6 +3,7 @@
 #include "analysis/charts/anachart_sql.h"
 #include "analysis/dailyreport/dailyreport_sql.h"
 #include "analysis/frontphase/frontphase_sql.h"
+#include "analysis/mmmodule/mmmodule_sql.h"
 #include "analysis/dashboard/qnsum_sql.h"
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/output/output_sql.h"
@@ -28,5 +29,6 @@ std::vector<SqlFamily> analysisSqlTexts()
         {"dailyreport", dailyreport_sql::texts},
         {"frontphase", frontphase_sql::texts},
         {"dashboard", qnsum_sql::texts},
+        {"mmmodule", mmmodule_sql::texts},
     };
 }

@@ -46,12 +46,14 @@ TForm* OpenFlagExplanation(int fseq, const QString& caption, const QString& edit
     });
 }
 
-bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets, const QString& customerCode)
+bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets, const QString& customerCode,
+                     FlagSheetForms forms)
 {
     if (!AwaitedForms::built(kFlagForm)) return false;
     // an open instance is re-used and stays open; one made for the run goes with it
     const bool wasOpen = FormRegistry::current(kFlagForm) != nullptr;
     for (const auto& [fseq, caption] : sheets) {
+        const bool held = FormRegistry::current(kFlagForm) != nullptr;
         TForm* f = FormRegistry::open(kFlagForm, withoutOwner(ShowAs::None), [&](TForm& form) {
             prepare(form, fseq, caption, customerCode);
             auto& memo = Member<ClientDataSet>(form, QStringLiteral("Query4"));
@@ -59,6 +61,10 @@ bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets, const Q
             else memo.OpenWith(flag_sql::sql("memo"), {fseq});
         });
         if (f) Member<QPushButton>(*f, QStringLiteral("BitBtn3")).click();
+        if (forms == FlagSheetForms::OwnForm) {
+            if (held) FormRegistry::forget(kFlagForm);
+            else if (f) f->Close();
+        }
     }
     if (!wasOpen)
         if (TForm* f = FormRegistry::current(kFlagForm)) f->Close();

@@ -16,7 +16,12 @@ class TForm;
 TForm* OpenFlagExplanation(int fseq, const QString& caption, const QString& editRight);
 
 // Prints one sheet per (flag, caption) through the form's Preview, in order,
-// never showing it; flag 16's list is the one of `customerCode`. A form made
-// for the run is released after its last sheet; an open one is re-used and
-// stays open. False when not built.
-bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets, const QString& customerCode = QString());
+// never showing it; flag 16's list is the one of `customerCode`. Shared: a
+// form made for the run is released after its last sheet; an open one is
+// re-used and stays open. OwnForm: every sheet runs on a form of its own; an
+// open one prints the first sheet and is let go (it stays open, the next
+// opening makes a new form); a form made for a sheet is released after it.
+// False when not built.
+enum class FlagSheetForms { Shared, OwnForm };
+bool PrintFlagSheets(const std::vector<std::pair<int, QString>>& sheets, const QString& customerCode = QString(),
+                     FlagSheetForms forms = FlagSheetForms::Shared);

@@ -1,5 +1,6 @@
 #include "board/intake/intakeopen.h"
 
+#include "board/intake/TfrmRWO.h"
 #include "board/intake/Tfrmworder.h"
 
 TForm* OpenCreateQn(BoardContext& board)
@@ -10,4 +11,9 @@ TForm* OpenCreateQn(BoardContext& board)
     o.testMark = true;
     return OpenRegistered<Tfrmworder>(QStringLiteral("Tfrmworder"), o,
                                       [&](Tfrmworder& f) { f.bindQn(board, board.currentQn()); });
+}
+
+TForm* OpenRwoWaitingList()
+{
+    return OpenRegistered<TfrmRWO>(QStringLiteral("TfrmRWO"), OpenOptions{FormOwner::Application, ShowAs::Maximized});
 }

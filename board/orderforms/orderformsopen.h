@@ -6,3 +6,5 @@ class TForm;
 TForm* OpenSalesOrderInfo();
 // The item list of the work orders.
 TForm* OpenItemList();
+// The PJ/C1 order summary by season (the MM module), no owner when new, shown.
+TForm* OpenPjC1Summary();

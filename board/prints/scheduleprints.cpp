@@ -43,6 +43,7 @@ bool SchedulePrints::openFromBoard(const ScheduleBoardValues& v, const BoardBoxe
 void SchedulePrints::launcherPreview(const QString& custStyle, const QString& factory, const QString& customer,
                                      const QString& team, int flow)
 {
+    const bool held = frmprintschedule;
     Tfrmprintschedule* f = CreateForm(frmprintschedule, FormOwner::None);
     Ui::Tfrmprintschedule& u = *f->ui;
     for (QLineEdit* e : {u.Edit1, u.Edit2, u.Edit3, u.Edit4, u.Edit8}) e->clear();
@@ -55,7 +56,12 @@ void SchedulePrints::launcherPreview(const QString& custStyle, const QString& fa
         c->setChecked(false);
     u.opt7->setItemIndex(flow);
     struct Forget {
-        ~Forget() { frmprintschedule = nullptr; }
-    } forget;
+        Tfrmprintschedule* made;
+        ~Forget()
+        {
+            frmprintschedule = nullptr;
+            if (made) made->deleteLater();
+        }
+    } forget{held ? nullptr : f};
     f->BitBtn1Click();
 }

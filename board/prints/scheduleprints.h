@@ -21,7 +21,8 @@ struct BoardBoxes {
 bool openFromBoard(const ScheduleBoardValues& values, const BoardBoxes& boxes, QWidget* board);
 // One report of the launcher's print run: the held dialog (or a new one) set
 // to the launcher's criteria and flow item, previewed without showing it;
-// then the variable is emptied so that the next report starts afresh.
+// then the variable is emptied so that the next report starts afresh. A
+// dialog made for the report is released after it; a held one stays open.
 void launcherPreview(const QString& custStyle, const QString& factory, const QString& customer,
                      const QString& team, int flow);
 }

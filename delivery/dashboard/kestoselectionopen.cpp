@@ -3,6 +3,7 @@
 #include "delivery/dashboard/dashboard_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
+#include "platform/ui/awaitedforms.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
@@ -22,4 +23,12 @@ TForm* PrintWeeklyKestoSummary(const QString& plant, const QDate& day)
                     Member<QSpinBox>(f, QStringLiteral("yEdit1")).value()});
         RunHandler(f, QStringLiteral("BitBtn2Click"));
     });
+}
+
+TForm* OpenKestoSummaryDashboard()
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    return AwaitedForms::open(QStringLiteral("Tfrmselkesto"), o);
 }

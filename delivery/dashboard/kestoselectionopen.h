@@ -10,6 +10,10 @@ class TForm;
 
 void OpenKestoSelection(NoticeContext& notice);
 
+// The selection without a notice form (the MM module's "Kesto Summary
+// Dashboard"): no owner when new, shown as it is.
+TForm* OpenKestoSummaryDashboard();
+
 // The daily operation report's weekly Kesto summary: the selection not shown
 // (no owner when new), plant, the calendar year and ISO week of the as-at day,
 // its notice list of that plant and week, then "Kesto Summarized Dashboard".

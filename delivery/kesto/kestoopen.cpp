@@ -42,3 +42,5 @@ TForm* OpenDestinationCountryList(bool canEdit)
             Member<QWidget>(f, QString::fromLatin1(b)).setEnabled(canEdit);
     });
 }
+
+TForm* OpenDeliveryNoticesAsOpen() { return OpenRegistered<Tfrmkesto>(QStringLiteral("Tfrmkesto")); }

@@ -11,3 +11,7 @@ TForm* OpenDeliveryNotices(NoticeEntry entry);
 // application, maximised: its list reloaded, the grid and its AddNew, Delete
 // and Save editable when canEdit. Set up by member names until it is built.
 TForm* OpenDestinationCountryList(bool canEdit);
+
+// The notice form as it stands, whichever entry opened it (the MM module):
+// owned by the application when new, front, maximised, marked in test mode.
+TForm* OpenDeliveryNoticesAsOpen();

@@ -26,3 +26,20 @@ TForm* OpenCustomerProfileAllRows()
                                             f.ui->PageControl1->setCurrentIndex(0);
                                         });
 }
+
+TForm* OpenCustomerProfilePage(CustomerPage page)
+{
+    const bool cycle = page == CustomerPage::CycleTime;
+    return OpenRegistered<Tfrmcustomer>(QStringLiteral("Tfrmcustomer"),
+                                        OpenOptions{FormOwner::None, ShowAs::Maximized, {}, true, false},
+                                        [cycle](Tfrmcustomer& f) {
+                                            ClientDataSet& q = cycle ? *f.Query2 : *f.Query1;
+                                            q.Close();
+                                            q.params().Clear();
+                                            q.OpenWith(cycle ? customer_sql::sql("exftyAll") : customer_sql::sql("sizeRatios"));
+                                            QTabWidget* pages = f.ui->PageControl1;
+                                            pages->setTabVisible(pages->indexOf(f.ui->TabSheet2), cycle);
+                                            pages->setTabVisible(pages->indexOf(f.ui->TabSheet1), !cycle);
+                                            pages->setCurrentWidget(cycle ? f.ui->TabSheet2 : f.ui->TabSheet1);
+                                        });
+}

@@ -178,7 +178,6 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
         {"AnalysisReports1", "Analysis Reports - not built yet"},
         {"tbn08", "Analysis Reports - not built yet"},
         {"ModuleforMaintenance1", "Module for Maintenance - not built yet"},
-        {"MouldforSLOA1", "Module for MM - not built yet"},
         {"ModuleforPMC1", "PMC Reports Module - not built yet"},
         {"ModuleforLineLeader1", "Module for Line leader - not built yet"},
         {"Lineleader1", "Module for Line leader - not built yet"},

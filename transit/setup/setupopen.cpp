@@ -1,6 +1,7 @@
 #include "transit/setup/setupopen.h"
 
 #include "platform/data/clientdataset.h"
+#include "platform/ui/awaitedforms.h"
 #include "transit/setup/Tfrmaqlflow.h"
 #include "transit/setup/setup_sql.h"
 
@@ -23,5 +24,15 @@ TForm* PrintAqlFlows()
         q.params().Clear();
         q.OpenWith(setup_sql::sql("aqlRows"));
         RunHandler(f, QStringLiteral("BitBtn2Click"));
+    });
+}
+
+TForm* OpenGlossary()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmglossary"), OpenOptions{FormOwner::None, ShowAs::Show}, [](TForm& f) {
+        ClientDataSet& q = Member<ClientDataSet>(f, QStringLiteral("Query1"));
+        q.Close();
+        q.params().Clear();
+        q.OpenWith(setup_sql::sql("glossary"));
     });
 }

@@ -6,6 +6,9 @@ class Tfrmaqlflow;
 // The AQL flow set-up, shown.
 Tfrmaqlflow* OpenAqlFlowSetup();
 
+// The glossary with every term reloaded, shown (the MM module).
+TForm* OpenGlossary();
+
 // The daily operation report's prints, the forms not shown (no owner when
 // new): the glossary's Preview, and the AQL flows of every customer (its list
 // loaded, then Preview). nullptr when not built.
