@@ -3,10 +3,13 @@
 // report gets, read back from the previews.
 #include "tests/mmmodule/mmfixture.h"
 
+#include "app/flag/flagopen.h"
+#include "board/prints/scheduleprints.h"
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include <iostream>
@@ -164,6 +167,38 @@ TEST_F(MmPrintRun, TwoRunsMakeNewFormsEachTime)
     EXPECT_EQ(count.made("Tfrmflag"), 2);
     EXPECT_EQ(count.alive("Tfrmprintschedule") + count.alive("Tfrmflag"), 0);
     EXPECT_EQ(Report::redirectedFiles().size(), 4);
+}
+
+// A print or flag form the user has open prints the first report of its kind
+// and stays open, let go; the next report runs on a form of its own,
+// released after it.
+TEST_F(MmPrintRun, OpenFormsPrintTheFirstReportAndStayOpen)
+{
+    InstanceCount count;
+    QPointer<TForm> flag = OpenFlagExplanation(9, QStringLiteral("Flag Explanation - Impact Code/衝擊顯示"), QString());
+    SchedulePrints::openFromBoard(ScheduleBoardValues{}, {}, nullptr);
+    QPointer<TForm> schedule = frmprintschedule.get();
+    settle();
+    ASSERT_FALSE(flag.isNull());
+    ASSERT_FALSE(schedule.isNull());
+    Tfrmoamodule* f = openForRun({3, 4, 6, 7});
+    preview(f);
+    EXPECT_EQ(previews().size(), 4);
+    for (const QPointer<TForm>& held : {flag, schedule}) {
+        ASSERT_FALSE(held.isNull());
+        EXPECT_TRUE(held->isVisible());
+    }
+    EXPECT_EQ(flag->Caption(), "Flag Explanation - Project Process/工程流程 - Test");
+    EXPECT_EQ(FormRegistry::current(QStringLiteral("Tfrmflag")), nullptr);
+    EXPECT_FALSE(frmprintschedule);
+    // the open ones and one for each second report, only the open ones left
+    EXPECT_EQ(count.made("Tfrmflag"), 2);
+    EXPECT_EQ(count.made("Tfrmprintschedule"), 2);
+    EXPECT_EQ(count.alive("Tfrmflag"), 1);
+    EXPECT_EQ(count.alive("Tfrmprintschedule"), 1);
+    flag->Close();
+    schedule->Close();
+    settle();
 }
 
 // The style-suffix sheet lists the rows of the module's customer only; the
