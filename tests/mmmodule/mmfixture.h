@@ -56,15 +56,7 @@ protected:
     {
         auto& var = vars_[id];
         if (!var) var = std::make_unique<FormVar<CapacityStandIn>>();
-        FormVar<CapacityStandIn>* v = var.get();
-        FormRegistry::add(
-            id,
-            [v](const OpenOptions& o, const std::function<void(TForm&)>& s) -> TForm* {
-                return OpenForm<CapacityStandIn>(*v, o, [&](CapacityStandIn& f) {
-                    if (s) s(f);
-                });
-            },
-            [v]() -> TForm* { return v->get(); }, {{FormOwner::None, ShowAs::Show}}, [v] { v->clear(); });
+        RegisterForm(id, *var, {{FormOwner::None, ShowAs::Show}});
     }
 
     Tfrmoamodule* openModule()

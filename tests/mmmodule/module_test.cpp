@@ -210,6 +210,36 @@ TEST_F(MmTest, ButtonsOpenTheirFormsWithTheirPresets)
     }
 }
 
+// On a form that is already open a button sets its presets again.
+TEST_F(MmTest, ButtonsOnFormsAlreadyOpen)
+{
+    Tfrmoamodule* m = openModule();
+    auto click = [m](const char* button) {
+        QTest::mouseClick(formCtl<QPushButton>(m, button), Qt::LeftButton);
+        settle();
+    };
+    click("BitBtn2");
+    TForm* profile = FormRegistry::current("Tfrmcustomer");
+    ASSERT_NE(profile, nullptr);
+    click("BitBtn1");
+    EXPECT_EQ(FormRegistry::current("Tfrmcustomer"), profile);
+    auto* pages = formCtl<QTabWidget>(profile, "PageControl1");
+    EXPECT_TRUE(pages->isTabVisible(pages->indexOf(formCtl<QWidget>(profile, "TabSheet2"))));
+    EXPECT_FALSE(pages->isTabVisible(pages->indexOf(formCtl<QWidget>(profile, "TabSheet1"))));
+    EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheet2");
+    EXPECT_EQ(profile->Caption().count(" - Test"), 1);
+
+    click("BitBtn3");
+    TForm* projection = FormRegistry::current("Tfrmoaprojection");
+    ASSERT_NE(projection, nullptr);
+    formCtl<QComboBox>(projection, "ComboBox1")->setEditText("KB");
+    formCtl<SpinEdit>(projection, "SpinEdit1")->setValue(2001);
+    click("BitBtn3");
+    EXPECT_EQ(FormRegistry::current("Tfrmoaprojection"), projection);
+    EXPECT_EQ(formCtl<QComboBox>(projection, "ComboBox1")->currentText(), "SL");
+    EXPECT_EQ(formCtl<SpinEdit>(projection, "SpinEdit1")->value(), QDate::currentDate().year());
+}
+
 // The dashboard page keeps its copy of the customer list; Exit closes the module.
 TEST_F(MmTest, DashboardListIsACopyAndExitCloses)
 {
