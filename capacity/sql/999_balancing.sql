@@ -1387,9 +1387,7 @@ begin
   b = cast(y || '-12-31' as date);
   select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
   fp = (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
-                 from tbl_cap_ftyelements where tplant = :f and yr = :y)
-    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
-                 from tbl_cap_element where 1 = 1)
+                 from tbl_cap_element)
     || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
                  from tbl_cap_wkno_new where yr = :y)
     || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
@@ -1414,13 +1412,25 @@ begin
                  from tbl_cap_fty where tplant = :f)
     || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
                  from line_shjs where dt1 between :d1 and :d2 and tplant = :f);
-  -- Weekly rows: a reserved sheet reads every option's; else option opt's
-  -- and option 1's, month by month along the key.
+  -- Sheets and weekly rows: a reserved sheet reads every option's (month
+  -- flags, source options); else option opt's, option 1's and the budget's
+  -- sheet, the weekly rows of opt and 1 month by month along the key.
   if (opt in (999, -888, -333)) then
     fp = fp || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                         from tbl_cap_ftyelements where tplant = :f and yr = :y)
+            || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
                          from tbl_cap_ftyelements_wk where tplant = :f and yr = :y);
   else
   begin
+    n = 0; sv = 0; mv = 0;
+    for select distinct s from (select 1 s from rdb$database union all select -666 from rdb$database
+                                union all select :opt from rdb$database) q
+        into :m
+    do
+      select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
+        from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :m
+        into :n, :sv, :mv;
+    fp = fp || '|' || n || '.' || sv || '.' || mv;
     m = 1; n = 0; sv = 0; mv = 0;
     while (m <= 12) do
     begin
@@ -1494,7 +1504,8 @@ begin
   -- record version).
   if (x3 <> -666 and exists(select 1 from tbl_cap_elem_fp where tplant = :f and yr = :x2 and seq = :x3
                                                              and dt = current_date
-                                                             and rdb$record_version <> current_transaction)) then
+                                                             and rdb$record_version <> current_transaction)
+                 and exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x3)) then
   begin
     select fp from sp_cap_elem_fp(:f, :x2, :x3) into :fp;
     if (exists(select 1 from tbl_cap_elem_fp where tplant = :f and yr = :x2 and seq = :x3 and fp = :fp)) then
