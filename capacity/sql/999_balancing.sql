@@ -238,7 +238,7 @@ create global temporary table tbl_cap_elem_src (
 -- What a sheet's last build read and wrote: per input table the count, sum
 -- and newest of the record versions (every write makes a new one), taken
 -- after the build, and its date. A build finding the same again skips its
--- months. Cleared on every install, so changed procedures rebuild.
+-- months.
 create table tbl_cap_elem_fp (
   tplant varchar(10) not null,
   yr     integer not null,
@@ -247,8 +247,6 @@ create table tbl_cap_elem_fp (
   fp     varchar(2000),
   constraint pk_tbl_cap_elem_fp primary key (tplant, yr, seq)
 );
-
-delete from tbl_cap_elem_fp;
 
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
@@ -1386,7 +1384,10 @@ begin
   a = cast(y || '-1-1' as date);
   b = cast(y || '-12-31' as date);
   select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
-  fp = (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+  -- The procedures themselves (an install re-creates every one of them).
+  fp = (select max(rdb$record_version) from rdb$procedures
+          where rdb$package_name is null and rdb$procedure_name = 'SP_CAP_UPDFTYELEMENTS_NEW')
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
                  from tbl_cap_element)
     || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
                  from tbl_cap_wkno_new where yr = :y)
