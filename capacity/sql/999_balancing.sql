@@ -244,7 +244,7 @@ create table tbl_cap_elem_fp (
   yr     integer not null,
   seq    integer not null,
   dt     date,
-  fp     varchar(2000),
+  fp     varchar(4000),
   constraint pk_tbl_cap_elem_fp primary key (tplant, yr, seq)
 );
 
@@ -1367,7 +1367,7 @@ end^
 -- count, sum and newest per table (the weekly rows of option opt and option
 -- 1; of every option for a reserved sheet).
 create or alter procedure sp_cap_elem_fp (f varchar(10), y integer, opt integer)
-returns (fp varchar(2000))
+returns (fp varchar(4000))
 as
 declare variable a date;
 declare variable b date;
@@ -1379,7 +1379,7 @@ declare variable m integer;
 declare variable n integer;
 declare variable sv bigint;
 declare variable mv bigint;
-declare variable x varchar(40);
+declare variable x varchar(60);
 begin
   a = cast(y || '-1-1' as date);
   b = cast(y || '-12-31' as date);
@@ -1478,7 +1478,7 @@ declare variable f varchar(10);
 declare variable nm varchar(80);
 declare variable m integer;
 declare variable kc integer;
-declare variable fp varchar(2000);
+declare variable fp varchar(4000);
 begin
   select f from sp_cap_elem_plant(:x1) into :f;
   if (f = '' or x2 is null or x3 is null) then
