@@ -235,6 +235,19 @@ create global temporary table tbl_cap_elem_src (
   constraint pk_tbl_cap_elem_src primary key (k, seq1)
 ) on commit delete rows;
 
+-- What a sheet's last build read and wrote: per input table the count, sum
+-- and newest of the record versions (every write makes a new one), taken
+-- after the build, and its date. A build finding the same again skips its
+-- months.
+create table tbl_cap_elem_fp (
+  tplant varchar(10) not null,
+  yr     integer not null,
+  seq    integer not null,
+  dt     date,
+  fp     varchar(4000),
+  constraint pk_tbl_cap_elem_fp primary key (tplant, yr, seq)
+);
+
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (10, 1, 'A) Factory capacity', 'Group A (Factory Capacity)', '', 'T', 0, '-', '-', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (3, 2, 'Calendar option', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
 update or insert into tbl_cap_element (seq1, seq2, sdesc1, grp, grp1, kind, s1, wrule, prule, wel) values (19, 2, 'Week slots', 'Group A (Factory Capacity)', '', 'S', 0, 'A', 'X', null) matching (seq1);
@@ -1350,6 +1363,111 @@ begin
   suspend;
 end^
 
+-- The record versions of every row a build of option opt reads or writes:
+-- count, sum and newest per table (the weekly rows of option opt and option
+-- 1; of every option for a reserved sheet).
+create or alter procedure sp_cap_elem_fp (f varchar(10), y integer, opt integer)
+returns (fp varchar(4000))
+as
+declare variable a date;
+declare variable b date;
+declare variable d1 date;
+declare variable d2 date;
+declare variable nm integer;
+declare variable c integer;
+declare variable m integer;
+declare variable n integer;
+declare variable sv bigint;
+declare variable mv bigint;
+declare variable x varchar(60);
+begin
+  a = cast(y || '-1-1' as date);
+  b = cast(y || '-12-31' as date);
+  select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
+  -- The procedures themselves (an install re-creates every one of them).
+  fp = (select max(rdb$record_version) from rdb$procedures
+          where rdb$package_name is null and rdb$procedure_name = 'SP_CAP_UPDFTYELEMENTS_NEW')
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_element)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_wkno_new where yr = :y)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_optc_new where tplant = :f and yr = :y)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_optc where tplant = :f and yr = :y)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_sb where tplant = :f and yr = :y)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tblline where pline starting with 'T' and tplant = :f)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_onhandwf where tplant = :f)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_wf where tplant = :f and (dt between :a and :b or dt between :d1 and :d2))
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_oa_proj where tplant = :f and yr = :y)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_erprwo where tplant = :f and (at3dt between :a and :b or bt3dt between :a and :b))
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_date where tplant = :f)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from tbl_cap_fty where tplant = :f)
+    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                 from line_shjs where dt1 between :d1 and :d2 and tplant = :f);
+  -- Sheets and weekly rows: a reserved sheet reads every option's (month
+  -- flags, source options); else option opt's, option 1's and the budget's
+  -- sheet, the weekly rows of opt and 1 month by month along the key.
+  if (opt in (999, -888, -333)) then
+    fp = fp || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                         from tbl_cap_ftyelements where tplant = :f and yr = :y)
+            || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+                         from tbl_cap_ftyelements_wk where tplant = :f and yr = :y);
+  else
+  begin
+    n = 0; sv = 0; mv = 0;
+    for select distinct s from (select 1 s from rdb$database union all select -666 from rdb$database
+                                union all select :opt from rdb$database) q
+        into :m
+    do
+      select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
+        from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :m
+        into :n, :sv, :mv;
+    fp = fp || '|' || n || '.' || sv || '.' || mv;
+    m = 1; n = 0; sv = 0; mv = 0;
+    while (m <= 12) do
+    begin
+      select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
+        from tbl_cap_ftyelements_wk where tplant = :f and yr = :y and m1 = :m and seq = :opt
+        into :n, :sv, :mv;
+      if (opt <> 1) then
+        select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
+          from tbl_cap_ftyelements_wk where tplant = :f and yr = :y and m1 = :m and seq = 1
+          into :n, :sv, :mv;
+      m = m + 1;
+    end
+    fp = fp || '|' || n || '.' || sv || '.' || mv;
+  end
+  -- The factory calendar of every calendar option the months may use.
+  if (d1 is not null) then
+  begin
+    d1 = minvalue(d1, a);
+    b = maxvalue(d2, b);
+  end
+  else
+    d1 = a;
+  for select distinct c from (select 1 c from rdb$database
+                              union all select opt_c from tbl_cap_optc where tplant = :f and yr = :y
+                              union all select opt_c from tbl_cap_optc_new where tplant = :f and yr = :y) q
+      where c is not null
+      into :c
+  do
+  begin
+    select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+      from tplant_wk52 where tplant = :f and opt_c = :c and date1 between :d1 and :b into :x;
+    fp = fp || '|' || c || ':' || x;
+  end
+  suspend;
+end^
+
 -- Builds or recomputes an option of a plant-year: option 1 "Curr" and the
 -- balancing options from their inputs and sources, 999/-888/-333 assembled
 -- from each month's source option, -666 (budget) recomputed as locked, -1
@@ -1360,6 +1478,7 @@ declare variable f varchar(10);
 declare variable nm varchar(80);
 declare variable m integer;
 declare variable kc integer;
+declare variable fp varchar(4000);
 begin
   select f from sp_cap_elem_plant(:x1) into :f;
   if (f = '' or x2 is null or x3 is null) then
@@ -1381,6 +1500,18 @@ begin
                 -666, 'CP - Budget', 'Simulation ' || x3);
   if (x3 = -666) then
     execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+  -- Nothing read or written since the last build, the same day: it stands.
+  -- Not after a build of this transaction (rows it wrote again keep their
+  -- record version).
+  if (x3 <> -666 and exists(select 1 from tbl_cap_elem_fp where tplant = :f and yr = :x2 and seq = :x3
+                                                             and dt = current_date
+                                                             and rdb$record_version <> current_transaction)
+                 and exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :x2 and seq = :x3)) then
+  begin
+    select fp from sp_cap_elem_fp(:f, :x2, :x3) into :fp;
+    if (exists(select 1 from tbl_cap_elem_fp where tplant = :f and yr = :x2 and seq = :x3 and fp = :fp)) then
+      exit;
+  end
   -- The months share the defaults of new inputs.
   kc = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   m = 1;
@@ -1425,6 +1556,12 @@ begin
     execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
   end
   execute procedure sp_cap_elem_finish(:f, :x2, :x3, :kc);
+  if (x3 <> -666) then
+  begin
+    select fp from sp_cap_elem_fp(:f, :x2, :x3) into :fp;
+    update or insert into tbl_cap_elem_fp (tplant, yr, seq, dt, fp) values (:f, :x2, :x3, current_date, :fp)
+      matching (tplant, yr, seq);
+  end
 end^
 
 -- The weekly rows of an option-month.

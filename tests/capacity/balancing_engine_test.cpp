@@ -233,3 +233,70 @@ TEST_F(BalancingEngine, PastRecordsFollowTheReferencePeriod)
 }
 
 } // namespace balancing_engine_tests
+
+namespace balancing_engine_tests {
+
+// A re-run keeps a built sheet untouched when nothing it reads changed, and
+// follows every input that did: after each change the re-run's sheet and
+// weekly rows are those of a build from scratch.
+TEST_F(BalancingEngine, ReRunFollowsEveryInputItReads)
+{
+    buildCurr();
+    run("insert into tbl_cap_date (tplant, stdt, m1, dt1, sel) values ('ZB', '2027-02-28', 1, '2027-02-01', 1)");
+    run("execute procedure sp_cap_updftyelements_new1('ZB', 2027, 3, 'Balancing 1', 3)");
+    recompute(1);
+    const QString sheet = QStringLiteral(
+        "select seq1, m2, m3, m4, ttl, ref1, ref2, updt from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2027 "
+        "and seq = %1 union all select seq1 * 100 + m1, w1, w2, w3, w4 + w5 + w6, ttl, wfp, null from tbl_cap_ftyelements_wk "
+        "where tplant = 'ZB' and yr = 2027 and seq = %1 and m1 between 2 and 4 order by 1");
+    const QString stamps = QStringLiteral(
+        "select seq1, rdb$record_version from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2027 and seq = %1 "
+        "union all select seq1 * 100 + m1, rdb$record_version from tbl_cap_ftyelements_wk where tplant = 'ZB' "
+        "and yr = 2027 and seq = %1 order by 1");
+
+    // Nothing changed: the re-run writes nothing.
+    const QStringList kept = rows(stamps.arg(1));
+    recompute(1);
+    EXPECT_EQ(rows(stamps.arg(1)), kept);
+
+    struct Case {
+        const char* input;
+        int opt;
+        const char* change;
+        bool moves;   // false: the re-run puts the sheet back
+    };
+    const Case cases[] = {
+        {"calendar", 1, "update tplant_wk52 set secto = 10 where tplant = 'ZB' and opt_c = 1 and date1 = '2027-03-09'", true},
+        {"calendar option", 1, "update tbl_cap_optc set opt_c = 2 where tplant = 'ZB' and yr = 2027 and m1 = 3", true},
+        {"projection", 1, "update tbl_cap_oa_proj set w2 = 3000 where tplant = 'ZB' and yr = 2027 and m1 = 3 and cust = 'ZB01'", true},
+        {"CWO", 1, "insert into tbl_cap_erprwo (tplant, qty, sah, t3dt, at3dt, bt3dt) "
+                   "values ('ZB', 700, 0.5, '2027-04-07', '2027-04-07', '2027-04-01')", true},
+        {"on-hand workforce", 1, "update tbl_cap_onhandwf set onhand_wf = 300 where tplant = 'ZB'", true},
+        {"lines", 1, "update tblline set lactive = 0 where pline = 'T9Z2'", true},
+        {"week values", 1, "update tbl_cap_ftyelements_wk set w2 = 60 where tplant = 'ZB' and yr = 2027 and m1 = 3 "
+                           "and seq = 1 and seq1 = 87", true},
+        {"workforce of the period", 1, "insert into tbl_cap_wf (tplant, dt, typ, inhandwf, onlinewf, absence) "
+                                       "values ('ZB', '2027-02-10', 'LINE', 300, 280, 15)", true},
+        {"reference period", 1, "update tbl_cap_date set dt1 = '2027-01-01' where tplant = 'ZB'", true},
+        {"option 1 for another option", 3, "update tbl_cap_ftyelements set m3 = 5 where tplant = 'ZB' and yr = 2027 "
+                                           "and seq = 1 and seq1 = 1", true},
+        {"a sheet written by hand", 3, "update tbl_cap_ftyelements set m3 = 1 where tplant = 'ZB' and yr = 2027 "
+                                       "and seq = 3 and seq1 = 80", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input);
+        const QStringList before = rows(sheet.arg(c.opt));
+        run(QLatin1String(c.change));
+        recompute(c.opt);
+        const QStringList after = rows(sheet.arg(c.opt));
+        if (c.moves)
+            EXPECT_NE(after, before);
+        else
+            EXPECT_EQ(after, before);
+        run("delete from tbl_cap_elem_fp");
+        recompute(c.opt);
+        EXPECT_EQ(rows(sheet.arg(c.opt)), after);
+    }
+}
+
+} // namespace balancing_engine_tests
