@@ -4,6 +4,7 @@
 #include "analysis/dailyreport/dailyreportforms.h"
 #include "analysis/dashboard/dashboardforms.h"
 #include "analysis/frontphase/frontphaseforms.h"
+#include "analysis/hubs/hubsforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/output/outputforms.h"
 #include "analysis/packing/packingforms.h"
@@ -25,4 +26,5 @@ void registerAnalysisForms()
     registerTransitListForms();
     registerDailyReportForms();
     registerFrontPhaseForms();
+    registerHubForms();
 }
