@@ -54,7 +54,9 @@ TEST_F(AddReportsHub, ButtonsAsDesigned)
         EXPECT_EQ(b->text(), c.caption);
         EXPECT_EQ(b->isVisible(), c.shown);
         EXPECT_TRUE(b->isEnabled());
-        if (previous) EXPECT_EQ(previous->nextInFocusChain(), b);   // tab order
+        if (previous) {
+            EXPECT_EQ(previous->nextInFocusChain(), b);   // tab order
+        }
         previous = b;
     }
     press(f, "BitBtn13");
@@ -96,7 +98,7 @@ TEST_F(AddReportsHub, PresetsOnEveryClick)
         auto* plant = t->findChild<QComboBox*>("ComboBox1");
         auto* shop = t->findChild<QComboBox*>("ComboBox2");
         const bool dates = c.preset == Preset::Dates || c.preset == Preset::Sewer;
-        if (plant && plant->isEditable()) {
+        if (c.preset != Preset::Nothing && plant && plant->isEditable()) {
             plant->lineEdit()->selectAll();
             QTest::keyClicks(plant->lineEdit(), "KB");
         }
@@ -125,9 +127,12 @@ TEST_F(AddReportsHub, PresetsOnEveryClick)
             break;
         default:
             EXPECT_EQ(plant->currentText(), "");
-            if (dates)
+            if (dates) {
                 for (const char* d : {"DateEdit1", "DateEdit2"}) EXPECT_EQ(formCtl<DateEdit>(t, d)->Date(), today) << d;
-            if (shop && dates) EXPECT_EQ(shop->currentText(), "3A");
+            }
+            if (shop && dates) {
+                EXPECT_EQ(shop->currentText(), "3A");
+            }
             for (int i = 0; i < spinCount; ++i) {
                 const bool month = c.preset == Preset::Months && i % 2;
                 EXPECT_EQ(formCtl<SpinEdit>(t, spins[i])->Value(), month ? today.month() : today.year()) << spins[i];
@@ -180,7 +185,9 @@ TEST_F(AddReportsHub, WorkingHoursUnderTheWaitCursorRestoredOnFailure)
         EXPECT_EQ(sewerStandIn->createCursor, int(Qt::BusyCursor));
         EXPECT_EQ(sewerStandIn->setUpCursor, int(Qt::BusyCursor));
         EXPECT_EQ(BoxesShown(), boxes + (c.fails ? 1 : 0));
-        if (c.fails) EXPECT_TRUE(MessageService::last().text.contains("DateEdit1")) << MessageService::last().text.toStdString();
+        if (c.fails) {
+            EXPECT_TRUE(MessageService::last().text.contains("DateEdit1")) << MessageService::last().text.toStdString();
+        }
         EXPECT_EQ(WaitCursor::depth(), 0);
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
         EXPECT_EQ(formCtl<QComboBox>(sewerStandIn, "ComboBox1")->currentText(), "SL");

@@ -75,9 +75,13 @@ TEST_F(AnalysisHub, ButtonsAsDesigned)
         ASSERT_TRUE(b);
         EXPECT_EQ(b->text(), QString::fromLatin1(c.caption));
         EXPECT_EQ(b->isVisible(), c.design != Design::Hidden);
-        if (c.design != Design::Hidden) EXPECT_EQ(b->isEnabled(), c.design == Design::Enabled);
+        if (c.design != Design::Hidden) {
+            EXPECT_EQ(b->isEnabled(), c.design == Design::Enabled);
+        }
         if (b->isVisible() && b->isEnabled()) ++usable;
-        if (previous) EXPECT_EQ(previous->nextInFocusChain(), b);   // tab order
+        if (previous) {
+            EXPECT_EQ(previous->nextInFocusChain(), b);   // tab order
+        }
         previous = b;
     }
     EXPECT_EQ(usable, 8);   // seven reports and Exit
@@ -111,8 +115,12 @@ TEST_F(AnalysisHub, EnabledButtonsOpenTheirForms)
         ASSERT_TRUE(t);
         EXPECT_TRUE(t->frame()->isVisible());
         EXPECT_FALSE(t->Caption().contains(" - Test"));
-        if (c.caption) EXPECT_EQ(t->Caption(), QString::fromUtf8(c.caption));
-        if (c.scheme) EXPECT_EQ(formCtl<QLabel>(t, "lbl850")->text(), c.scheme);
+        if (c.caption) {
+            EXPECT_EQ(t->Caption(), QString::fromUtf8(c.caption));
+        }
+        if (c.scheme) {
+            EXPECT_EQ(formCtl<QLabel>(t, "lbl850")->text(), c.scheme);
+        }
     }
     EXPECT_TRUE(f->isVisible());   // the hub stays
 }
@@ -181,7 +189,7 @@ TEST_F(AnalysisHub, HiddenItemAnswersItsShortCut)
     TForm* t = FormRegistry::current("Tfrmtimeeff");
     ASSERT_TRUE(t);
     EXPECT_TRUE(t->frame()->isVisible());
-    EXPECT_EQ(BoxesShown(), 0) << MessageService::last().text.toStdString();
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::texts().join(" | ").toStdString();
 }
 
 // Exit forgets the order summary and the daily operation report, which stay
@@ -209,7 +217,7 @@ TEST_F(AnalysisHub, ClosingForgetsOrderSummaryAndDailyReport)
     ASSERT_TRUE(f);
     press(f, "BitBtn21");
     EXPECT_FALSE(frmanalysis);
-    EXPECT_EQ(BoxesShown(), 0) << MessageService::last().text.toStdString();
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::texts().join(" | ").toStdString();
     delete summary.data();
     delete daily.data();
 }
