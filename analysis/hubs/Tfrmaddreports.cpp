@@ -2,6 +2,7 @@
 #include "ui_Tfrmaddreports.h"
 
 #include "achievement/centred.h"
+#include "analysis/hubs/hubbuttons.h"
 #include "app/analysis/analysisopen.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -10,11 +11,7 @@ FormVar<Tfrmaddreports> frmaddreports;
 
 namespace {
 // The report buttons and the openers that preset their forms.
-struct AddReportsButton {
-    const char* name;
-    TForm* (*open)();
-};
-const AddReportsButton kAddReportsButtons[] = {
+const HubButton kAddReportsButtons[] = {
     {"BitBtn1", &OpenLineEffByWs},         {"BitBtn2", &OpenLineEffByCustomer}, {"BitBtn3", &OpenOnHoldByWs},
     {"BitBtn4", &OpenProductivityByFactory}, {"BitBtn5", &OpenProductionEffByWs}, {"BitBtn6", &OpenOptPerfCuPeByWs},
     {"BitBtn7", &OpenOutputVsSect},        {"BitBtn8", &OpenOutputVsSmv},      {"BitBtn9", &OpenTotalOutput},
@@ -25,8 +22,7 @@ const AddReportsButton kAddReportsButtons[] = {
 Tfrmaddreports::Tfrmaddreports(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmaddreports)
 {
     ui->setupUi(this);
-    for (const AddReportsButton& b : kAddReportsButtons)
-        FormKit::connectClicked(FormKit::clickable(this, b.name), this, [open = b.open] { open(); });
+    wireHubButtons(this, kAddReportsButtons);
     FormKit::wire(this, {{"BitBtn11", &Tfrmaddreports::BitBtn11Click}});
     FormKit::wireClose(this, "BitBtn13");
     centreOnDesktop(this);

@@ -2,6 +2,7 @@
 #include "ui_Tfrmanalysis.h"
 
 #include "achievement/centred.h"
+#include "analysis/hubs/hubbuttons.h"
 #include "app/analysis/analysisopen.h"
 #include "app/usagelog/usagelog.h"
 #include "masterdata/cuanalysis/cuanalysisopen.h"
@@ -16,11 +17,7 @@ FormVar<Tfrmanalysis> frmanalysis;
 
 namespace {
 // The report buttons and the forms they open, with the presets each opener sets.
-struct AnalysisHubButton {
-    const char* name;
-    TForm* (*open)();
-};
-const AnalysisHubButton kAnalysisHubButtons[] = {
+const HubButton kAnalysisHubButtons[] = {
     {"BitBtn2", &OpenLineEff},
     {"BitBtn3", &OpenWkfDashboard},
     {"BitBtn7", &OpenPeChart},
@@ -52,8 +49,7 @@ const AnalysisHubButton kAnalysisHubButtons[] = {
 Tfrmanalysis::Tfrmanalysis(QWidget* parent) : TForm(parent, FormStyle::Normal), ui(new Ui::Tfrmanalysis)
 {
     ui->setupUi(this);
-    for (const AnalysisHubButton& b : kAnalysisHubButtons)
-        FormKit::connectClicked(FormKit::clickable(this, b.name), this, [open = b.open] { open(); });
+    wireHubButtons(this, kAnalysisHubButtons);
     FormKit::wireClose(this, "BitBtn21");
 
     PopupMenu1 = new QMenu(this);
