@@ -2,8 +2,8 @@
 // clicked (stand-ins under the target forms' ids, the GAI below-index pair
 // relabelled), then closed, against the same openings of the stand-ins made
 // directly. Both sides free what they opened. The ratio is what the hub adds:
-// its own window, its usage-log line (a signed-on session) and the openers'
-// presets.
+// its own window, its usage-log line (a signed-on session; HUB_BENCH_SESSION=0
+// runs it before sign-on, nothing logged) and the openers' presets.
 #include "bench/alternating.h"
 
 #include "analysis/analysisforms.h"
@@ -65,7 +65,10 @@ void prepare()
     for (const HubTarget& t : kHubTargets)
         RegisterForm(QString::fromLatin1(t.id), *t.var, {{FormOwner::None, ShowAs::Show, {}, false}});
     CurrentSession().userId = QStringLiteral("ADMIN");
-    CurrentSession().usageSession = qEnvironmentVariableIntValue("HUB_BENCH_SESSION");
+    // signed on (the hub logs its use) unless HUB_BENCH_SESSION says 0
+    bool set = false;
+    const int session = qEnvironmentVariableIntValue("HUB_BENCH_SESSION", &set);
+    CurrentSession().usageSession = set ? session : 901;
     MessageService::setDefaultAnswer(mrYes);
 }
 
