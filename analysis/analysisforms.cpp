@@ -5,6 +5,7 @@
 #include "analysis/dashboard/dashboardforms.h"
 #include "analysis/frontphase/frontphaseforms.h"
 #include "analysis/mmmodule/mmmoduleforms.h"
+#include "analysis/hubs/hubsforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/output/outputforms.h"
 #include "analysis/packing/packingforms.h"
@@ -27,4 +28,5 @@ void registerAnalysisForms()
     registerDailyReportForms();
     registerFrontPhaseForms();
     registerMmModuleForms();
+    registerHubForms();
 }

@@ -39,6 +39,11 @@ TForm* OpenAnalysisReports()
     return AwaitedForms::open(QStringLiteral("Tfrmanalysis"), options(FormOwner::None, ShowAs::Show));
 }
 
+TForm* OpenReportsEnhancement()
+{
+    return AwaitedForms::open(QStringLiteral("Tfrmaddreports"), options(FormOwner::None, ShowAs::Show));
+}
+
 TForm* OpenMaintenanceModule()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmmaintenance"), options(FormOwner::Application, ShowAs::Normal));

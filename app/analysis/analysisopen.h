@@ -15,6 +15,7 @@ class TForm;
 // The forms, for the registration that awaits them.
 inline constexpr AwaitedForm kAnalysisForms[] = {
     {"Tfrmanalysis", "Analysis Reports"},
+    {"Tfrmaddreports", "Reports Enhancement (additional analysis reports)"},
     {"Tfrmmaintenance", "Module for Maintenance"},
     {"Tfrmoamodule", "Module for MM"},
     {"Tfrmpackplan", "Packing Plan"},
@@ -70,6 +71,8 @@ inline constexpr AwaitedForm kAnalysisForms[] = {
 
 // The analysis reports hub, shown.
 TForm* OpenAnalysisReports();
+// The reports enhancement hub (the analysis reports hub), shown.
+TForm* OpenReportsEnhancement();
 // The maintenance module, front, normal state.
 TForm* OpenMaintenanceModule();
 // The MM module: plant "SL", team "C", customer "RAZI", both dates today - 2

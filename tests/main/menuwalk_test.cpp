@@ -175,8 +175,6 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
         const char* item;
         const char* says;
     } notBuilt[] = {
-        {"AnalysisReports1", "Analysis Reports - not built yet"},
-        {"tbn08", "Analysis Reports - not built yet"},
         {"ModuleforMaintenance1", "Module for Maintenance - not built yet"},
         {"ModuleforPMC1", "PMC Reports Module - not built yet"},
         {"ModuleforLineLeader1", "Module for Line leader - not built yet"},
@@ -184,6 +182,9 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
     };
     for (const auto& n : notBuilt)
         EXPECT_EQ(happened.value(QString::fromLatin1(n.item)), QString::fromLatin1(n.says)) << n.item;
+    // The analysis reports hub: the menu item and its tool button.
+    for (const char* item : {"AnalysisReports1", "tbn08"})
+        EXPECT_EQ(happened.value(QString::fromLatin1(item)), QStringLiteral("opens Tfrmanalysis")) << item;
     // The hidden "Report for Danvira" and "Destination Country" open their forms.
     EXPECT_EQ(happened.value(QStringLiteral("ReportforDanvira1")), QStringLiteral("opens TfrmDanviraData"));
     EXPECT_EQ(happened.value(QStringLiteral("N28")), QStringLiteral("opens Tfrmkesto_dest"));

@@ -1,0 +1,3 @@
+#pragma once
+// The analysis hubs' registration.
+void registerHubForms();
