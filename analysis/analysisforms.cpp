@@ -3,6 +3,7 @@
 #include "analysis/charts/chartforms.h"
 #include "analysis/dailyreport/dailyreportforms.h"
 #include "analysis/dashboard/dashboardforms.h"
+#include "analysis/deptmodules/deptmodulesforms.h"
 #include "analysis/frontphase/frontphaseforms.h"
 #include "analysis/order_summary/ordsumforms.h"
 #include "analysis/output/outputforms.h"
@@ -25,4 +26,5 @@ void registerAnalysisForms()
     registerTransitListForms();
     registerDailyReportForms();
     registerFrontPhaseForms();
+    registerDeptModuleForms();
 }

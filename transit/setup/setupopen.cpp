@@ -2,11 +2,17 @@
 
 #include "platform/data/clientdataset.h"
 #include "transit/setup/Tfrmaqlflow.h"
+#include "transit/setup/Tfrmglossary.h"
 #include "transit/setup/setup_sql.h"
 
 Tfrmaqlflow* OpenAqlFlowSetup()
 {
     return OpenRegistered<Tfrmaqlflow>(QStringLiteral("Tfrmaqlflow"));
+}
+
+TForm* OpenGlossary()
+{
+    return OpenRegistered<Tfrmglossary>(QStringLiteral("Tfrmglossary"), [](Tfrmglossary& f) { f.load(); });
 }
 
 TForm* PrintGlossary()
