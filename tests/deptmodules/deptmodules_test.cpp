@@ -3,20 +3,15 @@
 // with which presets.
 #include "tests/analysis/analysisformtest.h"
 
-#include "achievement/achievementforms.h"
 #include "analysis/deptmodules/Tfrmlineleader.h"
 #include "analysis/deptmodules/Tfrmmaintenance.h"
 #include "app/analysis/analysisopen.h"
 #include "app/language/silang.h"
 #include "app/session/session.h"
-#include "board/boardforms.h"
 #include "board/worksheet/Tworksheet1.h"
-#include "delivery/deliveryforms.h"
-#include "masterdata/masterdataforms.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/bandedview.h"
 #include "platform/ui/radiogroup.h"
-#include "transit/transitforms.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -62,12 +57,7 @@ protected:
     void SetUp() override
     {
         AnalysisFormTest::SetUp();
-        registerMasterdataForms();
-        registerBoardForms();
-        registerTransitForms();
-        registerAchievementForms();
-        registerDeliveryForms();
-        registerAnalysisForms();
+        registerTargetAreas();
         DeptStandIn::calls.clear();
         DeptStandIn::fail = false;
         language_ = CurrentSession().interfaceLanguage;

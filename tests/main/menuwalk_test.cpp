@@ -177,14 +177,14 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
     } notBuilt[] = {
         {"AnalysisReports1", "Analysis Reports - not built yet"},
         {"tbn08", "Analysis Reports - not built yet"},
-        {"ModuleforMaintenance1", "Module for Maintenance - not built yet"},
         {"MouldforSLOA1", "Module for MM - not built yet"},
-        {"ModuleforPMC1", "PMC Reports Module - not built yet"},
-        {"ModuleforLineLeader1", "Module for Line leader - not built yet"},
-        {"Lineleader1", "Module for Line leader - not built yet"},
     };
     for (const auto& n : notBuilt)
         EXPECT_EQ(happened.value(QString::fromLatin1(n.item)), QString::fromLatin1(n.says)) << n.item;
+    // The department modules open theirs.
+    EXPECT_EQ(happened.value(QStringLiteral("ModuleforMaintenance1")), QStringLiteral("opens Tfrmmaintenance"));
+    EXPECT_EQ(happened.value(QStringLiteral("ModuleforPMC1")), QStringLiteral("opens Tfrmpmcmodule"));
+    EXPECT_EQ(happened.value(QStringLiteral("Lineleader1")), QStringLiteral("opens Tfrmlineleader"));
     // The hidden "Report for Danvira" and "Destination Country" open their forms.
     EXPECT_EQ(happened.value(QStringLiteral("ReportforDanvira1")), QStringLiteral("opens TfrmDanviraData"));
     EXPECT_EQ(happened.value(QStringLiteral("N28")), QStringLiteral("opens Tfrmkesto_dest"));
