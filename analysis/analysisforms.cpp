@@ -3,6 +3,7 @@
 #include "analysis/charts/chartforms.h"
 #include "analysis/dailyreport/dailyreportforms.h"
 #include "analysis/dashboard/dashboardforms.h"
+#include "analysis/deptmodules/deptmodulesforms.h"
 #include "analysis/frontphase/frontphaseforms.h"
 #include "analysis/mmmodule/mmmoduleforms.h"
 #include "analysis/hubs/hubsforms.h"
@@ -29,4 +30,5 @@ void registerAnalysisForms()
     registerFrontPhaseForms();
     registerMmModuleForms();
     registerHubForms();
+    registerDeptModuleForms();
 }

@@ -16,6 +16,16 @@ TForm* OpenGoalAchievement(bool is850)
     return AwaitedForms::open(QStringLiteral("Tfrmachieving"), o, [is850](TForm& f) { GaiMode::apply(f, is850); });
 }
 
+TForm* OpenGoalAchievementForLineLeader()
+{
+    OpenOptions o;
+    o.owner = FormOwner::Application;
+    o.show = ShowAs::Maximized;
+    o.testMark = true;
+    return AwaitedForms::open(QStringLiteral("Tfrmachieving"), o,
+                              [](TForm& f) { Member<RadioGroup>(f, QStringLiteral("opt1")).setItemIndex(0); });
+}
+
 TForm* LoadGoalAchievementForReport(const QString& plant, const QString& shops, const std::optional<QString>& line,
                                     const QDate& day)
 {
@@ -38,6 +48,12 @@ void PrintGoalAchievement(TForm& gai, GaiPrint print)
     case GaiPrint::StyleImage: RunHandler(gai, QStringLiteral("BitBtn5Click")); break;
     case GaiPrint::FlagSheets: RunHandler(gai, QStringLiteral("temp_flag")); break;
     }
+}
+
+TForm* PrintGaiFlagSheets()
+{
+    return OpenForPrintRun(QStringLiteral("Tfrmachieving"), QStringLiteral("Goal Achievement Index"), true,
+                           [](TForm& f) { PrintGoalAchievement(f, GaiPrint::FlagSheets); });
 }
 
 TForm* PrintGaiStyleImages(const QString& plant, const QString& shop, const QString& cust, const QDate& day)

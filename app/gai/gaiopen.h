@@ -12,6 +12,9 @@ class TForm;
 // The form in its 850 (AL) or 915 (EWs) mode, front and maximised. nullptr
 // when not built or not opened.
 TForm* OpenGoalAchievement(bool is850);
+// The line-leader module's entry: row choice item 0, front and maximised,
+// the mode as it is. nullptr when not built.
+TForm* OpenGoalAchievementForLineLeader();
 
 // The form driven by the daily operation report: a hidden plain window (no
 // owner when new); plant, workshops (check combo), the line when given (else
@@ -27,4 +30,8 @@ void PrintGoalAchievement(TForm& gai, GaiPrint print);
 // style image page): created with no owner when not open, made a plain hidden
 // window; plant, workshop, customer and both dates set, then the print.
 // nullptr when not built.
+// The seven flag explanation sheets of the form driven hidden (no owner when
+// new, made a plain hidden window, also when it was open). nullptr when not
+// built.
+TForm* PrintGaiFlagSheets();
 TForm* PrintGaiStyleImages(const QString& plant, const QString& shop, const QString& cust, const QDate& day);

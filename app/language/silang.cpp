@@ -26,6 +26,12 @@ int TsiLang::LanguageIndex(const QString& language)
     return int(Languages().indexOf(language.trimmed()));
 }
 
+void TsiLang::setLanguages(const QStringList& languages)
+{
+    languages_ = languages;
+    index_ = 0;
+}
+
 void TsiLang::addCaption(const QString& object, const QString& property, const QStringList& texts)
 {
     for (Caption& c : captions_) {
@@ -45,12 +51,12 @@ void TsiLang::addCaptions(std::initializer_list<Caption> captions)
 
 void TsiLang::setLanguage(const QString& language)
 {
-    const int i = LanguageIndex(language);
+    const int i = int(languages_.indexOf(language.trimmed()));
     if (i < 0)
         return;
     index_ = i;
     apply();
-    emit languageChanged(Languages().at(i));
+    emit languageChanged(languages_.at(i));
 }
 
 void TsiLang::followMainWindow()

@@ -30,6 +30,12 @@ public:
     static QStringList Languages();
     static int LanguageIndex(const QString& language);   // -1 when unknown
 
+    // A component that offers other languages than the session's (English
+    // first); the caption texts follow this order. A language it lacks is
+    // ignored, so the captions stay English.
+    void setLanguages(const QStringList& languages);
+    const QStringList& languages() const { return languages_; }
+
     void addCaption(const QString& object, const QString& property, const QStringList& texts);
     void addCaptions(std::initializer_list<Caption> captions);
     const QVector<Caption>& captions() const { return captions_; }
@@ -37,7 +43,7 @@ public:
     // Sets the current language and applies the table; an empty or unknown
     // language is ignored.
     void setLanguage(const QString& language);
-    QString language() const { return Languages().at(index_); }
+    QString language() const { return languages_.at(index_); }
     int languageIndex() const { return index_; }
 
     // Takes the session's interface language (the main window's language combo).
@@ -57,5 +63,6 @@ private:
     QString pick(const Caption& c) const;
     QPointer<QWidget> owner_;
     QVector<Caption> captions_;
+    QStringList languages_ = Languages();
     int index_ = 0;
 };

@@ -7,9 +7,27 @@
 #include "masterdata/calendar/calendar_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
+#include "ui_Tfrmftycalendar.h"
 #include "ui_Tfrmwscalendar.h"
 
+#include <QComboBox>
+#include <QSignalBlocker>
+
 TForm* OpenFactoryCalendar() { return OpenRegistered<Tfrmftycalendar>(QStringLiteral("Tfrmftycalendar")); }
+
+TForm* OpenFactoryCalendarOf(const QString& plant)
+{
+    return OpenRegistered<Tfrmftycalendar>(
+        QStringLiteral("Tfrmftycalendar"), OpenOptions{FormOwner::Application, ShowAs::Normal, QRect(0, 0, 666, 483), true},
+        [&plant](Tfrmftycalendar& f) {
+            {
+                // the box's own change handler would run the reload twice
+                const QSignalBlocker block(f.ui->ComboBox1);
+                f.ui->ComboBox1->setEditText(plant);
+            }
+            f.ComboBox1Change();
+        });
+}
 
 TForm* OpenWorkshopCalendar(bool endPhase)
 {

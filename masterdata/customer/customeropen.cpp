@@ -15,15 +15,23 @@ TForm* OpenCustomerProfile()
                                         });
 }
 
+namespace {
+// Every size ratio and every cycle time, on the first page.
+void loadEveryRow(Tfrmcustomer& f)
+{
+    f.Query1->OpenWith(customer_sql::sql("sizeRatios"));
+    f.Query2->OpenWith(customer_sql::sql("exftyAll"));
+    f.ui->PageControl1->setCurrentIndex(0);
+}
+} // namespace
+
 TForm* OpenCustomerProfileAllRows()
 {
     return OpenRegistered<Tfrmcustomer>(QStringLiteral("Tfrmcustomer"),
                                         OpenOptions{FormOwner::None, ShowAs::Maximized, {}, true, false},
                                         [](Tfrmcustomer& f) {
                                             f.setFormStyle(FormStyle::Normal);
-                                            f.Query1->OpenWith(customer_sql::sql("sizeRatios"));
-                                            f.Query2->OpenWith(customer_sql::sql("exftyAll"));
-                                            f.ui->PageControl1->setCurrentIndex(0);
+                                            loadEveryRow(f);
                                         });
 }
 
@@ -42,4 +50,11 @@ TForm* OpenCustomerProfilePage(CustomerPage page)
                                             pages->setTabVisible(pages->indexOf(f.ui->TabSheet1), !cycle);
                                             pages->setCurrentWidget(cycle ? f.ui->TabSheet2 : f.ui->TabSheet1);
                                         });
+}
+
+TForm* OpenCustomerProfileEveryRow()
+{
+    return OpenRegistered<Tfrmcustomer>(QStringLiteral("Tfrmcustomer"),
+                                        OpenOptions{FormOwner::Application, ShowAs::Maximized, {}, true, false},
+                                        [](Tfrmcustomer& f) { loadEveryRow(f); });
 }

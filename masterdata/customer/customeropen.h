@@ -16,3 +16,7 @@ TForm* OpenCustomerProfileAllRows();
 // and hides the "Cycle Time" tab.
 enum class CustomerPage { CycleTime, SizeRatio };
 TForm* OpenCustomerProfilePage(CustomerPage page);
+// The customer profile as the maintenance module opens it: the child window
+// (owner the application) on every size ratio and every cycle time, its
+// first page, maximised.
+TForm* OpenCustomerProfileEveryRow();

@@ -1,11 +1,17 @@
 #include "masterdata/linecalendar/linecalendaropen.h"
 
+#include "masterdata/linecalendar/Tfrmcalendar.h"
 #include "masterdata/linecalendar/Tfrmcurrcal.h"
+#include "masterdata/linecalendar/Tfrmprjcal.h"
 #include "platform/ui/dbcontrols.h"
 
 #include <QDate>
 
 TForm* OpenCurrentLineCalendar() { return OpenRegistered<Tfrmcurrcal>(QStringLiteral("Tfrmcurrcal")); }
+
+TForm* OpenDefaultLineCalendar() { return OpenRegistered<Tfrmcalendar>(QStringLiteral("Tfrmcalendar")); }
+
+TForm* OpenAdjustedLineCalendar() { return OpenRegistered<Tfrmprjcal>(QStringLiteral("Tfrmprjcal")); }
 
 TForm* PrintLineCalendar(LineCalendarKind kind, const QString& plant, const QString& shop, const QDate& day,
                          LineCalendarPrint print)

@@ -7,6 +7,10 @@ class TForm;
 
 // The current line work calendar.
 TForm* OpenCurrentLineCalendar();
+// The default line work calendar.
+TForm* OpenDefaultLineCalendar();
+// The adjusted default line work calendar.
+TForm* OpenAdjustedLineCalendar();
 
 // The daily operation report's calendar print: the default (Tfrmcalendar) or
 // current (Tfrmcurrcal) line calendar as a hidden plain window, plant and

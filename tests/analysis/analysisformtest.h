@@ -4,8 +4,13 @@
 // recorded from a clean slate.
 #include "tests/common/reportformtest.h"
 
+#include "achievement/achievementforms.h"
 #include "analysis/analysisforms.h"
 #include "app/appforms.h"
+#include "board/boardforms.h"
+#include "delivery/deliveryforms.h"
+#include "masterdata/masterdataforms.h"
+#include "transit/transitforms.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 
@@ -29,4 +34,16 @@ protected:
         ReportFormTest::TearDown();
     }
     std::unique_ptr<MdiFrame> frame;
+
+    // The areas whose forms the hubs and runs open, then the analysis forms
+    // again (their registrations hold over the others').
+    static void registerTargetAreas()
+    {
+        registerMasterdataForms();
+        registerBoardForms();
+        registerTransitForms();
+        registerAchievementForms();
+        registerDeliveryForms();
+        registerAnalysisForms();
+    }
 };

@@ -112,12 +112,7 @@ protected:
     void SetUp() override
     {
         AnalysisFormTest::SetUp();
-        registerMasterdataForms();
-        registerBoardForms();
-        registerTransitForms();
-        registerAchievementForms();
-        registerDeliveryForms();
-        registerAnalysisForms();
+        registerTargetAreas();
         calls.clear();
         criteria.clear();
         MessageService::setDefaultAnswer(mrYes);

@@ -170,21 +170,17 @@ TEST_F(MainWindowTest, EveryMenuItemAndToolButtonOpensItsFormOrSaysNotBuiltYet)
     for (const QString& row : table)
         std::cout << "  " << row.toStdString() << "\n";
 
-    // The forms no area builds yet, by their own captions.
+    // The hubs and department modules open theirs.
     const struct {
         const char* item;
-        const char* says;
-    } notBuilt[] = {
-        {"ModuleforMaintenance1", "Module for Maintenance - not built yet"},
-        {"ModuleforPMC1", "PMC Reports Module - not built yet"},
-        {"ModuleforLineLeader1", "Module for Line leader - not built yet"},
-        {"Lineleader1", "Module for Line leader - not built yet"},
+        const char* opens;
+    } hubs[] = {
+        {"AnalysisReports1", "opens Tfrmanalysis"},  {"tbn08", "opens Tfrmanalysis"},
+        {"MouldforSLOA1", "opens Tfrmoamodule"},    {"ModuleforMaintenance1", "opens Tfrmmaintenance"},
+        {"ModuleforPMC1", "opens Tfrmpmcmodule"},    {"Lineleader1", "opens Tfrmlineleader"},
     };
-    for (const auto& n : notBuilt)
-        EXPECT_EQ(happened.value(QString::fromLatin1(n.item)), QString::fromLatin1(n.says)) << n.item;
-    // The analysis reports hub: the menu item and its tool button.
-    for (const char* item : {"AnalysisReports1", "tbn08"})
-        EXPECT_EQ(happened.value(QString::fromLatin1(item)), QStringLiteral("opens Tfrmanalysis")) << item;
+    for (const auto& h : hubs)
+        EXPECT_EQ(happened.value(QString::fromLatin1(h.item)), QString::fromLatin1(h.opens)) << h.item;
     // The hidden "Report for Danvira" and "Destination Country" open their forms.
     EXPECT_EQ(happened.value(QStringLiteral("ReportforDanvira1")), QStringLiteral("opens TfrmDanviraData"));
     EXPECT_EQ(happened.value(QStringLiteral("N28")), QStringLiteral("opens Tfrmkesto_dest"));

@@ -3,11 +3,17 @@
 #include "platform/data/clientdataset.h"
 #include "platform/ui/awaitedforms.h"
 #include "transit/setup/Tfrmaqlflow.h"
+#include "transit/setup/Tfrmglossary.h"
 #include "transit/setup/setup_sql.h"
 
 Tfrmaqlflow* OpenAqlFlowSetup()
 {
     return OpenRegistered<Tfrmaqlflow>(QStringLiteral("Tfrmaqlflow"));
+}
+
+TForm* OpenGlossary()
+{
+    return OpenRegistered<Tfrmglossary>(QStringLiteral("Tfrmglossary"), [](Tfrmglossary& f) { f.load(); });
 }
 
 TForm* PrintGlossary()
@@ -24,15 +30,5 @@ TForm* PrintAqlFlows()
         q.params().Clear();
         q.OpenWith(setup_sql::sql("aqlRows"));
         RunHandler(f, QStringLiteral("BitBtn2Click"));
-    });
-}
-
-TForm* OpenGlossary()
-{
-    return AwaitedForms::open(QStringLiteral("Tfrmglossary"), OpenOptions{FormOwner::None, ShowAs::Show}, [](TForm& f) {
-        ClientDataSet& q = Member<ClientDataSet>(f, QStringLiteral("Query1"));
-        q.Close();
-        q.params().Clear();
-        q.OpenWith(setup_sql::sql("glossary"));
     });
 }

@@ -5,8 +5,7 @@ class Tfrmaqlflow;
 
 // The AQL flow set-up, shown.
 Tfrmaqlflow* OpenAqlFlowSetup();
-
-// The glossary with every term reloaded, shown (the MM module).
+// The glossary, every entry loaded, shown.
 TForm* OpenGlossary();
 
 // The daily operation report's prints, the forms not shown (no owner when

@@ -1,0 +1,3 @@
+#pragma once
+// The department modules: line leader, maintenance and PMC.
+void registerDeptModuleForms();
