@@ -270,6 +270,10 @@ declare variable r_m bigint;
 declare variable fp_rows varchar(100);
 declare variable fp_in varchar(300);
 declare variable fp_old varchar(400);
+declare variable c_ver bigint;
+declare variable c_n bigint;
+declare variable c_s bigint;
+declare variable c_m bigint;
 begin
   if (x3 is null or x4 is null) then exit;
   pl = f_plantlist(x1);
@@ -286,15 +290,13 @@ begin
   fp_rows = scoped || ':' || v_n || ':' || v_s || ':' || v_m;
   kept = 0;
 
-  -- the calendar, line days, QNs, lines and loans the run may look up (a
-  -- superset: every row of the range, of every plant)
-  select c.n || ':' || c.s || ':' || c.m || '|' || w.n || ':' || w.s || ':' || w.m || '|' || h.n || ':' || h.s || ':' || h.m
+  -- the line days, QNs, lines and loans the run may look up (a superset:
+  -- every row of the range, of every plant)
+  select w.n || ':' || w.s || ':' || w.m || '|' || h.n || ':' || h.s || ':' || h.m
          || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m,
-         maxvalue(c.m, w.m, h.m, n.m, o.m)
+         maxvalue(w.m, h.m, n.m, o.m)
   from (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
-        from qn_calendar where dt1 >= :x3 and dt1 <= :x4) c
-  cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
-              from week52 where date1 >= :x3 and date1 <= :x4) w
+        from week52 where date1 >= :x3 and date1 <= :x4) w
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
               from tblshedule) h
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
@@ -308,20 +310,26 @@ begin
   select fp from tbl_qnwf_run where pl = :pl and ws = :ws and d1 = :x3 and d2 = :x4 into :fp_old;
   if (fp_old starting with fp_rows || '|') then
   begin
-    select count(*), coalesce(sum(l.rdb$record_version), 0), coalesce(max(l.rdb$record_version), 0)
+    -- the ledger rows and their calendar rows, as the run below meets them
+    select count(*), coalesce(sum(l.rdb$record_version), 0), coalesce(max(l.rdb$record_version), 0),
+           count(c.pline), coalesce(sum(c.rdb$record_version), 0), coalesce(max(c.rdb$record_version), 0)
     from line_shjs l
+    left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
     where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
       and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
       and (:ws = '' or l.tshop = :ws)
-    into :v_n, :v_s, :v_m;
-    if (fp_old = fp_rows || '|' || v_n || ':' || v_s || ':' || v_m || '|' || fp_in) then
+    into :v_n, :v_s, :v_m, :c_n, :c_s, :c_m;
+    if (fp_old = fp_rows || '|' || v_n || ':' || v_s || ':' || v_m || '|' || c_n || ':' || c_s || ':' || c_m || '|' || fp_in) then
       exit;
   end
   v_n = 0;
   v_s = 0;
   v_m = 0;
+  c_n = 0;
+  c_s = 0;
+  c_m = 0;
 
-  for select l.rdb$record_version, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
+  for select l.rdb$record_version, c.rdb$record_version, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
              l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
              coalesce(l.lstr, 0), coalesce(l.awf, 0), l.alrs, l.eff1, l.eff2_sp, l.dbxl,
              coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
@@ -345,7 +353,7 @@ begin
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
       order by l.pline, l.dt1, l.seq
-      into :l_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :l_cstyle, :l_rwo, :l_fccs, :l_acol,
+      into :l_ver, :c_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :l_cstyle, :l_rwo, :l_fccs, :l_acol,
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :l_csectsp, :l_ceot,
            :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
            :l_mwflb, :l_mwfs, :l_mwfa, :l_mwfac, :l_mwfbn, :l_gsdmbn, :l_hold,
@@ -361,6 +369,12 @@ begin
     v_n = v_n + 1;
     v_s = v_s + l_ver;
     v_m = maxvalue(v_m, l_ver);
+    if (c_ver is not null) then
+    begin
+      c_n = c_n + 1;
+      c_s = c_s + c_ver;
+      c_m = maxvalue(c_m, c_ver);
+    end
     -- a new row takes the ledger's mobile workforce and bottleneck machines, 0 for the other entries
     if (isold = 0) then
     begin
@@ -529,7 +543,7 @@ begin
 
   -- what this run read, for the next; not when this transaction wrote an
   -- input itself, as it may change it again without a new version
-  if (v_m = current_transaction or in_m = current_transaction) then
+  if (current_transaction in (v_m, c_m, in_m)) then
     delete from tbl_qnwf_run where pl = :pl and ws = :ws and d1 = :x3 and d2 = :x4;
   else
   begin
@@ -540,7 +554,8 @@ begin
       and (:ws = '' or q.tshop = :ws)
     into :r_n, :r_u, :r_s, :r_m;
     update or insert into tbl_qnwf_run (pl, ws, d1, d2, fp)
-    values (:pl, :ws, :x3, :x4, :r_n || ':' || :r_u || ':' || :r_s || ':' || :r_m || '|' || :v_n || ':' || :v_s || ':' || :v_m || '|' || :fp_in)
+    values (:pl, :ws, :x3, :x4, :r_n || ':' || :r_u || ':' || :r_s || ':' || :r_m || '|' || :v_n || ':' || :v_s || ':' || :v_m || '|'
+            || :c_n || ':' || :c_s || ':' || :c_m || '|' || :fp_in)
     matching (pl, ws, d1, d2);
   end
 end^
