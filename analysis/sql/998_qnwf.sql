@@ -127,6 +127,9 @@ end^
 -- A stored row is compared with its new figures here and updated only when
 -- one differs; the rows of gone ledger days are looked for only when the
 -- scope holds more stored rows than the ledger rows met.
+-- A re-run that finds the scope's stored rows and everything the run reads
+-- as its last run left them (tbl_qnwf_run: counts, sums and highest record
+-- versions) has nothing to change and stops there.
 create or alter procedure sp_gen_wkforce (x1 varchar(10), x2 varchar(10), x3 date, x4 date)
 as
 declare variable pl varchar(40);
