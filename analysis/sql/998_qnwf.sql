@@ -266,10 +266,6 @@ declare variable v_n bigint;
 declare variable v_s bigint;
 declare variable v_m bigint;
 declare variable in_m bigint;
-declare variable r_n bigint;
-declare variable r_u bigint;
-declare variable r_s bigint;
-declare variable r_m bigint;
 declare variable fp_rows varchar(100);
 declare variable fp_in varchar(300);
 declare variable fp_old varchar(400);
@@ -277,20 +273,30 @@ declare variable c_ver bigint;
 declare variable c_n bigint;
 declare variable c_s bigint;
 declare variable c_m bigint;
+-- the stored rows of a scope: how many, and their row numbers and record
+-- versions in a few figures
+declare procedure stored_rows (pl varchar(40), ws varchar(10), x3 date, x4 date)
+returns (n integer, fp varchar(100))
+as
+declare variable u bigint;
+declare variable s bigint;
+declare variable m bigint;
 begin
-  if (x3 is null or x4 is null) then exit;
-  pl = f_plantlist(x1);
-  ws = trim(coalesce(x2, ''));
-
-  -- the stored rows of the scope (those whose ledger row is met below are
-  -- kept), with their row numbers and record versions
   select count(*), coalesce(sum(q.upd_no), 0), coalesce(sum(q.rdb$record_version), 0), coalesce(max(q.rdb$record_version), 0)
   from tbl_qnwf q
   where q.dt1 >= :x3 and q.dt1 <= :x4
     and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
     and (:ws = '' or q.tshop = :ws)
-  into :scoped, :v_n, :v_s, :v_m;
-  fp_rows = scoped || ':' || v_n || ':' || v_s || ':' || v_m;
+  into :n, :u, :s, :m;
+  fp = n || ':' || u || ':' || s || ':' || m;
+end
+begin
+  if (x3 is null or x4 is null) then exit;
+  pl = f_plantlist(x1);
+  ws = trim(coalesce(x2, ''));
+
+  -- the stored rows of the scope; those whose ledger row is met below are kept
+  execute procedure stored_rows(:pl, :ws, :x3, :x4) returning_values :scoped, :fp_rows;
   kept = 0;
 
   -- the line days, QNs, lines and loans the run may look up (a superset:
@@ -550,14 +556,9 @@ begin
     delete from tbl_qnwf_run where pl = :pl and ws = :ws and d1 = :x3 and d2 = :x4;
   else
   begin
-    select count(*), coalesce(sum(q.upd_no), 0), coalesce(sum(q.rdb$record_version), 0), coalesce(max(q.rdb$record_version), 0)
-    from tbl_qnwf q
-    where q.dt1 >= :x3 and q.dt1 <= :x4
-      and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
-      and (:ws = '' or q.tshop = :ws)
-    into :r_n, :r_u, :r_s, :r_m;
+    execute procedure stored_rows(:pl, :ws, :x3, :x4) returning_values :scoped, :fp_rows;
     update or insert into tbl_qnwf_run (pl, ws, d1, d2, fp)
-    values (:pl, :ws, :x3, :x4, :r_n || ':' || :r_u || ':' || :r_s || ':' || :r_m || '|' || :v_n || ':' || :v_s || ':' || :v_m || '|'
+    values (:pl, :ws, :x3, :x4, :fp_rows || '|' || :v_n || ':' || :v_s || ':' || :v_m || '|'
             || :c_n || ':' || :c_s || ':' || :c_m || '|' || :fp_in)
     matching (pl, ws, d1, d2);
   end
