@@ -300,12 +300,15 @@ begin
   kept = 0;
 
   -- the line days, QNs, lines and loans the run may look up (a superset:
-  -- every row of the range, of every plant)
-  select w.n || ':' || w.s || ':' || w.m || '|' || h.n || ':' || h.s || ':' || h.m
+  -- every row of the range, of every plant), and this procedure's own
+  -- version, so that a new definition runs in full
+  select p.m || '|' || w.n || ':' || w.s || ':' || w.m || '|' || h.n || ':' || h.s || ':' || h.m
          || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m,
-         maxvalue(w.m, h.m, n.m, o.m)
-  from (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
-        from week52 where date1 >= :x3 and date1 <= :x4) w
+         maxvalue(p.m, w.m, h.m, n.m, o.m)
+  from (select coalesce(max(rdb$record_version), 0) m from rdb$procedures
+        where rdb$package_name is null and rdb$procedure_name = 'SP_GEN_WKFORCE') p
+  cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
+              from week52 where date1 >= :x3 and date1 <= :x4) w
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
               from tblshedule) h
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
