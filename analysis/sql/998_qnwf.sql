@@ -67,6 +67,20 @@ create table tbl_qnwf (
 
 create index idx_tbl_qnwf_dt1 on tbl_qnwf (dt1);
 
+-- What the last run of a scope (plant list, workshop, range) read: record
+-- counts, sums and highest record versions of its ledger rows, of the
+-- calendar, line days, QNs, lines and loans it may look up, and of the
+-- scope's stored rows after it wrote them. A re-run that finds them all alike
+-- has nothing to change.
+create table tbl_qnwf_run (
+  pl  varchar(40) not null,
+  ws  varchar(10) not null,
+  d1  date not null,
+  d2  date not null,
+  fp  varchar(400),
+  constraint pk_tbl_qnwf_run primary key (pl, ws, d1, d2)
+);
+
 -- The generator walks a line's ledger rows day by day.
 create index ix_line_shjs_line_day on line_shjs (pline, dt1, seq);
 
@@ -113,6 +127,9 @@ end^
 -- A stored row is compared with its new figures here and updated only when
 -- one differs; the rows of gone ledger days are looked for only when the
 -- scope holds more stored rows than the ledger rows met.
+-- A re-run that finds the scope's stored rows and everything the run reads
+-- as its last run left them (tbl_qnwf_run: counts, sums and highest record
+-- versions) has nothing to change and stops there.
 create or alter procedure sp_gen_wkforce (x1 varchar(10), x2 varchar(10), x3 date, x4 date)
 as
 declare variable pl varchar(40);
@@ -243,20 +260,88 @@ declare variable o_ksjs double precision;
 declare variable o_ksjs1 double precision;
 declare variable o_lst1 varchar(3);
 declare variable o_lflag varchar(5);
+-- what the run reads, by record versions (a version is the writing transaction)
+declare variable l_ver bigint;
+declare variable v_n bigint;
+declare variable v_s bigint;
+declare variable v_m bigint;
+declare variable in_m bigint;
+declare variable fp_rows varchar(100);
+declare variable fp_in varchar(300);
+declare variable fp_old varchar(400);
+declare variable c_ver bigint;
+declare variable c_n bigint;
+declare variable c_s bigint;
+declare variable c_m bigint;
+-- the stored rows of a scope: how many, and their row numbers and record
+-- versions in a few figures
+declare procedure stored_rows (pl varchar(40), ws varchar(10), x3 date, x4 date)
+returns (n integer, fp varchar(100))
+as
+declare variable u bigint;
+declare variable s bigint;
+declare variable m bigint;
+begin
+  select count(*), coalesce(sum(q.upd_no), 0), coalesce(sum(q.rdb$record_version), 0), coalesce(max(q.rdb$record_version), 0)
+  from tbl_qnwf q
+  where q.dt1 >= :x3 and q.dt1 <= :x4
+    and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+    and (:ws = '' or q.tshop = :ws)
+  into :n, :u, :s, :m;
+  fp = n || ':' || u || ':' || s || ':' || m;
+end
 begin
   if (x3 is null or x4 is null) then exit;
   pl = f_plantlist(x1);
   ws = trim(coalesce(x2, ''));
 
   -- the stored rows of the scope; those whose ledger row is met below are kept
-  select count(*) from tbl_qnwf q
-  where q.dt1 >= :x3 and q.dt1 <= :x4
-    and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
-    and (:ws = '' or q.tshop = :ws)
-  into :scoped;
+  execute procedure stored_rows(:pl, :ws, :x3, :x4) returning_values :scoped, :fp_rows;
   kept = 0;
 
-  for select l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
+  -- the line days, QNs, lines and loans the run may look up (a superset:
+  -- every row of the range, of every plant), and this procedure's own
+  -- version, so that a new definition runs in full
+  select p.m || '|' || w.n || ':' || w.s || ':' || w.m || '|' || h.n || ':' || h.s || ':' || h.m
+         || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m,
+         maxvalue(p.m, w.m, h.m, n.m, o.m)
+  from (select coalesce(max(rdb$record_version), 0) m from rdb$procedures
+        where rdb$package_name is null and rdb$procedure_name = 'SP_GEN_WKFORCE') p
+  cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
+              from week52 where date1 >= :x3 and date1 <= :x4) w
+  cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
+              from tblshedule) h
+  cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
+              from tblline) n
+  cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
+              from tblswfid_loan) o
+  into :fp_in, :in_m;
+
+  -- nothing read changed since the scope's last run: nothing to write
+  fp_old = null;
+  select fp from tbl_qnwf_run where pl = :pl and ws = :ws and d1 = :x3 and d2 = :x4 into :fp_old;
+  if (fp_old starting with fp_rows || '|') then
+  begin
+    -- the ledger rows and their calendar rows, as the run below meets them
+    select count(*), coalesce(sum(l.rdb$record_version), 0), coalesce(max(l.rdb$record_version), 0),
+           count(c.pline), coalesce(sum(c.rdb$record_version), 0), coalesce(max(c.rdb$record_version), 0)
+    from line_shjs l
+    left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
+    where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
+      and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+      and (:ws = '' or l.tshop = :ws)
+    into :v_n, :v_s, :v_m, :c_n, :c_s, :c_m;
+    if (fp_old = fp_rows || '|' || v_n || ':' || v_s || ':' || v_m || '|' || c_n || ':' || c_s || ':' || c_m || '|' || fp_in) then
+      exit;
+  end
+  v_n = 0;
+  v_s = 0;
+  v_m = 0;
+  c_n = 0;
+  c_s = 0;
+  c_m = 0;
+
+  for select l.rdb$record_version, c.rdb$record_version, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
              l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
              coalesce(l.lstr, 0), coalesce(l.awf, 0), l.alrs, l.eff1, l.eff2_sp, l.dbxl,
              coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
@@ -280,7 +365,7 @@ begin
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
       order by l.pline, l.dt1, l.seq
-      into :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :l_cstyle, :l_rwo, :l_fccs, :l_acol,
+      into :l_ver, :c_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :l_cstyle, :l_rwo, :l_fccs, :l_acol,
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :l_csectsp, :l_ceot,
            :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
            :l_mwflb, :l_mwfs, :l_mwfa, :l_mwfac, :l_mwfbn, :l_gsdmbn, :l_hold,
@@ -293,6 +378,15 @@ begin
   do
   begin
     kept = kept + inscope;
+    v_n = v_n + 1;
+    v_s = v_s + l_ver;
+    v_m = maxvalue(v_m, l_ver);
+    if (c_ver is not null) then
+    begin
+      c_n = c_n + 1;
+      c_s = c_s + c_ver;
+      c_m = maxvalue(c_m, c_ver);
+    end
     -- a new row takes the ledger's mobile workforce and bottleneck machines, 0 for the other entries
     if (isold = 0) then
     begin
@@ -458,6 +552,19 @@ begin
       and not exists (select 1 from line_shjs l
                       where l.pline = q.pline and l.seq = q.seq and l.dseq = q.dseq and l.flag = '0'
                         and l.flag6 is not null and l.dt1 >= :x3 and l.dt1 <= :x4);
+
+  -- what this run read, for the next; not when this transaction wrote an
+  -- input itself, as it may change it again without a new version
+  if (current_transaction in (v_m, c_m, in_m)) then
+    delete from tbl_qnwf_run where pl = :pl and ws = :ws and d1 = :x3 and d2 = :x4;
+  else
+  begin
+    execute procedure stored_rows(:pl, :ws, :x3, :x4) returning_values :scoped, :fp_rows;
+    update or insert into tbl_qnwf_run (pl, ws, d1, d2, fp)
+    values (:pl, :ws, :x3, :x4, :fp_rows || '|' || :v_n || ':' || :v_s || ':' || :v_m || '|'
+            || :c_n || ':' || :c_s || ':' || :c_m || '|' || :fp_in)
+    matching (pl, ws, d1, d2);
+  end
 end^
 
 set term ; ^

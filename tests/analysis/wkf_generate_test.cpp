@@ -70,6 +70,51 @@ TEST_F(Gen, ReRunKeepsEntriesAndWritesOnlyChangedRows)
     EXPECT_EQ(stored("W01", 1, 1, "upd_no").toInt(), again);
 }
 
+// A re-run with nothing changed writes nothing; a change of any input, by
+// another transaction or by the re-run's own, is followed.
+TEST_F(Gen, ReRunFollowsEveryInput)
+{
+    twoQns();
+    generate();
+    const QString same = QStringLiteral("execute block as begin "
+                                        "update line_shjs set awf = 14 where pline = 'W01' and seq = 1 and dseq = 1; "
+                                        "execute procedure sp_gen_wkforce('ZZ', '', '2027-10-05', '2027-10-05'); "
+                                        "update line_shjs set awf = 15 where pline = 'W01' and seq = 1 and dseq = 1; "
+                                        "execute procedure sp_gen_wkforce('ZZ', '', '2027-10-05', '2027-10-05'); end");
+    struct Change {
+        const char* what;
+        QString sql;
+        int seq;
+        const char* col;
+        double value;
+    };
+    const std::vector<Change> changes = {
+        {"ledger figure", "update line_shjs set awf = 16 where pline = 'W01' and seq = 1 and dseq = 1", 1, "bwf", 16},
+        {"on-hold hours", "update qn_calendar set a2 = 3 where pline = 'W01' and seq = 1", 1, "asect", 9},
+        {"line day", "update week52 set sectt = 20 where line = 'W01'", 1, "tsect", 30},
+        {"QN machines", "update tblshedule set trs = 30 where pline = 'W01' and seq = 1", 1, "gsdm", 30},
+        {"line switch", "update tblline set lbact = 0 where pline = 'W01'", 1, "lb", 0},
+        {"loan gone", "delete from tblswfid_loan where seq = 900002", 1, "lendb", 0},
+        {"new ledger day", "insert into line_shjs (pline, seq, dseq, dt1, flag, flag6, tplant, tshop, psect) "
+                           "values ('W01', 3, 1, '2027-10-05', '0', 'B', 'ZZ', 'ZW1', 5)", 1, "p1", 25},
+        {"calendar row gone", "delete from qn_calendar where pline = 'W01'", 1, "asect", 12},
+        {"stored row gone", "delete from tbl_qnwf where pline = 'W01' and seq = 2", 2, "sect", 8},
+        {"own transaction", same, 1, "bwf", 15},
+    };
+    for (const Change& c : changes) {
+        RunSql(c.sql);
+        const QVariant pending = stored("W01", c.seq, 1, c.col);
+        if (c.sql != same) {
+            EXPECT_FALSE(pending.isValid() && pending.toDouble() == c.value) << c.what;
+        }
+        generate();
+        EXPECT_NEAR(stored("W01", c.seq, 1, c.col).toDouble(), c.value, 1e-9) << c.what;
+    }
+    const int v = stored("W01", 1, 1, "upd_no").toInt();
+    generate();
+    EXPECT_EQ(stored("W01", 1, 1, "upd_no").toInt(), v);
+}
+
 TEST_F(Gen, GoneDayIsDeletedOtherScopesStay)
 {
     twoQns();
