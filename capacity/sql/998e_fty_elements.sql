@@ -59,16 +59,13 @@ declare variable g varchar(10);
 declare variable g1 varchar(10);
 declare variable sq double precision;
 declare variable ss double precision;
-declare variable v double precision;
-declare variable last double precision;
-declare variable kind integer;
-declare variable i integer;
 declare variable r integer;
+declare variable r2 integer;
+declare variable r3 integer;
 declare variable e1 double precision;
 declare variable e2 double precision;
 declare variable e3 double precision;
 declare variable nw integer;
-declare variable gs varchar(10);
 declare variable hs integer = 0;
 begin
   delete from tbl_cap_fty_elements where tm = :tm or tm < dateadd(-7 day to current_timestamp);
@@ -94,9 +91,8 @@ begin
                sum(r.q) as q
         from (select l.tplant, substring(l.j_no from 1 for 4) as cust, substring(l.flag6 from 1 for 1) as f,
                      iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) as s,
-                     coalesce(l.tmu, 0) as tmu, coalesce(l.lstr, 0) as lstr, coalesce(l.alrs, 0) as alrs,
-                     iif(l.xjs > 0, 0.5 * coalesce(l.lstr, 0) / l.xjs, 0) as g, coalesce(l.eff2, 0) as eff2,
-                     coalesce(l.aqty_sp, 0) as aq, coalesce(l.prj1_sp, 0) as pj, cast(null as double precision) as q
+                     l.tmu, l.lstr, l.alrs, iif(l.xjs > 0, 0.5 * l.lstr / l.xjs, 0) as g, l.eff2, l.aqty_sp as aq,
+                     l.prj1_sp as pj, cast(null as double precision) as q
               from line_shjs l
               where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
                 and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > ''
@@ -208,47 +204,33 @@ begin
   -- Ranks within the group by pieces (with the shares of the group's totals)
   -- and by SAH, and of the plants by operator performance on the comparison
   -- rows (1 the largest; ties share the lower number).
-  kind = 1;
-  while (kind <= 3) do
+  for select grp, rdb$db_key, rank() over (partition by grp order by qty desc),
+             rank() over (partition by grp order by sah desc),
+             iif(grp = 'CMP', rank() over (partition by grp order by eff1 desc), null)
+      from tbl_cap_fty_elements
+      where tm = :tm
+      order by grp
+      into :g1, :dbk, :r, :r2, :r3
+  do
   begin
-    g = null;
-    for select grp, decode(:kind, 1, qty, 2, sah, eff1), rdb$db_key
-        from tbl_cap_fty_elements
-        where tm = :tm and (:kind < 3 or grp = 'CMP')
-        order by grp, 2 desc
-        into :g1, :v, :dbk
-    do
+    if (hs = 0 or g1 is distinct from g) then
     begin
-      if (g1 is distinct from g) then
-      begin
-        g = g1;
-        i = 0;
-        last = null;
-      end
-      i = i + 1;
-      if (v is distinct from last) then
-        r = i;
-      last = v;
-      if (kind = 1) then
-      begin
-        if (hs = 0 or gs is distinct from g1) then
-        begin
-          hs = 1;
-          gs = g1;
-          sq = null;
-          ss = null;
-          select sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm and grp = :g1 into :sq, :ss;
-        end
-        update tbl_cap_fty_elements
-        set rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)),
-            rsah = iif(:ss is null, rsah, iif(:ss <> 0, sah * 100 / :ss, 0))
-        where rdb$db_key = :dbk;
-      end
-      else
-        update tbl_cap_fty_elements set rk2 = iif(:kind = 2, :r, rk2), rk3 = iif(:kind = 3, :r, rk3)
-        where rdb$db_key = :dbk;
+      hs = 1;
+      g = g1;
+      sq = null;
+      ss = null;
+      select sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm and grp = :g1 into :sq, :ss;
     end
-    kind = kind + 1;
+    -- rows without a plant take no rank
+    if (g1 is null) then
+    begin
+      r = null;
+      r2 = null;
+    end
+    update tbl_cap_fty_elements
+    set rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)),
+        rsah = iif(:ss is null, rsah, iif(:ss <> 0, sah * 100 / :ss, 0)), rk2 = :r2, rk3 = :r3
+    where rdb$db_key = :dbk;
   end
 
   -- Below %: rank 1 against 2, 2 against 3 and 1 against 3, on every ranked
