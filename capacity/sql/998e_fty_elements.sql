@@ -55,8 +55,6 @@ declare variable k integer;
 declare variable wks integer;
 declare variable tt double precision;
 declare variable dg double precision;
-declare variable g varchar(10);
-declare variable g1 varchar(10);
 declare variable sq double precision;
 declare variable ss double precision;
 declare variable r integer;
@@ -66,7 +64,6 @@ declare variable e1 double precision;
 declare variable e2 double precision;
 declare variable e3 double precision;
 declare variable nw integer;
-declare variable hs integer = 0;
 begin
   delete from tbl_cap_fty_elements where tm = :tm or tm < dateadd(-7 day to current_timestamp);
   c = upper(trim(coalesce(class, '')));
@@ -172,7 +169,9 @@ begin
 
   -- Per plant: CU of its AL line days and their weeks; with a comparison row,
   -- lines over its working days (K sections a day), hours a week and line
-  -- over those weeks.
+  -- over those weeks. Each row of the plant is written once: completed and
+  -- ranked within the plant by pieces (with the shares of the plant's
+  -- totals) and by SAH (1 the largest; ties share the lower number).
   for select tplant, max(iif(grp = 'CMP', sect, null))
       from tbl_cap_fty_elements
       where tm = :tm and tplant is not null
@@ -185,9 +184,37 @@ begin
     where tplant = :p and date1 >= :d1 and date1 <= :d2 and line starting with 'T'
     plan (week52 index (ix_week52_plant_date1)) -- by plant and day, not every plant's days
     into :nw, :wks, :tt, :dg;
+    k = iif(p = 'KB', 20, 24);
+    sq = null;
+    ss = null;
+    select sum(qty), sum(iif(:n is null, sah, iif(line > 0, qty * (sah / line), 0)))
+    from tbl_cap_fty_elements
+    where tm = :tm and grp = :p
+    into :sq, :ss;
+    for select rdb$db_key, rank() over (order by qty desc),
+               rank() over (order by iif(:n is null, sah, iif(line > 0, qty * (sah / line), 0)) desc)
+        from tbl_cap_fty_elements
+        where tm = :tm and grp = :p
+        into :dbk, :r, :r2
+    do
+      if (n is not null) then
+        update tbl_cap_fty_elements
+        set sah = iif(grp = 'CMP', sah, iif(line > 0, qty * (sah / line), 0)), wf1 = iif(line > 0, wf1 / line, 0),
+          wf = iif(line > 0, wf / line, 0), bwf = iif(wf1 > 0, (wf - wf1) * 100 / wf1, 0),
+          gsd = iif(line > 0, gsd / line, 0), eff1 = iif(line > 0, eff1 / line, 0),
+          peff = iif(wf1 > 0, eff1 / line * wf / wf1, 0), gai = iif(gai > 0, peff * 100 / gai, 0),
+          sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n),
+          cu = iif(:nw > 0, iif(:dg > 0, :tt * 100 / :dg, 0), cu),
+          rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)), rk2 = :r2,
+          rsah = iif(:ss is null, rsah, iif(:ss <> 0, iif(line > 0, qty * (sah / line), 0) * 100 / :ss, 0))
+        where rdb$db_key = :dbk;
+      else
+        update tbl_cap_fty_elements
+        set cu = iif(:nw > 0, iif(:dg > 0, :tt * 100 / :dg, 0), cu),
+            rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)), rk2 = :r2,
+            rsah = iif(:ss is null, rsah, iif(:ss <> 0, sah * 100 / :ss, 0))
+        where rdb$db_key = :dbk;
     if (n is not null) then
-    begin
-      k = iif(p = 'KB', 20, 24);
       update tbl_cap_fty_elements
       set sah = iif(grp = 'CMP', sah, iif(line > 0, qty * (sah / line), 0)), wf1 = iif(line > 0, wf1 / line, 0),
           wf = iif(line > 0, wf / line, 0), bwf = iif(wf1 > 0, (wf - wf1) * 100 / wf1, 0),
@@ -195,43 +222,24 @@ begin
           peff = iif(wf1 > 0, eff1 / line * wf / wf1, 0), gai = iif(gai > 0, peff * 100 / gai, 0),
           sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n),
           cu = iif(:nw > 0, iif(:dg > 0, :tt * 100 / :dg, 0), cu)
-      where tm = :tm and tplant = :p;
-    end
-    else if (nw > 0) then
-      update tbl_cap_fty_elements set cu = iif(:dg > 0, :tt * 100 / :dg, 0) where tm = :tm and tplant = :p;
+      where tm = :tm and tplant = :p and grp = 'CMP';
   end
 
-  -- Ranks within the group by pieces (with the shares of the group's totals)
-  -- and by SAH, and of the plants by operator performance on the comparison
-  -- rows (1 the largest; ties share the lower number).
-  for select grp, rdb$db_key, rank() over (partition by grp order by qty desc),
-             rank() over (partition by grp order by sah desc),
-             iif(grp = 'CMP', rank() over (partition by grp order by eff1 desc), null)
+  -- The comparison rows ranked as the plants' rows, and by operator
+  -- performance.
+  sq = null;
+  ss = null;
+  select sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' into :sq, :ss;
+  for select rdb$db_key, rank() over (order by qty desc), rank() over (order by sah desc),
+             rank() over (order by eff1 desc)
       from tbl_cap_fty_elements
-      where tm = :tm
-      order by grp
-      into :g1, :dbk, :r, :r2, :r3
+      where tm = :tm and grp = 'CMP'
+      into :dbk, :r, :r2, :r3
   do
-  begin
-    if (hs = 0 or g1 is distinct from g) then
-    begin
-      hs = 1;
-      g = g1;
-      sq = null;
-      ss = null;
-      select sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm and grp = :g1 into :sq, :ss;
-    end
-    -- rows without a plant take no rank
-    if (g1 is null) then
-    begin
-      r = null;
-      r2 = null;
-    end
     update tbl_cap_fty_elements
-    set rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)),
-        rsah = iif(:ss is null, rsah, iif(:ss <> 0, sah * 100 / :ss, 0)), rk2 = :r2, rk3 = :r3
+    set rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)), rk2 = :r2,
+        rsah = iif(:ss is null, rsah, iif(:ss <> 0, sah * 100 / :ss, 0)), rk3 = :r3
     where rdb$db_key = :dbk;
-  end
 
   -- Below %: rank 1 against 2, 2 against 3 and 1 against 3, on every ranked
   -- comparison row (the report shows 1 vs 2 on rank 2, the others on rank 3).
