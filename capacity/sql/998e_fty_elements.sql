@@ -191,10 +191,12 @@ begin
     from tbl_cap_fty_elements
     where tm = :tm and grp = :p
     into :sq, :ss;
-    for select rdb$db_key, rank() over (order by qty desc),
-               rank() over (order by iif(:n is null, sah, iif(line > 0, qty * (sah / line), 0)) desc)
+    -- (its comparison row is completed here and ranked below)
+    for select rdb$db_key, rank() over (partition by grp order by qty desc),
+               rank() over (partition by grp
+                            order by iif(:n is null or grp = 'CMP', sah, iif(line > 0, qty * (sah / line), 0)) desc)
         from tbl_cap_fty_elements
-        where tm = :tm and grp = :p
+        where tm = :tm and tplant = :p
         into :dbk, :r, :r2
     do
       if (n is not null) then
@@ -214,15 +216,6 @@ begin
             rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)), rk2 = :r2,
             rsah = iif(:ss is null, rsah, iif(:ss <> 0, sah * 100 / :ss, 0))
         where rdb$db_key = :dbk;
-    if (n is not null) then
-      update tbl_cap_fty_elements
-      set sah = iif(grp = 'CMP', sah, iif(line > 0, qty * (sah / line), 0)), wf1 = iif(line > 0, wf1 / line, 0),
-          wf = iif(line > 0, wf / line, 0), bwf = iif(wf1 > 0, (wf - wf1) * 100 / wf1, 0),
-          gsd = iif(line > 0, gsd / line, 0), eff1 = iif(line > 0, eff1 / line, 0),
-          peff = iif(wf1 > 0, eff1 / line * wf / wf1, 0), gai = iif(gai > 0, peff * 100 / gai, 0),
-          sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n),
-          cu = iif(:nw > 0, iif(:dg > 0, :tt * 100 / :dg, 0), cu)
-      where tm = :tm and tplant = :p and grp = 'CMP';
   end
 
   -- The comparison rows ranked as the plants' rows, and by operator
