@@ -55,21 +55,15 @@ declare variable k integer;
 declare variable wks integer;
 declare variable tt double precision;
 declare variable dg double precision;
-declare variable g varchar(10);
-declare variable g1 varchar(10);
 declare variable sq double precision;
 declare variable ss double precision;
-declare variable v double precision;
-declare variable last double precision;
-declare variable kind integer;
-declare variable i integer;
 declare variable r integer;
+declare variable r2 integer;
+declare variable r3 integer;
 declare variable e1 double precision;
 declare variable e2 double precision;
 declare variable e3 double precision;
 declare variable nw integer;
-declare variable gs varchar(10);
-declare variable hs integer = 0;
 begin
   delete from tbl_cap_fty_elements where tm = :tm or tm < dateadd(-7 day to current_timestamp);
   c = upper(trim(coalesce(class, '')));
@@ -94,9 +88,8 @@ begin
                sum(r.q) as q
         from (select l.tplant, substring(l.j_no from 1 for 4) as cust, substring(l.flag6 from 1 for 1) as f,
                      iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) as s,
-                     coalesce(l.tmu, 0) as tmu, coalesce(l.lstr, 0) as lstr, coalesce(l.alrs, 0) as alrs,
-                     iif(l.xjs > 0, 0.5 * coalesce(l.lstr, 0) / l.xjs, 0) as g, coalesce(l.eff2, 0) as eff2,
-                     coalesce(l.aqty_sp, 0) as aq, coalesce(l.prj1_sp, 0) as pj, cast(null as double precision) as q
+                     l.tmu, l.lstr, l.alrs, iif(l.xjs > 0, 0.5 * l.lstr / l.xjs, 0) as g, l.eff2, l.aqty_sp as aq,
+                     l.prj1_sp as pj, cast(null as double precision) as q
               from line_shjs l
               where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
                 and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > ''
@@ -176,7 +169,9 @@ begin
 
   -- Per plant: CU of its AL line days and their weeks; with a comparison row,
   -- lines over its working days (K sections a day), hours a week and line
-  -- over those weeks.
+  -- over those weeks. Each row of the plant is written once: completed and
+  -- ranked within the plant by pieces (with the shares of the plant's
+  -- totals) and by SAH (1 the largest; ties share the lower number).
   for select tplant, max(iif(grp = 'CMP', sect, null))
       from tbl_cap_fty_elements
       where tm = :tm and tplant is not null
@@ -189,67 +184,55 @@ begin
     where tplant = :p and date1 >= :d1 and date1 <= :d2 and line starting with 'T'
     plan (week52 index (ix_week52_plant_date1)) -- by plant and day, not every plant's days
     into :nw, :wks, :tt, :dg;
-    if (n is not null) then
-    begin
-      k = iif(p = 'KB', 20, 24);
-      update tbl_cap_fty_elements
-      set sah = iif(grp = 'CMP', sah, iif(line > 0, qty * (sah / line), 0)), wf1 = iif(line > 0, wf1 / line, 0),
+    k = iif(p = 'KB', 20, 24);
+    sq = null;
+    ss = null;
+    select sum(qty), sum(iif(:n is null, sah, iif(line > 0, qty * (sah / line), 0)))
+    from tbl_cap_fty_elements
+    where tm = :tm and grp = :p
+    into :sq, :ss;
+    -- (its comparison row is completed here and ranked below)
+    for select rdb$db_key, rank() over (partition by grp order by qty desc),
+               rank() over (partition by grp
+                            order by iif(:n is null or grp = 'CMP', sah, iif(line > 0, qty * (sah / line), 0)) desc)
+        from tbl_cap_fty_elements
+        where tm = :tm and tplant = :p
+        into :dbk, :r, :r2
+    do
+      if (n is not null) then
+        update tbl_cap_fty_elements
+        set sah = iif(grp = 'CMP', sah, iif(line > 0, qty * (sah / line), 0)), wf1 = iif(line > 0, wf1 / line, 0),
           wf = iif(line > 0, wf / line, 0), bwf = iif(wf1 > 0, (wf - wf1) * 100 / wf1, 0),
           gsd = iif(line > 0, gsd / line, 0), eff1 = iif(line > 0, eff1 / line, 0),
           peff = iif(wf1 > 0, eff1 / line * wf / wf1, 0), gai = iif(gai > 0, peff * 100 / gai, 0),
           sect = iif(line > 0, :k * :n / 2e0 / maxvalue(:wks, 1), 0), line = line / (:k * :n),
-          cu = iif(:nw > 0, iif(:dg > 0, :tt * 100 / :dg, 0), cu)
-      where tm = :tm and tplant = :p;
-    end
-    else if (nw > 0) then
-      update tbl_cap_fty_elements set cu = iif(:dg > 0, :tt * 100 / :dg, 0) where tm = :tm and tplant = :p;
-  end
-
-  -- Ranks within the group by pieces (with the shares of the group's totals)
-  -- and by SAH, and of the plants by operator performance on the comparison
-  -- rows (1 the largest; ties share the lower number).
-  kind = 1;
-  while (kind <= 3) do
-  begin
-    g = null;
-    for select grp, decode(:kind, 1, qty, 2, sah, eff1), rdb$db_key
-        from tbl_cap_fty_elements
-        where tm = :tm and (:kind < 3 or grp = 'CMP')
-        order by grp, 2 desc
-        into :g1, :v, :dbk
-    do
-    begin
-      if (g1 is distinct from g) then
-      begin
-        g = g1;
-        i = 0;
-        last = null;
-      end
-      i = i + 1;
-      if (v is distinct from last) then
-        r = i;
-      last = v;
-      if (kind = 1) then
-      begin
-        if (hs = 0 or gs is distinct from g1) then
-        begin
-          hs = 1;
-          gs = g1;
-          sq = null;
-          ss = null;
-          select sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm and grp = :g1 into :sq, :ss;
-        end
+          cu = iif(:nw > 0, iif(:dg > 0, :tt * 100 / :dg, 0), cu),
+          rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)), rk2 = :r2,
+          rsah = iif(:ss is null, rsah, iif(:ss <> 0, iif(line > 0, qty * (sah / line), 0) * 100 / :ss, 0))
+        where rdb$db_key = :dbk;
+      else
         update tbl_cap_fty_elements
-        set rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)),
+        set cu = iif(:nw > 0, iif(:dg > 0, :tt * 100 / :dg, 0), cu),
+            rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)), rk2 = :r2,
             rsah = iif(:ss is null, rsah, iif(:ss <> 0, sah * 100 / :ss, 0))
         where rdb$db_key = :dbk;
-      end
-      else
-        update tbl_cap_fty_elements set rk2 = iif(:kind = 2, :r, rk2), rk3 = iif(:kind = 3, :r, rk3)
-        where rdb$db_key = :dbk;
-    end
-    kind = kind + 1;
   end
+
+  -- The comparison rows ranked as the plants' rows, and by operator
+  -- performance.
+  sq = null;
+  ss = null;
+  select sum(qty), sum(sah) from tbl_cap_fty_elements where tm = :tm and grp = 'CMP' into :sq, :ss;
+  for select rdb$db_key, rank() over (order by qty desc), rank() over (order by sah desc),
+             rank() over (order by eff1 desc)
+      from tbl_cap_fty_elements
+      where tm = :tm and grp = 'CMP'
+      into :dbk, :r, :r2, :r3
+  do
+    update tbl_cap_fty_elements
+    set rk1 = :r, rqty = iif(:sq is null, rqty, iif(:sq <> 0, qty * 100 / :sq, 0)), rk2 = :r2,
+        rsah = iif(:ss is null, rsah, iif(:ss <> 0, sah * 100 / :ss, 0)), rk3 = :r3
+    where rdb$db_key = :dbk;
 
   -- Below %: rank 1 against 2, 2 against 3 and 1 against 3, on every ranked
   -- comparison row (the report shows 1 vs 2 on rank 2, the others on rank 3).
