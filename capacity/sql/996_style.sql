@@ -528,12 +528,6 @@ create global temporary table tbl_cap_style_wkout (
   m1     integer not null,
   constraint pk_tbl_cap_style_wkout primary key (seq, m1)
 ) on commit delete rows;
--- Days of the year with their week position in the month (1 = the first capacity week).
-create global temporary table tbl_cap_style_days (
-  dt   date not null,
-  slot smallint,
-  constraint pk_tbl_cap_style_days primary key (dt)
-) on commit delete rows;
 -- The QNs of a customer style (new or flow styles).
 create index ix_tblshedule_cstyle on tblshedule (cstyle);
 -- The style keys of the QNs a plant started sewing last year (associate styles).
@@ -607,6 +601,7 @@ declare variable lastm integer;
 declare variable slot smallint;
 declare variable w0 date;
 declare variable w1 date;
+declare variable slots varchar(400);
 declare variable f1 smallint = 1;
 declare variable f2 smallint = 1;
 declare variable f3 smallint = 1;
@@ -668,8 +663,10 @@ begin
   begin
     delete from tbl_cap_style_tmp;
 
-    -- Week position of every day of the year in its month (the style table's weekly rows).
-    delete from tbl_cap_style_days;
+    -- Week position of every day of the year in its month (the style table's
+    -- weekly rows): character n of slots is that of day n, as chr(48 + position),
+    -- '0' for a day in no week.
+    slots = rpad('', d1 - d0 + 1, '0');
     if (x3 = 0) then
       for select m1, dt1, dt2 from tbl_cap_wkno_new where yr = :x2 and wkno > 0 order by m1, wkno
           into :m, :w0, :w1 do
@@ -677,11 +674,10 @@ begin
         if (m is distinct from lastm) then slot = 0;
         lastm = m;
         slot = slot + 1;
-        while (w0 <= w1) do
-        begin
-          update or insert into tbl_cap_style_days (dt, slot) values (:w0, :slot) matching (dt);
-          w0 = w0 + 1;
-        end
+        if (w0 < d0) then w0 = d0;
+        if (w1 > d1) then w1 = d1;
+        if (w1 >= w0) then
+          slots = overlay(slots placing rpad('', w1 - w0 + 1, ascii_char(48 + slot)) from w0 - d0 + 1 for w1 - w0 + 1);
       end
 
     -- One grouped pass over the plant's CWO lines that touch the year: by style
@@ -695,8 +691,9 @@ begin
                                      tb, ta, r1, r2)
       select left(j_no, 4), upper(left(flag6, 1)), coalesce(nullif(trim(cstyle), ''), 'Haven"t Style #'),
              ddt, sdt, same, dm, am, bm, iif(same = 1, bm, am),
-             (select w.slot from tbl_cap_style_days w where w.dt = r.ddt),
-             (select w.slot from tbl_cap_style_days w where w.dt = r.sdt), qty, sahq,
+             iif(r.ddt between :d0 and :d1, nullif(ascii_val(substring(:slots from r.ddt - :d0 + 1 for 1)) - 48, 0), null),
+             iif(r.sdt between :d0 and :d1, nullif(ascii_val(substring(:slots from r.sdt - :d0 + 1 for 1)) - 48, 0), null),
+             coalesce(qty, 0), coalesce(sahq, 0),
              iif(same = 1, bm, 0), iif(same = 0, am, 0), iif(dm <> am, dm, 0), iif(am <> dm, am, 0)
       from (select j_no, flag6, cstyle, ddt,
                    iif(t3dt is not distinct from at3dt, bt3dt, at3dt) as sdt,
@@ -704,8 +701,7 @@ begin
                    iif(ddt between :d0 and :d1, extract(month from ddt), 0) as dm,
                    iif(at3dt between :d0 and :d1, extract(month from at3dt), 0) as am,
                    iif(bt3dt between :d0 and :d1, extract(month from bt3dt), 0) as bm, qty, sahq
-            from (select ddt, t3dt, at3dt, bt3dt, cstyle, j_no, flag6,
-                         sum(coalesce(qty, 0)) as qty, sum(coalesce(qty, 0) * coalesce(sah, 0)) as sahq
+            from (select ddt, t3dt, at3dt, bt3dt, cstyle, j_no, flag6, sum(qty) as qty, sum(qty * sah) as sahq
                   from tbl_cap_erprwo
                   where tplant = :fty and (ddt between :d0 and :d1 or at3dt between :d0 and :d1 or bt3dt between :d0 and :d1)
                   group by 1, 2, 3, 4, 5, 6, 7) g) r;
@@ -714,8 +710,9 @@ begin
                                      tb, ta, r1, r2)
       select left(j_no, 4), upper(left(flag6, 1)), iif(:x3 = 0, coalesce(nullif(trim(cstyle), ''), 'Haven"t Style #'), null),
              ddt, sdt, same, dm, am, bm, iif(same = 1, bm, am),
-             (select w.slot from tbl_cap_style_days w where w.dt = r.ddt),
-             (select w.slot from tbl_cap_style_days w where w.dt = r.sdt), qty, sahq,
+             iif(r.ddt between :d0 and :d1, nullif(ascii_val(substring(:slots from r.ddt - :d0 + 1 for 1)) - 48, 0), null),
+             iif(r.sdt between :d0 and :d1, nullif(ascii_val(substring(:slots from r.sdt - :d0 + 1 for 1)) - 48, 0), null),
+             coalesce(qty, 0), coalesce(sahq, 0),
              iif(same = 1, bm, 0), iif(same = 0, am, 0), iif(dm <> am, dm, 0), iif(am <> dm, am, 0)
       from (select j_no, flag6, iif(:x3 = 0, cstyle, null) as cstyle,
                    iif(:x3 = 0, ddt, null) as ddt,
@@ -724,7 +721,7 @@ begin
                    iif(ddt between :d0 and :d1, extract(month from ddt), 0) as dm,
                    iif(at3dt between :d0 and :d1, extract(month from at3dt), 0) as am,
                    iif(bt3dt between :d0 and :d1, extract(month from bt3dt), 0) as bm,
-                   sum(coalesce(qty, 0)) as qty, sum(coalesce(qty, 0) * coalesce(sah, 0)) as sahq
+                   sum(qty) as qty, sum(qty * sah) as sahq
             from tbl_cap_erprwo
             where tplant = :fty and (ddt between :d0 and :d1 or at3dt between :d0 and :d1 or bt3dt between :d0 and :d1)
             group by 1, 2, 3, 4, 5, 6, 7, 8, 9) r;
@@ -903,7 +900,7 @@ begin
                                 from tblshedule where cfksrq between :p0 and :p1 and tplant = :fty) q
         where k is not null;
     delete from tbl_cap_style_assoc;
-    if (x3 = 0) then
+    if (x3 = 0 and exists (select 1 from tbl_cap_style_keys)) then
       insert into tbl_cap_style_assoc (cstyle)
         select distinct r.cstyle from tbl_cap_erprwo r
         where r.tplant = :fty and r.cstyle is not null and r.artno is not null
