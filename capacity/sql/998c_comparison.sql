@@ -606,23 +606,10 @@ begin
             left join tmp_cmp_agg t on t.per = p.per and t.slot = 99 and t.meas = k.seq
           union all
           select p.per, k.seq, k.sdsc, k.xdes,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0,
-                 0, 0, 0
+                 -- b, k and u of the sixteen columns and of all customers
+                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
             from tmp_cmp_per p
             cross join (select seq, sdsc, xdes from tmp_cmp_kind where seq > 7) k
             where not exists (select 1 from tmp_cmp_agg z where z.per = p.per and z.meas = k.seq)
