@@ -130,28 +130,31 @@ void keepLine(QWidget* form, EndMode end, int seq, int line)
     });
 }
 
-// Runs one step of attach under the standard error box.
-void logged(const std::function<void()>& step)
+// Takes a form's line in the signed-on session under the standard error box:
+// `take` sets the line as soon as it has one. 0 before sign-on or on failure
+// before that.
+int takeLine(QWidget* form, const std::function<void(int seq, int& line)>& take)
 {
     using namespace usagelog_detail;
+    const int seq = session();
+    if (!form || seq <= 0)
+        return 0;
+    int line = 0;
     try {
-        step();
+        take(seq, line);
     } catch (const DataError& e) {
         showLogError(e.text);
     } catch (const std::exception& e) {
         showLogError(QString::fromUtf8(e.what()));
     }
+    return line;
 }
 
 } // namespace
 
 int attach(QWidget* form, const QString& menuId, EndMode end, const QString& function)
 {
-    const int seq = session();
-    if (!form || seq <= 0)
-        return 0;
-    int line = 0;
-    logged([&] {
+    return takeLine(form, [&](int seq, int& line) {
         // the server takes the line number and writes the start line at once
         LogQuery q;
         q.OpenWith(usagelog_sql::sql("start"), {seq, user(), usagelog_detail::functionName(form, menuId, function)});
@@ -160,23 +163,17 @@ int attach(QWidget* form, const QString& menuId, EndMode end, const QString& fun
         if (!menuId.isEmpty())
             writeAuthority(menuId);
     });
-    return line;
 }
 
 int attachEndOnly(QWidget* form)
 {
-    const int seq = session();
-    if (!form || seq <= 0)
-        return 0;
-    int line = 0;
-    logged([&] {
+    return takeLine(form, [&](int seq, int& line) {
         LogQuery q;
         q.OpenWith(usagelog_sql::sql("lastLine"), {seq});
         Field* q1 = q.FieldByName(QStringLiteral("q1"));
         line = q1->IsNull() ? 2 : q1->AsInteger() + 1;
         keepLine(form, EndStamp, seq, line);
     });
-    return line;
 }
 
 int lineOf(const QWidget* form)
