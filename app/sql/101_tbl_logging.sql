@@ -10,3 +10,5 @@ create table tbl_logging (
   ttltm numeric(18,2),
   constraint pk_tbl_logging primary key (seq, dseq)
 );
+-- The highest line of a session (the next line's number) in a few reads.
+create descending index ix_tbl_logging_last on tbl_logging (seq, dseq);

@@ -32,13 +32,17 @@ begin
   suspend;
 end^
 
--- Start line of a logged form: line x_dseq of session x_seq.
-create or alter procedure sp_logging_start (x_seq integer, x_dseq integer,
+-- Start line of a logged form in session x_seq: the next line number (highest
+-- + 1, 2 in a session without lines) in the same round trip as its insert.
+-- Two clients taking the same number clash on the key: the second is refused.
+create or alter procedure sp_logging_start (x_seq integer,
   x_usr varchar(20), x_frmid varchar(100))
+returns (dseq integer)
 as
 begin
+  select coalesce(max(dseq), 1) + 1 from tbl_logging where seq = :x_seq into :dseq;
   insert into tbl_logging (seq, dseq, ip, usr, frmid, strdt)
-  values (:x_seq, :x_dseq,
+  values (:x_seq, :dseq,
           coalesce(rdb$get_context('SYSTEM', 'CLIENT_ADDRESS'), '127.0.0.1'),
           :x_usr, :x_frmid, current_timestamp);
 end^

@@ -90,6 +90,7 @@ void writeAuthority(const QString& menuId)
         conn = own.get();
     }
     AdoQuery q(nullptr, QStringLiteral("DataSet2"));
+    q.KeepPrepared = true;
     q.setConnection(conn);
     q.Close();
     q.SQL.Clear();
@@ -103,9 +104,36 @@ void writeAuthority(const QString& menuId)
 
 namespace {
 
-// Takes the form's line number in the session and, for EndStamp, stamps the
-// line's end when the form is destroyed; `start` then writes the start line.
-int takeLine(QWidget* form, EndMode end, const std::function<void(ClientDataSet&, int seq, int line)>& start)
+// The log's statements stay prepared on their connection from one form to the
+// next, each in a short transaction of its own.
+struct LogQuery : ClientDataSet {
+    LogQuery() { KeepPrepared = true; }
+};
+
+// Keeps the form's line of session seq and, for EndStamp, stamps the line's
+// end when the form is destroyed.
+void keepLine(QWidget* form, EndMode end, int seq, int line)
+{
+    using namespace usagelog_detail;
+    form->setProperty(kLineProperty, line);
+    form->setProperty(kSessionProperty, seq);
+    if (end != EndStamp)
+        return;
+    // The line belongs to the session the form was created in, also when the
+    // form outlives a sign-off.
+    QObject::connect(form, &QObject::destroyed, [seq, line]() {
+        try {
+            stampEnd(seq, line);
+        } catch (const std::exception& e) {
+            showLogError(QString::fromUtf8(e.what()));
+        }
+    });
+}
+
+// Takes a form's line in the signed-on session under the standard error box:
+// `take` sets the line as soon as it has one. 0 before sign-on or on failure
+// before that.
+int takeLine(QWidget* form, const std::function<void(int seq, int& line)>& take)
 {
     using namespace usagelog_detail;
     const int seq = session();
@@ -113,25 +141,7 @@ int takeLine(QWidget* form, EndMode end, const std::function<void(ClientDataSet&
         return 0;
     int line = 0;
     try {
-        ClientDataSet q;
-        q.OpenWith(usagelog_sql::sql("lastLine"), {seq});
-        Field* q1 = q.FieldByName(QStringLiteral("q1"));
-        line = q1->IsNull() ? 2 : q1->AsInteger() + 1;
-        form->setProperty(kLineProperty, line);
-        form->setProperty(kSessionProperty, seq);
-        if (end == EndStamp) {
-            // The line belongs to the session the form was created in, also
-            // when the form outlives a sign-off.
-            QObject::connect(form, &QObject::destroyed, [seq, line]() {
-                try {
-                    stampEnd(seq, line);
-                } catch (const std::exception& e) {
-                    showLogError(QString::fromUtf8(e.what()));
-                }
-            });
-        }
-        if (start)
-            start(q, seq, line);
+        take(seq, line);
     } catch (const DataError& e) {
         showLogError(e.text);
     } catch (const std::exception& e) {
@@ -144,9 +154,12 @@ int takeLine(QWidget* form, EndMode end, const std::function<void(ClientDataSet&
 
 int attach(QWidget* form, const QString& menuId, EndMode end, const QString& function)
 {
-    return takeLine(form, end, [&](ClientDataSet& q, int seq, int line) {
-        q.ExecuteWith(usagelog_sql::sql("start"),
-                      {seq, line, user(), usagelog_detail::functionName(form, menuId, function)});
+    return takeLine(form, [&](int seq, int& line) {
+        // the server takes the line number and writes the start line at once
+        LogQuery q;
+        q.OpenWith(usagelog_sql::sql("start"), {seq, user(), usagelog_detail::functionName(form, menuId, function)});
+        line = q.Fields(0)->AsInteger();
+        keepLine(form, end, seq, line);
         if (!menuId.isEmpty())
             writeAuthority(menuId);
     });
@@ -154,7 +167,13 @@ int attach(QWidget* form, const QString& menuId, EndMode end, const QString& fun
 
 int attachEndOnly(QWidget* form)
 {
-    return takeLine(form, EndStamp, {});
+    return takeLine(form, [&](int seq, int& line) {
+        LogQuery q;
+        q.OpenWith(usagelog_sql::sql("lastLine"), {seq});
+        Field* q1 = q.FieldByName(QStringLiteral("q1"));
+        line = q1->IsNull() ? 2 : q1->AsInteger() + 1;
+        keepLine(form, EndStamp, seq, line);
+    });
 }
 
 int lineOf(const QWidget* form)
@@ -169,7 +188,7 @@ int sessionOf(const QWidget* form)
 
 void stampEnd(int seq, int dseq)
 {
-    ClientDataSet q;
+    LogQuery q;
     q.ExecuteWith(usagelog_sql::sql("end"),
                   {QDateTime::currentDateTime(), seq, dseq});
 }

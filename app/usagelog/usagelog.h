@@ -6,10 +6,11 @@
 //   UsageLog::attach(this, "Talvex - Customer Profile", UsageLog::NoEndStamp);
 //   UsageLog::attach(this, "", UsageLog::EndStamp, "Capacity Planning");
 //
-// attach takes the form's line number in the session (highest dseq + 1, 2 for
-// a session without lines), has the server create the start line, writes the
-// authority record when a menu id is given, and stamps the line's end when the
-// form is destroyed (EndStamp). Nothing is logged before sign-on (session 0).
+// attach has the server take the form's line number in the session (highest
+// dseq + 1, 2 for a session without lines) and write its start line in one
+// call, writes the authority record when a menu id is given, and stamps the
+// line's end when the form is destroyed (EndStamp). Nothing is logged before
+// sign-on (session 0).
 #include <QDateTime>
 #include <QString>
 
@@ -38,8 +39,9 @@ void signOn();
 // One authority record: menu id, the signed-on user, the client's date and time.
 void writeAuthority(const QString& menuId);
 
-// Logs a form; returns its line number (0 when nothing was logged). Errors
-// show the standard error box and do not stop the form's creation.
+// Logs a form; returns its line number (0 when nothing was logged, also when
+// the server refused the line). Errors show the standard error box and do not
+// stop the form's creation.
 // function: the log line's FRMID; default: the menu id after its product
 // name ("Talvex - GAI" -> "GAI"), else the form's caption.
 int attach(QWidget* form, const QString& menuId = QString(), EndMode end = EndStamp,

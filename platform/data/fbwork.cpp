@@ -595,9 +595,13 @@ FbResult FbRun(const QSqlDatabase& db, const QString& sql, const QVariantList& v
     isc_tr_handle tr = 0;
     FbResult r;
     try {
-        start(h, tr, kReadTpb, short(sizeof kReadTpb));
+        // a statement kept from an earlier use says at once whether it writes
+        const auto cit = caches().find(h);
+        const Kept* known = cit != caches().end() ? cit->second.byText.value(sql) : nullptr;
+        const bool writes = known && known->type != isc_info_sql_stmt_select;
+        start(h, tr, writes ? kTpb : kReadTpb, writes ? short(sizeof kTpb) : short(sizeof kReadTpb));
         const Kept* k = prepare(h, tr, sql);
-        if (k->type != isc_info_sql_stmt_select) {
+        if (!writes && k->type != isc_info_sql_stmt_select) {
             rollback(tr);
             start(h, tr, kTpb, short(sizeof kTpb));
         }
