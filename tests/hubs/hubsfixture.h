@@ -22,12 +22,7 @@ protected:
     void SetUp() override
     {
         AnalysisFormTest::SetUp();
-        registerMasterdataForms();
-        registerBoardForms();
-        registerTransitForms();
-        registerAchievementForms();
-        registerDeliveryForms();
-        registerAnalysisForms();
+        registerTargetAreas();
     }
     // Opened by its opener and made the active window, as the user has it.
     static TForm* activate(TForm* f)

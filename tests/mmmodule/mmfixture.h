@@ -42,12 +42,7 @@ protected:
     void SetUp() override
     {
         AnalysisFormTest::SetUp();
-        registerMasterdataForms();
-        registerBoardForms();
-        registerTransitForms();
-        registerAchievementForms();
-        registerDeliveryForms();
-        registerAnalysisForms();
+        registerTargetAreas();
         for (const char* id : {"Tfrmoaprojection", "Tfrmcustenq", "Tfrmnewcap_com"}) standIn(QString::fromLatin1(id));
         MessageService::clear();
     }
