@@ -142,10 +142,8 @@ declare variable l_tplant varchar(10);
 declare variable l_tshop varchar(10);
 declare variable l_jno varchar(22);
 declare variable l_flag6 varchar(5);
-declare variable l_cstyle varchar(35);
 declare variable l_rwo varchar(10);
 declare variable l_fccs varchar(10);
-declare variable l_acol varchar(4);
 declare variable l_lflag varchar(5);
 declare variable l_lst1 varchar(3);
 declare variable l_ksjs double precision;
@@ -176,12 +174,6 @@ declare variable loan_to date;
 declare variable scoped integer;
 declare variable kept integer;
 declare variable inscope smallint;
-declare variable l_mwflb double precision;
-declare variable l_mwfs double precision;
-declare variable l_mwfa double precision;
-declare variable l_mwfac double precision;
-declare variable l_mwfbn double precision;
-declare variable l_gsdmbn double precision;
 declare variable e_cstyle varchar(35);
 declare variable e_acol varchar(4);
 declare variable gsdbn double precision;
@@ -273,6 +265,26 @@ declare variable c_ver bigint;
 declare variable c_n bigint;
 declare variable c_s bigint;
 declare variable c_m bigint;
+-- a line's calendar hours and live ledger section hours, walked day by day
+-- along with its ledger rows
+declare variable w_dt1 date;
+declare variable w_sect double precision;
+declare variable w_more smallint;
+declare variable s_dt1 date;
+declare variable s_psect double precision;
+declare variable s_more smallint;
+declare day_hours cursor for (
+  select date1, coalesce(sectt, 0) + coalesce(sectt1, 0) + coalesce(sectc, 0) hours from week52
+  where line = :l_pline and date1 >= :x3 and date1 <= :x4
+  plan (week52 order pk_week52)
+  order by line, date1);
+-- a day's rows summed in record order, as a look-up by the line and day index reads them
+declare day_sect cursor for (
+  select x.dt1, coalesce(sum(coalesce(x.psect, 0)), 0) psect from line_shjs x
+  where x.pline = :l_pline and x.dt1 >= :x3 and x.dt1 <= :x4 and x.flag = '0' and x.flag6 is not null
+  group by x.pline, x.dt1
+  plan (x order idx_line_shjs_line_day)
+  order by x.pline, x.dt1);
 -- the stored rows of a scope: how many, and their row numbers and record
 -- versions in a few figures
 declare procedure stored_rows (pl varchar(40), ws varchar(10), x3 date, x4 date)
@@ -341,13 +353,32 @@ begin
   c_s = 0;
   c_m = 0;
 
+  -- a new row takes the ledger's mobile workforce, bottleneck machines, style
+  -- and colour and 0 for the other entries; a stored row's are read below
   for select l.rdb$record_version, c.rdb$record_version, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
              l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
              coalesce(l.lstr, 0), coalesce(l.awf, 0), l.alrs, l.eff1, l.eff2_sp, l.dbxl,
              coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
-             coalesce(l.gsdmbn, 0),
+             coalesce(l.gsdmbn, 0), 0, 0, 0, 0,
              coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0),
-             iif(q.pline is null, 0, 1), coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
+             iif(q.pline is null, 0, 1)
+      from line_shjs l
+      left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
+      left join tbl_qnwf q on q.pline = l.pline and q.seq = l.seq and q.dseq = l.dseq
+      where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
+        and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+        and (:ws = '' or l.tshop = :ws)
+      order by l.pline, l.dt1, l.seq
+      into :l_ver, :c_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :e_cstyle, :l_rwo, :l_fccs, :e_acol,
+           :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :l_csectsp, :l_ceot,
+           :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
+           :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn, :gsdbn, :bwfa, :bwfac, :bnused, :l_hold,
+           :isold
+  do
+  begin
+    if (isold = 1) then
+    begin
+      select coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
              coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
              coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
              coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0),
@@ -358,26 +389,16 @@ begin
              q.gsdtrs, q.gsdttl, q.cwfttl, q.cwfdiff, q.wfdiff, q.bwf, q.bwfs, q.bwfn, q.bwfttl, q.lendb, q.mwfttl, q.mwft,
              q.gsdm, q.gsdmttl, q.gsdmdiff, q.eff1, q.eff2, q.dbxl, q.ulb, q.ulbac, q.lbwf1, q.lbwf2, q.p1, q.ksjs, q.ksjs1,
              q.lst1, q.lflag
-      from line_shjs l
-      left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
-      left join tbl_qnwf q on q.pline = l.pline and q.seq = l.seq and q.dseq = l.dseq
-      where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
-        and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
-        and (:ws = '' or l.tshop = :ws)
-      order by l.pline, l.dt1, l.seq
-      into :l_ver, :c_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :l_cstyle, :l_rwo, :l_fccs, :l_acol,
-           :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :l_csectsp, :l_ceot,
-           :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
-           :l_mwflb, :l_mwfs, :l_mwfa, :l_mwfac, :l_mwfbn, :l_gsdmbn, :l_hold,
-           :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
+      from tbl_qnwf q
+      where q.pline = :l_pline and q.seq = :l_seq and q.dseq = :l_dseq
+      into :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
            :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :inscope,
            :o_dt1, :o_tplant, :o_tshop, :o_lb, :o_j_no, :o_flag6, :o_qno, :o_fccs, :o_sect, :o_msect, :o_asect, :o_csect,
            :o_tsect, :o_gsdtrs, :o_gsdttl, :o_cwfttl, :o_cwfdiff, :o_wfdiff, :o_bwf, :o_bwfs, :o_bwfn, :o_bwfttl, :o_lendb,
            :o_mwfttl, :o_mwft, :o_gsdm, :o_gsdmttl, :o_gsdmdiff, :o_eff1, :o_eff2, :o_dbxl, :o_ulb, :o_ulbac, :o_lbwf1,
-           :o_lbwf2, :o_p1, :o_ksjs, :o_ksjs1, :o_lst1, :o_lflag
-  do
-  begin
-    kept = kept + inscope;
+           :o_lbwf2, :o_p1, :o_ksjs, :o_ksjs1, :o_lst1, :o_lflag;
+      kept = kept + inscope;
+    end
     v_n = v_n + 1;
     v_s = v_s + l_ver;
     v_m = maxvalue(v_m, l_ver);
@@ -387,27 +408,22 @@ begin
       c_s = c_s + c_ver;
       c_m = maxvalue(c_m, c_ver);
     end
-    -- a new row takes the ledger's mobile workforce and bottleneck machines, 0 for the other entries
-    if (isold = 0) then
-    begin
-      mwflb = l_mwflb;
-      mwfs = l_mwfs;
-      mwfa = l_mwfa;
-      mwfac = l_mwfac;
-      mwfbn = l_mwfbn;
-      gsdmbn = l_gsdmbn;
-      gsdbn = 0;
-      bwfa = 0;
-      bwfac = 0;
-      bnused = 0;
-      e_cstyle = l_cstyle;
-      e_acol = l_acol;
-    end
 
     -- the line's balance switch, read once per line; the QN's machines when the QN changes
     if (n_line is distinct from l_pline) then
     begin
+      if (n_line is not null) then
+      begin
+        close day_hours;
+        close day_sect;
+      end
       n_line = l_pline;
+      open day_hours;
+      open day_sect;
+      w_dt1 = null;
+      w_more = 1;
+      s_dt1 = null;
+      s_more = 1;
       n_lbact = null;
       n_lbdt = null;
       select lbact, lbdt from tblline where pline = :l_pline into :n_lbact, :n_lbdt;
@@ -436,13 +452,18 @@ begin
     begin
       day_line = l_pline;
       day_dt1 = l_dt1;
-      l_tsect = 0;
-      select coalesce(sectt, 0) + coalesce(sectt1, 0) + coalesce(sectc, 0) from week52
-      where line = :l_pline and date1 = :l_dt1
-      into :l_tsect;
-      select coalesce(sum(coalesce(x.psect, 0)), 0) from line_shjs x
-      where x.pline = :l_pline and x.dt1 = :l_dt1 and x.flag = '0' and x.flag6 is not null
-      into :p1;
+      while (w_more = 1 and (w_dt1 is null or w_dt1 < l_dt1)) do
+      begin
+        fetch day_hours into :w_dt1, :w_sect;
+        if (row_count = 0) then w_more = 0;
+      end
+      l_tsect = iif(w_dt1 = l_dt1, w_sect, 0);
+      while (s_more = 1 and (s_dt1 is null or s_dt1 < l_dt1)) do
+      begin
+        fetch day_sect into :s_dt1, :s_psect;
+        if (row_count = 0) then s_more = 0;
+      end
+      p1 = iif(s_dt1 = l_dt1, s_psect, 0);
       lendb = 0;
       if (loan_from <= l_dt1 and l_dt1 <= loan_to) then
         select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
@@ -541,6 +562,12 @@ begin
                           eff2 = :l_eff2, dbxl = :l_dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
                           p1 = :p1, ksjs = :l_ksjs, ksjs1 = :l_ksjs1, lst1 = :l_lst1, lflag = :l_lflag
       where pline = :l_pline and seq = :l_seq and dseq = :l_dseq;
+  end
+
+  if (n_line is not null) then
+  begin
+    close day_hours;
+    close day_sect;
   end
 
   -- stored rows of the scope whose ledger day is no longer a live day of the range
