@@ -173,6 +173,7 @@ declare variable loan_from date;
 declare variable loan_to date;
 declare variable scoped integer;
 declare variable kept integer;
+declare variable met integer;
 declare variable inscope smallint;
 declare variable e_cstyle varchar(35);
 declare variable e_acol varchar(4);
@@ -310,6 +311,7 @@ begin
   -- the stored rows of the scope; those whose ledger row is met below are kept
   execute procedure stored_rows(:pl, :ws, :x3, :x4) returning_values :scoped, :fp_rows;
   kept = 0;
+  met = 0;
 
   -- the line days, QNs, lines and loans the run may look up (a superset:
   -- every row of the range, of every plant), and this procedure's own
@@ -398,6 +400,7 @@ begin
            :o_mwfttl, :o_mwft, :o_gsdm, :o_gsdmttl, :o_gsdmdiff, :o_eff1, :o_eff2, :o_dbxl, :o_ulb, :o_ulbac, :o_lbwf1,
            :o_lbwf2, :o_p1, :o_ksjs, :o_ksjs1, :o_lst1, :o_lflag;
       kept = kept + inscope;
+      met = met + 1;
     end
     v_n = v_n + 1;
     v_s = v_s + l_ver;
@@ -586,7 +589,12 @@ begin
     delete from tbl_qnwf_run where pl = :pl and ws = :ws and d1 = :x3 and d2 = :x4;
   else
   begin
-    execute procedure stored_rows(:pl, :ws, :x3, :x4) returning_values :scoped, :fp_rows;
+    -- a scope that held no stored rows, where no ledger row met one, holds
+    -- just the rows inserted above: upd_no 0, this transaction's version
+    if (scoped = 0 and met = 0) then
+      fp_rows = v_n || ':0:' || (v_n * current_transaction) || ':' || iif(v_n = 0, 0, current_transaction);
+    else
+      execute procedure stored_rows(:pl, :ws, :x3, :x4) returning_values :scoped, :fp_rows;
     update or insert into tbl_qnwf_run (pl, ws, d1, d2, fp)
     values (:pl, :ws, :x3, :x4, :fp_rows || '|' || :v_n || ':' || :v_s || ':' || :v_m || '|'
             || :c_n || ':' || :c_s || ':' || :c_m || '|' || :fp_in)
