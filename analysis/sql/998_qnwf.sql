@@ -149,10 +149,6 @@ declare variable l_lst1 varchar(3);
 declare variable l_ksjs double precision;
 declare variable l_ksjs1 double precision;
 declare variable l_psect double precision;
-declare variable l_csectsp double precision;
-declare variable l_ceot double precision;
-declare variable l_lstr double precision;
-declare variable l_awf double precision;
 declare variable l_alrs double precision;
 declare variable l_eff1 double precision;
 declare variable l_eff2 double precision;
@@ -372,8 +368,8 @@ begin
         and (:ws = '' or l.tshop = :ws)
       order by l.pline, l.dt1, l.seq
       into :l_ver, :c_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :e_cstyle, :l_rwo, :l_fccs, :e_acol,
-           :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :l_csectsp, :l_ceot,
-           :l_lstr, :l_awf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
+           :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :msect, :csect,
+           :gsdtrs, :bwf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
            :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn, :gsdbn, :bwfa, :bwfac, :bnused, :l_hold,
            :isold
   do
@@ -447,10 +443,8 @@ begin
     end
 
     -- hours
-    msect = l_csectsp;
     asect = msect - l_hold;
     if (asect < 0) then asect = 0;
-    csect = l_ceot;
     if (day_line is distinct from l_pline or day_dt1 is distinct from l_dt1) then
     begin
       day_line = l_pline;
@@ -476,9 +470,7 @@ begin
     end
 
     -- workforce
-    gsdtrs = l_lstr;
-    bwf = l_awf;
-    bwfs = iif(l_alrs is null, 0, l_alrs - l_awf);
+    bwfs = iif(l_alrs is null, 0, l_alrs - bwf);
     bwfn = bwf + bwfs;
     bwfttl = bwfn - bwfa;
     if (bwfttl < 0) then bwfttl = 0;
