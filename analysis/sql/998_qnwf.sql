@@ -170,6 +170,8 @@ declare variable loan_to date;
 declare variable scoped integer;
 declare variable kept integer;
 declare variable met integer;
+-- the stored row met, by its record key
+declare variable q_key char(8) character set octets;
 declare variable inscope smallint;
 declare variable e_cstyle varchar(35);
 declare variable e_acol varchar(4);
@@ -359,7 +361,7 @@ begin
              coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
              coalesce(l.gsdmbn, 0), 0, 0, 0, 0,
              coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0),
-             iif(q.pline is null, 0, 1)
+             iif(q.pline is null, 0, 1), q.rdb$db_key
       from line_shjs l
       left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
       left join tbl_qnwf q on q.pline = l.pline and q.seq = l.seq and q.dseq = l.dseq
@@ -371,7 +373,7 @@ begin
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :msect, :csect,
            :gsdtrs, :bwf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
            :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn, :gsdbn, :bwfa, :bwfac, :bnused, :l_hold,
-           :isold
+           :isold, :q_key
   do
   begin
     if (isold = 1) then
@@ -388,7 +390,7 @@ begin
              q.gsdm, q.gsdmttl, q.gsdmdiff, q.eff1, q.eff2, q.dbxl, q.ulb, q.ulbac, q.lbwf1, q.lbwf2, q.p1, q.ksjs, q.ksjs1,
              q.lst1, q.lflag
       from tbl_qnwf q
-      where q.pline = :l_pline and q.seq = :l_seq and q.dseq = :l_dseq
+      where q.rdb$db_key = :q_key
       into :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
            :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :inscope,
            :o_dt1, :o_tplant, :o_tshop, :o_lb, :o_j_no, :o_flag6, :o_qno, :o_fccs, :o_sect, :o_msect, :o_asect, :o_csect,
