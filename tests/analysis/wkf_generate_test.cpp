@@ -115,6 +115,20 @@ TEST_F(Gen, ReRunFollowsEveryInput)
     EXPECT_EQ(stored("W01", 1, 1, "upd_no").toInt(), v);
 }
 
+// A first run over a scope without stored rows records the scope as a later
+// full run over the same rows reads it, so that a re-run can stop early.
+TEST_F(Gen, FirstRunRecordsTheScopeAsAFullRunReadsIt)
+{
+    twoQns();
+    const QString fp = QStringLiteral("select fp from tbl_qnwf_run where pl = 'ZZ' and ws = ''");
+    generate();
+    const QString first = SqlValue(fp).toString();
+    EXPECT_TRUE(first.startsWith(QStringLiteral("2:0:"))) << qPrintable(first);
+    RunSql(QStringLiteral("delete from tbl_qnwf_run"));
+    generate();
+    EXPECT_EQ(SqlValue(fp).toString(), first);
+}
+
 TEST_F(Gen, GoneDayIsDeletedOtherScopesStay)
 {
     twoQns();
