@@ -51,10 +51,21 @@ TEST_F(LaunchButtonTest, SizeHintIsThePlainButtonsOne)
         EXPECT_EQ(ours->sizeHint(), plain->sizeHint());
         EXPECT_EQ(ours->minimumSizeHint(), plain->minimumSizeHint());
     }
-    // A caption changed after the first measure measures anew.
+    // A caption, font or default changed after the first measure measures anew.
     auto* ours = new LaunchButton(QStringLiteral("Exit"), &window);
+    auto* plain = new QPushButton(QStringLiteral("Exit"), &window);
     const QSize before = ours->sizeHint();
     ours->setText(padded);
+    plain->setText(padded);
     EXPECT_GT(ours->sizeHint().width(), before.width());
-    EXPECT_EQ(ours->sizeHint(), QPushButton(padded, &window).sizeHint());
+    EXPECT_EQ(ours->sizeHint(), plain->sizeHint());
+    QFont larger = ours->font();
+    larger.setPointSize(18);
+    for (QPushButton* b : {static_cast<QPushButton*>(ours), plain})
+        b->setFont(larger);
+    EXPECT_EQ(ours->sizeHint(), plain->sizeHint());
+    for (QPushButton* b : {static_cast<QPushButton*>(ours), plain})
+        b->setAutoDefault(true);
+    EXPECT_EQ(ours->sizeHint(), plain->sizeHint());
+    EXPECT_EQ(ours->minimumSizeHint(), plain->minimumSizeHint());
 }
