@@ -99,27 +99,34 @@ begin
                      null, null, null, null, t.q
               from (select k.pline, k.seq,
                            -- per QN, its size lines summed round by round
+                           -- (rounds 5 to 20 only where a size line has one dated)
                            (select
                               iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
                               iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
                               iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
                               iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
-                              iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
-                              iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
-                              iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
-                              iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
-                              iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
-                              iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
-                              iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
-                              iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
-                              iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
-                              iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
-                              iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
-                              iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
-                              iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
-                              iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
-                              iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
-                              iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0)
+                              iif(max(coalesce(l.pdt5, l.pdt6, l.pdt7, l.pdt8, l.pdt9, l.pdt10, l.pdt11, l.pdt12,
+                                           l.pdt13, l.pdt14, l.pdt15, l.pdt16, l.pdt17, l.pdt18, l.pdt19,
+                                           l.pdt20)) is null, 0,
+                                (select
+                                  iif(max(m.pdt5) between :d1 and :d2, coalesce(sum(m.pq5), 0), 0) +
+                                  iif(max(m.pdt6) between :d1 and :d2, coalesce(sum(m.pq6), 0), 0) +
+                                  iif(max(m.pdt7) between :d1 and :d2, coalesce(sum(m.pq7), 0), 0) +
+                                  iif(max(m.pdt8) between :d1 and :d2, coalesce(sum(m.pq8), 0), 0) +
+                                  iif(max(m.pdt9) between :d1 and :d2, coalesce(sum(m.pq9), 0), 0) +
+                                  iif(max(m.pdt10) between :d1 and :d2, coalesce(sum(m.pq10), 0), 0) +
+                                  iif(max(m.pdt11) between :d1 and :d2, coalesce(sum(m.pq11), 0), 0) +
+                                  iif(max(m.pdt12) between :d1 and :d2, coalesce(sum(m.pq12), 0), 0) +
+                                  iif(max(m.pdt13) between :d1 and :d2, coalesce(sum(m.pq13), 0), 0) +
+                                  iif(max(m.pdt14) between :d1 and :d2, coalesce(sum(m.pq14), 0), 0) +
+                                  iif(max(m.pdt15) between :d1 and :d2, coalesce(sum(m.pq15), 0), 0) +
+                                  iif(max(m.pdt16) between :d1 and :d2, coalesce(sum(m.pq16), 0), 0) +
+                                  iif(max(m.pdt17) between :d1 and :d2, coalesce(sum(m.pq17), 0), 0) +
+                                  iif(max(m.pdt18) between :d1 and :d2, coalesce(sum(m.pq18), 0), 0) +
+                                  iif(max(m.pdt19) between :d1 and :d2, coalesce(sum(m.pq19), 0), 0) +
+                                  iif(max(m.pdt20) between :d1 and :d2, coalesce(sum(m.pq20), 0), 0)
+                                 from tbl_lwo m
+                                 where m.pline = k.pline and m.seq = k.seq))
                             from tbl_lwo l
                             where l.pline = k.pline and l.seq = k.seq) as q
                     -- the QNs with a size line whose latest round is dated
