@@ -34,6 +34,9 @@ create index ix_tbl_cap_fty_elements on tbl_cap_fty_elements (tm, tplant);
 create index ix_tbl_cap_fty_elements_grp on tbl_cap_fty_elements (tm, grp);
 -- A plant's line days of a period.
 create index ix_week52_plant_date1 on week52 (tplant, date1);
+-- A plant's live ledger days of a period. Descending, so that no grouping or
+-- ordering by plant walks it instead of sorting.
+create descending index ix_line_shjs_plant_flag_day on line_shjs (tplant, flag, dt1);
 
 set term ^ ;
 
@@ -157,22 +160,25 @@ begin
   -- its working days.
   insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff, gai,
                                     sect, cu)
-  select :tm, e.tplant, 'CMP', '', '', e.q, e.sh, e.sw, e.a3, e.a6, 0, e.ag, e.ae, e.aq, e.pj, d.n, 0
-  from (select tplant, sum(qty) as q, sum(iif(line > 0, qty * (sah / line), 0)) as sh, sum(line) as sw,
-               sum(wf1) as a3, sum(wf) as a6, sum(gsd) as ag, sum(eff1) as ae, sum(peff) as aq, sum(gai) as pj
-        from tbl_cap_fty_elements
-        where tm = :tm and tplant is not null
-        group by tplant
-        having sum(line) > 0) e
-  join (select u.tplant, count(distinct u.dt1) as n
-        from (select l.tplant, l.dt1
-              from line_shjs l
-              where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
-                and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > ''
-                and iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) > 0
-              union all
-              select null, null from rdb$database where 1 = 0) u -- narrows the sorted rows
-        group by u.tplant) d on d.tplant = e.tplant;
+  select :tm, e.tplant, 'CMP', '', '', e.q, e.sh, e.sw, e.a3, e.a6, 0, e.ag, e.ae, e.aq, e.pj, e.n, 0
+  from (select s.tplant, s.q, s.sh, s.sw, s.a3, s.a6, s.ag, s.ae, s.aq, s.pj,
+               -- its working days: its live rows of the period by its index
+               (select count(distinct l.dt1)
+                from line_shjs l
+                where l.tplant = s.tplant and l.flag = '0' and l.dt1 >= :d1 and l.dt1 <= :d2
+                  and l.pline starting with 'T' and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > ''
+                  and iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) > 0
+                plan (l index (ix_line_shjs_plant_flag_day))) as n
+        from (select tplant, sum(qty) as q, sum(iif(line > 0, qty * (sah / line), 0)) as sh, sum(line) as sw,
+                     sum(wf1) as a3, sum(wf) as a6, sum(gsd) as ag, sum(eff1) as ae, sum(peff) as aq, sum(gai) as pj
+              from tbl_cap_fty_elements
+              where tm = :tm and tplant is not null
+              group by tplant
+              having sum(line) > 0) s
+        union all
+        select null, null, null, null, null, null, null, null, null, null, null
+        from rdb$database where 1 = 0) e -- each plant's days counted once
+  where e.n > 0;
 
   -- Per plant: CU of its AL line days and their weeks; with a comparison row,
   -- lines over its working days (K sections a day), hours a week and line
