@@ -102,16 +102,16 @@ begin
                      null, null, null, null, t.q
               from (select k.pline, k.seq,
                            -- per QN, its size lines summed round by round
-                           -- (rounds 5 to 20 only where a size line has one dated)
+                           -- (rounds 3 to 20 only where a size line has one dated)
                            (select
                               iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
                               iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
-                              iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
-                              iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
-                              iif(max(coalesce(l.pdt5, l.pdt6, l.pdt7, l.pdt8, l.pdt9, l.pdt10, l.pdt11, l.pdt12,
-                                           l.pdt13, l.pdt14, l.pdt15, l.pdt16, l.pdt17, l.pdt18, l.pdt19,
+                              iif(max(coalesce(l.pdt3, l.pdt4, l.pdt5, l.pdt6, l.pdt7, l.pdt8, l.pdt9, l.pdt10, l.pdt11,
+                                           l.pdt12, l.pdt13, l.pdt14, l.pdt15, l.pdt16, l.pdt17, l.pdt18, l.pdt19,
                                            l.pdt20)) is null, 0,
                                 (select
+                                  iif(max(m.pdt3) between :d1 and :d2, coalesce(sum(m.pq3), 0), 0) +
+                                  iif(max(m.pdt4) between :d1 and :d2, coalesce(sum(m.pq4), 0), 0) +
                                   iif(max(m.pdt5) between :d1 and :d2, coalesce(sum(m.pq5), 0), 0) +
                                   iif(max(m.pdt6) between :d1 and :d2, coalesce(sum(m.pq6), 0), 0) +
                                   iif(max(m.pdt7) between :d1 and :d2, coalesce(sum(m.pq7), 0), 0) +
