@@ -34,6 +34,9 @@ create index ix_tbl_cap_fty_elements on tbl_cap_fty_elements (tm, tplant);
 create index ix_tbl_cap_fty_elements_grp on tbl_cap_fty_elements (tm, grp);
 -- A plant's line days of a period.
 create index ix_week52_plant_date1 on week52 (tplant, date1);
+-- A plant's live ledger days of a period. Descending, so that no grouping or
+-- ordering by plant walks it instead of sorting.
+create descending index ix_line_shjs_plant_flag_day on line_shjs (tplant, flag, dt1);
 
 set term ^ ;
 
@@ -99,27 +102,34 @@ begin
                      null, null, null, null, t.q
               from (select k.pline, k.seq,
                            -- per QN, its size lines summed round by round
+                           -- (rounds 3 to 20 only where a size line has one dated)
                            (select
                               iif(max(l.pdt1) between :d1 and :d2, coalesce(sum(l.pq1), 0), 0) +
                               iif(max(l.pdt2) between :d1 and :d2, coalesce(sum(l.pq2), 0), 0) +
-                              iif(max(l.pdt3) between :d1 and :d2, coalesce(sum(l.pq3), 0), 0) +
-                              iif(max(l.pdt4) between :d1 and :d2, coalesce(sum(l.pq4), 0), 0) +
-                              iif(max(l.pdt5) between :d1 and :d2, coalesce(sum(l.pq5), 0), 0) +
-                              iif(max(l.pdt6) between :d1 and :d2, coalesce(sum(l.pq6), 0), 0) +
-                              iif(max(l.pdt7) between :d1 and :d2, coalesce(sum(l.pq7), 0), 0) +
-                              iif(max(l.pdt8) between :d1 and :d2, coalesce(sum(l.pq8), 0), 0) +
-                              iif(max(l.pdt9) between :d1 and :d2, coalesce(sum(l.pq9), 0), 0) +
-                              iif(max(l.pdt10) between :d1 and :d2, coalesce(sum(l.pq10), 0), 0) +
-                              iif(max(l.pdt11) between :d1 and :d2, coalesce(sum(l.pq11), 0), 0) +
-                              iif(max(l.pdt12) between :d1 and :d2, coalesce(sum(l.pq12), 0), 0) +
-                              iif(max(l.pdt13) between :d1 and :d2, coalesce(sum(l.pq13), 0), 0) +
-                              iif(max(l.pdt14) between :d1 and :d2, coalesce(sum(l.pq14), 0), 0) +
-                              iif(max(l.pdt15) between :d1 and :d2, coalesce(sum(l.pq15), 0), 0) +
-                              iif(max(l.pdt16) between :d1 and :d2, coalesce(sum(l.pq16), 0), 0) +
-                              iif(max(l.pdt17) between :d1 and :d2, coalesce(sum(l.pq17), 0), 0) +
-                              iif(max(l.pdt18) between :d1 and :d2, coalesce(sum(l.pq18), 0), 0) +
-                              iif(max(l.pdt19) between :d1 and :d2, coalesce(sum(l.pq19), 0), 0) +
-                              iif(max(l.pdt20) between :d1 and :d2, coalesce(sum(l.pq20), 0), 0)
+                              iif(max(coalesce(l.pdt3, l.pdt4, l.pdt5, l.pdt6, l.pdt7, l.pdt8, l.pdt9, l.pdt10, l.pdt11,
+                                           l.pdt12, l.pdt13, l.pdt14, l.pdt15, l.pdt16, l.pdt17, l.pdt18, l.pdt19,
+                                           l.pdt20)) is null, 0,
+                                (select
+                                  iif(max(m.pdt3) between :d1 and :d2, coalesce(sum(m.pq3), 0), 0) +
+                                  iif(max(m.pdt4) between :d1 and :d2, coalesce(sum(m.pq4), 0), 0) +
+                                  iif(max(m.pdt5) between :d1 and :d2, coalesce(sum(m.pq5), 0), 0) +
+                                  iif(max(m.pdt6) between :d1 and :d2, coalesce(sum(m.pq6), 0), 0) +
+                                  iif(max(m.pdt7) between :d1 and :d2, coalesce(sum(m.pq7), 0), 0) +
+                                  iif(max(m.pdt8) between :d1 and :d2, coalesce(sum(m.pq8), 0), 0) +
+                                  iif(max(m.pdt9) between :d1 and :d2, coalesce(sum(m.pq9), 0), 0) +
+                                  iif(max(m.pdt10) between :d1 and :d2, coalesce(sum(m.pq10), 0), 0) +
+                                  iif(max(m.pdt11) between :d1 and :d2, coalesce(sum(m.pq11), 0), 0) +
+                                  iif(max(m.pdt12) between :d1 and :d2, coalesce(sum(m.pq12), 0), 0) +
+                                  iif(max(m.pdt13) between :d1 and :d2, coalesce(sum(m.pq13), 0), 0) +
+                                  iif(max(m.pdt14) between :d1 and :d2, coalesce(sum(m.pq14), 0), 0) +
+                                  iif(max(m.pdt15) between :d1 and :d2, coalesce(sum(m.pq15), 0), 0) +
+                                  iif(max(m.pdt16) between :d1 and :d2, coalesce(sum(m.pq16), 0), 0) +
+                                  iif(max(m.pdt17) between :d1 and :d2, coalesce(sum(m.pq17), 0), 0) +
+                                  iif(max(m.pdt18) between :d1 and :d2, coalesce(sum(m.pq18), 0), 0) +
+                                  iif(max(m.pdt19) between :d1 and :d2, coalesce(sum(m.pq19), 0), 0) +
+                                  iif(max(m.pdt20) between :d1 and :d2, coalesce(sum(m.pq20), 0), 0)
+                                 from tbl_lwo m
+                                 where m.pline = k.pline and m.seq = k.seq))
                             from tbl_lwo l
                             where l.pline = k.pline and l.seq = k.seq) as q
                     -- the QNs with a size line whose latest round is dated
@@ -150,22 +160,25 @@ begin
   -- its working days.
   insert into tbl_cap_fty_elements (tm, tplant, grp, cust, flag6, qty, sah, line, wf1, wf, bwf, gsd, eff1, peff, gai,
                                     sect, cu)
-  select :tm, e.tplant, 'CMP', '', '', e.q, e.sh, e.sw, e.a3, e.a6, 0, e.ag, e.ae, e.aq, e.pj, d.n, 0
-  from (select tplant, sum(qty) as q, sum(iif(line > 0, qty * (sah / line), 0)) as sh, sum(line) as sw,
-               sum(wf1) as a3, sum(wf) as a6, sum(gsd) as ag, sum(eff1) as ae, sum(peff) as aq, sum(gai) as pj
-        from tbl_cap_fty_elements
-        where tm = :tm and tplant is not null
-        group by tplant
-        having sum(line) > 0) e
-  join (select u.tplant, count(distinct u.dt1) as n
-        from (select l.tplant, l.dt1
-              from line_shjs l
-              where l.dt1 >= :d1 and l.dt1 <= :d2 and l.flag = '0' and l.pline starting with 'T'
-                and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > ''
-                and iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) > 0
-              union all
-              select null, null from rdb$database where 1 = 0) u -- narrows the sorted rows
-        group by u.tplant) d on d.tplant = e.tplant;
+  select :tm, e.tplant, 'CMP', '', '', e.q, e.sh, e.sw, e.a3, e.a6, 0, e.ag, e.ae, e.aq, e.pj, e.n, 0
+  from (select s.tplant, s.q, s.sh, s.sw, s.a3, s.a6, s.ag, s.ae, s.aq, s.pj,
+               -- its working days: its live rows of the period by its index
+               (select count(distinct l.dt1)
+                from line_shjs l
+                where l.tplant = s.tplant and l.flag = '0' and l.dt1 >= :d1 and l.dt1 <= :d2
+                  and l.pline starting with 'T' and (l.diff_sp >= 1 or l.diff >= 1) and l.flag6 > ''
+                  and iif(:c = 'NOT', coalesce(l.csect, 0), coalesce(l.csect, 0) + coalesce(l.ceot, 0)) > 0
+                plan (l index (ix_line_shjs_plant_flag_day))) as n
+        from (select tplant, sum(qty) as q, sum(iif(line > 0, qty * (sah / line), 0)) as sh, sum(line) as sw,
+                     sum(wf1) as a3, sum(wf) as a6, sum(gsd) as ag, sum(eff1) as ae, sum(peff) as aq, sum(gai) as pj
+              from tbl_cap_fty_elements
+              where tm = :tm and tplant is not null
+              group by tplant
+              having sum(line) > 0) s
+        union all
+        select null, null, null, null, null, null, null, null, null, null, null
+        from rdb$database where 1 = 0) e -- each plant's days counted once
+  where e.n > 0;
 
   -- Per plant: CU of its AL line days and their weeks; with a comparison row,
   -- lines over its working days (K sections a day), hours a week and line
