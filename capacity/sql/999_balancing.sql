@@ -949,20 +949,19 @@ begin
                  iif(:ns >= 6, decode(h, 1, coalesce(r6, 0), 2, y6, 3, dv, 4, coalesce(t6, 0), 5, coalesce(a6, 0), 0), 0) x6
             -- h: where the slots come from (1 the source option, 2 the sources,
             -- 3 the default dv, 4 the week values, 5 option 1's, 0 none).
-            from (select seq1, kind, s1, wr, d, seq2, sdesc1, grp1, y0, y1, y2, y3, y4, y5, y6,
-                         r1, r2, r3, r4, r5, r6, t1, t2, t3, t4, t5, t6, a1, a2, a3, a4, a5, a6,
-                         case when hr = 1 then 1
-                              when kind = 'S' or (s1 = 1 and (:opt = 1 or d = 1)) then 2
-                              when d = 1 and seq1 in (87, 88, 89, 90) then 3
-                              when ht = 1 then 4
-                              when a1 is null then 0 else 5 end h,
-                         decode(seq1, 90, :d90, 87, :r87, 88, :r88, 97) dv
+            -- h and dv are worked out once per row in each branch.
             -- Option 1 of a sheet that copies no source option looks up
             -- neither option 1's nor a source option's week values (a left
             -- join that cannot match still costs a look-up per row).
             from (select c.seq1, c.kind, c.s1, c.wrule wr, c.seq2, c.sdesc1, c.grp1,
                          iif(:src = 0 and t.seq1 is null and a.w1 is null, 1, 0) d,
-                         iif(r.seq1 is null, 0, 1) hr, iif(t.seq1 is null, 0, 1) ht,
+                         case when r.seq1 is not null then 1
+                              when c.kind = 'S' or (c.s1 = 1 and (:opt = 1 or (:src = 0 and t.seq1 is null
+                                                                                and a.w1 is null))) then 2
+                              when :src = 0 and t.seq1 is null and a.w1 is null and c.seq1 in (87, 88, 89, 90) then 3
+                              when t.seq1 is not null then 4
+                              when a.w1 is null then 0 else 5 end h,
+                         decode(c.seq1, 90, :d90, 87, :r87, 88, :r88, 97) dv,
                          r.w1 r1, r.w2 r2, r.w3 r3, r.w4 r4, r.w5 r5, r.w6 r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          a.w1 a1, a.w2 a2, a.w3 a3, a.w4 a4, a.w5 a5, a.w6 a6,
@@ -980,7 +979,11 @@ begin
                     where c.kind <> 'D' and (:opt <> 1 or :src <> 0)
                   union all
                   select c.seq1, c.kind, c.s1, c.wrule wr, c.seq2, c.sdesc1, c.grp1,
-                         iif(t.seq1 is null, 1, 0) d, 0 hr, iif(t.seq1 is null, 0, 1) ht,
+                         iif(t.seq1 is null, 1, 0) d,
+                         case when c.kind = 'S' or (c.s1 = 1 and (:opt = 1 or t.seq1 is null)) then 2
+                              when t.seq1 is null and c.seq1 in (87, 88, 89, 90) then 3
+                              when t.seq1 is not null then 4 else 0 end h,
+                         decode(c.seq1, 90, :d90, 87, :r87, 88, :r88, 97) dv,
                          null r1, null r2, null r3, null r4, null r5, null r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          null a1, null a2, null a3, null a4, null a5, null a6,
@@ -989,7 +992,7 @@ begin
                     left join tbl_cap_ftyelements_wk t
                       on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
                     left join tbl_cap_elem_src s on (c.kind = 'S' or c.s1 = 1) and s.k = :b and s.seq1 = c.seq1
-                    where c.kind <> 'D' and :opt = 1 and :src = 0) u) v) p;
+                    where c.kind <> 'D' and :opt = 1 and :src = 0) u) p;
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
   begin
     a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
@@ -1026,6 +1029,29 @@ begin
   -- Weekly rows, with "Def." (option 1's month value) and "%" (this
   -- option's against it); with wm = 2 the month's values are the work
   -- rows' (the sheet is written after the last month).
+  -- An option-month without weekly rows takes them by a plain insert (the
+  -- same rows as the merge below makes).
+  if (not exists(select 1 from tbl_cap_ftyelements_wk where tplant = :f and yr = :y and m1 = :m and seq = :opt)) then
+    insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1,
+                                        fchoice, cfmd, appr, wfp)
+      select :f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1, :fc, :cf,
+             :ap, s.p
+      from (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
+                  iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
+             from (select w.seq1, w.seq2, w.sdesc1, w.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
+                          iif(:wm = 2 and :opt = 1, w.v0,
+                              coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7,
+                                                      8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12)
+                                          from tbl_cap_ftyelements a
+                                          where a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = w.seq1), 0)) v1,
+                          iif(:wm = 2, w.v0,
+                              coalesce((select decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7,
+                                                      8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12)
+                                          from tbl_cap_ftyelements o
+                                          where o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = w.seq1), 0)) v
+                     from tbl_cap_elem_wide w
+                     where w.k = :b) q) s;
+  else
   merge into tbl_cap_ftyelements_wk t
     using (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
                   iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
@@ -1090,13 +1116,12 @@ as
 declare variable rg smallint;
 declare variable kb integer;
 declare variable s integer;
-declare variable j integer;
 declare variable n integer;
 declare variable pr varchar(1);
 declare variable wel integer;
+declare variable dk char(8) character set octets;
 declare variable v double precision;
 declare variable x double precision;
-declare variable h double precision;
 declare variable sm double precision;
 declare variable sh double precision;
 declare variable x1 double precision; declare variable x2 double precision;
@@ -1169,32 +1194,65 @@ begin
         end
         if (n = 1) then
         begin
-          j = a;
+          -- Months a..b added in order from 0, each month outside them as 0.
           sm = 0; sh = 0; n = 0;
-          while (j <= b) do
+          if (pr = 'S') then
+            sm = 0 + iif(a <= 1 and b >= 1, coalesce(x1, 0), 0) + iif(a <= 2 and b >= 2, coalesce(x2, 0), 0) +
+                     iif(a <= 3 and b >= 3, coalesce(x3, 0), 0) + iif(a <= 4 and b >= 4, coalesce(x4, 0), 0) +
+                     iif(a <= 5 and b >= 5, coalesce(x5, 0), 0) + iif(a <= 6 and b >= 6, coalesce(x6, 0), 0) +
+                     iif(a <= 7 and b >= 7, coalesce(x7, 0), 0) + iif(a <= 8 and b >= 8, coalesce(x8, 0), 0) +
+                     iif(a <= 9 and b >= 9, coalesce(x9, 0), 0) + iif(a <= 10 and b >= 10, coalesce(x10, 0), 0) +
+                     iif(a <= 11 and b >= 11, coalesce(x11, 0), 0) + iif(a <= 12 and b >= 12, coalesce(x12, 0), 0);
+          else if (pr = 'M') then
           begin
-            x = coalesce(decode(:j, 1, :x1, 2, :x2, 3, :x3, 4, :x4, 5, :x5, 6, :x6, 7, :x7, 8, :x8,
-                                9, :x9, 10, :x10, 11, :x11, :x12), 0);
-            if (pr = 'S' or pr = 'X') then
-              sm = sm + x;
-            else if (pr = 'M') then
-            begin
-              if (coalesce(decode(:j, 1, :h1, 2, :h2, 3, :h3, 4, :h4, 5, :h5, 6, :h6, 7, :h7, 8, :h8,
-                                  9, :h9, 10, :h10, 11, :h11, :h12), 0) > 0) then
-              begin
-                sm = sm + x;
-                n = n + 1;
-              end
-            end
-            else if (pr = 'W') then
-            begin
-              h = coalesce(decode(:j, 1, :g1, 2, :g2, 3, :g3, 4, :g4, 5, :g5, 6, :g6, 7, :g7, 8, :g8,
-                                  9, :g9, 10, :g10, 11, :g11, :g12), 0);
-              sm = sm + x * h;
-              sh = sh + h;
-            end
-            j = j + 1;
+            sm = 0 + iif(a <= 1 and b >= 1 and coalesce(h1, 0) > 0, coalesce(x1, 0), 0) +
+                     iif(a <= 2 and b >= 2 and coalesce(h2, 0) > 0, coalesce(x2, 0), 0) +
+                     iif(a <= 3 and b >= 3 and coalesce(h3, 0) > 0, coalesce(x3, 0), 0) +
+                     iif(a <= 4 and b >= 4 and coalesce(h4, 0) > 0, coalesce(x4, 0), 0) +
+                     iif(a <= 5 and b >= 5 and coalesce(h5, 0) > 0, coalesce(x5, 0), 0) +
+                     iif(a <= 6 and b >= 6 and coalesce(h6, 0) > 0, coalesce(x6, 0), 0) +
+                     iif(a <= 7 and b >= 7 and coalesce(h7, 0) > 0, coalesce(x7, 0), 0) +
+                     iif(a <= 8 and b >= 8 and coalesce(h8, 0) > 0, coalesce(x8, 0), 0) +
+                     iif(a <= 9 and b >= 9 and coalesce(h9, 0) > 0, coalesce(x9, 0), 0) +
+                     iif(a <= 10 and b >= 10 and coalesce(h10, 0) > 0, coalesce(x10, 0), 0) +
+                     iif(a <= 11 and b >= 11 and coalesce(h11, 0) > 0, coalesce(x11, 0), 0) +
+                     iif(a <= 12 and b >= 12 and coalesce(h12, 0) > 0, coalesce(x12, 0), 0);
+            n = iif(a <= 1 and b >= 1 and coalesce(h1, 0) > 0, 1, 0) +
+                iif(a <= 2 and b >= 2 and coalesce(h2, 0) > 0, 1, 0) +
+                iif(a <= 3 and b >= 3 and coalesce(h3, 0) > 0, 1, 0) +
+                iif(a <= 4 and b >= 4 and coalesce(h4, 0) > 0, 1, 0) +
+                iif(a <= 5 and b >= 5 and coalesce(h5, 0) > 0, 1, 0) +
+                iif(a <= 6 and b >= 6 and coalesce(h6, 0) > 0, 1, 0) +
+                iif(a <= 7 and b >= 7 and coalesce(h7, 0) > 0, 1, 0) +
+                iif(a <= 8 and b >= 8 and coalesce(h8, 0) > 0, 1, 0) +
+                iif(a <= 9 and b >= 9 and coalesce(h9, 0) > 0, 1, 0) +
+                iif(a <= 10 and b >= 10 and coalesce(h10, 0) > 0, 1, 0) +
+                iif(a <= 11 and b >= 11 and coalesce(h11, 0) > 0, 1, 0) +
+                iif(a <= 12 and b >= 12 and coalesce(h12, 0) > 0, 1, 0);
           end
+          else if (pr = 'W') then
+          begin
+            sm = 0 + iif(a <= 1 and b >= 1, coalesce(x1, 0) * coalesce(g1, 0), 0) +
+                     iif(a <= 2 and b >= 2, coalesce(x2, 0) * coalesce(g2, 0), 0) +
+                     iif(a <= 3 and b >= 3, coalesce(x3, 0) * coalesce(g3, 0), 0) +
+                     iif(a <= 4 and b >= 4, coalesce(x4, 0) * coalesce(g4, 0), 0) +
+                     iif(a <= 5 and b >= 5, coalesce(x5, 0) * coalesce(g5, 0), 0) +
+                     iif(a <= 6 and b >= 6, coalesce(x6, 0) * coalesce(g6, 0), 0) +
+                     iif(a <= 7 and b >= 7, coalesce(x7, 0) * coalesce(g7, 0), 0) +
+                     iif(a <= 8 and b >= 8, coalesce(x8, 0) * coalesce(g8, 0), 0) +
+                     iif(a <= 9 and b >= 9, coalesce(x9, 0) * coalesce(g9, 0), 0) +
+                     iif(a <= 10 and b >= 10, coalesce(x10, 0) * coalesce(g10, 0), 0) +
+                     iif(a <= 11 and b >= 11, coalesce(x11, 0) * coalesce(g11, 0), 0) +
+                     iif(a <= 12 and b >= 12, coalesce(x12, 0) * coalesce(g12, 0), 0);
+            sh = 0 + iif(a <= 1 and b >= 1, coalesce(g1, 0), 0) + iif(a <= 2 and b >= 2, coalesce(g2, 0), 0) +
+                     iif(a <= 3 and b >= 3, coalesce(g3, 0), 0) + iif(a <= 4 and b >= 4, coalesce(g4, 0), 0) +
+                     iif(a <= 5 and b >= 5, coalesce(g5, 0), 0) + iif(a <= 6 and b >= 6, coalesce(g6, 0), 0) +
+                     iif(a <= 7 and b >= 7, coalesce(g7, 0), 0) + iif(a <= 8 and b >= 8, coalesce(g8, 0), 0) +
+                     iif(a <= 9 and b >= 9, coalesce(g9, 0), 0) + iif(a <= 10 and b >= 10, coalesce(g10, 0), 0) +
+                     iif(a <= 11 and b >= 11, coalesce(g11, 0), 0) + iif(a <= 12 and b >= 12, coalesce(g12, 0), 0);
+          end
+          -- X: the last month.
+          x = coalesce(decode(b, 1, x1, 2, x2, 3, x3, 4, x4, 5, x5, 6, x6, 7, x7, 8, x8, 9, x9, 10, x10, 11, x11, x12), 0);
           v = decode(pr, 'S', sm, 'M', iif(n > 0, sm / n, null), 'W', iif(sh > 0, sm / sh, 0), 'X', x, 0);
         end
       end
@@ -1202,24 +1260,23 @@ begin
     end
     execute procedure sp_cap_elem_derive(:kb, 1);
   end
+  -- The totals into the rows that differ.
   if (rg = 0) then
-  begin
-    update tbl_cap_ftyelements e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
-      where :t = 0 and tplant = :f and yr = :y and seq = :opt
-        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
-    update tbl_cap_ftyelements e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
-      where :t = 1 and tplant = :f and yr = :y and seq = :opt
-        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
-  end
+    for select e.rdb$db_key, coalesce(w.v, 0) from tbl_cap_ftyelements e
+          left join tbl_cap_elem_work w on w.k = :kb and w.seq1 = e.seq1
+        where :t in (0, 1) and e.tplant = :f and e.yr = :y and e.seq = :opt
+          and iif(:t = 0, e.ttl, e.ttl1) is distinct from coalesce(w.v, 0)
+        into :dk, :v
+    do
+      update tbl_cap_ftyelements set ttl = iif(:t = 0, :v, ttl), ttl1 = iif(:t = 1, :v, ttl1) where rdb$db_key = :dk;
   else
-  begin
-    update tbl_cap_ftyelements_slfj e set ttl = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
-      where :t = 0 and tplant = :f and yr = :y and seq = :opt
-        and ttl is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
-    update tbl_cap_ftyelements_slfj e set ttl1 = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
-      where :t = 1 and tplant = :f and yr = :y and seq = :opt
-        and ttl1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0);
-  end
+    for select e.rdb$db_key, coalesce(w.v, 0) from tbl_cap_ftyelements_slfj e
+          left join tbl_cap_elem_work w on w.k = :kb and w.seq1 = e.seq1
+        where :t in (0, 1) and e.tplant = :f and e.yr = :y and e.seq = :opt
+          and iif(:t = 0, e.ttl, e.ttl1) is distinct from coalesce(w.v, 0)
+        into :dk, :v
+    do
+      update tbl_cap_ftyelements_slfj set ttl = iif(:t = 0, :v, ttl), ttl1 = iif(:t = 1, :v, ttl1) where rdb$db_key = :dk;
 end^
 
 -- Past records of an option: ref1 over the plant's reference period (past
@@ -1240,6 +1297,9 @@ declare variable r69 double precision;
 declare variable r87 double precision;
 declare variable r88 double precision;
 declare variable r89 double precision;
+declare variable v1 double precision;
+declare variable v2 double precision;
+declare variable dk char(8) character set octets;
 begin
   r4 = 0; r8 = 0; r9 = 0; r69 = 0; r87 = 0; r88 = 0; r89 = 0;
   select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
@@ -1263,15 +1323,15 @@ begin
     select :kb, seq1, coalesce(decode(seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0), 0)
     from tbl_cap_element;
   execute procedure sp_cap_elem_derive(:kb, 0);
-  update tbl_cap_ftyelements e
-    set ref1 = coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0),
-        ref2 = coalesce((select g.ttl from tbl_cap_ftyelements g
-                         where g.tplant = e.tplant and g.yr = e.yr and g.seq = -666 and g.seq1 = e.seq1), 0)
-    where tplant = :f and yr = :y and seq = :opt
-      and (ref1 is distinct from coalesce((select v from tbl_cap_elem_work w where w.k = :kb and w.seq1 = e.seq1), 0)
-           or ref2 is distinct from coalesce((select g.ttl from tbl_cap_ftyelements g
-                                              where g.tplant = e.tplant and g.yr = e.yr and g.seq = -666
-                                                and g.seq1 = e.seq1), 0));
+  -- The rows that differ, each with its work row and budget row read once.
+  for select e.rdb$db_key, coalesce(w.v, 0), coalesce(g.ttl, 0) from tbl_cap_ftyelements e
+        left join tbl_cap_elem_work w on w.k = :kb and w.seq1 = e.seq1
+        left join tbl_cap_ftyelements g on g.tplant = e.tplant and g.yr = e.yr and g.seq = -666 and g.seq1 = e.seq1
+      where e.tplant = :f and e.yr = :y and e.seq = :opt
+        and (e.ref1 is distinct from coalesce(w.v, 0) or e.ref2 is distinct from coalesce(g.ttl, 0))
+      into :dk, :v1, :v2
+  do
+    update tbl_cap_ftyelements set ref1 = :v1, ref2 = :v2 where rdb$db_key = :dk;
 end^
 
 -- After an option's months: yearly totals, past records, date of update
@@ -1526,20 +1586,32 @@ begin
       execute procedure sp_cap_balmark(:f, :x2, :m);
     m = m + 1;
   end
-  -- The sheet's twelve months in one pass; a missing element row is written
-  -- with them at once (as sp_cap_elem_rows would make it).
+  -- The sheet's twelve months in one pass, each element's month rows looked
+  -- up along the catalogue; a missing element row is written with them at
+  -- once (as sp_cap_elem_rows would make it).
   if (x3 <> -666) then
   begin
     merge into tbl_cap_ftyelements t
-      using (select s.*, c.sdesc1, c.seq2, c.grp, c.grp1
-               from (select seq1, max(iif(k = :kc + 1, v0, null)) v1, max(iif(k = :kc + 2, v0, null)) v2,
-                            max(iif(k = :kc + 3, v0, null)) v3, max(iif(k = :kc + 4, v0, null)) v4,
-                            max(iif(k = :kc + 5, v0, null)) v5, max(iif(k = :kc + 6, v0, null)) v6,
-                            max(iif(k = :kc + 7, v0, null)) v7, max(iif(k = :kc + 8, v0, null)) v8,
-                            max(iif(k = :kc + 9, v0, null)) v9, max(iif(k = :kc + 10, v0, null)) v10,
-                            max(iif(k = :kc + 11, v0, null)) v11, max(iif(k = :kc + 12, v0, null)) v12
-                       from tbl_cap_elem_wide where k between :kc + 1 and :kc + 12 group by seq1) s
-               join tbl_cap_element c on c.seq1 = s.seq1) s
+      using (select c.seq1, w1.v0 v1, w2.v0 v2, w3.v0 v3, w4.v0 v4, w5.v0 v5, w6.v0 v6, w7.v0 v7, w8.v0 v8,
+                    w9.v0 v9, w10.v0 v10, w11.v0 v11, w12.v0 v12,
+                    c.sdesc1, c.seq2, c.grp, c.grp1
+               from tbl_cap_element c
+               left join tbl_cap_elem_wide w1 on w1.k = :kc + 1 and w1.seq1 = c.seq1
+               left join tbl_cap_elem_wide w2 on w2.k = :kc + 2 and w2.seq1 = c.seq1
+               left join tbl_cap_elem_wide w3 on w3.k = :kc + 3 and w3.seq1 = c.seq1
+               left join tbl_cap_elem_wide w4 on w4.k = :kc + 4 and w4.seq1 = c.seq1
+               left join tbl_cap_elem_wide w5 on w5.k = :kc + 5 and w5.seq1 = c.seq1
+               left join tbl_cap_elem_wide w6 on w6.k = :kc + 6 and w6.seq1 = c.seq1
+               left join tbl_cap_elem_wide w7 on w7.k = :kc + 7 and w7.seq1 = c.seq1
+               left join tbl_cap_elem_wide w8 on w8.k = :kc + 8 and w8.seq1 = c.seq1
+               left join tbl_cap_elem_wide w9 on w9.k = :kc + 9 and w9.seq1 = c.seq1
+               left join tbl_cap_elem_wide w10 on w10.k = :kc + 10 and w10.seq1 = c.seq1
+               left join tbl_cap_elem_wide w11 on w11.k = :kc + 11 and w11.seq1 = c.seq1
+               left join tbl_cap_elem_wide w12 on w12.k = :kc + 12 and w12.seq1 = c.seq1
+               where w1.seq1 is not null or w2.seq1 is not null or w3.seq1 is not null or w4.seq1 is not null
+                  or w5.seq1 is not null or w6.seq1 is not null or w7.seq1 is not null or w8.seq1 is not null
+                  or w9.seq1 is not null or w10.seq1 is not null or w11.seq1 is not null or w12.seq1 is not null
+               order by c.seq1) s
       on t.tplant = :f and t.yr = :x2 and t.seq = :x3 and t.seq1 = s.seq1
       when matched and (t.m1 is distinct from s.v1 or t.m2 is distinct from s.v2 or t.m3 is distinct from s.v3
                         or t.m4 is distinct from s.v4 or t.m5 is distinct from s.v5 or t.m6 is distinct from s.v6
