@@ -835,6 +835,35 @@ begin
   seq1 = 181; x0 = e181_0; x1 = e181_1; x2 = e181_2; x3 = e181_3; x4 = e181_4; x5 = e181_5; x6 = e181_6; suspend;
 end^
 
+-- The weekly rows of month m of option opt from the work rows b: slots,
+-- option 1's month value v1 ("Def.") and this option's share p of it ("%").
+create or alter procedure sp_cap_calcmonth_wk (f varchar(10), y integer, opt integer, m integer, wm smallint,
+                                               b integer)
+returns (seq1 integer, seq2 integer, sdesc1 varchar(80), grp1 varchar(100), w1 double precision,
+         w2 double precision, w3 double precision, w4 double precision, w5 double precision, w6 double precision,
+         v1 double precision, p double precision)
+as
+begin
+  for select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
+                  iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
+             from (select w.seq1, w.seq2, w.sdesc1, w.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
+                          iif(:wm = 2 and :opt = 1, w.v0,
+                              coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7,
+                                                      8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12)
+                                          from tbl_cap_ftyelements a
+                                          where a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = w.seq1), 0)) v1,
+                          iif(:wm = 2, w.v0,
+                              coalesce((select decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7,
+                                                      8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12)
+                                          from tbl_cap_ftyelements o
+                                          where o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = w.seq1), 0)) v
+                     from tbl_cap_elem_wide w
+                     where w.k = :b) q
+    into :seq1, :seq2, :sdesc1, :grp1, :w1, :w2, :w3, :w4, :w5, :w6, :v1, :p
+  do
+    suspend;
+end^
+
 -- Recomputes month m of option opt: the weekly rows (made when missing),
 -- their source-fed and derived slots, and with wm = 1 the month's column of
 -- the sheet (wm = 2: the caller writes the sheet from work rows kb once for
@@ -1036,38 +1065,10 @@ begin
                                         fchoice, cfmd, appr, wfp)
       select :f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1, :fc, :cf,
              :ap, s.p
-      from (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
-                  iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
-             from (select w.seq1, w.seq2, w.sdesc1, w.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
-                          iif(:wm = 2 and :opt = 1, w.v0,
-                              coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7,
-                                                      8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12)
-                                          from tbl_cap_ftyelements a
-                                          where a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = w.seq1), 0)) v1,
-                          iif(:wm = 2, w.v0,
-                              coalesce((select decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7,
-                                                      8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12)
-                                          from tbl_cap_ftyelements o
-                                          where o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = w.seq1), 0)) v
-                     from tbl_cap_elem_wide w
-                     where w.k = :b) q) s;
+      from sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s;
   else
   merge into tbl_cap_ftyelements_wk t
-    using (select q.seq1, q.seq2, q.sdesc1, q.grp1, q.w1, q.w2, q.w3, q.w4, q.w5, q.w6, q.v1,
-                  iif(q.v1 > 0, q.v * 100 / q.v1, 0) p
-             from (select w.seq1, w.seq2, w.sdesc1, w.grp1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6,
-                          iif(:wm = 2 and :opt = 1, w.v0,
-                              coalesce((select decode(:m, 1, a.m1, 2, a.m2, 3, a.m3, 4, a.m4, 5, a.m5, 6, a.m6, 7, a.m7,
-                                                      8, a.m8, 9, a.m9, 10, a.m10, 11, a.m11, a.m12)
-                                          from tbl_cap_ftyelements a
-                                          where a.tplant = :f and a.yr = :y and a.seq = 1 and a.seq1 = w.seq1), 0)) v1,
-                          iif(:wm = 2, w.v0,
-                              coalesce((select decode(:m, 1, o.m1, 2, o.m2, 3, o.m3, 4, o.m4, 5, o.m5, 6, o.m6, 7, o.m7,
-                                                      8, o.m8, 9, o.m9, 10, o.m10, 11, o.m11, o.m12)
-                                          from tbl_cap_ftyelements o
-                                          where o.tplant = :f and o.yr = :y and o.seq = :opt and o.seq1 = w.seq1), 0)) v
-                     from tbl_cap_elem_wide w
-                     where w.k = :b) q) s
+    using sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s
     on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = s.seq1
     when matched and (t.w1 is distinct from s.w1 or t.w2 is distinct from s.w2 or t.w3 is distinct from s.w3
                       or t.w4 is distinct from s.w4 or t.w5 is distinct from s.w5 or t.w6 is distinct from s.w6
