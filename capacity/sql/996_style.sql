@@ -312,7 +312,8 @@ create table tbl_cap_oa_style_new_wk1 (
 create index ix_cap_oa_style_new_wk1_cust on tbl_cap_oa_style_new_wk1 (tplant, cust);
 
 -- Work rows of one rebuild: one per row it makes (kind = the row's SEQ1; 0 a
--- customer's division).
+-- customer's division). The month figures (Q, TW, TSAH, REF) of a made row
+-- are always set, 0 when it has none: the made rows read them as they are.
 create global temporary table tbl_cap_style_tmp (
   kind     smallint,
   cust     varchar(10),
@@ -664,8 +665,8 @@ begin
     delete from tbl_cap_style_tmp;
 
     -- Week position of every day of the year in its month (the style table's
-    -- weekly rows): character n of slots is that of day n, as chr(48 + position),
-    -- '0' for a day in no week.
+    -- weekly rows): byte n of slots is that of day n, as chr(48 + position),
+    -- '0' for a day in no week (a byte string: read by position directly).
     slots = rpad('', d1 - d0 + 1, '0');
     if (x3 = 0) then
       for select m1, dt1, dt2 from tbl_cap_wkno_new where yr = :x2 and wkno > 0 order by m1, wkno
