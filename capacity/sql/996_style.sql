@@ -312,7 +312,8 @@ create table tbl_cap_oa_style_new_wk1 (
 create index ix_cap_oa_style_new_wk1_cust on tbl_cap_oa_style_new_wk1 (tplant, cust);
 
 -- Work rows of one rebuild: one per row it makes (kind = the row's SEQ1; 0 a
--- customer's division).
+-- customer's division). The month figures (Q, TW, TSAH, REF) of a made row
+-- are always set, 0 when it has none: the made rows read them as they are.
 create global temporary table tbl_cap_style_tmp (
   kind     smallint,
   cust     varchar(10),
@@ -601,7 +602,7 @@ declare variable lastm integer;
 declare variable slot smallint;
 declare variable w0 date;
 declare variable w1 date;
-declare variable slots varchar(400);
+declare variable slots varchar(400) character set octets;
 declare variable f1 smallint = 1;
 declare variable f2 smallint = 1;
 declare variable f3 smallint = 1;
@@ -664,8 +665,8 @@ begin
     delete from tbl_cap_style_tmp;
 
     -- Week position of every day of the year in its month (the style table's
-    -- weekly rows): character n of slots is that of day n, as chr(48 + position),
-    -- '0' for a day in no week.
+    -- weekly rows): byte n of slots is that of day n, as chr(48 + position),
+    -- '0' for a day in no week (a byte string: read by position directly).
     slots = rpad('', d1 - d0 + 1, '0');
     if (x3 = 0) then
       for select m1, dt1, dt2 from tbl_cap_wkno_new where yr = :x2 and wkno > 0 order by m1, wkno
@@ -769,7 +770,8 @@ begin
     -- Projection: delivery, on time (less the aT3 moved out) and moved to earlier months.
     insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07,
         tw08, tw09, tw10, tw11, tw12, ref0101, ref0201, ref0301, ref0401, ref0501, ref0601, ref0701, ref0801,
-        ref0901, ref1001, ref1101, ref1201, qty, sahq, e01q, e101q)
+        ref0901, ref1001, ref1101, ref1201, qty, sahq, e01q, e101q, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12,
+        ref0102, ref0202, ref0302, ref0402, ref0502, ref0602, ref0702, ref0802, ref0902, ref1002, ref1102, ref1202)
       select 1, cust, flag6, max(grp),
              sum(iif(m1 = 1, wq, 0)), sum(iif(m1 = 2, wq, 0)), sum(iif(m1 = 3, wq, 0)), sum(iif(m1 = 4, wq, 0)),
              sum(iif(m1 = 5, wq, 0)), sum(iif(m1 = 6, wq, 0)), sum(iif(m1 = 7, wq, 0)), sum(iif(m1 = 8, wq, 0)),
@@ -783,7 +785,8 @@ begin
              sum(iif(m1 = 6, mback, 0)), sum(iif(m1 = 7, mback, 0)), sum(iif(m1 = 8, mback, 0)),
              sum(iif(m1 = 9, mback, 0)), sum(iif(m1 = 10, mback, 0)), sum(iif(m1 = 11, mback, 0)),
              sum(iif(m1 = 12, mback, 0)),
-             sum(wq), sum(wq * s), sum(wq * e0), sum(wq * e1)
+             sum(wq), sum(wq * s), sum(wq * e0), sum(wq * e1), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
       from (select cust, upper(flag6) as flag6, grp, m1,
                    coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0) as wq,
                    iif(ay01 * 12 + am01 <> yr * 12 + m1, coalesce(a01, 0), 0) + iif(ay02 * 12 + am02 <> yr * 12 + m1, coalesce(a02, 0), 0) + iif(ay03 * 12 + am03 <> yr * 12 + m1, coalesce(a03, 0), 0) + iif(ay04 * 12 + am04 <> yr * 12 + m1, coalesce(a04, 0), 0) + iif(ay05 * 12 + am05 <> yr * 12 + m1, coalesce(a05, 0), 0) + iif(ay06 * 12 + am06 <> yr * 12 + m1, coalesce(a06, 0), 0) as mout,
@@ -831,20 +834,30 @@ begin
                    ref0102 = s.ref0102, ref0202 = s.ref0202, ref0302 = s.ref0302, ref0402 = s.ref0402, ref0502 = s.ref0502, ref0602 = s.ref0602,
                    ref0702 = s.ref0702, ref0802 = s.ref0802, ref0902 = s.ref0902, ref1002 = s.ref1002, ref1102 = s.ref1102, ref1202 = s.ref1202
       when not matched then
-        insert (kind, cust, flag6, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12,
+        insert (kind, cust, flag6, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12,
+                tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12,
+                ref0101, ref0201, ref0301, ref0401, ref0501, ref0601, ref0701, ref0801, ref0901, ref1001, ref1101, ref1201, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12,
                 ref0102, ref0202, ref0302, ref0402, ref0502, ref0602, ref0702, ref0802, ref0902, ref1002, ref1102, ref1202)
-        values (1, s.cust, s.flag6, s.tsah01, s.tsah02, s.tsah03, s.tsah04, s.tsah05, s.tsah06, s.tsah07, s.tsah08, s.tsah09, s.tsah10, s.tsah11, s.tsah12,
+        values (1, s.cust, s.flag6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, s.tsah01, s.tsah02, s.tsah03, s.tsah04, s.tsah05, s.tsah06, s.tsah07, s.tsah08, s.tsah09, s.tsah10, s.tsah11, s.tsah12,
                 s.ref0102, s.ref0202, s.ref0302, s.ref0402, s.ref0502, s.ref0602, s.ref0702, s.ref0802, s.ref0902, s.ref1002, s.ref1102, s.ref1202);
     -- Level-off: the month's level-off quantity and its weeks.
-    insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12)
+    insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12,
+        tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12,
+        ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202)
       select 5, cust, upper(flag6), max(grp), sum(iif(m1 = 1, coalesce(woff, 0), 0)), sum(iif(m1 = 2, coalesce(woff, 0), 0)),
              sum(iif(m1 = 3, coalesce(woff, 0), 0)), sum(iif(m1 = 4, coalesce(woff, 0), 0)),
              sum(iif(m1 = 5, coalesce(woff, 0), 0)), sum(iif(m1 = 6, coalesce(woff, 0), 0)),
              sum(iif(m1 = 7, coalesce(woff, 0), 0)), sum(iif(m1 = 8, coalesce(woff, 0), 0)),
              sum(iif(m1 = 9, coalesce(woff, 0), 0)), sum(iif(m1 = 10, coalesce(woff, 0), 0)),
-             sum(iif(m1 = 11, coalesce(woff, 0), 0)), sum(iif(m1 = 12, coalesce(woff, 0), 0))
+             sum(iif(m1 = 11, coalesce(woff, 0), 0)), sum(iif(m1 = 12, coalesce(woff, 0), 0)),
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
       from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and sel = 1 group by cust, upper(flag6);
-    insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12)
+    insert into tbl_cap_style_tmp (kind, cust, flag6, grp, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12,
+        tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12,
+        ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202)
       select 6, cust, upper(flag6), max(grp), sum(iif(m1 = 1, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
              sum(iif(m1 = 2, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
              sum(iif(m1 = 3, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
@@ -856,7 +869,9 @@ begin
              sum(iif(m1 = 9, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
              sum(iif(m1 = 10, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
              sum(iif(m1 = 11, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
-             sum(iif(m1 = 12, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0))
+             sum(iif(m1 = 12, coalesce(wf1, 0) + coalesce(wf2, 0) + coalesce(wf3, 0) + coalesce(wf4, 0) + coalesce(wf5, 0) + coalesce(wf6, 0), 0)),
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
       from tbl_cap_oa_proj where tplant = :fty and yr = :x2 and sel = 1 group by cust, upper(flag6);
 
     -- CWO total (the style table's from its styles) and outstanding projection
@@ -876,7 +891,9 @@ begin
              sum(ref0701), sum(ref0702), sum(ref0801), sum(ref0802), sum(ref0901), sum(ref0902), sum(ref1001),
              sum(ref1002), sum(ref1101), sum(ref1102), sum(ref1201), sum(ref1202), sum(qty), sum(sahq)
       from tbl_cap_style_tmp where kind = 4 group by cust, flag6;
-    insert into tbl_cap_style_tmp (kind, cust, flag6, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12)
+    insert into tbl_cap_style_tmp (kind, cust, flag6, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12,
+        tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12,
+        ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202)
       select 3, cust, flag6,
              maxvalue(0, sum(iif(kind = 1, coalesce(q01, 0), 0)) - sum(iif(kind = 2, coalesce(q01, 0), 0))),
              maxvalue(0, sum(iif(kind = 1, coalesce(q02, 0), 0)) - sum(iif(kind = 2, coalesce(q02, 0), 0))),
@@ -889,7 +906,9 @@ begin
              maxvalue(0, sum(iif(kind = 1, coalesce(q09, 0), 0)) - sum(iif(kind = 2, coalesce(q09, 0), 0))),
              maxvalue(0, sum(iif(kind = 1, coalesce(q10, 0), 0)) - sum(iif(kind = 2, coalesce(q10, 0), 0))),
              maxvalue(0, sum(iif(kind = 1, coalesce(q11, 0), 0)) - sum(iif(kind = 2, coalesce(q11, 0), 0))),
-             maxvalue(0, sum(iif(kind = 1, coalesce(q12, 0), 0)) - sum(iif(kind = 2, coalesce(q12, 0), 0)))
+             maxvalue(0, sum(iif(kind = 1, coalesce(q12, 0), 0)) - sum(iif(kind = 2, coalesce(q12, 0), 0))),
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
       from tbl_cap_style_tmp where kind in (1, 2) group by cust, flag6;
     -- The style keys sewn last year (ERP style: characters 1-5, 7, 11 and 17-18
     -- when it contains "-"): a new style of the same key is an associate.
@@ -907,8 +926,12 @@ begin
           and exists (select 1 from tbl_cap_style_keys y where y.skey = iif(position('-' in r.artno) > 0, substring(r.artno from 1 for 5) || substring(r.artno from 7 for 1) || substring(r.artno from 11 for 1) || substring(r.artno from 17 for 2), r.artno));
     -- Every customer and product has all five labelled rows (one work row
     -- each: the missing ones empty).
-    insert into tbl_cap_style_tmp (kind, cust, flag6)
-      select k.kind, x.cust, x.flag6
+    insert into tbl_cap_style_tmp (kind, cust, flag6, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12,
+        tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12,
+        ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202)
+      select k.kind, x.cust, x.flag6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+             0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
       from (select distinct cust, flag6 from tbl_cap_style_tmp) x
       cross join (select 1 as kind from rdb$database union all select 2 from rdb$database union all
                   select 3 from rdb$database union all select 5 from rdb$database union all
@@ -928,7 +951,7 @@ begin
   if (keep = 0) then
   begin
     delete from tbl_cap_style_out;
-    insert into tbl_cap_style_out (tplant, cust, yr, cstyle, flag6, oldnew, sah, e01, e101, e102, tostyle, grp, seq1, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, t301, t302, t303, t304, t305, t306, t307, t308, t309, t310, t311, t312, sah01, sah02, sah03, sah04, sah05, sah06, sah07, sah08, sah09, sah10, sah11, sah12, tq, tw, tsah, t3ttl, ttl01, ttl02, cu1, cu2) select cast(:fty as varchar(10)), cust, cast(:x2 as integer), decode(k, 1, '1) Sales Proj', 2, '2) CWO Ttl', 3, '3) Outstanding SP', 5, '4) Level off Sale Proj', 6, '5) Level off SP', cstyle), flag6, iif(k = 4, trim(iif(exists (select 1 from tblshedule s where s.tplant = :fty and s.cstyle = g.cstyle and s.cfksrq + 0 between :p0 and :p1), 'Flow', iif(exists (select 1 from tbl_cap_style_assoc a where a.cstyle = g.cstyle), 'Associate', 'New'))), null), iif(k in (3, 5, 6), 0, iif(qty > 0, sahq / qty, 0)), iif(k = 1, iif(qty > 0, e01q / qty, 0), iif(k = 4, h.e01, 0)), iif(k = 1, iif(qty > 0, e101q / qty, 0), iif(k = 4, h.e01, 0)), 0, iif(k = 4, '', null), h.grp, k, round(q01), round(q02), round(q03), round(q04), round(q05), round(q06), round(q07), round(q08), round(q09), round(q10), round(q11), round(q12), tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, round(tw01 + tsah01), round(tw02 + tsah02), round(tw03 + tsah03), round(tw04 + tsah04), round(tw05 + tsah05), round(tw06 + tsah06), round(tw07 + tsah07), round(tw08 + tsah08), round(tw09 + tsah09), round(tw10 + tsah10), round(tw11 + tsah11), round(tw12 + tsah12), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, round(iif(:x4 = 1, q01 * :f1 + q02 * :f2 + q03 * :f3 + q04 * :f4 + q05 * :f5 + q06 * :f6 + q07 * :f7 + q08 * :f8 + q09 * :f9 + q10 * :f10 + q11 * :f11 + q12 * :f12, q01 + q02 + q03 + q04 + q05 + q06 + q07 + q08 + q09 + q10 + q11 + q12)), iif(:x4 = 1, tw01 * :f1 + tw02 * :f2 + tw03 * :f3 + tw04 * :f4 + tw05 * :f5 + tw06 * :f6 + tw07 * :f7 + tw08 * :f8 + tw09 * :f9 + tw10 * :f10 + tw11 * :f11 + tw12 * :f12, tw01 + tw02 + tw03 + tw04 + tw05 + tw06 + tw07 + tw08 + tw09 + tw10 + tw11 + tw12), iif(:x4 = 1, tsah01 * :f1 + tsah02 * :f2 + tsah03 * :f3 + tsah04 * :f4 + tsah05 * :f5 + tsah06 * :f6 + tsah07 * :f7 + tsah08 * :f8 + tsah09 * :f9 + tsah10 * :f10 + tsah11 * :f11 + tsah12 * :f12, tsah01 + tsah02 + tsah03 + tsah04 + tsah05 + tsah06 + tsah07 + tsah08 + tsah09 + tsah10 + tsah11 + tsah12), round(iif(:x4 = 1, (tw01 + tsah01) * :f1 + (tw02 + tsah02) * :f2 + (tw03 + tsah03) * :f3 + (tw04 + tsah04) * :f4 + (tw05 + tsah05) * :f5 + (tw06 + tsah06) * :f6 + (tw07 + tsah07) * :f7 + (tw08 + tsah08) * :f8 + (tw09 + tsah09) * :f9 + (tw10 + tsah10) * :f10 + (tw11 + tsah11) * :f11 + (tw12 + tsah12) * :f12, (tw01 + tsah01) + (tw02 + tsah02) + (tw03 + tsah03) + (tw04 + tsah04) + (tw05 + tsah05) + (tw06 + tsah06) + (tw07 + tsah07) + (tw08 + tsah08) + (tw09 + tsah09) + (tw10 + tsah10) + (tw11 + tsah11) + (tw12 + tsah12))), iif(:x4 = 1, ref0101 * :f1 + ref0201 * :f2 + ref0301 * :f3 + ref0401 * :f4 + ref0501 * :f5 + ref0601 * :f6 + ref0701 * :f7 + ref0801 * :f8 + ref0901 * :f9 + ref1001 * :f10 + ref1101 * :f11 + ref1201 * :f12, ref0101 + ref0201 + ref0301 + ref0401 + ref0501 + ref0601 + ref0701 + ref0801 + ref0901 + ref1001 + ref1101 + ref1201), iif(:x4 = 1, ref0102 * :f1 + ref0202 * :f2 + ref0302 * :f3 + ref0402 * :f4 + ref0502 * :f5 + ref0602 * :f6 + ref0702 * :f7 + ref0802 * :f8 + ref0902 * :f9 + ref1002 * :f10 + ref1102 * :f11 + ref1202 * :f12, ref0102 + ref0202 + ref0302 + ref0402 + ref0502 + ref0602 + ref0702 + ref0802 + ref0902 + ref1002 + ref1102 + ref1202), iif(k = 1, cast(:cu as double precision), 0), 0 from (select kind as k, cust, flag6, cstyle, coalesce(q01, 0) as q01, coalesce(q02, 0) as q02, coalesce(q03, 0) as q03, coalesce(q04, 0) as q04, coalesce(q05, 0) as q05, coalesce(q06, 0) as q06, coalesce(q07, 0) as q07, coalesce(q08, 0) as q08, coalesce(q09, 0) as q09, coalesce(q10, 0) as q10, coalesce(q11, 0) as q11, coalesce(q12, 0) as q12, coalesce(tw01, 0) as tw01, coalesce(tw02, 0) as tw02, coalesce(tw03, 0) as tw03, coalesce(tw04, 0) as tw04, coalesce(tw05, 0) as tw05, coalesce(tw06, 0) as tw06, coalesce(tw07, 0) as tw07, coalesce(tw08, 0) as tw08, coalesce(tw09, 0) as tw09, coalesce(tw10, 0) as tw10, coalesce(tw11, 0) as tw11, coalesce(tw12, 0) as tw12, coalesce(tsah01, 0) as tsah01, coalesce(tsah02, 0) as tsah02, coalesce(tsah03, 0) as tsah03, coalesce(tsah04, 0) as tsah04, coalesce(tsah05, 0) as tsah05, coalesce(tsah06, 0) as tsah06, coalesce(tsah07, 0) as tsah07, coalesce(tsah08, 0) as tsah08, coalesce(tsah09, 0) as tsah09, coalesce(tsah10, 0) as tsah10, coalesce(tsah11, 0) as tsah11, coalesce(tsah12, 0) as tsah12, coalesce(ref0101, 0) as ref0101, coalesce(ref0102, 0) as ref0102, coalesce(ref0201, 0) as ref0201, coalesce(ref0202, 0) as ref0202, coalesce(ref0301, 0) as ref0301, coalesce(ref0302, 0) as ref0302, coalesce(ref0401, 0) as ref0401, coalesce(ref0402, 0) as ref0402, coalesce(ref0501, 0) as ref0501, coalesce(ref0502, 0) as ref0502, coalesce(ref0601, 0) as ref0601, coalesce(ref0602, 0) as ref0602, coalesce(ref0701, 0) as ref0701, coalesce(ref0702, 0) as ref0702, coalesce(ref0801, 0) as ref0801, coalesce(ref0802, 0) as ref0802, coalesce(ref0901, 0) as ref0901, coalesce(ref0902, 0) as ref0902, coalesce(ref1001, 0) as ref1001, coalesce(ref1002, 0) as ref1002, coalesce(ref1101, 0) as ref1101, coalesce(ref1102, 0) as ref1102, coalesce(ref1201, 0) as ref1201, coalesce(ref1202, 0) as ref1202, coalesce(qty, 0) as qty, coalesce(sahq, 0) as sahq, coalesce(e01q, 0) as e01q, coalesce(e101q, 0) as e101q, iif(cust is null, 'N', 'V' || cust) || '|' || iif(flag6 is null, 'N', 'V' || flag6) as pk from tbl_cap_style_tmp t where kind > 0 and (kind <> 4 or :x3 = 0)) g
+    insert into tbl_cap_style_out (tplant, cust, yr, cstyle, flag6, oldnew, sah, e01, e101, e102, tostyle, grp, seq1, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, t301, t302, t303, t304, t305, t306, t307, t308, t309, t310, t311, t312, sah01, sah02, sah03, sah04, sah05, sah06, sah07, sah08, sah09, sah10, sah11, sah12, tq, tw, tsah, t3ttl, ttl01, ttl02, cu1, cu2) select cast(:fty as varchar(10)), cust, cast(:x2 as integer), decode(k, 1, '1) Sales Proj', 2, '2) CWO Ttl', 3, '3) Outstanding SP', 5, '4) Level off Sale Proj', 6, '5) Level off SP', cstyle), flag6, iif(k = 4, trim(iif(exists (select 1 from tblshedule s where s.tplant = :fty and s.cstyle = g.cstyle and s.cfksrq + 0 between :p0 and :p1), 'Flow', iif(exists (select 1 from tbl_cap_style_assoc a where a.cstyle = g.cstyle), 'Associate', 'New'))), null), iif(k in (3, 5, 6), 0, iif(qty > 0, sahq / qty, 0)), iif(k = 1, iif(qty > 0, e01q / qty, 0), iif(k = 4, h.e01, 0)), iif(k = 1, iif(qty > 0, e101q / qty, 0), iif(k = 4, h.e01, 0)), 0, iif(k = 4, '', null), h.grp, k, round(q01), round(q02), round(q03), round(q04), round(q05), round(q06), round(q07), round(q08), round(q09), round(q10), round(q11), round(q12), tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, round(tw01 + tsah01), round(tw02 + tsah02), round(tw03 + tsah03), round(tw04 + tsah04), round(tw05 + tsah05), round(tw06 + tsah06), round(tw07 + tsah07), round(tw08 + tsah08), round(tw09 + tsah09), round(tw10 + tsah10), round(tw11 + tsah11), round(tw12 + tsah12), 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, round(iif(:x4 = 1, q01 * :f1 + q02 * :f2 + q03 * :f3 + q04 * :f4 + q05 * :f5 + q06 * :f6 + q07 * :f7 + q08 * :f8 + q09 * :f9 + q10 * :f10 + q11 * :f11 + q12 * :f12, q01 + q02 + q03 + q04 + q05 + q06 + q07 + q08 + q09 + q10 + q11 + q12)), iif(:x4 = 1, tw01 * :f1 + tw02 * :f2 + tw03 * :f3 + tw04 * :f4 + tw05 * :f5 + tw06 * :f6 + tw07 * :f7 + tw08 * :f8 + tw09 * :f9 + tw10 * :f10 + tw11 * :f11 + tw12 * :f12, tw01 + tw02 + tw03 + tw04 + tw05 + tw06 + tw07 + tw08 + tw09 + tw10 + tw11 + tw12), iif(:x4 = 1, tsah01 * :f1 + tsah02 * :f2 + tsah03 * :f3 + tsah04 * :f4 + tsah05 * :f5 + tsah06 * :f6 + tsah07 * :f7 + tsah08 * :f8 + tsah09 * :f9 + tsah10 * :f10 + tsah11 * :f11 + tsah12 * :f12, tsah01 + tsah02 + tsah03 + tsah04 + tsah05 + tsah06 + tsah07 + tsah08 + tsah09 + tsah10 + tsah11 + tsah12), round(iif(:x4 = 1, (tw01 + tsah01) * :f1 + (tw02 + tsah02) * :f2 + (tw03 + tsah03) * :f3 + (tw04 + tsah04) * :f4 + (tw05 + tsah05) * :f5 + (tw06 + tsah06) * :f6 + (tw07 + tsah07) * :f7 + (tw08 + tsah08) * :f8 + (tw09 + tsah09) * :f9 + (tw10 + tsah10) * :f10 + (tw11 + tsah11) * :f11 + (tw12 + tsah12) * :f12, (tw01 + tsah01) + (tw02 + tsah02) + (tw03 + tsah03) + (tw04 + tsah04) + (tw05 + tsah05) + (tw06 + tsah06) + (tw07 + tsah07) + (tw08 + tsah08) + (tw09 + tsah09) + (tw10 + tsah10) + (tw11 + tsah11) + (tw12 + tsah12))), iif(:x4 = 1, ref0101 * :f1 + ref0201 * :f2 + ref0301 * :f3 + ref0401 * :f4 + ref0501 * :f5 + ref0601 * :f6 + ref0701 * :f7 + ref0801 * :f8 + ref0901 * :f9 + ref1001 * :f10 + ref1101 * :f11 + ref1201 * :f12, ref0101 + ref0201 + ref0301 + ref0401 + ref0501 + ref0601 + ref0701 + ref0801 + ref0901 + ref1001 + ref1101 + ref1201), iif(:x4 = 1, ref0102 * :f1 + ref0202 * :f2 + ref0302 * :f3 + ref0402 * :f4 + ref0502 * :f5 + ref0602 * :f6 + ref0702 * :f7 + ref0802 * :f8 + ref0902 * :f9 + ref1002 * :f10 + ref1102 * :f11 + ref1202 * :f12, ref0102 + ref0202 + ref0302 + ref0402 + ref0502 + ref0602 + ref0702 + ref0802 + ref0902 + ref1002 + ref1102 + ref1202), iif(k = 1, cast(:cu as double precision), 0), 0 from (select kind as k, cust, flag6, cstyle, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07, tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09, tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501, ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002, ref1101, ref1102, ref1201, ref1202, qty, sahq, e01q, e101q, iif(cust is null, 'N', 'V' || cust) || '|' || iif(flag6 is null, 'N', 'V' || flag6) as pk from tbl_cap_style_tmp t where kind > 0 and (kind <> 4 or :x3 = 0)) g
       -- Per customer and product (joined by hashing): the efficiency of its
       -- projection row and the customer's division.
       join (select iif(p.cust is null, 'N', 'V' || p.cust) || '|' || iif(p.flag6 is null, 'N', 'V' || p.flag6) as pk,
@@ -1174,7 +1197,13 @@ begin
       using (select y.seq, g.cust, g.m as m1, y.sel, g.cs as cstyle, g.w1dt, g.w1dq, g.w1t3, g.w1tq, g.w2dt, g.w2dq, g.w2t3, g.w2tq,
                     g.w3dt, g.w3dq, g.w3t3, g.w3tq, g.w4dt, g.w4dq, g.w4t3, g.w4tq, g.w5dt, g.w5dq,
                     g.w5t3, g.w5tq, g.w6dt, g.w6dq, g.w6t3, g.w6tq
-                   from (select cust, p, cs, m,
+             -- The style rows of the plant and year first (the smaller side, joined
+             -- by hashing, not looked up per row).
+             from (select x.seq, x.cust || '' as cust, x.flag6 || '' as flag6, x.cstyle || '' as cstyle,
+                          coalesce((select first 1 c.sel from tbl_cap_custstatus c
+                                    where c.tplant = :fty and c.cust = x.cust and c.seq1 = 0), 1) as sel
+                     from tbl_cap_oa_style_new x where x.tplant = :fty and x.yr = :x2 and x.seq1 = 4) y
+             join (select cust, p, cs, m,
                          max(decode(sk, 1, dt)) as w1dt, sum(decode(sk, 1, q, 0)) as w1dq,
                          max(decode(sk, 11, dt)) as w1t3, sum(decode(sk, 11, q, 0)) as w1tq,
                          max(decode(sk, 2, dt)) as w2dt, sum(decode(sk, 2, q, 0)) as w2dq,
@@ -1194,11 +1223,6 @@ begin
                         select cust, flag6, cstyle, sm, sslot + 10, sdt, qty
                         from tbl_cap_style_lines where sm > 0) x
                   group by cust, p, cs, m) g
-             -- The style rows of the plant and year (joined by hashing, not looked up per row).
-             join (select x.seq, x.cust || '' as cust, x.flag6 || '' as flag6, x.cstyle || '' as cstyle,
-                          coalesce((select first 1 c.sel from tbl_cap_custstatus c
-                                    where c.tplant = :fty and c.cust = x.cust and c.seq1 = 0), 1) as sel
-                     from tbl_cap_oa_style_new x where x.tplant = :fty and x.yr = :x2 and x.seq1 = 4) y
                on y.cust = g.cust and y.flag6 = g.p and y.cstyle = g.cs) s
       on t.seq = s.seq and t.m1 = s.m1 and t.seq1 = 0
       when matched and (t.tplant is distinct from :fty or t.cust is distinct from s.cust or t.yr is distinct from :x2

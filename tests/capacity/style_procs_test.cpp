@@ -272,6 +272,62 @@ TEST_F(StyleDemo, ShowsAFlowStyleAndLoadsOnce)
     EXPECT_EQ(SqlValue(counts).toString(), before);
 }
 
+
+// A customer and product with one source only (CWO lines, a projection row, an
+// aT3 moved in from next year's projection) has all its labelled rows, every
+// month figure and total set: 0 where that source has nothing.
+TEST_F(StyleProcs, RowsOfOneSourceHoldZerosNotNulls)
+{
+    cwo("SL", "ZQSA0001", "SA1", 80, "2027-03-15", "2027-03-01", "2027-03-01", "2027-03-15", 0.5, "K");
+    projection("SL", "ZQSB", "U", 3, 500);
+    run("insert into tbl_cap_oa_proj (tplant, yr, m1, cust, flag6, grp, sel, a01, ay01, am01) "
+        "values ('SL', 2028, 2, 'ZQSC', 'B', 'A', 1, 30, 2027, 4)");
+    ClientDataSet ds;
+    ds.ExecuteWith(style_sql::sql("updoastyleosSum"), {QStringLiteral("SL"), 2027});
+    struct Case {
+        const char* cust;
+        const char* flag6;
+        int seq1;
+        const char* field;
+        double expected;
+    };
+    const Case cases[] = {
+        {"ZQSA", "K", 1, "q03", 0},     {"ZQSA", "K", 1, "tw03", 0},   {"ZQSA", "K", 2, "q03", 80},
+        {"ZQSA", "K", 3, "q03", 0},     {"ZQSA", "K", 5, "tsah03", 0}, {"ZQSA", "K", 6, "ref0301", 0},
+        {"ZQSB", "U", 2, "q03", 0},     {"ZQSB", "U", 2, "tw03", 0},   {"ZQSB", "U", 3, "q03", 500},
+        {"ZQSB", "U", 3, "tw03", 0},    {"ZQSB", "U", 1, "tsah03", 0}, {"ZQSB", "U", 1, "ref0302", 0},
+        {"ZQSC", "B", 1, "q04", 0},     {"ZQSC", "B", 1, "tw04", 0},   {"ZQSC", "B", 1, "tsah04", 30},
+        {"ZQSC", "B", 1, "ref0402", 30}, {"ZQSC", "B", 1, "ref0401", 0}, {"ZQSC", "B", 1, "t304", 30},
+        {"ZQSC", "B", 1, "tsah", 30},   {"ZQSC", "B", 3, "q04", 0},    {"ZQSC", "B", 5, "tsah04", 0},
+    };
+    for (const char* table : {"tbl_cap_oa_style_new", "tbl_cap_oa_style_new_sum"})
+        for (const Case& c : cases)
+            EXPECT_EQ(value(QStringLiteral("select %1 from %2 where tplant = 'SL' and yr = 2027 and cust = :x1 "
+                                           "and flag6 = :x2 and seq1 = :x3")
+                                .arg(QLatin1String(c.field), QLatin1String(table)),
+                            {c.cust, c.flag6, c.seq1}),
+                      QVariant(c.expected).toDouble())
+                << table << " " << c.cust << " " << c.seq1 << " " << c.field;
+    // No month figure or total of a made row is null.
+    QStringList nulls;
+    for (int m = 1; m <= 12; ++m) {
+        const QString mm = QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0'));
+        for (const char* f : {"q", "tw", "tsah", "t3", "sah"})
+            nulls << QLatin1String(f) + mm + QStringLiteral(" is null");
+        nulls << QStringLiteral("ref") + mm + QStringLiteral("01 is null or ref") + mm + QStringLiteral("02 is null");
+    }
+    nulls << QStringLiteral("tq is null or tw is null or tsah is null or t3ttl is null or ttl01 is null or ttl02 is null");
+    for (const char* table : {"tbl_cap_oa_style_new", "tbl_cap_oa_style_new_sum"})
+        EXPECT_EQ(value(QStringLiteral("select count(*) from %1 where tplant = 'SL' and yr = 2027 and (%2)")
+                            .arg(QLatin1String(table), nulls.join(QStringLiteral(" or "))))
+                      .toInt(),
+                  0)
+            << table;
+    EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new where tplant = 'SL' and yr = 2027 "
+                    "and cust in ('ZQSA', 'ZQSB', 'ZQSC') and seq1 <> 4").toInt(),
+              15);
+}
+
 } // namespace style_procs_tests
 
 namespace style_procs_tests {
