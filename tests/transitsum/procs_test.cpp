@@ -145,6 +145,8 @@ TEST_F(TransitProcsTest, WipBetweenStagesNeverBelowZero)
 TEST_F(TransitProcsTest, T2FlowByMonthFollowsTheLastT2Round)
 {
     threeQns();
+    // only the fixture's QNs: the template's demo rounds follow today's date and reach into 2027
+    run("delete from tbl_lwo where pline not in ('T001A', 'T002B')");
     run("execute procedure sp_t2exfty_new(:x1, :x2, :x3)", {QDateTime(d27(6, 1), QTime(9, 0)), d27(3, 1), d27(3, 31)});
     struct Row { const char* fty; int mn; int t2, ex, bal, e1, b1, e2, b2, e3, b3; };
     const Row rows[] = {
