@@ -94,6 +94,32 @@ TEST_F(CpReportsTest, RanksAndSharesOfTheT2Pieces)
     EXPECT_EQ(row(tm, "ZT", "CMP", "", "", {"qty", "sah"}), "qty=1100.00 sah=250.00");
 }
 
+// T2 rounds 3 to 20: a round counts when its latest date on the QN's size
+// lines falls in the period, with the pieces of every size line.
+TEST_F(CpReportsTest, LaterT2RoundsCountByTheirLatestDate)
+{
+    qn("TZT1", 9201, "ZT", "ZTA1-01", "B1", {{300, "2024-03-05", 0, nullptr}, {200, nullptr, 0, nullptr}});
+    qn("TZT1", 9202, "ZT", "ZTB2-01", "B1", {{300, "2024-03-31", 0, nullptr}});
+    struct Later { int seq, did, n, q; const char* dt; };
+    const Later later[] = {
+        {9201, 1, 5, 60, "2024-03-20"}, {9201, 2, 5, 40, nullptr},   // one date for both lines: 100
+        {9202, 1, 20, 25, "2024-03-31"},                              // the last round, on the period's last day
+        // must not count: dated before the period, no date on any line, latest date after the period
+        {9201, 1, 3, 70, "2024-02-10"}, {9201, 2, 7, 50, nullptr},
+        {9202, 1, 4, 90, "2024-03-10"}};
+    for (const Later& l : later)
+        RunSql(QStringLiteral("update tbl_lwo set pq%1 = :x1, pdt%1 = :x2 where pline = 'TZT1' and seq = :x3 and did = :x4").arg(l.n),
+               {l.q, l.dt ? QVariant(d(l.dt)) : QVariant(QMetaType(QMetaType::QDate)), l.seq, l.did});
+    RunSql(QStringLiteral("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, pq4, pdt4) "
+                          "values ('TZT1', 9202, 'J1', 1, 'W1', 'R1', 'C1', 2, 10, :x1)"),
+           {d("2024-04-02")});
+    ledger({"TZT1", "0", "ZT", "ZTA1-01", "B1", "2024-03-05", 20, 0, 20, 20, 80, 20, 0, 0, 0.5});
+    const QDateTime tm = run("NOT");
+    EXPECT_EQ(row(tm, "ZT", "ZT", "ZTA1", "B", {"qty"}), "qty=600.00");
+    EXPECT_EQ(row(tm, "ZT", "ZT", "ZTB2", "B", {"qty"}), "qty=325.00");
+    EXPECT_EQ(row(tm, "ZT", "CMP", "", "", {"qty"}), "qty=925.00");
+}
+
 // The class weights: NoT the sections, NoT + CsT the sections and the CsT
 // sections; another text leaves no rows; a run replaces its own rows.
 TEST_F(CpReportsTest, ClassesWeighTheRows)
