@@ -77,7 +77,7 @@ create table tbl_qnwf_run (
   ws  varchar(10) not null,
   d1  date not null,
   d2  date not null,
-  fp  varchar(400),
+  fp  varchar(1000),
   constraint pk_tbl_qnwf_run primary key (pl, ws, d1, d2)
 );
 
@@ -258,8 +258,8 @@ declare variable v_s bigint;
 declare variable v_m bigint;
 declare variable in_m bigint;
 declare variable fp_rows varchar(100);
-declare variable fp_in varchar(300);
-declare variable fp_old varchar(400);
+declare variable fp_in varchar(400);
+declare variable fp_old varchar(1000);
 declare variable c_ver bigint;
 declare variable c_n bigint;
 declare variable c_s bigint;
@@ -315,8 +315,9 @@ begin
   -- every row of the range, of every plant), and this procedure's own
   -- version, so that a new definition runs in full
   select p.m || '|' || w.n || ':' || w.s || ':' || w.m || '|' || h.n || ':' || h.s || ':' || h.m
-         || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m,
-         maxvalue(p.m, w.m, h.m, n.m, o.m)
+         || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m
+         || '|' || x.n || ':' || x.s || ':' || x.m,
+         maxvalue(p.m, w.m, h.m, n.m, o.m, x.m)
   from (select coalesce(max(rdb$record_version), 0) m from rdb$procedures
         where rdb$package_name is null and rdb$procedure_name = 'SP_GEN_WKFORCE') p
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
@@ -327,6 +328,10 @@ begin
               from tblline) n
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
               from tblswfid_loan) o
+  -- the live ledger rows of the range of every plant and workshop: a line
+  -- day's section hours (p1) count them all
+  cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
+              from line_shjs where dt1 >= :x3 and dt1 <= :x4 and flag = '0' and flag6 is not null) x
   into :fp_in, :in_m;
 
   -- nothing read changed since the scope's last run: nothing to write

@@ -97,6 +97,8 @@ TEST_F(Gen, ReRunFollowsEveryInput)
         {"loan gone", "delete from tblswfid_loan where seq = 900002", 1, "lendb", 0},
         {"new ledger day", "insert into line_shjs (pline, seq, dseq, dt1, flag, flag6, tplant, tshop, psect) "
                            "values ('W01', 3, 1, '2027-10-05', '0', 'B', 'ZZ', 'ZW1', 5)", 1, "p1", 25},
+        {"another plant's row on the line-day", "insert into line_shjs (pline, seq, dseq, dt1, flag, flag6, tplant, tshop, psect) "
+                                                "values ('W01', 4, 1, '2027-10-05', '0', 'B', 'YY', 'ZW1', 7)", 1, "p1", 32},
         {"calendar row gone", "delete from qn_calendar where pline = 'W01'", 1, "asect", 12},
         {"stored row gone", "delete from tbl_qnwf where pline = 'W01' and seq = 2", 2, "sect", 8},
         {"own transaction", same, 1, "bwf", 15},
