@@ -599,7 +599,7 @@ begin
              coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a6 and :b6, qty, 0)), 0),
              coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a6 and :b6, qty * coalesce(sah, 0), 0)), 0)
     from tbl_cap_erprwo
-    where tplant = :f and (at3dt between :d1 and :d2 or bt3dt between :d1 and :d2)
+    where (tplant = :f and at3dt between :d1 and :d2) or (tplant = :f and bt3dt between :d1 and :d2)
     into :c85_0, :c84_0, :c32_0, :c33_0, :c71_0, :c70_0,
          :c85_1, :c84_1, :c32_1, :c33_1, :c71_1, :c70_1,
          :c85_2, :c84_2, :c32_2, :c33_2, :c71_2, :c70_2,
@@ -1060,12 +1060,23 @@ begin
   -- rows' (the sheet is written after the last month).
   -- An option-month without weekly rows takes them by a plain insert (the
   -- same rows as the merge below makes).
+  -- Option 1 with wm = 2: both figures are the work row's month value.
   if (not exists(select 1 from tbl_cap_ftyelements_wk where tplant = :f and yr = :y and m1 = :m and seq = :opt)) then
-    insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1,
-                                        fchoice, cfmd, appr, wfp)
-      select :f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1, :fc, :cf,
-             :ap, s.p
-      from sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s;
+  begin
+    if (wm = 2 and opt = 1) then
+      insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl,
+                                          grp1, fchoice, cfmd, appr, wfp)
+        select :f, :y, :m, :opt, :nm, w.seq1, w.sdesc1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6, w.seq2, w.v0, w.grp1, :fc,
+               :cf, :ap, iif(w.v0 > 0, w.v0 * 100 / w.v0, 0)
+        from tbl_cap_elem_wide w
+        where w.k = :b;
+    else
+      insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl,
+                                          grp1, fchoice, cfmd, appr, wfp)
+        select :f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1, :fc,
+               :cf, :ap, s.p
+        from sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s;
+  end
   else
   merge into tbl_cap_ftyelements_wk t
     using sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s
