@@ -599,7 +599,7 @@ begin
              coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a6 and :b6, qty, 0)), 0),
              coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a6 and :b6, qty * coalesce(sah, 0), 0)), 0)
     from tbl_cap_erprwo
-    where tplant = :f and (at3dt between :d1 and :d2 or bt3dt between :d1 and :d2)
+    where (tplant = :f and at3dt between :d1 and :d2) or (tplant = :f and bt3dt between :d1 and :d2)
     into :c85_0, :c84_0, :c32_0, :c33_0, :c71_0, :c70_0,
          :c85_1, :c84_1, :c32_1, :c33_1, :c71_1, :c70_1,
          :c85_2, :c84_2, :c32_2, :c33_2, :c71_2, :c70_2,
@@ -878,6 +878,7 @@ declare variable ns integer;
 declare variable b integer;
 declare variable o integer;
 declare variable src integer;
+declare variable hw smallint;
 declare variable nm varchar(80);
 declare variable d1 date;
 declare variable d2 date;
@@ -901,6 +902,9 @@ begin
   if (src <> 0 and not exists(select 1 from tbl_cap_ftyelements_wk
                               where tplant = :f and yr = :y and m1 = :m and seq = :src)) then
     execute procedure sp_cap_gen_simftywk(:f, :y, :src, :m);
+  -- hw = 1: the option-month has weekly rows (none: nothing below looks
+  -- them up).
+  hw = iif(exists(select 1 from tbl_cap_ftyelements_wk where tplant = :f and yr = :y and m1 = :m and seq = :opt), 1, 0);
   select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :ns;
   o = null;
   select opt_c from tbl_cap_optc_new where tplant = :f and yr = :y and m1 = :m and seq = :opt into :o;
@@ -929,9 +933,9 @@ begin
   d90 = 0; r87 = 0; r88 = 0;
   if (src = 0 and exists(select 1 from tbl_cap_element c
                          where c.seq1 in (4, 87, 88, 89, 90)
-                           and not exists(select 1 from tbl_cap_ftyelements_wk t
-                                          where t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt
-                                            and t.seq1 = c.seq1)
+                           and (:hw = 0 or not exists(select 1 from tbl_cap_ftyelements_wk t
+                                                    where t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt
+                                                      and t.seq1 = c.seq1))
                            and (:opt = 1 or not exists(select 1 from tbl_cap_ftyelements_wk a
                                                        where a.tplant = :f and a.yr = :y and a.m1 = :m and a.seq = 1
                                                          and a.seq1 = c.seq1 and a.w1 is not null)))) then
@@ -997,7 +1001,7 @@ begin
                          s.v0 y0, s.w1 y1, s.w2 y2, s.w3 y3, s.w4 y4, s.w5 y5, s.w6 y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
-                      on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
+                      on :hw = 1 and t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
                     left join tbl_cap_ftyelements_wk a
                       on :opt <> 1 and t.seq1 is null and a.tplant = :f and a.yr = :y and a.m1 = :m
                          and a.seq = iif(:opt <> 1, 1, 0) and a.seq1 = iif(t.seq1 is null, c.seq1, -1)
@@ -1019,7 +1023,7 @@ begin
                          s.v0 y0, s.w1 y1, s.w2 y2, s.w3 y3, s.w4 y4, s.w5 y5, s.w6 y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
-                      on t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
+                      on :hw = 1 and t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
                     left join tbl_cap_elem_src s on (c.kind = 'S' or c.s1 = 1) and s.k = :b and s.seq1 = c.seq1
                     where c.kind <> 'D' and :opt = 1 and :src = 0) u) p;
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
@@ -1060,12 +1064,23 @@ begin
   -- rows' (the sheet is written after the last month).
   -- An option-month without weekly rows takes them by a plain insert (the
   -- same rows as the merge below makes).
-  if (not exists(select 1 from tbl_cap_ftyelements_wk where tplant = :f and yr = :y and m1 = :m and seq = :opt)) then
-    insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1,
-                                        fchoice, cfmd, appr, wfp)
-      select :f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1, :fc, :cf,
-             :ap, s.p
-      from sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s;
+  -- Option 1 with wm = 2: both figures are the work row's month value.
+  if (hw = 0) then
+  begin
+    if (wm = 2 and opt = 1) then
+      insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl,
+                                          grp1, fchoice, cfmd, appr, wfp)
+        select :f, :y, :m, :opt, :nm, w.seq1, w.sdesc1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6, w.seq2, w.v0, w.grp1, :fc,
+               :cf, :ap, iif(w.v0 > 0, w.v0 * 100 / w.v0, 0)
+        from tbl_cap_elem_wide w
+        where w.k = :b;
+    else
+      insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl,
+                                          grp1, fchoice, cfmd, appr, wfp)
+        select :f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1, :fc,
+               :cf, :ap, s.p
+        from sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s;
+  end
   else
   merge into tbl_cap_ftyelements_wk t
     using sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s

@@ -300,3 +300,48 @@ TEST_F(BalancingEngine, ReRunFollowsEveryInputItReads)
 }
 
 } // namespace balancing_engine_tests
+
+namespace balancing_engine_tests {
+
+// Option 1's weekly rows of a month that lost them are made again as the
+// first build made them: slots, "Def." the sheet's month, "%" 100 where the
+// month is above 0 (else 0); the other months' rows are not written again.
+TEST_F(BalancingEngine, WeeklyRowsOfAMonthThatLostThemAreMadeAgain)
+{
+    buildCurr();
+    const QString weekly = QStringLiteral(
+        "select seq1, sdesc, sdesc1, seq2, grp1, w1, w2, w3, w4, w5, w6, ttl, wfp, fchoice, cfmd, appr "
+        "from tbl_cap_ftyelements_wk where tplant = 'ZB' and yr = 2027 and seq = 1 and m1 = %1 order by seq1");
+    const QString stamps = QStringLiteral(
+        "select seq1, rdb$record_version from tbl_cap_ftyelements_wk where tplant = 'ZB' and yr = 2027 and seq = 1 "
+        "and m1 = %1 order by seq1");
+    const QStringList april = rows(weekly.arg(4));
+    const QStringList march = rows(stamps.arg(3));
+    ASSERT_EQ(april.size(), 51);
+
+    run("delete from tbl_cap_ftyelements_wk where tplant = 'ZB' and yr = 2027 and seq = 1 and m1 = 4");
+    recompute(1);
+    EXPECT_EQ(rows(weekly.arg(4)), april);
+    EXPECT_EQ(rows(stamps.arg(3)), march);
+
+    struct Case {
+        int e;
+        const char* kind;
+        int sign;   // of the month
+        double pct;
+    };
+    const Case cases[] = {
+        {9, "hours", 1, 100}, {21, "projection", 1, 100}, {7, "net capacity 0", 0, 0}, {34, "balance < 0", -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const double m4 = month(1, c.e, 4);
+        EXPECT_EQ((m4 > 0) - (m4 < 0), c.sign) << m4;
+        EXPECT_EQ(value(QStringLiteral("select ttl from tbl_cap_ftyelements_wk where tplant = 'ZB' and yr = 2027 "
+                                       "and seq = 1 and m1 = 4 and seq1 = %1").arg(c.e)).toDouble(), m4);
+        EXPECT_NEAR(value(QStringLiteral("select wfp from tbl_cap_ftyelements_wk where tplant = 'ZB' and yr = 2027 "
+                                         "and seq = 1 and m1 = 4 and seq1 = %1").arg(c.e)).toDouble(), c.pct, 1e-9);
+    }
+}
+
+} // namespace balancing_engine_tests
