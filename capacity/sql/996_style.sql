@@ -728,41 +728,42 @@ begin
             group by 1, 2, 3, 4, 5, 6, 7, 8, 9) r;
 
     -- CWO buckets per customer style (kind 4), or per customer and product
-    -- (kind 2) for the summary.
+    -- (kind 2) for the summary. A bucket sums only the lines in it (0 when
+    -- none): the whole-number quantities add up alike in any order.
     insert into tbl_cap_style_tmp (kind, cust, flag6, cstyle, q01, q02, q03, q04, q05, q06, q07, q08, q09, q10, q11, q12, tw01, tw02, tw03, tw04, tw05, tw06, tw07,
         tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09,
         tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501,
         ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002,
         ref1101, ref1102, ref1201, ref1202, qty, sahq)
       select iif(:x3 = 0, 4, 2), cust, flag6, cstyle,
-             sum(decode(dm, 1, qty, 0)), sum(decode(dm, 2, qty, 0)), sum(decode(dm, 3, qty, 0)),
-             sum(decode(dm, 4, qty, 0)), sum(decode(dm, 5, qty, 0)), sum(decode(dm, 6, qty, 0)),
-             sum(decode(dm, 7, qty, 0)), sum(decode(dm, 8, qty, 0)), sum(decode(dm, 9, qty, 0)),
-             sum(decode(dm, 10, qty, 0)), sum(decode(dm, 11, qty, 0)), sum(decode(dm, 12, qty, 0)),
-             sum(decode(tb, 1, qty, 0)), sum(decode(tb, 2, qty, 0)),
-             sum(decode(tb, 3, qty, 0)), sum(decode(tb, 4, qty, 0)),
-             sum(decode(tb, 5, qty, 0)), sum(decode(tb, 6, qty, 0)),
-             sum(decode(tb, 7, qty, 0)), sum(decode(tb, 8, qty, 0)),
-             sum(decode(tb, 9, qty, 0)), sum(decode(tb, 10, qty, 0)),
-             sum(decode(tb, 11, qty, 0)), sum(decode(tb, 12, qty, 0)),
-             sum(decode(ta, 1, qty, 0)), sum(decode(ta, 2, qty, 0)),
-             sum(decode(ta, 3, qty, 0)), sum(decode(ta, 4, qty, 0)),
-             sum(decode(ta, 5, qty, 0)), sum(decode(ta, 6, qty, 0)),
-             sum(decode(ta, 7, qty, 0)), sum(decode(ta, 8, qty, 0)),
-             sum(decode(ta, 9, qty, 0)), sum(decode(ta, 10, qty, 0)),
-             sum(decode(ta, 11, qty, 0)), sum(decode(ta, 12, qty, 0)),
-             sum(decode(r1, 1, qty, 0)), sum(decode(r2, 1, qty, 0)),
-             sum(decode(r1, 2, qty, 0)), sum(decode(r2, 2, qty, 0)),
-             sum(decode(r1, 3, qty, 0)), sum(decode(r2, 3, qty, 0)),
-             sum(decode(r1, 4, qty, 0)), sum(decode(r2, 4, qty, 0)),
-             sum(decode(r1, 5, qty, 0)), sum(decode(r2, 5, qty, 0)),
-             sum(decode(r1, 6, qty, 0)), sum(decode(r2, 6, qty, 0)),
-             sum(decode(r1, 7, qty, 0)), sum(decode(r2, 7, qty, 0)),
-             sum(decode(r1, 8, qty, 0)), sum(decode(r2, 8, qty, 0)),
-             sum(decode(r1, 9, qty, 0)), sum(decode(r2, 9, qty, 0)),
-             sum(decode(r1, 10, qty, 0)), sum(decode(r2, 10, qty, 0)),
-             sum(decode(r1, 11, qty, 0)), sum(decode(r2, 11, qty, 0)),
-             sum(decode(r1, 12, qty, 0)), sum(decode(r2, 12, qty, 0)),
+             coalesce(sum(decode(dm, 1, qty)), 0), coalesce(sum(decode(dm, 2, qty)), 0), coalesce(sum(decode(dm, 3, qty)), 0),
+             coalesce(sum(decode(dm, 4, qty)), 0), coalesce(sum(decode(dm, 5, qty)), 0), coalesce(sum(decode(dm, 6, qty)), 0),
+             coalesce(sum(decode(dm, 7, qty)), 0), coalesce(sum(decode(dm, 8, qty)), 0), coalesce(sum(decode(dm, 9, qty)), 0),
+             coalesce(sum(decode(dm, 10, qty)), 0), coalesce(sum(decode(dm, 11, qty)), 0), coalesce(sum(decode(dm, 12, qty)), 0),
+             coalesce(sum(decode(tb, 1, qty)), 0), coalesce(sum(decode(tb, 2, qty)), 0),
+             coalesce(sum(decode(tb, 3, qty)), 0), coalesce(sum(decode(tb, 4, qty)), 0),
+             coalesce(sum(decode(tb, 5, qty)), 0), coalesce(sum(decode(tb, 6, qty)), 0),
+             coalesce(sum(decode(tb, 7, qty)), 0), coalesce(sum(decode(tb, 8, qty)), 0),
+             coalesce(sum(decode(tb, 9, qty)), 0), coalesce(sum(decode(tb, 10, qty)), 0),
+             coalesce(sum(decode(tb, 11, qty)), 0), coalesce(sum(decode(tb, 12, qty)), 0),
+             coalesce(sum(decode(ta, 1, qty)), 0), coalesce(sum(decode(ta, 2, qty)), 0),
+             coalesce(sum(decode(ta, 3, qty)), 0), coalesce(sum(decode(ta, 4, qty)), 0),
+             coalesce(sum(decode(ta, 5, qty)), 0), coalesce(sum(decode(ta, 6, qty)), 0),
+             coalesce(sum(decode(ta, 7, qty)), 0), coalesce(sum(decode(ta, 8, qty)), 0),
+             coalesce(sum(decode(ta, 9, qty)), 0), coalesce(sum(decode(ta, 10, qty)), 0),
+             coalesce(sum(decode(ta, 11, qty)), 0), coalesce(sum(decode(ta, 12, qty)), 0),
+             coalesce(sum(decode(r1, 1, qty)), 0), coalesce(sum(decode(r2, 1, qty)), 0),
+             coalesce(sum(decode(r1, 2, qty)), 0), coalesce(sum(decode(r2, 2, qty)), 0),
+             coalesce(sum(decode(r1, 3, qty)), 0), coalesce(sum(decode(r2, 3, qty)), 0),
+             coalesce(sum(decode(r1, 4, qty)), 0), coalesce(sum(decode(r2, 4, qty)), 0),
+             coalesce(sum(decode(r1, 5, qty)), 0), coalesce(sum(decode(r2, 5, qty)), 0),
+             coalesce(sum(decode(r1, 6, qty)), 0), coalesce(sum(decode(r2, 6, qty)), 0),
+             coalesce(sum(decode(r1, 7, qty)), 0), coalesce(sum(decode(r2, 7, qty)), 0),
+             coalesce(sum(decode(r1, 8, qty)), 0), coalesce(sum(decode(r2, 8, qty)), 0),
+             coalesce(sum(decode(r1, 9, qty)), 0), coalesce(sum(decode(r2, 9, qty)), 0),
+             coalesce(sum(decode(r1, 10, qty)), 0), coalesce(sum(decode(r2, 10, qty)), 0),
+             coalesce(sum(decode(r1, 11, qty)), 0), coalesce(sum(decode(r2, 11, qty)), 0),
+             coalesce(sum(decode(r1, 12, qty)), 0), coalesce(sum(decode(r2, 12, qty)), 0),
              sum(qty), sum(sahq)
       from tbl_cap_style_lines
       group by cust, flag6, cstyle;
@@ -1204,19 +1205,20 @@ begin
                                     where c.tplant = :fty and c.cust = x.cust and c.seq1 = 0), 1) as sel
                      from tbl_cap_oa_style_new x where x.tplant = :fty and x.yr = :x2 and x.seq1 = 4) y
              join (select cust, p, cs, m,
-                         max(decode(sk, 1, dt)) as w1dt, sum(decode(sk, 1, q, 0)) as w1dq,
-                         max(decode(sk, 11, dt)) as w1t3, sum(decode(sk, 11, q, 0)) as w1tq,
-                         max(decode(sk, 2, dt)) as w2dt, sum(decode(sk, 2, q, 0)) as w2dq,
-                         max(decode(sk, 12, dt)) as w2t3, sum(decode(sk, 12, q, 0)) as w2tq,
-                         max(decode(sk, 3, dt)) as w3dt, sum(decode(sk, 3, q, 0)) as w3dq,
-                         max(decode(sk, 13, dt)) as w3t3, sum(decode(sk, 13, q, 0)) as w3tq,
-                         max(decode(sk, 4, dt)) as w4dt, sum(decode(sk, 4, q, 0)) as w4dq,
-                         max(decode(sk, 14, dt)) as w4t3, sum(decode(sk, 14, q, 0)) as w4tq,
-                         max(decode(sk, 5, dt)) as w5dt, sum(decode(sk, 5, q, 0)) as w5dq,
-                         max(decode(sk, 15, dt)) as w5t3, sum(decode(sk, 15, q, 0)) as w5tq,
-                         max(decode(sk, 6, dt)) as w6dt, sum(decode(sk, 6, q, 0)) as w6dq,
-                         max(decode(sk, 16, dt)) as w6t3, sum(decode(sk, 16, q, 0)) as w6tq
-                  -- sk: the week position, + 10 for a stock-in.
+                         max(decode(sk, 1, dt)) as w1dt, coalesce(sum(decode(sk, 1, q)), 0) as w1dq,
+                         max(decode(sk, 11, dt)) as w1t3, coalesce(sum(decode(sk, 11, q)), 0) as w1tq,
+                         max(decode(sk, 2, dt)) as w2dt, coalesce(sum(decode(sk, 2, q)), 0) as w2dq,
+                         max(decode(sk, 12, dt)) as w2t3, coalesce(sum(decode(sk, 12, q)), 0) as w2tq,
+                         max(decode(sk, 3, dt)) as w3dt, coalesce(sum(decode(sk, 3, q)), 0) as w3dq,
+                         max(decode(sk, 13, dt)) as w3t3, coalesce(sum(decode(sk, 13, q)), 0) as w3tq,
+                         max(decode(sk, 4, dt)) as w4dt, coalesce(sum(decode(sk, 4, q)), 0) as w4dq,
+                         max(decode(sk, 14, dt)) as w4t3, coalesce(sum(decode(sk, 14, q)), 0) as w4tq,
+                         max(decode(sk, 5, dt)) as w5dt, coalesce(sum(decode(sk, 5, q)), 0) as w5dq,
+                         max(decode(sk, 15, dt)) as w5t3, coalesce(sum(decode(sk, 15, q)), 0) as w5tq,
+                         max(decode(sk, 6, dt)) as w6dt, coalesce(sum(decode(sk, 6, q)), 0) as w6dq,
+                         max(decode(sk, 16, dt)) as w6t3, coalesce(sum(decode(sk, 16, q)), 0) as w6tq
+                  -- sk: the week position, + 10 for a stock-in; a week's
+                  -- quantity sums only its own lines (0 when none).
                   from (select cust, flag6 as p, cstyle as cs, dm as m, dslot as sk, ddt as dt, qty as q
                         from tbl_cap_style_lines where dm > 0
                         union all
