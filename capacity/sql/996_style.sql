@@ -314,6 +314,7 @@ create index ix_cap_oa_style_new_wk1_cust on tbl_cap_oa_style_new_wk1 (tplant, c
 -- Work rows of one rebuild: one per row it makes (kind = the row's SEQ1; 0 a
 -- customer's division). The month figures (Q, TW, TSAH, REF) of a made row
 -- are always set, 0 when it has none: the made rows read them as they are.
+-- WKN: the months with CWO lines of a customer style (its weekly rows).
 create global temporary table tbl_cap_style_tmp (
   kind     smallint,
   cust     varchar(10),
@@ -383,7 +384,8 @@ create global temporary table tbl_cap_style_tmp (
   qty      double precision,
   sahq     double precision,
   e01q     double precision,
-  e101q    double precision
+  e101q    double precision,
+  wkn      integer
 ) on commit delete rows;
 create index ix_tbl_cap_style_tmp on tbl_cap_style_tmp (cust, flag6, kind);
 -- The CWO lines of one rebuild, summed by style, dates and month buckets (sdt:
@@ -621,6 +623,20 @@ declare variable n integer;
 declare variable keep smallint = 0;
 declare variable e integer;
 declare variable mx integer;
+-- The month numbers as smallints, the type of the bucket columns they are
+-- compared with (a compare of like types is the cheaper one).
+declare variable k1 smallint = 1;
+declare variable k2 smallint = 2;
+declare variable k3 smallint = 3;
+declare variable k4 smallint = 4;
+declare variable k5 smallint = 5;
+declare variable k6 smallint = 6;
+declare variable k7 smallint = 7;
+declare variable k8 smallint = 8;
+declare variable k9 smallint = 9;
+declare variable k10 smallint = 10;
+declare variable k11 smallint = 11;
+declare variable k12 smallint = 12;
 begin
   fty = trim(decode(upper(trim(x1)), 'CHINA', 'SL', 'BD', 'CL', trim(x1)));
   if (fty is null or fty = '' or x2 is null or x2 < 1901 or x2 > 9998) then exit;
@@ -734,37 +750,52 @@ begin
         tw08, tw09, tw10, tw11, tw12, tsah01, tsah02, tsah03, tsah04, tsah05, tsah06, tsah07, tsah08, tsah09,
         tsah10, tsah11, tsah12, ref0101, ref0102, ref0201, ref0202, ref0301, ref0302, ref0401, ref0402, ref0501,
         ref0502, ref0601, ref0602, ref0701, ref0702, ref0801, ref0802, ref0901, ref0902, ref1001, ref1002,
-        ref1101, ref1102, ref1201, ref1202, qty, sahq)
+        ref1101, ref1102, ref1201, ref1202, qty, sahq, wkn)
       select iif(:x3 = 0, 4, 2), cust, flag6, cstyle,
-             coalesce(sum(decode(dm, 1, qty)), 0), coalesce(sum(decode(dm, 2, qty)), 0), coalesce(sum(decode(dm, 3, qty)), 0),
-             coalesce(sum(decode(dm, 4, qty)), 0), coalesce(sum(decode(dm, 5, qty)), 0), coalesce(sum(decode(dm, 6, qty)), 0),
-             coalesce(sum(decode(dm, 7, qty)), 0), coalesce(sum(decode(dm, 8, qty)), 0), coalesce(sum(decode(dm, 9, qty)), 0),
-             coalesce(sum(decode(dm, 10, qty)), 0), coalesce(sum(decode(dm, 11, qty)), 0), coalesce(sum(decode(dm, 12, qty)), 0),
-             coalesce(sum(decode(tb, 1, qty)), 0), coalesce(sum(decode(tb, 2, qty)), 0),
-             coalesce(sum(decode(tb, 3, qty)), 0), coalesce(sum(decode(tb, 4, qty)), 0),
-             coalesce(sum(decode(tb, 5, qty)), 0), coalesce(sum(decode(tb, 6, qty)), 0),
-             coalesce(sum(decode(tb, 7, qty)), 0), coalesce(sum(decode(tb, 8, qty)), 0),
-             coalesce(sum(decode(tb, 9, qty)), 0), coalesce(sum(decode(tb, 10, qty)), 0),
-             coalesce(sum(decode(tb, 11, qty)), 0), coalesce(sum(decode(tb, 12, qty)), 0),
-             coalesce(sum(decode(ta, 1, qty)), 0), coalesce(sum(decode(ta, 2, qty)), 0),
-             coalesce(sum(decode(ta, 3, qty)), 0), coalesce(sum(decode(ta, 4, qty)), 0),
-             coalesce(sum(decode(ta, 5, qty)), 0), coalesce(sum(decode(ta, 6, qty)), 0),
-             coalesce(sum(decode(ta, 7, qty)), 0), coalesce(sum(decode(ta, 8, qty)), 0),
-             coalesce(sum(decode(ta, 9, qty)), 0), coalesce(sum(decode(ta, 10, qty)), 0),
-             coalesce(sum(decode(ta, 11, qty)), 0), coalesce(sum(decode(ta, 12, qty)), 0),
-             coalesce(sum(decode(r1, 1, qty)), 0), coalesce(sum(decode(r2, 1, qty)), 0),
-             coalesce(sum(decode(r1, 2, qty)), 0), coalesce(sum(decode(r2, 2, qty)), 0),
-             coalesce(sum(decode(r1, 3, qty)), 0), coalesce(sum(decode(r2, 3, qty)), 0),
-             coalesce(sum(decode(r1, 4, qty)), 0), coalesce(sum(decode(r2, 4, qty)), 0),
-             coalesce(sum(decode(r1, 5, qty)), 0), coalesce(sum(decode(r2, 5, qty)), 0),
-             coalesce(sum(decode(r1, 6, qty)), 0), coalesce(sum(decode(r2, 6, qty)), 0),
-             coalesce(sum(decode(r1, 7, qty)), 0), coalesce(sum(decode(r2, 7, qty)), 0),
-             coalesce(sum(decode(r1, 8, qty)), 0), coalesce(sum(decode(r2, 8, qty)), 0),
-             coalesce(sum(decode(r1, 9, qty)), 0), coalesce(sum(decode(r2, 9, qty)), 0),
-             coalesce(sum(decode(r1, 10, qty)), 0), coalesce(sum(decode(r2, 10, qty)), 0),
-             coalesce(sum(decode(r1, 11, qty)), 0), coalesce(sum(decode(r2, 11, qty)), 0),
-             coalesce(sum(decode(r1, 12, qty)), 0), coalesce(sum(decode(r2, 12, qty)), 0),
-             sum(qty), sum(sahq)
+             coalesce(sum(decode(dm, :k1, qty)), 0), coalesce(sum(decode(dm, :k2, qty)), 0), coalesce(sum(decode(dm, :k3, qty)), 0),
+             coalesce(sum(decode(dm, :k4, qty)), 0), coalesce(sum(decode(dm, :k5, qty)), 0), coalesce(sum(decode(dm, :k6, qty)), 0),
+             coalesce(sum(decode(dm, :k7, qty)), 0), coalesce(sum(decode(dm, :k8, qty)), 0), coalesce(sum(decode(dm, :k9, qty)), 0),
+             coalesce(sum(decode(dm, :k10, qty)), 0), coalesce(sum(decode(dm, :k11, qty)), 0), coalesce(sum(decode(dm, :k12, qty)), 0),
+             coalesce(sum(decode(tb, :k1, qty)), 0), coalesce(sum(decode(tb, :k2, qty)), 0),
+             coalesce(sum(decode(tb, :k3, qty)), 0), coalesce(sum(decode(tb, :k4, qty)), 0),
+             coalesce(sum(decode(tb, :k5, qty)), 0), coalesce(sum(decode(tb, :k6, qty)), 0),
+             coalesce(sum(decode(tb, :k7, qty)), 0), coalesce(sum(decode(tb, :k8, qty)), 0),
+             coalesce(sum(decode(tb, :k9, qty)), 0), coalesce(sum(decode(tb, :k10, qty)), 0),
+             coalesce(sum(decode(tb, :k11, qty)), 0), coalesce(sum(decode(tb, :k12, qty)), 0),
+             coalesce(sum(decode(ta, :k1, qty)), 0), coalesce(sum(decode(ta, :k2, qty)), 0),
+             coalesce(sum(decode(ta, :k3, qty)), 0), coalesce(sum(decode(ta, :k4, qty)), 0),
+             coalesce(sum(decode(ta, :k5, qty)), 0), coalesce(sum(decode(ta, :k6, qty)), 0),
+             coalesce(sum(decode(ta, :k7, qty)), 0), coalesce(sum(decode(ta, :k8, qty)), 0),
+             coalesce(sum(decode(ta, :k9, qty)), 0), coalesce(sum(decode(ta, :k10, qty)), 0),
+             coalesce(sum(decode(ta, :k11, qty)), 0), coalesce(sum(decode(ta, :k12, qty)), 0),
+             coalesce(sum(decode(r1, :k1, qty)), 0), coalesce(sum(decode(r2, :k1, qty)), 0),
+             coalesce(sum(decode(r1, :k2, qty)), 0), coalesce(sum(decode(r2, :k2, qty)), 0),
+             coalesce(sum(decode(r1, :k3, qty)), 0), coalesce(sum(decode(r2, :k3, qty)), 0),
+             coalesce(sum(decode(r1, :k4, qty)), 0), coalesce(sum(decode(r2, :k4, qty)), 0),
+             coalesce(sum(decode(r1, :k5, qty)), 0), coalesce(sum(decode(r2, :k5, qty)), 0),
+             coalesce(sum(decode(r1, :k6, qty)), 0), coalesce(sum(decode(r2, :k6, qty)), 0),
+             coalesce(sum(decode(r1, :k7, qty)), 0), coalesce(sum(decode(r2, :k7, qty)), 0),
+             coalesce(sum(decode(r1, :k8, qty)), 0), coalesce(sum(decode(r2, :k8, qty)), 0),
+             coalesce(sum(decode(r1, :k9, qty)), 0), coalesce(sum(decode(r2, :k9, qty)), 0),
+             coalesce(sum(decode(r1, :k10, qty)), 0), coalesce(sum(decode(r2, :k10, qty)), 0),
+             coalesce(sum(decode(r1, :k11, qty)), 0), coalesce(sum(decode(r2, :k11, qty)), 0),
+             coalesce(sum(decode(r1, :k12, qty)), 0), coalesce(sum(decode(r2, :k12, qty)), 0),
+             sum(qty), sum(sahq),
+             -- A month has a weekly row when a line is delivered or stocked
+             -- in (tb or ta) in it: its bucket sum is then not null.
+             iif(:x3 = 0,
+                 iif(coalesce(sum(decode(dm, :k1, qty)), sum(decode(tb, :k1, qty)), sum(decode(ta, :k1, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k2, qty)), sum(decode(tb, :k2, qty)), sum(decode(ta, :k2, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k3, qty)), sum(decode(tb, :k3, qty)), sum(decode(ta, :k3, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k4, qty)), sum(decode(tb, :k4, qty)), sum(decode(ta, :k4, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k5, qty)), sum(decode(tb, :k5, qty)), sum(decode(ta, :k5, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k6, qty)), sum(decode(tb, :k6, qty)), sum(decode(ta, :k6, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k7, qty)), sum(decode(tb, :k7, qty)), sum(decode(ta, :k7, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k8, qty)), sum(decode(tb, :k8, qty)), sum(decode(ta, :k8, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k9, qty)), sum(decode(tb, :k9, qty)), sum(decode(ta, :k9, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k10, qty)), sum(decode(tb, :k10, qty)), sum(decode(ta, :k10, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k11, qty)), sum(decode(tb, :k11, qty)), sum(decode(ta, :k11, qty))) is null, 0, 1) +
+                 iif(coalesce(sum(decode(dm, :k12, qty)), sum(decode(tb, :k12, qty)), sum(decode(ta, :k12, qty))) is null, 0, 1), null)
       from tbl_cap_style_lines
       group by cust, flag6, cstyle;
 
@@ -1187,12 +1218,10 @@ begin
     -- the n-th capacity week of the month; delivery by ddt, stock-in by the
     -- standard-ahead date (T3 = aT3) or the aT3 date.
     -- Weekly rows made: one per style row and month with lines (every style
-    -- of the lines has its row, but for a null customer or product).
-    select count(*) from (select cust, flag6, cstyle, dm from tbl_cap_style_lines
-                          where dm > 0 and cust is not null and flag6 is not null
-                          union
-                          select cust, flag6, cstyle, sm from tbl_cap_style_lines
-                          where sm > 0 and cust is not null and flag6 is not null) q
+    -- of the lines has its row, but for a null customer or product), as the
+    -- style buckets counted them.
+    select coalesce(sum(wkn), 0) from tbl_cap_style_tmp
+      where kind = 4 and cust is not null and flag6 is not null
       into :n;
     merge into tbl_cap_oa_style_new_wk1 t
       using (select y.seq, g.cust, g.m as m1, y.sel, g.cs as cstyle, g.w1dt, g.w1dq, g.w1t3, g.w1tq, g.w2dt, g.w2dq, g.w2t3, g.w2tq,
@@ -1222,7 +1251,7 @@ begin
                   from (select cust, flag6 as p, cstyle as cs, dm as m, dslot as sk, ddt as dt, qty as q
                         from tbl_cap_style_lines where dm > 0
                         union all
-                        select cust, flag6, cstyle, sm, sslot + 10, sdt, qty
+                        select cust, flag6, cstyle, sm, cast(sslot + 10 as integer), sdt, qty
                         from tbl_cap_style_lines where sm > 0) x
                   group by cust, p, cs, m) g
                on y.cust = g.cust and y.flag6 = g.p and y.cstyle = g.cs) s

@@ -215,6 +215,28 @@ TEST_F(StyleProcs, WeekRowsOfTheStyles)
     EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new_wk1 where cust = 'ZQST' and sel = 1").toInt(), 0);
 }
 
+TEST_F(StyleProcs, WeekRowOfAMonthLeftGoesOnTheNextRun)
+{
+    const QString all = QStringLiteral(
+        "select w.cust, s.cstyle, w.m1 from tbl_cap_oa_style_new_wk1 w join tbl_cap_oa_style_new s on s.seq = w.seq "
+        "order by 1, 2, 3");
+    run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+    EXPECT_EQ(rows(all), QStringList({"ZQST|ST1|2", "ZQST|ST1|3", "ZQST|ST2|3", "ZQSU|ST1|3"}));
+    // ST2 moves from March to April. Lines that make no weekly row must not
+    // count as made ones: a null J_NO (May) and a null product (June).
+    run("update tbl_cap_erprwo set ddt = '2027-04-12', t3dt = '2027-04-01', at3dt = '2027-04-01', "
+        "bt3dt = '2027-04-12' where j_no = 'ZQST0001' and cstyle = 'ST2'");
+    for (const char* sql :
+         {"insert into tbl_cap_erprwo (tplant, customer, j_no, cstyle, flag6, qty, ddt, t3dt, at3dt, bt3dt, sah) "
+          "values ('SL', 'ZQST', null, 'ST2', 'B', 30, '2027-05-12', '2027-05-01', '2027-05-01', '2027-05-12', 0.5)",
+          "insert into tbl_cap_erprwo (tplant, customer, j_no, cstyle, flag6, qty, ddt, t3dt, at3dt, bt3dt, sah) "
+          "values ('SL', 'ZQST', 'ZQST0001', 'ST2', null, 40, '2027-06-14', '2027-06-01', '2027-06-01', "
+          "'2027-06-14', 0.5)"})
+        run(sql);
+    run("execute procedure sp_cap_updoastyleos('SL', 2027)");
+    EXPECT_EQ(rows(all), QStringList({"ZQST|ST1|2", "ZQST|ST1|3", "ZQST|ST2|4", "ZQSU|ST1|3"}));
+}
+
 TEST_F(StyleProcs, ReRunGivesTheSameRowsAndClearsTheChildren)
 {
     const QString all = QStringLiteral(
