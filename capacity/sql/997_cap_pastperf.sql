@@ -126,6 +126,7 @@ declare variable d date;
 declare variable m integer;
 declare variable y integer;
 declare variable s integer;
+declare variable x varchar(60);
 begin
   p = upper(trim(coalesce(fty, '')));
   if (p = 'KBT') then
@@ -143,7 +144,7 @@ begin
       where tplant = :p and yr >= extract(year from current_date)
       into :y, :s
   do
-    execute procedure sp_cap_elem_ref(:p, :y, :s);
+    execute procedure sp_cap_elem_ref(:p, :y, :s) returning_values :x;
 end^
 
 -- After a stored period was selected again: the same records.

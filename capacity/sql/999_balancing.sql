@@ -1299,13 +1299,15 @@ end^
 -- efficiency and SAH, CU from the lines' loading, on-line and on-hand
 -- workforce, working days and hours per month, derived elements on these),
 -- ref2 the budget sheet's yearly total. kc <> 0: past efficiency and SAH
--- from the work rows of a build's defaults when it has them.
+-- from the work rows of a build's defaults when it has them. xf: count, sum
+-- and newest record version of the plant's line loading read for CU (null
+-- without a reference period).
 create or alter procedure sp_cap_elem_ref (f varchar(10), y integer, opt integer, kc integer = 0)
+returns (xf varchar(60))
 as
 declare variable d1 date;
 declare variable d2 date;
 declare variable nm integer;
-declare variable kb integer;
 declare variable r4 double precision;
 declare variable r8 double precision;
 declare variable r9 double precision;
@@ -1313,11 +1315,32 @@ declare variable r69 double precision;
 declare variable r87 double precision;
 declare variable r88 double precision;
 declare variable r89 double precision;
+declare variable i4 double precision; declare variable i8 double precision;
+declare variable i9 double precision; declare variable i21 double precision;
+declare variable i22 double precision; declare variable i84 double precision;
+declare variable i87 double precision; declare variable i88 double precision;
+declare variable i89 double precision; declare variable i160 double precision;
+declare variable i161 double precision; declare variable i162 double precision;
+declare variable e2 double precision; declare variable e7 double precision;
+declare variable e17 double precision; declare variable e18 double precision;
+declare variable e23 double precision; declare variable e24 double precision;
+declare variable e34 double precision; declare variable e35 double precision;
+declare variable e75 double precision; declare variable e76 double precision;
+declare variable e77 double precision; declare variable e78 double precision;
+declare variable e79 double precision; declare variable e80 double precision;
+declare variable e82 double precision; declare variable e83 double precision;
+declare variable e91 double precision; declare variable e99 double precision;
+declare variable e100 double precision; declare variable e150 double precision;
+declare variable e163 double precision; declare variable e180 double precision;
+declare variable e181 double precision; declare variable q88 double precision;
+declare variable o1 double precision;
+declare variable o2 double precision;
 declare variable v1 double precision;
 declare variable v2 double precision;
 declare variable dk char(8) character set octets;
 begin
   r4 = 0; r8 = 0; r9 = 0; r69 = 0; r87 = 0; r88 = 0; r89 = 0;
+  xf = null;
   select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
   if (d1 is not null) then
   begin
@@ -1326,7 +1349,9 @@ begin
         into :r87, :r88;
     else
       select first 1 teff, tsah from sp_cap_saheff_new(:f, :d2, :d1) into :r87, :r88;
-    select iif(count(reflst) > 0, 100 - avg(reflst), 0) from tbl_cap_fty where tplant = :f into :r89;
+    select iif(count(reflst) > 0, 100 - avg(reflst), 0),
+           count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+      from tbl_cap_fty where tplant = :f into :r89, :xf;
     select avg(onlinewf), avg(inhandwf) from tbl_cap_wf
       where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :r4, :r69;
     if (nm > 0) then
@@ -1334,31 +1359,60 @@ begin
         where tplant = :f and opt_c = 1 and date1 between :d1 and :d2 and wkno > 0
         into :r8, :r9;
   end
-  kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  insert into tbl_cap_elem_work (k, seq1, v)
-    select :kb, seq1, coalesce(decode(seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0), 0)
-    from tbl_cap_element;
-  execute procedure sp_cap_elem_derive(:kb, 0);
-  -- The rows that differ, each with its work row and budget row read once.
-  for select e.rdb$db_key, coalesce(w.v, 0), coalesce(g.ttl, 0) from tbl_cap_ftyelements e
-        left join tbl_cap_elem_work w on w.k = :kb and w.seq1 = e.seq1
+  r4 = coalesce(r4, 0); r8 = coalesce(r8, 0); r9 = coalesce(r9, 0); r69 = coalesce(r69, 0);
+  r87 = coalesce(r87, 0); r88 = coalesce(r88, 0); r89 = coalesce(r89, 0);
+  -- Each catalogue element's input (0 but the ones above), added up along
+  -- the catalogue, then the derived elements on them.
+  select sum(iif(seq1 = 4, :r4, 0)), sum(iif(seq1 = 8, :r8, 0)), sum(iif(seq1 = 9, :r9, 0)),
+         sum(0), sum(0), sum(0), sum(iif(seq1 = 87, :r87, 0)), sum(iif(seq1 = 88, :r88, 0)),
+         sum(iif(seq1 = 89, :r89, 0)), sum(0), sum(0), sum(0)
+    from tbl_cap_element
+    into :i4, :i8, :i9, :i21, :i22, :i84, :i87, :i88, :i89, :i160, :i161, :i162;
+  select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99,
+         e100, e150, e163, e180, e181, r88
+    from sp_cap_elem_formula(0, :i4, :i8, :i9, :i21, :i22, :i84, :i87, :i88, :i89, :i160, :i161, :i162,
+                             null, null, null, null)
+    into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
+         :e91, :e99, :e100, :e150, :e163, :e180, :e181, :q88;
+  -- The rows that differ, each with its catalogue row and budget row read
+  -- once.
+  for select e.rdb$db_key, e.ref1, e.ref2,
+             coalesce(iif(c.kind = 'D',
+                          decode(c.seq1, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24, 34, :e34,
+                                 35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78, 79, :e79, 80, :e80,
+                                 82, :e82, 83, :e83, 91, :e91, 99, :e99, 100, :e100, 150, :e150,
+                                 163, :e163, 180, :e180, 181, :e181, 88, :q88, 0),
+                          decode(c.seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0)), 0),
+             coalesce(g.ttl, 0)
+        from tbl_cap_ftyelements e
+        left join tbl_cap_element c on c.seq1 = e.seq1
         left join tbl_cap_ftyelements g on g.tplant = e.tplant and g.yr = e.yr and g.seq = -666 and g.seq1 = e.seq1
       where e.tplant = :f and e.yr = :y and e.seq = :opt
-        and (e.ref1 is distinct from coalesce(w.v, 0) or e.ref2 is distinct from coalesce(g.ttl, 0))
-      into :dk, :v1, :v2
+      into :dk, :o1, :o2, :v1, :v2
   do
-    update tbl_cap_ftyelements set ref1 = :v1, ref2 = :v2 where rdb$db_key = :dk;
+    if (o1 is distinct from v1 or o2 is distinct from v2) then
+      update tbl_cap_ftyelements set ref1 = :v1, ref2 = :v2 where rdb$db_key = :dk;
 end^
 
 -- After an option's months: yearly totals, past records, date of update
--- (kc: as sp_cap_elem_ref).
-create or alter procedure sp_cap_elem_finish (f varchar(10), y integer, opt integer, kc integer = 0)
+-- (kc: as sp_cap_elem_ref); kf = 1: then what the build read and wrote
+-- (sp_cap_elem_fp) for its re-runs.
+create or alter procedure sp_cap_elem_finish (f varchar(10), y integer, opt integer, kc integer = 0,
+                                              kf smallint = 0)
 as
+declare variable xf varchar(60);
+declare variable x varchar(4000);
 begin
   execute procedure sp_cap_elem_period(:f, :y, :opt, 1, 12, 0);
-  execute procedure sp_cap_elem_ref(:f, :y, :opt, :kc);
+  execute procedure sp_cap_elem_ref(:f, :y, :opt, :kc) returning_values :xf;
   update tbl_cap_ftyelements set updt = current_date
     where tplant = :f and yr = :y and seq = :opt and updt is distinct from current_date;
+  if (kf = 1) then
+  begin
+    select fp from sp_cap_elem_fp(:f, :y, :opt, :xf) into :x;
+    update or insert into tbl_cap_elem_fp (tplant, yr, seq, dt, fp) values (:f, :y, :opt, current_date, :x)
+      matching (tplant, yr, seq);
+  end
 end^
 
 -- The element rows of an option that are missing, named nm.
@@ -1441,8 +1495,9 @@ end^
 
 -- The record versions of every row a build of option opt reads or writes:
 -- count, sum and newest per table (the weekly rows of option opt and option
--- 1; of every option for a reserved sheet).
-create or alter procedure sp_cap_elem_fp (f varchar(10), y integer, opt integer)
+-- 1; of every option for a reserved sheet). xf: the line loading's part
+-- when the caller has it.
+create or alter procedure sp_cap_elem_fp (f varchar(10), y integer, opt integer, xf varchar(60) = null)
 returns (fp varchar(4000))
 as
 declare variable a date;
@@ -1460,6 +1515,9 @@ begin
   a = cast(y || '-1-1' as date);
   b = cast(y || '-12-31' as date);
   select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
+  if (xf is null) then
+    select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+      from tbl_cap_fty where tplant = :f into :xf;
   -- The procedures themselves (an install re-creates every one of them).
   fp = (select max(rdb$record_version) from rdb$procedures
           where rdb$package_name is null and rdb$procedure_name = 'SP_CAP_UPDFTYELEMENTS_NEW')
@@ -1485,8 +1543,7 @@ begin
                  from tbl_cap_erprwo where tplant = :f and (at3dt between :a and :b or bt3dt between :a and :b))
     || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
                  from tbl_cap_date where tplant = :f)
-    || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
-                 from tbl_cap_fty where tplant = :f)
+    || '|' || :xf
     || '|' || (select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
                  from line_shjs where dt1 between :d1 and :d2 and tplant = :f);
   -- Sheets and weekly rows: a reserved sheet reads every option's (month
@@ -1643,13 +1700,7 @@ begin
                   s.v11, s.v12, current_date, current_date, 0, s.seq2, 0, 0, 0, null, 0, 0, 0, s.grp, s.grp1, '');
     execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
   end
-  execute procedure sp_cap_elem_finish(:f, :x2, :x3, :kc);
-  if (x3 <> -666) then
-  begin
-    select fp from sp_cap_elem_fp(:f, :x2, :x3) into :fp;
-    update or insert into tbl_cap_elem_fp (tplant, yr, seq, dt, fp) values (:f, :x2, :x3, current_date, :fp)
-      matching (tplant, yr, seq);
-  end
+  execute procedure sp_cap_elem_finish(:f, :x2, :x3, :kc, iif(:x3 <> -666, 1, 0));
 end^
 
 -- The weekly rows of an option-month.
