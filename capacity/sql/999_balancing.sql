@@ -220,21 +220,6 @@ create global temporary table tbl_cap_elem_wide (
   constraint pk_tbl_cap_elem_wide primary key (k, seq1)
 ) on commit delete rows;
 
--- The source-fed values of one computation, one row per element: its week
--- slots and month v0, as sp_cap_elem_srcs gives them.
-create global temporary table tbl_cap_elem_src (
-  k    integer not null,
-  seq1 integer not null,
-  w1   double precision,
-  w2   double precision,
-  w3   double precision,
-  w4   double precision,
-  w5   double precision,
-  w6   double precision,
-  v0   double precision,
-  constraint pk_tbl_cap_elem_src primary key (k, seq1)
-) on commit delete rows;
-
 -- What a sheet's last build read and wrote: per input table the count, sum
 -- and newest of the record versions (every write makes a new one), taken
 -- after the build, and its date. A build finding the same again skips its
@@ -457,13 +442,28 @@ begin
   suspend;
 end^
 
--- The source-fed values of plant f's month m (v0) and its week slots
--- w1..wns (null beyond), calendar option o, one row per element: AL lines,
--- calendar days and hours, on-hand workforce, sales projection, level-off and
--- CWO buckets by stock-in date.
+-- The source-fed values of plant f's month m and its week slots 1..ns (null
+-- beyond), calendar option o, in one row: pE_0 element E's month, pE_1..pE_6
+-- its slots. AL lines, calendar days and hours, on-hand workforce, sales
+-- projection, level-off and CWO buckets by stock-in date.
 create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer)
-returns (seq1 integer, v0 double precision, w1 double precision, w2 double precision, w3 double precision,
-         w4 double precision, w5 double precision, w6 double precision)
+returns (
+  p1_0 double precision, p1_1 double precision, p1_2 double precision, p1_3 double precision, p1_4 double precision, p1_5 double precision, p1_6 double precision,
+  p3_0 double precision, p3_1 double precision, p3_2 double precision, p3_3 double precision, p3_4 double precision, p3_5 double precision, p3_6 double precision,
+  p8_0 double precision, p8_1 double precision, p8_2 double precision, p8_3 double precision, p8_4 double precision, p8_5 double precision, p8_6 double precision,
+  p9_0 double precision, p9_1 double precision, p9_2 double precision, p9_3 double precision, p9_4 double precision, p9_5 double precision, p9_6 double precision,
+  p19_0 double precision, p19_1 double precision, p19_2 double precision, p19_3 double precision, p19_4 double precision, p19_5 double precision, p19_6 double precision,
+  p21_0 double precision, p21_1 double precision, p21_2 double precision, p21_3 double precision, p21_4 double precision, p21_5 double precision, p21_6 double precision,
+  p22_0 double precision, p22_1 double precision, p22_2 double precision, p22_3 double precision, p22_4 double precision, p22_5 double precision, p22_6 double precision,
+  p28_0 double precision, p28_1 double precision, p28_2 double precision, p28_3 double precision, p28_4 double precision, p28_5 double precision, p28_6 double precision,
+  p32_0 double precision, p32_1 double precision, p32_2 double precision, p32_3 double precision, p32_4 double precision, p32_5 double precision, p32_6 double precision,
+  p33_0 double precision, p33_1 double precision, p33_2 double precision, p33_3 double precision, p33_4 double precision, p33_5 double precision, p33_6 double precision,
+  p69_0 double precision, p69_1 double precision, p69_2 double precision, p69_3 double precision, p69_4 double precision, p69_5 double precision, p69_6 double precision,
+  p70_0 double precision, p70_1 double precision, p70_2 double precision, p70_3 double precision, p70_4 double precision, p70_5 double precision, p70_6 double precision,
+  p71_0 double precision, p71_1 double precision, p71_2 double precision, p71_3 double precision, p71_4 double precision, p71_5 double precision, p71_6 double precision,
+  p84_0 double precision, p84_1 double precision, p84_2 double precision, p84_3 double precision, p84_4 double precision, p84_5 double precision, p84_6 double precision,
+  p85_0 double precision, p85_1 double precision, p85_2 double precision, p85_3 double precision, p85_4 double precision, p85_5 double precision, p85_6 double precision,
+  p95_0 double precision, p95_1 double precision, p95_2 double precision, p95_3 double precision, p95_4 double precision, p95_5 double precision, p95_6 double precision)
 as
 declare variable e1 double precision; declare variable e3 double precision;
 declare variable e19 double precision; declare variable e21 double precision;
@@ -615,71 +615,55 @@ begin
          coalesce(sum(woff), 0)
     from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
     into :e21, :e22, :e28;
-  -- One row per element: the month, then the slots the month has (0 past
-  -- its weeks).
-  seq1 = 1; v0 = e1;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, e1)); w2 = iif(ns < 2, null, iif(n < 2, 0, e1)); w3 = iif(ns < 3, null, iif(n < 3, 0, e1));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, e1)); w5 = iif(ns < 5, null, iif(n < 5, 0, e1)); w6 = iif(ns < 6, null, iif(n < 6, 0, e1));
-  suspend;
-  seq1 = 3; v0 = e3;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, e3)); w2 = iif(ns < 2, null, iif(n < 2, 0, e3)); w3 = iif(ns < 3, null, iif(n < 3, 0, e3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, e3)); w5 = iif(ns < 5, null, iif(n < 5, 0, e3)); w6 = iif(ns < 6, null, iif(n < 6, 0, e3));
-  suspend;
-  seq1 = 8; v0 = c8_0;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, c8_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c8_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c8_3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, c8_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c8_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c8_6));
-  suspend;
-  seq1 = 9; v0 = c9_0;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, c9_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c9_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c9_3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, c9_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c9_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c9_6));
-  suspend;
-  seq1 = 19; v0 = e19;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, e19)); w2 = iif(ns < 2, null, iif(n < 2, 0, e19)); w3 = iif(ns < 3, null, iif(n < 3, 0, e19));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, e19)); w5 = iif(ns < 5, null, iif(n < 5, 0, e19)); w6 = iif(ns < 6, null, iif(n < 6, 0, e19));
-  suspend;
-  seq1 = 21; v0 = e21;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, q1)); w2 = iif(ns < 2, null, iif(n < 2, 0, q2)); w3 = iif(ns < 3, null, iif(n < 3, 0, q3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, q4)); w5 = iif(ns < 5, null, iif(n < 5, 0, q5)); w6 = iif(ns < 6, null, iif(n < 6, 0, q6));
-  suspend;
-  seq1 = 22; v0 = e22;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, h1)); w2 = iif(ns < 2, null, iif(n < 2, 0, h2)); w3 = iif(ns < 3, null, iif(n < 3, 0, h3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, h4)); w5 = iif(ns < 5, null, iif(n < 5, 0, h5)); w6 = iif(ns < 6, null, iif(n < 6, 0, h6));
-  suspend;
-  seq1 = 28; v0 = e28;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, g1)); w2 = iif(ns < 2, null, iif(n < 2, 0, g2)); w3 = iif(ns < 3, null, iif(n < 3, 0, g3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, g4)); w5 = iif(ns < 5, null, iif(n < 5, 0, g5)); w6 = iif(ns < 6, null, iif(n < 6, 0, g6));
-  suspend;
-  seq1 = 32; v0 = c32_0;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, c32_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c32_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c32_3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, c32_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c32_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c32_6));
-  suspend;
-  seq1 = 33; v0 = c33_0;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, c33_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c33_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c33_3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, c33_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c33_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c33_6));
-  suspend;
-  seq1 = 69; v0 = e69;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, e69)); w2 = iif(ns < 2, null, iif(n < 2, 0, e69)); w3 = iif(ns < 3, null, iif(n < 3, 0, e69));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, e69)); w5 = iif(ns < 5, null, iif(n < 5, 0, e69)); w6 = iif(ns < 6, null, iif(n < 6, 0, e69));
-  suspend;
-  seq1 = 70; v0 = c70_0;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, c70_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c70_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c70_3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, c70_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c70_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c70_6));
-  suspend;
-  seq1 = 71; v0 = c71_0;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, c71_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c71_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c71_3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, c71_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c71_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c71_6));
-  suspend;
-  seq1 = 84; v0 = c84_0;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, c84_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c84_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c84_3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, c84_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c84_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c84_6));
-  suspend;
-  seq1 = 85; v0 = c85_0;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, c85_1)); w2 = iif(ns < 2, null, iif(n < 2, 0, c85_2)); w3 = iif(ns < 3, null, iif(n < 3, 0, c85_3));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, c85_4)); w5 = iif(ns < 5, null, iif(n < 5, 0, c85_5)); w6 = iif(ns < 6, null, iif(n < 6, 0, c85_6));
-  suspend;
-  seq1 = 95; v0 = e95;
-  w1 = iif(ns < 1, null, iif(n < 1, 0, e95)); w2 = iif(ns < 2, null, iif(n < 2, 0, e95)); w3 = iif(ns < 3, null, iif(n < 3, 0, e95));
-  w4 = iif(ns < 4, null, iif(n < 4, 0, e95)); w5 = iif(ns < 5, null, iif(n < 5, 0, e95)); w6 = iif(ns < 6, null, iif(n < 6, 0, e95));
+  -- Each element's month, then the slots the month has (0 past its weeks).
+  p1_0 = e1;
+  p1_1 = iif(ns < 1, null, iif(n < 1, 0, e1)); p1_2 = iif(ns < 2, null, iif(n < 2, 0, e1)); p1_3 = iif(ns < 3, null, iif(n < 3, 0, e1));
+  p1_4 = iif(ns < 4, null, iif(n < 4, 0, e1)); p1_5 = iif(ns < 5, null, iif(n < 5, 0, e1)); p1_6 = iif(ns < 6, null, iif(n < 6, 0, e1));
+  p3_0 = e3;
+  p3_1 = iif(ns < 1, null, iif(n < 1, 0, e3)); p3_2 = iif(ns < 2, null, iif(n < 2, 0, e3)); p3_3 = iif(ns < 3, null, iif(n < 3, 0, e3));
+  p3_4 = iif(ns < 4, null, iif(n < 4, 0, e3)); p3_5 = iif(ns < 5, null, iif(n < 5, 0, e3)); p3_6 = iif(ns < 6, null, iif(n < 6, 0, e3));
+  p8_0 = c8_0;
+  p8_1 = iif(ns < 1, null, iif(n < 1, 0, c8_1)); p8_2 = iif(ns < 2, null, iif(n < 2, 0, c8_2)); p8_3 = iif(ns < 3, null, iif(n < 3, 0, c8_3));
+  p8_4 = iif(ns < 4, null, iif(n < 4, 0, c8_4)); p8_5 = iif(ns < 5, null, iif(n < 5, 0, c8_5)); p8_6 = iif(ns < 6, null, iif(n < 6, 0, c8_6));
+  p9_0 = c9_0;
+  p9_1 = iif(ns < 1, null, iif(n < 1, 0, c9_1)); p9_2 = iif(ns < 2, null, iif(n < 2, 0, c9_2)); p9_3 = iif(ns < 3, null, iif(n < 3, 0, c9_3));
+  p9_4 = iif(ns < 4, null, iif(n < 4, 0, c9_4)); p9_5 = iif(ns < 5, null, iif(n < 5, 0, c9_5)); p9_6 = iif(ns < 6, null, iif(n < 6, 0, c9_6));
+  p19_0 = e19;
+  p19_1 = iif(ns < 1, null, iif(n < 1, 0, e19)); p19_2 = iif(ns < 2, null, iif(n < 2, 0, e19)); p19_3 = iif(ns < 3, null, iif(n < 3, 0, e19));
+  p19_4 = iif(ns < 4, null, iif(n < 4, 0, e19)); p19_5 = iif(ns < 5, null, iif(n < 5, 0, e19)); p19_6 = iif(ns < 6, null, iif(n < 6, 0, e19));
+  p21_0 = e21;
+  p21_1 = iif(ns < 1, null, iif(n < 1, 0, q1)); p21_2 = iif(ns < 2, null, iif(n < 2, 0, q2)); p21_3 = iif(ns < 3, null, iif(n < 3, 0, q3));
+  p21_4 = iif(ns < 4, null, iif(n < 4, 0, q4)); p21_5 = iif(ns < 5, null, iif(n < 5, 0, q5)); p21_6 = iif(ns < 6, null, iif(n < 6, 0, q6));
+  p22_0 = e22;
+  p22_1 = iif(ns < 1, null, iif(n < 1, 0, h1)); p22_2 = iif(ns < 2, null, iif(n < 2, 0, h2)); p22_3 = iif(ns < 3, null, iif(n < 3, 0, h3));
+  p22_4 = iif(ns < 4, null, iif(n < 4, 0, h4)); p22_5 = iif(ns < 5, null, iif(n < 5, 0, h5)); p22_6 = iif(ns < 6, null, iif(n < 6, 0, h6));
+  p28_0 = e28;
+  p28_1 = iif(ns < 1, null, iif(n < 1, 0, g1)); p28_2 = iif(ns < 2, null, iif(n < 2, 0, g2)); p28_3 = iif(ns < 3, null, iif(n < 3, 0, g3));
+  p28_4 = iif(ns < 4, null, iif(n < 4, 0, g4)); p28_5 = iif(ns < 5, null, iif(n < 5, 0, g5)); p28_6 = iif(ns < 6, null, iif(n < 6, 0, g6));
+  p32_0 = c32_0;
+  p32_1 = iif(ns < 1, null, iif(n < 1, 0, c32_1)); p32_2 = iif(ns < 2, null, iif(n < 2, 0, c32_2)); p32_3 = iif(ns < 3, null, iif(n < 3, 0, c32_3));
+  p32_4 = iif(ns < 4, null, iif(n < 4, 0, c32_4)); p32_5 = iif(ns < 5, null, iif(n < 5, 0, c32_5)); p32_6 = iif(ns < 6, null, iif(n < 6, 0, c32_6));
+  p33_0 = c33_0;
+  p33_1 = iif(ns < 1, null, iif(n < 1, 0, c33_1)); p33_2 = iif(ns < 2, null, iif(n < 2, 0, c33_2)); p33_3 = iif(ns < 3, null, iif(n < 3, 0, c33_3));
+  p33_4 = iif(ns < 4, null, iif(n < 4, 0, c33_4)); p33_5 = iif(ns < 5, null, iif(n < 5, 0, c33_5)); p33_6 = iif(ns < 6, null, iif(n < 6, 0, c33_6));
+  p69_0 = e69;
+  p69_1 = iif(ns < 1, null, iif(n < 1, 0, e69)); p69_2 = iif(ns < 2, null, iif(n < 2, 0, e69)); p69_3 = iif(ns < 3, null, iif(n < 3, 0, e69));
+  p69_4 = iif(ns < 4, null, iif(n < 4, 0, e69)); p69_5 = iif(ns < 5, null, iif(n < 5, 0, e69)); p69_6 = iif(ns < 6, null, iif(n < 6, 0, e69));
+  p70_0 = c70_0;
+  p70_1 = iif(ns < 1, null, iif(n < 1, 0, c70_1)); p70_2 = iif(ns < 2, null, iif(n < 2, 0, c70_2)); p70_3 = iif(ns < 3, null, iif(n < 3, 0, c70_3));
+  p70_4 = iif(ns < 4, null, iif(n < 4, 0, c70_4)); p70_5 = iif(ns < 5, null, iif(n < 5, 0, c70_5)); p70_6 = iif(ns < 6, null, iif(n < 6, 0, c70_6));
+  p71_0 = c71_0;
+  p71_1 = iif(ns < 1, null, iif(n < 1, 0, c71_1)); p71_2 = iif(ns < 2, null, iif(n < 2, 0, c71_2)); p71_3 = iif(ns < 3, null, iif(n < 3, 0, c71_3));
+  p71_4 = iif(ns < 4, null, iif(n < 4, 0, c71_4)); p71_5 = iif(ns < 5, null, iif(n < 5, 0, c71_5)); p71_6 = iif(ns < 6, null, iif(n < 6, 0, c71_6));
+  p84_0 = c84_0;
+  p84_1 = iif(ns < 1, null, iif(n < 1, 0, c84_1)); p84_2 = iif(ns < 2, null, iif(n < 2, 0, c84_2)); p84_3 = iif(ns < 3, null, iif(n < 3, 0, c84_3));
+  p84_4 = iif(ns < 4, null, iif(n < 4, 0, c84_4)); p84_5 = iif(ns < 5, null, iif(n < 5, 0, c84_5)); p84_6 = iif(ns < 6, null, iif(n < 6, 0, c84_6));
+  p85_0 = c85_0;
+  p85_1 = iif(ns < 1, null, iif(n < 1, 0, c85_1)); p85_2 = iif(ns < 2, null, iif(n < 2, 0, c85_2)); p85_3 = iif(ns < 3, null, iif(n < 3, 0, c85_3));
+  p85_4 = iif(ns < 4, null, iif(n < 4, 0, c85_4)); p85_5 = iif(ns < 5, null, iif(n < 5, 0, c85_5)); p85_6 = iif(ns < 6, null, iif(n < 6, 0, c85_6));
+  p95_0 = e95;
+  p95_1 = iif(ns < 1, null, iif(n < 1, 0, e95)); p95_2 = iif(ns < 2, null, iif(n < 2, 0, e95)); p95_3 = iif(ns < 3, null, iif(n < 3, 0, e95));
+  p95_4 = iif(ns < 4, null, iif(n < 4, 0, e95)); p95_5 = iif(ns < 5, null, iif(n < 5, 0, e95)); p95_6 = iif(ns < 6, null, iif(n < 6, 0, e95));
   suspend;
 end^
 
@@ -895,6 +879,38 @@ declare variable a5 double precision; declare variable a6 double precision;
 declare variable c1 double precision; declare variable c2 double precision;
 declare variable c3 double precision; declare variable c4 double precision;
 declare variable c5 double precision; declare variable c6 double precision;
+declare variable p1_0 double precision; declare variable p1_1 double precision; declare variable p1_2 double precision; declare variable p1_3 double precision;
+declare variable p1_4 double precision; declare variable p1_5 double precision; declare variable p1_6 double precision;
+declare variable p3_0 double precision; declare variable p3_1 double precision; declare variable p3_2 double precision; declare variable p3_3 double precision;
+declare variable p3_4 double precision; declare variable p3_5 double precision; declare variable p3_6 double precision;
+declare variable p8_0 double precision; declare variable p8_1 double precision; declare variable p8_2 double precision; declare variable p8_3 double precision;
+declare variable p8_4 double precision; declare variable p8_5 double precision; declare variable p8_6 double precision;
+declare variable p9_0 double precision; declare variable p9_1 double precision; declare variable p9_2 double precision; declare variable p9_3 double precision;
+declare variable p9_4 double precision; declare variable p9_5 double precision; declare variable p9_6 double precision;
+declare variable p19_0 double precision; declare variable p19_1 double precision; declare variable p19_2 double precision; declare variable p19_3 double precision;
+declare variable p19_4 double precision; declare variable p19_5 double precision; declare variable p19_6 double precision;
+declare variable p21_0 double precision; declare variable p21_1 double precision; declare variable p21_2 double precision; declare variable p21_3 double precision;
+declare variable p21_4 double precision; declare variable p21_5 double precision; declare variable p21_6 double precision;
+declare variable p22_0 double precision; declare variable p22_1 double precision; declare variable p22_2 double precision; declare variable p22_3 double precision;
+declare variable p22_4 double precision; declare variable p22_5 double precision; declare variable p22_6 double precision;
+declare variable p28_0 double precision; declare variable p28_1 double precision; declare variable p28_2 double precision; declare variable p28_3 double precision;
+declare variable p28_4 double precision; declare variable p28_5 double precision; declare variable p28_6 double precision;
+declare variable p32_0 double precision; declare variable p32_1 double precision; declare variable p32_2 double precision; declare variable p32_3 double precision;
+declare variable p32_4 double precision; declare variable p32_5 double precision; declare variable p32_6 double precision;
+declare variable p33_0 double precision; declare variable p33_1 double precision; declare variable p33_2 double precision; declare variable p33_3 double precision;
+declare variable p33_4 double precision; declare variable p33_5 double precision; declare variable p33_6 double precision;
+declare variable p69_0 double precision; declare variable p69_1 double precision; declare variable p69_2 double precision; declare variable p69_3 double precision;
+declare variable p69_4 double precision; declare variable p69_5 double precision; declare variable p69_6 double precision;
+declare variable p70_0 double precision; declare variable p70_1 double precision; declare variable p70_2 double precision; declare variable p70_3 double precision;
+declare variable p70_4 double precision; declare variable p70_5 double precision; declare variable p70_6 double precision;
+declare variable p71_0 double precision; declare variable p71_1 double precision; declare variable p71_2 double precision; declare variable p71_3 double precision;
+declare variable p71_4 double precision; declare variable p71_5 double precision; declare variable p71_6 double precision;
+declare variable p84_0 double precision; declare variable p84_1 double precision; declare variable p84_2 double precision; declare variable p84_3 double precision;
+declare variable p84_4 double precision; declare variable p84_5 double precision; declare variable p84_6 double precision;
+declare variable p85_0 double precision; declare variable p85_1 double precision; declare variable p85_2 double precision; declare variable p85_3 double precision;
+declare variable p85_4 double precision; declare variable p85_5 double precision; declare variable p85_6 double precision;
+declare variable p95_0 double precision; declare variable p95_1 double precision; declare variable p95_2 double precision; declare variable p95_3 double precision;
+declare variable p95_4 double precision; declare variable p95_5 double precision; declare variable p95_6 double precision;
 begin
   if (not exists(select 1 from tbl_cap_wkno_new where yr = :y)) then
     execute procedure sp_cap_gen_wkno(:y);
@@ -924,9 +940,25 @@ begin
   b = kb;
   if (b = 0) then
     b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  -- Source-fed values of the month and its slots, one row per element.
-  insert into tbl_cap_elem_src (k, seq1, v0, w1, w2, w3, w4, w5, w6)
-    select :b, seq1, v0, w1, w2, w3, w4, w5, w6 from sp_cap_elem_srcs(:f, :y, :m, :o, :ns);
+  -- Source-fed values of the month and its slots.
+  select p1_0, p1_1, p1_2, p1_3, p1_4, p1_5, p1_6, p3_0, p3_1, p3_2, p3_3, p3_4, p3_5, p3_6, p8_0, p8_1,
+         p8_2, p8_3, p8_4, p8_5, p8_6, p9_0, p9_1, p9_2, p9_3, p9_4, p9_5, p9_6, p19_0, p19_1, p19_2, p19_3,
+         p19_4, p19_5, p19_6, p21_0, p21_1, p21_2, p21_3, p21_4, p21_5, p21_6, p22_0, p22_1, p22_2, p22_3,
+         p22_4, p22_5, p22_6, p28_0, p28_1, p28_2, p28_3, p28_4, p28_5, p28_6, p32_0, p32_1, p32_2, p32_3,
+         p32_4, p32_5, p32_6, p33_0, p33_1, p33_2, p33_3, p33_4, p33_5, p33_6, p69_0, p69_1, p69_2, p69_3,
+         p69_4, p69_5, p69_6, p70_0, p70_1, p70_2, p70_3, p70_4, p70_5, p70_6, p71_0, p71_1, p71_2, p71_3,
+         p71_4, p71_5, p71_6, p84_0, p84_1, p84_2, p84_3, p84_4, p84_5, p84_6, p85_0, p85_1, p85_2, p85_3,
+         p85_4, p85_5, p85_6, p95_0, p95_1, p95_2, p95_3, p95_4, p95_5, p95_6
+    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns)
+    into :p1_0, :p1_1, :p1_2, :p1_3, :p1_4, :p1_5, :p1_6, :p3_0, :p3_1, :p3_2, :p3_3, :p3_4, :p3_5, :p3_6,
+         :p8_0, :p8_1, :p8_2, :p8_3, :p8_4, :p8_5, :p8_6, :p9_0, :p9_1, :p9_2, :p9_3, :p9_4, :p9_5, :p9_6,
+         :p19_0, :p19_1, :p19_2, :p19_3, :p19_4, :p19_5, :p19_6, :p21_0, :p21_1, :p21_2, :p21_3, :p21_4,
+         :p21_5, :p21_6, :p22_0, :p22_1, :p22_2, :p22_3, :p22_4, :p22_5, :p22_6, :p28_0, :p28_1, :p28_2,
+         :p28_3, :p28_4, :p28_5, :p28_6, :p32_0, :p32_1, :p32_2, :p32_3, :p32_4, :p32_5, :p32_6, :p33_0,
+         :p33_1, :p33_2, :p33_3, :p33_4, :p33_5, :p33_6, :p69_0, :p69_1, :p69_2, :p69_3, :p69_4, :p69_5,
+         :p69_6, :p70_0, :p70_1, :p70_2, :p70_3, :p70_4, :p70_5, :p70_6, :p71_0, :p71_1, :p71_2, :p71_3,
+         :p71_4, :p71_5, :p71_6, :p84_0, :p84_1, :p84_2, :p84_3, :p84_4, :p84_5, :p84_6, :p85_0, :p85_1,
+         :p85_2, :p85_3, :p85_4, :p85_5, :p85_6, :p95_0, :p95_1, :p95_2, :p95_3, :p95_4, :p95_5, :p95_6;
   -- Defaults of new inputs (one with neither week values of its own nor
   -- option 1's, d = 1 below): absence over the reference period, past efficiency and
   -- SAH, CU 97, on-line workforce from on-hand and absence.
@@ -998,7 +1030,13 @@ begin
                          r.w1 r1, r.w2 r2, r.w3 r3, r.w4 r4, r.w5 r5, r.w6 r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          a.w1 a1, a.w2 a2, a.w3 a3, a.w4 a4, a.w5 a5, a.w6 a6,
-                         s.v0 y0, s.w1 y1, s.w2 y2, s.w3 y3, s.w4 y4, s.w5 y5, s.w6 y6
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_0, 3, :p3_0, 8, :p8_0, 9, :p9_0, 19, :p19_0, 21, :p21_0, 22, :p22_0, 28, :p28_0, 32, :p32_0, 33, :p33_0, 69, :p69_0, 70, :p70_0, 71, :p71_0, 84, :p84_0, 85, :p85_0, 95, :p95_0), null) y0,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_1, 3, :p3_1, 8, :p8_1, 9, :p9_1, 19, :p19_1, 21, :p21_1, 22, :p22_1, 28, :p28_1, 32, :p32_1, 33, :p33_1, 69, :p69_1, 70, :p70_1, 71, :p71_1, 84, :p84_1, 85, :p85_1, 95, :p95_1), null) y1,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_2, 3, :p3_2, 8, :p8_2, 9, :p9_2, 19, :p19_2, 21, :p21_2, 22, :p22_2, 28, :p28_2, 32, :p32_2, 33, :p33_2, 69, :p69_2, 70, :p70_2, 71, :p71_2, 84, :p84_2, 85, :p85_2, 95, :p95_2), null) y2,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_3, 3, :p3_3, 8, :p8_3, 9, :p9_3, 19, :p19_3, 21, :p21_3, 22, :p22_3, 28, :p28_3, 32, :p32_3, 33, :p33_3, 69, :p69_3, 70, :p70_3, 71, :p71_3, 84, :p84_3, 85, :p85_3, 95, :p95_3), null) y3,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_4, 3, :p3_4, 8, :p8_4, 9, :p9_4, 19, :p19_4, 21, :p21_4, 22, :p22_4, 28, :p28_4, 32, :p32_4, 33, :p33_4, 69, :p69_4, 70, :p70_4, 71, :p71_4, 84, :p84_4, 85, :p85_4, 95, :p95_4), null) y4,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_5, 3, :p3_5, 8, :p8_5, 9, :p9_5, 19, :p19_5, 21, :p21_5, 22, :p22_5, 28, :p28_5, 32, :p32_5, 33, :p33_5, 69, :p69_5, 70, :p70_5, 71, :p71_5, 84, :p84_5, 85, :p85_5, 95, :p95_5), null) y5,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_6, 3, :p3_6, 8, :p8_6, 9, :p9_6, 19, :p19_6, 21, :p21_6, 22, :p22_6, 28, :p28_6, 32, :p32_6, 33, :p33_6, 69, :p69_6, 70, :p70_6, 71, :p71_6, 84, :p84_6, 85, :p85_6, 95, :p95_6), null) y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
                       on :hw = 1 and t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
@@ -1008,7 +1046,6 @@ begin
                     left join tbl_cap_ftyelements_wk r
                       on :src <> 0 and c.kind = 'I' and r.tplant = :f and r.yr = :y and r.m1 = :m and r.seq = :src
                          and r.seq1 = iif(:src <> 0 and c.kind = 'I', c.seq1, -1)
-                    left join tbl_cap_elem_src s on (c.kind = 'S' or c.s1 = 1) and s.k = :b and s.seq1 = c.seq1
                     where c.kind <> 'D' and (:opt <> 1 or :src <> 0)
                   union all
                   select c.seq1, c.kind, c.s1, c.wrule wr, c.seq2, c.sdesc1, c.grp1,
@@ -1020,11 +1057,16 @@ begin
                          null r1, null r2, null r3, null r4, null r5, null r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          null a1, null a2, null a3, null a4, null a5, null a6,
-                         s.v0 y0, s.w1 y1, s.w2 y2, s.w3 y3, s.w4 y4, s.w5 y5, s.w6 y6
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_0, 3, :p3_0, 8, :p8_0, 9, :p9_0, 19, :p19_0, 21, :p21_0, 22, :p22_0, 28, :p28_0, 32, :p32_0, 33, :p33_0, 69, :p69_0, 70, :p70_0, 71, :p71_0, 84, :p84_0, 85, :p85_0, 95, :p95_0), null) y0,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_1, 3, :p3_1, 8, :p8_1, 9, :p9_1, 19, :p19_1, 21, :p21_1, 22, :p22_1, 28, :p28_1, 32, :p32_1, 33, :p33_1, 69, :p69_1, 70, :p70_1, 71, :p71_1, 84, :p84_1, 85, :p85_1, 95, :p95_1), null) y1,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_2, 3, :p3_2, 8, :p8_2, 9, :p9_2, 19, :p19_2, 21, :p21_2, 22, :p22_2, 28, :p28_2, 32, :p32_2, 33, :p33_2, 69, :p69_2, 70, :p70_2, 71, :p71_2, 84, :p84_2, 85, :p85_2, 95, :p95_2), null) y2,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_3, 3, :p3_3, 8, :p8_3, 9, :p9_3, 19, :p19_3, 21, :p21_3, 22, :p22_3, 28, :p28_3, 32, :p32_3, 33, :p33_3, 69, :p69_3, 70, :p70_3, 71, :p71_3, 84, :p84_3, 85, :p85_3, 95, :p95_3), null) y3,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_4, 3, :p3_4, 8, :p8_4, 9, :p9_4, 19, :p19_4, 21, :p21_4, 22, :p22_4, 28, :p28_4, 32, :p32_4, 33, :p33_4, 69, :p69_4, 70, :p70_4, 71, :p71_4, 84, :p84_4, 85, :p85_4, 95, :p95_4), null) y4,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_5, 3, :p3_5, 8, :p8_5, 9, :p9_5, 19, :p19_5, 21, :p21_5, 22, :p22_5, 28, :p28_5, 32, :p32_5, 33, :p33_5, 69, :p69_5, 70, :p70_5, 71, :p71_5, 84, :p84_5, 85, :p85_5, 95, :p95_5), null) y5,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_6, 3, :p3_6, 8, :p8_6, 9, :p9_6, 19, :p19_6, 21, :p21_6, 22, :p22_6, 28, :p28_6, 32, :p32_6, 33, :p33_6, 69, :p69_6, 70, :p70_6, 71, :p71_6, 84, :p84_6, 85, :p85_6, 95, :p95_6), null) y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
                       on :hw = 1 and t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
-                    left join tbl_cap_elem_src s on (c.kind = 'S' or c.s1 = 1) and s.k = :b and s.seq1 = c.seq1
                     where c.kind <> 'D' and :opt = 1 and :src = 0) u) p;
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
   begin
