@@ -444,9 +444,11 @@ end^
 
 -- The source-fed values of plant f's month m and its week slots 1..ns (null
 -- beyond), calendar option o, in one row: pE_0 element E's month, pE_1..pE_6
--- its slots. AL lines, calendar days and hours, on-hand workforce, sales
--- projection, level-off and CWO buckets by stock-in date.
-create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer)
+-- its slots. AL lines (al when the caller has them), calendar days and hours,
+-- on-hand workforce, sales projection, level-off and CWO buckets by stock-in
+-- date. ns: the month's weeks.
+create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer,
+                                            al double precision = null)
 returns (
   p1_0 double precision, p1_1 double precision, p1_2 double precision, p1_3 double precision, p1_4 double precision, p1_5 double precision, p1_6 double precision,
   p3_0 double precision, p3_1 double precision, p3_2 double precision, p3_3 double precision, p3_4 double precision, p3_5 double precision, p3_6 double precision,
@@ -499,14 +501,16 @@ declare variable c70_0 double precision; declare variable c70_1 double precision
 declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 order by wkno);
 begin
   -- The plant's and the month's values, the same in every slot.
-  select count(*) from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 into :n;
+  n = ns;
   e3 = o;
   e19 = n;
   e95 = mod(extract(year from current_date), 100) * 10000 + extract(month from current_date) * 100
         + extract(day from current_date);
-  select count(*) from tblline
-    where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
-    into :e1;
+  e1 = al;
+  if (e1 is null) then
+    select count(*) from tblline
+      where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
+      into :e1;
   d1 = cast(y || '-' || m || '-1' as date);
   d2 = dateadd(1 month to d1) - 1;
   cur = extract(year from current_date) * 12 + extract(month from current_date);
@@ -879,6 +883,7 @@ declare variable a5 double precision; declare variable a6 double precision;
 declare variable c1 double precision; declare variable c2 double precision;
 declare variable c3 double precision; declare variable c4 double precision;
 declare variable c5 double precision; declare variable c6 double precision;
+declare variable al double precision;
 declare variable p1_0 double precision; declare variable p1_1 double precision; declare variable p1_2 double precision; declare variable p1_3 double precision;
 declare variable p1_4 double precision; declare variable p1_5 double precision; declare variable p1_6 double precision;
 declare variable p3_0 double precision; declare variable p3_1 double precision; declare variable p3_2 double precision; declare variable p3_3 double precision;
@@ -940,7 +945,11 @@ begin
   b = kb;
   if (b = 0) then
     b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  -- Source-fed values of the month and its slots.
+  -- Source-fed values of the month and its slots; the plant's AL lines (the
+  -- same every month) kept under kc + 13 for the months that follow.
+  al = null;
+  if (kc <> 0) then
+    select v from tbl_cap_elem_work where k = :kc + 13 and seq1 = 1 into :al;
   select p1_0, p1_1, p1_2, p1_3, p1_4, p1_5, p1_6, p3_0, p3_1, p3_2, p3_3, p3_4, p3_5, p3_6, p8_0, p8_1,
          p8_2, p8_3, p8_4, p8_5, p8_6, p9_0, p9_1, p9_2, p9_3, p9_4, p9_5, p9_6, p19_0, p19_1, p19_2, p19_3,
          p19_4, p19_5, p19_6, p21_0, p21_1, p21_2, p21_3, p21_4, p21_5, p21_6, p22_0, p22_1, p22_2, p22_3,
@@ -949,7 +958,7 @@ begin
          p69_4, p69_5, p69_6, p70_0, p70_1, p70_2, p70_3, p70_4, p70_5, p70_6, p71_0, p71_1, p71_2, p71_3,
          p71_4, p71_5, p71_6, p84_0, p84_1, p84_2, p84_3, p84_4, p84_5, p84_6, p85_0, p85_1, p85_2, p85_3,
          p85_4, p85_5, p85_6, p95_0, p95_1, p95_2, p95_3, p95_4, p95_5, p95_6
-    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns)
+    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns, :al)
     into :p1_0, :p1_1, :p1_2, :p1_3, :p1_4, :p1_5, :p1_6, :p3_0, :p3_1, :p3_2, :p3_3, :p3_4, :p3_5, :p3_6,
          :p8_0, :p8_1, :p8_2, :p8_3, :p8_4, :p8_5, :p8_6, :p9_0, :p9_1, :p9_2, :p9_3, :p9_4, :p9_5, :p9_6,
          :p19_0, :p19_1, :p19_2, :p19_3, :p19_4, :p19_5, :p19_6, :p21_0, :p21_1, :p21_2, :p21_3, :p21_4,
@@ -959,6 +968,8 @@ begin
          :p69_6, :p70_0, :p70_1, :p70_2, :p70_3, :p70_4, :p70_5, :p70_6, :p71_0, :p71_1, :p71_2, :p71_3,
          :p71_4, :p71_5, :p71_6, :p84_0, :p84_1, :p84_2, :p84_3, :p84_4, :p84_5, :p84_6, :p85_0, :p85_1,
          :p85_2, :p85_3, :p85_4, :p85_5, :p85_6, :p95_0, :p95_1, :p95_2, :p95_3, :p95_4, :p95_5, :p95_6;
+  if (kc <> 0 and al is null) then
+    insert into tbl_cap_elem_work (k, seq1, v) values (:kc + 13, 1, :p1_0);
   -- Defaults of new inputs (one with neither week values of its own nor
   -- option 1's, d = 1 below): absence over the reference period, past efficiency and
   -- SAH, CU 97, on-line workforce from on-hand and absence.
