@@ -1029,6 +1029,8 @@ begin
             -- Option 1 of a sheet that copies no source option looks up
             -- neither option 1's nor a source option's week values (a left
             -- join that cannot match still costs a look-up per row).
+            -- The branch that does not apply reads its catalogue through an
+            -- empty key range (a false condition alone still reads every row).
             from (select c.seq1, c.kind, c.s1, c.wrule wr, c.seq2, c.sdesc1, c.grp1,
                          iif(:src = 0 and t.seq1 is null and a.w1 is null, 1, 0) d,
                          case when r.seq1 is not null then 1
@@ -1058,6 +1060,8 @@ begin
                       on :src <> 0 and c.kind = 'I' and r.tplant = :f and r.yr = :y and r.m1 = :m and r.seq = :src
                          and r.seq1 = iif(:src <> 0 and c.kind = 'I', c.seq1, -1)
                     where c.kind <> 'D' and (:opt <> 1 or :src <> 0)
+                      and c.seq1 between iif(:opt <> 1 or :src <> 0, -2147483647, 1)
+                                     and iif(:opt <> 1 or :src <> 0, 2147483647, 0)
                   union all
                   select c.seq1, c.kind, c.s1, c.wrule wr, c.seq2, c.sdesc1, c.grp1,
                          iif(t.seq1 is null, 1, 0) d,
@@ -1078,7 +1082,9 @@ begin
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
                       on :hw = 1 and t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
-                    where c.kind <> 'D' and :opt = 1 and :src = 0) u) p;
+                    where c.kind <> 'D' and :opt = 1 and :src = 0
+                      and c.seq1 between iif(:opt = 1 and :src = 0, -2147483647, 1)
+                                     and iif(:opt = 1 and :src = 0, 2147483647, 0)) u) p;
   if (exists(select 1 from tbl_cap_elem_wide where k = :b and seq1 = 4 and d = 1)) then
   begin
     a1 = 0; a2 = 0; a3 = 0; a4 = 0; a5 = 0; a6 = 0;
