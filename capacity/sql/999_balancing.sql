@@ -884,6 +884,7 @@ declare variable c1 double precision; declare variable c2 double precision;
 declare variable c3 double precision; declare variable c4 double precision;
 declare variable c5 double precision; declare variable c6 double precision;
 declare variable al double precision;
+declare variable nw integer;
 declare variable p1_0 double precision; declare variable p1_1 double precision; declare variable p1_2 double precision; declare variable p1_3 double precision;
 declare variable p1_4 double precision; declare variable p1_5 double precision; declare variable p1_6 double precision;
 declare variable p3_0 double precision; declare variable p3_1 double precision; declare variable p3_2 double precision; declare variable p3_3 double precision;
@@ -1126,19 +1127,30 @@ begin
   -- Option 1 with wm = 2: both figures are the work row's month value.
   if (hw = 0) then
   begin
+    nw = 0;
     if (wm = 2 and opt = 1) then
+    begin
       insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl,
                                           grp1, fchoice, cfmd, appr, wfp)
         select :f, :y, :m, :opt, :nm, w.seq1, w.sdesc1, w.w1, w.w2, w.w3, w.w4, w.w5, w.w6, w.seq2, w.v0, w.grp1, :fc,
                :cf, :ap, iif(w.v0 > 0, w.v0 * 100 / w.v0, 0)
         from tbl_cap_elem_wide w
         where w.k = :b;
+      nw = row_count;
+    end
     else
+    begin
       insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl,
                                           grp1, fchoice, cfmd, appr, wfp)
         select :f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1, :fc,
                :cf, :ap, s.p
         from sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s;
+      nw = row_count;
+    end
+    -- The month's weekly rows are these, written by this build (its
+    -- fingerprint needs not read them back).
+    if (kc <> 0) then
+      insert into tbl_cap_elem_work (k, seq1, v) values (:kc + 14, :m, :nw);
   end
   else
   merge into tbl_cap_ftyelements_wk t
@@ -1184,9 +1196,10 @@ end^
 
 -- Totals over months a..b by the catalogue's period rule into ttl (t = 0)
 -- or ttl1 (t = 1); a region key (or a plant-year-option with region rows,
--- only) on the region sheet. a > b: 0.
+-- only) on the region sheet. a > b: 0. kw <> 0 (the sheet's own rows): the
+-- totals stay in work rows kw for the caller to write.
 create or alter procedure sp_cap_elem_period (f varchar(10), y integer, opt integer, a integer, b integer, t smallint,
-  r smallint = 0)
+  r smallint = 0, kw integer = 0)
 as
 declare variable rg smallint;
 declare variable kb integer;
@@ -1222,7 +1235,9 @@ begin
   if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
     rg = 1;
   -- Key: kb the totals.
-  kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
+  kb = kw;
+  if (kb = 0) then
+    kb = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
   a = maxvalue(coalesce(a, 1), 1);
   b = minvalue(coalesce(b, 12), 12);
   if (a <= b) then
@@ -1336,7 +1351,7 @@ begin
     execute procedure sp_cap_elem_derive(:kb, 1);
   end
   -- The totals into the rows that differ.
-  if (rg = 0) then
+  if (rg = 0 and kw = 0) then
     for select e.rdb$db_key, coalesce(w.v, 0) from tbl_cap_ftyelements e
           left join tbl_cap_elem_work w on w.k = :kb and w.seq1 = e.seq1
         where :t in (0, 1) and e.tplant = :f and e.yr = :y and e.seq = :opt
@@ -1344,7 +1359,7 @@ begin
         into :dk, :v
     do
       update tbl_cap_ftyelements set ttl = iif(:t = 0, :v, ttl), ttl1 = iif(:t = 1, :v, ttl1) where rdb$db_key = :dk;
-  else
+  else if (rg <> 0) then
     for select e.rdb$db_key, coalesce(w.v, 0) from tbl_cap_ftyelements_slfj e
           left join tbl_cap_elem_work w on w.k = :kb and w.seq1 = e.seq1
         where :t in (0, 1) and e.tplant = :f and e.yr = :y and e.seq = :opt
@@ -1358,10 +1373,11 @@ end^
 -- efficiency and SAH, CU from the lines' loading, on-line and on-hand
 -- workforce, working days and hours per month, derived elements on these),
 -- ref2 the budget sheet's yearly total. kc <> 0: past efficiency and SAH
--- from the work rows of a build's defaults when it has them. xf: count, sum
--- and newest record version of the plant's line loading read for CU (null
--- without a reference period).
-create or alter procedure sp_cap_elem_ref (f varchar(10), y integer, opt integer, kc integer = 0)
+-- from the work rows of a build's defaults when it has them. kw <> 0: with
+-- them the yearly totals ttl of work rows kw and the date of update. xf:
+-- count, sum and newest record version of the plant's line loading read for
+-- CU (null without a reference period).
+create or alter procedure sp_cap_elem_ref (f varchar(10), y integer, opt integer, kc integer = 0, kw integer = 0)
 returns (xf varchar(60))
 as
 declare variable d1 date;
@@ -1394,8 +1410,11 @@ declare variable e163 double precision; declare variable e180 double precision;
 declare variable e181 double precision; declare variable q88 double precision;
 declare variable o1 double precision;
 declare variable o2 double precision;
+declare variable o3 double precision;
+declare variable od date;
 declare variable v1 double precision;
 declare variable v2 double precision;
+declare variable v3 double precision;
 declare variable dk char(8) character set octets;
 begin
   r4 = 0; r8 = 0; r9 = 0; r69 = 0; r87 = 0; r88 = 0; r89 = 0;
@@ -1433,24 +1452,28 @@ begin
                              null, null, null, null)
     into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
          :e91, :e99, :e100, :e150, :e163, :e180, :e181, :q88;
-  -- The rows that differ, each with its catalogue row and budget row read
-  -- once.
-  for select e.rdb$db_key, e.ref1, e.ref2,
+  -- The rows that differ, each with its catalogue row, budget row and total
+  -- read once (the budget sheet's own: its new total).
+  for select e.rdb$db_key, e.ref1, e.ref2, e.ttl, e.updt,
              coalesce(iif(c.kind = 'D',
                           decode(c.seq1, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24, 34, :e34,
                                  35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78, 79, :e79, 80, :e80,
                                  82, :e82, 83, :e83, 91, :e91, 99, :e99, 100, :e100, 150, :e150,
                                  163, :e163, 180, :e180, 181, :e181, 88, :q88, 0),
                           decode(c.seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0)), 0),
-             coalesce(g.ttl, 0)
+             iif(:kw <> 0 and :opt = -666, coalesce(w.v, 0), coalesce(g.ttl, 0)), coalesce(w.v, 0)
         from tbl_cap_ftyelements e
         left join tbl_cap_element c on c.seq1 = e.seq1
         left join tbl_cap_ftyelements g on g.tplant = e.tplant and g.yr = e.yr and g.seq = -666 and g.seq1 = e.seq1
+        left join tbl_cap_elem_work w on :kw <> 0 and w.k = :kw and w.seq1 = e.seq1
       where e.tplant = :f and e.yr = :y and e.seq = :opt
-      into :dk, :o1, :o2, :v1, :v2
+      into :dk, :o1, :o2, :o3, :od, :v1, :v2, :v3
   do
-    if (o1 is distinct from v1 or o2 is distinct from v2) then
-      update tbl_cap_ftyelements set ref1 = :v1, ref2 = :v2 where rdb$db_key = :dk;
+    if (o1 is distinct from v1 or o2 is distinct from v2
+        or (kw <> 0 and (o3 is distinct from v3 or od is distinct from current_date))) then
+      update tbl_cap_ftyelements
+        set ref1 = :v1, ref2 = :v2, ttl = iif(:kw <> 0, :v3, ttl), updt = iif(:kw <> 0, current_date, updt)
+        where rdb$db_key = :dk;
 end^
 
 -- After an option's months: yearly totals, past records, date of update
@@ -1461,14 +1484,20 @@ create or alter procedure sp_cap_elem_finish (f varchar(10), y integer, opt inte
 as
 declare variable xf varchar(60);
 declare variable x varchar(4000);
+declare variable kw integer;
 begin
-  execute procedure sp_cap_elem_period(:f, :y, :opt, 1, 12, 0);
-  execute procedure sp_cap_elem_ref(:f, :y, :opt, :kc) returning_values :xf;
-  update tbl_cap_ftyelements set updt = current_date
-    where tplant = :f and yr = :y and seq = :opt and updt is distinct from current_date;
+  -- The sheet's own rows take totals, past records and date in one pass.
+  kw = 0;
+  if (f not containing '+' and exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
+    kw = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
+  execute procedure sp_cap_elem_period(:f, :y, :opt, 1, 12, 0, 0, :kw);
+  execute procedure sp_cap_elem_ref(:f, :y, :opt, :kc, :kw) returning_values :xf;
+  if (kw = 0) then
+    update tbl_cap_ftyelements set updt = current_date
+      where tplant = :f and yr = :y and seq = :opt and updt is distinct from current_date;
   if (kf = 1) then
   begin
-    select fp from sp_cap_elem_fp(:f, :y, :opt, :xf) into :x;
+    select fp from sp_cap_elem_fp(:f, :y, :opt, :xf, :kc) into :x;
     update or insert into tbl_cap_elem_fp (tplant, yr, seq, dt, fp) values (:f, :y, :opt, current_date, :x)
       matching (tplant, yr, seq);
   end
@@ -1555,8 +1584,10 @@ end^
 -- The record versions of every row a build of option opt reads or writes:
 -- count, sum and newest per table (the weekly rows of option opt and option
 -- 1; of every option for a reserved sheet). xf: the line loading's part
--- when the caller has it.
-create or alter procedure sp_cap_elem_fp (f varchar(10), y integer, opt integer, xf varchar(60) = null)
+-- when the caller has it; kc: the build's work rows (kc + 14, month: the
+-- count of the month's weekly rows the build inserted, all there are).
+create or alter procedure sp_cap_elem_fp (f varchar(10), y integer, opt integer, xf varchar(60) = null,
+                                          kc integer = 0)
 returns (fp varchar(4000))
 as
 declare variable a date;
@@ -1569,6 +1600,7 @@ declare variable m integer;
 declare variable n integer;
 declare variable sv bigint;
 declare variable mv bigint;
+declare variable nw integer;
 declare variable x varchar(60);
 begin
   a = cast(y || '-1-1' as date);
@@ -1627,9 +1659,20 @@ begin
     m = 1; n = 0; sv = 0; mv = 0;
     while (m <= 12) do
     begin
-      select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
-        from tbl_cap_ftyelements_wk where tplant = :f and yr = :y and m1 = :m and seq = :opt
-        into :n, :sv, :mv;
+      nw = null;
+      if (kc <> 0) then
+        select v from tbl_cap_elem_work where k = :kc + 14 and seq1 = :m into :nw;
+      if (nw is not null) then
+      begin
+        n = n + nw;
+        sv = sv + nw * current_transaction;
+        if (nw > 0) then
+          mv = maxvalue(mv, current_transaction);
+      end
+      else
+        select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
+          from tbl_cap_ftyelements_wk where tplant = :f and yr = :y and m1 = :m and seq = :opt
+          into :n, :sv, :mv;
       if (opt <> 1) then
         select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
           from tbl_cap_ftyelements_wk where tplant = :f and yr = :y and m1 = :m and seq = 1
