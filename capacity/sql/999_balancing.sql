@@ -619,55 +619,46 @@ begin
          coalesce(sum(woff), 0)
     from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
     into :e21, :e22, :e28;
-  -- Each element's month, then the slots the month has (0 past its weeks).
-  p1_0 = e1;
-  p1_1 = iif(ns < 1, null, iif(n < 1, 0, e1)); p1_2 = iif(ns < 2, null, iif(n < 2, 0, e1)); p1_3 = iif(ns < 3, null, iif(n < 3, 0, e1));
-  p1_4 = iif(ns < 4, null, iif(n < 4, 0, e1)); p1_5 = iif(ns < 5, null, iif(n < 5, 0, e1)); p1_6 = iif(ns < 6, null, iif(n < 6, 0, e1));
-  p3_0 = e3;
-  p3_1 = iif(ns < 1, null, iif(n < 1, 0, e3)); p3_2 = iif(ns < 2, null, iif(n < 2, 0, e3)); p3_3 = iif(ns < 3, null, iif(n < 3, 0, e3));
-  p3_4 = iif(ns < 4, null, iif(n < 4, 0, e3)); p3_5 = iif(ns < 5, null, iif(n < 5, 0, e3)); p3_6 = iif(ns < 6, null, iif(n < 6, 0, e3));
-  p8_0 = c8_0;
-  p8_1 = iif(ns < 1, null, iif(n < 1, 0, c8_1)); p8_2 = iif(ns < 2, null, iif(n < 2, 0, c8_2)); p8_3 = iif(ns < 3, null, iif(n < 3, 0, c8_3));
-  p8_4 = iif(ns < 4, null, iif(n < 4, 0, c8_4)); p8_5 = iif(ns < 5, null, iif(n < 5, 0, c8_5)); p8_6 = iif(ns < 6, null, iif(n < 6, 0, c8_6));
-  p9_0 = c9_0;
-  p9_1 = iif(ns < 1, null, iif(n < 1, 0, c9_1)); p9_2 = iif(ns < 2, null, iif(n < 2, 0, c9_2)); p9_3 = iif(ns < 3, null, iif(n < 3, 0, c9_3));
-  p9_4 = iif(ns < 4, null, iif(n < 4, 0, c9_4)); p9_5 = iif(ns < 5, null, iif(n < 5, 0, c9_5)); p9_6 = iif(ns < 6, null, iif(n < 6, 0, c9_6));
-  p19_0 = e19;
-  p19_1 = iif(ns < 1, null, iif(n < 1, 0, e19)); p19_2 = iif(ns < 2, null, iif(n < 2, 0, e19)); p19_3 = iif(ns < 3, null, iif(n < 3, 0, e19));
-  p19_4 = iif(ns < 4, null, iif(n < 4, 0, e19)); p19_5 = iif(ns < 5, null, iif(n < 5, 0, e19)); p19_6 = iif(ns < 6, null, iif(n < 6, 0, e19));
-  p21_0 = e21;
-  p21_1 = iif(ns < 1, null, iif(n < 1, 0, q1)); p21_2 = iif(ns < 2, null, iif(n < 2, 0, q2)); p21_3 = iif(ns < 3, null, iif(n < 3, 0, q3));
-  p21_4 = iif(ns < 4, null, iif(n < 4, 0, q4)); p21_5 = iif(ns < 5, null, iif(n < 5, 0, q5)); p21_6 = iif(ns < 6, null, iif(n < 6, 0, q6));
-  p22_0 = e22;
-  p22_1 = iif(ns < 1, null, iif(n < 1, 0, h1)); p22_2 = iif(ns < 2, null, iif(n < 2, 0, h2)); p22_3 = iif(ns < 3, null, iif(n < 3, 0, h3));
-  p22_4 = iif(ns < 4, null, iif(n < 4, 0, h4)); p22_5 = iif(ns < 5, null, iif(n < 5, 0, h5)); p22_6 = iif(ns < 6, null, iif(n < 6, 0, h6));
-  p28_0 = e28;
-  p28_1 = iif(ns < 1, null, iif(n < 1, 0, g1)); p28_2 = iif(ns < 2, null, iif(n < 2, 0, g2)); p28_3 = iif(ns < 3, null, iif(n < 3, 0, g3));
-  p28_4 = iif(ns < 4, null, iif(n < 4, 0, g4)); p28_5 = iif(ns < 5, null, iif(n < 5, 0, g5)); p28_6 = iif(ns < 6, null, iif(n < 6, 0, g6));
-  p32_0 = c32_0;
-  p32_1 = iif(ns < 1, null, iif(n < 1, 0, c32_1)); p32_2 = iif(ns < 2, null, iif(n < 2, 0, c32_2)); p32_3 = iif(ns < 3, null, iif(n < 3, 0, c32_3));
-  p32_4 = iif(ns < 4, null, iif(n < 4, 0, c32_4)); p32_5 = iif(ns < 5, null, iif(n < 5, 0, c32_5)); p32_6 = iif(ns < 6, null, iif(n < 6, 0, c32_6));
-  p33_0 = c33_0;
-  p33_1 = iif(ns < 1, null, iif(n < 1, 0, c33_1)); p33_2 = iif(ns < 2, null, iif(n < 2, 0, c33_2)); p33_3 = iif(ns < 3, null, iif(n < 3, 0, c33_3));
-  p33_4 = iif(ns < 4, null, iif(n < 4, 0, c33_4)); p33_5 = iif(ns < 5, null, iif(n < 5, 0, c33_5)); p33_6 = iif(ns < 6, null, iif(n < 6, 0, c33_6));
-  p69_0 = e69;
-  p69_1 = iif(ns < 1, null, iif(n < 1, 0, e69)); p69_2 = iif(ns < 2, null, iif(n < 2, 0, e69)); p69_3 = iif(ns < 3, null, iif(n < 3, 0, e69));
-  p69_4 = iif(ns < 4, null, iif(n < 4, 0, e69)); p69_5 = iif(ns < 5, null, iif(n < 5, 0, e69)); p69_6 = iif(ns < 6, null, iif(n < 6, 0, e69));
-  p70_0 = c70_0;
-  p70_1 = iif(ns < 1, null, iif(n < 1, 0, c70_1)); p70_2 = iif(ns < 2, null, iif(n < 2, 0, c70_2)); p70_3 = iif(ns < 3, null, iif(n < 3, 0, c70_3));
-  p70_4 = iif(ns < 4, null, iif(n < 4, 0, c70_4)); p70_5 = iif(ns < 5, null, iif(n < 5, 0, c70_5)); p70_6 = iif(ns < 6, null, iif(n < 6, 0, c70_6));
-  p71_0 = c71_0;
-  p71_1 = iif(ns < 1, null, iif(n < 1, 0, c71_1)); p71_2 = iif(ns < 2, null, iif(n < 2, 0, c71_2)); p71_3 = iif(ns < 3, null, iif(n < 3, 0, c71_3));
-  p71_4 = iif(ns < 4, null, iif(n < 4, 0, c71_4)); p71_5 = iif(ns < 5, null, iif(n < 5, 0, c71_5)); p71_6 = iif(ns < 6, null, iif(n < 6, 0, c71_6));
-  p84_0 = c84_0;
-  p84_1 = iif(ns < 1, null, iif(n < 1, 0, c84_1)); p84_2 = iif(ns < 2, null, iif(n < 2, 0, c84_2)); p84_3 = iif(ns < 3, null, iif(n < 3, 0, c84_3));
-  p84_4 = iif(ns < 4, null, iif(n < 4, 0, c84_4)); p84_5 = iif(ns < 5, null, iif(n < 5, 0, c84_5)); p84_6 = iif(ns < 6, null, iif(n < 6, 0, c84_6));
-  p85_0 = c85_0;
-  p85_1 = iif(ns < 1, null, iif(n < 1, 0, c85_1)); p85_2 = iif(ns < 2, null, iif(n < 2, 0, c85_2)); p85_3 = iif(ns < 3, null, iif(n < 3, 0, c85_3));
-  p85_4 = iif(ns < 4, null, iif(n < 4, 0, c85_4)); p85_5 = iif(ns < 5, null, iif(n < 5, 0, c85_5)); p85_6 = iif(ns < 6, null, iif(n < 6, 0, c85_6));
+  -- Each element's month, then the slots the month has (null beyond).
+  p1_0 = e1; p3_0 = e3; p8_0 = c8_0; p9_0 = c9_0; p19_0 = e19; p21_0 = e21; p22_0 = e22; p28_0 = e28;
+  p32_0 = c32_0; p33_0 = c33_0; p69_0 = e69; p70_0 = c70_0; p71_0 = c71_0; p84_0 = c84_0; p85_0 = c85_0;
   p95_0 = e95;
-  p95_1 = iif(ns < 1, null, iif(n < 1, 0, e95)); p95_2 = iif(ns < 2, null, iif(n < 2, 0, e95)); p95_3 = iif(ns < 3, null, iif(n < 3, 0, e95));
-  p95_4 = iif(ns < 4, null, iif(n < 4, 0, e95)); p95_5 = iif(ns < 5, null, iif(n < 5, 0, e95)); p95_6 = iif(ns < 6, null, iif(n < 6, 0, e95));
+  if (ns >= 1) then
+  begin
+    p1_1 = e1; p3_1 = e3; p8_1 = c8_1; p9_1 = c9_1; p19_1 = e19; p21_1 = q1; p22_1 = h1; p28_1 = g1;
+    p32_1 = c32_1; p33_1 = c33_1; p69_1 = e69; p70_1 = c70_1; p71_1 = c71_1; p84_1 = c84_1; p85_1 = c85_1;
+    p95_1 = e95;
+  end
+  if (ns >= 2) then
+  begin
+    p1_2 = e1; p3_2 = e3; p8_2 = c8_2; p9_2 = c9_2; p19_2 = e19; p21_2 = q2; p22_2 = h2; p28_2 = g2;
+    p32_2 = c32_2; p33_2 = c33_2; p69_2 = e69; p70_2 = c70_2; p71_2 = c71_2; p84_2 = c84_2; p85_2 = c85_2;
+    p95_2 = e95;
+  end
+  if (ns >= 3) then
+  begin
+    p1_3 = e1; p3_3 = e3; p8_3 = c8_3; p9_3 = c9_3; p19_3 = e19; p21_3 = q3; p22_3 = h3; p28_3 = g3;
+    p32_3 = c32_3; p33_3 = c33_3; p69_3 = e69; p70_3 = c70_3; p71_3 = c71_3; p84_3 = c84_3; p85_3 = c85_3;
+    p95_3 = e95;
+  end
+  if (ns >= 4) then
+  begin
+    p1_4 = e1; p3_4 = e3; p8_4 = c8_4; p9_4 = c9_4; p19_4 = e19; p21_4 = q4; p22_4 = h4; p28_4 = g4;
+    p32_4 = c32_4; p33_4 = c33_4; p69_4 = e69; p70_4 = c70_4; p71_4 = c71_4; p84_4 = c84_4; p85_4 = c85_4;
+    p95_4 = e95;
+  end
+  if (ns >= 5) then
+  begin
+    p1_5 = e1; p3_5 = e3; p8_5 = c8_5; p9_5 = c9_5; p19_5 = e19; p21_5 = q5; p22_5 = h5; p28_5 = g5;
+    p32_5 = c32_5; p33_5 = c33_5; p69_5 = e69; p70_5 = c70_5; p71_5 = c71_5; p84_5 = c84_5; p85_5 = c85_5;
+    p95_5 = e95;
+  end
+  if (ns >= 6) then
+  begin
+    p1_6 = e1; p3_6 = e3; p8_6 = c8_6; p9_6 = c9_6; p19_6 = e19; p21_6 = q6; p22_6 = h6; p28_6 = g6;
+    p32_6 = c32_6; p33_6 = c33_6; p69_6 = e69; p70_6 = c70_6; p71_6 = c71_6; p84_6 = c84_6; p85_6 = c85_6;
+    p95_6 = e95;
+  end
   suspend;
 end^
 
