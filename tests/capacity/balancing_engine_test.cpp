@@ -303,6 +303,48 @@ TEST_F(BalancingEngine, ReRunFollowsEveryInputItReads)
 
 namespace balancing_engine_tests {
 
+// What a build keeps for its re-runs is what a re-run reads back, whether
+// the build wrote its weekly rows new or over ones already there; the re-run
+// then keeps the sheet.
+TEST_F(BalancingEngine, BuildKeepsTheFingerprintItsReRunReads)
+{
+    buildCurr();
+    struct Case {
+        const char* what;
+        int opt;
+        QStringList before;
+    };
+    const Case cases[] = {
+        {"option 1 from scratch", 1,
+         {"delete from tbl_cap_ftyelements_wk where tplant = 'ZB' and yr = 2027 and seq = 1",
+          "delete from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2027 and seq = 1"}},
+        {"a month that lost its weekly rows", 1,
+         {"delete from tbl_cap_ftyelements_wk where tplant = 'ZB' and yr = 2027 and seq = 1 and m1 = 4"}},
+        {"a new option with one month of weekly rows", 3,
+         {"execute procedure sp_cap_updftyelements_new1('ZB', 2027, 3, 'Balancing 1', 3)"}},
+        {"an option from nothing", 2, {}},
+    };
+    const QString kept = QStringLiteral("select fp from tbl_cap_elem_fp where tplant = 'ZB' and yr = 2027 and seq = %1");
+    const QString stamp =
+        QStringLiteral("select rdb$record_version from tbl_cap_elem_fp where tplant = 'ZB' and yr = 2027 and seq = %1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const QString& sql : c.before)
+            run(sql);
+        recompute(c.opt);
+        const QString fp = value(kept.arg(c.opt)).toString();
+        ASSERT_FALSE(fp.isEmpty());
+        EXPECT_EQ(value(QStringLiteral("select fp from sp_cap_elem_fp('ZB', 2027, %1)").arg(c.opt)).toString(), fp);
+        const QVariant version = value(stamp.arg(c.opt));
+        recompute(c.opt);
+        EXPECT_EQ(value(stamp.arg(c.opt)), version);
+    }
+}
+
+} // namespace balancing_engine_tests
+
+namespace balancing_engine_tests {
+
 // Option 1's weekly rows of a month that lost them are made again as the
 // first build made them: slots, "Def." the sheet's month, "%" 100 where the
 // month is above 0 (else 0); the other months' rows are not written again.
