@@ -498,6 +498,11 @@ declare variable c32_0 double precision; declare variable c32_1 double precision
 declare variable c33_0 double precision; declare variable c33_1 double precision; declare variable c33_2 double precision; declare variable c33_3 double precision; declare variable c33_4 double precision; declare variable c33_5 double precision; declare variable c33_6 double precision;
 declare variable c71_0 double precision; declare variable c71_1 double precision; declare variable c71_2 double precision; declare variable c71_3 double precision; declare variable c71_4 double precision; declare variable c71_5 double precision; declare variable c71_6 double precision;
 declare variable c70_0 double precision; declare variable c70_1 double precision; declare variable c70_2 double precision; declare variable c70_3 double precision; declare variable c70_4 double precision; declare variable c70_5 double precision; declare variable c70_6 double precision;
+declare variable dt date; declare variable wd integer; declare variable sc bigint;
+declare variable k0 integer; declare variable k1 integer; declare variable k2 integer; declare variable k3 integer;
+declare variable k4 integer; declare variable k5 integer; declare variable k6 integer;
+declare variable t0 bigint; declare variable t1 bigint; declare variable t2 bigint; declare variable t3 bigint;
+declare variable t4 bigint; declare variable t5 bigint; declare variable t6 bigint;
 declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 order by wkno);
 begin
   -- The plant's and the month's values, the same in every slot.
@@ -550,16 +555,25 @@ begin
   a6 = null; b6 = null;
   if (n >= 6) then fetch wk into :a6, :b6;
   close wk;
-  select count(iif(wday = 'WD', 1, null)), coalesce(sum(secto), 0) / 2e0,
-         count(iif(wday = 'WD' and date1 between :a1 and :b1, 1, null)), coalesce(sum(iif(date1 between :a1 and :b1, secto, null)), 0) / 2e0,
-         count(iif(wday = 'WD' and date1 between :a2 and :b2, 1, null)), coalesce(sum(iif(date1 between :a2 and :b2, secto, null)), 0) / 2e0,
-         count(iif(wday = 'WD' and date1 between :a3 and :b3, 1, null)), coalesce(sum(iif(date1 between :a3 and :b3, secto, null)), 0) / 2e0,
-         count(iif(wday = 'WD' and date1 between :a4 and :b4, 1, null)), coalesce(sum(iif(date1 between :a4 and :b4, secto, null)), 0) / 2e0,
-         count(iif(wday = 'WD' and date1 between :a5 and :b5, 1, null)), coalesce(sum(iif(date1 between :a5 and :b5, secto, null)), 0) / 2e0,
-         count(iif(wday = 'WD' and date1 between :a6 and :b6, 1, null)), coalesce(sum(iif(date1 between :a6 and :b6, secto, null)), 0) / 2e0
-    from tplant_wk52
-    where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
-    into :c8_0, :c9_0, :c8_1, :c9_1, :c8_2, :c9_2, :c8_3, :c9_3, :c8_4, :c9_4, :c8_5, :c9_5, :c8_6, :c9_6;
+  -- The calendar's working days and hours, day by day into the month and
+  -- each slot the day falls in (whole numbers: any order gives the same).
+  k0 = 0; k1 = 0; k2 = 0; k3 = 0; k4 = 0; k5 = 0; k6 = 0;
+  t0 = 0; t1 = 0; t2 = 0; t3 = 0; t4 = 0; t5 = 0; t6 = 0;
+  for select date1, iif(wday = 'WD', 1, 0), coalesce(secto, 0) from tplant_wk52
+      where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
+      into :dt, :wd, :sc
+  do
+  begin
+    k0 = k0 + wd; t0 = t0 + sc;
+    if (dt between a1 and b1) then begin k1 = k1 + wd; t1 = t1 + sc; end
+    if (dt between a2 and b2) then begin k2 = k2 + wd; t2 = t2 + sc; end
+    if (dt between a3 and b3) then begin k3 = k3 + wd; t3 = t3 + sc; end
+    if (dt between a4 and b4) then begin k4 = k4 + wd; t4 = t4 + sc; end
+    if (dt between a5 and b5) then begin k5 = k5 + wd; t5 = t5 + sc; end
+    if (dt between a6 and b6) then begin k6 = k6 + wd; t6 = t6 + sc; end
+  end
+  c8_0 = k0; c9_0 = t0 / 2e0; c8_1 = k1; c9_1 = t1 / 2e0; c8_2 = k2; c9_2 = t2 / 2e0; c8_3 = k3; c9_3 = t3 / 2e0;
+  c8_4 = k4; c9_4 = t4 / 2e0; c8_5 = k5; c9_5 = t5 / 2e0; c8_6 = k6; c9_6 = t6 / 2e0;
   select coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty, 0)), 0),
              coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
              coalesce(sum(iif(t3dt = at3dt and bt3dt between :d1 and :d2, qty, 0)), 0),
