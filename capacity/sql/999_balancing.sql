@@ -499,6 +499,8 @@ declare variable c33_0 double precision; declare variable c33_1 double precision
 declare variable c71_0 double precision; declare variable c71_1 double precision; declare variable c71_2 double precision; declare variable c71_3 double precision; declare variable c71_4 double precision; declare variable c71_5 double precision; declare variable c71_6 double precision;
 declare variable c70_0 double precision; declare variable c70_1 double precision; declare variable c70_2 double precision; declare variable c70_3 double precision; declare variable c70_4 double precision; declare variable c70_5 double precision; declare variable c70_6 double precision;
 declare variable dt date; declare variable wd integer; declare variable sc bigint;
+declare variable ed date; declare variable bd date; declare variable ad date; declare variable fb smallint;
+declare variable fa smallint; declare variable cq double precision; declare variable cs double precision;
 declare variable k0 integer; declare variable k1 integer; declare variable k2 integer; declare variable k3 integer;
 declare variable k4 integer; declare variable k5 integer; declare variable k6 integer;
 declare variable t0 bigint; declare variable t1 bigint; declare variable t2 bigint; declare variable t3 bigint;
@@ -574,57 +576,44 @@ begin
   end
   c8_0 = k0; c9_0 = t0 / 2e0; c8_1 = k1; c9_1 = t1 / 2e0; c8_2 = k2; c9_2 = t2 / 2e0; c8_3 = k3; c9_3 = t3 / 2e0;
   c8_4 = k4; c9_4 = t4 / 2e0; c8_5 = k5; c9_5 = t5 / 2e0; c8_6 = k6; c9_6 = t6 / 2e0;
-  select coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty, 0)), 0),
-             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :d1 and :d2, qty, 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :d1 and :d2, qty, 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :d1 and :d2, qty * coalesce(sah, 0), 0)), 0),
-         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a1 and :b1, qty, 0)), 0),
-             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a1 and :b1, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a1 and :b1, qty, 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a1 and :b1, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a1 and :b1, qty, 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a1 and :b1, qty * coalesce(sah, 0), 0)), 0),
-         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a2 and :b2, qty, 0)), 0),
-             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a2 and :b2, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a2 and :b2, qty, 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a2 and :b2, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a2 and :b2, qty, 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a2 and :b2, qty * coalesce(sah, 0), 0)), 0),
-         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a3 and :b3, qty, 0)), 0),
-             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a3 and :b3, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a3 and :b3, qty, 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a3 and :b3, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a3 and :b3, qty, 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a3 and :b3, qty * coalesce(sah, 0), 0)), 0),
-         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a4 and :b4, qty, 0)), 0),
-             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a4 and :b4, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a4 and :b4, qty, 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a4 and :b4, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a4 and :b4, qty, 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a4 and :b4, qty * coalesce(sah, 0), 0)), 0),
-         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a5 and :b5, qty, 0)), 0),
-             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a5 and :b5, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a5 and :b5, qty, 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a5 and :b5, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a5 and :b5, qty, 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a5 and :b5, qty * coalesce(sah, 0), 0)), 0),
-         coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a6 and :b6, qty, 0)), 0),
-             coalesce(sum(iif(iif(t3dt = at3dt, bt3dt, at3dt) between :a6 and :b6, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a6 and :b6, qty, 0)), 0),
-             coalesce(sum(iif(t3dt = at3dt and bt3dt between :a6 and :b6, qty * coalesce(sah, 0), 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a6 and :b6, qty, 0)), 0),
-             coalesce(sum(iif(t3dt is distinct from at3dt and at3dt between :a6 and :b6, qty * coalesce(sah, 0), 0)), 0)
-    from tbl_cap_erprwo
-    where (tplant = :f and at3dt between :d1 and :d2) or (tplant = :f and bt3dt between :d1 and :d2)
-    into :c85_0, :c84_0, :c32_0, :c33_0, :c71_0, :c70_0,
-         :c85_1, :c84_1, :c32_1, :c33_1, :c71_1, :c70_1,
-         :c85_2, :c84_2, :c32_2, :c33_2, :c71_2, :c70_2,
-         :c85_3, :c84_3, :c32_3, :c33_3, :c71_3, :c70_3,
-         :c85_4, :c84_4, :c32_4, :c33_4, :c71_4, :c70_4,
-         :c85_5, :c84_5, :c32_5, :c33_5, :c71_5, :c70_5,
-         :c85_6, :c84_6, :c32_6, :c33_6, :c71_6, :c70_6;
+  -- The CWO buckets row by row into the month and each slot (a row that does
+  -- not fall in a bucket adds nothing to it).
+  c85_0 = 0; c84_0 = 0; c32_0 = 0; c33_0 = 0; c71_0 = 0; c70_0 = 0;
+  c85_1 = 0; c84_1 = 0; c32_1 = 0; c33_1 = 0; c71_1 = 0; c70_1 = 0;
+  c85_2 = 0; c84_2 = 0; c32_2 = 0; c33_2 = 0; c71_2 = 0; c70_2 = 0;
+  c85_3 = 0; c84_3 = 0; c32_3 = 0; c33_3 = 0; c71_3 = 0; c70_3 = 0;
+  c85_4 = 0; c84_4 = 0; c32_4 = 0; c33_4 = 0; c71_4 = 0; c70_4 = 0;
+  c85_5 = 0; c84_5 = 0; c32_5 = 0; c33_5 = 0; c71_5 = 0; c70_5 = 0;
+  c85_6 = 0; c84_6 = 0; c32_6 = 0; c33_6 = 0; c71_6 = 0; c70_6 = 0;
+  for select iif(t3dt = at3dt, bt3dt, at3dt), iif(t3dt = at3dt, 1, 0), iif(t3dt is distinct from at3dt, 1, 0),
+             bt3dt, at3dt, coalesce(qty, 0), coalesce(qty * coalesce(sah, 0), 0)
+        from tbl_cap_erprwo
+        where (tplant = :f and at3dt between :d1 and :d2) or (tplant = :f and bt3dt between :d1 and :d2)
+        into :ed, :fb, :fa, :bd, :ad, :cq, :cs
+  do
+  begin
+    if (ed between d1 and d2) then begin c85_0 = c85_0 + cq; c84_0 = c84_0 + cs; end
+    if (fb = 1 and bd between d1 and d2) then begin c32_0 = c32_0 + cq; c33_0 = c33_0 + cs; end
+    if (fa = 1 and ad between d1 and d2) then begin c71_0 = c71_0 + cq; c70_0 = c70_0 + cs; end
+    if (ed between a1 and b1) then begin c85_1 = c85_1 + cq; c84_1 = c84_1 + cs; end
+    if (fb = 1 and bd between a1 and b1) then begin c32_1 = c32_1 + cq; c33_1 = c33_1 + cs; end
+    if (fa = 1 and ad between a1 and b1) then begin c71_1 = c71_1 + cq; c70_1 = c70_1 + cs; end
+    if (ed between a2 and b2) then begin c85_2 = c85_2 + cq; c84_2 = c84_2 + cs; end
+    if (fb = 1 and bd between a2 and b2) then begin c32_2 = c32_2 + cq; c33_2 = c33_2 + cs; end
+    if (fa = 1 and ad between a2 and b2) then begin c71_2 = c71_2 + cq; c70_2 = c70_2 + cs; end
+    if (ed between a3 and b3) then begin c85_3 = c85_3 + cq; c84_3 = c84_3 + cs; end
+    if (fb = 1 and bd between a3 and b3) then begin c32_3 = c32_3 + cq; c33_3 = c33_3 + cs; end
+    if (fa = 1 and ad between a3 and b3) then begin c71_3 = c71_3 + cq; c70_3 = c70_3 + cs; end
+    if (ed between a4 and b4) then begin c85_4 = c85_4 + cq; c84_4 = c84_4 + cs; end
+    if (fb = 1 and bd between a4 and b4) then begin c32_4 = c32_4 + cq; c33_4 = c33_4 + cs; end
+    if (fa = 1 and ad between a4 and b4) then begin c71_4 = c71_4 + cq; c70_4 = c70_4 + cs; end
+    if (ed between a5 and b5) then begin c85_5 = c85_5 + cq; c84_5 = c84_5 + cs; end
+    if (fb = 1 and bd between a5 and b5) then begin c32_5 = c32_5 + cq; c33_5 = c33_5 + cs; end
+    if (fa = 1 and ad between a5 and b5) then begin c71_5 = c71_5 + cq; c70_5 = c70_5 + cs; end
+    if (ed between a6 and b6) then begin c85_6 = c85_6 + cq; c84_6 = c84_6 + cs; end
+    if (fb = 1 and bd between a6 and b6) then begin c32_6 = c32_6 + cq; c33_6 = c33_6 + cs; end
+    if (fa = 1 and ad between a6 and b6) then begin c71_6 = c71_6 + cq; c70_6 = c70_6 + cs; end
+  end
   -- The month's projection, level-off and workforce.
   select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
          coalesce(sum(iif(sah0 is null or sahp is null, 0,
