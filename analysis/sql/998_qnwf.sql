@@ -170,8 +170,7 @@ declare variable loan_to date;
 declare variable scoped integer;
 declare variable kept integer;
 declare variable met integer;
--- the stored row met, by its record key
-declare variable q_key char(8) character set octets;
+declare variable n_stored smallint;
 declare variable inscope smallint;
 declare variable e_cstyle varchar(35);
 declare variable e_acol varchar(4);
@@ -310,6 +309,11 @@ begin
   execute procedure stored_rows(:pl, :ws, :x3, :x4) returning_values :scoped, :fp_rows;
   kept = 0;
   met = 0;
+  isold = 0;
+  gsdbn = 0;
+  bwfa = 0;
+  bwfac = 0;
+  bnused = 0;
 
   -- the line days, QNs, lines and loans the run may look up (a superset:
   -- every row of the range, of every plant), and this procedure's own
@@ -364,12 +368,10 @@ begin
              l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
              coalesce(l.lstr, 0), coalesce(l.awf, 0), l.alrs, l.eff1, l.eff2_sp, l.dbxl,
              coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
-             coalesce(l.gsdmbn, 0), 0, 0, 0, 0,
-             coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0),
-             iif(q.pline is null, 0, 1), q.rdb$db_key
+             coalesce(l.gsdmbn, 0),
+             coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0)
       from line_shjs l
       left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
-      left join tbl_qnwf q on q.pline = l.pline and q.seq = l.seq and q.dseq = l.dseq
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
@@ -377,45 +379,10 @@ begin
       into :l_ver, :c_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :e_cstyle, :l_rwo, :l_fccs, :e_acol,
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :msect, :csect,
            :gsdtrs, :bwf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
-           :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn, :gsdbn, :bwfa, :bwfac, :bnused, :l_hold,
-           :isold, :q_key
+           :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn, :l_hold
   do
   begin
-    if (isold = 1) then
-    begin
-      select coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
-             coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
-             coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
-             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0),
-             iif(q.dt1 >= :x3 and q.dt1 <= :x4
-                 and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
-                 and (:ws = '' or q.tshop = :ws), 1, 0),
-             q.dt1, q.tplant, q.tshop, q.lb, q.j_no, q.flag6, q.qno, q.fccs, q.sect, q.msect, q.asect, q.csect, q.tsect,
-             q.gsdtrs, q.gsdttl, q.cwfttl, q.cwfdiff, q.wfdiff, q.bwf, q.bwfs, q.bwfn, q.bwfttl, q.lendb, q.mwfttl, q.mwft,
-             q.gsdm, q.gsdmttl, q.gsdmdiff, q.eff1, q.eff2, q.dbxl, q.ulb, q.ulbac, q.lbwf1, q.lbwf2, q.p1, q.ksjs, q.ksjs1,
-             q.lst1, q.lflag
-      from tbl_qnwf q
-      where q.rdb$db_key = :q_key
-      into :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
-           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :inscope,
-           :o_dt1, :o_tplant, :o_tshop, :o_lb, :o_j_no, :o_flag6, :o_qno, :o_fccs, :o_sect, :o_msect, :o_asect, :o_csect,
-           :o_tsect, :o_gsdtrs, :o_gsdttl, :o_cwfttl, :o_cwfdiff, :o_wfdiff, :o_bwf, :o_bwfs, :o_bwfn, :o_bwfttl, :o_lendb,
-           :o_mwfttl, :o_mwft, :o_gsdm, :o_gsdmttl, :o_gsdmdiff, :o_eff1, :o_eff2, :o_dbxl, :o_ulb, :o_ulbac, :o_lbwf1,
-           :o_lbwf2, :o_p1, :o_ksjs, :o_ksjs1, :o_lst1, :o_lflag;
-      kept = kept + inscope;
-      met = met + 1;
-    end
-    v_n = v_n + 1;
-    v_s = v_s + l_ver;
-    v_m = maxvalue(v_m, l_ver);
-    if (c_ver is not null) then
-    begin
-      c_n = c_n + 1;
-      c_s = c_s + c_ver;
-      c_m = maxvalue(c_m, c_ver);
-    end
-
-    -- the line's balance switch, read once per line; the QN's machines when the QN changes
+    -- the line's balance switch, read once per line, and whether it has stored rows
     if (n_line is distinct from l_pline) then
     begin
       if (n_line is not null) then
@@ -439,7 +406,58 @@ begin
       select min(o.dt1), max(coalesce(o.dt2, o.dt1)) from tblswfid_loan o
       where (o.toline = :l_pline or o.pline = :l_pline) and o.dt1 <= :x4 and coalesce(o.dt2, o.dt1) >= :x3
       into :loan_from, :loan_to;
+      n_stored = 0;
+      if (exists(select 1 from tbl_qnwf q where q.pline = :l_pline)) then
+        n_stored = 1;
     end
+
+    -- a stored row's entries stand for the ledger's; those of the row before go back to 0
+    if (isold = 1) then
+    begin
+      gsdbn = 0;
+      bwfa = 0;
+      bwfac = 0;
+      bnused = 0;
+      isold = 0;
+    end
+    if (n_stored = 1) then
+    begin
+      select 1, coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
+             coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
+             coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
+             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0),
+             iif(q.dt1 >= :x3 and q.dt1 <= :x4
+                 and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+                 and (:ws = '' or q.tshop = :ws), 1, 0),
+             q.dt1, q.tplant, q.tshop, q.lb, q.j_no, q.flag6, q.qno, q.fccs, q.sect, q.msect, q.asect, q.csect, q.tsect,
+             q.gsdtrs, q.gsdttl, q.cwfttl, q.cwfdiff, q.wfdiff, q.bwf, q.bwfs, q.bwfn, q.bwfttl, q.lendb, q.mwfttl, q.mwft,
+             q.gsdm, q.gsdmttl, q.gsdmdiff, q.eff1, q.eff2, q.dbxl, q.ulb, q.ulbac, q.lbwf1, q.lbwf2, q.p1, q.ksjs, q.ksjs1,
+             q.lst1, q.lflag
+      from tbl_qnwf q
+      where q.pline = :l_pline and q.seq = :l_seq and q.dseq = :l_dseq
+      into :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
+           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :inscope,
+           :o_dt1, :o_tplant, :o_tshop, :o_lb, :o_j_no, :o_flag6, :o_qno, :o_fccs, :o_sect, :o_msect, :o_asect, :o_csect,
+           :o_tsect, :o_gsdtrs, :o_gsdttl, :o_cwfttl, :o_cwfdiff, :o_wfdiff, :o_bwf, :o_bwfs, :o_bwfn, :o_bwfttl, :o_lendb,
+           :o_mwfttl, :o_mwft, :o_gsdm, :o_gsdmttl, :o_gsdmdiff, :o_eff1, :o_eff2, :o_dbxl, :o_ulb, :o_ulbac, :o_lbwf1,
+           :o_lbwf2, :o_p1, :o_ksjs, :o_ksjs1, :o_lst1, :o_lflag;
+      if (isold = 1) then
+      begin
+        kept = kept + inscope;
+        met = met + 1;
+      end
+    end
+    v_n = v_n + 1;
+    v_s = v_s + l_ver;
+    v_m = maxvalue(v_m, l_ver);
+    if (c_ver is not null) then
+    begin
+      c_n = c_n + 1;
+      c_s = c_s + c_ver;
+      c_m = maxvalue(c_m, c_ver);
+    end
+
+    -- the QN's machines when the QN changes
     l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
     if (qn_line is distinct from l_pline or qn_seq is distinct from l_seq) then
     begin
