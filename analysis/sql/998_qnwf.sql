@@ -162,6 +162,10 @@ declare variable day_line varchar(10);
 declare variable day_dt1 date;
 declare variable qn_line varchar(10);
 declare variable qn_seq integer;
+declare variable qp_line varchar(10);
+declare variable qp_seq integer;
+declare variable qp_trs double precision;
+declare variable qt_trs double precision;
 declare variable n_line varchar(10);
 declare variable n_lbact smallint;
 declare variable n_lbdt date;
@@ -207,7 +211,6 @@ declare variable ulb double precision;
 declare variable ulbac double precision;
 declare variable lbwf1 double precision;
 declare variable lbwf2 double precision;
-declare variable gsdm double precision;
 declare variable gsdmttl double precision;
 -- the stored row's figures as they were
 declare variable o_dt1 date;
@@ -263,6 +266,9 @@ declare variable c_ver bigint;
 declare variable c_n bigint;
 declare variable c_s bigint;
 declare variable c_m bigint;
+declare variable x_n bigint;
+declare variable x_s bigint;
+declare variable x_m bigint;
 -- a line's calendar hours and live ledger section hours, walked day by day
 -- along with its ledger rows
 declare variable w_dt1 date;
@@ -317,11 +323,11 @@ begin
 
   -- the line days, QNs, lines and loans the run may look up (a superset:
   -- every row of the range, of every plant), and this procedure's own
-  -- version, so that a new definition runs in full
+  -- version, so that a new definition runs in full; the live ledger rows of
+  -- the range follow them (x_*)
   select p.m || '|' || w.n || ':' || w.s || ':' || w.m || '|' || h.n || ':' || h.s || ':' || h.m
-         || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m
-         || '|' || x.n || ':' || x.s || ':' || x.m,
-         maxvalue(p.m, w.m, h.m, n.m, o.m, x.m)
+         || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m,
+         maxvalue(p.m, w.m, h.m, n.m, o.m)
   from (select coalesce(max(rdb$record_version), 0) m from rdb$procedures
         where rdb$package_name is null and rdb$procedure_name = 'SP_GEN_WKFORCE') p
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
@@ -332,10 +338,6 @@ begin
               from tblline) n
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
               from tblswfid_loan) o
-  -- the live ledger rows of the range of every plant and workshop: a line
-  -- day's section hours (p1) count them all
-  cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
-              from line_shjs where dt1 >= :x3 and dt1 <= :x4 and flag = '0' and flag6 is not null) x
   into :fp_in, :in_m;
 
   -- nothing read changed since the scope's last run: nothing to write
@@ -343,6 +345,11 @@ begin
   select fp from tbl_qnwf_run where pl = :pl and ws = :ws and d1 = :x3 and d2 = :x4 into :fp_old;
   if (fp_old starting with fp_rows || '|') then
   begin
+    -- the live ledger rows of the range of every plant and workshop: a line
+    -- day's section hours (p1) count them all
+    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
+    from line_shjs where dt1 >= :x3 and dt1 <= :x4 and flag = '0' and flag6 is not null
+    into :x_n, :x_s, :x_m;
     -- the ledger rows and their calendar rows, as the run below meets them
     select count(*), coalesce(sum(l.rdb$record_version), 0), coalesce(max(l.rdb$record_version), 0),
            count(c.pline), coalesce(sum(c.rdb$record_version), 0), coalesce(max(c.rdb$record_version), 0)
@@ -352,7 +359,8 @@ begin
       and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
       and (:ws = '' or l.tshop = :ws)
     into :v_n, :v_s, :v_m, :c_n, :c_s, :c_m;
-    if (fp_old = fp_rows || '|' || v_n || ':' || v_s || ':' || v_m || '|' || c_n || ':' || c_s || ':' || c_m || '|' || fp_in) then
+    if (fp_old = fp_rows || '|' || v_n || ':' || v_s || ':' || v_m || '|' || c_n || ':' || c_s || ':' || c_m || '|' || fp_in
+        || '|' || x_n || ':' || x_s || ':' || x_m) then
       exit;
   end
   v_n = 0;
@@ -409,19 +417,28 @@ begin
       n_stored = 0;
       if (exists(select 1 from tbl_qnwf q where q.pline = :l_pline)) then
         n_stored = 1;
+      -- the entries of the last line's stored row stay with it
+      if (isold = 1) then
+      begin
+        gsdbn = 0;
+        bwfa = 0;
+        bwfac = 0;
+        bnused = 0;
+        isold = 0;
+      end
     end
 
     -- a stored row's entries stand for the ledger's; those of the row before go back to 0
-    if (isold = 1) then
-    begin
-      gsdbn = 0;
-      bwfa = 0;
-      bwfac = 0;
-      bnused = 0;
-      isold = 0;
-    end
     if (n_stored = 1) then
     begin
+      if (isold = 1) then
+      begin
+        gsdbn = 0;
+        bwfa = 0;
+        bwfac = 0;
+        bnused = 0;
+        isold = 0;
+      end
       select 1, coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
              coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
              coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
@@ -458,22 +475,36 @@ begin
     end
 
     -- the QN's machines when the QN changes
-    l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
     if (qn_line is distinct from l_pline or qn_seq is distinct from l_seq) then
     begin
+      -- the QN met before this one is kept too: a day's QNs alternate
+      if (qp_line = l_pline and qp_seq = l_seq) then
+      begin
+        qt_trs = l_trs;
+        l_trs = qp_trs;
+        qp_trs = qt_trs;
+        qp_seq = qn_seq;
+        qp_line = qn_line;
+      end
+      else
+      begin
+        qp_line = qn_line;
+        qp_seq = qn_seq;
+        qp_trs = l_trs;
+        l_trs = 0;
+        select coalesce(trs, 0) from tblshedule where pline = :l_pline and seq = :l_seq into :l_trs;
+      end
       qn_line = l_pline;
       qn_seq = l_seq;
-      l_trs = 0;
-      select coalesce(trs, 0) from tblshedule where pline = :l_pline and seq = :l_seq into :l_trs;
     end
 
     -- hours
-    asect = msect - l_hold;
-    if (asect < 0) then asect = 0;
+    asect = iif(msect - l_hold < 0, 0, msect - l_hold);
     if (day_line is distinct from l_pline or day_dt1 is distinct from l_dt1) then
     begin
       day_line = l_pline;
       day_dt1 = l_dt1;
+      l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
       while (w_more = 1 and (w_dt1 is null or w_dt1 < l_dt1)) do
       begin
         fetch day_hours into :w_dt1, :w_sect;
@@ -497,8 +528,7 @@ begin
     -- workforce
     bwfs = iif(l_alrs is null, 0, l_alrs - bwf);
     bwfn = bwf + bwfs;
-    bwfttl = bwfn - bwfa;
-    if (bwfttl < 0) then bwfttl = 0;
+    bwfttl = iif(bwfn - bwfa < 0, 0, bwfn - bwfa);
     mwft = round(mwflb + mwfs + mwfa);
     t = gsdtrs + gsdbn;
     mwfttl = mwflb + mwfs + mwfa + mwfac;
@@ -540,11 +570,10 @@ begin
     end
 
     -- machines
-    gsdm = l_trs;
     if (gsdtrs > 0) then
-      gsdmttl = round(gsdm * minvalue(1, cwfttl / gsdtrs)) + gsdmbn;
+      gsdmttl = round(l_trs * minvalue(1, cwfttl / gsdtrs)) + gsdmbn;
     else
-      gsdmttl = gsdm + gsdmbn;
+      gsdmttl = l_trs + gsdmbn;
 
     if (isold = 0) then
       insert into tbl_qnwf (pline, seq, dseq, dt1, tplant, tshop, lb, j_no, flag6, cstyle, qno, fccs, acol,
@@ -555,7 +584,7 @@ begin
       values (:l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_lb, :l_jno, :l_flag6, :e_cstyle, :l_rwo,
               :l_fccs, :e_acol, :l_psect, :msect, :asect, :csect, :l_tsect, :bnused, :gsdtrs, :gsdbn, :t, :cwfttl,
               :cwfdiff, :cwfttlc, :cwfdiffc, :cwfdiff, :bwf, :bwfs, :bwfn, :bwfa, :bwfttl, :bwfac, :bwfa1, :lendb,
-              :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :mwfttl, :mwft, :mwfttlc, :gsdm, :gsdmttl, :gsdmttl - :gsdm,
+              :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :mwfttl, :mwft, :mwfttlc, :l_trs, :gsdmttl, :gsdmttl - :l_trs,
               :gsdmbn, :l_eff1, :l_eff2, :l_dbxl, :ulb, :ulbac, :lbwf1, :lbwf2, :p1, :l_ksjs, :l_ksjs1, :l_lst1,
               :l_lflag);
     -- only a row whose figures change is written
@@ -567,8 +596,8 @@ begin
              or o_cwfttl is distinct from cwfttl or o_cwfdiff is distinct from cwfdiff or o_wfdiff is distinct from cwfdiff
              or o_bwf is distinct from bwf or o_bwfs is distinct from bwfs or o_bwfn is distinct from bwfn
              or o_bwfttl is distinct from bwfttl or o_lendb is distinct from lendb or o_mwfttl is distinct from mwfttl
-             or o_mwft is distinct from mwft or o_gsdm is distinct from gsdm or o_gsdmttl is distinct from gsdmttl
-             or o_gsdmdiff is distinct from gsdmttl - gsdm or o_eff1 is distinct from l_eff1
+             or o_mwft is distinct from mwft or o_gsdm is distinct from l_trs or o_gsdmttl is distinct from gsdmttl
+             or o_gsdmdiff is distinct from gsdmttl - l_trs or o_eff1 is distinct from l_eff1
              or o_eff2 is distinct from l_eff2 or o_dbxl is distinct from l_dbxl or o_ulb is distinct from ulb
              or o_ulbac is distinct from ulbac or o_lbwf1 is distinct from lbwf1 or o_lbwf2 is distinct from lbwf2
              or o_p1 is distinct from p1 or o_ksjs is distinct from l_ksjs or o_ksjs1 is distinct from l_ksjs1
@@ -578,7 +607,7 @@ begin
                           asect = :asect, csect = :csect, tsect = :l_tsect, gsdtrs = :gsdtrs, gsdttl = :t,
                           cwfttl = :cwfttl, cwfdiff = :cwfdiff, wfdiff = :cwfdiff, bwf = :bwf, bwfs = :bwfs,
                           bwfn = :bwfn, bwfttl = :bwfttl, lendb = :lendb, mwfttl = :mwfttl, mwft = :mwft,
-                          gsdm = :gsdm, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :gsdm, eff1 = :l_eff1,
+                          gsdm = :l_trs, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :l_trs, eff1 = :l_eff1,
                           eff2 = :l_eff2, dbxl = :l_dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
                           p1 = :p1, ksjs = :l_ksjs, ksjs1 = :l_ksjs1, lst1 = :l_lst1, lflag = :l_lflag
       where pline = :l_pline and seq = :l_seq and dseq = :l_dseq;
@@ -589,6 +618,29 @@ begin
     close day_hours;
     close day_sect;
   end
+
+  -- the live ledger rows of the range: those met above and those out of the
+  -- scope (of one plant: found by the plant index)
+  if (pl <> '' and position(';' in pl) = 0 and ws = '') then
+    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
+    from line_shjs
+    where dt1 >= :x3 and dt1 <= :x4 and flag = '0' and flag6 is not null
+      and (tplant < :pl or tplant > :pl or tplant is null)
+    plan (line_shjs index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day,
+                           ix_line_shjs_plant_flag_day))
+    into :x_n, :x_s, :x_m;
+  else
+    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
+    from line_shjs l
+    where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
+      and ((:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+           and (:ws = '' or l.tshop = :ws)) is not true
+    into :x_n, :x_s, :x_m;
+  x_n = x_n + v_n;
+  x_s = x_s + v_s;
+  x_m = maxvalue(x_m, v_m);
+  fp_in = fp_in || '|' || x_n || ':' || x_s || ':' || x_m;
+  in_m = maxvalue(in_m, x_m);
 
   -- stored rows of the scope whose ledger day is no longer a live day of the range
   if (scoped > kept) then
