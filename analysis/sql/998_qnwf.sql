@@ -267,6 +267,8 @@ declare variable c_n bigint;
 declare variable c_s bigint;
 declare variable c_m bigint;
 declare variable x_n bigint;
+declare variable p_lo varchar(40);
+declare variable p_hi varchar(40);
 declare variable x_s bigint;
 declare variable x_m bigint;
 -- a line's calendar hours and live ledger section hours, walked day by day
@@ -363,6 +365,17 @@ begin
         || '|' || x_n || ':' || x_s || ':' || x_m) then
       exit;
   end
+  -- the plants the ledger rows below may have, for the plant index
+  if (pl <> '' and position(';' in pl) = 0) then
+  begin
+    p_lo = pl;
+    p_hi = pl;
+  end
+  else
+  begin
+    p_lo = '';
+    select max(tplant) from line_shjs into :p_hi;
+  end
   v_n = 0;
   v_s = 0;
   v_m = 0;
@@ -383,6 +396,9 @@ begin
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
+        and (l.tplant between :p_lo and :p_hi or l.tplant is null)
+      plan join (l order ix_line_shjs_line_day index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day),
+                 c index (pk_qn_calendar))
       order by l.pline, l.dt1, l.seq
       into :l_ver, :c_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :e_cstyle, :l_rwo, :l_fccs, :e_acol,
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :msect, :csect,
