@@ -266,11 +266,11 @@ declare variable c_ver bigint;
 declare variable c_n bigint;
 declare variable c_s bigint;
 declare variable c_m bigint;
-declare variable x_n bigint;
+declare variable o_n bigint;
+declare variable o_s bigint;
+declare variable o_m bigint;
 declare variable p_lo varchar(40);
 declare variable p_hi varchar(40);
-declare variable x_s bigint;
-declare variable x_m bigint;
 -- a line's calendar hours and live ledger section hours, walked day by day
 -- along with its ledger rows
 declare variable w_dt1 date;
@@ -326,7 +326,7 @@ begin
   -- the line days, QNs, lines and loans the run may look up (a superset:
   -- every row of the range, of every plant), and this procedure's own
   -- version, so that a new definition runs in full; the live ledger rows of
-  -- the range follow them (x_*)
+  -- the range follow them: those of the scope, met below, and the others (o_*)
   select p.m || '|' || w.n || ':' || w.s || ':' || w.m || '|' || h.n || ':' || h.s || ':' || h.m
          || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m,
          maxvalue(p.m, w.m, h.m, n.m, o.m)
@@ -341,17 +341,29 @@ begin
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
               from tblswfid_loan) o
   into :fp_in, :in_m;
+  -- the live ledger rows of the range out of the scope (of one plant: found by
+  -- the plant index); a line day's section hours (p1) count them too
+  if (pl <> '' and position(';' in pl) = 0 and ws = '') then
+    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
+    from line_shjs
+    where dt1 >= :x3 and dt1 <= :x4 and flag = '0' and flag6 is not null
+      and (tplant < :pl or tplant > :pl or tplant is null)
+    plan (line_shjs index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day,
+                           ix_line_shjs_plant_flag_day))
+    into :o_n, :o_s, :o_m;
+  else
+    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
+    from line_shjs l
+    where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
+      and ((:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+           and (:ws = '' or l.tshop = :ws)) is not true
+    into :o_n, :o_s, :o_m;
 
   -- nothing read changed since the scope's last run: nothing to write
   fp_old = null;
   select fp from tbl_qnwf_run where pl = :pl and ws = :ws and d1 = :x3 and d2 = :x4 into :fp_old;
   if (fp_old starting with fp_rows || '|') then
   begin
-    -- the live ledger rows of the range of every plant and workshop: a line
-    -- day's section hours (p1) count them all
-    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
-    from line_shjs where dt1 >= :x3 and dt1 <= :x4 and flag = '0' and flag6 is not null
-    into :x_n, :x_s, :x_m;
     -- the ledger rows and their calendar rows, as the run below meets them
     select count(*), coalesce(sum(l.rdb$record_version), 0), coalesce(max(l.rdb$record_version), 0),
            count(c.pline), coalesce(sum(c.rdb$record_version), 0), coalesce(max(c.rdb$record_version), 0)
@@ -362,7 +374,7 @@ begin
       and (:ws = '' or l.tshop = :ws)
     into :v_n, :v_s, :v_m, :c_n, :c_s, :c_m;
     if (fp_old = fp_rows || '|' || v_n || ':' || v_s || ':' || v_m || '|' || c_n || ':' || c_s || ':' || c_m || '|' || fp_in
-        || '|' || x_n || ':' || x_s || ':' || x_m) then
+        || '|' || (o_n + v_n) || ':' || (o_s + v_s) || ':' || maxvalue(o_m, v_m)) then
       exit;
   end
   -- the plants the ledger rows below may have, for the plant index
@@ -635,28 +647,8 @@ begin
     close day_sect;
   end
 
-  -- the live ledger rows of the range: those met above and those out of the
-  -- scope (of one plant: found by the plant index)
-  if (pl <> '' and position(';' in pl) = 0 and ws = '') then
-    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
-    from line_shjs
-    where dt1 >= :x3 and dt1 <= :x4 and flag = '0' and flag6 is not null
-      and (tplant < :pl or tplant > :pl or tplant is null)
-    plan (line_shjs index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day,
-                           ix_line_shjs_plant_flag_day))
-    into :x_n, :x_s, :x_m;
-  else
-    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
-    from line_shjs l
-    where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
-      and ((:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
-           and (:ws = '' or l.tshop = :ws)) is not true
-    into :x_n, :x_s, :x_m;
-  x_n = x_n + v_n;
-  x_s = x_s + v_s;
-  x_m = maxvalue(x_m, v_m);
-  fp_in = fp_in || '|' || x_n || ':' || x_s || ':' || x_m;
-  in_m = maxvalue(in_m, x_m);
+  fp_in = fp_in || '|' || (o_n + v_n) || ':' || (o_s + v_s) || ':' || maxvalue(o_m, v_m);
+  in_m = maxvalue(in_m, o_m, v_m);
 
   -- stored rows of the scope whose ledger day is no longer a live day of the range
   if (scoped > kept) then
