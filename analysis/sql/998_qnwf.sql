@@ -262,7 +262,6 @@ declare variable in_m bigint;
 declare variable fp_rows varchar(100);
 declare variable fp_in varchar(400);
 declare variable fp_old varchar(1000);
-declare variable c_ver bigint;
 declare variable c_n bigint;
 declare variable c_s bigint;
 declare variable c_m bigint;
@@ -397,25 +396,22 @@ begin
 
   -- a new row takes the ledger's mobile workforce, bottleneck machines, style
   -- and colour and 0 for the other entries; a stored row's are read below
-  for select l.rdb$record_version, c.rdb$record_version, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
+  for select l.rdb$record_version, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
              l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
              coalesce(l.lstr, 0), coalesce(l.awf, 0), l.alrs, l.eff1, l.eff2_sp, l.dbxl,
              coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
-             coalesce(l.gsdmbn, 0),
-             coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0)
+             coalesce(l.gsdmbn, 0)
       from line_shjs l
-      left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
         and (l.tplant between :p_lo and :p_hi or l.tplant is null)
-      plan join (l order ix_line_shjs_line_day index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day),
-                 c index (pk_qn_calendar))
+      plan (l order ix_line_shjs_line_day index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day))
       order by l.pline, l.dt1, l.seq
-      into :l_ver, :c_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :e_cstyle, :l_rwo, :l_fccs, :e_acol,
+      into :l_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :e_cstyle, :l_rwo, :l_fccs, :e_acol,
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :msect, :csect,
            :gsdtrs, :bwf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
-           :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn, :l_hold
+           :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn
   do
   begin
     -- the line's balance switch, read once per line, and whether it has stored rows
@@ -495,12 +491,12 @@ begin
     v_n = v_n + 1;
     v_s = v_s + l_ver;
     v_m = maxvalue(v_m, l_ver);
-    if (c_ver is not null) then
-    begin
-      c_n = c_n + 1;
-      c_s = c_s + c_ver;
-      c_m = maxvalue(c_m, c_ver);
-    end
+    -- the row's calendar row: its on-hold hours, counted with its record version
+    l_hold = 0;
+    select :c_n + 1, :c_s + c.rdb$record_version, maxvalue(:c_m, c.rdb$record_version),
+           coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0)
+    from qn_calendar c where c.pline = :l_pline and c.seq = :l_seq and c.dt1 = :l_dt1
+    into :c_n, :c_s, :c_m, :l_hold;
 
     -- the QN's machines when the QN changes
     if (qn_line is distinct from l_pline or qn_seq is distinct from l_seq) then
@@ -577,13 +573,15 @@ begin
       lbwf2 = 0;
     end
 
-    -- CsT figures of a new row
+    -- machines
+    gsdmttl = iif(gsdtrs > 0, round(l_trs * minvalue(1, cwfttl / gsdtrs)) + gsdmbn, l_trs + gsdmbn);
+
     if (isold = 0) then
     begin
+      -- CsT figures of a new row
       if (csect > 0) then
       begin
-        bwfa1 = bwfn - bwfac;
-        if (bwfa1 < 0) then bwfa1 = 0;
+        bwfa1 = iif(bwfn - bwfac < 0, 0, bwfn - bwfac);
         mwfttlc = mwflb + mwfs + mwfac;
         cwfttlc = bwfa1 + mwfttlc;
         cwfdiffc = cwfttlc - t;
@@ -595,15 +593,6 @@ begin
         cwfttlc = 0;
         cwfdiffc = 0;
       end
-    end
-
-    -- machines
-    if (gsdtrs > 0) then
-      gsdmttl = round(l_trs * minvalue(1, cwfttl / gsdtrs)) + gsdmbn;
-    else
-      gsdmttl = l_trs + gsdmbn;
-
-    if (isold = 0) then
       insert into tbl_qnwf (pline, seq, dseq, dt1, tplant, tshop, lb, j_no, flag6, cstyle, qno, fccs, acol,
                             sect, msect, asect, csect, tsect, BNUSED, gsdtrs, gsdbn, gsdttl, cwfttl, cwfdiff, cwfttlc,
                             cwfdiffc, wfdiff, bwf, bwfs, bwfn, bwfa, bwfttl, bwfac, bwfa1, lendb, mwflb, mwfs, mwfa,
@@ -615,6 +604,7 @@ begin
               :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :mwfttl, :mwft, :mwfttlc, :l_trs, :gsdmttl, :gsdmttl - :l_trs,
               :gsdmbn, :l_eff1, :l_eff2, :l_dbxl, :ulb, :ulbac, :lbwf1, :lbwf2, :p1, :l_ksjs, :l_ksjs1, :l_lst1,
               :l_lflag);
+    end
     -- only a row whose figures change is written
     else if (o_dt1 is distinct from l_dt1 or o_tplant is distinct from l_tplant or o_tshop is distinct from l_tshop
              or o_lb is distinct from l_lb or o_j_no is distinct from l_jno or o_flag6 is distinct from l_flag6
