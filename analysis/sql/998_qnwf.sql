@@ -162,6 +162,10 @@ declare variable day_line varchar(10);
 declare variable day_dt1 date;
 declare variable qn_line varchar(10);
 declare variable qn_seq integer;
+declare variable qp_line varchar(10);
+declare variable qp_seq integer;
+declare variable qp_trs double precision;
+declare variable qt_trs double precision;
 declare variable n_line varchar(10);
 declare variable n_lbact smallint;
 declare variable n_lbdt date;
@@ -170,8 +174,7 @@ declare variable loan_to date;
 declare variable scoped integer;
 declare variable kept integer;
 declare variable met integer;
--- the stored row met, by its record key
-declare variable q_key char(8) character set octets;
+declare variable n_stored smallint;
 declare variable inscope smallint;
 declare variable e_cstyle varchar(35);
 declare variable e_acol varchar(4);
@@ -208,7 +211,6 @@ declare variable ulb double precision;
 declare variable ulbac double precision;
 declare variable lbwf1 double precision;
 declare variable lbwf2 double precision;
-declare variable gsdm double precision;
 declare variable gsdmttl double precision;
 -- the stored row's figures as they were
 declare variable o_dt1 date;
@@ -260,10 +262,14 @@ declare variable in_m bigint;
 declare variable fp_rows varchar(100);
 declare variable fp_in varchar(400);
 declare variable fp_old varchar(1000);
-declare variable c_ver bigint;
 declare variable c_n bigint;
 declare variable c_s bigint;
 declare variable c_m bigint;
+declare variable o_n bigint;
+declare variable o_s bigint;
+declare variable o_m bigint;
+declare variable p_lo varchar(40);
+declare variable p_hi varchar(40);
 -- a line's calendar hours and live ledger section hours, walked day by day
 -- along with its ledger rows
 declare variable w_dt1 date;
@@ -310,14 +316,19 @@ begin
   execute procedure stored_rows(:pl, :ws, :x3, :x4) returning_values :scoped, :fp_rows;
   kept = 0;
   met = 0;
+  isold = 0;
+  gsdbn = 0;
+  bwfa = 0;
+  bwfac = 0;
+  bnused = 0;
 
   -- the line days, QNs, lines and loans the run may look up (a superset:
   -- every row of the range, of every plant), and this procedure's own
-  -- version, so that a new definition runs in full
+  -- version, so that a new definition runs in full; the live ledger rows of
+  -- the range follow them: those of the scope, met below, and the others (o_*)
   select p.m || '|' || w.n || ':' || w.s || ':' || w.m || '|' || h.n || ':' || h.s || ':' || h.m
-         || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m
-         || '|' || x.n || ':' || x.s || ':' || x.m,
-         maxvalue(p.m, w.m, h.m, n.m, o.m, x.m)
+         || '|' || n.n || ':' || n.s || ':' || n.m || '|' || o.n || ':' || o.s || ':' || o.m,
+         maxvalue(p.m, w.m, h.m, n.m, o.m)
   from (select coalesce(max(rdb$record_version), 0) m from rdb$procedures
         where rdb$package_name is null and rdb$procedure_name = 'SP_GEN_WKFORCE') p
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
@@ -328,11 +339,24 @@ begin
               from tblline) n
   cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
               from tblswfid_loan) o
-  -- the live ledger rows of the range of every plant and workshop: a line
-  -- day's section hours (p1) count them all
-  cross join (select count(*) n, coalesce(sum(rdb$record_version), 0) s, coalesce(max(rdb$record_version), 0) m
-              from line_shjs where dt1 >= :x3 and dt1 <= :x4 and flag = '0' and flag6 is not null) x
   into :fp_in, :in_m;
+  -- the live ledger rows of the range out of the scope (of one plant: found by
+  -- the plant index); a line day's section hours (p1) count them too
+  if (pl <> '' and position(';' in pl) = 0 and ws = '') then
+    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
+    from line_shjs
+    where dt1 >= :x3 and dt1 <= :x4 and flag = '0' and flag6 is not null
+      and (tplant < :pl or tplant > :pl or tplant is null)
+    plan (line_shjs index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day,
+                           ix_line_shjs_plant_flag_day))
+    into :o_n, :o_s, :o_m;
+  else
+    select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
+    from line_shjs l
+    where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
+      and ((:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+           and (:ws = '' or l.tshop = :ws)) is not true
+    into :o_n, :o_s, :o_m;
 
   -- nothing read changed since the scope's last run: nothing to write
   fp_old = null;
@@ -348,8 +372,20 @@ begin
       and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
       and (:ws = '' or l.tshop = :ws)
     into :v_n, :v_s, :v_m, :c_n, :c_s, :c_m;
-    if (fp_old = fp_rows || '|' || v_n || ':' || v_s || ':' || v_m || '|' || c_n || ':' || c_s || ':' || c_m || '|' || fp_in) then
+    if (fp_old = fp_rows || '|' || v_n || ':' || v_s || ':' || v_m || '|' || c_n || ':' || c_s || ':' || c_m || '|' || fp_in
+        || '|' || (o_n + v_n) || ':' || (o_s + v_s) || ':' || maxvalue(o_m, v_m)) then
       exit;
+  end
+  -- the plants the ledger rows below may have, for the plant index
+  if (pl <> '' and position(';' in pl) = 0) then
+  begin
+    p_lo = pl;
+    p_hi = pl;
+  end
+  else
+  begin
+    p_lo = '';
+    select max(tplant) from line_shjs into :p_hi;
   end
   v_n = 0;
   v_s = 0;
@@ -360,62 +396,25 @@ begin
 
   -- a new row takes the ledger's mobile workforce, bottleneck machines, style
   -- and colour and 0 for the other entries; a stored row's are read below
-  for select l.rdb$record_version, c.rdb$record_version, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
+  for select l.rdb$record_version, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
              l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
              coalesce(l.lstr, 0), coalesce(l.awf, 0), l.alrs, l.eff1, l.eff2_sp, l.dbxl,
              coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
-             coalesce(l.gsdmbn, 0), 0, 0, 0, 0,
-             coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0),
-             iif(q.pline is null, 0, 1), q.rdb$db_key
+             coalesce(l.gsdmbn, 0)
       from line_shjs l
-      left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
-      left join tbl_qnwf q on q.pline = l.pline and q.seq = l.seq and q.dseq = l.dseq
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
+        and (l.tplant between :p_lo and :p_hi or l.tplant is null)
+      plan (l order ix_line_shjs_line_day index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day))
       order by l.pline, l.dt1, l.seq
-      into :l_ver, :c_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :e_cstyle, :l_rwo, :l_fccs, :e_acol,
+      into :l_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :e_cstyle, :l_rwo, :l_fccs, :e_acol,
            :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :msect, :csect,
            :gsdtrs, :bwf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
-           :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn, :gsdbn, :bwfa, :bwfac, :bnused, :l_hold,
-           :isold, :q_key
+           :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn
   do
   begin
-    if (isold = 1) then
-    begin
-      select coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
-             coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
-             coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
-             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0),
-             iif(q.dt1 >= :x3 and q.dt1 <= :x4
-                 and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
-                 and (:ws = '' or q.tshop = :ws), 1, 0),
-             q.dt1, q.tplant, q.tshop, q.lb, q.j_no, q.flag6, q.qno, q.fccs, q.sect, q.msect, q.asect, q.csect, q.tsect,
-             q.gsdtrs, q.gsdttl, q.cwfttl, q.cwfdiff, q.wfdiff, q.bwf, q.bwfs, q.bwfn, q.bwfttl, q.lendb, q.mwfttl, q.mwft,
-             q.gsdm, q.gsdmttl, q.gsdmdiff, q.eff1, q.eff2, q.dbxl, q.ulb, q.ulbac, q.lbwf1, q.lbwf2, q.p1, q.ksjs, q.ksjs1,
-             q.lst1, q.lflag
-      from tbl_qnwf q
-      where q.rdb$db_key = :q_key
-      into :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
-           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :inscope,
-           :o_dt1, :o_tplant, :o_tshop, :o_lb, :o_j_no, :o_flag6, :o_qno, :o_fccs, :o_sect, :o_msect, :o_asect, :o_csect,
-           :o_tsect, :o_gsdtrs, :o_gsdttl, :o_cwfttl, :o_cwfdiff, :o_wfdiff, :o_bwf, :o_bwfs, :o_bwfn, :o_bwfttl, :o_lendb,
-           :o_mwfttl, :o_mwft, :o_gsdm, :o_gsdmttl, :o_gsdmdiff, :o_eff1, :o_eff2, :o_dbxl, :o_ulb, :o_ulbac, :o_lbwf1,
-           :o_lbwf2, :o_p1, :o_ksjs, :o_ksjs1, :o_lst1, :o_lflag;
-      kept = kept + inscope;
-      met = met + 1;
-    end
-    v_n = v_n + 1;
-    v_s = v_s + l_ver;
-    v_m = maxvalue(v_m, l_ver);
-    if (c_ver is not null) then
-    begin
-      c_n = c_n + 1;
-      c_s = c_s + c_ver;
-      c_m = maxvalue(c_m, c_ver);
-    end
-
-    -- the line's balance switch, read once per line; the QN's machines when the QN changes
+    -- the line's balance switch, read once per line, and whether it has stored rows
     if (n_line is distinct from l_pline) then
     begin
       if (n_line is not null) then
@@ -439,23 +438,97 @@ begin
       select min(o.dt1), max(coalesce(o.dt2, o.dt1)) from tblswfid_loan o
       where (o.toline = :l_pline or o.pline = :l_pline) and o.dt1 <= :x4 and coalesce(o.dt2, o.dt1) >= :x3
       into :loan_from, :loan_to;
+      n_stored = 0;
+      if (exists(select 1 from tbl_qnwf q where q.pline = :l_pline)) then
+        n_stored = 1;
+      -- the entries of the last line's stored row stay with it
+      if (isold = 1) then
+      begin
+        gsdbn = 0;
+        bwfa = 0;
+        bwfac = 0;
+        bnused = 0;
+        isold = 0;
+      end
     end
-    l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
+
+    -- a stored row's entries stand for the ledger's; those of the row before go back to 0
+    if (n_stored = 1) then
+    begin
+      if (isold = 1) then
+      begin
+        gsdbn = 0;
+        bwfa = 0;
+        bwfac = 0;
+        bnused = 0;
+        isold = 0;
+      end
+      select 1, coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
+             coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
+             coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
+             coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0),
+             iif(q.dt1 >= :x3 and q.dt1 <= :x4
+                 and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+                 and (:ws = '' or q.tshop = :ws), 1, 0),
+             q.dt1, q.tplant, q.tshop, q.lb, q.j_no, q.flag6, q.qno, q.fccs, q.sect, q.msect, q.asect, q.csect, q.tsect,
+             q.gsdtrs, q.gsdttl, q.cwfttl, q.cwfdiff, q.wfdiff, q.bwf, q.bwfs, q.bwfn, q.bwfttl, q.lendb, q.mwfttl, q.mwft,
+             q.gsdm, q.gsdmttl, q.gsdmdiff, q.eff1, q.eff2, q.dbxl, q.ulb, q.ulbac, q.lbwf1, q.lbwf2, q.p1, q.ksjs, q.ksjs1,
+             q.lst1, q.lflag
+      from tbl_qnwf q
+      where q.pline = :l_pline and q.seq = :l_seq and q.dseq = :l_dseq
+      into :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
+           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :inscope,
+           :o_dt1, :o_tplant, :o_tshop, :o_lb, :o_j_no, :o_flag6, :o_qno, :o_fccs, :o_sect, :o_msect, :o_asect, :o_csect,
+           :o_tsect, :o_gsdtrs, :o_gsdttl, :o_cwfttl, :o_cwfdiff, :o_wfdiff, :o_bwf, :o_bwfs, :o_bwfn, :o_bwfttl, :o_lendb,
+           :o_mwfttl, :o_mwft, :o_gsdm, :o_gsdmttl, :o_gsdmdiff, :o_eff1, :o_eff2, :o_dbxl, :o_ulb, :o_ulbac, :o_lbwf1,
+           :o_lbwf2, :o_p1, :o_ksjs, :o_ksjs1, :o_lst1, :o_lflag;
+      if (isold = 1) then
+      begin
+        kept = kept + inscope;
+        met = met + 1;
+      end
+    end
+    v_n = v_n + 1;
+    v_s = v_s + l_ver;
+    v_m = maxvalue(v_m, l_ver);
+    -- the row's calendar row: its on-hold hours, counted with its record version
+    l_hold = 0;
+    select :c_n + 1, :c_s + c.rdb$record_version, maxvalue(:c_m, c.rdb$record_version),
+           coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0)
+    from qn_calendar c where c.pline = :l_pline and c.seq = :l_seq and c.dt1 = :l_dt1
+    into :c_n, :c_s, :c_m, :l_hold;
+
+    -- the QN's machines when the QN changes
     if (qn_line is distinct from l_pline or qn_seq is distinct from l_seq) then
     begin
+      -- the QN met before this one is kept too: a day's QNs alternate
+      if (qp_line = l_pline and qp_seq = l_seq) then
+      begin
+        qt_trs = l_trs;
+        l_trs = qp_trs;
+        qp_trs = qt_trs;
+        qp_seq = qn_seq;
+        qp_line = qn_line;
+      end
+      else
+      begin
+        qp_line = qn_line;
+        qp_seq = qn_seq;
+        qp_trs = l_trs;
+        l_trs = 0;
+        select coalesce(trs, 0) from tblshedule where pline = :l_pline and seq = :l_seq into :l_trs;
+      end
       qn_line = l_pline;
       qn_seq = l_seq;
-      l_trs = 0;
-      select coalesce(trs, 0) from tblshedule where pline = :l_pline and seq = :l_seq into :l_trs;
     end
 
     -- hours
-    asect = msect - l_hold;
-    if (asect < 0) then asect = 0;
+    asect = iif(msect - l_hold < 0, 0, msect - l_hold);
     if (day_line is distinct from l_pline or day_dt1 is distinct from l_dt1) then
     begin
       day_line = l_pline;
       day_dt1 = l_dt1;
+      l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
       while (w_more = 1 and (w_dt1 is null or w_dt1 < l_dt1)) do
       begin
         fetch day_hours into :w_dt1, :w_sect;
@@ -479,8 +552,7 @@ begin
     -- workforce
     bwfs = iif(l_alrs is null, 0, l_alrs - bwf);
     bwfn = bwf + bwfs;
-    bwfttl = bwfn - bwfa;
-    if (bwfttl < 0) then bwfttl = 0;
+    bwfttl = iif(bwfn - bwfa < 0, 0, bwfn - bwfa);
     mwft = round(mwflb + mwfs + mwfa);
     t = gsdtrs + gsdbn;
     mwfttl = mwflb + mwfs + mwfa + mwfac;
@@ -501,13 +573,15 @@ begin
       lbwf2 = 0;
     end
 
-    -- CsT figures of a new row
+    -- machines
+    gsdmttl = iif(gsdtrs > 0, round(l_trs * minvalue(1, cwfttl / gsdtrs)) + gsdmbn, l_trs + gsdmbn);
+
     if (isold = 0) then
     begin
+      -- CsT figures of a new row
       if (csect > 0) then
       begin
-        bwfa1 = bwfn - bwfac;
-        if (bwfa1 < 0) then bwfa1 = 0;
+        bwfa1 = iif(bwfn - bwfac < 0, 0, bwfn - bwfac);
         mwfttlc = mwflb + mwfs + mwfac;
         cwfttlc = bwfa1 + mwfttlc;
         cwfdiffc = cwfttlc - t;
@@ -519,16 +593,6 @@ begin
         cwfttlc = 0;
         cwfdiffc = 0;
       end
-    end
-
-    -- machines
-    gsdm = l_trs;
-    if (gsdtrs > 0) then
-      gsdmttl = round(gsdm * minvalue(1, cwfttl / gsdtrs)) + gsdmbn;
-    else
-      gsdmttl = gsdm + gsdmbn;
-
-    if (isold = 0) then
       insert into tbl_qnwf (pline, seq, dseq, dt1, tplant, tshop, lb, j_no, flag6, cstyle, qno, fccs, acol,
                             sect, msect, asect, csect, tsect, BNUSED, gsdtrs, gsdbn, gsdttl, cwfttl, cwfdiff, cwfttlc,
                             cwfdiffc, wfdiff, bwf, bwfs, bwfn, bwfa, bwfttl, bwfac, bwfa1, lendb, mwflb, mwfs, mwfa,
@@ -537,9 +601,10 @@ begin
       values (:l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_lb, :l_jno, :l_flag6, :e_cstyle, :l_rwo,
               :l_fccs, :e_acol, :l_psect, :msect, :asect, :csect, :l_tsect, :bnused, :gsdtrs, :gsdbn, :t, :cwfttl,
               :cwfdiff, :cwfttlc, :cwfdiffc, :cwfdiff, :bwf, :bwfs, :bwfn, :bwfa, :bwfttl, :bwfac, :bwfa1, :lendb,
-              :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :mwfttl, :mwft, :mwfttlc, :gsdm, :gsdmttl, :gsdmttl - :gsdm,
+              :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :mwfttl, :mwft, :mwfttlc, :l_trs, :gsdmttl, :gsdmttl - :l_trs,
               :gsdmbn, :l_eff1, :l_eff2, :l_dbxl, :ulb, :ulbac, :lbwf1, :lbwf2, :p1, :l_ksjs, :l_ksjs1, :l_lst1,
               :l_lflag);
+    end
     -- only a row whose figures change is written
     else if (o_dt1 is distinct from l_dt1 or o_tplant is distinct from l_tplant or o_tshop is distinct from l_tshop
              or o_lb is distinct from l_lb or o_j_no is distinct from l_jno or o_flag6 is distinct from l_flag6
@@ -549,8 +614,8 @@ begin
              or o_cwfttl is distinct from cwfttl or o_cwfdiff is distinct from cwfdiff or o_wfdiff is distinct from cwfdiff
              or o_bwf is distinct from bwf or o_bwfs is distinct from bwfs or o_bwfn is distinct from bwfn
              or o_bwfttl is distinct from bwfttl or o_lendb is distinct from lendb or o_mwfttl is distinct from mwfttl
-             or o_mwft is distinct from mwft or o_gsdm is distinct from gsdm or o_gsdmttl is distinct from gsdmttl
-             or o_gsdmdiff is distinct from gsdmttl - gsdm or o_eff1 is distinct from l_eff1
+             or o_mwft is distinct from mwft or o_gsdm is distinct from l_trs or o_gsdmttl is distinct from gsdmttl
+             or o_gsdmdiff is distinct from gsdmttl - l_trs or o_eff1 is distinct from l_eff1
              or o_eff2 is distinct from l_eff2 or o_dbxl is distinct from l_dbxl or o_ulb is distinct from ulb
              or o_ulbac is distinct from ulbac or o_lbwf1 is distinct from lbwf1 or o_lbwf2 is distinct from lbwf2
              or o_p1 is distinct from p1 or o_ksjs is distinct from l_ksjs or o_ksjs1 is distinct from l_ksjs1
@@ -560,7 +625,7 @@ begin
                           asect = :asect, csect = :csect, tsect = :l_tsect, gsdtrs = :gsdtrs, gsdttl = :t,
                           cwfttl = :cwfttl, cwfdiff = :cwfdiff, wfdiff = :cwfdiff, bwf = :bwf, bwfs = :bwfs,
                           bwfn = :bwfn, bwfttl = :bwfttl, lendb = :lendb, mwfttl = :mwfttl, mwft = :mwft,
-                          gsdm = :gsdm, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :gsdm, eff1 = :l_eff1,
+                          gsdm = :l_trs, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :l_trs, eff1 = :l_eff1,
                           eff2 = :l_eff2, dbxl = :l_dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
                           p1 = :p1, ksjs = :l_ksjs, ksjs1 = :l_ksjs1, lst1 = :l_lst1, lflag = :l_lflag
       where pline = :l_pline and seq = :l_seq and dseq = :l_dseq;
@@ -571,6 +636,9 @@ begin
     close day_hours;
     close day_sect;
   end
+
+  fp_in = fp_in || '|' || (o_n + v_n) || ':' || (o_s + v_s) || ':' || maxvalue(o_m, v_m);
+  in_m = maxvalue(in_m, o_m, v_m);
 
   -- stored rows of the scope whose ledger day is no longer a live day of the range
   if (scoped > kept) then

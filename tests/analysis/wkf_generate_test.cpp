@@ -146,6 +146,33 @@ TEST_F(Gen, GoneDayIsDeletedOtherScopesStay)
     EXPECT_EQ(SqlValue("select count(*) from tbl_qnwf where tplant = 'YY'").toInt(), 1);   // not in the scope
 }
 
+// The entries of a stored row stay with it: the new rows met after it, on
+// its line and on the next line, start from the ledger and 0.
+TEST_F(Gen, NewRowsAfterAStoredRowStartFromTheLedger)
+{
+    twoQns();
+    day("W02", 1, 1, kDay, {{"psect", 10}, {"lstr", 10}, {"mwfa", 4}});
+    generate();
+    RunSql("update tbl_qnwf set gsdbn = 5, bwfa = 3, bwfac = 2, BNUSED = 1, mwfa = 7, cstyle = 'MINE' "
+           "where pline = 'W01' and seq = 1");
+    RunSql("delete from tbl_qnwf where (pline = 'W01' and seq = 2) or pline = 'W02'");
+    generate();
+    struct Case {
+        const char* pline;
+        int seq;
+        const char* col;
+        QVariant value;
+    };
+    const std::vector<Case> cases = {
+        {"W01", 1, "gsdbn", 5}, {"W01", 1, "bwfa", 3}, {"W01", 1, "mwfa", 7}, {"W01", 1, "cstyle", "MINE"},
+        {"W01", 2, "gsdbn", 0}, {"W01", 2, "bwfa", 0}, {"W01", 2, "bwfac", 0}, {"W01", 2, "BNUSED", 0},
+        {"W01", 2, "mwfa", 0}, {"W01", 2, "cstyle", "ST2"}, {"W01", 2, "gsdttl", 10},
+        {"W02", 1, "gsdbn", 0}, {"W02", 1, "bwfa", 0}, {"W02", 1, "mwfa", 4}, {"W02", 1, "cstyle", "ST1"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(stored(c.pline, c.seq, 1, c.col).toString(), c.value.toString()) << c.pline << " " << c.seq << " " << c.col;
+}
+
 TEST_F(Gen, WithoutDefaultWorkforceTheRatiosAreZero)
 {
     line("W01", "ZZ", 0, QVariant());
