@@ -673,6 +673,7 @@ returns (seq1 integer, x0 double precision, x1 double precision, x2 double preci
          x4 double precision, x5 double precision, x6 double precision)
 as
 declare variable s integer;
+declare variable q88 double precision;
 declare variable e2_0 double precision; declare variable e2_1 double precision; declare variable e2_2 double precision; declare variable e2_3 double precision; declare variable e2_4 double precision; declare variable e2_5 double precision; declare variable e2_6 double precision;
 declare variable e7_0 double precision; declare variable e7_1 double precision; declare variable e7_2 double precision; declare variable e7_3 double precision; declare variable e7_4 double precision; declare variable e7_5 double precision; declare variable e7_6 double precision;
 declare variable e17_0 double precision; declare variable e17_1 double precision; declare variable e17_2 double precision; declare variable e17_3 double precision; declare variable e17_4 double precision; declare variable e17_5 double precision; declare variable e17_6 double precision;
@@ -765,33 +766,26 @@ begin
     else if (s = 160) then begin i160_0 = y0; i160_1 = y1; i160_2 = y2; i160_3 = y3; i160_4 = y4; i160_5 = y5; i160_6 = y6; end
     else if (s = 161) then begin i161_0 = y0; i161_1 = y1; i161_2 = y2; i161_3 = y3; i161_4 = y4; i161_5 = y5; i161_6 = y6; end
     else if (s = 162) then begin i162_0 = y0; i162_1 = y1; i162_2 = y2; i162_3 = y3; i162_4 = y4; i162_5 = y5; i162_6 = y6; end
-  select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-    from sp_cap_elem_formula(0, :i4_0, :i8_0, :i9_0, :i21_0, :i22_0, :i84_0, :i87_0, :i88_0, :i89_0, :i160_0, :i161_0, :i162_0, null, null, null, null)
-    into :e2_0, :e7_0, :e17_0, :e18_0, :e23_0, :e24_0, :e34_0, :e35_0, :e75_0, :e76_0, :e77_0, :e78_0, :e79_0, :e80_0, :e82_0, :e83_0, :e91_0, :e99_0, :e100_0, :e150_0, :e163_0, :e180_0, :e181_0;
+  execute procedure sp_cap_elem_formula(0, :i4_0, :i8_0, :i9_0, :i21_0, :i22_0, :i84_0, :i87_0, :i88_0, :i89_0, :i160_0, :i161_0, :i162_0, null, null, null, null)
+    returning_values :e2_0, :e7_0, :e17_0, :e18_0, :e23_0, :e24_0, :e34_0, :e35_0, :e75_0, :e76_0, :e77_0, :e78_0, :e79_0, :e80_0, :e82_0, :e83_0, :e91_0, :e99_0, :e100_0, :e150_0, :e163_0, :e180_0, :e181_0, :q88;
   if (ns >= 1) then
-    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-      from sp_cap_elem_formula(0, :i4_1, :i8_1, :i9_1, :i21_1, :i22_1, :i84_1, :i87_1, :i88_1, :i89_1, :i160_1, :i161_1, :i162_1, null, null, null, null)
-      into :e2_1, :e7_1, :e17_1, :e18_1, :e23_1, :e24_1, :e34_1, :e35_1, :e75_1, :e76_1, :e77_1, :e78_1, :e79_1, :e80_1, :e82_1, :e83_1, :e91_1, :e99_1, :e100_1, :e150_1, :e163_1, :e180_1, :e181_1;
+    execute procedure sp_cap_elem_formula(0, :i4_1, :i8_1, :i9_1, :i21_1, :i22_1, :i84_1, :i87_1, :i88_1, :i89_1, :i160_1, :i161_1, :i162_1, null, null, null, null)
+      returning_values :e2_1, :e7_1, :e17_1, :e18_1, :e23_1, :e24_1, :e34_1, :e35_1, :e75_1, :e76_1, :e77_1, :e78_1, :e79_1, :e80_1, :e82_1, :e83_1, :e91_1, :e99_1, :e100_1, :e150_1, :e163_1, :e180_1, :e181_1, :q88;
   if (ns >= 2) then
-    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-      from sp_cap_elem_formula(0, :i4_2, :i8_2, :i9_2, :i21_2, :i22_2, :i84_2, :i87_2, :i88_2, :i89_2, :i160_2, :i161_2, :i162_2, null, null, null, null)
-      into :e2_2, :e7_2, :e17_2, :e18_2, :e23_2, :e24_2, :e34_2, :e35_2, :e75_2, :e76_2, :e77_2, :e78_2, :e79_2, :e80_2, :e82_2, :e83_2, :e91_2, :e99_2, :e100_2, :e150_2, :e163_2, :e180_2, :e181_2;
+    execute procedure sp_cap_elem_formula(0, :i4_2, :i8_2, :i9_2, :i21_2, :i22_2, :i84_2, :i87_2, :i88_2, :i89_2, :i160_2, :i161_2, :i162_2, null, null, null, null)
+      returning_values :e2_2, :e7_2, :e17_2, :e18_2, :e23_2, :e24_2, :e34_2, :e35_2, :e75_2, :e76_2, :e77_2, :e78_2, :e79_2, :e80_2, :e82_2, :e83_2, :e91_2, :e99_2, :e100_2, :e150_2, :e163_2, :e180_2, :e181_2, :q88;
   if (ns >= 3) then
-    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-      from sp_cap_elem_formula(0, :i4_3, :i8_3, :i9_3, :i21_3, :i22_3, :i84_3, :i87_3, :i88_3, :i89_3, :i160_3, :i161_3, :i162_3, null, null, null, null)
-      into :e2_3, :e7_3, :e17_3, :e18_3, :e23_3, :e24_3, :e34_3, :e35_3, :e75_3, :e76_3, :e77_3, :e78_3, :e79_3, :e80_3, :e82_3, :e83_3, :e91_3, :e99_3, :e100_3, :e150_3, :e163_3, :e180_3, :e181_3;
+    execute procedure sp_cap_elem_formula(0, :i4_3, :i8_3, :i9_3, :i21_3, :i22_3, :i84_3, :i87_3, :i88_3, :i89_3, :i160_3, :i161_3, :i162_3, null, null, null, null)
+      returning_values :e2_3, :e7_3, :e17_3, :e18_3, :e23_3, :e24_3, :e34_3, :e35_3, :e75_3, :e76_3, :e77_3, :e78_3, :e79_3, :e80_3, :e82_3, :e83_3, :e91_3, :e99_3, :e100_3, :e150_3, :e163_3, :e180_3, :e181_3, :q88;
   if (ns >= 4) then
-    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-      from sp_cap_elem_formula(0, :i4_4, :i8_4, :i9_4, :i21_4, :i22_4, :i84_4, :i87_4, :i88_4, :i89_4, :i160_4, :i161_4, :i162_4, null, null, null, null)
-      into :e2_4, :e7_4, :e17_4, :e18_4, :e23_4, :e24_4, :e34_4, :e35_4, :e75_4, :e76_4, :e77_4, :e78_4, :e79_4, :e80_4, :e82_4, :e83_4, :e91_4, :e99_4, :e100_4, :e150_4, :e163_4, :e180_4, :e181_4;
+    execute procedure sp_cap_elem_formula(0, :i4_4, :i8_4, :i9_4, :i21_4, :i22_4, :i84_4, :i87_4, :i88_4, :i89_4, :i160_4, :i161_4, :i162_4, null, null, null, null)
+      returning_values :e2_4, :e7_4, :e17_4, :e18_4, :e23_4, :e24_4, :e34_4, :e35_4, :e75_4, :e76_4, :e77_4, :e78_4, :e79_4, :e80_4, :e82_4, :e83_4, :e91_4, :e99_4, :e100_4, :e150_4, :e163_4, :e180_4, :e181_4, :q88;
   if (ns >= 5) then
-    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-      from sp_cap_elem_formula(0, :i4_5, :i8_5, :i9_5, :i21_5, :i22_5, :i84_5, :i87_5, :i88_5, :i89_5, :i160_5, :i161_5, :i162_5, null, null, null, null)
-      into :e2_5, :e7_5, :e17_5, :e18_5, :e23_5, :e24_5, :e34_5, :e35_5, :e75_5, :e76_5, :e77_5, :e78_5, :e79_5, :e80_5, :e82_5, :e83_5, :e91_5, :e99_5, :e100_5, :e150_5, :e163_5, :e180_5, :e181_5;
+    execute procedure sp_cap_elem_formula(0, :i4_5, :i8_5, :i9_5, :i21_5, :i22_5, :i84_5, :i87_5, :i88_5, :i89_5, :i160_5, :i161_5, :i162_5, null, null, null, null)
+      returning_values :e2_5, :e7_5, :e17_5, :e18_5, :e23_5, :e24_5, :e34_5, :e35_5, :e75_5, :e76_5, :e77_5, :e78_5, :e79_5, :e80_5, :e82_5, :e83_5, :e91_5, :e99_5, :e100_5, :e150_5, :e163_5, :e180_5, :e181_5, :q88;
   if (ns >= 6) then
-    select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99, e100, e150, e163, e180, e181
-      from sp_cap_elem_formula(0, :i4_6, :i8_6, :i9_6, :i21_6, :i22_6, :i84_6, :i87_6, :i88_6, :i89_6, :i160_6, :i161_6, :i162_6, null, null, null, null)
-      into :e2_6, :e7_6, :e17_6, :e18_6, :e23_6, :e24_6, :e34_6, :e35_6, :e75_6, :e76_6, :e77_6, :e78_6, :e79_6, :e80_6, :e82_6, :e83_6, :e91_6, :e99_6, :e100_6, :e150_6, :e163_6, :e180_6, :e181_6;
+    execute procedure sp_cap_elem_formula(0, :i4_6, :i8_6, :i9_6, :i21_6, :i22_6, :i84_6, :i87_6, :i88_6, :i89_6, :i160_6, :i161_6, :i162_6, null, null, null, null)
+      returning_values :e2_6, :e7_6, :e17_6, :e18_6, :e23_6, :e24_6, :e34_6, :e35_6, :e75_6, :e76_6, :e77_6, :e78_6, :e79_6, :e80_6, :e82_6, :e83_6, :e91_6, :e99_6, :e100_6, :e150_6, :e163_6, :e180_6, :e181_6, :q88;
   seq1 = 2; x0 = e2_0; x1 = e2_1; x2 = e2_2; x3 = e2_3; x4 = e2_4; x5 = e2_5; x6 = e2_6; suspend;
   seq1 = 7; x0 = e7_0; x1 = e7_1; x2 = e7_2; x3 = e7_3; x4 = e7_4; x5 = e7_5; x6 = e7_6; suspend;
   seq1 = 17; x0 = e17_0; x1 = e17_1; x2 = e17_2; x3 = e17_3; x4 = e17_4; x5 = e17_5; x6 = e17_6; suspend;
