@@ -158,7 +158,6 @@ declare variable l_lb smallint;
 declare variable l_hold double precision;
 declare variable l_tsect double precision;
 declare variable isold smallint;
-declare variable day_line varchar(10);
 declare variable day_dt1 date;
 declare variable qn_line varchar(10);
 declare variable qn_seq integer;
@@ -439,6 +438,7 @@ begin
       open day_hours;
       open day_sect;
       open day_cal;
+      day_dt1 = null;
       k_dt1 = null;
       k_seq = null;
       k_more = 1;
@@ -514,7 +514,6 @@ begin
       fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
       if (row_count = 0) then k_more = 0;
     end
-    l_hold = 0;
     if (k_more = 1 and k_dt1 = l_dt1 and k_seq = l_seq) then
     begin
       l_hold = k_hold;
@@ -522,6 +521,8 @@ begin
       c_s = c_s + k_ver;
       c_m = maxvalue(c_m, k_ver);
     end
+    else
+      l_hold = 0;
 
     -- the QN's machines when the QN changes
     if (qn_line is distinct from l_pline or qn_seq is distinct from l_seq) then
@@ -549,9 +550,8 @@ begin
 
     -- hours
     asect = iif(msect - l_hold < 0, 0, msect - l_hold);
-    if (day_line is distinct from l_pline or day_dt1 is distinct from l_dt1) then
+    if (day_dt1 is distinct from l_dt1) then
     begin
-      day_line = l_pline;
       day_dt1 = l_dt1;
       l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
       while (w_more = 1 and (w_dt1 is null or w_dt1 < l_dt1)) do
