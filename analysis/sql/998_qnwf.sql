@@ -158,7 +158,6 @@ declare variable l_lb smallint;
 declare variable l_hold double precision;
 declare variable l_tsect double precision;
 declare variable isold smallint;
-declare variable day_line varchar(10);
 declare variable day_dt1 date;
 declare variable qn_line varchar(10);
 declare variable qn_seq integer;
@@ -278,6 +277,11 @@ declare variable w_more smallint;
 declare variable s_dt1 date;
 declare variable s_psect double precision;
 declare variable s_more smallint;
+declare variable k_dt1 date;
+declare variable k_seq integer;
+declare variable k_ver bigint;
+declare variable k_hold double precision;
+declare variable k_more smallint;
 declare day_hours cursor for (
   select date1, coalesce(sectt, 0) + coalesce(sectt1, 0) + coalesce(sectc, 0) hours from week52
   where line = :l_pline and date1 >= :x3 and date1 <= :x4
@@ -290,6 +294,13 @@ declare day_sect cursor for (
   group by x.pline, x.dt1
   plan (x order idx_line_shjs_line_day)
   order by x.pline, x.dt1);
+-- a line's calendar rows of the range, in the order its ledger rows are met
+declare day_cal cursor for (
+  select c.dt1, c.seq, c.rdb$record_version ver,
+         coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0) hold
+  from qn_calendar c
+  where c.pline = :l_pline and c.dt1 >= :x3 and c.dt1 <= :x4
+  order by c.dt1, c.seq);
 -- the stored rows of a scope: how many, and their row numbers and record
 -- versions in a few figures
 declare procedure stored_rows (pl varchar(40), ws varchar(10), x3 date, x4 date)
@@ -421,10 +432,16 @@ begin
       begin
         close day_hours;
         close day_sect;
+        close day_cal;
       end
       n_line = l_pline;
       open day_hours;
       open day_sect;
+      open day_cal;
+      day_dt1 = null;
+      k_dt1 = null;
+      k_seq = null;
+      k_more = 1;
       w_dt1 = null;
       w_more = 1;
       s_dt1 = null;
@@ -492,11 +509,20 @@ begin
     v_s = v_s + l_ver;
     v_m = maxvalue(v_m, l_ver);
     -- the row's calendar row: its on-hold hours, counted with its record version
-    l_hold = 0;
-    select :c_n + 1, :c_s + c.rdb$record_version, maxvalue(:c_m, c.rdb$record_version),
-           coalesce(c.a2, 0) + coalesce(c.b2, 0) + coalesce(c.c2, 0) + coalesce(c.d2, 0) + coalesce(c.g2, 0) + coalesce(c.h2, 0)
-    from qn_calendar c where c.pline = :l_pline and c.seq = :l_seq and c.dt1 = :l_dt1
-    into :c_n, :c_s, :c_m, :l_hold;
+    while (k_more = 1 and (k_dt1 is null or k_dt1 < l_dt1 or (k_dt1 = l_dt1 and k_seq < l_seq))) do
+    begin
+      fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
+      if (row_count = 0) then k_more = 0;
+    end
+    if (k_more = 1 and k_dt1 = l_dt1 and k_seq = l_seq) then
+    begin
+      l_hold = k_hold;
+      c_n = c_n + 1;
+      c_s = c_s + k_ver;
+      c_m = maxvalue(c_m, k_ver);
+    end
+    else
+      l_hold = 0;
 
     -- the QN's machines when the QN changes
     if (qn_line is distinct from l_pline or qn_seq is distinct from l_seq) then
@@ -524,9 +550,8 @@ begin
 
     -- hours
     asect = iif(msect - l_hold < 0, 0, msect - l_hold);
-    if (day_line is distinct from l_pline or day_dt1 is distinct from l_dt1) then
+    if (day_dt1 is distinct from l_dt1) then
     begin
-      day_line = l_pline;
       day_dt1 = l_dt1;
       l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
       while (w_more = 1 and (w_dt1 is null or w_dt1 < l_dt1)) do
@@ -635,6 +660,7 @@ begin
   begin
     close day_hours;
     close day_sect;
+    close day_cal;
   end
 
   fp_in = fp_in || '|' || (o_n + v_n) || ':' || (o_s + v_s) || ':' || maxvalue(o_m, v_m);
