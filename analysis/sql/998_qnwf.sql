@@ -458,28 +458,20 @@ begin
       n_stored = 0;
       if (exists(select 1 from tbl_qnwf q where q.pline = :l_pline)) then
         n_stored = 1;
-      -- the entries of the last line's stored row stay with it
-      if (isold = 1) then
-      begin
-        gsdbn = 0;
-        bwfa = 0;
-        bwfac = 0;
-        bnused = 0;
-        isold = 0;
-      end
     end
 
-    -- a stored row's entries stand for the ledger's; those of the row before go back to 0
+    -- the entries of the stored row before (on this line or the last) stay with it
+    if (isold = 1) then
+    begin
+      gsdbn = 0;
+      bwfa = 0;
+      bwfac = 0;
+      bnused = 0;
+      isold = 0;
+    end
+    -- a stored row's entries stand for the ledger's
     if (n_stored = 1) then
     begin
-      if (isold = 1) then
-      begin
-        gsdbn = 0;
-        bwfa = 0;
-        bwfac = 0;
-        bnused = 0;
-        isold = 0;
-      end
       select 1, coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
              coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
              coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
