@@ -135,24 +135,6 @@ as
 declare variable pl varchar(40);
 declare variable ws varchar(10);
 declare variable l_pline varchar(10);
-declare variable l_seq integer;
-declare variable l_dseq integer;
-declare variable l_dt1 date;
-declare variable l_tplant varchar(10);
-declare variable l_tshop varchar(10);
-declare variable l_jno varchar(22);
-declare variable l_flag6 varchar(5);
-declare variable l_rwo varchar(10);
-declare variable l_fccs varchar(10);
-declare variable l_lflag varchar(5);
-declare variable l_lst1 varchar(3);
-declare variable l_ksjs double precision;
-declare variable l_ksjs1 double precision;
-declare variable l_psect double precision;
-declare variable l_alrs double precision;
-declare variable l_eff1 double precision;
-declare variable l_eff2 double precision;
-declare variable l_dbxl double precision;
 declare variable l_trs double precision;
 declare variable l_lb smallint;
 declare variable l_hold double precision;
@@ -175,8 +157,6 @@ declare variable kept integer;
 declare variable met integer;
 declare variable n_stored smallint;
 declare variable inscope smallint;
-declare variable e_cstyle varchar(35);
-declare variable e_acol varchar(4);
 declare variable gsdbn double precision;
 declare variable bwfa double precision;
 declare variable bwfac double precision;
@@ -191,12 +171,8 @@ declare variable bwfa1 double precision;
 declare variable cwfttlc double precision;
 declare variable cwfdiffc double precision;
 declare variable mwfttlc double precision;
-declare variable msect double precision;
 declare variable asect double precision;
-declare variable csect double precision;
 declare variable p1 double precision;
-declare variable gsdtrs double precision;
-declare variable bwf double precision;
 declare variable bwfs double precision;
 declare variable bwfn double precision;
 declare variable bwfttl double precision;
@@ -253,7 +229,6 @@ declare variable o_ksjs1 double precision;
 declare variable o_lst1 varchar(3);
 declare variable o_lflag varchar(5);
 -- what the run reads, by record versions (a version is the writing transaction)
-declare variable l_ver bigint;
 declare variable v_n bigint;
 declare variable v_s bigint;
 declare variable v_m bigint;
@@ -407,11 +382,11 @@ begin
 
   -- a new row takes the ledger's mobile workforce, bottleneck machines, style
   -- and colour and 0 for the other entries; a stored row's are read below
-  for select l.rdb$record_version, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo, l.fccs, l.acol,
-             l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0), coalesce(l.csect_sp, 0), coalesce(l.ceot, 0),
-             coalesce(l.lstr, 0), coalesce(l.awf, 0), l.alrs, l.eff1, l.eff2_sp, l.dbxl,
-             coalesce(l.mwflb, 0), coalesce(l.mwfs, 0), coalesce(l.mwfa, 0), coalesce(l.mwfac, 0), coalesce(l.mwfbn, 0),
-             coalesce(l.gsdmbn, 0)
+  for select l.rdb$record_version ver, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo,
+             l.fccs, l.acol, l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0) psect, coalesce(l.csect_sp, 0) msect,
+             coalesce(l.ceot, 0) csect, coalesce(l.lstr, 0) gsdtrs, coalesce(l.awf, 0) bwf, l.alrs, l.eff1, l.eff2_sp, l.dbxl,
+             coalesce(l.mwflb, 0) mwflb, coalesce(l.mwfs, 0) mwfs, coalesce(l.mwfa, 0) mwfa, coalesce(l.mwfac, 0) mwfac,
+             coalesce(l.mwfbn, 0) mwfbn, coalesce(l.gsdmbn, 0) gsdmbn
       from line_shjs l
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
         and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
@@ -419,15 +394,13 @@ begin
         and (l.tplant between :p_lo and :p_hi or l.tplant is null)
       plan (l order ix_line_shjs_line_day index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day))
       order by l.pline, l.dt1, l.seq
-      into :l_ver, :l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_jno, :l_flag6, :e_cstyle, :l_rwo, :l_fccs, :e_acol,
-           :l_lflag, :l_lst1, :l_ksjs, :l_ksjs1, :l_psect, :msect, :csect,
-           :gsdtrs, :bwf, :l_alrs, :l_eff1, :l_eff2, :l_dbxl,
-           :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :gsdmbn
+      as cursor lr
   do
   begin
     -- the line's balance switch, read once per line, and whether it has stored rows
-    if (n_line is distinct from l_pline) then
+    if (n_line is distinct from lr.pline) then
     begin
+      l_pline = lr.pline;
       if (n_line is not null) then
       begin
         close day_hours;
@@ -469,12 +442,19 @@ begin
       bnused = 0;
       isold = 0;
     end
-    -- a stored row's entries stand for the ledger's
+    -- the ledger's mobile workforce and bottleneck machines, unless a stored
+    -- row's entries stand for them
+    mwflb = lr.mwflb;
+    mwfs = lr.mwfs;
+    mwfa = lr.mwfa;
+    mwfac = lr.mwfac;
+    mwfbn = lr.mwfbn;
+    gsdmbn = lr.gsdmbn;
     if (n_stored = 1) then
     begin
       select 1, coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
              coalesce(q.mwflb, 0), coalesce(q.mwfs, 0), coalesce(q.mwfa, 0), coalesce(q.mwfac, 0), coalesce(q.mwfbn, 0),
-             coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), q.cstyle, q.acol, coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
+             coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
              coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0),
              iif(q.dt1 >= :x3 and q.dt1 <= :x4
                  and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
@@ -484,9 +464,9 @@ begin
              q.gsdm, q.gsdmttl, q.gsdmdiff, q.eff1, q.eff2, q.dbxl, q.ulb, q.ulbac, q.lbwf1, q.lbwf2, q.p1, q.ksjs, q.ksjs1,
              q.lst1, q.lflag
       from tbl_qnwf q
-      where q.pline = :l_pline and q.seq = :l_seq and q.dseq = :l_dseq
+      where q.pline = :l_pline and q.seq = :lr.seq and q.dseq = :lr.dseq
       into :isold, :gsdbn, :bwfa, :bwfac, :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :bnused, :gsdmbn,
-           :e_cstyle, :e_acol, :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :inscope,
+           :bwfa1, :cwfttlc, :cwfdiffc, :mwfttlc, :inscope,
            :o_dt1, :o_tplant, :o_tshop, :o_lb, :o_j_no, :o_flag6, :o_qno, :o_fccs, :o_sect, :o_msect, :o_asect, :o_csect,
            :o_tsect, :o_gsdtrs, :o_gsdttl, :o_cwfttl, :o_cwfdiff, :o_wfdiff, :o_bwf, :o_bwfs, :o_bwfn, :o_bwfttl, :o_lendb,
            :o_mwfttl, :o_mwft, :o_gsdm, :o_gsdmttl, :o_gsdmdiff, :o_eff1, :o_eff2, :o_dbxl, :o_ulb, :o_ulbac, :o_lbwf1,
@@ -498,15 +478,15 @@ begin
       end
     end
     v_n = v_n + 1;
-    v_s = v_s + l_ver;
-    v_m = maxvalue(v_m, l_ver);
+    v_s = v_s + lr.ver;
+    v_m = maxvalue(v_m, lr.ver);
     -- the row's calendar row: its on-hold hours, counted with its record version
-    while (k_more = 1 and (k_dt1 is null or k_dt1 < l_dt1 or (k_dt1 = l_dt1 and k_seq < l_seq))) do
+    while (k_more = 1 and (k_dt1 is null or k_dt1 < lr.dt1 or (k_dt1 = lr.dt1 and k_seq < lr.seq))) do
     begin
       fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
       if (row_count = 0) then k_more = 0;
     end
-    if (k_more = 1 and k_dt1 = l_dt1 and k_seq = l_seq) then
+    if (k_more = 1 and k_dt1 = lr.dt1 and k_seq = lr.seq) then
     begin
       l_hold = k_hold;
       c_n = c_n + 1;
@@ -517,10 +497,10 @@ begin
       l_hold = 0;
 
     -- the QN's machines when the QN changes
-    if (qn_line is distinct from l_pline or qn_seq is distinct from l_seq) then
+    if (qn_line is distinct from l_pline or qn_seq is distinct from lr.seq) then
     begin
       -- the QN met before this one is kept too: a day's QNs alternate
-      if (qp_line = l_pline and qp_seq = l_seq) then
+      if (qp_line = l_pline and qp_seq = lr.seq) then
       begin
         qt_trs = l_trs;
         l_trs = qp_trs;
@@ -534,52 +514,52 @@ begin
         qp_seq = qn_seq;
         qp_trs = l_trs;
         l_trs = 0;
-        select coalesce(trs, 0) from tblshedule where pline = :l_pline and seq = :l_seq into :l_trs;
+        select coalesce(trs, 0) from tblshedule where pline = :l_pline and seq = :lr.seq into :l_trs;
       end
       qn_line = l_pline;
-      qn_seq = l_seq;
+      qn_seq = lr.seq;
     end
 
     -- hours
-    asect = iif(msect - l_hold < 0, 0, msect - l_hold);
-    if (day_dt1 is distinct from l_dt1) then
+    asect = iif(lr.msect - l_hold < 0, 0, lr.msect - l_hold);
+    if (day_dt1 is distinct from lr.dt1) then
     begin
-      day_dt1 = l_dt1;
-      l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= l_dt1), 1, 0);
-      while (w_more = 1 and (w_dt1 is null or w_dt1 < l_dt1)) do
+      day_dt1 = lr.dt1;
+      l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= lr.dt1), 1, 0);
+      while (w_more = 1 and (w_dt1 is null or w_dt1 < lr.dt1)) do
       begin
         fetch day_hours into :w_dt1, :w_sect;
         if (row_count = 0) then w_more = 0;
       end
-      l_tsect = iif(w_dt1 = l_dt1, w_sect, 0);
-      while (s_more = 1 and (s_dt1 is null or s_dt1 < l_dt1)) do
+      l_tsect = iif(w_dt1 = lr.dt1, w_sect, 0);
+      while (s_more = 1 and (s_dt1 is null or s_dt1 < lr.dt1)) do
       begin
         fetch day_sect into :s_dt1, :s_psect;
         if (row_count = 0) then s_more = 0;
       end
-      p1 = iif(s_dt1 = l_dt1, s_psect, 0);
+      p1 = iif(s_dt1 = lr.dt1, s_psect, 0);
       lendb = 0;
-      if (loan_from <= l_dt1 and l_dt1 <= loan_to) then
+      if (loan_from <= lr.dt1 and lr.dt1 <= loan_to) then
         select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
         where (o.toline = :l_pline or o.pline = :l_pline)
-          and ((o.dt2 is null and o.dt1 = :l_dt1) or (o.dt2 is not null and o.dt1 <= :l_dt1 and :l_dt1 <= o.dt2))
+          and ((o.dt2 is null and o.dt1 = :lr.dt1) or (o.dt2 is not null and o.dt1 <= :lr.dt1 and :lr.dt1 <= o.dt2))
         into :lendb;
     end
 
     -- workforce
-    bwfs = iif(l_alrs is null, 0, l_alrs - bwf);
-    bwfn = bwf + bwfs;
+    bwfs = iif(lr.alrs is null, 0, lr.alrs - lr.bwf);
+    bwfn = lr.bwf + bwfs;
     bwfttl = iif(bwfn - bwfa < 0, 0, bwfn - bwfa);
     mwft = round(mwflb + mwfs + mwfa);
-    t = gsdtrs + gsdbn;
+    t = lr.gsdtrs + gsdbn;
     mwfttl = mwflb + mwfs + mwfa + mwfac;
     cwfttl = bwfttl + mwflb + mwfs + mwfa + mwfbn;
     cwfdiff = bwfttl - t;
     if (t > 0) then
     begin
-      ulb = (1 - (t - bwfttl) / t) * l_eff1;
-      ulbac = iif(csect > 0, (1 - (t - (bwf + bwfs + bwfac + mwflb + mwfs + mwfac + mwfbn)) / t) * l_eff1, 0);
-      lbwf1 = (bwf + bwfs + bwfa + mwflb + mwfs + mwfa + mwfbn - t) / t * 100;
+      ulb = (1 - (t - bwfttl) / t) * lr.eff1;
+      ulbac = iif(lr.csect > 0, (1 - (t - (lr.bwf + bwfs + bwfac + mwflb + mwfs + mwfac + mwfbn)) / t) * lr.eff1, 0);
+      lbwf1 = (lr.bwf + bwfs + bwfa + mwflb + mwfs + mwfa + mwfbn - t) / t * 100;
       lbwf2 = (gsdbn - mwfbn) / t * 100;
     end
     else
@@ -591,12 +571,12 @@ begin
     end
 
     -- machines
-    gsdmttl = iif(gsdtrs > 0, round(l_trs * minvalue(1, cwfttl / gsdtrs)) + gsdmbn, l_trs + gsdmbn);
+    gsdmttl = iif(lr.gsdtrs > 0, round(l_trs * minvalue(1, cwfttl / lr.gsdtrs)) + gsdmbn, l_trs + gsdmbn);
 
     if (isold = 0) then
     begin
       -- CsT figures of a new row
-      if (csect > 0) then
+      if (lr.csect > 0) then
       begin
         bwfa1 = iif(bwfn - bwfac < 0, 0, bwfn - bwfac);
         mwfttlc = mwflb + mwfs + mwfac;
@@ -615,37 +595,37 @@ begin
                             cwfdiffc, wfdiff, bwf, bwfs, bwfn, bwfa, bwfttl, bwfac, bwfa1, lendb, mwflb, mwfs, mwfa,
                             mwfac, mwfbn, mwfttl, mwft, mwfttlc, gsdm, gsdmttl, gsdmdiff, gsdmbn, eff1, eff2, dbxl,
                             ulb, ulbac, lbwf1, lbwf2, p1, ksjs, ksjs1, lst1, lflag)
-      values (:l_pline, :l_seq, :l_dseq, :l_dt1, :l_tplant, :l_tshop, :l_lb, :l_jno, :l_flag6, :e_cstyle, :l_rwo,
-              :l_fccs, :e_acol, :l_psect, :msect, :asect, :csect, :l_tsect, :bnused, :gsdtrs, :gsdbn, :t, :cwfttl,
-              :cwfdiff, :cwfttlc, :cwfdiffc, :cwfdiff, :bwf, :bwfs, :bwfn, :bwfa, :bwfttl, :bwfac, :bwfa1, :lendb,
+      values (:l_pline, :lr.seq, :lr.dseq, :lr.dt1, :lr.tplant, :lr.tshop, :l_lb, :lr.j_no, :lr.flag6, :lr.cstyle, :lr.rwo,
+              :lr.fccs, :lr.acol, :lr.psect, :lr.msect, :asect, :lr.csect, :l_tsect, :bnused, :lr.gsdtrs, :gsdbn, :t, :cwfttl,
+              :cwfdiff, :cwfttlc, :cwfdiffc, :cwfdiff, :lr.bwf, :bwfs, :bwfn, :bwfa, :bwfttl, :bwfac, :bwfa1, :lendb,
               :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :mwfttl, :mwft, :mwfttlc, :l_trs, :gsdmttl, :gsdmttl - :l_trs,
-              :gsdmbn, :l_eff1, :l_eff2, :l_dbxl, :ulb, :ulbac, :lbwf1, :lbwf2, :p1, :l_ksjs, :l_ksjs1, :l_lst1,
-              :l_lflag);
+              :gsdmbn, :lr.eff1, :lr.eff2_sp, :lr.dbxl, :ulb, :ulbac, :lbwf1, :lbwf2, :p1, :lr.ksjs, :lr.ksjs1, :lr.lst1,
+              :lr.lflag);
     end
     -- only a row whose figures change is written
-    else if (o_dt1 is distinct from l_dt1 or o_tplant is distinct from l_tplant or o_tshop is distinct from l_tshop
-             or o_lb is distinct from l_lb or o_j_no is distinct from l_jno or o_flag6 is distinct from l_flag6
-             or o_qno is distinct from l_rwo or o_fccs is distinct from l_fccs or o_sect is distinct from l_psect
-             or o_msect is distinct from msect or o_asect is distinct from asect or o_csect is distinct from csect
-             or o_tsect is distinct from l_tsect or o_gsdtrs is distinct from gsdtrs or o_gsdttl is distinct from t
+    else if (o_dt1 is distinct from lr.dt1 or o_tplant is distinct from lr.tplant or o_tshop is distinct from lr.tshop
+             or o_lb is distinct from l_lb or o_j_no is distinct from lr.j_no or o_flag6 is distinct from lr.flag6
+             or o_qno is distinct from lr.rwo or o_fccs is distinct from lr.fccs or o_sect is distinct from lr.psect
+             or o_msect is distinct from lr.msect or o_asect is distinct from asect or o_csect is distinct from lr.csect
+             or o_tsect is distinct from l_tsect or o_gsdtrs is distinct from lr.gsdtrs or o_gsdttl is distinct from t
              or o_cwfttl is distinct from cwfttl or o_cwfdiff is distinct from cwfdiff or o_wfdiff is distinct from cwfdiff
-             or o_bwf is distinct from bwf or o_bwfs is distinct from bwfs or o_bwfn is distinct from bwfn
+             or o_bwf is distinct from lr.bwf or o_bwfs is distinct from bwfs or o_bwfn is distinct from bwfn
              or o_bwfttl is distinct from bwfttl or o_lendb is distinct from lendb or o_mwfttl is distinct from mwfttl
              or o_mwft is distinct from mwft or o_gsdm is distinct from l_trs or o_gsdmttl is distinct from gsdmttl
-             or o_gsdmdiff is distinct from gsdmttl - l_trs or o_eff1 is distinct from l_eff1
-             or o_eff2 is distinct from l_eff2 or o_dbxl is distinct from l_dbxl or o_ulb is distinct from ulb
+             or o_gsdmdiff is distinct from gsdmttl - l_trs or o_eff1 is distinct from lr.eff1
+             or o_eff2 is distinct from lr.eff2_sp or o_dbxl is distinct from lr.dbxl or o_ulb is distinct from ulb
              or o_ulbac is distinct from ulbac or o_lbwf1 is distinct from lbwf1 or o_lbwf2 is distinct from lbwf2
-             or o_p1 is distinct from p1 or o_ksjs is distinct from l_ksjs or o_ksjs1 is distinct from l_ksjs1
-             or o_lst1 is distinct from l_lst1 or o_lflag is distinct from l_lflag) then
-      update tbl_qnwf set dt1 = :l_dt1, tplant = :l_tplant, tshop = :l_tshop, lb = :l_lb, j_no = :l_jno,
-                          flag6 = :l_flag6, qno = :l_rwo, fccs = :l_fccs, sect = :l_psect, msect = :msect,
-                          asect = :asect, csect = :csect, tsect = :l_tsect, gsdtrs = :gsdtrs, gsdttl = :t,
-                          cwfttl = :cwfttl, cwfdiff = :cwfdiff, wfdiff = :cwfdiff, bwf = :bwf, bwfs = :bwfs,
+             or o_p1 is distinct from p1 or o_ksjs is distinct from lr.ksjs or o_ksjs1 is distinct from lr.ksjs1
+             or o_lst1 is distinct from lr.lst1 or o_lflag is distinct from lr.lflag) then
+      update tbl_qnwf set dt1 = :lr.dt1, tplant = :lr.tplant, tshop = :lr.tshop, lb = :l_lb, j_no = :lr.j_no,
+                          flag6 = :lr.flag6, qno = :lr.rwo, fccs = :lr.fccs, sect = :lr.psect, msect = :lr.msect,
+                          asect = :asect, csect = :lr.csect, tsect = :l_tsect, gsdtrs = :lr.gsdtrs, gsdttl = :t,
+                          cwfttl = :cwfttl, cwfdiff = :cwfdiff, wfdiff = :cwfdiff, bwf = :lr.bwf, bwfs = :bwfs,
                           bwfn = :bwfn, bwfttl = :bwfttl, lendb = :lendb, mwfttl = :mwfttl, mwft = :mwft,
-                          gsdm = :l_trs, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :l_trs, eff1 = :l_eff1,
-                          eff2 = :l_eff2, dbxl = :l_dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
-                          p1 = :p1, ksjs = :l_ksjs, ksjs1 = :l_ksjs1, lst1 = :l_lst1, lflag = :l_lflag
-      where pline = :l_pline and seq = :l_seq and dseq = :l_dseq;
+                          gsdm = :l_trs, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :l_trs, eff1 = :lr.eff1,
+                          eff2 = :lr.eff2_sp, dbxl = :lr.dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
+                          p1 = :p1, ksjs = :lr.ksjs, ksjs1 = :lr.ksjs1, lst1 = :lr.lst1, lflag = :lr.lflag
+      where pline = :l_pline and seq = :lr.seq and dseq = :lr.dseq;
   end
 
   if (n_line is not null) then
