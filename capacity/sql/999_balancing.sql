@@ -1744,7 +1744,10 @@ begin
                 ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd, appr, grp, grp1, grp2)
           values (:f, :x2, :x3, :nm, s.seq1, s.sdesc1, s.v1, s.v2, s.v3, s.v4, s.v5, s.v6, s.v7, s.v8, s.v9, s.v10,
                   s.v11, s.v12, current_date, current_date, 0, s.seq2, 0, 0, 0, null, 0, 0, 0, s.grp, s.grp1, '');
-    execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+    -- Every catalogue element has a work row of month 1, so a row now: none
+    -- is missing.
+    if ((select count(*) from tbl_cap_elem_wide where k = :kc + 1) < (select count(*) from tbl_cap_element)) then
+      execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
   end
   execute procedure sp_cap_elem_finish(:f, :x2, :x3, :kc, iif(:x3 <> -666, 1, 0));
 end^
