@@ -778,7 +778,8 @@ begin
     select coalesce(avg(inhandwf), 0) from tbl_cap_wf
       where tplant = :f and typ = 'LINE' and dt >= :sd1 and dt < :sd2 + 1
       into :e69;
-  -- The projection of every week slot in one pass.
+  -- The projection of every week slot and of the month, the level-off, in
+  -- one pass.
   select coalesce(sum(w1), 0), coalesce(sum(w2), 0), coalesce(sum(w3), 0), coalesce(sum(w4), 0),
          coalesce(sum(w5), 0), coalesce(sum(w6), 0),
          coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w1, 0) * sah0 * (100 + sahp) / 100)), 0),
@@ -788,9 +789,14 @@ begin
          coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w5, 0) * sah0 * (100 + sahp) / 100)), 0),
          coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w6, 0) * sah0 * (100 + sahp) / 100)), 0),
          coalesce(sum(wf1), 0), coalesce(sum(wf2), 0), coalesce(sum(wf3), 0), coalesce(sum(wf4), 0),
-         coalesce(sum(wf5), 0), coalesce(sum(wf6), 0)
+         coalesce(sum(wf5), 0), coalesce(sum(wf6), 0),
+         coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0,
+                          (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
+                          * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(woff), 0)
     from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-    into :q1, :q2, :q3, :q4, :q5, :q6, :h1, :h2, :h3, :h4, :h5, :h6, :g1, :g2, :g3, :g4, :g5, :g6;
+    into :q1, :q2, :q3, :q4, :q5, :q6, :h1, :h2, :h3, :h4, :h5, :h6, :g1, :g2, :g3, :g4, :g5, :g6, :e21, :e22, :e28;
   -- The week slots' dates (a slot the month does not have: an empty range),
   -- then the calendar and the CWO buckets of the month and of every slot in
   -- one pass each.
@@ -865,14 +871,6 @@ begin
     if (fb = 1 and bd between sa6 and sb6) then begin c32_6 = c32_6 + cq; c33_6 = c33_6 + cs; end
     if (fa = 1 and ad between sa6 and sb6) then begin c71_6 = c71_6 + cq; c70_6 = c70_6 + cs; end
   end
-  -- The month's projection, level-off and workforce.
-  select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
-         coalesce(sum(iif(sah0 is null or sahp is null, 0,
-                          (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
-                          * sah0 * (100 + sahp) / 100)), 0),
-         coalesce(sum(woff), 0)
-    from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-    into :e21, :e22, :e28;
   -- Each element's month, then the slots the month has (null beyond).
   p1_0 = e1; p3_0 = e3; p8_0 = c8_0; p9_0 = c9_0; p19_0 = e19; p21_0 = e21; p22_0 = e22; p28_0 = e28;
   p32_0 = c32_0; p33_0 = c33_0; p69_0 = e69; p70_0 = c70_0; p71_0 = c71_0; p84_0 = c84_0; p85_0 = c85_0;
