@@ -442,229 +442,6 @@ begin
   suspend;
 end^
 
--- The source-fed values of plant f's month m and its week slots 1..ns (null
--- beyond), calendar option o, in one row: pE_0 element E's month, pE_1..pE_6
--- its slots. AL lines (al when the caller has them), calendar days and hours,
--- on-hand workforce, sales projection, level-off and CWO buckets by stock-in
--- date. ns: the month's weeks.
-create or alter procedure sp_cap_elem_srcs (f varchar(10), y integer, m integer, o integer, ns integer,
-                                            al double precision = null)
-returns (
-  p1_0 double precision, p1_1 double precision, p1_2 double precision, p1_3 double precision, p1_4 double precision, p1_5 double precision, p1_6 double precision,
-  p3_0 double precision, p3_1 double precision, p3_2 double precision, p3_3 double precision, p3_4 double precision, p3_5 double precision, p3_6 double precision,
-  p8_0 double precision, p8_1 double precision, p8_2 double precision, p8_3 double precision, p8_4 double precision, p8_5 double precision, p8_6 double precision,
-  p9_0 double precision, p9_1 double precision, p9_2 double precision, p9_3 double precision, p9_4 double precision, p9_5 double precision, p9_6 double precision,
-  p19_0 double precision, p19_1 double precision, p19_2 double precision, p19_3 double precision, p19_4 double precision, p19_5 double precision, p19_6 double precision,
-  p21_0 double precision, p21_1 double precision, p21_2 double precision, p21_3 double precision, p21_4 double precision, p21_5 double precision, p21_6 double precision,
-  p22_0 double precision, p22_1 double precision, p22_2 double precision, p22_3 double precision, p22_4 double precision, p22_5 double precision, p22_6 double precision,
-  p28_0 double precision, p28_1 double precision, p28_2 double precision, p28_3 double precision, p28_4 double precision, p28_5 double precision, p28_6 double precision,
-  p32_0 double precision, p32_1 double precision, p32_2 double precision, p32_3 double precision, p32_4 double precision, p32_5 double precision, p32_6 double precision,
-  p33_0 double precision, p33_1 double precision, p33_2 double precision, p33_3 double precision, p33_4 double precision, p33_5 double precision, p33_6 double precision,
-  p69_0 double precision, p69_1 double precision, p69_2 double precision, p69_3 double precision, p69_4 double precision, p69_5 double precision, p69_6 double precision,
-  p70_0 double precision, p70_1 double precision, p70_2 double precision, p70_3 double precision, p70_4 double precision, p70_5 double precision, p70_6 double precision,
-  p71_0 double precision, p71_1 double precision, p71_2 double precision, p71_3 double precision, p71_4 double precision, p71_5 double precision, p71_6 double precision,
-  p84_0 double precision, p84_1 double precision, p84_2 double precision, p84_3 double precision, p84_4 double precision, p84_5 double precision, p84_6 double precision,
-  p85_0 double precision, p85_1 double precision, p85_2 double precision, p85_3 double precision, p85_4 double precision, p85_5 double precision, p85_6 double precision,
-  p95_0 double precision, p95_1 double precision, p95_2 double precision, p95_3 double precision, p95_4 double precision, p95_5 double precision, p95_6 double precision)
-as
-declare variable e1 double precision; declare variable e3 double precision;
-declare variable e19 double precision; declare variable e21 double precision;
-declare variable e22 double precision; declare variable e28 double precision;
-declare variable e69 double precision; declare variable e95 double precision;
-declare variable q1 double precision; declare variable q2 double precision;
-declare variable q3 double precision; declare variable q4 double precision;
-declare variable q5 double precision; declare variable q6 double precision;
-declare variable h1 double precision; declare variable h2 double precision;
-declare variable h3 double precision; declare variable h4 double precision;
-declare variable h5 double precision; declare variable h6 double precision;
-declare variable g1 double precision; declare variable g2 double precision;
-declare variable g3 double precision; declare variable g4 double precision;
-declare variable g5 double precision; declare variable g6 double precision;
-declare variable n integer;
-declare variable d1 date;
-declare variable d2 date;
-declare variable cur integer;
-declare variable a1 date; declare variable b1 date;
-declare variable a2 date; declare variable b2 date;
-declare variable a3 date; declare variable b3 date;
-declare variable a4 date; declare variable b4 date;
-declare variable a5 date; declare variable b5 date;
-declare variable a6 date; declare variable b6 date;
-declare variable c8_0 double precision; declare variable c8_1 double precision; declare variable c8_2 double precision; declare variable c8_3 double precision; declare variable c8_4 double precision; declare variable c8_5 double precision; declare variable c8_6 double precision;
-declare variable c9_0 double precision; declare variable c9_1 double precision; declare variable c9_2 double precision; declare variable c9_3 double precision; declare variable c9_4 double precision; declare variable c9_5 double precision; declare variable c9_6 double precision;
-declare variable c85_0 double precision; declare variable c85_1 double precision; declare variable c85_2 double precision; declare variable c85_3 double precision; declare variable c85_4 double precision; declare variable c85_5 double precision; declare variable c85_6 double precision;
-declare variable c84_0 double precision; declare variable c84_1 double precision; declare variable c84_2 double precision; declare variable c84_3 double precision; declare variable c84_4 double precision; declare variable c84_5 double precision; declare variable c84_6 double precision;
-declare variable c32_0 double precision; declare variable c32_1 double precision; declare variable c32_2 double precision; declare variable c32_3 double precision; declare variable c32_4 double precision; declare variable c32_5 double precision; declare variable c32_6 double precision;
-declare variable c33_0 double precision; declare variable c33_1 double precision; declare variable c33_2 double precision; declare variable c33_3 double precision; declare variable c33_4 double precision; declare variable c33_5 double precision; declare variable c33_6 double precision;
-declare variable c71_0 double precision; declare variable c71_1 double precision; declare variable c71_2 double precision; declare variable c71_3 double precision; declare variable c71_4 double precision; declare variable c71_5 double precision; declare variable c71_6 double precision;
-declare variable c70_0 double precision; declare variable c70_1 double precision; declare variable c70_2 double precision; declare variable c70_3 double precision; declare variable c70_4 double precision; declare variable c70_5 double precision; declare variable c70_6 double precision;
-declare variable dt date; declare variable wd integer; declare variable sc bigint;
-declare variable ed date; declare variable bd date; declare variable ad date; declare variable fb smallint;
-declare variable fa smallint; declare variable cq double precision; declare variable cs double precision;
-declare variable k0 integer; declare variable k1 integer; declare variable k2 integer; declare variable k3 integer;
-declare variable k4 integer; declare variable k5 integer; declare variable k6 integer;
-declare variable t0 bigint; declare variable t1 bigint; declare variable t2 bigint; declare variable t3 bigint;
-declare variable t4 bigint; declare variable t5 bigint; declare variable t6 bigint;
-declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 order by wkno);
-begin
-  -- The plant's and the month's values, the same in every slot.
-  n = ns;
-  e3 = o;
-  e19 = n;
-  e95 = mod(extract(year from current_date), 100) * 10000 + extract(month from current_date) * 100
-        + extract(day from current_date);
-  e1 = al;
-  if (e1 is null) then
-    select count(*) from tblline
-      where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
-      into :e1;
-  d1 = cast(y || '-' || m || '-1' as date);
-  d2 = dateadd(1 month to d1) - 1;
-  cur = extract(year from current_date) * 12 + extract(month from current_date);
-  if (y * 12 + m >= cur) then
-    select coalesce(max(onhand_wf), 0) from tbl_cap_onhandwf where tplant = :f into :e69;
-  else
-    select coalesce(avg(inhandwf), 0) from tbl_cap_wf
-      where tplant = :f and typ = 'LINE' and dt >= :d1 and dt < :d2 + 1
-      into :e69;
-  -- The projection of every week slot in one pass.
-  select coalesce(sum(w1), 0), coalesce(sum(w2), 0), coalesce(sum(w3), 0), coalesce(sum(w4), 0),
-         coalesce(sum(w5), 0), coalesce(sum(w6), 0),
-         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w1, 0) * sah0 * (100 + sahp) / 100)), 0),
-         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w2, 0) * sah0 * (100 + sahp) / 100)), 0),
-         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w3, 0) * sah0 * (100 + sahp) / 100)), 0),
-         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w4, 0) * sah0 * (100 + sahp) / 100)), 0),
-         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w5, 0) * sah0 * (100 + sahp) / 100)), 0),
-         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w6, 0) * sah0 * (100 + sahp) / 100)), 0),
-         coalesce(sum(wf1), 0), coalesce(sum(wf2), 0), coalesce(sum(wf3), 0), coalesce(sum(wf4), 0),
-         coalesce(sum(wf5), 0), coalesce(sum(wf6), 0)
-    from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-    into :q1, :q2, :q3, :q4, :q5, :q6, :h1, :h2, :h3, :h4, :h5, :h6, :g1, :g2, :g3, :g4, :g5, :g6;
-  -- The week slots' dates (a slot the month does not have: an empty range),
-  -- then the calendar and the CWO buckets of the month and of every slot in
-  -- one pass each.
-  open wk;
-  a1 = null; b1 = null;
-  if (n >= 1) then fetch wk into :a1, :b1;
-  a2 = null; b2 = null;
-  if (n >= 2) then fetch wk into :a2, :b2;
-  a3 = null; b3 = null;
-  if (n >= 3) then fetch wk into :a3, :b3;
-  a4 = null; b4 = null;
-  if (n >= 4) then fetch wk into :a4, :b4;
-  a5 = null; b5 = null;
-  if (n >= 5) then fetch wk into :a5, :b5;
-  a6 = null; b6 = null;
-  if (n >= 6) then fetch wk into :a6, :b6;
-  close wk;
-  -- The calendar's working days and hours, day by day into the month and
-  -- each slot the day falls in (whole numbers: any order gives the same).
-  k0 = 0; k1 = 0; k2 = 0; k3 = 0; k4 = 0; k5 = 0; k6 = 0;
-  t0 = 0; t1 = 0; t2 = 0; t3 = 0; t4 = 0; t5 = 0; t6 = 0;
-  for select date1, iif(wday = 'WD', 1, 0), coalesce(secto, 0) from tplant_wk52
-      where tplant = :f and opt_c = :o and date1 between :d1 and :d2 and wkno > 0
-      into :dt, :wd, :sc
-  do
-  begin
-    k0 = k0 + wd; t0 = t0 + sc;
-    if (dt between a1 and b1) then begin k1 = k1 + wd; t1 = t1 + sc; end
-    if (dt between a2 and b2) then begin k2 = k2 + wd; t2 = t2 + sc; end
-    if (dt between a3 and b3) then begin k3 = k3 + wd; t3 = t3 + sc; end
-    if (dt between a4 and b4) then begin k4 = k4 + wd; t4 = t4 + sc; end
-    if (dt between a5 and b5) then begin k5 = k5 + wd; t5 = t5 + sc; end
-    if (dt between a6 and b6) then begin k6 = k6 + wd; t6 = t6 + sc; end
-  end
-  c8_0 = k0; c9_0 = t0 / 2e0; c8_1 = k1; c9_1 = t1 / 2e0; c8_2 = k2; c9_2 = t2 / 2e0; c8_3 = k3; c9_3 = t3 / 2e0;
-  c8_4 = k4; c9_4 = t4 / 2e0; c8_5 = k5; c9_5 = t5 / 2e0; c8_6 = k6; c9_6 = t6 / 2e0;
-  -- The CWO buckets row by row into the month and each slot (a row that does
-  -- not fall in a bucket adds nothing to it).
-  c85_0 = 0; c84_0 = 0; c32_0 = 0; c33_0 = 0; c71_0 = 0; c70_0 = 0;
-  c85_1 = 0; c84_1 = 0; c32_1 = 0; c33_1 = 0; c71_1 = 0; c70_1 = 0;
-  c85_2 = 0; c84_2 = 0; c32_2 = 0; c33_2 = 0; c71_2 = 0; c70_2 = 0;
-  c85_3 = 0; c84_3 = 0; c32_3 = 0; c33_3 = 0; c71_3 = 0; c70_3 = 0;
-  c85_4 = 0; c84_4 = 0; c32_4 = 0; c33_4 = 0; c71_4 = 0; c70_4 = 0;
-  c85_5 = 0; c84_5 = 0; c32_5 = 0; c33_5 = 0; c71_5 = 0; c70_5 = 0;
-  c85_6 = 0; c84_6 = 0; c32_6 = 0; c33_6 = 0; c71_6 = 0; c70_6 = 0;
-  for select iif(t3dt = at3dt, bt3dt, at3dt), iif(t3dt = at3dt, 1, 0), iif(t3dt is distinct from at3dt, 1, 0),
-             bt3dt, at3dt, coalesce(qty, 0), coalesce(qty * coalesce(sah, 0), 0)
-        from tbl_cap_erprwo
-        where (tplant = :f and at3dt between :d1 and :d2) or (tplant = :f and bt3dt between :d1 and :d2)
-        into :ed, :fb, :fa, :bd, :ad, :cq, :cs
-  do
-  begin
-    if (ed between d1 and d2) then begin c85_0 = c85_0 + cq; c84_0 = c84_0 + cs; end
-    if (fb = 1 and bd between d1 and d2) then begin c32_0 = c32_0 + cq; c33_0 = c33_0 + cs; end
-    if (fa = 1 and ad between d1 and d2) then begin c71_0 = c71_0 + cq; c70_0 = c70_0 + cs; end
-    if (ed between a1 and b1) then begin c85_1 = c85_1 + cq; c84_1 = c84_1 + cs; end
-    if (fb = 1 and bd between a1 and b1) then begin c32_1 = c32_1 + cq; c33_1 = c33_1 + cs; end
-    if (fa = 1 and ad between a1 and b1) then begin c71_1 = c71_1 + cq; c70_1 = c70_1 + cs; end
-    if (ed between a2 and b2) then begin c85_2 = c85_2 + cq; c84_2 = c84_2 + cs; end
-    if (fb = 1 and bd between a2 and b2) then begin c32_2 = c32_2 + cq; c33_2 = c33_2 + cs; end
-    if (fa = 1 and ad between a2 and b2) then begin c71_2 = c71_2 + cq; c70_2 = c70_2 + cs; end
-    if (ed between a3 and b3) then begin c85_3 = c85_3 + cq; c84_3 = c84_3 + cs; end
-    if (fb = 1 and bd between a3 and b3) then begin c32_3 = c32_3 + cq; c33_3 = c33_3 + cs; end
-    if (fa = 1 and ad between a3 and b3) then begin c71_3 = c71_3 + cq; c70_3 = c70_3 + cs; end
-    if (ed between a4 and b4) then begin c85_4 = c85_4 + cq; c84_4 = c84_4 + cs; end
-    if (fb = 1 and bd between a4 and b4) then begin c32_4 = c32_4 + cq; c33_4 = c33_4 + cs; end
-    if (fa = 1 and ad between a4 and b4) then begin c71_4 = c71_4 + cq; c70_4 = c70_4 + cs; end
-    if (ed between a5 and b5) then begin c85_5 = c85_5 + cq; c84_5 = c84_5 + cs; end
-    if (fb = 1 and bd between a5 and b5) then begin c32_5 = c32_5 + cq; c33_5 = c33_5 + cs; end
-    if (fa = 1 and ad between a5 and b5) then begin c71_5 = c71_5 + cq; c70_5 = c70_5 + cs; end
-    if (ed between a6 and b6) then begin c85_6 = c85_6 + cq; c84_6 = c84_6 + cs; end
-    if (fb = 1 and bd between a6 and b6) then begin c32_6 = c32_6 + cq; c33_6 = c33_6 + cs; end
-    if (fa = 1 and ad between a6 and b6) then begin c71_6 = c71_6 + cq; c70_6 = c70_6 + cs; end
-  end
-  -- The month's projection, level-off and workforce.
-  select coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
-         coalesce(sum(iif(sah0 is null or sahp is null, 0,
-                          (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
-                          * sah0 * (100 + sahp) / 100)), 0),
-         coalesce(sum(woff), 0)
-    from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
-    into :e21, :e22, :e28;
-  -- Each element's month, then the slots the month has (null beyond).
-  p1_0 = e1; p3_0 = e3; p8_0 = c8_0; p9_0 = c9_0; p19_0 = e19; p21_0 = e21; p22_0 = e22; p28_0 = e28;
-  p32_0 = c32_0; p33_0 = c33_0; p69_0 = e69; p70_0 = c70_0; p71_0 = c71_0; p84_0 = c84_0; p85_0 = c85_0;
-  p95_0 = e95;
-  if (ns >= 1) then
-  begin
-    p1_1 = e1; p3_1 = e3; p8_1 = c8_1; p9_1 = c9_1; p19_1 = e19; p21_1 = q1; p22_1 = h1; p28_1 = g1;
-    p32_1 = c32_1; p33_1 = c33_1; p69_1 = e69; p70_1 = c70_1; p71_1 = c71_1; p84_1 = c84_1; p85_1 = c85_1;
-    p95_1 = e95;
-  end
-  if (ns >= 2) then
-  begin
-    p1_2 = e1; p3_2 = e3; p8_2 = c8_2; p9_2 = c9_2; p19_2 = e19; p21_2 = q2; p22_2 = h2; p28_2 = g2;
-    p32_2 = c32_2; p33_2 = c33_2; p69_2 = e69; p70_2 = c70_2; p71_2 = c71_2; p84_2 = c84_2; p85_2 = c85_2;
-    p95_2 = e95;
-  end
-  if (ns >= 3) then
-  begin
-    p1_3 = e1; p3_3 = e3; p8_3 = c8_3; p9_3 = c9_3; p19_3 = e19; p21_3 = q3; p22_3 = h3; p28_3 = g3;
-    p32_3 = c32_3; p33_3 = c33_3; p69_3 = e69; p70_3 = c70_3; p71_3 = c71_3; p84_3 = c84_3; p85_3 = c85_3;
-    p95_3 = e95;
-  end
-  if (ns >= 4) then
-  begin
-    p1_4 = e1; p3_4 = e3; p8_4 = c8_4; p9_4 = c9_4; p19_4 = e19; p21_4 = q4; p22_4 = h4; p28_4 = g4;
-    p32_4 = c32_4; p33_4 = c33_4; p69_4 = e69; p70_4 = c70_4; p71_4 = c71_4; p84_4 = c84_4; p85_4 = c85_4;
-    p95_4 = e95;
-  end
-  if (ns >= 5) then
-  begin
-    p1_5 = e1; p3_5 = e3; p8_5 = c8_5; p9_5 = c9_5; p19_5 = e19; p21_5 = q5; p22_5 = h5; p28_5 = g5;
-    p32_5 = c32_5; p33_5 = c33_5; p69_5 = e69; p70_5 = c70_5; p71_5 = c71_5; p84_5 = c84_5; p85_5 = c85_5;
-    p95_5 = e95;
-  end
-  if (ns >= 6) then
-  begin
-    p1_6 = e1; p3_6 = e3; p8_6 = c8_6; p9_6 = c9_6; p19_6 = e19; p21_6 = q6; p22_6 = h6; p28_6 = g6;
-    p32_6 = c32_6; p33_6 = c33_6; p69_6 = e69; p70_6 = c70_6; p71_6 = c71_6; p84_6 = c84_6; p85_6 = c85_6;
-    p95_6 = e95;
-  end
-  suspend;
-end^
-
 -- The derived elements of the month (x0) and of week slots 1..ns (x1..x6,
 -- null beyond) of the element rows b: one row per element; the inputs are
 -- read once.
@@ -905,6 +682,45 @@ declare variable p85_0 double precision; declare variable p85_1 double precision
 declare variable p85_4 double precision; declare variable p85_5 double precision; declare variable p85_6 double precision;
 declare variable p95_0 double precision; declare variable p95_1 double precision; declare variable p95_2 double precision; declare variable p95_3 double precision;
 declare variable p95_4 double precision; declare variable p95_5 double precision; declare variable p95_6 double precision;
+declare variable e1 double precision; declare variable e3 double precision;
+declare variable e19 double precision; declare variable e21 double precision;
+declare variable e22 double precision; declare variable e28 double precision;
+declare variable e69 double precision; declare variable e95 double precision;
+declare variable q1 double precision; declare variable q2 double precision;
+declare variable q3 double precision; declare variable q4 double precision;
+declare variable q5 double precision; declare variable q6 double precision;
+declare variable h1 double precision; declare variable h2 double precision;
+declare variable h3 double precision; declare variable h4 double precision;
+declare variable h5 double precision; declare variable h6 double precision;
+declare variable g1 double precision; declare variable g2 double precision;
+declare variable g3 double precision; declare variable g4 double precision;
+declare variable g5 double precision; declare variable g6 double precision;
+declare variable n integer;
+declare variable sd1 date;
+declare variable sd2 date;
+declare variable cur integer;
+declare variable sa1 date; declare variable sb1 date;
+declare variable sa2 date; declare variable sb2 date;
+declare variable sa3 date; declare variable sb3 date;
+declare variable sa4 date; declare variable sb4 date;
+declare variable sa5 date; declare variable sb5 date;
+declare variable sa6 date; declare variable sb6 date;
+declare variable c8_0 double precision; declare variable c8_1 double precision; declare variable c8_2 double precision; declare variable c8_3 double precision; declare variable c8_4 double precision; declare variable c8_5 double precision; declare variable c8_6 double precision;
+declare variable c9_0 double precision; declare variable c9_1 double precision; declare variable c9_2 double precision; declare variable c9_3 double precision; declare variable c9_4 double precision; declare variable c9_5 double precision; declare variable c9_6 double precision;
+declare variable c85_0 double precision; declare variable c85_1 double precision; declare variable c85_2 double precision; declare variable c85_3 double precision; declare variable c85_4 double precision; declare variable c85_5 double precision; declare variable c85_6 double precision;
+declare variable c84_0 double precision; declare variable c84_1 double precision; declare variable c84_2 double precision; declare variable c84_3 double precision; declare variable c84_4 double precision; declare variable c84_5 double precision; declare variable c84_6 double precision;
+declare variable c32_0 double precision; declare variable c32_1 double precision; declare variable c32_2 double precision; declare variable c32_3 double precision; declare variable c32_4 double precision; declare variable c32_5 double precision; declare variable c32_6 double precision;
+declare variable c33_0 double precision; declare variable c33_1 double precision; declare variable c33_2 double precision; declare variable c33_3 double precision; declare variable c33_4 double precision; declare variable c33_5 double precision; declare variable c33_6 double precision;
+declare variable c71_0 double precision; declare variable c71_1 double precision; declare variable c71_2 double precision; declare variable c71_3 double precision; declare variable c71_4 double precision; declare variable c71_5 double precision; declare variable c71_6 double precision;
+declare variable c70_0 double precision; declare variable c70_1 double precision; declare variable c70_2 double precision; declare variable c70_3 double precision; declare variable c70_4 double precision; declare variable c70_5 double precision; declare variable c70_6 double precision;
+declare variable dt date; declare variable wd integer; declare variable sc bigint;
+declare variable ed date; declare variable bd date; declare variable ad date; declare variable fb smallint;
+declare variable fa smallint; declare variable cq double precision; declare variable cs double precision;
+declare variable k0 integer; declare variable k1 integer; declare variable k2 integer; declare variable k3 integer;
+declare variable k4 integer; declare variable k5 integer; declare variable k6 integer;
+declare variable t0 bigint; declare variable t1 bigint; declare variable t2 bigint; declare variable t3 bigint;
+declare variable t4 bigint; declare variable t5 bigint; declare variable t6 bigint;
+declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 order by wkno);
 begin
   if (not exists(select 1 from tbl_cap_wkno_new where yr = :y)) then
     execute procedure sp_cap_gen_wkno(:y);
@@ -934,29 +750,167 @@ begin
   b = kb;
   if (b = 0) then
     b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  -- Source-fed values of the month and its slots; the plant's AL lines (the
-  -- same every month) kept under kc + 13 for the months that follow.
+  -- Source-fed values of the month and its slots 1..ns (null beyond): pE_0
+  -- element E's month, pE_1..pE_6 its slots. AL lines, calendar days and
+  -- hours, on-hand workforce, sales projection, level-off and CWO buckets by
+  -- stock-in date. The plant's AL lines (the same every month) kept under
+  -- kc + 13 for the months that follow.
   al = null;
   if (kc <> 0) then
     select v from tbl_cap_elem_work where k = :kc + 13 and seq1 = 1 into :al;
-  select p1_0, p1_1, p1_2, p1_3, p1_4, p1_5, p1_6, p3_0, p3_1, p3_2, p3_3, p3_4, p3_5, p3_6, p8_0, p8_1,
-         p8_2, p8_3, p8_4, p8_5, p8_6, p9_0, p9_1, p9_2, p9_3, p9_4, p9_5, p9_6, p19_0, p19_1, p19_2, p19_3,
-         p19_4, p19_5, p19_6, p21_0, p21_1, p21_2, p21_3, p21_4, p21_5, p21_6, p22_0, p22_1, p22_2, p22_3,
-         p22_4, p22_5, p22_6, p28_0, p28_1, p28_2, p28_3, p28_4, p28_5, p28_6, p32_0, p32_1, p32_2, p32_3,
-         p32_4, p32_5, p32_6, p33_0, p33_1, p33_2, p33_3, p33_4, p33_5, p33_6, p69_0, p69_1, p69_2, p69_3,
-         p69_4, p69_5, p69_6, p70_0, p70_1, p70_2, p70_3, p70_4, p70_5, p70_6, p71_0, p71_1, p71_2, p71_3,
-         p71_4, p71_5, p71_6, p84_0, p84_1, p84_2, p84_3, p84_4, p84_5, p84_6, p85_0, p85_1, p85_2, p85_3,
-         p85_4, p85_5, p85_6, p95_0, p95_1, p95_2, p95_3, p95_4, p95_5, p95_6
-    from sp_cap_elem_srcs(:f, :y, :m, :o, :ns, :al)
-    into :p1_0, :p1_1, :p1_2, :p1_3, :p1_4, :p1_5, :p1_6, :p3_0, :p3_1, :p3_2, :p3_3, :p3_4, :p3_5, :p3_6,
-         :p8_0, :p8_1, :p8_2, :p8_3, :p8_4, :p8_5, :p8_6, :p9_0, :p9_1, :p9_2, :p9_3, :p9_4, :p9_5, :p9_6,
-         :p19_0, :p19_1, :p19_2, :p19_3, :p19_4, :p19_5, :p19_6, :p21_0, :p21_1, :p21_2, :p21_3, :p21_4,
-         :p21_5, :p21_6, :p22_0, :p22_1, :p22_2, :p22_3, :p22_4, :p22_5, :p22_6, :p28_0, :p28_1, :p28_2,
-         :p28_3, :p28_4, :p28_5, :p28_6, :p32_0, :p32_1, :p32_2, :p32_3, :p32_4, :p32_5, :p32_6, :p33_0,
-         :p33_1, :p33_2, :p33_3, :p33_4, :p33_5, :p33_6, :p69_0, :p69_1, :p69_2, :p69_3, :p69_4, :p69_5,
-         :p69_6, :p70_0, :p70_1, :p70_2, :p70_3, :p70_4, :p70_5, :p70_6, :p71_0, :p71_1, :p71_2, :p71_3,
-         :p71_4, :p71_5, :p71_6, :p84_0, :p84_1, :p84_2, :p84_3, :p84_4, :p84_5, :p84_6, :p85_0, :p85_1,
-         :p85_2, :p85_3, :p85_4, :p85_5, :p85_6, :p95_0, :p95_1, :p95_2, :p95_3, :p95_4, :p95_5, :p95_6;
+  -- The plant's and the month's values, the same in every slot.
+  n = ns;
+  e3 = o;
+  e19 = n;
+  e95 = mod(extract(year from current_date), 100) * 10000 + extract(month from current_date) * 100
+        + extract(day from current_date);
+  e1 = al;
+  if (e1 is null) then
+    select count(*) from tblline
+      where tplant = :f and lactive = 1 and pline starting with 'T' and coalesce(trim(tshop), '') <> ''
+      into :e1;
+  sd1 = cast(y || '-' || m || '-1' as date);
+  sd2 = dateadd(1 month to sd1) - 1;
+  cur = extract(year from current_date) * 12 + extract(month from current_date);
+  if (y * 12 + m >= cur) then
+    select coalesce(max(onhand_wf), 0) from tbl_cap_onhandwf where tplant = :f into :e69;
+  else
+    select coalesce(avg(inhandwf), 0) from tbl_cap_wf
+      where tplant = :f and typ = 'LINE' and dt >= :sd1 and dt < :sd2 + 1
+      into :e69;
+  -- The projection of every week slot and of the month, the level-off, in
+  -- one pass.
+  select coalesce(sum(w1), 0), coalesce(sum(w2), 0), coalesce(sum(w3), 0), coalesce(sum(w4), 0),
+         coalesce(sum(w5), 0), coalesce(sum(w6), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w1, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w2, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w3, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w4, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w5, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0, coalesce(w6, 0) * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(wf1), 0), coalesce(sum(wf2), 0), coalesce(sum(wf3), 0), coalesce(sum(wf4), 0),
+         coalesce(sum(wf5), 0), coalesce(sum(wf6), 0),
+         coalesce(sum(coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0)), 0),
+         coalesce(sum(iif(sah0 is null or sahp is null, 0,
+                          (coalesce(w1, 0) + coalesce(w2, 0) + coalesce(w3, 0) + coalesce(w4, 0) + coalesce(w5, 0) + coalesce(w6, 0))
+                          * sah0 * (100 + sahp) / 100)), 0),
+         coalesce(sum(woff), 0)
+    from tbl_cap_oa_proj where tplant = :f and yr = :y and m1 = :m and sel = 1
+    into :q1, :q2, :q3, :q4, :q5, :q6, :h1, :h2, :h3, :h4, :h5, :h6, :g1, :g2, :g3, :g4, :g5, :g6, :e21, :e22, :e28;
+  -- The week slots' dates (a slot the month does not have: an empty range),
+  -- then the calendar and the CWO buckets of the month and of every slot in
+  -- one pass each.
+  open wk;
+  sa1 = null; sb1 = null;
+  if (n >= 1) then fetch wk into :sa1, :sb1;
+  sa2 = null; sb2 = null;
+  if (n >= 2) then fetch wk into :sa2, :sb2;
+  sa3 = null; sb3 = null;
+  if (n >= 3) then fetch wk into :sa3, :sb3;
+  sa4 = null; sb4 = null;
+  if (n >= 4) then fetch wk into :sa4, :sb4;
+  sa5 = null; sb5 = null;
+  if (n >= 5) then fetch wk into :sa5, :sb5;
+  sa6 = null; sb6 = null;
+  if (n >= 6) then fetch wk into :sa6, :sb6;
+  close wk;
+  -- The calendar's working days and hours, day by day into the month and
+  -- each slot the day falls in (whole numbers: any order gives the same).
+  k0 = 0; k1 = 0; k2 = 0; k3 = 0; k4 = 0; k5 = 0; k6 = 0;
+  t0 = 0; t1 = 0; t2 = 0; t3 = 0; t4 = 0; t5 = 0; t6 = 0;
+  for select date1, iif(wday = 'WD', 1, 0), coalesce(secto, 0) from tplant_wk52
+      where tplant = :f and opt_c = :o and date1 between :sd1 and :sd2 and wkno > 0
+      into :dt, :wd, :sc
+  do
+  begin
+    k0 = k0 + wd; t0 = t0 + sc;
+    if (dt between sa1 and sb1) then begin k1 = k1 + wd; t1 = t1 + sc; end
+    if (dt between sa2 and sb2) then begin k2 = k2 + wd; t2 = t2 + sc; end
+    if (dt between sa3 and sb3) then begin k3 = k3 + wd; t3 = t3 + sc; end
+    if (dt between sa4 and sb4) then begin k4 = k4 + wd; t4 = t4 + sc; end
+    if (dt between sa5 and sb5) then begin k5 = k5 + wd; t5 = t5 + sc; end
+    if (dt between sa6 and sb6) then begin k6 = k6 + wd; t6 = t6 + sc; end
+  end
+  c8_0 = k0; c9_0 = t0 / 2e0; c8_1 = k1; c9_1 = t1 / 2e0; c8_2 = k2; c9_2 = t2 / 2e0; c8_3 = k3; c9_3 = t3 / 2e0;
+  c8_4 = k4; c9_4 = t4 / 2e0; c8_5 = k5; c9_5 = t5 / 2e0; c8_6 = k6; c9_6 = t6 / 2e0;
+  -- The CWO buckets row by row into the month and each slot (a row that does
+  -- not fall in a bucket adds nothing to it).
+  c85_0 = 0; c84_0 = 0; c32_0 = 0; c33_0 = 0; c71_0 = 0; c70_0 = 0;
+  c85_1 = 0; c84_1 = 0; c32_1 = 0; c33_1 = 0; c71_1 = 0; c70_1 = 0;
+  c85_2 = 0; c84_2 = 0; c32_2 = 0; c33_2 = 0; c71_2 = 0; c70_2 = 0;
+  c85_3 = 0; c84_3 = 0; c32_3 = 0; c33_3 = 0; c71_3 = 0; c70_3 = 0;
+  c85_4 = 0; c84_4 = 0; c32_4 = 0; c33_4 = 0; c71_4 = 0; c70_4 = 0;
+  c85_5 = 0; c84_5 = 0; c32_5 = 0; c33_5 = 0; c71_5 = 0; c70_5 = 0;
+  c85_6 = 0; c84_6 = 0; c32_6 = 0; c33_6 = 0; c71_6 = 0; c70_6 = 0;
+  for select iif(t3dt = at3dt, bt3dt, at3dt), iif(t3dt = at3dt, 1, 0), iif(t3dt is distinct from at3dt, 1, 0),
+             bt3dt, at3dt, coalesce(qty, 0), coalesce(qty * coalesce(sah, 0), 0)
+        from tbl_cap_erprwo
+        where (tplant = :f and at3dt between :sd1 and :sd2) or (tplant = :f and bt3dt between :sd1 and :sd2)
+        into :ed, :fb, :fa, :bd, :ad, :cq, :cs
+  do
+  begin
+    if (ed between sd1 and sd2) then begin c85_0 = c85_0 + cq; c84_0 = c84_0 + cs; end
+    if (fb = 1 and bd between sd1 and sd2) then begin c32_0 = c32_0 + cq; c33_0 = c33_0 + cs; end
+    if (fa = 1 and ad between sd1 and sd2) then begin c71_0 = c71_0 + cq; c70_0 = c70_0 + cs; end
+    if (ed between sa1 and sb1) then begin c85_1 = c85_1 + cq; c84_1 = c84_1 + cs; end
+    if (fb = 1 and bd between sa1 and sb1) then begin c32_1 = c32_1 + cq; c33_1 = c33_1 + cs; end
+    if (fa = 1 and ad between sa1 and sb1) then begin c71_1 = c71_1 + cq; c70_1 = c70_1 + cs; end
+    if (ed between sa2 and sb2) then begin c85_2 = c85_2 + cq; c84_2 = c84_2 + cs; end
+    if (fb = 1 and bd between sa2 and sb2) then begin c32_2 = c32_2 + cq; c33_2 = c33_2 + cs; end
+    if (fa = 1 and ad between sa2 and sb2) then begin c71_2 = c71_2 + cq; c70_2 = c70_2 + cs; end
+    if (ed between sa3 and sb3) then begin c85_3 = c85_3 + cq; c84_3 = c84_3 + cs; end
+    if (fb = 1 and bd between sa3 and sb3) then begin c32_3 = c32_3 + cq; c33_3 = c33_3 + cs; end
+    if (fa = 1 and ad between sa3 and sb3) then begin c71_3 = c71_3 + cq; c70_3 = c70_3 + cs; end
+    if (ed between sa4 and sb4) then begin c85_4 = c85_4 + cq; c84_4 = c84_4 + cs; end
+    if (fb = 1 and bd between sa4 and sb4) then begin c32_4 = c32_4 + cq; c33_4 = c33_4 + cs; end
+    if (fa = 1 and ad between sa4 and sb4) then begin c71_4 = c71_4 + cq; c70_4 = c70_4 + cs; end
+    if (ed between sa5 and sb5) then begin c85_5 = c85_5 + cq; c84_5 = c84_5 + cs; end
+    if (fb = 1 and bd between sa5 and sb5) then begin c32_5 = c32_5 + cq; c33_5 = c33_5 + cs; end
+    if (fa = 1 and ad between sa5 and sb5) then begin c71_5 = c71_5 + cq; c70_5 = c70_5 + cs; end
+    if (ed between sa6 and sb6) then begin c85_6 = c85_6 + cq; c84_6 = c84_6 + cs; end
+    if (fb = 1 and bd between sa6 and sb6) then begin c32_6 = c32_6 + cq; c33_6 = c33_6 + cs; end
+    if (fa = 1 and ad between sa6 and sb6) then begin c71_6 = c71_6 + cq; c70_6 = c70_6 + cs; end
+  end
+  -- Each element's month, then the slots the month has (null beyond).
+  p1_0 = e1; p3_0 = e3; p8_0 = c8_0; p9_0 = c9_0; p19_0 = e19; p21_0 = e21; p22_0 = e22; p28_0 = e28;
+  p32_0 = c32_0; p33_0 = c33_0; p69_0 = e69; p70_0 = c70_0; p71_0 = c71_0; p84_0 = c84_0; p85_0 = c85_0;
+  p95_0 = e95;
+  if (ns >= 1) then
+  begin
+    p1_1 = e1; p3_1 = e3; p8_1 = c8_1; p9_1 = c9_1; p19_1 = e19; p21_1 = q1; p22_1 = h1; p28_1 = g1;
+    p32_1 = c32_1; p33_1 = c33_1; p69_1 = e69; p70_1 = c70_1; p71_1 = c71_1; p84_1 = c84_1; p85_1 = c85_1;
+    p95_1 = e95;
+  end
+  if (ns >= 2) then
+  begin
+    p1_2 = e1; p3_2 = e3; p8_2 = c8_2; p9_2 = c9_2; p19_2 = e19; p21_2 = q2; p22_2 = h2; p28_2 = g2;
+    p32_2 = c32_2; p33_2 = c33_2; p69_2 = e69; p70_2 = c70_2; p71_2 = c71_2; p84_2 = c84_2; p85_2 = c85_2;
+    p95_2 = e95;
+  end
+  if (ns >= 3) then
+  begin
+    p1_3 = e1; p3_3 = e3; p8_3 = c8_3; p9_3 = c9_3; p19_3 = e19; p21_3 = q3; p22_3 = h3; p28_3 = g3;
+    p32_3 = c32_3; p33_3 = c33_3; p69_3 = e69; p70_3 = c70_3; p71_3 = c71_3; p84_3 = c84_3; p85_3 = c85_3;
+    p95_3 = e95;
+  end
+  if (ns >= 4) then
+  begin
+    p1_4 = e1; p3_4 = e3; p8_4 = c8_4; p9_4 = c9_4; p19_4 = e19; p21_4 = q4; p22_4 = h4; p28_4 = g4;
+    p32_4 = c32_4; p33_4 = c33_4; p69_4 = e69; p70_4 = c70_4; p71_4 = c71_4; p84_4 = c84_4; p85_4 = c85_4;
+    p95_4 = e95;
+  end
+  if (ns >= 5) then
+  begin
+    p1_5 = e1; p3_5 = e3; p8_5 = c8_5; p9_5 = c9_5; p19_5 = e19; p21_5 = q5; p22_5 = h5; p28_5 = g5;
+    p32_5 = c32_5; p33_5 = c33_5; p69_5 = e69; p70_5 = c70_5; p71_5 = c71_5; p84_5 = c84_5; p85_5 = c85_5;
+    p95_5 = e95;
+  end
+  if (ns >= 6) then
+  begin
+    p1_6 = e1; p3_6 = e3; p8_6 = c8_6; p9_6 = c9_6; p19_6 = e19; p21_6 = q6; p22_6 = h6; p28_6 = g6;
+    p32_6 = c32_6; p33_6 = c33_6; p69_6 = e69; p70_6 = c70_6; p71_6 = c71_6; p84_6 = c84_6; p85_6 = c85_6;
+    p95_6 = e95;
+  end
   if (kc <> 0 and al is null) then
     insert into tbl_cap_elem_work (k, seq1, v) values (:kc + 13, 1, :p1_0);
   -- Defaults of new inputs (one with neither week values of its own nor
@@ -1788,7 +1742,10 @@ begin
                 ref1, seq2, ttl, ref2, ttl1, fmn, fchoice, cfmd, appr, grp, grp1, grp2)
           values (:f, :x2, :x3, :nm, s.seq1, s.sdesc1, s.v1, s.v2, s.v3, s.v4, s.v5, s.v6, s.v7, s.v8, s.v9, s.v10,
                   s.v11, s.v12, current_date, current_date, 0, s.seq2, 0, 0, 0, null, 0, 0, 0, s.grp, s.grp1, '');
-    execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
+    -- Every catalogue element has a work row of month 1, so a row now: none
+    -- is missing.
+    if ((select count(*) from tbl_cap_elem_wide where k = :kc + 1) < (select count(*) from tbl_cap_element)) then
+      execute procedure sp_cap_elem_rows(:f, :x2, :x3, :nm);
   end
   execute procedure sp_cap_elem_finish(:f, :x2, :x3, :kc, iif(:x3 <> -666, 1, 0));
 end^
