@@ -141,9 +141,7 @@ declare variable l_hold double precision;
 declare variable l_tsect double precision;
 declare variable isold smallint;
 declare variable day_dt1 date;
-declare variable qn_line varchar(10);
 declare variable qn_seq integer;
-declare variable qp_line varchar(10);
 declare variable qp_seq integer;
 declare variable qp_trs double precision;
 declare variable qt_trs double precision;
@@ -248,18 +246,15 @@ declare variable p_hi varchar(40);
 -- along with its ledger rows
 declare variable w_dt1 date;
 declare variable w_sect double precision;
-declare variable w_more smallint;
 declare variable s_dt1 date;
 declare variable s_psect double precision;
-declare variable s_more smallint;
 declare variable k_dt1 date;
 declare variable k_seq integer;
 declare variable k_ver bigint;
 declare variable k_hold double precision;
-declare variable k_more smallint;
 declare day_hours cursor for (
   select date1, coalesce(sectt, 0) + coalesce(sectt1, 0) + coalesce(sectc, 0) hours from week52
-  where line = :l_pline and date1 >= :x3 and date1 <= :x4
+  where line = :l_pline and date1 >= :x3
   plan (week52 order pk_week52)
   order by line, date1);
 -- a day's rows summed in record order, as a look-up by the line and day index reads them
@@ -408,17 +403,19 @@ begin
         close day_cal;
       end
       n_line = l_pline;
+      -- each walk's first row is read here; a walk at its end holds a null day
       open day_hours;
+      fetch day_hours into :w_dt1, :w_sect;
+      if (row_count = 0) then w_dt1 = null;
       open day_sect;
+      fetch day_sect into :s_dt1, :s_psect;
+      if (row_count = 0) then s_dt1 = null;
       open day_cal;
+      fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
+      if (row_count = 0) then k_dt1 = null;
       day_dt1 = null;
-      k_dt1 = null;
-      k_seq = null;
-      k_more = 1;
-      w_dt1 = null;
-      w_more = 1;
-      s_dt1 = null;
-      s_more = 1;
+      qn_seq = null;
+      qp_seq = null;
       n_lbact = null;
       n_lbdt = null;
       select lbact, lbdt from tblline where pline = :l_pline into :n_lbact, :n_lbdt;
@@ -433,15 +430,6 @@ begin
         n_stored = 1;
     end
 
-    -- the entries of the stored row before (on this line or the last) stay with it
-    if (isold = 1) then
-    begin
-      gsdbn = 0;
-      bwfa = 0;
-      bwfac = 0;
-      bnused = 0;
-      isold = 0;
-    end
     -- the ledger's mobile workforce and bottleneck machines, unless a stored
     -- row's entries stand for them
     mwflb = lr.mwflb;
@@ -481,12 +469,12 @@ begin
     v_s = v_s + lr.ver;
     v_m = maxvalue(v_m, lr.ver);
     -- the row's calendar row: its on-hold hours, counted with its record version
-    while (k_more = 1 and (k_dt1 is null or k_dt1 < lr.dt1 or (k_dt1 = lr.dt1 and k_seq < lr.seq))) do
+    while (k_dt1 < lr.dt1 or (k_dt1 = lr.dt1 and k_seq < lr.seq)) do
     begin
       fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
-      if (row_count = 0) then k_more = 0;
+      if (row_count = 0) then k_dt1 = null;
     end
-    if (k_more = 1 and k_dt1 = lr.dt1 and k_seq = lr.seq) then
+    if (k_dt1 = lr.dt1 and k_seq = lr.seq) then
     begin
       l_hold = k_hold;
       c_n = c_n + 1;
@@ -494,50 +482,47 @@ begin
       c_m = maxvalue(c_m, k_ver);
     end
     else
-      l_hold = 0;
+      l_hold = 0e0;
 
-    -- the QN's machines when the QN changes
-    if (qn_line is distinct from l_pline or qn_seq is distinct from lr.seq) then
+    -- the QN's machines when the QN changes (the line's QNs, cleared with each new line)
+    if (qn_seq is distinct from lr.seq) then
     begin
       -- the QN met before this one is kept too: a day's QNs alternate
-      if (qp_line = l_pline and qp_seq = lr.seq) then
+      if (qp_seq = lr.seq) then
       begin
         qt_trs = l_trs;
         l_trs = qp_trs;
         qp_trs = qt_trs;
         qp_seq = qn_seq;
-        qp_line = qn_line;
       end
       else
       begin
-        qp_line = qn_line;
         qp_seq = qn_seq;
         qp_trs = l_trs;
-        l_trs = 0;
+        l_trs = 0e0;
         select coalesce(trs, 0) from tblshedule where pline = :l_pline and seq = :lr.seq into :l_trs;
       end
-      qn_line = l_pline;
       qn_seq = lr.seq;
     end
 
     -- hours
-    asect = iif(lr.msect - l_hold < 0, 0, lr.msect - l_hold);
+    asect = iif(lr.msect - l_hold < 0e0, 0e0, lr.msect - l_hold);
     if (day_dt1 is distinct from lr.dt1) then
     begin
       day_dt1 = lr.dt1;
       l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= lr.dt1), 1, 0);
-      while (w_more = 1 and (w_dt1 is null or w_dt1 < lr.dt1)) do
+      while (w_dt1 < lr.dt1) do
       begin
         fetch day_hours into :w_dt1, :w_sect;
-        if (row_count = 0) then w_more = 0;
+        if (row_count = 0) then w_dt1 = null;
       end
-      l_tsect = iif(w_dt1 = lr.dt1, w_sect, 0);
-      while (s_more = 1 and (s_dt1 is null or s_dt1 < lr.dt1)) do
+      l_tsect = iif(w_dt1 = lr.dt1, w_sect, 0e0);
+      while (s_dt1 < lr.dt1) do
       begin
         fetch day_sect into :s_dt1, :s_psect;
-        if (row_count = 0) then s_more = 0;
+        if (row_count = 0) then s_dt1 = null;
       end
-      p1 = iif(s_dt1 = lr.dt1, s_psect, 0);
+      p1 = iif(s_dt1 = lr.dt1, s_psect, 0e0);
       lendb = 0;
       if (loan_from <= lr.dt1 and lr.dt1 <= loan_to) then
         select coalesce(sum(iif(o.toline = :l_pline, 1, 0) - iif(o.pline = :l_pline, 1, 0)), 0) from tblswfid_loan o
@@ -547,63 +532,66 @@ begin
     end
 
     -- workforce
-    bwfs = iif(lr.alrs is null, 0, lr.alrs - lr.bwf);
+    bwfs = iif(lr.alrs is null, 0e0, lr.alrs - lr.bwf);
     bwfn = lr.bwf + bwfs;
-    bwfttl = iif(bwfn - bwfa < 0, 0, bwfn - bwfa);
-    mwft = round(mwflb + mwfs + mwfa);
+    bwfttl = iif(bwfn - bwfa < 0e0, 0e0, bwfn - bwfa);
+    mwfttl = mwflb + mwfs + mwfa;
+    mwft = round(mwfttl);
+    mwfttl = mwfttl + mwfac;
     t = lr.gsdtrs + gsdbn;
-    mwfttl = mwflb + mwfs + mwfa + mwfac;
     cwfttl = bwfttl + mwflb + mwfs + mwfa + mwfbn;
     cwfdiff = bwfttl - t;
-    if (t > 0) then
+    if (t > 0e0) then
     begin
-      ulb = (1 - (t - bwfttl) / t) * lr.eff1;
-      ulbac = iif(lr.csect > 0, (1 - (t - (lr.bwf + bwfs + bwfac + mwflb + mwfs + mwfac + mwfbn)) / t) * lr.eff1, 0);
-      lbwf1 = (lr.bwf + bwfs + bwfa + mwflb + mwfs + mwfa + mwfbn - t) / t * 100;
-      lbwf2 = (gsdbn - mwfbn) / t * 100;
+      ulb = (1e0 - (t - bwfttl) / t) * lr.eff1;
+      ulbac = iif(lr.csect > 0e0, (1e0 - (t - (bwfn + bwfac + mwflb + mwfs + mwfac + mwfbn)) / t) * lr.eff1, 0e0);
+      lbwf1 = (bwfn + bwfa + mwflb + mwfs + mwfa + mwfbn - t) / t * 1e2;
+      lbwf2 = (gsdbn - mwfbn) / t * 1e2;
     end
     else
     begin
-      ulb = 0;
-      ulbac = 0;
-      lbwf1 = 0;
-      lbwf2 = 0;
+      ulb = 0e0;
+      ulbac = 0e0;
+      lbwf1 = 0e0;
+      lbwf2 = 0e0;
     end
 
     -- machines
-    gsdmttl = iif(lr.gsdtrs > 0, round(l_trs * minvalue(1, cwfttl / lr.gsdtrs)) + gsdmbn, l_trs + gsdmbn);
+    gsdmttl = iif(lr.gsdtrs > 0e0, round(l_trs * minvalue(1e0, cwfttl / lr.gsdtrs)) + gsdmbn, l_trs + gsdmbn);
 
     if (isold = 0) then
     begin
       -- CsT figures of a new row
-      if (lr.csect > 0) then
+      if (lr.csect > 0e0) then
       begin
-        bwfa1 = iif(bwfn - bwfac < 0, 0, bwfn - bwfac);
+        bwfa1 = iif(bwfn - bwfac < 0e0, 0e0, bwfn - bwfac);
         mwfttlc = mwflb + mwfs + mwfac;
         cwfttlc = bwfa1 + mwfttlc;
         cwfdiffc = cwfttlc - t;
       end
       else
       begin
-        bwfa1 = 0;
-        mwfttlc = 0;
-        cwfttlc = 0;
-        cwfdiffc = 0;
+        bwfa1 = 0e0;
+        mwfttlc = 0e0;
+        cwfttlc = 0e0;
+        cwfdiffc = 0e0;
       end
       insert into tbl_qnwf (pline, seq, dseq, dt1, tplant, tshop, lb, j_no, flag6, cstyle, qno, fccs, acol,
                             sect, msect, asect, csect, tsect, BNUSED, gsdtrs, gsdbn, gsdttl, cwfttl, cwfdiff, cwfttlc,
                             cwfdiffc, wfdiff, bwf, bwfs, bwfn, bwfa, bwfttl, bwfac, bwfa1, lendb, mwflb, mwfs, mwfa,
                             mwfac, mwfbn, mwfttl, mwft, mwfttlc, gsdm, gsdmttl, gsdmdiff, gsdmbn, eff1, eff2, dbxl,
-                            ulb, ulbac, lbwf1, lbwf2, p1, ksjs, ksjs1, lst1, lflag)
+                            ulb, ulbac, lbwf1, lbwf2, p1, ksjs, ksjs1, lst1, lflag, upd_no)
       values (:l_pline, :lr.seq, :lr.dseq, :lr.dt1, :lr.tplant, :lr.tshop, :l_lb, :lr.j_no, :lr.flag6, :lr.cstyle, :lr.rwo,
               :lr.fccs, :lr.acol, :lr.psect, :lr.msect, :asect, :lr.csect, :l_tsect, :bnused, :lr.gsdtrs, :gsdbn, :t, :cwfttl,
               :cwfdiff, :cwfttlc, :cwfdiffc, :cwfdiff, :lr.bwf, :bwfs, :bwfn, :bwfa, :bwfttl, :bwfac, :bwfa1, :lendb,
               :mwflb, :mwfs, :mwfa, :mwfac, :mwfbn, :mwfttl, :mwft, :mwfttlc, :l_trs, :gsdmttl, :gsdmttl - :l_trs,
               :gsdmbn, :lr.eff1, :lr.eff2_sp, :lr.dbxl, :ulb, :ulbac, :lbwf1, :lbwf2, :p1, :lr.ksjs, :lr.ksjs1, :lr.lst1,
-              :lr.lflag);
+              :lr.lflag, 0);
     end
-    -- only a row whose figures change is written
-    else if (o_dt1 is distinct from lr.dt1 or o_tplant is distinct from lr.tplant or o_tshop is distinct from lr.tshop
+    else
+    begin
+      -- only a row whose figures change is written
+      if (o_dt1 is distinct from lr.dt1 or o_tplant is distinct from lr.tplant or o_tshop is distinct from lr.tshop
              or o_lb is distinct from l_lb or o_j_no is distinct from lr.j_no or o_flag6 is distinct from lr.flag6
              or o_qno is distinct from lr.rwo or o_fccs is distinct from lr.fccs or o_sect is distinct from lr.psect
              or o_msect is distinct from lr.msect or o_asect is distinct from asect or o_csect is distinct from lr.csect
@@ -626,6 +614,13 @@ begin
                           eff2 = :lr.eff2_sp, dbxl = :lr.dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
                           p1 = :p1, ksjs = :lr.ksjs, ksjs1 = :lr.ksjs1, lst1 = :lr.lst1, lflag = :lr.lflag
       where pline = :l_pline and seq = :lr.seq and dseq = :lr.dseq;
+      -- the stored row's entries stay with it
+      gsdbn = 0;
+      bwfa = 0;
+      bwfac = 0;
+      bnused = 0;
+      isold = 0;
+    end
   end
 
   if (n_line is not null) then
