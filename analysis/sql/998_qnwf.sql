@@ -235,6 +235,7 @@ declare variable fp_rows varchar(100);
 declare variable fp_in varchar(400);
 declare variable fp_old varchar(1000);
 declare variable c_n bigint;
+declare variable c_x bigint;
 declare variable c_s bigint;
 declare variable c_m bigint;
 declare variable o_n bigint;
@@ -259,11 +260,11 @@ declare day_hours cursor for (
   order by line, date1);
 -- a day's rows summed in record order, as a look-up by the line and day index reads them
 declare day_sect cursor for (
-  select x.dt1, coalesce(sum(coalesce(x.psect, 0)), 0) psect from line_shjs x
+  select x.dt1, sum(coalesce(x.psect, 0)) psect from line_shjs x
   where x.pline = :l_pline and x.dt1 >= :x3 and x.dt1 <= :x4 and x.flag = '0' and x.flag6 is not null
-  group by x.pline, x.dt1
+  group by x.dt1
   plan (x order idx_line_shjs_line_day)
-  order by x.pline, x.dt1);
+  order by x.dt1);
 -- a line's calendar rows of the range, in the order its ledger rows are met
 declare day_cal cursor for (
   select c.dt1, c.seq, c.rdb$record_version ver,
@@ -283,7 +284,7 @@ begin
   select count(*), coalesce(sum(q.upd_no), 0), coalesce(sum(q.rdb$record_version), 0), coalesce(max(q.rdb$record_version), 0)
   from tbl_qnwf q
   where q.dt1 >= :x3 and q.dt1 <= :x4
-    and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+    and (q.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
     and (:ws = '' or q.tshop = :ws)
   into :n, :u, :s, :m;
   fp = n || ':' || u || ':' || s || ':' || m;
@@ -335,7 +336,7 @@ begin
     select count(*), coalesce(sum(rdb$record_version), 0), coalesce(max(rdb$record_version), 0)
     from line_shjs l
     where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
-      and ((:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+      and ((l.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
            and (:ws = '' or l.tshop = :ws)) is not true
     into :o_n, :o_s, :o_m;
 
@@ -350,7 +351,7 @@ begin
     from line_shjs l
     left join qn_calendar c on c.pline = l.pline and c.seq = l.seq and c.dt1 = l.dt1
     where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
-      and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+      and (l.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
       and (:ws = '' or l.tshop = :ws)
     into :v_n, :v_s, :v_m, :c_n, :c_s, :c_m;
     if (fp_old = fp_rows || '|' || v_n || ':' || v_s || ':' || v_m || '|' || c_n || ':' || c_s || ':' || c_m || '|' || fp_in
@@ -371,7 +372,7 @@ begin
   v_n = 0;
   v_s = 0;
   v_m = 0;
-  c_n = 0;
+  c_x = 0;
   c_s = 0;
   c_m = 0;
 
@@ -384,7 +385,7 @@ begin
              coalesce(l.mwfbn, 0) mwfbn, coalesce(l.gsdmbn, 0) gsdmbn
       from line_shjs l
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
-        and (:pl = '' or l.tplant = :pl or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+        and (l.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
         and (:ws = '' or l.tshop = :ws)
         and (l.tplant between :p_lo and :p_hi or l.tplant is null)
       plan (l order ix_line_shjs_line_day index (idx_line_shjs_dt1, ix_line_shjs_plant_flag_day, ix_line_shjs_plant_flag_day))
@@ -445,7 +446,7 @@ begin
              coalesce(q.BNUSED, 0), coalesce(q.gsdmbn, 0), coalesce(q.bwfa1, 0), coalesce(q.cwfttlc, 0),
              coalesce(q.cwfdiffc, 0), coalesce(q.mwfttlc, 0),
              iif(q.dt1 >= :x3 and q.dt1 <= :x4
-                 and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+                 and (q.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
                  and (:ws = '' or q.tshop = :ws), 1, 0),
              q.dt1, q.tplant, q.tshop, q.lb, q.j_no, q.flag6, q.qno, q.fccs, q.sect, q.msect, q.asect, q.csect, q.tsect,
              q.gsdtrs, q.gsdttl, q.cwfttl, q.cwfdiff, q.wfdiff, q.bwf, q.bwfs, q.bwfn, q.bwfttl, q.lendb, q.mwfttl, q.mwft,
@@ -468,7 +469,8 @@ begin
     v_n = v_n + 1;
     v_s = v_s + lr.ver;
     v_m = maxvalue(v_m, lr.ver);
-    -- the row's calendar row: its on-hold hours, counted with its record version
+    -- the row's calendar row: its on-hold hours, its record version counted (the rows
+    -- without one are counted instead of those with one)
     while (k_dt1 < lr.dt1 or (k_dt1 = lr.dt1 and k_seq < lr.seq)) do
     begin
       fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
@@ -477,12 +479,14 @@ begin
     if (k_dt1 = lr.dt1 and k_seq = lr.seq) then
     begin
       l_hold = k_hold;
-      c_n = c_n + 1;
       c_s = c_s + k_ver;
       c_m = maxvalue(c_m, k_ver);
     end
     else
+    begin
       l_hold = 0e0;
+      c_x = c_x + 1;
+    end
 
     -- the QN's machines when the QN changes (the line's QNs, cleared with each new line)
     if (qn_seq is distinct from lr.seq) then
@@ -630,6 +634,8 @@ begin
     close day_cal;
   end
 
+  -- the rows met with a calendar row
+  c_n = v_n - c_x;
   fp_in = fp_in || '|' || (o_n + v_n) || ':' || (o_s + v_s) || ':' || maxvalue(o_m, v_m);
   in_m = maxvalue(in_m, o_m, v_m);
 
@@ -637,7 +643,7 @@ begin
   if (scoped > kept) then
     delete from tbl_qnwf q
     where q.dt1 >= :x3 and q.dt1 <= :x4
-      and (:pl = '' or q.tplant = :pl or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+      and (q.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
       and (:ws = '' or q.tshop = :ws)
       and not exists (select 1 from line_shjs l
                       where l.pline = q.pline and l.seq = q.seq and l.dseq = q.dseq and l.flag = '0'
