@@ -185,6 +185,7 @@ declare variable ulbac double precision;
 declare variable lbwf1 double precision;
 declare variable lbwf2 double precision;
 declare variable gsdmttl double precision;
+declare variable mwf0 smallint;
 -- the stored row's figures as they were
 declare variable o_dt1 date;
 declare variable o_tplant varchar(10);
@@ -299,6 +300,7 @@ begin
   kept = 0;
   met = 0;
   isold = 0;
+  mwf0 = 0;
   gsdbn = 0;
   bwfa = 0;
   bwfac = 0;
@@ -382,7 +384,8 @@ begin
              l.fccs, l.acol, l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0) psect, coalesce(l.csect_sp, 0) msect,
              coalesce(l.ceot, 0) csect, coalesce(l.lstr, 0) gsdtrs, coalesce(l.awf, 0) bwf, l.alrs, l.eff1, l.eff2_sp, l.dbxl,
              coalesce(l.mwflb, 0) mwflb, coalesce(l.mwfs, 0) mwfs, coalesce(l.mwfa, 0) mwfa, coalesce(l.mwfac, 0) mwfac,
-             coalesce(l.mwfbn, 0) mwfbn, coalesce(l.gsdmbn, 0) gsdmbn
+             coalesce(l.mwfbn, 0) mwfbn, coalesce(l.gsdmbn, 0) gsdmbn,
+             iif(coalesce(l.mwflb, l.mwfs, l.mwfa, l.mwfac, l.mwfbn, l.gsdmbn) is null, 1, 0) nomwf
       from line_shjs l
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
         and (l.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
@@ -415,6 +418,7 @@ begin
       fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
       if (row_count = 0) then k_dt1 = null;
       day_dt1 = null;
+      l_lb = 0;
       qn_seq = null;
       qp_seq = null;
       n_lbact = null;
@@ -432,13 +436,18 @@ begin
     end
 
     -- the ledger's mobile workforce and bottleneck machines, unless a stored
-    -- row's entries stand for them
-    mwflb = lr.mwflb;
-    mwfs = lr.mwfs;
-    mwfa = lr.mwfa;
-    mwfac = lr.mwfac;
-    mwfbn = lr.mwfbn;
-    gsdmbn = lr.gsdmbn;
+    -- row's entries stand for them (mwf0: they hold the 0s of a ledger row
+    -- without any, which a row without any leaves as they are)
+    if (lr.nomwf = 0 or mwf0 = 0) then
+    begin
+      mwflb = lr.mwflb;
+      mwfs = lr.mwfs;
+      mwfa = lr.mwfa;
+      mwfac = lr.mwfac;
+      mwfbn = lr.mwfbn;
+      gsdmbn = lr.gsdmbn;
+      mwf0 = lr.nomwf;
+    end
     if (n_stored = 1) then
     begin
       select 1, coalesce(q.gsdbn, 0), coalesce(q.bwfa, 0), coalesce(q.bwfac, 0),
@@ -464,6 +473,7 @@ begin
       begin
         kept = kept + inscope;
         met = met + 1;
+        mwf0 = 0;
       end
     end
     v_n = v_n + 1;
@@ -514,7 +524,9 @@ begin
     if (day_dt1 is distinct from lr.dt1) then
     begin
       day_dt1 = lr.dt1;
-      l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= lr.dt1), 1, 0);
+      -- the balance switch, once on, stays on for the line's later days
+      if (l_lb = 0) then
+        l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= lr.dt1), 1, 0);
       while (w_dt1 < lr.dt1) do
       begin
         fetch day_hours into :w_dt1, :w_sect;
