@@ -608,29 +608,29 @@ begin
     begin
       -- only a row whose figures change is written
       if (o_dt1 is distinct from lr.dt1 or o_tplant is distinct from lr.tplant or o_tshop is distinct from lr.tshop
-             or o_lb is distinct from l_lb or o_j_no is distinct from lr.j_no or o_flag6 is distinct from lr.flag6
-             or o_qno is distinct from lr.rwo or o_fccs is distinct from lr.fccs or o_sect is distinct from lr.psect
-             or o_msect is distinct from lr.msect or o_asect is distinct from asect or o_csect is distinct from lr.csect
-             or o_tsect is distinct from l_tsect or o_gsdtrs is distinct from lr.gsdtrs or o_gsdttl is distinct from t
-             or o_cwfttl is distinct from cwfttl or o_cwfdiff is distinct from cwfdiff or o_wfdiff is distinct from cwfdiff
-             or o_bwf is distinct from lr.bwf or o_bwfs is distinct from bwfs or o_bwfn is distinct from bwfn
-             or o_bwfttl is distinct from bwfttl or o_lendb is distinct from lendb or o_mwfttl is distinct from mwfttl
-             or o_mwft is distinct from mwft or o_gsdm is distinct from l_trs or o_gsdmttl is distinct from gsdmttl
-             or o_gsdmdiff is distinct from gsdmttl - l_trs or o_eff1 is distinct from lr.eff1
-             or o_eff2 is distinct from lr.eff2_sp or o_dbxl is distinct from lr.dbxl or o_ulb is distinct from ulb
-             or o_ulbac is distinct from ulbac or o_lbwf1 is distinct from lbwf1 or o_lbwf2 is distinct from lbwf2
-             or o_p1 is distinct from p1 or o_ksjs is distinct from lr.ksjs or o_ksjs1 is distinct from lr.ksjs1
-             or o_lst1 is distinct from lr.lst1 or o_lflag is distinct from lr.lflag) then
-      update tbl_qnwf set dt1 = :lr.dt1, tplant = :lr.tplant, tshop = :lr.tshop, lb = :l_lb, j_no = :lr.j_no,
-                          flag6 = :lr.flag6, qno = :lr.rwo, fccs = :lr.fccs, sect = :lr.psect, msect = :lr.msect,
-                          asect = :asect, csect = :lr.csect, tsect = :l_tsect, gsdtrs = :lr.gsdtrs, gsdttl = :t,
-                          cwfttl = :cwfttl, cwfdiff = :cwfdiff, wfdiff = :cwfdiff, bwf = :lr.bwf, bwfs = :bwfs,
-                          bwfn = :bwfn, bwfttl = :bwfttl, lendb = :lendb, mwfttl = :mwfttl, mwft = :mwft,
-                          gsdm = :l_trs, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :l_trs, eff1 = :lr.eff1,
-                          eff2 = :lr.eff2_sp, dbxl = :lr.dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
-                          p1 = :p1, ksjs = :lr.ksjs, ksjs1 = :lr.ksjs1, lst1 = :lr.lst1, lflag = :lr.lflag
-      where pline = :l_pline and seq = :lr.seq and dseq = :lr.dseq;
-      -- the stored row's entries stay with it
+          or o_lb is distinct from l_lb or o_j_no is distinct from lr.j_no or o_flag6 is distinct from lr.flag6
+          or o_qno is distinct from lr.rwo or o_fccs is distinct from lr.fccs or o_sect is distinct from lr.psect
+          or o_msect is distinct from lr.msect or o_asect is distinct from asect or o_csect is distinct from lr.csect
+          or o_tsect is distinct from l_tsect or o_gsdtrs is distinct from lr.gsdtrs or o_gsdttl is distinct from t
+          or o_cwfttl is distinct from cwfttl or o_cwfdiff is distinct from cwfdiff or o_wfdiff is distinct from cwfdiff
+          or o_bwf is distinct from lr.bwf or o_bwfs is distinct from bwfs or o_bwfn is distinct from bwfn
+          or o_bwfttl is distinct from bwfttl or o_lendb is distinct from lendb or o_mwfttl is distinct from mwfttl
+          or o_mwft is distinct from mwft or o_gsdm is distinct from l_trs or o_gsdmttl is distinct from gsdmttl
+          or o_gsdmdiff is distinct from gsdmttl - l_trs or o_eff1 is distinct from lr.eff1
+          or o_eff2 is distinct from lr.eff2_sp or o_dbxl is distinct from lr.dbxl or o_ulb is distinct from ulb
+          or o_ulbac is distinct from ulbac or o_lbwf1 is distinct from lbwf1 or o_lbwf2 is distinct from lbwf2
+          or o_p1 is distinct from p1 or o_ksjs is distinct from lr.ksjs or o_ksjs1 is distinct from lr.ksjs1
+          or o_lst1 is distinct from lr.lst1 or o_lflag is distinct from lr.lflag) then
+        update tbl_qnwf set dt1 = :lr.dt1, tplant = :lr.tplant, tshop = :lr.tshop, lb = :l_lb, j_no = :lr.j_no,
+                            flag6 = :lr.flag6, qno = :lr.rwo, fccs = :lr.fccs, sect = :lr.psect, msect = :lr.msect,
+                            asect = :asect, csect = :lr.csect, tsect = :l_tsect, gsdtrs = :lr.gsdtrs, gsdttl = :t,
+                            cwfttl = :cwfttl, cwfdiff = :cwfdiff, wfdiff = :cwfdiff, bwf = :lr.bwf, bwfs = :bwfs,
+                            bwfn = :bwfn, bwfttl = :bwfttl, lendb = :lendb, mwfttl = :mwfttl, mwft = :mwft,
+                            gsdm = :l_trs, gsdmttl = :gsdmttl, gsdmdiff = :gsdmttl - :l_trs, eff1 = :lr.eff1,
+                            eff2 = :lr.eff2_sp, dbxl = :lr.dbxl, ulb = :ulb, ulbac = :ulbac, lbwf1 = :lbwf1, lbwf2 = :lbwf2,
+                            p1 = :p1, ksjs = :lr.ksjs, ksjs1 = :lr.ksjs1, lst1 = :lr.lst1, lflag = :lr.lflag
+        where pline = :l_pline and seq = :lr.seq and dseq = :lr.dseq;
+      -- the stored row's entries stay with it: the next row starts from 0
       gsdbn = 0;
       bwfa = 0;
       bwfac = 0;
