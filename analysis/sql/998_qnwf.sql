@@ -519,7 +519,7 @@ begin
       qn_seq = lr.seq;
     end
 
-    -- hours
+    -- hours (the figures are doubles: their literals are written as doubles, not converted at each use)
     asect = iif(lr.msect - l_hold < 0e0, 0e0, lr.msect - l_hold);
     if (day_dt1 is distinct from lr.dt1) then
     begin
