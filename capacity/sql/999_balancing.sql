@@ -444,7 +444,8 @@ end^
 
 -- The derived elements of the month (x0) and of week slots 1..ns (x1..x6,
 -- null beyond) of the element rows b: one row per element; the inputs are
--- read once.
+-- read once. A slot whose inputs are those of the slot before it, bit for
+-- bit (a zero's sign too), takes that slot's results.
 create or alter procedure sp_cap_elem_derives (b integer, ns integer)
 returns (seq1 integer, x0 double precision, x1 double precision, x2 double precision, x3 double precision,
          x4 double precision, x5 double precision, x6 double precision)
@@ -546,23 +547,119 @@ begin
   execute procedure sp_cap_elem_formula(0, :i4_0, :i8_0, :i9_0, :i21_0, :i22_0, :i84_0, :i87_0, :i88_0, :i89_0, :i160_0, :i161_0, :i162_0, null, null, null, null)
     returning_values :e2_0, :e7_0, :e17_0, :e18_0, :e23_0, :e24_0, :e34_0, :e35_0, :e75_0, :e76_0, :e77_0, :e78_0, :e79_0, :e80_0, :e82_0, :e83_0, :e91_0, :e99_0, :e100_0, :e150_0, :e163_0, :e180_0, :e181_0, :q88;
   if (ns >= 1) then
-    execute procedure sp_cap_elem_formula(0, :i4_1, :i8_1, :i9_1, :i21_1, :i22_1, :i84_1, :i87_1, :i88_1, :i89_1, :i160_1, :i161_1, :i162_1, null, null, null, null)
-      returning_values :e2_1, :e7_1, :e17_1, :e18_1, :e23_1, :e24_1, :e34_1, :e35_1, :e75_1, :e76_1, :e77_1, :e78_1, :e79_1, :e80_1, :e82_1, :e83_1, :e91_1, :e99_1, :e100_1, :e150_1, :e163_1, :e180_1, :e181_1, :q88;
+    if ((i9_1 = i9_0 and (i9_1 <> 0 or atan2(i9_1, -1) = atan2(i9_0, -1)) or i9_1 is null and i9_0 is null) and
+        (i8_1 = i8_0 and (i8_1 <> 0 or atan2(i8_1, -1) = atan2(i8_0, -1)) or i8_1 is null and i8_0 is null) and
+        (i22_1 = i22_0 and (i22_1 <> 0 or atan2(i22_1, -1) = atan2(i22_0, -1)) or i22_1 is null and i22_0 is null) and
+        (i21_1 = i21_0 and (i21_1 <> 0 or atan2(i21_1, -1) = atan2(i21_0, -1)) or i21_1 is null and i21_0 is null) and
+        (i84_1 = i84_0 and (i84_1 <> 0 or atan2(i84_1, -1) = atan2(i84_0, -1)) or i84_1 is null and i84_0 is null) and
+        (i4_1 = i4_0 and (i4_1 <> 0 or atan2(i4_1, -1) = atan2(i4_0, -1)) or i4_1 is null and i4_0 is null) and
+        (i87_1 = i87_0 and (i87_1 <> 0 or atan2(i87_1, -1) = atan2(i87_0, -1)) or i87_1 is null and i87_0 is null) and
+        (i88_1 = i88_0 and (i88_1 <> 0 or atan2(i88_1, -1) = atan2(i88_0, -1)) or i88_1 is null and i88_0 is null) and
+        (i89_1 = i89_0 and (i89_1 <> 0 or atan2(i89_1, -1) = atan2(i89_0, -1)) or i89_1 is null and i89_0 is null) and
+        (i160_1 = i160_0 and (i160_1 <> 0 or atan2(i160_1, -1) = atan2(i160_0, -1)) or i160_1 is null and i160_0 is null) and
+        (i161_1 = i161_0 and (i161_1 <> 0 or atan2(i161_1, -1) = atan2(i161_0, -1)) or i161_1 is null and i161_0 is null) and
+        (i162_1 = i162_0 and (i162_1 <> 0 or atan2(i162_1, -1) = atan2(i162_0, -1)) or i162_1 is null and i162_0 is null)) then
+    begin
+      e2_1 = e2_0; e7_1 = e7_0; e17_1 = e17_0; e18_1 = e18_0; e23_1 = e23_0; e24_1 = e24_0; e34_1 = e34_0; e35_1 = e35_0; e75_1 = e75_0; e76_1 = e76_0; e77_1 = e77_0; e78_1 = e78_0; e79_1 = e79_0; e80_1 = e80_0; e82_1 = e82_0; e83_1 = e83_0; e91_1 = e91_0; e99_1 = e99_0; e100_1 = e100_0; e150_1 = e150_0; e163_1 = e163_0; e180_1 = e180_0; e181_1 = e181_0;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_1, :i8_1, :i9_1, :i21_1, :i22_1, :i84_1, :i87_1, :i88_1, :i89_1, :i160_1, :i161_1, :i162_1, null, null, null, null)
+        returning_values :e2_1, :e7_1, :e17_1, :e18_1, :e23_1, :e24_1, :e34_1, :e35_1, :e75_1, :e76_1, :e77_1, :e78_1, :e79_1, :e80_1, :e82_1, :e83_1, :e91_1, :e99_1, :e100_1, :e150_1, :e163_1, :e180_1, :e181_1, :q88;
   if (ns >= 2) then
-    execute procedure sp_cap_elem_formula(0, :i4_2, :i8_2, :i9_2, :i21_2, :i22_2, :i84_2, :i87_2, :i88_2, :i89_2, :i160_2, :i161_2, :i162_2, null, null, null, null)
-      returning_values :e2_2, :e7_2, :e17_2, :e18_2, :e23_2, :e24_2, :e34_2, :e35_2, :e75_2, :e76_2, :e77_2, :e78_2, :e79_2, :e80_2, :e82_2, :e83_2, :e91_2, :e99_2, :e100_2, :e150_2, :e163_2, :e180_2, :e181_2, :q88;
+    if ((i9_2 = i9_1 and (i9_2 <> 0 or atan2(i9_2, -1) = atan2(i9_1, -1)) or i9_2 is null and i9_1 is null) and
+        (i8_2 = i8_1 and (i8_2 <> 0 or atan2(i8_2, -1) = atan2(i8_1, -1)) or i8_2 is null and i8_1 is null) and
+        (i22_2 = i22_1 and (i22_2 <> 0 or atan2(i22_2, -1) = atan2(i22_1, -1)) or i22_2 is null and i22_1 is null) and
+        (i21_2 = i21_1 and (i21_2 <> 0 or atan2(i21_2, -1) = atan2(i21_1, -1)) or i21_2 is null and i21_1 is null) and
+        (i84_2 = i84_1 and (i84_2 <> 0 or atan2(i84_2, -1) = atan2(i84_1, -1)) or i84_2 is null and i84_1 is null) and
+        (i4_2 = i4_1 and (i4_2 <> 0 or atan2(i4_2, -1) = atan2(i4_1, -1)) or i4_2 is null and i4_1 is null) and
+        (i87_2 = i87_1 and (i87_2 <> 0 or atan2(i87_2, -1) = atan2(i87_1, -1)) or i87_2 is null and i87_1 is null) and
+        (i88_2 = i88_1 and (i88_2 <> 0 or atan2(i88_2, -1) = atan2(i88_1, -1)) or i88_2 is null and i88_1 is null) and
+        (i89_2 = i89_1 and (i89_2 <> 0 or atan2(i89_2, -1) = atan2(i89_1, -1)) or i89_2 is null and i89_1 is null) and
+        (i160_2 = i160_1 and (i160_2 <> 0 or atan2(i160_2, -1) = atan2(i160_1, -1)) or i160_2 is null and i160_1 is null) and
+        (i161_2 = i161_1 and (i161_2 <> 0 or atan2(i161_2, -1) = atan2(i161_1, -1)) or i161_2 is null and i161_1 is null) and
+        (i162_2 = i162_1 and (i162_2 <> 0 or atan2(i162_2, -1) = atan2(i162_1, -1)) or i162_2 is null and i162_1 is null)) then
+    begin
+      e2_2 = e2_1; e7_2 = e7_1; e17_2 = e17_1; e18_2 = e18_1; e23_2 = e23_1; e24_2 = e24_1; e34_2 = e34_1; e35_2 = e35_1; e75_2 = e75_1; e76_2 = e76_1; e77_2 = e77_1; e78_2 = e78_1; e79_2 = e79_1; e80_2 = e80_1; e82_2 = e82_1; e83_2 = e83_1; e91_2 = e91_1; e99_2 = e99_1; e100_2 = e100_1; e150_2 = e150_1; e163_2 = e163_1; e180_2 = e180_1; e181_2 = e181_1;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_2, :i8_2, :i9_2, :i21_2, :i22_2, :i84_2, :i87_2, :i88_2, :i89_2, :i160_2, :i161_2, :i162_2, null, null, null, null)
+        returning_values :e2_2, :e7_2, :e17_2, :e18_2, :e23_2, :e24_2, :e34_2, :e35_2, :e75_2, :e76_2, :e77_2, :e78_2, :e79_2, :e80_2, :e82_2, :e83_2, :e91_2, :e99_2, :e100_2, :e150_2, :e163_2, :e180_2, :e181_2, :q88;
   if (ns >= 3) then
-    execute procedure sp_cap_elem_formula(0, :i4_3, :i8_3, :i9_3, :i21_3, :i22_3, :i84_3, :i87_3, :i88_3, :i89_3, :i160_3, :i161_3, :i162_3, null, null, null, null)
-      returning_values :e2_3, :e7_3, :e17_3, :e18_3, :e23_3, :e24_3, :e34_3, :e35_3, :e75_3, :e76_3, :e77_3, :e78_3, :e79_3, :e80_3, :e82_3, :e83_3, :e91_3, :e99_3, :e100_3, :e150_3, :e163_3, :e180_3, :e181_3, :q88;
+    if ((i9_3 = i9_2 and (i9_3 <> 0 or atan2(i9_3, -1) = atan2(i9_2, -1)) or i9_3 is null and i9_2 is null) and
+        (i8_3 = i8_2 and (i8_3 <> 0 or atan2(i8_3, -1) = atan2(i8_2, -1)) or i8_3 is null and i8_2 is null) and
+        (i22_3 = i22_2 and (i22_3 <> 0 or atan2(i22_3, -1) = atan2(i22_2, -1)) or i22_3 is null and i22_2 is null) and
+        (i21_3 = i21_2 and (i21_3 <> 0 or atan2(i21_3, -1) = atan2(i21_2, -1)) or i21_3 is null and i21_2 is null) and
+        (i84_3 = i84_2 and (i84_3 <> 0 or atan2(i84_3, -1) = atan2(i84_2, -1)) or i84_3 is null and i84_2 is null) and
+        (i4_3 = i4_2 and (i4_3 <> 0 or atan2(i4_3, -1) = atan2(i4_2, -1)) or i4_3 is null and i4_2 is null) and
+        (i87_3 = i87_2 and (i87_3 <> 0 or atan2(i87_3, -1) = atan2(i87_2, -1)) or i87_3 is null and i87_2 is null) and
+        (i88_3 = i88_2 and (i88_3 <> 0 or atan2(i88_3, -1) = atan2(i88_2, -1)) or i88_3 is null and i88_2 is null) and
+        (i89_3 = i89_2 and (i89_3 <> 0 or atan2(i89_3, -1) = atan2(i89_2, -1)) or i89_3 is null and i89_2 is null) and
+        (i160_3 = i160_2 and (i160_3 <> 0 or atan2(i160_3, -1) = atan2(i160_2, -1)) or i160_3 is null and i160_2 is null) and
+        (i161_3 = i161_2 and (i161_3 <> 0 or atan2(i161_3, -1) = atan2(i161_2, -1)) or i161_3 is null and i161_2 is null) and
+        (i162_3 = i162_2 and (i162_3 <> 0 or atan2(i162_3, -1) = atan2(i162_2, -1)) or i162_3 is null and i162_2 is null)) then
+    begin
+      e2_3 = e2_2; e7_3 = e7_2; e17_3 = e17_2; e18_3 = e18_2; e23_3 = e23_2; e24_3 = e24_2; e34_3 = e34_2; e35_3 = e35_2; e75_3 = e75_2; e76_3 = e76_2; e77_3 = e77_2; e78_3 = e78_2; e79_3 = e79_2; e80_3 = e80_2; e82_3 = e82_2; e83_3 = e83_2; e91_3 = e91_2; e99_3 = e99_2; e100_3 = e100_2; e150_3 = e150_2; e163_3 = e163_2; e180_3 = e180_2; e181_3 = e181_2;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_3, :i8_3, :i9_3, :i21_3, :i22_3, :i84_3, :i87_3, :i88_3, :i89_3, :i160_3, :i161_3, :i162_3, null, null, null, null)
+        returning_values :e2_3, :e7_3, :e17_3, :e18_3, :e23_3, :e24_3, :e34_3, :e35_3, :e75_3, :e76_3, :e77_3, :e78_3, :e79_3, :e80_3, :e82_3, :e83_3, :e91_3, :e99_3, :e100_3, :e150_3, :e163_3, :e180_3, :e181_3, :q88;
   if (ns >= 4) then
-    execute procedure sp_cap_elem_formula(0, :i4_4, :i8_4, :i9_4, :i21_4, :i22_4, :i84_4, :i87_4, :i88_4, :i89_4, :i160_4, :i161_4, :i162_4, null, null, null, null)
-      returning_values :e2_4, :e7_4, :e17_4, :e18_4, :e23_4, :e24_4, :e34_4, :e35_4, :e75_4, :e76_4, :e77_4, :e78_4, :e79_4, :e80_4, :e82_4, :e83_4, :e91_4, :e99_4, :e100_4, :e150_4, :e163_4, :e180_4, :e181_4, :q88;
+    if ((i9_4 = i9_3 and (i9_4 <> 0 or atan2(i9_4, -1) = atan2(i9_3, -1)) or i9_4 is null and i9_3 is null) and
+        (i8_4 = i8_3 and (i8_4 <> 0 or atan2(i8_4, -1) = atan2(i8_3, -1)) or i8_4 is null and i8_3 is null) and
+        (i22_4 = i22_3 and (i22_4 <> 0 or atan2(i22_4, -1) = atan2(i22_3, -1)) or i22_4 is null and i22_3 is null) and
+        (i21_4 = i21_3 and (i21_4 <> 0 or atan2(i21_4, -1) = atan2(i21_3, -1)) or i21_4 is null and i21_3 is null) and
+        (i84_4 = i84_3 and (i84_4 <> 0 or atan2(i84_4, -1) = atan2(i84_3, -1)) or i84_4 is null and i84_3 is null) and
+        (i4_4 = i4_3 and (i4_4 <> 0 or atan2(i4_4, -1) = atan2(i4_3, -1)) or i4_4 is null and i4_3 is null) and
+        (i87_4 = i87_3 and (i87_4 <> 0 or atan2(i87_4, -1) = atan2(i87_3, -1)) or i87_4 is null and i87_3 is null) and
+        (i88_4 = i88_3 and (i88_4 <> 0 or atan2(i88_4, -1) = atan2(i88_3, -1)) or i88_4 is null and i88_3 is null) and
+        (i89_4 = i89_3 and (i89_4 <> 0 or atan2(i89_4, -1) = atan2(i89_3, -1)) or i89_4 is null and i89_3 is null) and
+        (i160_4 = i160_3 and (i160_4 <> 0 or atan2(i160_4, -1) = atan2(i160_3, -1)) or i160_4 is null and i160_3 is null) and
+        (i161_4 = i161_3 and (i161_4 <> 0 or atan2(i161_4, -1) = atan2(i161_3, -1)) or i161_4 is null and i161_3 is null) and
+        (i162_4 = i162_3 and (i162_4 <> 0 or atan2(i162_4, -1) = atan2(i162_3, -1)) or i162_4 is null and i162_3 is null)) then
+    begin
+      e2_4 = e2_3; e7_4 = e7_3; e17_4 = e17_3; e18_4 = e18_3; e23_4 = e23_3; e24_4 = e24_3; e34_4 = e34_3; e35_4 = e35_3; e75_4 = e75_3; e76_4 = e76_3; e77_4 = e77_3; e78_4 = e78_3; e79_4 = e79_3; e80_4 = e80_3; e82_4 = e82_3; e83_4 = e83_3; e91_4 = e91_3; e99_4 = e99_3; e100_4 = e100_3; e150_4 = e150_3; e163_4 = e163_3; e180_4 = e180_3; e181_4 = e181_3;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_4, :i8_4, :i9_4, :i21_4, :i22_4, :i84_4, :i87_4, :i88_4, :i89_4, :i160_4, :i161_4, :i162_4, null, null, null, null)
+        returning_values :e2_4, :e7_4, :e17_4, :e18_4, :e23_4, :e24_4, :e34_4, :e35_4, :e75_4, :e76_4, :e77_4, :e78_4, :e79_4, :e80_4, :e82_4, :e83_4, :e91_4, :e99_4, :e100_4, :e150_4, :e163_4, :e180_4, :e181_4, :q88;
   if (ns >= 5) then
-    execute procedure sp_cap_elem_formula(0, :i4_5, :i8_5, :i9_5, :i21_5, :i22_5, :i84_5, :i87_5, :i88_5, :i89_5, :i160_5, :i161_5, :i162_5, null, null, null, null)
-      returning_values :e2_5, :e7_5, :e17_5, :e18_5, :e23_5, :e24_5, :e34_5, :e35_5, :e75_5, :e76_5, :e77_5, :e78_5, :e79_5, :e80_5, :e82_5, :e83_5, :e91_5, :e99_5, :e100_5, :e150_5, :e163_5, :e180_5, :e181_5, :q88;
+    if ((i9_5 = i9_4 and (i9_5 <> 0 or atan2(i9_5, -1) = atan2(i9_4, -1)) or i9_5 is null and i9_4 is null) and
+        (i8_5 = i8_4 and (i8_5 <> 0 or atan2(i8_5, -1) = atan2(i8_4, -1)) or i8_5 is null and i8_4 is null) and
+        (i22_5 = i22_4 and (i22_5 <> 0 or atan2(i22_5, -1) = atan2(i22_4, -1)) or i22_5 is null and i22_4 is null) and
+        (i21_5 = i21_4 and (i21_5 <> 0 or atan2(i21_5, -1) = atan2(i21_4, -1)) or i21_5 is null and i21_4 is null) and
+        (i84_5 = i84_4 and (i84_5 <> 0 or atan2(i84_5, -1) = atan2(i84_4, -1)) or i84_5 is null and i84_4 is null) and
+        (i4_5 = i4_4 and (i4_5 <> 0 or atan2(i4_5, -1) = atan2(i4_4, -1)) or i4_5 is null and i4_4 is null) and
+        (i87_5 = i87_4 and (i87_5 <> 0 or atan2(i87_5, -1) = atan2(i87_4, -1)) or i87_5 is null and i87_4 is null) and
+        (i88_5 = i88_4 and (i88_5 <> 0 or atan2(i88_5, -1) = atan2(i88_4, -1)) or i88_5 is null and i88_4 is null) and
+        (i89_5 = i89_4 and (i89_5 <> 0 or atan2(i89_5, -1) = atan2(i89_4, -1)) or i89_5 is null and i89_4 is null) and
+        (i160_5 = i160_4 and (i160_5 <> 0 or atan2(i160_5, -1) = atan2(i160_4, -1)) or i160_5 is null and i160_4 is null) and
+        (i161_5 = i161_4 and (i161_5 <> 0 or atan2(i161_5, -1) = atan2(i161_4, -1)) or i161_5 is null and i161_4 is null) and
+        (i162_5 = i162_4 and (i162_5 <> 0 or atan2(i162_5, -1) = atan2(i162_4, -1)) or i162_5 is null and i162_4 is null)) then
+    begin
+      e2_5 = e2_4; e7_5 = e7_4; e17_5 = e17_4; e18_5 = e18_4; e23_5 = e23_4; e24_5 = e24_4; e34_5 = e34_4; e35_5 = e35_4; e75_5 = e75_4; e76_5 = e76_4; e77_5 = e77_4; e78_5 = e78_4; e79_5 = e79_4; e80_5 = e80_4; e82_5 = e82_4; e83_5 = e83_4; e91_5 = e91_4; e99_5 = e99_4; e100_5 = e100_4; e150_5 = e150_4; e163_5 = e163_4; e180_5 = e180_4; e181_5 = e181_4;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_5, :i8_5, :i9_5, :i21_5, :i22_5, :i84_5, :i87_5, :i88_5, :i89_5, :i160_5, :i161_5, :i162_5, null, null, null, null)
+        returning_values :e2_5, :e7_5, :e17_5, :e18_5, :e23_5, :e24_5, :e34_5, :e35_5, :e75_5, :e76_5, :e77_5, :e78_5, :e79_5, :e80_5, :e82_5, :e83_5, :e91_5, :e99_5, :e100_5, :e150_5, :e163_5, :e180_5, :e181_5, :q88;
   if (ns >= 6) then
-    execute procedure sp_cap_elem_formula(0, :i4_6, :i8_6, :i9_6, :i21_6, :i22_6, :i84_6, :i87_6, :i88_6, :i89_6, :i160_6, :i161_6, :i162_6, null, null, null, null)
-      returning_values :e2_6, :e7_6, :e17_6, :e18_6, :e23_6, :e24_6, :e34_6, :e35_6, :e75_6, :e76_6, :e77_6, :e78_6, :e79_6, :e80_6, :e82_6, :e83_6, :e91_6, :e99_6, :e100_6, :e150_6, :e163_6, :e180_6, :e181_6, :q88;
+    if ((i9_6 = i9_5 and (i9_6 <> 0 or atan2(i9_6, -1) = atan2(i9_5, -1)) or i9_6 is null and i9_5 is null) and
+        (i8_6 = i8_5 and (i8_6 <> 0 or atan2(i8_6, -1) = atan2(i8_5, -1)) or i8_6 is null and i8_5 is null) and
+        (i22_6 = i22_5 and (i22_6 <> 0 or atan2(i22_6, -1) = atan2(i22_5, -1)) or i22_6 is null and i22_5 is null) and
+        (i21_6 = i21_5 and (i21_6 <> 0 or atan2(i21_6, -1) = atan2(i21_5, -1)) or i21_6 is null and i21_5 is null) and
+        (i84_6 = i84_5 and (i84_6 <> 0 or atan2(i84_6, -1) = atan2(i84_5, -1)) or i84_6 is null and i84_5 is null) and
+        (i4_6 = i4_5 and (i4_6 <> 0 or atan2(i4_6, -1) = atan2(i4_5, -1)) or i4_6 is null and i4_5 is null) and
+        (i87_6 = i87_5 and (i87_6 <> 0 or atan2(i87_6, -1) = atan2(i87_5, -1)) or i87_6 is null and i87_5 is null) and
+        (i88_6 = i88_5 and (i88_6 <> 0 or atan2(i88_6, -1) = atan2(i88_5, -1)) or i88_6 is null and i88_5 is null) and
+        (i89_6 = i89_5 and (i89_6 <> 0 or atan2(i89_6, -1) = atan2(i89_5, -1)) or i89_6 is null and i89_5 is null) and
+        (i160_6 = i160_5 and (i160_6 <> 0 or atan2(i160_6, -1) = atan2(i160_5, -1)) or i160_6 is null and i160_5 is null) and
+        (i161_6 = i161_5 and (i161_6 <> 0 or atan2(i161_6, -1) = atan2(i161_5, -1)) or i161_6 is null and i161_5 is null) and
+        (i162_6 = i162_5 and (i162_6 <> 0 or atan2(i162_6, -1) = atan2(i162_5, -1)) or i162_6 is null and i162_5 is null)) then
+    begin
+      e2_6 = e2_5; e7_6 = e7_5; e17_6 = e17_5; e18_6 = e18_5; e23_6 = e23_5; e24_6 = e24_5; e34_6 = e34_5; e35_6 = e35_5; e75_6 = e75_5; e76_6 = e76_5; e77_6 = e77_5; e78_6 = e78_5; e79_6 = e79_5; e80_6 = e80_5; e82_6 = e82_5; e83_6 = e83_5; e91_6 = e91_5; e99_6 = e99_5; e100_6 = e100_5; e150_6 = e150_5; e163_6 = e163_5; e180_6 = e180_5; e181_6 = e181_5;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_6, :i8_6, :i9_6, :i21_6, :i22_6, :i84_6, :i87_6, :i88_6, :i89_6, :i160_6, :i161_6, :i162_6, null, null, null, null)
+        returning_values :e2_6, :e7_6, :e17_6, :e18_6, :e23_6, :e24_6, :e34_6, :e35_6, :e75_6, :e76_6, :e77_6, :e78_6, :e79_6, :e80_6, :e82_6, :e83_6, :e91_6, :e99_6, :e100_6, :e150_6, :e163_6, :e180_6, :e181_6, :q88;
   seq1 = 2; x0 = e2_0; x1 = e2_1; x2 = e2_2; x3 = e2_3; x4 = e2_4; x5 = e2_5; x6 = e2_6; suspend;
   seq1 = 7; x0 = e7_0; x1 = e7_1; x2 = e7_2; x3 = e7_3; x4 = e7_4; x5 = e7_5; x6 = e7_6; suspend;
   seq1 = 17; x0 = e17_0; x1 = e17_1; x2 = e17_2; x3 = e17_3; x4 = e17_4; x5 = e17_5; x6 = e17_6; suspend;
