@@ -817,6 +817,8 @@ declare variable k0 integer; declare variable k1 integer; declare variable k2 in
 declare variable k4 integer; declare variable k5 integer; declare variable k6 integer;
 declare variable t0 bigint; declare variable t1 bigint; declare variable t2 bigint; declare variable t3 bigint;
 declare variable t4 bigint; declare variable t5 bigint; declare variable t6 bigint;
+declare variable wn integer; declare variable rv bigint; declare variable rn integer; declare variable rs bigint;
+declare variable rm bigint;
 declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 order by wkno);
 begin
   if (not exists(select 1 from tbl_cap_wkno_new where yr = :y)) then
@@ -913,20 +915,27 @@ begin
   close wk;
   -- The calendar's working days and hours, day by day into the month and
   -- each slot the day falls in (whole numbers: any order gives the same).
+  -- Every row of the month is read: rn, rs, rm count, sum and newest of
+  -- their record versions (for the build's fingerprint).
   k0 = 0; k1 = 0; k2 = 0; k3 = 0; k4 = 0; k5 = 0; k6 = 0;
   t0 = 0; t1 = 0; t2 = 0; t3 = 0; t4 = 0; t5 = 0; t6 = 0;
-  for select date1, iif(wday = 'WD', 1, 0), coalesce(secto, 0) from tplant_wk52
-      where tplant = :f and opt_c = :o and date1 between :sd1 and :sd2 and wkno > 0
-      into :dt, :wd, :sc
+  rn = 0; rs = 0; rm = 0;
+  for select date1, iif(wday = 'WD', 1, 0), coalesce(secto, 0), wkno, rdb$record_version from tplant_wk52
+      where tplant = :f and opt_c = :o and date1 between :sd1 and :sd2
+      into :dt, :wd, :sc, :wn, :rv
   do
   begin
-    k0 = k0 + wd; t0 = t0 + sc;
-    if (dt between sa1 and sb1) then begin k1 = k1 + wd; t1 = t1 + sc; end
-    if (dt between sa2 and sb2) then begin k2 = k2 + wd; t2 = t2 + sc; end
-    if (dt between sa3 and sb3) then begin k3 = k3 + wd; t3 = t3 + sc; end
-    if (dt between sa4 and sb4) then begin k4 = k4 + wd; t4 = t4 + sc; end
-    if (dt between sa5 and sb5) then begin k5 = k5 + wd; t5 = t5 + sc; end
-    if (dt between sa6 and sb6) then begin k6 = k6 + wd; t6 = t6 + sc; end
+    rn = rn + 1; rs = rs + rv; rm = maxvalue(rm, rv);
+    if (wn > 0) then
+    begin
+      k0 = k0 + wd; t0 = t0 + sc;
+      if (dt between sa1 and sb1) then begin k1 = k1 + wd; t1 = t1 + sc; end
+      if (dt between sa2 and sb2) then begin k2 = k2 + wd; t2 = t2 + sc; end
+      if (dt between sa3 and sb3) then begin k3 = k3 + wd; t3 = t3 + sc; end
+      if (dt between sa4 and sb4) then begin k4 = k4 + wd; t4 = t4 + sc; end
+      if (dt between sa5 and sb5) then begin k5 = k5 + wd; t5 = t5 + sc; end
+      if (dt between sa6 and sb6) then begin k6 = k6 + wd; t6 = t6 + sc; end
+    end
   end
   c8_0 = k0; c9_0 = t0 / 2e0; c8_1 = k1; c9_1 = t1 / 2e0; c8_2 = k2; c9_2 = t2 / 2e0; c8_3 = k3; c9_3 = t3 / 2e0;
   c8_4 = k4; c9_4 = t4 / 2e0; c8_5 = k5; c9_5 = t5 / 2e0; c8_6 = k6; c9_6 = t6 / 2e0;
@@ -1164,9 +1173,9 @@ begin
   -- An option-month without weekly rows takes them by a plain insert (the
   -- same rows as the merge below makes).
   -- Option 1 with wm = 2: both figures are the work row's month value.
+  nw = null;
   if (hw = 0) then
   begin
-    nw = 0;
     if (wm = 2 and opt = 1) then
     begin
       insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl,
@@ -1186,10 +1195,6 @@ begin
         from sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s;
       nw = row_count;
     end
-    -- The month's weekly rows are these, written by this build (its
-    -- fingerprint needs not read them back).
-    if (kc <> 0) then
-      insert into tbl_cap_elem_work (k, seq1, v) values (:kc + 14, :m, :nw);
   end
   else
   merge into tbl_cap_ftyelements_wk t
@@ -1203,6 +1208,11 @@ begin
       insert (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
         values (:f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1,
                 :fc, :cf, :ap, s.p);
+  -- For the build's fingerprint (kc + 14, month m): the count of the
+  -- weekly rows it inserted, all there are (null: it found some), and the
+  -- calendar option and rows the month read.
+  if (kc <> 0) then
+    insert into tbl_cap_elem_wide (k, seq1, v0, w1, w2, w3, w4) values (:kc + 14, :m, :nw, :o, :rn, :rs, :rm);
 end^
 
 -- Month m of the budget sheet: its derived elements from its stored month
@@ -1624,7 +1634,8 @@ end^
 -- count, sum and newest per table (the weekly rows of option opt and option
 -- 1; of every option for a reserved sheet). xf: the line loading's part
 -- when the caller has it; kc: the build's work rows (kc + 14, month: the
--- count of the month's weekly rows the build inserted, all there are).
+-- count of the month's weekly rows the build inserted, all there are, and
+-- the calendar option and rows the month read).
 create or alter procedure sp_cap_elem_fp (f varchar(10), y integer, opt integer, xf varchar(60) = null,
                                           kc integer = 0)
 returns (fp varchar(4000))
@@ -1641,9 +1652,21 @@ declare variable sv bigint;
 declare variable mv bigint;
 declare variable nw integer;
 declare variable x varchar(60);
+declare variable e date;
+declare variable co integer;
+declare variable cc integer;
+declare variable q smallint;
+declare variable cn integer;
+declare variable cs bigint;
+declare variable cm bigint;
+declare variable tn integer;
+declare variable ts bigint;
+declare variable tm bigint;
 begin
   a = cast(y || '-1-1' as date);
   b = cast(y || '-12-31' as date);
+  e = b;
+  cc = null;
   select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
   if (xf is null) then
     select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
@@ -1696,11 +1719,20 @@ begin
         into :n, :sv, :mv;
     fp = fp || '|' || n || '.' || sv || '.' || mv;
     m = 1; n = 0; sv = 0; mv = 0;
+    -- cc: the calendar option of every month of the build (null: not one),
+    -- tn, ts, tm: the figures of their rows.
+    tn = 0; ts = 0; tm = 0; q = 1;
     while (m <= 12) do
     begin
-      nw = null;
+      nw = null; co = null;
       if (kc <> 0) then
-        select v from tbl_cap_elem_work where k = :kc + 14 and seq1 = :m into :nw;
+        select v0, w1, w2, w3, w4 from tbl_cap_elem_wide where k = :kc + 14 and seq1 = :m
+          into :nw, :co, :cn, :cs, :cm;
+      if (m = 1) then
+        cc = co;
+      if (co is null or co <> cc) then
+        q = 0;
+      tn = tn + cn; ts = ts + cs; tm = maxvalue(tm, cm);
       if (nw is not null) then
       begin
         n = n + nw;
@@ -1719,6 +1751,8 @@ begin
       m = m + 1;
     end
     fp = fp || '|' || n || '.' || sv || '.' || mv;
+    if (q = 0) then
+      cc = null;
   end
   -- The factory calendar of every calendar option the months may use.
   if (d1 is not null) then
@@ -1735,8 +1769,24 @@ begin
       into :c
   do
   begin
-    select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
-      from tplant_wk52 where tplant = :f and opt_c = :c and date1 between :d1 and :b into :x;
+    -- The option the months read: their rows, and the days before and after
+    -- the year.
+    if (c = cc) then
+    begin
+      n = tn; sv = ts; mv = tm;
+      if (d1 < a) then
+        select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
+          from tplant_wk52 where tplant = :f and opt_c = :c and date1 between :d1 and :a - 1
+          into :n, :sv, :mv;
+      if (b > e) then
+        select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
+          from tplant_wk52 where tplant = :f and opt_c = :c and date1 between :e + 1 and :b
+          into :n, :sv, :mv;
+      x = n || '.' || sv || '.' || mv;
+    end
+    else
+      select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+        from tplant_wk52 where tplant = :f and opt_c = :c and date1 between :d1 and :b into :x;
     fp = fp || '|' || c || ':' || x;
   end
   suspend;
