@@ -747,38 +747,6 @@ declare variable c3 double precision; declare variable c4 double precision;
 declare variable c5 double precision; declare variable c6 double precision;
 declare variable al double precision;
 declare variable nw integer;
-declare variable p1_0 double precision; declare variable p1_1 double precision; declare variable p1_2 double precision; declare variable p1_3 double precision;
-declare variable p1_4 double precision; declare variable p1_5 double precision; declare variable p1_6 double precision;
-declare variable p3_0 double precision; declare variable p3_1 double precision; declare variable p3_2 double precision; declare variable p3_3 double precision;
-declare variable p3_4 double precision; declare variable p3_5 double precision; declare variable p3_6 double precision;
-declare variable p8_0 double precision; declare variable p8_1 double precision; declare variable p8_2 double precision; declare variable p8_3 double precision;
-declare variable p8_4 double precision; declare variable p8_5 double precision; declare variable p8_6 double precision;
-declare variable p9_0 double precision; declare variable p9_1 double precision; declare variable p9_2 double precision; declare variable p9_3 double precision;
-declare variable p9_4 double precision; declare variable p9_5 double precision; declare variable p9_6 double precision;
-declare variable p19_0 double precision; declare variable p19_1 double precision; declare variable p19_2 double precision; declare variable p19_3 double precision;
-declare variable p19_4 double precision; declare variable p19_5 double precision; declare variable p19_6 double precision;
-declare variable p21_0 double precision; declare variable p21_1 double precision; declare variable p21_2 double precision; declare variable p21_3 double precision;
-declare variable p21_4 double precision; declare variable p21_5 double precision; declare variable p21_6 double precision;
-declare variable p22_0 double precision; declare variable p22_1 double precision; declare variable p22_2 double precision; declare variable p22_3 double precision;
-declare variable p22_4 double precision; declare variable p22_5 double precision; declare variable p22_6 double precision;
-declare variable p28_0 double precision; declare variable p28_1 double precision; declare variable p28_2 double precision; declare variable p28_3 double precision;
-declare variable p28_4 double precision; declare variable p28_5 double precision; declare variable p28_6 double precision;
-declare variable p32_0 double precision; declare variable p32_1 double precision; declare variable p32_2 double precision; declare variable p32_3 double precision;
-declare variable p32_4 double precision; declare variable p32_5 double precision; declare variable p32_6 double precision;
-declare variable p33_0 double precision; declare variable p33_1 double precision; declare variable p33_2 double precision; declare variable p33_3 double precision;
-declare variable p33_4 double precision; declare variable p33_5 double precision; declare variable p33_6 double precision;
-declare variable p69_0 double precision; declare variable p69_1 double precision; declare variable p69_2 double precision; declare variable p69_3 double precision;
-declare variable p69_4 double precision; declare variable p69_5 double precision; declare variable p69_6 double precision;
-declare variable p70_0 double precision; declare variable p70_1 double precision; declare variable p70_2 double precision; declare variable p70_3 double precision;
-declare variable p70_4 double precision; declare variable p70_5 double precision; declare variable p70_6 double precision;
-declare variable p71_0 double precision; declare variable p71_1 double precision; declare variable p71_2 double precision; declare variable p71_3 double precision;
-declare variable p71_4 double precision; declare variable p71_5 double precision; declare variable p71_6 double precision;
-declare variable p84_0 double precision; declare variable p84_1 double precision; declare variable p84_2 double precision; declare variable p84_3 double precision;
-declare variable p84_4 double precision; declare variable p84_5 double precision; declare variable p84_6 double precision;
-declare variable p85_0 double precision; declare variable p85_1 double precision; declare variable p85_2 double precision; declare variable p85_3 double precision;
-declare variable p85_4 double precision; declare variable p85_5 double precision; declare variable p85_6 double precision;
-declare variable p95_0 double precision; declare variable p95_1 double precision; declare variable p95_2 double precision; declare variable p95_3 double precision;
-declare variable p95_4 double precision; declare variable p95_5 double precision; declare variable p95_6 double precision;
 declare variable e1 double precision; declare variable e3 double precision;
 declare variable e19 double precision; declare variable e21 double precision;
 declare variable e22 double precision; declare variable e28 double precision;
@@ -823,7 +791,9 @@ declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m
 begin
   if (not exists(select 1 from tbl_cap_wkno_new where yr = :y)) then
     execute procedure sp_cap_gen_wkno(:y);
-  select src from sp_cap_ressrc(:f, :y, :opt, :m) into :src;
+  src = 0;
+  if (opt in (999, -888, -333)) then
+    select src from sp_cap_ressrc(:f, :y, :opt, :m) into :src;
   if (src <> 0 and not exists(select 1 from tbl_cap_ftyelements_wk
                               where tplant = :f and yr = :y and m1 = :m and seq = :src)) then
     execute procedure sp_cap_gen_simftywk(:f, :y, :src, :m);
@@ -849,8 +819,8 @@ begin
   b = kb;
   if (b = 0) then
     b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  -- Source-fed values of the month and its slots 1..ns (null beyond): pE_0
-  -- element E's month, pE_1..pE_6 its slots. AL lines, calendar days and
+  -- Source-fed values of the month and its slots (the insert below reads a
+  -- slot's only for the slots the month has): AL lines, calendar days and
   -- hours, on-hand workforce, sales projection, level-off and CWO buckets by
   -- stock-in date. The plant's AL lines (the same every month) kept under
   -- kc + 13 for the months that follow.
@@ -977,48 +947,8 @@ begin
     if (fb = 1 and bd between sa6 and sb6) then begin c32_6 = c32_6 + cq; c33_6 = c33_6 + cs; end
     if (fa = 1 and ad between sa6 and sb6) then begin c71_6 = c71_6 + cq; c70_6 = c70_6 + cs; end
   end
-  -- Each element's month, then the slots the month has (null beyond).
-  p1_0 = e1; p3_0 = e3; p8_0 = c8_0; p9_0 = c9_0; p19_0 = e19; p21_0 = e21; p22_0 = e22; p28_0 = e28;
-  p32_0 = c32_0; p33_0 = c33_0; p69_0 = e69; p70_0 = c70_0; p71_0 = c71_0; p84_0 = c84_0; p85_0 = c85_0;
-  p95_0 = e95;
-  if (ns >= 1) then
-  begin
-    p1_1 = e1; p3_1 = e3; p8_1 = c8_1; p9_1 = c9_1; p19_1 = e19; p21_1 = q1; p22_1 = h1; p28_1 = g1;
-    p32_1 = c32_1; p33_1 = c33_1; p69_1 = e69; p70_1 = c70_1; p71_1 = c71_1; p84_1 = c84_1; p85_1 = c85_1;
-    p95_1 = e95;
-  end
-  if (ns >= 2) then
-  begin
-    p1_2 = e1; p3_2 = e3; p8_2 = c8_2; p9_2 = c9_2; p19_2 = e19; p21_2 = q2; p22_2 = h2; p28_2 = g2;
-    p32_2 = c32_2; p33_2 = c33_2; p69_2 = e69; p70_2 = c70_2; p71_2 = c71_2; p84_2 = c84_2; p85_2 = c85_2;
-    p95_2 = e95;
-  end
-  if (ns >= 3) then
-  begin
-    p1_3 = e1; p3_3 = e3; p8_3 = c8_3; p9_3 = c9_3; p19_3 = e19; p21_3 = q3; p22_3 = h3; p28_3 = g3;
-    p32_3 = c32_3; p33_3 = c33_3; p69_3 = e69; p70_3 = c70_3; p71_3 = c71_3; p84_3 = c84_3; p85_3 = c85_3;
-    p95_3 = e95;
-  end
-  if (ns >= 4) then
-  begin
-    p1_4 = e1; p3_4 = e3; p8_4 = c8_4; p9_4 = c9_4; p19_4 = e19; p21_4 = q4; p22_4 = h4; p28_4 = g4;
-    p32_4 = c32_4; p33_4 = c33_4; p69_4 = e69; p70_4 = c70_4; p71_4 = c71_4; p84_4 = c84_4; p85_4 = c85_4;
-    p95_4 = e95;
-  end
-  if (ns >= 5) then
-  begin
-    p1_5 = e1; p3_5 = e3; p8_5 = c8_5; p9_5 = c9_5; p19_5 = e19; p21_5 = q5; p22_5 = h5; p28_5 = g5;
-    p32_5 = c32_5; p33_5 = c33_5; p69_5 = e69; p70_5 = c70_5; p71_5 = c71_5; p84_5 = c84_5; p85_5 = c85_5;
-    p95_5 = e95;
-  end
-  if (ns >= 6) then
-  begin
-    p1_6 = e1; p3_6 = e3; p8_6 = c8_6; p9_6 = c9_6; p19_6 = e19; p21_6 = q6; p22_6 = h6; p28_6 = g6;
-    p32_6 = c32_6; p33_6 = c33_6; p69_6 = e69; p70_6 = c70_6; p71_6 = c71_6; p84_6 = c84_6; p85_6 = c85_6;
-    p95_6 = e95;
-  end
   if (kc <> 0 and al is null) then
-    insert into tbl_cap_elem_work (k, seq1, v) values (:kc + 13, 1, :p1_0);
+    insert into tbl_cap_elem_work (k, seq1, v) values (:kc + 13, 1, :e1);
   -- Defaults of new inputs (one with neither week values of its own nor
   -- option 1's, d = 1 below): absence over the reference period, past efficiency and
   -- SAH, CU 97, on-line workforce from on-hand and absence.
@@ -1092,13 +1022,13 @@ begin
                          r.w1 r1, r.w2 r2, r.w3 r3, r.w4 r4, r.w5 r5, r.w6 r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          a.w1 a1, a.w2 a2, a.w3 a3, a.w4 a4, a.w5 a5, a.w6 a6,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_0, 3, :p3_0, 8, :p8_0, 9, :p9_0, 19, :p19_0, 21, :p21_0, 22, :p22_0, 28, :p28_0, 32, :p32_0, 33, :p33_0, 69, :p69_0, 70, :p70_0, 71, :p71_0, 84, :p84_0, 85, :p85_0, 95, :p95_0), null) y0,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_1, 3, :p3_1, 8, :p8_1, 9, :p9_1, 19, :p19_1, 21, :p21_1, 22, :p22_1, 28, :p28_1, 32, :p32_1, 33, :p33_1, 69, :p69_1, 70, :p70_1, 71, :p71_1, 84, :p84_1, 85, :p85_1, 95, :p95_1), null) y1,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_2, 3, :p3_2, 8, :p8_2, 9, :p9_2, 19, :p19_2, 21, :p21_2, 22, :p22_2, 28, :p28_2, 32, :p32_2, 33, :p33_2, 69, :p69_2, 70, :p70_2, 71, :p71_2, 84, :p84_2, 85, :p85_2, 95, :p95_2), null) y2,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_3, 3, :p3_3, 8, :p8_3, 9, :p9_3, 19, :p19_3, 21, :p21_3, 22, :p22_3, 28, :p28_3, 32, :p32_3, 33, :p33_3, 69, :p69_3, 70, :p70_3, 71, :p71_3, 84, :p84_3, 85, :p85_3, 95, :p95_3), null) y3,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_4, 3, :p3_4, 8, :p8_4, 9, :p9_4, 19, :p19_4, 21, :p21_4, 22, :p22_4, 28, :p28_4, 32, :p32_4, 33, :p33_4, 69, :p69_4, 70, :p70_4, 71, :p71_4, 84, :p84_4, 85, :p85_4, 95, :p95_4), null) y4,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_5, 3, :p3_5, 8, :p8_5, 9, :p9_5, 19, :p19_5, 21, :p21_5, 22, :p22_5, 28, :p28_5, 32, :p32_5, 33, :p33_5, 69, :p69_5, 70, :p70_5, 71, :p71_5, 84, :p84_5, 85, :p85_5, 95, :p95_5), null) y5,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_6, 3, :p3_6, 8, :p8_6, 9, :p9_6, 19, :p19_6, 21, :p21_6, 22, :p22_6, 28, :p28_6, 32, :p32_6, 33, :p33_6, 69, :p69_6, 70, :p70_6, 71, :p71_6, 84, :p84_6, 85, :p85_6, 95, :p95_6), null) y6
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_0, 9, :c9_0, 19, :e19, 21, :e21, 22, :e22, 28, :e28, 32, :c32_0, 33, :c33_0, 69, :e69, 70, :c70_0, 71, :c71_0, 84, :c84_0, 85, :c85_0, 95, :e95), null) y0,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_1, 9, :c9_1, 19, :e19, 21, :q1, 22, :h1, 28, :g1, 32, :c32_1, 33, :c33_1, 69, :e69, 70, :c70_1, 71, :c71_1, 84, :c84_1, 85, :c85_1, 95, :e95), null) y1,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_2, 9, :c9_2, 19, :e19, 21, :q2, 22, :h2, 28, :g2, 32, :c32_2, 33, :c33_2, 69, :e69, 70, :c70_2, 71, :c71_2, 84, :c84_2, 85, :c85_2, 95, :e95), null) y2,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_3, 9, :c9_3, 19, :e19, 21, :q3, 22, :h3, 28, :g3, 32, :c32_3, 33, :c33_3, 69, :e69, 70, :c70_3, 71, :c71_3, 84, :c84_3, 85, :c85_3, 95, :e95), null) y3,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_4, 9, :c9_4, 19, :e19, 21, :q4, 22, :h4, 28, :g4, 32, :c32_4, 33, :c33_4, 69, :e69, 70, :c70_4, 71, :c71_4, 84, :c84_4, 85, :c85_4, 95, :e95), null) y4,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_5, 9, :c9_5, 19, :e19, 21, :q5, 22, :h5, 28, :g5, 32, :c32_5, 33, :c33_5, 69, :e69, 70, :c70_5, 71, :c71_5, 84, :c84_5, 85, :c85_5, 95, :e95), null) y5,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_6, 9, :c9_6, 19, :e19, 21, :q6, 22, :h6, 28, :g6, 32, :c32_6, 33, :c33_6, 69, :e69, 70, :c70_6, 71, :c71_6, 84, :c84_6, 85, :c85_6, 95, :e95), null) y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
                       on :hw = 1 and t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
@@ -1121,13 +1051,13 @@ begin
                          null r1, null r2, null r3, null r4, null r5, null r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          null a1, null a2, null a3, null a4, null a5, null a6,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_0, 3, :p3_0, 8, :p8_0, 9, :p9_0, 19, :p19_0, 21, :p21_0, 22, :p22_0, 28, :p28_0, 32, :p32_0, 33, :p33_0, 69, :p69_0, 70, :p70_0, 71, :p71_0, 84, :p84_0, 85, :p85_0, 95, :p95_0), null) y0,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_1, 3, :p3_1, 8, :p8_1, 9, :p9_1, 19, :p19_1, 21, :p21_1, 22, :p22_1, 28, :p28_1, 32, :p32_1, 33, :p33_1, 69, :p69_1, 70, :p70_1, 71, :p71_1, 84, :p84_1, 85, :p85_1, 95, :p95_1), null) y1,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_2, 3, :p3_2, 8, :p8_2, 9, :p9_2, 19, :p19_2, 21, :p21_2, 22, :p22_2, 28, :p28_2, 32, :p32_2, 33, :p33_2, 69, :p69_2, 70, :p70_2, 71, :p71_2, 84, :p84_2, 85, :p85_2, 95, :p95_2), null) y2,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_3, 3, :p3_3, 8, :p8_3, 9, :p9_3, 19, :p19_3, 21, :p21_3, 22, :p22_3, 28, :p28_3, 32, :p32_3, 33, :p33_3, 69, :p69_3, 70, :p70_3, 71, :p71_3, 84, :p84_3, 85, :p85_3, 95, :p95_3), null) y3,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_4, 3, :p3_4, 8, :p8_4, 9, :p9_4, 19, :p19_4, 21, :p21_4, 22, :p22_4, 28, :p28_4, 32, :p32_4, 33, :p33_4, 69, :p69_4, 70, :p70_4, 71, :p71_4, 84, :p84_4, 85, :p85_4, 95, :p95_4), null) y4,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_5, 3, :p3_5, 8, :p8_5, 9, :p9_5, 19, :p19_5, 21, :p21_5, 22, :p22_5, 28, :p28_5, 32, :p32_5, 33, :p33_5, 69, :p69_5, 70, :p70_5, 71, :p71_5, 84, :p84_5, 85, :p85_5, 95, :p95_5), null) y5,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_6, 3, :p3_6, 8, :p8_6, 9, :p9_6, 19, :p19_6, 21, :p21_6, 22, :p22_6, 28, :p28_6, 32, :p32_6, 33, :p33_6, 69, :p69_6, 70, :p70_6, 71, :p71_6, 84, :p84_6, 85, :p85_6, 95, :p95_6), null) y6
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_0, 9, :c9_0, 19, :e19, 21, :e21, 22, :e22, 28, :e28, 32, :c32_0, 33, :c33_0, 69, :e69, 70, :c70_0, 71, :c71_0, 84, :c84_0, 85, :c85_0, 95, :e95), null) y0,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_1, 9, :c9_1, 19, :e19, 21, :q1, 22, :h1, 28, :g1, 32, :c32_1, 33, :c33_1, 69, :e69, 70, :c70_1, 71, :c71_1, 84, :c84_1, 85, :c85_1, 95, :e95), null) y1,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_2, 9, :c9_2, 19, :e19, 21, :q2, 22, :h2, 28, :g2, 32, :c32_2, 33, :c33_2, 69, :e69, 70, :c70_2, 71, :c71_2, 84, :c84_2, 85, :c85_2, 95, :e95), null) y2,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_3, 9, :c9_3, 19, :e19, 21, :q3, 22, :h3, 28, :g3, 32, :c32_3, 33, :c33_3, 69, :e69, 70, :c70_3, 71, :c71_3, 84, :c84_3, 85, :c85_3, 95, :e95), null) y3,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_4, 9, :c9_4, 19, :e19, 21, :q4, 22, :h4, 28, :g4, 32, :c32_4, 33, :c33_4, 69, :e69, 70, :c70_4, 71, :c71_4, 84, :c84_4, 85, :c85_4, 95, :e95), null) y4,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_5, 9, :c9_5, 19, :e19, 21, :q5, 22, :h5, 28, :g5, 32, :c32_5, 33, :c33_5, 69, :e69, 70, :c70_5, 71, :c71_5, 84, :c84_5, 85, :c85_5, 95, :e95), null) y5,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_6, 9, :c9_6, 19, :e19, 21, :q6, 22, :h6, 28, :g6, 32, :c32_6, 33, :c33_6, 69, :e69, 70, :c70_6, 71, :c71_6, 84, :c84_6, 85, :c85_6, 95, :e95), null) y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
                       on :hw = 1 and t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
