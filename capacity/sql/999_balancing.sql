@@ -450,7 +450,6 @@ create or alter procedure sp_cap_elem_derives (b integer, ns integer)
 returns (seq1 integer, x0 double precision, x1 double precision, x2 double precision, x3 double precision,
          x4 double precision, x5 double precision, x6 double precision)
 as
-declare variable s integer;
 declare variable q88 double precision;
 declare variable e2_0 double precision; declare variable e2_1 double precision; declare variable e2_2 double precision; declare variable e2_3 double precision; declare variable e2_4 double precision; declare variable e2_5 double precision; declare variable e2_6 double precision;
 declare variable e7_0 double precision; declare variable e7_1 double precision; declare variable e7_2 double precision; declare variable e7_3 double precision; declare variable e7_4 double precision; declare variable e7_5 double precision; declare variable e7_6 double precision;
@@ -475,10 +474,6 @@ declare variable e150_0 double precision; declare variable e150_1 double precisi
 declare variable e163_0 double precision; declare variable e163_1 double precision; declare variable e163_2 double precision; declare variable e163_3 double precision; declare variable e163_4 double precision; declare variable e163_5 double precision; declare variable e163_6 double precision;
 declare variable e180_0 double precision; declare variable e180_1 double precision; declare variable e180_2 double precision; declare variable e180_3 double precision; declare variable e180_4 double precision; declare variable e180_5 double precision; declare variable e180_6 double precision;
 declare variable e181_0 double precision; declare variable e181_1 double precision; declare variable e181_2 double precision; declare variable e181_3 double precision; declare variable e181_4 double precision; declare variable e181_5 double precision; declare variable e181_6 double precision;
-declare variable y0 double precision; declare variable y1 double precision;
-declare variable y2 double precision; declare variable y3 double precision;
-declare variable y4 double precision; declare variable y5 double precision;
-declare variable y6 double precision;
 declare variable i4_0 double precision; declare variable i4_1 double precision;
 declare variable i4_2 double precision; declare variable i4_3 double precision;
 declare variable i4_4 double precision; declare variable i4_5 double precision;
@@ -528,22 +523,31 @@ declare variable i162_2 double precision; declare variable i162_3 double precisi
 declare variable i162_4 double precision; declare variable i162_5 double precision;
 declare variable i162_6 double precision;
 begin
-  for select seq1, v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide
-      where k = :b and seq1 in (4, 8, 9, 21, 22, 84, 87, 88, 89, 160, 161, 162)
-      into :s, :y0, :y1, :y2, :y3, :y4, :y5, :y6
-  do
-    if (s = 4) then begin i4_0 = y0; i4_1 = y1; i4_2 = y2; i4_3 = y3; i4_4 = y4; i4_5 = y5; i4_6 = y6; end
-    else if (s = 8) then begin i8_0 = y0; i8_1 = y1; i8_2 = y2; i8_3 = y3; i8_4 = y4; i8_5 = y5; i8_6 = y6; end
-    else if (s = 9) then begin i9_0 = y0; i9_1 = y1; i9_2 = y2; i9_3 = y3; i9_4 = y4; i9_5 = y5; i9_6 = y6; end
-    else if (s = 21) then begin i21_0 = y0; i21_1 = y1; i21_2 = y2; i21_3 = y3; i21_4 = y4; i21_5 = y5; i21_6 = y6; end
-    else if (s = 22) then begin i22_0 = y0; i22_1 = y1; i22_2 = y2; i22_3 = y3; i22_4 = y4; i22_5 = y5; i22_6 = y6; end
-    else if (s = 84) then begin i84_0 = y0; i84_1 = y1; i84_2 = y2; i84_3 = y3; i84_4 = y4; i84_5 = y5; i84_6 = y6; end
-    else if (s = 87) then begin i87_0 = y0; i87_1 = y1; i87_2 = y2; i87_3 = y3; i87_4 = y4; i87_5 = y5; i87_6 = y6; end
-    else if (s = 88) then begin i88_0 = y0; i88_1 = y1; i88_2 = y2; i88_3 = y3; i88_4 = y4; i88_5 = y5; i88_6 = y6; end
-    else if (s = 89) then begin i89_0 = y0; i89_1 = y1; i89_2 = y2; i89_3 = y3; i89_4 = y4; i89_5 = y5; i89_6 = y6; end
-    else if (s = 160) then begin i160_0 = y0; i160_1 = y1; i160_2 = y2; i160_3 = y3; i160_4 = y4; i160_5 = y5; i160_6 = y6; end
-    else if (s = 161) then begin i161_0 = y0; i161_1 = y1; i161_2 = y2; i161_3 = y3; i161_4 = y4; i161_5 = y5; i161_6 = y6; end
-    else if (s = 162) then begin i162_0 = y0; i162_1 = y1; i162_2 = y2; i162_3 = y3; i162_4 = y4; i162_5 = y5; i162_6 = y6; end
+  -- Each input's month and slots (no row: null).
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 4
+    into :i4_0, :i4_1, :i4_2, :i4_3, :i4_4, :i4_5, :i4_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 8
+    into :i8_0, :i8_1, :i8_2, :i8_3, :i8_4, :i8_5, :i8_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 9
+    into :i9_0, :i9_1, :i9_2, :i9_3, :i9_4, :i9_5, :i9_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 21
+    into :i21_0, :i21_1, :i21_2, :i21_3, :i21_4, :i21_5, :i21_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 22
+    into :i22_0, :i22_1, :i22_2, :i22_3, :i22_4, :i22_5, :i22_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 84
+    into :i84_0, :i84_1, :i84_2, :i84_3, :i84_4, :i84_5, :i84_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 87
+    into :i87_0, :i87_1, :i87_2, :i87_3, :i87_4, :i87_5, :i87_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 88
+    into :i88_0, :i88_1, :i88_2, :i88_3, :i88_4, :i88_5, :i88_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 89
+    into :i89_0, :i89_1, :i89_2, :i89_3, :i89_4, :i89_5, :i89_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 160
+    into :i160_0, :i160_1, :i160_2, :i160_3, :i160_4, :i160_5, :i160_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 161
+    into :i161_0, :i161_1, :i161_2, :i161_3, :i161_4, :i161_5, :i161_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 162
+    into :i162_0, :i162_1, :i162_2, :i162_3, :i162_4, :i162_5, :i162_6;
   execute procedure sp_cap_elem_formula(0, :i4_0, :i8_0, :i9_0, :i21_0, :i22_0, :i84_0, :i87_0, :i88_0, :i89_0, :i160_0, :i161_0, :i162_0, null, null, null, null)
     returning_values :e2_0, :e7_0, :e17_0, :e18_0, :e23_0, :e24_0, :e34_0, :e35_0, :e75_0, :e76_0, :e77_0, :e78_0, :e79_0, :e80_0, :e82_0, :e83_0, :e91_0, :e99_0, :e100_0, :e150_0, :e163_0, :e180_0, :e181_0, :q88;
   if (ns >= 1) then
