@@ -1213,6 +1213,27 @@ declare variable g5 double precision; declare variable g6 double precision;
 declare variable g7 double precision; declare variable g8 double precision;
 declare variable g9 double precision; declare variable g10 double precision;
 declare variable g11 double precision; declare variable g12 double precision;
+declare variable nr integer;
+declare variable i4 double precision; declare variable i8 double precision;
+declare variable i9 double precision; declare variable i21 double precision;
+declare variable i22 double precision; declare variable i84 double precision;
+declare variable i87 double precision; declare variable i88 double precision;
+declare variable i89 double precision; declare variable i160 double precision;
+declare variable i161 double precision; declare variable i162 double precision;
+declare variable j7 double precision; declare variable j17 double precision;
+declare variable j34 double precision; declare variable j100 double precision;
+declare variable f2 double precision; declare variable f7 double precision;
+declare variable f17 double precision; declare variable f18 double precision;
+declare variable f23 double precision; declare variable f24 double precision;
+declare variable f34 double precision; declare variable f35 double precision;
+declare variable f75 double precision; declare variable f76 double precision;
+declare variable f77 double precision; declare variable f78 double precision;
+declare variable f79 double precision; declare variable f80 double precision;
+declare variable f82 double precision; declare variable f83 double precision;
+declare variable f91 double precision; declare variable f99 double precision;
+declare variable f100 double precision; declare variable f150 double precision;
+declare variable f163 double precision; declare variable f180 double precision;
+declare variable f181 double precision; declare variable f88 double precision;
 begin
   rg = coalesce(r, 0);
   if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
@@ -1233,6 +1254,7 @@ begin
       where :rg = 1 and tplant = :f and yr = :y and seq = :opt and seq1 = 9
       into :h1, :h2, :h3, :h4, :h5, :h6, :h7, :h8, :h9, :h10, :h11, :h12;
     -- Each element in one pass over its months; no row: 0.
+    nr = 0;
     for select c.seq1, c.prule, c.wel from tbl_cap_element c into :s, :pr, :wel do
     begin
       v = null;
@@ -1329,9 +1351,58 @@ begin
           v = decode(pr, 'S', sm, 'M', iif(n > 0, sm / n, null), 'W', iif(sh > 0, sm / sh, 0), 'X', x, 0);
         end
       end
-      insert into tbl_cap_elem_work (k, seq1, v) values (:kb, :s, coalesce(:v, 0));
+      nr = nr + 1;
+      v = coalesce(v, 0);
+      -- The inputs of the recomputed totals; their rows (rule R) written
+      -- after them.
+      if (s in (4, 8, 9, 21, 22, 84, 87, 88, 89, 160, 161, 162, 7, 17, 34, 100)) then
+        if (s = 4) then i4 = v;
+        else if (s = 8) then i8 = v;
+        else if (s = 9) then i9 = v;
+        else if (s = 21) then i21 = v;
+        else if (s = 22) then i22 = v;
+        else if (s = 84) then i84 = v;
+        else if (s = 87) then i87 = v;
+        else if (s = 88) then i88 = v;
+        else if (s = 89) then i89 = v;
+        else if (s = 160) then i160 = v;
+        else if (s = 161) then i161 = v;
+        else if (s = 162) then i162 = v;
+        else if (s = 7) then j7 = v;
+        else if (s = 17) then j17 = v;
+        else if (s = 34) then j34 = v;
+        else if (s = 100) then j100 = v;
+      if (pr is distinct from 'R') then
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kb, :s, :v);
     end
-    execute procedure sp_cap_elem_derive(:kb, 1);
+    -- The recomputed totals as sp_cap_elem_derive makes them: an input the
+    -- sum of its element's row over the rows (from 0), a total that is 0
+    -- stays the row's 0.
+    if (nr > 0) then
+    begin
+      i4 = coalesce(i4, 0) + 0e0;
+      i8 = coalesce(i8, 0) + 0e0;
+      i9 = coalesce(i9, 0) + 0e0;
+      i21 = coalesce(i21, 0) + 0e0;
+      i22 = coalesce(i22, 0) + 0e0;
+      i84 = coalesce(i84, 0) + 0e0;
+      i87 = coalesce(i87, 0) + 0e0;
+      i88 = coalesce(i88, 0) + 0e0;
+      i89 = coalesce(i89, 0) + 0e0;
+      i160 = coalesce(i160, 0) + 0e0;
+      i161 = coalesce(i161, 0) + 0e0;
+      i162 = coalesce(i162, 0) + 0e0;
+      j7 = coalesce(j7, 0) + 0e0;
+      j17 = coalesce(j17, 0) + 0e0;
+      j34 = coalesce(j34, 0) + 0e0;
+      j100 = coalesce(j100, 0) + 0e0;
+    end
+    execute procedure sp_cap_elem_formula(1, :i4, :i8, :i9, :i21, :i22, :i84, :i87, :i88, :i89, :i160, :i161, :i162, :j7, :j17, :j34, :j100)
+      returning_values :f2, :f7, :f17, :f18, :f23, :f24, :f34, :f35, :f75, :f76, :f77, :f78, :f79, :f80, :f82, :f83, :f91, :f99, :f100, :f150, :f163, :f180, :f181, :f88;
+    insert into tbl_cap_elem_work (k, seq1, v)
+      select :kb, seq1, iif(x = 0, 0, x)
+      from (select seq1, decode(seq1, 2, :f2, 7, :f7, 17, :f17, 18, :f18, 23, :f23, 24, :f24, 34, :f34, 35, :f35, 75, :f75, 76, :f76, 77, :f77, 78, :f78, 79, :f79, 80, :f80, 82, :f82, 83, :f83, 91, :f91, 99, :f99, 100, :f100, 150, :f150, 163, :f163, 180, :f180, 181, :f181, 88, :f88, 0) x
+              from tbl_cap_element where prule = 'R') q;
   end
   -- The totals into the rows that differ.
   if (rg = 0 and kw = 0) then
