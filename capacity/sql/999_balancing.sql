@@ -444,12 +444,12 @@ end^
 
 -- The derived elements of the month (x0) and of week slots 1..ns (x1..x6,
 -- null beyond) of the element rows b: one row per element; the inputs are
--- read once.
+-- read once. A slot whose inputs are those of the slot before it, bit for
+-- bit (a zero's sign too), takes that slot's results.
 create or alter procedure sp_cap_elem_derives (b integer, ns integer)
 returns (seq1 integer, x0 double precision, x1 double precision, x2 double precision, x3 double precision,
          x4 double precision, x5 double precision, x6 double precision)
 as
-declare variable s integer;
 declare variable q88 double precision;
 declare variable e2_0 double precision; declare variable e2_1 double precision; declare variable e2_2 double precision; declare variable e2_3 double precision; declare variable e2_4 double precision; declare variable e2_5 double precision; declare variable e2_6 double precision;
 declare variable e7_0 double precision; declare variable e7_1 double precision; declare variable e7_2 double precision; declare variable e7_3 double precision; declare variable e7_4 double precision; declare variable e7_5 double precision; declare variable e7_6 double precision;
@@ -474,10 +474,6 @@ declare variable e150_0 double precision; declare variable e150_1 double precisi
 declare variable e163_0 double precision; declare variable e163_1 double precision; declare variable e163_2 double precision; declare variable e163_3 double precision; declare variable e163_4 double precision; declare variable e163_5 double precision; declare variable e163_6 double precision;
 declare variable e180_0 double precision; declare variable e180_1 double precision; declare variable e180_2 double precision; declare variable e180_3 double precision; declare variable e180_4 double precision; declare variable e180_5 double precision; declare variable e180_6 double precision;
 declare variable e181_0 double precision; declare variable e181_1 double precision; declare variable e181_2 double precision; declare variable e181_3 double precision; declare variable e181_4 double precision; declare variable e181_5 double precision; declare variable e181_6 double precision;
-declare variable y0 double precision; declare variable y1 double precision;
-declare variable y2 double precision; declare variable y3 double precision;
-declare variable y4 double precision; declare variable y5 double precision;
-declare variable y6 double precision;
 declare variable i4_0 double precision; declare variable i4_1 double precision;
 declare variable i4_2 double precision; declare variable i4_3 double precision;
 declare variable i4_4 double precision; declare variable i4_5 double precision;
@@ -527,42 +523,147 @@ declare variable i162_2 double precision; declare variable i162_3 double precisi
 declare variable i162_4 double precision; declare variable i162_5 double precision;
 declare variable i162_6 double precision;
 begin
-  for select seq1, v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide
-      where k = :b and seq1 in (4, 8, 9, 21, 22, 84, 87, 88, 89, 160, 161, 162)
-      into :s, :y0, :y1, :y2, :y3, :y4, :y5, :y6
-  do
-    if (s = 4) then begin i4_0 = y0; i4_1 = y1; i4_2 = y2; i4_3 = y3; i4_4 = y4; i4_5 = y5; i4_6 = y6; end
-    else if (s = 8) then begin i8_0 = y0; i8_1 = y1; i8_2 = y2; i8_3 = y3; i8_4 = y4; i8_5 = y5; i8_6 = y6; end
-    else if (s = 9) then begin i9_0 = y0; i9_1 = y1; i9_2 = y2; i9_3 = y3; i9_4 = y4; i9_5 = y5; i9_6 = y6; end
-    else if (s = 21) then begin i21_0 = y0; i21_1 = y1; i21_2 = y2; i21_3 = y3; i21_4 = y4; i21_5 = y5; i21_6 = y6; end
-    else if (s = 22) then begin i22_0 = y0; i22_1 = y1; i22_2 = y2; i22_3 = y3; i22_4 = y4; i22_5 = y5; i22_6 = y6; end
-    else if (s = 84) then begin i84_0 = y0; i84_1 = y1; i84_2 = y2; i84_3 = y3; i84_4 = y4; i84_5 = y5; i84_6 = y6; end
-    else if (s = 87) then begin i87_0 = y0; i87_1 = y1; i87_2 = y2; i87_3 = y3; i87_4 = y4; i87_5 = y5; i87_6 = y6; end
-    else if (s = 88) then begin i88_0 = y0; i88_1 = y1; i88_2 = y2; i88_3 = y3; i88_4 = y4; i88_5 = y5; i88_6 = y6; end
-    else if (s = 89) then begin i89_0 = y0; i89_1 = y1; i89_2 = y2; i89_3 = y3; i89_4 = y4; i89_5 = y5; i89_6 = y6; end
-    else if (s = 160) then begin i160_0 = y0; i160_1 = y1; i160_2 = y2; i160_3 = y3; i160_4 = y4; i160_5 = y5; i160_6 = y6; end
-    else if (s = 161) then begin i161_0 = y0; i161_1 = y1; i161_2 = y2; i161_3 = y3; i161_4 = y4; i161_5 = y5; i161_6 = y6; end
-    else if (s = 162) then begin i162_0 = y0; i162_1 = y1; i162_2 = y2; i162_3 = y3; i162_4 = y4; i162_5 = y5; i162_6 = y6; end
+  -- Each input's month and slots (no row: null).
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 4
+    into :i4_0, :i4_1, :i4_2, :i4_3, :i4_4, :i4_5, :i4_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 8
+    into :i8_0, :i8_1, :i8_2, :i8_3, :i8_4, :i8_5, :i8_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 9
+    into :i9_0, :i9_1, :i9_2, :i9_3, :i9_4, :i9_5, :i9_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 21
+    into :i21_0, :i21_1, :i21_2, :i21_3, :i21_4, :i21_5, :i21_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 22
+    into :i22_0, :i22_1, :i22_2, :i22_3, :i22_4, :i22_5, :i22_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 84
+    into :i84_0, :i84_1, :i84_2, :i84_3, :i84_4, :i84_5, :i84_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 87
+    into :i87_0, :i87_1, :i87_2, :i87_3, :i87_4, :i87_5, :i87_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 88
+    into :i88_0, :i88_1, :i88_2, :i88_3, :i88_4, :i88_5, :i88_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 89
+    into :i89_0, :i89_1, :i89_2, :i89_3, :i89_4, :i89_5, :i89_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 160
+    into :i160_0, :i160_1, :i160_2, :i160_3, :i160_4, :i160_5, :i160_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 161
+    into :i161_0, :i161_1, :i161_2, :i161_3, :i161_4, :i161_5, :i161_6;
+  select v0, w1, w2, w3, w4, w5, w6 from tbl_cap_elem_wide where k = :b and seq1 = 162
+    into :i162_0, :i162_1, :i162_2, :i162_3, :i162_4, :i162_5, :i162_6;
   execute procedure sp_cap_elem_formula(0, :i4_0, :i8_0, :i9_0, :i21_0, :i22_0, :i84_0, :i87_0, :i88_0, :i89_0, :i160_0, :i161_0, :i162_0, null, null, null, null)
     returning_values :e2_0, :e7_0, :e17_0, :e18_0, :e23_0, :e24_0, :e34_0, :e35_0, :e75_0, :e76_0, :e77_0, :e78_0, :e79_0, :e80_0, :e82_0, :e83_0, :e91_0, :e99_0, :e100_0, :e150_0, :e163_0, :e180_0, :e181_0, :q88;
   if (ns >= 1) then
-    execute procedure sp_cap_elem_formula(0, :i4_1, :i8_1, :i9_1, :i21_1, :i22_1, :i84_1, :i87_1, :i88_1, :i89_1, :i160_1, :i161_1, :i162_1, null, null, null, null)
-      returning_values :e2_1, :e7_1, :e17_1, :e18_1, :e23_1, :e24_1, :e34_1, :e35_1, :e75_1, :e76_1, :e77_1, :e78_1, :e79_1, :e80_1, :e82_1, :e83_1, :e91_1, :e99_1, :e100_1, :e150_1, :e163_1, :e180_1, :e181_1, :q88;
+    if ((i9_1 = i9_0 and (i9_1 <> 0 or atan2(i9_1, -1) = atan2(i9_0, -1)) or i9_1 is null and i9_0 is null) and
+        (i8_1 = i8_0 and (i8_1 <> 0 or atan2(i8_1, -1) = atan2(i8_0, -1)) or i8_1 is null and i8_0 is null) and
+        (i22_1 = i22_0 and (i22_1 <> 0 or atan2(i22_1, -1) = atan2(i22_0, -1)) or i22_1 is null and i22_0 is null) and
+        (i21_1 = i21_0 and (i21_1 <> 0 or atan2(i21_1, -1) = atan2(i21_0, -1)) or i21_1 is null and i21_0 is null) and
+        (i84_1 = i84_0 and (i84_1 <> 0 or atan2(i84_1, -1) = atan2(i84_0, -1)) or i84_1 is null and i84_0 is null) and
+        (i4_1 = i4_0 and (i4_1 <> 0 or atan2(i4_1, -1) = atan2(i4_0, -1)) or i4_1 is null and i4_0 is null) and
+        (i87_1 = i87_0 and (i87_1 <> 0 or atan2(i87_1, -1) = atan2(i87_0, -1)) or i87_1 is null and i87_0 is null) and
+        (i88_1 = i88_0 and (i88_1 <> 0 or atan2(i88_1, -1) = atan2(i88_0, -1)) or i88_1 is null and i88_0 is null) and
+        (i89_1 = i89_0 and (i89_1 <> 0 or atan2(i89_1, -1) = atan2(i89_0, -1)) or i89_1 is null and i89_0 is null) and
+        (i160_1 = i160_0 and (i160_1 <> 0 or atan2(i160_1, -1) = atan2(i160_0, -1)) or i160_1 is null and i160_0 is null) and
+        (i161_1 = i161_0 and (i161_1 <> 0 or atan2(i161_1, -1) = atan2(i161_0, -1)) or i161_1 is null and i161_0 is null) and
+        (i162_1 = i162_0 and (i162_1 <> 0 or atan2(i162_1, -1) = atan2(i162_0, -1)) or i162_1 is null and i162_0 is null)) then
+    begin
+      e2_1 = e2_0; e7_1 = e7_0; e17_1 = e17_0; e18_1 = e18_0; e23_1 = e23_0; e24_1 = e24_0; e34_1 = e34_0; e35_1 = e35_0; e75_1 = e75_0; e76_1 = e76_0; e77_1 = e77_0; e78_1 = e78_0; e79_1 = e79_0; e80_1 = e80_0; e82_1 = e82_0; e83_1 = e83_0; e91_1 = e91_0; e99_1 = e99_0; e100_1 = e100_0; e150_1 = e150_0; e163_1 = e163_0; e180_1 = e180_0; e181_1 = e181_0;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_1, :i8_1, :i9_1, :i21_1, :i22_1, :i84_1, :i87_1, :i88_1, :i89_1, :i160_1, :i161_1, :i162_1, null, null, null, null)
+        returning_values :e2_1, :e7_1, :e17_1, :e18_1, :e23_1, :e24_1, :e34_1, :e35_1, :e75_1, :e76_1, :e77_1, :e78_1, :e79_1, :e80_1, :e82_1, :e83_1, :e91_1, :e99_1, :e100_1, :e150_1, :e163_1, :e180_1, :e181_1, :q88;
   if (ns >= 2) then
-    execute procedure sp_cap_elem_formula(0, :i4_2, :i8_2, :i9_2, :i21_2, :i22_2, :i84_2, :i87_2, :i88_2, :i89_2, :i160_2, :i161_2, :i162_2, null, null, null, null)
-      returning_values :e2_2, :e7_2, :e17_2, :e18_2, :e23_2, :e24_2, :e34_2, :e35_2, :e75_2, :e76_2, :e77_2, :e78_2, :e79_2, :e80_2, :e82_2, :e83_2, :e91_2, :e99_2, :e100_2, :e150_2, :e163_2, :e180_2, :e181_2, :q88;
+    if ((i9_2 = i9_1 and (i9_2 <> 0 or atan2(i9_2, -1) = atan2(i9_1, -1)) or i9_2 is null and i9_1 is null) and
+        (i8_2 = i8_1 and (i8_2 <> 0 or atan2(i8_2, -1) = atan2(i8_1, -1)) or i8_2 is null and i8_1 is null) and
+        (i22_2 = i22_1 and (i22_2 <> 0 or atan2(i22_2, -1) = atan2(i22_1, -1)) or i22_2 is null and i22_1 is null) and
+        (i21_2 = i21_1 and (i21_2 <> 0 or atan2(i21_2, -1) = atan2(i21_1, -1)) or i21_2 is null and i21_1 is null) and
+        (i84_2 = i84_1 and (i84_2 <> 0 or atan2(i84_2, -1) = atan2(i84_1, -1)) or i84_2 is null and i84_1 is null) and
+        (i4_2 = i4_1 and (i4_2 <> 0 or atan2(i4_2, -1) = atan2(i4_1, -1)) or i4_2 is null and i4_1 is null) and
+        (i87_2 = i87_1 and (i87_2 <> 0 or atan2(i87_2, -1) = atan2(i87_1, -1)) or i87_2 is null and i87_1 is null) and
+        (i88_2 = i88_1 and (i88_2 <> 0 or atan2(i88_2, -1) = atan2(i88_1, -1)) or i88_2 is null and i88_1 is null) and
+        (i89_2 = i89_1 and (i89_2 <> 0 or atan2(i89_2, -1) = atan2(i89_1, -1)) or i89_2 is null and i89_1 is null) and
+        (i160_2 = i160_1 and (i160_2 <> 0 or atan2(i160_2, -1) = atan2(i160_1, -1)) or i160_2 is null and i160_1 is null) and
+        (i161_2 = i161_1 and (i161_2 <> 0 or atan2(i161_2, -1) = atan2(i161_1, -1)) or i161_2 is null and i161_1 is null) and
+        (i162_2 = i162_1 and (i162_2 <> 0 or atan2(i162_2, -1) = atan2(i162_1, -1)) or i162_2 is null and i162_1 is null)) then
+    begin
+      e2_2 = e2_1; e7_2 = e7_1; e17_2 = e17_1; e18_2 = e18_1; e23_2 = e23_1; e24_2 = e24_1; e34_2 = e34_1; e35_2 = e35_1; e75_2 = e75_1; e76_2 = e76_1; e77_2 = e77_1; e78_2 = e78_1; e79_2 = e79_1; e80_2 = e80_1; e82_2 = e82_1; e83_2 = e83_1; e91_2 = e91_1; e99_2 = e99_1; e100_2 = e100_1; e150_2 = e150_1; e163_2 = e163_1; e180_2 = e180_1; e181_2 = e181_1;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_2, :i8_2, :i9_2, :i21_2, :i22_2, :i84_2, :i87_2, :i88_2, :i89_2, :i160_2, :i161_2, :i162_2, null, null, null, null)
+        returning_values :e2_2, :e7_2, :e17_2, :e18_2, :e23_2, :e24_2, :e34_2, :e35_2, :e75_2, :e76_2, :e77_2, :e78_2, :e79_2, :e80_2, :e82_2, :e83_2, :e91_2, :e99_2, :e100_2, :e150_2, :e163_2, :e180_2, :e181_2, :q88;
   if (ns >= 3) then
-    execute procedure sp_cap_elem_formula(0, :i4_3, :i8_3, :i9_3, :i21_3, :i22_3, :i84_3, :i87_3, :i88_3, :i89_3, :i160_3, :i161_3, :i162_3, null, null, null, null)
-      returning_values :e2_3, :e7_3, :e17_3, :e18_3, :e23_3, :e24_3, :e34_3, :e35_3, :e75_3, :e76_3, :e77_3, :e78_3, :e79_3, :e80_3, :e82_3, :e83_3, :e91_3, :e99_3, :e100_3, :e150_3, :e163_3, :e180_3, :e181_3, :q88;
+    if ((i9_3 = i9_2 and (i9_3 <> 0 or atan2(i9_3, -1) = atan2(i9_2, -1)) or i9_3 is null and i9_2 is null) and
+        (i8_3 = i8_2 and (i8_3 <> 0 or atan2(i8_3, -1) = atan2(i8_2, -1)) or i8_3 is null and i8_2 is null) and
+        (i22_3 = i22_2 and (i22_3 <> 0 or atan2(i22_3, -1) = atan2(i22_2, -1)) or i22_3 is null and i22_2 is null) and
+        (i21_3 = i21_2 and (i21_3 <> 0 or atan2(i21_3, -1) = atan2(i21_2, -1)) or i21_3 is null and i21_2 is null) and
+        (i84_3 = i84_2 and (i84_3 <> 0 or atan2(i84_3, -1) = atan2(i84_2, -1)) or i84_3 is null and i84_2 is null) and
+        (i4_3 = i4_2 and (i4_3 <> 0 or atan2(i4_3, -1) = atan2(i4_2, -1)) or i4_3 is null and i4_2 is null) and
+        (i87_3 = i87_2 and (i87_3 <> 0 or atan2(i87_3, -1) = atan2(i87_2, -1)) or i87_3 is null and i87_2 is null) and
+        (i88_3 = i88_2 and (i88_3 <> 0 or atan2(i88_3, -1) = atan2(i88_2, -1)) or i88_3 is null and i88_2 is null) and
+        (i89_3 = i89_2 and (i89_3 <> 0 or atan2(i89_3, -1) = atan2(i89_2, -1)) or i89_3 is null and i89_2 is null) and
+        (i160_3 = i160_2 and (i160_3 <> 0 or atan2(i160_3, -1) = atan2(i160_2, -1)) or i160_3 is null and i160_2 is null) and
+        (i161_3 = i161_2 and (i161_3 <> 0 or atan2(i161_3, -1) = atan2(i161_2, -1)) or i161_3 is null and i161_2 is null) and
+        (i162_3 = i162_2 and (i162_3 <> 0 or atan2(i162_3, -1) = atan2(i162_2, -1)) or i162_3 is null and i162_2 is null)) then
+    begin
+      e2_3 = e2_2; e7_3 = e7_2; e17_3 = e17_2; e18_3 = e18_2; e23_3 = e23_2; e24_3 = e24_2; e34_3 = e34_2; e35_3 = e35_2; e75_3 = e75_2; e76_3 = e76_2; e77_3 = e77_2; e78_3 = e78_2; e79_3 = e79_2; e80_3 = e80_2; e82_3 = e82_2; e83_3 = e83_2; e91_3 = e91_2; e99_3 = e99_2; e100_3 = e100_2; e150_3 = e150_2; e163_3 = e163_2; e180_3 = e180_2; e181_3 = e181_2;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_3, :i8_3, :i9_3, :i21_3, :i22_3, :i84_3, :i87_3, :i88_3, :i89_3, :i160_3, :i161_3, :i162_3, null, null, null, null)
+        returning_values :e2_3, :e7_3, :e17_3, :e18_3, :e23_3, :e24_3, :e34_3, :e35_3, :e75_3, :e76_3, :e77_3, :e78_3, :e79_3, :e80_3, :e82_3, :e83_3, :e91_3, :e99_3, :e100_3, :e150_3, :e163_3, :e180_3, :e181_3, :q88;
   if (ns >= 4) then
-    execute procedure sp_cap_elem_formula(0, :i4_4, :i8_4, :i9_4, :i21_4, :i22_4, :i84_4, :i87_4, :i88_4, :i89_4, :i160_4, :i161_4, :i162_4, null, null, null, null)
-      returning_values :e2_4, :e7_4, :e17_4, :e18_4, :e23_4, :e24_4, :e34_4, :e35_4, :e75_4, :e76_4, :e77_4, :e78_4, :e79_4, :e80_4, :e82_4, :e83_4, :e91_4, :e99_4, :e100_4, :e150_4, :e163_4, :e180_4, :e181_4, :q88;
+    if ((i9_4 = i9_3 and (i9_4 <> 0 or atan2(i9_4, -1) = atan2(i9_3, -1)) or i9_4 is null and i9_3 is null) and
+        (i8_4 = i8_3 and (i8_4 <> 0 or atan2(i8_4, -1) = atan2(i8_3, -1)) or i8_4 is null and i8_3 is null) and
+        (i22_4 = i22_3 and (i22_4 <> 0 or atan2(i22_4, -1) = atan2(i22_3, -1)) or i22_4 is null and i22_3 is null) and
+        (i21_4 = i21_3 and (i21_4 <> 0 or atan2(i21_4, -1) = atan2(i21_3, -1)) or i21_4 is null and i21_3 is null) and
+        (i84_4 = i84_3 and (i84_4 <> 0 or atan2(i84_4, -1) = atan2(i84_3, -1)) or i84_4 is null and i84_3 is null) and
+        (i4_4 = i4_3 and (i4_4 <> 0 or atan2(i4_4, -1) = atan2(i4_3, -1)) or i4_4 is null and i4_3 is null) and
+        (i87_4 = i87_3 and (i87_4 <> 0 or atan2(i87_4, -1) = atan2(i87_3, -1)) or i87_4 is null and i87_3 is null) and
+        (i88_4 = i88_3 and (i88_4 <> 0 or atan2(i88_4, -1) = atan2(i88_3, -1)) or i88_4 is null and i88_3 is null) and
+        (i89_4 = i89_3 and (i89_4 <> 0 or atan2(i89_4, -1) = atan2(i89_3, -1)) or i89_4 is null and i89_3 is null) and
+        (i160_4 = i160_3 and (i160_4 <> 0 or atan2(i160_4, -1) = atan2(i160_3, -1)) or i160_4 is null and i160_3 is null) and
+        (i161_4 = i161_3 and (i161_4 <> 0 or atan2(i161_4, -1) = atan2(i161_3, -1)) or i161_4 is null and i161_3 is null) and
+        (i162_4 = i162_3 and (i162_4 <> 0 or atan2(i162_4, -1) = atan2(i162_3, -1)) or i162_4 is null and i162_3 is null)) then
+    begin
+      e2_4 = e2_3; e7_4 = e7_3; e17_4 = e17_3; e18_4 = e18_3; e23_4 = e23_3; e24_4 = e24_3; e34_4 = e34_3; e35_4 = e35_3; e75_4 = e75_3; e76_4 = e76_3; e77_4 = e77_3; e78_4 = e78_3; e79_4 = e79_3; e80_4 = e80_3; e82_4 = e82_3; e83_4 = e83_3; e91_4 = e91_3; e99_4 = e99_3; e100_4 = e100_3; e150_4 = e150_3; e163_4 = e163_3; e180_4 = e180_3; e181_4 = e181_3;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_4, :i8_4, :i9_4, :i21_4, :i22_4, :i84_4, :i87_4, :i88_4, :i89_4, :i160_4, :i161_4, :i162_4, null, null, null, null)
+        returning_values :e2_4, :e7_4, :e17_4, :e18_4, :e23_4, :e24_4, :e34_4, :e35_4, :e75_4, :e76_4, :e77_4, :e78_4, :e79_4, :e80_4, :e82_4, :e83_4, :e91_4, :e99_4, :e100_4, :e150_4, :e163_4, :e180_4, :e181_4, :q88;
   if (ns >= 5) then
-    execute procedure sp_cap_elem_formula(0, :i4_5, :i8_5, :i9_5, :i21_5, :i22_5, :i84_5, :i87_5, :i88_5, :i89_5, :i160_5, :i161_5, :i162_5, null, null, null, null)
-      returning_values :e2_5, :e7_5, :e17_5, :e18_5, :e23_5, :e24_5, :e34_5, :e35_5, :e75_5, :e76_5, :e77_5, :e78_5, :e79_5, :e80_5, :e82_5, :e83_5, :e91_5, :e99_5, :e100_5, :e150_5, :e163_5, :e180_5, :e181_5, :q88;
+    if ((i9_5 = i9_4 and (i9_5 <> 0 or atan2(i9_5, -1) = atan2(i9_4, -1)) or i9_5 is null and i9_4 is null) and
+        (i8_5 = i8_4 and (i8_5 <> 0 or atan2(i8_5, -1) = atan2(i8_4, -1)) or i8_5 is null and i8_4 is null) and
+        (i22_5 = i22_4 and (i22_5 <> 0 or atan2(i22_5, -1) = atan2(i22_4, -1)) or i22_5 is null and i22_4 is null) and
+        (i21_5 = i21_4 and (i21_5 <> 0 or atan2(i21_5, -1) = atan2(i21_4, -1)) or i21_5 is null and i21_4 is null) and
+        (i84_5 = i84_4 and (i84_5 <> 0 or atan2(i84_5, -1) = atan2(i84_4, -1)) or i84_5 is null and i84_4 is null) and
+        (i4_5 = i4_4 and (i4_5 <> 0 or atan2(i4_5, -1) = atan2(i4_4, -1)) or i4_5 is null and i4_4 is null) and
+        (i87_5 = i87_4 and (i87_5 <> 0 or atan2(i87_5, -1) = atan2(i87_4, -1)) or i87_5 is null and i87_4 is null) and
+        (i88_5 = i88_4 and (i88_5 <> 0 or atan2(i88_5, -1) = atan2(i88_4, -1)) or i88_5 is null and i88_4 is null) and
+        (i89_5 = i89_4 and (i89_5 <> 0 or atan2(i89_5, -1) = atan2(i89_4, -1)) or i89_5 is null and i89_4 is null) and
+        (i160_5 = i160_4 and (i160_5 <> 0 or atan2(i160_5, -1) = atan2(i160_4, -1)) or i160_5 is null and i160_4 is null) and
+        (i161_5 = i161_4 and (i161_5 <> 0 or atan2(i161_5, -1) = atan2(i161_4, -1)) or i161_5 is null and i161_4 is null) and
+        (i162_5 = i162_4 and (i162_5 <> 0 or atan2(i162_5, -1) = atan2(i162_4, -1)) or i162_5 is null and i162_4 is null)) then
+    begin
+      e2_5 = e2_4; e7_5 = e7_4; e17_5 = e17_4; e18_5 = e18_4; e23_5 = e23_4; e24_5 = e24_4; e34_5 = e34_4; e35_5 = e35_4; e75_5 = e75_4; e76_5 = e76_4; e77_5 = e77_4; e78_5 = e78_4; e79_5 = e79_4; e80_5 = e80_4; e82_5 = e82_4; e83_5 = e83_4; e91_5 = e91_4; e99_5 = e99_4; e100_5 = e100_4; e150_5 = e150_4; e163_5 = e163_4; e180_5 = e180_4; e181_5 = e181_4;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_5, :i8_5, :i9_5, :i21_5, :i22_5, :i84_5, :i87_5, :i88_5, :i89_5, :i160_5, :i161_5, :i162_5, null, null, null, null)
+        returning_values :e2_5, :e7_5, :e17_5, :e18_5, :e23_5, :e24_5, :e34_5, :e35_5, :e75_5, :e76_5, :e77_5, :e78_5, :e79_5, :e80_5, :e82_5, :e83_5, :e91_5, :e99_5, :e100_5, :e150_5, :e163_5, :e180_5, :e181_5, :q88;
   if (ns >= 6) then
-    execute procedure sp_cap_elem_formula(0, :i4_6, :i8_6, :i9_6, :i21_6, :i22_6, :i84_6, :i87_6, :i88_6, :i89_6, :i160_6, :i161_6, :i162_6, null, null, null, null)
-      returning_values :e2_6, :e7_6, :e17_6, :e18_6, :e23_6, :e24_6, :e34_6, :e35_6, :e75_6, :e76_6, :e77_6, :e78_6, :e79_6, :e80_6, :e82_6, :e83_6, :e91_6, :e99_6, :e100_6, :e150_6, :e163_6, :e180_6, :e181_6, :q88;
+    if ((i9_6 = i9_5 and (i9_6 <> 0 or atan2(i9_6, -1) = atan2(i9_5, -1)) or i9_6 is null and i9_5 is null) and
+        (i8_6 = i8_5 and (i8_6 <> 0 or atan2(i8_6, -1) = atan2(i8_5, -1)) or i8_6 is null and i8_5 is null) and
+        (i22_6 = i22_5 and (i22_6 <> 0 or atan2(i22_6, -1) = atan2(i22_5, -1)) or i22_6 is null and i22_5 is null) and
+        (i21_6 = i21_5 and (i21_6 <> 0 or atan2(i21_6, -1) = atan2(i21_5, -1)) or i21_6 is null and i21_5 is null) and
+        (i84_6 = i84_5 and (i84_6 <> 0 or atan2(i84_6, -1) = atan2(i84_5, -1)) or i84_6 is null and i84_5 is null) and
+        (i4_6 = i4_5 and (i4_6 <> 0 or atan2(i4_6, -1) = atan2(i4_5, -1)) or i4_6 is null and i4_5 is null) and
+        (i87_6 = i87_5 and (i87_6 <> 0 or atan2(i87_6, -1) = atan2(i87_5, -1)) or i87_6 is null and i87_5 is null) and
+        (i88_6 = i88_5 and (i88_6 <> 0 or atan2(i88_6, -1) = atan2(i88_5, -1)) or i88_6 is null and i88_5 is null) and
+        (i89_6 = i89_5 and (i89_6 <> 0 or atan2(i89_6, -1) = atan2(i89_5, -1)) or i89_6 is null and i89_5 is null) and
+        (i160_6 = i160_5 and (i160_6 <> 0 or atan2(i160_6, -1) = atan2(i160_5, -1)) or i160_6 is null and i160_5 is null) and
+        (i161_6 = i161_5 and (i161_6 <> 0 or atan2(i161_6, -1) = atan2(i161_5, -1)) or i161_6 is null and i161_5 is null) and
+        (i162_6 = i162_5 and (i162_6 <> 0 or atan2(i162_6, -1) = atan2(i162_5, -1)) or i162_6 is null and i162_5 is null)) then
+    begin
+      e2_6 = e2_5; e7_6 = e7_5; e17_6 = e17_5; e18_6 = e18_5; e23_6 = e23_5; e24_6 = e24_5; e34_6 = e34_5; e35_6 = e35_5; e75_6 = e75_5; e76_6 = e76_5; e77_6 = e77_5; e78_6 = e78_5; e79_6 = e79_5; e80_6 = e80_5; e82_6 = e82_5; e83_6 = e83_5; e91_6 = e91_5; e99_6 = e99_5; e100_6 = e100_5; e150_6 = e150_5; e163_6 = e163_5; e180_6 = e180_5; e181_6 = e181_5;
+    end
+    else
+      execute procedure sp_cap_elem_formula(0, :i4_6, :i8_6, :i9_6, :i21_6, :i22_6, :i84_6, :i87_6, :i88_6, :i89_6, :i160_6, :i161_6, :i162_6, null, null, null, null)
+        returning_values :e2_6, :e7_6, :e17_6, :e18_6, :e23_6, :e24_6, :e34_6, :e35_6, :e75_6, :e76_6, :e77_6, :e78_6, :e79_6, :e80_6, :e82_6, :e83_6, :e91_6, :e99_6, :e100_6, :e150_6, :e163_6, :e180_6, :e181_6, :q88;
   seq1 = 2; x0 = e2_0; x1 = e2_1; x2 = e2_2; x3 = e2_3; x4 = e2_4; x5 = e2_5; x6 = e2_6; suspend;
   seq1 = 7; x0 = e7_0; x1 = e7_1; x2 = e7_2; x3 = e7_3; x4 = e7_4; x5 = e7_5; x6 = e7_6; suspend;
   seq1 = 17; x0 = e17_0; x1 = e17_1; x2 = e17_2; x3 = e17_3; x4 = e17_4; x5 = e17_5; x6 = e17_6; suspend;
@@ -650,38 +751,6 @@ declare variable c3 double precision; declare variable c4 double precision;
 declare variable c5 double precision; declare variable c6 double precision;
 declare variable al double precision;
 declare variable nw integer;
-declare variable p1_0 double precision; declare variable p1_1 double precision; declare variable p1_2 double precision; declare variable p1_3 double precision;
-declare variable p1_4 double precision; declare variable p1_5 double precision; declare variable p1_6 double precision;
-declare variable p3_0 double precision; declare variable p3_1 double precision; declare variable p3_2 double precision; declare variable p3_3 double precision;
-declare variable p3_4 double precision; declare variable p3_5 double precision; declare variable p3_6 double precision;
-declare variable p8_0 double precision; declare variable p8_1 double precision; declare variable p8_2 double precision; declare variable p8_3 double precision;
-declare variable p8_4 double precision; declare variable p8_5 double precision; declare variable p8_6 double precision;
-declare variable p9_0 double precision; declare variable p9_1 double precision; declare variable p9_2 double precision; declare variable p9_3 double precision;
-declare variable p9_4 double precision; declare variable p9_5 double precision; declare variable p9_6 double precision;
-declare variable p19_0 double precision; declare variable p19_1 double precision; declare variable p19_2 double precision; declare variable p19_3 double precision;
-declare variable p19_4 double precision; declare variable p19_5 double precision; declare variable p19_6 double precision;
-declare variable p21_0 double precision; declare variable p21_1 double precision; declare variable p21_2 double precision; declare variable p21_3 double precision;
-declare variable p21_4 double precision; declare variable p21_5 double precision; declare variable p21_6 double precision;
-declare variable p22_0 double precision; declare variable p22_1 double precision; declare variable p22_2 double precision; declare variable p22_3 double precision;
-declare variable p22_4 double precision; declare variable p22_5 double precision; declare variable p22_6 double precision;
-declare variable p28_0 double precision; declare variable p28_1 double precision; declare variable p28_2 double precision; declare variable p28_3 double precision;
-declare variable p28_4 double precision; declare variable p28_5 double precision; declare variable p28_6 double precision;
-declare variable p32_0 double precision; declare variable p32_1 double precision; declare variable p32_2 double precision; declare variable p32_3 double precision;
-declare variable p32_4 double precision; declare variable p32_5 double precision; declare variable p32_6 double precision;
-declare variable p33_0 double precision; declare variable p33_1 double precision; declare variable p33_2 double precision; declare variable p33_3 double precision;
-declare variable p33_4 double precision; declare variable p33_5 double precision; declare variable p33_6 double precision;
-declare variable p69_0 double precision; declare variable p69_1 double precision; declare variable p69_2 double precision; declare variable p69_3 double precision;
-declare variable p69_4 double precision; declare variable p69_5 double precision; declare variable p69_6 double precision;
-declare variable p70_0 double precision; declare variable p70_1 double precision; declare variable p70_2 double precision; declare variable p70_3 double precision;
-declare variable p70_4 double precision; declare variable p70_5 double precision; declare variable p70_6 double precision;
-declare variable p71_0 double precision; declare variable p71_1 double precision; declare variable p71_2 double precision; declare variable p71_3 double precision;
-declare variable p71_4 double precision; declare variable p71_5 double precision; declare variable p71_6 double precision;
-declare variable p84_0 double precision; declare variable p84_1 double precision; declare variable p84_2 double precision; declare variable p84_3 double precision;
-declare variable p84_4 double precision; declare variable p84_5 double precision; declare variable p84_6 double precision;
-declare variable p85_0 double precision; declare variable p85_1 double precision; declare variable p85_2 double precision; declare variable p85_3 double precision;
-declare variable p85_4 double precision; declare variable p85_5 double precision; declare variable p85_6 double precision;
-declare variable p95_0 double precision; declare variable p95_1 double precision; declare variable p95_2 double precision; declare variable p95_3 double precision;
-declare variable p95_4 double precision; declare variable p95_5 double precision; declare variable p95_6 double precision;
 declare variable e1 double precision; declare variable e3 double precision;
 declare variable e19 double precision; declare variable e21 double precision;
 declare variable e22 double precision; declare variable e28 double precision;
@@ -720,11 +789,15 @@ declare variable k0 integer; declare variable k1 integer; declare variable k2 in
 declare variable k4 integer; declare variable k5 integer; declare variable k6 integer;
 declare variable t0 bigint; declare variable t1 bigint; declare variable t2 bigint; declare variable t3 bigint;
 declare variable t4 bigint; declare variable t5 bigint; declare variable t6 bigint;
+declare variable wn integer; declare variable rv bigint; declare variable rn integer; declare variable rs bigint;
+declare variable rm bigint;
 declare wk cursor for (select dt1, dt2 from tbl_cap_wkno_new where yr = :y and m1 = :m and wkno > 0 order by wkno);
 begin
   if (not exists(select 1 from tbl_cap_wkno_new where yr = :y)) then
     execute procedure sp_cap_gen_wkno(:y);
-  select src from sp_cap_ressrc(:f, :y, :opt, :m) into :src;
+  src = 0;
+  if (opt in (999, -888, -333)) then
+    select src from sp_cap_ressrc(:f, :y, :opt, :m) into :src;
   if (src <> 0 and not exists(select 1 from tbl_cap_ftyelements_wk
                               where tplant = :f and yr = :y and m1 = :m and seq = :src)) then
     execute procedure sp_cap_gen_simftywk(:f, :y, :src, :m);
@@ -750,8 +823,8 @@ begin
   b = kb;
   if (b = 0) then
     b = -16 * (mod(gen_id(gen_cap_elem_work, 1), 100000000) + 1);
-  -- Source-fed values of the month and its slots 1..ns (null beyond): pE_0
-  -- element E's month, pE_1..pE_6 its slots. AL lines, calendar days and
+  -- Source-fed values of the month and its slots (the insert below reads a
+  -- slot's only for the slots the month has): AL lines, calendar days and
   -- hours, on-hand workforce, sales projection, level-off and CWO buckets by
   -- stock-in date. The plant's AL lines (the same every month) kept under
   -- kc + 13 for the months that follow.
@@ -816,20 +889,27 @@ begin
   close wk;
   -- The calendar's working days and hours, day by day into the month and
   -- each slot the day falls in (whole numbers: any order gives the same).
+  -- Every row of the month is read: rn, rs, rm count, sum and newest of
+  -- their record versions (for the build's fingerprint).
   k0 = 0; k1 = 0; k2 = 0; k3 = 0; k4 = 0; k5 = 0; k6 = 0;
   t0 = 0; t1 = 0; t2 = 0; t3 = 0; t4 = 0; t5 = 0; t6 = 0;
-  for select date1, iif(wday = 'WD', 1, 0), coalesce(secto, 0) from tplant_wk52
-      where tplant = :f and opt_c = :o and date1 between :sd1 and :sd2 and wkno > 0
-      into :dt, :wd, :sc
+  rn = 0; rs = 0; rm = 0;
+  for select date1, iif(wday = 'WD', 1, 0), coalesce(secto, 0), wkno, rdb$record_version from tplant_wk52
+      where tplant = :f and opt_c = :o and date1 between :sd1 and :sd2
+      into :dt, :wd, :sc, :wn, :rv
   do
   begin
-    k0 = k0 + wd; t0 = t0 + sc;
-    if (dt between sa1 and sb1) then begin k1 = k1 + wd; t1 = t1 + sc; end
-    if (dt between sa2 and sb2) then begin k2 = k2 + wd; t2 = t2 + sc; end
-    if (dt between sa3 and sb3) then begin k3 = k3 + wd; t3 = t3 + sc; end
-    if (dt between sa4 and sb4) then begin k4 = k4 + wd; t4 = t4 + sc; end
-    if (dt between sa5 and sb5) then begin k5 = k5 + wd; t5 = t5 + sc; end
-    if (dt between sa6 and sb6) then begin k6 = k6 + wd; t6 = t6 + sc; end
+    rn = rn + 1; rs = rs + rv; rm = maxvalue(rm, rv);
+    if (wn > 0) then
+    begin
+      k0 = k0 + wd; t0 = t0 + sc;
+      if (dt between sa1 and sb1) then begin k1 = k1 + wd; t1 = t1 + sc; end
+      if (dt between sa2 and sb2) then begin k2 = k2 + wd; t2 = t2 + sc; end
+      if (dt between sa3 and sb3) then begin k3 = k3 + wd; t3 = t3 + sc; end
+      if (dt between sa4 and sb4) then begin k4 = k4 + wd; t4 = t4 + sc; end
+      if (dt between sa5 and sb5) then begin k5 = k5 + wd; t5 = t5 + sc; end
+      if (dt between sa6 and sb6) then begin k6 = k6 + wd; t6 = t6 + sc; end
+    end
   end
   c8_0 = k0; c9_0 = t0 / 2e0; c8_1 = k1; c9_1 = t1 / 2e0; c8_2 = k2; c9_2 = t2 / 2e0; c8_3 = k3; c9_3 = t3 / 2e0;
   c8_4 = k4; c9_4 = t4 / 2e0; c8_5 = k5; c9_5 = t5 / 2e0; c8_6 = k6; c9_6 = t6 / 2e0;
@@ -871,48 +951,8 @@ begin
     if (fb = 1 and bd between sa6 and sb6) then begin c32_6 = c32_6 + cq; c33_6 = c33_6 + cs; end
     if (fa = 1 and ad between sa6 and sb6) then begin c71_6 = c71_6 + cq; c70_6 = c70_6 + cs; end
   end
-  -- Each element's month, then the slots the month has (null beyond).
-  p1_0 = e1; p3_0 = e3; p8_0 = c8_0; p9_0 = c9_0; p19_0 = e19; p21_0 = e21; p22_0 = e22; p28_0 = e28;
-  p32_0 = c32_0; p33_0 = c33_0; p69_0 = e69; p70_0 = c70_0; p71_0 = c71_0; p84_0 = c84_0; p85_0 = c85_0;
-  p95_0 = e95;
-  if (ns >= 1) then
-  begin
-    p1_1 = e1; p3_1 = e3; p8_1 = c8_1; p9_1 = c9_1; p19_1 = e19; p21_1 = q1; p22_1 = h1; p28_1 = g1;
-    p32_1 = c32_1; p33_1 = c33_1; p69_1 = e69; p70_1 = c70_1; p71_1 = c71_1; p84_1 = c84_1; p85_1 = c85_1;
-    p95_1 = e95;
-  end
-  if (ns >= 2) then
-  begin
-    p1_2 = e1; p3_2 = e3; p8_2 = c8_2; p9_2 = c9_2; p19_2 = e19; p21_2 = q2; p22_2 = h2; p28_2 = g2;
-    p32_2 = c32_2; p33_2 = c33_2; p69_2 = e69; p70_2 = c70_2; p71_2 = c71_2; p84_2 = c84_2; p85_2 = c85_2;
-    p95_2 = e95;
-  end
-  if (ns >= 3) then
-  begin
-    p1_3 = e1; p3_3 = e3; p8_3 = c8_3; p9_3 = c9_3; p19_3 = e19; p21_3 = q3; p22_3 = h3; p28_3 = g3;
-    p32_3 = c32_3; p33_3 = c33_3; p69_3 = e69; p70_3 = c70_3; p71_3 = c71_3; p84_3 = c84_3; p85_3 = c85_3;
-    p95_3 = e95;
-  end
-  if (ns >= 4) then
-  begin
-    p1_4 = e1; p3_4 = e3; p8_4 = c8_4; p9_4 = c9_4; p19_4 = e19; p21_4 = q4; p22_4 = h4; p28_4 = g4;
-    p32_4 = c32_4; p33_4 = c33_4; p69_4 = e69; p70_4 = c70_4; p71_4 = c71_4; p84_4 = c84_4; p85_4 = c85_4;
-    p95_4 = e95;
-  end
-  if (ns >= 5) then
-  begin
-    p1_5 = e1; p3_5 = e3; p8_5 = c8_5; p9_5 = c9_5; p19_5 = e19; p21_5 = q5; p22_5 = h5; p28_5 = g5;
-    p32_5 = c32_5; p33_5 = c33_5; p69_5 = e69; p70_5 = c70_5; p71_5 = c71_5; p84_5 = c84_5; p85_5 = c85_5;
-    p95_5 = e95;
-  end
-  if (ns >= 6) then
-  begin
-    p1_6 = e1; p3_6 = e3; p8_6 = c8_6; p9_6 = c9_6; p19_6 = e19; p21_6 = q6; p22_6 = h6; p28_6 = g6;
-    p32_6 = c32_6; p33_6 = c33_6; p69_6 = e69; p70_6 = c70_6; p71_6 = c71_6; p84_6 = c84_6; p85_6 = c85_6;
-    p95_6 = e95;
-  end
   if (kc <> 0 and al is null) then
-    insert into tbl_cap_elem_work (k, seq1, v) values (:kc + 13, 1, :p1_0);
+    insert into tbl_cap_elem_work (k, seq1, v) values (:kc + 13, 1, :e1);
   -- Defaults of new inputs (one with neither week values of its own nor
   -- option 1's, d = 1 below): absence over the reference period, past efficiency and
   -- SAH, CU 97, on-line workforce from on-hand and absence.
@@ -986,13 +1026,13 @@ begin
                          r.w1 r1, r.w2 r2, r.w3 r3, r.w4 r4, r.w5 r5, r.w6 r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          a.w1 a1, a.w2 a2, a.w3 a3, a.w4 a4, a.w5 a5, a.w6 a6,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_0, 3, :p3_0, 8, :p8_0, 9, :p9_0, 19, :p19_0, 21, :p21_0, 22, :p22_0, 28, :p28_0, 32, :p32_0, 33, :p33_0, 69, :p69_0, 70, :p70_0, 71, :p71_0, 84, :p84_0, 85, :p85_0, 95, :p95_0), null) y0,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_1, 3, :p3_1, 8, :p8_1, 9, :p9_1, 19, :p19_1, 21, :p21_1, 22, :p22_1, 28, :p28_1, 32, :p32_1, 33, :p33_1, 69, :p69_1, 70, :p70_1, 71, :p71_1, 84, :p84_1, 85, :p85_1, 95, :p95_1), null) y1,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_2, 3, :p3_2, 8, :p8_2, 9, :p9_2, 19, :p19_2, 21, :p21_2, 22, :p22_2, 28, :p28_2, 32, :p32_2, 33, :p33_2, 69, :p69_2, 70, :p70_2, 71, :p71_2, 84, :p84_2, 85, :p85_2, 95, :p95_2), null) y2,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_3, 3, :p3_3, 8, :p8_3, 9, :p9_3, 19, :p19_3, 21, :p21_3, 22, :p22_3, 28, :p28_3, 32, :p32_3, 33, :p33_3, 69, :p69_3, 70, :p70_3, 71, :p71_3, 84, :p84_3, 85, :p85_3, 95, :p95_3), null) y3,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_4, 3, :p3_4, 8, :p8_4, 9, :p9_4, 19, :p19_4, 21, :p21_4, 22, :p22_4, 28, :p28_4, 32, :p32_4, 33, :p33_4, 69, :p69_4, 70, :p70_4, 71, :p71_4, 84, :p84_4, 85, :p85_4, 95, :p95_4), null) y4,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_5, 3, :p3_5, 8, :p8_5, 9, :p9_5, 19, :p19_5, 21, :p21_5, 22, :p22_5, 28, :p28_5, 32, :p32_5, 33, :p33_5, 69, :p69_5, 70, :p70_5, 71, :p71_5, 84, :p84_5, 85, :p85_5, 95, :p95_5), null) y5,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_6, 3, :p3_6, 8, :p8_6, 9, :p9_6, 19, :p19_6, 21, :p21_6, 22, :p22_6, 28, :p28_6, 32, :p32_6, 33, :p33_6, 69, :p69_6, 70, :p70_6, 71, :p71_6, 84, :p84_6, 85, :p85_6, 95, :p95_6), null) y6
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_0, 9, :c9_0, 19, :e19, 21, :e21, 22, :e22, 28, :e28, 32, :c32_0, 33, :c33_0, 69, :e69, 70, :c70_0, 71, :c71_0, 84, :c84_0, 85, :c85_0, 95, :e95), null) y0,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_1, 9, :c9_1, 19, :e19, 21, :q1, 22, :h1, 28, :g1, 32, :c32_1, 33, :c33_1, 69, :e69, 70, :c70_1, 71, :c71_1, 84, :c84_1, 85, :c85_1, 95, :e95), null) y1,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_2, 9, :c9_2, 19, :e19, 21, :q2, 22, :h2, 28, :g2, 32, :c32_2, 33, :c33_2, 69, :e69, 70, :c70_2, 71, :c71_2, 84, :c84_2, 85, :c85_2, 95, :e95), null) y2,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_3, 9, :c9_3, 19, :e19, 21, :q3, 22, :h3, 28, :g3, 32, :c32_3, 33, :c33_3, 69, :e69, 70, :c70_3, 71, :c71_3, 84, :c84_3, 85, :c85_3, 95, :e95), null) y3,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_4, 9, :c9_4, 19, :e19, 21, :q4, 22, :h4, 28, :g4, 32, :c32_4, 33, :c33_4, 69, :e69, 70, :c70_4, 71, :c71_4, 84, :c84_4, 85, :c85_4, 95, :e95), null) y4,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_5, 9, :c9_5, 19, :e19, 21, :q5, 22, :h5, 28, :g5, 32, :c32_5, 33, :c33_5, 69, :e69, 70, :c70_5, 71, :c71_5, 84, :c84_5, 85, :c85_5, 95, :e95), null) y5,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_6, 9, :c9_6, 19, :e19, 21, :q6, 22, :h6, 28, :g6, 32, :c32_6, 33, :c33_6, 69, :e69, 70, :c70_6, 71, :c71_6, 84, :c84_6, 85, :c85_6, 95, :e95), null) y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
                       on :hw = 1 and t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
@@ -1015,13 +1055,13 @@ begin
                          null r1, null r2, null r3, null r4, null r5, null r6,
                          t.w1 t1, t.w2 t2, t.w3 t3, t.w4 t4, t.w5 t5, t.w6 t6,
                          null a1, null a2, null a3, null a4, null a5, null a6,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_0, 3, :p3_0, 8, :p8_0, 9, :p9_0, 19, :p19_0, 21, :p21_0, 22, :p22_0, 28, :p28_0, 32, :p32_0, 33, :p33_0, 69, :p69_0, 70, :p70_0, 71, :p71_0, 84, :p84_0, 85, :p85_0, 95, :p95_0), null) y0,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_1, 3, :p3_1, 8, :p8_1, 9, :p9_1, 19, :p19_1, 21, :p21_1, 22, :p22_1, 28, :p28_1, 32, :p32_1, 33, :p33_1, 69, :p69_1, 70, :p70_1, 71, :p71_1, 84, :p84_1, 85, :p85_1, 95, :p95_1), null) y1,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_2, 3, :p3_2, 8, :p8_2, 9, :p9_2, 19, :p19_2, 21, :p21_2, 22, :p22_2, 28, :p28_2, 32, :p32_2, 33, :p33_2, 69, :p69_2, 70, :p70_2, 71, :p71_2, 84, :p84_2, 85, :p85_2, 95, :p95_2), null) y2,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_3, 3, :p3_3, 8, :p8_3, 9, :p9_3, 19, :p19_3, 21, :p21_3, 22, :p22_3, 28, :p28_3, 32, :p32_3, 33, :p33_3, 69, :p69_3, 70, :p70_3, 71, :p71_3, 84, :p84_3, 85, :p85_3, 95, :p95_3), null) y3,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_4, 3, :p3_4, 8, :p8_4, 9, :p9_4, 19, :p19_4, 21, :p21_4, 22, :p22_4, 28, :p28_4, 32, :p32_4, 33, :p33_4, 69, :p69_4, 70, :p70_4, 71, :p71_4, 84, :p84_4, 85, :p85_4, 95, :p95_4), null) y4,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_5, 3, :p3_5, 8, :p8_5, 9, :p9_5, 19, :p19_5, 21, :p21_5, 22, :p22_5, 28, :p28_5, 32, :p32_5, 33, :p33_5, 69, :p69_5, 70, :p70_5, 71, :p71_5, 84, :p84_5, 85, :p85_5, 95, :p95_5), null) y5,
-                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :p1_6, 3, :p3_6, 8, :p8_6, 9, :p9_6, 19, :p19_6, 21, :p21_6, 22, :p22_6, 28, :p28_6, 32, :p32_6, 33, :p33_6, 69, :p69_6, 70, :p70_6, 71, :p71_6, 84, :p84_6, 85, :p85_6, 95, :p95_6), null) y6
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_0, 9, :c9_0, 19, :e19, 21, :e21, 22, :e22, 28, :e28, 32, :c32_0, 33, :c33_0, 69, :e69, 70, :c70_0, 71, :c71_0, 84, :c84_0, 85, :c85_0, 95, :e95), null) y0,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_1, 9, :c9_1, 19, :e19, 21, :q1, 22, :h1, 28, :g1, 32, :c32_1, 33, :c33_1, 69, :e69, 70, :c70_1, 71, :c71_1, 84, :c84_1, 85, :c85_1, 95, :e95), null) y1,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_2, 9, :c9_2, 19, :e19, 21, :q2, 22, :h2, 28, :g2, 32, :c32_2, 33, :c33_2, 69, :e69, 70, :c70_2, 71, :c71_2, 84, :c84_2, 85, :c85_2, 95, :e95), null) y2,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_3, 9, :c9_3, 19, :e19, 21, :q3, 22, :h3, 28, :g3, 32, :c32_3, 33, :c33_3, 69, :e69, 70, :c70_3, 71, :c71_3, 84, :c84_3, 85, :c85_3, 95, :e95), null) y3,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_4, 9, :c9_4, 19, :e19, 21, :q4, 22, :h4, 28, :g4, 32, :c32_4, 33, :c33_4, 69, :e69, 70, :c70_4, 71, :c71_4, 84, :c84_4, 85, :c85_4, 95, :e95), null) y4,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_5, 9, :c9_5, 19, :e19, 21, :q5, 22, :h5, 28, :g5, 32, :c32_5, 33, :c33_5, 69, :e69, 70, :c70_5, 71, :c71_5, 84, :c84_5, 85, :c85_5, 95, :e95), null) y5,
+                         iif(c.kind = 'S' or c.s1 = 1, decode(c.seq1, 1, :e1, 3, :e3, 8, :c8_6, 9, :c9_6, 19, :e19, 21, :q6, 22, :h6, 28, :g6, 32, :c32_6, 33, :c33_6, 69, :e69, 70, :c70_6, 71, :c71_6, 84, :c84_6, 85, :c85_6, 95, :e95), null) y6
                     from tbl_cap_element c
                     left join tbl_cap_ftyelements_wk t
                       on :hw = 1 and t.tplant = :f and t.yr = :y and t.m1 = :m and t.seq = :opt and t.seq1 = c.seq1
@@ -1067,9 +1107,9 @@ begin
   -- An option-month without weekly rows takes them by a plain insert (the
   -- same rows as the merge below makes).
   -- Option 1 with wm = 2: both figures are the work row's month value.
+  nw = null;
   if (hw = 0) then
   begin
-    nw = 0;
     if (wm = 2 and opt = 1) then
     begin
       insert into tbl_cap_ftyelements_wk (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl,
@@ -1089,10 +1129,6 @@ begin
         from sp_cap_calcmonth_wk(:f, :y, :opt, :m, :wm, :b) s;
       nw = row_count;
     end
-    -- The month's weekly rows are these, written by this build (its
-    -- fingerprint needs not read them back).
-    if (kc <> 0) then
-      insert into tbl_cap_elem_work (k, seq1, v) values (:kc + 14, :m, :nw);
   end
   else
   merge into tbl_cap_ftyelements_wk t
@@ -1106,6 +1142,11 @@ begin
       insert (tplant, yr, m1, seq, sdesc, seq1, sdesc1, w1, w2, w3, w4, w5, w6, seq2, ttl, grp1, fchoice, cfmd, appr, wfp)
         values (:f, :y, :m, :opt, :nm, s.seq1, s.sdesc1, s.w1, s.w2, s.w3, s.w4, s.w5, s.w6, s.seq2, s.v1, s.grp1,
                 :fc, :cf, :ap, s.p);
+  -- For the build's fingerprint (kc + 14, month m): the count of the
+  -- weekly rows it inserted, all there are (null: it found some), and the
+  -- calendar option and rows the month read.
+  if (kc <> 0) then
+    insert into tbl_cap_elem_wide (k, seq1, v0, w1, w2, w3, w4) values (:kc + 14, :m, :nw, :o, :rn, :rs, :rm);
 end^
 
 -- Month m of the budget sheet: its derived elements from its stored month
@@ -1172,6 +1213,27 @@ declare variable g5 double precision; declare variable g6 double precision;
 declare variable g7 double precision; declare variable g8 double precision;
 declare variable g9 double precision; declare variable g10 double precision;
 declare variable g11 double precision; declare variable g12 double precision;
+declare variable nr integer;
+declare variable i4 double precision; declare variable i8 double precision;
+declare variable i9 double precision; declare variable i21 double precision;
+declare variable i22 double precision; declare variable i84 double precision;
+declare variable i87 double precision; declare variable i88 double precision;
+declare variable i89 double precision; declare variable i160 double precision;
+declare variable i161 double precision; declare variable i162 double precision;
+declare variable j7 double precision; declare variable j17 double precision;
+declare variable j34 double precision; declare variable j100 double precision;
+declare variable f2 double precision; declare variable f7 double precision;
+declare variable f17 double precision; declare variable f18 double precision;
+declare variable f23 double precision; declare variable f24 double precision;
+declare variable f34 double precision; declare variable f35 double precision;
+declare variable f75 double precision; declare variable f76 double precision;
+declare variable f77 double precision; declare variable f78 double precision;
+declare variable f79 double precision; declare variable f80 double precision;
+declare variable f82 double precision; declare variable f83 double precision;
+declare variable f91 double precision; declare variable f99 double precision;
+declare variable f100 double precision; declare variable f150 double precision;
+declare variable f163 double precision; declare variable f180 double precision;
+declare variable f181 double precision; declare variable f88 double precision;
 begin
   rg = coalesce(r, 0);
   if (f containing '+' or not exists(select 1 from tbl_cap_ftyelements where tplant = :f and yr = :y and seq = :opt)) then
@@ -1192,6 +1254,7 @@ begin
       where :rg = 1 and tplant = :f and yr = :y and seq = :opt and seq1 = 9
       into :h1, :h2, :h3, :h4, :h5, :h6, :h7, :h8, :h9, :h10, :h11, :h12;
     -- Each element in one pass over its months; no row: 0.
+    nr = 0;
     for select c.seq1, c.prule, c.wel from tbl_cap_element c into :s, :pr, :wel do
     begin
       v = null;
@@ -1288,9 +1351,58 @@ begin
           v = decode(pr, 'S', sm, 'M', iif(n > 0, sm / n, null), 'W', iif(sh > 0, sm / sh, 0), 'X', x, 0);
         end
       end
-      insert into tbl_cap_elem_work (k, seq1, v) values (:kb, :s, coalesce(:v, 0));
+      nr = nr + 1;
+      v = coalesce(v, 0);
+      -- The inputs of the recomputed totals; their rows (rule R) written
+      -- after them.
+      if (s in (4, 8, 9, 21, 22, 84, 87, 88, 89, 160, 161, 162, 7, 17, 34, 100)) then
+        if (s = 4) then i4 = v;
+        else if (s = 8) then i8 = v;
+        else if (s = 9) then i9 = v;
+        else if (s = 21) then i21 = v;
+        else if (s = 22) then i22 = v;
+        else if (s = 84) then i84 = v;
+        else if (s = 87) then i87 = v;
+        else if (s = 88) then i88 = v;
+        else if (s = 89) then i89 = v;
+        else if (s = 160) then i160 = v;
+        else if (s = 161) then i161 = v;
+        else if (s = 162) then i162 = v;
+        else if (s = 7) then j7 = v;
+        else if (s = 17) then j17 = v;
+        else if (s = 34) then j34 = v;
+        else if (s = 100) then j100 = v;
+      if (pr is distinct from 'R') then
+        insert into tbl_cap_elem_work (k, seq1, v) values (:kb, :s, :v);
     end
-    execute procedure sp_cap_elem_derive(:kb, 1);
+    -- The recomputed totals as sp_cap_elem_derive makes them: an input the
+    -- sum of its element's row over the rows (from 0), a total that is 0
+    -- stays the row's 0.
+    if (nr > 0) then
+    begin
+      i4 = coalesce(i4, 0) + 0e0;
+      i8 = coalesce(i8, 0) + 0e0;
+      i9 = coalesce(i9, 0) + 0e0;
+      i21 = coalesce(i21, 0) + 0e0;
+      i22 = coalesce(i22, 0) + 0e0;
+      i84 = coalesce(i84, 0) + 0e0;
+      i87 = coalesce(i87, 0) + 0e0;
+      i88 = coalesce(i88, 0) + 0e0;
+      i89 = coalesce(i89, 0) + 0e0;
+      i160 = coalesce(i160, 0) + 0e0;
+      i161 = coalesce(i161, 0) + 0e0;
+      i162 = coalesce(i162, 0) + 0e0;
+      j7 = coalesce(j7, 0) + 0e0;
+      j17 = coalesce(j17, 0) + 0e0;
+      j34 = coalesce(j34, 0) + 0e0;
+      j100 = coalesce(j100, 0) + 0e0;
+    end
+    execute procedure sp_cap_elem_formula(1, :i4, :i8, :i9, :i21, :i22, :i84, :i87, :i88, :i89, :i160, :i161, :i162, :j7, :j17, :j34, :j100)
+      returning_values :f2, :f7, :f17, :f18, :f23, :f24, :f34, :f35, :f75, :f76, :f77, :f78, :f79, :f80, :f82, :f83, :f91, :f99, :f100, :f150, :f163, :f180, :f181, :f88;
+    insert into tbl_cap_elem_work (k, seq1, v)
+      select :kb, seq1, iif(x = 0, 0, x)
+      from (select seq1, decode(seq1, 2, :f2, 7, :f7, 17, :f17, 18, :f18, 23, :f23, 24, :f24, 34, :f34, 35, :f35, 75, :f75, 76, :f76, 77, :f77, 78, :f78, 79, :f79, 80, :f80, 82, :f82, 83, :f83, 91, :f91, 99, :f99, 100, :f100, 150, :f150, 163, :f163, 180, :f180, 181, :f181, 88, :f88, 0) x
+              from tbl_cap_element where prule = 'R') q;
   end
   -- The totals into the rows that differ.
   if (rg = 0 and kw = 0) then
@@ -1527,7 +1639,8 @@ end^
 -- count, sum and newest per table (the weekly rows of option opt and option
 -- 1; of every option for a reserved sheet). xf: the line loading's part
 -- when the caller has it; kc: the build's work rows (kc + 14, month: the
--- count of the month's weekly rows the build inserted, all there are).
+-- count of the month's weekly rows the build inserted, all there are, and
+-- the calendar option and rows the month read).
 create or alter procedure sp_cap_elem_fp (f varchar(10), y integer, opt integer, xf varchar(60) = null,
                                           kc integer = 0)
 returns (fp varchar(4000))
@@ -1544,9 +1657,21 @@ declare variable sv bigint;
 declare variable mv bigint;
 declare variable nw integer;
 declare variable x varchar(60);
+declare variable e date;
+declare variable co integer;
+declare variable cc integer;
+declare variable q smallint;
+declare variable cn integer;
+declare variable cs bigint;
+declare variable cm bigint;
+declare variable tn integer;
+declare variable ts bigint;
+declare variable tm bigint;
 begin
   a = cast(y || '-1-1' as date);
   b = cast(y || '-12-31' as date);
+  e = b;
+  cc = null;
   select d1, d2, nm from sp_cap_refperiod(:f) into :d1, :d2, :nm;
   if (xf is null) then
     select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
@@ -1599,11 +1724,20 @@ begin
         into :n, :sv, :mv;
     fp = fp || '|' || n || '.' || sv || '.' || mv;
     m = 1; n = 0; sv = 0; mv = 0;
+    -- cc: the calendar option of every month of the build (null: not one),
+    -- tn, ts, tm: the figures of their rows.
+    tn = 0; ts = 0; tm = 0; q = 1;
     while (m <= 12) do
     begin
-      nw = null;
+      nw = null; co = null;
       if (kc <> 0) then
-        select v from tbl_cap_elem_work where k = :kc + 14 and seq1 = :m into :nw;
+        select v0, w1, w2, w3, w4 from tbl_cap_elem_wide where k = :kc + 14 and seq1 = :m
+          into :nw, :co, :cn, :cs, :cm;
+      if (m = 1) then
+        cc = co;
+      if (co is null or co <> cc) then
+        q = 0;
+      tn = tn + cn; ts = ts + cs; tm = maxvalue(tm, cm);
       if (nw is not null) then
       begin
         n = n + nw;
@@ -1622,6 +1756,8 @@ begin
       m = m + 1;
     end
     fp = fp || '|' || n || '.' || sv || '.' || mv;
+    if (q = 0) then
+      cc = null;
   end
   -- The factory calendar of every calendar option the months may use.
   if (d1 is not null) then
@@ -1638,8 +1774,24 @@ begin
       into :c
   do
   begin
-    select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
-      from tplant_wk52 where tplant = :f and opt_c = :c and date1 between :d1 and :b into :x;
+    -- The option the months read: their rows, and the days before and after
+    -- the year.
+    if (c = cc) then
+    begin
+      n = tn; sv = ts; mv = tm;
+      if (d1 < a) then
+        select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
+          from tplant_wk52 where tplant = :f and opt_c = :c and date1 between :d1 and :a - 1
+          into :n, :sv, :mv;
+      if (b > e) then
+        select :n + count(*), :sv + coalesce(sum(rdb$record_version), 0), maxvalue(:mv, coalesce(max(rdb$record_version), 0))
+          from tplant_wk52 where tplant = :f and opt_c = :c and date1 between :e + 1 and :b
+          into :n, :sv, :mv;
+      x = n || '.' || sv || '.' || mv;
+    end
+    else
+      select count(*) || '.' || coalesce(sum(rdb$record_version), 0) || '.' || coalesce(max(rdb$record_version), 0)
+        from tplant_wk52 where tplant = :f and opt_c = :c and date1 between :d1 and :b into :x;
     fp = fp || '|' || c || ':' || x;
   end
   suspend;
