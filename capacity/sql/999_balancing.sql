@@ -1462,14 +1462,6 @@ declare variable e91 double precision; declare variable e99 double precision;
 declare variable e100 double precision; declare variable e150 double precision;
 declare variable e163 double precision; declare variable e180 double precision;
 declare variable e181 double precision; declare variable q88 double precision;
-declare variable o1 double precision;
-declare variable o2 double precision;
-declare variable o3 double precision;
-declare variable od date;
-declare variable v1 double precision;
-declare variable v2 double precision;
-declare variable v3 double precision;
-declare variable dk char(8) character set octets;
 begin
   r4 = 0; r8 = 0; r9 = 0; r69 = 0; r87 = 0; r88 = 0; r89 = 0;
   xf = null;
@@ -1507,27 +1499,32 @@ begin
     into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
          :e91, :e99, :e100, :e150, :e163, :e180, :e181, :q88;
   -- The rows that differ, each with its catalogue row, budget row and total
-  -- read once (the budget sheet's own: its new total).
-  for select e.rdb$db_key, e.ref1, e.ref2, e.ttl, e.updt,
-             coalesce(iif(c.kind = 'D',
-                          decode(c.seq1, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24, 34, :e34,
-                                 35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78, 79, :e79, 80, :e80,
-                                 82, :e82, 83, :e83, 91, :e91, 99, :e99, 100, :e100, 150, :e150,
-                                 163, :e163, 180, :e180, 181, :e181, 88, :q88, 0),
-                          decode(c.seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0)), 0),
-             iif(:kw <> 0 and :opt = -666, coalesce(w.v, 0), coalesce(g.ttl, 0)), coalesce(w.v, 0)
-        from tbl_cap_ftyelements e
-        left join tbl_cap_element c on c.seq1 = e.seq1
-        left join tbl_cap_ftyelements g on g.tplant = e.tplant and g.yr = e.yr and g.seq = -666 and g.seq1 = e.seq1
-        left join tbl_cap_elem_work w on :kw <> 0 and w.k = :kw and w.seq1 = e.seq1
-      where e.tplant = :f and e.yr = :y and e.seq = :opt
-      into :dk, :o1, :o2, :o3, :od, :v1, :v2, :v3
-  do
-    if (o1 is distinct from v1 or o2 is distinct from v2
-        or (kw <> 0 and (o3 is distinct from v3 or od is distinct from current_date))) then
-      update tbl_cap_ftyelements
-        set ref1 = :v1, ref2 = :v2, ttl = iif(:kw <> 0, :v3, ttl), updt = iif(:kw <> 0, current_date, updt)
-        where rdb$db_key = :dk;
+  -- read once (the budget sheet's own: its new total), written in one pass.
+  merge into tbl_cap_ftyelements t
+    using (select dk, v1, v2, v3
+             from (select e.rdb$db_key dk, e.ref1 o1, e.ref2 o2, e.ttl o3, e.updt od,
+                          coalesce(iif(c.kind = 'D',
+                                       decode(c.seq1, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24,
+                                              34, :e34, 35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78,
+                                              79, :e79, 80, :e80, 82, :e82, 83, :e83, 91, :e91, 99, :e99,
+                                              100, :e100, 150, :e150, 163, :e163, 180, :e180, 181, :e181,
+                                              88, :q88, 0),
+                                       decode(c.seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88,
+                                              89, :r89, 0)), 0) v1,
+                          iif(:kw <> 0 and :opt = -666, coalesce(w.v, 0), coalesce(g.ttl, 0)) v2,
+                          coalesce(w.v, 0) v3
+                     from tbl_cap_ftyelements e
+                     left join tbl_cap_element c on c.seq1 = e.seq1
+                     left join tbl_cap_ftyelements g on g.tplant = e.tplant and g.yr = e.yr and g.seq = -666
+                                                    and g.seq1 = e.seq1
+                     left join tbl_cap_elem_work w on :kw <> 0 and w.k = :kw and w.seq1 = e.seq1
+                    where e.tplant = :f and e.yr = :y and e.seq = :opt) q
+            where q.o1 is distinct from q.v1 or q.o2 is distinct from q.v2
+               or (:kw <> 0 and (q.o3 is distinct from q.v3 or q.od is distinct from current_date))) s
+    on t.rdb$db_key = s.dk
+    when matched then
+      update set ref1 = s.v1, ref2 = s.v2, ttl = iif(:kw <> 0, s.v3, t.ttl),
+                 updt = iif(:kw <> 0, current_date, t.updt);
 end^
 
 -- After an option's months: yearly totals, past records, date of update
