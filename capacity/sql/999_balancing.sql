@@ -1486,12 +1486,18 @@ begin
   r4 = coalesce(r4, 0); r8 = coalesce(r8, 0); r9 = coalesce(r9, 0); r69 = coalesce(r69, 0);
   r87 = coalesce(r87, 0); r88 = coalesce(r88, 0); r89 = coalesce(r89, 0);
   -- Each catalogue element's input (0 but the ones above), added up along
-  -- the catalogue, then the derived elements on them.
+  -- the catalogue (a sum from 0: the elements without a figure add nothing;
+  -- none of these elements, yet a catalogue: 0; no catalogue: null), then
+  -- the derived elements on them.
   select sum(iif(seq1 = 4, :r4, 0)), sum(iif(seq1 = 8, :r8, 0)), sum(iif(seq1 = 9, :r9, 0)),
          sum(0), sum(0), sum(0), sum(iif(seq1 = 87, :r87, 0)), sum(iif(seq1 = 88, :r88, 0)),
          sum(iif(seq1 = 89, :r89, 0)), sum(0), sum(0), sum(0)
-    from tbl_cap_element
+    from tbl_cap_element where seq1 in (4, 8, 9, 87, 88, 89)
     into :i4, :i8, :i9, :i21, :i22, :i84, :i87, :i88, :i89, :i160, :i161, :i162;
+  if (i4 is null and exists(select 1 from tbl_cap_element)) then
+  begin
+    i4 = 0; i8 = 0; i9 = 0; i21 = 0; i22 = 0; i84 = 0; i87 = 0; i88 = 0; i89 = 0; i160 = 0; i161 = 0; i162 = 0;
+  end
   select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99,
          e100, e150, e163, e180, e181, r88
     from sp_cap_elem_formula(0, :i4, :i8, :i9, :i21, :i22, :i84, :i87, :i88, :i89, :i160, :i161, :i162,
