@@ -1144,9 +1144,11 @@ begin
                 :fc, :cf, :ap, s.p);
   -- For the build's fingerprint (kc + 14, month m): the count of the
   -- weekly rows it inserted, all there are (null: it found some), and the
-  -- calendar option and rows the month read.
+  -- calendar option and rows the month read; for its past records the
+  -- month's working days and sections (w5, w6).
   if (kc <> 0) then
-    insert into tbl_cap_elem_wide (k, seq1, v0, w1, w2, w3, w4) values (:kc + 14, :m, :nw, :o, :rn, :rs, :rm);
+    insert into tbl_cap_elem_wide (k, seq1, v0, w1, w2, w3, w4, w5, w6)
+      values (:kc + 14, :m, :nw, :o, :rn, :rs, :rm, :k0, :t0);
 end^
 
 -- Month m of the budget sheet: its derived elements from its stored month
@@ -1437,6 +1439,15 @@ as
 declare variable d1 date;
 declare variable d2 date;
 declare variable nm integer;
+declare variable lo integer;
+declare variable hi integer;
+declare variable wn integer;
+declare variable o1 double precision;
+declare variable o2 double precision;
+declare variable wd bigint;
+declare variable ws bigint;
+declare variable ma date;
+declare variable mb date;
 declare variable r4 double precision;
 declare variable r8 double precision;
 declare variable r9 double precision;
@@ -1479,9 +1490,42 @@ begin
     select avg(onlinewf), avg(inhandwf) from tbl_cap_wf
       where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :r4, :r69;
     if (nm > 0) then
-      select count(iif(wday = 'WD', 1, null)) * 1e0 / :nm, coalesce(sum(secto), 0) / 2e0 / :nm from tplant_wk52
-        where tplant = :f and opt_c = 1 and date1 between :d1 and :d2 and wkno > 0
-        into :r8, :r9;
+    begin
+      -- The whole months lo..hi of the year inside the period from the
+      -- build's months when each read calendar option 1, the days around
+      -- them from the calendar; else every day from the calendar.
+      lo = 13; hi = 0; wn = 0;
+      if (kc <> 0) then
+      begin
+        lo = iif(d1 <= cast(y || '-1-1' as date), 1,
+                 iif(extract(year from d1) = y, extract(month from d1) + iif(extract(day from d1) = 1, 0, 1), 13));
+        hi = iif(d2 >= cast(y || '-12-31' as date), 12,
+                 iif(extract(year from d2) = y, extract(month from d2) - iif(extract(day from d2 + 1) = 1, 0, 1), 0));
+      end
+      if (lo <= hi) then
+        select count(*), min(w1), max(w1), sum(w5), sum(w6) from tbl_cap_elem_wide
+          where k = :kc + 14 and seq1 between :lo and :hi
+          into :wn, :o1, :o2, :wd, :ws;
+      if (lo <= hi and wn = hi - lo + 1 and o1 = 1 and o2 = 1) then
+      begin
+        ma = cast(y || '-' || lo || '-1' as date);
+        mb = dateadd(1 month to cast(y || '-' || hi || '-1' as date)) - 1;
+        if (d1 < ma) then
+          select count(iif(wday = 'WD', 1, null)) + :wd, coalesce(sum(secto), 0) + :ws from tplant_wk52
+            where tplant = :f and opt_c = 1 and date1 between :d1 and :ma - 1 and wkno > 0
+            into :wd, :ws;
+        if (d2 > mb) then
+          select count(iif(wday = 'WD', 1, null)) + :wd, coalesce(sum(secto), 0) + :ws from tplant_wk52
+            where tplant = :f and opt_c = 1 and date1 between :mb + 1 and :d2 and wkno > 0
+            into :wd, :ws;
+        r8 = wd * 1e0 / nm;
+        r9 = ws / 2e0 / nm;
+      end
+      else
+        select count(iif(wday = 'WD', 1, null)) * 1e0 / :nm, coalesce(sum(secto), 0) / 2e0 / :nm from tplant_wk52
+          where tplant = :f and opt_c = 1 and date1 between :d1 and :d2 and wkno > 0
+          into :r8, :r9;
+    end
   end
   r4 = coalesce(r4, 0); r8 = coalesce(r8, 0); r9 = coalesce(r9, 0); r69 = coalesce(r69, 0);
   r87 = coalesce(r87, 0); r88 = coalesce(r88, 0); r89 = coalesce(r89, 0);
