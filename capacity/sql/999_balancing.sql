@@ -1429,7 +1429,8 @@ end^
 -- efficiency and SAH, CU from the lines' loading, on-line and on-hand
 -- workforce, working days and hours per month, derived elements on these),
 -- ref2 the budget sheet's yearly total. kc <> 0: past efficiency and SAH
--- from the work rows of a build's defaults when it has them. kw <> 0: with
+-- from the work rows of a build's defaults when it has them, the working
+-- days and hours of its whole months from its months' rows. kw <> 0: with
 -- them the yearly totals ttl of work rows kw and the date of update. xf:
 -- count, sum and newest record version of the plant's line loading read for
 -- CU (null without a reference period).
