@@ -1144,9 +1144,11 @@ begin
                 :fc, :cf, :ap, s.p);
   -- For the build's fingerprint (kc + 14, month m): the count of the
   -- weekly rows it inserted, all there are (null: it found some), and the
-  -- calendar option and rows the month read.
+  -- calendar option and rows the month read; for its past records the
+  -- month's working days and sections (w5, w6).
   if (kc <> 0) then
-    insert into tbl_cap_elem_wide (k, seq1, v0, w1, w2, w3, w4) values (:kc + 14, :m, :nw, :o, :rn, :rs, :rm);
+    insert into tbl_cap_elem_wide (k, seq1, v0, w1, w2, w3, w4, w5, w6)
+      values (:kc + 14, :m, :nw, :o, :rn, :rs, :rm, :k0, :t0);
 end^
 
 -- Month m of the budget sheet: its derived elements from its stored month
@@ -1427,7 +1429,8 @@ end^
 -- efficiency and SAH, CU from the lines' loading, on-line and on-hand
 -- workforce, working days and hours per month, derived elements on these),
 -- ref2 the budget sheet's yearly total. kc <> 0: past efficiency and SAH
--- from the work rows of a build's defaults when it has them. kw <> 0: with
+-- from the work rows of a build's defaults when it has them, the working
+-- days and hours of its whole months from its months' rows. kw <> 0: with
 -- them the yearly totals ttl of work rows kw and the date of update. xf:
 -- count, sum and newest record version of the plant's line loading read for
 -- CU (null without a reference period).
@@ -1437,6 +1440,15 @@ as
 declare variable d1 date;
 declare variable d2 date;
 declare variable nm integer;
+declare variable lo integer;
+declare variable hi integer;
+declare variable wn integer;
+declare variable o1 double precision;
+declare variable o2 double precision;
+declare variable wd bigint;
+declare variable ws bigint;
+declare variable ma date;
+declare variable mb date;
 declare variable r4 double precision;
 declare variable r8 double precision;
 declare variable r9 double precision;
@@ -1462,14 +1474,6 @@ declare variable e91 double precision; declare variable e99 double precision;
 declare variable e100 double precision; declare variable e150 double precision;
 declare variable e163 double precision; declare variable e180 double precision;
 declare variable e181 double precision; declare variable q88 double precision;
-declare variable o1 double precision;
-declare variable o2 double precision;
-declare variable o3 double precision;
-declare variable od date;
-declare variable v1 double precision;
-declare variable v2 double precision;
-declare variable v3 double precision;
-declare variable dk char(8) character set octets;
 begin
   r4 = 0; r8 = 0; r9 = 0; r69 = 0; r87 = 0; r88 = 0; r89 = 0;
   xf = null;
@@ -1487,19 +1491,58 @@ begin
     select avg(onlinewf), avg(inhandwf) from tbl_cap_wf
       where tplant = :f and typ = 'LINE' and dt between :d1 and :d2 into :r4, :r69;
     if (nm > 0) then
-      select count(iif(wday = 'WD', 1, null)) * 1e0 / :nm, coalesce(sum(secto), 0) / 2e0 / :nm from tplant_wk52
-        where tplant = :f and opt_c = 1 and date1 between :d1 and :d2 and wkno > 0
-        into :r8, :r9;
+    begin
+      -- The whole months lo..hi of the year inside the period from the
+      -- build's months when each read calendar option 1, the days around
+      -- them from the calendar; else every day from the calendar.
+      lo = 13; hi = 0; wn = 0;
+      if (kc <> 0) then
+      begin
+        lo = iif(d1 <= cast(y || '-1-1' as date), 1,
+                 iif(extract(year from d1) = y, extract(month from d1) + iif(extract(day from d1) = 1, 0, 1), 13));
+        hi = iif(d2 >= cast(y || '-12-31' as date), 12,
+                 iif(extract(year from d2) = y, extract(month from d2) - iif(extract(day from d2 + 1) = 1, 0, 1), 0));
+      end
+      if (lo <= hi) then
+        select count(*), min(w1), max(w1), sum(w5), sum(w6) from tbl_cap_elem_wide
+          where k = :kc + 14 and seq1 between :lo and :hi
+          into :wn, :o1, :o2, :wd, :ws;
+      if (lo <= hi and wn = hi - lo + 1 and o1 = 1 and o2 = 1) then
+      begin
+        ma = cast(y || '-' || lo || '-1' as date);
+        mb = dateadd(1 month to cast(y || '-' || hi || '-1' as date)) - 1;
+        if (d1 < ma) then
+          select count(iif(wday = 'WD', 1, null)) + :wd, coalesce(sum(secto), 0) + :ws from tplant_wk52
+            where tplant = :f and opt_c = 1 and date1 between :d1 and :ma - 1 and wkno > 0
+            into :wd, :ws;
+        if (d2 > mb) then
+          select count(iif(wday = 'WD', 1, null)) + :wd, coalesce(sum(secto), 0) + :ws from tplant_wk52
+            where tplant = :f and opt_c = 1 and date1 between :mb + 1 and :d2 and wkno > 0
+            into :wd, :ws;
+        r8 = wd * 1e0 / nm;
+        r9 = ws / 2e0 / nm;
+      end
+      else
+        select count(iif(wday = 'WD', 1, null)) * 1e0 / :nm, coalesce(sum(secto), 0) / 2e0 / :nm from tplant_wk52
+          where tplant = :f and opt_c = 1 and date1 between :d1 and :d2 and wkno > 0
+          into :r8, :r9;
+    end
   end
   r4 = coalesce(r4, 0); r8 = coalesce(r8, 0); r9 = coalesce(r9, 0); r69 = coalesce(r69, 0);
   r87 = coalesce(r87, 0); r88 = coalesce(r88, 0); r89 = coalesce(r89, 0);
   -- Each catalogue element's input (0 but the ones above), added up along
-  -- the catalogue, then the derived elements on them.
+  -- the catalogue (a sum from 0: the elements without a figure add nothing;
+  -- none of these elements, yet a catalogue: 0; no catalogue: null), then
+  -- the derived elements on them.
   select sum(iif(seq1 = 4, :r4, 0)), sum(iif(seq1 = 8, :r8, 0)), sum(iif(seq1 = 9, :r9, 0)),
          sum(0), sum(0), sum(0), sum(iif(seq1 = 87, :r87, 0)), sum(iif(seq1 = 88, :r88, 0)),
          sum(iif(seq1 = 89, :r89, 0)), sum(0), sum(0), sum(0)
-    from tbl_cap_element
+    from tbl_cap_element where seq1 in (4, 8, 9, 87, 88, 89)
     into :i4, :i8, :i9, :i21, :i22, :i84, :i87, :i88, :i89, :i160, :i161, :i162;
+  if (i4 is null and exists(select 1 from tbl_cap_element)) then
+  begin
+    i4 = 0; i8 = 0; i9 = 0; i21 = 0; i22 = 0; i84 = 0; i87 = 0; i88 = 0; i89 = 0; i160 = 0; i161 = 0; i162 = 0;
+  end
   select e2, e7, e17, e18, e23, e24, e34, e35, e75, e76, e77, e78, e79, e80, e82, e83, e91, e99,
          e100, e150, e163, e180, e181, r88
     from sp_cap_elem_formula(0, :i4, :i8, :i9, :i21, :i22, :i84, :i87, :i88, :i89, :i160, :i161, :i162,
@@ -1507,27 +1550,32 @@ begin
     into :e2, :e7, :e17, :e18, :e23, :e24, :e34, :e35, :e75, :e76, :e77, :e78, :e79, :e80, :e82, :e83,
          :e91, :e99, :e100, :e150, :e163, :e180, :e181, :q88;
   -- The rows that differ, each with its catalogue row, budget row and total
-  -- read once (the budget sheet's own: its new total).
-  for select e.rdb$db_key, e.ref1, e.ref2, e.ttl, e.updt,
-             coalesce(iif(c.kind = 'D',
-                          decode(c.seq1, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24, 34, :e34,
-                                 35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78, 79, :e79, 80, :e80,
-                                 82, :e82, 83, :e83, 91, :e91, 99, :e99, 100, :e100, 150, :e150,
-                                 163, :e163, 180, :e180, 181, :e181, 88, :q88, 0),
-                          decode(c.seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88, 89, :r89, 0)), 0),
-             iif(:kw <> 0 and :opt = -666, coalesce(w.v, 0), coalesce(g.ttl, 0)), coalesce(w.v, 0)
-        from tbl_cap_ftyelements e
-        left join tbl_cap_element c on c.seq1 = e.seq1
-        left join tbl_cap_ftyelements g on g.tplant = e.tplant and g.yr = e.yr and g.seq = -666 and g.seq1 = e.seq1
-        left join tbl_cap_elem_work w on :kw <> 0 and w.k = :kw and w.seq1 = e.seq1
-      where e.tplant = :f and e.yr = :y and e.seq = :opt
-      into :dk, :o1, :o2, :o3, :od, :v1, :v2, :v3
-  do
-    if (o1 is distinct from v1 or o2 is distinct from v2
-        or (kw <> 0 and (o3 is distinct from v3 or od is distinct from current_date))) then
-      update tbl_cap_ftyelements
-        set ref1 = :v1, ref2 = :v2, ttl = iif(:kw <> 0, :v3, ttl), updt = iif(:kw <> 0, current_date, updt)
-        where rdb$db_key = :dk;
+  -- read once (the budget sheet's own: its new total), written in one pass.
+  merge into tbl_cap_ftyelements t
+    using (select dk, v1, v2, v3
+             from (select e.rdb$db_key dk, e.ref1 o1, e.ref2 o2, e.ttl o3, e.updt od,
+                          coalesce(iif(c.kind = 'D',
+                                       decode(c.seq1, 2, :e2, 7, :e7, 17, :e17, 18, :e18, 23, :e23, 24, :e24,
+                                              34, :e34, 35, :e35, 75, :e75, 76, :e76, 77, :e77, 78, :e78,
+                                              79, :e79, 80, :e80, 82, :e82, 83, :e83, 91, :e91, 99, :e99,
+                                              100, :e100, 150, :e150, 163, :e163, 180, :e180, 181, :e181,
+                                              88, :q88, 0),
+                                       decode(c.seq1, 4, :r4, 8, :r8, 9, :r9, 69, :r69, 87, :r87, 88, :r88,
+                                              89, :r89, 0)), 0) v1,
+                          iif(:kw <> 0 and :opt = -666, coalesce(w.v, 0), coalesce(g.ttl, 0)) v2,
+                          coalesce(w.v, 0) v3
+                     from tbl_cap_ftyelements e
+                     left join tbl_cap_element c on c.seq1 = e.seq1
+                     left join tbl_cap_ftyelements g on g.tplant = e.tplant and g.yr = e.yr and g.seq = -666
+                                                    and g.seq1 = e.seq1
+                     left join tbl_cap_elem_work w on :kw <> 0 and w.k = :kw and w.seq1 = e.seq1
+                    where e.tplant = :f and e.yr = :y and e.seq = :opt) q
+            where q.o1 is distinct from q.v1 or q.o2 is distinct from q.v2
+               or (:kw <> 0 and (q.o3 is distinct from q.v3 or q.od is distinct from current_date))) s
+    on t.rdb$db_key = s.dk
+    when matched then
+      update set ref1 = s.v1, ref2 = s.v2, ttl = iif(:kw <> 0, s.v3, t.ttl),
+                 updt = iif(:kw <> 0, current_date, t.updt);
 end^
 
 -- After an option's months: yearly totals, past records, date of update
