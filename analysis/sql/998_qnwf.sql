@@ -186,6 +186,7 @@ declare variable lbwf1 double precision;
 declare variable lbwf2 double precision;
 declare variable gsdmttl double precision;
 declare variable mwf0 smallint;
+declare variable mwfnew smallint;
 -- the stored row's figures as they were
 declare variable o_dt1 date;
 declare variable o_tplant varchar(10);
@@ -301,6 +302,7 @@ begin
   met = 0;
   isold = 0;
   mwf0 = 0;
+  mwfnew = 0;
   gsdbn = 0;
   bwfa = 0;
   bwfac = 0;
@@ -447,6 +449,7 @@ begin
       mwfbn = lr.mwfbn;
       gsdmbn = lr.gsdmbn;
       mwf0 = lr.nomwf;
+      mwfnew = 1;
     end
     if (n_stored = 1) then
     begin
@@ -474,6 +477,7 @@ begin
         kept = kept + inscope;
         met = met + 1;
         mwf0 = 0;
+        mwfnew = 1;
       end
     end
     v_n = v_n + 1;
@@ -551,9 +555,14 @@ begin
     bwfs = iif(lr.alrs is null, 0e0, lr.alrs - lr.bwf);
     bwfn = lr.bwf + bwfs;
     bwfttl = iif(bwfn - bwfa < 0e0, 0e0, bwfn - bwfa);
-    mwfttl = mwflb + mwfs + mwfa;
-    mwft = round(mwfttl);
-    mwfttl = mwfttl + mwfac;
+    -- the mobile workforce totals, when its entries were set again
+    if (mwfnew = 1) then
+    begin
+      mwfttl = mwflb + mwfs + mwfa;
+      mwft = round(mwfttl);
+      mwfttl = mwfttl + mwfac;
+      mwfnew = 0;
+    end
     t = lr.gsdtrs + gsdbn;
     cwfttl = bwfttl + mwflb + mwfs + mwfa + mwfbn;
     cwfdiff = bwfttl - t;
