@@ -524,7 +524,8 @@ begin
     end
 
     -- hours (the figures are doubles: their literals are written as doubles, not converted at each use)
-    asect = iif(lr.msect - l_hold < 0e0, 0e0, lr.msect - l_hold);
+    -- a difference below 0 counts as 0 (maxvalue keeps the difference itself on a tie)
+    asect = maxvalue(lr.msect - l_hold, 0e0);
     if (day_dt1 is distinct from lr.dt1) then
     begin
       day_dt1 = lr.dt1;
@@ -554,7 +555,7 @@ begin
     -- workforce
     bwfs = iif(lr.alrs is null, 0e0, lr.alrs - lr.bwf);
     bwfn = lr.bwf + bwfs;
-    bwfttl = iif(bwfn - bwfa < 0e0, 0e0, bwfn - bwfa);
+    bwfttl = maxvalue(bwfn - bwfa, 0e0);
     -- the mobile workforce totals, when its entries were set again
     if (mwfnew = 1) then
     begin
@@ -589,7 +590,7 @@ begin
       -- CsT figures of a new row
       if (lr.csect > 0e0) then
       begin
-        bwfa1 = iif(bwfn - bwfac < 0e0, 0e0, bwfn - bwfac);
+        bwfa1 = maxvalue(bwfn - bwfac, 0e0);
         mwfttlc = mwflb + mwfs + mwfac;
         cwfttlc = bwfa1 + mwfttlc;
         cwfdiffc = cwfttlc - t;
