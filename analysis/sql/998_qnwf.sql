@@ -385,8 +385,7 @@ begin
   for select l.rdb$record_version ver, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo,
              l.fccs, l.acol, l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0) psect, coalesce(l.csect_sp, 0) msect,
              coalesce(l.ceot, 0) csect, coalesce(l.lstr, 0) gsdtrs, coalesce(l.awf, 0) bwf, l.alrs, l.eff1, l.eff2_sp, l.dbxl,
-             coalesce(l.mwflb, 0) mwflb, coalesce(l.mwfs, 0) mwfs, coalesce(l.mwfa, 0) mwfa, coalesce(l.mwfac, 0) mwfac,
-             coalesce(l.mwfbn, 0) mwfbn, coalesce(l.gsdmbn, 0) gsdmbn,
+             l.mwflb, l.mwfs, l.mwfa, l.mwfac, l.mwfbn, l.gsdmbn,
              iif(coalesce(l.mwflb, l.mwfs, l.mwfa, l.mwfac, l.mwfbn, l.gsdmbn) is null, 1, 0) nomwf
       from line_shjs l
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
@@ -442,12 +441,12 @@ begin
     -- without any, which a row without any leaves as they are)
     if (lr.nomwf = 0 or mwf0 = 0) then
     begin
-      mwflb = lr.mwflb;
-      mwfs = lr.mwfs;
-      mwfa = lr.mwfa;
-      mwfac = lr.mwfac;
-      mwfbn = lr.mwfbn;
-      gsdmbn = lr.gsdmbn;
+      mwflb = coalesce(lr.mwflb, 0);
+      mwfs = coalesce(lr.mwfs, 0);
+      mwfa = coalesce(lr.mwfa, 0);
+      mwfac = coalesce(lr.mwfac, 0);
+      mwfbn = coalesce(lr.mwfbn, 0);
+      gsdmbn = coalesce(lr.gsdmbn, 0);
       mwf0 = lr.nomwf;
       mwfnew = 1;
     end
