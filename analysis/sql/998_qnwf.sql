@@ -568,7 +568,7 @@ begin
     cwfdiff = bwfttl - t;
     if (t > 0e0) then
     begin
-      ulb = (1e0 - (t - bwfttl) / t) * lr.eff1;
+      ulb = (1e0 + cwfdiff / t) * lr.eff1;
       ulbac = iif(lr.csect > 0e0, (1e0 - (t - (bwfn + bwfac + mwflb + mwfs + mwfac + mwfbn)) / t) * lr.eff1, 0e0);
       lbwf1 = (bwfn + bwfa + mwflb + mwfs + mwfa + mwfbn - t) / t * 1e2;
       lbwf2 = (gsdbn - mwfbn) / t * 1e2;
