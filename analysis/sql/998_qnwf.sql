@@ -154,6 +154,7 @@ declare variable scoped integer;
 declare variable kept integer;
 declare variable met integer;
 declare variable n_stored smallint;
+declare variable any_stored smallint;
 declare variable inscope smallint;
 declare variable gsdbn double precision;
 declare variable bwfa double precision;
@@ -373,6 +374,11 @@ begin
     p_lo = '';
     select max(tplant) from line_shjs into :p_hi;
   end
+  -- a line has stored rows only when the table had rows before the run: the
+  -- run's own rows are of the lines before it
+  any_stored = 0;
+  if (exists(select 1 from tbl_qnwf)) then
+    any_stored = 1;
   v_n = 0;
   v_s = 0;
   v_m = 0;
@@ -432,8 +438,9 @@ begin
       where (o.toline = :l_pline or o.pline = :l_pline) and o.dt1 <= :x4 and coalesce(o.dt2, o.dt1) >= :x3
       into :loan_from, :loan_to;
       n_stored = 0;
-      if (exists(select 1 from tbl_qnwf q where q.pline = :l_pline)) then
-        n_stored = 1;
+      if (any_stored = 1) then
+        if (exists(select 1 from tbl_qnwf q where q.pline = :l_pline)) then
+          n_stored = 1;
     end
 
     -- the ledger's mobile workforce and bottleneck machines, unless a stored
