@@ -415,15 +415,16 @@ begin
       end
       n_line = l_pline;
       -- each walk's first row is read here; a walk at its end holds a null day
+      -- (the day is cleared before each fetch: a fetch past the end leaves it so)
       open day_hours;
+      w_dt1 = null;
       fetch day_hours into :w_dt1, :w_sect;
-      if (row_count = 0) then w_dt1 = null;
       open day_sect;
+      s_dt1 = null;
       fetch day_sect into :s_dt1, :s_psect;
-      if (row_count = 0) then s_dt1 = null;
       open day_cal;
+      k_dt1 = null;
       fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
-      if (row_count = 0) then k_dt1 = null;
       day_dt1 = null;
       l_lb = 0;
       qn_seq = null;
@@ -493,8 +494,8 @@ begin
     -- without one are counted instead of those with one)
     while (k_dt1 < lr.dt1 or (k_dt1 = lr.dt1 and k_seq < lr.seq)) do
     begin
+      k_dt1 = null;
       fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
-      if (row_count = 0) then k_dt1 = null;
     end
     if (k_dt1 = lr.dt1 and k_seq = lr.seq) then
     begin
@@ -540,14 +541,14 @@ begin
         l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= lr.dt1), 1, 0);
       while (w_dt1 < lr.dt1) do
       begin
+        w_dt1 = null;
         fetch day_hours into :w_dt1, :w_sect;
-        if (row_count = 0) then w_dt1 = null;
       end
       l_tsect = iif(w_dt1 = lr.dt1, w_sect, 0e0);
       while (s_dt1 < lr.dt1) do
       begin
+        s_dt1 = null;
         fetch day_sect into :s_dt1, :s_psect;
-        if (row_count = 0) then s_dt1 = null;
       end
       p1 = iif(s_dt1 = lr.dt1, s_psect, 0e0);
       lendb = 0;
