@@ -154,6 +154,7 @@ declare variable scoped integer;
 declare variable kept integer;
 declare variable met integer;
 declare variable n_stored smallint;
+declare variable any_stored smallint;
 declare variable inscope smallint;
 declare variable gsdbn double precision;
 declare variable bwfa double precision;
@@ -186,6 +187,7 @@ declare variable lbwf1 double precision;
 declare variable lbwf2 double precision;
 declare variable gsdmttl double precision;
 declare variable mwf0 smallint;
+declare variable mwfnew smallint;
 -- the stored row's figures as they were
 declare variable o_dt1 date;
 declare variable o_tplant varchar(10);
@@ -301,6 +303,7 @@ begin
   met = 0;
   isold = 0;
   mwf0 = 0;
+  mwfnew = 0;
   gsdbn = 0;
   bwfa = 0;
   bwfac = 0;
@@ -371,6 +374,11 @@ begin
     p_lo = '';
     select max(tplant) from line_shjs into :p_hi;
   end
+  -- a line has stored rows only when the table had rows before the run: the
+  -- run's own rows are of the lines before it
+  any_stored = 0;
+  if (exists(select 1 from tbl_qnwf)) then
+    any_stored = 1;
   v_n = 0;
   v_s = 0;
   v_m = 0;
@@ -383,8 +391,7 @@ begin
   for select l.rdb$record_version ver, l.pline, l.seq, l.dseq, l.dt1, l.tplant, l.tshop, l.j_no, l.flag6, l.cstyle, l.rwo,
              l.fccs, l.acol, l.lflag, l.lst1, l.ksjs, l.ksjs1, coalesce(l.psect, 0) psect, coalesce(l.csect_sp, 0) msect,
              coalesce(l.ceot, 0) csect, coalesce(l.lstr, 0) gsdtrs, coalesce(l.awf, 0) bwf, l.alrs, l.eff1, l.eff2_sp, l.dbxl,
-             coalesce(l.mwflb, 0) mwflb, coalesce(l.mwfs, 0) mwfs, coalesce(l.mwfa, 0) mwfa, coalesce(l.mwfac, 0) mwfac,
-             coalesce(l.mwfbn, 0) mwfbn, coalesce(l.gsdmbn, 0) gsdmbn,
+             l.mwflb, l.mwfs, l.mwfa, l.mwfac, l.mwfbn, l.gsdmbn,
              iif(coalesce(l.mwflb, l.mwfs, l.mwfa, l.mwfac, l.mwfbn, l.gsdmbn) is null, 1, 0) nomwf
       from line_shjs l
       where l.dt1 >= :x3 and l.dt1 <= :x4 and l.flag = '0' and l.flag6 is not null
@@ -408,15 +415,16 @@ begin
       end
       n_line = l_pline;
       -- each walk's first row is read here; a walk at its end holds a null day
+      -- (the day is cleared before each fetch: a fetch past the end leaves it so)
       open day_hours;
+      w_dt1 = null;
       fetch day_hours into :w_dt1, :w_sect;
-      if (row_count = 0) then w_dt1 = null;
       open day_sect;
+      s_dt1 = null;
       fetch day_sect into :s_dt1, :s_psect;
-      if (row_count = 0) then s_dt1 = null;
       open day_cal;
+      k_dt1 = null;
       fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
-      if (row_count = 0) then k_dt1 = null;
       day_dt1 = null;
       l_lb = 0;
       qn_seq = null;
@@ -431,8 +439,9 @@ begin
       where (o.toline = :l_pline or o.pline = :l_pline) and o.dt1 <= :x4 and coalesce(o.dt2, o.dt1) >= :x3
       into :loan_from, :loan_to;
       n_stored = 0;
-      if (exists(select 1 from tbl_qnwf q where q.pline = :l_pline)) then
-        n_stored = 1;
+      if (any_stored = 1) then
+        if (exists(select 1 from tbl_qnwf q where q.pline = :l_pline)) then
+          n_stored = 1;
     end
 
     -- the ledger's mobile workforce and bottleneck machines, unless a stored
@@ -440,13 +449,14 @@ begin
     -- without any, which a row without any leaves as they are)
     if (lr.nomwf = 0 or mwf0 = 0) then
     begin
-      mwflb = lr.mwflb;
-      mwfs = lr.mwfs;
-      mwfa = lr.mwfa;
-      mwfac = lr.mwfac;
-      mwfbn = lr.mwfbn;
-      gsdmbn = lr.gsdmbn;
+      mwflb = coalesce(lr.mwflb, 0);
+      mwfs = coalesce(lr.mwfs, 0);
+      mwfa = coalesce(lr.mwfa, 0);
+      mwfac = coalesce(lr.mwfac, 0);
+      mwfbn = coalesce(lr.mwfbn, 0);
+      gsdmbn = coalesce(lr.gsdmbn, 0);
       mwf0 = lr.nomwf;
+      mwfnew = 1;
     end
     if (n_stored = 1) then
     begin
@@ -474,6 +484,7 @@ begin
         kept = kept + inscope;
         met = met + 1;
         mwf0 = 0;
+        mwfnew = 1;
       end
     end
     v_n = v_n + 1;
@@ -483,8 +494,8 @@ begin
     -- without one are counted instead of those with one)
     while (k_dt1 < lr.dt1 or (k_dt1 = lr.dt1 and k_seq < lr.seq)) do
     begin
+      k_dt1 = null;
       fetch day_cal into :k_dt1, :k_seq, :k_ver, :k_hold;
-      if (row_count = 0) then k_dt1 = null;
     end
     if (k_dt1 = lr.dt1 and k_seq = lr.seq) then
     begin
@@ -520,7 +531,8 @@ begin
     end
 
     -- hours (the figures are doubles: their literals are written as doubles, not converted at each use)
-    asect = iif(lr.msect - l_hold < 0e0, 0e0, lr.msect - l_hold);
+    -- a difference below 0 counts as 0 (maxvalue keeps the difference itself on a tie)
+    asect = maxvalue(lr.msect - l_hold, 0e0);
     if (day_dt1 is distinct from lr.dt1) then
     begin
       day_dt1 = lr.dt1;
@@ -529,14 +541,14 @@ begin
         l_lb = iif(n_lbact = 1 and (n_lbdt is null or n_lbdt <= lr.dt1), 1, 0);
       while (w_dt1 < lr.dt1) do
       begin
+        w_dt1 = null;
         fetch day_hours into :w_dt1, :w_sect;
-        if (row_count = 0) then w_dt1 = null;
       end
       l_tsect = iif(w_dt1 = lr.dt1, w_sect, 0e0);
       while (s_dt1 < lr.dt1) do
       begin
+        s_dt1 = null;
         fetch day_sect into :s_dt1, :s_psect;
-        if (row_count = 0) then s_dt1 = null;
       end
       p1 = iif(s_dt1 = lr.dt1, s_psect, 0e0);
       lendb = 0;
@@ -550,16 +562,21 @@ begin
     -- workforce
     bwfs = iif(lr.alrs is null, 0e0, lr.alrs - lr.bwf);
     bwfn = lr.bwf + bwfs;
-    bwfttl = iif(bwfn - bwfa < 0e0, 0e0, bwfn - bwfa);
-    mwfttl = mwflb + mwfs + mwfa;
-    mwft = round(mwfttl);
-    mwfttl = mwfttl + mwfac;
+    bwfttl = maxvalue(bwfn - bwfa, 0e0);
+    -- the mobile workforce totals, when its entries were set again
+    if (mwfnew = 1) then
+    begin
+      mwfttl = mwflb + mwfs + mwfa;
+      mwft = round(mwfttl);
+      mwfttl = mwfttl + mwfac;
+      mwfnew = 0;
+    end
     t = lr.gsdtrs + gsdbn;
     cwfttl = bwfttl + mwflb + mwfs + mwfa + mwfbn;
     cwfdiff = bwfttl - t;
     if (t > 0e0) then
     begin
-      ulb = (1e0 - (t - bwfttl) / t) * lr.eff1;
+      ulb = (1e0 + cwfdiff / t) * lr.eff1;
       ulbac = iif(lr.csect > 0e0, (1e0 - (t - (bwfn + bwfac + mwflb + mwfs + mwfac + mwfbn)) / t) * lr.eff1, 0e0);
       lbwf1 = (bwfn + bwfa + mwflb + mwfs + mwfa + mwfbn - t) / t * 1e2;
       lbwf2 = (gsdbn - mwfbn) / t * 1e2;
@@ -580,7 +597,7 @@ begin
       -- CsT figures of a new row
       if (lr.csect > 0e0) then
       begin
-        bwfa1 = iif(bwfn - bwfac < 0e0, 0e0, bwfn - bwfac);
+        bwfa1 = maxvalue(bwfn - bwfac, 0e0);
         mwfttlc = mwflb + mwfs + mwfac;
         cwfttlc = bwfa1 + mwfttlc;
         cwfdiffc = cwfttlc - t;
