@@ -232,6 +232,44 @@ TEST_F(BalancingEngine, PastRecordsFollowTheReferencePeriod)
     EXPECT_EQ(value("select ref1 from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2025 and seq1 = 8").toDouble(), 5);
 }
 
+// The past records a build works out from its months' calendar figures are
+// those read afresh from the calendar: refreshing them afterwards writes no row.
+TEST_F(BalancingEngine, PastRecordsOfABuildAreThoseReadAfresh)
+{
+    buildCurr();
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+        const char* change;
+    };
+    const Case cases[] = {
+        {"whole months and a part of one at each end", "2027-01-20", "2027-04-10", nullptr},
+        {"one whole month", "2027-03-01", "2027-03-31", nullptr},
+        {"less than a month", "2027-03-03", "2027-03-17", nullptr},
+        {"reaching into the year before", "2026-11-15", "2027-02-14", nullptr},
+        {"a month of the period on calendar option 2", "2027-01-20", "2027-04-10",
+         "update tbl_cap_optc set opt_c = 2 where tplant = 'ZB' and yr = 2027 and m1 = 3"},
+    };
+    const QString refs = QStringLiteral(
+        "select seq1, ref1, ref2, rdb$record_version from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2027 "
+        "and seq = 1 order by seq1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run("delete from tbl_cap_date where tplant = 'ZB'");
+        run(QStringLiteral("insert into tbl_cap_date (tplant, stdt, m1, dt1, sel) values ('ZB', '%1', 1, '%2', 1)")
+                .arg(QLatin1String(c.to), QLatin1String(c.from)));
+        if (c.change)
+            run(QLatin1String(c.change));
+        recompute(1);
+        const QStringList built = rows(refs);
+        ASSERT_NE(value("select ref1 from tbl_cap_ftyelements where tplant = 'ZB' and yr = 2027 and seq = 1 "
+                        "and seq1 = 8").toDouble(), 0);
+        run("execute procedure sp_cap_updpastrecord('ZB')");
+        EXPECT_EQ(rows(refs), built);
+    }
+}
+
 } // namespace balancing_engine_tests
 
 namespace balancing_engine_tests {
