@@ -66,3 +66,28 @@ begin
   end
 end^
 SET TERM ; ^
+
+-- The month roll-ups of every plant's projection, as the worksheet's save
+-- leaves them: pieces and hours of the rows' weeks per product and month.
+merge into tbl_cap_oa_proj_all a
+  using (select tplant, yr, flag6,
+         sum(iif(m1 = 1, w, 0)) as q1, sum(iif(m1 = 2, w, 0)) as q2, sum(iif(m1 = 3, w, 0)) as q3, sum(iif(m1 = 4, w, 0)) as q4,
+         sum(iif(m1 = 5, w, 0)) as q5, sum(iif(m1 = 6, w, 0)) as q6, sum(iif(m1 = 7, w, 0)) as q7, sum(iif(m1 = 8, w, 0)) as q8,
+         sum(iif(m1 = 9, w, 0)) as q9, sum(iif(m1 = 10, w, 0)) as q10, sum(iif(m1 = 11, w, 0)) as q11, sum(iif(m1 = 12, w, 0)) as q12,
+         sum(iif(m1 = 1, h, 0)) as h1, sum(iif(m1 = 2, h, 0)) as h2, sum(iif(m1 = 3, h, 0)) as h3, sum(iif(m1 = 4, h, 0)) as h4,
+         sum(iif(m1 = 5, h, 0)) as h5, sum(iif(m1 = 6, h, 0)) as h6, sum(iif(m1 = 7, h, 0)) as h7, sum(iif(m1 = 8, h, 0)) as h8,
+         sum(iif(m1 = 9, h, 0)) as h9, sum(iif(m1 = 10, h, 0)) as h10, sum(iif(m1 = 11, h, 0)) as h11, sum(iif(m1 = 12, h, 0)) as h12
+       from (select tplant, yr, flag6, m1, w1 + w2 + w3 + w4 + w5 + w6 as w,
+                    (w1 + w2 + w3 + w4 + w5 + w6) * coalesce(sah0 * (100.00 + sahp) / 100.00, 0) as h
+               from tbl_cap_oa_proj)
+       group by tplant, yr, flag6) r
+  on a.tplant = r.tplant and a.yr = r.yr and a.flag6 = r.flag6
+  when matched then update set
+    m1 = r.q1, m2 = r.q2, m3 = r.q3, m4 = r.q4, m5 = r.q5, m6 = r.q6,
+    m7 = r.q7, m8 = r.q8, m9 = r.q9, m10 = r.q10, m11 = r.q11, m12 = r.q12,
+    s1 = r.h1, s2 = r.h2, s3 = r.h3, s4 = r.h4, s5 = r.h5, s6 = r.h6,
+    s7 = r.h7, s8 = r.h8, s9 = r.h9, s10 = r.h10, s11 = r.h11, s12 = r.h12
+  when not matched then insert (tplant, yr, flag6, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12,
+      s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12, tq1, ts1)
+    values (r.tplant, r.yr, r.flag6, r.q1, r.q2, r.q3, r.q4, r.q5, r.q6, r.q7, r.q8, r.q9, r.q10, r.q11, r.q12,
+      r.h1, r.h2, r.h3, r.h4, r.h5, r.h6, r.h7, r.h8, r.h9, r.h10, r.h11, r.h12, 0, 0);

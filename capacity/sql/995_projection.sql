@@ -232,7 +232,7 @@ begin
       or new.w4 is distinct from old.w4 or new.w5 is distinct from old.w5 or new.w6 is distinct from old.w6
       or new.wttl is distinct from old.wttl or new.bal is distinct from old.bal
       or new.sah is distinct from old.sah or new.sahp is distinct from old.sahp
-      or new.eff is distinct from old.eff or new.effp is distinct from old.effp
+      or new.eff is distinct from old.eff or new.eff0 is distinct from old.eff0 or new.effp is distinct from old.effp
       or new.cu1 is distinct from old.cu1 or new.cu2 is distinct from old.cu2
       or new.upx is distinct from old.upx or new.upxp is distinct from old.upxp
       or new.upx_a is distinct from old.upx_a
@@ -498,11 +498,9 @@ begin
       begin
         qty = 0;
         cwosah = 0;
-        select coalesce(sum(qty), 0), iif(sum(qty) > 0, sum(qty * coalesce(sah, 0)) / sum(qty), 0)
-          from tbl_cap_erprwo
-          where tplant = :fty and left(j_no, 4) = :cust and upper(left(flag6, 1)) = :p
-            and ((t3dt = at3dt and bt3yr = :x2 and bt3mn = :x3)
-                 or (t3dt is distinct from at3dt and at3yr = :x2 and at3mn = :x3))
+        select coalesce(sum(q), 0), iif(sum(q) > 0, sum(h) / sum(q), 0)
+          from sp_cap_cwo_stockin(:fty, :x2, :x3, :x2, :x3)
+          where cust = :cust and p = :p
           into :qty, :cwosah;
         if (hasref = 1) then
         begin
@@ -517,7 +515,7 @@ begin
             from line_shjs
             where tplant = :fty and flag = '0' and pline starting with 'T'
               and (diff_sp >= 1 or diff >= 1)
-              and date1 between coalesce(:refdt1, :refdt2) and :refdt2
+              and dt1 between coalesce(:refdt1, :refdt2) and :refdt2
               and left(j_no, 4) = :cust and upper(left(flag6, 1)) = :p
             into :pastsah, :pasteff;
           sah = iif(pastsah > 0, pastsah, cwosah);

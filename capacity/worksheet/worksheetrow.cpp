@@ -146,6 +146,9 @@ RowSaveResult SaveProjRow(ClientDataSet& exec, const QVariantMap& row)
         const double hours = exec.IsEmpty() ? 0.0 : exec.FieldByName(L1("x2"))->AsFloat();
         exec.Close();
         exec.ExecuteWith(sql("rollup").arg(k.m1), {qty, hours, k.tplant, k.yr, k.flag6});
+        // no roll-up row of the month: the row is not stored either
+        if (exec.RowsAffected() == 0)
+            return RowSaveResult::Failed;
         unit.commit();
         return RowSaveResult::Saved;
     } catch (const DataError&) {

@@ -172,12 +172,16 @@ TEST_F(ProjectionProcs, MonthRowsOfThePlantFromTheCopyAndAReRunChangesNothing)
     copyRow("SL", "ZQAB0001", "U1", 70, QDate(2027, 4, 30), QDate(2027, 4, 20), QDate(2027, 4, 20), 0.2, "W2", "BLK");
     copyRow("KB", "ZQAB0001", "B1", 80, QDate(2027, 3, 10), QDate(2027, 3, 1), QDate(2027, 3, 1), 0.2, "W3", "BLK");
     copyRow("SL", "ZQAC0001", "B1", 90, QDate(2027, 3, 10), QDate(2027, 3, 1), QDate(2027, 3, 1), 0.2, "W4", "BLK");
+    // Undated U rows (no T3, no aT3) count at their standard-ahead day: 2 April less 14 days is
+    // 19 March; 20 April less 14 is 6 April (not March).
+    copyRow("SL", "ZQAB0001", "U1", 45, QDate(2027, 4, 2), QDate(), QDate(), 0.2, "W5", "BLK");
+    copyRow("SL", "ZQAB0001", "U1", 55, QDate(2027, 4, 20), QDate(), QDate(), 0.2, "W6", "BLK");
     complete();
     run("execute procedure sp_cap_gen_nostyle_wk('SL', 2027, 3)");
     EXPECT_EQ(rows("select flag6, grp, sel, mttl, bal, w1 + w2 + w3 + w4 + w5 + w6, sah0, sah, eff0, cu1, cu2 "
                    "from tbl_cap_oa_proj where tplant = 'SL' and yr = 2027 and m1 = 3 and cust = 'ZQAB' order by flag6"),
               QStringList({"B|B|1|600|600|0|0.4|0|0|0|97", "K|B|1|300|300|0|0.35|0|0|0|97",
-                           "U|B|1|0|0|0|0|0|0|0|97"}));
+                           "U|B|1|45|45|0|0.2|0|0|0|97"}));
     // Week dates of the five March slots.
     EXPECT_EQ(rows("select trdt1, ddt1, trdt5, ddt5, ddt6 from tbl_cap_oa_proj where tplant = 'SL' and yr = 2027 "
                    "and m1 = 3 and cust = 'ZQAB' and flag6 = 'B'"),
@@ -218,6 +222,46 @@ TEST_F(ProjectionProcs, PastPerformanceOfTheSelectedReferencePeriod)
     run("execute procedure sp_cap_gen_nostyle_wk('SL', 2027, 13)");
     run("execute procedure sp_cap_gen_nostyle_wk('', 2027, 4)");
     EXPECT_EQ(value("select count(*) from tbl_cap_oa_proj where m1 <> 3").toInt(), 0);
+
+    // Ledger rows of the reference period 2026-10-01 .. 2026-12-31, by ledger day dt1
+    // (a re-planned row keeps its dt1 while its date1 moves).
+    struct Ledger {
+        const char* name;
+        const char* pline;
+        const char* flag;
+        const char* dt1;
+        const char* date1;
+        double csect, ceot, lstr, xjs, eff2;
+    };
+    const Ledger ledger[] = {
+        // counted: SAH 0.5 / 0.6, Eff 80 / 90, weight 15 each
+        {"live, inside", "T01", "0", "2026-11-10", "2026-11-10", 10, 0, 20, 20, 80},
+        {"re-planned out of the period", "T01", "0", "2026-11-12", "2027-01-15", 6, 4, 30, 25, 90},
+        {"first day", "T02", "0", "2026-10-01", "2026-10-01", 5, 0, 20, 20, 80},
+        {"last day", "T02", "0", "2026-12-31", "2026-12-31", 0, 5, 30, 25, 90},
+        // not counted
+        {"re-planned into the period", "T01", "0", "2026-09-20", "2026-11-15", 10, 0, 40, 20, 50},
+        {"day after the period", "T01", "0", "2027-01-01", "2026-12-31", 10, 0, 40, 20, 50},
+        {"removed row", "T01", "1", "2026-11-11", "2026-11-11", 10, 0, 40, 20, 50},
+        {"null flag", "T01", nullptr, "2026-11-11", "2026-11-11", 10, 0, 40, 20, 50},
+        {"not an AL line", "S01", "0", "2026-11-11", "2026-11-11", 10, 0, 40, 20, 50},
+    };
+    int seq = 0;
+    for (const Ledger& l : ledger) {
+        ++seq;
+        run("insert into line_shjs (pline, seq, dseq, flag, tplant, j_no, flag6, dt1, date1, csect, ceot, lstr, xjs, "
+            "eff2, diff_sp, diff) values (:x1, :x2, 1, :x3, 'SL', 'ZQAB0001', 'B1', :x4, :x5, :x6, :x7, :x8, :x9, :x10, "
+            "5, 5)",
+            {QString::fromLatin1(l.pline), seq, l.flag ? QVariant(QString::fromLatin1(l.flag)) : QVariant(QMetaType(QMetaType::QString)),
+             QDate::fromString(QString::fromLatin1(l.dt1), Qt::ISODate),
+             QDate::fromString(QString::fromLatin1(l.date1), Qt::ISODate), l.csect, l.ceot, l.lstr, l.xjs, l.eff2});
+    }
+    run("delete from tbl_cap_date where tplant = 'SL'");
+    run("insert into tbl_cap_date (tplant, stdt, m1, dt1, sel) values ('SL', '2026-12-31', 3, '2026-10-01', 1)");
+    run("execute procedure sp_cap_gen_nostyle_wk('SL', 2027, 4)");
+    EXPECT_EQ(rows("select round(sah0, 4), round(sah, 4), round(eff0, 2), round(eff, 2) from tbl_cap_oa_proj "
+                   "where cust = 'ZQAB' and flag6 = 'B' and m1 = 4"),
+              QStringList({"0.55|0.55|85|85"}));
 }
 
 TEST_F(ProjectionProcs, SalesOrderLinesGetTheirEarliestDates)

@@ -66,4 +66,46 @@ TEST_F(WorksheetDemo, ProjectionIsTrackedBalancedAndRolledUp)
     EXPECT_EQ(rows("select a02 from tbl_cap_oa_proj where a02 <> 0"), QStringList{"40"});
 }
 
+// The demo's projection as the data scripts leave it: every plant's month
+// roll-up holds the pieces and hours of its rows' weeks, no projection month
+// without its roll-up row.
+TEST_F(WorksheetDemo, EveryProjectionMonthRollsUpItsWeeks)
+{
+    const int y = QDate::currentDate().year();
+    EXPECT_EQ(scalar("select count(*) from (select distinct tplant, yr, flag6 from tbl_cap_oa_proj) p where not exists "
+                     "(select 1 from tbl_cap_oa_proj_all a where a.tplant = p.tplant and a.yr = p.yr and a.flag6 = p.flag6)")
+                  .toInt(),
+              0);
+    QStringList wrong;
+    for (int m = 1; m <= 12; ++m)
+        wrong << rows(QStringLiteral(
+                          "select * from (select a.tplant, a.yr, a.flag6, %1 as m, a.m%1 as q, round(a.s%1, 2) as h, "
+                          "(select coalesce(sum(w1 + w2 + w3 + w4 + w5 + w6), 0) from tbl_cap_oa_proj p where p.tplant = "
+                          "a.tplant and p.yr = a.yr and p.m1 = %1 and p.flag6 = a.flag6) as wq, (select round(coalesce("
+                          "sum((w1 + w2 + w3 + w4 + w5 + w6) * (sah0 * (100.00 + sahp) / 100.00)), 0), 2) from "
+                          "tbl_cap_oa_proj p where p.tplant = a.tplant and p.yr = a.yr and p.m1 = %1 and p.flag6 = "
+                          "a.flag6) as wh from tbl_cap_oa_proj_all a) r where q is distinct from wq or h is distinct from wh")
+                          .arg(m));
+    EXPECT_TRUE(wrong.isEmpty()) << wrong.join(QLatin1Char('\n')).toStdString();
+    struct Case {
+        const char* plant;
+        const char* flag6;
+        int month;
+        const char* rollup;   // pieces|hours
+    };
+    const Case cases[] = {
+        {"SL", "B", 3, "1500|630"}, {"SL", "B", 4, "1200|504"}, {"SL", "K", 3, "800|440"}, {"SL", "K", 4, "0|0"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(rows(QStringLiteral("select m%1, round(s%1, 2) from tbl_cap_oa_proj_all where tplant = '%2' and yr = %3 "
+                                      "and flag6 = '%4'")
+                           .arg(c.month).arg(QLatin1String(c.plant)).arg(y).arg(QLatin1String(c.flag6))),
+                  QStringList{QString::fromLatin1(c.rollup)})
+            << c.plant << c.flag6 << c.month;
+    // CL's product U rows of March and May are rolled up too
+    EXPECT_GT(scalar(QStringLiteral("select m3 + m5 from tbl_cap_oa_proj_all where tplant = 'CL' and yr = %1 "
+                                    "and flag6 = 'U'").arg(y)).toInt(),
+              0);
+}
+
 } // namespace worksheet_demo_tests

@@ -9,6 +9,7 @@ namespace worksheettest {
 
 namespace {
 QVariant n(int v) { return v; }
+const char* const kChanged = "This row was changed by another user; your change was not saved.";
 } // namespace
 
 // wttl, the ratios and the balance; an empty week counts 0.
@@ -117,36 +118,66 @@ TEST_F(WorksheetTest, AdjustedPriceGivesItsChange)
     }
 }
 
-// A level-off changes wf2 after the worksheet loaded the row: the save is
-// refused, the row reloaded with the new wf2, nothing overwritten; an aT3
-// move does not count as a change, and the next save goes through.
+// What another user changed after the worksheet loaded the row: a level-off
+// (wf2) or the past efficiency (eff0) refuses the save and reloads the row,
+// nothing overwritten; an aT3 move does not count as a change. A month whose
+// roll-up row is gone refuses too, with nothing written. After each refusal
+// the next save goes through (the roll-up row put back).
 TEST_F(WorksheetTest, StaleRowIsRefusedAndReloaded)
 {
     customer(QStringLiteral("ZQAA"), QStringLiteral("A"));
-    seed({"ZQAA", "B", "A", 1, 100, {50, 50, 0, 0, 0, 0}, 0.5, 0});
-    Tfrmnewcap_nostyle_wk* f = openSheet();
-    DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
-    const int r = rowOf(f->Query1, QStringLiteral("ZQAA"), QStringLiteral("B"));
-    RunSql("update tbl_cap_oa_proj set wf2 = 77 where tplant = 'SL' and yr = 2027 and m1 = 3 and cust = 'ZQAA' "
-           "and flag6 = 'B'");
-    typeCell(g, r, QStringLiteral("SAH"), QStringLiteral("0.7"));
-    click(f, "BitBtn5");
-    EXPECT_EQ(MessageService::last().text, worksheet::RowChangedText());
-    EXPECT_EQ(rows("select sah, wf2 from tbl_cap_oa_proj where cust = 'ZQAA' and flag6 = 'B' and yr = 2027"),
-              QStringList{"0.5|77"});
-    EXPECT_EQ(f->Query1->FieldByName(QStringLiteral("wf2"))->AsInteger(), 77);
-    EXPECT_DOUBLE_EQ(f->Query1->FieldByName(QStringLiteral("sah"))->AsFloat(), 0.5);
-    EXPECT_EQ(rows("select m3 from tbl_cap_oa_proj_all where yr = 2027 and flag6 = 'B'"), QStringList{"0"});
-
-    RunSql("update tbl_cap_oa_proj set a01 = 10, ay01 = 2027, am01 = 2, aw01 = 8 where cust = 'ZQAA' and yr = 2027");
-    const int messages = MessageService::count();
-    typeCell(g, r, QStringLiteral("CU2"), QStringLiteral("95"));
-    typeCell(g, r, QStringLiteral("SAH"), QStringLiteral("0.7"));
-    click(f, "BitBtn5");
-    EXPECT_EQ(MessageService::count(), messages);
-    EXPECT_EQ(rows("select sah, wf2, a01 from tbl_cap_oa_proj where cust = 'ZQAA' and flag6 = 'B' and yr = 2027"),
-              QStringList{"0.7|77|10"});
-    EXPECT_EQ(rows("select m3 from tbl_cap_oa_proj_all where yr = 2027 and flag6 = 'B'"), QStringList{"100"});
+    struct Case {
+        const char* name;
+        const char* change;   // by the other user, after the load
+        const char* message;  // empty: saved
+        const char* stored;   // sah, wf2, eff0, a01 after the save
+        const char* rollup;   // m3 of B after the save ('-': no row)
+    };
+    const Case cases[] = {
+        {"level-off", "update tbl_cap_oa_proj set wf2 = 77 where cust = 'ZQAA' and yr = 2027", kChanged, "0.5|77|0|",
+         "0"},
+        {"past efficiency", "update tbl_cap_oa_proj set eff0 = 55 where cust = 'ZQAA' and yr = 2027", kChanged,
+         "0.5|0|55|", "0"},
+        {"aT3 move", "update tbl_cap_oa_proj set a01 = 10, ay01 = 2027, am01 = 2, aw01 = 8 where cust = 'ZQAA' and yr = 2027",
+         "", "0.7|0|0|10", "100"},
+        {"roll-up row gone", "delete from tbl_cap_oa_proj_all where yr = 2027 and flag6 = 'B'", "Can not save!",
+         "0.5|0|0|", "-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSql("delete from tbl_cap_oa_proj where yr = 2027");
+        seed({"ZQAA", "B", "A", 1, 100, {50, 50, 0, 0, 0, 0}, 0.5, 0});
+        RunSql("update tbl_cap_oa_proj_all set m3 = 0, s3 = 0 where yr = 2027");
+        Tfrmnewcap_nostyle_wk* f = openSheet();
+        DataGrid* g = formCtl<DataGrid>(f, "DBGridEh1");
+        const int r = rowOf(f->Query1, QStringLiteral("ZQAA"), QStringLiteral("B"));
+        RunSql(QString::fromLatin1(c.change));
+        MessageService::clear();
+        typeCell(g, r, QStringLiteral("SAH"), QStringLiteral("0.7"));
+        click(f, "BitBtn5");
+        EXPECT_EQ(MessageService::texts(), *c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList());
+        EXPECT_EQ(rows("select sah, wf2, eff0, a01 from tbl_cap_oa_proj where cust = 'ZQAA' and flag6 = 'B' and yr = 2027"),
+                  QStringList{QString::fromLatin1(c.stored)});
+        const QStringList rollup = rows("select m3 from tbl_cap_oa_proj_all where yr = 2027 and flag6 = 'B'");
+        EXPECT_EQ(rollup, QLatin1String(c.rollup) == QLatin1String("-") ? QStringList() : QStringList{QString::fromLatin1(c.rollup)});
+        if (*c.message) {
+            // the list shows the stored row; the next save goes through
+            EXPECT_DOUBLE_EQ(f->Query1->FieldByName(QStringLiteral("sah"))->AsFloat(), 0.5);
+            if (rollup.isEmpty())
+                RunSql("insert into tbl_cap_oa_proj_all (tplant, yr, flag6, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, "
+                       "m11, m12, s1, s2, s3, s4, s5, s6, s7, s8, s9, s10, s11, s12) values ('SL', 2027, 'B', "
+                       "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0)");
+            MessageService::clear();
+            typeCell(g, r, QStringLiteral("CU2"), QStringLiteral("95"));
+            typeCell(g, r, QStringLiteral("SAH"), QStringLiteral("0.7"));
+            click(f, "BitBtn5");
+            EXPECT_TRUE(MessageService::texts().isEmpty()) << MessageService::texts().join('/').toStdString();
+            EXPECT_EQ(value("select sah from tbl_cap_oa_proj where cust = 'ZQAA' and yr = 2027").toDouble(), 0.7);
+            EXPECT_EQ(rows("select m3 from tbl_cap_oa_proj_all where yr = 2027 and flag6 = 'B'"), QStringList{"100"});
+        }
+        f->Close();
+        settle();
+    }
 }
 
 } // namespace worksheettest
