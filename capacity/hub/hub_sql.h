@@ -6,8 +6,6 @@ namespace caphub_sql {
 inline constexpr SqlText texts[] = {
     // The selected reference period of past performance of SL.
     {"pastPeriod", "select stdt,m1 from tbl_cap_date where sel=1 and tplant='SL'"},
-    // A row with a time stamp: the order synchronisation still runs.
-    {"syncBusy", "select tm from tbl_cap_syn"},
 };
 consteval const SqlText& sql(std::string_view name) { return sqlNamed(texts, name); }
 } // namespace caphub_sql

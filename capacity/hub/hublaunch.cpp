@@ -3,6 +3,7 @@
 #include "app/capacity/capacityopen.h"
 #include "app/rights/rights.h"
 #include "capacity/hub/hub_sql.h"
+#include "capacity/projection/cwosync.h"
 #include "masterdata/calendar/Tfrmnewcap_calendar.h"
 #include "masterdata/customer/customeropen.h"
 #include "masterdata/lineinfo/lineinfoopen.h"
@@ -39,8 +40,7 @@ TForm* openCalendar() { return showCalendarChooser(); }
 
 bool synchronising(ClientDataSet& q)
 {
-    q.OpenWith(caphub_sql::sql("syncBusy"));
-    return !q.IsEmpty() && !q.FieldByName(QStringLiteral("tm"))->IsNull();
+    return CwoSync::busy(q);
 }
 
 } // namespace caphub

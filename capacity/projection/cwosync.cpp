@@ -193,6 +193,13 @@ QDate cutOff(const QDate& today)
 
 bool busy(ClientDataSet& q)
 {
+    try {
+        q.ExecuteWith(sql("dropStale"));
+    } catch (const DataError& e) {
+        // another client removing it at the same moment
+        if (!busyError(e.text))
+            throw;
+    }
     q.OpenWith(sql("busy"));
     const bool standing = !q.IsEmpty() && !q.FieldByName(QStringLiteral("tm"))->IsNull();
     q.Close();

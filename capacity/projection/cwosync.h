@@ -19,7 +19,8 @@ const WriteDescription& CustT3DayWrite();
 namespace CwoSync {
 // Today less 210 days: lines delivered before it are kept as they are.
 QDate cutOff(const QDate& today);
-// True while a synchronisation runs (a flag row with a time).
+// True while a synchronisation runs (a flag row with a time). A flag whose
+// setting attachment no longer exists is removed first: its run died.
 bool busy(ClientDataSet& q);
 // Sets the busy flag of this run, in one step that succeeds only when no
 // flag stands (also against a client setting one at the same moment).

@@ -7,10 +7,16 @@ namespace projection_sql {
 inline constexpr SqlText texts[] = {
     // Tfrmnewcap_sales
     {"busy", "select tm from tbl_cap_syn"},
+    // A flag whose attachment no longer exists (its client was killed or lost
+    // its connection). Attachments of another database user are seen only by
+    // a user who sees any other user's attachment.
+    {"dropStale", "delete from tbl_cap_syn s where s.att is not null and not exists (select 1 from mon$attachments a "
+                  "where a.mon$attachment_id=s.att) and (s.dbusr=current_user or exists (select 1 from "
+                  "mon$attachments o where o.mon$user<>current_user))"},
     // The flag is set only when none stands; the unique slot refuses a second
-    // one that a client sets at the same moment.
-    {"setFlag", "insert into tbl_cap_syn(tm,usr) select cast(:x1 as timestamp),cast(:x2 as varchar(20)) "
-                "from rdb$database where not exists (select 1 from tbl_cap_syn)"},
+    // one that a client sets at the same moment. It names its attachment.
+    {"setFlag", "insert into tbl_cap_syn(tm,usr,att,dbusr) select cast(:x1 as timestamp),cast(:x2 as varchar(20)),"
+                "current_connection,current_user from rdb$database where not exists (select 1 from tbl_cap_syn)"},
     {"dropFlag", "delete from tbl_cap_syn where tm=:x1 and usr=:x2"},
     {"clearFlags", "delete from tbl_cap_syn"},
     {"deleteCopy", "delete from tbl_cap_erprwo where ddt>=:x1"},

@@ -2,10 +2,14 @@
 
 -- The busy flag of the CWO synchronisation: a row while one runs.
 -- slot is the same for every row: a second flag cannot stand beside a first.
+-- att is the attachment that set it (current_connection) and dbusr its
+-- database user: a flag whose attachment is gone was left by a dead run.
 create table tbl_cap_syn (
-  tm   timestamp,
-  usr  varchar(20),
-  slot smallint default 1 not null,
+  tm    timestamp,
+  usr   varchar(20),
+  slot  smallint default 1 not null,
+  att   bigint,
+  dbusr varchar(63),
   constraint uq_tbl_cap_syn_slot unique (slot)
 );
 

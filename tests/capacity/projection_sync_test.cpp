@@ -8,7 +8,13 @@
 #include "capacity/projection/cwosync.h"
 #include "platform/data/adoconnection.h"
 
+#include "platform/data/sitesettings.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QProcess>
+#include <cstdio>
 #include <functional>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -136,34 +142,46 @@ TEST_F(CwoSyncTest, RefusalsBeforeAnythingIsWritten)
 {
     source(line("ZQAB0001"));
     copyRow("SL", "ZQAB0009", "B1", 40, today.addDays(5), today, today, 0.4);
+    // The flags that may stand: set by a live attachment, by one that is gone
+    // (a killed run: removed, then the run goes on), by a client that names
+    // no attachment.
+    const char* live = "insert into tbl_cap_syn (tm, usr, att, dbusr) values (current_timestamp, 'OTHER', "
+                       "current_connection, current_user)";
+    const char* gone = "insert into tbl_cap_syn (tm, usr, att, dbusr) values (current_timestamp, 'OTHER', "
+                       "current_connection + 1000000, current_user)";
+    const char* unnamed = "insert into tbl_cap_syn (tm, usr) values (current_timestamp, 'OTHER')";
     struct Case {
         const char* name;
         QStringList rights;
-        bool flagStands;
+        const char* flag;
         int answer;
         QStringList texts;
+        bool flagStays;
     };
     const QString busy = QStringLiteral("CWO data synchronization is not finished, pls wait!");
+    const QString ask = QStringLiteral("Re-access CWO data? It will take more than 30 mins");
     const Case cases[] = {
-        {"no right", {}, false, mrOk, {"You have not right!"}},
-        {"no right while busy", {}, true, mrOk, {"You have not right!"}},
-        {"busy", {"rwo_syn"}, true, mrOk, {busy}},
-        {"cancel", {"rwo_syn"}, false, mrCancel, {"Re-access CWO data? It will take more than 30 mins"}},
+        {"no right", {}, nullptr, mrOk, {"You have not right!"}, false},
+        {"no right while busy", {}, live, mrOk, {"You have not right!"}, true},
+        {"busy", {"rwo_syn"}, live, mrOk, {busy}, true},
+        {"busy, flag naming no attachment", {"rwo_syn"}, unnamed, mrOk, {busy}, true},
+        {"flag of a gone attachment", {"rwo_syn"}, gone, mrCancel, {ask}, false},
+        {"cancel", {"rwo_syn"}, nullptr, mrCancel, {ask}, false},
     };
     const QStringList before = wholeCopy();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         signOnWith(c.rights);
         run("delete from tbl_cap_syn");
-        if (c.flagStands)
-            run("insert into tbl_cap_syn (tm, usr) values (current_timestamp, 'OTHER')");
+        if (c.flag)
+            run(QString::fromLatin1(c.flag));
         Tfrmnewcap_sales* f = openHub();
         MessageService::clear();
         MessageService::pushAnswer(c.answer);
         click(f, "BitBtn10");
         EXPECT_EQ(MessageService::texts(), c.texts);
         EXPECT_EQ(wholeCopy(), before);
-        EXPECT_EQ(flags(), c.flagStands ? QStringList({"OTHER"}) : QStringList());
+        EXPECT_EQ(flags(), c.flagStays ? QStringList({"OTHER"}) : QStringList());
         EXPECT_TRUE(formCtl<QLabel>(f, "Label1")->text().isEmpty());
         f->Close();
         UiTestUtil::flushEvents();
@@ -294,6 +312,108 @@ TEST_F(CwoSyncTest, LauncherButtonsAndTheirTargets)
                   + awaited({"Final Step - Production Balancing | Process aT3 - not built yet"}));
     click(f, "BitBtn4");
     EXPECT_FALSE(frmnewcap_sales.isOpen());
+}
+
+// The client of a run killed in the middle of the copy: through the private
+// server, a second process (this program again) sets its flag, copies a line
+// and waits there until it is killed.
+class CwoSyncKilled : public CwoSyncTest {
+protected:
+    bool useServer() const override { return true; }
+};
+
+TEST(CwoSyncChild, DISABLED_CopiesUntilKilled)
+{
+    const QStringList p = QString::fromLocal8Bit(qgetenv("MEROVAN_SYNC_CHILD")).split(QLatin1Char('\n'));
+    ASSERT_EQ(p.size(), 6);
+    DbConfig s;
+    s.host = p[0];
+    s.port = p[1].toInt();
+    s.password = p[2];
+    s.database = p[3];
+    DbConfig m = s;
+    m.database = p[4];
+    // no SQL_CONN.udl beside the program: the source is our own maker database
+    SiteSettings::instance().setExeDir(p[5]);
+    SiteSettings::instance().setDataDir(p[5] + QStringLiteral("/data"));
+    Databases::configure(s, m);
+    RemoteConnection conn(nullptr, QStringLiteral("SocketConnection1"));
+    conn.setHost(s.host + QLatin1Char('/') + QString::number(s.port));
+    setDefaultRemoteConnection(&conn);
+    AdoConnection ado(nullptr, QStringLiteral("ADOConnection1"));
+    AdoConnection::setDefaultConnection(&ado);
+    ClientDataSet q(nullptr, QStringLiteral("Query1"));
+    const QDateTime tm = QDateTime::currentDateTime();
+    ASSERT_TRUE(CwoSync::setFlag(q, tm, QStringLiteral("KILLED")));
+    AdoQuery src(nullptr, QStringLiteral("ADOQuery1"));
+    int lines = 0;
+    CwoSync::copy(src, q, tm, QStringLiteral("KILLED"), QDate::currentDate(), [&lines] {
+        if (++lines == 2) {
+            std::fputs("copying\n", stdout);
+            std::fflush(stdout);
+            std::getchar();   // the parent never writes: killed here
+        }
+    });
+}
+
+TEST_F(CwoSyncKilled, ARunKilledMidCopyLeavesTheCopyAndTheNextRunGoesThrough)
+{
+    signOnWith({"rwo_syn"});
+    for (const char* p : {"ZQAB0001", "ZQAB0002", "ZQAB0003"})
+        source(line(QString::fromLatin1(p)));
+    copyRow("SL", "ZQAB0009", "B1", 40, today.addDays(5), today, today, 0.4);
+    run("execute procedure sp_cap_upderprwo");
+    const QStringList before = wholeCopy();
+    EXPECT_EQ(copySums(), QStringList({"SL|1|40|1"}));
+
+    const DbConfig s = dbs_->schedulingConfig();
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MEROVAN_SYNC_CHILD"),
+               QStringList{s.host, QString::number(s.port), s.password, s.database, dbs_->makerConfig().database,
+                           dbs_->dir()}
+                   .join(QLatin1Char('\n')));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=CwoSyncChild.DISABLED_CopiesUntilKilled")});
+    ASSERT_TRUE(child.waitForStarted(30000));
+    QByteArray out;
+    QElapsedTimer t;
+    t.start();
+    while (!out.contains("copying\n") && child.state() == QProcess::Running && t.elapsed() < 120000) {
+        child.waitForReadyRead(1000);
+        out += child.readAllStandardOutput();
+    }
+    ASSERT_TRUE(out.contains("copying\n")) << out.toStdString() << child.readAllStandardError().toStdString();
+    // Mid-copy: its flag stands, named by its attachment; the copy is as before.
+    const qint64 att = value("select att from tbl_cap_syn where usr = 'KILLED'").toLongLong();
+    ASSERT_GT(att, 0);
+    EXPECT_EQ(value("select count(*) from mon$attachments where mon$attachment_id = :x1", {att}).toInt(), 1);
+    EXPECT_EQ(wholeCopy(), before);
+
+    child.kill();   // SIGKILL
+    ASSERT_TRUE(child.waitForFinished(30000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+    // The server ends the attachment of the dead client.
+    t.restart();
+    while (value("select count(*) from mon$attachments where mon$attachment_id = :x1", {att}).toInt() > 0
+           && t.elapsed() < 60000)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(value("select count(*) from mon$attachments where mon$attachment_id = :x1", {att}).toInt(), 0);
+    // What the dead run left: its flag, and the copy as before.
+    EXPECT_EQ(flags(), QStringList({"KILLED"}));
+    EXPECT_EQ(wholeCopy(), before);
+
+    // The next run: the stale flag goes, the run goes through.
+    Tfrmnewcap_sales* f = openHub();
+    MessageService::clear();
+    MessageService::pushAnswer(mrOk);
+    click(f, "BitBtn10");
+    EXPECT_EQ(MessageService::texts(),
+              QStringList({"Re-access CWO data? It will take more than 30 mins", "Finished!"}));
+    EXPECT_EQ(copySums(), QStringList({"SL|1|300|3"}));
+    EXPECT_TRUE(flags().isEmpty());
 }
 
 } // namespace projection_sync_tests
