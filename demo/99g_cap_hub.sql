@@ -1,5 +1,6 @@
--- Capacity planning: the selected past-performance period of SL (12 months
--- back from the last Sunday) and four notes of the notepad.
+-- Capacity planning: a past-performance period of SL (12 months back from the
+-- last Sunday; the past-performance demo selects its own after it) and four
+-- notes of the notepad.
 insert into tbl_cap_date (tplant, stdt, m1, dt1, sel)
   values ('SL', current_date - extract(weekday from current_date), 12,
           dateadd(-12 month to current_date - extract(weekday from current_date)), 1);

@@ -23,3 +23,21 @@ create table tbl_cap_date (
   sel    smallint default 0,
   constraint pk_tbl_cap_date primary key (tplant, stdt, m1)
 );
+
+create exception e_cap_date_sel 'Refused';
+
+SET TERM ^ ;
+
+-- A plant has one selected reference period: selecting a second one is
+-- refused (a new period is selected after the plant's flags were cleared).
+create or alter trigger tbl_cap_date_sel for tbl_cap_date
+active before insert or update position 0
+as
+begin
+  if (new.sel = 1 and exists (select 1 from tbl_cap_date d
+                              where d.tplant = new.tplant and d.sel = 1
+                                and (inserting or d.tplant <> old.tplant or d.stdt <> old.stdt or d.m1 <> old.m1))) then
+    exception e_cap_date_sel 'Plant ' || new.tplant || ' has a selected reference period already.';
+end^
+
+SET TERM ; ^

@@ -4,6 +4,7 @@
 #include "tests/capacity/pastcap_fixture.h"
 
 #include "capacity/pastcap/pastcapfigures.h"
+#include "platform/data/fbwork.h"
 
 using namespace pastcap;
 
@@ -132,20 +133,60 @@ TEST(PastCapPeriods, CstAndWorkforceTexts)
     EXPECT_EQ(WorkforceDiffText(Workforce{QVariant(), QVariant()}), "0.00%");
 }
 
-// Whatever rows are selected, the plant keeps one: the latest start, then the
-// longest period; other plants are left alone.
+// A plant keeps one selected period: the table refuses a second one, the
+// demo leaves one for SL, and the procedures keep the one that stands (an
+// unset flag becomes 0); other plants are left alone.
 TEST_F(PastCapTest, OneSelectedPeriodPerPlant)
 {
-    for (const char* insert : {"insert into tbl_cap_date values ('ZP', '2024-03-31', 6, '2023-09-30', 1)",
-                               "insert into tbl_cap_date values ('ZP', '2024-06-30', 3, '2024-03-30', 1)",
-                               "insert into tbl_cap_date values ('ZP', '2024-06-30', 1, '2024-05-30', 1)",
-                               "insert into tbl_cap_date values ('ZP', '2024-01-07', 12, '2023-01-07', null)",
-                               "insert into tbl_cap_date values ('ZQ', '2024-06-30', 3, '2024-03-30', 1)"})
-        RunSql(QString::fromLatin1(insert));
+    // the demo: the hub's 12 months and past performance's 6 months, only the latter selected
+    EXPECT_EQ(value(QStringLiteral("select list(m1) from tbl_cap_date where tplant='SL' and sel=1")).toString(), "6");
+    EXPECT_EQ(value(QStringLiteral("select count(*) from (select tplant from tbl_cap_date where sel=1 group by tplant "
+                                   "having count(*) > 1)")).toInt(),
+              0);
+    struct Case {
+        const char* statement;
+        bool stored;
+    };
+    const Case cases[] = {
+        {"insert into tbl_cap_date values ('ZP', '2024-03-31', 6, '2023-09-30', 1)", true},
+        {"insert into tbl_cap_date values ('ZP', '2024-06-30', 3, '2024-03-30', 1)", false},
+        {"insert into tbl_cap_date values ('ZP', '2024-06-30', 1, '2024-05-30', 0)", true},
+        {"insert into tbl_cap_date values ('ZP', '2024-01-07', 12, '2023-01-07', null)", true},
+        {"insert into tbl_cap_date values ('ZQ', '2024-06-30', 3, '2024-03-30', 1)", true},
+        {"update tbl_cap_date set sel=1 where tplant='ZP' and m1=1", false},
+        {"update tbl_cap_date set sel=1 where tplant='ZP' and m1=12", false},
+        {"update tbl_cap_date set sel=1, dt1='2023-10-01' where tplant='ZP' and m1=6", true},
+        {"update tbl_cap_date set tplant='ZQ' where tplant='ZP' and m1=6", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.statement);
+        const QString before = value(QStringLiteral("select list(tplant || stdt || m1 || coalesce(sel, '-')) from "
+                                                    "tbl_cap_date where tplant in ('ZP', 'ZQ')")).toString();
+        bool stored = true;
+        try {
+            RunSql(QString::fromLatin1(c.statement));
+        } catch (const DataError&) {
+            stored = false;
+        }
+        EXPECT_EQ(stored, c.stored);
+        if (!stored) {
+            EXPECT_EQ(value(QStringLiteral("select list(tplant || stdt || m1 || coalesce(sel, '-')) from tbl_cap_date "
+                                           "where tplant in ('ZP', 'ZQ')")).toString(),
+                      before);
+        }
+    }
+    // the client's way to another period: clear the plant's flags, then select, in one unit
+    {
+        ClientDataSet q;
+        FbWork unit(q.database());
+        q.ExecuteWith(QStringLiteral("update tbl_cap_date set sel=0 where tplant='ZP'"));
+        q.ExecuteWith(QStringLiteral("update tbl_cap_date set sel=1 where tplant='ZP' and m1=1"));
+        unit.commit();
+    }
     for (const char* proc : {"sp_cap_updpastrecord", "sp_cap_updpastrecord_01"}) {
         RunSql(QStringLiteral("execute procedure %1(:x1)").arg(QString::fromLatin1(proc)), {QStringLiteral("ZP")});
         EXPECT_EQ(value(QStringLiteral("select list(stdt || '/' || m1) from tbl_cap_date where tplant='ZP' and sel=1")).toString(),
-                  "2024-06-30/3")
+                  "2024-06-30/1")
             << proc;
         EXPECT_EQ(value(QStringLiteral("select count(*) from tbl_cap_date where tplant='ZP' and sel is null")).toInt(), 0);
         EXPECT_EQ(value(QStringLiteral("select sel from tbl_cap_date where tplant='ZQ'")).toInt(), 1);
