@@ -5,6 +5,7 @@
 #include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/data/clientdataset.h"
+#include "platform/data/dbunit.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
@@ -87,8 +88,14 @@ void Tfrmnewcap_nostyle_detail::setUpFor(Tfrmnewcap_nostyle_wk* sheet, const wor
     openEntries();
 }
 
+bool Tfrmnewcap_nostyle_detail::tracks(const Tfrmnewcap_nostyle_wk* sheet) const
+{
+    return sheet_ && sheet_.data() == sheet;
+}
+
 void Tfrmnewcap_nostyle_detail::openEntries()
 {
+    appended_ = false;
     Query1->OpenWith(projsheet_sql::sql("entries"), key_.values());
 }
 
@@ -129,14 +136,26 @@ void Tfrmnewcap_nostyle_detail::querydtchange()
     Query1->FieldByName(worksheet::L1("bal"))->setAsInteger(Query1->FieldByName(worksheet::L1("mttl"))->AsInteger() - weeks);
 }
 
+// A new entry at the end of the list with its key, date and kind; it is
+// written when saved (an entry being typed is saved first).
 void Tfrmnewcap_nostyle_detail::newEntry(const QString& act)
 {
+    if (Query1->State() != DataSetState::Browse && !FormKit::post(*Query1))
+        return;
     // the key of the current entry; with no entry, the one the list was opened with
     if (Query1->Active() && !Query1->IsEmpty())
         key_ = worksheet::KeyOf(*Query1);
-    worksheet::AddEntry(*Query2, key_, act, QDate::currentDate());
-    openEntries();
-    Query1->Last();
+    // numbered as it would be now, so that it stands last
+    const int seq = worksheet::NextEntry(*Query2, key_);
+    Query1->Append();
+    Query1->FieldByName(worksheet::L1("seq"))->setValue(seq);
+    const QVariantList k = key_.values();
+    const char* keys[] = {"tplant", "yr", "m1", "cust", "flag6"};
+    for (int i = 0; i < 5; ++i)
+        Query1->FieldByName(worksheet::L1(keys[i]))->setValue(k[i]);
+    Query1->FieldByName(worksheet::L1("dt"))->setValue(QDate::currentDate());
+    Query1->FieldByName(worksheet::L1("act"))->setValue(act);
+    appended_ = true;
 }
 
 void Tfrmnewcap_nostyle_detail::BitBtn3Click() { newEntry(worksheet::L1("Add Qty")); }
@@ -145,7 +164,7 @@ void Tfrmnewcap_nostyle_detail::BitBtn5Click() { newEntry(worksheet::L1("Realloc
 
 void Tfrmnewcap_nostyle_detail::BitBtn1Click()
 {
-    if (Query1->State() == DataSetState::Edit)
+    if (Query1->State() == DataSetState::Edit || (Query1->State() == DataSetState::Insert && appended_))
         FormKit::post(*Query1);
 }
 
@@ -157,25 +176,55 @@ void Tfrmnewcap_nostyle_detail::Query1BeforePost()
     }
 }
 
-// The entry, then (only when it was written) the sums of all entries into the
-// worksheet row, which the worksheet saves with its roll-up.
+// The entry and the sums of all entries in the worksheet row, which the
+// worksheet saves with its roll-up: one unit of work, stored together or not
+// at all (the worksheet or this form says why); the list then shows what is stored.
 void Tfrmnewcap_nostyle_detail::Query1AfterPost()
 {
-    if (!worksheet::SaveEntry(*Query2, RowOf(*Query1))) {
+    if (!storeWithRow())
+        openEntries();
+    appended_ = false;
+}
+
+bool Tfrmnewcap_nostyle_detail::storeWithRow()
+{
+    QVariantMap entry = RowOf(*Query1);
+    const worksheet::RowKey key = worksheet::KeyOf(entry);
+    ClientDataSet* row = sheet_ ? sheet_->Query1 : nullptr;
+    if (!row || !row->Active() || row->State() != DataSetState::Browse
+        || !row->Locate(worksheet::L1("tplant;yr;m1;cust;flag6"), key.values())) {
         ShowMessage(worksheet::L1("Can not save!"));
-        return;
+        return false;
     }
-    const worksheet::RowKey key = worksheet::KeyOf(*Query1);
-    const worksheet::EntrySums s = worksheet::SumEntries(*Query2, key);
-    if (!sheet_)
-        return;
-    ClientDataSet& row = *sheet_->Query1;
-    if (!row.Active() || !row.Locate(worksheet::L1("tplant;yr;m1;cust;flag6"), key.values()))
-        return;
-    row.Edit();
-    row.FieldByName(worksheet::L1("mttl"))->setAsInteger(s.mttl);
-    for (int k = 0; k < 6; ++k)
-        row.FieldByName(worksheet::nth("w", k + 1))->setAsInteger(s.w[k]);
-    if (!FormKit::post(row) && row.State() == DataSetState::Edit)
-        row.Cancel();
+    try {
+        DbUnit unit(Query2->database());
+        if (appended_) {
+            const int seq = worksheet::AddEntry(*Query2, key, entry.value(worksheet::L1("act")).toString(),
+                                                entry.value(worksheet::L1("dt")).toDate());
+            entry.insert(worksheet::L1("seq"), seq);
+        }
+        if (!worksheet::SaveEntry(*Query2, entry)) {
+            ShowMessage(worksheet::L1("Can not save!"));
+            return false;
+        }
+        const worksheet::EntrySums s = worksheet::SumEntries(*Query2, key);
+        row->Edit();
+        row->FieldByName(worksheet::L1("mttl"))->setAsInteger(s.mttl);
+        for (int k = 0; k < 6; ++k)
+            row->FieldByName(worksheet::nth("w", k + 1))->setAsInteger(s.w[k]);
+        if (!FormKit::post(*row)) {
+            if (row->State() == DataSetState::Edit)
+                row->Cancel();
+            return false;
+        }
+        if (sheet_->lastSave() != worksheet::RowSaveResult::Saved)
+            return false;
+        unit.commit();
+        if (appended_)
+            Query1->RefreshCurrentValues(entry);
+        return true;
+    } catch (const DataError&) {
+        ShowMessage(worksheet::L1("Can not save!"));
+        return false;
+    }
 }

@@ -2,7 +2,8 @@
 // The tracking entries of one worksheet row: dated entries ("First Qty",
 // "Add Qty", "Reduce Qty", "Reallocate Qty"), each balanced over the month's
 // weeks before it is saved; after each saved entry the sums of all entries
-// become the worksheet row's month total and weeks, saved through the worksheet.
+// become the worksheet row's month total and weeks, saved through the worksheet
+// in the entry's unit of work: the entry is stored only with its row.
 #include "capacity/worksheet/worksheetrow.h"
 #include "platform/ui/forms.h"
 
@@ -32,6 +33,8 @@ public:
     // worksheet, the button set.
     void setUpFor(Tfrmnewcap_nostyle_wk* sheet, const worksheet::RowKey& key, TrackingButtons set);
     static QString monthtransfer(int m1);
+    // True while it tracks a row of that worksheet.
+    bool tracks(const Tfrmnewcap_nostyle_wk* sheet) const;
 
 public slots:
     void BitBtn1Click();   // Save
@@ -53,7 +56,9 @@ private:
     void buildGrid();
     void newEntry(const QString& act);
     void openEntries();
+    bool storeWithRow();
     QPointer<Tfrmnewcap_nostyle_wk> sheet_;
+    bool appended_ = false;   // the current entry is new: not written yet
     worksheet::RowKey key_;
 };
 

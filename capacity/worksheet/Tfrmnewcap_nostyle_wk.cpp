@@ -62,7 +62,14 @@ Tfrmnewcap_nostyle_wk::Tfrmnewcap_nostyle_wk(QWidget* parent)
 
 Tfrmnewcap_nostyle_wk::~Tfrmnewcap_nostyle_wk() { delete ui; }
 
-void Tfrmnewcap_nostyle_wk::FormClose(CloseAction& action) { action = CloseAction::Free; }
+// The tracking window of one of its rows closes with it (it asks about an
+// entry typed and not saved).
+void Tfrmnewcap_nostyle_wk::FormClose(CloseAction& action)
+{
+    if (frmnewcap_nostyle_detail && frmnewcap_nostyle_detail->tracks(this))
+        frmnewcap_nostyle_detail->Close();
+    action = CloseAction::Free;
+}
 
 void Tfrmnewcap_nostyle_wk::buildGrid()
 {
@@ -307,7 +314,8 @@ void Tfrmnewcap_nostyle_wk::Query1AfterPost()
 {
     const QVariantMap row = RowOf(*Query1);
     const worksheet::RowKey key = worksheet::KeyOf(row);
-    switch (worksheet::SaveProjRow(*Query2, row)) {
+    lastSave_ = worksheet::SaveProjRow(*Query2, row);
+    switch (lastSave_) {
     case worksheet::RowSaveResult::Saved:
         break;
     case worksheet::RowSaveResult::Changed:

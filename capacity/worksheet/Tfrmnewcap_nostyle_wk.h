@@ -7,6 +7,7 @@
 // reference dialogs work on its current row. Footers by product code and
 // sub-totals, and the weekly ratio print.
 #include "app/capacity/capacityopen.h"
+#include "capacity/worksheet/worksheetrow.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -58,6 +59,8 @@ public:
     void Query1AfterOpen();
     void Query1BeforePost();
     void Query1AfterPost();
+    // What the last post of a row did (the tracking window stores its entry with it).
+    worksheet::RowSaveResult lastSave() const { return lastSave_; }
     void referenceClick();
 
 protected:
@@ -65,6 +68,7 @@ protected:
     void FormClose(CloseAction& action) override;
 
 private:
+    worksheet::RowSaveResult lastSave_ = worksheet::RowSaveResult::Saved;
     void buildGrid();
     void setUpWindow();
     void buildTree();

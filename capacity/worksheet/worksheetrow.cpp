@@ -171,13 +171,19 @@ void StartFirstQty(ClientDataSet& q, const RowKey& k, const QDate& today)
     q.ExecuteWith(sql("insertEntry"), k.values() + QVariantList{1, today, L1("First Qty")});
 }
 
-int AddEntry(ClientDataSet& q, const RowKey& k, const QString& act, const QDate& today)
+int NextEntry(ClientDataSet& q, const RowKey& k)
 {
     q.OpenWith(sql("maxEntry"), k.values());
     const bool none = q.IsEmpty() || q.FieldByName(L1("q"))->IsNull();
     const int seq = none ? 2 : q.FieldByName(L1("q"))->AsInteger() + 1;
     q.Close();
-    q.ExecuteWith(sql("insertEntry"), k.values() + QVariantList{seq, today, act});
+    return seq;
+}
+
+int AddEntry(ClientDataSet& q, const RowKey& k, const QString& act, const QDate& dt)
+{
+    const int seq = NextEntry(q, k);
+    q.ExecuteWith(sql("insertEntry"), k.values() + QVariantList{seq, dt, act});
     return seq;
 }
 

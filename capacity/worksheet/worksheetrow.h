@@ -77,9 +77,11 @@ QVariantMap StoredRow(ClientDataSet& q, const RowKey& k);
 
 // Tracking entries. Entry 1 ("First Qty") anew, dated today.
 void StartFirstQty(ClientDataSet& q, const RowKey& k, const QDate& today);
-// A new entry of that kind, numbered the key's highest plus one (2 for the
-// first); its number.
-int AddEntry(ClientDataSet& q, const RowKey& k, const QString& act, const QDate& today);
+// The number of the key's next entry: its highest plus one (2 for the first).
+int NextEntry(ClientDataSet& q, const RowKey& k);
+// A new entry of that kind and date, numbered as NextEntry; its number.
+// Written when the entry is saved.
+int AddEntry(ClientDataSet& q, const RowKey& k, const QString& act, const QDate& dt);
 // The entry's figures and balance (an empty figure written 0); false when refused.
 bool SaveEntry(ClientDataSet& q, const QVariantMap& entry);
 // mttl and w1..w6 summed over the key's entries (empty sums 0).
