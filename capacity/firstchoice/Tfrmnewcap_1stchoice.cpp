@@ -233,16 +233,25 @@ FirstChoiceOption Tfrmnewcap_1stchoice::option() const
     return o;
 }
 
-// The month's options by name; option 1 is never offered.
+// The month's options by name; option 1 is never offered. A list that is
+// current stays as it is: focus comes back to the box when its list closes
+// on a pick, and a refill then would drop the pick.
 void Tfrmnewcap_1stchoice::ComboBox2Enter()
 {
+    QStringList names;
+    Query2->OpenWith(firstchoice_sql::sql("optionNames"), {month(), factory(), year()});
+    for (Query2->First(); !Query2->Eof(); Query2->Next())
+        names << Query2->Fields(0)->AsString();
+    Query2->Close();
+    QStringList listed;
+    for (int i = 0; i < ui->ComboBox2->count(); ++i)
+        listed << ui->ComboBox2->itemText(i);
+    if (listed == names)
+        return;
     const QString kept = ui->ComboBox2->currentText();
     QSignalBlocker block(ui->ComboBox2);
     ui->ComboBox2->clear();
-    Query2->OpenWith(firstchoice_sql::sql("optionNames"), {month(), factory(), year()});
-    for (Query2->First(); !Query2->Eof(); Query2->Next())
-        ui->ComboBox2->addItem(Query2->Fields(0)->AsString());
-    Query2->Close();
+    ui->ComboBox2->addItems(names);
     ui->ComboBox2->setEditText(kept);
 }
 
@@ -544,6 +553,10 @@ void Tfrmnewcap_1stchoice::BitBtn1Click()
 
 void Tfrmnewcap_1stchoice::BitBtn7Click()
 {
+    if (!Query1->Active() || Query1->IsEmpty()) {
+        ShowMessage(L("No setup option is loaded!"));
+        return;
+    }
     WaitCursor wait(CursorKind::SQLWait);
     const bool allowed = HasRight(L("mlock"), *Query2);
     const QString plant = currentText("TPLANT");

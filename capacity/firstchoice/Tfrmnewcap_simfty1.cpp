@@ -65,13 +65,24 @@ int Tfrmnewcap_simfty1::CreateSimulationVersion(const QString& name, int month)
     return made ? n : 0;
 }
 
+// One option per OK: the button stays off from the press until the dialog is
+// gone, so a second press before it closes makes nothing more.
 void Tfrmnewcap_simfty1::BitBtn1Click()
 {
     const QString name = ui->Edit1->text();
-    if (name.isEmpty())
+    if (name.isEmpty() || !ui->BitBtn1->isEnabled())
         return;
+    ui->BitBtn1->setEnabled(false);
     const int month = ui->SpinEdit1->value();
-    if (CreateSimulationVersion(name, month) == 0) {
+    int n = 0;
+    try {
+        n = CreateSimulationVersion(name, month);
+    } catch (...) {
+        ui->BitBtn1->setEnabled(true);
+        throw;
+    }
+    if (n == 0) {
+        ui->BitBtn1->setEnabled(true);
         ShowMessage(QStringLiteral("No option number left (3-997)."));
         return;
     }

@@ -23,6 +23,23 @@ protected:
         typeSpin(formCtl<QSpinBox>(d, "SpinEdit1"), m);
         return d;
     }
+    // Opens the box's list with a click and picks the item with the arrow
+    // keys and Return, as a user does.
+    static void pick(QComboBox* box, const QString& text)
+    {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 8, box->height() / 2));
+        settle();
+        QAbstractItemView* v = box->view();
+        ASSERT_TRUE(v->isVisible());
+        const int i = box->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        for (int n = 0; n < box->count(); ++n)
+            QTest::keyClick(v, Qt::Key_Up);
+        for (int n = 0; n < i; ++n)
+            QTest::keyClick(v, Qt::Key_Down);
+        QTest::keyClick(v, Qt::Key_Return);
+        settle();
+    }
     QStringList options()
     {
         return rows("select seq, sdesc, fmn, count(*) from tbl_cap_ftyelements where tplant = 'ZD' and yr = 2027 "
@@ -45,18 +62,30 @@ TEST_F(FirstChoiceOption, NewOptionNumbersNamesAndTheFormItOpens)
         const char* name;        // typed over the default when set
         const char* defaultName;
         int expectSeq;
+        bool twice = false;      // OK pressed again before the dialog is gone
     };
     const Case cases[] = {
         {3, nullptr, "Balancing 1", 3},
         {3, nullptr, "Balancing 2", 4},
         {5, nullptr, "Balancing 1", 5},   // the count is the month's
+        {5, nullptr, "Balancing 2", 6, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expectSeq);
         Tfrmnewcap_simfty1* d = dialog(c.month);
         ASSERT_TRUE(d);
         EXPECT_EQ(formCtl<QLineEdit>(d, "Edit1")->text(), c.defaultName);
-        click(d, "BitBtn1");
+        if (c.twice) {
+            QPushButton* ok = formCtl<QPushButton>(d, "BitBtn1");
+            QTest::mouseClick(ok, Qt::LeftButton);
+            QTest::mouseClick(ok, Qt::LeftButton);
+            settle();
+        } else {
+            click(d, "BitBtn1");
+        }
+        // one option more, whatever the presses
+        EXPECT_EQ(value("select max(seq) from tbl_cap_ftyelements where tplant = 'ZD' and yr = 2027 and seq < 998").toInt(),
+                  c.expectSeq);
         EXPECT_EQ(frmnewcap_simfty1.get(), nullptr);   // closed itself
         EXPECT_EQ(value(QStringLiteral("select count(*) from tbl_cap_ftyelements where tplant = 'ZD' and yr = 2027 "
                                        "and seq = %1 and fmn = %2 and sdesc = '%3'")
@@ -162,6 +191,10 @@ TEST_F(FirstChoiceOption, ModesPreselectByTheStateButtonAndOptionOneNeverLoads)
             listed << formCtl<QComboBox>(f, "ComboBox2")->itemText(i);
         listed.sort();
         EXPECT_EQ(listed, QStringList({"Balancing 1", "Balancing 2", "Balancing 3"}));
+        // Picking an option from the list loads it.
+        pick(formCtl<QComboBox>(f, "ComboBox2"), QStringLiteral("Balancing 1"));
+        EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox2")->currentText(), "Balancing 1");
+        EXPECT_EQ(f->Query1->Active() ? f->Query1->FieldByName("SEQ")->AsInteger() : 0, 3);
         UiTestUtil::closeAllForms();
     }
 

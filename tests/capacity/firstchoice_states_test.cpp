@@ -231,6 +231,18 @@ TEST_F(FirstChoiceStates, BudgetLockFreezesTheWeeksOfOneOptionPerMonth)
     run("insert into tbl_cap_ftyelements_bg (tplant, yr, m1, seq) values ('ZD', 2027, 5, 4)");
     run("insert into tbl_cap_ftyelements_bg (tplant, yr, m1, seq) values ('ZD', 2027, 6, 8)");   // June: kept
 
+    // No option loaded: said so, nothing written.
+    OpenFirstChoice(FirstChoiceMode::SetupAdjustment);
+    ASSERT_TRUE(firstChoice());
+    header(firstChoice(), "ZD", 2027, 5);
+    ASSERT_FALSE(firstChoice()->Query1->Active());
+    MessageService::clear();
+    click(firstChoice(), "BitBtn7");
+    EXPECT_EQ(MessageService::texts(), QStringList({"No setup option is loaded!"}));
+    EXPECT_EQ(rows("select m1, seq from tbl_cap_ftyelements_bg where tplant = 'ZD' order by m1"),
+              QStringList({"5|4", "6|8"}));
+    UiTestUtil::closeAllForms();
+
     signOn(QVariant());
     Tfrmnewcap_1stchoice* f = open(FirstChoiceMode::SetupAdjustment, "Balancing 2", 5);
     ASSERT_EQ(formCtl<QPushButton>(f, "BitBtn7")->text(), "Lock balance for budget");
