@@ -5,6 +5,7 @@
 
 #include "capacity/pastcap/pastcapfigures.h"
 #include "platform/data/fbwork.h"
+#include "platform/data/schemainstaller.h"
 
 using namespace pastcap;
 
@@ -191,4 +192,30 @@ TEST_F(PastCapTest, OneSelectedPeriodPerPlant)
         EXPECT_EQ(value(QStringLiteral("select count(*) from tbl_cap_date where tplant='ZP' and sel is null")).toInt(), 0);
         EXPECT_EQ(value(QStringLiteral("select sel from tbl_cap_date where tplant='ZQ'")).toInt(), 1);
     }
+}
+
+// A database made before the rule, with two selected periods of a plant:
+// brought up to date by the installer, each plant keeps its latest (then
+// longest) one and the table refuses a second one again.
+TEST_F(PastCapTest, AnOlderDatabaseKeepsOneSelectedPeriodPerPlant)
+{
+    RunSql(QStringLiteral("delete from merovan_schema where script = 'sql/capacity/990a_cap_date_sel.sql'"));
+    RunSql(QStringLiteral("alter trigger tbl_cap_date_sel inactive"));
+    for (const char* insert : {"insert into tbl_cap_date values ('ZP', '2024-03-31', 6, '2023-09-30', 1)",
+                               "insert into tbl_cap_date values ('ZP', '2024-06-30', 3, '2024-03-30', 1)",
+                               "insert into tbl_cap_date values ('ZP', '2024-06-30', 1, '2024-05-30', 1)",
+                               "insert into tbl_cap_date values ('ZP', '2024-09-30', 1, '2024-08-30', 0)",
+                               "insert into tbl_cap_date values ('ZQ', '2024-06-30', 3, '2024-03-30', 1)"})
+        RunSql(QString::fromLatin1(insert));
+    // the installer alone on the database, as at a program start
+    Databases::closeAll();
+    QSqlDatabase db = Databases::openExtra(Databases::schedulingConfig(), QStringLiteral("installer"));
+    EXPECT_TRUE(SchemaInstaller::install(db, QStringLiteral(":/sql")));
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("installer"));
+    EXPECT_EQ(value(QStringLiteral("select list(tplant || '/' || stdt || '/' || m1) from (select * from tbl_cap_date "
+                                   "where tplant in ('ZP', 'ZQ') and sel = 1 order by tplant)")).toString(),
+              "ZP/2024-06-30/3,ZQ/2024-06-30/3");
+    EXPECT_THROW(RunSql(QStringLiteral("update tbl_cap_date set sel = 1 where tplant = 'ZP' and m1 = 6")), DataError);
 }
