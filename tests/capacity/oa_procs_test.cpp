@@ -13,6 +13,8 @@ void orders()
     // Stocked in at the standard ahead date (T3 = aT3): the delivery Mar 20, week 12.
     OaTest::cwo("SL", "ZQAB0002", "B2", 450, QDate(2027, 3, 20), QDate(2027, 3, 18), QDate(2027, 3, 18), 0.4, "CS-2", "W2");
     OaTest::cwo("SL", "ZQAB0002", "K1", 100, QDate(2027, 3, 20), QDate(2027, 3, 18), QDate(2027, 3, 18), 0.5, "CS-3", "W3");
+    // Undated (no T3, no aT3): at the standard ahead date, the delivery Jun 10, week 24.
+    OaTest::cwo("SL", "ZQAB0007", "U1", 60, QDate(2027, 6, 10), QDate(), QDate(), 0.5, "CS-4", "W4");
     // Must not count: no product code; another plant; a customer alike but
     // for its code; stocked in the year before; its delivery week only.
     OaTest::cwo("SL", "ZQAB0003", QVariant(), 300, QDate(2027, 3, 20), QDate(2027, 2, 25), QDate(2027, 2, 10), 0.3);
@@ -47,6 +49,7 @@ TEST_F(OaProcs, DefaultRowsFromTheOrdersWithTheirBookingRows)
         {7, "7|1000|0|0|1000|2|0|18|0|1|0|1|2|2|0|0"},
         {12, "12|450|100|0|550|0|0|24|30|1|1|1|3|3|0|0"},
         {30, "30|80|0|0|80|0|0|30|0|1|0|1|7|7|0|0"},
+        {24, "24|0|0|60|60|0|0|0|0|0|0|0|6|6|0|0"},
         {1, "1|0|0|0|0|0|0|0|0|0|0|0|1|1|0|0"},
         {53, "53|0|0|0|0|0|0|0|0|0|0|0|12|12|0|0"},
     };
