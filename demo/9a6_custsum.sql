@@ -5,7 +5,7 @@
 -- starting a month earlier) and, in CL, product U projection rows (March with
 -- level-off, May with 60 of week 3 moved to April); SL's projection is that
 -- of the style and worksheet demos. So every option prints. Run again, it
--- adds nothing.
+-- adds nothing. Last, every plant's month roll-ups of the projection.
 SET TERM ^ ;
 execute block
 as

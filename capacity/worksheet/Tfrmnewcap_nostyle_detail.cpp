@@ -191,8 +191,10 @@ bool Tfrmnewcap_nostyle_detail::storeWithRow()
     QVariantMap entry = RowOf(*Query1);
     const worksheet::RowKey key = worksheet::KeyOf(entry);
     ClientDataSet* row = sheet_ ? sheet_->Query1 : nullptr;
-    if (!row || !row->Active() || row->State() != DataSetState::Browse
-        || !row->Locate(worksheet::L1("tplant;yr;m1;cust;flag6"), key.values())) {
+    // a row being edited in the worksheet is saved first, as the worksheet saves it
+    if (row && row->State() != DataSetState::Browse && !FormKit::post(*row))
+        return false;
+    if (!row || !row->Active() || !row->Locate(worksheet::L1("tplant;yr;m1;cust;flag6"), key.values())) {
         ShowMessage(worksheet::L1("Can not save!"));
         return false;
     }
