@@ -4,12 +4,14 @@
 #include "achievement/gai/Tfrmachieving.h"
 #include "achievement/gai/remarks_sql.h"
 #include "achievement/gai/remarkstext.h"
+#include "achievement/gai/weeklywrites.h"
 #include "achievement/ledger/ledgerrow.h"
 #include "achievement/sheet/Tfrmzktd.h"
 #include "platform/data/dbunit.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"
 #include "platform/data/dberror.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/fbwork.h"
 #include "platform/data/sqlquote.h"
 #include "platform/data/writedescription.h"
@@ -105,7 +107,8 @@ Tfrmgai_notepad_chn::Tfrmgai_notepad_chn(QWidget* parent) : TForm(parent, FormSt
     work_ = FormKit::dataSet(this, "remarksWork");
     ledger_ = new LedgerRow(Query3, LedgerRow::Form::Gai, this);
     Query2->setIndexFieldNames(QStringLiteral("yy_seq;rseq"));
-    Query2->AfterPost = [this](ClientDataSet&) { writeCause(); };
+    // a posted cause row waits for Save, which writes it with the ledger row
+    Query2->AfterPost = [this](ClientDataSet& q) { pending_.insert(q.FieldByName(QStringLiteral("rseq"))->AsInteger()); };
 
     buildCarried();
     buildGrid();
@@ -263,6 +266,7 @@ void Tfrmgai_notepad_chn::load()
                        static_cast<QWidget*>(Edit1)})
         w->setVisible(al);
     resolveDay();
+    pending_.clear();
     // the header strip follows the GAI form, whichever the caller
     Tfrmachieving* gai = frmachieving;
     const char* header[] = {"j2_job", "cwo_n", "fccs", "pline"};
@@ -363,22 +367,28 @@ QVariantMap Tfrmgai_notepad_chn::checklistRow() const
     return row;
 }
 
-// The cause-row write-back of a posted row, on the form's day.
-void Tfrmgai_notepad_chn::writeCause()
+// The cause rows posted since the load, on the form's day, each guarded by
+// the version it was loaded with; false when one was changed meanwhile (the
+// ledger row's message was shown).
+bool Tfrmgai_notepad_chn::writeCauses()
 {
-    QVariantMap row = RowOf(*Query2);
-    row.insert(QStringLiteral("pline"), day_.line);
-    row.insert(QStringLiteral("seq"), day_.seq);
-    row.insert(QStringLiteral("dt1"), day_.dt1);
-    if (saving_) {
-        work_->ExecuteWith(CauseRowWrite().updateText(row));
-        return;
+    if (pending_.isEmpty()) return true;
+    const int current = Query2->FieldByName(QStringLiteral("rseq"))->AsInteger();
+    bool written = true;
+    for (int rseq : std::as_const(pending_)) {
+        if (!Query2->Locate(QStringLiteral("rseq"), rseq)) continue;
+        const SaveOutcome o = WriteBack(*work_, CauseRowWrite(), *Query2, [this](QVariantMap& row) {
+            row.insert(QStringLiteral("pline"), day_.line);
+            row.insert(QStringLiteral("seq"), day_.seq);
+            row.insert(QStringLiteral("dt1"), day_.dt1);
+        });
+        if (o != SaveOutcome::Updated) {
+            written = false;
+            break;
+        }
     }
-    try {
-        work_->ExecuteWith(CauseRowWrite().updateText(row));
-    } catch (const DataError&) {
-        ShowMessage(kCantSave);
-    }
+    Query2->Locate(QStringLiteral("rseq"), current);
+    return written;
 }
 
 QString Tfrmgai_notepad_chn::remarksText()
@@ -442,6 +452,10 @@ void Tfrmgai_notepad_chn::save()
         DbUnit unit(work_->database());
         work_->ExecuteWith(ChecklistWrite(al).updateText(checklistRow()));
         if (Query2->State() == DataSetState::Edit || Query2->State() == DataSetState::Insert) Query2->Post();
+        if (!writeCauses()) {
+            load();   // what the server holds; the unit writes nothing
+            return;
+        }
         text = remarksText();
         Query3->Edit();
         Query3->FieldByName(al ? QStringLiteral("marks_sp") : QStringLiteral("marks"))->setAsString(text);
@@ -459,8 +473,12 @@ void Tfrmgai_notepad_chn::save()
     } catch (const DataError&) {
         if (!spoken) ShowMessage(kCantSave);
     }
-    if (written) refreshCaller(text);
-    else load();   // what the server holds
+    if (written) {
+        pending_.clear();
+        refreshCaller(text);
+    } else {
+        load();   // what the server holds
+    }
 }
 
 // The caller's rows of the day show the saved remarks.

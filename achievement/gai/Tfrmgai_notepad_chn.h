@@ -2,13 +2,16 @@
 // "850 GAI Remarks": the checklist, cause rows and remarks text of one QN-day
 // in either scheme (lbl850 "SPE": 850, else 915). The day's key (line, seq,
 // dt1 and the ledger row's dseq) is taken when the form loads, on every
-// opening; every write goes to that day. Save writes the checklist, the
-// pending cause row, the ledger row (guarded by its row version) and the
-// remarks text in one unit of work: a refusal writes nothing.
+// opening; every write goes to that day. A posted cause row waits for Save,
+// which writes the checklist, the cause rows posted since the load (each
+// guarded by its row version), the ledger row (guarded by its row version)
+// and the remarks text in one unit of work: a refusal writes nothing, and a
+// row changed meanwhile shows the ledger row's message and the form reloads.
 #include "platform/ui/forms.h"
 
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 class ClientDataSet;
@@ -83,7 +86,7 @@ private:
     void resolveDay();
     void loadChecklist();
     QVariantMap checklistRow() const;
-    void writeCause();
+    bool writeCauses();
     QString remarksText();
     void save();
     void refreshCaller(const QString& text);
@@ -93,6 +96,7 @@ private:
     ClientDataSet* work_;      // the statements of a save
     LedgerRow* ledger_;
     QHash<QString, QWidget*> controls_;
+    QSet<int> pending_;        // rseq of the cause rows posted since the load
     Day day_;
     bool saving_ = false;
     bool loading_ = false;

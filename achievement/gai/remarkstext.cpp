@@ -130,6 +130,7 @@ const WriteDescription& CauseRowWrite()
         w.flag(QStringLiteral("wip1"), 0).updateOnly();
         w.flag(QStringLiteral("cmp1"), 0).updateOnly();
         w.flag(QStringLiteral("chk"), 0).updateOnly();
+        w.version(QStringLiteral("upd_no"));
         return w;
     }();
     return d;

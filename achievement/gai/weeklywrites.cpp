@@ -1,8 +1,10 @@
 #include "achievement/gai/weeklywrites.h"
 
 #include "achievement/gai/remarkstext.h"
+#include "achievement/ledger/ledgerwrite.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/dberror.h"
+#include "platform/data/rowsave.h"
 #include "platform/data/writedescription.h"
 #include "platform/data/writeregistry.h"
 #include "platform/ui/dbcontrols.h"
@@ -23,6 +25,7 @@ const WriteDescription& E915ReasonWrite()
         w.date(QStringLiteral("target_cmpdt")).updateOnly();
         w.flag(QStringLiteral("cmp1"), 0).updateOnly();
         w.flag(QStringLiteral("chk"), 0).updateOnly();
+        w.version(QStringLiteral("upd_no"));
         return w;
     }();
     return d;
@@ -101,11 +104,18 @@ void StampDone(ClientDataSet& ds, const Field& done, const QString& dateField)
     else d->Clear();
 }
 
-void WriteBack(ClientDataSet& work, const WriteDescription& d, const ClientDataSet& ds)
+SaveOutcome WriteBack(ClientDataSet& work, const WriteDescription& d, ClientDataSet& ds,
+                      const std::function<void(QVariantMap&)>& complete)
 {
+    RowSave save(d);
+    save.scratch = &work;
+    save.data = &ds;
+    save.changedText = LedgerChangedText();
+    if (complete) save.complete = complete;
     try {
-        work.ExecuteWith(d.updateText(RowOf(ds)));
+        return save.saveCurrent(SaveMode::UpdateOnly);
     } catch (const DataError&) {
         ShowMessage(QStringLiteral("Can not save!"));
+        return SaveOutcome::Failed;
     }
 }

@@ -17,8 +17,11 @@ const WriteDescription& ClassOnlyWrite();
 void registerWeeklyGaiWrites();
 
 #include <QString>
+#include <QVariantMap>
+#include <functional>
 
 class ClientDataSet;
+enum class SaveOutcome;
 class DateEdit;
 class Field;
 
@@ -27,5 +30,9 @@ class Field;
 void StampWeekTick(ClientDataSet& ds, const Field& chk, DateEdit& box);
 // The done rule: ticked stamps today into dateField, unticked clears it (null: nothing).
 void StampDone(ClientDataSet& ds, const Field& done, const QString& dateField);
-// Sends the write-back of the current row of ds as text; a refusal shows "Can not save!".
-void WriteBack(ClientDataSet& work, const WriteDescription& d, const ClientDataSet& ds);
+// Writes the current row of ds back, guarded by the version it was loaded
+// with: a row changed meanwhile is refused with the ledger row's message and
+// reloaded, never overwritten; a failure shows "Can not save!". `complete`
+// fills in values the screen gives (the form's day).
+SaveOutcome WriteBack(ClientDataSet& work, const WriteDescription& d, ClientDataSet& ds,
+                      const std::function<void(QVariantMap&)>& complete = {});

@@ -191,6 +191,7 @@ create table line_shjs_remarks_new1 (
   cmp1 smallint default 0,
   target_cmpdt date,
   act_cmpdt date,
+  upd_no integer default 0 not null,
   constraint pk_line_shjs_remarks_new1 primary key (pline, seq, dt1, spe, rseq)
 );
 
@@ -324,6 +325,21 @@ insert into tbl_gai_cause (spe, rseq, fl_seq, fl_zb, fl, fl_e, yy_seq, yy_zb, yy
   values ('', 31, 7, '9', '其他', 'Other', 61, '02', '其他(二)', 'Other (2)', '其他 / Other', '其他(二) / Other (2)', 1);
 
 set term ^ ;
+
+-- Row version of a cause row: raised whenever a column users write changes,
+-- so that a write of a row loaded before is refused.
+create or alter trigger line_shjs_remarks_new1_upd_no for line_shjs_remarks_new1
+active before update position 0
+as
+begin
+  if (new.chk is distinct from old.chk or new.opt is distinct from old.opt or new.rs is distinct from old.rs
+      or new.rsbl is distinct from old.rsbl or new.js is distinct from old.js or new.jsbl is distinct from old.jsbl
+      or new.oth is distinct from old.oth or new.wip1 is distinct from old.wip1 or new.cmp1 is distinct from old.cmp1
+      or new.target_cmpdt is distinct from old.target_cmpdt or new.act_cmpdt is distinct from old.act_cmpdt) then
+    new.upd_no = coalesce(old.upd_no, 0) + 1;
+  else
+    new.upd_no = coalesce(old.upd_no, 0);
+end^
 
 -- The cause rows of a QN-day in a scheme: one per offered catalogue entry
 -- that has none yet; existing rows (and rows of dropped entries) stay.

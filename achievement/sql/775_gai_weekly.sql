@@ -25,6 +25,7 @@ create table tbl_e915_remarks1 (
   yy_desc_t varchar(400),
   fl_t varchar(250),
   target_cmpdt date,
+  upd_no integer default 0 not null,
   constraint pk_tbl_e915_remarks1 primary key (pline, seq, sdt1, sdt2, rseq)
 );
 
@@ -44,6 +45,21 @@ create table tbl_gaiactionlog_detail (
 );
 
 set term ^ ;
+
+-- Row version of a week's cause row: raised whenever a column users write in
+-- the row changes (not the week's sender), so that a write of a row loaded
+-- before is refused.
+create or alter trigger tbl_e915_remarks1_upd_no for tbl_e915_remarks1
+active before update position 0
+as
+begin
+  if (new.chk is distinct from old.chk or new.wip1 is distinct from old.wip1 or new.cmp1 is distinct from old.cmp1
+      or new.oth is distinct from old.oth or new.dt1 is distinct from old.dt1 or new.cmp_dt is distinct from old.cmp_dt
+      or new.target_cmpdt is distinct from old.target_cmpdt) then
+    new.upd_no = coalesce(old.upd_no, 0) + 1;
+  else
+    new.upd_no = coalesce(old.upd_no, 0);
+end^
 
 -- The week's cause rows of a QN (x3 to x4 = x3 + 6): one per offered 915
 -- catalogue entry without a row yet, the sender of the week's rows carried

@@ -107,8 +107,11 @@ from (select mn, seq, jhrs, jhrs1, typ, typ2, cust, tplant,
                    iif(n.mn = '0', b.y * 100 + (b.qt - 1) * 3 + 1, b.y * 100 + b.m) seq,
                    cast(mod(b.y, 10) as varchar(1)) || cast(b.qt as varchar(1)) jhrs,
                    iif(n.mn = '0',
-                       decode(b.qt, 1, 'Spr', 2, 'Sum', 3, iif(b.cust = 'SALL', 'BTS', 'Aut'),
-                              iif(b.cust = 'SALL', 'Xmas', 'Win')) || ' ' || lpad(mod(b.y, 100), 2, '0'),
+                       -- varchar names: 'Win' takes no blank from the longer 'Xmas'
+                       decode(b.qt, 1, cast('Spr' as varchar(4)), 2, cast('Sum' as varchar(4)),
+                              3, iif(b.cust = 'SALL', cast('BTS' as varchar(4)), cast('Aut' as varchar(4))),
+                              iif(b.cust = 'SALL', cast('Xmas' as varchar(4)), cast('Win' as varchar(4))))
+                       || ' ' || lpad(mod(b.y, 100), 2, '0'),
                        cast(b.y as varchar(4)) || '-' || lpad(b.m, 2, '0')) jhrs1,
                    iif(t.t = 'O', 'O', b.cf) typ, b.typ2, b.cust, b.tplant, b.c, b.o, b.r, b.q, b.e2
             from (select extract(year from l.dt1) y, extract(month from l.dt1) m,

@@ -257,7 +257,7 @@ void Tfrmpackplan::buildReport()
     pd->DisplayFormat = QStringLiteral("yyyy-MM-dd");
     h->addLabel(QStringLiteral("ppLabel4"), QStringLiteral("Page:   "), 180, 15, 24, 5);
     auto* pg = h->add<ReportSystemVariable>(QStringLiteral("ppSystemVariable2"), 204, 15, 40, 5);
-    pg->VarType = ReportSystemVariable::PageNoDesc;
+    pg->VarType = ReportSystemVariable::PageSetDesc;   // "1 of 1" after the label
     const char* const heads[] = {"Kesto # ", "Ex-fty Date ", "Project # ", "WO #  ", "Cust Style ", "Color  ", "RWO "};
     for (size_t i = 0; i < 7; ++i)
         cols.addLabel(h, i, QStringLiteral("head%1").arg(i), QString::fromLatin1(heads[i]), 26, look);

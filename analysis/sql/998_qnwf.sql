@@ -668,8 +668,22 @@ begin
   fp_in = fp_in || '|' || (o_n + v_n) || ':' || (o_s + v_s) || ':' || maxvalue(o_m, v_m);
   in_m = maxvalue(in_m, o_m, v_m);
 
-  -- stored rows of the scope whose ledger day is no longer a live day of the range
   if (scoped > kept) then
+  begin
+    -- stored rows of the scope whose live ledger day now belongs to another
+    -- workshop or plant take its identity (and leave the scope with their entries)
+    update tbl_qnwf q
+      set tplant = (select l.tplant from line_shjs l where l.pline = q.pline and l.seq = q.seq and l.dseq = q.dseq),
+          tshop = (select l.tshop from line_shjs l where l.pline = q.pline and l.seq = q.seq and l.dseq = q.dseq)
+    where q.dt1 >= :x3 and q.dt1 <= :x4
+      and (q.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
+      and (:ws = '' or q.tshop = :ws)
+      and exists (select 1 from line_shjs l
+                  where l.pline = q.pline and l.seq = q.seq and l.dseq = q.dseq and l.flag = '0'
+                    and l.flag6 is not null and l.dt1 >= :x3 and l.dt1 <= :x4
+                    and ((l.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(l.tplant, :pl) >= 0))
+                         and (:ws = '' or l.tshop = :ws)) is not true);
+    -- stored rows of the scope whose ledger day is no longer a live day of the range
     delete from tbl_qnwf q
     where q.dt1 >= :x3 and q.dt1 <= :x4
       and (q.tplant = :pl or :pl = '' or (position(';' in :pl) > 0 and f_substr(q.tplant, :pl) >= 0))
@@ -677,6 +691,7 @@ begin
       and not exists (select 1 from line_shjs l
                       where l.pline = q.pline and l.seq = q.seq and l.dseq = q.dseq and l.flag = '0'
                         and l.flag6 is not null and l.dt1 >= :x3 and l.dt1 <= :x4);
+  end
 
   -- what this run read, for the next; not when this transaction wrote an
   -- input itself, as it may change it again without a new version

@@ -48,7 +48,7 @@ create table tbl_packing_plan (
   tplant   varchar(10),
   kesto    varchar(20),
   exfty    date,
-  j_no     varchar(20),
+  j_no     varchar(22),
   j2_job   varchar(10),
   cstyle   varchar(35),
   acol     varchar(10),
@@ -264,7 +264,7 @@ as
 declare variable n integer;
 declare variable kesto varchar(20);
 declare variable exfty date;
-declare variable j_no varchar(20);
+declare variable j_no varchar(22);
 declare variable j2_job varchar(10);
 declare variable cstyle varchar(35);
 declare variable acol varchar(10);

@@ -482,7 +482,7 @@ begin
   if (n = 0) then exit;
   select qty from sp_ordsummary_prior(:x_cust, :x_season, :x_plant, :x_tout, 0) into :prevqty;
   diff1 = iif(coalesce(prevqty, 0) > 0, tqty - prevqty, 0);
-  diff2 = iif(coalesce(prevqty, 0) > 0, diff1 * 100.0 / prevqty, 0);
+  diff2 = iif(coalesce(prevqty, 0) > 0, diff1 * 1e2 / prevqty, 0);
   suspend;
 end^
 
@@ -649,7 +649,7 @@ begin
               where b.season = :s and b.tout = :t) d
         into :style1, :style2, :tstyle, :qty1, :qty2, :tqty;
       diff1 = iif(k is not null and coalesce(prevqty, 0) > 0, tqty - prevqty, 0);
-      diff2 = iif(k is not null and coalesce(prevqty, 0) > 0, diff1 * 100.0 / prevqty, 0);
+      diff2 = iif(k is not null and coalesce(prevqty, 0) > 0, diff1 * 1e2 / prevqty, 0);
       insert into tbl_tmp_ordsummary_ttl (tm, cust, season, season_new, description, DCDT1, DCDT2, range, style1,
           style2, tstyle, color1, color2, tcolor, qty1, qty2, tqty, diff1, diff2, tout)
         values (:x_tm, :x_cust, :s, f_season_new(:s),

@@ -55,7 +55,8 @@ SET TERM ^ ;
 
 -- The RWO lines of project x1: bundling = T1 into sewing, sewing = sewn, the
 -- four front quantities the sums of the manual entries whose type is exactly
--- "Cutting", "Molding", "Mold Cut" or "PP". Lines the project no longer has
+-- "Cutting", "Molding", "Mold Cut" or "PP" (a trailing blank is another type:
+-- the length is compared too, as "=" pads). Lines the project no longer has
 -- leave; re-running changes nothing.
 create or alter procedure sp_gen_newtransit (x1 varchar(22))
 as
@@ -71,13 +72,17 @@ begin
                 order by c.pline, c.seq) as cstyle,
              g.bundqty, g.sewqty,
              coalesce((select sum(e.qty) from tbl_newtransit1 e
-                        where e.j2_job = g.j2_job and e.acol = g.acol and e.rwo = g.rwo and e.typ = 'Cutting'), 0) as cutqty,
+                        where e.j2_job = g.j2_job and e.acol = g.acol and e.rwo = g.rwo and e.typ = 'Cutting'
+                          and char_length(e.typ) = 7), 0) as cutqty,
              coalesce((select sum(e.qty) from tbl_newtransit1 e
-                        where e.j2_job = g.j2_job and e.acol = g.acol and e.rwo = g.rwo and e.typ = 'Molding'), 0) as moldqty,
+                        where e.j2_job = g.j2_job and e.acol = g.acol and e.rwo = g.rwo and e.typ = 'Molding'
+                          and char_length(e.typ) = 7), 0) as moldqty,
              coalesce((select sum(e.qty) from tbl_newtransit1 e
-                        where e.j2_job = g.j2_job and e.acol = g.acol and e.rwo = g.rwo and e.typ = 'Mold Cut'), 0) as mcutqty,
+                        where e.j2_job = g.j2_job and e.acol = g.acol and e.rwo = g.rwo and e.typ = 'Mold Cut'
+                          and char_length(e.typ) = 8), 0) as mcutqty,
              coalesce((select sum(e.qty) from tbl_newtransit1 e
-                        where e.j2_job = g.j2_job and e.acol = g.acol and e.rwo = g.rwo and e.typ = 'PP'), 0) as ppqty
+                        where e.j2_job = g.j2_job and e.acol = g.acol and e.rwo = g.rwo and e.typ = 'PP'
+                          and char_length(e.typ) = 2), 0) as ppqty
         from (select q.j2_job, q.acol, q.rwo, coalesce(sum(a.ttqty), 0) as bundqty, coalesce(sum(a.tsqty), 0) as sewqty
                 from tblshedule q
                 left join tbl_lwo a on a.pline = q.pline and a.seq = q.seq

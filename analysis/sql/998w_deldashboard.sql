@@ -5,7 +5,7 @@ create table tbl_kesto_deldashboard (
   tm     timestamp not null,
   pline  varchar(10) not null,
   seq    integer not null,
-  j_no   varchar(20),
+  j_no   varchar(22),
   flag6  varchar(5),
   cstyle varchar(35),
   j2_job varchar(10),
@@ -29,7 +29,7 @@ SET TERM ^ ;
 -- The notices that take a QN: those whose slot k names it (qn<k> = its cwono1,
 -- q<k>line = its line) on its RWO colour; q = the sum of the slot's shares
 -- q<k>pqty over that notice's size lines (swung quantity included).
-create or alter procedure sp_kesto_qnnotices (pl varchar(10), cw varchar(25), jno varchar(20), job varchar(10),
+create or alter procedure sp_kesto_qnnotices (pl varchar(10), cw varchar(25), jno varchar(22), job varchar(10),
                                               rwo varchar(10), acol varchar(4))
 returns (nseq integer, q integer)
 as
@@ -180,12 +180,12 @@ end^
 -- teqty = the QN's ex-factory quantity, bal = qty - the slots' shares,
 -- bal2 = max(0, qty - teqty).
 create or alter procedure sp_kesto_deldashboard_1 (x1 timestamp, x2 varchar(10), x3 varchar(10), x4 date, x5 date,
-                                                   x6 varchar(20), x7 varchar(35), x8 varchar(10))
+                                                   x6 varchar(22), x7 varchar(35), x8 varchar(10))
 as
 declare variable plant varchar(10);
 declare variable pl varchar(10);
 declare variable sq integer;
-declare variable jno varchar(20);
+declare variable jno varchar(22);
 declare variable flag6 varchar(5);
 declare variable cstyle varchar(35);
 declare variable job varchar(10);

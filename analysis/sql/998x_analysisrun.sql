@@ -135,14 +135,18 @@ begin
   end
 end^
 
--- The line days of one label dated d1..d2 (kind 'P' factory, 'S' workshop,
--- 'L' line; days of a listed workshop other than SC1 with lactive = 1):
+-- The line days of one label dated d1..d2 (kind 'P' factory, 'S' workshop of
+-- the factory fty's plants (empty = all), 'L' line; days of a listed workshop
+-- other than SC1 with lactive = 1):
 -- n = sum of the default portions N (sectt + sectt1 + sectc), ttl = sum of the
 -- net sections, onhold = sum of the on-hold codes a2 .. h2,
 -- dcu = ttl x 100 / n (0 when n <= 0).
-create or alter procedure sp_analysis_days (d1 date, d2 date, kind char(1), unit varchar(22))
+create or alter procedure sp_analysis_days (d1 date, d2 date, kind char(1), unit varchar(22), fty varchar(10))
 returns (n double precision, ttl double precision, onhold double precision, dcu double precision)
 as
+declare variable p1 varchar(10);
+declare variable p2 varchar(10);
+declare variable p3 varchar(10);
 begin
   n = 0;
   ttl = 0;
@@ -154,11 +158,16 @@ begin
       where line = :unit and date1 between :d1 and :d2 and tshop > '' and tshop <> 'SC1' and lactive = 1
       into :n, :ttl, :onhold;
   else if (kind = 'S') then
+  begin
+    -- a workshop code may recur in another plant
+    select p1, p2, p3 from sp_analysis_plants(:fty) into :p1, :p2, :p3;
     select sum(coalesce(sectt, 0) + coalesce(sectt1, 0) + coalesce(sectc, 0)), sum(coalesce(ttl, 0)),
            sum(coalesce(a2, 0) + coalesce(b2, 0) + coalesce(c2, 0) + coalesce(d2, 0) + coalesce(g2, 0) + coalesce(h2, 0))
       from week52
       where tshop = :unit and date1 between :d1 and :d2 and tshop <> 'SC1' and lactive = 1
+        and (:p1 = '' or tplant in (:p1, :p2, :p3))
       into :n, :ttl, :onhold;
+  end
   else
     select sum(coalesce(sectt, 0) + coalesce(sectt1, 0) + coalesce(sectc, 0)), sum(coalesce(ttl, 0)),
            sum(coalesce(a2, 0) + coalesce(b2, 0) + coalesce(c2, 0) + coalesce(d2, 0) + coalesce(g2, 0) + coalesce(h2, 0))
@@ -237,7 +246,7 @@ begin
   do
   begin
     seq = seq + 1;
-    select dcu from sp_analysis_days(:d1, :d2, :kind, :unit) into :dcu;
+    select dcu from sp_analysis_days(:d1, :d2, :kind, :unit, :fty) into :dcu;
     insert into analysis_tmp3 (tm, seq, ws, typ, eff) values (:tm, :seq, :unit, 'On-std Eff%', :act);
     insert into analysis_tmp3 (tm, seq, ws, typ, eff) values (:tm, :seq, :unit, 'DCU %', :dcu);
     insert into analysis_tmp3 (tm, seq, ws, typ, eff) values (:tm, :seq, :unit, 'Prod. Eff%', :act * :dcu / 100);
@@ -299,7 +308,7 @@ begin
     do
     begin
       r = r + 1;
-      select dcu from sp_analysis_days(:md1, :md2, 'P', :unit) into :dcu;
+      select dcu from sp_analysis_days(:md1, :md2, 'P', :unit, '') into :dcu;
       insert into analysis_tmp3_fty (tm, seq, fty, mn, pe)
         values (:tm, :k * 100 + :r, :unit,
                 extract(year from :md1) || '-' || lpad(extract(month from :md1), 2, '0'), :act * :dcu / 100);
@@ -353,7 +362,7 @@ begin
           into :unit, :act, :k
     do
     begin
-      select dcu from sp_analysis_days(:md1, :md2, :kind, :unit) into :dcu;
+      select dcu from sp_analysis_days(:md1, :md2, :kind, :unit, :fty) into :dcu;
       pe = act * dcu / 100;
       if (k = 1) then pe1 = pe;
       else if (k = 2) then pe2 = pe;
@@ -418,7 +427,8 @@ begin
                sum(coalesce(a2, 0) + coalesce(b2, 0) + coalesce(c2, 0) + coalesce(d2, 0) + coalesce(g2, 0) + coalesce(h2, 0))
           from week52
           where date1 between :d1 and :d2 and tshop > '' and tshop <> 'SC1' and lactive = 1
-            and ((:ws <> '' and line = :unit) or (:ws = '' and tshop = :unit))
+            and ((:ws <> '' and line = :unit)
+                 or (:ws = '' and tshop = :unit and (:plants = '' or f_substr(tplant, :plants) >= 0)))
           group by 1, 2
           into :wy, :wk, :onhold
     do

@@ -286,8 +286,13 @@ begin
     lbdiff_sl = 0; lbdiff_fj = 0; lbdiff_gg = 0; lbdiff_rx = 0;
     for select tplant, sum(coalesce(tqty, 0)), sum(coalesce(tsah, 0)), sum(coalesce(shrs, 0)), sum(coalesce(tcsect, 0)),
                sum(coalesce(tceot, 0)), sum(case when shrs > 0 then coalesce(tsah, 0) else 0 end),
-               sum(case when shrs > 0 then shrs else 0 end), avg(coalesce(eff, 0)), avg(coalesce(cu, 0)),
-               avg(coalesce(lb3wf, 0)), avg(coalesce(lb6wf, 0)), avg(coalesce(pe1, 0))
+               sum(case when shrs > 0 then shrs else 0 end),
+               -- over the days with output: a day without output is no working day
+               coalesce(avg(case when tqty > 0 then coalesce(eff, 0) end), 0),
+               coalesce(avg(case when tqty > 0 then coalesce(cu, 0) end), 0),
+               coalesce(avg(case when tqty > 0 then coalesce(lb3wf, 0) end), 0),
+               coalesce(avg(case when tqty > 0 then coalesce(lb6wf, 0) end), 0),
+               coalesce(avg(case when tqty > 0 then coalesce(pe1, 0) end), 0)
         from tbl_tmeff_new
         where dt1 >= :x1 and dt1 <= :x2 and yr = :y and mn = :m and tplant in ('SL', 'FJ', 'GG', 'RX')
         group by tplant

@@ -12,8 +12,10 @@ inline constexpr SqlText texts[] = {
     {"lines", "select * from tbl_newtransit where j_no=:x1"},
     {"entries", "select * from tbl_newtransit1 where j2_job=:x1 and acol=:x2 and rwo=:x3"},
     {"entryNext", "select max(seq) as q from tbl_newtransit1"},
+    // grouped by the length too: "=" pads, so "PP " would join "PP" (types count exactly)
     {"entrySums",
-     "select distinct typ,sum(qty) as qty from tbl_newtransit1 where j2_job=:x1 and acol=:x2 and rwo=:x3 group by typ"},
+     "select typ,sum(qty) as qty from tbl_newtransit1 where j2_job=:x1 and acol=:x2 and rwo=:x3 "
+     "group by typ,char_length(typ)"},
     {"entryDelete", "delete from tbl_newtransit1 where seq=:x1"},
     // transit-flow performance
     {"customers", "select distinct substr(j_no,1,4) as cust from tblshedule where cfksrq>=:x1 and j_no not like 'ANFF%'"},

@@ -485,6 +485,8 @@ void setReportLabel(Report* r, const char* name, const QString& text)
 
 } // namespace
 
+QString Tfrmwkf::loadedDayText() const { return loaded.day.toString(ui->DateEdit1->displayFormat()); }
+
 bool Tfrmwkf::dayConfirmed()
 {
     QVariantList values{loaded.day};
@@ -556,7 +558,7 @@ void Tfrmwkf::NewFormat1Click()
         setReportLabel(r, "shop001", loaded.shop);
         setReportLabel(r, "title001", QStringLiteral("Talvex ---- Workshop LB "));
         setReportLabel(r, "title002", QString::fromUtf8(member->subtitle) + suffix);
-        setReportLabel(r, "dt001", ui->DateEdit1->text());
+        setReportLabel(r, "dt001", loadedDayText());
         r->Print();
     }
 }
@@ -580,7 +582,7 @@ void Tfrmwkf::dayPrints(bool optPerf)
         // the current row's plant and workshop when none is chosen
         setReportLabel(r, "fty001", loaded.plant.isEmpty() ? Query1->FieldByName(QStringLiteral("tplant"))->AsString() : loaded.plant);
         setReportLabel(r, "shop001", loaded.shop.isEmpty() ? Query1->FieldByName(QStringLiteral("tshop"))->AsString() : loaded.shop);
-        setReportLabel(r, "dt001", ui->DateEdit1->text());
+        setReportLabel(r, "dt001", loadedDayText());
         if (!loaded.shop.isEmpty())
             setReportLabel(r, "title001", QStringLiteral("Talvex ---- Workshop LB "));
         else if (!loaded.plant.isEmpty())

@@ -73,6 +73,8 @@ private:
     void dayPrints(bool optPerf);
     // No unconfirmed ledger row on the loaded day, plant and workshop.
     bool dayConfirmed();
+    // The loaded day as the date box shows a date (a box changed since heads nothing).
+    QString loadedDayText() const;
     bool posting_ = false;
     bool open_ = false;   // Query1 open when its data source last saw it
 };

@@ -89,6 +89,20 @@ TEST_F(Dash, CriteriaSelectTheQns)
     EXPECT_EQ(kestoKeys(stamp(30)), QStringList{"TB03/1"});
 }
 
+// A project number of 22 characters, as the QN tables hold it: the
+// workshop day runs through and the full number selects its QN.
+TEST_F(Dash, AProjectOfTwentyTwoCharacters)
+{
+    const QString jno = QStringLiteral("BAR0001-ABCDEFGHIJKLMN");
+    ASSERT_EQ(jno.size(), 22);
+    qn(QStringLiteral("TB04"), 1, {{"j_no", jno}});
+    runProc(stamp(40), QStringLiteral("ZB"), QStringLiteral("ZB1"));
+    EXPECT_EQ(kestoKeys(stamp(40)), (QStringList{"TB01/1", "TB01/2", "TB01/3", "TB02/1", "TB04/1"}));
+    EXPECT_EQ(kestoRow(stamp(40), QStringLiteral("TB04"), 1).value("j_no").toString(), jno);
+    runProc(stamp(41), QString(), QString(), jno);
+    EXPECT_EQ(kestoKeys(stamp(41)), QStringList{"TB04/1"});
+}
+
 TEST_F(Dash, SixNoticesFillFiveSlots)
 {
     for (int i = 0; i < 4; ++i)

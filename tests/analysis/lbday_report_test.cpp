@@ -2,6 +2,8 @@
 // day and read back from their PDFs.
 #include "tests/analysis/lbday_fixture.h"
 
+#include <QAction>
+
 namespace lbdaytest {
 namespace {
 
@@ -165,6 +167,33 @@ TEST_F(Lb, TwoPrintsOfOneDayGiveTheSameTextAndClosingTheDashboardFreesTheForms)
     d->close();
     settle();
     EXPECT_FALSE(frmwkf1.isOpen());
+}
+
+// The day prints are headed by the loaded day, not by a date typed into the
+// box since: the grid's "NewFormat" and the on-standard and opt-perf prints.
+TEST_F(Lb, TheDayPrintsAreHeadedByTheLoadedDay)
+{
+    Tfrmwkf* d = loaded();
+    ASSERT_TRUE(d);
+    formCtl<DateEdit>(d, "DateEdit1")->setDate2(kDay.addDays(3));   // changed, not loaded
+    const QString day = kDay.toString(Qt::ISODate);
+    auto* newFormat = d->findChild<QAction*>(QStringLiteral("NewFormat1"));
+    ASSERT_TRUE(newFormat);
+    newFormat->trigger();
+    settle();
+    for (lbday::TfrmwkfLb* f : {static_cast<lbday::TfrmwkfLb*>(frmwkf01.get()), static_cast<lbday::TfrmwkfLb*>(frmwkf02.get())}) {
+        ASSERT_TRUE(f);
+        EXPECT_EQ(caption(f, "dt001"), day);
+    }
+    d->BitBtn2Click();
+    settle();
+    ASSERT_TRUE(frmwkf1.get());
+    EXPECT_EQ(caption(frmwkf1.get(), "dt001"), day);
+    d->BitBtn3Click();
+    settle();
+    ASSERT_TRUE(frmwkf2.get());
+    EXPECT_EQ(caption(frmwkf2.get(), "dt001"), day);
+    EXPECT_EQ(caption(frmwkf02.get(), "dt001"), day);
 }
 
 // The demo day: plant SL yesterday, the workshop whose two QNs carry linkage time.

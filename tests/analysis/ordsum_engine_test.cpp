@@ -124,6 +124,28 @@ TEST_F(Engine, StandingTotalsAndOverallSummary)
     EXPECT_EQ(SqlValue("select tqty from tbl_tmp_ordsummary_ttl where tm = :x1 and season = '52'", {kOutRun}).toInt(), 45);
 }
 
+// The change to the earlier season in per cent keeps its decimals: 85 -> 20
+// pieces is -65, -76.47 % (not -76.4).
+TEST_F(Engine, TheChangeInPerCentIsNotCutToOneDecimal)
+{
+    const Line lines[] = {
+        {"SL", "ZQOD", "PJ", "52", "D1", "B", "Lace", "Lace", "2025-05-01", "SEA", "NC", "RED", 85, 0},
+        {"SL", "ZQOD", "PJ", "53", "D1", "B", "Lace", "Lace", "2025-08-01", "SEA", "NC", "RED", 20, 0},
+    };
+    int seq = 100;
+    for (const Line& l : lines)
+        line(++seq, l);
+    RunSql("execute procedure sp_gen_tmpordsummary(:x1, 'ZQOD', '53')", {kRun});
+    RunSql("execute procedure SP_UPD_ORDSUMMARY_TTL_BASE(:x1, 'SL', 'ZQOD', '53')", {kRun});
+    EXPECT_EQ(SqlValue("select diff1 || ' ' || cast(diff2 as numeric(18, 2)) from tbl_tmp_ordsummary_ttl_base "
+                       "where tplant = 'SL' and cust = 'ZQOD' and season = '53' and tout = 0").toString(),
+              "-65 -76.47");
+    RunSql("execute procedure sp_gen_ordsummary_ttl(:x1, 'SL', 'ZQOD')", {kRun});
+    EXPECT_EQ(SqlValue("select diff1 || ' ' || cast(diff2 as numeric(18, 2)) from tbl_tmp_ordsummary_ttl "
+                       "where tm = :x1 and season = '53' and tout = 0", {kRun}).toString(),
+              "-65 -76.47");
+}
+
 TEST_F(Engine, SeasonCodes)
 {
     const int cy = QDate::currentDate().year();

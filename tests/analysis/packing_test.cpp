@@ -364,7 +364,9 @@ TEST_F(Plan, PlannedQuantitiesAndTheReport)
 
     press(formCtl<QPushButton>(f, "BitBtn2"));
     const QString pdf = lastPdfText().simplified();
-    for (const char* t : {"Packing Plan Report", "Date : 2027-03-05", "ZQK-1", "ZQW1", "ZQ-ST-9",
+    // the page label once: "Page:" then the page number and count
+    EXPECT_FALSE(pdf.contains(QStringLiteral("Page: Page"))) << pdf.toStdString();
+    for (const char* t : {"Packing Plan Report", "Date : 2027-03-05", "Page: 1 of 1", "ZQK-1", "ZQW1", "ZQ-ST-9",
                           "500 0.0050 50 500 0.0700 80 500 0.0300 120 500 0.0000 120",
                           // totals: RWO and notice quantities, then planned and packed per stage
                           "Total: - 1,000 930 500 50 500 80 620 120 500 120"})

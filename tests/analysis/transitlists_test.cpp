@@ -107,9 +107,12 @@ protected:
         size({"BL2", 1, 1, 200, {200, 60, 0, 0, 10, 0, 0, 0, 0}, "0000000", {}, {}});
         size({"BL1", 2, 1, 100, {100, 90, 0, 0, 80, 0, 0, 0, 0}, "0000000", {}, {}});
         size({"BL1", 3, 1, 100, {100, 99, 0, 0, 99, 0, 0, 0, 0}, "0000000", {}, {}});
-        // an entry typed elsewhere in other letters: it counts for no stage
+        // entries typed elsewhere in other letters or with a trailing blank: they count for no stage
         RunSql("insert into tbl_newtransit1 (j_no, j2_job, acol, rwo, seq, dt, typ, qty) "
                "values ('BARX0001', 'BW1', '01', 'R1', 50, :x1, 'cutting', 9)",
+               {kDay});
+        RunSql("insert into tbl_newtransit1 (j_no, j2_job, acol, rwo, seq, dt, typ, qty) "
+               "values ('BARX0001', 'BW1', '01', 'R1', 49, :x1, 'PP ', 5)",
                {kDay});
     }
     static QString lineSums(const char* col)
@@ -123,15 +126,24 @@ protected:
 
 TEST_F(TransitBalancing, ProcedureMakesOneRowPerRwoLineAndIsRerunnable)
 {
-    RunSql("insert into tbl_newtransit1 (j_no, j2_job, acol, rwo, seq, dt, typ, qty) "
-           "values ('BARX0001', 'BW1', '02', 'R1', 51, :x1, 'Mold Cut', 7)",
-           {kDay});
+    // the four stages by exact type: each in its own column, two entries summed
+    const struct {
+        int seq;
+        const char* acol;
+        const char* typ;
+        int qty;
+    } entries[] = {{51, "02", "Mold Cut", 7}, {52, "01", "Cutting", 11}, {53, "01", "Molding", 12},
+                   {54, "01", "PP", 13},      {55, "01", "PP", 2},        {56, "02", "Cutting", 3}};
+    for (const auto& e : entries)
+        RunSql("insert into tbl_newtransit1 (j_no, j2_job, acol, rwo, seq, dt, typ, qty) "
+               "values ('BARX0001', 'BW1', :x1, 'R1', :x2, :x3, :x4, :x5)",
+               {QString::fromLatin1(e.acol), e.seq, kDay, QString::fromLatin1(e.typ), e.qty});
     for (int run = 0; run < 2; ++run) {
         RunSql("execute procedure sp_gen_newtransit('BARX0001')");
-        // bundling = T1 of both QNs of the line, sewing = sewn; "cutting" counts for nothing
+        // bundling = T1 of both QNs of the line, sewing = sewn; "cutting" and "PP " count for nothing
         EXPECT_EQ(lines("select j_no, j2_job, acol, rwo, cstyle, cutqty, moldqty, mcutqty, ppqty, bundqty, sewqty "
                         "from tbl_newtransit where j_no = 'BARX0001' order by j2_job, acol, rwo"),
-                  (QStringList{"BARX0001 BW1 01 R1 ST-BW1 0 0 0 0 330 230", "BARX0001 BW1 02 R1 ST-BW1 0 0 7 0 90 80"}));
+                  (QStringList{"BARX0001 BW1 01 R1 ST-BW1 11 12 0 15 330 230", "BARX0001 BW1 02 R1 ST-BW1 3 0 7 0 90 80"}));
     }
     // an empty project makes nothing
     RunSql("execute procedure sp_gen_newtransit('')");
@@ -150,7 +162,7 @@ TEST_F(TransitBalancing, EntriesReplaceTheLinesFrontQuantitiesByExactType)
     press(f, "BitBtn1");
     ASSERT_EQ(f->Query1->RecordCount(), 2);
     ASSERT_TRUE(f->Query1->Locate(QStringLiteral("acol"), QStringLiteral("01")));
-    EXPECT_EQ(f->Query2->RecordCount(), 1);   // the entry typed elsewhere
+    EXPECT_EQ(f->Query2->RecordCount(), 2);   // the entries typed elsewhere
 
     const int firstSeq = SqlValue("select max(seq) from tbl_newtransit1").toInt() + 1;
     struct Case {
@@ -198,12 +210,12 @@ TEST_F(TransitBalancing, EntriesReplaceTheLinesFrontQuantitiesByExactType)
     press(f, "BitBtn3");
     EXPECT_EQ(SqlValue("select count(*) from tbl_newtransit1 where typ = 'PP' and seq >= :x1", {firstSeq}).toInt(), 0);
     EXPECT_EQ(lineSums("01"), QStringLiteral("150 0 0 0 330 230"));
-    EXPECT_EQ(f->Query2->RecordCount(), 3);
+    EXPECT_EQ(f->Query2->RecordCount(), 4);   // two typed here, two elsewhere
 
     // OK again runs the procedure; the entries stay and give the same sums
     press(f, "BitBtn1");
     EXPECT_EQ(lineSums("01"), QStringLiteral("150 0 0 0 330 230"));
-    EXPECT_EQ(SqlValue("select count(*) from tbl_newtransit1 where j2_job = 'BW1' and acol = '01'").toInt(), 3);
+    EXPECT_EQ(SqlValue("select count(*) from tbl_newtransit1 where j2_job = 'BW1' and acol = '01'").toInt(), 4);
 }
 
 // ---- transit-flow performance

@@ -146,6 +146,48 @@ TEST_F(Gen, GoneDayIsDeletedOtherScopesStay)
     EXPECT_EQ(SqlValue("select count(*) from tbl_qnwf where tplant = 'YY'").toInt(), 1);   // not in the scope
 }
 
+// A ledger day moved to another workshop, then to another plant, leaves the
+// old scope: the old scope's run takes the stored row out (it takes the
+// ledger's identity, its entries stay with it), the new scope's run holds it;
+// the other row's figures stay as they were.
+TEST_F(Gen, ADayMovedToAnotherWorkshopOrPlantLeavesTheOldScope)
+{
+    twoQns();
+    generate(QStringLiteral("ZZ"), QStringLiteral("ZW1"));
+    RunSql("update tbl_qnwf set gsdbn = 5 where pline = 'W01' and seq = 2");
+    const QString other = QStringLiteral("select * from tbl_qnwf where pline = 'W01' and seq = 1 and dseq = 1");
+    const QStringList before = rowsOf(sched(), other);
+    struct Case {
+        const char* what;
+        const char* moved;   // the ledger day's new identity
+        const char* oldPlant;
+        const char* oldShop;
+        const char* newPlant;
+        const char* newShop;
+    } const cases[] = {
+        {"another workshop", "tshop = 'ZW2'", "ZZ", "ZW1", "ZZ", "ZW2"},
+        {"another plant", "tplant = 'YY'", "ZZ", "ZW2", "YY", "ZW2"},
+    };
+    auto scopeRows = [](const char* plant, const char* shop) {
+        return SqlValue("select list(pline || '/' || seq, ' ') from (select pline, seq from tbl_qnwf where tplant = :x1 "
+                        "and tshop = :x2 and dt1 = :x3 order by pline, seq)",
+                        {QString::fromLatin1(plant), QString::fromLatin1(shop), kDay})
+            .toString();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunSql(QStringLiteral("update line_shjs set %1 where pline = 'W01' and seq = 2 and dseq = 1").arg(QLatin1String(c.moved)));
+        generate(QString::fromLatin1(c.oldPlant), QString::fromLatin1(c.oldShop));
+        EXPECT_FALSE(scopeRows(c.oldPlant, c.oldShop).contains(QStringLiteral("W01/2")));
+        generate(QString::fromLatin1(c.newPlant), QString::fromLatin1(c.newShop));
+        EXPECT_EQ(scopeRows(c.newPlant, c.newShop), QStringLiteral("W01/2"));
+        EXPECT_EQ(stored("W01", 2, 1, "gsdbn").toDouble(), 5.0);
+        EXPECT_EQ(SqlValue("select count(*) from tbl_qnwf where pline = 'W01' and seq = 2").toInt(), 1);
+        EXPECT_EQ(rowsOf(sched(), other), before);
+    }
+    EXPECT_EQ(scopeRows("ZZ", "ZW1"), QStringLiteral("W01/1"));
+}
+
 // The entries of a stored row stay with it: the new rows met after it, on
 // its line and on the next line, start from the ledger and 0.
 TEST_F(Gen, NewRowsAfterAStoredRowStartFromTheLedger)

@@ -106,6 +106,27 @@ TEST_F(AnalysisProcedures, OnHoldByIsoWeek)
               (QStringList{"1|TZA11|2026-W53|2|60", "1|TZA11|2027-W09|3|60"}));
 }
 
+// A workshop code of two plants: plant QA's QZ1 counts QA's line days only
+// (QA: opt perf 90, ttl 18 of N 20, on-hold 1; QB beside it: ttl 5 of 20,
+// on-hold 4): DCU 90, PE 81 (not 57.5 / 51.75), on-hold 1 over 20 (5 %, not 25 %).
+TEST_F(AnalysisProcedures, PlantsStayApartOnASharedWorkshopCode)
+{
+    const QString qz1 = QStringLiteral("QZ1");
+    day(QStringLiteral("TQZ11"), qz1, 1, kFirst, {{"tplant", QStringLiteral("QA")}, {"eff1", 90}, {"eff2", 90}, {"csect", 20}});
+    day(QStringLiteral("TQZ21"), qz1, 1, kFirst, {{"tplant", QStringLiteral("QB")}, {"eff1", 50}, {"eff2", 50}, {"csect", 20}});
+    calendar(QStringLiteral("TQZ11"), qz1, kFirst, 10, 10, 0, 18, {{"tplant", QStringLiteral("QA")}, {"a2", 1}});
+    calendar(QStringLiteral("TQZ21"), qz1, kFirst, 10, 10, 0, 5, {{"tplant", QStringLiteral("QB")}, {"a2", 4}});
+    run("sp_analysis_temp3", {kFirst, kLast, QStringLiteral("QA")});
+    EXPECT_EQ(rowsOfRun("select seq, ws, typ, cast(eff as numeric(18, 2)) from analysis_tmp3 where tm = :tm order by seq, typ"),
+              (QStringList{"1|QZ1|DCU %|90", "1|QZ1|On-std Eff%|90", "1|QZ1|Prod. Eff%|81"}));
+    run("sp_analysis_temp3_ws", {2027, 3, 2027, 3, QStringLiteral("QA")});
+    EXPECT_EQ(rowsOfRun("select ws from analysis_tmp3_ws where tm = :tm"), QStringList{"QZ1"});
+    EXPECT_EQ(rowsOfRun("select mn, cast(pe1 as numeric(18, 2)) from analysis_tmp3_ws_01 where tm = :tm"), QStringList{"3|81"});
+    run("sp_analysis_temp2", {kFirst, kLast, QStringLiteral("QA")});
+    EXPECT_EQ(rowsOfRun("select seq, ws, flag, onhold, csect from analysis_tmp2 where tm = :tm"),
+              QStringList{"1|QZ1|2027-W09|1|20"});
+}
+
 // The same stamp twice: the rows are not doubled; rows older than seven days
 // go, a recent run's rows stay.
 TEST_F(AnalysisProcedures, RerunReplacesItsRows)

@@ -135,6 +135,12 @@ TEST_F(GaiEventsTest, IncompleteListsTheOpenDaysTickedCauses)
 TEST_F(GaiEventsTest, CompletedListsTheDoneDaysOfTheRange)
 {
     events();
+    // a day whose two causes were done on different days: its days run to the later one
+    run("insert into line_shjs (pline, seq, dseq, flag, tplant, tshop, dt1, csect_sp, psect) "
+        "values ('TZ5', 1, 2, '0', 'SL', '4C', :x1, 10, 10)", {mar26(6)});
+    causes("TZ5", 1, mar26(6));
+    tick("TZ5", 1, mar26(6), "2.203", mar26(9), 1, 1);
+    tick("TZ5", 1, mar26(6), "2.301", mar26(7), 1, 1);
     auto* f = dynamic_cast<Tfrmgaievents*>(OpenGaiEventsCompleted("850"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), "850 GAI below index - Event Completed");
@@ -145,7 +151,7 @@ TEST_F(GaiEventsTest, CompletedListsTheDoneDaysOfTheRange)
     EXPECT_FALSE(f->Query1->Active());
     formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar26(31));
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
-    EXPECT_EQ(listed(f), QStringList({"TZ1 03-04 15 2"}));
+    EXPECT_EQ(listed(f), QStringList({"TZ1 03-04 15 2", "TZ5 03-06 15 3", "TZ5 03-06 22 3"}));
     std::cout << "[ 850 completed ] " << listed(f).join("; ").toStdString() << std::endl;
     // a range before the day: none
     formCtl<DateEdit>(f, "DateEdit2")->setDate2(mar26(3));
@@ -172,6 +178,10 @@ TEST_F(GaiEventsTest, CompletedListsTheDoneDaysOfTheRange)
     run("update tbl_e915_remarks1 set cmp1 = 1, cmp_dt = :x1 where pline = 'TZ1'", {mar26(7)});
     QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
     EXPECT_EQ(listed(f), QStringList({"TZ1 03-04 15 3", "TZ1 03-04 30 3"}));
+    // one cause done later: the week's days run to it
+    run("update tbl_e915_remarks1 set cmp_dt = :x1 where pline = 'TZ1' and rseq = 30", {mar26(9)});
+    QTest::mouseClick(formCtl<QPushButton>(f, "BitBtn1"), Qt::LeftButton);
+    EXPECT_EQ(listed(f), QStringList({"TZ1 03-04 15 5", "TZ1 03-04 30 5"}));
 }
 
 // The grid filtered to one workshop: the print and its counts cover that workshop only.

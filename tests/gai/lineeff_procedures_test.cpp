@@ -21,9 +21,10 @@ protected:
         line("TZ51", "SL", "ZW1");
         line("TZ52", "SL", "ZW1");
         line("TZ61", "SL", "ZW2");
-        // (c, o, r, eff1, eff2, chase output, output); the 850 twins carry other figures
+        // (c, o, r, eff1, eff2, chase output, output); the 850 twins carry other figures;
+        // chase output on a day without CsT sections counts for no CsT eff
         day("TZ51", 1, d1, 10, 2, 10, 80, 70, 15, 85);
-        day("TZ51", 2, d2, 10, 0, 10, 80, 90, 0, 90);
+        day("TZ51", 2, d2, 10, 0, 10, 80, 90, 10, 90);
         day("TZ52", 1, d1, 20, 0, 5, 90, 100, 0, 100);
         // rows that must not count: a removed row, another workshop, a day after the period
         day("TZ52", 2, d1, 50, 0, 5, 10, 10, 0, 500, "1");

@@ -39,18 +39,18 @@ protected:
         day(5, "STB", QDate(y, 4, 13), 20, 0, 5, 10, 100, "1");
     }
     void day(int seq, const char* style, const QDate& d, double c, double o, double r, double eff2, double q,
-             const char* flag = "0")
+             const char* flag = "0", const char* jno = "SALL0001")
     {
-        row("T801", seq, 1, d, {{"flag", flag}, {"cstyle", style}, {"j_no", "SALL0001"}, {"flag6", "B1"}, {"csect_sp", c},
+        row("T801", seq, 1, d, {{"flag", flag}, {"cstyle", style}, {"j_no", jno}, {"flag6", "B1"}, {"csect_sp", c},
                                 {"ceot_sp", o}, {"alxjs", r}, {"eff2_sp", eff2}, {"diff_sp", q}});
     }
     // "typ typ1 label eff" of the view's season or month rows of a code
-    QStringList rows(const QString& code, const char* mn)
+    QStringList rows(const QString& code, const char* mn, const QString& cust = QStringLiteral("SALL"))
     {
         ClientDataSet q(nullptr);
-        q.OpenWith("select typ, typ1, jhrs1, eff from tbl_sall_eff1 where jhrs = :x1 and mn = :x2 and cust = 'SALL' "
+        q.OpenWith("select typ, typ1, jhrs1, eff from tbl_sall_eff1 where jhrs = :x1 and mn = :x2 and cust = :x3 "
                    "and tplant = 'SL' and typ2 = 'B' order by typ, typ1",
-                   {code, QString::fromLatin1(mn)});
+                   {code, QString::fromLatin1(mn), cust});
         QStringList out;
         for (q.First(); !q.Eof(); q.Next())
             out << QStringLiteral("%1 %2 %3 %4")
@@ -73,6 +73,12 @@ TEST_F(LineEffSeasonTest, CoreFashionAndOverallBySeasonAndMonth)
     const QString april = QStringLiteral("%1-04").arg(y);
     EXPECT_EQ(rows(d + "2", "1").filter(QStringLiteral("O ")),
               (QStringList{"O C " + april + " 96.67", "O T " + april + " 90.91"}));
+    // quarter 4: "Xmas" for SALL, "Win" for another customer, one blank before the year
+    day(6, "STA", QDate(y, 10, 5), 10, 0, 10, 70, 70);
+    day(7, "STC", QDate(y, 12, 31), 10, 0, 10, 60, 60, "0", "BAR00001");
+    EXPECT_EQ(rows(d + "4", "0").filter(QStringLiteral("O ")), (QStringList{"O C Xmas " + yy + " 70", "O T Xmas " + yy + " 70"}));
+    EXPECT_EQ(rows(d + "4", "0", QStringLiteral("BAR0")).filter(QStringLiteral("O ")),
+              (QStringList{"O C Win " + yy + " 60", "O T Win " + yy + " 60"}));
 }
 
 TEST_F(LineEffSeasonTest, PrintedThroughTheForm)

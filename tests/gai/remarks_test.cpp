@@ -8,8 +8,10 @@
 #include "achievement/gai/reviewopen.h"
 #include "achievement/ledger/ledgerwrite.h"
 #include "platform/ui/messages.h"
+#include "tests/common/gridtyping.h"
 
 #include <QCheckBox>
+#include <QSqlDatabase>
 #include <QPushButton>
 #include <QPlainTextEdit>
 
@@ -329,15 +331,22 @@ TEST_F(GaiRemarksTest, ARowChangedByAnotherUserIsRefusedAndReloaded)
     day(1);
     Tfrmgai_notepad_chn* f = entry(true, 1);
     click(box(f, "chkb02"));
+    // a cause row posted before Save goes with the refused save
+    cause(f, 8, {{"chk", 1}, {"rs", 1}});
+    f->Query2->Post();
     run("update line_shjs set muser='other' where pline='TS1' and seq=1");
     MessageService::clear();
     save(f);
     EXPECT_EQ(MessageService::count(), 1);
     EXPECT_EQ(MessageService::last().text, LedgerChangedText());
     EXPECT_EQ(checklist("b02", 1).toInt(), 0);
+    EXPECT_EQ(causeValue("chk", 1, 8).toInt(), 0);
+    EXPECT_EQ(causeValue("rs", 1, 8).toDouble(), 0);
     EXPECT_EQ(ledger("marks_sp", 1), "");
     EXPECT_FALSE(box(f, "chkb02")->isChecked());
     EXPECT_EQ(f->Edit1->text(), "other");
+    ASSERT_TRUE(f->Query2->Locate(QStringLiteral("rseq"), 8));
+    EXPECT_EQ(f->Query2->FieldByName(QStringLiteral("chk"))->AsInteger(), 0);
 }
 
 TEST_F(GaiRemarksTest, ARefusedLedgerRowWritesNothing)
@@ -357,6 +366,89 @@ TEST_F(GaiRemarksTest, ARefusedLedgerRowWritesNothing)
     EXPECT_EQ(causeValue("chk", 1, 8).toInt(), 0);
     EXPECT_EQ(causeValue("rs", 1, 8).toDouble(), 0);
     EXPECT_EQ(ledger("marks_sp", 1), "");
+}
+
+// Two users on one day's cause rows, each client on its own connection: B's
+// form was opened before A saved cause 2.2/03 (ticked, 3 persons, "saved by
+// A"). B's change of that row is refused with the ledger row's message and
+// B's form shows A's row; a row A did not touch B saves. Nothing of either is
+// overwritten by the other.
+TEST_F(GaiRemarksTest, TwoUsersOnOneCauseRowNeverOverwriteEachOther)
+{
+    day(1);
+    run("execute procedure sp_line_shjs_remarks_new_sp('TS1', 1, :x1)", {kDay});
+    QSqlDatabase other = Databases::openExtra(Databases::schedulingConfig(), QStringLiteral("remarks_user_b"));
+    ASSERT_TRUE(other.isOpen());
+    {
+        // B: the remarks form of another client, open on the day
+        std::unique_ptr<Tfrmgai_notepad_chn> b(new Tfrmgai_notepad_chn);
+        for (ClientDataSet* q : b->findChildren<ClientDataSet*>())
+            q->setDatabaseResolver([other] { return other; });
+        b->Label41->setText(QStringLiteral("ZKTD"));
+        b->lbl850->setText(QStringLiteral("SPE"));
+        b->setProperty("line", QStringLiteral("TS1"));
+        b->setProperty("seq", 1);
+        b->setProperty("day", kDay);
+        b->show();
+        b->load();
+        ASSERT_EQ(b->Query2->RecordCount(), 31);
+
+        // A: ticks cause 2.2/03, 3 persons, types the follow-up, saves
+        Tfrmgai_notepad_chn* a = entry(true, 1);
+        ASSERT_TRUE(a && a != b.get());
+        QApplication::setActiveWindow(a);
+        ASSERT_TRUE(a->Query2->Locate(QStringLiteral("rseq"), 15));
+        const int rowA = a->Query2->RecNo() - 1;
+        GridTyping::clickCell(a->DBGridEh1, rowA, QStringLiteral("chk"));
+        GridTyping::setCell(a->DBGridEh1, rowA, QStringLiteral("oth"), QStringLiteral("saved by A"));
+        cause(a, 15, {{"rs", 3}});
+        MessageService::clear();
+        save(a);
+        EXPECT_EQ(MessageService::count(), 0);
+        EXPECT_EQ(causeValue("chk", 1, 15).toInt(), 1);
+        EXPECT_EQ(causeValue("rs", 1, 15).toDouble(), 3);
+        EXPECT_EQ(causeValue("oth", 1, 15).toString(), "saved by A");
+        a->Close();
+
+        struct Case {
+            const char* what;
+            int rseq;          // the row B types on, then moves on and saves
+            const char* typed;
+            bool refused;
+            const char* stored;   // oth of that row afterwards
+        } const cases[] = {
+            {"A's row: B refused, A's row kept", 15, "B's text", true, "saved by A"},
+            {"another row: B's row written, A's kept", 16, "B's text", false, "B's text"},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            ASSERT_TRUE(b->Query2->Locate(QStringLiteral("rseq"), c.rseq));
+            const int row = b->Query2->RecNo() - 1;
+            QApplication::setActiveWindow(b.get());
+            GridTyping::setCell(b->DBGridEh1, row, QStringLiteral("oth"), QString::fromUtf8(c.typed));
+            QTest::keyClick(b->DBGridEh1, Qt::Key_Down);   // moves on: the row is posted
+            UiTestUtil::flushEvents();
+            MessageService::clear();
+            save(b.get());
+            EXPECT_EQ(MessageService::count(), c.refused ? 1 : 0);
+            if (c.refused) {
+                EXPECT_EQ(MessageService::last().text, LedgerChangedText());
+            }
+            EXPECT_EQ(causeValue("oth", 1, c.rseq).toString(), QString::fromUtf8(c.stored));
+            // A's row as A saved it, on the server and on B's screen
+            EXPECT_EQ(causeValue("chk", 1, 15).toInt(), 1);
+            EXPECT_EQ(causeValue("rs", 1, 15).toDouble(), 3);
+            EXPECT_EQ(causeValue("oth", 1, 15).toString(), "saved by A");
+            ASSERT_TRUE(b->Query2->Locate(QStringLiteral("rseq"), 15));
+            EXPECT_EQ(b->Query2->FieldByName(QStringLiteral("oth"))->AsString(), "saved by A");
+            EXPECT_EQ(b->Query2->FieldByName(QStringLiteral("chk"))->AsInteger(), 1);
+        }
+        EXPECT_TRUE(ledger("marks_sp", 1).contains(QStringLiteral("saved by A")));
+        b->close();
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("remarks_user_b"));
 }
 
 } // namespace

@@ -6,16 +6,20 @@
 #include "achievement/gai/TfrmGAI_AL_detail.h"
 #include "achievement/gai/TfrmGAI_Reasons.h"
 #include "achievement/gai/actionlogopen.h"
+#include "achievement/ledger/ledgerwrite.h"
 #include "app/appforms.h"
 #include "app/mail/TfrmCAP_Mail.h"
 #include "app/session/session.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/sitesettings.h"
+#include "platform/ui/messages.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTabWidget>
 #include <iostream>
 
@@ -161,6 +165,41 @@ TEST_F(ActionLogTest, EveryOpeningAppliesItsModesPage)
               QDate::currentDate());
     EXPECT_EQ(value("select target_cmpdt from line_shjs_remarks_new1 where pline='T098' and spe='SPE' and rseq=15").toDate(),
               QDate(2026, 3, 10));
+}
+
+// The action log's cause grid and another client on its own connection: a
+// cause row that client saved after the log was loaded is refused with the
+// ledger row's message and shown as that client left it, never overwritten.
+TEST_F(ActionLogTest, ACauseRowAnotherUserSavedMeanwhileIsRefusedAndReloaded)
+{
+    TfrmGAI_Actionlog* f = open850();
+    ASSERT_TRUE(f);
+    chooseCause(f->DBGridEh1, f->Query4, 8);
+    {
+        QSqlDatabase other = Databases::openExtra(Databases::schedulingConfig(), QStringLiteral("actionlog_other"));
+        ASSERT_TRUE(other.isOpen());
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("update line_shjs_remarks_new1 set oth = 'saved by A' "
+                                          "where pline = 'T098' and spe = 'SPE' and rseq = 8")));
+        other.commit();
+        q.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("actionlog_other"));
+    MessageService::clear();
+    clickCell(f->DBGridEh1, f->Query4->RecNo() - 1, "cmp1");
+    QTest::mouseClick(f->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().text, LedgerChangedText());
+    EXPECT_EQ(value("select oth from line_shjs_remarks_new1 where pline='T098' and spe='SPE' and rseq=8").toString(), "saved by A");
+    EXPECT_EQ(value("select cmp1 from line_shjs_remarks_new1 where pline='T098' and spe='SPE' and rseq=8").toInt(), 0);
+    ASSERT_TRUE(f->Query4->Locate(QStringLiteral("rseq"), 8));
+    EXPECT_EQ(f->Query4->FieldByName(QStringLiteral("oth"))->AsString(), "saved by A");
+    // the row as reloaded saves
+    clickCell(f->DBGridEh1, f->Query4->RecNo() - 1, "cmp1");
+    QTest::mouseClick(f->findChild<QPushButton*>("BitBtn2"), Qt::LeftButton);
+    EXPECT_EQ(value("select cmp1 from line_shjs_remarks_new1 where pline='T098' and spe='SPE' and rseq=8").toInt(), 1);
+    EXPECT_EQ(value("select oth from line_shjs_remarks_new1 where pline='T098' and spe='SPE' and rseq=8").toString(), "saved by A");
 }
 
 // Delete: the sender, anyone on an entry without one, or ADMIN; others' entries stay silently.

@@ -2,7 +2,9 @@
 // leads by the plant's switch, the week's cause rows and the 915 remarks form.
 #include "tests/gai/weekly_fixture.h"
 
+#include "achievement/ledger/ledgerwrite.h"
 #include "platform/data/clientdataset.h"
+#include "platform/ui/messages.h"
 #include "tests/common/xlsxreader.h"
 
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSqlDatabase>
 #include <iostream>
 
 namespace {
@@ -203,6 +206,79 @@ TEST_F(WeeklyTest, TheRunMarksQnsWithTickedCausesOfTheWeek)
     EXPECT_EQ(mark(1), "*");
     EXPECT_EQ(mark(2), "");
     EXPECT_EQ(mark(3), "");
+}
+
+// Two users on one week's cause row, each client on its own connection: B's
+// 915 remarks form was opened before A ticked the row. B's done tick on that
+// row is refused with the ledger row's message and B's form shows A's row;
+// B's tick on a row A did not touch is written.
+TEST_F(WeeklyTest, TwoUsersOnOneWeeksCauseRowNeverOverwriteEachOther)
+{
+    qn("T1", 1);
+    detailRow("T1", 1, 40, {20, 20, 20}, {30, 15, 5});
+    alSwitch(QStringLiteral("SL"), QStringLiteral("0"));
+    TfrmEWSGAI_Detail* f = openDetail();
+    ASSERT_TRUE(f);
+    QTest::mouseClick(f->BitBtn4, Qt::LeftButton);
+    Tfrm_915GAI_notepad* a = frm_915GAI_notepad;
+    ASSERT_TRUE(a);
+    ASSERT_EQ(a->Query4->RecordCount(), 24);
+    QSqlDatabase other = Databases::openExtra(Databases::schedulingConfig(), QStringLiteral("weekly_user_b"));
+    ASSERT_TRUE(other.isOpen());
+    {
+        // B: the same week's remarks form of another client
+        std::unique_ptr<Tfrm_915GAI_notepad> b(new Tfrm_915GAI_notepad);
+        for (ClientDataSet* q : b->findChildren<ClientDataSet*>())
+            q->setDatabaseResolver([other] { return other; });
+        auto key = [a](const char* col) { return a->Query4->FieldByName(QString::fromLatin1(col))->Value(); };
+        b->Query4->OpenWith(QStringLiteral("select * from tbl_e915_remarks1 where pline=:x1 and seq=:x2 and sdt1=:x3 and sdt2=:x4"),
+                            {key("pline"), key("seq"), key("sdt1"), key("sdt2")});
+        b->show();
+        ASSERT_EQ(b->Query4->RecordCount(), 24);
+        auto stored = [](const char* col, int rseq) {
+            return value(QStringLiteral("select %1 from tbl_e915_remarks1 where pline='T1' and seq=1 and rseq=:x1").arg(QLatin1String(col)),
+                         {rseq});
+        };
+        // A ticks rseq 8 (row 0) and moves on
+        QApplication::setActiveWindow(a);
+        clickCell(a->DBGridEh1, 0, "chk");
+        clickCell(a->DBGridEh1, 1, "fl");
+        ASSERT_EQ(stored("chk", 8).toInt(), 1);
+        const QDate ticked = stored("dt1", 8).toDate();
+
+        struct Case {
+            const char* what;
+            int row;           // B ticks the row done, then moves on
+            int rseq;
+            bool refused;
+            int done;          // cmp1 of that row afterwards
+        } const cases[] = {
+            {"A's row: B refused, A's row kept", 0, 8, true, 0},
+            {"another row: B's tick written", 2, 10, false, 1},
+        };
+        QApplication::setActiveWindow(b.get());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            MessageService::clear();
+            clickCell(b->DBGridEh1, c.row, "cmp1");
+            clickCell(b->DBGridEh1, 5, "fl");
+            EXPECT_EQ(MessageService::count(), c.refused ? 1 : 0);
+            if (c.refused) {
+                EXPECT_EQ(MessageService::last().text, LedgerChangedText());
+            }
+            EXPECT_EQ(stored("cmp1", c.rseq).toInt(), c.done);
+            // A's row as A left it, on the server and on B's screen
+            EXPECT_EQ(stored("chk", 8).toInt(), 1);
+            EXPECT_EQ(stored("dt1", 8).toDate(), ticked);
+            ASSERT_TRUE(b->Query4->Locate(QStringLiteral("rseq"), 8));
+            EXPECT_EQ(b->Query4->FieldByName(QStringLiteral("chk"))->AsInteger(), 1);
+            EXPECT_EQ(b->Query4->FieldByName(QStringLiteral("cmp1"))->AsInteger(), 0);
+        }
+        b->close();
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("weekly_user_b"));
 }
 
 // The 915 remarks form: ticks stamp the hidden date (today when empty), the

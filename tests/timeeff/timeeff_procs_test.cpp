@@ -96,6 +96,9 @@ void printRows()
                                    {"tcsect", 12}, {"tceot", 0}, {"lb3wf", 20}, {"lb6wf", 21}});
     day("FJ", QDate(2031, 3, 12), {{"tqty", 500}, {"tsah", 100}, {"shrs", 125}, {"eff", 60}, {"cu", 90}, {"pe1", 54},
                                    {"tcsect", 20}, {"tceot", 5}, {"lb3wf", 10}, {"lb6wf", 12}});
+    // averaged over the days with output only: an SL day generated without output
+    day("SL", QDate(2031, 3, 12), {{"tqty", 0}, {"tsah", 0}, {"shrs", 0}, {"eff", 0}, {"cu", 80}, {"pe1", 0},
+                                   {"tcsect", 0}, {"tceot", 0}, {"lb3wf", 0}, {"lb6wf", 0}});
     // not counted: another factory, a day after the range
     day("ZZ", QDate(2031, 3, 12), {{"tqty", 9999}, {"tsah", 999}, {"shrs", 9}});
     day("SL", QDate(2031, 4, 1), {{"tqty", 9999}, {"tsah", 999}, {"shrs", 9}});
