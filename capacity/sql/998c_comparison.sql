@@ -810,18 +810,17 @@ begin
             and (:fty = '' or exists (select 1 from tbl_erpsop s where s.sopno = w.sopno and s.ordline = w.ordline
                                         and s.tplant = :fty))) wo
         group by per, cust, prod;
-  -- CWO rows: delivery, T3 at standard, aT3, go to previous, come from future,
-  -- current T3 and ex-factory by the period their date falls in
+  -- CWO rows: delivery, T3 at standard, aT3, go to previous, come from future
+  -- and current T3 by the period their date falls in
   insert into tmp_cmp_val (per, seq, cust, prod, val)
     select per, seq, cust, prod, sum(qty) from (
       select p.per, k.seq, left(r.j_no, 4) as cust, upper(left(r.flag6, 1)) as prod, coalesce(r.qty, 0) as qty
         from tbl_cap_erprwo r
         cross join (select 10 as seq from rdb$database union all select 11 from rdb$database
                     union all select 12 from rdb$database union all select 14 from rdb$database
-                    union all select 15 from rdb$database union all select 18 from rdb$database
-                    union all select 20 from rdb$database) k
+                    union all select 15 from rdb$database union all select 18 from rdb$database) k
         left join tmp_cmp_day p on p.dd = decode(k.seq, 10, r.ddt, 11, r.bt3dt, 12, r.at3dt, 14, r.ddt, 15, r.at3dt,
-                                                 18, r.t3dt, r.exdt)
+                                                 r.t3dt)
         where p.per is not null and (:fty = '' or r.tplant = :fty) and coalesce(r.j_no, '') <> ''
           and upper(left(r.flag6, 1)) in ('B', 'K', 'U')
           and ((k.seq = 10 and :x_cmp > 1)
@@ -829,9 +828,18 @@ begin
             or (k.seq = 12 and :x_cmp = 3 and r.t3dt is distinct from r.at3dt)
             or (k.seq = 14 and :x_cmp = 3 and not (coalesce(r.at3dt, r.ddt - 100000) between p.dt1 and p.dt2))
             or (k.seq = 15 and :x_cmp = 3 and not (r.ddt between p.dt1 and p.dt2))
-            or (k.seq = 18 and :x_cmp = 3)
-            or k.seq = 20)) c
+            or (k.seq = 18 and :x_cmp = 3))) c
       group by per, seq, cust, prod;
+  -- ex-factory: the pieces of the QNs' ex-factory rounds by the period the
+  -- round's date falls in
+  insert into tmp_cmp_val (per, seq, cust, prod, val)
+    select p.per, 20, left(q.j_no, 4), upper(left(q.flag6, 1)), sum(r.qty)
+      from sp_lwo_exfty_rounds((select min(dt1) from tmp_cmp_per), (select max(dt2) from tmp_cmp_per)) r
+      join tmp_cmp_day p on p.dd = r.dt
+      join tblshedule q on q.pline = r.pline and q.seq = r.seq
+      where (:fty = '' or q.tplant = :fty) and coalesce(q.j_no, '') <> ''
+        and upper(left(q.flag6, 1)) in ('B', 'K', 'U')
+      group by p.per, left(q.j_no, 4), upper(left(q.flag6, 1));
   if (x_cmp < 3) then
     update tmp_cmp_val set seq = 15 where seq = 20;
   -- QN quantities by finish date (C3 row 17), sewn pieces by day (C1/C2 row 12)
