@@ -955,8 +955,8 @@ begin
 end^
 
 -- The totals line of a run: its customers with a figure, the lines with
--- capacity, the work days and the section hours per line and work day. No
--- row when the run has no rows.
+-- capacity of a customer and product the report shows, the work days and
+-- the section hours per line and work day. No row when the run has no rows.
 create or alter procedure sp_cap_oafty_ttl (x1 timestamp, x2 varchar(10), x3 varchar(1), x4 integer, x5 integer,
   x6 integer)
 returns (custs integer, lines integer, days integer, sects double precision)
@@ -989,6 +989,7 @@ begin
   select min(dt1), max(dt2) from sp_cap_cmp_periods(iif(upper(:x3) = 'M', 2, 1), :x4, :x5, :x6) into :d1, :d2;
   select count(distinct f.pline), sum(iif(f.sect > 0, f.sect, 0)) from tbl_cap_fty f
     where (:fty = '' or f.tplant = :fty) and f.yr = :x4 and coalesce(f.pcap, 0) > 0
+      and coalesce(f.cust, '') <> '' and upper(left(f.flag6, 1)) in ('B', 'K', 'U')
       and (iif(upper(:x3) = 'M', f.m1, f.wk) between :x5 and :x6
            or (upper(:x3) = 'M' and f.m2 between :x5 and :x6))
     into :lines, :ps;
@@ -998,7 +999,8 @@ begin
   select count(*) from week52 w
     where w.date1 between :d1 and :d2 and coalesce(w.csect, 0) > 0
       and exists (select 1 from tbl_cap_fty f where f.pline = w.line and f.yr = :x4 and (:fty = '' or f.tplant = :fty)
-                    and coalesce(f.pcap, 0) > 0)
+                    and coalesce(f.pcap, 0) > 0 and coalesce(f.cust, '') <> ''
+                    and upper(left(f.flag6, 1)) in ('B', 'K', 'U'))
     into :ld;
   sects = iif(ld > 0, ps / ld, 0);
   suspend;

@@ -17,6 +17,8 @@ struct Expect {
 // the line without a product code add nothing.
 TEST_F(ComparisonProcs, FixtureTable)
 {
+    // A line with capacity but without a product code: not in the report, nor in its line count.
+    fty("TZQ05", "ZQ", "ZQB2", "", 10, 5, 300, 0.5);
     const QDateTime tm = build("sp_cap_oaftytmp", QStringLiteral("ZQ"), 10, 10);
     const Expect cases[] = {
         {1, "b01", 1}, {1, "k01", 1}, {1, "t01", 2}, {1, "t02", 1}, {1, "ttl", 3},
