@@ -40,8 +40,9 @@ Tfrmnewcap_printbalancing::Tfrmnewcap_printbalancing(QWidget* parent)
         s->setRange(2011, 2030);
     for (SpinEdit* s : {ui->msp01, ui->msp02})
         s->setRange(1, 12);
+    // A period the commands print: January to October.
     ui->msp01->setValue(1);
-    ui->msp02->setValue(12);
+    ui->msp02->setValue(printbal::kMaxMonths);
 
     // The pop-up menu's commands answer only to their shortcuts.
     PopupMenu1 = new QMenu(this);
@@ -115,6 +116,10 @@ void Tfrmnewcap_printbalancing::printCommand(printbal::Mode mode)
     periodSlots = {};
     if (p.length() > printbal::kMaxMonths) {
         ShowMessage(pbfText("Can not be more than 10 months!"));
+        return;
+    }
+    if (p.length() <= 0) {
+        ShowMessage(pbfText("To Year and Month can not be before From Year and Month!"));
         return;
     }
     periodSlots = p.monthSlots();
