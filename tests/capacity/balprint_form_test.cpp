@@ -67,6 +67,15 @@ TEST_F(BalPrintForm, PeriodsAndSlots)
         ASSERT_TRUE(frmnewcap_cprpt_option.isOpen());
         EXPECT_EQ(formCtl<QLabel>(frmnewcap_cprpt_option, "Label8")->text(), "ROLLING");
     }
+    // The factory box takes no more than the print run's label holds (30).
+    factory(f, QStringLiteral("ZQ3456789012345678901234567890XYZ"));
+    period(f, 2029, 11, 2030, 2);
+    EXPECT_EQ(formCtl<UpperComboBox>(f, "ComboBox2")->Text(), QStringLiteral("ZQ3456789012345678901234567890"));
+    MessageService::clear();
+    press(f, "BitBtn9");
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+    EXPECT_EQ(SqlValue("select tplant from tbl_cap_ftyelements_printmaster where tm = :x1", {f->runStamp}).toString(),
+              QStringLiteral("ZQ3456789012345678901234567890"));
 }
 
 // The label by entry, command and From year; the budget prints under the
