@@ -260,6 +260,13 @@ TEST_F(CustSumForm, ThirdLayout)
     EXPECT_TRUE(has(v, line("SP O/S", {{3, "1,000"}}, "C CWO"))) << v.toStdString();
     EXPECT_TRUE(has(v, QStringLiteral("Value is based on Sales Projection's outstanding & CWO \\(HK\\$\\)"))) << v.toStdString();
     EXPECT_FALSE(has(v, QStringLiteral("Other data summary"))) << v.toStdString();
+    // The division goes to the builds' division argument of ten characters:
+    // the box takes no more, and a division without rows says so.
+    MessageService::clear();
+    preview(f, "xh2", 0, QString(), QStringLiteral("ABCDEFGHIJKLM"));
+    EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().text, QStringLiteral("There is not any data for this report!"));
 }
 
 // The second layout (group C): the division block caps the CWO part of a
