@@ -49,7 +49,7 @@ begin
     execute procedure sp_tbllwo(:pl, :q);
     -- 1 shipped, 2 T3 complete, 3 and 4 sewing, 5 not started
     update tbl_lwo set tsqty = iif(:n <= 4, :pcs, 0), cmp2 = iif(:n <= 2, 1, 0), cmp3 = iif(:n = 1, 1, 0),
-                       teqty = iif(:n = 1, :pcs, 0)
+                       teqty = iif(:n = 1, :pcs, 0), eq1 = iif(:n = 1, :pcs, null), ted1 = iif(:n = 1, :d, null)
       where pline = :pl and seq = :q;
     execute procedure sp_calcflag4_1(:pl, :q);
   end

@@ -831,4 +831,45 @@ begin
         and (f_dateset(:x3) = 0 or v.dt >= :x3) and (f_dateset(:x4) = 0 or v.dt <= :x4);
 end^
 
+-- The ex-factory rounds of the QNs dated in [d1, d2]: one row per QN and
+-- round number n with the round's QN-wide date (the latest over the size
+-- lines) and its pieces. Only the QNs with a size line whose rounds reach
+-- into the period are read (rounds are dated in their order).
+create or alter procedure sp_lwo_exfty_rounds (d1 date, d2 date)
+returns (pline varchar(10), seq integer, n smallint, dt date, qty integer)
+as
+begin
+  if (d1 is null or d2 is null) then exit;
+  for select distinct pline, seq from tbl_lwo
+      where ted1 <= :d2
+        and maxvalue(ted1, coalesce(ted2, ted1), coalesce(ted3, ted1), coalesce(ted4, ted1), coalesce(ted5, ted1),
+                     coalesce(ted6, ted1), coalesce(ted7, ted1), coalesce(ted8, ted1), coalesce(ted9, ted1),
+                     coalesce(ted10, ted1), coalesce(ted11, ted1), coalesce(ted12, ted1), coalesce(ted13, ted1),
+                     coalesce(ted14, ted1), coalesce(ted15, ted1)) >= :d1
+      into :pline, :seq
+  do
+    for select k.n,
+               max(decode(k.n, 1, l.ted1, 2, l.ted2, 3, l.ted3, 4, l.ted4, 5, l.ted5, 6, l.ted6, 7, l.ted7,
+                          8, l.ted8, 9, l.ted9, 10, l.ted10, 11, l.ted11, 12, l.ted12, 13, l.ted13, 14, l.ted14,
+                          l.ted15)),
+               sum(coalesce(decode(k.n, 1, l.eq1, 2, l.eq2, 3, l.eq3, 4, l.eq4, 5, l.eq5, 6, l.eq6, 7, l.eq7,
+                                   8, l.eq8, 9, l.eq9, 10, l.eq10, 11, l.eq11, 12, l.eq12, 13, l.eq13, 14, l.eq14,
+                                   l.eq15), 0))
+          from tbl_lwo l
+          cross join (select 1 as n from rdb$database union all select 2 from rdb$database
+                      union all select 3 from rdb$database union all select 4 from rdb$database
+                      union all select 5 from rdb$database union all select 6 from rdb$database
+                      union all select 7 from rdb$database union all select 8 from rdb$database
+                      union all select 9 from rdb$database union all select 10 from rdb$database
+                      union all select 11 from rdb$database union all select 12 from rdb$database
+                      union all select 13 from rdb$database union all select 14 from rdb$database
+                      union all select 15 from rdb$database) k
+          where l.pline = :pline and l.seq = :seq
+          group by k.n
+          into :n, :dt, :qty
+    do
+      if (dt between d1 and d2) then
+        suspend;
+end^
+
 set term ; ^

@@ -36,12 +36,15 @@ Tfrmnewcap_printbalancing::Tfrmnewcap_printbalancing(QWidget* parent)
     ui->ComboBox2->addItems({pbfText("CHINA"), pbfText("SL"), pbfText("RX"), pbfText("CL")});
     ui->ComboBox2->setText(pbfText("CHINA"));
     ui->ComboBox1->setText(pbfText("CHINA (SL+RX)"));
+    // The entry becomes the print run's label: thirty characters at most.
+    ui->ComboBox2->lineEdit()->setMaxLength(30);
     for (SpinEdit* s : {ui->ysp01, ui->ysp02})
         s->setRange(2011, 2030);
     for (SpinEdit* s : {ui->msp01, ui->msp02})
         s->setRange(1, 12);
+    // A period the commands print: January to October.
     ui->msp01->setValue(1);
-    ui->msp02->setValue(12);
+    ui->msp02->setValue(printbal::kMaxMonths);
 
     // The pop-up menu's commands answer only to their shortcuts.
     PopupMenu1 = new QMenu(this);
@@ -115,6 +118,10 @@ void Tfrmnewcap_printbalancing::printCommand(printbal::Mode mode)
     periodSlots = {};
     if (p.length() > printbal::kMaxMonths) {
         ShowMessage(pbfText("Can not be more than 10 months!"));
+        return;
+    }
+    if (p.length() <= 0) {
+        ShowMessage(pbfText("To Year and Month can not be before From Year and Month!"));
         return;
     }
     periodSlots = p.monthSlots();

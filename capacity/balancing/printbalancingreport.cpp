@@ -19,6 +19,11 @@ constexpr double kRpHeadLeft[10] = {81.492, 101.865, 121.973, 142.082, 162.190, 
 constexpr double kRpValueRight[10] = {100.807, 120.915, 141.024, 161.132, 181.240, 201.349, 221.457, 241.566, 261.674, 280.989};
 constexpr double kRpColumnLines[11] = {58.7, 80.7, 101.3, 121.4, 141.6, 161.7, 181.8, 201.9, 222.0, 242.1, 262.2};
 constexpr double kRpLeft = 2.1, kRpRight = 282.6, kRpPeriodRight = 79.6, kRpSummaryPeriodRight = 80.169, kRpValueWidth = 19;
+// An element row: tall enough for its 7 pt text with descenders (the next
+// row's shade would cover them).
+constexpr double kRpRowHeight = 3.5;
+// The month heading's lines: month, status (two lines), hours, version.
+constexpr double kRpHeadMonth = 13.2, kRpHeadStatus = 16.2, kRpHeadHours = 22.1, kRpHeadVersion = 25.1;
 
 QFont rpArial(double pt, bool bold = false, bool underline = false)
 {
@@ -108,10 +113,10 @@ void Tfrmnewcap_printbalancing::buildReport()
     rpLabel(h, rpText("pdttl001"), QString(), 58.7, 21.2, 6, 80.7 - 58.7, TextAlign::Center);
     for (int k = 1; k <= 10; ++k) {
         const double x = kRpHeadLeft[k - 1], dy = k >= 9 ? 0.26 : 0;
-        rpLabel(h, rpNn("m", k), QString(), x, 13.5 + dy, 6, 19.315, TextAlign::Center)->Font = rpArial(6, false, true);
-        rpLabel(h, rpNn("c", k), QString(), x, 17.2 + dy, 6, 19.315, TextAlign::Center);
-        rpLabel(h, rpNn("t", k), QString(), x, 20.9 + dy, 6, 19.315, TextAlign::Center);
-        rpLabel(h, rpNn("v", k), rpText("(Ver: 0.00.00)"), x, 24.6 + dy, 6, 19.315, TextAlign::Center);
+        rpLabel(h, rpNn("m", k), QString(), x, kRpHeadMonth + dy, 6, 19.315, TextAlign::Center)->Font = rpArial(6, false, true);
+        rpLabel(h, rpNn("c", k), QString(), x, kRpHeadStatus + dy, 6, 19.315, TextAlign::Center);
+        rpLabel(h, rpNn("t", k), QString(), x, kRpHeadHours + dy, 6, 19.315, TextAlign::Center);
+        rpLabel(h, rpNn("v", k), rpText("(Ver: 0.00.00)"), x, kRpHeadVersion + dy, 6, 19.315, TextAlign::Center);
     }
     h->BeforePrint = [this] { headerBeforePrint(); };
 
@@ -149,16 +154,16 @@ void Tfrmnewcap_printbalancing::buildReport()
     // Detail: one element.
     ReportBand* d = r->Detail();
     r->setBandName(BandKind::Detail, rpText("ppDetailBand1"));
-    d->Height = 3.175;
-    auto* shade = d->add<ReportShape>(rpText("shp01"), kRpLeft, 0, kRpRight - kRpLeft, 3.175);
+    d->Height = kRpRowHeight;
+    auto* shade = d->add<ReportShape>(rpText("shp01"), kRpLeft, 0, kRpRight - kRpLeft, kRpRowHeight);
     shade->Pen = false;
     shade->BrushColor = Qt::white;
     d->addDBText(rpText("sdesc1"), rpText("sdesc1"), 11.4, 0.3, 80.7 - 11.4 - kRpValueWidth - 1, 2.8)->Font = rpArial(7);
     rpValue(d, rpText("ttl"), rpText("ttl"), kRpPeriodRight);
     for (int k = 1; k <= 10; ++k)
         rpValue(d, QStringLiteral("m%1").arg(k), QStringLiteral("m%1").arg(k), kRpValueRight[k - 1]);
-    rpVline(d, rpText("ppLine26"), kRpLeft, 0, 3.175);
-    rpVline(d, rpText("ppLine27"), kRpRight, 0, 3.175);
+    rpVline(d, rpText("ppLine26"), kRpLeft, 0, kRpRowHeight);
+    rpVline(d, rpText("ppLine27"), kRpRight, 0, kRpRowHeight);
     d->BeforePrint = [this] { detailBeforePrint(); };
 
     // Page footer: the key-figure note.

@@ -140,6 +140,7 @@ void Tfrmnewcap_newformats::detailBeforePrint()
     for (size_t i = 0; i < cells.size(); ++i)
         if (f->allCells || i % 3 == 0)
             cells[i]->DisplayFormat = f->pattern;
+    total->DisplayFormat = f->pattern;
 }
 
 void Tfrmnewcap_newformats::summaryBeforePrint()
@@ -253,7 +254,7 @@ void Tfrmnewcap_newformats::buildReport()
     for (int i = 0; i < 36; ++i)
         cells[size_t(i)] = text(QStringLiteral("a%1").arg(nn(i + 1, 3)), QStringLiteral("M%1%2").arg(i / 3 + 1).arg(nn(i % 3 + 1, 2)),
                                 cellLeft(i), cw, true);
-    text(QStringLiteral("a037"), QStringLiteral("TTL"), width - tw, tw, true);
+    total = text(QStringLiteral("a037"), QStringLiteral("TTL"), width - tw, tw, true);
     d->BeforePrint = [this] { detailBeforePrint(); };
 
     // Summary: capacity against projection, then the month summary.

@@ -34,7 +34,8 @@ public:
     void xh2Click();
 
     // The format rule of a row: the pattern and whether it covers all 36
-    // month cells (else the twelve value cells); none when no rule matches.
+    // month cells (else the twelve value cells and the total); none when no
+    // rule matches.
     struct CellFormat {
         QString pattern;
         bool allCells = false;
@@ -51,6 +52,7 @@ private:
     DataPipeline* rows = nullptr;
     DataPipeline* months = nullptr;
     std::array<ReportDBText*, 36> cells{};
+    ReportDBText* total = nullptr;   // the row's total, in the format of its value cells
     std::array<ReportDBText*, 12> sums{};
     std::array<ReportLabel*, 12> titles{};
 };

@@ -355,11 +355,14 @@ double CustSumReport::summaryRows(ReportBand* b, std::initializer_list<SummaryRo
     double y = 1;
     double next = 1 + kLine;
     for (const SummaryRow& row : rows) {
-        // a caption too long for its column wraps onto a second line
+        // a caption too long for its column wraps onto a second line, kept
+        // in the row's box (its figures stay on its first line, the rows
+        // below in their places)
         y = next;
         next += row.prefix ? 2 * kLine : kLine;
         ReportLabel* c = cell(b, QLatin1String(row.caption), 0, y, QString(), false);
         c->Width = cols.left(kMonth1);
+        c->Height = next - y - 0.2;
         if (!row.prefix) {
             c->Font.setUnderline(true);
             c->Width = 120;

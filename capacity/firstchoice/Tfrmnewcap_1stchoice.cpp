@@ -516,6 +516,7 @@ void Tfrmnewcap_1stchoice::BitBtn4Click()
             setFlag(L("appr"), false, seq);
             ui->Label1->setText(kLocked);
         }
+        updateBalance(factory(), year(), seq, month());
     }
 }
 

@@ -485,10 +485,17 @@ void Tfrmnewcap_ftysimulation::BitBtn13Click()
 {
     WaitCursor wait(CursorKind::SQLWait);
     const QString text = ui->ComboBox1->Text();
-    Query2->ExecuteWith(simulation_sql::sql("saveLast"),
-                        {text == QLatin1String("OFF-SHORE (CG)") ? Lsim("CG") : text, year(), QDate::currentDate(),
-                         CurrentUserId()});
-    ShowMessage(Lsim("Last version saved!"));
+    // The procedure says how many rows it saved: none without a current status.
+    Query2->Close();
+    Query2->params().Clear();
+    Query2->params().CreateParam(FieldType::String, Lsim("x1")).setValue(text == QLatin1String("OFF-SHORE (CG)") ? Lsim("CG") : text);
+    Query2->params().CreateParam(FieldType::Integer, Lsim("x2")).setValue(year());
+    Query2->params().CreateParam(FieldType::Date, Lsim("x3")).setValue(QDate::currentDate());
+    Query2->params().CreateParam(FieldType::String, Lsim("x4")).setValue(CurrentUserId());
+    Query2->params().CreateParam(FieldType::Integer, Lsim("n"), ParamType::Output);
+    Query2->CommandText = simulation_sql::sql("saveLast");
+    Query2->Execute();
+    ShowMessage(Query2->ParamByName(Lsim("n")).Value().toInt() > 0 ? Lsim("Last version saved!") : Lsim("Can not save!"));
 }
 
 // The saved last version of the label's plant or region key.

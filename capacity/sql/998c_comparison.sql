@@ -810,18 +810,17 @@ begin
             and (:fty = '' or exists (select 1 from tbl_erpsop s where s.sopno = w.sopno and s.ordline = w.ordline
                                         and s.tplant = :fty))) wo
         group by per, cust, prod;
-  -- CWO rows: delivery, T3 at standard, aT3, go to previous, come from future,
-  -- current T3 and ex-factory by the period their date falls in
+  -- CWO rows: delivery, T3 at standard, aT3, go to previous, come from future
+  -- and current T3 by the period their date falls in
   insert into tmp_cmp_val (per, seq, cust, prod, val)
     select per, seq, cust, prod, sum(qty) from (
       select p.per, k.seq, left(r.j_no, 4) as cust, upper(left(r.flag6, 1)) as prod, coalesce(r.qty, 0) as qty
         from tbl_cap_erprwo r
         cross join (select 10 as seq from rdb$database union all select 11 from rdb$database
                     union all select 12 from rdb$database union all select 14 from rdb$database
-                    union all select 15 from rdb$database union all select 18 from rdb$database
-                    union all select 20 from rdb$database) k
+                    union all select 15 from rdb$database union all select 18 from rdb$database) k
         left join tmp_cmp_day p on p.dd = decode(k.seq, 10, r.ddt, 11, r.bt3dt, 12, r.at3dt, 14, r.ddt, 15, r.at3dt,
-                                                 18, r.t3dt, r.exdt)
+                                                 r.t3dt)
         where p.per is not null and (:fty = '' or r.tplant = :fty) and coalesce(r.j_no, '') <> ''
           and upper(left(r.flag6, 1)) in ('B', 'K', 'U')
           and ((k.seq = 10 and :x_cmp > 1)
@@ -829,9 +828,18 @@ begin
             or (k.seq = 12 and :x_cmp = 3 and r.t3dt is distinct from r.at3dt)
             or (k.seq = 14 and :x_cmp = 3 and not (coalesce(r.at3dt, r.ddt - 100000) between p.dt1 and p.dt2))
             or (k.seq = 15 and :x_cmp = 3 and not (r.ddt between p.dt1 and p.dt2))
-            or (k.seq = 18 and :x_cmp = 3)
-            or k.seq = 20)) c
+            or (k.seq = 18 and :x_cmp = 3))) c
       group by per, seq, cust, prod;
+  -- ex-factory: the pieces of the QNs' ex-factory rounds by the period the
+  -- round's date falls in
+  insert into tmp_cmp_val (per, seq, cust, prod, val)
+    select p.per, 20, left(q.j_no, 4), upper(left(q.flag6, 1)), sum(r.qty)
+      from sp_lwo_exfty_rounds((select min(dt1) from tmp_cmp_per), (select max(dt2) from tmp_cmp_per)) r
+      join tmp_cmp_day p on p.dd = r.dt
+      join tblshedule q on q.pline = r.pline and q.seq = r.seq
+      where (:fty = '' or q.tplant = :fty) and coalesce(q.j_no, '') <> ''
+        and upper(left(q.flag6, 1)) in ('B', 'K', 'U')
+      group by p.per, left(q.j_no, 4), upper(left(q.flag6, 1));
   if (x_cmp < 3) then
     update tmp_cmp_val set seq = 15 where seq = 20;
   -- QN quantities by finish date (C3 row 17), sewn pieces by day (C1/C2 row 12)
@@ -947,8 +955,8 @@ begin
 end^
 
 -- The totals line of a run: its customers with a figure, the lines with
--- capacity, the work days and the section hours per line and work day. No
--- row when the run has no rows.
+-- capacity of a customer and product the report shows, the work days and
+-- the section hours per line and work day. No row when the run has no rows.
 create or alter procedure sp_cap_oafty_ttl (x1 timestamp, x2 varchar(10), x3 varchar(1), x4 integer, x5 integer,
   x6 integer)
 returns (custs integer, lines integer, days integer, sects double precision)
@@ -981,6 +989,7 @@ begin
   select min(dt1), max(dt2) from sp_cap_cmp_periods(iif(upper(:x3) = 'M', 2, 1), :x4, :x5, :x6) into :d1, :d2;
   select count(distinct f.pline), sum(iif(f.sect > 0, f.sect, 0)) from tbl_cap_fty f
     where (:fty = '' or f.tplant = :fty) and f.yr = :x4 and coalesce(f.pcap, 0) > 0
+      and coalesce(f.cust, '') <> '' and upper(left(f.flag6, 1)) in ('B', 'K', 'U')
       and (iif(upper(:x3) = 'M', f.m1, f.wk) between :x5 and :x6
            or (upper(:x3) = 'M' and f.m2 between :x5 and :x6))
     into :lines, :ps;
@@ -990,7 +999,8 @@ begin
   select count(*) from week52 w
     where w.date1 between :d1 and :d2 and coalesce(w.csect, 0) > 0
       and exists (select 1 from tbl_cap_fty f where f.pline = w.line and f.yr = :x4 and (:fty = '' or f.tplant = :fty)
-                    and coalesce(f.pcap, 0) > 0)
+                    and coalesce(f.pcap, 0) > 0 and coalesce(f.cust, '') <> ''
+                    and upper(left(f.flag6, 1)) in ('B', 'K', 'U'))
     into :ld;
   sects = iif(ld > 0, ps / ld, 0);
   suspend;

@@ -95,9 +95,9 @@ create index ix_plant_tmp_x_dt on plant_tmp_x (dt);
 SET TERM ^ ;
 
 -- The orders of the window [x3, x4] on basis x5 ('1' SO delivery, '2' WO
--- ex-factory, '3' RWO ex-factory, '4' QN ex-factory, '5' actual ex-factory of
--- the QNs, shipped quantity) of plant x2 (empty: all), one row per order line
--- in dozens with its customer, team, category, product, month, ISO week, SAH,
+-- ex-factory, '3' RWO ex-factory, '4' QN ex-factory, '5' the QNs' ex-factory
+-- rounds by their dates, the pieces shipped) of plant x2 (empty: all), one row
+-- per order line (basis 5: per round) in dozens with its customer, team, category, product, month, ISO week, SAH,
 -- status flag and the efficiency and cycle-time figures of its QN.
 create or alter procedure sp_cap_classic_orders (x2 varchar(10), x3 date, x4 date, x5 varchar(1))
 returns (tplant varchar(10), grp varchar(5), cust varchar(4), cgrp varchar(20), f6 varchar(1), ny varchar(8),
@@ -141,9 +141,10 @@ begin
               select q.tplant, q.j_no, q.sopno, q.ordline, q.j2_job, q.acol, q.scqty, cast(q.yqlcrq as date)
                 from tblshedule q where :x5 = '4' and cast(q.yqlcrq as date) between :x3 and :x4
               union all
-              select q.tplant, q.j_no, q.sopno, q.ordline, q.j2_job, q.acol,
-                     (select coalesce(sum(l.teqty), 0) from tbl_lwo l where l.pline = q.pline and l.seq = q.seq), q.pd8
-                from tblshedule q where :x5 = '5' and q.pd8 between :x3 and :x4) o
+              select q.tplant, q.j_no, q.sopno, q.ordline, q.j2_job, q.acol, r.qty, r.dt
+                from sp_lwo_exfty_rounds(iif(:x5 = '5', :x3, null), :x4) r
+                join tblshedule q on q.pline = r.pline and q.seq = r.seq
+                where :x5 = '5') o
       into :tplant, :jno, :sopno, :ordline, :job, :acol, :pcs, :dd
   do begin
     if (plant = '' or coalesce(tplant, '') = plant) then
@@ -320,8 +321,8 @@ begin
       where c.ny between :m1 and :m2 and (:plant = '' or c.tplant = :plant);
 end^
 
--- The group capacity performance of run x1: the QNs of plant x2, team x5 and
--- customer x6 (empty: all) shipped within [x3, x4] by actual ex-factory date,
+-- The group capacity performance of run x1: the ex-factory rounds of the QNs
+-- of plant x2, team x5 and customer x6 (empty: all) dated within [x3, x4],
 -- with the requisition of their week.
 create or alter procedure sp_gengrpper (x1 timestamp, x2 varchar(10), x3 date, x4 date, x5 varchar(5),
                                         x6 varchar(10))

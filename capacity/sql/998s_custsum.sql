@@ -242,7 +242,7 @@ begin
 
   -- the CWOs: delivery, stock-in (bt3dt when T3 = aT3, else aT3) or front-work date
   p = 0; l = 0;
-  for select tplant, customer, upper(left(flag6, 1)), coalesce(qty, 0), ddt, t3dt, at3dt, bt3dt, fwdt
+  for select tplant, substr(j_no, 1, 4), upper(left(flag6, 1)), coalesce(qty, 0), ddt, t3dt, at3dt, bt3dt, fwdt
       from tbl_cap_erprwo
       where (:base = 'A' and ddt between :y1 and :y2)
          or (:base = 'B' and (bt3dt between :y1 and :y2

@@ -21,7 +21,7 @@ begin
   if (extract(day from x_d2) = 1 and x_d2 > x_d1) then
     d2 = x_d2 - 1;
   plant = coalesce(trim(x_plant), '');
-  for select substr(j_no, 1, 4), substr(flag6, 1, 1),
+  for select substr(j_no, 1, 4), upper(substr(flag6, 1, 1)),
         coalesce(sum(iif(t3dt - at3dt > 0 and t3dt - at3dt <= 7, qty, 0)), 0),
         coalesce(sum(iif(t3dt - at3dt > 7 and t3dt - at3dt <= 14, qty, 0)), 0),
         coalesce(sum(iif(t3dt - at3dt > 14 and t3dt - at3dt <= 21, qty, 0)), 0),

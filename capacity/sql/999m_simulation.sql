@@ -7,7 +7,8 @@ SET TERM ^ ;
 -- the members joined by "+", each
 -- month summed by the catalogue's period rule (W weighted, M over members
 -- with working hours, X the latest, R recomputed from the sums); the rows
--- of k other than the last version are replaced; ttl1 over a..b.
+-- of k for option s are replaced (other options' and the last version
+-- stay); ttl1 over a..b.
 -- Each row is written once, with ttl (months 1..12) and ttl1 by the rules
 -- of sp_cap_elem_period, from one grouped pass over the members' rows; the
 -- operands of the R formula (sp_cap_elem_formula, p = 1, as
@@ -175,7 +176,7 @@ begin
     if (p2 <> '') then execute procedure sp_cap_updftyelements_new(:p2, :y, :s, '');
     if (p3 <> '') then execute procedure sp_cap_updftyelements_new(:p3, :y, :s, '');
   end
-  delete from tbl_cap_ftyelements_slfj where tplant = :k and yr = :y and seq <> -1;
+  delete from tbl_cap_ftyelements_slfj where tplant = :k and yr = :y and seq = :s;
   nm = null;
   select first 1 sdesc from tbl_cap_ftyelements
     where tplant in (:p1, :p2, :p3) and yr = :y and seq = :s and coalesce(sdesc, '') <> '' into :nm;
@@ -615,11 +616,13 @@ end^
 
 -- The last version (-1) of a plant or region label f: a copy of the current
 -- status as stored under its key (a region key on the region sheet), and who
--- saved it when.
+-- saved it when; n the rows saved (0: no current status, nothing written).
 create or alter procedure sp_cap_savelastver (f varchar(40), y integer, d timestamp, u varchar(20))
+returns (n integer)
 as
 declare variable k varchar(10);
 begin
+  n = 0;
   select k from sp_cap_label_key(:f) into :k;
   if (k = '' or y is null) then
     exit;
@@ -634,6 +637,7 @@ begin
       select tplant, yr, -1, 'Last Version', seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, crdt,
              updt, ref1, seq2, ttl, ref2, ttl1, null, fchoice, cfmd, appr, grp, grp1, grp2, pg
       from tbl_cap_ftyelements where tplant = :k and yr = :y and seq = 999;
+    n = row_count;
   end
   else
   begin
@@ -646,6 +650,7 @@ begin
       select tplant, yr, -1, 'Last Version', seq1, sdesc1, m1, m2, m3, m4, m5, m6, m7, m8, m9, m10, m11, m12, crdt,
              updt, ref1, seq2, ttl, ref2, ttl1, null, fchoice, cfmd, appr, grp, grp1, grp2, pg
       from tbl_cap_ftyelements_slfj where tplant = :k and yr = :y and seq = 999;
+    n = row_count;
   end
   update or insert into tbl_cap_lastversion (tplant, yr, seq, usr, tm) values (:k, :y, -1, :u, :d)
     matching (tplant, yr, seq);

@@ -301,9 +301,22 @@ TEST_F(BalancingEngine, ReRunFollowsEveryInputItReads)
         const char* input;
         int opt;
         const char* change;
-        bool moves;   // false: the re-run puts the sheet back
+        bool moves;              // false: the re-run puts the sheet back
+        const char* setup = "";  // written and built before the sheet is read
     };
     const Case cases[] = {
+        // calendar days of a reference period reaching out of the year, every
+        // month on one calendar option (the days the months read are counted
+        // apart from those around the year)
+        {"calendar day just before the year", 1,
+         "update tplant_wk52 set secto = 10 where tplant = 'ZB' and opt_c = 1 and date1 = '2026-12-31'", true,
+         "update tbl_cap_date set dt1 = '2026-12-01' where tplant = 'ZB'"},
+        {"calendar day just after the year", 1,
+         "insert into tplant_wk52 (tplant, opt_c, date1, wkno, wday, sectt, sectt1, sectc, secto) "
+         "values ('ZB', 1, '2028-01-01', 1, 'WD', 8, 8, 4, 20)", true,
+         "update tbl_cap_date set stdt = '2028-01-31', dt1 = '2027-12-01' where tplant = 'ZB'"},
+        {"reference period back in the year", 1, "update tbl_cap_date set stdt = '2027-02-28', dt1 = '2027-02-01' "
+                                                 "where tplant = 'ZB'", true},
         {"calendar", 1, "update tplant_wk52 set secto = 10 where tplant = 'ZB' and opt_c = 1 and date1 = '2027-03-09'", true},
         {"calendar option", 1, "update tbl_cap_optc set opt_c = 2 where tplant = 'ZB' and yr = 2027 and m1 = 3", true},
         {"projection", 1, "update tbl_cap_oa_proj set w2 = 3000 where tplant = 'ZB' and yr = 2027 and m1 = 3 and cust = 'ZB01'", true},
@@ -316,6 +329,7 @@ TEST_F(BalancingEngine, ReRunFollowsEveryInputItReads)
         {"workforce of the period", 1, "insert into tbl_cap_wf (tplant, dt, typ, inhandwf, onlinewf, absence) "
                                        "values ('ZB', '2027-02-10', 'LINE', 300, 280, 15)", true},
         {"reference period", 1, "update tbl_cap_date set dt1 = '2027-01-01' where tplant = 'ZB'", true},
+        {"CWO quantity", 1, "update tbl_cap_erprwo set qty = 1200 where tplant = 'ZB' and qty = 1000", true},
         {"option 1 for another option", 3, "update tbl_cap_ftyelements set m3 = 5 where tplant = 'ZB' and yr = 2027 "
                                            "and seq = 1 and seq1 = 1", true},
         {"a sheet written by hand", 3, "update tbl_cap_ftyelements set m3 = 1 where tplant = 'ZB' and yr = 2027 "
@@ -323,6 +337,10 @@ TEST_F(BalancingEngine, ReRunFollowsEveryInputItReads)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.input);
+        if (*c.setup) {
+            run(QLatin1String(c.setup));
+            recompute(c.opt);
+        }
         const QStringList before = rows(sheet.arg(c.opt));
         run(QLatin1String(c.change));
         recompute(c.opt);

@@ -26,29 +26,36 @@ TEST_F(BalPrintForm, PeriodsAndSlots)
     EXPECT_EQ(f->formStyle(), FormStyle::StayOnTop);
     EXPECT_EQ(formCtl<UpperComboBox>(f, "ComboBox2")->Text(), "CHINA");
     EXPECT_FALSE(formCtl<QPushButton>(f, "BitBtn4")->isVisible());
-    // The initial months, January to December, are refused.
+    // The form opens on a period it prints: January to October of this year.
+    const int y = QDate::currentDate().year();
     press(f, "BitBtn9");
-    EXPECT_EQ(MessageService::last().text, "Can not be more than 10 months!");
-    EXPECT_EQ(count("select count(*) from tbl_cap_ftyelements_printmaster"), 0);
-    EXPECT_FALSE(frmnewcap_cprpt_option.isOpen());
+    EXPECT_EQ(MessageService::count(), 0);
+    EXPECT_EQ(masterSlots(f->runStamp), QStringLiteral("%1-1 %1-2 %1-3 %1-4 %1-5 %1-6 %1-7 %1-8 %1-9 %1-10").arg(y));
+    EXPECT_TRUE(frmnewcap_cprpt_option.isOpen());
+    const char* const tooLong = "Can not be more than 10 months!";
+    const char* const reversed = "To Year and Month can not be before From Year and Month!";
     const struct {
         int y1, m1, y2, m2;
-        const char* months;   // empty: refused
+        const char* months;    // empty: refused
+        const char* refusal;   // the message of a refused period
     } cases[] = {
-        {2013, 3, 2013, 12, "2013-3 2013-4 2013-5 2013-6 2013-7 2013-8 2013-9 2013-10 2013-11 2013-12"},
-        {2013, 5, 2014, 2, "2013-5 2013-6 2013-7 2013-8 2013-9 2013-10 2013-11 2013-12 2014-1 2014-2"},
-        {2013, 12, 2015, 1, ""},
-        {2029, 11, 2030, 2, "2029-11 2029-12 2030-1 2030-2 0-0 0-0 0-0 0-0 0-0 0-0"},
-        {2029, 5, 2029, 4, "0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0"},
+        {2013, 3, 2013, 12, "2013-3 2013-4 2013-5 2013-6 2013-7 2013-8 2013-9 2013-10 2013-11 2013-12", ""},
+        {2013, 5, 2014, 2, "2013-5 2013-6 2013-7 2013-8 2013-9 2013-10 2013-11 2013-12 2014-1 2014-2", ""},
+        {2013, 12, 2015, 1, "", tooLong},
+        {2029, 1, 2029, 12, "", tooLong},
+        {2029, 11, 2030, 2, "2029-11 2029-12 2030-1 2030-2 0-0 0-0 0-0 0-0 0-0 0-0", ""},
+        {2029, 4, 2029, 4, "2029-4 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0 0-0", ""},
+        {2029, 5, 2029, 4, "", reversed},
+        {2030, 1, 2029, 12, "", reversed},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.months);
+        SCOPED_TRACE(testing::Message() << c.y1 << "-" << c.m1 << " to " << c.y2 << "-" << c.m2);
         MessageService::clear();
         const int before = count("select count(*) from tbl_cap_ftyelements_printmaster");
         period(f, c.y1, c.m1, c.y2, c.m2);
         press(f, "BitBtn9");
         if (!*c.months) {
-            EXPECT_EQ(MessageService::last().text, "Can not be more than 10 months!");
+            EXPECT_EQ(MessageService::last().text, QLatin1String(c.refusal));
             EXPECT_EQ(count("select count(*) from tbl_cap_ftyelements_printmaster"), before);
             EXPECT_TRUE(f->periodSlots == decltype(f->periodSlots){});
             continue;
@@ -60,6 +67,15 @@ TEST_F(BalPrintForm, PeriodsAndSlots)
         ASSERT_TRUE(frmnewcap_cprpt_option.isOpen());
         EXPECT_EQ(formCtl<QLabel>(frmnewcap_cprpt_option, "Label8")->text(), "ROLLING");
     }
+    // The factory box takes no more than the print run's label holds (30).
+    factory(f, QStringLiteral("ZQ3456789012345678901234567890XYZ"));
+    period(f, 2029, 11, 2030, 2);
+    EXPECT_EQ(formCtl<UpperComboBox>(f, "ComboBox2")->Text(), QStringLiteral("ZQ3456789012345678901234567890"));
+    MessageService::clear();
+    press(f, "BitBtn9");
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+    EXPECT_EQ(SqlValue("select tplant from tbl_cap_ftyelements_printmaster where tm = :x1", {f->runStamp}).toString(),
+              QStringLiteral("ZQ3456789012345678901234567890"));
 }
 
 // The label by entry, command and From year; the budget prints under the

@@ -80,6 +80,24 @@ TEST_F(BalPrintReport, SinglePlantFullFigure)
     for (const char* s : {"CFM", "LCK", "005", "007"})
         EXPECT_TRUE(t.contains(QLatin1String(s))) << s;
     EXPECT_TRUE(t.contains("T 60")) << t.toStdString();
+    // No word over another (the two status lines above the hours line); each
+    // element row's words end above the next row's, so no row's shade covers
+    // the descenders of the row above ("Working days").
+    const QString pdf = Report::redirectedFiles().last();
+    EXPECT_EQ(pdftext::overprints(pdf), QStringList());
+    const QList<pdftext::Word> words = pdftext::words(pdf);
+    const auto working = std::find_if(words.begin(), words.end(), [](const pdftext::Word& w) { return w.text == "Working"; });
+    ASSERT_NE(working, words.end());
+    QList<pdftext::Word> firsts;   // the first word of every element row
+    for (const pdftext::Word& w : words)
+        if (std::abs(w.xMin - working->xMin) < 0.5)
+            firsts << w;
+    ASSERT_GT(firsts.size(), 20);
+    for (int i = 1; i < firsts.size(); ++i) {
+        if (firsts[i].page != firsts[i - 1].page || firsts[i].yMin <= firsts[i - 1].yMin)
+            continue;
+        EXPECT_GE(firsts[i].yMin, firsts[i - 1].yMax) << firsts[i - 1].text.toStdString() << " / " << firsts[i].text.toStdString();
+    }
     // The rows: total first, then the four months; element 23 is left out.
     EXPECT_TRUE(t.contains("Sales projection (pcs) 1,000.00 100.00 200.00 300.00 400.00")) << t.toStdString();
     EXPECT_TRUE(t.contains("Sales projection (SAH h) 470.00 40.00 80.00 150.00 200.00")) << t.toStdString();

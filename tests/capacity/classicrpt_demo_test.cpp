@@ -28,7 +28,19 @@ TEST_F(ClassicRptDemo, AMonthWithEveryStatus)
               150.0);
     exec(QStringLiteral("execute procedure sp_gengrpper('%1', 'SL', '%2', '%3', 'A', 'DADU')")
              .arg(ts, d0.toString(Qt::ISODate), d1.toString(Qt::ISODate)));
-    EXPECT_EQ(SqlValue(QStringLiteral("select sum(qty) from tmp_grpper where dt = '%1' and flag = 'S'").arg(ts)).toInt(), 70);
+    // Rows by ex-factory round: the demo's shipped QN (840 pieces, 70 dozen on
+    // day 11) among every round of the customer's SL QNs in the month.
+    EXPECT_GE(SqlValue(QStringLiteral("select sum(qty) from tmp_grpper where dt = '%1' and flag = 'S' and pd8 = '%2'")
+                           .arg(ts, d0.addDays(10).toString(Qt::ISODate)))
+                  .toDouble(),
+              70.0);
+    EXPECT_NEAR(SqlValue(QStringLiteral("select sum(qty) from tmp_grpper where dt = '%1'").arg(ts)).toDouble(),
+                SqlValue(QStringLiteral("select sum(r.qty) / 12e0 from sp_lwo_exfty_rounds('%1', '%2') r "
+                                        "join tblshedule q on q.pline = r.pline and q.seq = r.seq "
+                                        "where q.tplant = 'SL' and q.j_no starting with 'DADU'")
+                             .arg(d0.toString(Qt::ISODate), d1.toString(Qt::ISODate)))
+                    .toDouble(),
+                1e-9);
 
     auto dump = [this] {
         QStringList out;

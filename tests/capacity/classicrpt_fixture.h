@@ -42,6 +42,14 @@ protected:
             "values (:x1, :x2, 'ZQG1001', 1, :x3, 'R1', 'C1', :x4, :x5, :x6, :x7, :x8)",
             {line, seq, job, did, sewn, cmp2, cmp3, shipped});
     }
+    // Ex-factory round n of the QN's size lines: pieces and date, added to the shipped total.
+    static void shipRound(const QString& line, int seq, int n, int pcs, const QDate& date)
+    {
+        run(QStringLiteral("update tbl_lwo set eq%1 = :x1, ted%1 = :x2, teqty = coalesce(teqty, 0) + :x1 "
+                           "where pline = :x3 and seq = :x4")
+                .arg(n),
+            {pcs, date, line, seq});
+    }
     static void plan(const QString& cust, const QString& ny, int wk, const QString& f6, double req, double booking,
                      const QString& plant = QStringLiteral("ZQ"))
     {

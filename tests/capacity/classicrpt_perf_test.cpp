@@ -50,7 +50,7 @@ TEST_F(ClassicRptTest, PerformanceDiffCountsAndLayouts)
     } cases[] = {{600, "0b", "0r"}, {540, "-5r", "-5r"}, {660, "5b", "+5b"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pcs);
-        run("update tbl_lwo set teqty = :x1 where pline = 'T804'", {c.pcs});
+        run("update tbl_lwo set teqty = :x1, eq1 = :x1, ted1 = :x2 where pline = 'T804'", {c.pcs, shipped});
         press(f, "BitBtn1");
         const QString pdf = Report::redirectedFiles().last();
         EXPECT_EQ(inkedCell(pdf, QStringLiteral("ZQ"), QStringLiteral("DIFF")), QLatin1String(c.line));

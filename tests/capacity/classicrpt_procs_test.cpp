@@ -151,39 +151,71 @@ TEST_F(ClassicRptTest, StatusAndFiguresOfTheOrdersQn)
               (QStringList{QStringLiteral("1 6 70 20 65 5 7"), QStringLiteral("6 36 0 0 0 0 0")}));
 }
 
-// The performance: QNs by actual ex-factory date with their shipped dozens
-// and the requisition of their week; a QN shipped past the window or of
-// another customer has no row.
+// The performance: the QNs' ex-factory rounds by their dates with their
+// shipped dozens and the requisition of their week; a round past the window
+// or of another customer has no row; a QN shipped in two months has a row in
+// each.
 TEST_F(ClassicRptTest, PerformanceByActualExFactory)
 {
     team();
+    struct Round {
+        int pcs;
+        QDate dt;
+    };
     const struct {
         const char* job;
-        int shipped;
-        QDate pd8;
+        QList<Round> rounds;
         const char* jno;
     } qns[] = {
-        {"ZQ41", 600, QDate(2031, 3, 12), "ZQG1001"},
-        {"ZQ42", 540, QDate(2031, 3, 13), "ZQG1001"},
-        {"ZQ43", 600, QDate(2031, 4, 2), "ZQG1001"}, // must not count: past the window
-        {"ZQ44", 600, QDate(2031, 3, 12), "ZQG9001"}, // must not count: another customer
+        {"ZQ41", {{600, QDate(2031, 3, 12)}}, "ZQG1001"},
+        {"ZQ42", {{540, QDate(2031, 3, 13)}}, "ZQG1001"},
+        {"ZQ43", {{600, QDate(2031, 4, 2)}}, "ZQG1001"},                            // past the March window
+        {"ZQ44", {{600, QDate(2031, 3, 12)}}, "ZQG9001"},                           // another customer
+        {"ZQ45", {{600, QDate(2031, 3, 20)}, {600, QDate(2031, 4, 10)}}, "ZQG1001"}, // March and April
     };
     int seq = 0;
     for (const auto& q : qns) {
         const QString job = QString::fromLatin1(q.job);
-        rwo(job, q.shipped, q.pd8, QStringLiteral("B1"), QStringLiteral("ZQ"), QString::fromLatin1(q.jno));
+        int shipped = 0;
+        for (const Round& r : q.rounds)
+            shipped += r.pcs;
+        rwo(job, shipped, q.rounds.last().dt, QStringLiteral("B1"), QStringLiteral("ZQ"), QString::fromLatin1(q.jno));
         qn(QStringLiteral("T804"), ++seq, job, 0, 0, 0, QDate(), QDate());
-        run("update tblshedule set pd8 = :x1, j_no = :x2 where pline = 'T804' and seq = :x3", {q.pd8, QString::fromLatin1(q.jno), seq});
-        lwo(QStringLiteral("T804"), seq, job, 1, q.shipped, 1, 1, q.shipped);
+        run("update tblshedule set pd8 = :x1, j_no = :x2 where pline = 'T804' and seq = :x3",
+            {q.rounds.last().dt, QString::fromLatin1(q.jno), seq});
+        lwo(QStringLiteral("T804"), seq, job, 1, shipped, 1, 1);
+        for (int n = 0; n < q.rounds.size(); ++n)
+            shipRound(QStringLiteral("T804"), seq, n + 1, q.rounds[n].pcs, q.rounds[n].dt);
     }
     plan(QStringLiteral("ZQG1"), QStringLiteral("2031-03"), 11, QStringLiteral("B"), 50, 0);
-    const QDateTime stamp = QDateTime::currentDateTime();
-    run("execute procedure sp_gengrpper(:x1, 'ZQ', :x2, :x3, 'A', 'ZQG1')", {stamp, kFrom, kTo});
-    EXPECT_EQ(rows(QStringLiteral("select tplant, grp, cust, f6, ny, wk, pd8, flag, qty, qty1 from tmp_grpper where dt = :x1 "
-                                  "order by pd8"),
-                   {stamp}),
-              (QStringList{QStringLiteral("ZQ A ZQG1 B 2031-03 11 2031-03-12 S 50 50"),
-                           QStringLiteral("ZQ A ZQG1 B 2031-03 11 2031-03-13 S 45 50")}));
+    struct Window {
+        QDate to;
+        QStringList rows;   // tplant grp cust f6 ny wk pd8 flag qty qty1
+        QStringList months; // ny and the dozens shipped
+    };
+    const Window windows[] = {
+        {kTo,
+         {QStringLiteral("ZQ A ZQG1 B 2031-03 11 2031-03-12 S 50 50"), QStringLiteral("ZQ A ZQG1 B 2031-03 11 2031-03-13 S 45 50"),
+          QStringLiteral("ZQ A ZQG1 B 2031-03 12 2031-03-20 S 50 0")},
+         {QStringLiteral("2031-03 145")}},
+        {QDate(2031, 4, 30),
+         {QStringLiteral("ZQ A ZQG1 B 2031-03 11 2031-03-12 S 50 50"), QStringLiteral("ZQ A ZQG1 B 2031-03 11 2031-03-13 S 45 50"),
+          QStringLiteral("ZQ A ZQG1 B 2031-03 12 2031-03-20 S 50 0"), QStringLiteral("ZQ A ZQG1 B 2031-04 14 2031-04-02 S 50 0"),
+          QStringLiteral("ZQ A ZQG1 B 2031-04 15 2031-04-10 S 50 0")},
+         {QStringLiteral("2031-03 145"), QStringLiteral("2031-04 100")}},
+    };
+    int n = 0;
+    for (const Window& w : windows) {
+        SCOPED_TRACE(w.to.toString(Qt::ISODate).toStdString());
+        const QDateTime stamp = QDateTime::currentDateTime().addSecs(++n);
+        run("execute procedure sp_gengrpper(:x1, 'ZQ', :x2, :x3, 'A', 'ZQG1')", {stamp, kFrom, w.to});
+        EXPECT_EQ(rows(QStringLiteral("select tplant, grp, cust, f6, ny, wk, pd8, flag, qty, qty1 from tmp_grpper where dt = :x1 "
+                                      "order by pd8"),
+                       {stamp}),
+                  w.rows);
+        EXPECT_EQ(rows(QStringLiteral("select ny, sum(qty) from tmp_grpper where dt = :x1 group by ny order by ny"), {stamp}),
+                  w.months);
+    }
 }
 
 } // namespace classicrpttest

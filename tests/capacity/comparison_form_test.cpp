@@ -196,6 +196,15 @@ TEST_F(ComparisonForm, QuietCasesAndControls)
     EXPECT_TRUE(Report::redirectedFiles().isEmpty());
     EXPECT_EQ(MessageService::count(), 0);
 
+    // Factory and team go to the builds' arguments of ten characters: typing
+    // stops there, and the build runs (no rows, no error).
+    options(f, QStringLiteral("ZQ123456789XYZ"), QStringLiteral("ABCDEFGHIJKLM"), 10, 10);
+    EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("ZQ12345678"));
+    EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox2")->currentText(), QStringLiteral("ABCDEFGHIJ"));
+    MessageService::clear();
+    press(formCtl<QPushButton>(f, "BitBtn1"));
+    EXPECT_EQ(MessageService::count(), 0);
+
     const int next = QDate::currentDate().year() + 1;
     SpinEdit* yr = formCtl<SpinEdit>(f, "SpinEdit1");
     const std::pair<int, int> typed[] = {{2007, 2008}, {next, next}, {2010, 2010}};

@@ -17,6 +17,8 @@ struct Expect {
 // the line without a product code add nothing.
 TEST_F(ComparisonProcs, FixtureTable)
 {
+    // A line with capacity but without a product code: not in the report, nor in its line count.
+    fty("TZQ05", "ZQ", "ZQB2", "", 10, 5, 300, 0.5);
     const QDateTime tm = build("sp_cap_oaftytmp", QStringLiteral("ZQ"), 10, 10);
     const Expect cases[] = {
         {1, "b01", 1}, {1, "k01", 1}, {1, "t01", 2}, {1, "t02", 1}, {1, "ttl", 3},
@@ -90,6 +92,37 @@ TEST_F(ComparisonProcs, OrdersByComparison)
     cwoRow("ZQ", "ZQB20001", "B1", 200, "2031-04-10", "2031-04-01", "2031-03-20", "2031-04-01");
     cwoRow("ZR", "ZQA10002", "B1", 900, "2031-03-12", "2031-03-05", "2031-03-05", "2031-03-05");
     cwoRow("ZQ", "ZQA10003", "", 900, "2031-03-12", "2031-03-05", "2031-03-05", "2031-03-05");
+    // Ex-factory rounds of the QNs: 300 pieces of ZQA1 shipped in March over
+    // two size lines (the round's date the latest of them); must not count:
+    // a round of plant ZR, one of a QN without a product code, a round in
+    // April and a round without a date.
+    struct Round {
+        const char* line;
+        int seq;
+        const char* plant;
+        const char* jno;
+        const char* flag6;
+        int did;
+        int qty;
+        const char* dt;
+    };
+    const Round rounds[] = {
+        {"TZQ01", 9001, "ZQ", "ZQA10001", "B1", 1, 120, "2031-03-11"},
+        {"TZQ01", 9001, "ZQ", "ZQA10001", "B1", 2, 180, "2031-03-12"},
+        {"TZR01", 9002, "ZR", "ZQA10002", "B1", 1, 900, "2031-03-12"},
+        {"TZQ04", 9003, "ZQ", "ZQA10003", "", 1, 900, "2031-03-12"},
+        {"TZQ01", 9004, "ZQ", "ZQA10001", "B1", 1, 800, "2031-04-02"},
+        {"TZQ01", 9005, "ZQ", "ZQA10001", "B1", 1, 700, nullptr},
+    };
+    for (const Round& r : rounds) {
+        RunSql("update or insert into tblshedule (pline, seq, tplant, sopno, ordline, j_no, j2_job, acol, flag6) "
+               "values (:x1, :x2, :x3, 'SO1', 1, :x4, 'J1', 'C1', :x5) matching (pline, seq)",
+               {QLatin1String(r.line), r.seq, QLatin1String(r.plant), QLatin1String(r.jno), QLatin1String(r.flag6)});
+        RunSql("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, eq1, ted1, teqty) "
+               "values (:x1, :x2, :x3, 1, 'J1', 'R1', 'C1', :x4, :x5, :x6, :x5)",
+               {QLatin1String(r.line), r.seq, QLatin1String(r.jno), r.did, r.qty,
+                r.dt ? QVariant(QDate::fromString(QLatin1String(r.dt), Qt::ISODate)) : QVariant(QMetaType(QMetaType::QDate))});
+    }
 
     // Comparison 2, March: RWO 300; ex-factory 300; difference 300 - 300.
     QDateTime tm = build("sp_cap_oaftytmp_rwo_m", QStringLiteral("ZQ"), 3, 3);
@@ -120,6 +153,34 @@ TEST_F(ComparisonProcs, OrdersByComparison)
     EXPECT_NEAR(cell(tm, 3, 6, "ttl"), 2200, 1e-9);
     tm = build("sp_cap_oaftytmp_rwo", QStringLiteral("ZQ"), 10, 10);
     EXPECT_NEAR(cell(tm, 10, 6, "ttl"), 2200, 1e-9);
+
+    // Ex-factory by the round's date, not the CWO's: 300 pieces shipped in
+    // week 20 on a CWO due in week 22 count in week 20.
+    const QDate w20 = SqlValue("select dt1 from sp_cap_cmp_periods(1, 2031, 20, 20)").toDate();
+    const QDate w22 = SqlValue("select dt1 from sp_cap_cmp_periods(1, 2031, 22, 22)").toDate();
+    ASSERT_TRUE(w20.isValid() && w22.isValid());
+    cwoRow("ZQ", "ZQA10005", "B1", 300, qPrintable(w22.addDays(2).toString(Qt::ISODate)),
+           qPrintable(w22.toString(Qt::ISODate)), qPrintable(w22.toString(Qt::ISODate)), qPrintable(w22.toString(Qt::ISODate)));
+    RunSql("insert into tblshedule (pline, seq, tplant, sopno, ordline, j_no, j2_job, acol, flag6) "
+           "values ('TZQ01', 9006, 'ZQ', 'SO5', 1, 'ZQA10005', 'J5', 'C1', 'B1')");
+    RunSql("insert into tbl_lwo (pline, seq, j_no, ordline, j2_job, rwo, acol, did, eq1, ted1, teqty) "
+           "values ('TZQ01', 9006, 'ZQA10005', 1, 'J5', 'R1', 'C1', 1, 300, :x1, 300)",
+           {w20.addDays(3)});
+    struct ExFty {
+        const char* proc;
+        int seq;   // the ex-factory row
+        int wk;
+        double ttl;
+    };
+    const ExFty exfty[] = {
+        {"sp_cap_oaftytmp", 15, 20, 300}, {"sp_cap_oaftytmp_rwo", 15, 20, 300}, {"sp_cap_oaftytmp_rwo", 15, 22, 0},
+        {"sp_cap_oaftytmp_t3", 20, 20, 300}, {"sp_cap_oaftytmp_t3", 20, 22, 0}, {"sp_cap_oaftytmp_t3", 20, 98, 300},
+    };
+    for (const ExFty& e : exfty) {
+        tm = build(e.proc, QStringLiteral("ZQ"), 20, 22);
+        EXPECT_NEAR(cell(tm, e.wk, e.seq, "ttl"), e.ttl, 1e-9) << e.proc << " wk " << e.wk;
+        EXPECT_NEAR(cell(tm, e.wk, e.seq, "t01"), e.ttl, 1e-9) << e.proc << " wk " << e.wk;
+    }
 }
 
 // Footer counts per period of a plant and team: customers and lines of the

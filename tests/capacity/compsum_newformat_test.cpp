@@ -168,6 +168,9 @@ TEST_F(CompSumNewFormatForm, PreviewByFactory)
         EXPECT_TRUE(sl.contains(QLatin1String(l))) << l << "\n" << sl.toStdString();
     EXPECT_TRUE(sl.contains(QRegularExpression(QStringLiteral("Wk \\d+ - \\d+ \\(Mar\\)")))) << sl.toStdString();
     EXPECT_TRUE(sl.contains(QRegularExpression(QStringLiteral("SL/FJ Sales Projection 1000 400 500 100 ")))) << sl.toStdString();
+    // Row totals print in their row's format: no raw figure, no word over another.
+    EXPECT_FALSE(sl.contains(QRegularExpression(QStringLiteral("\\d\\.\\d{5,}")))) << sl.toStdString();
+    EXPECT_EQ(pdftext::overprints(Report::redirectedFiles().last()), QStringList());
     UiTestUtil::screenshot(f, QStringLiteral("compsum_newformats_form"));
 
     QComboBox* cb = formCtl<QComboBox>(f, "ComboBox1");

@@ -88,6 +88,28 @@ protected:
     {
         return text.contains(QRegularExpression(pattern));
     }
+    // The last print's "Other data summary" rows: each numbered caption ("1.",
+    // "2.") has figures on its first line; no word prints over another.
+    static void summaryFiguresBesideCaptions()
+    {
+        const QString pdf = Report::redirectedFiles().last();
+        EXPECT_EQ(pdftext::overprints(pdf), QStringList());
+        const QList<pdftext::Word> w = pdftext::words(pdf);
+        const auto other = std::find_if(w.begin(), w.end(), [](const pdftext::Word& x) { return x.text == "Other"; });
+        ASSERT_NE(other, w.end());
+        static const QRegularExpression number(QStringLiteral("^-?[\\d,]+(\\.\\d+)?$"));
+        int captions = 0;
+        for (const pdftext::Word& c : w) {
+            if (c.page != other->page || c.yMin <= other->yMin || (c.text != "1." && c.text != "2.") || c.xMin > other->xMax)
+                continue;
+            ++captions;
+            const bool beside = std::any_of(w.begin(), w.end(), [&](const pdftext::Word& v) {
+                return v.page == c.page && v.xMin > c.xMax + 100 && std::abs(v.yMin - c.yMin) < 1.5 && number.match(v.text).hasMatch();
+            });
+            EXPECT_TRUE(beside) << "caption at " << c.yMin;
+        }
+        EXPECT_GE(captions, 4);
+    }
     QTemporaryDir pdfDir;
 };
 
@@ -231,12 +253,20 @@ TEST_F(CustSumForm, ThirdLayout)
     EXPECT_TRUE(has(t, QStringLiteral("SP O/S 0 0 400 0"))) << t.toStdString();
     EXPECT_TRUE(has(t, QStringLiteral("C CWO 0 0 1,300 0"))) << t.toStdString();
     EXPECT_TRUE(has(t, QStringLiteral("Other data summary"))) << t.toStdString();
+    summaryFiguresBesideCaptions();
     // values: outstanding at the projection's price (ZQY1 400 x 2.5, ZQZ1 400 x 2.5)
     run("update tbl_cap_oa_proj set upx = 2.5 where tplant = 'ZQ'");
     const QString v = preview(f, "xh2", 1);
     EXPECT_TRUE(has(v, line("SP O/S", {{3, "1,000"}}, "C CWO"))) << v.toStdString();
     EXPECT_TRUE(has(v, QStringLiteral("Value is based on Sales Projection's outstanding & CWO \\(HK\\$\\)"))) << v.toStdString();
     EXPECT_FALSE(has(v, QStringLiteral("Other data summary"))) << v.toStdString();
+    // The division goes to the builds' division argument of ten characters:
+    // the box takes no more, and a division without rows says so.
+    MessageService::clear();
+    preview(f, "xh2", 0, QString(), QStringLiteral("ABCDEFGHIJKLM"));
+    EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("ABCDEFGHIJ"));
+    EXPECT_EQ(MessageService::count(), 1);
+    EXPECT_EQ(MessageService::last().text, QStringLiteral("There is not any data for this report!"));
 }
 
 // The second layout (group C): the division block caps the CWO part of a
@@ -256,6 +286,7 @@ TEST_F(CustSumForm, SecondLayout)
     // outstanding of February (400 + 400 + 1,000 of X) against March's selected projection 1,900;
     // December's share stays empty
     EXPECT_TRUE(has(t, QStringLiteral("94\\.74 94\\.74"))) << t.toStdString();
+    summaryFiguresBesideCaptions();
 
     // a division whose CWO part (300) exceeds its quantity (200) in a month
     const QDateTime tm(QDate(2030, 6, 1), QTime(9, 0));

@@ -45,6 +45,18 @@ TEST_F(CustSumProcs, OptionTable)
     // division C's outstanding is summed from the customers, not from totals (1,500 - 1,300)
     const QDateTime tm = build("2");
     EXPECT_EQ(value("select sum(ttl) from tbl_cap_custqty where tm = :x1 and grp = 'C'", {tm}).toInt(), 400);
+
+    // A CWO belongs to its project (the first four letters of j_no), whatever
+    // customer the ERP column names.
+    order("ZQY1", "B", 50, "03-12", "02-25", "02-22", "02-01");
+    run("update tbl_cap_erprwo set customer = 'ERPY' where j_no = 'ZQY10001' and qty = 50");
+    const Case projects[] = {
+        {"3", "", {"C|X-ONE|B||1200|m3=1200", "C|ZQY1|B||150|m3=150"}},
+        {"7", "", {"C|X-ONE|B||1200|m2=1200", "C|ZQY1|B||150|m2=150"}},
+        {"2", "", {"C|X-ONE|B||0", "C|ZQY1|B||350|m3=350", "D|ZQZ1|B||400|m3=400"}},
+    };
+    for (const Case& c : projects)
+        EXPECT_EQ(summary(build(QString::fromLatin1(c.code), QString::fromLatin1(c.division))), c.expected) << c.code;
 }
 
 // The companions of a run: the other time base per plant (delivery <-> stock-in,

@@ -24,6 +24,8 @@ TEST_F(CwoAt3, At3SplitOfTheFixtureMonth)
     cwo("ZQ", "ZQBK0001", "S9", "B2", 9, "04-10", "04-06", "04-01", "04-03", "W9", "R9");
     cwo("ZQ", "ZQBK0001", "S9", "B2", 11, "03-25", "", "03-15", "03-18", "W9", "RA");
     cwo("ZQ", "ZQBK0001", "S9", "B2", 13, "03-25", "03-03", "02-28", "03-01", "W9", "RB");
+    // a class written in lower case is its upper-case class
+    cwo("ZQ", "ZQBK0001", "S9", "b1", 5, "03-25", "03-20", "03-15", "03-18", "W9", "RC");
     struct Case {
         const char* plant;
         const char* d1;
@@ -31,12 +33,12 @@ TEST_F(CwoAt3, At3SplitOfTheFixtureMonth)
         QStringList rows;
     };
     const Case cases[] = {
-        {"ZQ", "2031-03-01", "2031-04-01", {"ZQBK|B|100|0|0|0|0|-50", "ZQBK|K|0|0|0|80|0|0"}},
+        {"ZQ", "2031-03-01", "2031-04-01", {"ZQBK|B|105|0|0|0|0|-50", "ZQBK|K|0|0|0|80|0|0"}},
         // the last day as the end gives the same month
-        {"ZQ", "2031-03-01", "2031-03-31", {"ZQBK|B|100|0|0|0|0|-50", "ZQBK|K|0|0|0|80|0|0"}},
+        {"ZQ", "2031-03-01", "2031-03-31", {"ZQBK|B|105|0|0|0|0|-50", "ZQBK|K|0|0|0|80|0|0"}},
         // a "+"-joined key and an empty plant take ZR's line too
-        {"ZQ+ZR", "2031-03-01", "2031-04-01", {"ZQBK|B|107|0|0|0|0|-50", "ZQBK|K|0|0|0|80|0|0"}},
-        {"", "2031-03-01", "2031-04-01", {"ZQBK|B|107|0|0|0|0|-50", "ZQBK|K|0|0|0|80|0|0"}},
+        {"ZQ+ZR", "2031-03-01", "2031-04-01", {"ZQBK|B|112|0|0|0|0|-50", "ZQBK|K|0|0|0|80|0|0"}},
+        {"", "2031-03-01", "2031-04-01", {"ZQBK|B|112|0|0|0|0|-50", "ZQBK|K|0|0|0|80|0|0"}},
         // April 1 alone: the end is not later than the start, so it counts
         {"ZQ", "2031-04-01", "2031-04-01", {"ZQBK|B|9|0|0|0|0|0"}},
         {"ZX", "2031-03-01", "2031-04-01", {}},

@@ -175,21 +175,31 @@ TEST_F(FirstChoiceStates, MasterLockAndUnlock)
 {
     curr();
     option(3, 3, "Balancing 1", 330);
+    option(4, 3, "Balancing 2", 210);
     run("update tbl_cap_ftyelements set fchoice = 1, cfmd = 1 where tplant = 'ZD' and yr = 2027 and seq = 3");
+    run("update tbl_cap_ftyelements set fchoice = 1, cfmd = 1 where tplant = 'ZD' and yr = 2027 and seq = 4");
+    run("execute procedure sp_cap_updftybal('ZD', 2027, 4, 3)");
+    ASSERT_EQ(sb(3), "Cfm-004");
+    ASSERT_EQ(month(999, 4, 3), 210);
     Tfrmnewcap_1stchoice* f = open(FirstChoiceMode::MasterLock, "Balancing 1");
     ASSERT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Confirmed");
     MessageService::pushAnswer(IDOK);
     click(f, "BitBtn4");
     EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Locked");
-    EXPECT_EQ(flags(3), QStringList({"3|1|1|1"}));
+    EXPECT_EQ(flags(3), QStringList({"3|1|1|1", "4|1|1|0"}));
+    // The locked option is the month's source at once: status and sheets follow.
+    EXPECT_EQ(sb(3), "lck-003");
+    EXPECT_EQ(month(999, 4, 3), 330);
+    EXPECT_EQ(month(-333, 4, 3), 330);
     click(f, "BitBtn4");
     EXPECT_EQ(MessageService::last().text, "This one is locked already!");
     MessageService::pushAnswer(IDOK);
     click(f, "BitBtn1");
     EXPECT_EQ(MessageService::last().text, "Un-locked!");
     EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), "Confirmed");
-    EXPECT_EQ(flags(3), QStringList({"3|1|1|0"}));
-    EXPECT_EQ(sb(3), "Cfm-003");
+    EXPECT_EQ(flags(3), QStringList({"3|1|1|0", "4|1|1|0"}));
+    EXPECT_EQ(sb(3), "Cfm-004");
+    EXPECT_EQ(month(999, 4, 3), 210);
 }
 
 // The simulation's state texts take the steps they name.
@@ -217,7 +227,6 @@ TEST_F(FirstChoiceStates, SimulationTextsChooseAndLock)
         click(f, "BitBtn4");
         EXPECT_EQ(formCtl<QLabel>(f, "Label1")->text(), c.label);
         EXPECT_EQ(flags(3), c.flags);
-        run("execute procedure sp_cap_updftybal('ZD', 2027, 3, 3)");
         EXPECT_EQ(sb(3), c.sb);
     }
 }

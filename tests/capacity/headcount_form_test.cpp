@@ -44,6 +44,20 @@ TEST_F(HeadcountForm, DifferencesFollowOnDutyAndOnHand)
         EXPECT_EQ(recordValue(col, "QA", kDay.addDays(-1), "LINE"), kept) << col;
 }
 
+// The factory typed as a user does goes to the capture's plant argument of
+// ten characters: the box takes no more, and the capture runs without error.
+TEST_F(HeadcountForm, FactoryBoxHoldsThePlantArgument)
+{
+    Tfrmnewcap_wf* f = open("QA", kDay, kDay);
+    auto* cb = formCtl<UpperComboBox>(f, "ComboBox1");
+    cb->lineEdit()->selectAll();
+    QTest::keyClicks(cb->lineEdit(), QStringLiteral("QA3456789012345"));
+    EXPECT_EQ(cb->Text(), QStringLiteral("QA34567890"));
+    MessageService::clear();
+    click(btn(f, "BitBtn11"));
+    EXPECT_EQ(MessageService::count(), 0) << MessageService::last().text.toStdString();
+}
+
 TEST_F(HeadcountForm, DifferencesRule)
 {
     struct Case { double w1, online, duty, hand; std::optional<double> p1, p2, p3wf, p3; };

@@ -13,10 +13,12 @@ using LevelOffProcs = LevelOffDb;
 TEST_F(LevelOffProcs, GeneratedRows)
 {
     zqlv();
+    // stock-in on the last day of week slot 2 (Sat 13 March) is slot 2's
+    cwo("SL", "ZQLV0005", "LV6", 25, "2027-03-20", "2027-03-13", "2027-03-13", "2027-03-13", 0.3);
     generate();
     EXPECT_EQ(levelRows("ZQLV", "B"), (QStringList{
                                           "1|1) Sales Proj|100|200|150|50|0|0|500|500|0",
-                                          "2|2) CWO|0|300|0|0|100|0|400|400|0",
+                                          "2|2) CWO|0|325|0|0|100|0|425|425|0",
                                           "3|3) Outstanding SP|100|0|150|50|0|0|300|300|0",
                                           "4|4) Level off Sale Proj|0|0|0|0|0|0|0|0|0",
                                           "5|5) Level off SP|0|0|0|0|0|0|0|0|0",

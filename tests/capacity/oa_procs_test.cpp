@@ -146,10 +146,13 @@ TEST_F(OaProcs, CustomerSlotsAndTheirPeriods)
         int more05;                                          // more pieces of ZC05 in week 20
         const char *c1, *c2, *c20;
         int ttl;
+        int w1 = 1, w2 = 53;                                 // the run's weeks
     } cases[] = {
         {"by code", {}, 0, "ZC01", "ZC02", "ZC20", 2100},
         {"most pieces first", {}, 50, "ZC05", "ZC01", "ZC20", 2150},
         {"sequence first", {{"ZC21", 1}, {"ZC07", 2}}, 0, "ZC21", "ZC07", "ZC19", 2100},
+        // the rows' week is the first of the run's weeks
+        {"weeks 20 to 21", {}, 0, "ZC01", "ZC02", "ZC20", 2100, 20, 21},
     };
     int n = 0;
     for (const Case& c : cases) {
@@ -160,7 +163,7 @@ TEST_F(OaProcs, CustomerSlotsAndTheirPeriods)
                    {seq, QString::fromLatin1(cust)});
         RunSql("update tbl_cap_oa set bqty = 100 + :x1, tqty = 100 + :x1 where cust = 'ZC05' and wk = 20", {c.more05});
         const QDateTime tm(QDate(2027, 1, 5), QTime(11, 0, ++n));
-        RunSql("execute procedure sp_gen_cap_oatmp(:x1, 'SL', 2027, 1, 53)", {tm});
+        RunSql("execute procedure sp_gen_cap_oatmp(:x1, 'SL', 2027, :x2, :x3)", {tm, c.w1, c.w2});
         EXPECT_EQ(rows(QStringLiteral("select c1, c2, c20 from tbl_cap_oa_tmp01 where tm = '%1'").arg(tm.toString("yyyy-MM-dd hh:mm:ss"))),
                   QStringList{QStringLiteral("%1|%2|%3").arg(QLatin1String(c.c1), QLatin1String(c.c2), QLatin1String(c.c20))});
         EXPECT_EQ(rows(QStringLiteral("select wk, b01, t01, t20, ttl from tbl_cap_oa_tmp02 where tm = '%1' order by wk")

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <optional>
+
 struct LedgerRow {
     const char* pline;
     int dseq;
@@ -28,7 +30,8 @@ struct LedgerRow {
     const char* plant;
     const char* flag6;
     const char* dt1;
-    double csect, ceot, lstr, xjs, eff2, dbxl, diffSp, tmu, alrs, aqty1Sp;
+    std::optional<double> csect, ceot;   // nullopt: null
+    double lstr, xjs, eff2, dbxl, diffSp, tmu, alrs, aqty1Sp;
     double diff = -1;   // -1: as diff_sp
 };
 
@@ -96,12 +99,15 @@ protected:
 
 inline void PastCapTest::addRow(const LedgerRow& r, int seq)
 {
+    const auto sectOf = [](const std::optional<double>& v) {
+        return v ? QVariant(*v) : QVariant(QMetaType(QMetaType::Double));
+    };
     RunSql(QStringLiteral("insert into line_shjs (pline, seq, dseq, flag, tplant, j_no, flag6, dt1, csect, ceot, lstr, xjs, "
                           "eff2, dbxl, diff_sp, diff, tmu, alrs, aqty1_sp) "
                           "values (:x1, :x2, :x3, :x4, :x5, :x6, :x7, :x8, :x9, :x10, :x11, :x12, :x13, :x14, :x15, :x16, "
                           ":x17, :x18, :x19)"),
            {QString::fromLatin1(r.pline), seq, r.dseq, r.flag ? QVariant(QString::fromLatin1(r.flag)) : QVariant(QMetaType(QMetaType::QString)),
             QString::fromLatin1(r.plant), QStringLiteral("ZPCU-01"), QString::fromLatin1(r.flag6),
-            QDate::fromString(QString::fromLatin1(r.dt1), Qt::ISODate), r.csect, r.ceot, r.lstr, r.xjs, r.eff2, r.dbxl,
+            QDate::fromString(QString::fromLatin1(r.dt1), Qt::ISODate), sectOf(r.csect), sectOf(r.ceot), r.lstr, r.xjs, r.eff2, r.dbxl,
             r.diffSp, r.diff < 0 ? r.diffSp : r.diff, r.tmu, r.alrs, r.aqty1Sp});
 }

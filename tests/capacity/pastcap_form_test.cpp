@@ -50,6 +50,10 @@ TEST_F(PastCapTest, PeriodLinesOfASunday)
     typeFactory(f, QStringLiteral("ZZ"));
     EXPECT_EQ(texts(lineLabels(f)), QStringList(5, QString()));
     EXPECT_TRUE(MessageService::records().isEmpty());
+    // the factory is the figures' plant argument: the box takes its ten characters, no more
+    typeFactory(f, QStringLiteral("ZP3456789012345"));
+    EXPECT_EQ(formCtl<QComboBox>(f, "ComboBox1")->currentText(), QStringLiteral("ZP34567890"));
+    EXPECT_TRUE(MessageService::records().isEmpty());
 }
 
 // OK stores the checked period: a new row selected, then the same row again;

@@ -259,6 +259,11 @@ TEST_F(SimulationForm, LastVersionSavedAndViewedUnderTheKey)
             UiTestUtil::screenshot(f, QLatin1String(c.shot));
         }
     }
+    // A label without a current status saves nothing and says so.
+    choose(f, QStringLiteral("OFF-SHORE (CG)"), 2030);
+    click(f, "BitBtn13");
+    EXPECT_EQ(MessageService::last().text, "Can not save!");
+    EXPECT_EQ(rows("select count(*) from tbl_cap_lastversion where tplant = 'CG'"), QStringList({"0"}));
     // "OK" hides the saved line again; a version never saved says so.
     click(f, "BitBtn9");
     EXPECT_FALSE(formCtl<QLabel>(f, "lbluser")->isVisible());

@@ -34,6 +34,9 @@ TEST_F(SimulationProcs, RegionSumsMembersByTheirRules)
     element("SL", -666, 7, 3, 777777, 2029);
     element("SL+FJ", -666, 7, 3, 5, 2030, "tbl_cap_ftyelements_slfj");
     element("SL+FJ", -1, 7, 3, 12345, 2030, "tbl_cap_ftyelements_slfj");
+    // The region's rows of other options (its current status summed before) stay.
+    element("SL+FJ", 999, 7, 3, 41005, 2030, "tbl_cap_ftyelements_slfj");
+    element("SL+FJ", -888, 7, 3, 41006, 2030, "tbl_cap_ftyelements_slfj");
 
     exec("execute procedure sp_cap_balsum_new_new8(2030, -666, -666, 0, 3, 3)");
 
@@ -48,6 +51,13 @@ TEST_F(SimulationProcs, RegionSumsMembersByTheirRules)
     for (const Case& c : cases)
         EXPECT_NEAR(value(QLatin1String(c.col), "SL+FJ", -666, c.e), c.expected, 1e-6) << c.col << " e" << c.e;
     EXPECT_DOUBLE_EQ(value("m3", "SL+FJ", -1, 7), 12345);
+    EXPECT_DOUBLE_EQ(value("m3", "SL+FJ", 999, 7), 41005);
+    EXPECT_DOUBLE_EQ(value("m3", "SL+FJ", -888, 7), 41006);
+    // A second sum of the option replaces its own rows only.
+    exec("execute procedure sp_cap_balsum_new_new8(2030, -666, -666, 0, 3, 3)");
+    EXPECT_EQ(count("tplant = 'SL+FJ' and yr = 2030 and seq = -666"),
+              scalar("select count(*) from tbl_cap_element").toInt());
+    EXPECT_EQ(count("tplant = 'SL+FJ' and yr = 2030 and seq in (999, -888, -1)"), 3);
     // One row per catalogue element, under the key alone.
     EXPECT_EQ(count("tplant = 'SL+FJ' and yr = 2030 and seq = -666"),
               scalar("select count(*) from tbl_cap_element").toInt());
@@ -138,7 +148,9 @@ TEST_F(SimulationProcs, LastVersionCopiesCurrentStatusUnderTheKey)
     EXPECT_EQ(count("tplant = 'KB' and seq = -1"), 0);
     EXPECT_EQ(scalar("select count(*) from tbl_cap_ftyelements where tplant = 'THAI (KB)'").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from tbl_cap_ftyelements where tplant = 'FJ' and yr = 2030 and seq = -1").toInt(), 0);
-    // Nothing to copy: no version, no log.
-    exec("execute procedure sp_cap_savelastver('OFF-SHORE (CG)', 2030, '2030-03-04 10:20:30', 'ADMIN')");
+    // The rows saved are told; nothing to copy: no version, no log, 0 told.
+    EXPECT_EQ(scalar("execute procedure sp_cap_savelastver('SL', 2030, '2030-03-04 10:20:30', 'ADMIN')").toInt(),
+              scalar("select count(*) from tbl_cap_ftyelements where tplant = 'SL' and yr = 2030 and seq = 999").toInt());
+    EXPECT_EQ(scalar("execute procedure sp_cap_savelastver('OFF-SHORE (CG)', 2030, '2030-03-04 10:20:30', 'ADMIN')").toInt(), 0);
     EXPECT_EQ(scalar("select count(*) from tbl_cap_lastversion where tplant = 'CG'").toInt(), 0);
 }

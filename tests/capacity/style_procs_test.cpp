@@ -47,6 +47,36 @@ protected:
 
 TEST_F(StyleProcs, RowKindsOfTheProjectionAndTheOrders)
 {
+    // The past efficiency of ZQSU / B over SL's selected reference period
+    // (12 and 8 sections at 60 and 75: 66); ZQST has no past rows. Ledger
+    // rows that must not count: removed, of plant CL, of a line that is no
+    // assembly line, without output, a day after the period, product K.
+    run("insert into tbl_cap_date (tplant, stdt, m1, dt1, sel) values ('SL', '2026-12-31', 12, '2026-01-01', 1)");
+    run("insert into tbl_cap_date (tplant, stdt, m1, dt1, sel) values ('SL', '2026-06-30', 6, '2026-01-01', 0)");
+    struct Past {
+        const char* line;
+        const char* flag;
+        const char* plant;
+        const char* flag6;
+        const char* dt1;
+        double csect, ceot, eff2, diffSp;
+    };
+    const Past past[] = {
+        {"T901", "0", "SL", "B1", "2026-03-02", 10, 2, 60, 100},
+        {"T901", "0", "SL", "B1", "2026-12-31", 8, 0, 75, 100},
+        {"T901", "1", "SL", "B1", "2026-03-03", 50, 0, 10, 100},
+        {"T901", "0", "CL", "B1", "2026-03-03", 50, 0, 10, 100},
+        {"M901", "0", "SL", "B1", "2026-03-03", 50, 0, 10, 100},
+        {"T901", "0", "SL", "B1", "2026-03-04", 50, 0, 10, 0},
+        {"T901", "0", "SL", "B1", "2027-01-01", 50, 0, 10, 100},
+        {"T901", "0", "SL", "K1", "2026-03-03", 50, 0, 10, 100},
+    };
+    int dseq = 0;
+    for (const Past& r : past)
+        run("insert into line_shjs (pline, seq, dseq, flag, tplant, j_no, flag6, dt1, csect, ceot, eff2, diff_sp, diff) "
+            "values (:x1, 9901, :x2, :x3, :x4, 'ZQSU0001', :x5, :x6, :x7, :x8, :x9, :x10, :x10)",
+            {QLatin1String(r.line), ++dseq, QLatin1String(r.flag), QLatin1String(r.plant), QLatin1String(r.flag6),
+             QDate::fromString(QLatin1String(r.dt1), Qt::ISODate), r.csect, r.ceot, r.eff2, r.diffSp});
     run("execute procedure sp_cap_updoastyleos('CHINA', 2027)");
     struct Case {
         int seq1;
@@ -66,7 +96,10 @@ TEST_F(StyleProcs, RowKindsOfTheProjectionAndTheOrders)
         {3, "", "q03", 300}, {3, "", "q02", 0}, {5, "", "q03", 1500}, {6, "", "q03", 0},
         // The styles.
         {4, "ST1", "q03", 1000}, {4, "ST1", "tsah02", 1000}, {4, "ST1", "tw03", 0}, {4, "ST2", "q03", 200},
-        {4, "ST2", "tw03", 200}, {4, "ST1", "e01", 80},
+        {4, "ST2", "tw03", 200},
+        // E01 / E101 of a style: the past efficiency of its customer and
+        // product, not its projection row's (none: 0).
+        {4, "ST1", "e01", 0}, {4, "ST1", "e101", 0}, {4, "ST2", "e01", 0},
         // Period totals over all twelve months.
         {2, "", "tq", 1200}, {2, "", "tsah", 1000}, {2, "", "ttl01", 1000}, {2, "", "ttl02", 1000}, {1, "", "tq", 1500},
         {1, "", "t3ttl", 1500},
@@ -83,6 +116,8 @@ TEST_F(StyleProcs, RowKindsOfTheProjectionAndTheOrders)
                            "5|4) Level off Sale Proj|A", "6|5) Level off SP|A"}));
     // The look-alike customer has its own rows; the other plant and year none.
     EXPECT_EQ(value("select q03 from tbl_cap_oa_style_new where cust = 'ZQSU' and seq1 = 4").toInt(), 70);
+    EXPECT_EQ(rows("select e01, e101 from tbl_cap_oa_style_new where cust = 'ZQSU' and seq1 = 4"), QStringList({"66|66"}));
+    EXPECT_EQ(rows("select e01, e101 from tbl_cap_oa_style_new where cust = 'ZQSU' and seq1 = 1"), QStringList({"0|0"}));
     EXPECT_EQ(value("select count(*) from tbl_cap_oa_style_new where tplant = 'CL'").toInt(), 0);
     // Period row made with every month flagged.
     EXPECT_EQ(rows("select m1, m3, m12 from tbl_cap_oa_style_new_period where tplant = 'SL' and yr = 2027"),
