@@ -447,7 +447,7 @@ void Tfrmtrans_rwo::BitBtn3Click()
             const QString round = type == QLatin1String("1")   ? QStringLiteral("fq")
                                   : type == QLatin1String("2") ? QStringLiteral("eq")
                                                                : QStringLiteral("iq");
-            p.ExecuteWith(rwotrans_sql::sql("entryFromQns").arg(QString::number(n), round), {k[0], k[1], k[2], k[3], k[4]});
+            p.ExecuteWith(rwotrans_sql::sql("entryFromQns").arg(round, QString::number(n)), {k[0], k[1], k[2], k[3], k[4]});
             opentransrwo(k[0].toString(), k[1].toString(), k[2].toString(), k[3].toString(), type);
             showEntry(n);
             if (keep > 0 && keep <= Query1->RecordCount())
