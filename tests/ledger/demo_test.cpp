@@ -177,25 +177,36 @@ TEST_F(LedgerDemoTest, SewnCountsAgreeWithTheLedgerOutput)
     EXPECT_GE(withPieces, 50);
 }
 
-// A second run of the day pair over the days it has just built writes no row.
+// A second run of the day pair over the days it has just built writes no row:
+// over every line, over a plant, over one line (its QNs active on the day too),
+// and with the build marks of the first run cleared.
 TEST_F(LedgerDemoTest, ASecondRunOfTheDayPairWritesNothing)
 {
     const QString versions = QStringLiteral("select count(*) from line_shjs where rdb$record_version > %1");
-    for (const char* plant : {"", "SL"}) {
-        SCOPED_TRACE(plant);
+    // the second run: with the build marks the first left, and with them
+    // cleared (the chain runs again over what it has just written)
+    for (const char* scope : {"SL/T001U", "/PPWS3", "SL", "", "-"}) {
+        SCOPED_TRACE(scope);
+        const bool again = QLatin1String(scope) == QLatin1String("-");
+        const QStringList parts = QString::fromLatin1(again ? "" : scope).split(QLatin1Char('/'));
+        const QString plantText = parts.value(0), lineText = parts.value(1);
+        const char* plant = scope;
         int written[2] = {0, 0};
         for (int run = 0; run < 2; ++run) {
+            if (again && run == 1)
+                for (const char* t : {"tbl_ledger_qnbuilt", "tbl_ledger_daypass"})
+                    RunSql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
             const int tx = count("select current_transaction from rdb$database");
             for (int back = 14; back >= 0; --back) {
                 const QDate d = today.addDays(-back);
-                RunSql("execute procedure sp_updlineshjs_lst_pline(:x1, :x2, '', '')", {d, QString::fromLatin1(plant)});
-                RunSql("execute procedure sp_tbl_lineshjs_pline(current_timestamp, :x2, '', :x1, '')",
-                       {d, QString::fromLatin1(plant)});
+                RunSql("execute procedure sp_updlineshjs_lst_pline(:x1, :x2, '', :x3)", {d, plantText, lineText});
+                RunSql("execute procedure sp_tbl_lineshjs_pline(current_timestamp, :x2, '', :x1, :x3)",
+                       {d, plantText, lineText});
             }
             written[run] = count(versions.arg(tx));
         }
-        std::printf("plant '%s', 15 days: rows written by the first run %d, by the second %d\n", plant, written[0],
-                    written[1]);
+        std::printf("scope '%s'%s, 15 days: rows written by the first run %d, by the second %d\n", plant,
+                    again ? " (build marks cleared)" : "", written[0], written[1]);
         EXPECT_EQ(written[1], 0);
     }
 }
