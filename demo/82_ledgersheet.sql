@@ -1,7 +1,9 @@
 -- The sewn-quantity form's captions, and sewn counts by size line and day for
--- twelve demo QNs that have a daily ledger with output: each live day's output (915 aqty,
--- 850 aqty_sp) shared over the QN's size lines by their QN quantities, the
--- first normal portion taking half of it; a few change-log rows.
+-- every demo QN with size lines and a daily ledger with output (of at most 30
+-- days): each live day's output (915 aqty, 850 aqty_sp) and chase-back output
+-- (aqty1, aqty1_sp) shared over the QN's size lines by their QN quantities,
+-- the first normal portion taking half of the output, so the sewn totals are
+-- the ledger's; a few change-log rows.
 
 update or insert into tbl_ver_engchn (f_mod, f_frm, f_lbl_grd, f_xh, f_eng, f_chn) values ('GAI', 'QNSEW', 'LABEL', 1, 'Line', '組別') matching (f_mod, f_frm, f_lbl_grd, f_xh);
 update or insert into tbl_ver_engchn (f_mod, f_frm, f_lbl_grd, f_xh, f_eng, f_chn) values ('GAI', 'QNSEW', 'LABEL', 2, 'Prj#', '工程號') matching (f_mod, f_frm, f_lbl_grd, f_xh);
@@ -43,12 +45,27 @@ declare variable s915 integer;
 declare variable s850 integer;
 declare variable p915 integer;
 declare variable p850 integer;
+declare variable c915 integer;
+declare variable c850 integer;
+declare variable k915 integer;
+declare variable k850 integer;
+declare variable r915 integer;
+declare variable r850 integer;
 declare variable logs integer = 0;
+declare variable cqsum varchar(1000) = '0';
 begin
-  for select first 12 t.pline, t.seq from tblshedule t
+  n = 0;
+  while (n < 30) do
+  begin
+    n = n + 1;
+    cqsum = cqsum || ' + coalesce(cq' || n || ', 0)';
+  end
+  for select t.pline, t.seq from tblshedule t
       where exists (select 1 from tbl_lwo w where w.pline = t.pline and w.seq = t.seq)
         and exists (select 1 from line_shjs l where l.pline = t.pline and l.seq = t.seq and l.flag = '0'
                       and (l.aqty >= 1 or l.aqty_sp >= 1))
+        and (select count(distinct l.dt1) from line_shjs l where l.pline = t.pline and l.seq = t.seq and l.flag = '0'
+               and l.dt1 > date '1899-12-30') <= 30
       order by t.pline, t.seq
       into :line, :seq
   do
@@ -65,11 +82,14 @@ begin
       n = n + 1;
       if (n <= 30) then
       begin
-        select coalesce(sum(round(coalesce(aqty, 0))), 0), coalesce(sum(round(coalesce(aqty_sp, 0))), 0)
+        select coalesce(sum(round(coalesce(aqty, 0))), 0), coalesce(sum(round(coalesce(aqty_sp, 0))), 0),
+               coalesce(sum(round(coalesce(aqty1, 0))), 0), coalesce(sum(round(coalesce(aqty1_sp, 0))), 0)
           from line_shjs where pline = :line and seq = :seq and flag = '0' and dt1 = :d
-          into :q915, :q850;
+          into :q915, :q850, :c915, :c850;
         s915 = 0;
         s850 = 0;
+        k915 = 0;
+        k850 = 0;
         for select did, coalesce(pqty, 0) from tbl_lwo where pline = :line and seq = :seq order by did into :did, :pq
         do
         begin
@@ -77,24 +97,33 @@ begin
           begin
             p915 = iif(did = lastdid, q915 - s915, 0);
             p850 = iif(did = lastdid, q850 - s850, 0);
+            r915 = iif(did = lastdid, c915 - k915, 0);
+            r850 = iif(did = lastdid, c850 - k850, 0);
           end
           else
           begin
             p915 = q915 * pq / tot;
             p850 = q850 * pq / tot;
+            r915 = c915 * pq / tot;
+            r850 = c850 * pq / tot;
           end
           s915 = s915 + p915;
           s850 = s850 + p850;
+          k915 = k915 + r915;
+          k850 = k850 + r850;
           execute statement ('update tbl_lwo_sew set a' || n || '01 = ?, a' || n || '02 = ?, aq' || n ||
-                             ' = ? where pline = ? and seq = ? and did = ?')
-            (p915 / 2, p915 - p915 / 2, p915, line, seq, did);
+                             ' = ?, cq' || n || ' = ? where pline = ? and seq = ? and did = ?')
+            (p915 / 2, p915 - p915 / 2, p915, r915, line, seq, did);
           execute statement ('update tbl_lwo_sew_sp set a' || n || '01 = ?, a' || n || '02 = ?, aq' || n ||
-                             ' = ? where pline = ? and seq = ? and did = ?')
-            (p850 / 2, p850 - p850 / 2, p850, line, seq, did);
+                             ' = ?, cq' || n || ' = ? where pline = ? and seq = ? and did = ?')
+            (p850 / 2, p850 - p850 / 2, p850, r850, line, seq, did);
         end
       end
     end
     execute procedure sp_lwo_gensew(:line, :seq);
+    -- the sewn total splits into the output of the days and the chase-back
+    execute statement ('update tbl_lwo_sew set tcqty = ' || :cqsum || ' where pline = ? and seq = ?') (line, seq);
+    execute statement ('update tbl_lwo_sew_sp set tcqty = ' || :cqsum || ' where pline = ? and seq = ?') (line, seq);
     update tbl_lwo_sew set taqty = tsqty - coalesce(tcqty, 0) where pline = :line and seq = :seq;
     update tbl_lwo_sew_sp set taqty = tsqty - coalesce(tcqty, 0) where pline = :line and seq = :seq;
     -- the sewn counts can finish the QN on its last day: the ledger rows follow

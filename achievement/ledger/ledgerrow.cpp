@@ -143,7 +143,9 @@ void LedgerRow::movedWorkforceRule()
 
 // Total output (0.01 for a day without output), behind sections from the
 // line day's arranged sections, loss sections on the stored efficiency, then
-// the efficiency and the adjusted plan of the actual sections.
+// the efficiency and the adjusted plan of the actual sections on the pieces
+// per section the day regeneration takes (exjs, else xjs), and the GAI % of
+// that plan.
 void LedgerRow::output915Rule()
 {
     const double a = (isNull("aqty") || val("aqty") == 0) ? 0.01 : val("aqty");
@@ -164,11 +166,14 @@ void LedgerRow::output915Rule()
     if (isNull("csect"))
         return;
     if (c > 0) {
-        const double p = (form_ == Form::Sheet && val("exjs") > 0) ? val("exjs") : xjs;
+        const double p = val("exjs") > 0 ? val("exjs") : xjs;
         if (p > 0) {
             set("eff2", isNull("aqty") ? QVariant() : QVariant(val("aqty") * 100 / (c * p)));
-            if (eff1 > 0)
-                set("prj1", c * p * eff1 / 100);
+            if (eff1 > 0) {
+                const double prj1 = c * p * eff1 / 100;
+                set("prj1", prj1);
+                set("dbl", val("aqty") * 100 / prj1);
+            }
         }
     } else {
         set("eff2", 0.0);

@@ -50,8 +50,9 @@ end^
 
 -- The row rules of the ledger forms on stored row (x1, x2, x3), as a user's
 -- change of the trigger columns runs them: x4 1 for the ledger sheet's
--- variant (E-workshop pieces per section, performance loss), 0 for the GAI
--- form's; x5 the schemes whose output rule runs: 1 the 850, 0 the 915, 2 both.
+-- variant (performance loss), 0 for the GAI form's; both take the pieces per
+-- section as the day regeneration does (exjs, else xjs); x5 the schemes whose
+-- output rule runs: 1 the 850, 0 the 915, 2 both.
 -- The workforce rules always run. A divisor xjs, alxjs or eff1 of 0 or less
 -- leaves what depends on it. Writes the row only when something changed.
 create or alter procedure sp_line_shjs_rules (x1 varchar(10), x2 integer, x3 integer, x4 smallint, x5 smallint)
@@ -81,6 +82,7 @@ declare variable xlbx double precision;
 declare variable ycbx double precision;
 declare variable eff2 double precision;
 declare variable prj1 double precision;
+declare variable dbl double precision;
 declare variable diffsp double precision;
 declare variable xlbxsp double precision;
 declare variable ycbxsp double precision;
@@ -111,12 +113,12 @@ declare variable q2 double precision;
 begin
   select dseq, dt1, coalesce(ksjs, 0), coalesce(xjs, 0), coalesce(exjs, 0), coalesce(alxjs, 0), coalesce(eff1, 0),
          aqty, aqty1, csect, aqty_sp, aqty1_sp, csect_sp, alrs, sjrs3, awf, mwfsc, mwflb, mwfs, mwfa,
-         diff, xlbx, ycbx, eff2, prj1, diff_sp, xlbx_sp, ycbx_sp, eff2_sp, prj1_sp, sclhjs, qyjs, zktd,
+         diff, xlbx, ycbx, eff2, prj1, dbl, diff_sp, xlbx_sp, ycbx_sp, eff2_sp, prj1_sp, sclhjs, qyjs, zktd,
          sjrs, sjrs1, sjrs2, rsxc, mwflbc, eff3, eff3_sp
     from line_shjs where pline = :x1 and seq = :x2 and dseq = :x3
     into :dseq, :dt1, :ksjs, :xjs, :exjs, :alxjs, :eff1,
          :aqty, :aqty1, :csect, :aqtysp, :aqty1sp, :csectsp, :alrs, :sjrs3, :awf, :mwfsc, :mwflb, :mwfs, :mwfa,
-         :diff, :xlbx, :ycbx, :eff2, :prj1, :diffsp, :xlbxsp, :ycbxsp, :eff2sp, :prj1sp, :sclhjs, :qyjs, :zktd,
+         :diff, :xlbx, :ycbx, :eff2, :prj1, :dbl, :diffsp, :xlbxsp, :ycbxsp, :eff2sp, :prj1sp, :sclhjs, :qyjs, :zktd,
          :sjrs, :sjrs1, :sjrs2, :rsxc, :mwflbc, :eff3, :eff3sp;
   if (row_count = 0) then exit;
   t = 0;
@@ -139,11 +141,15 @@ begin
     begin
       if (c > 0) then
       begin
-        p = iif(x4 = 1 and exjs > 0, exjs, xjs);
+        p = iif(exjs > 0, exjs, xjs);
         if (p > 0) then
         begin
           eff2 = aqty * 100 / (c * p);
-          if (eff1 > 0) then prj1 = c * p * eff1 / 100;
+          if (eff1 > 0) then
+          begin
+            prj1 = c * p * eff1 / 100;
+            dbl = coalesce(aqty, 0) * 100 / prj1;
+          end
         end
       end
       else eff2 = 0;
@@ -225,13 +231,14 @@ begin
     mwflbc = 0;
   end
 
-  update line_shjs set diff = :diff, xlbx = :xlbx, ycbx = :ycbx, eff2 = :eff2, prj1 = :prj1,
+  update line_shjs set diff = :diff, xlbx = :xlbx, ycbx = :ycbx, eff2 = :eff2, prj1 = :prj1, dbl = :dbl,
          diff_sp = :diffsp, xlbx_sp = :xlbxsp, ycbx_sp = :ycbxsp, eff2_sp = :eff2sp, prj1_sp = :prj1sp,
          sclhjs = :sclhjs, qyjs = :qyjs, zktd = :zktd, sjrs = :sjrs, sjrs1 = :sjrs1, sjrs2 = :sjrs2,
          rsxc = :rsxc, mwflbc = :mwflbc, eff3 = :eff3, eff3_sp = :eff3sp
     where pline = :x1 and seq = :x2 and dseq = :x3
       and (diff is distinct from :diff or xlbx is distinct from :xlbx or ycbx is distinct from :ycbx
-        or eff2 is distinct from :eff2 or prj1 is distinct from :prj1 or diff_sp is distinct from :diffsp
+        or eff2 is distinct from :eff2 or prj1 is distinct from :prj1 or dbl is distinct from :dbl
+        or diff_sp is distinct from :diffsp
         or xlbx_sp is distinct from :xlbxsp or ycbx_sp is distinct from :ycbxsp or eff2_sp is distinct from :eff2sp
         or prj1_sp is distinct from :prj1sp or sclhjs is distinct from :sclhjs or qyjs is distinct from :qyjs
         or zktd is distinct from :zktd or sjrs is distinct from :sjrs or sjrs1 is distinct from :sjrs1

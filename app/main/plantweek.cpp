@@ -17,3 +17,12 @@ int PlantWeekNo(const QDate& d, ClientDataSet* ds)
         throw ConversionError(QStringLiteral("'' is not a valid integer value"));
     return q.FieldByName(QStringLiteral("wkno"))->AsIntegerStrict();
 }
+
+int PlantWeekNoOr(const QDate& d, int otherwise)
+{
+    try {
+        return PlantWeekNo(d);
+    } catch (const ConversionError&) {
+        return otherwise;
+    }
+}

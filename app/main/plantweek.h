@@ -8,3 +8,5 @@ class ClientDataSet;
 // Throws ConversionError when the calendar lacks the date. ds: the dataset
 // to run it on (the main window's ClientDataSet1), else a dataset of its own.
 int PlantWeekNo(const QDate& d, ClientDataSet* ds = nullptr);
+// The same, or `otherwise` when the calendar lacks the date.
+int PlantWeekNoOr(const QDate& d, int otherwise);

@@ -21,10 +21,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 FormVar<Tfrmairrequestform> frmairrequestform;
 FormVar<Tfrmairrequest1> frmairrequest1;
@@ -332,12 +335,16 @@ void Tfrmairrequestform::Query1AfterOpen()
     for (const DBEdit* e : findChildren<DBEdit*>())
         if (e->DataField() == QLatin1String("RCODE"))
             Query1->FieldByName(QStringLiteral("REASONTYPE"))->ControlLabel = ControlCaption(e);
-    for (const char* const* s = kShares; *s; ++s)
-        Query1->FieldByName(QString::fromLatin1(*s))->OnChange = [this](Field&) { otherShare(kShares, "PER_OTHER"); };
-    for (const char* const* s = kSharesConf; *s; ++s)
-        Query1->FieldByName(QString::fromLatin1(*s))->OnChange = [this](Field&) {
-            otherShare(kSharesConf, "PER_OTHER_CONF");
-        };
+    for (const char* const* s = kShares; *s; ++s) {
+        Field* f = Query1->FieldByName(QString::fromLatin1(*s));
+        f->OnChange = [this](Field&) { otherShare(kShares, "PER_OTHER"); };
+        f->OnSetText = [this](Field& f, const QString& text) { typedShare(kShares, f, text); };
+    }
+    for (const char* const* s = kSharesConf; *s; ++s) {
+        Field* f = Query1->FieldByName(QString::fromLatin1(*s));
+        f->OnChange = [this](Field&) { otherShare(kSharesConf, "PER_OTHER_CONF"); };
+        f->OnSetText = [this](Field& f, const QString& text) { typedShare(kSharesConf, f, text); };
+    }
     refreshApprovals();
 }
 
@@ -361,6 +368,30 @@ void Tfrmairrequestform::otherShare(const char* const* shares, const char* other
     }
     Query1->FieldByName(QString::fromLatin1(other))->setValue(RoundHalfAway(rest, 2));
     sharing_ = false;
+}
+
+// A typed share takes at most what the other shares of its row leave of 100
+// (Other would go below 0): more is refused by the share's caption.
+void Tfrmairrequestform::typedShare(const char* const* shares, Field& f, const QString& text)
+{
+    QString plain = text.trimmed();
+    plain.remove(QLatin1Char(','));
+    const double v = RoundHalfAway(QLocale::c().toDouble(plain), 2);
+    double others = 0;
+    for (const char* const* s = shares; *s; ++s) {
+        const Field* o = Query1->FieldByName(QString::fromLatin1(*s));
+        if (o != &f && !o->IsNull())
+            others += RoundHalfAway(o->AsFloat(), 2);
+    }
+    const double room = std::max(0.0, RoundHalfAway(100 - others, 2));
+    if (v > room + 1e-9) {
+        QString caption = f.FieldName();
+        for (const DBEdit* e : findChildren<DBEdit*>())
+            if (e->DataField().compare(f.FieldName(), Qt::CaseInsensitive) == 0)
+                caption = ControlCaption(e, &f);
+        throw ConversionError(QStringLiteral("%1 must be a number from 0 to %2.").arg(caption, FloatToStr(room)));
+    }
+    f.setValue(text);
 }
 
 void Tfrmairrequestform::DataSource1DataChange()

@@ -74,6 +74,7 @@ private:
     void Query1BeforePost();
     void Query1AfterPost();
     void otherShare(const char* const* shares, const char* other);
+    void typedShare(const char* const* shares, Field& f, const QString& text);
     enum class Approver { HkOa, FtyGm, HkGm };
     void approve(Approver who);
     void refreshApprovals();

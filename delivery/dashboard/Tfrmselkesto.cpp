@@ -1,6 +1,7 @@
 #include "delivery/dashboard/Tfrmselkesto.h"
 #include "ui_Tfrmselkesto.h"
 
+#include "app/main/plantweek.h"
 #include "app/rights/rights.h"
 #include "app/session/session.h"
 #include "delivery/dashboard/Tfrmkestorpt5.h"
@@ -146,7 +147,7 @@ void Tfrmselkesto::FormShow()
         plant = notice()->plantChoice();
     ui->ComboBox1->setEditText(plant);
     ui->yEdit1->setValue(QDate::currentDate().year());
-    const int week = notice() ? notice()->weekChoice() : QDate::currentDate().weekNumber();
+    const int week = notice() ? notice()->weekChoice() : PlantWeekNoOr(QDate::currentDate(), ui->wEdit1->value());
     ui->wEdit1->setValue(week);
     ui->wEdit2->setValue(week);
     const QString c = noticeCaption();

@@ -375,7 +375,13 @@ void Tfrmkesto::DataSource1DataChange()
     settingHeader_ = true;
     ui->ComboBox1->setEditText(Query1->FieldByName(QStringLiteral("tplant"))->AsString());
     const Field* wk = Query1->FieldByName(QStringLiteral("wk"));
-    ui->wEdit1->setValue(wk->IsNull() ? QDate::currentDate().weekNumber() : wk->AsInteger());
+    if (wk->IsNull()) {
+        // no stored week: the plant week of the ex-factory date, else of today
+        const QDate exfty = Query1->FieldByName(QStringLiteral("exfty"))->AsDate();
+        ui->wEdit1->setValue(PlantWeekNoOr(exfty.isValid() ? exfty : QDate::currentDate(), ui->wEdit1->value()));
+    } else {
+        ui->wEdit1->setValue(wk->AsInteger());
+    }
     ui->Edit1->setText(Query1->FieldByName(QStringLiteral("kesto"))->AsString());
     settingHeader_ = false;
     const QString stt = Query1->FieldByName(QStringLiteral("stt"))->AsString();
@@ -472,7 +478,7 @@ void Tfrmkesto::Query1AfterClose()
     ui->ComboBox1->setEditText(QString());
     ui->Edit1->clear();
     ui->Label8->clear();
-    ui->wEdit1->setValue(QDate::currentDate().weekNumber());
+    ui->wEdit1->setValue(PlantWeekNoOr(QDate::currentDate(), ui->wEdit1->value()));
     settingHeader_ = false;
 }
 

@@ -78,9 +78,10 @@ ManifestColourLayout BuildManifestColourLayout(Report* r, ClientDataSet* rows, b
         if (withBdc || qstrcmp(c.field, "bdc") != 0)
             cols.push_back(&c);
     std::vector<BandColumn> spec;
+    // Figures are right-aligned, those the handlers fill (short total, %) too.
     for (const McCol* c : cols)
         spec.push_back({QString::fromLatin1(c->field), c->width, c->sum || qstrcmp(c->field, "qty") == 0 ? QStringLiteral("#0") : QString(),
-                        c->sum || qstrcmp(c->field, "qty") == 0});
+                        c->sum || qstrcmp(c->field, "qty") == 0 || c->total != nullptr});
     const BandColumns bc(spec, r->contentWidth());
     ColumnLook look;
     look.pointSize = 6;

@@ -435,7 +435,26 @@ void Tfrmtrans_rwo::BitBtn3Click()
     p.ExecuteWith(rwotrans_sql::sql("saveHeader").arg(n),
                   {date, QVariant(), QVariant(), Edit1->currentText(), Edit2->currentText(), TimeEdit1->time(), k[1],
                    k[2], k[3], k[0], k[4]});
-    if (Label5->text() == QLatin1String("Edit"))
-        p.ExecuteWith(rwotrans_sql::sql("split"), {k[0], k[1], k[2], k[3], k[4], n});
+    if (Label5->text() == QLatin1String("Edit")) {
+        try {
+            p.ExecuteWith(rwotrans_sql::sql("split"), {k[0], k[1], k[2], k[3], k[4], n});
+        } catch (const DataError& e) {
+            // refused: the typed entry leaves the work rows (read back from
+            // the QNs), so nothing refused waits to be saved again
+            const QString why = e.text;
+            const int keep = Query1->RecNo();
+            const QString type = k[4].toString();
+            const QString round = type == QLatin1String("1")   ? QStringLiteral("fq")
+                                  : type == QLatin1String("2") ? QStringLiteral("eq")
+                                                               : QStringLiteral("iq");
+            p.ExecuteWith(rwotrans_sql::sql("entryFromQns").arg(round, QString::number(n)), {k[0], k[1], k[2], k[3], k[4]});
+            opentransrwo(k[0].toString(), k[1].toString(), k[2].toString(), k[3].toString(), type);
+            showEntry(n);
+            if (keep > 0 && keep <= Query1->RecordCount())
+                Query1->setRecNo(keep);
+            ShowMessage(why);
+            return;
+        }
+    }
     Label5->setText(QStringLiteral("Save"));
 }

@@ -16,6 +16,14 @@ inline constexpr SqlText texts[] = {
      "and tplant=:x10 and ttype=:x11",
      SqlText::Db::Scheduling, "4"},
     {"split", "execute procedure sp_rtrs_split(:x1,:x2,:x3,:x4,:x5,:x6)"},
+    // Entry %2 of every size row as the QNs hold it (%1 the ledger's round
+    // column of the type: fq, eq or iq).
+    {"entryFromQns",
+     "update tbl_rtrs2 r set q%2=(select coalesce(sum(w.%1%2),0) from tbl_lwo w join tblshedule s on "
+     "s.pline=w.pline and s.seq=w.seq where s.tplant=r.tplant and w.j_no=r.j_no and w.j2_job=r.j2_job and "
+     "w.rwo=r.rwo and w.acol=r.acol and w.psiz=r.psiz) where tplant=:x1 and j_no=:x2 and j2_job=:x3 and rwo=:x4 "
+     "and ttype=:x5",
+     SqlText::Db::Scheduling, "fq|4"},
     {"saveRow",
      "update tbl_rtrs2 set tfqty=:x1,q1=:x2,q2=:x3,q3=:x4,q4=:x5,q5=:x6,q6=:x7,q7=:x8,q8=:x9,q9=:x10,q10=:x11,"
      "cmpf=:x12 where tplant=:x13 and j_no=:x14 and j2_job=:x15 and rwo=:x16 and acol=:x17 and ttype=:x18 "

@@ -214,7 +214,14 @@ begin
                            then maxvalue(:vw, :wght) else vwght1 end,
              custpo = :custpo, cname = :cname, t4qty = :t4qty, box = :box, wght = :wght, cbm = :cbm, vwght = :vw,
              exfty = :exfty, extm = :extm, shpm = :shpm, vess = :vess, lport = :lport, dest = :dest, ondt = :ondt
-       where seq = :x1 and seq1 = :x2 and cstyle = :cstyle and j_no = :j_no and j2_job = :j2_job and acol = :acol;
+       where seq = :x1 and seq1 = :x2 and cstyle = :cstyle and j_no = :j_no and j2_job = :j2_job and acol = :acol
+         and (vwght1 is distinct from case when vwght1 is null or vwght1 = maxvalue(coalesce(vwght, 0), coalesce(wght, 0))
+                                           then maxvalue(:vw, :wght) else vwght1 end
+           or custpo is distinct from :custpo or cname is distinct from :cname or t4qty is distinct from :t4qty
+           or box is distinct from :box or wght is distinct from :wght or cbm is distinct from :cbm
+           or vwght is distinct from :vw or exfty is distinct from :exfty or extm is distinct from :extm
+           or shpm is distinct from :shpm or vess is distinct from :vess or lport is distinct from :lport
+           or dest is distinct from :dest or ondt is distinct from :ondt);
     else
       insert into tbl_kesto_airdtl (seq, seq1, cstyle, j_no, j2_job, acol, custpo, cname, t4qty, box, wght, cbm,
                                     vwght, vwght1, ocharge, bcharge, vndr, exfty, extm, shpm, vess, lport, dest, ondt)
@@ -228,17 +235,23 @@ begin
                       where k.cstyle = a.cstyle and k.j_no = a.j_no and k.j2_job = a.j2_job and k.acol = a.acol);
   delete from tmp_kesto_airdtl_keys;
 
+  -- a rerun writes only the lines whose figures change
   update tbl_kesto_airdtl
      set airrate = :rate,
          rcharge = coalesce(vwght1, 0) * :rate + coalesce(ocharge, 0) - coalesce(bcharge, 0)
-   where seq = :x1 and seq1 = :x2;
+   where seq = :x1 and seq1 = :x2
+     and (airrate is distinct from :rate
+       or rcharge is distinct from coalesce(vwght1, 0) * :rate + coalesce(ocharge, 0) - coalesce(bcharge, 0));
 
   update tbl_kesto_pack
      set vwght = coalesce(cbm, 0) * 167,
          vwght1 = maxvalue(coalesce(cbm, 0) * 167, coalesce(wght, 0)),
          airrate = :rate,
          rcode = :rcode
-   where seq = :x1 and seq1 = :x2;
+   where seq = :x1 and seq1 = :x2
+     and (vwght is distinct from coalesce(cbm, 0) * 167
+       or vwght1 is distinct from maxvalue(coalesce(cbm, 0) * 167, coalesce(wght, 0))
+       or airrate is distinct from :rate or rcode is distinct from :rcode);
 end^
 
 set term ; ^

@@ -38,6 +38,7 @@ create table tbl_kesto_newtransitflow (
   shpqty    integer,
   ssqty     integer,
   toshpqty  integer,
+  kesto_s   varchar(1),
   phold     integer,
   ntoshp    integer,
   t4d2      integer,

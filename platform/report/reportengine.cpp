@@ -622,7 +622,39 @@ private:
             const double width = boxWidth(c);
             double need = 0;
             const QString shown = shownText(c, text, &need);
-            if (need <= width + 1e-6) continue;
+            // A text fitted beside a neighbour keeps a gap to it.
+            const double room = std::max(width / 2, width - kColumnGap);
+            if (need <= room + 1e-6) continue;
+            auto scaled = [&c](double scale) {
+                QFont f = c->Font;
+                if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * scale);
+                else f.setPixelSize(std::max(1, int(f.pixelSize() * scale)));
+                return f;
+            };
+            if (need <= width + 1e-6) {
+                // It fills its box: one line a little smaller when a neighbour's
+                // text on its line comes closer than the gap.
+                const double inkL = c->Alignment == TextAlign::Right    ? c->Left + width - need
+                                    : c->Alignment == TextAlign::Center ? c->Left + (width - need) / 2
+                                                                        : c->Left;
+                const double inkR = inkL + need;
+                bool near = false;
+                for (ReportComponent* o : comps) {
+                    if (o == c || dropped(o) || !isText(o)) continue;
+                    if (o->Top >= c->Top + c->Height - 1e-6 || c->Top >= o->Top + o->Height - 1e-6) continue;
+                    bool ow = true;
+                    if (plainText(o, &ow).isEmpty() || ow) continue;
+                    const auto [oFrom, oTo] = inkOf(o);
+                    if ((o->Left >= c->Left + width - 1e-6 && oFrom - inkR < kColumnGap - 1e-6) ||
+                        (o->Left + boxWidth(o) <= c->Left + 1e-6 && inkL - oTo < kColumnGap - 1e-6)) {
+                        near = true;
+                        break;
+                    }
+                }
+                if (!near) continue;
+                fit_.wrapped[c] = Wrap{scaled(std::max(kMinTextScale, room / need)), false, false};
+                continue;
+            }
             // Where the text would run: right of the box, left of it, or both halves.
             double from = c->Left + width, to = c->Left + need;
             if (c->Alignment == TextAlign::Right) { from = c->Left + width - need; to = c->Left; }
@@ -640,19 +672,20 @@ private:
                 if (inRun && outsideBox) { crowded = true; break; }
             }
             if (!crowded) continue;
-            auto scaled = [&c](double scale) {
-                QFont f = c->Font;
-                if (f.pointSizeF() > 0) f.setPointSizeF(f.pointSizeF() * scale);
-                else f.setPixelSize(std::max(1, int(f.pixelSize() * scale)));
-                return f;
-            };
-            // A little too wide: one line in a smaller font (down to 70 %), the layout kept.
-            if (need * kMinTextScale <= width) {
-                QFont f = scaled(std::max(kMinTextScale, width / need));
-                for (double step = 0.98; QFontMetricsF(f, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4 > width &&
-                                         step > kMinTextScale;
+            // A little too wide: one line in a smaller font, the layout kept;
+            // words go onto further lines before their font gets smaller than
+            // legible (a single word shrinks down to 70 %).
+            static const QRegularExpression innerSpace(QStringLiteral("\\S\\s+\\S"));
+            const double pt = c->Font.pointSizeF();
+            const double floor = text.contains(innerSpace) && pt > 0
+                                     ? std::max(kMinTextScale, std::min(1.0, kLegiblePoints / pt))
+                                     : kMinTextScale;
+            if (need * floor <= room) {
+                QFont f = scaled(std::max(floor, room / need));
+                for (double step = 0.98; QFontMetricsF(f, measureDevice()).horizontalAdvance(shown) / kMeasureDpi * 25.4 > room &&
+                                         step > floor;
                      step -= 0.02)
-                    f = scaled(std::max(kMinTextScale, width / need * step));
+                    f = scaled(std::max(floor, room / need * step));
                 fit_.wrapped[c] = Wrap{f, false, false};
                 continue;
             }
@@ -662,18 +695,20 @@ private:
             static const QRegularExpression space(QStringLiteral("\\s+"));
             for (const QString& word : text.split(space, Qt::SkipEmptyParts))
                 widest = std::max(widest, QFontMetricsF(c->Font, measureDevice()).horizontalAdvance(word) / kMeasureDpi * 25.4);
-            if (widest > width) {
-                const double scale = std::max(kMinTextScale, width / widest);
+            if (widest > room) {
+                const double scale = std::max(kMinTextScale, room / widest);
                 wrap.font = scaled(scale);
-                wrap.anywhere = widest * scale > width + 1e-6;
+                wrap.anywhere = widest * scale > room + 1e-6;
             }
             fit_.wrapped[c] = wrap;
-            out.push_back({c, std::max(c->Height, textHeightMm(wrap.font, text, width, true, wrap.anywhere))});
+            out.push_back({c, std::max(c->Height, textHeightMm(wrap.font, text, room, true, wrap.anywhere))});
         }
         return out;
     }
     struct Wrap { QFont font; bool lines; bool anywhere; };   // font, wrapped into lines, broken anywhere
     static constexpr double kMinTextScale = 0.7;
+    static constexpr double kLegiblePoints = 5;   // the smallest font a title of words shrinks to
+    static constexpr double kColumnGap = 0.6;     // mm a fitted text keeps clear of its neighbour
     // Titles of the band being printed that wrap or keep to their columns; a
     // band printed inside it (a page header on a new page) keeps its own.
     struct Fit {
@@ -929,6 +964,15 @@ private:
             const Wrap& wr = w->second;
             it.flags = alignFlags(c->Alignment) | Qt::AlignTop |
                        (!wr.lines ? Qt::TextDontClip : wr.anywhere ? Qt::TextWrapAnywhere : Qt::TextWordWrap);
+            if (wr.lines) {   // its lines keep the gap to the neighbours, on the side(s) the text runs to
+                const double gap = std::min(kColumnGap, it.r.width() / 2);
+                if (c->Alignment == TextAlign::Center)
+                    it.r.adjust(gap / 2, 0, -gap / 2, 0);
+                else if (c->Alignment == TextAlign::Right)
+                    it.r.adjust(gap, 0, 0, 0);
+                else
+                    it.r.adjust(0, 0, -gap, 0);
+            }
         }
         add(std::move(it));
     }

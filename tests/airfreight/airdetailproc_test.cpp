@@ -117,32 +117,46 @@ TEST_F(AirDetailProc, RerunKeepsTheAdjustmentsAndDropsLinesNoLongerShipped)
     pack(2, 2, "P3", "W3", "ST-3", "03", "PO-4", 150, 6, 50, 1);
     gen(2, 25.5);
     EXPECT_NEAR(line(2, "P1", "rcharge").toDouble(), 2550, 0.005);
-    // The user's adjustments: chargeable weight 110, other charge 300, sea
-    // freight 200, supplier.
-    run("update tbl_kesto_airdtl set vwght1 = 110, ocharge = 300, bcharge = 200, vndr = 'SUP1' where seq = 1 and "
-        "seq1 = 2 and j_no = 'P1'");
-    struct Step { const char* what; const char* sql; double rcharge; int lines; };
+    // every row the procedure writes to the project or packing lines is counted
+    run("create table t_air_writes (n integer)");
+    for (const char* t : {"tbl_kesto_airdtl", "tbl_kesto_pack"})
+        run(QStringLiteral("create trigger t_air_writes_%1 for %1 after insert or update or delete as "
+                           "begin insert into t_air_writes values (1); end")
+                .arg(QLatin1String(t)));
+    // the user's adjustments after the rerun that finds nothing changed:
+    // chargeable weight 110, other charge 300, sea freight 200, supplier
+    const char* adjust = "update tbl_kesto_airdtl set vwght1 = 110, ocharge = 300, bcharge = 200, vndr = 'SUP1' "
+                         "where seq = 1 and seq1 = 2 and j_no = 'P1'";
+    struct Step { const char* what; const char* sql; double rcharge; int lines; int written; };
     const Step steps[] = {
-        {"other 300, sea 200", "", 2905, 2},
-        {"sea cleared", "update tbl_kesto_airdtl set bcharge = null where seq = 1 and seq1 = 2 and j_no = 'P1'", 3105, 2},
+        {"nothing changed", "", 2550, 2, 0},
+        {"other 300, sea 200", adjust, 2905, 2, 1},
+        {"sea cleared", "update tbl_kesto_airdtl set bcharge = null where seq = 1 and seq1 = 2 and j_no = 'P1'", 3105, 2,
+         1},
         {"P3 no longer shipped", "update tbl_kesto_pack set t4qty = 0, box = 0 where seq = 1 and seq1 = 2 and dseq = 2",
-         3105, 1},
+         3105, 1, 1},
         {"more pieces shipped", "update tbl_kesto_pack set t4qty = 320, wght = 120 where seq = 1 and seq1 = 2 and dseq = 1",
-         3105, 1},
+         3105, 1, 2},
+        {"nothing changed again", "", 3105, 1, 0},
     };
-    std::printf("%-22s %10s %6s %8s\n", "step", "rcharge", "lines", "t4qty");
+    std::printf("%-22s %10s %6s %8s %8s\n", "step", "rcharge", "lines", "t4qty", "written");
     for (const Step& s : steps) {
         if (*s.sql)
             run(QString::fromLatin1(s.sql));
+        run("delete from t_air_writes");
         gen(2, 25.5);
+        const int written = num("select count(*) from t_air_writes");
         const double rc = line(2, "P1", "rcharge").toDouble();
         const int n = num("select count(*) from tbl_kesto_airdtl where seq = 1 and seq1 = 2");
-        std::printf("%-22s %10.2f %6d %8d\n", s.what, rc, n, line(2, "P1", "t4qty").toInt());
+        std::printf("%-22s %10.2f %6d %8d %8d\n", s.what, rc, n, line(2, "P1", "t4qty").toInt(), written);
         EXPECT_NEAR(rc, s.rcharge, 0.005) << s.what;
         EXPECT_EQ(n, s.lines) << s.what;
-        EXPECT_EQ(line(2, "P1", "vwght1").toDouble(), 110.0) << s.what;   // kept
-        EXPECT_EQ(line(2, "P1", "vndr").toString(), QStringLiteral("SUP1")) << s.what;
-        EXPECT_EQ(line(2, "P1", "ocharge").toDouble(), 300.0) << s.what;
+        EXPECT_EQ(written, s.written) << s.what;
+        if (s.sql == adjust || s.rcharge > 3000) {
+            EXPECT_EQ(line(2, "P1", "vwght1").toDouble(), 110.0) << s.what;   // kept
+            EXPECT_EQ(line(2, "P1", "vndr").toString(), QStringLiteral("SUP1")) << s.what;
+            EXPECT_EQ(line(2, "P1", "ocharge").toDouble(), 300.0) << s.what;
+        }
     }
     EXPECT_EQ(line(2, "P1", "t4qty").toInt(), 320);   // refreshed
     EXPECT_EQ(line(2, "P1", "wght").toDouble(), 120.0);

@@ -125,23 +125,41 @@ TEST_F(AirRequest, OtherTakesTheRestOfTheShares)
         "per_other_conf = 100");
     openRequest();
     ASSERT_TRUE(r);
-    struct Case { const char* field; const char* typed; const char* other; const char* otherValue; };
+    // Shares that would add up to more than 100 are refused by the caption,
+    // with the room the other shares leave; Other never goes below 0.
+    struct Case { const char* field; const char* typed; const char* message; const char* other; const char* otherValue; };
     const Case cases[] = {
-        {"PER_HEADOFFICE", "20", "PER_OTHER", "80.00"},
-        {"PER_FACTORY", "30", "PER_OTHER", "50.00"},
-        {"PER_FACTORY", "", "PER_OTHER", "80.00"},
-        {"PER_HEADOFFICE", "70", "PER_OTHER", "30.00"},
-        {"PER_BUYER", "50", "PER_OTHER", "-20.00"},
-        {"PER_SUPPLIER_CONF", "12.5", "PER_OTHER_CONF", "87.50"},
+        {"PER_HEADOFFICE", "20", "", "PER_OTHER", "80.00"},
+        {"PER_FACTORY", "30", "", "PER_OTHER", "50.00"},
+        {"PER_FACTORY", "", "", "PER_OTHER", "80.00"},
+        {"PER_HEADOFFICE", "70", "", "PER_OTHER", "30.00"},
+        {"PER_BUYER", "50", "Customer must be a number from 0 to 30.", "PER_OTHER", "30.00"},
+        {"PER_BUYER", "30.01", "Customer must be a number from 0 to 30.", "PER_OTHER", "30.00"},
+        {"PER_BUYER", "25", "", "PER_OTHER", "5.00"},
+        {"PER_SUPPLIER", "5.5", "Supplier must be a number from 0 to 5.", "PER_OTHER", "5.00"},
+        {"PER_SUPPLIER", "5", "", "PER_OTHER", "0.00"},
+        {"PER_SUPPLIER_CONF", "12.5", "", "PER_OTHER_CONF", "87.50"},
+        {"PER_FACTORY_CONF", "87.51", "Factory must be a number from 0 to 87.5.", "PER_OTHER_CONF", "87.50"},
     };
+    std::cout << "| share | typed | message | Other |\n|---|---|---|---|\n";
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + "=" + c.typed);
+        MessageService::clear();
         type(c.field, QString::fromLatin1(c.typed));
-        EXPECT_EQ(shown(c.other), QString::fromLatin1(c.otherValue)) << c.field << "=" << c.typed;
+        EXPECT_EQ(MessageService::texts().join("|"), QString::fromLatin1(c.message));
+        QTest::keyClick(edit(c.field), Qt::Key_Escape);   // Esc drops what was refused
+        UiTestUtil::flushEvents();
+        EXPECT_EQ(shown(c.other), QString::fromLatin1(c.otherValue));
+        std::cout << "| " << c.field << " | " << c.typed << " | " << c.message << " | " << shown(c.other).toStdString()
+                  << " |\n";
     }
+    MessageService::clear();
     press("BitBtn2");
-    EXPECT_EQ(stored("per_other").toDouble(), -20.0);
+    EXPECT_EQ(MessageService::texts().join("|"), QString());
+    EXPECT_EQ(stored("per_other").toDouble(), 0.0);
     EXPECT_EQ(stored("per_other_conf").toDouble(), 87.5);
-    EXPECT_EQ(stored("per_buyer").toDouble(), 50.0);
+    EXPECT_EQ(stored("per_buyer").toDouble(), 25.0);
+    EXPECT_NEAR(stored("per_headoffice + per_factory + per_buyer + per_supplier + per_other").toDouble(), 100.0, 1e-9);
     // A share typed with more decimals than its column stores is refused by
     // its caption and never rounded; two decimals are taken, Other the rest.
     struct Typed { const char* field; const char* typed; const char* message; const char* shown; const char* other; };

@@ -113,4 +113,29 @@ inline QStringList overprints(const QString& pdf)
     return out;
 }
 
+// Pairs of words on one line that touch ("a|b @x,y"): less than `gap`
+// points between them, though they do not print over each other. Two texts
+// of neighbouring boxes that touch read as one word. `only`: the words looked
+// at, every word when empty.
+inline QStringList touching(const QString& pdf, const QStringList& only = {}, double gap = 0.8)
+{
+    QList<Word> w = words(pdf);
+    if (!only.isEmpty())   // the words looked at (e.g. those of the column titles)
+        w.removeIf([&only](const Word& x) { return !only.contains(x.text); });
+    QStringList out;
+    for (int i = 0; i < w.size(); ++i)
+        for (int j = 0; j < w.size(); ++j) {
+            const Word& a = w[i];
+            const Word& b = w[j];
+            if (i == j || a.page != b.page || b.xMin < a.xMin) continue;
+            const double dy = std::min(a.yMax, b.yMax) - std::max(a.yMin, b.yMin);
+            const double h = std::min(a.yMax - a.yMin, b.yMax - b.yMin);
+            if (dy <= h / 3) continue;
+            const double between = b.xMin - a.xMax;
+            if (between > -0.5 && between < gap)
+                out << QStringLiteral("%1|%2 @%3,%4").arg(a.text, b.text).arg(a.xMin).arg(a.yMin);
+        }
+    return out;
+}
+
 } // namespace pdftext

@@ -100,6 +100,67 @@ TEST_F(KestoUnit, NoticeMadeByClicksReachesTheHubAndTheAdvice)
               << " week " << a.FieldByName(QStringLiteral("wk"))->AsInteger() << "\n";
 }
 
+// Every week the notice form and the selection hub show or choose is the plant
+// week: of the ex-factory date where the notice has no week, else of today.
+// The calendar's weeks start on Sunday: Sunday 2027-01-03 is plant week 1 and
+// ISO week 53; today is given a plant week unlike its ISO week.
+TEST_F(KestoUnit, TheWeekShownIsThePlantWeek)
+{
+    const QDate sunday(2027, 1, 3);
+    const QDate today = QDate::currentDate();
+    const int todayWeek = today.weekNumber() % 52 + 1;
+    for (const auto& [d, wk] : {std::pair{sunday, 1}, std::pair{today, todayWeek}})
+        run("update or insert into tplant_wk52 (tplant, opt_c, date1, wkno) values ('SL', 1, :x1, :x2) "
+            "matching (tplant, opt_c, date1)",
+            {d, wk});
+    ASSERT_EQ(sunday.weekNumber(), 53);
+    ASSERT_NE(todayWeek, today.weekNumber());
+    signOnWith({"r52", "r53", "r54"});
+    struct Case {
+        const char* where;
+        QVariant exfty;   // of notice K-A, whose week is empty
+        int week;
+    };
+    const QVariant noDate(QMetaType(QMetaType::QDate));
+    const Case cases[] = {
+        {"notice without a week, ex-factory Sunday 2027-01-03", sunday, 1},
+        {"notice without a week or ex-factory date", noDate, todayWeek},
+        {"notice form after New", noDate, todayWeek},
+        {"hub opened on its own", noDate, todayWeek},
+    };
+    std::cout << "| where | plant week shown | ISO week |\n|---|---|---|\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        run("update tbl_kesto_m set wk = null, exfty = :x1 where seq = 1", {c.exfty});
+        const QString where = QString::fromLatin1(c.where);
+        int shown = -1;
+        if (where.startsWith(QLatin1String("hub"))) {
+            UiTestUtil::closeAllForms();
+            OpenOptions o;
+            o.owner = FormOwner::None;
+            o.show = ShowAs::Show;
+            Tfrmselkesto* hub = OpenForm(frmselkesto, o);
+            ASSERT_TRUE(hub);
+            shown = formCtl<QSpinBox>(hub, "wEdit1")->value();
+            EXPECT_EQ(formCtl<QSpinBox>(hub, "wEdit2")->value(), c.week);
+        } else {
+            open();
+            ctl<QSpinBox>("wEdit1")->setValue(today.weekNumber());   // an ISO week left by a user
+            enter(QStringLiteral("SL"), QStringLiteral("K-A"));
+            ASSERT_TRUE(f->Query1->Active());
+            if (where.contains(QLatin1String("New"))) {
+                ctl<QSpinBox>("wEdit1")->setValue(today.weekNumber());
+                click("BitBtn16");
+                ASSERT_FALSE(f->Query1->Active());
+            }
+            shown = ctl<QSpinBox>("wEdit1")->value();
+        }
+        EXPECT_EQ(shown, c.week);
+        std::cout << "| " << c.where << " | " << shown << " | "
+                  << (c.exfty.isNull() ? today : c.exfty.toDate()).weekNumber() << " |\n";
+    }
+}
+
 // A command killed between its two writes leaves neither.
 TEST_F(KestoUnit, ACommandRefusedHalfWayLeavesNeitherWrite)
 {

@@ -11,6 +11,9 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
+
 namespace manifestreport_tests {
 
 class ManifestReport : public UiDbTest {
@@ -94,6 +97,25 @@ TEST_F(ManifestReport, RowsTotalsCountsAndClosingDate)
     EXPECT_TRUE(text.contains("fty note"));
     // The titles and the totals of the print stand apart (word boxes of the PDF).
     EXPECT_EQ(pdftext::overprints(lastFile), QStringList());
+    // Each detail row's figures stand apart: Lost 0 and its right-aligned Ttl 0
+    // are two words with space between them, never one "00".
+    const QList<pdftext::Word> words = pdftext::words(lastFile);
+    for (const char* rwo : {"R1", "R2"}) {
+        SCOPED_TRACE(rwo);
+        double y = -1;
+        for (const pdftext::Word& w : words)
+            if (w.text == QLatin1String(rwo)) y = w.yMin;
+        ASSERT_GE(y, 0);
+        QList<pdftext::Word> row;
+        for (const pdftext::Word& w : words)
+            if (std::abs(w.yMin - y) < 1) row << w;
+        std::sort(row.begin(), row.end(), [](const pdftext::Word& a, const pdftext::Word& b) { return a.xMin < b.xMin; });
+        QStringList texts;
+        for (const pdftext::Word& w : row) texts << w.text;
+        EXPECT_FALSE(texts.contains(QStringLiteral("00"))) << texts.join(' ').toStdString();
+        for (int i = 1; i < row.size(); ++i)
+            EXPECT_GE(row[i].xMin - row[i - 1].xMax, 1.0) << row[i - 1].text.toStdString() << " / " << row[i].text.toStdString();
+    }
     EXPECT_TRUE(text.contains("Page 1 of 1")) << text.toStdString();
     EXPECT_FALSE(text.contains("Page Page"));
     EXPECT_TRUE(text.contains("Week 50"));

@@ -170,8 +170,8 @@ TEST_F(RwoTrans, EntrySplitOverTheQns)
         MessageService::clear();
         ASSERT_TRUE(setCell(d->DBGridEh1, s, 8, QString::fromLatin1(t.text)));
         d->Query1->Locate(QStringLiteral("psiz"), QStringLiteral("S"));
-        EXPECT_EQ(MessageService::count() > 0 && MessageService::last().text == QLatin1String("T3 Qty > T2 Qty!"),
-                  t.refused)
+        // a refusal says so once
+        EXPECT_EQ(MessageService::texts(), t.refused ? QStringList{QStringLiteral("T3 Qty > T2 Qty!")} : QStringList())
             << t.text;
         EXPECT_EQ(d->Query1->FieldByName(QStringLiteral("tfqty"))->AsInteger(), t.total) << t.text;
     }
@@ -250,21 +250,31 @@ TEST_F(RwoTrans, EntryIsBoundByTheLedgersRoomOfEachQn)
         return out.join(QStringLiteral("; "));
     };
     auto overCap = [&]() { return num("select count(*) from tbl_lwo where rwo = 'R1' and coalesce(tfqty, 0) > coalesce(tpqty, 0)"); };
+    // The dialog's work rows of S after Save: a refused entry does not stay
+    // there (it is read back from the ledger), nothing is left to save.
+    auto workRow = [&]() {
+        return QStringLiteral("q1 %1 T3 %2")
+            .arg(num("select coalesce(q1, 0) from tbl_rtrs2 where ttype = '1' and psiz = 'S'"))
+            .arg(num("select coalesce(tfqty, 0) from tbl_rtrs2 where ttype = '1' and psiz = 'S'"));
+    };
     struct Case {
         const char* name;
         const char* typed;
         bool saved;          // Save reaches the ledger
         const char* message; // start of the message shown, empty for none
         const char* after;   // sums per size and stage after Save
+        const char* work;    // the dialog's work row of S after Save
     };
     const Case cases[] = {
         {"exceeds the room", "80", false, "T3 Qty > T2 Qty! Size S: 80 finds room for 70",
-         "M T2 15 T3 15 round1 0 round2 15; S T2 100 T3 30 round1 0 round2 0"},
+         "M T2 15 T3 15 round1 0 round2 15; S T2 100 T3 30 round1 0 round2 0", "q1 0 T3 0"},
         {"negative", "-5", false, "T3 Qty can not be less than 0!",
-         "M T2 15 T3 15 round1 0 round2 15; S T2 100 T3 30 round1 0 round2 0"},
-        {"fits", "70", true, "", "M T2 15 T3 15 round1 0 round2 15; S T2 100 T3 100 round1 70 round2 0"},
+         "M T2 15 T3 15 round1 0 round2 15; S T2 100 T3 30 round1 0 round2 0", "q1 0 T3 0"},
+        {"fits", "70", true, "", "M T2 15 T3 15 round1 0 round2 15; S T2 100 T3 100 round1 70 round2 0",
+         "q1 70 T3 70"},
     };
     std::printf("  case              before -> after (sums per size and stage)\n");
+    std::printf("  work row of S before: %s\n", workRow().toLatin1().constData());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QString before = sums();
@@ -272,15 +282,20 @@ TEST_F(RwoTrans, EntryIsBoundByTheLedgersRoomOfEachQn)
         ASSERT_TRUE(setCell(d->DBGridEh1, s, 8, QString::fromLatin1(c.typed)));
         press(d, "BitBtn3");
         const QString after = sums();
-        std::printf("  %-16s  %s\n  %-16s  -> %s\n", c.name, before.toLatin1().constData(), "",
-                    after.toLatin1().constData());
+        std::printf("  %-16s  %s\n  %-16s  -> %s; work row %s; said: %s\n", c.name, before.toLatin1().constData(), "",
+                    after.toLatin1().constData(), workRow().toLatin1().constData(),
+                    MessageService::texts().join(QStringLiteral(" | ")).toLatin1().constData());
         EXPECT_EQ(after, QString::fromLatin1(c.after));
         const QString shown = MessageService::texts().join(QStringLiteral(" | "));
-        if (*c.message)
+        if (*c.message) {
             EXPECT_TRUE(shown.contains(QString::fromLatin1(c.message))) << shown.toStdString();
-        else
+            EXPECT_EQ(MessageService::count(), 1) << shown.toStdString();
+        } else {
             EXPECT_TRUE(shown.isEmpty()) << shown.toStdString();
-        EXPECT_EQ(d->Label5->text(), c.saved ? QStringLiteral("Save") : QStringLiteral("Edit"));
+        }
+        EXPECT_EQ(workRow(), QString::fromLatin1(c.work));
+        EXPECT_EQ(d->Query1->FieldByName(QStringLiteral("tfqty"))->AsInteger(), c.saved ? 70 : 0);
+        EXPECT_NE(d->Label5->text(), QStringLiteral("Edit"));   // nothing refused waits to be saved
         EXPECT_EQ(overCap(), 0);
     }
     // The spread: TL01 takes its room of 30, TL02 its 40; TL03 has no S row.

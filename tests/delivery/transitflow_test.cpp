@@ -147,6 +147,11 @@ TEST_F(TransitFlowProcTest, SizeLinesOfTheManifest)
     EXPECT_DOUBLE_EQ(q.FieldByName("wght")->AsFloat(), 120.5);
     EXPECT_DOUBLE_EQ(q.FieldByName("cbm")->AsFloat(), 2);
     EXPECT_DOUBLE_EQ(q.FieldByName("v_wght")->AsFloat(), 334);
+    // The one-letter flag (not printed) is a column of the table, one character wide.
+    EXPECT_EQ(num("select f.rdb$character_length from rdb$relation_fields r join rdb$fields f on "
+                  "f.rdb$field_name = r.rdb$field_source where r.rdb$relation_name = 'TBL_KESTO_NEWTRANSITFLOW' and "
+                  "r.rdb$field_name = 'KESTO_S'"),
+              1);
     // One row per slot QN, in slot order by line.
     ClientDataSet qn;
     qn.OpenWith(QStringLiteral("select pline || '/' || tqn || '/' || j2_job || '/' || acol || '/' || seq1 || '/' || "

@@ -48,7 +48,8 @@ protected:
 
 TEST_F(FlowPrintTest, Flow1ButtonOpensTheViewAndItsPreviewPrintsTheSheet)
 {
-    setQn("flag4 = 'dxx', cstyle = 'STY9', cplan = :x1, cfksrq = :x2", {day(1), day(3)});
+    setQn("flag4 = 'dxx', cstyle = 'STY9', cplan = :x1, cfksrq = :x2, tzlcrq = null, yqlcrq = :x3",
+          {day(1), day(3), QDateTime(QDate(2027, 1, 4), QTime(8, 0))});
     run("update tbl_lwo_dt set remarks = 'short on M' where pline='TL01' and seq=1");
     Tfrmlwo* f = ledger();
     QTest::mouseClick(button(f, "BitBtn4"), Qt::LeftButton);
@@ -71,6 +72,13 @@ TEST_F(FlowPrintTest, Flow1ButtonOpensTheViewAndItsPreviewPrintsTheSheet)
     EXPECT_TRUE(text.contains("STY9"));
     EXPECT_TRUE(text.contains("W1 - R1 - 1/1"));
     EXPECT_TRUE(text.contains("2026/03/01"));   // CWO factory start
+    // The dates of the QN: the CWO ex-factory date as a date alone, an empty
+    // one (QN organized ex-factory) as nothing.
+    const QString dates = lineWith(text, "2026/03/01");
+    EXPECT_TRUE(dates.contains("2027/01/04")) << dates.toStdString();
+    EXPECT_FALSE(dates.contains("2027/01/04 08")) << dates.toStdString();
+    EXPECT_FALSE(dates.contains("/ /")) << dates.toStdString();
+    EXPECT_FALSE(text.contains("/  /")) << text.toStdString();
     // Three dated columns, with their SEQ numbers.
     EXPECT_EQ(lineWith(text, "26/03/02"), "Size QN Qty 26/03/02 26/03/05 26/03/09 Picked T1 LWO Qty Picked");
     EXPECT_EQ(lineWith(text, "SEQ"), "SEQ 1 0 2 1 0 2 Total Flow Diff");

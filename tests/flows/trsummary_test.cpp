@@ -316,6 +316,12 @@ TEST_F(TrSummaryTest, NoLayoutPrintsATextOverAnother)
         for (const QString& pdf : files) {
             pdftext::keepCopy(pdf);
             EXPECT_EQ(pdftext::overprints(pdf), QStringList()) << "layout " << layout;
+            // long titles keep a space to their neighbours: never one printed word
+            EXPECT_EQ(pdftext::touching(pdf, {"Front", "Opt", "Ws", "Assembly", "End", "Served", "Sewn", "Cut", "Picked",
+                                              "T1", "T2", "T3", "AQL", "iPacked", "cPacked", "Ex-fty", "Invd", "RWO",
+                                              "CWO", "ex-fty", "date", "Qty", "Fty", "Start", "work", "CT"}),
+                      QStringList())
+                << "layout " << layout;
         }
         if (layout == 0) {
             EXPECT_EQ(bare(lineWith(lines(files[0]), "總計")), "總計 150 151 145 145 145 145 144 144 143 142 142 141 141 141 141 0");

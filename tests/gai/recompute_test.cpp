@@ -2,6 +2,9 @@
 // pieces per section (exjs, else xjs), so every stored row keeps
 // dbl = eff2 x 100 / eff1 whatever the GAI form (xjs) stored before.
 #include "tests/gai/gaifixture.h"
+#include "tests/customer/gridinput.h"
+
+#include <iostream>
 
 namespace gai_recompute_tests {
 using namespace gaitest;
@@ -56,6 +59,67 @@ TEST_F(GaiRecomputeTest, PrjOneEffTwoAndGaiTakeThePiecesPerSectionOfTheRecompute
                 }
             }
         }
+    }
+}
+
+// Output typed into the 915 GAI form's grid, key by key: efficiency, goal and
+// GAI % as the form shows them after typing equal what the next load (the
+// day's regeneration) shows; eff1 is the 60 % of the QN's first phase.
+TEST_F(GaiRecomputeTest, FiguresTypedOnTheFormAreTheFiguresOfTheNextLoad)
+{
+    makeLine(QStringLiteral("TG1"), false, kDay.addDays(-1));   // Tuesday kDay plans 20 sections
+    struct Case {
+        const char* name;
+        QVariant xjs, exjs;
+        const char* typed;
+        const char* eff2;
+        const char* prj1;
+        const char* gai;
+    };
+    const QVariant none(QMetaType(QMetaType::Double));
+    const Case cases[] = {
+        {"xjs 20, exjs 25", 20.0, 25.0, "240", "60.00", "240", "100.00"},
+        {"xjs 20, exjs 0", 20.0, 0.0, "240", "75.00", "192", "125.00"},
+        {"xjs 20, no exjs", 20.0, none, "240", "75.00", "192", "125.00"},
+        {"xjs 20, exjs 25, 250 pieces", 20.0, 25.0, "250", "62.50", "240", "104.17"},
+    };
+    std::cout << "| case | typed aqty | after typing eff2 / prj1 / GAI% | next load eff2 / prj1 / GAI% |\n"
+                 "|---|---|---|---|\n";
+    int seq = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++seq;
+        run("delete from line_shjs");
+        run("delete from tblshedule");
+        addQn(QStringLiteral("TG1"), seq, 1000, 80);
+        run("update tblshedule set jxjs = :x1, exjs = :x2, cfksrq = :x3, cfksjs = 0, cfwcrq = :x3, cfwcjs = 20, yzh = 0 "
+            "where pline = 'TG1' and seq = :x4",
+            {c.xjs, c.exjs, kDay, seq});
+        row(QStringLiteral("TG1"), seq, {{"psect", 20}, {"csect", 16}, {"eff1", 60}});
+        Tfrmachieving* f = open(false);
+        load(f, "SL", {}, "TG1");
+        ASSERT_EQ(shown(f), QStringList{QStringLiteral("TG1/%1").arg(seq)});
+        DataGrid* g = f->DBGridEh1;
+        const auto figures = [g] {
+            const int r = g->dataSource()->DataSet()->currentRow();
+            QStringList l;
+            for (const char* col : {"EFF2", "PRJ1", "DBL"})
+                l << g->cellText(r, g->column(QString::fromLatin1(col)).index());
+            return l.join(QStringLiteral(" / "));
+        };
+        gridinput::typeInto(g, QStringLiteral("AQTY"), QString::fromLatin1(c.typed));
+        const QString typed = figures();
+        EXPECT_EQ(typed, QStringLiteral("%1 / %2 / %3").arg(c.eff2, c.prj1, c.gai));
+        QTest::mouseClick(f->BitBtn1, Qt::LeftButton);   // Save
+        gridinput::settle();
+        load(f, "SL", {}, "TG1");
+        gridinput::settle();
+        ASSERT_EQ(shown(f).size(), 1);
+        const QString reloaded = figures();
+        EXPECT_EQ(reloaded, typed);
+        std::cout << "| " << c.name << " | " << c.typed << " | " << typed.toStdString() << " | " << reloaded.toStdString()
+                  << " |\n";
+        UiTestUtil::closeAllForms();
     }
 }
 

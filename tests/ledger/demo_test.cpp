@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <cstdio>
+
 namespace ledger_demo_tests {
 
 class LedgerDemoTest : public DbTest {
@@ -146,6 +148,67 @@ TEST_F(LedgerDemoTest, RowsFollowTheRulesAndQnsHoldTheirTotals)
     EXPECT_EQ(count(sameTotals), qns);
     // the QNs' loss and chase-back sections are in their section totals
     EXPECT_GT(num(QStringLiteral("select sum(t.sclhjs) from tblshedule t where t.sopno = 'SO' || t.j2_job")), 100);
+}
+
+// The demo's sewn counts are made from its ledger: every QN of at most 30
+// ledger days with sewn lines has sewn, in each scheme, what its ledger rows
+// output (NoT and chase-back); enough sewn lines carry pieces.
+TEST_F(LedgerDemoTest, SewnCountsAgreeWithTheLedgerOutput)
+{
+    const QString qns = QStringLiteral(
+        "select count(*) from tblshedule t where exists (select 1 from tbl_lwo_sew_sp w where w.pline = t.pline and "
+        "w.seq = t.seq) and (select count(distinct dt1) from line_shjs l where l.pline = t.pline and l.seq = t.seq and "
+        "l.flag = '0' and l.dt1 > '1899-12-30') between 1 and 30 and %1 > %2 + 1");
+    const QString ledger850 = QStringLiteral("(select coalesce(sum(round(coalesce(l.aqty_sp, 0)) + round(coalesce(l.aqty1_sp, 0))), 0) "
+                                             "from line_shjs l where l.pline = t.pline and l.seq = t.seq and l.flag = '0')");
+    const QString sewn850 = QStringLiteral("(select coalesce(sum(w.tsqty), 0) from tbl_lwo_sew_sp w where w.pline = t.pline "
+                                           "and w.seq = t.seq)");
+    const QString ledger915 = QStringLiteral("(select coalesce(sum(round(coalesce(l.aqty, 0)) + round(coalesce(l.aqty1, 0))), 0) "
+                                             "from line_shjs l where l.pline = t.pline and l.seq = t.seq and l.flag = '0')");
+    const QString sewn915 = QStringLiteral("(select coalesce(sum(w.tsqty), 0) from tbl_lwo_sew w where w.pline = t.pline "
+                                           "and w.seq = t.seq)");
+    const int off850 = count(qns.arg("abs(" + ledger850 + " - " + sewn850 + ")", "0"));
+    const int off915 = count(qns.arg("abs(" + ledger915 + " - " + sewn915 + ")", "0"));
+    const int withPieces = count("select count(*) from tbl_lwo_sew_sp where tsqty > 0");
+    std::printf("QNs whose sewn counts differ from the ledger: 850 %d, 915 %d; sewn lines with pieces %d\n", off850,
+                off915, withPieces);
+    EXPECT_EQ(off850, 0);
+    EXPECT_EQ(off915, 0);
+    EXPECT_GE(withPieces, 50);
+}
+
+// A second run of the day pair over the days it has just built writes no row:
+// over every line, over a plant, over one line (its QNs active on the day too),
+// and with the build marks of the first run cleared.
+TEST_F(LedgerDemoTest, ASecondRunOfTheDayPairWritesNothing)
+{
+    const QString versions = QStringLiteral("select count(*) from line_shjs where rdb$record_version > %1");
+    // the second run: with the build marks the first left, and with them
+    // cleared (the chain runs again over what it has just written)
+    for (const char* scope : {"SL/T001U", "/PPWS3", "SL", "", "-"}) {
+        SCOPED_TRACE(scope);
+        const bool again = QLatin1String(scope) == QLatin1String("-");
+        const QStringList parts = QString::fromLatin1(again ? "" : scope).split(QLatin1Char('/'));
+        const QString plantText = parts.value(0), lineText = parts.value(1);
+        const char* plant = scope;
+        int written[2] = {0, 0};
+        for (int run = 0; run < 2; ++run) {
+            if (again && run == 1)
+                for (const char* t : {"tbl_ledger_qnbuilt", "tbl_ledger_daypass"})
+                    RunSql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
+            const int tx = count("select current_transaction from rdb$database");
+            for (int back = 14; back >= 0; --back) {
+                const QDate d = today.addDays(-back);
+                RunSql("execute procedure sp_updlineshjs_lst_pline(:x1, :x2, '', :x3)", {d, plantText, lineText});
+                RunSql("execute procedure sp_tbl_lineshjs_pline(current_timestamp, :x2, '', :x1, :x3)",
+                       {d, plantText, lineText});
+            }
+            written[run] = count(versions.arg(tx));
+        }
+        std::printf("scope '%s'%s, 15 days: rows written by the first run %d, by the second %d\n", plant,
+                    again ? " (build marks cleared)" : "", written[0], written[1]);
+        EXPECT_EQ(written[1], 0);
+    }
 }
 
 } // namespace ledger_demo_tests

@@ -93,6 +93,12 @@ TEST_F(AdvicePrint, RateRuleHiddenPricesAndTheSignature)
     EXPECT_TRUE(pdf.contains(QStringLiteral("Sealed")));
     EXPECT_TRUE(pdf.contains(QStringLiteral("Unit Price")));
     EXPECT_EQ(pdftext::overprints(Report::redirectedFiles().last()), QStringList()) << "titles wrap, never overprint";
+    // long titles keep a space to their neighbours: never one printed word
+    EXPECT_EQ(pdftext::touching(Report::redirectedFiles().last(),
+                                {"Quorin-Invoice", "Nr.", "Kesto", "Ref", "#", "Manifest", "SO", "Cust", "Project", "WO",
+                                 "Style", "Clr", "Name", "of", "Prod", "Qty", "Actual", "Transit", "date", "Unit", "Price",
+                                 "Ex.", "rate", "Total", "Value", "Carton", "Ship", "Mode", "Volume"}),
+              QStringList());
     auto* pic = a->ppReport1->Component<ReportImage>(QStringLiteral("signature001"));
     EXPECT_FALSE(pic->Picture.isNull());
     // Hidden prices; then unsigned: no picture.

@@ -5,10 +5,11 @@
 #include "transit/flows/flows_sql.h"
 
 namespace {
+// A date of the QN, empty when it has none.
 QString day(Field* f, const QString& pattern)
 {
-    if (f->IsNull())
-        return QStringLiteral("    /  /  ");
+    if (f->IsNull() || ZeroDate::isEmpty(f->AsDateTime().date()))
+        return QString();
     return FormatDateTime(pattern, f->AsDateTime());
 }
 } // namespace
@@ -35,7 +36,7 @@ QnIdentity ReadQnIdentity(const QString& line, int seq)
     id.cplan = day(q.FieldByName(QStringLiteral("cplan")), QStringLiteral("yyyy/MM/dd"));
     id.cfksrq = day(q.FieldByName(QStringLiteral("cfksrq")), QStringLiteral("yyyy/MM/dd"));
     id.tzlcrq = day(q.FieldByName(QStringLiteral("tzlcrq")), QStringLiteral("yyyy/MM/dd"));
-    id.yqlcrq = day(q.FieldByName(QStringLiteral("yqlcrq")), QStringLiteral("yyyy/MM/dd hh"));
+    id.yqlcrq = day(q.FieldByName(QStringLiteral("yqlcrq")), QStringLiteral("yyyy/MM/dd"));
     id.xc3 = text("xc3");
     id.flag4 = text("flag4").left(4);
     ClientDataSet c;
