@@ -35,3 +35,14 @@ void Tfrmoareport1::BitBtn1Click()
     c.colour = ui->Edit2->text().trimmed();
     PrintDeliveryDashboard(tm, c, ui->DateEdit1->Date());
 }
+
+void Tfrmoareport1::applySetUp(const DashboardPageSetUp& s)
+{
+    setCaption(s.caption);
+    ui->ComboBox3->clear();
+    ui->ComboBox3->addItems(s.customers);
+    ui->ComboBox3->setEditText(QString());
+    ui->DateEdit1->setDate2(s.asAt);
+    ui->DateEdit2->setDate2(s.to);
+    ui->Edit1->setText(s.style);
+}

@@ -33,3 +33,9 @@ void Tfrmoareport2::BitBtn1Click()
     PrintGaiStyleImages(ui->ComboBox1->currentText().trimmed(), ui->ComboBox2->currentText().trimmed(), MmModuleCustomer(),
                         ui->DateEdit1->Date());
 }
+
+void Tfrmoareport2::applySetUp(const StyleImageSetUp& s)
+{
+    setCaption(s.caption);
+    ui->DateEdit1->setDate2(s.day);
+}

@@ -124,3 +124,12 @@ void Tfrmoamodule::BitBtn17Click() { OpenGlossary(); }
 void Tfrmoamodule::BitBtn18Click() { OpenAqlFlowSetup(); }
 
 void Tfrmoamodule::BitBtn19Click() { RunMmPrints(*this); }
+
+void Tfrmoamodule::applySetUp(const MmModuleSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.plant);
+    SetBoxText(*ui->ComboBox2, s.shop);
+    SetBoxText(*ui->ComboBox3, s.cust);
+    ui->DateEdit1->setDate2(s.day);
+    ui->DateEdit2->setDate2(s.day);
+}

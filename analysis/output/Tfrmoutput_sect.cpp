@@ -228,3 +228,9 @@ void Tfrmoutput_sect::ppGroupFooterBand1BeforePrint()
     OutputCell(r, QStringLiteral("sx0002"))->Caption = FormatFloat(three, OutputSmv(v("o_sect02"), v("o_diff2")));
     Query3->Close();
 }
+
+void Tfrmoutput_sect::applySetUp(const OutputYearSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->SpinEdit1->setValue2(s.year);
+}

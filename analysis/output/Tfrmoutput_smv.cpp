@@ -64,3 +64,9 @@ void Tfrmoutput_smv::BitBtn1Click()
     }
     r->Print();
 }
+
+void Tfrmoutput_smv::applySetUp(const OutputYearSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->SpinEdit1->setValue2(s.year);
+}

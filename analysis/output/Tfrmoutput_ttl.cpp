@@ -193,3 +193,10 @@ void Tfrmoutput_ttl::ppHeaderBand2BeforePrint()
     OutputCell(r, QStringLiteral("d012"))->Caption = FormatFloat(whole, all[0].sect - all[1].sect);
     OutputCell(r, QStringLiteral("d011"))->Caption = FormatFloat(whole, all[0].qty - all[1].qty);
 }
+
+void Tfrmoutput_ttl::applySetUp(const OutputYearSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->SpinEdit1->setValue2(s.year);
+    ui->SpinEdit2->setValue2(s.year);
+}

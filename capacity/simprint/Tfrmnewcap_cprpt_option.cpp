@@ -69,3 +69,10 @@ void Tfrmnewcap_cprpt_option::FormClose(CloseAction& action)
     action = CloseAction::Free;
     frmnewcap_cprpt_option.clear();
 }
+
+void Tfrmnewcap_cprpt_option::applySetUp(const ReportOptionSetUp& s)
+{
+    if (s.lastVersion)
+        ui->Label1->setText(*s.lastVersion ? QStringLiteral("LAST") : QStringLiteral("CURRENT"));
+    ui->Label8->setText(s.kind);
+}

@@ -2,6 +2,7 @@
 // CP - Production Balancing Report Option: the grouping of a balancing print,
 // previewed through the routine of the form that opened the dialog (the
 // rolling print form, or the simulation sheet's current sheet or last version).
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -19,9 +20,10 @@ struct BalancingPrintRoutines {
 };
 BalancingPrintRoutines& balancingPrintRoutines();
 
-class Tfrmnewcap_cprpt_option : public TForm {
+class Tfrmnewcap_cprpt_option : public TForm, public SetUpBy<ReportOptionSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const ReportOptionSetUp& s) override;
     explicit Tfrmnewcap_cprpt_option(QWidget* parent = nullptr);
     ~Tfrmnewcap_cprpt_option() override;
     Ui::Tfrmnewcap_cprpt_option* ui;

@@ -1,4 +1,5 @@
 #include "capacity/style/Tfrmnewcap_style.h"
+#include "capacity/style/stylescope.h"
 #include "ui_Tfrmnewcap_style.h"
 
 #include "capacity/style/cwodrill.h"
@@ -732,4 +733,17 @@ void Tfrmnewcap_style::Weekview1Click()
     if (m == 0 || seq1->IsNull() || seq1->AsInteger() != 4)
         return;
     databyweek(Query1->FieldByName(QStringLiteral("seq"))->AsInteger(), m);
+}
+
+void Tfrmnewcap_style::applySetUp(const PlantYearSetUp& s)
+{
+    SetComboText(*ui->ComboBox1, s.plant);
+    ui->SpinEdit1->setValue2(s.year);
+}
+
+ScopeTree::Scope StyleViewScope()
+{
+    if (!frmnewcap_style.isOpen())
+        return {};
+    return ScopeTree::scopeOf(*frmnewcap_style->ui->TreeView1);
 }
