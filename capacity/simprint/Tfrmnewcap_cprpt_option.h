@@ -17,6 +17,7 @@ struct BalancingPrintRoutines {
     std::function<void(const QString& code)> current;      // the simulation's print_balancingrpt
     std::function<void()> supplement;                      // the simulation's print_balancingrpt_supplement
     std::function<void(const QString& code)> last;         // the simulation's print_balancingrpt1
+    std::function<bool()> simulationOpen;                  // the simulation sheet is open
 };
 BalancingPrintRoutines& balancingPrintRoutines();
 

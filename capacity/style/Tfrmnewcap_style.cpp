@@ -8,7 +8,6 @@
 #include "platform/xlsx/datasetexport.h"
 
 #include "app/capacity/capacityopen.h"
-#include "app/main/Tfrmmain.h"
 #include "app/session/session.h"
 #include "capacity/lock/saleslock.h"
 #include "capacity/style/scopetree.h"
@@ -70,8 +69,8 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
     Query3 = FormKit::dataSet(this, "Query3");
     ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
     query6 = FormKit::dataSet(this, "query6");
-    if (frmmain && frmmain->ROConnection)
-        ClientDataSet1->setRemoteServer(frmmain->ROConnection);
+    if (RemoteConnection* c = CurrentSession().remoteConnection)
+        ClientDataSet1->setRemoteServer(c);
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
 
     ui->ComboBox1->addItems({QStringLiteral("CHINA"), QStringLiteral("BD")});

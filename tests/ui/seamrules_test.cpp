@@ -138,4 +138,49 @@ TEST(SeamRules, NoSetUpByNameBetweenFamilies)
     EXPECT_TRUE(reaches.isEmpty()) << reaches.join(QLatin1Char('\n')).toStdString();
 }
 
+// A form's variable is read only by its own family (folder): other families
+// go through the family's typed openers and services, the board's families
+// through BoardContext, the session for the main window's links. The
+// registrations are the one exception. The files below still read another
+// family's variable.
+TEST(SeamRules, NoReadsOfAnotherFamilysFormGlobal)
+{
+    const std::map<QString, int> allowed{
+        {"achievement/gai/Tfrmgai_notepad_chn.cpp", 1},      {"achievement/gaiprint/Tfrmachieving_en.cpp", 1},
+        {"achievement/gaiprint/Tfrmnextday.cpp", 1},         {"achievement/gaiprint/Tfrmpdfgai.cpp", 4},
+        {"delivery/cartons/Tfrmcartonmeasurement.cpp", 1},   {"delivery/deadstock/Tfrmkesto_deadstock.cpp", 3},
+        {"masterdata/customer/sah/sahreport.cpp", 1},        {"masterdata/linecalendar/Tfrmcalendar_report.cpp", 2},
+        {"masterdata/linecalendar/Tfrmcurrcal.cpp", 3},      {"masterdata/linecalendar/Tfrmcurrcal_report.cpp", 3},
+        {"masterdata/linecalendar/prints/Tfrmpoption.cpp", 2}, {"shipping/advice/Tfrmshpadvice2.cpp", 2},
+        {"shipping/customs/customsforms.cpp", 1},            {"transit/flows/TransitFlowGrid.cpp", 1},
+        {"transit/flows/lwoflows.cpp", 1},                   {"transit/notes/Tfrmlwo_ip.cpp", 1},
+    };
+    const QHash<QString, QString>& globals = formGlobals();
+    ASSERT_GT(globals.size(), 300);
+    const QRegularExpression word(QStringLiteral("\\bfrm\\w+\\b"));
+    const QRegularExpression literal(QStringLiteral("\"(?:[^\"\\\\]|\\\\.)*\""));
+    std::map<QString, int> counts;
+    QStringList lines;
+    for (const Source& s : sources()) {
+        for (int i = 0; i < s.lines.size(); ++i) {
+            QString c = code(s.lines[i]);
+            if (c.contains(QLatin1String("RegisterForm(")) || c.contains(QLatin1String("FormRegistry::add("))
+                || c.trimmed().startsWith(QLatin1String("extern FormVar")))
+                continue;
+            c.replace(literal, QStringLiteral("\"\""));
+            for (auto it = word.globalMatch(c); it.hasNext();) {
+                const QString name = it.next().captured();
+                const auto g = globals.constFind(name);
+                if (g != globals.constEnd() && *g != s.family) {
+                    ++counts[s.path];
+                    lines << QStringLiteral("%1:%2: %3").arg(s.path).arg(i + 1).arg(s.lines[i].trimmed());
+                    break;
+                }
+            }
+        }
+    }
+    const QStringList over = overAllowance(counts, allowed);
+    EXPECT_TRUE(over.isEmpty()) << over.join(QLatin1Char('\n')).toStdString() << "\n" << lines.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace seamrules
