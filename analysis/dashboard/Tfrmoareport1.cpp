@@ -1,7 +1,7 @@
 #include "analysis/dashboard/Tfrmoareport1.h"
 #include "ui_Tfrmoareport1.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/dashboard/dashboardopen.h"
 #include "platform/data/runstamp.h"
 #include "platform/ui/formkit.h"

@@ -1,7 +1,7 @@
 #include "analysis/dashboard/Tfrmoareport2.h"
 #include "ui_Tfrmoareport2.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "app/analysis/analysisopen.h"
 #include "app/gai/gaiopen.h"
 #include "platform/ui/formkit.h"

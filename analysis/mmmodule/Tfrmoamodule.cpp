@@ -9,7 +9,6 @@
 #include "board/orderforms/orderformsopen.h"
 #include "delivery/dashboard/kestoselectionopen.h"
 #include "delivery/kesto/kestoopen.h"
-#include "delivery/kesto/kestotools.h"
 #include "masterdata/calendar/calendaropen.h"
 #include "masterdata/customer/customeropen.h"
 #include "platform/data/clientdataset.h"

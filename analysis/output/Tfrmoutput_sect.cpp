@@ -1,7 +1,7 @@
 #include "analysis/output/Tfrmoutput_sect.h"
 #include "ui_Tfrmoutput_sect.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/output/output_sql.h"
 #include "analysis/output/outputform.h"
 #include "platform/data/clientdataset.h"

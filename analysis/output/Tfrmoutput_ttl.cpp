@@ -1,7 +1,7 @@
 #include "analysis/output/Tfrmoutput_ttl.h"
 #include "ui_Tfrmoutput_ttl.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/output/output_sql.h"
 #include "analysis/output/outputform.h"
 #include "platform/chart/dbchart.h"

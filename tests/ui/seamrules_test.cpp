@@ -183,4 +183,60 @@ TEST(SeamRules, NoReadsOfAnotherFamilysFormGlobal)
     EXPECT_TRUE(over.isEmpty()) << over.join(QLatin1Char('\n')).toStdString() << "\n" << lines.join(QLatin1Char('\n')).toStdString();
 }
 
+// Areas meet through the openers and services each family declares
+// (`<family>open.h`), the board's context and the few shared helpers below,
+// and only downward: an area includes only areas its library links (the
+// DEPS of its CMakeLists.txt, and theirs).
+TEST(SeamRules, AreasIncludeOnlyOpenersAndServicesOfAreasBelow)
+{
+    const QString root = QStringLiteral(MEROVAN_SOURCE_DIR);
+    const QStringList areas{"masterdata", "board", "transit", "achievement", "ie", "delivery", "shipping", "capacity", "analysis"};
+    QHash<QString, QStringList> deps;
+    const QRegularExpression depsOf(QStringLiteral("DEPS([^)]*)\\)"));
+    for (const QString& a : areas) {
+        QFile f(root + QLatin1Char('/') + a + QStringLiteral("/CMakeLists.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << a.toStdString();
+        const auto m = depsOf.match(QString::fromUtf8(f.readAll()));
+        ASSERT_TRUE(m.hasMatch()) << a.toStdString();
+        for (QString d : m.captured(1).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+            deps[a] << d.remove(QStringLiteral("merovan_"));
+    }
+    // What an area may reach: its DEPS and theirs.
+    const auto below = [&deps](const QString& area) {
+        QStringList out, todo = deps.value(area);
+        while (!todo.isEmpty()) {
+            const QString d = todo.takeFirst();
+            if (out.contains(d))
+                continue;
+            out << d;
+            todo << deps.value(d);
+        }
+        return out;
+    };
+    // Contexts and shared helpers other areas may include besides the openers.
+    const QStringList services{"board/boardcontext.h",           "board/worksheet/worksheetclauses.h",
+                               "board/launch/platformlaunch.h",  "achievement/gapercent/picklist.h",
+                               "achievement/reportlabels.h",     "masterdata/common/mdkeys.h"};
+    const QRegularExpression include(QStringLiteral("^\\s*#include\\s+\"(\\w+)/([^\"]+)\""));
+    QStringList upward, internals;
+    for (const Source& s : sources()) {
+        const QString area = s.path.section(QLatin1Char('/'), 0, 0);
+        if (!areas.contains(area))
+            continue;
+        for (int i = 0; i < s.lines.size(); ++i) {
+            const auto m = include.match(s.lines[i]);
+            if (!m.hasMatch() || m.captured(1) == area || !areas.contains(m.captured(1)))
+                continue;
+            const QString where = QStringLiteral("%1:%2: %3").arg(s.path).arg(i + 1).arg(s.lines[i].trimmed());
+            if (!below(area).contains(m.captured(1)))
+                upward << where;
+            const QString header = m.captured(1) + QLatin1Char('/') + m.captured(2);
+            if (!header.endsWith(QLatin1String("open.h")) && !services.contains(header))
+                internals << where;
+        }
+    }
+    EXPECT_TRUE(upward.isEmpty()) << upward.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(internals.isEmpty()) << internals.join(QLatin1Char('\n')).toStdString();
+}
+
 } // namespace seamrules
