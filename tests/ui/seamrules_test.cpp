@@ -151,8 +151,8 @@ TEST(SeamRules, NoReadsOfAnotherFamilysFormGlobal)
         {"delivery/cartons/Tfrmcartonmeasurement.cpp", 1},   {"delivery/deadstock/Tfrmkesto_deadstock.cpp", 3},
         {"masterdata/customer/sah/sahreport.cpp", 1},        {"masterdata/linecalendar/Tfrmcalendar_report.cpp", 2},
         {"masterdata/linecalendar/Tfrmcurrcal.cpp", 3},      {"masterdata/linecalendar/Tfrmcurrcal_report.cpp", 3},
-        {"masterdata/linecalendar/prints/Tfrmpoption.cpp", 2}, {"shipping/advice/Tfrmshpadvice2.cpp", 2},
-        {"shipping/customs/customsforms.cpp", 1},            {"transit/flows/TransitFlowGrid.cpp", 1},
+        {"masterdata/linecalendar/prints/Tfrmpoption.cpp", 2},
+        {"transit/flows/TransitFlowGrid.cpp", 1},
         {"transit/flows/lwoflows.cpp", 1},                   {"transit/notes/Tfrmlwo_ip.cpp", 1},
     };
     const QHash<QString, QString>& globals = formGlobals();
