@@ -25,6 +25,11 @@ public:
     virtual WorksheetCriteria criteria() const = 0;
     // "Shipped" (chk8) ticked.
     virtual bool shippedOnly() const = 0;
+    // The board in the GAI mode "SPE" (its mode label).
+    virtual bool speMode() const = 0;
+    // "Waiting for packing (without Kesto)" of a period: the box ticked, the
+    // period in its date boxes, the board loaded for it.
+    virtual void showWaitingForPacking(const QDate& from, const QDate& to) = 0;
     // The QN's row as the board holds it (empty when it does not); the cursor stays.
     virtual QVariantMap qnRow(const QnRef& qn) const = 0;
     // Edits the QN's row and writes it back through the board's rules; the
@@ -75,6 +80,10 @@ private:
     QnRef qn_;
     QVariantMap row_;
 };
+
+// The open planning board; nullptr when none is open. The board's families
+// reach the board here, never through its form variable.
+BoardContext* OpenBoardContext();
 
 // Binds a form the board opens to the board and a QN, when it is a BoardBound.
 void BindToBoard(QObject& form, BoardContext& board, const QnRef& qn);

@@ -42,7 +42,7 @@
 #include "delivery/rwotrans/Tfrmrwotrans.h"
 #include "delivery/transitsheet/TfrmKESTO_T3AQLEXFTY.h"
 #include "delivery/enquiry/Tfrmkestoqty_enq.h"
-#include "delivery/kesto/kestowrites.h"
+#include "delivery/kestowrites.h"
 #include "delivery/tablewrites.h"
 #include "platform/data/writedescription.h"
 #include "platform/data/writeregistry.h"

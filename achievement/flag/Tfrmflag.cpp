@@ -1,7 +1,7 @@
 #include "achievement/flag/Tfrmflag.h"
 #include "ui_Tfrmflag.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "achievement/flag/flagform_sql.h"
 #include "achievement/flag/flagprint.h"
 #include "achievement/flag/flagwrites.h"

@@ -1,7 +1,7 @@
 #include "achievement/gaiprint/Tfrmpdfgai.h"
 #include "ui_Tfrmpdfgai.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "achievement/gai/Tfrmachieving.h"
 #include "achievement/gai/checkcombo.h"
 #include "achievement/gaiprint/gaiprint_sql.h"

@@ -2,7 +2,7 @@
 #include "ui_Tfrmqneff.h"
 
 #include "achievement/gaiprint/gaiprint_sql.h"
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"
 #include "platform/ui/formkit.h"

@@ -1,7 +1,7 @@
 #include "achievement/gaiprint/Tfrmwnote.h"
 #include "ui_Tfrmwnote.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "achievement/tablewrites.h"
 #include "app/session/session.h"
 #include "platform/data/clientdataset.h"

@@ -300,3 +300,12 @@ void Tfrmgaievents::BitBtn3Click()
     WaitCursor wait;
     ppReport1->Print();
 }
+
+void Tfrmgaievents::applySetUp(const GaiEventsSetUp& s)
+{
+    ui->lbl850->setText(s.scheme);
+    setCaption(s.scheme + QStringLiteral(" GAI below index - Event ") + s.kind);
+    // the open list, already shown, loads for the scheme just set
+    if (s.reload && isVisible() && !completed_)
+        guarded(this, [this] { load(); });
+}

@@ -4,6 +4,7 @@
 // completed in a happen-date range (Tfrmcmpgainotepad, loaded by "OK"). The
 // server fills tmp_gaimarks_sp under a run stamp; the grid merges each QN's
 // cells, its column filter carries into the print and its counts.
+#include "app/analysis/analysissetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -13,9 +14,10 @@ class DataSource;
 class Report;
 namespace Ui { class Tfrmgaievents; }
 
-class Tfrmgaievents : public TForm {
+class Tfrmgaievents : public TForm, public SetUpBy<GaiEventsSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const GaiEventsSetUp& s) override;
     explicit Tfrmgaievents(bool completed, QWidget* parent = nullptr);
     ~Tfrmgaievents() override;
     Ui::Tfrmgaievents* ui;

@@ -183,3 +183,9 @@ void Tfrmgainotepadanalysis::BitBtn1Click()
     set("pline001", labelOf(QStringLiteral("Line: "), "pline"));
     ppReport1->Print();
 }
+
+void Tfrmgainotepadanalysis::applySetUp(const DateRangeSetUp& s)
+{
+    ui->DateEdit1->setDate2(s.from);
+    ui->DateEdit2->setDate2(s.to);
+}

@@ -3,6 +3,7 @@
 // often each 850 cause was recorded and what it cost in section hours,
 // workforce and machines, counted by the server into tbl_gai_notepad_tmp
 // under a run stamp and printed.
+#include "app/analysis/analysissetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -16,9 +17,10 @@ namespace Ui { class Tfrmgainotepadanalysis; }
 // (text order; no line counts as below).
 bool NotepadAnalysisChinese(const QString& factory, const QString& workshop, const QString& line);
 
-class Tfrmgainotepadanalysis : public TForm {
+class Tfrmgainotepadanalysis : public TForm, public SetUpBy<DateRangeSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const DateRangeSetUp& s) override;
     explicit Tfrmgainotepadanalysis(QWidget* parent = nullptr);
     ~Tfrmgainotepadanalysis() override;
     Ui::Tfrmgainotepadanalysis* ui;

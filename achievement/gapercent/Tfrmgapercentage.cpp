@@ -154,3 +154,9 @@ void Tfrmgapercentage::BitBtn2Click()
     if (finishedOnly()) v << true;
     f->printRun(v, GaPeriodText(dateFrom(), dateTo()), GaSubTitleFor(project(), range(), independent()));
 }
+
+void Tfrmgapercentage::applySetUp(const DateRangeSetUp& s)
+{
+    ui->DateEdit1->setDate2(s.from);
+    ui->DateEdit2->setDate2(s.to);
+}

@@ -3,6 +3,7 @@
 // project, product code or range; the GAI % report by line, workshop,
 // factory and product code, the opt perf report (Tfrmlineeff_summary), or,
 // with no unit given or "Without Ws & Line", the customer/factory summary.
+#include "app/analysis/analysissetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -12,9 +13,10 @@ class ClientDataSet;
 class Report;
 namespace Ui { class Tfrmgapercentage; }
 
-class Tfrmgapercentage : public TForm {
+class Tfrmgapercentage : public TForm, public SetUpBy<DateRangeSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const DateRangeSetUp& s) override;
     explicit Tfrmgapercentage(QWidget* parent = nullptr);
     ~Tfrmgapercentage() override;
     Ui::Tfrmgapercentage* ui;

@@ -287,3 +287,14 @@ void Tfrmlineeff::Previewclick()
     std::unique_ptr<Report> report = BuildLineEffPreview(this, *Query1, *Query2, head, foot);
     report->Print();
 }
+
+void Tfrmlineeff::applySetUp(const DayLoadSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.plant);
+    if (!s.shop.isEmpty())
+        SetBoxText(*ui->ComboBox2, s.shop);
+    ui->xh1->click();
+    ui->DateEdit1->setDate2(s.day);
+    ui->DateEdit2->setDate2(s.day);
+    ui->BitBtn2->click();
+}

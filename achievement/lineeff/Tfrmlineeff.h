@@ -2,6 +2,7 @@
 // Line's Time Eff%: a period (dates, weeks, months or seasons) and a factory,
 // workshop, customer, style, project, product or WO; the preview of the
 // ledger's line time efficiency, the analysis charts and the export.
+#include "app/analysis/analysissetups.h"
 #include "achievement/lineeff/periodresolver.h"
 #include "platform/ui/forms.h"
 
@@ -20,9 +21,10 @@ struct LineEffSelection {
     void addTo(SqlCriteria& c, bool withWo = true, bool withProject = true, const QString& prefix = QString()) const;
 };
 
-class Tfrmlineeff : public TForm {
+class Tfrmlineeff : public TForm, public SetUpBy<DayLoadSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const DayLoadSetUp& s) override;
     explicit Tfrmlineeff(QWidget* parent = nullptr);
     ~Tfrmlineeff() override;
     Ui::Tfrmlineeff* ui;

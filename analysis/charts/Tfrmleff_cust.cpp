@@ -40,3 +40,10 @@ void Tfrmleff_cust::BitBtn1Click()
 }
 
 void Tfrmleff_cust::ppHeaderBand1BeforePrint() { fillEffGrid(kLeffCustGrid, anachart_sql::sql("leffCustGrid")); }
+
+void Tfrmleff_cust::applySetUp(const ChartDatesSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->DateEdit1->setDate2(s.from);
+    ui->DateEdit2->setDate2(s.to);
+}

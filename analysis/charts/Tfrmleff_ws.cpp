@@ -41,3 +41,10 @@ void Tfrmleff_ws::BitBtn1Click()
 }
 
 void Tfrmleff_ws::ppHeaderBand1BeforePrint() { fillEffGrid(kLeffWsGrid, anachart_sql::sql("leffGrid")); }
+
+void Tfrmleff_ws::applySetUp(const ChartDatesSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->DateEdit1->setDate2(s.from);
+    ui->DateEdit2->setDate2(s.to);
+}

@@ -68,3 +68,10 @@ void Tfrmonhold_ws::ppHeaderBand1BeforePrint()
     }
     Query3->Close();
 }
+
+void Tfrmonhold_ws::applySetUp(const ChartDatesSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->DateEdit1->setDate2(s.from);
+    ui->DateEdit2->setDate2(s.to);
+}

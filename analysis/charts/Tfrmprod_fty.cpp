@@ -28,3 +28,12 @@ void Tfrmprod_fty::BitBtn1Click()
                 {QStringLiteral("fty"), QStringLiteral("mn"), QStringLiteral("pe"), QSize(793, 329), QStringLiteral("addrpt4")},
                 QStringLiteral("[ %1/%2 - %3/%4 ]"));
 }
+
+void Tfrmprod_fty::applySetUp(const ChartMonthsSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->SpinEdit1->setValue2(s.yearFrom);
+    ui->SpinEdit3->setValue2(s.yearTo);
+    ui->SpinEdit2->setValue2(s.monthFrom);
+    ui->SpinEdit4->setValue2(s.monthTo);
+}

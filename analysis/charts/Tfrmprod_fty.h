@@ -1,13 +1,15 @@
 #pragma once
 // Productivity Eff% by Factory: the productivity efficiency of each factory
 // month by month over a range of months, one line per factory.
+#include "app/analysis/analysissetups.h"
 #include "analysis/charts/analysisform.h"
 
 namespace Ui { class Tfrmprod_fty; }
 
-class Tfrmprod_fty : public AnalysisForm {
+class Tfrmprod_fty : public AnalysisForm, public SetUpBy<ChartMonthsSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const ChartMonthsSetUp& s) override;
     explicit Tfrmprod_fty(QWidget* parent = nullptr);
     ~Tfrmprod_fty() override;
     Ui::Tfrmprod_fty* ui;

@@ -66,3 +66,10 @@ void Tfrmprod_ws::ppHeaderBand1BeforePrint()
     }
     Query3->Close();
 }
+
+void Tfrmprod_ws::applySetUp(const ChartDatesSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->DateEdit1->setDate2(s.from);
+    ui->DateEdit2->setDate2(s.to);
+}

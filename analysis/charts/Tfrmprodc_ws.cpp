@@ -79,3 +79,12 @@ void Tfrmprodc_ws::ppHeaderBand1BeforePrint()
     }
     Query3->Close();
 }
+
+void Tfrmprodc_ws::applySetUp(const ChartMonthsSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->SpinEdit1->setValue2(s.yearFrom);
+    ui->SpinEdit3->setValue2(s.yearTo);
+    ui->SpinEdit2->setValue2(s.monthFrom);
+    ui->SpinEdit4->setValue2(s.monthTo);
+}

@@ -1,6 +1,6 @@
 #include "analysis/charts/analysisform.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "platform/chart/dbchart.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"

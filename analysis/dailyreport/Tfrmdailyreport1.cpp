@@ -167,3 +167,11 @@ void Tfrmdailyreport1::BitBtn1Click()
     } enable{ui->BitBtn1};
     DailyReportRun(*this).execute();
 }
+
+void Tfrmdailyreport1::applySetUp(const DailyReportSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, QString());
+    SetBoxText(*ui->ComboBox2, QString());
+    SetBoxText(*ui->Edit1, QString());
+    ui->DateEdit1->setDate2(s.day);
+}

@@ -3,6 +3,7 @@
 // date, 31 reports in six groups ticked, and "Preview", which prints the
 // ticked reports one after another on the forms that own them
 // (dailyreportrun.h).
+#include "app/analysis/analysissetups.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -14,9 +15,10 @@ class ClientDataSet;
 class QCheckBox;
 class QComboBox;
 
-class Tfrmdailyreport1 : public TForm {
+class Tfrmdailyreport1 : public TForm, public SetUpBy<DailyReportSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const DailyReportSetUp& s) override;
     explicit Tfrmdailyreport1(QWidget* parent = nullptr);
     ~Tfrmdailyreport1() override;
     Ui::Tfrmdailyreport1* ui;

@@ -15,9 +15,6 @@
 #include "platform/data/clientdataset.h"
 #include "platform/report/report.h"
 #include "platform/ui/messages.h"
-#include "transit/flows/FlowSheet.h"
-#include "transit/lwo/Tfrmlwo.h"
-#include "transit/lwo/flowstate.h"
 #include "transit/lwo/lwoopen.h"
 #include "transit/setup/setupopen.h"
 #include "ui_Tfrmdailyreport1.h"
@@ -228,23 +225,13 @@ void DailyReportRun::ledgerSheets()
     }
 }
 
-void DailyReportRun::transitSummaries()
-{
-    Tfrmlwo* lwo = QnSummaryForPrints();
-    for (const auto& [pline, seq] : qnList()) {
-        lwo->loadLedger(pline, seq);
-        lwo->BitBtn3Click();
-        QCoreApplication::processEvents();
-    }
-}
+void DailyReportRun::transitSummaries() { PrintQnTransitSummaries(qnList()); }
 
 // Each QN's four flows are computed under the run stamp and printed right
 // after their own computation.
 void DailyReportRun::transitFlows()
 {
-    Tfrmlwo* lwo = QnSummaryForPrints();
-    lwo->setRunStamp(stamp_);
-    for (const auto& [pline, seq] : qnList()) {
+    const auto state = [this](const QString& pline, int seq) {
         ClientDataSet& q2 = *form_.Query2;
         q2.Close();
         q2.params().Clear();
@@ -252,30 +239,16 @@ void DailyReportRun::transitFlows()
         const QString code = q2.IsEmpty() ? QString() : q2.FieldByName(QStringLiteral("flag4"))->AsString().left(4);
         const QString job = q2.IsEmpty() ? QString() : q2.FieldByName(QStringLiteral("j_no"))->AsString();
         const QString plant = q2.IsEmpty() ? QString() : q2.FieldByName(QStringLiteral("tplant"))->AsString();
-        lwo->loadLedger(pline, seq);
-        auto calc = [&](const SqlText& procedure, const char* typ) {
-            ClientDataSet& q3 = *form_.Query3;
-            q3.Close();
-            q3.params().Clear();
-            q3.ExecuteWith(procedure, {pline, seq, QString::fromLatin1(typ), stamp_});
-        };
-        const SqlText& trans = dailyreport_sql::sql("calcTrans");
-        calc(trans, "1");
-        lwo->ppReport2->Component<ReportLabel>(QStringLiteral("title001"))->Caption =
-            FlowStateWord(code, 1, Flow4Reading::CaseSensitive);
-        lwo->previewT_1(stamp_);
-        const bool aql = job.contains(QLatin1String("RAZI")) && plant == QLatin1String("SL");
-        calc(aql ? dailyreport_sql::sql("calcTransAql") : trans, "2");
-        PrintFlowSheet(aql ? QStringLiteral("Tfrmflow2report1") : QStringLiteral("TfrmdailyT2"), QStringLiteral("QN Flow 2"),
-                       pline, seq, stamp_, 2, 1, Flow4Reading::CaseSensitive);
-        calc(trans, "3");
-        PrintFlowSheet(QStringLiteral("TfrmdailyT3"), QStringLiteral("QN Flow 3"), pline, seq, stamp_, 3, 1,
-                       Flow4Reading::CaseSensitive);
-        calc(trans, "4");
-        PrintFlowSheet(QStringLiteral("TfrmdailyT4"), QStringLiteral("QN Flow 4"), pline, seq, stamp_, 4, 1,
-                       Flow4Reading::CaseSensitive);
-        QCoreApplication::processEvents();
-    }
+        return QnFlowState{code, job.contains(QLatin1String("RAZI")) && plant == QLatin1String("SL")};
+    };
+    const auto calc = [this](const QString& pline, int seq, const char* typ, bool aql) {
+        ClientDataSet& q3 = *form_.Query3;
+        q3.Close();
+        q3.params().Clear();
+        q3.ExecuteWith(aql ? dailyreport_sql::sql("calcTransAql") : dailyreport_sql::sql("calcTrans"),
+                       {pline, seq, QString::fromLatin1(typ), stamp_});
+    };
+    PrintQnTransitFlows(qnList(), stamp_, state, calc);
 }
 
 void DailyReportRun::lineProfile() { PrintLineProfileOf(line()); }

@@ -1,7 +1,7 @@
 #include "analysis/dashboard/Tfrmoareport1.h"
 #include "ui_Tfrmoareport1.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/dashboard/dashboardopen.h"
 #include "platform/data/runstamp.h"
 #include "platform/ui/formkit.h"
@@ -34,4 +34,15 @@ void Tfrmoareport1::BitBtn1Click()
     c.style = ui->Edit1->text().trimmed();
     c.colour = ui->Edit2->text().trimmed();
     PrintDeliveryDashboard(tm, c, ui->DateEdit1->Date());
+}
+
+void Tfrmoareport1::applySetUp(const DashboardPageSetUp& s)
+{
+    setCaption(s.caption);
+    ui->ComboBox3->clear();
+    ui->ComboBox3->addItems(s.customers);
+    ui->ComboBox3->setEditText(QString());
+    ui->DateEdit1->setDate2(s.asAt);
+    ui->DateEdit2->setDate2(s.to);
+    ui->Edit1->setText(s.style);
 }

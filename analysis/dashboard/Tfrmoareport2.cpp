@@ -1,7 +1,7 @@
 #include "analysis/dashboard/Tfrmoareport2.h"
 #include "ui_Tfrmoareport2.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "app/analysis/analysisopen.h"
 #include "app/gai/gaiopen.h"
 #include "platform/ui/formkit.h"
@@ -32,4 +32,10 @@ void Tfrmoareport2::BitBtn1Click()
     if (Caption() != QLatin1String("WIP Style Image && Color Plate Illustration - Workshop")) return;
     PrintGaiStyleImages(ui->ComboBox1->currentText().trimmed(), ui->ComboBox2->currentText().trimmed(), MmModuleCustomer(),
                         ui->DateEdit1->Date());
+}
+
+void Tfrmoareport2::applySetUp(const StyleImageSetUp& s)
+{
+    setCaption(s.caption);
+    ui->DateEdit1->setDate2(s.day);
 }

@@ -1,7 +1,7 @@
 #include "analysis/deptmodules/Tfrmlineleader.h"
 #include "ui_Tfrmlineleader.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "app/analysis/analysisopen.h"
 #include "app/gai/gaiopen.h"
 #include "app/language/silang.h"

@@ -1,7 +1,7 @@
 #include "analysis/hubs/Tfrmaddreports.h"
 #include "ui_Tfrmaddreports.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/hubs/hubbuttons.h"
 #include "app/analysis/analysisopen.h"
 #include "platform/ui/formkit.h"

@@ -1,7 +1,7 @@
 #include "analysis/hubs/Tfrmanalysis.h"
 #include "ui_Tfrmanalysis.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/hubs/hubbuttons.h"
 #include "app/analysis/analysisopen.h"
 #include "app/usagelog/usagelog.h"

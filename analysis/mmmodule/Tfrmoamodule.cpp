@@ -9,7 +9,6 @@
 #include "board/orderforms/orderformsopen.h"
 #include "delivery/dashboard/kestoselectionopen.h"
 #include "delivery/kesto/kestoopen.h"
-#include "delivery/kesto/kestotools.h"
 #include "masterdata/calendar/calendaropen.h"
 #include "masterdata/customer/customeropen.h"
 #include "platform/data/clientdataset.h"
@@ -124,3 +123,12 @@ void Tfrmoamodule::BitBtn17Click() { OpenGlossary(); }
 void Tfrmoamodule::BitBtn18Click() { OpenAqlFlowSetup(); }
 
 void Tfrmoamodule::BitBtn19Click() { RunMmPrints(*this); }
+
+void Tfrmoamodule::applySetUp(const MmModuleSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.plant);
+    SetBoxText(*ui->ComboBox2, s.shop);
+    SetBoxText(*ui->ComboBox3, s.cust);
+    ui->DateEdit1->setDate2(s.day);
+    ui->DateEdit2->setDate2(s.day);
+}

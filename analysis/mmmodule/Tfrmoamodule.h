@@ -3,6 +3,7 @@
 // buttons that open the department's forms of other families with those
 // criteria, and sixteen report boxes printed one after another by "Preview"
 // (mmprintrun.h): five sewing-schedule flows and eleven flag sheets.
+#include "app/analysis/analysissetups.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -12,9 +13,10 @@ namespace Ui { class Tfrmoamodule; }
 class ClientDataSet;
 class QCheckBox;
 
-class Tfrmoamodule : public TForm {
+class Tfrmoamodule : public TForm, public SetUpBy<MmModuleSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const MmModuleSetUp& s) override;
     explicit Tfrmoamodule(QWidget* parent = nullptr);
     ~Tfrmoamodule() override;
     Ui::Tfrmoamodule* ui;

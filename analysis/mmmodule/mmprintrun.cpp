@@ -2,7 +2,7 @@
 
 #include "analysis/mmmodule/Tfrmoamodule.h"
 #include "app/flag/flagopen.h"
-#include "board/prints/scheduleprints.h"
+#include "board/prints/printsopen.h"
 #include "platform/ui/messages.h"
 
 #include <QCheckBox>
@@ -44,7 +44,7 @@ constexpr int kMmCustomerFlag = 16;
 void printMmReport(Tfrmoamodule& m, const MmReport& r)
 {
     if (r.flow >= 0) {
-        SchedulePrints::launcherPreview(m.custStyle(), m.factory(), m.customer(), m.team(), r.flow);
+        PreviewScheduleForLauncher(m.custStyle(), m.factory(), m.customer(), m.team(), r.flow);
         return;
     }
     PrintFlagSheets({{r.fseq, QString::fromUtf8(r.title)}}, r.fseq == kMmCustomerFlag ? m.customer() : QString(),

@@ -1,7 +1,7 @@
 #include "analysis/order_summary/Tfrmordersummary.h"
 #include "ui_Tfrmordersummary.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/order_summary/Tfrmordersummary1.h"
 #include "analysis/order_summary/Tfrmordersummary2.h"
 #include "analysis/order_summary/Tfrmordersummary_01.h"

@@ -1,7 +1,7 @@
 #include "analysis/order_summary/Tfrmordersummary2.h"
 #include "ui_Tfrmordersummary2.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/order_summary/ordsum_sql.h"
 #include "analysis/order_summary/seasoncodes.h"
 #include "analysis/order_summary/summaryreport.h"

@@ -9,6 +9,7 @@
 #include "platform/ui/radiogroup.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 namespace ordsum {
 
@@ -62,6 +63,17 @@ void SeasonGenerator::setUpControls()
     plant.setCurrentText(QStringLiteral("SL"));
     FormKit::wire(this, {{"BitBtn1", &SeasonGenerator::BitBtn1Click}});
     FormKit::wireClose(this, "BitBtn3");
+}
+
+// The options copied into the controls, then Preview.
+void SeasonGenerator::applySetUp(const OrderSummaryRunSetUp& s)
+{
+    for (const auto& [name, text] : {std::pair{"ComboBox1", s.options.season}, {"ComboBox2", s.options.cust},
+                                     {"ComboBox3", s.options.plant}})
+        SetControlText(*this, QString::fromLatin1(name), text);
+    Member<RadioGroup>(*this, QStringLiteral("rg01")).setItemIndex(s.options.source);
+    Member<RadioGroup>(*this, QStringLiteral("xh1")).setItemIndex(s.options.kind);
+    Member<QPushButton>(*this, QStringLiteral("BitBtn1")).click();
 }
 
 // Preview: the summary of the customer's season, or its order-out run.

@@ -7,6 +7,7 @@
 // three forms; a variant table holds what tells them apart.
 #include "analysis/order_summary/summaryreport.h"
 #include "app/analysis/analysisopen.h"
+#include "app/analysis/analysissetups.h"
 
 namespace ordsum {
 
@@ -42,9 +43,10 @@ struct StyleLabels {
 };
 StyleLabels styleLabels(const QString& fmarks1, const QString& flag6);
 
-class SeasonGenerator : public SummaryForm {
+class SeasonGenerator : public SummaryForm, public SetUpBy<OrderSummaryRunSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const OrderSummaryRunSetUp& s) override;
     SeasonGenerator(QWidget* parent, const char* objectName, const Layout& layout, const Generator& generator);
     void BitBtn1Click();
 

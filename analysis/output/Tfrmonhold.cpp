@@ -1,7 +1,7 @@
 #include "analysis/output/Tfrmonhold.h"
 #include "ui_Tfrmonhold.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/output/output_sql.h"
 #include "analysis/output/outputform.h"
 #include "platform/data/clientdataset.h"

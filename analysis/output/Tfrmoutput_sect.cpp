@@ -1,7 +1,7 @@
 #include "analysis/output/Tfrmoutput_sect.h"
 #include "ui_Tfrmoutput_sect.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/output/output_sql.h"
 #include "analysis/output/outputform.h"
 #include "platform/data/clientdataset.h"
@@ -227,4 +227,10 @@ void Tfrmoutput_sect::ppGroupFooterBand1BeforePrint()
     OutputCell(r, QStringLiteral("sx0001"))->Caption = FormatFloat(three, OutputSmv(v("o_sect01"), v("o_diff1")));
     OutputCell(r, QStringLiteral("sx0002"))->Caption = FormatFloat(three, OutputSmv(v("o_sect02"), v("o_diff2")));
     Query3->Close();
+}
+
+void Tfrmoutput_sect::applySetUp(const OutputYearSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->SpinEdit1->setValue2(s.year);
 }

@@ -3,15 +3,17 @@
 // over twelve columns (the months of a year, one column for a date range, the
 // first twelve weeks or months of a range), each plant closed by the totals
 // of the period; factory, workshop and customer group narrow the figures.
+#include "app/analysis/analysissetups.h"
 #include "analysis/charts/analysisform.h"
 
 #include <QDate>
 
 namespace Ui { class Tfrmoutput_sect; }
 
-class Tfrmoutput_sect : public AnalysisForm {
+class Tfrmoutput_sect : public AnalysisForm, public SetUpBy<OutputYearSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const OutputYearSetUp& s) override;
     explicit Tfrmoutput_sect(QWidget* parent = nullptr);
     ~Tfrmoutput_sect() override;
     Ui::Tfrmoutput_sect* ui;

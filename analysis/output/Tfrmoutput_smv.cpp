@@ -1,7 +1,7 @@
 #include "analysis/output/Tfrmoutput_smv.h"
 #include "ui_Tfrmoutput_smv.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/output/output_sql.h"
 #include "analysis/output/outputform.h"
 #include "platform/data/clientdataset.h"
@@ -63,4 +63,10 @@ void Tfrmoutput_smv::BitBtn1Click()
         FillPlantShares(r, QStringLiteral("x"), sl, kb);
     }
     r->Print();
+}
+
+void Tfrmoutput_smv::applySetUp(const OutputYearSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->SpinEdit1->setValue2(s.year);
 }

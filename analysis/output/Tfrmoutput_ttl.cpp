@@ -1,7 +1,7 @@
 #include "analysis/output/Tfrmoutput_ttl.h"
 #include "ui_Tfrmoutput_ttl.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/output/output_sql.h"
 #include "analysis/output/outputform.h"
 #include "platform/chart/dbchart.h"
@@ -192,4 +192,11 @@ void Tfrmoutput_ttl::ppHeaderBand2BeforePrint()
     }
     OutputCell(r, QStringLiteral("d012"))->Caption = FormatFloat(whole, all[0].sect - all[1].sect);
     OutputCell(r, QStringLiteral("d011"))->Caption = FormatFloat(whole, all[0].qty - all[1].qty);
+}
+
+void Tfrmoutput_ttl::applySetUp(const OutputYearSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.factory);
+    ui->SpinEdit1->setValue2(s.year);
+    ui->SpinEdit2->setValue2(s.year);
 }

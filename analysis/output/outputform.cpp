@@ -1,6 +1,6 @@
 #include "analysis/output/outputform.h"
 
-#include "achievement/centred.h"
+#include "platform/ui/centred.h"
 #include "analysis/analysisrun.h"
 #include "platform/data/clientdataset.h"
 #include "platform/format/formatting.h"

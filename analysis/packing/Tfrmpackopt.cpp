@@ -265,3 +265,5 @@ void Tfrmpackopt::Delete1Click()
                                                    Query3->FieldByName(QStringLiteral("dseq"))->AsInteger()});
     Query3->Delete();
 }
+
+void Tfrmpackopt::applySetUp(const PageSetUp& s) { ui->PageControl1->setCurrentIndex(s.page); }

@@ -1,6 +1,7 @@
 #pragma once
 // Operation for Packing: the basic packing operations per customer, and the
 // packing sheet of a style with its operation lines (SAM, SAH, suggested price).
+#include "app/analysis/analysissetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -11,9 +12,10 @@ namespace Ui {
 class Tfrmpackopt;
 }
 
-class Tfrmpackopt : public TForm {
+class Tfrmpackopt : public TForm, public SetUpBy<PageSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PageSetUp& s) override;
     explicit Tfrmpackopt(QWidget* parent = nullptr);
     ~Tfrmpackopt() override;
     Ui::Tfrmpackopt* ui;

@@ -250,3 +250,10 @@ void Tfrmsewerwkhrs::buildReport()
         Query2->Close();
     };
 }
+
+void Tfrmsewerwkhrs::applySetUp(const SewerHoursSetUp& s)
+{
+    SetBoxText(*ui->ComboBox1, s.plant);
+    ui->DateEdit1->setDate2(s.from);
+    ui->DateEdit2->setDate2(s.to);
+}

@@ -4,6 +4,7 @@
 // sp_updsewing_wkhrs at every change of the criteria), the efficiency
 // recomputed as the hours are typed and written back, running totals in the
 // footer and the "Efficiency Calculation Table" by month or by day.
+#include "app/analysis/analysissetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
@@ -16,9 +17,10 @@ class Field;
 class Report;
 namespace Ui { class Tfrmsewerwkhrs; }
 
-class Tfrmsewerwkhrs : public TForm {
+class Tfrmsewerwkhrs : public TForm, public SetUpBy<SewerHoursSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const SewerHoursSetUp& s) override;
     explicit Tfrmsewerwkhrs(QWidget* parent = nullptr);
     ~Tfrmsewerwkhrs() override;
     Ui::Tfrmsewerwkhrs* ui;

@@ -294,3 +294,12 @@ void Tfrmcusttrans::buildReport()
     sum->addLabel(QStringLiteral("ppLabel10"), QStringLiteral("TIP"), 0, 7, 12, 4)->Font = bold;
     sum->addLabel(QStringLiteral("ppLabel11"), QString::fromUtf8("Φ      Exclude Served / iPacked / AQL"), 12, 7, 90, 4);
 }
+
+// The view's click sets the period caption and the boxes, both ticked.
+void Tfrmcusttrans::applySetUp(const DateRangeSetUp& s)
+{
+    ui->opt1->setItemIndex(0);
+    opt1Click();
+    ui->DateEdit1->setDate2(s.from);
+    ui->DateEdit2->setDate2(s.to);
+}

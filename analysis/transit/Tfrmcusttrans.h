@@ -5,6 +5,7 @@
 // of a period into complete and mishandled ones, "Present Performance" the
 // not yet invoiced ones of a projected ex-factory period into incomplete (in
 // order) and mishandled ones; each ticked box previews its own list.
+#include "app/analysis/analysissetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
@@ -17,9 +18,10 @@ namespace Ui {
 class Tfrmcusttrans;
 }
 
-class Tfrmcusttrans : public TForm {
+class Tfrmcusttrans : public TForm, public SetUpBy<DateRangeSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const DateRangeSetUp& s) override;
     explicit Tfrmcusttrans(QWidget* parent = nullptr);
     ~Tfrmcusttrans() override;
     Ui::Tfrmcusttrans* ui;

@@ -591,3 +591,14 @@ void Tfrmwkf::dayPrints(bool optPerf)
         r->Print();
     }
 }
+
+void Tfrmwkf::applySetUp(const DayLoadSetUp& s)
+{
+    HideForPrintRun(*this);
+    SetBoxText(*ui->ComboBox1, s.plant);
+    SetBoxText(*ui->ComboBox2, s.shop);
+    ui->xh1->click();
+    ui->DateEdit1->setDate2(s.day);
+    ui->DateEdit2->setDate2(s.day);
+    ui->BitBtn1->click();
+}

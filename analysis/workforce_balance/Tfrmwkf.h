@@ -5,6 +5,7 @@
 // recomputed as they are typed and saved row by row under the row version.
 // The selection of the last load (`loaded`) is what the footers and the
 // report forms read, never the selection controls of the moment.
+#include "app/analysis/analysissetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
@@ -27,9 +28,10 @@ struct WkfSelection {
     bool oneDay = false; // By Date with DateEdit2 on DateEdit1's day
 };
 
-class Tfrmwkf : public TForm {
+class Tfrmwkf : public TForm, public SetUpBy<DayLoadSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const DayLoadSetUp& s) override;
     explicit Tfrmwkf(QWidget* parent = nullptr);
     ~Tfrmwkf() override;
     Ui::Tfrmwkf* ui;

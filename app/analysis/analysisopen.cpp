@@ -1,17 +1,10 @@
 #include "app/analysis/analysisopen.h"
-
-#include "platform/ui/dbcontrols.h"
-#include "platform/ui/radiogroup.h"
+#include "app/analysis/analysissetups.h"
 
 #include <QComboBox>
 #include <QDate>
 #include <QDateTime>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMetaObject>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
 
 namespace {
 OpenOptions options(FormOwner owner, ShowAs show)
@@ -20,17 +13,6 @@ OpenOptions options(FormOwner owner, ShowAs show)
     o.owner = owner;
     o.show = show;
     return o;
-}
-
-// Set-up by the old names of the forms' members.
-void setComboText(TForm& f, const char* name, const QString& text)
-{
-    SetControlText(f, QString::fromLatin1(name), text);
-}
-
-void setDate(TForm& f, const char* name, const QDate& d)
-{
-    Member<DateEdit>(f, QString::fromLatin1(name)).setDate2(d);
 }
 } // namespace
 
@@ -53,12 +35,8 @@ TForm* OpenMmModule()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmoamodule"), options(FormOwner::Application, ShowAs::Maximized),
                               [](TForm& f) {
-                                  setComboText(f, "ComboBox1", QStringLiteral("SL"));
-                                  setComboText(f, "ComboBox2", QStringLiteral("C"));
-                                  setComboText(f, "ComboBox3", QStringLiteral("RAZI"));
-                                  const QDate twoDaysAgo = QDate::currentDate().addDays(-2);
-                                  setDate(f, "DateEdit1", twoDaysAgo);
-                                  setDate(f, "DateEdit2", twoDaysAgo);
+                                  ApplySetUp(f, MmModuleSetUp{QStringLiteral("SL"), QStringLiteral("C"), QStringLiteral("RAZI"),
+                                                              QDate::currentDate().addDays(-2)});
                               });
 }
 
@@ -81,7 +59,7 @@ TForm* OpenPackingPlan()
 TForm* OpenPackingOperations()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmpackopt"), options(FormOwner::Application, ShowAs::Maximized),
-                              [](TForm& f) { Member<QTabWidget>(f, QStringLiteral("PageControl1")).setCurrentIndex(0); });
+                              [](TForm& f) { ApplySetUp(f, PageSetUp{0}); });
 }
 
 TForm* OpenPmcModule()
@@ -106,15 +84,7 @@ TForm* OpenWkfDashboard()
 
 TForm* LoadWkfDashboard(const QString& plant, const QString& shop, const QDate& day)
 {
-    return AwaitedForms::open(QStringLiteral("Tfrmwkf"), options(FormOwner::None, ShowAs::None), [&](TForm& f) {
-        HideForPrintRun(f);
-        setComboText(f, "ComboBox1", plant);
-        setComboText(f, "ComboBox2", shop);
-        Member<QRadioButton>(f, QStringLiteral("xh1")).click();
-        setDate(f, "DateEdit1", day);
-        setDate(f, "DateEdit2", day);
-        Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
-    });
+    return AwaitedForms::open(QStringLiteral("Tfrmwkf"), options(FormOwner::None, ShowAs::None), [&](TForm& f) { ApplySetUp(f, DayLoadSetUp{plant, shop, day}); });
 }
 
 void PrintWkfDashboard(TForm& dashboard, WkfDayDashboard which)
@@ -124,21 +94,13 @@ void PrintWkfDashboard(TForm& dashboard, WkfDayDashboard which)
 
 TForm* OpenDailyOperationReport()
 {
-    return AwaitedForms::open(QStringLiteral("Tfrmdailyreport1"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
-        for (const char* box : {"ComboBox1", "ComboBox2", "Edit1"}) setComboText(f, box, QString());
-        setDate(f, "DateEdit1", QDate::currentDate().addDays(-2));
-    });
+    return AwaitedForms::open(QStringLiteral("Tfrmdailyreport1"), options(FormOwner::None, ShowAs::Show), [](TForm& f) { ApplySetUp(f, DailyReportSetUp{QDate::currentDate().addDays(-2)}); });
 }
 
 namespace {
 TForm* openGaiEvents(const char* id, const QString& scheme, const char* kind, bool reload)
 {
-    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::Show), [&](TForm& f) {
-        Member<QLabel>(f, QStringLiteral("lbl850")).setText(scheme);
-        f.setCaption(scheme + QStringLiteral(" GAI below index - Event ") + QString::fromLatin1(kind));
-        // the open list, already shown, loads for the scheme just set
-        if (reload && f.isVisible()) QMetaObject::invokeMethod(&f, "reload");
-    });
+    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::Show), [&](TForm& f) { ApplySetUp(f, GaiEventsSetUp{scheme, QString::fromLatin1(kind), reload}); });
 }
 } // namespace
 
@@ -155,10 +117,7 @@ TForm* OpenGaiEventsCompleted(const QString& scheme)
 TForm* OpenGaiNotepadAnalysis()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmgainotepadanalysis"), options(FormOwner::None, ShowAs::Show),
-                              [](TForm& f) {
-                                  setDate(f, "DateEdit1", QDate::currentDate());
-                                  setDate(f, "DateEdit2", QDate::currentDate());
-                              });
+                              [](TForm& f) { ApplySetUp(f, DateRangeSetUp{QDate::currentDate(), QDate::currentDate()}); });
 }
 
 TForm* OpenGaiNotepadPrinting()
@@ -173,14 +132,7 @@ TForm* OpenLineEff()
 
 TForm* LoadLineEffChart(const QString& plant, const QString& shop, const QDate& day)
 {
-    return AwaitedForms::open(QStringLiteral("Tfrmlineeff"), options(FormOwner::None, ShowAs::None), [&](TForm& f) {
-        setComboText(f, "ComboBox1", plant);
-        if (!shop.isEmpty()) setComboText(f, "ComboBox2", shop);
-        Member<QRadioButton>(f, QStringLiteral("xh1")).click();
-        setDate(f, "DateEdit1", day);
-        setDate(f, "DateEdit2", day);
-        Member<QPushButton>(f, QStringLiteral("BitBtn2")).click();
-    });
+    return AwaitedForms::open(QStringLiteral("Tfrmlineeff"), options(FormOwner::None, ShowAs::None), [&](TForm& f) { ApplySetUp(f, DayLoadSetUp{plant, shop, day}); });
 }
 
 bool PrintOrderOut(OrderOutLayout layout, const QDateTime& tm, const QString& cust, const QString& season)
@@ -199,17 +151,11 @@ enum class AnalysisRange { Dates, Months };
 TForm* openAnalysisChart(const char* id, AnalysisRange range)
 {
     return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::Show), [range](TForm& f) {
-        setComboText(f, "ComboBox1", QString());
         const QDate today = QDate::currentDate();
-        if (range == AnalysisRange::Dates) {
-            setDate(f, "DateEdit1", today);
-            setDate(f, "DateEdit2", today);
-            return;
-        }
-        for (const char* name : {"SpinEdit1", "SpinEdit3"})
-            Member<SpinEdit>(f, QString::fromLatin1(name)).setValue2(today.year());
-        for (const char* name : {"SpinEdit2", "SpinEdit4"})
-            Member<SpinEdit>(f, QString::fromLatin1(name)).setValue2(today.month());
+        if (range == AnalysisRange::Dates)
+            ApplySetUp(f, ChartDatesSetUp{QString(), today, today});
+        else
+            ApplySetUp(f, ChartMonthsSetUp{QString(), today.year(), today.month(), today.year(), today.month()});
     });
 }
 } // namespace
@@ -226,14 +172,7 @@ TForm* RunOrderSummary(OrderSummaryGenerator generator, const OrderSummaryOption
     const char* id = generator == OrderSummaryGenerator::SallAfgh ? "Tfrmordersummary_02"
                      : generator == OrderSummaryGenerator::Single ? "Tfrmordersummary_03"
                                                                    : "Tfrmordersummary_0";
-    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::None), [&](TForm& f) {
-        setComboText(f, "ComboBox1", o.season);
-        setComboText(f, "ComboBox2", o.cust);
-        setComboText(f, "ComboBox3", o.plant);
-        Member<RadioGroup>(f, QStringLiteral("rg01")).setItemIndex(o.source);
-        Member<RadioGroup>(f, QStringLiteral("xh1")).setItemIndex(o.kind);
-        Member<QPushButton>(f, QStringLiteral("BitBtn1")).click();
-    });
+    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::None), [&](TForm& f) { ApplySetUp(f, OrderSummaryRunSetUp{o}); });
 }
 
 TForm* OpenOrderSummary()
@@ -261,10 +200,8 @@ TForm* OpenTimeEfficiencyByMonth()
 TForm* OpenSewerWorkingHours()
 {
     return AwaitedForms::open(QStringLiteral("Tfrmsewerwkhrs"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
-        setComboText(f, "ComboBox1", QStringLiteral("SL"));
         const QDate today = QDate::currentDate();
-        setDate(f, "DateEdit1", QDate(today.year(), today.month(), 1));
-        setDate(f, "DateEdit2", today.addDays(-2));
+        ApplySetUp(f, SewerHoursSetUp{QStringLiteral("SL"), QDate(today.year(), today.month(), 1), today.addDays(-2)});
     });
 }
 
@@ -275,10 +212,7 @@ TForm* OpenOutputFaeSah()
 
 TForm* OpenGaPercentage()
 {
-    return AwaitedForms::open(QStringLiteral("Tfrmgapercentage"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
-        setDate(f, "DateEdit1", QDate::currentDate());
-        setDate(f, "DateEdit2", QDate::currentDate());
-    });
+    return AwaitedForms::open(QStringLiteral("Tfrmgapercentage"), options(FormOwner::None, ShowAs::Show), [](TForm& f) { ApplySetUp(f, DateRangeSetUp{QDate::currentDate(), QDate::currentDate()}); });
 }
 
 TForm* OpenLineOptComparison()
@@ -302,19 +236,18 @@ TForm* OpenPlcTracking()
 }
 
 namespace {
-// The factory box emptied and the named year boxes set to the current year.
-TForm* openOutputReport(const char* id, std::initializer_list<const char*> yearBoxes)
+// The factory box emptied and the year boxes set to the current year.
+TForm* openOutputReport(const char* id)
 {
-    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::Show), [yearBoxes](TForm& f) {
-        setComboText(f, "ComboBox1", QString());
-        for (const char* name : yearBoxes) Member<SpinEdit>(f, QString::fromLatin1(name)).setValue2(QDate::currentDate().year());
+    return AwaitedForms::open(QString::fromLatin1(id), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
+        ApplySetUp(f, OutputYearSetUp{QString(), QDate::currentDate().year()});
     });
 }
 } // namespace
 
-TForm* OpenTotalOutput() { return openOutputReport("Tfrmoutput_ttl", {"SpinEdit1", "SpinEdit2"}); }
-TForm* OpenOutputVsSmv() { return openOutputReport("Tfrmoutput_smv", {"SpinEdit1"}); }
-TForm* OpenOutputVsSect() { return openOutputReport("Tfrmoutput_sect", {"SpinEdit1"}); }
+TForm* OpenTotalOutput() { return openOutputReport("Tfrmoutput_ttl"); }
+TForm* OpenOutputVsSmv() { return openOutputReport("Tfrmoutput_smv"); }
+TForm* OpenOutputVsSect() { return openOutputReport("Tfrmoutput_sect"); }
 
 TForm* OpenDailyOutput()
 {
@@ -338,13 +271,7 @@ TForm* OpenTransitBalancing()
 
 TForm* OpenTransitPerformance()
 {
-    return AwaitedForms::open(QStringLiteral("Tfrmcusttrans"), options(FormOwner::None, ShowAs::Show), [](TForm& f) {
-        // the view's click sets the period caption and the boxes, both ticked
-        Member<RadioGroup>(f, QStringLiteral("opt1")).setItemIndex(0);
-        QMetaObject::invokeMethod(&f, "opt1Click", Qt::DirectConnection);
-        setDate(f, "DateEdit1", QDate(2012, 1, 1));
-        setDate(f, "DateEdit2", QDate::currentDate());
-    });
+    return AwaitedForms::open(QStringLiteral("Tfrmcusttrans"), options(FormOwner::None, ShowAs::Show), [](TForm& f) { ApplySetUp(f, DateRangeSetUp{QDate(2012, 1, 1), QDate::currentDate()}); });
 }
 
 TForm* OpenCompletedProjects()
@@ -365,24 +292,12 @@ TForm* OpenOutstandingSamples()
 TForm* OpenDeliveryDashboardPage(const QString& caption, const QStringList& customers, const QDate& asAt, const QDate& to,
                                  const QString& style)
 {
-    return AwaitedForms::open(QStringLiteral("Tfrmoareport1"), options(FormOwner::None, ShowAs::Show), [&](TForm& f) {
-        f.setCaption(caption);
-        auto& cb = Member<QComboBox>(f, QStringLiteral("ComboBox3"));
-        cb.clear();
-        cb.addItems(customers);
-        cb.setEditText(QString());
-        setDate(f, "DateEdit1", asAt);
-        setDate(f, "DateEdit2", to);
-        Member<QLineEdit>(f, QStringLiteral("Edit1")).setText(style);
-    });
+    return AwaitedForms::open(QStringLiteral("Tfrmoareport1"), options(FormOwner::None, ShowAs::Show), [&](TForm& f) { ApplySetUp(f, DashboardPageSetUp{caption, customers, asAt, to, style}); });
 }
 
 TForm* OpenStyleImagePage(const QString& caption, const QDate& day)
 {
-    return AwaitedForms::open(QStringLiteral("Tfrmoareport2"), options(FormOwner::None, ShowAs::Show), [&](TForm& f) {
-        f.setCaption(caption);
-        setDate(f, "DateEdit1", day);
-    });
+    return AwaitedForms::open(QStringLiteral("Tfrmoareport2"), options(FormOwner::None, ShowAs::Show), [&](TForm& f) { ApplySetUp(f, StyleImageSetUp{caption, day}); });
 }
 
 QString MmModuleCustomer()

@@ -1,7 +1,7 @@
 #pragma once
 // How other code opens the capacity-planning forms: typed openers by the form
 // registry; until a form registers its opener says "<caption> - not built yet".
-// Openers set the target's controls by their object names; years and months
+// Openers fill the set-up struct each form applies (capacitysetups.h); years and months
 // are the client's date when the opener runs.
 #include "platform/ui/awaitedforms.h"
 

@@ -330,6 +330,8 @@ Tfrmmain::Tfrmmain(QWidget* parent)
     ADOQuery1 = new AdoQuery(this, QStringLiteral("ADOQuery1"));
     ADOQuery1->setConnection(ADOConnection1);
     ADOQuery1->SQL.setText(frmmain_sql::sql("baseCode"));
+    CurrentSession().makerQuery = ADOQuery1;
+    CurrentSession().remoteConnection = ROConnection;
     DataSet2 = new AdoQuery(this, QStringLiteral("DataSet2"));
     DataSet2->setConnection(ADOConnection1);
     previousErp_ = ErpDatabase::defaultDatabase();

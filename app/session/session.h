@@ -6,9 +6,11 @@
 // areas read it instead of the main window's controls.
 #include "platform/data/connection.h"
 
+#include <QPointer>
 #include <QString>
 #include <functional>
 
+class AdoQuery;
 class ClientDataSet;
 
 struct Session {
@@ -23,6 +25,10 @@ struct Session {
     QuorinServicePtr service;       // the main window's QuorinService
     ClientDataSet* scratch = nullptr;   // the main window's scratch dataset (saverecord)
     QString platformFolder;         // the platform host's folder: first line of quorinplatformpath.ini
+    // The main window's shared query on the maker link (ADOQuery1) and its
+    // connection for remote calls (ROConnection); empty without a main window.
+    QPointer<AdoQuery> makerQuery;
+    QPointer<RemoteConnection> remoteConnection;
     // True when the text is the signed-on user's password (compared as digests).
     std::function<bool(const QString&)> isSignOnPassword;
 

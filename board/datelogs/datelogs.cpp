@@ -38,10 +38,11 @@ const TDateLogWindow::Kind& startKind();
 // The board's current QN, when the board is open with rows.
 bool boardQn(QString& pline, int& seq)
 {
-    Tworksheet1* b = frmworksheet1.get();
-    if (!b || !b->tblshedule->Active() || b->tblshedule->IsEmpty()) return false;
-    pline = b->tblshedule->FieldByName(QStringLiteral("pline"))->AsString();
-    seq = b->tblshedule->FieldByName(QStringLiteral("seq"))->AsInteger();
+    const BoardContext* b = OpenBoardContext();
+    const QnRef q = b ? b->currentQn() : QnRef();
+    if (q.isNull()) return false;
+    pline = q.line;
+    seq = q.seq;
     return true;
 }
 

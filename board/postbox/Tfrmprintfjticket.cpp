@@ -31,14 +31,13 @@ QFont pbFont(double pt, bool bold = false)
     return f;
 }
 
-Tworksheet1* pbBoard() { return frmworksheet1.get(); }
-
 // A column of the board's current QN (null without an open board with rows).
 QVariant pbQn(const char* field)
 {
-    Tworksheet1* b = pbBoard();
-    if (!b || !b->tblshedule->Active() || b->tblshedule->IsEmpty()) return {};
-    return b->tblshedule->FieldByName(QString::fromLatin1(field))->Value();
+    const BoardContext* b = OpenBoardContext();
+    const QnRef q = b ? b->currentQn() : QnRef();
+    if (q.isNull()) return {};
+    return b->qnRow(q).value(QString::fromLatin1(field).toLower());
 }
 
 ReportLabel* pbLabel(ReportBand* b, const QString& name, const QString& caption, double l, double t, double pt,

@@ -1,4 +1,5 @@
 #include "board/prints/scheduleprints.h"
+#include "board/prints/printsopen.h"
 #include "ui_Tfrmprintschedule.h"
 
 #include "platform/ui/radiogroup.h"
@@ -64,4 +65,10 @@ void SchedulePrints::launcherPreview(const QString& custStyle, const QString& fa
         }
     } forget{held ? nullptr : f};
     f->BitBtn1Click();
+}
+
+void PreviewScheduleForLauncher(const QString& custStyle, const QString& factory, const QString& customer,
+                                const QString& team, int flow)
+{
+    SchedulePrints::launcherPreview(custStyle, factory, customer, team, flow);
 }

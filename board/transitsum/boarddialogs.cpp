@@ -5,7 +5,7 @@
 #include "ui_Tfrmwaitingforpacking.h"
 
 #include "board/transitsum/transitexport.h"
-#include "board/worksheet/Tworksheet1.h"
+#include "board/boardcontext.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/formkit.h"
 
@@ -34,9 +34,8 @@ Tfrmexportgai::~Tfrmexportgai() { delete ui; }
 // changes nothing.
 void Tfrmexportgai::FormShow()
 {
-    Tworksheet1* board = frmworksheet1.get();
-    const QLabel* mode = board ? board->findChild<QLabel*>(QStringLiteral("lbl850")) : nullptr;
-    spe_ = mode && mode->text() == QLatin1String("SPE");
+    const BoardContext* board = OpenBoardContext();
+    spe_ = board && board->speMode();
 }
 
 void Tfrmexportgai::FormClose(CloseAction& action) { action = CloseAction::Free; }
@@ -104,13 +103,8 @@ void Tfrmwaitingforpacking::FormClose(CloseAction& action) { action = CloseActio
 void Tfrmwaitingforpacking::BitBtn1Click()
 {
     if (ui->DateEdit1->DateValue() <= 0 || ui->DateEdit2->DateValue() <= 0) return;
-    Tworksheet1* board = frmworksheet1.get();
-    if (board) {
-        Member<QCheckBox>(*board, QStringLiteral("chk12")).setChecked(true);
-        Member<DateEdit>(*board, QStringLiteral("DateEdit3")).setDate2(ui->DateEdit1->Date());
-        Member<DateEdit>(*board, QStringLiteral("DateEdit4")).setDate2(ui->DateEdit2->Date());
-        board->chk12Click();
-    }
+    if (BoardContext* board = OpenBoardContext())
+        board->showWaitingForPacking(ui->DateEdit1->Date(), ui->DateEdit2->Date());
     Close();
 }
 

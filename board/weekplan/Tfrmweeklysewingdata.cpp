@@ -3,7 +3,7 @@
 
 #include "board/weekplan/weekplan_sql.h"
 #include "board/weekplan/weekplanlayouts.h"
-#include "board/worksheet/Tworksheet1.h"
+#include "board/boardcontext.h"
 #include "platform/data/clientdataset.h"
 #include "app/session/session.h"
 #include "platform/data/connection.h"
@@ -92,7 +92,7 @@ void Tfrmweeklysewingdata::setWeek(const QString& n, const WeekPlanBoard& board)
 
 WeekPlanBoard Tfrmweeklysewingdata::boardValues() const
 {
-    Tworksheet1* b = frmworksheet1.get();
+    const BoardContext* b = OpenBoardContext();
     if (!b) return taken_;
     const WorksheetCriteria c = b->criteria();
     return {c.factory, c.workshop, c.line, c.startFrom, c.startTo};

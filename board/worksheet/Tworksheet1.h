@@ -115,6 +115,8 @@ public:
     QnRef currentQn() const override;
     WorksheetCriteria criteria() const override;
     bool shippedOnly() const override;
+    bool speMode() const override;
+    void showWaitingForPacking(const QDate& from, const QDate& to) override;
     QVariantMap qnRow(const QnRef& qn) const override;
     bool editQn(const QnRef& qn, const std::function<void(ClientDataSet&)>& set) override;
     void refreshQn(const QnRef& qn) override;

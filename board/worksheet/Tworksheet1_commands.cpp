@@ -8,7 +8,7 @@
 #include "app/session/session.h"
 #include "board/qnrow/QnRowRules.h"
 #include "board/worksheet/worksheet_sql.h"
-#include "ie/ieboardopen.h"
+#include "board/ieboardopen.h"
 #include "platform/data/adoconnection.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/connection.h"

@@ -100,3 +100,15 @@ void Tworksheet1::reloadQn(const QnRef& qn)
     else
         tblshedule->Locate(QStringLiteral("pline;seq"), QVariantList{qn.line, qn.seq});
 }
+
+bool Tworksheet1::speMode() const { return ui->lbl850->text() == QLatin1String("SPE"); }
+
+void Tworksheet1::showWaitingForPacking(const QDate& from, const QDate& to)
+{
+    ui->chk12->setChecked(true);
+    ui->DateEdit3->setDate2(from);
+    ui->DateEdit4->setDate2(to);
+    chk12Click();
+}
+
+BoardContext* OpenBoardContext() { return frmworksheet1.get(); }

@@ -204,3 +204,9 @@ QString Tfrmnewcap_printbalancing::wrkhrs(const QString& factory, int option)
     Query4->Close();
     return printbal::hoursText(des);
 }
+
+void Tfrmnewcap_printbalancing::applySetUp(const PrintBalancingSetUp& s)
+{
+    ui->ysp01->setValue(s.yearFrom);
+    ui->ysp02->setValue(s.yearTo);
+}

@@ -5,6 +5,7 @@
 // server fill its rows and opens the report option dialog, whose Preview
 // prints through print_balancingrpt; the form also refreshes the balancing
 // data for users with the right.
+#include "app/capacity/capacitysetups.h"
 #include "capacity/balancing/printbalancing.h"
 #include "platform/ui/forms.h"
 
@@ -21,9 +22,10 @@ namespace Ui {
 class Tfrmnewcap_printbalancing;
 }
 
-class Tfrmnewcap_printbalancing : public TForm {
+class Tfrmnewcap_printbalancing : public TForm, public SetUpBy<PrintBalancingSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PrintBalancingSetUp& s) override;
     explicit Tfrmnewcap_printbalancing(QWidget* parent = nullptr);
     ~Tfrmnewcap_printbalancing() override;
     Ui::Tfrmnewcap_printbalancing* ui;

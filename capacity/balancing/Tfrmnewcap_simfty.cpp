@@ -232,7 +232,7 @@ void Tfrmnewcap_simfty::focusedMonthBreakdown(bool readOnly)
         return;
     Showdetailform(col - kFirstMonthColumn + 1);
     if (frmnewcap_simfty_wk.isOpen())
-        Member<DataGrid>(*frmnewcap_simfty_wk, L1("DBGridEh1")).setReadOnly(readOnly);
+        frmnewcap_simfty_wk->setGridReadOnly(readOnly);
 }
 
 void Tfrmnewcap_simfty::BitBtn4Click() { focusedMonthBreakdown(false); }
@@ -270,4 +270,10 @@ void Tfrmnewcap_simfty::BitBtn3Click()
     const int option = Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(L1("seq"))->AsInteger() : 0;
     if (TForm* f = PreviewCapacityNewFormats(year(), QString::number(option)))
         newFormats_ = f;
+}
+
+void Tfrmnewcap_simfty::applySetUp(const PlantYearSetUp& s)
+{
+    SetComboText(*ui->ComboBox1, s.plant);
+    ui->SpinEdit1->setValue(s.year);
 }

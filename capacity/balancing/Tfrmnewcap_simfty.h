@@ -4,6 +4,7 @@
 // a month period and the twelve months. A month of element 1 breaks down by
 // week; element 69's January opens the head-count form. "SL+FJ" shows the sum
 // of both plants and rebuilds nothing.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QPointer>
@@ -14,9 +15,10 @@ class ClientDataSet;
 class DataSource;
 class GridColumn;
 
-class Tfrmnewcap_simfty : public TForm {
+class Tfrmnewcap_simfty : public TForm, public SetUpBy<PlantYearSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PlantYearSetUp& s) override;
     explicit Tfrmnewcap_simfty(QWidget* parent = nullptr);
     ~Tfrmnewcap_simfty() override;
     Ui::Tfrmnewcap_simfty* ui;

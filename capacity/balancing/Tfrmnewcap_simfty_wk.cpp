@@ -166,3 +166,5 @@ Tfrmnewcap_simfty_wk* GenerateWeekBreakdown(ClientDataSet& q, const WeekBreakdow
     q.ExecuteWith(balancing_sql::sql("genWeeks"), {w.plant, w.year, w.option, w.month});
     return ShowWeekBreakdown(w);
 }
+
+void Tfrmnewcap_simfty_wk::setGridReadOnly(bool readOnly) { ui->DBGridEh1->setReadOnly(readOnly); }

@@ -29,6 +29,8 @@ public:
     explicit Tfrmnewcap_simfty_wk(QWidget* parent = nullptr);
     ~Tfrmnewcap_simfty_wk() override;
     Ui::Tfrmnewcap_simfty_wk* ui;
+    // The week grid read-only (a review) or editable.
+    void setGridReadOnly(bool readOnly);
     ClientDataSet* Query1;   // the weekly rows
     ClientDataSet* Query2;   // weeks, writes, the recompute
     DataSource* DataSource1;

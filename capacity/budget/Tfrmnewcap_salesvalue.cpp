@@ -52,3 +52,9 @@ void Tfrmnewcap_salesvalue::BitBtn1Click()
         QStringLiteral("Year: ") + Query1->FieldByName(QStringLiteral("yr"))->AsString();
     ppReport3->Print();
 }
+
+void Tfrmnewcap_salesvalue::applySetUp(const SalesValueSetUp& s)
+{
+    ui->SpinEdit1->setValue2(s.year);
+    ui->xh5->setChecked(true);
+}

@@ -3,6 +3,7 @@
 // needed, by month within quarters, by half year and for the year, with the
 // CM % lines and the month-by-quarter summary: the server computes the rows
 // of a run, the form lays them out.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDateTime>
@@ -16,9 +17,10 @@ namespace Ui {
 class Tfrmnewcap_salesvalue;
 }
 
-class Tfrmnewcap_salesvalue : public TForm {
+class Tfrmnewcap_salesvalue : public TForm, public SetUpBy<SalesValueSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const SalesValueSetUp& s) override;
     explicit Tfrmnewcap_salesvalue(QWidget* parent = nullptr);
     ~Tfrmnewcap_salesvalue() override;
     Ui::Tfrmnewcap_salesvalue* ui;

@@ -137,3 +137,17 @@ void TfrmchkSOvsWORWO::ComboBox1Change()
     showView(View::Single);
     Query1->OpenWith(mode == QLatin1String("RWO") ? sochk_sql::sql("rwo") : sochk_sql::sql("wo"), values);
 }
+
+void TfrmchkSOvsWORWO::applySetUp(const SoIssueCheckSetUp& s)
+{
+    static const char* const captions[3] = {"Check SO Issue Vs WO cfmd Proccessing Performance Difference",
+                                            "Check SO Issue Vs RWO cfmd Proccessing Performance Difference",
+                                            "Check aT3(-) and aT3(+)"};
+    static const char* const labels[3] = {"WO", "RWO", "aT3"};
+    const int m = static_cast<int>(s.mode);
+    setWindowTitle(QString::fromLatin1(captions[m]));
+    SetComboText(*ui->ComboBox1, s.plant);
+    ui->SpinEdit1->setValue(s.year);
+    ui->SpinEdit2->setValue(s.month);
+    ui->Label5->setText(QString::fromLatin1(labels[m]));
+}

@@ -4,6 +4,7 @@
 // the WO or the confirmed RWO, the split of the customers REVA, RAZI and ZODA,
 // and the RWO quantities that their aT3 moves into or out of the month.
 // Reads only.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
@@ -13,9 +14,10 @@ class ClientDataSet;
 class DataGrid;
 class DataSource;
 
-class TfrmchkSOvsWORWO : public TForm {
+class TfrmchkSOvsWORWO : public TForm, public SetUpBy<SoIssueCheckSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const SoIssueCheckSetUp& s) override;
     explicit TfrmchkSOvsWORWO(QWidget* parent = nullptr);
     ~TfrmchkSOvsWORWO() override;
     Ui::TfrmchkSOvsWORWO* ui;

@@ -306,3 +306,21 @@ void Tfrmnewcap_newformats::buildReport()
             t->DisplayFormat = f;
     };
 }
+
+// The year spins, the fixed month and week ranges (disabled) and the option label.
+void Tfrmnewcap_newformats::applySetUp(const NewFormatsSetUp& s)
+{
+    ui->SpinEdit1->setValue(s.year);
+    const std::pair<QSpinBox*, int> range[] = {{ui->SpinEdit2, 1}, {ui->SpinEdit3, 12}, {ui->SpinEdit4, 1}, {ui->SpinEdit5, 53}};
+    for (const auto& [spin, v] : range) {
+        spin->setValue(v);
+        spin->setEnabled(false);
+    }
+    ui->SpinEdit6->setValue(s.year);
+    ui->SpinEdit8->setValue(s.year);
+    ui->SpinEdit7->setValue(1);
+    ui->SpinEdit9->setValue(12);
+    ui->Label8->setText(s.option);
+}
+
+void Tfrmnewcap_newformats::applySetUp(const NewFormatsPreview&) { ui->BitBtn1->click(); }

@@ -4,6 +4,7 @@
 // and abnormal aT3 columns, a summary of capacity against projection and a
 // summary by month. Shown from the hubs, or driven hidden by the setup and
 // simulation forms through Preview.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -17,9 +18,11 @@ class Report;
 class ReportDBText;
 class ReportLabel;
 
-class Tfrmnewcap_newformats : public TForm {
+class Tfrmnewcap_newformats : public TForm, public SetUpBy<NewFormatsSetUp>, public SetUpBy<NewFormatsPreview> {
     Q_OBJECT
 public:
+    void applySetUp(const NewFormatsSetUp& s) override;
+    void applySetUp(const NewFormatsPreview& s) override;
     explicit Tfrmnewcap_newformats(QWidget* parent = nullptr);
     ~Tfrmnewcap_newformats() override;
     Ui::Tfrmnewcap_newformats* ui;

@@ -194,3 +194,11 @@ void Tfrmnewcap_simpleversion::buildReport()
         }
     };
 }
+
+void Tfrmnewcap_simpleversion::applySetUp(const SimpleVersionSetUp& s)
+{
+    ui->sEdit1->setValue(s.yearFrom);
+    ui->sEdit3->setValue(s.yearTo);
+    ui->sEdit2->setValue(s.monthFrom);
+    ui->sEdit4->setValue(s.monthTo);
+}

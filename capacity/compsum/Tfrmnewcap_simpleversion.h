@@ -2,6 +2,7 @@
 // Capacity Planning - Simple Version: factory capacity against the sales
 // projection of a factory (or all) over up to twelve months, with the
 // financial quarters labelled above the month columns.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -15,9 +16,10 @@ class ReportDBText;
 class ReportLabel;
 class ReportLine;
 
-class Tfrmnewcap_simpleversion : public TForm {
+class Tfrmnewcap_simpleversion : public TForm, public SetUpBy<SimpleVersionSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const SimpleVersionSetUp& s) override;
     explicit Tfrmnewcap_simpleversion(QWidget* parent = nullptr);
     ~Tfrmnewcap_simpleversion() override;
     Ui::Tfrmnewcap_simpleversion* ui;

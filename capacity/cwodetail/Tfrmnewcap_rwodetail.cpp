@@ -118,3 +118,30 @@ void Tfrmnewcap_rwodetail::Query1DIFFGetText(Field& sender, QString& text, bool)
     else
         text = sameAsT3(ds) ? L1("0") : sender.AsString();
 }
+
+// The list and its count, the columns shown, the titles and captions, the
+// lines sorted by xh1Click, footers from the count row, the hidden labels.
+void Tfrmnewcap_rwodetail::applySetUp(const CwoDetailOpening& o)
+{
+    Query1->OpenWith(o.listText, o.values);
+    DataGrid& grid = *ui->DBGridEh1;
+    grid.column(QStringLiteral("CSTYLE")).setVisible(o.styleShown);
+    grid.column(QStringLiteral("AT3DT")).setVisible(o.at3Shown);
+    grid.column(QStringLiteral("DIFF")).setVisible(o.at3Shown);
+    ui->xh1->setChecked(true);
+    grid.column(QStringLiteral("QTY")).setTitle(o.qtyTitle);
+    setCaption(o.caption);
+    ui->xh1->setText(o.sortCaption);
+    xh1Click();
+    Query2->OpenWith(o.countText, o.values);
+    auto n = [this](const char* x) { return QString::number(Query2->FieldByName(QString::fromLatin1(x))->AsInteger()); };
+    grid.column(QStringLiteral("J_NO")).setFooterValue(QStringLiteral("Total: ") + n("x1"));
+    grid.column(QStringLiteral("CSTYLE")).setFooterValue(n("x2"));
+    grid.column(QStringLiteral("J2_JOB")).setFooterValue(n("x3"));
+    grid.column(QStringLiteral("ACOL")).setFooterValue(n("x4"));
+    grid.refreshFooters();
+    ui->Label1->setText(QString::number(o.month));
+    ui->Label3->setText(QString::number(o.year));
+    ui->Label4->setText(o.cust);
+    ui->Label5->setText(o.flag6);
+}

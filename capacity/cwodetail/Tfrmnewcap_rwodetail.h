@@ -4,6 +4,7 @@
 // aT3, go to previous, come from future). Filled by its opener
 // (OpenCwoDetail); sorted by the kind's date or the FW start date; printed
 // with a summary by date, exported to a workbook.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -14,9 +15,10 @@ class DataSource;
 class Report;
 namespace Ui { class Tfrmnewcap_rwodetail; }
 
-class Tfrmnewcap_rwodetail : public TForm {
+class Tfrmnewcap_rwodetail : public TForm, public SetUpBy<CwoDetailOpening> {
     Q_OBJECT
 public:
+    void applySetUp(const CwoDetailOpening& s) override;
     explicit Tfrmnewcap_rwodetail(QWidget* parent = nullptr);
     ~Tfrmnewcap_rwodetail() override;
     Ui::Tfrmnewcap_rwodetail* ui;

@@ -656,3 +656,59 @@ void Tfrmnewcap_1stchoice::BitBtn3Click()
 void Tfrmnewcap_1stchoice::WeekHeaderClick(int week) { OpenFirstChoiceWeekDetail(option(), week); }
 
 void Tfrmnewcap_1stchoice::OnhanddWFpresent1Click() { OpenRegistered<Tfrmonhand_dwf>(L("Tfrmonhand_dwf")); }
+
+// In the launcher's order: caption, factory, year, buttons and their texts,
+// then the month (its change preselects by the state button's text). From the
+// simulation: caption, buttons, the save button's text and the month.
+void Tfrmnewcap_1stchoice::applySetUp(const FirstChoiceSetUp& s)
+{
+    if (s.mode) {
+        const FirstChoiceMode mode = *s.mode;
+        setCaption(FirstChoiceCaption(mode));
+        SetComboText(*ui->ComboBox3, s.plant);
+        ui->SpinEdit2->setValue(s.year);
+        const bool adjust = mode == FirstChoiceMode::SetupAdjustment;
+        for (QWidget* b : {static_cast<QWidget*>(ui->BitBtn3), static_cast<QWidget*>(ui->BitBtn6),
+                           static_cast<QWidget*>(ui->BitBtn7), static_cast<QWidget*>(ui->BitBtn8)})
+            b->setVisible(adjust);
+        for (QWidget* b : {static_cast<QWidget*>(ui->BitBtn1), static_cast<QWidget*>(ui->BitBtn4),
+                           static_cast<QWidget*>(ui->BitBtn5)})
+            b->setVisible(!adjust);
+        const bool calendar = adjust || mode == FirstChoiceMode::ChooseConfirm;
+        switch (mode) {
+        case FirstChoiceMode::SetupAdjustment:
+            break;
+        case FirstChoiceMode::ChooseConfirm:
+            ui->BitBtn4->setText(QStringLiteral("Confirm Chosen and Save"));
+            ui->BitBtn1->setText(QStringLiteral("Un-chosen"));
+            break;
+        case FirstChoiceMode::SetupConfirmation:
+            ui->BitBtn4->setText(QStringLiteral("Confirmed and Save"));
+            ui->BitBtn1->setText(QStringLiteral("Release"));
+            break;
+        case FirstChoiceMode::MasterLock:
+            ui->BitBtn4->setText(QStringLiteral("Master Locked and Save"));
+            ui->BitBtn1->setText(QStringLiteral("Un-locked"));
+            break;
+        }
+        ui->SpinEdit1->setValue(s.month);
+        ui->Label4->setVisible(calendar);
+        ui->ComboBox1->setVisible(calendar);
+        ui->cxView1->setReadOnly(!adjust);
+        return;
+    }
+    if (!s.simulation)
+        return;
+    static const char* const captions[3] = {"Choose", "Confirm by ZIDE with Factory", "Lock"};
+    static const char* const saves[3] = {"Chosen and Save", "Confirmed and Save", "Locked and Save"};
+    const int m = static_cast<int>(*s.simulation);
+    setCaption(QString::fromLatin1(captions[m]));
+    ui->BitBtn1->setVisible(true);
+    ui->BitBtn4->setVisible(true);
+    ui->BitBtn3->setVisible(false);
+    ui->BitBtn4->setText(QString::fromLatin1(saves[m]));
+    ui->SpinEdit1->setValue(s.month);
+    const bool choose = *s.simulation == SimulationChoiceMode::Choose;
+    ui->Label4->setVisible(choose);
+    ui->ComboBox1->setVisible(choose);
+}

@@ -2,6 +2,7 @@
 // "1st Choice Setup": one balancing option of a factory, year and month as
 // its weekly sheet. The opener sets the mode (caption, buttons and their
 // texts, calendar box, editing); the handlers branch on the button texts.
+#include "app/capacity/capacitysetups.h"
 #include "app/capacity/capacityopen.h"
 #include "platform/ui/forms.h"
 
@@ -11,9 +12,10 @@ class DataSource;
 class QAction;
 class QMenu;
 
-class Tfrmnewcap_1stchoice : public TForm {
+class Tfrmnewcap_1stchoice : public TForm, public SetUpBy<FirstChoiceSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const FirstChoiceSetUp& s) override;
     explicit Tfrmnewcap_1stchoice(QWidget* parent = nullptr);
     ~Tfrmnewcap_1stchoice() override;
     Ui::Tfrmnewcap_1stchoice* ui;

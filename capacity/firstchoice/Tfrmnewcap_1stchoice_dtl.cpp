@@ -258,3 +258,14 @@ void Tfrmnewcap_1stchoice_dtl::BitBtn4Click()
 {
     OpenPastByLine(Query1->Active() && !Query1->IsEmpty() ? Query1->FieldByName(QStringLiteral("pline"))->AsString() : QString());
 }
+
+void Tfrmnewcap_1stchoice_dtl::applySetUp(const OptionDetailSetUp& s)
+{
+    const FirstChoiceOption& o = s.option;
+    ui->Label2->setText(o.factory);
+    ui->Label4->setText(QString::number(o.year));
+    ui->Label6->setText(QString::number(o.month));
+    ui->Label8->setText(s.week >= 1 && s.week <= o.weekTitles.size() ? o.weekTitles[s.week - 1] : QString());
+    ui->Label9->setText(o.optionName);
+    ui->Label10->setText(QString::number(s.week));
+}

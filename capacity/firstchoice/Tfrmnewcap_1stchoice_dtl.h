@@ -3,6 +3,7 @@
 // first-choice option by sewing line (labours, efficiency, SAH) and the
 // week's factory row (working time, days, CU %). Each save is written at
 // once and, with the detail update switch on, carried into the option.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmnewcap_1stchoice_dtl; }
@@ -12,9 +13,10 @@ class Field;
 struct FirstChoiceOption;
 struct SqlText;
 
-class Tfrmnewcap_1stchoice_dtl : public TForm {
+class Tfrmnewcap_1stchoice_dtl : public TForm, public SetUpBy<OptionDetailSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const OptionDetailSetUp& s) override;
     explicit Tfrmnewcap_1stchoice_dtl(QWidget* parent = nullptr);
     ~Tfrmnewcap_1stchoice_dtl() override;
     Ui::Tfrmnewcap_1stchoice_dtl* ui;

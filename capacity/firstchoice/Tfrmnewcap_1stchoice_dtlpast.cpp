@@ -89,3 +89,5 @@ void Tfrmnewcap_1stchoice_dtlpast::BitBtn2Click()
     lines->FieldByName(QStringLiteral("sah"))->setAsFloat(Query1->FieldByName(QStringLiteral("gsd"))->AsFloat());
     lines->Post();
 }
+
+void Tfrmnewcap_1stchoice_dtlpast::applySetUp(const PastByLineSetUp& s) { ui->Label2->setText(s.line); }

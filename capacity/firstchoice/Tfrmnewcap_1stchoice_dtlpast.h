@@ -2,6 +2,7 @@
 // "Past performance (for reference)": one line's past labours (LB3, LB6),
 // efficiency and SAH by product, with or without the customer; the
 // customer-independent figures can go into the line worksheet's current row.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
@@ -11,9 +12,10 @@ namespace Ui { class Tfrmnewcap_1stchoice_dtlpast; }
 class ClientDataSet;
 class DataSource;
 
-class Tfrmnewcap_1stchoice_dtlpast : public TForm {
+class Tfrmnewcap_1stchoice_dtlpast : public TForm, public SetUpBy<PastByLineSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PastByLineSetUp& s) override;
     explicit Tfrmnewcap_1stchoice_dtlpast(QWidget* parent = nullptr);
     ~Tfrmnewcap_1stchoice_dtlpast() override;
     Ui::Tfrmnewcap_1stchoice_dtlpast* ui;

@@ -179,3 +179,5 @@ void Tfrmnewcap_fcdetailworksheet::SpeedButton4Click()
 {
     moveTo([](int, int last) { return last; });
 }
+
+void Tfrmnewcap_fcdetailworksheet::applySetUp(const OptionDetailSetUp& s) { ui->Label14->setText(s.option.optionName); }

@@ -2,6 +2,7 @@
 // "Factory Capacity Balance Option - Detail Worksheet": one week of the
 // option-month by product, each with the front phase, assembly lines and end
 // phase figures; Save carries the worksheet into the option's weeks.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <functional>
@@ -10,9 +11,10 @@ namespace Ui { class Tfrmnewcap_fcdetailworksheet; }
 class ClientDataSet;
 class DataSource;
 
-class Tfrmnewcap_fcdetailworksheet : public TForm {
+class Tfrmnewcap_fcdetailworksheet : public TForm, public SetUpBy<OptionDetailSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const OptionDetailSetUp& s) override;
     explicit Tfrmnewcap_fcdetailworksheet(QWidget* parent = nullptr);
     ~Tfrmnewcap_fcdetailworksheet() override;
     Ui::Tfrmnewcap_fcdetailworksheet* ui;

@@ -89,3 +89,14 @@ void Tfrmnewcap_simfty1::BitBtn1Click()
     Tfrmnewcap_1stchoice::OpenNewOption(ui->ComboBox1->Text(), ui->SpinEdit2->value(), month, name);
     Close();
 }
+
+void Tfrmnewcap_simfty1::applySetUp(const ResourcesSetUp& s)
+{
+    if (s.plant) {
+        SetComboText(*ui->ComboBox1, *s.plant);
+        ui->SpinEdit2->setValue(s.year);
+        ui->SpinEdit1->setValue(s.month);
+    }
+    if (s.optionName)
+        ui->Edit1->setText(*s.optionName);
+}

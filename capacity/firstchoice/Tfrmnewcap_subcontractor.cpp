@@ -154,3 +154,11 @@ void Tfrmnewcap_subcontractor::Query1AfterPost()
 }
 
 void Tfrmnewcap_subcontractor::BitBtn1Click() { FormKit::post(*Query1); }
+
+void Tfrmnewcap_subcontractor::applySetUp(const OptionDetailSetUp& s)
+{
+    ui->Edit1->setText(s.option.factory);
+    ui->Edit2->setText(s.option.optionName);
+    ui->SpinEdit1->setValue(s.option.month);
+    ui->SpinEdit2->setValue(s.option.year);
+}

@@ -2,6 +2,7 @@
 // "Sub-contractor": the pieces given to each sub-contractor by product and
 // week of one option-month; every save renews the option's sub-contract
 // elements (B 160, K 161, U 162) from the month's weekly totals.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 namespace Ui { class Tfrmnewcap_subcontractor; }
@@ -10,9 +11,10 @@ class DataSource;
 class Field;
 struct FirstChoiceOption;
 
-class Tfrmnewcap_subcontractor : public TForm {
+class Tfrmnewcap_subcontractor : public TForm, public SetUpBy<OptionDetailSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const OptionDetailSetUp& s) override;
     explicit Tfrmnewcap_subcontractor(QWidget* parent = nullptr);
     ~Tfrmnewcap_subcontractor() override;
     Ui::Tfrmnewcap_subcontractor* ui;

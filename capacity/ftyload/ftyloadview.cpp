@@ -132,3 +132,9 @@ void FtyLoadingView::openRows()
     values += c.values();
     Query1->OpenWith(ftyload_sql::sql("loading").arg(c.text()), values);
 }
+
+void FtyLoadingView::applySetUp(const PlantYearSetUp& s)
+{
+    SetComboText(*ComboBox1, s.plant);
+    SpinEdit1->setValue(s.year);
+}

@@ -2,6 +2,7 @@
 // The top row, tree and grid that factory loading and its GSD view share:
 // factory, year and week range, the tree of workshops and lines, and the
 // rows of tbl_cap_fty for the node chosen.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -12,9 +13,10 @@ class UpperComboBox;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-class FtyLoadingView : public TForm {
+class FtyLoadingView : public TForm, public SetUpBy<PlantYearSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PlantYearSetUp& s) override;
     explicit FtyLoadingView(QWidget* parent = nullptr);
     ClientDataSet* Query1;      // the grid's rows
     ClientDataSet* Query2;      // look-ups and the explicit update

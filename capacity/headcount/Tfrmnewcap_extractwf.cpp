@@ -1,4 +1,6 @@
 #include "capacity/headcount/Tfrmnewcap_extractwf.h"
+#include "platform/format/formatting.h"
+#include "app/capacity/capacityopen_sql.h"
 #include "ui_Tfrmnewcap_extractwf.h"
 
 #include "capacity/headcount/Tfrmnewcap_wf.h"
@@ -121,3 +123,9 @@ void Tfrmnewcap_extractwf::BitBtn2Click()
 }
 
 void Tfrmnewcap_extractwf::BitBtn3Click() { FormKit::postRow(*Query1); }
+
+void Tfrmnewcap_extractwf::applySetUp(const PlusOnDutySetUp& s)
+{
+    ui->wf001->setText(FormatFloat(QStringLiteral("#0"), s.plusOnDuty));
+    Query1->OpenWith(capacityopen_sql::sql("plusOnDutyRows"), {s.tplant, s.dt, s.mode});
+}

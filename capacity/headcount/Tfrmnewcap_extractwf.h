@@ -2,6 +2,7 @@
 // "How to monitor plus on-duty WF": for the head-count record's day and mode,
 // the rows that account for the on-duty WF above LB3 (how many workers, why,
 // lent to where).
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QStringList>
@@ -13,9 +14,10 @@ namespace Ui { class Tfrmnewcap_extractwf; }
 // The places a "Lent" row may name; other reasons offer none.
 QStringList plusOnDutyPlaces(const QString& reason);
 
-class Tfrmnewcap_extractwf : public TForm {
+class Tfrmnewcap_extractwf : public TForm, public SetUpBy<PlusOnDutySetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PlusOnDutySetUp& s) override;
     explicit Tfrmnewcap_extractwf(QWidget* parent = nullptr);
     ~Tfrmnewcap_extractwf() override;
     Ui::Tfrmnewcap_extractwf* ui;

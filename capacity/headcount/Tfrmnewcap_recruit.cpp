@@ -93,3 +93,5 @@ void Tfrmnewcap_recruit::BitBtn1Click()
 void Tfrmnewcap_recruit::BitBtn2Click() {}
 
 void Tfrmnewcap_recruit::BitBtn3Click() { FormKit::postRow(*Query1); }
+
+void Tfrmnewcap_recruit::applySetUp(const RecruitSetUp& s) { ui->PageControl1->setCurrentIndex(s.page); }

@@ -1,15 +1,17 @@
 #pragma once
 // "Recruit / Resign": the head-count record's factory's list of workers
 // recruited and resigning, one page each, with their effective dates.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
 class DataSource;
 namespace Ui { class Tfrmnewcap_recruit; }
 
-class Tfrmnewcap_recruit : public TForm {
+class Tfrmnewcap_recruit : public TForm, public SetUpBy<RecruitSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const RecruitSetUp& s) override;
     explicit Tfrmnewcap_recruit(QWidget* parent = nullptr);
     ~Tfrmnewcap_recruit() override;
     Ui::Tfrmnewcap_recruit* ui;

@@ -1,4 +1,5 @@
 #include "capacity/headcount/Tfrmnewcap_spwf.h"
+#include "app/capacity/capacityopen_sql.h"
 #include "ui_Tfrmnewcap_spwf.h"
 
 #include "capacity/headcount/Tfrmnewcap_spwf_detail.h"
@@ -115,4 +116,9 @@ void Tfrmnewcap_spwf::DBGridEh1Columns10EditButtonClick()
         key << Query1->FieldByName(Ls(f))->AsString();
     OpenForm(frmnewcap_spwf_detail, {FormOwner::None, ShowAs::Maximized, {}, true},
              [&](Tfrmnewcap_spwf_detail& f) { f.Query1->OpenWith(satellites_sql::sql("spwfOperations"), key); });
+}
+
+void Tfrmnewcap_spwf::applySetUp(const EndOptEffSetUp& s)
+{
+    Query1->OpenWith(capacityopen_sql::sql("endOptRows"), {s.tplant, s.dt});
 }

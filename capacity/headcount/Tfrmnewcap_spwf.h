@@ -2,6 +2,7 @@
 // "Eff% for Ending Opt Ws": the day's totals of the ending-operation
 // workstations per worker and order, with the entered section hours and the
 // operator performance %; the operations behind a total on demand.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -12,9 +13,10 @@ namespace Ui { class Tfrmnewcap_spwf; }
 // the hours are not positive.
 double spwfPerformance(double tsah, double sect);
 
-class Tfrmnewcap_spwf : public TForm {
+class Tfrmnewcap_spwf : public TForm, public SetUpBy<EndOptEffSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const EndOptEffSetUp& s) override;
     explicit Tfrmnewcap_spwf(QWidget* parent = nullptr);
     ~Tfrmnewcap_spwf() override;
     Ui::Tfrmnewcap_spwf* ui;

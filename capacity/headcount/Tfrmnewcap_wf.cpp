@@ -357,3 +357,39 @@ void Tfrmnewcap_wf::buildReport()
         wf001->Caption = FormatFloat(S("#,0"), onDuty);
     };
 }
+
+void Tfrmnewcap_wf::applySetUp(const HeadCountSetUp& s)
+{
+    if (s.factory)
+        SetComboText(*ui->ComboBox1, *s.factory);
+    if (!s.mode)
+        return;
+    switch (*s.mode) {
+    case HeadCountMode::AssemblyLine: {
+        setCaption(QStringLiteral("HDL - Control and Maintain"));
+        ui->Label4->setText(QStringLiteral("LINE"));
+        DataGrid& grid = *ui->DBGridEh1;
+        for (const char* col : {"W1", "P1", "P3WF", "P3"})
+            grid.column(QString::fromLatin1(col)).setVisible(true);
+        grid.column(QStringLiteral("ONLINEWF")).setReadOnly(true);
+        grid.column(QStringLiteral("W1")).setTitle(QStringLiteral("On-line WF (Captured from Talvex)|LB3"));
+        grid.column(QStringLiteral("ONLINEWF")).setTitle(QStringLiteral("On-line WF (Captured from Talvex)|LB6"));
+        grid.column(QStringLiteral("P1")).setTitle(QStringLiteral("% Diff|LB6 vs LB3"));
+        grid.column(QStringLiteral("P2")).setTitle(QStringLiteral("% Diff|On-duty vs LB6"));
+        ui->BitBtn2->setEnabled(true);
+        break;
+    }
+    case HeadCountMode::BhdlLine:
+        setCaption(QStringLiteral("BHDL of Assembly Line WF - Control and Maintain"));
+        ui->Label4->setText(QStringLiteral("LINE"));
+        ui->BitBtn2->setEnabled(true);
+        break;
+    case HeadCountMode::BhdlCoreTech:
+        setCaption(QStringLiteral("BHDL of Core-tech WF - Control and Maintain"));
+        ui->Label4->setText(QStringLiteral("CORE-TECH"));
+        ui->BitBtn2->setEnabled(false);
+        break;
+    case HeadCountMode::Plain:
+        break;
+    }
+}

@@ -2,6 +2,7 @@
 // Head-count control: one record per factory, day and mode with the on-line
 // WF captured from the line plans, the counts of WFPC and HR, their
 // differences, the two confirmations and the "HDL Report".
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
@@ -12,9 +13,10 @@ class DataSource;
 class Report;
 namespace Ui { class Tfrmnewcap_wf; }
 
-class Tfrmnewcap_wf : public TForm {
+class Tfrmnewcap_wf : public TForm, public SetUpBy<HeadCountSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const HeadCountSetUp& s) override;
     explicit Tfrmnewcap_wf(QWidget* parent = nullptr);
     ~Tfrmnewcap_wf() override;
     Ui::Tfrmnewcap_wf* ui;

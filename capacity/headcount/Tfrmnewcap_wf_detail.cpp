@@ -2,7 +2,8 @@
 #include "ui_Tfrmnewcap_wf_detail.h"
 
 #include "app/capacity/capacityopen.h"
-#include "app/main/Tfrmmain.h"
+#include "app/session/session.h"
+#include "platform/data/adoconnection.h"
 #include "capacity/headcount/Tfrmnewcap_dhlnotepad.h"
 #include "capacity/headcount/Tfrmnewcap_wf.h"
 #include "capacity/headcount/Tfrmnewcap_wf_notepad.h"
@@ -449,8 +450,8 @@ void Tfrmnewcap_wf_detail::BitBtn6Click()
 
 AdoQuery& Tfrmnewcap_wf_detail::adoQuery1()
 {
-    if (frmmain && frmmain->ADOQuery1)
-        return *frmmain->ADOQuery1;
+    if (AdoQuery* q = CurrentSession().makerQuery)
+        return *q;
     if (!ownAdo_)
         ownAdo_ = std::make_unique<AdoQuery>(nullptr, L1("ADOQuery1"));
     return *ownAdo_;

@@ -4,7 +4,7 @@
 #include "app/rights/rights.h"
 #include "capacity/hub/hub_sql.h"
 #include "capacity/projection/cwosync.h"
-#include "masterdata/calendar/Tfrmnewcap_calendar.h"
+#include "masterdata/calendar/calendaropen.h"
 #include "masterdata/customer/customeropen.h"
 #include "masterdata/lineinfo/lineinfoopen.h"
 #include "platform/data/clientdataset.h"
@@ -36,7 +36,7 @@ TForm* openLineProfile()
     return f;
 }
 
-TForm* openCalendar() { return showCalendarChooser(); }
+TForm* openCalendar() { return OpenCapacityCalendarChooser(); }
 
 bool synchronising(ClientDataSet& q)
 {

@@ -5,8 +5,7 @@
 #include "capacity/leveloff/Tfrmnewcap_leveloff_detail.h"
 #include "capacity/leveloff/leveloff_sql.h"
 #include "capacity/leveloff/leveloffrow.h"
-#include "capacity/style/Tfrmnewcap_style.h"
-#include "capacity/style/scopetree.h"
+#include "capacity/style/stylescope.h"
 #include "capacity/worksheet/projsheet_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/ui/datagrid.h"
@@ -26,12 +25,7 @@ namespace {
 enum FooterRow { RowB = 0, RowK = 1, RowU = 2, RowTTL = 3 };
 
 // The scope of the style form's selected node; none when that form is closed.
-ScopeTree::Scope styleScope()
-{
-    if (!frmnewcap_style.isOpen())
-        return {};
-    return ScopeTree::scopeOf(Member<QTreeWidget>(*frmnewcap_style, L1("TreeView1")));
-}
+ScopeTree::Scope styleScope() { return StyleViewScope(); }
 
 QString conditionOf(int level)
 {
@@ -302,4 +296,12 @@ void Tfrmnewcap_leveloff::BitBtn1Click()
             d.setWeek(n, weekLabels[n - 1]->text());
         }
     });
+}
+
+void Tfrmnewcap_leveloff::applySetUp(const LevelOffSetUp& s)
+{
+    SetComboText(*ui->ComboBox1, s.plant);
+    ui->SpinEdit1->setValue(s.year);
+    ui->lblmn01->setText(QString::number(s.month));
+    loadRows();
 }

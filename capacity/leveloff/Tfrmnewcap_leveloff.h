@@ -4,6 +4,7 @@
 // month's weeks beside the CWO stock-in, the outstanding projection and the
 // two level-off rows, with B/K/U/TTL footers in the style form's scope; it
 // starts the level-off tracking of a row.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -13,9 +14,10 @@ class ClientDataSet;
 class DataSource;
 namespace Ui { class Tfrmnewcap_leveloff; }
 
-class Tfrmnewcap_leveloff : public TForm {
+class Tfrmnewcap_leveloff : public TForm, public SetUpBy<LevelOffSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const LevelOffSetUp& s) override;
     explicit Tfrmnewcap_leveloff(QWidget* parent = nullptr);
     ~Tfrmnewcap_leveloff() override;
     Ui::Tfrmnewcap_leveloff* ui;

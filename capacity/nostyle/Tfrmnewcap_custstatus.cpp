@@ -121,3 +121,17 @@ void Tfrmnewcap_custstatus::Query1AfterPost()
         ShowMessage(QStringLiteral("Can not save!"));
     }
 }
+
+// The form's own selector hidden, its labels bound to the style view's TPLANT and CUST.
+void Tfrmnewcap_custstatus::applySetUp(const ProgressStatusSetUp& s)
+{
+    ui->ComboBox1->setVisible(false);
+    ui->ComboBox2->setVisible(false);
+    const std::pair<DBText*, const char*> texts[] = {{ui->DBText1, "TPLANT"}, {ui->DBText2, "CUST"}};
+    for (const auto& [t, field] : texts) {
+        t->setDataSource(s.styleSource);
+        t->setDataField(QString::fromLatin1(field));
+        t->setVisible(true);
+    }
+    Query1->OpenWith(capacityopen_sql::sql("progressStatuses"), {s.tplant, s.cust});
+}

@@ -2,6 +2,7 @@
 // Progress Status Setup by Customer: which order progress statuses count for
 // a factory and customer project code; a ticked or cleared status is copied at
 // once onto the customer's weekly style rows.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -9,9 +10,10 @@ class DataSource;
 class WriteDescription;
 namespace Ui { class Tfrmnewcap_custstatus; }
 
-class Tfrmnewcap_custstatus : public TForm {
+class Tfrmnewcap_custstatus : public TForm, public SetUpBy<ProgressStatusSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const ProgressStatusSetUp& s) override;
     explicit Tfrmnewcap_custstatus(QWidget* parent = nullptr);
     ~Tfrmnewcap_custstatus() override;
     Ui::Tfrmnewcap_custstatus* ui;

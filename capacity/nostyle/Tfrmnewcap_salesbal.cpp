@@ -244,3 +244,9 @@ void Tfrmnewcap_salesbal::BitBtn13Click()
     const int m = ui->DBGridEh1->isVisible() ? monthOfColumn(ui->DBGridEh1->currentColumn()) : 0;
     SalesLock::lockAction(*Query2, SalesLock::currentRow(*Query1), m);
 }
+
+void Tfrmnewcap_salesbal::applySetUp(const PlantYearSetUp& s)
+{
+    SetComboText(*ui->ComboBox1, s.plant);
+    ui->SpinEdit1->setValue2(s.year);
+}

@@ -4,6 +4,7 @@
 // moves, for the scope chosen (all, a division, a project code), with the
 // months' weeks and lock marks in the titles; a month cell opens the weekly
 // worksheet, "* Sales Locked" locks a month of the current row.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -13,9 +14,10 @@ class ClientDataSet;
 class DataSource;
 namespace Ui { class Tfrmnewcap_salesbal; }
 
-class Tfrmnewcap_salesbal : public TForm {
+class Tfrmnewcap_salesbal : public TForm, public SetUpBy<PlantYearSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PlantYearSetUp& s) override;
     explicit Tfrmnewcap_salesbal(QWidget* parent = nullptr);
     ~Tfrmnewcap_salesbal() override;
     Ui::Tfrmnewcap_salesbal* ui;

@@ -172,3 +172,9 @@ void OaWeekView::Query1QtyChange()
 }
 
 void OaWeekView::BitBtn1Click() { FormKit::postRow(*Query1); }
+
+void OaWeekView::applySetUp(const PlantYearSetUp& s)
+{
+    SetComboText(*ComboBox1, s.plant);
+    SpinEdit1->setValue2(s.year);
+}

@@ -3,6 +3,7 @@
 // year, week or month period, the tree of "ALL" and the customers of the
 // factory, and the grid of the node's weeks (the "ALL" sums read-only), whose
 // totals follow the quantities and prices and whose posted rows are written.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
@@ -17,9 +18,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 struct SqlText;
 
-class OaWeekView : public TForm {
+class OaWeekView : public TForm, public SetUpBy<PlantYearSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PlantYearSetUp& s) override;
     explicit OaWeekView(QWidget* parent = nullptr);
     ClientDataSet* Query1;      // the grid's rows
     ClientDataSet* Query2;      // the tree and the explicit update

@@ -334,3 +334,17 @@ void Tfrmnewcap_ref1::BitBtn4Click()
     setText(QStringLiteral("lblmn0001"), QStringLiteral("12 months "));
     ppReport3->Print();
 }
+
+void Tfrmnewcap_ref1::applySetUp(const PastCaptureSetUp& s)
+{
+    SetComboText(*ui->ComboBox1, s.plant);
+    if (!s.period)
+        return;
+    ui->DateEdit1->setDate2(s.period->start);
+    const std::pair<int, QAbstractButton*> buttons[] = {{12, ui->xh1}, {9, ui->xh2}, {6, ui->xh3}, {3, ui->xh4}, {1, ui->xh5}};
+    for (const auto& [months, button] : buttons)
+        if (s.period->months == months)
+            button->setChecked(true);
+}
+
+void Tfrmnewcap_ref1::applySetUp(const OkAllowedSetUp& s) { ui->BitBtn1->setEnabled(s.allowed); }

@@ -5,6 +5,7 @@
 // as the plant's selected period. "Past Perf" fills the summary form,
 // "Preview" prints the period lines, the comparison button the three China
 // plants side by side.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QDate>
@@ -16,9 +17,11 @@ class QLabel;
 class QRadioButton;
 class Report;
 
-class Tfrmnewcap_ref1 : public TForm {
+class Tfrmnewcap_ref1 : public TForm, public SetUpBy<PastCaptureSetUp>, public SetUpBy<OkAllowedSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PastCaptureSetUp& s) override;
+    void applySetUp(const OkAllowedSetUp& s) override;
     explicit Tfrmnewcap_ref1(QWidget* parent = nullptr);
     ~Tfrmnewcap_ref1() override;
     Ui::Tfrmnewcap_ref1* ui;

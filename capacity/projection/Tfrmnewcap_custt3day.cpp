@@ -111,3 +111,5 @@ void Tfrmnewcap_custt3day::setLock(bool lock)
 void Tfrmnewcap_custt3day::BitBtn2Click() { setLock(true); }
 
 void Tfrmnewcap_custt3day::BitBtn3Click() { setLock(false); }
+
+void Tfrmnewcap_custt3day::applySetUp(const PlantSetUp& s) { SetComboText(*ui->ComboBox1, s.plant); }

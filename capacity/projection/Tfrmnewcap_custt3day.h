@@ -1,15 +1,17 @@
 #pragma once
 // CP Standard Ahead Days - Customer dependent: the standard ahead days per
 // plant and customer project code, locked or unlocked per plant.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
 class DataSource;
 namespace Ui { class Tfrmnewcap_custt3day; }
 
-class Tfrmnewcap_custt3day : public TForm {
+class Tfrmnewcap_custt3day : public TForm, public SetUpBy<PlantSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PlantSetUp& s) override;
     explicit Tfrmnewcap_custt3day(QWidget* parent = nullptr);
     ~Tfrmnewcap_custt3day() override;
     Ui::Tfrmnewcap_custt3day* ui;

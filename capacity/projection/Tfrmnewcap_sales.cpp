@@ -2,7 +2,8 @@
 #include "ui_Tfrmnewcap_sales.h"
 
 #include "app/capacity/capacityopen.h"
-#include "app/main/Tfrmmain.h"
+#include "app/session/session.h"
+#include "platform/data/adoconnection.h"
 #include "app/rights/rights.h"
 #include "capacity/projection/cwosync.h"
 #include "platform/data/adoconnection.h"
@@ -48,8 +49,8 @@ void Tfrmnewcap_sales::FormClose(CloseAction& action) { action = CloseAction::Fr
 
 AdoQuery& Tfrmnewcap_sales::adoQuery1()
 {
-    if (frmmain && frmmain->ADOQuery1)
-        return *frmmain->ADOQuery1;
+    if (AdoQuery* q = CurrentSession().makerQuery)
+        return *q;
     if (!ownAdo_)
         ownAdo_ = std::make_unique<AdoQuery>(nullptr, QStringLiteral("ADOQuery1"));
     return *ownAdo_;

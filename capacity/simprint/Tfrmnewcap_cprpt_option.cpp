@@ -1,7 +1,6 @@
 #include "capacity/simprint/Tfrmnewcap_cprpt_option.h"
 #include "ui_Tfrmnewcap_cprpt_option.h"
 
-#include "capacity/simulation/Tfrmnewcap_ftysimulation.h"
 #include "platform/ui/formkit.h"
 
 FormVar<Tfrmnewcap_cprpt_option> frmnewcap_cprpt_option;
@@ -51,7 +50,7 @@ void Tfrmnewcap_cprpt_option::BitBtn15Click()
         return;
     }
     // The dialog has no owner: the simulation sheet may be gone meanwhile.
-    if (!frmnewcap_ftysimulation.isOpen())
+    if (!r.simulationOpen || !r.simulationOpen())
         return;
     if (ui->Label1->text() == QLatin1String("CURRENT")) {
         if (r.current)
@@ -68,4 +67,11 @@ void Tfrmnewcap_cprpt_option::FormClose(CloseAction& action)
 {
     action = CloseAction::Free;
     frmnewcap_cprpt_option.clear();
+}
+
+void Tfrmnewcap_cprpt_option::applySetUp(const ReportOptionSetUp& s)
+{
+    if (s.lastVersion)
+        ui->Label1->setText(*s.lastVersion ? QStringLiteral("LAST") : QStringLiteral("CURRENT"));
+    ui->Label8->setText(s.kind);
 }

@@ -90,11 +90,6 @@ void registerSimPrintForms()
 {
     WriteRegistry::addUpdating(QStringLiteral("simprint.regionFlag"), &RegionPrintFlagWrite, {QStringLiteral("*")});
     RegisterForm(QStringLiteral("Tfrmnewcap_cprpt_option"), frmnewcap_cprpt_option, {{FormOwner::None, ShowAs::Show}});
-    // The dialog's Preview prints the shown simulation sheet.
-    BalancingPrintRoutines& r = balancingPrintRoutines();
-    r.current = [](const QString& code) { frmnewcap_ftysimulation->print_balancingrpt(code); };
-    r.supplement = [] { frmnewcap_ftysimulation->print_balancingrpt_supplement(); };
-    r.last = [](const QString& code) { frmnewcap_ftysimulation->print_balancingrpt1(code); };
 }
 
 // The rows read: the comparison printed under its title.

@@ -624,3 +624,19 @@ void Tfrmnewcap_ftysimulation::BitBtn2Click()
     if (Query1->State() == DataSetState::Edit || Query1->State() == DataSetState::Insert)
         Query1->Post();
 }
+
+void Tfrmnewcap_ftysimulation::applySetUp(const SimulationSetUp& s)
+{
+    const bool confirm = s.mode == SimulationMode::BalConfirmation;
+    setCaption(confirm ? QStringLiteral("Factory Capacity - BAL Confirmation")
+                       : QStringLiteral("Capacity Planning - Review Balancing"));
+    ui->BitBtn1->setEnabled(false);
+    ui->BitBtn3->setVisible(false);
+    ui->BitBtn4->setVisible(confirm);
+    ui->BitBtn5->setVisible(false);
+    ui->BitBtn6->setVisible(confirm);
+    if (!confirm)
+        ui->BitBtn5->setEnabled(false);
+    SetComboText(*ui->ComboBox1, s.plant);
+    ui->SpinEdit1->setValue(s.year);
+}

@@ -5,6 +5,7 @@
 // group, section and class with titled months and coloured cells. From here
 // the planner saves the last version, exports, previews and reaches the
 // option forms.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include "capacity/simulation/simulationviews.h"
@@ -24,9 +25,10 @@ class QAction;
 class QMenu;
 struct GroupedCellStyle;
 
-class Tfrmnewcap_ftysimulation : public TForm {
+class Tfrmnewcap_ftysimulation : public TForm, public SetUpBy<SimulationSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const SimulationSetUp& s) override;
     explicit Tfrmnewcap_ftysimulation(QWidget* parent = nullptr);
     ~Tfrmnewcap_ftysimulation() override;
     Ui::Tfrmnewcap_ftysimulation* ui;

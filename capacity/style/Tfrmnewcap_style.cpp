@@ -1,4 +1,5 @@
 #include "capacity/style/Tfrmnewcap_style.h"
+#include "capacity/style/stylescope.h"
 #include "ui_Tfrmnewcap_style.h"
 
 #include "capacity/style/cwodrill.h"
@@ -7,7 +8,6 @@
 #include "platform/xlsx/datasetexport.h"
 
 #include "app/capacity/capacityopen.h"
-#include "app/main/Tfrmmain.h"
 #include "app/session/session.h"
 #include "capacity/lock/saleslock.h"
 #include "capacity/style/scopetree.h"
@@ -69,8 +69,8 @@ Tfrmnewcap_style::Tfrmnewcap_style(QWidget* parent)
     Query3 = FormKit::dataSet(this, "Query3");
     ClientDataSet1 = FormKit::dataSet(this, "ClientDataSet1");
     query6 = FormKit::dataSet(this, "query6");
-    if (frmmain && frmmain->ROConnection)
-        ClientDataSet1->setRemoteServer(frmmain->ROConnection);
+    if (RemoteConnection* c = CurrentSession().remoteConnection)
+        ClientDataSet1->setRemoteServer(c);
     DataSource1 = FormKit::dataSource(this, "DataSource1", Query1);
 
     ui->ComboBox1->addItems({QStringLiteral("CHINA"), QStringLiteral("BD")});
@@ -732,4 +732,17 @@ void Tfrmnewcap_style::Weekview1Click()
     if (m == 0 || seq1->IsNull() || seq1->AsInteger() != 4)
         return;
     databyweek(Query1->FieldByName(QStringLiteral("seq"))->AsInteger(), m);
+}
+
+void Tfrmnewcap_style::applySetUp(const PlantYearSetUp& s)
+{
+    SetComboText(*ui->ComboBox1, s.plant);
+    ui->SpinEdit1->setValue2(s.year);
+}
+
+ScopeTree::Scope StyleViewScope()
+{
+    if (!frmnewcap_style.isOpen())
+        return {};
+    return ScopeTree::scopeOf(*frmnewcap_style->ui->TreeView1);
 }

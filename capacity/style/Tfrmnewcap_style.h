@@ -3,6 +3,7 @@
 // factory and year against the orders that fill it, per division, customer
 // project code, style and product code, month by month, in a summary grid, a
 // style breakdown grid and a banded view, with B/K/U/TTL footers.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 #include <QString>
@@ -14,9 +15,10 @@ class DataGrid;
 class DataSource;
 namespace Ui { class Tfrmnewcap_style; }
 
-class Tfrmnewcap_style : public TForm {
+class Tfrmnewcap_style : public TForm, public SetUpBy<PlantYearSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const PlantYearSetUp& s) override;
     explicit Tfrmnewcap_style(QWidget* parent = nullptr);
     ~Tfrmnewcap_style() override;
     Ui::Tfrmnewcap_style* ui;

@@ -1,4 +1,5 @@
 #include "capacity/style/Tfrmnewcap_style_wk.h"
+#include "app/capacity/capacityopen_sql.h"
 #include "ui_Tfrmnewcap_style_wk.h"
 
 #include "capacity/style/Tfrmnewcap_style.h"
@@ -132,3 +133,8 @@ void Tfrmnewcap_style_wk::BitBtn2Click()
 }
 
 void Tfrmnewcap_style_wk::FormClose(CloseAction& action) { action = CloseAction::Free; }
+
+void Tfrmnewcap_style_wk::applySetUp(const StyleWeekSetUp& s)
+{
+    Query1->OpenWith(capacityopen_sql::sql("styleWeekRows"), {s.seq, s.month});
+}

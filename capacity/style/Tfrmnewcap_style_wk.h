@@ -3,15 +3,17 @@
 // projection by week position and progress status (delivery and T3 dates and
 // quantities), the weeks named from the capacity week calendar, with the
 // customer's cycle time from work-order ex-factory to sales-order delivery.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
 class DataSource;
 namespace Ui { class Tfrmnewcap_style_wk; }
 
-class Tfrmnewcap_style_wk : public TForm {
+class Tfrmnewcap_style_wk : public TForm, public SetUpBy<StyleWeekSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const StyleWeekSetUp& s) override;
     explicit Tfrmnewcap_style_wk(QWidget* parent = nullptr);
     ~Tfrmnewcap_style_wk() override;
     Ui::Tfrmnewcap_style_wk* ui;

@@ -96,3 +96,22 @@ void Tfrmnewcap_ref::BitBtn1Click()
     }
     Close();
 }
+
+// Style mode: the labels bound to the style view's CUST, CSTYLE and TOSTYLE,
+// the period the half year before the day given.
+void Tfrmnewcap_ref::applySetUp(const StyleReferenceSetUp& s)
+{
+    const std::pair<DBText*, const char*> texts[] = {{ui->DBText1, "CUST"}, {ui->DBText2, "CSTYLE"}, {ui->DBText3, "TOSTYLE"}};
+    for (const auto& [t, field] : texts) {
+        t->setDataSource(s.styleSource);
+        t->setDataField(QString::fromLatin1(field));
+    }
+    ui->Label2->setVisible(true);
+    ClientDataSet* ds = s.styleSource ? s.styleSource->DataSet() : nullptr;
+    Field* to = ds && ds->Active() ? ds->FindField(QStringLiteral("TOSTYLE")) : nullptr;
+    const bool own = !to || to->AsString().isEmpty();
+    ui->DBText2->setVisible(own);
+    ui->DBText3->setVisible(!own);
+    ui->DateEdit1->setDate2(s.today.addDays(-183));
+    ui->DateEdit2->setDate2(s.today.addDays(-1));
+}

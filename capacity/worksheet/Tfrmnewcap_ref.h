@@ -2,15 +2,17 @@
 // Reference SAH and efficiency over a period of the daily line ledger, for a
 // style (the style-level view's row) or for a customer and product code (the
 // worksheet's row); OK writes them into that row.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
 class DataSource;
 namespace Ui { class Tfrmnewcap_ref; }
 
-class Tfrmnewcap_ref : public TForm {
+class Tfrmnewcap_ref : public TForm, public SetUpBy<StyleReferenceSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const StyleReferenceSetUp& s) override;
     explicit Tfrmnewcap_ref(QWidget* parent = nullptr);
     ~Tfrmnewcap_ref() override;
     Ui::Tfrmnewcap_ref* ui;

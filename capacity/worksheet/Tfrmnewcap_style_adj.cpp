@@ -143,3 +143,17 @@ void Tfrmnewcap_style_adj::BitBtn1Click()
     }
     Close();
 }
+
+void Tfrmnewcap_style_adj::applySetUp(const StyleAdjustSetUp& s)
+{
+    ui->SpinEdit1->setValue(s.year);
+    if (s.month > 0)
+        ui->Label4->setText(QString::number(s.month));
+    if (s.kind == StyleAdjustKind::AdjustT3)
+        setCaption(QStringLiteral("Sales Projection in Progress Adjust T3"));
+    const bool qty = s.kind != StyleAdjustKind::WriteOff;
+    ui->cEdit1->setEnabled(qty);
+    ui->SpinEdit1->setEnabled(qty);
+    ui->SpinEdit2->setEnabled(qty);
+    ui->cEdit2->setEnabled(!qty);
+}

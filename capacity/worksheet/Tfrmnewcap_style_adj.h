@@ -3,14 +3,16 @@
 // the year, month and week they move to; from the style-level view without a
 // slot it writes nothing, with the quantity disabled it writes the row's
 // write-off.
+#include "app/capacity/capacitysetups.h"
 #include "platform/ui/forms.h"
 
 class ClientDataSet;
 namespace Ui { class Tfrmnewcap_style_adj; }
 
-class Tfrmnewcap_style_adj : public TForm {
+class Tfrmnewcap_style_adj : public TForm, public SetUpBy<StyleAdjustSetUp> {
     Q_OBJECT
 public:
+    void applySetUp(const StyleAdjustSetUp& s) override;
     explicit Tfrmnewcap_style_adj(QWidget* parent = nullptr);
     ~Tfrmnewcap_style_adj() override;
     Ui::Tfrmnewcap_style_adj* ui;

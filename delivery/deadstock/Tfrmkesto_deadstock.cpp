@@ -5,7 +5,7 @@
 #include "delivery/dashboard/Tfrmselkesto.h"
 #include "delivery/dashboard/dashboard_sql.h"
 #include "delivery/deadstock/deadstock_sql.h"
-#include "delivery/kesto/kestowrites.h"
+#include "delivery/kestowrites.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"

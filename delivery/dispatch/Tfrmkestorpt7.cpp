@@ -2,13 +2,12 @@
 #include "delivery/dispatch/dispatch_sql.h"
 
 #include "delivery/dashboard/kestograde.h"
-#include "delivery/hub/Tfrmkestoprint.h"
+#include "delivery/hub/hubopen.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/sitesettings.h"
 #include "platform/report/report.h"
 #include "platform/ui/formkit.h"
 
-#include <QCheckBox>
 #include <cmath>
 
 FormVar<Tfrmkestorpt7> frmkestorpt7;
@@ -21,23 +20,6 @@ QString ddate(const QDate& d, const char* f) { return d.isValid() ? d.toString(Q
 QString htmlCell(const QString& t, const QColor& c = Qt::black)
 {
     return QStringLiteral("<td align=\"right\" style=\"color:%1\">%2</td>").arg(c.name(), t.toHtmlEscaped());
-}
-
-// The plan's stage from the hub's stage boxes: 1 preliminary, 2 final, 0 neither.
-int planStage()
-{
-    if (!frmkestoprint)
-        return 0;
-    auto enabled = [](const char* n) {
-        auto* c = frmkestoprint->findChild<QCheckBox*>(QLatin1String(n));
-        return c && c->isEnabled();
-    };
-    if (enabled("xh03"))
-        return 1;
-    for (const char* n : {"xh08", "xh04", "xh05", "xh06", "xh07"})
-        if (enabled(n))
-            return 2;
-    return 0;
 }
 
 } // namespace
@@ -228,7 +210,7 @@ void Tfrmkestorpt7::ppTitleBandBeforePrint()
 void Tfrmkestorpt7::ppGroupHeaderBand4BeforePrint()
 {
     Report* r = ppReport1;
-    const int stage = planStage();
+    const int stage = KestoReportsPlanStage();
     const QString memo = Query5->FieldByName(QStringLiteral("memo1"))->AsString();
     r->Component<ReportLabel>(QStringLiteral("ptitle001"))->Caption =
         QStringLiteral("Dispatch Plan ") + (stage == 1 ? QStringLiteral(" - Preliminary") : stage == 2 ? QStringLiteral(" - Final") : QString())

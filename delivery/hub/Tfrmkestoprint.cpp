@@ -2,6 +2,7 @@
 #include "ui_Tfrmkestoprint.h"
 
 #include "delivery/hub/hub_sql.h"
+#include "delivery/hub/hubopen.h"
 #include "delivery/hub/reportforms.h"
 #include "delivery/hub/siblings.h"
 #include "platform/data/clientdataset.h"
@@ -349,4 +350,17 @@ void Tfrmkestoprint::BitBtn9Click()
         title->Caption = QStringLiteral("- HANS (Vendor Booking)");
     ppReport1->Component<ReportLabel>(QStringLiteral("kesto001"))->Caption = n.kesto;
     ppReport1->Print();
+}
+
+int KestoReportsPlanStage()
+{
+    if (!frmkestoprint)
+        return 0;
+    const Ui::Tfrmkestoprint& u = *frmkestoprint->ui;
+    if (u.xh03->isEnabled())
+        return 1;
+    for (const QCheckBox* c : {u.xh08, u.xh04, u.xh05, u.xh06, u.xh07})
+        if (c->isEnabled())
+            return 2;
+    return 0;
 }

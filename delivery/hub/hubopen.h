@@ -4,3 +4,7 @@
 #include "app/delivery/noticecontext.h"
 
 void OpenKestoReports(NoticeContext& notice);
+
+// The plan's stage from the report hub's stage boxes: 1 preliminary, 2 final,
+// 0 neither (or the hub closed).
+int KestoReportsPlanStage();

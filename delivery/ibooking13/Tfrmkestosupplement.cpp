@@ -2,7 +2,7 @@
 
 #include "delivery/cartons/Tfrmcartonmeasurement.h"
 #include "delivery/cartons/cartons_sql.h"
-#include "delivery/kesto/kestowrites.h"
+#include "delivery/kestowrites.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"
 #include "platform/report/bandcolumns.h"

@@ -15,3 +15,6 @@ TForm* OpenDestinationCountryList(bool canEdit);
 // The notice form as it stands, whichever entry opened it (the MM module):
 // owned by the application when new, front, maximised, marked in test mode.
 TForm* OpenDeliveryNoticesAsOpen();
+
+// "Past Performance" (by week) and "Kesto past by month".
+void OpenKestoPast(bool byMonth);

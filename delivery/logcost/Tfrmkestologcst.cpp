@@ -1,6 +1,6 @@
 #include "delivery/logcost/Tfrmkestologcst.h"
 
-#include "delivery/kesto/kestowrites.h"
+#include "delivery/kestowrites.h"
 #include "delivery/dashboard/dashboard_sql.h"
 #include "platform/data/clientdataset.h"
 #include "platform/data/rowsave.h"

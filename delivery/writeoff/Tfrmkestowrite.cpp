@@ -2,7 +2,7 @@
 #include "ui_Tfrmkestowrite.h"
 
 #include "delivery/hub/siblings.h"
-#include "delivery/kesto/kestowrites.h"
+#include "delivery/kestowrites.h"
 #include "delivery/writeoff/Tfrmkesto_defectnotepad.h"
 #include "delivery/writeoff/writeoff_sql.h"
 #include "platform/data/clientdataset.h"

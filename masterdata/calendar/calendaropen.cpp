@@ -1,4 +1,5 @@
 #include "masterdata/calendar/calendaropen.h"
+#include "masterdata/calendar/Tfrmnewcap_calendar.h"
 
 #include "masterdata/calendar/Tfrmeffsetup.h"
 #include "masterdata/calendar/Tfrmftycalendar.h"
@@ -51,3 +52,5 @@ TForm* OpenEfficiencySetup()
         f.query1->OpenWith(calendar_sql::sql("effMasterMarks"));
     });
 }
+
+TForm* OpenCapacityCalendarChooser() { return showCalendarChooser(); }

@@ -11,6 +11,8 @@ TForm* OpenFactoryCalendarOf(const QString& plant);
 // The workshop calendar: "Workshop Calendar", or with `endPhase` the end-phase
 // (915) workshops' one with their four extra columns.
 TForm* OpenWorkshopCalendar(bool endPhase);
+// The capacity-planning calendar chooser, shown.
+TForm* OpenCapacityCalendarChooser();
 // The shifts, loaded.
 TForm* OpenShifts();
 // The efficiency set-up: the master (plants below 10) and its remarks, loaded.

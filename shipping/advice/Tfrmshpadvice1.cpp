@@ -1,4 +1,5 @@
 #include "shipping/advice/Tfrmshpadvice1.h"
+#include "shipping/advice/adviceservice.h"
 #include "ui_Tfrmshpadvice1.h"
 
 #include "app/rights/rights.h"
@@ -427,4 +428,15 @@ Tfrmshpadvice1* OpenShippingAdvice(const QString& plant, const QString& number)
     o.owner = FormOwner::None;
     o.show = ShowAs::Show;
     return OpenForm(frmshpadvice1, o, [&](Tfrmshpadvice1& f) { f.load(plant, number); });
+}
+
+void AdviceInvoiceRenamed(const QString& old, const QString& fresh)
+{
+    if (!frmshpadvice1 || !frmshpadvice1->Query1->Active() || frmshpadvice1->Query1->IsEmpty()
+        || frmshpadvice1->Query1->FieldByName(QStringLiteral("inv"))->AsString() != old)
+        return;
+    ClientDataSet* a = frmshpadvice1->Query1;
+    if (a->State() == DataSetState::Browse)
+        a->Edit();
+    a->FieldByName(QStringLiteral("inv"))->setAsString(fresh);
 }

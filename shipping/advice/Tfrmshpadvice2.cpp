@@ -1,4 +1,5 @@
 #include "shipping/advice/Tfrmshpadvice2.h"
+#include "shipping/advice/adviceservice.h"
 
 #include "app/rights/rights.h"
 #include "platform/data/adoconnection.h"
@@ -255,18 +256,12 @@ void Tfrmshpadvice2::BitBtn9Click()
         ShowMessage(QStringLiteral("You have not right!"));
         return;
     }
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Maximized;
-    OpenForm(frmexport_percent, o);
+    OpenExportPercentage();
 }
 
 void Tfrmshpadvice2::BitBtn10Click()
 {
-    OpenOptions o;
-    o.owner = FormOwner::None;
-    o.show = ShowAs::Show;
-    OpenForm(frmShp_Export, o);
+    OpenShipmentExport();
 }
 
 void Tfrmshpadvice2::setFilters(const QString& plant, int year, int week)
@@ -421,3 +416,5 @@ Tfrmshpadvice2* OpenAdviceEnquiry(const QString& plant, int year, int week, std:
             f.setRightsState(*rightsState);
     });
 }
+
+QString AdviceEnquiryPlant() { return frmshpadvice2 ? frmshpadvice2->ComboBox1->currentText() : QString(); }

@@ -7,7 +7,7 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "platform/xlsx/datagridexport.h"
-#include "shipping/advice/Tfrmshpadvice2.h"
+#include "shipping/advice/adviceservice.h"
 #include "shipping/customs/customs_sql.h"
 
 #include <QGroupBox>
@@ -82,8 +82,8 @@ void TfrmShp_Export::BitBtn1Click()
 {
     WaitCursor wait;
     SqlCriteria c(3);
-    if (Tfrmshpadvice2* e = frmshpadvice2; e && !e->ComboBox1->currentText().isEmpty())
-        c.add(QStringLiteral("tplant="), e->ComboBox1->currentText());
+    if (const QString plant = AdviceEnquiryPlant(); !plant.isEmpty())
+        c.add(QStringLiteral("tplant="), plant);
     QVariantList values{DateEdit1->Date(), DateEdit2->Date()};
     values << c.values();
     Query1->OpenWith(customs_sql::sql("shipmentDates").arg(c.text()), values);
@@ -136,3 +136,19 @@ void Tfrmexport_percent::BitBtn2Click()
 }
 
 void Tfrmexport_percent::BitBtn3Click() { FormKit::postRow(*ADOQuery1); }
+
+TForm* OpenExportPercentage()
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Maximized;
+    return OpenForm(frmexport_percent, o);
+}
+
+TForm* OpenShipmentExport()
+{
+    OpenOptions o;
+    o.owner = FormOwner::None;
+    o.show = ShowAs::Show;
+    return OpenForm(frmShp_Export, o);
+}

@@ -48,3 +48,8 @@ protected:
 
 extern FormVar<TfrmShp_Export> frmShp_Export;
 extern FormVar<Tfrmexport_percent> frmexport_percent;
+
+// The export percentage, owned by no form, maximised; the shipment export,
+// owned by no form, shown.
+TForm* OpenExportPercentage();
+TForm* OpenShipmentExport();

@@ -13,7 +13,7 @@
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
-#include "shipping/advice/Tfrmshpadvice1.h"
+#include "shipping/advice/adviceservice.h"
 #include "shipping/invoice/invoice_sql.h"
 #include "shipping/invoice/invoicedialogs.h"
 #include "shipping/invoice/invoicelayouts.h"
@@ -377,13 +377,7 @@ void KestoInvoiceForm::DBEdit2DblClick()
     if (Query1->State() == DataSetState::Browse)
         Query1->Edit();
     Query1->FieldByName(QStringLiteral("inv"))->setAsString(answer);
-    if (frmshpadvice1 && frmshpadvice1->Query1->Active() && !frmshpadvice1->Query1->IsEmpty()
-        && frmshpadvice1->Query1->FieldByName(QStringLiteral("inv"))->AsString() == old) {
-        ClientDataSet* a = frmshpadvice1->Query1;
-        if (a->State() == DataSetState::Browse)
-            a->Edit();
-        a->FieldByName(QStringLiteral("inv"))->setAsString(answer);
-    }
+    AdviceInvoiceRenamed(old, answer);
     reloadLines();
     ShowMessage(QStringLiteral("Amended successfully!"));
 }

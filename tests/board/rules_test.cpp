@@ -209,6 +209,8 @@ struct RowsBoard : BoardContext {
     }
     WorksheetCriteria criteria() const override { return {}; }
     bool shippedOnly() const override { return false; }
+    bool speMode() const override { return false; }
+    void showWaitingForPacking(const QDate&, const QDate&) override {}
     QVariantMap qnRow(const QnRef&) const override { return {}; }
     bool editQn(const QnRef&, const std::function<void(ClientDataSet&)>&) override { return false; }
     void refreshQn(const QnRef&) override {}

@@ -8,6 +8,7 @@
 
 #include "app/appforms.h"
 #include "app/capacity/capacityopen.h"
+#include "app/capacity/capacitysetups.h"
 #include "app/session/session.h"
 #include "capacity/capacityforms.h"
 #include "masterdata/masterdataforms.h"
@@ -36,9 +37,20 @@
 
 namespace caphubtest {
 
-// A form of another family as its openers see it: the union of the controls
-// they set.
-class TargetStandIn : public TForm {
+// A form of another family as its openers see it: the union of the set-up
+// structs they hand, each applied to the controls the form applies it to.
+class TargetStandIn : public TForm,
+                      public SetUpBy<PlantSetUp>,
+                      public SetUpBy<PlantYearSetUp>,
+                      public SetUpBy<HeadCountSetUp>,
+                      public SetUpBy<PastCaptureSetUp>,
+                      public SetUpBy<OkAllowedSetUp>,
+                      public SetUpBy<ResourcesSetUp>,
+                      public SetUpBy<FirstChoiceSetUp>,
+                      public SetUpBy<SimulationSetUp>,
+                      public SetUpBy<SimpleVersionSetUp>,
+                      public SetUpBy<NewFormatsSetUp>,
+                      public SetUpBy<PrintBalancingSetUp> {
 protected:
     void FormClose(CloseAction& action) override { action = CloseAction::Free; }
 
@@ -85,6 +97,137 @@ public:
         named(wf, QStringLiteral("DBGridEh1"));
         named(new GroupedGrid(this), QStringLiteral("cxView1"));
     }
+    void applySetUp(const PlantSetUp& s) override { combo("ComboBox1", s.plant); }
+    void applySetUp(const PlantYearSetUp& s) override
+    {
+        combo("ComboBox1", s.plant);
+        spin("SpinEdit1", s.year);
+    }
+    void applySetUp(const HeadCountSetUp& s) override
+    {
+        if (s.factory)
+            combo("ComboBox1", *s.factory);
+        if (!s.mode || *s.mode == HeadCountMode::Plain)
+            return;
+        static const char* const captions[] = {"", "HDL - Control and Maintain",
+                                               "BHDL of Assembly Line WF - Control and Maintain",
+                                               "BHDL of Core-tech WF - Control and Maintain"};
+        setCaption(QString::fromLatin1(captions[int(*s.mode)]));
+        ctl<QLabel>("Label4")->setText(*s.mode == HeadCountMode::BhdlCoreTech ? "CORE-TECH" : "LINE");
+        btn("BitBtn2")->setEnabled(*s.mode != HeadCountMode::BhdlCoreTech);
+        if (*s.mode != HeadCountMode::AssemblyLine)
+            return;
+        auto* grid = ctl<DataGrid>("DBGridEh1");
+        for (const char* col : {"W1", "P1", "P3WF", "P3"})
+            grid->column(QString::fromLatin1(col)).setVisible(true);
+        grid->column("ONLINEWF").setReadOnly(true);
+        grid->column("W1").setTitle("On-line WF (Captured from Talvex)|LB3");
+        grid->column("ONLINEWF").setTitle("On-line WF (Captured from Talvex)|LB6");
+        grid->column("P1").setTitle("% Diff|LB6 vs LB3");
+        grid->column("P2").setTitle("% Diff|On-duty vs LB6");
+    }
+    void applySetUp(const PastCaptureSetUp& s) override
+    {
+        combo("ComboBox1", s.plant);
+        if (!s.period)
+            return;
+        ctl<DateEdit>("DateEdit1")->setDate2(s.period->start);
+        const std::pair<int, const char*> buttons[] = {{12, "xh1"}, {9, "xh2"}, {6, "xh3"}, {3, "xh4"}, {1, "xh5"}};
+        for (const auto& [months, name] : buttons)
+            if (s.period->months == months)
+                ctl<QRadioButton>(name)->setChecked(true);
+    }
+    void applySetUp(const OkAllowedSetUp& s) override { btn("BitBtn1")->setEnabled(s.allowed); }
+    void applySetUp(const ResourcesSetUp& s) override
+    {
+        if (s.plant) {
+            combo("ComboBox1", *s.plant);
+            spin("SpinEdit2", s.year);
+            spin("SpinEdit1", s.month);
+        }
+    }
+    void applySetUp(const FirstChoiceSetUp& s) override
+    {
+        if (s.mode) {
+            const bool adjust = *s.mode == FirstChoiceMode::SetupAdjustment;
+            const bool calendar = adjust || *s.mode == FirstChoiceMode::ChooseConfirm;
+            setCaption(FirstChoiceCaption(*s.mode));
+            combo("ComboBox3", s.plant);
+            spin("SpinEdit2", s.year);
+            for (const char* b : {"BitBtn3", "BitBtn6", "BitBtn7", "BitBtn8"})
+                btn(b)->setVisible(adjust);
+            for (const char* b : {"BitBtn1", "BitBtn4", "BitBtn5"})
+                btn(b)->setVisible(!adjust);
+            static const char* const texts[][2] = {{nullptr, nullptr},
+                                                   {"Confirm Chosen and Save", "Un-chosen"},
+                                                   {"Confirmed and Save", "Release"},
+                                                   {"Master Locked and Save", "Un-locked"}};
+            if (!adjust) {
+                btn("BitBtn4")->setText(QString::fromLatin1(texts[int(*s.mode)][0]));
+                btn("BitBtn1")->setText(QString::fromLatin1(texts[int(*s.mode)][1]));
+            }
+            spin("SpinEdit1", s.month);
+            ctl<QLabel>("Label4")->setVisible(calendar);
+            ctl<QComboBox>("ComboBox1")->setVisible(calendar);
+            ctl<GroupedGrid>("cxView1")->setReadOnly(!adjust);
+            return;
+        }
+        if (!s.simulation)
+            return;
+        static const char* const captions[] = {"Choose", "Confirm by ZIDE with Factory", "Lock"};
+        static const char* const saves[] = {"Chosen and Save", "Confirmed and Save", "Locked and Save"};
+        const int m = int(*s.simulation);
+        setCaption(QString::fromLatin1(captions[m]));
+        btn("BitBtn1")->setVisible(true);
+        btn("BitBtn4")->setVisible(true);
+        btn("BitBtn3")->setVisible(false);
+        btn("BitBtn4")->setText(QString::fromLatin1(saves[m]));
+        spin("SpinEdit1", s.month);
+        ctl<QLabel>("Label4")->setVisible(m == 0);
+        ctl<QComboBox>("ComboBox1")->setVisible(m == 0);
+    }
+    void applySetUp(const SimulationSetUp& s) override
+    {
+        const bool confirm = s.mode == SimulationMode::BalConfirmation;
+        setCaption(confirm ? "Factory Capacity - BAL Confirmation" : "Capacity Planning - Review Balancing");
+        btn("BitBtn1")->setEnabled(false);
+        btn("BitBtn3")->setVisible(false);
+        btn("BitBtn4")->setVisible(confirm);
+        btn("BitBtn5")->setVisible(false);
+        btn("BitBtn6")->setVisible(confirm);
+        if (!confirm)
+            btn("BitBtn5")->setEnabled(false);
+        combo("ComboBox1", s.plant);
+        spin("SpinEdit1", s.year);
+    }
+    void applySetUp(const SimpleVersionSetUp& s) override
+    {
+        spin("sEdit1", s.yearFrom);
+        spin("sEdit3", s.yearTo);
+        spin("sEdit2", s.monthFrom);
+        spin("sEdit4", s.monthTo);
+    }
+    void applySetUp(const NewFormatsSetUp& s) override
+    {
+        spin("SpinEdit1", s.year);
+        for (const auto& [n, v] : {std::pair{"SpinEdit2", 1}, {"SpinEdit3", 12}, {"SpinEdit4", 1}, {"SpinEdit5", 53}}) {
+            spin(n, v);
+            ctl<QSpinBox>(n)->setEnabled(false);
+        }
+        spin("SpinEdit6", s.year);
+        spin("SpinEdit8", s.year);
+        spin("SpinEdit7", 1);
+        spin("SpinEdit9", 12);
+        ctl<QLabel>("Label8")->setText(s.option);
+    }
+    void applySetUp(const PrintBalancingSetUp& s) override
+    {
+        spin("ysp01", s.yearFrom);
+        spin("ysp02", s.yearTo);
+    }
+    void combo(const char* name, const QString& text) { SetComboText(*ctl<QComboBox>(name), text); }
+    void spin(const char* name, int value) { ctl<QSpinBox>(name)->setValue(value); }
+
     template <class W>
     W* ctl(const char* name) const { return findChild<W*>(QString::fromLatin1(name)); }
     QPushButton* btn(const char* name) const { return ctl<QPushButton>(name); }

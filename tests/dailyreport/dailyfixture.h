@@ -4,6 +4,7 @@
 // names. A stand-in has the members the openers set and logs each handler
 // called, with the number of boxes shown before it ("Tfrmwkf.BitBtn3Click#1")
 // and the values of its criteria at that moment.
+#include "app/analysis/analysissetups.h"
 #include "tests/analysis/analysisformtest.h"
 
 #include "achievement/achievementforms.h"
@@ -39,9 +40,24 @@ inline QStringList calls;
 // The criteria of each call, "id.handler" -> "plant|workshop|line|date".
 inline QStringList criteria;
 
-class StandIn : public TForm {
+class StandIn : public TForm, public SetUpBy<DayLoadSetUp> {
     Q_OBJECT
 public:
+    // What the dashboard (Tfrmwkf) and the line efficiency (Tfrmlineeff) do
+    // with a day's load: the boxes set, daily, then their load button.
+    void applySetUp(const DayLoadSetUp& s) override
+    {
+        const bool lineEff = id == QLatin1String("Tfrmlineeff");
+        if (!lineEff)
+            HideForPrintRun(*this);
+        findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(s.plant);
+        if (!lineEff || !s.shop.isEmpty())
+            findChild<QComboBox*>(QStringLiteral("ComboBox2"))->setEditText(s.shop);
+        findChild<QRadioButton*>(QStringLiteral("xh1"))->click();
+        for (const char* n : {"DateEdit1", "DateEdit2"})
+            findChild<DateEdit*>(QString::fromLatin1(n))->setDate2(s.day);
+        findChild<QPushButton*>(lineEff ? QStringLiteral("BitBtn2") : QStringLiteral("BitBtn1"))->click();
+    }
     explicit StandIn(QWidget* parent = nullptr) : TForm(parent)
     {
         for (const char* n : {"ComboBox1", "ComboBox2", "Edit1", "Edit6"}) {

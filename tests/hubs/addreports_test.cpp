@@ -3,6 +3,7 @@
 // "Output Vs SMV", and "Working Hrs of Sewer" under the database-wait cursor,
 // restored when the form's set-up fails.
 #include "tests/hubs/hubsfixture.h"
+#include "app/analysis/analysissetups.h"
 
 #include "analysis/hubs/Tfrmaddreports.h"
 #include "platform/ui/dbcontrols.h"
@@ -146,8 +147,14 @@ TEST_F(AddReportsHub, PresetsOnEveryClick)
 
 // A stand-in for the sewers' hours form that notes the cursor while it is
 // created and set up; without date boxes its set-up fails.
-class SewerHoursStandIn : public TForm {
+class SewerHoursStandIn : public TForm, public SetUpBy<SewerHoursSetUp> {
 public:
+    void applySetUp(const SewerHoursSetUp& s) override
+    {
+        Member<QComboBox>(*this, QStringLiteral("ComboBox1")).setEditText(s.plant);
+        Member<DateEdit>(*this, QStringLiteral("DateEdit1")).setDate2(s.from);
+        Member<DateEdit>(*this, QStringLiteral("DateEdit2")).setDate2(s.to);
+    }
     explicit SewerHoursStandIn(QWidget* parent = nullptr) : TForm(parent)
     {
         auto* plant = new QComboBox(this);

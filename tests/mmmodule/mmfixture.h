@@ -2,6 +2,7 @@
 // The MM module on a fresh demo database: every area's forms registered (the
 // capacity-planning targets as stand-ins that keep their criteria), the
 // module opened as the main window's menu item opens it.
+#include "app/capacity/capacitysetups.h"
 #include "tests/analysis/analysisformtest.h"
 
 #include "achievement/achievementforms.h"
@@ -24,9 +25,14 @@
 namespace mmtest {
 
 // A capacity-planning form as the module's openers see it: a plant box and a
-// year box.
-class CapacityStandIn : public TForm {
+// year box, set by the plant and year set-up.
+class CapacityStandIn : public TForm, public SetUpBy<PlantYearSetUp> {
 public:
+    void applySetUp(const PlantYearSetUp& s) override
+    {
+        findChild<QComboBox*>(QStringLiteral("ComboBox1"))->setEditText(s.plant);
+        findChild<SpinEdit*>(QStringLiteral("SpinEdit1"))->setValue2(s.year);
+    }
     explicit CapacityStandIn(QWidget* parent = nullptr) : TForm(parent)
     {
         auto* plant = new QComboBox(this);

@@ -16,7 +16,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"frmmain.baseCode", "text of the main window's ADOQuery1, which nothing opens"},
 
     // app
-    {"capacityopen.styleWeekRows", "opener of Tfrmnewcap_style_wk, a form not built yet: the opener returns before the query"},
 
     // masterdata
     {"calendar.effMarksRow", "no code uses this text"},
@@ -69,7 +68,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"worksheet.workshopList", "drop-down of the workshop box of the worksheet; no test opens it"},
 
     // transit
-    {"flows.calcTransAql", "Flow 2 of the LWO flows with the second grid shown; no test runs Flow 2 there"},
     {"notes.ledgerAQ", "inspection notes ledger of type AQ; no test picks AQ"},
     {"notes.ledgerPF", "inspection notes ledger of type PF; no test picks PF"},
 
@@ -78,7 +76,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"cartons.deleteType", "Delete of a carton type (after OK/Cancel); no test deletes one"},
     {"cartons.packTotals", "carton totals written back from the carton measurement form; no test posts measurements there"},
     {"checklists.saveMarks", "no code uses this text (the notice's notepads are saved through the notice header write)"},
-    {"kesto.destinations", "destination country list opened from the notice form; no test opens it"},
     {"kestodashboard.detailFillMinus", "notice dashboard detail with the minus box ticked; no test ticks it"},
     {"kestodashboard.marks", "marks of a dashboard line read outside a print run, or missing from the print's own read; no test reads one so"},
     {"kestodashboard.status", "stage of a dashboard line read outside a print run, or missing from the print's own read; no test reads one so"},
@@ -125,7 +122,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"gaiWeekly.qnTicked915", "the action log's page \"915 GAI\" chosen while its cause list is closed: the page shows only in the 915 mode, whose opener opens the list first"},
     {"ledger.signWorkshopRemarks", "confirmation when the day's workshop remarks exist unsigned; the tests start with none"},
     {"ledgerDialogs.sewCaptions", "Chinese captions of the sewn dialog, for sessions with Chinese reports; no test turns them on"},
-    {"sheet.lwoTotals", "LWO totals of a confirmed QN on the ledger sheet print; no test prints a confirmed one"},
 
     // capacity
     {"classic.enqLineUpdate", "enquiry line written by its key only when the provider's apply of an edited line reports an error other than a conflict; the tests' applies succeed"},
@@ -135,8 +131,6 @@ inline constexpr NotRunText kNotRunTexts[] = {
     {"classic.reqUpdate", "requisition row written by its key only when the provider's apply of an edited row reports an error other than a conflict; the tests' applies succeed"},
     {"ftyload.saveLoading", "factory-loading row written by its key only when the provider's apply reports an error; the tests' applies succeed"},
     {"ftyload.saveSoDates", "SO dates written by their key only when the provider's apply reports an error; the tests' applies succeed"},
-    {"projsheet.refStyle", "reference dialog in style mode, opened only from the style-level view, a form not built yet"},
-    {"projsheet.writeOff", "aT3 dialog with its quantity disabled, opened only from the style-level view, a form not built yet"},
     {"simulation.optionListNot2", "option list of the simulation captioned \"Factory Capacity - Balancing\"; no opener gives it that caption"},
     {"simulation.refreshAllNot2", "refresh of the simulation captioned \"Factory Capacity - Balancing\"; no opener gives it that caption"},
     {"simulation.refreshOptionNot2", "refresh of the simulation captioned \"Factory Capacity - Balancing\"; no opener gives it that caption"},

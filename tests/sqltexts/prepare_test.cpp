@@ -25,6 +25,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -231,6 +232,35 @@ TEST_F(SqlTexts, PrepareAll)
     EXPECT_GT(prepared, 0);
 }
 
+// The test programs whose runs the journal at `path` holds, against those the
+// build has. A journal most programs are missing from (a `ctest -R`, programs
+// started by hand) is no ground for a report of what no test ran: the report
+// says so instead of listing nearly everything.
+static bool JournalCoversTheSuite(const QString& path)
+{
+    QStringList expected = QStringLiteral(MEROVAN_TEST_PROGRAMS).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QSet<QString> present;
+    QFile programs(QFileInfo(path).absolutePath() + QStringLiteral("/programs.txt"));
+    if (programs.open(QIODevice::ReadOnly | QIODevice::Text))
+        for (const QByteArray& line : programs.readAll().split('\n'))
+            if (!line.trimmed().isEmpty())
+                present.insert(QString::fromUtf8(line.trimmed()));
+    QStringList missing;
+    for (const QString& p : expected)
+        if (!present.contains(p))
+            missing << p;
+    std::cout << "[ SqlTexts ] the journal (" << QFileInfo(path).absolutePath().toStdString() << ") holds "
+              << expected.size() - missing.size() << " of " << expected.size() << " test programs";
+    if (!missing.isEmpty() && missing.size() * 2 <= expected.size())
+        std::cout << "; missing: " << missing.join(QStringLiteral(", ")).toStdString();
+    std::cout << std::endl;
+    if (missing.size() * 2 <= expected.size())
+        return true;
+    std::cout << "[ SqlTexts ] most test programs are missing from this journal: nothing listed; "
+              << "run the whole suite (ctest without -R) for the report" << std::endl;
+    return false;
+}
+
 // A report, not a gate: the server procedures no test has called, read from
 // the journal every test program keeps (MEROVAN_PROC_JOURNAL); a procedure
 // counts as called when a called one calls it (in its body or through a text
@@ -255,6 +285,8 @@ TEST_F(SqlTexts, ReportsProceduresNoTestCalls)
     while (q.next())
         callees[q.value(0).toString().toLower()] << ProcedureCallsIn(q.value(1).toString());
 
+    if (!JournalCoversTheSuite(qEnvironmentVariable("MEROVAN_PROC_JOURNAL")))
+        return;
     QStringList todo;
     QFile journal(qEnvironmentVariable("MEROVAN_PROC_JOURNAL"));
     if (journal.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -294,6 +326,8 @@ TEST_F(SqlTexts, ReportsProceduresNoTestCalls)
 TEST_F(SqlTexts, ReportsTextsNoTestRuns)
 {
     const QString path = qEnvironmentVariable("MEROVAN_SQL_JOURNAL");
+    if (!JournalCoversTheSuite(path))
+        return;
     QStringList runs = ReadStatementJournal(path);
     for (QString& r : runs)
         r = r.toLower();   // a save may send its text lower-cased

@@ -5,6 +5,7 @@
 #include "platform/report/report.h"
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
+#include "transit/flows/Tfrmlwosum1.h"
 #include "transit/flows/flows_sql.h"
 #include "transit/flows/qnidentity.h"
 #include "transit/flows/sheetkit.h"
@@ -525,4 +526,20 @@ void PrintFlowSheet(const QString& id, const QString& caption, const QString& li
     });
     if (holder)
         Member<Report>(*holder, QStringLiteral("ppReport2")).Print();
+}
+
+void ReleaseFlowSheetHolders()
+{
+    const auto release = [](auto& var) {
+        if (var)
+            var->deleteLater();
+        var = nullptr;
+    };
+    release(frmdailyT2);
+    release(frmdailyT2_1);
+    release(frmdailyT3);
+    release(frmdailyT4);
+    release(frmdailyt4_1);
+    release(frmflow2report1);
+    release(frmlwosum1);
 }

@@ -145,6 +145,10 @@ extern FormVar<Tfrmflow2report1> frmflow2report1;
 void PrintFlowSheet(const QString& id, const QString& caption, const QString& line, int seq, const QDateTime& tm,
                     int flow, int firstDate = 1, Flow4Reading flow4 = Flow4Reading::Letters);
 
+// The flow sheet holders and the ledger summary freed (with the ledger that
+// printed through them); the next print makes new ones.
+void ReleaseFlowSheetHolders();
+
 // The QN's inner-pack stage name by its packing route (`iga_p` of its first
 // size line that has one): "iPack", "gPack" or "aPack".
 QString FlowPackName(const QString& line, int seq);

@@ -11,7 +11,6 @@
 #include "platform/ui/formkit.h"
 #include "platform/ui/messages.h"
 #include "transit/flows/FlowSheet.h"
-#include "transit/flows/Tfrmlwosum1.h"
 #include "transit/lwo/Tfrmnote_lwo.h"
 #include "transit/lwo/lwo_sql.h"
 #include "transit/lwo/lwowrite.h"
@@ -613,17 +612,6 @@ void Tfrmlwo::FormClose(CloseAction& action)
     }
     aftersave();
     // The flow sheet holders go with the ledger; the next print makes new ones.
-    const auto release = [](auto& var) {
-        if (var)
-            var->deleteLater();
-        var = nullptr;
-    };
-    release(frmdailyT2);
-    release(frmdailyT2_1);
-    release(frmdailyT3);
-    release(frmdailyT4);
-    release(frmdailyt4_1);
-    release(frmflow2report1);
-    release(frmlwosum1);
+    ReleaseFlowSheetHolders();
     TForm::FormClose(action);
 }

@@ -3,7 +3,11 @@
 // loads the QN's ledger and binds the summary's header to its own current-QN
 // data source, then shows the summary (its show steps run on the first showing
 // only). The report hub takes an instance that is never shown.
+#include <QDateTime>
 #include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
 
 class DataSource;
 class TForm;
@@ -20,3 +24,17 @@ TForm* OpenQnSummaryFromGai(const QString& line, int seq, DataSource* header);
 // The report hub's instance, created afresh and never shown; the one on
 // screen (if any) stays open but is no longer the one `frmlwo` names.
 Tfrmlwo* QnSummaryForPrints();
+
+// The print runs of the daily report, on the report hub's instance.
+// The transit summary of each QN ("Summary").
+void PrintQnTransitSummaries(const std::vector<std::pair<QString, int>>& qns);
+// Each QN's four flows under the run stamp, each printed right after its
+// computation: `state` reads the QN's flag4 state and whether its second flow
+// takes the AQL procedure; `calc` computes flow typ ("1" to "4") of the QN.
+struct QnFlowState {
+    QString stateCode;
+    bool aql = false;
+};
+void PrintQnTransitFlows(const std::vector<std::pair<QString, int>>& qns, const QDateTime& tm,
+                         const std::function<QnFlowState(const QString& line, int seq)>& state,
+                         const std::function<void(const QString& line, int seq, const char* typ, bool aql)>& calc);

@@ -1,4 +1,4 @@
-#include "delivery/kesto/kestowrites.h"
+#include "delivery/kestowrites.h"
 
 #include "platform/data/writedescription.h"
 
