@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
@@ -60,6 +61,34 @@ QStringList gridSplitTitle(const QString& title) {
 }
 
 const int kGridEditButtonWidth = 16;
+
+// The click that took the focus from an editor whose value was refused does not
+// act: its press and the release after it are dropped (a later press passes).
+class RefusedClick : public QObject {
+public:
+    RefusedClick() : QObject(qApp) { qApp->installEventFilter(this); }
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!pressed_) return pressed_ = true;
+            finish();
+            return false;
+        case QEvent::MouseButtonRelease:
+            finish();
+            return true;
+        default:
+            return false;
+        }
+    }
+private:
+    void finish() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+    bool pressed_ = false;
+};
 
 }  // namespace
 
@@ -479,6 +508,8 @@ void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         if (!d->isEmpty() && oldDate == date && v.typeId() == QMetaType::QDate) return;
     } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
         v = t->time();
+        const QTime oldTime = old.typeId() == QMetaType::QDateTime ? old.toDateTime().time() : old.toTime();
+        if (old.isValid() && !old.isNull() && oldTime == t->time()) return;   // unchanged: the row stays as it was
     } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
         v = cb->currentText();
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor)) {
@@ -541,8 +572,9 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
             const QString why = refusal(editor, grid_->currentIndex());
             if (!why.isEmpty()) {
                 // The value is refused by name; the editor keeps the text and the focus.
-                ShowError(why, grid_);
-                editor->setFocus();
+                QPointer<QWidget> ed(editor);
+                RefuseValue(editor, why);
+                if (ed) ed->setFocus();
                 return true;
             }
         }
@@ -564,16 +596,19 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
-    if (editor && e->type() == QEvent::FocusOut && !refusing_ && editor->isVisible()) {
+    // The box refusing the editor's value takes the focus: the editor stays open under it.
+    if (editor && e->type() == QEvent::FocusOut && (refusing_ || IsRefusingValue(editor))) return false;
+    if (editor && e->type() == QEvent::FocusOut && editor->isVisible()) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         const QString why = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
                                 ? QString()
                                 : refusal(editor, grid_->currentIndex());
         if (!why.isEmpty()) {
-            refusing_ = true;
-            ShowError(why, grid_);
-            refusing_ = false;
             QPointer<QWidget> ed(editor);
+            refusing_ = true;
+            RefuseValue(editor, why);
+            refusing_ = false;
+            if (reason == Qt::MouseFocusReason) new RefusedClick;
             QMetaObject::invokeMethod(grid_, [ed] { if (ed && ed->isVisible()) ed->setFocus(); }, Qt::QueuedConnection);
             return true;
         }
@@ -2268,7 +2303,25 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
 void DataGrid::focusInEvent(QFocusEvent* e) { QTableView::focusInEvent(e); }
 void DataGrid::focusOutEvent(QFocusEvent* e) { QTableView::focusOutEvent(e); }
 
+bool DataGrid::refuseTypedValue() {
+    QList<QWidget*> editors = viewport()->findChildren<QWidget*>(QStringLiteral("InplaceEditor"), Qt::FindDirectChildrenOnly);
+    if (frozenView_)
+        editors << frozenView_->viewport()->findChildren<QWidget*>(QStringLiteral("InplaceEditor"), Qt::FindDirectChildrenOnly);
+    for (QWidget* ed : editors) {
+        if (!ed->isVisible()) continue;
+        const QString why = delegate_->refusal(ed, currentIndex());
+        if (why.isEmpty()) continue;
+        QPointer<QWidget> kept(ed);
+        RefuseValue(ed, why);
+        if (kept) kept->setFocus();
+        return true;
+    }
+    return false;
+}
+
 void DataGrid::focusMoved(QWidget* now) {
+    // A message box over the grid (a refusal, a question) is no exit either.
+    if (now && focusWithin_ && qobject_cast<QMessageBox*>(now->window())) return;
     // Focus moving between the grid and its own editors is no enter / exit.
     const bool within = now && (now == this || isAncestorOf(now));
     if (within == focusWithin_) return;

@@ -384,6 +384,16 @@ void RefuseTyping(QWidget* control, const QString& why) {
     if (control) QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), why, control);
 }
 
+void RefuseValue(QWidget* control, const QString& why) {
+    dbcLastRefusal() = why;
+    QPointer<QWidget> c(control);
+    if (c) c->setProperty("merovanRefusing", true);
+    ShowError(why, control);
+    if (c) c->setProperty("merovanRefusing", QVariant());
+}
+
+bool IsRefusingValue(const QWidget* control) { return control && control->property("merovanRefusing").toBool(); }
+
 QString LastTypingRefusal() { return dbcLastRefusal(); }
 void ClearTypingRefusal() { dbcLastRefusal().clear(); }
 
@@ -577,6 +587,7 @@ void DateEdit::restoreTyped() {
     QDateEdit::setDate(back);
     restoring_ = false;
     last_ = date();
+    lineEdit()->setModified(false);   // nothing typed is left to save
     typing_ = false;
     sectionTyped_ = -1;
     dayDigits_.clear();
@@ -635,8 +646,7 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
                                                        .arg(shown.month(), 2, 10, QLatin1Char('0'))
                                                        .arg(typed));
                 restoreTyped();
-                dbcLastRefusal() = why;
-                ShowError(why, this);
+                RefuseValue(this, why);
                 return;
             }
             dayDigits_.clear();
@@ -654,8 +664,7 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
                                                    .arg(typed.toInt(), 2, 10, QLatin1Char('0'))
                                                    .arg(shown.day(), 2, 10, QLatin1Char('0')));
             restoreTyped();
-            dbcLastRefusal() = why;
-            ShowError(why, this);
+            RefuseValue(this, why);
             return;
         }
         dayDigits_ = whole ? QString() : typed;
@@ -757,12 +766,12 @@ void TimeEdit::keyPressEvent(QKeyEvent* e) {
             setTime(back.addSecs(back.hour() == 23 ? -60 : 60));
         }
         setTime(back);
+        lineEdit()->setModified(false);   // nothing typed is left to save
         typing_ = false;
         sectionTyped_ = -1;
         digits_.clear();
         setSelectedSection(sec);
-        dbcLastRefusal() = why;
-        ShowError(why, this);
+        RefuseValue(this, why);
         return;
     }
     const int sectionBefore = currentSectionIndex();

@@ -52,6 +52,12 @@ QString NumberRefusal(const QString& caption, const Field* f, const QString& tex
 void RefuseTyping(QWidget* control, const QString& why);
 QString LastTypingRefusal();
 void ClearTypingRefusal();
+// A value refused as a whole: the error box saying why (also LastTypingRefusal()).
+// While the box is up the control stays as it is (a grid's cell editor is not
+// closed by the focus the box takes), so the caller may give it the focus again.
+void RefuseValue(QWidget* control, const QString& why);
+// True while RefuseValue's box is up over this control.
+bool IsRefusingValue(const QWidget* control);
 
 // A text editor (line edit or plain text edit) bound by hand to a text column
 // takes no more characters than the column holds: more typed or pasted is

@@ -15,6 +15,9 @@
 #include "platform/ui/pendingedits.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -33,6 +36,11 @@ protected:
              "amt numeric(15,2), code varchar(6), sdate date, stime time)");
         exec("insert into tbadin values (1, 10, 5.5, 1.25, 'AB', '2026-02-03', '08:30:00')");
         ColumnRanges::declare(QStringLiteral("tbadin"), {{"csect", 0, 9999}, {"amt", 0, 99999999}});
+        buildForm();
+    }
+    // The form, again after a case closed it.
+    void buildForm()
+    {
         form = new TForm(nullptr, FormStyle::Normal);
         form->setCaption("Bad Input");
         ds = new ClientDataSet(form, "Query1");
@@ -65,10 +73,15 @@ protected:
         grid->addColumn("code", "Code", 80);
         grid->addColumn("stime", "Time", 80);
         grid->addColumn("amt", "Amt", 80);
+        grid->addColumn("sdate", "Date", 90);
         lay->addWidget(grid, 5, 0, 1, 2);
         save = new QPushButton("Save", form);
         save->setObjectName("BitBtn1");
         lay->addWidget(save, 6, 1);
+        exit = new QPushButton("Exit", form);
+        exit->setObjectName("BitBtn2");
+        lay->addWidget(exit, 6, 0);
+        QObject::connect(exit, &QPushButton::clicked, form, [this] { form->Close(); });
         QObject::connect(save, &QPushButton::clicked, form, [this] {
             guarded(form, [&] {
                 FormKit::postRow(*ds);
@@ -110,6 +123,7 @@ protected:
     DataSource* src = nullptr;
     DataGrid* grid = nullptr;
     QPushButton* save = nullptr;
+    QPushButton* exit = nullptr;
 };
 
 TEST_F(BadInputTest, BadInputPerEditorKindIsRefusedByCaptionAndNothingIsStored)
@@ -184,6 +198,160 @@ TEST_F(BadInputTest, BadInputPerEditorKindIsRefusedByCaptionAndNothingIsStored)
         std::cout << "| " << c.kind << " | " << c.typed << " | " << message.toStdString() << " | " << now.toStdString()
                   << " |\n";
     }
+}
+
+// Real message boxes (not recorded ones): each is answered by a click on its
+// OK button (Cancel where it asks Save / Discard / Cancel) once it shows; the
+// window under it is active again when it is gone, as a window manager does.
+class BoxClicker : public QObject {
+public:
+    BoxClicker()
+    {
+        MessageService::setRecording(false);
+        qApp->installEventFilter(this);
+    }
+    ~BoxClicker() override
+    {
+        qApp->removeEventFilter(this);
+        MessageService::setRecording(true);
+    }
+    QStringList texts;
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            if (auto* box = qobject_cast<QMessageBox*>(o); box && under_.contains(box)) {
+                QPointer<QWidget> w = under_.take(box);
+                QTimer::singleShot(0, qApp, [w] { if (w && w->isVisible()) w->activateWindow(); });
+            }
+        if (e->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(o); box && !shown_.contains(box)) {
+                shown_ << box;
+                under_.insert(box, QApplication::activeWindow());
+                texts << box->text();
+                QPointer<QMessageBox> b(box);
+                QTimer::singleShot(0, box, [b] {
+                    if (!b) return;
+                    QAbstractButton* answer = b->button(QMessageBox::Ok);
+                    if (!answer) answer = b->button(QMessageBox::Cancel);
+                    if (!answer && !b->buttons().isEmpty()) answer = b->buttons().constFirst();
+                    if (answer) QTest::mouseClick(answer, Qt::LeftButton);
+                });
+            }
+        return false;
+    }
+private:
+    QList<QPointer<QMessageBox>> shown_;
+    QHash<QObject*, QPointer<QWidget>> under_;
+};
+
+// A value refused in a cell's editor while a real box says why: after its OK
+// the form is alive, and the old value is what the row holds and stores, for
+// every editor kind and every way out of the cell.
+TEST_F(BadInputTest, ARefusedCellValueLeavesTheFormAliveAndTheOldValueStored)
+{
+    enum class Out { Tab, Enter, Click, Close };
+    struct Kind {
+        const char* name;
+        const char* field;
+        const char* typed;      // keys typed into the editor; "^V..." pastes the rest
+        QStringList boxes;      // the boxes shown, in order
+        bool whileTyping;       // refused as typed (the editor shows its old value again), not on the way out
+    };
+    const QString sect = "Sect must be a number from 0 to 9999.";
+    const QString qty = "Qty must be a whole number from -2147483648 to 2147483647.";
+    const Kind kinds[] = {
+        {"whole number", "qty", "99999999999", {qty}, false},
+        {"decimal", "csect", "-5", {sect}, false},
+        {"date", "sdate", "20260231", {"Date: 2026-02-31 is not a date."}, true},
+        {"time", "stime", "25", {"Time: 25 is not an hour (00 to 23)."}, true},
+        {"text with a length", "code", "^VABCDEFG", {}, true},
+    };
+    const std::pair<Out, const char*> outs[] = {
+        {Out::Tab, "Tab"}, {Out::Enter, "Enter"}, {Out::Click, "click elsewhere"}, {Out::Close, "close the form"}};
+    const QString rowBefore = scalar("select qty || '/' || csect || '/' || amt || '/' || code || '/' || sdate || '/' || "
+                                     "stime from tbadin where seq = 1").toString();
+    std::cout << "| editor | typed | way out | boxes | form after OK | stored row |\n|---|---|---|---|---|---|\n";
+    for (const Kind& k : kinds)
+        for (const auto& [out, outName] : outs) {
+            SCOPED_TRACE(std::string(k.name) + " / " + outName);
+            if (!form) buildForm();
+            MessageService::clear();
+            ClearTypingRefusal();
+            const QString shownBefore = grid->cellText(0, grid->column(QString::fromLatin1(k.field)).index());
+            QStringList boxes;
+            {
+                BoxClicker clicker;
+                // From another cell (a click on the current one would start its own edit later).
+                click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column("amt").index())).center());
+                const int col = grid->column(QString::fromLatin1(k.field)).index();
+                click(grid->viewport(), grid->visualRect(grid->model()->index(0, col)).center());
+                QTest::keyClick(grid, Qt::Key_F2);
+                QWidget* editor = QApplication::focusWidget();
+                ASSERT_NE(editor, nullptr);
+                ASSERT_EQ(editor->objectName(), "InplaceEditor");
+                QPointer<QWidget> edp(editor);
+                if (auto* le = qobject_cast<QLineEdit*>(editor)) le->selectAll();
+                else QTest::keyClick(editor, Qt::Key_Home);
+                QString typed = QString::fromLatin1(k.typed);
+                if (typed.startsWith("^V")) {
+                    QApplication::clipboard()->setText(typed.mid(2));
+                    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClicks(editor, typed);
+                }
+                ASSERT_TRUE(form && form->isVisible());
+                if (k.whileTyping) {
+                    UiTestUtil::flushEvents();
+                    EXPECT_EQ(clicker.texts, k.boxes);
+                    EXPECT_TRUE(edp && edp->hasFocus()) << "the editor stays, with the focus";
+                }
+                switch (out) {
+                case Out::Tab:
+                case Out::Enter:
+                    if (QWidget* f = QApplication::focusWidget())
+                        QTest::keyClick(f, out == Out::Tab ? Qt::Key_Tab : Qt::Key_Return);
+                    break;
+                case Out::Click:
+                    click(at<QWidget>("code"));
+                    break;
+                case Out::Close:
+                    click(exit);
+                    break;
+                }
+                UiTestUtil::flushEvents();
+                boxes = clicker.texts;
+            }
+            const bool alive = form && form->isVisible();
+            EXPECT_EQ(boxes, k.boxes);
+            // Refused as typed, nothing is left to save: the form closes as asked, without a question.
+            EXPECT_EQ(alive, !(out == Out::Close && k.whileTyping));
+            if (alive && !k.whileTyping) {
+                // The editor keeps a refused number to be mended, with the focus.
+                auto* ed = qobject_cast<QLineEdit*>(grid->viewport()->findChild<QWidget*>("InplaceEditor"));
+                ASSERT_NE(ed, nullptr);
+                EXPECT_TRUE(ed->hasFocus());
+                EXPECT_EQ(ed->text(), QString::fromLatin1(k.typed));
+                EXPECT_EQ(ds->FieldByName(QString::fromLatin1(k.field))->AsString(), shownBefore);
+            }
+            if (alive) {
+                // Escape drops what was typed.
+                if (QWidget* ed = grid->viewport()->findChild<QWidget*>("InplaceEditor"); ed && ed->isVisible())
+                    QTest::keyClick(ed, Qt::Key_Escape);
+                UiTestUtil::flushEvents();
+                EXPECT_EQ(grid->cellText(0, grid->column(QString::fromLatin1(k.field)).index()), shownBefore);
+                click(save);
+                UiTestUtil::flushEvents();
+            }
+            const QString row = scalar("select qty || '/' || csect || '/' || amt || '/' || code || '/' || sdate || '/' || "
+                                       "stime from tbadin where seq = 1").toString();
+            EXPECT_EQ(row, rowBefore) << "nothing else changed";
+            EXPECT_EQ(scalar("select count(*) from tbadin").toInt(), 1);
+            std::cout << "| " << k.name << " | " << k.typed << " | " << outName << " | "
+                      << (boxes.isEmpty() ? std::string("(tip: ") + LastTypingRefusal().toStdString() + ")"
+                                          : boxes.join(" / ").toStdString())
+                      << " | " << (alive ? "alive" : "closed") << " | " << row.toStdString() << " |\n";
+        }
 }
 
 TEST_F(BadInputTest, ADateTypedOverIsReplacedAndATimeTypedOverIsKept)
