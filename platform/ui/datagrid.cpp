@@ -14,9 +14,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QDoubleValidator>
 #include <QHeaderView>
-#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -31,10 +29,6 @@
 namespace {
 
 bool gridIsNumericType(FieldType t) { return IsNumericType(t); }
-
-bool gridIsIntegerType(FieldType t) {
-    return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::SmallInt;
-}
 
 bool gridVariantEquals(const QVariant& a, const QVariant& b) {
     if (!a.isValid() || a.isNull()) return !b.isValid() || b.isNull();
@@ -436,16 +430,9 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         break;
     }
     case ColumnEditor::Number: {
+        // Any text: what was typed is judged whole when the cell is left (a key
+        // refused alone would leave another number standing).
         auto* le = new QLineEdit(parent);
-        if (f && gridIsIntegerType(f->DataType())) {
-            // Digits of any length: a value the column cannot hold is refused by name on Enter.
-            le->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?\\d*")), le));
-        } else {
-            auto* v = new QDoubleValidator(le);
-            v->setLocale(QLocale::c());
-            v->setNotation(QDoubleValidator::StandardNotation);
-            le->setValidator(v);
-        }
         le->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ed = le;
         break;
@@ -518,6 +505,7 @@ void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         if (!le->isModified()) return;
         if (!refusal(editor, idx).isEmpty()) return;   // said when it was refused
         v = le->text();
+        if (kindFor(idx) == ColumnEditor::Number && !le->text().trimmed().isEmpty()) v = PlainNumberText(le->text());
     } else {
         return;
     }

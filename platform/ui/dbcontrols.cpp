@@ -15,7 +15,6 @@
 #include <QSignalBlocker>
 #include <QToolTip>
 #include <limits>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QKeyEvent>
@@ -333,33 +332,70 @@ QString ControlCaption(const QWidget* control, const Field* f) {
     return control ? control->objectName() : QString();
 }
 
-QString NumberRefusal(const QString& caption, FieldType type, const QString& text) {
+QString PlainNumberText(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d*)(\\.\\d*)?$"));
     const QString t = text.trimmed();
-    if (t.isEmpty()) return QString();
-    const bool integer = type == FieldType::Integer || type == FieldType::SmallInt || type == FieldType::LargeInt;
-    bool ok = false;
+    if (!number.match(t).hasMatch() || !t.contains(QRegularExpression(QStringLiteral("\\d")))) return QString();
     QString plain = t;
     plain.remove(QLatin1Char(','));
-    QLocale::c().toDouble(plain, &ok);
-    if (!ok) return QStringLiteral("%1 must be a number.").arg(caption);
-    if (!integer) return QString();
-    qint64 lo = std::numeric_limits<qint64>::min(), hi = std::numeric_limits<qint64>::max();
-    if (type == FieldType::SmallInt) lo = -32768, hi = 32767;
-    else if (type == FieldType::Integer) lo = std::numeric_limits<qint32>::min(), hi = std::numeric_limits<qint32>::max();
-    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d+$"));
-    const qint64 n = plain.toLongLong(&ok);
-    if (!whole.match(plain).hasMatch() || !ok || n < lo || n > hi)
+    if (plain.startsWith(QLatin1Char('+'))) plain.remove(0, 1);
+    if (plain.endsWith(QLatin1Char('.'))) plain.chop(1);
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    if (dot == 0 || (dot == 1 && plain.startsWith(QLatin1Char('-')))) plain.insert(dot, QLatin1Char('0'));
+    return plain;
+}
+
+namespace {
+bool dbcIsWholeType(FieldType t) { return t == FieldType::Integer || t == FieldType::SmallInt || t == FieldType::LargeInt; }
+
+std::pair<qint64, qint64> dbcWholeRange(FieldType t) {
+    if (t == FieldType::SmallInt) return {-32768, 32767};
+    if (t == FieldType::Integer) return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    return {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+}
+
+// A whole number's digits (its point and zero decimals dropped), or empty.
+QString dbcWholeDigits(const QString& plain) {
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    if (dot < 0) return plain;
+    for (qsizetype i = dot + 1; i < plain.size(); ++i)
+        if (plain.at(i) != QLatin1Char('0')) return QString();
+    QString digits = plain.left(dot);
+    return digits.isEmpty() || digits == QLatin1String("+") || digits == QLatin1String("-") ? QStringLiteral("0") : digits;
+}
+}  // namespace
+
+QString NumberRefusal(const QString& caption, FieldType type, const QString& text) {
+    if (text.trimmed().isEmpty()) return QString();
+    const QString plain = PlainNumberText(text);
+    if (plain.isEmpty()) return QStringLiteral("%1 must be a number.").arg(caption);
+    if (!dbcIsWholeType(type)) return QString();
+    const auto [lo, hi] = dbcWholeRange(type);
+    bool ok = false;
+    const qint64 n = dbcWholeDigits(plain).toLongLong(&ok);
+    if (!ok || n < lo || n > hi)
         return QStringLiteral("%1 must be a whole number from %2 to %3.").arg(caption).arg(lo).arg(hi);
     return QString();
 }
 
 QString NumberRefusal(const QString& caption, const Field* f, const QString& text) {
-    if (!f) return QString();
-    const QString why = NumberRefusal(caption, f->DataType(), text);
-    if (!why.isEmpty()) return why;
-    QString plain = text.trimmed();
-    plain.remove(QLatin1Char(','));
-    if (plain.isEmpty()) return QString();
+    if (!f || text.trimmed().isEmpty()) return QString();
+    const FieldType t = f->DataType();
+    const bool whole = dbcIsWholeType(t);
+    // The column's own range where one is declared (within what its type holds).
+    auto outOfRange = [&] {
+        double lo = f->MinValue, hi = f->MaxValue;
+        if (whole) {
+            const auto [tlo, thi] = dbcWholeRange(t);
+            lo = std::max(lo, double(tlo));
+            hi = std::min(hi, double(thi));
+        }
+        return QStringLiteral("%1 must be %2 from %3 to %4.")
+            .arg(caption, whole ? QStringLiteral("a whole number") : QStringLiteral("a number"), FloatToStr(lo), FloatToStr(hi));
+    };
+    const QString why = NumberRefusal(caption, t, text);
+    if (!why.isEmpty()) return f->HasRange() ? outOfRange() : why;
+    const QString plain = PlainNumberText(text);
     // More decimals than the column stores would be rounded away on saving.
     if (f->Scale > 0) {
         const qsizetype dot = plain.indexOf(QLatin1Char('.'));
@@ -371,11 +407,7 @@ QString NumberRefusal(const QString& caption, const Field* f, const QString& tex
     if (!f->HasRange()) return QString();
     const double v = QLocale::c().toDouble(plain);
     if (v >= f->MinValue && v <= f->MaxValue) return QString();
-    const FieldType t = f->DataType();
-    const bool integer = t == FieldType::Integer || t == FieldType::SmallInt || t == FieldType::LargeInt;
-    return QStringLiteral("%1 must be %2 from %3 to %4.")
-        .arg(caption, integer ? QStringLiteral("a whole number") : QStringLiteral("a number"), FloatToStr(f->MinValue),
-             FloatToStr(f->MaxValue));
+    return outOfRange();
 }
 
 void RefuseTyping(QWidget* control, const QString& why) {
@@ -784,21 +816,36 @@ void TimeEdit::keyPressEvent(QKeyEvent* e) {
 
 NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* v = new QDoubleValidator(this);
-    v->setLocale(QLocale::c());
-    v->setNotation(QDoubleValidator::StandardNotation);
-    setValidator(v);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-        bool ok = false;
-        const double d = QLocale::c().toDouble(t, &ok);
-        value_ = ok ? d : 0.0;
+        if (!typing_) {
+            before_ = value_;
+            typing_ = true;
+        }
+        // An emptied edit holds 0; a text that is no number (yet) changes nothing.
+        const QString plain = PlainNumberText(t);
+        if (!t.trimmed().isEmpty() && plain.isEmpty()) return;
+        value_ = plain.isEmpty() ? 0.0 : QLocale::c().toDouble(plain);
         emit valueChanged(value_);
     });
+    connect(this, &QLineEdit::editingFinished, this, [this] { finishTyping(); });
     showValue();
+}
+
+void NumberEdit::finishTyping() {
+    if (!typing_) return;
+    typing_ = false;
+    const QString caption = ControlCaption(this);
+    const QString why = NumberRefusal(caption.isEmpty() ? QStringLiteral("The value") : caption, FieldType::Float, text());
+    if (why.isEmpty()) return;
+    value_ = before_;
+    showValue();
+    emit valueChanged(value_);
+    RefuseValue(this, why);
 }
 
 void NumberEdit::setValue(double v) {
     value_ = v;
+    typing_ = false;
     showValue();
     emit valueChanged(v);
 }
@@ -832,7 +879,8 @@ void NumberEdit::focusInEvent(QFocusEvent* e) {
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
+    QLineEdit::focusOutEvent(e);   // editingFinished judges the text
+    if (typing_ && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) finishTyping();
     showValue();
 }
 
@@ -867,6 +915,8 @@ DBEdit::DBEdit(QWidget* parent) : UpperEdit(parent), link_(this, [this] { load()
         if (Field* f = link_.field(); f && IsNumericType(f->DataType())) {
             const QString why = NumberRefusal(ControlCaption(this, f), f, text());
             if (!why.isEmpty()) throw ConversionError(why);
+            link_.storeText(PlainNumberText(text()));   // as typed: "1,250" is 1250
+            return;
         }
         link_.storeText(text());
     };

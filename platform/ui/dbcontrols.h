@@ -39,13 +39,19 @@ enum class CharCase { Normal, UpperCase, LowerCase };
 // buddy it is, or the label before it in its layout row), else the field's
 // display label or name; "&" marks and a closing ":" dropped.
 QString ControlCaption(const QWidget* control, const Field* f = nullptr);
+// The number a typed text stands for as a whole, as plain text: an optional
+// sign, digits with at most one point, commas only between groups of three
+// digits before it ("1,250.5" -> "1250.5"). Empty when the text is no number
+// ("1,5", "12.5.3", "1e9", "0x10"): nothing of it may be stored.
+QString PlainNumberText(const QString& text);
 // Why a typed text does not fit a number column, naming it ("Sections must be a
 // number.", "Qty must be a whole number from -32768 to 32767."); empty when it fits
-// (an empty text fits: it clears the value).
+// (an empty text fits: it clears the value). A whole number may end in ".0".
 QString NumberRefusal(const QString& caption, FieldType type, const QString& text);
 // The same for a field: its type, its scale ("Cost must be a number with at
 // most 2 decimals."), then its declared range (Field::MinValue and MaxValue:
-// "Sections must be a number from 0 to 9999.").
+// "Sections must be a number from 0 to 9999."); a text that is no number, or no
+// whole one for a whole-number column, is told the declared range too.
 QString NumberRefusal(const QString& caption, const Field* f, const QString& text);
 // A keystroke kept out by a length, range or date limit: a beep and a tip at the
 // control saying why. LastTypingRefusal() gives the last such text.
@@ -220,6 +226,9 @@ protected:
 };
 
 // Number (currency) edit: plain digits while focused, the display format otherwise.
+// The text is judged whole when the edit is left (Enter, Tab, a click elsewhere):
+// a text that is no number is refused by the edit's caption and its value from
+// before the typing shows again; Value() follows only numbers typed.
 class NumberEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString DisplayFormat READ displayFormat WRITE setDisplayFormat)
@@ -236,7 +245,10 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 private:
     void showValue();
+    void finishTyping();
     double value_ = 0;
+    double before_ = 0;      // the value before the present typing
+    bool typing_ = false;
     QString format_;
 };
 

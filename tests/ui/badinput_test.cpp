@@ -7,6 +7,7 @@
 #include "tests/common/uitest.h"
 
 #include "platform/data/columnranges.h"
+#include "platform/format/formatting.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -33,9 +34,9 @@ protected:
     {
         UiDbTest::SetUp();
         exec("create table tbadin (seq integer not null primary key, qty integer, csect double precision, "
-             "amt numeric(15,2), code varchar(6), sdate date, stime time)");
-        exec("insert into tbadin values (1, 10, 5.5, 1.25, 'AB', '2026-02-03', '08:30:00')");
-        ColumnRanges::declare(QStringLiteral("tbadin"), {{"csect", 0, 9999}, {"amt", 0, 99999999}});
+             "amt numeric(15,2), code varchar(6), sdate date, stime time, pcs integer)");
+        exec("insert into tbadin values (1, 10, 5.5, 1.25, 'AB', '2026-02-03', '08:30:00', 300)");
+        ColumnRanges::declare(QStringLiteral("tbadin"), {{"csect", 0, 9999}, {"amt", 0, 99999999}, {"pcs", 0, 99999999}});
         buildForm();
     }
     // The form, again after a case closed it.
@@ -65,6 +66,12 @@ protected:
         bound(2, "Cost:", "amt", new DBEdit(form));
         bound(3, "Code:", "code", new DBEdit(form));
         bound(4, "Ship date:", "sdate", new DBDateEdit(form));
+        bound(7, "Pieces:", "pcs", new DBEdit(form));
+        lay->addWidget(new QLabel("Rate:", form), 8, 0);
+        auto* rate = new NumberEdit(form);
+        rate->setObjectName("rate");
+        rate->setValue(3.5);
+        lay->addWidget(rate, 8, 1);
         grid = new DataGrid(form);
         grid->setObjectName("DBGridEh1");
         grid->setDataSource(src);
@@ -74,6 +81,7 @@ protected:
         grid->addColumn("stime", "Time", 80);
         grid->addColumn("amt", "Amt", 80);
         grid->addColumn("sdate", "Date", 90);
+        grid->addColumn("pcs", "Pieces", 90);
         lay->addWidget(grid, 5, 0, 1, 2);
         save = new QPushButton("Save", form);
         save->setObjectName("BitBtn1");
@@ -196,6 +204,106 @@ TEST_F(BadInputTest, BadInputPerEditorKindIsRefusedByCaptionAndNothingIsStored)
         const QString now = stored(c.field);
         EXPECT_EQ(now, c.stored);
         std::cout << "| " << c.kind << " | " << c.typed << " | " << message.toStdString() << " | " << now.toStdString()
+                  << " |\n";
+    }
+}
+
+// A number typed is stored exactly as typed or not at all: a text that is no
+// number as a whole, or no whole number for a whole-number column, or with more
+// decimals than the column keeps, is refused by the caption with the column's
+// own range and the old value is kept; in grid cells, bound edits and plain
+// number edits alike.
+TEST_F(BadInputTest, AMistypedNumberIsStoredAsTypedOrRefusedWhole)
+{
+    enum class Where { Cell, Edit, Plain };
+    struct Case {
+        Where where;
+        const char* field;   // column, or the edit's name
+        const char* typed;
+        QString message;     // empty: stored
+        QString stored;      // as typed (when stored)
+    };
+    const QString sect = "Sect must be a number from 0 to 9999.";
+    const QString pieces = "Pieces must be a whole number from 0 to 99999999.";
+    const QString qty = "Qty must be a whole number from -2147483648 to 2147483647.";
+    const Case cases[] = {
+        {Where::Cell, "csect", "1,5", sect, ""},
+        {Where::Cell, "csect", "12.5.3", sect, ""},
+        {Where::Cell, "csect", "1e308", sect, ""},
+        {Where::Cell, "csect", "1e9", sect, ""},
+        {Where::Cell, "csect", "0x10", sect, ""},
+        {Where::Cell, "csect", "12.5", "", "12.5"},
+        {Where::Cell, "csect", "1,250.5", "", "1250.5"},
+        {Where::Cell, "csect", ".5", "", "0.5"},
+        {Where::Cell, "qty", "12.7", qty, ""},
+        {Where::Cell, "qty", "1,5", "Qty must be a number.", ""},
+        {Where::Cell, "qty", "7.0", "", "7"},
+        {Where::Cell, "qty", "1,000", "", "1000"},
+        {Where::Cell, "qty", "+42", "", "42"},
+        {Where::Cell, "pcs", "-700", pieces, ""},
+        {Where::Cell, "pcs", "99999999999", pieces, ""},
+        {Where::Cell, "pcs", "12.7", pieces, ""},
+        {Where::Cell, "pcs", "1e9", pieces, ""},
+        {Where::Cell, "pcs", "5000", "", "5000"},
+        {Where::Cell, "amt", "12.345", "Amt must be a number with at most 2 decimals.", ""},
+        {Where::Cell, "amt", "12.50", "", "12.5"},
+        {Where::Edit, "csect", "1,5", "Sections must be a number from 0 to 9999.", ""},
+        {Where::Edit, "csect", "0x10", "Sections must be a number from 0 to 9999.", ""},
+        {Where::Edit, "csect", "2.5", "", "2.5"},
+        {Where::Edit, "qty", "12.7", "Quantity must be a whole number from -2147483648 to 2147483647.", ""},
+        {Where::Edit, "qty", "7.0", "", "7"},
+        {Where::Edit, "pcs", "-5", "Pieces must be a whole number from 0 to 99999999.", ""},
+        {Where::Plain, "rate", "1,5", "Rate must be a number.", ""},
+        {Where::Plain, "rate", "12a.5", "Rate must be a number.", ""},
+        {Where::Plain, "rate", "1,250.75", "", "1250.75"},
+    };
+    std::cout << "| where | column | typed | stored / refused |\n|---|---|---|---|\n";
+    for (const Case& c : cases) {
+        const char* whereName = c.where == Where::Cell ? "grid cell" : c.where == Where::Edit ? "bound edit" : "number edit";
+        SCOPED_TRACE(std::string(whereName) + " " + c.field + " " + c.typed);
+        MessageService::clear();
+        ClearTypingRefusal();
+        auto* rate = at<NumberEdit>("rate");
+        const QString before = c.where == Where::Plain ? FloatToStr(rate->Value()) : stored(c.field);
+        if (c.where == Where::Cell) {
+            click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column("code").index())).center());
+            click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column(c.field).index())).center());
+            QTest::keyClick(grid, Qt::Key_F2);
+            auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(ed, nullptr);
+            ASSERT_EQ(ed->objectName(), "InplaceEditor");
+            ed->selectAll();
+            QTest::keyClicks(ed, c.typed);
+            EXPECT_EQ(ed->text(), c.typed) << "the editor takes the text as typed";
+            QTest::keyClick(ed, Qt::Key_Return);
+        } else {
+            QWidget* w = at<QWidget>(c.field);
+            click(w);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, c.typed);
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        UiTestUtil::flushEvents();
+        const QString message = MessageService::count() > 0 ? MessageService::last().text : LastTypingRefusal();
+        EXPECT_EQ(message, c.message);
+        if (QWidget* f = QApplication::focusWidget(); f && !c.message.isEmpty()) QTest::keyClick(f, Qt::Key_Escape);
+        UiTestUtil::flushEvents();
+        QString now;
+        if (c.where == Where::Plain) {
+            now = FloatToStr(rate->Value());
+            if (!c.message.isEmpty()) {
+                EXPECT_EQ(rate->text(), before) << "the old value shows again";
+            }
+        } else {
+            if (!c.message.isEmpty()) DiscardPendingEdits(form);
+            click(save);
+            UiTestUtil::flushEvents();
+            now = stored(c.field);
+        }
+        EXPECT_EQ(now, c.message.isEmpty() ? c.stored : before);
+        std::cout << "| " << whereName << " | " << c.field << " | " << c.typed << " | "
+                  << (message.isEmpty() ? "stored " + now.toStdString()
+                                        : "refused: " + message.toStdString() + " (kept " + now.toStdString() + ")")
                   << " |\n";
     }
 }
