@@ -557,6 +557,9 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
         }
         if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Up ||
             k == Qt::Key_Down) {
+            // A date or time typed in part is taken as typed, or refused (the editor shows its old value).
+            if (auto* d = qobject_cast<DateEdit*>(editor); d && !d->completeTyping()) return true;
+            if (auto* t = qobject_cast<TimeEdit*>(editor)) t->completeTyping();
             const QString why = refusal(editor, grid_->currentIndex());
             if (!why.isEmpty()) {
                 // The value is refused by name; the editor keeps the text and the focus.
@@ -586,6 +589,13 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
     }
     // The box refusing the editor's value takes the focus: the editor stays open under it.
     if (editor && e->type() == QEvent::FocusOut && (refusing_ || IsRefusingValue(editor))) return false;
+    if (editor && e->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (auto* d = qobject_cast<DateEdit*>(editor)) d->completeTyping();
+            if (auto* t = qobject_cast<TimeEdit*>(editor)) t->completeTyping();
+        }
+    }
     if (editor && e->type() == QEvent::FocusOut && editor->isVisible()) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         const QString why = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason

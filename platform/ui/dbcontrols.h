@@ -50,8 +50,8 @@ QString PlainNumberText(const QString& text);
 QString NumberRefusal(const QString& caption, FieldType type, const QString& text);
 // The same for a field: its type, its scale ("Cost must be a number with at
 // most 2 decimals."), then its declared range (Field::MinValue and MaxValue:
-// "Sections must be a number from 0 to 9999."); a text that is no number, or no
-// whole one for a whole-number column, is told the declared range too.
+// "Sections must be a number from 0 to 9999."); a whole-number column refuses
+// any text that is no whole number within it by its declared range.
 QString NumberRefusal(const QString& caption, const Field* f, const QString& text);
 // A keystroke kept out by a length, range or date limit: a beep and a tip at the
 // control saying why. LastTypingRefusal() gives the last such text.
@@ -170,20 +170,33 @@ public:
     void setMinDate(const QDate& d);            // earlier dates are refused (empty stays allowed)
     // Veto a picked date (e.g. not a Sunday): return false to restore the old one.
     std::function<bool(const QDate&)> OnValidate;
+    // Ends the typing as leaving the box does: a section typed in part is
+    // taken as typed ("3" is month 03), a year of fewer than four digits is
+    // refused. False when refused (the box shows its old value again).
+    bool completeTyping();
 protected:
     // An empty box takes typing (it starts from today's date, year first); the
     // first digit typed into a section replaces it; a day the month lacks
     // (31 in February) is refused with a message naming the box, which shows
     // its value from before the typing again.
     void keyPressEvent(QKeyEvent* e) override;
+    // A date is typed as digits, or digits with "-", "/" or "." between year,
+    // month and day ("2026-3-15"): a separator ends the section typed into (a
+    // section that filled itself has ended already); a month or day the
+    // calendar lacks, or a year not typed whole, is refused by the caption.
     // A whole date that does not exist (2026-02-31) is refused with a tip.
     QValidator::State validate(QString& input, int& pos) const override;
+    void focusOutEvent(QFocusEvent* e) override;
     // The popup of an empty box opens at today's month.
     void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 private:
     void showTodayIfEmpty();
     void restoreTyped();
+    void refuseTyped(const QString& why);
+    QDate shownDay() const;   // the day the box shows as typed so far
+    // Ends the section typed into as a separator does; false when refused.
+    bool endSection(bool moveOn);
 private:
     QDate last_;
     QDate minDate_;
@@ -192,24 +205,37 @@ private:
     bool typing_ = false;
     QString dayDigits_;   // the first digit typed into the day section
     int sectionTyped_ = -1;   // the section the last digit went into
+    QString sectionDigits_;   // the digits typed into the present section
+    bool justFilled_ = false; // the last digit filled its section
+    int filledSection_ = -1;  // the section it filled
+    bool refused_ = false;    // the rest of a refused typing is not taken
 };
 
 // Time edit ("HH:mm") whose first digit typed into a section replaces it and
 // which refuses an hour past 23 or a minute past 59 with a message naming the
 // box, showing its time from before the typing again (never cleared).
+// A time is typed as digits, or digits with ":" or "." between hour and minute
+// ("7:05" is 07:05).
 class TimeEdit : public QTimeEdit {
     Q_OBJECT
 public:
     explicit TimeEdit(QWidget* parent = nullptr);
+    // Ends the typing as leaving the box does: a section typed in part is taken as typed.
+    void completeTyping();
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 private:
+    void endSection(bool moveOn);
     QTime before_;
     bool typing_ = false;
     QString digits_;          // digits typed into the present section
     int sectionTyped_ = -1;
+    bool justFilled_ = false; // the last digit filled its section
+    int filledSection_ = -1;  // the section it filled
+    bool refused_ = false;    // the rest of a refused typing is not taken
 };
 
 class SpinEdit : public QSpinBox {

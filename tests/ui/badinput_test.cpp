@@ -223,7 +223,7 @@ TEST_F(BadInputTest, AMistypedNumberIsStoredAsTypedOrRefusedWhole)
         QString message;     // empty: stored
         QString stored;      // as typed (when stored)
     };
-    const QString sect = "Sect must be a number from 0 to 9999.";
+    const QString sect = "Sect must be a number.";
     const QString pieces = "Pieces must be a whole number from 0 to 99999999.";
     const QString qty = "Qty must be a whole number from -2147483648 to 2147483647.";
     const Case cases[] = {
@@ -232,6 +232,7 @@ TEST_F(BadInputTest, AMistypedNumberIsStoredAsTypedOrRefusedWhole)
         {Where::Cell, "csect", "1e308", sect, ""},
         {Where::Cell, "csect", "1e9", sect, ""},
         {Where::Cell, "csect", "0x10", sect, ""},
+        {Where::Cell, "csect", "10000", "Sect must be a number from 0 to 9999.", ""},
         {Where::Cell, "csect", "12.5", "", "12.5"},
         {Where::Cell, "csect", "1,250.5", "", "1250.5"},
         {Where::Cell, "csect", ".5", "", "0.5"},
@@ -247,8 +248,9 @@ TEST_F(BadInputTest, AMistypedNumberIsStoredAsTypedOrRefusedWhole)
         {Where::Cell, "pcs", "5000", "", "5000"},
         {Where::Cell, "amt", "12.345", "Amt must be a number with at most 2 decimals.", ""},
         {Where::Cell, "amt", "12.50", "", "12.5"},
-        {Where::Edit, "csect", "1,5", "Sections must be a number from 0 to 9999.", ""},
-        {Where::Edit, "csect", "0x10", "Sections must be a number from 0 to 9999.", ""},
+        {Where::Edit, "csect", "1,5", "Sections must be a number.", ""},
+        {Where::Edit, "csect", "0x10", "Sections must be a number.", ""},
+        {Where::Edit, "csect", "-2", "Sections must be a number from 0 to 9999.", ""},
         {Where::Edit, "csect", "2.5", "", "2.5"},
         {Where::Edit, "qty", "12.7", "Quantity must be a whole number from -2147483648 to 2147483647.", ""},
         {Where::Edit, "qty", "7.0", "", "7"},
@@ -302,6 +304,90 @@ TEST_F(BadInputTest, AMistypedNumberIsStoredAsTypedOrRefusedWhole)
         }
         EXPECT_EQ(now, c.message.isEmpty() ? c.stored : before);
         std::cout << "| " << whereName << " | " << c.field << " | " << c.typed << " | "
+                  << (message.isEmpty() ? "stored " + now.toStdString()
+                                        : "refused: " + message.toStdString() + " (kept " + now.toStdString() + ")")
+                  << " |\n";
+    }
+}
+
+// A date or time is stored as typed (digits, or digits with "-", "/", "."
+// or ":") or refused by the box's caption with its old value kept: one table of
+// typed texts over a date box, a grid date cell and a grid time cell.
+TEST_F(BadInputTest, DatesAndTimesAreStoredAsTypedOrRefused)
+{
+    enum class Where { DateBox, DateCell, TimeCell };
+    struct Case {
+        Where where;
+        const char* typed;
+        QString message;     // empty: stored
+        const char* stored;  // as typed (when stored)
+    };
+    const QString year = "%1: %2 is not a year (a date is typed year first, as 2026-03-15).";
+    const Case cases[] = {
+        {Where::DateBox, "20260315", "", "2026-03-15"},
+        {Where::DateBox, "2026-03-15", "", "2026-03-15"},
+        {Where::DateBox, "2026/03/15", "", "2026-03-15"},
+        {Where::DateBox, "2026.03.15", "", "2026-03-15"},
+        {Where::DateBox, "2026-3-5", "", "2026-03-05"},
+        {Where::DateBox, "2026-03-1", "", "2026-03-01"},
+        {Where::DateBox, "2028-02-29", "", "2028-02-29"},
+        {Where::DateBox, "2026-02-31", "Ship date: 2026-02-31 is not a date.", ""},
+        {Where::DateBox, "2027-02-29", "Ship date: 2027-02-29 is not a date.", ""},
+        {Where::DateBox, "2026-13-01", "Ship date: 2026-13 is not a date.", ""},
+        {Where::DateBox, "2026-00-10", "Ship date: 2026-00 is not a date.", ""},
+        {Where::DateBox, "26-03-15", year.arg("Ship date", "26"), ""},
+        {Where::DateBox, "15.03.2026", year.arg("Ship date", "15"), ""},
+        {Where::DateCell, "2026-03-15", "", "2026-03-15"},
+        {Where::DateCell, "2026/3/5", "", "2026-03-05"},
+        {Where::DateCell, "20260315", "", "2026-03-15"},
+        {Where::DateCell, "2026-02-31", "Date: 2026-02-31 is not a date.", ""},
+        {Where::DateCell, "2026-13-01", "Date: 2026-13 is not a date.", ""},
+        {Where::DateCell, "26/03/15", year.arg("Date", "26"), ""},
+        {Where::TimeCell, "17:45", "", "17:45"},
+        {Where::TimeCell, "1745", "", "17:45"},
+        {Where::TimeCell, "7:05", "", "07:05"},
+        {Where::TimeCell, "17.45", "", "17:45"},
+        {Where::TimeCell, "25:99", "Time: 25 is not an hour (00 to 23).", ""},
+        {Where::TimeCell, "12:60", "Time: 60 is not a minute (00 to 59).", ""},
+    };
+    std::cout << "| box | typed | stored / refused |\n|---|---|---|\n";
+    for (const Case& c : cases) {
+        const char* whereName = c.where == Where::DateBox ? "date box" : c.where == Where::DateCell ? "grid date cell" : "grid time cell";
+        SCOPED_TRACE(std::string(whereName) + " " + c.typed);
+        // Each case starts from 2026-01-10 08:30.
+        ds->Close();
+        exec("update tbadin set sdate = '2026-01-10', stime = '08:30:00' where seq = 1");
+        ds->OpenWith("select * from tbadin order by seq");
+        UiTestUtil::flushEvents();
+        MessageService::clear();
+        ClearTypingRefusal();
+        const char* field = c.where == Where::TimeCell ? "stime" : "sdate";
+        const QString before = stored(field);
+        QWidget* box = nullptr;
+        if (c.where == Where::DateBox) {
+            box = at<QWidget>("sdate");
+            click(box, QPoint(8, box->height() / 2));   // on the year
+        } else {
+            click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column("code").index())).center());
+            click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column(field).index())).center());
+            QTest::keyClick(grid, Qt::Key_F2);
+            box = QApplication::focusWidget();
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->objectName(), "InplaceEditor");
+            QTest::keyClick(box, Qt::Key_Home);
+        }
+        QTest::keyClicks(box, c.typed);
+        QTest::keyClick(box, c.where == Where::DateBox ? Qt::Key_Tab : Qt::Key_Return);
+        UiTestUtil::flushEvents();
+        const QString message = MessageService::count() > 0 ? MessageService::last().text : LastTypingRefusal();
+        EXPECT_EQ(message, c.message);
+        if (QWidget* f = QApplication::focusWidget(); f && f->objectName() == "InplaceEditor") QTest::keyClick(f, Qt::Key_Escape);
+        UiTestUtil::flushEvents();
+        click(save);
+        UiTestUtil::flushEvents();
+        const QString now = stored(field);
+        EXPECT_EQ(now, c.message.isEmpty() ? QString::fromLatin1(c.stored) : before);
+        std::cout << "| " << whereName << " | " << c.typed << " | "
                   << (message.isEmpty() ? "stored " + now.toStdString()
                                         : "refused: " + message.toStdString() + " (kept " + now.toStdString() + ")")
                   << " |\n";
