@@ -62,7 +62,9 @@ class RefusedClick : public QObject {
 public:
     RefusedClick() : QObject(qApp) { qApp->installEventFilter(this); }
 protected:
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Taken from the widgets only: the window keeps its own account of the buttons.
+        if (!o->isWidgetType()) return false;
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:

@@ -421,7 +421,7 @@ void RefuseValue(QWidget* control, const QString& why) {
     dbcLastRefusal() = why;
     QPointer<QWidget> c(control);
     if (c) c->setProperty("merovanRefusing", true);
-    ShowError(why, control);
+    ShowError(why, control ? control->window() : nullptr);   // the box lives on its window, not on an editor
     if (c) c->setProperty("merovanRefusing", QVariant());
 }
 

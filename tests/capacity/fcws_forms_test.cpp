@@ -303,7 +303,7 @@ TEST_F(FcwsForms, WorksheetFiguresOutsideTheirRangesAreRefused)
         SCOPED_TRACE(std::string(c.field) + " " + c.typed);
         MessageService::clear();
         c.grid->window()->activateWindow();
-        GridTyping::clickCell(c.grid, 0, c.field == QLatin1String("F_WF") ? "A_WF" : "TTL");
+        GridTyping::clickCell(c.grid, 0, c.grid == sub ? "TTL" : "SAH");   // from another cell
         GridTyping::clickCell(c.grid, 0, c.field);
         QTest::keyClick(c.grid, Qt::Key_F2);
         auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
