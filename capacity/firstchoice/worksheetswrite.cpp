@@ -1,5 +1,6 @@
 #include "capacity/firstchoice/worksheetswrite.h"
 
+#include "platform/data/columnranges.h"
 #include "platform/data/writedescription.h"
 #include "platform/data/writeregistry.h"
 
@@ -70,6 +71,17 @@ const WriteDescription& SubRowWrite()
 
 void RegisterWrites()
 {
+    // Pieces, workforce and hours typed into the worksheets: never below 0, nor past a sensible maximum.
+    constexpr double kPieces = 99999999, kWorkforce = 9999, kHours = 99999;
+    ColumnRanges::declare(QStringLiteral("tbl_cap_ftyelements_wk_sub"),
+                          {{"ttl", 0, kPieces}, {"w1", 0, kPieces}, {"w2", 0, kPieces}, {"w3", 0, kPieces},
+                           {"w4", 0, kPieces}, {"w5", 0, kPieces}, {"w6", 0, kPieces}});
+    ColumnRanges::declare(QStringLiteral("tbl_cap_ftyelements_wk_dtl"),
+                          {{"f_wf", 0, kWorkforce}, {"a_wf", 0, kWorkforce}, {"e_wf", 0, kWorkforce}, {"ttl_wf", 0, kWorkforce}});
+    ColumnRanges::declare(QStringLiteral("tbl_cap_ftyelements_wk_dtl1"), {{"nhr", 0, kHours}, {"ohr", 0, kHours}, {"wday", 0, 7}});
+    ColumnRanges::declare(QStringLiteral("tbl_cap_ftyelements_wksheet_new"),
+                          {{"fwf", 0, kWorkforce}, {"awf", 0, kWorkforce}, {"ewf", 0, kWorkforce},
+                           {"fhrs", 0, kHours}, {"ahrs", 0, kHours}, {"ehrs", 0, kHours}});
     // The week's keys are written once, by the insert.
     WriteRegistry::add(QStringLiteral("worksheets.lines"), &LineRowWrite, {QStringLiteral("lines")},
                        {QStringLiteral("lines"), QStringLiteral("tplant"), QStringLiteral("yr"), QStringLiteral("m1"),

@@ -6,10 +6,17 @@
 #include "capacity/leveloff/Tfrmnewcap_leveloff_detail.h"
 #include "capacity/leveloff/leveloff_sql.h"
 #include "capacity/leveloff/leveloffrow.h"
+#include "platform/data/columnranges.h"
 #include "platform/data/writeregistry.h"
 
 void registerLevelOffForms()
 {
+    // Tracking entries keep their signs (a reduction is negative).
+    constexpr double kPieces = 99999999;
+    ColumnRanges::declare(QStringLiteral("tbl_cap_oa_proj_detail_woff"),
+                          {{"woff", -kPieces, kPieces}, {"wf1", -kPieces, kPieces}, {"wf2", -kPieces, kPieces},
+                           {"wf3", -kPieces, kPieces}, {"wf4", -kPieces, kPieces}, {"wf5", -kPieces, kPieces},
+                           {"wf6", -kPieces, kPieces}});
     const FormAttributes plain{{FormOwner::None, ShowAs::Show}};
     RegisterForm(QStringLiteral("Tfrmnewcap_leveloff"), frmnewcap_leveloff, plain);
     RegisterForm(QStringLiteral("Tfrmnewcap_leveloff_adj"), frmnewcap_leveloff_adj, plain);

@@ -7,10 +7,20 @@
 #include "capacity/worksheet/Tfrmnewcap_style_adj.h"
 #include "capacity/worksheet/projsheet_sql.h"
 #include "capacity/worksheet/worksheetrow.h"
+#include "platform/data/columnranges.h"
 #include "platform/data/writeregistry.h"
 
 void registerWorksheetForms()
 {
+    // Week quantities of a projection row are pieces; its tracking entries keep their signs (a reduction is negative).
+    constexpr double kPieces = 99999999;
+    ColumnRanges::declare(QStringLiteral("tbl_cap_oa_proj"),
+                          {{"mttl", 0, kPieces}, {"w1", 0, kPieces}, {"w2", 0, kPieces}, {"w3", 0, kPieces},
+                           {"w4", 0, kPieces}, {"w5", 0, kPieces}, {"w6", 0, kPieces}});
+    ColumnRanges::declare(QStringLiteral("tbl_cap_oa_proj_detail"),
+                          {{"mttl", -kPieces, kPieces}, {"w1", -kPieces, kPieces}, {"w2", -kPieces, kPieces},
+                           {"w3", -kPieces, kPieces}, {"w4", -kPieces, kPieces}, {"w5", -kPieces, kPieces},
+                           {"w6", -kPieces, kPieces}});
     const FormAttributes plain{{FormOwner::None, ShowAs::Show}};
     RegisterForm(QStringLiteral("Tfrmnewcap_nostyle_wk"), frmnewcap_nostyle_wk, {{FormOwner::None, ShowAs::Maximized}});
     RegisterForm(QStringLiteral("Tfrmnewcap_nostyle_detail"), frmnewcap_nostyle_detail, plain);

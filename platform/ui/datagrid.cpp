@@ -14,12 +14,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QDoubleValidator>
 #include <QHeaderView>
-#include <QRegularExpressionValidator>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QPlainTextEdit>
@@ -30,10 +29,6 @@
 namespace {
 
 bool gridIsNumericType(FieldType t) { return IsNumericType(t); }
-
-bool gridIsIntegerType(FieldType t) {
-    return t == FieldType::Integer || t == FieldType::LargeInt || t == FieldType::SmallInt;
-}
 
 bool gridVariantEquals(const QVariant& a, const QVariant& b) {
     if (!a.isValid() || a.isNull()) return !b.isValid() || b.isNull();
@@ -60,6 +55,36 @@ QStringList gridSplitTitle(const QString& title) {
 }
 
 const int kGridEditButtonWidth = 16;
+
+// The click that took the focus from an editor whose value was refused does not
+// act: its press and the release after it are dropped (a later press passes).
+class RefusedClick : public QObject {
+public:
+    RefusedClick() : QObject(qApp) { qApp->installEventFilter(this); }
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Taken from the widgets only: the window keeps its own account of the buttons.
+        if (!o->isWidgetType()) return false;
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (!pressed_) return pressed_ = true;
+            finish();
+            return false;
+        case QEvent::MouseButtonRelease:
+            finish();
+            return true;
+        default:
+            return false;
+        }
+    }
+private:
+    void finish() {
+        qApp->removeEventFilter(this);
+        deleteLater();
+    }
+    bool pressed_ = false;
+};
 
 }  // namespace
 
@@ -407,16 +432,9 @@ QWidget* DataGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
         break;
     }
     case ColumnEditor::Number: {
+        // Any text: what was typed is judged whole when the cell is left (a key
+        // refused alone would leave another number standing).
         auto* le = new QLineEdit(parent);
-        if (f && gridIsIntegerType(f->DataType())) {
-            // Digits of any length: a value the column cannot hold is refused by name on Enter.
-            le->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[+-]?\\d*")), le));
-        } else {
-            auto* v = new QDoubleValidator(le);
-            v->setLocale(QLocale::c());
-            v->setNotation(QDoubleValidator::StandardNotation);
-            le->setValidator(v);
-        }
         le->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         ed = le;
         break;
@@ -479,6 +497,8 @@ void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         if (!d->isEmpty() && oldDate == date && v.typeId() == QMetaType::QDate) return;
     } else if (auto* t = qobject_cast<QTimeEdit*>(editor)) {
         v = t->time();
+        const QTime oldTime = old.typeId() == QMetaType::QDateTime ? old.toDateTime().time() : old.toTime();
+        if (old.isValid() && !old.isNull() && oldTime == t->time()) return;   // unchanged: the row stays as it was
     } else if (auto* cb = qobject_cast<QComboBox*>(editor)) {
         v = cb->currentText();
     } else if (auto* m = qobject_cast<QPlainTextEdit*>(editor)) {
@@ -487,6 +507,7 @@ void DataGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
         if (!le->isModified()) return;
         if (!refusal(editor, idx).isEmpty()) return;   // said when it was refused
         v = le->text();
+        if (kindFor(idx) == ColumnEditor::Number && !le->text().trimmed().isEmpty()) v = PlainNumberText(le->text());
     } else {
         return;
     }
@@ -538,11 +559,15 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
         }
         if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Up ||
             k == Qt::Key_Down) {
+            // A date or time typed in part is taken as typed, or refused (the editor shows its old value).
+            if (auto* d = qobject_cast<DateEdit*>(editor); d && !d->completeTyping()) return true;
+            if (auto* t = qobject_cast<TimeEdit*>(editor)) t->completeTyping();
             const QString why = refusal(editor, grid_->currentIndex());
             if (!why.isEmpty()) {
                 // The value is refused by name; the editor keeps the text and the focus.
-                ShowError(why, grid_);
-                editor->setFocus();
+                QPointer<QWidget> ed(editor);
+                RefuseValue(editor, why);
+                if (ed) ed->setFocus();
                 return true;
             }
         }
@@ -564,16 +589,26 @@ bool DataGridDelegate::eventFilter(QObject* o, QEvent* e) {
             }
         }
     }
-    if (editor && e->type() == QEvent::FocusOut && !refusing_ && editor->isVisible()) {
+    // The box refusing the editor's value takes the focus: the editor stays open under it.
+    if (editor && e->type() == QEvent::FocusOut && (refusing_ || IsRefusingValue(editor))) return false;
+    if (editor && e->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(e)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            if (auto* d = qobject_cast<DateEdit*>(editor)) d->completeTyping();
+            if (auto* t = qobject_cast<TimeEdit*>(editor)) t->completeTyping();
+        }
+    }
+    if (editor && e->type() == QEvent::FocusOut && editor->isVisible()) {
         const auto reason = static_cast<QFocusEvent*>(e)->reason();
         const QString why = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
                                 ? QString()
                                 : refusal(editor, grid_->currentIndex());
         if (!why.isEmpty()) {
-            refusing_ = true;
-            ShowError(why, grid_);
-            refusing_ = false;
             QPointer<QWidget> ed(editor);
+            refusing_ = true;
+            RefuseValue(editor, why);
+            refusing_ = false;
+            if (reason == Qt::MouseFocusReason) new RefusedClick;
             QMetaObject::invokeMethod(grid_, [ed] { if (ed && ed->isVisible()) ed->setFocus(); }, Qt::QueuedConnection);
             return true;
         }
@@ -2268,7 +2303,25 @@ void DataGrid::keyPressEvent(QKeyEvent* e) {
 void DataGrid::focusInEvent(QFocusEvent* e) { QTableView::focusInEvent(e); }
 void DataGrid::focusOutEvent(QFocusEvent* e) { QTableView::focusOutEvent(e); }
 
+bool DataGrid::refuseTypedValue() {
+    QList<QWidget*> editors = viewport()->findChildren<QWidget*>(QStringLiteral("InplaceEditor"), Qt::FindDirectChildrenOnly);
+    if (frozenView_)
+        editors << frozenView_->viewport()->findChildren<QWidget*>(QStringLiteral("InplaceEditor"), Qt::FindDirectChildrenOnly);
+    for (QWidget* ed : editors) {
+        if (!ed->isVisible()) continue;
+        const QString why = delegate_->refusal(ed, currentIndex());
+        if (why.isEmpty()) continue;
+        QPointer<QWidget> kept(ed);
+        RefuseValue(ed, why);
+        if (kept) kept->setFocus();
+        return true;
+    }
+    return false;
+}
+
 void DataGrid::focusMoved(QWidget* now) {
+    // A message box over the grid (a refusal, a question) is no exit either.
+    if (now && focusWithin_ && qobject_cast<QMessageBox*>(now->window())) return;
     // Focus moving between the grid and its own editors is no enter / exit.
     const bool within = now && (now == this || isAncestorOf(now));
     if (within == focusWithin_) return;

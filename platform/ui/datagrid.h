@@ -235,6 +235,9 @@ public:
     void setEnterMovesToNextCell(bool b) { enterAsTab_ = b; }
     bool enterAsTab() const { return enterAsTab_; }
     void moveToNextCell();                          // like Tab; past the last row appends when allowed
+    // A value typed into the open cell editor that its column refuses: the box
+    // saying why, the editor kept with the text and the focus; true then.
+    bool refuseTypedValue();
     void setFrozenCols(int n);
     int frozenCols() const { return frozen_; }
     void setRowSelect(bool b);

@@ -37,12 +37,12 @@ public:
     void setEditorData(QWidget* editor, const QModelIndex& idx) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& idx) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& opt, const QModelIndex& idx) const override;
+    // Why the number typed into a cell's editor does not fit its column (named by its title).
+    QString refusal(QWidget* editor, const QModelIndex& idx) const;
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 private:
     ColumnEditor kindFor(const QModelIndex& idx) const;
-    // Why the number typed into a cell's editor does not fit its column (named by its title).
-    QString refusal(QWidget* editor, const QModelIndex& idx) const;
     DataGrid* grid_;
     bool refusing_ = false;
     // A cell text's width in the painter's font: most cells repeat a few texts.

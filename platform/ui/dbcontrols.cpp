@@ -14,8 +14,8 @@
 #include <QRegularExpression>
 #include <QSignalBlocker>
 #include <QToolTip>
+#include <algorithm>
 #include <limits>
-#include <QDoubleValidator>
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <QKeyEvent>
@@ -333,33 +333,70 @@ QString ControlCaption(const QWidget* control, const Field* f) {
     return control ? control->objectName() : QString();
 }
 
-QString NumberRefusal(const QString& caption, FieldType type, const QString& text) {
+QString PlainNumberText(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[+-]?(\\d{1,3}(,\\d{3})+|\\d*)(\\.\\d*)?$"));
     const QString t = text.trimmed();
-    if (t.isEmpty()) return QString();
-    const bool integer = type == FieldType::Integer || type == FieldType::SmallInt || type == FieldType::LargeInt;
-    bool ok = false;
+    if (!number.match(t).hasMatch() || !t.contains(QRegularExpression(QStringLiteral("\\d")))) return QString();
     QString plain = t;
     plain.remove(QLatin1Char(','));
-    QLocale::c().toDouble(plain, &ok);
-    if (!ok) return QStringLiteral("%1 must be a number.").arg(caption);
-    if (!integer) return QString();
-    qint64 lo = std::numeric_limits<qint64>::min(), hi = std::numeric_limits<qint64>::max();
-    if (type == FieldType::SmallInt) lo = -32768, hi = 32767;
-    else if (type == FieldType::Integer) lo = std::numeric_limits<qint32>::min(), hi = std::numeric_limits<qint32>::max();
-    static const QRegularExpression whole(QStringLiteral("^[+-]?\\d+$"));
-    const qint64 n = plain.toLongLong(&ok);
-    if (!whole.match(plain).hasMatch() || !ok || n < lo || n > hi)
+    if (plain.startsWith(QLatin1Char('+'))) plain.remove(0, 1);
+    if (plain.endsWith(QLatin1Char('.'))) plain.chop(1);
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    if (dot == 0 || (dot == 1 && plain.startsWith(QLatin1Char('-')))) plain.insert(dot, QLatin1Char('0'));
+    return plain;
+}
+
+namespace {
+bool dbcIsWholeType(FieldType t) { return t == FieldType::Integer || t == FieldType::SmallInt || t == FieldType::LargeInt; }
+
+std::pair<qint64, qint64> dbcWholeRange(FieldType t) {
+    if (t == FieldType::SmallInt) return {-32768, 32767};
+    if (t == FieldType::Integer) return {std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()};
+    return {std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max()};
+}
+
+// A whole number's digits (its point and zero decimals dropped), or empty.
+QString dbcWholeDigits(const QString& plain) {
+    const qsizetype dot = plain.indexOf(QLatin1Char('.'));
+    if (dot < 0) return plain;
+    for (qsizetype i = dot + 1; i < plain.size(); ++i)
+        if (plain.at(i) != QLatin1Char('0')) return QString();
+    QString digits = plain.left(dot);
+    return digits.isEmpty() || digits == QLatin1String("+") || digits == QLatin1String("-") ? QStringLiteral("0") : digits;
+}
+}  // namespace
+
+QString NumberRefusal(const QString& caption, FieldType type, const QString& text) {
+    if (text.trimmed().isEmpty()) return QString();
+    const QString plain = PlainNumberText(text);
+    if (plain.isEmpty()) return QStringLiteral("%1 must be a number.").arg(caption);
+    if (!dbcIsWholeType(type)) return QString();
+    const auto [lo, hi] = dbcWholeRange(type);
+    bool ok = false;
+    const qint64 n = dbcWholeDigits(plain).toLongLong(&ok);
+    if (!ok || n < lo || n > hi)
         return QStringLiteral("%1 must be a whole number from %2 to %3.").arg(caption).arg(lo).arg(hi);
     return QString();
 }
 
 QString NumberRefusal(const QString& caption, const Field* f, const QString& text) {
-    if (!f) return QString();
-    const QString why = NumberRefusal(caption, f->DataType(), text);
-    if (!why.isEmpty()) return why;
-    QString plain = text.trimmed();
-    plain.remove(QLatin1Char(','));
-    if (plain.isEmpty()) return QString();
+    if (!f || text.trimmed().isEmpty()) return QString();
+    const FieldType t = f->DataType();
+    const bool whole = dbcIsWholeType(t);
+    // The column's own range where one is declared (within what its type holds).
+    auto outOfRange = [&] {
+        double lo = f->MinValue, hi = f->MaxValue;
+        if (whole) {
+            const auto [tlo, thi] = dbcWholeRange(t);
+            lo = std::max(lo, double(tlo));
+            hi = std::min(hi, double(thi));
+        }
+        return QStringLiteral("%1 must be %2 from %3 to %4.")
+            .arg(caption, whole ? QStringLiteral("a whole number") : QStringLiteral("a number"), FloatToStr(lo), FloatToStr(hi));
+    };
+    const QString why = NumberRefusal(caption, t, text);
+    if (!why.isEmpty()) return f->HasRange() && whole ? outOfRange() : why;
+    const QString plain = PlainNumberText(text);
     // More decimals than the column stores would be rounded away on saving.
     if (f->Scale > 0) {
         const qsizetype dot = plain.indexOf(QLatin1Char('.'));
@@ -371,11 +408,7 @@ QString NumberRefusal(const QString& caption, const Field* f, const QString& tex
     if (!f->HasRange()) return QString();
     const double v = QLocale::c().toDouble(plain);
     if (v >= f->MinValue && v <= f->MaxValue) return QString();
-    const FieldType t = f->DataType();
-    const bool integer = t == FieldType::Integer || t == FieldType::SmallInt || t == FieldType::LargeInt;
-    return QStringLiteral("%1 must be %2 from %3 to %4.")
-        .arg(caption, integer ? QStringLiteral("a whole number") : QStringLiteral("a number"), FloatToStr(f->MinValue),
-             FloatToStr(f->MaxValue));
+    return outOfRange();
 }
 
 void RefuseTyping(QWidget* control, const QString& why) {
@@ -383,6 +416,16 @@ void RefuseTyping(QWidget* control, const QString& why) {
     QApplication::beep();
     if (control) QToolTip::showText(control->mapToGlobal(QPoint(0, control->height())), why, control);
 }
+
+void RefuseValue(QWidget* control, const QString& why) {
+    dbcLastRefusal() = why;
+    QPointer<QWidget> c(control);
+    if (c) c->setProperty("merovanRefusing", true);
+    ShowError(why, control ? control->window() : nullptr);   // the box lives on its window, not on an editor
+    if (c) c->setProperty("merovanRefusing", QVariant());
+}
+
+bool IsRefusingValue(const QWidget* control) { return control && control->property("merovanRefusing").toBool(); }
 
 QString LastTypingRefusal() { return dbcLastRefusal(); }
 void ClearTypingRefusal() { dbcLastRefusal().clear(); }
@@ -549,6 +592,11 @@ bool dbcIsModifierKey(int k) {
     return k == Qt::Key_Shift || k == Qt::Key_Control || k == Qt::Key_Alt || k == Qt::Key_Meta || k == Qt::Key_AltGr;
 }
 
+// What may stand between the sections of a typed date or time.
+bool dbcIsTypedSeparator(const QString& t) {
+    return t.size() == 1 && QStringLiteral("-/.: ").contains(t.at(0));
+}
+
 // "Start: 2026-02-31 is not a date." (no prefix for a box without a caption).
 QString dbcNamed(const QWidget* box, const QString& what) {
     const QString caption = ControlCaption(box);
@@ -561,6 +609,94 @@ void DateEdit::focusInEvent(QFocusEvent* e) {
     if (!typing_) before_ = date();
     sectionTyped_ = -1;
     dayDigits_.clear();
+    sectionDigits_.clear();
+    justFilled_ = refused_ = false;
+}
+
+void DateEdit::focusOutEvent(QFocusEvent* e) {
+    // Leaving ends the typing as typed (not when the window itself loses the focus).
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) completeTyping();
+    QDateEdit::focusOutEvent(e);
+}
+
+QDate DateEdit::shownDay() const {
+    // The year and month as shown (the value follows the typing only at its end
+    // without keyboard tracking); a day the month lacks counts as its last.
+    const QDate value = date();
+    bool okY = false, okM = false, okD = false;
+    const int y = sectionText(QDateTimeEdit::YearSection).toInt(&okY);
+    const int m = sectionText(QDateTimeEdit::MonthSection).toInt(&okM);
+    const int d = sectionText(QDateTimeEdit::DaySection).toInt(&okD);
+    const QDate first(okY && y >= 1000 ? y : value.year(), okM && m >= 1 && m <= 12 ? m : value.month(), 1);
+    if (!first.isValid()) return value;
+    return first.addDays(std::clamp(okD ? d : value.day(), 1, first.daysInMonth()) - 1);
+}
+
+void DateEdit::refuseTyped(const QString& why) {
+    restoreTyped();
+    refused_ = true;
+    RefuseValue(this, dbcNamed(this, why));
+}
+
+bool DateEdit::completeTyping() {
+    if (!typing_ || isReadOnly() || refused_) return true;
+    return endSection(false);
+}
+
+bool DateEdit::endSection(bool moveOn) {
+    const auto next = [this] {
+        if (currentSectionIndex() + 1 < sectionCount()) {
+            setCurrentSectionIndex(currentSectionIndex() + 1);
+            setSelectedSection(currentSection());
+        }
+        sectionTyped_ = -1;   // the next digit replaces the section
+    };
+    if (justFilled_) {
+        // The section ended itself when it filled: the separator closes it again.
+        justFilled_ = false;
+        if (moveOn && currentSectionIndex() == filledSection_) next();
+        return true;
+    }
+    if (sectionDigits_.isEmpty() || currentSectionIndex() != sectionTyped_) return true;
+    const QDateTimeEdit::Section sec = currentSection();
+    const QString digits = sectionDigits_;
+    const QDate shown = shownDay();
+    sectionDigits_.clear();
+    dayDigits_.clear();
+    if (sec == QDateTimeEdit::YearSection) {
+        if (digits.size() != 4) {
+            refuseTyped(QStringLiteral("%1 is not a year (a date is typed year first, as 2026-03-15).").arg(digits));
+            return false;
+        }
+    } else {
+        const int n = digits.toInt();
+        if (sec == QDateTimeEdit::MonthSection && (n < 1 || n > 12)) {
+            refuseTyped(QStringLiteral("%1-%2 is not a date.").arg(shown.year(), 4, 10, QLatin1Char('0')).arg(n, 2, 10, QLatin1Char('0')));
+            return false;
+        }
+        if (sec == QDateTimeEdit::DaySection && (n < 1 || n > shown.daysInMonth())) {
+            refuseTyped(QStringLiteral("%1-%2-%3 is not a date.")
+                            .arg(shown.year(), 4, 10, QLatin1Char('0'))
+                            .arg(shown.month(), 2, 10, QLatin1Char('0'))
+                            .arg(n, 2, 10, QLatin1Char('0')));
+            return false;
+        }
+        if (digits.size() == 1) {
+            // One digit is that number: "3" is 03.
+            setSelectedSection(sec);
+            const int before = currentSectionIndex();
+            for (const QChar c : QStringLiteral("0") + digits) {
+                QKeyEvent k(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+                QDateEdit::keyPressEvent(&k);
+            }
+            if (currentSectionIndex() != before) {
+                sectionTyped_ = -1;
+                return true;   // filled, it moved on by itself
+            }
+        }
+    }
+    if (moveOn) next();
+    return true;
 }
 
 void DateEdit::restoreTyped() {
@@ -577,20 +713,36 @@ void DateEdit::restoreTyped() {
     QDateEdit::setDate(back);
     restoring_ = false;
     last_ = date();
+    lineEdit()->setModified(false);   // nothing typed is left to save
     typing_ = false;
     sectionTyped_ = -1;
     dayDigits_.clear();
+    sectionDigits_.clear();
+    justFilled_ = false;
     if (!isEmpty()) setSelectedSection(QDateTimeEdit::DaySection);
 }
 
 void DateEdit::keyPressEvent(QKeyEvent* e) {
+    const bool printable = !e->text().isEmpty() && e->text().at(0).isPrint();
+    // The rest of a date refused as it was typed goes nowhere.
+    if (refused_) {
+        if (printable) return;
+        if (!dbcIsModifierKey(e->key())) refused_ = false;
+    }
     if ((e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace) && currentSection() == QDateTimeEdit::NoSection) {
         clear();
         return;
     }
-    const bool digit = !e->text().isEmpty() && e->text().at(0).isDigit();
+    const bool digit = printable && e->text().at(0).isDigit();
+    if (!digit && typing_ && !isReadOnly() && dbcIsTypedSeparator(e->text())) {
+        endSection(true);
+        return;
+    }
+    if (!digit && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !completeTyping()) return;
     if (!digit) {
         if (!dbcIsModifierKey(e->key())) {
+            justFilled_ = false;
+            sectionDigits_.clear();
             sectionTyped_ = -1;
             dayDigits_.clear();
             if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter || e->key() == Qt::Key_Escape) typing_ = false;
@@ -617,15 +769,17 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
         setSelectedSection(sectionAt(0));
         sectionTyped_ = 0;
         dayDigits_.clear();
+        sectionDigits_.clear();
     } else if (currentSectionIndex() != sectionTyped_) {
         // The first digit typed into a section replaces it, wherever the cursor stood.
         setSelectedSection(currentSection());
         sectionTyped_ = currentSectionIndex();
         dayDigits_.clear();
+        sectionDigits_.clear();
     }
+    justFilled_ = false;
     // A day the month does not have (31 in February) is refused, not cut to its first digit.
-    QDate shown = QDate::fromString(text(), displayFormat());
-    if (!shown.isValid()) shown = date();
+    QDate shown = shownDay();
     if (currentSection() == QDateTimeEdit::DaySection && shown.isValid()) {
         if (dayDigits_.size() == 1) {
             const QString typed = dayDigits_ + e->text().at(0);
@@ -635,8 +789,8 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
                                                        .arg(shown.month(), 2, 10, QLatin1Char('0'))
                                                        .arg(typed));
                 restoreTyped();
-                dbcLastRefusal() = why;
-                ShowError(why, this);
+                refused_ = true;
+                RefuseValue(this, why);
                 return;
             }
             dayDigits_.clear();
@@ -648,14 +802,24 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
         const QString typed = dayDigits_ + e->text().at(0);
         const bool whole = typed.size() == 2 || typed.toInt() > 1;
         const QDate first(shown.year(), typed.toInt() >= 1 && typed.toInt() <= 12 ? typed.toInt() : 1, 1);
+        if (whole && (typed.toInt() < 1 || typed.toInt() > 12)) {
+            // Month 13 (or 00): refused, not kept as its first digit.
+            const QString why = dbcNamed(this, QStringLiteral("%1-%2 is not a date.")
+                                                   .arg(shown.year(), 4, 10, QLatin1Char('0'))
+                                                   .arg(typed));
+            restoreTyped();
+            refused_ = true;
+            RefuseValue(this, why);
+            return;
+        }
         if (whole && typed.toInt() >= 1 && typed.toInt() <= 12 && shown.day() > first.daysInMonth()) {
             const QString why = dbcNamed(this, QStringLiteral("%1-%2-%3 is not a date.")
                                                    .arg(shown.year(), 4, 10, QLatin1Char('0'))
                                                    .arg(typed.toInt(), 2, 10, QLatin1Char('0'))
                                                    .arg(shown.day(), 2, 10, QLatin1Char('0')));
             restoreTyped();
-            dbcLastRefusal() = why;
-            ShowError(why, this);
+            refused_ = true;
+            RefuseValue(this, why);
             return;
         }
         dayDigits_ = whole ? QString() : typed;
@@ -663,19 +827,28 @@ void DateEdit::keyPressEvent(QKeyEvent* e) {
         dayDigits_.clear();
     }
     const int sectionBefore = currentSectionIndex();
+    const bool year = currentSection() == QDateTimeEdit::YearSection;
     QDateEdit::keyPressEvent(e);
-    // A section filled moves on: the next digit starts the next section.
-    if (currentSectionIndex() != sectionBefore) {
+    sectionDigits_ += e->text().at(0);
+    // A section filled moves on: the next digit starts the next section, and a
+    // separator typed after it closes it again.
+    if (currentSectionIndex() != sectionBefore || sectionDigits_.size() >= (year ? 4 : 2)) {
+        justFilled_ = true;
+        filledSection_ = sectionBefore;
         sectionTyped_ = currentSectionIndex();
         dayDigits_.clear();
+        sectionDigits_.clear();
     }
     showTodayIfEmpty();
 }
 
 void DateEdit::mousePressEvent(QMouseEvent* e) {
+    completeTyping();
     QDateEdit::mousePressEvent(e);
     sectionTyped_ = -1;
     dayDigits_.clear();
+    sectionDigits_.clear();
+    justFilled_ = refused_ = false;
     showTodayIfEmpty();
 }
 
@@ -717,24 +890,82 @@ void TimeEdit::focusInEvent(QFocusEvent* e) {
     if (!typing_) before_ = time();
     sectionTyped_ = -1;
     digits_.clear();
+    justFilled_ = refused_ = false;
+}
+
+void TimeEdit::focusOutEvent(QFocusEvent* e) {
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) completeTyping();
+    QTimeEdit::focusOutEvent(e);
 }
 
 void TimeEdit::mousePressEvent(QMouseEvent* e) {
+    completeTyping();
     QTimeEdit::mousePressEvent(e);
     sectionTyped_ = -1;
     digits_.clear();
+    justFilled_ = refused_ = false;
+}
+
+void TimeEdit::completeTyping() {
+    if (typing_ && !isReadOnly() && !refused_) endSection(false);
+}
+
+void TimeEdit::endSection(bool moveOn) {
+    const auto next = [this] {
+        if (currentSectionIndex() + 1 < sectionCount()) {
+            setCurrentSectionIndex(currentSectionIndex() + 1);
+            setSelectedSection(currentSection());
+        }
+        sectionTyped_ = -1;
+    };
+    if (justFilled_) {
+        justFilled_ = false;
+        if (moveOn && currentSectionIndex() == filledSection_) next();
+        return;
+    }
+    if (digits_.isEmpty() || currentSectionIndex() != sectionTyped_) return;
+    const QString d = digits_;
+    digits_.clear();
+    if (d.size() == 1) {
+        // One digit is that number: "7" is 07.
+        const QDateTimeEdit::Section sec = currentSection();
+        const int before = currentSectionIndex();
+        setSelectedSection(sec);
+        for (const QChar c : QStringLiteral("0") + d) {
+            QKeyEvent k(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QTimeEdit::keyPressEvent(&k);
+        }
+        if (currentSectionIndex() != before) {
+            sectionTyped_ = -1;
+            return;
+        }
+    }
+    if (moveOn) next();
 }
 
 void TimeEdit::keyPressEvent(QKeyEvent* e) {
-    const bool digit = !e->text().isEmpty() && e->text().at(0).isDigit();
+    const bool printable = !e->text().isEmpty() && e->text().at(0).isPrint();
+    // The rest of a time refused as it was typed goes nowhere.
+    if (refused_) {
+        if (printable) return;
+        if (!dbcIsModifierKey(e->key())) refused_ = false;
+    }
+    const bool digit = printable && e->text().at(0).isDigit();
+    if (!digit && typing_ && !isReadOnly() && dbcIsTypedSeparator(e->text())) {
+        endSection(true);
+        return;
+    }
+    if (!digit && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)) completeTyping();
     if (!digit || isReadOnly()) {
         if (!dbcIsModifierKey(e->key())) {
             sectionTyped_ = -1;
             digits_.clear();
+            justFilled_ = false;
         }
         QTimeEdit::keyPressEvent(e);
         return;
     }
+    justFilled_ = false;
     if (!typing_) {
         before_ = time();
         typing_ = true;
@@ -757,17 +988,20 @@ void TimeEdit::keyPressEvent(QKeyEvent* e) {
             setTime(back.addSecs(back.hour() == 23 ? -60 : 60));
         }
         setTime(back);
+        lineEdit()->setModified(false);   // nothing typed is left to save
         typing_ = false;
         sectionTyped_ = -1;
         digits_.clear();
         setSelectedSection(sec);
-        dbcLastRefusal() = why;
-        ShowError(why, this);
+        refused_ = true;
+        RefuseValue(this, why);
         return;
     }
     const int sectionBefore = currentSectionIndex();
     QTimeEdit::keyPressEvent(e);
     if (currentSectionIndex() != sectionBefore || digits_.size() >= 2) {
+        justFilled_ = true;
+        filledSection_ = sectionBefore;
         sectionTyped_ = currentSectionIndex();
         digits_.clear();
     }
@@ -775,21 +1009,36 @@ void TimeEdit::keyPressEvent(QKeyEvent* e) {
 
 NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    auto* v = new QDoubleValidator(this);
-    v->setLocale(QLocale::c());
-    v->setNotation(QDoubleValidator::StandardNotation);
-    setValidator(v);
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
-        bool ok = false;
-        const double d = QLocale::c().toDouble(t, &ok);
-        value_ = ok ? d : 0.0;
+        if (!typing_) {
+            before_ = value_;
+            typing_ = true;
+        }
+        // An emptied edit holds 0; a text that is no number (yet) changes nothing.
+        const QString plain = PlainNumberText(t);
+        if (!t.trimmed().isEmpty() && plain.isEmpty()) return;
+        value_ = plain.isEmpty() ? 0.0 : QLocale::c().toDouble(plain);
         emit valueChanged(value_);
     });
+    connect(this, &QLineEdit::editingFinished, this, [this] { finishTyping(); });
     showValue();
+}
+
+void NumberEdit::finishTyping() {
+    if (!typing_) return;
+    typing_ = false;
+    const QString caption = ControlCaption(this);
+    const QString why = NumberRefusal(caption.isEmpty() ? QStringLiteral("The value") : caption, FieldType::Float, text());
+    if (why.isEmpty()) return;
+    value_ = before_;
+    showValue();
+    emit valueChanged(value_);
+    RefuseValue(this, why);
 }
 
 void NumberEdit::setValue(double v) {
     value_ = v;
+    typing_ = false;
     showValue();
     emit valueChanged(v);
 }
@@ -823,7 +1072,8 @@ void NumberEdit::focusInEvent(QFocusEvent* e) {
 }
 
 void NumberEdit::focusOutEvent(QFocusEvent* e) {
-    QLineEdit::focusOutEvent(e);
+    QLineEdit::focusOutEvent(e);   // editingFinished judges the text
+    if (typing_ && e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason) finishTyping();
     showValue();
 }
 
@@ -858,6 +1108,8 @@ DBEdit::DBEdit(QWidget* parent) : UpperEdit(parent), link_(this, [this] { load()
         if (Field* f = link_.field(); f && IsNumericType(f->DataType())) {
             const QString why = NumberRefusal(ControlCaption(this, f), f, text());
             if (!why.isEmpty()) throw ConversionError(why);
+            link_.storeText(PlainNumberText(text()));   // as typed: "1,250" is 1250
+            return;
         }
         link_.storeText(text());
     };

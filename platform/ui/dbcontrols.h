@@ -39,19 +39,31 @@ enum class CharCase { Normal, UpperCase, LowerCase };
 // buddy it is, or the label before it in its layout row), else the field's
 // display label or name; "&" marks and a closing ":" dropped.
 QString ControlCaption(const QWidget* control, const Field* f = nullptr);
+// The number a typed text stands for as a whole, as plain text: an optional
+// sign, digits with at most one point, commas only between groups of three
+// digits before it ("1,250.5" -> "1250.5"). Empty when the text is no number
+// ("1,5", "12.5.3", "1e9", "0x10"): nothing of it may be stored.
+QString PlainNumberText(const QString& text);
 // Why a typed text does not fit a number column, naming it ("Sections must be a
 // number.", "Qty must be a whole number from -32768 to 32767."); empty when it fits
-// (an empty text fits: it clears the value).
+// (an empty text fits: it clears the value). A whole number may end in ".0".
 QString NumberRefusal(const QString& caption, FieldType type, const QString& text);
 // The same for a field: its type, its scale ("Cost must be a number with at
 // most 2 decimals."), then its declared range (Field::MinValue and MaxValue:
-// "Sections must be a number from 0 to 9999.").
+// "Sections must be a number from 0 to 9999."); a whole-number column refuses
+// any text that is no whole number within it by its declared range.
 QString NumberRefusal(const QString& caption, const Field* f, const QString& text);
 // A keystroke kept out by a length, range or date limit: a beep and a tip at the
 // control saying why. LastTypingRefusal() gives the last such text.
 void RefuseTyping(QWidget* control, const QString& why);
 QString LastTypingRefusal();
 void ClearTypingRefusal();
+// A value refused as a whole: the error box saying why (also LastTypingRefusal()).
+// While the box is up the control stays as it is (a grid's cell editor is not
+// closed by the focus the box takes), so the caller may give it the focus again.
+void RefuseValue(QWidget* control, const QString& why);
+// True while RefuseValue's box is up over this control.
+bool IsRefusingValue(const QWidget* control);
 
 // A text editor (line edit or plain text edit) bound by hand to a text column
 // takes no more characters than the column holds: more typed or pasted is
@@ -158,20 +170,33 @@ public:
     void setMinDate(const QDate& d);            // earlier dates are refused (empty stays allowed)
     // Veto a picked date (e.g. not a Sunday): return false to restore the old one.
     std::function<bool(const QDate&)> OnValidate;
+    // Ends the typing as leaving the box does: a section typed in part is
+    // taken as typed ("3" is month 03), a year of fewer than four digits is
+    // refused. False when refused (the box shows its old value again).
+    bool completeTyping();
 protected:
     // An empty box takes typing (it starts from today's date, year first); the
     // first digit typed into a section replaces it; a day the month lacks
     // (31 in February) is refused with a message naming the box, which shows
     // its value from before the typing again.
     void keyPressEvent(QKeyEvent* e) override;
+    // A date is typed as digits, or digits with "-", "/" or "." between year,
+    // month and day ("2026-3-15"): a separator ends the section typed into (a
+    // section that filled itself has ended already); a month or day the
+    // calendar lacks, or a year not typed whole, is refused by the caption.
     // A whole date that does not exist (2026-02-31) is refused with a tip.
     QValidator::State validate(QString& input, int& pos) const override;
+    void focusOutEvent(QFocusEvent* e) override;
     // The popup of an empty box opens at today's month.
     void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
 private:
     void showTodayIfEmpty();
     void restoreTyped();
+    void refuseTyped(const QString& why);
+    QDate shownDay() const;   // the day the box shows as typed so far
+    // Ends the section typed into as a separator does; false when refused.
+    bool endSection(bool moveOn);
 private:
     QDate last_;
     QDate minDate_;
@@ -180,24 +205,37 @@ private:
     bool typing_ = false;
     QString dayDigits_;   // the first digit typed into the day section
     int sectionTyped_ = -1;   // the section the last digit went into
+    QString sectionDigits_;   // the digits typed into the present section
+    bool justFilled_ = false; // the last digit filled its section
+    int filledSection_ = -1;  // the section it filled
+    bool refused_ = false;    // the rest of a refused typing is not taken
 };
 
 // Time edit ("HH:mm") whose first digit typed into a section replaces it and
 // which refuses an hour past 23 or a minute past 59 with a message naming the
 // box, showing its time from before the typing again (never cleared).
+// A time is typed as digits, or digits with ":" or "." between hour and minute
+// ("7:05" is 07:05).
 class TimeEdit : public QTimeEdit {
     Q_OBJECT
 public:
     explicit TimeEdit(QWidget* parent = nullptr);
+    // Ends the typing as leaving the box does: a section typed in part is taken as typed.
+    void completeTyping();
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 private:
+    void endSection(bool moveOn);
     QTime before_;
     bool typing_ = false;
     QString digits_;          // digits typed into the present section
     int sectionTyped_ = -1;
+    bool justFilled_ = false; // the last digit filled its section
+    int filledSection_ = -1;  // the section it filled
+    bool refused_ = false;    // the rest of a refused typing is not taken
 };
 
 class SpinEdit : public QSpinBox {
@@ -214,6 +252,9 @@ protected:
 };
 
 // Number (currency) edit: plain digits while focused, the display format otherwise.
+// The text is judged whole when the edit is left (Enter, Tab, a click elsewhere):
+// a text that is no number is refused by the edit's caption and its value from
+// before the typing shows again; Value() follows only numbers typed.
 class NumberEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QString DisplayFormat READ displayFormat WRITE setDisplayFormat)
@@ -230,7 +271,10 @@ protected:
     void focusOutEvent(QFocusEvent* e) override;
 private:
     void showValue();
+    void finishTyping();
     double value_ = 0;
+    double before_ = 0;      // the value before the present typing
+    bool typing_ = false;
     QString format_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/ui/pendingedits.h"
 
 #include "platform/data/clientdataset.h"
+#include "platform/ui/datagrid.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/messages.h"
 
@@ -67,8 +68,16 @@ bool SavePendingEdits(QWidget* form)
 {
     bool saved = true;
     for (QAbstractItemView* v : views(form))
-        if (QWidget* e = typedEditor(v))
+        if (QWidget* e = typedEditor(v)) {
+            // A value its column refuses is said and dropped.
+            if (auto* g = qobject_cast<DataGrid*>(v); g && g->refuseTypedValue()) {
+                saved = false;
+                if (QWidget* still = typedEditor(v))
+                    endEditor(v, still, false);
+                continue;
+            }
             saved = guarded(form, [&] { endEditor(v, e, true); }) && saved;
+        }
     CommitPendingControlEdits(form);
     if (HasPendingControlEdits(form)) {   // a text that does not convert: shown as typed, never kept
         saved = false;
@@ -119,6 +128,10 @@ bool SettlePendingEdits(const QList<TForm*>& forms)
     for (const QPointer<TForm>& f : list) {
         if (!f || !HasPendingEdits(f))
             continue;
+        // A value typed into a cell that its column refuses is said first; the form stays.
+        for (DataGrid* g : f->findChildren<DataGrid*>())
+            if (g->refuseTypedValue())
+                return false;
         QString caption = f->Caption();
         caption.remove(QStringLiteral(" - Test"));
         const int answer = MessageDlg(QStringLiteral("Save the changes in \"%1\"?").arg(caption),

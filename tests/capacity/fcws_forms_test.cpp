@@ -269,6 +269,61 @@ TEST_F(FcwsForms, SubContractorTotalsIntoElements160To162)
     EXPECT_EQ(rows(inputs), before);
 }
 
+// Pieces and workforce the worksheets take are never below 0 nor past their
+// maximum, and a text that is no number is no figure: refused by the column's
+// title with its range, the rows as they were.
+TEST_F(FcwsForms, WorksheetFiguresOutsideTheirRangesAreRefused)
+{
+    Tfrmnewcap_1stchoice* fc = loadOption();
+    Tfrmnewcap_1stchoice_dtl* d = openWeek1(fc);
+    ASSERT_TRUE(d);
+    DataGrid* lines = formCtl<DataGrid>(d, "DBGridEh1");
+    const QStringList linesBefore = lineRows(1);
+    click(fc, "BitBtn3");
+    auto* s = openedForm<Tfrmnewcap_subcontractor>("Tfrmnewcap_subcontractor");
+    ASSERT_TRUE(s);
+    DataGrid* sub = formCtl<DataGrid>(s, "DBGridEh1");
+    const QString subRows = "select w1, w2, ttl from tbl_cap_ftyelements_wk_sub where tplant = 'ZE' order by seq1, flag6";
+    const QStringList subBefore = rows(subRows);
+    struct Case {
+        DataGrid* grid;
+        const char* field;
+        const char* typed;
+        const char* range;   // the end of the message
+    };
+    const Case cases[] = {
+        {sub, "W1", "-700", "from 0 to 99999999."},
+        {sub, "W2", "99999999999", "from 0 to 99999999."},
+        {sub, "W1", "1e9", ""},
+        {lines, "F_WF", "-5", "from 0 to 9999."},
+        {lines, "A_WF", "12.7", "from 0 to 9999."},
+        {lines, "E_WF", "1,5", "from 0 to 9999."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        MessageService::clear();
+        c.grid->window()->activateWindow();
+        GridTyping::clickCell(c.grid, 0, c.grid == sub ? "TTL" : "SAH");   // from another cell
+        GridTyping::clickCell(c.grid, 0, c.field);
+        QTest::keyClick(c.grid, Qt::Key_F2);
+        auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(ed, nullptr);
+        ed->selectAll();
+        QTest::keyClicks(ed, c.typed);
+        QTest::keyClick(ed, Qt::Key_Return);
+        UiTestUtil::flushEvents();
+        ASSERT_EQ(MessageService::count(), 1);
+        const QString caption = c.grid->columnCaption(c.grid->column(c.field).index());
+        EXPECT_TRUE(MessageService::last().text.startsWith(caption + " must be a ")) << MessageService::last().text.toStdString();
+        EXPECT_TRUE(MessageService::last().text.endsWith(QString::fromLatin1(c.range))) << MessageService::last().text.toStdString();
+        QTest::keyClick(ed, Qt::Key_Escape);
+        UiTestUtil::flushEvents();
+    }
+    click(s, "BitBtn1");
+    EXPECT_EQ(rows(subRows), subBefore);
+    EXPECT_EQ(lineRows(1), linesBefore);
+}
+
 TEST_F(FcwsForms, PastPerformanceAppliedToTheWeek)
 {
     struct Case {

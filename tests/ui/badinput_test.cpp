@@ -7,6 +7,7 @@
 #include "tests/common/uitest.h"
 
 #include "platform/data/columnranges.h"
+#include "platform/format/formatting.h"
 #include "platform/ui/datagrid.h"
 #include "platform/ui/dbcontrols.h"
 #include "platform/ui/formkit.h"
@@ -15,6 +16,9 @@
 #include "platform/ui/pendingedits.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTimer>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
@@ -30,9 +34,14 @@ protected:
     {
         UiDbTest::SetUp();
         exec("create table tbadin (seq integer not null primary key, qty integer, csect double precision, "
-             "amt numeric(15,2), code varchar(6), sdate date, stime time)");
-        exec("insert into tbadin values (1, 10, 5.5, 1.25, 'AB', '2026-02-03', '08:30:00')");
-        ColumnRanges::declare(QStringLiteral("tbadin"), {{"csect", 0, 9999}, {"amt", 0, 99999999}});
+             "amt numeric(15,2), code varchar(6), sdate date, stime time, pcs integer)");
+        exec("insert into tbadin values (1, 10, 5.5, 1.25, 'AB', '2026-02-03', '08:30:00', 300)");
+        ColumnRanges::declare(QStringLiteral("tbadin"), {{"csect", 0, 9999}, {"amt", 0, 99999999}, {"pcs", 0, 99999999}});
+        buildForm();
+    }
+    // The form, again after a case closed it.
+    void buildForm()
+    {
         form = new TForm(nullptr, FormStyle::Normal);
         form->setCaption("Bad Input");
         ds = new ClientDataSet(form, "Query1");
@@ -57,6 +66,12 @@ protected:
         bound(2, "Cost:", "amt", new DBEdit(form));
         bound(3, "Code:", "code", new DBEdit(form));
         bound(4, "Ship date:", "sdate", new DBDateEdit(form));
+        bound(7, "Pieces:", "pcs", new DBEdit(form));
+        lay->addWidget(new QLabel("Rate:", form), 8, 0);
+        auto* rate = new NumberEdit(form);
+        rate->setObjectName("rate");
+        rate->setValue(3.5);
+        lay->addWidget(rate, 8, 1);
         grid = new DataGrid(form);
         grid->setObjectName("DBGridEh1");
         grid->setDataSource(src);
@@ -65,10 +80,16 @@ protected:
         grid->addColumn("code", "Code", 80);
         grid->addColumn("stime", "Time", 80);
         grid->addColumn("amt", "Amt", 80);
+        grid->addColumn("sdate", "Date", 90);
+        grid->addColumn("pcs", "Pieces", 90);
         lay->addWidget(grid, 5, 0, 1, 2);
         save = new QPushButton("Save", form);
         save->setObjectName("BitBtn1");
         lay->addWidget(save, 6, 1);
+        exit = new QPushButton("Exit", form);
+        exit->setObjectName("BitBtn2");
+        lay->addWidget(exit, 6, 0);
+        QObject::connect(exit, &QPushButton::clicked, form, [this] { form->Close(); });
         QObject::connect(save, &QPushButton::clicked, form, [this] {
             guarded(form, [&] {
                 FormKit::postRow(*ds);
@@ -110,6 +131,7 @@ protected:
     DataSource* src = nullptr;
     DataGrid* grid = nullptr;
     QPushButton* save = nullptr;
+    QPushButton* exit = nullptr;
 };
 
 TEST_F(BadInputTest, BadInputPerEditorKindIsRefusedByCaptionAndNothingIsStored)
@@ -184,6 +206,346 @@ TEST_F(BadInputTest, BadInputPerEditorKindIsRefusedByCaptionAndNothingIsStored)
         std::cout << "| " << c.kind << " | " << c.typed << " | " << message.toStdString() << " | " << now.toStdString()
                   << " |\n";
     }
+}
+
+// A number typed is stored exactly as typed or not at all: a text that is no
+// number as a whole, or no whole number for a whole-number column, or with more
+// decimals than the column keeps, is refused by the caption with the column's
+// own range and the old value is kept; in grid cells, bound edits and plain
+// number edits alike.
+TEST_F(BadInputTest, AMistypedNumberIsStoredAsTypedOrRefusedWhole)
+{
+    enum class Where { Cell, Edit, Plain };
+    struct Case {
+        Where where;
+        const char* field;   // column, or the edit's name
+        const char* typed;
+        QString message;     // empty: stored
+        QString stored;      // as typed (when stored)
+    };
+    const QString sect = "Sect must be a number.";
+    const QString pieces = "Pieces must be a whole number from 0 to 99999999.";
+    const QString qty = "Qty must be a whole number from -2147483648 to 2147483647.";
+    const Case cases[] = {
+        {Where::Cell, "csect", "1,5", sect, ""},
+        {Where::Cell, "csect", "12.5.3", sect, ""},
+        {Where::Cell, "csect", "1e308", sect, ""},
+        {Where::Cell, "csect", "1e9", sect, ""},
+        {Where::Cell, "csect", "0x10", sect, ""},
+        {Where::Cell, "csect", "10000", "Sect must be a number from 0 to 9999.", ""},
+        {Where::Cell, "csect", "12.5", "", "12.5"},
+        {Where::Cell, "csect", "1,250.5", "", "1250.5"},
+        {Where::Cell, "csect", ".5", "", "0.5"},
+        {Where::Cell, "qty", "12.7", qty, ""},
+        {Where::Cell, "qty", "1,5", "Qty must be a number.", ""},
+        {Where::Cell, "qty", "7.0", "", "7"},
+        {Where::Cell, "qty", "1,000", "", "1000"},
+        {Where::Cell, "qty", "+42", "", "42"},
+        {Where::Cell, "pcs", "-700", pieces, ""},
+        {Where::Cell, "pcs", "99999999999", pieces, ""},
+        {Where::Cell, "pcs", "12.7", pieces, ""},
+        {Where::Cell, "pcs", "1e9", pieces, ""},
+        {Where::Cell, "pcs", "5000", "", "5000"},
+        {Where::Cell, "amt", "12.345", "Amt must be a number with at most 2 decimals.", ""},
+        {Where::Cell, "amt", "12.50", "", "12.5"},
+        {Where::Edit, "csect", "1,5", "Sections must be a number.", ""},
+        {Where::Edit, "csect", "0x10", "Sections must be a number.", ""},
+        {Where::Edit, "csect", "-2", "Sections must be a number from 0 to 9999.", ""},
+        {Where::Edit, "csect", "2.5", "", "2.5"},
+        {Where::Edit, "qty", "12.7", "Quantity must be a whole number from -2147483648 to 2147483647.", ""},
+        {Where::Edit, "qty", "7.0", "", "7"},
+        {Where::Edit, "pcs", "-5", "Pieces must be a whole number from 0 to 99999999.", ""},
+        {Where::Plain, "rate", "1,5", "Rate must be a number.", ""},
+        {Where::Plain, "rate", "12a.5", "Rate must be a number.", ""},
+        {Where::Plain, "rate", "1,250.75", "", "1250.75"},
+    };
+    std::cout << "| where | column | typed | stored / refused |\n|---|---|---|---|\n";
+    for (const Case& c : cases) {
+        const char* whereName = c.where == Where::Cell ? "grid cell" : c.where == Where::Edit ? "bound edit" : "number edit";
+        SCOPED_TRACE(std::string(whereName) + " " + c.field + " " + c.typed);
+        MessageService::clear();
+        ClearTypingRefusal();
+        auto* rate = at<NumberEdit>("rate");
+        const QString before = c.where == Where::Plain ? FloatToStr(rate->Value()) : stored(c.field);
+        if (c.where == Where::Cell) {
+            click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column("code").index())).center());
+            click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column(c.field).index())).center());
+            QTest::keyClick(grid, Qt::Key_F2);
+            auto* ed = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(ed, nullptr);
+            ASSERT_EQ(ed->objectName(), "InplaceEditor");
+            ed->selectAll();
+            QTest::keyClicks(ed, c.typed);
+            EXPECT_EQ(ed->text(), c.typed) << "the editor takes the text as typed";
+            QTest::keyClick(ed, Qt::Key_Return);
+        } else {
+            QWidget* w = at<QWidget>(c.field);
+            click(w);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, c.typed);
+            QTest::keyClick(w, Qt::Key_Tab);
+        }
+        UiTestUtil::flushEvents();
+        const QString message = MessageService::count() > 0 ? MessageService::last().text : LastTypingRefusal();
+        EXPECT_EQ(message, c.message);
+        if (QWidget* f = QApplication::focusWidget(); f && !c.message.isEmpty()) QTest::keyClick(f, Qt::Key_Escape);
+        UiTestUtil::flushEvents();
+        QString now;
+        if (c.where == Where::Plain) {
+            now = FloatToStr(rate->Value());
+            if (!c.message.isEmpty()) {
+                EXPECT_EQ(rate->text(), before) << "the old value shows again";
+            }
+        } else {
+            if (!c.message.isEmpty()) DiscardPendingEdits(form);
+            click(save);
+            UiTestUtil::flushEvents();
+            now = stored(c.field);
+        }
+        EXPECT_EQ(now, c.message.isEmpty() ? c.stored : before);
+        std::cout << "| " << whereName << " | " << c.field << " | " << c.typed << " | "
+                  << (message.isEmpty() ? "stored " + now.toStdString()
+                                        : "refused: " + message.toStdString() + " (kept " + now.toStdString() + ")")
+                  << " |\n";
+    }
+}
+
+// A date or time is stored as typed (digits, or digits with "-", "/", "."
+// or ":") or refused by the box's caption with its old value kept: one table of
+// typed texts over a date box, a grid date cell and a grid time cell.
+TEST_F(BadInputTest, DatesAndTimesAreStoredAsTypedOrRefused)
+{
+    enum class Where { DateBox, DateCell, TimeCell };
+    struct Case {
+        Where where;
+        const char* typed;
+        QString message;     // empty: stored
+        const char* stored;  // as typed (when stored)
+    };
+    const QString year = "%1: %2 is not a year (a date is typed year first, as 2026-03-15).";
+    const Case cases[] = {
+        {Where::DateBox, "20260315", "", "2026-03-15"},
+        {Where::DateBox, "2026-03-15", "", "2026-03-15"},
+        {Where::DateBox, "2026/03/15", "", "2026-03-15"},
+        {Where::DateBox, "2026.03.15", "", "2026-03-15"},
+        {Where::DateBox, "2026-3-5", "", "2026-03-05"},
+        {Where::DateBox, "2026-03-1", "", "2026-03-01"},
+        {Where::DateBox, "2028-02-29", "", "2028-02-29"},
+        {Where::DateBox, "2026-02-31", "Ship date: 2026-02-31 is not a date.", ""},
+        {Where::DateBox, "2027-02-29", "Ship date: 2027-02-29 is not a date.", ""},
+        {Where::DateBox, "2026-13-01", "Ship date: 2026-13 is not a date.", ""},
+        {Where::DateBox, "2026-00-10", "Ship date: 2026-00 is not a date.", ""},
+        {Where::DateBox, "26-03-15", year.arg("Ship date", "26"), ""},
+        {Where::DateBox, "15.03.2026", year.arg("Ship date", "15"), ""},
+        {Where::DateCell, "2026-03-15", "", "2026-03-15"},
+        {Where::DateCell, "2026/3/5", "", "2026-03-05"},
+        {Where::DateCell, "20260315", "", "2026-03-15"},
+        {Where::DateCell, "2026-02-31", "Date: 2026-02-31 is not a date.", ""},
+        {Where::DateCell, "2026-13-01", "Date: 2026-13 is not a date.", ""},
+        {Where::DateCell, "26/03/15", year.arg("Date", "26"), ""},
+        {Where::TimeCell, "17:45", "", "17:45"},
+        {Where::TimeCell, "1745", "", "17:45"},
+        {Where::TimeCell, "7:05", "", "07:05"},
+        {Where::TimeCell, "17.45", "", "17:45"},
+        {Where::TimeCell, "25:99", "Time: 25 is not an hour (00 to 23).", ""},
+        {Where::TimeCell, "12:60", "Time: 60 is not a minute (00 to 59).", ""},
+    };
+    std::cout << "| box | typed | stored / refused |\n|---|---|---|\n";
+    for (const Case& c : cases) {
+        const char* whereName = c.where == Where::DateBox ? "date box" : c.where == Where::DateCell ? "grid date cell" : "grid time cell";
+        SCOPED_TRACE(std::string(whereName) + " " + c.typed);
+        // Each case starts from 2026-01-10 08:30.
+        ds->Close();
+        exec("update tbadin set sdate = '2026-01-10', stime = '08:30:00' where seq = 1");
+        ds->OpenWith("select * from tbadin order by seq");
+        UiTestUtil::flushEvents();
+        MessageService::clear();
+        ClearTypingRefusal();
+        const char* field = c.where == Where::TimeCell ? "stime" : "sdate";
+        const QString before = stored(field);
+        QWidget* box = nullptr;
+        if (c.where == Where::DateBox) {
+            box = at<QWidget>("sdate");
+            click(box, QPoint(8, box->height() / 2));   // on the year
+        } else {
+            click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column("code").index())).center());
+            click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column(field).index())).center());
+            QTest::keyClick(grid, Qt::Key_F2);
+            box = QApplication::focusWidget();
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->objectName(), "InplaceEditor");
+            QTest::keyClick(box, Qt::Key_Home);
+        }
+        QTest::keyClicks(box, c.typed);
+        QTest::keyClick(box, c.where == Where::DateBox ? Qt::Key_Tab : Qt::Key_Return);
+        UiTestUtil::flushEvents();
+        const QString message = MessageService::count() > 0 ? MessageService::last().text : LastTypingRefusal();
+        EXPECT_EQ(message, c.message);
+        if (QWidget* f = QApplication::focusWidget(); f && f->objectName() == "InplaceEditor") QTest::keyClick(f, Qt::Key_Escape);
+        UiTestUtil::flushEvents();
+        click(save);
+        UiTestUtil::flushEvents();
+        const QString now = stored(field);
+        EXPECT_EQ(now, c.message.isEmpty() ? QString::fromLatin1(c.stored) : before);
+        std::cout << "| " << whereName << " | " << c.typed << " | "
+                  << (message.isEmpty() ? "stored " + now.toStdString()
+                                        : "refused: " + message.toStdString() + " (kept " + now.toStdString() + ")")
+                  << " |\n";
+    }
+}
+
+// Real message boxes (not recorded ones): each is answered by a click on its
+// OK button (Cancel where it asks Save / Discard / Cancel) once it shows; the
+// window under it is active again when it is gone, as a window manager does.
+class BoxClicker : public QObject {
+public:
+    BoxClicker()
+    {
+        MessageService::setRecording(false);
+        qApp->installEventFilter(this);
+    }
+    ~BoxClicker() override
+    {
+        qApp->removeEventFilter(this);
+        MessageService::setRecording(true);
+    }
+    QStringList texts;
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide)
+            if (auto* box = qobject_cast<QMessageBox*>(o); box && under_.contains(box)) {
+                QPointer<QWidget> w = under_.take(box);
+                QTimer::singleShot(0, qApp, [w] { if (w && w->isVisible()) w->activateWindow(); });
+            }
+        if (e->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(o); box && !shown_.contains(box)) {
+                shown_ << box;
+                under_.insert(box, QApplication::activeWindow());
+                texts << box->text();
+                QPointer<QMessageBox> b(box);
+                QTimer::singleShot(0, box, [b] {
+                    if (!b) return;
+                    QAbstractButton* answer = b->button(QMessageBox::Ok);
+                    if (!answer) answer = b->button(QMessageBox::Cancel);
+                    if (!answer && !b->buttons().isEmpty()) answer = b->buttons().constFirst();
+                    if (answer) QTest::mouseClick(answer, Qt::LeftButton);
+                });
+            }
+        return false;
+    }
+private:
+    QList<QPointer<QMessageBox>> shown_;
+    QHash<QObject*, QPointer<QWidget>> under_;
+};
+
+// A value refused in a cell's editor while a real box says why: after its OK
+// the form is alive, and the old value is what the row holds and stores, for
+// every editor kind and every way out of the cell.
+TEST_F(BadInputTest, ARefusedCellValueLeavesTheFormAliveAndTheOldValueStored)
+{
+    enum class Out { Tab, Enter, Click, Close };
+    struct Kind {
+        const char* name;
+        const char* field;
+        const char* typed;      // keys typed into the editor; "^V..." pastes the rest
+        QStringList boxes;      // the boxes shown, in order
+        bool whileTyping;       // refused as typed (the editor shows its old value again), not on the way out
+    };
+    const QString sect = "Sect must be a number from 0 to 9999.";
+    const QString qty = "Qty must be a whole number from -2147483648 to 2147483647.";
+    const Kind kinds[] = {
+        {"whole number", "qty", "99999999999", {qty}, false},
+        {"decimal", "csect", "-5", {sect}, false},
+        {"date", "sdate", "20260231", {"Date: 2026-02-31 is not a date."}, true},
+        {"time", "stime", "25", {"Time: 25 is not an hour (00 to 23)."}, true},
+        {"text with a length", "code", "^VABCDEFG", {}, true},
+    };
+    const std::pair<Out, const char*> outs[] = {
+        {Out::Tab, "Tab"}, {Out::Enter, "Enter"}, {Out::Click, "click elsewhere"}, {Out::Close, "close the form"}};
+    const QString rowBefore = scalar("select qty || '/' || csect || '/' || amt || '/' || code || '/' || sdate || '/' || "
+                                     "stime from tbadin where seq = 1").toString();
+    std::cout << "| editor | typed | way out | boxes | form after OK | stored row |\n|---|---|---|---|---|---|\n";
+    for (const Kind& k : kinds)
+        for (const auto& [out, outName] : outs) {
+            SCOPED_TRACE(std::string(k.name) + " / " + outName);
+            if (!form) buildForm();
+            MessageService::clear();
+            ClearTypingRefusal();
+            const QString shownBefore = grid->cellText(0, grid->column(QString::fromLatin1(k.field)).index());
+            QStringList boxes;
+            {
+                BoxClicker clicker;
+                // From another cell (a click on the current one would start its own edit later).
+                click(grid->viewport(), grid->visualRect(grid->model()->index(0, grid->column("amt").index())).center());
+                const int col = grid->column(QString::fromLatin1(k.field)).index();
+                click(grid->viewport(), grid->visualRect(grid->model()->index(0, col)).center());
+                QTest::keyClick(grid, Qt::Key_F2);
+                QWidget* editor = QApplication::focusWidget();
+                ASSERT_NE(editor, nullptr);
+                ASSERT_EQ(editor->objectName(), "InplaceEditor");
+                QPointer<QWidget> edp(editor);
+                if (auto* le = qobject_cast<QLineEdit*>(editor)) le->selectAll();
+                else QTest::keyClick(editor, Qt::Key_Home);
+                QString typed = QString::fromLatin1(k.typed);
+                if (typed.startsWith("^V")) {
+                    QApplication::clipboard()->setText(typed.mid(2));
+                    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClicks(editor, typed);
+                }
+                ASSERT_TRUE(form && form->isVisible());
+                if (k.whileTyping) {
+                    UiTestUtil::flushEvents();
+                    EXPECT_EQ(clicker.texts, k.boxes);
+                    EXPECT_TRUE(edp && edp->hasFocus()) << "the editor stays, with the focus";
+                }
+                switch (out) {
+                case Out::Tab:
+                case Out::Enter:
+                    if (QWidget* f = QApplication::focusWidget())
+                        QTest::keyClick(f, out == Out::Tab ? Qt::Key_Tab : Qt::Key_Return);
+                    break;
+                case Out::Click:
+                    click(at<QWidget>("code"));
+                    break;
+                case Out::Close:
+                    click(exit);
+                    break;
+                }
+                UiTestUtil::flushEvents();
+                boxes = clicker.texts;
+            }
+            const bool alive = form && form->isVisible();
+            EXPECT_EQ(boxes, k.boxes);
+            // Refused as typed, nothing is left to save: the form closes as asked, without a question.
+            EXPECT_EQ(alive, !(out == Out::Close && k.whileTyping));
+            if (alive && !k.whileTyping) {
+                // The editor keeps a refused number to be mended, with the focus.
+                auto* ed = qobject_cast<QLineEdit*>(grid->viewport()->findChild<QWidget*>("InplaceEditor"));
+                ASSERT_NE(ed, nullptr);
+                EXPECT_TRUE(ed->hasFocus());
+                EXPECT_EQ(ed->text(), QString::fromLatin1(k.typed));
+                EXPECT_EQ(ds->FieldByName(QString::fromLatin1(k.field))->AsString(), shownBefore);
+            }
+            if (alive) {
+                // Escape drops what was typed.
+                if (QWidget* ed = grid->viewport()->findChild<QWidget*>("InplaceEditor"); ed && ed->isVisible())
+                    QTest::keyClick(ed, Qt::Key_Escape);
+                UiTestUtil::flushEvents();
+                EXPECT_EQ(grid->cellText(0, grid->column(QString::fromLatin1(k.field)).index()), shownBefore);
+                click(save);
+                UiTestUtil::flushEvents();
+            }
+            const QString row = scalar("select qty || '/' || csect || '/' || amt || '/' || code || '/' || sdate || '/' || "
+                                       "stime from tbadin where seq = 1").toString();
+            EXPECT_EQ(row, rowBefore) << "nothing else changed";
+            EXPECT_EQ(scalar("select count(*) from tbadin").toInt(), 1);
+            std::cout << "| " << k.name << " | " << k.typed << " | " << outName << " | "
+                      << (boxes.isEmpty() ? std::string("(tip: ") + LastTypingRefusal().toStdString() + ")"
+                                          : boxes.join(" / ").toStdString())
+                      << " | " << (alive ? "alive" : "closed") << " | " << row.toStdString() << " |\n";
+        }
 }
 
 TEST_F(BadInputTest, ADateTypedOverIsReplacedAndATimeTypedOverIsKept)

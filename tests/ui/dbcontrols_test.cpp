@@ -320,8 +320,15 @@ TEST_F(DbControls, PlainHelpers) {
     num.setValue(1234.5);
     EXPECT_EQ(num.text(), "1,234.50");
     num.setText(QString());
-    QTest::keyClicks(&num, "12a.5");
+    QTest::keyClicks(&num, "12.5");
     EXPECT_EQ(num.Value(), 12.5);
+    // No number as a whole: refused when left, its digits never kept as another number.
+    num.setValue(1234.5);
+    num.selectAll();
+    QTest::keyClicks(&num, "12a.5");
+    QTest::keyClick(&num, Qt::Key_Return);
+    EXPECT_EQ(MessageService::last().text, "The value must be a number.");
+    EXPECT_EQ(num.Value(), 1234.5);
 
     SpinEdit s(&host);
     s.setMinValue(2000);

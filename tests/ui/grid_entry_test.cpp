@@ -335,7 +335,8 @@ TEST_F(GridEntryTest, BadInputIsRefusedByNameAndKeepsTheFocus)
     };
     const QString range32 = "from -2147483648 to 2147483647.";
     const Case cases[] = {
-        {"letters in an integer cell", Where::Cell, "qty", "a", How::Tip, "Qty must be a number.", 8000},
+        // Typed whole, refused whole when the cell is left (a key refused alone left another number).
+        {"letters in an integer cell", Where::Cell, "qty", "a", How::Box, "Qty must be a number.", 8000},
         {"overflow in an integer cell", Where::Cell, "qty", "99999999999", How::Box, "Qty must be a whole number " + range32, 8000},
         {"overflow in a smallint cell", Where::Cell, "small", "99999999999", How::Box,
          "Sections must be a whole number from -32768 to 32767.", 2},

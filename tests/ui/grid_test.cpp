@@ -185,12 +185,17 @@ TEST_F(GridTest, EditorsWriteIntoTheDataSet) {
     EXPECT_EQ(ds->FieldByName("pline")->AsString(), "t099");
     EXPECT_EQ(grid->cellText(1, 2), "77");
 
-    // Upper-case column, number editor refusing letters, pick list.
+    // Upper-case column, number editor refusing a text with letters whole (not
+    // keeping its digits as another number), pick list.
     grid->column("pline").setUpperCase(true);
     typeInto(0, 1, "ab1");
     EXPECT_EQ(ds->FieldByName("pline")->AsString(), "AB1");
+    MessageService::clear();
     typeInto(0, 2, "x5y");
-    EXPECT_EQ(ds->FieldByName("qty")->AsInteger(), 5);
+    EXPECT_EQ(MessageService::last().text, "Qty must be a number.");
+    EXPECT_EQ(ds->FieldByName("qty")->AsInteger(), 10);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    UiTestUtil::flushEvents();
     grid->column("pline").setPickList({"T101", "T102"});
     grid->column("pline").limitToList = true;
     typeInto(2, 1, "T102");
