@@ -165,11 +165,9 @@ void Tfrmotherqn::buildGrid()
     v->endUpdate();
 }
 
-// The SW start period when the form first shows (a later showing keeps the criteria).
+// The SW start period: this week from today.
 void Tfrmotherqn::FormShow()
 {
-    if (!ui->DateEdit1->isEmpty() || !ui->DateEdit2->isEmpty())
-        return;
     const QDate today = QDate::currentDate();
     ui->DateEdit1->setDate2(today);
     ui->DateEdit2->setDate2(today.addDays(6));

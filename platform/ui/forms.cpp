@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QCloseEvent>
+#include <QHideEvent>
+#include <QShowEvent>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QMap>
@@ -239,6 +241,7 @@ void TForm::closeEvent(QCloseEvent* e) {
             e->ignore();
             sw->setProperty("merovanClosing", false);
             sw->hide();
+            awaitsShow_ = true;
         } else {
             e->accept();
         }
@@ -265,12 +268,23 @@ void TForm::closeEvent(QCloseEvent* e) {
 
 void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    if (e->spontaneous() || !awaitsShow_) return;   // the window system shows it again
     if (showSuppressed_) return;
     if (openingBase_ >= 0 && showRuns_ > quint64(openingBase_)) return;
     runFormShow();
 }
 
+void TForm::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    // Minimised by the window system, or hidden with its frame or window around it.
+    if (e->spontaneous() || !isHidden()) return;
+    // Hidden itself: by the program, unless its MDI frame folds it away (minimised, shaded).
+    if (QMdiSubWindow* sw = subWindow(); sw && (sw->isMinimized() || sw->isShaded())) return;
+    awaitsShow_ = true;
+}
+
 void TForm::runFormShow() {
+    awaitsShow_ = false;
     ++showRuns_;
     FormShow();
     if (OnShow) OnShow();
@@ -279,7 +293,7 @@ void TForm::runFormShow() {
 // ---------------------------------------------------------------- FormOpeningScope
 
 FormOpeningScope::FormOpeningScope(TForm* f, bool reopened)
-    : f_(f), reopened_(reopened), wasShown_(reopened && f && f->isVisible()) {
+    : f_(f), reopened_(reopened), wasShown_(reopened && f && !f->awaitsShow_) {
     if (!f) return;
     // A new form's count starts at zero, so a show it had at creation counts.
     f->openingBase_ = reopened ? qint64(f->showRuns_) : 0;
@@ -404,6 +418,7 @@ void FormHost::ownBy(TForm* dialog, QWidget* opener) {
     // A dialog window (transient for its owner): the window manager keeps it
     // above the window it was opened from, so a click there never hides it.
     const bool shown = dialog->isVisible();
+    const bool awaited = dialog->awaitsShow_;
     const Qt::WindowType type = dialog->windowType();
     const bool plain = type == Qt::Widget || type == Qt::Window || type == Qt::Dialog;
     Qt::WindowFlags flags = dialog->windowFlags();
@@ -419,7 +434,11 @@ void FormHost::ownBy(TForm* dialog, QWidget* opener) {
         QPointer<TForm> d(dialog);
         QObject::connect(form, &TForm::freed, dialog, [d] { if (d) d->Close(); });
     }
-    if (shown) dialog->show();
+    // Shown again in its new place: not a new showing of the form.
+    if (shown) {
+        dialog->awaitsShow_ = awaited;
+        dialog->show();
+    }
 }
 
 TForm* FormHost::activeMdiForm() {
