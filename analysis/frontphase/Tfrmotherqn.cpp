@@ -1,5 +1,6 @@
 #include "analysis/frontphase/Tfrmotherqn.h"
 #include "ui_Tfrmotherqn.h"
+#include "platform/ui/commandstrip.h"
 
 #include "analysis/frontphase/Tfrmotherqn_detail.h"
 #include "analysis/frontphase/frontphase.h"
@@ -54,6 +55,9 @@ void printedAndPage(ReportBand* h, const QString& printed, int n)
 Tfrmotherqn::Tfrmotherqn(QWidget* parent) : TForm(parent, FormStyle::MDIChild), ui(new Ui::Tfrmotherqn)
 {
     ui->setupUi(this);
+    // Small screens: the criteria and the command rows wrap.
+    FormKit::commandStrip(ui->hlTop);
+    FormKit::fitSmallScreens(ui->hlButtons);
     tblshedule = FormKit::dataSet(this, "tblshedule");
     ClientDataSet2 = FormKit::dataSet(this, "ClientDataSet2");
     DataSource1 = FormKit::dataSource(this, "DataSource1", tblshedule);

@@ -16,6 +16,10 @@
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QFontMetrics>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 
 #include <stdexcept>
 
@@ -269,9 +273,42 @@ void TForm::closeEvent(QCloseEvent* e) {
 void TForm::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous() || !awaitsShow_) return;   // the window system shows it again
+    // A window opens wide enough for its title ("Shipping… fty Date" is no title).
+    struct FitTitle { TForm* f; ~FitTitle() { f->fitTitle(); } } fit{this};
     if (showSuppressed_) return;
     if (openingBase_ >= 0 && showRuns_ > quint64(openingBase_)) return;
     runFormShow();
+}
+
+// The width the frame's title bar needs to show the whole title.
+static int titleWidthNeeded(QWidget* frame) {
+    const QString title = frame->windowTitle();
+    if (title.isEmpty()) return 0;
+    QStyleOptionTitleBar opt;
+    opt.initFrom(frame);
+    opt.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame));
+    opt.text = title;
+    opt.titleBarFlags = frame->windowFlags();
+    opt.titleBarState = int(frame->windowState());
+    opt.subControls = QStyle::SC_All;
+    const QRect label = frame->style()->subControlRect(QStyle::CC_TitleBar, &opt, QStyle::SC_TitleBarLabel, frame);
+    QFont font = QApplication::font("QMdiSubWindowTitleBar");
+    font.setBold(true);
+    return QFontMetrics(font).horizontalAdvance(title) + 2 + frame->width() - label.width();
+}
+
+void TForm::fitTitle() {
+    QWidget* f = frame();
+    if (!f->isVisible() || (f->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen)))
+        return;
+    const int need = titleWidthNeeded(f);
+    if (f->width() >= need) return;
+    int room = need;
+    if (QMdiSubWindow* sw = subWindow(); sw && sw->mdiArea())
+        room = sw->mdiArea()->viewport()->width() - sw->x();
+    else if (QScreen* sc = f->screen())
+        room = sc->availableGeometry().width() - (f->frameGeometry().width() - f->width());
+    if (room > f->width()) f->resize(qMin(need, room), f->height());
 }
 
 void TForm::hideEvent(QHideEvent* e) {
@@ -316,6 +353,7 @@ void FormOpeningScope::finish(const OpenOptions& o) {
 // A window activates with its window; an MDI child when it becomes the
 // area's active child (FormHost), not when the program gets the focus back.
 bool TForm::event(QEvent* e) {
+    if (e->type() == QEvent::WindowTitleChange && isVisible()) fitTitle();
     if (!subWindow()) {
         if (e->type() == QEvent::WindowActivate) {
             FormActivate();

@@ -115,6 +115,7 @@ private:
     friend struct FormOpeningScope;
     friend void formsdetail::afterCreate(TForm* f, FormOwner owner, ShowAs show);
     void runFormShow();
+    void fitTitle();   // a normal window widened (within its screen or MDI area) to show its whole title
     void attachToMdi(bool maximized = false);
     void detachFromMdi();
     void ownByMainWindow();   // plain windows: a window of the main window, kept above it
