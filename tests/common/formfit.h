@@ -137,10 +137,11 @@ inline QString expectFits(TForm* form, const QString& name)
     QMdiArea* area = FormHost::mdiArea();
     const bool mdi = area && area->isAncestorOf(form);
     const QSize opened = form->window()->frameGeometry().size();
+    const bool maximised = form->isMaximized();
     QWidget* shot = nullptr;
     const QStringList problems = fitProblems(form, &shot);
     EXPECT_TRUE(problems.isEmpty()) << name.toStdString() << ": " << problems.join(QStringLiteral("; ")).toStdString();
-    if (!mdi && !form->isMaximized()) {
+    if (!mdi && !maximised) {
         EXPECT_LE(opened.width(), kScreen.width()) << name.toStdString();
         EXPECT_LE(opened.height(), kScreen.height()) << name.toStdString();
     }
